@@ -1,0 +1,79 @@
+#include "platform/engine/Debug.h"
+
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct LogState {
+    std::mutex lock;
+    std::vector<std::pair<int, Debug::Listener>> listeners;
+    int nextId = 1;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+std::atomic<int> gMinimum{static_cast<int>(LogType::Log)};
+std::atomic<bool> gEcho{true};
+
+const char* Prefix(LogType type) {
+    switch (type) {
+        case LogType::Warning: return "[warning] ";
+        case LogType::Error: return "[error] ";
+        default: return "";
+    }
+}
+
+}  // namespace
+
+void Debug::Log(std::string_view message) { Write(LogType::Log, message); }
+void Debug::LogWarning(std::string_view message) { Write(LogType::Warning, message); }
+void Debug::LogError(std::string_view message) { Write(LogType::Error, message); }
+
+void Debug::Write(LogType type, std::string_view message) {
+    if (static_cast<int>(type) < gMinimum.load(std::memory_order_relaxed)) return;
+    LogState& state = State();
+    std::vector<Listener> snapshot;
+    {
+        std::lock_guard<std::mutex> guard(state.lock);
+        if (gEcho.load(std::memory_order_relaxed)) {
+            std::fprintf(stderr, "%s%.*s\n", Prefix(type), static_cast<int>(message.size()), message.data());
+        }
+        snapshot.reserve(state.listeners.size());
+        for (auto& entry : state.listeners) snapshot.push_back(entry.second);
+    }
+    // Listeners run outside the lock so that one may log or remove itself.
+    for (auto& listener : snapshot) listener(type, message);
+}
+
+void Debug::SetMinimumLevel(LogType level) { gMinimum.store(static_cast<int>(level)); }
+LogType Debug::MinimumLevel() { return static_cast<LogType>(gMinimum.load()); }
+void Debug::SetEcho(bool on) { gEcho.store(on); }
+
+int Debug::AddListener(Listener listener) {
+    LogState& state = State();
+    std::lock_guard<std::mutex> guard(state.lock);
+    int id = state.nextId++;
+    state.listeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Debug::RemoveListener(int id) {
+    LogState& state = State();
+    std::lock_guard<std::mutex> guard(state.lock);
+    for (auto it = state.listeners.begin(); it != state.listeners.end(); ++it) {
+        if (it->first == id) {
+            state.listeners.erase(it);
+            return;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+// The engine log: every message of the client goes through here. Messages are plain texts;
+// a sink (set by the application, the test world, or a listener) receives each line with
+// its level. Thread-safe: sockets log from pool threads.
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class LogType { Log = 0, Warning = 1, Error = 2 };
+
+class Debug {
+public:
+    using Listener = std::function<void(LogType, std::string_view)>;
+
+    static void Log(std::string_view message);         // informational line
+    static void LogWarning(std::string_view message);  // something unexpected, handled
+    static void LogError(std::string_view message);    // something failed
+    static void Write(LogType type, std::string_view message);
+
+    // Lines below this level are dropped before they reach stderr or any listener.
+    static void SetMinimumLevel(LogType level);
+    static LogType MinimumLevel();
+    // Whether lines are also printed to stderr (on by default; tests may turn it off).
+    static void SetEcho(bool on);
+
+    // Listeners receive every line at or above the minimum level; the id removes it again.
+    static int AddListener(Listener listener);
+    static void RemoveListener(int id);
+};
+
+}  // namespace engine
