@@ -1,5 +1,7 @@
 # Every layer is one library whose sources are all the .cpp files under its folders,
-# so adding a file never needs a CMake edit.
+# so adding a file never needs a CMake edit. Layers are shared libraries: components and
+# records register themselves from static initialisers, which a static archive would drop
+# whenever nothing else in their object file is referenced.
 function(client_layer name)
   cmake_parse_arguments(L "" "" "DIRS;DEPS" ${ARGN})
   set(srcs)
@@ -12,7 +14,7 @@ function(client_layer name)
     file(WRITE ${stub} "// layer has no sources yet\n")
     set(srcs ${stub})
   endif()
-  add_library(${name} STATIC ${srcs})
+  add_library(${name} SHARED ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${L_DEPS})
 endfunction()
