@@ -52,6 +52,22 @@ struct TbXmlNodeTemplate {
     // Name -> position in attributeNames; a later duplicate name overwrites an earlier one.
     std::unordered_map<std::string, int32_t, TbXmlNameHash, std::equal_to<>> attributeNameIndexMapping;
     std::vector<TB_XML_ATTRIBUTE_TYPE> attributeTypes;  // one per position
+
+    // Position of the attribute of that exact name, or -1; same answers as the map. Uses the
+    // open-addressing index below when it is built (a short hash and usually one comparison:
+    // loaders make one lookup per attribute per row), the map otherwise.
+    int32_t FindAttribute(std::string_view attributeName) const;
+    // Builds that index from attributeNames (the reader does this for every template).
+    void BuildAttributeLookup();
+
+    struct LookupSlot {
+        uint32_t hash = 0;
+        int32_t position = -1;  // -1: empty
+        uint32_t length = 0;
+        char bytes[20] = {};    // the name itself when it fits, so a hit reads nothing else
+    };
+    std::vector<LookupSlot> attributeLookup;  // power-of-two size, at most half full
+    uint8_t lookupShift = 32;                 // 32 - log2(size): a hash's top bits pick its slot
 };
 
 // An attribute value as GetValue returns it: nothing (no such attribute), a number, or a text
@@ -62,12 +78,13 @@ using TbXmlValue = std::variant<std::monostate, double, std::string_view>;
 // valid as long as the document.
 class TbXmlNode {
 public:
-    uint16_t id = 0;
+    // (Ordered for packing: a large table holds tens of thousands of nodes.)
     std::span<const uint16_t> childrenIds;     // child node ids in document order; empty for none
-    uint16_t templateId = 0;
     std::span<const int32_t> attributeValues;  // pool indexes, one per attribute of the template
     const TbXml* tbXml = nullptr;              // the owning document
     int32_t text = -1;                         // string pool index of the element's text, or -1
+    uint16_t id = 0;
+    uint16_t templateId = 0;
 
     // Descendants matching a "/"-separated path of element names: the first segment is matched
     // against this node's children, each further segment against the children of the previous
@@ -97,10 +114,6 @@ public:
     // A number is true unless, in single precision, its magnitude is below 8 times the smallest
     // normal float (so 0 is false); a text is true only for exactly "true".
     bool GetBooleanValue(std::string_view name) const;
-
-private:
-    // Position of the attribute in the template, or -1.
-    int32_t FindAttribute(std::string_view name) const;
 };
 
 // A binary XML document. It owns its templates, nodes and pools; nodes point back to it, so a
