@@ -181,6 +181,30 @@ void BM_PugixmlLoadOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_PugixmlLoadOnly)->Unit(benchmark::kMillisecond);
 
+// The floor both contenders share: building the same row records from values already at hand
+// (the texts copied into the rows' strings), without any document.
+void BM_RowBuildingOnly(benchmark::State& state) {
+    auto doc = game::TbXml::Load(Bytes());
+    std::vector<Row> source;
+    for (const game::TbXmlNode* n : doc->docNode.GetNodes("Table/Row")) {
+        source.push_back({n->GetIntValue("No"), n->GetStringValue("Name"), n->GetByteValue("Type"),
+                          n->GetIntValue("Level"), n->GetFloatValue("Rate"), n->GetIntValue("Hp"),
+                          n->GetIntValue("Attack"), n->GetStringValue("Icon"), n->GetStringValue("Desc"),
+                          n->GetBooleanValue("Open")});
+    }
+    std::vector<Row> rows;
+    rows.reserve(kRows);
+    for (auto _ : state) {
+        rows.clear();
+        for (const Row& r : source) {
+            rows.push_back({r.No, std::string(std::string_view(r.Name)), r.Type, r.Level, r.Rate, r.Hp, r.Attack,
+                            std::string(std::string_view(r.Icon)), std::string(std::string_view(r.Desc)), r.Open});
+        }
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+BENCHMARK(BM_RowBuildingOnly)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -67,7 +67,7 @@ T Load(const char* p) {
 }
 
 // Equality of two names of n bytes with a few word compares instead of a byte loop.
-bool SameBytes(const char* a, const char* b, size_t n) {
+[[gnu::always_inline]] inline bool SameBytes(const char* a, const char* b, size_t n) {
     if (n >= 8) {
         if (n > 16) return std::memcmp(a, b, n) == 0;
         return Load<uint64_t>(a) == Load<uint64_t>(b) && Load<uint64_t>(a + n - 8) == Load<uint64_t>(b + n - 8);
@@ -81,50 +81,79 @@ bool SameBytes(const char* a, const char* b, size_t n) {
 
 // The lookups live here with internal linkage so that the getters inline them instead of
 // calling through the shared library's symbol table.
+
+using Slot = TbXmlNodeTemplate::LookupSlot;
+
+bool SameName(const Slot& key, const TbXmlNodeTemplate& t, std::string_view name) {
+    if (key.length != name.size()) return false;
+    const char* bytes =
+        name.size() <= sizeof key.bytes ? key.bytes : t.attributeNames[static_cast<size_t>(key.position)].data();
+    return SameBytes(bytes, name.data(), name.size());
+}
+
+// The hashed index (built): the slot of the name, or nullptr.
+const Slot* FindSlot(const TbXmlNodeTemplate& t, std::string_view name) {
+    const uint32_t hash = NameHash(name);
+    const size_t mask = t.attributeLookup.size() - 1;
+    for (size_t slot = hash >> t.lookupShift;; slot = (slot + 1) & mask) {
+        const Slot& at = t.attributeLookup[slot];
+        if (at.position < 0) return nullptr;
+        if (at.hash == hash && SameName(at, t, name)) return &at;
+    }
+}
+
 int32_t FindIn(const TbXmlNodeTemplate& t, std::string_view name) {
     if (t.attributeLookup.empty()) {
         auto it = t.attributeNameIndexMapping.find(name);
         return it == t.attributeNameIndexMapping.end() ? -1 : it->second;
     }
-    const uint32_t hash = NameHash(name);
-    const size_t mask = t.attributeLookup.size() - 1;
-    for (size_t slot = hash >> t.lookupShift;; slot = (slot + 1) & mask) {
-        const TbXmlNodeTemplate::LookupSlot& at = t.attributeLookup[slot];
-        if (at.position < 0) return -1;
-        if (at.hash == hash && at.length == name.size()) {
-            const char* candidate = name.size() <= sizeof at.bytes
-                                        ? at.bytes
-                                        : t.attributeNames[static_cast<size_t>(at.position)].data();
-            if (SameBytes(candidate, name.data(), name.size())) return at.position;
+    const Slot* slot = FindSlot(t, name);
+    return slot ? slot->position : -1;
+}
+
+struct Found {
+    int32_t position;  // -1: no such attribute
+    TB_XML_ATTRIBUTE_TYPE kind;
+};
+
+// The attribute of the node's template and its kind. The synthetic root and attribute-less
+// nodes hold no values, whatever their template says.
+Found Locate(const TbXmlNode& node, std::string_view name) {
+    if (node.attributeValues.empty()) return {-1, TB_XML_ATTRIBUTE_TYPE::STRING};
+    const TbXmlNodeTemplate& t = node.tbXml->nodeTemplates[node.templateId];
+    if (t.attributeLookup.empty()) {  // a template filled by hand rather than by the reader
+        int32_t p = FindIn(t, name);
+        return {p, p < 0 ? TB_XML_ATTRIBUTE_TYPE::STRING : t.attributeTypes[static_cast<size_t>(p)]};
+    }
+    // After the last attribute the next row starts again at the first.
+    const size_t count = t.attributeKeys.size();
+    auto after = [count](int32_t p) { return static_cast<uint32_t>(static_cast<size_t>(p) + 1 == count ? 0 : p + 1); };
+    uint32_t guess = t.lookupHint.next.load(std::memory_order_relaxed);
+    if (guess < count) {
+        const Slot& key = t.attributeKeys[guess];
+        if (key.position >= 0 && SameName(key, t, name)) {
+            t.lookupHint.next.store(after(key.position), std::memory_order_relaxed);
+            return {key.position, key.kind};
         }
     }
+    const Slot* slot = FindSlot(t, name);
+    if (!slot) return {-1, TB_XML_ATTRIBUTE_TYPE::STRING};
+    t.lookupHint.next.store(after(slot->position), std::memory_order_relaxed);
+    return {slot->position, slot->kind};
 }
 
-// Position of the attribute in the node's template, or -1. The synthetic root and
-// attribute-less nodes hold no values, whatever their template says.
-int32_t Position(const TbXmlNode& node, std::string_view name) {
-    if (node.attributeValues.empty()) return -1;
-    return FindIn(node.tbXml->nodeTemplates[node.templateId], name);
-}
-
-TbXmlValue ValueAt(const TbXmlNode& node, int32_t p) {
+TbXmlValue ValueAt(const TbXmlNode& node, Found f) {
     const TbXml& doc = *node.tbXml;
-    size_t index = static_cast<size_t>(node.attributeValues[static_cast<size_t>(p)]);
-    if (doc.nodeTemplates[node.templateId].attributeTypes[static_cast<size_t>(p)] == TB_XML_ATTRIBUTE_TYPE::DOUBLE) {
-        return doc.valuePool[index];
-    }
+    size_t index = static_cast<size_t>(node.attributeValues[static_cast<size_t>(f.position)]);
+    if (f.kind == TB_XML_ATTRIBUTE_TYPE::DOUBLE) return doc.valuePool[index];
     return std::string_view(doc.stringPool[index]);
 }
 
 // The number of a number attribute; 0 when missing or a text.
 double NumberOf(const TbXmlNode& node, std::string_view name) {
-    int32_t p = Position(node, name);
-    if (p < 0) return 0.0;
-    const TbXml& doc = *node.tbXml;
-    if (doc.nodeTemplates[node.templateId].attributeTypes[static_cast<size_t>(p)] != TB_XML_ATTRIBUTE_TYPE::DOUBLE) {
-        return 0.0;
-    }
-    return doc.valuePool[static_cast<size_t>(node.attributeValues[static_cast<size_t>(p)])];
+    Found f = Locate(node, name);
+    if (f.position < 0 || f.kind != TB_XML_ATTRIBUTE_TYPE::DOUBLE) return 0.0;
+    return node.tbXml->valuePool[static_cast<size_t>(node.attributeValues[static_cast<size_t>(f.position)])];
 }
 
 }  // namespace
@@ -133,6 +162,7 @@ int32_t TbXmlNodeTemplate::FindAttribute(std::string_view attributeName) const {
 
 void TbXmlNodeTemplate::BuildAttributeLookup() {
     attributeLookup.clear();
+    attributeKeys.clear();
     if (attributeNames.empty()) return;
     size_t size = 4;
     while (size < attributeNames.size() * 2) size *= 2;  // at most half full: probes stay short and end
@@ -146,11 +176,19 @@ void TbXmlNodeTemplate::BuildAttributeLookup() {
             // A later duplicate name takes the slot of the earlier one, as in the map.
             if (at.position < 0 || attributeNames[static_cast<size_t>(at.position)] == attributeNames[p]) {
                 const std::string& name = attributeNames[p];
-                at = {hash, static_cast<int32_t>(p), static_cast<uint32_t>(name.size()), {}};
+                at = {hash, static_cast<int32_t>(p), static_cast<uint32_t>(name.size()), attributeTypes[p], {}};
                 if (name.size() <= sizeof at.bytes) std::memcpy(at.bytes, name.data(), name.size());
                 break;
             }
         }
+    }
+    attributeKeys.resize(attributeNames.size());
+    for (size_t p = 0; p < attributeNames.size(); ++p) {
+        const std::string& name = attributeNames[p];
+        LookupSlot& key = attributeKeys[p];
+        key = {NameHash(name), FindIn(*this, name) == static_cast<int32_t>(p) ? static_cast<int32_t>(p) : -1,
+               static_cast<uint32_t>(name.size()), attributeTypes[p], {}};
+        if (name.size() <= sizeof key.bytes) std::memcpy(key.bytes, name.data(), name.size());
     }
 }
 
@@ -170,22 +208,6 @@ std::unique_ptr<TbXml> TbXml::TryLoad(std::span<const uint8_t> xmlBytes, std::st
         error = "table bytes: out of memory";
     }
     return nullptr;
-}
-
-size_t TbXml::MemoryUsage() const {
-    size_t bytes = nodeTemplates.capacity() * sizeof(TbXmlNodeTemplate) + nodes.capacity() * sizeof(TbXmlNode) +
-                   stringPool.capacity() * sizeof(std::string) + valuePool.capacity() * sizeof(double) +
-                   childIdStore.capacity() * sizeof(uint16_t) + valueIndexStore.capacity() * sizeof(int32_t);
-    auto text = [](const std::string& s) { return s.capacity() > 15 ? s.capacity() + 1 : 0; };
-    for (const TbXmlNodeTemplate& t : nodeTemplates) {
-        bytes += text(t.name) + t.attributeNames.capacity() * sizeof(std::string) + t.attributeTypes.capacity();
-        for (const std::string& n : t.attributeNames) bytes += text(n);
-        // One heap node per entry (key, value, next pointer and cached hash) plus the buckets.
-        bytes += t.attributeNameIndexMapping.size() * (sizeof(std::string) + 3 * sizeof(void*)) +
-                 t.attributeNameIndexMapping.bucket_count() * sizeof(void*);
-    }
-    for (const std::string& s : stringPool) bytes += text(s);
-    return bytes;
 }
 
 std::vector<const TbXmlNode*> TbXmlNode::GetNodes(std::string_view path) const {
@@ -213,14 +235,14 @@ std::string TbXmlNode::GetText() const {
 }
 
 TbXmlValue TbXmlNode::GetValue(std::string_view name) const {
-    int32_t p = Position(*this, name);
-    return p < 0 ? TbXmlValue{} : ValueAt(*this, p);
+    Found f = Locate(*this, name);
+    return f.position < 0 ? TbXmlValue{} : ValueAt(*this, f);
 }
 
 std::string TbXmlNode::GetStringValue(std::string_view name) const {
-    int32_t p = Position(*this, name);
-    if (p < 0) return {};
-    TbXmlValue v = ValueAt(*this, p);
+    Found f = Locate(*this, name);
+    if (f.position < 0) return {};
+    TbXmlValue v = ValueAt(*this, f);
     if (auto* s = std::get_if<std::string_view>(&v)) return std::string(*s);
     return FormatDouble(std::get<double>(v));
 }
@@ -246,9 +268,9 @@ uint8_t TbXmlNode::GetByteValue(std::string_view name) const {
 }
 
 bool TbXmlNode::GetBooleanValue(std::string_view name) const {
-    int32_t p = Position(*this, name);
-    if (p < 0) return false;
-    TbXmlValue v = ValueAt(*this, p);
+    Found f = Locate(*this, name);
+    if (f.position < 0) return false;
+    TbXmlValue v = ValueAt(*this, f);
     if (auto* s = std::get_if<std::string_view>(&v)) return *s == "true";
     return !(std::fabs(ToFloat(std::get<double>(v))) < 8.0f * FLT_MIN);
 }

@@ -7,6 +7,7 @@
 // Reading: fetch the resource's bytes, call TbXml::Load (or TryLoad), take docNode, ask it for
 // the row elements with GetNodes("Table/Row") and read each row with the typed getters.
 // The reader needs nothing but the bytes (no engine); TbXmlSerializer.h is the writer.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -63,11 +64,23 @@ struct TbXmlNodeTemplate {
     struct LookupSlot {
         uint32_t hash = 0;
         int32_t position = -1;  // -1: empty
-        uint32_t length = 0;
-        char bytes[20] = {};    // the name itself when it fits, so a hit reads nothing else
+        uint32_t length = 0;    // of the name
+        TB_XML_ATTRIBUTE_TYPE kind = TB_XML_ATTRIBUTE_TYPE::STRING;
+        char bytes[19] = {};    // the name itself when it fits, so a hit reads nothing else
     };
     std::vector<LookupSlot> attributeLookup;  // power-of-two size, at most half full
     uint8_t lookupShift = 32;                 // 32 - log2(size): a hash's top bits pick its slot
+    // The same keys by position (position -1 where a later duplicate name hides the attribute).
+    // Loaders read a row's attributes in the same order for every row, so the position after
+    // the last one found is tried first, with one comparison and no hashing.
+    std::vector<LookupSlot> attributeKeys;
+    struct LookupHint {
+        // Only ever a guess, checked before use; relaxed atomics keep concurrent readers sound.
+        mutable std::atomic<uint32_t> next{0};
+        LookupHint() = default;
+        LookupHint(const LookupHint&) {}
+        LookupHint& operator=(const LookupHint&) { return *this; }
+    } lookupHint;
 };
 
 // An attribute value as GetValue returns it: nothing (no such attribute), a number, or a text
@@ -139,9 +152,6 @@ public:
     // Synthetic root, not in nodes: its only child is node 0 (none in a document without nodes).
     // All queries of a loader start here: docNode.GetNodes("Hero/Property").
     TbXmlNode docNode;
-
-    // Heap bytes held by the document (for memory reports).
-    size_t MemoryUsage() const;
 
 private:
     friend class TbXmlDeserializer;
