@@ -84,7 +84,7 @@ T Load(const char* p) {
 
 using Slot = TbXmlNodeTemplate::LookupSlot;
 
-bool SameName(const Slot& key, const TbXmlNodeTemplate& t, std::string_view name) {
+[[gnu::always_inline]] inline bool SameName(const Slot& key, const TbXmlNodeTemplate& t, std::string_view name) {
     if (key.length != name.size()) return false;
     const char* bytes =
         name.size() <= sizeof key.bytes ? key.bytes : t.attributeNames[static_cast<size_t>(key.position)].data();
@@ -118,7 +118,7 @@ struct Found {
 
 // The attribute of the node's template and its kind. The synthetic root and attribute-less
 // nodes hold no values, whatever their template says.
-Found Locate(const TbXmlNode& node, std::string_view name) {
+[[gnu::always_inline]] inline Found Locate(const TbXmlNode& node, std::string_view name) {
     if (node.attributeValues.empty()) return {-1, TB_XML_ATTRIBUTE_TYPE::STRING};
     const TbXmlNodeTemplate& t = node.tbXml->nodeTemplates[node.templateId];
     if (t.attributeLookup.empty()) {  // a template filled by hand rather than by the reader
@@ -150,7 +150,7 @@ TbXmlValue ValueAt(const TbXmlNode& node, Found f) {
 }
 
 // The number of a number attribute; 0 when missing or a text.
-double NumberOf(const TbXmlNode& node, std::string_view name) {
+[[gnu::always_inline]] inline double NumberOf(const TbXmlNode& node, std::string_view name) {
     Found f = Locate(node, name);
     if (f.position < 0 || f.kind != TB_XML_ATTRIBUTE_TYPE::DOUBLE) return 0.0;
     return node.tbXml->valuePool[static_cast<size_t>(node.attributeValues[static_cast<size_t>(f.position)])];
