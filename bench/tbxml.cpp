@@ -2,6 +2,8 @@
 // text. Each iteration loads the document and reads every attribute of every row into a row
 // record, as a table loader does. Counters: doc_bytes (heap held by the loaded document) and
 // peak_bytes (heap peak during load and read), both beyond what the input buffer takes.
+#include "tables/TbXml.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -10,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "tables/TbXml.h"
 #include "tables/TbXmlSerializer.h"
 
 namespace {
@@ -43,13 +44,27 @@ void* operator new(size_t size) {
     if (void* p = CountedAlloc(size)) return p;
     throw std::bad_alloc();
 }
-void* operator new[](size_t size) { return operator new(size); }
-void* operator new(size_t size, const std::nothrow_t&) noexcept { return CountedAlloc(size); }
-void* operator new[](size_t size, const std::nothrow_t&) noexcept { return CountedAlloc(size); }
-void operator delete(void* p) noexcept { CountedFree(p); }
-void operator delete[](void* p) noexcept { CountedFree(p); }
-void operator delete(void* p, size_t) noexcept { CountedFree(p); }
-void operator delete[](void* p, size_t) noexcept { CountedFree(p); }
+void* operator new[](size_t size) {
+    return operator new(size);
+}
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
+    return CountedAlloc(size);
+}
+void* operator new[](size_t size, const std::nothrow_t&) noexcept {
+    return CountedAlloc(size);
+}
+void operator delete(void* p) noexcept {
+    CountedFree(p);
+}
+void operator delete[](void* p) noexcept {
+    CountedFree(p);
+}
+void operator delete(void* p, size_t) noexcept {
+    CountedFree(p);
+}
+void operator delete[](void* p, size_t) noexcept {
+    CountedFree(p);
+}
 
 namespace {
 
@@ -61,12 +76,12 @@ const char* const kNames[] = {"Archer", "Knight", "Mage", "Priest", "Rogue", "La
 std::string MakeXml() {
     std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Table>\n";
     for (int i = 0; i < kRows; ++i) {
-        xml += "  <Row No=\"" + std::to_string(1000 + i % 2500) + "\" Name=\"" + kNames[i % 8] + "\" Type=\"" +
-               std::to_string(i % 5) + "\" Level=\"" + std::to_string(i % 90 + 1) + "\" Rate=\"" +
-               std::to_string(i % 40) + ".25\" Hp=\"" + std::to_string(100 * (i % 300)) + "\" Attack=\"" +
-               std::to_string(10 * (i % 150)) + "\" Icon=\"icon_" + std::to_string(i % 200) + "\" Desc=\"" +
-               "A fighter of the " + std::to_string(i % 60) + "th line\" Open=\"" + (i % 3 ? "true" : "false") +
-               "\" />\n";
+        xml += "  <Row No=\"" + std::to_string(1000 + i % 2500) + "\" Name=\"" + kNames[i % 8] +
+               "\" Type=\"" + std::to_string(i % 5) + "\" Level=\"" + std::to_string(i % 90 + 1) +
+               "\" Rate=\"" + std::to_string(i % 40) + ".25\" Hp=\"" + std::to_string(100 * (i % 300)) +
+               "\" Attack=\"" + std::to_string(10 * (i % 150)) + "\" Icon=\"icon_" + std::to_string(i % 200) +
+               "\" Desc=\"" + "A fighter of the " + std::to_string(i % 60) + "th line\" Open=\"" +
+               (i % 3 ? "true" : "false") + "\" />\n";
     }
     return xml + "</Table>\n";
 }
@@ -141,10 +156,11 @@ void BM_PugixmlLoadAndRead(benchmark::State& state) {
             docBytes = gLive - before;
             for (pugi::xml_node n : doc.child("Table").children("Row")) {
                 rows.push_back({n.attribute("No").as_int(), n.attribute("Name").as_string(),
-                                static_cast<uint8_t>(n.attribute("Type").as_int()), n.attribute("Level").as_int(),
-                                n.attribute("Rate").as_float(), n.attribute("Hp").as_int(),
-                                n.attribute("Attack").as_int(), n.attribute("Icon").as_string(),
-                                n.attribute("Desc").as_string(), n.attribute("Open").as_bool()});
+                                static_cast<uint8_t>(n.attribute("Type").as_int()),
+                                n.attribute("Level").as_int(), n.attribute("Rate").as_float(),
+                                n.attribute("Hp").as_int(), n.attribute("Attack").as_int(),
+                                n.attribute("Icon").as_string(), n.attribute("Desc").as_string(),
+                                n.attribute("Open").as_bool()});
             }
             benchmark::DoNotOptimize(rows.data());
         }
@@ -159,7 +175,6 @@ void BM_PugixmlLoadAndRead(benchmark::State& state) {
 BENCHMARK(BM_PugixmlLoadAndRead)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
 
 namespace {
 
@@ -197,8 +212,9 @@ void BM_RowBuildingOnly(benchmark::State& state) {
     for (auto _ : state) {
         rows.clear();
         for (const Row& r : source) {
-            rows.push_back({r.No, std::string(std::string_view(r.Name)), r.Type, r.Level, r.Rate, r.Hp, r.Attack,
-                            std::string(std::string_view(r.Icon)), std::string(std::string_view(r.Desc)), r.Open});
+            rows.push_back({r.No, std::string(std::string_view(r.Name)), r.Type, r.Level, r.Rate, r.Hp,
+                            r.Attack, std::string(std::string_view(r.Icon)),
+                            std::string(std::string_view(r.Desc)), r.Open});
         }
         benchmark::DoNotOptimize(rows.data());
     }

@@ -101,8 +101,12 @@ std::string FormatGeneral(double value, int significantDigits) {
     return out;
 }
 
-std::string FormatDouble(double value) { return FormatGeneral(value, 15); }
+std::string FormatDouble(double value) {
+    return FormatGeneral(value, 15);
+}
 
-std::string FormatFloat(float value) { return FormatGeneral(static_cast<double>(value), 7); }
+std::string FormatFloat(float value) {
+    return FormatGeneral(static_cast<double>(value), 7);
+}
 
 }  // namespace game

@@ -70,10 +70,12 @@ T Load(const char* p) {
 [[gnu::always_inline]] inline bool SameBytes(const char* a, const char* b, size_t n) {
     if (n >= 8) {
         if (n > 16) return std::memcmp(a, b, n) == 0;
-        return Load<uint64_t>(a) == Load<uint64_t>(b) && Load<uint64_t>(a + n - 8) == Load<uint64_t>(b + n - 8);
+        return Load<uint64_t>(a) == Load<uint64_t>(b) &&
+               Load<uint64_t>(a + n - 8) == Load<uint64_t>(b + n - 8);
     }
     if (n >= 4) {
-        return Load<uint32_t>(a) == Load<uint32_t>(b) && Load<uint32_t>(a + n - 4) == Load<uint32_t>(b + n - 4);
+        return Load<uint32_t>(a) == Load<uint32_t>(b) &&
+               Load<uint32_t>(a + n - 4) == Load<uint32_t>(b + n - 4);
     }
     if (n == 0) return true;
     return a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1];
@@ -84,10 +86,12 @@ T Load(const char* p) {
 
 using Slot = TbXmlNodeTemplate::LookupSlot;
 
-[[gnu::always_inline]] inline bool SameName(const Slot& key, const TbXmlNodeTemplate& t, std::string_view name) {
+[[gnu::always_inline]] inline bool SameName(const Slot& key, const TbXmlNodeTemplate& t,
+                                            std::string_view name) {
     if (key.length != name.size()) return false;
-    const char* bytes =
-        name.size() <= sizeof key.bytes ? key.bytes : t.attributeNames[static_cast<size_t>(key.position)].data();
+    const char* bytes = name.size() <= sizeof key.bytes
+                            ? key.bytes
+                            : t.attributeNames[static_cast<size_t>(key.position)].data();
     return SameBytes(bytes, name.data(), name.size());
 }
 
@@ -127,7 +131,9 @@ struct Found {
     }
     // After the last attribute the next row starts again at the first.
     const size_t count = t.attributeKeys.size();
-    auto after = [count](int32_t p) { return static_cast<uint32_t>(static_cast<size_t>(p) + 1 == count ? 0 : p + 1); };
+    auto after = [count](int32_t p) {
+        return static_cast<uint32_t>(static_cast<size_t>(p) + 1 == count ? 0 : p + 1);
+    };
     uint32_t guess = t.lookupHint.next.load(std::memory_order_relaxed);
     if (guess < count) {
         const Slot& key = t.attributeKeys[guess];
@@ -158,7 +164,9 @@ TbXmlValue ValueAt(const TbXmlNode& node, Found f) {
 
 }  // namespace
 
-int32_t TbXmlNodeTemplate::FindAttribute(std::string_view attributeName) const { return FindIn(*this, attributeName); }
+int32_t TbXmlNodeTemplate::FindAttribute(std::string_view attributeName) const {
+    return FindIn(*this, attributeName);
+}
 
 void TbXmlNodeTemplate::BuildAttributeLookup() {
     attributeLookup.clear();
@@ -176,7 +184,8 @@ void TbXmlNodeTemplate::BuildAttributeLookup() {
             // A later duplicate name takes the slot of the earlier one, as in the map.
             if (at.position < 0 || attributeNames[static_cast<size_t>(at.position)] == attributeNames[p]) {
                 const std::string& name = attributeNames[p];
-                at = {hash, static_cast<int32_t>(p), static_cast<uint32_t>(name.size()), attributeTypes[p], {}};
+                at = {
+                    hash, static_cast<int32_t>(p), static_cast<uint32_t>(name.size()), attributeTypes[p], {}};
                 if (name.size() <= sizeof at.bytes) std::memcpy(at.bytes, name.data(), name.size());
                 break;
             }
@@ -186,13 +195,18 @@ void TbXmlNodeTemplate::BuildAttributeLookup() {
     for (size_t p = 0; p < attributeNames.size(); ++p) {
         const std::string& name = attributeNames[p];
         LookupSlot& key = attributeKeys[p];
-        key = {NameHash(name), FindIn(*this, name) == static_cast<int32_t>(p) ? static_cast<int32_t>(p) : -1,
-               static_cast<uint32_t>(name.size()), attributeTypes[p], {}};
+        key = {NameHash(name),
+               FindIn(*this, name) == static_cast<int32_t>(p) ? static_cast<int32_t>(p) : -1,
+               static_cast<uint32_t>(name.size()),
+               attributeTypes[p],
+               {}};
         if (name.size() <= sizeof key.bytes) std::memcpy(key.bytes, name.data(), name.size());
     }
 }
 
-TbXml::TbXml() { docNode.tbXml = this; }
+TbXml::TbXml() {
+    docNode.tbXml = this;
+}
 
 std::unique_ptr<TbXml> TbXml::Load(std::span<const uint8_t> xmlBytes) {
     return TbXmlDeserializer().DeserializeXmlBytes(xmlBytes);
@@ -216,7 +230,8 @@ std::vector<const TbXmlNode*> TbXmlNode::GetNodes(std::string_view path) const {
     std::vector<std::string_view> segments;
     for (size_t start = 0;;) {
         size_t slash = path.find('/', start);
-        segments.push_back(path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
+        segments.push_back(
+            path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
         if (slash == std::string_view::npos) break;
         start = slash + 1;
     }
@@ -247,16 +262,25 @@ std::string TbXmlNode::GetStringValue(std::string_view name) const {
     return FormatDouble(std::get<double>(v));
 }
 
-double TbXmlNode::GetDoubleValue(std::string_view name) const { return NumberOf(*this, name); }
+double TbXmlNode::GetDoubleValue(std::string_view name) const {
+    return NumberOf(*this, name);
+}
 
-float TbXmlNode::GetFloatValue(std::string_view name) const { return ToFloat(NumberOf(*this, name)); }
+float TbXmlNode::GetFloatValue(std::string_view name) const {
+    return ToFloat(NumberOf(*this, name));
+}
 
-int32_t TbXmlNode::GetIntValue(std::string_view name) const { return ToInt32(NumberOf(*this, name)); }
+int32_t TbXmlNode::GetIntValue(std::string_view name) const {
+    return ToInt32(NumberOf(*this, name));
+}
 
-uint32_t TbXmlNode::GetUIntValue(std::string_view name) const { return ToUInt32(NumberOf(*this, name)); }
+uint32_t TbXmlNode::GetUIntValue(std::string_view name) const {
+    return ToUInt32(NumberOf(*this, name));
+}
 
 int16_t TbXmlNode::GetShortValue(std::string_view name) const {
-    return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(ToInt32(NumberOf(*this, name))) & 0xFFFFu));
+    return static_cast<int16_t>(
+        static_cast<uint16_t>(static_cast<uint32_t>(ToInt32(NumberOf(*this, name))) & 0xFFFFu));
 }
 
 uint16_t TbXmlNode::GetUShortValue(std::string_view name) const {

@@ -48,8 +48,8 @@ struct TbXmlNameHash {
 // The shape shared by elements with the same name, attribute names and value kinds.
 struct TbXmlNodeTemplate {
     uint16_t id = 0;
-    std::string name;                          // the element name
-    std::vector<std::string> attributeNames;   // in source order
+    std::string name;                         // the element name
+    std::vector<std::string> attributeNames;  // in source order
     // Name -> position in attributeNames; a later duplicate name overwrites an earlier one.
     std::unordered_map<std::string, int32_t, TbXmlNameHash, std::equal_to<>> attributeNameIndexMapping;
     std::vector<TB_XML_ATTRIBUTE_TYPE> attributeTypes;  // one per position
@@ -66,7 +66,7 @@ struct TbXmlNodeTemplate {
         int32_t position = -1;  // -1: empty
         uint32_t length = 0;    // of the name
         TB_XML_ATTRIBUTE_TYPE kind = TB_XML_ATTRIBUTE_TYPE::STRING;
-        char bytes[19] = {};    // the name itself when it fits, so a hit reads nothing else
+        char bytes[19] = {};  // the name itself when it fits, so a hit reads nothing else
     };
     std::vector<LookupSlot> attributeLookup;  // power-of-two size, at most half full
     uint8_t lookupShift = 32;                 // 32 - log2(size): a hash's top bits pick its slot

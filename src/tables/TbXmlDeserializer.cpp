@@ -47,7 +47,8 @@ public:
     // count little-endian u16 values appended to out.
     void U16s(size_t count, std::vector<uint16_t>& out, const char* what) {
         Need(count * 2, what);
-        for (size_t i = 0; i < count; ++i, p_ += 2) out.push_back(static_cast<uint16_t>(p_[0] | (p_[1] << 8)));
+        for (size_t i = 0; i < count; ++i, p_ += 2)
+            out.push_back(static_cast<uint16_t>(p_[0] | (p_[1] << 8)));
     }
     void I32s(size_t count, std::vector<int32_t>& out, const char* what) {
         Need(count * 4, what);
@@ -117,7 +118,8 @@ std::unique_ptr<TbXml> TbXmlDeserializer::DeserializeXmlBytes(std::span<const ui
     // widest template.
     tbXml->childIdStore.reserve(nodeCount);
     size_t widest = 0;
-    for (const TbXmlNodeTemplate& t : tbXml->nodeTemplates) widest = std::max(widest, t.attributeNames.size());
+    for (const TbXmlNodeTemplate& t : tbXml->nodeTemplates)
+        widest = std::max(widest, t.attributeNames.size());
     valueCapacity = std::min<size_t>(widest * nodeCount, reader.Remaining() / 4);
     tbXml->valueIndexStore.reserve(valueCapacity);
     hasParent.assign(nodeCount, 0);
@@ -172,7 +174,8 @@ void TbXmlDeserializer::DeserializeNode(BinaryReader& binaryReader, int index, T
         binaryReader.NeedRecords(childCount, 2, "child");
         std::vector<uint16_t>& store = tbXml.childIdStore;
         if (store.size() + childCount > hasParent.size()) {
-            binaryReader.Fail("node " + std::to_string(index) + " has more children than the document has nodes");
+            binaryReader.Fail("node " + std::to_string(index) +
+                              " has more children than the document has nodes");
         }
         size_t first = store.size();
         binaryReader.U16s(childCount, store, "child ids");
@@ -181,8 +184,9 @@ void TbXmlDeserializer::DeserializeNode(BinaryReader& binaryReader, int index, T
         for (size_t c = first; c < store.size(); ++c) {
             uint16_t child = store[c];
             if (child >= hasParent.size() || child <= index || hasParent[child]) {
-                binaryReader.Fail("node " + std::to_string(index) + " has child id " + std::to_string(child) +
-                                  (child >= hasParent.size() ? " out of range" : " that is not a new later node"));
+                binaryReader.Fail(
+                    "node " + std::to_string(index) + " has child id " + std::to_string(child) +
+                    (child >= hasParent.size() ? " out of range" : " that is not a new later node"));
             }
             hasParent[child] = 1;
         }
@@ -191,7 +195,8 @@ void TbXmlDeserializer::DeserializeNode(BinaryReader& binaryReader, int index, T
     size_t attributeCount = tbXml.nodeTemplates[node.templateId].attributeNames.size();
     if (attributeCount != 0) {
         std::vector<int32_t>& store = tbXml.valueIndexStore;
-        if (store.size() + attributeCount > valueCapacity) binaryReader.Fail("bytes end inside attribute values");
+        if (store.size() + attributeCount > valueCapacity)
+            binaryReader.Fail("bytes end inside attribute values");
         size_t first = store.size();
         binaryReader.I32s(attributeCount, store, "attribute values");
         node.attributeValues = {store.data() + first, attributeCount};
@@ -223,7 +228,8 @@ void TbXmlDeserializer::CheckPoolIndexes(const TbXml& tbXml) {
     std::vector<std::vector<uint32_t>> bounds(tbXml.nodeTemplates.size());
     for (size_t t = 0; t < bounds.size(); ++t) {
         for (TB_XML_ATTRIBUTE_TYPE kind : tbXml.nodeTemplates[t].attributeTypes) {
-            bounds[t].push_back(static_cast<uint32_t>(kind == TB_XML_ATTRIBUTE_TYPE::DOUBLE ? values : strings));
+            bounds[t].push_back(
+                static_cast<uint32_t>(kind == TB_XML_ATTRIBUTE_TYPE::DOUBLE ? values : strings));
         }
     }
     for (size_t i = 0; i < tbXml.nodes.size(); ++i) {
@@ -233,14 +239,14 @@ void TbXmlDeserializer::CheckPoolIndexes(const TbXml& tbXml) {
             if (static_cast<uint32_t>(node.attributeValues[p]) >= bound[p]) {
                 const TbXmlNodeTemplate& t = tbXml.nodeTemplates[node.templateId];
                 bool number = t.attributeTypes[p] == TB_XML_ATTRIBUTE_TYPE::DOUBLE;
-                throw TbXmlError("table bytes: node " + std::to_string(i) + " attribute \"" + t.attributeNames[p] +
-                                 "\" has " + (number ? "value" : "string") + " index " +
+                throw TbXmlError("table bytes: node " + std::to_string(i) + " attribute \"" +
+                                 t.attributeNames[p] + "\" has " + (number ? "value" : "string") + " index " +
                                  std::to_string(node.attributeValues[p]) + " of " + std::to_string(bound[p]));
             }
         }
         if (node.text < -1 || (node.text >= 0 && static_cast<size_t>(node.text) >= strings)) {
-            throw TbXmlError("table bytes: node " + std::to_string(i) + " has text index " + std::to_string(node.text) +
-                             " of " + std::to_string(strings));
+            throw TbXmlError("table bytes: node " + std::to_string(i) + " has text index " +
+                             std::to_string(node.text) + " of " + std::to_string(strings));
         }
     }
 }

@@ -13,15 +13,30 @@ namespace {
 void AppendEscaped(std::string& out, std::string_view s, bool attribute) {
     for (char c : s) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += attribute ? "&quot;" : "\""; break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += attribute ? "&quot;" : "\"";
+                break;
             // Parsers fold line ends and, in attributes, white space: keep them as references.
-            case '\r': out += "&#13;"; break;
-            case '\n': out += attribute ? "&#10;" : "\n"; break;
-            case '\t': out += attribute ? "&#9;" : "\t"; break;
-            default: out.push_back(c);
+            case '\r':
+                out += "&#13;";
+                break;
+            case '\n':
+                out += attribute ? "&#10;" : "\n";
+                break;
+            case '\t':
+                out += attribute ? "&#9;" : "\t";
+                break;
+            default:
+                out.push_back(c);
         }
     }
 }
@@ -50,7 +65,9 @@ void AppendText(std::string& out, std::string_view text) {
 }
 
 // Indentation stops growing past a few levels: a deeply nested file must not print quadratically.
-size_t Indent(size_t depth) { return std::min<size_t>(depth, 16) * 2; }
+size_t Indent(size_t depth) {
+    return std::min<size_t>(depth, 16) * 2;
+}
 
 }  // namespace
 

@@ -11,7 +11,9 @@ namespace {
 
 constexpr size_t kMaxIds = 65535;  // counts and ids are 16-bit
 
-void WriteU8(std::vector<uint8_t>& out, uint8_t v) { out.push_back(v); }
+void WriteU8(std::vector<uint8_t>& out, uint8_t v) {
+    out.push_back(v);
+}
 
 void WriteU16(std::vector<uint8_t>& out, uint16_t v) {
     out.push_back(static_cast<uint8_t>(v));
@@ -38,9 +40,13 @@ void WriteText(std::vector<uint8_t>& out, std::string_view s) {
     out.insert(out.end(), s.begin(), s.end());
 }
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 
-bool IsText(const pugi::xml_node& n) { return n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata; }
+bool IsText(const pugi::xml_node& n) {
+    return n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata;
+}
 
 // 1-based line and column (in bytes) of a byte offset of the text.
 void LineAndColumn(std::string_view text, size_t offset, int& line, int& column) {
@@ -68,9 +74,11 @@ bool TbXmlSerializer::DoubleTryParse(std::string_view input, double& value) {
         input.remove_prefix(1);
     }
     // Only digits or a point may start the number: this keeps out "inf", "nan" and a second sign.
-    if (input.empty() || !(input.front() == '.' || (input.front() >= '0' && input.front() <= '9'))) return false;
+    if (input.empty() || !(input.front() == '.' || (input.front() >= '0' && input.front() <= '9')))
+        return false;
     double parsed = 0;
-    auto [end, ec] = std::from_chars(input.data(), input.data() + input.size(), parsed, std::chars_format::general);
+    auto [end, ec] =
+        std::from_chars(input.data(), input.data() + input.size(), parsed, std::chars_format::general);
     if (ec != std::errc() || end != input.data() + input.size()) return false;
     value = negative ? -parsed : parsed;
     return true;
@@ -103,13 +111,16 @@ const TbXmlNodeTemplate* TbXmlSerializer::GetNodeTemplate(uint16_t templateId) c
     return nullptr;
 }
 
-bool TbXmlSerializer::XmlNodeMatchTemplate(const pugi::xml_node& xmlNode, const TbXmlNodeTemplate& nodeTemplate) {
+bool TbXmlSerializer::XmlNodeMatchTemplate(const pugi::xml_node& xmlNode,
+                                           const TbXmlNodeTemplate& nodeTemplate) {
     if (nodeTemplate.name != xmlNode.name()) return false;
     size_t p = 0;
     for (const pugi::xml_attribute& a : xmlNode.attributes()) {
-        if (p >= nodeTemplate.attributeNames.size() || nodeTemplate.attributeNames[p] != a.name()) return false;
+        if (p >= nodeTemplate.attributeNames.size() || nodeTemplate.attributeNames[p] != a.name())
+            return false;
         double unused;
-        auto kind = DoubleTryParse(a.value(), unused) ? TB_XML_ATTRIBUTE_TYPE::DOUBLE : TB_XML_ATTRIBUTE_TYPE::STRING;
+        auto kind =
+            DoubleTryParse(a.value(), unused) ? TB_XML_ATTRIBUTE_TYPE::DOUBLE : TB_XML_ATTRIBUTE_TYPE::STRING;
         if (nodeTemplate.attributeTypes[p] != kind) return false;
         ++p;
     }
@@ -118,7 +129,8 @@ bool TbXmlSerializer::XmlNodeMatchTemplate(const pugi::xml_node& xmlNode, const 
 
 uint16_t TbXmlSerializer::GetNodeTemplate(const pugi::xml_node& xmlNode) {
     auto found = templatesByName.find(std::string_view(xmlNode.name()));
-    if (found == templatesByName.end()) found = templatesByName.emplace(xmlNode.name(), std::vector<uint16_t>()).first;
+    if (found == templatesByName.end())
+        found = templatesByName.emplace(xmlNode.name(), std::vector<uint16_t>()).first;
     std::vector<uint16_t>& sameName = found->second;
     for (uint16_t id : sameName) {
         if (XmlNodeMatchTemplate(xmlNode, nodeTemplates[id])) return id;
@@ -179,7 +191,8 @@ std::optional<std::vector<uint8_t>> TbXmlSerializer::SerializeXmlString(std::str
     nodeTemplateIdInc = 0;
 
     pugi::xml_document document;
-    pugi::xml_parse_result parsed = document.load_buffer(xmlString.data(), xmlString.size(), pugi::parse_default);
+    pugi::xml_parse_result parsed =
+        document.load_buffer(xmlString.data(), xmlString.size(), pugi::parse_default);
     if (!parsed) {
         int line = 0;
         int column = 0;
@@ -231,7 +244,8 @@ void TbXmlSerializer::SerializeNodeTemplate(std::vector<uint8_t>& binaryWriter,
     WriteText(binaryWriter, nodeTemplate.name);
     WriteU16(binaryWriter, static_cast<uint16_t>(nodeTemplate.attributeNames.size()));
     for (const std::string& name : nodeTemplate.attributeNames) WriteText(binaryWriter, name);
-    for (TB_XML_ATTRIBUTE_TYPE kind : nodeTemplate.attributeTypes) WriteU8(binaryWriter, static_cast<uint8_t>(kind));
+    for (TB_XML_ATTRIBUTE_TYPE kind : nodeTemplate.attributeTypes)
+        WriteU8(binaryWriter, static_cast<uint8_t>(kind));
 }
 
 void TbXmlSerializer::SerializeNode(std::vector<uint8_t>& binaryWriter, const Node& node) const {

@@ -70,7 +70,8 @@ private:
     uint16_t GetNodeTemplate(const pugi::xml_node& xmlNode);
     static bool XmlNodeMatchTemplate(const pugi::xml_node& xmlNode, const TbXmlNodeTemplate& nodeTemplate);
 
-    void SerializeNodeTemplate(std::vector<uint8_t>& binaryWriter, const TbXmlNodeTemplate& nodeTemplate) const;
+    void SerializeNodeTemplate(std::vector<uint8_t>& binaryWriter,
+                               const TbXmlNodeTemplate& nodeTemplate) const;
     void SerializeNode(std::vector<uint8_t>& binaryWriter, const Node& node) const;
     void SerializeStirngPool(std::vector<uint8_t>& binaryWriter) const;
     void SerializeValuePool(std::vector<uint8_t>& binaryWriter) const;

@@ -35,7 +35,8 @@ TEST(TableBuild, EveryTableIsConvertedAndCurrent) {
         ASSERT_TRUE(expected.has_value());
         EXPECT_EQ(std::string(expected->begin(), expected->end()), bytes);
         std::string error;
-        EXPECT_NE(TbXml::TryLoad({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, error), nullptr)
+        EXPECT_NE(TbXml::TryLoad({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, error),
+                  nullptr)
             << error;
     }
     EXPECT_GT(tables, 0);

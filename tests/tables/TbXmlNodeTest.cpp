@@ -34,28 +34,28 @@ constexpr int32_t kIntMin = std::numeric_limits<int32_t>::min();
 constexpr uint32_t kUIntMax = std::numeric_limits<uint32_t>::max();
 
 const GetterCase kGetterCases[] = {
-    // source           text               number      int      uint      short  ushort byte  bool
-    {nullptr, "", 0, 0, 0, 0, 0, 0, false},                       // missing attribute
-    {"007", "7", 7, 7, 7, 7, 7, 7, true},                          // number kind, general format
+    // source, GetStringValue, GetDoubleValue (and float), int, uint, short, ushort, byte, bool
+    {nullptr, "", 0, 0, 0, 0, 0, 0, false},  // missing attribute
+    {"007", "7", 7, 7, 7, 7, 7, 7, true},    // number kind, general format
     {"7.0", "7", 7, 7, 7, 7, 7, 7, true},
     {"12.50", "12.5", 12.5, 12, 12, 12, 12, 12, true},
-    {"2.9", "2.9", 2.9, 2, 2, 2, 2, 2, true},                      // truncation toward zero
-    {"-2.9", "-2.9", -2.9, -2, 0, -2, 65534, 254, true},           // negative: uint 0, low bits
+    {"2.9", "2.9", 2.9, 2, 2, 2, 2, 2, true},             // truncation toward zero
+    {"-2.9", "-2.9", -2.9, -2, 0, -2, 65534, 254, true},  // negative: uint 0, low bits
     {"-1", "-1", -1, -1, 0, -1, 65535, 255, true},
-    {"300", "300", 300, 300, 300, 300, 300, 44, true},             // low 8 bits
-    {"70000", "70000", 70000, 70000, 70000, 4464, 4464, 112, true},  // low 16 bits
+    {"300", "300", 300, 300, 300, 300, 300, 44, true},                       // low 8 bits
+    {"70000", "70000", 70000, 70000, 70000, 4464, 4464, 112, true},          // low 16 bits
     {"3e10", "30000000000", 3e10, kIntMax, kUIntMax, -1, 65535, 255, true},  // clamped
     {"-3e10", "-30000000000", -3e10, kIntMin, 0, 0, 0, 0, true},
     {"4294967296", "4294967296", 4294967296.0, kIntMax, kUIntMax, -1, 65535, 255, true},
     {"1e15", "1E+15", 1e15, kIntMax, kUIntMax, -1, 65535, 255, true},
     {"123456789012345", "123456789012345", 123456789012345.0, kIntMax, kUIntMax, -1, 65535, 255, true},
     {"0.1", "0.1", 0.1, 0, 0, 0, 0, 0, true},
-    {"0", "0", 0, 0, 0, 0, 0, 0, false},                           // booleans of numbers
+    {"0", "0", 0, 0, 0, 0, 0, 0, false},  // booleans of numbers
     {"-0", "0", 0, 0, 0, 0, 0, 0, false},
-    {"1e-38", "1E-38", 1e-38, 0, 0, 0, 0, 0, false},               // below 8 x smallest normal float
+    {"1e-38", "1E-38", 1e-38, 0, 0, 0, 0, 0, false},  // below 8 x smallest normal float
     {"1e-37", "1E-37", 1e-37, 0, 0, 0, 0, 0, true},
-    {"1e-60", "1E-60", 1e-60, 0, 0, 0, 0, 0, false},               // zero in single precision
-    {"1,5", "1,5", 0, 0, 0, 0, 0, 0, false},                       // text kind
+    {"1e-60", "1E-60", 1e-60, 0, 0, 0, 0, 0, false},  // zero in single precision
+    {"1,5", "1,5", 0, 0, 0, 0, 0, 0, false},          // text kind
     {"true", "true", 0, 0, 0, 0, 0, 0, true},
     {"True", "True", 0, 0, 0, 0, 0, 0, false},
     {" true", " true", 0, 0, 0, 0, 0, 0, false},
@@ -124,8 +124,10 @@ TEST(TbXmlNode, LookupsInAnyOrderFindTheRightAttribute) {
     // Loaders usually read a row's attributes in one order; any other order must give the same
     // answers, on rows of several shapes, with names sharing lengths and first or last letters.
     auto doc = FromXml(
-        "<T><R Icon2=\"2\" Icon3=\"3\" Name2=\"n\" Hp=\"4\" Ad=\"5\" AVeryLongAttributeNameOfManyBytes=\"6\"/>"
-        "<R Hp=\"7\"/><R Icon2=\"8\" Icon3=\"9\" Name2=\"m\" Hp=\"10\" Ad=\"11\" AVeryLongAttributeNameOfManyBytes=\"12\"/></T>");
+        "<T><R Icon2=\"2\" Icon3=\"3\" Name2=\"n\" Hp=\"4\" Ad=\"5\" "
+        "AVeryLongAttributeNameOfManyBytes=\"6\"/>"
+        "<R Hp=\"7\"/><R Icon2=\"8\" Icon3=\"9\" Name2=\"m\" Hp=\"10\" Ad=\"11\" "
+        "AVeryLongAttributeNameOfManyBytes=\"12\"/></T>");
     ASSERT_NE(doc, nullptr);
     auto rows = doc->docNode.GetNodes("T/R");
     ASSERT_EQ(rows.size(), 3u);
@@ -144,7 +146,9 @@ TEST(TbXmlNode, LookupsInAnyOrderFindTheRightAttribute) {
                     int32_t expected = it == t.attributeNameIndexMapping.end() ? -1 : it->second;
                     EXPECT_EQ(t.FindAttribute(name), expected);
                     EXPECT_EQ(row->GetStringValue(name),
-                              expected < 0 ? "" : row->GetStringValue(t.attributeNames[static_cast<size_t>(expected)]));
+                              expected < 0
+                                  ? ""
+                                  : row->GetStringValue(t.attributeNames[static_cast<size_t>(expected)]));
                 }
             }
         }
@@ -175,8 +179,15 @@ TEST(TbXmlNode, PathQueries) {
     EXPECT_EQ(Ids(root.GetNodes("Hero/Group/Property")), (V{"deep"}));
     EXPECT_EQ(Ids(doc->nodes[0].GetNodes("Other/Property")), (V{"deeper"}));
     // Nothing matches: an empty result, never an error.
-    const char* none[] = {"", "Property", "Villain/Property", "hero/Property", "Hero//Property",
-                          "/Hero", "Hero/", "Hero/Property/X", "Hero/Group/Property/Property"};
+    const char* none[] = {"",
+                          "Property",
+                          "Villain/Property",
+                          "hero/Property",
+                          "Hero//Property",
+                          "/Hero",
+                          "Hero/",
+                          "Hero/Property/X",
+                          "Hero/Group/Property/Property"};
     for (const char* path : none) EXPECT_TRUE(root.GetNodes(path).empty()) << path;
     EXPECT_TRUE(doc->nodes[1].GetNodes("Property").empty());  // a node without children
 }

@@ -12,7 +12,8 @@ namespace game {
 namespace {
 
 Bytes Patch(Bytes bytes, size_t at, const Bytes& with, size_t replaced) {
-    bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.begin() + static_cast<std::ptrdiff_t>(at + replaced));
+    bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                bytes.begin() + static_cast<std::ptrdiff_t>(at + replaced));
     bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(at), with.begin(), with.end());
     return bytes;
 }
@@ -54,8 +55,8 @@ TEST(TbXmlReader, TableWithOneRow) {
     EXPECT_EQ(row.name, "R");
     EXPECT_EQ(row.attributeNames, (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(row.attributeNameIndexMapping.at("b"), 1);
-    EXPECT_EQ(row.attributeTypes,
-              (std::vector<TB_XML_ATTRIBUTE_TYPE>{TB_XML_ATTRIBUTE_TYPE::DOUBLE, TB_XML_ATTRIBUTE_TYPE::STRING}));
+    EXPECT_EQ(row.attributeTypes, (std::vector<TB_XML_ATTRIBUTE_TYPE>{TB_XML_ATTRIBUTE_TYPE::DOUBLE,
+                                                                      TB_XML_ATTRIBUTE_TYPE::STRING}));
     EXPECT_EQ(doc->stringPool, (std::vector<std::string>{"x"}));
     EXPECT_EQ(doc->valuePool, (std::vector<double>{5.0}));
     ASSERT_EQ(doc->nodes.size(), 2u);
@@ -112,10 +113,9 @@ TEST(TbXmlReader, DamagedFilesFailAtLoad) {
     // Three nodes where node 2 is claimed by node 0 and by node 1.
     const Bytes twoParents = {0x01, 0x00, 0x00, 0x00, 0x01, 0x61, 0x00, 0x00,  // template "a"
                               0x03, 0x00,                                      // 3 nodes
-                              0x00, 0x00, 0x00, 0x00, 0x02, 0x00, 0x01, 0x00, 0x02, 0x00, 0x00,
-                              0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0x02, 0x00, 0x00,
-                              0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
-                              0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+                              0x00, 0x00, 0x00, 0x00, 0x02, 0x00, 0x01, 0x00, 0x02, 0x00, 0x00, 0x01,
+                              0x00, 0x00, 0x00, 0x01, 0x00, 0x02, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00,
+                              0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
     const Damage cases[] = {
         {"template id out of range", Patch(kTableRow, 33, {0x02, 0x00}, 2), "template id 2"},
         {"child id out of range", Patch(kTableRow, 28, {0x02, 0x00}, 2), "child id 2 out of range"},
@@ -128,12 +128,16 @@ TEST(TbXmlReader, DamagedFilesFailAtLoad) {
         {"negative string count", Patch(kTableRow, 46, {0xFF, 0xFF, 0xFF, 0xFF}, 4), "negative string count"},
         {"string count beyond the bytes", Patch(kTableRow, 46, {0xFF, 0xFF, 0xFF, 0x7F}, 4), "exceeds"},
         {"negative value count", Patch(kTableRow, 52, {0x00, 0x00, 0x00, 0x80}, 4), "negative value count"},
-        {"value count beyond the bytes", Patch(kTableRow, 52, {0x02, 0x00, 0x00, 0x00}, 4), "value count 2 exceeds"},
+        {"value count beyond the bytes", Patch(kTableRow, 52, {0x02, 0x00, 0x00, 0x00}, 4),
+         "value count 2 exceeds"},
         {"node count beyond the bytes", Patch(kTableRow, 20, {0xFF, 0xFF}, 2), "node count 65535 exceeds"},
-        {"template count beyond the bytes", Patch(kTableRow, 0, {0xFF, 0xFF}, 2), "template count 65535 exceeds"},
-        {"attribute count beyond the bytes", Patch(kTableRow, 12, {0xFF, 0xFF}, 2), "attribute count 65535 exceeds"},
+        {"template count beyond the bytes", Patch(kTableRow, 0, {0xFF, 0xFF}, 2),
+         "template count 65535 exceeds"},
+        {"attribute count beyond the bytes", Patch(kTableRow, 12, {0xFF, 0xFF}, 2),
+         "attribute count 65535 exceeds"},
         {"child count beyond the bytes", Patch(kTableRow, 26, {0xFF, 0x7F}, 2), "child count 32767 exceeds"},
-        {"text longer than the bytes", Patch(kTableRow, 50, {0x7F}, 1), "of 127 bytes exceeds the bytes left"},
+        {"text longer than the bytes", Patch(kTableRow, 50, {0x7F}, 1),
+         "of 127 bytes exceeds the bytes left"},
         {"text length of six bytes", Patch(kTableRow, 50, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01}, 1),
          "not a valid 7-bit number"},
     };

@@ -21,11 +21,14 @@ Bytes Convert(std::string_view xml) {
 
 TEST(TbXmlSerializer, WritesTheHandWrittenLayouts) {
     EXPECT_EQ(Convert("<a/>"), kSmallest);
-    EXPECT_EQ(Convert("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!-- rows -->\n<T>\n  <R a=\"5\" b=\"x\" />\n</T>\n"),
+    EXPECT_EQ(Convert("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!-- rows -->\n<T>\n  <R a=\"5\" b=\"x\" "
+                      "/>\n</T>\n"),
               kTableRow);
 }
 
-TEST(TbXmlSerializer, EmptyInputGivesNothing) { EXPECT_FALSE(TbXmlSerializer().SerializeXmlString("").has_value()); }
+TEST(TbXmlSerializer, EmptyInputGivesNothing) {
+    EXPECT_FALSE(TbXmlSerializer().SerializeXmlString("").has_value());
+}
 
 // The reader's tree equals the writer's lists, entry by entry.
 void ExpectSameTree(const TbXmlSerializer& w, const TbXml& r) {
@@ -42,7 +45,8 @@ void ExpectSameTree(const TbXmlSerializer& w, const TbXml& r) {
         EXPECT_EQ(n.id, w.nodes[i].id);
         EXPECT_EQ(n.templateId, w.nodes[i].templateId);
         EXPECT_EQ(std::vector<uint16_t>(n.childrenIds.begin(), n.childrenIds.end()), w.nodes[i].childrenIds);
-        EXPECT_EQ(std::vector<int32_t>(n.attributeValues.begin(), n.attributeValues.end()), w.nodes[i].attributeValues);
+        EXPECT_EQ(std::vector<int32_t>(n.attributeValues.begin(), n.attributeValues.end()),
+                  w.nodes[i].attributeValues);
         EXPECT_EQ(n.text, w.nodes[i].text);
     }
     EXPECT_EQ(r.stringPool, w.stringPool);
@@ -54,7 +58,8 @@ TEST(TbXmlSerializer, RoundTrips) {
         "<a/>",
         "<Hero><Property No=\"1\" Name=\"Ann\" Hp=\"12.5\"/><Property No=\"2\" Name=\"Bo\" Hp=\"7\"/></Hero>",
         "<r><x k=\"1\"><y>deep <z/> text</y></x><x k=\"v\"/><!-- c --><x/></r>",
-        "<t a=\"&lt;&amp;&quot;\" b=\"名字\" c=\"\" d=\"1e300\" e=\"-0.000001\" f=\"two&#10;lines&#9;tab&#13;\">  spaced  </t>",
+        "<t a=\"&lt;&amp;&quot;\" b=\"名字\" c=\"\" d=\"1e300\" e=\"-0.000001\" "
+        "f=\"two&#10;lines&#9;tab&#13;\">  spaced  </t>",
         "<t d=\"0.1\" e=\"0.30000000000000004\" f=\"123456789.123456789\">a&#13;b<![CDATA[ ]]></t>",
         "<t><![CDATA[  ]]></t>",
         "<t><![CDATA[ <raw> ]]>later<u>first child</u></t>",
@@ -73,7 +78,8 @@ TEST(TbXmlSerializer, RoundTrips) {
 
 TEST(TbXmlSerializer, RowsWithADifferentKindGetTheirOwnTemplate) {
     TbXmlSerializer writer;
-    auto doc = TbXml::Load(*writer.SerializeXmlString("<T><R a=\"5\" b=\"same\"/><R a=\"five\" b=\"same\"/></T>"));
+    auto doc =
+        TbXml::Load(*writer.SerializeXmlString("<T><R a=\"5\" b=\"same\"/><R a=\"five\" b=\"same\"/></T>"));
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(doc->nodeTemplates.size(), 3u);
     EXPECT_EQ(doc->nodes.size(), 3u);
@@ -123,12 +129,14 @@ struct NumberCase {
 
 TEST(TbXmlSerializer, NumberTest) {
     const NumberCase cases[] = {
-        {"12", true, 12},        {"007", true, 7},        {"0.5", true, 0.5},     {".5", true, 0.5},
-        {"5.", true, 5},         {"-2.9", true, -2.9},    {"+3", true, 3},        {" 1e3 ", true, 1000},
-        {"\t-1E-2\n", true, -0.01}, {"1,000", false, 0}, {"$5", false, 0},      {"", false, 0},
-        {" ", false, 0},         {".", false, 0},         {"abc", false, 0},      {"12a", false, 0},
-        {"1 2", false, 0},       {"1e", false, 0},        {"--1", false, 0},      {"+-1", false, 0},
-        {"Infinity", false, 0},  {"-inf", false, 0},      {"NaN", false, 0},      {"0x10", false, 0},
+        {"12", true, 12},    {"007", true, 7},      {"0.5", true, 0.5},
+        {".5", true, 0.5},   {"5.", true, 5},       {"-2.9", true, -2.9},
+        {"+3", true, 3},     {" 1e3 ", true, 1000}, {"\t-1E-2\n", true, -0.01},
+        {"1,000", false, 0}, {"$5", false, 0},      {"", false, 0},
+        {" ", false, 0},     {".", false, 0},       {"abc", false, 0},
+        {"12a", false, 0},   {"1 2", false, 0},     {"1e", false, 0},
+        {"--1", false, 0},   {"+-1", false, 0},     {"Infinity", false, 0},
+        {"-inf", false, 0},  {"NaN", false, 0},     {"0x10", false, 0},
         {"1e999", false, 0},
     };
     for (const NumberCase& c : cases) {
