@@ -79,6 +79,8 @@ public:
     std::optional<std::string> GetReferencePath(std::string_view key) const;
     // The object a reference names, found by the prefab builder from the prefab root; null when
     // the key is absent (silently) or names no object of the prefab (logged with the path).
+    // A component that keeps such references maps them in OnCloned, so that an instance of a
+    // prefab template points into its own tree.
     GameObject* GetGameObject(std::string_view key) const;
     std::vector<GameObject*> GetGameObjectArray(std::string_view key) const;
     // The first component of type T on the referenced object (null when absent, logged).
