@@ -102,7 +102,9 @@ public:
     // The JSON text of the object (for diagnostics and tests).
     std::string Dump() const;
 
-    struct Impl;
+    struct Impl;  // detail/PropertiesImpl.h
+    // Wraps an Impl built by the prefab parser (which has already parsed the JSON).
+    static Properties FromImpl(std::unique_ptr<Impl> impl);
 
 private:
     explicit Properties(std::unique_ptr<Impl> impl);
