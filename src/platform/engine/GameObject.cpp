@@ -272,12 +272,14 @@ struct WorldPose {
     Quaternion rotation;
 };
 
-GameObject* Clone(const GameObject* original, Transform* parent, const WorldPose* pose) {
+GameObject* Clone(const GameObject* original, Transform* parent, const WorldPose* pose,
+                  CloneContext* out = nullptr) {
     if (!original || original->IsDestroyed()) {
         Debug::LogError("Instantiate: the object to clone is null or destroyed");
         return nullptr;
     }
-    CloneContext context;
+    CloneContext local;
+    CloneContext& context = out ? *out : local;
     std::vector<ClonePair> pairs;
     GameObject* clone = CloneTree(original, context, pairs);
     clone->set_name(original->name() + "(Clone)");
@@ -317,6 +319,25 @@ GameObject* Instantiate(const GameObject* original, Transform* parent, bool inst
 }
 
 GameObject* Instantiate(const GameObject* original) { return Instantiate(original, nullptr, false); }
+
+Component* detail::InstantiateComponent(const Component* original, Transform* parent) {
+    if (!original || original->IsDestroyed() || !original->gameObject()) {
+        Debug::LogError("Instantiate: the component to clone is null or destroyed");
+        return nullptr;
+    }
+    const GameObject* go = original->gameObject();
+    CloneContext context;
+    GameObject* clone;
+    if (!parent) {
+        WorldPose pose{go->transform()->position(), go->transform()->rotation()};
+        clone = Clone(go, nullptr, &pose, &context);
+    } else {
+        clone = Clone(go, parent, nullptr, &context);
+    }
+    if (!clone) return nullptr;
+    Object* mapped = context.Map(static_cast<const Object*>(original));
+    return mapped == static_cast<const Object*>(original) ? nullptr : static_cast<Component*>(mapped);
+}
 
 GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation,
                         Transform* parent) {

@@ -126,17 +126,15 @@ GameObject* Instantiate(const GameObject* original);
 GameObject* Instantiate(const GameObject* original, Transform* parent, bool instantiateInWorldSpace = false);
 GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation,
                         Transform* parent = nullptr);
+namespace detail {
+// Clones the component's object (see Instantiate) and returns the clone's copy of it.
+Component* InstantiateComponent(const Component* original, Transform* parent);
+}  // namespace detail
+
 // Clones the component's object and returns the clone's matching component.
 template <class T, class = std::enable_if_t<std::is_base_of_v<Component, T>>>
 T* Instantiate(const T* original, Transform* parent = nullptr) {
-    if (!original) return nullptr;
-    GameObject* clone = Instantiate(original->gameObject(), parent);
-    if (!clone) return nullptr;
-    auto mine = original->gameObject()->GetAllComponents();
-    auto theirs = clone->GetAllComponents();
-    for (size_t i = 0; i < mine.size() && i < theirs.size(); ++i)
-        if (mine[i] == original) return static_cast<T*>(theirs[i]);
-    return nullptr;
+    return static_cast<T*>(detail::InstantiateComponent(original, parent));
 }
 
 namespace detail {
