@@ -214,3 +214,26 @@ TEST(Invokes, RepeatingCountsFollowGameTimeAndStopWithTheObject) {
 }
 
 }  // namespace
+
+namespace {
+
+engine::Coroutine Count(int* n) {
+    for (;;) {
+        ++*n;
+        co_await engine::WaitForRealSeconds(0.1f);
+    }
+}
+
+TEST(Coroutines, RuntimeCoroutinesNeedNoBehaviour) {
+    engine::testing::World world;
+    int n = 0;
+    engine::RunningCoroutine c = world.runtime().StartCoroutine(Count(&n));
+    engine::Time::set_timeScale(0.0f);
+    world.Advance(1.0f);
+    EXPECT_EQ(n, 11);  // at once, then every 0.1 s of real time
+    world.runtime().StopCoroutine(c);
+    world.Advance(1.0f);
+    EXPECT_EQ(n, 11);
+}
+
+}  // namespace
