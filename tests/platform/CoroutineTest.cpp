@@ -63,6 +63,10 @@ public:
         co_await engine::NextFrame();
         log.push_back("never");
     }
+    Coroutine WaitsForStarted() {
+        co_await StartCoroutine(GameWait(0.1f));  // as `yield return StartCoroutine(...)`
+        log.push_back("after@" + std::to_string(Time::frameCount()));
+    }
     Coroutine Throws() {
         co_await engine::NextFrame();
         throw std::runtime_error("bad reply");
@@ -144,6 +148,14 @@ TEST(Coroutines, DeactivationAndDestructionStopThemButDisablingDoesNot) {
     engine::Destroy(f.go);
     f.world.Step();
     EXPECT_EQ(f.world.runtime().CoroutineCount(), 0u);
+}
+
+TEST(Coroutines, AwaitingAStartedCoroutineWaitsForItsEnd) {
+    Fixture f;
+    f.r->StartCoroutine(f.r->WaitsForStarted());
+    f.world.Step(5);
+    // The awaited one ends after 0.1 s (frame 3); the awaiting one goes on in the same frame.
+    EXPECT_EQ(f.r->log, (std::vector<std::string>{"game@3", "after@3"}));
 }
 
 TEST(Coroutines, StopFromInsideAndByHandle) {
