@@ -24,11 +24,6 @@ QLZ_INLINE uint32_t Load32(const uint8_t* p) {
     return v;
 }
 
-QLZ_INLINE uint32_t Hash(const uint8_t* p) {
-    const uint32_t v = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16;
-    return ((v >> 12) ^ v) & (kHashValues - 1);
-}
-
 struct Header {
     uint32_t length = 0;      // 3 or 9
     uint32_t compressed = 0;  // C: the whole block
@@ -64,7 +59,14 @@ QLZ_INLINE void CopyMatch(uint8_t* out, size_t n, size_t dist, size_t len, size_
     uint8_t* d = out + n;
     const uint8_t* s = d - dist;
     uint8_t* const end = d + len;
-    if (dist >= 8 && total - n >= len + 7) {
+    if (dist >= 16 && total - n >= len + 15) {
+        // Most matches are short: one 16-byte step covers them.
+        do {
+            std::memcpy(d, s, 16);
+            d += 16;
+            s += 16;
+        } while (d < end);
+    } else if (dist >= 8 && total - n >= len + 7) {
         do {
             std::memcpy(d, s, 8);
             d += 8;
@@ -88,142 +90,193 @@ QLZ_INLINE void CopyMatch(uint8_t* out, size_t n, size_t dist, size_t len, size_
     }
 }
 
-struct Decoder {
+// Level-3 token forms by first byte: token bytes, and how length and distance sit in the
+// token read as a little-endian number. A table keeps the form choice free of branches.
+struct Form {
+    uint8_t bytes;
+    uint8_t lenShift;
+    uint8_t lenMask;
+    uint8_t lenAdd;
+    uint8_t distShift;
+    uint32_t tokenMask;
+};
+
+constexpr std::array<Form, 256> MakeForms() {
+    std::array<Form, 256> f{};
+    for (int b = 0; b < 256; ++b) {
+        switch (b & 3) {
+            case 0: f[b] = {1, 0, 0, 3, 2, 0xFF}; break;
+            case 1: f[b] = {2, 0, 0, 3, 2, 0xFFFF}; break;
+            case 2: f[b] = {2, 2, 15, 3, 6, 0xFFFF}; break;
+            default:
+                f[b] = (b & 0x7F) != 3 ? Form{3, 2, 31, 2, 7, 0xFFFFFF} : Form{4, 7, 255, 3, 15, 0xFFFFFFFF};
+                break;
+        }
+    }
+    return f;
+}
+
+constexpr std::array<Form, 256> kForms = MakeForms();
+
+// Decoding state, kept in locals of one function so that output stores (which may alias
+// anything) do not force it through memory.
+struct State {
     const uint8_t* src;
     size_t end;  // C: reads stay below this
     size_t pos;
     uint8_t* out;
     size_t total;  // N
-    size_t n = 0;
-    size_t next = 0;  // level 1: first position not yet considered for the table
-    uint32_t* table = nullptr;  // level 1: position + 1, 0 = empty
-
-    QLZ_INLINE void HashUpTo(size_t limit) {
-        while (next + 3 <= limit) {
-            table[Hash(out + next)] = uint32_t(next + 1);
-            ++next;
-        }
-    }
-
-    // The items of one control word. Checked: the input may end inside this run.
-    template <int Level, bool Checked>
-    QLZ_INLINE Status Run(uint32_t cw) {
-        while (cw != 1 && n < total) {
-            if ((cw & 1) == 0) {
-                // A run of literals up to the next match flag (or the sentinel).
-                size_t k = size_t(std::countr_zero(cw));
-                const size_t room = total - n;
-                if (k > room) k = room;
-                if constexpr (Checked) {
-                    if (end - pos < k) return Status::StreamEnded;
-                    std::memcpy(out + n, src + pos, k);
-                } else {
-                    if (room >= 32) {
-                        std::memcpy(out + n, src + pos, 16);
-                        std::memcpy(out + n + 16, src + pos + 16, 16);
-                    } else {
-                        std::memcpy(out + n, src + pos, k);
-                    }
-                }
-                n += k;
-                pos += k;
-                cw >>= k;
-                if constexpr (Level == 1) HashUpTo(n);
-                continue;
-            }
-            size_t len;
-            size_t dist;
-            if constexpr (Level == 1) {
-                if constexpr (Checked) {
-                    if (end - pos < 2) return Status::StreamEnded;
-                }
-                const uint32_t t = uint32_t(src[pos]) | uint32_t(src[pos + 1]) << 8;
-                const uint32_t c = t & 15;
-                if (c != 0) {
-                    len = c + 2;
-                    pos += 2;
-                } else {
-                    if constexpr (Checked) {
-                        if (end - pos < 3) return Status::StreamEnded;
-                    }
-                    len = src[pos + 2];
-                    pos += 3;
-                }
-                const uint32_t slot = table[t >> 4];
-                if (slot == 0) return Status::EmptySlot;
-                dist = n - (slot - 1);
-                if (dist < 3) return Status::BadDistance;
-            } else {
-                uint32_t v;
-                size_t avail = 4;
-                if constexpr (Checked) {
-                    avail = std::min<size_t>(end - pos, 4);
-                    if (avail == 0) return Status::StreamEnded;
-                    v = 0;
-                    for (size_t i = 0; i < avail; ++i) v |= uint32_t(src[pos + i]) << (8 * i);
-                } else {
-                    v = Load32(src + pos);
-                }
-                size_t tokenLen;
-                switch (v & 3) {
-                    case 0:
-                        len = 3;
-                        dist = (v & 0xFF) >> 2;
-                        tokenLen = 1;
-                        break;
-                    case 1:
-                        len = 3;
-                        dist = (v & 0xFFFF) >> 2;
-                        tokenLen = 2;
-                        break;
-                    case 2:
-                        len = ((v >> 2) & 15) + 3;
-                        dist = (v & 0xFFFF) >> 6;
-                        tokenLen = 2;
-                        break;
-                    default:
-                        if ((v & 0x7F) != 3) {
-                            len = ((v >> 2) & 31) + 2;
-                            dist = (v & 0xFFFFFF) >> 7;
-                            tokenLen = 3;
-                        } else {
-                            len = ((v >> 7) & 255) + 3;
-                            dist = v >> 15;
-                            tokenLen = 4;
-                        }
-                        break;
-                }
-                if constexpr (Checked) {
-                    if (tokenLen > avail) return Status::StreamEnded;
-                }
-                pos += tokenLen;
-                if (dist < 3 || dist > n) return Status::BadDistance;
-            }
-            if (len < 3 || len + 4 > total - n) return Status::BadLength;
-            CopyMatch(out, n, dist, len, total);
-            if constexpr (Level == 1) {
-                HashUpTo(n + 3);  // positions up to the match's start, now that its bytes exist
-                next = n + len;   // the inside of a match is never hashed
-            }
-            n += len;
-            cw >>= 1;
-        }
-        return Status::Ok;
-    }
-
-    template <int Level>
-    Status Body() {
-        while (n < total) {
-            if (end - pos < 4) return Status::StreamEnded;
-            const uint32_t cw = Load32(src + pos);
-            pos += 4;
-            if ((cw >> 31) == 0) return Status::BadControlWord;
-            const Status s = (end - pos >= kRunInput) ? Run<Level, false>(cw) : Run<Level, true>(cw);
-            if (s != Status::Ok) return s;
-        }
-        return Status::Ok;
-    }
+    size_t n;
+    size_t next;      // level 1: first position not yet considered for the table
+    uint32_t* table;  // level 1: position + 1, 0 = empty
 };
+
+QLZ_INLINE void HashUpTo(State& s, size_t limit) {
+    size_t next = s.next;
+    const uint8_t* out = s.out;
+    uint32_t* table = s.table;
+    // A 4-byte load reads one byte past the three hashed, so it stops 4 bytes before the end.
+    const size_t wide = std::min(limit, s.total - 1);
+    for (; next + 3 <= wide; ++next) {
+        const uint32_t v = Load32(out + next) & 0xFFFFFF;
+        table[((v >> 12) ^ v) & (kHashValues - 1)] = uint32_t(next + 1);
+    }
+    for (; next + 3 <= limit; ++next) {
+        const uint32_t v = uint32_t(out[next]) | uint32_t(out[next + 1]) << 8 | uint32_t(out[next + 2]) << 16;
+        table[((v >> 12) ^ v) & (kHashValues - 1)] = uint32_t(next + 1);
+    }
+    s.next = next;
+}
+
+// The items of one control word. Checked: the input may end inside this run.
+template <int Level, bool Checked>
+QLZ_INLINE Status Run(State& s, uint32_t cw) {
+    const uint8_t* const src = s.src;
+    uint8_t* const out = s.out;
+    const size_t total = s.total;
+    const size_t end = s.end;
+    size_t pos = s.pos;
+    size_t n = s.n;
+    Status status = Status::Ok;
+    while (cw != 1 && n < total) {
+        if ((cw & 1) == 0) {
+            // A run of literals up to the next match flag (or the sentinel).
+            size_t k = size_t(std::countr_zero(cw));
+            const size_t room = total - n;
+            if (k > room) k = room;
+            if constexpr (Checked) {
+                if (end - pos < k) {
+                    status = Status::StreamEnded;
+                    break;
+                }
+                std::memcpy(out + n, src + pos, k);
+            } else {
+                if (room >= 32) {
+                    std::memcpy(out + n, src + pos, 16);
+                    std::memcpy(out + n + 16, src + pos + 16, 16);
+                } else {
+                    std::memcpy(out + n, src + pos, k);
+                }
+            }
+            n += k;
+            pos += k;
+            cw >>= k;
+            if constexpr (Level == 1) HashUpTo(s, n);
+            continue;
+        }
+        size_t len;
+        size_t dist;
+        if constexpr (Level == 1) {
+            if constexpr (Checked) {
+                if (end - pos < 2) {
+                    status = Status::StreamEnded;
+                    break;
+                }
+            }
+            const uint32_t t = uint32_t(src[pos]) | uint32_t(src[pos + 1]) << 8;
+            const uint32_t c = t & 15;
+            if (c != 0) {
+                len = c + 2;
+                pos += 2;
+            } else {
+                if constexpr (Checked) {
+                    if (end - pos < 3) {
+                        status = Status::StreamEnded;
+                        break;
+                    }
+                }
+                len = src[pos + 2];
+                pos += 3;
+            }
+            const uint32_t slot = s.table[t >> 4];
+            if (slot == 0) {
+                status = Status::EmptySlot;
+                break;
+            }
+            dist = n - (slot - 1);
+            if (dist < 3) {
+                status = Status::BadDistance;
+                break;
+            }
+        } else {
+            uint32_t v;
+            const Form* form;
+            if constexpr (Checked) {
+                const size_t avail = std::min<size_t>(end - pos, 4);
+                if (avail == 0) {
+                    status = Status::StreamEnded;
+                    break;
+                }
+                v = 0;
+                for (size_t i = 0; i < avail; ++i) v |= uint32_t(src[pos + i]) << (8 * i);
+                form = &kForms[v & 0xFF];
+                if (form->bytes > avail) {
+                    status = Status::StreamEnded;
+                    break;
+                }
+            } else {
+                v = Load32(src + pos);
+                form = &kForms[v & 0xFF];
+            }
+            len = ((v >> form->lenShift) & form->lenMask) + form->lenAdd;
+            dist = (v & form->tokenMask) >> form->distShift;
+            pos += form->bytes;
+            if (dist < 3 || dist > n) {
+                status = Status::BadDistance;
+                break;
+            }
+        }
+        if (len < 3 || len + 4 > total - n) {
+            status = Status::BadLength;
+            break;
+        }
+        CopyMatch(out, n, dist, len, total);
+        if constexpr (Level == 1) {
+            s.n = n;
+            HashUpTo(s, n + 3);  // positions up to the match's start, now that its bytes exist
+            s.next = n + len;    // the inside of a match is never hashed
+        }
+        n += len;
+        cw >>= 1;
+    }
+    s.pos = pos;
+    s.n = n;
+    return status;
+}
+
+template <int Level>
+Status Body(const uint8_t* src, size_t end, size_t pos, uint8_t* out, size_t total, uint32_t* table) {
+    State s{src, end, pos, out, total, 0, 0, table};
+    while (s.n < total) {
+        if (end - s.pos < 4) return Status::StreamEnded;
+        const uint32_t cw = Load32(src + s.pos);
+        s.pos += 4;
+        if ((cw >> 31) == 0) return Status::BadControlWord;
+        const Status r = (end - s.pos >= kRunInput) ? Run<Level, false>(s, cw) : Run<Level, true>(s, cw);
+        if (r != Status::Ok) return r;
+    }
+    return Status::Ok;
+}
 
 Status Decode(std::span<const uint8_t> source, const Header& h, std::span<uint8_t> out) {
     if (h.decompressed == 0) return Status::Ok;
@@ -232,13 +285,11 @@ Status Decode(std::span<const uint8_t> source, const Header& h, std::span<uint8_
         std::memcpy(out.data(), src + h.length, h.decompressed);
         return Status::Ok;
     }
-    Decoder d{src, h.compressed, h.length, out.data(), h.decompressed};
     if (((src[0] >> 2) & 3) == 1) {
         std::array<uint32_t, kHashValues> table{};
-        d.table = table.data();
-        return d.Body<1>();
+        return Body<1>(src, h.compressed, h.length, out.data(), h.decompressed, table.data());
     }
-    return d.Body<3>();
+    return Body<3>(src, h.compressed, h.length, out.data(), h.decompressed, nullptr);
 }
 
 }  // namespace
