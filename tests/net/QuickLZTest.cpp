@@ -210,3 +210,27 @@ TEST(QuickLZ, DecompressIntoNeedsTheDeclaredSize) {
     Bytes small(3);
     EXPECT_EQ(QuickLZ::decompressInto(stored, small), Status::OutputSizeMismatch);
 }
+
+// Any header form goes with any size: the same bodies behind the other header decode alike.
+TEST(QuickLZ, BothHeaderFormsCarryTheSameBody) {
+    for (const char* name : {"text-20", "one-100", "pattern-100", "json-255", "one-255"}) {
+        const Bytes input = ReadFile(kFixtures / (std::string(name) + ".in"));
+        for (const char* level : {".l1.qlz", ".l3.qlz"}) {
+            SCOPED_TRACE(std::string(name) + level);
+            const Bytes block = ReadFile(kFixtures / (std::string(name) + level));
+            const size_t hl = *QuickLZ::headerLen(block);
+            const Bytes body(block.begin() + long(hl), block.end());
+            Bytes other;
+            if (hl == 3) {
+                const uint32_t c = uint32_t(9 + body.size()), n = uint32_t(input.size());
+                other = {uint8_t(block[0] | 2), uint8_t(c), uint8_t(c >> 8), uint8_t(c >> 16), uint8_t(c >> 24),
+                         uint8_t(n), uint8_t(n >> 8), uint8_t(n >> 16), uint8_t(n >> 24)};
+            } else {
+                if (3 + body.size() > 255 || input.size() > 255) continue;
+                other = {uint8_t(block[0] & ~2), uint8_t(3 + body.size()), uint8_t(input.size())};
+            }
+            other.insert(other.end(), body.begin(), body.end());
+            EXPECT_EQ(QuickLZ::decompress(other), input);
+        }
+    }
+}
