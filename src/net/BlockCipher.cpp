@@ -17,6 +17,7 @@ namespace {
 // Single DES lives only in OpenSSL's legacy provider. It is loaded once, into a library context
 // of our own, so that the rest of the process keeps OpenSSL's default configuration.
 struct Ciphers {
+    OSSL_LIB_CTX* context = nullptr;  // kept for the life of the process
     EVP_CIPHER* des = nullptr;
     EVP_CIPHER* des3 = nullptr;
     EVP_CIPHER* aes = nullptr;
@@ -34,7 +35,7 @@ const Ciphers& LoadCiphers() {
     static Ciphers ciphers;
     static std::once_flag once;
     std::call_once(once, [] {
-        OSSL_LIB_CTX* ctx = OSSL_LIB_CTX_new();
+        OSSL_LIB_CTX* ctx = ciphers.context = OSSL_LIB_CTX_new();
         if (!ctx || !OSSL_PROVIDER_load(ctx, "default")) {
             engine::Debug::LogError("Crypto: OpenSSL default provider unavailable: " + OpenSslReason());
             return;
