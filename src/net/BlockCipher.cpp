@@ -1,0 +1,98 @@
+#include "net/BlockCipher.h"
+
+#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/provider.h>
+
+#include <climits>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "platform/engine/Debug.h"
+
+namespace game {
+namespace {
+
+// Single DES lives only in OpenSSL's legacy provider. It is loaded once, into a library context
+// of our own, so that the rest of the process keeps OpenSSL's default configuration.
+struct Ciphers {
+    OSSL_LIB_CTX* context = nullptr;  // kept for the life of the process
+    EVP_CIPHER* des = nullptr;
+    EVP_CIPHER* des3 = nullptr;
+    EVP_CIPHER* aes = nullptr;
+};
+
+std::string OpenSslReason() {
+    const unsigned long code = ERR_get_error();
+    ERR_clear_error();
+    if (code == 0) return "unknown cipher failure";
+    const char* reason = ERR_reason_error_string(code);
+    return reason ? reason : "cipher error " + std::to_string(code);
+}
+
+const Ciphers& LoadCiphers() {
+    static Ciphers ciphers;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        OSSL_LIB_CTX* ctx = ciphers.context = OSSL_LIB_CTX_new();
+        if (!ctx || !OSSL_PROVIDER_load(ctx, "default")) {
+            engine::Debug::LogError("Crypto: OpenSSL default provider unavailable: " + OpenSslReason());
+            return;
+        }
+        if (!OSSL_PROVIDER_load(ctx, "legacy"))
+            engine::Debug::LogError("Crypto: OpenSSL legacy provider unavailable, DES disabled: " +
+                                    OpenSslReason());
+        ciphers.des = EVP_CIPHER_fetch(ctx, "DES-CBC", nullptr);
+        ciphers.des3 = EVP_CIPHER_fetch(ctx, "DES-EDE3-CBC", nullptr);
+        ciphers.aes = EVP_CIPHER_fetch(ctx, "AES-128-CBC", nullptr);
+        ERR_clear_error();
+    });
+    return ciphers;
+}
+
+std::optional<std::vector<uint8_t>> Fail(const std::string& why) {
+    engine::Debug::LogError("A Cryptographic error occurred: " + why);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> RunBlockCipher(BlockCipherKind kind, bool encrypt,
+                                                    std::span<const uint8_t> data,
+                                                    std::span<const uint8_t> key,
+                                                    std::span<const uint8_t> iv) {
+    const Ciphers& all = LoadCiphers();
+    const EVP_CIPHER* cipher = kind == BlockCipherKind::DesCbc    ? all.des
+                               : kind == BlockCipherKind::Des3Cbc ? all.des3
+                                                                  : all.aes;
+    const char* name = kind == BlockCipherKind::DesCbc    ? "DES-CBC"
+                       : kind == BlockCipherKind::Des3Cbc ? "DES-EDE3-CBC"
+                                                          : "AES-128-CBC";
+    if (!cipher) return Fail(std::string(name) + " is not available");
+    const size_t keyLen = size_t(EVP_CIPHER_get_key_length(cipher));
+    const size_t ivLen = size_t(EVP_CIPHER_get_iv_length(cipher));
+    if (key.size() != keyLen)
+        return Fail(std::string(name) + " needs a " + std::to_string(keyLen) + "-byte key, got " +
+                    std::to_string(key.size()) + " bytes");
+    if (iv.size() != ivLen)
+        return Fail(std::string(name) + " needs a " + std::to_string(ivLen) + "-byte IV, got " +
+                    std::to_string(iv.size()) + " bytes");
+    const size_t block = size_t(EVP_CIPHER_get_block_size(cipher));
+    if (data.size() > size_t(INT_MAX) - 2 * block) return Fail(std::string(name) + ": input too large");
+
+    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),
+                                                                         &EVP_CIPHER_CTX_free);
+    if (!ctx || EVP_CipherInit_ex2(ctx.get(), cipher, key.data(), iv.data(), encrypt ? 1 : 0, nullptr) != 1)
+        return Fail(std::string(name) + ": " + OpenSslReason());
+    std::vector<uint8_t> out(data.size() + block);
+    int written = 0;
+    int last = 0;
+    if (EVP_CipherUpdate(ctx.get(), out.data(), &written, data.data(), int(data.size())) != 1 ||
+        EVP_CipherFinal_ex(ctx.get(), out.data() + written, &last) != 1)
+        return Fail(std::string(name) + (encrypt ? " encrypt: " : " decrypt: ") + OpenSslReason());
+    out.resize(size_t(written) + size_t(last));
+    return out;
+}
+
+}  // namespace game

@@ -1,0 +1,167 @@
+#include "net/Crypto.h"
+
+#include <string>
+
+#include "net/Aess.h"
+#include "net/ArithmeticStore.h"
+#include "net/CryptoConstant.h"
+#include "net/CryptoUtil.h"
+#include "net/Des.h"
+#include "net/Des3.h"
+#include "platform/engine/Debug.h"
+
+namespace game {
+namespace {
+
+using Bytes = Crypto::Bytes;
+
+// Key length of a type-99 algorithm byte; 0 when the byte names no algorithm.
+size_t RandomKeyLength(int algorithm) {
+    switch (algorithm) {
+        case ArithmeticStore::DES: return CryptoConstant::DES_KEY_LEN;
+        case ArithmeticStore::DES3: return CryptoConstant::DES3_KEY_LEN;
+        case ArithmeticStore::AES: return CryptoConstant::AES_KEY_LEN;
+        default: return 0;
+    }
+}
+
+// A type-99 cipher run: DES and AES take the key as IV, triple-DES the key's first 8 bytes.
+std::optional<Bytes> RunWithKey(int algorithm, bool encrypt, std::span<const uint8_t> key,
+                                std::span<const uint8_t> data) {
+    switch (algorithm) {
+        case ArithmeticStore::DES:
+            return encrypt ? Des::Encrypt(data, key, key) : Des::Decrypt(data, key, key);
+        case ArithmeticStore::DES3: {
+            const auto iv = key.first(CryptoConstant::DES_IV_LEN);
+            return encrypt ? Des3::Des3EncodeCBC(key, iv, data) : Des3::Des3DecodeCBC(key, iv, data);
+        }
+        case ArithmeticStore::AES:
+            return encrypt ? Aess::Encrypt(data, key, key) : Aess::Decrypt(data, key, key);
+        default: return std::nullopt;
+    }
+}
+
+Bytes WithLength(std::span<const uint8_t> body, std::span<const uint8_t> prefix = {}) {
+    Bytes frame;
+    frame.reserve(4 + prefix.size() + body.size());
+    const auto length = CryptoUtil::int2bytes(int32_t(prefix.size() + body.size()));
+    frame.insert(frame.end(), length.begin(), length.end());
+    frame.insert(frame.end(), prefix.begin(), prefix.end());
+    frame.insert(frame.end(), body.begin(), body.end());
+    return frame;
+}
+
+bool IsCipherType(int type) {
+    return type == ArithmeticStore::DES || type == ArithmeticStore::DES3 || type == ArithmeticStore::AES;
+}
+
+std::optional<Bytes> Dropped(int type, size_t length, const char* why) {
+    engine::Debug::LogError("Crypto: dropped a received message of " + std::to_string(length) +
+                            " bytes (encryption type " + std::to_string(type) + "): " + why);
+    return std::nullopt;
+}
+
+// Splits a type-99 payload (algorithm, key, ciphertext) and deciphers it.
+std::optional<Bytes> DecryptRandom(std::span<const uint8_t> payload, size_t reportedLength) {
+    if (payload.empty()) throw CryptoFrameError("type-99 payload without its algorithm byte");
+    const int algorithm = payload[0];
+    const size_t keyLen = RandomKeyLength(algorithm);
+    if (keyLen == 0) return Dropped(ArithmeticStore::RANDOM, reportedLength, "unknown algorithm byte");
+    if (payload.size() < 1 + keyLen)
+        throw CryptoFrameError("type-99 payload of " + std::to_string(payload.size()) +
+                               " bytes is shorter than its key");
+    auto plain = RunWithKey(algorithm, false, payload.subspan(1, keyLen), payload.subspan(1 + keyLen));
+    if (!plain) return Dropped(ArithmeticStore::RANDOM, reportedLength, "the cipher rejected it");
+    return plain;
+}
+
+}  // namespace
+
+std::optional<Bytes> Crypto::EncryptMessage(int cryptoType, std::span<const uint8_t> message) {
+    if (cryptoType <= 0) return Bytes(message.begin(), message.end());
+    if (message.size() < 4) {
+        engine::Debug::LogError("Crypto: frame of " + std::to_string(message.size()) + " bytes has no length");
+        return std::nullopt;
+    }
+    const int32_t length = CryptoUtil::bytes2int(message);
+    if (length < 0 || size_t(length) > message.size() - 4) {
+        engine::Debug::LogError("Crypto: frame length " + std::to_string(length) + " does not fit its " +
+                                std::to_string(message.size()) + " bytes");
+        return std::nullopt;
+    }
+    const auto payload = message.subspan(4, size_t(length));
+    if (cryptoType == ArithmeticStore::RANDOM) {
+        try {
+            const int algorithm = ArithmeticStore::RandomArithmetic();
+            const Bytes key = CryptoUtil::getRandomKey(int(RandomKeyLength(algorithm)));
+            auto cipher = RunWithKey(algorithm, true, key, payload);
+            if (!cipher) return std::nullopt;
+            Bytes head;
+            head.reserve(1 + key.size());
+            head.push_back(uint8_t(algorithm));
+            head.insert(head.end(), key.begin(), key.end());
+            return WithLength(*cipher, head);
+        } catch (const std::exception& e) {
+            engine::Debug::LogError(std::string("Crypto: no frame: ") + e.what());
+            return std::nullopt;
+        }
+    }
+    if (!IsCipherType(cryptoType)) {
+        engine::Debug::LogError("Crypto: cannot encrypt with unknown encryption type " + std::to_string(cryptoType));
+        return std::nullopt;
+    }
+    auto cipher = Encrypt(cryptoType, payload);
+    if (!cipher) return std::nullopt;
+    return WithLength(*cipher);
+}
+
+std::optional<Bytes> Crypto::DecryptCutLenMessage(int cryptoType, std::span<const uint8_t> message) {
+    if (message.empty()) return std::nullopt;
+    if (cryptoType <= 0) return Bytes(message.begin(), message.end());
+    if (cryptoType == ArithmeticStore::RANDOM) return DecryptRandom(message, message.size());
+    if (!IsCipherType(cryptoType)) return Dropped(cryptoType, message.size(), "unknown encryption type");
+    auto plain = Decrypt(cryptoType, message);
+    if (!plain) return Dropped(cryptoType, message.size(), "the cipher rejected it");
+    return plain;
+}
+
+std::optional<Bytes> Crypto::DecryptMessage(int cryptoType, std::span<const uint8_t> message) {
+    if (cryptoType <= 0) return Bytes(message.begin(), message.end());
+    if (message.size() < 4) throw CryptoFrameError("frame without its length");
+    const int32_t length = CryptoUtil::bytes2int(message);
+    if (length < 0 || size_t(length) > message.size() - 4)
+        throw CryptoFrameError("frame length " + std::to_string(length) + " does not fit its " +
+                               std::to_string(message.size()) + " bytes");
+    const auto payload = message.subspan(4, size_t(length));
+    std::optional<Bytes> plain;
+    if (cryptoType == ArithmeticStore::RANDOM) {
+        plain = DecryptRandom(payload, message.size());
+    } else if (!IsCipherType(cryptoType)) {
+        return Dropped(cryptoType, message.size(), "unknown encryption type");
+    } else {
+        plain = Decrypt(cryptoType, payload);
+        if (!plain) return Dropped(cryptoType, message.size(), "the cipher rejected it");
+    }
+    if (!plain) return std::nullopt;
+    return WithLength(*plain);
+}
+
+std::optional<Bytes> Crypto::Encrypt(int cryptoType, std::span<const uint8_t> data) {
+    switch (cryptoType) {
+        case ArithmeticStore::DES: return Des::Encrypt(data);
+        case ArithmeticStore::DES3: return Des3::Encrypt(data);
+        case ArithmeticStore::AES: return Aess::Encrypt(data);
+        default: return std::nullopt;
+    }
+}
+
+std::optional<Bytes> Crypto::Decrypt(int cryptoType, std::span<const uint8_t> data) {
+    switch (cryptoType) {
+        case ArithmeticStore::DES: return Des::Decrypt(data);
+        case ArithmeticStore::DES3: return Des3::Decrypt(data);
+        case ArithmeticStore::AES: return Aess::Decrypt(data);
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace game
