@@ -1,0 +1,251 @@
+#include "net/MessageCode.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <mutex>
+
+#include "platform/engine/Debug.h"
+
+namespace game {
+
+namespace {
+
+void WritePlain(const FieldAccessor& f, const ProtocolRecord& object, std::vector<uint8_t>& out, bool little) {
+    const void* p = f.cref(object);
+    switch (f.type) {
+        case WireType::Byte: out.push_back(*static_cast<const uint8_t*>(p)); break;
+        case WireType::Int16: wire::Put(out, *static_cast<const int16_t*>(p), little); break;
+        case WireType::Int32: wire::Put(out, *static_cast<const int32_t*>(p), little); break;
+        case WireType::Int64: wire::Put(out, *static_cast<const int64_t*>(p), little); break;
+        case WireType::Single: wire::Put(out, *static_cast<const float*>(p), little); break;
+        case WireType::Double: wire::Put(out, *static_cast<const double*>(p), little); break;
+        case WireType::String: wire::PutString(out, *static_cast<const std::string*>(p), little); break;
+        case WireType::List:
+        case WireType::Record: break;
+    }
+}
+
+void ReadPlain(const FieldAccessor& f, ProtocolRecord& object, ByteReader& in, bool little) {
+    void* p = f.ref(object);
+    switch (f.type) {
+        case WireType::Byte: *static_cast<uint8_t*>(p) = wire::GetByte(in); break;
+        case WireType::Int16: *static_cast<int16_t*>(p) = wire::Get<int16_t>(in, little); break;
+        case WireType::Int32: *static_cast<int32_t*>(p) = wire::Get<int32_t>(in, little); break;
+        case WireType::Int64: *static_cast<int64_t*>(p) = wire::Get<int64_t>(in, little); break;
+        case WireType::Single: *static_cast<float*>(p) = wire::Get<float>(in, little); break;
+        case WireType::Double: *static_cast<double*>(p) = wire::Get<double>(in, little); break;
+        case WireType::String: *static_cast<std::string*>(p) = wire::GetString(in, little); break;
+        case WireType::List:
+        case WireType::Record: break;
+    }
+}
+
+[[noreturn]] void BadCount(const FieldAccessor& f, const std::string& shown) {
+    throw CodecError("count field " + f.name + " holds " + shown + ", not an int");
+}
+
+// The already decoded value of a count field as an int (its decimal text read back).
+int32_t ReadCount(const FieldAccessor& f, const ProtocolRecord& object) {
+    const void* p = f.cref(object);
+    auto integral = [&](double v) -> int32_t {
+        if (!(v == std::floor(v)) || v < std::numeric_limits<int32_t>::min() ||
+            v > std::numeric_limits<int32_t>::max()) {
+            BadCount(f, std::to_string(v));
+        }
+        return static_cast<int32_t>(v);
+    };
+    switch (f.type) {
+        case WireType::Byte: return *static_cast<const uint8_t*>(p);
+        case WireType::Int16: return *static_cast<const int16_t*>(p);
+        case WireType::Int32: return *static_cast<const int32_t*>(p);
+        case WireType::Int64: {
+            int64_t v = *static_cast<const int64_t*>(p);
+            if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) {
+                BadCount(f, std::to_string(v));
+            }
+            return static_cast<int32_t>(v);
+        }
+        case WireType::Single: return integral(*static_cast<const float*>(p));
+        case WireType::Double: return integral(*static_cast<const double*>(p));
+        case WireType::String: {
+            std::string_view s = *static_cast<const std::string*>(p);
+            while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+            while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+            if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+            int32_t v = 0;
+            auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+            if (s.empty() || ec != std::errc() || end != s.data() + s.size()) BadCount(f, "\"" + std::string(s) + "\"");
+            return v;
+        }
+        case WireType::List:
+        case WireType::Record: break;
+    }
+    BadCount(f, "a record");
+}
+
+// "a002" for the key "40962"; a list element's key reports its top-level message.
+std::string HexId(std::string_view key) {
+    std::string_view top = key.substr(0, key.find('-'));
+    int64_t id = 0;
+    auto [end, ec] = std::from_chars(top.data(), top.data() + top.size(), id);
+    if (ec != std::errc() || end != top.data() + top.size()) return std::string(top);
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, static_cast<uint64_t>(static_cast<uint32_t>(id)), 16);
+    return std::string(buf, r.ptr);
+}
+
+}  // namespace
+
+MessageCode::MessageCode(std::string serviceName) : serviceName(std::move(serviceName)) {}
+
+size_t MessageCode::PlansBuilt() const {
+    std::shared_lock guard(_lock);
+    return plansBuilt_;
+}
+
+const FieldPlan& MessageCode::PlanFor(PlanTable& table, std::string_view key, const ProtocolRecord& object) {
+    const RecordClass* cls = &object.GetRecordClass();
+    {
+        std::shared_lock guard(_lock);
+        auto it = table.find(key);
+        if (it != table.end()) {
+            for (const auto& plan : it->second) {
+                if (plan->cls == cls) return *plan;
+            }
+        }
+    }
+    std::unique_lock guard(_lock);
+    auto it = table.find(key);
+    if (it == table.end()) it = table.emplace(std::string(key), std::vector<std::unique_ptr<FieldPlan>>{}).first;
+    for (const auto& plan : it->second) {
+        if (plan->cls == cls) return *plan;
+    }
+    it->second.push_back(BuildFieldPlan(std::string(key), *cls, object.getSequnce()));
+    ++plansBuilt_;
+    return *it->second.back();
+}
+
+const FieldPlan& MessageCode::getMessageHeadSeq(const MessageHead& head) {
+    return PlanFor(msgHeadSeq, serviceName, head);
+}
+
+const FieldPlan& MessageCode::getMessageBodySeq(std::string_view protocolId, const MessageBody& body) {
+    return PlanFor(msgBodySeq, protocolId, body);
+}
+
+const FieldPlan& MessageCode::ChildPlan(const FieldPlan& parent, const PlanStep& step, const RecordClass& cls,
+                                        bool decoding) {
+    std::atomic<const FieldPlan*>& slot = decoding ? step.decodeChild : step.encodeChild;
+    const FieldPlan* cached = slot.load(std::memory_order_acquire);
+    if (cached && cached->cls == &cls) return *cached;
+    std::string key = parent.key + "-" + parent.entries[step.entry + (decoding ? 1 : 0)];
+    std::shared_ptr<ProtocolRecord> sample = cls.Create();
+    const FieldPlan& plan = PlanFor(msgBodySeq, key, *sample);
+    slot.store(&plan, std::memory_order_release);
+    return plan;
+}
+
+void MessageCode::Encode(const FieldPlan& plan, const ProtocolRecord& object, std::vector<uint8_t>& out, int depth) {
+    if (depth > kMaxDepth) throw CodecError("records nested deeper than " + std::to_string(kMaxDepth));
+    for (const PlanStep& step : plan.steps) {
+        switch (step.op) {
+            case PlanStep::Op::Plain: WritePlain(*step.field, object, out, step.little); break;
+            case PlanStep::Op::List: {
+                size_t n = step.field->listSize(object);
+                for (size_t i = 0; i < n; ++i) {
+                    const ProtocolRecord* element = step.field->listAt(object, i);
+                    if (element == &object) continue;  // a list holding its own record skips it
+                    if (!element) throw CodecError("list " + step.field->name + " holds an absent record");
+                    Encode(ChildPlan(plan, step, element->GetRecordClass(), false), *element, out, depth + 1);
+                }
+                break;
+            }
+            case PlanStep::Op::Record: {
+                // Written as its fields; an absent record as a default one, so the reader stays in step.
+                const ProtocolRecord* nested = step.field->recordGet(object);
+                std::shared_ptr<ProtocolRecord> fallback;
+                if (!nested && step.elementClass) nested = (fallback = step.elementClass->Create()).get();
+                if (nested) Encode(ChildPlan(plan, step, nested->GetRecordClass(), false), *nested, out, depth + 1);
+                break;
+            }
+            case PlanStep::Op::Skip: break;
+            case PlanStep::Op::Fail:
+                if (step.missingAccessor) {
+                    engine::Debug::LogError(plan.entries[step.entry] + "  : " + std::to_string(plan.entries.size()));
+                }
+                throw CodecError(step.failure);
+        }
+    }
+}
+
+void MessageCode::Decode(const FieldPlan& plan, ProtocolRecord& object, ByteReader& in, int depth) {
+    for (const PlanStep& step : plan.steps) {
+        switch (step.op) {
+            case PlanStep::Op::Plain: ReadPlain(*step.field, object, in, step.little); break;
+            case PlanStep::Op::List: {
+                if (!step.countField) throw CodecError(step.failure);
+                int32_t count = ReadCount(*step.countField, object);
+                std::vector<std::shared_ptr<MessageBody>> items;
+                if (count > 0) {
+                    if (!step.elementClass) throw CodecError(step.elementFailure);
+                    if (depth >= kMaxDepth) throw CodecError("records nested deeper than " + std::to_string(kMaxDepth));
+                    const FieldPlan& child = ChildPlan(plan, step, *step.elementClass, true);
+                    size_t claimed = static_cast<size_t>(count);
+                    items.reserve(claimed < in.Remaining() ? claimed : in.Remaining());
+                    for (size_t i = 0; i < claimed; ++i) {
+                        // Every element takes at least one byte: a count the body cannot hold is hostile.
+                        if (in.Remaining() < claimed - i) {
+                            throw CodecError("list " + step.field->name + " claims " + std::to_string(claimed) +
+                                             " elements but the body has " + std::to_string(in.Remaining()) +
+                                             " bytes left for the last " + std::to_string(claimed - i));
+                        }
+                        auto item = std::static_pointer_cast<MessageBody>(step.elementClass->Create());
+                        Decode(child, *item, in, depth + 1);
+                        items.push_back(std::move(item));
+                    }
+                }
+                step.field->listAssign(object, std::move(items));
+                break;
+            }
+            case PlanStep::Op::Record: {
+                if (!step.elementClass) throw CodecError(step.elementFailure);
+                if (depth >= kMaxDepth) throw CodecError("records nested deeper than " + std::to_string(kMaxDepth));
+                auto item = std::static_pointer_cast<MessageBody>(step.elementClass->Create());
+                Decode(ChildPlan(plan, step, *step.elementClass, true), *item, in, depth + 1);
+                step.field->recordAssign(object, std::move(item));
+                break;
+            }
+            case PlanStep::Op::Skip: break;
+            case PlanStep::Op::Fail: throw CodecError(step.failure);
+        }
+    }
+}
+
+std::vector<uint8_t> MessageCode::setMessageSteam(const Message& message) {
+    if (!message.header) throw CodecError("message without head");
+    std::vector<uint8_t> stream;
+    Encode(getMessageHeadSeq(*message.header), *message.header, stream, 0);
+    if (message.body) setMessageBody(stream, std::to_string(message.header->getProtocolId()), *message.body);
+    return stream;
+}
+
+void MessageCode::setMessageBody(std::vector<uint8_t>& stream, std::string_view protocolId,
+                                 const MessageBody& messageBody) {
+    Encode(getMessageBodySeq(protocolId, messageBody), messageBody, stream, 0);
+}
+
+void MessageCode::getMessageHead(ByteReader& stream, MessageHead& messageHead) {
+    Decode(getMessageHeadSeq(messageHead), messageHead, stream, 0);
+}
+
+void MessageCode::getMessageBody(ByteReader& stream, std::string_view protocolId, MessageBody& messageBody) {
+    try {
+        Decode(getMessageBodySeq(protocolId, messageBody), messageBody, stream, 0);
+    } catch (const std::exception& e) {
+        engine::Debug::Log("Exception throw when parse:0x" + HexId(protocolId) + " MessageBody" +
+                           messageBody.GetRecordClass().Name() + " Exception:" + e.what());
+    }
+}
+
+}  // namespace game
