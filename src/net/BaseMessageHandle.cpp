@@ -69,6 +69,12 @@ size_t IllFormedLength(const uint8_t* p, size_t max) {
 
 std::string DecodeUtf8(const uint8_t* data, size_t size) {
     size_t i = 0;
+    while (i + 8 <= size) {  // ASCII runs eight bytes at a time
+        uint64_t chunk;
+        std::memcpy(&chunk, data + i, 8);
+        if (chunk & 0x8080808080808080ull) break;
+        i += 8;
+    }
     while (i < size) {  // fast path: stay on the copy as long as everything is well-formed
         size_t n = SequenceLength(data + i, size - i);
         if (n == 0) break;

@@ -97,41 +97,92 @@ std::string HexId(std::string_view key) {
 
 }  // namespace
 
-MessageCode::MessageCode(std::string serviceName) : serviceName(std::move(serviceName)) {}
+// Open addressing over plan pointers. Writers (under the codec's lock) fill empty slots and
+// publish a larger copy when half full; readers load the current array and probe without any
+// lock. Arrays are kept until the codec dies, so a reader on an older one stays safe.
+class MessageCode::PlanTable {
+public:
+    PlanTable() { Grow(64); }
 
-size_t MessageCode::PlansBuilt() const {
-    std::shared_lock guard(_lock);
-    return plansBuilt_;
-}
+    const FieldPlan* Find(std::string_view key, const RecordClass* cls) const {
+        const Slots* slots = current_.load(std::memory_order_acquire);
+        size_t mask = slots->size - 1;
+        for (size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
+            const FieldPlan* plan = slots->at[i].load(std::memory_order_acquire);
+            if (!plan) return nullptr;
+            if (plan->cls == cls && plan->key == key) return plan;
+        }
+    }
+
+    // Caller holds the codec's lock.
+    const FieldPlan& Add(std::unique_ptr<FieldPlan> plan) {
+        Slots* slots = current_.load(std::memory_order_relaxed);
+        if (2 * (plans_.size() + 1) > slots->size) slots = Grow(2 * slots->size);
+        Insert(*slots, plan.get());
+        plans_.push_back(std::move(plan));
+        return *plans_.back();
+    }
+
+private:
+    struct Slots {
+        explicit Slots(size_t n) : size(n), at(new std::atomic<const FieldPlan*>[n]) {
+            for (size_t i = 0; i < n; ++i) at[i].store(nullptr, std::memory_order_relaxed);
+        }
+        size_t size;
+        std::unique_ptr<std::atomic<const FieldPlan*>[]> at;
+    };
+
+    static size_t Hash(std::string_view key) {
+        uint64_t h = 1469598103934665603ull;  // FNV-1a: keys are short decimal texts
+        for (unsigned char c : key) h = (h ^ c) * 1099511628211ull;
+        return static_cast<size_t>(h ^ (h >> 29));
+    }
+
+    static void Insert(Slots& slots, const FieldPlan* plan) {
+        size_t mask = slots.size - 1;
+        size_t i = Hash(plan->key) & mask;
+        while (slots.at[i].load(std::memory_order_relaxed)) i = (i + 1) & mask;
+        slots.at[i].store(plan, std::memory_order_release);
+    }
+
+    Slots* Grow(size_t size) {
+        auto next = std::make_unique<Slots>(size);
+        for (const auto& plan : plans_) Insert(*next, plan.get());
+        Slots* published = next.get();
+        retired_.push_back(std::move(next));
+        current_.store(published, std::memory_order_release);
+        return published;
+    }
+
+    std::atomic<Slots*> current_{nullptr};
+    std::vector<std::unique_ptr<Slots>> retired_;
+    std::vector<std::unique_ptr<FieldPlan>> plans_;
+};
+
+MessageCode::MessageCode(std::string serviceName)
+    : serviceName(std::move(serviceName)),
+      msgHeadSeq(std::make_unique<PlanTable>()),
+      msgBodySeq(std::make_unique<PlanTable>()) {}
+
+MessageCode::~MessageCode() = default;
+
+size_t MessageCode::PlansBuilt() const { return plansBuilt_.load(); }
 
 const FieldPlan& MessageCode::PlanFor(PlanTable& table, std::string_view key, const ProtocolRecord& object) {
     const RecordClass* cls = &object.GetRecordClass();
-    {
-        std::shared_lock guard(_lock);
-        auto it = table.find(key);
-        if (it != table.end()) {
-            for (const auto& plan : it->second) {
-                if (plan->cls == cls) return *plan;
-            }
-        }
-    }
-    std::unique_lock guard(_lock);
-    auto it = table.find(key);
-    if (it == table.end()) it = table.emplace(std::string(key), std::vector<std::unique_ptr<FieldPlan>>{}).first;
-    for (const auto& plan : it->second) {
-        if (plan->cls == cls) return *plan;
-    }
-    it->second.push_back(BuildFieldPlan(std::string(key), *cls, object.getSequnce()));
+    if (const FieldPlan* plan = table.Find(key, cls)) return *plan;
+    std::lock_guard guard(_lock);
+    if (const FieldPlan* plan = table.Find(key, cls)) return *plan;
     ++plansBuilt_;
-    return *it->second.back();
+    return table.Add(BuildFieldPlan(std::string(key), *cls, object.getSequnce()));
 }
 
 const FieldPlan& MessageCode::getMessageHeadSeq(const MessageHead& head) {
-    return PlanFor(msgHeadSeq, serviceName, head);
+    return PlanFor(*msgHeadSeq, serviceName, head);
 }
 
 const FieldPlan& MessageCode::getMessageBodySeq(std::string_view protocolId, const MessageBody& body) {
-    return PlanFor(msgBodySeq, protocolId, body);
+    return PlanFor(*msgBodySeq, protocolId, body);
 }
 
 const FieldPlan& MessageCode::ChildPlan(const FieldPlan& parent, const PlanStep& step, const RecordClass& cls,
@@ -141,7 +192,7 @@ const FieldPlan& MessageCode::ChildPlan(const FieldPlan& parent, const PlanStep&
     if (cached && cached->cls == &cls) return *cached;
     std::string key = parent.key + "-" + parent.entries[step.entry + (decoding ? 1 : 0)];
     std::shared_ptr<ProtocolRecord> sample = cls.Create();
-    const FieldPlan& plan = PlanFor(msgBodySeq, key, *sample);
+    const FieldPlan& plan = PlanFor(*msgBodySeq, key, *sample);
     slot.store(&plan, std::memory_order_release);
     return plan;
 }

@@ -12,10 +12,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <shared_mutex>
+#include <atomic>
+#include <mutex>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "net/ByteReader.h"
@@ -65,13 +65,10 @@ public:
     // Deepest nesting of lists and records decoded; deeper input fails the message.
     static constexpr int kMaxDepth = 32;
 
+    ~MessageCode();
+
 private:
-    struct KeyHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    using PlanTable =
-        std::unordered_map<std::string, std::vector<std::unique_ptr<FieldPlan>>, KeyHash, std::equal_to<>>;
+    class PlanTable;  // insert-only table of plans by key; lookups take no lock
 
     const FieldPlan& PlanFor(PlanTable& table, std::string_view key, const ProtocolRecord& object);
     const FieldPlan& ChildPlan(const FieldPlan& parent, const PlanStep& step, const RecordClass& cls, bool decoding);
@@ -79,10 +76,10 @@ private:
     void Decode(const FieldPlan& plan, ProtocolRecord& object, ByteReader& in, int depth);
 
     std::string serviceName;
-    mutable std::shared_mutex _lock;
-    PlanTable msgHeadSeq;  // service name -> head plan
-    PlanTable msgBodySeq;  // message key -> record plans
-    size_t plansBuilt_ = 0;
+    std::mutex _lock;                      // held only while a plan is added
+    std::unique_ptr<PlanTable> msgHeadSeq;  // service name -> head plan
+    std::unique_ptr<PlanTable> msgBodySeq;  // message key -> record plans
+    std::atomic<size_t> plansBuilt_{0};
 };
 
 }  // namespace game
