@@ -67,20 +67,22 @@ size_t IllFormedLength(const uint8_t* p, size_t max) {
 
 }  // namespace
 
-std::string DecodeUtf8(const uint8_t* data, size_t size) {
+void DecodeUtf8Into(std::string& out, const uint8_t* data, size_t size) {
     size_t i = 0;
-    while (i + 8 <= size) {  // ASCII runs eight bytes at a time
-        uint64_t chunk;
-        std::memcpy(&chunk, data + i, 8);
-        if (chunk & 0x8080808080808080ull) break;
-        i += 8;
-    }
-    while (i < size) {  // fast path: stay on the copy as long as everything is well-formed
+    for (;;) {  // fast path: stay on the copy as long as everything is well-formed
+        while (i + 8 <= size) {  // ASCII runs eight bytes at a time
+            uint64_t chunk;
+            std::memcpy(&chunk, data + i, 8);
+            if (chunk & 0x8080808080808080ull) break;
+            i += 8;
+        }
+        while (i < size && data[i] < 0x80) ++i;
+        if (i == size) break;
         size_t n = SequenceLength(data + i, size - i);
         if (n == 0) break;
         i += n;
     }
-    std::string out(reinterpret_cast<const char*>(data), i);
+    out.assign(reinterpret_cast<const char*>(data), i);
     while (i < size) {
         size_t n = SequenceLength(data + i, size - i);
         if (n) {
@@ -91,6 +93,11 @@ std::string DecodeUtf8(const uint8_t* data, size_t size) {
             i += IllFormedLength(data + i, size - i);
         }
     }
+}
+
+std::string DecodeUtf8(const uint8_t* data, size_t size) {
+    std::string out;
+    DecodeUtf8Into(out, data, size);
     return out;
 }
 
@@ -108,7 +115,7 @@ void PutString(std::vector<uint8_t>& out, std::string_view text, bool little) {
     }
 }
 
-std::string GetString(ByteReader& in, bool little) {
+void GetStringInto(ByteReader& in, bool little, std::string& out) {
     if (!little) {
         int16_t length = Get<int16_t>(in, false);
         if (length < 0) {
@@ -116,21 +123,27 @@ std::string GetString(ByteReader& in, bool little) {
         }
         size_t n = static_cast<size_t>(length);
         if (in.Remaining() >= n) {
-            std::string s = DecodeUtf8(in.Current(), n);
+            DecodeUtf8Into(out, in.Current(), n);
             in.Seek(in.Position() + n);
-            return s;
+            return;
         }
         std::vector<uint8_t> buf(n, 0);  // bytes missing at the end stay zero
         in.Read(buf.data(), n);
-        return DecodeUtf8(buf.data(), n);
+        DecodeUtf8Into(out, buf.data(), n);
+        return;
     }
     const uint8_t* start = in.Current();
     size_t avail = in.Remaining();
     const void* zero = avail ? std::memchr(start, 0, avail) : nullptr;
     size_t n = zero ? static_cast<size_t>(static_cast<const uint8_t*>(zero) - start) : avail;
-    std::string s = DecodeUtf8(start, n);
+    DecodeUtf8Into(out, start, n);
     in.Seek(in.Position() + n + (zero ? 1 : 0));
-    return s;
+}
+
+std::string GetString(ByteReader& in, bool little) {
+    std::string out;
+    GetStringInto(in, little, out);
+    return out;
 }
 
 }  // namespace wire

@@ -19,6 +19,8 @@ public:
     size_t Remaining() const { return data_.size() - pos_; }       // bytes still unread
     void Seek(size_t position) { pos_ = position < data_.size() ? position : data_.size(); }
     const uint8_t* Current() const { return data_.data() + pos_; }  // next unread byte
+    // Moves past `count` bytes; `count` must not exceed Remaining().
+    void Advance(size_t count) { pos_ += count; }
 
     // The next byte, or -1 at the end (the position then stays).
     int ReadByte() { return pos_ < data_.size() ? data_[pos_++] : -1; }

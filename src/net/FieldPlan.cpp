@@ -44,6 +44,22 @@ bool Accepts(const FieldAccessor& field, const RecordClass& element) {
 
 }  // namespace
 
+PlanStep::Code PlainCode(WireType type, bool little) {
+    using C = PlanStep::Code;
+    switch (type) {
+        case WireType::Byte: return C::Byte;
+        case WireType::Int16: return little ? C::Int16L : C::Int16B;
+        case WireType::Int32: return little ? C::Int32L : C::Int32B;
+        case WireType::Int64: return little ? C::Int64L : C::Int64B;
+        case WireType::Single: return little ? C::SingleL : C::SingleB;
+        case WireType::Double: return little ? C::DoubleL : C::DoubleB;
+        case WireType::String: return little ? C::StringL : C::StringB;
+        case WireType::List: return C::List;
+        case WireType::Record: return C::Record;
+    }
+    return C::Fail;
+}
+
 std::unique_ptr<FieldPlan> BuildFieldPlan(std::string key, const RecordClass& cls, const ProtocolSequence& seq) {
     auto plan = std::make_unique<FieldPlan>();
     plan->key = std::move(key);
@@ -52,11 +68,13 @@ std::unique_ptr<FieldPlan> BuildFieldPlan(std::string key, const RecordClass& cl
     const std::vector<std::string>& list = seq.getList();
     // Upper-cased plain names already declared, for the count-before-list and twice checks.
     std::unordered_map<std::string, size_t> declared;
+    plan->steps = std::vector<PlanStep>(list.size() / 2);
+    size_t next = 0;
 
     for (size_t i = 0; i + 1 < list.size(); i += 2) {
         const std::string& descriptor = list[i];
         const std::string& marker = list[i + 1];
-        PlanStep& step = plan->steps.emplace_back();
+        PlanStep& step = plan->steps[next++];
         step.little = marker != "0";
         step.entry = plan->entries.size();
         std::string text;
@@ -149,12 +167,22 @@ std::unique_ptr<FieldPlan> BuildFieldPlan(std::string key, const RecordClass& cl
                                          "\" is a list or record declared as a plain field");
             } else {
                 step.op = PlanStep::Op::Plain;
+                step.type = step.field->type;
+                step.ref = step.field->ref;
+                step.cref = step.field->cref;
                 plan->minimumSize += PlainSize(step.field->type, step.little);
             }
         }
         if (step.op == PlanStep::Op::Fail) plan->problems.push_back(step.failure);
         if (step.field && !declared.emplace(step.field->upperName, i).second) {
             plan->problems.push_back(cls.Name() + ": field \"" + fieldName + "\" is declared twice");
+        }
+        switch (step.op) {
+            case PlanStep::Op::Plain: step.code = PlainCode(step.type, step.little); break;
+            case PlanStep::Op::List: step.code = PlanStep::Code::List; break;
+            case PlanStep::Op::Record: step.code = PlanStep::Code::Record; break;
+            case PlanStep::Op::Skip: step.code = PlanStep::Code::Skip; break;
+            case PlanStep::Op::Fail: step.code = PlanStep::Code::Fail; break;
         }
         plan->entries.push_back("GET" + text);
         plan->entries.push_back("SET" + text);

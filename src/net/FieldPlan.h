@@ -7,7 +7,6 @@
 // when reached) and are listed in `problems` for the registry check.
 #include <atomic>
 #include <cstddef>
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,8 +26,17 @@ struct PlanStep {
         Skip,    // declared plain, but the field is a list or record: not on the wire
         Fail,    // a field the class cannot serve (no accessor, wrong kind)
     };
+    // What the codec does, byte order included, in one switch.
+    enum class Code : uint8_t {
+        Byte, Int16B, Int16L, Int32B, Int32L, Int64B, Int64L, SingleB, SingleL, DoubleB, DoubleL,
+        StringB, StringL, List, Record, Skip, Fail,
+    };
     Op op = Op::Fail;
+    Code code = Code::Fail;
+    WireType type = WireType::Int32;           // Plain: the field's wire type
     bool little = false;                       // marker other than "0"
+    void* (*ref)(ProtocolRecord&) = nullptr;               // Plain: the member
+    const void* (*cref)(const ProtocolRecord&) = nullptr;  // Plain: the member, read-only
     bool missingAccessor = false;              // Fail because no field has the declared name
     const FieldAccessor* field = nullptr;      // Plain, List, Record
     const FieldAccessor* countField = nullptr; // List; nullptr when the count cannot be read
@@ -47,10 +55,13 @@ public:
     const RecordClass* cls = nullptr;   // the class the plan was built for
     std::vector<std::string> entries;   // two texts per field: "GET" + plan text, "SET" + plan text
     std::vector<std::string> endians;   // the marker of each entry
-    std::deque<PlanStep> steps;         // one per declared field, in wire order
+    std::vector<PlanStep> steps;        // one per declared field, in wire order (sized once)
     std::vector<std::string> problems;  // declaration mistakes, for the registry check
     size_t minimumSize = 0;             // bytes of the plain fields' shortest well-formed encoding
 };
+
+// The step code of a plain field of `type` with the given byte order.
+PlanStep::Code PlainCode(WireType type, bool little);
 
 // Prepares the declaration `seq` of class `cls` under `key`.
 std::unique_ptr<FieldPlan> BuildFieldPlan(std::string key, const RecordClass& cls, const ProtocolSequence& seq);

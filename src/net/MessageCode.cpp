@@ -11,9 +11,10 @@ namespace game {
 
 namespace {
 
-void WritePlain(const FieldAccessor& f, const ProtocolRecord& object, std::vector<uint8_t>& out, bool little) {
-    const void* p = f.cref(object);
-    switch (f.type) {
+inline void WritePlain(const PlanStep& step, const ProtocolRecord& object, std::vector<uint8_t>& out) {
+    const void* p = step.cref(object);
+    bool little = step.little;
+    switch (step.type) {
         case WireType::Byte: out.push_back(*static_cast<const uint8_t*>(p)); break;
         case WireType::Int16: wire::Put(out, *static_cast<const int16_t*>(p), little); break;
         case WireType::Int32: wire::Put(out, *static_cast<const int32_t*>(p), little); break;
@@ -21,21 +22,6 @@ void WritePlain(const FieldAccessor& f, const ProtocolRecord& object, std::vecto
         case WireType::Single: wire::Put(out, *static_cast<const float*>(p), little); break;
         case WireType::Double: wire::Put(out, *static_cast<const double*>(p), little); break;
         case WireType::String: wire::PutString(out, *static_cast<const std::string*>(p), little); break;
-        case WireType::List:
-        case WireType::Record: break;
-    }
-}
-
-void ReadPlain(const FieldAccessor& f, ProtocolRecord& object, ByteReader& in, bool little) {
-    void* p = f.ref(object);
-    switch (f.type) {
-        case WireType::Byte: *static_cast<uint8_t*>(p) = wire::GetByte(in); break;
-        case WireType::Int16: *static_cast<int16_t*>(p) = wire::Get<int16_t>(in, little); break;
-        case WireType::Int32: *static_cast<int32_t*>(p) = wire::Get<int32_t>(in, little); break;
-        case WireType::Int64: *static_cast<int64_t*>(p) = wire::Get<int64_t>(in, little); break;
-        case WireType::Single: *static_cast<float*>(p) = wire::Get<float>(in, little); break;
-        case WireType::Double: *static_cast<double*>(p) = wire::Get<double>(in, little); break;
-        case WireType::String: *static_cast<std::string*>(p) = wire::GetString(in, little); break;
         case WireType::List:
         case WireType::Record: break;
     }
@@ -82,6 +68,14 @@ int32_t ReadCount(const FieldAccessor& f, const ProtocolRecord& object) {
         case WireType::Record: break;
     }
     BadCount(f, "a record");
+}
+
+inline bool SameKey(const std::string& a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < b.size(); ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
 }
 
 // "a002" for the key "40962"; a list element's key reports its top-level message.
@@ -182,7 +176,12 @@ const FieldPlan& MessageCode::getMessageHeadSeq(const MessageHead& head) {
 }
 
 const FieldPlan& MessageCode::getMessageBodySeq(std::string_view protocolId, const MessageBody& body) {
-    return PlanFor(*msgBodySeq, protocolId, body);
+    // Replies of one kind often come in a row: try the plan used last before hashing.
+    const FieldPlan* last = lastBody_.load(std::memory_order_acquire);
+    if (last && last->cls == &body.GetRecordClass() && SameKey(last->key, protocolId)) return *last;
+    const FieldPlan& plan = PlanFor(*msgBodySeq, protocolId, body);
+    lastBody_.store(&plan, std::memory_order_release);
+    return plan;
 }
 
 const FieldPlan& MessageCode::ChildPlan(const FieldPlan& parent, const PlanStep& step, const RecordClass& cls,
@@ -201,7 +200,7 @@ void MessageCode::Encode(const FieldPlan& plan, const ProtocolRecord& object, st
     if (depth > kMaxDepth) throw CodecError("records nested deeper than " + std::to_string(kMaxDepth));
     for (const PlanStep& step : plan.steps) {
         switch (step.op) {
-            case PlanStep::Op::Plain: WritePlain(*step.field, object, out, step.little); break;
+            case PlanStep::Op::Plain: WritePlain(step, object, out); break;
             case PlanStep::Op::List: {
                 size_t n = step.field->listSize(object);
                 for (size_t i = 0; i < n; ++i) {
@@ -231,46 +230,63 @@ void MessageCode::Encode(const FieldPlan& plan, const ProtocolRecord& object, st
 }
 
 void MessageCode::Decode(const FieldPlan& plan, ProtocolRecord& object, ByteReader& in, int depth) {
+    using C = PlanStep::Code;
     for (const PlanStep& step : plan.steps) {
-        switch (step.op) {
-            case PlanStep::Op::Plain: ReadPlain(*step.field, object, in, step.little); break;
-            case PlanStep::Op::List: {
-                if (!step.countField) throw CodecError(step.failure);
-                int32_t count = ReadCount(*step.countField, object);
-                std::vector<std::shared_ptr<MessageBody>> items;
-                if (count > 0) {
-                    if (!step.elementClass) throw CodecError(step.elementFailure);
-                    if (depth >= kMaxDepth) throw CodecError("records nested deeper than " + std::to_string(kMaxDepth));
-                    const FieldPlan& child = ChildPlan(plan, step, *step.elementClass, true);
-                    size_t claimed = static_cast<size_t>(count);
-                    items.reserve(claimed < in.Remaining() ? claimed : in.Remaining());
-                    for (size_t i = 0; i < claimed; ++i) {
-                        // Every element takes at least one byte: a count the body cannot hold is hostile.
-                        if (in.Remaining() < claimed - i) {
-                            throw CodecError("list " + step.field->name + " claims " + std::to_string(claimed) +
-                                             " elements but the body has " + std::to_string(in.Remaining()) +
-                                             " bytes left for the last " + std::to_string(claimed - i));
-                        }
-                        auto item = std::static_pointer_cast<MessageBody>(step.elementClass->Create());
-                        Decode(child, *item, in, depth + 1);
-                        items.push_back(std::move(item));
-                    }
-                }
-                step.field->listAssign(object, std::move(items));
-                break;
-            }
-            case PlanStep::Op::Record: {
-                if (!step.elementClass) throw CodecError(step.elementFailure);
-                if (depth >= kMaxDepth) throw CodecError("records nested deeper than " + std::to_string(kMaxDepth));
-                auto item = std::static_pointer_cast<MessageBody>(step.elementClass->Create());
-                Decode(ChildPlan(plan, step, *step.elementClass, true), *item, in, depth + 1);
-                step.field->recordAssign(object, std::move(item));
-                break;
-            }
-            case PlanStep::Op::Skip: break;
-            case PlanStep::Op::Fail: throw CodecError(step.failure);
+        switch (step.code) {
+            case C::Byte: *static_cast<uint8_t*>(step.ref(object)) = wire::GetByte(in); break;
+            case C::Int16B: *static_cast<int16_t*>(step.ref(object)) = wire::Get<int16_t>(in, false); break;
+            case C::Int16L: *static_cast<int16_t*>(step.ref(object)) = wire::Get<int16_t>(in, true); break;
+            case C::Int32B: *static_cast<int32_t*>(step.ref(object)) = wire::Get<int32_t>(in, false); break;
+            case C::Int32L: *static_cast<int32_t*>(step.ref(object)) = wire::Get<int32_t>(in, true); break;
+            case C::Int64B: *static_cast<int64_t*>(step.ref(object)) = wire::Get<int64_t>(in, false); break;
+            case C::Int64L: *static_cast<int64_t*>(step.ref(object)) = wire::Get<int64_t>(in, true); break;
+            case C::SingleB: *static_cast<float*>(step.ref(object)) = wire::Get<float>(in, false); break;
+            case C::SingleL: *static_cast<float*>(step.ref(object)) = wire::Get<float>(in, true); break;
+            case C::DoubleB: *static_cast<double*>(step.ref(object)) = wire::Get<double>(in, false); break;
+            case C::DoubleL: *static_cast<double*>(step.ref(object)) = wire::Get<double>(in, true); break;
+            case C::StringB: wire::GetStringFast(in, false, *static_cast<std::string*>(step.ref(object))); break;
+            case C::StringL: wire::GetStringFast(in, true, *static_cast<std::string*>(step.ref(object))); break;
+            case C::List: DecodeList(plan, step, object, in, depth); break;
+            case C::Record: DecodeRecord(plan, step, object, in, depth); break;
+            case C::Skip: break;
+            case C::Fail: throw CodecError(step.failure);
         }
     }
+}
+
+void MessageCode::DecodeRecord(const FieldPlan& plan, const PlanStep& step, ProtocolRecord& object, ByteReader& in,
+                               int depth) {
+    if (!step.elementClass) throw CodecError(step.elementFailure);
+    if (depth >= kMaxDepth) throw CodecError("records nested deeper than " + std::to_string(kMaxDepth));
+    auto item = std::static_pointer_cast<MessageBody>(step.elementClass->Create());
+    Decode(ChildPlan(plan, step, *step.elementClass, true), *item, in, depth + 1);
+    step.field->recordAssign(object, std::move(item));
+}
+
+void MessageCode::DecodeList(const FieldPlan& plan, const PlanStep& step, ProtocolRecord& object, ByteReader& in,
+                             int depth) {
+    if (!step.countField) throw CodecError(step.failure);
+    int32_t count = ReadCount(*step.countField, object);
+    std::vector<std::shared_ptr<MessageBody>> items;
+    if (count > 0) {
+        if (!step.elementClass) throw CodecError(step.elementFailure);
+        if (depth >= kMaxDepth) throw CodecError("records nested deeper than " + std::to_string(kMaxDepth));
+        const FieldPlan& child = ChildPlan(plan, step, *step.elementClass, true);
+        size_t claimed = static_cast<size_t>(count);
+        items.reserve(claimed < in.Remaining() ? claimed : in.Remaining());
+        for (size_t i = 0; i < claimed; ++i) {
+            // Every element takes at least one byte: a count the body cannot hold is hostile.
+            if (in.Remaining() < claimed - i) {
+                throw CodecError("list " + step.field->name + " claims " + std::to_string(claimed) +
+                                 " elements but the body has " + std::to_string(in.Remaining()) +
+                                 " bytes left for the last " + std::to_string(claimed - i));
+            }
+            auto item = std::static_pointer_cast<MessageBody>(step.elementClass->Create());
+            Decode(child, *item, in, depth + 1);
+            items.push_back(std::move(item));
+        }
+    }
+    step.field->listAssign(object, std::move(items));
 }
 
 std::vector<uint8_t> MessageCode::setMessageSteam(const Message& message) {

@@ -74,12 +74,18 @@ private:
     const FieldPlan& ChildPlan(const FieldPlan& parent, const PlanStep& step, const RecordClass& cls, bool decoding);
     void Encode(const FieldPlan& plan, const ProtocolRecord& object, std::vector<uint8_t>& out, int depth);
     void Decode(const FieldPlan& plan, ProtocolRecord& object, ByteReader& in, int depth);
+    // Cold paths kept out of the field loop.
+    [[gnu::noinline]] void DecodeList(const FieldPlan& plan, const PlanStep& step, ProtocolRecord& object,
+                                      ByteReader& in, int depth);
+    [[gnu::noinline]] void DecodeRecord(const FieldPlan& plan, const PlanStep& step, ProtocolRecord& object,
+                                        ByteReader& in, int depth);
 
     std::string serviceName;
     std::mutex _lock;                      // held only while a plan is added
     std::unique_ptr<PlanTable> msgHeadSeq;  // service name -> head plan
     std::unique_ptr<PlanTable> msgBodySeq;  // message key -> record plans
     std::atomic<size_t> plansBuilt_{0};
+    std::atomic<const FieldPlan*> lastBody_{nullptr};  // the top-level plan used last
 };
 
 }  // namespace game

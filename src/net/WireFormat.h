@@ -30,6 +30,8 @@ inline bool IsLittle(std::string_view marker) { return marker != "0"; }
 // Decodes bytes as UTF-8 text; ill-formed sequences become U+FFFD, as the servers' peers
 // decoding the same bytes would show them.
 std::string DecodeUtf8(const uint8_t* data, size_t size);
+// The same, into `out` (replacing its content).
+void DecodeUtf8Into(std::string& out, const uint8_t* data, size_t size);
 
 template <class T>
 using UnsignedOf = std::conditional_t<sizeof(T) == 1, uint8_t,
@@ -63,7 +65,7 @@ inline T Get(ByteReader& in, bool little) {
     U u = 0;
     if (in.Remaining() >= sizeof(U)) {
         std::memcpy(&u, in.Current(), sizeof(U));
-        in.Seek(in.Position() + sizeof(U));
+        in.Advance(sizeof(U));
     } else {
         uint8_t buf[sizeof(U)] = {};
         in.Read(buf, sizeof(U));
@@ -85,6 +87,37 @@ void PutString(std::vector<uint8_t>& out, std::string_view text, bool little);
 // Reads a string in the marker's form. Marker "0": a negative length fails; bytes missing at
 // the end are zero. Other markers: bytes up to a zero byte (consumed) or the end.
 std::string GetString(ByteReader& in, bool little);
+// The same, into `out` (replacing its content).
+void GetStringInto(ByteReader& in, bool little, std::string& out);
+
+// Whether every byte is ASCII (most texts of the servers are).
+inline bool IsAscii(const uint8_t* p, size_t n) {
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t chunk;
+        std::memcpy(&chunk, p + i, 8);
+        if (chunk & 0x8080808080808080ull) return false;
+    }
+    for (; i < n; ++i) {
+        if (p[i] & 0x80) return false;
+    }
+    return true;
+}
+
+// GetStringInto with the common case (a complete length-prefixed ASCII text) inline.
+inline void GetStringFast(ByteReader& in, bool little, std::string& out) {
+    if (!little && in.Remaining() >= 2) {
+        const uint8_t* p = in.Current();
+        size_t n = (static_cast<size_t>(p[0]) << 8) | p[1];
+        if (n <= kMaxBigEndianString && in.Remaining() - 2 >= n && IsAscii(p + 2, n)) {
+            out.clear();  // append skips assign's overlap handling: the bytes are never inside `out`
+            out.append(reinterpret_cast<const char*>(p + 2), n);
+            in.Advance(n + 2);
+            return;
+        }
+    }
+    GetStringInto(in, little, out);
+}
 
 }  // namespace wire
 }  // namespace game
