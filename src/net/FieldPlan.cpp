@@ -168,8 +168,7 @@ std::unique_ptr<FieldPlan> BuildFieldPlan(std::string key, const RecordClass& cl
             } else {
                 step.op = PlanStep::Op::Plain;
                 step.type = step.field->type;
-                step.ref = step.field->ref;
-                step.cref = step.field->cref;
+                step.offset = step.field->offset;
                 plan->minimumSize += PlainSize(step.field->type, step.little);
             }
         }

@@ -35,8 +35,7 @@ struct PlanStep {
     Code code = Code::Fail;
     WireType type = WireType::Int32;           // Plain: the field's wire type
     bool little = false;                       // marker other than "0"
-    void* (*ref)(ProtocolRecord&) = nullptr;               // Plain: the member
-    const void* (*cref)(const ProtocolRecord&) = nullptr;  // Plain: the member, read-only
+    std::ptrdiff_t offset = 0;                 // Plain: the member's place in the record
     bool missingAccessor = false;              // Fail because no field has the declared name
     const FieldAccessor* field = nullptr;      // Plain, List, Record
     const FieldAccessor* countField = nullptr; // List; nullptr when the count cannot be read

@@ -11,8 +11,12 @@ namespace game {
 
 namespace {
 
+inline void* Member(ProtocolRecord& object, std::ptrdiff_t offset) {
+    return reinterpret_cast<char*>(&object) + offset;
+}
+
 inline void WritePlain(const PlanStep& step, const ProtocolRecord& object, std::vector<uint8_t>& out) {
-    const void* p = step.cref(object);
+    const void* p = reinterpret_cast<const char*>(&object) + step.offset;
     bool little = step.little;
     switch (step.type) {
         case WireType::Byte: out.push_back(*static_cast<const uint8_t*>(p)); break;
@@ -68,14 +72,6 @@ int32_t ReadCount(const FieldAccessor& f, const ProtocolRecord& object) {
         case WireType::Record: break;
     }
     BadCount(f, "a record");
-}
-
-inline bool SameKey(const std::string& a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < b.size(); ++i) {
-        if (a[i] != b[i]) return false;
-    }
-    return true;
 }
 
 // "a002" for the key "40962"; a list element's key reports its top-level message.
@@ -175,10 +171,7 @@ const FieldPlan& MessageCode::getMessageHeadSeq(const MessageHead& head) {
     return PlanFor(*msgHeadSeq, serviceName, head);
 }
 
-const FieldPlan& MessageCode::getMessageBodySeq(std::string_view protocolId, const MessageBody& body) {
-    // Replies of one kind often come in a row: try the plan used last before hashing.
-    const FieldPlan* last = lastBody_.load(std::memory_order_acquire);
-    if (last && last->cls == &body.GetRecordClass() && SameKey(last->key, protocolId)) return *last;
+const FieldPlan& MessageCode::BodyPlan(std::string_view protocolId, const MessageBody& body) {
     const FieldPlan& plan = PlanFor(*msgBodySeq, protocolId, body);
     lastBody_.store(&plan, std::memory_order_release);
     return plan;
@@ -233,19 +226,19 @@ void MessageCode::Decode(const FieldPlan& plan, ProtocolRecord& object, ByteRead
     using C = PlanStep::Code;
     for (const PlanStep& step : plan.steps) {
         switch (step.code) {
-            case C::Byte: *static_cast<uint8_t*>(step.ref(object)) = wire::GetByte(in); break;
-            case C::Int16B: *static_cast<int16_t*>(step.ref(object)) = wire::Get<int16_t>(in, false); break;
-            case C::Int16L: *static_cast<int16_t*>(step.ref(object)) = wire::Get<int16_t>(in, true); break;
-            case C::Int32B: *static_cast<int32_t*>(step.ref(object)) = wire::Get<int32_t>(in, false); break;
-            case C::Int32L: *static_cast<int32_t*>(step.ref(object)) = wire::Get<int32_t>(in, true); break;
-            case C::Int64B: *static_cast<int64_t*>(step.ref(object)) = wire::Get<int64_t>(in, false); break;
-            case C::Int64L: *static_cast<int64_t*>(step.ref(object)) = wire::Get<int64_t>(in, true); break;
-            case C::SingleB: *static_cast<float*>(step.ref(object)) = wire::Get<float>(in, false); break;
-            case C::SingleL: *static_cast<float*>(step.ref(object)) = wire::Get<float>(in, true); break;
-            case C::DoubleB: *static_cast<double*>(step.ref(object)) = wire::Get<double>(in, false); break;
-            case C::DoubleL: *static_cast<double*>(step.ref(object)) = wire::Get<double>(in, true); break;
-            case C::StringB: wire::GetStringFast(in, false, *static_cast<std::string*>(step.ref(object))); break;
-            case C::StringL: wire::GetStringFast(in, true, *static_cast<std::string*>(step.ref(object))); break;
+            case C::Byte: *static_cast<uint8_t*>(Member(object, step.offset)) = wire::GetByte(in); break;
+            case C::Int16B: *static_cast<int16_t*>(Member(object, step.offset)) = wire::Get<int16_t>(in, false); break;
+            case C::Int16L: *static_cast<int16_t*>(Member(object, step.offset)) = wire::Get<int16_t>(in, true); break;
+            case C::Int32B: *static_cast<int32_t*>(Member(object, step.offset)) = wire::Get<int32_t>(in, false); break;
+            case C::Int32L: *static_cast<int32_t*>(Member(object, step.offset)) = wire::Get<int32_t>(in, true); break;
+            case C::Int64B: *static_cast<int64_t*>(Member(object, step.offset)) = wire::Get<int64_t>(in, false); break;
+            case C::Int64L: *static_cast<int64_t*>(Member(object, step.offset)) = wire::Get<int64_t>(in, true); break;
+            case C::SingleB: *static_cast<float*>(Member(object, step.offset)) = wire::Get<float>(in, false); break;
+            case C::SingleL: *static_cast<float*>(Member(object, step.offset)) = wire::Get<float>(in, true); break;
+            case C::DoubleB: *static_cast<double*>(Member(object, step.offset)) = wire::Get<double>(in, false); break;
+            case C::DoubleL: *static_cast<double*>(Member(object, step.offset)) = wire::Get<double>(in, true); break;
+            case C::StringB: wire::GetStringFast(in, false, *static_cast<std::string*>(Member(object, step.offset))); break;
+            case C::StringL: wire::GetStringFast(in, true, *static_cast<std::string*>(Member(object, step.offset))); break;
             case C::List: DecodeList(plan, step, object, in, depth); break;
             case C::Record: DecodeRecord(plan, step, object, in, depth); break;
             case C::Skip: break;

@@ -57,7 +57,12 @@ public:
         return body.GetRecordClass();
     }
     // The prepared plan of the record, cached under `protocolId` (and the record's class).
-    const FieldPlan& getMessageBodySeq(std::string_view protocolId, const MessageBody& body);
+    const FieldPlan& getMessageBodySeq(std::string_view protocolId, const MessageBody& body) {
+        // Replies of one kind often come in a row: try the plan used last before hashing.
+        const FieldPlan* last = lastBody_.load(std::memory_order_acquire);
+        if (last && last->cls == &body.GetRecordClass() && last->key == protocolId) return *last;
+        return BodyPlan(protocolId, body);
+    }
 
     // How many plans this codec has prepared (each key and class once).
     size_t PlansBuilt() const;
@@ -70,6 +75,7 @@ public:
 private:
     class PlanTable;  // insert-only table of plans by key; lookups take no lock
 
+    const FieldPlan& BodyPlan(std::string_view protocolId, const MessageBody& body);
     const FieldPlan& PlanFor(PlanTable& table, std::string_view key, const ProtocolRecord& object);
     const FieldPlan& ChildPlan(const FieldPlan& parent, const PlanStep& step, const RecordClass& cls, bool decoding);
     void Encode(const FieldPlan& plan, const ProtocolRecord& object, std::vector<uint8_t>& out, int depth);

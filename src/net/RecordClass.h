@@ -72,6 +72,9 @@ struct FieldAccessor {
     std::string_view typeName;  // "INT32", ... "LIST", "RECORD"
     void* (*ref)(ProtocolRecord&);               // address of a plain member
     const void* (*cref)(const ProtocolRecord&);  // the same, read-only
+    // The member's distance from the ProtocolRecord base, fixed for the class (records derive
+    // from it non-virtually), so the codec's field loop needs no call per field.
+    std::ptrdiff_t offset = 0;
     // Lists: length, element i, whether a record fits the element type, replace the list.
     size_t (*listSize)(const ProtocolRecord&) = nullptr;
     const ProtocolRecord* (*listAt)(const ProtocolRecord&, size_t) = nullptr;
@@ -232,6 +235,10 @@ const RecordClass& RecordClass::Describe(const char* name) {
     static const RecordClass cls = [name] {
         RecordFieldsBuilder b;
         T::GameBindFields(b, detail::FieldSlot<detail::kMaxFieldSlots>{});
+        std::shared_ptr<ProtocolRecord> sample = std::make_shared<T>();
+        for (FieldAccessor& f : b.fields) {
+            f.offset = static_cast<const char*>(f.cref(*sample)) - reinterpret_cast<const char*>(sample.get());
+        }
         Kind kind = std::is_base_of_v<MessageBody, T> ? Kind::Body : Kind::Head;
         auto create = []() -> std::shared_ptr<ProtocolRecord> { return std::make_shared<T>(); };
         return RecordClass(name, kind, +create, std::move(b.fields));

@@ -92,13 +92,17 @@ void GetStringInto(ByteReader& in, bool little, std::string& out);
 
 // Whether every byte is ASCII (most texts of the servers are).
 inline bool IsAscii(const uint8_t* p, size_t n) {
-    size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        uint64_t chunk;
-        std::memcpy(&chunk, p + i, 8);
-        if (chunk & 0x8080808080808080ull) return false;
+    constexpr uint64_t kHigh = 0x8080808080808080ull;
+    uint64_t chunk;
+    if (n >= 8) {
+        for (size_t i = 0; i + 8 <= n; i += 8) {
+            std::memcpy(&chunk, p + i, 8);
+            if (chunk & kHigh) return false;
+        }
+        std::memcpy(&chunk, p + n - 8, 8);  // the tail, overlapping the last full chunk
+        return !(chunk & kHigh);
     }
-    for (; i < n; ++i) {
+    for (size_t i = 0; i < n; ++i) {
         if (p[i] & 0x80) return false;
     }
     return true;

@@ -1,6 +1,9 @@
 // Heads and bodies through MessageCode, against bytes written out by hand.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "net/BaseMessageHandle.h"
 #include "net/GameMessageHead.h"
 #include "net/MessageCode.h"
@@ -335,4 +338,24 @@ TEST(MessageBodies, HeadAndBodyTogether) {
     code.getMessageBodySeq("40961", *body);
     EXPECT_EQ(code.PlansBuilt(), built);
     EXPECT_THROW(code.setMessageSteam(Message(nullptr, body)), CodecError);
+}
+
+TEST(MessageBodies, ThreadsShareOneCodecWhilePlansAreAdded) {
+    // The sending and receiving threads of a connection prepare plans at the same time; the
+    // table grows several times meanwhile.
+    MessageCode code("GameServer");
+    const Bytes wire = Cat({{0, 0, 0, 1}, {0, 0, 0, 1}, {0, 0, 0, 7, 0, 1, 'a'}, {0, 1, 'z'}});
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&, t] {
+            for (int id = 0; id < 300; ++id) {
+                TestRoleListResp r = Decode<TestRoleListResp>(code, wire, std::to_string((id * 7 + t) % 300));
+                if (r.getList().size() != 1 || r.getList()[0]->getRoleId() != 7 || r.getTail() != "z") ++wrong;
+            }
+        });
+    }
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(wrong.load(), 0);
+    EXPECT_EQ(code.PlansBuilt(), 600u);  // each key's reply and element plan, once
 }
