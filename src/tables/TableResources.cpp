@@ -1,0 +1,38 @@
+#include "tables/TableResources.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/engine/Debug.h"
+
+namespace game {
+namespace {
+
+// Until the engine's resources are merged: the same lookup (<root>/<path>.bytes, .txt, .xml,
+// .json, then <root>/<path>), rooted at CLIENT_RESOURCES or ./resources.
+std::optional<std::vector<uint8_t>> ReadResource(std::string_view path) {
+    const char* env = std::getenv("CLIENT_RESOURCES");
+    std::filesystem::path root = env ? env : "resources";
+    for (const char* ext : {".bytes", ".txt", ".xml", ".json", ""}) {
+        std::filesystem::path file = root / (std::string(path) + ext);
+        std::ifstream in(file, std::ios::binary);
+        if (!in) continue;
+        return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    engine::Debug::LogError("Resource not found: " + std::string(path));
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> TableResources::LoadConfigXML(std::string_view name) {
+    return ReadResource("ConfigureXMLBytes/" + std::string(name));
+}
+
+std::optional<std::string> TableResources::LoadLocalText(std::string_view path) {
+    auto bytes = ReadResource(path);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
+}
+
+}  // namespace game
