@@ -8,11 +8,15 @@
 namespace game {
 namespace {
 
+std::filesystem::path& Root() {
+    static std::filesystem::path root = "resources";
+    return root;
+}
+
 // Until the engine's resources are merged: the same lookup (<root>/<path>.bytes, .txt, .xml,
-// .json, then <root>/<path>), rooted at CLIENT_RESOURCES or ./resources.
+// .json, then <root>/<path>).
 std::optional<std::vector<uint8_t>> ReadResource(std::string_view path) {
-    const char* env = std::getenv("CLIENT_RESOURCES");
-    std::filesystem::path root = env ? env : "resources";
+    const std::filesystem::path& root = Root();
     for (const char* ext : {".bytes", ".txt", ".xml", ".json", ""}) {
         std::filesystem::path file = root / (std::string(path) + ext);
         std::ifstream in(file, std::ios::binary);
@@ -24,6 +28,8 @@ std::optional<std::vector<uint8_t>> ReadResource(std::string_view path) {
 }
 
 }  // namespace
+
+void TableResources::SetRoot(const std::filesystem::path& root) { Root() = root; }
 
 std::optional<std::vector<uint8_t>> TableResources::LoadConfigXML(std::string_view name) {
     return ReadResource("ConfigureXMLBytes/" + std::string(name));

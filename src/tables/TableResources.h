@@ -12,6 +12,8 @@
 namespace game {
 
 struct TableResources {
+    // The resources root the tables are read from (the client's resources folder).
+    static void SetRoot(const std::filesystem::path& root);
     static std::optional<std::vector<uint8_t>> LoadConfigXML(std::string_view name);
     static std::optional<std::string> LoadLocalText(std::string_view path);
 };
