@@ -9,7 +9,7 @@ namespace game {
 bool LoadDataFormXML::LoadTextConfig() {
     TableMap<std::string, std::string> texts;
     bool ok = ReadTable("Text", "Text/String", [&](const TbXmlNode& r) {
-        texts.Add(r.GetStringValue("Name"), r.GetStringValue("Content"));
+        texts.Add(ReadText(r, "Name"), ReadText(r, "Content"));
     });
     if (ok) XmlFile::Instance().set_Language(std::move(texts));
     return ok;
@@ -17,14 +17,14 @@ bool LoadDataFormXML::LoadTextConfig() {
 
 bool LoadDataFormXML::LoadFixedTextConfig() {
     return ReadTable("FixedText", "Text/String", [](const TbXmlNode& r) {
-        XmlFile::Instance().AddFixedText(r.GetStringValue("Name"), r.GetStringValue("Content"));
+        XmlFile::Instance().AddFixedText(ReadText(r, "Name"), ReadText(r, "Content"));
     });
 }
 
 bool LoadDataFormXML::LoadErrorConfig() {
     TableMap<int32_t, std::string> errors;
     bool ok = ReadTable("game-error", "error/item", [&](const TbXmlNode& r) {
-        errors.Add(r.GetIntValue("code"), r.GetStringValue("value"));
+        errors.Add(r.GetIntValue("code"), ReadText(r, "value"));
     });
     if (ok) XmlFile::Instance().set_ErrorMap(std::move(errors));
     return ok;
@@ -33,8 +33,8 @@ bool LoadDataFormXML::LoadErrorConfig() {
 bool LoadDataFormXML::LoadRandomNameConfig() {
     return ReadTable("RandomName", "Name/Property", [](const TbXmlNode& r) {
         RandomNameInfo row;
-        row.Type = r.GetStringValue("Type");
-        row.Text = r.GetStringValue("Text");
+        row.Type = ReadText(r, "Type");
+        row.Text = ReadText(r, "Text");
         XmlFile::Instance().AddRandomNameInfo(std::move(row));
     });
 }
@@ -57,9 +57,9 @@ bool LoadDataFormXML::LoadSoundConfig() {
 bool LoadDataFormXML::LoadBaseInfoConfig() {
     return ReadTable("Base", "Base/Property", [](const TbXmlNode& r) {
         BaseInfo row;
-        row.id = r.GetStringValue("No");
-        row.name = r.GetStringValue("Name");
-        row.Amount = r.GetStringValue("Amount");
+        row.id = ReadText(r, "No");
+        row.name = ReadText(r, "Name");
+        row.Amount = ReadText(r, "Amount");
         XmlFile::Instance().AddBaseInfo(std::move(row));
     });
 }
@@ -68,25 +68,27 @@ bool LoadDataFormXML::LoadPropInfoConfig() {
     return ReadTable("Prop", "Prop/Property", [](const TbXmlNode& r) {
         PropInfo row;
         row.no = r.GetIntValue("No");
-        row.icon = r.GetStringValue("Icon");
-        row.name = r.GetStringValue("Name");
+        row.icon = ReadText(r, "Icon");
+        row.name = ReadText(r, "Name");
         row.useLv = r.GetIntValue("UseLv");
-        row.explain = r.GetStringValue("Explain");
+        row.explain = ReadText(r, "Explain");
         row.type = static_cast<PropInfo::PropType>(r.GetIntValue("Type"));
         row.subType = static_cast<PropInfo::PropSubType>(r.GetIntValue("SubType"));
         row.useParam = r.GetIntValue("UseParam");
         row.useCondition = r.GetIntValue("UseCondition");
         row.sellPrice = r.GetIntValue("Sell");
         row.color = r.GetIntValue("Colour");
-        for (const TbXmlNode* w : ChildRows(r, "Way", false)) {
+        const auto ways = ChildRows(r, "Way", false);
+        row.fbItemList.reserve(ways.size());
+        for (const TbXmlNode* w : ways) {
             FbItemInfo& way = row.fbItemList.emplace_back();
             way.No = w->GetIntValue("No");
-            way.SpName = w->GetStringValue("SpName");
+            way.SpName = ReadText(*w, "SpName");
             way.OutputType = w->GetIntValue("OutputType");
             way.ChallengeType = w->GetByteValue("ChallengeType");
             way.Chapter = w->GetIntValue("Chapter");
             way.Gate = w->GetIntValue("Gate");
-            way.DropDesc = w->GetStringValue("Drop");
+            way.DropDesc = ReadText(*w, "Drop");
         }
         XmlFile::Instance().AddPropInfo(std::move(row));
     });
@@ -96,10 +98,10 @@ bool LoadDataFormXML::LoadPropBagConfig() {
     return ReadTable("PropBag", "PropBag/Property", [](const TbXmlNode& r) {
         PropBagInfo row;
         row.No = r.GetIntValue("No");
-        row.TypeName = r.GetStringValue("Type");
+        row.TypeName = ReadText(r, "Type");
         for (const TbXmlNode* i : ChildRows(r, "Item", true)) {
             PropBagInfo::Item& item = row.ItemList.emplace_back();
-            item.ItemName = i->GetStringValue("Item");
+            item.ItemName = ReadText(*i, "Item");
             item.minNum = i->GetIntValue("minNum");
             item.maxNum = i->GetIntValue("maxNum");
         }
@@ -111,20 +113,20 @@ bool LoadDataFormXML::LoadSnatchConfig() {
     return ReadTable("Snatch", "Snatch/Property", [](const TbXmlNode& r) {
         SnatchInfo row;
         row.No = r.GetIntValue("No");
-        row.Name = r.GetStringValue("Name");
+        row.Name = ReadText(r, "Name");
         for (const TbXmlNode* i : ChildRows(r, "Item", true)) {
             SnatchInfo::Item& item = row.ItemList.emplace_back();
             item.No = i->GetIntValue("No");
-            item.Prop = i->GetStringValue("Prop");
-            item.Name = i->GetStringValue("Name");
-            item.Icon = i->GetStringValue("Icon");
+            item.Prop = ReadText(*i, "Prop");
+            item.Name = ReadText(*i, "Name");
+            item.Icon = ReadText(*i, "Icon");
             item.Num = i->GetIntValue("Num");
             for (const TbXmlNode* p : ChildRows(*i, "Patch", true)) {
                 SnatchInfo::Item::Patch& patch = item.PatchList.emplace_back();
                 patch.No = p->GetIntValue("No");
-                patch.Prop = p->GetStringValue("Prop");
-                patch.Name = p->GetStringValue("Name");
-                patch.Icon = p->GetStringValue("Icon");
+                patch.Prop = ReadText(*p, "Prop");
+                patch.Name = ReadText(*p, "Name");
+                patch.Icon = ReadText(*p, "Icon");
             }
         }
         XmlFile::Instance().AddSnatchItemInfo(std::move(row));
@@ -135,7 +137,7 @@ bool LoadDataFormXML::LoadChestConfig() {
     return ReadTable("RecruitDepotWare", "RecruitDepot/Property", [](const TbXmlNode& r) {
         RecruitDepotInfo row;
         row.No = r.GetIntValue("No");
-        row.Name = r.GetStringValue("Name");
+        row.Name = ReadText(r, "Name");
         for (const TbXmlNode* i : ChildRows(r, "Item", true)) {
             RecruitDepotInfo::Item& item = row.ItemList.emplace_back();
             item.No = i->GetIntValue("ItemNo");
@@ -149,9 +151,9 @@ bool LoadDataFormXML::LoadChestKindInfoConfig() {
     return ReadTable("ChestKind", "ChestKind/Property", [](const TbXmlNode& r) {
         ChestKindInfo row;
         row.id = r.GetIntValue("No");
-        row.name = r.GetStringValue("Name");
-        row.condition = ConditionResolve(r.GetStringValue("Condition"));
-        row.discount = r.GetStringValue("Discount");
+        row.name = ReadText(r, "Name");
+        row.condition = ConditionResolve(ReadText(r, "Condition"));
+        row.discount = ReadText(r, "Discount");
         XmlFile::Instance().AddChestKindInfo(std::move(row));
     });
 }
@@ -163,10 +165,10 @@ bool LoadDataFormXML::LoadPropAttributeConfig() {
     return ReadTable("PropAttribute", "PropAttribute/Property", [](const TbXmlNode& r) {
         PropAttributeInfo row;
         row.no = r.GetIntValue("No");
-        row.explain = r.GetStringValue("Explain");
-        row.name = r.GetStringValue("Name");
+        row.explain = ReadText(r, "Explain");
+        row.name = ReadText(r, "Name");
         row.num = r.GetIntValue("Addnum");
-        const std::string type = r.GetStringValue("Type");
+        const std::string type = ReadText(r, "Type");
         for (size_t i = 0; i < std::size(kTypeNames); ++i) {
             if (type == kTypeNames[i]) {
                 row.type = static_cast<PropAttributeInfo::PropAttributeType>(i + 1);
@@ -194,13 +196,13 @@ bool LoadDataFormXML::LoadTaskConfig() {
     return ReadTable("Task", "Task/Property", [](const TbXmlNode& r) {
         TaskInfo row;
         row.No = r.GetIntValue("No");
-        row.Name = r.GetStringValue("Name");
+        row.Name = ReadText(r, "Name");
         row.Type = r.GetIntValue("Type");
-        row.ShowCondition = r.GetStringValue("ShowCondition");
-        row.FinishCondition = r.GetStringValue("FinishCondition");
-        row.Spec = r.GetStringValue("Spec");
-        row.PrizeNo = r.GetStringValue("PrizeNo");
-        const std::string npc = r.GetStringValue("Npc");
+        row.ShowCondition = ReadText(r, "ShowCondition");
+        row.FinishCondition = ReadText(r, "FinishCondition");
+        row.Spec = ReadText(r, "Spec");
+        row.PrizeNo = ReadText(r, "PrizeNo");
+        const std::string npc = ReadText(r, "Npc");
         row.NPCNo = npc.empty() ? std::vector<int32_t>{0, 0, 0} : ParseIntList(npc);
         row.NPCStoryNo = r.GetIntValue("StoyId");
         XmlFile::Instance().AddTaskInfo(std::move(row));
@@ -211,8 +213,8 @@ bool LoadDataFormXML::LoadActiveConfig() {
     return ReadTable("Activity", "Activity/Property", [](const TbXmlNode& r) {
         ActiveInfo row;
         row.No = r.GetIntValue("No");
-        row.Name = r.GetStringValue("Name");
-        row.Explain = r.GetStringValue("Explain");
+        row.Name = ReadText(r, "Name");
+        row.Explain = ReadText(r, "Explain");
         XmlFile::Instance().AddActivityInfo(std::move(row));
     });
 }
@@ -221,12 +223,12 @@ bool LoadDataFormXML::LoadShopBuyConfig() {
     return ReadTable("ShopBuy", "ShopBuy/Property", [](const TbXmlNode& r) {
         ShopBuyInfo row;
         row.No = r.GetIntValue("No");
-        row.Name = r.GetStringValue("Name");
-        row.AutoRefreshTime = r.GetStringValue("AutoRefreshTime");
+        row.Name = ReadText(r, "Name");
+        row.AutoRefreshTime = ReadText(r, "AutoRefreshTime");
         for (const TbXmlNode* f : ChildRows(r, "Refresh", true)) {
             ShopBuyInfo::Refresh& refresh = row.RefreshList.emplace_back();
             refresh.No = f->GetIntValue("No");
-            refresh.Condition = f->GetStringValue("Condition");
+            refresh.Condition = ReadText(*f, "Condition");
         }
         XmlFile::Instance().AddShopBuyInfo(std::move(row));
     });
@@ -237,13 +239,13 @@ bool LoadDataFormXML::LoadGoldBuy() {
         GoldBuyInfo row;
         row.no = r.GetByteValue("No");
         row.type = r.GetByteValue("Type");
-        row.name = r.GetStringValue("Name");
+        row.name = ReadText(r, "Name");
         for (const TbXmlNode* p : ChildRows(r, "Property", true)) {
             GoldBuyInfo::BuyTimesInfo& step = row.propertyList.emplace_back();
             step.no = p->GetByteValue("No");
-            step.name = p->GetStringValue("Name");
+            step.name = ReadText(*p, "Name");
             step.gold = p->GetShortValue("Gold");
-            step.condition = p->GetStringValue("Condition");
+            step.condition = ReadText(*p, "Condition");
             step.gain = p->GetIntValue("Gain");
             step.mulRandNo = p->GetByteValue("MulRandNo");
         }
@@ -255,8 +257,8 @@ bool LoadDataFormXML::LoadPvpTimesBuyConfig() {
     return ReadTable("SportsFieldBuy", "SportsFieldBuy/Property", [](const TbXmlNode& r) {
         PvpTimesBuyInfo row;
         row.no = r.GetIntValue("No");
-        row.name = r.GetStringValue("Name");
-        row.condition = ConditionResolve(r.GetStringValue("Condition"));
+        row.name = ReadText(r, "Name");
+        row.condition = ConditionResolve(ReadText(r, "Condition"));
         row.buyTimes = r.GetIntValue("FightNum");
         XmlFile::Instance().AddPvpTimesBuyInfo(std::move(row));
     });

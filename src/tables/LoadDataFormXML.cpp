@@ -41,7 +41,16 @@ void RethrowWithRow(size_t rowIndex) {
 }  // namespace detail
 
 std::vector<const TbXmlNode*> ChildRows(const TbXmlNode& row, std::string_view path, bool required) {
-    std::vector<const TbXmlNode*> children = row.GetNodes(path);
+    std::vector<const TbXmlNode*> children;
+    if (path.find('/') == std::string_view::npos && row.tbXml) {
+        // One level down: walk the children directly instead of a path query.
+        for (uint16_t id : row.childrenIds) {
+            const TbXmlNode& child = row.tbXml->nodes[id];
+            if (row.tbXml->nodeTemplates[child.templateId].name == path) children.push_back(&child);
+        }
+    } else {
+        children = row.GetNodes(path);
+    }
     if (required && children.empty())
         throw TableFormatError("no \"" + std::string(path) + "\" elements in a row that needs them");
     return children;

@@ -57,12 +57,30 @@ float ParseTableFloat(std::string_view part) {
     return value;
 }
 
+std::string ReadText(const TbXmlNode& row, std::string_view name) {
+    TbXmlValue v = row.GetValue(name);
+    if (auto* s = std::get_if<std::string_view>(&v)) return std::string(*s);
+    if (auto* d = std::get_if<double>(&v)) {
+        // Whole numbers below 10^15 print as plain integers in the general format.
+        if (std::fabs(*d) < 1e15 && std::trunc(*d) == *d) {
+            char buf[24];
+            auto res = std::to_chars(buf, buf + sizeof buf, static_cast<int64_t>(*d));
+            return std::string(buf, res.ptr);
+        }
+        return row.GetStringValue(name);
+    }
+    return {};
+}
+
 std::string GetTrimmedText(const TbXmlNode& row, std::string_view name) {
-    return std::string(TrimText(row.GetStringValue(name)));
+    std::string text = ReadText(row, name);
+    std::string_view trimmed = TrimText(text);
+    if (trimmed.size() == text.size()) return text;
+    return std::string(trimmed);
 }
 
 int32_t GetIntFromText(const TbXmlNode& row, std::string_view name, bool emptyIsZero) {
-    std::string text = row.GetStringValue(name);
+    std::string text = ReadText(row, name);
     if (emptyIsZero && text.empty()) return 0;
     return ParseTableInt(text);
 }
@@ -93,8 +111,12 @@ engine::Vector3 GetXYZVector(const TbXmlNode& row, std::string_view x, std::stri
 
 std::vector<int32_t> ParseIntList(std::string_view text, char separator) {
     std::vector<int32_t> list;
-    for (std::string_view part : SplitText(text, separator)) list.push_back(ParseTableInt(part));
-    return list;
+    for (;;) {
+        size_t at = text.find(separator);
+        list.push_back(ParseTableInt(text.substr(0, at)));
+        if (at == std::string_view::npos) return list;
+        text.remove_prefix(at + 1);
+    }
 }
 
 std::vector<float> ParseFloatList(std::string_view text, char separator) {

@@ -35,6 +35,9 @@ int32_t ParseTableInt(std::string_view part);
 // raises TableFormatError.
 float ParseTableFloat(std::string_view part);
 
+// The attribute as a text, as TbXmlNode::GetStringValue gives it (a number in the general
+// format), with a quick path for whole numbers, which most table numbers are.
+std::string ReadText(const TbXmlNode& row, std::string_view name);
 // The attribute as a text with white space trimmed.
 std::string GetTrimmedText(const TbXmlNode& row, std::string_view name);
 // The attribute's text parsed as an integer; with emptyIsZero an empty text gives 0.

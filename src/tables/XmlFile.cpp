@@ -48,17 +48,17 @@ std::string XmlFile::GetAwakeText(std::string_view key) {
         }
     }
     if (!m_awakeText) return {};
-    const std::string* text = m_awakeText->Find(std::string(key));
+    const std::string* text = m_awakeText->Find(key);
     return text ? *text : std::string();
 }
 
 std::string XmlFile::GetText(std::string_view key) const {
-    const std::string* text = m_language ? m_language->Find(std::string(key)) : nullptr;
+    const std::string* text = m_language ? m_language->Find(key) : nullptr;
     return text ? *text : std::string("Language Not Find");
 }
 
 std::string XmlFile::GetText(std::string_view key, std::span<const std::string> args) const {
-    const std::string* found = m_language ? m_language->Find(std::string(key)) : nullptr;
+    const std::string* found = m_language ? m_language->Find(key) : nullptr;
     if (!found) return "undefined text";
     std::string text = *found;
     for (size_t i = 0; i < args.size(); ++i) ReplaceAll(text, "{@" + std::to_string(i) + "}", args[i]);
