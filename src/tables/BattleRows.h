@@ -108,6 +108,8 @@ struct NewNpcInfo {
 
     // A copy with its own skill list; rows are values here, so a copy is already deep.
     NewNpcInfo DeepClone() const { return *this; }
+    // The Sound of the arm row ArmNo, or the empty text (logged) when the arm is unknown.
+    std::string GetSoundConfig() const;
 };
 
 struct ArmsDifferenceInfo {

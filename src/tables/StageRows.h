@@ -36,6 +36,13 @@ struct KuafuMapInfoProperty {
     engine::Vector3 spawPosition4;
     float angle5 = 0;
     engine::Vector3 spawPosition5;
+
+    // "x,y,z" as a vector (the first three parts).
+    static engine::Vector3 GetPosition(const std::string& str);
+    // spawPosition1..5 for 1..5; another index is logged and gives the zero vector.
+    engine::Vector3 GetPostionByPoint(uint8_t pointIndex) const;
+    // angle1..5 for 1..5; another index is logged and gives 0.
+    float GetAngleByPoint(uint8_t pointIndex) const;
 };
 
 struct KuafuMapInfo {

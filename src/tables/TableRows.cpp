@@ -1,6 +1,8 @@
 // Operations of the row classes that interpret their own fields.
 #include <charconv>
 
+#include "platform/engine/Debug.h"
+
 #include "tables/TableValues.h"
 #include "tables/XmlFile.h"
 
@@ -62,6 +64,40 @@ int32_t ServerIp::ServerIpCompare::Compare(const ServerIp& x, const ServerIp& y)
     if (group(x) != group(y)) return group(x) < group(y) ? -1 : 1;
     if (x.onlineOrder < y.onlineOrder) return -1;
     return x.onlineOrder > y.onlineOrder ? 1 : 0;
+}
+
+engine::Vector3 KuafuMapInfoProperty::GetPosition(const std::string& str) { return ParseVector(str); }
+
+engine::Vector3 KuafuMapInfoProperty::GetPostionByPoint(uint8_t pointIndex) const {
+    switch (pointIndex) {
+        case 1: return spawPosition1;
+        case 2: return spawPosition2;
+        case 3: return spawPosition3;
+        case 4: return spawPosition4;
+        case 5: return spawPosition5;
+        default:
+            engine::Debug::LogError("GetPosition pointIndex is wrong, pointIndex: " + std::to_string(pointIndex));
+            return engine::Vector3(0, 0, 0);
+    }
+}
+
+float KuafuMapInfoProperty::GetAngleByPoint(uint8_t pointIndex) const {
+    switch (pointIndex) {
+        case 1: return angle1;
+        case 2: return angle2;
+        case 3: return angle3;
+        case 4: return angle4;
+        case 5: return angle5;
+        default:
+            engine::Debug::LogError("GetAngle pointIndex is wrong, pointIndex: " + std::to_string(pointIndex));
+            return 0;
+    }
+}
+
+std::string NewNpcInfo::GetSoundConfig() const {
+    if (const ArmsDifferenceInfo* arm = XmlFile::Instance().GetArmsDifferenceInfo(ArmNo)) return arm->Sound;
+    engine::Debug::Log("Can not find ArmsDifferenceInfo with ArmNo:" + std::to_string(ArmNo) + " ,Npc No:" + std::to_string(No));
+    return {};
 }
 
 }  // namespace game

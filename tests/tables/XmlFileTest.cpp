@@ -216,3 +216,81 @@ TEST_F(StoreTest, PaymentLoaderReadsNothing) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST(TableMapTest, KeysStayFindableAfterCopyAndMove) {
+    TableMap<std::string, int> m;
+    m.Add("a", 1);  // short keys live inside the entry itself
+    m.Add(std::string(40, 'k'), 2);
+    m.Set("a", 3);
+    TableMap<std::string, int> copy = m;
+    TableMap<std::string, int> moved = std::move(m);
+    for (const auto* map : {&copy, &moved}) {
+        ASSERT_NE(map->Find("a"), nullptr);
+        EXPECT_EQ(*map->Find("a"), 3);
+        EXPECT_EQ(*map->Find(std::string(40, 'k')), 2);
+        EXPECT_EQ(map->begin()->first, "a");  // replacing keeps the first place
+    }
+    EXPECT_THROW(copy.Add("a", 9), DuplicateKeyError);
+    EXPECT_EQ(copy.size(), 2u);
+    EXPECT_FALSE(copy.TryAdd("a", 9));
+    EXPECT_EQ(*copy.Find("a"), 3);
+}
+
+TEST(RowOperations, BagItemsArmySoundsAndKuafuPoints) {
+    struct Case {
+        const char* name;
+        int32_t no;
+    };
+    for (const Case& c : {Case{"gold", 38900003}, Case{"clubContribution", 38900010}, Case{"1001", 1001},
+                          Case{"Gold", -1}, Case{"", -1}, Case{"12a", -1}}) {
+        PropBagInfo::Item item;
+        item.ItemName = c.name;
+        EXPECT_EQ(item.GetPropNo(), c.no) << c.name;
+    }
+
+    testsupport::LogCapture log;
+    XmlFile::Reset();
+    NewNpcInfo npc;
+    npc.No = 9;
+    npc.ArmNo = 4;
+    EXPECT_EQ(npc.GetSoundConfig(), "");
+    EXPECT_TRUE(log.Contains("Can not find ArmsDifferenceInfo with ArmNo:4 ,Npc No:9"));
+    ArmsDifferenceInfo arm;
+    arm.No = 4;
+    arm.Sound = "101";
+    XmlFile::Instance().AddArmsDifferenceInfo(arm);
+    EXPECT_EQ(npc.GetSoundConfig(), "101");
+    XmlFile::Reset();
+
+    KuafuMapInfoProperty p;
+    p.spawPosition5 = engine::Vector3(1, 2, 3);
+    p.angle1 = 90;
+    EXPECT_EQ(p.GetPostionByPoint(5).z, 3);
+    EXPECT_EQ(p.GetAngleByPoint(1), 90);
+    EXPECT_EQ(p.GetPostionByPoint(0).x, 0);
+    EXPECT_EQ(p.GetAngleByPoint(6), 0);
+    EXPECT_TRUE(log.Contains("GetPosition pointIndex is wrong, pointIndex: 0"));
+    EXPECT_TRUE(log.Contains("GetAngle pointIndex is wrong, pointIndex: 6"));
+
+    ServerIp::ServerIpCompare compare;
+    auto server = [](int32_t recommendedFlag, int32_t isNew, int32_t order) {
+        ServerIp s;
+        s.recommended = recommendedFlag;
+        s.isNew = isNew;
+        s.onlineOrder = order;
+        return s;
+    };
+    ServerIp recommended = server(1, 0, 5);
+    ServerIp fresh = server(0, 1, 1);
+    ServerIp plain = server(0, 0, 0);
+    EXPECT_EQ(compare.Compare(recommended, fresh), -1);
+    EXPECT_EQ(compare.Compare(plain, fresh), 1);
+    EXPECT_EQ(compare.Compare(server(1, 0, 1), recommended), -1);
+    EXPECT_EQ(compare.Compare(fresh, server(0, 1, 2)), -1);
+}
+
+}  // namespace
+}  // namespace game::testing
