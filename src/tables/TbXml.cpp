@@ -1,7 +1,9 @@
 #include "tables/TbXml.h"
 
+#include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "core/NumberFormat.h"
@@ -43,7 +45,152 @@ void MatchNodes(const TbXml& doc, const TbXmlNode& node, std::span<const std::st
     for (uint16_t child : node.childrenIds) MatchNodes(doc, doc.nodes[child], segments, depth + 1, result);
 }
 
+// Cheap and good enough for attribute names: the length and three of the bytes, spread by one
+// multiplication. Equal hashes are resolved by comparing the names, so a poor spread only costs
+// time. Slots are taken from the high bits, which depend on every input bit.
+uint32_t NameHash(std::string_view s) {
+    uint32_t n = static_cast<uint32_t>(s.size());
+    uint32_t h = n;
+    if (n != 0) {
+        h ^= static_cast<uint32_t>(static_cast<uint8_t>(s[0])) << 8;
+        h ^= static_cast<uint32_t>(static_cast<uint8_t>(s[n - 1])) << 16;
+        h ^= static_cast<uint32_t>(static_cast<uint8_t>(s[n / 2])) << 24;
+    }
+    return h * 0x9E3779B1u;
+}
+
+template <typename T>
+T Load(const char* p) {
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// Equality of two names of n bytes with a few word compares instead of a byte loop.
+[[gnu::always_inline]] inline bool SameBytes(const char* a, const char* b, size_t n) {
+    if (n >= 8) {
+        if (n > 16) return std::memcmp(a, b, n) == 0;
+        return Load<uint64_t>(a) == Load<uint64_t>(b) && Load<uint64_t>(a + n - 8) == Load<uint64_t>(b + n - 8);
+    }
+    if (n >= 4) {
+        return Load<uint32_t>(a) == Load<uint32_t>(b) && Load<uint32_t>(a + n - 4) == Load<uint32_t>(b + n - 4);
+    }
+    if (n == 0) return true;
+    return a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1];
+}
+
+// The lookups live here with internal linkage so that the getters inline them instead of
+// calling through the shared library's symbol table.
+
+using Slot = TbXmlNodeTemplate::LookupSlot;
+
+bool SameName(const Slot& key, const TbXmlNodeTemplate& t, std::string_view name) {
+    if (key.length != name.size()) return false;
+    const char* bytes =
+        name.size() <= sizeof key.bytes ? key.bytes : t.attributeNames[static_cast<size_t>(key.position)].data();
+    return SameBytes(bytes, name.data(), name.size());
+}
+
+// The hashed index (built): the slot of the name, or nullptr.
+const Slot* FindSlot(const TbXmlNodeTemplate& t, std::string_view name) {
+    const uint32_t hash = NameHash(name);
+    const size_t mask = t.attributeLookup.size() - 1;
+    for (size_t slot = hash >> t.lookupShift;; slot = (slot + 1) & mask) {
+        const Slot& at = t.attributeLookup[slot];
+        if (at.position < 0) return nullptr;
+        if (at.hash == hash && SameName(at, t, name)) return &at;
+    }
+}
+
+int32_t FindIn(const TbXmlNodeTemplate& t, std::string_view name) {
+    if (t.attributeLookup.empty()) {
+        auto it = t.attributeNameIndexMapping.find(name);
+        return it == t.attributeNameIndexMapping.end() ? -1 : it->second;
+    }
+    const Slot* slot = FindSlot(t, name);
+    return slot ? slot->position : -1;
+}
+
+struct Found {
+    int32_t position;  // -1: no such attribute
+    TB_XML_ATTRIBUTE_TYPE kind;
+};
+
+// The attribute of the node's template and its kind. The synthetic root and attribute-less
+// nodes hold no values, whatever their template says.
+Found Locate(const TbXmlNode& node, std::string_view name) {
+    if (node.attributeValues.empty()) return {-1, TB_XML_ATTRIBUTE_TYPE::STRING};
+    const TbXmlNodeTemplate& t = node.tbXml->nodeTemplates[node.templateId];
+    if (t.attributeLookup.empty()) {  // a template filled by hand rather than by the reader
+        int32_t p = FindIn(t, name);
+        return {p, p < 0 ? TB_XML_ATTRIBUTE_TYPE::STRING : t.attributeTypes[static_cast<size_t>(p)]};
+    }
+    // After the last attribute the next row starts again at the first.
+    const size_t count = t.attributeKeys.size();
+    auto after = [count](int32_t p) { return static_cast<uint32_t>(static_cast<size_t>(p) + 1 == count ? 0 : p + 1); };
+    uint32_t guess = t.lookupHint.next.load(std::memory_order_relaxed);
+    if (guess < count) {
+        const Slot& key = t.attributeKeys[guess];
+        if (key.position >= 0 && SameName(key, t, name)) {
+            t.lookupHint.next.store(after(key.position), std::memory_order_relaxed);
+            return {key.position, key.kind};
+        }
+    }
+    const Slot* slot = FindSlot(t, name);
+    if (!slot) return {-1, TB_XML_ATTRIBUTE_TYPE::STRING};
+    t.lookupHint.next.store(after(slot->position), std::memory_order_relaxed);
+    return {slot->position, slot->kind};
+}
+
+TbXmlValue ValueAt(const TbXmlNode& node, Found f) {
+    const TbXml& doc = *node.tbXml;
+    size_t index = static_cast<size_t>(node.attributeValues[static_cast<size_t>(f.position)]);
+    if (f.kind == TB_XML_ATTRIBUTE_TYPE::DOUBLE) return doc.valuePool[index];
+    return std::string_view(doc.stringPool[index]);
+}
+
+// The number of a number attribute; 0 when missing or a text.
+double NumberOf(const TbXmlNode& node, std::string_view name) {
+    Found f = Locate(node, name);
+    if (f.position < 0 || f.kind != TB_XML_ATTRIBUTE_TYPE::DOUBLE) return 0.0;
+    return node.tbXml->valuePool[static_cast<size_t>(node.attributeValues[static_cast<size_t>(f.position)])];
+}
+
 }  // namespace
+
+int32_t TbXmlNodeTemplate::FindAttribute(std::string_view attributeName) const { return FindIn(*this, attributeName); }
+
+void TbXmlNodeTemplate::BuildAttributeLookup() {
+    attributeLookup.clear();
+    attributeKeys.clear();
+    if (attributeNames.empty()) return;
+    size_t size = 4;
+    while (size < attributeNames.size() * 2) size *= 2;  // at most half full: probes stay short and end
+    attributeLookup.assign(size, LookupSlot{});
+    lookupShift = static_cast<uint8_t>(32 - std::countr_zero(size));
+    const size_t mask = size - 1;
+    for (size_t p = 0; p < attributeNames.size(); ++p) {
+        const uint32_t hash = NameHash(attributeNames[p]);
+        for (size_t slot = hash >> lookupShift;; slot = (slot + 1) & mask) {
+            LookupSlot& at = attributeLookup[slot];
+            // A later duplicate name takes the slot of the earlier one, as in the map.
+            if (at.position < 0 || attributeNames[static_cast<size_t>(at.position)] == attributeNames[p]) {
+                const std::string& name = attributeNames[p];
+                at = {hash, static_cast<int32_t>(p), static_cast<uint32_t>(name.size()), attributeTypes[p], {}};
+                if (name.size() <= sizeof at.bytes) std::memcpy(at.bytes, name.data(), name.size());
+                break;
+            }
+        }
+    }
+    attributeKeys.resize(attributeNames.size());
+    for (size_t p = 0; p < attributeNames.size(); ++p) {
+        const std::string& name = attributeNames[p];
+        LookupSlot& key = attributeKeys[p];
+        key = {NameHash(name), FindIn(*this, name) == static_cast<int32_t>(p) ? static_cast<int32_t>(p) : -1,
+               static_cast<uint32_t>(name.size()), attributeTypes[p], {}};
+        if (name.size() <= sizeof key.bytes) std::memcpy(key.bytes, name.data(), name.size());
+    }
+}
 
 TbXml::TbXml() { docNode.tbXml = this; }
 
@@ -61,22 +208,6 @@ std::unique_ptr<TbXml> TbXml::TryLoad(std::span<const uint8_t> xmlBytes, std::st
         error = "table bytes: out of memory";
     }
     return nullptr;
-}
-
-size_t TbXml::MemoryUsage() const {
-    size_t bytes = nodeTemplates.capacity() * sizeof(TbXmlNodeTemplate) + nodes.capacity() * sizeof(TbXmlNode) +
-                   stringPool.capacity() * sizeof(std::string) + valuePool.capacity() * sizeof(double) +
-                   childIdStore.capacity() * sizeof(uint16_t) + valueIndexStore.capacity() * sizeof(int32_t);
-    auto text = [](const std::string& s) { return s.capacity() > 15 ? s.capacity() + 1 : 0; };
-    for (const TbXmlNodeTemplate& t : nodeTemplates) {
-        bytes += text(t.name) + t.attributeNames.capacity() * sizeof(std::string) + t.attributeTypes.capacity();
-        for (const std::string& n : t.attributeNames) bytes += text(n);
-        // One heap node per entry (key, value, next pointer and cached hash) plus the buckets.
-        bytes += t.attributeNameIndexMapping.size() * (sizeof(std::string) + 3 * sizeof(void*)) +
-                 t.attributeNameIndexMapping.bucket_count() * sizeof(void*);
-    }
-    for (const std::string& s : stringPool) bytes += text(s);
-    return bytes;
 }
 
 std::vector<const TbXmlNode*> TbXmlNode::GetNodes(std::string_view path) const {
@@ -103,61 +234,45 @@ std::string TbXmlNode::GetText() const {
     return tbXml->stringPool[static_cast<size_t>(text)];
 }
 
-int32_t TbXmlNode::FindAttribute(std::string_view name) const {
-    // The synthetic root and attribute-less nodes hold no values, whatever their template says.
-    if (attributeValues.empty()) return -1;
-    const auto& mapping = tbXml->nodeTemplates[templateId].attributeNameIndexMapping;
-    auto it = mapping.find(name);
-    return it == mapping.end() ? -1 : it->second;
-}
-
 TbXmlValue TbXmlNode::GetValue(std::string_view name) const {
-    int32_t p = FindAttribute(name);
-    if (p < 0) return {};
-    size_t index = static_cast<size_t>(attributeValues[static_cast<size_t>(p)]);
-    if (tbXml->nodeTemplates[templateId].attributeTypes[static_cast<size_t>(p)] == TB_XML_ATTRIBUTE_TYPE::DOUBLE) {
-        return tbXml->valuePool[index];
-    }
-    return std::string_view(tbXml->stringPool[index]);
+    Found f = Locate(*this, name);
+    return f.position < 0 ? TbXmlValue{} : ValueAt(*this, f);
 }
 
 std::string TbXmlNode::GetStringValue(std::string_view name) const {
-    TbXmlValue v = GetValue(name);
+    Found f = Locate(*this, name);
+    if (f.position < 0) return {};
+    TbXmlValue v = ValueAt(*this, f);
     if (auto* s = std::get_if<std::string_view>(&v)) return std::string(*s);
-    if (auto* d = std::get_if<double>(&v)) return FormatDouble(*d);
-    return {};
+    return FormatDouble(std::get<double>(v));
 }
 
-double TbXmlNode::GetDoubleValue(std::string_view name) const {
-    TbXmlValue v = GetValue(name);
-    auto* d = std::get_if<double>(&v);
-    return d ? *d : 0.0;
-}
+double TbXmlNode::GetDoubleValue(std::string_view name) const { return NumberOf(*this, name); }
 
-float TbXmlNode::GetFloatValue(std::string_view name) const { return ToFloat(GetDoubleValue(name)); }
+float TbXmlNode::GetFloatValue(std::string_view name) const { return ToFloat(NumberOf(*this, name)); }
 
-int32_t TbXmlNode::GetIntValue(std::string_view name) const { return ToInt32(GetDoubleValue(name)); }
+int32_t TbXmlNode::GetIntValue(std::string_view name) const { return ToInt32(NumberOf(*this, name)); }
 
-uint32_t TbXmlNode::GetUIntValue(std::string_view name) const { return ToUInt32(GetDoubleValue(name)); }
+uint32_t TbXmlNode::GetUIntValue(std::string_view name) const { return ToUInt32(NumberOf(*this, name)); }
 
 int16_t TbXmlNode::GetShortValue(std::string_view name) const {
-    return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(ToInt32(GetDoubleValue(name))) & 0xFFFFu));
+    return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(ToInt32(NumberOf(*this, name))) & 0xFFFFu));
 }
 
-uint16_t TbXmlNode::GetUShortValue(std::string_view name) const { return static_cast<uint16_t>(GetShortValue(name)); }
+uint16_t TbXmlNode::GetUShortValue(std::string_view name) const {
+    return static_cast<uint16_t>(static_cast<uint32_t>(ToInt32(NumberOf(*this, name))) & 0xFFFFu);
+}
 
 uint8_t TbXmlNode::GetByteValue(std::string_view name) const {
-    return static_cast<uint8_t>(static_cast<uint32_t>(ToInt32(GetDoubleValue(name))) & 0xFFu);
+    return static_cast<uint8_t>(static_cast<uint32_t>(ToInt32(NumberOf(*this, name))) & 0xFFu);
 }
 
 bool TbXmlNode::GetBooleanValue(std::string_view name) const {
-    TbXmlValue v = GetValue(name);
+    Found f = Locate(*this, name);
+    if (f.position < 0) return false;
+    TbXmlValue v = ValueAt(*this, f);
     if (auto* s = std::get_if<std::string_view>(&v)) return *s == "true";
-    if (auto* d = std::get_if<double>(&v)) {
-        float f = ToFloat(*d);
-        return !(std::fabs(f) < 8.0f * FLT_MIN);
-    }
-    return false;
+    return !(std::fabs(ToFloat(std::get<double>(v))) < 8.0f * FLT_MIN);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 // Reading: fetch the resource's bytes, call TbXml::Load (or TryLoad), take docNode, ask it for
 // the row elements with GetNodes("Table/Row") and read each row with the typed getters.
 // The reader needs nothing but the bytes (no engine); TbXmlSerializer.h is the writer.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -52,6 +53,34 @@ struct TbXmlNodeTemplate {
     // Name -> position in attributeNames; a later duplicate name overwrites an earlier one.
     std::unordered_map<std::string, int32_t, TbXmlNameHash, std::equal_to<>> attributeNameIndexMapping;
     std::vector<TB_XML_ATTRIBUTE_TYPE> attributeTypes;  // one per position
+
+    // Position of the attribute of that exact name, or -1; same answers as the map. Uses the
+    // open-addressing index below when it is built (a short hash and usually one comparison:
+    // loaders make one lookup per attribute per row), the map otherwise.
+    int32_t FindAttribute(std::string_view attributeName) const;
+    // Builds that index from attributeNames (the reader does this for every template).
+    void BuildAttributeLookup();
+
+    struct LookupSlot {
+        uint32_t hash = 0;
+        int32_t position = -1;  // -1: empty
+        uint32_t length = 0;    // of the name
+        TB_XML_ATTRIBUTE_TYPE kind = TB_XML_ATTRIBUTE_TYPE::STRING;
+        char bytes[19] = {};    // the name itself when it fits, so a hit reads nothing else
+    };
+    std::vector<LookupSlot> attributeLookup;  // power-of-two size, at most half full
+    uint8_t lookupShift = 32;                 // 32 - log2(size): a hash's top bits pick its slot
+    // The same keys by position (position -1 where a later duplicate name hides the attribute).
+    // Loaders read a row's attributes in the same order for every row, so the position after
+    // the last one found is tried first, with one comparison and no hashing.
+    std::vector<LookupSlot> attributeKeys;
+    struct LookupHint {
+        // Only ever a guess, checked before use; relaxed atomics keep concurrent readers sound.
+        mutable std::atomic<uint32_t> next{0};
+        LookupHint() = default;
+        LookupHint(const LookupHint&) {}
+        LookupHint& operator=(const LookupHint&) { return *this; }
+    } lookupHint;
 };
 
 // An attribute value as GetValue returns it: nothing (no such attribute), a number, or a text
@@ -62,12 +91,13 @@ using TbXmlValue = std::variant<std::monostate, double, std::string_view>;
 // valid as long as the document.
 class TbXmlNode {
 public:
-    uint16_t id = 0;
+    // (Ordered for packing: a large table holds tens of thousands of nodes.)
     std::span<const uint16_t> childrenIds;     // child node ids in document order; empty for none
-    uint16_t templateId = 0;
     std::span<const int32_t> attributeValues;  // pool indexes, one per attribute of the template
     const TbXml* tbXml = nullptr;              // the owning document
     int32_t text = -1;                         // string pool index of the element's text, or -1
+    uint16_t id = 0;
+    uint16_t templateId = 0;
 
     // Descendants matching a "/"-separated path of element names: the first segment is matched
     // against this node's children, each further segment against the children of the previous
@@ -97,10 +127,6 @@ public:
     // A number is true unless, in single precision, its magnitude is below 8 times the smallest
     // normal float (so 0 is false); a text is true only for exactly "true".
     bool GetBooleanValue(std::string_view name) const;
-
-private:
-    // Position of the attribute in the template, or -1.
-    int32_t FindAttribute(std::string_view name) const;
 };
 
 // A binary XML document. It owns its templates, nodes and pools; nodes point back to it, so a
@@ -126,9 +152,6 @@ public:
     // Synthetic root, not in nodes: its only child is node 0 (none in a document without nodes).
     // All queries of a loader start here: docNode.GetNodes("Hero/Property").
     TbXmlNode docNode;
-
-    // Heap bytes held by the document (for memory reports).
-    size_t MemoryUsage() const;
 
 private:
     friend class TbXmlDeserializer;

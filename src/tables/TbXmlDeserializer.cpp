@@ -1,5 +1,6 @@
 #include "tables/TbXmlDeserializer.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <string>
@@ -110,21 +111,21 @@ std::unique_ptr<TbXml> TbXmlDeserializer::DeserializeXmlBytes(std::span<const ui
     uint16_t nodeCount = reader.U16("node count");
     reader.NeedRecords(nodeCount, 7, "node");
     tbXml->nodes.reserve(nodeCount);
-    // In a tree every node but the first is a child exactly once, so the store never grows
-    // past the node count and the spans into it stay valid while reading.
+    // Both stores are reserved at a bound no sound file exceeds, so they never move and the
+    // nodes' spans into them stay valid. In a tree every node but the first is a child exactly
+    // once. Each value index takes 4 bytes of the file and no node has more values than the
+    // widest template.
     tbXml->childIdStore.reserve(nodeCount);
-    valueOffsets.assign(nodeCount, 0);
+    size_t widest = 0;
+    for (const TbXmlNodeTemplate& t : tbXml->nodeTemplates) widest = std::max(widest, t.attributeNames.size());
+    valueCapacity = std::min<size_t>(widest * nodeCount, reader.Remaining() / 4);
+    tbXml->valueIndexStore.reserve(valueCapacity);
     hasParent.assign(nodeCount, 0);
     for (int i = 0; i < nodeCount; ++i) DeserializeNode(reader, i, *tbXml);
 
     DeserializeStringPool(reader, *tbXml);
     DeserializeValuePool(reader, *tbXml);
 
-    const int32_t* values = tbXml->valueIndexStore.data();
-    for (size_t i = 0; i < tbXml->nodes.size(); ++i) {
-        TbXmlNode& node = tbXml->nodes[i];
-        node.attributeValues = {values + valueOffsets[i], node.attributeValues.size()};
-    }
     CheckPoolIndexes(*tbXml);
 
     tbXml->docNode.childrenIds = {tbXml->docChildren, nodeCount > 0 ? 1u : 0u};
@@ -153,6 +154,7 @@ void TbXmlDeserializer::DeserializeNodeTemplate(BinaryReader& binaryReader, int 
         uint8_t kind = binaryReader.U8("attribute kind");
         t.attributeTypes.push_back(kind == 0 ? TB_XML_ATTRIBUTE_TYPE::DOUBLE : TB_XML_ATTRIBUTE_TYPE::STRING);
     }
+    t.BuildAttributeLookup();
 }
 
 void TbXmlDeserializer::DeserializeNode(BinaryReader& binaryReader, int index, TbXml& tbXml) {
@@ -188,10 +190,11 @@ void TbXmlDeserializer::DeserializeNode(BinaryReader& binaryReader, int index, T
     }
     size_t attributeCount = tbXml.nodeTemplates[node.templateId].attributeNames.size();
     if (attributeCount != 0) {
-        valueOffsets[index] = static_cast<uint32_t>(tbXml.valueIndexStore.size());
-        binaryReader.I32s(attributeCount, tbXml.valueIndexStore, "attribute values");
-        // The store may still move; the span's data is fixed once every node is read.
-        node.attributeValues = {static_cast<const int32_t*>(nullptr), attributeCount};
+        std::vector<int32_t>& store = tbXml.valueIndexStore;
+        if (store.size() + attributeCount > valueCapacity) binaryReader.Fail("bytes end inside attribute values");
+        size_t first = store.size();
+        binaryReader.I32s(attributeCount, store, "attribute values");
+        node.attributeValues = {store.data() + first, attributeCount};
     }
     if (binaryReader.U8("text flag") == 1) node.text = binaryReader.I32("text index");
     node.tbXml = &tbXml;
@@ -215,22 +218,29 @@ void TbXmlDeserializer::DeserializeValuePool(BinaryReader& binaryReader, TbXml& 
 void TbXmlDeserializer::CheckPoolIndexes(const TbXml& tbXml) {
     const size_t strings = tbXml.stringPool.size();
     const size_t values = tbXml.valuePool.size();
-    auto fail = [](size_t node, const std::string& what) {
-        throw TbXmlError("table bytes: node " + std::to_string(node) + " " + what);
-    };
+    // Per template and position, the size of the pool its indexes point into; a negative index
+    // compares as a huge unsigned one and fails the same test.
+    std::vector<std::vector<uint32_t>> bounds(tbXml.nodeTemplates.size());
+    for (size_t t = 0; t < bounds.size(); ++t) {
+        for (TB_XML_ATTRIBUTE_TYPE kind : tbXml.nodeTemplates[t].attributeTypes) {
+            bounds[t].push_back(static_cast<uint32_t>(kind == TB_XML_ATTRIBUTE_TYPE::DOUBLE ? values : strings));
+        }
+    }
     for (size_t i = 0; i < tbXml.nodes.size(); ++i) {
         const TbXmlNode& node = tbXml.nodes[i];
-        const TbXmlNodeTemplate& t = tbXml.nodeTemplates[node.templateId];
+        const uint32_t* bound = bounds[node.templateId].data();
         for (size_t p = 0; p < node.attributeValues.size(); ++p) {
-            int32_t v = node.attributeValues[p];
-            bool number = t.attributeTypes[p] == TB_XML_ATTRIBUTE_TYPE::DOUBLE;
-            if (v < 0 || static_cast<size_t>(v) >= (number ? values : strings)) {
-                fail(i, "attribute \"" + t.attributeNames[p] + "\" has " + (number ? "value" : "string") +
-                            " index " + std::to_string(v) + " of " + std::to_string(number ? values : strings));
+            if (static_cast<uint32_t>(node.attributeValues[p]) >= bound[p]) {
+                const TbXmlNodeTemplate& t = tbXml.nodeTemplates[node.templateId];
+                bool number = t.attributeTypes[p] == TB_XML_ATTRIBUTE_TYPE::DOUBLE;
+                throw TbXmlError("table bytes: node " + std::to_string(i) + " attribute \"" + t.attributeNames[p] +
+                                 "\" has " + (number ? "value" : "string") + " index " +
+                                 std::to_string(node.attributeValues[p]) + " of " + std::to_string(bound[p]));
             }
         }
         if (node.text < -1 || (node.text >= 0 && static_cast<size_t>(node.text) >= strings)) {
-            fail(i, "has text index " + std::to_string(node.text) + " of " + std::to_string(strings));
+            throw TbXmlError("table bytes: node " + std::to_string(i) + " has text index " + std::to_string(node.text) +
+                             " of " + std::to_string(strings));
         }
     }
 }

@@ -33,8 +33,8 @@ private:
     // Checks every pool index against the pools once they are read.
     void CheckPoolIndexes(const TbXml& tbXml);
 
-    std::vector<uint32_t> valueOffsets;  // start of each node's indexes in the document's store
-    std::vector<uint8_t> hasParent;      // per node: already some node's child
+    size_t valueCapacity = 0;        // reserved size of the document's value index store
+    std::vector<uint8_t> hasParent;  // per node: already some node's child
 };
 
 }  // namespace game

@@ -116,6 +116,42 @@ TEST(TbXmlNode, DuplicateNamesInATemplateUseTheLast) {
     auto doc = TbXml::Load(bytes);
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(doc->nodes[0].GetIntValue("a"), 2);
+    EXPECT_EQ(doc->nodes[0].GetIntValue("a"), 2);  // also when asked again in a row
+    EXPECT_EQ(doc->nodeTemplates[0].FindAttribute("a"), 1);
+}
+
+TEST(TbXmlNode, LookupsInAnyOrderFindTheRightAttribute) {
+    // Loaders usually read a row's attributes in one order; any other order must give the same
+    // answers, on rows of several shapes, with names sharing lengths and first or last letters.
+    auto doc = FromXml(
+        "<T><R Icon2=\"2\" Icon3=\"3\" Name2=\"n\" Hp=\"4\" Ad=\"5\" AVeryLongAttributeNameOfManyBytes=\"6\"/>"
+        "<R Hp=\"7\"/><R Icon2=\"8\" Icon3=\"9\" Name2=\"m\" Hp=\"10\" Ad=\"11\" AVeryLongAttributeNameOfManyBytes=\"12\"/></T>");
+    ASSERT_NE(doc, nullptr);
+    auto rows = doc->docNode.GetNodes("T/R");
+    ASSERT_EQ(rows.size(), 3u);
+    const char* orders[][6] = {
+        {"Icon2", "Icon3", "Name2", "Hp", "Ad", "AVeryLongAttributeNameOfManyBytes"},
+        {"AVeryLongAttributeNameOfManyBytes", "Ad", "Hp", "Name2", "Icon3", "Icon2"},
+        {"Hp", "Hp", "Icon3", "Icon4", "Icon3", "AVeryLongAttributeNameOfManyBytez"},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& order : orders) {
+            for (const TbXmlNode* row : rows) {
+                const TbXmlNodeTemplate& t = doc->nodeTemplates[row->templateId];
+                for (const char* name : order) {
+                    SCOPED_TRACE(name);
+                    auto it = t.attributeNameIndexMapping.find(std::string_view(name));
+                    int32_t expected = it == t.attributeNameIndexMapping.end() ? -1 : it->second;
+                    EXPECT_EQ(t.FindAttribute(name), expected);
+                    EXPECT_EQ(row->GetStringValue(name),
+                              expected < 0 ? "" : row->GetStringValue(t.attributeNames[static_cast<size_t>(expected)]));
+                }
+            }
+        }
+    }
+    EXPECT_EQ(rows[2]->GetIntValue("AVeryLongAttributeNameOfManyBytes"), 12);
+    EXPECT_EQ(rows[1]->GetIntValue("Icon2"), 0);
+    EXPECT_EQ(rows[0]->GetStringValue("Name2"), "n");
 }
 
 std::vector<std::string> Ids(const std::vector<const TbXmlNode*>& nodes) {

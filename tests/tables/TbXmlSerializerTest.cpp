@@ -54,7 +54,9 @@ TEST(TbXmlSerializer, RoundTrips) {
         "<a/>",
         "<Hero><Property No=\"1\" Name=\"Ann\" Hp=\"12.5\"/><Property No=\"2\" Name=\"Bo\" Hp=\"7\"/></Hero>",
         "<r><x k=\"1\"><y>deep <z/> text</y></x><x k=\"v\"/><!-- c --><x/></r>",
-        "<t a=\"&lt;&amp;&quot;\" b=\"名字\" c=\"\" d=\"1e300\" e=\"-0.000001\">  spaced  </t>",
+        "<t a=\"&lt;&amp;&quot;\" b=\"名字\" c=\"\" d=\"1e300\" e=\"-0.000001\" f=\"two&#10;lines&#9;tab&#13;\">  spaced  </t>",
+        "<t d=\"0.1\" e=\"0.30000000000000004\" f=\"123456789.123456789\">a&#13;b<![CDATA[ ]]></t>",
+        "<t><![CDATA[  ]]></t>",
         "<t><![CDATA[ <raw> ]]>later<u>first child</u></t>",
     };
     for (const char* xml : documents) {
