@@ -167,22 +167,23 @@ void ReadThroughReader(benchmark::State& state, const std::vector<TableSpec>& sp
     engine::Debug::SetEcho(false);
     game::TableResources::SetRoot(root);
     size_t rows = 0;
-    size_t docBytes = 0;
+    double docMiB = 0;
     for (auto _ : state) {
         rows = 0;
-        docBytes = 0;
+        docMiB = 0;
         for (const TableSpec& t : specs) {
             auto bytes = game::TableResources::LoadConfigXML(t.name);
+            const double before = HeapInUseMiB();
             auto doc = game::TbXml::Load(*bytes);
             auto found = doc->docNode.GetNodes(t.rowPath);
+            docMiB += HeapInUseMiB() - before;
             rows += found.size();
-            docBytes += doc->MemoryUsage();
             benchmark::DoNotOptimize(found.data());
         }
     }
     state.counters["rows"] = static_cast<double>(rows);
     state.counters["rows/s"] = benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["doc_MiB"] = static_cast<double>(docBytes) / (1024.0 * 1024.0);
+    state.counters["doc_MiB"] = docMiB;
     state.counters["peakRSS_MiB"] = PeakRssMiB();
 }
 
