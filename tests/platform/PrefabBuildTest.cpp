@@ -310,3 +310,27 @@ TEST_F(PrefabBuildTest, ASceneMayLoadTheNextOneFromItsOwnUpdate) {
     world.Step(3);
     EXPECT_NE(GameObject::Find("B"), nullptr);
 }
+
+namespace {
+// Looks for another root of its scene in Awake, as managers that find each other do.
+class PeerFinder : public Behaviour {
+public:
+    std::string peer;
+    bool found = false;
+    void Deserialize(const Properties& props) override { peer = props.GetString("peer"); }
+    void Awake() override { found = GameObject::Find(peer) != nullptr; }
+};
+ENGINE_REGISTER_COMPONENT(PeerFinder);
+}  // namespace
+
+TEST_F(PrefabBuildTest, EveryRootOfASceneExistsBeforeTheFirstAwake) {
+    res.Write("Scenes/Pair.scene.json", R"({ "name": "Pair", "roots": [
+        { "name": "First", "components": [ { "type": "PeerFinder", "peer": "Second" } ] },
+        { "name": "Second", "components": [ { "type": "PeerFinder", "peer": "First" } ] } ] })");
+    ASSERT_TRUE(SceneManager::LoadScene("Pair"));
+    for (const char* name : {"First", "Second"}) {
+        GameObject* go = GameObject::Find(name);
+        ASSERT_NE(go, nullptr) << name;
+        EXPECT_TRUE(go->GetComponent<PeerFinder>()->found) << name;
+    }
+}

@@ -49,6 +49,23 @@ void GameObject::Awaken(Transform* parent) {
     detail::Lifecycle::RefreshActive(this);
 }
 
+void GameObject::AwakenAll(const std::vector<GameObject*>& roots) {
+    std::vector<GameObject*> joined;
+    joined.reserve(roots.size());
+    for (GameObject* root : roots) {
+        if (!root) continue;
+        if (root->transform_->parent() || !root->dormant_) {
+            Debug::LogError("Awaken: '" + root->name_ + "' is not a dormant root");
+            continue;
+        }
+        if (root->IsPendingDestroy()) continue;
+        root->dormant_ = false;
+        detail::Lifecycle::AddRoot(root, Runtime::Instance().activeScene());
+        joined.push_back(root);
+    }
+    detail::Lifecycle::ActivateTogether(joined);
+}
+
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value || IsDestroyed()) return;
     activeSelf_ = value;

@@ -94,6 +94,9 @@ public:
     // its local pose) and the active part of the tree gets Awake and OnEnable, parents first.
     // Refused (logged) for objects that are not dormant roots.
     void Awaken(Transform* parent = nullptr);
+    // Awakens several dormant roots as one scene does: every root joins the active scene first,
+    // then each gets its lifecycle calls in order, so an Awake can find any object of the set.
+    static void AwakenAll(const std::vector<GameObject*>& roots);
 
 private:
     friend class detail::Lifecycle;

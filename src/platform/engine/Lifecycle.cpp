@@ -179,6 +179,34 @@ void Lifecycle::RefreshActive(GameObject* go) {
     Activate(go, parentActive);
 }
 
+void Lifecycle::ActivateTogether(const std::vector<GameObject*>& roots) {
+    // Mark first, so that searches made from any Awake see the whole set.
+    std::vector<Ref<GameObject>> woken;
+    std::vector<GameObject*> stack;
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+        if (*it && !(*it)->IsDestroyed() && !(*it)->dormant_) stack.push_back(*it);
+    while (!stack.empty()) {
+        GameObject* go = stack.back();
+        stack.pop_back();
+        if (!go->activeSelf_ || go->activeInHierarchy_) continue;
+        go->activeInHierarchy_ = true;
+        woken.emplace_back(go);
+        const auto& children = go->transform_->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            if (!(*it)->IsDestroyed()) stack.push_back((*it)->gameObject());
+    }
+    for (const Ref<GameObject>& ref : woken) {
+        GameObject* go = ref.get();
+        if (!go) continue;
+        for (Behaviour* b : BehavioursOf(go)) {
+            if (!go->activeInHierarchy_ || go->IsDestroyed()) break;  // a hook deactivated it
+            if (b->IsDestroyed() || b->gameObject() != go) continue;
+            Awake(b);
+            if (go->activeInHierarchy_) Enable(b);
+        }
+    }
+}
+
 void Lifecycle::Activate(GameObject* go, bool parentActive) {
     bool active = parentActive && go->activeSelf_;
     if (active == go->activeInHierarchy_) return;  // the subtree below is already consistent

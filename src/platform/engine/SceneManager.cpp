@@ -86,9 +86,7 @@ bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
     // Every root exists (dormant) before the first Awake runs.
     std::vector<GameObject*> roots;
     for (const NodeDescription& node : scene->roots) roots.push_back(Prefab::BuildDormant(node, scene->file));
-    for (GameObject* root : roots) {
-        if (root && root->IsDormant()) root->Awaken();
-    }
+    GameObject::AwakenAll(roots);
     Debug::Log("SceneManager: loaded scene \"" + std::string(name) + "\" (" + std::to_string(roots.size()) +
                " root objects)");
     return true;

@@ -86,6 +86,9 @@ public:
     static void Register(GameObject* go);  // into the runtime's object table
     static void AttachComponent(GameObject* go, Component* c);
     static void RefreshActive(GameObject* go);  // after activeSelf, parent or dormancy changed
+    // Roots that come to life together (a loaded scene): every object is active in hierarchy
+    // before the first Awake, then hooks run root by root, parents first.
+    static void ActivateTogether(const std::vector<GameObject*>& roots);
     static void SetEnabled(Behaviour* b, bool value);
     static void DestroyLater(Object* object, float delay);
     static void DestroyNow(Object* object);
