@@ -15,7 +15,9 @@ struct RoleObj {
 };
 using RoleDic = ListDictionary<int64_t, std::shared_ptr<RoleObj>>;
 
-std::shared_ptr<RoleObj> Role(const char* name) { return std::make_shared<RoleObj>(RoleObj{name}); }
+std::shared_ptr<RoleObj> Role(const char* name) {
+    return std::make_shared<RoleObj>(RoleObj{name});
+}
 
 }  // namespace
 
