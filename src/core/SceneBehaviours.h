@@ -2,6 +2,10 @@
 // Small behaviours that prefabs and screens attach to objects.
 #include "platform/engine/Behaviour.h"
 
+namespace engine {
+class Properties;
+}
+
 namespace game {
 
 // Keeps its object across scene changes (marks it in Awake).
@@ -14,12 +18,19 @@ public:
 // renumbers depths.
 class DontResetUIDepth : public engine::Behaviour {};
 
+// Component types that scene objects may carry; they have no state and do nothing.
+class ControlsInfoCollector : public engine::Behaviour {};
+class DebugDraw : public engine::Behaviour {};
+class UICollectorBridge : public engine::Behaviour {};
+class UICollectorConstructor : public engine::Behaviour {};
+
 // Deactivates its object once `m_time` seconds of game time have passed (once: set m_time again
 // to arm it again).
 class AutoDisable : public engine::Behaviour {
 public:
     void m_time(float value) { time = value; }
     void Update() override;
+    void Deserialize(const engine::Properties& properties) override;  // "time"
 
 private:
     float time = 0.0f;
@@ -30,6 +41,7 @@ class AutoDistory : public engine::Behaviour {
 public:
     void Start() override {}
     void Update() override;
+    void Deserialize(const engine::Properties& properties) override;  // "distoryTime"
 
     float distoryTime = 2.0f;
 };

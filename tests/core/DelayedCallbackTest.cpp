@@ -8,6 +8,8 @@
 #include "core/IEnumeratorController.h"
 #include "core/SceneBehaviours.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Prefab.h"
+#include "platform/engine/PrefabDescription.h"
 
 using game::IEnumeratorController;
 
