@@ -34,12 +34,15 @@ float TimerManager::Timer::TimeLeft() const {
 
 void TimerManager::Timer::Run() {
     if (TimeLeft() > 0.0f) return;
-    if (m_TimerEvent) m_TimerEvent();
+    // Restart or mark before calling: nothing the callback sees changes (the clock stands still
+    // within a frame and a marked key stays active until the next update), but a callback that
+    // throws does not leave a one-shot timer firing, and failing, on every later frame.
     if (m_Mode == TIMER_MODE::REPEAT) {
         m_StartTime = Now();
-        return;
+    } else if (!m_Name.empty()) {
+        m_Manger->Destroy(m_Name, false);
     }
-    if (!m_Name.empty()) m_Manger->Destroy(m_Name, false);
+    if (m_TimerEvent) m_TimerEvent();
 }
 
 engine::Ref<TimerManager> TimerManager::Instance() {

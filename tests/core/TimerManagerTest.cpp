@@ -3,12 +3,14 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <stdexcept>
 #include <string>
 
 #include "EngineFixture.h"
 #include "core/TimeInvoker.h"
 #include "core/TimerManager.h"
 #include "core/UnityTimer.h"
+#include "support/LogCapture.h"
 
 using game::TimerManager;
 
@@ -175,6 +177,17 @@ TEST_F(Timers, RepeatingTimersFireAtMostOncePerFrameAndDoNotMakeUpLateness) {
     EXPECT_EQ(calls["fast"], 8);
     EXPECT_EQ(calls["slow"], 4);
     EXPECT_TRUE(tm->IsRunning("slow"));
+}
+
+TEST_F(Timers, AOneShotCallbackThatThrowsIsNotCalledAgain) {
+    tm->AddTimer("k", 0.0f, TimerManager::TimerManagerHandler(&calls, [&] {
+                     ++calls["k"];
+                     throw std::runtime_error("handler failed");
+                 }));
+    testsupport::LogCapture log;  // the frame loop logs the failure and goes on
+    Step(4);
+    EXPECT_EQ(calls["k"], 1);
+    EXPECT_FALSE(tm->IsRunning("k"));
 }
 
 // ---- Finding the manager --------------------------------------------------------------------
