@@ -46,10 +46,10 @@ public:
         static const Entry& entry = Ensure<T>("");
         return entry;
     }
+    // What ENGINE_REGISTER_COMPONENT calls; false when the name belongs to another type.
     template <class T>
     static bool RegisterType(std::string name) {
-        Ensure<T>(std::move(name));
-        return true;
+        return Register(std::move(name), typeid(T), &Make<T>, &CopyFields<T>);
     }
 
 private:

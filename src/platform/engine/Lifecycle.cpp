@@ -234,6 +234,7 @@ void Lifecycle::DestroyLater(Object* object, float delay) {
             GameObject* g = stack.back();
             stack.pop_back();
             g->pendingDestroy_ = true;
+            for (auto& c : g->components_) c->pendingDestroy_ = true;
             for (Behaviour* b : BehavioursOf(g)) unschedule(b);
             for (Transform* child : g->transform_->children_) stack.push_back(child->gameObject());
         }
@@ -321,6 +322,7 @@ void Lifecycle::DestroyNow(Object* object) {
             GameObject* g = stack.back();
             stack.pop_back();
             g->pendingDestroy_ = true;
+            for (auto& c : g->components_) c->pendingDestroy_ = true;
             for (Transform* child : g->transform_->children_) stack.push_back(child->gameObject());
         }
         DestroyHooks(go);

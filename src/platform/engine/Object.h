@@ -111,7 +111,7 @@ public:
     friend bool operator==(const Ref& a, const Ref<U>& b) {
         return static_cast<const Object*>(a.get()) == static_cast<const Object*>(b.get());
     }
-    friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
+    friend bool operator==(const Ref& a, T* b) { return a.get() == b; }
 
 private:
     T* Checked() const {

@@ -17,10 +17,10 @@ constexpr int kMaxDepth = 64;
 
 struct Parser {
     std::string file;
-    bool failed = false;
+    std::string kind = "Prefab";  // how messages name the file
 
     void Error(const std::string& where, const std::string& what) {
-        Debug::LogError("Prefab \"" + file + "\": " + where + ": " + what);
+        Debug::LogError(kind + " \"" + file + "\": " + where + ": " + what);
     }
 
     static std::string Short(const json& v) {
@@ -131,7 +131,7 @@ struct Parser {
     }
 };
 
-std::optional<json> ParseJson(std::string_view text, const std::string& file) {
+std::optional<json> ParseJson(std::string_view text, const std::string& file, const std::string& kind) {
     // Values nested deeper than this are refused before anything walks them recursively.
     constexpr int kMaxJsonDepth = 256;
     bool tooDeep = false;
@@ -143,11 +143,11 @@ std::optional<json> ParseJson(std::string_view text, const std::string& file) {
     try {
         doc = json::parse(text, limit);
     } catch (const json::exception& e) {
-        Debug::LogError("Prefab \"" + file + "\": malformed JSON: " + e.what());
+        Debug::LogError(kind + " \"" + file + "\": malformed JSON: " + e.what());
         return std::nullopt;
     }
     if (tooDeep) {
-        Debug::LogError("Prefab \"" + file + "\": values nested deeper than " + std::to_string(kMaxJsonDepth));
+        Debug::LogError(kind + " \"" + file + "\": values nested deeper than " + std::to_string(kMaxJsonDepth));
         return std::nullopt;
     }
     return doc;
@@ -157,7 +157,7 @@ std::optional<json> ParseJson(std::string_view text, const std::string& file) {
 
 std::optional<PrefabDescription> PrefabParser::ParsePrefab(std::string_view text, std::string_view file) {
     Parser p{std::string(file)};
-    auto doc = ParseJson(text, p.file);
+    auto doc = ParseJson(text, p.file, p.kind);
     if (!doc) return std::nullopt;
     auto root = p.ReadNode(*doc, "", 0, "root");
     if (!root) return std::nullopt;
@@ -165,8 +165,8 @@ std::optional<PrefabDescription> PrefabParser::ParsePrefab(std::string_view text
 }
 
 std::optional<SceneDescription> PrefabParser::ParseScene(std::string_view text, std::string_view file) {
-    Parser p{std::string(file)};
-    auto doc = ParseJson(text, p.file);
+    Parser p{std::string(file), "Scene"};
+    auto doc = ParseJson(text, p.file, p.kind);
     if (!doc) return std::nullopt;
     if (!doc->is_object()) {
         p.Error("root", "a scene must be an object { \"name\": ..., \"roots\": [...] }");
