@@ -1,7 +1,10 @@
 // The order of lifecycle hooks, as a table of player-visible situations.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "Probe.h"
+#include "platform/engine/Time.h"
 #include "support/LogCapture.h"
 #include "support/World.h"
 
@@ -17,6 +20,8 @@ struct LifecycleCase {
     std::function<Lines(engine::testing::World&)> run;
     Lines expected;
 };
+
+void PrintTo(const LifecycleCase& c, std::ostream* os) { *os << c.name; }
 
 GameObject* WithProbe(const char* name, bool active = true) {
     GameObject* go = GameObject::Create(name);
@@ -236,6 +241,39 @@ TEST(LifecycleErrors, TheWorldLeavesNothingBehind) {
     EXPECT_EQ(engine::Runtime::Instance().ObjectCount(), 0u);
     engine::testing::World fresh;
     EXPECT_EQ(GameObject::Find("Kept"), nullptr);
+}
+
+class Pausable : public engine::Behaviour {
+public:
+    std::vector<std::string> seen;
+    void OnApplicationPause(bool paused) override { seen.push_back(paused ? "pause" : "resume"); }
+    void OnApplicationQuit() override { seen.push_back("quit"); }
+};
+
+TEST(LifecycleBroadcasts, PauseAndQuitReachEnabledBehavioursOfActiveObjects) {
+    engine::testing::World world;
+    auto* on = GameObject::Create("On")->AddComponent<Pausable>();
+    auto* off = GameObject::Create("Off")->AddComponent<Pausable>();
+    auto* disabled = GameObject::Create("Disabled")->AddComponent<Pausable>();
+    off->gameObject()->SetActive(false);
+    disabled->set_enabled(false);
+    world.runtime().ApplicationPause(true);
+    world.runtime().ApplicationPause(false);
+    world.runtime().ApplicationQuit();
+    EXPECT_EQ(on->seen, (Lines{"pause", "resume", "quit"}));
+    EXPECT_TRUE(off->seen.empty());
+    EXPECT_TRUE(disabled->seen.empty());
+}
+
+TEST(TestWorld, RunUntilStopsWhenThePredicateHoldsOrTimeRunsOut) {
+    engine::testing::World world;
+    EXPECT_TRUE(world.RunUntil([] { return engine::Time::frameCount() >= 10; }, 1.0f));
+    EXPECT_EQ(engine::Time::frameCount(), 10);
+    EXPECT_FALSE(world.RunUntil([] { return false; }, 0.5f));
+    EXPECT_EQ(engine::Time::frameCount(), 25);  // 15 frames of 1/30 s
+    world.Advance(1.0f);
+    EXPECT_EQ(engine::Time::frameCount(), 55);
+    EXPECT_TRUE(std::filesystem::is_directory(world.dataPath()));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneManager.h"
 #include "support/LogCapture.h"
+#include "support/World.h"
 
 using namespace engine;
 
@@ -80,20 +81,13 @@ const char* kPanel = R"({ "name": "TestPanel", "layer": "UI", "tag": "Panel",
 
 class PrefabBuildTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    PrefabBuildTest() {
         gEvents.clear();
-        Resources::SetRoot(res.path());
-        Application::SetPersistentDataPath(data.path());
-        RuntimeOptions options;
-        options.testFrameTime = 0.02f;
-        Runtime::Instance().Boot(options);
         res.Write("UI/Panel/TestPanel.prefab.json", kPanel);
     }
-    void TearDown() override {
-        Resources::ClearPrefabCache();
-        Runtime::Instance().Shutdown();
-    }
-    servicestest::TempFolder res, data;
+    ~PrefabBuildTest() override { Resources::ClearPrefabCache(); }
+    servicestest::TempFolder res;  // the fixture's resources root, made before the world
+    engine::testing::World world{{res.path(), 0.02f}};
 };
 
 }  // namespace
@@ -207,7 +201,7 @@ TEST_F(PrefabBuildTest, SceneChangeKeepsObjectsMarkedToSurvive) {
     DontDestroyOnLoad(keeper);
     Ref<GameObject> a = GameObject::Find("A");
     ASSERT_TRUE(a);
-    Runtime::Instance().Frame();
+    world.Step();
 
     gEvents.clear();
     ASSERT_TRUE(SceneManager::LoadScene("Second"));
@@ -218,7 +212,7 @@ TEST_F(PrefabBuildTest, SceneChangeKeepsObjectsMarkedToSurvive) {
     EXPECT_EQ(GameObject::Find("Keeper"), keeper);
     ASSERT_NE(GameObject::Find("B"), nullptr);
     EXPECT_EQ(gEvents, (std::vector<std::string>{"OnDestroy A", "Awake B b"}));
-    Runtime::Instance().Frame();
+    world.Step();
 
     // A scene that is missing or malformed leaves everything as it was.
     res.Write("Scenes/Bad.scene.json", R"({ "name": "Bad", "roots": [ )");
@@ -260,7 +254,7 @@ TEST_F(PrefabBuildTest, AsyncLoadReportsProgressOverFramesThenActivates) {
     EXPECT_EQ(switcher->op->progress(), 0.0f);
     int frames = 0;
     while (!switcher->op->isDone() && frames < 20) {
-        Runtime::Instance().Frame();
+        world.Step();
         ++frames;
     }
     EXPECT_EQ(frames, SceneManager::kAsyncLoadFrames + 1);
@@ -269,17 +263,17 @@ TEST_F(PrefabBuildTest, AsyncLoadReportsProgressOverFramesThenActivates) {
     EXPECT_EQ(SceneManager::GetActiveScene().name, "Second");
     EXPECT_NE(GameObject::Find("B"), nullptr);
     for (size_t i = 1; i < switcher->seen.size(); ++i) EXPECT_GE(switcher->seen[i], switcher->seen[i - 1]);
-    Runtime::Instance().Frame();
+    world.Step();
     EXPECT_TRUE(switcher->resumed);
 
     // Held at 0.9 until activation is allowed.
     auto held = SceneManager::LoadSceneAsync("Second");
     held->allowSceneActivation = false;
-    for (int i = 0; i < 10; ++i) Runtime::Instance().Frame();
+    for (int i = 0; i < 10; ++i) world.Step();
     EXPECT_FALSE(held->isDone());
     EXPECT_FLOAT_EQ(held->progress(), 0.9f);
     held->allowSceneActivation = true;
-    Runtime::Instance().Frame();
+    world.Step();
     EXPECT_TRUE(held->isDone());
 
     testsupport::LogCapture log;

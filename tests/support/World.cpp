@@ -16,6 +16,14 @@
 #include "platform/engine/Application.h"
 #define WORLD_HAS_APPLICATION 1
 #endif
+#if __has_include("platform/engine/PlayerPrefs.h")
+#include "platform/engine/PlayerPrefs.h"
+#define WORLD_HAS_PREFS 1
+#endif
+#if __has_include("platform/engine/Screen.h")
+#include "platform/engine/Screen.h"
+#define WORLD_HAS_SCREEN 1
+#endif
 
 namespace engine::testing {
 namespace {
@@ -44,12 +52,22 @@ World::World(Options options) : options_(std::move(options)) {
     Resources::SetRoot(options_.resourcesRoot);
 #endif
 #ifdef WORLD_HAS_APPLICATION
+    Application::Reset();
     Application::SetPersistentDataPath(dataPath_);
+#endif
+#ifdef WORLD_HAS_PREFS
+    PlayerPrefs::Reload();  // the fresh folder has no preferences
+#endif
+#ifdef WORLD_HAS_SCREEN
+    Screen::Reset();
 #endif
 }
 
 World::~World() {
     Runtime::Instance().Shutdown();
+#ifdef WORLD_HAS_RESOURCES
+    Resources::ClearPrefabCache();  // its templates died with the runtime
+#endif
     std::error_code ec;
     std::filesystem::remove_all(dataPath_, ec);
 }
