@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -208,6 +210,81 @@ TEST_F(Pools, TheHolderSurvivesSceneChangesUntilDestroyed) {
     Step();
     EXPECT_FALSE(a);
     EXPECT_EQ(Holder("EmoticonPool"), nullptr);
+}
+
+// ---- Pools of components and of plain items ------------------------------------------------
+
+namespace {
+// Policies built from lambdas, for pools of other element types.
+template <class T>
+struct LambdaPolicies {
+    using Pool = game::ObjectPoolBase<T>;
+    struct Creator : Pool::Creator {
+        std::function<Ref<T>()> make;
+        Ref<T> Create() override { return make(); }
+        void Get(Ref<T>) override {}
+    };
+    struct Cleaner : Pool::Cleaner {
+        void Clean(Ref<T>) override {}
+    };
+    struct Destroyer : Pool::Destroyer {
+        std::function<void(Ref<T>)> destroy;
+        void Destroy(Ref<T> obj) override { destroy(obj); }
+    };
+    static Pool Make(std::function<Ref<T>()> make, std::function<void(Ref<T>)> destroy) {
+        auto creator = std::make_unique<Creator>();
+        creator->make = std::move(make);
+        auto destroyer = std::make_unique<Destroyer>();
+        destroyer->destroy = std::move(destroy);
+        return Pool("Items", false, true, std::move(creator), std::make_unique<Cleaner>(),
+                    std::move(destroyer));
+    }
+};
+
+// A pooled item that is neither a game object nor a component.
+class Item : public engine::Object, public game::IRecyclable {
+public:
+    void Recycle() override { events.push_back("recycle"); }
+    void Reuse() override { events.push_back("reuse"); }
+    std::vector<std::string> events;
+};
+}  // namespace
+
+TEST_F(Pools, APoolOfComponentsParksTheirObjects) {
+    auto pool = LambdaPolicies<Emoticon>::Make(
+        [&] { return Ref<Emoticon>(engine::Instantiate(prefab)->GetComponent<Emoticon>()); },
+        [](Ref<Emoticon> e) { engine::Destroy(e->gameObject()); });
+    Ref<Emoticon> e = pool.Get();
+    ASSERT_TRUE(e);
+    EXPECT_TRUE(pool.Release(e));
+    EXPECT_FALSE(e->gameObject()->activeSelf());  // this pool deactivates parked objects
+    EXPECT_EQ(e->gameObject()->transform()->parent(), Holder("Items")->transform());
+    EXPECT_EQ(pool.Get(), e);
+    EXPECT_TRUE(e->gameObject()->activeSelf());
+    EXPECT_EQ(e->events, (std::vector<std::string>{"reuse", "recycle", "reuse"}));
+}
+
+TEST_F(Pools, PlainItemsGetOnlyTheirHooks) {
+    std::vector<std::unique_ptr<Item>> owned;
+    auto pool = LambdaPolicies<Item>::Make(
+        [&] {
+            owned.push_back(std::make_unique<Item>());
+            return Ref<Item>(owned.back().get());
+        },
+        [&](Ref<Item> item) {
+            for (auto& o : owned)
+                if (o.get() == item.get()) o.reset();
+        });
+    Ref<Item> a = pool.Get(), b = pool.Get();
+    pool.ReleaseAll();
+    EXPECT_EQ(a->events, (std::vector<std::string>{"reuse", "recycle"}));
+    owned[1].reset();  // b goes behind the pool's back
+    EXPECT_EQ(pool.Get(), a);
+    Ref<Item> c = pool.Get();  // b is dropped, a new item made
+    ASSERT_TRUE(c);
+    EXPECT_EQ(owned.size(), 3u);
+    pool.DestryAllObjects();
+    EXPECT_FALSE(a);
 }
 
 // ---- Pools that are not set up ---------------------------------------------------------------
