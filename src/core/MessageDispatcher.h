@@ -30,7 +30,7 @@ namespace game {
 class Warrior;
 class WarriorSkill;
 class BuffInfo;
-class PassMonsterInfo;
+struct PassMonsterInfo;  // a table row (tables/StageRows.h)
 
 namespace detail {
 template <class Listener>

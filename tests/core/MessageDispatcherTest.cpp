@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -9,16 +10,18 @@
 
 using game::MessageDispatcher;
 
-namespace game {
-// The battle's own classes are elsewhere; the hub only passes pointers to them through.
-class Warrior {};
-class PassMonsterInfo {};
-}  // namespace game
-
 namespace {
 
 MessageDispatcher& Hub() {
     return MessageDispatcher::Instance();
+}
+
+// The hub only passes armies and waves through, never looks into them: distinct addresses of
+// the right type stand for distinct ones.
+template <class T>
+T* Stand(int n) {
+    alignas(std::max_align_t) static unsigned char slots[8][64];
+    return reinterpret_cast<T*>(slots[n]);
 }
 
 // A subscriber that records its calls into a shared log under its own name.
@@ -207,16 +210,16 @@ TEST_F(HubTest, ExitBattleWithHundredsOfUnitsLeavesOnlyTheListenersThatOutliveTh
 // ---- Raise operations reach their own event with the arguments unchanged -------------------
 
 TEST_F(HubTest, ShowNavArrowGoesToTheEventOfItsArgument) {
-    game::Warrior monster;
+    game::Warrior* monster = Stand<game::Warrior>(0);
     std::vector<std::string> seen;
     MessageDispatcher::ShowNavArrow toWarrior(
-        &seen, [&](game::Warrior* w) { seen.push_back(w == &monster ? "warrior" : "wrong warrior"); });
+        &seen, [&](game::Warrior* w) { seen.push_back(w == monster ? "warrior" : "wrong warrior"); });
     MessageDispatcher::ShowNavArrowInCheckPoint toPoint(&seen, [&](engine::Vector3 p) {
         seen.push_back("point " + std::to_string(static_cast<int>(p.x + p.y + p.z)));
     });
     Hub().m_kShowNavArrow += toWarrior;
     Hub().m_kShowNavArrowInCheckPoint += toPoint;
-    Hub().FireShowNavArrow(&monster);
+    Hub().FireShowNavArrow(monster);
     Hub().FireShowNavArrow(engine::Vector3(1, 2, 3));
     Hub().m_kShowNavArrow -= toWarrior;
     Hub().m_kShowNavArrowInCheckPoint -= toPoint;
@@ -224,36 +227,38 @@ TEST_F(HubTest, ShowNavArrowGoesToTheEventOfItsArgument) {
 }
 
 TEST_F(HubTest, ArgumentsArePassedThroughUnchanged) {
-    game::Warrior attack, defend;
+    game::Warrior* attack = Stand<game::Warrior>(1);
+    game::Warrior* defend = Stand<game::Warrior>(2);
     int hits = 0;
     MessageDispatcher::HPTips tips(&hits, [&](game::Warrior* a, game::Warrior* d, float change, uint8_t flag,
                                               bool miss, bool crit, bool parry, bool back, bool flank) {
         ++hits;
-        EXPECT_EQ(a, &attack);
-        EXPECT_EQ(d, &defend);
+        EXPECT_EQ(a, attack);
+        EXPECT_EQ(d, defend);
         EXPECT_EQ(change, -12.5f);
         EXPECT_EQ(flag, 2);
         EXPECT_EQ((std::vector<bool>{miss, crit, parry, back, flank}),
                   (std::vector<bool>{false, true, false, true, false}));
     });
     Hub().m_kHpTips += tips;
-    Hub().FireHPTips(&attack, &defend, -12.5f, 2, false, true, false, true, false);
+    Hub().FireHPTips(attack, defend, -12.5f, 2, false, true, false, true, false);
     Hub().m_kHpTips -= tips;
     EXPECT_EQ(hits, 1);
 
     // A wave carries its completion callback, which the creating step calls once it is done.
-    game::PassMonsterInfo wave;
+    const game::PassMonsterInfo* wave = Stand<game::PassMonsterInfo>(3);
     int completed = 0;
     MessageDispatcher::LoadMonstersCompleteHandle done(&completed, [&] { ++completed; });
-    MessageDispatcher::LoadMonsters load(&wave, [&](const game::PassMonsterInfo* info, bool async,
-                                                    const MessageDispatcher::LoadMonstersCompleteHandle& cb) {
-        EXPECT_EQ(info, &wave);
-        EXPECT_TRUE(async);
-        if (cb) cb();
-    });
+    MessageDispatcher::LoadMonsters load(&completed,
+                                         [&](const game::PassMonsterInfo* info, bool async,
+                                             const MessageDispatcher::LoadMonstersCompleteHandle& cb) {
+                                             EXPECT_EQ(info, wave);
+                                             EXPECT_TRUE(async);
+                                             if (cb) cb();
+                                         });
     Hub().m_kLoadMonsters += load;
-    Hub().FireLoadMonsters(&wave, true, done);
-    Hub().FireLoadMonsters(&wave, true, {});  // the first wave comes without a callback
+    Hub().FireLoadMonsters(wave, true, done);
+    Hub().FireLoadMonsters(wave, true, {});  // the first wave comes without a callback
     Hub().m_kLoadMonsters -= load;
     EXPECT_EQ(completed, 1);
 
@@ -290,10 +295,10 @@ TEST_F(HubTest, EachRaiseOfAnArmyEventReachesOnlyItsOwnEvent) {
         listeners.emplace_back(c.name, [&reached, &c](game::Warrior*) { reached.push_back(c.name); });
         *c.event += listeners.back();
     }
-    game::Warrior army;
+    game::Warrior* army = Stand<game::Warrior>(4);
     for (const Case& c : cases) {
         reached.clear();
-        (h.*c.fire)(&army);
+        (h.*c.fire)(army);
         EXPECT_EQ(reached, (std::vector<std::string>{c.name}));
     }
     for (size_t i = 0; i < cases.size(); ++i) *cases[i].event -= listeners[i];
