@@ -7,6 +7,7 @@
 #include "EngineFixture.h"
 #include "core/IEnumeratorController.h"
 #include "core/SceneBehaviours.h"
+#include "core/TimerManager.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/PrefabDescription.h"
@@ -182,9 +183,29 @@ TEST_F(Delayed, DontDestroyOnLoadKeepsItsObjectAcrossSceneChanges) {
     EXPECT_FALSE(lost);
 }
 
-TEST_F(Delayed, SceneBehavioursAreFoundByTheirNames) {
-    engine::GameObject* go = engine::GameObject::Create("FromPrefab");
-    for (const char* type : {"DontDestroyOnLoad", "DontResetUIDepth", "AutoDisable", "AutoDistory",
-                             "IEnumeratorController", "TimerManager", "RecyclableMonoBehaviour"})
+TEST_F(Delayed, PrefabsNameTheBehavioursAndSetTheirTimes) {
+    auto prefab = engine::PrefabParser::ParsePrefab(R"({ "name": "Hint", "components": [
+        { "type": "AutoDisable", "time": 1.0 }, { "type": "DontResetUIDepth" }, { "type": "TimerManager" } ],
+      "children": [ { "name": "Spark", "components": [ { "type": "AutoDistory", "distoryTime": 0.25 } ] } ] })",
+                                                    "Hint.prefab.json");
+    ASSERT_TRUE(prefab);
+    engine::Ref<engine::GameObject> hint = engine::Prefab::Build(*prefab);
+    ASSERT_TRUE(hint);
+    engine::Ref<engine::GameObject> spark = hint->transform()->Find("Spark")->gameObject();
+    EXPECT_NE(hint->GetComponent<game::DontResetUIDepth>(), nullptr);
+    EXPECT_NE(hint->GetComponent<game::TimerManager>(), nullptr);
+    Step();  // 0.25 s: the spark's time is not below zero yet
+    EXPECT_TRUE(spark);
+    Step();  // 0.5 s
+    EXPECT_FALSE(spark);
+    Step();
+    EXPECT_TRUE(hint->activeSelf());
+    Step();  // 1 s
+    EXPECT_FALSE(hint->activeSelf());
+
+    engine::GameObject* go = engine::GameObject::Create("Markers");
+    for (const char* type :
+         {"DontDestroyOnLoad", "IEnumeratorController", "RecyclableMonoBehaviour", "ControlsInfoCollector",
+          "DebugDraw", "UICollectorBridge", "UICollectorConstructor", "AutoFlash", "TimeRecount"})
         EXPECT_NE(go->AddComponent(type), nullptr) << type;
 }
