@@ -90,4 +90,7 @@ void SpringPanel::AdvanceTowardsPosition(float delta) {
     }
 }
 
+void SpringPosition::OnCloned(const engine::CloneContext&) { onFinished.Clear(); }
+void SpringPanel::OnCloned(const engine::CloneContext&) { onFinished.Clear(); }
+
 }  // namespace widgets
