@@ -166,6 +166,7 @@ void UIDragDropItem::OnDragDropRelease(GameObject* surface) {
         SetCollider(true);
         UIDragDropContainer* container = surface != nullptr ? NGUITools::FindInParents<UIDragDropContainer>(surface) : nullptr;
         Transform* t = transform();
+        Transform* from = t->parent();
         if (container != nullptr) {
             t->set_parent(container->reparentTarget ? container->reparentTarget.get() : container->transform());
             Vector3 pos = t->localPosition();
@@ -174,9 +175,13 @@ void UIDragDropItem::OnDragDropRelease(GameObject* surface) {
         } else if (mParent) {
             t->set_parent(mParent.get());
         }
+        engine::Ref<Transform> left = mParent;
         mParent = t->parent();
         if (UIDragScrollView* dsv = gameObject()->GetComponent<UIDragScrollView>()) dsv->set_enabled(true);
         NGUITools::MarkParentAsChanged(gameObject());
+        // Both the place it left and the place it joined close up.
+        if (from != t->parent()) RepositionContainers(from);
+        if (left.get() != from && left.get() != t->parent()) RepositionContainers(left.get());
         RepositionContainers(t->parent());
     } else {
         engine::Destroy(gameObject());
