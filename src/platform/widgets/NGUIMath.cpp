@@ -61,27 +61,29 @@ Bounds NGUIMath::CalculateAbsoluteWidgetBounds(const engine::Transform* content)
     return CalculateRelativeWidgetBounds(nullptr, content);
 }
 
-Vector2 NGUIMath::ConstrainRect(const Vector2& minRect, const Vector2& maxRect, const Vector2& minArea,
-                                const Vector2& maxArea) {
+Vector2 NGUIMath::ConstrainRect(const Vector2& minRect, const Vector2& maxRect, const Vector2& minAreaIn,
+                                const Vector2& maxAreaIn) {
+    Vector2 minArea = minAreaIn, maxArea = maxAreaIn;
     Vector2 offset;
     float contentX = maxRect.x - minRect.x;
     float contentY = maxRect.y - minRect.y;
     float areaX = maxArea.x - minArea.x;
     float areaY = maxArea.y - minArea.y;
+    // Content larger than the area only has to cover it: the area grows by the difference.
     if (contentX > areaX) {
-        // Wider than the area: keep the left edges together.
-        offset.x = minArea.x - minRect.x;
-    } else {
-        if (minRect.x < minArea.x) offset.x += minArea.x - minRect.x;
-        if (maxRect.x > maxArea.x) offset.x -= maxRect.x - maxArea.x;
+        float diff = contentX - areaX;
+        minArea.x -= diff;
+        maxArea.x += diff;
     }
     if (contentY > areaY) {
-        // Taller than the area: keep the top edges together.
-        offset.y = maxArea.y - maxRect.y;
-    } else {
-        if (minRect.y < minArea.y) offset.y += minArea.y - minRect.y;
-        if (maxRect.y > maxArea.y) offset.y -= maxRect.y - maxArea.y;
+        float diff = contentY - areaY;
+        minArea.y -= diff;
+        maxArea.y += diff;
     }
+    if (minRect.x < minArea.x) offset.x += minArea.x - minRect.x;
+    if (maxRect.x > maxArea.x) offset.x -= maxRect.x - maxArea.x;
+    if (minRect.y < minArea.y) offset.y += minArea.y - minRect.y;
+    if (maxRect.y > maxArea.y) offset.y -= maxRect.y - maxArea.y;
     return offset;
 }
 

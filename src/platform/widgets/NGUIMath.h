@@ -31,7 +31,7 @@ public:
     static engine::Bounds CalculateAbsoluteWidgetBounds(const engine::Transform* content);
 
     // How far a rectangle (min, max) must move to lie inside the area (areaMin, areaMax); a
-    // rectangle larger than the area is aligned to the area's top-left edge.
+    // rectangle larger than the area must cover it instead.
     static engine::Vector2 ConstrainRect(const engine::Vector2& minRect, const engine::Vector2& maxRect,
                                          const engine::Vector2& minArea, const engine::Vector2& maxArea);
 

@@ -19,6 +19,7 @@ public:
     static SpringPanel* Begin(engine::GameObject* go, const engine::Vector3& pos, float strength);
 
     void Update() override;
+    void OnCloned(const engine::CloneContext& context) override;
     // One step of the spring with a given frame time (Update uses the real frame time).
     void AdvanceTowardsPosition(float deltaTime);
 };

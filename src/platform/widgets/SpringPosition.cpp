@@ -1,5 +1,6 @@
 #include "platform/widgets/SpringPosition.h"
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -11,6 +12,9 @@
 namespace widgets {
 
 using engine::Vector3;
+
+ENGINE_REGISTER_COMPONENT(SpringPosition);
+ENGINE_REGISTER_COMPONENT(SpringPanel);
 
 SpringPosition* SpringPosition::current = nullptr;
 SpringPanel* SpringPanel::current = nullptr;
@@ -89,5 +93,8 @@ void SpringPanel::AdvanceTowardsPosition(float delta) {
         current = before2;
     }
 }
+
+void SpringPosition::OnCloned(const engine::CloneContext&) { onFinished.Clear(); }
+void SpringPanel::OnCloned(const engine::CloneContext&) { onFinished.Clear(); }
 
 }  // namespace widgets

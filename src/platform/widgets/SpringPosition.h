@@ -22,6 +22,7 @@ public:
     static SpringPosition* Begin(engine::GameObject* go, const engine::Vector3& pos, float strength);
 
     void Update() override;
+    void OnCloned(const engine::CloneContext& context) override;
 };
 
 }  // namespace widgets

@@ -108,6 +108,7 @@ bool Unclipped(GameObject* go, const Vector3& worldPoint) {
 
 std::vector<UICamera*> SortedCameras() {
     std::vector<UICamera*> cams = Cameras().items();
+    if (cams.size() < 2) return cams;
     std::sort(cams.begin(), cams.end(), [](const UICamera* a, const UICamera* b) {
         if (a->cameraDepth != b->cameraDepth) return a->cameraDepth > b->cameraDepth;
         return a->GetInstanceID() < b->GetInstanceID();
@@ -214,6 +215,7 @@ Vector2 UICamera::WorldToScreenPoint(const Vector3& world) const {
 
 GameObject* UICamera::Raycast(const Vector2& screenPos) {
     std::vector<std::pair<HitKey, GameObject*>> hits;
+    hits.reserve(16);
     for (UICamera* cam : SortedCameras()) {
         hits.clear();
         CollectHits(cam, screenPos, hits);

@@ -70,4 +70,11 @@ void UICenterOnChild::Deserialize(const engine::Properties& p) {
     nextPageThreshold = p.GetFloat("nextPageThreshold", nextPageThreshold);
 }
 
+void UICenterOnChild::OnCloned(const engine::CloneContext& context) {
+    mScrollView = context.Map(mScrollView);
+    mCenteredObject = context.Map(mCenteredObject);
+    onFinished.Clear();
+    onCenter.Clear();
+}
+
 }  // namespace widgets

@@ -27,6 +27,7 @@ public:
     void Deserialize(const engine::Properties& properties) override;
     void OnEnable() override;
     void Start() override;
+    void OnCloned(const engine::CloneContext& context) override;
 
 private:
     UIScrollView* FindScrollView();

@@ -56,7 +56,26 @@ std::shared_ptr<UIFont> UIFont::FromJson(std::string_view json, std::string_view
             }
         }
     }
+    font->BuildAsciiTable();
     return font;
+}
+
+void UIFont::BuildAsciiTable() {
+    for (uint32_t c = 0; c < 128; ++c) {
+        ascii_[c] = BMGlyph{};
+        ascii_[c].advance = -1;
+    }
+    for (uint32_t c = 0x20; c < 0x7F; ++c) {
+        auto it = glyphs_.find(c);
+        if (it != glyphs_.end()) {
+            ascii_[c] = it->second;
+        } else {
+            ascii_[c].index = static_cast<int32_t>(c);
+            ascii_[c].advance = defaultAdvance_;
+            ascii_[c].width = defaultAdvance_;
+            ascii_[c].height = lineHeight_;
+        }
+    }
 }
 
 std::shared_ptr<UIFont> UIFont::Monospace(std::string name, int size, int advance, int wide) {
@@ -67,11 +86,13 @@ std::shared_ptr<UIFont> UIFont::Monospace(std::string name, int size, int advanc
     font->baseline_ = size * 4 / 5;
     font->defaultAdvance_ = advance;
     font->wideAdvance_ = wide;
+    font->BuildAsciiTable();
     return font;
 }
 
 const BMGlyph* UIFont::GetGlyph(uint32_t ch) const {
-    if (ch < 0x20 || ch == 0x7F || (ch >= 0x80 && ch < 0xA0)) return nullptr;
+    if (ch < 128) return ascii_[ch].advance >= 0 ? &ascii_[ch] : nullptr;
+    if (ch < 0xA0) return nullptr;
     auto it = glyphs_.find(ch);
     if (it != glyphs_.end()) return &it->second;
     scratch_ = BMGlyph{};

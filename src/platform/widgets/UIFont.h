@@ -28,6 +28,7 @@ struct BMGlyph {
 
 class UIFont {
 public:
+    UIFont() { BuildAsciiTable(); }
     // Parses a descriptor; nullptr (and a logged reason) when it is malformed.
     static std::shared_ptr<UIFont> FromJson(std::string_view json, std::string_view nameForLog);
     // The font "UI/Font/<name>" from the resources, cached by name; nullptr when missing or
@@ -58,6 +59,9 @@ private:
     int wideAdvance_ = 20;
     std::unordered_map<uint32_t, BMGlyph> glyphs_;
     mutable BMGlyph scratch_;
+    // ASCII glyphs looked up without hashing (the bulk of UI text); advance < 0: no glyph.
+    BMGlyph ascii_[128];
+    void BuildAsciiTable();
 };
 
 }  // namespace widgets

@@ -173,4 +173,6 @@ void UIGrid::Deserialize(const engine::Properties& p) {
     keepWithinPanel = p.GetBool("keepWithinPanel", keepWithinPanel);
 }
 
+void UIGrid::OnCloned(const engine::CloneContext&) { onReposition.Clear(); }
+
 }  // namespace widgets

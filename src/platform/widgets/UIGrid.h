@@ -15,11 +15,12 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Delegate.h"
+#include "platform/widgets/UIWidgetContainer.h"
 #include "platform/widgets/NGUIMath.h"
 
 namespace widgets {
 
-class UIGrid : public engine::Behaviour {
+class UIGrid : public UIWidgetContainer {
 public:
     enum class Arrangement { Horizontal = 0, Vertical = 1, CellSnap = 2 };
     enum class Sorting { None = 0, Alphabetic = 1, Horizontal = 2, Vertical = 3, Custom = 4 };
@@ -55,6 +56,7 @@ public:
     void Deserialize(const engine::Properties& properties) override;
     void Start() override;
     void Update() override;
+    void OnCloned(const engine::CloneContext& context) override;
 
 protected:
     virtual void Sort(std::vector<engine::Transform*>& list);

@@ -385,4 +385,16 @@ void UIScrollView::Deserialize(const engine::Properties& p) {
     if (p.Has("verticalScrollBar")) verticalScrollBar = p.GetComponent<UIProgressBar>("verticalScrollBar");
 }
 
+void UIScrollView::OnCloned(const engine::CloneContext& context) {
+    horizontalScrollBar = context.Map(horizontalScrollBar);
+    verticalScrollBar = context.Map(verticalScrollBar);
+    centerOnChild = context.Map(centerOnChild);
+    // Handlers belong to whoever wired the original.
+    onDragStarted.Clear();
+    onDragFinished.Clear();
+    onMomentumMove.Clear();
+    onStoppedMoving.Clear();
+    mCalculatedBounds = false;
+}
+
 }  // namespace widgets

@@ -92,6 +92,7 @@ public:
     void OnDisable() override;
     void Start() override;
     void LateUpdate() override;
+    void OnCloned(const engine::CloneContext& context) override;
 
 private:
     void OnScrollBar();

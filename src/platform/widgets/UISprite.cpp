@@ -123,13 +123,14 @@ void UISprite::Deserialize(const engine::Properties& p) {
     UIWidget::Deserialize(p);
     if (p.Has("atlas")) set_atlasName(p.GetString("atlas"));
     mSpriteName = p.GetString("spriteName", mSpriteName);
-    if (p.Has("type")) {
+    // "type" names the component itself in a prefab, so the sprite type has its own key.
+    if (p.Has("spriteType")) {
         static constexpr std::string_view names[] = {"Simple", "Sliced", "Tiled", "Filled", "Advanced"};
-        std::string t = p.GetString("type");
+        std::string t = p.GetString("spriteType");
         bool ok = false;
         for (int i = 0; i < 5; ++i)
             if (names[i] == t) mType = static_cast<Type>(i), ok = true;
-        if (!ok) p.LogError("type", "unknown sprite type " + t);
+        if (!ok) p.LogError("spriteType", "unknown sprite type " + t);
     }
     if (p.Has("fillDirection")) {
         static constexpr std::string_view names[] = {"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"};

@@ -2,7 +2,7 @@
 // UISprite: a widget showing one sprite of an atlas. An unknown atlas or sprite name draws
 // nothing (logged once per name), as the toolkit would.
 //
-// Prefab properties (besides UIWidget's): "atlas" (atlas name), "spriteName", "type"
+// Prefab properties (besides UIWidget's): "atlas" (atlas name), "spriteName", "spriteType"
 // ("Simple", "Sliced", "Tiled", "Filled", "Advanced"), "fillDirection" ("Horizontal",
 // "Vertical", "Radial90", "Radial180", "Radial360"), "fillAmount", "invert", "flip"
 // ("Nothing", "Horizontally", "Vertically", "Both").

@@ -138,4 +138,6 @@ void UITable::Deserialize(const engine::Properties& p) {
     padding = p.GetVector2("padding", padding);
 }
 
+void UITable::OnCloned(const engine::CloneContext&) { onReposition.Clear(); }
+
 }  // namespace widgets

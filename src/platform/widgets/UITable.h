@@ -10,12 +10,13 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Delegate.h"
+#include "platform/widgets/UIWidgetContainer.h"
 #include "platform/engine/Math.h"
 #include "platform/widgets/NGUIMath.h"
 
 namespace widgets {
 
-class UITable : public engine::Behaviour {
+class UITable : public UIWidgetContainer {
 public:
     enum class Direction { Down = 0, Up = 1 };
     enum class Sorting { None = 0, Alphabetic = 1, Horizontal = 2, Vertical = 3, Custom = 4 };
@@ -38,6 +39,7 @@ public:
     void Deserialize(const engine::Properties& properties) override;
     void Start() override;
     void Update() override;
+    void OnCloned(const engine::CloneContext& context) override;
 
 private:
     bool mReposition = false;

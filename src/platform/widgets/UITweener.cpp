@@ -105,7 +105,7 @@ void UITweener::Update() {
         mStarted = true;
         mStartTime = time + delay;
     }
-    if (time < mStartTime) return;
+    if (time + 1e-4f < mStartTime) return;  // frame times do not add up exactly
     mFactor += amountPerDelta() * delta;
     // Float steps add up to a hair under 1 in the frame the duration is reached.
     constexpr float eps = 1e-4f;

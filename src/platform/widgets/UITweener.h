@@ -73,7 +73,6 @@ public:
     static T* Begin(engine::GameObject* go, float duration);
 
     void Update() override;
-    void Start() override { Update(); }
     void OnCloned(const engine::CloneContext& context) override;
     void Deserialize(const engine::Properties& properties) override;
 

@@ -4,10 +4,7 @@
 #include <unordered_set>
 
 #include "platform/engine/Debug.h"
-#if __has_include("platform/engine/Resources.h")
 #include "platform/engine/Resources.h"
-#define WIDGETS_HAVE_RESOURCES 1
-#endif
 
 namespace widgets {
 
@@ -30,12 +27,7 @@ void LogOnce(std::string_view message) {
 void ResetLogOnce() { Seen().clear(); }
 
 std::optional<std::string> LoadResourceText(std::string_view path) {
-#ifdef WIDGETS_HAVE_RESOURCES
     return engine::Resources::LoadText(path);
-#else
-    (void)path;
-    return std::nullopt;
-#endif
 }
 
 }  // namespace widgets
