@@ -2,6 +2,7 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
+#include "platform/widgets/NGUITools.h"
 
 namespace game {
 
@@ -19,9 +20,7 @@ engine::Ref<engine::GameObject> GameObjectObjectPool::Creator::Create() {
 }
 
 void GameObjectObjectPool::Destroyer::Destroy(engine::Ref<engine::GameObject> obj) {
-    // As the toolkit destroys: detached first, so it leaves its parent's children at once.
-    obj->transform()->SetParent(nullptr);
-    engine::Destroy(obj.get());
+    widgets::NGUITools::Destroy(obj.get());
 }
 
 GameObjectObjectPool::GameObjectObjectPool(std::string name, bool hidePoolInHierarchy, bool disableFreeList)
