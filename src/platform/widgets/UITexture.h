@@ -1,0 +1,41 @@
+#pragma once
+// UITexture: a widget showing a whole texture (by name: headless there are no pixels), with a
+// material or shader name and the part of the texture shown (uvRect).
+//
+// Prefab properties (besides UIWidget's): "texture", "material", "shader", "uvRect"
+// [x, y, w, h], "textureWidth", "textureHeight" (natural size for MakePixelPerfect).
+#include <string>
+
+#include "platform/widgets/UIWidget.h"
+
+namespace widgets {
+
+class UITexture : public UIWidget {
+public:
+    const std::string& mainTexture() const { return mTexture; }
+    void set_mainTexture(const std::string& name) { mTexture = name, MarkAsChanged(); }
+    const std::string& material() const { return mMaterial; }
+    void set_material(const std::string& name) { mMaterial = name, MarkAsChanged(); }
+    const std::string& shader() const { return mShader; }
+    void set_shader(const std::string& name) { mShader = name, MarkAsChanged(); }
+    const engine::Rect& uvRect() const { return mRect; }
+    void set_uvRect(const engine::Rect& r) { mRect = r, MarkAsChanged(); }
+    // The texture's natural size (taken by MakePixelPerfect when set).
+    int textureWidth = 0;
+    int textureHeight = 0;
+
+    void MakePixelPerfect() override;
+    void OnFill(std::vector<engine::Vector3>& verts, std::vector<engine::Vector2>& uvs,
+                std::vector<engine::Color>& cols) override;
+    const char* kindName() const override { return "UITexture"; }
+    std::string dumpText() const override { return mTexture; }
+    void Deserialize(const engine::Properties& properties) override;
+
+private:
+    std::string mTexture;
+    std::string mMaterial;
+    std::string mShader = "Unlit/Transparent Colored";
+    engine::Rect mRect{0, 0, 1, 1};
+};
+
+}  // namespace widgets
