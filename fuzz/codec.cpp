@@ -1,0 +1,94 @@
+// Head and body decoding of received bytes: the first byte picks the server (and so the head
+// class), the rest is a payload decoded as the head and then a body of a record with plain
+// fields of every type, a typed list, an untyped list and a nested record.
+#include <cstddef>
+#include <cstdint>
+
+#include "net/ByteReader.h"
+#include "net/GameMessageHead.h"
+#include "net/MessageCode.h"
+#include "net/PVPMessageHead.h"
+#include "net/StateServerMessageHead.h"
+#include "platform/engine/Debug.h"
+
+namespace {
+
+using namespace game;
+
+class FuzzItem final : public MessageBody {
+    GAME_RECORD(FuzzItem)
+    GAME_FIELD(int32_t, id, Id)
+    GAME_FIELD(std::string, name, Name)
+    GAME_FIELD(uint8_t, subCount, SubCount)
+    GAME_FIELD(RecordList<MessageBody>, subs, Subs)
+public:
+    void setSequnce(ProtocolSequence& ps) const override {
+        ps.add("id");
+        ps.addString("name", "flashCode");
+        ps.add("subCount");
+        ps.addObjectArray("subs", "FuzzItem", "subCount");
+    }
+};
+
+class FuzzReply final : public MessageBody {
+    GAME_RECORD(FuzzReply)
+    GAME_FIELD(uint8_t, flag, Flag)
+    GAME_FIELD(int16_t, level, Level)
+    GAME_FIELD(int32_t, count, Count)
+    GAME_FIELD(RecordList<FuzzItem>, items, Items)
+    GAME_FIELD(int64_t, time, Time)
+    GAME_FIELD(float, rate, Rate)
+    GAME_FIELD(double, score, Score)
+    GAME_FIELD(std::string, big, Big)
+    GAME_FIELD(std::string, little, Little)
+    GAME_FIELD(std::shared_ptr<FuzzItem>, owner, Owner)
+public:
+    void setSequnce(ProtocolSequence& ps) const override {
+        ps.add("flag");
+        ps.add("level");
+        ps.add("count");
+        ps.addObjectArray("items", "FuzzItem", "count");
+        ps.add("time", 1);
+        ps.add("rate");
+        ps.add("score", 1);
+        ps.addString("big", "flashCode");
+        ps.addString("little", "flashCode", 1);
+        ps.addObject("owner", "FuzzItem");
+    }
+};
+
+}  // namespace
+
+GAME_REGISTER_RECORD(FuzzItem)
+GAME_REGISTER_RECORD(FuzzReply)
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static bool quiet = [] {
+        engine::Debug::SetEcho(false);
+        return true;
+    }();
+    (void)quiet;
+    static MessageCode codes[3] = {MessageCode("GameServer"), MessageCode("PVPServer"), MessageCode("StateServer")};
+    if (size == 0) return 0;
+    int server = data[0] % 3;
+    ByteReader in(std::span<const uint8_t>(data + 1, size - 1));
+    std::shared_ptr<MessageHead> head;
+    if (server == 0) head = std::make_shared<GameMessageHead>();
+    if (server == 1) head = std::make_shared<PVPMessageHead>();
+    if (server == 2) head = std::make_shared<StateServerMessageHead>();
+    try {
+        codes[server].getMessageHead(in, *head);
+    } catch (const CodecError&) {
+        return 0;
+    }
+    FuzzReply reply;
+    codes[server].getMessageBody(in, std::to_string(head->getProtocolId() & 0xF), reply);
+    // Whatever was decoded must encode again (lists may hold fewer elements than counted).
+    std::vector<uint8_t> out;
+    try {
+        codes[server].setMessageBody(out, "1", reply);
+    } catch (const CodecError&) {
+        // Only a string longer than its length form can fail here.
+    }
+    return 0;
+}

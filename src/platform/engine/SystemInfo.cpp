@@ -1,0 +1,82 @@
+#include "platform/engine/SystemInfo.h"
+
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace engine {
+namespace {
+
+SystemInfo::Facts HostFacts() {
+    SystemInfo::Facts f;
+    f.deviceModel = "Headless";
+    f.processorCount = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGE_SIZE);
+    if (pages > 0 && pageSize > 0) f.systemMemorySize = static_cast<int>((pages / 1024) * pageSize / 1024);
+    f.graphicsMemorySize = 256;
+    f.graphicsDeviceName = "Headless";
+    f.processorType = "unknown";
+    struct utsname u {};
+    std::string host = "localhost";
+    if (uname(&u) == 0) {
+        f.operatingSystem = std::string(u.sysname) + " " + u.release;
+        f.processorType = u.machine;
+        host = u.nodename;
+    }
+    f.deviceName = host;
+    // Stable for the host, not a secret: a hash of its name as 32 hex digits.
+    size_t h1 = std::hash<std::string>{}(host), h2 = std::hash<std::string>{}(host + "#device");
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%016zx%016zx", h1, h2);
+    f.deviceUniqueIdentifier = buf;
+    return f;
+}
+
+struct InfoState {
+    std::mutex lock;
+    SystemInfo::Facts facts = HostFacts();
+};
+
+InfoState& S() {
+    static InfoState s;
+    return s;
+}
+
+template <class T>
+T Read(T SystemInfo::Facts::*member) {
+    std::lock_guard<std::mutex> guard(S().lock);
+    return S().facts.*member;
+}
+
+}  // namespace
+
+std::string SystemInfo::deviceModel() { return Read(&Facts::deviceModel); }
+std::string SystemInfo::deviceName() { return Read(&Facts::deviceName); }
+std::string SystemInfo::deviceUniqueIdentifier() { return Read(&Facts::deviceUniqueIdentifier); }
+std::string SystemInfo::operatingSystem() { return Read(&Facts::operatingSystem); }
+std::string SystemInfo::processorType() { return Read(&Facts::processorType); }
+int SystemInfo::processorCount() { return Read(&Facts::processorCount); }
+int SystemInfo::systemMemorySize() { return Read(&Facts::systemMemorySize); }
+int SystemInfo::graphicsMemorySize() { return Read(&Facts::graphicsMemorySize); }
+std::string SystemInfo::graphicsDeviceName() { return Read(&Facts::graphicsDeviceName); }
+DeviceType SystemInfo::deviceType() { return Read(&Facts::deviceType); }
+bool SystemInfo::supportsVibration() { return Read(&Facts::supportsVibration); }
+
+SystemInfo::Facts SystemInfo::facts() {
+    std::lock_guard<std::mutex> guard(S().lock);
+    return S().facts;
+}
+
+void SystemInfo::Override(const Facts& f) {
+    std::lock_guard<std::mutex> guard(S().lock);
+    S().facts = f;
+}
+
+void SystemInfo::Reset() { Override(HostFacts()); }
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// Facts about the device. Headless they come from the host where it has them (processor count,
+// memory, operating system) and from fixed phone-like defaults otherwise; tests override them.
+#include <string>
+
+namespace engine {
+
+enum class DeviceType { Unknown = 0, Handheld = 1, Console = 2, Desktop = 3 };
+
+class SystemInfo {
+public:
+    struct Facts {
+        std::string deviceModel;             // "iPhone6,2"-like model text
+        std::string deviceName;              // the owner's name for the device
+        std::string deviceUniqueIdentifier;  // stable per host
+        std::string operatingSystem;         // "Linux 6.1.0" headless
+        std::string processorType;
+        int processorCount = 1;
+        int systemMemorySize = 0;    // megabytes
+        int graphicsMemorySize = 0;  // megabytes
+        std::string graphicsDeviceName;
+        DeviceType deviceType = DeviceType::Handheld;
+        bool supportsVibration = true;
+    };
+
+    static std::string deviceModel();
+    static std::string deviceName();
+    static std::string deviceUniqueIdentifier();
+    static std::string operatingSystem();
+    static std::string processorType();
+    static int processorCount();
+    static int systemMemorySize();
+    static int graphicsMemorySize();
+    static std::string graphicsDeviceName();
+    static DeviceType deviceType();
+    static bool supportsVibration();
+
+    static Facts facts();                 // all of the above at once
+    static void Override(const Facts& f);  // replaces every fact (tests, device stand-ins)
+    static void Reset();                  // back to the host's facts
+};
+
+}  // namespace engine
