@@ -7,6 +7,7 @@
 
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Runtime.h"
 #include "platform/engine/SceneManager.h"
 
 namespace engine {
@@ -148,12 +149,20 @@ void Application::set_runInBackground(bool on) { S().runInBackground = on; }
 
 void Application::Quit() {
     if (!S().quitRequested.exchange(true)) Debug::Log("Application: quit requested");
+    Runtime& rt = Runtime::Instance();
+    if (rt.booted()) rt.RequestQuit();
 }
-bool Application::quitRequested() { return S().quitRequested.load(); }
+bool Application::quitRequested() {
+    if (S().quitRequested.load()) return true;
+    Runtime& rt = Runtime::Instance();
+    return rt.booted() && rt.quitRequested();
+}
 void Application::ClearQuitRequest() { S().quitRequested = false; }
 
 void Application::OpenURL(std::string_view url) {
-    Debug::Log("Application: open URL " + std::string(url));
+    // Query strings may carry session tokens: only the address part goes to the log.
+    std::string_view shown = url.substr(0, url.find_first_of("?#"));
+    Debug::Log("Application: open URL " + std::string(shown) + (shown.size() < url.size() ? " (query not logged)" : ""));
     std::lock_guard<std::mutex> guard(S().lock);
     S().openedURLs.emplace_back(url);
 }
@@ -170,7 +179,11 @@ void Application::NotifyPause(bool paused) {
         std::lock_guard<std::mutex> guard(S().lock);
         handler = S().pauseHandler;
     }
-    if (handler) handler(paused);
+    if (handler) {
+        handler(paused);
+    } else if (Runtime::Instance().booted()) {
+        Runtime::Instance().ApplicationPause(paused);
+    }
     if (paused) PlayerPrefs::Save();
 }
 
@@ -180,7 +193,11 @@ void Application::NotifyQuit() {
         std::lock_guard<std::mutex> guard(S().lock);
         handler = S().quitHandler;
     }
-    if (handler) handler();
+    if (handler) {
+        handler();
+    } else if (Runtime::Instance().booted()) {
+        Runtime::Instance().ApplicationQuit();
+    }
     PlayerPrefs::Save();
 }
 

@@ -66,25 +66,27 @@ public:
     static void set_runInBackground(bool on);
 
     // --- Quit and URLs -----------------------------------------------------------------------
-    // Asks the frame loop to stop after the current frame.
+    // Asks the frame loop to stop after the current frame (Runtime::RequestQuit too).
     static void Quit();
     static bool quitRequested();
     static void ClearQuitRequest();
-    // Headless nothing opens: the URL is logged and kept for inspection.
+    // Headless nothing opens: the URL is kept for inspection and logged without its query
+    // string (which may carry tokens).
     static void OpenURL(std::string_view url);
     static std::vector<std::string> openedURLs();
 
     // --- Pause and quit notifications ----------------------------------------------------------
     // Entry points for the platform (the executable, the device layer, tests): the application
     // went to the background (paused true) or came back, or is about to quit. Each is forwarded
-    // to the handler the runtime installed, which tells every behaviour (OnApplicationPause /
-    // OnApplicationQuit). Preferences are saved on pause and on quit, as on the phone.
+    // to the Runtime, which tells every behaviour of active objects (OnApplicationPause /
+    // OnApplicationQuit), or to a handler installed in its place. Preferences are saved on pause
+    // and on quit, as on the phone. A pause that does not change the state is ignored.
     static void NotifyPause(bool paused);
     static void NotifyQuit();
     static bool isPaused();
     using PauseHandler = std::function<void(bool)>;
     using QuitHandler = std::function<void()>;
-    static void SetPauseHandler(PauseHandler handler);  // empty removes it
+    static void SetPauseHandler(PauseHandler handler);  // empty: back to the Runtime
     static void SetQuitHandler(QuitHandler handler);
 
     // --- Log callbacks -------------------------------------------------------------------------

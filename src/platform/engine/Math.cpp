@@ -1,5 +1,7 @@
 #include "platform/engine/Math.h"
 
+#include "platform/engine/Time.h"
+
 #include <algorithm>
 #include <cassert>
 #include <climits>
@@ -22,7 +24,7 @@ float WrapDegrees(double v) {
     double r = std::fmod(v, 360.0);
     if (r < 0.0) r += 360.0;
     float f = static_cast<float>(r);
-    if (f >= 360.0f) f = 0.0f;
+    if (f >= 360.0f || f == 0.0f) f = 0.0f;  // also turns -0 into 0
     return f;
 }
 
@@ -90,6 +92,14 @@ float Mathf::SmoothDampAngle(float current, float target, float& currentVelocity
                              float deltaTime) {
     target = current + DeltaAngle(current, target);
     return SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
+}
+
+float Mathf::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed) {
+    return SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, Time::deltaTime());
+}
+
+float Mathf::SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed) {
+    return SmoothDampAngle(current, target, currentVelocity, smoothTime, maxSpeed, Time::deltaTime());
 }
 
 float Mathf::PingPong(float t, float length) {
@@ -245,6 +255,11 @@ Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& targetIn, Vec
         currentVelocity = zero;
     }
     return output;
+}
+
+Vector3 Vector3::SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity,
+                            float smoothTime, float maxSpeed) {
+    return SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, Time::deltaTime());
 }
 
 Vector3 Vector3::ClampMagnitude(const Vector3& v, float maxLength) {

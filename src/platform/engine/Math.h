@@ -87,6 +87,11 @@ struct Mathf {
                             float maxSpeed, float deltaTime);
     static float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime,
                                  float maxSpeed, float deltaTime);
+    // The same over this frame's Time::deltaTime.
+    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
+                            float maxSpeed = Infinity);
+    static float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime,
+                                 float maxSpeed = Infinity);
     // Loops t into [0, length).
     static float Repeat(float t, float length) { return t - std::floor(t / length) * length; }
     // Bounces t between 0 and length.
@@ -192,6 +197,9 @@ struct Vector3 {
                                  float maxMagnitudeDelta);
     static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity,
                               float smoothTime, float maxSpeed, float deltaTime);
+    // The same over this frame's Time::deltaTime.
+    static Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& currentVelocity,
+                              float smoothTime, float maxSpeed = Mathf::Infinity);
     static Vector3 Scale(const Vector3& a, const Vector3& b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
     static Vector3 ClampMagnitude(const Vector3& v, float maxLength);
     static Vector3 Project(const Vector3& v, const Vector3& onNormal);

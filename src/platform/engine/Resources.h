@@ -16,6 +16,8 @@
 
 namespace engine {
 
+class GameObject;
+
 class Resources {
 public:
     // The resources root every lookup is relative to.
@@ -34,6 +36,16 @@ public:
     static std::optional<std::filesystem::path> FindWithExtension(std::string_view path, std::string_view extension);
     // Whether path is acceptable as an asset path (relative, no "..", not empty).
     static bool IsSafePath(std::string_view path);
+
+    // --- Prefabs (Prefab.cpp) ------------------------------------------------------------------
+    // The prefab <path>.prefab.json as a dormant template for Instantiate: built once per path
+    // and kept (its components deserialized, no Awake). Null (logged) when missing or malformed.
+    static GameObject* Load(std::string_view path);
+    // Prefab templates are kept (code may hold one to instantiate later); media would be freed
+    // here once there are any.
+    static void UnloadUnusedAssets();
+    // Destroys every cached prefab template (tests, shutdown).
+    static void ClearPrefabCache();
 };
 
 }  // namespace engine

@@ -1,25 +1,126 @@
 #include "platform/engine/SceneManager.h"
 
-#include <mutex>
+#include <deque>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Prefab.h"
+#include "platform/engine/PrefabDescription.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Runtime.h"
 
 namespace engine {
-namespace {
 
-struct SceneState {
-    std::mutex lock;
-    Scene active;
+// Steps the queued asynchronous loads, one at a time, from the frame loop.
+struct SceneLoadDriver {
+    std::deque<std::shared_ptr<AsyncOperation>> queue;
+    Ref<GameObject> runner;
+
+    static SceneLoadDriver& Get() {
+        static SceneLoadDriver d;
+        return d;
+    }
+
+    void Step() {
+        if (queue.empty()) return;
+        std::shared_ptr<AsyncOperation> op = queue.front();
+        if (op->framesLoaded_ < SceneManager::kAsyncLoadFrames) {
+            ++op->framesLoaded_;
+            op->progress_ = 0.9f * static_cast<float>(op->framesLoaded_) / SceneManager::kAsyncLoadFrames;
+            return;
+        }
+        if (!op->allowSceneActivation) return;
+        queue.pop_front();
+        op->succeeded_ = SceneManager::LoadScene(op->sceneName_, op->mode_);
+        op->progress_ = 1.0f;
+        op->done_ = true;
+    }
 };
 
-SceneState& S() {
-    static SceneState s;
-    return s;
-}
+namespace {
+
+// The hidden behaviour that gives the driver a place in the frame loop. It lives on an object
+// kept across scene loads, made when the first asynchronous load starts.
+class SceneLoadRunner : public Behaviour {
+public:
+    void Update() override { SceneLoadDriver::Get().Step(); }
+};
+
+constexpr const char* kRunnerName = "[SceneLoader]";
 
 }  // namespace
 
 Scene SceneManager::GetActiveScene() {
-    std::lock_guard<std::mutex> guard(S().lock);
-    return S().active;
+    Runtime& rt = Runtime::Instance();
+    if (!rt.booted()) return {};
+    int handle = rt.activeScene();
+    return Scene{rt.SceneName(handle), handle, handle != 0};
+}
+
+int SceneManager::sceneCount() {
+    Runtime& rt = Runtime::Instance();
+    if (!rt.booted()) return 0;
+    int n = 0;
+    for (int h : rt.Scenes())
+        if (h > 0) ++n;
+    return n;
+}
+
+bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
+    Runtime& rt = Runtime::Instance();
+    if (!rt.booted()) {
+        Debug::LogError("SceneManager: cannot load scene \"" + std::string(name) + "\": the runtime is not running");
+        return false;
+    }
+    std::optional<SceneDescription> scene = PrefabParser::LoadScene(name);
+    if (!scene) {
+        Debug::LogError("SceneManager: scene \"" + std::string(name) + "\" not loaded");
+        return false;
+    }
+    if (!scene->name.empty() && scene->name != name) {
+        Debug::LogWarning("SceneManager: " + scene->file + " calls itself \"" + scene->name + "\"");
+    }
+    std::vector<int> previous = rt.Scenes();
+    int handle = rt.CreateScene(std::string(name));
+    rt.SetActiveScene(handle);
+    if (mode == LoadSceneMode::Single) {
+        for (int h : previous)
+            if (h > 0 && h != handle) rt.UnloadScene(h);
+    }
+    // Every root exists (dormant) before the first Awake runs.
+    std::vector<GameObject*> roots;
+    for (const NodeDescription& node : scene->roots) roots.push_back(Prefab::BuildDormant(node, scene->file));
+    for (GameObject* root : roots) {
+        if (root && root->IsDormant()) root->Awaken();
+    }
+    Debug::Log("SceneManager: loaded scene \"" + std::string(name) + "\" (" + std::to_string(roots.size()) +
+               " root objects)");
+    return true;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
+    auto op = std::make_shared<AsyncOperation>();
+    op->sceneName_ = std::string(name);
+    op->mode_ = mode;
+    Runtime& rt = Runtime::Instance();
+    if (!rt.booted() || !Resources::FindWithExtension("Scenes/" + std::string(name), ".scene.json")) {
+        Debug::LogError("SceneManager: scene \"" + std::string(name) + "\" not found (Scenes/" + std::string(name) +
+                        ".scene.json)");
+        op->progress_ = 1.0f;
+        op->done_ = true;
+        return op;
+    }
+    SceneLoadDriver& driver = SceneLoadDriver::Get();
+    if (!driver.runner) {
+        driver.queue.clear();  // loads of a runtime that has been shut down
+        GameObject* go = GameObject::Create(kRunnerName);
+        DontDestroyOnLoad(go);
+        go->AddComponent<SceneLoadRunner>();
+        driver.runner = go;
+    }
+    driver.queue.push_back(op);
+    return op;
 }
 
 }  // namespace engine

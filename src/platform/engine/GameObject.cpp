@@ -1,0 +1,350 @@
+#include "platform/engine/GameObject.h"
+
+#include <array>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/detail/RuntimeState.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name, bool dormant) : dormant_(dormant) {
+    name_ = std::move(name);
+    auto transform = std::make_unique<Transform>();
+    transform_ = transform.get();
+    transform_->gameObject_ = this;
+    transform_->name_ = name_;
+    components_.push_back(std::move(transform));
+}
+
+GameObject::~GameObject() = default;
+
+void GameObject::set_name(std::string name) {
+    name_ = std::move(name);
+    for (auto& c : components_) c->name_ = name_;
+}
+
+GameObject* GameObject::Create(std::string name) {
+    GameObject* go = detail::Lifecycle::NewObject(std::move(name), false);
+    detail::Lifecycle::RefreshActive(go);
+    return go;
+}
+
+GameObject* GameObject::CreateDormant(std::string name) { return detail::Lifecycle::NewObject(std::move(name), true); }
+
+bool GameObject::IsDormant() const { return transform_->root()->gameObject()->dormant_; }
+
+void GameObject::Awaken(Transform* parent) {
+    if (transform_->parent() || !dormant_) {
+        Debug::LogError("Awaken: '" + name_ + "' is not a dormant root");
+        return;
+    }
+    if (IsPendingDestroy()) return;
+    if (parent) {
+        transform_->SetParent(parent, false);  // a dormant root under a live parent comes to life
+        return;
+    }
+    dormant_ = false;
+    detail::Lifecycle::AddRoot(this, Runtime::Instance().activeScene());
+    detail::Lifecycle::RefreshActive(this);
+}
+
+void GameObject::SetActive(bool value) {
+    if (activeSelf_ == value || IsDestroyed()) return;
+    activeSelf_ = value;
+    detail::Lifecycle::RefreshActive(this);
+}
+
+void GameObject::set_layer(int layer) {
+    if (layer < 0 || layer > 31) {
+        Debug::LogError("layer must be 0..31, got " + std::to_string(layer) + " for '" + name_ + "'");
+        return;
+    }
+    layer_ = layer;
+}
+
+int GameObject::scene() const {
+    const GameObject* root = transform_->root()->gameObject();
+    return root->dormant_ ? 0 : root->scene_;
+}
+
+Component* GameObject::AddComponent(std::string_view typeName) {
+    const ComponentRegistry::Entry* entry = ComponentRegistry::Find(typeName);
+    if (!entry || !entry->create) {
+        Debug::LogError("AddComponent: no component type named '" + std::string(typeName) + "' (on '" + name_ + "')");
+        return nullptr;
+    }
+    if (entry->type == std::type_index(typeid(Transform))) return Attach(nullptr);
+    return Attach(entry->create());
+}
+
+Component* GameObject::Attach(std::unique_ptr<Component> component) {
+    if (!component) {
+        Debug::LogError("AddComponent: '" + name_ + "' already has its Transform");
+        return nullptr;
+    }
+    if (IsPendingDestroy()) {
+        Debug::LogError("AddComponent: '" + name_ + "' is being destroyed");
+        return nullptr;
+    }
+    Component* c = component.get();
+    c->gameObject_ = this;
+    c->name_ = name_;
+    components_.push_back(std::move(component));
+    detail::Lifecycle::AttachComponent(this, c);
+    return c;
+}
+
+Component* GameObject::GetComponent(std::string_view typeName) const {
+    for (const auto& c : components_) {
+        if (!c->IsDestroyed() && c->typeName() == typeName) return c.get();
+    }
+    return nullptr;
+}
+
+std::vector<Component*> GameObject::GetAllComponents() const {
+    std::vector<Component*> out;
+    out.reserve(components_.size());
+    for (const auto& c : components_)
+        if (!c->IsDestroyed()) out.push_back(c.get());
+    return out;
+}
+
+bool GameObject::SendMessage(std::string_view method, const std::string& text) const {
+    bool handled = false;
+    for (Component* c : GetAllComponents()) {
+        if (c->IsDestroyed() || !c->HandlesMessage(method)) continue;
+        handled = true;
+        try {
+            c->ReceiveMessage(method, text);
+        } catch (...) {
+            detail::Lifecycle::LogHookException(c, "message handler", std::current_exception());
+        }
+    }
+    return handled;
+}
+
+// ---- search ----
+
+namespace {
+
+bool Live(const GameObject* go) { return go && !go->IsPendingDestroy() && go->activeInHierarchy(); }
+
+}  // namespace
+
+GameObject* GameObject::Find(std::string_view path) {
+    if (path.empty()) return nullptr;
+    if (path.front() == '/') {
+        path.remove_prefix(1);
+        size_t slash = path.find('/');
+        std::string_view first = path.substr(0, slash);
+        for (int handle : Runtime::Instance().Scenes()) {
+            for (GameObject* root : Runtime::Instance().GetRootObjects(handle)) {
+                if (root->name() != first) continue;
+                if (slash == std::string_view::npos) {
+                    if (Live(root)) return root;
+                    continue;
+                }
+                Transform* t = root->transform()->Find(path.substr(slash + 1));
+                if (t && Live(t->gameObject())) return t->gameObject();
+            }
+        }
+        for (GameObject* root : Runtime::Instance().GetRootObjects(Runtime::kDontDestroyOnLoadScene)) {
+            if (root->name() != first) continue;
+            if (slash == std::string_view::npos) {
+                if (Live(root)) return root;
+                continue;
+            }
+            Transform* t = root->transform()->Find(path.substr(slash + 1));
+            if (t && Live(t->gameObject())) return t->gameObject();
+        }
+        return nullptr;
+    }
+    size_t slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    for (GameObject* go : detail::AllSceneObjects()) {
+        if (go->name() != first || !Live(go)) continue;
+        if (slash == std::string_view::npos) return go;
+        Transform* t = go->transform()->Find(path.substr(slash + 1));
+        if (t && Live(t->gameObject())) return t->gameObject();
+    }
+    return nullptr;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    for (GameObject* go : detail::AllSceneObjects())
+        if (Live(go) && go->CompareTag(tag)) return go;
+    return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> out;
+    for (GameObject* go : detail::AllSceneObjects())
+        if (Live(go) && go->CompareTag(tag)) out.push_back(go);
+    return out;
+}
+
+namespace detail {
+
+namespace {
+void Walk(GameObject* go, std::vector<GameObject*>& out) {
+    if (go->IsDestroyed()) return;
+    out.push_back(go);
+    for (Transform* child : go->transform()->children()) Walk(child->gameObject(), out);
+}
+}  // namespace
+
+std::vector<GameObject*> AllSceneObjects() {
+    std::vector<GameObject*> out;
+    Runtime& rt = Runtime::Instance();
+    for (int handle : rt.Scenes())
+        for (GameObject* root : rt.GetRootObjects(handle)) Walk(root, out);
+    for (GameObject* root : rt.GetRootObjects(Runtime::kDontDestroyOnLoadScene)) Walk(root, out);
+    return out;
+}
+
+}  // namespace detail
+
+// ---- Instantiate ----
+
+namespace {
+
+struct ClonePair {
+    const Component* original;
+    Component* clone;
+    const ComponentRegistry::Entry* entry;
+};
+
+GameObject* CloneTree(const GameObject* original, CloneContext& context, std::vector<ClonePair>& pairs) {
+    GameObject* clone = detail::Lifecycle::NewObject(original->name(), true);
+    clone->set_layer(original->layer());
+    clone->set_tag(original->tag());
+    if (!original->activeSelf()) clone->SetActive(false);
+    context.Add(original, clone);
+    for (Component* c : original->GetAllComponents()) {
+        const ComponentRegistry::Entry* entry = ComponentRegistry::Find(std::type_index(typeid(*c)));
+        if (dynamic_cast<Transform*>(c)) {
+            context.Add(c, clone->transform());
+            if (entry) pairs.push_back({c, clone->transform(), entry});
+            continue;
+        }
+        if (!entry || !entry->create) {
+            Debug::LogError(std::string("Instantiate: a component of type ") + typeid(*c).name() + " on '" +
+                            original->name() + "' is not registered and was not cloned");
+            continue;
+        }
+        Component* copy = detail::Lifecycle::AttachQuietly(clone, entry->create());
+        context.Add(c, copy);
+        pairs.push_back({c, copy, entry});
+    }
+    for (Transform* child : original->transform()->children()) {
+        GameObject* childClone = CloneTree(child->gameObject(), context, pairs);
+        childClone->transform()->SetParent(clone->transform(), false);
+    }
+    return clone;
+}
+
+struct WorldPose {
+    Vector3 position;
+    Quaternion rotation;
+};
+
+GameObject* Clone(const GameObject* original, Transform* parent, const WorldPose* pose) {
+    if (!original || original->IsDestroyed()) {
+        Debug::LogError("Instantiate: the object to clone is null or destroyed");
+        return nullptr;
+    }
+    CloneContext context;
+    std::vector<ClonePair> pairs;
+    GameObject* clone = CloneTree(original, context, pairs);
+    clone->set_name(original->name() + "(Clone)");
+    for (const ClonePair& p : pairs) p.entry->copy(*p.original, *p.clone);
+    for (const ClonePair& p : pairs) {
+        try {
+            p.clone->OnCloned(context);
+        } catch (...) {
+            detail::Lifecycle::LogHookException(p.clone, "OnCloned", std::current_exception());
+        }
+    }
+    // Place the clone before it wakes, so that Awake already sees its final pose. The clone is
+    // still a dormant root here: its local pose is relative to `parent` once attached.
+    if (pose) {
+        Transform* t = clone->transform();
+        if (parent) {
+            t->SetLocalPositionAndRotation(parent->InverseTransformPoint(pose->position),
+                                           Quaternion::Inverse(parent->rotation()) * pose->rotation);
+        } else {
+            t->SetLocalPositionAndRotation(pose->position, pose->rotation);
+        }
+    }
+    clone->Awaken(parent);
+    return clone;
+}
+
+}  // namespace
+
+GameObject* Instantiate(const GameObject* original, Transform* parent, bool instantiateInWorldSpace) {
+    if (!original) return Clone(nullptr, nullptr, nullptr);
+    // Without a parent, or in world space, the clone takes the original's world pose.
+    if (!parent || instantiateInWorldSpace) {
+        WorldPose pose{original->transform()->position(), original->transform()->rotation()};
+        return Clone(original, parent, &pose);
+    }
+    return Clone(original, parent, nullptr);
+}
+
+GameObject* Instantiate(const GameObject* original) { return Instantiate(original, nullptr, false); }
+
+GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation,
+                        Transform* parent) {
+    WorldPose pose{position, rotation};
+    return Clone(original, parent, &pose);
+}
+
+// ---- LayerMask ----
+
+namespace {
+std::array<std::string, 32>& LayerNames() {
+    static std::array<std::string, 32> names = [] {
+        std::array<std::string, 32> n;
+        n[0] = "Default";
+        n[1] = "TransparentFX";
+        n[2] = "Ignore Raycast";
+        n[4] = "Water";
+        n[5] = "UI";
+        return n;
+    }();
+    return names;
+}
+}  // namespace
+
+int LayerMask::NameToLayer(std::string_view name) {
+    if (name.empty()) return -1;
+    auto& names = LayerNames();
+    for (int i = 0; i < 32; ++i)
+        if (names[static_cast<size_t>(i)] == name) return i;
+    return -1;
+}
+
+std::string LayerMask::LayerToName(int layer) {
+    if (layer < 0 || layer > 31) return {};
+    return LayerNames()[static_cast<size_t>(layer)];
+}
+
+void LayerMask::SetLayerName(int layer, std::string name) {
+    if (layer < 0 || layer > 31) {
+        Debug::LogError("SetLayerName: layer must be 0..31, got " + std::to_string(layer));
+        return;
+    }
+    LayerNames()[static_cast<size_t>(layer)] = std::move(name);
+}
+
+int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
+    int mask = 0;
+    for (std::string_view n : names) {
+        int layer = NameToLayer(n);
+        if (layer >= 0) mask |= 1 << layer;
+    }
+    return mask;
+}
+
+}  // namespace engine

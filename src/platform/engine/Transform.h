@@ -1,0 +1,127 @@
+#pragma once
+// Transform: position, rotation and scale of a game object, and its place in the hierarchy.
+//
+// Every game object has exactly one Transform (its first component), which cannot be removed.
+// Local values are stored; world values are derived through the parents and cached until a
+// local value along the chain changes. Rotations follow the maths conventions of Math.h
+// (left-handed, Euler angles applied Z, then X, then Y).
+//
+// Sections: hierarchy | local pose | world pose | moving | conversions | change flag
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+
+namespace engine {
+
+enum class Space { World, Self };
+
+class Transform final : public Component {
+public:
+    Transform();
+    ~Transform() override;
+    Transform& operator=(const Transform&) = delete;
+
+    // ---- hierarchy ----
+    Transform* parent() const { return parent_; }
+    // Same as SetParent(parent, true).
+    void set_parent(Transform* parent) { SetParent(parent, true); }
+    // Moves this transform under `parent` (nullptr: to the scene roots), appended as the last
+    // child. With worldPositionStays the world pose is kept (local values recomputed), otherwise
+    // the local values are kept. Refused with a logged error (returns false): a cycle, or a
+    // parent (or this) being destroyed. The engine walks child lists over snapshots, so hooks
+    // may reparent freely while a hierarchy is being activated or destroyed.
+    bool SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* root() const;
+    int childCount() const { return static_cast<int>(children_.size()); }
+    // The child at index, or nullptr (logged) when out of range.
+    Transform* GetChild(int index) const;
+    // A copy of the child list, safe to walk while children are added or removed.
+    std::vector<Transform*> children() const { return children_; }
+    // Finds a descendant by a path of child names ("a/b/c"), inactive ones included; nullptr
+    // when any step is missing. An empty path gives nullptr.
+    Transform* Find(std::string_view path) const;
+    Transform* FindChild(std::string_view path) const { return Find(path); }
+    bool IsChildOf(const Transform* ancestor) const;  // true for itself too
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);  // clamped to the sibling range
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    void DetachChildren();  // every child becomes a root, keeping its world pose
+
+    // ---- local pose ----
+    const Vector3& localPosition() const { return localPosition_; }
+    void set_localPosition(const Vector3& p);
+    const Quaternion& localRotation() const { return localRotation_; }
+    void set_localRotation(const Quaternion& q);
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void set_localEulerAngles(const Vector3& e) { set_localRotation(Quaternion::Euler(e)); }
+    const Vector3& localScale() const { return localScale_; }
+    void set_localScale(const Vector3& s);
+    void SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q);
+
+    // ---- world pose ----
+    Vector3 position() const;
+    void set_position(const Vector3& p);
+    Quaternion rotation() const;
+    void set_rotation(const Quaternion& q);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void set_eulerAngles(const Vector3& e) { set_rotation(Quaternion::Euler(e)); }
+    // World scale, approximate when a parent is rotated and scaled unevenly.
+    Vector3 lossyScale() const;
+    void SetPositionAndRotation(const Vector3& p, const Quaternion& q);
+    Vector3 right() const { return rotation() * Vector3::right; }
+    Vector3 up() const { return rotation() * Vector3::up; }
+    Vector3 forward() const { return rotation() * Vector3::forward; }
+    void set_forward(const Vector3& f) { set_rotation(Quaternion::LookRotation(f)); }
+    const Matrix4x4& localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+
+    // ---- moving ----
+    void Translate(const Vector3& translation, Space relativeTo = Space::Self);
+    // Turns by Euler angles (degrees): Self applies them after the current rotation in local
+    // axes, World in world axes.
+    void Rotate(const Vector3& eulers, Space relativeTo = Space::Self);
+    void Rotate(float x, float y, float z, Space relativeTo = Space::Self) { Rotate(Vector3(x, y, z), relativeTo); }
+    void Rotate(const Vector3& axis, float angle, Space relativeTo);
+    void RotateAround(const Vector3& point, const Vector3& axis, float angle);
+    // Turns so that forward points at the target, up as close to worldUp as possible. Looking
+    // at its own position leaves the rotation unchanged.
+    void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3::up);
+    void LookAt(const Transform* target, const Vector3& worldUp = Vector3::up);
+
+    // ---- conversions ----
+    Vector3 TransformPoint(const Vector3& p) const;           // local point → world
+    Vector3 InverseTransformPoint(const Vector3& p) const;    // world point → local
+    Vector3 TransformDirection(const Vector3& d) const;       // rotation only
+    Vector3 InverseTransformDirection(const Vector3& d) const;
+    Vector3 TransformVector(const Vector3& v) const;          // rotation and scale
+    Vector3 InverseTransformVector(const Vector3& v) const;
+
+    // ---- change flag ----
+    // Set whenever the local pose of this transform or of any ancestor changes, and on
+    // reparenting; only user code clears it.
+    bool hasChanged() const { return hasChanged_; }
+    void set_hasChanged(bool changed) { hasChanged_ = changed; }
+
+private:
+    friend class GameObject;
+    friend class detail::Lifecycle;
+    void Changed();  // marks this subtree's world values stale and changed
+    void AttachChild(Transform* child);
+    void DetachChild(Transform* child);
+
+    Vector3 localPosition_;
+    Quaternion localRotation_;
+    Vector3 localScale_ = Vector3::one;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    mutable Matrix4x4 localToWorld_ = Matrix4x4::identity;
+    mutable Quaternion worldRotation_;
+    mutable bool worldDirty_ = false;
+    bool hasChanged_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#pragma once
+// LoadDataFormXML: turns the game-rule tables (binary XML resources "ConfigureXMLBytes/<Name>")
+// into rows of the store XmlFile. One loader per table, without arguments: true when the table
+// was read and its rows registered, false when the resource gave no bytes or its row path
+// matched no element. A malformed table (a bad number in a list, a required child list
+// missing, a repeated key under the error policy, a damaged file) raises an exception out of
+// its loader: the rows registered before stay. Run() is how the load order calls a loader: it
+// catches that, logs it with the table's name, and lets the loading go on.
+//
+// Adding a loader: declare it here, write it in a loaders file with ReadTable (see
+// TableLoading.h), and list it where the load order wants it.
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "model/CommonProperty.h"
+#include "tables/ConditionInfo.h"
+
+namespace game {
+
+class TbXmlNode;
+
+class LoadDataFormXML {
+public:
+    static LoadDataFormXML& Instance();
+    static LoadDataFormXML& get_Instance() { return Instance(); }
+
+    using Loader = bool (LoadDataFormXML::*)();
+    // One entry of the load order: the table's file name (for the log), its loader and the
+    // message logged when it fails.
+    struct TableLoader {
+        std::string_view table;
+        Loader load;
+        std::string_view failureMessage;
+    };
+
+    // Runs one loader. A false result logs the failure message; an exception raised by the
+    // loader is logged as "<table>: <reason>" with the failure message. Never throws.
+    bool Run(const TableLoader& loader);
+    // The tables of texts, errors, items, props, chests, tasks, activities, shops, purchases,
+    // names, sounds and tunable numbers, in load order.
+    static std::span<const TableLoader> FirstTables();
+
+    // ---- shared parsers -----------------------------------------------------------------
+    // A condition text "kw-value;kw-value": "0" or empty gives nullopt. Keywords (exact case):
+    // money, gold, sp, kuafumoney, exploit, rolelv, vipLv; "pre-a-b" entries are read and set
+    // nothing; other keywords set nothing; a repeated keyword keeps its last value. An entry
+    // with too few parts or a value that is not an integer raises TableFormatError.
+    static std::optional<ConditionInfo> ConditionResolve(std::string_view text);
+    // The 32 flat attributes of a row ("Force" ... "BreakSoldierDef", "SoldierHp" into
+    // SoldierHP) into the set; every field is written, absent attributes as 0.
+    static void SetProperty(const TbXmlNode& row, CommonProperty& property);
+    // The same 32 attributes with the suffix "1" ("Force1" ...), all as floats.
+    static void SetAddProperty(const TbXmlNode& row, CommonAddProperty& property);
+
+    // ---- start-up texts and payment -------------------------------------------------------
+    // Reads the plain XML resource "AwakeText" (<AwakeText><String Name= Content=/>...) into
+    // XmlFile's start-up texts. False when the resource or its top element is missing; a
+    // repeated Name raises DuplicateKeyError and sets nothing.
+    bool LoadAwakeTextConfig();
+    // Reads nothing: the payment products come from the downloaded product list. Always true.
+    bool LoadPaymentConfig() { return true; }
+
+    // ---- texts, items, props, chests, tasks, shops, sounds, tunable numbers ---------------
+    bool LoadTextConfig();           // "Text": Text/String Name -> Content, set whole as Language
+    bool LoadFixedTextConfig();      // "FixedText": Text/String into fixedTextDic
+    bool LoadErrorConfig();          // "game-error": error/item code -> value, set whole as ErrorMap
+    bool LoadRandomNameConfig();     // "RandomName": Name/Property
+    bool LoadSoundConfig();          // "Sound": Sound/Property
+    bool LoadBaseInfoConfig();       // "Base": Base/Property, the tunable numbers
+    bool LoadPropInfoConfig();       // "Prop": Prop/Property with optional Way children
+    bool LoadPropBagConfig();        // "PropBag": PropBag/Property with required Item children
+    bool LoadSnatchConfig();         // "Snatch": Snatch/Property, Item and Patch children
+    bool LoadChestConfig();          // "RecruitDepotWare": RecruitDepot/Property with Item
+    bool LoadChestKindInfoConfig();  // "ChestKind": ChestKind/Property
+    bool LoadPropAttributeConfig();  // "PropAttribute": PropAttribute/Property
+    bool LoadGemComposeConfig();     // "GemCompose": GemCompose/Property
+    bool LoadTaskConfig();           // "Task": Task/Property
+    bool LoadActiveConfig();         // "Activity": Activity/Property
+    bool LoadShopBuyConfig();        // "ShopBuy": ShopBuy/Property with required Refresh
+    bool LoadGoldBuy();              // "GoldBuy": GoldBuy/Property with required Property
+    bool LoadPvpTimesBuyConfig();    // "SportsFieldBuy": SportsFieldBuy/Property
+
+private:
+    LoadDataFormXML() = default;
+};
+
+}  // namespace game

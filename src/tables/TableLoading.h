@@ -1,0 +1,54 @@
+#pragma once
+// The common steps of every table loader. A loader is one ReadTable call whose callback turns
+// one row element into a row object and registers it:
+//
+//   bool LoadDataFormXML::LoadBaseInfoConfig() {
+//       return ReadTable("Base", "Base/Property", [](const TbXmlNode& r) {
+//           BaseInfo row;
+//           row.id = r.GetStringValue("No");
+//           XmlFile::Instance().AddBaseInfo(std::move(row));
+//       });
+//   }
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tables/TableMap.h"
+#include "tables/TableValues.h"
+#include "tables/TbXml.h"
+
+namespace game {
+
+namespace detail {
+// The table's document; nullptr (logged) when the resource gives no bytes. A damaged file
+// raises TbXmlError.
+std::unique_ptr<TbXml> LoadTableDocument(std::string_view resource);
+// The rows at the path; empty (logged) when none match.
+std::vector<const TbXmlNode*> TableRows(const TbXml& doc, std::string_view resource, std::string_view rowPath);
+[[noreturn]] void RethrowWithRow(size_t rowIndex);
+}  // namespace detail
+
+// Fetches "ConfigureXMLBytes/<resource>", reads it, and calls readRow for each element at
+// rowPath in document order. False when there are no bytes or no rows; an error raised while
+// reading a row is raised again naming the row's position.
+template <class ReadRow>
+bool ReadTable(std::string_view resource, std::string_view rowPath, ReadRow&& readRow) {
+    std::unique_ptr<TbXml> doc = detail::LoadTableDocument(resource);
+    if (!doc) return false;
+    std::vector<const TbXmlNode*> rows = detail::TableRows(*doc, resource, rowPath);
+    if (rows.empty()) return false;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        try {
+            readRow(*rows[i]);
+        } catch (...) {
+            detail::RethrowWithRow(i + 1);
+        }
+    }
+    return true;
+}
+
+// The child elements of a row at a relative path. A required list that is empty raises
+// TableFormatError.
+std::vector<const TbXmlNode*> ChildRows(const TbXmlNode& row, std::string_view path, bool required);
+
+}  // namespace game

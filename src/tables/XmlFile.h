@@ -1,0 +1,370 @@
+#pragma once
+// XmlFile: the one in-memory store of the game-rule tables. The loaders (LoadDataFormXML)
+// register every row through the Add... operations below, once per run while the client
+// changes to the login scene; afterwards the store is only read. Nothing is ever removed.
+//
+// Lookups hand out the store's own rows (const pointers, nullptr when absent) and containers,
+// never copies. Lists keep rows in table order; maps (TableMap) keep insertion order too.
+// A repeated key follows the policy written beside each map:
+//   replace        the later row replaces the earlier one;
+//   error          the registration raises DuplicateKeyError and the earlier row stays;
+//   first, logged  the later row is dropped and an error line names the key;
+//   first          the later row is dropped silently.
+//
+// Sections: instance; lookups; set-whole containers; registration; containers.
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tables/ActivityRows.h"
+#include "tables/BattleRows.h"
+#include "tables/EquipRows.h"
+#include "tables/HeroRows.h"
+#include "tables/ItemRows.h"
+#include "tables/StageRows.h"
+#include "tables/TableMap.h"
+
+namespace game {
+
+// A table kept in table order. A deque keeps row addresses stable while rows are appended.
+template <class T>
+using TableList = std::deque<T>;
+
+class XmlFile {
+public:
+    // ---- instance ----------------------------------------------------------------------
+    // The single store, created with all its containers on first use.
+    static XmlFile& Instance();
+    // Empties the store to its first-use state (tests, and a full reload).
+    static void Reset();
+
+    // ---- lookups -----------------------------------------------------------------------
+    // The start-up text of the key. Loads the start-up texts ("AwakeText") first while they
+    // are absent; the empty text when they cannot be loaded or lack the key.
+    std::string GetAwakeText(std::string_view key);
+    // The Text table's text of the key, or "Language Not Find".
+    std::string GetText(std::string_view key) const;
+    // The text with every "{@i}" replaced by args[i], for i = 0, 1, ... in turn; placeholders
+    // without an argument stay; an empty argument removes its placeholder. A key the Text
+    // table lacks gives "undefined text".
+    std::string GetText(std::string_view key, std::span<const std::string> args) const;
+    std::string GetText(std::string_view key, std::initializer_list<std::string> args) const {
+        return GetText(key, std::span<const std::string>(args.begin(), args.size()));
+    }
+    // The game-error text of a server result code, or the code in decimal. Never empty.
+    std::string GetServerErrorText(int32_t code) const;
+    // The first Base row whose id equals no ("Condition105"), or nullptr.
+    const BaseInfo* GetBaseInfo(std::string_view no) const;
+    // The first Prop row of that number, or nullptr (logged).
+    const PropInfo* GetPropInfo(int32_t no) const;
+    const MagicInfo* GetMagicInfo(int32_t no) const;
+    const HeroInfo* GetHeroInfo(int32_t heroNo) const;
+    const UIHeroScaleXMLInfo* GetUIHeroScaleXMLInfo(int32_t no) const;
+    const UINpcScaleXMLInfo* GetUINpcScaleXMLInfo(int32_t no) const;
+    // The last NPC row of that number; a default row (number 0, no boss skills) when none.
+    const NewNpcInfo& GetNewNpcInfo(int32_t npcNo) const;
+    const EquipInfo* GetEquipInfo(int32_t no) const;
+    const GoldBuyInfo* GetGoldBuyInfo(uint8_t no) const;
+    // VIP levels run from 0: the number of VIP rows minus 1; 0 when there are none.
+    int32_t GetMaxVipLevel() const;
+    const TableList<std::string>& GetFightSceneName() const { return fightSceneName; }
+    // The first Sound row whose no (or resources) equals the text, or nullptr.
+    const SoundInfo* GetSoundInfoObjectByNo(std::string_view no) const;
+    const SoundInfo* GetSoundInfoObjectByResources(std::string_view res) const;
+    const WarriorSoundInfo* GetWarriorSoundInfo(std::string_view no) const;
+    const ArmsDifferenceInfo* GetArmsDifferenceInfo(int32_t no) const;
+    const BuffXMLInfo* GetBuffXMLInfo(const std::string& no) const;
+    const PersistentActivityConfigData* GetPersistentActivityConfigDataByNo(int32_t no) const {
+        return persistentActivityConfigDict.Find(no);
+    }
+    // The Exp rows of an activity type (1 to 6), lowest Level first; nullptr when none.
+    const std::vector<ExpActivityXMLInfo>* GetExpActivityList(int32_t activityType) const;
+
+    // ---- set-whole containers (nullptr until their loader or component sets them) -------
+    template <class K, class V>
+    using Whole = std::optional<TableMap<K, V>>;
+
+    const TableMap<std::string, ResourceInfo>* get_ResourceInfoMap() const { return Get(resourceInfoMap); }
+    void set_ResourceInfoMap(TableMap<std::string, ResourceInfo> m) { resourceInfoMap = std::move(m); }
+    const TableMap<std::string, ServerIp>* get_ServerIpMap() const { return Get(serverIpMap); }
+    void set_ServerIpMap(TableMap<std::string, ServerIp> m) { serverIpMap = std::move(m); }
+    const TableMap<std::string, SystemNoticeInfo>* get_SystemNoticeMap() const { return Get(systemNoticeMap); }
+    void set_SystemNoticeMap(TableMap<std::string, SystemNoticeInfo> m) { systemNoticeMap = std::move(m); }
+    void set_AwakeText(TableMap<std::string, std::string> m) { m_awakeText = std::move(m); }
+    void set_Language(TableMap<std::string, std::string> m) { m_language = std::move(m); }
+    const TableMap<int32_t, std::string>* get_ErrorMap() const { return Get(errorMap); }
+    void set_ErrorMap(TableMap<int32_t, std::string> m) { errorMap = std::move(m); }
+    const TableMap<std::string, RoleSoldierData>* get_RoleSoldierDataMap() const { return Get(roleSoldierDataMap); }
+    void set_RoleSoldierDataMap(TableMap<std::string, RoleSoldierData> m) { roleSoldierDataMap = std::move(m); }
+    const TableMap<std::string, float>* get_BattleRestrain() const { return Get(battleRestrain); }
+    void set_BattleRestrain(TableMap<std::string, float> m) { battleRestrain = std::move(m); }
+    const TableMap<std::string, BuffXMLInfo>* get_BuffXMLInfoMap() const { return Get(buffXMLInfoMap); }
+    void set_BuffXMLInfoMap(TableMap<std::string, BuffXMLInfo> m) { buffXMLInfoMap = std::move(m); }
+    const TableMap<int32_t, BattalionData>* get_BattalionDataMap() const { return Get(battalionDataMap); }
+    void set_BattalionDataMap(TableMap<int32_t, BattalionData> m) { battalionDataMap = std::move(m); }
+    const TableMap<int32_t, CSVSkillInfo>* get_CSVSkillDataMap() const { return Get(csvSkillDataMap); }
+    void set_CSVSkillDataMap(TableMap<int32_t, CSVSkillInfo> m) { csvSkillDataMap = std::move(m); }
+    const TableMap<int32_t, AIXMLInfo>* get_AIXMLInfoDataMap() const { return Get(aiXMLInfoDataMap); }
+    void set_AIXMLInfoDataMap(TableMap<int32_t, AIXMLInfo> m) { aiXMLInfoDataMap = std::move(m); }
+    const TableMap<std::string, BattleTriggerXMLInfo>* get_BattleTriggerXMLInfoMap() const { return Get(battleTriggerXMLInfoMap); }
+    void set_BattleTriggerXMLInfoMap(TableMap<std::string, BattleTriggerXMLInfo> m) { battleTriggerXMLInfoMap = std::move(m); }
+    const TableMap<std::string, SummonXMLInfo>* get_SummonXMLInfoMap() const { return Get(summonXMLInfoMap); }
+    void set_SummonXMLInfoMap(TableMap<std::string, SummonXMLInfo> m) { summonXMLInfoMap = std::move(m); }
+    const TableMap<std::string, AddPropertyXMLInfo>* get_AddPropertyXMLInfoMap() const { return Get(addPropertyXMLInfoMap); }
+    void set_AddPropertyXMLInfoMap(TableMap<std::string, AddPropertyXMLInfo> m) { addPropertyXMLInfoMap = std::move(m); }
+    const TableMap<std::string, std::vector<SkillCrossWhenUseSkill>>* get_SkillCrossUseSkillInfoMap() const { return Get(skillCrossUseSkillInfoMap); }
+    void set_SkillCrossUseSkillInfoMap(TableMap<std::string, std::vector<SkillCrossWhenUseSkill>> m) { skillCrossUseSkillInfoMap = std::move(m); }
+    // Nothing sets these two; they stay absent.
+    const TableMap<std::string, std::vector<SkillCrossWhenEnterFight>>* get_SkillCrossEnterFightInfoMap() const { return Get(skillCrossEnterFightInfoMap); }
+    const TableMap<std::string, std::vector<SkillCrossWhenSpecialHero>>* get_SkillCrossSpecialHeroInfoMap() const { return Get(skillCrossSpecialHeroInfoMap); }
+    const TableMap<std::string, CameraVibrateXMLInfo>* get_CameraVibrateXmlInfoMap() const { return Get(cameraVibrateXmlInfoMap); }
+    void set_CameraVibrateXmlInfoMap(TableMap<std::string, CameraVibrateXMLInfo> m) { cameraVibrateXmlInfoMap = std::move(m); }
+    const TableMap<std::string, AnimMoveXMLInfo>* get_AnimMoveXMLInfoMap() const { return Get(animMoveXMLInfoMap); }
+    void set_AnimMoveXMLInfoMap(TableMap<std::string, AnimMoveXMLInfo> m) { animMoveXMLInfoMap = std::move(m); }
+    bool HasAwakeText() const { return m_awakeText.has_value(); }
+    bool HasLanguage() const { return m_language.has_value(); }
+
+    // ---- registration (loaders only, once per row, in table order) ----------------------
+    void AddSceneInfo(SceneInfo row);
+    void AddScenePatrolInfo(ScenePatrolInfo row);
+    void AddPropInfo(PropInfo row);
+    void AddEquipInfo(EquipInfo row);
+    void AddEquipSuitInfo(EquipSuitInfo row);
+    void AddEquipEffectInfo(EquipEffectInfo row);
+    void AddHeroInfo(HeroInfo row);
+    void AddHeroUpColour(HeroUpColorInfor row);
+    void AddHeroUpCostInfo(HeroUpCostInfo row);
+    void AddHeroPosInfo(HeroPosInfo row);
+    void AddHeroUpStarInfo(HeroUpStarInfo row);
+    void AddHeroUpInfo(HeroUpInfo row);
+    void AddSkillUpInfo(SkillUpInfo row);
+    void AddChestKindInfo(ChestKindInfo row);
+    void AddFixedText(const std::string& key, std::string content);
+    void AddRandomNameInfo(RandomNameInfo row);
+    void AddMapCityInfo(MapCityInfo row);
+    void AddTaskInfo(TaskInfo row);
+    void AddPropBagInfo(PropBagInfo row);
+    void AddSnatchItemInfo(SnatchInfo row);
+    void AddRecruitDepotItemInfo(RecruitDepotInfo row);
+    void AddGuildShopItemInfo(GuildShopItemInfo row);
+    void AddGuildUpgradeInfo(GuildUpgradeInfo row);
+    void AddGuildConstructionInfo(GuildConstructionInfo row);
+    void AddActivityInfo(ActiveInfo row);
+    void AddPvpTimesBuyInfo(PvpTimesBuyInfo row);
+    void AddPvpRankPrizeInfo(PvpRankPrizeInfo row);
+    void AddFormationInfo(FormationInfo row);
+    void AddShopBuyInfo(ShopBuyInfo row);
+    void AddSoldierInfo(SoldierInfo row);
+    void AddStoryInfo(StoryInfo row);
+    void AddDefencePositionInfo(DefencePositionInfo row);
+    void AddSoundInfo(SoundInfo row);
+    void AddWarriorSoundInfo(WarriorSoundInfo row);
+    void AddBaseInfo(BaseInfo row);
+    void AddWorldMapRoadInfo(WorldMapRoadInfo row);
+    void AddMapCityNpcInfo(MapCityNpcInfo row);
+    void AddEscortInfo(EscortInfo row);
+    void AddMineInfo(MineInfo row);
+    void AddHeroSkillInfo(HeroSkillInfo row);
+    void AddEquipStrengthen(EquipStrengthenInfo row);
+    void AddPropAttributeInfo(PropAttributeInfo row);
+    void AddGemComposeInfo(GemComposeInfo row);
+    void AddMagicInfo(MagicInfo row);
+    void AddMagicExpInfo(MagicExpInfo row);
+    void AddMagicSuitInfo(MagicSuitInfo row);
+    void AddChallengeInfo(ChallengeInfo row);
+    void AddMonsterInfo(MonsterInfo row);
+    void AddNpcInfo(NewNpcInfo row);
+    void AddPowerInfo(PowerInfo row);
+    void AddArmsDifferenceInfo(ArmsDifferenceInfo row);
+    void AddChallengeResetInfo(ChallengeResetInfo row);
+    void AddOppositeFightInfo(OppositeFightInfo row);
+    void AddDefendActivityInfo(DefendActivityInfo row);
+    void AddAreanPrizeInfo(ArenaPrizeInfo row);
+    void AddMoraleInfo(MoraleInfo row);
+    void AddKuafuLevelInfo(KuafuLevelInfo row);
+    void AddKuafuPrizeInfo(KuafuPrizeInfo row);
+    void AddKuafuMapInfo(KuafuMapInfo row);
+    void AddGoldBuyInfo(GoldBuyInfo row);
+    void AddUserGuideTipsInfo(int32_t id, UserGuideTipsInfo row);
+    void AddLevelGiftInfo(LevelGiftInfo row);
+    void AddOnlinePackageInfo(OnlinePackageInfo row);
+    void AddNotifyInfo(int32_t id, NotifyInfo row);
+    void AddAttackMutualSceneInfo(AttackMutualSceneInfo row);
+    void AddMoneyActivityInfo(int32_t lv, MoneyActivityXMLInfo row);
+    void AddPlayXMLInfo(PlayXMLInfo row);
+    void AddCampaignXMLInfo(CampaignXMLInfo row);
+    void AddUIHeroScale(UIHeroScaleXMLInfo row);
+    void AddUINpcScale(UINpcScaleXMLInfo row);
+    void AddInstanceStarInfo(int32_t starNo, InstanceStarInfo row);
+    void AddUISmallPortrait(UISmallPortraitXMLInfo row);
+    void AddFunctionOpenInfo(FunctionOpenInfo row);
+    void AddRelationShipInfo(RelationShipInfo row);
+    void AddHeroCloseInfo(HeroCloseInfo row);
+    void AddChipComposeMapInfo(ChipComposeInfo row);
+    void AddEmoticonInfo(Emoticon row);
+    void AddHeroCloseCostInfo(HeroCloseCostInfo row);
+    void AddHeroStarInfo(HeroStarInfo row);
+    void AddPaymentConfigData(int32_t index, PaymentConfigData row);
+    void AddWorldBossInfo(int32_t id, WorldBossInfo row);
+    void AddWorldBossPrizeInfo(WorldBossPrize row);
+    void AddWeChatShareInfo(int32_t type, WeChatShareInfo row);
+    void AddVIPInfo(int32_t vipLevel, VIPInfo row);
+    void AddVIPPower(int32_t vipLevel, VIPPower row);
+    void AddSevenDaysInfo(SevenDaysInfo row);
+    void AddLoadingTipsText(std::string text);
+    void AddFightSceneName(std::string text);
+    void AddPersistentActivityConfigData(PersistentActivityConfigData row);
+    void AddBaseHeroModelConfigData(BaseHerModel row);
+    void AddAvatarConfigData(AvatarInfo row);
+    void AddAvatarPositionConfigData(AvatarPositionInfo row);
+    void AddSongInfo(SongInfo row);
+    void AddVipBuyList(VIPItemBuy row);
+    void AddVipBuyRule(int32_t id, VIPItemBuyRule row);
+    void AddActivityEntryConfigData(ActivityEntry row);
+    void AddAwakenMaterialDetailInfo(AwakenMaterialDetailInfo row);
+    void AddDeviceResolutionXmlInfo(DeviceResolutionXmlInfo row);
+    void AddUGCheckPointsData(UGCheckPointsData row);
+    void AddUGStateOperationData(UGStateOperationData row);
+    // Files an Exp row into the slot of its ActivityType (1 to 6; others are dropped) and
+    // keeps that slot sorted by Level.
+    void AddExpActivityInfo(ExpActivityXMLInfo row);
+
+    // ---- containers (created empty; written only through the registrations above) -------
+    TableList<SceneInfo> sceneInfoList;  // "SceneCityNPC"
+    TableList<ScenePatrolInfo> scenePatrolInfoList;  // "ScenePatrol"
+    TableList<PropInfo> propInfoList;  // "Prop"
+    TableMap<int32_t, EquipInfo> equipInfoMap;  // "Equip"; replace
+    TableMap<int32_t, EquipSuitInfo> equipSuitInfoMap;  // "EquipSuit"; replace
+    TableMap<int32_t, EquipEffectInfo> equipEffectInfoMap;  // "EquipEffect"; replace
+    TableList<HeroInfo> heroInfoList;  // "Hero"
+    TableList<HeroUpColorInfor> heroUpColorList;  // "HeroUpColour"
+    TableList<HeroUpCostInfo> heroUpCostList;  // "HeroUpCost"
+    TableList<NpcInfo> npcInfoList;  // no table registers into it
+    TableMap<int32_t, HeroPosInfo> heroPosInfosMap;  // "HeroPosition"; replace
+    TableMap<int32_t, HeroUpStarInfo> heroUpStarInfosMap;  // "HeroUpStar"; replace
+    TableMap<int32_t, HeroUpInfo> heroUpInfoDic;  // "HeroUp"; error
+    TableList<SkillUpInfo> skillUpInfoList;  // "SkillUp"
+    TableList<ChestKindInfo> chestKindInfoList;  // "ChestKind"
+    TableMap<std::string, std::string> fixedTextDic;  // "FixedText"; error
+    TableList<RandomNameInfo> randomNameInfoList;  // "RandomName"
+    TableList<MapCityInfo> mapCityInfoList;  // "MapCity"
+    TableList<TaskInfo> taskInfoList;  // "Task"
+    TableList<PropBagInfo> propBagInfoList;  // "PropBag"
+    TableList<SnatchInfo> snatchItemInfoList;  // "Snatch"
+    TableList<RecruitDepotInfo> rdItemInfoList;  // "RecruitDepotWare"
+    TableList<GuildShopItemInfo> gsItemInfoList;  // "GuildShop"
+    TableList<GuildUpgradeInfo> guInfoList;  // "GuildUpgrade"
+    TableList<GuildConstructionInfo> gcInfoList;  // "GuildConstruction"
+    TableList<ActiveInfo> activeInfoList;  // "Activity"
+    TableList<PvpTimesBuyInfo> pvpTimesBuyInfoList;  // "SportsFieldBuy"
+    TableList<PvpRankPrizeInfo> pvpRankPrizeInfoList;  // "SportsFieldPrize"
+    TableList<FormationInfo> formationInfoList;  // "Formation"
+    TableList<ShopBuyInfo> shopBuyInfoList;  // "ShopBuy"
+    TableMap<uint8_t, SoldierInfo> soldierInfoDic;  // "Soldier"; error
+    TableMap<int32_t, StoryInfo> storyInfoDic;  // "Story"; first, logged
+    TableMap<int32_t, DefencePositionInfo> defencePositionInfoDic;  // "Defence"; first, logged
+    TableList<SoundInfo> soundInfoList;  // "Sound"
+    TableList<WarriorSoundInfo> warriorSoundInfoList;  // "WarriorSound"
+    TableList<BaseInfo> baseInfoList;  // "Base"
+    TableList<WorldMapRoadInfo> worldMapRoadList;  // "Road"
+    TableList<MapCityNpcInfo> mapCityNpcList;  // "MapCityNPC"
+    TableList<EscortInfo> escortInfoList;  // "YaBiaoPrize"
+    TableList<MineInfo> mineInfoList;  // "Mine"
+    TableMap<int32_t, HeroSkillInfo> heroSkillDic;  // "HeroSkill"; error
+    TableMap<int32_t, EquipStrengthenInfo> equipStrengthenDic;  // "EquipStrengthen"; error
+    TableList<PropAttributeInfo> propAttriInfoList;  // "PropAttribute"
+    TableList<GemComposeInfo> gemComposeInfoList;  // "GemCompose"
+    TableList<MagicInfo> magicInfoList;  // "Magic"
+    TableMap<int32_t, MagicExpInfo> magicExpInfoList;  // "MagicExp"; error
+    TableList<MagicSuitInfo> magicSuitInfoList;  // "MagicSuit"
+    TableList<ChallengeInfo> challengeList;  // "Challenge"
+    TableList<MonsterInfo> monsterInfoList;  // "GW"
+    TableList<NewNpcInfo> newNpcInfoList;  // "NPC"
+    TableList<PowerInfo> powerInfoList;  // "Power"
+    TableList<ArmsDifferenceInfo> armsDifferenceList;  // "ArmsDifference"
+    TableList<ChallengeResetInfo> challengeResetInfoList;  // "ChallengeReset"
+    TableList<OppositeFightInfo> oppositeFightInfoList;  // "Duigong"
+    TableList<DefendActivityInfo> defendActivityInfoList;  // "Defend"
+    TableList<ArenaPrizeInfo> areanPrizeList;  // "ArenaPrize"
+    TableList<MoraleInfo> moraleInfoList;  // "Morale"
+    TableMap<int32_t, KuafuLevelInfo> kuafuLevelInfoDic;  // "KuafuLevel"; first, logged
+    TableMap<int32_t, KuafuPrizeInfo> kuafuPrizeInfoDic;  // "KuafuPrize"; first, logged
+    TableMap<uint8_t, KuafuMapInfo> kuafuMapInfoDic;  // "KuaFuMap"; first, logged
+    TableList<GoldBuyInfo> goldBuyInfoList;  // "GoldBuy"
+    TableMap<int32_t, UserGuideTipsInfo> userGuideTipsDic;  // "UserGuideTips"; error
+    TableMap<int32_t, LevelGiftInfo> m_LevelGiftInfoDict;  // "LevelGift"; first, logged
+    TableMap<int32_t, OnlinePackageInfo> m_OnlinePackageInfoDict;  // "TimeGift"; first, logged
+    TableMap<int32_t, NotifyInfo> notifyDic;  // "Notify"; error
+    TableList<AttackMutualSceneInfo> amSceneList;  // "AttackMutualScene"
+    TableMap<int32_t, MoneyActivityXMLInfo> moneyActivityDic;  // "Money"; error
+    TableMap<int32_t, PlayXMLInfo> playDic;  // "Play"; error
+    TableMap<int32_t, CampaignXMLInfo> campaignDic;  // "Campaign"; error
+    TableMap<int32_t, UIHeroScaleXMLInfo> uiHeroScaleDic;  // "UiHeroScale"; error
+    TableMap<int32_t, UINpcScaleXMLInfo> uiNpcScaleDic;  // "UiNpcScale"; error
+    TableMap<int32_t, InstanceStarInfo> instanceStarDic;  // "InstanceStar"; first
+    TableMap<int32_t, UISmallPortraitXMLInfo> uiSmallPortraitDic;  // "UiSmallPortrait"; error
+    TableList<FunctionOpenInfo> functionOpenInfoList;  // "FunctionOpen"
+    TableMap<int32_t, RelationShipInfo> relationShipDic;  // "RelationShip"; error
+    TableMap<int32_t, HeroCloseInfo> heroCloseDic;  // "HeroClose"; error
+    TableMap<int32_t, ChipComposeInfo> chipComposeDicInfo;  // "ChipCompose"; first, logged
+    TableList<Emoticon> emoticons;  // "Emoticon"
+    TableList<HeroCloseCostInfo> heroCloseCostList;  // "HeroCloseCost"
+    TableMap<int32_t, HeroStarInfo> heroStarDic;  // "HeroStar"; error
+    TableMap<int32_t, PaymentConfigData> paymentConfigDict;  // the downloaded product list; first
+    TableMap<int32_t, WorldBossInfo> worldBossInfo;  // "WorldBoss"; error
+    TableList<WorldBossPrize> worldBossPrize;  // "WorldBossPrize"
+    TableMap<int32_t, WeChatShareInfo> wechatShareInfo;  // "ShareInfo"; error
+    TableMap<int32_t, VIPInfo> vipInfoDic;  // "VIP"; error
+    TableMap<int32_t, VIPPower> vipPowerDic;  // "VIPPower"; error
+    TableMap<int32_t, SevenDaysInfo> sevenDaysInfoDict;  // "SevenDays"; first, logged
+    TableList<std::string> loadingTipsText;  // "LoadingTipsText"
+    TableList<std::string> fightSceneName;  // "FightScene"
+    TableMap<int32_t, PersistentActivityConfigData> persistentActivityConfigDict;  // "Wonder"; first, logged
+    TableMap<int32_t, BaseHerModel> baseHerModelDic;  // "BaseHeroModel"; first, logged
+    TableMap<std::string, AvatarInfo> avatarDic;  // "Avatar"; first, logged
+    TableMap<std::string, AvatarPositionInfo> avatarPositionDic;  // "AvatarPosition"; first, logged
+    TableList<SongInfo> songList;  // "Song"
+    TableList<VIPItemBuy> vipItemBuy;  // "Itemshop"
+    TableMap<int32_t, VIPItemBuyRule> vipItemBuyRule;  // "Itembuyrule"; error
+    TableMap<int32_t, ActivityEntry> activityEntryDic;  // "ActivityEntry"; first, logged
+    TableMap<int32_t, AwakenMaterialDetailInfo> awakenMaterialDetailInfoDic;  // "AwakenMaterialDetail"; error
+    TableList<DeviceResolutionXmlInfo> deviceResolutionXmlInfos;  // "DeviceResolution"
+    TableMap<int32_t, UGCheckPointsData> m_UGCheckPointsDict;  // "UserGuideTrigger"; first, logged
+    TableMap<int32_t, UGStateOperationData> m_UGStateOperationDict;  // "UserGuideConfig"; first, logged
+    // Six slots by activity type, each absent until its first row.
+    std::array<std::optional<std::vector<ExpActivityXMLInfo>>, 6> expActivityListArray;
+
+private:
+    template <class M>
+    static const typename M::value_type* Get(const M& m) { return m ? &*m : nullptr; }
+    static void LogRepeatedKey(const std::string& text);
+
+    Whole<std::string, ResourceInfo> resourceInfoMap;
+    Whole<std::string, ServerIp> serverIpMap;
+    Whole<std::string, SystemNoticeInfo> systemNoticeMap;
+    Whole<std::string, std::string> m_awakeText;
+    Whole<std::string, std::string> m_language;
+    Whole<int32_t, std::string> errorMap;
+    Whole<std::string, RoleSoldierData> roleSoldierDataMap;
+    Whole<std::string, float> battleRestrain;
+    Whole<std::string, BuffXMLInfo> buffXMLInfoMap;
+    Whole<int32_t, BattalionData> battalionDataMap;
+    Whole<int32_t, CSVSkillInfo> csvSkillDataMap;
+    Whole<int32_t, AIXMLInfo> aiXMLInfoDataMap;
+    Whole<std::string, BattleTriggerXMLInfo> battleTriggerXMLInfoMap;
+    Whole<std::string, SummonXMLInfo> summonXMLInfoMap;
+    Whole<std::string, AddPropertyXMLInfo> addPropertyXMLInfoMap;
+    Whole<std::string, std::vector<SkillCrossWhenUseSkill>> skillCrossUseSkillInfoMap;
+    Whole<std::string, std::vector<SkillCrossWhenEnterFight>> skillCrossEnterFightInfoMap;
+    Whole<std::string, std::vector<SkillCrossWhenSpecialHero>> skillCrossSpecialHeroInfoMap;
+    Whole<std::string, CameraVibrateXMLInfo> cameraVibrateXmlInfoMap;
+    Whole<std::string, AnimMoveXMLInfo> animMoveXMLInfoMap;
+};
+
+}  // namespace game

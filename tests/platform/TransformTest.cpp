@@ -1,0 +1,108 @@
+// Transform hierarchy maths.
+#include <gtest/gtest.h>
+
+#include "platform/engine/GameObject.h"
+#include "support/LogCapture.h"
+#include "support/World.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Quaternion;
+using engine::Transform;
+using engine::Vector3;
+
+void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
+}
+
+struct Rig {
+    engine::testing::World world;
+    Transform* parent = GameObject::Create("Parent")->transform();
+    Transform* child = GameObject::Create("Child")->transform();
+    Rig() {
+        parent->set_position({10, 0, 0});
+        parent->set_rotation(Quaternion::Euler(0, 90, 0));
+        parent->set_localScale({2, 2, 2});
+    }
+};
+
+TEST(Transform, ChildPoseComposesThroughTheParent) {
+    Rig r;
+    r.child->SetParent(r.parent, false);
+    r.child->set_localPosition({0, 0, 1});
+    // Turned 90 degrees about y (left-handed): local forward is world +x; scaled by 2.
+    ExpectNear(r.child->position(), {12, 0, 0});
+    ExpectNear(r.child->forward(), {1, 0, 0});
+    ExpectNear(r.child->lossyScale(), {2, 2, 2});
+    ExpectNear(r.child->eulerAngles(), {0, 90, 0}, 1e-3f);
+}
+
+TEST(Transform, SetParentKeepsTheWorldPoseOrTheLocalOne) {
+    Rig r;
+    r.child->set_position({10, 0, 4});
+    r.child->set_rotation(Quaternion::Euler(0, 90, 0));
+    r.child->SetParent(r.parent, true);
+    ExpectNear(r.child->position(), {10, 0, 4});
+    ExpectNear(r.child->localPosition(), {-2, 0, 0});
+    ExpectNear(r.child->localEulerAngles(), {0, 0, 0}, 1e-3f);
+    ExpectNear(r.child->localScale(), {0.5f, 0.5f, 0.5f});
+    ExpectNear(r.child->lossyScale(), {1, 1, 1});
+    r.child->SetParent(nullptr, false);  // local values kept, now as world values
+    ExpectNear(r.child->position(), {-2, 0, 0});
+}
+
+TEST(Transform, PointsRoundTripThroughTheHierarchy) {
+    Rig r;
+    r.child->SetParent(r.parent, false);
+    r.child->set_localPosition({1, 2, 3});
+    r.child->set_localRotation(Quaternion::Euler(30, 45, 60));
+    r.child->set_localScale({1, 3, 0.5f});
+    for (Vector3 p : {Vector3(0, 0, 0), Vector3(1, -2, 5), Vector3(-7, 0.25f, 3)}) {
+        ExpectNear(r.child->InverseTransformPoint(r.child->TransformPoint(p)), p);
+        ExpectNear(r.child->TransformPoint(r.child->InverseTransformPoint(p)), p);
+    }
+    ExpectNear(r.child->TransformPoint(Vector3::zero), r.child->position());
+    ExpectNear(r.child->localToWorldMatrix().MultiplyPoint3x4({1, 1, 1}), r.child->TransformPoint({1, 1, 1}));
+}
+
+TEST(Transform, HierarchyEditsAreCheckedAndPathsResolve) {
+    Rig r;
+    r.child->SetParent(r.parent);
+    Transform* grand = GameObject::Create("Grand")->transform();
+    grand->SetParent(r.child);
+    EXPECT_EQ(r.parent->Find("Child/Grand"), grand);
+    EXPECT_EQ(r.parent->Find("Child/Nope"), nullptr);
+    EXPECT_EQ(r.parent->Find(""), nullptr);
+    EXPECT_EQ(r.parent->GetChild(0), r.child);
+    EXPECT_EQ(grand->root(), r.parent);
+    testsupport::LogCapture capture;
+    EXPECT_EQ(r.parent->GetChild(1), nullptr);
+    EXPECT_FALSE(r.parent->SetParent(grand));  // a cycle
+    EXPECT_EQ(r.parent->parent(), nullptr);
+    EXPECT_EQ(capture.Errors().size(), 2u);
+    Transform* second = GameObject::Create("Second")->transform();
+    second->SetParent(r.parent);
+    second->SetAsFirstSibling();
+    EXPECT_EQ(r.parent->GetChild(0), second);
+    EXPECT_EQ(r.child->GetSiblingIndex(), 1);
+}
+
+TEST(Transform, HasChangedFollowsParentsAndLookAtFaces) {
+    Rig r;
+    r.child->SetParent(r.parent);
+    r.parent->set_hasChanged(false);
+    r.child->set_hasChanged(false);
+    r.parent->set_localPosition({0, 1, 0});
+    EXPECT_TRUE(r.child->hasChanged());
+    Transform* eye = GameObject::Create("Eye")->transform();
+    eye->set_position({0, 0, -5});
+    eye->LookAt(Vector3(5, 0, -5));
+    ExpectNear(eye->forward(), {1, 0, 0});
+    eye->Rotate(0, -90, 0);
+    ExpectNear(eye->forward(), {0, 0, 1});
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+// Each loader against its bundled sample table, read from the built resources folder.
+#include <gtest/gtest.h>
+
+#include "TableFixture.h"
+
+namespace game::testing {
+namespace {
+
+class SampleTables : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Debug::SetEcho(false);
+        UseResourceRoot(CLIENT_RUN_RESOURCES);
+        XmlFile::Reset();
+    }
+    void TearDown() override { XmlFile::Reset(); }
+
+    bool Load(LoadDataFormXML::Loader loader) { return (LoadDataFormXML::Instance().*loader)(); }
+    XmlFile& store() { return XmlFile::Instance(); }
+    testsupport::LogCapture log_;
+};
+
+TEST_F(SampleTables, TextsAndServerErrors) {
+    ASSERT_TRUE(Load(&LoadDataFormXML::LoadTextConfig));
+    EXPECT_EQ(store().GetText("function_not_over"), "该功能暂未开放，敬请期待");
+    EXPECT_EQ(store().GetText("login_1"), "请输入账号和密码");
+    EXPECT_EQ(store().GetText("get_item", {"银币", "100"}), "获得银币 x100");
+
+    ASSERT_TRUE(Load(&LoadDataFormXML::LoadFixedTextConfig));
+    EXPECT_EQ(store().fixedTextDic.size(), 3u);
+    EXPECT_EQ(*store().fixedTextDic.Find("ServiceTel"), "400-000-0000");
+
+    ASSERT_TRUE(Load(&LoadDataFormXML::LoadErrorConfig));
+    ASSERT_NE(store().get_ErrorMap(), nullptr);
+    EXPECT_EQ(store().get_ErrorMap()->size(), 6u);
+    EXPECT_EQ(store().GetServerErrorText(20029), "您的账号已在别处登录");
+    EXPECT_EQ(store().GetServerErrorText(-7), "-7");
+}
+
+TEST_F(SampleTables, BaseNumbersNamesAndSounds) {
+    ASSERT_TRUE(Load(&LoadDataFormXML::LoadBaseInfoConfig));
+    EXPECT_EQ(store().baseInfoList.size(), 7u);
+    ASSERT_NE(store().GetBaseInfo("Condition105"), nullptr);
+    EXPECT_EQ(store().GetBaseInfo("Condition105")->Amount, "300");
+    EXPECT_EQ(store().GetBaseInfo("Condition035")->Amount, "5");
+    EXPECT_EQ(store().GetBaseInfo("Condition35"), nullptr);
+
+    ASSERT_TRUE(Load(&LoadDataFormXML::LoadRandomNameConfig));
+    ASSERT_EQ(store().randomNameInfoList.size(), 4u);
+    EXPECT_EQ(store().randomNameInfoList[2].Type, "2");
+    EXPECT_EQ(store().randomNameInfoList[2].Text, "孔明");
+
+    ASSERT_TRUE(Load(&LoadDataFormXML::LoadSoundConfig));
+    ASSERT_EQ(store().soundInfoList.size(), 2u);
+    const SoundInfo* confirm = store().GetSoundInfoObjectByNo("200068");  // " 200068 " trimmed
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->priority, 128);
+    const SoundInfo* login = store().GetSoundInfoObjectByResources("Login");
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ(login->isLoop, 1);
+    EXPECT_FLOAT_EQ(login->frontTime, 0.5f);
+    EXPECT_FLOAT_EQ(login->vol, 0.8f);
+    EXPECT_EQ(login->pitch, 0);
+}
+
+TEST_F(SampleTables, PropsBagsAndAttributes) {
+    ASSERT_TRUE(Load(&LoadDataFormXML::LoadTextConfig));
+    ASSERT_TRUE(Load(&LoadDataFormXML::LoadPropInfoConfig));
+    ASSERT_EQ(store().propInfoList.size(), 4u);
+    const PropInfo* exp = store().GetPropInfo(38100001);
+    ASSERT_NE(exp, nullptr);
+    EXPECT_EQ(exp->type, PropInfo::PropType::Expend);
+    EXPECT_EQ(exp->subType, PropInfo::PropSubType::ExpBag);
+    EXPECT_EQ(exp->sellPrice, 10);
+    ASSERT_EQ(exp->fbItemList.size(), 2u);
+    EXPECT_EQ(exp->fbItemList[0].Gate, 2);
+    EXPECT_EQ(exp->fbItemList[1].DropDesc, "商店购买");
+    EXPECT_TRUE(store().GetPropInfo(38100002)->fbItemList.empty());
+    EXPECT_EQ(store().GetPropInfo(38200001)->getPropTypeName(), "宝石");
+
+    ASSERT_TRUE(Load(&LoadDataFormXML::LoadPropBagConfig));
+    ASSERT_EQ(store().propBagInfoList.size(), 3u);
+    const PropBagInfo& bag = store().propBagInfoList[0];
+    ASSERT_EQ(bag.ItemList.size(), 2u);
+    EXPECT_EQ(bag.ItemList[0].GetPropNo(), 38900003);  // "gold"
+    EXPECT_EQ(bag.ItemList[1].GetPropNo(), 38100001);
+    EXPECT_EQ(store().propBagInfoList[1].ItemList[0].maxNum, 5000);
+
+    ASSERT_TRUE(Load(&LoadDataFormXML::LoadPropAttributeConfig));
+    ASSERT_EQ(store().propAttriInfoList.size(), 3u);
+    EXPECT_EQ(store().propAttriInfoList[0].type, PropAttributeInfo::PropAttributeType::Hp);
+    EXPECT_EQ(store().propAttriInfoList[2].type, PropAttributeInfo::PropAttributeType::MagicDef);
+    EXPECT_EQ(store().propAttriInfoList[1].num, 40);
+
+    ASSERT_TRUE(Load(&LoadDataFormXML::LoadGemComposeConfig));
+    ASSERT_EQ(store().gemComposeInfoList.size(), 2u);
+    EXPECT_EQ(store().gemComposeInfoList[1].materialNo, 38200002);
+    EXPECT_EQ(store().gemComposeInfoList[1].removeCost, 20);
+}
+
+TEST_F(SampleTables, ChestsAndSnatch) {
+    ASSERT_TRUE(Load(&LoadDataFormXML::LoadChestConfig));
+    ASSERT_EQ(store().rdItemInfoList.size(), 2u);
+    EXPECT_EQ(store().rdItemInfoList[0].ItemList[1].No, 38100002);
+    EXPECT_EQ(store().rdItemInfoList[1].ItemList[0].Num, 5);
+
+    ASSERT_TRUE(Load(&LoadDataFormXML::LoadChestKindInfoConfig));
+    ASSERT_EQ(store().chestKindInfoList.size(), 3u);
+    EXPECT_EQ(store().chestKindInfoList[0].condition->ConditionMoney, 10000);
+    EXPECT_EQ(store().chestKindInfoList[1].condition->ConditionGold, 280);
+    EXPECT_EQ(store().chestKindInfoList[1].condition->ConditionVipLv, 1);
+    EXPECT_EQ(store().chestKindInfoList[1].discount, "0.9");
+    EXPECT_FALSE(store().chestKindInfoList[2].condition.has_value());
+
+    ASSERT_TRUE(Load(&LoadDataFormXML::LoadSnatchConfig));
+    ASSERT_EQ(store().snatchItemInfoList.size(), 1u);
+    const SnatchInfo::Item& item = store().snatchItemInfoList[0].ItemList.at(0);
+    EXPECT_EQ(item.Name, "青龙印");
+    ASSERT_EQ(item.PatchList.size(), 2u);
+    EXPECT_EQ(item.PatchList[1].Prop, "38600002");
+}
+
+TEST_F(SampleTables, TasksAndActivities) {
+    ASSERT_TRUE(Load(&LoadDataFormXML::LoadTaskConfig));
+    ASSERT_EQ(store().taskInfoList.size(), 3u);
+    const TaskInfo& first = store().taskInfoList[0];
+    EXPECT_EQ(first.No, 1001);
+    EXPECT_EQ(first.FinishCondition, "pass-1-1");
+    EXPECT_EQ(first.PrizeNo, "30000003");
+    EXPECT_EQ(first.NPCNo, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(first.NPCStoryNo, 11);
+    EXPECT_EQ(first.StoryId, "");
+    EXPECT_EQ(store().taskInfoList[1].NPCNo, (std::vector<int32_t>{3}));
+    EXPECT_EQ(store().taskInfoList[2].NPCNo, (std::vector<int32_t>{0, 0, 0}));
+
+    ASSERT_TRUE(Load(&LoadDataFormXML::LoadActiveConfig));
+    ASSERT_EQ(store().activeInfoList.size(), 2u);
+    EXPECT_EQ(store().activeInfoList[1].Name, "七日登录");
+}
+
+TEST_F(SampleTables, ShopsAndPurchases) {
+    ASSERT_TRUE(Load(&LoadDataFormXML::LoadShopBuyConfig));
+    ASSERT_EQ(store().shopBuyInfoList.size(), 2u);
+    EXPECT_EQ(store().shopBuyInfoList[0].AutoRefreshTime, "9,12,18,21");
+    ASSERT_EQ(store().shopBuyInfoList[0].RefreshList.size(), 2u);
+    EXPECT_EQ(store().shopBuyInfoList[0].RefreshList[1].Condition, "gold-20");
+
+    ASSERT_TRUE(Load(&LoadDataFormXML::LoadGoldBuy));
+    ASSERT_EQ(store().goldBuyInfoList.size(), 2u);
+    const GoldBuyInfo* sp = store().GetGoldBuyInfo(1);
+    ASSERT_NE(sp, nullptr);
+    ASSERT_EQ(sp->propertyList.size(), 2u);
+    EXPECT_EQ(sp->propertyList[1].gold, 100);
+    EXPECT_EQ(sp->propertyList[1].condition, "vipLv-1");
+    EXPECT_EQ(store().GetGoldBuyInfo(2)->propertyList[0].mulRandNo, 3);
+    EXPECT_EQ(store().GetGoldBuyInfo(3), nullptr);
+
+    ASSERT_TRUE(Load(&LoadDataFormXML::LoadPvpTimesBuyConfig));
+    ASSERT_EQ(store().pvpTimesBuyInfoList.size(), 2u);
+    EXPECT_EQ(store().pvpTimesBuyInfoList[1].condition->ConditionGold, 40);
+    EXPECT_EQ(store().pvpTimesBuyInfoList[1].condition->ConditionVipLv, 3);
+    EXPECT_EQ(store().pvpTimesBuyInfoList[1].buyTimes, 5);
+}
+
+TEST_F(SampleTables, StartUpTexts) {
+    EXPECT_EQ(store().GetAwakeText("Retry"), "重试");
+    EXPECT_EQ(store().GetAwakeText("ConnectServerError"), "连接服务器失败，请检查网络后重试");
+}
+
+// The main road: every sample table through the load order's runner, then the lookups the
+// first screens make.
+TEST_F(SampleTables, EveryTableLoadsIntoTheStore) {
+    for (const auto& table : LoadDataFormXML::FirstTables())
+        EXPECT_TRUE(LoadDataFormXML::Instance().Run(table)) << table.table;
+    EXPECT_TRUE(log_.Errors().empty()) << log_.Errors().front();
+    EXPECT_EQ(store().GetText("function_not_over"), "该功能暂未开放，敬请期待");
+    const BaseInfo* stamina = store().GetBaseInfo("Condition105");
+    ASSERT_NE(stamina, nullptr);
+    EXPECT_EQ(std::stoi(stamina->Amount), 300);
+    const PropInfo* prop = store().GetPropInfo(38500001);
+    ASSERT_NE(prop, nullptr);
+    EXPECT_EQ(prop->name, "关羽碎片");
+    EXPECT_EQ(store().GetServerErrorText(3), "元宝不足");
+}
+
+}  // namespace
+}  // namespace game::testing
