@@ -33,15 +33,24 @@ const std::vector<TableSpec>& SampleSpecs() {
     static const std::vector<TableSpec> specs = [] {
         std::vector<TableSpec> out;
         const std::pair<const char*, const char*> paths[] = {
-            {"Text", "Text/String"},         {"FixedText", "Text/String"},
-            {"game-error", "error/item"},    {"Prop", "Prop/Property"},
-            {"PropBag", "PropBag/Property"}, {"Snatch", "Snatch/Property"},
-            {"RecruitDepotWare", "RecruitDepot/Property"}, {"Task", "Task/Property"},
-            {"Activity", "Activity/Property"}, {"RandomName", "Name/Property"},
-            {"SportsFieldBuy", "SportsFieldBuy/Property"}, {"ShopBuy", "ShopBuy/Property"},
-            {"ChestKind", "ChestKind/Property"}, {"Sound", "Sound/Property"},
-            {"Base", "Base/Property"},       {"PropAttribute", "PropAttribute/Property"},
-            {"GemCompose", "GemCompose/Property"}, {"GoldBuy", "GoldBuy/Property"},
+            {"Text", "Text/String"},
+            {"FixedText", "Text/String"},
+            {"game-error", "error/item"},
+            {"Prop", "Prop/Property"},
+            {"PropBag", "PropBag/Property"},
+            {"Snatch", "Snatch/Property"},
+            {"RecruitDepotWare", "RecruitDepot/Property"},
+            {"Task", "Task/Property"},
+            {"Activity", "Activity/Property"},
+            {"RandomName", "Name/Property"},
+            {"SportsFieldBuy", "SportsFieldBuy/Property"},
+            {"ShopBuy", "ShopBuy/Property"},
+            {"ChestKind", "ChestKind/Property"},
+            {"Sound", "Sound/Property"},
+            {"Base", "Base/Property"},
+            {"PropAttribute", "PropAttribute/Property"},
+            {"GemCompose", "GemCompose/Property"},
+            {"GoldBuy", "GoldBuy/Property"},
         };
         for (const auto& t : LoadDataFormXML::FirstTables())
             for (const auto& [name, path] : paths)
@@ -55,9 +64,12 @@ const std::vector<TableSpec>& SampleSpecs() {
 // format's 65,535 elements).
 const std::vector<TableSpec>& SyntheticSpecs() {
     static const std::vector<TableSpec> specs = {
-        {"Text", "Text/String", &L::LoadTextConfig},       {"Base", "Base/Property", &L::LoadBaseInfoConfig},
-        {"Prop", "Prop/Property", &L::LoadPropInfoConfig}, {"Task", "Task/Property", &L::LoadTaskConfig},
-        {"PropBag", "PropBag/Property", &L::LoadPropBagConfig}, {"Sound", "Sound/Property", &L::LoadSoundConfig},
+        {"Text", "Text/String", &L::LoadTextConfig},
+        {"Base", "Base/Property", &L::LoadBaseInfoConfig},
+        {"Prop", "Prop/Property", &L::LoadPropInfoConfig},
+        {"Task", "Task/Property", &L::LoadTaskConfig},
+        {"PropBag", "PropBag/Property", &L::LoadPropBagConfig},
+        {"Sound", "Sound/Property", &L::LoadSoundConfig},
     };
     return specs;
 }
@@ -72,7 +84,8 @@ void WriteSynthetic(const fs::path& root) {
     std::string x;
     x = "<Text>";
     for (int i = 0; i < 25000; ++i)
-        x += "<String Name=\"text_" + std::to_string(i) + "\" Content=\"第" + std::to_string(i) + "条文本 {@0}\"/>";
+        x += "<String Name=\"text_" + std::to_string(i) + "\" Content=\"第" + std::to_string(i) +
+             "条文本 {@0}\"/>";
     write("Text", x + "</Text>");
     x = "<Base>";
     for (int i = 0; i < 20000; ++i)
@@ -93,19 +106,20 @@ void WriteSynthetic(const fs::path& root) {
     for (int i = 0; i < 20000; ++i)
         x += "<Property No=\"" + std::to_string(1000 + i) + "\" Name=\"任务" + std::to_string(i) +
              "\" Type=\"1\" ShowCondition=\"rolelv-1\" FinishCondition=\"pass-1-" + std::to_string(i % 30) +
-             "\" Spec=\"说明\" PrizeNo=\"30000003\" Npc=\"" + std::to_string(i % 9) + "," + std::to_string(i % 7) +
-             "\" StoyId=\"" + std::to_string(i % 100) + "\"/>";
+             "\" Spec=\"说明\" PrizeNo=\"30000003\" Npc=\"" + std::to_string(i % 9) + "," +
+             std::to_string(i % 7) + "\" StoyId=\"" + std::to_string(i % 100) + "\"/>";
     write("Task", x + "</Task>");
     x = "<PropBag>";
     for (int i = 0; i < 10000; ++i)
-        x += "<Property No=\"" + std::to_string(30000000 + i) + "\" Type=\"礼包\"><Item Item=\"gold\" minNum=\"" +
-             std::to_string(i % 100) + "\" maxNum=\"100\"/><Item Item=\"" + std::to_string(38100000 + i % 500) +
+        x += "<Property No=\"" + std::to_string(30000000 + i) +
+             "\" Type=\"礼包\"><Item Item=\"gold\" minNum=\"" + std::to_string(i % 100) +
+             "\" maxNum=\"100\"/><Item Item=\"" + std::to_string(38100000 + i % 500) +
              "\" minNum=\"1\" maxNum=\"2\"/></Property>";
     write("PropBag", x + "</PropBag>");
     x = "<Sound>";
     for (int i = 0; i < 10000; ++i)
-        x += "<Property No=\"" + std::to_string(200000 + i) + "\" Name=\"音效\" Resources=\"res_" + std::to_string(i) +
-             "\" Sound=\"Audio/UiAudio/s" + std::to_string(i % 300) +
+        x += "<Property No=\"" + std::to_string(200000 + i) + "\" Name=\"音效\" Resources=\"res_" +
+             std::to_string(i) + "\" Sound=\"Audio/UiAudio/s" + std::to_string(i % 300) +
              "\" IsLoop=\"0\" FrontTime=\"0\" Priority=\"128\" Vol=\"0.8\"/>";
     write("Sound", x + "</Sound>");
 }
@@ -120,7 +134,9 @@ const fs::path& SyntheticRoot() {
     return root;
 }
 
-double HeapInUseMiB() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
+double HeapInUseMiB() {
+    return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0);
+}
 
 double PeakRssMiB() {
     rusage usage{};
@@ -157,7 +173,8 @@ void LoadThroughLoaders(benchmark::State& state, const std::vector<TableSpec>& s
     }
     state.counters["rows"] = static_cast<double>(rows);
     state.counters["store_MiB"] = storeMiB;
-    state.counters["rows/s"] = benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["rows/s"] =
+        benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate);
     state.counters["peakRSS_MiB"] = PeakRssMiB();
     game::XmlFile::Reset();
 }
@@ -167,22 +184,24 @@ void ReadThroughReader(benchmark::State& state, const std::vector<TableSpec>& sp
     engine::Debug::SetEcho(false);
     game::TableResources::SetRoot(root);
     size_t rows = 0;
-    size_t docBytes = 0;
+    double docMiB = 0;
     for (auto _ : state) {
         rows = 0;
-        docBytes = 0;
+        docMiB = 0;
         for (const TableSpec& t : specs) {
             auto bytes = game::TableResources::LoadConfigXML(t.name);
+            const double before = HeapInUseMiB();
             auto doc = game::TbXml::Load(*bytes);
             auto found = doc->docNode.GetNodes(t.rowPath);
+            docMiB += HeapInUseMiB() - before;
             rows += found.size();
-            docBytes += doc->MemoryUsage();
             benchmark::DoNotOptimize(found.data());
         }
     }
     state.counters["rows"] = static_cast<double>(rows);
-    state.counters["rows/s"] = benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["doc_MiB"] = static_cast<double>(docBytes) / (1024.0 * 1024.0);
+    state.counters["rows/s"] =
+        benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["doc_MiB"] = docMiB;
     state.counters["peakRSS_MiB"] = PeakRssMiB();
 }
 
@@ -202,12 +221,22 @@ void ReadEveryAttribute(benchmark::State& state, const std::vector<TableSpec>& s
         }
     }
 }
-void BM_Synthetic100k_ReaderEveryAttribute(benchmark::State& state) { ReadEveryAttribute(state, SyntheticSpecs(), SyntheticRoot()); }
+void BM_Synthetic100k_ReaderEveryAttribute(benchmark::State& state) {
+    ReadEveryAttribute(state, SyntheticSpecs(), SyntheticRoot());
+}
 
-void BM_SampleTables_Loaders(benchmark::State& state) { LoadThroughLoaders(state, SampleSpecs(), CLIENT_RUN_RESOURCES); }
-void BM_SampleTables_ReaderFloor(benchmark::State& state) { ReadThroughReader(state, SampleSpecs(), CLIENT_RUN_RESOURCES); }
-void BM_Synthetic100k_Loaders(benchmark::State& state) { LoadThroughLoaders(state, SyntheticSpecs(), SyntheticRoot()); }
-void BM_Synthetic100k_ReaderFloor(benchmark::State& state) { ReadThroughReader(state, SyntheticSpecs(), SyntheticRoot()); }
+void BM_SampleTables_Loaders(benchmark::State& state) {
+    LoadThroughLoaders(state, SampleSpecs(), CLIENT_RUN_RESOURCES);
+}
+void BM_SampleTables_ReaderFloor(benchmark::State& state) {
+    ReadThroughReader(state, SampleSpecs(), CLIENT_RUN_RESOURCES);
+}
+void BM_Synthetic100k_Loaders(benchmark::State& state) {
+    LoadThroughLoaders(state, SyntheticSpecs(), SyntheticRoot());
+}
+void BM_Synthetic100k_ReaderFloor(benchmark::State& state) {
+    ReadThroughReader(state, SyntheticSpecs(), SyntheticRoot());
+}
 
 // One synthetic table at a time (argument: its position), loaders against the floor.
 void BM_SyntheticTable_Loader(benchmark::State& state) {

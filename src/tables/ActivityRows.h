@@ -46,10 +46,14 @@ struct SevenDaysInfo {
     // 1 the log-in activity, 2 the charge, 3 the package purchase, otherwise nullptr.
     const SevenDaysActivityInfo* GetActivityInfoByNo(int32_t no) const {
         switch (no) {
-            case 1: return &Activity_Login;
-            case 2: return &Activity_Charge;
-            case 3: return &Activity_BuyPackage;
-            default: return nullptr;
+            case 1:
+                return &Activity_Login;
+            case 2:
+                return &Activity_Charge;
+            case 3:
+                return &Activity_BuyPackage;
+            default:
+                return nullptr;
         }
     }
 };

@@ -215,9 +215,23 @@ struct HeroUpCostInfo {
 
 struct RelationShipInfo {
     enum class RelationshipBuffType : int32_t {
-        FORCE = 0, INTELLIGENCE = 1, TROOPS = 2, HP = 3, ATTACK = 4, MAGIC_ATTACK = 5, CRIT = 6,
-        CRITAVO = 7, SKILL_CRIT = 8, SKILL_CRITAVO = 9, IGNOR_ATTACKAVO = 10, IGNOR_MAGICAVO = 11,
-        MISS = 12, HIT = 13, ATTACKDEF = 19, MAGICDEF = 20, AD = 25,
+        FORCE = 0,
+        INTELLIGENCE = 1,
+        TROOPS = 2,
+        HP = 3,
+        ATTACK = 4,
+        MAGIC_ATTACK = 5,
+        CRIT = 6,
+        CRITAVO = 7,
+        SKILL_CRIT = 8,
+        SKILL_CRITAVO = 9,
+        IGNOR_ATTACKAVO = 10,
+        IGNOR_MAGICAVO = 11,
+        MISS = 12,
+        HIT = 13,
+        ATTACKDEF = 19,
+        MAGICDEF = 20,
+        AD = 25,
     };
     struct RelRelationInfo {
         int32_t RelationNo = 0;

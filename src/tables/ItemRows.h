@@ -81,9 +81,21 @@ struct GoldBuyInfo {
 
 struct PropAttributeInfo {
     enum class PropAttributeType : int32_t {
-        Start = 0, Hp = 1, Attack = 2, MagicAttack = 3, Crit = 4, CritAvo = 5, SkillCrit = 6,
-        SkillCritAvo = 7, IgnorAttackAvo = 8, IgnorMagicAvo = 9, Miss = 10, Hit = 11,
-        AttackDef = 12, MagicDef = 13, End = 14,
+        Start = 0,
+        Hp = 1,
+        Attack = 2,
+        MagicAttack = 3,
+        Crit = 4,
+        CritAvo = 5,
+        SkillCrit = 6,
+        SkillCritAvo = 7,
+        IgnorAttackAvo = 8,
+        IgnorMagicAvo = 9,
+        Miss = 10,
+        Hit = 11,
+        AttackDef = 12,
+        MagicDef = 13,
+        End = 14,
     };
 
     int32_t no = 0;
@@ -111,15 +123,43 @@ struct PropBagInfo {
 
 struct PropInfo {
     enum class PropType : int32_t {
-        Equip = 1, Cmelia = 2, HeroStone = 3, Gem = 4, Expend = 5, Material = 6, Magic = 7,
-        Chip = 8, Special = 9,
+        Equip = 1,
+        Cmelia = 2,
+        HeroStone = 3,
+        Gem = 4,
+        Expend = 5,
+        Material = 6,
+        Magic = 7,
+        Chip = 8,
+        Special = 9,
     };
     enum class PropSubType : int32_t {
-        ExpBag = 1, SilverBag = 2, GoldBag = 3, CmeliaBag = 5, SpBag = 6, CloselyProp = 8,
-        EnergyBag = 9, HpGem = 11, AttackGem = 12, MagicAttackGem = 13, AttackDefGem = 14,
-        MagicDefGem = 15, CritGem = 16, CritAvoGem = 17, SkillCritGem = 18, SkillCritAvoGem = 19,
-        IgnorAttackAvoGem = 20, IgnorMagicAvoGem = 21, MissGem = 22, HitGem = 23, Drawing = 30,
-        OneToMuch = 31, MuchToOne = 32, RefreshToken = 33, VipCard = 34, YueJiNianCard = 35,
+        ExpBag = 1,
+        SilverBag = 2,
+        GoldBag = 3,
+        CmeliaBag = 5,
+        SpBag = 6,
+        CloselyProp = 8,
+        EnergyBag = 9,
+        HpGem = 11,
+        AttackGem = 12,
+        MagicAttackGem = 13,
+        AttackDefGem = 14,
+        MagicDefGem = 15,
+        CritGem = 16,
+        CritAvoGem = 17,
+        SkillCritGem = 18,
+        SkillCritAvoGem = 19,
+        IgnorAttackAvoGem = 20,
+        IgnorMagicAvoGem = 21,
+        MissGem = 22,
+        HitGem = 23,
+        Drawing = 30,
+        OneToMuch = 31,
+        MuchToOne = 32,
+        RefreshToken = 33,
+        VipCard = 34,
+        YueJiNianCard = 35,
         AwakenMaterial = 40,
     };
 

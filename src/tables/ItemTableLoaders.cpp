@@ -8,9 +8,8 @@ namespace game {
 
 bool LoadDataFormXML::LoadTextConfig() {
     TableMap<std::string, std::string> texts;
-    bool ok = ReadTable("Text", "Text/String", [&](const TbXmlNode& r) {
-        texts.Add(ReadText(r, "Name"), ReadText(r, "Content"));
-    });
+    bool ok = ReadTable("Text", "Text/String",
+                        [&](const TbXmlNode& r) { texts.Add(ReadText(r, "Name"), ReadText(r, "Content")); });
     if (ok) XmlFile::Instance().set_Language(std::move(texts));
     return ok;
 }
@@ -23,9 +22,8 @@ bool LoadDataFormXML::LoadFixedTextConfig() {
 
 bool LoadDataFormXML::LoadErrorConfig() {
     TableMap<int32_t, std::string> errors;
-    bool ok = ReadTable("game-error", "error/item", [&](const TbXmlNode& r) {
-        errors.Add(r.GetIntValue("code"), ReadText(r, "value"));
-    });
+    bool ok = ReadTable("game-error", "error/item",
+                        [&](const TbXmlNode& r) { errors.Add(r.GetIntValue("code"), ReadText(r, "value")); });
     if (ok) XmlFile::Instance().set_ErrorMap(std::move(errors));
     return ok;
 }
@@ -160,8 +158,9 @@ bool LoadDataFormXML::LoadChestKindInfoConfig() {
 
 bool LoadDataFormXML::LoadPropAttributeConfig() {
     static constexpr std::string_view kTypeNames[] = {
-        "Hp",  "Attack", "MagicAttack", "Crit", "CritAvo", "SkillCrit", "SkillCritAvo", "IgnorAttackAvo", "IgnorMagicAvo",
-        "Miss", "Hit",   "AttackDef",   "MagicDef"};
+        "Hp",        "Attack",       "MagicAttack",    "Crit",          "CritAvo",
+        "SkillCrit", "SkillCritAvo", "IgnorAttackAvo", "IgnorMagicAvo", "Miss",
+        "Hit",       "AttackDef",    "MagicDef"};
     return ReadTable("PropAttribute", "PropAttribute/Property", [](const TbXmlNode& r) {
         PropAttributeInfo row;
         row.no = r.GetIntValue("No");

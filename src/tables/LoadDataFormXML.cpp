@@ -20,7 +20,8 @@ std::unique_ptr<TbXml> LoadTableDocument(std::string_view resource) {
     return TbXml::Load(*bytes);
 }
 
-std::vector<const TbXmlNode*> TableRows(const TbXml& doc, std::string_view resource, std::string_view rowPath) {
+std::vector<const TbXmlNode*> TableRows(const TbXml& doc, std::string_view resource,
+                                        std::string_view rowPath) {
     std::vector<const TbXmlNode*> rows = doc.docNode.GetNodes(rowPath);
     if (rows.empty())
         engine::Debug::LogError(std::string(resource) + ": no rows at \"" + std::string(rowPath) + "\"");
@@ -112,20 +113,29 @@ std::optional<ConditionInfo> LoadDataFormXML::ConditionResolve(std::string_view 
         std::vector<std::string_view> parts = SplitText(entry, '-');
         const std::string_view keyword = parts[0];
         if (keyword == "pre") {
-            if (parts.size() < 3) throw TableFormatError("condition entry \"" + std::string(entry) + "\" lacks a part");
+            if (parts.size() < 3)
+                throw TableFormatError("condition entry \"" + std::string(entry) + "\" lacks a part");
             ParseTableInt(parts[1]);
             ParseTableInt(parts[2]);
             continue;
         }
-        if (parts.size() < 2) throw TableFormatError("condition entry \"" + std::string(entry) + "\" has no value");
+        if (parts.size() < 2)
+            throw TableFormatError("condition entry \"" + std::string(entry) + "\" has no value");
         const int32_t value = ParseTableInt(parts[1]);
-        if (keyword == "money") info.ConditionMoney = value;
-        else if (keyword == "gold") info.ConditionGold = value;
-        else if (keyword == "sp") info.ConditionSp = value;
-        else if (keyword == "kuafumoney") info.ConditionKuafuMoney = value;
-        else if (keyword == "exploit") info.ConditionExploit = value;
-        else if (keyword == "rolelv") info.ConditionRoleLv = value;
-        else if (keyword == "vipLv") info.ConditionVipLv = value;
+        if (keyword == "money")
+            info.ConditionMoney = value;
+        else if (keyword == "gold")
+            info.ConditionGold = value;
+        else if (keyword == "sp")
+            info.ConditionSp = value;
+        else if (keyword == "kuafumoney")
+            info.ConditionKuafuMoney = value;
+        else if (keyword == "exploit")
+            info.ConditionExploit = value;
+        else if (keyword == "rolelv")
+            info.ConditionRoleLv = value;
+        else if (keyword == "vipLv")
+            info.ConditionVipLv = value;
     }
     return info;
 }
@@ -178,8 +188,10 @@ constexpr PropertyAttribute kPropertyAttributes[] = {
 
 void LoadDataFormXML::SetProperty(const TbXmlNode& row, CommonProperty& property) {
     for (const PropertyAttribute& a : kPropertyAttributes) {
-        if (a.intField) property.*(a.intField) = row.GetIntValue(a.name);
-        else property.*(a.floatField) = row.GetFloatValue(a.name);
+        if (a.intField)
+            property.*(a.intField) = row.GetIntValue(a.name);
+        else
+            property.*(a.floatField) = row.GetFloatValue(a.name);
     }
 }
 

@@ -276,8 +276,19 @@ struct PvpRankPrizeInfo {
 
 struct SceneNpcInfo {
     enum class Function : int32_t {
-        None = 0, Recruit = 1, Guild = 2, Sports = 3, Rank = 4, Outside = 5, Pve = 6, Store = 7,
-        Country = 8, Exploit = 10, BlackMarket = 11, MissionNpc = 12, KFSports = 13,
+        None = 0,
+        Recruit = 1,
+        Guild = 2,
+        Sports = 3,
+        Rank = 4,
+        Outside = 5,
+        Pve = 6,
+        Store = 7,
+        Country = 8,
+        Exploit = 10,
+        BlackMarket = 11,
+        MissionNpc = 12,
+        KFSports = 13,
     };
     int32_t no = 0;
     std::string name;

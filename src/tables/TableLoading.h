@@ -24,7 +24,8 @@ namespace detail {
 // raises TbXmlError.
 std::unique_ptr<TbXml> LoadTableDocument(std::string_view resource);
 // The rows at the path; empty (logged) when none match.
-std::vector<const TbXmlNode*> TableRows(const TbXml& doc, std::string_view resource, std::string_view rowPath);
+std::vector<const TbXmlNode*> TableRows(const TbXml& doc, std::string_view resource,
+                                        std::string_view rowPath);
 [[noreturn]] void RethrowWithRow(size_t rowIndex);
 }  // namespace detail
 

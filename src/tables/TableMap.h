@@ -59,8 +59,10 @@ public:
     }
     // Inserts, or replaces the value under a present key (keeping its place in the order).
     void Set(K key, V value) {
-        if (V* present = Find(key)) *present = std::move(value);
-        else TryAdd(std::move(key), std::move(value));
+        if (V* present = Find(key))
+            *present = std::move(value);
+        else
+            TryAdd(std::move(key), std::move(value));
     }
 
     size_t size() const { return entries_.size(); }
@@ -85,8 +87,10 @@ public:
 
 private:
     static std::string KeyText(const K& key) {
-        if constexpr (kTextKey) return key;
-        else return std::to_string(key);
+        if constexpr (kTextKey)
+            return key;
+        else
+            return std::to_string(key);
     }
     void Reindex() {
         index_.clear();

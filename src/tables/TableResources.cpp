@@ -4,7 +4,9 @@
 
 namespace game {
 
-void TableResources::SetRoot(const std::filesystem::path& root) { engine::Resources::SetRoot(root); }
+void TableResources::SetRoot(const std::filesystem::path& root) {
+    engine::Resources::SetRoot(root);
+}
 
 std::optional<std::vector<uint8_t>> TableResources::LoadConfigXML(std::string_view name) {
     return engine::Resources::LoadBytes("ConfigureXMLBytes/" + std::string(name));

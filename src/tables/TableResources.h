@@ -1,7 +1,7 @@
 #pragma once
 // Where the loaders get their bytes: the one edge between the tables and the bundled
-// resources (engine::Resources). LoadConfigXML(name) gives the bytes of "ConfigureXMLBytes/" + name; LoadLocalText
-// a text resource by path ("AwakeText"). Absent gives nullopt with a logged error.
+// resources (engine::Resources). LoadConfigXML(name) gives the bytes of "ConfigureXMLBytes/" + name;
+// LoadLocalText a text resource by path ("AwakeText"). Absent gives nullopt with a logged error.
 #include <cstdint>
 #include <filesystem>
 #include <optional>

@@ -2,7 +2,6 @@
 #include <charconv>
 
 #include "platform/engine/Debug.h"
-
 #include "tables/TableValues.h"
 #include "tables/XmlFile.h"
 
@@ -11,12 +10,17 @@ namespace {
 bool g_canBuy = true;
 }
 
-bool GoldBuyInfo::CanBuy() { return g_canBuy; }
-void GoldBuyInfo::set_CanBuy(bool value) { g_canBuy = value; }
+bool GoldBuyInfo::CanBuy() {
+    return g_canBuy;
+}
+void GoldBuyInfo::set_CanBuy(bool value) {
+    g_canBuy = value;
+}
 
 int32_t PropBagInfo::Item::GetPropNo() const {
-    static constexpr std::string_view kKeywords[] = {"sp",         "money",   "gold",    "equip",  "exp",
-                                                     "kuafumoney", "courage", "exploit", "justice", "clubContribution"};
+    static constexpr std::string_view kKeywords[] = {"sp",      "money",           "gold",    "equip",
+                                                     "exp",     "kuafumoney",      "courage", "exploit",
+                                                     "justice", "clubContribution"};
     if (ItemName.empty()) return -1;
     for (size_t i = 0; i < std::size(kKeywords); ++i)
         if (ItemName == kKeywords[i]) return 38900001 + static_cast<int32_t>(i);
@@ -29,15 +33,32 @@ int32_t PropBagInfo::Item::GetPropNo() const {
 std::string PropInfo::getPropTypeName() const {
     std::string_view key;
     switch (type) {
-        case PropType::Equip: key = "equip"; break;
-        case PropType::Cmelia: key = "cmelia"; break;
-        case PropType::HeroStone: key = "heroStone"; break;
-        case PropType::Gem: key = "gem"; break;
-        case PropType::Expend: key = "expend"; break;
-        case PropType::Material: key = "material"; break;
-        case PropType::Magic: key = "magic"; break;
-        case PropType::Chip: key = "chip"; break;
-        default: break;
+        case PropType::Equip:
+            key = "equip";
+            break;
+        case PropType::Cmelia:
+            key = "cmelia";
+            break;
+        case PropType::HeroStone:
+            key = "heroStone";
+            break;
+        case PropType::Gem:
+            key = "gem";
+            break;
+        case PropType::Expend:
+            key = "expend";
+            break;
+        case PropType::Material:
+            key = "material";
+            break;
+        case PropType::Magic:
+            key = "magic";
+            break;
+        case PropType::Chip:
+            key = "chip";
+            break;
+        default:
+            break;
     }
     return XmlFile::Instance().GetText(key);
 }
@@ -66,37 +87,52 @@ int32_t ServerIp::ServerIpCompare::Compare(const ServerIp& x, const ServerIp& y)
     return x.onlineOrder > y.onlineOrder ? 1 : 0;
 }
 
-engine::Vector3 KuafuMapInfoProperty::GetPosition(const std::string& str) { return ParseVector(str); }
+engine::Vector3 KuafuMapInfoProperty::GetPosition(const std::string& str) {
+    return ParseVector(str);
+}
 
 engine::Vector3 KuafuMapInfoProperty::GetPostionByPoint(uint8_t pointIndex) const {
     switch (pointIndex) {
-        case 1: return spawPosition1;
-        case 2: return spawPosition2;
-        case 3: return spawPosition3;
-        case 4: return spawPosition4;
-        case 5: return spawPosition5;
+        case 1:
+            return spawPosition1;
+        case 2:
+            return spawPosition2;
+        case 3:
+            return spawPosition3;
+        case 4:
+            return spawPosition4;
+        case 5:
+            return spawPosition5;
         default:
-            engine::Debug::LogError("GetPosition pointIndex is wrong, pointIndex: " + std::to_string(pointIndex));
+            engine::Debug::LogError("GetPosition pointIndex is wrong, pointIndex: " +
+                                    std::to_string(pointIndex));
             return engine::Vector3(0, 0, 0);
     }
 }
 
 float KuafuMapInfoProperty::GetAngleByPoint(uint8_t pointIndex) const {
     switch (pointIndex) {
-        case 1: return angle1;
-        case 2: return angle2;
-        case 3: return angle3;
-        case 4: return angle4;
-        case 5: return angle5;
+        case 1:
+            return angle1;
+        case 2:
+            return angle2;
+        case 3:
+            return angle3;
+        case 4:
+            return angle4;
+        case 5:
+            return angle5;
         default:
-            engine::Debug::LogError("GetAngle pointIndex is wrong, pointIndex: " + std::to_string(pointIndex));
+            engine::Debug::LogError("GetAngle pointIndex is wrong, pointIndex: " +
+                                    std::to_string(pointIndex));
             return 0;
     }
 }
 
 std::string NewNpcInfo::GetSoundConfig() const {
     if (const ArmsDifferenceInfo* arm = XmlFile::Instance().GetArmsDifferenceInfo(ArmNo)) return arm->Sound;
-    engine::Debug::Log("Can not find ArmsDifferenceInfo with ArmNo:" + std::to_string(ArmNo) + " ,Npc No:" + std::to_string(No));
+    engine::Debug::Log("Can not find ArmsDifferenceInfo with ArmNo:" + std::to_string(ArmNo) +
+                       " ,Npc No:" + std::to_string(No));
     return {};
 }
 

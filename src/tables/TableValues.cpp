@@ -9,7 +9,9 @@
 namespace game {
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
 
 [[noreturn]] void Malformed(std::string_view what, std::string_view part) {
     throw TableFormatError(std::string(what) + " \"" + std::string(part) + "\"");
@@ -94,7 +96,8 @@ engine::Vector3 ParseVector(std::string_view text) {
 engine::Vector3 ParseIntVector(std::string_view text) {
     auto parts = SplitText(text, ',');
     if (parts.size() < 3) Malformed("not a vector x,y,z:", text);
-    return engine::Vector3(static_cast<float>(ParseTableInt(parts[0])), static_cast<float>(ParseTableInt(parts[1])),
+    return engine::Vector3(static_cast<float>(ParseTableInt(parts[0])),
+                           static_cast<float>(ParseTableInt(parts[1])),
                            static_cast<float>(ParseTableInt(parts[2])));
 }
 
@@ -105,7 +108,8 @@ engine::Vector3 ParseLenientVector(std::string_view text) {
     return engine::Vector3(ParseTableFloat(parts[0]), ParseTableFloat(parts[1]), ParseTableFloat(parts[2]));
 }
 
-engine::Vector3 GetXYZVector(const TbXmlNode& row, std::string_view x, std::string_view y, std::string_view z) {
+engine::Vector3 GetXYZVector(const TbXmlNode& row, std::string_view x, std::string_view y,
+                             std::string_view z) {
     return engine::Vector3(row.GetFloatValue(x), row.GetFloatValue(y), row.GetFloatValue(z));
 }
 

@@ -50,7 +50,8 @@ engine::Vector3 ParseIntVector(std::string_view text);
 // Exactly three parts give the vector; empty or any other count gives (0, 0, 0).
 engine::Vector3 ParseLenientVector(std::string_view text);
 // Three float attributes as one vector.
-engine::Vector3 GetXYZVector(const TbXmlNode& row, std::string_view x, std::string_view y, std::string_view z);
+engine::Vector3 GetXYZVector(const TbXmlNode& row, std::string_view x, std::string_view y,
+                             std::string_view z);
 
 // Every part as an integer, in order.
 std::vector<int32_t> ParseIntList(std::string_view text, char separator = ',');

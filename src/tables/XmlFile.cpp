@@ -33,9 +33,13 @@ XmlFile& XmlFile::Instance() {
     return instance;
 }
 
-void XmlFile::Reset() { Instance() = XmlFile(); }
+void XmlFile::Reset() {
+    Instance() = XmlFile();
+}
 
-void XmlFile::LogRepeatedKey(const std::string& text) { engine::Debug::LogError(text); }
+void XmlFile::LogRepeatedKey(const std::string& text) {
+    engine::Debug::LogError(text);
+}
 
 // ---- lookups -----------------------------------------------------------------------------
 
@@ -88,9 +92,13 @@ const HeroInfo* XmlFile::GetHeroInfo(int32_t heroNo) const {
     return FindFirst(heroInfoList, [&](const HeroInfo& r) { return r.No == heroNo; });
 }
 
-const UIHeroScaleXMLInfo* XmlFile::GetUIHeroScaleXMLInfo(int32_t no) const { return uiHeroScaleDic.Find(no); }
+const UIHeroScaleXMLInfo* XmlFile::GetUIHeroScaleXMLInfo(int32_t no) const {
+    return uiHeroScaleDic.Find(no);
+}
 
-const UINpcScaleXMLInfo* XmlFile::GetUINpcScaleXMLInfo(int32_t no) const { return uiNpcScaleDic.Find(no); }
+const UINpcScaleXMLInfo* XmlFile::GetUINpcScaleXMLInfo(int32_t no) const {
+    return uiNpcScaleDic.Find(no);
+}
 
 const NewNpcInfo& XmlFile::GetNewNpcInfo(int32_t npcNo) const {
     for (auto it = newNpcInfoList.rbegin(); it != newNpcInfoList.rend(); ++it)
@@ -99,7 +107,9 @@ const NewNpcInfo& XmlFile::GetNewNpcInfo(int32_t npcNo) const {
     return kDefault;
 }
 
-const EquipInfo* XmlFile::GetEquipInfo(int32_t no) const { return equipInfoMap.Find(no); }
+const EquipInfo* XmlFile::GetEquipInfo(int32_t no) const {
+    return equipInfoMap.Find(no);
+}
 
 const GoldBuyInfo* XmlFile::GetGoldBuyInfo(uint8_t no) const {
     return FindFirst(goldBuyInfoList, [&](const GoldBuyInfo& r) { return r.no == no; });
@@ -147,11 +157,17 @@ void XmlFile::AddExpActivityInfo(ExpActivityXMLInfo row) {
               [](const ExpActivityXMLInfo& a, const ExpActivityXMLInfo& b) { return a.Level < b.Level; });
 }
 
-void XmlFile::AddSceneInfo(SceneInfo row) { sceneInfoList.push_back(std::move(row)); }
+void XmlFile::AddSceneInfo(SceneInfo row) {
+    sceneInfoList.push_back(std::move(row));
+}
 
-void XmlFile::AddScenePatrolInfo(ScenePatrolInfo row) { scenePatrolInfoList.push_back(std::move(row)); }
+void XmlFile::AddScenePatrolInfo(ScenePatrolInfo row) {
+    scenePatrolInfoList.push_back(std::move(row));
+}
 
-void XmlFile::AddPropInfo(PropInfo row) { propInfoList.push_back(std::move(row)); }
+void XmlFile::AddPropInfo(PropInfo row) {
+    propInfoList.push_back(std::move(row));
+}
 
 void XmlFile::AddEquipInfo(EquipInfo row) {
     equipInfoMap.Set(row.No, std::move(row));
@@ -165,11 +181,17 @@ void XmlFile::AddEquipEffectInfo(EquipEffectInfo row) {
     equipEffectInfoMap.Set(row.No, std::move(row));
 }
 
-void XmlFile::AddHeroInfo(HeroInfo row) { heroInfoList.push_back(std::move(row)); }
+void XmlFile::AddHeroInfo(HeroInfo row) {
+    heroInfoList.push_back(std::move(row));
+}
 
-void XmlFile::AddHeroUpColour(HeroUpColorInfor row) { heroUpColorList.push_back(std::move(row)); }
+void XmlFile::AddHeroUpColour(HeroUpColorInfor row) {
+    heroUpColorList.push_back(std::move(row));
+}
 
-void XmlFile::AddHeroUpCostInfo(HeroUpCostInfo row) { heroUpCostList.push_back(std::move(row)); }
+void XmlFile::AddHeroUpCostInfo(HeroUpCostInfo row) {
+    heroUpCostList.push_back(std::move(row));
+}
 
 void XmlFile::AddHeroPosInfo(HeroPosInfo row) {
     heroPosInfosMap.Set(row.No, std::move(row));
@@ -183,41 +205,73 @@ void XmlFile::AddHeroUpInfo(HeroUpInfo row) {
     heroUpInfoDic.Add(row.Type, std::move(row));
 }
 
-void XmlFile::AddSkillUpInfo(SkillUpInfo row) { skillUpInfoList.push_back(std::move(row)); }
+void XmlFile::AddSkillUpInfo(SkillUpInfo row) {
+    skillUpInfoList.push_back(std::move(row));
+}
 
-void XmlFile::AddChestKindInfo(ChestKindInfo row) { chestKindInfoList.push_back(std::move(row)); }
+void XmlFile::AddChestKindInfo(ChestKindInfo row) {
+    chestKindInfoList.push_back(std::move(row));
+}
 
 void XmlFile::AddFixedText(const std::string& key, std::string content) {
     fixedTextDic.Add(key, std::move(content));
 }
 
-void XmlFile::AddRandomNameInfo(RandomNameInfo row) { randomNameInfoList.push_back(std::move(row)); }
+void XmlFile::AddRandomNameInfo(RandomNameInfo row) {
+    randomNameInfoList.push_back(std::move(row));
+}
 
-void XmlFile::AddMapCityInfo(MapCityInfo row) { mapCityInfoList.push_back(std::move(row)); }
+void XmlFile::AddMapCityInfo(MapCityInfo row) {
+    mapCityInfoList.push_back(std::move(row));
+}
 
-void XmlFile::AddTaskInfo(TaskInfo row) { taskInfoList.push_back(std::move(row)); }
+void XmlFile::AddTaskInfo(TaskInfo row) {
+    taskInfoList.push_back(std::move(row));
+}
 
-void XmlFile::AddPropBagInfo(PropBagInfo row) { propBagInfoList.push_back(std::move(row)); }
+void XmlFile::AddPropBagInfo(PropBagInfo row) {
+    propBagInfoList.push_back(std::move(row));
+}
 
-void XmlFile::AddSnatchItemInfo(SnatchInfo row) { snatchItemInfoList.push_back(std::move(row)); }
+void XmlFile::AddSnatchItemInfo(SnatchInfo row) {
+    snatchItemInfoList.push_back(std::move(row));
+}
 
-void XmlFile::AddRecruitDepotItemInfo(RecruitDepotInfo row) { rdItemInfoList.push_back(std::move(row)); }
+void XmlFile::AddRecruitDepotItemInfo(RecruitDepotInfo row) {
+    rdItemInfoList.push_back(std::move(row));
+}
 
-void XmlFile::AddGuildShopItemInfo(GuildShopItemInfo row) { gsItemInfoList.push_back(std::move(row)); }
+void XmlFile::AddGuildShopItemInfo(GuildShopItemInfo row) {
+    gsItemInfoList.push_back(std::move(row));
+}
 
-void XmlFile::AddGuildUpgradeInfo(GuildUpgradeInfo row) { guInfoList.push_back(std::move(row)); }
+void XmlFile::AddGuildUpgradeInfo(GuildUpgradeInfo row) {
+    guInfoList.push_back(std::move(row));
+}
 
-void XmlFile::AddGuildConstructionInfo(GuildConstructionInfo row) { gcInfoList.push_back(std::move(row)); }
+void XmlFile::AddGuildConstructionInfo(GuildConstructionInfo row) {
+    gcInfoList.push_back(std::move(row));
+}
 
-void XmlFile::AddActivityInfo(ActiveInfo row) { activeInfoList.push_back(std::move(row)); }
+void XmlFile::AddActivityInfo(ActiveInfo row) {
+    activeInfoList.push_back(std::move(row));
+}
 
-void XmlFile::AddPvpTimesBuyInfo(PvpTimesBuyInfo row) { pvpTimesBuyInfoList.push_back(std::move(row)); }
+void XmlFile::AddPvpTimesBuyInfo(PvpTimesBuyInfo row) {
+    pvpTimesBuyInfoList.push_back(std::move(row));
+}
 
-void XmlFile::AddPvpRankPrizeInfo(PvpRankPrizeInfo row) { pvpRankPrizeInfoList.push_back(std::move(row)); }
+void XmlFile::AddPvpRankPrizeInfo(PvpRankPrizeInfo row) {
+    pvpRankPrizeInfoList.push_back(std::move(row));
+}
 
-void XmlFile::AddFormationInfo(FormationInfo row) { formationInfoList.push_back(std::move(row)); }
+void XmlFile::AddFormationInfo(FormationInfo row) {
+    formationInfoList.push_back(std::move(row));
+}
 
-void XmlFile::AddShopBuyInfo(ShopBuyInfo row) { shopBuyInfoList.push_back(std::move(row)); }
+void XmlFile::AddShopBuyInfo(ShopBuyInfo row) {
+    shopBuyInfoList.push_back(std::move(row));
+}
 
 void XmlFile::AddSoldierInfo(SoldierInfo row) {
     soldierInfoDic.Add(row.Type, std::move(row));
@@ -225,27 +279,43 @@ void XmlFile::AddSoldierInfo(SoldierInfo row) {
 
 void XmlFile::AddStoryInfo(StoryInfo row) {
     const auto key = row.id;
-    if (!storyInfoDic.TryAdd(key, std::move(row))) LogRepeatedKey(std::string("重复的Id在xml中：") + std::to_string(key));
+    if (!storyInfoDic.TryAdd(key, std::move(row)))
+        LogRepeatedKey(std::string("重复的Id在xml中：") + std::to_string(key));
 }
 
 void XmlFile::AddDefencePositionInfo(DefencePositionInfo row) {
     const auto key = row.no;
-    if (!defencePositionInfoDic.TryAdd(key, std::move(row))) LogRepeatedKey(std::string("重复的Type在xml中：") + std::to_string(key));
+    if (!defencePositionInfoDic.TryAdd(key, std::move(row)))
+        LogRepeatedKey(std::string("重复的Type在xml中：") + std::to_string(key));
 }
 
-void XmlFile::AddSoundInfo(SoundInfo row) { soundInfoList.push_back(std::move(row)); }
+void XmlFile::AddSoundInfo(SoundInfo row) {
+    soundInfoList.push_back(std::move(row));
+}
 
-void XmlFile::AddWarriorSoundInfo(WarriorSoundInfo row) { warriorSoundInfoList.push_back(std::move(row)); }
+void XmlFile::AddWarriorSoundInfo(WarriorSoundInfo row) {
+    warriorSoundInfoList.push_back(std::move(row));
+}
 
-void XmlFile::AddBaseInfo(BaseInfo row) { baseInfoList.push_back(std::move(row)); }
+void XmlFile::AddBaseInfo(BaseInfo row) {
+    baseInfoList.push_back(std::move(row));
+}
 
-void XmlFile::AddWorldMapRoadInfo(WorldMapRoadInfo row) { worldMapRoadList.push_back(std::move(row)); }
+void XmlFile::AddWorldMapRoadInfo(WorldMapRoadInfo row) {
+    worldMapRoadList.push_back(std::move(row));
+}
 
-void XmlFile::AddMapCityNpcInfo(MapCityNpcInfo row) { mapCityNpcList.push_back(std::move(row)); }
+void XmlFile::AddMapCityNpcInfo(MapCityNpcInfo row) {
+    mapCityNpcList.push_back(std::move(row));
+}
 
-void XmlFile::AddEscortInfo(EscortInfo row) { escortInfoList.push_back(std::move(row)); }
+void XmlFile::AddEscortInfo(EscortInfo row) {
+    escortInfoList.push_back(std::move(row));
+}
 
-void XmlFile::AddMineInfo(MineInfo row) { mineInfoList.push_back(std::move(row)); }
+void XmlFile::AddMineInfo(MineInfo row) {
+    mineInfoList.push_back(std::move(row));
+}
 
 void XmlFile::AddHeroSkillInfo(HeroSkillInfo row) {
     heroSkillDic.Add(row.No, std::move(row));
@@ -255,54 +325,87 @@ void XmlFile::AddEquipStrengthen(EquipStrengthenInfo row) {
     equipStrengthenDic.Add(row.Quality, std::move(row));
 }
 
-void XmlFile::AddPropAttributeInfo(PropAttributeInfo row) { propAttriInfoList.push_back(std::move(row)); }
+void XmlFile::AddPropAttributeInfo(PropAttributeInfo row) {
+    propAttriInfoList.push_back(std::move(row));
+}
 
-void XmlFile::AddGemComposeInfo(GemComposeInfo row) { gemComposeInfoList.push_back(std::move(row)); }
+void XmlFile::AddGemComposeInfo(GemComposeInfo row) {
+    gemComposeInfoList.push_back(std::move(row));
+}
 
-void XmlFile::AddMagicInfo(MagicInfo row) { magicInfoList.push_back(std::move(row)); }
+void XmlFile::AddMagicInfo(MagicInfo row) {
+    magicInfoList.push_back(std::move(row));
+}
 
 void XmlFile::AddMagicExpInfo(MagicExpInfo row) {
     magicExpInfoList.Add(row.lv, std::move(row));
 }
 
-void XmlFile::AddMagicSuitInfo(MagicSuitInfo row) { magicSuitInfoList.push_back(std::move(row)); }
+void XmlFile::AddMagicSuitInfo(MagicSuitInfo row) {
+    magicSuitInfoList.push_back(std::move(row));
+}
 
-void XmlFile::AddChallengeInfo(ChallengeInfo row) { challengeList.push_back(std::move(row)); }
+void XmlFile::AddChallengeInfo(ChallengeInfo row) {
+    challengeList.push_back(std::move(row));
+}
 
-void XmlFile::AddMonsterInfo(MonsterInfo row) { monsterInfoList.push_back(std::move(row)); }
+void XmlFile::AddMonsterInfo(MonsterInfo row) {
+    monsterInfoList.push_back(std::move(row));
+}
 
-void XmlFile::AddNpcInfo(NewNpcInfo row) { newNpcInfoList.push_back(std::move(row)); }
+void XmlFile::AddNpcInfo(NewNpcInfo row) {
+    newNpcInfoList.push_back(std::move(row));
+}
 
-void XmlFile::AddPowerInfo(PowerInfo row) { powerInfoList.push_back(std::move(row)); }
+void XmlFile::AddPowerInfo(PowerInfo row) {
+    powerInfoList.push_back(std::move(row));
+}
 
-void XmlFile::AddArmsDifferenceInfo(ArmsDifferenceInfo row) { armsDifferenceList.push_back(std::move(row)); }
+void XmlFile::AddArmsDifferenceInfo(ArmsDifferenceInfo row) {
+    armsDifferenceList.push_back(std::move(row));
+}
 
-void XmlFile::AddChallengeResetInfo(ChallengeResetInfo row) { challengeResetInfoList.push_back(std::move(row)); }
+void XmlFile::AddChallengeResetInfo(ChallengeResetInfo row) {
+    challengeResetInfoList.push_back(std::move(row));
+}
 
-void XmlFile::AddOppositeFightInfo(OppositeFightInfo row) { oppositeFightInfoList.push_back(std::move(row)); }
+void XmlFile::AddOppositeFightInfo(OppositeFightInfo row) {
+    oppositeFightInfoList.push_back(std::move(row));
+}
 
-void XmlFile::AddDefendActivityInfo(DefendActivityInfo row) { defendActivityInfoList.push_back(std::move(row)); }
+void XmlFile::AddDefendActivityInfo(DefendActivityInfo row) {
+    defendActivityInfoList.push_back(std::move(row));
+}
 
-void XmlFile::AddAreanPrizeInfo(ArenaPrizeInfo row) { areanPrizeList.push_back(std::move(row)); }
+void XmlFile::AddAreanPrizeInfo(ArenaPrizeInfo row) {
+    areanPrizeList.push_back(std::move(row));
+}
 
-void XmlFile::AddMoraleInfo(MoraleInfo row) { moraleInfoList.push_back(std::move(row)); }
+void XmlFile::AddMoraleInfo(MoraleInfo row) {
+    moraleInfoList.push_back(std::move(row));
+}
 
 void XmlFile::AddKuafuLevelInfo(KuafuLevelInfo row) {
     const auto key = row.no;
-    if (!kuafuLevelInfoDic.TryAdd(key, std::move(row))) LogRepeatedKey(std::string("KuafuLevel.xml has repeat No, No: ") + std::to_string(key));
+    if (!kuafuLevelInfoDic.TryAdd(key, std::move(row)))
+        LogRepeatedKey(std::string("KuafuLevel.xml has repeat No, No: ") + std::to_string(key));
 }
 
 void XmlFile::AddKuafuPrizeInfo(KuafuPrizeInfo row) {
     const auto key = row.no;
-    if (!kuafuPrizeInfoDic.TryAdd(key, std::move(row))) LogRepeatedKey(std::string("KuafuPrize.xml has repeat No, No: ") + std::to_string(key));
+    if (!kuafuPrizeInfoDic.TryAdd(key, std::move(row)))
+        LogRepeatedKey(std::string("KuafuPrize.xml has repeat No, No: ") + std::to_string(key));
 }
 
 void XmlFile::AddKuafuMapInfo(KuafuMapInfo row) {
     const auto key = row.fightType;
-    if (!kuafuMapInfoDic.TryAdd(key, std::move(row))) LogRepeatedKey(std::string("KuafuMap.xml has repeat fightType, fightType: ") + std::to_string(key));
+    if (!kuafuMapInfoDic.TryAdd(key, std::move(row)))
+        LogRepeatedKey(std::string("KuafuMap.xml has repeat fightType, fightType: ") + std::to_string(key));
 }
 
-void XmlFile::AddGoldBuyInfo(GoldBuyInfo row) { goldBuyInfoList.push_back(std::move(row)); }
+void XmlFile::AddGoldBuyInfo(GoldBuyInfo row) {
+    goldBuyInfoList.push_back(std::move(row));
+}
 
 void XmlFile::AddUserGuideTipsInfo(int32_t id, UserGuideTipsInfo row) {
     userGuideTipsDic.Add(id, std::move(row));
@@ -310,19 +413,23 @@ void XmlFile::AddUserGuideTipsInfo(int32_t id, UserGuideTipsInfo row) {
 
 void XmlFile::AddLevelGiftInfo(LevelGiftInfo row) {
     const auto key = row.no;
-    if (!m_LevelGiftInfoDict.TryAdd(key, std::move(row))) LogRepeatedKey(std::string("Duplicate key ") + std::to_string(key) + " in LevelGift.xml");
+    if (!m_LevelGiftInfoDict.TryAdd(key, std::move(row)))
+        LogRepeatedKey(std::string("Duplicate key ") + std::to_string(key) + " in LevelGift.xml");
 }
 
 void XmlFile::AddOnlinePackageInfo(OnlinePackageInfo row) {
     const auto key = row.No;
-    if (!m_OnlinePackageInfoDict.TryAdd(key, std::move(row))) LogRepeatedKey(std::string("Duplicate key ") + std::to_string(key) + " in TimeGift.xml");
+    if (!m_OnlinePackageInfoDict.TryAdd(key, std::move(row)))
+        LogRepeatedKey(std::string("Duplicate key ") + std::to_string(key) + " in TimeGift.xml");
 }
 
 void XmlFile::AddNotifyInfo(int32_t id, NotifyInfo row) {
     notifyDic.Add(id, std::move(row));
 }
 
-void XmlFile::AddAttackMutualSceneInfo(AttackMutualSceneInfo row) { amSceneList.push_back(std::move(row)); }
+void XmlFile::AddAttackMutualSceneInfo(AttackMutualSceneInfo row) {
+    amSceneList.push_back(std::move(row));
+}
 
 void XmlFile::AddMoneyActivityInfo(int32_t lv, MoneyActivityXMLInfo row) {
     moneyActivityDic.Add(lv, std::move(row));
@@ -352,7 +459,9 @@ void XmlFile::AddUISmallPortrait(UISmallPortraitXMLInfo row) {
     uiSmallPortraitDic.Add(row.No, std::move(row));
 }
 
-void XmlFile::AddFunctionOpenInfo(FunctionOpenInfo row) { functionOpenInfoList.push_back(std::move(row)); }
+void XmlFile::AddFunctionOpenInfo(FunctionOpenInfo row) {
+    functionOpenInfoList.push_back(std::move(row));
+}
 
 void XmlFile::AddRelationShipInfo(RelationShipInfo row) {
     relationShipDic.Add(row.No, std::move(row));
@@ -364,12 +473,17 @@ void XmlFile::AddHeroCloseInfo(HeroCloseInfo row) {
 
 void XmlFile::AddChipComposeMapInfo(ChipComposeInfo row) {
     const auto key = row.No;
-    if (!chipComposeDicInfo.TryAdd(key, std::move(row))) LogRepeatedKey(std::string("ChipCompose.xml has repeat no, the no is: ") + std::to_string(key));
+    if (!chipComposeDicInfo.TryAdd(key, std::move(row)))
+        LogRepeatedKey(std::string("ChipCompose.xml has repeat no, the no is: ") + std::to_string(key));
 }
 
-void XmlFile::AddEmoticonInfo(Emoticon row) { emoticons.push_back(std::move(row)); }
+void XmlFile::AddEmoticonInfo(Emoticon row) {
+    emoticons.push_back(std::move(row));
+}
 
-void XmlFile::AddHeroCloseCostInfo(HeroCloseCostInfo row) { heroCloseCostList.push_back(std::move(row)); }
+void XmlFile::AddHeroCloseCostInfo(HeroCloseCostInfo row) {
+    heroCloseCostList.push_back(std::move(row));
+}
 
 void XmlFile::AddHeroStarInfo(HeroStarInfo row) {
     heroStarDic.Add(row.No, std::move(row));
@@ -383,7 +497,9 @@ void XmlFile::AddWorldBossInfo(int32_t id, WorldBossInfo row) {
     worldBossInfo.Add(id, std::move(row));
 }
 
-void XmlFile::AddWorldBossPrizeInfo(WorldBossPrize row) { worldBossPrize.push_back(std::move(row)); }
+void XmlFile::AddWorldBossPrizeInfo(WorldBossPrize row) {
+    worldBossPrize.push_back(std::move(row));
+}
 
 void XmlFile::AddWeChatShareInfo(int32_t type, WeChatShareInfo row) {
     wechatShareInfo.Add(type, std::move(row));
@@ -399,36 +515,49 @@ void XmlFile::AddVIPPower(int32_t vipLevel, VIPPower row) {
 
 void XmlFile::AddSevenDaysInfo(SevenDaysInfo row) {
     const auto key = row.No;
-    if (!sevenDaysInfoDict.TryAdd(key, std::move(row))) LogRepeatedKey(std::string("Duplicate key ") + std::to_string(key) + " in SevenDays.xml");
+    if (!sevenDaysInfoDict.TryAdd(key, std::move(row)))
+        LogRepeatedKey(std::string("Duplicate key ") + std::to_string(key) + " in SevenDays.xml");
 }
 
-void XmlFile::AddLoadingTipsText(std::string text) { loadingTipsText.push_back(std::move(text)); }
+void XmlFile::AddLoadingTipsText(std::string text) {
+    loadingTipsText.push_back(std::move(text));
+}
 
-void XmlFile::AddFightSceneName(std::string text) { fightSceneName.push_back(std::move(text)); }
+void XmlFile::AddFightSceneName(std::string text) {
+    fightSceneName.push_back(std::move(text));
+}
 
 void XmlFile::AddPersistentActivityConfigData(PersistentActivityConfigData row) {
     const auto key = row.No;
-    if (!persistentActivityConfigDict.TryAdd(key, std::move(row))) LogRepeatedKey(std::string("Duplicate key ") + std::to_string(key) + " in Wonder.xml");
+    if (!persistentActivityConfigDict.TryAdd(key, std::move(row)))
+        LogRepeatedKey(std::string("Duplicate key ") + std::to_string(key) + " in Wonder.xml");
 }
 
 void XmlFile::AddBaseHeroModelConfigData(BaseHerModel row) {
     const auto key = row.HeroNo;
-    if (!baseHerModelDic.TryAdd(key, std::move(row))) LogRepeatedKey(std::string("Duplicate key ") + std::to_string(key) + " in BaseHerModel.xml");
+    if (!baseHerModelDic.TryAdd(key, std::move(row)))
+        LogRepeatedKey(std::string("Duplicate key ") + std::to_string(key) + " in BaseHerModel.xml");
 }
 
 void XmlFile::AddAvatarConfigData(AvatarInfo row) {
     std::string key = row.EquipNo;
-    if (!avatarDic.TryAdd(key, std::move(row))) LogRepeatedKey(std::string("Duplicate key ") + key + " in Avatar.xml");
+    if (!avatarDic.TryAdd(key, std::move(row)))
+        LogRepeatedKey(std::string("Duplicate key ") + key + " in Avatar.xml");
 }
 
 void XmlFile::AddAvatarPositionConfigData(AvatarPositionInfo row) {
     std::string key = row.HeroArt;
-    if (!avatarPositionDic.TryAdd(key, std::move(row))) LogRepeatedKey(std::string("Duplicate key ") + key + " in AvatarPosition.xml");
+    if (!avatarPositionDic.TryAdd(key, std::move(row)))
+        LogRepeatedKey(std::string("Duplicate key ") + key + " in AvatarPosition.xml");
 }
 
-void XmlFile::AddSongInfo(SongInfo row) { songList.push_back(std::move(row)); }
+void XmlFile::AddSongInfo(SongInfo row) {
+    songList.push_back(std::move(row));
+}
 
-void XmlFile::AddVipBuyList(VIPItemBuy row) { vipItemBuy.push_back(std::move(row)); }
+void XmlFile::AddVipBuyList(VIPItemBuy row) {
+    vipItemBuy.push_back(std::move(row));
+}
 
 void XmlFile::AddVipBuyRule(int32_t id, VIPItemBuyRule row) {
     vipItemBuyRule.Add(id, std::move(row));
@@ -436,22 +565,29 @@ void XmlFile::AddVipBuyRule(int32_t id, VIPItemBuyRule row) {
 
 void XmlFile::AddActivityEntryConfigData(ActivityEntry row) {
     const auto key = row.No;
-    if (!activityEntryDic.TryAdd(key, std::move(row))) LogRepeatedKey(std::string("Duplicate key ") + std::to_string(key) + " in ActivityEntry.xml");
+    if (!activityEntryDic.TryAdd(key, std::move(row)))
+        LogRepeatedKey(std::string("Duplicate key ") + std::to_string(key) + " in ActivityEntry.xml");
 }
 
 void XmlFile::AddAwakenMaterialDetailInfo(AwakenMaterialDetailInfo row) {
     awakenMaterialDetailInfoDic.Add(row.No, std::move(row));
 }
 
-void XmlFile::AddDeviceResolutionXmlInfo(DeviceResolutionXmlInfo row) { deviceResolutionXmlInfos.push_back(std::move(row)); }
+void XmlFile::AddDeviceResolutionXmlInfo(DeviceResolutionXmlInfo row) {
+    deviceResolutionXmlInfos.push_back(std::move(row));
+}
 
 void XmlFile::AddUGCheckPointsData(UGCheckPointsData row) {
     const auto key = row.no;
-    if (!m_UGCheckPointsDict.TryAdd(key, std::move(row))) LogRepeatedKey(std::string("UGCheckPointsDict.No == ") + std::to_string(key) + " has dumplicated no.");
+    if (!m_UGCheckPointsDict.TryAdd(key, std::move(row)))
+        LogRepeatedKey(std::string("UGCheckPointsDict.No == ") + std::to_string(key) +
+                       " has dumplicated no.");
 }
 
 void XmlFile::AddUGStateOperationData(UGStateOperationData row) {
     const auto key = row.no;
-    if (!m_UGStateOperationDict.TryAdd(key, std::move(row))) LogRepeatedKey(std::string("UGStateOperationData.No == ") + std::to_string(key) + " has dumplicated no.");
+    if (!m_UGStateOperationDict.TryAdd(key, std::move(row)))
+        LogRepeatedKey(std::string("UGStateOperationData.No == ") + std::to_string(key) +
+                       " has dumplicated no.");
 }
 }  // namespace game

@@ -94,14 +94,20 @@ public:
     void set_ResourceInfoMap(TableMap<std::string, ResourceInfo> m) { resourceInfoMap = std::move(m); }
     const TableMap<std::string, ServerIp>* get_ServerIpMap() const { return Get(serverIpMap); }
     void set_ServerIpMap(TableMap<std::string, ServerIp> m) { serverIpMap = std::move(m); }
-    const TableMap<std::string, SystemNoticeInfo>* get_SystemNoticeMap() const { return Get(systemNoticeMap); }
+    const TableMap<std::string, SystemNoticeInfo>* get_SystemNoticeMap() const {
+        return Get(systemNoticeMap);
+    }
     void set_SystemNoticeMap(TableMap<std::string, SystemNoticeInfo> m) { systemNoticeMap = std::move(m); }
     void set_AwakeText(TableMap<std::string, std::string> m) { m_awakeText = std::move(m); }
     void set_Language(TableMap<std::string, std::string> m) { m_language = std::move(m); }
     const TableMap<int32_t, std::string>* get_ErrorMap() const { return Get(errorMap); }
     void set_ErrorMap(TableMap<int32_t, std::string> m) { errorMap = std::move(m); }
-    const TableMap<std::string, RoleSoldierData>* get_RoleSoldierDataMap() const { return Get(roleSoldierDataMap); }
-    void set_RoleSoldierDataMap(TableMap<std::string, RoleSoldierData> m) { roleSoldierDataMap = std::move(m); }
+    const TableMap<std::string, RoleSoldierData>* get_RoleSoldierDataMap() const {
+        return Get(roleSoldierDataMap);
+    }
+    void set_RoleSoldierDataMap(TableMap<std::string, RoleSoldierData> m) {
+        roleSoldierDataMap = std::move(m);
+    }
     const TableMap<std::string, float>* get_BattleRestrain() const { return Get(battleRestrain); }
     void set_BattleRestrain(TableMap<std::string, float> m) { battleRestrain = std::move(m); }
     const TableMap<std::string, BuffXMLInfo>* get_BuffXMLInfoMap() const { return Get(buffXMLInfoMap); }
@@ -112,21 +118,47 @@ public:
     void set_CSVSkillDataMap(TableMap<int32_t, CSVSkillInfo> m) { csvSkillDataMap = std::move(m); }
     const TableMap<int32_t, AIXMLInfo>* get_AIXMLInfoDataMap() const { return Get(aiXMLInfoDataMap); }
     void set_AIXMLInfoDataMap(TableMap<int32_t, AIXMLInfo> m) { aiXMLInfoDataMap = std::move(m); }
-    const TableMap<std::string, BattleTriggerXMLInfo>* get_BattleTriggerXMLInfoMap() const { return Get(battleTriggerXMLInfoMap); }
-    void set_BattleTriggerXMLInfoMap(TableMap<std::string, BattleTriggerXMLInfo> m) { battleTriggerXMLInfoMap = std::move(m); }
+    const TableMap<std::string, BattleTriggerXMLInfo>* get_BattleTriggerXMLInfoMap() const {
+        return Get(battleTriggerXMLInfoMap);
+    }
+    void set_BattleTriggerXMLInfoMap(TableMap<std::string, BattleTriggerXMLInfo> m) {
+        battleTriggerXMLInfoMap = std::move(m);
+    }
     const TableMap<std::string, SummonXMLInfo>* get_SummonXMLInfoMap() const { return Get(summonXMLInfoMap); }
     void set_SummonXMLInfoMap(TableMap<std::string, SummonXMLInfo> m) { summonXMLInfoMap = std::move(m); }
-    const TableMap<std::string, AddPropertyXMLInfo>* get_AddPropertyXMLInfoMap() const { return Get(addPropertyXMLInfoMap); }
-    void set_AddPropertyXMLInfoMap(TableMap<std::string, AddPropertyXMLInfo> m) { addPropertyXMLInfoMap = std::move(m); }
-    const TableMap<std::string, std::vector<SkillCrossWhenUseSkill>>* get_SkillCrossUseSkillInfoMap() const { return Get(skillCrossUseSkillInfoMap); }
-    void set_SkillCrossUseSkillInfoMap(TableMap<std::string, std::vector<SkillCrossWhenUseSkill>> m) { skillCrossUseSkillInfoMap = std::move(m); }
+    const TableMap<std::string, AddPropertyXMLInfo>* get_AddPropertyXMLInfoMap() const {
+        return Get(addPropertyXMLInfoMap);
+    }
+    void set_AddPropertyXMLInfoMap(TableMap<std::string, AddPropertyXMLInfo> m) {
+        addPropertyXMLInfoMap = std::move(m);
+    }
+    const TableMap<std::string, std::vector<SkillCrossWhenUseSkill>>* get_SkillCrossUseSkillInfoMap() const {
+        return Get(skillCrossUseSkillInfoMap);
+    }
+    void set_SkillCrossUseSkillInfoMap(TableMap<std::string, std::vector<SkillCrossWhenUseSkill>> m) {
+        skillCrossUseSkillInfoMap = std::move(m);
+    }
     // Nothing sets these two; they stay absent.
-    const TableMap<std::string, std::vector<SkillCrossWhenEnterFight>>* get_SkillCrossEnterFightInfoMap() const { return Get(skillCrossEnterFightInfoMap); }
-    const TableMap<std::string, std::vector<SkillCrossWhenSpecialHero>>* get_SkillCrossSpecialHeroInfoMap() const { return Get(skillCrossSpecialHeroInfoMap); }
-    const TableMap<std::string, CameraVibrateXMLInfo>* get_CameraVibrateXmlInfoMap() const { return Get(cameraVibrateXmlInfoMap); }
-    void set_CameraVibrateXmlInfoMap(TableMap<std::string, CameraVibrateXMLInfo> m) { cameraVibrateXmlInfoMap = std::move(m); }
-    const TableMap<std::string, AnimMoveXMLInfo>* get_AnimMoveXMLInfoMap() const { return Get(animMoveXMLInfoMap); }
-    void set_AnimMoveXMLInfoMap(TableMap<std::string, AnimMoveXMLInfo> m) { animMoveXMLInfoMap = std::move(m); }
+    const TableMap<std::string, std::vector<SkillCrossWhenEnterFight>>* get_SkillCrossEnterFightInfoMap()
+        const {
+        return Get(skillCrossEnterFightInfoMap);
+    }
+    const TableMap<std::string, std::vector<SkillCrossWhenSpecialHero>>* get_SkillCrossSpecialHeroInfoMap()
+        const {
+        return Get(skillCrossSpecialHeroInfoMap);
+    }
+    const TableMap<std::string, CameraVibrateXMLInfo>* get_CameraVibrateXmlInfoMap() const {
+        return Get(cameraVibrateXmlInfoMap);
+    }
+    void set_CameraVibrateXmlInfoMap(TableMap<std::string, CameraVibrateXMLInfo> m) {
+        cameraVibrateXmlInfoMap = std::move(m);
+    }
+    const TableMap<std::string, AnimMoveXMLInfo>* get_AnimMoveXMLInfoMap() const {
+        return Get(animMoveXMLInfoMap);
+    }
+    void set_AnimMoveXMLInfoMap(TableMap<std::string, AnimMoveXMLInfo> m) {
+        animMoveXMLInfoMap = std::move(m);
+    }
     bool HasAwakeText() const { return m_awakeText.has_value(); }
     bool HasLanguage() const { return m_language.has_value(); }
 
@@ -236,113 +268,115 @@ public:
     void AddExpActivityInfo(ExpActivityXMLInfo row);
 
     // ---- containers (created empty; written only through the registrations above) -------
-    TableList<SceneInfo> sceneInfoList;  // "SceneCityNPC"
-    TableList<ScenePatrolInfo> scenePatrolInfoList;  // "ScenePatrol"
-    TableList<PropInfo> propInfoList;  // "Prop"
-    TableMap<int32_t, EquipInfo> equipInfoMap;  // "Equip"; replace
-    TableMap<int32_t, EquipSuitInfo> equipSuitInfoMap;  // "EquipSuit"; replace
-    TableMap<int32_t, EquipEffectInfo> equipEffectInfoMap;  // "EquipEffect"; replace
-    TableList<HeroInfo> heroInfoList;  // "Hero"
-    TableList<HeroUpColorInfor> heroUpColorList;  // "HeroUpColour"
-    TableList<HeroUpCostInfo> heroUpCostList;  // "HeroUpCost"
-    TableList<NpcInfo> npcInfoList;  // no table registers into it
-    TableMap<int32_t, HeroPosInfo> heroPosInfosMap;  // "HeroPosition"; replace
-    TableMap<int32_t, HeroUpStarInfo> heroUpStarInfosMap;  // "HeroUpStar"; replace
-    TableMap<int32_t, HeroUpInfo> heroUpInfoDic;  // "HeroUp"; error
-    TableList<SkillUpInfo> skillUpInfoList;  // "SkillUp"
-    TableList<ChestKindInfo> chestKindInfoList;  // "ChestKind"
-    TableMap<std::string, std::string> fixedTextDic;  // "FixedText"; error
-    TableList<RandomNameInfo> randomNameInfoList;  // "RandomName"
-    TableList<MapCityInfo> mapCityInfoList;  // "MapCity"
-    TableList<TaskInfo> taskInfoList;  // "Task"
-    TableList<PropBagInfo> propBagInfoList;  // "PropBag"
-    TableList<SnatchInfo> snatchItemInfoList;  // "Snatch"
-    TableList<RecruitDepotInfo> rdItemInfoList;  // "RecruitDepotWare"
-    TableList<GuildShopItemInfo> gsItemInfoList;  // "GuildShop"
-    TableList<GuildUpgradeInfo> guInfoList;  // "GuildUpgrade"
-    TableList<GuildConstructionInfo> gcInfoList;  // "GuildConstruction"
-    TableList<ActiveInfo> activeInfoList;  // "Activity"
-    TableList<PvpTimesBuyInfo> pvpTimesBuyInfoList;  // "SportsFieldBuy"
-    TableList<PvpRankPrizeInfo> pvpRankPrizeInfoList;  // "SportsFieldPrize"
-    TableList<FormationInfo> formationInfoList;  // "Formation"
-    TableList<ShopBuyInfo> shopBuyInfoList;  // "ShopBuy"
-    TableMap<uint8_t, SoldierInfo> soldierInfoDic;  // "Soldier"; error
-    TableMap<int32_t, StoryInfo> storyInfoDic;  // "Story"; first, logged
+    TableList<SceneInfo> sceneInfoList;                             // "SceneCityNPC"
+    TableList<ScenePatrolInfo> scenePatrolInfoList;                 // "ScenePatrol"
+    TableList<PropInfo> propInfoList;                               // "Prop"
+    TableMap<int32_t, EquipInfo> equipInfoMap;                      // "Equip"; replace
+    TableMap<int32_t, EquipSuitInfo> equipSuitInfoMap;              // "EquipSuit"; replace
+    TableMap<int32_t, EquipEffectInfo> equipEffectInfoMap;          // "EquipEffect"; replace
+    TableList<HeroInfo> heroInfoList;                               // "Hero"
+    TableList<HeroUpColorInfor> heroUpColorList;                    // "HeroUpColour"
+    TableList<HeroUpCostInfo> heroUpCostList;                       // "HeroUpCost"
+    TableList<NpcInfo> npcInfoList;                                 // no table registers into it
+    TableMap<int32_t, HeroPosInfo> heroPosInfosMap;                 // "HeroPosition"; replace
+    TableMap<int32_t, HeroUpStarInfo> heroUpStarInfosMap;           // "HeroUpStar"; replace
+    TableMap<int32_t, HeroUpInfo> heroUpInfoDic;                    // "HeroUp"; error
+    TableList<SkillUpInfo> skillUpInfoList;                         // "SkillUp"
+    TableList<ChestKindInfo> chestKindInfoList;                     // "ChestKind"
+    TableMap<std::string, std::string> fixedTextDic;                // "FixedText"; error
+    TableList<RandomNameInfo> randomNameInfoList;                   // "RandomName"
+    TableList<MapCityInfo> mapCityInfoList;                         // "MapCity"
+    TableList<TaskInfo> taskInfoList;                               // "Task"
+    TableList<PropBagInfo> propBagInfoList;                         // "PropBag"
+    TableList<SnatchInfo> snatchItemInfoList;                       // "Snatch"
+    TableList<RecruitDepotInfo> rdItemInfoList;                     // "RecruitDepotWare"
+    TableList<GuildShopItemInfo> gsItemInfoList;                    // "GuildShop"
+    TableList<GuildUpgradeInfo> guInfoList;                         // "GuildUpgrade"
+    TableList<GuildConstructionInfo> gcInfoList;                    // "GuildConstruction"
+    TableList<ActiveInfo> activeInfoList;                           // "Activity"
+    TableList<PvpTimesBuyInfo> pvpTimesBuyInfoList;                 // "SportsFieldBuy"
+    TableList<PvpRankPrizeInfo> pvpRankPrizeInfoList;               // "SportsFieldPrize"
+    TableList<FormationInfo> formationInfoList;                     // "Formation"
+    TableList<ShopBuyInfo> shopBuyInfoList;                         // "ShopBuy"
+    TableMap<uint8_t, SoldierInfo> soldierInfoDic;                  // "Soldier"; error
+    TableMap<int32_t, StoryInfo> storyInfoDic;                      // "Story"; first, logged
     TableMap<int32_t, DefencePositionInfo> defencePositionInfoDic;  // "Defence"; first, logged
-    TableList<SoundInfo> soundInfoList;  // "Sound"
-    TableList<WarriorSoundInfo> warriorSoundInfoList;  // "WarriorSound"
-    TableList<BaseInfo> baseInfoList;  // "Base"
-    TableList<WorldMapRoadInfo> worldMapRoadList;  // "Road"
-    TableList<MapCityNpcInfo> mapCityNpcList;  // "MapCityNPC"
-    TableList<EscortInfo> escortInfoList;  // "YaBiaoPrize"
-    TableList<MineInfo> mineInfoList;  // "Mine"
-    TableMap<int32_t, HeroSkillInfo> heroSkillDic;  // "HeroSkill"; error
-    TableMap<int32_t, EquipStrengthenInfo> equipStrengthenDic;  // "EquipStrengthen"; error
-    TableList<PropAttributeInfo> propAttriInfoList;  // "PropAttribute"
-    TableList<GemComposeInfo> gemComposeInfoList;  // "GemCompose"
-    TableList<MagicInfo> magicInfoList;  // "Magic"
-    TableMap<int32_t, MagicExpInfo> magicExpInfoList;  // "MagicExp"; error
-    TableList<MagicSuitInfo> magicSuitInfoList;  // "MagicSuit"
-    TableList<ChallengeInfo> challengeList;  // "Challenge"
-    TableList<MonsterInfo> monsterInfoList;  // "GW"
-    TableList<NewNpcInfo> newNpcInfoList;  // "NPC"
-    TableList<PowerInfo> powerInfoList;  // "Power"
-    TableList<ArmsDifferenceInfo> armsDifferenceList;  // "ArmsDifference"
-    TableList<ChallengeResetInfo> challengeResetInfoList;  // "ChallengeReset"
-    TableList<OppositeFightInfo> oppositeFightInfoList;  // "Duigong"
-    TableList<DefendActivityInfo> defendActivityInfoList;  // "Defend"
-    TableList<ArenaPrizeInfo> areanPrizeList;  // "ArenaPrize"
-    TableList<MoraleInfo> moraleInfoList;  // "Morale"
-    TableMap<int32_t, KuafuLevelInfo> kuafuLevelInfoDic;  // "KuafuLevel"; first, logged
-    TableMap<int32_t, KuafuPrizeInfo> kuafuPrizeInfoDic;  // "KuafuPrize"; first, logged
-    TableMap<uint8_t, KuafuMapInfo> kuafuMapInfoDic;  // "KuaFuMap"; first, logged
-    TableList<GoldBuyInfo> goldBuyInfoList;  // "GoldBuy"
-    TableMap<int32_t, UserGuideTipsInfo> userGuideTipsDic;  // "UserGuideTips"; error
-    TableMap<int32_t, LevelGiftInfo> m_LevelGiftInfoDict;  // "LevelGift"; first, logged
-    TableMap<int32_t, OnlinePackageInfo> m_OnlinePackageInfoDict;  // "TimeGift"; first, logged
-    TableMap<int32_t, NotifyInfo> notifyDic;  // "Notify"; error
-    TableList<AttackMutualSceneInfo> amSceneList;  // "AttackMutualScene"
-    TableMap<int32_t, MoneyActivityXMLInfo> moneyActivityDic;  // "Money"; error
-    TableMap<int32_t, PlayXMLInfo> playDic;  // "Play"; error
-    TableMap<int32_t, CampaignXMLInfo> campaignDic;  // "Campaign"; error
-    TableMap<int32_t, UIHeroScaleXMLInfo> uiHeroScaleDic;  // "UiHeroScale"; error
-    TableMap<int32_t, UINpcScaleXMLInfo> uiNpcScaleDic;  // "UiNpcScale"; error
-    TableMap<int32_t, InstanceStarInfo> instanceStarDic;  // "InstanceStar"; first
-    TableMap<int32_t, UISmallPortraitXMLInfo> uiSmallPortraitDic;  // "UiSmallPortrait"; error
-    TableList<FunctionOpenInfo> functionOpenInfoList;  // "FunctionOpen"
-    TableMap<int32_t, RelationShipInfo> relationShipDic;  // "RelationShip"; error
-    TableMap<int32_t, HeroCloseInfo> heroCloseDic;  // "HeroClose"; error
-    TableMap<int32_t, ChipComposeInfo> chipComposeDicInfo;  // "ChipCompose"; first, logged
-    TableList<Emoticon> emoticons;  // "Emoticon"
-    TableList<HeroCloseCostInfo> heroCloseCostList;  // "HeroCloseCost"
-    TableMap<int32_t, HeroStarInfo> heroStarDic;  // "HeroStar"; error
-    TableMap<int32_t, PaymentConfigData> paymentConfigDict;  // the downloaded product list; first
-    TableMap<int32_t, WorldBossInfo> worldBossInfo;  // "WorldBoss"; error
-    TableList<WorldBossPrize> worldBossPrize;  // "WorldBossPrize"
-    TableMap<int32_t, WeChatShareInfo> wechatShareInfo;  // "ShareInfo"; error
-    TableMap<int32_t, VIPInfo> vipInfoDic;  // "VIP"; error
-    TableMap<int32_t, VIPPower> vipPowerDic;  // "VIPPower"; error
-    TableMap<int32_t, SevenDaysInfo> sevenDaysInfoDict;  // "SevenDays"; first, logged
-    TableList<std::string> loadingTipsText;  // "LoadingTipsText"
-    TableList<std::string> fightSceneName;  // "FightScene"
+    TableList<SoundInfo> soundInfoList;                             // "Sound"
+    TableList<WarriorSoundInfo> warriorSoundInfoList;               // "WarriorSound"
+    TableList<BaseInfo> baseInfoList;                               // "Base"
+    TableList<WorldMapRoadInfo> worldMapRoadList;                   // "Road"
+    TableList<MapCityNpcInfo> mapCityNpcList;                       // "MapCityNPC"
+    TableList<EscortInfo> escortInfoList;                           // "YaBiaoPrize"
+    TableList<MineInfo> mineInfoList;                               // "Mine"
+    TableMap<int32_t, HeroSkillInfo> heroSkillDic;                  // "HeroSkill"; error
+    TableMap<int32_t, EquipStrengthenInfo> equipStrengthenDic;      // "EquipStrengthen"; error
+    TableList<PropAttributeInfo> propAttriInfoList;                 // "PropAttribute"
+    TableList<GemComposeInfo> gemComposeInfoList;                   // "GemCompose"
+    TableList<MagicInfo> magicInfoList;                             // "Magic"
+    TableMap<int32_t, MagicExpInfo> magicExpInfoList;               // "MagicExp"; error
+    TableList<MagicSuitInfo> magicSuitInfoList;                     // "MagicSuit"
+    TableList<ChallengeInfo> challengeList;                         // "Challenge"
+    TableList<MonsterInfo> monsterInfoList;                         // "GW"
+    TableList<NewNpcInfo> newNpcInfoList;                           // "NPC"
+    TableList<PowerInfo> powerInfoList;                             // "Power"
+    TableList<ArmsDifferenceInfo> armsDifferenceList;               // "ArmsDifference"
+    TableList<ChallengeResetInfo> challengeResetInfoList;           // "ChallengeReset"
+    TableList<OppositeFightInfo> oppositeFightInfoList;             // "Duigong"
+    TableList<DefendActivityInfo> defendActivityInfoList;           // "Defend"
+    TableList<ArenaPrizeInfo> areanPrizeList;                       // "ArenaPrize"
+    TableList<MoraleInfo> moraleInfoList;                           // "Morale"
+    TableMap<int32_t, KuafuLevelInfo> kuafuLevelInfoDic;            // "KuafuLevel"; first, logged
+    TableMap<int32_t, KuafuPrizeInfo> kuafuPrizeInfoDic;            // "KuafuPrize"; first, logged
+    TableMap<uint8_t, KuafuMapInfo> kuafuMapInfoDic;                // "KuaFuMap"; first, logged
+    TableList<GoldBuyInfo> goldBuyInfoList;                         // "GoldBuy"
+    TableMap<int32_t, UserGuideTipsInfo> userGuideTipsDic;          // "UserGuideTips"; error
+    TableMap<int32_t, LevelGiftInfo> m_LevelGiftInfoDict;           // "LevelGift"; first, logged
+    TableMap<int32_t, OnlinePackageInfo> m_OnlinePackageInfoDict;   // "TimeGift"; first, logged
+    TableMap<int32_t, NotifyInfo> notifyDic;                        // "Notify"; error
+    TableList<AttackMutualSceneInfo> amSceneList;                   // "AttackMutualScene"
+    TableMap<int32_t, MoneyActivityXMLInfo> moneyActivityDic;       // "Money"; error
+    TableMap<int32_t, PlayXMLInfo> playDic;                         // "Play"; error
+    TableMap<int32_t, CampaignXMLInfo> campaignDic;                 // "Campaign"; error
+    TableMap<int32_t, UIHeroScaleXMLInfo> uiHeroScaleDic;           // "UiHeroScale"; error
+    TableMap<int32_t, UINpcScaleXMLInfo> uiNpcScaleDic;             // "UiNpcScale"; error
+    TableMap<int32_t, InstanceStarInfo> instanceStarDic;            // "InstanceStar"; first
+    TableMap<int32_t, UISmallPortraitXMLInfo> uiSmallPortraitDic;   // "UiSmallPortrait"; error
+    TableList<FunctionOpenInfo> functionOpenInfoList;               // "FunctionOpen"
+    TableMap<int32_t, RelationShipInfo> relationShipDic;            // "RelationShip"; error
+    TableMap<int32_t, HeroCloseInfo> heroCloseDic;                  // "HeroClose"; error
+    TableMap<int32_t, ChipComposeInfo> chipComposeDicInfo;          // "ChipCompose"; first, logged
+    TableList<Emoticon> emoticons;                                  // "Emoticon"
+    TableList<HeroCloseCostInfo> heroCloseCostList;                 // "HeroCloseCost"
+    TableMap<int32_t, HeroStarInfo> heroStarDic;                    // "HeroStar"; error
+    TableMap<int32_t, PaymentConfigData> paymentConfigDict;         // the downloaded product list; first
+    TableMap<int32_t, WorldBossInfo> worldBossInfo;                 // "WorldBoss"; error
+    TableList<WorldBossPrize> worldBossPrize;                       // "WorldBossPrize"
+    TableMap<int32_t, WeChatShareInfo> wechatShareInfo;             // "ShareInfo"; error
+    TableMap<int32_t, VIPInfo> vipInfoDic;                          // "VIP"; error
+    TableMap<int32_t, VIPPower> vipPowerDic;                        // "VIPPower"; error
+    TableMap<int32_t, SevenDaysInfo> sevenDaysInfoDict;             // "SevenDays"; first, logged
+    TableList<std::string> loadingTipsText;                         // "LoadingTipsText"
+    TableList<std::string> fightSceneName;                          // "FightScene"
     TableMap<int32_t, PersistentActivityConfigData> persistentActivityConfigDict;  // "Wonder"; first, logged
-    TableMap<int32_t, BaseHerModel> baseHerModelDic;  // "BaseHeroModel"; first, logged
-    TableMap<std::string, AvatarInfo> avatarDic;  // "Avatar"; first, logged
+    TableMap<int32_t, BaseHerModel> baseHerModelDic;              // "BaseHeroModel"; first, logged
+    TableMap<std::string, AvatarInfo> avatarDic;                  // "Avatar"; first, logged
     TableMap<std::string, AvatarPositionInfo> avatarPositionDic;  // "AvatarPosition"; first, logged
-    TableList<SongInfo> songList;  // "Song"
-    TableList<VIPItemBuy> vipItemBuy;  // "Itemshop"
-    TableMap<int32_t, VIPItemBuyRule> vipItemBuyRule;  // "Itembuyrule"; error
-    TableMap<int32_t, ActivityEntry> activityEntryDic;  // "ActivityEntry"; first, logged
+    TableList<SongInfo> songList;                                 // "Song"
+    TableList<VIPItemBuy> vipItemBuy;                             // "Itemshop"
+    TableMap<int32_t, VIPItemBuyRule> vipItemBuyRule;             // "Itembuyrule"; error
+    TableMap<int32_t, ActivityEntry> activityEntryDic;            // "ActivityEntry"; first, logged
     TableMap<int32_t, AwakenMaterialDetailInfo> awakenMaterialDetailInfoDic;  // "AwakenMaterialDetail"; error
-    TableList<DeviceResolutionXmlInfo> deviceResolutionXmlInfos;  // "DeviceResolution"
-    TableMap<int32_t, UGCheckPointsData> m_UGCheckPointsDict;  // "UserGuideTrigger"; first, logged
+    TableList<DeviceResolutionXmlInfo> deviceResolutionXmlInfos;              // "DeviceResolution"
+    TableMap<int32_t, UGCheckPointsData> m_UGCheckPointsDict;        // "UserGuideTrigger"; first, logged
     TableMap<int32_t, UGStateOperationData> m_UGStateOperationDict;  // "UserGuideConfig"; first, logged
     // Six slots by activity type, each absent until its first row.
     std::array<std::optional<std::vector<ExpActivityXMLInfo>>, 6> expActivityListArray;
 
 private:
     template <class M>
-    static const typename M::value_type* Get(const M& m) { return m ? &*m : nullptr; }
+    static const typename M::value_type* Get(const M& m) {
+        return m ? &*m : nullptr;
+    }
     static void LogRepeatedKey(const std::string& text);
 
     Whole<std::string, ResourceInfo> resourceInfoMap;

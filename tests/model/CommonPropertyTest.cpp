@@ -30,7 +30,8 @@ TEST(AttributeArithmetic, MainHeroFormSetsPercentages) {
     EXPECT_EQ(SetMainHeroProAddNum(100, 7.9f).PForce, 7);
     EXPECT_EQ(SetMainHeroProAddNum(129, 3).PBreakSoldierDef, 3);
     EXPECT_EQ(SetMainHeroProAddNum(0, 12.9f).Force, 12);
-    for (int number : {60, 30, 99, 130, -5}) EXPECT_EQ(SetMainHeroProAddNum(number, 5), CommonProperty()) << number;
+    for (int number : {60, 30, 99, 130, -5})
+        EXPECT_EQ(SetMainHeroProAddNum(number, 5), CommonProperty()) << number;
 }
 
 TEST(AttributeArithmetic, SumsAddEveryField) {

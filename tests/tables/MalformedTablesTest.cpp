@@ -53,7 +53,8 @@ TEST_F(MalformedTables, NumbersWhereTextsAreExpectedAndTheReverse) {
     EXPECT_EQ(store().GetBaseInfo("Condition105")->Amount, "300");
     EXPECT_EQ(store().GetBaseInfo("Condition105")->name, "7");
 
-    WriteTable("GoldBuy", R"(<GoldBuy><Property No="one" Name="x"><Property No="1" Gold="lots" Gain="1,000"/></Property>
+    WriteTable("GoldBuy",
+               R"(<GoldBuy><Property No="one" Name="x"><Property No="1" Gold="lots" Gain="1,000"/></Property>
                                      <Property No="300" Name="y"><Property No="2" Gold="40000"/></Property></GoldBuy>)");
     ASSERT_TRUE(Run("GoldBuy", &L::LoadGoldBuy));
     ASSERT_EQ(store().goldBuyInfoList.size(), 2u);
@@ -64,7 +65,8 @@ TEST_F(MalformedTables, NumbersWhereTextsAreExpectedAndTheReverse) {
     EXPECT_EQ(store().goldBuyInfoList[1].propertyList[0].gold, -25536);  // low 16 bits of 40000
 
     // A list of numbers with a part that is not a number: the table stops at that row.
-    WriteTable("Task", R"(<Task><Property No="1" Npc="5"/><Property No="2" Npc="3,x"/><Property No="3"/></Task>)");
+    WriteTable("Task",
+               R"(<Task><Property No="1" Npc="5"/><Property No="2" Npc="3,x"/><Property No="3"/></Task>)");
     EXPECT_FALSE(Run("Task", &L::LoadTaskConfig));
     EXPECT_TRUE(LogNames(log_, "Task", "row 2: not an integer: \"x\""));
     ASSERT_EQ(store().taskInfoList.size(), 1u);
@@ -91,7 +93,9 @@ TEST_F(MalformedTables, RepeatedKeyInAMapTheLoaderBuilds) {
     TableMap<std::string, std::string> earlier;
     earlier.Add("login_1", "old");
     store().set_Language(std::move(earlier));
-    WriteTable("Text", R"(<Text><String Name="a" Content="1"/><String Name="b" Content="2"/><String Name="a" Content="3"/></Text>)");
+    WriteTable(
+        "Text",
+        R"(<Text><String Name="a" Content="1"/><String Name="b" Content="2"/><String Name="a" Content="3"/></Text>)");
     EXPECT_FALSE(Run("Text", &L::LoadTextConfig));
     EXPECT_TRUE(LogNames(log_, "Text", "row 3: duplicate key a"));
     EXPECT_EQ(store().GetText("login_1"), "old");  // the new map is not put in place
@@ -113,10 +117,12 @@ TEST_F(MalformedTables, RepeatedKeyUnderTheErrorPolicyKeepsEarlierRows) {
 }
 
 TEST_F(MalformedTables, TruncatedAndGarbageFiles) {
-    std::vector<uint8_t> bytes = Convert(R"(<Prop><Property No="1" Name="a"/><Property No="2" Name="b"/></Prop>)");
+    std::vector<uint8_t> bytes =
+        Convert(R"(<Prop><Property No="1" Name="a"/><Property No="2" Name="b"/></Prop>)");
     for (size_t keep : {bytes.size() - 1, bytes.size() / 2, size_t{1}}) {
         log_.Clear();
-        WriteTableBytes("Prop", std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(keep)));
+        WriteTableBytes(
+            "Prop", std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(keep)));
         EXPECT_FALSE(Run("Prop", &L::LoadPropInfoConfig)) << keep;
         EXPECT_FALSE(log_.Errors().empty());
         EXPECT_EQ(log_.Errors().front().rfind("Prop: ", 0), 0u) << log_.Errors().front();

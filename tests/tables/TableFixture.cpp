@@ -8,11 +8,14 @@
 
 namespace game::testing {
 
-void UseResourceRoot(const std::filesystem::path& root) { TableResources::SetRoot(root); }
+void UseResourceRoot(const std::filesystem::path& root) {
+    TableResources::SetRoot(root);
+}
 
 TableFixture::TableFixture() {
     std::random_device rd;
-    root_ = std::filesystem::temp_directory_path() / ("tables_" + std::to_string(rd()) + std::to_string(rd()));
+    root_ =
+        std::filesystem::temp_directory_path() / ("tables_" + std::to_string(rd()) + std::to_string(rd()));
     std::filesystem::create_directories(root_ / "ConfigureXMLBytes");
     UseResourceRoot(root_);
     XmlFile::Reset();
@@ -31,7 +34,9 @@ std::vector<uint8_t> TableFixture::Convert(std::string_view xml) {
     return bytes.value_or(std::vector<uint8_t>{});
 }
 
-void TableFixture::WriteTable(std::string_view name, std::string_view xml) { WriteTableBytes(name, Convert(xml)); }
+void TableFixture::WriteTable(std::string_view name, std::string_view xml) {
+    WriteTableBytes(name, Convert(xml));
+}
 
 void TableFixture::WriteTableBytes(std::string_view name, const std::vector<uint8_t>& bytes) {
     std::ofstream out(root_ / "ConfigureXMLBytes" / (std::string(name) + ".bytes"), std::ios::binary);

@@ -43,14 +43,18 @@ TEST(TableValueKinds, EachKindReadsAsTheLoadersExpect) {
     const TbXmlNode& r = *rows[0];
 
     const KindCase cases[] = {
-        {"int", "int", "12"},          {"int", "neg", "-2"},        {"int", "text", "0"},
-        {"int", "missing", "0"},       {"int", "comma", "0"},       {"float", "flt", "1.5"},
-        {"float", "text", "0"},        {"float", "missing", "0"},   {"byte", "b300", "44"},
-        {"byte", "text", "0"},         {"short", "big", "-25536"},  {"bool", "yes", "true"},
-        {"bool", "Yes", "false"},      {"bool", "one", "true"},     {"bool", "zero", "false"},
-        {"bool", "missing", "false"},  {"text", "text", "abc"},     {"text", "seven", "7"},
-        {"text", "half", "12.5"},      {"text", "comma", "1,2"},    {"text", "missing", ""},
-        {"trimmed", "spaced", "12"},   {"trimmed", "text", "abc"},  {"intFromText", "seven", "7"},
+        {"int", "int", "12"},          {"int", "neg", "-2"},
+        {"int", "text", "0"},          {"int", "missing", "0"},
+        {"int", "comma", "0"},         {"float", "flt", "1.5"},
+        {"float", "text", "0"},        {"float", "missing", "0"},
+        {"byte", "b300", "44"},        {"byte", "text", "0"},
+        {"short", "big", "-25536"},    {"bool", "yes", "true"},
+        {"bool", "Yes", "false"},      {"bool", "one", "true"},
+        {"bool", "zero", "false"},     {"bool", "missing", "false"},
+        {"text", "text", "abc"},       {"text", "seven", "7"},
+        {"text", "half", "12.5"},      {"text", "comma", "1,2"},
+        {"text", "missing", ""},       {"trimmed", "spaced", "12"},
+        {"trimmed", "text", "abc"},    {"intFromText", "seven", "7"},
         {"intFromText", "blank", "0"}, {"intFromText", "missing", "0"},
     };
     for (const KindCase& c : cases)
@@ -73,12 +77,9 @@ TEST(TableListTexts, Vectors) {
         engine::Vector3 expected;
     };
     const VectorCase cases[] = {
-        {ParseVector, "1.5,2,3,9", {1.5f, 2, 3}},
-        {ParseVector, " -1 , 0.25 ,4", {-1, 0.25f, 4}},
-        {ParseIntVector, "4,5,6", {4, 5, 6}},
-        {ParseLenientVector, "1,2,3", {1, 2, 3}},
-        {ParseLenientVector, "1,2,3,4", {0, 0, 0}},
-        {ParseLenientVector, "1,2", {0, 0, 0}},
+        {ParseVector, "1.5,2,3,9", {1.5f, 2, 3}},   {ParseVector, " -1 , 0.25 ,4", {-1, 0.25f, 4}},
+        {ParseIntVector, "4,5,6", {4, 5, 6}},       {ParseLenientVector, "1,2,3", {1, 2, 3}},
+        {ParseLenientVector, "1,2,3,4", {0, 0, 0}}, {ParseLenientVector, "1,2", {0, 0, 0}},
         {ParseLenientVector, "", {0, 0, 0}},
     };
     for (const VectorCase& c : cases) {

@@ -104,7 +104,8 @@ TEST_F(StoreTest, MapsEnumerateInRegistrationOrder) {
 }
 
 TEST_F(StoreTest, ExpRowsGoToTheSlotOfTheirTypeSortedByLevel) {
-    for (auto [type, level] : std::vector<std::pair<int, int>>{{2, 5}, {2, 1}, {0, 1}, {7, 1}, {-1, 1}, {2, 3}, {6, 9}}) {
+    for (auto [type, level] :
+         std::vector<std::pair<int, int>>{{2, 5}, {2, 1}, {0, 1}, {7, 1}, {-1, 1}, {2, 3}, {6, 9}}) {
         ExpActivityXMLInfo e;
         e.ActivityType = type;
         e.Level = level;
@@ -118,7 +119,8 @@ TEST_F(StoreTest, ExpRowsGoToTheSlotOfTheirTypeSortedByLevel) {
     EXPECT_EQ((*two)[2].Level, 5);
     ASSERT_NE(store().expActivityListArray[5], std::nullopt);
     EXPECT_EQ(store().expActivityListArray[5]->size(), 1u);
-    for (int slot : {0, 2, 3, 4}) EXPECT_FALSE(store().expActivityListArray[static_cast<size_t>(slot)].has_value());
+    for (int slot : {0, 2, 3, 4})
+        EXPECT_FALSE(store().expActivityListArray[static_cast<size_t>(slot)].has_value());
 }
 
 TEST_F(StoreTest, BeforeLoadingContainersAreEmptyAndSetWholeMapsAbsent) {
@@ -194,7 +196,8 @@ TEST_F(StoreTest, AwakeTextsLoadOnceOnFirstUse) {
 }
 
 TEST_F(StoreTest, AwakeTextsWithARepeatedNameSetNothing) {
-    WriteResource("AwakeText.xml", R"(<AwakeText><String Name="Ok" Content="a"/><String Name="Ok" Content="b"/></AwakeText>)");
+    WriteResource("AwakeText.xml",
+                  R"(<AwakeText><String Name="Ok" Content="a"/><String Name="Ok" Content="b"/></AwakeText>)");
     EXPECT_THROW(LoadDataFormXML::Instance().LoadAwakeTextConfig(), DuplicateKeyError);
     EXPECT_FALSE(store().HasAwakeText());
     EXPECT_EQ(store().GetAwakeText("Ok"), "");  // caught and logged, never raised to the screen
