@@ -158,21 +158,28 @@ MessageCode::~MessageCode() = default;
 
 size_t MessageCode::PlansBuilt() const { return plansBuilt_.load(); }
 
-const FieldPlan& MessageCode::PlanFor(PlanTable& table, std::string_view key, const ProtocolRecord& object) {
-    const RecordClass* cls = &object.GetRecordClass();
-    if (const FieldPlan* plan = table.Find(key, cls)) return *plan;
+const FieldPlan& MessageCode::PlanFor(PlanTable& table, std::string_view key, const RecordClass& cls,
+                                     const ProtocolRecord* object) {
+    if (const FieldPlan* plan = table.Find(key, &cls)) return *plan;
     std::lock_guard guard(_lock);
-    if (const FieldPlan* plan = table.Find(key, cls)) return *plan;
+    if (const FieldPlan* plan = table.Find(key, &cls)) return *plan;
+    std::shared_ptr<ProtocolRecord> sample;
+    if (!object) object = (sample = cls.Create()).get();
     ++plansBuilt_;
-    return table.Add(BuildFieldPlan(std::string(key), *cls, object.getSequnce()));
+    return table.Add(BuildFieldPlan(std::string(key), cls, object->getSequnce()));
 }
 
 const FieldPlan& MessageCode::getMessageHeadSeq(const MessageHead& head) {
-    return PlanFor(*msgHeadSeq, serviceName, head);
+    const RecordClass& cls = head.GetRecordClass();
+    const FieldPlan* last = lastHead_.load(std::memory_order_acquire);
+    if (last && last->cls == &cls) return *last;  // a connection has one head class
+    const FieldPlan& plan = PlanFor(*msgHeadSeq, serviceName, cls, &head);
+    lastHead_.store(&plan, std::memory_order_release);
+    return plan;
 }
 
 const FieldPlan& MessageCode::BodyPlan(std::string_view protocolId, const MessageBody& body) {
-    const FieldPlan& plan = PlanFor(*msgBodySeq, protocolId, body);
+    const FieldPlan& plan = PlanFor(*msgBodySeq, protocolId, body.GetRecordClass(), &body);
     lastBody_.store(&plan, std::memory_order_release);
     return plan;
 }
@@ -183,8 +190,7 @@ const FieldPlan& MessageCode::ChildPlan(const FieldPlan& parent, const PlanStep&
     const FieldPlan* cached = slot.load(std::memory_order_acquire);
     if (cached && cached->cls == &cls) return *cached;
     std::string key = parent.key + "-" + parent.entries[step.entry + (decoding ? 1 : 0)];
-    std::shared_ptr<ProtocolRecord> sample = cls.Create();
-    const FieldPlan& plan = PlanFor(*msgBodySeq, key, *sample);
+    const FieldPlan& plan = PlanFor(*msgBodySeq, key, cls, nullptr);
     slot.store(&plan, std::memory_order_release);
     return plan;
 }

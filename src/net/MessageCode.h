@@ -76,7 +76,10 @@ private:
     class PlanTable;  // insert-only table of plans by key; lookups take no lock
 
     const FieldPlan& BodyPlan(std::string_view protocolId, const MessageBody& body);
-    const FieldPlan& PlanFor(PlanTable& table, std::string_view key, const ProtocolRecord& object);
+    // The plan of class `cls` under `key`, built from `object`'s declaration (or a fresh
+    // object's when `object` is null) the first time.
+    const FieldPlan& PlanFor(PlanTable& table, std::string_view key, const RecordClass& cls,
+                             const ProtocolRecord* object);
     const FieldPlan& ChildPlan(const FieldPlan& parent, const PlanStep& step, const RecordClass& cls, bool decoding);
     void Encode(const FieldPlan& plan, const ProtocolRecord& object, std::vector<uint8_t>& out, int depth);
     void Decode(const FieldPlan& plan, ProtocolRecord& object, ByteReader& in, int depth);
@@ -92,6 +95,7 @@ private:
     std::unique_ptr<PlanTable> msgBodySeq;  // message key -> record plans
     std::atomic<size_t> plansBuilt_{0};
     std::atomic<const FieldPlan*> lastBody_{nullptr};  // the top-level plan used last
+    std::atomic<const FieldPlan*> lastHead_{nullptr};  // the head plan used last
 };
 
 }  // namespace game

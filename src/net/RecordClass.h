@@ -6,9 +6,9 @@
 // setSequnce declares the wire order by field name; one registration line in a .cpp puts the
 // class into the registry by name:
 //
-//     // QueueRecords.h
-//     class LoginQueueResp final : public MessageBody {
-//         GAME_RECORD(LoginQueueResp)
+//     // AccountRecords.h
+//     class UserVerifyResp final : public MessageBody {
+//         GAME_RECORD(UserVerifyResp)
 //         GAME_FIELD(int32_t, result, Result)
 //         GAME_FIELD(std::string, account, Account)
 //         GAME_FIELD(int32_t, count, Count)
@@ -21,8 +21,8 @@
 //             ps.addObjectArray("list", "UserRoleRe", "count");
 //         }
 //     };
-//     // QueueRecords.cpp
-//     GAME_REGISTER_RECORD(LoginQueueResp)
+//     // AccountRecords.cpp
+//     GAME_REGISTER_RECORD(UserVerifyResp)
 //
 // Field types: uint8_t (BYTE), int16_t (INT16), int32_t (INT32), int64_t (INT64), float
 // (SINGLE), double (DOUBLE), std::string (STRING), RecordList<T> (a list of records, T a

@@ -2,7 +2,9 @@
 // lie below their requests, the ids the transport handles, and uniqueness.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <string>
 
 #include "net/ServerMessage.h"
 
@@ -74,4 +76,35 @@ TEST(ServerMessage, NoTwoNamesShareAValue) {
     }
     EXPECT_EQ(ServerMessage::NameOf(0xAC0D), "SERVER_WORLDMAP_FIGHT_REQ");
     EXPECT_EQ(ServerMessage::NameOf(0xFC00), "");
+}
+
+TEST(ServerMessage, EveryReplyFollowsItsRequestInItsFeaturesCounting) {
+    // Most features count the low digits in decimal written with hexadecimal digits (0xA409 ->
+    // 0xA410), some in hexadecimal (0xAC0D -> 0xAC0E).
+    auto decimalNext = [](int32_t v) {
+        int32_t out = 0, shift = 0, carry = 1;
+        while (v || carry) {
+            int32_t digit = (v & 0xF) + carry;
+            carry = carry && digit == 10 ? 1 : 0;
+            if (carry) digit = 0;
+            out |= digit << shift;
+            v >>= 4;
+            shift += 4;
+        }
+        return out;
+    };
+    std::map<std::string_view, int32_t> byName;
+    for (const auto& e : ServerMessage::Entries()) byName[e.name] = e.value;
+    const std::set<std::string_view> below = {"SERVER_LOGIN_REQ", "SERVER_FIGHT_END_REQ", "SERVER_SUMMON_REQ"};
+    int pairs = 0;
+    for (const auto& [name, value] : byName) {
+        if (!name.ends_with("_REQ") || below.count(name)) continue;
+        std::string stem(name.substr(0, name.size() - 4));
+        auto reply = byName.find(stem + "_RESP");
+        if (reply == byName.end()) reply = byName.find(stem + "_RESQ");
+        if (reply == byName.end()) continue;
+        ++pairs;
+        EXPECT_TRUE(reply->second == value + 1 || reply->second == decimalNext(value)) << name;
+    }
+    EXPECT_GT(pairs, 150);
 }
