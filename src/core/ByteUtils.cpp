@@ -44,9 +44,12 @@ std::string DecodeUtf8(const uint8_t* p, size_t n) {
         size_t need = 0;
         uint32_t cp = 0;
         uint8_t lo = 0x80, hi = 0xBF;
-        if (c >= 0xC2 && c <= 0xDF) need = 1, cp = c & 0x1F;
-        else if (c >= 0xE0 && c <= 0xEF) need = 2, cp = c & 0x0F, lo = c == 0xE0 ? 0xA0 : 0x80, hi = c == 0xED ? 0x9F : 0xBF;
-        else if (c >= 0xF0 && c <= 0xF4) need = 3, cp = c & 0x07, lo = c == 0xF0 ? 0x90 : 0x80, hi = c == 0xF4 ? 0x8F : 0xBF;
+        if (c >= 0xC2 && c <= 0xDF)
+            need = 1, cp = c & 0x1F;
+        else if (c >= 0xE0 && c <= 0xEF)
+            need = 2, cp = c & 0x0F, lo = c == 0xE0 ? 0xA0 : 0x80, hi = c == 0xED ? 0x9F : 0xBF;
+        else if (c >= 0xF0 && c <= 0xF4)
+            need = 3, cp = c & 0x07, lo = c == 0xF0 ? 0x90 : 0x80, hi = c == 0xF4 ? 0x8F : 0xBF;
         else {
             AppendUtf8(out, 0xFFFD);
             ++i;
@@ -102,7 +105,8 @@ std::vector<uint8_t> ByteUtils::compressString(std::string_view input) {
     return compress(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(input.data()), input.size()));
 }
 
-std::optional<std::vector<uint8_t>> ByteUtils::TryDecompress(std::span<const uint8_t> data, std::string& error) {
+std::optional<std::vector<uint8_t>> ByteUtils::TryDecompress(std::span<const uint8_t> data,
+                                                             std::string& error) {
     std::vector<uint8_t> out;
     if (data.size() < 2 || data[0] != 0x1F || data[1] != 0x8B) {
         error = "gzip: not a gzip stream (no gzip header)";
@@ -169,9 +173,13 @@ std::vector<uint8_t> ByteUtils::decompress(std::span<const uint8_t> data) {
     return std::move(*out);
 }
 
-std::string ByteUtils::decompressString(std::span<const uint8_t> input) { return byteConverString(decompress(input)); }
+std::string ByteUtils::decompressString(std::span<const uint8_t> input) {
+    return byteConverString(decompress(input));
+}
 
-std::string ByteUtils::byteConverString(std::span<const uint8_t> data) { return DecodeUtf8(data.data(), data.size()); }
+std::string ByteUtils::byteConverString(std::span<const uint8_t> data) {
+    return DecodeUtf8(data.data(), data.size());
+}
 
 std::string ByteUtils::byteConverString(std::span<const uint8_t> data, size_t index, size_t count) {
     if (index >= data.size()) return {};

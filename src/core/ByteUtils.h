@@ -33,7 +33,8 @@ public:
     // pass kMaxDecompressedBytes.
     static std::vector<uint8_t> decompress(std::span<const uint8_t> data);
     // decompress without throwing: nullopt and the reason in `error`.
-    static std::optional<std::vector<uint8_t>> TryDecompress(std::span<const uint8_t> data, std::string& error);
+    static std::optional<std::vector<uint8_t>> TryDecompress(std::span<const uint8_t> data,
+                                                             std::string& error);
     // byteConverString of decompress (throws GzipError likewise).
     static std::string decompressString(std::span<const uint8_t> input);
     // UTF-8 decoding of the bytes (ill-formed sequences become U+FFFD).

@@ -17,11 +17,14 @@ namespace {
 std::vector<uint8_t> Md5Bytes(const void* data, size_t size) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int n = 0;
-    if (EVP_Digest(data, size, digest, &n, EVP_md5(), nullptr) != 1) throw std::runtime_error("MD5 is not available");
+    if (EVP_Digest(data, size, digest, &n, EVP_md5(), nullptr) != 1)
+        throw std::runtime_error("MD5 is not available");
     return std::vector<uint8_t>(digest, digest + n);
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
@@ -37,7 +40,9 @@ std::string StrUtil::GetMd5PathStr(std::string_view name) {
     return out;
 }
 
-std::string StrUtil::getMa5PassStr(std::string_view str) { return StringUtils::MD5(str); }
+std::string StrUtil::getMa5PassStr(std::string_view str) {
+    return StringUtils::MD5(str);
+}
 
 std::optional<std::vector<engine::Vector3>> StrUtil::strToVector3(std::string_view moveList) {
     if (moveList.empty()) return std::nullopt;
@@ -45,7 +50,8 @@ std::optional<std::vector<engine::Vector3>> StrUtil::strToVector3(std::string_vi
     std::vector<engine::Vector3> points;
     points.reserve(parts.size() / 3);
     for (size_t i = 0; i + 2 < parts.size(); i += 3) {
-        std::optional<float> x = ParseFloat(parts[i]), y = ParseFloat(parts[i + 1]), z = ParseFloat(parts[i + 2]);
+        std::optional<float> x = ParseFloat(parts[i]), y = ParseFloat(parts[i + 1]),
+                             z = ParseFloat(parts[i + 2]);
         if (!x || !y || !z) throw FormatError("a point of the list is not a number");
         points.push_back(engine::Vector3(*x, *y, *z));
     }
@@ -101,7 +107,8 @@ bool StrUtil::ReciveCommandLine(std::span<const std::string> args) {
     }
     std::optional<Match> m = FindValidate(joined);
     if (!m) return false;
-    std::vector<std::string_view> fields = SplitText(std::string_view(joined).substr(m->start, m->length), ';');
+    std::vector<std::string_view> fields =
+        SplitText(std::string_view(joined).substr(m->start, m->length), ';');
     if (fields.size() < 5) return false;
     std::optional<int32_t> version = ParseInt32(fields[1]);
     if (!version || *version != 3) return false;

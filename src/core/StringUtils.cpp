@@ -17,17 +17,23 @@ namespace game {
 
 namespace {
 
-std::string Num(int64_t value) { return FormatDouble(static_cast<double>(value)); }
+std::string Num(int64_t value) {
+    return FormatDouble(static_cast<double>(value));
+}
 
 // Two digits with a leading zero below 10 (the value itself from 10 on).
-std::string TwoDigits(int64_t value) { return value < 10 ? "0" + Num(value) : Num(value); }
+std::string TwoDigits(int64_t value) {
+    return value < 10 ? "0" + Num(value) : Num(value);
+}
 
 // a - b with two's-complement wrap (server times are untrusted).
 int64_t WrapSub(int64_t a, int64_t b) {
     return static_cast<int64_t>(static_cast<uint64_t>(a) - static_cast<uint64_t>(b));
 }
 
-std::string Text(std::string_view key) { return XmlFile::Instance().GetText(key); }
+std::string Text(std::string_view key) {
+    return XmlFile::Instance().GetText(key);
+}
 
 // The byte length of the UTF-8 sequence starting at s[i] (1 for a byte that starts none).
 size_t Utf8Length(std::string_view s, size_t i) {
@@ -44,7 +50,8 @@ size_t Utf8Length(std::string_view s, size_t i) {
 class GbEncoder {
 public:
     GbEncoder() : cd_(iconv_open("GB2312", "UTF-8")) {
-        if (cd_ == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv cannot convert UTF-8 to GB2312");
+        if (cd_ == reinterpret_cast<iconv_t>(-1))
+            throw std::runtime_error("iconv cannot convert UTF-8 to GB2312");
     }
     ~GbEncoder() { iconv_close(cd_); }
     GbEncoder(const GbEncoder&) = delete;
@@ -108,19 +115,28 @@ std::string StringUtils::convertTime(int32_t time, bool hourEnabled) {
     std::string out;
     if (hourEnabled) {
         int32_t hours = time / 3600;
-        if (time >= 36000) out += Num(hours) + ":";
-        else if (time >= 3600) out += "0" + Num(hours) + ":";
-        else out += "00:";
+        if (time >= 36000)
+            out += Num(hours) + ":";
+        else if (time >= 3600)
+            out += "0" + Num(hours) + ":";
+        else
+            out += "00:";
     }
     time %= 3600;
     int32_t minutes = time / 60;
-    if (time >= 600) out += Num(minutes) + ":";
-    else if (time >= 60) out += "0" + Num(minutes) + ":";
-    else out += "00:";
+    if (time >= 600)
+        out += Num(minutes) + ":";
+    else if (time >= 60)
+        out += "0" + Num(minutes) + ":";
+    else
+        out += "00:";
     int32_t seconds = time % 60;
-    if (seconds >= 10) out += Num(seconds);
-    else if (seconds >= 1) out += "0" + Num(seconds);
-    else out += "00";
+    if (seconds >= 10)
+        out += Num(seconds);
+    else if (seconds >= 1)
+        out += "0" + Num(seconds);
+    else
+        out += "00";
     return out;
 }
 
@@ -171,7 +187,9 @@ std::string StringUtils::secondsToStr2(int64_t time) {
     return parseStr(t.minutes) + ":" + parseStr(t.seconds);
 }
 
-std::string StringUtils::parseStr(int32_t time) { return time < 10 ? "0" + Num(time) : Num(time); }
+std::string StringUtils::parseStr(int32_t time) {
+    return time < 10 ? "0" + Num(time) : Num(time);
+}
 
 std::string StringUtils::timeToStr(int64_t time) {
     if (time < 61) return Num(time) + Text("time_second");
@@ -225,7 +243,9 @@ void StringUtils::StringToGrid(std::vector<engine::Vector2>& path, std::string_v
     ParsePairs(path, moveList);
 }
 
-void StringUtils::ToPath(std::vector<engine::Vector2>& path, std::string_view moveList) { ParsePairs(path, moveList); }
+void StringUtils::ToPath(std::vector<engine::Vector2>& path, std::string_view moveList) {
+    ParsePairs(path, moveList);
+}
 
 std::string StringUtils::PathToString(const std::vector<engine::Vector2>& path) {
     std::string out;

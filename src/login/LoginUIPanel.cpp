@@ -8,9 +8,13 @@ namespace {
 engine::Ref<LoginUIPanel> g_instance;
 }
 
-engine::Ref<LoginUIPanel> LoginUIPanel::get_Instance() { return g_instance; }
+engine::Ref<LoginUIPanel> LoginUIPanel::get_Instance() {
+    return g_instance;
+}
 
-void LoginUIPanel::Awake() { g_instance = this; }
+void LoginUIPanel::Awake() {
+    g_instance = this;
+}
 
 void LoginUIPanel::OnDestroy() {
     if (g_instance == this) g_instance = nullptr;

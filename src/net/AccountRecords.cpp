@@ -38,7 +38,9 @@ void UserVerifyResp::setSequnce(ProtocolSequence& ps) const {
     ps.addObjectArray("list", "UserRoleRe", "count");
 }
 
-void LoginQueueReq::setSequnce(ProtocolSequence& ps) const { ps.addString("account", kRes, 0); }
+void LoginQueueReq::setSequnce(ProtocolSequence& ps) const {
+    ps.addString("account", kRes, 0);
+}
 
 void LoginQueueResp::setSequnce(ProtocolSequence& ps) const {
     ps.add("result", 0);
@@ -53,7 +55,9 @@ void CheckNameReq::setSequnce(ProtocolSequence& ps) const {
     ps.addString("roleName", kRes, 0);
 }
 
-void CheckNameResp::setSequnce(ProtocolSequence& ps) const { ps.add("result", 0); }
+void CheckNameResp::setSequnce(ProtocolSequence& ps) const {
+    ps.add("result", 0);
+}
 
 void CreateRoleReq::setSequnce(ProtocolSequence& ps) const {
     ps.add("IP", 0);
@@ -96,7 +100,9 @@ void UserLoginResp::setSequnce(ProtocolSequence& ps) const {
     ps.add("vipLevel", 0);
 }
 
-void UserLogoutReq::setSequnce(ProtocolSequence& ps) const { ps.add("roleId"); }
+void UserLogoutReq::setSequnce(ProtocolSequence& ps) const {
+    ps.add("roleId");
+}
 
 void UserLogoutResp::setSequnce(ProtocolSequence& ps) const {
     ps.add("result", 0);

@@ -16,12 +16,12 @@ namespace game {
 // 0xA001, client -> game server: the account and its password digest.
 class UserVerifyReq final : public MessageBody {
     GAME_RECORD(UserVerifyReq)
-    GAME_FIELD(int32_t, IP, IP)                 // the client's address; left 0
-    GAME_FIELD(std::string, account, Account)   // account name from the channel log-in
-    GAME_FIELD(std::string, md5Pass, Md5Pass)   // StringUtils::MD5 of the password
-    GAME_FIELD(std::string, validate, Validate) // validation text of the channel log-in
-    GAME_FIELD(int32_t, clientType, ClientType) // left 0
-    GAME_FIELD(int32_t, flag, Flag)             // left 0
+    GAME_FIELD(int32_t, IP, IP)                  // the client's address; left 0
+    GAME_FIELD(std::string, account, Account)    // account name from the channel log-in
+    GAME_FIELD(std::string, md5Pass, Md5Pass)    // StringUtils::MD5 of the password
+    GAME_FIELD(std::string, validate, Validate)  // validation text of the channel log-in
+    GAME_FIELD(int32_t, clientType, ClientType)  // left 0
+    GAME_FIELD(int32_t, flag, Flag)              // left 0
 public:
     void setSequnce(ProtocolSequence& ps) const override;
 };
@@ -48,7 +48,7 @@ class UserVerifyResp final : public MessageBody {
     GAME_RECORD(UserVerifyResp)
     GAME_FIELD(int32_t, result, Result)  // 1 = verified, otherwise a game-error code
     GAME_FIELD(std::string, account, Account)
-    GAME_FIELD(int32_t, count, Count)    // number of roles in list
+    GAME_FIELD(int32_t, count, Count)  // number of roles in list
     GAME_FIELD(RecordList<UserRoleRe>, list, List)
 public:
     void setSequnce(ProtocolSequence& ps) const override;
@@ -67,9 +67,9 @@ class LoginQueueResp final : public MessageBody {
     GAME_RECORD(LoginQueueResp)
     GAME_FIELD(int32_t, result, Result)  // 1 = queued (or was)
     GAME_FIELD(std::string, account, Account)
-    GAME_FIELD(int32_t, index, Index)    // position in the queue
-    GAME_FIELD(int32_t, num, Num)        // not read by the client
-    GAME_FIELD(int32_t, flag, Flag)      // not 0 once the wait is over
+    GAME_FIELD(int32_t, index, Index)  // position in the queue
+    GAME_FIELD(int32_t, num, Num)      // not read by the client
+    GAME_FIELD(int32_t, flag, Flag)    // not 0 once the wait is over
 public:
     void setSequnce(ProtocolSequence& ps) const override;
 };

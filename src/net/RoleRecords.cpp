@@ -72,7 +72,9 @@ void RoleDetailResp::setSequnce(ProtocolSequence& ps) const {
     ps.addString("qihooToken", kRes, 0);
 }
 
-void WatchRoleReq::setSequnce(ProtocolSequence& ps) const { ps.add("roleId", 0); }
+void WatchRoleReq::setSequnce(ProtocolSequence& ps) const {
+    ps.add("roleId", 0);
+}
 
 void WatchRoleResp::setSequnce(ProtocolSequence& ps) const {
     ps.add("result", 0);
@@ -95,25 +97,35 @@ void NotifyRefEgResp::setSequnce(ProtocolSequence& ps) const {
     ps.add("refFlag", 0);
 }
 
-void ChangeNameReq::setSequnce(ProtocolSequence& ps) const { ps.addString("roleName", kRes, 0); }
+void ChangeNameReq::setSequnce(ProtocolSequence& ps) const {
+    ps.addString("roleName", kRes, 0);
+}
 
 void ChangeNameResp::setSequnce(ProtocolSequence& ps) const {
     ps.add("result", 0);
     ps.addString("newRoleName", kRes, 0);
 }
 
-void ActiveCodeReq::setSequnce(ProtocolSequence& ps) const { ps.addString("redeemCode", kRes, 0); }
+void ActiveCodeReq::setSequnce(ProtocolSequence& ps) const {
+    ps.addString("redeemCode", kRes, 0);
+}
 
-void ActiveCodeResp::setSequnce(ProtocolSequence& ps) const { ps.add("result", 0); }
+void ActiveCodeResp::setSequnce(ProtocolSequence& ps) const {
+    ps.add("result", 0);
+}
 
 void QueryGuideInfoResp::setSequnce(ProtocolSequence& ps) const {
     ps.add("result", 0);
     ps.addString("rate", kRes, 0);
 }
 
-void UpdateStepReq::setSequnce(ProtocolSequence& ps) const { ps.addString("rate", kRes, 0); }
+void UpdateStepReq::setSequnce(ProtocolSequence& ps) const {
+    ps.addString("rate", kRes, 0);
+}
 
-void UpdateStepResp::setSequnce(ProtocolSequence& ps) const { ps.add("result", 0); }
+void UpdateStepResp::setSequnce(ProtocolSequence& ps) const {
+    ps.add("result", 0);
+}
 
 void HitPushInfoReq::setSequnce(ProtocolSequence& ps) const {
     ps.add("no", 0);
@@ -136,9 +148,13 @@ void RoleLevyRe::setSequnce(ProtocolSequence& ps) const {
     ps.add("levyTime", 0);
 }
 
-void NotifyFuncOpenResp::setSequnce(ProtocolSequence& ps) const { ps.addString("newFuncOpenStr", kRes, 0); }
+void NotifyFuncOpenResp::setSequnce(ProtocolSequence& ps) const {
+    ps.addString("newFuncOpenStr", kRes, 0);
+}
 
-void ReconnectServerResp::setSequnce(ProtocolSequence& ps) const { ps.add("result", 0); }
+void ReconnectServerResp::setSequnce(ProtocolSequence& ps) const {
+    ps.add("result", 0);
+}
 
 GAME_REGISTER_RECORD(QueryRoleInfoResp)
 GAME_REGISTER_RECORD(RoleDetailResp)

@@ -36,7 +36,8 @@ class QueryRoleInfoResp final : public MessageBody {
     GAME_FIELD(uint8_t, buySpTime, BuySpTime)          // stamina purchases today
     GAME_FIELD(uint8_t, buyEnergyTime, BuyEnergyTime)  // energy purchases today
     GAME_FIELD(uint8_t, buyMoneyTime, BuyMoneyTime)    // money purchases today
-    GAME_FIELD(uint8_t, roleCompetitionState, RoleCompetitionState)  // 2, 4, 5, 7: a real-time fight was cut off
+    GAME_FIELD(uint8_t, roleCompetitionState,
+               RoleCompetitionState)  // 2, 4, 5, 7: a real-time fight was cut off
     GAME_FIELD(uint8_t, expLeftTimes1, ExpLeftTimes1)
     GAME_FIELD(uint8_t, expLeftTimes2, ExpLeftTimes2)
     GAME_FIELD(uint8_t, expLeftTimes3, ExpLeftTimes3)
@@ -73,8 +74,8 @@ class RoleDetailResp final : public MessageBody {
     GAME_FIELD(std::string, newBattle, NewBattle)  // the newly unlocked stage
     GAME_FIELD(int32_t, prizeCount, PrizeCount)
     GAME_FIELD(RecordList<ChapterDetailRe>, chapterList, ChapterList)
-    GAME_FIELD(uint8_t, guideNo, GuideNo)  // not read by the client
-    GAME_FIELD(int32_t, sp, Sp)            // stamina
+    GAME_FIELD(uint8_t, guideNo, GuideNo)                      // not read by the client
+    GAME_FIELD(int32_t, sp, Sp)                                // stamina
     GAME_FIELD(int64_t, lastRecoverSpTime, LastRecoverSpTime)  // server ms
     GAME_FIELD(int32_t, energy, Energy)
     GAME_FIELD(int64_t, lastRecoverEnergyTime, LastRecoverEnergyTime)
@@ -82,7 +83,7 @@ class RoleDetailResp final : public MessageBody {
     GAME_FIELD(int32_t, soldierCount, SoldierCount)
     GAME_FIELD(RecordList<QuerySoldierInfoRe>, soldierList, SoldierList)
     GAME_FIELD(std::string, deployPosOpenStr, DeployPosOpenStr)  // opened deployment positions
-    GAME_FIELD(int32_t, tech, Tech)  // skill points
+    GAME_FIELD(int32_t, tech, Tech)                              // skill points
     GAME_FIELD(int64_t, lastRecoverTechTime, LastRecoverTechTime)
     GAME_FIELD(int32_t, accountId, AccountId)
     GAME_FIELD(int32_t, issuerID, IssuerID)

@@ -7,7 +7,9 @@ void QueryServerListReq::setSequnce(ProtocolSequence& ps) const {
     ps.add("issuerID", 1);
 }
 
-void QueryServerResp::setSequnce(ProtocolSequence& ps) const { ps.addString("server", "flashCode", 1); }
+void QueryServerResp::setSequnce(ProtocolSequence& ps) const {
+    ps.addString("server", "flashCode", 1);
+}
 
 void QueryServerListResp::setSequnce(ProtocolSequence& ps) const {
     ps.add("count", 1);

@@ -7,11 +7,17 @@ void SysTimeResp::setSequnce(ProtocolSequence& ps) const {
     ps.add("currTime", 0);
 }
 
-void TimeSyncReq::setSequnce(ProtocolSequence& ps) const { ps.add("sendTime", 0); }
+void TimeSyncReq::setSequnce(ProtocolSequence& ps) const {
+    ps.add("sendTime", 0);
+}
 
-void TimeSyncResp::setSequnce(ProtocolSequence& ps) const { ps.add("serverTime", 0); }
+void TimeSyncResp::setSequnce(ProtocolSequence& ps) const {
+    ps.add("serverTime", 0);
+}
 
-void GmReq::setSequnce(ProtocolSequence& ps) const { ps.addString("command", "flashCode", 0); }
+void GmReq::setSequnce(ProtocolSequence& ps) const {
+    ps.addString("command", "flashCode", 0);
+}
 
 void GmResp::setSequnce(ProtocolSequence& ps) const {
     ps.add("result", 0);

@@ -23,11 +23,14 @@ int64_t GlobalData::LocalMilliseconds() {
 
 int64_t GlobalData::GetSystemTime() const {
     // The offset comes from the server; a wild value must not make the sum undefined.
-    uint64_t sum = static_cast<uint64_t>(LocalMilliseconds()) + static_cast<uint64_t>(get_DetaTimeBetweenServeAndClient());
+    uint64_t sum = static_cast<uint64_t>(LocalMilliseconds()) +
+                   static_cast<uint64_t>(get_DetaTimeBetweenServeAndClient());
     return static_cast<int64_t>(sum);
 }
 
-void GlobalData::SetLocalClock(LocalClock clock) { g_localClock.store(clock, std::memory_order_release); }
+void GlobalData::SetLocalClock(LocalClock clock) {
+    g_localClock.store(clock, std::memory_order_release);
+}
 
 void GlobalData::Reset() {
     get_Instance().set_DetaTimeBetweenServeAndClient(0);

@@ -1,6 +1,5 @@
 // gzip members through ByteUtils, checked against zlib's own gzip reader, and hostile input.
 #include <gtest/gtest.h>
-
 #include <zlib.h>
 
 #include <cstdio>
@@ -15,12 +14,15 @@ using Bytes = std::vector<uint8_t>;
 
 namespace {
 
-Bytes Text(std::string_view s) { return Bytes(s.begin(), s.end()); }
+Bytes Text(std::string_view s) {
+    return Bytes(s.begin(), s.end());
+}
 
 // Reads a gzip file with zlib's gz* reader: its data, or nullopt when it reports an error.
 std::optional<Bytes> ReadWithZlib(const Bytes& gz) {
     auto path = std::filesystem::temp_directory_path() / ("byteutils_" + std::to_string(::getpid()) + ".gz");
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(gz.data()), std::streamsize(gz.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(gz.data()), std::streamsize(gz.size()));
     gzFile f = gzopen(path.c_str(), "rb");
     Bytes out;
     char buffer[1024];
@@ -108,7 +110,9 @@ TEST(ByteUtils, Utf8Decoding) {
     EXPECT_EQ(ByteUtils::byteConverString(data, 1, 99), "b\xE6\xB5\x8B");  // clamped
     EXPECT_EQ(ByteUtils::byteConverString(data, 9, 1), "");
     EXPECT_EQ(ByteUtils::byteConverString(data, 0, 3), "ab\xEF\xBF\xBD");  // a cut character
-    EXPECT_EQ(ByteUtils::byteConverString(Bytes{0xC0, 0x80, 'a'}), "\xEF\xBF\xBD\xEF\xBF\xBD" "a");
+    EXPECT_EQ(ByteUtils::byteConverString(Bytes{0xC0, 0x80, 'a'}),
+              "\xEF\xBF\xBD\xEF\xBF\xBD"
+              "a");
 }
 
 TEST(ByteArrayUtil, ReversesBytes) {

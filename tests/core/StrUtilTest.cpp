@@ -52,7 +52,8 @@ TEST(StrUtil, FormatStringNoIndexFillsMarksInOrder) {
         {"{@12:open", {"p"}, "{@12:open"},
         {"{@0:a}{@1:b}", {"1", "2", "3"}, "12"},
     };
-    for (const Case& c : cases) EXPECT_EQ(StrUtil::FormatStringNoIndex(c.format, c.params), c.text) << c.format;
+    for (const Case& c : cases)
+        EXPECT_EQ(StrUtil::FormatStringNoIndex(c.format, c.params), c.text) << c.format;
 }
 
 TEST(StrUtil, MarkFindersAgreeWithThePatterns) {
@@ -67,8 +68,10 @@ TEST(StrUtil, MarkFindersAgreeWithThePatterns) {
             EXPECT_EQ(size_t(m.length(0)), mine->length) << text;
         }
     }
-    for (std::string text : {"VeskoBoxBegin;3;a;b;VeskoBoxEnd", "VeskoBoxBeginVeskoBoxEnd", "xVeskoBoxBegin1VeskoBoxEnd2VeskoBoxEnd",
-                             "VeskoBoxBegin\nVeskoBoxBegin;VeskoBoxEnd", "VeskoBoxBegin;\n;VeskoBoxEnd", "VeskoBoxBegin;x"}) {
+    for (std::string text :
+         {"VeskoBoxBegin;3;a;b;VeskoBoxEnd", "VeskoBoxBeginVeskoBoxEnd",
+          "xVeskoBoxBegin1VeskoBoxEnd2VeskoBoxEnd", "VeskoBoxBegin\nVeskoBoxBegin;VeskoBoxEnd",
+          "VeskoBoxBegin;\n;VeskoBoxEnd", "VeskoBoxBegin;x"}) {
         std::smatch m;
         bool found = std::regex_search(text, m, validate);
         auto mine = StrUtil::FindValidate(text);
@@ -85,8 +88,15 @@ TEST(IpCode, AddressesAsNumbers) {
         const char* ip;
         int32_t value;
     } cases[] = {
-        {"255.255.255.255", -1}, {"1.2.3.4", 0x01020304}, {"127.0.0.1", 0x7F000001}, {"1.2.3", 0},
-        {"", 0}, {"1.2.3.4.5", 0}, {"0.0.0.0", 0}, {"1.0.0.256", 0x01000100}, {" 10.0.0.1 ", 0x0A000001},
+        {"255.255.255.255", -1},
+        {"1.2.3.4", 0x01020304},
+        {"127.0.0.1", 0x7F000001},
+        {"1.2.3", 0},
+        {"", 0},
+        {"1.2.3.4.5", 0},
+        {"0.0.0.0", 0},
+        {"1.0.0.256", 0x01000100},
+        {" 10.0.0.1 ", 0x0A000001},
     };
     for (const Case& c : cases) EXPECT_EQ(IpCode::IPtoInt(c.ip), c.value) << c.ip;
     // Parts that are not 32-bit numbers are rejected, never wrapped into a value.
@@ -94,8 +104,9 @@ TEST(IpCode, AddressesAsNumbers) {
         EXPECT_THROW(IpCode::IPtoInt(bad), FormatError) << bad;
     }
     // Huge parts wrap in 32 bits without signed overflow.
-    EXPECT_EQ(IpCode::IPtoInt("2147483647.2147483647.2147483647.2147483647"),
-              static_cast<int32_t>(((0x7FFFFFFFu * 256u + 0x7FFFFFFFu) * 256u + 0x7FFFFFFFu) * 256u + 0x7FFFFFFFu));
+    EXPECT_EQ(
+        IpCode::IPtoInt("2147483647.2147483647.2147483647.2147483647"),
+        static_cast<int32_t>(((0x7FFFFFFFu * 256u + 0x7FFFFFFFu) * 256u + 0x7FFFFFFFu) * 256u + 0x7FFFFFFFu));
 }
 
 namespace {
@@ -125,10 +136,10 @@ TEST_F(LauncherHandOver, AGoodHandOverFillsTheLogInFields) {
 
 TEST_F(LauncherHandOver, ABadHandOverLeavesTheFields) {
     const std::vector<std::vector<std::string>> cases = {
-        {"VeskoBoxBegin", "2", "a", "b", "VeskoBoxEnd"},    // version not 3
-        {"VeskoBoxBegin", "x", "a", "b", "VeskoBoxEnd"},    // version not a number
-        {"VeskoBoxBegin", "3", "a", "VeskoBoxEnd"},         // four fields
-        {"VeskoBoxBegin", "3", "a", "b", "c"},              // no end marker
+        {"VeskoBoxBegin", "2", "a", "b", "VeskoBoxEnd"},  // version not 3
+        {"VeskoBoxBegin", "x", "a", "b", "VeskoBoxEnd"},  // version not a number
+        {"VeskoBoxBegin", "3", "a", "VeskoBoxEnd"},       // four fields
+        {"VeskoBoxBegin", "3", "a", "b", "c"},            // no end marker
         {},
     };
     testsupport::LogCapture log;

@@ -9,7 +9,9 @@
 #include "net/RoleRecords.h"
 #include "net/StateServerRecords.h"
 #include "net/SystemRecords.h"
+#include "protocol/equip/EquipRecords.h"
 #include "support/LogCapture.h"
+#include "tables/XmlFile.h"
 
 using namespace game;
 using Bytes = std::vector<uint8_t>;
@@ -54,8 +56,8 @@ TEST(AccountRecords, RequestsEncodeAsTheServersRead) {
     login.setAccount("a");
     login.setClientType(2);
     login.setRoleId(0x01020304);
-    EXPECT_EQ(Encode(game, login, "40967"),
-              (Bytes{0, 0, 0, 0, 0x00, 0x01, 'a', 0x00, 0x00, 0x00, 0x00, 0, 0, 0, 2, 0x00, 0x00, 0x00, 0x00, 1, 2, 3, 4}));
+    EXPECT_EQ(Encode(game, login, "40967"), (Bytes{0, 0, 0, 0,    0x00, 0x01, 'a',  0x00, 0x00, 0x00, 0x00, 0,
+                                                   0, 0, 2, 0x00, 0x00, 0x00, 0x00, 1,    2,    3,    4}));
 
     HitPushInfoReq push;
     push.setNo(3);
@@ -85,15 +87,15 @@ TEST(AccountRecords, VerificationReplyWithoutRolesHasAnEmptyList) {
 TEST(AccountRecords, VerificationReplyReadsTwoRolesBackToBack) {
     MessageCode game("GameServer");
     Bytes bytes{
-        0, 0, 0, 1,                                   // result
-        0x00, 0x01, 'u',                              // account
-        0, 0, 0, 2,                                   // count
-        0, 0, 0, 7, 0x00, 0x02, 'A', 'l',             // role 7 "Al"
-        0, 0, 0, 1, 0, 0, 0, 35, 0, 0, 0x03, 0xE9,    // race 1, level 35, hero 1001
-        0, 0, 0, 0, 0, 0, 0x01, 0x8B, 0xCF, 0xE5, 0x68, 0x00,  // status 0, time 1700000000000
-        0, 0, 0, 3, 0x00, 0x00,                       // role 3, no name
-        0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0x03, 0xEA,     // race 2, level 1, hero 1002
-        0, 0, 0, 5, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,  // status 5, time -1
+        0,    0,    0,   1,                                                  // result
+        0x00, 0x01, 'u',                                                     // account
+        0,    0,    0,   2,                                                  // count
+        0,    0,    0,   7, 0x00, 0x02, 'A',  'l',                           // role 7 "Al"
+        0,    0,    0,   1, 0,    0,    0,    35,   0,    0,    0x03, 0xE9,  // race 1, level 35, hero 1001
+        0,    0,    0,   0, 0,    0,    0x01, 0x8B, 0xCF, 0xE5, 0x68, 0x00,  // status 0, time 1700000000000
+        0,    0,    0,   3, 0x00, 0x00,                                      // role 3, no name
+        0,    0,    0,   2, 0,    0,    0,    1,    0,    0,    0x03, 0xEA,  // race 2, level 1, hero 1002
+        0,    0,    0,   5, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,  // status 5, time -1
     };
     size_t left = 99;
     auto reply = Decode<UserVerifyResp>(game, bytes, "40962", &left);
@@ -131,13 +133,13 @@ TEST(AccountRecords, RolesSortByAscendingRoleId) {
 
 TEST(AccountRecords, LoginReplyMixesByteShortAndLongFields) {
     MessageCode game("GameServer");
-    Bytes bytes{0, 0, 0, 1, 0, 0, 0x30, 0x39, 0x00, 0x01, 'u', 0x00, 0x01, 'R',
-                2,                       // roleRace
-                0x00, 0x0C,              // gateServerId 12
-                1,                       // punishStatus
-                0, 0, 0, 0, 0, 0, 0, 60,  // punishTime
-                0xFF, 0xFE,              // guildId -2
-                9};                      // vipLevel
+    Bytes bytes{0,    0,    0, 1, 0, 0, 0x30, 0x39, 0x00, 0x01, 'u', 0x00, 0x01, 'R',
+                2,                                 // roleRace
+                0x00, 0x0C,                        // gateServerId 12
+                1,                                 // punishStatus
+                0,    0,    0, 0, 0, 0, 0,    60,  // punishTime
+                0xFF, 0xFE,                        // guildId -2
+                9};                                // vipLevel
     auto reply = Decode<UserLoginResp>(game, bytes, "40966");
     EXPECT_EQ(reply.getRoleId(), 12345);
     EXPECT_EQ(reply.getRoleName(), "R");
@@ -168,25 +170,25 @@ TEST(AccountRecords, ServerListOfTwoZeroEndedServers) {
 TEST(AccountRecords, RoleInfoPurchaseCountersFollowTheWireOrder) {
     MessageCode game("GameServer");
     Bytes bytes{
-        0, 0, 0, 1,                      // 1 result
-        0, 0, 0, 0, 0, 0, 0x01, 0x00,    // 2 roleId 256
-        0x00, 0x02, 'N', 'a',            // 3 roleName
-        0, 0, 0, 2,                      // 4 roleRace
-        0, 0, 0x27, 0x10,                // 5 maxFightValue 10000
-        0, 0, 0, 6,                      // 6 fightValueLv
-        0, 0, 0x03, 0xE8,                // 7 money 1000
-        0, 0, 0, 50,                     // 8 coin
-        0, 0, 0, 8,                      // 9 kuafuMoney
-        0, 0, 0, 9,                      // 10 exploit
-        0, 0, 0, 10,                     // 11 courage
-        0, 0, 0, 11,                     // 12 justice
-        13, 14, 15,                      // 13 buySpTime, 14 buyMoneyTime, 15 buyEnergyTime
-        7,                               // 16 roleCompetitionState
-        21, 22, 23, 24, 25, 26,          // 17-22 expLeftTimes1..6
-        27, 28, 29, 30, 31,              // 23 money, 24 mutual, 25 attack, 26 escort, 27 renames
-        0, 0, 0, 32,                     // 28 clubContribution
-        0, 0, 0, 33,                     // 29 pvp3Money
-        0x00, 34,                        // 30 buySkillPointTime
+        0,    0,    0,    1,                         // 1 result
+        0,    0,    0,    0,    0,  0,  0x01, 0x00,  // 2 roleId 256
+        0x00, 0x02, 'N',  'a',                       // 3 roleName
+        0,    0,    0,    2,                         // 4 roleRace
+        0,    0,    0x27, 0x10,                      // 5 maxFightValue 10000
+        0,    0,    0,    6,                         // 6 fightValueLv
+        0,    0,    0x03, 0xE8,                      // 7 money 1000
+        0,    0,    0,    50,                        // 8 coin
+        0,    0,    0,    8,                         // 9 kuafuMoney
+        0,    0,    0,    9,                         // 10 exploit
+        0,    0,    0,    10,                        // 11 courage
+        0,    0,    0,    11,                        // 12 justice
+        13,   14,   15,                              // 13 buySpTime, 14 buyMoneyTime, 15 buyEnergyTime
+        7,                                           // 16 roleCompetitionState
+        21,   22,   23,   24,   25, 26,              // 17-22 expLeftTimes1..6
+        27,   28,   29,   30,   31,                  // 23 money, 24 mutual, 25 attack, 26 escort, 27 renames
+        0,    0,    0,    32,                        // 28 clubContribution
+        0,    0,    0,    33,                        // 29 pvp3Money
+        0x00, 34,                                    // 30 buySkillPointTime
     };
     size_t left = 99;
     auto info = Decode<QueryRoleInfoResp>(game, bytes, "40992", &left);
@@ -233,17 +235,84 @@ TEST(AccountRecords, PushesAndClockReplies) {
 TEST(AccountRecords, EveryRecordIsRegisteredForTheDeclarationCheck) {
     // RecordRegistry.EveryRegisteredClassIsDeclaredCorrectly checks whatever is registered;
     // this makes sure none of these records escapes it.
-    for (const char* name :
-         {"UserVerifyReq", "UserVerifyResp", "UserRoleRe", "LoginQueueReq", "LoginQueueResp", "CheckNameReq",
-          "CheckNameResp", "CreateRoleReq", "CreateRoleResp", "UserLoginReq", "UserLoginResp", "UserLogoutReq",
-          "UserLogoutResp", "DisconnectReq", "DisconnectResp", "LoginReq", "LoginResp", "RoleDetailResp",
-          "QueryRoleInfoResp", "WatchRoleReq", "WatchRoleResp", "NotifyRefSpResp", "NotifyRefEgResp",
-          "ChangeNameReq", "ChangeNameResp", "ActiveCodeReq", "ActiveCodeResp", "QueryGuideInfoResp",
-          "UpdateStepReq", "UpdateStepResp", "HitPushInfoReq", "HitPushInfoResp", "QueryPushInfoResp",
-          "RoleLevyRe", "NotifyFuncOpenResp", "ReconnectServerResp", "SysTimeResp", "TimeSyncReq", "TimeSyncResp",
-          "GmReq", "GmResp", "GmCmdResp", "QueryServerListReq", "QueryServerListResp", "QueryServerResp",
-          "HeroInfoRe", "HeroDetailRe", "HeroSkillRe", "BagItemRe", "PopRedPointResp", "EquipInfoRe",
-          "EquipDetailRe", "EquipStoneRe", "QuerySoldierInfoRe", "BattleDetailRe", "ChapterDetailRe"}) {
+    for (const char* name : {"UserVerifyReq",
+                             "UserVerifyResp",
+                             "UserRoleRe",
+                             "LoginQueueReq",
+                             "LoginQueueResp",
+                             "CheckNameReq",
+                             "CheckNameResp",
+                             "CreateRoleReq",
+                             "CreateRoleResp",
+                             "UserLoginReq",
+                             "UserLoginResp",
+                             "UserLogoutReq",
+                             "UserLogoutResp",
+                             "DisconnectReq",
+                             "DisconnectResp",
+                             "LoginReq",
+                             "LoginResp",
+                             "RoleDetailResp",
+                             "QueryRoleInfoResp",
+                             "WatchRoleReq",
+                             "WatchRoleResp",
+                             "NotifyRefSpResp",
+                             "NotifyRefEgResp",
+                             "ChangeNameReq",
+                             "ChangeNameResp",
+                             "ActiveCodeReq",
+                             "ActiveCodeResp",
+                             "QueryGuideInfoResp",
+                             "UpdateStepReq",
+                             "UpdateStepResp",
+                             "HitPushInfoReq",
+                             "HitPushInfoResp",
+                             "QueryPushInfoResp",
+                             "RoleLevyRe",
+                             "NotifyFuncOpenResp",
+                             "ReconnectServerResp",
+                             "SysTimeResp",
+                             "TimeSyncReq",
+                             "TimeSyncResp",
+                             "GmReq",
+                             "GmResp",
+                             "GmCmdResp",
+                             "QueryServerListReq",
+                             "QueryServerListResp",
+                             "QueryServerResp",
+                             "HeroInfoRe",
+                             "HeroDetailRe",
+                             "HeroSkillRe",
+                             "BagItemRe",
+                             "PopRedPointResp",
+                             "EquipInfoRe",
+                             "EquipDetailRe",
+                             "EquipStoneRe",
+                             "QuerySoldierInfoRe",
+                             "BattleDetailRe",
+                             "ChapterDetailRe"}) {
         EXPECT_NE(RecordRegistry::Find(name, RecordClass::Kind::Body), nullptr) << name;
     }
+}
+
+TEST(AccountRecords, EquipmentSortsByTheCharacterOfItsRow) {
+    XmlFile::Reset();
+    for (auto [no, character] : {std::pair{3600101, 5}, std::pair{3600102, 9}, std::pair{3600103, 5}}) {
+        EquipInfo row;
+        row.No = no;
+        row.Character = character;
+        XmlFile::Instance().AddEquipInfo(row);
+    }
+    auto piece = [](int32_t no) {
+        EquipInfoRe e;
+        e.setEquipNo(no);
+        return e;
+    };
+    EXPECT_EQ(piece(3600102).CompareTo(piece(3600101)), -1);  // the higher Character first
+    EXPECT_EQ(piece(3600101).CompareTo(piece(3600102)), 1);
+    EXPECT_EQ(piece(3600101).CompareTo(piece(3600103)), 0);
+    EXPECT_EQ(piece(3600101).CompareTo(piece(1)), -1);  // a piece without a row goes last
+    EXPECT_EQ(piece(1).CompareTo(piece(3600101)), 1);
+    EXPECT_EQ(piece(1).CompareTo(piece(2)), 0);
+    XmlFile::Reset();
 }

@@ -66,8 +66,10 @@ TEST_F(BundledRoleMappings, EveryReplyIdBuildsItsRecord) {
         EXPECT_EQ(body->GetRecordClass().Name(), c.record);
     }
     // Requests and head-only messages have no body mapping.
-    EXPECT_FALSE(NetMessageConfig::getInstance().getProcessorName(std::to_string(ServerMessage::SERVER_LOGIN_VERIFY_REQ)));
-    EXPECT_FALSE(NetMessageConfig::getInstance().getProcessorName(std::to_string(ServerMessage::SERVER_FUNGUIDE_RESP)));
+    EXPECT_FALSE(NetMessageConfig::getInstance().getProcessorName(
+        std::to_string(ServerMessage::SERVER_LOGIN_VERIFY_REQ)));
+    EXPECT_FALSE(NetMessageConfig::getInstance().getProcessorName(
+        std::to_string(ServerMessage::SERVER_FUNGUIDE_RESP)));
 }
 
 TEST_F(BundledRoleMappings, RepliesDecodeIntoTheConfiguredRecord) {

@@ -55,21 +55,21 @@ void EquipInfo(Wire& w, int32_t equipId, int32_t heroId, int32_t equipNo,
 
 // Fields 11 to 30, from newBattle on, with distinct values.
 void Tail(Wire& w, bool withChapterAndSoldier) {
-    w.str("10204");                                       // 11 newBattle
-    w.i32(withChapterAndSoldier ? 1 : 0);                 // 12 prizeCount
+    w.str("10204");                                        // 11 newBattle
+    w.i32(withChapterAndSoldier ? 1 : 0);                  // 12 prizeCount
     if (withChapterAndSoldier) w.u8(1).i16(2).str("1,2");  // ChapterDetailRe
-    w.u8(44);                                             // 14 guideNo
-    w.i32(88);                                            // 15 sp
-    w.i64(1700000000000LL);                               // 16 lastRecoverSpTime
-    w.i32(20);                                            // 17 energy
-    w.i64(1700000001000LL);                               // 18 lastRecoverEnergyTime
-    w.str("1,2,3");                                       // 19 curFuncOpenStr
-    w.i32(withChapterAndSoldier ? 1 : 0);                 // 20 soldierCount
-    if (withChapterAndSoldier) w.u8(3).i32(7);            // QuerySoldierInfoRe
-    w.str("1,2");                                         // 22 deployPosOpenStr
-    w.i32(9).i64(1700000002000LL);                        // 23 tech, 24 lastRecoverTechTime
-    w.i32(555).i32(3).i32(12);                            // 25-27 accountId, issuerID, serverId
-    w.str("mac").str("").str("tok");                      // 28-30
+    w.u8(44);                                              // 14 guideNo
+    w.i32(88);                                             // 15 sp
+    w.i64(1700000000000LL);                                // 16 lastRecoverSpTime
+    w.i32(20);                                             // 17 energy
+    w.i64(1700000001000LL);                                // 18 lastRecoverEnergyTime
+    w.str("1,2,3");                                        // 19 curFuncOpenStr
+    w.i32(withChapterAndSoldier ? 1 : 0);                  // 20 soldierCount
+    if (withChapterAndSoldier) w.u8(3).i32(7);             // QuerySoldierInfoRe
+    w.str("1,2");                                          // 22 deployPosOpenStr
+    w.i32(9).i64(1700000002000LL);                         // 23 tech, 24 lastRecoverTechTime
+    w.i32(555).i32(3).i32(12);                             // 25-27 accountId, issuerID, serverId
+    w.str("mac").str("").str("tok");                       // 28-30
 }
 
 void ExpectTail(const RoleDetailResp& r) {
@@ -106,11 +106,11 @@ TEST(RoleDetail, NoHeroesStillDecodesEveryLaterField) {
     Wire w;
     w.i32(1);
     RoleInfo(w);
-    w.i32(0);                                                  // heroCount
-    w.i32(1).i32(7002).i16(1);                                 // bagEquipCount, one entry
+    w.i32(0);                   // heroCount
+    w.i32(1).i32(7002).i16(1);  // bagEquipCount, one entry
     EquipInfo(w, 7002, 0, 3600202, {});
-    w.i32(0);                                                  // roleBagCount
-    w.i32(0);                                                  // battleCount
+    w.i32(0);  // roleBagCount
+    w.i32(0);  // battleCount
     Tail(w, false);
     testsupport::LogCapture log;
     size_t left = 99;
@@ -134,15 +134,15 @@ TEST(RoleDetail, AFullRoleShowsWhatTheScreensRead) {
     Wire w;
     w.i32(1);
     RoleInfo(w);
-    w.i32(1);                                               // heroCount
-    w.i32(101);                                             // HeroDetailRe.heroId
+    w.i32(1);    // heroCount
+    w.i32(101);  // HeroDetailRe.heroId
     w.i32(101).i32(1001).i16(1).i16(30).i32(500).i16(2).i32(40).u8(3).u8(4).i32(12345);  // HeroInfoRe
-    w.i32(2).i32(5001).i32(3).i32(5002).i32(1);             // two skills
-    w.i32(1).i32(7001).i16(1);                              // one worn EquipDetailRe
-    EquipInfo(w, 7001, 101, 3600101, {{1, 4100101}});       // with one gem
-    w.i32(1).i32(7002).i16(1);                              // bag equipment
+    w.i32(2).i32(5001).i32(3).i32(5002).i32(1);                                          // two skills
+    w.i32(1).i32(7001).i16(1);                         // one worn EquipDetailRe
+    EquipInfo(w, 7001, 101, 3600101, {{1, 4100101}});  // with one gem
+    w.i32(1).i32(7002).i16(1);                         // bag equipment
     EquipInfo(w, 7002, 0, 3600202, {});
-    w.i32(1).i32(9001).u8(5).i32(3800101).i32(12).u8(2).u8(1);  // one bag item
+    w.i32(1).i32(9001).u8(5).i32(3800101).i32(12).u8(2).u8(1);           // one bag item
     w.i32(1).u8(1).i16(2).i32(10203).u8(3).u8(1).i32(5).i64(123).u8(1);  // one stage
     Tail(w, true);
 

@@ -12,7 +12,7 @@ namespace game {
 // One gem seated in a piece (element of EquipInfoRe.stoneList).
 class EquipStoneRe final : public MessageBody {
     GAME_RECORD(EquipStoneRe)
-    GAME_FIELD(uint8_t, seat, Seat)      // 1 to 5; seats not listed are empty
+    GAME_FIELD(uint8_t, seat, Seat)        // 1 to 5; seats not listed are empty
     GAME_FIELD(int32_t, stoneNo, StoneNo)  // the gem's item number
 public:
     void setSequnce(ProtocolSequence& ps) const override;
@@ -22,11 +22,11 @@ public:
 class EquipInfoRe final : public MessageBody {
     GAME_RECORD(EquipInfoRe)
     GAME_FIELD(int32_t, equipId, EquipId)
-    GAME_FIELD(int32_t, heroId, HeroId)    // the hero wearing it; 0 in the bag
-    GAME_FIELD(int32_t, equipNo, EquipNo)  // the Equip table row
+    GAME_FIELD(int32_t, heroId, HeroId)        // the hero wearing it; 0 in the bag
+    GAME_FIELD(int32_t, equipNo, EquipNo)      // the Equip table row
     GAME_FIELD(uint8_t, equipType, EquipType)  // slot kind
-    GAME_FIELD(int16_t, level, Level)      // strengthen level
-    GAME_FIELD(int32_t, exp, Exp)          // strengthen experience towards the next level
+    GAME_FIELD(int16_t, level, Level)          // strengthen level
+    GAME_FIELD(int32_t, exp, Exp)              // strengthen experience towards the next level
     GAME_FIELD(int32_t, fightValue, FightValue)
     GAME_FIELD(int32_t, refineLv, RefineLv)
     GAME_FIELD(int32_t, stoneNum, StoneNum)

@@ -13,16 +13,16 @@ namespace game {
 // A hero's state.
 class HeroInfoRe final : public MessageBody {
     GAME_RECORD(HeroInfoRe)
-    GAME_FIELD(int32_t, heroId, HeroId)            // unique per role; the hero map's key
-    GAME_FIELD(int32_t, heroNo, HeroNo)            // the Hero table row
+    GAME_FIELD(int32_t, heroId, HeroId)              // unique per role; the hero map's key
+    GAME_FIELD(int32_t, heroNo, HeroNo)              // the Hero table row
     GAME_FIELD(int16_t, deployStatus, DeployStatus)  // formation position; 0 not deployed, 1 the main hero
     GAME_FIELD(int16_t, heroLevel, HeroLevel)
     GAME_FIELD(int32_t, heroExp, HeroExp)
     GAME_FIELD(int16_t, intimacyLevel, IntimacyLevel)  // closeness level
     GAME_FIELD(int32_t, intimacyValue, IntimacyValue)  // closeness points towards the next level
-    GAME_FIELD(uint8_t, quality, Quality)          // awakening level
+    GAME_FIELD(uint8_t, quality, Quality)              // awakening level
     GAME_FIELD(uint8_t, heroStar, HeroStar)
-    GAME_FIELD(int32_t, fightValue, FightValue)    // as the server computed it
+    GAME_FIELD(int32_t, fightValue, FightValue)  // as the server computed it
 public:
     void setSequnce(ProtocolSequence& ps) const override;
 };

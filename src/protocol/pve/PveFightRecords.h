@@ -13,11 +13,11 @@ class BattleDetailRe final : public MessageBody {
     GAME_FIELD(uint8_t, chapterType, ChapterType)
     GAME_FIELD(int16_t, chapterNo, ChapterNo)
     GAME_FIELD(int32_t, battleNo, BattleNo)
-    GAME_FIELD(uint8_t, starNum, StarNum)      // 0 to 3; sweeping needs 3
-    GAME_FIELD(uint8_t, showStory, ShowStory)  // story flag read when the stage starts
+    GAME_FIELD(uint8_t, starNum, StarNum)          // 0 to 3; sweeping needs 3
+    GAME_FIELD(uint8_t, showStory, ShowStory)      // story flag read when the stage starts
     GAME_FIELD(int32_t, canFightNum, CanFightNum)  // attempts left today
-    GAME_FIELD(int64_t, fightTime, FightTime)  // not read by the client
-    GAME_FIELD(uint8_t, goldNum, GoldNum)      // attempt resets bought so far
+    GAME_FIELD(int64_t, fightTime, FightTime)      // not read by the client
+    GAME_FIELD(uint8_t, goldNum, GoldNum)          // attempt resets bought so far
 public:
     void setSequnce(ProtocolSequence& ps) const override;
 };
