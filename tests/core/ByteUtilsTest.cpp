@@ -40,7 +40,7 @@ std::optional<Bytes> ReadWithZlib(const Bytes& gz) {
 
 TEST(ByteUtils, RoundTrips) {
     Bytes big;
-    for (int i = 0; i < 300000; ++i) big.push_back(static_cast<uint8_t>((i * 7919) >> 3));
+    for (uint32_t i = 0; i < 300000; ++i) big.push_back(static_cast<uint8_t>((i * 7919u) >> 3));
     for (const Bytes& data : {Text("hello"), big, Bytes{0, 255, 0, 255}}) {
         Bytes gz = ByteUtils::compress(data);
         ASSERT_GE(gz.size(), 18u);
