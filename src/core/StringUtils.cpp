@@ -1,6 +1,5 @@
 #include "core/StringUtils.h"
 
-#include <errno.h>
 #include <iconv.h>
 #include <openssl/evp.h>
 
@@ -10,6 +9,7 @@
 #include "core/FormatError.h"
 #include "core/NumberFormat.h"
 #include "core/TextParse.h"
+#include "platform/engine/Debug.h"
 #include "startup/GlobalData.h"
 #include "tables/XmlFile.h"
 
@@ -46,19 +46,28 @@ size_t Utf8Length(std::string_view s, size_t i) {
     return n;
 }
 
-// UTF-8 to GB2312 through the C library's converter (one per call of the helpers).
+// UTF-8 to GB2312 through the C library's converter (one per call of the helpers). Without
+// the converter every character comes back unchanged (logged once).
 class GbEncoder {
 public:
     GbEncoder() : cd_(iconv_open("GB2312", "UTF-8")) {
-        if (cd_ == reinterpret_cast<iconv_t>(-1))
-            throw std::runtime_error("iconv cannot convert UTF-8 to GB2312");
+        if (!ok()) {
+            static const bool logged = [] {
+                engine::Debug::LogError("iconv cannot convert UTF-8 to GB2312; names sort unchanged");
+                return true;
+            }();
+            (void)logged;
+        }
     }
-    ~GbEncoder() { iconv_close(cd_); }
+    ~GbEncoder() {
+        if (ok()) iconv_close(cd_);
+    }
     GbEncoder(const GbEncoder&) = delete;
     GbEncoder& operator=(const GbEncoder&) = delete;
 
     // The GB2312 bytes of one character; empty when it has none.
     std::string Encode(std::string_view ch) {
+        if (!ok()) return {};
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // fresh shift state
         std::array<char, 16> out{};
         char* in = const_cast<char*>(ch.data());
@@ -70,6 +79,7 @@ public:
     }
 
 private:
+    bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
     iconv_t cd_;
 };
 

@@ -41,7 +41,8 @@ public:
     static std::string parseNum(int32_t num);
 
     // ---- pinyin initials -----------------------------------------------------------------
-    // getSpell of every character (code point) in turn, joined: a sort key for names.
+    // getSpell of every character (code point) in turn, joined: a sort key for names. Without
+    // a GB2312 converter on the system every character comes back unchanged (logged once).
     static std::string GetChineseSpell(std::string_view strText);
     // The pinyin initial ("a" to "z") of one character by its GB2312 code, "*" for a GB2312
     // character outside the initials' ranges; a character GB2312 writes as one byte, or
