@@ -1,6 +1,8 @@
 // Head and body decoding of received bytes: the first byte picks the server (and so the head
 // class), the rest is a payload decoded as the head and then a body of a record with plain
-// fields of every type, a typed list, an untyped list and a nested record.
+// fields of every type, a typed list, an untyped list and a nested record. From first byte 3
+// on, the body is instead the account or role record the head's id names (the role detail,
+// the verification reply, the server list, ...).
 #include <cstddef>
 #include <cstdint>
 
@@ -9,6 +11,7 @@
 #include "net/MessageCode.h"
 #include "net/PVPMessageHead.h"
 #include "net/StateServerMessageHead.h"
+#include "net/RecordClass.h"
 #include "platform/engine/Debug.h"
 
 namespace {
@@ -57,6 +60,24 @@ public:
     }
 };
 
+// The replies of the account and role records, as the bundled configuration maps them.
+std::shared_ptr<MessageBody> RoleRecordFor(int64_t id) {
+    static const std::pair<int64_t, const char*> kRecords[] = {
+        {0xA002, "UserVerifyResp"},  {0xA004, "CheckNameResp"},     {0xA006, "UserLoginResp"},
+        {0xA010, "DisconnectReq"},   {0xA012, "LoginQueueResp"},    {0xA016, "UserLogoutResp"},
+        {0xA018, "RoleDetailResp"},  {0xA020, "QueryRoleInfoResp"}, {0xA022, "WatchRoleResp"},
+        {0xA028, "UpdateStepResp"},  {0xA02B, "ChangeNameResp"},    {0xA02C, "NotifyRefSpResp"},
+        {0xA02F, "ActiveCodeResp"},  {0xA032, "PopRedPointResp"},   {0xA038, "NotifyRefEgResp"},
+        {0xA572, "UpdateStepResp"},  {0xA574, "QueryGuideInfoResp"}, {0xB302, "QueryPushInfoResp"},
+        {0xFC14, "TimeSyncResp"},    {0xFF01, "GmResp"},            {0xFF03, "SysTimeResp"},
+        {0x0002, "QueryServerListResp"},
+    };
+    for (const auto& [value, name] : kRecords) {
+        if (value == id) return RecordRegistry::CreateBody(name);
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 GAME_REGISTER_RECORD(FuzzItem)
@@ -79,6 +100,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         codes[server].getMessageHead(in, *head);
     } catch (const CodecError&) {
+        return 0;
+    }
+    if (data[0] / 3 % 2 == 1) {
+        std::shared_ptr<MessageBody> record = RoleRecordFor(head->getProtocolId());
+        if (!record) return 0;
+        std::string key = std::to_string(head->getProtocolId());
+        codes[server].getMessageBody(in, key, *record);
+        std::vector<uint8_t> out;
+        try {
+            codes[server].setMessageBody(out, key, *record);
+        } catch (const CodecError&) {
+        }
         return 0;
     }
     FuzzReply reply;
