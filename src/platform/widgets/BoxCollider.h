@@ -33,8 +33,13 @@ public:
     // Whether a world point (x, y) lies in the box, the box projected along z.
     bool ContainsWorldPoint(float x, float y) const;
 
+    // The object and transform, kept so that the hit test does not look them up per collider.
+    engine::GameObject* cachedObject() const { return go_; }
+
 private:
     ListSlot index_;  // place in the active list
+    engine::GameObject* go_ = nullptr;
+    engine::Transform* trans_ = nullptr;
 };
 
 }  // namespace widgets

@@ -125,7 +125,12 @@ std::string NGUIText::EncodeColor24(const Color& c) {
     return out;
 }
 
-std::string NGUIText::EncodeColor(const Color& c) { return "[" + EncodeColor24(c) + "]"; }
+std::string NGUIText::EncodeColor(const Color& c) {
+    std::string out(1, '[');
+    out += EncodeColor24(c);
+    out += ']';
+    return out;
+}
 
 bool NGUIText::ParseSymbol(std::string_view text, int& index) {
     int sub = 0;
@@ -278,9 +283,10 @@ GlyphInfo* NGUIText::GetGlyph(uint32_t ch, uint32_t) {
     return &glyph;
 }
 
-float NGUIText::GetGlyphWidth(uint32_t ch, uint32_t prev) {
-    GlyphInfo* g = GetGlyph(ch, prev);
-    return g != nullptr ? g->advance : 0.0f;
+float NGUIText::GetGlyphWidth(uint32_t ch, uint32_t) {
+    if (bitmapFont == nullptr) return 0.0f;
+    const BMGlyph* g = bitmapFont->GetGlyph(ch);
+    return g != nullptr ? g->advance * fontScale : 0.0f;
 }
 
 const BMSymbol* NGUIText::GetSymbol(std::string_view, int, int) { return nullptr; }
@@ -294,7 +300,6 @@ Vector2 NGUIText::CalculatePrintedSize(std::string_view text) {
     int sub = 0;
     bool b = false, it = false, u = false, s = false, c = false;
     bool lineHasGlyph = false;
-    uint32_t prev = 0;
     for (size_t i = 0; i < text.size();) {
         char ch = text[i];
         if (ch == '\n') {
@@ -303,7 +308,6 @@ Vector2 NGUIText::CalculatePrintedSize(std::string_view text) {
             lineHasGlyph = false;
             ++lines;
             ++i;
-            prev = 0;
             continue;
         }
         if (encoding && ch == '[') {
@@ -313,14 +317,13 @@ Vector2 NGUIText::CalculatePrintedSize(std::string_view text) {
                 continue;
             }
         }
-        uint32_t cp = DecodeUtf8(text, i);
-        GlyphInfo* g = GetGlyph(cp, prev);
+        uint32_t cp = static_cast<unsigned char>(ch) < 0x80 ? static_cast<unsigned char>(text[i++]) : DecodeUtf8(text, i);
+        const BMGlyph* g = bitmapFont->GetGlyph(cp);
         if (g == nullptr) continue;
-        float w = g->advance + finalSpacingX;
+        float w = g->advance * fontScale + finalSpacingX;
         if (sub != 0) w *= kSizeShrinkage;
         x += w;
         lineHasGlyph = true;
-        prev = cp;
     }
     if (lineHasGlyph) maxX = std::max(maxX, x - finalSpacingX);
     return Vector2(maxX, lines * finalLineHeight - finalSpacingY);
@@ -345,7 +348,6 @@ bool NGUIText::WrapText(std::string_view text, std::string& finalText, bool) {
     float x = 0.0f;
     int sub = 0;
     bool b = false, it = false, u = false, s = false, c = false;
-    uint32_t prev = 0;
 
     auto emit = [&](size_t end) {
         std::string_view line = text.substr(lineStart, end - lineStart);
@@ -367,7 +369,6 @@ bool NGUIText::WrapText(std::string_view text, std::string& finalText, bool) {
             lineStart = i;
             lastSpace = std::string_view::npos;
             x = 0.0f;
-            prev = 0;
             continue;
         }
         if (encoding && ch == '[') {
@@ -378,16 +379,15 @@ bool NGUIText::WrapText(std::string_view text, std::string& finalText, bool) {
             }
         }
         const size_t charStart = i;
-        uint32_t cp = DecodeUtf8(text, i);
-        GlyphInfo* g = GetGlyph(cp, prev);
+        uint32_t cp = static_cast<unsigned char>(ch) < 0x80 ? static_cast<unsigned char>(text[i++]) : DecodeUtf8(text, i);
+        const BMGlyph* g = bitmapFont->GetGlyph(cp);
         if (g == nullptr) continue;
-        float w = g->advance;
+        float w = g->advance * fontScale;
         if (sub != 0) w *= kSizeShrinkage;
         if (cp == ' ') {
             lastSpace = charStart;
             x += w + finalSpacingX;
-            prev = cp;
-            continue;
+                continue;
         }
         if (x + w > limit + 0.001f) {
             size_t breakAt;
@@ -413,13 +413,11 @@ bool NGUIText::WrapText(std::string_view text, std::string& finalText, bool) {
             i = lineStart;
             lastSpace = std::string_view::npos;
             x = 0.0f;
-            prev = 0;
             // Style state is kept: it only changes widths of sub/superscript, and the symbols
             // between lineStart and i are re-read when the scan resumes.
             continue;
         }
         x += w + finalSpacingX;
-        prev = cp;
     }
     emit(text.size());
     return true;

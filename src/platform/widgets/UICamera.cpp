@@ -118,10 +118,11 @@ std::vector<UICamera*> SortedCameras() {
 
 void CollectHits(UICamera* cam, const Vector2& screenPos, std::vector<std::pair<HitKey, GameObject*>>& hits) {
     Vector3 wp = cam->ScreenToWorldPoint(screenPos);
+    const int mask = cam->eventReceiverMask;
     for (BoxCollider* c : BoxCollider::active()) {
-        GameObject* go = c->gameObject();
-        if ((cam->eventReceiverMask & (1 << (go->layer() & 31))) == 0) continue;
         if (!c->ContainsWorldPoint(wp.x, wp.y)) continue;
+        GameObject* go = c->cachedObject();
+        if (mask != -1 && (mask & (1 << (go->layer() & 31))) == 0) continue;
         if (!Unclipped(go, wp)) continue;
         hits.emplace_back(KeyOf(go, wp), go);
     }
