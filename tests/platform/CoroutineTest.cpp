@@ -63,6 +63,10 @@ public:
         co_await engine::NextFrame();
         log.push_back("never");
     }
+    Coroutine WaitsForStarted() {
+        co_await StartCoroutine(GameWait(0.1f));  // as `yield return StartCoroutine(...)`
+        log.push_back("after@" + std::to_string(Time::frameCount()));
+    }
     Coroutine Throws() {
         co_await engine::NextFrame();
         throw std::runtime_error("bad reply");
@@ -146,6 +150,14 @@ TEST(Coroutines, DeactivationAndDestructionStopThemButDisablingDoesNot) {
     EXPECT_EQ(f.world.runtime().CoroutineCount(), 0u);
 }
 
+TEST(Coroutines, AwaitingAStartedCoroutineWaitsForItsEnd) {
+    Fixture f;
+    f.r->StartCoroutine(f.r->WaitsForStarted());
+    f.world.Step(5);
+    // The awaited one ends after 0.1 s (frame 3); the awaiting one goes on in the same frame.
+    EXPECT_EQ(f.r->log, (std::vector<std::string>{"game@3", "after@3"}));
+}
+
 TEST(Coroutines, StopFromInsideAndByHandle) {
     Fixture f;
     f.r->StartCoroutine(f.r->StopsItself());
@@ -211,6 +223,29 @@ TEST(Invokes, RepeatingCountsFollowGameTimeAndStopWithTheObject) {
     engine::Destroy(f.go);
     f.world.Step();
     EXPECT_EQ(f.world.runtime().InvokeCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+engine::Coroutine Count(int* n) {
+    for (;;) {
+        ++*n;
+        co_await engine::WaitForRealSeconds(0.1f);
+    }
+}
+
+TEST(Coroutines, RuntimeCoroutinesNeedNoBehaviour) {
+    engine::testing::World world;
+    int n = 0;
+    engine::RunningCoroutine c = world.runtime().StartCoroutine(Count(&n));
+    engine::Time::set_timeScale(0.0f);
+    world.Advance(1.0f);
+    EXPECT_EQ(n, 11);  // at once, then every 0.1 s of real time
+    world.runtime().StopCoroutine(c);
+    world.Advance(1.0f);
+    EXPECT_EQ(n, 11);
 }
 
 }  // namespace

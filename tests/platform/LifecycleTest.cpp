@@ -277,3 +277,39 @@ TEST(TestWorld, RunUntilStopsWhenThePredicateHoldsOrTimeRunsOut) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LifecycleWalks, HooksMayReshapeTheTreeWhileItIsBeingWalked) {
+    engine::testing::World world;
+    GameObject* panel = WithProbe("Panel", false);
+    GameObject* a = WithProbe("A");
+    GameObject* b = WithProbe("B");
+    a->transform()->SetParent(panel->transform());
+    b->transform()->SetParent(panel->transform());
+    probe::Take();
+    // A's OnEnable destroys its sibling B before the walk reaches it and adds a new child C.
+    a->GetComponent<Probe>()->action = [&](Probe&, const std::string& hook) {
+        if (hook != "OnEnable") return;
+        engine::DestroyImmediate(b);
+        WithProbe("C")->transform()->SetParent(panel->transform());
+    };
+    panel->SetActive(true);
+    EXPECT_EQ(probe::Take(), (Lines{"Panel.Awake", "Panel.OnEnable", "A.OnEnable", "B.OnDestroy", "C.Awake",
+                                    "C.OnEnable"}));
+    EXPECT_EQ(panel->transform()->childCount(), 2);
+
+    // While the panel is destroyed, a child's OnDestroy cannot rescue its sibling out of the tree.
+    testsupport::LogCapture capture;
+    GameObject* c = panel->transform()->GetChild(1)->gameObject();
+    a->GetComponent<Probe>()->action = [&](Probe&, const std::string& hook) {
+        if (hook == "OnDestroy") c->transform()->SetParent(nullptr);
+    };
+    engine::Ref<GameObject> rc = c;
+    engine::DestroyImmediate(panel);
+    EXPECT_FALSE(rc);
+    EXPECT_TRUE(capture.Contains("while it or its new parent is being destroyed"));
+    EXPECT_EQ(world.runtime().ObjectCount(), 0u);
+}
+
+}  // namespace

@@ -151,6 +151,14 @@ TEST(Instantiate, ClonesTheTreeCopiesFieldsAndRemapsInnerReferences) {
     EXPECT_EQ(clonedHead->position(), engine::Vector3(5, 2, 0));
     EXPECT_EQ(world.Find("Monster(Clone)/Head"), clonedHead->gameObject());
     EXPECT_EQ(engine::Instantiate(static_cast<GameObject*>(nullptr)), nullptr);
+
+    // Cloning through a component gives the clone's copy of that component.
+    Health* again = engine::Instantiate(ch);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, ch);
+    EXPECT_EQ(again->gameObject()->name(), "Monster(Clone)(Clone)");
+    EXPECT_EQ(again->points, 42);
+    EXPECT_TRUE(again->target == again->transform()->Find("Head"));
 }
 
 TEST(Scenes, UnloadingDropsTheSceneButKeepsDontDestroyOnLoad) {

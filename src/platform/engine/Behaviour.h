@@ -42,8 +42,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update();      // a behaviour that does not override it leaves the update list
-    virtual void LateUpdate();  // likewise for the late-update list
+    // A behaviour that does not override Update leaves the update list the first time the base
+    // version runs (likewise LateUpdate), so never call Behaviour::Update from an override.
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }

@@ -1,6 +1,7 @@
 #include "platform/engine/GameObject.h"
 
 #include <array>
+#include <functional>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/detail/RuntimeState.h"
@@ -161,19 +162,22 @@ GameObject* GameObject::Find(std::string_view path) {
     }
     size_t slash = path.find('/');
     std::string_view first = path.substr(0, slash);
-    for (GameObject* go : detail::AllSceneObjects()) {
-        if (go->name() != first || !Live(go)) continue;
-        if (slash == std::string_view::npos) return go;
+    GameObject* found = nullptr;
+    detail::ForEachSceneObject([&](GameObject* go) {
+        if (go->name() != first || !Live(go)) return false;
+        if (slash == std::string_view::npos) {
+            found = go;
+            return true;
+        }
         Transform* t = go->transform()->Find(path.substr(slash + 1));
-        if (t && Live(t->gameObject())) return t->gameObject();
-    }
-    return nullptr;
+        if (t && Live(t->gameObject())) found = t->gameObject();
+        return found != nullptr;
+    });
+    return found;
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
-    for (GameObject* go : detail::AllSceneObjects())
-        if (Live(go) && go->CompareTag(tag)) return go;
-    return nullptr;
+    return detail::ForEachSceneObject([tag](GameObject* go) { return Live(go) && go->CompareTag(tag); });
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
@@ -186,19 +190,39 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
 namespace detail {
 
 namespace {
-void Walk(GameObject* go, std::vector<GameObject*>& out) {
-    if (go->IsDestroyed()) return;
-    out.push_back(go);
-    for (Transform* child : go->transform()->children()) Walk(child->gameObject(), out);
+// Depth first in child order; stops when visit returns true.
+bool Walk(GameObject* go, const std::function<bool(GameObject*)>& visit) {
+    if (go->IsDestroyed()) return false;
+    if (visit(go)) return true;
+    Transform* t = go->transform();
+    for (int i = 0; i < t->childCount(); ++i)
+        if (Walk(t->GetChild(i)->gameObject(), visit)) return true;
+    return false;
 }
 }  // namespace
 
+GameObject* ForEachSceneObject(const std::function<bool(GameObject*)>& visit) {
+    Runtime& rt = Runtime::Instance();
+    GameObject* hit = nullptr;
+    auto stop = [&](GameObject* go) {
+        if (!visit(go)) return false;
+        hit = go;
+        return true;
+    };
+    for (int handle : rt.Scenes())
+        for (GameObject* root : rt.GetRootObjects(handle))
+            if (Walk(root, stop)) return hit;
+    for (GameObject* root : rt.GetRootObjects(Runtime::kDontDestroyOnLoadScene))
+        if (Walk(root, stop)) return hit;
+    return nullptr;
+}
+
 std::vector<GameObject*> AllSceneObjects() {
     std::vector<GameObject*> out;
-    Runtime& rt = Runtime::Instance();
-    for (int handle : rt.Scenes())
-        for (GameObject* root : rt.GetRootObjects(handle)) Walk(root, out);
-    for (GameObject* root : rt.GetRootObjects(Runtime::kDontDestroyOnLoadScene)) Walk(root, out);
+    ForEachSceneObject([&out](GameObject* go) {
+        out.push_back(go);
+        return false;
+    });
     return out;
 }
 
@@ -248,12 +272,14 @@ struct WorldPose {
     Quaternion rotation;
 };
 
-GameObject* Clone(const GameObject* original, Transform* parent, const WorldPose* pose) {
+GameObject* Clone(const GameObject* original, Transform* parent, const WorldPose* pose,
+                  CloneContext* out = nullptr) {
     if (!original || original->IsDestroyed()) {
         Debug::LogError("Instantiate: the object to clone is null or destroyed");
         return nullptr;
     }
-    CloneContext context;
+    CloneContext local;
+    CloneContext& context = out ? *out : local;
     std::vector<ClonePair> pairs;
     GameObject* clone = CloneTree(original, context, pairs);
     clone->set_name(original->name() + "(Clone)");
@@ -293,6 +319,25 @@ GameObject* Instantiate(const GameObject* original, Transform* parent, bool inst
 }
 
 GameObject* Instantiate(const GameObject* original) { return Instantiate(original, nullptr, false); }
+
+Component* detail::InstantiateComponent(const Component* original, Transform* parent) {
+    if (!original || original->IsDestroyed() || !original->gameObject()) {
+        Debug::LogError("Instantiate: the component to clone is null or destroyed");
+        return nullptr;
+    }
+    const GameObject* go = original->gameObject();
+    CloneContext context;
+    GameObject* clone;
+    if (!parent) {
+        WorldPose pose{go->transform()->position(), go->transform()->rotation()};
+        clone = Clone(go, nullptr, &pose, &context);
+    } else {
+        clone = Clone(go, parent, nullptr, &context);
+    }
+    if (!clone) return nullptr;
+    Object* mapped = context.Map(static_cast<const Object*>(original));
+    return mapped == static_cast<const Object*>(original) ? nullptr : static_cast<Component*>(mapped);
+}
 
 GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation,
                         Transform* parent) {

@@ -8,6 +8,7 @@
 // it and all its parents are active and its root is not dormant. Components added to an object
 // that is active in the hierarchy get Awake and OnEnable at once; on an inactive one they wait
 // until it becomes active.
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -72,7 +73,8 @@ public:
     // did. Exceptions from handlers are logged.
     bool SendMessage(std::string_view method, const std::string& text = {}) const;
 
-    // ---- search (active objects of the loaded scenes, in hierarchy order) ----
+    // ---- search (active objects of the loaded scenes, in hierarchy order; objects on which
+    //      Destroy was called are no longer found) ----
     // "name": the first active object with that name anywhere; "a/b/c": an active object named a
     // (anywhere) with that path of children; "/a/b": the path from a root.
     static GameObject* Find(std::string_view path);
@@ -124,32 +126,35 @@ GameObject* Instantiate(const GameObject* original);
 GameObject* Instantiate(const GameObject* original, Transform* parent, bool instantiateInWorldSpace = false);
 GameObject* Instantiate(const GameObject* original, const Vector3& position, const Quaternion& rotation,
                         Transform* parent = nullptr);
+namespace detail {
+// Clones the component's object (see Instantiate) and returns the clone's copy of it.
+Component* InstantiateComponent(const Component* original, Transform* parent);
+}  // namespace detail
+
 // Clones the component's object and returns the clone's matching component.
 template <class T, class = std::enable_if_t<std::is_base_of_v<Component, T>>>
 T* Instantiate(const T* original, Transform* parent = nullptr) {
-    if (!original) return nullptr;
-    GameObject* clone = Instantiate(original->gameObject(), parent);
-    if (!clone) return nullptr;
-    auto mine = original->gameObject()->GetAllComponents();
-    auto theirs = clone->GetAllComponents();
-    for (size_t i = 0; i < mine.size() && i < theirs.size(); ++i)
-        if (mine[i] == original) return static_cast<T*>(theirs[i]);
-    return nullptr;
+    return static_cast<T*>(detail::InstantiateComponent(original, parent));
 }
 
 namespace detail {
-// Every live, non-dormant game object in hierarchy order (scene by scene, roots in order, depth first).
+// Every live, non-dormant game object in hierarchy order (scene by scene, roots in order, depth
+// first, the keep-on-load scene last).
 std::vector<GameObject*> AllSceneObjects();
+// The same walk without a copy: the first object for which visit returns true, or nullptr.
+GameObject* ForEachSceneObject(const std::function<bool(GameObject*)>& visit);
 }  // namespace detail
 
 // The first component of type T on an active object (inactive ones too when includeInactive).
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
-    for (GameObject* go : detail::AllSceneObjects()) {
-        if (!includeInactive && !go->activeInHierarchy()) continue;
-        if (T* c = go->GetComponent<T>()) return c;
-    }
-    return nullptr;
+    T* found = nullptr;
+    detail::ForEachSceneObject([&](GameObject* go) {
+        if (!includeInactive && !go->activeInHierarchy()) return false;
+        found = go->GetComponent<T>();
+        return found != nullptr;
+    });
+    return found;
 }
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {

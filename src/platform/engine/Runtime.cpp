@@ -230,6 +230,15 @@ void Runtime::UnloadScene(int handle) {
     }
 }
 
+// ---- coroutines without a behaviour ----
+
+RunningCoroutine Runtime::StartCoroutine(Coroutine routine) {
+    if (!routine.valid()) return {};
+    return state_->scheduler.Start(nullptr, std::move(routine), {});
+}
+
+void Runtime::StopCoroutine(RunningCoroutine routine) { state_->scheduler.Stop(routine, nullptr); }
+
 // ---- messages ----
 
 void Runtime::SendMessage(std::string objectName, std::string method, std::string text) {

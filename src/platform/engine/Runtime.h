@@ -27,6 +27,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/Coroutine.h"
+
 namespace engine {
 
 class GameObject;
@@ -71,6 +73,12 @@ public:
     // Destroys every root of the scene now (OnDisable/OnDestroy) and forgets the scene. If it
     // was active, the oldest remaining scene becomes active.
     void UnloadScene(int handle);
+
+    // ---- coroutines without a behaviour ----
+    // Runs a coroutine owned by nobody (engine services): only StopCoroutine, an exception or
+    // Shutdown ends it early.
+    RunningCoroutine StartCoroutine(Coroutine routine);
+    void StopCoroutine(RunningCoroutine routine);
 
     // ---- native messages ----
     // Thread-safe. Queued and delivered at the start of the next frame, on the main thread, to
