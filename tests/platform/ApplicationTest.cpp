@@ -5,6 +5,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/SystemInfo.h"
+#include "support/LogCapture.h"
 
 using engine::Application;
 
@@ -42,8 +43,15 @@ TEST_F(ApplicationTest, QuitAndUrlsAreRecordedAndPauseAndQuitReachTheHandlers) {
     EXPECT_FALSE(Application::quitRequested());
     Application::Quit();
     EXPECT_TRUE(Application::quitRequested());
-    Application::OpenURL("https://example.com/notice");
-    EXPECT_EQ(Application::openedURLs(), (std::vector<std::string>{"https://example.com/notice"}));
+    {
+        testsupport::LogCapture log;
+        Application::OpenURL("https://example.com/notice");
+        Application::OpenURL("https://pay.example.com/order?session=s3cr3t");
+        EXPECT_FALSE(log.Contains("s3cr3t"));
+        EXPECT_TRUE(log.Contains("https://pay.example.com/order (query not logged)"));
+    }
+    EXPECT_EQ(Application::openedURLs(), (std::vector<std::string>{"https://example.com/notice",
+                                                                    "https://pay.example.com/order?session=s3cr3t"}));
 
     Application::SetPersistentDataPath(folder.path());
     std::vector<std::string> calls;

@@ -282,3 +282,31 @@ TEST_F(PrefabBuildTest, AsyncLoadReportsProgressOverFramesThenActivates) {
     EXPECT_FALSE(missing->succeeded());
     EXPECT_TRUE(log.Contains("scene \"Nowhere\" not found"));
 }
+
+namespace {
+// Loads the next scene from its own Update, as a first scene's manager does; its own scene
+// (and so itself) is unloaded by the call.
+class SelfReplacingLoader : public Behaviour {
+public:
+    void Update() override {
+        gEvents.push_back("Update " + gameObject()->name());
+        if (SceneManager::LoadScene("Second")) gEvents.push_back("returned");
+    }
+    void OnDestroy() override { gEvents.push_back("OnDestroy " + gameObject()->name()); }
+};
+ENGINE_REGISTER_COMPONENT(SelfReplacingLoader);
+}  // namespace
+
+TEST_F(PrefabBuildTest, ASceneMayLoadTheNextOneFromItsOwnUpdate) {
+    res.Write("Scenes/First.scene.json", R"({ "name": "First", "roots": [
+        { "name": "Manager", "components": [ { "type": "SelfReplacingLoader" } ] } ] })");
+    res.Write("Scenes/Second.scene.json", R"({ "name": "Second", "roots": [
+        { "name": "B", "components": [ { "type": "TestLabel", "text": "b" } ] } ] })");
+    ASSERT_TRUE(SceneManager::LoadScene("First"));
+    world.Step();
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"Update Manager", "OnDestroy Manager", "Awake B b", "returned"}));
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Second");
+    EXPECT_EQ(GameObject::Find("Manager"), nullptr);
+    world.Step(3);
+    EXPECT_NE(GameObject::Find("B"), nullptr);
+}

@@ -160,7 +160,9 @@ bool Application::quitRequested() {
 void Application::ClearQuitRequest() { S().quitRequested = false; }
 
 void Application::OpenURL(std::string_view url) {
-    Debug::Log("Application: open URL " + std::string(url));
+    // Query strings may carry session tokens: only the address part goes to the log.
+    std::string_view shown = url.substr(0, url.find_first_of("?#"));
+    Debug::Log("Application: open URL " + std::string(shown) + (shown.size() < url.size() ? " (query not logged)" : ""));
     std::lock_guard<std::mutex> guard(S().lock);
     S().openedURLs.emplace_back(url);
 }

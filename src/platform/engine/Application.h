@@ -70,7 +70,8 @@ public:
     static void Quit();
     static bool quitRequested();
     static void ClearQuitRequest();
-    // Headless nothing opens: the URL is logged and kept for inspection.
+    // Headless nothing opens: the URL is kept for inspection and logged without its query
+    // string (which may carry tokens).
     static void OpenURL(std::string_view url);
     static std::vector<std::string> openedURLs();
 

@@ -24,7 +24,7 @@ float WrapDegrees(double v) {
     double r = std::fmod(v, 360.0);
     if (r < 0.0) r += 360.0;
     float f = static_cast<float>(r);
-    if (f >= 360.0f) f = 0.0f;
+    if (f >= 360.0f || f == 0.0f) f = 0.0f;  // also turns -0 into 0
     return f;
 }
 

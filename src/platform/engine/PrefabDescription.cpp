@@ -5,6 +5,7 @@
 #include "platform/engine/AtomicFile.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/detail/PropertiesImpl.h"
 
 namespace engine {
 
@@ -106,8 +107,9 @@ struct Parser {
                     ComponentDescription d;
                     d.type = type->get<std::string>();
                     d.index = static_cast<int>(i);
-                    std::string error;
-                    d.properties = Properties::FromJson(comp.dump(), &error);
+                    auto impl = std::make_unique<Properties::Impl>();
+                    impl->value = comp;
+                    d.properties = Properties::FromImpl(std::move(impl));
                     d.properties.SetContext("Prefab \"" + file + "\": " + at + " (" + d.type + ")");
                     out.components.push_back(std::move(d));
                 }

@@ -5,23 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/detail/PropertiesImpl.h"
 
 namespace engine {
 
 using json = nlohmann::ordered_json;
-
-struct Properties::Impl {
-    json value = json::object();
-    std::string context;
-    Properties::Resolver resolver;
-
-    const json* Find(std::string_view key) const {
-        if (!value.is_object()) return nullptr;
-        auto it = value.find(key);
-        if (it == value.end()) return nullptr;
-        return &*it;
-    }
-};
 
 namespace {
 
@@ -80,6 +68,7 @@ std::optional<Color> ParseHexColor(std::string_view text) {
 
 Properties::Properties() : impl_(std::make_unique<Impl>()) {}
 Properties::Properties(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Properties Properties::FromImpl(std::unique_ptr<Impl> impl) { return Properties(std::move(impl)); }
 Properties::~Properties() = default;
 Properties::Properties(const Properties& other) : impl_(std::make_unique<Impl>(*other.impl_)) {}
 Properties& Properties::operator=(const Properties& other) {

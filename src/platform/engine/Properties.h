@@ -79,6 +79,8 @@ public:
     std::optional<std::string> GetReferencePath(std::string_view key) const;
     // The object a reference names, found by the prefab builder from the prefab root; null when
     // the key is absent (silently) or names no object of the prefab (logged with the path).
+    // A component that keeps such references maps them in OnCloned, so that an instance of a
+    // prefab template points into its own tree.
     GameObject* GetGameObject(std::string_view key) const;
     std::vector<GameObject*> GetGameObjectArray(std::string_view key) const;
     // The first component of type T on the referenced object (null when absent, logged).
@@ -100,7 +102,9 @@ public:
     // The JSON text of the object (for diagnostics and tests).
     std::string Dump() const;
 
-    struct Impl;
+    struct Impl;  // detail/PropertiesImpl.h
+    // Wraps an Impl built by the prefab parser (which has already parsed the JSON).
+    static Properties FromImpl(std::unique_ptr<Impl> impl);
 
 private:
     explicit Properties(std::unique_ptr<Impl> impl);

@@ -2,7 +2,6 @@
 
 #include <deque>
 
-#include "platform/engine/Behaviour.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
@@ -12,10 +11,11 @@
 
 namespace engine {
 
-// Steps the queued asynchronous loads, one at a time, from the frame loop.
+// Steps the queued asynchronous loads, one at a time, once per frame, from a coroutine owned by
+// the Runtime (so that it survives the scenes it unloads).
 struct SceneLoadDriver {
     std::deque<std::shared_ptr<AsyncOperation>> queue;
-    Ref<GameObject> runner;
+    RunningCoroutine routine;
 
     static SceneLoadDriver& Get() {
         static SceneLoadDriver d;
@@ -36,20 +36,15 @@ struct SceneLoadDriver {
         op->progress_ = 1.0f;
         op->done_ = true;
     }
+
+    static Coroutine Drive() {
+        SceneLoadDriver& d = Get();
+        while (!d.queue.empty()) {
+            co_await NextFrame();
+            d.Step();
+        }
+    }
 };
-
-namespace {
-
-// The hidden behaviour that gives the driver a place in the frame loop. It lives on an object
-// kept across scene loads, made when the first asynchronous load starts.
-class SceneLoadRunner : public Behaviour {
-public:
-    void Update() override { SceneLoadDriver::Get().Step(); }
-};
-
-constexpr const char* kRunnerName = "[SceneLoader]";
-
-}  // namespace
 
 Scene SceneManager::GetActiveScene() {
     Runtime& rt = Runtime::Instance();
@@ -112,12 +107,11 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
         return op;
     }
     SceneLoadDriver& driver = SceneLoadDriver::Get();
-    if (!driver.runner) {
-        driver.queue.clear();  // loads of a runtime that has been shut down
-        GameObject* go = GameObject::Create(kRunnerName);
-        DontDestroyOnLoad(go);
-        go->AddComponent<SceneLoadRunner>();
-        driver.runner = go;
+    if (!driver.routine.IsRunning()) {
+        driver.queue.clear();  // loads left over from a runtime that has been shut down
+        driver.queue.push_back(op);
+        driver.routine = rt.StartCoroutine(SceneLoadDriver::Drive());
+        return op;
     }
     driver.queue.push_back(op);
     return op;

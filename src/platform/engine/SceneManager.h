@@ -12,7 +12,8 @@
 // end of the frame, so a caller inside a destroyed scene may safely return). LoadSceneAsync
 // spreads the load over frames: progress climbs to 0.9 over kAsyncLoadFrames frames, then the
 // scene is activated in the next frame (unless allowSceneActivation is false) and the
-// operation is done with progress 1. Each load is logged ("SceneManager: loaded scene ...").
+// operation is done with progress 1. Asynchronous loads run one after another, stepped by a
+// coroutine the Runtime owns. Each load is logged ("SceneManager: loaded scene ...").
 #include <memory>
 #include <string>
 #include <string_view>
