@@ -175,6 +175,7 @@ void UIScrollView::UpdateScrollbars(bool recalculateBounds) {
     UIPanel* p = panel();
     if (p == nullptr) return;
     if (!horizontalScrollBar && !verticalScrollBar) return;
+    ListenToScrollBars();
     if (recalculateBounds) {
         mCalculatedBounds = false;
         mShouldMove = shouldMove();
@@ -351,9 +352,14 @@ const std::vector<UIScrollView*>& UIScrollView::list() { return Views().items();
 void UIScrollView::OnEnable() { Views().Add(this, listIndex_); }
 void UIScrollView::OnDisable() { Views().Remove(listIndex_); }
 
-void UIScrollView::Start() {
+void UIScrollView::ListenToScrollBars() {
+    // Bars set after the start are picked up too (Add skips a callback already there).
     if (UIProgressBar* h = horizontalScrollBar.get()) EventDelegate::Add(h->onChange, EventDelegate::Callback(this, &UIScrollView::OnScrollBar));
     if (UIProgressBar* v = verticalScrollBar.get()) EventDelegate::Add(v->onChange, EventDelegate::Callback(this, &UIScrollView::OnScrollBar));
+}
+
+void UIScrollView::Start() {
+    ListenToScrollBars();
     UpdateScrollbars(true);
 }
 

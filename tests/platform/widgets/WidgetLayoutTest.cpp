@@ -4,6 +4,7 @@
 #include "platform/widgets/UIDragDropItem.h"
 #include "platform/widgets/UIDragScrollView.h"
 #include "platform/widgets/UIGrid.h"
+#include "platform/widgets/UIProgressBar.h"
 #include "platform/widgets/UIScrollView.h"
 #include "support/UIWorld.h"
 #include "WidgetTestKit.h"
@@ -173,6 +174,23 @@ TEST_F(WidgetScroll, MoveRelativeAndDisableSpring) {
     EXPECT_NEAR(panelGo->transform()->localPosition().y, start - 200, 1e-3f);  // the spring was stopped
     view->RestrictWithinBounds(true);
     EXPECT_NEAR(panelGo->transform()->localPosition().y, start, 0.5f);
+}
+
+TEST_F(WidgetScroll, ScrollBarFollowsTheContentAndMovesIt) {
+    GameObject* barGo = AddBox(root, "Bar", 200, 0, 20, 200, 0);
+    auto* bar = barGo->AddComponent<widgets::UIScrollBar>();
+    bar->fillDirection = widgets::UIProgressBar::FillDirection::TopToBottom;
+    bar->foregroundWidget = barGo->GetComponent<widgets::UIWidget>();
+    view->verticalScrollBar = bar;
+    view->UpdateScrollbars(true);
+    EXPECT_NEAR(bar->value(), 0.0f, 1e-4f);      // at the top
+    EXPECT_NEAR(bar->barSize(), 0.25f, 1e-4f);   // 200 of 800 visible
+    view->SetDragAmount(0, 1, false);
+    view->UpdateScrollbars(true);
+    EXPECT_NEAR(bar->value(), 1.0f, 1e-4f);
+    EXPECT_NEAR(panelGo->transform()->localPosition().y, start + 600, 0.5f);
+    bar->set_value(0.5f);
+    EXPECT_NEAR(panelGo->transform()->localPosition().y, start + 300, 0.5f);
 }
 
 TEST_F(WidgetLayout, DragAndDropReparentsOntoTheContainerUnderTheRelease) {
