@@ -145,38 +145,31 @@ bool NGUIText::ParseSymbol(std::string_view text, int& index, std::vector<Color>
     const size_t at = static_cast<size_t>(index);
     if (at + 2 >= text.size() || text[at] != '[') return false;
 
-    struct Fixed {
-        std::string_view code;
-        int kind;
-    };
-    // Longest codes first so "[sub]" is not read as "[s]" + "ub]".
-    static constexpr Fixed fixed[] = {
-        {"[/sub]", 1}, {"[/sup]", 2}, {"[sub]", 3}, {"[sup]", 4}, {"[/url]", 5}, {"[/b]", 6},
-        {"[/i]", 7},   {"[/u]", 8},   {"[/s]", 9},  {"[/c]", 10}, {"[b]", 11},  {"[i]", 12},
-        {"[u]", 13},   {"[s]", 14},   {"[c]", 15},  {"[-]", 16},
-    };
-    for (const auto& f : fixed) {
-        if (!Is(text, at, f.code)) continue;
-        switch (f.kind) {
-            case 1: case 2: sub = 0; break;
-            case 3: sub = 1; break;
-            case 4: sub = 2; break;
-            case 5: break;
-            case 6: boldOut = false; break;
-            case 7: italicOut = false; break;
-            case 8: underline = false; break;
-            case 9: strike = false; break;
-            case 10: ignoreColor = false; break;
-            case 11: boldOut = true; break;
-            case 12: italicOut = true; break;
-            case 13: underline = true; break;
-            case 14: strike = true; break;
-            case 15: ignoreColor = true; break;
-            case 16:
-                if (colors != nullptr && colors->size() > 1) colors->pop_back();
-                break;
-        }
-        index += static_cast<int>(f.code.size());
+    // The style codes, matched by their characters (this runs for every '[' of every label).
+    const size_t n = text.size();
+    auto at_ = [&](size_t k) { return at + k < n ? text[at + k] : '\0'; };
+    const char c1 = at_(1), c2 = at_(2), c3 = at_(3);
+    int len = 0;
+    if (c1 == '-' && c2 == ']') {
+        if (colors != nullptr && colors->size() > 1) colors->pop_back();
+        len = 3;
+    } else if (c2 == ']' && (c1 == 'b' || c1 == 'i' || c1 == 'u' || c1 == 's' || c1 == 'c')) {
+        (c1 == 'b' ? boldOut : c1 == 'i' ? italicOut : c1 == 'u' ? underline : c1 == 's' ? strike : ignoreColor) = true;
+        len = 3;
+    } else if (c1 == '/' && c3 == ']' && (c2 == 'b' || c2 == 'i' || c2 == 'u' || c2 == 's' || c2 == 'c')) {
+        (c2 == 'b' ? boldOut : c2 == 'i' ? italicOut : c2 == 'u' ? underline : c2 == 's' ? strike : ignoreColor) = false;
+        len = 4;
+    } else if (c1 == 's' && c2 == 'u' && (c3 == 'b' || c3 == 'p') && at_(4) == ']') {
+        sub = c3 == 'b' ? 1 : 2;
+        len = 5;
+    } else if (c1 == '/' && c2 == 's' && c3 == 'u' && (at_(4) == 'b' || at_(4) == 'p') && at_(5) == ']') {
+        sub = 0;
+        len = 6;
+    } else if (c1 == '/' && c2 == 'u' && c3 == 'r' && at_(4) == 'l' && at_(5) == ']') {
+        len = 6;
+    }
+    if (len > 0) {
+        index += len;
         return true;
     }
     if (Is(text, at, "[url=")) {
