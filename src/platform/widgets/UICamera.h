@@ -14,6 +14,8 @@
 // Without a UIRoot above the camera, world units are screen pixels.
 //
 // Timing uses real time, so the UI works while the game is paused (time scale 0).
+// Hover comes from the mouse (pointer id -1) moving without a press; fingers do not hover.
+// Selection follows presses: pressing an object selects it, pressing nothing clears it.
 //
 // Sections: settings | input injection | current state | conversions | hit testing | events
 #include <string>
