@@ -177,6 +177,24 @@ bool UICamera::isDragging() {
     return false;
 }
 
+int UICamera::touchCount() {
+    int n = 0;
+    for (auto& [id, t] : S().touches) n += t.isDown ? 1 : 0;
+    return n;
+}
+
+UICamera::MouseOrTouch* UICamera::GetTouch(int id) {
+    auto it = S().touches.find(id);
+    return it == S().touches.end() ? nullptr : &it->second;
+}
+
+bool UICamera::IsPressed(const GameObject* go) {
+    if (go == nullptr) return false;
+    for (auto& [id, t] : S().touches)
+        if (t.isDown && t.pressed.get() == go) return true;
+    return false;
+}
+
 UICamera* UICamera::mainCamera() {
     UICamera* best = nullptr;
     for (UICamera* c : Cameras().items()) {

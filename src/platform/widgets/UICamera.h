@@ -84,6 +84,11 @@ public:
     // Changes the selection: OnSelect(false) to the old object, OnSelect(true) to the new one.
     static void set_selectedObject(engine::GameObject* go);
     static bool isDragging();
+    // Fingers and mouse buttons down now, and the pointer of an id (nullptr when unknown).
+    static int touchCount();
+    static MouseOrTouch* GetTouch(int id);
+    // Whether a pointer that is down pressed this object.
+    static bool IsPressed(const engine::GameObject* go);
     // The camera that handles input: the enabled one with the highest depth.
     static UICamera* mainCamera();
     static const std::vector<UICamera*>& list();
