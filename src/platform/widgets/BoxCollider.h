@@ -24,7 +24,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-    // The colliders that are enabled on active objects, in the order they were enabled.
+    // The colliders that are enabled on active objects, in no particular order.
     static const std::vector<BoxCollider*>& active();
 
     // The world-space box corners (bottom-left, top-left, top-right, bottom-right at z of the
