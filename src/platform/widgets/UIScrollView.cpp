@@ -214,7 +214,8 @@ void UIScrollView::Press(bool pressed) {
         mDragStarted = false;
         mDragStartOffset = Vector2(0, 0);
     }
-    if (!enabled() || !gameObject()->activeInHierarchy()) return;
+    // A scroll view needs its panel; without one there is nothing to move.
+    if (!enabled() || !gameObject()->activeInHierarchy() || panel() == nullptr) return;
     if (!pressed && mDragID == UICamera::currentTouchID) mDragID = -10;
     mCalculatedBounds = false;
     mShouldMove = shouldMove();
@@ -252,7 +253,7 @@ void UIScrollView::Press(bool pressed) {
 }
 
 void UIScrollView::Drag() {
-    if (!enabled() || !gameObject()->activeInHierarchy() || !mShouldMove) return;
+    if (!enabled() || !gameObject()->activeInHierarchy() || !mShouldMove || panel() == nullptr) return;
     UICamera::MouseOrTouch* touch = UICamera::currentTouch;
     UICamera* cam = UICamera::mainCamera();
     if (touch == nullptr || cam == nullptr) return;
@@ -307,7 +308,7 @@ void UIScrollView::Scroll(float delta) {
 }
 
 void UIScrollView::LateUpdate() {
-    if (!mShouldMove) return;
+    if (!mShouldMove || panel() == nullptr) return;
     const float delta = engine::Time::unscaledDeltaTime();
     if (!mPressed) {
         if (mMomentum.magnitude() > 0.0001f || std::fabs(mScroll) > 0.0001f) {

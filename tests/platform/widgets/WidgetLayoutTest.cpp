@@ -1,6 +1,7 @@
 // Grids, scroll views and drag and drop: where things end up after the player moved them.
 #include <gtest/gtest.h>
 
+#include "platform/widgets/UICenterOnChild.h"
 #include "platform/widgets/UIDragDropItem.h"
 #include "platform/widgets/UIDragScrollView.h"
 #include "platform/widgets/UIGrid.h"
@@ -222,6 +223,26 @@ TEST_F(WidgetLayout, DragAndDropReparentsOntoTheContainerUnderTheRelease) {
     world.Step(2);
     EXPECT_EQ(a->transform()->parent(), right->transform());
     EXPECT_EQ(a->transform()->localPosition(), Vector3(100, 0, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// Pieces wired without the objects they need do nothing rather than fail.
+TEST(WidgetLayoutBadWiring, ScrollViewWithoutPanelAndCentringWithoutScrollViewAreInert) {
+    widgets::testing::UIWorld world;
+    GameObject* root = world.CreateUIRoot();
+    GameObject* bare = widgets::NGUITools::AddChild(root);
+    bare->set_name("Bare");
+    bare->AddComponent<widgets::UIScrollView>();
+    GameObject* row = AddBox(bare, "Row", 0, 0, 100, 100, 0);
+    row->AddComponent<widgets::UIDragScrollView>();
+    row->AddComponent<widgets::UICenterOnChild>()->Recenter();
+    world.Step();
+    ASSERT_TRUE(world.Drag("UI Root/Bare/Row", Vector2(0, 120), 4));
+    world.Advance(0.5f);
+    EXPECT_EQ(bare->transform()->localPosition(), Vector3(0, 0, 0));
 }
 
 }  // namespace
