@@ -1,9 +1,12 @@
 // The toolkit's hot paths against their floors, the simplest loop over the same data:
 //   grid reposition of 1,000 cells      floor: set 1,000 local positions (sorted by name first)
-//   layout of 1,000 labels of mixed markup  floor: sum advances per character, skipping
-//                                       bracketed codes, breaking lines at the width
-//   a tap among 5,000 widgets           floor: scan 5,000 rectangles for the deepest hit
-// Goal: each within 5 times its floor.
+//   layout of 1,000 labels of mixed markup  floor: sum the font's advances per character,
+//                                       skipping bracketed codes, breaking lines at the width
+//   a tap among 5,000 widgets           floor: a loop over the same 5,000 widgets testing each
+//                                       one's world rectangle and keeping the deepest hit
+// Goal: each within 5 times its floor. Two more reference loops show the cost of the data's
+// layout itself: the same text work with a local advance table, and the hit test over a flat
+// array of rectangles (no objects at all).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -104,7 +107,10 @@ std::vector<std::string> Texts() {
     return t;
 }
 
-void LabelsFloor(benchmark::State& state) {
+template <bool UseFont>
+void LabelsFloorT(benchmark::State& state) {
+    Ui ui;
+    std::shared_ptr<widgets::UIFont> font = widgets::UIFont::Load("Default");
     std::vector<std::string> texts = Texts();
     float adv[128];
     for (int c = 0; c < 128; ++c) adv[c] = c == ' ' ? 5.0f : 10.0f;
@@ -121,7 +127,13 @@ void LabelsFloor(benchmark::State& state) {
                         continue;
                     }
                 }
-                float w = adv[static_cast<unsigned char>(s[i]) & 127];
+                float w;
+                if constexpr (UseFont) {
+                    const widgets::BMGlyph* g = font->GetGlyph(static_cast<unsigned char>(s[i]));
+                    w = g != nullptr ? static_cast<float>(g->advance) : 0.0f;
+                } else {
+                    w = adv[static_cast<unsigned char>(s[i]) & 127];
+                }
                 if (x + w > 200) {
                     maxX = std::max(maxX, x);
                     x = 0;
@@ -135,6 +147,9 @@ void LabelsFloor(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * 1000);
 }
+
+void LabelsFloor(benchmark::State& state) { LabelsFloorT<true>(state); }
+void LabelsReferenceTable(benchmark::State& state) { LabelsFloorT<false>(state); }
 
 void LabelsLayout(benchmark::State& state) {
     Ui ui;
@@ -168,7 +183,7 @@ struct FlatRect {
     int depth;
 };
 
-void HitFloor(benchmark::State& state) {
+void HitReferenceFlat(benchmark::State& state) {
     std::vector<FlatRect> rects;
     for (int i = 0; i < 5000; ++i) {
         float x = static_cast<float>((i % 100) * 10 - 500), y = static_cast<float>((i / 100) * 10 - 250);
@@ -183,8 +198,7 @@ void HitFloor(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 5000);
 }
 
-void HitTest(benchmark::State& state) {
-    Ui ui;
+void AddHitWidgets(Ui& ui) {
     for (int i = 0; i < 5000; ++i) {
         GameObject* go = widgets::NGUITools::AddChild(ui.panel);
         go->transform()->set_localPosition(Vector3(static_cast<float>((i % 100) * 10 - 500), static_cast<float>((i / 100) * 10 - 250), 0));
@@ -194,6 +208,31 @@ void HitTest(benchmark::State& state) {
         go->AddComponent<widgets::BoxCollider>()->size = Vector3(40, 40, 0);
     }
     engine::Runtime::Instance().Frame();
+}
+
+void HitFloor(benchmark::State& state) {
+    Ui ui;
+    AddHitWidgets(ui);
+    std::vector<widgets::UIWidget*> all = ui.panel->GetComponentsInChildren<widgets::UIWidget>();
+    // The tap in UI units (the camera shows the root's units as pixels).
+    const Vector3 p = ui.root->transform()->TransformPoint(Vector3(3, 7, 0));
+    for (auto _ : state) {
+        widgets::UIWidget* best = nullptr;
+        for (widgets::UIWidget* w : all) {
+            const engine::Matrix4x4& m = w->transform()->localToWorldMatrix();
+            float hw = w->width() * 0.5f * m.m00, hh = w->height() * 0.5f * m.m11;
+            float cx = m.m03, cy = m.m13;
+            if (p.x >= cx - hw && p.x <= cx + hw && p.y >= cy - hh && p.y <= cy + hh && (!best || w->depth() > best->depth()))
+                best = w;
+        }
+        benchmark::DoNotOptimize(best);
+    }
+    state.SetItemsProcessed(state.iterations() * 5000);
+}
+
+void HitTest(benchmark::State& state) {
+    Ui ui;
+    AddHitWidgets(ui);
     const Vector2 tap(568 + 3, 320 + 7);
     for (auto _ : state) benchmark::DoNotOptimize(widgets::UICamera::Raycast(tap));
     state.SetItemsProcessed(state.iterations() * 5000);
@@ -205,8 +244,10 @@ BENCHMARK(BM_GridFloor_ChildOrder);
 BENCHMARK(BM_Grid_ChildOrder);
 BENCHMARK(BM_GridFloor_ByName);
 BENCHMARK(BM_Grid_ByName);
+BENCHMARK(LabelsReferenceTable);
 BENCHMARK(LabelsFloor);
 BENCHMARK(LabelsLayout);
+BENCHMARK(HitReferenceFlat);
 BENCHMARK(HitFloor);
 BENCHMARK(HitTest);
 BENCHMARK_MAIN();

@@ -20,7 +20,11 @@ InstanceList<BoxCollider>& Colliders() {
 }
 }  // namespace
 
-void BoxCollider::OnEnable() { Colliders().Add(this, index_); }
+void BoxCollider::OnEnable() {
+    go_ = gameObject();
+    trans_ = transform();
+    Colliders().Add(this, index_);
+}
 void BoxCollider::OnDisable() { Colliders().Remove(index_); }
 void BoxCollider::OnDestroy() { Colliders().Remove(index_); }
 
@@ -37,7 +41,7 @@ void BoxCollider::GetWorldCorners(Vector3 out[4]) const {
 }
 
 bool BoxCollider::ContainsWorldPoint(float x, float y) const {
-    const engine::Matrix4x4& m = transform()->localToWorldMatrix();
+    const engine::Matrix4x4& m = (trans_ != nullptr ? trans_ : transform())->localToWorldMatrix();
     const float hx = size.x * 0.5f, hy = size.y * 0.5f;
     if (m.m01 == 0.0f && m.m10 == 0.0f) {
         // Not rotated in the screen plane: an axis-aligned test on the x and y rows.

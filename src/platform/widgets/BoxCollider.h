@@ -24,7 +24,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
 
-    // The colliders that are enabled on active objects, in the order they were enabled.
+    // The colliders that are enabled on active objects, in no particular order.
     static const std::vector<BoxCollider*>& active();
 
     // The world-space box corners (bottom-left, top-left, top-right, bottom-right at z of the
@@ -33,8 +33,13 @@ public:
     // Whether a world point (x, y) lies in the box, the box projected along z.
     bool ContainsWorldPoint(float x, float y) const;
 
+    // The object and transform, kept so that the hit test does not look them up per collider.
+    engine::GameObject* cachedObject() const { return go_; }
+
 private:
     ListSlot index_;  // place in the active list
+    engine::GameObject* go_ = nullptr;
+    engine::Transform* trans_ = nullptr;
 };
 
 }  // namespace widgets

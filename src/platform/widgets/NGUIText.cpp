@@ -125,7 +125,12 @@ std::string NGUIText::EncodeColor24(const Color& c) {
     return out;
 }
 
-std::string NGUIText::EncodeColor(const Color& c) { return "[" + EncodeColor24(c) + "]"; }
+std::string NGUIText::EncodeColor(const Color& c) {
+    std::string out(1, '[');
+    out += EncodeColor24(c);
+    out += ']';
+    return out;
+}
 
 bool NGUIText::ParseSymbol(std::string_view text, int& index) {
     int sub = 0;
@@ -140,38 +145,31 @@ bool NGUIText::ParseSymbol(std::string_view text, int& index, std::vector<Color>
     const size_t at = static_cast<size_t>(index);
     if (at + 2 >= text.size() || text[at] != '[') return false;
 
-    struct Fixed {
-        std::string_view code;
-        int kind;
-    };
-    // Longest codes first so "[sub]" is not read as "[s]" + "ub]".
-    static constexpr Fixed fixed[] = {
-        {"[/sub]", 1}, {"[/sup]", 2}, {"[sub]", 3}, {"[sup]", 4}, {"[/url]", 5}, {"[/b]", 6},
-        {"[/i]", 7},   {"[/u]", 8},   {"[/s]", 9},  {"[/c]", 10}, {"[b]", 11},  {"[i]", 12},
-        {"[u]", 13},   {"[s]", 14},   {"[c]", 15},  {"[-]", 16},
-    };
-    for (const auto& f : fixed) {
-        if (!Is(text, at, f.code)) continue;
-        switch (f.kind) {
-            case 1: case 2: sub = 0; break;
-            case 3: sub = 1; break;
-            case 4: sub = 2; break;
-            case 5: break;
-            case 6: boldOut = false; break;
-            case 7: italicOut = false; break;
-            case 8: underline = false; break;
-            case 9: strike = false; break;
-            case 10: ignoreColor = false; break;
-            case 11: boldOut = true; break;
-            case 12: italicOut = true; break;
-            case 13: underline = true; break;
-            case 14: strike = true; break;
-            case 15: ignoreColor = true; break;
-            case 16:
-                if (colors != nullptr && colors->size() > 1) colors->pop_back();
-                break;
-        }
-        index += static_cast<int>(f.code.size());
+    // The style codes, matched by their characters (this runs for every '[' of every label).
+    const size_t n = text.size();
+    auto at_ = [&](size_t k) { return at + k < n ? text[at + k] : '\0'; };
+    const char c1 = at_(1), c2 = at_(2), c3 = at_(3);
+    int len = 0;
+    if (c1 == '-' && c2 == ']') {
+        if (colors != nullptr && colors->size() > 1) colors->pop_back();
+        len = 3;
+    } else if (c2 == ']' && (c1 == 'b' || c1 == 'i' || c1 == 'u' || c1 == 's' || c1 == 'c')) {
+        (c1 == 'b' ? boldOut : c1 == 'i' ? italicOut : c1 == 'u' ? underline : c1 == 's' ? strike : ignoreColor) = true;
+        len = 3;
+    } else if (c1 == '/' && c3 == ']' && (c2 == 'b' || c2 == 'i' || c2 == 'u' || c2 == 's' || c2 == 'c')) {
+        (c2 == 'b' ? boldOut : c2 == 'i' ? italicOut : c2 == 'u' ? underline : c2 == 's' ? strike : ignoreColor) = false;
+        len = 4;
+    } else if (c1 == 's' && c2 == 'u' && (c3 == 'b' || c3 == 'p') && at_(4) == ']') {
+        sub = c3 == 'b' ? 1 : 2;
+        len = 5;
+    } else if (c1 == '/' && c2 == 's' && c3 == 'u' && (at_(4) == 'b' || at_(4) == 'p') && at_(5) == ']') {
+        sub = 0;
+        len = 6;
+    } else if (c1 == '/' && c2 == 'u' && c3 == 'r' && at_(4) == 'l' && at_(5) == ']') {
+        len = 6;
+    }
+    if (len > 0) {
+        index += len;
         return true;
     }
     if (Is(text, at, "[url=")) {
@@ -278,9 +276,10 @@ GlyphInfo* NGUIText::GetGlyph(uint32_t ch, uint32_t) {
     return &glyph;
 }
 
-float NGUIText::GetGlyphWidth(uint32_t ch, uint32_t prev) {
-    GlyphInfo* g = GetGlyph(ch, prev);
-    return g != nullptr ? g->advance : 0.0f;
+float NGUIText::GetGlyphWidth(uint32_t ch, uint32_t) {
+    if (bitmapFont == nullptr) return 0.0f;
+    const BMGlyph* g = bitmapFont->GetGlyph(ch);
+    return g != nullptr ? g->advance * fontScale : 0.0f;
 }
 
 const BMSymbol* NGUIText::GetSymbol(std::string_view, int, int) { return nullptr; }
@@ -294,7 +293,6 @@ Vector2 NGUIText::CalculatePrintedSize(std::string_view text) {
     int sub = 0;
     bool b = false, it = false, u = false, s = false, c = false;
     bool lineHasGlyph = false;
-    uint32_t prev = 0;
     for (size_t i = 0; i < text.size();) {
         char ch = text[i];
         if (ch == '\n') {
@@ -303,7 +301,6 @@ Vector2 NGUIText::CalculatePrintedSize(std::string_view text) {
             lineHasGlyph = false;
             ++lines;
             ++i;
-            prev = 0;
             continue;
         }
         if (encoding && ch == '[') {
@@ -313,14 +310,13 @@ Vector2 NGUIText::CalculatePrintedSize(std::string_view text) {
                 continue;
             }
         }
-        uint32_t cp = DecodeUtf8(text, i);
-        GlyphInfo* g = GetGlyph(cp, prev);
+        uint32_t cp = static_cast<unsigned char>(ch) < 0x80 ? static_cast<unsigned char>(text[i++]) : DecodeUtf8(text, i);
+        const BMGlyph* g = bitmapFont->GetGlyph(cp);
         if (g == nullptr) continue;
-        float w = g->advance + finalSpacingX;
+        float w = g->advance * fontScale + finalSpacingX;
         if (sub != 0) w *= kSizeShrinkage;
         x += w;
         lineHasGlyph = true;
-        prev = cp;
     }
     if (lineHasGlyph) maxX = std::max(maxX, x - finalSpacingX);
     return Vector2(maxX, lines * finalLineHeight - finalSpacingY);
@@ -345,7 +341,6 @@ bool NGUIText::WrapText(std::string_view text, std::string& finalText, bool) {
     float x = 0.0f;
     int sub = 0;
     bool b = false, it = false, u = false, s = false, c = false;
-    uint32_t prev = 0;
 
     auto emit = [&](size_t end) {
         std::string_view line = text.substr(lineStart, end - lineStart);
@@ -367,7 +362,6 @@ bool NGUIText::WrapText(std::string_view text, std::string& finalText, bool) {
             lineStart = i;
             lastSpace = std::string_view::npos;
             x = 0.0f;
-            prev = 0;
             continue;
         }
         if (encoding && ch == '[') {
@@ -378,16 +372,15 @@ bool NGUIText::WrapText(std::string_view text, std::string& finalText, bool) {
             }
         }
         const size_t charStart = i;
-        uint32_t cp = DecodeUtf8(text, i);
-        GlyphInfo* g = GetGlyph(cp, prev);
+        uint32_t cp = static_cast<unsigned char>(ch) < 0x80 ? static_cast<unsigned char>(text[i++]) : DecodeUtf8(text, i);
+        const BMGlyph* g = bitmapFont->GetGlyph(cp);
         if (g == nullptr) continue;
-        float w = g->advance;
+        float w = g->advance * fontScale;
         if (sub != 0) w *= kSizeShrinkage;
         if (cp == ' ') {
             lastSpace = charStart;
             x += w + finalSpacingX;
-            prev = cp;
-            continue;
+                continue;
         }
         if (x + w > limit + 0.001f) {
             size_t breakAt;
@@ -413,13 +406,11 @@ bool NGUIText::WrapText(std::string_view text, std::string& finalText, bool) {
             i = lineStart;
             lastSpace = std::string_view::npos;
             x = 0.0f;
-            prev = 0;
             // Style state is kept: it only changes widths of sub/superscript, and the symbols
             // between lineStart and i are re-read when the scan resumes.
             continue;
         }
         x += w + finalSpacingX;
-        prev = cp;
     }
     emit(text.size());
     return true;

@@ -60,7 +60,7 @@ public:
     static int fontSize;               // requested size in pixels
     static float fontScale;            // fontSize / the font's native size (set by Update)
     static float pixelDensity;
-    static Alignment alignment;
+    static Alignment alignment;        // Justified prints left-aligned; Automatic as Left
     static engine::Color tint;         // the label's colour with its final alpha
     static int rectWidth;              // wrapping width
     static int rectHeight;             // height available for lines

@@ -3,7 +3,8 @@
 // colour for the target widget and optionally a sprite name for the target sprite. Whether the
 // button is enabled comes from its collider: a button whose collider is disabled draws its
 // disabled look (redrawn whenever the component is enabled) and ignores clicks.
-// Clicks run the onClick list with `UIButton::current` set.
+// Clicks run the onClick list with `UIButton::current` set. Headless, a state's look is
+// applied at once (`duration` is kept for prefabs but nothing is animated).
 //
 // Prefab properties: "tweenTarget" (reference, default the button's object), "hover",
 // "pressed", "disabledColor" (colours), "duration", "normalSprite", "hoverSprite",

@@ -118,10 +118,11 @@ std::vector<UICamera*> SortedCameras() {
 
 void CollectHits(UICamera* cam, const Vector2& screenPos, std::vector<std::pair<HitKey, GameObject*>>& hits) {
     Vector3 wp = cam->ScreenToWorldPoint(screenPos);
+    const int mask = cam->eventReceiverMask;
     for (BoxCollider* c : BoxCollider::active()) {
-        GameObject* go = c->gameObject();
-        if ((cam->eventReceiverMask & (1 << (go->layer() & 31))) == 0) continue;
         if (!c->ContainsWorldPoint(wp.x, wp.y)) continue;
+        GameObject* go = c->cachedObject();
+        if (mask != -1 && (mask & (1 << (go->layer() & 31))) == 0) continue;
         if (!Unclipped(go, wp)) continue;
         hits.emplace_back(KeyOf(go, wp), go);
     }
@@ -173,6 +174,24 @@ void UICamera::set_selectedObject(GameObject* go) {
 bool UICamera::isDragging() {
     for (auto& [id, t] : S().touches)
         if (t.isDown && t.dragStarted) return true;
+    return false;
+}
+
+int UICamera::touchCount() {
+    int n = 0;
+    for (auto& [id, t] : S().touches) n += t.isDown ? 1 : 0;
+    return n;
+}
+
+UICamera::MouseOrTouch* UICamera::GetTouch(int id) {
+    auto it = S().touches.find(id);
+    return it == S().touches.end() ? nullptr : &it->second;
+}
+
+bool UICamera::IsPressed(const GameObject* go) {
+    if (go == nullptr) return false;
+    for (auto& [id, t] : S().touches)
+        if (t.isDown && t.pressed.get() == go) return true;
     return false;
 }
 

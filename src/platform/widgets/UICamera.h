@@ -14,6 +14,8 @@
 // Without a UIRoot above the camera, world units are screen pixels.
 //
 // Timing uses real time, so the UI works while the game is paused (time scale 0).
+// Hover comes from the mouse (pointer id -1) moving without a press; fingers do not hover.
+// Selection follows presses: pressing an object selects it, pressing nothing clears it.
 //
 // Sections: settings | input injection | current state | conversions | hit testing | events
 #include <string>
@@ -82,6 +84,11 @@ public:
     // Changes the selection: OnSelect(false) to the old object, OnSelect(true) to the new one.
     static void set_selectedObject(engine::GameObject* go);
     static bool isDragging();
+    // Fingers and mouse buttons down now, and the pointer of an id (nullptr when unknown).
+    static int touchCount();
+    static MouseOrTouch* GetTouch(int id);
+    // Whether a pointer that is down pressed this object.
+    static bool IsPressed(const engine::GameObject* go);
     // The camera that handles input: the enabled one with the highest depth.
     static UICamera* mainCamera();
     static const std::vector<UICamera*>& list();

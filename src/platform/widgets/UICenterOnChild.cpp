@@ -52,6 +52,7 @@ void UICenterOnChild::CenterOn(engine::Transform* target) {
     UIScrollView* sv = FindScrollView();
     if (sv == nullptr || target == nullptr) return;
     UIPanel* panel = sv->panel();
+    if (panel == nullptr) return;
     mCenteredObject = target->gameObject();
     std::vector<Vector3> corners = panel->worldCorners();
     Vector3 panelCenter = Vector3::Lerp(corners[0], corners[2], 0.5f);

@@ -89,7 +89,8 @@ void UIDragDropItem::StartDragging() {
     if (!interactable || mDragging) return;
     if (cloneOnDrag) {
         mPressed = false;
-        GameObject* clone = NGUITools::AddChild(transform()->parent()->gameObject(), gameObject());
+        Transform* parent = transform()->parent();
+        GameObject* clone = NGUITools::AddChild(parent != nullptr ? parent->gameObject() : nullptr, gameObject());
         if (clone == nullptr) return;
         clone->transform()->set_localPosition(transform()->localPosition());
         clone->transform()->set_localRotation(transform()->localRotation());

@@ -90,8 +90,7 @@ std::shared_ptr<UIFont> UIFont::Monospace(std::string name, int size, int advanc
     return font;
 }
 
-const BMGlyph* UIFont::GetGlyph(uint32_t ch) const {
-    if (ch < 128) return ascii_[ch].advance >= 0 ? &ascii_[ch] : nullptr;
+const BMGlyph* UIFont::GetWideGlyph(uint32_t ch) const {
     if (ch < 0xA0) return nullptr;
     auto it = glyphs_.find(ch);
     if (it != glyphs_.end()) return &it->second;

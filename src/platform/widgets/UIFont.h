@@ -45,7 +45,10 @@ public:
     int baseline() const { return baseline_; }
 
     // The glyph of a code point, or nullptr when the font has none (control characters).
-    const BMGlyph* GetGlyph(uint32_t ch) const;
+    const BMGlyph* GetGlyph(uint32_t ch) const {
+        if (ch < 128) return ascii_[ch].advance >= 0 ? &ascii_[ch] : nullptr;
+        return GetWideGlyph(ch);
+    }
 
     // Builds a font in code: every printable character `advance` wide, CJK `wide`.
     static std::shared_ptr<UIFont> Monospace(std::string name, int size, int advance, int wide);
@@ -62,6 +65,7 @@ private:
     // ASCII glyphs looked up without hashing (the bulk of UI text); advance < 0: no glyph.
     BMGlyph ascii_[128];
     void BuildAsciiTable();
+    const BMGlyph* GetWideGlyph(uint32_t ch) const;
 };
 
 }  // namespace widgets

@@ -89,9 +89,8 @@ void UILabel::UpdateNGUIText() {
     NGUIText::useSymbols = false;
     NGUIText::spacingX = static_cast<float>(mSpacingX);
     NGUIText::spacingY = static_cast<float>(mSpacingY);
-    Color tint = mColor;
-    tint.a = finalAlpha();
-    NGUIText::tint = tint;
+    // The tint (with the panels' alpha) only matters for printing; OnFill sets it.
+    NGUIText::tint = mColor;
     NGUIText::Alignment a = mAlignment;
     if (a == NGUIText::Alignment::Automatic) {
         if (mPivot == Pivot::Left || mPivot == Pivot::TopLeft || mPivot == Pivot::BottomLeft) a = NGUIText::Alignment::Left;
@@ -181,6 +180,9 @@ void UILabel::OnFill(std::vector<Vector3>& verts, std::vector<Vector2>& uvs, std
     if (!mFont || mProcessedText.empty()) return;
     const size_t start = verts.size();
     UpdateNGUIText();
+    Color tint = mColor;
+    tint.a = finalAlpha();
+    NGUIText::tint = tint;
     NGUIText::Print(mProcessedText, verts, &uvs, &cols);
     ApplyOffset(verts, start);
     if (effectStyle == Effect::None) return;

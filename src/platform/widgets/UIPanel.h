@@ -68,7 +68,7 @@ public:
     bool ConstrainTargetToBounds(engine::Transform* target, const engine::Bounds& targetBounds, bool immediate);
 
     // ---- widgets ----
-    // The widgets that draw in this panel, in draw order (depth, then enabling order).
+    // The widgets that draw in this panel, in draw order (depth, then creation order).
     std::vector<UIWidget*> widgets() const;
     // Fills the geometry of every changed widget of this panel.
     void UpdateWidgets();
@@ -76,7 +76,7 @@ public:
     // ---- lookup ----
     // The panel a transform draws in (nearest among itself and its parents), or nullptr.
     static UIPanel* Find(const engine::Transform* trans);
-    // Every enabled panel, sorted by depth (then sorting order, then enabling order).
+    // Every enabled panel, sorted by depth (then sorting order, then creation order).
     static std::vector<UIPanel*> list();
 
     // ---- hooks ----

@@ -175,6 +175,7 @@ void UIScrollView::UpdateScrollbars(bool recalculateBounds) {
     UIPanel* p = panel();
     if (p == nullptr) return;
     if (!horizontalScrollBar && !verticalScrollBar) return;
+    ListenToScrollBars();
     if (recalculateBounds) {
         mCalculatedBounds = false;
         mShouldMove = shouldMove();
@@ -213,7 +214,8 @@ void UIScrollView::Press(bool pressed) {
         mDragStarted = false;
         mDragStartOffset = Vector2(0, 0);
     }
-    if (!enabled() || !gameObject()->activeInHierarchy()) return;
+    // A scroll view needs its panel; without one there is nothing to move.
+    if (!enabled() || !gameObject()->activeInHierarchy() || panel() == nullptr) return;
     if (!pressed && mDragID == UICamera::currentTouchID) mDragID = -10;
     mCalculatedBounds = false;
     mShouldMove = shouldMove();
@@ -251,7 +253,7 @@ void UIScrollView::Press(bool pressed) {
 }
 
 void UIScrollView::Drag() {
-    if (!enabled() || !gameObject()->activeInHierarchy() || !mShouldMove) return;
+    if (!enabled() || !gameObject()->activeInHierarchy() || !mShouldMove || panel() == nullptr) return;
     UICamera::MouseOrTouch* touch = UICamera::currentTouch;
     UICamera* cam = UICamera::mainCamera();
     if (touch == nullptr || cam == nullptr) return;
@@ -306,7 +308,7 @@ void UIScrollView::Scroll(float delta) {
 }
 
 void UIScrollView::LateUpdate() {
-    if (!mShouldMove) return;
+    if (!mShouldMove || panel() == nullptr) return;
     const float delta = engine::Time::unscaledDeltaTime();
     if (!mPressed) {
         if (mMomentum.magnitude() > 0.0001f || std::fabs(mScroll) > 0.0001f) {
@@ -351,9 +353,14 @@ const std::vector<UIScrollView*>& UIScrollView::list() { return Views().items();
 void UIScrollView::OnEnable() { Views().Add(this, listIndex_); }
 void UIScrollView::OnDisable() { Views().Remove(listIndex_); }
 
-void UIScrollView::Start() {
+void UIScrollView::ListenToScrollBars() {
+    // Bars set after the start are picked up too (Add skips a callback already there).
     if (UIProgressBar* h = horizontalScrollBar.get()) EventDelegate::Add(h->onChange, EventDelegate::Callback(this, &UIScrollView::OnScrollBar));
     if (UIProgressBar* v = verticalScrollBar.get()) EventDelegate::Add(v->onChange, EventDelegate::Callback(this, &UIScrollView::OnScrollBar));
+}
+
+void UIScrollView::Start() {
+    ListenToScrollBars();
     UpdateScrollbars(true);
 }
 

@@ -96,6 +96,7 @@ public:
 
 private:
     void OnScrollBar();
+    void ListenToScrollBars();
     void UpdateBar(UIProgressBar* bar, float contentBefore, float contentAfter, float contentSize, float viewSize);
 
     engine::Bounds mBounds;

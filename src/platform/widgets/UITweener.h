@@ -69,6 +69,7 @@ public:
 
     // The tween of type T on the object (added when missing) reset to a fresh start:
     // duration set, factor 0, forward, style Once, no curve, no receiver; switched on.
+    // The onFinished list is kept (use SetOnFinished to replace it).
     template <class T>
     static T* Begin(engine::GameObject* go, float duration);
 

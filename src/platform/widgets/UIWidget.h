@@ -109,7 +109,7 @@ public:
     void Deserialize(const engine::Properties& properties) override;
     void OnEnable() override;
     void OnDisable() override;
-    // Every enabled widget in the order it was enabled (panels sort by depth).
+    // Every enabled widget, in no particular order (panels sort by depth).
     static const std::vector<UIWidget*>& list();
 
 protected:

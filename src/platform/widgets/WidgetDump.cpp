@@ -3,6 +3,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Transform.h"
@@ -60,6 +61,17 @@ std::string DumpAllWidgetTrees() {
         for (engine::GameObject* go : rt.GetRootObjects(scene)) Dump(go, 0, out);
     for (engine::GameObject* go : rt.GetRootObjects(engine::Runtime::kDontDestroyOnLoadScene)) Dump(go, 0, out);
     return out;
+}
+
+void LogWidgetTree(const engine::GameObject* root) {
+    std::string dump = root != nullptr ? DumpWidgetTree(root) : DumpAllWidgetTrees();
+    size_t start = 0;
+    while (start < dump.size()) {
+        size_t end = dump.find('\n', start);
+        if (end == std::string::npos) end = dump.size();
+        engine::Debug::Log("UI " + dump.substr(start, end - start));
+        start = end + 1;
+    }
 }
 
 }  // namespace widgets

@@ -20,5 +20,7 @@ namespace widgets {
 std::string DumpWidgetTree(const engine::GameObject* root);
 // The dump of every root of the active scenes, one tree after another.
 std::string DumpAllWidgetTrees();
+// Writes the dump below root (all trees for nullptr) to the engine log, one line each.
+void LogWidgetTree(const engine::GameObject* root = nullptr);
 
 }  // namespace widgets

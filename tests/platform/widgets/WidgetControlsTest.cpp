@@ -76,10 +76,22 @@ TEST_F(WidgetControls, ButtonLookFollowsItsColliderAndOnlyAnEnabledButtonClicks)
         EXPECT_EQ(widgets::UIButton::current, button);
         ++clicks;
     }));
+    button->pressedSprite = "btn_yellow_press";
     world.Step();
-    world.Tap("UI Root/Panel/Go");
+    ASSERT_TRUE(world.Press("UI Root/Panel/Go"));
+    EXPECT_EQ(sprite->color(), button->pressed);
+    EXPECT_EQ(world.SpriteName("UI Root/Panel/Go"), "btn_yellow_press");
+    ASSERT_TRUE(world.Release("UI Root/Panel/Go"));
     EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(sprite->color(), engine::Color::white);
     EXPECT_EQ(world.SpriteName("UI Root/Panel/Go"), "btn_yellow");
+
+    // A mouse hovering shows the hover look.
+    world.PointerMove(Vector2(568, 320), -1);
+    EXPECT_EQ(button->state(), widgets::UIButton::State::Hover);
+    EXPECT_EQ(sprite->color(), button->hover);
+    world.PointerMove(Vector2(10, 10), -1);
+    EXPECT_EQ(button->state(), widgets::UIButton::State::Normal);
 
     // The game's way: switch the button off, change the collider, switch it on again.
     button->set_enabled(false);

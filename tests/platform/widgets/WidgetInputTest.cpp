@@ -92,11 +92,14 @@ TEST_F(WidgetInput, LongPressFiresOnceAfterItsTimeAndSuppressesTheClick) {
     world.Step();
 
     ASSERT_TRUE(world.Press("UI Root/Panel/Head"));
+    EXPECT_EQ(widgets::UICamera::touchCount(), 1);
+    EXPECT_TRUE(widgets::UICamera::IsPressed(world.Find("UI Root/Panel/Head")));
     world.Advance(widgets::UICamera::longPressTime * 0.5f);
     EXPECT_EQ(log, (std::vector<std::string>{"Head:Press"}));
     world.Advance(widgets::UICamera::longPressTime * 2.0f);
     ASSERT_TRUE(world.Release("UI Root/Panel/Head"));
     EXPECT_EQ(log, (std::vector<std::string>{"Head:Press", "Head:LongPress", "Head:Release"}));
+    EXPECT_EQ(widgets::UICamera::touchCount(), 0);
 
     // A short press after it is an ordinary click again.
     log.clear();

@@ -1,9 +1,11 @@
 // Grids, scroll views and drag and drop: where things end up after the player moved them.
 #include <gtest/gtest.h>
 
+#include "platform/widgets/UICenterOnChild.h"
 #include "platform/widgets/UIDragDropItem.h"
 #include "platform/widgets/UIDragScrollView.h"
 #include "platform/widgets/UIGrid.h"
+#include "platform/widgets/UIProgressBar.h"
 #include "platform/widgets/UIScrollView.h"
 #include "support/UIWorld.h"
 #include "WidgetTestKit.h"
@@ -175,6 +177,23 @@ TEST_F(WidgetScroll, MoveRelativeAndDisableSpring) {
     EXPECT_NEAR(panelGo->transform()->localPosition().y, start, 0.5f);
 }
 
+TEST_F(WidgetScroll, ScrollBarFollowsTheContentAndMovesIt) {
+    GameObject* barGo = AddBox(root, "Bar", 200, 0, 20, 200, 0);
+    auto* bar = barGo->AddComponent<widgets::UIScrollBar>();
+    bar->fillDirection = widgets::UIProgressBar::FillDirection::TopToBottom;
+    bar->foregroundWidget = barGo->GetComponent<widgets::UIWidget>();
+    view->verticalScrollBar = bar;
+    view->UpdateScrollbars(true);
+    EXPECT_NEAR(bar->value(), 0.0f, 1e-4f);      // at the top
+    EXPECT_NEAR(bar->barSize(), 0.25f, 1e-4f);   // 200 of 800 visible
+    view->SetDragAmount(0, 1, false);
+    view->UpdateScrollbars(true);
+    EXPECT_NEAR(bar->value(), 1.0f, 1e-4f);
+    EXPECT_NEAR(panelGo->transform()->localPosition().y, start + 600, 0.5f);
+    bar->set_value(0.5f);
+    EXPECT_NEAR(panelGo->transform()->localPosition().y, start + 300, 0.5f);
+}
+
 TEST_F(WidgetLayout, DragAndDropReparentsOntoTheContainerUnderTheRelease) {
     GameObject* panel = AddPanel(root, "Bag", 0);
     GameObject* left = AddBox(panel, "Left", -200, 0, 300, 300, 0);
@@ -204,6 +223,26 @@ TEST_F(WidgetLayout, DragAndDropReparentsOntoTheContainerUnderTheRelease) {
     world.Step(2);
     EXPECT_EQ(a->transform()->parent(), right->transform());
     EXPECT_EQ(a->transform()->localPosition(), Vector3(100, 0, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// Pieces wired without the objects they need do nothing rather than fail.
+TEST(WidgetLayoutBadWiring, ScrollViewWithoutPanelAndCentringWithoutScrollViewAreInert) {
+    widgets::testing::UIWorld world;
+    GameObject* root = world.CreateUIRoot();
+    GameObject* bare = widgets::NGUITools::AddChild(root);
+    bare->set_name("Bare");
+    bare->AddComponent<widgets::UIScrollView>();
+    GameObject* row = AddBox(bare, "Row", 0, 0, 100, 100, 0);
+    row->AddComponent<widgets::UIDragScrollView>();
+    row->AddComponent<widgets::UICenterOnChild>()->Recenter();
+    world.Step();
+    ASSERT_TRUE(world.Drag("UI Root/Bare/Row", Vector2(0, 120), 4));
+    world.Advance(0.5f);
+    EXPECT_EQ(bare->transform()->localPosition(), Vector3(0, 0, 0));
 }
 
 }  // namespace
