@@ -11,11 +11,15 @@ std::map<std::string, std::shared_ptr<UIAtlas>, std::less<>>& Cache() {
     static std::map<std::string, std::shared_ptr<UIAtlas>, std::less<>> cache;
     return cache;
 }
+// A size or offset in pixels: 0 unless a number in [0, 65536].
+int Pixels(const nlohmann::json& v) {
+    if (!v.is_number()) return 0;
+    double d = v.get<double>();
+    return (d >= 0 && d <= 65536) ? static_cast<int>(d) : 0;
+}
 int Int(const nlohmann::json& j, const char* key) {
     auto it = j.find(key);
-    if (it == j.end() || !it->is_number()) return 0;
-    double v = it->get<double>();
-    return (v >= 0 && v <= 65536) ? static_cast<int>(v) : 0;
+    return it == j.end() ? 0 : Pixels(*it);
 }
 }  // namespace
 
@@ -26,7 +30,8 @@ std::shared_ptr<UIAtlas> UIAtlas::FromJson(std::string_view json, std::string_vi
         return nullptr;
     }
     auto atlas = std::make_shared<UIAtlas>();
-    atlas->name_ = j.value("name", std::string(nameForLog));
+    auto name = j.find("name");
+    atlas->name_ = name != j.end() && name->is_string() ? name->get<std::string>() : std::string(nameForLog);
     if (auto ps = j.find("pixelSize"); ps != j.end() && ps->is_number() && ps->get<double>() > 0)
         atlas->pixelSize_ = ps->get<float>();
     auto sprites = j.find("sprites");
@@ -40,7 +45,7 @@ std::shared_ptr<UIAtlas> UIAtlas::FromJson(std::string_view json, std::string_vi
             d.width = Int(s, "width");
             d.height = Int(s, "height");
             if (auto b = s.find("border"); b != s.end() && b->is_array() && b->size() == 4) {
-                auto at = [&](size_t k) { return (*b)[k].is_number() ? std::max(0, (*b)[k].get<int>()) : 0; };
+                auto at = [&](size_t k) { return Pixels((*b)[k]); };
                 d.borderLeft = at(0);
                 d.borderBottom = at(1);
                 d.borderRight = at(2);

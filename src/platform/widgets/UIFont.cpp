@@ -32,7 +32,8 @@ std::shared_ptr<UIFont> UIFont::FromJson(std::string_view json, std::string_view
         return nullptr;
     }
     auto font = std::make_shared<UIFont>();
-    font->name_ = j.value("name", std::string(nameForLog));
+    auto name = j.find("name");
+    font->name_ = name != j.end() && name->is_string() ? name->get<std::string>() : std::string(nameForLog);
     font->size_ = ReadInt(j, "size", 20, 1, 1024);
     font->lineHeight_ = ReadInt(j, "lineHeight", font->size_, 1, 4096);
     font->baseline_ = ReadInt(j, "baseline", font->size_ * 4 / 5, 0, 4096);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/widgets/NGUIText.h"
+#include "platform/widgets/UIAtlas.h"
 #include "platform/widgets/UIFont.h"
 
 namespace {
@@ -161,10 +162,21 @@ TEST_F(WidgetText, StripSymbolsLeavesPlainText) {
 TEST(WidgetFont, MalformedDescriptorIsRejected) {
     EXPECT_EQ(widgets::UIFont::FromJson("{ not json", "Bad"), nullptr);
     EXPECT_EQ(widgets::UIFont::FromJson("[1,2]", "Bad"), nullptr);
-    auto f = widgets::UIFont::FromJson(R"({"size": -5, "glyphs": [ {"chars": 3}, 7 ]})", "Odd");
+    auto f = widgets::UIFont::FromJson(R"({"name": 20, "size": -5, "glyphs": [ {"chars": 3}, 7 ]})", "Odd");
     ASSERT_TRUE(f);
     EXPECT_EQ(f->defaultSize(), 20);  // out of range: default
     EXPECT_EQ(f->GetGlyph('\n'), nullptr);
+    // Fields of the wrong kind fall back to their defaults rather than failing the load.
+    auto atlas = widgets::UIAtlas::FromJson(
+        R"({"name": [1], "sprites": [ {"name": "a", "width": 1e30, "border": [1e30, -4, "x", 2]} ]})", "OddAtlas");
+    ASSERT_TRUE(atlas);
+    ASSERT_EQ(atlas->GetListOfSprites().size(), 1u);
+    const auto* sprite = atlas->GetSprite("a");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->width, 0);
+    EXPECT_EQ(sprite->borderLeft, 0);
+    EXPECT_EQ(sprite->borderBottom, 0);
+    EXPECT_EQ(sprite->borderTop, 2);
 }
 
 }  // namespace
