@@ -10,7 +10,9 @@ namespace {
 
 float ParsePart(std::string_view part) {
     std::string_view t = part;
-    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
+    auto space = [](char c) {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+    };
     while (!t.empty() && space(t.front())) t.remove_prefix(1);
     while (!t.empty() && space(t.back())) t.remove_suffix(1);
     if (!t.empty() && t.front() == '+') t.remove_prefix(1);

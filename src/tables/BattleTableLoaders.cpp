@@ -76,7 +76,8 @@ bool LoadDataFormXML::LoadSkillCrossWhenUseSkill() {
                 SkillCrossWhenUseSkill& cross = list.emplace_back();
                 cross.m_strSkillId = GetTrimmedText(*i, "SkillId");
                 cross.m_strSpecialLevelSkillId = GetTrimmedText(*i, "SkilllookID");
-                for (int32_t buff : ParseIntList(GetTrimmedText(*i, "BuffType"))) cross.m_iBuffType.push_back(buff);
+                for (int32_t buff : ParseIntList(GetTrimmedText(*i, "BuffType")))
+                    cross.m_iBuffType.push_back(buff);
                 cross.m_strBuffId = GetTrimmedText(*i, "BuffId");
                 cross.m_enumSkillCrossType = static_cast<SkillCrossType>(i->GetIntValue("SkillCrossType"));
                 cross.propertyNo = GetTrimmedText(*i, "ChangeProperty");

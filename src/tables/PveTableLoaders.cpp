@@ -170,7 +170,8 @@ bool LoadDataFormXML::LoadCampaignConfig() {
             gate.Max = b->GetIntValue("Max");
             gate.Ave = b->GetFloatValue("Ave");
             // Every point overwrites the enemy position: the last one stays.
-            for (const TbXmlNode* p : ChildRows(*b, "Points/Point", false)) gate.enemyPos = GetXYZVector(*p, "X", "Y", "Z");
+            for (const TbXmlNode* p : ChildRows(*b, "Points/Point", false))
+                gate.enemyPos = GetXYZVector(*p, "X", "Y", "Z");
         }
         XmlFile::Instance().AddCampaignXMLInfo(std::move(row));
     });

@@ -151,7 +151,9 @@ public:
     // Direct: the skill row; a missing number (or skills not loaded) raises KeyNotFoundError.
     const CSVSkillInfo& GetCSVSkillInfo(int32_t skillNo) const;
     const StoryInfo* GetStoryInfo(int32_t storyId) const { return storyInfoDic.Find(storyId); }
-    const DefencePositionInfo* GetDefencePositionInfo(int32_t no) const { return defencePositionInfoDic.Find(no); }
+    const DefencePositionInfo* GetDefencePositionInfo(int32_t no) const {
+        return defencePositionInfoDic.Find(no);
+    }
     // The first entry of the position row with that type, or nullptr.
     const DefencePositionInfo::DefenceInfo* GetDefenceInfo(uint8_t type,
                                                            const DefencePositionInfo& positionInfo) const;

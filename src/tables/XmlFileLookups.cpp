@@ -30,7 +30,8 @@ std::string XmlFile::GetFixedText(std::string_view key) const {
 }
 
 std::string XmlFile::GetRandomNameInfo(std::string_view flag) const {
-    const RandomNameInfo* row = FirstRow(randomNameInfoList, [&](const RandomNameInfo& r) { return r.Type == flag; });
+    const RandomNameInfo* row =
+        FirstRow(randomNameInfoList, [&](const RandomNameInfo& r) { return r.Type == flag; });
     return row ? row->Text : std::string();
 }
 
@@ -49,7 +50,8 @@ const SceneNpcInfo& XmlFile::GetSceneNpcInfo(int32_t sceneNo, int32_t npcNo) con
     const SceneInfo* scene = GetSceneInfo(sceneNo);
     if (!scene) NotFound("GetSceneNpcInfo", "scene " + std::to_string(sceneNo));
     const SceneNpcInfo* npc = scene->npcList.Find(npcNo);
-    if (!npc) NotFound("GetSceneNpcInfo", "npc " + std::to_string(npcNo) + " of scene " + std::to_string(sceneNo));
+    if (!npc)
+        NotFound("GetSceneNpcInfo", "npc " + std::to_string(npcNo) + " of scene " + std::to_string(sceneNo));
     return *npc;
 }
 
@@ -98,7 +100,8 @@ const MineInfo* XmlFile::GetMineInfo(int32_t no) const {
 
 // ---- props, equipment, hero growth, skill upgrades ------------------------------------------
 
-std::vector<const PropInfo*> XmlFile::GetPropList(PropInfo::PropType type, PropInfo::PropSubType subType) const {
+std::vector<const PropInfo*> XmlFile::GetPropList(PropInfo::PropType type,
+                                                  PropInfo::PropSubType subType) const {
     std::vector<const PropInfo*> list;
     for (const PropInfo& row : propInfoList)
         if (row.type == type && row.subType == subType) list.push_back(&row);
@@ -176,8 +179,8 @@ const CSVSkillInfo& XmlFile::GetCSVSkillInfo(int32_t skillNo) const {
     return *row;
 }
 
-const DefencePositionInfo::DefenceInfo* XmlFile::GetDefenceInfo(uint8_t type,
-                                                                const DefencePositionInfo& positionInfo) const {
+const DefencePositionInfo::DefenceInfo* XmlFile::GetDefenceInfo(
+    uint8_t type, const DefencePositionInfo& positionInfo) const {
     return FirstRow(positionInfo.defenceInfoList,
                     [&](const DefencePositionInfo::DefenceInfo& d) { return d.type == type; });
 }

@@ -14,9 +14,9 @@ TEST(CommonUtilsFormatVec3, ExactlyThreePartsOrZero) {
         float x, y, z;
     };
     const Case cases[] = {
-        {"1,2,3", 1, 2, 3},    {"-1.5, 0.25 ,4", -1.5f, 0.25f, 4},
-        {"", 0, 0, 0},         {"1,2", 0, 0, 0},
-        {"1,2,3,4", 0, 0, 0},  {"7", 0, 0, 0},
+        {"1,2,3", 1, 2, 3},   {"-1.5, 0.25 ,4", -1.5f, 0.25f, 4},
+        {"", 0, 0, 0},        {"1,2", 0, 0, 0},
+        {"1,2,3,4", 0, 0, 0}, {"7", 0, 0, 0},
     };
     for (const Case& c : cases) {
         const engine::Vector3 v = CommonUtils::FormatVec3(c.text);

@@ -9,11 +9,9 @@ namespace {
 
 class BattleSampleTables : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
+    void SetUp() override {
         engine::Debug::SetEcho(false);
         UseResourceRoot(CLIENT_RUN_RESOURCES);
-    }
-    void SetUp() override {
         XmlFile::Reset();
         for (const auto& table : LoadDataFormXML::BattleTables())
             EXPECT_TRUE(LoadDataFormXML::Instance().Run(table)) << table.table;

@@ -111,7 +111,9 @@ TEST_F(BattleTables, RepeatedKeysInTheBuiltMapsStopTheLoader) {
     const Case cases[] = {
         {"AddAttribute", &L::LoadAddProperty,
          R"(<AddAttribute><Property No="1"/><Property No="1"/></AddAttribute>)", false,
-         [](const XmlFile& s) { return s.get_AddPropertyXMLInfoMap() ? s.get_AddPropertyXMLInfoMap()->size() : 0; }},
+         [](const XmlFile& s) {
+             return s.get_AddPropertyXMLInfoMap() ? s.get_AddPropertyXMLInfoMap()->size() : 0;
+         }},
         {"SkillCrossUseSkill", &L::LoadSkillCrossWhenUseSkill,
          R"(<SkillCrossUseSkill><Hero HeroId="1"/><Hero HeroId=" 1"/></SkillCrossUseSkill>)", true,
          [](const XmlFile& s) { return s.get_SkillCrossUseSkillInfoMap()->size(); }},
@@ -120,7 +122,9 @@ TEST_F(BattleTables, RepeatedKeysInTheBuiltMapsStopTheLoader) {
          [](const XmlFile& s) { return s.get_CameraVibrateXmlInfoMap()->size(); }},
         {"AnimMove", &L::LoadAnimMoveConfig,
          R"(<AnimMove><Property No="7" Anim="walk"/><Property No="7 " Anim="walk"/></AnimMove>)", false,
-         [](const XmlFile& s) { return s.get_AnimMoveXMLInfoMap() ? s.get_AnimMoveXMLInfoMap()->size() : 0; }},
+         [](const XmlFile& s) {
+             return s.get_AnimMoveXMLInfoMap() ? s.get_AnimMoveXMLInfoMap()->size() : 0;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.table);
@@ -217,14 +221,16 @@ TEST_F(BattleTables, RelationHeroNumbersSkipEmptyParts) {
     const RelationShipInfo* row = store().relationShipDic.Find(1);
     ASSERT_EQ(row->RelRelationInfoList.size(), 3u);
     EXPECT_EQ(row->RelRelationInfoList[0].RelationHeroNoList, (std::vector<int32_t>{3401, 3402}));
-    EXPECT_EQ(row->RelRelationInfoList[0].RelationshipBuffType, RelationShipInfo::RelationshipBuffType::ATTACK);
+    EXPECT_EQ(row->RelRelationInfoList[0].RelationshipBuffType,
+              RelationShipInfo::RelationshipBuffType::ATTACK);
     EXPECT_TRUE(row->RelRelationInfoList[1].RelationHeroNoList.empty());
     EXPECT_EQ(row->RelRelationInfoList[2].RelationHeroNoList, (std::vector<int32_t>{3403}));
     EXPECT_TRUE(store().relationShipDic.Find(2)->RelRelationInfoList.empty());
 
     // A part that is no number is a broken table: the loader stops there.
     XmlFile::Reset();
-    WriteTable("RelationShip", R"(<RelationShip><Property No="1"><Relation HeroNo="34x"/></Property></RelationShip>)");
+    WriteTable("RelationShip",
+               R"(<RelationShip><Property No="1"><Relation HeroNo="34x"/></Property></RelationShip>)");
     EXPECT_FALSE(Run("RelationShip", &L::LoadRelationShipConfig));
     EXPECT_TRUE(store().relationShipDic.empty());
 }
@@ -275,7 +281,9 @@ TEST_F(BattleTables, ClosenessRelationsAndSoundsWithoutSubRows) {
     EXPECT_EQ(effect.EffectNum, 40);
     EXPECT_TRUE(store().heroCloseDic.Find(2)->CloseEffectList.empty());
 
-    WriteTable("WarriorSound", R"(<WarriorSound><Property No=" 1 " skillHurtGround=" boom " Armmove="walk"/></WarriorSound>)");
+    WriteTable(
+        "WarriorSound",
+        R"(<WarriorSound><Property No=" 1 " skillHurtGround=" boom " Armmove="walk"/></WarriorSound>)");
     ASSERT_TRUE(Run("WarriorSound", &L::LoadWarriorSoundConfig));
     const WarriorSoundInfo* sound = store().GetWarriorSoundInfo("1");
     ASSERT_NE(sound, nullptr);
@@ -299,11 +307,13 @@ TEST_F(BattleTables, ModelsAndAvatarsKeepTheFirstOfAKey) {
     EXPECT_TRUE(store().avatarDic.Find("36000002")->AvatarList.empty());
     EXPECT_TRUE(log_.Contains("Duplicate key 36000001 in Avatar.xml"));
 
-    WriteTable("BaseHeroModel", R"(<BaseHeroModel><Property No="35000001" HeroArt="1001" RightArms="2001"/></BaseHeroModel>)");
+    WriteTable("BaseHeroModel",
+               R"(<BaseHeroModel><Property No="35000001" HeroArt="1001" RightArms="2001"/></BaseHeroModel>)");
     ASSERT_TRUE(Run("BaseHeroModel", &L::LoadBaseHeroModelConfig));
     EXPECT_EQ(store().baseHerModelDic.Find(35000001)->RightArms, 2001);
 
-    WriteTable("AvatarPosition", R"(<AvatarPosition><Property No="1" HeroArt="1001" WingsPos="0,1.4,-0.2"/></AvatarPosition>)");
+    WriteTable("AvatarPosition",
+               R"(<AvatarPosition><Property No="1" HeroArt="1001" WingsPos="0,1.4,-0.2"/></AvatarPosition>)");
     ASSERT_TRUE(Run("AvatarPosition", &L::LoadAvatarPositionConfig));
     EXPECT_EQ(store().avatarPositionDic.Find("1001")->WingsPos, "0,1.4,-0.2");
 }

@@ -89,7 +89,8 @@ TEST_F(PveTables, CampaignGatesTakeTheirLastPoint) {
 }
 
 TEST_F(PveTables, AGateWithoutItsSpawnPointIsABrokenTable) {
-    WriteTable("Campaign", R"(<Campaign><Property No="1"><Battle No="1" SpawnPoint="1,2"/></Property></Campaign>)");
+    WriteTable("Campaign",
+               R"(<Campaign><Property No="1"><Battle No="1" SpawnPoint="1,2"/></Property></Campaign>)");
     EXPECT_FALSE(Run("Campaign", &L::LoadCampaignConfig));
     EXPECT_TRUE(store().campaignDic.empty());
 }
@@ -119,7 +120,9 @@ TEST_F(PveTables, WorldBossVectorsAreLenient) {
     EXPECT_EQ(second->m_RecommondGeneralIds, (std::vector<int32_t>{35000001, 35000002}));
 
     XmlFile::Reset();
-    WriteTable("WorldBoss", R"(<WorldBoss><Property MapCityNpcNo="601" ActivityTime="1"/><Property MapCityNpcNo="601" ActivityTime="1"/></WorldBoss>)");
+    WriteTable(
+        "WorldBoss",
+        R"(<WorldBoss><Property MapCityNpcNo="601" ActivityTime="1"/><Property MapCityNpcNo="601" ActivityTime="1"/></WorldBoss>)");
     EXPECT_FALSE(Run("WorldBoss", &L::LoadWorldBossConfig));
     EXPECT_EQ(store().worldBossInfo.size(), 1u);
 }
@@ -159,16 +162,21 @@ TEST_F(PveTables, ResetsStarsPrizesCartsAndMines) {
     EXPECT_EQ(store().challengeResetInfoList[0].buyfightNumInfoList[1].gold, 50);
     EXPECT_TRUE(store().challengeResetInfoList[1].buyfightNumInfoList.empty());
 
-    WriteTable("InstanceStar", R"(<InstanceStar><Property No="1" Value="90" Content="first"/><Property No="1" Content="second"/></InstanceStar>)");
+    WriteTable(
+        "InstanceStar",
+        R"(<InstanceStar><Property No="1" Value="90" Content="first"/><Property No="1" Content="second"/></InstanceStar>)");
     ASSERT_TRUE(Run("InstanceStar", &L::LoadInstanceStarConfig));
     EXPECT_EQ(store().instanceStarDic.Find(1)->Content, "first");
     EXPECT_TRUE(log_.Errors().empty());
 
-    WriteTable("WorldBossPrize", R"(<WorldBossPrize><Property Name="first" PlaceDropNo="30000003"/></WorldBossPrize>)");
+    WriteTable("WorldBossPrize",
+               R"(<WorldBossPrize><Property Name="first" PlaceDropNo="30000003"/></WorldBossPrize>)");
     ASSERT_TRUE(Run("WorldBossPrize", &L::LoadWorldBossPrizeConfig));
     EXPECT_EQ(store().worldBossPrize.at(0).m_PrizeNo, "30000003");
 
-    WriteTable("YaBiaoPrize", R"(<YaBiaoPrize><Property No="2" Route="101,104,103" Speed="1.5" BaseMoney="30000" AddMoney="300"/></YaBiaoPrize>)");
+    WriteTable(
+        "YaBiaoPrize",
+        R"(<YaBiaoPrize><Property No="2" Route="101,104,103" Speed="1.5" BaseMoney="30000" AddMoney="300"/></YaBiaoPrize>)");
     ASSERT_TRUE(Run("YaBiaoPrize", &L::LoadEscortConfig));
     const EscortInfo& cart = store().escortInfoList.at(0);
     EXPECT_EQ(cart.type, 2);
