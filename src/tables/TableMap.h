@@ -19,12 +19,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Raised by a lookup whose key must be present (a caller error), naming the lookup and key.
-class KeyNotFoundError : public std::out_of_range {
-public:
-    using std::out_of_range::out_of_range;
-};
-
 template <class K, class V>
 class TableMap {
     static constexpr bool kTextKey = std::is_same_v<K, std::string>;

@@ -88,8 +88,7 @@ public:
 
     // ---- lookups of texts, scenes, heroes, battle rules, stories and defence --------------
     // Scans go through a list in table order and give the first match; keyed lookups give
-    // nullptr for a missing key; direct lookups need the key and raise KeyNotFoundError
-    // (naming the lookup and the key) when it is missing. Rows handed out are the store's own.
+    // nullptr for a missing key (no lookup raises). Rows handed out are the store's own.
 
     // The fixed text of the key; the empty text, logged as "无法找到FixedText,key: " + key,
     // when missing.
@@ -101,10 +100,10 @@ public:
     const SongInfo* GetSongInfo(int32_t songIndex) const;
     // The first scene row of that number, or nullptr.
     const SceneInfo* GetSceneInfo(int32_t sceneNo) const;
-    // Direct: the NPC npcNo of scene sceneNo; a missing scene or NPC raises KeyNotFoundError.
-    const SceneNpcInfo& GetSceneNpcInfo(int32_t sceneNo, int32_t npcNo) const;
+    // The NPC npcNo of the first scene row sceneNo; nullptr when the scene or the NPC is missing.
+    const SceneNpcInfo* GetSceneNpcInfo(int32_t sceneNo, int32_t npcNo) const;
     // The first NPC of the scene, in the order they were entered, with that function; nullptr
-    // when none has it. A missing scene raises KeyNotFoundError.
+    // when the scene is missing or none of its NPCs has it.
     const SceneNpcInfo* GetSceneNpcInfo(int32_t sceneNo, SceneNpcInfo::Function function) const;
     // The player's own patrol route of the first patrol row of the scene, or nullptr.
     const ScenePatrolInfo::PointInfo* GetSceneSelfPatrolPointInfo(int32_t sceneNo) const;
@@ -135,12 +134,12 @@ public:
     int32_t GetHeroUpStarItem(int32_t no) const;
     // The first upgrade entry of that star in the hero's star row; nullptr when either is absent.
     const HeroUpStarInfo::Upgrade* GetHeroUpStarUpgradeInfo(int32_t no, int32_t star) const;
-    // Direct: the hero's star row.
-    const HeroUpStarInfo& GetHeroUpStarInfo(int32_t no) const;
-    // Direct: the level table of the upgrade type.
-    const HeroUpInfo& GetHeroUpInfo(int32_t type) const;
-    // The first entry of that level in the level table of the type (direct: the type must be
-    // present); nullptr when the table has no such level.
+    // The hero's star row, or nullptr.
+    const HeroUpStarInfo* GetHeroUpStarInfo(int32_t no) const;
+    // The level table of the upgrade type, or nullptr.
+    const HeroUpInfo* GetHeroUpInfo(int32_t type) const;
+    // The first entry of that level in the level table of the type; nullptr when the type is
+    // missing or its table has no such level.
     const HeroUpInfo::UpgradeInfo* GetHeroUpgradeInfo(int32_t type, int32_t level) const;
     // The first skill-upgrade row of that number, or nullptr.
     const SkillUpInfo* GetSkillUpInfo(int32_t indexNo) const;
@@ -148,8 +147,8 @@ public:
     const SkillUpInfo::Upgrade* GetSkillUpInfo(int32_t indexNo, int32_t level) const;
     const TableList<ChestKindInfo>& GetChestKindInfoList() const { return chestKindInfoList; }
 
-    // Direct: the skill row; a missing number (or skills not loaded) raises KeyNotFoundError.
-    const CSVSkillInfo& GetCSVSkillInfo(int32_t skillNo) const;
+    // The skill row; nullptr for a missing number or while the skills are not loaded.
+    const CSVSkillInfo* GetCSVSkillInfo(int32_t skillNo) const;
     const StoryInfo* GetStoryInfo(int32_t storyId) const { return storyInfoDic.Find(storyId); }
     const DefencePositionInfo* GetDefencePositionInfo(int32_t no) const {
         return defencePositionInfoDic.Find(no);

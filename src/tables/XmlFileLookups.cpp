@@ -15,10 +15,6 @@ auto FirstRow(const List& list, Pred pred) -> const typename List::value_type* {
     return nullptr;
 }
 
-[[noreturn]] void NotFound(const char* lookup, const std::string& key) {
-    throw KeyNotFoundError(std::string(lookup) + ": no row for " + key);
-}
-
 }  // namespace
 
 // ---- texts --------------------------------------------------------------------------------
@@ -46,18 +42,14 @@ const SceneInfo* XmlFile::GetSceneInfo(int32_t sceneNo) const {
     return FirstRow(sceneInfoList, [&](const SceneInfo& r) { return r.no == sceneNo; });
 }
 
-const SceneNpcInfo& XmlFile::GetSceneNpcInfo(int32_t sceneNo, int32_t npcNo) const {
+const SceneNpcInfo* XmlFile::GetSceneNpcInfo(int32_t sceneNo, int32_t npcNo) const {
     const SceneInfo* scene = GetSceneInfo(sceneNo);
-    if (!scene) NotFound("GetSceneNpcInfo", "scene " + std::to_string(sceneNo));
-    const SceneNpcInfo* npc = scene->npcList.Find(npcNo);
-    if (!npc)
-        NotFound("GetSceneNpcInfo", "npc " + std::to_string(npcNo) + " of scene " + std::to_string(sceneNo));
-    return *npc;
+    return scene ? scene->npcList.Find(npcNo) : nullptr;
 }
 
 const SceneNpcInfo* XmlFile::GetSceneNpcInfo(int32_t sceneNo, SceneNpcInfo::Function function) const {
     const SceneInfo* scene = GetSceneInfo(sceneNo);
-    if (!scene) NotFound("GetSceneNpcInfo", "scene " + std::to_string(sceneNo));
+    if (!scene) return nullptr;
     for (const auto& [no, npc] : scene->npcList)
         if (npc.function == function) return &npc;
     return nullptr;
@@ -142,21 +134,17 @@ const HeroUpStarInfo::Upgrade* XmlFile::GetHeroUpStarUpgradeInfo(int32_t no, int
     return FirstRow(row->upgradesList, [&](const HeroUpStarInfo::Upgrade& u) { return u.Level == star; });
 }
 
-const HeroUpStarInfo& XmlFile::GetHeroUpStarInfo(int32_t no) const {
-    const HeroUpStarInfo* row = heroUpStarInfosMap.Find(no);
-    if (!row) NotFound("GetHeroUpStarInfo", "hero " + std::to_string(no));
-    return *row;
+const HeroUpStarInfo* XmlFile::GetHeroUpStarInfo(int32_t no) const {
+    return heroUpStarInfosMap.Find(no);
 }
 
-const HeroUpInfo& XmlFile::GetHeroUpInfo(int32_t type) const {
-    const HeroUpInfo* row = heroUpInfoDic.Find(type);
-    if (!row) NotFound("GetHeroUpInfo", "type " + std::to_string(type));
-    return *row;
+const HeroUpInfo* XmlFile::GetHeroUpInfo(int32_t type) const {
+    return heroUpInfoDic.Find(type);
 }
 
 const HeroUpInfo::UpgradeInfo* XmlFile::GetHeroUpgradeInfo(int32_t type, int32_t level) const {
     const HeroUpInfo* row = heroUpInfoDic.Find(type);
-    if (!row) NotFound("GetHeroUpgradeInfo", "type " + std::to_string(type));
+    if (!row) return nullptr;
     return FirstRow(row->UpgradeList, [&](const HeroUpInfo::UpgradeInfo& u) { return u.Level == level; });
 }
 
@@ -173,10 +161,9 @@ const SkillUpInfo::Upgrade* XmlFile::GetSkillUpInfo(int32_t indexNo, int32_t lev
 
 // ---- battle rules and defence -----------------------------------------------------------------
 
-const CSVSkillInfo& XmlFile::GetCSVSkillInfo(int32_t skillNo) const {
-    const CSVSkillInfo* row = csvSkillDataMap ? csvSkillDataMap->Find(skillNo) : nullptr;
-    if (!row) NotFound("GetCSVSkillInfo", "skill " + std::to_string(skillNo));
-    return *row;
+const CSVSkillInfo* XmlFile::GetCSVSkillInfo(int32_t skillNo) const {
+    // The skills come whole from their component; before that there is nothing to find.
+    return csvSkillDataMap ? csvSkillDataMap->Find(skillNo) : nullptr;
 }
 
 const DefencePositionInfo::DefenceInfo* XmlFile::GetDefenceInfo(

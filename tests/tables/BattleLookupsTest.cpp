@@ -85,11 +85,12 @@ TEST_F(StoreLookups, ScenesAndTheirNpcs) {
     EXPECT_EQ(store().GetSceneNpcInfo(1, F::Store)->no, 7);  // entered first, not lowest
     EXPECT_EQ(store().GetSceneNpcInfo(1, F::Recruit)->no, 5);
     EXPECT_EQ(store().GetSceneNpcInfo(1, F::Guild), nullptr);
-    EXPECT_THROW(store().GetSceneNpcInfo(2, F::Store), KeyNotFoundError);
+    EXPECT_EQ(store().GetSceneNpcInfo(2, F::Store), nullptr);  // no such scene
 
-    EXPECT_EQ(&store().GetSceneNpcInfo(1, 3), store().GetSceneInfo(1)->npcList.Find(3));
-    EXPECT_THROW(store().GetSceneNpcInfo(1, 4), KeyNotFoundError);
-    EXPECT_THROW(store().GetSceneNpcInfo(9, 3), KeyNotFoundError);
+    ASSERT_NE(store().GetSceneNpcInfo(1, 3), nullptr);
+    EXPECT_EQ(store().GetSceneNpcInfo(1, 3), store().GetSceneInfo(1)->npcList.Find(3));
+    EXPECT_EQ(store().GetSceneNpcInfo(1, 4), nullptr);
+    EXPECT_EQ(store().GetSceneNpcInfo(9, 3), nullptr);
 }
 
 ScenePatrolInfo Patrol(int32_t sceneNo, int32_t selfNpc, std::vector<int32_t> npcs) {
@@ -199,23 +200,21 @@ TEST_F(StoreLookups, StarAndLevelUpgrades) {
     EXPECT_EQ(store().GetHeroUpStarUpgradeInfo(35000001, 2)->NeedChips, 20);
     EXPECT_EQ(store().GetHeroUpStarUpgradeInfo(35000001, 3), nullptr);
     EXPECT_EQ(store().GetHeroUpStarUpgradeInfo(35000002, 1), nullptr);
-    EXPECT_EQ(&store().GetHeroUpStarInfo(35000001), store().heroUpStarInfosMap.Find(35000001));
-    EXPECT_THROW(store().GetHeroUpStarInfo(35000002), KeyNotFoundError);
+    ASSERT_NE(store().GetHeroUpStarInfo(35000001), nullptr);
+    EXPECT_EQ(store().GetHeroUpStarInfo(35000001), store().heroUpStarInfosMap.Find(35000001));
+    EXPECT_EQ(store().GetHeroUpStarInfo(35000002), nullptr);
 
     HeroUpInfo up;
     up.Type = 1;
     up.UpgradeList = {{1, 100, 0, 0, 0, {}}, {2, 250, 0, 0, 0, {}}};
     store().AddHeroUpInfo(up);
-    EXPECT_EQ(store().GetHeroUpInfo(1).UpgradeList.size(), 2u);
-    EXPECT_THROW(store().GetHeroUpInfo(2), KeyNotFoundError);
+    ASSERT_NE(store().GetHeroUpInfo(1), nullptr);
+    EXPECT_EQ(store().GetHeroUpInfo(1)->UpgradeList.size(), 2u);
+    EXPECT_EQ(store().GetHeroUpInfo(2), nullptr);
+    ASSERT_NE(store().GetHeroUpgradeInfo(1, 2), nullptr);
     EXPECT_EQ(store().GetHeroUpgradeInfo(1, 2)->Exp, 250);
     EXPECT_EQ(store().GetHeroUpgradeInfo(1, 3), nullptr);
-    EXPECT_THROW(store().GetHeroUpgradeInfo(2, 1), KeyNotFoundError);
-    try {
-        store().GetHeroUpInfo(7);
-    } catch (const KeyNotFoundError& e) {
-        EXPECT_NE(std::string(e.what()).find("GetHeroUpInfo: no row for type 7"), std::string::npos);
-    }
+    EXPECT_EQ(store().GetHeroUpgradeInfo(2, 1), nullptr);  // no such type
 }
 
 TEST_F(StoreLookups, SkillUpgradesEquipmentAndChests) {
@@ -242,15 +241,16 @@ TEST_F(StoreLookups, SkillUpgradesEquipmentAndChests) {
 }
 
 TEST_F(StoreLookups, BattleRulesStoriesAndDefence) {
-    EXPECT_THROW(store().GetCSVSkillInfo(31000101), KeyNotFoundError);  // skills not loaded
+    EXPECT_EQ(store().GetCSVSkillInfo(31000101), nullptr);  // skills not loaded
     TableMap<int32_t, CSVSkillInfo> skills;
     CSVSkillInfo skill;
     skill.no = 31000101;
     skill.bullet = "arrow";
     skills.Add(skill.no, skill);
     store().set_CSVSkillDataMap(skills);
-    EXPECT_EQ(store().GetCSVSkillInfo(31000101).bullet, "arrow");
-    EXPECT_THROW(store().GetCSVSkillInfo(31000102), KeyNotFoundError);
+    ASSERT_NE(store().GetCSVSkillInfo(31000101), nullptr);
+    EXPECT_EQ(store().GetCSVSkillInfo(31000101)->bullet, "arrow");
+    EXPECT_EQ(store().GetCSVSkillInfo(31000102), nullptr);
 
     EXPECT_EQ(store().GetBuffXMLInfo("100"), nullptr);
     TableMap<std::string, BuffXMLInfo> buffs;
