@@ -127,13 +127,50 @@ struct SystemNoticeInfo {
 // VIP rows are nested in their managers' classes by name elsewhere (NotifyManager::NotifyInfo,
 // AttackMutualManager::AttackMutualSceneInfo, VIP::VIPInfo): those alias these types.
 struct NotifyInfo {};
-struct AttackMutualSceneInfo {};
+// ---- battle, hero and appearance tables: the buildings of the mutual-attack scene -------
+// Battle sides and building kinds; their meaning belongs to the battle and PVP code, the
+// table stores the integer unchanged.
+enum class ESide : int32_t {};
+enum class AttackMutualType : int32_t {};
+struct AttackMutualSceneInfo {
+    int32_t buildingId = 0;
+    AttackMutualType type{};
+    ESide side{};
+    engine::Vector3 position;
+    engine::Vector3 rotation;
+};
 struct VIPInfo {};
 struct VIPPower {};
 struct VIPItemBuy {};
 struct VIPItemBuyRule {};
-struct WorldBossInfo {};
-struct WorldBossPrize {};
+// ---- PVE mode tables: the world boss and its prizes ----------------------------------------
+struct WorldBossInfo {
+    int32_t m_BossId = 0;
+    int32_t m_BossNo = 0;
+    std::string m_BossName;
+    int32_t m_BossCityNo = 0;
+    std::string m_BeginTime1;
+    std::string m_EndTime1;
+    std::string m_BeginTime2;
+    std::string m_EndTime2;
+    std::vector<int32_t> m_ActiveDayList;
+    int32_t m_BossInitHp = 0;
+    float m_BossHpRatio = 0;
+    engine::Vector3 m_PlayerSpawnPoint;
+    engine::Vector3 m_PlayerSpawnRotation;
+    std::vector<std::string> m_CloseObs;
+    std::string m_SceneName;
+    std::string m_Weather;
+    int32_t m_FightTime = 0;
+    engine::Vector3 m_BossPoint;
+    engine::Vector3 m_BossRotation;
+    std::string m_BossExplain;
+    std::vector<int32_t> m_RecommondGeneralIds;
+};
+struct WorldBossPrize {
+    std::string m_PrizeName;
+    std::string m_PrizeNo;
+};
 struct WeChatShareInfo {};
 struct Emoticon {};
 struct GuildShopItemInfo {};

@@ -271,15 +271,57 @@ struct CSVSkillInfo {
     std::string soundConfig;
 };
 
-struct SkillCrossWhenUseSkill {};
-struct SkillCrossWhenEnterFight {};
-struct SkillCrossWhenSpecialHero {};
+// ---- battle, hero and appearance tables: skill combinations, camera shakes, moves ---------
+// Kinds of skill combinations and of their triggers. Their meaning belongs to the battle
+// units; the tables store the integer unchanged.
+enum class SkillCrossType : int32_t {};
+enum class SkillCrossTriggerType : int32_t {};
+
+// What every skill combination has.
+struct SkillCrossInfo {
+    std::string m_strHeroId;
+    SkillCrossTriggerType m_enumSkillCrossTriggerType{};
+    std::string m_strBuffId;
+    std::string m_strChangePropertyName;
+    float m_fSkillCrossValue = 0;
+};
+
+// A combination that fires when the hero uses a skill ("SkillCrossUseSkill" Item).
+struct SkillCrossWhenUseSkill : SkillCrossInfo {
+    std::string m_strSkillId;
+    std::string m_strSpecialLevelSkillId;
+    std::vector<int32_t> m_iBuffType;
+    float m_fAddSkillDamage = 0;
+    SkillCrossType m_enumSkillCrossType{};
+    std::string propertyNo;
+    float changeValue = 0;
+    float eachLevelValue = 0;
+    float skillContantsDamage = 0;
+    float eachLevelDamage = 0;
+};
+struct SkillCrossWhenEnterFight : SkillCrossInfo {};
+struct SkillCrossWhenSpecialHero : SkillCrossInfo {};
+
+// One camera shake ("CameraVibrate").
 struct CameraVibrateXMLInfo {
     std::string no;
+    uint8_t type = 0;
+    uint8_t space = 0;
+    float x = 0;
+    float y = 0;
+    float z = 0;
+    float time = 0;
+    bool isHit = false;
 };
+
+// The move of a unit during one animation ("AnimMove"), keyed no + "#" + anim.
 struct AnimMoveXMLInfo {
     std::string no;
     std::string anim;
+    float startTime = 0;
+    float endTime = 0;
+    float speed = 0;
+    float repelDis = 0;
 };
 
 struct WarriorSoundInfo {

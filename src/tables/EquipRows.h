@@ -1,6 +1,7 @@
 #pragma once
 // Rows of the equipment, magic item, chip and awakening material tables.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -161,15 +162,30 @@ struct MagicSuitInfo {
     std::vector<MagicSuitItemInfo> suitItemInfoList;
 };
 
-// Rows whose further fields come with their table's loader.
+// ---- battle, hero and appearance tables: chip recipes, awakening materials ---------------
+// A recipe of chips ("ChipCompose"). The list exists only when the row has at least one item.
 struct ChipComposeInfo {
-    struct ComposeItemInfo {};
+    struct ComposeItemInfo {
+        int32_t ChipNo = 0;
+        int32_t ChipCount = 0;
+    };
     int32_t No = 0;
+    std::string Name;
+    std::optional<std::vector<ComposeItemInfo>> ComposeItemList;
 };
+// What an awakening material makes and who can wear it ("AwakenMaterialDetail"). Each list
+// exists only when the row has at least one entry of it.
 struct AwakenMaterialDetailInfo {
-    struct CanComposeInfo {};
-    struct CanEquipHeroInfo {};
+    struct CanComposeInfo {
+        int32_t ComposeNo = 0;
+    };
+    struct CanEquipHeroInfo {
+        int32_t HeroNo = 0;
+        uint8_t Colour = 0;
+    };
     int32_t No = 0;
+    std::optional<std::vector<CanComposeInfo>> ComposeList;
+    std::optional<std::vector<CanEquipHeroInfo>> HeroList;
 };
 
 }  // namespace game

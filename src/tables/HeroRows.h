@@ -268,23 +268,46 @@ struct UISmallPortraitXMLInfo {
     engine::Vector3 Pos;
 };
 
-// Rows whose further fields come with their table's loader.
+// ---- battle, hero and appearance tables: model parts, avatars, attribute bonuses ----------
+// The model parts of a hero ("BaseHeroModel"), by hero number.
 struct BaseHerModel {
     int32_t HeroNo = 0;
+    int32_t HeroArt = 0;
+    int32_t LeftArms = 0;
+    int32_t RightArms = 0;
+    int32_t Wings = 0;
 };
 
+// The model parts that one equipment number gives each hero ("Avatar").
 struct AvatarInfo {
-    struct Item {};
+    struct Item {
+        int32_t HeroNo = 0;
+        int32_t HeroArt = 0;
+        int32_t LeftArms = 0;
+        int32_t RightArms = 0;
+        int32_t Wings = 0;
+    };
+    int32_t No = 0;
     std::string EquipNo;
     std::vector<Item> AvatarList;
 };
 
+// Where the arms and wings sit on a hero model ("AvatarPosition"); positions stay texts.
 struct AvatarPositionInfo {
+    int32_t No = 0;
     std::string HeroArt;
+    std::string LeftArmsPos;
+    std::string RightArmsPos;
+    std::string WingsPos;
 };
 
+// One attribute bonus ("AddAttribute"); every field is the table's text.
 struct AddPropertyXMLInfo {
     std::string no;
+    std::string name;
+    std::string attribute;
+    std::string value;
+    std::string percent;
 };
 
 }  // namespace game

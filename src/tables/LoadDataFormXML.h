@@ -81,6 +81,36 @@ public:
     bool LoadGoldBuy();              // "GoldBuy": GoldBuy/Property with required Property
     bool LoadPvpTimesBuyConfig();    // "SportsFieldBuy": SportsFieldBuy/Property
 
+    // ---- battle, hero, appearance and PVE mode tables --------------------------------------
+    // These loaders in load order, with their failure messages.
+    static std::span<const TableLoader> BattleTables();
+    bool LoadAddProperty();               // "AddAttribute": map set whole after the last row
+    bool LoadSkillCrossWhenUseSkill();    // "SkillCrossUseSkill": Hero rows of Item, map set first
+    bool LoadCameraVibrateConfig();       // "CameraVibrate": map set before the rows are read
+    bool LoadAnimMoveConfig();            // "AnimMove": keyed no#anim, map set after the last row
+    bool LoadAttackMutualConfig();        // "AttackMutualScene": rows at Notify/Property
+    bool LoadWarriorSoundConfig();        // "WarriorSound": 24 trimmed texts
+    bool LoadRelationShipConfig();        // "RelationShip": Relation sub-rows
+    bool LoadHeroCloseConfig();           // "HeroClose": Level sub-rows
+    bool LoadHeroCloseCostInfo();         // "HeroCloseCost"
+    bool LoadHeroUpCostInfo();            // "HeroUpCost": Hero sub-rows by awakening type
+    bool LoadHeroStarInfo();              // "HeroStar": rows without Star are left out
+    bool LoadChipCompose();               // "ChipCompose": Item list made with its first entry
+    bool LoadAwakenMaterialDetailInfo();  // "AwakenMaterialDetail": Compose and Hero lists
+    bool LoadBaseHeroModelConfig();       // "BaseHeroModel"
+    bool LoadAvatarConfig();              // "Avatar": Item sub-rows
+    bool LoadAvatarPositionConfig();      // "AvatarPosition"
+    bool LoadPlayConfig();                // "Play": Battle gates with Points/Point
+    bool LoadExpActivityInfo();           // "Exp": filed by Lv / 10000
+    bool LoadMoneyActivityInfo();         // "Money": keyed by Lv
+    bool LoadCampaignConfig();            // "Campaign": Battle gates, last point as enemyPos
+    bool LoadInstanceStarConfig();        // "InstanceStar"
+    bool LoadChallengeResetConfig();      // "ChallengeReset": rows at GoldBuy/Property
+    bool LoadWorldBossConfig();           // "WorldBoss": keyed by MapCityNpcNo
+    bool LoadWorldBossPrizeConfig();      // "WorldBossPrize"
+    bool LoadEscortConfig();              // "YaBiaoPrize"
+    bool LoadMineConfig();                // "Mine"
+
 private:
     LoadDataFormXML() = default;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/Math.h"
+#include "tables/TableMap.h"
 
 namespace game {
 
@@ -307,7 +308,7 @@ struct SceneInfo {
     std::string name;
     std::string modelScene;
     engine::Vector3 outPoint;
-    std::unordered_map<int32_t, SceneNpcInfo> npcList;
+    TableMap<int32_t, SceneNpcInfo> npcList;  // in the order the NPCs were entered
 };
 
 struct WorldMapRoadInfo {
@@ -409,17 +410,45 @@ struct MineInfo {
     int32_t guardTime = 0;
 };
 
-// Rows whose further fields come with their table's loader.
+// ---- PVE mode tables: the campaign -------------------------------------------------------
 struct CampaignXMLInfo {
-    struct CampaignGateXMLInfo {};
+    struct CampaignGateXMLInfo {
+        int32_t Gate = 0;
+        std::string Name;
+        std::string SceneName;
+        float CameraRotation = 0;
+        uint8_t Icon = 0;
+        std::string Bag;
+        std::string Case;
+        engine::Vector3 SpawnPoint;
+        engine::Vector3 SpawnRotate;
+        int32_t Min = 0;
+        int32_t Max = 0;
+        float Ave = 0;
+        engine::Vector3 enemyPos;  // the gate's last point
+    };
     int32_t No = 0;
+    std::string Name;
+    int32_t RestTimes = 0;
+    int32_t Date = 0;
+    int32_t CD = 0;
+    int32_t OpenTime = 0;
+    std::vector<CampaignGateXMLInfo> gateList;
 };
+// Rows whose further fields come with their table's loader.
 struct DefendActivityInfo {
     struct DefendNpcInfo {};
     struct DefendPointInfo {};
 };
+// ---- PVE mode tables: escort carts ---------------------------------------------------------
+// One kind of escort cart ("YaBiaoPrize"); path is its route as the table numbers it.
 struct EscortInfo {
-    std::vector<engine::Vector3> path;
+    int32_t type = 0;
+    std::string explain;
+    std::vector<int32_t> path;
+    float speed = 0;
+    int32_t baseMoney = 0;
+    int32_t addMoney = 0;
 };
 
 }  // namespace game

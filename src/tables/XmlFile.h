@@ -86,6 +86,77 @@ public:
     // The Exp rows of an activity type (1 to 6), lowest Level first; nullptr when none.
     const std::vector<ExpActivityXMLInfo>* GetExpActivityList(int32_t activityType) const;
 
+    // ---- lookups of texts, scenes, heroes, battle rules, stories and defence --------------
+    // Scans go through a list in table order and give the first match; keyed lookups give
+    // nullptr for a missing key (no lookup raises). Rows handed out are the store's own.
+
+    // The fixed text of the key; the empty text, logged as "无法找到FixedText,key: " + key,
+    // when missing.
+    std::string GetFixedText(std::string_view key) const;
+    // The Text of the first random-name row whose Type equals flag exactly; empty when none.
+    std::string GetRandomNameInfo(std::string_view flag) const;
+    const TableList<SongInfo>& GetSongList() const { return songList; }
+    // The song at position songIndex (from 0); nullptr outside the list.
+    const SongInfo* GetSongInfo(int32_t songIndex) const;
+    // The first scene row of that number, or nullptr.
+    const SceneInfo* GetSceneInfo(int32_t sceneNo) const;
+    // The NPC npcNo of the first scene row sceneNo; nullptr when the scene or the NPC is missing.
+    const SceneNpcInfo* GetSceneNpcInfo(int32_t sceneNo, int32_t npcNo) const;
+    // The first NPC of the scene, in the order they were entered, with that function; nullptr
+    // when the scene is missing or none of its NPCs has it.
+    const SceneNpcInfo* GetSceneNpcInfo(int32_t sceneNo, SceneNpcInfo::Function function) const;
+    // The player's own patrol route of the first patrol row of the scene, or nullptr.
+    const ScenePatrolInfo::PointInfo* GetSceneSelfPatrolPointInfo(int32_t sceneNo) const;
+    // The first route of the NPC in the patrol rows of the scene, searching every row of the
+    // scene in order (a row without the NPC does not end the search); nullptr when none.
+    const ScenePatrolInfo::PointInfo* GetSceneNpcPatrolPointInfo(int32_t sceneNo, int32_t npcNo) const;
+    // The first NPC row of that id; nullptr, logged as "npc    " + npcNo, when none. No table
+    // fills these rows, so it always logs.
+    const NpcInfo* GetNpcInfo(int32_t npcNo) const;
+    const TableList<MapCityInfo>& GetMapCityInfoList() const { return mapCityInfoList; }
+    const MapCityInfo* GetMapCityInfo(int32_t no) const;
+    // The first escort cart of that type, or nullptr.
+    const EscortInfo* GetEscortInfo(int32_t type) const;
+    const MineInfo* GetMineInfo(int32_t no) const;
+
+    const TableList<PropInfo>& GetAllPropInfo() const { return propInfoList; }
+    // A new list of every prop row of that type and sub-type, in table order (empty when none).
+    std::vector<const PropInfo*> GetPropList(PropInfo::PropType type, PropInfo::PropSubType subType) const;
+    const TableList<HeroInfo>& GetHeroInfoList() const { return heroInfoList; }
+    const EquipSuitInfo* GetEquipSuitInfo(int32_t no) const;
+    const EquipEffectInfo* GetEquipEffectInfo(int32_t no) const;
+    // The first colour-upgrade row of that number, or nullptr.
+    const HeroUpColorInfor* GetHeroUpColorEvo(int32_t no) const;
+    // The first entry of that level in the rows of that number, searching every such row in
+    // order; nullptr when none (a level outside 0 to 255 never matches).
+    const HeroUpColorInfor::Upgrade* GetHeroUpColorEvo(int32_t no, int32_t level) const;
+    // The chip item of the hero's star row; 0 when there is no row.
+    int32_t GetHeroUpStarItem(int32_t no) const;
+    // The first upgrade entry of that star in the hero's star row; nullptr when either is absent.
+    const HeroUpStarInfo::Upgrade* GetHeroUpStarUpgradeInfo(int32_t no, int32_t star) const;
+    // The hero's star row, or nullptr.
+    const HeroUpStarInfo* GetHeroUpStarInfo(int32_t no) const;
+    // The level table of the upgrade type, or nullptr.
+    const HeroUpInfo* GetHeroUpInfo(int32_t type) const;
+    // The first entry of that level in the level table of the type; nullptr when the type is
+    // missing or its table has no such level.
+    const HeroUpInfo::UpgradeInfo* GetHeroUpgradeInfo(int32_t type, int32_t level) const;
+    // The first skill-upgrade row of that number, or nullptr.
+    const SkillUpInfo* GetSkillUpInfo(int32_t indexNo) const;
+    // The level's entry of that first row; nullptr when the row or the level is absent.
+    const SkillUpInfo::Upgrade* GetSkillUpInfo(int32_t indexNo, int32_t level) const;
+    const TableList<ChestKindInfo>& GetChestKindInfoList() const { return chestKindInfoList; }
+
+    // The skill row; nullptr for a missing number or while the skills are not loaded.
+    const CSVSkillInfo* GetCSVSkillInfo(int32_t skillNo) const;
+    const StoryInfo* GetStoryInfo(int32_t storyId) const { return storyInfoDic.Find(storyId); }
+    const DefencePositionInfo* GetDefencePositionInfo(int32_t no) const {
+        return defencePositionInfoDic.Find(no);
+    }
+    // The first entry of the position row with that type, or nullptr.
+    const DefencePositionInfo::DefenceInfo* GetDefenceInfo(uint8_t type,
+                                                           const DefencePositionInfo& positionInfo) const;
+
     // ---- set-whole containers (nullptr until their loader or component sets them) -------
     template <class K, class V>
     using Whole = std::optional<TableMap<K, V>>;

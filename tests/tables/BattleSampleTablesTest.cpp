@@ -1,0 +1,135 @@
+// The bundled battle, hero, appearance and PVE mode tables, loaded in load order from the
+// built resources folder, and read the way the battle, hero and world-map code reads them.
+#include <gtest/gtest.h>
+
+#include "TableFixture.h"
+
+namespace game::testing {
+namespace {
+
+class BattleSampleTables : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Debug::SetEcho(false);
+        UseResourceRoot(CLIENT_RUN_RESOURCES);
+        XmlFile::Reset();
+        for (const auto& table : LoadDataFormXML::BattleTables())
+            EXPECT_TRUE(LoadDataFormXML::Instance().Run(table)) << table.table;
+        EXPECT_TRUE(log_.Errors().empty()) << log_.Errors().front();
+    }
+    void TearDown() override { XmlFile::Reset(); }
+    XmlFile& store() { return XmlFile::Instance(); }
+    testsupport::LogCapture log_;
+};
+
+TEST_F(BattleSampleTables, EveryTableInLoadOrder) {
+    EXPECT_EQ(LoadDataFormXML::BattleTables().size(), 26u);
+    EXPECT_EQ(store().get_AddPropertyXMLInfoMap()->size(), 3u);
+    EXPECT_EQ(store().get_SkillCrossUseSkillInfoMap()->size(), 2u);
+    EXPECT_EQ(store().get_CameraVibrateXmlInfoMap()->size(), 2u);
+    EXPECT_EQ(store().get_AnimMoveXMLInfoMap()->size(), 3u);
+    EXPECT_EQ(store().amSceneList.size(), 4u);
+    EXPECT_EQ(store().warriorSoundInfoList.size(), 5u);
+    EXPECT_EQ(store().relationShipDic.size(), 2u);
+    EXPECT_EQ(store().heroCloseDic.size(), 2u);
+    EXPECT_EQ(store().heroCloseCostList.size(), 3u);
+    EXPECT_EQ(store().heroUpCostList.size(), 2u);
+    EXPECT_EQ(store().heroStarDic.size(), 2u);
+    EXPECT_EQ(store().chipComposeDicInfo.size(), 3u);
+    EXPECT_EQ(store().awakenMaterialDetailInfoDic.size(), 3u);
+    EXPECT_EQ(store().baseHerModelDic.size(), 2u);
+    EXPECT_EQ(store().avatarDic.size(), 2u);
+    EXPECT_EQ(store().avatarPositionDic.size(), 2u);
+    EXPECT_EQ(store().playDic.size(), 1u);
+    EXPECT_EQ(store().GetExpActivityList(1)->size(), 2u);
+    EXPECT_EQ(store().GetExpActivityList(2)->size(), 1u);
+    EXPECT_EQ(store().moneyActivityDic.size(), 2u);
+    EXPECT_EQ(store().campaignDic.size(), 1u);
+    EXPECT_EQ(store().instanceStarDic.size(), 3u);
+    EXPECT_EQ(store().challengeResetInfoList.size(), 2u);
+    EXPECT_EQ(store().worldBossInfo.size(), 1u);
+    EXPECT_EQ(store().worldBossPrize.size(), 3u);
+    EXPECT_EQ(store().escortInfoList.size(), 2u);
+    EXPECT_EQ(store().mineInfoList.size(), 2u);
+}
+
+TEST_F(BattleSampleTables, AHeroAttackReadsItsCombinationMoveAndShake) {
+    const auto* crosses = store().get_SkillCrossUseSkillInfoMap()->Find("35000001");  // " 35000001 " trimmed
+    ASSERT_NE(crosses, nullptr);
+    ASSERT_EQ(crosses->size(), 2u);
+    EXPECT_EQ((*crosses)[0].m_strSkillId, "31000101");
+    EXPECT_EQ((*crosses)[0].m_iBuffType, (std::vector<int32_t>{1, 3}));
+    EXPECT_EQ((*crosses)[1].m_strSpecialLevelSkillId, "");
+
+    const auto* moves = store().get_AnimMoveXMLInfoMap();
+    const AnimMoveXMLInfo* attack = moves->Find("35000001#attack");
+    const AnimMoveXMLInfo* skill = moves->Find("35000001#skill");
+    ASSERT_NE(attack, nullptr);
+    ASSERT_NE(skill, nullptr);
+    EXPECT_EQ(attack->speed, 6.0f);
+    EXPECT_EQ(skill->repelDis, 3.0f);
+    EXPECT_TRUE(store().get_CameraVibrateXmlInfoMap()->Find("35000001")->isHit);
+    EXPECT_FALSE(store().get_CameraVibrateXmlInfoMap()->Find("35000002")->isHit);
+    EXPECT_EQ(store().GetWarriorSoundInfo("2")->Armmove, "qi_armmove");
+}
+
+TEST_F(BattleSampleTables, HeroScreensReadRecipesCostsAndModels) {
+    // The awakening stone is made of an intermediate essence, itself made of chips.
+    const ChipComposeInfo* stone = store().chipComposeDicInfo.Find(38600002);
+    ASSERT_NE(stone, nullptr);
+    ASSERT_TRUE(stone->ComposeItemList.has_value());
+    const int32_t essenceNo = (*stone->ComposeItemList)[0].ChipNo;
+    const ChipComposeInfo* essence = store().chipComposeDicInfo.Find(essenceNo);
+    ASSERT_NE(essence, nullptr);
+    EXPECT_EQ((*essence->ComposeItemList)[0].ChipNo, 38500001);
+    const ChipComposeInfo* token = store().chipComposeDicInfo.Find(38600003);
+    ASSERT_EQ(token->ComposeItemList->size(), 1u);
+    EXPECT_EQ((*token->ComposeItemList)[0].ChipCount, 20);
+
+    const auto* green = store().heroUpCostList[0].GetMaterialList(1);
+    ASSERT_NE(green, nullptr);
+    EXPECT_EQ((*green)[0].No, 38600001);
+    EXPECT_EQ(store().heroUpCostList[1].GetMaterialList(2)->size(), 2u);
+    EXPECT_EQ(store().awakenMaterialDetailInfoDic.Find(38600001)->HeroList->size(), 2u);
+    EXPECT_FALSE(store().awakenMaterialDetailInfoDic.Find(38600003)->HeroList.has_value());
+    EXPECT_EQ(store().heroStarDic.Find(35000001)->starList[1].AddProperty.Attack, 0.25f);
+    EXPECT_EQ(store().relationShipDic.Find(35000001)->RelRelationInfoList[1].RelationHeroNoList,
+              (std::vector<int32_t>{35000002, 35000003}));
+
+    const BaseHerModel* model = store().baseHerModelDic.Find(35000002);
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(store().avatarPositionDic.Find(std::to_string(model->HeroArt))->LeftArmsPos, "-0.35,1.2,0");
+    EXPECT_EQ(store().avatarDic.Find("36000001")->AvatarList[1].HeroNo, 35000002);
+}
+
+TEST_F(BattleSampleTables, ModesAndTheWorldMapReadGatesCartsAndMines) {
+    const CampaignXMLInfo* campaign = store().campaignDic.Find(1);
+    ASSERT_NE(campaign, nullptr);
+    ASSERT_EQ(campaign->gateList.size(), 3u);
+    const auto& gate = campaign->gateList[1];
+    EXPECT_EQ(gate.SceneName, "Battle_HuLao_1");
+    EXPECT_EQ(gate.enemyPos, engine::Vector3(4, 0, 12));
+    EXPECT_EQ(gate.SpawnRotate, engine::Vector3(0, 180, 0));
+
+    const EscortInfo* gold = store().GetEscortInfo(2);
+    ASSERT_NE(gold, nullptr);
+    EXPECT_EQ(gold->path, (std::vector<int32_t>{101, 104, 105, 103}));
+    EXPECT_EQ(gold->baseMoney, 30000);
+    const MineInfo* mine = store().GetMineInfo(2);
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(mine->outType, "gold");
+    EXPECT_EQ(mine->existTime, 3600);
+
+    const WorldBossInfo* boss = store().worldBossInfo.Find(601);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->m_BossRotation, engine::Vector3(0, 180, 0));
+    EXPECT_EQ(boss->m_RecommondGeneralIds.size(), 2u);
+    EXPECT_EQ(store().moneyActivityDic.Find(20)->passMonsterInfo.size(), 2u);
+    EXPECT_EQ(store().moneyActivityDic.Find(20)->bag, "30000002");
+    EXPECT_EQ((*store().GetExpActivityList(2))[0].RequireLevel, 15);
+    EXPECT_EQ(store().playDic.Find(1)->gateList[0].npcList.size(), 2u);
+    EXPECT_EQ(store().challengeResetInfoList[0].buyfightNumInfoList[2].gold, 100);
+}
+
+}  // namespace
+}  // namespace game::testing
