@@ -1,6 +1,7 @@
 #pragma once
 // Rows of the equipment, magic item, chip and awakening material tables.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -162,9 +163,16 @@ struct MagicSuitInfo {
 };
 
 // Rows whose further fields come with their table's loader.
+// One unit of the item No is made from ChipCount units of each listed ChipNo.
 struct ChipComposeInfo {
-    struct ComposeItemInfo {};
+    struct ComposeItemInfo {
+        int32_t ChipNo = 0;
+        int32_t ChipCount = 0;
+    };
     int32_t No = 0;
+    std::string Name;
+    // Absent for a row without "Item" sub-rows.
+    std::optional<std::vector<ComposeItemInfo>> ComposeItemList;
 };
 struct AwakenMaterialDetailInfo {
     struct CanComposeInfo {};

@@ -2,6 +2,7 @@
 // Rows of the stage, mode, map, story, defence and PVE activity tables.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -198,6 +199,7 @@ struct NewChapterInfo {
 };
 
 struct ChallengeInfo {
+    enum class ChallengeType : uint8_t { Common_Challenge = 1, Elite_Challenge = 2 };
     uint8_t No = 0;
     std::string Name;
     std::vector<NewChapterInfo> newChapterInfoList;
@@ -323,7 +325,7 @@ struct ScenePatrolInfo {
         std::vector<engine::Vector3> pointList;
     };
     int32_t sceneNo = 0;
-    PointInfo selfPointInfo;
+    std::optional<PointInfo> selfPointInfo;  // the player's own route, "No" 0; absent without one
     std::vector<PointInfo> npcPointInfoList;
 };
 
