@@ -88,4 +88,18 @@ const CSVFormation* CSVFormation::GetFormation(int32_t armType, bool moving) {
     }
 }
 
+void CSVFormation::ResetTables() {
+    CSVFormationCavalry::Reset();
+    CSVFormationCavalryMove::Reset();
+    CSVFormationSpear::Reset();
+    CSVFormationSpearMove::Reset();
+    CSVFormationShield::Reset();
+    CSVFormationShieldMove::Reset();
+    CSVFormationArcher::Reset();
+    CSVFormationArcherMove::Reset();
+    CSVFormationAdviser::Reset();
+    CSVFormationAdviserMove::Reset();
+    CSVFormationTower::Reset();
+}
+
 }  // namespace game

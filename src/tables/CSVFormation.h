@@ -38,6 +38,8 @@ public:
     // 4 archers, 5 advisers, each standing or moving; 14 the archer tower, moving or not);
     // nullptr for arm types without a table.
     static const CSVFormation* GetFormation(int32_t armType, bool moving);
+    // Drops the instances of all eleven tables, so the next use reads them again (tests).
+    static void ResetTables();
 
     // The slots by row id, in table order.
     TableMap<int32_t, Item> m_kItems;
