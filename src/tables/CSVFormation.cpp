@@ -31,19 +31,27 @@ std::vector<std::string_view> ReadLines(std::string_view text) {
 
 }  // namespace
 
+namespace {
+
+bool Fail(CSVFormation& table, std::string_view strFile, const std::string& reason) {
+    // The same lead text for every table; the resource name tells them apart.
+    engine::Debug::LogError("CSVFormationCavalry load failed: " + std::string(strFile) + ": " + reason);
+    table.m_kItems = {};
+    return false;
+}
+
+}  // namespace
+
 bool CSVFormation::LoadCSV(std::string_view strFile) {
     m_kItems = {};
-    auto fail = [&](const std::string& reason) {
-        // The same lead text for every table; the resource name tells them apart.
-        engine::Debug::LogError("CSVFormationCavalry load failed: " + std::string(strFile) + ": " + reason);
-        m_kItems = {};
-        return false;
-    };
     std::optional<std::vector<uint8_t>> bytes = TableResources::LoadConfigXML(strFile);
-    if (!bytes) return fail("no such resource");
-    std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    if (!bytes) return Fail(*this, strFile, "no such resource");
+    return ReadCSV(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), strFile);
+}
 
+bool CSVFormation::ReadCSV(std::string_view text, std::string_view strFile) {
+    m_kItems = {};
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     const std::vector<std::string_view> lines = ReadLines(text);
     TableMap<int32_t, Item> items;
     for (size_t i = 3; i < lines.size(); ++i) {
@@ -57,7 +65,7 @@ bool CSVFormation::LoadCSV(std::string_view strFile) {
             item.fZ = ParseTableFloat(fields[3]);
             items.Add(item.id, item);
         } catch (const std::exception& e) {
-            return fail("line " + std::to_string(i + 1) + ": " + e.what());
+            return Fail(*this, strFile, "line " + std::to_string(i + 1) + ": " + e.what());
         }
     }
     m_kItems = std::move(items);

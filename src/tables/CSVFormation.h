@@ -33,6 +33,8 @@ public:
     // Reads the table resource into m_kItems, replacing what was there. True when the whole
     // text was read; false (logged, table left empty) otherwise.
     bool LoadCSV(std::string_view strFile);
+    // The same for a table's text already at hand; strFile names it in the report.
+    bool ReadCSV(std::string_view text, std::string_view strFile);
 
     // The formation table of an arm type (1 cavalry, 2 spearmen, 3 sword and shield,
     // 4 archers, 5 advisers, each standing or moving; 14 the archer tower, moving or not);
@@ -63,10 +65,10 @@ private:
     static inline std::unique_ptr<Table> ms_kInstance;
 };
 
-#define CLIENT_FORMATION_TABLE(Name)                                   \
-    class Name : public CSVFormationTable<Name> {                      \
-    public:                                                            \
-        static constexpr std::string_view kResourceName = #Name;       \
+#define CLIENT_FORMATION_TABLE(Name)                             \
+    class Name : public CSVFormationTable<Name> {                \
+    public:                                                      \
+        static constexpr std::string_view kResourceName = #Name; \
     }
 
 CLIENT_FORMATION_TABLE(CSVFormationCavalry);

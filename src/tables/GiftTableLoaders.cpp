@@ -359,7 +359,8 @@ bool LoadDataFormXML::LoadEmoticonConfig() {
         const int32_t width = r.GetIntValue("width");
         const int32_t height = r.GetIntValue("height");
         const bool isAnimation = r.GetBooleanValue("isAnimation");
-        XmlFile::Instance().AddEmoticonInfo(Emoticon(std::move(symbol), std::move(sprite), width, height, isAnimation));
+        XmlFile::Instance().AddEmoticonInfo(
+            Emoticon(std::move(symbol), std::move(sprite), width, height, isAnimation));
     });
 }
 

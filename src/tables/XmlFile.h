@@ -92,9 +92,12 @@ public:
     // undefined for a missing key (GetSoldierInfo, GetHeroSkillInfo ...) give nullptr too.
 
     // Heroes, skills, soldiers and NPCs.
-    const std::vector<SkillCrossWhenEnterFight>* GetSkillCrossWhenEnterFightXmlInfo(std::string_view heroId) const;
-    const std::vector<SkillCrossWhenSpecialHero>* GetSkillCrossWhenSpecialHeroXmlInfo(std::string_view heroId) const;
-    const std::vector<SkillCrossWhenUseSkill>* GetSkillCrossWhenUseSkillXmlInfo(std::string_view heroId) const;
+    const std::vector<SkillCrossWhenEnterFight>* GetSkillCrossWhenEnterFightXmlInfo(
+        std::string_view heroId) const;
+    const std::vector<SkillCrossWhenSpecialHero>* GetSkillCrossWhenSpecialHeroXmlInfo(
+        std::string_view heroId) const;
+    const std::vector<SkillCrossWhenUseSkill>* GetSkillCrossWhenUseSkillXmlInfo(
+        std::string_view heroId) const;
     const TableMap<uint8_t, SoldierInfo>& GetAllSoldierInfos() const { return soldierInfoDic; }
     const SoldierInfo* GetSoldierInfo(uint8_t type) const { return soldierInfoDic.Find(type); }
     const HeroSkillInfo* GetHeroSkillInfo(int32_t heroNo) const { return heroSkillDic.Find(heroNo); }
@@ -102,7 +105,8 @@ public:
     std::vector<int32_t> GetHeroSkillNoList(int32_t heroNo) const;
     const HeroSkillInfo::SkillInfo* getHeroSkillInfo(int32_t heroNo, int32_t skillNo) const;
     const HeroUpCostInfo* GetHeroUpCostInfo(uint8_t level) const;
-    const std::vector<HeroUpCostInfo::NeedMaterial>* GetHeroUpCostMaterialList(uint8_t level, uint8_t awakenType) const;
+    const std::vector<HeroUpCostInfo::NeedMaterial>* GetHeroUpCostMaterialList(uint8_t level,
+                                                                               uint8_t awakenType) const;
     // As above with the hero's awakening type; nullptr for an unknown hero.
     const std::vector<HeroUpCostInfo::NeedMaterial>* GetHeroUpCostMaterialListByHeroNo(uint8_t level,
                                                                                        int32_t heroNo) const;
@@ -114,7 +118,9 @@ public:
     const HeroStarInfo::StarInfo* GetHeroStarInfo(int32_t heroNo, int32_t heroStar) const;
     // Logs "The HeroNo --->N Is Not Exist!" when absent.
     const BaseHerModel* GetBaseHeroModelByHeroNo(int32_t heroNo) const;
-    const AvatarInfo* GetAvatarConfigByEquipNo(std::string_view equipNo) const { return avatarDic.Find(equipNo); }
+    const AvatarInfo* GetAvatarConfigByEquipNo(std::string_view equipNo) const {
+        return avatarDic.Find(equipNo);
+    }
     const AvatarPositionInfo* GetAvatarPositionConfigByHeroArt(std::string_view heroArt) const {
         return avatarPositionDic.Find(heroArt);
     }
@@ -133,7 +139,9 @@ public:
     const std::vector<RecruitDepotInfo::Item>* GetRDItemList(int32_t No) const;
     const GuildShopItemInfo* GetGSItem(int32_t No) const;
     const GuildUpgradeInfo* GetGUItem(int32_t No) const;
-    const EquipStrengthenInfo* GetEquipStrengthenInfo(int32_t quality) const { return equipStrengthenDic.Find(quality); }
+    const EquipStrengthenInfo* GetEquipStrengthenInfo(int32_t quality) const {
+        return equipStrengthenDic.Find(quality);
+    }
     const PropAttributeInfo* GetPropAttributeInfo(int32_t no) const;
     const GemComposeInfo* GetGemComposeInfo(int32_t no) const;
     const GemComposeInfo* GetCanComposeGemInfo(int32_t materialNo) const;
@@ -199,14 +207,18 @@ public:
     // The rows of an activity type (1 to 6); a new empty list for any other type or none.
     std::vector<ExpActivityXMLInfo> GetExpActivityDataListByType(int32_t type) const;
     const MoneyActivityXMLInfo* GetMoneypActivityInfo(int32_t lv) const { return moneyActivityDic.Find(lv); }
-    const TableMap<int32_t, MoneyActivityXMLInfo>& GetMoneyActivityInfoDict() const { return moneyActivityDic; }
+    const TableMap<int32_t, MoneyActivityXMLInfo>& GetMoneyActivityInfoDict() const {
+        return moneyActivityDic;
+    }
     const InstanceStarInfo* GetInstanceStarInfo(int32_t No) const { return instanceStarDic.Find(No); }
     const WorldBossInfo* GetWorldBossInfo(int32_t id) const { return worldBossInfo.Find(id); }
     const TableList<WorldBossPrize>& GetWorldBossPrizeInfo() const { return worldBossPrize; }
 
     // Activities, interface and sounds.
     const TaskInfo* GetTaskInfo(int32_t no) const;
-    const SoundInfo* GetSoundInfoObject(std::string_view res) const { return GetSoundInfoObjectByResources(res); }
+    const SoundInfo* GetSoundInfoObject(std::string_view res) const {
+        return GetSoundInfoObjectByResources(res);
+    }
     // The sound's isLoop; 0 for a resource the table lacks.
     int32_t GetSoundLoopFlag(std::string_view res) const;
     const UserGuideTipsInfo* GetUserGuideTipsInfo(int32_t id) const { return userGuideTipsDic.Find(id); }
@@ -215,10 +227,16 @@ public:
     // 0 when none has a level condition.
     int32_t GetFunctionOpenLv(uint8_t no) const;
     const TableMap<int32_t, NotifyInfo>& GetNotifyInfoDic() const { return notifyDic; }
-    const TableMap<int32_t, UGStateOperationData>& GetUGStateOperationDataDict() const { return m_UGStateOperationDict; }
-    const TableMap<int32_t, UGCheckPointsData>& GetUGCheckPointsDataDict() const { return m_UGCheckPointsDict; }
+    const TableMap<int32_t, UGStateOperationData>& GetUGStateOperationDataDict() const {
+        return m_UGStateOperationDict;
+    }
+    const TableMap<int32_t, UGCheckPointsData>& GetUGCheckPointsDataDict() const {
+        return m_UGCheckPointsDict;
+    }
     const LevelGiftInfo* GetLevelGiftInfoByNo(int32_t no) const { return m_LevelGiftInfoDict.Find(no); }
-    const OnlinePackageInfo* GetOnlinePackageInfoByNo(int32_t no) const { return m_OnlinePackageInfoDict.Find(no); }
+    const OnlinePackageInfo* GetOnlinePackageInfoByNo(int32_t no) const {
+        return m_OnlinePackageInfoDict.Find(no);
+    }
     int32_t GetNumEmoticons() const { return static_cast<int32_t>(emoticons.size()); }
     // nullptr for a negative index or one at or beyond GetNumEmoticons().
     const Emoticon* GetEmoticon(int32_t index) const;

@@ -169,7 +169,8 @@ const std::vector<SkillCrossWhenSpecialHero>* XmlFile::GetSkillCrossWhenSpecialH
     return skillCrossSpecialHeroInfoMap ? skillCrossSpecialHeroInfoMap->Find(heroId) : nullptr;
 }
 
-const std::vector<SkillCrossWhenUseSkill>* XmlFile::GetSkillCrossWhenUseSkillXmlInfo(std::string_view heroId) const {
+const std::vector<SkillCrossWhenUseSkill>* XmlFile::GetSkillCrossWhenUseSkillXmlInfo(
+    std::string_view heroId) const {
     return skillCrossUseSkillInfoMap ? skillCrossUseSkillInfoMap->Find(heroId) : nullptr;
 }
 
@@ -191,14 +192,14 @@ const HeroUpCostInfo* XmlFile::GetHeroUpCostInfo(uint8_t level) const {
     return FindFirst(heroUpCostList, [&](const HeroUpCostInfo& r) { return r.Level == level; });
 }
 
-const std::vector<HeroUpCostInfo::NeedMaterial>* XmlFile::GetHeroUpCostMaterialList(uint8_t level,
-                                                                                    uint8_t awakenType) const {
+const std::vector<HeroUpCostInfo::NeedMaterial>* XmlFile::GetHeroUpCostMaterialList(
+    uint8_t level, uint8_t awakenType) const {
     const HeroUpCostInfo* row = GetHeroUpCostInfo(level);
     return row ? row->GetMaterialList(awakenType) : nullptr;
 }
 
-const std::vector<HeroUpCostInfo::NeedMaterial>* XmlFile::GetHeroUpCostMaterialListByHeroNo(uint8_t level,
-                                                                                            int32_t heroNo) const {
+const std::vector<HeroUpCostInfo::NeedMaterial>* XmlFile::GetHeroUpCostMaterialListByHeroNo(
+    uint8_t level, int32_t heroNo) const {
     const HeroInfo* hero = GetHeroInfo(heroNo);
     return hero ? GetHeroUpCostMaterialList(level, hero->HeroAwakenType) : nullptr;
 }
@@ -210,7 +211,8 @@ const HeroCloseCostInfo* XmlFile::GetHeroCloseCostInfo(int32_t level) const {
 const HeroCloseInfo::CloseEffectInfo* XmlFile::GetHeroCloseEffectInfoInfo(int32_t no, int32_t level) const {
     const HeroCloseInfo* row = heroCloseDic.Find(no);
     if (!row) return nullptr;
-    return FindFirst(row->CloseEffectList, [&](const HeroCloseInfo::CloseEffectInfo& e) { return e.Level == level; });
+    return FindFirst(row->CloseEffectList,
+                     [&](const HeroCloseInfo::CloseEffectInfo& e) { return e.Level == level; });
 }
 
 const HeroStarInfo::StarInfo* XmlFile::GetHeroStarInfo(int32_t heroNo, int32_t heroStar) const {
@@ -276,12 +278,14 @@ const PowerInfo* XmlFile::GetPowerInfo(int32_t no) const {
 // ---- items, shops and compose recipes -------------------------------------------------------
 
 const std::vector<PropBagInfo::Item>* XmlFile::GetPropBagItemList(std::string_view typeName) const {
-    const PropBagInfo* row = FindFirst(propBagInfoList, [&](const PropBagInfo& r) { return r.TypeName == typeName; });
+    const PropBagInfo* row =
+        FindFirst(propBagInfoList, [&](const PropBagInfo& r) { return r.TypeName == typeName; });
     return row ? &row->ItemList : nullptr;
 }
 
 const std::vector<RecruitDepotInfo::Item>* XmlFile::GetRDItemList(int32_t No) const {
-    const RecruitDepotInfo* row = FindFirst(rdItemInfoList, [&](const RecruitDepotInfo& r) { return r.No == No; });
+    const RecruitDepotInfo* row =
+        FindFirst(rdItemInfoList, [&](const RecruitDepotInfo& r) { return r.No == No; });
     return row ? &row->ItemList : nullptr;
 }
 
@@ -343,12 +347,14 @@ int32_t XmlFile::CheckIsCanComposeByChipNo(int32_t chipNo) const {
     const BagItemRe* held = BagItemData::Instance().GetChipByNo(chipNo);
     if (!held || held->getItemNum() < 1) return 0;
     for (const auto& [no, recipe] : chipComposeDicInfo)
-        if (IsSingleChipRecipe(recipe, chipNo) && held->getItemNum() >= recipe.ComposeItemList->front().ChipCount)
+        if (IsSingleChipRecipe(recipe, chipNo) &&
+            held->getItemNum() >= recipe.ComposeItemList->front().ChipCount)
             return 1;
     return 0;
 }
 
-TableMap<int32_t, int32_t> XmlFile::GetComposeNeedItemNum(int32_t needNo, int32_t type, int32_t needNum) const {
+TableMap<int32_t, int32_t> XmlFile::GetComposeNeedItemNum(int32_t needNo, int32_t type,
+                                                          int32_t needNum) const {
     ComposeWalk walk{*this, type};
     return walk.Need(needNo, needNum, 0);
 }
@@ -378,7 +384,8 @@ std::vector<const NewChapterInfo*> XmlFile::GetMainChapterInfo(ChallengeInfo::Ch
 }
 
 const NewChapterInfo* XmlFile::GetChapterInfo(uint8_t type, int32_t chapterNo) const {
-    const std::vector<NewChapterInfo>* chapters = GetChallengeInfoByType(static_cast<ChallengeInfo::ChallengeType>(type));
+    const std::vector<NewChapterInfo>* chapters =
+        GetChallengeInfoByType(static_cast<ChallengeInfo::ChallengeType>(type));
     if (!chapters) return nullptr;
     return FindFirst(*chapters, [&](const NewChapterInfo& c) { return c.No == chapterNo; });
 }
@@ -423,7 +430,8 @@ const OppositeFightInfo* XmlFile::GetOppositeFightInfoByNo(int32_t no) const {
 }
 
 const MoraleInfo* XmlFile::GetMoraleInfo(MoraleInfo::FightType fightType, int32_t type) const {
-    return FindLast(moraleInfoList, [&](const MoraleInfo& r) { return r.fight == fightType && r.type == type; });
+    return FindLast(moraleInfoList,
+                    [&](const MoraleInfo& r) { return r.fight == fightType && r.type == type; });
 }
 
 const ChallengeResetInfo* XmlFile::GetChallengeResetInfo(uint8_t no) const {
@@ -448,7 +456,8 @@ const KuafuLevelInfo* XmlFile::GetKuafuLevelInfo(int32_t no) const {
 
 bool XmlFile::HasAward(int32_t no) const {
     const KuafuLevelInfo* row = GetKuafuLevelInfo(no);
-    return row && (row->moneyAward != 0 || row->goldAward != 0 || row->propAwardNo1 != 0 || row->propAwardNo2 != 0);
+    return row &&
+           (row->moneyAward != 0 || row->goldAward != 0 || row->propAwardNo1 != 0 || row->propAwardNo2 != 0);
 }
 
 const KuafuPrizeInfo* XmlFile::GetKuafuPrizeInfoByRank(int32_t rank) const {
@@ -474,7 +483,8 @@ int32_t XmlFile::CompareExpActivityInfo(const ExpActivityXMLInfo& info1, const E
 const ExpActivityXMLInfo* XmlFile::GetExpActivityInfo(int32_t lv) const {
     for (const auto& slot : expActivityListArray) {
         if (!slot) continue;
-        if (const ExpActivityXMLInfo* row = FindFirst(*slot, [&](const ExpActivityXMLInfo& r) { return r.Level == lv; }))
+        if (const ExpActivityXMLInfo* row =
+                FindFirst(*slot, [&](const ExpActivityXMLInfo& r) { return r.Level == lv; }))
             return row;
     }
     return nullptr;
@@ -520,7 +530,8 @@ const ActivityEntry::ItemInfo* XmlFile::GetActivityEntryConfigItem(int32_t type,
 }
 
 const DeviceResolutionXmlInfo* XmlFile::GetDeviceResolutionXmlInfo(std::string_view deviceName) const {
-    return FindFirst(deviceResolutionXmlInfos, [&](const DeviceResolutionXmlInfo& r) { return r.name == deviceName; });
+    return FindFirst(deviceResolutionXmlInfos,
+                     [&](const DeviceResolutionXmlInfo& r) { return r.name == deviceName; });
 }
 
 }  // namespace game

@@ -22,7 +22,8 @@ protected:
         BagItemData::Instance().Clear();
         CSVFormation::ResetTables();
         LoadDataFormXML& loader = LoadDataFormXML::Instance();
-        for (const auto& table : LoadDataFormXML::FirstTables()) ASSERT_TRUE(loader.Run(table)) << table.table;
+        for (const auto& table : LoadDataFormXML::FirstTables())
+            ASSERT_TRUE(loader.Run(table)) << table.table;
         for (const auto& table : LoadDataFormXML::GiftTables()) ASSERT_TRUE(loader.Run(table)) << table.table;
     }
     void TearDown() override {
@@ -57,7 +58,8 @@ TEST_F(BundledGiftTables, AnswersAsTheScreensAsk) {
     // VIP screen: the bag allowance (function 7) of VIP 2, and its privileges text.
     const VIPInfo* vip = store().GetVIPInfo(2);
     ASSERT_NE(vip, nullptr);
-    for (int32_t function : {1, 2, 3, 7, 8, 9}) EXPECT_NE(vip->m_VipFuncNum.Find(function), nullptr) << function;
+    for (int32_t function : {1, 2, 3, 7, 8, 9})
+        EXPECT_NE(vip->m_VipFuncNum.Find(function), nullptr) << function;
     EXPECT_EQ(*vip->m_VipFuncNum.Find(7), 140);
     EXPECT_EQ(store().GetVIPPower(2)->m_VipInfo, "每日可购买体力3次[-]背包上限140");
     EXPECT_EQ(store().GetVipBuyRule(1)->mPriceList, (std::vector<int32_t>{10, 20, 50}));
@@ -146,7 +148,8 @@ TEST_F(BundledGiftTables, FormationSlots) {
     EXPECT_EQ(tower->m_kItems.size(), 3u);
     EXPECT_FLOAT_EQ(tower->m_kItems.Find(1)->fY, 2.5f);
     for (int32_t arm : {2, 3, 4, 5})
-        for (bool moving : {false, true}) EXPECT_FALSE(CSVFormation::GetFormation(arm, moving)->m_kItems.empty());
+        for (bool moving : {false, true})
+            EXPECT_FALSE(CSVFormation::GetFormation(arm, moving)->m_kItems.empty());
     EXPECT_TRUE(log_.Errors().empty());
 }
 

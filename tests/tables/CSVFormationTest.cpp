@@ -19,7 +19,8 @@ class FormationTables : public ::testing::Test {
 protected:
     FormationTables() {
         std::random_device rd;
-        root_ = std::filesystem::temp_directory_path() / ("formations_" + std::to_string(rd()) + std::to_string(rd()));
+        root_ = std::filesystem::temp_directory_path() /
+                ("formations_" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(root_ / "ConfigureXMLBytes");
         TableResources::SetRoot(root_);
         engine::Debug::SetEcho(false);
@@ -50,7 +51,8 @@ TEST_F(FormationTables, HeaderLinesOnlyOrFewerGiveNoSlots) {
 }
 
 TEST_F(FormationTables, SlotsWithPaddingLineEndsAndExtraFields) {
-    Write("T", std::string("\xEF\xBB\xBF") + kHeader + "  3, 0.5, 0, -1.25  \r\n1,2,3,4,ignored,9\n7,-0,1e1,+2\n");
+    Write("T",
+          std::string("\xEF\xBB\xBF") + kHeader + "  3, 0.5, 0, -1.25  \r\n1,2,3,4,ignored,9\n7,-0,1e1,+2\n");
     CSVFormation table;
     ASSERT_TRUE(table.LoadCSV("T"));
     ASSERT_EQ(table.m_kItems.size(), 3u);
@@ -100,9 +102,9 @@ TEST_F(FormationTables, MissingResourceGivesAnEmptyTableOnce) {
 }
 
 TEST_F(FormationTables, EachArmTypeHasItsTable) {
-    const char* names[] = {"CSVFormationCavalry", "CSVFormationCavalryMove", "CSVFormationSpear",
-                           "CSVFormationSpearMove", "CSVFormationShield", "CSVFormationShieldMove",
-                           "CSVFormationArcher", "CSVFormationArcherMove", "CSVFormationAdviser",
+    const char* names[] = {"CSVFormationCavalry",     "CSVFormationCavalryMove", "CSVFormationSpear",
+                           "CSVFormationSpearMove",   "CSVFormationShield",      "CSVFormationShieldMove",
+                           "CSVFormationArcher",      "CSVFormationArcherMove",  "CSVFormationAdviser",
                            "CSVFormationAdviserMove", "CSVFormationTower"};
     int id = 1;
     for (const char* name : names) Write(name, kHeader + std::to_string(id++) + ",0,0,0\n");
@@ -110,8 +112,8 @@ TEST_F(FormationTables, EachArmTypeHasItsTable) {
         int32_t armType;
         bool moving;
         int32_t slotId;  // 0: no table
-    } cases[] = {{1, false, 1}, {1, true, 2},   {2, false, 3},  {2, true, 4},  {3, false, 5},
-                 {3, true, 6},  {4, false, 7},  {4, true, 8},   {5, false, 9}, {5, true, 10},
+    } cases[] = {{1, false, 1},   {1, true, 2},   {2, false, 3}, {2, true, 4},  {3, false, 5},
+                 {3, true, 6},    {4, false, 7},  {4, true, 8},  {5, false, 9}, {5, true, 10},
                  {14, false, 11}, {14, true, 11}, {0, false, 0}, {6, true, 0},  {13, false, 0}};
     for (const Case& c : cases) {
         const CSVFormation* table = CSVFormation::GetFormation(c.armType, c.moving);

@@ -44,7 +44,8 @@ TEST_F(GiftTables, VipLevelsWithAllowancesAndPrivileges) {
         <Type No="7" Effect="120"/><Type No="1" Effect="2"/>
       </Property>
     </VIP>)");
-    WriteTable("VIPPower", R"(<VIPPower><Property VIPLevel="1" Info="背包上限120" PrizeNo="30000002"/></VIPPower>)");
+    WriteTable("VIPPower",
+               R"(<VIPPower><Property VIPLevel="1" Info="背包上限120" PrizeNo="30000002"/></VIPPower>)");
     ASSERT_TRUE(Run("VIP", &L::LoadVIPInfoConfig));
     ASSERT_TRUE(Run("VIPPower", &L::LoadVIPPowerConfig));
 
@@ -106,8 +107,10 @@ TEST_F(GiftTables, ShareTextsKeyedByType) {
 
 TEST_F(GiftTables, GiftsActivitiesAndGuildRows) {
     WriteTable("LevelGift", R"(<LevelGift><Property No="1" NeedLv="10" PrizeNo="30000002"/></LevelGift>)");
-    WriteTable("TimeGift", R"(<TimeGift><Property No="1" Name="五分钟" NeedTime="5" PrizeNo="30000003"/></TimeGift>)");
-    WriteTable("Wonder", R"(<Wonder><Property No="4" Name="充值" Type="1" Goal="600" PrizeNo="30000001"/></Wonder>)");
+    WriteTable("TimeGift",
+               R"(<TimeGift><Property No="1" Name="五分钟" NeedTime="5" PrizeNo="30000003"/></TimeGift>)");
+    WriteTable("Wonder",
+               R"(<Wonder><Property No="4" Name="充值" Type="1" Goal="600" PrizeNo="30000001"/></Wonder>)");
     WriteTable("ActivityEntry", R"(<ActivityEntry>
       <Property No="1">
         <Property No="1" Name="SignIn" CNName="签到" SpriteName="icon" FuncOpenNo="5" Cost="3"/>
@@ -122,9 +125,12 @@ TEST_F(GiftTables, GiftsActivitiesAndGuildRows) {
     WriteTable("GuildConstruction", R"(<GuildConstruction>
       <Property No="1" Name="建设" ConstructionPoint="10" CostType="1" CostNo="10000" ClubContribution="11" VipLv="2"/>
     </GuildConstruction>)");
-    for (auto [table, loader] : {std::pair{"LevelGift", &L::LoadLevelGiftConfig}, {"TimeGift", &L::LoadTimeGiftConfig},
-                                 {"Wonder", &L::LoadWonderConfig}, {"ActivityEntry", &L::LoadActivityEntryConfig},
-                                 {"GuildShop", &L::LoadGuildShopConfig}, {"GuildUpgrade", &L::LoadGuildUpgradeConfig},
+    for (auto [table, loader] : {std::pair{"LevelGift", &L::LoadLevelGiftConfig},
+                                 {"TimeGift", &L::LoadTimeGiftConfig},
+                                 {"Wonder", &L::LoadWonderConfig},
+                                 {"ActivityEntry", &L::LoadActivityEntryConfig},
+                                 {"GuildShop", &L::LoadGuildShopConfig},
+                                 {"GuildUpgrade", &L::LoadGuildUpgradeConfig},
                                  {"GuildConstruction", &L::LoadGuildConstructionConfig}})
         EXPECT_TRUE(Run(table, loader)) << table;
 
@@ -171,7 +177,8 @@ TEST_F(GiftTables, RepeatedKeysFollowEachTablesPolicy) {
     const Case cases[] = {
         {"VIP", &L::LoadVIPInfoConfig, R"(<VIP><Property Lv="1"/><Property Lv="1"/></VIP>)", true, ""},
         {"VIP", &L::LoadVIPInfoConfig,
-         R"(<VIP><Property Lv="1"><Type No="7" Effect="1"/><Type No="7" Effect="2"/></Property></VIP>)", true, ""},
+         R"(<VIP><Property Lv="1"><Type No="7" Effect="1"/><Type No="7" Effect="2"/></Property></VIP>)", true,
+         ""},
         {"VIPPower", &L::LoadVIPPowerConfig,
          R"(<VIPPower><Property VIPLevel="2"/><Property VIPLevel="2"/></VIPPower>)", true, ""},
         {"Itembuyrule", &L::LoadVipItemBuyRuleConfig,
@@ -188,11 +195,12 @@ TEST_F(GiftTables, RepeatedKeysFollowEachTablesPolicy) {
         {"SevenDays", &L::LoadSevenDaysConfig,
          R"(<SevenDays><Property No="3" Day="1"/><Property No="3" Day="2"/></SevenDays>)", false,
          "Duplicate key 3 in SevenDays.xml"},
-        {"Wonder", &L::LoadWonderConfig, R"(<Wonder><Property No="3" Goal="1"/><Property No="3" Goal="2"/></Wonder>)",
-         false, "Duplicate key 3 in Wonder.xml"},
+        {"Wonder", &L::LoadWonderConfig,
+         R"(<Wonder><Property No="3" Goal="1"/><Property No="3" Goal="2"/></Wonder>)", false,
+         "Duplicate key 3 in Wonder.xml"},
         {"ActivityEntry", &L::LoadActivityEntryConfig,
-         R"(<ActivityEntry><Property No="3"/><Property No="3"><Property No="1"/></Property></ActivityEntry>)", false,
-         "Duplicate key 3 in ActivityEntry.xml"},
+         R"(<ActivityEntry><Property No="3"/><Property No="3"><Property No="1"/></Property></ActivityEntry>)",
+         false, "Duplicate key 3 in ActivityEntry.xml"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.table) + " " + c.xml);
@@ -208,10 +216,12 @@ TEST_F(GiftTables, RepeatedKeysFollowEachTablesPolicy) {
     }
     // The first row stays in every case; spot-check both policies.
     XmlFile::Reset();
-    WriteTable("LevelGift", R"(<LevelGift><Property No="3" NeedLv="1"/><Property No="3" NeedLv="2"/></LevelGift>)");
+    WriteTable("LevelGift",
+               R"(<LevelGift><Property No="3" NeedLv="1"/><Property No="3" NeedLv="2"/></LevelGift>)");
     ASSERT_TRUE(Run("LevelGift", &L::LoadLevelGiftConfig));
     EXPECT_EQ(store().GetLevelGiftInfoByNo(3)->level, 1);
-    WriteTable("VIPPower", R"(<VIPPower><Property VIPLevel="2" Info="a"/><Property VIPLevel="2" Info="b"/></VIPPower>)");
+    WriteTable("VIPPower",
+               R"(<VIPPower><Property VIPLevel="2" Info="a"/><Property VIPLevel="2" Info="b"/></VIPPower>)");
     EXPECT_FALSE(Run("VIPPower", &L::LoadVIPPowerConfig));
     EXPECT_EQ(store().GetVIPPower(2)->m_VipInfo, "a");
 }

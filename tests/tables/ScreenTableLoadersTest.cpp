@@ -21,7 +21,9 @@ TEST_F(ScreenTables, ModelsOnScreens) {
       <Property No="35000001" X="0.5" Y="-1.2" Z="3" Scale="1.5" Angles="30" Action="attack1" Idle="idle"
                 ClipStr="show" HideHorse="1"/>
     </UiHeroScale>)");
-    WriteTable("UiNpcScale", R"(<UiNpcScale><Property No="10001" X="1" Y="2" Z="3" Scale="0.8" Angles="-45"/></UiNpcScale>)");
+    WriteTable(
+        "UiNpcScale",
+        R"(<UiNpcScale><Property No="10001" X="1" Y="2" Z="3" Scale="0.8" Angles="-45"/></UiNpcScale>)");
     WriteTable("UiSmallPortrait", R"(<UiSmallPortrait><Property No="7" X="10" Y="-5"/></UiSmallPortrait>)");
     ASSERT_TRUE(Run("UiHeroScale", &L::LoadUIHeroScaleConfig));
     ASSERT_TRUE(Run("UiNpcScale", &L::LoadUINpcScaleConfig));
@@ -108,7 +110,8 @@ TEST_F(ScreenTables, MalformedTutorialTextsStopTheTable) {
         {"UserGuideConfig",
          R"(<UserGuideConfig><StateOperation No="1"><StateEnd><Operation Type="go"/></StateEnd></StateOperation></UserGuideConfig>)"},
         {"UserGuideTips", R"(<UserGuideTips><Tips Id="1" WorldPos="0,1" LocalPos="0,0,0"/></UserGuideTips>)"},
-        {"UserGuideTips", R"(<UserGuideTips><Tips Id="1" WorldPos="0,0,0" LocalPos="0.5,0,0"/></UserGuideTips>)"},
+        {"UserGuideTips",
+         R"(<UserGuideTips><Tips Id="1" WorldPos="0,0,0" LocalPos="0.5,0,0"/></UserGuideTips>)"},
     };
     for (const auto& [table, xml] : cases) {
         SCOPED_TRACE(xml);
@@ -123,7 +126,9 @@ TEST_F(ScreenTables, MalformedTutorialTextsStopTheTable) {
 }
 
 TEST_F(ScreenTables, UnlocksNoticesEmoticonsTipsSongsDevices) {
-    WriteTable("FunctionOpen", R"(<FunctionOpen><Property No="1" Name="竞技场" Condition="rolelv-18" Explain="e"/></FunctionOpen>)");
+    WriteTable(
+        "FunctionOpen",
+        R"(<FunctionOpen><Property No="1" Name="竞技场" Condition="rolelv-18" Explain="e"/></FunctionOpen>)");
     WriteTable("Notify", R"(<Notify>
       <Property NotifyType="2" NotifyEvent="3" No="9" Title="  体力已满 " DateTime=" 12:00:00 " Context=" 满了 " Name=" SpFull "/>
     </Notify>)");
@@ -131,15 +136,20 @@ TEST_F(ScreenTables, UnlocksNoticesEmoticonsTipsSongsDevices) {
       <emoticon symbol="/:)" sprite="emo_smile" width="32" height="30" isAnimation="true"/>
       <emoticon symbol="/:(" sprite="emo_sad" width="28" height="28" isAnimation="false"/>
     </root>)x");
-    WriteTable("LoadingTipsText", R"(<LoadingTipsText><Property Text="甲"/><Property Text="乙"/></LoadingTipsText>)");
+    WriteTable("LoadingTipsText",
+               R"(<LoadingTipsText><Property Text="甲"/><Property Text="乙"/></LoadingTipsText>)");
     WriteTable("FightScene", R"(<FightScene><Property Scene="Battle_Plain"/></FightScene>)");
-    WriteTable("Song", R"(<Song><Property No="1" Name="出征" Position="0.5" StartMoveTime="1.25" MoveTime="8"/></Song>)");
+    WriteTable(
+        "Song",
+        R"(<Song><Property No="1" Name="出征" Position="0.5" StartMoveTime="1.25" MoveTime="8"/></Song>)");
     WriteTable("DeviceResolution", R"(<Root><Device Name="iPad4,1" Width="2048" Height="1536"/></Root>)");
-    for (auto [table, loader] :
-         {std::pair{"FunctionOpen", &L::LoadFunctionOpen}, {"Notify", &L::LoadNotifyConfig},
-          {"Emoticon", &L::LoadEmoticonConfig}, {"LoadingTipsText", &L::LoadLoadingTipsTextConfig},
-          {"FightScene", &L::LoadFightSceneNameConfig}, {"Song", &L::LoadSongInfoConfig},
-          {"DeviceResolution", &L::LoadDeviceResolutionConfig}})
+    for (auto [table, loader] : {std::pair{"FunctionOpen", &L::LoadFunctionOpen},
+                                 {"Notify", &L::LoadNotifyConfig},
+                                 {"Emoticon", &L::LoadEmoticonConfig},
+                                 {"LoadingTipsText", &L::LoadLoadingTipsTextConfig},
+                                 {"FightScene", &L::LoadFightSceneNameConfig},
+                                 {"Song", &L::LoadSongInfoConfig},
+                                 {"DeviceResolution", &L::LoadDeviceResolutionConfig}})
         EXPECT_TRUE(Run(table, loader)) << table;
 
     ASSERT_EQ(store().functionOpenInfoList.size(), 1u);
@@ -229,8 +239,10 @@ TEST_F(ScreenTables, RepeatedKeysFollowEachTablesPolicy) {
         const char* logged;  // empty: the error policy stops the loader
     };
     const Case cases[] = {
-        {"UiHeroScale", &L::LoadUIHeroScaleConfig, R"(<UiHeroScale><Property No="1"/><Property No="1"/></UiHeroScale>)", ""},
-        {"UiNpcScale", &L::LoadUINpcScaleConfig, R"(<UiNpcScale><Property No="1"/><Property No="1"/></UiNpcScale>)", ""},
+        {"UiHeroScale", &L::LoadUIHeroScaleConfig,
+         R"(<UiHeroScale><Property No="1"/><Property No="1"/></UiHeroScale>)", ""},
+        {"UiNpcScale", &L::LoadUINpcScaleConfig,
+         R"(<UiNpcScale><Property No="1"/><Property No="1"/></UiNpcScale>)", ""},
         {"UiSmallPortrait", &L::LoadUISmallPortrait,
          R"(<UiSmallPortrait><Property No="1"/><Property No="1"/></UiSmallPortrait>)", ""},
         {"UserGuideTips", &L::LoadUserGuideTipsInfo,

@@ -28,8 +28,8 @@ TEST_F(StoreLookups, SkillExplainAtALevel) {
     };
     const Case cases[] = {
         {"造成{@0}点伤害", {"10"}, {"2.5"}, 3, "造成15点伤害"},
-        {"造成{@0}点伤害", {"10"}, {"2.5"}, 1, "造成10点伤害"},  // level 1: the initial value
-        {"{@0}+{@0}", {"1.5"}, {"0"}, 4, "1.5+1.5"},                  // every occurrence
+        {"造成{@0}点伤害", {"10"}, {"2.5"}, 1, "造成10点伤害"},        // level 1: the initial value
+        {"{@0}+{@0}", {"1.5"}, {"0"}, 4, "1.5+1.5"},                   // every occurrence
         {"{@0}% 持续{@1}秒", {"20"}, {"0.5"}, 2, "20.5% 持续{@1}秒"},  // no pair for {@1}
         {"{@0}", {"0.1"}, {"0.2"}, 2, "0.3"},                          // float text, 7 digits
         {"{@0}", {"abc"}, {"1"}, 2, "{@0}"},                           // not a number: kept
@@ -124,10 +124,12 @@ TEST_F(StoreLookups, ShopRefreshCost) {
         int32_t shop, num;
         std::string cost;
     } cases[] = {
-        {1, 1, "gold-10"}, {1, 3, "gold-50"}, {1, 4, "gold-50"}, {1, 99, "gold-50"},  // the last price repeats
-        {1, 0, ""},        {2, 1, ""},        {9, 1, ""},                             // empty list, unknown shop
+        {1, 1, "gold-10"},  {1, 3, "gold-50"}, {1, 4, "gold-50"},
+        {1, 99, "gold-50"},                                 // the last price repeats
+        {1, 0, ""},         {2, 1, ""},        {9, 1, ""},  // empty list, unknown shop
     };
-    for (const Case& c : cases) EXPECT_EQ(store().GetRefreshCost(c.shop, c.num), c.cost) << c.shop << "/" << c.num;
+    for (const Case& c : cases)
+        EXPECT_EQ(store().GetRefreshCost(c.shop, c.num), c.cost) << c.shop << "/" << c.num;
     // A later row of the same shop replaces the result.
     store().AddShopBuyInfo(shop(1, {{1, "gold-5"}}));
     EXPECT_EQ(store().GetRefreshCost(1, 1), "gold-5");
@@ -267,7 +269,8 @@ TEST_F(StoreLookups, ModesAndExperienceActivities) {
     std::vector<ExpActivityXMLInfo> list = store().GetExpActivityDataListByType(2);
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[0].Level, 10);
-    for (int32_t type : {0, 1, 7, -1}) EXPECT_TRUE(store().GetExpActivityDataListByType(type).empty()) << type;
+    for (int32_t type : {0, 1, 7, -1})
+        EXPECT_TRUE(store().GetExpActivityDataListByType(type).empty()) << type;
     EXPECT_EQ(store().GetExpActivityInfo(20)->Level, 20);
     EXPECT_EQ(store().GetExpActivityInfo(25), nullptr);
     ExpActivityXMLInfo a, b;

@@ -22,7 +22,9 @@ public:
     static void Close();
 
     // Appends one step.
-    void AddComposePorecessNo(int32_t propNo, int32_t needNum) { composeProcessList.push_back({propNo, needNum}); }
+    void AddComposePorecessNo(int32_t propNo, int32_t needNum) {
+        composeProcessList.push_back({propNo, needNum});
+    }
     const std::vector<ComposeStep>& GetComposeProcessList() const { return composeProcessList; }
     void ClearComposeProcess() { composeProcessList.clear(); }
 
