@@ -171,7 +171,9 @@ struct VIPItemBuyRule {
     std::vector<int32_t> mPriceList;
     std::vector<int32_t> mVipList;
 };
-struct WorldBossInfo {};
+struct WorldBossInfo {
+    int32_t m_BossId = 0;
+};
 struct WorldBossPrize {};
 struct WeChatShareInfo {
     std::string m_Title;

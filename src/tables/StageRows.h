@@ -413,12 +413,19 @@ struct MineInfo {
 
 // Rows whose further fields come with their table's loader.
 struct CampaignXMLInfo {
-    struct CampaignGateXMLInfo {};
+    struct CampaignGateXMLInfo {
+        int32_t Gate = 0;
+    };
     int32_t No = 0;
+    std::vector<CampaignGateXMLInfo> gateList;
 };
 struct DefendActivityInfo {
-    struct DefendNpcInfo {};
+    struct DefendNpcInfo {
+        int32_t no = 0;  // the level
+    };
     struct DefendPointInfo {};
+    int32_t no = 0;  // the difficulty
+    std::vector<DefendNpcInfo> defendNpcInfoList;
 };
 struct EscortInfo {
     std::vector<engine::Vector3> path;

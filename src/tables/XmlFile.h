@@ -202,6 +202,19 @@ public:
     const MapCityNpcInfo* GetMapCityNpcInfo(int32_t no) const;
     const TableList<MapCityNpcInfo>& GetMapCityNpcList() const { return mapCityNpcList; }
     const PlayXMLInfo* GetPlayXMLInfo(int32_t no) const { return playDic.Find(no); }
+    // Logs "no difficultNo in Defend.xml, difficultNo: N" when absent.
+    const DefendActivityInfo* GetDefendActivityInfo(int32_t difficultNo) const;
+    // The level entry of the first row of that difficulty holding it; logged when none.
+    const DefendActivityInfo::DefendNpcInfo* GetDefendActivityNpcInfo(int32_t difficultNo,
+                                                                      int32_t levelNo) const;
+    const CampaignXMLInfo* GetCampaign(int32_t no) const { return campaignDic.Find(no); }
+    const CampaignXMLInfo::CampaignGateXMLInfo* GetCampaignGateXMLInfo(int32_t no, int32_t gate) const;
+    // The gate at index; an index at or beyond the end gives the last gate; nullptr for a
+    // negative index or a campaign without gates.
+    const CampaignXMLInfo::CampaignGateXMLInfo* GetCampaignGateXMLInfoByIndex(int32_t no,
+                                                                              int32_t index) const;
+    // The first boss row, in table order, whose m_BossId equals id.
+    const WorldBossInfo* GetWorldBossInfoById(int32_t id) const;
     static int32_t CompareExpActivityInfo(const ExpActivityXMLInfo& info1, const ExpActivityXMLInfo& info2);
     const ExpActivityXMLInfo* GetExpActivityInfo(int32_t lv) const;
     // The rows of an activity type (1 to 6); a new empty list for any other type or none.

@@ -475,6 +475,49 @@ const MapCityNpcInfo* XmlFile::GetMapCityNpcInfo(int32_t no) const {
     return FindFirst(mapCityNpcList, [&](const MapCityNpcInfo& r) { return r.no == no; });
 }
 
+const DefendActivityInfo* XmlFile::GetDefendActivityInfo(int32_t difficultNo) const {
+    const DefendActivityInfo* row =
+        FindFirst(defendActivityInfoList, [&](const DefendActivityInfo& r) { return r.no == difficultNo; });
+    if (!row)
+        engine::Debug::LogError("no difficultNo in Defend.xml, difficultNo: " + std::to_string(difficultNo));
+    return row;
+}
+
+const DefendActivityInfo::DefendNpcInfo* XmlFile::GetDefendActivityNpcInfo(int32_t difficultNo,
+                                                                           int32_t levelNo) const {
+    for (const DefendActivityInfo& row : defendActivityInfoList) {
+        if (row.no != difficultNo) continue;
+        if (const auto* npc =
+                FindFirst(row.defendNpcInfoList,
+                          [&](const DefendActivityInfo::DefendNpcInfo& n) { return n.no == levelNo; }))
+            return npc;
+    }
+    engine::Debug::LogError("no difficultNo and levelNo in Defend.xml, difficultNo: " +
+                            std::to_string(difficultNo) + ",levelNo: " + std::to_string(levelNo));
+    return nullptr;
+}
+
+const CampaignXMLInfo::CampaignGateXMLInfo* XmlFile::GetCampaignGateXMLInfo(int32_t no, int32_t gate) const {
+    const CampaignXMLInfo* campaign = GetCampaign(no);
+    if (!campaign) return nullptr;
+    return FindFirst(campaign->gateList,
+                     [&](const CampaignXMLInfo::CampaignGateXMLInfo& g) { return g.Gate == gate; });
+}
+
+const CampaignXMLInfo::CampaignGateXMLInfo* XmlFile::GetCampaignGateXMLInfoByIndex(int32_t no,
+                                                                                   int32_t index) const {
+    const CampaignXMLInfo* campaign = GetCampaign(no);
+    if (!campaign || campaign->gateList.empty() || index < 0) return nullptr;
+    const size_t at = std::min(static_cast<size_t>(index), campaign->gateList.size() - 1);
+    return &campaign->gateList[at];
+}
+
+const WorldBossInfo* XmlFile::GetWorldBossInfoById(int32_t id) const {
+    for (const auto& [key, boss] : worldBossInfo)
+        if (boss.m_BossId == id) return &boss;
+    return nullptr;
+}
+
 int32_t XmlFile::CompareExpActivityInfo(const ExpActivityXMLInfo& info1, const ExpActivityXMLInfo& info2) {
     // Compared, not subtracted: a difference of far-apart levels would overflow.
     return info1.Level < info2.Level ? -1 : (info1.Level > info2.Level ? 1 : 0);

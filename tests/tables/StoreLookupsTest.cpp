@@ -281,6 +281,40 @@ TEST_F(StoreLookups, ModesAndExperienceActivities) {
     EXPECT_EQ(XmlFile::CompareExpActivityInfo(a, a), 0);
 }
 
+TEST_F(StoreLookups, DefenceCampaignAndBoss) {
+    DefendActivityInfo defend;
+    defend.no = 1;
+    defend.defendNpcInfoList.resize(1);
+    defend.defendNpcInfoList[0].no = 3;
+    store().AddDefendActivityInfo(defend);
+    defend.defendNpcInfoList[0].no = 4;
+    store().AddDefendActivityInfo(defend);
+    EXPECT_NE(store().GetDefendActivityInfo(1), nullptr);
+    EXPECT_EQ(store().GetDefendActivityInfo(2), nullptr);
+    EXPECT_TRUE(log_.Contains("no difficultNo in Defend.xml, difficultNo: 2"));
+    EXPECT_EQ(store().GetDefendActivityNpcInfo(1, 4),
+              &store().defendActivityInfoList[1].defendNpcInfoList[0]);
+    EXPECT_EQ(store().GetDefendActivityNpcInfo(1, 5), nullptr);
+    EXPECT_TRUE(log_.Contains("no difficultNo and levelNo in Defend.xml, difficultNo: 1,levelNo: 5"));
+
+    CampaignXMLInfo campaign;
+    campaign.No = 1;
+    for (int32_t gate = 1; gate <= 10; ++gate) campaign.gateList.emplace_back().Gate = gate * 10;
+    store().AddCampaignXMLInfo(campaign);
+    EXPECT_EQ(store().GetCampaignGateXMLInfo(1, 30)->Gate, 30);
+    EXPECT_EQ(store().GetCampaignGateXMLInfo(1, 31), nullptr);
+    EXPECT_EQ(store().GetCampaignGateXMLInfoByIndex(1, 99)->Gate, 100);
+    EXPECT_EQ(store().GetCampaignGateXMLInfoByIndex(1, 0)->Gate, 10);
+    EXPECT_EQ(store().GetCampaignGateXMLInfoByIndex(1, -1), nullptr);
+    EXPECT_EQ(store().GetCampaignGateXMLInfoByIndex(2, 0), nullptr);
+
+    WorldBossInfo boss;
+    boss.m_BossId = 20005;
+    store().AddWorldBossInfo(7, boss);
+    EXPECT_EQ(store().GetWorldBossInfoById(20005), store().GetWorldBossInfo(7));
+    EXPECT_EQ(store().GetWorldBossInfoById(7), nullptr);
+}
+
 TEST_F(StoreLookups, FunctionUnlockLevels) {
     auto row = [](int32_t no, std::string condition) {
         FunctionOpenInfo f;
