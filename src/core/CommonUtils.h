@@ -6,7 +6,8 @@
 
 namespace game {
 
-struct CommonUtils {
+class CommonUtils {
+public:
     static bool IsEquip(int32_t itemNo);          // "36..."
     static bool IsMagic(int32_t itemNo);          // "71...", a magic item
     static bool IsEquipChip(int32_t itemNo);      // "385..."

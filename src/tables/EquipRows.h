@@ -162,8 +162,8 @@ struct MagicSuitInfo {
     std::vector<MagicSuitItemInfo> suitItemInfoList;
 };
 
-// Rows whose further fields come with their table's loader.
-// One unit of the item No is made from ChipCount units of each listed ChipNo.
+// ---- battle, hero and appearance tables: chip recipes, awakening materials ---------------
+// A recipe of chips ("ChipCompose"). The list exists only when the row has at least one item.
 struct ChipComposeInfo {
     struct ComposeItemInfo {
         int32_t ChipNo = 0;
@@ -171,7 +171,6 @@ struct ChipComposeInfo {
     };
     int32_t No = 0;
     std::string Name;
-    // Absent for a row without "Item" sub-rows.
     std::optional<std::vector<ComposeItemInfo>> ComposeItemList;
 };
 struct AwakenMaterialDetailInfo {

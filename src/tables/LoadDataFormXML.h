@@ -61,26 +61,6 @@ public:
     // Reads nothing: the payment products come from the downloaded product list. Always true.
     bool LoadPaymentConfig() { return true; }
 
-    // ---- texts, items, props, chests, tasks, shops, sounds, tunable numbers ---------------
-    bool LoadTextConfig();           // "Text": Text/String Name -> Content, set whole as Language
-    bool LoadFixedTextConfig();      // "FixedText": Text/String into fixedTextDic
-    bool LoadErrorConfig();          // "game-error": error/item code -> value, set whole as ErrorMap
-    bool LoadRandomNameConfig();     // "RandomName": Name/Property
-    bool LoadSoundConfig();          // "Sound": Sound/Property
-    bool LoadBaseInfoConfig();       // "Base": Base/Property, the tunable numbers
-    bool LoadPropInfoConfig();       // "Prop": Prop/Property with optional Way children
-    bool LoadPropBagConfig();        // "PropBag": PropBag/Property with required Item children
-    bool LoadSnatchConfig();         // "Snatch": Snatch/Property, Item and Patch children
-    bool LoadChestConfig();          // "RecruitDepotWare": RecruitDepot/Property with Item
-    bool LoadChestKindInfoConfig();  // "ChestKind": ChestKind/Property
-    bool LoadPropAttributeConfig();  // "PropAttribute": PropAttribute/Property
-    bool LoadGemComposeConfig();     // "GemCompose": GemCompose/Property
-    bool LoadTaskConfig();           // "Task": Task/Property
-    bool LoadActiveConfig();         // "Activity": Activity/Property
-    bool LoadShopBuyConfig();        // "ShopBuy": ShopBuy/Property with required Refresh
-    bool LoadGoldBuy();              // "GoldBuy": GoldBuy/Property with required Property
-    bool LoadPvpTimesBuyConfig();    // "SportsFieldBuy": SportsFieldBuy/Property
-
     // ---- gift, activity, VIP, shop, guild, screen, tutorial and notice tables ----------------
     // The loaders of these tables in load order, with their failure messages.
     static std::span<const TableLoader> GiftTables();
@@ -111,6 +91,26 @@ public:
     bool LoadFightSceneNameConfig();     // "FightScene": the Scene of each row
     bool LoadSongInfoConfig();           // "Song": Song/Property
     bool LoadDeviceResolutionConfig();   // "DeviceResolution": Root/Device
+
+    // ---- texts, items, props, chests, tasks, shops, sounds, tunable numbers ---------------
+    bool LoadTextConfig();           // "Text": Text/String Name -> Content, set whole as Language
+    bool LoadFixedTextConfig();      // "FixedText": Text/String into fixedTextDic
+    bool LoadErrorConfig();          // "game-error": error/item code -> value, set whole as ErrorMap
+    bool LoadRandomNameConfig();     // "RandomName": Name/Property
+    bool LoadSoundConfig();          // "Sound": Sound/Property
+    bool LoadBaseInfoConfig();       // "Base": Base/Property, the tunable numbers
+    bool LoadPropInfoConfig();       // "Prop": Prop/Property with optional Way children
+    bool LoadPropBagConfig();        // "PropBag": PropBag/Property with required Item children
+    bool LoadSnatchConfig();         // "Snatch": Snatch/Property, Item and Patch children
+    bool LoadChestConfig();          // "RecruitDepotWare": RecruitDepot/Property with Item
+    bool LoadChestKindInfoConfig();  // "ChestKind": ChestKind/Property
+    bool LoadPropAttributeConfig();  // "PropAttribute": PropAttribute/Property
+    bool LoadGemComposeConfig();     // "GemCompose": GemCompose/Property
+    bool LoadTaskConfig();           // "Task": Task/Property
+    bool LoadActiveConfig();         // "Activity": Activity/Property
+    bool LoadShopBuyConfig();        // "ShopBuy": ShopBuy/Property with required Refresh
+    bool LoadGoldBuy();              // "GoldBuy": GoldBuy/Property with required Property
+    bool LoadPvpTimesBuyConfig();    // "SportsFieldBuy": SportsFieldBuy/Property
 
 private:
     LoadDataFormXML() = default;

@@ -325,7 +325,7 @@ struct ScenePatrolInfo {
         std::vector<engine::Vector3> pointList;
     };
     int32_t sceneNo = 0;
-    std::optional<PointInfo> selfPointInfo;  // the player's own route, "No" 0; absent without one
+    PointInfo selfPointInfo;
     std::vector<PointInfo> npcPointInfoList;
 };
 

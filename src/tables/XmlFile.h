@@ -86,6 +86,82 @@ public:
     // The Exp rows of an activity type (1 to 6), lowest Level first; nullptr when none.
     const std::vector<ExpActivityXMLInfo>* GetExpActivityList(int32_t activityType) const;
 
+    // ---- set-whole containers (nullptr until their loader or component sets them) -------
+    template <class K, class V>
+    using Whole = std::optional<TableMap<K, V>>;
+
+    const TableMap<std::string, ResourceInfo>* get_ResourceInfoMap() const { return Get(resourceInfoMap); }
+    void set_ResourceInfoMap(TableMap<std::string, ResourceInfo> m) { resourceInfoMap = std::move(m); }
+    const TableMap<std::string, ServerIp>* get_ServerIpMap() const { return Get(serverIpMap); }
+    void set_ServerIpMap(TableMap<std::string, ServerIp> m) { serverIpMap = std::move(m); }
+    const TableMap<std::string, SystemNoticeInfo>* get_SystemNoticeMap() const {
+        return Get(systemNoticeMap);
+    }
+    void set_SystemNoticeMap(TableMap<std::string, SystemNoticeInfo> m) { systemNoticeMap = std::move(m); }
+    void set_AwakeText(TableMap<std::string, std::string> m) { m_awakeText = std::move(m); }
+    void set_Language(TableMap<std::string, std::string> m) { m_language = std::move(m); }
+    const TableMap<int32_t, std::string>* get_ErrorMap() const { return Get(errorMap); }
+    void set_ErrorMap(TableMap<int32_t, std::string> m) { errorMap = std::move(m); }
+    const TableMap<std::string, RoleSoldierData>* get_RoleSoldierDataMap() const {
+        return Get(roleSoldierDataMap);
+    }
+    void set_RoleSoldierDataMap(TableMap<std::string, RoleSoldierData> m) {
+        roleSoldierDataMap = std::move(m);
+    }
+    const TableMap<std::string, float>* get_BattleRestrain() const { return Get(battleRestrain); }
+    void set_BattleRestrain(TableMap<std::string, float> m) { battleRestrain = std::move(m); }
+    const TableMap<std::string, BuffXMLInfo>* get_BuffXMLInfoMap() const { return Get(buffXMLInfoMap); }
+    void set_BuffXMLInfoMap(TableMap<std::string, BuffXMLInfo> m) { buffXMLInfoMap = std::move(m); }
+    const TableMap<int32_t, BattalionData>* get_BattalionDataMap() const { return Get(battalionDataMap); }
+    void set_BattalionDataMap(TableMap<int32_t, BattalionData> m) { battalionDataMap = std::move(m); }
+    const TableMap<int32_t, CSVSkillInfo>* get_CSVSkillDataMap() const { return Get(csvSkillDataMap); }
+    void set_CSVSkillDataMap(TableMap<int32_t, CSVSkillInfo> m) { csvSkillDataMap = std::move(m); }
+    const TableMap<int32_t, AIXMLInfo>* get_AIXMLInfoDataMap() const { return Get(aiXMLInfoDataMap); }
+    void set_AIXMLInfoDataMap(TableMap<int32_t, AIXMLInfo> m) { aiXMLInfoDataMap = std::move(m); }
+    const TableMap<std::string, BattleTriggerXMLInfo>* get_BattleTriggerXMLInfoMap() const {
+        return Get(battleTriggerXMLInfoMap);
+    }
+    void set_BattleTriggerXMLInfoMap(TableMap<std::string, BattleTriggerXMLInfo> m) {
+        battleTriggerXMLInfoMap = std::move(m);
+    }
+    const TableMap<std::string, SummonXMLInfo>* get_SummonXMLInfoMap() const { return Get(summonXMLInfoMap); }
+    void set_SummonXMLInfoMap(TableMap<std::string, SummonXMLInfo> m) { summonXMLInfoMap = std::move(m); }
+    const TableMap<std::string, AddPropertyXMLInfo>* get_AddPropertyXMLInfoMap() const {
+        return Get(addPropertyXMLInfoMap);
+    }
+    void set_AddPropertyXMLInfoMap(TableMap<std::string, AddPropertyXMLInfo> m) {
+        addPropertyXMLInfoMap = std::move(m);
+    }
+    const TableMap<std::string, std::vector<SkillCrossWhenUseSkill>>* get_SkillCrossUseSkillInfoMap() const {
+        return Get(skillCrossUseSkillInfoMap);
+    }
+    void set_SkillCrossUseSkillInfoMap(TableMap<std::string, std::vector<SkillCrossWhenUseSkill>> m) {
+        skillCrossUseSkillInfoMap = std::move(m);
+    }
+    // Nothing sets these two; they stay absent.
+    const TableMap<std::string, std::vector<SkillCrossWhenEnterFight>>* get_SkillCrossEnterFightInfoMap()
+        const {
+        return Get(skillCrossEnterFightInfoMap);
+    }
+    const TableMap<std::string, std::vector<SkillCrossWhenSpecialHero>>* get_SkillCrossSpecialHeroInfoMap()
+        const {
+        return Get(skillCrossSpecialHeroInfoMap);
+    }
+    const TableMap<std::string, CameraVibrateXMLInfo>* get_CameraVibrateXmlInfoMap() const {
+        return Get(cameraVibrateXmlInfoMap);
+    }
+    void set_CameraVibrateXmlInfoMap(TableMap<std::string, CameraVibrateXMLInfo> m) {
+        cameraVibrateXmlInfoMap = std::move(m);
+    }
+    const TableMap<std::string, AnimMoveXMLInfo>* get_AnimMoveXMLInfoMap() const {
+        return Get(animMoveXMLInfoMap);
+    }
+    void set_AnimMoveXMLInfoMap(TableMap<std::string, AnimMoveXMLInfo> m) {
+        animMoveXMLInfoMap = std::move(m);
+    }
+    bool HasAwakeText() const { return m_awakeText.has_value(); }
+    bool HasLanguage() const { return m_language.has_value(); }
+
     // ---- gift, activity, interface, item, compose, stage and battle-mode lookups ----------
     // Scan lookups give the first row in table order whose key equals the argument; keyed
     // ones the map's row; both nullptr when absent. The lookups that the game leaves
@@ -262,82 +338,6 @@ public:
     // The last item numbered no of the entry type.
     const ActivityEntry::ItemInfo* GetActivityEntryConfigItem(int32_t type, int32_t no) const;
     const DeviceResolutionXmlInfo* GetDeviceResolutionXmlInfo(std::string_view deviceName) const;
-
-    // ---- set-whole containers (nullptr until their loader or component sets them) -------
-    template <class K, class V>
-    using Whole = std::optional<TableMap<K, V>>;
-
-    const TableMap<std::string, ResourceInfo>* get_ResourceInfoMap() const { return Get(resourceInfoMap); }
-    void set_ResourceInfoMap(TableMap<std::string, ResourceInfo> m) { resourceInfoMap = std::move(m); }
-    const TableMap<std::string, ServerIp>* get_ServerIpMap() const { return Get(serverIpMap); }
-    void set_ServerIpMap(TableMap<std::string, ServerIp> m) { serverIpMap = std::move(m); }
-    const TableMap<std::string, SystemNoticeInfo>* get_SystemNoticeMap() const {
-        return Get(systemNoticeMap);
-    }
-    void set_SystemNoticeMap(TableMap<std::string, SystemNoticeInfo> m) { systemNoticeMap = std::move(m); }
-    void set_AwakeText(TableMap<std::string, std::string> m) { m_awakeText = std::move(m); }
-    void set_Language(TableMap<std::string, std::string> m) { m_language = std::move(m); }
-    const TableMap<int32_t, std::string>* get_ErrorMap() const { return Get(errorMap); }
-    void set_ErrorMap(TableMap<int32_t, std::string> m) { errorMap = std::move(m); }
-    const TableMap<std::string, RoleSoldierData>* get_RoleSoldierDataMap() const {
-        return Get(roleSoldierDataMap);
-    }
-    void set_RoleSoldierDataMap(TableMap<std::string, RoleSoldierData> m) {
-        roleSoldierDataMap = std::move(m);
-    }
-    const TableMap<std::string, float>* get_BattleRestrain() const { return Get(battleRestrain); }
-    void set_BattleRestrain(TableMap<std::string, float> m) { battleRestrain = std::move(m); }
-    const TableMap<std::string, BuffXMLInfo>* get_BuffXMLInfoMap() const { return Get(buffXMLInfoMap); }
-    void set_BuffXMLInfoMap(TableMap<std::string, BuffXMLInfo> m) { buffXMLInfoMap = std::move(m); }
-    const TableMap<int32_t, BattalionData>* get_BattalionDataMap() const { return Get(battalionDataMap); }
-    void set_BattalionDataMap(TableMap<int32_t, BattalionData> m) { battalionDataMap = std::move(m); }
-    const TableMap<int32_t, CSVSkillInfo>* get_CSVSkillDataMap() const { return Get(csvSkillDataMap); }
-    void set_CSVSkillDataMap(TableMap<int32_t, CSVSkillInfo> m) { csvSkillDataMap = std::move(m); }
-    const TableMap<int32_t, AIXMLInfo>* get_AIXMLInfoDataMap() const { return Get(aiXMLInfoDataMap); }
-    void set_AIXMLInfoDataMap(TableMap<int32_t, AIXMLInfo> m) { aiXMLInfoDataMap = std::move(m); }
-    const TableMap<std::string, BattleTriggerXMLInfo>* get_BattleTriggerXMLInfoMap() const {
-        return Get(battleTriggerXMLInfoMap);
-    }
-    void set_BattleTriggerXMLInfoMap(TableMap<std::string, BattleTriggerXMLInfo> m) {
-        battleTriggerXMLInfoMap = std::move(m);
-    }
-    const TableMap<std::string, SummonXMLInfo>* get_SummonXMLInfoMap() const { return Get(summonXMLInfoMap); }
-    void set_SummonXMLInfoMap(TableMap<std::string, SummonXMLInfo> m) { summonXMLInfoMap = std::move(m); }
-    const TableMap<std::string, AddPropertyXMLInfo>* get_AddPropertyXMLInfoMap() const {
-        return Get(addPropertyXMLInfoMap);
-    }
-    void set_AddPropertyXMLInfoMap(TableMap<std::string, AddPropertyXMLInfo> m) {
-        addPropertyXMLInfoMap = std::move(m);
-    }
-    const TableMap<std::string, std::vector<SkillCrossWhenUseSkill>>* get_SkillCrossUseSkillInfoMap() const {
-        return Get(skillCrossUseSkillInfoMap);
-    }
-    void set_SkillCrossUseSkillInfoMap(TableMap<std::string, std::vector<SkillCrossWhenUseSkill>> m) {
-        skillCrossUseSkillInfoMap = std::move(m);
-    }
-    // Nothing sets these two; they stay absent.
-    const TableMap<std::string, std::vector<SkillCrossWhenEnterFight>>* get_SkillCrossEnterFightInfoMap()
-        const {
-        return Get(skillCrossEnterFightInfoMap);
-    }
-    const TableMap<std::string, std::vector<SkillCrossWhenSpecialHero>>* get_SkillCrossSpecialHeroInfoMap()
-        const {
-        return Get(skillCrossSpecialHeroInfoMap);
-    }
-    const TableMap<std::string, CameraVibrateXMLInfo>* get_CameraVibrateXmlInfoMap() const {
-        return Get(cameraVibrateXmlInfoMap);
-    }
-    void set_CameraVibrateXmlInfoMap(TableMap<std::string, CameraVibrateXMLInfo> m) {
-        cameraVibrateXmlInfoMap = std::move(m);
-    }
-    const TableMap<std::string, AnimMoveXMLInfo>* get_AnimMoveXMLInfoMap() const {
-        return Get(animMoveXMLInfoMap);
-    }
-    void set_AnimMoveXMLInfoMap(TableMap<std::string, AnimMoveXMLInfo> m) {
-        animMoveXMLInfoMap = std::move(m);
-    }
-    bool HasAwakeText() const { return m_awakeText.has_value(); }
-    bool HasLanguage() const { return m_language.has_value(); }
 
     // ---- registration (loaders only, once per row, in table order) ----------------------
     void AddSceneInfo(SceneInfo row);

@@ -91,8 +91,7 @@ TEST_F(BundledGiftTables, AnswersAsTheScreensAsk) {
 
     // City: the player's route and one NPC's.
     const ScenePatrolInfo& city = store().scenePatrolInfoList.front();
-    ASSERT_TRUE(city.selfPointInfo.has_value());
-    EXPECT_EQ(city.selfPointInfo->pointList.size(), 2u);
+    EXPECT_EQ(city.selfPointInfo.pointList.size(), 2u);
     ASSERT_EQ(city.npcPointInfoList.size(), 1u);
     EXPECT_EQ(city.npcPointInfoList[0].npcNo, 10001);
 }

@@ -212,10 +212,10 @@ TEST_F(ScreenTables, CityPatrolRoutes) {
     const ScenePatrolInfo& city = store().scenePatrolInfoList[0];
     EXPECT_EQ(city.sceneNo, 1001);
     // NPC 0 is the player's own route, the later one kept; it is not among the NPC routes.
-    ASSERT_TRUE(city.selfPointInfo.has_value());
-    ASSERT_EQ(city.selfPointInfo->pointList.size(), 1u);
-    ExpectVector(city.selfPointInfo->pointList[0], 1, 0, 2);
-    EXPECT_FLOAT_EQ(city.selfPointInfo->moveSpeedList[0], 4.0f);
+    ASSERT_EQ(city.selfPointInfo.pointList.size(), 1u);
+    ExpectVector(city.selfPointInfo.pointList[0], 1, 0, 2);
+    EXPECT_EQ(city.selfPointInfo.idleTimeList[0], 2);
+    EXPECT_FLOAT_EQ(city.selfPointInfo.moveSpeedList[0], 4.0f);
     ASSERT_EQ(city.npcPointInfoList.size(), 2u);
     const ScenePatrolInfo::PointInfo& npc = city.npcPointInfoList[0];
     EXPECT_EQ(npc.npcNo, 10001);
@@ -227,7 +227,7 @@ TEST_F(ScreenTables, CityPatrolRoutes) {
     EXPECT_FLOAT_EQ(npc.moveSpeedList[0], 3.0f);
     EXPECT_TRUE(city.npcPointInfoList[1].pointList.empty());
     const ScenePatrolInfo& bare = store().scenePatrolInfoList[1];
-    EXPECT_FALSE(bare.selfPointInfo.has_value());
+    EXPECT_TRUE(bare.selfPointInfo.pointList.empty()) << "no route of the player's own";
     EXPECT_TRUE(bare.npcPointInfoList.empty());
 }
 
