@@ -1,3 +1,4 @@
+// The item kinds of CommonUtils: an item number's decimal text tested by its leading digits.
 #include "core/CommonUtils.h"
 
 #include <string>
