@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 
-class StoreLookups : public ::testing::Test {
+class GiftLookups : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Debug::SetEcho(false);
@@ -19,7 +19,7 @@ protected:
     testsupport::LogCapture log_;
 };
 
-TEST_F(StoreLookups, SkillExplainAtALevel) {
+TEST_F(GiftLookups, SkillExplainAtALevel) {
     struct Case {
         std::string explain;
         std::vector<std::string> initial, perLevel;
@@ -43,7 +43,7 @@ TEST_F(StoreLookups, SkillExplainAtALevel) {
     }
 }
 
-TEST_F(StoreLookups, NpcByArtAndScaledByItsPower) {
+TEST_F(GiftLookups, NpcByArtAndScaledByItsPower) {
     NewNpcInfo npc;
     npc.No = 20001;
     npc.Art = "0501";  // a leading zero: not the text of 501
@@ -86,7 +86,7 @@ TEST_F(StoreLookups, NpcByArtAndScaledByItsPower) {
     EXPECT_TRUE(log_.Contains("no powerNo in power.xml, powerNo: 0"));
 }
 
-TEST_F(StoreLookups, HeroSkillsAndModels) {
+TEST_F(GiftLookups, HeroSkillsAndModels) {
     HeroSkillInfo skills;
     skills.No = 35000001;
     skills.skillMap[5].SkillNo = 5;
@@ -111,7 +111,7 @@ TEST_F(StoreLookups, HeroSkillsAndModels) {
     EXPECT_EQ(XmlFile::GetMonsterDetailInfoByNo(nullptr, 2), nullptr);
 }
 
-TEST_F(StoreLookups, ShopRefreshCost) {
+TEST_F(GiftLookups, ShopRefreshCost) {
     auto shop = [](int32_t no, std::vector<ShopBuyInfo::Refresh> refresh) {
         ShopBuyInfo s;
         s.No = no;
@@ -136,7 +136,7 @@ TEST_F(StoreLookups, ShopRefreshCost) {
     EXPECT_EQ(store().GetRefreshCost(1, 3), "gold-5") << "lowered to the later list's length";
 }
 
-TEST_F(StoreLookups, PurchaseStepsAndPropBags) {
+TEST_F(GiftLookups, PurchaseStepsAndPropBags) {
     GoldBuyInfo buy;
     buy.no = 1;
     buy.propertyList.resize(2);
@@ -168,7 +168,7 @@ ArenaPrizeInfo Band(int32_t no, int32_t min, int32_t max) {
     return band;
 }
 
-TEST_F(StoreLookups, ArenaPrizeBands) {
+TEST_F(GiftLookups, ArenaPrizeBands) {
     store().AddAreanPrizeInfo(Band(1, 1, 10));
     store().AddAreanPrizeInfo(Band(2, 11, 50));
     store().AddAreanPrizeInfo(Band(3, 51, 0));
@@ -189,7 +189,7 @@ TEST_F(StoreLookups, ArenaPrizeBands) {
     EXPECT_EQ(store().GetArenaPrizeInfo(30)->No, 1);
 }
 
-TEST_F(StoreLookups, CrossServerBandsAndAwards) {
+TEST_F(GiftLookups, CrossServerBandsAndAwards) {
     KuafuPrizeInfo prize;
     prize.no = 1;
     prize.minPlace = 1;
@@ -210,7 +210,7 @@ TEST_F(StoreLookups, CrossServerBandsAndAwards) {
     EXPECT_TRUE(log_.Contains("KuafuLevel.xml has not this No, No:4"));
 }
 
-TEST_F(StoreLookups, ChaptersAndPasses) {
+TEST_F(GiftLookups, ChaptersAndPasses) {
     auto chapter = [](int32_t no, std::vector<int32_t> passes) {
         NewChapterInfo c;
         c.No = no;
@@ -242,7 +242,7 @@ TEST_F(StoreLookups, ChaptersAndPasses) {
     EXPECT_EQ(store().GetPassInfo(int32_t{99}), nullptr);
 }
 
-TEST_F(StoreLookups, ModesAndExperienceActivities) {
+TEST_F(GiftLookups, ModesAndExperienceActivities) {
     OppositeFightInfo band;
     band.no = 1;
     band.minLv = 10;
@@ -281,7 +281,7 @@ TEST_F(StoreLookups, ModesAndExperienceActivities) {
     EXPECT_EQ(XmlFile::CompareExpActivityInfo(a, a), 0);
 }
 
-TEST_F(StoreLookups, DefenceCampaignAndBoss) {
+TEST_F(GiftLookups, DefenceCampaignAndBoss) {
     DefendActivityInfo defend;
     defend.no = 1;
     defend.defendNpcInfoList.resize(1);
@@ -315,7 +315,7 @@ TEST_F(StoreLookups, DefenceCampaignAndBoss) {
     EXPECT_EQ(store().GetWorldBossInfoById(7), nullptr);
 }
 
-TEST_F(StoreLookups, FunctionUnlockLevels) {
+TEST_F(GiftLookups, FunctionUnlockLevels) {
     auto row = [](int32_t no, std::string condition) {
         FunctionOpenInfo f;
         f.no = no;
@@ -336,7 +336,7 @@ TEST_F(StoreLookups, FunctionUnlockLevels) {
     for (const Case& c : cases) EXPECT_EQ(store().GetFunctionOpenLv(c.no), c.level) << int(c.no);
 }
 
-TEST_F(StoreLookups, SoundsTasksAndBaseKeys) {
+TEST_F(GiftLookups, SoundsTasksAndBaseKeys) {
     SoundInfo sound;
     sound.no = "200068";
     sound.resources = "Login";
