@@ -2,10 +2,13 @@
 // Rows of the gift, activity, VIP, shop, guild, tutorial, notice and configuration tables,
 // and the downloaded configuration records the store also keeps.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "battle/units/BattleEnums.h"
 #include "platform/engine/Math.h"
+#include "tables/TableMap.h"
 
 namespace game {
 
@@ -39,22 +42,29 @@ struct SevenDaysActivityInfo {
 struct SevenDaysInfo {
     int32_t No = 0;
     int32_t Day = 0;
-    SevenDaysActivityInfo Activity_Login;
-    SevenDaysActivityInfo Activity_Charge;
-    SevenDaysActivityInfo Activity_BuyPackage;
+    // Each slot is absent until a sub-row of its type is read.
+    std::optional<SevenDaysActivityInfo> Activity_Login;
+    std::optional<SevenDaysActivityInfo> Activity_Charge;
+    std::optional<SevenDaysActivityInfo> Activity_BuyPackage;
 
-    // 1 the log-in activity, 2 the charge, 3 the package purchase, otherwise nullptr.
+    // 1 the log-in activity, 2 the charge, 3 the package purchase; nullptr for any other
+    // number or an absent slot.
     const SevenDaysActivityInfo* GetActivityInfoByNo(int32_t no) const {
+        const std::optional<SevenDaysActivityInfo>* slot = nullptr;
         switch (no) {
             case 1:
-                return &Activity_Login;
+                slot = &Activity_Login;
+                break;
             case 2:
-                return &Activity_Charge;
+                slot = &Activity_Charge;
+                break;
             case 3:
-                return &Activity_BuyPackage;
+                slot = &Activity_BuyPackage;
+                break;
             default:
                 return nullptr;
         }
+        return *slot ? &**slot : nullptr;
     }
 };
 
@@ -123,14 +133,22 @@ struct SystemNoticeInfo {
     std::string content;
 };
 
-// Rows whose further fields come with their table's loader. The notice, mutual-attack and
-// VIP rows are nested in their managers' classes by name elsewhere (NotifyManager::NotifyInfo,
-// AttackMutualManager::AttackMutualSceneInfo, VIP::VIPInfo): those alias these types.
-struct NotifyInfo {};
+// ---- gift, VIP, shop, guild, screen and tutorial rows ------------------------------------
+// The notice and VIP rows are nested in their managers' classes by name elsewhere
+// (NotifyManager::NotifyInfo, VIP::VIPInfo): those alias these types.
+struct NotifyInfo {
+    int32_t notifyType = 0;   // NotifyManager::NotifyType
+    int32_t notifyEvent = 0;  // NotifyManager::NotifyEvent
+    int32_t notifyId = 0;
+    std::string notifyName;
+    std::string title;
+    std::string dateTime;
+    std::string context;
+    bool status = false;
+};
 // ---- battle, hero and appearance tables: the buildings of the mutual-attack scene -------
 // Battle sides and building kinds; their meaning belongs to the battle and PVP code, the
 // table stores the integer unchanged.
-enum class ESide : int32_t {};
 enum class AttackMutualType : int32_t {};
 struct AttackMutualSceneInfo {
     int32_t buildingId = 0;
@@ -139,10 +157,31 @@ struct AttackMutualSceneInfo {
     engine::Vector3 position;
     engine::Vector3 rotation;
 };
-struct VIPInfo {};
-struct VIPPower {};
-struct VIPItemBuy {};
-struct VIPItemBuyRule {};
+struct VIPInfo {
+    int32_t m_VipLevel = 0;
+    int32_t m_VipNeedGold = 0;
+    std::string m_VipPrizeNo;
+    // The level's allowance per numbered function ("Type" sub-rows, table order).
+    TableMap<int32_t, int32_t> m_VipFuncNum;
+};
+struct VIPPower {
+    int32_t m_VipLevel = 0;
+    std::string m_VipInfo;
+    std::string m_VipBagNo;
+};
+struct VIPItemBuy {
+    std::string mName;
+    int32_t mItemId = 0;
+    int32_t mBuyRuleId = 0;
+    int32_t mIsRecommend = 0;
+    std::string mExplain;
+};
+struct VIPItemBuyRule {
+    std::string mName;
+    int32_t mItemId = 0;
+    std::vector<int32_t> mPriceList;
+    std::vector<int32_t> mVipList;
+};
 // ---- PVE mode tables: the world boss and its prizes ----------------------------------------
 struct WorldBossInfo {
     int32_t m_BossId = 0;
@@ -171,22 +210,103 @@ struct WorldBossPrize {
     std::string m_PrizeName;
     std::string m_PrizeNo;
 };
-struct WeChatShareInfo {};
-struct Emoticon {};
-struct GuildShopItemInfo {};
-struct GuildUpgradeInfo {};
-struct GuildConstructionInfo {};
-struct DeviceResolutionXmlInfo {};
+struct WeChatShareInfo {
+    std::string m_Title;
+    std::string m_Content;
+};
+// One emoticon of the chat's emoticon layout; read back through the accessors.
+class Emoticon {
+public:
+    Emoticon() = default;
+    Emoticon(std::string symbol, std::string sprite, int32_t width, int32_t height, bool isAnimation)
+        : symbol_(std::move(symbol)),
+          sprite_(std::move(sprite)),
+          width_(width),
+          height_(height),
+          isAnimation_(isAnimation) {}
+    const std::string& symbol() const { return symbol_; }
+    const std::string& sprite() const { return sprite_; }
+    int32_t width() const { return width_; }
+    int32_t height() const { return height_; }
+    bool isAnimation() const { return isAnimation_; }
+
+private:
+    std::string symbol_;
+    std::string sprite_;
+    int32_t width_ = 0;
+    int32_t height_ = 0;
+    bool isAnimation_ = false;
+};
+struct GuildShopItemInfo {
+    int32_t No = 0;
+    std::string Name;
+    int32_t GuildLv = 0;
+};
+struct GuildUpgradeInfo {
+    int32_t No = 0;
+    std::string Name;
+    int32_t ConstructionPoint = 0;
+    int32_t Members = 0;
+    int32_t VicePresident = 0;
+    int32_t Offical = 0;
+};
+struct GuildConstructionInfo {
+    int32_t No = 0;
+    std::string Name;
+    int32_t ConstructionPoint = 0;
+    int32_t CostType = 0;
+    int32_t CostNo = 0;
+    int32_t ClubContribution = 0;
+    int32_t VipLv = 0;
+};
+struct DeviceResolutionXmlInfo {
+    std::string name;
+    int32_t width = 0;
+    int32_t height = 0;
+};
 struct ActivityEntry {
-    struct ItemInfo {};
+    struct ItemInfo {
+        int32_t No = 0;
+        std::string Name;
+        std::string CNName;
+        std::string SpriteName;
+        std::string FuncOpenNo;
+        int32_t Cost = 0;
+    };
     int32_t No = 0;
     std::vector<ItemInfo> itemList;
 };
+struct UGCheckItemData {
+    int32_t checkType = 0;
+    int32_t checkValue = 0;
+};
+struct UGEnterStateData {
+    int32_t state = 0;
+    std::vector<UGCheckItemData> checkList;
+};
 struct UGCheckPointsData {
     int32_t no = 0;
+    std::string desc;
+    std::vector<UGEnterStateData> stateList;
+};
+struct UGOperationData {
+    std::string note;
+    int32_t type = 0;
+    std::string parameters;
 };
 struct UGStateOperationData {
     int32_t no = 0;
+    // Absent until the first operation of each kind is added.
+    std::optional<std::vector<UGOperationData>> mStartOps;
+    std::optional<std::vector<UGOperationData>> mEndOps;
+    void AddStartOperation(UGOperationData op) {
+        if (!mStartOps) mStartOps.emplace();
+        mStartOps->push_back(std::move(op));
+    }
+    void AddEndOperation(UGOperationData op) {
+        if (!mEndOps) mEndOps.emplace();
+        mEndOps->push_back(std::move(op));
+    }
 };
 
 }  // namespace game

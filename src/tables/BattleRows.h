@@ -269,6 +269,15 @@ struct CSVSkillInfo {
     uint8_t effectStyle = 0;
     uint8_t needObject = 0;
     std::string soundConfig;
+    // The description with "{@i}" placeholders and one pair of number texts per placeholder.
+    std::string explain;
+    std::vector<std::string> explainInitial;
+    std::vector<std::string> explainLevel;
+
+    // The description at a skill level: "{@i}" becomes explainInitial[i] + (skillLevel - 1) x
+    // explainLevel[i] as a float text. Placeholders without a pair, and pairs whose texts are
+    // not numbers, stay as written.
+    std::string getExplain(int32_t skillLevel) const;
 };
 
 // ---- battle, hero and appearance tables: skill combinations, camera shakes, moves ---------

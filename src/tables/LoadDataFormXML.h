@@ -61,6 +61,37 @@ public:
     // Reads nothing: the payment products come from the downloaded product list. Always true.
     bool LoadPaymentConfig() { return true; }
 
+    // ---- gift, activity, VIP, shop, guild, screen, tutorial and notice tables ----------------
+    // The loaders of these tables in load order, with their failure messages.
+    static std::span<const TableLoader> GiftTables();
+    bool LoadLevelGiftConfig();          // "LevelGift": LevelGift/Property
+    bool LoadTimeGiftConfig();           // "TimeGift": TimeGift/Property
+    bool LoadSevenDaysConfig();          // "SevenDays": SevenDays/Property, Sub placed by Type 1-3
+    bool LoadWonderConfig();             // "Wonder": Wonder/Property
+    bool LoadVIPInfoConfig();            // "VIP": VIP/Property, Type sub-rows into m_VipFuncNum
+    bool LoadVIPPowerConfig();           // "VIPPower": VIPPower/Property
+    bool LoadVipItemBuyConfig();         // "Itemshop": Object/Property
+    bool LoadVipItemBuyRuleConfig();     // "Itembuyrule": ItemBuyRule/Property, keyed by No
+    bool LoadShareInfoConfig();          // "ShareInfo": ShareInfo/Property, keyed by Type
+    bool LoadActivityEntryConfig();      // "ActivityEntry": ActivityEntry/Property with Property items
+    bool LoadGuildShopConfig();          // "GuildShop": GuildShop/Item
+    bool LoadGuildUpgradeConfig();       // "GuildUpgrade": GuildUpgrade/Property
+    bool LoadGuildConstructionConfig();  // "GuildConstruction": GuildConstruction/Property
+    bool LoadUIHeroScaleConfig();        // "UiHeroScale": UiHeroScale/Property
+    bool LoadUINpcScaleConfig();         // "UiNpcScale": UiNpcScale/Property
+    bool LoadUISmallPortrait();          // "UiSmallPortrait": UiSmallPortrait/Property
+    bool LoadUserGuideTipsInfo();        // "UserGuideTips": UserGuideTips/Tips
+    bool LoadUserGuideConfig();          // "UserGuideConfig": the first StateStart and StateEnd
+    bool LoadUserGuideTrigger();         // "UserGuideTrigger": CheckPoints with EnterState/CheckItem
+    bool LoadFunctionOpen();             // "FunctionOpen": FunctionOpen/Property
+    bool LoadNotifyConfig();             // "Notify": Notify/Property, keyed by No
+    bool LoadEmoticonConfig();           // "Emoticon": root/emoticon
+    bool LoadScenePatrolConfig();        // "ScenePatrol": Scene, Property routes, NPC 0 the player's
+    bool LoadLoadingTipsTextConfig();    // "LoadingTipsText": the Text of each row
+    bool LoadFightSceneNameConfig();     // "FightScene": the Scene of each row
+    bool LoadSongInfoConfig();           // "Song": Song/Property
+    bool LoadDeviceResolutionConfig();   // "DeviceResolution": Root/Device
+
     // ---- texts, items, props, chests, tasks, shops, sounds, tunable numbers ---------------
     bool LoadTextConfig();           // "Text": Text/String Name -> Content, set whole as Language
     bool LoadFixedTextConfig();      // "FixedText": Text/String into fixedTextDic

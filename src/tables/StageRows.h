@@ -2,6 +2,7 @@
 // Rows of the stage, mode, map, story, defence and PVE activity tables.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -199,6 +200,7 @@ struct NewChapterInfo {
 };
 
 struct ChallengeInfo {
+    enum class ChallengeType : uint8_t { Common_Challenge = 1, Elite_Challenge = 2 };
     uint8_t No = 0;
     std::string Name;
     std::vector<NewChapterInfo> newChapterInfoList;
@@ -437,8 +439,12 @@ struct CampaignXMLInfo {
 };
 // Rows whose further fields come with their table's loader.
 struct DefendActivityInfo {
-    struct DefendNpcInfo {};
+    struct DefendNpcInfo {
+        int32_t no = 0;  // the level
+    };
     struct DefendPointInfo {};
+    int32_t no = 0;  // the difficulty
+    std::vector<DefendNpcInfo> defendNpcInfoList;
 };
 // ---- PVE mode tables: escort carts ---------------------------------------------------------
 // One kind of escort cart ("YaBiaoPrize"); path is its route as the table numbers it.

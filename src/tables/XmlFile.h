@@ -233,6 +233,183 @@ public:
     bool HasAwakeText() const { return m_awakeText.has_value(); }
     bool HasLanguage() const { return m_language.has_value(); }
 
+    // ---- gift, activity, interface, item, compose, stage and battle-mode lookups ----------
+    // Scan lookups give the first row in table order whose key equals the argument; keyed
+    // ones the map's row; both nullptr when absent. The lookups that the game leaves
+    // undefined for a missing key (GetSoldierInfo, GetHeroSkillInfo ...) give nullptr too.
+
+    // Heroes, skills, soldiers and NPCs.
+    const std::vector<SkillCrossWhenEnterFight>* GetSkillCrossWhenEnterFightXmlInfo(
+        std::string_view heroId) const;
+    const std::vector<SkillCrossWhenSpecialHero>* GetSkillCrossWhenSpecialHeroXmlInfo(
+        std::string_view heroId) const;
+    const std::vector<SkillCrossWhenUseSkill>* GetSkillCrossWhenUseSkillXmlInfo(
+        std::string_view heroId) const;
+    const TableMap<uint8_t, SoldierInfo>& GetAllSoldierInfos() const { return soldierInfoDic; }
+    const SoldierInfo* GetSoldierInfo(uint8_t type) const { return soldierInfoDic.Find(type); }
+    const HeroSkillInfo* GetHeroSkillInfo(int32_t heroNo) const { return heroSkillDic.Find(heroNo); }
+    // The hero's skill numbers (a new list); empty for a hero without a row.
+    std::vector<int32_t> GetHeroSkillNoList(int32_t heroNo) const;
+    const HeroSkillInfo::SkillInfo* getHeroSkillInfo(int32_t heroNo, int32_t skillNo) const;
+    const HeroUpCostInfo* GetHeroUpCostInfo(uint8_t level) const;
+    const std::vector<HeroUpCostInfo::NeedMaterial>* GetHeroUpCostMaterialList(uint8_t level,
+                                                                               uint8_t awakenType) const;
+    // As above with the hero's awakening type; nullptr for an unknown hero.
+    const std::vector<HeroUpCostInfo::NeedMaterial>* GetHeroUpCostMaterialListByHeroNo(uint8_t level,
+                                                                                       int32_t heroNo) const;
+    const HeroCloseCostInfo* GetHeroCloseCostInfo(int32_t level) const;
+    const HeroCloseInfo* GetHeroCloseInfo(int32_t closeType) const { return heroCloseDic.Find(closeType); }
+    const HeroCloseInfo::CloseEffectInfo* GetHeroCloseEffectInfoInfo(int32_t no, int32_t level) const;
+    const RelationShipInfo* GetRelationShipInfo(int32_t no) const { return relationShipDic.Find(no); }
+    const HeroStarInfo* GetHeroStarInfo(int32_t heroNo) const { return heroStarDic.Find(heroNo); }
+    const HeroStarInfo::StarInfo* GetHeroStarInfo(int32_t heroNo, int32_t heroStar) const;
+    // Logs "The HeroNo --->N Is Not Exist!" when absent.
+    const BaseHerModel* GetBaseHeroModelByHeroNo(int32_t heroNo) const;
+    const AvatarInfo* GetAvatarConfigByEquipNo(std::string_view equipNo) const {
+        return avatarDic.Find(equipNo);
+    }
+    const AvatarPositionInfo* GetAvatarPositionConfigByHeroArt(std::string_view heroArt) const {
+        return avatarPositionDic.Find(heroArt);
+    }
+    const MonsterInfo* GetMonsterInfo(std::string_view monsterNo) const;
+    static const MonsterDetailInfo* GetMonsterDetailInfoByNo(const MonsterInfo* monsterInfo, int32_t no);
+    // The first NPC whose Art text is exactly the decimal text of npcModel.
+    const NewNpcInfo* GetNewNpcInfoByArt(int32_t npcModel) const;
+    // A copy of the NPC row with its combat values multiplied by its strength row; the
+    // unscaled copy when the strength row is missing (logged by GetPowerInfo).
+    NewNpcInfo GetNpcRealProperty(int32_t npcNo) const;
+    // Logs "no powerNo in power.xml, powerNo: N" when absent.
+    const PowerInfo* GetPowerInfo(int32_t no) const;
+
+    // Items, shops and compose recipes.
+    const std::vector<PropBagInfo::Item>* GetPropBagItemList(std::string_view typeName) const;
+    const std::vector<RecruitDepotInfo::Item>* GetRDItemList(int32_t No) const;
+    const GuildShopItemInfo* GetGSItem(int32_t No) const;
+    const GuildUpgradeInfo* GetGUItem(int32_t No) const;
+    const EquipStrengthenInfo* GetEquipStrengthenInfo(int32_t quality) const {
+        return equipStrengthenDic.Find(quality);
+    }
+    const PropAttributeInfo* GetPropAttributeInfo(int32_t no) const;
+    const GemComposeInfo* GetGemComposeInfo(int32_t no) const;
+    const GemComposeInfo* GetCanComposeGemInfo(int32_t materialNo) const;
+    const MagicExpInfo* GetMagicExpInfo(int32_t lv) const { return magicExpInfoList.Find(lv); }
+    const MagicSuitInfo* GetMagicSuitInfo(int32_t no) const;
+    // The price row of the num-th purchase of gold-purchase row no.
+    const GoldBuyInfo::BuyTimesInfo* GetBuyTimesInfo(uint8_t no, uint8_t num) const;
+    const TableList<VIPItemBuy>& GetVipBuyList() const { return vipItemBuy; }
+    const VIPItemBuyRule* GetVipBuyRule(int32_t id) const { return vipItemBuyRule.Find(id); }
+    const AwakenMaterialDetailInfo* GetAwakenMaterialDetailInfo(int32_t materialNo) const {
+        return awakenMaterialDetailInfoDic.Find(materialNo);
+    }
+    const ChipComposeInfo* GetChipComposeInfo(int32_t equipOrPropNo) const {
+        return chipComposeDicInfo.Find(equipOrPropNo);
+    }
+    // The cost text of the num-th manual refresh of shop no; beyond the list the last price
+    // repeats; the empty text for an unknown shop or an empty list.
+    std::string GetRefreshCost(int32_t no, int32_t num) const;
+    // The first recipe made of this one chip alone; nullptr (logged) when none.
+    const ChipComposeInfo* GetChipComposeMapInfo(int32_t chipNo) const;
+    // 1 when the bag holds enough of the chip for the recipe made of it alone, else 0.
+    int32_t CheckIsCanComposeByChipNo(int32_t chipNo) const;
+    // The materials (item number -> count) to use for needNum units of needNo, given the bag.
+    // type 1 reports each step to the open awakening-compose screen. A recipe chain deeper
+    // than kMaxComposeDepth (a cycle in the table) is logged once and treated as a component
+    // that can neither be held nor composed.
+    TableMap<int32_t, int32_t> GetComposeNeedItemNum(int32_t needNo, int32_t type, int32_t needNum) const;
+    // 0 when the bag cannot make composeNum units of composeNo, 1 when it can from the direct
+    // components, 2 when some direct component must be made first.
+    int32_t CheckIsCanCompose(int32_t composeNo, int32_t composeNum, uint8_t type) const;
+    static constexpr int32_t kMaxComposeDepth = 32;
+
+    // Stages and battle modes.
+    const std::vector<NewChapterInfo>* GetChallengeInfoByType(ChallengeInfo::ChallengeType type) const;
+    // The chapters of a challenge type (a new list); the common challenge leaves out chapter 0.
+    std::vector<const NewChapterInfo*> GetMainChapterInfo(ChallengeInfo::ChallengeType type) const;
+    const NewChapterInfo* GetChapterInfo(uint8_t type, int32_t chapterNo) const;
+    const ChallengeInfo* GetChallengeInfo(int32_t passNo) const;
+    const NewChapterInfo* GetChapterInfo(int32_t passNo) const;
+    const PassInfo* GetPassInfo(int32_t passNo) const;
+    const PassInfo* GetPassInfo(uint8_t type, int32_t chapterNo, int32_t passNo) const;
+    // The first row with minLv <= level <= maxLv.
+    const OppositeFightInfo* GetOppositeFightInfoByLevel(int32_t level) const;
+    const OppositeFightInfo* GetOppositeFightInfoByNo(int32_t no) const;
+    // The last row of that fight and arm type.
+    const MoraleInfo* GetMoraleInfo(MoraleInfo::FightType fightType, int32_t type) const;
+    const ChallengeResetInfo* GetChallengeResetInfo(uint8_t no) const;
+    // The first closed band holding the place, else the last open band (MaxPlace 0) starting
+    // at or below it.
+    const ArenaPrizeInfo* GetArenaPrizeInfo(int32_t palce) const;
+    // Log "KuafuLevel.xml has not this No, No:N" when absent.
+    const KuafuLevelInfo* GetKuafuLevelInfo(int32_t no) const;
+    bool HasAward(int32_t no) const;
+    const TableMap<int32_t, KuafuLevelInfo>& get_KuafuLevelInfoDic() const { return kuafuLevelInfoDic; }
+    // Logs "rank is not in KuafuPrize.xml range, rank: N" when no band holds the rank.
+    const KuafuPrizeInfo* GetKuafuPrizeInfoByRank(int32_t rank) const;
+    const WorldMapRoadInfo* GetWorldMapRoadInfo(int32_t no) const;
+    const MapCityNpcInfo* GetMapCityNpcInfo(int32_t no) const;
+    const TableList<MapCityNpcInfo>& GetMapCityNpcList() const { return mapCityNpcList; }
+    const PlayXMLInfo* GetPlayXMLInfo(int32_t no) const { return playDic.Find(no); }
+    // Logs "no difficultNo in Defend.xml, difficultNo: N" when absent.
+    const DefendActivityInfo* GetDefendActivityInfo(int32_t difficultNo) const;
+    // The level entry of the first row of that difficulty holding it; logged when none.
+    const DefendActivityInfo::DefendNpcInfo* GetDefendActivityNpcInfo(int32_t difficultNo,
+                                                                      int32_t levelNo) const;
+    const CampaignXMLInfo* GetCampaign(int32_t no) const { return campaignDic.Find(no); }
+    const CampaignXMLInfo::CampaignGateXMLInfo* GetCampaignGateXMLInfo(int32_t no, int32_t gate) const;
+    // The gate at index; an index at or beyond the end gives the last gate; nullptr for a
+    // negative index or a campaign without gates.
+    const CampaignXMLInfo::CampaignGateXMLInfo* GetCampaignGateXMLInfoByIndex(int32_t no,
+                                                                              int32_t index) const;
+    // The first boss row, in table order, whose m_BossId equals id.
+    const WorldBossInfo* GetWorldBossInfoById(int32_t id) const;
+    static int32_t CompareExpActivityInfo(const ExpActivityXMLInfo& info1, const ExpActivityXMLInfo& info2);
+    const ExpActivityXMLInfo* GetExpActivityInfo(int32_t lv) const;
+    // The rows of an activity type (1 to 6); a new empty list for any other type or none.
+    std::vector<ExpActivityXMLInfo> GetExpActivityDataListByType(int32_t type) const;
+    const MoneyActivityXMLInfo* GetMoneypActivityInfo(int32_t lv) const { return moneyActivityDic.Find(lv); }
+    const TableMap<int32_t, MoneyActivityXMLInfo>& GetMoneyActivityInfoDict() const {
+        return moneyActivityDic;
+    }
+    const InstanceStarInfo* GetInstanceStarInfo(int32_t No) const { return instanceStarDic.Find(No); }
+    const WorldBossInfo* GetWorldBossInfo(int32_t id) const { return worldBossInfo.Find(id); }
+    const TableList<WorldBossPrize>& GetWorldBossPrizeInfo() const { return worldBossPrize; }
+
+    // Activities, interface and sounds.
+    const TaskInfo* GetTaskInfo(int32_t no) const;
+    const SoundInfo* GetSoundInfoObject(std::string_view res) const {
+        return GetSoundInfoObjectByResources(res);
+    }
+    // The sound's isLoop; 0 for a resource the table lacks.
+    int32_t GetSoundLoopFlag(std::string_view res) const;
+    const UserGuideTipsInfo* GetUserGuideTipsInfo(int32_t id) const { return userGuideTipsDic.Find(id); }
+    const UISmallPortraitXMLInfo* GetUISmallPortrait(int32_t no) const { return uiSmallPortraitDic.Find(no); }
+    // The role level of the first row of function no whose condition is "rolelv-<level>";
+    // 0 when none has a level condition.
+    int32_t GetFunctionOpenLv(uint8_t no) const;
+    const TableMap<int32_t, NotifyInfo>& GetNotifyInfoDic() const { return notifyDic; }
+    const TableMap<int32_t, UGStateOperationData>& GetUGStateOperationDataDict() const {
+        return m_UGStateOperationDict;
+    }
+    const TableMap<int32_t, UGCheckPointsData>& GetUGCheckPointsDataDict() const {
+        return m_UGCheckPointsDict;
+    }
+    const LevelGiftInfo* GetLevelGiftInfoByNo(int32_t no) const { return m_LevelGiftInfoDict.Find(no); }
+    const OnlinePackageInfo* GetOnlinePackageInfoByNo(int32_t no) const {
+        return m_OnlinePackageInfoDict.Find(no);
+    }
+    int32_t GetNumEmoticons() const { return static_cast<int32_t>(emoticons.size()); }
+    // nullptr for a negative index or one at or beyond GetNumEmoticons().
+    const Emoticon* GetEmoticon(int32_t index) const;
+    const WeChatShareInfo* GetWeChatShareInfo(int32_t type) const { return wechatShareInfo.Find(type); }
+    const VIPInfo* GetVIPInfo(int32_t vipLevel) const { return vipInfoDic.Find(vipLevel); }
+    const VIPPower* GetVIPPower(int32_t vipLevel) const { return vipPowerDic.Find(vipLevel); }
+    const SevenDaysInfo* GetSevenDaysInfoByNo(int32_t day) const { return sevenDaysInfoDict.Find(day); }
+    const TableList<std::string>& GetLoadingTipsText() const { return loadingTipsText; }
+    const ActivityEntry* GetActivityEntryConfigByNo(int32_t no) const { return activityEntryDic.Find(no); }
+    // The last item numbered no of the entry type.
+    const ActivityEntry::ItemInfo* GetActivityEntryConfigItem(int32_t type, int32_t no) const;
+    const DeviceResolutionXmlInfo* GetDeviceResolutionXmlInfo(std::string_view deviceName) const;
+
     // ---- registration (loaders only, once per row, in table order) ----------------------
     void AddSceneInfo(SceneInfo row);
     void AddScenePatrolInfo(ScenePatrolInfo row);
