@@ -4,30 +4,14 @@
 
 #include <algorithm>
 
+#include "platform/engine/Utf8.h"
+
 namespace game {
 
 namespace {
 
 constexpr size_t kBuffer = 4096;
 constexpr int kGzipWindow = 15 + 16;  // deflate window of 32 KiB, gzip wrapper
-
-void AppendUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 // Decodes UTF-8, replacing each maximal ill-formed subpart by U+FFFD.
 std::string DecodeUtf8(const uint8_t* p, size_t n) {
@@ -51,7 +35,7 @@ std::string DecodeUtf8(const uint8_t* p, size_t n) {
         else if (c >= 0xF0 && c <= 0xF4)
             need = 3, cp = c & 0x07, lo = c == 0xF0 ? 0x90 : 0x80, hi = c == 0xF4 ? 0x8F : 0xBF;
         else {
-            AppendUtf8(out, 0xFFFD);
+            engine::AppendUtf8(out, 0xFFFD);
             ++i;
             continue;
         }
@@ -66,7 +50,7 @@ std::string DecodeUtf8(const uint8_t* p, size_t n) {
             }
             cp = (cp << 6) | (b & 0x3F);
         }
-        AppendUtf8(out, ok ? cp : 0xFFFD);
+        engine::AppendUtf8(out, ok ? cp : 0xFFFD);
         i = j;
     }
     return out;

@@ -3,6 +3,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Properties.h"
+#include "platform/engine/Utf8.h"
 #include "platform/widgets/NGUIText.h"
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/UILabel.h"
@@ -35,24 +36,6 @@ void UIInput::ResetKeyboard() {
 }
 
 namespace {
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 // One character through the built-in validations: the character to keep, or 0.
 char32_t ValidateChar(UIInput::Validation v, const std::u32string& text, size_t pos, char32_t ch) {
     switch (v) {
@@ -100,7 +83,7 @@ std::string UIInput::Validate(const std::string& text) const {
         if (validation != Validation::None) ch = ValidateChar(validation, kept, kept.size(), ch);
         if (ch != 0 && onValidate) {
             std::string sofar;
-            for (char32_t c : kept) AppendUtf8(sofar, c);
+            for (char32_t c : kept) engine::AppendUtf8(sofar, c);
             ch = onValidate(sofar, static_cast<int>(kept.size()), ch);
         }
         if (ch == 0) continue;
@@ -110,7 +93,7 @@ std::string UIInput::Validate(const std::string& text) const {
         kept.push_back(ch);
     }
     std::string out;
-    for (char32_t c : kept) AppendUtf8(out, c);
+    for (char32_t c : kept) engine::AppendUtf8(out, c);
     return out;
 }
 
@@ -165,8 +148,8 @@ void UIInput::Insert(const std::string& text) {
     size_t a = toIndex(std::min(mSelectionStart, mSelectionEnd));
     size_t b = toIndex(std::max(mSelectionStart, mSelectionEnd));
     std::string before, after;
-    for (size_t k = 0; k < a; ++k) AppendUtf8(before, cur[k]);
-    for (size_t k = b; k < cur.size(); ++k) AppendUtf8(after, cur[k]);
+    for (size_t k = 0; k < a; ++k) engine::AppendUtf8(before, cur[k]);
+    for (size_t k = b; k < cur.size(); ++k) engine::AppendUtf8(after, cur[k]);
     std::string merged = Validate(before + text);
     int caret = Utf16Length(merged);
     set_value(merged + after);
