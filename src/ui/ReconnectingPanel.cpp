@@ -44,7 +44,8 @@ void ReconnectingPanel::Update() {
     curProgressTime += engine::Time::deltaTime();
     if (curProgressTime >= delayTime) {
         ActiveLoadingTexture();
-        // Once shown, the indicator is past its delay for good, even when delayTime is 0.
+        // Once shown it stays past its delay, so a time landing exactly on delayTime does not
+        // start a second give-up wait next frame.
         if (curProgressTime <= delayTime) curProgressTime = delayTime + 1.0f;
     }
 }
