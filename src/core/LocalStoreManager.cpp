@@ -54,7 +54,9 @@ bool LocalStoreManager::SetUserName(std::string_view curUserName) {
     return true;
 }
 
-std::string LocalStoreManager::GetPassword() { return device::Keychain::Get(kPasswordItem).value_or(std::string()); }
+std::string LocalStoreManager::GetPassword() {
+    return device::Keychain::Get(kPasswordItem).value_or(std::string());
+}
 
 bool LocalStoreManager::SetPassword(std::string_view curPassword) {
     if (curPassword.empty()) return false;
@@ -74,20 +76,38 @@ bool LocalStoreManager::SetServerHistory(std::string_view serverId) {
     return true;
 }
 
-bool LocalStoreManager::GetRememberUserName() { return GetFlagWritingDefault(kRememberUserName); }
-bool LocalStoreManager::GetRememberPassword() { return GetFlagWritingDefault(kRememberPassword); }
-void LocalStoreManager::SetRememberUserName(bool remember) { SetFlagIfPresent(kRememberUserName, remember); }
-void LocalStoreManager::SetRememberPassword(bool remember) { SetFlagIfPresent(kRememberPassword, remember); }
+bool LocalStoreManager::GetRememberUserName() {
+    return GetFlagWritingDefault(kRememberUserName);
+}
+bool LocalStoreManager::GetRememberPassword() {
+    return GetFlagWritingDefault(kRememberPassword);
+}
+void LocalStoreManager::SetRememberUserName(bool remember) {
+    SetFlagIfPresent(kRememberUserName, remember);
+}
+void LocalStoreManager::SetRememberPassword(bool remember) {
+    SetFlagIfPresent(kRememberPassword, remember);
+}
 
-int LocalStoreManager::GetMusicOff() { return PlayerPrefs::GetInt(kMusicOff, 0); }
-int LocalStoreManager::GetSoundOff() { return PlayerPrefs::GetInt(kSoundOff, 0); }
-bool LocalStoreManager::SetMusicOff(int musicType) { return SetSwitch(kMusicOff, musicType); }
-bool LocalStoreManager::SetSoundOff(int curSoundType) { return SetSwitch(kSoundOff, curSoundType); }
+int LocalStoreManager::GetMusicOff() {
+    return PlayerPrefs::GetInt(kMusicOff, 0);
+}
+int LocalStoreManager::GetSoundOff() {
+    return PlayerPrefs::GetInt(kSoundOff, 0);
+}
+bool LocalStoreManager::SetMusicOff(int musicType) {
+    return SetSwitch(kMusicOff, musicType);
+}
+bool LocalStoreManager::SetSoundOff(int curSoundType) {
+    return SetSwitch(kSoundOff, curSoundType);
+}
 
 void LocalStoreManager::FirstStart() {
     if (!PlayerPrefs::HasKey(defFirstStart)) PlayerPrefs::SetInt(defFirstStart, 1);
 }
 
-bool LocalStoreManager::IsFirstStart() { return !PlayerPrefs::HasKey(defFirstStart); }
+bool LocalStoreManager::IsFirstStart() {
+    return !PlayerPrefs::HasKey(defFirstStart);
+}
 
 }  // namespace game

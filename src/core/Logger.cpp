@@ -14,12 +14,24 @@ void Write(std::string_view msg) {
 
 }  // namespace
 
-void Logger::Log(std::string_view msg) { Write(msg); }
-void Logger::LogWarning(std::string_view msg) { Write(msg); }
-void Logger::LogError(std::string_view msg) { Write(msg); }
+void Logger::Log(std::string_view msg) {
+    Write(msg);
+}
+void Logger::LogWarning(std::string_view msg) {
+    Write(msg);
+}
+void Logger::LogError(std::string_view msg) {
+    Write(msg);
+}
 
-std::string Logger::ToText(bool value) { return value ? "True" : "False"; }
-std::string Logger::ToText(float value) { return FormatFloat(value); }
-std::string Logger::ToText(double value) { return FormatDouble(value); }
+std::string Logger::ToText(bool value) {
+    return value ? "True" : "False";
+}
+std::string Logger::ToText(float value) {
+    return FormatFloat(value);
+}
+std::string Logger::ToText(double value) {
+    return FormatDouble(value);
+}
 
 }  // namespace game

@@ -23,11 +23,17 @@ public:
 
     // Numbers and flags are written in their text form ("12", "0.5", "True").
     template <class T, class = std::enable_if_t<std::is_arithmetic_v<T>>>
-    static void Log(T msg) { Log(std::string_view(ToText(msg))); }
+    static void Log(T msg) {
+        Log(std::string_view(ToText(msg)));
+    }
     template <class T, class = std::enable_if_t<std::is_arithmetic_v<T>>>
-    static void LogWarning(T msg) { LogWarning(std::string_view(ToText(msg))); }
+    static void LogWarning(T msg) {
+        LogWarning(std::string_view(ToText(msg)));
+    }
     template <class T, class = std::enable_if_t<std::is_arithmetic_v<T>>>
-    static void LogError(T msg) { LogError(std::string_view(ToText(msg))); }
+    static void LogError(T msg) {
+        LogError(std::string_view(ToText(msg)));
+    }
 
 private:
     static std::string ToText(bool value);
@@ -35,7 +41,9 @@ private:
     static std::string ToText(double value);
     static std::string ToText(long double value) { return ToText(static_cast<double>(value)); }
     template <class T>
-    static std::string ToText(T value) { return std::to_string(value); }  // integers, chars as numbers
+    static std::string ToText(T value) {
+        return std::to_string(value);
+    }  // integers, chars as numbers
 };
 
 }  // namespace game

@@ -32,7 +32,8 @@ void ReconnectingPanel::Awake() {
         realPanel = loading->gameObject();
         loading->gameObject()->SetActive(false);
     }
-    if (engine::Transform* text = transform()->Find("Loading/bg_2")) m_Text = text->gameObject()->GetComponent<widgets::UILabel>();
+    if (engine::Transform* text = transform()->Find("Loading/bg_2"))
+        m_Text = text->gameObject()->GetComponent<widgets::UILabel>();
 }
 
 void ReconnectingPanel::SetText(std::string_view text) {
@@ -58,7 +59,8 @@ void ReconnectingPanel::ActiveLoadingTexture() {
 engine::Coroutine ReconnectingPanel::AutoClose(float seconds) {
     co_await engine::WaitForSeconds(seconds);
     if (reportGameSocketError) reportGameSocketError(kGameServerTimeOut);
-    if (reportFightSocketError && isPvpBattleRunning && isPvpBattleRunning()) reportFightSocketError(kPvpFightServerTimeOut);
+    if (reportFightSocketError && isPvpBattleRunning && isPvpBattleRunning())
+        reportFightSocketError(kPvpFightServerTimeOut);
     if (UIMgr* mgr = UIMgr::Instance()) mgr->CloseUI("ReconnectingPanel");
 }
 

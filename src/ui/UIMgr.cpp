@@ -32,11 +32,15 @@ widgets::UIPanel* RootPanel(engine::Transform* entry) {
 }
 
 // Unloads what no open panel uses any more; the engine has no collector to run after it.
-void GcAll() { engine::Resources::UnloadUnusedAssets(); }
+void GcAll() {
+    engine::Resources::UnloadUnusedAssets();
+}
 
 }  // namespace
 
-UIMgr* UIMgr::Instance() { return gInstance; }
+UIMgr* UIMgr::Instance() {
+    return gInstance;
+}
 
 UIMgr::UIMgr() = default;
 
@@ -55,7 +59,8 @@ void UIMgr::OnCloned(const engine::CloneContext& context) {
 
 void UIMgr::Awake() {
     gInstance = this;
-    if (engine::GameObject* res = engine::Resources::Load("Effect/UI/effect_UI_dianji2")) clickEffect_Res = res;
+    if (engine::GameObject* res = engine::Resources::Load("Effect/UI/effect_UI_dianji2"))
+        clickEffect_Res = res;
     if (uiCamera) camera = uiCamera->gameObject()->GetComponent<widgets::UICamera>();
     for (engine::Transform* child : transform()->children()) {
         if (child->gameObject()->name() == "InVisibleCamera") {
@@ -73,15 +78,42 @@ void UIMgr::OnDestroy() {
 
 void UIMgr::InitNeedOpenUISoundDict() {
     static const char* const kNames[] = {
-        "AsyncPvpUIPanel",      "TrainingPanel",          "AttackMutualPanel",       "RobFirePanel",
-        "CampaignUIPanel",      "SnatchTreasureUI",       "TaskPanel",               "ChatPanel",
-        "ClickHeadInfo",        "GiftPackagesUIPanel",    "NewChestUIPanel",         "ShopPanel",
-        "MailPanel",            "SettingsPanel",          "HeroDetailPanel",         "FriendsPanel",
-        "RankUIPanel",          "NewHerosUIPanel",        "EquipBuildUIPanel",       "EquipMeltingUIPanel",
-        "MagicPanel",           "SoldierUpgradePanel",    "AttackMutualPvpPanel",    "MilitaryAwardPanel",
-        "CampaignShopUIPanel",  "WorldMapRoleListPanel",  "GuildUIPanel",            "WorldBossUIPanel",
-        "ShopUIPanel",          "BindPhoneUIPanel",       "NewHeroDetailUIlPanel",   "NewEquipBuildUIPanel",
-        "SevenDaysUIPanel",     "PersistentActivityUIPanel", "MineCheckPanel",       "AttackMutualChoosePanel",
+        "AsyncPvpUIPanel",
+        "TrainingPanel",
+        "AttackMutualPanel",
+        "RobFirePanel",
+        "CampaignUIPanel",
+        "SnatchTreasureUI",
+        "TaskPanel",
+        "ChatPanel",
+        "ClickHeadInfo",
+        "GiftPackagesUIPanel",
+        "NewChestUIPanel",
+        "ShopPanel",
+        "MailPanel",
+        "SettingsPanel",
+        "HeroDetailPanel",
+        "FriendsPanel",
+        "RankUIPanel",
+        "NewHerosUIPanel",
+        "EquipBuildUIPanel",
+        "EquipMeltingUIPanel",
+        "MagicPanel",
+        "SoldierUpgradePanel",
+        "AttackMutualPvpPanel",
+        "MilitaryAwardPanel",
+        "CampaignShopUIPanel",
+        "WorldMapRoleListPanel",
+        "GuildUIPanel",
+        "WorldBossUIPanel",
+        "ShopUIPanel",
+        "BindPhoneUIPanel",
+        "NewHeroDetailUIlPanel",
+        "NewEquipBuildUIPanel",
+        "SevenDaysUIPanel",
+        "PersistentActivityUIPanel",
+        "MineCheckPanel",
+        "AttackMutualChoosePanel",
     };
     for (const char* name : kNames) m_NeedOpenUISoundDict[name] = true;
 }
@@ -100,8 +132,8 @@ void UIMgr::RaiseDepthChanged() {
 
 // ---- opening and closing ----------------------------------------------------------------------
 
-engine::Transform* UIMgr::OpenUI(std::string_view uiName, bool effect, std::string_view openStye, bool fixDepth,
-                                 int depth) {
+engine::Transform* UIMgr::OpenUI(std::string_view uiName, bool effect, std::string_view openStye,
+                                 bool fixDepth, int depth) {
     (void)effect;
     if (uiName.empty()) return nullptr;
     const std::string name(uiName);
@@ -152,7 +184,8 @@ engine::Transform* UIMgr::OpenUI(std::string_view uiName, bool effect, std::stri
                 texture->gameObject()->SetActive(false);
                 widgets::TweenAlpha::Begin(texture->gameObject(), 0.1f, 0.0f);
             }
-            panel->set_localPosition(engine::Vector3(openStye == kLeftToCenter ? -1500.0f : 1500.0f, 0.0f, 0.0f));
+            panel->set_localPosition(
+                engine::Vector3(openStye == kLeftToCenter ? -1500.0f : 1500.0f, 0.0f, 0.0f));
             slide = widgets::TweenPosition::Begin(go, 0.3f, engine::Vector3::zero);
             Invoke(&UIMgr::SetBgTextureVisible, 0.2f);
         }
@@ -237,14 +270,19 @@ void UIMgr::CloseAllUI() {
 
 // ---- hiding -----------------------------------------------------------------------------------
 
+// The walks below go over a copy: a panel's OnEnable or OnDisable may open or close panels.
+std::vector<engine::Ref<engine::Transform>> UIMgr::Snapshot() const {
+    return allOpendUIList;
+}
+
 void UIMgr::ShowUI(std::string_view uiName) {
-    for (const auto& entry : allOpendUIList) {
+    for (const auto& entry : Snapshot()) {
         if (entry && entry->gameObject()->name() == uiName) entry->gameObject()->SetActive(true);
     }
 }
 
 void UIMgr::HideUI(std::string_view uiName) {
-    for (const auto& entry : allOpendUIList) {
+    for (const auto& entry : Snapshot()) {
         if (entry && entry->gameObject()->name() == uiName) entry->gameObject()->SetActive(false);
     }
 }
@@ -258,7 +296,7 @@ void UIMgr::HideAllUIExcept(std::string_view strException) {
         if (comma == std::string_view::npos) break;
         start = comma + 1;
     }
-    for (const auto& entry : allOpendUIList) {
+    for (const auto& entry : Snapshot()) {
         if (!entry) continue;
         const std::string& name = entry->gameObject()->name();
         bool excepted = false;
@@ -269,7 +307,7 @@ void UIMgr::HideAllUIExcept(std::string_view strException) {
 }
 
 void UIMgr::ShowAllUI() {
-    for (const auto& entry : allOpendUIList) {
+    for (const auto& entry : Snapshot()) {
         if (entry) entry->gameObject()->SetActive(true);
     }
     RaiseDepthChanged();

@@ -43,16 +43,16 @@ public:
     static UIMgr* Instance();
 
     // ---- fields (set in the scene or by Awake) ----
-    engine::Ref<engine::Transform> uiCamera;                  // every panel is parented here
-    std::vector<engine::Ref<engine::Transform>> allOpendUIList;  // open panels, opening order
-    std::unordered_map<std::string, bool> funcLimitDic;        // panel name -> may open
-    engine::Ref<engine::GameObject> clickEffect_Res;           // the click-effect prefab
-    engine::Ref<engine::GameObject> clickEffect;               // the effect of the current touch
-    engine::Ref<widgets::UICamera> camera;                     // the event camera on uiCamera
-    engine::Ref<engine::GameObject> backgroundUI;              // "Texture" of the sliding panel
+    engine::Ref<engine::Transform> uiCamera;                      // every panel is parented here
+    std::vector<engine::Ref<engine::Transform>> allOpendUIList;   // open panels, opening order
+    std::unordered_map<std::string, bool> funcLimitDic;           // panel name -> may open
+    engine::Ref<engine::GameObject> clickEffect_Res;              // the click-effect prefab
+    engine::Ref<engine::GameObject> clickEffect;                  // the effect of the current touch
+    engine::Ref<widgets::UICamera> camera;                        // the event camera on uiCamera
+    engine::Ref<engine::GameObject> backgroundUI;                 // "Texture" of the sliding panel
     std::unordered_map<std::string, bool> m_NeedOpenUISoundDict;  // panels with open/close sounds
     OnPanelDepthChanged m_OnPanelDepthChanged;
-    engine::Ref<engine::GameObject> m_InvisibleCamera;         // child "InVisibleCamera"
+    engine::Ref<engine::GameObject> m_InvisibleCamera;  // child "InVisibleCamera"
 
     // ---- opening and closing ----
     // Opens the panel of that prefab name, or moves the open one to the front. An empty name,
@@ -119,6 +119,7 @@ private:
     void InitNeedOpenUISoundDict();
     void PlayPanelSound(const std::string& uiName, int audioType) const;
     void RaiseDepthChanged();
+    std::vector<engine::Ref<engine::Transform>> Snapshot() const;
 
     bool pointerWasDown_ = false;  // the primary pointer's state at the last Update
 };

@@ -29,8 +29,9 @@ TEST_F(LoggerTest, DebugBuildWritesTheTextUnchangedAtEveryLevel) {
     Logger::LogWarning(0.5f);
     Logger::LogError(true);
     Logger::Log(std::string("a [ff0000]b[-]"));
-    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"connect 10.0.0.1:8000", "slow reply", "can't find ui : X", "12",
-                                                     "0.5", "True", "a [ff0000]b[-]"}));
+    EXPECT_EQ(log.Lines(),
+              (std::vector<std::string>{"connect 10.0.0.1:8000", "slow reply", "can't find ui : X", "12",
+                                        "0.5", "True", "a [ff0000]b[-]"}));
     EXPECT_TRUE(log.Errors().empty());  // no level of its own in the engine log
 }
 

@@ -26,8 +26,12 @@ protected:
         engine::testing::World::Options options;
         options.frameTime = 0.125f;  // exact in binary: sums of frames hit the panel's times exactly
         world = std::make_unique<game::testing::PanelWorld>(options);
-        ReconnectingPanel::reportGameSocketError = [this](std::string_view m) { reports.push_back("game: " + std::string(m)); };
-        ReconnectingPanel::reportFightSocketError = [this](std::string_view m) { reports.push_back("fight: " + std::string(m)); };
+        ReconnectingPanel::reportGameSocketError = [this](std::string_view m) {
+            reports.push_back("game: " + std::string(m));
+        };
+        ReconnectingPanel::reportFightSocketError = [this](std::string_view m) {
+            reports.push_back("fight: " + std::string(m));
+        };
         ReconnectingPanel::isPvpBattleRunning = [this] { return pvp; };
     }
     void TearDown() override {

@@ -26,6 +26,15 @@ constexpr const char* A = "TestPanelA";
 constexpr const char* B = "TestPanelB";
 constexpr const char* C = "TestPanelC";
 
+// A panel part that closes another panel when it is hidden.
+class ClosesPanelWhenHidden : public engine::Behaviour {
+public:
+    std::string other;
+    void OnDisable() override {
+        if (UIMgr* m = UIMgr::Instance()) m->CloseUI(other);
+    }
+};
+
 class UIMgrTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -77,7 +86,7 @@ TEST_F(UIMgrTest, PanelsStackInOpeningOrderWithDepthBandsAndZ) {
     EXPECT_EQ(a->localPosition().z, 0.0f);
     EXPECT_EQ(b->localPosition().z, -1500.0f);
     EXPECT_EQ(c->localPosition().z, -3000.0f);
-    EXPECT_EQ(Depth("TestPanelB/Inner"), 503);     // inactive child panels take the band too
+    EXPECT_EQ(Depth("TestPanelB/Inner"), 503);  // inactive child panels take the band too
     EXPECT_EQ(Depth("TestPanelA/Inner"), 7);
 
     // Opening an open panel moves the same object to the front.
@@ -148,7 +157,6 @@ TEST_F(UIMgrTest, BarePanelKeepsItsFirstZAndFixedDepthMovesOnlyTheNewPanel) {
     EXPECT_EQ(b->localPosition().z, -3000.0f);
     EXPECT_EQ(c->parent(), world.camera());
 }
-
 
 TEST_F(UIMgrTest, SlideInEndsAtTheDepthZAndBringsTheBackgroundBack) {
     mgr().OpenUI(A);
@@ -254,7 +262,8 @@ TEST_F(UIMgrTest, HidingAllButSomeAndShowingThemAgain) {
 
     mgr().ShowAllUI();
     EXPECT_EQ(raised, 3);
-    for (const char* n : {A, B, C}) EXPECT_TRUE(world.FindAny(std::string("UI Root/Camera/") + n)->activeSelf());
+    for (const char* n : {A, B, C})
+        EXPECT_TRUE(world.FindAny(std::string("UI Root/Camera/") + n)->activeSelf());
 
     mgr().HideUI(B);
     EXPECT_FALSE(world.FindAny("UI Root/Camera/TestPanelB")->activeSelf());
@@ -294,7 +303,7 @@ TEST_F(UIMgrTest, FunctionLocksComeFromTheBaseRows) {
         const char* amount;  // Amount of the row "Condition210"; nullptr: no row
         bool opens;
     };
-    const Case cases[] = {{nullptr, true}, {"TestPanelA_0", false}, {"TestPanelA_1", true},
+    const Case cases[] = {{nullptr, true},         {"TestPanelA_0", false},  {"TestPanelA_1", true},
                           {"TestPanelA_2", false}, {"TestPanelA_1_x", true}, {"TestPanelA", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amount ? c.amount : "no row");
@@ -311,7 +320,8 @@ TEST_F(UIMgrTest, FunctionLocksComeFromTheBaseRows) {
         EXPECT_EQ(t != nullptr, c.opens);
         if (!c.opens) {
             EXPECT_NE(mgr().GetOpenUI("SystemInfoWordTipsPanel"), nullptr);
-            EXPECT_EQ(world.LabelText("UI Root/Camera/SystemInfoWordTipsPanel/Offset/LabelContent"), "Not open yet");
+            EXPECT_EQ(world.LabelText("UI Root/Camera/SystemInfoWordTipsPanel/Offset/LabelContent"),
+                      "Not open yet");
         }
         mgr().CloseAllUI();
         world.Step();
@@ -353,6 +363,16 @@ TEST_F(UIMgrTest, InstanceLivesWithTheUIRoot) {
     engine::Destroy(world.root());
     world.Step();
     EXPECT_EQ(UIMgr::Instance(), nullptr);
+}
+
+TEST_F(UIMgrTest, APanelClosingAnotherWhileBeingHiddenLeavesTheListSound) {
+    for (const char* n : {A, B, C}) mgr().OpenUI(n);
+    world.FindAny("UI Root/Camera/TestPanelB")->AddComponent<ClosesPanelWhenHidden>()->other = A;
+    mgr().HideAllUIExcept(C);
+    EXPECT_EQ(OpenNames(), (std::vector<std::string>{B, C}));
+    EXPECT_FALSE(world.FindAny("UI Root/Camera/TestPanelB")->activeSelf());
+    mgr().ShowAllUI();
+    world.Step();
 }
 
 }  // namespace

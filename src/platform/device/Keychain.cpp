@@ -16,14 +16,16 @@ namespace fs = std::filesystem;
 bool IsSafeItem(std::string_view item) {
     if (item.empty() || item.size() > 128) return false;
     for (char c : item) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                           c == '-' || c == '.';
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           c == '_' || c == '-' || c == '.';
         if (!plain) return false;
     }
     return item != "." && item != "..";
 }
 
-fs::path Folder() { return fs::path(engine::Application::persistentDataPath()) / "Keychain"; }
+fs::path Folder() {
+    return fs::path(engine::Application::persistentDataPath()) / "Keychain";
+}
 
 }  // namespace
 
