@@ -224,7 +224,7 @@ TEST_F(UIMgrTest, ClosingTopAndMiddlePanelsLeavesTheOthersAsTheyWere) {
 }
 
 TEST_F(UIMgrTest, ClosingANameHeldTwiceClosesTheFirstOnly) {
-    Transform* a = mgr().OpenUI(A);
+    engine::Ref<Transform> a = mgr().OpenUI(A);
     Transform* b = mgr().OpenUI(B);
     b->gameObject()->set_name(A);
     EXPECT_EQ(mgr().GetOpenUI(A), b);  // the last of that name
@@ -232,7 +232,7 @@ TEST_F(UIMgrTest, ClosingANameHeldTwiceClosesTheFirstOnly) {
     world.Step();
     ASSERT_EQ(mgr().allOpendUIList.size(), 1u);
     EXPECT_EQ(mgr().allOpendUIList[0].get(), b);
-    EXPECT_FALSE(engine::Ref<Transform>(a));
+    EXPECT_FALSE(a);
 }
 
 TEST_F(UIMgrTest, ClosingEverythingKeepsTheLoadingPanel) {
@@ -344,18 +344,18 @@ TEST_F(UIMgrTest, ClickEffectFollowsTheFingerWhileItIsDown) {
     ASSERT_TRUE(mgr().clickEffect_Res);
     world.PointerDown(engine::Vector2(668.0f, 400.0f));  // 100 right of and 80 above the centre
     world.Step();
-    GameObject* fx = mgr().clickEffect.get();
-    ASSERT_NE(fx, nullptr);
+    engine::Ref<GameObject> fx = mgr().clickEffect;
+    ASSERT_TRUE(fx);
     EXPECT_EQ(fx->transform()->parent(), world.camera());
     EXPECT_NEAR(fx->transform()->localPosition().x, 100.0f, 0.01f);
     EXPECT_NEAR(fx->transform()->localPosition().y, 80.0f, 0.01f);
     EXPECT_EQ(fx->transform()->localPosition().z, -6000.0f);
     world.Step(3);
-    EXPECT_EQ(mgr().clickEffect.get(), fx);  // one effect per touch
+    EXPECT_EQ(mgr().clickEffect, fx);  // one effect per touch
     world.PointerUp(engine::Vector2(668.0f, 400.0f));
     world.Step();
     EXPECT_FALSE(mgr().clickEffect);
-    EXPECT_FALSE(engine::Ref<GameObject>(fx));
+    EXPECT_FALSE(fx);
 }
 
 TEST_F(UIMgrTest, InstanceLivesWithTheUIRoot) {
