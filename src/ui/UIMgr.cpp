@@ -24,6 +24,7 @@ UIMgr* gInstance = nullptr;
 constexpr std::string_view kLeftToCenter = "LeftToCenter";
 constexpr std::string_view kRightToCenter = "RightToCenter";
 constexpr std::string_view kLoadingPanel = "LoadingPanel";
+constexpr std::string_view kWordTipsPanel = "SystemInfoWordTipsPanel";
 constexpr int kAudioTypeOpenUI = 200003;
 constexpr int kAudioTypeCloseUI = 200004;
 
@@ -138,7 +139,8 @@ engine::Transform* UIMgr::OpenUI(std::string_view uiName, bool effect, std::stri
     if (uiName.empty()) return nullptr;
     const std::string name(uiName);
     if (!JudgeFuncNotLimit(name)) {
-        ShowWordTips(XmlFile::Instance().GetText("function_not_over"));
+        // A lock row naming the tip panel itself would otherwise recurse without end.
+        if (name != kWordTipsPanel) ShowWordTips(XmlFile::Instance().GetText("function_not_over"));
         return nullptr;
     }
 
@@ -347,7 +349,7 @@ bool UIMgr::SetInvisibleCameraOnOff(bool isActive) {
 // ---- tips -------------------------------------------------------------------------------------
 
 void UIMgr::ShowWordTips(std::string_view text) {
-    engine::Transform* t = OpenUI("SystemInfoWordTipsPanel");
+    engine::Transform* t = OpenUI(kWordTipsPanel);
     if (!t) return;
     if (auto* tips = t->gameObject()->GetComponent<SystemInfoWordTipsPanel>()) tips->Init(text, true);
 }

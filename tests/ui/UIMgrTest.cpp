@@ -328,6 +328,15 @@ TEST_F(UIMgrTest, FunctionLocksComeFromTheBaseRows) {
     }
 }
 
+TEST_F(UIMgrTest, ALockedTipPanelRefusesQuietly) {
+    game::XmlFile::Instance().AddBaseInfo({"Condition203", "lock", "SystemInfoWordTipsPanel_0"});
+    game::XmlFile::Instance().AddBaseInfo({"Condition204", "lock", "TestPanelA_0"});
+    mgr().InitFuncLimitDic();
+    EXPECT_EQ(mgr().OpenUI(A), nullptr);
+    mgr().ShowWordTips("hello");
+    EXPECT_EQ(mgr().GetAllOpenedUICount(), 0);
+}
+
 TEST_F(UIMgrTest, WordTipFadesAndClosesByItselfAndRestartsOnANewTip) {
     mgr().ShowWordTips("first");
     world.Advance(0.8f);
