@@ -22,6 +22,11 @@ LogState& State() {
 
 std::atomic<int> gMinimum{static_cast<int>(LogType::Log)};
 std::atomic<bool> gEcho{true};
+#ifdef NDEBUG
+std::atomic<bool> gDebugBuild{false};
+#else
+std::atomic<bool> gDebugBuild{true};
+#endif
 
 const char* Prefix(LogType type) {
     switch (type) {
@@ -56,6 +61,8 @@ void Debug::Write(LogType type, std::string_view message) {
 void Debug::SetMinimumLevel(LogType level) { gMinimum.store(static_cast<int>(level)); }
 LogType Debug::MinimumLevel() { return static_cast<LogType>(gMinimum.load()); }
 void Debug::SetEcho(bool on) { gEcho.store(on); }
+bool Debug::isDebugBuild() { return gDebugBuild.load(std::memory_order_relaxed); }
+void Debug::set_isDebugBuild(bool on) { gDebugBuild.store(on); }
 
 int Debug::AddListener(Listener listener) {
     LogState& state = State();

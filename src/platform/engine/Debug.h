@@ -25,6 +25,11 @@ public:
     // Whether lines are also printed to stderr (on by default; tests may turn it off).
     static void SetEcho(bool on);
 
+    // Whether this is a debug build: true unless the build defines NDEBUG; tests and the
+    // executable may change it. Game code that logs only while debugging asks this.
+    static bool isDebugBuild();
+    static void set_isDebugBuild(bool on);
+
     // Listeners receive every line at or above the minimum level; the id removes it again.
     static int AddListener(Listener listener);
     static void RemoveListener(int id);
