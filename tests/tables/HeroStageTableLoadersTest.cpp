@@ -87,6 +87,19 @@ TEST_F(HeroStageLoaders, OwnMapsAreNotPutInPlaceWhenTheTableBreaks) {
     EXPECT_TRUE(log_.Contains("BattleTrigger"));
 }
 
+TEST_F(HeroStageLoaders, ADamagedOrMissingFileLeavesTheSkillsLoadedBefore) {
+    WriteTable("CSVSkill", R"(<CSVSkill><Property No="1001" /></CSVSkill>)");
+    ASSERT_TRUE(Run("CSVSkill", &L::LoadCSVSkillInfo));
+    std::vector<uint8_t> damaged = Convert(R"(<CSVSkill><Property No="1002" /></CSVSkill>)");
+    damaged.resize(damaged.size() / 2);
+    WriteTableBytes("CSVSkill", damaged);
+    EXPECT_FALSE(Run("CSVSkill", &L::LoadCSVSkillInfo));
+    EXPECT_FALSE(Run("AI", &L::LoadAIInfo));  // no such file
+    ASSERT_NE(store().GetCSVSkillInfo(1001), nullptr);
+    EXPECT_EQ(store().GetCSVSkillInfo(1002), nullptr);
+    EXPECT_EQ(store().get_AIXMLInfoDataMap(), nullptr);
+}
+
 TEST_F(HeroStageLoaders, HeroSkillWithoutRowsStoresNothing) {
     WriteTable("HeroSkill", R"(<Hero />)");
     EXPECT_FALSE(Run("HeroSkill", &L::LoadHeroSkillInfo));
