@@ -56,7 +56,8 @@ PassInfo ReadPass(const TbXmlNode& b) {
     s.battleType = b.GetIntValue("BattleType");
     s.icon = ReadText(b, "Icon");
     s.Atlas = ReadText(b, "Atlas");
-    std::vector<std::string_view> star = SplitText(ReadText(b, "Star"), ',');
+    const std::string starText = ReadText(b, "Star");
+    std::vector<std::string_view> star = SplitText(starText, ',');
     if (star.size() < 3) throw TableFormatError("Star needs three parts");
     for (size_t i = 0; i < 3; ++i) s.starConditionList.push_back(ParseTableInt(star[i]));
     s.x = b.GetFloatValue("X");
