@@ -35,7 +35,8 @@ bool LoadDataFormXML::LoadSoldierConfig() {
                 throw DuplicateKeyError("duplicate soldier level " + std::to_string(lv));
         }
         for (const TbXmlNode* h : ChildRows(r, "Hide", true))
-            row.hideList.push_back({h->GetIntValue("Lv"), h->GetIntValue("HideType"), h->GetIntValue("Effect")});
+            row.hideList.push_back(
+                {h->GetIntValue("Lv"), h->GetIntValue("HideType"), h->GetIntValue("Effect")});
         XmlFile::Instance().AddSoldierInfo(std::move(row));
     });
 }
@@ -140,7 +141,8 @@ bool LoadDataFormXML::LoadFormationConfig() {
         row.no = r.GetIntValue("No");
         row.name = ReadText(r, "Name");
         row.condition = ConditionResolve(ReadText(r, "Condtion"));
-        for (const TbXmlNode* p : ChildRows(r, "Pos", false)) row.posInfoList.push_back({p->GetIntValue("Position")});
+        for (const TbXmlNode* p : ChildRows(r, "Pos", false))
+            row.posInfoList.push_back({p->GetIntValue("Position")});
         for (const TbXmlNode* a : ChildRows(r, "Array", false)) {
             row.skillNo = a->GetIntValue("SkillNo");
             row.skillLv = a->GetIntValue("Level");
@@ -196,8 +198,8 @@ bool LoadDataFormXML::LoadNewNpcInfo() {
         row.BossShield = r.GetFloatValue("bossShield");
         row.ShieldBackTime = r.GetFloatValue("ShieldBackTime");
         for (const TbXmlNode* s : ChildRows(r, "Skill", false))
-            row.bossSkillInfoList.push_back(
-                {s->GetIntValue("Skill"), s->GetIntValue("SkillLevel"), s->GetIntValue("Order"), s->GetIntValue("AI")});
+            row.bossSkillInfoList.push_back({s->GetIntValue("Skill"), s->GetIntValue("SkillLevel"),
+                                             s->GetIntValue("Order"), s->GetIntValue("AI")});
         XmlFile::Instance().AddNpcInfo(std::move(row));
     });
 }

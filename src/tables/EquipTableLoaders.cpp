@@ -1,6 +1,6 @@
 // Loaders of the equipment, suit, suit effect, strengthening and magic item tables.
-#include <tuple>
 #include <string>
+#include <tuple>
 
 #include "tables/LoadDataFormXML.h"
 #include "tables/TableLoading.h"
@@ -120,7 +120,8 @@ bool LoadDataFormXML::LoadEquipInfoConfig() {
             row.EquipStrengthenList.push_back(
                 {s->GetIntValue("Lv"), s->GetIntValue("RefineType"), s->GetIntValue("Effect")});
         for (const TbXmlNode* e : ChildRows(r, "Extra", true))
-            row.EquipExtraTypeList.push_back({e->GetIntValue("ExtraType"), LenientFloat(ReadText(*e, "Effect"))});
+            row.EquipExtraTypeList.push_back(
+                {e->GetIntValue("ExtraType"), LenientFloat(ReadText(*e, "Effect"))});
         for (const TbXmlNode* w : ChildRows(r, "Way", false)) {
             FbItemInfo& way = row.fbItemList.emplace_back();
             way.No = w->GetIntValue("No");
@@ -185,10 +186,12 @@ bool LoadDataFormXML::LoadMagicConfig() {
         row.suitNo = r.GetIntValue("Suit");
         row.explain = ReadText(r, "Explain");
         if (auto lv = ChildRows(r, "LV", false); !lv.empty()) row.mLvAttrInfo = ReadMagicLevel(*lv.front());
-        if (auto up = ChildRows(r, "Update", false); !up.empty()) row.mUpAttrInfo = ReadMagicLevel(*up.front());
+        if (auto up = ChildRows(r, "Update", false); !up.empty())
+            row.mUpAttrInfo = ReadMagicLevel(*up.front());
         for (const TbXmlNode* s : ChildRows(r, "Special", false))
-            row.mSpAttrList.push_back({s->GetIntValue("No"), s->GetIntValue("SpecialType"), s->GetIntValue("SpecialNum"),
-                                       s->GetIntValue("EffectType"), s->GetFloatValue("EffectNum")});
+            row.mSpAttrList.push_back({s->GetIntValue("No"), s->GetIntValue("SpecialType"),
+                                       s->GetIntValue("SpecialNum"), s->GetIntValue("EffectType"),
+                                       s->GetFloatValue("EffectNum")});
         for (const TbXmlNode* f : ChildRows(r, "Refine", false)) {
             MagicInfo::MagicColorInfo& colour = row.mColorList.emplace_back();
             colour.color = f->GetIntValue("LV");

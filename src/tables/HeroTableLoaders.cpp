@@ -19,7 +19,9 @@ std::vector<std::vector<std::string>> ParseTextGroups(std::string_view text) {
     return groups;
 }
 
-bool Flag(int32_t value) { return value == 1; }
+bool Flag(int32_t value) {
+    return value == 1;
+}
 
 }  // namespace
 

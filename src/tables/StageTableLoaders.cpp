@@ -88,7 +88,8 @@ PassInfo ReadPass(const TbXmlNode& b) {
     s.ChallengeTimes = b.GetIntValue("ChallengeTimes");
     s.UnlockLv = b.GetIntValue("UnlockLv");
     s.cutScene = ReadText(b, "CutScene");
-    for (const TbXmlNode* p : ChildRows(b, "Points/Point", false)) s.passMonsterInfo.push_back(ReadPassMonster(*p));
+    for (const TbXmlNode* p : ChildRows(b, "Points/Point", false))
+        s.passMonsterInfo.push_back(ReadPassMonster(*p));
     return s;
 }
 
@@ -114,7 +115,8 @@ bool LoadDataFormXML::LoadPassChallenge() {
             chapter.cd = c->GetIntValue("CD");
             chapter.unlockLv = c->GetIntValue("UnlockLv");
             chapter.city = ReadText(*c, "City");
-            for (const TbXmlNode* b : ChildRows(*c, "Battle", true)) chapter.passInfoList.push_back(ReadPass(*b));
+            for (const TbXmlNode* b : ChildRows(*c, "Battle", true))
+                chapter.passInfoList.push_back(ReadPass(*b));
         }
         XmlFile::Instance().AddChallengeInfo(std::move(row));
     });
@@ -170,8 +172,8 @@ bool LoadDataFormXML::LoadDefenceConfig() {
             info.type = p->GetByteValue("Type");
             info.name = ReadText(*p, "Name");
             for (const TbXmlNode* q : ChildRows(*p, "Point", true))
-                info.defencePointInfoList.push_back(
-                    {q->GetIntValue("No"), q->GetFloatValue("X"), q->GetFloatValue("Y"), q->GetFloatValue("Z")});
+                info.defencePointInfoList.push_back({q->GetIntValue("No"), q->GetFloatValue("X"),
+                                                     q->GetFloatValue("Y"), q->GetFloatValue("Z")});
         }
         XmlFile::Instance().AddDefencePositionInfo(std::move(row));
     });
@@ -193,8 +195,8 @@ bool LoadDataFormXML::LoadDefendConfig() {
             npc.name = ReadText(*n, "Name");
             npc.bag = ReadText(*n, "Bag");
             for (const TbXmlNode* p : ChildRows(*n, "Point", true))
-                npc.defendPointInfoList.push_back(
-                    {p->GetIntValue("No"), ReadText(*p, "NPC"), p->GetIntValue("time"), p->GetIntValue("NextGW")});
+                npc.defendPointInfoList.push_back({p->GetIntValue("No"), ReadText(*p, "NPC"),
+                                                   p->GetIntValue("time"), p->GetIntValue("NextGW")});
         }
         XmlFile::Instance().AddDefendActivityInfo(std::move(row));
     });

@@ -105,11 +105,13 @@ TEST_F(BundledHeroStageTables, TheHeroScreenReadsAHeroItsGrowthAndSkills) {
     const BuffXMLInfo* stun = store().GetBuffXMLInfo(skill->csvBuffList[0].no);  // " 32000101 " trimmed
     ASSERT_NE(stun, nullptr);
     EXPECT_EQ(stun->tips, "无法行动");
-    const AIXMLInfo* ai = store().get_AIXMLInfoDataMap()->Find(store().getHeroSkillInfo(35000001, 31000103)->AI);
+    const AIXMLInfo* ai =
+        store().get_AIXMLInfoDataMap()->Find(store().getHeroSkillInfo(35000001, 31000103)->AI);
     ASSERT_NE(ai, nullptr);
     EXPECT_EQ(ai->explain, "血量低于一半时释放");
     EXPECT_EQ(ai->parameter1, 50);
-    const SummonXMLInfo* summon = store().get_SummonXMLInfoMap()->Find(store().GetCSVSkillInfo(31000103)->summonNo);
+    const SummonXMLInfo* summon =
+        store().get_SummonXMLInfoMap()->Find(store().GetCSVSkillInfo(31000103)->summonNo);
     ASSERT_NE(summon, nullptr);
     EXPECT_EQ(summon->getTargetIdList(), (std::vector<int32_t>{40000001, 40000002}));
 }

@@ -111,7 +111,8 @@ TEST_F(HeroStageLoaders, KeyPoliciesOfTheHeroGrowthTables) {
     WriteTable("HeroUpStar", R"(<HeroUpStar>
       <Property No="1" ItemNo="10"><Upgrade Level="1" /></Property>
       <Property No="1" ItemNo="20"><Upgrade Level="1" /></Property></HeroUpStar>)");
-    WriteTable("HeroPosition", R"(<HeroPosition><Property No="1" X="1" /><Property No="1" X="2" /></HeroPosition>)");
+    WriteTable("HeroPosition",
+               R"(<HeroPosition><Property No="1" X="1" /><Property No="1" X="2" /></HeroPosition>)");
     WriteTable("HeroUp", R"(<Hero><Property No="1" Type="4"><Property Level="1" /></Property>
       <Property No="2" Type="4"><Property Level="1" /></Property></Hero>)");
     WriteTable("HeroSkill", R"(<Hero><Property No="1"><Skill No="5" /><Skill No="5" /></Property></Hero>)");
@@ -148,7 +149,8 @@ TEST_F(HeroStageLoaders, RequiredChildListsOfTheHeroTables) {
 // ---- stages, modes and maps ------------------------------------------------------------------
 
 std::string Challenge(const std::string& battle, const std::string& chapterAttrs = "") {
-    return R"(<Build><Property No="1"><Chapter No="1" )" + chapterAttrs + ">" + battle + "</Chapter></Property></Build>";
+    return R"(<Build><Property No="1"><Chapter No="1" )" + chapterAttrs + ">" + battle +
+           "</Chapter></Property></Build>";
 }
 
 TEST_F(HeroStageLoaders, StageStarTextGivesThreeConditions) {
@@ -167,7 +169,8 @@ TEST_F(HeroStageLoaders, StageStarTextGivesThreeConditions) {
     };
     for (const Case& c : cases) {
         XmlFile::Reset();
-        WriteTable("Challenge", Challenge(std::string(R"(<Battle No="101" SpawnPoint="0,0,0" Star=")") + c.star + R"(" />)"));
+        WriteTable("Challenge", Challenge(std::string(R"(<Battle No="101" SpawnPoint="0,0,0" Star=")") +
+                                          c.star + R"(" />)"));
         EXPECT_EQ(Run("Challenge", &L::LoadPassChallenge), c.ok) << c.star;
         if (c.ok) {
             EXPECT_EQ(store().GetPassInfo(101)->starConditionList, c.list) << c.star;
@@ -176,8 +179,9 @@ TEST_F(HeroStageLoaders, StageStarTextGivesThreeConditions) {
 }
 
 TEST_F(HeroStageLoaders, ChaptersStagesAndWaves) {
-    WriteTable("Challenge", Challenge(R"(<Battle No="101" Star="1,1,1" SpawnPoint="1,2,3" GuidePower="77" GuildId="5" />)",
-                                      R"(Chest1="30000001")"));
+    WriteTable("Challenge",
+               Challenge(R"(<Battle No="101" Star="1,1,1" SpawnPoint="1,2,3" GuidePower="77" GuildId="5" />)",
+                         R"(Chest1="30000001")"));
     ASSERT_TRUE(Run("Challenge", &L::LoadPassChallenge));
     const PassInfo* pass = store().GetPassInfo(101);
     ASSERT_NE(pass, nullptr);
@@ -197,7 +201,8 @@ TEST_F(HeroStageLoaders, ChaptersStagesAndWaves) {
 TEST_F(HeroStageLoaders, RepeatedBuffEffectKeepsTheFirstValueAndNamesTheTable) {
     WriteTable("Duigong", R"(<Exp><Property No="3" Buff="0,0,0" BuffEffects="7,10;7,20" Spring="0,0,0"
       OSpring="0,0,0" Pathfinding="0,0,0" OPathfinding="0,0,0"><Point No="1" Type="1" /></Property></Exp>)");
-    WriteTable("Defence", R"(<Challenge><Defence NO="4" Buff="0,0,0" BuffEffects="7,10;7,20" CheckPoint="1,1,1">
+    WriteTable("Defence",
+               R"(<Challenge><Defence NO="4" Buff="0,0,0" BuffEffects="7,10;7,20" CheckPoint="1,1,1">
       <Property Type="1"><Point No="1" /></Property></Defence></Challenge>)");
     ASSERT_TRUE(Run("Duigong", &L::LoadDuigongConfig));
     ASSERT_TRUE(Run("Defence", &L::LoadDefenceConfig));
@@ -214,12 +219,13 @@ TEST_F(HeroStageLoaders, MalformedPositionsBreakTheDuigongTable) {
         const char* value;
     };
     const Case cases[] = {
-        {"Spring", "1,2"}, {"OSpring", ""}, {"Buff", "0,0,0;1,1"}, {"Pathfinding", "a,0,0"},
+        {"Spring", "1,2"},   {"OSpring", ""},      {"Buff", "0,0,0;1,1"},  {"Pathfinding", "a,0,0"},
         {"BuffEffects", ""}, {"BuffEffects", "7"}, {"BuffEffects", "7,x"},
     };
     for (const Case& c : cases) {
         XmlFile::Reset();
-        std::string attrs = R"(Buff="0,0,0" BuffEffects="1,1" Spring="0,0,0" OSpring="0,0,0" Pathfinding="0,0,0" OPathfinding="0,0,0")";
+        std::string attrs =
+            R"(Buff="0,0,0" BuffEffects="1,1" Spring="0,0,0" OSpring="0,0,0" Pathfinding="0,0,0" OPathfinding="0,0,0")";
         const std::string key = std::string(c.attr) + "=\"";
         const size_t at = attrs.find(key) + key.size();
         attrs.replace(at, attrs.find('"', at) - at, c.value);
@@ -253,9 +259,12 @@ TEST_F(HeroStageLoaders, RankPrizeOpenBandAndStoryDefaults) {
 }
 
 TEST_F(HeroStageLoaders, CrossServerAndCityTables) {
-    WriteTable("KuafuLevel", R"(<KuafuLevel><Property No="1" Name="a" /><Property No="1" Name="b" /></KuafuLevel>)");
-    WriteTable("KuaFuMap", R"(<KuafuMap><Map FightType="2"><Property No="1" SpawRotation1="1,2" /></Map></KuafuMap>)");
-    WriteTable("SceneCityNPC", R"(<SceneCityNPC><Property No="1"><NPC No="5" /><NPC No="5" /></Property></SceneCityNPC>)");
+    WriteTable("KuafuLevel",
+               R"(<KuafuLevel><Property No="1" Name="a" /><Property No="1" Name="b" /></KuafuLevel>)");
+    WriteTable("KuaFuMap",
+               R"(<KuafuMap><Map FightType="2"><Property No="1" SpawRotation1="1,2" /></Map></KuafuMap>)");
+    WriteTable("SceneCityNPC",
+               R"(<SceneCityNPC><Property No="1"><NPC No="5" /><NPC No="5" /></Property></SceneCityNPC>)");
     ASSERT_TRUE(Run("KuafuLevel", &L::LoadKuafuLevelConfig));
     EXPECT_FALSE(Run("KuaFuMap", &L::LoadKuafuMapConfig));
     EXPECT_FALSE(Run("SceneCityNPC", &L::LoadSceneNpcConfig));
@@ -291,7 +300,8 @@ TEST_F(HeroStageLoaders, SoldierTableRules) {
     const Case broken[] = {
         {"no Hide", R"(<Soldier><Property Type="1"><Upgrade Lv="1" /></Property></Soldier>)"},
         {"no Upgrade", R"(<Soldier><Property Type="1"><Hide Lv="1" /></Property></Soldier>)"},
-        {"repeated level", R"(<Soldier><Property Type="1"><Upgrade Lv="1" /><Upgrade Lv="1" /><Hide /></Property></Soldier>)"},
+        {"repeated level",
+         R"(<Soldier><Property Type="1"><Upgrade Lv="1" /><Upgrade Lv="1" /><Hide /></Property></Soldier>)"},
         {"repeated type", R"(<Soldier><Property Type="1"><Upgrade Lv="1" /><Hide /></Property>
                               <Property Type="1"><Upgrade Lv="1" /><Hide /></Property></Soldier>)"},
     };
@@ -305,7 +315,8 @@ TEST_F(HeroStageLoaders, SoldierTableRules) {
 
 TEST_F(HeroStageLoaders, NpcsAndMonsterGroups) {
     WriteTable("NPC", R"(<NPC><Property No="1" Name="a" /><Property No="1" Name="b" /></NPC>)");
-    WriteTable("GW", R"(<GW><Property No="5" Icon="gw_icon"><NPC No="1" NPC="1" Auto="1" /></Property></GW>)");
+    WriteTable("GW",
+               R"(<GW><Property No="5" Icon="gw_icon"><NPC No="1" NPC="1" Auto="1" /></Property></GW>)");
     ASSERT_TRUE(Run("NPC", &L::LoadNewNpcInfo));
     ASSERT_TRUE(Run("GW", &L::LoadMonsterInfo));
     ASSERT_EQ(store().newNpcInfoList.size(), 2u);  // both kept, in table order
@@ -343,7 +354,8 @@ TEST_F(HeroStageLoaders, BattleDataMapsAndTheirHandOver) {
 
 // ---- equipment and magic items -----------------------------------------------------------------
 
-constexpr const char* kEquipLists = R"(<Refine Lv="1" /><Strengthen Lv="1" /><Extra ExtraType="1" Effect="2" />)";
+constexpr const char* kEquipLists =
+    R"(<Refine Lv="1" /><Strengthen Lv="1" /><Extra ExtraType="1" Effect="2" />)";
 
 std::string Equip(const std::string& attrs, const std::string& children) {
     return R"(<Equip><Property No="1" )" + attrs + ">" + children + "</Property></Equip>";
@@ -356,27 +368,30 @@ TEST_F(HeroStageLoaders, EquipMaterialsOnlyWhenComposed) {
         bool hasList;
     };
     const Case cases[] = {
-        {R"(ComposeEquip="")", true, false}, {R"(ComposeEquip="0")", true, false}, {"", true, false},
+        {R"(ComposeEquip="")", true, false},   {R"(ComposeEquip="0")", true, false},  {"", true, false},
         {R"(ComposeEquip="-1")", true, false}, {R"(ComposeEquip="3")", false, false},
     };
     for (const Case& c : cases) {
         XmlFile::Reset();
         const bool withItems = std::string(c.compose) != R"(ComposeEquip="3")";
-        WriteTable("Equip", Equip(c.compose, std::string(withItems ? R"(<Item ItemNo="5" Num="1" />)" : "") + kEquipLists));
+        WriteTable("Equip", Equip(c.compose, std::string(withItems ? R"(<Item ItemNo="5" Num="1" />)" : "") +
+                                                 kEquipLists));
         ASSERT_EQ(Run("Equip", &L::LoadEquipInfoConfig), c.ok) << c.compose;
         if (c.ok) {
             EXPECT_EQ(store().GetEquipInfo(1)->NeedMaterialList.has_value(), c.hasList) << c.compose;
         }
     }
     XmlFile::Reset();
-    WriteTable("Equip", Equip(R"(ComposeEquip="3")", std::string(R"(<Item ItemNo="5" Num="2" />)") + kEquipLists));
+    WriteTable("Equip",
+               Equip(R"(ComposeEquip="3")", std::string(R"(<Item ItemNo="5" Num="2" />)") + kEquipLists));
     ASSERT_TRUE(Run("Equip", &L::LoadEquipInfoConfig));
     EXPECT_EQ(store().GetEquipInfo(1)->NeedMaterialList->at(0).ItemNum, 2);
     EXPECT_TRUE(store().GetEquipInfo(1)->fbItemList.empty());
 }
 
 TEST_F(HeroStageLoaders, EquipRequiredListsAndLenientExtraEffect) {
-    const char* missing[] = {R"(<Strengthen /><Extra />)", R"(<Refine /><Extra />)", R"(<Refine /><Strengthen />)"};
+    const char* missing[] = {R"(<Strengthen /><Extra />)", R"(<Refine /><Extra />)",
+                             R"(<Refine /><Strengthen />)"};
     for (const char* children : missing) {
         XmlFile::Reset();
         WriteTable("Equip", Equip("", children));
@@ -389,7 +404,8 @@ TEST_F(HeroStageLoaders, EquipRequiredListsAndLenientExtraEffect) {
     const Case effects[] = {{"1.5", 1.5f}, {"abc", 0.0f}, {"", 0.0f}, {" 2e1 ", 20.0f}};
     for (const Case& c : effects) {
         XmlFile::Reset();
-        WriteTable("Equip", Equip("", std::string(R"(<Refine /><Strengthen /><Extra Effect=")") + c.effect + R"(" />)"));
+        WriteTable("Equip", Equip("", std::string(R"(<Refine /><Strengthen /><Extra Effect=")") + c.effect +
+                                          R"(" />)"));
         ASSERT_TRUE(Run("Equip", &L::LoadEquipInfoConfig)) << c.effect;
         EXPECT_FLOAT_EQ(store().GetEquipInfo(1)->EquipExtraTypeList[0].Effect, c.value) << c.effect;
     }
@@ -398,7 +414,8 @@ TEST_F(HeroStageLoaders, EquipRequiredListsAndLenientExtraEffect) {
 TEST_F(HeroStageLoaders, EquipKeyPolicies) {
     WriteTable("Equip", R"(<Equip><Property No="1" Level="1"><Refine /><Strengthen /><Extra /></Property>
       <Property No="1" Level="2"><Refine /><Strengthen /><Extra /></Property></Equip>)");
-    WriteTable("EquipStrengthen", R"(<EquipStrengthen><Property No="1" Quality="2"><EquipExp Level="1" /></Property>
+    WriteTable("EquipStrengthen",
+               R"(<EquipStrengthen><Property No="1" Quality="2"><EquipExp Level="1" /></Property>
       <Property No="2" Quality="2"><EquipExp Level="1" /></Property></EquipStrengthen>)");
     WriteTable("MagicExp", R"(<MagicExp><Property Lv="1" Exp="5" /><Property Lv="1" Exp="6" /></MagicExp>)");
     ASSERT_TRUE(Run("Equip", &L::LoadEquipInfoConfig));
@@ -423,8 +440,10 @@ TEST_F(HeroStageLoaders, MagicLevelsAndSkillPairs) {
         const char* xml;
     };
     const Case broken[] = {
-        {"Magic", &L::LoadMagicConfig, R"(<Magic><Property No="1"><Refine Skill="20011" /></Property></Magic>)"},
-        {"Magic", &L::LoadMagicConfig, R"(<Magic><Property No="1"><Refine Skill="a,3" /></Property></Magic>)"},
+        {"Magic", &L::LoadMagicConfig,
+         R"(<Magic><Property No="1"><Refine Skill="20011" /></Property></Magic>)"},
+        {"Magic", &L::LoadMagicConfig,
+         R"(<Magic><Property No="1"><Refine Skill="a,3" /></Property></Magic>)"},
         {"MagicSuit", &L::LoadMagicSuitConfig,
          R"(<MagicSuit><Property No="1"><Item Type="101" Effect="20011" /></Property></MagicSuit>)"},
         {"MagicSuit", &L::LoadMagicSuitConfig, R"(<MagicSuit><Property No="1" /></MagicSuit>)"},
