@@ -52,7 +52,7 @@ TEST_F(BundledHeroStageTables, EveryTableInLoadOrder) {
     EXPECT_EQ(store().kuafuMapInfoDic.size(), 1u);
     EXPECT_EQ(store().sceneInfoList.size(), 1u);
     EXPECT_EQ(store().mapCityInfoList.size(), 2u);
-    EXPECT_EQ(store().mapCityNpcList.size(), 2u);
+    EXPECT_EQ(store().mapCityNpcList.size(), 3u);
     EXPECT_EQ(store().worldMapRoadList.size(), 2u);
     EXPECT_EQ(store().soldierInfoDic.size(), 2u);
     EXPECT_EQ(store().get_RoleSoldierDataMap()->size(), 2u);
@@ -61,9 +61,9 @@ TEST_F(BundledHeroStageTables, EveryTableInLoadOrder) {
     EXPECT_EQ(store().armsDifferenceList.size(), 2u);
     EXPECT_EQ(store().moraleInfoList.size(), 2u);
     EXPECT_EQ(store().formationInfoList.size(), 2u);
-    EXPECT_EQ(store().newNpcInfoList.size(), 3u);
+    EXPECT_EQ(store().newNpcInfoList.size(), 4u);
     EXPECT_EQ(store().powerInfoList.size(), 2u);
-    EXPECT_EQ(store().monsterInfoList.size(), 2u);
+    EXPECT_EQ(store().monsterInfoList.size(), 4u);
     EXPECT_EQ(store().equipInfoMap.size(), 2u);
     EXPECT_EQ(store().equipSuitInfoMap.size(), 1u);
     EXPECT_EQ(store().equipEffectInfoMap.size(), 2u);
@@ -129,7 +129,7 @@ TEST_F(BundledHeroStageTables, AStageFightFindsItsWavesArmiesAndStrength) {
 
     const MonsterInfo* group = store().GetMonsterInfo(pass->passMonsterInfo[1].GW);
     ASSERT_NE(group, nullptr);
-    EXPECT_EQ(group->art, "gw_5002");
+    EXPECT_EQ(group->art, "gw_50000002");
     EXPECT_EQ(group->icon, "");
     const MonsterDetailInfo* army = XmlFile::GetMonsterDetailInfoByNo(group, 1);
     ASSERT_NE(army, nullptr);
@@ -185,7 +185,7 @@ TEST_F(BundledHeroStageTables, ModesPrizesAndTheMapAsTheirScreensReadThem) {
     EXPECT_EQ(recruit->no, 10001);
     EXPECT_EQ(store().GetSceneInfo(1001)->outPoint, engine::Vector3(0, 0, -15));
     EXPECT_FLOAT_EQ(store().GetMapCityInfo(2)->PoxZ, -40.5f);
-    EXPECT_EQ(store().GetMapCityNpcInfo(2)->gw, "5002");
+    EXPECT_EQ(store().GetMapCityNpcInfo(2)->gw, "50000003");
     EXPECT_EQ(store().GetWorldMapRoadInfo(2)->type, 2);
 }
 
@@ -221,6 +221,79 @@ TEST_F(BundledHeroStageTables, TheBagReadsEquipmentSuitsAndMagicItems) {
     EXPECT_EQ(suit->suitItemInfoList[0].attriNum, 30);
     EXPECT_EQ(suit->suitItemInfoList[1].attachSkillNo, 20011);
     EXPECT_EQ(suit->suitItemInfoList[1].attriNum, 0);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// Every bundled table of every group, as the loading sequence reads them: the numbers one
+// table names are rows of the table they point into.
+class BundledWorld : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Debug::SetEcho(false);
+        UseResourceRoot(CLIENT_RUN_RESOURCES);
+        XmlFile::Reset();
+        LoadDataFormXML& loader = LoadDataFormXML::Instance();
+        for (auto group : {LoadDataFormXML::FirstTables(), LoadDataFormXML::BattleTables(),
+                           LoadDataFormXML::GiftTables(), LoadDataFormXML::HeroStageTables()})
+            for (const auto& table : group) EXPECT_TRUE(loader.Run(table)) << table.table;
+        EXPECT_TRUE(log_.Errors().empty()) << log_.Errors().front();
+    }
+    void TearDown() override { XmlFile::Reset(); }
+    XmlFile& store() { return XmlFile::Instance(); }
+    bool HasNpc(int32_t no) { return store().GetNewNpcInfo(no).No == no; }
+    testsupport::LogCapture log_;
+};
+
+TEST_F(BundledWorld, NumbersOfOneTableAreRowsOfAnother) {
+    for (const ChallengeInfo& type : store().challengeList)
+        for (const NewChapterInfo& chapter : type.newChapterInfoList)
+            for (const PassInfo& pass : chapter.passInfoList)
+                for (const PassMonsterInfo& wave : pass.passMonsterInfo) {
+                    EXPECT_NE(store().GetMonsterInfo(wave.GW), nullptr) << pass.No;
+                    EXPECT_TRUE(HasNpc(std::stoi(wave.NPC))) << pass.No;
+                }
+    for (const MonsterInfo& group : store().monsterInfoList)
+        for (const MonsterDetailInfo& army : group.detailInfoList) EXPECT_TRUE(HasNpc(army.No)) << group.No;
+    for (const NewNpcInfo& npc : store().newNpcInfoList) {
+        EXPECT_NE(store().GetPowerInfo(npc.PowerNo), nullptr) << npc.No;
+        EXPECT_NE(store().GetArmsDifferenceInfo(npc.ArmNo), nullptr) << npc.No;
+        for (const NpcSkillInfo& skill : npc.bossSkillInfoList)
+            EXPECT_NE(store().GetCSVSkillInfo(skill.skillNo), nullptr) << npc.No;
+    }
+    for (const MapCityNpcInfo& npc : store().mapCityNpcList)
+        EXPECT_NE(store().GetMonsterInfo(npc.gw), nullptr) << npc.no;
+    for (const auto& [id, boss] : store().worldBossInfo) {
+        EXPECT_TRUE(HasNpc(boss.m_BossId));
+        EXPECT_NE(store().GetMapCityNpcInfo(boss.m_BossCityNo), nullptr);
+    }
+    for (const auto& [no, play] : store().playDic)
+        for (const auto& gate : play.gateList)
+            for (const auto& npc : gate.npcList) EXPECT_TRUE(HasNpc(std::stoi(npc.NPCNo))) << no;
+}
+
+TEST_F(BundledWorld, EveryHeroHasItsChipStarsSkillsAndBuffs) {
+    for (const HeroInfo& hero : store().heroInfoList) {
+        EXPECT_NE(store().GetHeroUpStarInfo(hero.No), nullptr) << hero.No;
+        EXPECT_NE(store().GetHeroStarInfo(hero.No), nullptr) << hero.No;
+        EXPECT_NE(store().GetHeroUpColorEvo(hero.No), nullptr) << hero.No;
+        const HeroSkillInfo* skills = store().GetHeroSkillInfo(hero.No);
+        ASSERT_NE(skills, nullptr) << hero.No;
+        for (const auto& [no, skill] : skills->skillMap) {
+            const CSVSkillInfo* row = store().GetCSVSkillInfo(no);
+            ASSERT_NE(row, nullptr) << no;
+            for (const auto& buff : row->csvBuffList)
+                EXPECT_NE(store().GetBuffXMLInfo(buff.no), nullptr) << no;
+            if (skill.AI != 0) {
+                EXPECT_NE(store().get_AIXMLInfoDataMap()->Find(skill.AI), nullptr) << no;
+            }
+        }
+    }
+    EXPECT_NE(store().GetPropInfo(store().GetHeroInfo(35000001)->ChipNo), nullptr);
 }
 
 }  // namespace
