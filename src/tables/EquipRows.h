@@ -10,7 +10,10 @@
 namespace game {
 
 struct EquipInfo {
-    struct NeedMaterial {};
+    struct NeedMaterial {
+        int32_t ItemNo = 0;
+        int32_t ItemNum = 0;
+    };
     struct EquipRefine {
         int32_t Lv = 0;
         int32_t Hp = 0;
@@ -21,6 +24,11 @@ struct EquipInfo {
         int32_t MagicDef = 0;
         int32_t RefineType = 0;
         int32_t Effect = 0;
+        int32_t Consume = 0;
+        int32_t prop = 0;
+        int32_t Num = 0;
+        int32_t Demoney = 0;
+        int32_t LimitLv = 0;
     };
     struct EquipStrengthen {
         int32_t Lv = 0;
@@ -67,6 +75,18 @@ struct EquipInfo {
     int32_t LookRange = 0;
     int32_t BulletSpeed = 0;
     int32_t Ad = 0;
+    int32_t Level = 0;
+    int32_t Money = 0;
+    int32_t Sale = 0;
+    int32_t StrengthenExp = 0;
+    int32_t Resolve = 0;
+    int32_t Resolmoney = 0;
+    int32_t Resolveno = 0;
+    std::string Explain;
+    int32_t GoldCost = 0;
+    int32_t ComposeEquip = 0;
+    // Only an equipment that is composed (ComposeEquip > 0) has materials.
+    std::optional<std::vector<NeedMaterial>> NeedMaterialList;
     std::vector<FbItemInfo> fbItemList;
     std::vector<EquipRefine> EquipRefineList;
     std::vector<EquipStrengthen> EquipStrengthenList;
@@ -75,12 +95,16 @@ struct EquipInfo {
 
 struct EquipSuitInfo {
     struct Item {
+        int32_t No = 0;
+        std::string Name;
         int32_t Num = 0;
         int32_t Type = 0;
         int32_t Effect = 0;
     };
     int32_t No = 0;
-    std::vector<Item> itemList;
+    std::string Name;
+    std::string EquipID;  // the suit's equipment numbers as written
+    std::vector<Item> ItemList;
 };
 
 struct EquipEffectInfo {
@@ -94,12 +118,20 @@ struct EquipEffectInfo {
         int32_t MagicDef = 0;
     };
     int32_t No = 0;
+    std::string Name;
     std::vector<Effect> effectList;
 };
 
 struct EquipStrengthenInfo {
-    struct EquipStrengthenChildInfo {};
+    struct EquipStrengthenChildInfo {
+        int32_t Level = 0;
+        int32_t HeroLevel = 0;
+        int32_t Exp = 0;
+    };
+    int32_t No = 0;
+    int32_t Name = 0;
     int32_t Quality = 0;
+    std::vector<EquipStrengthenChildInfo> EquipStrengthenChildList;
 };
 
 struct MagicInfo {
@@ -136,8 +168,9 @@ struct MagicInfo {
     int32_t exp = 0;
     int32_t suitNo = 0;
     std::string explain;
-    MagicLvAttriInfo mLvAttrInfo;
-    MagicLvAttriInfo mUpAttrInfo;
+    // Absent when the row has no "LV" (or "Update") child.
+    std::optional<MagicLvAttriInfo> mLvAttrInfo;
+    std::optional<MagicLvAttriInfo> mUpAttrInfo;
     std::vector<MagicSpecialAttriInfo> mSpAttrList;
     std::vector<MagicColorInfo> mColorList;
 };

@@ -142,6 +142,58 @@ public:
     bool LoadEscortConfig();              // "YaBiaoPrize"
     bool LoadMineConfig();                // "Mine"
 
+    // ---- hero, skill, stage, mode, map, army, NPC, equipment and magic item tables ---------
+    // These loaders in their relative load order, with their failure messages.
+    static std::span<const TableLoader> HeroStageTables();
+    // Heroes and skills.
+    bool LoadHeroInfo();              // "Hero": Hero/Property, with the row's attribute sets
+    bool LoadHeroUpStarInfoConfig();  // "HeroUpStar": required Upgrade steps; keyed by No, replace
+    bool LoadHeroPosInfoConfig();     // "HeroPosition": keyed by No, replace
+    bool LoadHeroUpColorInfo();       // "HeroUpColour": Upgrade steps with optional NeedMateral
+    bool LoadHeroUpInfoConfig();      // "HeroUp": rows at Hero/Property, keyed by Type (error)
+    bool LoadHeroSkillInfo();         // "HeroSkill": rows at Hero/Property, Skill map by number
+    bool LoadSkillUpConfig();         // "SkillUp": Upgrade map by level
+    bool LoadCSVSkillInfo();          // "CSVSkill": own map, a repeat logged and dropped, set last
+    bool LoadBuffConfig();            // "Buff": map set once fetched, a repeat dropped silently
+    bool LoadAIInfo();                // "AI": own map, a repeat logged and dropped, set last
+    bool LoadBattleTriggerInfo();     // "BattleTrigger": own map by text No (error), set last
+    bool LoadSummonInfo();            // "Summon": own map by text No (error), set last
+    // Stages, story, PVE modes, prizes, cross-server mode, city and world map.
+    bool LoadPassChallenge();           // "Challenge": Build/Property, Chapter, Battle, Points/Point
+    bool LoadStoryConfig();             // "Story": Story/StoryInfo, Points with Conversation
+    bool LoadDefenceConfig();           // "Defence": Challenge/Defence, Property with Point
+    bool LoadDefendConfig();            // "Defend": Npc with Point
+    bool LoadDuigongConfig();           // "Duigong": rows at Exp/Property, with Point
+    bool LoadPvpRankPrizeConfig();      // "SportsFieldPrize": Arena/Property, MaxPlace 0 = open
+    bool LoadArenaPrize();              // "ArenaPrize"
+    bool LoadKuafuLevelConfig();        // "KuafuLevel"
+    bool LoadKuafuPrizeConfig();        // "KuafuPrize": rows at ArenaPrize/Property
+    bool LoadKuafuMapConfig();          // "KuaFuMap": KuafuMap/Map with Property sides
+    bool LoadSceneNpcConfig();          // "SceneCityNPC": NPC children keyed by No (error)
+    bool LoadMapCityConfig();           // "MapCity"
+    bool LoadMapCityNpcInfoConfig();    // "MapCityNPC"
+    bool LoadWorldMapRoadInfoConfig();  // "Road"
+    bool LoadFightSceneMapConfig();     // reads nothing; always true
+    // Soldiers, armies, formations, NPCs and monster groups.
+    bool LoadSoldierConfig();         // "Soldier": keyed by Type (error), Upgrade and Hide required
+    bool LoadBattleDataConfig();      // "RoleSoldier": own map by the text of No, set last
+    bool LoadBattleRestrainConfig();  // "BattleRestrain": "Attack-Defense" -> factor, set once fetched
+    bool LoadBattalionDataConfig();   // "Battalion": Property of each CavalryBattalion, set last
+    bool LoadArmsDifference();        // "ArmsDifference": rows at ArmDifference/Property
+    bool LoadMoraleInfo();            // "Morale"
+    bool LoadFormationConfig();       // "Formation": GreatCity/Property, the last Array wins
+    bool LoadNewNpcInfo();            // "NPC": optional Skill children
+    bool LoadNpcPower();              // "Power"
+    bool LoadMonsterInfo();           // "GW": required NPC children
+    // Equipment and magic items.
+    bool LoadEquipInfoConfig();        // "Equip": keyed by No, replace; materials when composed
+    bool LoadEquipSuitInfoConfig();    // "EquipSuit": keyed by No, replace
+    bool LoadEquipEffectInfoConfig();  // "EquipEffect": keyed by No, replace
+    bool LoadEquipStrengthen();        // "EquipStrengthen": keyed by Quality (error)
+    bool LoadMagicConfig();            // "Magic": first LV and Update, Special, Refine
+    bool LoadMagicExpConfig();         // "MagicExp": keyed by Lv (error)
+    bool LoadMagicSuitConfig();        // "MagicSuit": type 101 bonuses attach a skill
+
 private:
     LoadDataFormXML() = default;
 };

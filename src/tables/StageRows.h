@@ -437,13 +437,27 @@ struct CampaignXMLInfo {
     int32_t OpenTime = 0;
     std::vector<CampaignGateXMLInfo> gateList;
 };
-// Rows whose further fields come with their table's loader.
+// One difficulty of the defend activity ("Defend").
 struct DefendActivityInfo {
+    struct DefendPointInfo {
+        int32_t no = 0;
+        std::string npc;
+        int32_t time = 0;
+        int32_t nextGW = 0;
+    };
     struct DefendNpcInfo {
         int32_t no = 0;  // the level
+        std::string name;
+        std::string bag;
+        std::vector<DefendPointInfo> defendPointInfoList;
     };
-    struct DefendPointInfo {};
     int32_t no = 0;  // the difficulty
+    std::string name;
+    int32_t level = 0;
+    int32_t endTime = 0;
+    std::string sceneName;
+    engine::Vector3 spawnPoint;
+    float spawnRotationY = 0;
     std::vector<DefendNpcInfo> defendNpcInfoList;
 };
 // ---- PVE mode tables: escort carts ---------------------------------------------------------

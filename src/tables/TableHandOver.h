@@ -1,0 +1,48 @@
+#pragma once
+// Loading helpers for the tables whose map is in the store as soon as their file gives bytes,
+// so that the rows read before a fault stay readable.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "tables/TableLoading.h"
+#include "tables/TableResources.h"
+
+namespace game {
+
+// As ReadTable, but calls onBytes once the resource has given bytes, before the document is
+// read.
+template <class OnBytes, class ReadRow>
+bool ReadTableOnceFetched(std::string_view resource, std::string_view rowPath, OnBytes&& onBytes,
+                          ReadRow&& readRow) {
+    std::optional<std::vector<uint8_t>> bytes = TableResources::LoadConfigXML(resource);
+    if (!bytes || bytes->empty()) return false;
+    onBytes();
+    std::unique_ptr<TbXml> doc = TbXml::Load(*bytes);
+    std::vector<const TbXmlNode*> rows = detail::TableRows(*doc, resource, rowPath);
+    if (rows.empty()) return false;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        try {
+            readRow(*rows[i]);
+        } catch (...) {
+            detail::RethrowWithRow(i + 1);
+        }
+    }
+    return true;
+}
+
+// Puts the map in the store when it goes out of scope once armed, whatever the outcome.
+template <class Map, class Set>
+struct MapHandOver {
+    Map& map;
+    Set set;
+    bool armed = false;
+    ~MapHandOver() {
+        if (armed) set(std::move(map));
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,300 @@
+// The bundled hero, skill, stage, mode, map, army, NPC, equipment and magic item tables,
+// loaded in load order from the built resources folder (after the first tables, whose props
+// they refer to) and read the way the hero screens, the battle and the world map read them.
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "TableFixture.h"
+
+namespace game::testing {
+namespace {
+
+class BundledHeroStageTables : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Debug::SetEcho(false);
+        UseResourceRoot(CLIENT_RUN_RESOURCES);
+        XmlFile::Reset();
+        for (const auto& table : LoadDataFormXML::FirstTables()) LoadDataFormXML::Instance().Run(table);
+        for (const auto& table : LoadDataFormXML::HeroStageTables())
+            EXPECT_TRUE(LoadDataFormXML::Instance().Run(table)) << table.table;
+        EXPECT_TRUE(log_.Errors().empty()) << log_.Errors().front();
+    }
+    void TearDown() override { XmlFile::Reset(); }
+    XmlFile& store() { return XmlFile::Instance(); }
+    testsupport::LogCapture log_;
+};
+
+TEST_F(BundledHeroStageTables, EveryTableInLoadOrder) {
+    EXPECT_EQ(LoadDataFormXML::HeroStageTables().size(), 44u);
+    EXPECT_EQ(store().heroInfoList.size(), 2u);
+    EXPECT_EQ(store().heroUpStarInfosMap.size(), 2u);
+    EXPECT_EQ(store().heroPosInfosMap.size(), 2u);
+    EXPECT_EQ(store().heroUpColorList.size(), 2u);
+    EXPECT_EQ(store().heroUpInfoDic.size(), 2u);
+    EXPECT_EQ(store().heroSkillDic.size(), 2u);
+    EXPECT_EQ(store().skillUpInfoList.size(), 2u);
+    EXPECT_EQ(store().get_CSVSkillDataMap()->size(), 3u);
+    EXPECT_EQ(store().get_BuffXMLInfoMap()->size(), 3u);
+    EXPECT_EQ(store().get_AIXMLInfoDataMap()->size(), 2u);
+    EXPECT_EQ(store().get_BattleTriggerXMLInfoMap()->size(), 1u);
+    EXPECT_EQ(store().get_SummonXMLInfoMap()->size(), 1u);
+    EXPECT_EQ(store().challengeList.size(), 2u);
+    EXPECT_EQ(store().storyInfoDic.size(), 2u);
+    EXPECT_EQ(store().defencePositionInfoDic.size(), 1u);
+    EXPECT_EQ(store().defendActivityInfoList.size(), 1u);
+    EXPECT_EQ(store().oppositeFightInfoList.size(), 2u);
+    EXPECT_EQ(store().pvpRankPrizeInfoList.size(), 3u);
+    EXPECT_EQ(store().areanPrizeList.size(), 2u);
+    EXPECT_EQ(store().kuafuLevelInfoDic.size(), 2u);
+    EXPECT_EQ(store().kuafuPrizeInfoDic.size(), 2u);
+    EXPECT_EQ(store().kuafuMapInfoDic.size(), 1u);
+    EXPECT_EQ(store().sceneInfoList.size(), 1u);
+    EXPECT_EQ(store().mapCityInfoList.size(), 2u);
+    EXPECT_EQ(store().mapCityNpcList.size(), 3u);
+    EXPECT_EQ(store().worldMapRoadList.size(), 2u);
+    EXPECT_EQ(store().soldierInfoDic.size(), 2u);
+    EXPECT_EQ(store().get_RoleSoldierDataMap()->size(), 2u);
+    EXPECT_EQ(store().get_BattleRestrain()->size(), 3u);
+    EXPECT_EQ(store().get_BattalionDataMap()->size(), 2u);
+    EXPECT_EQ(store().armsDifferenceList.size(), 2u);
+    EXPECT_EQ(store().moraleInfoList.size(), 2u);
+    EXPECT_EQ(store().formationInfoList.size(), 2u);
+    EXPECT_EQ(store().newNpcInfoList.size(), 4u);
+    EXPECT_EQ(store().powerInfoList.size(), 2u);
+    EXPECT_EQ(store().monsterInfoList.size(), 4u);
+    EXPECT_EQ(store().equipInfoMap.size(), 2u);
+    EXPECT_EQ(store().equipSuitInfoMap.size(), 1u);
+    EXPECT_EQ(store().equipEffectInfoMap.size(), 2u);
+    EXPECT_EQ(store().equipStrengthenDic.size(), 2u);
+    EXPECT_EQ(store().magicInfoList.size(), 2u);
+    EXPECT_EQ(store().magicExpInfoList.size(), 3u);
+    EXPECT_EQ(store().magicSuitInfoList.size(), 1u);
+}
+
+TEST_F(BundledHeroStageTables, TheHeroScreenReadsAHeroItsGrowthAndSkills) {
+    const HeroInfo* hero = store().GetHeroInfo(35000001);
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->ChipNo, 38500001);
+    ASSERT_NE(store().GetPropInfo(hero->ChipNo), nullptr);  // the chip is a bundled prop
+    EXPECT_EQ(hero->HeroAwakenType, 1);
+    EXPECT_EQ(hero->heroProperty.Hp, 1200);
+    EXPECT_FLOAT_EQ(hero->AddProperty.Force, 1.5f);
+    EXPECT_EQ(hero->vibrate, (std::vector<std::vector<std::string>>{{"1", "2"}, {"3"}}));
+    EXPECT_EQ(hero->delayVibrate, (std::vector<std::vector<std::string>>{{""}}));
+    EXPECT_TRUE(hero->IsLj);
+    EXPECT_TRUE(store().GetHeroInfo(35000002)->isLongrang);
+
+    EXPECT_EQ(store().GetHeroUpStarItem(35000001), 38500001);
+    ASSERT_NE(store().GetHeroUpStarUpgradeInfo(35000001, 2), nullptr);
+    EXPECT_EQ(store().GetHeroUpStarUpgradeInfo(35000001, 2)->NeedSilver, 20000);
+    const HeroUpColorInfor::Upgrade* green = store().GetHeroUpColorEvo(35000001, 1);
+    ASSERT_NE(green, nullptr);
+    EXPECT_EQ(green->GetEquipTypeActivityProperty(2).AttackDef, 15);
+    EXPECT_EQ(store().GetHeroUpgradeInfo(1, 2)->Prop, 38100001);
+    EXPECT_EQ(store().GetHeroUpgradeInfo(1, 2)->property.Hp, 20);
+    EXPECT_EQ(store().GetSkillUpInfo(1, 2)->needMainSilver, 300);
+
+    EXPECT_EQ(store().GetHeroSkillNoList(35000001).size(), 2u);
+    const CSVSkillInfo* skill = store().GetCSVSkillInfo(31000101);
+    ASSERT_NE(skill, nullptr);
+    EXPECT_EQ(skill->getExplain(3), "造成120点伤害");
+    EXPECT_EQ(skill->vibrate, (std::vector<std::string>{"1", "2;3"}));
+    ASSERT_EQ(skill->csvBuffList.size(), 1u);
+    const BuffXMLInfo* stun = store().GetBuffXMLInfo(skill->csvBuffList[0].no);  // " 32000101 " trimmed
+    ASSERT_NE(stun, nullptr);
+    EXPECT_EQ(stun->tips, "无法行动");
+    const AIXMLInfo* ai =
+        store().get_AIXMLInfoDataMap()->Find(store().getHeroSkillInfo(35000001, 31000103)->AI);
+    ASSERT_NE(ai, nullptr);
+    EXPECT_EQ(ai->explain, "血量低于一半时释放");
+    EXPECT_EQ(ai->parameter1, 50);
+    const SummonXMLInfo* summon =
+        store().get_SummonXMLInfoMap()->Find(store().GetCSVSkillInfo(31000103)->summonNo);
+    ASSERT_NE(summon, nullptr);
+    EXPECT_EQ(summon->getTargetIdList(), (std::vector<int32_t>{40000001, 40000002}));
+}
+
+TEST_F(BundledHeroStageTables, AStageFightFindsItsWavesArmiesAndStrength) {
+    const PassInfo* pass = store().GetPassInfo(10101);
+    ASSERT_NE(pass, nullptr);
+    EXPECT_EQ(pass->starConditionList, (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_EQ(pass->spawnPoint, engine::Vector3(1, 0, 2));
+    ASSERT_EQ(pass->passMonsterInfo.size(), 2u);
+    EXPECT_EQ(pass->passMonsterInfo[0].dieOpenObs, (std::vector<std::string>{"obs_1"}));
+    EXPECT_TRUE(pass->passMonsterInfo[1].showWarning);
+    EXPECT_FLOAT_EQ(pass->passMonsterInfo[1].checkPointRadius, 6.0f);
+    EXPECT_EQ(store().GetChapterInfo(10101)->boxList, (std::vector<std::string>{"30000001", "30000002", ""}));
+
+    const MonsterInfo* group = store().GetMonsterInfo(pass->passMonsterInfo[1].GW);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->art, "gw_50000002");
+    EXPECT_EQ(group->icon, "");
+    const MonsterDetailInfo* army = XmlFile::GetMonsterDetailInfoByNo(group, 1);
+    ASSERT_NE(army, nullptr);
+    EXPECT_EQ(army->No, 40000002);
+    const NewNpcInfo& boss = store().GetNewNpcInfo(army->No);
+    EXPECT_EQ(boss.bossSkillInfoList.size(), 2u);
+    EXPECT_FLOAT_EQ(boss.IgnoreAttackAvo, 2.5f);
+    EXPECT_EQ(boss.GetSoundConfig(), "2");
+    const NewNpcInfo scaled = store().GetNpcRealProperty(army->No);
+    EXPECT_FLOAT_EQ(scaled.Hp, 4000.0f);  // strength row 2 doubles it
+
+    EXPECT_FLOAT_EQ(*store().get_BattleRestrain()->Find("1-2"), 1.2f);
+    EXPECT_EQ(store().GetSoldierInfo(1)->upgradeDic.at(2).Money, 300);
+    EXPECT_EQ(store().get_RoleSoldierDataMap()->Find("12")->tips, "近战");
+    EXPECT_FLOAT_EQ(store().GetMoraleInfo(MoraleInfo::FightType::Defence, 2)->morale, 1.2f);
+    EXPECT_EQ(store().formationInfoList[0].skillNo, 31000103);
+    EXPECT_EQ(store().formationInfoList[0].condition->ConditionMoney, 1000);
+    EXPECT_FALSE(store().formationInfoList[1].condition.has_value());
+}
+
+TEST_F(BundledHeroStageTables, ModesPrizesAndTheMapAsTheirScreensReadThem) {
+    const StoryInfo* story = store().GetStoryInfo(1);
+    ASSERT_NE(story, nullptr);
+    EXPECT_EQ(story->storyPointList[0].Type, 1);
+    EXPECT_FLOAT_EQ(story->storyPointList[0].storyConvList[0].duration, 1.0f);
+    EXPECT_FLOAT_EQ(story->storyPointList[0].storyConvList[1].duration, 2.5f);
+
+    const DefencePositionInfo* defence = store().GetDefencePositionInfo(1);
+    ASSERT_NE(defence, nullptr);
+    EXPECT_EQ(defence->buffEffectDic.at(32000201), 20);
+    EXPECT_EQ(defence->contentArr.size(), 2u);
+    ASSERT_NE(store().GetDefenceInfo(2, *defence), nullptr);
+    EXPECT_EQ(store().GetDefenceInfo(2, *defence)->defencePointInfoList.size(), 2u);
+    EXPECT_EQ(store().GetDefendActivityNpcInfo(1, 1)->defendPointInfoList[1].npc, "40000002");
+
+    const OppositeFightInfo* band = store().GetOppositeFightInfoByLevel(45);
+    ASSERT_NE(band, nullptr);
+    EXPECT_EQ(band->no, 2);
+    EXPECT_EQ(store().GetOppositeFightInfoByLevel(25)->GetFightPointInfoByType(2)->npc, "40000003");
+    EXPECT_EQ(store().GetOppositeFightInfoByLevel(25)->springPos, engine::Vector3(-20, 0, 0));
+
+    EXPECT_EQ(store().pvpRankPrizeInfoList[2].maxPlace, INT32_MAX);
+    EXPECT_EQ(store().areanPrizeList[1].MaxPlace, 0);
+    EXPECT_EQ(store().GetArenaPrizeInfo(500)->No, 2);
+    EXPECT_EQ(store().GetKuafuPrizeInfoByRank(50)->no, 2);
+    EXPECT_EQ(store().GetKuafuLevelInfo(2)->propAwardNo2, 38100002);
+    const KuafuMapInfo* map = store().kuafuMapInfoDic.Find(1);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->GetKuafuMapInfoProperty(2)->GetPostionByPoint(3), engine::Vector3(10, 0, 4));
+
+    const SceneNpcInfo* recruit = store().GetSceneNpcInfo(1001, SceneNpcInfo::Function::Recruit);
+    ASSERT_NE(recruit, nullptr);
+    EXPECT_EQ(recruit->no, 10001);
+    EXPECT_EQ(store().GetSceneInfo(1001)->outPoint, engine::Vector3(0, 0, -15));
+    EXPECT_FLOAT_EQ(store().GetMapCityInfo(2)->PoxZ, -40.5f);
+    EXPECT_EQ(store().GetMapCityNpcInfo(2)->gw, "50000003");
+    EXPECT_EQ(store().GetWorldMapRoadInfo(2)->type, 2);
+}
+
+TEST_F(BundledHeroStageTables, TheBagReadsEquipmentSuitsAndMagicItems) {
+    const EquipInfo* sword = store().GetEquipInfo(36000001);
+    ASSERT_NE(sword, nullptr);
+    EXPECT_FALSE(sword->NeedMaterialList.has_value());
+    EXPECT_FLOAT_EQ(sword->EquipExtraTypeList[0].Effect, 1.5f);
+    EXPECT_EQ(sword->fbItemList.size(), 1u);
+    const EquipInfo* armour = store().GetEquipInfo(36000002);
+    ASSERT_TRUE(armour->NeedMaterialList.has_value());
+    EXPECT_EQ(armour->NeedMaterialList->at(0).ItemNo, 36000001);
+    EXPECT_EQ(armour->EquipExtraTypeList[0].Effect, 0.0f);  // "abc"
+    EXPECT_TRUE(armour->fbItemList.empty());
+    EXPECT_EQ(store().GetEquipSuitInfo(sword->Suit)->ItemList[0].Effect, 30);
+    EXPECT_EQ(store().GetEquipEffectInfo(armour->Character)->effectList[0].Hp, 100);
+    EXPECT_EQ(store().GetEquipStrengthenInfo(1)->EquipStrengthenChildList[1].Exp, 30);
+    EXPECT_EQ(store().GetEquipStrengthenInfo(1)->Name, 0);  // a text name reads 0
+    EXPECT_EQ(store().GetEquipStrengthenInfo(2)->Name, 2);
+
+    const MagicInfo* seal = store().GetMagicInfo(71000001);
+    ASSERT_NE(seal, nullptr);
+    EXPECT_EQ(seal->color, 3);
+    EXPECT_EQ(seal->quality, 2);
+    ASSERT_TRUE(seal->mLvAttrInfo.has_value());
+    EXPECT_EQ(seal->mUpAttrInfo->attack, 5);
+    EXPECT_EQ(seal->mColorList[0].attachSkillNo, 20011);
+    EXPECT_EQ(seal->mColorList[0].attachSkillLv, 3);
+    EXPECT_FALSE(store().GetMagicInfo(71000002)->mUpAttrInfo.has_value());
+    EXPECT_EQ(store().GetMagicExpInfo(3)->exp, 600);
+    const MagicSuitInfo* suit = store().GetMagicSuitInfo(seal->suitNo);
+    ASSERT_NE(suit, nullptr);
+    EXPECT_EQ(suit->suitItemInfoList[0].attriNum, 30);
+    EXPECT_EQ(suit->suitItemInfoList[1].attachSkillNo, 20011);
+    EXPECT_EQ(suit->suitItemInfoList[1].attriNum, 0);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// Every bundled table of every group, as the loading sequence reads them: the numbers one
+// table names are rows of the table they point into.
+class BundledWorld : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Debug::SetEcho(false);
+        UseResourceRoot(CLIENT_RUN_RESOURCES);
+        XmlFile::Reset();
+        LoadDataFormXML& loader = LoadDataFormXML::Instance();
+        for (auto group : {LoadDataFormXML::FirstTables(), LoadDataFormXML::BattleTables(),
+                           LoadDataFormXML::GiftTables(), LoadDataFormXML::HeroStageTables()})
+            for (const auto& table : group) EXPECT_TRUE(loader.Run(table)) << table.table;
+        EXPECT_TRUE(log_.Errors().empty()) << log_.Errors().front();
+    }
+    void TearDown() override { XmlFile::Reset(); }
+    XmlFile& store() { return XmlFile::Instance(); }
+    bool HasNpc(int32_t no) { return store().GetNewNpcInfo(no).No == no; }
+    testsupport::LogCapture log_;
+};
+
+TEST_F(BundledWorld, NumbersOfOneTableAreRowsOfAnother) {
+    for (const ChallengeInfo& type : store().challengeList)
+        for (const NewChapterInfo& chapter : type.newChapterInfoList)
+            for (const PassInfo& pass : chapter.passInfoList)
+                for (const PassMonsterInfo& wave : pass.passMonsterInfo) {
+                    EXPECT_NE(store().GetMonsterInfo(wave.GW), nullptr) << pass.No;
+                    EXPECT_TRUE(HasNpc(std::stoi(wave.NPC))) << pass.No;
+                }
+    for (const MonsterInfo& group : store().monsterInfoList)
+        for (const MonsterDetailInfo& army : group.detailInfoList) EXPECT_TRUE(HasNpc(army.No)) << group.No;
+    for (const NewNpcInfo& npc : store().newNpcInfoList) {
+        EXPECT_NE(store().GetPowerInfo(npc.PowerNo), nullptr) << npc.No;
+        EXPECT_NE(store().GetArmsDifferenceInfo(npc.ArmNo), nullptr) << npc.No;
+        for (const NpcSkillInfo& skill : npc.bossSkillInfoList)
+            EXPECT_NE(store().GetCSVSkillInfo(skill.skillNo), nullptr) << npc.No;
+    }
+    for (const MapCityNpcInfo& npc : store().mapCityNpcList)
+        EXPECT_NE(store().GetMonsterInfo(npc.gw), nullptr) << npc.no;
+    for (const auto& [id, boss] : store().worldBossInfo) {
+        EXPECT_TRUE(HasNpc(boss.m_BossId));
+        EXPECT_NE(store().GetMapCityNpcInfo(boss.m_BossCityNo), nullptr);
+    }
+    for (const auto& [no, play] : store().playDic)
+        for (const auto& gate : play.gateList)
+            for (const auto& npc : gate.npcList) EXPECT_TRUE(HasNpc(std::stoi(npc.NPCNo))) << no;
+}
+
+TEST_F(BundledWorld, EveryHeroHasItsChipStarsSkillsAndBuffs) {
+    for (const HeroInfo& hero : store().heroInfoList) {
+        EXPECT_NE(store().GetHeroUpStarInfo(hero.No), nullptr) << hero.No;
+        EXPECT_NE(store().GetHeroStarInfo(hero.No), nullptr) << hero.No;
+        EXPECT_NE(store().GetHeroUpColorEvo(hero.No), nullptr) << hero.No;
+        const HeroSkillInfo* skills = store().GetHeroSkillInfo(hero.No);
+        ASSERT_NE(skills, nullptr) << hero.No;
+        for (const auto& [no, skill] : skills->skillMap) {
+            const CSVSkillInfo* row = store().GetCSVSkillInfo(no);
+            ASSERT_NE(row, nullptr) << no;
+            for (const auto& buff : row->csvBuffList)
+                EXPECT_NE(store().GetBuffXMLInfo(buff.no), nullptr) << no;
+            if (skill.AI != 0) {
+                EXPECT_NE(store().get_AIXMLInfoDataMap()->Find(skill.AI), nullptr) << no;
+            }
+        }
+    }
+    EXPECT_NE(store().GetPropInfo(store().GetHeroInfo(35000001)->ChipNo), nullptr);
+}
+
+}  // namespace
+}  // namespace game::testing
