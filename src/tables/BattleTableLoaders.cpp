@@ -4,47 +4,11 @@
 #include <map>
 
 #include "tables/LoadDataFormXML.h"
+#include "tables/TableHandOver.h"
 #include "tables/TableLoading.h"
-#include "tables/TableResources.h"
 #include "tables/XmlFile.h"
 
 namespace game {
-namespace {
-
-// As ReadTable, but calls onBytes once the resource has given bytes, before the document is
-// read: the tables whose map is in the store as soon as their file is there.
-template <class OnBytes, class ReadRow>
-bool ReadTableAfterBytes(std::string_view resource, std::string_view rowPath, OnBytes&& onBytes,
-                         ReadRow&& readRow) {
-    std::optional<std::vector<uint8_t>> bytes = TableResources::LoadConfigXML(resource);
-    if (!bytes || bytes->empty()) return false;
-    onBytes();
-    std::unique_ptr<TbXml> doc = TbXml::Load(*bytes);
-    std::vector<const TbXmlNode*> rows = detail::TableRows(*doc, resource, rowPath);
-    if (rows.empty()) return false;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        try {
-            readRow(*rows[i]);
-        } catch (...) {
-            detail::RethrowWithRow(i + 1);
-        }
-    }
-    return true;
-}
-
-// Puts a map in the store when it goes out of scope, whatever the loader's outcome, so the
-// rows added before a fault stay readable as they would in a map handed over first.
-template <class Map, class Set>
-struct HandOver {
-    Map& map;
-    Set set;
-    bool armed = false;
-    ~HandOver() {
-        if (armed) set(std::move(map));
-    }
-};
-
-}  // namespace
 
 bool LoadDataFormXML::LoadAddProperty() {
     TableMap<std::string, AddPropertyXMLInfo> map;
@@ -66,8 +30,8 @@ bool LoadDataFormXML::LoadSkillCrossWhenUseSkill() {
     using Map = TableMap<std::string, std::vector<SkillCrossWhenUseSkill>>;
     Map map;
     auto set = [](Map m) { XmlFile::Instance().set_SkillCrossUseSkillInfoMap(std::move(m)); };
-    HandOver<Map, decltype(set)> handOver{map, set};
-    return ReadTableAfterBytes(
+    MapHandOver<Map, decltype(set)> handOver{map, set};
+    return ReadTableOnceFetched(
         "SkillCrossUseSkill", "SkillCrossUseSkill/Hero", [&] { handOver.armed = true; },
         [&](const TbXmlNode& r) {
             std::string heroId = GetTrimmedText(r, "HeroId");
@@ -94,8 +58,8 @@ bool LoadDataFormXML::LoadCameraVibrateConfig() {
     using Map = TableMap<std::string, CameraVibrateXMLInfo>;
     Map map;
     auto set = [](Map m) { XmlFile::Instance().set_CameraVibrateXmlInfoMap(std::move(m)); };
-    HandOver<Map, decltype(set)> handOver{map, set};
-    return ReadTableAfterBytes(
+    MapHandOver<Map, decltype(set)> handOver{map, set};
+    return ReadTableOnceFetched(
         "CameraVibrate", "CameraVibrate/Property", [&] { handOver.armed = true; },
         [&](const TbXmlNode& r) {
             CameraVibrateXMLInfo row;
