@@ -22,8 +22,10 @@ std::shared_ptr<Message>& reSendMessage() {
 }
 
 std::shared_ptr<MessageHead> HeadFor(UnitySocket& socket, int32_t messageId, int32_t roleId) {
-    if (&socket == &Client::PVPFightSocket()) return BaseMessageHandle::getPVPMessageHead(roleId, 1, messageId, 1);
-    if (&socket == &Client::StateServerSocket()) return BaseMessageHandle::getStateServerMessageHead(messageId);
+    if (&socket == &Client::PVPFightSocket())
+        return BaseMessageHandle::getPVPMessageHead(roleId, 1, messageId, 1);
+    if (&socket == &Client::StateServerSocket())
+        return BaseMessageHandle::getStateServerMessageHead(messageId);
     return BaseMessageHandle::getMessageHead(roleId, 1, messageId, 1);
 }
 
@@ -94,16 +96,21 @@ void Client::ReSend() {
     SendMessage(id, kept->getBody(), ServerName::GameServer);
 }
 
-void Client::CancelReSendMessage() { reSendMessage() = nullptr; }
+void Client::CancelReSendMessage() {
+    reSendMessage() = nullptr;
+}
 
-std::shared_ptr<Message> Client::get_reSendMessage() { return reSendMessage(); }
+std::shared_ptr<Message> Client::get_reSendMessage() {
+    return reSendMessage();
+}
 
 bool Client::Connect(const std::string& ip, int32_t port, UnitySocket::OnSocketConnectHandler handler) {
     GameSocket().SocketInit(ip, port, std::move(handler));
     return true;
 }
 
-bool Client::ConnetFightServer(const std::string& ip, int32_t port, UnitySocket::OnSocketConnectHandler handler) {
+bool Client::ConnetFightServer(const std::string& ip, int32_t port,
+                               UnitySocket::OnSocketConnectHandler handler) {
     PVPFightSocket().SocketInit(ip, port, std::move(handler));
     return true;
 }
@@ -118,25 +125,37 @@ bool Client::ReConnectFightServer(const std::string& ip, int32_t port) {
     return true;
 }
 
-void Client::Disconnect() { GameSocket().DisconnectNow(); }
+void Client::Disconnect() {
+    GameSocket().DisconnectNow();
+}
 
-void Client::DisconnectFightServer() { PVPFightSocket().DisconnectNow(); }
+void Client::DisconnectFightServer() {
+    PVPFightSocket().DisconnectNow();
+}
 
 void Client::NetMessageRegist(int32_t messageId, EventDispatcher::EventHandler handler) {
     NetMessageDispather().Register(messageId, std::move(handler));
 }
 
-void Client::NetMessageRemove(int32_t messageId) { NetMessageDispather().Remove(messageId); }
+void Client::NetMessageRemove(int32_t messageId) {
+    NetMessageDispather().Remove(messageId);
+}
 
-void Client::OnConnected() { Logger::Log("Net Connected"); }
+void Client::OnConnected() {
+    Logger::Log("Net Connected");
+}
 
-void Client::OnNetError() { Logger::Log("Net Error caused"); }
+void Client::OnNetError() {
+    Logger::Log("Net Error caused");
+}
 
 int32_t Client::CurrentRoleId() {
     auto source = roleIdSource.load();
     return source ? source() : 0;
 }
 
-void Client::SetRoleIdSource(int32_t (*source)()) { roleIdSource = source; }
+void Client::SetRoleIdSource(int32_t (*source)()) {
+    roleIdSource = source;
+}
 
 }  // namespace game

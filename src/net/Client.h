@@ -46,7 +46,8 @@ public:
 
     // Start connecting; always true.
     static bool Connect(const std::string& ip, int32_t port, UnitySocket::OnSocketConnectHandler handler);
-    static bool ConnetFightServer(const std::string& ip, int32_t port, UnitySocket::OnSocketConnectHandler handler);
+    static bool ConnetFightServer(const std::string& ip, int32_t port,
+                                  UnitySocket::OnSocketConnectHandler handler);
     static bool ReConnect(const std::string& ip, int32_t port);
     static bool ReConnectFightServer(const std::string& ip, int32_t port);
     static void Disconnect();

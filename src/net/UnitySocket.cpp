@@ -55,7 +55,9 @@ struct ReadError : std::runtime_error {
 };
 
 // The close-down path: the wait panel lives on the main thread's UI.
-void CloseWaitPanel() { NetDelayMgr::Instance().CloseLoadingUI(); }
+void CloseWaitPanel() {
+    NetDelayMgr::Instance().CloseLoadingUI();
+}
 
 }  // namespace
 
@@ -77,8 +79,8 @@ struct UnitySocket::Conn {
     explicit Conn(asio::io_context& io) : strand(asio::make_strand(io)), socket(strand), timer(strand) {}
     asio::strand<asio::io_context::executor_type> strand;  // every socket call runs here
     asio::ip::tcp::socket socket;
-    asio::steady_timer timer;                    // connect time-out
-    std::deque<std::vector<uint8_t>> writes;     // frames waiting, the first one being written
+    asio::steady_timer timer;                 // connect time-out
+    std::deque<std::vector<uint8_t>> writes;  // frames waiting, the first one being written
     std::atomic<bool> connected{false};
     std::atomic<bool> closed{false};
 
@@ -115,11 +117,14 @@ UnitySocket::UnitySocket(std::string name, int32_t type)
 
 UnitySocket::~UnitySocket() {
     DisconnectNow();
-    heartbeatGeneration_++;
-    heartbeatWake_.notify_all();
+    {
+        std::unique_lock lock(pendingLock_);
+        pendingDone_.wait(lock, [this] { return pending_ == 0; });
+    }
+    // No completion can start a heartbeat any more.
+    StopHeartbeat();
+    std::lock_guard lock(threadLock_);
     if (m_CheckThread.joinable()) m_CheckThread.join();
-    std::unique_lock lock(pendingLock_);
-    pendingDone_.wait(lock, [this] { return pending_ == 0; });
 }
 
 // --- connecting ---------------------------------------------------------------------------
@@ -212,10 +217,11 @@ void UnitySocket::AsyncConnect() {
             OnConnected(conn, false, openError.message());
             return;
         }
-        conn->socket.async_connect(endpoint, [this, conn, op = std::make_shared<PendingOp>(this)](asio::error_code e) {
-            conn->timer.cancel();
-            OnConnected(conn, !e && !conn->closed, e.message());
-        });
+        conn->socket.async_connect(endpoint,
+                                   [this, conn, op = std::make_shared<PendingOp>(this)](asio::error_code e) {
+                                       conn->timer.cancel();
+                                       OnConnected(conn, !e && !conn->closed, e.message());
+                                   });
         if (timeOut > 0) {
             conn->timer.expires_after(std::chrono::milliseconds(timeOut));
             conn->timer.async_wait([this, conn, op = std::make_shared<PendingOp>(this)](asio::error_code e) {
@@ -252,8 +258,9 @@ void UnitySocket::SendReconnectServer() {
     if (!get_IsConnected()) return;
     isSendReconnect = true;
     sendReconnectTime = NowMs();
-    auto head = BaseMessageHandle::getMessageHead(Client::CurrentRoleId(), 1, GlobalConfig::GAME_SERVER_SEQUENCEID,
-                                                  1, 0, 0, 0, 0, SERVER_RECONNECT_REQ_RESP);
+    auto head =
+        BaseMessageHandle::getMessageHead(Client::CurrentRoleId(), 1, GlobalConfig::GAME_SERVER_SEQUENCEID, 1,
+                                          0, 0, 0, 0, SERVER_RECONNECT_REQ_RESP);
     sendData(Message(head, nullptr));
 }
 
@@ -279,7 +286,10 @@ bool UnitySocket::SendDataStream(std::span<const uint8_t> stream) {
                 lengthEndian = config->lengthEndian;
             endian = lengthEndian;
         }
-        std::vector<uint8_t> frame = BaseMessageHandle::getSendInt(static_cast<int32_t>(stream.size()), endian);
+        // The cipher reads the plain frame's length big-endian and puts its own big-endian
+        // length on the wire, so an enciphered frame is big-endian whatever the configuration.
+        std::vector<uint8_t> frame =
+            BaseMessageHandle::getSendInt(static_cast<int32_t>(stream.size()), cryptoType > 0 ? "0" : endian);
         frame.insert(frame.end(), stream.begin(), stream.end());
         auto wire = Crypto::EncryptMessage(cryptoType, frame);
         if (!wire) {
@@ -305,7 +315,8 @@ bool UnitySocket::SendDataStream(std::span<const uint8_t> stream) {
                 void SendCallback(asio::error_code e) {
                     if (e) {
                         conn->writes.clear();
-                        if (!conn->closed && self->CurrentConn() == conn) self->OnError("send is not complete");
+                        if (!conn->closed && self->CurrentConn() == conn)
+                            self->OnError("send is not complete");
                         return;
                     }
                     conn->writes.pop_front();
@@ -336,13 +347,15 @@ void UnitySocket::StartRead(const std::shared_ptr<Conn>& conn, int32_t state, ui
 void UnitySocket::ContinueRead(const std::shared_ptr<Conn>& conn) {
     auto want = asio::buffer(_dataBuffer.data() + _offset, _dataSize - static_cast<uint32_t>(_offset));
     auto start = [this, conn, want] {
-        conn->socket.async_read_some(want, [this, conn, op = std::make_shared<PendingOp>(this)](asio::error_code e,
-                                                                                              size_t n) {
-            OnRead(conn, !e, n, e.message());
-        });
+        conn->socket.async_read_some(
+            want, [this, conn, op = std::make_shared<PendingOp>(this)](asio::error_code e, size_t n) {
+                OnRead(conn, !e, n, e.message());
+            });
     };
-    if (conn->strand.running_in_this_thread()) start();
-    else conn->Run(this, start);
+    if (conn->strand.running_in_this_thread())
+        start();
+    else
+        conn->Run(this, start);
 }
 
 void UnitySocket::OnRead(const std::shared_ptr<Conn>& conn, bool ok, size_t count, const std::string& error) {
@@ -363,8 +376,10 @@ void UnitySocket::OnRead(const std::shared_ptr<Conn>& conn, bool ok, size_t coun
             return;
         }
         _offset += static_cast<int32_t>(count);
-        if (_state == 2) ReadMessage(conn);
-        else BeginReadMsg(conn);
+        if (_state == 2)
+            ReadMessage(conn);
+        else
+            BeginReadMsg(conn);
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("Socket disconnected..") + e.what());
         OnError(e.what());
@@ -424,7 +439,14 @@ void UnitySocket::DisconnectNow() {
         conn->closed = true;
         conn->Run(this, [conn] { conn->CloseOnStrand(); });
     }
-    heartbeatGeneration_++;
+    StopHeartbeat();
+}
+
+void UnitySocket::StopHeartbeat() {
+    {
+        std::lock_guard lock(heartbeatLock_);
+        heartbeatGeneration_++;
+    }
     heartbeatWake_.notify_all();
 }
 
@@ -466,7 +488,9 @@ bool UnitySocket::get_IsConnected() const {
     return conn && conn->connected;
 }
 
-bool UnitySocket::HasSocket() const { return CurrentConn() != nullptr; }
+bool UnitySocket::HasSocket() const {
+    return CurrentConn() != nullptr;
+}
 
 std::string UnitySocket::getLengthEndian() const {
     std::lock_guard lock(stateLock_);
@@ -492,14 +516,15 @@ void UnitySocket::remove_OnErrorEvent(const OnErrorHandler& handler) {
 // --- heartbeat ----------------------------------------------------------------------------
 
 void UnitySocket::StartHeartbeat() {
-    std::lock_guard lock(heartbeatLock_);
-    if (heartbeatRunning_) return;
+    std::lock_guard lock(threadLock_);
+    if (heartbeatRunning_ && heartbeatThreadGen_ == heartbeatGeneration_) return;
     // An older thread (of a closed socket) has been told to stop; let it finish first.
     if (m_CheckThread.joinable()) {
         if (m_CheckThread.get_id() == std::this_thread::get_id()) return;
         m_CheckThread.join();
     }
-    uint64_t generation = ++heartbeatGeneration_;
+    uint64_t generation = heartbeatGeneration_;
+    heartbeatThreadGen_ = generation;
     heartbeatRunning_ = true;
     heartbeatStarts++;
     m_CheckThread = std::thread([this, generation] { _CheckServerThread(generation); });
@@ -553,10 +578,15 @@ void SocketReceiveHandle::HandelMessage(std::span<const uint8_t> data, MessageCo
         engine::Debug::Log("--ClassMapping buildHead is null,protocolId=:0x0");
         return;
     }
+    // The codec reads missing bytes as zeros; a payload shorter than its head is no message.
+    auto headBytes =
+        messageCode.setMessageSteam(Message(ClassMapping::buildHead(messageCode.getServiceName()), nullptr));
+    if (data.size() < headBytes.size()) throw ReadError("payload shorter than its head");
     messageCode.getMessageHead(stream, *head);
     auto id = static_cast<int32_t>(head->getProtocolId());
     if (id == SERVER_LOGIN_VERIFY_RESP) {
-        if (auto game = std::dynamic_pointer_cast<GameMessageHead>(head)) GlobalConfig::GAME_SERVER_SEQUENCEID = game->getUserID2();
+        if (auto game = std::dynamic_pointer_cast<GameMessageHead>(head))
+            GlobalConfig::GAME_SERVER_SEQUENCEID = game->getUserID2();
     }
     if (id == SERVER_ACTIVE_REQ) {
         Client::GameSocket()._lastReceiveTime = UnitySocket::NowMs();

@@ -70,13 +70,13 @@ public:
     void OnError(const std::string& error);
 
     // --- state ------------------------------------------------------------------------------
-    bool get_IsConnected() const;             // a socket exists and is connected
-    bool HasSocket() const;                   // mSocket is set (connecting, connected or Close()d)
+    bool get_IsConnected() const;  // a socket exists and is connected
+    bool HasSocket() const;        // mSocket is set (connecting, connected or Close()d)
     MessageCode& getSocketMessageCode() { return messageCode; }
     const std::string& getServerName() const { return serverName; }
     void setCryptoType(int32_t type) { cryptoType = type; }
     int32_t getCryptoType() const { return cryptoType; }
-    std::string getLengthEndian() const;      // "0" until the first send reads the configuration
+    std::string getLengthEndian() const;  // "0" until the first send reads the configuration
     bool get_AwakeFrame() const { return awakeFrame; }
     void set_AwakeFrame(bool value) { awakeFrame = value; }
     void add_OnErrorEvent(OnErrorHandler handler);
@@ -116,6 +116,7 @@ private:
     void BeginReadMsg(const std::shared_ptr<Conn>& conn);
     void ReadMessage(const std::shared_ptr<Conn>& conn);
     void StartHeartbeat();
+    void StopHeartbeat();  // ends the running heartbeat thread at once
     void _CheckServerThread(uint64_t generation);
     std::shared_ptr<Conn> CurrentConn() const;
     OnSocketConnectHandler ConnectHandler() const;
@@ -143,11 +144,13 @@ private:
     std::vector<OnErrorHandler> OnErrorEvent;
 
     // Heartbeat: one thread per connection; a generation bump ends an older one at once.
-    std::mutex heartbeatLock_;
+    std::mutex heartbeatLock_;  // the wake-up's
+    std::mutex threadLock_;     // m_CheckThread
     std::condition_variable heartbeatWake_;
     std::thread m_CheckThread;
     std::atomic<uint64_t> heartbeatGeneration_{0};
     std::atomic<bool> heartbeatRunning_{false};
+    std::atomic<uint64_t> heartbeatThreadGen_{0};  // generation of the running thread
     std::atomic<int64_t> heartbeatIntervalMs;
     std::atomic<int32_t> heartbeatStarts{0};
     std::atomic<int64_t> connectTimeOutMs{8000};

@@ -25,11 +25,12 @@ std::shared_ptr<MessageBody> Pair(int32_t a) {
 }
 
 EventDispatcher::EventHandler Recorder(Delivered& d, int32_t throwOn = -1) {
-    return EventDispatcher::EventHandler(&d, [&d, throwOn](int32_t id, const void*, std::shared_ptr<MessageBody> args) {
-        auto r = RecordCast<codectest::MixedEndianPair>(args);
-        if (r && r->getA() == throwOn) throw std::runtime_error("handler failed");
-        d.seen.emplace_back(id, r ? r->getA() : -1);
-    });
+    return EventDispatcher::EventHandler(
+        &d, [&d, throwOn](int32_t id, const void*, std::shared_ptr<MessageBody> args) {
+            auto r = RecordCast<codectest::MixedEndianPair>(args);
+            if (r && r->getA() == throwOn) throw std::runtime_error("handler failed");
+            d.seen.emplace_back(id, r ? r->getA() : -1);
+        });
 }
 
 class EventDispatcherTest : public ::testing::Test {
@@ -91,11 +92,12 @@ TEST_F(EventDispatcherTest, AThrowingHandlerLosesTheRestOfItsBatchOnly) {
 }
 
 TEST_F(EventDispatcherTest, AHandlerMayRemoveItselfAndMessagesQueuedMeanwhileWaitANextFrame) {
-    dispatcher.Register(7, EventDispatcher::EventHandler(&d, [&](int32_t id, const void*, std::shared_ptr<MessageBody>) {
-        d.seen.emplace_back(id, 0);
-        dispatcher.Dispatch(8, nullptr, Pair(1));
-        dispatcher.Remove(7);
-    }));
+    dispatcher.Register(
+        7, EventDispatcher::EventHandler(&d, [&](int32_t id, const void*, std::shared_ptr<MessageBody>) {
+            d.seen.emplace_back(id, 0);
+            dispatcher.Dispatch(8, nullptr, Pair(1));
+            dispatcher.Remove(7);
+        }));
     dispatcher.Register(8, Recorder(d));
     dispatcher.Dispatch(7, nullptr, Pair(0));
     dispatcher.Dispatch(7, nullptr, Pair(0));

@@ -32,7 +32,11 @@ std::shared_ptr<game::MessageHead> NewHead(const std::string& serverName) {
 
 struct GamePeer::Impl {
     explicit Impl(Options o)
-        : options(std::move(o)), codec(options.serverName), acceptor(io), lifetime(io), guard(asio::make_work_guard(io)) {
+        : options(std::move(o)),
+          codec(options.serverName),
+          acceptor(io),
+          lifetime(io),
+          guard(asio::make_work_guard(io)) {
         tcp::endpoint endpoint(asio::ip::address_v4::loopback(), 0);
         acceptor.open(endpoint.protocol());
         acceptor.set_option(tcp::acceptor::reuse_address(true));
@@ -82,14 +86,16 @@ struct GamePeer::Impl {
         auto length = std::make_shared<std::vector<uint8_t>>(4);
         asio::async_read(*socket, asio::buffer(*length), [this, socket, length](asio::error_code e, size_t) {
             if (e) return Lost(socket);
-            int32_t n = game::BaseMessageHandle::getRecInt(*length, options.cryptoType > 0 ? "0" : options.lengthEndian);
+            int32_t n = game::BaseMessageHandle::getRecInt(
+                *length, options.cryptoType > 0 ? "0" : options.lengthEndian);
             if (n <= 0 || n > (1 << 20)) return Lost(socket);
             auto payload = std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(n));
-            asio::async_read(*socket, asio::buffer(*payload), [this, socket, length, payload](asio::error_code e2, size_t) {
-                if (e2) return Lost(socket);
-                OnFrame(socket, *length, *payload);
-                ReadLength(socket);
-            });
+            asio::async_read(*socket, asio::buffer(*payload),
+                             [this, socket, length, payload](asio::error_code e2, size_t) {
+                                 if (e2) return Lost(socket);
+                                 OnFrame(socket, *length, *payload);
+                                 ReadLength(socket);
+                             });
         });
     }
 
@@ -147,7 +153,8 @@ struct GamePeer::Impl {
             auto flag = game::BaseMessageHandle::getSendInt(0, options.lengthEndian);
             payload.insert(payload.begin(), flag.begin(), flag.end());
         }
-        auto frame = game::BaseMessageHandle::getSendInt(static_cast<int32_t>(payload.size()), options.lengthEndian);
+        auto frame =
+            game::BaseMessageHandle::getSendInt(static_cast<int32_t>(payload.size()), options.lengthEndian);
         frame.insert(frame.end(), payload.begin(), payload.end());
         auto wire = game::Crypto::EncryptMessage(options.cryptoType, frame);
         return wire ? *wire : std::vector<uint8_t>{};
@@ -189,7 +196,9 @@ GamePeer::GamePeer(Options options) : impl_(std::make_unique<Impl>(std::move(opt
 
 GamePeer::~GamePeer() = default;
 
-int32_t GamePeer::port() const { return impl_->port; }
+int32_t GamePeer::port() const {
+    return impl_->port;
+}
 
 void GamePeer::OnMessage(int32_t requestId, int32_t replyId, std::shared_ptr<game::MessageBody> record) {
     std::lock_guard lock(impl_->mutex);
@@ -201,23 +210,24 @@ void GamePeer::SetAnswerHeartbeats(bool on) {
     impl_->answerHeartbeats = on;
 }
 
-std::vector<uint8_t> GamePeer::Frame(int32_t id, std::shared_ptr<game::MessageBody> record, int32_t userId2) const {
+std::vector<uint8_t> GamePeer::Frame(int32_t id, std::shared_ptr<game::MessageBody> record,
+                                     int32_t userId2) const {
     std::lock_guard lock(impl_->mutex);
     return impl_->FrameLocked(id, std::move(record), userId2);
 }
 
 void GamePeer::SendRaw(std::vector<uint8_t> bytes, size_t chunk) {
     if (chunk == 0) chunk = bytes.size();
-    for (size_t at = 0; at < bytes.size(); at += chunk) {
-        size_t n = std::min(chunk, bytes.size() - at);
-        impl_->RunAndWait([&] {
-            if (!impl_->client) return;
+    // One task on the peer's thread, so that no reply lands between the pieces.
+    impl_->RunAndWait([&] {
+        for (size_t at = 0; at < bytes.size() && impl_->client; at += chunk) {
+            size_t n = std::min(chunk, bytes.size() - at);
             asio::error_code ignored;
             asio::write(*impl_->client, asio::buffer(bytes.data() + at, n), ignored);
-        });
-        // A short pause lets the client see each piece as its own receive.
-        if (n < bytes.size()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+            // A short pause lets the client see each piece as its own receive.
+            if (n < bytes.size()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    });
 }
 
 void GamePeer::CloseMidFrame(std::vector<uint8_t> bytes, size_t keep) {

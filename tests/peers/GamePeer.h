@@ -48,7 +48,8 @@ public:
 
     // The frame of a reply as this peer sends it: head for `id` (UserID2 = `userId2` on the
     // game head), the record, the length; state-server payloads get compression flag 0.
-    std::vector<uint8_t> Frame(int32_t id, std::shared_ptr<game::MessageBody> record, int32_t userId2 = 0) const;
+    std::vector<uint8_t> Frame(int32_t id, std::shared_ptr<game::MessageBody> record,
+                               int32_t userId2 = 0) const;
     // Writes bytes to the client, in writes of `chunk` bytes (0: one write).
     void SendRaw(std::vector<uint8_t> bytes, size_t chunk = 0);
     // Writes the first `keep` bytes and closes the connection.
