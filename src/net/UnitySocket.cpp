@@ -1,5 +1,7 @@
 #include "net/UnitySocket.h"
 
+#include <openssl/crypto.h>
+
 #include <asio.hpp>
 #include <deque>
 #include <exception>
@@ -29,7 +31,14 @@ constexpr int32_t SERVER_LOGIN_VERIFY_RESP = 0xA002;
 class NetPool {
 public:
     NetPool() : guard_(asio::make_work_guard(io_)) {
-        for (int i = 0; i < 2; ++i) threads_.emplace_back([this] { io_.run(); });
+        // The pool threads decipher; OpenSSL's own clean-up at exit must come after they end,
+        // or their per-thread state is never freed.
+        OPENSSL_init_crypto(0, nullptr);
+        for (int i = 0; i < 2; ++i)
+            threads_.emplace_back([this] {
+                io_.run();
+                OPENSSL_thread_stop();  // the ciphers' per-thread state
+            });
     }
     ~NetPool() {
         guard_.reset();
@@ -547,6 +556,7 @@ void UnitySocket::_CheckServerThread(uint64_t generation) {
                                 [&] { return !current(); });
     }
     heartbeatRunning_ = false;
+    OPENSSL_thread_stop();
 }
 
 // --- receiving ----------------------------------------------------------------------------

@@ -18,6 +18,21 @@
 #include "support/World.h"
 #include "tables/TbXmlSerializer.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+// OpenSSL keeps an error queue per thread; the one of a network pool thread that met a cipher
+// error is not given back when the thread ends, even after OPENSSL_thread_stop. That is
+// OpenSSL's bookkeeping, not the client's: skip allocations made by its error-queue calls only.
+// Full unwinding is needed to see those frames inside the library.
+extern "C" const char* __asan_default_options() {
+    return "fast_unwind_on_malloc=0";
+}
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:ERR_clear_error\nleak:ERR_get_error\nleak:ERR_new\nleak:ERR_set_mark\n";
+}
+#endif
+#endif
+
 using namespace game;
 using namespace std::chrono_literals;
 using Bytes = std::vector<uint8_t>;
