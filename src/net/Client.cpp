@@ -49,16 +49,19 @@ Client& Client::Instance() {
 }
 
 UnitySocket& Client::GameSocket() {
+    NetMessageDispather();  // outlives the connection, whose completions queue on it
     static UnitySocket socket("GameServer", 99);
     return socket;
 }
 
 UnitySocket& Client::PVPFightSocket() {
+    NetMessageDispather();  // outlives the connection, whose completions queue on it
     static UnitySocket socket("PVPServer", 0);
     return socket;
 }
 
 UnitySocket& Client::StateServerSocket() {
+    NetMessageDispather();  // outlives the connection, whose completions queue on it
     static UnitySocket socket("StateServer", 0);
     return socket;
 }
