@@ -485,3 +485,24 @@ TEST_F(TransportTest, TheVerificationReplyCarriesTheSequenceIdAndAReconnectionSe
     EXPECT_EQ(Client::GameSocket().HeartbeatThreadsStarted(), heartbeatsBefore + 1);
     GlobalConfig::GAME_SERVER_SEQUENCEID = 0;
 }
+
+TEST_F(TransportTest, AKickOutCloseKeepsTheSocketObjectAndRaisesNoError) {
+    peers::GamePeer peer;
+    roleId = 0;  // no heartbeat racing the close
+    std::atomic<int> errors{0};
+    UnitySocket::OnErrorHandler onError(&errors, [&] { errors++; });
+    Client::GameSocket().add_OnErrorEvent(onError);
+    ASSERT_TRUE(ConnectTo(Client::GameSocket(), peer));
+    Client::GameSocket()._isTryConnecting = true;
+    Client::GameSocket().Close();
+    EXPECT_FALSE(Client::GameSocket().get_IsConnected());
+    EXPECT_TRUE(Client::GameSocket().HasSocket());
+    EXPECT_FALSE(Client::GameSocket()._isClose);
+    EXPECT_FALSE(Client::GameSocket()._isConn);
+    EXPECT_FALSE(Client::GameSocket()._isTryConnecting);
+    ASSERT_TRUE(RunUntil([&] { return !peer.HasClient(); }, 5.0f));
+    world.Step(3);
+    EXPECT_EQ(errors, 0);
+    EXPECT_FALSE(Client::SendMessage(0x1234, Pair(1, 2), Client::ServerName::GameServer));
+    Client::GameSocket().remove_OnErrorEvent(onError);
+}
