@@ -126,10 +126,7 @@ UnitySocket::UnitySocket(std::string name, int32_t type)
 
 UnitySocket::~UnitySocket() {
     DisconnectNow();
-    {
-        std::unique_lock lock(pendingLock_);
-        pendingDone_.wait(lock, [this] { return pending_ == 0; });
-    }
+    WaitForCompletions();
     // No completion can start a heartbeat any more.
     StopHeartbeat();
     std::lock_guard lock(threadLock_);
@@ -457,6 +454,11 @@ void UnitySocket::StopHeartbeat() {
         heartbeatGeneration_++;
     }
     heartbeatWake_.notify_all();
+}
+
+void UnitySocket::WaitForCompletions() {
+    std::unique_lock lock(pendingLock_);
+    pendingDone_.wait(lock, [this] { return pending_ == 0; });
 }
 
 void UnitySocket::Close() {

@@ -66,6 +66,9 @@ public:
     // Closes the socket after the server logged the player out: closes the wait panel, keeps
     // mSocket (closed) and does not set _isClose. Main thread.
     void Close();
+    // Waits until no completion of this connection is pending or running. Only meaningful after
+    // DisconnectNow (otherwise an open connection always has a read pending); tests, shut-down.
+    void WaitForCompletions();
     // The single failure path: DisconnectNow, raise OnErrorEvent, set _hasError, log the text.
     void OnError(const std::string& error);
 

@@ -90,6 +90,7 @@ protected:
         for (UnitySocket* s :
              {&Client::GameSocket(), &Client::PVPFightSocket(), &Client::StateServerSocket()}) {
             s->DisconnectNow();
+            s->WaitForCompletions();  // nothing logs into this test's capture after it ends
             s->setHeartbeatInterval(10000ms);
             s->setConnectTimeOut(8000ms);
         }
@@ -125,6 +126,19 @@ protected:
     engine::testing::World world;
     testsupport::LogCapture log;
     std::atomic<int> connected{-1};
+};
+
+// Counts a connection's error events for the life of a test's scope.
+struct ErrorCounter {
+    explicit ErrorCounter(UnitySocket& s) : socket(s) { socket.add_OnErrorEvent(handler); }
+    ~ErrorCounter() {
+        socket.DisconnectNow();
+        socket.WaitForCompletions();  // no listener call is still running
+        socket.remove_OnErrorEvent(handler);
+    }
+    UnitySocket& socket;
+    std::atomic<int> errors{0};
+    UnitySocket::OnErrorHandler handler{this, [this] { errors++; }};
 };
 
 // Big-endian and little-endian int32 as written on the wire.
@@ -321,9 +335,8 @@ TEST_F(TransportTest, BrokenInputEndsTheConnectionThroughTheErrorEvent) {
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
         peers::GamePeer peer;
-        std::atomic<int> errors{0};
-        UnitySocket::OnErrorHandler onError(&errors, [&] { errors++; });
-        Client::GameSocket().add_OnErrorEvent(onError);
+        ErrorCounter counter(Client::GameSocket());
+        auto& errors = counter.errors;
         ASSERT_TRUE(ConnectTo(Client::GameSocket(), peer));
         log.Clear();
         c.fault(peer);
@@ -336,7 +349,6 @@ TEST_F(TransportTest, BrokenInputEndsTheConnectionThroughTheErrorEvent) {
         if (*c.logged) {
             EXPECT_TRUE(log.Contains(c.logged)) << c.logged;
         }
-        Client::GameSocket().remove_OnErrorEvent(onError);
     }
 }
 
@@ -397,9 +409,8 @@ TEST_F(TransportTest, AConnectThatDoesNotCompleteTimesOutAndItsLateCompletionIsI
     filler.setConnectTimeOut(0ms);
     filler.SocketInit("127.0.0.1", peer.port(), nullptr);
     ASSERT_TRUE(RunUntil([&] { return filler.BeginConnectIsBack.load(); }, 5.0f));
-    std::atomic<int> errors{0};
-    UnitySocket::OnErrorHandler onError(&errors, [&] { errors++; });
-    Client::GameSocket().add_OnErrorEvent(onError);
+    ErrorCounter counter(Client::GameSocket());
+    auto& errors = counter.errors;
     Client::GameSocket().setConnectTimeOut(100ms);
     connected = -1;
     Client::GameSocket().SocketInit(
@@ -411,7 +422,6 @@ TEST_F(TransportTest, AConnectThatDoesNotCompleteTimesOutAndItsLateCompletionIsI
     world.Step(3);
     EXPECT_EQ(connected, -1);  // the abandoned attempt never reports
     EXPECT_EQ(errors, 1);
-    Client::GameSocket().remove_OnErrorEvent(onError);
 }
 
 TEST_F(TransportTest, RoutingAndTheKeptRequest) {
@@ -489,9 +499,8 @@ TEST_F(TransportTest, TheVerificationReplyCarriesTheSequenceIdAndAReconnectionSe
 TEST_F(TransportTest, AKickOutCloseKeepsTheSocketObjectAndRaisesNoError) {
     peers::GamePeer peer;
     roleId = 0;  // no heartbeat racing the close
-    std::atomic<int> errors{0};
-    UnitySocket::OnErrorHandler onError(&errors, [&] { errors++; });
-    Client::GameSocket().add_OnErrorEvent(onError);
+    ErrorCounter counter(Client::GameSocket());
+    auto& errors = counter.errors;
     ASSERT_TRUE(ConnectTo(Client::GameSocket(), peer));
     Client::GameSocket()._isTryConnecting = true;
     Client::GameSocket().Close();
@@ -504,5 +513,4 @@ TEST_F(TransportTest, AKickOutCloseKeepsTheSocketObjectAndRaisesNoError) {
     world.Step(3);
     EXPECT_EQ(errors, 0);
     EXPECT_FALSE(Client::SendMessage(0x1234, Pair(1, 2), Client::ServerName::GameServer));
-    Client::GameSocket().remove_OnErrorEvent(onError);
 }

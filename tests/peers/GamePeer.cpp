@@ -53,8 +53,7 @@ struct GamePeer::Impl {
     }
 
     ~Impl() {
-        asio::post(io, [this] { Shutdown(); });
-        guard.reset();
+        asio::post(io, [this] { Shutdown(); });  // the guard is let go there, on the peer's thread
         thread.join();
     }
 
