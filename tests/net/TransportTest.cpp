@@ -5,11 +5,13 @@
 #include <atomic>
 #include <chrono>
 
+#include "net/BaseMessageHandle.h"
 #include "net/ClassMapping.h"
 #include "net/Client.h"
 #include "net/Crypto.h"
 #include "net/GlobalConfig.h"
 #include "net/NetMessageConfig.h"
+#include "net/StateServerMessageHead.h"
 #include "net/TestRecords.h"
 #include "peers/GamePeer.h"
 #include "platform/engine/Behaviour.h"
@@ -513,4 +515,33 @@ TEST_F(TransportTest, AKickOutCloseKeepsTheSocketObjectAndRaisesNoError) {
     world.Step(3);
     EXPECT_EQ(errors, 0);
     EXPECT_FALSE(Client::SendMessage(0x1234, Pair(1, 2), Client::ServerName::GameServer));
+}
+
+TEST_F(TransportTest, LengthsAreReadBigEndianUntilTheFirstSendReadsTheConfiguredOrder) {
+    NetMessageConfig::getInstance().Reset();
+    LoadConfig(R"( length-endian="1")");
+    peers::GamePeer::Options o;
+    o.serverName = "StateServer";
+    o.lengthEndian = "1";
+    peers::GamePeer peer(o);
+    std::vector<int32_t> got;
+    Client::NetMessageRegist(0x0102, EventDispatcher::EventHandler(
+                                         this, [&](int32_t, const void*, std::shared_ptr<MessageBody> a) {
+                                             got.push_back(RecordCast<codectest::MixedEndianPair>(a)->getA());
+                                         }));
+    roleId = 0;                           // no heartbeat: nothing is sent until the test sends
+    UnitySocket fresh("StateServer", 0);  // the order is the connection object's, kept for good
+    ASSERT_TRUE(ConnectTo(fresh, peer));
+    // Compression flag 0 and the state head little-endian, as configured; record {a = 5, b = 6}.
+    const Bytes payload = Cat(
+        {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {2, 1, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 5}, {6, 0, 0, 0}});
+    peer.SendRaw(Cat({{0, 0, 0, 28}, payload}));
+    ASSERT_TRUE(RunUntil([&] { return got.size() == 1; }, 5.0f));
+    EXPECT_EQ(fresh.getLengthEndian(), "0");
+    ASSERT_TRUE(fresh.sendData(Message(BaseMessageHandle::getStateServerMessageHead(0x0101),
+                                       std::shared_ptr<MessageBody>(Pair(1, 2)))));
+    EXPECT_EQ(fresh.getLengthEndian(), "1");
+    peer.SendRaw(Cat({{28, 0, 0, 0}, payload}));
+    ASSERT_TRUE(RunUntil([&] { return got.size() == 2; }, 5.0f));
+    EXPECT_EQ(got, (std::vector<int32_t>{5, 5}));
 }
