@@ -1,0 +1,88 @@
+#include "net/EventDispatcher.h"
+
+#include <exception>
+#include <string>
+
+#include "core/Logger.h"
+#include "platform/engine/Debug.h"
+
+namespace game {
+
+void EventDispatcher::Register(int32_t id, EventHandler handler) {
+    std::lock_guard lock(msgLock);
+    m_handlers[id] = std::move(handler);
+}
+
+void EventDispatcher::Remove(int32_t id) {
+    std::lock_guard lock(msgLock);
+    m_handlers.erase(id);
+}
+
+bool EventDispatcher::HasHandler(int32_t id) const {
+    std::lock_guard lock(msgLock);
+    return m_handlers.count(id) != 0;
+}
+
+void EventDispatcher::Dispatch(int32_t id, const void* sender, std::shared_ptr<MessageBody> args) {
+    std::lock_guard lock(msgLock);
+    auto it = m_handlers.find(id);
+    if (it == m_handlers.end()) {
+        // Socket thread: the engine log is the thread-safe one.
+        engine::Debug::LogWarning("Dispatch: has no id matched for:" + std::to_string(id));
+        return;
+    }
+    if (!it->second) return;
+    m_messages.push_back(TMessage{id, sender, std::move(args)});
+}
+
+void EventDispatcher::DispatchNow(int32_t id, const void* sender, std::shared_ptr<MessageBody> args) {
+    EventHandler handler;
+    {
+        std::lock_guard lock(msgLock);
+        auto it = m_handlers.find(id);
+        if (it != m_handlers.end()) handler = it->second;
+    }
+    if (!handler) {
+        Logger::Log("DispatchNow: has no id matched for:" + std::to_string(id));
+        return;
+    }
+    handler(id, sender, std::move(args));
+}
+
+void EventDispatcher::OnUpdate() {
+    {
+        std::lock_guard lock(msgLock);
+        for (auto& m : m_messages) m_messages_tmp.push_back(std::move(m));
+        m_messages.clear();
+    }
+    try {
+        for (auto& m : m_messages_tmp) {
+            EventHandler handler;
+            {
+                std::lock_guard lock(msgLock);
+                auto it = m_handlers.find(m.id);
+                if (it == m_handlers.end()) continue;
+                handler = it->second;
+            }
+            if (handler) handler(m.id, m.sender, m.args);
+        }
+    } catch (const std::exception& e) {
+        Logger::LogError(e.what());
+    } catch (...) {
+        Logger::LogError("unknown error in a message handler");
+    }
+    m_messages_tmp.clear();
+}
+
+size_t EventDispatcher::PendingCount() const {
+    std::lock_guard lock(msgLock);
+    return m_messages.size();
+}
+
+void EventDispatcher::Clear() {
+    std::lock_guard lock(msgLock);
+    m_handlers.clear();
+    m_messages.clear();
+}
+
+}  // namespace game

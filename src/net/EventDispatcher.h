@@ -1,0 +1,61 @@
+#pragma once
+// EventDispatcher: the table of reply handlers by message id and the queue that carries decoded
+// replies from the socket threads to the main thread.
+//
+//   socket thread:  Dispatch(id, sender, body)   queues (or drops a message nobody handles)
+//   main thread:    OnUpdate() once per frame    runs the handlers of everything queued so far
+//
+// msgLock guards the queue and the handler table; it is never held while a handler runs, so a
+// handler may register or remove handlers (its own included).
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+#include "net/MessageBody.h"
+#include "platform/engine/Delegate.h"
+
+namespace game {
+
+class EventDispatcher {
+public:
+    // A reply handler: (message id, the receive handler that decoded it, the decoded record).
+    using EventHandler = engine::Delegate<void(int32_t, const void*, std::shared_ptr<MessageBody>)>;
+
+    struct TMessage {
+        int32_t id = 0;
+        const void* sender = nullptr;
+        std::shared_ptr<MessageBody> args;
+    };
+
+    // Sets the id's handler; a second registration replaces the first. Any thread.
+    void Register(int32_t id, EventHandler handler);
+    // Removes the id's handler if there is one. Any thread.
+    void Remove(int32_t id);
+    // Whether the id has an entry in the table.
+    bool HasHandler(int32_t id) const;
+    // Socket thread: queues the message for the main thread. An id without entry is dropped with
+    // the warning "Dispatch: has no id matched for:<id>"; an entry holding an empty handler drops
+    // it silently.
+    void Dispatch(int32_t id, const void* sender, std::shared_ptr<MessageBody> args);
+    // Runs the id's handler at once on the calling thread; logs
+    // "DispatchNow: has no id matched for:<id>" when there is none.
+    void DispatchNow(int32_t id, const void* sender, std::shared_ptr<MessageBody> args);
+    // Main thread, once per frame: delivers the messages queued so far, in order. A message whose
+    // handler was removed since it was queued is skipped. A handler that throws is logged and the
+    // rest of this batch is lost; messages queued later are delivered normally.
+    void OnUpdate();
+    // Messages waiting for the next OnUpdate.
+    size_t PendingCount() const;
+    // Forgets handlers and queued messages (tests, log-out of the process).
+    void Clear();
+
+private:
+    mutable std::mutex msgLock;
+    std::unordered_map<int32_t, EventHandler> m_handlers;
+    std::vector<TMessage> m_messages;
+    std::vector<TMessage> m_messages_tmp;  // main thread only
+};
+
+}  // namespace game

@@ -1,0 +1,619 @@
+#include "net/UnitySocket.h"
+
+#include <openssl/crypto.h>
+
+#include <asio.hpp>
+#include <deque>
+#include <exception>
+#include <sstream>
+
+#include "core/NetDelayMgr.h"
+#include "net/BaseMessageHandle.h"
+#include "net/ByteReader.h"
+#include "net/ClassMapping.h"
+#include "net/Client.h"
+#include "net/Crypto.h"
+#include "net/GameMessageHead.h"
+#include "net/GlobalConfig.h"
+#include "net/NetMessageConfig.h"
+#include "net/QuickLZ.h"
+#include "platform/engine/Debug.h"
+
+namespace game {
+
+namespace {
+
+constexpr int32_t SERVER_ACTIVE_REQ = 0xFFFF;
+constexpr int32_t SERVER_RECONNECT_REQ_RESP = 0xFFFA;
+constexpr int32_t SERVER_LOGIN_VERIFY_RESP = 0xA002;
+
+// The network pool: connect, send and receive completions of every connection.
+class NetPool {
+public:
+    NetPool() : guard_(asio::make_work_guard(io_)) {
+        // The pool threads decipher; OpenSSL's own clean-up at exit must come after they end,
+        // or their per-thread state is never freed.
+        OPENSSL_init_crypto(0, nullptr);
+        for (int i = 0; i < 2; ++i)
+            threads_.emplace_back([this] {
+                io_.run();
+                OPENSSL_thread_stop();  // the ciphers' per-thread state
+            });
+    }
+    ~NetPool() {
+        guard_.reset();
+        io_.stop();
+        for (auto& t : threads_) t.join();
+    }
+    asio::io_context& io() { return io_; }
+
+private:
+    asio::io_context io_;
+    asio::executor_work_guard<asio::io_context::executor_type> guard_;
+    std::vector<std::thread> threads_;
+};
+
+NetPool& Pool() {
+    static NetPool pool;
+    return pool;
+}
+
+// Ends the connection on a cipher frame error, a bad compressed block or a bad head.
+struct ReadError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The close-down path: the wait panel lives on the main thread's UI.
+void CloseWaitPanel() {
+    NetDelayMgr::Instance().CloseLoadingUI();
+}
+
+}  // namespace
+
+// Counts a completion as pending for the life of the handler that carries it.
+struct PendingOp {
+    explicit PendingOp(UnitySocket* s) : socket(s) {
+        std::lock_guard lock(socket->pendingLock_);
+        ++socket->pending_;
+    }
+    ~PendingOp() {
+        std::lock_guard lock(socket->pendingLock_);
+        if (--socket->pending_ == 0) socket->pendingDone_.notify_all();
+    }
+    PendingOp(const PendingOp&) = delete;
+    UnitySocket* socket;
+};
+
+struct UnitySocket::Conn {
+    explicit Conn(asio::io_context& io) : strand(asio::make_strand(io)), socket(strand), timer(strand) {}
+    asio::strand<asio::io_context::executor_type> strand;  // every socket call runs here
+    asio::ip::tcp::socket socket;
+    asio::steady_timer timer;                 // connect time-out
+    std::deque<std::vector<uint8_t>> writes;  // frames waiting, the first one being written
+    std::atomic<bool> connected{false};
+    std::atomic<bool> closed{false};
+
+    // Posts `f` to the strand, counted as pending on `owner`.
+    template <class F>
+    void Run(UnitySocket* owner, F f) {
+        asio::post(strand, [op = std::make_shared<PendingOp>(owner), f = std::move(f)]() mutable { f(); });
+    }
+    void CloseOnStrand() {
+        connected = false;
+        closed = true;
+        asio::error_code ignored;
+        timer.cancel();
+        if (socket.is_open()) {
+            socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
+            socket.close(ignored);
+        }
+    }
+};
+
+int64_t UnitySocket::NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
+}
+
+UnitySocket::UnitySocket(std::string name, int32_t type)
+    : _tryConnectMaxNum(GlobalConfig::NETWORK_RECONNECT_MAX_NUM),
+      sendReconnectTime(NowMs()),
+      serverName(name),
+      messageCode(name),
+      cryptoType(type),
+      heartbeatIntervalMs(static_cast<int64_t>(GlobalConfig::PING_SERVER_INTERVAL_TIME * 1000)) {
+    Pool();  // the pool outlives every connection
+}
+
+UnitySocket::~UnitySocket() {
+    DisconnectNow();
+    WaitForCompletions();
+    // No completion can start a heartbeat any more.
+    StopHeartbeat();
+    std::lock_guard lock(threadLock_);
+    if (m_CheckThread.joinable()) m_CheckThread.join();
+}
+
+// --- connecting ---------------------------------------------------------------------------
+
+bool UnitySocket::SocketInit(const std::string& ip, int32_t port, OnSocketConnectHandler handler) {
+    {
+        std::lock_guard lock(stateLock_);
+        localIP = ip;
+        localPort = port;
+        onSocketConnectHandler = std::move(handler);
+    }
+    _isClose = false;
+    _hasError = false;
+    AsyncConnect();
+    return true;
+}
+
+bool UnitySocket::SocketReInit(const std::string& ip, int32_t port, OnSocketConnectHandler handler) {
+    {
+        std::lock_guard lock(stateLock_);
+        localIP = ip;
+        localPort = port;
+        onSocketConnectHandler = std::move(handler);
+    }
+    _isClose = false;
+    AsyncConnect();
+    return true;
+}
+
+bool UnitySocket::ConnectSocket(OnSocketConnectHandler handler) {
+    {
+        std::lock_guard lock(stateLock_);
+        onSocketConnectHandler = std::move(handler);
+    }
+    AsyncConnect();
+    return true;
+}
+
+std::shared_ptr<UnitySocket::Conn> UnitySocket::CurrentConn() const {
+    std::lock_guard lock(stateLock_);
+    return mSocket;
+}
+
+UnitySocket::OnSocketConnectHandler UnitySocket::ConnectHandler() const {
+    std::lock_guard lock(stateLock_);
+    return onSocketConnectHandler;
+}
+
+void UnitySocket::CallConnectHandler(bool result) {
+    auto handler = ConnectHandler();
+    if (handler.IsAlive()) handler(result);
+}
+
+void UnitySocket::AsyncConnect() {
+    if (get_IsConnected()) {
+        if (_isTryConnecting.exchange(false)) SendReconnectServer();
+        CallConnectHandler(true);
+        engine::Debug::Log("connected!");
+        return;
+    }
+    std::string ip;
+    int32_t port = 0;
+    std::shared_ptr<Conn> conn;
+    std::shared_ptr<Conn> previous;
+    {
+        std::lock_guard lock(stateLock_);
+        ip = localIP;
+        port = localPort;
+        conn = std::make_shared<Conn>(Pool().io());
+        previous = std::exchange(mSocket, conn);
+    }
+    // A connect still running is replaced: its completion will find another current socket.
+    if (previous) previous->Run(this, [previous] { previous->CloseOnStrand(); });
+    engine::Debug::Log("start to connect: " + ip + ":" + std::to_string(port));
+    BeginConnectIsBack = false;
+    asio::error_code ec;
+    auto address = asio::ip::make_address_v4(ip, ec);
+    if (ec) {
+        CallConnectHandler(false);
+        OnError(ec.message());
+        return;
+    }
+    asio::ip::tcp::endpoint endpoint(address, static_cast<uint16_t>(port));
+    int64_t timeOut = connectTimeOutMs;
+    conn->Run(this, [this, conn, endpoint, timeOut] {
+        asio::error_code openError;
+        conn->socket.open(asio::ip::tcp::v4(), openError);
+        if (!openError) conn->socket.set_option(asio::ip::tcp::no_delay(true), openError);
+        if (openError) {
+            OnConnected(conn, false, openError.message());
+            return;
+        }
+        conn->socket.async_connect(endpoint,
+                                   [this, conn, op = std::make_shared<PendingOp>(this)](asio::error_code e) {
+                                       conn->timer.cancel();
+                                       OnConnected(conn, !e && !conn->closed, e.message());
+                                   });
+        if (timeOut > 0) {
+            conn->timer.expires_after(std::chrono::milliseconds(timeOut));
+            conn->timer.async_wait([this, conn, op = std::make_shared<PendingOp>(this)](asio::error_code e) {
+                if (e || BeginConnectIsBack || CurrentConn() != conn) return;
+                OnError("connect time out");
+            });
+        }
+    });
+}
+
+void UnitySocket::OnConnected(const std::shared_ptr<Conn>& conn, bool ok, const std::string& error) {
+    BeginConnectIsBack = true;
+    if (CurrentConn() != conn) return;
+    try {
+        if (!ok) {
+            (void)error;
+            OnError("Network connected error.");
+            return;
+        }
+        conn->connected = true;
+        _hasError = false;
+        StartRead(conn, 1, 4);
+        _isConn = true;
+        if (_isTryConnecting.exchange(false)) SendReconnectServer();
+        StartHeartbeat();
+        CallConnectHandler(conn->connected);
+        engine::Debug::Log("socket connecton succ..");
+    } catch (const std::exception& e) {
+        OnError(e.what());
+    }
+}
+
+void UnitySocket::SendReconnectServer() {
+    if (!get_IsConnected()) return;
+    isSendReconnect = true;
+    sendReconnectTime = NowMs();
+    auto head =
+        BaseMessageHandle::getMessageHead(Client::CurrentRoleId(), 1, GlobalConfig::GAME_SERVER_SEQUENCEID, 1,
+                                          0, 0, 0, 0, SERVER_RECONNECT_REQ_RESP);
+    sendData(Message(head, nullptr));
+}
+
+// --- sending ------------------------------------------------------------------------------
+
+bool UnitySocket::sendData(const Message& message) {
+    std::vector<uint8_t> stream;
+    try {
+        stream = messageCode.setMessageSteam(message);
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(e.what());
+        return false;
+    }
+    return SendDataStream(stream);
+}
+
+bool UnitySocket::SendDataStream(std::span<const uint8_t> stream) {
+    try {
+        std::string endian;
+        {
+            std::lock_guard lock(stateLock_);
+            if (auto config = NetMessageConfig::getInstance().getMessageHeadConfig(serverName))
+                lengthEndian = config->lengthEndian;
+            endian = lengthEndian;
+        }
+        // The cipher reads the plain frame's length big-endian and puts its own big-endian
+        // length on the wire, so an enciphered frame is big-endian whatever the configuration.
+        std::vector<uint8_t> frame =
+            BaseMessageHandle::getSendInt(static_cast<int32_t>(stream.size()), cryptoType > 0 ? "0" : endian);
+        frame.insert(frame.end(), stream.begin(), stream.end());
+        auto wire = Crypto::EncryptMessage(cryptoType, frame);
+        if (!wire) {
+            OnError("frame could not be enciphered");
+            return false;
+        }
+        auto conn = CurrentConn();
+        if (!conn || !conn->connected) {
+            OnError("Sockect is not connect!");
+            return false;
+        }
+        conn->Run(this, [this, conn, bytes = std::move(*wire)]() mutable {
+            conn->writes.push_back(std::move(bytes));
+            if (conn->writes.size() > 1) return;  // the running write goes on with it
+            struct Writer {
+                UnitySocket* self;
+                std::shared_ptr<Conn> conn;
+                std::shared_ptr<PendingOp> op;
+                void operator()() {
+                    asio::async_write(conn->socket, asio::buffer(conn->writes.front()),
+                                      [w = *this](asio::error_code e, size_t) mutable { w.SendCallback(e); });
+                }
+                void SendCallback(asio::error_code e) {
+                    if (e) {
+                        conn->writes.clear();
+                        if (!conn->closed && self->CurrentConn() == conn)
+                            self->OnError("send is not complete");
+                        return;
+                    }
+                    conn->writes.pop_front();
+                    if (!conn->writes.empty()) (*this)();
+                }
+            };
+            Writer{this, conn, std::make_shared<PendingOp>(this)}();
+        });
+        return true;
+    } catch (const std::exception& e) {
+        OnError(e.what());
+        return false;
+    }
+}
+
+// --- reading ------------------------------------------------------------------------------
+
+void UnitySocket::StartRead(const std::shared_ptr<Conn>& conn, int32_t state, uint32_t size) {
+    std::lock_guard lock(_lock);
+    _offset = 0;
+    _dataSize = size;
+    _state = state;
+    _dataBuffer.assign(size, 0);
+    ContinueRead(conn);
+}
+
+// Called with _lock held, on the strand or before any read is pending.
+void UnitySocket::ContinueRead(const std::shared_ptr<Conn>& conn) {
+    auto want = asio::buffer(_dataBuffer.data() + _offset, _dataSize - static_cast<uint32_t>(_offset));
+    auto start = [this, conn, want] {
+        conn->socket.async_read_some(
+            want, [this, conn, op = std::make_shared<PendingOp>(this)](asio::error_code e, size_t n) {
+                OnRead(conn, !e, n, e.message());
+            });
+    };
+    if (conn->strand.running_in_this_thread())
+        start();
+    else
+        conn->Run(this, start);
+}
+
+void UnitySocket::OnRead(const std::shared_ptr<Conn>& conn, bool ok, size_t count, const std::string& error) {
+    std::lock_guard lock(_lock);
+    if (conn->closed || CurrentConn() != conn) return;  // closed on purpose: nothing to report
+    if (_hasError) {
+        OnError("ClientRpc.OnRead, has error, return.");
+        return;
+    }
+    if (!conn->connected) return;
+    try {
+        if (count == 0) {
+            OnError("ClientRpc.OnRead, call EndReceive() error!, close!");
+            return;
+        }
+        if (!ok) {
+            OnError(error);
+            return;
+        }
+        _offset += static_cast<int32_t>(count);
+        if (_state == 2)
+            ReadMessage(conn);
+        else
+            BeginReadMsg(conn);
+    } catch (const std::exception& e) {
+        engine::Debug::LogError(std::string("Socket disconnected..") + e.what());
+        OnError(e.what());
+    }
+}
+
+void UnitySocket::BeginReadMsg(const std::shared_ptr<Conn>& conn) {
+    if (static_cast<uint32_t>(_offset) != _dataSize) {
+        ContinueRead(conn);
+        return;
+    }
+    std::string endian;
+    {
+        std::lock_guard lock(stateLock_);
+        endian = lengthEndian;
+    }
+    // Enciphered frames carry a big-endian length whatever the configuration says.
+    int32_t length = BaseMessageHandle::getRecInt(_dataBuffer, cryptoType > 0 ? "0" : endian);
+    if (length < 0) throw ReadError("negative frame length " + std::to_string(length));
+    if (length > kMaxFrameLength) throw ReadError("frame length too large " + std::to_string(length));
+    if (length == 0) throw ReadError("ClientRpc.OnRead, call EndReceive() error!, close!");
+    _offset = 0;
+    _dataSize = static_cast<uint32_t>(length);
+    _state = 2;
+    _dataBuffer.assign(_dataSize, 0);
+    ContinueRead(conn);
+}
+
+void UnitySocket::ReadMessage(const std::shared_ptr<Conn>& conn) {
+    if (static_cast<uint32_t>(_offset) != _dataSize) {
+        ContinueRead(conn);
+        return;
+    }
+    auto plain = Crypto::DecryptCutLenMessage(cryptoType, _dataBuffer);
+    if (plain) SocketReceiveHandle::Instance().HandelMessage(*plain, messageCode);
+    if (conn->closed || CurrentConn() != conn) return;
+    _offset = 0;
+    _dataSize = 4;
+    _state = 1;
+    _dataBuffer.assign(4, 0);
+    ContinueRead(conn);
+}
+
+// --- closing ------------------------------------------------------------------------------
+
+void UnitySocket::DisconnectNow() {
+    std::shared_ptr<Conn> conn;
+    {
+        std::lock_guard lock(stateLock_);
+        conn = std::exchange(mSocket, nullptr);
+    }
+    if (conn) {
+        engine::Debug::Log("DisconnectNow connection close");
+        _isClose = true;
+        _isConn = false;
+        conn->connected = false;
+        conn->closed = true;
+        conn->Run(this, [conn] { conn->CloseOnStrand(); });
+    }
+    StopHeartbeat();
+}
+
+void UnitySocket::StopHeartbeat() {
+    {
+        std::lock_guard lock(heartbeatLock_);
+        heartbeatGeneration_++;
+    }
+    heartbeatWake_.notify_all();
+}
+
+void UnitySocket::WaitForCompletions() {
+    std::unique_lock lock(pendingLock_);
+    pendingDone_.wait(lock, [this] { return pending_ == 0; });
+}
+
+void UnitySocket::Close() {
+    _isTryConnecting = false;
+    CloseWaitPanel();
+    if (auto conn = CurrentConn(); conn && conn->connected) {
+        conn->connected = false;
+        conn->closed = true;
+        conn->Run(this, [conn] { conn->CloseOnStrand(); });
+    }
+    _isConn = false;
+    engine::Debug::Log("connection close");
+}
+
+void UnitySocket::OnError(const std::string& error) {
+    DisconnectNow();
+    std::vector<OnErrorHandler> listeners;
+    {
+        std::lock_guard lock(eventLock_);
+        listeners = OnErrorEvent;
+    }
+    for (auto& listener : listeners) {
+        if (!listener.IsAlive()) continue;
+        try {
+            listener();
+        } catch (const std::exception& e) {
+            engine::Debug::LogError(e.what());
+        }
+    }
+    _hasError = true;
+    engine::Debug::LogError(error);
+}
+
+// --- state --------------------------------------------------------------------------------
+
+bool UnitySocket::get_IsConnected() const {
+    auto conn = CurrentConn();
+    return conn && conn->connected;
+}
+
+bool UnitySocket::HasSocket() const {
+    return CurrentConn() != nullptr;
+}
+
+std::string UnitySocket::getLengthEndian() const {
+    std::lock_guard lock(stateLock_);
+    return lengthEndian;
+}
+
+void UnitySocket::add_OnErrorEvent(OnErrorHandler handler) {
+    if (!handler) return;
+    std::lock_guard lock(eventLock_);
+    OnErrorEvent.push_back(std::move(handler));
+}
+
+void UnitySocket::remove_OnErrorEvent(const OnErrorHandler& handler) {
+    std::lock_guard lock(eventLock_);
+    for (size_t i = OnErrorEvent.size(); i-- > 0;) {
+        if (OnErrorEvent[i] == handler) {
+            OnErrorEvent.erase(OnErrorEvent.begin() + static_cast<ptrdiff_t>(i));
+            return;
+        }
+    }
+}
+
+// --- heartbeat ----------------------------------------------------------------------------
+
+void UnitySocket::StartHeartbeat() {
+    std::lock_guard lock(threadLock_);
+    if (heartbeatRunning_ && heartbeatThreadGen_ == heartbeatGeneration_) return;
+    // An older thread (of a closed socket) has been told to stop; let it finish first.
+    if (m_CheckThread.joinable()) {
+        if (m_CheckThread.get_id() == std::this_thread::get_id()) return;
+        m_CheckThread.join();
+    }
+    uint64_t generation = heartbeatGeneration_;
+    heartbeatThreadGen_ = generation;
+    heartbeatRunning_ = true;
+    heartbeatStarts++;
+    m_CheckThread = std::thread([this, generation] { _CheckServerThread(generation); });
+}
+
+void UnitySocket::_CheckServerThread(uint64_t generation) {
+    auto current = [&] { return heartbeatGeneration_ == generation && !_isClose; };
+    while (current()) {
+        if (get_IsConnected() && Client::CurrentRoleId() >= 1 && serverName != "PVPServer") {
+            try {
+                auto head = BaseMessageHandle::getMessageHead(Client::CurrentRoleId(), 1, 0, 1, 0, 0, 0, 0,
+                                                              SERVER_ACTIVE_REQ);
+                sendData(Message(head, nullptr));
+            } catch (const std::exception& e) {
+                engine::Debug::LogError(e.what());
+            }
+        }
+        std::unique_lock lock(heartbeatLock_);
+        heartbeatWake_.wait_for(lock, std::chrono::milliseconds(heartbeatIntervalMs.load()),
+                                [&] { return !current(); });
+    }
+    heartbeatRunning_ = false;
+    OPENSSL_thread_stop();
+}
+
+// --- receiving ----------------------------------------------------------------------------
+
+SocketReceiveHandle& SocketReceiveHandle::Instance() {
+    static SocketReceiveHandle instance;
+    return instance;
+}
+
+void SocketReceiveHandle::HandelMessage(std::span<const uint8_t> data, MessageCode& messageCode) {
+    if (data.empty()) return;
+    std::vector<uint8_t> decompressed;
+    if (messageCode.getServiceName() == "StateServer") {
+        std::string endian = "0";
+        if (auto config = NetMessageConfig::getInstance().getMessageHeadConfig("StateServer"))
+            endian = config->lengthEndian;
+        if (data.size() < 4) throw ReadError("state-server payload without compression flag");
+        int32_t flag = BaseMessageHandle::getRecInt(data.first(4), endian);
+        data = data.subspan(4);
+        if (flag >= 1) {
+            decompressed = QuickLZ::decompress(data);
+            data = decompressed;
+        }
+        if (data.empty()) return;
+    }
+    ByteReader stream(data);
+    auto head = ClassMapping::buildHead(messageCode.getServiceName());
+    if (!head) {
+        engine::Debug::Log("--ClassMapping buildHead is null,protocolId=:0x0");
+        return;
+    }
+    // The codec reads missing bytes as zeros; a payload shorter than its head is no message.
+    auto headBytes =
+        messageCode.setMessageSteam(Message(ClassMapping::buildHead(messageCode.getServiceName()), nullptr));
+    if (data.size() < headBytes.size()) throw ReadError("payload shorter than its head");
+    messageCode.getMessageHead(stream, *head);
+    auto id = static_cast<int32_t>(head->getProtocolId());
+    if (id == SERVER_LOGIN_VERIFY_RESP) {
+        if (auto game = std::dynamic_pointer_cast<GameMessageHead>(head))
+            GlobalConfig::GAME_SERVER_SEQUENCEID = game->getUserID2();
+    }
+    if (id == SERVER_ACTIVE_REQ) {
+        Client::GameSocket()._lastReceiveTime = UnitySocket::NowMs();
+        return;
+    }
+    std::string key = std::to_string(id);
+    auto body = ClassMapping::buildBody(key);
+    if (!body) {
+        std::ostringstream text;
+        text << "--ClassMapping buildBody is null,protocolId=:0x" << std::hex << id;
+        engine::Debug::Log(text.str());
+        return;
+    }
+    messageCode.getMessageBody(stream, key, *body);
+    Client::NetMessageDispather().Dispatch(id, this, std::move(body));
+}
+
+}  // namespace game

@@ -1,0 +1,131 @@
+// The dispatcher: handler table, the queue from socket threads, delivery on the main thread.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+
+#include "net/EventDispatcher.h"
+#include "net/TestRecords.h"
+#include "platform/engine/Debug.h"
+#include "support/LogCapture.h"
+
+using namespace game;
+
+namespace {
+
+struct Delivered {
+    std::vector<std::pair<int32_t, int32_t>> seen;  // (id, record's a)
+};
+
+std::shared_ptr<MessageBody> Pair(int32_t a) {
+    auto r = std::make_shared<codectest::MixedEndianPair>();
+    r->setA(a);
+    return r;
+}
+
+EventDispatcher::EventHandler Recorder(Delivered& d, int32_t throwOn = -1) {
+    return EventDispatcher::EventHandler(
+        &d, [&d, throwOn](int32_t id, const void*, std::shared_ptr<MessageBody> args) {
+            auto r = RecordCast<codectest::MixedEndianPair>(args);
+            if (r && r->getA() == throwOn) throw std::runtime_error("handler failed");
+            d.seen.emplace_back(id, r ? r->getA() : -1);
+        });
+}
+
+class EventDispatcherTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::Debug::set_isDebugBuild(true); }
+    EventDispatcher dispatcher;
+    Delivered d;
+    testsupport::LogCapture log;
+};
+
+}  // namespace
+
+TEST_F(EventDispatcherTest, QueuedMessagesWaitForTheMainThreadAndArriveInOrder) {
+    dispatcher.Register(7, Recorder(d));
+    dispatcher.Dispatch(7, nullptr, Pair(1));
+    dispatcher.Dispatch(7, nullptr, Pair(2));
+    EXPECT_TRUE(d.seen.empty());
+    dispatcher.OnUpdate();
+    EXPECT_EQ(d.seen, (std::vector<std::pair<int32_t, int32_t>>{{7, 1}, {7, 2}}));
+    dispatcher.OnUpdate();
+    EXPECT_EQ(d.seen.size(), 2u);  // delivered once
+}
+
+TEST_F(EventDispatcherTest, UnhandledIdsAreDroppedWithAWarningAndEmptyHandlersSilently) {
+    dispatcher.Dispatch(40962, nullptr, Pair(1));
+    EXPECT_TRUE(log.Contains("Dispatch: has no id matched for:40962"));
+    dispatcher.Register(8, nullptr);
+    log.Clear();
+    dispatcher.Dispatch(8, nullptr, Pair(1));
+    EXPECT_EQ(dispatcher.PendingCount(), 0u);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(EventDispatcherTest, ASecondRegistrationReplacesTheFirstAndRemovalSkipsQueuedMessages) {
+    Delivered first;
+    dispatcher.Register(7, Recorder(first));
+    dispatcher.Register(7, Recorder(d));
+    dispatcher.Register(9, Recorder(d));
+    dispatcher.Dispatch(7, nullptr, Pair(1));
+    dispatcher.Dispatch(9, nullptr, Pair(2));
+    dispatcher.Dispatch(7, nullptr, Pair(3));
+    dispatcher.Remove(9);
+    dispatcher.Remove(12345);  // nothing registered: nothing happens
+    dispatcher.OnUpdate();
+    EXPECT_TRUE(first.seen.empty());
+    EXPECT_EQ(d.seen, (std::vector<std::pair<int32_t, int32_t>>{{7, 1}, {7, 3}}));
+}
+
+TEST_F(EventDispatcherTest, AThrowingHandlerLosesTheRestOfItsBatchOnly) {
+    dispatcher.Register(7, Recorder(d, 2));
+    for (int a = 1; a <= 5; ++a) dispatcher.Dispatch(7, nullptr, Pair(a));
+    dispatcher.OnUpdate();
+    EXPECT_EQ(d.seen, (std::vector<std::pair<int32_t, int32_t>>{{7, 1}}));
+    EXPECT_TRUE(log.Contains("handler failed"));
+    dispatcher.Dispatch(7, nullptr, Pair(6));
+    dispatcher.OnUpdate();
+    EXPECT_EQ(d.seen.back(), std::make_pair(7, 6));
+    EXPECT_EQ(d.seen.size(), 2u);
+}
+
+TEST_F(EventDispatcherTest, AHandlerMayRemoveItselfAndMessagesQueuedMeanwhileWaitANextFrame) {
+    dispatcher.Register(
+        7, EventDispatcher::EventHandler(&d, [&](int32_t id, const void*, std::shared_ptr<MessageBody>) {
+            d.seen.emplace_back(id, 0);
+            dispatcher.Dispatch(8, nullptr, Pair(1));
+            dispatcher.Remove(7);
+        }));
+    dispatcher.Register(8, Recorder(d));
+    dispatcher.Dispatch(7, nullptr, Pair(0));
+    dispatcher.Dispatch(7, nullptr, Pair(0));
+    dispatcher.OnUpdate();
+    EXPECT_EQ(d.seen.size(), 1u);
+    dispatcher.OnUpdate();
+    EXPECT_EQ(d.seen, (std::vector<std::pair<int32_t, int32_t>>{{7, 0}, {8, 1}}));
+}
+
+TEST_F(EventDispatcherTest, MessagesFromManyThreadsKeepEachThreadsOrder) {
+    constexpr int kThreads = 3, kEach = 200;
+    dispatcher.Register(7, Recorder(d));
+    std::vector<std::thread> threads;
+    std::atomic<int> done{0};
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kEach; ++i) dispatcher.Dispatch(7, nullptr, Pair(t * 1000 + i));
+            done++;
+        });
+    // The main thread drains while the socket threads are still queueing.
+    for (int frames = 0; frames < 100000 && (done < kThreads || dispatcher.PendingCount() > 0); ++frames)
+        dispatcher.OnUpdate();
+    for (auto& t : threads) t.join();
+    dispatcher.OnUpdate();
+    ASSERT_EQ(d.seen.size(), size_t(kThreads * kEach));
+    std::vector<int> next(kThreads, 0);
+    for (auto& [id, a] : d.seen) {
+        int t = a / 1000;
+        EXPECT_EQ(a % 1000, next[t]++);
+    }
+}

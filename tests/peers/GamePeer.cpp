@@ -1,0 +1,274 @@
+#include "peers/GamePeer.h"
+
+#include <asio.hpp>
+#include <condition_variable>
+#include <future>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "net/BaseMessageHandle.h"
+#include "net/ByteReader.h"
+#include "net/Crypto.h"
+#include "net/GameMessageHead.h"
+#include "net/Message.h"
+#include "net/MessageCode.h"
+#include "net/PVPMessageHead.h"
+#include "net/StateServerMessageHead.h"
+
+namespace peers {
+
+using asio::ip::tcp;
+
+namespace {
+
+std::shared_ptr<game::MessageHead> NewHead(const std::string& serverName) {
+    if (serverName == "PVPServer") return std::make_shared<game::PVPMessageHead>();
+    if (serverName == "StateServer") return std::make_shared<game::StateServerMessageHead>();
+    return std::make_shared<game::GameMessageHead>();
+}
+
+}  // namespace
+
+struct GamePeer::Impl {
+    explicit Impl(Options o)
+        : options(std::move(o)),
+          codec(options.serverName),
+          acceptor(io),
+          lifetime(io),
+          guard(asio::make_work_guard(io)) {
+        tcp::endpoint endpoint(asio::ip::address_v4::loopback(), 0);
+        acceptor.open(endpoint.protocol());
+        acceptor.set_option(tcp::acceptor::reuse_address(true));
+        acceptor.bind(endpoint);
+        // Without accepting, a backlog of 0 holds one pending connection; later connects hang.
+        acceptor.listen(options.accept ? asio::socket_base::max_listen_connections : 0);
+        port = acceptor.local_endpoint().port();
+        lifetime.expires_after(options.lifetime);
+        lifetime.async_wait([this](asio::error_code e) {
+            if (!e) Shutdown();
+        });
+        if (options.accept) Accept();
+        thread = std::thread([this] { io.run(); });
+    }
+
+    ~Impl() {
+        asio::post(io, [this] { Shutdown(); });  // the guard is let go there, on the peer's thread
+        thread.join();
+    }
+
+    void Shutdown() {
+        asio::error_code ignored;
+        lifetime.cancel();
+        acceptor.close(ignored);
+        if (client) client->close(ignored);
+        guard.reset();
+    }
+
+    void Accept() {
+        acceptor.async_accept([this](asio::error_code e, tcp::socket socket) {
+            if (e) return;
+            asio::error_code ignored;
+            if (client) client->close(ignored);
+            client = std::make_shared<tcp::socket>(std::move(socket));
+            {
+                std::lock_guard lock(mutex);
+                accepted++;
+            }
+            changed.notify_all();
+            ReadLength(client);
+            Accept();
+        });
+    }
+
+    void ReadLength(std::shared_ptr<tcp::socket> socket) {
+        auto length = std::make_shared<std::vector<uint8_t>>(4);
+        asio::async_read(*socket, asio::buffer(*length), [this, socket, length](asio::error_code e, size_t) {
+            if (e) return Lost(socket);
+            int32_t n = game::BaseMessageHandle::getRecInt(
+                *length, options.cryptoType > 0 ? "0" : options.lengthEndian);
+            if (n <= 0 || n > (1 << 20)) return Lost(socket);
+            auto payload = std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(n));
+            asio::async_read(*socket, asio::buffer(*payload),
+                             [this, socket, length, payload](asio::error_code e2, size_t) {
+                                 if (e2) return Lost(socket);
+                                 OnFrame(socket, *length, *payload);
+                                 ReadLength(socket);
+                             });
+        });
+    }
+
+    void Lost(const std::shared_ptr<tcp::socket>& socket) {
+        if (socket == client) {
+            asio::error_code ignored;
+            client->close(ignored);
+            client.reset();
+        }
+        changed.notify_all();
+    }
+
+    void OnFrame(const std::shared_ptr<tcp::socket>& socket, const std::vector<uint8_t>& length,
+                 const std::vector<uint8_t>& payload) {
+        Received r;
+        r.wire = length;
+        r.wire.insert(r.wire.end(), payload.begin(), payload.end());
+        auto plain = game::Crypto::DecryptCutLenMessage(options.cryptoType, payload);
+        if (!plain) return;
+        r.payload = *plain;
+        auto head = NewHead(options.serverName);
+        try {
+            game::ByteReader reader(r.payload);
+            codec.getMessageHead(reader, *head);
+            r.id = static_cast<int32_t>(head->getProtocolId());
+        } catch (const std::exception&) {
+            r.id = -1;
+        }
+        std::vector<std::vector<uint8_t>> replies;
+        {
+            std::lock_guard lock(mutex);
+            got.push_back(r);
+            if (r.id == 0xFFFF) {
+                if (answerHeartbeats) replies.push_back(FrameLocked(0xFFFF, nullptr, 0));
+            } else if (auto it = script.find(r.id); it != script.end()) {
+                replies.push_back(FrameLocked(it->second.first, it->second.second, 0));
+            }
+        }
+        changed.notify_all();
+        for (auto& reply : replies) {
+            asio::error_code ignored;
+            asio::write(*socket, asio::buffer(reply), ignored);
+        }
+    }
+
+    std::vector<uint8_t> FrameLocked(int32_t id, std::shared_ptr<game::MessageBody> record, int32_t userId2) {
+        auto head = NewHead(options.serverName);
+        head->setProtocolId(id);
+        if (auto game = std::dynamic_pointer_cast<game::GameMessageHead>(head)) {
+            game->setVersion(512);
+            game->setUserID2(userId2);
+        }
+        std::vector<uint8_t> payload = codec.setMessageSteam(game::Message(head, std::move(record)));
+        if (options.serverName == "StateServer") {
+            auto flag = game::BaseMessageHandle::getSendInt(0, options.lengthEndian);
+            payload.insert(payload.begin(), flag.begin(), flag.end());
+        }
+        auto frame =
+            game::BaseMessageHandle::getSendInt(static_cast<int32_t>(payload.size()), options.lengthEndian);
+        frame.insert(frame.end(), payload.begin(), payload.end());
+        auto wire = game::Crypto::EncryptMessage(options.cryptoType, frame);
+        return wire ? *wire : std::vector<uint8_t>{};
+    }
+
+    // Runs `f` on the peer's thread and waits for it.
+    void RunAndWait(std::function<void()> f) {
+        std::promise<void> done;
+        asio::post(io, [&] {
+            f();
+            done.set_value();
+        });
+        done.get_future().wait();
+    }
+
+    Options options;
+    mutable game::MessageCode codec;
+    asio::io_context io;
+    tcp::acceptor acceptor;
+    asio::steady_timer lifetime;
+    asio::executor_work_guard<asio::io_context::executor_type> guard;
+    std::shared_ptr<tcp::socket> client;  // peer thread only
+    int32_t port = 0;
+    std::thread thread;
+
+    mutable std::mutex mutex;
+    mutable std::condition_variable changed;
+    std::vector<Received> got;
+    size_t accepted = 0;
+    bool answerHeartbeats = true;
+    std::map<int32_t, std::pair<int32_t, std::shared_ptr<game::MessageBody>>> script;
+};
+
+GamePeer::GamePeer() : GamePeer(Options{}) {}
+
+GamePeer::GamePeer(Options options) : impl_(std::make_unique<Impl>(std::move(options))) {
+    impl_->answerHeartbeats = impl_->options.answerHeartbeats;
+}
+
+GamePeer::~GamePeer() = default;
+
+int32_t GamePeer::port() const {
+    return impl_->port;
+}
+
+void GamePeer::OnMessage(int32_t requestId, int32_t replyId, std::shared_ptr<game::MessageBody> record) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->script[requestId] = {replyId, std::move(record)};
+}
+
+void GamePeer::SetAnswerHeartbeats(bool on) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->answerHeartbeats = on;
+}
+
+std::vector<uint8_t> GamePeer::Frame(int32_t id, std::shared_ptr<game::MessageBody> record,
+                                     int32_t userId2) const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->FrameLocked(id, std::move(record), userId2);
+}
+
+void GamePeer::SendRaw(std::vector<uint8_t> bytes, size_t chunk) {
+    if (chunk == 0) chunk = bytes.size();
+    // One task on the peer's thread, so that no reply lands between the pieces.
+    impl_->RunAndWait([&] {
+        for (size_t at = 0; at < bytes.size() && impl_->client; at += chunk) {
+            size_t n = std::min(chunk, bytes.size() - at);
+            asio::error_code ignored;
+            asio::write(*impl_->client, asio::buffer(bytes.data() + at, n), ignored);
+            // A short pause lets the client see each piece as its own receive.
+            if (n < bytes.size()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    });
+}
+
+void GamePeer::CloseMidFrame(std::vector<uint8_t> bytes, size_t keep) {
+    bytes.resize(std::min(keep, bytes.size()));
+    SendRaw(bytes);
+    Drop();
+}
+
+void GamePeer::Drop() {
+    impl_->RunAndWait([&] {
+        if (impl_->client) impl_->Lost(impl_->client);
+    });
+}
+
+bool GamePeer::HasClient() const {
+    bool has = false;
+    impl_->RunAndWait([&] { has = impl_->client != nullptr; });
+    return has;
+}
+
+bool GamePeer::WaitFor(size_t count, std::chrono::milliseconds timeOut, int32_t id) const {
+    std::unique_lock lock(impl_->mutex);
+    return impl_->changed.wait_for(lock, timeOut, [&] {
+        size_t n = 0;
+        for (auto& r : impl_->got) n += (id == 0 || r.id == id);
+        return n >= count;
+    });
+}
+
+bool GamePeer::WaitForClient(std::chrono::milliseconds timeOut) const {
+    std::unique_lock lock(impl_->mutex);
+    return impl_->changed.wait_for(lock, timeOut, [&] { return impl_->accepted > 0; });
+}
+
+std::vector<GamePeer::Received> GamePeer::received() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->got;
+}
+
+size_t GamePeer::connectionsAccepted() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->accepted;
+}
+
+}  // namespace peers

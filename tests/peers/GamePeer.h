@@ -1,0 +1,73 @@
+#pragma once
+// GamePeer: a local game, fight or state server for the tests. It listens on 127.0.0.1 on a
+// port the kernel chooses, accepts the client's connection (a newer one replaces the older),
+// reads its frames (deciphering them by the encryption type), decodes each head with the
+// client's codec, records what it received and answers from a script: on message id X reply
+// with record Y. Faults: close in the middle of a frame, split a frame over many writes, send
+// garbage, stop answering heartbeats, never accept. It shuts down by itself after `lifetime`.
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "net/MessageBody.h"
+
+namespace peers {
+
+class GamePeer {
+public:
+    struct Options {
+        std::string serverName = "GameServer";  // "GameServer", "PVPServer" or "StateServer"
+        int32_t cryptoType = 0;                 // of both directions
+        std::string lengthEndian = "0";         // byte order of plain frame lengths
+        bool answerHeartbeats = true;           // reply 0xFFFF to each heartbeat
+        bool accept = true;                     // false: listen but never accept (backlog full)
+        std::chrono::seconds lifetime{30};
+    };
+    struct Received {
+        int32_t id = 0;                // the head's message id
+        std::vector<uint8_t> payload;  // plain head and body
+        std::vector<uint8_t> wire;     // the frame as it came (length included)
+    };
+
+    explicit GamePeer(Options options);
+    GamePeer();
+    ~GamePeer();
+    GamePeer(const GamePeer&) = delete;
+    GamePeer& operator=(const GamePeer&) = delete;
+
+    int32_t port() const;
+
+    // On a message with id `requestId`, reply `replyId` with `record` (nullptr: head only).
+    void OnMessage(int32_t requestId, int32_t replyId, std::shared_ptr<game::MessageBody> record);
+    // Stops or resumes heartbeat replies.
+    void SetAnswerHeartbeats(bool on);
+
+    // The frame of a reply as this peer sends it: head for `id` (UserID2 = `userId2` on the
+    // game head), the record, the length; state-server payloads get compression flag 0.
+    std::vector<uint8_t> Frame(int32_t id, std::shared_ptr<game::MessageBody> record,
+                               int32_t userId2 = 0) const;
+    // Writes bytes to the client, in writes of `chunk` bytes (0: one write).
+    void SendRaw(std::vector<uint8_t> bytes, size_t chunk = 0);
+    // Writes the first `keep` bytes and closes the connection.
+    void CloseMidFrame(std::vector<uint8_t> bytes, size_t keep);
+    // Closes the client's connection.
+    void Drop();
+
+    // Whether a client is connected now.
+    bool HasClient() const;
+    // Waits (bounded) until `count` messages (or `count` of id `id` when id != 0) have come.
+    bool WaitFor(size_t count, std::chrono::milliseconds timeOut, int32_t id = 0) const;
+    bool WaitForClient(std::chrono::milliseconds timeOut) const;
+    std::vector<Received> received() const;
+    size_t connectionsAccepted() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace peers
