@@ -22,16 +22,7 @@ bool ReadTableOnceFetched(std::string_view resource, std::string_view rowPath, O
     if (!bytes || bytes->empty()) return false;
     onBytes();
     std::unique_ptr<TbXml> doc = TbXml::Load(*bytes);
-    std::vector<const TbXmlNode*> rows = detail::TableRows(*doc, resource, rowPath);
-    if (rows.empty()) return false;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        try {
-            readRow(*rows[i]);
-        } catch (...) {
-            detail::RethrowWithRow(i + 1);
-        }
-    }
-    return true;
+    return detail::ReadRows(*doc, resource, rowPath, readRow);
 }
 
 // Puts the map in the store when it goes out of scope once armed, whatever the outcome.

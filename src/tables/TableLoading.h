@@ -27,6 +27,22 @@ std::unique_ptr<TbXml> LoadTableDocument(std::string_view resource);
 std::vector<const TbXmlNode*> TableRows(const TbXml& doc, std::string_view resource,
                                         std::string_view rowPath);
 [[noreturn]] void RethrowWithRow(size_t rowIndex);
+
+// Calls readRow for each row at rowPath in document order; false when none match. An error
+// raised while reading a row is raised again naming the row's position.
+template <class ReadRow>
+bool ReadRows(const TbXml& doc, std::string_view resource, std::string_view rowPath, ReadRow& readRow) {
+    std::vector<const TbXmlNode*> rows = TableRows(doc, resource, rowPath);
+    if (rows.empty()) return false;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        try {
+            readRow(*rows[i]);
+        } catch (...) {
+            RethrowWithRow(i + 1);
+        }
+    }
+    return true;
+}
 }  // namespace detail
 
 // Fetches "ConfigureXMLBytes/<resource>", reads it, and calls readRow for each element at
@@ -36,16 +52,7 @@ template <class ReadRow>
 bool ReadTable(std::string_view resource, std::string_view rowPath, ReadRow&& readRow) {
     std::unique_ptr<TbXml> doc = detail::LoadTableDocument(resource);
     if (!doc) return false;
-    std::vector<const TbXmlNode*> rows = detail::TableRows(*doc, resource, rowPath);
-    if (rows.empty()) return false;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        try {
-            readRow(*rows[i]);
-        } catch (...) {
-            detail::RethrowWithRow(i + 1);
-        }
-    }
-    return true;
+    return detail::ReadRows(*doc, resource, rowPath, readRow);
 }
 
 // The child elements of a row at a relative path. A required list that is empty raises
