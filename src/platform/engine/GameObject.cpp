@@ -155,7 +155,10 @@ GameObject* GameObject::Find(std::string_view path) {
         path.remove_prefix(1);
         size_t slash = path.find('/');
         std::string_view first = path.substr(0, slash);
-        for (int handle : Runtime::Instance().Scenes()) {
+        // The loaded scenes in order, then the objects kept across loads.
+        std::vector<int> handles = Runtime::Instance().Scenes();
+        handles.push_back(Runtime::kDontDestroyOnLoadScene);
+        for (int handle : handles) {
             for (GameObject* root : Runtime::Instance().GetRootObjects(handle)) {
                 if (root->name() != first) continue;
                 if (slash == std::string_view::npos) {
@@ -165,15 +168,6 @@ GameObject* GameObject::Find(std::string_view path) {
                 Transform* t = root->transform()->Find(path.substr(slash + 1));
                 if (t && Live(t->gameObject())) return t->gameObject();
             }
-        }
-        for (GameObject* root : Runtime::Instance().GetRootObjects(Runtime::kDontDestroyOnLoadScene)) {
-            if (root->name() != first) continue;
-            if (slash == std::string_view::npos) {
-                if (Live(root)) return root;
-                continue;
-            }
-            Transform* t = root->transform()->Find(path.substr(slash + 1));
-            if (t && Live(t->gameObject())) return t->gameObject();
         }
         return nullptr;
     }
