@@ -4,9 +4,11 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -124,14 +126,32 @@ void WriteSynthetic(const fs::path& root) {
     write("Sound", x + "</Sound>");
 }
 
+// A folder of this run's own (two runs at once must not rewrite each other's tables), removed
+// when the program ends.
+class RunFolder {
+public:
+    RunFolder() {
+        std::string pattern = (fs::temp_directory_path() / "bench_table_loading-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
+        path_ = pattern;
+    }
+    ~RunFolder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
 const fs::path& SyntheticRoot() {
-    static const fs::path root = [] {
-        fs::path r = fs::temp_directory_path() / "bench_table_loading";
-        fs::remove_all(r);
-        WriteSynthetic(r);
-        return r;
-    }();
-    return root;
+    static const RunFolder folder;
+    static const bool written = (WriteSynthetic(folder.path()), true);
+    (void)written;
+    return folder.path();
 }
 
 double HeapInUseMiB() {

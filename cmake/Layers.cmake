@@ -10,8 +10,10 @@ function(client_layer name)
     list(APPEND srcs ${s})
   endforeach()
   if(NOT srcs)
+    # file(CONFIGURE) rewrites the stub only when its text changes; a file(WRITE) on every
+    # configure would touch it and make every build recompile and relink the layer.
     set(stub ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
-    file(WRITE ${stub} "// layer has no sources yet\n")
+    file(CONFIGURE OUTPUT ${stub} CONTENT "// layer has no sources yet\n")
     set(srcs ${stub})
   endif()
   add_library(${name} SHARED ${srcs})

@@ -21,9 +21,17 @@ std::string Num(int64_t value) {
     return FormatDouble(static_cast<double>(value));
 }
 
+// "0" and the number. Built by appending: gcc's -Wrestrict misreads the insert at the front
+// that "0" + std::string does.
+std::string LeadingZero(int64_t value) {
+    std::string out = "0";
+    out += Num(value);
+    return out;
+}
+
 // Two digits with a leading zero below 10 (the value itself from 10 on).
 std::string TwoDigits(int64_t value) {
-    return value < 10 ? "0" + Num(value) : Num(value);
+    return value < 10 ? LeadingZero(value) : Num(value);
 }
 
 // a - b with two's-complement wrap (server times are untrusted).
@@ -128,7 +136,7 @@ std::string StringUtils::convertTime(int32_t time, bool hourEnabled) {
         if (time >= 36000)
             out += Num(hours) + ":";
         else if (time >= 3600)
-            out += "0" + Num(hours) + ":";
+            out += LeadingZero(hours) + ":";
         else
             out += "00:";
     }
@@ -137,14 +145,14 @@ std::string StringUtils::convertTime(int32_t time, bool hourEnabled) {
     if (time >= 600)
         out += Num(minutes) + ":";
     else if (time >= 60)
-        out += "0" + Num(minutes) + ":";
+        out += LeadingZero(minutes) + ":";
     else
         out += "00:";
     int32_t seconds = time % 60;
     if (seconds >= 10)
         out += Num(seconds);
     else if (seconds >= 1)
-        out += "0" + Num(seconds);
+        out += LeadingZero(seconds);
     else
         out += "00";
     return out;
@@ -168,7 +176,7 @@ struct Hms {
 };
 
 Hms SplitMilliseconds(int64_t time64) {
-    // The original keeps the value in 32 bits; the narrowing wraps as it did there.
+    // The milliseconds are kept in 32 bits, as the servers send them: a larger value wraps.
     int32_t time = static_cast<int32_t>(time64);
     int32_t s = time / 1000;
     Hms r;
@@ -198,7 +206,7 @@ std::string StringUtils::secondsToStr2(int64_t time) {
 }
 
 std::string StringUtils::parseStr(int32_t time) {
-    return time < 10 ? "0" + Num(time) : Num(time);
+    return TwoDigits(time);
 }
 
 std::string StringUtils::timeToStr(int64_t time) {

@@ -1,9 +1,9 @@
 #include "net/NetMessageConfig.h"
 
-#include <charconv>
 #include <mutex>
 
 #include "net/GlobalConfig.h"
+#include "net/ProtocolIdKey.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Resources.h"
 #include "tables/TbXml.h"
@@ -17,14 +17,6 @@ bool Fail(const std::string& reason) {
     return false;
 }
 
-// "A002" (after "0x") as its value in decimal text; nullopt when it is not a 32-bit hex number.
-std::optional<std::string> HexToDecimal(std::string_view digits) {
-    uint32_t value = 0;
-    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
-    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-    return std::to_string(static_cast<int32_t>(value));
-}
-
 }  // namespace
 
 NetMessageConfig& NetMessageConfig::getInstance() {
@@ -34,10 +26,16 @@ NetMessageConfig& NetMessageConfig::getInstance() {
 
 bool NetMessageConfig::loadConfig() {
     // The bundled-resource edge; the asset-bundle aware loader of the start-up takes this over.
-    std::optional<std::vector<uint8_t>> bytes =
-        engine::Resources::LoadBytes(std::string("ConfigureXMLBytes/") + GlobalConfig::FUNCTION_CONFIG_PATH);
-    if (!bytes) return false;
-    return ReadConfig1(*bytes);
+    const std::string path = std::string("ConfigureXMLBytes/") + GlobalConfig::FUNCTION_CONFIG_PATH;
+    std::optional<std::vector<uint8_t>> bytes = engine::Resources::LoadBytes(path);
+    if (!bytes || bytes->empty()) {
+        Fail("no bytes in the resource " + path + "; every received message will be dropped");
+        return false;
+    }
+    // Bytes were there: the load counts as done even when they did not all read (the reason and
+    // what stays configured are logged by ReadConfig1).
+    if (!ReadConfig1(*bytes)) Fail("the resource " + path + " has bytes that did not read as a configuration");
+    return true;
 }
 
 bool NetMessageConfig::ReadConfig1(std::span<const uint8_t> textAsset) {
@@ -49,53 +47,93 @@ bool NetMessageConfig::ReadConfig1(std::span<const uint8_t> textAsset) {
     std::vector<const TbXmlNode*> protocols = config[0]->GetNodes("protocols");
     if (protocols.empty()) return Fail("no protocols element");
 
-    // Built aside and committed only when the whole document reads.
+    // Built aside; what is committed when a row fails depends on whether a configuration exists
+    // (below). failure names the row and the reason.
     std::optional<Map<MessageHeadConfig>> heads;
     std::optional<Map<ProtocolsProcessor>> processors;
-    for (const TbXmlNode* group : protocols) {
-        std::vector<const TbXmlNode*> headNodes = group->GetNodes("head");
-        if (!headNodes.empty()) {
-            heads.emplace();
-            for (const TbXmlNode* h : headNodes) {
-                MessageHeadConfig c{h->GetStringValue("name"), h->GetStringValue("class"),
-                                    h->GetStringValue("length-endian")};
-                std::string name = c.serverName;
-                if (!heads->emplace(name, std::move(c)).second) return Fail("server " + name + " is configured twice");
+    std::string failure;
+    auto readRows = [&]() -> bool {
+        size_t groupNumber = 0;
+        for (const TbXmlNode* group : protocols) {
+            ++groupNumber;
+            const std::string inGroup = " of <protocols> " + std::to_string(groupNumber);
+            std::vector<const TbXmlNode*> headNodes = group->GetNodes("head");
+            if (!headNodes.empty()) {
+                heads.emplace();
+                size_t row = 0;
+                for (const TbXmlNode* h : headNodes) {
+                    ++row;
+                    MessageHeadConfig c{h->GetStringValue("name"), h->GetStringValue("class"),
+                                        h->GetStringValue("length-endian")};
+                    std::string name = c.serverName;
+                    if (!heads->emplace(name, std::move(c)).second) {
+                        failure = "<head> " + std::to_string(row) + inGroup + ": server " + name +
+                                  " is configured twice";
+                        return false;
+                    }
+                }
+            }
+            std::vector<const TbXmlNode*> processorGroups = group->GetNodes("protocol-processors");
+            if (processorGroups.empty()) continue;
+            processors.emplace();
+            size_t row = 0;
+            for (const TbXmlNode* pg : processorGroups) {
+                std::vector<const TbXmlNode*> mappings = pg->GetNodes("processor-mapping");
+                if (mappings.empty()) {
+                    failure = "<protocol-processors>" + inGroup + " without processor-mapping";
+                    return false;
+                }
+                for (const TbXmlNode* m : mappings) {
+                    ++row;
+                    const std::string where = "<processor-mapping> " + std::to_string(row) + inGroup;
+                    std::vector<const TbXmlNode*> ids = m->GetNodes("protocolId");
+                    if (ids.empty()) {
+                        failure = where + " without protocolId";
+                        return false;
+                    }
+                    std::string idText = ids[0]->GetText();
+                    std::vector<const TbXmlNode*> bodies = m->GetNodes("message-body");
+                    std::string className = bodies.empty() ? std::string() : bodies[0]->GetText();
+                    if (idText.empty()) {
+                        engine::Debug::LogError("protocolId is config error!");
+                        continue;
+                    }
+                    std::optional<std::string> key = ProtocolIdKey(idText);
+                    if (!key) {
+                        failure = where + ": protocolId " + idText + " is not a hexadecimal number";
+                        return false;
+                    }
+                    ProtocolsProcessor p;
+                    p.protocolId = idText;
+                    p.messageBody = className;
+                    if (!processors->emplace(*key, std::move(p)).second) {
+                        failure = where + ": protocolId " + idText + " is mapped twice";
+                        return false;
+                    }
+                }
             }
         }
-        std::vector<const TbXmlNode*> processorGroups = group->GetNodes("protocol-processors");
-        if (processorGroups.empty()) continue;
-        processors.emplace();
-        for (const TbXmlNode* pg : processorGroups) {
-            std::vector<const TbXmlNode*> mappings = pg->GetNodes("processor-mapping");
-            if (mappings.empty()) return Fail("protocol-processors without processor-mapping");
-            for (const TbXmlNode* m : mappings) {
-                std::vector<const TbXmlNode*> ids = m->GetNodes("protocolId");
-                if (ids.empty()) return Fail("processor-mapping without protocolId");
-                std::string idText = ids[0]->GetText();
-                std::vector<const TbXmlNode*> bodies = m->GetNodes("message-body");
-                std::string className = bodies.empty() ? std::string() : bodies[0]->GetText();
-                if (idText.empty()) {
-                    engine::Debug::LogError("protocolId is config error!");
-                    continue;
-                }
-                std::string key = idText;
-                if (idText.starts_with("0x")) {
-                    std::optional<std::string> decimal = HexToDecimal(std::string_view(idText).substr(2));
-                    if (!decimal) return Fail("protocolId " + idText + " is not a hexadecimal number");
-                    key = *decimal;
-                }
-                ProtocolsProcessor p;
-                p.protocolId = idText;
-                p.messageBody = className;
-                if (!processors->emplace(key, std::move(p)).second) return Fail("protocolId " + idText + " is mapped twice");
-            }
-        }
-    }
+        return true;
+    };
+    const bool read = readRows();
+
     std::unique_lock guard(lock_);
+    // A reload that fails leaves the running configuration as it was: a half-read document must
+    // not replace what the open connections decode with. The first load keeps the rows read
+    // before the faulty one, so that one bad row does not leave every message undecodable.
+    const bool first = !protocolsProcessor && !messageHeadConfigMap;
+    if (!read && !first) {
+        guard.unlock();
+        return Fail(failure + "; the configuration read before stays unchanged");
+    }
     if (heads) messageHeadConfigMap = std::move(heads);
     if (processors) protocolsProcessor = std::move(processors);
-    return true;
+    if (read) return true;
+    const size_t headCount = messageHeadConfigMap ? messageHeadConfigMap->size() : 0;
+    const size_t mappingCount = protocolsProcessor ? protocolsProcessor->size() : 0;
+    guard.unlock();
+    return Fail(failure + "; the rows before it stay configured (" + std::to_string(headCount) + " heads, " +
+                std::to_string(mappingCount) + " mappings)");
 }
 
 std::optional<ProtocolsProcessor> NetMessageConfig::getProcessorName(std::string_view key) const {

@@ -48,13 +48,18 @@ public:
     // The single instance.
     static NetMessageConfig& getInstance();
 
-    // Reads "ConfigureXMLBytes/function-config" from the bundled resources and parses it;
-    // false when the resource is absent or cannot be read.
+    // Reads "ConfigureXMLBytes/function-config" from the bundled resources and parses it
+    // (ReadConfig1). False only when the resource has no bytes (absent or empty), which is
+    // logged; bytes that do not read are logged as such and still return true: the load was
+    // done, and what it kept is configured.
     bool loadConfig();
-    // Parses the resource bytes. All or nothing: a document that cannot be read (no `config`
-    // document element, no `protocols`, a server name or id given twice, a
-    // `protocol-processors` without mappings, a mapping without `protocolId`, a bad
-    // hexadecimal id) is logged and leaves the configuration as it was, returning false.
+    // Parses the resource bytes; true when the whole document read. A document that cannot be
+    // read at all (no document, no `config` document element, no `protocols`) is logged and
+    // changes nothing. A faulty row (a server name or id given twice, a `protocol-processors`
+    // without mappings, a mapping without `protocolId`, a bad hexadecimal id) fails the load at
+    // that row, logged with the row's position and reason: on the first load (nothing
+    // configured yet) the heads and mappings read before it stay configured; on a reload the
+    // previous configuration stays untouched, so a running client keeps decoding.
     // A mapping whose id text is empty is skipped with the error "protocolId is config error!".
     // Ids written "0x..." are keyed by their value in decimal ("0xA002" -> "40962").
     bool ReadConfig1(std::span<const uint8_t> textAsset);

@@ -533,9 +533,14 @@ const ExpActivityXMLInfo* XmlFile::GetExpActivityInfo(int32_t lv) const {
     return nullptr;
 }
 
-std::vector<ExpActivityXMLInfo> XmlFile::GetExpActivityDataListByType(int32_t type) const {
-    const std::vector<ExpActivityXMLInfo>* list = GetExpActivityList(type);
-    return list ? *list : std::vector<ExpActivityXMLInfo>{};
+const std::vector<ExpActivityXMLInfo>* XmlFile::GetExpActivityDataListByType(int32_t type) const {
+    return GetExpActivityList(type);
+}
+
+std::vector<ExpActivityXMLInfo>* XmlFile::GetExpActivityDataListByType(int32_t type) {
+    if (type < 1 || type > static_cast<int32_t>(expActivityListArray.size())) return nullptr;
+    std::optional<std::vector<ExpActivityXMLInfo>>& slot = expActivityListArray[static_cast<size_t>(type - 1)];
+    return slot ? &*slot : nullptr;
 }
 
 // ---- activities, interface and sounds -------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <bit>
 #include <charconv>
 #include <pugixml.hpp>
+#include <unordered_set>
 
 namespace game {
 
@@ -59,6 +60,69 @@ void LineAndColumn(std::string_view text, size_t offset, int& line, int& column)
         }
     }
     column = static_cast<int>(offset - lineStart) + 1;
+}
+
+TbXmlError ErrorAt(std::string_view text, size_t offset, const std::string& message) {
+    int line = 0;
+    int column = 0;
+    LineAndColumn(text, offset, line, column);
+    return TbXmlError(message, static_cast<int64_t>(offset), line, column);
+}
+
+// Offset of an element's "<" in the source (the parser reports its name's offset).
+size_t ElementOffset(std::string_view text, const pugi::xml_node& element) {
+    ptrdiff_t at = element.offset_debug();
+    if (at <= 0) return 0;
+    size_t offset = static_cast<size_t>(at);
+    return offset <= text.size() && text[offset - 1] == '<' ? offset - 1 : offset;
+}
+
+// Offset of the index-th attribute name in an element's start tag, found by walking the tag;
+// the element's own offset when the tag cannot be walked.
+size_t AttributeOffset(std::string_view text, const pugi::xml_node& element, size_t index) {
+    size_t elementAt = ElementOffset(text, element);
+    size_t i = elementAt + 1 + std::string_view(element.name()).size();
+    size_t seen = 0;
+    while (i < text.size()) {
+        while (i < text.size() && IsSpace(text[i])) ++i;
+        if (i >= text.size() || text[i] == '>' || text[i] == '/') break;
+        if (seen == index) return i;
+        ++seen;
+        while (i < text.size() && text[i] != '=' && !IsSpace(text[i])) ++i;
+        while (i < text.size() && (IsSpace(text[i]) || text[i] == '=')) ++i;
+        if (i >= text.size() || (text[i] != '"' && text[i] != '\'')) break;
+        size_t close = text.find(text[i], i + 1);
+        if (close == std::string_view::npos) break;
+        i = close + 1;
+    }
+    return elementAt;
+}
+
+// An attribute name given twice in one element is malformed XML; the parser lets it through,
+// and the reader would keep only the later value.
+void CheckAttributes(std::string_view text, const pugi::xml_node& element) {
+    constexpr size_t kScan = 16;  // beyond this many attributes a set replaces the scan
+    std::unordered_set<std::string_view> many;
+    size_t index = 0;
+    for (const pugi::xml_attribute& a : element.attributes()) {
+        std::string_view name = a.name();
+        bool repeated = false;
+        if (index < kScan) {
+            for (pugi::xml_attribute b = element.first_attribute(); b != a; b = b.next_attribute())
+                repeated = repeated || name == b.name();
+        } else {
+            if (many.empty()) {
+                for (pugi::xml_attribute b = element.first_attribute(); b != a; b = b.next_attribute())
+                    many.insert(b.name());
+            }
+            repeated = !many.insert(name).second;
+        }
+        if (repeated) {
+            throw ErrorAt(text, AttributeOffset(text, element, index),
+                          "duplicate attribute \"" + std::string(name) + "\" in <" + element.name() + ">");
+        }
+        ++index;
+    }
 }
 
 }  // namespace
@@ -168,12 +232,6 @@ size_t TbXmlSerializer::ProcessXmlNode(Node& parentNode, const pugi::xml_node& x
         node.attributeValues.push_back(DoubleTryParse(a.value(), number) ? MatchValueIndex(number)
                                                                          : MatchStringIndex(a.value()));
     }
-    for (const pugi::xml_node& child : xmlNode.children()) {
-        if (IsText(child)) {
-            node.text = MatchStringIndex(child.value());
-            break;
-        }
-    }
     nodes.push_back(std::move(node));
     return nodes.size() - 1;
 }
@@ -191,8 +249,10 @@ std::optional<std::vector<uint8_t>> TbXmlSerializer::SerializeXmlString(std::str
     nodeTemplateIdInc = 0;
 
     pugi::xml_document document;
-    pugi::xml_parse_result parsed =
-        document.load_buffer(xmlString.data(), xmlString.size(), pugi::parse_default);
+    // Parsed as a fragment so that text and elements outside the document element stay in the
+    // tree and can be refused below (the plain mode drops such text without a word).
+    pugi::xml_parse_result parsed = document.load_buffer(xmlString.data(), xmlString.size(),
+                                                         pugi::parse_default | pugi::parse_fragment);
     if (!parsed) {
         int line = 0;
         int column = 0;
@@ -200,28 +260,58 @@ std::optional<std::vector<uint8_t>> TbXmlSerializer::SerializeXmlString(std::str
         throw TbXmlError(std::string(parsed.description()), parsed.offset, line, column);
     }
 
-    // Depth-first, a parent before its children, without recursion so that deeply nested input
-    // cannot exhaust the stack. Positions, not references, because nodes grows meanwhile.
+    // The file holds one tree under node 0; a second top-level element would be written but
+    // never reached by a reader, so it is refused rather than lost.
+    pugi::xml_node documentElement;
+    for (const pugi::xml_node& child : document.children()) {
+        if (IsText(child)) {
+            ptrdiff_t at = child.offset_debug();
+            size_t offset = at > 0 ? static_cast<size_t>(at) : 0;
+            while (offset < xmlString.size() && IsSpace(xmlString[offset])) ++offset;
+            throw ErrorAt(xmlString, offset,
+                          documentElement ? "content after the document element: text"
+                                          : "text before the document element");
+        }
+        if (child.type() != pugi::node_element) continue;
+        if (!documentElement) {
+            documentElement = child;
+            continue;
+        }
+        throw ErrorAt(xmlString, ElementOffset(xmlString, child),
+                      std::string("content after the document element: <") + child.name() + ">");
+    }
+    if (!documentElement) throw ErrorAt(xmlString, xmlString.size(), "no document element");
+
+    // Depth-first in document order, a parent before its children, without recursion so that
+    // deeply nested input cannot exhaust the stack. Texts are walked with the elements, so that
+    // a text enters the string pool where the document has it (after the texts of the child
+    // elements before it). Positions, not references, because nodes grows meanwhile.
     Node root;
     struct Pending {
         size_t parent;  // position in nodes, or npos for the synthetic root
-        pugi::xml_node element;
+        pugi::xml_node child;
     };
     constexpr size_t kRoot = static_cast<size_t>(-1);
     std::vector<Pending> stack;
     auto pushChildren = [&stack](size_t parent, const pugi::xml_node& of) {
         size_t at = stack.size();
         for (const pugi::xml_node& child : of.children()) {
-            if (child.type() == pugi::node_element) stack.push_back({parent, child});
+            if (child.type() == pugi::node_element || IsText(child)) stack.push_back({parent, child});
         }
         std::reverse(stack.begin() + static_cast<std::ptrdiff_t>(at), stack.end());
     };
-    pushChildren(kRoot, document);
+    if (documentElement) stack.push_back({kRoot, documentElement});
     while (!stack.empty()) {
         Pending next = stack.back();
         stack.pop_back();
-        size_t at = ProcessXmlNode(next.parent == kRoot ? root : nodes[next.parent], next.element);
-        pushChildren(at, next.element);
+        if (IsText(next.child)) {
+            // An element keeps its first text; later ones are dropped.
+            if (nodes[next.parent].text < 0) nodes[next.parent].text = MatchStringIndex(next.child.value());
+            continue;
+        }
+        CheckAttributes(xmlString, next.child);
+        size_t at = ProcessXmlNode(next.parent == kRoot ? root : nodes[next.parent], next.child);
+        pushChildren(at, next.child);
     }
 
     std::vector<uint8_t> bytes;

@@ -4,8 +4,10 @@
 //
 // Elements are numbered depth-first, a parent before its children, so node 0 is the document
 // element. Elements with the same name, attribute names and value kinds, in the same order,
-// share one template. Every distinct text and number is stored once. An element keeps its first
-// text or CDATA child as its text; comments, declarations and processing instructions are
+// share one template. Every distinct text and number is stored once, in the order the document
+// meets them (an element's attributes, then its children in order, where a child element's
+// subtree comes before a text that follows it). An element keeps its first text or CDATA child
+// as its text; comments, declarations and processing instructions are
 // dropped. An attribute value is a number when it passes DoubleTryParse, otherwise a text.
 #include <cstdint>
 #include <optional>
@@ -25,8 +27,10 @@ namespace game {
 class TbXmlSerializer {
 public:
     // The file bytes of the XML text; nullopt for empty text. Malformed XML throws TbXmlError
-    // with the parser's line and column; so does a document beyond the format's limits (more
-    // than 65,535 elements or templates, or more than 65,535 child elements of one element).
+    // with the parser's line and column; so does what the file could not hold without loss
+    // (text or a second element outside the document element, an attribute given twice in one
+    // element) and a document beyond the format's limits (more than 65,535 elements or
+    // templates, or more than 65,535 child elements of one element).
     std::optional<std::vector<uint8_t>> SerializeXmlString(std::string_view xmlString);
 
     // The number test. Fails (value 0) for empty text and for text containing "," or "$";

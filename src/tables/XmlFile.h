@@ -364,8 +364,11 @@ public:
     const WorldBossInfo* GetWorldBossInfoById(int32_t id) const;
     static int32_t CompareExpActivityInfo(const ExpActivityXMLInfo& info1, const ExpActivityXMLInfo& info2);
     const ExpActivityXMLInfo* GetExpActivityInfo(int32_t lv) const;
-    // The rows of an activity type (1 to 6); a new empty list for any other type or none.
-    std::vector<ExpActivityXMLInfo> GetExpActivityDataListByType(int32_t type) const;
+    // The store's own list of an activity type's rows (slot type - 1, lowest Level first), not a
+    // copy: every caller sees the same list, and a caller holding the store mutably that reorders
+    // or edits it changes it for the next. nullptr for a type outside 1 to 6 or one without rows.
+    const std::vector<ExpActivityXMLInfo>* GetExpActivityDataListByType(int32_t type) const;
+    std::vector<ExpActivityXMLInfo>* GetExpActivityDataListByType(int32_t type);
     const MoneyActivityXMLInfo* GetMoneypActivityInfo(int32_t lv) const { return moneyActivityDic.Find(lv); }
     const TableMap<int32_t, MoneyActivityXMLInfo>& GetMoneyActivityInfoDict() const {
         return moneyActivityDic;

@@ -41,7 +41,7 @@ TEST(StringUtils, MillisecondTexts) {
         EXPECT_EQ(StringUtils::secondsToStr(c.ms), c.secondsToStr);
         EXPECT_EQ(StringUtils::secondsToStr2(c.ms), c.secondsToStr2);
     }
-    // The original keeps these milliseconds in 32 bits: 2^32 + 5000 reads as 5000.
+    // The milliseconds are kept in 32 bits, as the servers send them: 2^32 + 5000 reads as 5000.
     EXPECT_EQ(StringUtils::secondsToStr((int64_t{1} << 32) + 5000), "00:00:05");
 }
 

@@ -1,5 +1,9 @@
 // The message configuration read from binary XML, and the head and body objects built from it.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "net/ClassMapping.h"
 #include "net/GameMessageHead.h"
@@ -122,6 +126,84 @@ TEST_F(NetMessageConfigTest, UnreadableDocumentsChangeNothing) {
     EXPECT_FALSE(config.ReadConfig1(garbage));
     EXPECT_FALSE(config.ReadConfig1({}));
     EXPECT_EQ(config.getMessageHeadConfig("GameServer")->headClassName, "GameMessageHead");
+}
+
+// The third mapping repeats the first id (written in decimal): the load fails at that row.
+const char* kRepeatedThirdRow = R"(<config><protocols>
+  <head class="GameMessageHead" name="GameServer" length-endian="0"/>
+  <protocol-processors>
+    <processor-mapping><protocolId>0xA002</protocolId><message-body>TestRoleListResp</message-body></processor-mapping>
+    <processor-mapping><protocolId>40963</protocolId><message-body>TestRoleRe</message-body></processor-mapping>
+    <processor-mapping><protocolId>40962</protocolId><message-body>TestRoleRe</message-body></processor-mapping>
+    <processor-mapping><protocolId>40964</protocolId><message-body>TestRoleRe</message-body></processor-mapping>
+  </protocol-processors>
+</protocols></config>)";
+
+TEST_F(NetMessageConfigTest, FirstLoadKeepsTheRowsBeforeAFaultyRow) {
+    testsupport::LogCapture log;
+    EXPECT_FALSE(config.ReadConfig1(Binary(kRepeatedThirdRow)));
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("<processor-mapping> 3 of <protocols> 1: protocolId 40962 is mapped twice"),
+              std::string::npos)
+        << log.Errors()[0];
+    EXPECT_NE(log.Errors()[0].find("the rows before it stay configured (1 heads, 2 mappings)"), std::string::npos);
+
+    // The two rows before it decode; the faulty row and the rows after it are not configured.
+    EXPECT_EQ(config.getMessageHeadConfig("GameServer")->headClassName, "GameMessageHead");
+    EXPECT_TRUE(RecordCast<codectest::TestRoleListResp>(ClassMapping::buildBody("40962")));
+    EXPECT_TRUE(RecordCast<codectest::TestRoleRe>(ClassMapping::buildBody("40963")));
+    EXPECT_FALSE(config.getProcessorName("40964"));
+    ASSERT_TRUE(ClassMapping::buildHead("GameServer"));
+}
+
+TEST_F(NetMessageConfigTest, AFailingReloadKeepsThePreviousConfiguration) {
+    ASSERT_TRUE(config.ReadConfig1(Binary(kFull)));
+    testsupport::LogCapture log;
+    EXPECT_FALSE(config.ReadConfig1(Binary(kRepeatedThirdRow)));
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("<processor-mapping> 3 of <protocols> 1"), std::string::npos);
+    EXPECT_NE(log.Errors()[0].find("the configuration read before stays unchanged"), std::string::npos);
+    EXPECT_EQ(config.getMessageHeadConfig("StateServer")->lengthEndian, "1");  // only in kFull
+    EXPECT_EQ(config.getProcessorName("40963")->messageBody, "testrolere");     // kFull's class
+    EXPECT_TRUE(config.getProcessorName("7"));
+
+    // The same document on a fresh start keeps its first rows, and then counts as loaded.
+    config.Reset();
+    EXPECT_FALSE(config.ReadConfig1(Binary(kRepeatedThirdRow)));
+    EXPECT_EQ(config.getProcessorName("40963")->messageBody, "TestRoleRe");
+    EXPECT_FALSE(config.ReadConfig1(Binary(R"(<config><protocols><protocol-processors>
+      <processor-mapping><protocolId>5</protocolId><message-body>A</message-body></processor-mapping>
+      <processor-mapping><protocolId>5</protocolId><message-body>B</message-body></processor-mapping>
+    </protocol-processors></protocols></config>)")));
+    EXPECT_FALSE(config.getProcessorName("5"));
+    EXPECT_TRUE(config.getProcessorName("40963"));
+}
+
+// loadConfig is false only without bytes; bytes that fail still count as the load, and the log
+// tells the two apart.
+TEST_F(NetMessageConfigTest, LoadConfigTellsNoBytesFromBytesThatDoNotRead) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "function-config-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path root = pattern;
+    std::filesystem::create_directories(root / "ConfigureXMLBytes");
+    engine::Resources::SetRoot(root);
+    {
+        testsupport::LogCapture log;
+        EXPECT_FALSE(config.loadConfig());
+        EXPECT_TRUE(log.Contains("function-config: no bytes in the resource ConfigureXMLBytes/function-config"));
+    }
+    {
+        std::vector<uint8_t> bytes = Binary(kRepeatedThirdRow);
+        std::ofstream(root / "ConfigureXMLBytes" / "function-config.bytes", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        testsupport::LogCapture log;
+        EXPECT_TRUE(config.loadConfig());
+        EXPECT_TRUE(log.Contains("is mapped twice"));
+        EXPECT_TRUE(log.Contains("has bytes that did not read as a configuration"));
+        EXPECT_TRUE(config.getProcessorName("40963"));
+    }
+    engine::Resources::SetRoot(CLIENT_RUN_RESOURCES);
+    std::filesystem::remove_all(root);
 }
 
 TEST_F(NetMessageConfigTest, BodiesAreFreshObjectsOfTheConfiguredClass) {

@@ -2,6 +2,8 @@
 // on rows registered through the store's own operations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/LogCapture.h"
 #include "tables/XmlFile.h"
 
@@ -266,11 +268,26 @@ TEST_F(GiftLookups, ModesAndExperienceActivities) {
         row.Level = level;
         store().AddExpActivityInfo(row);
     }
-    std::vector<ExpActivityXMLInfo> list = store().GetExpActivityDataListByType(2);
-    ASSERT_EQ(list.size(), 3u);
-    EXPECT_EQ(list[0].Level, 10);
-    for (int32_t type : {0, 1, 7, -1})
-        EXPECT_TRUE(store().GetExpActivityDataListByType(type).empty()) << type;
+    // The store's own list: the same one on every call, so an edit through one is seen by the
+    // next caller, mutable or not.
+    std::vector<ExpActivityXMLInfo>* list = store().GetExpActivityDataListByType(2);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->size(), 3u);
+    EXPECT_EQ((*list)[0].Level, 10);
+    std::sort(list->begin(), list->end(), [](const auto& x, const auto& y) { return x.Level > y.Level; });
+    (*list)[1].Level = 21;
+    std::vector<ExpActivityXMLInfo>* again = store().GetExpActivityDataListByType(2);
+    EXPECT_EQ(again, list);
+    EXPECT_EQ(again->front().Level, 30);
+    EXPECT_EQ((*again)[1].Level, 21);
+    const XmlFile& reader = store();
+    EXPECT_EQ(reader.GetExpActivityDataListByType(2), list);
+    EXPECT_EQ(reader.GetExpActivityDataListByType(2), reader.GetExpActivityList(2));
+    (*list)[1].Level = 20;
+    for (int32_t type : {0, 1, 7, -1}) {
+        EXPECT_EQ(store().GetExpActivityDataListByType(type), nullptr) << type;  // no slot or no rows
+        EXPECT_EQ(reader.GetExpActivityDataListByType(type), nullptr) << type;
+    }
     EXPECT_EQ(store().GetExpActivityInfo(20)->Level, 20);
     EXPECT_EQ(store().GetExpActivityInfo(25), nullptr);
     ExpActivityXMLInfo a, b;

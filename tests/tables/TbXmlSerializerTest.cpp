@@ -24,6 +24,7 @@ TEST(TbXmlSerializer, WritesTheHandWrittenLayouts) {
     EXPECT_EQ(Convert("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!-- rows -->\n<T>\n  <R a=\"5\" b=\"x\" "
                       "/>\n</T>\n"),
               kTableRow);
+    EXPECT_EQ(Convert("<Box label=\"second\"><Item name=\"Deep\"/>Late text</Box>"), kLateText);
 }
 
 TEST(TbXmlSerializer, EmptyInputGivesNothing) {
@@ -164,6 +165,42 @@ TEST(TbXmlSerializer, MalformedXmlNamesLineAndColumn) {
         EXPECT_EQ(e.line, 2);
         EXPECT_EQ(e.column, 8);  // at the mismatched end tag's name
     }
+}
+
+// What the parser accepts but the format cannot hold: a second top-level element (the reader
+// reaches only node 0's tree) and an attribute given twice (the reader keeps one value).
+TEST(TbXmlSerializer, RefusesWhatWouldBeLost) {
+    struct Case {
+        const char* xml;
+        int line;
+        int column;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"<Prop>\n  <Property No=\"1\"/>\n</Prop><Property No=\"2\"/>", 3, 8, "content after the document element"},
+        {"<a/>\n<!-- c -->\n <b/>", 3, 2, "content after the document element"},
+        {"<a/>\n junk", 2, 2, "content after the document element"},
+        {"junk <a/>", 1, 1, "text before the document element"},
+        {"<T>\n  <R No=\"1\" No=\"2\"/>\n</T>", 2, 13, "duplicate attribute \"No\" in <R>"},
+        {"<T a='x' b = \"y\"  a=\"z\"/>", 1, 19, "duplicate attribute \"a\" in <T>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xml);
+        try {
+            TbXmlSerializer().SerializeXmlString(c.xml);
+            ADD_FAILURE() << "accepted";
+        } catch (const TbXmlError& e) {
+            EXPECT_EQ(e.line, c.line);
+            EXPECT_EQ(e.column, c.column);
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+    // Many attributes: the set that replaces the scan still finds the repeat.
+    std::string wide = "<T";
+    for (int i = 0; i < 40; ++i) wide += " a" + std::to_string(i) + "=\"1\"";
+    EXPECT_NO_THROW(TbXmlSerializer().SerializeXmlString(wide + "/>"));
+    EXPECT_THROW(TbXmlSerializer().SerializeXmlString(wide + " a3=\"2\"/>"), TbXmlError);
+    EXPECT_THROW(TbXmlSerializer().SerializeXmlString("<T a0=\"1\" a1=\"1\" a0=\"2\"/>"), TbXmlError);
 }
 
 std::string Rows(size_t count) {
