@@ -77,7 +77,9 @@ TEST(ChannelArgs, ReadsRetUinSessionAndLoginString) {
         SCOPED_TRACE(c.label);
         auto read = game::GetArgs(c.text);
         EXPECT_EQ(!read.ok(), c.formatError);
-        if (!c.formatError) EXPECT_EQ(read.value, c.expected);
+        if (!c.formatError) {
+            EXPECT_EQ(read.value, c.expected);
+        }
     }
 }
 
@@ -101,7 +103,9 @@ TEST(NetworkInfo, OnlineUnlessNetIsZeroAndEveryKeyPresent) {
         SCOPED_TRACE(c.text);
         auto read = game::ReadNetworkInfo(c.text);
         EXPECT_EQ(!read.ok(), c.formatError);
-        if (!c.formatError) EXPECT_EQ(read.value, c.online);
+        if (!c.formatError) {
+            EXPECT_EQ(read.value, c.online);
+        }
     }
     EXPECT_FALSE(game::ReadNetworkInfo(std::nullopt).ok());
 }
@@ -126,7 +130,9 @@ TEST(SinglePair, TakesTheTextBetweenTheFirstAndSecondEquals) {
         SCOPED_TRACE(c.text.value_or("<absent>"));
         auto read = game::ReadSinglePair(c.text, c.needsPair);
         EXPECT_EQ(!read.ok(), c.formatError);
-        if (!c.formatError) EXPECT_EQ(read.value, c.expected);
+        if (!c.formatError) {
+            EXPECT_EQ(read.value, c.expected);
+        }
     }
 }
 
