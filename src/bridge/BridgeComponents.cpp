@@ -29,18 +29,21 @@ void AnySDKUtil::doSdkLogin(AnyTextHandler handler) {
     ::U3DCallLoginFunction();
 }
 
-void AnySDKUtil::doSdklogout(AnyTextHandler handler) { logoutHandler = std::move(handler); }
+void AnySDKUtil::doSdklogout(AnyTextHandler handler) {
+    logoutHandler = std::move(handler);
+}
 
-void AnySDKUtil::doSdkPay(const std::string& /*account*/, const std::string& /*serverid*/, const std::string& serial,
-                          const std::string& productid, int32_t amount, int32_t price, const std::string& productName,
-                          const std::string& desc, const std::string& /*userId*/, const std::string& fontURL,
+void AnySDKUtil::doSdkPay(const std::string& /*account*/, const std::string& /*serverid*/,
+                          const std::string& serial, const std::string& productid, int32_t amount,
+                          int32_t price, const std::string& productName, const std::string& desc,
+                          const std::string& /*userId*/, const std::string& fontURL,
                           const std::string& backURL, const std::string& /*token*/,
                           const std::string& /*channelOrder*/, const std::string& /*signature*/,
                           AnyTextHandler handler) {
     payHandler = std::move(handler);
     std::string priceText = std::to_string(price);
-    ::U3DCallPayFunction(" ", " ", serial.c_str(), productid.c_str(), amount, priceText.c_str(), productName.c_str(),
-                         desc.c_str(), backURL.c_str(), fontURL.c_str(), " ");
+    ::U3DCallPayFunction(" ", " ", serial.c_str(), productid.c_str(), amount, priceText.c_str(),
+                         productName.c_str(), desc.c_str(), backURL.c_str(), fontURL.c_str(), " ");
 }
 
 void AnySDKUtil::doSdkPaymentCreateNoOrder(const std::string& serverid, const std::string& accountID,
@@ -73,7 +76,9 @@ void IAPBehaviour::GetProductsInfo(const std::vector<std::string>& pids) {
     ::U3D_getProductsInfo(joined.c_str());
 }
 
-void IAPBehaviour::U3DPurchasedTransaction(const std::string& pid) { ::U3D_PurchasedTransaction(pid.c_str()); }
+void IAPBehaviour::U3DPurchasedTransaction(const std::string& pid) {
+    ::U3D_PurchasedTransaction(pid.c_str());
+}
 
 void IAPBehaviour::InitAppStoreUserInfo(const std::string& userInfo) {
     engine::Debug::Log("InitAppStoreUserInfo userInfo = " + userInfo);
@@ -103,7 +108,9 @@ void IOSKeyBoard::CloseKeyBoard() {
 
 LogCollector::LogCollector() = default;
 
-std::string LogCollector::LogFolder() { return engine::Application::persistentDataPath() + "/UnityLog"; }
+std::string LogCollector::LogFolder() {
+    return engine::Application::persistentDataPath() + "/UnityLog";
+}
 
 void LogCollector::SetURL(const std::string& surl, const std::string& surlId) {
     if (!surl.empty()) url = surl;
@@ -111,8 +118,9 @@ void LogCollector::SetURL(const std::string& surl, const std::string& surlId) {
 }
 
 void LogCollector::AwakeInit(const std::string& version_, const std::string& projectName_,
-                             const std::string& roleName_, const std::string& guid_, const std::string& devicever_,
-                             const std::string& osver_, const std::string& ptime_, const std::string& fmemory_,
+                             const std::string& roleName_, const std::string& guid_,
+                             const std::string& devicever_, const std::string& osver_,
+                             const std::string& ptime_, const std::string& fmemory_,
                              const std::string& gameId_) {
     loginBefore = false;
     engine::Debug::Log("LogCollector AwakeInit loginBefore = False");
@@ -128,7 +136,9 @@ void LogCollector::AwakeInit(const std::string& version_, const std::string& pro
     type = "Unity";
 }
 
-void LogCollector::LoginBefore() { loginBefore = true; }
+void LogCollector::LoginBefore() {
+    loginBefore = true;
+}
 
 bool LogCollector::isShowLoginLog() {
     std::string path = LoginLogPath();

@@ -18,7 +18,9 @@ namespace bridge {
 void LogDeliveryFailure(std::string_view what) {
     engine::Debug::LogError("VeskoPluginsUtils: a callback failed: " + std::string(what));
 }
-void LogEmptySlot(std::string_view text) { engine::Debug::LogError(text); }
+void LogEmptySlot(std::string_view text) {
+    engine::Debug::LogError(text);
+}
 void LogFormatError(std::string_view delivery, std::string_view reader, std::string_view reason) {
     engine::Debug::LogError(std::string(delivery) + ": " + std::string(reader) + " cannot read the answer (" +
                             std::string(reason) + "); dropped");
@@ -31,7 +33,9 @@ VeskoPluginsUtils& VeskoPluginsUtils::get_getInstance() {
     return *instance;
 }
 
-void VeskoPluginsUtils::Reset() { instance.reset(); }
+void VeskoPluginsUtils::Reset() {
+    instance.reset();
+}
 
 engine::GameObject* VeskoPluginsUtils::get_goMessage() {
     if (!mMessageObject) {
@@ -56,12 +60,17 @@ void VeskoPluginsUtils::VeskoSDKInit(int32_t /*screenOrientation*/, bool /*isDeb
     bridge::Deliver(initFinishedHandler, "", std::string("0"));
 }
 
-void VeskoPluginsUtils::AnySdkInit() { Ensure(mAnySDKUtil); }
+void VeskoPluginsUtils::AnySdkInit() {
+    Ensure(mAnySDKUtil);
+}
 
-void VeskoPluginsUtils::InitFinished(const std::string& result) { bridge::Deliver(initFinishedHandler, "", result); }
+void VeskoPluginsUtils::InitFinished(const std::string& result) {
+    bridge::Deliver(initFinishedHandler, "", result);
+}
 
-LogCollector* VeskoPluginsUtils::get_GetLogCollector() { return Ensure(mLogCollector); }
-
+LogCollector* VeskoPluginsUtils::get_GetLogCollector() {
+    return Ensure(mLogCollector);
+}
 
 // ---- channel-SDK login and account registration ----
 
@@ -69,27 +78,35 @@ void VeskoPluginsUtils::CloseKeyBoardIfSet() {
     if (mIOSKeyBoard) mIOSKeyBoard->CloseKeyBoard();
 }
 
-void VeskoPluginsUtils::AnySDKIOSInit(const std::string& appid, const std::string& appkey, const std::string& gameid,
-                                      const std::string& pid, bool isDebug) {
-    ::U3DCallInitFunction(goMessageName.c_str(), appid.c_str(), appkey.c_str(), gameid.c_str(), pid.c_str(), isDebug);
+void VeskoPluginsUtils::AnySDKIOSInit(const std::string& appid, const std::string& appkey,
+                                      const std::string& gameid, const std::string& pid, bool isDebug) {
+    ::U3DCallInitFunction(goMessageName.c_str(), appid.c_str(), appkey.c_str(), gameid.c_str(), pid.c_str(),
+                          isDebug);
 }
 
-void VeskoPluginsUtils::SetAnySdkLoginHandler(AnyLoginSdkHandler handler) { anySDKUtilLogin = std::move(handler); }
+void VeskoPluginsUtils::SetAnySdkLoginHandler(AnyLoginSdkHandler handler) {
+    anySDKUtilLogin = std::move(handler);
+}
 
 void VeskoPluginsUtils::AnySdkLogin(AnyLoginSdkHandler handler) {
     CloseKeyBoardIfSet();
-    Ensure(mAnySDKUtil)->doSdkLogin(AnyInitSdkHandler(this, [this](const std::string& t) { AnySdkLoginHandler(t); }));
+    Ensure(mAnySDKUtil)->doSdkLogin(AnyInitSdkHandler(this, [this](const std::string& t) {
+        AnySdkLoginHandler(t);
+    }));
     anySDKUtilLogin = std::move(handler);
 }
 
 void VeskoPluginsUtils::AnySdkLogout(AnyCtrlSdkHandler handler) {
-    Ensure(mAnySDKUtil)->doSdklogout(AnyInitSdkHandler(this, [this](const std::string& t) { AnySdkLogoutHandler(t); }));
+    Ensure(mAnySDKUtil)->doSdklogout(AnyInitSdkHandler(this, [this](const std::string& t) {
+        AnySdkLogoutHandler(t);
+    }));
     anySDKUtilLogout = std::move(handler);
 }
 
 void VeskoPluginsUtils::AnySdkHas(AnyCtrlSdkHandler handler) {
-    Ensure(mAnySDKUtil)->dosdkSwitchAccount(
-        AnyInitSdkHandler(this, [this](const std::string& t) { AngSdkSwitchAccountHandler(t); }));
+    Ensure(mAnySDKUtil)->dosdkSwitchAccount(AnyInitSdkHandler(this, [this](const std::string& t) {
+        AngSdkSwitchAccountHandler(t);
+    }));
     anySDKUtilSwitchAccount = std::move(handler);
 }
 
@@ -115,7 +132,8 @@ void VeskoPluginsUtils::AnySdkLogoutHandler(const std::optional<std::string>& ar
 }
 
 void VeskoPluginsUtils::AngSdkSwitchAccountHandler(const std::optional<std::string>& args) {
-    DeliverCtrl(anySDKUtilSwitchAccount, "AngSdkSwitchAccountHandler : null", "AngSdkSwitchAccountHandler", args);
+    DeliverCtrl(anySDKUtilSwitchAccount, "AngSdkSwitchAccountHandler : null", "AngSdkSwitchAccountHandler",
+                args);
 }
 
 void VeskoPluginsUtils::AnySdkInitHandler(const std::optional<std::string>& args) {
@@ -135,8 +153,9 @@ void VeskoPluginsUtils::U3DCommondRegisterNew(const std::string& uname, const st
                                               const std::string& pid, const std::string& mobile,
                                               CompleteHandler handler) {
     commonRegisterHandler = std::move(handler);
-    ::U3DCommondRegisternew(uname.c_str(), password.c_str(), accessId.c_str(), accessPwd.c_str(), accessType.c_str(),
-                            seed.c_str(), gameId.c_str(), channelId.c_str(), pid.c_str(), mobile.c_str());
+    ::U3DCommondRegisternew(uname.c_str(), password.c_str(), accessId.c_str(), accessPwd.c_str(),
+                            accessType.c_str(), seed.c_str(), gameId.c_str(), channelId.c_str(), pid.c_str(),
+                            mobile.c_str());
 }
 
 void VeskoPluginsUtils::U3DCommondRegister(const std::string&, const std::string&, const std::string&,
@@ -158,8 +177,8 @@ void VeskoPluginsUtils::U3DOnekeyRegisterNew(const std::string& accessId, const 
                                              const std::string& pid, const std::string& /*accessKey*/,
                                              CompleteHandler handler) {
     onekeyRegisterHandler = std::move(handler);
-    ::U3DOnekeyRegisternew(accessId.c_str(), accessPwd.c_str(), accessType.c_str(), seed.c_str(), gameId.c_str(),
-                           channelID.c_str(), pid.c_str());
+    ::U3DOnekeyRegisternew(accessId.c_str(), accessPwd.c_str(), accessType.c_str(), seed.c_str(),
+                           gameId.c_str(), channelID.c_str(), pid.c_str());
 }
 
 void VeskoPluginsUtils::U3DOnekeyRegister(const std::string&, const std::string&, const std::string&,
@@ -250,21 +269,24 @@ void VeskoPluginsUtils::onPaymentCreateNoOrderCallback(const std::optional<std::
         return;
     }
     auto read = ReadSinglePair(json, anySDKUtilPaymentCreate.IsAlive());
-    if (!read.ok()) return bridge::LogFormatError("onPaymentCreateNoOrderCallback", "the single-pair reader", read.error);
+    if (!read.ok())
+        return bridge::LogFormatError("onPaymentCreateNoOrderCallback", "the single-pair reader", read.error);
     bridge::Deliver(anySDKUtilPaymentCreate, "anySDKUtilPaymentCreate : null", read.value);
 }
 
-void VeskoPluginsUtils::AnySdkPay(const std::string& account, const std::string& serverid, const std::string& serial,
-                                  const std::string& productid, int32_t amount, int32_t price,
-                                  const std::string& productName, const std::string& desc, const std::string& userId,
-                                  const std::string& fontURL, const std::string& backURL, const std::string& token,
+void VeskoPluginsUtils::AnySdkPay(const std::string& account, const std::string& serverid,
+                                  const std::string& serial, const std::string& productid, int32_t amount,
+                                  int32_t price, const std::string& productName, const std::string& desc,
+                                  const std::string& userId, const std::string& fontURL,
+                                  const std::string& backURL, const std::string& token,
                                   const std::string& channelOrder, const std::string& signature,
                                   AnyCtrlSdkHandler handler) {
     CloseKeyBoardIfSet();
     anySDKUtilPay = std::move(handler);
-    Ensure(mAnySDKUtil)->doSdkPay(account, serverid, serial, productid, amount, price, productName, desc, userId,
-                                  fontURL, backURL, token, channelOrder, signature,
-                                  AnyInitSdkHandler(this, [this](const std::string& t) { AnySdkPayHandler(t); }));
+    Ensure(mAnySDKUtil)
+        ->doSdkPay(account, serverid, serial, productid, amount, price, productName, desc, userId, fontURL,
+                   backURL, token, channelOrder, signature,
+                   AnyInitSdkHandler(this, [this](const std::string& t) { AnySdkPayHandler(t); }));
 }
 
 void VeskoPluginsUtils::AnySdkPayHandler(const std::optional<std::string>& args) {
@@ -275,7 +297,8 @@ void VeskoPluginsUtils::AnySdkPayHandler(const std::optional<std::string>& args)
                     std::optional<std::string>(std::string()));
 }
 
-void VeskoPluginsUtils::onPayCallback(const std::optional<std::string>& ret, const std::optional<std::string>& msg) {
+void VeskoPluginsUtils::onPayCallback(const std::optional<std::string>& ret,
+                                      const std::optional<std::string>& msg) {
     bridge::Deliver(anySDKUtilPay, "", ret, msg);
 }
 
@@ -301,12 +324,13 @@ void VeskoPluginsUtils::RemoveVerifyReceipt(const std::string& receipt) {
 }
 
 void VeskoPluginsUtils::U3DPostIAPinfo(const std::string& account, const std::string& _roleName,
-                                       const std::string& _gid, const std::string& _sid, const std::string& _oid,
-                                       const std::string& _prodId, const std::string& _price,
-                                       const std::string& _quantity, const std::string& _sign,
-                                       const std::string& _address) {
+                                       const std::string& _gid, const std::string& _sid,
+                                       const std::string& _oid, const std::string& _prodId,
+                                       const std::string& _price, const std::string& _quantity,
+                                       const std::string& _sign, const std::string& _address) {
     (void)::U3DPostIAPinfo(account.c_str(), _roleName.c_str(), _gid.c_str(), _sid.c_str(), _oid.c_str(),
-                           _prodId.c_str(), _price.c_str(), _quantity.c_str(), _sign.c_str(), _address.c_str());
+                           _prodId.c_str(), _price.c_str(), _quantity.c_str(), _sign.c_str(),
+                           _address.c_str());
 }
 
 // ---- device, application and sharing ----
@@ -317,7 +341,8 @@ void VeskoPluginsUtils::GetChannelName(PlatformInfoHandler handler) {
 }
 
 void VeskoPluginsUtils::GetChannelNameCallback(const std::string& channelName) {
-    bridge::Deliver(getChannelNameHandler, "GetChannelNameCallback : no channel-name callback is stored", channelName);
+    bridge::Deliver(getChannelNameHandler, "GetChannelNameCallback : no channel-name callback is stored",
+                    channelName);
 }
 
 void VeskoPluginsUtils::getDeviceType(PlatformInfoHandler handler) {
@@ -338,17 +363,27 @@ void VeskoPluginsUtils::currentVersionFinished(const std::string& version) {
     bridge::Deliver(getCurrentVersionHandler, "", version);
 }
 
-void VeskoPluginsUtils::SetCheckUpdate(CheckUpdateHandler hander) { mUpdateHandler = std::move(hander); }
+void VeskoPluginsUtils::SetCheckUpdate(CheckUpdateHandler hander) {
+    mUpdateHandler = std::move(hander);
+}
 
-void VeskoPluginsUtils::SetCheckUpdate(bool isHave) { bridge::Deliver(mUpdateHandler, "", isHave); }
+void VeskoPluginsUtils::SetCheckUpdate(bool isHave) {
+    bridge::Deliver(mUpdateHandler, "", isHave);
+}
 
 void VeskoPluginsUtils::U3DCheckUpdate(const std::string& iosUrl, const std::string& /*androidUrl*/) {
     ::U3DCheckUpdateForUrl(iosUrl.c_str());
 }
 
-void VeskoPluginsUtils::U3DSetDebugModel(bool isDebug) { ::U3DSetDebugModel(isDebug); }
-bool VeskoPluginsUtils::U3DGetDebugModel() { return ::U3DGetDebugModel(); }
-int32_t VeskoPluginsUtils::U3DGetUpdateStauts() { return ::U3DGetUpdateStauts(); }
+void VeskoPluginsUtils::U3DSetDebugModel(bool isDebug) {
+    ::U3DSetDebugModel(isDebug);
+}
+bool VeskoPluginsUtils::U3DGetDebugModel() {
+    return ::U3DGetDebugModel();
+}
+int32_t VeskoPluginsUtils::U3DGetUpdateStauts() {
+    return ::U3DGetUpdateStauts();
+}
 
 void VeskoPluginsUtils::U3DGetDeviceToken(GetDeviceTokenHandler handler) {
     getDeviceTokenHandler = std::move(handler);
@@ -360,7 +395,9 @@ void VeskoPluginsUtils::U3DSendMacAddress(const std::string& macAddress) {
     bridge::Deliver(getDeviceTokenHandler, "", macAddress);
 }
 
-std::string VeskoPluginsUtils::U3DgetUUID() { return TakeNativeText(::U3DgetUUID()); }
+std::string VeskoPluginsUtils::U3DgetUUID() {
+    return TakeNativeText(::U3DgetUUID());
+}
 
 void VeskoPluginsUtils::U3DgetBatteryLevel(GetAllMemorySizeHandler Handler) {
     getBatteryLevelHandler = std::move(Handler);
@@ -377,16 +414,20 @@ void VeskoPluginsUtils::U3DCallIsNetworkAvailable(GetNetworkAvailableHandler han
     ::U3DgetPhoneInfo();
 }
 
-void VeskoPluginsUtils::U3DgetPhoneInfo() { ::U3DgetPhoneInfo(); }
+void VeskoPluginsUtils::U3DgetPhoneInfo() {
+    ::U3DgetPhoneInfo();
+}
 
 void VeskoPluginsUtils::OncallIsNetworkAvailableCallback(const std::optional<std::string>& result) {
-    if (!result || result->empty()) engine::Debug::LogError("OncallIsNetworkAvailableCallback : result = null");
+    if (!result || result->empty())
+        engine::Debug::LogError("OncallIsNetworkAvailableCallback : result = null");
     auto read = ReadNetworkInfo(result);
     if (!read.ok())
         return bridge::LogFormatError("OncallIsNetworkAvailableCallback", "the network-information reader",
                                       read.error);
     bridge::Deliver(getNetworkAvailableHandler,
-                    "getNetworkAvailableHandler = null ,bool = " + result.value_or(std::string()), read.value);
+                    "getNetworkAvailableHandler = null ,bool = " + result.value_or(std::string()),
+                    read.value);
 }
 
 void VeskoPluginsUtils::U3DGetFreeMemorySize(GetFreeMemorySizeHandler handler) {
@@ -399,9 +440,12 @@ void VeskoPluginsUtils::U3DGetAllMemorySize(GetAllMemorySizeHandler handler) {
     getAllMemorySizeHandler = std::move(handler);
 }
 void VeskoPluginsUtils::OngetAllMemorySizeCallback(const std::string& str) {
-    bridge::Deliver(getAllMemorySizeHandler, "OngetAllMemorySizeCallback : no memory-size callback is stored", str);
+    bridge::Deliver(getAllMemorySizeHandler, "OngetAllMemorySizeCallback : no memory-size callback is stored",
+                    str);
 }
-void VeskoPluginsUtils::U3DGetCpuInfo(GetCpuInfoHandler handler) { getCpuInfoHandler = std::move(handler); }
+void VeskoPluginsUtils::U3DGetCpuInfo(GetCpuInfoHandler handler) {
+    getCpuInfoHandler = std::move(handler);
+}
 void VeskoPluginsUtils::OngetCpuInfoCallback(const std::string& /*json*/) {
     // No layout of processor data is defined on this platform: nothing is passed on.
     if (!getCpuInfoHandler.IsAlive()) engine::Debug::LogError("OngetCpuInfoCallback = null");
@@ -412,17 +456,26 @@ void VeskoPluginsUtils::ShowADFromURL() {
         ::U3DShowADFromURL(GlobalData::m_ShowAppAdUrl.c_str());
 }
 
-void VeskoPluginsUtils::U3DStartLoading(const std::string& text) { ::U3DStartLoading(text.c_str()); }
-void VeskoPluginsUtils::U3DStopLoading() { ::U3DStopLoading(); }
-void VeskoPluginsUtils::U3DCallTheCustomService(const std::string& tel) { ::U3DCallTheCustomService(tel.c_str()); }
+void VeskoPluginsUtils::U3DStartLoading(const std::string& text) {
+    ::U3DStartLoading(text.c_str());
+}
+void VeskoPluginsUtils::U3DStopLoading() {
+    ::U3DStopLoading();
+}
+void VeskoPluginsUtils::U3DCallTheCustomService(const std::string& tel) {
+    ::U3DCallTheCustomService(tel.c_str());
+}
 void VeskoPluginsUtils::U3DSendFileToServer(const std::string& fileName, const std::string& _sid,
                                             const std::string& _serverAddress, int32_t _maxSize) {
     ::U3DSendFileToServer(fileName.c_str(), _sid.c_str(), _serverAddress.c_str(), _maxSize);
 }
-void VeskoPluginsUtils::U3DSaveDataToDevice(const std::string& key, const std::string& _value, bool _isUpdate) {
+void VeskoPluginsUtils::U3DSaveDataToDevice(const std::string& key, const std::string& _value,
+                                            bool _isUpdate) {
     ::U3DSaveDataToDevice(key.c_str(), _value.c_str(), _isUpdate);
 }
-void VeskoPluginsUtils::U3DInitMsgPush() { ::U3DInitPushMsg(); }
+void VeskoPluginsUtils::U3DInitMsgPush() {
+    ::U3DInitPushMsg();
+}
 void VeskoPluginsUtils::U3DStartANotfi(const std::string& nName, int32_t sec, const std::string& _context) {
     ::U3DStartANotfi(nName.c_str(), sec, _context.c_str());
 }
@@ -432,8 +485,12 @@ void VeskoPluginsUtils::U3DNotifySpecialTime(const std::string& title, const std
 }
 void VeskoPluginsUtils::U3DStartPushService(const std::string&, const std::string&, const std::string&) {}
 void VeskoPluginsUtils::U3DStopPushService() {}
-void VeskoPluginsUtils::U3DRegisterWeChat(const std::string& appId) { ::U3DWeChatRegister(appId.c_str()); }
-void VeskoPluginsUtils::U3DWeChatCheck() { ::U3DWeChatCheck(); }
+void VeskoPluginsUtils::U3DRegisterWeChat(const std::string& appId) {
+    ::U3DWeChatRegister(appId.c_str());
+}
+void VeskoPluginsUtils::U3DWeChatCheck() {
+    ::U3DWeChatCheck();
+}
 void VeskoPluginsUtils::U3DWeChatShare(const std::string& title, const std::string& content,
                                        const std::string& imagePath, const std::string& url) {
     ::U3DWeChatShare(title.c_str(), content.c_str(), imagePath.c_str(), url.c_str());
@@ -441,7 +498,8 @@ void VeskoPluginsUtils::U3DWeChatShare(const std::string& title, const std::stri
 void VeskoPluginsUtils::U3DWeChatShareWithImage(const std::string& image, const std::string& content) {
     ::U3DWeChatShareWithImage(image.c_str(), content.c_str());
 }
-void VeskoPluginsUtils::U3DWeChatShareWithImageToFriend(const std::string& image, const std::string& content) {
+void VeskoPluginsUtils::U3DWeChatShareWithImageToFriend(const std::string& image,
+                                                        const std::string& content) {
     ::U3DWeChatShareWithImageToFriend(image.c_str(), content.c_str());
 }
 
@@ -450,8 +508,8 @@ void VeskoPluginsUtils::U3DWeChatShareWithImageToFriend(const std::string& image
 void VeskoPluginsUtils::U3DDataCollectionInit(int32_t gameId, int32_t serverId, const std::string& severIp,
                                               const std::string& account, const std::string& roleName,
                                               const std::string& channelId, bool debug) {
-    ::U3DDataCollectionInit(gameId, serverId, severIp.c_str(), account.c_str(), roleName.c_str(), channelId.c_str(),
-                            debug);
+    ::U3DDataCollectionInit(gameId, serverId, severIp.c_str(), account.c_str(), roleName.c_str(),
+                            channelId.c_str(), debug);
     if (!isAppLuncher) {
         U3DAppLuncher();
         isAppLuncher = true;
@@ -463,20 +521,39 @@ void VeskoPluginsUtils::U3DDataCollectionInit(int32_t gameId, int32_t serverId, 
     }
 }
 
-void VeskoPluginsUtils::U3DAppLuncher() { ::U3DAppLuncher(); }
-void VeskoPluginsUtils::U3DAppcollectActivation() { ::U3DCollectActivation(); }
-void VeskoPluginsUtils::U3DCollectLogin(int32_t time) { ::U3DCollectLogin(static_cast<int64_t>(time)); }
-void VeskoPluginsUtils::U3DCollectCreateRole(int32_t time) { ::U3DCollectCreateRole(time); }
-void VeskoPluginsUtils::U3DCollectOffLine(int32_t time) { ::U3DCollectOffLine(time); }
-void VeskoPluginsUtils::U3DCollectBackGround(int32_t time, int32_t) { ::U3DCollectBackGround(static_cast<int64_t>(time)); }
-void VeskoPluginsUtils::U3DAppWakeUp() { ::U3DAppWakeUp(); }
-void VeskoPluginsUtils::U3DCollectLoadResource(bool success) { ::U3DCollectLoadResource(success); }
-void VeskoPluginsUtils::U3DLoginOut(int32_t time, int32_t) { ::U3DLogout(static_cast<int64_t>(time)); }
+void VeskoPluginsUtils::U3DAppLuncher() {
+    ::U3DAppLuncher();
+}
+void VeskoPluginsUtils::U3DAppcollectActivation() {
+    ::U3DCollectActivation();
+}
+void VeskoPluginsUtils::U3DCollectLogin(int32_t time) {
+    ::U3DCollectLogin(static_cast<int64_t>(time));
+}
+void VeskoPluginsUtils::U3DCollectCreateRole(int32_t time) {
+    ::U3DCollectCreateRole(time);
+}
+void VeskoPluginsUtils::U3DCollectOffLine(int32_t time) {
+    ::U3DCollectOffLine(time);
+}
+void VeskoPluginsUtils::U3DCollectBackGround(int32_t time, int32_t) {
+    ::U3DCollectBackGround(static_cast<int64_t>(time));
+}
+void VeskoPluginsUtils::U3DAppWakeUp() {
+    ::U3DAppWakeUp();
+}
+void VeskoPluginsUtils::U3DCollectLoadResource(bool success) {
+    ::U3DCollectLoadResource(success);
+}
+void VeskoPluginsUtils::U3DLoginOut(int32_t time, int32_t) {
+    ::U3DLogout(static_cast<int64_t>(time));
+}
 void VeskoPluginsUtils::U3DCustomEvent(int32_t eventId, int32_t, const std::string& _content) {
     ::U3DCustomLogoutEvent(eventId, _content.c_str());
 }
 void VeskoPluginsUtils::U3DCustomEvent(const std::string& eventID, const std::string& _channelID,
-                                       const std::string& _account, const std::string& _gameId, const std::string&) {
+                                       const std::string& _account, const std::string& _gameId,
+                                       const std::string&) {
     ::U3DCustomEvent(eventID.c_str(), _channelID.c_str(), _account.c_str(), _gameId.c_str());
 }
 void VeskoPluginsUtils::U3DGameStart(const std::string& _channelID, const std::string& _account,
@@ -487,15 +564,17 @@ void VeskoPluginsUtils::U3DGameEnd(const std::string& _channelID, const std::str
                                    const std::string& _gameId, const std::string&) {
     ::U3DGameEnd(_channelID.c_str(), _account.c_str(), _gameId.c_str());
 }
-void VeskoPluginsUtils::U3DgetSceneID(const std::string& sceneID) { ::U3DgetSceneID(sceneID.c_str()); }
+void VeskoPluginsUtils::U3DgetSceneID(const std::string& sceneID) {
+    ::U3DgetSceneID(sceneID.c_str());
+}
 
 void VeskoPluginsUtils::LogCollectorInit(const std::optional<std::string>& url,
                                          const std::optional<std::string>& urlfile, const std::string&,
                                          const std::string& projectName, const std::string& version,
                                          const std::string& roleName, const std::string& guid,
                                          const std::string& devicever, const std::string& osver,
-                                         const std::string& ptime, const std::string& fmemory, const std::string&,
-                                         const std::string& gameId, bool open) {
+                                         const std::string& ptime, const std::string& fmemory,
+                                         const std::string&, const std::string& gameId, bool open) {
     // Only the empty address stops: an absent one was never configured as "off".
     if (url && url->empty()) return;
     if (urlfile && urlfile->empty()) return;
@@ -507,20 +586,25 @@ void VeskoPluginsUtils::LogCollectorInit(const std::optional<std::string>& url,
     U3DinitExceptionCatcher(address, addressId, "", gameId, projectName, "", roleName, open);
 }
 
-void VeskoPluginsUtils::U3DinitExceptionCatcher(const std::string& url, const std::string& urlId, const std::string&,
-                                                const std::string& gameId, const std::string& projectName,
-                                                const std::string&, const std::string& roleName, bool open) {
+void VeskoPluginsUtils::U3DinitExceptionCatcher(const std::string& url, const std::string& urlId,
+                                                const std::string&, const std::string& gameId,
+                                                const std::string& projectName, const std::string&,
+                                                const std::string& roleName, bool open) {
     CloseKeyBoardIfSet();
-    ::U3DinitExceptionCatch(projectName.c_str(), gameId.c_str(), roleName.c_str(), url.c_str(), urlId.c_str(), open);
+    ::U3DinitExceptionCatch(projectName.c_str(), gameId.c_str(), roleName.c_str(), url.c_str(), urlId.c_str(),
+                            open);
 }
 
-void VeskoPluginsUtils::InitLoginLog() { get_GetLogCollector()->LoginBefore(); }
+void VeskoPluginsUtils::InitLoginLog() {
+    get_GetLogCollector()->LoginBefore();
+}
 
 void VeskoPluginsUtils::SendLoginLog(const std::string& channelId, const std::string& address,
                                      const std::string& version, const std::string& type,
                                      const std::string& parmess) {
     if (get_GetLogCollector()->isShowLoginLog())
-        ::U3DpostUpdateNetworkInfo(channelId.c_str(), address.c_str(), version.c_str(), type.c_str(), parmess.c_str());
+        ::U3DpostUpdateNetworkInfo(channelId.c_str(), address.c_str(), version.c_str(), type.c_str(),
+                                   parmess.c_str());
     else
         engine::Debug::Log("==================SendLoginLog >> false");
 }
@@ -528,7 +612,8 @@ void VeskoPluginsUtils::SendLoginLog(const std::string& channelId, const std::st
 void VeskoPluginsUtils::U3DpostUpdateNetworkInfo(const std::string& channelId, const std::string& address,
                                                  const std::string& version, const std::string& type,
                                                  const std::string& parmess) {
-    ::U3DpostUpdateNetworkInfo(channelId.c_str(), address.c_str(), version.c_str(), type.c_str(), parmess.c_str());
+    ::U3DpostUpdateNetworkInfo(channelId.c_str(), address.c_str(), version.c_str(), type.c_str(),
+                               parmess.c_str());
 }
 
 void VeskoPluginsUtils::DeleteLog() {
@@ -540,10 +625,12 @@ void VeskoPluginsUtils::OnOpenGLLogCallbackCallback(const std::string& str) {
     get_GetLogCollector()->SetMoblieInfo("GPU", str);
 }
 
-void VeskoPluginsUtils::U3Dcrash() { ::BREAK(); }
+void VeskoPluginsUtils::U3Dcrash() {
+    ::BREAK();
+}
 
-void VeskoPluginsUtils::collectSubmitLogin(int32_t, const std::string&, const std::string&, const std::string&,
-                                           const std::string&) {}
+void VeskoPluginsUtils::collectSubmitLogin(int32_t, const std::string&, const std::string&,
+                                           const std::string&, const std::string&) {}
 void VeskoPluginsUtils::U3DCollectLoginAgain(bool) {}
 void VeskoPluginsUtils::ChangeScene(const std::string&) {}
 void VeskoPluginsUtils::callExitGame() {}

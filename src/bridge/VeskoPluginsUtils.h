@@ -40,15 +40,13 @@ public:
     using GetNetworkAvailableHandler = engine::Delegate<void(bool isBool)>;
     using GetFreeMemorySizeHandler = engine::Delegate<void(const std::string& freeMemory)>;
     using GetAllMemorySizeHandler = engine::Delegate<void(const std::string& type)>;
-    using GetCpuInfoHandler =
-        engine::Delegate<void(const std::string& curCpuFreq, const std::string& numCores,
-                              const std::string& minCpuFreq, const std::string& maxCpuFreq,
-                              const std::string& cpuName)>;
+    using GetCpuInfoHandler = engine::Delegate<void(
+        const std::string& curCpuFreq, const std::string& numCores, const std::string& minCpuFreq,
+        const std::string& maxCpuFreq, const std::string& cpuName)>;
     using AnyInitSdkHandler = AnyTextHandler;
-    using AnyLoginSdkHandler =
-        engine::Delegate<void(const std::optional<std::string>& ret, const std::optional<std::string>& uin,
-                              const std::optional<std::string>& sessionid,
-                              const std::optional<std::string>& loginString)>;
+    using AnyLoginSdkHandler = engine::Delegate<void(
+        const std::optional<std::string>& ret, const std::optional<std::string>& uin,
+        const std::optional<std::string>& sessionid, const std::optional<std::string>& loginString)>;
     using AnyCtrlSdkHandler =
         engine::Delegate<void(const std::optional<std::string>& ret, const std::optional<std::string>& msg)>;
 
@@ -76,7 +74,9 @@ public:
     static ReadResult<std::optional<RegisterResult>> getResultInfo(const std::optional<std::string>& str) {
         return game::getResultInfo(str);
     }
-    static ReadResult<ChannelArgs> GetArgs(const std::optional<std::string>& args) { return game::GetArgs(args); }
+    static ReadResult<ChannelArgs> GetArgs(const std::optional<std::string>& args) {
+        return game::GetArgs(args);
+    }
 
     // ---- channel-SDK login and account registration ----
     void AnySDKIOSInit(const std::string& appid, const std::string& appkey, const std::string& gameid,
@@ -95,27 +95,31 @@ public:
     // Account services. Access values, passwords and seeds go to the native side unchanged and
     // are neither logged nor kept here.
     void U3DInitRegisterServerAddress(const std::string& address);
-    void U3DCommondRegisterNew(const std::string& uname, const std::string& password, const std::string& accessId,
-                               const std::string& accessPwd, const std::string& accessType, const std::string& seed,
-                               const std::string& gameId, const std::string& channelId, const std::string& pid,
-                               const std::string& mobile, CompleteHandler handler);
+    void U3DCommondRegisterNew(const std::string& uname, const std::string& password,
+                               const std::string& accessId, const std::string& accessPwd,
+                               const std::string& accessType, const std::string& seed,
+                               const std::string& gameId, const std::string& channelId,
+                               const std::string& pid, const std::string& mobile, CompleteHandler handler);
     // The old form only stores the callback; answers of the New form reach it.
-    void U3DCommondRegister(const std::string& uname, const std::string& password, const std::string& accessId,
-                            const std::string& accessPwd, const std::string& accessType, const std::string& seed,
-                            const std::string& gameId, const std::string& channelId, CompleteHandler handler);
+    void U3DCommondRegister(const std::string& uname, const std::string& password,
+                            const std::string& accessId, const std::string& accessPwd,
+                            const std::string& accessType, const std::string& seed, const std::string& gameId,
+                            const std::string& channelId, CompleteHandler handler);
     void U3DCheckAccount(const std::string& uname, const std::string& accessId, const std::string& accessPwd,
                          const std::string& accessType, const std::string& seed, CompleteHandler handler);
     // accessKey is not passed on.
-    void U3DOnekeyRegisterNew(const std::string& accessId, const std::string& accessPwd, const std::string& accessType,
-                              const std::string& seed, const std::string& gameId, const std::string& channelID,
-                              const std::string& pid, const std::string& accessKey, CompleteHandler handler);
-    void U3DOnekeyRegister(const std::string& accessId, const std::string& accessPwd, const std::string& accessType,
-                           const std::string& seed, const std::string& gameId, const std::string& channelID,
-                           const std::string& accessKey, CompleteHandler handler);
-    void U3DMobileRegister(const std::string& mobile, const std::string& password, const std::string& code,
-                           const std::string& accessId, const std::string& accessPwd, const std::string& accessType,
-                           const std::string& seed, const std::string& gameId, const std::string& channelId,
+    void U3DOnekeyRegisterNew(const std::string& accessId, const std::string& accessPwd,
+                              const std::string& accessType, const std::string& seed,
+                              const std::string& gameId, const std::string& channelID, const std::string& pid,
+                              const std::string& accessKey, CompleteHandler handler);
+    void U3DOnekeyRegister(const std::string& accessId, const std::string& accessPwd,
+                           const std::string& accessType, const std::string& seed, const std::string& gameId,
+                           const std::string& channelID, const std::string& accessKey,
                            CompleteHandler handler);
+    void U3DMobileRegister(const std::string& mobile, const std::string& password, const std::string& code,
+                           const std::string& accessId, const std::string& accessPwd,
+                           const std::string& accessType, const std::string& seed, const std::string& gameId,
+                           const std::string& channelId, CompleteHandler handler);
     void U3DSendSMS(const std::string& mobile, CompleteHandler handler);
     void U3DBindMobile(const std::string& session, const std::string& aid);
     // Account deliveries: the text read with getResultInfo, none included, to the slot.
@@ -130,14 +134,14 @@ public:
     // Order numbers: an answer reaches the callback only when it answers the latest request
     // still outstanding; a request unanswered for kOrderLapseSeconds (real time) lapses.
     static constexpr double kOrderLapseSeconds = 30.0;
-    void PaymentCreateNoOrder(const std::string& serverid, const std::string& accountID, const std::string& _extra,
-                              AnyInitSdkHandler handler);
+    void PaymentCreateNoOrder(const std::string& serverid, const std::string& accountID,
+                              const std::string& _extra, AnyInitSdkHandler handler);
     void onPaymentCreateNoOrderCallback(const std::optional<std::string>& json);
     void AnySdkPay(const std::string& account, const std::string& serverid, const std::string& serial,
-                   const std::string& productid, int32_t amount, int32_t price, const std::string& productName,
-                   const std::string& desc, const std::string& userId, const std::string& fontURL,
-                   const std::string& backURL, const std::string& token, const std::string& channelOrder,
-                   const std::string& signature, AnyCtrlSdkHandler handler);
+                   const std::string& productid, int32_t amount, int32_t price,
+                   const std::string& productName, const std::string& desc, const std::string& userId,
+                   const std::string& fontURL, const std::string& backURL, const std::string& token,
+                   const std::string& channelOrder, const std::string& signature, AnyCtrlSdkHandler handler);
     void AnySdkPayHandler(const std::optional<std::string>& args);
     void onPayCallback(const std::optional<std::string>& ret, const std::optional<std::string>& msg);
     // Null: no list.
@@ -184,14 +188,14 @@ public:
     void U3DStartLoading(const std::string& text);
     void U3DStopLoading();
     void U3DCallTheCustomService(const std::string& tel);
-    void U3DSendFileToServer(const std::string& fileName, const std::string& _sid, const std::string& _serverAddress,
-                             int32_t _maxSize);
+    void U3DSendFileToServer(const std::string& fileName, const std::string& _sid,
+                             const std::string& _serverAddress, int32_t _maxSize);
     void U3DSaveDataToDevice(const std::string& key, const std::string& _value, bool _isUpdate);
     void U3DInitMsgPush();
     void U3DStartANotfi(const std::string& nName, int32_t sec, const std::string& _context);
     // type, hour and minute are not passed on.
-    void U3DNotifySpecialTime(const std::string& title, const std::string& dateTime, const std::string& context,
-                              int32_t type, int32_t hour, int32_t minute);
+    void U3DNotifySpecialTime(const std::string& title, const std::string& dateTime,
+                              const std::string& context, int32_t type, int32_t hour, int32_t minute);
     void U3DStartPushService(const std::string& ApiKey, const std::string& Host, const std::string& Port);
     void U3DStopPushService();
     void U3DRegisterWeChat(const std::string& appId);
@@ -216,8 +220,9 @@ public:
     void U3DCollectLoadResource(bool success);
     void U3DLoginOut(int32_t time, int32_t putTime);
     void U3DCustomEvent(int32_t eventId, int32_t actTime, const std::string& _content);
-    void U3DCustomEvent(const std::string& eventID, const std::string& _channelID, const std::string& _account,
-                        const std::string& _gameId, const std::string& resolution);
+    void U3DCustomEvent(const std::string& eventID, const std::string& _channelID,
+                        const std::string& _account, const std::string& _gameId,
+                        const std::string& resolution);
     void U3DGameStart(const std::string& _channelID, const std::string& _account, const std::string& _gameId,
                       const std::string& resolution);
     void U3DGameEnd(const std::string& _channelID, const std::string& _account, const std::string& _gameId,
@@ -228,16 +233,18 @@ public:
                           const std::string& nativeErrorUrl, const std::string& projectName,
                           const std::string& version, const std::string& roleName, const std::string& guid,
                           const std::string& devicever, const std::string& osver, const std::string& ptime,
-                          const std::string& fmemory, const std::string& channelName, const std::string& gameId,
-                          bool open);
-    void U3DinitExceptionCatcher(const std::string& url, const std::string& urlId, const std::string& nativeErrorUrl,
-                                 const std::string& gameId, const std::string& projectName,
-                                 const std::string& channelName, const std::string& roleName, bool open);
+                          const std::string& fmemory, const std::string& channelName,
+                          const std::string& gameId, bool open);
+    void U3DinitExceptionCatcher(const std::string& url, const std::string& urlId,
+                                 const std::string& nativeErrorUrl, const std::string& gameId,
+                                 const std::string& projectName, const std::string& channelName,
+                                 const std::string& roleName, bool open);
     void InitLoginLog();
     void SendLoginLog(const std::string& channelId, const std::string& address, const std::string& version,
                       const std::string& type, const std::string& parmess);
-    void U3DpostUpdateNetworkInfo(const std::string& channelId, const std::string& address, const std::string& version,
-                                  const std::string& type, const std::string& parmess);
+    void U3DpostUpdateNetworkInfo(const std::string& channelId, const std::string& address,
+                                  const std::string& version, const std::string& type,
+                                  const std::string& parmess);
     void DeleteLog();
     void OnOpenGLLogCallbackCallback(const std::string& str);
     void U3Dcrash();

@@ -16,7 +16,8 @@ using game::native::NativeValue;
 using Device = bridgetest::BridgeTest;
 
 TEST_F(Device, BatteryLevelIsTheGeneralNumberForm) {
-    const std::pair<double, const char*> cases[] = {{57, "57"}, {57.5, "57.5"}, {-100, "-100"}, {1.0 / 3, "0.333333333333333"}};
+    const std::pair<double, const char*> cases[] = {
+        {57, "57"}, {57.5, "57.5"}, {-100, "-100"}, {1.0 / 3, "0.333333333333333"}};
     for (const auto& [level, text] : cases) {
         native().SetReturn("U3DgetBatteryLevel", NativeValue::Double(level));
         std::vector<std::string> seen;
@@ -81,7 +82,8 @@ TEST_F(Device, ChannelVersionAndUpdateAnswersGoToTheLatestCallback) {
     EXPECT_EQ(b, std::vector<std::string>{"com.vesko.game"});
     EXPECT_EQ(native().CountOf("U3DGetChannelName"), 2u);
     std::vector<bool> updates;
-    facade().SetCheckUpdate(VeskoPluginsUtils::CheckUpdateHandler(&updates, [&](bool u) { updates.push_back(u); }));
+    facade().SetCheckUpdate(
+        VeskoPluginsUtils::CheckUpdateHandler(&updates, [&](bool u) { updates.push_back(u); }));
     facade().U3DCheckUpdate("ios://u", "android://u");
     facade().SetCheckUpdate(true);
     facade().SetCheckUpdate(false);
@@ -98,7 +100,8 @@ TEST_F(Device, TheAdvertisementShowsOnlyOnAppStoreWithAnAddress) {
         const char* url;
         bool shown;
     };
-    const Case cases[] = {{"appstore", "http://ad", true}, {"appstore", "", false}, {"Vesko", "http://ad", false}};
+    const Case cases[] = {
+        {"appstore", "http://ad", true}, {"appstore", "", false}, {"Vesko", "http://ad", false}};
     for (const auto& c : cases) {
         native().ClearCalls();
         game::GlobalData::get_Instance().ChannelName = c.channel;
@@ -137,7 +140,8 @@ TEST_F(Device, StatisticsLaunchOncePerRunAndActivationOncePerInstallation) {
         return out;
     };
     facade().U3DDataCollectionInit(101, 7, "1.2.3.4", "acc", "role", "ch", false);
-    EXPECT_EQ(names(), (std::vector<std::string>{"U3DDataCollectionInit", "U3DAppLuncher", "U3DCollectActivation"}));
+    EXPECT_EQ(names(),
+              (std::vector<std::string>{"U3DDataCollectionInit", "U3DAppLuncher", "U3DCollectActivation"}));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("ActivationFrist"), 1);
     facade().U3DDataCollectionInit(101, 7, "1.2.3.4", "acc", "role", "ch", false);
     EXPECT_EQ(names(), std::vector<std::string>{"U3DDataCollectionInit"});
@@ -164,7 +168,8 @@ TEST_F(Device, ThirtyTwoBitTimesWidenWithTheirSign) {
 
 TEST_F(Device, LogCollectorInitStopsOnAnEmptyAddressNotAnAbsentOne) {
     auto init = [this](std::optional<std::string> url, std::optional<std::string> file) {
-        facade().LogCollectorInit(url, file, "n", "proj", "1.0", "role", "", "iPhone5S", "", "", "", "ch", "101", true);
+        facade().LogCollectorInit(url, file, "n", "proj", "1.0", "role", "", "iPhone5S", "", "", "", "ch",
+                                  "101", true);
     };
     init(std::string(""), std::string("http://id"));
     init(std::string("http://log"), std::string(""));
@@ -176,9 +181,10 @@ TEST_F(Device, LogCollectorInitStopsOnAnEmptyAddressNotAnAbsentOne) {
     EXPECT_EQ(facade().mLogCollector->projectName, "proj");
     auto catcher = native().CallsOf("U3DinitExceptionCatch");
     ASSERT_EQ(catcher.size(), 1u);
-    EXPECT_EQ(catcher[0].args, (std::vector<NativeValue>{NativeValue::Text("proj"), NativeValue::Text("101"),
-                                                         NativeValue::Text("role"), NativeValue::Text(""),
-                                                         NativeValue::Text("http://id"), NativeValue::Bool(true)}));
+    EXPECT_EQ(catcher[0].args,
+              (std::vector<NativeValue>{NativeValue::Text("proj"), NativeValue::Text("101"),
+                                        NativeValue::Text("role"), NativeValue::Text(""),
+                                        NativeValue::Text("http://id"), NativeValue::Bool(true)}));
 }
 
 TEST_F(Device, ThePreLoginLogIsSentOnlyWhenItExists) {

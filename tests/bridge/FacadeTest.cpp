@@ -42,7 +42,8 @@ TEST_F(Facade, AwakeInitReportsZeroBeforeItReturnsAndRegistersMessageName) {
 TEST_F(Facade, ASecondAwakeInitCallsOnlyTheNewCallbackAndAddsNothing) {
     int first = 0, second = 0;
     facade().AwakeInit(VeskoPluginsUtils::InitFinishedHandler(&first, [&](const std::string&) { ++first; }));
-    facade().AwakeInit(VeskoPluginsUtils::InitFinishedHandler(&second, [&](const std::string&) { ++second; }));
+    facade().AwakeInit(
+        VeskoPluginsUtils::InitFinishedHandler(&second, [&](const std::string&) { ++second; }));
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);
     EXPECT_EQ(native().CountOf("U3DSetCallBack"), 2u);  // re-registered on every call

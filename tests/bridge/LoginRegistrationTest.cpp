@@ -15,7 +15,9 @@ using Login = bridgetest::BridgeTest;
 struct LoginSeen {
     std::vector<std::array<Opt, 4>> answers;
     VeskoPluginsUtils::AnyLoginSdkHandler Handler() {
-        return {this, [this](const Opt& a, const Opt& b, const Opt& c, const Opt& d) { answers.push_back({a, b, c, d}); }};
+        return {this, [this](const Opt& a, const Opt& b, const Opt& c, const Opt& d) {
+                    answers.push_back({a, b, c, d});
+                }};
     }
 };
 
@@ -119,12 +121,12 @@ TEST_F(Login, OnekeyRegisterNewAnswersInItsSevenForms) {
     EXPECT_EQ(Texts(call[0]), (std::vector<std::string>{"ai", "ap", "at", "seed", "101", "ch", "pid"}));
     const Opt texts[] = {
         "msgcode=1&message=ok&aid=5&passport=p&passwd=secret",  // success with the account
-        "msgcode=0&message=taken",                                // failure
-        "msgcode=10001&message=网络连接超时",                     // network failure
-        "message=ok",                                             // no code: none
-        "msgcode=1&message=",                                     // empty message: none
-        "",                                                       // empty: none
-        "msgcode=x&message=ok",                                   // format error: nothing
+        "msgcode=0&message=taken",                              // failure
+        "msgcode=10001&message=网络连接超时",                   // network failure
+        "message=ok",                                           // no code: none
+        "msgcode=1&message=",                                   // empty message: none
+        "",                                                     // empty: none
+        "msgcode=x&message=ok",                                 // format error: nothing
     };
     testsupport::LogCapture log;
     for (const auto& text : texts) facade().onekeyRegisterFinished(text);
@@ -161,9 +163,11 @@ TEST_F(Login, AccountServicesPassTheirTextsInOrder) {
     facade().U3DBindMobile("sess", "7");
     auto calls = native().Calls();
     ASSERT_EQ(calls.size(), 6u);
-    EXPECT_EQ(Texts(calls[0]), (std::vector<std::string>{"u", "pw", "ai", "ap", "at", "s", "g", "c", "pid", "139"}));
+    EXPECT_EQ(Texts(calls[0]),
+              (std::vector<std::string>{"u", "pw", "ai", "ap", "at", "s", "g", "c", "pid", "139"}));
     EXPECT_EQ(Texts(calls[1]), (std::vector<std::string>{"u", "ai", "ap", "at", "s"}));
-    EXPECT_EQ(Texts(calls[2]), (std::vector<std::string>{"139", "pw", "code", "ai", "ap", "at", "s", "g", "c"}));
+    EXPECT_EQ(Texts(calls[2]),
+              (std::vector<std::string>{"139", "pw", "code", "ai", "ap", "at", "s", "g", "c"}));
     EXPECT_EQ(calls[3].name, "U3DSendSMS");
     EXPECT_EQ(Texts(calls[4]), std::vector<std::string>{"http://reg"});
     EXPECT_EQ(Texts(calls[5]), (std::vector<std::string>{"sess", "7"}));
@@ -187,10 +191,13 @@ TEST_F(Login, EveryEmptySlotWritesItsText) {
     };
     auto& f = facade();
     const Case cases[] = {
-        {[&] { f.commonRegisterFinished(std::string("msgcode=1&message=ok")); }, "commonRegisterFinished  null"},
+        {[&] { f.commonRegisterFinished(std::string("msgcode=1&message=ok")); },
+         "commonRegisterFinished  null"},
         {[&] { f.checkAccountFinished(std::string("msgcode=1&message=ok")); }, "checkAccountHandler  null"},
-        {[&] { f.onekeyRegisterFinished(std::string("msgcode=1&message=ok")); }, "onekeyRegisterHandler  null"},
-        {[&] { f.mobileregisterFinished(std::string("msgcode=1&message=ok")); }, "mobileRegisterHandler  null"},
+        {[&] { f.onekeyRegisterFinished(std::string("msgcode=1&message=ok")); },
+         "onekeyRegisterHandler  null"},
+        {[&] { f.mobileregisterFinished(std::string("msgcode=1&message=ok")); },
+         "mobileRegisterHandler  null"},
         {[&] { f.sendSMSFinished(std::string("msgcode=1&message=ok")); }, "sendSMSRegisterHandler  null"},
         {[&] { f.registerSuccessed(std::string("")); }, "registerHandler  null"},
         {[&] { f.AnySdkLogoutHandler(std::string("msg=")); }, "AnySdkLogoutHandler : null"},

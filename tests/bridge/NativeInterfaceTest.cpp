@@ -13,10 +13,18 @@ namespace {
 
 using game::native::NativeValue;
 using game::native::Plugin;
-NativeValue T(const char* s) { return NativeValue::Text(s); }
-NativeValue I(int32_t v) { return NativeValue::Int(v); }
-NativeValue L(int64_t v) { return NativeValue::Long(v); }
-NativeValue B(bool v) { return NativeValue::Bool(v); }
+NativeValue T(const char* s) {
+    return NativeValue::Text(s);
+}
+NativeValue I(int32_t v) {
+    return NativeValue::Int(v);
+}
+NativeValue L(int64_t v) {
+    return NativeValue::Long(v);
+}
+NativeValue B(bool v) {
+    return NativeValue::Bool(v);
+}
 
 struct EntryCase {
     const char* name;
@@ -40,21 +48,26 @@ std::vector<EntryCase> Entries() {
         {"U3DShowADFromURL", [] { U3DShowADFromURL("ad"); }, {T("ad")}},
         {"U3DLog", [] { U3DLog("%s%n"); }, {T("%s%n")}},
         {"BREAK", [] { BREAK(); }, {}},
-        {"U3DMobileRegister", [] { U3DMobileRegister("m", "p", "c", "ai", "ap", "at", "s", "g", "ch"); },
+        {"U3DMobileRegister",
+         [] { U3DMobileRegister("m", "p", "c", "ai", "ap", "at", "s", "g", "ch"); },
          {T("m"), T("p"), T("c"), T("ai"), T("ap"), T("at"), T("s"), T("g"), T("ch")}},
-        {"U3DCheckAccount", [] { U3DCheckAccount("a", "ai", nullptr, "at", "s"); },
+        {"U3DCheckAccount",
+         [] { U3DCheckAccount("a", "ai", nullptr, "at", "s"); },
          {T("a"), T("ai"), T(""), T("at"), T("s")}},
         {"U3DSendSMS", [] { U3DSendSMS("139"); }, {T("139")}},
-        {"U3DCommondRegisternew", [] { U3DCommondRegisternew("u", "p", "ai", "ap", "at", "s", "g", "ch", "pid", "m"); },
+        {"U3DCommondRegisternew",
+         [] { U3DCommondRegisternew("u", "p", "ai", "ap", "at", "s", "g", "ch", "pid", "m"); },
          {T("u"), T("p"), T("ai"), T("ap"), T("at"), T("s"), T("g"), T("ch"), T("pid"), T("m")}},
-        {"U3DOnekeyRegisternew", [] { U3DOnekeyRegisternew("ai", "ap", "at", "s", "g", "ch", "pid"); },
+        {"U3DOnekeyRegisternew",
+         [] { U3DOnekeyRegisternew("ai", "ap", "at", "s", "g", "ch", "pid"); },
          {T("ai"), T("ap"), T("at"), T("s"), T("g"), T("ch"), T("pid")}},
         {"U3DBindMobile", [] { U3DBindMobile("se", "aid"); }, {T("se"), T("aid")}},
         {"U3DStartLoading", [] { U3DStartLoading("wait"); }, {T("wait")}},
         {"U3DStopLoading", [] { U3DStopLoading(); }, {}},
         {"U3DCallTheCustomService", [] { U3DCallTheCustomService("400"); }, {T("400")}},
         {"U3DSaveDataToDevice", [] { U3DSaveDataToDevice("k", "v", false); }, {T("k"), T("v"), B(false)}},
-        {"U3DDataCollectionInit", [] { U3DDataCollectionInit(-7, 2147483647, "ip", "acc", "role", "ch", true); },
+        {"U3DDataCollectionInit",
+         [] { U3DDataCollectionInit(-7, 2147483647, "ip", "acc", "role", "ch", true); },
          {I(-7), I(2147483647), T("ip"), T("acc"), T("role"), T("ch"), B(true)}},
         {"U3DCollectLogin", [] { U3DCollectLogin(kBig); }, {L(kBig)}},
         {"U3DCollectCreateRole", [] { U3DCollectCreateRole(-5); }, {I(-5)}},
@@ -70,33 +83,45 @@ std::vector<EntryCase> Entries() {
         {"U3DGameStart", [] { U3DGameStart("ch", "a", "g"); }, {T("ch"), T("a"), T("g")}},
         {"U3DGameEnd", [] { U3DGameEnd("ch", "a", "g"); }, {T("ch"), T("a"), T("g")}},
         {"U3DCustomEvent", [] { U3DCustomEvent("e", "ch", "a", "g"); }, {T("e"), T("ch"), T("a"), T("g")}},
-        {"U3DPostIAPinfo", [] { (void)U3DPostIAPinfo("a", "r", "g", "s", "o", "p", "6", "1", "sig", "addr"); },
+        {"U3DPostIAPinfo",
+         [] { (void)U3DPostIAPinfo("a", "r", "g", "s", "o", "p", "6", "1", "sig", "addr"); },
          {T("a"), T("r"), T("g"), T("s"), T("o"), T("p"), T("6"), T("1"), T("sig"), T("addr")}},
         {"U3DInitPushMsg", [] { U3DInitPushMsg(); }, {}},
         {"U3DGetDeviceToke", [] { std::free(U3DGetDeviceToke()); }, {}},
         {"U3DStartANotfi", [] { U3DStartANotfi("n", -1, "ctx"); }, {T("n"), I(-1), T("ctx")}},
-        {"U3DStartANotfiWithDay", [] { U3DStartANotfiWithDay("n", "2026-01-01 08:00:00", "c"); },
+        {"U3DStartANotfiWithDay",
+         [] { U3DStartANotfiWithDay("n", "2026-01-01 08:00:00", "c"); },
          {T("n"), T("2026-01-01 08:00:00"), T("c")}},
         {"U3DgetPhoneInfo", [] { U3DgetPhoneInfo(); }, {}},
         {"U3DgetUUID", [] { std::free(U3DgetUUID()); }, {}},
         {"U3DgetBatteryLevel", [] { (void)U3DgetBatteryLevel(); }, {}},
-        {"U3DinitExceptionCatch", [] { U3DinitExceptionCatch("p", "9", "r", "a", "f", true); },
+        {"U3DinitExceptionCatch",
+         [] { U3DinitExceptionCatch("p", "9", "r", "a", "f", true); },
          {T("p"), T("9"), T("r"), T("a"), T("f"), B(true)}},
-        {"U3DpostUpdateNetworkInfo", [] { U3DpostUpdateNetworkInfo("c", "a", "v", "t", "pm"); },
+        {"U3DpostUpdateNetworkInfo",
+         [] { U3DpostUpdateNetworkInfo("c", "a", "v", "t", "pm"); },
          {T("c"), T("a"), T("v"), T("t"), T("pm")}},
-        {"U3DSendFileToServer", [] { U3DSendFileToServer("f", "sid", "addr", 50); },
+        {"U3DSendFileToServer",
+         [] { U3DSendFileToServer("f", "sid", "addr", 50); },
          {T("f"), T("sid"), T("addr"), I(50)}},
         {"U3DWeChatRegister", [] { U3DWeChatRegister("wx1"); }, {T("wx1")}},
         {"U3DWeChatCheck", [] { U3DWeChatCheck(); }, {}},
         {"U3DWeChatShare", [] { U3DWeChatShare("t", "c", "i", "u"); }, {T("t"), T("c"), T("i"), T("u")}},
         {"U3DWeChatShareWithImage", [] { U3DWeChatShareWithImage("i", "c"); }, {T("i"), T("c")}},
-        {"U3DWeChatShareWithImageToFriend", [] { U3DWeChatShareWithImageToFriend("i", "c"); }, {T("i"), T("c")}},
-        {"U3DCallInitFunction", [] { U3DCallInitFunction("MessageName", "id", "key", "g", "p", false); },
-         {T("MessageName"), T("id"), T("key"), T("g"), T("p"), B(false)}, Plugin::AnySDKPlugin},
+        {"U3DWeChatShareWithImageToFriend",
+         [] { U3DWeChatShareWithImageToFriend("i", "c"); },
+         {T("i"), T("c")}},
+        {"U3DCallInitFunction",
+         [] { U3DCallInitFunction("MessageName", "id", "key", "g", "p", false); },
+         {T("MessageName"), T("id"), T("key"), T("g"), T("p"), B(false)},
+         Plugin::AnySDKPlugin},
         {"U3DCallLoginFunction", [] { U3DCallLoginFunction(); }, {}, Plugin::AnySDKPlugin},
-        {"U3DCallCreateOrderNoFunction", [] { U3DCallCreateOrderNoFunction("1", "acc", "x"); },
-         {T("1"), T("acc"), T("x")}, Plugin::AnySDKPlugin},
-        {"U3DCallPayFunction", [] { U3DCallPayFunction(" ", " ", "se", "pr", 6, "600", "n", "d", "b", "f", " "); },
+        {"U3DCallCreateOrderNoFunction",
+         [] { U3DCallCreateOrderNoFunction("1", "acc", "x"); },
+         {T("1"), T("acc"), T("x")},
+         Plugin::AnySDKPlugin},
+        {"U3DCallPayFunction",
+         [] { U3DCallPayFunction(" ", " ", "se", "pr", 6, "600", "n", "d", "b", "f", " "); },
          {T(" "), T(" "), T("se"), T("pr"), I(6), T("600"), T("n"), T("d"), T("b"), T("f"), T(" ")},
          Plugin::AnySDKPlugin},
         {"U3DAppStorePayInit", [] { U3DAppStorePayInit("g"); }, {T("g")}, Plugin::AppStore},
@@ -104,7 +129,10 @@ std::vector<EntryCase> Entries() {
         {"U3D_PurchasedTransaction", [] { U3D_PurchasedTransaction("p"); }, {T("p")}, Plugin::AppStore},
         {"U3D_InitAppStoreUserInfo", [] { U3D_InitAppStoreUserInfo("{}"); }, {T("{}")}, Plugin::AppStore},
         {"U3D_RemoveVerifyReceipt", [] { U3D_RemoveVerifyReceipt("o1"); }, {T("o1")}, Plugin::AppStore},
-        {"U3DKeyBoardCallBack", [] { U3DKeyBoardCallBack("MessageName"); }, {T("MessageName")}, Plugin::InputPlugin},
+        {"U3DKeyBoardCallBack",
+         [] { U3DKeyBoardCallBack("MessageName"); },
+         {T("MessageName")},
+         Plugin::InputPlugin},
         {"U3DKeyBoard", [] { U3DKeyBoard(); }, {}, Plugin::InputPlugin},
         {"U3DSetText", [] { U3DSetText(nullptr, true); }, {T(""), B(true)}, Plugin::InputPlugin},
         {"U3DtouchToHideKeyBoard", [] { U3DtouchToHideKeyBoard(); }, {}, Plugin::InputPlugin},
@@ -183,7 +211,8 @@ TEST_F(NativeBoundary, AKeyValuePayloadBuiltOnAnotherThreadArrivesWholeNextFrame
     int sentAt = engine::Time::frameCount();
     std::thread sender([this] {
         auto text = game::native::BuildKeyValuePayload({{"ret", "2"}, {"loginStr", "a&b=c%"}});
-        UnitySendMessage(native().TargetOf(Plugin::AnySDKPlugin).c_str(), "OnonLoginFinishedCallback", text.c_str());
+        UnitySendMessage(native().TargetOf(Plugin::AnySDKPlugin).c_str(), "OnonLoginFinishedCallback",
+                         text.c_str());
     });
     sender.join();
     EXPECT_TRUE(inbox->texts.empty());

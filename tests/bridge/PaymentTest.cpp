@@ -12,7 +12,9 @@ using Payment = bridgetest::BridgeTest;
 
 class PaymentWithSdk : public bridgetest::BridgeTest {
 protected:
-    PaymentWithSdk() { facade().AwakeInit(VeskoPluginsUtils::InitFinishedHandler(this, [](const std::string&) {})); }
+    PaymentWithSdk() {
+        facade().AwakeInit(VeskoPluginsUtils::InitFinishedHandler(this, [](const std::string&) {}));
+    }
     VeskoPluginsUtils::AnyInitSdkHandler Orders(std::vector<std::string>& into) {
         return {&into, [&into](const std::string& order) { into.push_back(order); }};
     }
@@ -74,15 +76,17 @@ TEST_F(PaymentWithSdk, OrderAnswersWithoutACallbackOrPair) {
 
 TEST_F(Payment, WithoutTheChannelComponentAnOrderRequestOnlyStores) {
     std::vector<std::string> orders;
-    facade().PaymentCreateNoOrder("3", "acc", "", {&orders, [&](const std::string& o) { orders.push_back(o); }});
+    facade().PaymentCreateNoOrder("3", "acc", "",
+                                  {&orders, [&](const std::string& o) { orders.push_back(o); }});
     EXPECT_TRUE(native().Calls().empty());
     EXPECT_TRUE(facade().anySDKUtilPaymentCreate.IsAlive());
 }
 
 TEST_F(PaymentWithSdk, APaymentPassesItsValuesAndBothAnswersReachTheCallback) {
     std::vector<std::pair<Opt, Opt>> results;
-    facade().AnySdkPay("acc", "srv", "serial", "prod", 6, 600, "Gems", "60 gems", "uid", "http://f", "http://b",
-                       "tok", "co", "sig", {&results, [&](const Opt& r, const Opt& m) { results.emplace_back(r, m); }});
+    facade().AnySdkPay("acc", "srv", "serial", "prod", 6, 600, "Gems", "60 gems", "uid", "http://f",
+                       "http://b", "tok", "co", "sig",
+                       {&results, [&](const Opt& r, const Opt& m) { results.emplace_back(r, m); }});
     auto pay = native().CallsOf("U3DCallPayFunction");
     ASSERT_EQ(pay.size(), 1u);
     const auto& a = pay[0].args;

@@ -66,7 +66,10 @@ TEST(ChannelArgs, ReadsRetUinSessionAndLoginString) {
         game::ChannelArgs expected;
     };
     const Case cases[] = {
-        {"login with = in its value", "ret=2&uin=u1&sessionId=s&loginStr=k=v=w", false, {{"2", "u1", "s", "k=v=w"}}},
+        {"login with = in its value",
+         "ret=2&uin=u1&sessionId=s&loginStr=k=v=w",
+         false,
+         {{"2", "u1", "s", "k=v=w"}}},
         {"logout msg alone", "msg=", false, {}},
         {"later value wins", "ret=1&ret=0", false, {{"0", {}, {}, {}}}},
         {"empty pieces and unknown keys", "&x=1&uin=&", false, {{{}, "", {}, {}}}},
@@ -84,7 +87,8 @@ TEST(ChannelArgs, ReadsRetUinSessionAndLoginString) {
 }
 
 TEST(NetworkInfo, OnlineUnlessNetIsZeroAndEveryKeyPresent) {
-    const std::string base = "deviceName=d&freeMemory=100&gameVersion=1.0&sysVersion=9&useMemory=50&ramMemory=2048";
+    const std::string base =
+        "deviceName=d&freeMemory=100&gameVersion=1.0&sysVersion=9&useMemory=50&ramMemory=2048";
     struct Case {
         std::string text;
         bool formatError;
@@ -118,12 +122,8 @@ TEST(SinglePair, TakesTheTextBetweenTheFirstAndSecondEquals) {
         std::string expected;
     };
     const Case cases[] = {
-        {"order=A123", true, false, "A123"},
-        {"order=A=1", true, false, "A"},
-        {"order=", true, false, ""},
-        {"ret=0", true, false, "0"},
-        {"order", true, true, ""},
-        {"order", false, false, ""},
+        {"order=A123", true, false, "A123"}, {"order=A=1", true, false, "A"}, {"order=", true, false, ""},
+        {"ret=0", true, false, "0"},         {"order", true, true, ""},       {"order", false, false, ""},
         {std::nullopt, false, true, ""},
     };
     for (const auto& c : cases) {
@@ -140,7 +140,8 @@ TEST(EscapedPayloads, RoundTripThroughBuilderAndEveryReader) {
     using game::native::BuildKeyValuePayload;
     for (const std::string value : {"a&b", "x=y", "100%", "%26", "=&%", ""}) {
         SCOPED_TRACE(value);
-        auto account = game::getResultInfo(BuildKeyValuePayload({{"msgcode", "1"}, {"message", value + "!"}}));
+        auto account =
+            game::getResultInfo(BuildKeyValuePayload({{"msgcode", "1"}, {"message", value + "!"}}));
         ASSERT_TRUE(account.ok() && account.value);
         EXPECT_EQ(account.value->message, value + "!");
         auto args = game::GetArgs(BuildKeyValuePayload({{"loginStr", value}, {"ret", "2"}}));

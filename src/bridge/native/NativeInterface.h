@@ -38,16 +38,16 @@ void U3DLog(const char* log);
 void BREAK();
 // registration, account and service
 void U3DMobileRegister(const char* mobile, const char* pwd, const char* code, const char* _accessId,
-                       const char* _accessPwd, const char* _accessType, const char* _seed, const char* _gameId,
-                       const char* _channelID);
-void U3DCheckAccount(const char* account, const char* _accessId, const char* _accessPwd, const char* _accessType,
-                     const char* _seed);
+                       const char* _accessPwd, const char* _accessType, const char* _seed,
+                       const char* _gameId, const char* _channelID);
+void U3DCheckAccount(const char* account, const char* _accessId, const char* _accessPwd,
+                     const char* _accessType, const char* _seed);
 void U3DSendSMS(const char* mobile);
 void U3DCommondRegisternew(const char* uname, const char* pwd, const char* _accessId, const char* _accessPwd,
-                           const char* _accessType, const char* _seed, const char* _gameId, const char* _channelID,
-                           const char* _pid, const char* mobile);
-void U3DOnekeyRegisternew(const char* _accessId, const char* _accessPwd, const char* _accessType, const char* _seed,
-                          const char* _gameId, const char* _channelID, const char* _pid);
+                           const char* _accessType, const char* _seed, const char* _gameId,
+                           const char* _channelID, const char* _pid, const char* mobile);
+void U3DOnekeyRegisternew(const char* _accessId, const char* _accessPwd, const char* _accessType,
+                          const char* _seed, const char* _gameId, const char* _channelID, const char* _pid);
 void U3DBindMobile(const char* session, const char* aid);
 void U3DStartLoading(const char* tipTxt);
 void U3DStopLoading();
@@ -70,9 +70,9 @@ void U3DgetSceneID(const char* sceneID);
 void U3DGameStart(const char* _channelID, const char* _account, const char* _gameId);
 void U3DGameEnd(const char* _channelID, const char* _account, const char* _gameId);
 void U3DCustomEvent(const char* eventID, const char* _channelID, const char* _account, const char* _gameId);
-bool U3DPostIAPinfo(const char* account, const char* _roleName, const char* _gid, const char* _sid, const char* _oid,
-                    const char* _prodId, const char* _price, const char* _quantity, const char* _sign,
-                    const char* _address);
+bool U3DPostIAPinfo(const char* account, const char* _roleName, const char* _gid, const char* _sid,
+                    const char* _oid, const char* _prodId, const char* _price, const char* _quantity,
+                    const char* _sign, const char* _address);
 // push and local notifications, device queries
 void U3DInitPushMsg();
 char* U3DGetDeviceToke();
@@ -82,11 +82,12 @@ void U3DgetPhoneInfo();
 char* U3DgetUUID();
 double U3DgetBatteryLevel();
 // crash catching and uploads
-void U3DinitExceptionCatch(const char* projectName, const char* gameId, const char* roleName, const char* address,
-                           const char* fileAddress, bool open);
-void U3DpostUpdateNetworkInfo(const char* channelId, const char* address, const char* version, const char* type,
-                              const char* parmess);
-void U3DSendFileToServer(const char* fileName, const char* _sid, const char* _serverAddress, int32_t _maxSize);
+void U3DinitExceptionCatch(const char* projectName, const char* gameId, const char* roleName,
+                           const char* address, const char* fileAddress, bool open);
+void U3DpostUpdateNetworkInfo(const char* channelId, const char* address, const char* version,
+                              const char* type, const char* parmess);
+void U3DSendFileToServer(const char* fileName, const char* _sid, const char* _serverAddress,
+                         int32_t _maxSize);
 // WeChat
 void U3DWeChatRegister(const char* appId);
 void U3DWeChatCheck();

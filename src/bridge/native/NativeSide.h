@@ -29,9 +29,9 @@ namespace game::native {
 struct NativeValue {
     enum class Type { None, Text, Int, Long, Bool, Double };
     Type type = Type::None;
-    std::string text;       // Text
-    int64_t integer = 0;    // Int (32-bit range), Long, Bool (0 or 1)
-    double real = 0.0;      // Double
+    std::string text;     // Text
+    int64_t integer = 0;  // Int (32-bit range), Long, Bool (0 or 1)
+    double real = 0.0;    // Double
 
     static NativeValue Text(std::string value);
     static NativeValue Int(int32_t value);
@@ -66,7 +66,9 @@ using KeyValues = std::vector<std::pair<std::string, std::string>>;
 // ResultText.h turn exactly these back); texts without them are unchanged.
 std::string BuildKeyValuePayload(const KeyValues& pairs);
 // A raw payload is sent unchanged.
-inline std::string BuildRawPayload(std::string text) { return text; }
+inline std::string BuildRawPayload(std::string text) {
+    return text;
+}
 
 class NativeSide {
 public:
