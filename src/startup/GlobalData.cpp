@@ -34,6 +34,8 @@ void GlobalData::SetLocalClock(LocalClock clock) {
 
 void GlobalData::Reset() {
     get_Instance().set_DetaTimeBetweenServeAndClient(0);
+    get_Instance().ChannelName = "Vesko";
+    m_ShowAppAdUrl.clear();
     SetLocalClock(nullptr);
 }
 

@@ -3,6 +3,7 @@
 // the rest of the shared state joins it as the start-up is built.
 #include <atomic>
 #include <cstdint>
+#include <string>
 
 namespace game {
 
@@ -11,6 +12,9 @@ public:
     // The single instance, created on first use.
     static GlobalData& get_Instance();
     static GlobalData& Instance() { return get_Instance(); }
+
+    // Channel name of the build; "appstore" turns on the App Store behaviour (main thread).
+    std::string ChannelName = "Vesko";
 
     // Milliseconds since 1970-01-01 08:00:00 UTC (a fixed UTC+8 epoch, not the machine's
     // time zone) by the local clock, plus DetaTimeBetweenServeAndClient: once the server-time
@@ -30,8 +34,11 @@ public:
     using LocalClock = int64_t (*)();
     static void SetLocalClock(LocalClock clock);
 
-    // Back to the first-use state: offset 0, machine clock (log-out, tests).
+    // Back to the first-use state: offset 0, machine clock, default fields (log-out, tests).
     static void Reset();
+
+    // Advertisement page address of the App Store channel ("showAppAdUrl"); empty when none.
+    static inline std::string m_ShowAppAdUrl;
 
 private:
     std::atomic<int64_t> deta_{0};

@@ -1,0 +1,114 @@
+#pragma once
+// The components on the object "MessageName" that the native side answers to. Each registers
+// the engine messages it receives; the bridge facade adds them where they are first needed.
+//   IOS_SDKU3DInterface  the statistics, registration and device plug-in's messages
+//   AnySDKUtil           the channel SDK's messages and the channel calls
+//   IAPBehaviour         the App Store component
+//   IOSKeyBoard          the native keyboard
+//   LogCollector         the error-log collector
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Delegate.h"
+
+namespace game {
+
+struct PaymentConfigData;
+
+// A single text from the channel SDK (the facade's AnyInitSdkHandler).
+using AnyTextHandler = engine::Delegate<void(const std::string& ret)>;
+
+class IOS_SDKU3DInterface : public engine::Behaviour {
+public:
+    IOS_SDKU3DInterface();
+};
+
+class AnySDKUtil : public engine::Behaviour {
+public:
+    AnySDKUtil();
+
+    // Pending callbacks of the channel SDK; a call of the same kind replaces one, nothing
+    // clears it.
+    AnyTextHandler initHandler;
+    AnyTextHandler loginHandler;
+    AnyTextHandler logoutHandler;
+    AnyTextHandler payHandler;
+    AnyTextHandler PaymentCreateNoOrder;
+    AnyTextHandler switchAccountHandler;
+
+    // Opens the channel SDK's login.
+    void doSdkLogin(AnyTextHandler handler);
+    // Keeps the handler for the channel SDK's own logout report; nothing is asked natively.
+    void doSdklogout(AnyTextHandler handler);
+    // Starts the channel payment. The SDK takes blanks for the account, the server and the extra
+    // text and the price as decimal text; userId, token, channelOrder and signature stay here.
+    void doSdkPay(const std::string& account, const std::string& serverid, const std::string& serial,
+                  const std::string& productid, int32_t amount, int32_t price, const std::string& productName,
+                  const std::string& desc, const std::string& userId, const std::string& fontURL,
+                  const std::string& backURL, const std::string& token, const std::string& channelOrder,
+                  const std::string& signature, AnyTextHandler handler);
+    // Asks the channel's order service for an order number.
+    void doSdkPaymentCreateNoOrder(const std::string& serverid, const std::string& accountID,
+                                   const std::string& _extra, AnyTextHandler handler);
+    // The channel SDK here has no account switch: both do nothing.
+    void doSdkHas(AnyTextHandler handler);
+    void dosdkSwitchAccount(AnyTextHandler handler);
+};
+
+class IAPBehaviour : public engine::Behaviour {
+public:
+    IAPBehaviour();
+
+    // Registers the answer target with the App Store component, then asks for the products of
+    // the rows, by their store ids in list order.
+    static void InitIAPBehaviour(const std::string& callBack, const std::vector<PaymentConfigData>& list);
+    static void GetProductsInfo(const std::vector<std::string>& pids);
+    static void U3DPurchasedTransaction(const std::string& pid);
+    static void InitAppStoreUserInfo(const std::string& userInfo);
+    static void RemoveVerifyReceipt(const std::string& receipt);
+};
+
+class IOSKeyBoard : public engine::Behaviour {
+public:
+    IOSKeyBoard();
+
+    bool isShow = false;  // the native text bar has been shown for the current keyboard
+
+    // Names the object that receives the typed text and prepares the native text bar.
+    void InitCallBack(const std::string& name);
+    // Takes the native text bar away (before screens the native side puts over the game).
+    void CloseKeyBoard();
+};
+
+class LogCollector : public engine::Behaviour {
+public:
+    LogCollector();
+
+    // Upload addresses; an empty text leaves the stored one.
+    void SetURL(const std::string& surl, const std::string& surlId);
+    // Ends the pre-login phase and keeps the upload's information fields.
+    void AwakeInit(const std::string& version, const std::string& projectName, const std::string& roleName,
+                   const std::string& guid, const std::string& devicever, const std::string& osver,
+                   const std::string& ptime, const std::string& fmemory, const std::string& gameId);
+    // Records go to the pre-login file from now on.
+    void LoginBefore();
+    // Whether the pre-login file exists (the log folder is made when missing).
+    bool isShowLoginLog();
+    void DeleteLoginLog();
+    // Appends one device-header entry: type ":" info ";".
+    void SetMoblieInfo(const std::string& type, const std::string& info);
+
+    // The log folder (persistent data path + "/UnityLog") and the pre-login file in it.
+    static std::string LogFolder();
+    std::string LoginLogPath() const { return LogFolder() + pathBefore; }
+
+    std::string url, urlId;
+    std::string version, projectName, roleName, guid, devicever, osver, ptime, fmemory, gameId, type;
+    std::string moblieInfo;
+    std::string pathBefore = "/LogBefore.txt";
+    static inline bool loginBefore = true;
+};
+
+}  // namespace game

@@ -1,0 +1,479 @@
+#include "bridge/native/NativeSide.h"
+
+#include <cstring>
+#include <mutex>
+
+#include "bridge/native/NativeInterface.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Runtime.h"
+
+namespace game::native {
+
+NativeValue NativeValue::Text(std::string value) {
+    NativeValue v;
+    v.type = Type::Text;
+    v.text = std::move(value);
+    return v;
+}
+NativeValue NativeValue::Int(int32_t value) {
+    NativeValue v;
+    v.type = Type::Int;
+    v.integer = value;
+    return v;
+}
+NativeValue NativeValue::Long(int64_t value) {
+    NativeValue v;
+    v.type = Type::Long;
+    v.integer = value;
+    return v;
+}
+NativeValue NativeValue::Bool(bool value) {
+    NativeValue v;
+    v.type = Type::Bool;
+    v.integer = value ? 1 : 0;
+    return v;
+}
+NativeValue NativeValue::Double(double value) {
+    NativeValue v;
+    v.type = Type::Double;
+    v.real = value;
+    return v;
+}
+
+namespace {
+
+void AppendEscaped(std::string& out, std::string_view text) {
+    for (char c : text) {
+        switch (c) {
+            case '%':
+                out += "%25";
+                break;
+            case '&':
+                out += "%26";
+                break;
+            case '=':
+                out += "%3D";
+                break;
+            default:
+                out += c;
+        }
+    }
+}
+
+}  // namespace
+
+std::string BuildKeyValuePayload(const KeyValues& pairs) {
+    std::string text;
+    for (const auto& [key, value] : pairs) {
+        if (!text.empty()) text += '&';
+        AppendEscaped(text, key);
+        text += '=';
+        AppendEscaped(text, value);
+    }
+    return text;
+}
+
+struct NativeSide::State {
+    mutable std::mutex lock;
+    std::vector<NativeCall> calls;
+    std::map<std::string, NativeValue, std::less<>> returns;
+    std::map<std::string, std::vector<NativeReply>, std::less<>> replies;
+    std::map<std::string, Handler, std::less<>> handlers;
+    std::string targets[4];
+};
+
+NativeSide& NativeSide::Instance() {
+    static NativeSide side;
+    return side;
+}
+
+NativeSide::NativeSide() : state_(std::make_shared<State>()) {}
+
+std::vector<NativeCall> NativeSide::Calls() const {
+    std::lock_guard guard(state_->lock);
+    return state_->calls;
+}
+
+std::vector<NativeCall> NativeSide::CallsOf(std::string_view name) const {
+    std::lock_guard guard(state_->lock);
+    std::vector<NativeCall> out;
+    for (const auto& call : state_->calls)
+        if (call.name == name) out.push_back(call);
+    return out;
+}
+
+size_t NativeSide::CountOf(std::string_view name) const {
+    return CallsOf(name).size();
+}
+
+void NativeSide::ClearCalls() {
+    std::lock_guard guard(state_->lock);
+    state_->calls.clear();
+}
+
+void NativeSide::SetReturn(std::string_view name, NativeValue value) {
+    std::lock_guard guard(state_->lock);
+    state_->returns[std::string(name)] = std::move(value);
+}
+
+void NativeSide::AddReply(std::string_view name, NativeReply reply) {
+    std::lock_guard guard(state_->lock);
+    state_->replies[std::string(name)].push_back(std::move(reply));
+}
+
+void NativeSide::SetHandler(std::string_view name, Handler handler) {
+    std::lock_guard guard(state_->lock);
+    state_->handlers[std::string(name)] = std::move(handler);
+}
+
+std::string NativeSide::TargetOf(Plugin plugin) const {
+    std::lock_guard guard(state_->lock);
+    return state_->targets[static_cast<int>(plugin)];
+}
+
+bool NativeSide::Send(Plugin plugin, std::string_view method, std::string_view text) {
+    std::string target = TargetOf(plugin);
+    if (target.empty()) {
+        engine::Debug::LogWarning("native message " + std::string(method) + " has no target yet; not sent");
+        return false;
+    }
+    engine::SendMessage(std::move(target), std::string(method), std::string(text));
+    return true;
+}
+
+bool NativeSide::SendKeyValues(Plugin plugin, std::string_view method, const KeyValues& pairs) {
+    return Send(plugin, method, BuildKeyValuePayload(pairs));
+}
+
+void NativeSide::Reset() {
+    std::lock_guard guard(state_->lock);
+    state_->calls.clear();
+    state_->returns.clear();
+    state_->replies.clear();
+    state_->handlers.clear();
+    for (auto& target : state_->targets) target.clear();
+}
+
+NativeValue NativeSide::Enter(std::string_view name, Plugin plugin, std::vector<NativeValue> args) {
+    NativeCall call{std::string(name), std::move(args), plugin};
+    Handler handler;
+    NativeValue result;
+    std::vector<NativeReply> replies;
+    {
+        std::lock_guard guard(state_->lock);
+        // The three set-up calls name the object their plug-in answers to.
+        if ((name == "U3DSetCallBack" || name == "U3DCallInitFunction" || name == "U3DKeyBoardCallBack") &&
+            !call.args.empty())
+            state_->targets[static_cast<int>(plugin)] = call.args.front().text;
+        state_->calls.push_back(call);
+        if (auto it = state_->returns.find(name); it != state_->returns.end()) result = it->second;
+        if (auto it = state_->replies.find(name); it != state_->replies.end()) replies = it->second;
+        if (auto it = state_->handlers.find(name); it != state_->handlers.end()) handler = it->second;
+    }
+    if (handler) {
+        if (auto value = handler(call)) result = std::move(*value);
+    }
+    for (const auto& reply : replies) {
+        if (reply.target)
+            engine::SendMessage(*reply.target, reply.method, reply.text);
+        else
+            Send(plugin, reply.method, reply.text);
+    }
+    return result;
+}
+
+}  // namespace game::native
+
+// ---- the entry functions ----
+using game::native::NativeSide;
+using game::native::NativeValue;
+using game::native::Plugin;
+
+namespace {
+
+NativeValue T(const char* text) {
+    return NativeValue::Text(text ? text : "");
+}
+NativeValue I(int32_t value) {
+    return NativeValue::Int(value);
+}
+NativeValue L(int64_t value) {
+    return NativeValue::Long(value);
+}
+NativeValue B(bool value) {
+    return NativeValue::Bool(value);
+}
+
+NativeValue Enter(const char* name, Plugin plugin, std::vector<NativeValue> args = {}) {
+    return NativeSide::Instance().Enter(name, plugin, std::move(args));
+}
+void Com(const char* name, std::vector<NativeValue> args = {}) {
+    Enter(name, Plugin::ComPlugin, std::move(args));
+}
+
+bool AsBool(const NativeValue& v) {
+    return v.type == NativeValue::Type::Bool || v.type == NativeValue::Type::Int ||
+                   v.type == NativeValue::Type::Long
+               ? v.integer != 0
+               : false;
+}
+int32_t AsInt(const NativeValue& v) {
+    return v.type == NativeValue::Type::Int || v.type == NativeValue::Type::Long
+               ? static_cast<int32_t>(v.integer)
+               : 0;
+}
+double AsDouble(const NativeValue& v) {
+    if (v.type == NativeValue::Type::Double) return v.real;
+    if (v.type == NativeValue::Type::Int || v.type == NativeValue::Type::Long)
+        return static_cast<double>(v.integer);
+    return 0.0;
+}
+// A text result: a new buffer from the general allocator, which the game side frees.
+char* AsNewText(const NativeValue& v) {
+    const std::string& text = v.text;
+    auto* buffer = static_cast<char*>(std::malloc(text.size() + 1));
+    if (!buffer) return nullptr;
+    std::memcpy(buffer, text.c_str(), text.size() + 1);
+    return buffer;
+}
+
+}  // namespace
+
+extern "C" {
+
+void UnitySendMessage(const char* obj, const char* method, const char* msg) {
+    engine::SendMessage(obj ? obj : "", method ? method : "", msg ? msg : "");
+}
+
+void U3DSetCallBack(const char* gameObjectName) {
+    Com("U3DSetCallBack", {T(gameObjectName)});
+}
+void U3DSetDebugModel(bool isDebug) {
+    Com("U3DSetDebugModel", {B(isDebug)});
+}
+bool U3DGetDebugModel() {
+    return AsBool(Enter("U3DGetDebugModel", Plugin::ComPlugin));
+}
+void U3DInitRegisterServerAddress(const char* a) {
+    Com("U3DInitRegisterServerAddress", {T(a)});
+}
+void U3DCheckUpdateForUrl(const char* url) {
+    Com("U3DCheckUpdateForUrl", {T(url)});
+}
+int32_t U3DGetUpdateStauts() {
+    return AsInt(Enter("U3DGetUpdateStauts", Plugin::ComPlugin));
+}
+void U3DgetCurrentVersion() {
+    Com("U3DgetCurrentVersion");
+}
+void U3DGetChannelName() {
+    Com("U3DGetChannelName");
+}
+void U3DShowADFromURL(const char* url) {
+    Com("U3DShowADFromURL", {T(url)});
+}
+void U3DLog(const char* log) {
+    Com("U3DLog", {T(log)});
+}
+void BREAK() {
+    Com("BREAK");
+}
+
+void U3DMobileRegister(const char* mobile, const char* pwd, const char* code, const char* accessId,
+                       const char* accessPwd, const char* accessType, const char* seed, const char* gameId,
+                       const char* channelID) {
+    Com("U3DMobileRegister", {T(mobile), T(pwd), T(code), T(accessId), T(accessPwd), T(accessType), T(seed),
+                              T(gameId), T(channelID)});
+}
+void U3DCheckAccount(const char* account, const char* accessId, const char* accessPwd, const char* accessType,
+                     const char* seed) {
+    Com("U3DCheckAccount", {T(account), T(accessId), T(accessPwd), T(accessType), T(seed)});
+}
+void U3DSendSMS(const char* mobile) {
+    Com("U3DSendSMS", {T(mobile)});
+}
+void U3DCommondRegisternew(const char* uname, const char* pwd, const char* accessId, const char* accessPwd,
+                           const char* accessType, const char* seed, const char* gameId,
+                           const char* channelID, const char* pid, const char* mobile) {
+    Com("U3DCommondRegisternew", {T(uname), T(pwd), T(accessId), T(accessPwd), T(accessType), T(seed),
+                                  T(gameId), T(channelID), T(pid), T(mobile)});
+}
+void U3DOnekeyRegisternew(const char* accessId, const char* accessPwd, const char* accessType,
+                          const char* seed, const char* gameId, const char* channelID, const char* pid) {
+    Com("U3DOnekeyRegisternew",
+        {T(accessId), T(accessPwd), T(accessType), T(seed), T(gameId), T(channelID), T(pid)});
+}
+void U3DBindMobile(const char* session, const char* aid) {
+    Com("U3DBindMobile", {T(session), T(aid)});
+}
+void U3DStartLoading(const char* tipTxt) {
+    Com("U3DStartLoading", {T(tipTxt)});
+}
+void U3DStopLoading() {
+    Com("U3DStopLoading");
+}
+void U3DCallTheCustomService(const char* tel) {
+    Com("U3DCallTheCustomService", {T(tel)});
+}
+void U3DSaveDataToDevice(const char* key, const char* value, bool isUpdate) {
+    Com("U3DSaveDataToDevice", {T(key), T(value), B(isUpdate)});
+}
+
+void U3DDataCollectionInit(int32_t gameId, int32_t severId, const char* severIp, const char* account,
+                           const char* roleName, const char* channelID, bool isDebug) {
+    Com("U3DDataCollectionInit",
+        {I(gameId), I(severId), T(severIp), T(account), T(roleName), T(channelID), B(isDebug)});
+}
+void U3DCollectLogin(int64_t time) {
+    Com("U3DCollectLogin", {L(time)});
+}
+void U3DCollectCreateRole(int32_t time) {
+    Com("U3DCollectCreateRole", {I(time)});
+}
+void U3DCollectOffLine(int32_t time) {
+    Com("U3DCollectOffLine", {I(time)});
+}
+void U3DCollectBackGround(int64_t time) {
+    Com("U3DCollectBackGround", {L(time)});
+}
+void U3DCollectActivation() {
+    Com("U3DCollectActivation");
+}
+void U3DCollectLoadResource(bool success) {
+    Com("U3DCollectLoadResource", {B(success)});
+}
+void U3DAppLuncher() {
+    Com("U3DAppLuncher");
+}
+void U3DAppWakeUp() {
+    Com("U3DAppWakeUp");
+}
+void U3DLogout(int64_t time) {
+    Com("U3DLogout", {L(time)});
+}
+void U3DCustomLogoutEvent(int32_t eventId, const char* content) {
+    Com("U3DCustomLogoutEvent", {I(eventId), T(content)});
+}
+void U3DgetSceneID(const char* sceneID) {
+    Com("U3DgetSceneID", {T(sceneID)});
+}
+void U3DGameStart(const char* channelID, const char* account, const char* gameId) {
+    Com("U3DGameStart", {T(channelID), T(account), T(gameId)});
+}
+void U3DGameEnd(const char* channelID, const char* account, const char* gameId) {
+    Com("U3DGameEnd", {T(channelID), T(account), T(gameId)});
+}
+void U3DCustomEvent(const char* eventID, const char* channelID, const char* account, const char* gameId) {
+    Com("U3DCustomEvent", {T(eventID), T(channelID), T(account), T(gameId)});
+}
+bool U3DPostIAPinfo(const char* account, const char* roleName, const char* gid, const char* sid,
+                    const char* oid, const char* prodId, const char* price, const char* quantity,
+                    const char* sign, const char* address) {
+    return AsBool(Enter("U3DPostIAPinfo", Plugin::ComPlugin,
+                        {T(account), T(roleName), T(gid), T(sid), T(oid), T(prodId), T(price), T(quantity),
+                         T(sign), T(address)}));
+}
+
+void U3DInitPushMsg() {
+    Com("U3DInitPushMsg");
+}
+char* U3DGetDeviceToke() {
+    return AsNewText(Enter("U3DGetDeviceToke", Plugin::ComPlugin));
+}
+void U3DStartANotfi(const char* nName, int32_t sec, const char* context) {
+    Com("U3DStartANotfi", {T(nName), I(sec), T(context)});
+}
+void U3DStartANotfiWithDay(const char* nName, const char* dateStr, const char* context) {
+    Com("U3DStartANotfiWithDay", {T(nName), T(dateStr), T(context)});
+}
+void U3DgetPhoneInfo() {
+    Com("U3DgetPhoneInfo");
+}
+char* U3DgetUUID() {
+    return AsNewText(Enter("U3DgetUUID", Plugin::ComPlugin));
+}
+double U3DgetBatteryLevel() {
+    return AsDouble(Enter("U3DgetBatteryLevel", Plugin::ComPlugin));
+}
+
+void U3DinitExceptionCatch(const char* projectName, const char* gameId, const char* roleName,
+                           const char* address, const char* fileAddress, bool open) {
+    Com("U3DinitExceptionCatch",
+        {T(projectName), T(gameId), T(roleName), T(address), T(fileAddress), B(open)});
+}
+void U3DpostUpdateNetworkInfo(const char* channelId, const char* address, const char* version,
+                              const char* type, const char* parmess) {
+    Com("U3DpostUpdateNetworkInfo", {T(channelId), T(address), T(version), T(type), T(parmess)});
+}
+void U3DSendFileToServer(const char* fileName, const char* sid, const char* serverAddress, int32_t maxSize) {
+    Com("U3DSendFileToServer", {T(fileName), T(sid), T(serverAddress), I(maxSize)});
+}
+
+void U3DWeChatRegister(const char* appId) {
+    Com("U3DWeChatRegister", {T(appId)});
+}
+void U3DWeChatCheck() {
+    Com("U3DWeChatCheck");
+}
+void U3DWeChatShare(const char* title, const char* content, const char* image, const char* url) {
+    Com("U3DWeChatShare", {T(title), T(content), T(image), T(url)});
+}
+void U3DWeChatShareWithImage(const char* image, const char* content) {
+    Com("U3DWeChatShareWithImage", {T(image), T(content)});
+}
+void U3DWeChatShareWithImageToFriend(const char* image, const char* content) {
+    Com("U3DWeChatShareWithImageToFriend", {T(image), T(content)});
+}
+
+void U3DCallInitFunction(const char* gameName, const char* appid, const char* appkey, const char* gameid,
+                         const char* pid, bool isDebug) {
+    Enter("U3DCallInitFunction", Plugin::AnySDKPlugin,
+          {T(gameName), T(appid), T(appkey), T(gameid), T(pid), B(isDebug)});
+}
+void U3DCallLoginFunction() {
+    Enter("U3DCallLoginFunction", Plugin::AnySDKPlugin);
+}
+void U3DCallCreateOrderNoFunction(const char* serverid, const char* accountID, const char* extra) {
+    Enter("U3DCallCreateOrderNoFunction", Plugin::AnySDKPlugin, {T(serverid), T(accountID), T(extra)});
+}
+void U3DCallPayFunction(const char* account, const char* serverid, const char* serial, const char* productid,
+                        int32_t amount, const char* price, const char* pname, const char* desc,
+                        const char* backUrl, const char* fontUrl, const char* extra) {
+    Enter("U3DCallPayFunction", Plugin::AnySDKPlugin,
+          {T(account), T(serverid), T(serial), T(productid), I(amount), T(price), T(pname), T(desc),
+           T(backUrl), T(fontUrl), T(extra)});
+}
+
+void U3DAppStorePayInit(const char* gameName) {
+    Enter("U3DAppStorePayInit", Plugin::AppStore, {T(gameName)});
+}
+void U3D_getProductsInfo(const char* pids) {
+    Enter("U3D_getProductsInfo", Plugin::AppStore, {T(pids)});
+}
+void U3D_PurchasedTransaction(const char* pid) {
+    Enter("U3D_PurchasedTransaction", Plugin::AppStore, {T(pid)});
+}
+void U3D_InitAppStoreUserInfo(const char* userInfo) {
+    Enter("U3D_InitAppStoreUserInfo", Plugin::AppStore, {T(userInfo)});
+}
+void U3D_RemoveVerifyReceipt(const char* receipt) {
+    Enter("U3D_RemoveVerifyReceipt", Plugin::AppStore, {T(receipt)});
+}
+
+void U3DKeyBoardCallBack(const char* game) {
+    Enter("U3DKeyBoardCallBack", Plugin::InputPlugin, {T(game)});
+}
+void U3DKeyBoard() {
+    Enter("U3DKeyBoard", Plugin::InputPlugin);
+}
+void U3DSetText(const char* text, bool isBool) {
+    Enter("U3DSetText", Plugin::InputPlugin, {T(text), B(isBool)});
+}
+void U3DtouchToHideKeyBoard() {
+    Enter("U3DtouchToHideKeyBoard", Plugin::InputPlugin);
+}
+void U3DremoveKBObserve() {
+    Enter("U3DremoveKBObserve", Plugin::InputPlugin);
+}
+
+}  // extern "C"
