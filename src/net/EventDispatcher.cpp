@@ -55,21 +55,24 @@ void EventDispatcher::OnUpdate() {
         for (auto& m : m_messages) m_messages_tmp.push_back(std::move(m));
         m_messages.clear();
     }
-    try {
-        for (auto& m : m_messages_tmp) {
-            EventHandler handler;
-            {
-                std::lock_guard lock(msgLock);
-                auto it = m_handlers.find(m.id);
-                if (it == m_handlers.end()) continue;
-                handler = it->second;
-            }
-            if (handler) handler(m.id, m.sender, m.args);
+    // Each handler's failure is its own: a lost reply would leave a wait panel open or a log-in
+    // stalled, so the later messages of the batch are still delivered.
+    for (auto& m : m_messages_tmp) {
+        EventHandler handler;
+        {
+            std::lock_guard lock(msgLock);
+            auto it = m_handlers.find(m.id);
+            if (it == m_handlers.end()) continue;
+            handler = it->second;
         }
-    } catch (const std::exception& e) {
-        Logger::LogError(e.what());
-    } catch (...) {
-        Logger::LogError("unknown error in a message handler");
+        if (!handler) continue;
+        try {
+            handler(m.id, m.sender, m.args);
+        } catch (const std::exception& e) {
+            Logger::LogError("Handler of message " + std::to_string(m.id) + " failed: " + e.what());
+        } catch (...) {
+            Logger::LogError("Handler of message " + std::to_string(m.id) + " failed: unknown error");
+        }
     }
     m_messages_tmp.clear();
 }

@@ -43,8 +43,9 @@ public:
     // "DispatchNow: has no id matched for:<id>" when there is none.
     void DispatchNow(int32_t id, const void* sender, std::shared_ptr<MessageBody> args);
     // Main thread, once per frame: delivers the messages queued so far, in order. A message whose
-    // handler was removed since it was queued is skipped. A handler that throws is logged and the
-    // rest of this batch is lost; messages queued later are delivered normally.
+    // handler was removed since it was queued is skipped. A handler that throws is logged
+    // ("Handler of message <id> failed: <description>") and delivery goes on with the next
+    // message; every message is delivered at most once.
     void OnUpdate();
     // Messages waiting for the next OnUpdate.
     size_t PendingCount() const;
