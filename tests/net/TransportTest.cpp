@@ -299,6 +299,7 @@ TEST_F(TransportTest, StateServerBlocksAreDecompressedAndAnEmptyBlockIsDropped) 
                                              auto r = RecordCast<codectest::MixedEndianPair>(a);
                                              got.emplace_back(r->getA(), r->getB());
                                          }));
+    roleId = 0;  // no heartbeat: nothing is sent, so received lengths stay big-endian
     ErrorCounter counter(Client::StateServerSocket());
     ASSERT_TRUE(ConnectTo(Client::StateServerSocket(), peer));
     // The little-endian state head of id 0x0102 and the record {a = 5 big-endian, b = 6 little}.
@@ -325,10 +326,15 @@ TEST_F(TransportTest, AHeartbeatReplyOnTheStateConnectionMovesTheGameConnections
     NetMessageConfig::getInstance().Reset();
     LoadConfig(R"( length-endian="1")");
     peers::GamePeer peer(o);
+    roleId = 0;  // no heartbeat of our own, whose reply would move the time too
     ASSERT_TRUE(ConnectTo(Client::StateServerSocket(), peer));
     Client::GameSocket()._lastReceiveTime = 0;
     int64_t before = UnitySocket::NowMs();
-    peer.SendRaw(peer.Frame(0xFFFF, nullptr));
+    // Nothing was sent yet, so the length goes big-endian.
+    Bytes reply = peer.Frame(0xFFFF, nullptr);
+    Bytes length = Be(int32_t(reply.size() - 4));
+    std::copy(length.begin(), length.end(), reply.begin());
+    peer.SendRaw(reply);
     ASSERT_TRUE(RunUntil([&] { return Client::GameSocket()._lastReceiveTime != 0; }, 5.0f));
     EXPECT_GE(Client::GameSocket()._lastReceiveTime.load(), before);
     EXPECT_FALSE(Client::GameSocket().HasSocket());  // the game connection was never opened
