@@ -33,6 +33,7 @@ void EventDispatcher::Dispatch(int32_t id, const void* sender, std::shared_ptr<M
     }
     if (!it->second) return;
     m_messages.push_back(TMessage{id, sender, std::move(args)});
+    queued_.store(true, std::memory_order_release);
 }
 
 void EventDispatcher::DispatchNow(int32_t id, const void* sender, std::shared_ptr<MessageBody> args) {
@@ -50,10 +51,13 @@ void EventDispatcher::DispatchNow(int32_t id, const void* sender, std::shared_pt
 }
 
 void EventDispatcher::OnUpdate() {
+    // Most frames have nothing queued: skip the lock the socket threads queue under.
+    if (!queued_.load(std::memory_order_acquire)) return;
     {
         std::lock_guard lock(msgLock);
         for (auto& m : m_messages) m_messages_tmp.push_back(std::move(m));
         m_messages.clear();
+        queued_.store(false, std::memory_order_relaxed);
     }
     // Each handler's failure is its own: a lost reply would leave a wait panel open or a log-in
     // stalled, so the later messages of the batch are still delivered.
@@ -86,6 +90,7 @@ void EventDispatcher::Clear() {
     std::lock_guard lock(msgLock);
     m_handlers.clear();
     m_messages.clear();
+    queued_.store(false, std::memory_order_relaxed);
 }
 
 }  // namespace game

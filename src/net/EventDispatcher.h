@@ -7,6 +7,7 @@
 //
 // msgLock guards the queue and the handler table; it is never held while a handler runs, so a
 // handler may register or remove handlers (its own included).
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -57,6 +58,7 @@ private:
     std::unordered_map<int32_t, EventHandler> m_handlers;
     std::vector<TMessage> m_messages;
     std::vector<TMessage> m_messages_tmp;  // main thread only
+    std::atomic<bool> queued_{false};      // m_messages may be non-empty (set and cleared under msgLock)
 };
 
 }  // namespace game

@@ -145,7 +145,8 @@ TEST_F(NetworkClockTest, RoundTripsAreAveragedOverTheLastTenAndTheReadOutShowsTh
     EXPECT_EQ(gui->ScreenPosition().x, 15.0f);
     EXPECT_EQ(gui->ScreenPosition().y, 50.0f);
     EXPECT_EQ(gui->text(), "0");  // the first request showed the mean before any answer
-    ASSERT_TRUE(world.RunUntil([&] { return RequestCame(2, 0ms); }, 4.0f));
+    world.Step(21);  // 32 frames after the first request: the second has gone
+    ASSERT_TRUE(RequestCame(2));
     EXPECT_EQ(gui->text(), FormatDouble(clock->AveragePing()));
 }
 
