@@ -4,8 +4,8 @@
 //                        99), send, the echo peer's reply, receive, decipher, decode, queue, and
 //                        the handler run by the main thread's dispatcher pump
 //   BM_EchoRoundTrip     the same enciphered frame written and read back by a blocking socket
-//   BM_ClientStream      a stream of 64 KiB enciphered replies received, deciphered, decoded and
-//                        handled on the main thread (bytes per second of wire)
+//   BM_ClientStream      a stream of 64 KiB replies received, deciphered, decoded and handled
+//                        on the main thread (bytes per second of wire), enciphered and plain
 //   BM_EchoStream        the same stream read by a blocking socket
 // Goal: the client's round-trip rate at least half the floor's.
 #include <benchmark/benchmark.h>
@@ -96,13 +96,13 @@ std::shared_ptr<BenchTransportReq> SmallRequest() {
     return r;
 }
 
-// A whole enciphered frame of the game connection, as the client would send it.
-std::vector<uint8_t> EncipheredFrame(int32_t id, std::shared_ptr<MessageBody> body) {
+// A whole frame of the game connection with encryption `cryptoType`, as the client sends it.
+std::vector<uint8_t> EncipheredFrame(int32_t id, std::shared_ptr<MessageBody> body, int32_t cryptoType = 99) {
     MessageCode codec("GameServer");
     auto payload = codec.setMessageSteam(Message(BaseMessageHandle::getMessageHead(0, 1, id, 1), std::move(body)));
     auto frame = BaseMessageHandle::getSendInt(static_cast<int32_t>(payload.size()), "0");
     frame.insert(frame.end(), payload.begin(), payload.end());
-    auto wire = Crypto::EncryptMessage(99, frame);
+    auto wire = Crypto::EncryptMessage(cryptoType, frame);
     if (!wire) throw std::runtime_error("frame could not be enciphered");
     return *wire;
 }
@@ -174,9 +174,9 @@ private:
 
 // The game connection of the client, connected to `port`; closed at the end of the scope.
 struct Connection {
-    explicit Connection(uint16_t port) {
+    explicit Connection(uint16_t port, int32_t cryptoType = 99) {
         UnitySocket& s = Client::GameSocket();
-        s.setCryptoType(99);
+        s.setCryptoType(cryptoType);
         s.SocketInit("127.0.0.1", port, nullptr);
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (!s.get_IsConnected()) {
@@ -188,6 +188,7 @@ struct Connection {
         Client::GameSocket().DisconnectNow();
         Client::GameSocket().WaitForCompletions();
         Client::NetMessageDispather().Clear();
+        Client::GameSocket().setCryptoType(99);
     }
 };
 
@@ -241,22 +242,25 @@ void BM_EchoRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(BM_EchoRoundTrip)->UseRealTime();
 
-std::vector<uint8_t> BlobBatch() {
+std::vector<uint8_t> BlobBatch(int32_t cryptoType) {
     auto blob = std::make_shared<BenchTransportBlob>();
     blob->setSeq(7);
     blob->setFirst(std::string(32760, 'a'));
     blob->setSecond(std::string(32760, 'b'));
-    auto one = EncipheredFrame(kBlobId, blob);
+    auto one = EncipheredFrame(kBlobId, blob, cryptoType);
     std::vector<uint8_t> batch;
     for (int i = 0; i < kBlobsPerBatch; ++i) batch.insert(batch.end(), one.begin(), one.end());
     return batch;
 }
 
+// Argument: the encryption type of the stream (99: each reply deciphered by the algorithm its
+// sender chose, which dominates; 0: plain frames, the transport alone).
 void BM_ClientStream(benchmark::State& state) {
     LoadConfig();
-    const auto batch = BlobBatch();
+    const auto cryptoType = static_cast<int32_t>(state.range(0));
+    const auto batch = BlobBatch(cryptoType);
     Peer peer(batch);
-    Connection connection(peer.port());
+    Connection connection(peer.port(), cryptoType);
     int64_t handled = 0;
     size_t blobBytes = 0;
     Client::NetMessageRegist(
@@ -276,10 +280,10 @@ void BM_ClientStream(benchmark::State& state) {
     benchmark::DoNotOptimize(blobBytes);
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(batch.size()));
 }
-BENCHMARK(BM_ClientStream)->UseRealTime();
+BENCHMARK(BM_ClientStream)->Arg(99)->Arg(0)->UseRealTime();
 
 void BM_EchoStream(benchmark::State& state) {
-    const auto batch = BlobBatch();
+    const auto batch = BlobBatch(99);
     Peer peer(batch);
     asio::io_context io;
     tcp::socket socket(io);

@@ -86,7 +86,13 @@ protected:
     // Whether the n-th request has come (waits a little for it on the wire).
     bool RequestCame(size_t n, std::chrono::milliseconds wait = 2s) { return peer.WaitFor(n, wait, kReq); }
 
-    engine::testing::World world{engine::testing::World::Options{.frameTime = 0.1f}};
+    static engine::testing::World::Options TenFramesASecond() {
+        engine::testing::World::Options o;
+        o.frameTime = 0.1f;
+        return o;
+    }
+
+    engine::testing::World world{TenFramesASecond()};
     testsupport::LogCapture log;
     peers::GamePeer peer{FightServer()};
     std::atomic<int> connected{-1};
