@@ -41,7 +41,8 @@ protected:
     }
     static bool Connect(UnitySocket& socket, peers::GamePeer& peer) {
         socket.SocketInit("127.0.0.1", peer.port(), nullptr);
-        return peer.WaitForClient(5s) && Eventually([&] { return socket.get_IsConnected(); });
+        // _isConn is what the closing reads; it is set last in the connect completion.
+        return peer.WaitForClient(5s) && Eventually([&] { return socket._isConn.load(); });
     }
     // Waits (bounded, wall time: these are real sockets) for the condition.
     static bool Eventually(const std::function<bool()>& condition) {
