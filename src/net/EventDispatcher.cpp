@@ -33,6 +33,7 @@ void EventDispatcher::Dispatch(int32_t id, const void* sender, std::shared_ptr<M
     }
     if (!it->second) return;
     m_messages.push_back(TMessage{id, sender, std::move(args)});
+    queued_.store(true, std::memory_order_release);
 }
 
 void EventDispatcher::DispatchNow(int32_t id, const void* sender, std::shared_ptr<MessageBody> args) {
@@ -50,26 +51,32 @@ void EventDispatcher::DispatchNow(int32_t id, const void* sender, std::shared_pt
 }
 
 void EventDispatcher::OnUpdate() {
+    // Most frames have nothing queued: skip the lock the socket threads queue under.
+    if (!queued_.load(std::memory_order_acquire)) return;
     {
         std::lock_guard lock(msgLock);
         for (auto& m : m_messages) m_messages_tmp.push_back(std::move(m));
         m_messages.clear();
+        queued_.store(false, std::memory_order_relaxed);
     }
-    try {
-        for (auto& m : m_messages_tmp) {
-            EventHandler handler;
-            {
-                std::lock_guard lock(msgLock);
-                auto it = m_handlers.find(m.id);
-                if (it == m_handlers.end()) continue;
-                handler = it->second;
-            }
-            if (handler) handler(m.id, m.sender, m.args);
+    // Each handler's failure is its own: a lost reply would leave a wait panel open or a log-in
+    // stalled, so the later messages of the batch are still delivered.
+    for (auto& m : m_messages_tmp) {
+        EventHandler handler;
+        {
+            std::lock_guard lock(msgLock);
+            auto it = m_handlers.find(m.id);
+            if (it == m_handlers.end()) continue;
+            handler = it->second;
         }
-    } catch (const std::exception& e) {
-        Logger::LogError(e.what());
-    } catch (...) {
-        Logger::LogError("unknown error in a message handler");
+        if (!handler) continue;
+        try {
+            handler(m.id, m.sender, m.args);
+        } catch (const std::exception& e) {
+            Logger::LogError("Handler of message " + std::to_string(m.id) + " failed: " + e.what());
+        } catch (...) {
+            Logger::LogError("Handler of message " + std::to_string(m.id) + " failed: unknown error");
+        }
     }
     m_messages_tmp.clear();
 }
@@ -83,6 +90,7 @@ void EventDispatcher::Clear() {
     std::lock_guard lock(msgLock);
     m_handlers.clear();
     m_messages.clear();
+    queued_.store(false, std::memory_order_relaxed);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 //
 // msgLock guards the queue and the handler table; it is never held while a handler runs, so a
 // handler may register or remove handlers (its own included).
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -43,8 +44,9 @@ public:
     // "DispatchNow: has no id matched for:<id>" when there is none.
     void DispatchNow(int32_t id, const void* sender, std::shared_ptr<MessageBody> args);
     // Main thread, once per frame: delivers the messages queued so far, in order. A message whose
-    // handler was removed since it was queued is skipped. A handler that throws is logged and the
-    // rest of this batch is lost; messages queued later are delivered normally.
+    // handler was removed since it was queued is skipped. A handler that throws is logged
+    // ("Handler of message <id> failed: <description>") and delivery goes on with the next
+    // message; every message is delivered at most once.
     void OnUpdate();
     // Messages waiting for the next OnUpdate.
     size_t PendingCount() const;
@@ -56,6 +58,7 @@ private:
     std::unordered_map<int32_t, EventHandler> m_handlers;
     std::vector<TMessage> m_messages;
     std::vector<TMessage> m_messages_tmp;  // main thread only
+    std::atomic<bool> queued_{false};      // m_messages may be non-empty (set and cleared under msgLock)
 };
 
 }  // namespace game

@@ -79,16 +79,20 @@ TEST_F(EventDispatcherTest, ASecondRegistrationReplacesTheFirstAndRemovalSkipsQu
     EXPECT_EQ(d.seen, (std::vector<std::pair<int32_t, int32_t>>{{7, 1}, {7, 3}}));
 }
 
-TEST_F(EventDispatcherTest, AThrowingHandlerLosesTheRestOfItsBatchOnly) {
-    dispatcher.Register(7, Recorder(d, 2));
-    for (int a = 1; a <= 5; ++a) dispatcher.Dispatch(7, nullptr, Pair(a));
+TEST_F(EventDispatcherTest, AThrowingHandlerIsLoggedAndTheRestOfTheBatchIsStillDelivered) {
+    dispatcher.Register(7, Recorder(d, 2));  // throws on the record with a = 2
+    dispatcher.Register(9, Recorder(d));
+    const std::pair<int32_t, int32_t> batch[] = {{7, 1}, {7, 2}, {9, 3}, {7, 4}, {9, 5}};
+    for (auto& [id, a] : batch) dispatcher.Dispatch(id, nullptr, Pair(a));
     dispatcher.OnUpdate();
-    EXPECT_EQ(d.seen, (std::vector<std::pair<int32_t, int32_t>>{{7, 1}}));
-    EXPECT_TRUE(log.Contains("handler failed"));
-    dispatcher.Dispatch(7, nullptr, Pair(6));
+    EXPECT_EQ(d.seen, (std::vector<std::pair<int32_t, int32_t>>{{7, 1}, {9, 3}, {7, 4}, {9, 5}}));
+    EXPECT_EQ(log.Count("handler failed"), 1u);
+    EXPECT_TRUE(log.Contains("Handler of message 7 failed: handler failed"));
     dispatcher.OnUpdate();
-    EXPECT_EQ(d.seen.back(), std::make_pair(7, 6));
-    EXPECT_EQ(d.seen.size(), 2u);
+    EXPECT_EQ(d.seen.size(), 4u);  // delivered once, the failed one included
+    dispatcher.Dispatch(9, nullptr, Pair(6));
+    dispatcher.OnUpdate();
+    EXPECT_EQ(d.seen.back(), std::make_pair(9, 6));
 }
 
 TEST_F(EventDispatcherTest, AHandlerMayRemoveItselfAndMessagesQueuedMeanwhileWaitANextFrame) {

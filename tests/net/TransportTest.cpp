@@ -286,6 +286,61 @@ TEST_F(TransportTest, StateServerRepliesWithCompressionFlagZeroAreDecoded) {
     EXPECT_EQ(got, std::vector<int32_t>{6});
 }
 
+TEST_F(TransportTest, StateServerBlocksAreDecompressedAndAnEmptyBlockIsDropped) {
+    NetMessageConfig::getInstance().Reset();
+    LoadConfig(R"( length-endian="1")");
+    peers::GamePeer::Options o;
+    o.serverName = "StateServer";
+    o.lengthEndian = "1";
+    peers::GamePeer peer(o);
+    std::vector<std::pair<int32_t, int32_t>> got;
+    Client::NetMessageRegist(0x0102, EventDispatcher::EventHandler(
+                                         this, [&](int32_t, const void*, std::shared_ptr<MessageBody> a) {
+                                             auto r = RecordCast<codectest::MixedEndianPair>(a);
+                                             got.emplace_back(r->getA(), r->getB());
+                                         }));
+    roleId = 0;  // no heartbeat: nothing is sent, so received lengths stay big-endian
+    ErrorCounter counter(Client::StateServerSocket());
+    ASSERT_TRUE(ConnectTo(Client::StateServerSocket(), peer));
+    // The little-endian state head of id 0x0102 and the record {a = 5 big-endian, b = 6 little}.
+    const Bytes headAndBody =
+        Cat({{0, 0, 0, 0}, {0, 0, 0, 0}, {2, 1, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 5}, {6, 0, 0, 0}});
+    // A stored QuickLZ block: /*flags: stored, level 1*/ 0x44, /*block size*/ 27, /*output*/ 24.
+    const Bytes stored = Cat({{0x44, 27, 24}, headAndBody});
+    // A block that declares no output: nothing to handle, the connection stays.
+    const Bytes empty = {0x44, 3, 0};
+    // Nothing was sent yet, so lengths are still read big-endian; the flag is little-endian.
+    auto frame = [](const Bytes& payload) { return Cat({Be(int32_t(payload.size())), payload}); };
+    peer.SendRaw(frame(Cat({/*compressed*/ {1, 0, 0, 0}, empty})));
+    peer.SendRaw(frame(Cat({/*compressed*/ {1, 0, 0, 0}, stored})));
+    ASSERT_TRUE(RunUntil([&] { return !got.empty(); }, 5.0f));
+    EXPECT_EQ(got, (std::vector<std::pair<int32_t, int32_t>>{{5, 6}}));
+    EXPECT_TRUE(Client::StateServerSocket().get_IsConnected());
+    EXPECT_EQ(counter.errors, 0);
+}
+
+TEST_F(TransportTest, AHeartbeatReplyOnTheStateConnectionMovesTheGameConnectionsReceiveTime) {
+    peers::GamePeer::Options o;
+    o.serverName = "StateServer";
+    o.lengthEndian = "1";
+    NetMessageConfig::getInstance().Reset();
+    LoadConfig(R"( length-endian="1")");
+    peers::GamePeer peer(o);
+    roleId = 0;  // no heartbeat of our own, whose reply would move the time too
+    ASSERT_TRUE(ConnectTo(Client::StateServerSocket(), peer));
+    Client::GameSocket()._lastReceiveTime = 0;
+    int64_t before = UnitySocket::NowMs();
+    // Nothing was sent yet, so the length goes big-endian.
+    Bytes reply = peer.Frame(0xFFFF, nullptr);
+    Bytes length = Be(int32_t(reply.size() - 4));
+    std::copy(length.begin(), length.end(), reply.begin());
+    peer.SendRaw(reply);
+    ASSERT_TRUE(RunUntil([&] { return Client::GameSocket()._lastReceiveTime != 0; }, 5.0f));
+    EXPECT_GE(Client::GameSocket()._lastReceiveTime.load(), before);
+    EXPECT_FALSE(Client::GameSocket().HasSocket());  // the game connection was never opened
+    EXPECT_EQ(Client::NetMessageDispather().PendingCount(), 0u);
+}
+
 TEST_F(TransportTest, FramesSplitOverManyWritesAndTwoInOneWriteAreAssembled) {
     peers::GamePeer peer;
     std::vector<int32_t> got;

@@ -31,6 +31,20 @@ public:
 class Object;
 class Runtime;
 
+// Hide flags of an object, combinable. Headless there is no hierarchy view or inspector, so
+// the hiding flags are only recorded; DontSave keeps a root game object alive when its scene is
+// unloaded (it moves to the keep-on-load scene), so whoever made it must destroy it.
+namespace HideFlags {
+enum : int {
+    None = 0,
+    HideInHierarchy = 1,
+    HideInInspector = 2,
+    DontSave = 4,
+    NotEditable = 8,
+    HideAndDontSave = HideInHierarchy | DontSave | NotEditable,  // 13
+};
+}  // namespace HideFlags
+
 namespace detail {
 // The shared slot a Ref looks through; the object clears it when it is destroyed.
 struct Handle {
@@ -54,6 +68,10 @@ public:
     // True from the moment Destroy is called until the object is gone.
     bool IsPendingDestroy() const { return pendingDestroy_ || destroyed_; }
 
+    // HideFlags bits (0 by default).
+    int hideFlags() const { return hideFlags_; }
+    void set_hideFlags(int flags) { hideFlags_ = flags; }
+
     // The handle that Refs share (made on first use).
     const std::shared_ptr<detail::Handle>& handle() const;
 
@@ -73,6 +91,7 @@ private:
     int instanceId_;
     bool destroyed_ = false;
     bool pendingDestroy_ = false;
+    int hideFlags_ = 0;
     mutable std::shared_ptr<detail::Handle> handle_;
 };
 

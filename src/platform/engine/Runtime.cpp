@@ -220,7 +220,15 @@ void Runtime::UnloadScene(int handle) {
         info = s.FindScene(handle);
         if (!info || info->roots.empty()) break;
         std::vector<Ref<GameObject>> roots(info->roots.begin(), info->roots.end());
-        for (auto& root : roots) DestroyImmediate(root.get());
+        for (auto& root : roots) {
+            GameObject* go = root.get();
+            if (go && (go->hideFlags() & HideFlags::DontSave)) {
+                detail::Lifecycle::RemoveRoot(go);  // not part of the scene's content
+                detail::Lifecycle::AddRoot(go, kDontDestroyOnLoadScene);
+                continue;
+            }
+            DestroyImmediate(go);
+        }
     }
     auto it = std::find_if(s.scenes.begin(), s.scenes.end(), [handle](const auto& sc) { return sc.handle == handle; });
     if (it != s.scenes.end()) s.scenes.erase(it);
