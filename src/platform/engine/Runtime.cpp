@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/Texture.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/detail/RuntimeState.h"
 
@@ -40,6 +42,8 @@ void Runtime::Boot(const RuntimeOptions& options) {
     } else {
         Time::SetRealClock();
     }
+    Input::Reset();
+    RenderTexture::ResetTemporaryPool();
     state_->booted = true;
     state_->quit = false;
 }
@@ -153,6 +157,7 @@ void Runtime::RunDelayedDestroys() {
 void Runtime::Frame() {
     State& s = *state_;
     Time::BeginFrame();
+    Input::BeginFrame();
     DeliverMessages();
     Lifecycle::StartPass();
     Lifecycle::UpdatePass();

@@ -9,8 +9,10 @@
 #include <exception>
 #include <map>
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -132,9 +134,20 @@ void CollectHits(UICamera* cam, const Vector2& screenPos, std::vector<std::pair<
 
 // ---- input injection --------------------------------------------------------------------
 
-void UICamera::InjectPointerDown(int id, const Vector2& p) { S().queue.push_back({QueuedInput::Down, id, p}); }
-void UICamera::InjectPointerMove(int id, const Vector2& p) { S().queue.push_back({QueuedInput::Move, id, p}); }
-void UICamera::InjectPointerUp(int id, const Vector2& p) { S().queue.push_back({QueuedInput::Up, id, p}); }
+// Every pointer and key given to the event camera is also given to the engine's Input, so that
+// polls (Input.GetMouseButtonDown) and widget events see the same finger.
+void UICamera::InjectPointerDown(int id, const Vector2& p) {
+    S().queue.push_back({QueuedInput::Down, id, p});
+    engine::Input::InjectPointerDown(id, p);
+}
+void UICamera::InjectPointerMove(int id, const Vector2& p) {
+    S().queue.push_back({QueuedInput::Move, id, p});
+    engine::Input::InjectPointerMove(id, p);
+}
+void UICamera::InjectPointerUp(int id, const Vector2& p) {
+    S().queue.push_back({QueuedInput::Up, id, p});
+    engine::Input::InjectPointerUp(id, p);
+}
 void UICamera::InjectScroll(const Vector2& p, float delta) {
     QueuedInput q{QueuedInput::Scroll, 0, p};
     q.scroll = delta;
@@ -144,6 +157,8 @@ void UICamera::InjectKey(KeyCode key) {
     QueuedInput q{QueuedInput::Key, 0, {}};
     q.key = key;
     S().queue.push_back(q);
+    engine::Input::InjectKeyDown(key);  // a keystroke: pressed and released
+    engine::Input::InjectKeyUp(key);
 }
 
 void UICamera::ResetInput() {
@@ -155,6 +170,7 @@ void UICamera::ResetInput() {
     currentTouch = nullptr;
     currentTouchID = -100;
     current = nullptr;
+    engine::Input::Reset();
 }
 
 // ---- state --------------------------------------------------------------------------------
@@ -214,20 +230,27 @@ float UICamera::effectiveOrthographicSize() const {
     return static_cast<float>(engine::Screen::height()) * 0.5f;
 }
 
+// The event camera is an orthographic camera over the whole screen looking along +z, so its
+// conversions are the engine camera's with that projection.
+static engine::CameraProjection ProjectionOf(const UICamera& cam) {
+    engine::CameraProjection p;
+    p.orthographic = true;
+    p.orthographicSize = cam.effectiveOrthographicSize();
+    p.pixelRect = engine::Rect(0.0f, 0.0f, static_cast<float>(engine::Screen::width()),
+                               static_cast<float>(std::max(1, engine::Screen::height())));
+    p.nearClipPlane = -1.0f;  // the UI lies in the camera's plane; no plane may be empty
+    p.farClipPlane = 1.0f;
+    p.position = cam.transform()->position();
+    return p;
+}
+
 Vector3 UICamera::ScreenToWorldPoint(const Vector2& screen) const {
-    const float w = static_cast<float>(engine::Screen::width());
-    const float h = static_cast<float>(std::max(1, engine::Screen::height()));
-    const float unitsPerPixel = 2.0f * effectiveOrthographicSize() / h;
-    Vector3 c = transform()->position();
-    return Vector3(c.x + (screen.x - w * 0.5f) * unitsPerPixel, c.y + (screen.y - h * 0.5f) * unitsPerPixel, c.z);
+    return ProjectionOf(*this).ScreenToWorldPoint(Vector3(screen.x, screen.y, 0.0f));
 }
 
 Vector2 UICamera::WorldToScreenPoint(const Vector3& world) const {
-    const float w = static_cast<float>(engine::Screen::width());
-    const float h = static_cast<float>(std::max(1, engine::Screen::height()));
-    const float pixelsPerUnit = h / (2.0f * effectiveOrthographicSize());
-    Vector3 c = transform()->position();
-    return Vector2(w * 0.5f + (world.x - c.x) * pixelsPerUnit, h * 0.5f + (world.y - c.y) * pixelsPerUnit);
+    Vector3 s = ProjectionOf(*this).WorldToScreenPoint(world);
+    return Vector2(s.x, s.y);
 }
 
 // ---- hit testing ----------------------------------------------------------------------------

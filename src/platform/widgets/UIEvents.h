@@ -7,6 +7,7 @@
 // active in the hierarchy (enabled or not, like messages sent by name).
 #include <cstdint>
 
+#include "platform/engine/Input.h"
 #include "platform/engine/Math.h"
 
 namespace engine {
@@ -15,21 +16,9 @@ class GameObject;
 
 namespace widgets {
 
-// Keys the toolkit reacts to (input fields, key navigation).
-enum class KeyCode : int32_t {
-    None = 0,
-    Backspace = 8,
-    Tab = 9,
-    Return = 13,
-    Escape = 27,
-    Space = 32,
-    Delete = 127,
-    KeypadEnter = 271,
-    UpArrow = 273,
-    DownArrow = 274,
-    RightArrow = 275,
-    LeftArrow = 276,
-};
+// Keys the toolkit reacts to (input fields, key navigation): the engine's key codes, so that a
+// key given to the event camera is also seen by Input.GetKey.
+using KeyCode = engine::KeyCode;
 
 // Every event the event camera sends.
 enum class UIEvent {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Properties.h"
+#include "platform/engine/Texture.h"
 
 namespace widgets {
 
@@ -11,6 +12,18 @@ using engine::Vector3;
 
 ENGINE_REGISTER_COMPONENT(UITexture);
 
+const std::string& UITexture::mainTexture() const { return mTextureObject ? mTextureObject->name() : mTexture; }
+
+void UITexture::set_mainTexture(std::shared_ptr<engine::Texture> texture) {
+    mTextureObject = std::move(texture);
+    mTexture.clear();
+    if (mTextureObject) {
+        textureWidth = mTextureObject->width();
+        textureHeight = mTextureObject->height();
+    }
+    MarkAsChanged();
+}
+
 void UITexture::MakePixelPerfect() {
     UIWidget::MakePixelPerfect();
     if (textureWidth > 0 && textureHeight > 0)
@@ -18,7 +31,7 @@ void UITexture::MakePixelPerfect() {
 }
 
 void UITexture::OnFill(std::vector<Vector3>& verts, std::vector<Vector2>& uvs, std::vector<Color>& cols) {
-    if (mTexture.empty()) return;
+    if (mainTexture().empty() && !mTextureObject) return;
     engine::Vector4 d = drawingDimensions();
     verts.emplace_back(d.x, d.y, 0.0f);
     verts.emplace_back(d.x, d.w, 0.0f);

@@ -1,19 +1,30 @@
 #pragma once
-// UITexture: a widget showing a whole texture (by name: headless there are no pixels), with a
-// material or shader name and the part of the texture shown (uvRect).
+// UITexture: a widget showing a whole texture, with a material or shader name and the part of
+// the texture shown (uvRect). The texture is given by name (prefabs, "UI/Texture/..." names)
+// or as a texture object (a camera's render texture, a loaded Texture2D); the name form
+// forgets the object, the object form shows the object's name in mainTexture() and the dump.
 //
 // Prefab properties (besides UIWidget's): "texture", "material", "shader", "uvRect"
 // [x, y, w, h], "textureWidth", "textureHeight" (natural size for MakePixelPerfect).
+#include <memory>
 #include <string>
 
 #include "platform/widgets/UIWidget.h"
+
+namespace engine {
+class Texture;
+}
 
 namespace widgets {
 
 class UITexture : public UIWidget {
 public:
-    const std::string& mainTexture() const { return mTexture; }
-    void set_mainTexture(const std::string& name) { mTexture = name, MarkAsChanged(); }
+    // The shown texture's name ("" when none).
+    const std::string& mainTexture() const;
+    void set_mainTexture(const std::string& name) { mTexture = name, mTextureObject.reset(), MarkAsChanged(); }
+    void set_mainTexture(std::shared_ptr<engine::Texture> texture);
+    // The texture object when one was given (null for the name form).
+    const std::shared_ptr<engine::Texture>& mainTextureObject() const { return mTextureObject; }
     const std::string& material() const { return mMaterial; }
     void set_material(const std::string& name) { mMaterial = name, MarkAsChanged(); }
     const std::string& shader() const { return mShader; }
@@ -28,11 +39,12 @@ public:
     void OnFill(std::vector<engine::Vector3>& verts, std::vector<engine::Vector2>& uvs,
                 std::vector<engine::Color>& cols) override;
     const char* kindName() const override { return "UITexture"; }
-    std::string dumpText() const override { return mTexture; }
+    std::string dumpText() const override { return mainTexture(); }
     void Deserialize(const engine::Properties& properties) override;
 
 private:
     std::string mTexture;
+    std::shared_ptr<engine::Texture> mTextureObject;
     std::string mMaterial;
     std::string mShader = "Unlit/Transparent Colored";
     engine::Rect mRect{0, 0, 1, 1};
