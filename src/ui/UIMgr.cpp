@@ -1,5 +1,6 @@
 #include "ui/UIMgr.h"
 
+#include "core/AudioManager.h"
 #include "core/Logger.h"
 #include "core/SceneBehaviours.h"
 #include "platform/engine/Application.h"
@@ -11,6 +12,7 @@
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UIScrollView.h"
 #include "tables/XmlFile.h"
+#include "ui/ScreenFit.h"
 #include "ui/SystemInfoWordTipsPanel.h"
 
 namespace game {
@@ -25,8 +27,8 @@ constexpr std::string_view kLeftToCenter = "LeftToCenter";
 constexpr std::string_view kRightToCenter = "RightToCenter";
 constexpr std::string_view kLoadingPanel = "LoadingPanel";
 constexpr std::string_view kWordTipsPanel = "SystemInfoWordTipsPanel";
-constexpr int kAudioTypeOpenUI = 200003;
-constexpr int kAudioTypeCloseUI = 200004;
+constexpr int kAudioTypeOpenUI = AudioType_OpenUI;
+constexpr int kAudioTypeCloseUI = AudioType_CloseUI;
 
 widgets::UIPanel* RootPanel(engine::Transform* entry) {
     return entry ? entry->gameObject()->GetComponent<widgets::UIPanel>() : nullptr;
@@ -122,9 +124,7 @@ void UIMgr::InitNeedOpenUISoundDict() {
 void UIMgr::PlayPanelSound(const std::string& uiName, int audioType) const {
     auto it = m_NeedOpenUISoundDict.find(uiName);
     if (it == m_NeedOpenUISoundDict.end() || !it->second) return;
-    // The sound service is not part of the client yet; the panels that sound are known here so
-    // that it only has to be called.
-    (void)audioType;
+    if (AudioManager* audio = AudioManager::get_Instance()) audio->PlayUIAudio(audioType);
 }
 
 void UIMgr::RaiseDepthChanged() {
@@ -172,6 +172,13 @@ engine::Transform* UIMgr::OpenUI(std::string_view uiName, bool effect, std::stri
         panel->set_localScale(engine::Vector3::one);
         // Only registered behaviours can be added; content-only panels have none.
         if (!go->GetComponent(name) && engine::ComponentRegistry::Find(name)) go->AddComponent(name);
+
+        // Fit the background: the root's own AutoFitBG, else every active one below it.
+        if (auto* fit = go->GetComponent<AutoFitBG>()) {
+            fit->Scale();
+        } else {
+            for (AutoFitBG* part : go->GetComponentsInChildren<AutoFitBG>()) part->Scale();
+        }
 
         if (openStye == kLeftToCenter || openStye == kRightToCenter) {
             engine::Transform* texture = nullptr;
