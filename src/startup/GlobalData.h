@@ -3,6 +3,7 @@
 // the rest of the shared state joins it as the start-up is built.
 #include <atomic>
 #include <cstdint>
+#include <string>
 
 namespace game {
 
@@ -11,6 +12,9 @@ public:
     // The single instance, created on first use.
     static GlobalData& get_Instance();
     static GlobalData& Instance() { return get_Instance(); }
+
+    // The caption of the loading screen's percentage.
+    static inline std::string LOADING_ADVANCE = "加载";
 
     // Milliseconds since 1970-01-01 08:00:00 UTC (a fixed UTC+8 epoch, not the machine's
     // time zone) by the local clock, plus DetaTimeBetweenServeAndClient: once the server-time

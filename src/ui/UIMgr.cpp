@@ -1,7 +1,9 @@
 #include "ui/UIMgr.h"
 
 #include "core/AudioManager.h"
+#include "core/CommonUtils.h"
 #include "core/Logger.h"
+#include "features/tutorial/UG_Main.h"
 #include "core/SceneBehaviours.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -125,6 +127,53 @@ void UIMgr::PlayPanelSound(const std::string& uiName, int audioType) const {
     auto it = m_NeedOpenUISoundDict.find(uiName);
     if (it == m_NeedOpenUISoundDict.end() || !it->second) return;
     if (AudioManager* audio = AudioManager::get_Instance()) audio->PlayUIAudio(audioType);
+}
+
+namespace {
+constexpr int kUserGuideDialogDepth = 6666;
+
+bool TutorialFront(bool bringToFrontInUserGuide) {
+    UG_Main* guide = UG_Main::Instance();
+    return bringToFrontInUserGuide && guide && guide->IsCameraShowing();
+}
+}  // namespace
+
+void UIMgr::ShowDialog(std::string_view text, PromptHandler okHandler, std::any param, bool showCancel,
+                       PromptHandler cancelHandler, std::optional<std::string> okStr,
+                       std::optional<std::string> cancenStr, bool bringToFrontInUserGuide, bool fixDepth, int depth) {
+    if (!okHandler && !cancelHandler && !showCancel && !okStr && !cancenStr) {
+        ShowWordTips(text);
+        return;
+    }
+    if (TutorialFront(bringToFrontInUserGuide)) {
+        depth = kUserGuideDialogDepth;
+        fixDepth = true;
+    }
+    engine::Transform* panel = OpenUI("SystemInfoPanel", false, {}, fixDepth, depth);
+    if (!panel) return;
+    if (auto* dialog = panel->gameObject()->GetComponent<SystemInfoPanel>())
+        dialog->Init(std::string(text), std::move(okHandler), std::move(param), okStr, showCancel,
+                     std::move(cancelHandler), cancenStr);
+    if (TutorialFront(bringToFrontInUserGuide))
+        CommonUtils::SetLayer(panel->gameObject(), engine::LayerMask::NameToLayer("UserGuide"));
+}
+
+void UIMgr::ShowDialog(std::string_view text, PromptHandler okHandler, std::any param, bool showCancel, bool fixDepth,
+                       int depth) {
+    ShowDialog(text, std::move(okHandler), std::move(param), showCancel, PromptHandler{}, std::nullopt, std::nullopt,
+               false, fixDepth, depth);
+}
+
+void UIMgr::ShowDialog(std::string_view text, PromptHandler okHandler, std::any param, bool showCancel,
+                       std::optional<std::string> okStr, std::optional<std::string> cancelStr, bool fixDepth,
+                       int depth) {
+    ShowDialog(text, std::move(okHandler), std::move(param), showCancel, PromptHandler{}, std::move(okStr),
+               std::move(cancelStr), false, fixDepth, depth);
+}
+
+void UIMgr::ShowDialog(std::string_view text, PromptHandler okHandler, std::string okStr, bool fixDepth, int depth) {
+    ShowDialog(text, std::move(okHandler), std::any{}, false, PromptHandler{}, std::move(okStr), std::nullopt, false,
+               fixDepth, depth);
 }
 
 void UIMgr::RaiseDepthChanged() {
