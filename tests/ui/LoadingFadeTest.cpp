@@ -20,6 +20,8 @@
 #include "tables/LoadDataFormXML.h"
 #include "tables/XmlFile.h"
 #include "ui/FadeUIPanel.h"
+#include "ui/SystemBulletinPanel.h"
+#include "ui/SystemInfoPanel.h"
 #include "ui/LoadingPanel.h"
 
 namespace {
@@ -194,6 +196,61 @@ TEST_F(LoadingFadeTest, AFadeRunsItsHandlerOnceAtFullCoverAndEndsClosed) {
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(world.mgr().GetOpenUI("FadeUIPanel"), nullptr);
     EXPECT_TRUE(world.IsVisible("UI Root/Camera/TestPanelA"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoadingFadeTest, APlayerMeetsEveryKindOfMessageInOneSession) {
+    game::UIMgr& mgr = world.mgr();
+    std::vector<std::string> answers;
+    auto answer = [&](const char* what) {
+        return game::UIMgr::PromptHandler(&answers, [&answers, what](std::any) { answers.push_back(what); });
+    };
+    const std::string info = "UI Root/Camera/SystemInfoPanel/RealPanel/Info/";
+
+    mgr.ShowDialog("Spend 50 gold?", answer("spend"), {}, true, answer("keep"));
+    world.Step();
+    game::SystemInfoPanel::get_Instance()->SetCostType("item_cell", engine::Vector3(100, 0, 0));
+    EXPECT_TRUE(world.IsVisible(info + "LabelContent/CostType"));
+    EXPECT_EQ(world.LabelText(info + "LabelContent"), "Spend 50 gold?");
+    ASSERT_TRUE(world.Tap(info + "ButtonCancel"));
+    mgr.ShowDialog("Spend 80 gold?", answer("spend"), {}, true, answer("keep"));
+    world.Step();
+    ASSERT_TRUE(world.Tap(info + "ButtonEnter"));
+    EXPECT_EQ(answers, (std::vector<std::string>{"keep", "spend"}));
+
+    mgr.ShowWordTips("Purchase complete");
+    EXPECT_EQ(world.LabelText("UI Root/Camera/SystemInfoWordTipsPanel/Offset/LabelContent"), "Purchase complete");
+
+    game::SystemBulletinPanel::Show("The gates open at noon");
+    world.Step();
+    game::SystemBulletinPanel* bar = game::SystemBulletinPanel::Instance();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->moveLabelList.size(), 1u);
+    engine::GameObject* line = bar->moveLabelList[0]->gameObject();
+    EXPECT_EQ(line->GetComponent<widgets::UILabel>()->text(), "The gates open at noon");
+    world.Advance(4);  // the line has moved into the bar's window
+    EXPECT_LT(line->transform()->localPosition().x, 400.0f);
+    EXPECT_GT(line->transform()->localPosition().x, -400.0f);
+
+    game::FadeUIPanel::StartFade(game::FadeUIPanel::PromptHandler(&answers, [&](std::any) { mgr.OpenUI("TestPanelB"); }),
+                                 {}, 0.5f, 0.5f);
+    world.Advance(1.2f);
+    EXPECT_EQ(mgr.GetOpenUI("FadeUIPanel"), nullptr);
+    EXPECT_TRUE(world.IsVisible("UI Root/Camera/TestPanelB"));
+
+    LoadingPanel* loading = OpenLoading();
+    ASSERT_NE(loading, nullptr);
+    for (int step = 0; step <= 4; ++step) {
+        loading->updateProgress(static_cast<float>(step) / 4.0f);
+        world.Step();
+    }
+    EXPECT_EQ(world.LabelText(std::string(kBottom) + "PtgLabel"), "100%");
+    loading->Close();
+    world.Advance(0.4f);
+    EXPECT_EQ(mgr.GetOpenUI("LoadingPanel"), nullptr);
 }
 
 }  // namespace
