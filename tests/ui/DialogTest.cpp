@@ -225,3 +225,25 @@ TEST_F(DialogTest, BulletinLinesCrossTheBarOneAfterAnother) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DialogTest, TheWaitIndicatorJoinsAShowingTutorialsLayer) {
+    engine::LayerMask::SetLayerName(9, "UserGuide");
+    engine::Transform* plain = mgr().OpenUI("ReconnectingPanel");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_NE(plain->gameObject()->layer(), 9);
+    mgr().CloseUI("ReconnectingPanel");
+    world.Step();
+
+    GameObject* guideObject = GameObject::Create("UserGuide");
+    auto* guide = guideObject->AddComponent<game::UG_Main>();
+    guide->m_CameraObject = GameObject::Create("UserGuideCamera");  // no camera component needed
+    engine::Transform* over = mgr().OpenUI("ReconnectingPanel");
+    ASSERT_NE(over, nullptr);
+    EXPECT_EQ(over->gameObject()->layer(), 9);
+    EXPECT_EQ(over->Find("Loading")->gameObject()->layer(), 9);
+    engine::LayerMask::SetLayerName(9, "");
+}
+
+}  // namespace
