@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/engine/GameObject.h"
+
 namespace game {
 namespace {
 
@@ -41,6 +43,16 @@ engine::Vector3 CommonUtils::FormatVec3(std::string_view vec3String) {
     }
     if (count != 3) return engine::Vector3(0, 0, 0);
     return engine::Vector3(ParsePart(parts[0]), ParsePart(parts[1]), ParsePart(parts[2]));
+}
+
+}  // namespace game
+
+namespace game {
+
+void CommonUtils::SetLayer(engine::GameObject* go, int layer) {
+    if (!go || layer < 0 || layer > 31) return;
+    go->set_layer(layer);
+    for (engine::Transform* child : go->transform()->children()) SetLayer(child->gameObject(), layer);
 }
 
 }  // namespace game

@@ -7,6 +7,10 @@
 
 #include "platform/engine/Math.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace game {
 
 class CommonUtils {
@@ -24,6 +28,10 @@ public:
     static bool IsHero(int32_t itemNo);           // "35..." or "34..."
     // None of "36", "71", "35", "34": chips and negative numbers are props.
     static bool IsProp(int32_t itemNo);
+
+    // Puts go and everything below it on the layer (0..31); nothing for a null object or a
+    // layer out of range (a layer name that is not defined gives -1).
+    static void SetLayer(engine::GameObject* go, int layer);
 };
 
 }  // namespace game

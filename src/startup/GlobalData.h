@@ -15,6 +15,8 @@ public:
 
     // Channel name of the build; "appstore" turns on the App Store behaviour (main thread).
     std::string ChannelName = "Vesko";
+    // The caption of the loading screen's percentage.
+    static inline std::string LOADING_ADVANCE = "加载";
 
     // Milliseconds since 1970-01-01 08:00:00 UTC (a fixed UTC+8 epoch, not the machine's
     // time zone) by the local clock, plus DetaTimeBetweenServeAndClient: once the server-time

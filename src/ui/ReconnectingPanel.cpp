@@ -1,5 +1,7 @@
 #include "ui/ReconnectingPanel.h"
 
+#include "core/CommonUtils.h"
+#include "features/tutorial/UG_Main.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Properties.h"
@@ -34,6 +36,9 @@ void ReconnectingPanel::Awake() {
     }
     if (engine::Transform* text = transform()->Find("Loading/bg_2"))
         m_Text = text->gameObject()->GetComponent<widgets::UILabel>();
+    // Over a running tutorial the indicator joins the tutorial's layer, so it shows above it.
+    if (UG_Main* guide = UG_Main::Instance(); guide && guide->IsCameraObjectShowing())
+        CommonUtils::SetLayer(gameObject(), engine::LayerMask::NameToLayer("UserGuide"));
 }
 
 void ReconnectingPanel::SetText(std::string_view text) {

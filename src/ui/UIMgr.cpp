@@ -1,6 +1,9 @@
 #include "ui/UIMgr.h"
 
+#include "core/AudioManager.h"
+#include "core/CommonUtils.h"
 #include "core/Logger.h"
+#include "features/tutorial/UG_Main.h"
 #include "core/SceneBehaviours.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -11,6 +14,7 @@
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UIScrollView.h"
 #include "tables/XmlFile.h"
+#include "ui/ScreenFit.h"
 #include "ui/SystemInfoWordTipsPanel.h"
 
 namespace game {
@@ -25,8 +29,8 @@ constexpr std::string_view kLeftToCenter = "LeftToCenter";
 constexpr std::string_view kRightToCenter = "RightToCenter";
 constexpr std::string_view kLoadingPanel = "LoadingPanel";
 constexpr std::string_view kWordTipsPanel = "SystemInfoWordTipsPanel";
-constexpr int kAudioTypeOpenUI = 200003;
-constexpr int kAudioTypeCloseUI = 200004;
+constexpr int kAudioTypeOpenUI = AudioType_OpenUI;
+constexpr int kAudioTypeCloseUI = AudioType_CloseUI;
 
 widgets::UIPanel* RootPanel(engine::Transform* entry) {
     return entry ? entry->gameObject()->GetComponent<widgets::UIPanel>() : nullptr;
@@ -122,9 +126,54 @@ void UIMgr::InitNeedOpenUISoundDict() {
 void UIMgr::PlayPanelSound(const std::string& uiName, int audioType) const {
     auto it = m_NeedOpenUISoundDict.find(uiName);
     if (it == m_NeedOpenUISoundDict.end() || !it->second) return;
-    // The sound service is not part of the client yet; the panels that sound are known here so
-    // that it only has to be called.
-    (void)audioType;
+    if (AudioManager* audio = AudioManager::get_Instance()) audio->PlayUIAudio(audioType);
+}
+
+namespace {
+constexpr int kUserGuideDialogDepth = 6666;
+
+bool TutorialFront(bool bringToFrontInUserGuide) {
+    UG_Main* guide = UG_Main::Instance();
+    return bringToFrontInUserGuide && guide && guide->IsCameraShowing();
+}
+}  // namespace
+
+void UIMgr::ShowDialog(std::string_view text, PromptHandler okHandler, std::any param, bool showCancel,
+                       PromptHandler cancelHandler, std::optional<std::string> okStr,
+                       std::optional<std::string> cancenStr, bool bringToFrontInUserGuide, bool fixDepth, int depth) {
+    if (!okHandler && !cancelHandler && !showCancel && !okStr && !cancenStr) {
+        ShowWordTips(text);
+        return;
+    }
+    if (TutorialFront(bringToFrontInUserGuide)) {
+        depth = kUserGuideDialogDepth;
+        fixDepth = true;
+    }
+    engine::Transform* panel = OpenUI("SystemInfoPanel", false, {}, fixDepth, depth);
+    if (!panel) return;
+    if (auto* dialog = panel->gameObject()->GetComponent<SystemInfoPanel>())
+        dialog->Init(std::string(text), std::move(okHandler), std::move(param), okStr, showCancel,
+                     std::move(cancelHandler), cancenStr);
+    if (TutorialFront(bringToFrontInUserGuide))
+        CommonUtils::SetLayer(panel->gameObject(), engine::LayerMask::NameToLayer("UserGuide"));
+}
+
+void UIMgr::ShowDialog(std::string_view text, PromptHandler okHandler, std::any param, bool showCancel, bool fixDepth,
+                       int depth) {
+    ShowDialog(text, std::move(okHandler), std::move(param), showCancel, PromptHandler{}, std::nullopt, std::nullopt,
+               false, fixDepth, depth);
+}
+
+void UIMgr::ShowDialog(std::string_view text, PromptHandler okHandler, std::any param, bool showCancel,
+                       std::optional<std::string> okStr, std::optional<std::string> cancelStr, bool fixDepth,
+                       int depth) {
+    ShowDialog(text, std::move(okHandler), std::move(param), showCancel, PromptHandler{}, std::move(okStr),
+               std::move(cancelStr), false, fixDepth, depth);
+}
+
+void UIMgr::ShowDialog(std::string_view text, PromptHandler okHandler, std::string okStr, bool fixDepth, int depth) {
+    ShowDialog(text, std::move(okHandler), std::any{}, false, PromptHandler{}, std::move(okStr), std::nullopt, false,
+               fixDepth, depth);
 }
 
 void UIMgr::RaiseDepthChanged() {
@@ -172,6 +221,13 @@ engine::Transform* UIMgr::OpenUI(std::string_view uiName, bool effect, std::stri
         panel->set_localScale(engine::Vector3::one);
         // Only registered behaviours can be added; content-only panels have none.
         if (!go->GetComponent(name) && engine::ComponentRegistry::Find(name)) go->AddComponent(name);
+
+        // Fit the background: the root's own AutoFitBG, else every active one below it.
+        if (auto* fit = go->GetComponent<AutoFitBG>()) {
+            fit->Scale();
+        } else {
+            for (AutoFitBG* part : go->GetComponentsInChildren<AutoFitBG>()) part->Scale();
+        }
 
         if (openStye == kLeftToCenter || openStye == kRightToCenter) {
             engine::Transform* texture = nullptr;

@@ -14,6 +14,8 @@
 // together; they ask IsUIInFront with their own name.
 //
 // Sections: instance | opening and closing | hiding | queries | function locks | hooks
+#include <any>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -21,6 +23,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Delegate.h"
+#include "ui/SystemInfoPanel.h"
 
 namespace widgets {
 class UICamera;
@@ -95,6 +98,23 @@ public:
     // A floating tip: opens "SystemInfoWordTipsPanel" and shows the text; it fades and closes
     // by itself.
     void ShowWordTips(std::string_view text);
+
+    // ---- dialogs ----
+    using PromptHandler = SystemInfoPanel::PromptHandler;
+    // The dialog "SystemInfoPanel": OK (okHandler with param), an optional Cancel
+    // (cancelHandler), captions (null keeps the panel's). With no handler, no Cancel and no
+    // caption it is a word tip instead. bringToFrontInUserGuide: while the tutorial camera is
+    // showing and enabled, the dialog takes depth 6666 (fixed) and the "UserGuide" layer.
+    void ShowDialog(std::string_view text, PromptHandler okHandler = {}, std::any param = {}, bool showCancel = false,
+                    PromptHandler cancelHandler = {}, std::optional<std::string> okStr = std::nullopt,
+                    std::optional<std::string> cancenStr = std::nullopt, bool bringToFrontInUserGuide = false,
+                    bool fixDepth = false, int depth = 0);
+    // The short forms; the others are null, no tutorial front.
+    void ShowDialog(std::string_view text, PromptHandler okHandler, std::any param, bool showCancel, bool fixDepth,
+                    int depth);
+    void ShowDialog(std::string_view text, PromptHandler okHandler, std::any param, bool showCancel,
+                    std::optional<std::string> okStr, std::optional<std::string> cancelStr, bool fixDepth, int depth);
+    void ShowDialog(std::string_view text, PromptHandler okHandler, std::string okStr, bool fixDepth, int depth);
 
     // ---- function locks ----
     // Reads the locks from the Base rows "Condition203" to "Condition224": an Amount of the

@@ -70,7 +70,7 @@ TEST_F(BattleSampleTables, AHeroAttackReadsItsCombinationMoveAndShake) {
     EXPECT_EQ(skill->repelDis, 3.0f);
     EXPECT_TRUE(store().get_CameraVibrateXmlInfoMap()->Find("35000001")->isHit);
     EXPECT_FALSE(store().get_CameraVibrateXmlInfoMap()->Find("35000002")->isHit);
-    EXPECT_EQ(store().GetWarriorSoundInfo("2")->Armmove, "qi_armmove");
+    EXPECT_EQ(store().GetWarriorSoundInfo("2")->Armmove, "400207");
 }
 
 TEST_F(BattleSampleTables, HeroScreensReadRecipesCostsAndModels) {

@@ -1,0 +1,34 @@
+#include "features/tutorial/UG_Main.h"
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(UG_Main);
+
+namespace {
+UG_Main* gInstance = nullptr;
+}
+
+UG_Main* UG_Main::Instance() {
+    return gInstance;
+}
+
+bool UG_Main::IsCameraObjectShowing() const {
+    return m_CameraObject && m_CameraObject->activeInHierarchy();
+}
+
+bool UG_Main::IsCameraShowing() const {
+    return IsCameraObjectShowing() && m_Camera && m_Camera->enabled();
+}
+
+void UG_Main::Awake() {
+    gInstance = this;
+}
+
+void UG_Main::OnDestroy() {
+    if (gInstance == this) gInstance = nullptr;
+}
+
+}  // namespace game
