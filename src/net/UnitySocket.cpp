@@ -13,6 +13,7 @@
 #include "net/ClassMapping.h"
 #include "net/Client.h"
 #include "net/Crypto.h"
+#include "net/CryptoConstant.h"
 #include "net/GameMessageHead.h"
 #include "net/GlobalConfig.h"
 #include "net/NetMessageConfig.h"
@@ -32,8 +33,12 @@ class NetPool {
 public:
     NetPool() : guard_(asio::make_work_guard(io_)) {
         // The pool threads decipher; OpenSSL's own clean-up at exit must come after they end,
-        // or their per-thread state is never freed.
-        OPENSSL_init_crypto(0, nullptr);
+        // or their per-thread state is never freed, and after every connection's heartbeat has
+        // been joined. OpenSSL registers that clean-up when it first initialises, so it must do so
+        // here, before any connection object is complete (exit handlers run in reverse order).
+        // With no options the call returns at once without initialising anything; it would then
+        // initialise on the heartbeat's first random number and clean up under a running heartbeat.
+        OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CRYPTO_STRINGS | OPENSSL_INIT_ADD_ALL_CIPHERS, nullptr);
         for (int i = 0; i < 2; ++i)
             threads_.emplace_back([this] {
                 io_.run();
@@ -127,6 +132,10 @@ UnitySocket::UnitySocket(std::string name, int32_t type)
       messageCode(name),
       cryptoType(type),
       heartbeatIntervalMs(static_cast<int64_t>(GlobalConfig::PING_SERVER_INTERVAL_TIME * 1000)) {
+    // What the sends of the heartbeat use is made first so that it is destroyed after every
+    // connection (statics go in reverse order of construction), as is the pool.
+    CryptoConstant::Current();
+    NetMessageConfig::getInstance();
     Pool();  // the pool outlives every connection
 }
 
@@ -316,6 +325,9 @@ bool UnitySocket::SendDataStream(std::span<const uint8_t> stream) {
         }
         auto conn = CurrentConn();
         if (!conn || !conn->connected) {
+            // The heartbeat checked the connection just before; one closed since then was closed
+            // (and reported) by whoever closed it: a second error event would double the reconnect.
+            if (tlsHeartbeatOwner == this) return false;
             OnError("Sockect is not connect!");
             return false;
         }

@@ -60,7 +60,8 @@ public:
     bool sendData(const Message& message);
     // Frames the payload (length in lengthEndian order), enciphers it and starts sending it as
     // one buffer; frames never interleave. False and OnError("Sockect is not connect!") when
-    // not connected. Any thread.
+    // not connected (from the heartbeat thread: only false, its connection's close is reported
+    // by whoever closed it). Any thread.
     bool SendDataStream(std::span<const uint8_t> stream);
 
     // --- closing ----------------------------------------------------------------------------

@@ -6,6 +6,11 @@
 #include <chrono>
 #include <functional>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "net/BaseMessageHandle.h"
 #include "net/ClassMapping.h"
 #include "net/Client.h"
@@ -611,4 +616,33 @@ TEST_F(TransportTest, ShutdownClosesEveryOpenConnection) {
         EXPECT_EQ(s->HeartbeatThreadsRunning(), 0) << s->getServerName();
     }
     EXPECT_TRUE(RunUntil([&] { return !game.HasClient() && !state.HasClient(); }, 5.0f));
+}
+
+// The process exits (static destruction, the cipher library's clean-up) while a connection is
+// open and its heartbeat enciphers every millisecond; a sanitizer report fails the exit code.
+TEST_F(TransportTest, ExitingWithAnOpenConnectionAndABusyHeartbeatIsClean) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process, with its own network pool
+    EXPECT_EXIT(
+        {
+            // A listener whose backlog completes the connect; nothing reads what is sent.
+            int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            socklen_t length = sizeof address;
+            if (listener < 0 || ::bind(listener, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+                ::listen(listener, 8) != 0 ||
+                ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+                std::exit(3);
+            Client::GameSocket().setCryptoType(99);
+            Client::GameSocket().setHeartbeatInterval(1ms);
+            Client::GameSocket().SocketInit(
+                "127.0.0.1", ntohs(address.sin_port),
+                UnitySocket::OnSocketConnectHandler(this, [this](bool ok) { connected = ok ? 1 : 0; }));
+            if (!RunUntil([&] { return connected != -1; }, 5.0f) || connected != 1) std::exit(4);
+            world.Step(20);
+            ::alarm(60);  // an exit that hangs (a lock freed under the heartbeat) fails too
+            std::exit(Client::GameSocket().HeartbeatThreadsRunning() == 1 ? 0 : 5);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
