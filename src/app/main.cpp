@@ -1,23 +1,34 @@
 // The client executable. Boots the engine on a resources root and a data folder, loads the
 // first scene "Initialization" and runs frames headless until it is told to quit.
 //
-//   client [--resources DIR] [--data DIR] [--frames N] [--log-level LEVEL] [--help]
+//   client [--resources DIR] [--data DIR] [--frames N] [--log-level LEVEL]
+//          [--net-setting NAME=VALUE]... [--help]          (also --option=value)
 //
 // Without --frames the loop is paced to Application::targetFrameRate and runs until the game
-// quits (Application::Quit) or the process gets Ctrl-C / SIGTERM, which ask for the same clean
-// quit. With --frames it runs exactly N frames as fast as it can (tests, quick checks).
+// quits (Application::Quit) or the process gets Ctrl-C / SIGTERM / SIGHUP, which ask for the same
+// clean quit. With --frames it runs exactly N frames as fast as it can (tests, quick checks).
+// Exit status: 0 after a clean quit, 1 when the client cannot run (no resources, no first scene,
+// no usable data folder or network settings), 2 for a command line it does not accept.
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
+#include "net/Client.h"
+#include "net/NetSettings.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -39,6 +50,7 @@ struct Options {
     std::filesystem::path data;
     std::optional<long long> frames;
     engine::LogType logLevel = engine::LogType::Log;
+    std::vector<std::string> netSettings;  // "--net-setting=NAME=VALUE", for NetSettings::Load
     bool help = false;
 };
 
@@ -50,9 +62,15 @@ void PrintUsage(std::FILE* out) {
                  "                     (default: $XDG_DATA_HOME/client or ~/.local/share/client)\n"
                  "  --frames N         run N frames unpaced, then quit (default: run until quit)\n"
                  "  --log-level LEVEL  info, warning or error (default: info)\n"
+                 "  --net-setting NAME=VALUE\n"
+                 "                     a network key (DES_KEY_LEN8, DES_IV_LEN8, AES_KEY_LEN16,\n"
+                 "                     AES_IV_LEN16, DES3_KEY_LEN24, DES3_IV_LEN8); overrides the\n"
+                 "                     bundled file and <data folder>/NetSettings.json\n"
                  "  --help             this text\n"
+                 "Every option with a value also takes the form --option=value.\n"
                  "Without --frames the client runs paced to its target frame rate until the game\n"
-                 "quits or it receives Ctrl-C (SIGINT) or SIGTERM, then saves and exits cleanly.\n");
+                 "quits or it receives Ctrl-C (SIGINT), SIGTERM or SIGHUP, then saves and exits\n"
+                 "cleanly.\n");
 }
 
 // nullopt (with a message on stderr) when the command line is not understood.
@@ -60,15 +78,28 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
+        // "--name=value" is "--name value".
+        std::optional<std::string_view> inlineValue;
+        if (arg.rfind("--", 0) == 0) {
+            if (size_t eq = arg.find('='); eq != std::string_view::npos) {
+                inlineValue = arg.substr(eq + 1);
+                arg = arg.substr(0, eq);
+            }
+        }
         auto value = [&](std::string_view name) -> std::optional<std::string_view> {
+            if (inlineValue) return inlineValue;
             if (i + 1 >= argc) {
                 std::fprintf(stderr, "client: %.*s needs a value\n", static_cast<int>(name.size()), name.data());
                 return std::nullopt;
             }
             return std::string_view(argv[++i]);
         };
-        if (arg == "--help" || arg == "-h") {
+        if ((arg == "--help" || arg == "-h") && !inlineValue) {
             o.help = true;
+        } else if (arg == "--net-setting") {
+            auto v = value(arg);
+            if (!v) return std::nullopt;
+            o.netSettings.push_back("--net-setting=" + std::string(*v));
         } else if (arg == "--resources") {
             auto v = value(arg);
             if (!v) return std::nullopt;
@@ -117,6 +148,16 @@ std::filesystem::path ExecutableFolder(const char* argv0) {
     return self.parent_path();
 }
 
+// Checks that files can be created in the data folder; the reason when they cannot.
+std::optional<std::string> WriteProblem(const std::filesystem::path& folder) {
+    std::filesystem::path probe = folder / (".write-check-" + std::to_string(::getpid()));
+    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return std::string(std::strerror(errno));
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return std::nullopt;
+}
+
 bool QuitRequested() { return gSignalled.load() || engine::Application::quitRequested(); }
 
 }  // namespace
@@ -145,14 +186,52 @@ int main(int argc, char** argv) {
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+    std::signal(SIGHUP, OnSignal);
+
+    // The folder is named before anything is said about what is in it.
+    engine::Debug::Log("client: resources " + resources.string() + ", data " + data.string());
+    // Without a writable data folder every save would be lost: stop before playing.
+    std::filesystem::create_directories(data, ec);
+    if (ec || !std::filesystem::is_directory(data, ec)) {
+        engine::Debug::LogError("client: cannot create the data folder " + data.string() + ": " +
+                                (ec ? ec.message() : std::string("not a folder")));
+        return 1;
+    }
 
     engine::Resources::SetRoot(resources);
     engine::Application::set_productName(kAppName);
     engine::Application::SetPersistentDataPath(data);
+    if (auto problem = WriteProblem(data)) {
+        engine::Debug::LogError("client: cannot write to the data folder " + data.string() + ": " + *problem);
+        return 1;
+    }
+
+    // Network keys: the bundled file, then the data folder's file, then the command line.
+    game::NetSettings::LoadReport netReport;
+    std::optional<std::string> bundledNet = engine::Resources::LoadText(game::NetSettings::kResourcePath);
+    if (!bundledNet) {
+        engine::Debug::LogError("client: cannot start without the network settings \"" +
+                                std::string(game::NetSettings::kResourcePath) + "\"");
+        return 1;
+    }
+    std::optional<game::NetSettings> net = game::NetSettings::Load(
+        *bundledNet, data / game::NetSettings::kDataFileName, options->netSettings, &netReport);
+    if (netReport.rejected) {
+        engine::Debug::LogError("client: network settings rejected (the reason is above)");
+        return 2;
+    }
+    if (!net) {
+        engine::Debug::LogError("client: cannot start without complete network settings");
+        return 1;
+    }
+    net->Install();
+    std::string sources;
+    for (const auto& source : netReport.sources) sources += (sources.empty() ? "" : ", ") + source;
+    engine::Debug::Log("client: network settings from " + sources);
+
     engine::Runtime& runtime = engine::Runtime::Instance();
     runtime.Boot();
     engine::Application::set_isPlaying(true);
-    engine::Debug::Log("client: resources " + resources.string() + ", data " + data.string());
 
     int status = 0;
     long long frames = 0;
@@ -181,8 +260,10 @@ int main(int argc, char** argv) {
     }
 
     engine::Application::NotifyQuit();  // OnApplicationQuit for every behaviour, preferences saved
+    // Every connection closed and its heartbeat joined while the cipher library is still whole.
+    game::Client::Shutdown();
     engine::Application::set_isPlaying(false);
-    runtime.Shutdown();
     engine::Debug::Log("client: stopped after " + std::to_string(frames) + " frames");
+    runtime.Shutdown();
     return status;
 }

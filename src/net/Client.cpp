@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <utility>
 
 #include "core/Logger.h"
 #include "net/BaseMessageHandle.h"
@@ -14,6 +15,11 @@ namespace game {
 namespace {
 
 std::atomic<int32_t (*)()> roleIdSource{nullptr};
+
+// Which connections exist, so that Shutdown does not create the others.
+std::atomic<bool> gameCreated{false};
+std::atomic<bool> fightCreated{false};
+std::atomic<bool> stateCreated{false};
 
 // Touched only on the main thread.
 std::shared_ptr<Message>& reSendMessage() {
@@ -51,18 +57,21 @@ Client& Client::Instance() {
 UnitySocket& Client::GameSocket() {
     NetMessageDispather();  // outlives the connection, whose completions queue on it
     static UnitySocket socket("GameServer", 99);
+    gameCreated.store(true);
     return socket;
 }
 
 UnitySocket& Client::PVPFightSocket() {
     NetMessageDispather();  // outlives the connection, whose completions queue on it
     static UnitySocket socket("PVPServer", 0);
+    fightCreated.store(true);
     return socket;
 }
 
 UnitySocket& Client::StateServerSocket() {
     NetMessageDispather();  // outlives the connection, whose completions queue on it
     static UnitySocket socket("StateServer", 0);
+    stateCreated.store(true);
     return socket;
 }
 
@@ -134,6 +143,16 @@ void Client::Disconnect() {
 
 void Client::DisconnectFightServer() {
     PVPFightSocket().DisconnectNow();
+}
+
+void Client::Shutdown() {
+    for (auto [created, socket] : {std::pair{&gameCreated, &GameSocket}, std::pair{&fightCreated, &PVPFightSocket},
+                                   std::pair{&stateCreated, &StateServerSocket}}) {
+        if (!created->load()) continue;
+        UnitySocket& connection = socket();
+        connection.DisconnectNow();
+        connection.WaitForCompletions();
+    }
 }
 
 void Client::NetMessageRegist(int32_t messageId, EventDispatcher::EventHandler handler) {

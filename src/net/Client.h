@@ -52,6 +52,10 @@ public:
     static bool ReConnectFightServer(const std::string& ip, int32_t port);
     static void Disconnect();
     static void DisconnectFightServer();
+    // Before the process exits: disconnects every connection made so far and waits for their
+    // completions and heartbeat threads, so that none still enciphers when the process's exit
+    // clean-up frees the cipher library. Connections never used are not created.
+    static void Shutdown();
 
     // Handler table (NetMessageDispather().Register / Remove).
     static void NetMessageRegist(int32_t messageId, EventDispatcher::EventHandler handler);

@@ -1,10 +1,9 @@
 #include "net/NetSettings.h"
 
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "platform/engine/AtomicFile.h"
 #include "platform/engine/Debug.h"
 
 namespace game {
@@ -77,10 +76,10 @@ bool NetSettings::ApplyText(std::string_view json, std::string_view origin) {
 bool NetSettings::ApplyFile(const std::filesystem::path& path) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return true;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Reject(path.string(), "cannot be read");
-    const std::string text((std::istreambuf_iterator<char>(in)), {});
-    return ApplyText(text, path.string());
+    std::string error;
+    const auto text = engine::AtomicFile::Read(path, &error);
+    if (!text) return Reject(path.string(), error);
+    return ApplyText(*text, path.string());
 }
 
 bool NetSettings::ApplyArguments(std::span<const std::string> args) {
@@ -119,11 +118,24 @@ bool NetSettings::Complete() const {
 void NetSettings::Install() const { CryptoConstant::Configure(keys); }
 
 std::optional<NetSettings> NetSettings::Load(std::string_view bundledText, const std::filesystem::path& dataFile,
-                                             std::span<const std::string> args) {
+                                             std::span<const std::string> args, LoadReport* report) {
+    LoadReport local;
+    LoadReport& r = report ? *report : local;
     NetSettings settings;
     if (!settings.ApplyText(bundledText, "bundled network settings")) return std::nullopt;
-    settings.ApplyFile(dataFile);
-    settings.ApplyArguments(args);
+    r.sources.push_back("bundled");
+    std::error_code ec;
+    if (std::filesystem::exists(dataFile, ec)) {
+        if (settings.ApplyFile(dataFile)) r.sources.push_back("data folder");
+        else r.rejected = true;
+    }
+    bool anyArgument = false;
+    for (const auto& arg : args)
+        if (arg == kOption || arg.rfind(std::string(kOption) + "=", 0) == 0) anyArgument = true;
+    if (anyArgument) {
+        if (settings.ApplyArguments(args)) r.sources.push_back("command line");
+        else r.rejected = true;
+    }
     if (!settings.Complete()) return std::nullopt;
     return settings;
 }

@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "net/CryptoConstant.h"
 
@@ -41,11 +42,18 @@ public:
     // Makes these the keys the ciphers use.
     void Install() const;
 
+    // What Load used: the names of the sources applied ("bundled", "data folder", "command
+    // line"; never a value) and whether an override was rejected.
+    struct LoadReport {
+        std::vector<std::string> sources;
+        bool rejected = false;
+    };
+
     // The bundled text, then the data folder's file, then the command line. nullopt (logged)
     // when the bundled text is unusable or a setting is left missing; a rejected override is
-    // logged and skipped.
+    // logged and skipped (and marked in *report when given).
     static std::optional<NetSettings> Load(std::string_view bundledText, const std::filesystem::path& dataFile,
-                                           std::span<const std::string> args);
+                                           std::span<const std::string> args, LoadReport* report = nullptr);
 };
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "net/ClassMapping.h"
 #include "net/Client.h"
 #include "net/Crypto.h"
+#include "net/CryptoConstant.h"
 #include "net/GameMessageHead.h"
 #include "net/GlobalConfig.h"
 #include "net/NetMessageConfig.h"
@@ -32,8 +33,12 @@ class NetPool {
 public:
     NetPool() : guard_(asio::make_work_guard(io_)) {
         // The pool threads decipher; OpenSSL's own clean-up at exit must come after they end,
-        // or their per-thread state is never freed.
-        OPENSSL_init_crypto(0, nullptr);
+        // or their per-thread state is never freed, and after every connection's heartbeat has
+        // been joined. OpenSSL registers that clean-up when it first initialises, so it must do so
+        // here, before any connection object is complete (exit handlers run in reverse order).
+        // With no options the call returns at once without initialising anything; it would then
+        // initialise on the heartbeat's first random number and clean up under a running heartbeat.
+        OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CRYPTO_STRINGS | OPENSSL_INIT_ADD_ALL_CIPHERS, nullptr);
         for (int i = 0; i < 2; ++i)
             threads_.emplace_back([this] {
                 io_.run();
@@ -57,6 +62,9 @@ NetPool& Pool() {
     static NetPool pool;
     return pool;
 }
+
+// The connection whose heartbeat runs on this thread (null elsewhere).
+thread_local const UnitySocket* tlsHeartbeatOwner = nullptr;
 
 // Ends the connection on a cipher frame error, a bad compressed block or a bad head.
 struct ReadError : std::runtime_error {
@@ -85,10 +93,12 @@ struct PendingOp {
 };
 
 struct UnitySocket::Conn {
-    explicit Conn(asio::io_context& io) : strand(asio::make_strand(io)), socket(strand), timer(strand) {}
+    explicit Conn(asio::io_context& io)
+        : strand(asio::make_strand(io)), socket(strand), timer(strand), resolver(strand) {}
     asio::strand<asio::io_context::executor_type> strand;  // every socket call runs here
     asio::ip::tcp::socket socket;
     asio::steady_timer timer;                 // connect time-out
+    asio::ip::tcp::resolver resolver;         // the server's host name
     std::deque<std::vector<uint8_t>> writes;  // frames waiting, the first one being written
     std::atomic<bool> connected{false};
     std::atomic<bool> closed{false};
@@ -103,6 +113,7 @@ struct UnitySocket::Conn {
         closed = true;
         asio::error_code ignored;
         timer.cancel();
+        resolver.cancel();
         if (socket.is_open()) {
             socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
             socket.close(ignored);
@@ -121,6 +132,10 @@ UnitySocket::UnitySocket(std::string name, int32_t type)
       messageCode(name),
       cryptoType(type),
       heartbeatIntervalMs(static_cast<int64_t>(GlobalConfig::PING_SERVER_INTERVAL_TIME * 1000)) {
+    // What the sends of the heartbeat use is made first so that it is destroyed after every
+    // connection (statics go in reverse order of construction), as is the pool.
+    CryptoConstant::Current();
+    NetMessageConfig::getInstance();
     Pool();  // the pool outlives every connection
 }
 
@@ -129,8 +144,7 @@ UnitySocket::~UnitySocket() {
     WaitForCompletions();
     // No completion can start a heartbeat any more.
     StopHeartbeat();
-    std::lock_guard lock(threadLock_);
-    if (m_CheckThread.joinable()) m_CheckThread.join();
+    JoinHeartbeat();
 }
 
 // --- connecting ---------------------------------------------------------------------------
@@ -206,28 +220,14 @@ void UnitySocket::AsyncConnect() {
     if (previous) previous->Run(this, [previous] { previous->CloseOnStrand(); });
     engine::Debug::Log("start to connect: " + ip + ":" + std::to_string(port));
     BeginConnectIsBack = false;
-    asio::error_code ec;
-    auto address = asio::ip::make_address_v4(ip, ec);
-    if (ec) {
+    if (port < 0 || port > 65535) {
         CallConnectHandler(false);
-        OnError(ec.message());
+        OnError("port out of range: " + std::to_string(port));
         return;
     }
-    asio::ip::tcp::endpoint endpoint(address, static_cast<uint16_t>(port));
     int64_t timeOut = connectTimeOutMs;
-    conn->Run(this, [this, conn, endpoint, timeOut] {
-        asio::error_code openError;
-        conn->socket.open(asio::ip::tcp::v4(), openError);
-        if (!openError) conn->socket.set_option(asio::ip::tcp::no_delay(true), openError);
-        if (openError) {
-            OnConnected(conn, false, openError.message());
-            return;
-        }
-        conn->socket.async_connect(endpoint,
-                                   [this, conn, op = std::make_shared<PendingOp>(this)](asio::error_code e) {
-                                       conn->timer.cancel();
-                                       OnConnected(conn, !e && !conn->closed, e.message());
-                                   });
+    conn->Run(this, [this, conn, ip, port, timeOut] {
+        // The time-out covers the name resolution and every address tried.
         if (timeOut > 0) {
             conn->timer.expires_after(std::chrono::milliseconds(timeOut));
             conn->timer.async_wait([this, conn, op = std::make_shared<PendingOp>(this)](asio::error_code e) {
@@ -235,6 +235,27 @@ void UnitySocket::AsyncConnect() {
                 OnError("connect time out");
             });
         }
+        // A host name or a dotted address; each address it resolves to is tried in turn and
+        // the first that answers is kept.
+        conn->resolver.async_resolve(
+            ip, std::to_string(port), asio::ip::resolver_base::numeric_service,
+            [this, conn, ip, op = std::make_shared<PendingOp>(this)](asio::error_code e,
+                                                                      asio::ip::tcp::resolver::results_type found) {
+                if (e || conn->closed) {
+                    conn->timer.cancel();
+                    if (e && !conn->closed) engine::Debug::LogError("cannot resolve " + ip + ": " + e.message());
+                    OnConnected(conn, false, e.message());
+                    return;
+                }
+                asio::async_connect(conn->socket, found,
+                                    [this, conn, op = std::make_shared<PendingOp>(this)](
+                                        asio::error_code e, const asio::ip::tcp::endpoint&) {
+                                        conn->timer.cancel();
+                                        asio::error_code ignored;
+                                        if (!e) conn->socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+                                        OnConnected(conn, !e && !conn->closed, e.message());
+                                    });
+            });
     });
 }
 
@@ -304,6 +325,9 @@ bool UnitySocket::SendDataStream(std::span<const uint8_t> stream) {
         }
         auto conn = CurrentConn();
         if (!conn || !conn->connected) {
+            // The heartbeat checked the connection just before; one closed since then was closed
+            // (and reported) by whoever closed it: a second error event would double the reconnect.
+            if (tlsHeartbeatOwner == this) return false;
             OnError("Sockect is not connect!");
             return false;
         }
@@ -446,6 +470,7 @@ void UnitySocket::DisconnectNow() {
         conn->Run(this, [conn] { conn->CloseOnStrand(); });
     }
     StopHeartbeat();
+    JoinHeartbeat();
 }
 
 void UnitySocket::StopHeartbeat() {
@@ -454,6 +479,19 @@ void UnitySocket::StopHeartbeat() {
         heartbeatGeneration_++;
     }
     heartbeatWake_.notify_all();
+}
+
+void UnitySocket::JoinHeartbeat() {
+    // The heartbeat thread itself may end its connection (a failed send); it cannot wait for itself.
+    if (tlsHeartbeatOwner == this) return;
+    // A second caller waits until the first one's join is over, so that neither returns early.
+    std::lock_guard join(joinLock_);
+    std::thread finished;
+    {
+        std::lock_guard lock(threadLock_);
+        finished = std::move(m_CheckThread);
+    }
+    if (finished.joinable()) finished.join();
 }
 
 void UnitySocket::WaitForCompletions() {
@@ -470,6 +508,8 @@ void UnitySocket::Close() {
         conn->Run(this, [conn] { conn->CloseOnStrand(); });
     }
     _isConn = false;
+    StopHeartbeat();
+    JoinHeartbeat();
     engine::Debug::Log("connection close");
 }
 
@@ -528,7 +568,8 @@ void UnitySocket::remove_OnErrorEvent(const OnErrorHandler& handler) {
 
 void UnitySocket::StartHeartbeat() {
     std::lock_guard lock(threadLock_);
-    if (heartbeatRunning_ && heartbeatThreadGen_ == heartbeatGeneration_) return;
+    // A thread of the current generation is running (it ends only when the generation moves on).
+    if (m_CheckThread.joinable() && heartbeatThreadGen_ == heartbeatGeneration_) return;
     // An older thread (of a closed socket) has been told to stop; let it finish first.
     if (m_CheckThread.joinable()) {
         if (m_CheckThread.get_id() == std::this_thread::get_id()) return;
@@ -536,12 +577,12 @@ void UnitySocket::StartHeartbeat() {
     }
     uint64_t generation = heartbeatGeneration_;
     heartbeatThreadGen_ = generation;
-    heartbeatRunning_ = true;
     heartbeatStarts++;
     m_CheckThread = std::thread([this, generation] { _CheckServerThread(generation); });
 }
 
 void UnitySocket::_CheckServerThread(uint64_t generation) {
+    tlsHeartbeatOwner = this;
     auto current = [&] { return heartbeatGeneration_ == generation && !_isClose; };
     while (current()) {
         if (get_IsConnected() && Client::CurrentRoleId() >= 1 && serverName != "PVPServer") {
@@ -557,8 +598,8 @@ void UnitySocket::_CheckServerThread(uint64_t generation) {
         heartbeatWake_.wait_for(lock, std::chrono::milliseconds(heartbeatIntervalMs.load()),
                                 [&] { return !current(); });
     }
-    heartbeatRunning_ = false;
     OPENSSL_thread_stop();
+    heartbeatEnds++;
 }
 
 // --- receiving ----------------------------------------------------------------------------

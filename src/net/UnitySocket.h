@@ -6,6 +6,9 @@
 // for the main thread. While connected, a heartbeat thread sends a heartbeat head every
 // PING_SERVER_INTERVAL_TIME seconds (not on the fight connection, and only once a role is in).
 //
+// Addresses: a host name ("localhost", a name in the server list) or a dotted address, resolved
+// asynchronously; the connect time-out covers the resolution too.
+//
 // Threads: connects and sends are started on the main thread (sends also from the heartbeat
 // thread); completions run on the network pool. `_lock` is held through each receive completion
 // (deciphering, decoding and queueing included); the main thread never takes it.
@@ -57,14 +60,17 @@ public:
     bool sendData(const Message& message);
     // Frames the payload (length in lengthEndian order), enciphers it and starts sending it as
     // one buffer; frames never interleave. False and OnError("Sockect is not connect!") when
-    // not connected. Any thread.
+    // not connected (from the heartbeat thread: only false, its connection's close is reported
+    // by whoever closed it). Any thread.
     bool SendDataStream(std::span<const uint8_t> stream);
 
     // --- closing ----------------------------------------------------------------------------
-    // Detaches and closes the socket, sets _isClose, clears _isConn, ends the heartbeat. Any thread.
+    // Detaches and closes the socket, sets _isClose, clears _isConn, ends the heartbeat and
+    // waits for its thread to finish (unless called on that thread). Any thread.
     void DisconnectNow();
     // Closes the socket after the server logged the player out: closes the wait panel, keeps
-    // mSocket (closed) and does not set _isClose. Main thread.
+    // mSocket (closed) and does not set _isClose; ends the heartbeat and waits for its thread.
+    // Main thread.
     void Close();
     // Waits until no completion of this connection is pending or running. Only meaningful after
     // DisconnectNow (otherwise an open connection always has a read pending); tests, shut-down.
@@ -91,6 +97,8 @@ public:
     void setConnectTimeOut(std::chrono::milliseconds timeOut) { connectTimeOutMs = timeOut.count(); }
     // Heartbeat threads started so far (one per connection, not one per reconnect).
     int32_t HeartbeatThreadsStarted() const { return heartbeatStarts; }
+    // Heartbeat threads started and not yet finished (0 once DisconnectNow or Close returned).
+    int32_t HeartbeatThreadsRunning() const { return heartbeatStarts - heartbeatEnds; }
 
     // Flags shared with the supervisor and the role receiver (written on socket threads).
     std::atomic<bool> _isConn{false};
@@ -120,6 +128,7 @@ private:
     void ReadMessage(const std::shared_ptr<Conn>& conn);
     void StartHeartbeat();
     void StopHeartbeat();  // ends the running heartbeat thread at once
+    void JoinHeartbeat();  // waits for a stopped heartbeat thread (not on that thread itself)
     void _CheckServerThread(uint64_t generation);
     std::shared_ptr<Conn> CurrentConn() const;
     OnSocketConnectHandler ConnectHandler() const;
@@ -149,13 +158,14 @@ private:
     // Heartbeat: one thread per connection; a generation bump ends an older one at once.
     std::mutex heartbeatLock_;  // the wake-up's
     std::mutex threadLock_;     // m_CheckThread
+    std::mutex joinLock_;       // held through a join so that a second caller waits for it
     std::condition_variable heartbeatWake_;
     std::thread m_CheckThread;
     std::atomic<uint64_t> heartbeatGeneration_{0};
-    std::atomic<bool> heartbeatRunning_{false};
     std::atomic<uint64_t> heartbeatThreadGen_{0};  // generation of the running thread
     std::atomic<int64_t> heartbeatIntervalMs;
     std::atomic<int32_t> heartbeatStarts{0};
+    std::atomic<int32_t> heartbeatEnds{0};
     std::atomic<int64_t> connectTimeOutMs{8000};
 
     // Completions still to run; the destructor waits for them.

@@ -1,54 +1,161 @@
 // The built client run as a player would start it: on the bundled resources with a fresh data
-// folder, for a fixed number of frames.
+// folder, for a fixed number of frames; and with the data folders and command lines a new user
+// gets wrong.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <string>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
 namespace {
+
+namespace fs = std::filesystem;
 
 struct ClientResult {
     int status = -1;
     std::string output;
 };
 
-ClientResult RunClient(const std::string& arguments) {
-    std::filesystem::path client = std::filesystem::path(CLIENT_RUN_RESOURCES).parent_path() / "client";
+fs::path ClientPath() { return fs::path(CLIENT_RUN_RESOURCES).parent_path() / "client"; }
+
+// Splits a test's argument text at spaces; single quotes group (no other shell syntax).
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    std::string word;
+    bool quoted = false, any = false;
+    for (char c : text) {
+        if (c == '\'') {
+            quoted = !quoted;
+            any = true;
+        } else if (c == ' ' && !quoted) {
+            if (any) words.push_back(word);
+            word.clear();
+            any = false;
+        } else {
+            word += c;
+            any = true;
+        }
+    }
+    if (any) words.push_back(word);
+    return words;
+}
+
+struct RunOptions {
+    bool unprivileged = false;  // run as "nobody" when the tests run as root (permissions bite)
+    const char* signalAfter = nullptr;  // send SIGHUP once this text appeared in the output
+};
+
+ClientResult RunClient(const std::string& arguments, RunOptions run = {}) {
     ClientResult r;
-    std::string command = "'" + client.string() + "' " + arguments + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return r;
+    std::vector<std::string> words = Words(arguments);
+    std::string program = ClientPath().string();
+    std::vector<char*> argv{program.data()};
+    for (auto& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    int fds[2];
+    if (::pipe(fds) != 0) return r;
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(fds[1], 1);
+        ::dup2(fds[1], 2);
+        ::close(fds[0]);
+        ::close(fds[1]);
+        if (run.unprivileged && ::geteuid() == 0) {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(120);
+        }
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(fds[1]);
+    if (pid < 0) {
+        ::close(fds[0]);
+        return r;
+    }
+    bool signalled = false;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) r.output.append(buf, n);
-    int raw = ::pclose(pipe);
+    for (;;) {
+        pollfd p{fds[0], POLLIN, 0};
+        int left = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                        deadline - std::chrono::steady_clock::now()).count());
+        if (left <= 0 || ::poll(&p, 1, left) <= 0) {
+            ::kill(pid, SIGKILL);  // a client that hangs fails the test instead of the run
+            break;
+        }
+        ssize_t n = ::read(fds[0], buf, sizeof buf);
+        if (n <= 0) break;
+        r.output.append(buf, static_cast<size_t>(n));
+        if (run.signalAfter && !signalled && r.output.find(run.signalAfter) != std::string::npos) {
+            ::kill(pid, SIGHUP);
+            signalled = true;
+        }
+    }
+    ::close(fds[0]);
+    int raw = 0;
+    ::waitpid(pid, &raw, 0);
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return r;
+}
+
+void WriteFile(const fs::path& path, const std::string& content) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 class ClientRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(std::filesystem::path(CLIENT_RUN_RESOURCES).parent_path() / "client"))
-            GTEST_SKIP() << "client not built";
-        data = std::filesystem::temp_directory_path() / ("client-run-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(data);
+        if (!fs::exists(ClientPath())) GTEST_SKIP() << "client not built";
+        root = fs::temp_directory_path() / ("client-run-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root);
+        data = root / "data";
     }
-    void TearDown() override { std::filesystem::remove_all(data); }
-    std::filesystem::path data;
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(data, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(root, ec);
+    }
+    std::vector<fs::path> Entries(const std::string& prefix) const {
+        std::vector<fs::path> out;
+        for (auto& e : fs::directory_iterator(data))
+            if (e.path().filename().string().rfind(prefix, 0) == 0) out.push_back(e.path());
+        return out;
+    }
+    std::string DataArg() const { return "--data '" + data.string() + "'"; }
+    fs::path root;
+    fs::path data;
 };
 
 }  // namespace
 
 TEST_F(ClientRun, LoadsTheFirstSceneAndStopsCleanlyAfterTheGivenFrames) {
-    ClientResult r = RunClient("--frames 10 --data '" + data.string() + "'");
+    ClientResult r = RunClient("--frames 10 " + DataArg());
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("SceneManager: loaded scene \"Initialization\""), std::string::npos) << r.output;
-    EXPECT_NE(r.output.find("client: stopped after 10 frames"), std::string::npos) << r.output;
-    EXPECT_TRUE(std::filesystem::is_directory(data));
+    // Every line carries its level and frame.
+    EXPECT_NE(r.output.find("[info] [frame 10] client: stopped after 10 frames"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("client: network settings from bundled\n"), std::string::npos) << r.output;
+    EXPECT_TRUE(fs::is_directory(data));
+    EXPECT_TRUE(Entries(".write-check").empty());
 }
 
 TEST_F(ClientRun, BadCommandLinesAndMissingResourcesFailWithAReason) {
@@ -57,9 +164,11 @@ TEST_F(ClientRun, BadCommandLinesAndMissingResourcesFailWithAReason) {
         {"--help", 0, "usage: client"},
         {"--frames", 2, "--frames needs a value"},
         {"--frames -3", 2, "whole number"},
+        {"--frames=x", 2, "whole number"},
         {"--log-level loud", 2, "unknown log level"},
         {"--what", 2, "unknown option"},
-        {"--resources /nonexistent/res --frames 1 --data '" + data.string() + "'", 1, "no resources folder"},
+        {"--net-setting", 2, "--net-setting needs a value"},
+        {"--resources /nonexistent/res --frames 1 " + DataArg(), 1, "no resources folder"},
     };
     for (const Case& c : cases) {
         ClientResult r = RunClient(c.args);
@@ -67,8 +176,105 @@ TEST_F(ClientRun, BadCommandLinesAndMissingResourcesFailWithAReason) {
         EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << "\n" << r.output;
     }
     // A resources root without the first scene cannot start.
-    std::filesystem::create_directories(data / "res");
-    ClientResult r = RunClient("--resources '" + (data / "res").string() + "' --frames 1 --data '" + (data / "d").string() + "'");
+    fs::create_directories(root / "res/Config");
+    fs::copy_file(fs::path(CLIENT_RUN_RESOURCES) / "Config/NetSettings.json", root / "res/Config/NetSettings.json");
+    ClientResult r = RunClient("--resources '" + (root / "res").string() + "' --frames 1 " + DataArg());
     EXPECT_EQ(r.status, 1) << r.output;
     EXPECT_NE(r.output.find("cannot start without the scene \"Initialization\""), std::string::npos) << r.output;
+}
+
+TEST_F(ClientRun, OptionsTakeTheEqualsFormAndSighupQuitsCleanly) {
+    ClientResult r = RunClient("--frames=3 --data=" + data.string() + " --log-level=info");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("client: stopped after 3 frames"), std::string::npos) << r.output;
+
+    r = RunClient(DataArg(), {.signalAfter = "running until quit"});
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("client: interrupted, quitting"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("client: stopped after"), std::string::npos) << r.output;
+}
+
+TEST_F(ClientRun, AFolderInPlaceOfThePreferencesIsSetAsideAndTheClientRuns) {
+    fs::create_directories(data / "PlayerPrefs.json");
+    ClientResult r = RunClient("--frames 2 " + DataArg());
+    EXPECT_EQ(r.status, 0) << r.output;
+    size_t named = r.output.find("data " + data.string());
+    size_t warned = r.output.find("[warning] [frame 0] PlayerPrefs: ");
+    ASSERT_NE(warned, std::string::npos) << r.output;
+    EXPECT_LT(named, warned) << "the data folder is named before what is wrong in it\n" << r.output;
+    EXPECT_NE(r.output.find("Is a directory"), std::string::npos) << r.output;
+    EXPECT_EQ(Entries("PlayerPrefs.json.corrupt-").size(), 1u);
+}
+
+TEST_F(ClientRun, OutOfRangePreferencesAreRefusedNotWrapped) {
+    const char* files[] = {
+        R"({"version":1,"entries":{"Music":{"type":"int","value":18446744073709551615}}})",
+        R"({"version":1,"entries":{"Music":{"type":"int","value":4294967295}}})",
+        R"({"version":1,"entries":{"Volume":{"type":"float","value":1e300}}})",
+    };
+    for (const char* content : files) {
+        SCOPED_TRACE(content);
+        fs::remove_all(data);
+        WriteFile(data / "PlayerPrefs.json", content);
+        ClientResult r = RunClient("--frames 1 " + DataArg());
+        EXPECT_EQ(r.status, 0) << r.output;
+        EXPECT_NE(r.output.find("out of range"), std::string::npos) << r.output;
+        auto aside = Entries("PlayerPrefs.json.corrupt-");
+        ASSERT_EQ(aside.size(), 1u) << r.output;
+        EXPECT_EQ(ReadFile(aside[0]), content);  // kept as it was, for recovery by hand
+        EXPECT_FALSE(fs::exists(data / "PlayerPrefs.json"));  // nothing wrapped was saved
+    }
+}
+
+TEST_F(ClientRun, AReadOnlyDataFolderStopsTheClientAndTheLogTellsWhatHappened) {
+    WriteFile(data / "PlayerPrefs.json", "damaged");
+    WriteFile(data / "PlayerPrefs.json.tmp", "unfinished");
+    fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    ClientResult r = RunClient("--frames 1 " + DataArg(), {.unprivileged = true});
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("client: cannot write to the data folder " + data.string() + ": Permission denied"),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find("cannot discard unfinished save PlayerPrefs.json.tmp"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("could not be moved aside"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("discarded unfinished"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("moved to"), std::string::npos) << r.output;
+    EXPECT_EQ(ReadFile(data / "PlayerPrefs.json"), "damaged");
+    EXPECT_EQ(ReadFile(data / "PlayerPrefs.json.tmp"), "unfinished");
+}
+
+TEST_F(ClientRun, ADataFolderThatCannotBeCreatedStopsTheClient) {
+    WriteFile(root / "file", "a file where a folder is wanted");
+    const fs::path inside = root / "file" / "data";
+    ClientResult r = RunClient("--frames 1 --data '" + inside.string() + "'");
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("client: cannot create the data folder " + inside.string() + ": "), std::string::npos)
+        << r.output;
+    EXPECT_EQ(r.output.find("stopped after"), std::string::npos) << r.output;
+}
+
+TEST_F(ClientRun, NetworkSettingsComeFromTheDataFolderAndTheCommandLine) {
+    WriteFile(data / "NetSettings.json", R"({"crypto":{"DES_IV_LEN8":"folderIv"}})");
+    ClientResult r = RunClient("--frames 1 " + DataArg() +
+                               " --net-setting DES_KEY_LEN8=argKey01 --net-setting=AES_IV_LEN16=argIv-sixteen-01");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("client: network settings from bundled, data folder, command line"), std::string::npos)
+        << r.output;
+    for (const char* secret : {"folderIv", "argKey01", "argIv-sixteen-01"})
+        EXPECT_EQ(r.output.find(secret), std::string::npos) << secret << " was logged\n" << r.output;
+
+    // A rejected value stops the client before it could talk to a server with the wrong keys.
+    const char* bad[] = {"--net-setting DES_KEY_LEN8=short77", "--net-setting=NO_SUCH_KEY=12345678",
+                         "--net-setting DES_KEY_LEN8"};
+    for (const char* args : bad) {
+        r = RunClient(std::string("--frames 1 ") + DataArg() + " " + args);
+        EXPECT_EQ(r.status, 2) << args << "\n" << r.output;
+        EXPECT_NE(r.output.find("network settings rejected"), std::string::npos) << args << "\n" << r.output;
+        EXPECT_EQ(r.output.find("short77"), std::string::npos) << r.output;
+    }
+    WriteFile(data / "NetSettings.json", R"({"crypto":{"DES_IV_LEN8":"x"}})");
+    r = RunClient("--frames 1 " + DataArg());
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find("DES_IV_LEN8 must be 8 characters"), std::string::npos) << r.output;
 }

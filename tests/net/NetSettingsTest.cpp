@@ -67,8 +67,11 @@ TEST_F(NetSettingsTest, OverridesApplyInOrder) {
     const auto file = Write(R"({ "crypto": { "DES_KEY_LEN8": "fileKey1", "AES_IV_LEN16": "fileIv-sixteen01" } })");
     const std::vector<std::string> args = {"--data", "x", "--net-setting", "DES_KEY_LEN8=argsKey1",
                                            "--net-setting=DES3_IV_LEN8=argsIv01"};
-    const auto settings = NetSettings::Load(kBundled, file, args);
+    NetSettings::LoadReport report;
+    const auto settings = NetSettings::Load(kBundled, file, args, &report);
     ASSERT_TRUE(settings);
+    EXPECT_EQ(report.sources, (std::vector<std::string>{"bundled", "data folder", "command line"}));
+    EXPECT_FALSE(report.rejected);
     EXPECT_EQ(settings->keys.DES_KEY_LEN8, "argsKey1");
     EXPECT_EQ(settings->keys.AES_IV_LEN16, "fileIv-sixteen01");
     EXPECT_EQ(settings->keys.DES3_IV_LEN8, "argsIv01");
@@ -99,8 +102,10 @@ TEST_F(NetSettingsTest, BadOverridesAreRejectedWhole) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         log.Clear();
-        const auto settings = NetSettings::Load(kBundled, Write(c.file), c.args);
+        NetSettings::LoadReport report;
+        const auto settings = NetSettings::Load(kBundled, Write(c.file), c.args, &report);
         ASSERT_TRUE(settings);
+        EXPECT_TRUE(report.rejected);
         EXPECT_EQ(settings->keys.AES_KEY_LEN16, "aesKey-sixteen01");
         EXPECT_EQ(settings->keys.DES_KEY_LEN8, "desKey01");
         EXPECT_TRUE(log.Contains(c.reason)) << (log.Lines().empty() ? "" : log.Lines().front());

@@ -4,6 +4,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "net/BaseMessageHandle.h"
 #include "net/ClassMapping.h"
@@ -599,4 +605,99 @@ TEST_F(TransportTest, LengthsAreReadBigEndianUntilTheFirstSendReadsTheConfigured
     peer.SendRaw(Cat({{28, 0, 0, 0}, payload}));
     ASSERT_TRUE(RunUntil([&] { return got.size() == 2; }, 5.0f));
     EXPECT_EQ(got, (std::vector<int32_t>{5, 5}));
+}
+
+TEST_F(TransportTest, AServerGivenByHostNameIsReached) {
+    peers::GamePeer peer;
+    connected = -1;
+    Client::GameSocket().SocketInit(
+        "localhost", peer.port(),
+        UnitySocket::OnSocketConnectHandler(this, [this](bool ok) { connected = ok ? 1 : 0; }));
+    ASSERT_TRUE(RunUntil([&] { return connected != -1; }, 5.0f)) << "no connect result";
+    ASSERT_EQ(connected, 1);
+    ASSERT_TRUE(peer.WaitForClient(5s));
+    ASSERT_TRUE(Client::SendMessage(0x1234, Pair(1, 2), Client::ServerName::GameServer));
+    EXPECT_TRUE(peer.WaitFor(1, 5s, 0x1234));
+}
+
+TEST_F(TransportTest, APortOutOfRangeIsAnErrorNotAnotherPort) {
+    ErrorCounter counter(Client::GameSocket());
+    connected = -1;
+    Client::GameSocket().SocketInit(
+        "127.0.0.1", 65536 + 80,
+        UnitySocket::OnSocketConnectHandler(this, [this](bool ok) { connected = ok ? 1 : 0; }));
+    EXPECT_EQ(connected, 0);
+    EXPECT_EQ(counter.errors, 1);
+    EXPECT_TRUE(log.Contains("port out of range: 65616"));
+}
+
+// Returning from a close means the heartbeat thread is over, not only told to stop: at exit
+// nothing may still encipher after the cipher library's own clean-up.
+TEST_F(TransportTest, ClosingWaitsForTheHeartbeatThread) {
+    struct Closing {
+        const char* name;
+        std::function<void()> close;
+    };
+    const Closing closings[] = {
+        {"DisconnectNow", [] { Client::GameSocket().DisconnectNow(); }},
+        {"Close", [] { Client::GameSocket().Close(); }},
+        {"Shutdown", [] { Client::Shutdown(); }},
+    };
+    for (const auto& c : closings) {
+        SCOPED_TRACE(c.name);
+        peers::GamePeer peer;
+        Client::GameSocket().setHeartbeatInterval(1ms);  // the thread is busy sending
+        ASSERT_TRUE(ConnectTo(Client::GameSocket(), peer));
+        ASSERT_TRUE(peer.WaitFor(3, 5s, 0xFFFF));
+        EXPECT_EQ(Client::GameSocket().HeartbeatThreadsRunning(), 1);
+        c.close();
+        EXPECT_EQ(Client::GameSocket().HeartbeatThreadsRunning(), 0);
+        EXPECT_FALSE(Client::GameSocket().get_IsConnected());
+        Client::GameSocket().DisconnectNow();
+        Client::GameSocket().WaitForCompletions();
+    }
+}
+
+TEST_F(TransportTest, ShutdownClosesEveryOpenConnection) {
+    peers::GamePeer game;
+    peers::GamePeer::Options o;
+    o.serverName = "StateServer";
+    peers::GamePeer state(o);
+    ASSERT_TRUE(ConnectTo(Client::GameSocket(), game));
+    ASSERT_TRUE(ConnectTo(Client::StateServerSocket(), state));
+    Client::Shutdown();
+    for (UnitySocket* s : {&Client::GameSocket(), &Client::PVPFightSocket(), &Client::StateServerSocket()}) {
+        EXPECT_FALSE(s->get_IsConnected()) << s->getServerName();
+        EXPECT_EQ(s->HeartbeatThreadsRunning(), 0) << s->getServerName();
+    }
+    EXPECT_TRUE(RunUntil([&] { return !game.HasClient() && !state.HasClient(); }, 5.0f));
+}
+
+// The process exits (static destruction, the cipher library's clean-up) while a connection is
+// open and its heartbeat enciphers every millisecond; a sanitizer report fails the exit code.
+TEST_F(TransportTest, ExitingWithAnOpenConnectionAndABusyHeartbeatIsClean) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process, with its own network pool
+    EXPECT_EXIT(
+        {
+            // A listener whose backlog completes the connect; nothing reads what is sent.
+            int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            socklen_t length = sizeof address;
+            if (listener < 0 || ::bind(listener, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+                ::listen(listener, 8) != 0 ||
+                ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+                std::exit(3);
+            Client::GameSocket().setCryptoType(99);
+            Client::GameSocket().setHeartbeatInterval(1ms);
+            Client::GameSocket().SocketInit(
+                "127.0.0.1", ntohs(address.sin_port),
+                UnitySocket::OnSocketConnectHandler(this, [this](bool ok) { connected = ok ? 1 : 0; }));
+            if (!RunUntil([&] { return connected != -1; }, 5.0f) || connected != 1) std::exit(4);
+            world.Step(20);
+            ::alarm(60);  // an exit that hangs (a lock freed under the heartbeat) fails too
+            std::exit(Client::GameSocket().HeartbeatThreadsRunning() == 1 ? 0 : 5);
+        },
+        ::testing::ExitedWithCode(0), "");
 }

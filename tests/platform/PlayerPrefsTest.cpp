@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <set>
 
 #include "TempFolder.h"
 #include "platform/engine/Application.h"
@@ -88,6 +91,10 @@ TEST_F(PlayerPrefsTest, DamagedFilesAreSetAsideAndDefaultsUsed) {
         "[1,2,3]",
         "{\"version\":1,\"entries\":{\"Music\":{\"type\":\"int\",\"value\":\"one\"}}}",
         "{\"version\":1,\"entries\":{\"Music\":{\"type\":\"int\",\"value\":99999999999}}}",
+        // Beyond signed 64 bits (would wrap to -1), beyond 32 bits unsigned, beyond float range.
+        "{\"version\":1,\"entries\":{\"Music\":{\"type\":\"int\",\"value\":18446744073709551615}}}",
+        "{\"version\":1,\"entries\":{\"Music\":{\"type\":\"int\",\"value\":2147483648}}}",
+        "{\"version\":1,\"entries\":{\"Music\":{\"type\":\"float\",\"value\":1e300}}}",
         "",
     };
     for (const char* content : damaged) {
@@ -118,4 +125,41 @@ TEST_F(PlayerPrefsTest, PauseAndQuitSaveTheStore) {
     Application::NotifyQuit();
     PlayerPrefs::Reload();
     EXPECT_EQ(PlayerPrefs::GetInt("Graphics"), 3);
+}
+
+TEST_F(PlayerPrefsTest, NumbersAtTheEdgesOfTheirRangeAreKept) {
+    folder.Write("PlayerPrefs.json",
+                 "{\"version\":1,\"entries\":{\"Max\":{\"type\":\"int\",\"value\":2147483647},"
+                 "\"Min\":{\"type\":\"int\",\"value\":-2147483648},"
+                 "\"Big\":{\"type\":\"float\",\"value\":3.4028234663852886e38}}}");
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("Max"), INT32_MAX);
+    EXPECT_EQ(PlayerPrefs::GetInt("Min"), INT32_MIN);
+    EXPECT_EQ(PlayerPrefs::GetFloat("Big"), std::numeric_limits<float>::max());
+}
+
+TEST_F(PlayerPrefsTest, AFolderInPlaceOfTheFileIsSetAsideLikeDamage) {
+    std::filesystem::create_directories(PlayerPrefs::FilePath());
+    std::string error;
+    EXPECT_FALSE(engine::AtomicFile::Read(PlayerPrefs::FilePath(), &error));
+    EXPECT_NE(error.find("Is a directory"), std::string::npos) << error;
+    testsupport::LogCapture log;
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("Music", 7), 7);
+    EXPECT_TRUE(log.Contains("unreadable"));
+    EXPECT_EQ(FilesNamed("PlayerPrefs.json.corrupt-").size(), 1u);
+    PlayerPrefs::SetInt("Music", 1);
+    EXPECT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("Music"), 1);
+}
+
+TEST_F(PlayerPrefsTest, DamagedFilesSetAsideInOneSecondKeepTheirOwnNames) {
+    for (const char* content : {"first damage", "second damage", "third damage"}) {
+        folder.Write("PlayerPrefs.json", content);
+        PlayerPrefs::Reload();
+    }
+    std::set<std::string> kept;
+    for (auto& f : FilesNamed("PlayerPrefs.json.corrupt-")) kept.insert(*engine::AtomicFile::Read(f));
+    EXPECT_EQ(kept, (std::set<std::string>{"first damage", "second damage", "third damage"}));
 }

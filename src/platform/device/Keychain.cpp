@@ -31,7 +31,13 @@ fs::path Folder() {
 
 std::optional<std::string> Keychain::Get(std::string_view item) {
     if (!IsSafeItem(item)) return std::nullopt;
-    return engine::AtomicFile::Read(Folder() / std::string(item));
+    const fs::path file = Folder() / std::string(item);
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return std::nullopt;
+    std::string error;
+    auto secret = engine::AtomicFile::Read(file, &error);
+    if (!secret) engine::Debug::LogError("Keychain: " + error);
+    return secret;
 }
 
 bool Keychain::Set(std::string_view item, std::string_view secret) {

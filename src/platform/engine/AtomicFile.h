@@ -15,8 +15,9 @@ public:
     // Replaces path with content atomically, creating missing parent folders. False (with the
     // reason in *error when given) when any step fails; the previous file is then untouched.
     static bool Write(const std::filesystem::path& path, std::string_view content, std::string* error = nullptr);
-    // The whole file, or nullopt when it cannot be read.
-    static std::optional<std::string> Read(const std::filesystem::path& path);
+    // The whole file, or nullopt (with the reason in *error when given) when it cannot be read,
+    // a folder in the file's place included.
+    static std::optional<std::string> Read(const std::filesystem::path& path, std::string* error = nullptr);
     // The temporary name used while writing path.
     static std::filesystem::path TempPathFor(const std::filesystem::path& path);
 

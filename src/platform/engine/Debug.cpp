@@ -22,17 +22,18 @@ LogState& State() {
 
 std::atomic<int> gMinimum{static_cast<int>(LogType::Log)};
 std::atomic<bool> gEcho{true};
+std::atomic<int> gFrame{0};
 #ifdef NDEBUG
 std::atomic<bool> gDebugBuild{false};
 #else
 std::atomic<bool> gDebugBuild{true};
 #endif
 
-const char* Prefix(LogType type) {
+const char* LevelName(LogType type) {
     switch (type) {
-        case LogType::Warning: return "[warning] ";
-        case LogType::Error: return "[error] ";
-        default: return "";
+        case LogType::Warning: return "warning";
+        case LogType::Error: return "error";
+        default: return "info";
     }
 }
 
@@ -49,7 +50,8 @@ void Debug::Write(LogType type, std::string_view message) {
     {
         std::lock_guard<std::mutex> guard(state.lock);
         if (gEcho.load(std::memory_order_relaxed)) {
-            std::fprintf(stderr, "%s%.*s\n", Prefix(type), static_cast<int>(message.size()), message.data());
+            std::fprintf(stderr, "[%s] [frame %d] %.*s\n", LevelName(type), gFrame.load(std::memory_order_relaxed),
+                         static_cast<int>(message.size()), message.data());
         }
         snapshot.reserve(state.listeners.size());
         for (auto& entry : state.listeners) snapshot.push_back(entry.second);
@@ -61,6 +63,7 @@ void Debug::Write(LogType type, std::string_view message) {
 void Debug::SetMinimumLevel(LogType level) { gMinimum.store(static_cast<int>(level)); }
 LogType Debug::MinimumLevel() { return static_cast<LogType>(gMinimum.load()); }
 void Debug::SetEcho(bool on) { gEcho.store(on); }
+void Debug::SetFrame(int frame) { gFrame.store(frame, std::memory_order_relaxed); }
 bool Debug::isDebugBuild() { return gDebugBuild.load(std::memory_order_relaxed); }
 void Debug::set_isDebugBuild(bool on) { gDebugBuild.store(on); }
 

@@ -22,8 +22,11 @@ public:
     // Lines below this level are dropped before they reach stderr or any listener.
     static void SetMinimumLevel(LogType level);
     static LogType MinimumLevel();
-    // Whether lines are also printed to stderr (on by default; tests may turn it off).
+    // Whether lines are also printed to stderr (on by default; tests may turn it off). Printed
+    // lines carry their level and the frame they were logged in: "[warning] [frame 12] text".
     static void SetEcho(bool on);
+    // The frame number printed with each line (Time sets it as each frame begins). Any thread.
+    static void SetFrame(int frame);
 
     // Whether this is a debug build: true unless the build defines NDEBUG; tests and the
     // executable may change it. Game code that logs only while debugging asks this.

@@ -31,13 +31,25 @@ Store& S() {
 }
 
 // Sets a damaged file aside so that nothing overwrites what might still be recovered by hand.
+// The name is unique: two files set aside within one second must not overwrite each other.
 void SetAside(const std::filesystem::path& file, const std::string& reason) {
     auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
                      std::chrono::system_clock::now().time_since_epoch()).count();
-    std::filesystem::path aside = file;
-    aside += ".corrupt-" + std::to_string(stamp);
+    std::filesystem::path base = file;
+    base += ".corrupt-" + std::to_string(stamp);
+    std::filesystem::path aside = base;
     std::error_code ec;
+    for (int n = 1; std::filesystem::symlink_status(aside, ec).type() != std::filesystem::file_type::not_found;
+         ++n) {
+        aside = base;
+        aside += "-" + std::to_string(n);
+    }
     std::filesystem::rename(file, aside, ec);
+    if (ec) {
+        Debug::LogWarning("PlayerPrefs: " + file.string() + " is unreadable (" + reason + ") and could not be moved aside (" +
+                          ec.message() + "); starting with default preferences");
+        return;
+    }
     Debug::LogWarning("PlayerPrefs: " + file.string() + " is unreadable (" + reason + "); moved to " +
                       aside.filename().string() + ", starting with default preferences");
 }
@@ -60,14 +72,22 @@ bool Parse(const std::string& text, std::map<std::string, Value, std::less<>>& o
         const std::string type = entry["type"].get<std::string>();
         const nlohmann::json& v = entry["value"];
         if (type == "int" && v.is_number_integer()) {
-            int64_t n = v.get<int64_t>();
-            if (n < INT32_MIN || n > INT32_MAX) {
+            // A number above the signed 64-bit range is held unsigned; read signed it would wrap.
+            const bool inRange = v.is_number_unsigned() ? v.get<uint64_t>() <= static_cast<uint64_t>(INT32_MAX)
+                                                        : v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX;
+            if (!inRange) {
                 reason = "int out of range for \"" + key + "\"";
                 return false;
             }
-            out[key] = static_cast<int32_t>(n);
+            out[key] = static_cast<int32_t>(v.get<int64_t>());
         } else if (type == "float" && v.is_number()) {
-            out[key] = v.get<float>();
+            // A finite number beyond float range would turn into an infinity.
+            const double d = v.get<double>();
+            if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
+                reason = "float out of range for \"" + key + "\"";
+                return false;
+            }
+            out[key] = static_cast<float>(d);
         } else if (type == "float" && v.is_string() && (v == "nan" || v == "inf" || v == "-inf")) {
             const std::string t = v.get<std::string>();
             out[key] = t == "nan" ? std::numeric_limits<float>::quiet_NaN()
@@ -93,15 +113,21 @@ void EnsureLoaded(Store& s) {
     s.file = file;
     std::error_code ec;
     std::filesystem::path tmp = AtomicFile::TempPathFor(file);
-    if (std::filesystem::exists(tmp, ec)) {
+    if (std::filesystem::symlink_status(tmp, ec).type() != std::filesystem::file_type::not_found) {
         // Left by a save that did not finish; the file itself is the last complete save.
-        Debug::LogWarning("PlayerPrefs: discarding unfinished save " + tmp.filename().string());
         std::filesystem::remove(tmp, ec);
+        if (ec)
+            Debug::LogWarning("PlayerPrefs: cannot discard unfinished save " + tmp.filename().string() + ": " +
+                              ec.message());
+        else
+            Debug::LogWarning("PlayerPrefs: discarded unfinished save " + tmp.filename().string());
     }
-    if (!std::filesystem::exists(file, ec)) return;
-    std::optional<std::string> text = AtomicFile::Read(file);
+    if (std::filesystem::symlink_status(file, ec).type() == std::filesystem::file_type::not_found) return;
+    std::string readError;
+    std::optional<std::string> text = AtomicFile::Read(file, &readError);
     if (!text) {
-        Debug::LogError("PlayerPrefs: cannot read " + file.string());
+        // A folder or an unreadable entry in the file's place is damage like any other.
+        SetAside(file, readError);
         return;
     }
     std::map<std::string, Value, std::less<>> parsed;

@@ -83,6 +83,7 @@ void Time::Reset() {
     fixedDeltaTime_ = 0.02f;
     maximumDeltaTime_ = 1.0f / 3.0f;
     frameCount_ = 0;
+    Debug::SetFrame(0);
     testReal_ = 0.0;
     gStart = Clock::now();
     lastFrameReal_ = 0.0;
@@ -99,6 +100,7 @@ void Time::BeginFrame() {
     deltaTime_ = static_cast<float>(scaled);
     time_ += scaled;
     ++frameCount_;
+    Debug::SetFrame(frameCount_);
 }
 
 }  // namespace engine
