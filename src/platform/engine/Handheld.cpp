@@ -17,6 +17,7 @@ std::optional<Handheld::Movie> g_movie;
 // The clip's length from its descriptor; 0 when there is none or it cannot be read.
 double ClipLength(std::string_view path) {
     std::string descriptor = "StreamingAssets/" + std::string(path) + ".clip";
+    if (!Resources::FindWithExtension(descriptor, ".json")) return 0.0;  // a clip without one
     auto text = Resources::LoadText(descriptor);
     if (!text) return 0.0;
     nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
