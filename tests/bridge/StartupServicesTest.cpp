@@ -42,7 +42,7 @@ TEST_F(Services, TheDeviceTypeArrivesBeforeTheCallReturnsAndOnlyToTheLatestCallb
     engine::iPhone::set_generation(static_cast<engine::iPhoneGeneration>(25));  // no member
     facade().getDeviceType({&second, [&](const std::string& t) { second.push_back(t); }});
     EXPECT_EQ(second, std::vector<std::string>{"25"});
-    EXPECT_EQ(first.size(), 1u);  // replaced, not called again
+    EXPECT_EQ(first.size(), 1u);            // replaced, not called again
     EXPECT_TRUE(native().Calls().empty());  // the engine knows the generation itself
 }
 
@@ -80,7 +80,8 @@ TEST_F(Services, UpdateAnswersReachTheStoredCallbackAndNothingWithoutOne) {
     EXPECT_EQ(check[0].args, std::vector<NativeValue>{NativeValue::Text("https://ios/install")});
 
     std::vector<bool> answers;
-    facade().SetCheckUpdate(VeskoPluginsUtils::CheckUpdateHandler(&answers, [&](bool b) { answers.push_back(b); }));
+    facade().SetCheckUpdate(
+        VeskoPluginsUtils::CheckUpdateHandler(&answers, [&](bool b) { answers.push_back(b); }));
     UnitySendMessage("MessageName", "haveUpdate", "");
     UnitySendMessage("MessageName", "noUpdate", "ignored");
     UnitySendMessage("MessageName", "userCancelUpdateFinished", "");
@@ -113,8 +114,8 @@ TEST_F(Services, TheChatAppAnswerSetsTheInstalledFlagOnlyForIntegers) {
         bool logged;
     };
     const Case cases[] = {
-        {"1", false, true, false}, {"0", true, false, false}, {"2", true, false, false},
-        {"", true, true, false},   {"", false, false, false}, {"x", true, true, true},
+        {"1", false, true, false}, {"0", true, false, false},   {"2", true, false, false},
+        {"", true, true, false},   {"", false, false, false},   {"x", true, true, true},
         {"x", false, false, true}, {"1.0", false, false, true},
     };
     auto& common = game::CommonData::Instance();
@@ -164,10 +165,9 @@ TEST_F(Services, StartUpGetsItsAnswersInOrderThroughTheEngineMessages) {
     ASSERT_TRUE(world.RunUntil([&] { return game::CommonData::Instance().get_IsInstallWechat(); }, 1.0f));
     EXPECT_EQ(steps, (std::vector<std::string>{"device iPhone6", "bundle com.vesko.zor.appstore",
                                                "version 1.4.0", "no update"}));
-    EXPECT_EQ(CallNames(),
-              (std::vector<std::string>{"U3DGetChannelName", "U3DgetCurrentVersion", "U3DCheckUpdateForUrl",
-                                        "U3DInitPushMsg", "U3DSetDebugModel", "U3DWeChatRegister",
-                                        "U3DWeChatCheck"}));
+    EXPECT_EQ(CallNames(), (std::vector<std::string>{
+                               "U3DGetChannelName", "U3DgetCurrentVersion", "U3DCheckUpdateForUrl",
+                               "U3DInitPushMsg", "U3DSetDebugModel", "U3DWeChatRegister", "U3DWeChatCheck"}));
     EXPECT_EQ(native().CallsOf("U3DWeChatRegister")[0].args[0], NativeValue::Text("wx-app"));
 }
 

@@ -57,7 +57,8 @@ TEST_F(Movies, ATapEndsOnlyAMovieThatCancelsOnInput) {
     EXPECT_FALSE(Handheld::TouchMovie());
     EXPECT_TRUE(Handheld::isPlayingMovie());
 
-    Handheld::PlayFullScreenMovie("Intro.mp4", engine::Color::black, FullScreenMovieControlMode::CancelOnInput);
+    Handheld::PlayFullScreenMovie("Intro.mp4", engine::Color::black,
+                                  FullScreenMovieControlMode::CancelOnInput);
     world.Advance(0.5f);
     EXPECT_TRUE(Handheld::TouchMovie());
     EXPECT_FALSE(Handheld::isPlayingMovie());
@@ -92,7 +93,8 @@ TEST_F(PushAndFacts, TheTokenArrivesAfterTheDelayOfItsService) {
     const std::vector<uint8_t> token = {0x0A, 0xFF, 0x00, 0x3C};
     NotificationServices::SetDeviceTokenAnswer(token, 0.5);
     EXPECT_FALSE(NotificationServices::deviceToken());  // not registered yet
-    auto kinds = RemoteNotificationType::Badge | RemoteNotificationType::Sound | RemoteNotificationType::Alert;
+    auto kinds =
+        RemoteNotificationType::Badge | RemoteNotificationType::Sound | RemoteNotificationType::Alert;
     NotificationServices::RegisterForRemoteNotificationTypes(kinds);
     EXPECT_EQ(NotificationServices::enabledRemoteNotificationTypes(), kinds);
     world.Advance(0.4f);
@@ -104,11 +106,18 @@ TEST_F(PushAndFacts, TheTokenArrivesAfterTheDelayOfItsService) {
 
 TEST_F(PushAndFacts, GenerationsReportTheirMemberNamesAndOthersTheirNumber) {
     using G = engine::iPhoneGeneration;
-    const std::pair<int, const char*> cases[] = {
-        {0, "Unknown"},       {1, "iPhone"},           {18, "iPhone5S"},    {19, "iPad5Gen"},
-        {21, "iPhone6"},      {24, "iPadAir2"},        {10001, "iPhoneUnknown"},
-        {10002, "iPadUnknown"}, {10003, "iPodTouchUnknown"}, {25, "25"},    {10004, "10004"},
-        {-1, "-1"}};
+    const std::pair<int, const char*> cases[] = {{0, "Unknown"},
+                                                 {1, "iPhone"},
+                                                 {18, "iPhone5S"},
+                                                 {19, "iPad5Gen"},
+                                                 {21, "iPhone6"},
+                                                 {24, "iPadAir2"},
+                                                 {10001, "iPhoneUnknown"},
+                                                 {10002, "iPadUnknown"},
+                                                 {10003, "iPodTouchUnknown"},
+                                                 {25, "25"},
+                                                 {10004, "10004"},
+                                                 {-1, "-1"}};
     for (const auto& [value, name] : cases) EXPECT_EQ(engine::ToString(static_cast<G>(value)), name) << value;
 }
 

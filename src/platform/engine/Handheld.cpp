@@ -1,7 +1,6 @@
 #include "platform/engine/Handheld.h"
 
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Debug.h"

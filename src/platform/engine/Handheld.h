@@ -35,9 +35,10 @@ public:
 
     // Starts the movie (a movie still playing is replaced). False when the path is empty or
     // unsafe (logged); nothing plays then.
-    static bool PlayFullScreenMovie(std::string_view path, const Color& bgColor = Color::black,
-                                    FullScreenMovieControlMode controlMode = FullScreenMovieControlMode::Full,
-                                    FullScreenMovieScalingMode scalingMode = FullScreenMovieScalingMode::AspectFit);
+    static bool PlayFullScreenMovie(
+        std::string_view path, const Color& bgColor = Color::black,
+        FullScreenMovieControlMode controlMode = FullScreenMovieControlMode::Full,
+        FullScreenMovieScalingMode scalingMode = FullScreenMovieScalingMode::AspectFit);
     // True from the call until the length has passed or a touch cancelled it.
     static bool isPlayingMovie();
     // The movie started last, playing or finished; nullopt before the first.
