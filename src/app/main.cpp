@@ -15,6 +15,8 @@
 
 #include <atomic>
 #include <cerrno>
+
+#include <cstdint>
 #include <charconv>
 #include <chrono>
 #include <csignal>
@@ -31,10 +33,12 @@
 #include "net/NetSettings.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/NotificationServices.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/SystemInfo.h"
 
 namespace {
 
@@ -160,6 +164,21 @@ std::optional<std::string> WriteProblem(const std::filesystem::path& folder) {
 
 bool QuitRequested() { return gSignalled.load() || engine::Application::quitRequested(); }
 
+// The phone of the local run keeps the device layer's defaults (no update required, no chat
+// application, generation Unknown), except that its push service answers a registration after
+// a second with a 32-byte token, stable per host, so the start-up's token step ends.
+void SetUpLocalPhone() {
+    std::string seed = engine::SystemInfo::deviceUniqueIdentifier();
+    std::vector<uint8_t> token(32);
+    uint32_t h = 2166136261u;  // FNV-1a over the host's identifier, one byte per round
+    for (size_t i = 0; i < token.size(); ++i) {
+        for (char c : seed) h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
+        h = (h ^ static_cast<uint32_t>(i)) * 16777619u;
+        token[i] = static_cast<uint8_t>(h >> 24);
+    }
+    engine::NotificationServices::SetDeviceTokenAnswer(std::move(token), 1.0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -231,6 +250,7 @@ int main(int argc, char** argv) {
 
     engine::Runtime& runtime = engine::Runtime::Instance();
     runtime.Boot();
+    SetUpLocalPhone();
     engine::Application::set_isPlaying(true);
 
     int status = 0;

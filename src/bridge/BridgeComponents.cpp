@@ -3,7 +3,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "bridge/VeskoPluginsUtils.h"
 #include "bridge/native/NativeInterface.h"
+#include "core/TextParse.h"
+#include "model/CommonData.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
@@ -17,7 +20,44 @@ ENGINE_REGISTER_COMPONENT(game::LogCollector);
 
 namespace game {
 
-IOS_SDKU3DInterface::IOS_SDKU3DInterface() = default;
+// ---- IOS_SDKU3DInterface ----
+
+IOS_SDKU3DInterface::IOS_SDKU3DInterface() {
+    RegisterMessage("SetChannelName", &IOS_SDKU3DInterface::SetChannelName);
+    RegisterMessage("currentVersionFinished", &IOS_SDKU3DInterface::currentVersionFinished);
+    RegisterMessage("haveUpdate", &IOS_SDKU3DInterface::haveUpdate);
+    RegisterMessage("noUpdate", &IOS_SDKU3DInterface::noUpdate);
+    RegisterMessage("userCancelUpdateFinished", &IOS_SDKU3DInterface::userCancelUpdateFinished);
+    RegisterMessage("OnWechatCheckCallback", &IOS_SDKU3DInterface::OnWechatCheckCallback);
+}
+
+void IOS_SDKU3DInterface::SetChannelName(const std::string& text) {
+    VeskoPluginsUtils::get_getInstance().GetChannelNameCallback(text);
+}
+
+void IOS_SDKU3DInterface::currentVersionFinished(const std::string& text) {
+    VeskoPluginsUtils::get_getInstance().currentVersionFinished(text);
+}
+
+void IOS_SDKU3DInterface::haveUpdate(const std::string& /*text*/) {
+    VeskoPluginsUtils::get_getInstance().SetCheckUpdate(true);
+}
+
+void IOS_SDKU3DInterface::noUpdate(const std::string& /*text*/) {
+    VeskoPluginsUtils::get_getInstance().SetCheckUpdate(false);
+}
+
+void IOS_SDKU3DInterface::userCancelUpdateFinished(const std::string& /*text*/) {}
+
+void IOS_SDKU3DInterface::OnWechatCheckCallback(const std::string& text) {
+    if (text.empty()) return;
+    auto value = ParseInt32(text);
+    if (!value) {
+        engine::Debug::LogError("OnWechatCheckCallback: \"" + text + "\" is not a decimal integer; dropped");
+        return;
+    }
+    CommonData::Instance().set_IsInstallWechat(*value == 1);
+}
 
 // ---- AnySDKUtil ----
 

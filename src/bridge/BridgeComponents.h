@@ -20,9 +20,25 @@ struct PaymentConfigData;
 // A single text from the channel SDK (the facade's AnyInitSdkHandler).
 using AnyTextHandler = engine::Delegate<void(const std::string& ret)>;
 
+// No fields: each receiver hands its text to the facade, or to the settings it changes.
 class IOS_SDKU3DInterface : public engine::Behaviour {
 public:
     IOS_SDKU3DInterface();
+
+    // ---- message receivers (engine messages of the same name) ----
+    // The bundle identifier, to the channel-name callback.
+    void SetChannelName(const std::string& text);
+    // The application's short version, to the version callback.
+    void currentVersionFinished(const std::string& text);
+    // The version check's answers (text ignored): true / false to the update callback.
+    void haveUpdate(const std::string& text);
+    void noUpdate(const std::string& text);
+    // The player turned down an optional update: nothing to do.
+    void userCancelUpdateFinished(const std::string& text);
+    // Whether the chat application is installed: an empty text changes nothing; a decimal
+    // integer sets CommonData's flag to (value == 1); anything else is logged and dropped,
+    // the flag kept.
+    void OnWechatCheckCallback(const std::string& text);
 };
 
 class AnySDKUtil : public engine::Behaviour {

@@ -20,6 +20,10 @@
 #include "platform/engine/PlayerPrefs.h"
 #define WORLD_HAS_PREFS 1
 #endif
+#if __has_include("platform/device/DeviceFacts.h")
+#include "platform/device/DeviceFacts.h"
+#define WORLD_HAS_DEVICE_FACTS 1
+#endif
 #if __has_include("platform/engine/Screen.h")
 #include "platform/engine/Screen.h"
 #define WORLD_HAS_SCREEN 1
@@ -60,6 +64,9 @@ World::World(Options options) : options_(std::move(options)) {
 #endif
 #ifdef WORLD_HAS_SCREEN
     Screen::Reset();
+#endif
+#ifdef WORLD_HAS_DEVICE_FACTS
+    device::DeviceFacts::Reset();  // a fresh phone per test
 #endif
 }
 

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "bridge/native/NativeInterface.h"
+#include "platform/device/DeviceFacts.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Runtime.h"
 
@@ -59,6 +60,9 @@ void AppendEscaped(std::string& out, std::string_view text) {
         }
     }
 }
+
+// The object the chat-application answers always go to, whatever a plug-in was told.
+constexpr const char* kFixedTarget = "MessageName";
 
 }  // namespace
 
@@ -159,6 +163,7 @@ NativeValue NativeSide::Enter(std::string_view name, Plugin plugin, std::vector<
     Handler handler;
     NativeValue result;
     std::vector<NativeReply> replies;
+    bool scripted = false;
     {
         std::lock_guard guard(state_->lock);
         // The three set-up calls name the object their plug-in answers to.
@@ -166,9 +171,21 @@ NativeValue NativeSide::Enter(std::string_view name, Plugin plugin, std::vector<
             !call.args.empty())
             state_->targets[static_cast<int>(plugin)] = call.args.front().text;
         state_->calls.push_back(call);
-        if (auto it = state_->returns.find(name); it != state_->returns.end()) result = it->second;
-        if (auto it = state_->replies.find(name); it != state_->replies.end()) replies = it->second;
-        if (auto it = state_->handlers.find(name); it != state_->handlers.end()) handler = it->second;
+        if (auto it = state_->returns.find(name); it != state_->returns.end()) {
+            result = it->second;
+            scripted = true;
+        }
+        if (auto it = state_->replies.find(name); it != state_->replies.end()) {
+            replies = it->second;
+            scripted = true;
+        }
+        if (auto it = state_->handlers.find(name); it != state_->handlers.end()) {
+            handler = it->second;
+            scripted = true;
+        }
+    }
+    if (!scripted) {
+        if (auto answer = AnswerFromDevice(name, plugin)) return std::move(*answer);
     }
     if (handler) {
         if (auto value = handler(call)) result = std::move(*value);
@@ -180,6 +197,36 @@ NativeValue NativeSide::Enter(std::string_view name, Plugin plugin, std::vector<
             Send(plugin, reply.method, reply.text);
     }
     return result;
+}
+
+std::optional<NativeValue> NativeSide::AnswerFromDevice(std::string_view name, Plugin plugin) {
+    using device::DeviceFacts;
+    if (name == "U3DGetChannelName") {
+        std::string id = DeviceFacts::bundleIdentifier();
+        engine::Debug::Log("bundleIdentifier:" + id);
+        Send(plugin, "SetChannelName", id);
+        return NativeValue{};
+    }
+    if (name == "U3DgetCurrentVersion") {
+        std::string version = DeviceFacts::shortVersion();
+        engine::Debug::Log("currentVersion:" + version);
+        Send(plugin, "currentVersionFinished", version);
+        return NativeValue{};
+    }
+    if (name == "U3DCheckUpdateForUrl") {
+        Send(plugin, DeviceFacts::updateRequired() ? "haveUpdate" : "noUpdate", "");
+        return NativeValue{};
+    }
+    if (name == "U3DWeChatCheck") {
+        engine::SendMessage(kFixedTarget, "OnWechatCheckCallback", DeviceFacts::weChatInstalled() ? "1" : "0");
+        return NativeValue{};
+    }
+    if (name == "U3DGetDeviceToke") {
+        // The kit waits for the token under a notification name nobody posts, so it never
+        // holds one: the answer is the empty text. Start-up reads the engine's token instead.
+        return NativeValue::Text("");
+    }
+    return std::nullopt;
 }
 
 }  // namespace game::native

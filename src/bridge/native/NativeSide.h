@@ -4,7 +4,14 @@
 // Until the native plug-ins are built on the device layer, every entry function records its
 // call (name and typed arguments in order) and answers from a script: the value it returns and
 // the engine messages it sends back through UnitySendMessage. An entry without a script returns
-// 0, false, 0.0 or the empty text and sends nothing.
+// 0, false, 0.0 or the empty text and sends nothing, except those the phone answers from its
+// own facts (device::DeviceFacts), which do so as the plug-in does on the phone:
+//   U3DGetChannelName     "SetChannelName" with the bundle identifier
+//   U3DgetCurrentVersion  "currentVersionFinished" with the bundle's short version
+//   U3DCheckUpdateForUrl  "haveUpdate" when an update is required, else "noUpdate" (empty text)
+//   U3DWeChatCheck        "OnWechatCheckCallback" to "MessageName": "1" installed, else "0"
+//   U3DGetDeviceToke      the empty text (the kit never receives the token)
+// The messages go through UnitySendMessage, so they arrive in a later frame.
 //
 // Each of the three plug-ins remembers the target name of its set-up call (U3DSetCallBack,
 // the first argument of U3DCallInitFunction, U3DKeyBoardCallBack) and sends its messages there;
@@ -106,6 +113,8 @@ public:
 
 private:
     NativeSide();
+    // The unscripted answer of an entry the device answers itself; nullopt for the others.
+    std::optional<NativeValue> AnswerFromDevice(std::string_view name, Plugin plugin);
     struct State;
     std::shared_ptr<State> state_;
 };

@@ -5,6 +5,7 @@
 
 namespace engine {
 
+// The generations the engine names; any other value the phone reports has no member.
 enum class iPhoneGeneration {
     Unknown = 0,
     iPhone = 1,
@@ -25,20 +26,12 @@ enum class iPhoneGeneration {
     iPad4Gen = 16,
     iPhone5C = 17,
     iPhone5S = 18,
-    iPadAir1 = 19,
+    iPad5Gen = 19,
     iPadMini2Gen = 20,
     iPhone6 = 21,
     iPhone6Plus = 22,
     iPadMini3Gen = 23,
     iPadAir2 = 24,
-    iPhone6S = 25,
-    iPhone6SPlus = 26,
-    iPadPro1Gen = 27,
-    iPadMini4Gen = 28,
-    iPhoneSE1Gen = 29,
-    iPadPro10Inch1Gen = 30,
-    iPhone7 = 31,
-    iPhone7Plus = 32,
     iPhoneUnknown = 10001,
     iPadUnknown = 10002,
     iPodTouchUnknown = 10003,
@@ -47,10 +40,12 @@ enum class iPhoneGeneration {
 class iPhone {
 public:
     static iPhoneGeneration generation();
-    static void set_generation(iPhoneGeneration value);  // the device layer, tests
+    static void set_generation(iPhoneGeneration value);  // the device layer, tests; any number
+    static void Reset();                                 // back to Unknown
 };
 
-// The generation's member name ("iPhone5S"); a value without a member gives its decimal number.
+// The generation's member name ("iPhone5S"); a value without a member (25, -1) gives its
+// decimal number.
 std::string ToString(iPhoneGeneration generation);
 
 }  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+// DeviceFacts: what the phone and its application bundle say about themselves, for the native
+// side of the bridge. Headless, each fact is whatever the local run or a test sets:
+//   bundle identifier   the bundle's identifier (the application's, engine::Application)
+//   short version       the bundle's short version text (the application's version)
+//   update required     whether the publisher's version check finds a newer application
+//   WeChat installed    whether the chat application used for sharing is on the phone
+// The device generation is engine::iPhone's; movies are engine::Handheld's; push registration
+// and the device token are engine::NotificationServices'. Reset puts all of these back.
+//
+// Main thread.
+#include <string>
+
+namespace device {
+
+class DeviceFacts {
+public:
+    static std::string bundleIdentifier();
+    static void set_bundleIdentifier(std::string id);
+    static std::string shortVersion();
+    static void set_shortVersion(std::string version);
+    static bool updateRequired();  // false unless set
+    static void set_updateRequired(bool required);
+    static bool weChatInstalled();  // false unless set
+    static void set_weChatInstalled(bool installed);
+
+    // A fresh phone: no update, no chat application, generation Unknown, no movie, no push
+    // registration or answer (tests, a new run). The bundle facts return to their defaults
+    // with engine::Application::Reset.
+    static void Reset();
+};
+
+}  // namespace device
