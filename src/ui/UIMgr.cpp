@@ -407,3 +407,23 @@ void UIMgr::SetBgTextureVisible() {
 }
 
 }  // namespace game
+
+namespace game {
+
+void UIMgr::ShowDialog(std::string_view text, SystemInfoPanel::PromptHandler okHandler, std::any param,
+                       bool showCancel, SystemInfoPanel::PromptHandler cancelHandler,
+                       const std::optional<std::string>& okStr, const std::optional<std::string>& cancenStr,
+                       bool bringToFrontInUserGuide, bool fixDepth, int depth) {
+    (void)bringToFrontInUserGuide;
+    if (!okHandler && !showCancel && !cancelHandler && !okStr && !cancenStr) {
+        ShowWordTips(text);
+        return;
+    }
+    engine::Transform* t = OpenUI("SystemInfoPanel", false, {}, fixDepth, depth);
+    if (!t) return;
+    if (auto* dialog = t->gameObject()->GetComponent<SystemInfoPanel>())
+        dialog->Init(text, std::move(okHandler), std::move(param), showCancel, std::move(cancelHandler),
+                     okStr, cancenStr);
+}
+
+}  // namespace game

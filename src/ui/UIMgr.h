@@ -14,6 +14,8 @@
 // together; they ask IsUIInFront with their own name.
 //
 // Sections: instance | opening and closing | hiding | queries | function locks | hooks
+#include <any>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -21,6 +23,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Delegate.h"
+#include "ui/SystemInfoPanel.h"
 
 namespace widgets {
 class UICamera;
@@ -95,6 +98,16 @@ public:
     // A floating tip: opens "SystemInfoWordTipsPanel" and shows the text; it fades and closes
     // by itself.
     void ShowWordTips(std::string_view text);
+    // The dialog "SystemInfoPanel" with the text, an OK button (caption okStr, or the default
+    // when empty) calling okHandler(param), and with showCancel a cancel button calling
+    // cancelHandler(param); pressing either closes it first. With no handlers, no cancel
+    // button and no captions only the floating word tip shows. bringToFrontInUserGuide is
+    // for the tutorial's mask (no tutorial yet: every dialog comes to the front).
+    void ShowDialog(std::string_view text, SystemInfoPanel::PromptHandler okHandler = {}, std::any param = {},
+                    bool showCancel = false, SystemInfoPanel::PromptHandler cancelHandler = {},
+                    const std::optional<std::string>& okStr = std::nullopt,
+                    const std::optional<std::string>& cancenStr = std::nullopt,
+                    bool bringToFrontInUserGuide = false, bool fixDepth = false, int depth = 0);
 
     // ---- function locks ----
     // Reads the locks from the Base rows "Condition203" to "Condition224": an Amount of the
