@@ -58,6 +58,9 @@ public:
     // Bag equipment ids ("," between them) better than the main hero's: see the rules in the
     // source. typeList may be null; when given, it is also the pending list and may grow.
     static std::string CheckAdvancedEquipThanHeroEquiped(bool checkAll, std::vector<std::string>* typeList);
+    // The better-equipment offer: after the tutorial's end, the pieces of
+    // CheckAdvancedEquipThanHeroEquiped(false, typeList) in "AdvancedEquipPanel".
+    static void GetAdvancedEquip(std::vector<std::string>* typeList);
     // A piece just gained beats the main hero's piece of its slot (or the slot is empty): its
     // slot type joins AdvancedEquipTipData's list (once) and the result is true.
     static bool CompareEquipVsHeroEquiped(int32_t equipNo);

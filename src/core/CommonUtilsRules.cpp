@@ -6,6 +6,9 @@
 
 #include "core/CommonUtils.h"
 #include "core/Logger.h"
+#include "core/TextParse.h"
+#include "features/guide/UserGuide.h"
+#include "features/hero/AdvancedEquipPanel.h"
 #include "model/AdvancedEquipTipData.h"
 #include "model/BagItemData.h"
 #include "model/CommonProperty.h"
@@ -275,6 +278,24 @@ std::string CommonUtils::CheckAdvancedEquipThanHeroEquiped(bool checkAll,
     for (size_t i = 0; i < pending.size(); ++i)
         AppendId(ids, BestOfType(std::string(pending[i]), nullptr, nullptr));
     return ids;
+}
+
+void CommonUtils::GetAdvancedEquip(std::vector<std::string>* typeList) {
+    UserGuide* guide = UserGuide::Instance();
+    if (!guide || guide->NeedShowOut(UserGuide::STEP::SSS_UserGuideEnd)) return;
+    const std::string ids = CheckAdvancedEquipThanHeroEquiped(false, typeList);
+    if (ids.empty()) return;
+    EquipList pieces;
+    std::vector<std::string> parts;
+    for (std::string_view part : SplitText(ids, ',')) {
+        parts.emplace_back(part);
+        std::optional<int32_t> id = ParseInt32(part);
+        pieces.push_back(id ? BagItemData::Instance().GetEquipDetailById(*id) : nullptr);
+    }
+    UIMgr* ui = UIMgr::Instance();
+    engine::Transform* panel = ui ? ui->OpenUI("AdvancedEquipPanel") : nullptr;
+    if (!panel) return;
+    if (auto* offer = panel->gameObject()->GetComponent<AdvancedEquipPanel>()) offer->Init(pieces, parts);
 }
 
 bool CommonUtils::CheckTypeExistInTypeList(int32_t type) {

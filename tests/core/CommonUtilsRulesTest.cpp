@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/CommonUtils.h"
+#include "features/guide/UserGuide.h"
+#include "features/hero/AdvancedEquipPanel.h"
 #include "model/AdvancedEquipTipData.h"
 #include "model/BagItemData.h"
 #include "model/CommonProperty.h"
@@ -296,6 +298,34 @@ TEST_F(RulesTest, AGainedPieceForAnEmptyOrWeakerSlotJoinsTheOfferOnce) {
     EXPECT_EQ(types, std::vector<std::string>{"6"});
     EXPECT_TRUE(CommonUtils::CheckTypeExistInTypeList(6));
     EXPECT_FALSE(CommonUtils::CheckTypeExistInTypeList(2));
+}
+
+TEST_F(RulesTest, TheOfferOpensOnlyAfterTheTutorialsEnd) {
+    XmlFile::Instance().AddEquipInfo(Row(3600501, 2, 5));
+    XmlFile::Instance().AddEquipInfo(Row(3600601, 6, 1));
+    Bag({Piece(22, 3600501, 50), Piece(61, 3600601, 5)});
+    std::vector<std::string> types{"6", "2"};
+    auto offered = [&] { return world.mgr().GetOpenUI("AdvancedEquipPanel") != nullptr; };
+
+    CommonUtils::GetAdvancedEquip(&types);  // no tutorial object
+    EXPECT_FALSE(offered());
+    auto* guide = engine::GameObject::Create("UserGuide")->AddComponent<UserGuide>();
+    guide->SetProgress(43, {1, 2, 43});
+    CommonUtils::GetAdvancedEquip(&types);  // the tutorial's end not reached
+    EXPECT_FALSE(offered());
+
+    guide->SetProgress(44, {44});
+    std::vector<std::string> none{"5"};
+    CommonUtils::GetAdvancedEquip(&none);  // nothing better
+    EXPECT_FALSE(offered());
+    CommonUtils::GetAdvancedEquip(&types);
+    ASSERT_TRUE(offered());
+    auto* panel =
+        world.mgr().GetOpenUI("AdvancedEquipPanel")->gameObject()->GetComponent<AdvancedEquipPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->ids(), (std::vector<std::string>{"61", "22"}));
+    ASSERT_EQ(panel->equipList().size(), 2u);
+    EXPECT_EQ(panel->equipList()[0]->getEquipId(), 61);
 }
 
 TEST_F(RulesTest, EquipmentIsGroupedByQualityThenSlotType) {
