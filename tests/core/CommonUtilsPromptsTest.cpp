@@ -136,7 +136,9 @@ TEST_F(PromptsTest, EnergyPurchasesNearTheLimit) {
         // No game connection here: a request that could not go out sets the flag again.
         EXPECT_TRUE(GoldBuyInfo::CanBuy());
         EXPECT_EQ(Open("SystemInfoPanel"), c.confirmation);
-        if (c.confirmation) EXPECT_EQ(world.LabelText(kDialog), "Energy would pass 999, buy anyway?");
+        if (c.confirmation) {
+            EXPECT_EQ(world.LabelText(kDialog), "Energy would pass 999, buy anyway?");
+        }
     }
 
     CloseAll();
