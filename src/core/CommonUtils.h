@@ -94,11 +94,13 @@ public:
     // "buy_Silver_string1" at the highest VIP level.
     static void AutoOpenAddSilverUIPanel(std::any param);
 
-private:
-    // Dialog handlers of the energy purchase.
+    // Dialog handlers of the energy purchase: the offer's OK, the request (param: the buy type
+    // as int32_t), cancel.
     static void DoBuyEnergy(std::any param);
     static void OkHandler(std::any param);
     static void DoCancel(std::any param);
+
+private:
     static void OpenShop(std::any param);
 };
 

@@ -2,8 +2,9 @@
 #include <algorithm>
 #include <array>
 
+#include "city/MainUIPanel.h"
 #include "core/CommonUtils.h"
-#include "core/Logger.h"
+#include "core/GoldPurchase.h"
 #include "features/shop/GoldBuySender.h"
 #include "features/shop/GoldBuyTip.h"
 #include "features/shop/VIP.h"
@@ -25,7 +26,6 @@ constexpr int32_t kBuyStamina = 2;
 constexpr int32_t kBuyEnergy = 4;
 constexpr int32_t kEnergyFull = 999;          // no purchase from here on
 constexpr int32_t kEnergyConfirmFrom = 1000;  // a purchase reaching this asks first
-constexpr uint8_t kEnergyPriceRow = 4;
 constexpr std::array<int32_t, 3> kStaminaItems{38300021, 38300022, 38300023};
 constexpr std::array<int32_t, 3> kEnergyItems{38300024, 38300025, 38300026};
 
@@ -38,6 +38,9 @@ int32_t Energy() {
 }
 int32_t EnergyBought() {
     return Info() ? Info()->getBuyEnergyTime() : 0;
+}
+int32_t StaminaBought() {
+    return Info() ? Info()->getBuySpTime() : 0;
 }
 int32_t Allowance(VIP::VipFuncType type) {
     return VIP::get_Instance().GetFuncNum(type);
@@ -63,15 +66,6 @@ void OpenVipPrivilegeTip(int32_t buyTimes, int32_t flag) {
     if (!ui) return;
     ui->OpenUI("VIPPrivilegeTip", true);
     if (VIPPrivilegeTip* tip = VIPPrivilegeTip::Instance()) tip->Init(buyTimes, flag);
-}
-
-// The energy price list's entry of that ordinal.
-const GoldBuyInfo::BuyTimesInfo* EnergyEntry(uint8_t no) {
-    const GoldBuyInfo* row = XmlFile::Instance().GetGoldBuyInfo(kEnergyPriceRow);
-    if (!row) return nullptr;
-    for (const auto& entry : row->propertyList)
-        if (entry.no == no) return &entry;
-    return nullptr;
 }
 
 }  // namespace
@@ -107,8 +101,7 @@ void CommonUtils::OpenShop(std::any) {
 void CommonUtils::AutoOpenAddSilverUIPanel(std::any) {
     const int32_t bought = Info() ? Info()->getBuyMoneyTime() : 0;
     if (bought < Allowance(VIP::VipFuncType::VipFuncType_GoldBuy)) {
-        // The silver purchase screen is the main screen's; it is not part of the client yet.
-        Logger::LogWarning("The silver purchase screen is not available");
+        MainUIPanel::OnAddSilverHandler(nullptr);
         return;
     }
     if (BelowHighestVip()) {
@@ -127,8 +120,11 @@ void CommonUtils::AutoOpenGoldBuyTipPanel(int32_t flag) {
         if (CheckSpDanOrEgDanInBag(kBuyEnergy)) OnAddEnergyHandler(kBuyEnergy);
         ShowTip("eg_not_enough");
     } else if (flag == kBuyStamina) {
-        // The stamina purchase is the main screen's; it is not part of the client yet.
-        Logger::LogWarning("The stamina purchase is not available");
+        if (StaminaBought() < Allowance(VIP::VipFuncType::VipFuncType_SPBuy)) {
+            MainUIPanel::AddSpHandler(0);
+            return;
+        }
+        if (CheckSpDanOrEgDanInBag(kBuyStamina)) MainUIPanel::AddSpHandler(kBuyStamina);
         ShowTip("sp_not_enough");
     }
 }
@@ -146,18 +142,44 @@ bool CommonUtils::CheckSpDanOrEgDanInBag(int32_t flag) {
 }
 
 void CommonUtils::OnAddEnergyHandler(int32_t quickOpen) {
-    const int32_t bought = EnergyBought();
-    const int32_t allowance = Allowance(VIP::VipFuncType::VipFuncType_EngerBuy);
+    OfferGoldPurchase(EnergyPurchase(), quickOpen);
+}
+
+void CommonUtils::DoBuyEnergy(std::any) {
+    ConfirmGoldPurchase(EnergyPurchase());
+}
+
+const GoldPurchaseKind& EnergyPurchase() {
+    static const GoldPurchaseKind kind{kBuyEnergy,
+                                       VIP::VipFuncType::VipFuncType_EngerBuy,
+                                       [] { return EnergyBought(); },
+                                       [] { return Energy(); },
+                                       "buy_energy_tip2",
+                                       "buy_energy_tip1",
+                                       false,
+                                       &CommonUtils::DoBuyEnergy,
+                                       &CommonUtils::OkHandler,
+                                       &CommonUtils::DoCancel};
+    return kind;
+}
+
+void OfferGoldPurchase(const GoldPurchaseKind& kind, int32_t quickOpen) {
+    const int32_t bought = kind.bought();
+    const int32_t allowance = Allowance(kind.allowance);
     const auto target = static_cast<uint8_t>(quickOpen != 0 ? bought : bought + 1);
     if (quickOpen == 0 && target > allowance) {
-        ShowTip("buy_times_not");
+        if (kind.inviteToVipWhenUsedUp && BelowHighestVip()) {
+            OpenVipPrivilegeTip(bought, kind.buyType);
+        } else {
+            ShowTip("buy_times_not");
+        }
         return;
     }
     const GoldBuyInfo::BuyTimesInfo* taken = nullptr;
-    if (const GoldBuyInfo* row = XmlFile::Instance().GetGoldBuyInfo(kEnergyPriceRow)) {
+    if (const GoldBuyInfo* row = XmlFile::Instance().GetGoldBuyInfo(static_cast<uint8_t>(kind.buyType))) {
         for (const auto& entry : row->propertyList) {
             if (entry.no != target) continue;
-            if (Energy() >= kEnergyFull) {
+            if (kind.amount() >= kEnergyFull) {
                 ShowTip("buy_SpAndEnergy_Overflow");
                 continue;
             }
@@ -169,33 +191,36 @@ void CommonUtils::OnAddEnergyHandler(int32_t quickOpen) {
     if (!taken || !ui) return;
     ui->OpenUI("GoldBuyTip", true);
     if (GoldBuyTip* tip = GoldBuyTip::Instance())
-        tip->Init(kBuyEnergy, Text("buy_SpAndEnergy", {std::to_string(taken->gold)}),
-                  Text("buy_energy_tip2", {std::to_string(taken->gain)}),
-                  Text("buy_times_tip", {std::to_string(target), std::to_string(allowance)}),
-                  &CommonUtils::DoBuyEnergy, &CommonUtils::DoCancel);
+        tip->Init(kind.buyType, Text("buy_SpAndEnergy", {std::to_string(taken->gold)}),
+                  Text(kind.gainText, {std::to_string(taken->gain)}),
+                  Text("buy_times_tip", {std::to_string(target), std::to_string(allowance)}), kind.onOk,
+                  kind.onCancel);
 }
 
-void CommonUtils::DoBuyEnergy(std::any) {
+void ConfirmGoldPurchase(const GoldPurchaseKind& kind) {
     if (!GoldBuyInfo::CanBuy()) return;  // a purchase is waiting for its reply
-    const int32_t bought = EnergyBought();
+    const int32_t bought = kind.bought();
     const auto next = static_cast<uint8_t>(bought + 1);
-    if (next > Allowance(VIP::VipFuncType::VipFuncType_EngerBuy)) {
+    if (next > Allowance(kind.allowance)) {
         if (BelowHighestVip()) {
-            OpenVipPrivilegeTip(bought, kBuyEnergy);
+            OpenVipPrivilegeTip(bought, kind.buyType);
         } else {
             ShowTip("buy_times_not");
         }
         return;
     }
-    const GoldBuyInfo::BuyTimesInfo* entry = Energy() <= kEnergyFull - 1 ? EnergyEntry(next) : nullptr;
+    const GoldBuyInfo::BuyTimesInfo* entry = nullptr;
+    if (kind.amount() <= kEnergyFull - 1)
+        if (const GoldBuyInfo* row = XmlFile::Instance().GetGoldBuyInfo(static_cast<uint8_t>(kind.buyType)))
+            for (const auto& e : row->propertyList)
+                if (e.no == next && !entry) entry = &e;
     if (!entry) return;
-    if (int64_t(entry->gain) + Energy() < kEnergyConfirmFrom) {
-        OkHandler(kBuyEnergy);
+    if (int64_t(entry->gain) + kind.amount() < kEnergyConfirmFrom) {
+        kind.buy(kind.buyType);
         return;
     }
     if (UIMgr* ui = UIMgr::Instance())
-        ui->ShowDialog(Text("buy_energy_tip1"), &CommonUtils::OkHandler, kBuyEnergy, true,
-                       &CommonUtils::DoCancel);
+        ui->ShowDialog(Text(kind.confirmText), kind.buy, kind.buyType, true, kind.onCancel);
 }
 
 void CommonUtils::OkHandler(std::any param) {

@@ -22,6 +22,14 @@ namespace {
 constexpr const char* kTip = "UI Root/Camera/SystemInfoWordTipsPanel/Offset/LabelContent";
 constexpr const char* kDialog = "UI Root/Camera/SystemInfoPanel/Content";
 
+GoldBuyInfo::BuyTimesInfo Price(uint8_t no, int16_t gold, int32_t gain) {
+    GoldBuyInfo::BuyTimesInfo e;
+    e.no = no;
+    e.gold = gold;
+    e.gain = gain;
+    return e;
+}
+
 // Fills the tables a purchase reads: texts, energy prices (row 4), VIP levels 0 to 2 with
 // `allowance` energy purchases each.
 void LoadPurchaseTables(int32_t allowance, std::vector<GoldBuyInfo::BuyTimesInfo> prices) {
@@ -40,6 +48,8 @@ void LoadPurchaseTables(int32_t allowance, std::vector<GoldBuyInfo::BuyTimesInfo
         {"NewHero_Money_Not_Enough_Go_Buy", "Not enough silver. Buy some?"},
         {"NewHero_Gold_Not_Enough_Go_Buy", "Not enough gold. Go to the shop?"},
         {"GoldBuyTip_Success", "Bought"},
+        {"buy_thew_tip2", "for {@0} stamina"},
+        {"buy_thew_tip1", "Stamina would pass 999, buy anyway?"},
     };
     for (auto [key, text] : keys) texts.Set(key, text);
     XmlFile::Instance().set_Language(std::move(texts));
@@ -48,21 +58,19 @@ void LoadPurchaseTables(int32_t allowance, std::vector<GoldBuyInfo::BuyTimesInfo
     energy.type = 4;
     energy.propertyList = std::move(prices);
     XmlFile::Instance().AddGoldBuyInfo(energy);
+    GoldBuyInfo stamina;
+    stamina.no = 2;
+    stamina.type = 2;
+    stamina.propertyList = {Price(1, 40, 120), Price(2, 80, 120)};
+    XmlFile::Instance().AddGoldBuyInfo(stamina);
     for (int level = 0; level <= 2; ++level) {
         VIPInfo row;
         row.m_VipLevel = level;
         row.m_VipFuncNum.Add(1, 2);  // silver purchases
+        row.m_VipFuncNum.Add(2, 2);  // stamina purchases
         row.m_VipFuncNum.Add(3, allowance);
         XmlFile::Instance().AddVIPInfo(level, std::move(row));
     }
-}
-
-GoldBuyInfo::BuyTimesInfo Price(uint8_t no, int16_t gold, int32_t gain) {
-    GoldBuyInfo::BuyTimesInfo e;
-    e.no = no;
-    e.gold = gold;
-    e.gain = gain;
-    return e;
 }
 
 class PromptsTest : public ::testing::Test {
@@ -187,6 +195,28 @@ TEST_F(PromptsTest, WithAllowanceLeftTheShortageOpensThePurchaseAtOnce) {
     EXPECT_FALSE(Open("SystemInfoWordTipsPanel"));
 }
 
+TEST_F(PromptsTest, StaminaPurchasesGoThroughTheMainScreensOffer) {
+    info->setBuySpTime(1);
+    detail->setSp(900);
+    CommonUtils::AutoOpenGoldBuyTipPanel(2);
+    ASSERT_NE(GoldBuyTip::Instance(), nullptr);
+    EXPECT_EQ(GoldBuyTip::Instance()->buyType(), 2);
+    EXPECT_EQ(GoldBuyTip::Instance()->Text(1), "Spend 80 gold");
+    EXPECT_EQ(GoldBuyTip::Instance()->Text(2), "for 120 stamina");
+    EXPECT_EQ(GoldBuyTip::Instance()->Text(3), "purchase 2 of 2");
+    world.Tap("UI Root/Camera/GoldBuyTip/OkBtn");  // 900 + 120 passes 999: asked first
+    EXPECT_EQ(world.LabelText(kDialog), "Stamina would pass 999, buy anyway?");
+
+    // The allowance used up: with a stamina item its purchase is offered, and the tip shows.
+    CloseAll();
+    info->setBuySpTime(2);
+    BagWith(38300022);
+    CommonUtils::AutoOpenGoldBuyTipPanel(2);
+    ASSERT_TRUE(Open("GoldBuyTip"));
+    EXPECT_EQ(GoldBuyTip::Instance()->Text(1), "Spend 80 gold");
+    EXPECT_EQ(world.LabelText(kTip), "Not enough stamina");
+}
+
 TEST_F(PromptsTest, BagItemsAreFoundByKind) {
     EXPECT_FALSE(CommonUtils::CheckSpDanOrEgDanInBag(4));  // no bag yet
     BagWith(38300021);
@@ -230,6 +260,12 @@ TEST_F(PromptsTest, SilverAndGoldShortagesLeadToTheirPurchases) {
     EXPECT_EQ(VIPPrivilegeTip::Instance()->buyTimes(), 2);
 
     CloseAll();
+    info->setBuyMoneyTime(1);  // one purchase left: the silver purchase screen
+    CommonUtils::AutoOpenAddSilverUIPanel({});
+    EXPECT_TRUE(Open("AddSilverUIPanel"));
+
+    CloseAll();
+    info->setBuyMoneyTime(2);
     ShopPaymentData::set_CURRENT_VIP_LEVEL(2);  // the highest level
     CommonUtils::AutoOpenAddSilverUIPanel({});
     EXPECT_EQ(world.LabelText(kTip), "No silver purchases left");
