@@ -1,10 +1,11 @@
 #include "support/World.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <cmath>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 
 #include "platform/engine/Time.h"
 
@@ -20,6 +21,10 @@
 #include "platform/engine/PlayerPrefs.h"
 #define WORLD_HAS_PREFS 1
 #endif
+#if __has_include("platform/engine/RenderSettings.h")
+#include "platform/engine/RenderSettings.h"
+#define WORLD_HAS_RENDER_SETTINGS 1
+#endif
 #if __has_include("platform/engine/Screen.h")
 #include "platform/engine/Screen.h"
 #define WORLD_HAS_SCREEN 1
@@ -32,7 +37,8 @@ std::filesystem::path FreshFolder() {
     static std::atomic<int> counter{0};
     std::filesystem::path base = std::filesystem::temp_directory_path();
     for (;;) {
-        auto candidate = base / ("client-world-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+        auto candidate =
+            base / ("client-world-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
         std::error_code ec;
         if (std::filesystem::create_directories(candidate, ec)) return candidate;
         if (ec) return candidate;  // unwritable temp: tests that need files will say so
@@ -61,6 +67,9 @@ World::World(Options options) : options_(std::move(options)) {
 #ifdef WORLD_HAS_SCREEN
     Screen::Reset();
 #endif
+#ifdef WORLD_HAS_RENDER_SETTINGS
+    RenderSettings::Reset();
+#endif
 }
 
 World::~World() {
@@ -86,7 +95,9 @@ void World::Advance(float seconds) {
     Step(frames < 1 ? 1 : frames);
 }
 
-void World::AdvanceRealTime(float seconds) { Time::AdvanceRealTime(seconds); }
+void World::AdvanceRealTime(float seconds) {
+    Time::AdvanceRealTime(seconds);
+}
 
 bool World::RunUntil(const std::function<bool()>& predicate, float maxSeconds) {
     if (predicate()) return true;
@@ -98,6 +109,8 @@ bool World::RunUntil(const std::function<bool()>& predicate, float maxSeconds) {
     return false;
 }
 
-GameObject* World::Find(std::string_view path) const { return GameObject::Find(path); }
+GameObject* World::Find(std::string_view path) const {
+    return GameObject::Find(path);
+}
 
 }  // namespace engine::testing
