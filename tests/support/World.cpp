@@ -1,11 +1,10 @@
 #include "support/World.h"
 
-#include <unistd.h>
-
 #include <atomic>
 #include <cmath>
 #include <string>
 #include <system_error>
+#include <unistd.h>
 
 #include "platform/engine/Time.h"
 
@@ -37,8 +36,7 @@ std::filesystem::path FreshFolder() {
     static std::atomic<int> counter{0};
     std::filesystem::path base = std::filesystem::temp_directory_path();
     for (;;) {
-        auto candidate =
-            base / ("client-world-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+        auto candidate = base / ("client-world-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
         std::error_code ec;
         if (std::filesystem::create_directories(candidate, ec)) return candidate;
         if (ec) return candidate;  // unwritable temp: tests that need files will say so
@@ -95,9 +93,7 @@ void World::Advance(float seconds) {
     Step(frames < 1 ? 1 : frames);
 }
 
-void World::AdvanceRealTime(float seconds) {
-    Time::AdvanceRealTime(seconds);
-}
+void World::AdvanceRealTime(float seconds) { Time::AdvanceRealTime(seconds); }
 
 bool World::RunUntil(const std::function<bool()>& predicate, float maxSeconds) {
     if (predicate()) return true;
@@ -109,8 +105,6 @@ bool World::RunUntil(const std::function<bool()>& predicate, float maxSeconds) {
     return false;
 }
 
-GameObject* World::Find(std::string_view path) const {
-    return GameObject::Find(path);
-}
+GameObject* World::Find(std::string_view path) const { return GameObject::Find(path); }
 
 }  // namespace engine::testing
