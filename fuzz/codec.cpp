@@ -69,6 +69,7 @@ std::shared_ptr<MessageBody> RoleRecordFor(int64_t id) {
         {0xA028, "UpdateStepResp"},  {0xA02B, "ChangeNameResp"},    {0xA02C, "NotifyRefSpResp"},
         {0xA02F, "ActiveCodeResp"},  {0xA032, "PopRedPointResp"},   {0xA038, "NotifyRefEgResp"},
         {0xA572, "UpdateStepResp"},  {0xA574, "QueryGuideInfoResp"}, {0xB302, "QueryPushInfoResp"},
+        {0xD109, "GoldBuyResp"},     {0xD111, "QueryGoldBuyResp"},
         {0xFC14, "TimeSyncResp"},    {0xFF01, "GmResp"},            {0xFF03, "SysTimeResp"},
         {0x0002, "QueryServerListResp"},
     };

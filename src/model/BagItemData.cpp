@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/CommonUtils.h"
+
 namespace game {
 namespace {
 
@@ -14,6 +16,16 @@ const BagItemRe* FindRecord(const std::optional<BagItemData::RecordList>& list, 
 }
 
 }  // namespace
+
+void BagItemData::InitEquipDetailList(const EquipRecordList& equipList) {
+    equipDetailList = CommonUtils::ClassfyEquipByQuality(equipList);
+}
+
+BagItemData::EquipRecord BagItemData::GetEquipDetailById(int32_t equipId) const {
+    for (const EquipRecord& equip : equipDetailList)
+        if (equip && equip->getEquipId() == equipId) return equip;
+    return nullptr;
+}
 
 BagItemData& BagItemData::Instance() {
     static BagItemData instance;
@@ -55,6 +67,7 @@ void BagItemData::Clear() {
     bagItemList.reset();
     chipList.reset();
     heroSoulList.reset();
+    equipDetailList.clear();
 }
 
 const BagItemRe* BagItemData::GetBagItem(int32_t itemId) const {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "protocol/bag/BagRecords.h"
+#include "protocol/equip/EquipRecords.h"
 
 namespace game {
 
@@ -38,6 +39,17 @@ public:
     // Drops the three lists (they become absent).
     void Clear();
 
+    // ---- equipment -----------------------------------------------------------------------
+    using EquipRecord = std::shared_ptr<EquipDetailRe>;
+    using EquipRecordList = std::vector<EquipRecord>;
+    // Replaces the equipment list by the given entries in equipment order
+    // (CommonUtils::ClassfyEquipByQuality: quality 6 down to 1, each by slot type).
+    void InitEquipDetailList(const EquipRecordList& equipList);
+    // The equipment list itself (empty before the role detail).
+    const EquipRecordList& GetEquipDetailList() const { return equipDetailList; }
+    // The first entry with that instance id; nullptr when none.
+    EquipRecord GetEquipDetailById(int32_t equipId) const;
+
     // The first record of that id or number in its list; nullptr when absent or none.
     const BagItemRe* GetBagItem(int32_t itemId) const;
     const BagItemRe* GetBagItemByNo(int32_t itemNo) const;
@@ -56,6 +68,7 @@ private:
     std::optional<RecordList> bagItemList;
     std::optional<RecordList> chipList;
     std::optional<RecordList> heroSoulList;
+    EquipRecordList equipDetailList;
 };
 
 }  // namespace game

@@ -9,6 +9,8 @@
 #include "net/GameMessageHead.h"
 #include "net/PVPMessageHead.h"
 #include "net/StateServerMessageHead.h"
+#include "tables/XmlFile.h"
+#include "ui/UIMgr.h"
 
 namespace game {
 
@@ -165,6 +167,13 @@ void Client::NetMessageRemove(int32_t messageId) {
 
 void Client::OnConnected() {
     Logger::Log("Net Connected");
+}
+
+void Client::ResultError(int32_t errorCode) {
+    Logger::LogError("ResultError " + std::to_string(errorCode));
+    std::string text = XmlFile::Instance().GetServerErrorText(errorCode);
+    if (text.empty()) text = std::to_string(errorCode);
+    if (UIMgr* ui = UIMgr::Instance()) ui->ShowWordTips(text);
 }
 
 void Client::OnNetError() {

@@ -61,6 +61,10 @@ public:
     static void NetMessageRegist(int32_t messageId, EventDispatcher::EventHandler handler);
     static void NetMessageRemove(int32_t messageId);
 
+    // Tells the player that a request failed: logs the code and shows the code's text from the
+    // game-error table (the code itself when it has none) as a word tip.
+    static void ResultError(int32_t errorCode);
+
     static void OnConnected();  // logs "Net Connected"
     static void OnNetError();   // logs "Net Error caused"
 

@@ -1,4 +1,5 @@
 // Operations of the row classes that interpret their own fields.
+#include <atomic>
 #include <charconv>
 
 #include "platform/engine/Debug.h"
@@ -7,8 +8,9 @@
 
 namespace game {
 namespace {
-bool g_canBuy = true;
-}
+// Atomic: the game connection's error listener sets it again from a network thread.
+std::atomic<bool> g_canBuy{true};
+}  // namespace
 
 bool GoldBuyInfo::CanBuy() {
     return g_canBuy;

@@ -24,6 +24,10 @@
 #include "platform/device/DeviceFacts.h"
 #define WORLD_HAS_DEVICE_FACTS 1
 #endif
+#if __has_include("platform/engine/RenderSettings.h")
+#include "platform/engine/RenderSettings.h"
+#define WORLD_HAS_RENDER_SETTINGS 1
+#endif
 #if __has_include("platform/engine/Screen.h")
 #include "platform/engine/Screen.h"
 #define WORLD_HAS_SCREEN 1
@@ -67,6 +71,9 @@ World::World(Options options) : options_(std::move(options)) {
 #endif
 #ifdef WORLD_HAS_DEVICE_FACTS
     device::DeviceFacts::Reset();  // a fresh phone per test
+#endif
+#ifdef WORLD_HAS_RENDER_SETTINGS
+    RenderSettings::Reset();
 #endif
 }
 

@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "TableFixture.h"
+#include "core/CommonUtils.h"
 
 namespace game::testing {
 namespace {
@@ -64,7 +65,11 @@ TEST_F(BundledHeroStageTables, EveryTableInLoadOrder) {
     EXPECT_EQ(store().newNpcInfoList.size(), 4u);
     EXPECT_EQ(store().powerInfoList.size(), 2u);
     EXPECT_EQ(store().monsterInfoList.size(), 4u);
-    EXPECT_EQ(store().equipInfoMap.size(), 2u);
+    EXPECT_EQ(store().equipInfoMap.size(), 6u);
+    // The equipment fight values of the sample rows, worked out by hand: the grade alone gives
+    // 10 x 3 x 3; 95 hit points give 95 / 30 = 3 more on grade 4.
+    EXPECT_EQ(CommonUtils::CalcEquipFightValue(36000003), 90);
+    EXPECT_EQ(CommonUtils::CalcEquipFightValue(36000004), 163);
     EXPECT_EQ(store().equipSuitInfoMap.size(), 1u);
     EXPECT_EQ(store().equipEffectInfoMap.size(), 2u);
     EXPECT_EQ(store().equipStrengthenDic.size(), 2u);

@@ -66,7 +66,7 @@ TEST_F(SampleTables, BaseNumbersNamesAndSounds) {
 TEST_F(SampleTables, PropsBagsAndAttributes) {
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadTextConfig));
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadPropInfoConfig));
-    ASSERT_EQ(store().propInfoList.size(), 4u);
+    ASSERT_EQ(store().propInfoList.size(), 10u);
     const PropInfo* exp = store().GetPropInfo(38100001);
     ASSERT_NE(exp, nullptr);
     EXPECT_EQ(exp->type, PropInfo::PropType::Expend);
@@ -146,7 +146,12 @@ TEST_F(SampleTables, ShopsAndPurchases) {
     EXPECT_EQ(store().shopBuyInfoList[0].RefreshList[1].Condition, "gold-20");
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadGoldBuy));
-    ASSERT_EQ(store().goldBuyInfoList.size(), 2u);
+    ASSERT_EQ(store().goldBuyInfoList.size(), 3u);
+    const GoldBuyInfo* energy = store().GetGoldBuyInfo(4);
+    ASSERT_NE(energy, nullptr);
+    ASSERT_EQ(energy->propertyList.size(), 3u);
+    EXPECT_EQ(energy->propertyList[2].no, 3);
+    EXPECT_EQ(energy->propertyList[2].gold, 200);
     const GoldBuyInfo* sp = store().GetGoldBuyInfo(1);
     ASSERT_NE(sp, nullptr);
     ASSERT_EQ(sp->propertyList.size(), 2u);

@@ -6,6 +6,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RenderSettings.h"
 
 namespace game {
 
@@ -34,6 +35,11 @@ void GraphicsQualityManager::set_roleAmountLimit(RoleAmountLimit value) {
     MessageDispatcher::Instance().FireMainCityRoleAmountChanged();
 }
 
+void GraphicsQualityManager::set_fog(bool value) {
+    m_fog = value;
+    engine::RenderSettings::set_fog(value);
+}
+
 void GraphicsQualityManager::set_effectLevel(EffectLevel value) {
     m_effectLevel = value;
     set_bloom(value == EffectLevel::High);
@@ -46,6 +52,7 @@ void GraphicsQualityManager::ApplySetting(const GraphicsInfo& info) {
     m_battleCameraMode = info.viewNear ? BattleCameraMode::Global : BattleCameraMode::Feature;
     set_cityCameraMode(info.viewNear ? CityCameraMode::LookDown : CityCameraMode::LookFront);
     m_fog = !info.viewNear;
+    engine::RenderSettings::set_fog(m_fog);
     set_shadow(info.shadow);
     set_cameraCullLevel(info.cullLevel);
     set_roleAmountLimit(info.roleLevel);

@@ -3,8 +3,9 @@
 // first scene: Awake makes it the single `instance`, keeps its object across scene loads and
 // applies the player's saved preset (CommonData::m_nGraphicsInfo). The settings screen saves a
 // new GraphicsInfo, whose SaveAndApply calls ApplySetting here; other parts read the settings
-// through the getters. Effects on a scene's own objects (image effects, shaders, layer cull
-// distances) are applied by the scene rendering code from these values. Main thread only.
+// through the getters. The scene fog switch is set here; effects on a scene's own objects
+// (image effects, shaders, layer cull distances) are applied by the scene rendering code from
+// these values. Main thread only.
 #include <cstdint>
 
 #include "platform/engine/Behaviour.h"
@@ -74,7 +75,8 @@ public:
     bool frameMeshAnimationBlend() const { return m_frameMeshAnimationBlend; }
     void set_frameMeshAnimationBlend(bool value) { m_frameMeshAnimationBlend = value; }
     bool fog() const { return m_fog; }
-    void set_fog(bool value) { m_fog = value; }
+    // Also the engine's scene fog switch.
+    void set_fog(bool value);
     bool cutScene() const { return m_cutScene; }
     void set_cutScene(bool value) { m_cutScene = value; }
     bool shadow() const { return m_shadow; }

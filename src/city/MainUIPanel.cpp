@@ -1,0 +1,67 @@
+#include "city/MainUIPanel.h"
+
+#include "core/GoldPurchase.h"
+#include "features/shop/GoldBuySender.h"
+#include "model/RoleData.h"
+#include "net/RoleRecords.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "tables/ItemRows.h"
+#include "ui/UIMgr.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(MainUIPanel);
+
+namespace {
+
+constexpr int32_t kBuyStamina = 2;
+
+const GoldPurchaseKind& StaminaPurchase() {
+    static const GoldPurchaseKind kind{
+        kBuyStamina,
+        VIP::VipFuncType::VipFuncType_SPBuy,
+        [] {
+            const QueryRoleInfoResp* info = RoleData::Instance().get_RoleInfoResp().get();
+            return info ? int32_t(info->getBuySpTime()) : 0;
+        },
+        [] {
+            const RoleDetailResp* detail = RoleData::Instance().get_RoleDetail().get();
+            return detail ? detail->getSp() : 0;
+        },
+        "buy_thew_tip2",
+        "buy_thew_tip1",
+        true,
+        &MainUIPanel::DoBuyThew,
+        &MainUIPanel::OkHandler,
+        &MainUIPanel::DoCancel};
+    return kind;
+}
+
+}  // namespace
+
+void MainUIPanel::AddSpHandler(int32_t quickOpen) {
+    OfferGoldPurchase(StaminaPurchase(), quickOpen);
+}
+
+void MainUIPanel::DoBuyThew(std::any) {
+    ConfirmGoldPurchase(StaminaPurchase());
+}
+
+void MainUIPanel::OkHandler(std::any param) {
+    const int32_t* buyType = std::any_cast<int32_t>(&param);
+    if (!buyType) return;
+    GoldBuyInfo::set_CanBuy(false);
+    GoldBuySender::GoldBuy(static_cast<uint8_t>(*buyType), 0);
+}
+
+void MainUIPanel::DoCancel(std::any) {}
+
+void MainUIPanel::OnAddSilverHandler(engine::GameObject*) {
+    if (UIMgr* ui = UIMgr::Instance()) ui->OpenUI("AddSilverUIPanel", true);
+}
+
+void MainUIPanel::OnAddSpHandler(engine::GameObject*) {
+    AddSpHandler(0);
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#include "features/hero/AdvancedEquipPanel.h"
+
+#include "platform/engine/ComponentRegistry.h"
+#include "protocol/equip/EquipRecords.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(AdvancedEquipPanel);
+
+void AdvancedEquipPanel::Init(std::vector<std::shared_ptr<EquipDetailRe>> equipList,
+                              std::vector<std::string> ids) {
+    equipList_ = std::move(equipList);
+    ids_ = std::move(ids);
+}
+
+}  // namespace game

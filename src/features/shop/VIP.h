@@ -1,0 +1,30 @@
+#pragma once
+// VIP: the VIP rules, a stateless singleton over the VIP table and the current VIP level
+// (ShopPaymentData). The level is read at every call, so a change takes effect at once.
+#include <cstdint>
+
+namespace game {
+
+class VIP {
+public:
+    // The numbered VIP functions (keys of the VIP rows' function map).
+    enum class VipFuncType : int32_t {
+        VipFuncType_Unknown = 0,
+        VipFuncType_GoldBuy = 1,   // silver purchases per day
+        VipFuncType_SPBuy = 2,     // stamina purchases per day
+        VipFuncType_EngerBuy = 3,  // energy purchases per day
+        VipFuncType_SPNum = 8,     // stamina cap
+        VipFuncType_EngNum = 9,    // energy cap
+    };
+
+    static VIP& get_Instance();
+
+    // The current level's allowance for `type`; 0 without a row for the level or an entry for
+    // the function (a count of 0 allows no use).
+    int32_t GetFuncNum(VipFuncType type) const;
+
+private:
+    VIP() = default;
+};
+
+}  // namespace game

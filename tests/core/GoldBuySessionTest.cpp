@@ -1,0 +1,195 @@
+// Buying energy against the local game server as a player would: the shortage, the purchase
+// panel, OK tapped twice before the answer, one request on the wire, and after the answer the
+// next purchase on offer. A lost connection lets purchases be offered again.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "core/CommonUtils.h"
+#include "features/shop/GoldBuyReceiver.h"
+#include "features/shop/GoldBuyTip.h"
+#include "model/RoleData.h"
+#include "model/ShopPaymentData.h"
+#include "net/Client.h"
+#include "net/NetMessageConfig.h"
+#include "net/RoleRecords.h"
+#include "peers/GamePeer.h"
+#include "protocol/goldbuy/GoldBuyRecords.h"
+#include "support/PanelWorld.h"
+#include "tables/ItemRows.h"
+#include "tables/TbXmlSerializer.h"
+#include "tables/XmlFile.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+// OpenSSL's per-thread error queue of a network pool thread is not given back at thread end.
+extern "C" const char* __asan_default_options() {
+    return "fast_unwind_on_malloc=0";
+}
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:ERR_clear_error\nleak:ERR_get_error\nleak:ERR_new\nleak:ERR_set_mark\n";
+}
+#endif
+#endif
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+using Bytes = std::vector<uint8_t>;
+
+class NetPump : public engine::Behaviour {
+public:
+    void Update() override { Client::NetMessageDispather().OnUpdate(); }
+};
+
+class GoldBuySessionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        NetMessageConfig::getInstance().Reset();
+        TbXmlSerializer writer;
+        ASSERT_TRUE(NetMessageConfig::getInstance().ReadConfig1(writer
+                                                                    .SerializeXmlString(R"(<config><protocols>
+  <head class="GameMessageHead" name="GameServer" length-endian="0"/>
+  <head class="PVPMessageHead" name="PVPServer" length-endian="0"/>
+  <head class="StateServerMessageHead" name="StateServer" length-endian="1"/>
+  <protocol-processors>
+    <processor-mapping><protocolId>0xD109</protocolId><message-body>GoldBuyResp</message-body></processor-mapping>
+  </protocol-processors>
+</protocols></config>)")
+                                                                    .value()));
+        Client::GameSocket().setCryptoType(0);
+
+        XmlFile::Reset();
+        TableMap<std::string, std::string> texts;
+        texts.Set("buy_SpAndEnergy", "Spend {@0} gold");
+        texts.Set("buy_energy_tip2", "for {@0} energy");
+        texts.Set("buy_times_tip", "purchase {@0} of {@1}");
+        texts.Set("GoldBuyTip_Success", "Bought");
+        XmlFile::Instance().set_Language(std::move(texts));
+        GoldBuyInfo energy;
+        energy.no = 4;
+        for (uint8_t n = 1; n <= 3; ++n) {
+            GoldBuyInfo::BuyTimesInfo e;
+            e.no = n;
+            e.gold = static_cast<int16_t>(50 * n);
+            e.gain = 60;
+            energy.propertyList.push_back(e);
+        }
+        XmlFile::Instance().AddGoldBuyInfo(energy);
+        VIPInfo vip;
+        vip.m_VipFuncNum.Add(3, 3);
+        XmlFile::Instance().AddVIPInfo(0, std::move(vip));
+
+        info = std::make_shared<QueryRoleInfoResp>();
+        detail = std::make_shared<RoleDetailResp>();
+        detail->setEnergy(5);
+        RoleData::Instance().set_RoleInfoResp(info);
+        RoleData::Instance().set_RoleDetail(detail);
+        GoldBuyInfo::set_CanBuy(true);
+
+        auto* receivers = engine::GameObject::Create("RoleMsgReceiver");
+        receivers->AddComponent<NetPump>();
+        receivers->AddComponent<GoldBuyReceiver>();
+    }
+    void TearDown() override {
+        Client::GameSocket().DisconnectNow();
+        Client::GameSocket().WaitForCompletions();
+        Client::GameSocket().setCryptoType(99);
+        Client::NetMessageDispather().Clear();
+        NetMessageConfig::getInstance().Reset();
+        RoleData::Instance().Clear();
+        GoldBuyInfo::set_CanBuy(true);
+        XmlFile::Reset();
+    }
+
+    // Frames until the predicate holds or `seconds` of wall time pass: replies come from a
+    // real socket.
+    bool RunUntil(const std::function<bool()>& predicate, float seconds) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
+        while (!predicate()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            world.Step();
+            std::this_thread::sleep_for(1ms);
+        }
+        return true;
+    }
+    bool Connect(peers::GamePeer& peer) {
+        int connected = -1;
+        Client::GameSocket().SocketInit(
+            "127.0.0.1", peer.port(),
+            UnitySocket::OnSocketConnectHandler(this, [&](bool ok) { connected = ok; }));
+        return RunUntil([&] { return connected != -1; }, 5.0f) && connected == 1 && peer.WaitForClient(5s);
+    }
+    static size_t Purchases(const peers::GamePeer& peer) {
+        size_t n = 0;
+        for (const auto& r : peer.received()) n += r.id == 0xD108;
+        return n;
+    }
+
+    testing::PanelWorld world;
+    std::shared_ptr<QueryRoleInfoResp> info;
+    std::shared_ptr<RoleDetailResp> detail;
+};
+
+TEST_F(GoldBuySessionTest, OneRequestPerPurchaseAndTheNextOfferedAfterTheAnswer) {
+    peers::GamePeer peer;
+    ASSERT_TRUE(Connect(peer));
+
+    // A feature needs 10 energy; the player has 5 and buys.
+    ASSERT_FALSE(CommonUtils::CheckEgWhetherEnough(10));
+    CommonUtils::AutoOpenGoldBuyTipPanel(4);
+    ASSERT_NE(GoldBuyTip::Instance(), nullptr);
+    EXPECT_EQ(GoldBuyTip::Instance()->Text(1), "Spend 50 gold");
+    EXPECT_EQ(GoldBuyTip::Instance()->Text(2), "for 60 energy");
+    EXPECT_EQ(GoldBuyTip::Instance()->Text(3), "purchase 1 of 3");
+
+    world.Tap("UI Root/Camera/GoldBuyTip/OkBtn");
+    world.Tap("UI Root/Camera/GoldBuyTip/OkBtn");
+    ASSERT_TRUE(peer.WaitFor(1, 5s, 0xD108));
+    world.Step(3);
+    EXPECT_EQ(Purchases(peer), 1u);
+    Bytes payload = peer.received().back().payload;
+    ASSERT_GE(payload.size(), 2u);
+    EXPECT_EQ(Bytes(payload.end() - 2, payload.end()), (Bytes{/*buyType*/ 4, /*repeat*/ 0}));
+    EXPECT_FALSE(GoldBuyInfo::CanBuy());
+
+    // The server's answer: result 1, buy type 4, no list, an event-only source type.
+    auto resp = std::make_shared<GoldBuyResp>();
+    resp->setResult(1);
+    resp->setBuyType(4);
+    resp->setSourceType(10);
+    peer.SendRaw(peer.Frame(0xD109, resp));
+    ASSERT_TRUE(RunUntil([] { return GoldBuyInfo::CanBuy(); }, 5.0f));
+    EXPECT_EQ(info->getBuyEnergyTime(), 1);
+    EXPECT_EQ(GoldBuyTip::Instance()->Text(3), "purchase 2 of 3");
+    EXPECT_EQ(GoldBuyTip::Instance()->Text(1), "Spend 100 gold");
+
+    world.Tap("UI Root/Camera/GoldBuyTip/OkBtn");
+    ASSERT_TRUE(peer.WaitFor(2, 5s, 0xD108));
+    EXPECT_EQ(Purchases(peer), 2u);
+}
+
+TEST_F(GoldBuySessionTest, AFailedAnswerAndALostConnectionBothAllowTheNextPurchase) {
+    peers::GamePeer peer;
+    ASSERT_TRUE(Connect(peer));
+    CommonUtils::OnAddEnergyHandler(0);
+    world.Tap("UI Root/Camera/GoldBuyTip/OkBtn");
+    ASSERT_TRUE(peer.WaitFor(1, 5s, 0xD108));
+    auto failed = std::make_shared<GoldBuyResp>();
+    failed->setResult(20001);
+    failed->setBuyType(4);
+    peer.SendRaw(peer.Frame(0xD109, failed));
+    ASSERT_TRUE(RunUntil([] { return GoldBuyInfo::CanBuy(); }, 5.0f));
+    EXPECT_EQ(info->getBuyEnergyTime(), 0);
+
+    world.Tap("UI Root/Camera/GoldBuyTip/OkBtn");
+    ASSERT_TRUE(peer.WaitFor(2, 5s, 0xD108));
+    EXPECT_FALSE(GoldBuyInfo::CanBuy());
+    peer.Drop();  // the answer will never come
+    ASSERT_TRUE(RunUntil([] { return GoldBuyInfo::CanBuy(); }, 5.0f));
+}
+
+}  // namespace
+}  // namespace game
