@@ -15,7 +15,6 @@
 
 #include <atomic>
 #include <cerrno>
-
 #include <cstdint>
 #include <charconv>
 #include <chrono>
