@@ -99,6 +99,12 @@ bool ReadCurrentEntry(unzFile zip, const std::string& name, std::vector<uint8_t>
         return Fail(error, "entry \"" + name + "\" uses an unsupported compression method " + std::to_string(method));
     const uint64_t declared = info.uncompressed_size;
     if (declared > kMaxBundleBytes) return Fail(error, "entry \"" + name + "\" declares more than 256 MiB");
+    // Deflate expands at most about 1032 to 1, and stored data not at all: a declared size beyond
+    // that is a lie, refused before its buffer is allocated (so memory follows the input's size).
+    const uint64_t possible = method == 0 ? info.compressed_size : info.compressed_size * 1032 + 1024;
+    if (declared > possible)
+        return Fail(error, "entry \"" + name + "\" declares " + std::to_string(declared) +
+                               " bytes, more than its compressed data can hold");
     out.assign(static_cast<size_t>(declared), 0);
     std::vector<uint8_t> chunk(64 * 1024);
     size_t written = 0;
