@@ -13,6 +13,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/WWW.h"
+#include "support/LogCapture.h"
 #include "support/World.h"
 
 using namespace std::chrono_literals;
@@ -89,7 +90,9 @@ TEST_F(WWWTest, FailuresReportTheirErrorAndNoBytes) {
         WWW www(url);
         ASSERT_TRUE(Finish(www));
         EXPECT_FALSE(www.error().empty());
-        if (!c.errorStart.empty()) EXPECT_EQ(www.error().substr(0, c.errorStart.size()), c.errorStart) << www.error();
+        if (!c.errorStart.empty()) {
+            EXPECT_EQ(www.error().substr(0, c.errorStart.size()), c.errorStart) << www.error();
+        }
         EXPECT_TRUE(www.bytes().empty());
         EXPECT_EQ(www.assetBundle(), nullptr);
     }
@@ -236,6 +239,16 @@ TEST_F(WWWTest, OnlyHttpHttpsAndFileUrlsAreServed) {
     WWW www("ftp://127.0.0.1/x");
     ASSERT_TRUE(Finish(www));
     EXPECT_FALSE(www.error().empty());
+}
+
+TEST_F(WWWTest, ABodyThatIsNoBundleGivesANullBundleAndAReason) {
+    testsupport::LogCapture log;
+    WWW www(http.Url("/res/ResVersion.xml"));
+    ASSERT_TRUE(Finish(www));
+    EXPECT_EQ(www.assetBundle(), nullptr);
+    EXPECT_EQ(www.assetBundle(), nullptr);
+    EXPECT_EQ(log.Count("AssetBundle \"ResVersion.xml\" is refused: not a zip archive"), 1u);
+    EXPECT_FALSE(www.bytes().empty()) << "the download itself succeeded";
 }
 
 // The whole road: a coroutine downloads a bundle built by the bundle step, opens it and
