@@ -93,6 +93,9 @@ TEST_F(WWWTest, FailuresReportTheirErrorAndNoBytes) {
         if (!c.errorStart.empty()) {
             EXPECT_EQ(www.error().substr(0, c.errorStart.size()), c.errorStart) << www.error();
         }
+        if (std::string(c.name) == "connection reset") {
+            EXPECT_EQ(www.error().find("500"), std::string::npos) << "a transport error, not a reply: " << www.error();
+        }
         EXPECT_TRUE(www.bytes().empty());
         EXPECT_EQ(www.assetBundle(), nullptr);
     }
