@@ -12,6 +12,7 @@
 #include "platform/engine/AssetBundleTypes.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Runtime.h"
 #include "platform/engine/TextAsset.h"
 #include "platform/engine/Transform.h"
 #include "support/LogCapture.h"
@@ -233,6 +234,37 @@ TEST_F(AssetBundleTest, LaterTypesRegisterByName) {
     ASSERT_NE(wave, nullptr);
     EXPECT_EQ(wave->name(), "Wave") << "the manifest's name is the asset's name";
     EXPECT_EQ(wave->text(), "abc");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RuntimeServices, ShutdownEndsEveryAsset) {
+    Ref<TextAsset> kept;
+    {
+        engine::testing::World world;
+        kept = TextAsset::Create("Notice", Bytes("x"));
+        EXPECT_EQ(engine::Runtime::Instance().AssetCount(), 1u);
+    }
+    EXPECT_FALSE(kept);
+    EXPECT_EQ(engine::Runtime::Instance().AssetCount(), 0u);
+}
+
+TEST(RuntimeServices, FrameHooksRunEachFrameAndSurviveAFailingOne) {
+    engine::testing::World world;
+    testsupport::LogCapture log;
+    auto& runtime = engine::Runtime::Instance();
+    int calls = 0;
+    int failing = runtime.AddFrameHook([] { throw std::runtime_error("boom"); });
+    int counting = runtime.AddFrameHook([&calls] { ++calls; });
+    world.Step(3);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(log.Count("A frame hook failed: boom"), 3u);
+    runtime.RemoveFrameHook(failing);
+    runtime.RemoveFrameHook(counting);
+    world.Step();
+    EXPECT_EQ(calls, 3);
 }
 
 }  // namespace

@@ -108,6 +108,8 @@ void Runtime::RunFrameHooks() {
             hook();
         } catch (const std::exception& e) {
             Debug::LogError(std::string("A frame hook failed: ") + e.what());
+        } catch (...) {
+            Debug::LogError("A frame hook failed with an unknown exception");
         }
     }
 }
