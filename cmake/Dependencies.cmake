@@ -15,7 +15,13 @@ target_link_libraries(asio_standalone INTERFACE Threads::Threads)
 find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
 add_library(httplib_header INTERFACE)
 target_include_directories(httplib_header SYSTEM INTERFACE ${HTTPLIB_INCLUDE_DIR})
+# Debian's cpp-httplib is the split form: the header declares, the shared library implements,
+# and the header must see the library's build switches (from its pkg-config file).
+pkg_check_modules(HTTPLIB IMPORTED_TARGET cpp-httplib)
 target_link_libraries(httplib_header INTERFACE Threads::Threads OpenSSL::SSL ZLIB::ZLIB)
+if(HTTPLIB_FOUND)
+  target_link_libraries(httplib_header INTERFACE PkgConfig::HTTPLIB)
+endif()
 if(CLIENT_TESTS)
   find_package(GTest REQUIRED)
 endif()

@@ -365,7 +365,10 @@ void Lifecycle::DestroyNow(Object* object) {
         return;
     }
     auto* c = dynamic_cast<Component*>(object);
-    if (!c) return;
+    if (!c) {
+        Runtime::Instance().DestroyAsset(object);  // an asset (text asset, bundle, media)
+        return;
+    }
     if (dynamic_cast<Transform*>(c)) {
         Debug::LogError("DestroyImmediate: a Transform cannot be removed from '" + c->name() + "'");
         return;

@@ -37,6 +37,10 @@ public:
     // Whether path is acceptable as an asset path (relative, no "..", not empty).
     static bool IsSafePath(std::string_view path);
 
+    // Typed assets by path: each asset type defines its own (Load<TextAsset> in TextAsset.h).
+    template <class T>
+    static T* Load(std::string_view path);
+
     // --- Prefabs (Prefab.cpp) ------------------------------------------------------------------
     // The prefab <path>.prefab.json as a dormant template for Instantiate: built once per path
     // and kept (its components deserialized, no Awake). Null (logged) when missing or malformed.

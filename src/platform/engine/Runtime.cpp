@@ -71,6 +71,8 @@ void Runtime::Shutdown() {
         std::lock_guard<std::mutex> guard(s.messageLock);
         s.messages.clear();
     }
+    for (auto& asset : s.assets) asset->MarkDestroyed();
+    s.assets.clear();
     s.graveyard.clear();
     s.objects.clear();
     s.keep.roots.clear();
@@ -101,6 +103,50 @@ void Runtime::DeliverMessages() {
             Debug::LogWarning("SendMessage: nothing on '" + m.objectName + "' receives " + m.method);
     }
 }
+
+void Runtime::RunFrameHooks() {
+    // Over a copy: a hook may add or remove hooks.
+    auto hooks = state_->frameHooks;
+    for (auto& [id, hook] : hooks) {
+        try {
+            hook();
+        } catch (const std::exception& e) {
+            Debug::LogError(std::string("A frame hook failed: ") + e.what());
+        } catch (...) {
+            Debug::LogError("A frame hook failed with an unknown exception");
+        }
+    }
+}
+
+int Runtime::AddFrameHook(std::function<void()> hook) {
+    int id = state_->nextFrameHook++;
+    state_->frameHooks.emplace_back(id, std::move(hook));
+    return id;
+}
+
+void Runtime::RemoveFrameHook(int id) {
+    auto& hooks = state_->frameHooks;
+    hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [id](const auto& h) { return h.first == id; }),
+                hooks.end());
+}
+
+void Runtime::AdoptAsset(std::unique_ptr<Object> asset) {
+    if (asset) state_->assets.push_back(std::move(asset));
+}
+
+void Runtime::DestroyAsset(Object* asset) {
+    auto& assets = state_->assets;
+    for (auto& owned : assets) {
+        if (owned.get() != asset) continue;
+        asset->MarkDestroyed();
+        state_->graveyard.push_back(std::move(owned));
+        owned = std::move(assets.back());
+        assets.pop_back();
+        return;
+    }
+}
+
+size_t Runtime::AssetCount() const { return state_->assets.size(); }
 
 void Runtime::RunInvokes() {
     State& s = *state_;
@@ -159,6 +205,7 @@ void Runtime::Frame() {
     Time::BeginFrame();
     Input::BeginFrame();
     DeliverMessages();
+    RunFrameHooks();
     Lifecycle::StartPass();
     Lifecycle::UpdatePass();
     s.scheduler.RunWaits();

@@ -3,7 +3,8 @@
 //
 // One frame (Frame()), in this order:
 //   1. Time advances (Time.h) and frameCount counts the frame
-//   2. native messages queued by SendMessage since the last frame are delivered
+//   2. native messages queued by SendMessage since the last frame are delivered, then the
+//      frame hooks run (downloads hand their finished results to the main thread there)
 //   3. Start of every behaviour enabled since the last frame
 //   4. Update of every enabled behaviour of active objects
 //   5. coroutines whose waits are over (NextFrame, game- and real-time waits, polled waits),
@@ -21,6 +22,7 @@
 //
 // Threads: everything here is main-thread only, except SendMessage.
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,6 +35,7 @@ namespace engine {
 
 class GameObject;
 class Behaviour;
+class Object;
 
 struct RuntimeOptions {
     // > 0: the test clock, each frame lasting exactly this long; 0: the machine's clock.
@@ -86,6 +89,24 @@ public:
     // `method`. Nobody to receive it: a logged warning.
     static void SendMessage(std::string objectName, std::string method, std::string text);
 
+    // ---- services outside the object model ----
+    // A hook runs at phase 2 of every frame, after the native messages, in the order added.
+    // Hooks belong to process-wide services and are kept across Boot and Shutdown.
+    int AddFrameHook(std::function<void()> hook);  // returns the id for RemoveFrameHook
+    void RemoveFrameHook(int id);
+
+    // ---- assets: engine objects outside any scene (text assets, bundles, media) ----
+    // The Runtime owns every asset it is given; Destroy/DestroyImmediate and Shutdown end it
+    // (its Refs read null at once, the memory goes at the end of the frame).
+    template <class T>
+    T* AddAsset(std::unique_ptr<T> asset) {
+        T* raw = asset.get();
+        AdoptAsset(std::unique_ptr<Object>(std::move(asset)));
+        return raw;
+    }
+    void DestroyAsset(Object* asset);  // not an asset of this Runtime: ignored
+    size_t AssetCount() const;
+
     // ---- inspection (tests, leak checks) ----
     size_t ObjectCount() const;          // live game objects, dormant ones included
     size_t CoroutineCount() const;       // running coroutines
@@ -98,6 +119,8 @@ private:
     Runtime();
     ~Runtime();
     void DeliverMessages();
+    void RunFrameHooks();
+    void AdoptAsset(std::unique_ptr<Object> asset);
     void RunInvokes();
     void RunDelayedDestroys();
     std::unique_ptr<State> state_;

@@ -154,6 +154,10 @@ struct Runtime::State {
     // objects
     std::vector<std::unique_ptr<GameObject>> objects;  // every live game object; GameObject::slot_
     std::vector<std::unique_ptr<Object>> graveyard;    // destroyed this frame, freed at its end
+    std::vector<std::unique_ptr<Object>> assets;       // AddAsset; order not kept
+    // frame hooks (services; survive Shutdown)
+    std::vector<std::pair<int, std::function<void()>>> frameHooks;
+    int nextFrameHook = 1;
     // scenes
     std::vector<detail::SceneInfo> scenes;  // loaded scenes, oldest first
     detail::SceneInfo keep{kDontDestroyOnLoadScene, "DontDestroyOnLoad", {}};

@@ -1,0 +1,280 @@
+#include "peers/HttpPeer.h"
+
+#include <arpa/inet.h>
+#include <dirent.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdlib>
+#include <fstream>
+#include <httplib.h>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace peers {
+namespace {
+
+enum class FaultKind { Status, Delay, Truncate, Reset, SlowBody };
+struct Fault {
+    FaultKind kind = FaultKind::Status;
+    int status = 500;
+    std::chrono::milliseconds delay{0};
+    size_t keep = 0;
+    size_t chunk = 1;
+};
+
+// The accepted socket whose peer is 127.0.0.1:remotePort (httplib keeps sockets to itself).
+int FindSocket(int localPort, int remotePort) {
+    DIR* dir = opendir("/proc/self/fd");
+    if (!dir) return -1;
+    int found = -1;
+    while (dirent* entry = readdir(dir)) {
+        int fd = std::atoi(entry->d_name);
+        if (fd <= 2) continue;
+        sockaddr_in local{}, peer{};
+        socklen_t a = sizeof local, b = sizeof peer;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &a) != 0 || local.sin_family != AF_INET) continue;
+        if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &b) != 0) continue;
+        if (ntohs(local.sin_port) == localPort && ntohs(peer.sin_port) == remotePort) {
+            found = fd;
+            break;
+        }
+    }
+    closedir(dir);
+    return found;
+}
+
+bool SafeRelative(const std::string& rel) {
+    if (rel.empty() || rel.front() == '/') return false;
+    std::filesystem::path p(rel);
+    for (const auto& part : p)
+        if (part == "..") return false;
+    return true;
+}
+
+}  // namespace
+
+const HttpPeer::Part* HttpPeer::Request::FindPart(std::string_view name) const {
+    for (const auto& p : parts)
+        if (p.name == name) return &p;
+    return nullptr;
+}
+
+struct HttpPeer::Impl {
+    httplib::Server server;
+    std::thread thread;
+    std::thread watchdog;
+    int port = 0;
+    std::atomic<bool> stopping{false};
+
+    mutable std::mutex lock;
+    mutable std::condition_variable changed;
+    std::vector<Request> received;
+    std::vector<std::pair<std::string, std::filesystem::path>> folders;
+    std::map<std::string, std::function<Reply(const Request&)>> routes;
+    std::map<std::string, Fault> faults;
+
+    // Sleeps up to `d`, returning early when the peer stops.
+    void Pause(std::chrono::milliseconds d) {
+        auto until = std::chrono::steady_clock::now() + d;
+        while (!stopping && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+
+    Reply Answer(const Request& r) {
+        std::function<Reply(const Request&)> route;
+        std::vector<std::pair<std::string, std::filesystem::path>> served;
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            if (auto it = routes.find(r.path); it != routes.end()) route = it->second;
+            served = folders;
+        }
+        if (route) return route(r);
+        for (const auto& [prefix, folder] : served) {
+            if (!r.path.starts_with(prefix)) continue;
+            std::string rel = r.path.substr(prefix.size());
+            if (!SafeRelative(rel)) return {403, "forbidden", "text/plain"};
+            std::ifstream in(folder / rel, std::ios::binary);
+            std::error_code ec;
+            if (!in || !std::filesystem::is_regular_file(folder / rel, ec)) continue;
+            return {200, std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()),
+                    "application/octet-stream"};
+        }
+        return {404, "not found", "text/plain"};
+    }
+
+    void Handle(const httplib::Request& req, httplib::Response& res) {
+        Request r;
+        r.method = req.method;
+        r.path = req.path;
+        if (size_t q = req.target.find('?'); q != std::string::npos) r.query = req.target.substr(q + 1);
+        for (const auto& [k, v] : req.params) r.params.emplace(k, v);
+        for (const auto& [k, f] : req.files) r.parts.push_back({f.name, f.filename, f.content_type, f.content});
+        if (req.files.empty()) r.body = req.body;
+        std::optional<Fault> fault;
+        {
+            std::lock_guard<std::mutex> guard(lock);
+            received.push_back(r);
+            if (auto it = faults.find(r.path); it != faults.end()) fault = it->second;
+        }
+        changed.notify_all();
+
+        if (fault && fault->kind == FaultKind::Reset) {
+            int fd = FindSocket(port, req.remote_port);
+            if (fd >= 0) {
+                // Disconnecting an established TCP socket (connect to AF_UNSPEC) sends a reset;
+                // httplib's later write fails and it closes its descriptor as usual.
+                linger l{1, 0};
+                setsockopt(fd, SOL_SOCKET, SO_LINGER, &l, sizeof l);
+                sockaddr unspec{};
+                unspec.sa_family = AF_UNSPEC;
+                connect(fd, &unspec, sizeof unspec);
+            }
+            res.status = 500;
+            return;
+        }
+        if (fault && fault->kind == FaultKind::Delay) Pause(fault->delay);
+        Reply reply = Answer(r);
+        if (fault && fault->kind == FaultKind::Status) {
+            reply.status = fault->status;
+            reply.body = "fault " + std::to_string(fault->status);
+            reply.contentType = "text/plain";
+        }
+        res.status = reply.status;
+        if (fault && fault->kind == FaultKind::Truncate) {
+            auto body = std::make_shared<std::string>(std::move(reply.body));
+            size_t keep = std::min(fault->keep, body->size());
+            res.set_content_provider(body->size(), reply.contentType,
+                                     [body, keep](size_t offset, size_t, httplib::DataSink& sink) {
+                                         if (offset < keep) sink.write(body->data() + offset, keep - offset);
+                                         return false;  // then the connection is dropped
+                                     });
+            return;
+        }
+        if (fault && fault->kind == FaultKind::SlowBody) {
+            auto body = std::make_shared<std::string>(std::move(reply.body));
+            size_t chunk = std::max<size_t>(1, fault->chunk);
+            auto interval = fault->delay;
+            res.set_content_provider(body->size(), reply.contentType,
+                                     [this, body, chunk, interval](size_t offset, size_t, httplib::DataSink& sink) {
+                                         if (stopping) return false;
+                                         size_t n = std::min(chunk, body->size() - offset);
+                                         if (!sink.write(body->data() + offset, n)) return false;
+                                         Pause(interval);
+                                         return true;
+                                     });
+            return;
+        }
+        res.set_content(reply.body, reply.contentType.c_str());
+    }
+};
+
+HttpPeer::HttpPeer() : HttpPeer(Options{}) {}
+
+HttpPeer::HttpPeer(Options options) : impl_(std::make_unique<Impl>()) {
+    Impl* impl = impl_.get();
+    auto handler = [impl](const httplib::Request& req, httplib::Response& res) { impl->Handle(req, res); };
+    impl->server.Get(".*", handler);
+    impl->server.Post(".*", handler);
+    impl->server.set_keep_alive_max_count(1);  // one request per connection: faults stay per request
+    impl->port = impl->server.bind_to_any_port("127.0.0.1");
+    impl->thread = std::thread([impl] { impl->server.listen_after_bind(); });
+    // A stop before the listening loop runs would be lost and leave the loop running forever.
+    for (int i = 0; i < 5000 && !impl->server.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    auto lifetime = options.lifetime;
+    impl->watchdog = std::thread([impl, lifetime] {
+        std::unique_lock<std::mutex> guard(impl->lock);
+        impl->changed.wait_for(guard, lifetime, [impl] { return impl->stopping.load(); });
+        guard.unlock();
+        impl->stopping = true;
+        impl->server.stop();
+    });
+}
+
+HttpPeer::~HttpPeer() {
+    {
+        std::lock_guard<std::mutex> guard(impl_->lock);
+        impl_->stopping = true;
+    }
+    impl_->changed.notify_all();
+    impl_->watchdog.join();
+    impl_->server.stop();
+    impl_->thread.join();
+}
+
+int HttpPeer::port() const { return impl_->port; }
+
+std::string HttpPeer::Url(std::string_view path) const {
+    return "http://127.0.0.1:" + std::to_string(impl_->port) + std::string(path);
+}
+
+void HttpPeer::ServeFolder(std::string prefix, std::filesystem::path folder) {
+    std::lock_guard<std::mutex> guard(impl_->lock);
+    impl_->folders.emplace_back(std::move(prefix), std::move(folder));
+}
+
+void HttpPeer::OnRequest(std::string path, std::function<Reply(const Request&)> handler) {
+    std::lock_guard<std::mutex> guard(impl_->lock);
+    impl_->routes[std::move(path)] = std::move(handler);
+}
+
+void HttpPeer::SetReply(std::string path, Reply reply) {
+    OnRequest(std::move(path), [reply](const Request&) { return reply; });
+}
+
+void HttpPeer::FailWithStatus(std::string path, int status) {
+    std::lock_guard<std::mutex> guard(impl_->lock);
+    impl_->faults[std::move(path)] = Fault{FaultKind::Status, status};
+}
+
+void HttpPeer::DelayReply(std::string path, std::chrono::milliseconds delay) {
+    std::lock_guard<std::mutex> guard(impl_->lock);
+    Fault f;
+    f.kind = FaultKind::Delay;
+    f.delay = delay;
+    impl_->faults[std::move(path)] = f;
+}
+
+void HttpPeer::TruncateBody(std::string path, size_t keep) {
+    std::lock_guard<std::mutex> guard(impl_->lock);
+    Fault f;
+    f.kind = FaultKind::Truncate;
+    f.keep = keep;
+    impl_->faults[std::move(path)] = f;
+}
+
+void HttpPeer::ResetConnection(std::string path) {
+    std::lock_guard<std::mutex> guard(impl_->lock);
+    Fault f;
+    f.kind = FaultKind::Reset;
+    impl_->faults[std::move(path)] = f;
+}
+
+void HttpPeer::SlowBody(std::string path, size_t chunk, std::chrono::milliseconds interval) {
+    std::lock_guard<std::mutex> guard(impl_->lock);
+    Fault f;
+    f.kind = FaultKind::SlowBody;
+    f.chunk = chunk;
+    f.delay = interval;
+    impl_->faults[std::move(path)] = f;
+}
+
+void HttpPeer::ClearFaults() {
+    std::lock_guard<std::mutex> guard(impl_->lock);
+    impl_->faults.clear();
+}
+
+std::vector<HttpPeer::Request> HttpPeer::received() const {
+    std::lock_guard<std::mutex> guard(impl_->lock);
+    return impl_->received;
+}
+
+bool HttpPeer::WaitFor(size_t count, std::chrono::milliseconds timeOut) const {
+    std::unique_lock<std::mutex> guard(impl_->lock);
+    return impl_->changed.wait_for(guard, timeOut, [&] { return impl_->received.size() >= count; });
+}
+
+}  // namespace peers
