@@ -1,7 +1,8 @@
 // The client executable. Boots the engine on a resources root and a data folder, loads the
 // first scene "Initialization" and runs frames headless until it is told to quit.
 //
-//   client [--resources DIR] [--data DIR] [--frames N] [--log-level LEVEL] [--help]
+//   client [--resources DIR] [--data DIR] [--frames N] [--log-level LEVEL]
+//          [--screenshot-dir DIR] [--help]
 //
 // Without --frames the loop is paced to Application::targetFrameRate and runs until the game
 // quits (Application::Quit) or the process gets Ctrl-C / SIGTERM, which ask for the same clean
@@ -24,6 +25,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/widgets/PanelScreenshots.h"
 
 namespace {
 
@@ -38,6 +40,7 @@ struct Options {
     std::filesystem::path resources;
     std::filesystem::path data;
     std::optional<long long> frames;
+    std::filesystem::path screenshots;
     engine::LogType logLevel = engine::LogType::Log;
     bool help = false;
 };
@@ -50,6 +53,8 @@ void PrintUsage(std::FILE* out) {
                  "                     (default: $XDG_DATA_HOME/client or ~/.local/share/client)\n"
                  "  --frames N         run N frames unpaced, then quit (default: run until quit)\n"
                  "  --log-level LEVEL  info, warning or error (default: info)\n"
+                 "  --screenshot-dir DIR\n"
+                 "                     write frameN-PanelName.png there whenever a panel opens\n"
                  "  --help             this text\n"
                  "Without --frames the client runs paced to its target frame rate until the game\n"
                  "quits or it receives Ctrl-C (SIGINT) or SIGTERM, then saves and exits cleanly.\n");
@@ -88,6 +93,10 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
                 return std::nullopt;
             }
             o.frames = n;
+        } else if (arg == "--screenshot-dir") {
+            auto v = value(arg);
+            if (!v) return std::nullopt;
+            o.screenshots = std::string(*v);
         } else if (arg == "--log-level") {
             auto v = value(arg);
             if (!v) return std::nullopt;
@@ -143,6 +152,16 @@ int main(int argc, char** argv) {
     std::filesystem::path data =
         options->data.empty() ? engine::Application::DefaultDataFolder(kAppName) : options->data;
 
+    std::optional<widgets::PanelScreenshots> screenshots;
+    if (!options->screenshots.empty()) {
+        std::string error;
+        screenshots.emplace(options->screenshots);
+        if (!screenshots->Prepare(&error)) {
+            engine::Debug::LogError("client: " + error);
+            return 1;
+        }
+    }
+
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
@@ -167,6 +186,7 @@ int main(int argc, char** argv) {
             if (options->frames && frames >= *options->frames) break;
             runtime.Frame();
             ++frames;
+            if (screenshots) screenshots->AfterFrame(frames);
             if (!options->frames) {
                 // Paced: sleep to the next frame start; after a stall start afresh instead of racing.
                 auto period = std::chrono::duration_cast<Clock::duration>(

@@ -51,6 +51,13 @@ TEST_F(ClientRun, LoadsTheFirstSceneAndStopsCleanlyAfterTheGivenFrames) {
     EXPECT_TRUE(std::filesystem::is_directory(data));
 }
 
+TEST_F(ClientRun, MakesItsScreenshotFolder) {
+    ClientResult r = RunClient("--frames 3 --data '" + (data / "d").string() + "' --screenshot-dir '" +
+                               (data / "shots").string() + "'");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(std::filesystem::is_directory(data / "shots"));
+}
+
 TEST_F(ClientRun, BadCommandLinesAndMissingResourcesFailWithAReason) {
     struct Case { std::string args; int status; const char* says; };
     const Case cases[] = {
@@ -59,6 +66,9 @@ TEST_F(ClientRun, BadCommandLinesAndMissingResourcesFailWithAReason) {
         {"--frames -3", 2, "whole number"},
         {"--log-level loud", 2, "unknown log level"},
         {"--what", 2, "unknown option"},
+        {"--screenshot-dir", 2, "--screenshot-dir needs a value"},
+        {"--frames 1 --screenshot-dir /proc/version/shots --data '" + data.string() + "'", 1,
+         "cannot make the screenshot folder"},
         {"--resources /nonexistent/res --frames 1 --data '" + data.string() + "'", 1, "no resources folder"},
     };
     for (const Case& c : cases) {

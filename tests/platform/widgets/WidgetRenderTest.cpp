@@ -12,6 +12,7 @@
 #include "platform/engine/PixelImage.h"
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Resources.h"
+#include "platform/widgets/PanelScreenshots.h"
 #include "platform/widgets/UIAtlas.h"
 #include "platform/widgets/UIFont.h"
 #include "platform/widgets/UILabel.h"
@@ -436,6 +437,49 @@ TEST(WidgetRenderGolden, SamplePanelMatchesItsPicture) {
     PixelImage::Difference d = img->Compare(*want, 2);
     // A few pixels may move with the font library's version; anything more is a change.
     EXPECT_LE(d.pixelsOver, static_cast<size_t>(kW * kH / 1000)) << "max channel difference " << d.maxChannel;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PanelScreenshots, OnePicturePerPanelThatOpensNamedByFrameAndPanel) {
+    servicestest::TempFolder folder;
+    Scene scene;  // its panel "Panel" opens in the first frame
+    widgets::PanelScreenshots shots(folder.path() / "shots");
+    ASSERT_TRUE(shots.Prepare());
+    scene.world.Step(1);
+    auto names = [](const std::vector<std::filesystem::path>& files) {
+        std::vector<std::string> out;
+        for (const auto& f : files) out.push_back(f.filename().string());
+        return out;
+    };
+    using V = std::vector<std::string>;
+    EXPECT_EQ(names(shots.AfterFrame(1)), V{"frame1-Panel.png"});
+    EXPECT_TRUE(PixelImage::LoadPng(folder.path() / "shots/frame1-Panel.png"));
+    EXPECT_EQ(names(shots.AfterFrame(2)), V{});  // still open: nothing new
+
+    // A panel opening with a panel inside it gives one picture, named by the outer one.
+    GameObject* dialog = widgettest::AddPanel(scene.camera, "Dialog(Clone)", 5);
+    widgettest::AddPanel(dialog, "Inner", 6);
+    scene.world.Step(1);
+    EXPECT_EQ(names(shots.AfterFrame(3)), V{"frame3-Dialog.png"});
+
+    // Closed and opened again: a new picture.
+    dialog->SetActive(false);
+    scene.world.Step(1);
+    EXPECT_EQ(names(shots.AfterFrame(4)), V{});
+    dialog->SetActive(true);
+    scene.world.Step(1);
+    EXPECT_EQ(names(shots.AfterFrame(5)), V{"frame5-Dialog.png"});
+}
+
+TEST(PanelScreenshots, ObjectNamesNeverSteerThePath) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"LoginPanel(Clone)", "LoginPanel"}, {"../../etc/x", ".._.._etc_x"}, {"a b/c", "a_b_c"},
+        {"", "Panel"}, {"..", "Panel.."}, {"面板", "______"},
+    };
+    for (auto [in, want] : cases) EXPECT_EQ(widgets::PanelScreenshots::FileName(in), want) << in;
 }
 
 }  // namespace
