@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -28,25 +29,33 @@ using engine::Vector2;
 using engine::Vector3;
 
 // ---- caches of what the renderer reads from disk (null entries: tried and failed) ----
+// Kept per resources root, so a changed root never serves another root's files; the root's
+// entry is looked up once per picture (CurrentCaches).
 
-std::map<std::string, std::shared_ptr<PixelImage>, std::less<>>& ImageCache() {
-    static std::map<std::string, std::shared_ptr<PixelImage>, std::less<>> cache;
-    return cache;
+template <typename T>
+using ByPath = std::map<std::string, T, std::less<>>;
+struct Caches {
+    ByPath<std::shared_ptr<PixelImage>> images;
+    ByPath<std::unique_ptr<engine::GlyphRasterizer>> fonts;
+};
+ByPath<Caches>& AllCaches() {
+    static ByPath<Caches> all;
+    return all;
 }
-std::map<std::string, std::unique_ptr<engine::GlyphRasterizer>, std::less<>>& FontCache() {
-    static std::map<std::string, std::unique_ptr<engine::GlyphRasterizer>, std::less<>> cache;
-    return cache;
+Caches* gCaches = nullptr;
+// The atlas whose sheet was looked up last in this picture, and that sheet.
+const UIAtlas* gLastAtlas = nullptr;
+const PixelImage* gLastSheet = nullptr;
+Caches& CurrentCaches() {
+    if (gCaches == nullptr) gCaches = &AllCaches()[engine::Resources::Root().string()];
+    return *gCaches;
 }
 
 // The PNG at a resources path (tried as given, then with ".png"), or nullptr (logged once).
-// Cache keys hold the resources root, so a changed root never serves another root's files.
-std::string CacheKey(const std::string& path) { return engine::Resources::Root().string() + '\n' + path; }
-
 const PixelImage* LoadImage(const std::string& path, const char* what) {
-    auto& cache = ImageCache();
-    const std::string key = CacheKey(path);
-    if (auto it = cache.find(key); it != cache.end()) return it->second.get();
-    std::shared_ptr<PixelImage>& slot = cache[key];
+    auto& cache = CurrentCaches().images;
+    if (auto it = cache.find(path); it != cache.end()) return it->second.get();
+    std::shared_ptr<PixelImage>& slot = cache[path];
     std::optional<std::filesystem::path> file;
     if (engine::Resources::IsSafePath(path)) {
         file = engine::Resources::FindWithExtension(path, "");
@@ -69,10 +78,9 @@ const PixelImage* LoadImage(const std::string& path, const char* what) {
 // The rasterizer of a font descriptor's file, or nullptr (logged once per font).
 engine::GlyphRasterizer* LoadFont(const UIFont& font) {
     const std::string& path = font.fontFile();
-    auto& cache = FontCache();
-    const std::string key = CacheKey(path);
-    if (auto it = cache.find(key); it != cache.end()) return it->second.get();
-    std::unique_ptr<engine::GlyphRasterizer>& slot = cache[key];
+    auto& cache = CurrentCaches().fonts;
+    if (auto it = cache.find(path); it != cache.end()) return it->second.get();
+    std::unique_ptr<engine::GlyphRasterizer>& slot = cache[path];
     if (path.empty()) {
         LogOnce("UIRenderer: font \"" + font.name() + "\" names no font file (glyphs drawn as boxes)");
         return nullptr;
@@ -211,6 +219,10 @@ public:
         if (std::fabs(det) < 1e-6f) return;
         const bool flat = col[0] == col[1] && col[1] == col[2] && col[2] == col[3];
         const Rgba8 tint0 = ToRgba8(col[0]);
+        if (flat && e1.y == 0 && e2.x == 0) {
+            AxisAlignedQuad(c[0], e1.x, e2.y, uv, tint0, tex, rx, ry, rw, rh, x0, y0, x1, y1);
+            return;
+        }
         for (int y = y0; y < y1; ++y) {
             for (int x = x0; x < x1; ++x) {
                 const float dx = x + 0.5f - c[0].x, dy = y + 0.5f - c[0].y;
@@ -233,6 +245,50 @@ public:
         }
     }
 
+    // TexturedQuad for the common case: an unrotated quad in one colour. Texel columns are
+    // found once per column and rows once per row, with the same sampling as the general path.
+    void AxisAlignedQuad(const Vector2& c0, float ex, float ey, const Vector2* uv, const Rgba8& k,
+                         const PixelImage& tex, int rx, int ry, int rw, int rh, int x0, int y0, int x1, int y1) {
+        columns_.resize(static_cast<size_t>(x1 - x0));
+        for (int x = x0; x < x1; ++x) {
+            const float s = (x + 0.5f - c0.x) / ex;
+            const float u = uv[0].x + s * (uv[3].x - uv[0].x);
+            columns_[x - x0] = (s < 0 || s >= 1) ? -1 : std::clamp(rx + static_cast<int>(std::floor(u * rw)), rx, rx + rw - 1);
+        }
+        const bool white = k.r == 255 && k.g == 255 && k.b == 255 && k.a == 255;
+        for (int y = y0; y < y1; ++y) {
+            const float t = (y + 0.5f - c0.y) / ey;
+            if (t < 0 || t >= 1) continue;
+            const float v = uv[0].y + t * (uv[1].y - uv[0].y);
+            const int ty = std::clamp(ry + static_cast<int>(std::floor((1.0f - v) * rh)), ry, ry + rh - 1);
+            const uint8_t* texRow = tex.Row(ty);
+            uint8_t* d = img_.Row(y) + static_cast<size_t>(x0) * 4;
+            if (white && !soft_) {
+                // Untinted: opaque texels are copied whole, the rest blended.
+                for (int x = x0; x < x1; ++x, d += 4) {
+                    const int tx = columns_[x - x0];
+                    if (tx < 0) continue;
+                    const uint8_t* p = texRow + static_cast<size_t>(tx) * 4;
+                    if (p[3] == 255) std::memcpy(d, p, 4);
+                    else Blend(d, p[0], p[1], p[2], p[3]);
+                }
+                continue;
+            }
+            for (int x = x0; x < x1; ++x, d += 4) {
+                const int tx = columns_[x - x0];
+                if (tx < 0) continue;
+                const uint8_t* p = texRow + static_cast<size_t>(tx) * 4;
+                int r = p[0], g = p[1], b = p[2], a = p[3];
+                if (!white) {
+                    r = (r * k.r + 127) / 255, g = (g * k.g + 127) / 255, b = (b * k.b + 127) / 255;
+                    a = (a * k.a + 127) / 255;
+                }
+                if (soft_) a = static_cast<int>(std::lround(a * Soft(x, y)));
+                Blend(d, r, g, b, a);
+            }
+        }
+    }
+
     // A glyph's coverage drawn into the box [qx0, qx1) x [qy0, qy1) with its pen at penX and
     // its baseline at baseY, squeezed horizontally by sx; ink outside the box is cut.
     void Glyph(const engine::GlyphBitmap& g, float qx0, float qy0, float qx1, float qy1, float penX, float baseY,
@@ -242,6 +298,11 @@ public:
         const bool flat = top == bottom;
         const Rgba8 k0 = ToRgba8(top);
         const float rowTop = baseY - static_cast<float>(g.top);
+        columns_.resize(static_cast<size_t>(x1 - x0));
+        for (int x = x0; x < x1; ++x) {
+            const int i = static_cast<int>(std::floor((x + 0.5f - penX) / sx)) - g.left;
+            columns_[x - x0] = i >= 0 && i < g.width ? i : -1;
+        }
         for (int y = y0; y < y1; ++y) {
             const int j = static_cast<int>(std::floor(y + 0.5f - rowTop));
             if (j < 0 || j >= g.height) continue;
@@ -249,8 +310,8 @@ public:
             if (!flat) k = ToRgba8(Color::Lerp(top, bottom, (y + 0.5f - qy0) / std::max(1.0f, qy1 - qy0)));
             const uint8_t* row = g.coverage.data() + static_cast<size_t>(j) * g.width;
             for (int x = x0; x < x1; ++x) {
-                const int i = static_cast<int>(std::floor((x + 0.5f - penX) / sx)) - g.left;
-                if (i < 0 || i >= g.width || row[i] == 0) continue;
+                const int i = columns_[x - x0];
+                if (i < 0 || row[i] == 0) continue;
                 BlendAt(x, y, k.r, k.g, k.b, (k.a * row[i] + 127) / 255);
             }
         }
@@ -262,6 +323,7 @@ public:
 private:
     PixelImage& img_;
     std::vector<ClipRect> clips_;
+    std::vector<int> columns_;
     float bx0_ = 0, by0_ = 0, bx1_ = 0, by1_ = 0;
     bool soft_ = false;
 };
@@ -334,9 +396,17 @@ void DrawQuads(Canvas& canvas, const UIWidget& w, const std::vector<Vector2>& v,
 void DrawSprite(Canvas& canvas, const UISprite& s, const std::vector<Vector2>& v) {
     const UISpriteData* data = s.GetAtlasSprite();
     const PixelImage* sheet = nullptr;
-    if (data != nullptr && s.atlas() && !s.atlas()->texturePath().empty())
-        sheet = LoadImage(s.atlas()->texturePath(),
-                          (s.atlas()->name().empty() ? std::string("atlas") : "atlas " + s.atlas()->name()).c_str());
+    if (data != nullptr && s.atlas() && !s.atlas()->texturePath().empty()) {
+        // Most sprites of a screen share an atlas: the last one's sheet is kept at hand.
+        if (s.atlas().get() == gLastAtlas) {
+            sheet = gLastSheet;
+        } else {
+            sheet = LoadImage(s.atlas()->texturePath(),
+                              (s.atlas()->name().empty() ? std::string("atlas") : "atlas " + s.atlas()->name()).c_str());
+            gLastAtlas = s.atlas().get();
+            gLastSheet = sheet;
+        }
+    }
     if (sheet != nullptr && data->width > 0 && data->height > 0 && data->x >= 0 && data->y >= 0 &&
         data->x + data->width <= sheet->width() && data->y + data->height <= sheet->height()) {
         DrawQuads(canvas, s, v, *sheet, data->x, data->y, data->width, data->height);
@@ -433,6 +503,8 @@ std::optional<PixelImage> UIRenderer::Render(const UICamera* camera, int width, 
     Projector project{camera, static_cast<float>(height)};
     const engine::Transform* root = camera != nullptr ? camera->transform()->root() : nullptr;
     Canvas canvas(*img);
+    gCaches = nullptr;  // the root may have changed since the last picture
+    gLastAtlas = nullptr, gLastSheet = nullptr;
     for (UIPanel* panel : UIPanel::list()) {
         if (!panel->gameObject()->activeInHierarchy()) continue;
         if (root != nullptr && panel->transform()->root() != root) continue;
@@ -454,8 +526,9 @@ bool UIRenderer::Screenshot(const std::filesystem::path& file, std::string* erro
 }
 
 void UIRenderer::ClearCache() {
-    ImageCache().clear();
-    FontCache().clear();
+    gCaches = nullptr;
+    gLastAtlas = nullptr, gLastSheet = nullptr;
+    AllCaches().clear();
 }
 
 }  // namespace widgets
