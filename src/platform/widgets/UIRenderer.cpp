@@ -107,6 +107,19 @@ struct ClipRect {
     float softX, softY;    // fade width in pixels (0: hard edge)
 };
 
+// floor(f) when it lies in [0, size), else -1 (NaN and far values included, never cast).
+int Index(float f, int size) {
+    if (!(f >= 0.0f && f < static_cast<float>(size))) return -1;
+    return std::min(static_cast<int>(f), size - 1);
+}
+
+// floor(f) clamped to [0, size) (NaN gives 0), never an out-of-range cast.
+int ClampIndex(float f, int size) {
+    if (!(f >= 0.0f)) return 0;
+    if (f >= static_cast<float>(size)) return size - 1;
+    return std::min(static_cast<int>(f), size - 1);
+}
+
 struct Rgba8 {
     int r, g, b, a;
 };
@@ -231,8 +244,8 @@ public:
                 if (s < 0 || s >= 1 || t < 0 || t >= 1) continue;
                 const float u = uv[0].x + s * (uv[3].x - uv[0].x) + t * (uv[1].x - uv[0].x);
                 const float v = uv[0].y + s * (uv[3].y - uv[0].y) + t * (uv[1].y - uv[0].y);
-                const int tx = std::clamp(rx + static_cast<int>(std::floor(u * rw)), rx, rx + rw - 1);
-                const int ty = std::clamp(ry + static_cast<int>(std::floor((1.0f - v) * rh)), ry, ry + rh - 1);
+                const int tx = rx + ClampIndex(u * rw, rw);
+                const int ty = ry + ClampIndex((1.0f - v) * rh, rh);
                 const uint8_t* p = tex.Row(ty) + static_cast<size_t>(tx) * 4;
                 Rgba8 k = tint0;
                 if (!flat) {
@@ -253,14 +266,14 @@ public:
         for (int x = x0; x < x1; ++x) {
             const float s = (x + 0.5f - c0.x) / ex;
             const float u = uv[0].x + s * (uv[3].x - uv[0].x);
-            columns_[x - x0] = (s < 0 || s >= 1) ? -1 : std::clamp(rx + static_cast<int>(std::floor(u * rw)), rx, rx + rw - 1);
+            columns_[x - x0] = (s < 0 || s >= 1) ? -1 : rx + ClampIndex(u * rw, rw);
         }
         const bool white = k.r == 255 && k.g == 255 && k.b == 255 && k.a == 255;
         for (int y = y0; y < y1; ++y) {
             const float t = (y + 0.5f - c0.y) / ey;
             if (t < 0 || t >= 1) continue;
             const float v = uv[0].y + t * (uv[1].y - uv[0].y);
-            const int ty = std::clamp(ry + static_cast<int>(std::floor((1.0f - v) * rh)), ry, ry + rh - 1);
+            const int ty = ry + ClampIndex((1.0f - v) * rh, rh);
             const uint8_t* texRow = tex.Row(ty);
             uint8_t* d = img_.Row(y) + static_cast<size_t>(x0) * 4;
             if (white && !soft_) {
@@ -300,12 +313,12 @@ public:
         const float rowTop = baseY - static_cast<float>(g.top);
         columns_.resize(static_cast<size_t>(x1 - x0));
         for (int x = x0; x < x1; ++x) {
-            const int i = static_cast<int>(std::floor((x + 0.5f - penX) / sx)) - g.left;
-            columns_[x - x0] = i >= 0 && i < g.width ? i : -1;
+            const int i = Index((x + 0.5f - penX) / sx - static_cast<float>(g.left), g.width);
+            columns_[x - x0] = i;
         }
         for (int y = y0; y < y1; ++y) {
-            const int j = static_cast<int>(std::floor(y + 0.5f - rowTop));
-            if (j < 0 || j >= g.height) continue;
+            const int j = Index(y + 0.5f - rowTop, g.height);
+            if (j < 0) continue;
             Rgba8 k = k0;
             if (!flat) k = ToRgba8(Color::Lerp(top, bottom, (y + 0.5f - qy0) / std::max(1.0f, qy1 - qy0)));
             const uint8_t* row = g.coverage.data() + static_cast<size_t>(j) * g.width;
@@ -461,7 +474,9 @@ void DrawLabel(Canvas& canvas, const UILabel& label, const std::vector<Vector2>&
             continue;
         }
         const float h = y1 - y0, w = x1 - x0;
-        const int pixelSize = static_cast<int>(std::lround(h * font->defaultSize() / lineHeight));
+        const float size = std::clamp(h * static_cast<float>(font->defaultSize()) / lineHeight, 0.0f,
+                                      static_cast<float>(engine::GlyphRasterizer::kMaxPixelSize));
+        const int pixelSize = static_cast<int>(std::lround(size));
         const engine::GlyphBitmap* g = raster != nullptr && pixelSize > 0 ? raster->Get(cp, pixelSize) : nullptr;
         if (g == nullptr) {
             if (raster != nullptr) missing = true;
@@ -484,6 +499,14 @@ void DrawWidget(Canvas& canvas, UIWidget& w, const Projector& project) {
     if (!w.geometry.hasVertices()) return;
     canvas.SetClips(ClipsOf(w, project));
     const std::vector<Vector2> v = ScreenVerts(w, project);
+    // Far outside the screen (or not a number): nothing to see, and no pixel arithmetic on it.
+    constexpr float kFar = 1e6f;
+    for (const Vector2& p : v) {
+        if (!(std::fabs(p.x) < kFar && std::fabs(p.y) < kFar)) {
+            LogOnce("UIRenderer: widget \"" + w.gameObject()->name() + "\" lies too far off screen (not drawn)");
+            return;
+        }
+    }
     if (auto* s = dynamic_cast<UISprite*>(&w)) DrawSprite(canvas, *s, v);
     else if (auto* l = dynamic_cast<UILabel*>(&w)) DrawLabel(canvas, *l, v);
     else if (auto* t = dynamic_cast<UITexture*>(&w)) DrawTexture(canvas, *t, v);

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 
 #include "../TempFolder.h"
 #include "WidgetTestKit.h"
@@ -480,6 +481,35 @@ TEST(PanelScreenshots, ObjectNamesNeverSteerThePath) {
         {"", "Panel"}, {"..", "Panel.."}, {"面板", "______"},
     };
     for (auto [in, want] : cases) EXPECT_EQ(widgets::PanelScreenshots::FileName(in), want) << in;
+}
+
+}  // namespace
+
+namespace {
+
+// Poses no screen can show, font sizes past every limit and empty texts draw what they can
+// and never reach undefined arithmetic (the sanitizer build checks the casts).
+TEST(WidgetRenderScenes, WildPosesAndSizesDrawWhatTheyCan) {
+    Scene scene;
+    testsupport::LogCapture log;
+    auto atlas = FlatAtlas();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    AddSprite(scene.panel, "Far", 1e30f, 0, 10, 10, 0, Color(1, 0, 0), atlas);
+    AddSprite(scene.panel, "NotANumber", nan, nan, 10, 10, 0, Color(1, 0, 0), atlas);
+    UISprite* huge = AddSprite(scene.panel, "Huge", 0, 0, 10, 10, 0, Color(0, 1, 0), atlas);
+    huge->transform()->set_localScale(engine::Vector3(1e5f, 1e5f, 1));
+    GameObject* go = widgets::NGUITools::AddChild(scene.panel);
+    auto* label = go->AddComponent<widgets::UILabel>();
+    label->set_fontName("Default");
+    label->set_fontSize(256);
+    label->set_overflowMethod(widgets::UILabel::Overflow::ResizeFreely);
+    label->set_text("W汉");
+    go->transform()->set_localScale(engine::Vector3(40, 0.01f, 1));
+    PixelImage img = scene.Draw();
+    ASSERT_EQ(img.width(), kW);
+    EXPECT_TRUE(log.Contains("\"Far\" lies too far off screen"));
+    EXPECT_TRUE(log.Contains("\"NotANumber\" lies too far off screen"));
+    EXPECT_EQ(img.At(0, 0) >> 8, 0x00ff00u);  // the huge sprite covers the screen
 }
 
 }  // namespace
