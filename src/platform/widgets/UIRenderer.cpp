@@ -5,6 +5,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <tuple>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/GlyphRasterizer.h"
@@ -37,6 +38,8 @@ using ByPath = std::map<std::string, T, std::less<>>;
 struct Caches {
     ByPath<std::shared_ptr<PixelImage>> images;
     ByPath<std::unique_ptr<engine::GlyphRasterizer>> fonts;
+    // Sheet rectangles by image and place: whether all their texels are opaque.
+    std::map<std::tuple<const void*, int, int, int, int>, bool> opaque;
 };
 ByPath<Caches>& AllCaches() {
     static ByPath<Caches> all;
@@ -219,9 +222,9 @@ public:
 
     // A quad (corners bottom-left, top-left, top-right, bottom-right in image pixels; any
     // parallelogram) textured from sheet rectangle (rx, ry, rw, rh) of `tex`, uv 0..1 in it
-    // (v up), tinted by the corner colours.
+    // (v up), tinted by the corner colours; `opaque`: every texel of the rectangle has alpha 255.
     void TexturedQuad(const Vector2* c, const Vector2* uv, const Color* col, const PixelImage& tex, int rx, int ry,
-                      int rw, int rh) {
+                      int rw, int rh, bool opaque) {
         const float bx0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), bx1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
         const float by0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), by1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
         int x0, y0, x1, y1;
@@ -233,7 +236,7 @@ public:
         const bool flat = col[0] == col[1] && col[1] == col[2] && col[2] == col[3];
         const Rgba8 tint0 = ToRgba8(col[0]);
         if (flat && e1.y == 0 && e2.x == 0) {
-            AxisAlignedQuad(c[0], e1.x, e2.y, uv, tint0, tex, rx, ry, rw, rh, x0, y0, x1, y1);
+            AxisAlignedQuad(c[0], e1.x, e2.y, uv, tint0, tex, rx, ry, rw, rh, x0, y0, x1, y1, opaque);
             return;
         }
         for (int y = y0; y < y1; ++y) {
@@ -261,7 +264,8 @@ public:
     // TexturedQuad for the common case: an unrotated quad in one colour. Texel columns are
     // found once per column and rows once per row, with the same sampling as the general path.
     void AxisAlignedQuad(const Vector2& c0, float ex, float ey, const Vector2* uv, const Rgba8& k,
-                         const PixelImage& tex, int rx, int ry, int rw, int rh, int x0, int y0, int x1, int y1) {
+                         const PixelImage& tex, int rx, int ry, int rw, int rh, int x0, int y0, int x1, int y1,
+                         bool opaque) {
         columns_.resize(static_cast<size_t>(x1 - x0));
         for (int x = x0; x < x1; ++x) {
             const float s = (x + 0.5f - c0.x) / ex;
@@ -269,6 +273,10 @@ public:
             columns_[x - x0] = (s < 0 || s >= 1) ? -1 : rx + ClampIndex(u * rw, rw);
         }
         const bool white = k.r == 255 && k.g == 255 && k.b == 255 && k.a == 255;
+        // The sampled columns form one run; the copy path walks only that run.
+        int validBegin = x1, validEnd = x0;
+        for (int x = x0; x < x1; ++x)
+            if (columns_[x - x0] >= 0) validBegin = std::min(validBegin, x), validEnd = x + 1;
         for (int y = y0; y < y1; ++y) {
             const float t = (y + 0.5f - c0.y) / ey;
             if (t < 0 || t >= 1) continue;
@@ -276,6 +284,13 @@ public:
             const int ty = ry + ClampIndex((1.0f - v) * rh, rh);
             const uint8_t* texRow = tex.Row(ty);
             uint8_t* d = img_.Row(y) + static_cast<size_t>(x0) * 4;
+            if (white && !soft_ && opaque && validEnd > validBegin) {
+                // Untinted from an opaque rectangle: a plain copy of the sampled texels.
+                uint8_t* row = img_.Row(y);
+                for (int x = validBegin; x < validEnd; ++x)
+                    std::memcpy(row + static_cast<size_t>(x) * 4, texRow + static_cast<size_t>(columns_[x - x0]) * 4, 4);
+                continue;
+            }
             if (white && !soft_) {
                 // Untinted: opaque texels are copied whole, the rest blended.
                 for (int x = x0; x < x1; ++x, d += 4) {
@@ -398,12 +413,26 @@ void DrawFlat(Canvas& canvas, const UIWidget& w, const std::vector<Vector2>& v) 
     canvas.FlatRect(x0, y0, x1, y1, w.geometry.cols.empty() ? w.color() : w.geometry.cols[0]);
 }
 
+// Whether every texel of the rectangle is opaque (found once per sheet rectangle).
+bool Opaque(const PixelImage& tex, int rx, int ry, int rw, int rh) {
+    auto& cache = CurrentCaches().opaque;
+    const auto key = std::make_tuple(static_cast<const void*>(&tex), rx, ry, rw, rh);
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    bool opaque = true;
+    for (int y = ry; y < ry + rh && opaque; ++y)
+        for (int x = rx; x < rx + rw && opaque; ++x) opaque = tex.Row(y)[static_cast<size_t>(x) * 4 + 3] == 255;
+    cache.emplace(key, opaque);
+    return opaque;
+}
+
 void DrawQuads(Canvas& canvas, const UIWidget& w, const std::vector<Vector2>& v, const PixelImage& tex, int rx,
                int ry, int rw, int rh) {
     const auto& uvs = w.geometry.uvs;
     const auto& cols = w.geometry.cols;
     if (uvs.size() != v.size() || cols.size() != v.size()) return;
-    for (size_t q = 0; q + 3 < v.size(); q += 4) canvas.TexturedQuad(&v[q], &uvs[q], &cols[q], tex, rx, ry, rw, rh);
+    const bool opaque = Opaque(tex, rx, ry, rw, rh);
+    for (size_t q = 0; q + 3 < v.size(); q += 4)
+        canvas.TexturedQuad(&v[q], &uvs[q], &cols[q], tex, rx, ry, rw, rh, opaque);
 }
 
 void DrawSprite(Canvas& canvas, const UISprite& s, const std::vector<Vector2>& v) {
