@@ -438,6 +438,14 @@ TEST(WidgetRenderGolden, SamplePanelMatchesItsPicture) {
     PixelImage::Difference d = img->Compare(*want, 2);
     // A few pixels may move with the font library's version; anything more is a change.
     EXPECT_LE(d.pixelsOver, static_cast<size_t>(kW * kH / 1000)) << "max channel difference " << d.maxChannel;
+
+    // The screenshot file is the same picture.
+    servicestest::TempFolder folder;
+    ASSERT_TRUE(world.Screenshot(folder.path() / "shot.png"));
+    auto shot = PixelImage::LoadPng(folder.path() / "shot.png", &error);
+    ASSERT_TRUE(shot) << error;
+    EXPECT_EQ(shot->Compare(*img, 0).maxChannel, 0);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "shot.png.tmp"));
 }
 
 }  // namespace
