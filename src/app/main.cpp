@@ -2,7 +2,7 @@
 // first scene "Initialization" and runs frames headless until it is told to quit.
 //
 //   client [--resources DIR] [--data DIR] [--frames N] [--log-level LEVEL]
-//          [--net-setting NAME=VALUE]... [--help]          (also --option=value)
+//          [--net-setting NAME=VALUE]... [--screenshot-dir DIR] [--help]   (also --option=value)
 //
 // Without --frames the loop is paced to Application::targetFrameRate and runs until the game
 // quits (Application::Quit) or the process gets Ctrl-C / SIGTERM / SIGHUP, which ask for the same
@@ -38,6 +38,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SystemInfo.h"
+#include "platform/widgets/PanelScreenshots.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ struct Options {
     std::filesystem::path resources;
     std::filesystem::path data;
     std::optional<long long> frames;
+    std::filesystem::path screenshots;
     engine::LogType logLevel = engine::LogType::Log;
     std::vector<std::string> netSettings;  // "--net-setting=NAME=VALUE", for NetSettings::Load
     bool help = false;
@@ -69,6 +71,8 @@ void PrintUsage(std::FILE* out) {
                  "                     a network key (DES_KEY_LEN8, DES_IV_LEN8, AES_KEY_LEN16,\n"
                  "                     AES_IV_LEN16, DES3_KEY_LEN24, DES3_IV_LEN8); overrides the\n"
                  "                     bundled file and <data folder>/NetSettings.json\n"
+                 "  --screenshot-dir DIR\n"
+                 "                     write frameN-PanelName.png there whenever a panel opens\n"
                  "  --help             this text\n"
                  "Every option with a value also takes the form --option=value.\n"
                  "Without --frames the client runs paced to its target frame rate until the game\n"
@@ -122,6 +126,10 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
                 return std::nullopt;
             }
             o.frames = n;
+        } else if (arg == "--screenshot-dir") {
+            auto v = value(arg);
+            if (!v) return std::nullopt;
+            o.screenshots = std::string(*v);
         } else if (arg == "--log-level") {
             auto v = value(arg);
             if (!v) return std::nullopt;
@@ -202,6 +210,16 @@ int main(int argc, char** argv) {
     std::filesystem::path data =
         options->data.empty() ? engine::Application::DefaultDataFolder(kAppName) : options->data;
 
+    std::optional<widgets::PanelScreenshots> screenshots;
+    if (!options->screenshots.empty()) {
+        std::string error;
+        screenshots.emplace(options->screenshots);
+        if (!screenshots->Prepare(&error)) {
+            engine::Debug::LogError("client: " + error);
+            return 1;
+        }
+    }
+
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     std::signal(SIGHUP, OnSignal);
@@ -265,6 +283,7 @@ int main(int argc, char** argv) {
             if (options->frames && frames >= *options->frames) break;
             runtime.Frame();
             ++frames;
+            if (screenshots) screenshots->AfterFrame(frames);
             if (!options->frames) {
                 // Paced: sleep to the next frame start; after a stall start afresh instead of racing.
                 auto period = std::chrono::duration_cast<Clock::duration>(

@@ -158,6 +158,13 @@ TEST_F(ClientRun, LoadsTheFirstSceneAndStopsCleanlyAfterTheGivenFrames) {
     EXPECT_TRUE(Entries(".write-check").empty());
 }
 
+TEST_F(ClientRun, MakesItsScreenshotFolder) {
+    ClientResult r = RunClient("--frames 3 --data '" + (data / "d").string() + "' --screenshot-dir '" +
+                               (data / "shots").string() + "'");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(std::filesystem::is_directory(data / "shots"));
+}
+
 TEST_F(ClientRun, BadCommandLinesAndMissingResourcesFailWithAReason) {
     struct Case { std::string args; int status; const char* says; };
     const Case cases[] = {
@@ -169,6 +176,9 @@ TEST_F(ClientRun, BadCommandLinesAndMissingResourcesFailWithAReason) {
         {"--what", 2, "unknown option"},
         {"--net-setting", 2, "--net-setting needs a value"},
         {"--resources /nonexistent/res --frames 1 " + DataArg(), 1, "no resources folder"},
+        {"--screenshot-dir", 2, "--screenshot-dir needs a value"},
+        {"--frames 1 --screenshot-dir /proc/version/shots " + DataArg(), 1,
+         "cannot make the screenshot folder"},
     };
     for (const Case& c : cases) {
         ClientResult r = RunClient(c.args);

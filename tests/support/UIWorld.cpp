@@ -7,6 +7,7 @@
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/UIInput.h"
 #include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIRenderer.h"
 #include "platform/widgets/UIRoot.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UIWidget.h"
@@ -187,6 +188,22 @@ engine::Rect UIWorld::ScreenRect(std::string_view path) const {
     GameObject* go = FindAny(path);
     UIWidget* w = go != nullptr ? go->GetComponent<UIWidget>() : nullptr;
     return w != nullptr ? w->screenRect() : engine::Rect();
+}
+
+std::optional<engine::PixelImage> UIWorld::Render() const {
+    std::string error;
+    auto img = UIRenderer::RenderScreen(&error);
+    if (!img) ADD_FAILURE() << error;
+    return img;
+}
+
+bool UIWorld::Screenshot(const std::filesystem::path& path) const {
+    std::string error;
+    if (!UIRenderer::Screenshot(path, &error)) {
+        ADD_FAILURE() << "screenshot " << path << ": " << error;
+        return false;
+    }
+    return true;
 }
 
 std::string UIWorld::Dump(std::string_view path) const {

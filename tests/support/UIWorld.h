@@ -7,10 +7,13 @@
 //
 // Paths are those of engine::GameObject::Find ("Panel/Button"). An input helper aimed at an
 // object that cannot be found fails the current test and returns false.
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/engine/Math.h"
+#include "platform/engine/PixelImage.h"
 #include "support/World.h"
 
 namespace widgets::testing {
@@ -53,6 +56,13 @@ public:
     bool CenterOf(std::string_view path, engine::Vector2& out) const;
     // The dump of the visible widget tree below path (all trees for an empty path).
     std::string Dump(std::string_view path = {}) const;
+
+    // ---- pictures ----
+    // The screen as the renderer draws it through the main UI camera (engine::Screen size);
+    // nullopt (and a test failure) when it cannot be drawn.
+    std::optional<engine::PixelImage> Render() const;
+    // Render() written as a PNG file; false (and a test failure) when it cannot be.
+    bool Screenshot(const std::filesystem::path& path) const;
 
     // Any object by path, inactive ones included (GameObject::Find sees active ones only).
     engine::GameObject* FindAny(std::string_view path) const;

@@ -26,6 +26,7 @@ bool NGUIText::gradient = false;
 Color NGUIText::gradientBottom = Color::white;
 Color NGUIText::gradientTop = Color::white;
 bool NGUIText::encoding = false;
+std::vector<uint32_t>* NGUIText::printedChars = nullptr;
 float NGUIText::spacingX = 0.0f;
 float NGUIText::spacingY = 0.0f;
 bool NGUIText::premultiply = false;
@@ -65,6 +66,7 @@ bool Is(std::string_view text, size_t index, std::string_view symbol) {
 
 void NGUIText::Reset() {
     bitmapFont = nullptr;
+    printedChars = nullptr;
     fontSize = 16;
     fontScale = 1.0f;
     pixelDensity = 1.0f;
@@ -445,7 +447,8 @@ void NGUIText::Print(std::string_view text, std::vector<Vector3>& verts, std::ve
     const float lineH = finalLineHeight;
 
     auto pushQuad = [&](float x0, float y0, float x1, float y1, float slant, const GlyphInfo& gi,
-                        const Color& bottom, const Color& top) {
+                        const Color& bottom, const Color& top, uint32_t cp) {
+        if (printedChars != nullptr) printedChars->push_back(cp);
         verts.emplace_back(x0, y0, 0.0f);
         verts.emplace_back(x0 + slant, y1, 0.0f);
         verts.emplace_back(x1 + slant, y1, 0.0f);
@@ -528,9 +531,9 @@ void NGUIText::Print(std::string_view text, std::vector<Vector3>& verts, std::ve
         if (b) {
             static constexpr float offs[4][2] = {{-0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, -0.5f}, {0.0f, 0.5f}};
             for (const auto& o : offs)
-                pushQuad(x0 + o[0], y0 + o[1], x1 + o[0], y1 + o[1], slant, g, bottomC, topC);
+                pushQuad(x0 + o[0], y0 + o[1], x1 + o[0], y1 + o[1], slant, g, bottomC, topC, cp);
         } else {
-            pushQuad(x0, y0, x1, y1, slant, g, bottomC, topC);
+            pushQuad(x0, y0, x1, y1, slant, g, bottomC, topC, cp);
         }
         if (underline || strike) {
             GlyphInfo* dash = GetGlyph(underline ? '_' : '-', 0);
@@ -538,7 +541,7 @@ void NGUIText::Print(std::string_view text, std::vector<Vector3>& verts, std::ve
                 GlyphInfo d = *dash;
                 float ly = underline ? -y - baseline - 1.0f : -y - lineH * 0.5f;
                 float adv = (g.advance + finalSpacingX) * scale;
-                pushQuad(x, ly - 1.0f, x + adv, ly, 0.0f, d, top0, top0);
+                pushQuad(x, ly - 1.0f, x + adv, ly, 0.0f, d, top0, top0, 0);
             }
         }
         x += (g.advance + finalSpacingX) * scale;

@@ -71,6 +71,9 @@ public:
     static engine::Color gradientBottom;
     static engine::Color gradientTop;
     static bool encoding;              // parse markup
+    // When set, Print appends the code point of every quad it writes (0 for underline and
+    // strike bars), so a renderer knows which glyph each quad shows.
+    static std::vector<uint32_t>* printedChars;
     static float spacingX;             // extra space after each glyph (font pixels)
     static float spacingY;             // extra space between lines (font pixels)
     static bool premultiply;

@@ -34,6 +34,7 @@ std::shared_ptr<UIAtlas> UIAtlas::FromJson(std::string_view json, std::string_vi
     atlas->name_ = name != j.end() && name->is_string() ? name->get<std::string>() : std::string(nameForLog);
     if (auto ps = j.find("pixelSize"); ps != j.end() && ps->is_number() && ps->get<double>() > 0)
         atlas->pixelSize_ = ps->get<float>();
+    if (auto t = j.find("texture"); t != j.end() && t->is_string()) atlas->texture_ = t->get<std::string>();
     auto sprites = j.find("sprites");
     if (sprites != j.end() && sprites->is_array()) {
         for (const auto& s : *sprites) {

@@ -7,6 +7,8 @@
 //     "sprites": [ { "name": "dialog_bg", "width": 560, "height": 320, "border": [20, 20, 20, 20] },
 //                  { "name": "btn_yellow", "width": 180, "height": 64 } ] }
 // `border` is left, bottom, right, top in pixels (sliced sprites), optional.
+// `"texture": "UI/Atlas/Common.png"` (optional) names the sheet image, a resources path, that
+// the renderer draws sprites from; `x`, `y` place a sprite in it (from the top-left corner).
 #include <map>
 #include <memory>
 #include <string>
@@ -43,10 +45,14 @@ public:
     // Adds or replaces a sprite (atlases built in code).
     void AddSprite(UISpriteData sprite);
     float pixelSize() const { return pixelSize_; }
+    // The sheet image's resources path ("" when the descriptor names none).
+    const std::string& texturePath() const { return texture_; }
+    void set_texturePath(std::string path) { texture_ = std::move(path); }
 
 private:
     std::string name_;
     float pixelSize_ = 1.0f;
+    std::string texture_;
     std::vector<UISpriteData> sprites_;
     std::map<std::string, size_t, std::less<>> index_;
 };

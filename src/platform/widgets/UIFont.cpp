@@ -39,6 +39,7 @@ std::shared_ptr<UIFont> UIFont::FromJson(std::string_view json, std::string_view
     font->baseline_ = ReadInt(j, "baseline", font->size_ * 4 / 5, 0, 4096);
     font->defaultAdvance_ = ReadInt(j, "defaultAdvance", font->size_ / 2, 0, 4096);
     font->wideAdvance_ = ReadInt(j, "wideAdvance", font->size_, 0, 4096);
+    if (auto f = j.find("file"); f != j.end() && f->is_string()) font->file_ = f->get<std::string>();
     auto glyphs = j.find("glyphs");
     if (glyphs != j.end() && glyphs->is_array()) {
         for (const auto& g : *glyphs) {

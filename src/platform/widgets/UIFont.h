@@ -6,7 +6,8 @@
 //   { "name": "Default", "size": 20, "lineHeight": 20, "baseline": 16,
 //     "defaultAdvance": 10,            // printable characters not listed below
 //     "wideAdvance": 20,               // code points from U+2E80 (CJK, kana, full width)
-//     "glyphs": [ { "chars": "il.,", "advance": 5 }, ... ] }
+//     "glyphs": [ { "chars": "il.,", "advance": 5 }, ... ],
+//     "file": "UI/Font/wqy-microhei.ttc" }  // optional: the outline font the renderer draws with
 // Every glyph's quad is `advance` wide and `lineHeight` tall, its top on the line's top.
 #include <cstdint>
 #include <memory>
@@ -43,6 +44,9 @@ public:
     int defaultSize() const { return size_; }       // native pixel size
     int lineHeight() const { return lineHeight_; }  // native line height
     int baseline() const { return baseline_; }
+    // Resources path of the outline font file that draws the glyphs ("" when none is named).
+    const std::string& fontFile() const { return file_; }
+    void set_fontFile(std::string path) { file_ = std::move(path); }
 
     // The glyph of a code point, or nullptr when the font has none (control characters).
     const BMGlyph* GetGlyph(uint32_t ch) const {
@@ -58,6 +62,7 @@ private:
     int size_ = 20;
     int lineHeight_ = 20;
     int baseline_ = 16;
+    std::string file_;
     int defaultAdvance_ = 10;
     int wideAdvance_ = 20;
     std::unordered_map<uint32_t, BMGlyph> glyphs_;

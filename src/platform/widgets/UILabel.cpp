@@ -177,13 +177,16 @@ void UILabel::ApplyShadow(std::vector<Vector3>& verts, std::vector<Vector2>& uvs
 
 void UILabel::OnFill(std::vector<Vector3>& verts, std::vector<Vector2>& uvs, std::vector<Color>& cols) {
     if (mShouldBeProcessed) ProcessText();
+    mGlyphChars.clear();
     if (!mFont || mProcessedText.empty()) return;
     const size_t start = verts.size();
     UpdateNGUIText();
     Color tint = mColor;
     tint.a = finalAlpha();
     NGUIText::tint = tint;
+    NGUIText::printedChars = &mGlyphChars;
     NGUIText::Print(mProcessedText, verts, &uvs, &cols);
+    NGUIText::printedChars = nullptr;
     ApplyOffset(verts, start);
     if (effectStyle == Effect::None) return;
     // Each pass turns the current text vertices into an effect copy and appends the text again

@@ -96,6 +96,10 @@ public:
     // Adds shadow or outline copies of the vertices from start on.
     void ApplyShadow(std::vector<engine::Vector3>& verts, std::vector<engine::Vector2>& uvs,
                      std::vector<engine::Color>& cols, size_t start, size_t end, float x, float y);
+    // The code point of each text quad of the last fill, in order (0: an underline or strike
+    // bar). The geometry holds the effect copies first, each as many quads as this list, then
+    // the text itself.
+    const std::vector<uint32_t>& glyphChars() const { return mGlyphChars; }
     const char* kindName() const override { return "UILabel"; }
     std::string dumpText() const override { return mText; }
 
@@ -123,6 +127,7 @@ protected:
     bool mShouldBeProcessed = true;
     engine::Vector2 mCalculatedSize;
     std::string mLocalizeKey;
+    std::vector<uint32_t> mGlyphChars;
 
 private:
     void EnsureFont();

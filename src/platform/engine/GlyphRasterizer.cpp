@@ -1,0 +1,87 @@
+#include "platform/engine/GlyphRasterizer.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <fstream>
+
+namespace engine {
+
+// One FreeType library shared by every rasterizer (main thread only, as the UI).
+struct GlyphRasterizer::Library {
+    FT_Library ft = nullptr;
+    Library() {
+        if (FT_Init_FreeType(&ft) != 0) ft = nullptr;
+    }
+    ~Library() {
+        if (ft != nullptr) FT_Done_FreeType(ft);
+    }
+    static std::shared_ptr<Library> Shared() {
+        static std::weak_ptr<Library> weak;
+        auto lib = weak.lock();
+        if (!lib) {
+            lib = std::make_shared<Library>();
+            weak = lib;
+        }
+        return lib;
+    }
+};
+
+GlyphRasterizer::GlyphRasterizer(const std::filesystem::path& file) : library_(Library::Shared()) {
+    if (library_->ft == nullptr) {
+        error_ = "FreeType did not start";
+        return;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error_ = "cannot open font file " + file.string();
+        return;
+    }
+    fileBytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    FT_Face face = nullptr;
+    if (fileBytes_.empty() ||
+        FT_New_Memory_Face(library_->ft, fileBytes_.data(), static_cast<FT_Long>(fileBytes_.size()), 0, &face) != 0) {
+        error_ = "not a readable font file: " + file.string();
+        fileBytes_.clear();
+        return;
+    }
+    face_ = face;
+}
+
+GlyphRasterizer::~GlyphRasterizer() {
+    if (face_ != nullptr) FT_Done_Face(static_cast<FT_Face>(face_));
+}
+
+const GlyphBitmap* GlyphRasterizer::Get(uint32_t codePoint, int pixelSize) {
+    if (face_ == nullptr) return nullptr;
+    pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
+    const uint64_t key = (uint64_t{codePoint} << 16) | static_cast<uint64_t>(pixelSize);
+    if (auto it = cache_.find(key); it != cache_.end()) return it->second.get();
+    auto& slot = cache_[key];
+    FT_Face face = static_cast<FT_Face>(face_);
+    const FT_UInt index = FT_Get_Char_Index(face, codePoint);
+    if (index == 0) return nullptr;
+    if (currentSize_ != pixelSize) {
+        if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0) return nullptr;
+        currentSize_ = pixelSize;
+    }
+    if (FT_Load_Glyph(face, index, FT_LOAD_RENDER) != 0) return nullptr;
+    const FT_GlyphSlot g = face->glyph;
+    if (g->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY && g->bitmap.width != 0) return nullptr;
+    auto bm = std::make_unique<GlyphBitmap>();
+    bm->width = static_cast<int>(g->bitmap.width);
+    bm->height = static_cast<int>(g->bitmap.rows);
+    bm->left = g->bitmap_left;
+    bm->top = g->bitmap_top;
+    bm->advance = static_cast<int>(g->advance.x >> 6);
+    bm->coverage.resize(static_cast<size_t>(bm->width) * bm->height);
+    for (int y = 0; y < bm->height; ++y) {
+        const unsigned char* src = g->bitmap.buffer + static_cast<long>(y) * g->bitmap.pitch;
+        std::copy(src, src + bm->width, bm->coverage.begin() + static_cast<long>(y) * bm->width);
+    }
+    slot = std::move(bm);
+    return slot.get();
+}
+
+}  // namespace engine

@@ -1,0 +1,586 @@
+#include "platform/widgets/UIRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/GlyphRasterizer.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Transform.h"
+#include "platform/widgets/UIAtlas.h"
+#include "platform/widgets/UICamera.h"
+#include "platform/widgets/UIFont.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIPanel.h"
+#include "platform/widgets/UISprite.h"
+#include "platform/widgets/UITexture.h"
+#include "platform/widgets/WidgetLog.h"
+
+namespace widgets {
+namespace {
+
+using engine::Color;
+using engine::PixelImage;
+using engine::Vector2;
+using engine::Vector3;
+
+// ---- caches of what the renderer reads from disk (null entries: tried and failed) ----
+// Kept per resources root, so a changed root never serves another root's files; the root's
+// entry is looked up once per picture (CurrentCaches).
+
+template <typename T>
+using ByPath = std::map<std::string, T, std::less<>>;
+struct Caches {
+    ByPath<std::shared_ptr<PixelImage>> images;
+    ByPath<std::unique_ptr<engine::GlyphRasterizer>> fonts;
+    // Sheet rectangles by image and place: whether all their texels are opaque.
+    std::map<std::tuple<const void*, int, int, int, int>, bool> opaque;
+};
+ByPath<Caches>& AllCaches() {
+    static ByPath<Caches> all;
+    return all;
+}
+Caches* gCaches = nullptr;
+// The atlas whose sheet was looked up last in this picture, and that sheet.
+const UIAtlas* gLastAtlas = nullptr;
+const PixelImage* gLastSheet = nullptr;
+Caches& CurrentCaches() {
+    if (gCaches == nullptr) gCaches = &AllCaches()[engine::Resources::Root().string()];
+    return *gCaches;
+}
+
+// The PNG at a resources path (tried as given, then with ".png"), or nullptr (logged once).
+const PixelImage* LoadImage(const std::string& path, const char* what) {
+    auto& cache = CurrentCaches().images;
+    if (auto it = cache.find(path); it != cache.end()) return it->second.get();
+    std::shared_ptr<PixelImage>& slot = cache[path];
+    std::optional<std::filesystem::path> file;
+    if (engine::Resources::IsSafePath(path)) {
+        file = engine::Resources::FindWithExtension(path, "");
+        if (!file) file = engine::Resources::FindWithExtension(path, ".png");
+    }
+    if (!file) {
+        LogOnce(std::string("UIRenderer: no image for ") + what + " \"" + path + "\" (drawn flat)");
+        return nullptr;
+    }
+    std::string error;
+    auto img = PixelImage::LoadPng(*file, &error);
+    if (!img) {
+        LogOnce(std::string("UIRenderer: unreadable image for ") + what + " \"" + path + "\": " + error + " (drawn flat)");
+        return nullptr;
+    }
+    slot = std::make_shared<PixelImage>(std::move(*img));
+    return slot.get();
+}
+
+// The rasterizer of a font descriptor's file, or nullptr (logged once per font).
+engine::GlyphRasterizer* LoadFont(const UIFont& font) {
+    const std::string& path = font.fontFile();
+    auto& cache = CurrentCaches().fonts;
+    if (auto it = cache.find(path); it != cache.end()) return it->second.get();
+    std::unique_ptr<engine::GlyphRasterizer>& slot = cache[path];
+    if (path.empty()) {
+        LogOnce("UIRenderer: font \"" + font.name() + "\" names no font file (glyphs drawn as boxes)");
+        return nullptr;
+    }
+    std::optional<std::filesystem::path> file;
+    if (engine::Resources::IsSafePath(path)) file = engine::Resources::FindWithExtension(path, "");
+    if (!file) {
+        LogOnce("UIRenderer: font file \"" + path + "\" not found (glyphs drawn as boxes)");
+        return nullptr;
+    }
+    auto r = std::make_unique<engine::GlyphRasterizer>(*file);
+    if (!r->valid()) {
+        LogOnce("UIRenderer: " + r->error() + " (glyphs drawn as boxes)");
+        return nullptr;
+    }
+    slot = std::move(r);
+    return slot.get();
+}
+
+// ---- the canvas: pixels, clipping and blending ----
+
+struct ClipRect {
+    float x0, y0, x1, y1;  // image pixels (y down)
+    float softX, softY;    // fade width in pixels (0: hard edge)
+};
+
+// floor(f) when it lies in [0, size), else -1 (NaN and far values included, never cast).
+int Index(float f, int size) {
+    if (!(f >= 0.0f && f < static_cast<float>(size))) return -1;
+    return std::min(static_cast<int>(f), size - 1);
+}
+
+// floor(f) clamped to [0, size) (NaN gives 0), never an out-of-range cast.
+int ClampIndex(float f, int size) {
+    if (!(f >= 0.0f)) return 0;
+    if (f >= static_cast<float>(size)) return size - 1;
+    return std::min(static_cast<int>(f), size - 1);
+}
+
+struct Rgba8 {
+    int r, g, b, a;
+};
+
+Rgba8 ToRgba8(const Color& c) {
+    auto ch = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
+}
+
+class Canvas {
+public:
+    Canvas(PixelImage& img) : img_(img) {}
+
+    void SetClips(std::vector<ClipRect> clips) {
+        clips_ = std::move(clips);
+        bx0_ = 0, by0_ = 0, bx1_ = static_cast<float>(img_.width()), by1_ = static_cast<float>(img_.height());
+        soft_ = false;
+        for (const ClipRect& c : clips_) {
+            bx0_ = std::max(bx0_, c.x0), by0_ = std::max(by0_, c.y0);
+            bx1_ = std::min(bx1_, c.x1), by1_ = std::min(by1_, c.y1);
+            if (c.softX > 0 || c.softY > 0) soft_ = true;
+        }
+    }
+
+    // Pixel columns [x0, x1) and rows [y0, y1) whose centres lie in the rectangle and the clip.
+    bool PixelRange(float fx0, float fy0, float fx1, float fy1, int& x0, int& y0, int& x1, int& y1) const {
+        fx0 = std::max(fx0, bx0_), fy0 = std::max(fy0, by0_);
+        fx1 = std::min(fx1, bx1_), fy1 = std::min(fy1, by1_);
+        if (!(fx1 > fx0 && fy1 > fy0)) return false;
+        x0 = static_cast<int>(std::ceil(fx0 - 0.5f)), x1 = static_cast<int>(std::ceil(fx1 - 0.5f));
+        y0 = static_cast<int>(std::ceil(fy0 - 0.5f)), y1 = static_cast<int>(std::ceil(fy1 - 0.5f));
+        x0 = std::max(x0, 0), y0 = std::max(y0, 0);
+        x1 = std::min(x1, img_.width()), y1 = std::min(y1, img_.height());
+        return x1 > x0 && y1 > y0;
+    }
+
+    // The soft-clip factor at a pixel centre (1 inside every region's fade band).
+    float Soft(int x, int y) const {
+        if (!soft_) return 1.0f;
+        float f = 1.0f;
+        const float cx = x + 0.5f, cy = y + 0.5f;
+        for (const ClipRect& c : clips_) {
+            if (c.softX > 0) f *= std::clamp(std::min(cx - c.x0, c.x1 - cx) / c.softX, 0.0f, 1.0f);
+            if (c.softY > 0) f *= std::clamp(std::min(cy - c.y0, c.y1 - cy) / c.softY, 0.0f, 1.0f);
+        }
+        return f;
+    }
+
+    // Source over destination, straight alpha, a in 0..255.
+    static void Blend(uint8_t* d, int r, int g, int b, int a) {
+        if (a <= 0) return;
+        if (a >= 255) {
+            d[0] = static_cast<uint8_t>(r), d[1] = static_cast<uint8_t>(g), d[2] = static_cast<uint8_t>(b), d[3] = 255;
+            return;
+        }
+        const int ia = 255 - a;
+        d[0] = static_cast<uint8_t>((r * a + d[0] * ia + 127) / 255);
+        d[1] = static_cast<uint8_t>((g * a + d[1] * ia + 127) / 255);
+        d[2] = static_cast<uint8_t>((b * a + d[2] * ia + 127) / 255);
+        d[3] = static_cast<uint8_t>(a + (d[3] * ia + 127) / 255);
+    }
+
+    void BlendAt(int x, int y, int r, int g, int b, int a) {
+        if (soft_) a = static_cast<int>(std::lround(a * Soft(x, y)));
+        Blend(img_.Row(y) + static_cast<size_t>(x) * 4, r, g, b, a);
+    }
+
+    // An axis-aligned rectangle in one colour.
+    void FillRect(float fx0, float fy0, float fx1, float fy1, const Rgba8& c) {
+        int x0, y0, x1, y1;
+        if (c.a == 0 || !PixelRange(fx0, fy0, fx1, fy1, x0, y0, x1, y1)) return;
+        for (int y = y0; y < y1; ++y) {
+            if (soft_) {
+                for (int x = x0; x < x1; ++x) BlendAt(x, y, c.r, c.g, c.b, c.a);
+                continue;
+            }
+            uint8_t* d = img_.Row(y) + static_cast<size_t>(x0) * 4;
+            for (int x = x0; x < x1; ++x, d += 4) Blend(d, c.r, c.g, c.b, c.a);
+        }
+    }
+
+    // A rectangle with a one-pixel outline in a darker shade of its colour.
+    void FlatRect(float fx0, float fy0, float fx1, float fy1, const Color& tint) {
+        const Rgba8 fill = ToRgba8(tint);
+        const Rgba8 edge = ToRgba8(Color(tint.r * 0.5f, tint.g * 0.5f, tint.b * 0.5f, tint.a));
+        fx0 = std::round(fx0), fy0 = std::round(fy0), fx1 = std::round(fx1), fy1 = std::round(fy1);
+        if (fx1 - fx0 <= 2 || fy1 - fy0 <= 2) {
+            FillRect(fx0, fy0, fx1, fy1, edge);
+            return;
+        }
+        FillRect(fx0 + 1, fy0 + 1, fx1 - 1, fy1 - 1, fill);
+        FillRect(fx0, fy0, fx1, fy0 + 1, edge);
+        FillRect(fx0, fy1 - 1, fx1, fy1, edge);
+        FillRect(fx0, fy0 + 1, fx0 + 1, fy1 - 1, edge);
+        FillRect(fx1 - 1, fy0 + 1, fx1, fy1 - 1, edge);
+    }
+
+    // A quad (corners bottom-left, top-left, top-right, bottom-right in image pixels; any
+    // parallelogram) textured from sheet rectangle (rx, ry, rw, rh) of `tex`, uv 0..1 in it
+    // (v up), tinted by the corner colours; `opaque`: every texel of the rectangle has alpha 255.
+    void TexturedQuad(const Vector2* c, const Vector2* uv, const Color* col, const PixelImage& tex, int rx, int ry,
+                      int rw, int rh, bool opaque) {
+        const float bx0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), bx1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+        const float by0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), by1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+        int x0, y0, x1, y1;
+        if (!PixelRange(bx0, by0, bx1, by1, x0, y0, x1, y1)) return;
+        const Vector2 e1(c[3].x - c[0].x, c[3].y - c[0].y);  // s: along the bottom edge
+        const Vector2 e2(c[1].x - c[0].x, c[1].y - c[0].y);  // t: up the left edge
+        const float det = e1.x * e2.y - e1.y * e2.x;
+        if (std::fabs(det) < 1e-6f) return;
+        const bool flat = col[0] == col[1] && col[1] == col[2] && col[2] == col[3];
+        const Rgba8 tint0 = ToRgba8(col[0]);
+        if (flat && e1.y == 0 && e2.x == 0) {
+            AxisAlignedQuad(c[0], e1.x, e2.y, uv, tint0, tex, rx, ry, rw, rh, x0, y0, x1, y1, opaque);
+            return;
+        }
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const float dx = x + 0.5f - c[0].x, dy = y + 0.5f - c[0].y;
+                const float s = (dx * e2.y - dy * e2.x) / det;
+                const float t = (e1.x * dy - e1.y * dx) / det;
+                if (s < 0 || s >= 1 || t < 0 || t >= 1) continue;
+                const float u = uv[0].x + s * (uv[3].x - uv[0].x) + t * (uv[1].x - uv[0].x);
+                const float v = uv[0].y + s * (uv[3].y - uv[0].y) + t * (uv[1].y - uv[0].y);
+                const int tx = rx + ClampIndex(u * rw, rw);
+                const int ty = ry + ClampIndex((1.0f - v) * rh, rh);
+                const uint8_t* p = tex.Row(ty) + static_cast<size_t>(tx) * 4;
+                Rgba8 k = tint0;
+                if (!flat) {
+                    Color bottom = Color::Lerp(col[0], col[3], s), top = Color::Lerp(col[1], col[2], s);
+                    k = ToRgba8(Color::Lerp(bottom, top, t));
+                }
+                BlendAt(x, y, (p[0] * k.r + 127) / 255, (p[1] * k.g + 127) / 255, (p[2] * k.b + 127) / 255,
+                        (p[3] * k.a + 127) / 255);
+            }
+        }
+    }
+
+    // TexturedQuad for the common case: an unrotated quad in one colour. Texel columns are
+    // found once per column and rows once per row, with the same sampling as the general path.
+    void AxisAlignedQuad(const Vector2& c0, float ex, float ey, const Vector2* uv, const Rgba8& k,
+                         const PixelImage& tex, int rx, int ry, int rw, int rh, int x0, int y0, int x1, int y1,
+                         bool opaque) {
+        columns_.resize(static_cast<size_t>(x1 - x0));
+        for (int x = x0; x < x1; ++x) {
+            const float s = (x + 0.5f - c0.x) / ex;
+            const float u = uv[0].x + s * (uv[3].x - uv[0].x);
+            columns_[x - x0] = (s < 0 || s >= 1) ? -1 : rx + ClampIndex(u * rw, rw);
+        }
+        const bool white = k.r == 255 && k.g == 255 && k.b == 255 && k.a == 255;
+        // The sampled columns form one run; the copy path walks only that run.
+        int validBegin = x1, validEnd = x0;
+        for (int x = x0; x < x1; ++x)
+            if (columns_[x - x0] >= 0) validBegin = std::min(validBegin, x), validEnd = x + 1;
+        for (int y = y0; y < y1; ++y) {
+            const float t = (y + 0.5f - c0.y) / ey;
+            if (t < 0 || t >= 1) continue;
+            const float v = uv[0].y + t * (uv[1].y - uv[0].y);
+            const int ty = ry + ClampIndex((1.0f - v) * rh, rh);
+            const uint8_t* texRow = tex.Row(ty);
+            uint8_t* d = img_.Row(y) + static_cast<size_t>(x0) * 4;
+            if (white && !soft_ && opaque && validEnd > validBegin) {
+                // Untinted from an opaque rectangle: a plain copy of the sampled texels.
+                uint8_t* row = img_.Row(y);
+                for (int x = validBegin; x < validEnd; ++x)
+                    std::memcpy(row + static_cast<size_t>(x) * 4, texRow + static_cast<size_t>(columns_[x - x0]) * 4, 4);
+                continue;
+            }
+            if (white && !soft_) {
+                // Untinted: opaque texels are copied whole, the rest blended.
+                for (int x = x0; x < x1; ++x, d += 4) {
+                    const int tx = columns_[x - x0];
+                    if (tx < 0) continue;
+                    const uint8_t* p = texRow + static_cast<size_t>(tx) * 4;
+                    if (p[3] == 255) std::memcpy(d, p, 4);
+                    else Blend(d, p[0], p[1], p[2], p[3]);
+                }
+                continue;
+            }
+            for (int x = x0; x < x1; ++x, d += 4) {
+                const int tx = columns_[x - x0];
+                if (tx < 0) continue;
+                const uint8_t* p = texRow + static_cast<size_t>(tx) * 4;
+                int r = p[0], g = p[1], b = p[2], a = p[3];
+                if (!white) {
+                    r = (r * k.r + 127) / 255, g = (g * k.g + 127) / 255, b = (b * k.b + 127) / 255;
+                    a = (a * k.a + 127) / 255;
+                }
+                if (soft_) a = static_cast<int>(std::lround(a * Soft(x, y)));
+                Blend(d, r, g, b, a);
+            }
+        }
+    }
+
+    // A glyph's coverage drawn into the box [qx0, qx1) x [qy0, qy1) with its pen at penX and
+    // its baseline at baseY, squeezed horizontally by sx; ink outside the box is cut.
+    void Glyph(const engine::GlyphBitmap& g, float qx0, float qy0, float qx1, float qy1, float penX, float baseY,
+               float sx, const Color& top, const Color& bottom) {
+        int x0, y0, x1, y1;
+        if (g.width == 0 || !PixelRange(qx0, qy0, qx1, qy1, x0, y0, x1, y1)) return;
+        const bool flat = top == bottom;
+        const Rgba8 k0 = ToRgba8(top);
+        const float rowTop = baseY - static_cast<float>(g.top);
+        columns_.resize(static_cast<size_t>(x1 - x0));
+        for (int x = x0; x < x1; ++x) {
+            const int i = Index((x + 0.5f - penX) / sx - static_cast<float>(g.left), g.width);
+            columns_[x - x0] = i;
+        }
+        for (int y = y0; y < y1; ++y) {
+            const int j = Index(y + 0.5f - rowTop, g.height);
+            if (j < 0) continue;
+            Rgba8 k = k0;
+            if (!flat) k = ToRgba8(Color::Lerp(top, bottom, (y + 0.5f - qy0) / std::max(1.0f, qy1 - qy0)));
+            const uint8_t* row = g.coverage.data() + static_cast<size_t>(j) * g.width;
+            for (int x = x0; x < x1; ++x) {
+                const int i = columns_[x - x0];
+                if (i < 0 || row[i] == 0) continue;
+                BlendAt(x, y, k.r, k.g, k.b, (k.a * row[i] + 127) / 255);
+            }
+        }
+    }
+
+    int width() const { return img_.width(); }
+    int height() const { return img_.height(); }
+
+private:
+    PixelImage& img_;
+    std::vector<ClipRect> clips_;
+    std::vector<int> columns_;
+    float bx0_ = 0, by0_ = 0, bx1_ = 0, by1_ = 0;
+    bool soft_ = false;
+};
+
+// ---- projection ----
+
+struct Projector {
+    const UICamera* camera = nullptr;
+    float height = 0;
+    Vector2 operator()(const Vector3& world) const {
+        Vector2 s = camera != nullptr ? camera->WorldToScreenPoint(world) : Vector2(world.x, world.y);
+        return Vector2(s.x, height - s.y);
+    }
+};
+
+// Every clipping region the widget is drawn inside, in image pixels.
+std::vector<ClipRect> ClipsOf(const UIWidget& w, const Projector& project) {
+    std::vector<ClipRect> clips;
+    for (UIPanel* p = w.panel(); p != nullptr;) {
+        if (p->hasClipping()) {
+            std::vector<Vector3> c = p->worldCorners();
+            Vector2 a = project(c[0]), b = project(c[2]);
+            ClipRect r{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), 0, 0};
+            if (p->clipping() == UIPanel::Clipping::SoftClip) {
+                const engine::Vector4 region = p->finalClipRegion();
+                const float kx = region.z > 0 ? (r.x1 - r.x0) / region.z : 1.0f;
+                const float ky = region.w > 0 ? (r.y1 - r.y0) / region.w : 1.0f;
+                r.softX = std::max(0.0f, p->clipSoftness.x * kx);
+                r.softY = std::max(0.0f, p->clipSoftness.y * ky);
+            }
+            clips.push_back(r);
+        }
+        engine::Transform* parent = p->transform()->parent();
+        p = parent != nullptr ? UIPanel::Find(parent) : nullptr;
+    }
+    return clips;
+}
+
+// The widget's quads in image pixels.
+std::vector<Vector2> ScreenVerts(const UIWidget& w, const Projector& project) {
+    const engine::Matrix4x4& m = w.transform()->localToWorldMatrix();
+    std::vector<Vector2> out;
+    out.reserve(w.geometry.verts.size());
+    for (const Vector3& v : w.geometry.verts) out.push_back(project(m.MultiplyPoint3x4(v)));
+    return out;
+}
+
+void Bounds(const std::vector<Vector2>& v, float& x0, float& y0, float& x1, float& y1) {
+    x0 = y0 = 1e30f, x1 = y1 = -1e30f;
+    for (const Vector2& p : v) x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+}
+
+// ---- what each widget draws ----
+
+void DrawFlat(Canvas& canvas, const UIWidget& w, const std::vector<Vector2>& v) {
+    if (v.empty()) return;
+    float x0, y0, x1, y1;
+    Bounds(v, x0, y0, x1, y1);
+    canvas.FlatRect(x0, y0, x1, y1, w.geometry.cols.empty() ? w.color() : w.geometry.cols[0]);
+}
+
+// Whether every texel of the rectangle is opaque (found once per sheet rectangle).
+bool Opaque(const PixelImage& tex, int rx, int ry, int rw, int rh) {
+    auto& cache = CurrentCaches().opaque;
+    const auto key = std::make_tuple(static_cast<const void*>(&tex), rx, ry, rw, rh);
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    bool opaque = true;
+    for (int y = ry; y < ry + rh && opaque; ++y)
+        for (int x = rx; x < rx + rw && opaque; ++x) opaque = tex.Row(y)[static_cast<size_t>(x) * 4 + 3] == 255;
+    cache.emplace(key, opaque);
+    return opaque;
+}
+
+void DrawQuads(Canvas& canvas, const UIWidget& w, const std::vector<Vector2>& v, const PixelImage& tex, int rx,
+               int ry, int rw, int rh) {
+    const auto& uvs = w.geometry.uvs;
+    const auto& cols = w.geometry.cols;
+    if (uvs.size() != v.size() || cols.size() != v.size()) return;
+    const bool opaque = Opaque(tex, rx, ry, rw, rh);
+    for (size_t q = 0; q + 3 < v.size(); q += 4)
+        canvas.TexturedQuad(&v[q], &uvs[q], &cols[q], tex, rx, ry, rw, rh, opaque);
+}
+
+void DrawSprite(Canvas& canvas, const UISprite& s, const std::vector<Vector2>& v) {
+    const UISpriteData* data = s.GetAtlasSprite();
+    const PixelImage* sheet = nullptr;
+    if (data != nullptr && s.atlas() && !s.atlas()->texturePath().empty()) {
+        // Most sprites of a screen share an atlas: the last one's sheet is kept at hand.
+        if (s.atlas().get() == gLastAtlas) {
+            sheet = gLastSheet;
+        } else {
+            sheet = LoadImage(s.atlas()->texturePath(),
+                              (s.atlas()->name().empty() ? std::string("atlas") : "atlas " + s.atlas()->name()).c_str());
+            gLastAtlas = s.atlas().get();
+            gLastSheet = sheet;
+        }
+    }
+    if (sheet != nullptr && data->width > 0 && data->height > 0 && data->x >= 0 && data->y >= 0 &&
+        data->x + data->width <= sheet->width() && data->y + data->height <= sheet->height()) {
+        DrawQuads(canvas, s, v, *sheet, data->x, data->y, data->width, data->height);
+        return;
+    }
+    if (sheet != nullptr)
+        LogOnce("UIRenderer: sprite \"" + data->name + "\" lies outside the sheet of atlas " + s.atlas()->name() +
+                " (drawn flat)");
+    DrawFlat(canvas, s, v);
+}
+
+void DrawTexture(Canvas& canvas, const UITexture& t, const std::vector<Vector2>& v) {
+    const PixelImage* img = t.mainTexture().empty() ? nullptr : LoadImage(t.mainTexture(), "texture");
+    if (img != nullptr) {
+        DrawQuads(canvas, t, v, *img, 0, 0, img->width(), img->height());
+        return;
+    }
+    DrawFlat(canvas, t, v);
+}
+
+void DrawBox(Canvas& canvas, float x0, float y0, float x1, float y1, const Color& c) {
+    const Rgba8 k = ToRgba8(c);
+    x0 = std::round(x0) + 1, x1 = std::round(x1) - 1, y0 = std::round(y0) + 2, y1 = std::round(y1) - 2;
+    if (x1 - x0 < 2 || y1 - y0 < 2) return;
+    canvas.FillRect(x0, y0, x1, y0 + 1, k);
+    canvas.FillRect(x0, y1 - 1, x1, y1, k);
+    canvas.FillRect(x0, y0 + 1, x0 + 1, y1 - 1, k);
+    canvas.FillRect(x1 - 1, y0 + 1, x1, y1 - 1, k);
+}
+
+void DrawLabel(Canvas& canvas, const UILabel& label, const std::vector<Vector2>& v) {
+    const auto& font = label.bitmapFont();
+    const auto& chars = label.glyphChars();
+    const auto& cols = label.geometry.cols;
+    if (!font || v.empty() || cols.size() != v.size()) return;
+    engine::GlyphRasterizer* raster = LoadFont(*font);
+    const size_t quads = v.size() / 4;
+    const size_t perPass = chars.size();
+    const bool known = perPass > 0 && quads % perPass == 0;
+    const float lineHeight = static_cast<float>(std::max(1, font->lineHeight()));
+    bool missing = false;
+    for (size_t q = 0; q < quads; ++q) {
+        const Vector2* c = &v[q * 4];
+        const Color& bottom = cols[q * 4];
+        const Color& top = cols[q * 4 + 1];
+        // The quad's box: its bottom edge spans the advance (italic slant left out).
+        const float x0 = std::min(c[0].x, c[3].x), x1 = std::max(c[0].x, c[3].x);
+        const float y0 = std::min(c[0].y, c[1].y), y1 = std::max(c[0].y, c[1].y);
+        const uint32_t cp = known ? chars[q % perPass] : 0xFFFD;
+        if (cp == 0) {  // underline or strike bar
+            canvas.FillRect(x0, y0, x1, y1, ToRgba8(top));
+            continue;
+        }
+        const float h = y1 - y0, w = x1 - x0;
+        const float size = std::clamp(h * static_cast<float>(font->defaultSize()) / lineHeight, 0.0f,
+                                      static_cast<float>(engine::GlyphRasterizer::kMaxPixelSize));
+        const int pixelSize = static_cast<int>(std::lround(size));
+        const engine::GlyphBitmap* g = raster != nullptr && pixelSize > 0 ? raster->Get(cp, pixelSize) : nullptr;
+        if (g == nullptr) {
+            if (raster != nullptr) missing = true;
+            DrawBox(canvas, x0, y0, x1, y1, top);
+            continue;
+        }
+        const float inkL = static_cast<float>(std::min(0, g->left));
+        const float inkR = static_cast<float>(std::max(g->advance, g->left + g->width));
+        const float span = std::max(1.0f, inkR - inkL);
+        const float sx = span > w ? w / span : 1.0f;
+        const float penX = x0 + (w - span * sx) * 0.5f - inkL * sx;
+        const float baseY = y0 + h * static_cast<float>(font->baseline()) / lineHeight;
+        canvas.Glyph(*g, x0, y0, x1, y1, penX, baseY, sx, top, bottom);
+    }
+    if (missing) LogOnce("UIRenderer: font \"" + font->name() + "\" lacks some glyphs (drawn as boxes)");
+}
+
+void DrawWidget(Canvas& canvas, UIWidget& w, const Projector& project) {
+    w.UpdateGeometry(true);
+    if (!w.geometry.hasVertices()) return;
+    canvas.SetClips(ClipsOf(w, project));
+    const std::vector<Vector2> v = ScreenVerts(w, project);
+    // Far outside the screen (or not a number): nothing to see, and no pixel arithmetic on it.
+    constexpr float kFar = 1e6f;
+    for (const Vector2& p : v) {
+        if (!(std::fabs(p.x) < kFar && std::fabs(p.y) < kFar)) {
+            LogOnce("UIRenderer: widget \"" + w.gameObject()->name() + "\" lies too far off screen (not drawn)");
+            return;
+        }
+    }
+    if (auto* s = dynamic_cast<UISprite*>(&w)) DrawSprite(canvas, *s, v);
+    else if (auto* l = dynamic_cast<UILabel*>(&w)) DrawLabel(canvas, *l, v);
+    else if (auto* t = dynamic_cast<UITexture*>(&w)) DrawTexture(canvas, *t, v);
+    else DrawFlat(canvas, w, v);
+}
+
+}  // namespace
+
+std::optional<PixelImage> UIRenderer::Render(const UICamera* camera, int width, int height, std::string* error) {
+    std::string why;
+    auto img = PixelImage::Create(width, height, engine::Rgba(0, 0, 0, 255), &why);
+    if (!img) {
+        if (error != nullptr) *error = "UIRenderer: cannot draw the screen: " + why;
+        return std::nullopt;
+    }
+    if (camera == nullptr) camera = UICamera::mainCamera();
+    Projector project{camera, static_cast<float>(height)};
+    const engine::Transform* root = camera != nullptr ? camera->transform()->root() : nullptr;
+    Canvas canvas(*img);
+    gCaches = nullptr;  // the root may have changed since the last picture
+    gLastAtlas = nullptr, gLastSheet = nullptr;
+    for (UIPanel* panel : UIPanel::list()) {
+        if (!panel->gameObject()->activeInHierarchy()) continue;
+        if (root != nullptr && panel->transform()->root() != root) continue;
+        for (UIWidget* w : panel->widgets()) {
+            if (w->isVisible()) DrawWidget(canvas, *w, project);
+        }
+    }
+    return img;
+}
+
+std::optional<PixelImage> UIRenderer::RenderScreen(std::string* error) {
+    return Render(nullptr, engine::Screen::width(), engine::Screen::height(), error);
+}
+
+bool UIRenderer::Screenshot(const std::filesystem::path& file, std::string* error) {
+    auto img = RenderScreen(error);
+    if (!img) return false;
+    return img->SavePng(file, error);
+}
+
+void UIRenderer::ClearCache() {
+    gCaches = nullptr;
+    gLastAtlas = nullptr, gLastSheet = nullptr;
+    AllCaches().clear();
+}
+
+}  // namespace widgets

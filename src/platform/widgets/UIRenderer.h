@@ -1,0 +1,48 @@
+#pragma once
+// UIRenderer: a software renderer for the interface. It draws the visible widgets under a UI
+// camera into an RGBA image of the screen, so a test, a developer or a reviewer can look at a
+// panel as a player would.
+//
+// What is drawn, in the toolkit's order (panel depth, then widget depth), each widget's quads
+// as its geometry holds them (pivot, scale, slicing, fill and printing already applied), tinted
+// by the vertex colours (colour, markup colours, widget and panel alpha), over an opaque black
+// screen, blended by alpha, and cut by every clipping panel the widget is in (soft edges fade
+// over the panel's clip softness):
+//   - UISprite: texels of its sprite in the atlas sheet (`"texture"` of the atlas descriptor, a
+//     PNG); without a readable sheet a flat rectangle in the sprite's tint with a one-pixel
+//     darker outline, so layout can still be judged.
+//   - UITexture: the PNG named by its texture ("<name>" or "<name>.png" under the resources),
+//     else the same flat rectangle.
+//   - UILabel: every printed glyph rasterised from the font descriptor's outline font file, in
+//     the quad the printer computed (so ink stays inside the printed size), effect copies
+//     first; a glyph the font lacks, or a font without a readable file, draws as a box.
+// Missing or corrupt images and fonts are logged once per name and never stop the drawing.
+//
+// Pixels are sampled at their centres (no smoothing), so pictures are exact and repeatable.
+// Main thread only (the widgets and the printer are).
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/engine/PixelImage.h"
+
+namespace widgets {
+
+class UICamera;
+
+class UIRenderer {
+public:
+    // Draws into a width x height image through the camera's projection (the main camera when
+    // null; world units are pixels when there is none). Only panels below the camera's root are
+    // drawn when a camera is used. nullopt with `error` set for a side of 0 or above 8192.
+    static std::optional<engine::PixelImage> Render(const UICamera* camera, int width, int height,
+                                                    std::string* error = nullptr);
+    // The screen (engine::Screen size) through the main camera.
+    static std::optional<engine::PixelImage> RenderScreen(std::string* error = nullptr);
+    // RenderScreen written as a PNG file; false with `error` set when it cannot be.
+    static bool Screenshot(const std::filesystem::path& file, std::string* error = nullptr);
+    // Forgets the cached sheet images and font files (tests that change them on disk).
+    static void ClearCache();
+};
+
+}  // namespace widgets

@@ -1,0 +1,523 @@
+// The software renderer: small scenes checked pixel by pixel (placement, clipping, depth order,
+// blending, text ink, sliced borders), the fallbacks for bad content, the PNG form, and the
+// sample panel against its committed picture.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+
+#include "../TempFolder.h"
+#include "WidgetTestKit.h"
+#include "platform/engine/GlyphRasterizer.h"
+#include "platform/engine/PixelImage.h"
+#include "platform/engine/Prefab.h"
+#include "platform/engine/Resources.h"
+#include "platform/widgets/PanelScreenshots.h"
+#include "platform/widgets/UIAtlas.h"
+#include "platform/widgets/UIFont.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIRenderer.h"
+#include "platform/widgets/UITexture.h"
+#include "support/LogCapture.h"
+#include "support/UIWorld.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::PixelImage;
+using engine::Rgba;
+using widgets::UISprite;
+
+constexpr int kW = 1136, kH = 640;
+constexpr uint32_t kBlack = Rgba(0, 0, 0);
+
+// Image pixel (x, y from the top-left) of a point given in UI units from the screen centre
+// (one UI unit is one pixel under the test root).
+struct At {
+    int x, y;
+};
+At Centre(int dx, int dy) { return {kW / 2 + dx, kH / 2 - 1 - dy}; }
+
+::testing::AssertionResult Near(uint32_t got, uint32_t want, int tolerance = 1) {
+    for (int shift = 0; shift < 32; shift += 8) {
+        int a = static_cast<int>((got >> shift) & 255), b = static_cast<int>((want >> shift) & 255);
+        if (std::abs(a - b) > tolerance) {
+            char text[64];
+            std::snprintf(text, sizeof text, "got %08x, want %08x", got, want);
+            return ::testing::AssertionFailure() << text;
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// An atlas built in code whose sprites have no sheet image: they draw flat.
+std::shared_ptr<widgets::UIAtlas> FlatAtlas() {
+    auto atlas = std::make_shared<widgets::UIAtlas>();
+    widgets::UISpriteData box;
+    box.name = "box";
+    box.width = box.height = 10;
+    atlas->AddSprite(box);
+    return atlas;
+}
+
+UISprite* AddSprite(GameObject* parent, const std::string& name, float x, float y, int w, int h, int depth,
+                    const Color& c, std::shared_ptr<widgets::UIAtlas> atlas) {
+    GameObject* go = widgettest::AddBox(parent, name, x, y, w, h, depth);
+    auto* s = go->GetComponent<UISprite>();
+    s->set_atlas(std::move(atlas));
+    s->set_spriteName("box");
+    s->set_color(c);
+    return s;
+}
+
+// A UI root with its camera and one panel at depth 0, drawn on demand.
+struct Scene {
+    Scene() {
+        GameObject* root = world.CreateUIRoot();
+        camera = root->transform()->Find("Camera")->gameObject();
+        panel = widgettest::AddPanel(camera, "Panel", 0);
+    }
+    PixelImage Draw() {
+        world.Step(1);
+        auto img = world.Render();
+        EXPECT_TRUE(img.has_value());
+        return img ? std::move(*img) : PixelImage();
+    }
+    widgets::testing::UIWorld world;
+    GameObject* camera = nullptr;
+    GameObject* panel = nullptr;
+};
+
+class WidgetRender : public ::testing::Test, public Scene {
+protected:
+    testsupport::LogCapture log;
+};
+
+TEST(WidgetRenderScenes, FlatSpritesPlacementDepthClippingAndBlending) {
+    using WidgetRender = Scene;
+    struct Probe {
+        const char* what;
+        At at;
+        uint32_t want;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(WidgetRender&)> build;
+        std::vector<Probe> probes;
+    };
+    auto atlas = FlatAtlas();
+    const Color red(1, 0, 0), blue(0, 0, 1);
+    const std::vector<Case> cases = {
+        {"sprite at a known rectangle",
+         [&](WidgetRender& t) { AddSprite(t.panel, "S", 0, 0, 100, 50, 0, red, atlas); },
+         {{"inside", Centre(0, 0), Rgba(255, 0, 0)},
+          {"last inside column", Centre(48, 0), Rgba(255, 0, 0)},
+          {"outline left", Centre(-50, 0), Rgba(128, 0, 0)},
+          {"outline top", Centre(0, 24), Rgba(128, 0, 0)},
+          {"outside left", Centre(-51, 0), kBlack},
+          {"outside right", Centre(50, 0), kBlack},
+          {"outside top", Centre(0, 25), kBlack},
+          {"outside bottom", Centre(0, -26), kBlack}}},
+        {"pivot and scale",
+         [&](WidgetRender& t) {
+             UISprite* s = AddSprite(t.panel, "S", 0, 0, 20, 10, 0, red, atlas);
+             s->set_rawPivot(widgets::Pivot::BottomLeft);
+             s->transform()->set_localScale(engine::Vector3(2, 3, 1));
+         },
+         {{"inside near the far corner", Centre(38, 28), Rgba(255, 0, 0)},
+          {"past the scaled width", Centre(40, 5), kBlack},
+          {"left of the pivot", Centre(-1, 5), kBlack}}},
+        {"depth order across creation order",
+         [&](WidgetRender& t) {
+             AddSprite(t.panel, "Top", 0, 0, 60, 60, 5, red, atlas);
+             AddSprite(t.panel, "Below", 20, 0, 60, 60, 1, blue, atlas);
+         },
+         {{"overlap shows the deeper widget", Centre(10, 0), Rgba(255, 0, 0)},
+          {"lower one alone", Centre(45, 0), Rgba(0, 0, 255)}}},
+        {"panel depth before widget depth",
+         [&](WidgetRender& t) {
+             GameObject* front = widgettest::AddPanel(t.camera, "Front", 10);
+             AddSprite(front, "A", 0, 0, 60, 60, 0, blue, atlas);
+             AddSprite(t.panel, "B", 0, 0, 60, 60, 99, red, atlas);
+         },
+         {{"front panel wins", Centre(0, 0), Rgba(0, 0, 255)}}},
+        {"half-transparent widget over another",
+         [&](WidgetRender& t) {
+             AddSprite(t.panel, "Under", 0, 0, 60, 60, 0, red, atlas);
+             AddSprite(t.panel, "Over", 0, 0, 40, 40, 1, Color(1, 1, 1, 0.5f), atlas);
+         },
+         // 0.5 white over opaque red: r = 255, g = b = 255 * 0.5 (128 as alpha 0.5 rounds to 128).
+         {{"blend", Centre(0, 0), Rgba(255, 128, 128)}, {"red alone", Centre(25, 0), Rgba(255, 0, 0)}}},
+        {"panel alpha multiplies the widget's",
+         [&](WidgetRender& t) {
+             t.panel->GetComponent<widgets::UIPanel>()->set_alpha(0.5f);
+             AddSprite(t.panel, "S", 0, 0, 40, 40, 0, Color(0, 1, 0, 0.5f), atlas);
+         },
+         {{"quarter green over black", Centre(0, 0), Rgba(0, 64, 0)}}},
+        {"hard clip cuts a sprite at its edge",
+         [&](WidgetRender& t) {
+             auto* p = t.panel->GetComponent<widgets::UIPanel>();
+             p->set_clipping(widgets::UIPanel::Clipping::SoftClip);
+             p->set_baseClipRegion(engine::Vector4(0, 0, 100, 100));
+             AddSprite(t.panel, "S", 50, 0, 60, 20, 0, red, atlas);
+         },
+         {{"inside the region", Centre(45, 0), Rgba(255, 0, 0)},
+          {"at the region's last column", Centre(49, 0), Rgba(255, 0, 0)},
+          {"past the region", Centre(50, 0), kBlack},
+          {"far past it", Centre(70, 0), kBlack}}},
+        {"soft clip fades over its softness",
+         [&](WidgetRender& t) {
+             auto* p = t.panel->GetComponent<widgets::UIPanel>();
+             p->set_clipping(widgets::UIPanel::Clipping::SoftClip);
+             p->set_baseClipRegion(engine::Vector4(0, 0, 100, 100));
+             p->clipSoftness = engine::Vector2(10, 0);
+             AddSprite(t.panel, "S", 0, 0, 200, 20, 0, red, atlas);
+         },
+         // Pixel centre 5.5 px inside the edge: factor 0.55.
+         {{"full inside the band", Centre(30, 0), Rgba(255, 0, 0)},
+          {"half way through the band", Centre(44, 0), Rgba(140, 0, 0)},
+          {"outside", Centre(50, 0), kBlack}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene t;
+        c.build(t);
+        PixelImage img = t.Draw();
+        ASSERT_EQ(img.width(), kW);
+        for (const Probe& p : c.probes) EXPECT_TRUE(Near(img.At(p.at.x, p.at.y), p.want)) << p.what;
+    }
+}
+
+TEST_F(WidgetRender, LabelInkLiesWithinItsPrintedSizeInItsColours) {
+    GameObject* go = widgets::NGUITools::AddChild(panel);
+    go->set_name("L");
+    auto* label = go->AddComponent<widgets::UILabel>();
+    label->set_fontName("Default");
+    label->set_fontSize(20);
+    label->set_overflowMethod(widgets::UILabel::Overflow::ResizeFreely);
+    label->set_text("Hg [00ff00]Wy[-] 汉字");
+    label->set_color(Color(1, 0, 0));
+    PixelImage img = Draw();
+    engine::Rect r = world.ScreenRect("UI Root/Camera/Panel/L");
+    ASSERT_GT(r.width, 50);
+    const int left = static_cast<int>(std::lround(r.x)), right = static_cast<int>(std::lround(r.x + r.width));
+    const int top = kH - static_cast<int>(std::lround(r.y + r.height)), bottom = kH - static_cast<int>(std::lround(r.y));
+    int inside = 0, outside = 0, red = 0, green = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            uint32_t p = img.At(x, y);
+            if (p == kBlack) continue;
+            (x >= left && x < right && y >= top && y < bottom ? inside : outside)++;
+            if ((p >> 24) > 128 && ((p >> 16) & 255) < 64) ++red;
+            if (((p >> 16) & 255) > 128 && (p >> 24) < 64) ++green;
+        }
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(inside, 100);
+    EXPECT_GT(red, 30);
+    EXPECT_GT(green, 30);
+    EXPECT_FALSE(log.Contains("UIRenderer")) << log.Lines().front();
+}
+
+TEST_F(WidgetRender, LabelEffectsDrawBehindTheText) {
+    GameObject* go = widgets::NGUITools::AddChild(panel);
+    auto* label = go->AddComponent<widgets::UILabel>();
+    label->set_fontName("Default");
+    label->set_overflowMethod(widgets::UILabel::Overflow::ResizeFreely);
+    label->set_text("IIII");
+    label->set_color(Color(1, 1, 1));
+    label->effectStyle = widgets::UILabel::Effect::Outline;
+    label->effectColor = Color(0, 0, 1);
+    label->effectDistance = engine::Vector2(2, 2);
+    PixelImage img = Draw();
+    int white = 0, blue = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            uint32_t p = img.At(x, y);
+            if (p == Rgba(255, 255, 255)) ++white;
+            if (p == Rgba(0, 0, 255)) ++blue;
+        }
+    EXPECT_GT(white, 20);  // the text on top, uncovered
+    EXPECT_GT(blue, 20);   // the outline around it
+}
+
+// Scenes drawn from sheet images in a resources folder of the test's own.
+class WidgetRenderSheets : public ::testing::Test {
+protected:
+    WidgetRenderSheets() : world(Options(folder)) {}
+    static widgets::testing::UIWorld::Options Options(const servicestest::TempFolder& f) {
+        widgets::testing::UIWorld::Options o;
+        o.resourcesRoot = f.path();
+        return o;
+    }
+    void SetUp() override {
+        root_ = engine::Resources::Root();
+        // Sheet: 30 x 30, a 10-pixel border: red corners, green edges, a blue middle.
+        auto sheet = PixelImage::Create(30, 30, Rgba(0, 0, 255));
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 30; ++x) {
+                const bool ex = x < 10 || x >= 20, ey = y < 10 || y >= 20;
+                if (ex && ey) sheet->Set(x, y, Rgba(255, 0, 0));
+                else if (ex || ey) sheet->Set(x, y, Rgba(0, 255, 0));
+            }
+        ASSERT_TRUE(sheet->SavePng(root_ / "Sheet.png"));
+        std::ofstream(root_ / "Corrupt.png", std::ios::binary) << "\x89PNG\r\n\x1a\n garbage";
+        GameObject* uiRoot = world.CreateUIRoot();
+        panel = widgettest::AddPanel(uiRoot->transform()->Find("Camera")->gameObject(), "Panel", 0);
+    }
+    std::shared_ptr<widgets::UIAtlas> Atlas(const std::string& texture) {
+        auto atlas = std::make_shared<widgets::UIAtlas>();
+        atlas->set_texturePath(texture);
+        widgets::UISpriteData d;
+        d.name = "box";
+        d.width = d.height = 30;
+        d.borderLeft = d.borderRight = d.borderTop = d.borderBottom = 10;
+        atlas->AddSprite(d);
+        return atlas;
+    }
+    PixelImage Draw() {
+        world.Step(1);
+        auto img = world.Render();
+        return img ? std::move(*img) : PixelImage();
+    }
+    servicestest::TempFolder folder;
+    widgets::testing::UIWorld world;
+    testsupport::LogCapture log;
+    std::filesystem::path root_;
+    GameObject* panel = nullptr;
+};
+
+TEST_F(WidgetRenderSheets, SlicedSpriteKeepsItsBordersUnscaled) {
+    UISprite* s = AddSprite(panel, "S", 0, 0, 100, 60, 0, Color::white, Atlas("Sheet.png"));
+    s->set_type(UISprite::Type::Sliced);
+    PixelImage img = Draw();
+    // The sprite spans x -50..50, y -30..30 (UI units from the centre).
+    struct Probe {
+        const char* what;
+        At at;
+        uint32_t want;
+    };
+    const Probe probes[] = {
+        {"bottom-left corner", Centre(-50, -30), Rgba(255, 0, 0)},
+        {"corner's last pixel", Centre(-41, -21), Rgba(255, 0, 0)},
+        {"past the corner across", Centre(-40, -21), Rgba(0, 255, 0)},
+        {"past the corner up", Centre(-41, -20), Rgba(0, 255, 0)},
+        {"top-right corner", Centre(49, 29), Rgba(255, 0, 0)},
+        {"top-right corner's inner pixel", Centre(40, 20), Rgba(255, 0, 0)},
+        {"left edge", Centre(-45, 0), Rgba(0, 255, 0)},
+        {"middle", Centre(0, 0), Rgba(0, 0, 255)},
+        {"middle near the border", Centre(39, 19), Rgba(0, 0, 255)},
+        {"outside", Centre(50, 0), kBlack},
+    };
+    for (const Probe& p : probes) EXPECT_TRUE(Near(img.At(p.at.x, p.at.y), p.want)) << p.what;
+}
+
+TEST_F(WidgetRenderSheets, SheetTexelsAreTintedAndTexturesDrawTheirImage) {
+    UISprite* s = AddSprite(panel, "S", -100, 0, 30, 30, 0, Color(1, 1, 1, 1), Atlas("Sheet.png"));
+    s->set_color(Color(0.5f, 1, 1, 1));
+    GameObject* t = widgets::NGUITools::AddChild(panel);
+    auto* tex = t->AddComponent<widgets::UITexture>();
+    tex->SetDimensions(60, 60);
+    tex->set_mainTexture("Sheet");  // found with ".png"
+    t->transform()->set_localPosition(engine::Vector3(100, 0, 0));
+    PixelImage img = Draw();
+    EXPECT_TRUE(Near(img.At(Centre(-115, -15).x, Centre(-115, -15).y), Rgba(128, 0, 0)));  // red corner, r halved
+    EXPECT_TRUE(Near(img.At(Centre(-100, 0).x, Centre(-100, 0).y), Rgba(0, 0, 255)));
+    EXPECT_TRUE(Near(img.At(Centre(71, -29).x, Centre(71, -29).y), Rgba(255, 0, 0)));  // texture scaled 2x
+    EXPECT_TRUE(Near(img.At(Centre(100, 0).x, Centre(100, 0).y), Rgba(0, 0, 255)));
+    EXPECT_TRUE(Near(img.At(Centre(100, -25).x, Centre(100, -25).y), Rgba(0, 255, 0)));
+    EXPECT_FALSE(log.Contains("UIRenderer"));
+}
+
+TEST_F(WidgetRenderSheets, BadImagesAndFontsDrawTheFallbackAndAreLoggedOnce) {
+    struct Case {
+        const char* name;
+        const char* texture;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"missing sheet", "Missing.png", "no image for atlas \"Missing.png\""},
+        {"corrupt sheet", "Corrupt.png", "unreadable image for atlas \"Corrupt.png\""},
+        {"path outside the root", "../Sheet.png", "no image for atlas \"../Sheet.png\""},
+    };
+    float x = -400;
+    for (const Case& c : cases) {
+        AddSprite(panel, c.name, x, 0, 40, 40, 0, Color(1, 1, 0), Atlas(c.texture));
+        x += 100;
+    }
+    GameObject* go = widgets::NGUITools::AddChild(panel);
+    auto* label = go->AddComponent<widgets::UILabel>();
+    auto font = widgets::UIFont::Monospace("Boxed", 20, 10, 20);
+    font->set_fontFile("Corrupt.png");  // not a font
+    label->set_bitmapFont(font);
+    label->set_overflowMethod(widgets::UILabel::Overflow::ResizeFreely);
+    label->set_text("AB");
+    go->transform()->set_localPosition(engine::Vector3(200, 0, 0));
+    PixelImage img = Draw();
+    Draw();  // a second picture logs nothing new
+    x = -400;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        At in = Centre(static_cast<int>(x), 0);
+        EXPECT_TRUE(Near(img.At(in.x, in.y), Rgba(255, 255, 0)));
+        EXPECT_EQ(log.Count(c.logged), 1u);
+        x += 100;
+    }
+    EXPECT_EQ(log.Count("not a readable font file"), 1u);
+    // Box glyphs: a white outline inside each glyph's quad, hollow in the middle.
+    const int gx = kW / 2 + 200 - 10;  // first glyph's quad: x 190..200 from the centre, y -10..10
+    int ink = 0;
+    for (int y = kH / 2 - 10; y < kH / 2 + 10; ++y)
+        for (int xx = gx; xx < gx + 10; ++xx) ink += img.At(xx, y) != kBlack;
+    EXPECT_GT(ink, 10);
+    EXPECT_EQ(img.At(gx + 5, kH / 2), kBlack);
+}
+
+TEST(PixelImage, RefusesBadSizesAndReadsBackWhatItWrites) {
+    std::string error;
+    for (auto [w, h] : {std::pair{0, 10}, {10, 0}, {-1, 5}, {8193, 1}, {1, 8193}}) {
+        EXPECT_FALSE(PixelImage::Create(w, h, 0, &error)) << w << " x " << h;
+        EXPECT_NE(error.find("outside 1..8192"), std::string::npos) << error;
+    }
+    EXPECT_TRUE(PixelImage::Create(8192, 1, 0));
+    EXPECT_FALSE(widgets::UIRenderer::Render(nullptr, 0, 640, &error));
+    EXPECT_NE(error.find("cannot draw the screen"), std::string::npos);
+
+    auto img = PixelImage::Create(3, 2, Rgba(1, 2, 3, 4));
+    img->Set(2, 1, Rgba(250, 128, 0, 255));
+    std::vector<uint8_t> png = img->EncodePng();
+    ASSERT_FALSE(png.empty());
+    auto back = PixelImage::DecodePng(png);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Compare(*img, 0).maxChannel, 0);
+
+    // Truncations and damage are refused with a reason, never read past.
+    for (size_t cut : {size_t{0}, size_t{8}, size_t{20}, png.size() / 2}) {
+        std::vector<uint8_t> part(png.begin(), png.begin() + static_cast<long>(cut));
+        EXPECT_FALSE(PixelImage::DecodePng(part, &error)) << cut;
+    }
+    std::vector<uint8_t> bad = png;
+    bad[16] = 0x7f;  // width of 2 billion pixels in the header
+    EXPECT_FALSE(PixelImage::DecodePng(bad, &error));
+}
+
+TEST(GlyphRasterizer, BundledFontCoversLatinAndCjk) {
+    engine::GlyphRasterizer font(std::filesystem::path(CLIENT_SOURCE_DIR) / "resources/UI/Font/wqy-microhei.ttc");
+    ASSERT_TRUE(font.valid()) << font.error();
+    for (uint32_t cp : {uint32_t{'A'}, uint32_t{'g'}, uint32_t{0x6C49}, uint32_t{0x3042}}) {
+        const engine::GlyphBitmap* g = font.Get(cp, 20);
+        ASSERT_NE(g, nullptr) << cp;
+        EXPECT_GT(g->width * g->height, 0) << cp;
+    }
+    EXPECT_EQ(font.Get(0x10FFFD, 20), nullptr);  // a private-use code point it lacks
+    engine::GlyphRasterizer none("/nonexistent/font.ttf");
+    EXPECT_FALSE(none.valid());
+    EXPECT_EQ(none.Get('A', 20), nullptr);
+}
+
+// The sample panel's picture against the committed one. Set CLIENT_UPDATE_GOLDEN=1 to write
+// the picture anew after an intended change of the panel or the renderer.
+TEST(WidgetRenderGolden, SamplePanelMatchesItsPicture) {
+    widgets::testing::UIWorld world;
+    GameObject* root = world.CreateUIRoot();
+    GameObject* panel = engine::Prefab::Instantiate("UI/Panel/SamplePanel", root->transform()->Find("Camera"));
+    ASSERT_NE(panel, nullptr);
+    panel->set_name("SamplePanel");
+    world.Step(2);
+    auto img = world.Render();
+    ASSERT_TRUE(img);
+    const std::filesystem::path golden = std::filesystem::path(CLIENT_TESTS_DIR) / "platform/widgets/golden/SamplePanel.png";
+    if (const char* update = std::getenv("CLIENT_UPDATE_GOLDEN"); update != nullptr && std::string(update) == "1") {
+        ASSERT_TRUE(img->SavePng(golden));
+        GTEST_SKIP() << "wrote " << golden;
+    }
+    std::string error;
+    auto want = PixelImage::LoadPng(golden, &error);
+    ASSERT_TRUE(want) << error;
+    PixelImage::Difference d = img->Compare(*want, 2);
+    // A few pixels may move with the font library's version; anything more is a change.
+    EXPECT_LE(d.pixelsOver, static_cast<size_t>(kW * kH / 1000)) << "max channel difference " << d.maxChannel;
+
+    // The screenshot file is the same picture.
+    servicestest::TempFolder folder;
+    ASSERT_TRUE(world.Screenshot(folder.path() / "shot.png"));
+    auto shot = PixelImage::LoadPng(folder.path() / "shot.png", &error);
+    ASSERT_TRUE(shot) << error;
+    EXPECT_EQ(shot->Compare(*img, 0).maxChannel, 0);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "shot.png.tmp"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PanelScreenshots, OnePicturePerPanelThatOpensNamedByFrameAndPanel) {
+    servicestest::TempFolder folder;
+    Scene scene;  // its panel "Panel" opens in the first frame
+    widgets::PanelScreenshots shots(folder.path() / "shots");
+    ASSERT_TRUE(shots.Prepare());
+    scene.world.Step(1);
+    auto names = [](const std::vector<std::filesystem::path>& files) {
+        std::vector<std::string> out;
+        for (const auto& f : files) out.push_back(f.filename().string());
+        return out;
+    };
+    using V = std::vector<std::string>;
+    EXPECT_EQ(names(shots.AfterFrame(1)), V{"frame1-Panel.png"});
+    EXPECT_TRUE(PixelImage::LoadPng(folder.path() / "shots/frame1-Panel.png"));
+    EXPECT_EQ(names(shots.AfterFrame(2)), V{});  // still open: nothing new
+
+    // A panel opening with a panel inside it gives one picture, named by the outer one.
+    GameObject* dialog = widgettest::AddPanel(scene.camera, "Dialog(Clone)", 5);
+    widgettest::AddPanel(dialog, "Inner", 6);
+    scene.world.Step(1);
+    EXPECT_EQ(names(shots.AfterFrame(3)), V{"frame3-Dialog.png"});
+
+    // Closed and opened again: a new picture.
+    dialog->SetActive(false);
+    scene.world.Step(1);
+    EXPECT_EQ(names(shots.AfterFrame(4)), V{});
+    dialog->SetActive(true);
+    scene.world.Step(1);
+    EXPECT_EQ(names(shots.AfterFrame(5)), V{"frame5-Dialog.png"});
+}
+
+TEST(PanelScreenshots, ObjectNamesNeverSteerThePath) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"LoginPanel(Clone)", "LoginPanel"}, {"../../etc/x", ".._.._etc_x"}, {"a b/c", "a_b_c"},
+        {"", "Panel"}, {"..", "Panel.."}, {"面板", "______"},
+    };
+    for (auto [in, want] : cases) EXPECT_EQ(widgets::PanelScreenshots::FileName(in), want) << in;
+}
+
+}  // namespace
+
+namespace {
+
+// Poses no screen can show, font sizes past every limit and empty texts draw what they can
+// and never reach undefined arithmetic (the sanitizer build checks the casts).
+TEST(WidgetRenderScenes, WildPosesAndSizesDrawWhatTheyCan) {
+    Scene scene;
+    testsupport::LogCapture log;
+    auto atlas = FlatAtlas();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    AddSprite(scene.panel, "Far", 1e30f, 0, 10, 10, 0, Color(1, 0, 0), atlas);
+    AddSprite(scene.panel, "NotANumber", nan, nan, 10, 10, 0, Color(1, 0, 0), atlas);
+    UISprite* huge = AddSprite(scene.panel, "Huge", 0, 0, 10, 10, 0, Color(0, 1, 0), atlas);
+    huge->transform()->set_localScale(engine::Vector3(1e5f, 1e5f, 1));
+    GameObject* go = widgets::NGUITools::AddChild(scene.panel);
+    auto* label = go->AddComponent<widgets::UILabel>();
+    label->set_fontName("Default");
+    label->set_fontSize(256);
+    label->set_overflowMethod(widgets::UILabel::Overflow::ResizeFreely);
+    label->set_text("W汉");
+    go->transform()->set_localScale(engine::Vector3(40, 0.01f, 1));
+    PixelImage img = scene.Draw();
+    ASSERT_EQ(img.width(), kW);
+    EXPECT_TRUE(log.Contains("\"Far\" lies too far off screen"));
+    EXPECT_TRUE(log.Contains("\"NotANumber\" lies too far off screen"));
+    EXPECT_EQ(img.At(0, 0) >> 8, 0x00ff00u);  // the huge sprite covers the screen
+}
+
+}  // namespace

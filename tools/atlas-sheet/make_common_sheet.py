@@ -1,0 +1,60 @@
+#!/usr/bin/env python3
+"""Writes resources/UI/Atlas/Common.png, the sheet of the "Common" atlas: each sprite a flat
+body with a lighter band over its slicing border and a one-pixel darker edge, at the x, y that
+Common.json gives it. Plain Python (zlib), so the sheet can be made anew anywhere:
+    python3 tools/atlas-sheet/make_common_sheet.py
+"""
+import json
+import os
+import struct
+import zlib
+
+ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "resources", "UI", "Atlas")
+
+# Body colours per sprite (r, g, b).
+COLOURS = {
+    "dialog_bg": (38, 46, 70), "btn_yellow": (222, 170, 40), "btn_grey": (120, 124, 132),
+    "btn_yellow_press": (180, 132, 24), "tabBar_up": (70, 82, 116), "tabBar_down": (214, 150, 44),
+    "sideBar_up": (70, 82, 116), "sideBar_down": (214, 150, 44), "item_cell": (58, 66, 92),
+    "toggle_on": (90, 190, 90), "toggle_off": (110, 110, 110), "progress_fg": (80, 200, 110),
+    "progress_bg": (30, 34, 44), "white": (255, 255, 255),
+}
+
+
+def shade(c, k):
+    return tuple(max(0, min(255, int(round(v * k)))) for v in c)
+
+
+def main():
+    with open(os.path.join(ROOT, "Common.json")) as f:
+        atlas = json.load(f)
+    sprites = atlas["sprites"]
+    w = max(s["x"] + s["width"] for s in sprites)
+    h = max(s["y"] + s["height"] for s in sprites)
+    px = [[(0, 0, 0, 0)] * w for _ in range(h)]
+    for s in sprites:
+        body = COLOURS.get(s["name"], (200, 0, 200))
+        l, b, r, t = s.get("border", [0, 0, 0, 0])
+        sw, sh = s["width"], s["height"]
+        for y in range(sh):
+            for x in range(sw):
+                # y counts from the top of the sprite; the bottom border is at the end.
+                c = body
+                if x < l or x >= sw - r or y < t or y >= sh - b:
+                    c = shade(body, 1.35)
+                if s["name"] != "white" and (x == 0 or y == 0 or x == sw - 1 or y == sh - 1):
+                    c = shade(body, 0.55)
+                px[s["y"] + y][s["x"] + x] = c + (255,)
+    raw = b"".join(b"\x00" + bytes(v for p in row for v in p) for row in px)
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+    with open(os.path.join(ROOT, atlas.get("texture", "UI/Atlas/Common.png").split("/")[-1]), "wb") as f:
+        f.write(png)
+
+
+if __name__ == "__main__":
+    main()
