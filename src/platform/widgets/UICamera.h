@@ -28,7 +28,6 @@
 
 namespace widgets {
 
-class BoxCollider;
 
 class UICamera : public engine::Behaviour {
 public:
