@@ -389,7 +389,7 @@ void MeshCollider::OnEnable() {
 void MeshCollider::Deserialize(const Properties& p) {
     Collider::Deserialize(p);
     convex = p.GetBool("convex", convex);
-    if (p.Has("mesh")) mesh_ = Mesh::Load(p.GetString("mesh", ""));
+    if (p.Has("mesh") || p.Has("meshData")) mesh_ = Mesh::FromPrefab(p);
 }
 
 }  // namespace engine

@@ -16,7 +16,8 @@
 //
 // Prefab properties: "enabled", "isTrigger", "center"; BoxCollider "size"; SphereCollider
 // "radius"; CapsuleCollider "radius", "height", "direction"; MeshCollider "mesh" (a
-// "<path>.mesh.json" path; without it the object's MeshFilter mesh), "convex".
+// "<path>.mesh.json" path) or "meshData" (inline; without either the object's MeshFilter mesh),
+// "convex".
 #include <memory>
 #include <vector>
 

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/Properties.h"
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Resources.h"
@@ -194,8 +195,8 @@ bool ReadRows(const nlohmann::json& doc, const char* key, size_t width, bool all
 
 }  // namespace
 
-std::shared_ptr<Mesh> Mesh::FromDescriptor(std::string_view json, std::string_view where) {
-    const std::string place = "Mesh \"" + std::string(where) + "\": ";
+std::shared_ptr<Mesh> Mesh::FromDescriptor(std::string_view json, std::string_view where, std::string_view placeText) {
+    const std::string place = placeText.empty() ? "Mesh \"" + std::string(where) + "\": " : std::string(placeText);
     auto refuse = [&](const std::string& why) {
         Debug::LogError(place + why + "; the mesh is refused");
         return std::shared_ptr<Mesh>();
@@ -289,6 +290,13 @@ std::shared_ptr<Mesh> Mesh::Load(std::string_view path) {
     auto mesh = FromDescriptor(text ? *text : std::string(), where);
     if (mesh) Loaded()[key] = mesh;
     return mesh;
+}
+
+std::shared_ptr<Mesh> Mesh::FromPrefab(const Properties& p) {
+    if (p.Has("meshData"))
+        return FromDescriptor(p.GetObject("meshData").Dump(), "meshData", p.Context() + ": property \"meshData\": ");
+    if (p.Has("mesh")) return Load(p.GetString("mesh", ""));
+    return nullptr;
 }
 
 void Mesh::ClearCache() { Loaded().clear(); }

@@ -21,6 +21,8 @@
 
 namespace engine {
 
+class Properties;
+
 struct BoneWeight {
     std::array<int, 4> boneIndex{0, 0, 0, 0};
     std::array<float, 4> weight{0, 0, 0, 0};
@@ -78,7 +80,12 @@ public:
     // The mesh of "<path>.mesh.json", read once per file and shared; null when missing, unsafe or
     // malformed (logged).
     static std::shared_ptr<Mesh> Load(std::string_view path);
-    static std::shared_ptr<Mesh> FromDescriptor(std::string_view json, std::string_view where);
+    // `where` names the mesh in logged errors ("Mesh \"<where>\": ..."); a non-empty `place`
+    // replaces that whole prefix (inline prefab data).
+    static std::shared_ptr<Mesh> FromDescriptor(std::string_view json, std::string_view where, std::string_view place = {});
+    // The mesh a component's prefab properties name: "mesh" (a resource path) or "meshData" (the
+    // descriptor inline); null when neither is given or the mesh is refused.
+    static std::shared_ptr<Mesh> FromPrefab(const Properties& properties);
     static void ClearCache();
 
 private:

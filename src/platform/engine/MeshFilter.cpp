@@ -30,7 +30,7 @@ void MeshFilter::set_mesh(std::shared_ptr<Mesh> mesh) {
 }
 
 void MeshFilter::Deserialize(const Properties& p) {
-    if (p.Has("mesh")) set_sharedMesh(Mesh::Load(p.GetString("mesh", "")));
+    if (p.Has("mesh") || p.Has("meshData")) set_sharedMesh(Mesh::FromPrefab(p));
 }
 
 void TextMesh::Deserialize(const Properties& p) {

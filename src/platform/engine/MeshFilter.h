@@ -3,7 +3,8 @@
 // this filter its own copy on first access (named "<name> Instance") so that changes touch no
 // other object, and returns that copy from then on.
 //
-// Prefab properties: "mesh" (a "<path>.mesh.json" resource path).
+// Prefab properties: "mesh" (a "<path>.mesh.json" resource path) or "meshData" (the same
+// descriptor inline).
 #include <memory>
 
 #include <string>

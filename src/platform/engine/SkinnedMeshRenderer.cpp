@@ -67,7 +67,7 @@ bool SkinnedMeshRenderer::LocalBounds(Bounds& out) const {
 
 void SkinnedMeshRenderer::Deserialize(const Properties& p) {
     Renderer::Deserialize(p);
-    if (p.Has("mesh")) sharedMesh_ = Mesh::Load(p.GetString("mesh", ""));
+    if (p.Has("mesh") || p.Has("meshData")) sharedMesh_ = Mesh::FromPrefab(p);
     if (p.Has("bones")) {
         bones_.clear();
         for (GameObject* go : p.GetGameObjectArray("bones")) bones_.push_back(go ? go->transform() : nullptr);

@@ -7,7 +7,7 @@
 // kept are scaled to sum to 1. A vertex whose weights are all 0, a bone index outside `bones`
 // or a missing bind pose leaves that bone out; with no bone at all the vertex stays as authored.
 //
-// Prefab properties: "mesh" (a "<path>.mesh.json" path), "bones" [ "@Path/To/Bone", ... ],
+// Prefab properties: "mesh" (a "<path>.mesh.json" path) or "meshData" (inline), "bones" [ "@Path/To/Bone", ... ],
 // "quality" ("Auto", "Bone1", "Bone2", "Bone4"), plus Renderer's.
 #include <memory>
 #include <vector>

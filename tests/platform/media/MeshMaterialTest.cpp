@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../TempFolder.h"
+#include "platform/engine/Collider.h"
 #include "platform/engine/Graphics.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Mesh.h"
@@ -243,11 +244,22 @@ TEST(MeshFiles, DescriptorsLoadAndMalformedOnesAreRefusedWithFileAndPlace) {
         "properties": [ { "name": "_Color", "type": "Color" }, { "name": "_Bad", "type": "Sound" } ] } ] })");
     res.Write("Model/Floor.prefab.json", R"({ "name": "Floor", "position": [10, 0, 0], "components": [
         { "type": "MeshFilter", "mesh": "Model/Ground" }, { "type": "MeshRenderer", "materials": ["Model/Shared"] } ] })");
+    res.Write("Model/Inline.prefab.json", R"({ "name": "Inline", "components": [ { "type": "MeshCollider",
+        "meshData": { "vertices": [[0,0,0],[0,0,1],[1,0,0]], "triangles": [0,1,2] } } ],
+        "children": [ { "name": "Broken", "components": [ { "type": "MeshCollider",
+        "meshData": { "vertices": [[0,0,0]], "triangles": [0,0,5] } } ] } ] })");
     engine::testing::World::Options o;
     o.resourcesRoot = res.path();
     engine::testing::World world(o);
     Shader::Reset();
     testsupport::LogCapture logs;
+    GameObject* inline_ = engine::Instantiate(engine::Resources::Load("Model/Inline"));
+    ASSERT_NE(inline_, nullptr);
+    ASSERT_NE(inline_->GetComponent<engine::MeshCollider>()->sharedMesh(), nullptr);
+    EXPECT_EQ(inline_->GetComponent<engine::MeshCollider>()->sharedMesh()->vertexCount(), 3);
+    EXPECT_EQ(inline_->transform()->Find("Broken")->gameObject()->GetComponent<engine::MeshCollider>()->sharedMesh(), nullptr);
+    EXPECT_TRUE(logs.Contains("node \"Inline/Broken\""));
+    EXPECT_TRUE(logs.Contains("triangle index 2 is 5"));
     auto ground = Mesh::Load("Model/Ground");
     ASSERT_NE(ground, nullptr);
     EXPECT_EQ(ground->vertexCount(), 4);
