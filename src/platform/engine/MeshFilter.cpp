@@ -29,6 +29,11 @@ void MeshFilter::set_mesh(std::shared_ptr<Mesh> mesh) {
     instanced_ = true;
 }
 
+void MeshFilter::OnCloned(const CloneContext& context) {
+    Component::OnCloned(context);
+    instanced_ = false;
+}
+
 void MeshFilter::Deserialize(const Properties& p) {
     if (p.Has("mesh") || p.Has("meshData")) set_sharedMesh(Mesh::FromPrefab(p));
 }

@@ -25,6 +25,8 @@ public:
     void set_mesh(std::shared_ptr<Mesh> mesh);
 
     void Deserialize(const Properties& properties) override;
+    // A clone shares the original's mesh until its own mesh() copies it.
+    void OnCloned(const CloneContext& context) override;
 
 private:
     std::shared_ptr<Mesh> sharedMesh_;

@@ -78,6 +78,11 @@ void Renderer::set_materials(std::vector<std::shared_ptr<Material>> materials) {
     instanced_.assign(materials_.size(), true);
 }
 
+void Renderer::OnCloned(const CloneContext& context) {
+    Behaviour::OnCloned(context);
+    instanced_.assign(materials_.size(), false);
+}
+
 bool Renderer::LocalBounds(Bounds&) const { return false; }
 
 Bounds Renderer::bounds() const {

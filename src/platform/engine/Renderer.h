@@ -46,6 +46,8 @@ public:
     virtual Bounds bounds() const;
 
     void Deserialize(const Properties& properties) override;
+    // A clone shares the original's materials until its own material(s) copies them.
+    void OnCloned(const CloneContext& context) override;
 
 protected:
     // The box in the object's local space; false when there is nothing to draw.

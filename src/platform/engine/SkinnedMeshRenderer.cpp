@@ -83,6 +83,7 @@ void SkinnedMeshRenderer::Deserialize(const Properties& p) {
 }
 
 void SkinnedMeshRenderer::OnCloned(const CloneContext& context) {
+    Renderer::OnCloned(context);
     for (auto& b : bones_) b = context.Map(b);
 }
 

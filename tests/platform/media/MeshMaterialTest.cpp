@@ -155,6 +155,15 @@ TEST(Materials, MaterialCopiesOnceAndLeavesTheSharedOne) {
     EXPECT_NE(list[0], list[1]);
     EXPECT_EQ(rb->materials(), list);
 
+    // A clone starts from the original's materials and makes its own copy on first access.
+    GameObject* twin = engine::Instantiate(a);
+    auto* rt = twin->GetComponent<engine::MeshRenderer>();
+    EXPECT_EQ(rt->sharedMaterial(), own);
+    auto twinOwn = rt->material();
+    EXPECT_NE(twinOwn, own);
+    twinOwn->set_color(Color::blue);
+    EXPECT_EQ(own->color(), Color::red);
+
     Material copy(*own);
     EXPECT_EQ(copy.color(), Color::red);
     Material other(diffuse);
