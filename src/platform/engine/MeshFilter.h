@@ -25,7 +25,7 @@ public:
     void set_mesh(std::shared_ptr<Mesh> mesh);
 
     void Deserialize(const Properties& properties) override;
-    // A clone shares the original's mesh until its own mesh() copies it.
+    // A clone shares the mesh of the object it was cloned from until its own mesh() copies it.
     void OnCloned(const CloneContext& context) override;
 
 private:

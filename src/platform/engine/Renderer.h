@@ -46,7 +46,8 @@ public:
     virtual Bounds bounds() const;
 
     void Deserialize(const Properties& properties) override;
-    // A clone shares the original's materials until its own material(s) copies them.
+    // A clone shares the materials of the object it was cloned from until its own material(s)
+    // copies them.
     void OnCloned(const CloneContext& context) override;
 
 protected:

@@ -203,7 +203,7 @@ void Texture2D::ClearCache() { LoadedTextures().clear(); }
 const std::shared_ptr<Texture2D>& Texture2D::whiteTexture() {
     static const std::shared_ptr<Texture2D> white = [] {
         auto t = std::make_shared<Texture2D>(4, 4);
-        t->set_name("UnityWhite");
+        t->set_name("WhiteTexture");
         return t;
     }();
     return white;
@@ -212,7 +212,7 @@ const std::shared_ptr<Texture2D>& Texture2D::whiteTexture() {
 const std::shared_ptr<Texture2D>& Texture2D::blackTexture() {
     static const std::shared_ptr<Texture2D> black = [] {
         auto t = std::make_shared<Texture2D>(4, 4);
-        t->set_name("UnityBlack");
+        t->set_name("BlackTexture");
         t->SetPixels(std::vector<Color>(16, Color::black));
         return t;
     }();

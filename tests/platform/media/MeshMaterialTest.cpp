@@ -155,7 +155,8 @@ TEST(Materials, MaterialCopiesOnceAndLeavesTheSharedOne) {
     EXPECT_NE(list[0], list[1]);
     EXPECT_EQ(rb->materials(), list);
 
-    // A clone starts from the original's materials and makes its own copy on first access.
+    // A clone starts from the materials of the object it was cloned from and makes its own copy
+    // on first access.
     GameObject* twin = engine::Instantiate(a);
     auto* rt = twin->GetComponent<engine::MeshRenderer>();
     EXPECT_EQ(rt->sharedMaterial(), own);
