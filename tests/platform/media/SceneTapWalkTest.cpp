@@ -11,6 +11,7 @@
 #include "platform/engine/Physics.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
+#include "platform/widgets/UICamera.h"
 #include "support/UIWorld.h"
 
 namespace {
@@ -51,6 +52,7 @@ TEST(TownScene, ATapThroughTheMainCameraWalksTheHeroToTheNearestWalkablePoint) {
         { "name": "Ground", "components": [ { "type": "MeshFilter", "mesh": "Model/TownGround" },
                                             { "type": "MeshCollider", "mesh": "Model/TownGround" } ] },
         { "name": "Building", "position": [5, 1, 5], "components": [ { "type": "BoxCollider", "size": [2, 2, 2] } ] },
+        { "name": "Crate", "position": [0, 0, -20], "components": [ { "type": "BoxCollider", "size": [8, 8, 8] } ] },
         { "name": "Walkable", "components": [ { "type": "NavMeshGrid", "cellSize": 1, "rows": [
             "..........", "..........", "..........", "..........", "....##....",
             "....##....", "..........", "..........", "..........", ".........." ] } ] },
@@ -75,6 +77,9 @@ TEST(TownScene, ATapThroughTheMainCameraWalksTheHeroToTheNearestWalkablePoint) {
     world.PointerDown(engine::Vector2(screen.x, screen.y));
     world.PointerUp(engine::Vector2(screen.x, screen.y));
     ASSERT_EQ(tap->taps, 1);
+    // The crate behind the camera overlaps the interface's plane: the event camera leaves
+    // scene colliders alone.
+    EXPECT_EQ(widgets::UICamera::Raycast(engine::Vector2(screen.x, screen.y)), nullptr);
     EXPECT_EQ(tap->lastHit.collider->gameObject()->name(), "Ground");
     EXPECT_NEAR((tap->lastHit.point - spot).magnitude(), 0.0f, 1e-3f);
     EXPECT_NEAR((tap->lastTarget - spot).magnitude(), 0.0f, 1e-3f);
