@@ -8,7 +8,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
-#include "platform/engine/RenderSettings.h"
+#include "platform/engine/Graphics.h"
 #include "support/LogCapture.h"
 #include "support/World.h"
 
@@ -160,7 +160,7 @@ TEST_F(SettingsTest, PresetsSetCameraModesFogAndFrameRate) {
     EXPECT_EQ(manager->battleCameraMode(), Manager::BattleCameraMode::Global);
     EXPECT_EQ(manager->cityCameraMode(), Manager::CityCameraMode::LookDown);
     EXPECT_FALSE(manager->fog());
-    EXPECT_FALSE(engine::RenderSettings::fog());
+    EXPECT_FALSE(engine::RenderSettings::fog);
     EXPECT_EQ(engine::Application::targetFrameRate(), 25);
     EXPECT_EQ(manager->effectLevel(), Manager::EffectLevel::Low);
     EXPECT_FALSE(manager->bloom());
@@ -173,7 +173,7 @@ TEST_F(SettingsTest, PresetsSetCameraModesFogAndFrameRate) {
     EXPECT_EQ(manager->battleCameraMode(), Manager::BattleCameraMode::Feature);
     EXPECT_EQ(manager->cityCameraMode(), Manager::CityCameraMode::LookFront);
     EXPECT_TRUE(manager->fog());
-    EXPECT_TRUE(engine::RenderSettings::fog());
+    EXPECT_TRUE(engine::RenderSettings::fog);
     EXPECT_EQ(engine::Application::targetFrameRate(), 30);
     EXPECT_TRUE(manager->bloom());
     EXPECT_TRUE(manager->overlay());

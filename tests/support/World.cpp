@@ -24,8 +24,8 @@
 #include "platform/device/DeviceFacts.h"
 #define WORLD_HAS_DEVICE_FACTS 1
 #endif
-#if __has_include("platform/engine/RenderSettings.h")
-#include "platform/engine/RenderSettings.h"
+#if __has_include("platform/engine/Graphics.h")
+#include "platform/engine/Graphics.h"
 #define WORLD_HAS_RENDER_SETTINGS 1
 #endif
 #if __has_include("platform/engine/Screen.h")

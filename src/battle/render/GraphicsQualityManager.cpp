@@ -6,7 +6,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/RenderSettings.h"
+#include "platform/engine/Graphics.h"
 
 namespace game {
 
@@ -37,7 +37,7 @@ void GraphicsQualityManager::set_roleAmountLimit(RoleAmountLimit value) {
 
 void GraphicsQualityManager::set_fog(bool value) {
     m_fog = value;
-    engine::RenderSettings::set_fog(value);
+    engine::RenderSettings::fog = value;
 }
 
 void GraphicsQualityManager::set_effectLevel(EffectLevel value) {
@@ -52,7 +52,7 @@ void GraphicsQualityManager::ApplySetting(const GraphicsInfo& info) {
     m_battleCameraMode = info.viewNear ? BattleCameraMode::Global : BattleCameraMode::Feature;
     set_cityCameraMode(info.viewNear ? CityCameraMode::LookDown : CityCameraMode::LookFront);
     m_fog = !info.viewNear;
-    engine::RenderSettings::set_fog(m_fog);
+    engine::RenderSettings::fog = m_fog;
     set_shadow(info.shadow);
     set_cameraCullLevel(info.cullLevel);
     set_roleAmountLimit(info.roleLevel);

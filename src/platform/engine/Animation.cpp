@@ -59,8 +59,11 @@ void CollectEvents(const AnimationClip* clip, float from, float to, bool include
             if (e.time <= l && inWindow(e.time)) add(e);
         return;
     }
-    const long first = static_cast<long>(std::floor(std::max(0.0, static_cast<double>(from)) / l));
-    const long last = std::min(first + kMaxPassesPerFrame, static_cast<long>(std::floor(static_cast<double>(to) / l)));
+    // Pass numbers in double first: a running time far beyond the clip must not overflow the cast.
+    const double firstPass = std::min(std::floor(std::max(0.0, static_cast<double>(from)) / l), 1e15);
+    const double lastPass = std::min(std::floor(static_cast<double>(to) / l), firstPass + kMaxPassesPerFrame);
+    const long first = static_cast<long>(firstPass);
+    const long last = static_cast<long>(lastPass);
     for (long k = first; k <= last; ++k) {
         const bool backward = mode == WrapMode::PingPong && (k % 2) == 1;
         const double base = static_cast<double>(k) * l;

@@ -145,8 +145,11 @@ std::shared_ptr<Texture2D> Texture2D::FromDescriptor(std::string_view json, std:
     if (!error.empty()) Debug::LogError("Texture \"" + std::string(where) + "\": " + error + "; using the defaults");
     p.SetContext("Texture \"" + std::string(where) + "\"");
     int w = p.GetInt("width", 2), h = p.GetInt("height", 2);
-    if (w < 0 || h < 0 || w > 16384 || h > 16384) {
-        p.LogError(w < 0 || w > 16384 ? "width" : "height", "size out of range 0..16384; using 2 x 2");
+    // Pixels are kept as floats headless: a side above 2048 would cost more memory than a texture
+    // file may ask for.
+    constexpr int kMaxSide = 2048;
+    if (w < 0 || h < 0 || w > kMaxSide || h > kMaxSide) {
+        p.LogError(w < 0 || w > kMaxSide ? "width" : "height", "size out of range 0..2048; using 2 x 2");
         w = h = 2;
     }
     TextureFormat format = TextureFormat::RGBA32;
@@ -200,7 +203,7 @@ void Texture2D::ClearCache() { LoadedTextures().clear(); }
 const std::shared_ptr<Texture2D>& Texture2D::whiteTexture() {
     static const std::shared_ptr<Texture2D> white = [] {
         auto t = std::make_shared<Texture2D>(4, 4);
-        t->set_name("UnityWhite");
+        t->set_name("WhiteTexture");
         return t;
     }();
     return white;
@@ -209,7 +212,7 @@ const std::shared_ptr<Texture2D>& Texture2D::whiteTexture() {
 const std::shared_ptr<Texture2D>& Texture2D::blackTexture() {
     static const std::shared_ptr<Texture2D> black = [] {
         auto t = std::make_shared<Texture2D>(4, 4);
-        t->set_name("UnityBlack");
+        t->set_name("BlackTexture");
         t->SetPixels(std::vector<Color>(16, Color::black));
         return t;
     }();

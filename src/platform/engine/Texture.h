@@ -14,7 +14,7 @@
 // Descriptor "<path>.texture.json": { "width": 64, "height": 32, "format": "RGBA32",
 // "color": [r, g, b, a], "filterMode": "Bilinear", "wrapMode": "Repeat" }. Every key is
 // optional; a bad value is logged with the file and key and its default is used (2 x 2, RGBA32,
-// white, Bilinear, Repeat).
+// white, Bilinear, Repeat). Sides above 2048 are refused the same way (memory).
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -118,6 +118,18 @@ std::vector<UICamera*> SortedCameras() {
     return cams;
 }
 
+// Box colliders also serve the scene's rays: the event camera only takes those of the interface
+// (a widget on the object, or a panel or UI root above it), so that a building standing behind
+// the interface never takes a tap meant for the scene.
+bool BelongsToUI(GameObject* go) {
+    if (go->GetComponent<UIWidget>() != nullptr) return true;
+    for (engine::Transform* t = go->transform(); t != nullptr; t = t->parent()) {
+        GameObject* g = t->gameObject();
+        if (g->GetComponent<UIPanel>() != nullptr || g->GetComponent<UIRoot>() != nullptr) return true;
+    }
+    return false;
+}
+
 void CollectHits(UICamera* cam, const Vector2& screenPos, std::vector<std::pair<HitKey, GameObject*>>& hits) {
     Vector3 wp = cam->ScreenToWorldPoint(screenPos);
     const int mask = cam->eventReceiverMask;
@@ -125,7 +137,7 @@ void CollectHits(UICamera* cam, const Vector2& screenPos, std::vector<std::pair<
         if (!c->ContainsWorldPoint(wp.x, wp.y)) continue;
         GameObject* go = c->cachedObject();
         if (mask != -1 && (mask & (1 << (go->layer() & 31))) == 0) continue;
-        if (!Unclipped(go, wp)) continue;
+        if (!Unclipped(go, wp) || !BelongsToUI(go)) continue;
         hits.emplace_back(KeyOf(go, wp), go);
     }
 }

@@ -4,8 +4,9 @@
 // point: hover, press, release, click, double click, long press, select, drag start, drag,
 // drag over and out, drag end, drop, scroll and keys.
 //
-// Hit testing: every enabled BoxCollider on an active object whose layer is in
-// `eventReceiverMask` and whose point is not clipped away by one of its panels is a candidate;
+// Hit testing: every enabled BoxCollider of the interface (a widget on its object, or a panel or
+// UI root above it) on an active object whose layer is in `eventReceiverMask` and whose point
+// is not clipped away by one of its panels is a candidate;
 // the one drawn on top wins: highest panel depth, then highest widget depth (the collider's own
 // widget, else the lowest widget below it), then nearest to the camera, then the newest.
 //
@@ -28,7 +29,6 @@
 
 namespace widgets {
 
-class BoxCollider;
 
 class UICamera : public engine::Behaviour {
 public:

@@ -2,6 +2,7 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Properties.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/Texture.h"
 
 namespace widgets {
@@ -21,6 +22,14 @@ void UITexture::set_mainTexture(std::shared_ptr<engine::Texture> texture) {
         textureWidth = mTextureObject->width();
         textureHeight = mTextureObject->height();
     }
+    MarkAsChanged();
+}
+
+const std::string& UITexture::material() const { return mMaterialObject ? mMaterialObject->name : mMaterial; }
+
+void UITexture::set_material(std::shared_ptr<engine::Material> material) {
+    mMaterialObject = std::move(material);
+    mMaterial.clear();
     MarkAsChanged();
 }
 

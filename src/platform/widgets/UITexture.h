@@ -12,6 +12,7 @@
 #include "platform/widgets/UIWidget.h"
 
 namespace engine {
+class Material;
 class Texture;
 }
 
@@ -25,8 +26,11 @@ public:
     void set_mainTexture(std::shared_ptr<engine::Texture> texture);
     // The texture object when one was given (null for the name form).
     const std::shared_ptr<engine::Texture>& mainTextureObject() const { return mTextureObject; }
-    const std::string& material() const { return mMaterial; }
-    void set_material(const std::string& name) { mMaterial = name, MarkAsChanged(); }
+    // The material's name; a material object (set_material) gives its own name.
+    const std::string& material() const;
+    void set_material(const std::string& name) { mMaterial = name, mMaterialObject.reset(), MarkAsChanged(); }
+    void set_material(std::shared_ptr<engine::Material> material);
+    const std::shared_ptr<engine::Material>& materialObject() const { return mMaterialObject; }
     const std::string& shader() const { return mShader; }
     void set_shader(const std::string& name) { mShader = name, MarkAsChanged(); }
     const engine::Rect& uvRect() const { return mRect; }
@@ -45,6 +49,7 @@ public:
 private:
     std::string mTexture;
     std::shared_ptr<engine::Texture> mTextureObject;
+    std::shared_ptr<engine::Material> mMaterialObject;
     std::string mMaterial;
     std::string mShader = "Unlit/Transparent Colored";
     engine::Rect mRect{0, 0, 1, 1};
