@@ -1,6 +1,7 @@
 #include "platform/kits/Tween.h"
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -25,6 +26,8 @@ using Value = TweenArgs::Value;
 
 constexpr float kPi = 3.14159265358979f;
 constexpr float kLookAhead = 0.05f;  // orient to path: the fraction of the path looked ahead
+// Frame times add up in floats: a delay or a tween within this of its time has reached it.
+constexpr double kTimeSlack = 1e-6;
 
 // The kit's own generator for shakes (xorshift32), so that shaking never draws from the game's
 // random stream and battles stay reproducible.
@@ -416,13 +419,13 @@ void Tween::Update() {
     lastDelta_ = static_cast<float>(dt);
     if (!begun_) {
         delayLeft_ -= dt;
-        if (delayLeft_ > 0.0) return;
-        dt = -delayLeft_;  // what the frame had left after the delay
+        if (delayLeft_ > kTimeSlack) return;
+        dt = std::max(0.0, -delayLeft_);  // what the frame had left after the delay
         begun_ = true;
         Begin();
     }
     elapsed_ += dt;
-    if (s_.time <= 0.0f || elapsed_ >= s_.time) {
+    if (s_.time <= 0.0f || elapsed_ + kTimeSlack >= s_.time) {
         if (s_.loop == LoopType::none) {
             Finish();
             return;
