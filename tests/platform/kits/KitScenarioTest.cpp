@@ -13,6 +13,13 @@
 
 namespace {
 
+// 20 frames a second, so that quarter seconds fall on frames.
+engine::testing::World::Options TwentyFrames() {
+    engine::testing::World::Options o;
+    o.frameTime = 0.05f;
+    return o;
+}
+
 using engine::GameObject;
 using engine::Vector3;
 using kits::Hash;
@@ -49,7 +56,7 @@ public:
 };
 
 TEST(KitScenario, BattleCameraShakesAndPunchesFrameByFrame) {
-    engine::testing::World world(engine::testing::World::Options{.frameTime = 0.05f});
+    engine::testing::World world(TwentyFrames());
     GameObject* rig = GameObject::Create("CameraRoot");
     GameObject* camera = GameObject::Create("BattleCamera");
     camera->transform()->SetParent(rig->transform(), false);
@@ -105,7 +112,7 @@ TEST(KitScenario, BattleCameraShakesAndPunchesFrameByFrame) {
 }
 
 TEST(KitScenario, CutScenePlayerFadesTheScreenFrameByFrame) {
-    engine::testing::World world(engine::testing::World::Options{.frameTime = 0.05f});
+    engine::testing::World world(TwentyFrames());
     // playCutScene with isCameraFade: add the fade and fade from 1 over 1 s.
     Tween::CameraFadeAdd();
     Tween::CameraFadeFrom(Hash("amount", 1, "time", 1));

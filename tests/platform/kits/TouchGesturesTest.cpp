@@ -14,6 +14,13 @@
 
 namespace {
 
+// 20 frames a second, so that quarter seconds fall on frames.
+engine::testing::World::Options TwentyFrames() {
+    engine::testing::World::Options o;
+    o.frameTime = 0.05f;
+    return o;
+}
+
 using engine::Vector2;
 using kits::Gesture;
 using kits::TouchGestures;
@@ -75,7 +82,7 @@ TEST(TouchGestures, PointerSequencesRaiseLongTapsAndSwipeStarts) {
     };
     for (const SequenceCase& c : cases) {
         SCOPED_TRACE(c.name);
-        UIWorld world(UIWorld::Options{.frameTime = 0.05f});
+        UIWorld world(TwentyFrames());
         TouchGestures* kit = TouchGestures::instance();
         kit->set_longTapTime(0.2f);
         kit->set_enable(c.enable);
@@ -145,7 +152,7 @@ TEST(TouchGestures, UiModeKeepsTouchesOnWidgetsForTheUi) {
 }
 
 TEST(TouchGestures, LongTapsGoOnWhileTheGameIsPausedAndBadSettingsAreRefused) {
-    UIWorld world(UIWorld::Options{.frameTime = 0.05f});
+    UIWorld world(TwentyFrames());
     TouchGestures* kit = TouchGestures::instance();
     EXPECT_EQ(TouchGestures::instance(), kit);
     kit->set_longTapTime(0.2f);

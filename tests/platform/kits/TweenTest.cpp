@@ -17,6 +17,13 @@
 
 namespace {
 
+// 20 frames a second, so that quarter seconds fall on frames.
+engine::testing::World::Options TwentyFrames() {
+    engine::testing::World::Options o;
+    o.frameTime = 0.05f;
+    return o;
+}
+
 using engine::GameObject;
 using engine::Vector2;
 using engine::Vector3;
@@ -78,7 +85,9 @@ TEST(Tween, MoveValuesAtGivenTimesUnderTimeScaleAndEasing) {
                   nullptr);
         world.Step(c.frames);
         EXPECT_NEAR(go->transform()->position().x, c.expectedX, 1e-3f);
-        if (c.frames >= 60) EXPECT_EQ(go->transform()->position().x, 10.0f);  // exactly the end value
+        if (c.frames >= 60) {
+            EXPECT_EQ(go->transform()->position().x, 10.0f);  // exactly the end value
+        }
     }
 }
 
@@ -301,7 +310,7 @@ TEST(Tween, DestroyedObjectEndsSilentlyAndBadArgumentsAreLoggedAndIgnored) {
 // ---- screen fade ----
 
 TEST(ScreenFade, FromOneOverASecondToOneWithItsCompletionAndDestroyLeavesNoOverlay) {
-    engine::testing::World world(engine::testing::World::Options{.frameTime = 0.05f});
+    engine::testing::World world(TwentyFrames());
     EXPECT_EQ(Tween::CameraFadeOverlay(), nullptr);
     GameObject* overlayObject = Tween::CameraFadeAdd();
     ASSERT_NE(overlayObject, nullptr);
