@@ -36,7 +36,8 @@ void EffectDuplicator::Update() {
     engine::GameObject* copy = engine::Instantiate(gameObject(), parent, false);
     copy_ = false;
     if (copy == nullptr) return;
-    copy->transform()->SetLocalPositionAndRotation(transform()->localPosition(), transform()->localRotation());
+    copy->transform()->SetLocalPositionAndRotation(transform()->localPosition(),
+                                                   transform()->localRotation());
     copy->transform()->set_localScale(transform()->localScale());
     if (duplicateLifeTime > 0.0f) engine::Destroy(copy, duplicateLifeTime);
 }

@@ -67,7 +67,8 @@ int PrefabPool::despawnedCount() const {
 Transform* PrefabPool::NewInstance() {
     Transform* prefab = prefab_.get();
     if (prefab == nullptr || prefab->IsPendingDestroy()) {
-        engine::Debug::LogWarning("SpawnPool " + pool_->poolName() + ": the prefab " + prefabName_ + " is gone");
+        engine::Debug::LogWarning("SpawnPool " + pool_->poolName() + ": the prefab " + prefabName_ +
+                                  " is gone");
         return nullptr;
     }
     GameObject* clone = engine::Instantiate(prefab->gameObject(), pool_->transform(), true);
@@ -121,7 +122,8 @@ std::vector<std::string> SpawnPool::prefabNames() const {
     return names;
 }
 
-Transform* SpawnPool::Spawn(Transform* prefab, const engine::Vector3& position, const engine::Quaternion& rotation) {
+Transform* SpawnPool::Spawn(Transform* prefab, const engine::Vector3& position,
+                            const engine::Quaternion& rotation) {
     if (prefab == nullptr) {
         engine::Debug::LogWarning("SpawnPool " + poolName_ + ": Spawn without a prefab");
         return nullptr;
@@ -166,8 +168,9 @@ bool SpawnPool::Despawn(Transform* instance) {
         p->despawned_.push_back(instance);
         return true;
     }
-    engine::Debug::LogWarning("SpawnPool " + poolName_ + ": " + instance->name() +
-                              (IsDespawned(instance) ? " is despawned already" : " is not an instance of this pool"));
+    engine::Debug::LogWarning(
+        "SpawnPool " + poolName_ + ": " + instance->name() +
+        (IsDespawned(instance) ? " is despawned already" : " is not an instance of this pool"));
     return false;
 }
 
@@ -195,7 +198,8 @@ bool SpawnPool::IsSpawned(const Transform* instance) const {
 
 void SpawnPool::OnDestroy() {
     auto& table = Table();
-    table.erase(std::remove_if(table.begin(), table.end(), [this](const TableEntry& e) { return e.pool.get() == this; }),
+    table.erase(std::remove_if(table.begin(), table.end(),
+                               [this](const TableEntry& e) { return e.pool.get() == this; }),
                 table.end());
 }
 
@@ -215,7 +219,8 @@ SpawnPool* PoolTable::Create(std::string_view poolName, GameObject* owner) {
         return nullptr;
     }
     if (SpawnPool* existing = Find(poolName)) {
-        engine::Debug::LogWarning("PoolTable.Create: a pool named " + std::string(poolName) + " exists already");
+        engine::Debug::LogWarning("PoolTable.Create: a pool named " + std::string(poolName) +
+                                  " exists already");
         return existing;
     }
     auto* pool = owner->AddComponent<SpawnPool>();

@@ -45,7 +45,7 @@ public:
 private:
     friend class SpawnPool;
     PrefabPool(SpawnPool* pool, engine::Transform* prefab);
-    void Prune() const;  // forgets destroyed instances
+    void Prune() const;                // forgets destroyed instances
     engine::Transform* NewInstance();  // a fresh clone under the pool, active
 
     SpawnPool* pool_;
@@ -67,7 +67,7 @@ public:
     // a null prefab gives nullptr (logged).
     PrefabPool* CreatePrefabPool(engine::Transform* prefab, int preloadAmount);
     PrefabPool* GetPrefabPool(std::string_view prefabName) const;  // nullptr when none
-    std::vector<std::string> prefabNames() const;                // in the order created
+    std::vector<std::string> prefabNames() const;                  // in the order created
 
     // ---- spawning ----
     // A despawned instance of the prefab (the longest waiting) made active at the pose, else a

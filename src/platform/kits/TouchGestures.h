@@ -40,13 +40,13 @@ public:
 
     // ---- settings ----
     bool enable() const { return enable_; }
-    void set_enable(bool on);                     // on by default
+    void set_enable(bool on);  // on by default
     bool uiMode() const { return uiMode_; }
-    void set_uiMode(bool on) { uiMode_ = on; }    // on by default: touches on widgets are the UI's
+    void set_uiMode(bool on) { uiMode_ = on; }  // on by default: touches on widgets are the UI's
     float longTapTime() const { return longTapTime_; }
-    void set_longTapTime(float seconds);          // 1 s by default; negatives and NaN refused (logged)
+    void set_longTapTime(float seconds);  // 1 s by default; negatives and NaN refused (logged)
     float moveTolerance() const { return moveTolerance_; }
-    void set_moveTolerance(float pixels);         // 15 px by default; negatives and NaN refused (logged)
+    void set_moveTolerance(float pixels);  // 15 px by default; negatives and NaN refused (logged)
 
     // ---- events ----
     engine::Event<void(const Gesture&)> onLongTap;

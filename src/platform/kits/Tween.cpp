@@ -1,7 +1,7 @@
 #include "platform/kits/Tween.h"
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -51,12 +51,18 @@ float PunchCurve(float t) {
 
 const char* KindName(Tween::Kind kind) {
     switch (kind) {
-        case Tween::Kind::Move: return "MoveTo";
-        case Tween::Kind::Scale: return "ScaleTo";
-        case Tween::Kind::Shake: return "ShakePosition";
-        case Tween::Kind::Punch: return "PunchPosition";
-        case Tween::Kind::Value: return "ValueTo";
-        case Tween::Kind::Fade: return "CameraFadeTo";
+        case Tween::Kind::Move:
+            return "MoveTo";
+        case Tween::Kind::Scale:
+            return "ScaleTo";
+        case Tween::Kind::Shake:
+            return "ShakePosition";
+        case Tween::Kind::Punch:
+            return "PunchPosition";
+        case Tween::Kind::Value:
+            return "ValueTo";
+        case Tween::Kind::Fade:
+            return "CameraFadeTo";
     }
     return "Tween";
 }
@@ -76,7 +82,8 @@ public:
             for (std::string_view k : known_) found = found || k == e.key;
             if (!found) Problem("unknown key \"" + e.key + "\" ignored");
         }
-        if (!problems_.empty()) engine::Debug::LogWarning(std::string("Tween.") + operation_ + ": " + problems_);
+        if (!problems_.empty())
+            engine::Debug::LogWarning(std::string("Tween.") + operation_ + ": " + problems_);
     }
     void Problem(const std::string& text) {
         if (!problems_.empty()) problems_ += "; ";
@@ -111,7 +118,8 @@ public:
         }
         if (const float* f = std::get_if<float>(v)) {
             const float n = *f;
-            if (n == std::floor(n) && n >= 0.0f && n < 64.0f && EaseTypeFromNumber(static_cast<int>(n), out)) return true;
+            if (n == std::floor(n) && n >= 0.0f && n < 64.0f && EaseTypeFromNumber(static_cast<int>(n), out))
+                return true;
             Problem("unknown easing number ignored");
             return false;
         }
@@ -141,8 +149,10 @@ public:
             return true;
         }
         if (const std::string* s = std::get_if<std::string>(v)) {
-            if (*s == "self" || *s == "Self") out = engine::Space::Self;
-            else if (*s == "world" || *s == "World") out = engine::Space::World;
+            if (*s == "self" || *s == "Self")
+                out = engine::Space::Self;
+            else if (*s == "world" || *s == "World")
+                out = engine::Space::World;
             else {
                 Problem("unknown space \"" + *s + "\" ignored");
                 return false;
@@ -199,12 +209,16 @@ Tween* Tween::Launch(GameObject* target, Kind kind, const TweenArgs& args, const
 
     float f = 0.0f;
     if (in.Get("time", f)) {
-        if (std::isfinite(f) && f >= 0.0f) settings.time = f;
-        else in.Problem("\"time\" must be 0 or more, ignored");
+        if (std::isfinite(f) && f >= 0.0f)
+            settings.time = f;
+        else
+            in.Problem("\"time\" must be 0 or more, ignored");
     }
     if (in.Get("delay", f)) {
-        if (std::isfinite(f) && f >= 0.0f) settings.delay = f;
-        else in.Problem("\"delay\" must be 0 or more, ignored");
+        if (std::isfinite(f) && f >= 0.0f)
+            settings.delay = f;
+        else
+            in.Problem("\"delay\" must be 0 or more, ignored");
     }
     in.GetEase(settings.ease);
     in.GetLoop(settings.loop);
@@ -271,8 +285,10 @@ Tween* Tween::Launch(GameObject* target, Kind kind, const TweenArgs& args, const
         }
         case Kind::Fade:
             in.Known({"amount"});
-            if (in.Get("amount", f) && std::isfinite(f)) settings.to = Vector3(f, 0, 0);
-            else refuse("needs \"amount\" (float)");
+            if (in.Get("amount", f) && std::isfinite(f))
+                settings.to = Vector3(f, 0, 0);
+            else
+                refuse("needs \"amount\" (float)");
             break;
     }
     if (refused) in.Problem("not started");
@@ -297,11 +313,15 @@ Tween* Tween::Launch(GameObject* target, Kind kind, const TweenArgs& args, const
     return tween;
 }
 
-Tween* Tween::MoveTo(GameObject* target, const TweenArgs& args) { return Launch(target, Kind::Move, args, "MoveTo"); }
+Tween* Tween::MoveTo(GameObject* target, const TweenArgs& args) {
+    return Launch(target, Kind::Move, args, "MoveTo");
+}
 Tween* Tween::MoveTo(GameObject* target, const Vector3& position, float time) {
     return MoveTo(target, Hash("position", position, "time", time));
 }
-Tween* Tween::ScaleTo(GameObject* target, const TweenArgs& args) { return Launch(target, Kind::Scale, args, "ScaleTo"); }
+Tween* Tween::ScaleTo(GameObject* target, const TweenArgs& args) {
+    return Launch(target, Kind::Scale, args, "ScaleTo");
+}
 Tween* Tween::ScaleTo(GameObject* target, const Vector3& scale, float time) {
     return ScaleTo(target, Hash("scale", scale, "time", time));
 }
@@ -317,7 +337,9 @@ Tween* Tween::PunchPosition(GameObject* target, const TweenArgs& args) {
 Tween* Tween::PunchPosition(GameObject* target, const Vector3& amount, float time) {
     return PunchPosition(target, Hash("amount", amount, "time", time));
 }
-Tween* Tween::ValueTo(GameObject* target, const TweenArgs& args) { return Launch(target, Kind::Value, args, "ValueTo"); }
+Tween* Tween::ValueTo(GameObject* target, const TweenArgs& args) {
+    return Launch(target, Kind::Value, args, "ValueTo");
+}
 
 void Tween::Stop(GameObject* target) {
     if (target == nullptr) return;
@@ -345,7 +367,9 @@ int Tween::Count(const GameObject* target) {
     return n;
 }
 
-bool Tween::ReadValue(const std::string& text, float& out) { return ParseFloat(text, out); }
+bool Tween::ReadValue(const std::string& text, float& out) {
+    return ParseFloat(text, out);
+}
 
 bool Tween::ReadValue(const std::string& text, Vector2& out) {
     const size_t comma = text.find(',');
@@ -383,7 +407,9 @@ Tween* Tween::CameraFadeTo(const TweenArgs& args) {
     return Launch(overlay->gameObject(), Kind::Fade, args, "CameraFadeTo");
 }
 
-Tween* Tween::CameraFadeTo(float amount, float time) { return CameraFadeTo(Hash("amount", amount, "time", time)); }
+Tween* Tween::CameraFadeTo(float amount, float time) {
+    return CameraFadeTo(Hash("amount", amount, "time", time));
+}
 
 Tween* Tween::CameraFadeFrom(const TweenArgs& args) {
     FadeOverlay* overlay = CameraFadeOverlay();
@@ -402,7 +428,9 @@ Tween* Tween::CameraFadeFrom(const TweenArgs& args) {
     return tween;
 }
 
-Tween* Tween::CameraFadeFrom(float amount, float time) { return CameraFadeFrom(Hash("amount", amount, "time", time)); }
+Tween* Tween::CameraFadeFrom(float amount, float time) {
+    return CameraFadeFrom(Hash("amount", amount, "time", time));
+}
 
 void Tween::CameraFadeDestroy() {
     if (GameObject* go = OverlayObject().get()) engine::Destroy(go);
@@ -411,7 +439,9 @@ void Tween::CameraFadeDestroy() {
 
 // ---- the component ----
 
-bool Tween::isRunning() const { return !stopped_ && !finished_ && !IsPendingDestroy(); }
+bool Tween::isRunning() const {
+    return !stopped_ && !finished_ && !IsPendingDestroy();
+}
 
 void Tween::Update() {
     if (!isRunning() || paused_) return;
@@ -465,7 +495,8 @@ void Tween::Begin() {
 }
 
 Vector3 Tween::PathPoint(float fraction) const {
-    if (s_.path.size() == 1 || lengths_.back() <= 0.0f) return fraction >= 1.0f ? s_.path.back() : s_.path.front();
+    if (s_.path.size() == 1 || lengths_.back() <= 0.0f)
+        return fraction >= 1.0f ? s_.path.back() : s_.path.front();
     if (fraction >= 1.0f) return s_.path.back();
     const float d = fraction * lengths_.back();
     size_t i = 1;
@@ -480,13 +511,16 @@ void Tween::Apply(float fraction) {
     const bool end = e >= 1.0f;
     switch (s_.kind) {
         case Kind::Move: {
-            const Vector3 p = s_.path.empty() ? (end ? s_.to : Vector3::LerpUnclamped(s_.from, s_.to, e)) : PathPoint(e);
+            const Vector3 p =
+                s_.path.empty() ? (end ? s_.to : Vector3::LerpUnclamped(s_.from, s_.to, e)) : PathPoint(e);
             WritePosition(p);
             if (s_.orientToPath) {
-                Vector3 dir = s_.path.empty() ? s_.to - s_.from : PathPoint(std::min(1.0f, e + kLookAhead)) - p;
+                Vector3 dir =
+                    s_.path.empty() ? s_.to - s_.from : PathPoint(std::min(1.0f, e + kLookAhead)) - p;
                 if (dir.magnitude() <= 1e-5f && !s_.path.empty() && s_.path.size() >= 2)
                     dir = s_.path.back() - s_.path[s_.path.size() - 2];  // at the end: the last leg's way
-                if (s_.isLocal && transform()->parent() != nullptr) dir = transform()->parent()->TransformDirection(dir);
+                if (s_.isLocal && transform()->parent() != nullptr)
+                    dir = transform()->parent()->TransformDirection(dir);
                 if (dir.magnitude() > 1e-5f) {
                     const engine::Quaternion look = engine::Quaternion::LookRotation(dir);
                     transform()->set_rotation(s_.lookTime > 0.0f
@@ -521,8 +555,10 @@ void Tween::Apply(float fraction) {
             const Vector3 v = end ? s_.to : Vector3::LerpUnclamped(s_.from, s_.to, e);
             value_ = v;
             if (!s_.onUpdate.empty()) {
-                const std::string text = s_.vectorValue ? FormatFloat(v.x) + "," + FormatFloat(v.y) : FormatFloat(v.x);
-                Call(s_.onUpdate, s_.hasUpdateTarget ? s_.onUpdateTarget.get() : gameObject(), text, loggedUpdate_);
+                const std::string text =
+                    s_.vectorValue ? FormatFloat(v.x) + "," + FormatFloat(v.y) : FormatFloat(v.x);
+                Call(s_.onUpdate, s_.hasUpdateTarget ? s_.onUpdateTarget.get() : gameObject(), text,
+                     loggedUpdate_);
             }
             break;
         }
@@ -539,7 +575,8 @@ void Tween::Finish() {
     finished_ = true;
     engine::Destroy(this);
     if (!s_.onComplete.empty()) {
-        Call(s_.onComplete, s_.hasCompleteTarget ? s_.onCompleteTarget.get() : gameObject(), std::string(), loggedComplete_);
+        Call(s_.onComplete, s_.hasCompleteTarget ? s_.onCompleteTarget.get() : gameObject(), std::string(),
+             loggedComplete_);
     }
 }
 
@@ -547,8 +584,8 @@ void Tween::Call(const std::string& method, GameObject* target, const std::strin
     if (target == nullptr || target->IsPendingDestroy()) return;  // the receiver is gone: nothing to tell
     if (!target->SendMessage(method, text) && !logged) {
         logged = true;
-        engine::Debug::LogWarning(std::string("Tween.") + KindName(s_.kind) + ": no component of \"" + target->name() +
-                                  "\" answers \"" + method + "\"");
+        engine::Debug::LogWarning(std::string("Tween.") + KindName(s_.kind) + ": no component of \"" +
+                                  target->name() + "\" answers \"" + method + "\"");
     }
 }
 
@@ -557,15 +594,18 @@ Vector3 Tween::ReadPosition() const {
 }
 
 void Tween::WritePosition(const Vector3& p) {
-    if (s_.isLocal) transform()->set_localPosition(p);
-    else transform()->set_position(p);
+    if (s_.isLocal)
+        transform()->set_localPosition(p);
+    else
+        transform()->set_position(p);
 }
 
 Vector3 Tween::ToPositionSpace(const Vector3& offset) const {
     if (s_.space == engine::Space::Self) {
         return (s_.isLocal ? transform()->localRotation() : transform()->rotation()) * offset;
     }
-    if (s_.isLocal && transform()->parent() != nullptr) return transform()->parent()->InverseTransformVector(offset);
+    if (s_.isLocal && transform()->parent() != nullptr)
+        return transform()->parent()->InverseTransformVector(offset);
     return offset;
 }
 

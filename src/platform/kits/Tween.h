@@ -93,7 +93,7 @@ public:
     // ---- state ----
     Kind kind() const { return s_.kind; }
     bool isPaused() const { return paused_; }
-    bool isRunning() const;  // neither stopped nor finished
+    bool isRunning() const;                                         // neither stopped nor finished
     float elapsed() const { return static_cast<float>(elapsed_); }  // seconds since the delay ended
     // ValueTo: the value of the last step (a float value in x).
     engine::Vector2 value() const { return engine::Vector2(value_.x, value_.y); }
@@ -103,9 +103,9 @@ public:
 
 private:
     static Tween* Launch(engine::GameObject* target, Kind kind, const TweenArgs& args, const char* operation);
-    void Begin();                 // takes the start values when the delay ends
-    void Apply(float fraction);   // the pose at that fraction of the way (0..1, not eased)
-    void Finish();                // the end value, then the completion call
+    void Begin();                // takes the start values when the delay ends
+    void Apply(float fraction);  // the pose at that fraction of the way (0..1, not eased)
+    void Finish();               // the end value, then the completion call
     void Call(const std::string& method, engine::GameObject* target, const std::string& text, bool& logged);
     engine::Vector3 ReadPosition() const;
     void WritePosition(const engine::Vector3& p);
@@ -142,7 +142,7 @@ private:
     bool reverse_ = false;  // ping-pong on its way back
     double delayLeft_ = 0.0;
     double elapsed_ = 0.0;
-    engine::Vector3 offset_;  // shake and punch: the offset applied now
+    engine::Vector3 offset_;      // shake and punch: the offset applied now
     std::vector<float> lengths_;  // path: distance from the start to each point
     engine::Vector3 value_;       // value tweens: the last value sent
     float lastDelta_ = 0.0f;      // this frame's time step (turning toward the path)

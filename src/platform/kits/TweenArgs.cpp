@@ -35,8 +35,12 @@ constexpr std::array<std::string_view, 22> kEaseNames = {
 };
 
 // The three shapes of a power curve: accelerating, decelerating, both.
-float PowIn(float t, int n) { return std::pow(t, static_cast<float>(n)); }
-float PowOut(float t, int n) { return 1.0f - std::pow(1.0f - t, static_cast<float>(n)); }
+float PowIn(float t, int n) {
+    return std::pow(t, static_cast<float>(n));
+}
+float PowOut(float t, int n) {
+    return 1.0f - std::pow(1.0f - t, static_cast<float>(n));
+}
 float PowInOut(float t, int n) {
     return t < 0.5f ? std::pow(2.0f, static_cast<float>(n - 1)) * PowIn(t, n)
                     : 1.0f - std::pow(-2.0f * t + 2.0f, static_cast<float>(n)) / 2.0f;
@@ -64,41 +68,65 @@ float Ease(EaseType type, float t) {
     if (!(t > 0.0f)) return 0.0f;  // also NaN
     if (t >= 1.0f) return 1.0f;
     switch (type) {
-        case EaseType::easeInQuad: return PowIn(t, 2);
-        case EaseType::easeOutQuad: return PowOut(t, 2);
-        case EaseType::easeInOutQuad: return PowInOut(t, 2);
-        case EaseType::easeInCubic: return PowIn(t, 3);
-        case EaseType::easeOutCubic: return PowOut(t, 3);
-        case EaseType::easeInOutCubic: return PowInOut(t, 3);
-        case EaseType::easeInQuart: return PowIn(t, 4);
-        case EaseType::easeOutQuart: return PowOut(t, 4);
-        case EaseType::easeInOutQuart: return PowInOut(t, 4);
-        case EaseType::easeInQuint: return PowIn(t, 5);
-        case EaseType::easeOutQuint: return PowOut(t, 5);
-        case EaseType::easeInOutQuint: return PowInOut(t, 5);
-        case EaseType::easeInSine: return 1.0f - std::cos(t * kPi / 2.0f);
-        case EaseType::easeOutSine: return std::sin(t * kPi / 2.0f);
-        case EaseType::easeInOutSine: return -(std::cos(kPi * t) - 1.0f) / 2.0f;
-        case EaseType::easeInExpo: return std::pow(2.0f, 10.0f * t - 10.0f);
-        case EaseType::easeOutExpo: return 1.0f - std::pow(2.0f, -10.0f * t);
+        case EaseType::easeInQuad:
+            return PowIn(t, 2);
+        case EaseType::easeOutQuad:
+            return PowOut(t, 2);
+        case EaseType::easeInOutQuad:
+            return PowInOut(t, 2);
+        case EaseType::easeInCubic:
+            return PowIn(t, 3);
+        case EaseType::easeOutCubic:
+            return PowOut(t, 3);
+        case EaseType::easeInOutCubic:
+            return PowInOut(t, 3);
+        case EaseType::easeInQuart:
+            return PowIn(t, 4);
+        case EaseType::easeOutQuart:
+            return PowOut(t, 4);
+        case EaseType::easeInOutQuart:
+            return PowInOut(t, 4);
+        case EaseType::easeInQuint:
+            return PowIn(t, 5);
+        case EaseType::easeOutQuint:
+            return PowOut(t, 5);
+        case EaseType::easeInOutQuint:
+            return PowInOut(t, 5);
+        case EaseType::easeInSine:
+            return 1.0f - std::cos(t * kPi / 2.0f);
+        case EaseType::easeOutSine:
+            return std::sin(t * kPi / 2.0f);
+        case EaseType::easeInOutSine:
+            return -(std::cos(kPi * t) - 1.0f) / 2.0f;
+        case EaseType::easeInExpo:
+            return std::pow(2.0f, 10.0f * t - 10.0f);
+        case EaseType::easeOutExpo:
+            return 1.0f - std::pow(2.0f, -10.0f * t);
         case EaseType::easeInOutExpo:
             return t < 0.5f ? std::pow(2.0f, 20.0f * t - 10.0f) / 2.0f
                             : (2.0f - std::pow(2.0f, -20.0f * t + 10.0f)) / 2.0f;
-        case EaseType::easeInCirc: return 1.0f - std::sqrt(1.0f - t * t);
-        case EaseType::easeOutCirc: return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
+        case EaseType::easeInCirc:
+            return 1.0f - std::sqrt(1.0f - t * t);
+        case EaseType::easeOutCirc:
+            return std::sqrt(1.0f - (t - 1.0f) * (t - 1.0f));
         case EaseType::easeInOutCirc:
             return t < 0.5f ? (1.0f - std::sqrt(1.0f - 4.0f * t * t)) / 2.0f
                             : (std::sqrt(1.0f - (-2.0f * t + 2.0f) * (-2.0f * t + 2.0f)) + 1.0f) / 2.0f;
-        case EaseType::linear: return t;
+        case EaseType::linear:
+            return t;
     }
     return t;
 }
 
 bool ParseLoopType(std::string_view name, LoopType& out) {
-    if (SameIgnoringCase(name, "none")) out = LoopType::none;
-    else if (SameIgnoringCase(name, "loop")) out = LoopType::loop;
-    else if (SameIgnoringCase(name, "pingPong")) out = LoopType::pingPong;
-    else return false;
+    if (SameIgnoringCase(name, "none"))
+        out = LoopType::none;
+    else if (SameIgnoringCase(name, "loop"))
+        out = LoopType::loop;
+    else if (SameIgnoringCase(name, "pingPong"))
+        out = LoopType::pingPong;
+    else
+        return false;
     return true;
 }
 

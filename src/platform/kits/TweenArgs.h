@@ -29,13 +29,27 @@ namespace kits {
 // ---- easing ----
 // The curves, in this order so that callers naming a curve by its number agree (linear is 21).
 enum class EaseType {
-    easeInQuad, easeOutQuad, easeInOutQuad,
-    easeInCubic, easeOutCubic, easeInOutCubic,
-    easeInQuart, easeOutQuart, easeInOutQuart,
-    easeInQuint, easeOutQuint, easeInOutQuint,
-    easeInSine, easeOutSine, easeInOutSine,
-    easeInExpo, easeOutExpo, easeInOutExpo,
-    easeInCirc, easeOutCirc, easeInOutCirc,
+    easeInQuad,
+    easeOutQuad,
+    easeInOutQuad,
+    easeInCubic,
+    easeOutCubic,
+    easeInOutCubic,
+    easeInQuart,
+    easeOutQuart,
+    easeInOutQuart,
+    easeInQuint,
+    easeOutQuint,
+    easeInOutQuint,
+    easeInSine,
+    easeOutSine,
+    easeInOutSine,
+    easeInExpo,
+    easeOutExpo,
+    easeInOutExpo,
+    easeInCirc,
+    easeOutCirc,
+    easeInOutCirc,
     linear,
 };
 // The curve of that name ("linear", "easeInOutCubic"; ASCII case ignored); false when unknown.
@@ -55,9 +69,9 @@ bool ParseLoopType(std::string_view name, LoopType& out);
 // ---- arguments ----
 class TweenArgs {
 public:
-    using Value = std::variant<bool, float, engine::Vector2, engine::Vector3, std::string,
-                               std::vector<engine::Vector3>, engine::GameObject*, engine::Space, LoopType,
-                               EaseType>;
+    using Value =
+        std::variant<bool, float, engine::Vector2, engine::Vector3, std::string, std::vector<engine::Vector3>,
+                     engine::GameObject*, engine::Space, LoopType, EaseType>;
     struct Entry {
         std::string key;  // lower case
         Value value;

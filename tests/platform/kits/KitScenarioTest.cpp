@@ -38,15 +38,16 @@ public:
         auto* fade = go->AddComponent<TwoWayFade>();
         fade->fadeOutTime = fadeOutTime;
         if (fadeInTime > 0) {
-            Tween::CameraFadeTo(Hash("amount", 1, "time", fadeInTime, "oncomplete", "fadeInEnd", "oncompletetarget", go));
+            Tween::CameraFadeTo(
+                Hash("amount", 1, "time", fadeInTime, "oncomplete", "fadeInEnd", "oncompletetarget", go));
         } else if (fadeOutTime > 0) {
             Tween::CameraFadeFrom(
                 Hash("amount", 1, "time", fadeOutTime, "oncomplete", "fadeOutEnd", "oncompletetarget", go));
         }
     }
     void fadeInEnd(const std::string&) {
-        Tween::CameraFadeTo(
-            Hash("amount", 0, "time", fadeOutTime, "oncomplete", "fadeOutEnd", "oncompletetarget", gameObject()));
+        Tween::CameraFadeTo(Hash("amount", 0, "time", fadeOutTime, "oncomplete", "fadeOutEnd",
+                                 "oncompletetarget", gameObject()));
     }
     void fadeOutEnd(const std::string&) {
         Tween::CameraFadeDestroy();
@@ -64,11 +65,11 @@ TEST(KitScenario, BattleCameraShakesAndPunchesFrameByFrame) {
 
     // cameraShake(dir, 0.5, 0.1, World): delay two frames, then ten frames of shaking.
     const Vector3 dir(0.4f, 0.2f, 0.0f);
-    Tween::ShakePosition(camera, Hash("amount", dir, "time", 0.5f, "delay", 0.1f, "space", engine::Space::World,
-                                      "islocal", true, "EaseType", 21));
+    Tween::ShakePosition(camera, Hash("amount", dir, "time", 0.5f, "delay", 0.1f, "space",
+                                      engine::Space::World, "islocal", true, "EaseType", 21));
     world.Step();
     EXPECT_EQ(camera->transform()->localPosition(), Vector3());  // still waiting
-    for (int frame = 0; frame < 10; ++frame) {  // from 0.1 s, a tenth of the way each frame
+    for (int frame = 0; frame < 10; ++frame) {                   // from 0.1 s, a tenth of the way each frame
         world.Step();
         const Vector3 world_offset = camera->transform()->position() - rig->transform()->position();
         EXPECT_LE(std::fabs(world_offset.x), dir.x * (1.0f - 0.1f * frame) + 1e-4f) << frame;

@@ -29,7 +29,9 @@ Transform* MakePrefab(const std::string& name) {
     return prefab->transform();
 }
 
-SpawnPool* MakePool(const std::string& name) { return PoolTable::Create(name, GameObject::Create(name + "Pool")); }
+SpawnPool* MakePool(const std::string& name) {
+    return PoolTable::Create(name, GameObject::Create(name + "Pool"));
+}
 
 TEST(SpawnPool, TableLooksUpByNameAndRefusesDuplicatesAndBadInput) {
     engine::testing::World world;

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "../widgets/WidgetTestKit.h"
 #include "platform/engine/Delegate.h"
 #include "platform/engine/Time.h"
 #include "platform/kits/TouchGestures.h"
 #include "platform/widgets/UICamera.h"
 #include "support/UIWorld.h"
-#include "../widgets/WidgetTestKit.h"
 
 namespace {
 
@@ -71,14 +71,26 @@ TEST(TouchGestures, PointerSequencesRaiseLongTapsAndSwipeStarts) {
     const std::vector<SequenceCase> cases = {
         // 20 frames a second: held 0.25 s, long taps at 0.2 and 0.25 s
         {"0.25 s hold", true, {{Step::Down, p, 1}, {Step::Hold, p, 5}, {Step::Up, p, 3}}, 2, 0, 0.2f},
-        {"50-pixel move", true, {{Step::Down, p, 1}, {Step::Move, Vector2(150, 100), 1}, {Step::Hold, p, 8},
-                                 {Step::Up, p, 1}}, 0, 1, 0},
-        {"move within the tolerance", true, {{Step::Down, p, 1}, {Step::Move, Vector2(110, 100), 5}, {Step::Up, p, 1}},
-         2, 0, 0.2f},
+        {"50-pixel move",
+         true,
+         {{Step::Down, p, 1}, {Step::Move, Vector2(150, 100), 1}, {Step::Hold, p, 8}, {Step::Up, p, 1}},
+         0,
+         1,
+         0},
+        {"move within the tolerance",
+         true,
+         {{Step::Down, p, 1}, {Step::Move, Vector2(110, 100), 5}, {Step::Up, p, 1}},
+         2,
+         0,
+         0.2f},
         {"0.1 s tap", true, {{Step::Down, p, 2}, {Step::Up, p, 10}}, 0, 0, 0},
         {"press and release in one frame", true, {{Step::Down, p, 0}, {Step::Up, p, 10}}, 0, 0, 0},
-        {"kit off", false, {{Step::Down, p, 1}, {Step::Hold, p, 10}, {Step::Move, Vector2(300, 100), 1},
-                            {Step::Up, p, 1}}, 0, 0, 0},
+        {"kit off",
+         false,
+         {{Step::Down, p, 1}, {Step::Hold, p, 10}, {Step::Move, Vector2(300, 100), 1}, {Step::Up, p, 1}},
+         0,
+         0,
+         0},
     };
     for (const SequenceCase& c : cases) {
         SCOPED_TRACE(c.name);

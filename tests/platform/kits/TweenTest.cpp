@@ -55,7 +55,6 @@ public:
     std::vector<float> values;
 };
 
-
 struct MoveCase {
     const char* name;
     float timeScale;
@@ -125,8 +124,8 @@ TEST(Tween, LoopingLocalPathWrapsAndPingPongComesBack) {
     GameObject* icon = GameObject::Create("Icon");
     icon->transform()->SetParent(parent->transform(), false);
     const std::vector<Vector3> points = {Vector3(0, 0, 0), Vector3(10, 0, 0), Vector3(10, 10, 0)};
-    Tween::MoveTo(icon, Hash("islocal", true, "path", points, "movetopath", false, "time", 2, "looptype", "loop",
-                             "easetype", "linear", "ignoretimescale", true));
+    Tween::MoveTo(icon, Hash("islocal", true, "path", points, "movetopath", false, "time", 2, "looptype",
+                             "loop", "easetype", "linear", "ignoretimescale", true));
     world.Step(15);  // a quarter of a 20-unit path
     EXPECT_NEAR(icon->transform()->localPosition().x, 5.0f, 1e-3f);
     world.Step(30);  // three quarters: on the second leg
@@ -153,8 +152,8 @@ TEST(Tween, PathFromWhereTheObjectIsAndOrientedAlongIt) {
     hero->transform()->set_position(Vector3(0, 0, -10));
     const std::vector<Vector3> path = {Vector3(0, 0, 0), Vector3(10, 0, 0)};
     auto* receiver = hero->AddComponent<Receiver>();
-    Tween::MoveTo(hero, Hash("path", path, "time", 2, "orienttopath", true, "easetype", "linear", "oncomplete",
-                             "complete"));
+    Tween::MoveTo(hero, Hash("path", path, "time", 2, "orienttopath", true, "easetype", "linear",
+                             "oncomplete", "complete"));
     world.Step(15);  // a quarter of 20 units: still on the first leg, facing +z
     EXPECT_NEAR(hero->transform()->position().z, -5.0f, 1e-3f);
     EXPECT_NEAR(hero->transform()->forward().z, 1.0f, 1e-3f);
@@ -224,7 +223,8 @@ TEST(Tween, PauseFreezesResumeGoesOnStopLeavesTheObjectWhereItIs) {
     engine::testing::World world;
     GameObject* go = GameObject::Create("Mover");
     auto* receiver = go->AddComponent<Receiver>();
-    Tween::MoveTo(go, Hash("position", Vector3(10, 0, 0), "time", 2, "easetype", "linear", "oncomplete", "complete"));
+    Tween::MoveTo(
+        go, Hash("position", Vector3(10, 0, 0), "time", 2, "easetype", "linear", "oncomplete", "complete"));
     Tween::ScaleTo(go, Hash("scale", Vector3(3, 3, 3), "time", 2, "easetype", "linear"));
     world.Step(15);
     Tween::Pause(go);
@@ -248,14 +248,15 @@ TEST(Tween, CompletionCalledOnceOnTheNamedTargetAndMissingMethodsLoggedOnce) {
     GameObject* bar = GameObject::Create("BottomBar");
     GameObject* panel = GameObject::Create("StoryPanel");
     auto* receiver = panel->AddComponent<Receiver>();
-    Tween::MoveTo(bar, Hash("position", Vector3(0, 230, 0), "islocal", true, "time", 0.5f, "oncomplete", "complete",
-                            "oncompletetarget", panel));
+    Tween::MoveTo(bar, Hash("position", Vector3(0, 230, 0), "islocal", true, "time", 0.5f, "oncomplete",
+                            "complete", "oncompletetarget", panel));
     world.Step(30);
     EXPECT_EQ(receiver->completions, 1);
     EXPECT_EQ(bar->transform()->localPosition(), Vector3(0, 230, 0));
 
     GameObject* lonely = GameObject::Create("Lonely");
-    Tween::ValueTo(lonely, Hash("from", 0, "to", 1, "time", 0.2f, "onupdate", "Nobody", "oncomplete", "Nobody"));
+    Tween::ValueTo(lonely,
+                   Hash("from", 0, "to", 1, "time", 0.2f, "onupdate", "Nobody", "oncomplete", "Nobody"));
     world.Step(10);
     EXPECT_EQ(log.Count("answers \"Nobody\""), 2u);  // once for the update calls, once at the end
 }
@@ -264,15 +265,16 @@ TEST(Tween, ValueTweensCallTheUpdateMethodEachFrameWithTheBlendedValue) {
     engine::testing::World world;
     GameObject* go = GameObject::Create("StoryPanel");
     auto* receiver = go->AddComponent<Receiver>();
-    Tween::ValueTo(go, Hash("from", Vector2(0, 0), "to", Vector2(744, 425), "time", 0.5f, "easetype", "linear",
-                            "onupdate", "OnUpdateScale"));
+    Tween::ValueTo(go, Hash("from", Vector2(0, 0), "to", Vector2(744, 425), "time", 0.5f, "easetype",
+                            "linear", "onupdate", "OnUpdateScale"));
     world.Step(20);
     ASSERT_EQ(receiver->sizes.size(), 15u);  // one per frame until the end
     EXPECT_NEAR(receiver->sizes[0].x, 744.0f / 15.0f, 1e-2f);
     EXPECT_NEAR(receiver->sizes[6].y, 425.0f * 7.0f / 15.0f, 1e-2f);
     EXPECT_EQ(receiver->sizes.back(), Vector2(744, 425));
 
-    Tween::ValueTo(go, Hash("from", 1.0f, "to", 0.0f, "time", 0.1f, "easetype", "linear", "onupdate", "OnAlpha"));
+    Tween::ValueTo(go,
+                   Hash("from", 1.0f, "to", 0.0f, "time", 0.1f, "easetype", "linear", "onupdate", "OnAlpha"));
     world.Step(5);
     ASSERT_EQ(receiver->values.size(), 3u);
     EXPECT_NEAR(receiver->values[0], 2.0f / 3.0f, 1e-4f);
@@ -285,8 +287,8 @@ TEST(Tween, DestroyedObjectEndsSilentlyAndBadArgumentsAreLoggedAndIgnored) {
     GameObject* go = GameObject::Create("Doomed");
     GameObject* panel = GameObject::Create("Panel");
     auto* receiver = panel->AddComponent<Receiver>();
-    Tween::MoveTo(go, Hash("position", Vector3(1, 0, 0), "time", 0.2f, "oncomplete", "complete", "oncompletetarget",
-                           panel));
+    Tween::MoveTo(go, Hash("position", Vector3(1, 0, 0), "time", 0.2f, "oncomplete", "complete",
+                           "oncompletetarget", panel));
     world.Step(2);
     engine::Destroy(go);
     world.Step(10);
