@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "features/city/RoleController.h"
+#include "features/city/SceneData.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Enumerator.h"
 #include "platform/engine/GC.h"
@@ -20,6 +22,7 @@
 #include "support/PanelWorld.h"
 #include "startup/LoadingMgr.h"
 #include "tables/ConfigMgr.h"
+#include "tables/ItemRows.h"
 #include "tables/XmlFile.h"
 #include "ui/LoadingPanel.h"
 
@@ -47,6 +50,10 @@ public:
         fs::remove_all(root_, ec);
     }
     const fs::path& root() const { return root_; }
+    void WritePanel(const std::string& name) const {
+        std::ofstream out(root_ / "UI/Panel" / (name + ".prefab.json"));
+        out << R"({"name": ")" << name << R"(", "components": [{"type": "UIPanel", "depth": 0}]})";
+    }
     void Damage(const std::string& table) const {
         std::ofstream out(root_ / "ConfigureXMLBytes" / (table + ".bytes"), std::ios::binary | std::ios::trunc);
         out << "not a table";
@@ -273,6 +280,17 @@ TEST_F(ConfigMgrTest, TheBundledTablesLoadBehindTheLoadingBar) {
     EXPECT_FALSE(store.challengeList.empty());
     EXPECT_NE(store.GetSceneNpcInfo(1001, game::SceneNpcInfo::Function::Recruit), nullptr);
     EXPECT_NE(store.GetEquipInfo(36000001), nullptr);
+
+    // A task's shortcut then walks the role to the city's arena character.
+    resources_.WritePanel("TaskPanel");
+    game::SceneData::Instance().SetCurSceneNo(1001);
+    auto* role = engine::GameObject::Create("Role")->AddComponent<game::RoleController>();
+    ASSERT_NE(world_.mgr().OpenUI("TaskPanel"), nullptr);
+    game::TaskInfo::GoToComplete("arena-3");
+    EXPECT_EQ(role->targetNpcNo, store.GetSceneNpcInfo(1001, game::SceneNpcInfo::Function::Sports)->no);
+    EXPECT_TRUE(role->isAutoPathing);
+    EXPECT_EQ(world_.mgr().GetOpenUI("TaskPanel"), nullptr);
+    game::SceneData::Instance().Clear();
 }
 
 }  // namespace
