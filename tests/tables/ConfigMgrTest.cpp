@@ -85,13 +85,13 @@ bool IsFailureLine(const std::string& line) {
 class ConfigMgrTest : public ::testing::Test {
 protected:
     explicit ConfigMgrTest(bool withTables = true) : resources_(withTables), world_(At(resources_.root())) {
-        engine::Debug::set_isDebugBuild(true);
+        engine::Debug::set_isDebugBuild(true);  // the Logger's messages are written
         engine::Debug::SetEcho(false);
         game::XmlFile::Reset();
     }
     ~ConfigMgrTest() override {
         game::XmlFile::Reset();
-        engine::Debug::set_isDebugBuild(true);
+        engine::Debug::set_isDebugBuild(debugBuild_);
     }
 
     game::LoadingPanel* OpenLoading() {
@@ -114,6 +114,7 @@ protected:
         return out;
     }
 
+    const bool debugBuild_ = engine::Debug::isDebugBuild();
     ResourceCopy resources_;
     game::testing::PanelWorld world_;
     testsupport::LogCapture log_;

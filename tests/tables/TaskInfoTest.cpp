@@ -113,6 +113,7 @@ protected:
 
     TaskShortcut() : root_(MakeRoot()), world_(At(root_)) {
         engine::Debug::SetEcho(false);
+        engine::Debug::set_isDebugBuild(true);  // the Logger's lines are written
         game::XmlFile::Reset();
         EXPECT_TRUE(game::LoadDataFormXML::Instance().LoadSceneNpcConfig());
         game::SceneData::Instance().Clear();
@@ -125,10 +126,12 @@ protected:
     ~TaskShortcut() override {
         game::XmlFile::Reset();
         game::SceneData::Instance().Clear();
+        engine::Debug::set_isDebugBuild(debugBuild_);
         std::error_code ec;
         fs::remove_all(root_, ec);
     }
 
+    const bool debugBuild_ = engine::Debug::isDebugBuild();
     fs::path root_;
     game::testing::PanelWorld world_;
     game::RoleController* role_ = nullptr;
