@@ -37,7 +37,37 @@ const GoldPurchaseKind& StaminaPurchase() {
     return kind;
 }
 
+MainUIPanel* gInstance = nullptr;
+
+void Open(std::string_view name) {
+    if (UIMgr* mgr = UIMgr::Instance()) mgr->OpenUI(name, true);
+}
+
 }  // namespace
+
+MainUIPanel* MainUIPanel::get_Instance() {
+    return gInstance && !gInstance->IsDestroyed() ? gInstance : nullptr;
+}
+
+void MainUIPanel::Awake() {
+    gInstance = this;
+}
+
+void MainUIPanel::OnDestroy() {
+    if (gInstance == this) gInstance = nullptr;
+}
+
+void MainUIPanel::OnHerosHandler(engine::GameObject*) {
+    Open("NewHerosUIPanel");
+}
+
+void MainUIPanel::OnForgingHandler(engine::GameObject*) {
+    Open("NewEquipBuildUIPanel");
+}
+
+void MainUIPanel::OnMagicHandler(engine::GameObject*) {
+    Open("MagicPanel");
+}
 
 void MainUIPanel::AddSpHandler(int32_t quickOpen) {
     OfferGoldPurchase(StaminaPurchase(), quickOpen);
@@ -57,7 +87,7 @@ void MainUIPanel::OkHandler(std::any param) {
 void MainUIPanel::DoCancel(std::any) {}
 
 void MainUIPanel::OnAddSilverHandler(engine::GameObject*) {
-    if (UIMgr* ui = UIMgr::Instance()) ui->OpenUI("AddSilverUIPanel", true);
+    Open("AddSilverUIPanel");
 }
 
 void MainUIPanel::OnAddSpHandler(engine::GameObject*) {

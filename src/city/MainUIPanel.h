@@ -1,6 +1,7 @@
 #pragma once
-// MainUIPanel: the main screen (HUD). For now its purchase entries that other features call:
-// the stamina purchase and the silver purchase. They need no HUD instance.
+// MainUIPanel: the main city screen (panel "MainUIPanel"). So far: its purchase entries that
+// other features call without a HUD instance (stamina, silver), and its buttons that open other
+// screens, callable from code with a null pressed object.
 #include <any>
 #include <cstdint>
 
@@ -22,6 +23,16 @@ public:
     static void OnAddSilverHandler(engine::GameObject* go);
     // The stamina button.
     static void OnAddSpHandler(engine::GameObject* go);
+
+    // The main screen, or nullptr outside the city.
+    static MainUIPanel* get_Instance();
+
+    void OnHerosHandler(engine::GameObject* pressed);    // the hero list "NewHerosUIPanel"
+    void OnForgingHandler(engine::GameObject* pressed);  // the forge "NewEquipBuildUIPanel"
+    void OnMagicHandler(engine::GameObject* pressed);    // "MagicPanel"; a locked function shows its tip
+
+    void Awake() override;
+    void OnDestroy() override;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tables/ConditionInfo.h"
@@ -259,7 +260,23 @@ struct TaskCondition {
     bool bShowProgress = true;
 };
 
+// A task row. Its condition texts are a kind and numbers joined by "-" ("arena-3",
+// "fbNum-1-5-2-3-10"); kinds compare exactly.
 struct TaskInfo {
+    // NPCNo[0], the task's character, and NPCNo[1], its city; 0 when the row has no such entry.
+    int32_t GetNpcNo() const;
+    int32_t GetNpcCityNo() const;
+    // The goal of a condition text. An empty text or an unknown kind gives all zeros; a number
+    // part that is missing leaves its field and the later ones 0, one that is not a number 0.
+    static TaskCondition GetCondition(std::string_view condition);
+    // Whether the kind is exactly "taskTime".
+    static bool IsTimeTask(std::string_view condition);
+    // The icon of a reward key: "sp", "money", "gold", "exp"; others give "".
+    static std::string GetRewardIcon(std::string_view name);
+    // Takes the player to where the condition can be met (a screen, or a walk to the city's
+    // character of that function), then closes "TaskPanel". An empty text does nothing.
+    static void GoToComplete(std::string_view condition);
+
     int32_t No = 0;
     std::string Name;
     int32_t Type = 0;

@@ -1,5 +1,6 @@
 #include "ui/UIMgr.h"
 
+#include "battle/render/QlxGC.h"
 #include "core/AudioManager.h"
 #include "core/CommonUtils.h"
 #include "core/Logger.h"
@@ -34,11 +35,6 @@ constexpr int kAudioTypeCloseUI = AudioType_CloseUI;
 
 widgets::UIPanel* RootPanel(engine::Transform* entry) {
     return entry ? entry->gameObject()->GetComponent<widgets::UIPanel>() : nullptr;
-}
-
-// Unloads what no open panel uses any more; the engine has no collector to run after it.
-void GcAll() {
-    engine::Resources::UnloadUnusedAssets();
 }
 
 }  // namespace
@@ -304,7 +300,7 @@ void UIMgr::CloseUI(std::string_view uiName) {
         PlayPanelSound(go->name(), kAudioTypeCloseUI);
         engine::Destroy(go);
         allOpendUIList.erase(it);
-        GcAll();
+        QlxGC::GcAll();
         break;
     }
     RaiseDepthChanged();
@@ -322,7 +318,7 @@ void UIMgr::CloseAllUI() {
         }
     }
     allOpendUIList = std::move(kept);
-    GcAll();
+    QlxGC::GcAll();
     RaiseDepthChanged();
 }
 

@@ -1,0 +1,230 @@
+// Task condition texts and the task shortcut: the goal read from a condition, and where the
+// "go" button takes the player (a screen with its opening style, or a walk in the city).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "city/MainUIPanel.h"
+#include "city/RoleController.h"
+#include "city/SceneData.h"
+#include "platform/engine/Debug.h"
+#include "support/LogCapture.h"
+#include "support/PanelWorld.h"
+#include "tables/ItemRows.h"
+#include "tables/LoadDataFormXML.h"
+#include "tables/XmlFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using game::TaskInfo;
+
+TEST(TaskCondition, KindsNumbersIconsAndTimeTasks) {
+    struct Case {
+        const char* text;
+        int no, chapter, battle, times;
+        bool timeTask;
+    };
+    const Case cases[] = {
+        {"fbNum-1-5-2-3-10", 5, 2, 3, 10, false},
+        {"fbNum-1-5-2", 5, 2, 0, 0, false},  // too few numbers: the rest stay 0
+        {"jianzhu-7-2", 7, 0, 0, 2, false},
+        {"taskTime", 0, 0, 0, 1, true},
+        {"taskTime-3", 0, 0, 0, 1, true},
+        {"TaskTime-3", 0, 0, 0, 0, false},  // kinds are exact
+        {"arena-3", 0, 0, 0, 3, false},
+        {"roleStar-4", 0, 0, 0, 4, false},
+        {"EquipStrengthen-12", 0, 0, 0, 12, false},
+        {"arena", 0, 0, 0, 0, false},
+        {"finishChallenge-2-1-4-3", 2, 1, 4, 3, false},
+        {"visit-10003-1", 10003, 1, 0, 0, false},
+        {"nosuchkind-1-2", 0, 0, 0, 0, false},
+        {"", 0, 0, 0, 0, false},
+        {"arena-x", 0, 0, 0, 0, false},  // not a number: 0
+    };
+    for (const Case& c : cases) {
+        const game::TaskCondition got = TaskInfo::GetCondition(c.text);
+        EXPECT_EQ(got.No, c.no) << c.text;
+        EXPECT_EQ(got.Chapter, c.chapter) << c.text;
+        EXPECT_EQ(got.Battle, c.battle) << c.text;
+        EXPECT_EQ(got.Times, c.times) << c.text;
+        EXPECT_TRUE(got.bShowProgress) << c.text;
+        EXPECT_EQ(TaskInfo::IsTimeTask(c.text), c.timeTask) << c.text;
+    }
+    const std::pair<const char*, const char*> icons[] = {
+        {"sp", "lingpai"}, {"money", "money01"}, {"gold", "gold"}, {"exp", "exp01"}, {"silver", ""}, {"", ""},
+        {"Gold", ""}};
+    for (const auto& [key, icon] : icons) EXPECT_EQ(TaskInfo::GetRewardIcon(key), icon) << key;
+}
+
+TEST(TaskCondition, ACopyOwnsItsCharactersAndDialogues) {
+    TaskInfo fresh;
+    EXPECT_EQ(fresh.NPCNo.size(), 2u);
+    EXPECT_EQ(fresh.GetNpcNo(), 0);
+    EXPECT_EQ(fresh.GetNpcCityNo(), 0);
+
+    TaskInfo row;
+    row.No = 9;
+    row.FinishCondition = "arena-3";
+    row.NPCNo = {10003, 1001, 4};
+    row.NPCList = {{10003, "hello"}, {10001, "bye"}};
+    TaskInfo copy(row);
+    row.NPCNo[0] = 1;
+    row.NPCList[0].strNPCDialogue = "changed";
+    EXPECT_EQ(copy.NPCNo, (std::vector<int32_t>{10003, 1001, 4}));
+    EXPECT_EQ(copy.GetNpcNo(), 10003);
+    EXPECT_EQ(copy.GetNpcCityNo(), 1001);
+    ASSERT_EQ(copy.NPCList.size(), 2u);
+    EXPECT_EQ(copy.NPCList[0].strNPCDialogue, "hello");
+    EXPECT_EQ(copy.FinishCondition, "arena-3");
+
+    TaskInfo shortRow;
+    shortRow.NPCNo = {};
+    EXPECT_EQ(shortRow.GetNpcNo(), 0);  // no entry: none, rather than a read past the end
+    EXPECT_EQ(shortRow.GetNpcCityNo(), 0);
+}
+
+// The bundled resources with a bare panel for each screen a task leads to, in a private folder.
+class TaskShortcut : public ::testing::Test {
+protected:
+    static fs::path MakeRoot() {
+        std::random_device rd;
+        fs::path root = fs::temp_directory_path() / ("taskgo_" + std::to_string(rd()) + std::to_string(rd()));
+        fs::create_directories(root);
+        for (const fs::directory_entry& entry : fs::directory_iterator(CLIENT_RUN_RESOURCES))
+            fs::copy(entry.path(), root / entry.path().filename(), fs::copy_options::recursive);
+        for (const char* name : {"TaskPanel", "SnatchTreasureUI", "HeroDetailPanel", "NewHerosUIPanel",
+                                 "AttackMutualChoosePanel", "TrainingPanel", "CampaignUIPanel", "NewChestUIPanel",
+                                 "SignInUI", "ShopUIPanel", "AttackMutualPvpPanel", "NewEquipBuildUIPanel",
+                                 "AddSilverUIPanel", "MagicPanel"}) {
+            std::ofstream out(root / "UI/Panel" / (std::string(name) + ".prefab.json"));
+            out << R"({"name": ")" << name << R"(", "components": [{"type": "UIPanel", "depth": 0}]})";
+        }
+        return root;
+    }
+    static engine::testing::World::Options At(const fs::path& root) {
+        engine::testing::World::Options options;
+        options.resourcesRoot = root;
+        return options;
+    }
+
+    TaskShortcut() : root_(MakeRoot()), world_(At(root_)) {
+        engine::Debug::SetEcho(false);
+        engine::Debug::set_isDebugBuild(true);  // the Logger's lines are written
+        game::XmlFile::Reset();
+        EXPECT_TRUE(game::LoadDataFormXML::Instance().LoadSceneNpcConfig());
+        game::SceneData::Instance().Clear();
+        game::SceneData::Instance().SetCurSceneNo(1001);
+        game::SceneData::Instance().worldMapTaskNpcCityNo = 3;
+        game::SceneData::Instance().scTargetCityNo = 3;
+        role_ = engine::GameObject::Create("Role")->AddComponent<game::RoleController>();
+        engine::GameObject::Create("MainUIPanel")->AddComponent<game::MainUIPanel>();
+    }
+    ~TaskShortcut() override {
+        game::XmlFile::Reset();
+        game::SceneData::Instance().Clear();
+        engine::Debug::set_isDebugBuild(debugBuild_);
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+
+    const bool debugBuild_ = engine::Debug::isDebugBuild();
+    fs::path root_;
+    game::testing::PanelWorld world_;
+    game::RoleController* role_ = nullptr;
+    testsupport::LogCapture log_;
+};
+
+TEST_F(TaskShortcut, EachKindOpensItsScreenOrWalksToItsCharacter) {
+    struct Case {
+        const char* condition;
+        const char* panel;  // nullptr: none opens
+        bool slides;        // opened with "LeftToCenter"
+        int walkTo;         // the city character walked to, 0: none
+        int worldMapCity;   // SceneData.worldMapTaskNpcCityNo afterwards
+    };
+    const Case cases[] = {
+        {"nzwd-1", "SnatchTreasureUI", true, 0, 3},
+        {"arena-3", nullptr, false, 10003, 3},
+        {"sport-1", nullptr, false, 10004, 3},
+        {"jnup-1", "HeroDetailPanel", false, 0, 3},
+        {"jnup-2", "NewHerosUIPanel", false, 0, 3},
+        {"jnup-3", nullptr, false, 0, 3},
+        {"yxup-2", "NewHerosUIPanel", false, 0, 3},
+        {"zbup-1", "NewEquipBuildUIPanel", false, 0, 3},
+        {"xlxf-1", "AttackMutualChoosePanel", true, 0, 3},
+        {"bljd-1", "ReconnectingPanel", false, 0, 3},  // the wait indicator of the defence query
+        {"jtcl-1", "TrainingPanel", true, 0, 3},
+        {"shjw-1", "CampaignUIPanel", false, 0, 3},
+        {"chouka-1", "NewChestUIPanel", false, 0, 3},
+        {"fbNum-1-5-2-3-10", nullptr, false, 10005, 3},
+        {"qiandao-1", "SignInUI", false, 0, 3},
+        {"timeCard-1", "ShopUIPanel", false, 0, 3},
+        {"fuliCard-1", "ShopUIPanel", false, 0, 3},
+        {"changbanpo-1", "AttackMutualPvpPanel", true, 0, 3},
+        {"worldboss-1", nullptr, false, 10006, 0},
+        {"yabiao-1", nullptr, false, 10006, 7},
+        {"wearHeroEquip-1", "NewHerosUIPanel", false, 0, 3},
+        {"buyMoney-1", "AddSilverUIPanel", false, 0, 3},
+        {"upWeapon-1", "MagicPanel", false, 0, 3},
+        {"guandu-2", nullptr, false, 0, 3},
+        {"taskTime-1", nullptr, false, 0, 3},
+        {"nosuchkind-1", nullptr, false, 0, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.condition);
+        game::SceneData::Instance().worldMapTaskNpcCityNo = 3;
+        game::SceneData::Instance().scTargetCityNo = 3;
+        role_->targetNpcNo = 0;
+        role_->isAutoPathing = false;
+        ASSERT_NE(world_.mgr().OpenUI("TaskPanel"), nullptr);
+
+        TaskInfo::GoToComplete(c.condition);
+        EXPECT_EQ(world_.mgr().GetOpenUI("TaskPanel"), nullptr);
+        EXPECT_EQ(world_.mgr().GetAllOpenedUICount(), c.panel ? 1 : 0);
+        if (c.panel) {
+            engine::Transform* opened = world_.mgr().GetOpenUI(c.panel);
+            ASSERT_NE(opened, nullptr);
+            EXPECT_EQ(opened->localPosition().x, c.slides ? -1500.0f : 0.0f);
+        }
+        EXPECT_EQ(role_->targetNpcNo, c.walkTo);
+        EXPECT_EQ(role_->isAutoPathing, c.walkTo != 0);
+        EXPECT_EQ(game::SceneData::Instance().worldMapTaskNpcCityNo, c.worldMapCity);
+        EXPECT_EQ(game::SceneData::Instance().scTargetCityNo, c.worldMapCity == 3 ? 3 : 0);
+        world_.mgr().CloseAllUI();
+        world_.Step();
+    }
+}
+
+TEST_F(TaskShortcut, AnEmptyTextDoesNothingAndACityWithoutTheCharacterOnlyCloses) {
+    ASSERT_NE(world_.mgr().OpenUI("TaskPanel"), nullptr);
+    TaskInfo::GoToComplete("");
+    EXPECT_NE(world_.mgr().GetOpenUI("TaskPanel"), nullptr);
+
+    // A scene the tables do not know: nothing to walk to, the task panel still closes.
+    game::SceneData::Instance().SetCurSceneNo(4242);
+    TaskInfo::GoToComplete("arena-3");
+    EXPECT_EQ(world_.mgr().GetOpenUI("TaskPanel"), nullptr);
+    EXPECT_EQ(role_->targetNpcNo, 0);
+    EXPECT_FALSE(role_->isAutoPathing);
+
+    // The role asked for a character its scene lacks: logged, not walked.
+    game::SceneData::Instance().SetCurSceneNo(1001);
+    role_->AutoPathToNpc(99999, {});
+    EXPECT_FALSE(role_->isAutoPathing);
+    EXPECT_TRUE(log_.Contains("该场景无法找到NPC：99999"));
+}
+
+TEST_F(TaskShortcut, TheArenaTaskWalksToTheCitysArenaCharacter) {
+    ASSERT_NE(world_.mgr().OpenUI("TaskPanel"), nullptr);
+    TaskInfo::GoToComplete("arena-3");
+    EXPECT_EQ(role_->targetNpcNo, 10003);
+    EXPECT_EQ(role_->targetPosition, engine::Vector3(6.0f, 0.0f, -2.0f));
+    world_.Step();
+    EXPECT_EQ(world_.Find("UI Root/Camera/TaskPanel"), nullptr);
+}
+
+}  // namespace
