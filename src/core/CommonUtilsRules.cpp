@@ -7,7 +7,7 @@
 #include "core/CommonUtils.h"
 #include "core/Logger.h"
 #include "core/TextParse.h"
-#include "features/guide/UserGuide.h"
+#include "features/stages/UserGuide.h"
 #include "features/hero/AdvancedEquipPanel.h"
 #include "model/AdvancedEquipTipData.h"
 #include "model/BagItemData.h"

@@ -1,7 +1,7 @@
 #include "ui/ReconnectingPanel.h"
 
 #include "core/CommonUtils.h"
-#include "features/tutorial/UG_Main.h"
+#include "features/stages/UG_Main.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Properties.h"

@@ -4,7 +4,7 @@
 #include "core/AudioManager.h"
 #include "core/CommonUtils.h"
 #include "core/Logger.h"
-#include "features/tutorial/UG_Main.h"
+#include "features/stages/UG_Main.h"
 #include "core/SceneBehaviours.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ComponentRegistry.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/CommonUtils.h"
-#include "features/guide/UserGuide.h"
+#include "features/stages/UserGuide.h"
 #include "features/hero/AdvancedEquipPanel.h"
 #include "model/AdvancedEquipTipData.h"
 #include "model/BagItemData.h"

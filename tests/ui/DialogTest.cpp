@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "features/tutorial/UG_Main.h"
+#include "features/stages/UG_Main.h"
 #include "platform/engine/Debug.h"
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/UILabel.h"

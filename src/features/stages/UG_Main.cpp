@@ -1,4 +1,4 @@
-#include "features/tutorial/UG_Main.h"
+#include "features/stages/UG_Main.h"
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"

@@ -1,4 +1,4 @@
-#include "features/guide/UserGuide.h"
+#include "features/stages/UserGuide.h"
 
 #include "platform/engine/ComponentRegistry.h"
 
