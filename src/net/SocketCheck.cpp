@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <optional>
-#include <shared_mutex>
 
 #include "battle/flow/FightMain.h"
 #include "bridge/DataCollectionManager.h"
@@ -51,28 +50,14 @@ void WithoutOwnTimeOut(UnitySocket& socket, F connect) {
 
 }  // namespace
 
-// The listeners and the fight connect handler outlive the supervisor in the connections' lists;
-// they reach it through this record, which OnDestroy empties. Shared locks, so that listeners on
-// several threads (one of them re-entering while Update holds gameLock) never wait for each other.
-struct SocketCheck::Listener {
-    std::shared_mutex lock;
-    SocketCheck* self = nullptr;
-};
-
 // ---- engine hooks --------------------------------------------------------------------------
 
 void SocketCheck::Awake() {
-    listener_ = std::make_shared<Listener>();
-    listener_->self = this;
-    auto l = listener_;
-    Client::GameSocket().add_OnErrorEvent(UnitySocket::OnErrorHandler(l.get(), [l] {
-        std::shared_lock guard(l->lock);
-        if (l->self) l->self->GameSocketDisconnected();
-    }));
-    Client::PVPFightSocket().add_OnErrorEvent(UnitySocket::OnErrorHandler(l.get(), [l] {
-        std::shared_lock guard(l->lock);
-        if (l->self) l->self->FightSocketDisconnected();
-    }));
+    auto shared = shared_;
+    Client::GameSocket().add_OnErrorEvent(
+        UnitySocket::OnErrorHandler(shared.get(), [shared] { GameSocketDisconnected(*shared); }));
+    Client::PVPFightSocket().add_OnErrorEvent(
+        UnitySocket::OnErrorHandler(shared.get(), [shared] { FightSocketDisconnected(*shared); }));
     // The wait panel's give-up reports through the connections' error paths.
     ReconnectingPanel::reportGameSocketError = [](std::string_view message) {
         Client::GameSocket().OnError(std::string(message));
@@ -84,12 +69,6 @@ void SocketCheck::Awake() {
         FightMain* fight = FightMain::s_instance();
         return fight && fight->getBattleWarriors().GetBattleState() == RoleData::BattleState::PVP;
     };
-}
-
-void SocketCheck::OnDestroy() {
-    if (!listener_) return;
-    std::unique_lock guard(listener_->lock);
-    listener_->self = nullptr;
 }
 
 void SocketCheck::Update() {
@@ -161,16 +140,24 @@ void SocketCheck::Update() {
 // ---- error listeners -----------------------------------------------------------------------
 
 void SocketCheck::GameSocketDisconnected() {
-    std::lock_guard guard(gameLock);
-    bGameShowError = true;
+    GameSocketDisconnected(*shared_);
+}
+
+void SocketCheck::FightSocketDisconnected() {
+    FightSocketDisconnected(*shared_);
+}
+
+void SocketCheck::GameSocketDisconnected(Shared& shared) {
+    std::lock_guard guard(shared.gameLock);
+    shared.bGameShowError = true;
     // The next successful connect then sends the reconnection notice; the log-in screen handles
     // its own failures.
     if (GlobalData::m_LoginType != LoginType::LoginOne) Client::GameSocket()._isTryConnecting = true;
 }
 
-void SocketCheck::FightSocketDisconnected() {
-    std::lock_guard guard(pvpFightLock);
-    bFightShowError = true;
+void SocketCheck::FightSocketDisconnected(Shared& shared) {
+    std::lock_guard guard(shared.pvpFightLock);
+    shared.bFightShowError = true;
 }
 
 // ---- game cycle ----------------------------------------------------------------------------
@@ -286,30 +273,31 @@ void SocketCheck::reconnect() {
     const SyncPvpData& pvp = SyncPvpData::Instance();
     {
         // The handler runs on the completion thread; it reads the ticket of this attempt.
-        std::lock_guard guard(ticketLock_);
-        fightTicket_ = pvp.lastLoginUuid;
+        std::lock_guard guard(shared_->ticketLock);
+        shared_->fightTicket = pvp.lastLoginUuid;
     }
     checkFightSocketConnTimeout = true;
     fightSocketConnTime = engine::Time::time();
     // Counted before connecting: a fast connect resets the count on its own thread.
     reconnectCount += 1;
-    auto l = listener_;
-    UnitySocket::OnSocketConnectHandler handler(l.get(), [l](bool result) {
-        std::shared_lock guard(l->lock);
-        if (l->self) l->self->connect(result);
-    });
+    auto shared = shared_;
+    UnitySocket::OnSocketConnectHandler handler(shared.get(), [shared](bool result) { connect(*shared, result); });
     int32_t port = PortOf(pvp.lastLoginPort);
     WithoutOwnTimeOut(Client::PVPFightSocket(),
                       [&] { Client::ConnetFightServer(pvp.lastLoginIp, port, std::move(handler)); });
 }
 
 void SocketCheck::connect(bool result) {
+    connect(*shared_, result);
+}
+
+void SocketCheck::connect(Shared& shared, bool result) {
     if (!result) return;  // the error event that follows drives the next attempt
-    reconnectCount = 0;
+    shared.reconnectCount = 0;
     std::string ticket;
     {
-        std::lock_guard guard(ticketLock_);
-        ticket = fightTicket_;
+        std::lock_guard guard(shared.ticketLock);
+        ticket = shared.fightTicket;
     }
     // Error lines may be uploaded: say whether a ticket is presented, never the ticket.
     Logger::LogError(std::string("LastFightUuid: ") + (ticket.empty() ? "(none)" : "(present, not logged)"));

@@ -28,6 +28,20 @@
 namespace game {
 
 class SocketCheck final : public engine::Behaviour {
+    // What the error listeners and the fight connect handler touch. They stay in the
+    // connections' lists after the supervisor is gone, so they hold this block, never the
+    // supervisor itself; the fields below of the same names refer into it.
+    struct Shared {
+        std::recursive_mutex gameLock;
+        std::recursive_mutex pvpFightLock;
+        bool bGameShowError = false;
+        bool bFightShowError = false;
+        std::atomic<int32_t> reconnectCount{0};
+        std::mutex ticketLock;
+        std::string fightTicket;  // the ticket of the fight attempt under way
+    };
+    std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
+
 public:
     // Preferences naming the game server the log-in screen connected to last.
     static constexpr const char* kLastIP = "LastIP";
@@ -36,13 +50,17 @@ public:
     static constexpr int64_t kNoticeAnswerMs = 9000;          // the reconnection notice's answer time
     static constexpr float kCycleHoldSeconds = 8.0f;          // heartbeat test held off per attempt
 
+    SocketCheck() = default;
+    SocketCheck(const SocketCheck&) = delete;
+    SocketCheck& operator=(const SocketCheck&) = delete;
+
     // ---- fields ------------------------------------------------------------------------------
     // Set by a listener when its connection reported an error; cleared when Update has started
     // (or continued) the cycle for it, and by the retry dialog's button. Guarded by its lock.
-    bool bGameShowError = false;   // gameLock
-    bool bFightShowError = false;  // pvpFightLock
+    bool& bGameShowError = shared_->bGameShowError;    // gameLock
+    bool& bFightShowError = shared_->bFightShowError;  // pvpFightLock
     // Attempts made in the current fight cycle; main thread and the connect-completion thread.
-    std::atomic<int32_t> reconnectCount{0};
+    std::atomic<int32_t>& reconnectCount = shared_->reconnectCount;
     // When set, an exhausted fight cycle ends quietly instead of offering the dialog; set by the
     // fight log-in reply handler when a fight reconnection is refused, cleared at that end.
     bool isCancelReConnect = false;
@@ -56,8 +74,8 @@ public:
     // The retry dialog is open for that connection; cleared by its button.
     bool bGameShowDialog = false;
     bool bFightShowDialog = false;
-    std::recursive_mutex gameLock;      // guards bGameShowError
-    std::recursive_mutex pvpFightLock;  // guards bFightShowError
+    std::recursive_mutex& gameLock = shared_->gameLock;          // guards bGameShowError
+    std::recursive_mutex& pvpFightLock = shared_->pvpFightLock;  // guards bFightShowError
 
     // ---- engine hooks ------------------------------------------------------------------------
     // Subscribes the listeners to both connections' error events for good, and installs the
@@ -65,8 +83,6 @@ public:
     void Awake() override;
     // The supervision step, every frame (see the .cpp for its five steps in order).
     void Update() override;
-    // The listeners stay subscribed but call nothing once the supervisor is gone.
-    void OnDestroy() override;
 
     // ---- error listeners (any thread) -----------------------------------------------------
     void GameSocketDisconnected();
@@ -95,13 +111,10 @@ public:
     float GetTimeOutTime() const { return static_cast<float>(kHeartbeatStoppedSeconds); }
 
 private:
-    struct Listener;  // what the subscribed listeners reach; emptied when the supervisor goes
-
+    static void GameSocketDisconnected(Shared& shared);
+    static void FightSocketDisconnected(Shared& shared);
+    static void connect(Shared& shared, bool result);
     void ShowRetryDialog();
-
-    std::shared_ptr<Listener> listener_;
-    std::mutex ticketLock_;
-    std::string fightTicket_;  // the ticket of the fight attempt under way (read by connect)
 };
 
 }  // namespace game

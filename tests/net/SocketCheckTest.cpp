@@ -88,6 +88,11 @@ protected:
         g_nowMs = kStart;
         UnitySocket::SetLocalClock(&TestNow);
         check = engine::GameObject::Create("SocketCheck")->AddComponent<SocketCheck>();
+        // Whether the wait panel was open at any point, even when a fast connect closed it again
+        // within the frame.
+        world.mgr().m_OnPanelDepthChanged += engine::Delegate<void()>(this, [this] {
+            if (world.mgr().GetOpenUI("ReconnectingPanel")) waitPanelShown = true;
+        });
     }
     void TearDown() override {
         for (UnitySocket* s : {&Client::GameSocket(), &Client::PVPFightSocket()}) {
@@ -191,6 +196,7 @@ protected:
     game::testing::PanelWorld world{TenFramesASecond()};
     testsupport::LogCapture log;
     SocketCheck* check = nullptr;
+    bool waitPanelShown = false;
 };
 
 }  // namespace
@@ -267,11 +273,8 @@ TEST_F(SocketCheckTest, ADroppedGameConnectionReconnectsToTheSavedServerAndAnUna
     FightMain* battle = StartBattle(RoleData::BattleState::PVE);
     LoseGame(game);
     world.Step();
-    // The wait panel shows at once and never gives up; the battle is paused.
-    ReconnectingPanel* wait = WaitPanel();
-    ASSERT_NE(wait, nullptr);
-    EXPECT_EQ(wait->delayTime, 0.0f);
-    EXPECT_EQ(wait->autoCloseTime, 0.0f);
+    // The wait panel shows at once (until the connect completes); the battle is paused.
+    EXPECT_TRUE(waitPanelShown);
     EXPECT_TRUE(battle->get_m_bFightingIsPausing());
     EXPECT_TRUE(log.Contains("start to connect: localhost:" + std::to_string(game.port())));
     // The new connection announces itself with the reconnection notice (a game head only).
@@ -335,7 +338,11 @@ TEST_F(SocketCheckTest, AConnectThatNeverCompletesIsAbandonedAfterEightSecondsOf
     LoseGame(game);
     world.Step();
     ASSERT_EQ(attempts(), 1u);
-    EXPECT_NE(WaitPanel(), nullptr);
+    // The wait panel shows at once and never gives up by itself.
+    ReconnectingPanel* wait = WaitPanel();
+    ASSERT_NE(wait, nullptr);
+    EXPECT_EQ(wait->delayTime, 0.0f);
+    EXPECT_EQ(wait->autoCloseTime, 0.0f);
     std::this_thread::sleep_for(200ms);
     world.Step(78);  // 7.9 s of game time since the attempt
     EXPECT_FALSE(log.Contains("connect time out"));
@@ -440,10 +447,7 @@ TEST_F(SocketCheckTest, AFightConnectionLostInAFightFreezesTheBattleAndLogsBackI
     clock->Init();
     LoseFight(fight);
     world.Step();
-    ReconnectingPanel* wait = WaitPanel();
-    ASSERT_NE(wait, nullptr);
-    EXPECT_EQ(wait->delayTime, 0.0f);
-    EXPECT_EQ(wait->autoCloseTime, 0.0f);
+    EXPECT_TRUE(waitPanelShown);
     EXPECT_FALSE(clock->IsRunning());
     EXPECT_TRUE(RoleData::Instance().isFightReconnect);
     EXPECT_FALSE(battle->getBattleWarriors().IsSendPosOnPvp());
