@@ -71,6 +71,10 @@ void SocketCheck::Awake() {
     };
 }
 
+void SocketCheck::OnDestroy() {
+    shared_->alive = false;
+}
+
 void SocketCheck::Update() {
     UnitySocket& game = Client::GameSocket();
     UnitySocket& fight = Client::PVPFightSocket();
@@ -148,6 +152,7 @@ void SocketCheck::FightSocketDisconnected() {
 }
 
 void SocketCheck::GameSocketDisconnected(Shared& shared) {
+    if (!shared.alive) return;
     std::lock_guard guard(shared.gameLock);
     shared.bGameShowError = true;
     // The next successful connect then sends the reconnection notice; the log-in screen handles
@@ -156,6 +161,7 @@ void SocketCheck::GameSocketDisconnected(Shared& shared) {
 }
 
 void SocketCheck::FightSocketDisconnected(Shared& shared) {
+    if (!shared.alive) return;
     std::lock_guard guard(shared.pvpFightLock);
     shared.bFightShowError = true;
 }
@@ -292,7 +298,7 @@ void SocketCheck::connect(bool result) {
 }
 
 void SocketCheck::connect(Shared& shared, bool result) {
-    if (!result) return;  // the error event that follows drives the next attempt
+    if (!result || !shared.alive) return;  // the error event that follows drives the next attempt
     shared.reconnectCount = 0;
     std::string ticket;
     {

@@ -12,10 +12,15 @@
 //
 // Threads: the error listeners run on whichever thread reported the error (a socket completion,
 // the heartbeat, or the main thread when a connect fails at once) and only set flags; the fight
-// connect handler `connect` runs on the connect-completion thread. Everything else runs on the
-// main thread. Lock order: a connection's `_lock`, then `gameLock` or `pvpFightLock` (never
-// both at once); both locks are re-entrant because an error raised while Update holds one calls
-// its listener on the same thread.
+// connect handler `connect` runs on the connect-completion thread. Both reach only the shared
+// block (flags, locks, attempt count, ticket), so a supervisor destroyed while a connection
+// still reports is never touched. Everything else runs on the main thread. Lock order: a
+// connection's `_lock`, then `gameLock` or `pvpFightLock` (never both at once); both locks are
+// re-entrant because an error raised while Update holds one calls its listener on the same thread.
+//
+// Flags' lifetimes: bGameShowError / bFightShowError from a listener until the next Update acts
+// on them (or the retry button); check...ConnTimeout from an attempt until it completes, fails or
+// times out; b...ShowDialog from the retry dialog's opening until its button.
 #include <any>
 #include <atomic>
 #include <cstdint>
@@ -32,6 +37,7 @@ class SocketCheck final : public engine::Behaviour {
     // connections' lists after the supervisor is gone, so they hold this block, never the
     // supervisor itself; the fields below of the same names refer into it.
     struct Shared {
+        std::atomic<bool> alive{true};  // false once the supervisor is gone: listeners do nothing
         std::recursive_mutex gameLock;
         std::recursive_mutex pvpFightLock;
         bool bGameShowError = false;
@@ -83,6 +89,8 @@ public:
     void Awake() override;
     // The supervision step, every frame (see the .cpp for its five steps in order).
     void Update() override;
+    // The listeners stay subscribed but do nothing from here on.
+    void OnDestroy() override;
 
     // ---- error listeners (any thread) -----------------------------------------------------
     void GameSocketDisconnected();

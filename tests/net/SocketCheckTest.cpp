@@ -422,8 +422,15 @@ TEST_F(SocketCheckTest, AFightConnectionLostWhileMatchingCancelsTheMatching) {
     ASSERT_TRUE(Connect(Client::GameSocket(), game));
     ASSERT_TRUE(Connect(Client::PVPFightSocket(), fight));
     SaveFightServer(fight.port());
+    // The matching panel is open (its screen is not built here: an object of its name, listed
+    // as open, stands for it).
+    auto* matching = engine::GameObject::Create("MatchingPanel");
+    matching->transform()->SetParent(world.camera(), false);
+    world.mgr().allOpendUIList.push_back(engine::Ref<engine::Transform>(matching->transform()));
     LoseFight(fight);
     world.Step();
+    EXPECT_EQ(world.mgr().GetOpenUI("MatchingPanel"), nullptr);
+    EXPECT_EQ(world.Find("UI Root/Camera/MatchingPanel"), nullptr);
     ASSERT_TRUE(game.WaitFor(1, 5s, kCancelMatching));
     // Head only: /*length*/ 24, then the game head with the id 0xC003.
     EXPECT_EQ(game.received().back().wire,
@@ -534,4 +541,19 @@ TEST_F(SocketCheckTest, TheWaitPanelsGiveUpClosesTheGameConnectionAndInAPvpBattl
         check->reconnectCount = 0;
         log.Clear();
     }
+}
+
+TEST_F(SocketCheckTest, AfterTheSupervisorIsGoneItsListenersChangeNothing) {
+    peers::GamePeer game;
+    ASSERT_TRUE(Connect(Client::GameSocket(), game));
+    SaveGameServer("127.0.0.1", game.port());
+    engine::DestroyImmediate(check->gameObject());
+    std::atomic<int> errors{0};
+    Client::GameSocket().add_OnErrorEvent(UnitySocket::OnErrorHandler(&errors, [&errors] { ++errors; }));
+    game.Drop();
+    ASSERT_TRUE(Eventually([&] { return errors == 1; }));
+    world.Step(3);
+    EXPECT_FALSE(Client::GameSocket()._isTryConnecting);
+    EXPECT_EQ(game.connectionsAccepted(), 1u);
+    Client::GameSocket().remove_OnErrorEvent(UnitySocket::OnErrorHandler(&errors, [] {}));
 }
