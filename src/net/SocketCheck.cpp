@@ -196,7 +196,8 @@ void SocketCheck::BeginTryConnect() {
     // time stays unset; moved, it would read as a reply from 1970 and drop the next connection
     // at once.
     if (game._lastReceiveTime != 0)
-        game._lastReceiveTime += static_cast<int64_t>(kCycleHoldSeconds * GlobalConfig::NETWORK_RECONNECT_MAX_NUM * 1000);
+        game._lastReceiveTime +=
+            static_cast<int64_t>(kCycleHoldSeconds * GlobalConfig::NETWORK_RECONNECT_MAX_NUM * 1000);
     DataCollectionManager::Instance().StartCollect(DataCollectType::DIS_CONNECT);
     ReConnectGameSocket();
 }
@@ -287,7 +288,8 @@ void SocketCheck::reconnect() {
     // Counted before connecting: a fast connect resets the count on its own thread.
     reconnectCount += 1;
     auto shared = shared_;
-    UnitySocket::OnSocketConnectHandler handler(shared.get(), [shared](bool result) { connect(*shared, result); });
+    UnitySocket::OnSocketConnectHandler handler(shared.get(),
+                                                [shared](bool result) { connect(*shared, result); });
     int32_t port = PortOf(pvp.lastLoginPort);
     WithoutOwnTimeOut(Client::PVPFightSocket(),
                       [&] { Client::ConnetFightServer(pvp.lastLoginIp, port, std::move(handler)); });
@@ -321,8 +323,8 @@ void SocketCheck::ShowRetryDialog() {
     UIMgr* ui = UIMgr::Instance();
     if (!ui) return;
     const XmlFile& texts = XmlFile::Instance();
-    ui->ShowDialog(texts.GetText("string_5"), UIMgr::PromptHandler(this, &SocketCheck::ReConnectSocket), std::any{},
-                   false, UIMgr::PromptHandler{}, texts.GetText("enter"), std::nullopt, true);
+    ui->ShowDialog(texts.GetText("string_5"), UIMgr::PromptHandler(this, &SocketCheck::ReConnectSocket),
+                   std::any{}, false, UIMgr::PromptHandler{}, texts.GetText("enter"), std::nullopt, true);
 }
 
 void SocketCheck::ReConnectSocket(std::any param) {

@@ -74,8 +74,11 @@ protected:
         engine::Debug::set_isDebugBuild(true);
         TableResources::SetRoot(CLIENT_RUN_RESOURCES);
         XmlFile::Reset();
-        for (const auto& table : LoadDataFormXML::FirstTables())
-            if (table.table == "Text") ASSERT_TRUE(LoadDataFormXML::Instance().Run(table));
+        for (const auto& table : LoadDataFormXML::FirstTables()) {
+            if (table.table == "Text") {
+                ASSERT_TRUE(LoadDataFormXML::Instance().Run(table));
+            }
+        }
         RoleData::Instance().Clear();
         RoleData::Instance().set_CurrentBattleState(RoleData::BattleState::None);
         Client::SetRoleIdSource(nullptr);  // role 0: no heartbeats
@@ -174,7 +177,9 @@ protected:
         peer.Drop();
         ASSERT_TRUE(Eventually([&] { return FightErrorPending(); }));
     }
-    size_t Attempts(int32_t port) const { return log.Count("start to connect: 127.0.0.1:" + std::to_string(port)); }
+    size_t Attempts(int32_t port) const {
+        return log.Count("start to connect: 127.0.0.1:" + std::to_string(port));
+    }
     size_t Received(const peers::GamePeer& peer, int32_t id) const {
         size_t n = 0;
         for (const auto& r : peer.received()) n += r.id == id;
@@ -257,7 +262,8 @@ TEST_F(SocketCheckTest, OnTheLogInScreenAnErrorOnlyShowsTheNoticeAndMakesNoAttem
     LoseGame(game);
     world.Step();
     // With no handler and no caption the notice shows as a floating tip.
-    EXPECT_EQ(world.LabelText("UI Root/Camera/SystemInfoWordTipsPanel/Offset/LabelContent"), Text("login_15"));
+    EXPECT_EQ(world.LabelText("UI Root/Camera/SystemInfoWordTipsPanel/Offset/LabelContent"),
+              Text("login_15"));
     EXPECT_FALSE(Client::GameSocket()._isTryConnecting);
     EXPECT_EQ(Client::GameSocket()._tryConnectMaxNum.load(), GlobalConfig::NETWORK_RECONNECT_MAX_NUM);
     world.Step(3);
@@ -265,7 +271,8 @@ TEST_F(SocketCheckTest, OnTheLogInScreenAnErrorOnlyShowsTheNoticeAndMakesNoAttem
     EXPECT_EQ(game.connectionsAccepted(), 1u);
 }
 
-TEST_F(SocketCheckTest, ADroppedGameConnectionReconnectsToTheSavedServerAndAnUnansweredNoticeEndsInTheDialog) {
+TEST_F(SocketCheckTest,
+       ADroppedGameConnectionReconnectsToTheSavedServerAndAnUnansweredNoticeEndsInTheDialog) {
     peers::GamePeer game;
     ASSERT_TRUE(Connect(Client::GameSocket(), game));
     // The saved server, by host name: the log-in screen saved it so.
@@ -280,9 +287,11 @@ TEST_F(SocketCheckTest, ADroppedGameConnectionReconnectsToTheSavedServerAndAnUna
     // The new connection announces itself with the reconnection notice (a game head only).
     ASSERT_TRUE(game.WaitFor(1, 5s, kNotice));
     EXPECT_EQ(game.connectionsAccepted(), 2u);
-    EXPECT_EQ(game.received().back().wire,
-              (Bytes{/*length*/ 0, 0, 0, 24, /*version*/ 0, 0, 2, 0, /*role*/ 0, 0, 0, 0, /*gate*/ 0, 0, 0, 1,
-                     /*sequence*/ 0, 0, 0, 0, /*scene*/ 0, 0, 0, 1, /*id*/ 0, 0, 0xFF, 0xFA}));
+    EXPECT_EQ(
+        game.received().back().wire,
+        (Bytes{/*length*/ 0,   0, 0, 24, /*version*/ 0, 0, 2, 0, /*role*/ 0, 0, 0,    0,
+               /*gate*/ 0,     0, 0, 1,
+               /*sequence*/ 0, 0, 0, 0,  /*scene*/ 0,   0, 0, 1, /*id*/ 0,   0, 0xFF, 0xFA}));
     ASSERT_TRUE(StepUntil([&] { return WaitPanel() == nullptr; }));  // the connect completed
     // Unanswered for 8.9 s: still waiting; at 9 s the connection closes and the dialog shows.
     int64_t sent = Client::GameSocket().sendReconnectTime;
@@ -433,8 +442,8 @@ TEST_F(SocketCheckTest, AFightConnectionLostWhileMatchingCancelsTheMatching) {
     EXPECT_EQ(world.Find("UI Root/Camera/MatchingPanel"), nullptr);
     ASSERT_TRUE(game.WaitFor(1, 5s, kCancelMatching));
     // Head only: /*length*/ 24, then the game head with the id 0xC003.
-    EXPECT_EQ(game.received().back().wire,
-              (Bytes{0, 0, 0, 24, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0xC0, 0x03}));
+    EXPECT_EQ(game.received().back().wire, (Bytes{0, 0, 0, 24, 0, 0, 2, 0, 0, 0, 0, 0, 0,    0,
+                                                  0, 1, 0, 0,  0, 0, 0, 0, 0, 1, 0, 0, 0xC0, 0x03}));
     EXPECT_EQ(log.Count("fight socket disconnect!"), 1u);
     EXPECT_EQ(fight.connectionsAccepted(), 1u);
     EXPECT_EQ(WaitPanel(), nullptr);
@@ -465,8 +474,29 @@ TEST_F(SocketCheckTest, AFightConnectionLostInAFightFreezesTheBattleAndLogsBackI
     Bytes wire;
     for (const auto& r : fight.received())
         if (r.id == kFightLogin) wire = r.wire;
-    EXPECT_EQ(wire, (Bytes{/*length*/ 0, 0, 0, 19, /*id*/ 0, 0, 0xFC, 0x01, /*role*/ 0, 0, 0, 7,
-                           /*roleId*/ 0, 0, 0, 7, /*uuid*/ 0, 4, 'T', '-', '4', '2', /*reconnect*/ 1}));
+    EXPECT_EQ(wire, (Bytes{/*length*/ 0,
+                           0,
+                           0,
+                           19,
+                           /*id*/ 0,
+                           0,
+                           0xFC,
+                           0x01,
+                           /*role*/ 0,
+                           0,
+                           0,
+                           7,
+                           /*roleId*/ 0,
+                           0,
+                           0,
+                           7,
+                           /*uuid*/ 0,
+                           4,
+                           'T',
+                           '-',
+                           '4',
+                           '2',
+                           /*reconnect*/ 1}));
     ASSERT_TRUE(Eventually([&] { return check->reconnectCount == 0; }));
     // The ticket reaches the fight server and no log line.
     EXPECT_EQ(log.Count("LastFightUuid: "), 1u);
