@@ -95,7 +95,9 @@ public:
     // Time after which a connect that has not completed is reported as "connect time out"
     // through OnError (8 s unless changed; zero or less: never).
     void setConnectTimeOut(std::chrono::milliseconds timeOut) { connectTimeOutMs = timeOut.count(); }
-    std::chrono::milliseconds getConnectTimeOut() const { return std::chrono::milliseconds(connectTimeOutMs.load()); }
+    std::chrono::milliseconds getConnectTimeOut() const {
+        return std::chrono::milliseconds(connectTimeOutMs.load());
+    }
     // Heartbeat threads started so far (one per connection, not one per reconnect).
     int32_t HeartbeatThreadsStarted() const { return heartbeatStarts; }
     // Heartbeat threads started and not yet finished (0 once DisconnectNow or Close returned).
