@@ -121,7 +121,16 @@ struct UnitySocket::Conn {
     }
 };
 
+namespace {
+std::atomic<UnitySocket::LocalClock> g_socketClock{nullptr};
+}  // namespace
+
+void UnitySocket::SetLocalClock(LocalClock clock) {
+    g_socketClock.store(clock, std::memory_order_release);
+}
+
 int64_t UnitySocket::NowMs() {
+    if (LocalClock clock = g_socketClock.load(std::memory_order_acquire)) return clock();
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
 }
 

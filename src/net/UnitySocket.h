@@ -95,6 +95,9 @@ public:
     // Time after which a connect that has not completed is reported as "connect time out"
     // through OnError (8 s unless changed; zero or less: never).
     void setConnectTimeOut(std::chrono::milliseconds timeOut) { connectTimeOutMs = timeOut.count(); }
+    std::chrono::milliseconds getConnectTimeOut() const {
+        return std::chrono::milliseconds(connectTimeOutMs.load());
+    }
     // Heartbeat threads started so far (one per connection, not one per reconnect).
     int32_t HeartbeatThreadsStarted() const { return heartbeatStarts; }
     // Heartbeat threads started and not yet finished (0 once DisconnectNow or Close returned).
@@ -113,7 +116,12 @@ public:
     std::atomic<int64_t> _lastReceiveTime{0};
     std::atomic<int64_t> sendReconnectTime;
 
+    // The connections' local clock: milliseconds since 1970 by the machine's clock, or by the
+    // function a test installed (SetLocalClock; nullptr restores the machine's clock). The
+    // heartbeat-reply and reconnection-notice times are read on it.
     static int64_t NowMs();
+    using LocalClock = int64_t (*)();
+    static void SetLocalClock(LocalClock clock);
 
 private:
     struct Conn;  // the asio socket and its write queue; kept alive by pending completions

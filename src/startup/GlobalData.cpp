@@ -36,6 +36,7 @@ void GlobalData::Reset() {
     get_Instance().set_DetaTimeBetweenServeAndClient(0);
     get_Instance().ChannelName = "Vesko";
     m_ShowAppAdUrl.clear();
+    m_LoginType = LoginType::None;
     SetLocalClock(nullptr);
 }
 

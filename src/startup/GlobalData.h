@@ -7,6 +7,9 @@
 
 namespace game {
 
+// The kind of log-in after the account's verification.
+enum class LoginType : int32_t { None = 0, LoginOne = 1, LoginTwo = 2 };
+
 class GlobalData {
 public:
     // The single instance, created on first use.
@@ -38,6 +41,11 @@ public:
 
     // Back to the first-use state: offset 0, machine clock, default fields (log-out, tests).
     static void Reset();
+
+    // The kind of the current log-in, rewritten at every log-in. LoginOne while the log-in screen
+    // handles its own connection failures (the connection supervisor then only reports them).
+    // Written on the main thread, read by the connections' error listeners on socket threads.
+    static inline std::atomic<LoginType> m_LoginType{LoginType::None};
 
     // Advertisement page address of the App Store channel ("showAppAdUrl"); empty when none.
     static inline std::string m_ShowAppAdUrl;

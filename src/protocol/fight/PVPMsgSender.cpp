@@ -1,0 +1,11 @@
+#include "protocol/fight/PVPMsgSender.h"
+
+#include "net/Client.h"
+
+namespace game {
+
+void PVPMsgSender::cancelMatchingPvpReq() {
+    Client::SendMessage(SERVER_CANCEL_FIGHT_REQ, nullptr, Client::ServerName::GameServer);
+}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+// PVPMsgSender: the requests of real-time fights. Each operation builds its record and sends it
+// with Client::SendMessage on the game server's name; ids 0xFC01..0xFC99 go to the fight server
+// by that call. Nothing is kept for a resend and nothing waits for a reply. So far the
+// cancelling of a matching.
+#include <cstdint>
+
+namespace game {
+
+class PVPMsgSender {
+public:
+    static constexpr int32_t SERVER_CANCEL_FIGHT_REQ = 0xC003;
+
+    // Cancels the player's matching on the game server: 0xC003, head only.
+    static void cancelMatchingPvpReq();
+};
+
+}  // namespace game
