@@ -2,7 +2,7 @@
 // class), the rest is a payload decoded as the head and then a body of a record with plain
 // fields of every type, a typed list, an untyped list and a nested record. From first byte 3
 // on, the body is instead the account or role record the head's id names (the role detail,
-// the verification reply, the server list, ...).
+// the verification reply, the server list, the fight replies, ...).
 #include <cstddef>
 #include <cstdint>
 
@@ -70,6 +70,10 @@ std::shared_ptr<MessageBody> RoleRecordFor(int64_t id) {
         {0xA02F, "ActiveCodeResp"},  {0xA032, "PopRedPointResp"},   {0xA038, "NotifyRefEgResp"},
         {0xA572, "UpdateStepResp"},  {0xA574, "QueryGuideInfoResp"}, {0xB302, "QueryPushInfoResp"},
         {0xD109, "GoldBuyResp"},     {0xD111, "QueryGoldBuyResp"},
+        {0xAA02, "StartFightResp"},  {0xAA07, "IntoFightResp"},     {0xAA06, "FightEndResp"},
+        {0xD117, "FightTimeResp"},   {0xD119, "FightOutResp"},      {0xA512, "SweepResp"},
+        {0xA506, "GetPrizeResp"},    {0xD121, "FightNumResp"},      {0xA517, "RefreshBattlesResp"},
+        {0xAA04, "QueryFightSideResp"},
         {0xFC14, "TimeSyncResp"},    {0xFF01, "GmResp"},            {0xFF03, "SysTimeResp"},
         {0x0002, "QueryServerListResp"},
     };
