@@ -244,7 +244,9 @@ TEST_F(ResourceInformation, EdgeCasesAndRejectedValues) {
         if (c.named) {
             ASSERT_EQ(errors.size(), 1u);
             EXPECT_NE(errors[0].find(c.key), std::string::npos) << errors[0];
-            if (c.value) EXPECT_EQ(errors[0].find(c.value), std::string::npos) << "the value is not shown";
+            if (c.value) {
+                EXPECT_EQ(errors[0].find(c.value), std::string::npos) << "the value is not shown";
+            }
         } else {
             EXPECT_TRUE(errors.empty()) << errors[0];
         }
