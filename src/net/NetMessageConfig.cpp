@@ -5,7 +5,7 @@
 #include "net/GlobalConfig.h"
 #include "net/ProtocolIdKey.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Resources.h"
+#include "startup/ResourcesManager.h"
 #include "tables/TbXml.h"
 
 namespace game {
@@ -25,9 +25,10 @@ NetMessageConfig& NetMessageConfig::getInstance() {
 }
 
 bool NetMessageConfig::loadConfig() {
-    // The bundled-resource edge; the asset-bundle aware loader of the start-up takes this over.
+    // Through the asset loader, so that with asset bundles on it comes from the bundle store.
     const std::string path = std::string("ConfigureXMLBytes/") + GlobalConfig::FUNCTION_CONFIG_PATH;
-    std::optional<std::vector<uint8_t>> bytes = engine::Resources::LoadBytes(path);
+    std::optional<std::vector<uint8_t>> bytes =
+        ResourcesManager::get_Instance().LoadConfigXML(GlobalConfig::FUNCTION_CONFIG_PATH);
     if (!bytes || bytes->empty()) {
         Fail("no bytes in the resource " + path + "; every received message will be dropped");
         return false;

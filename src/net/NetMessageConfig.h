@@ -48,7 +48,8 @@ public:
     // The single instance.
     static NetMessageConfig& getInstance();
 
-    // Reads "ConfigureXMLBytes/function-config" from the bundled resources and parses it
+    // Reads "ConfigureXMLBytes/function-config" through the asset loader (ResourcesManager: the
+    // bundle store while asset bundles are on, else the built-in resources) and parses it
     // (ReadConfig1). False only when the resource has no bytes (absent or empty), which is
     // logged; bytes that do not read are logged as such and still return true: the load was
     // done, and what it kept is configured.

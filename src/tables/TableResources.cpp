@@ -1,6 +1,7 @@
 #include "tables/TableResources.h"
 
 #include "platform/engine/Resources.h"
+#include "startup/ResourcesManager.h"
 
 namespace game {
 
@@ -9,11 +10,12 @@ void TableResources::SetRoot(const std::filesystem::path& root) {
 }
 
 std::optional<std::vector<uint8_t>> TableResources::LoadConfigXML(std::string_view name) {
-    return engine::Resources::LoadBytes("ConfigureXMLBytes/" + std::string(name));
+    // Through the asset loader, so that the asset-bundle switch reaches every table.
+    return ResourcesManager::get_Instance().LoadConfigXML(name);
 }
 
 std::optional<std::string> TableResources::LoadLocalText(std::string_view path) {
-    return engine::Resources::LoadText(path);
+    return ResourcesManager::get_Instance().LoadAssetConfig(path);
 }
 
 }  // namespace game

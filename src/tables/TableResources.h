@@ -1,7 +1,8 @@
 #pragma once
-// Where the loaders get their bytes: the one edge between the tables and the bundled
-// resources (engine::Resources). LoadConfigXML(name) gives the bytes of "ConfigureXMLBytes/" + name;
-// LoadLocalText a text resource by path ("AwakeText"). Absent gives nullopt with a logged error.
+// Where the loaders get their bytes: the one edge between the tables and the asset loader
+// (ResourcesManager). LoadConfigXML(name) gives the bytes of "ConfigureXMLBytes/" + name, from
+// the bundle store while asset bundles are on, else from the built-in resources; LoadLocalText
+// a built-in text resource by name ("AwakeText"). Absent gives nullopt with a logged warning.
 #include <cstdint>
 #include <filesystem>
 #include <optional>

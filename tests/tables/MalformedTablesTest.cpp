@@ -18,7 +18,7 @@ bool LogNames(const testsupport::LogCapture& log, const std::string& table, cons
 
 TEST_F(MalformedTables, MissingResourceFailsQuietlyForTheOthers) {
     EXPECT_FALSE(Run("Base", &L::LoadBaseInfoConfig));
-    EXPECT_TRUE(log_.Contains("ConfigureXMLBytes/Base"));
+    EXPECT_TRUE(log_.Contains("Load TextAsset: Baseis not find"));
     EXPECT_TRUE(log_.Contains("load failed"));
     EXPECT_TRUE(store().baseInfoList.empty());
     WriteTableBytes("Base", {});
