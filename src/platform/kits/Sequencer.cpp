@@ -34,6 +34,12 @@ void USSequencer::Deserialize(const engine::Properties& p) {
     else p.LogError("duration", "must be 0 or more; using " + std::to_string(duration_));
 }
 
+// Gone once destroyed or once its destruction is asked for (Destroy takes effect at the end of
+// the frame; a sequence on its way out plays no further hook).
+bool USSequencer::Alive() const {
+    return *alive_ && !IsPendingDestroy() && !(gameObject() && gameObject()->IsPendingDestroy());
+}
+
 void USSequencer::OnDestroy() {
     *alive_ = false;
     playing_ = false;
@@ -69,7 +75,7 @@ void USSequencer::Play() {
     if (playing_ && paused_) {
         paused_ = false;
         const std::shared_ptr<bool> alive = alive_;
-        for (size_t i = 0; i < slots_.size() && *alive; ++i)
+        for (size_t i = 0; i < slots_.size() && *alive && Alive(); ++i)
             if (slots_[i].fired && !slots_[i].ended && slots_[i].event) slots_[i].event->ResumeEvent();
         return;
     }
@@ -88,7 +94,7 @@ void USSequencer::Pause() {
     if (!Alive() || !playing_ || paused_) return;
     paused_ = true;
     const std::shared_ptr<bool> alive = alive_;
-    for (size_t i = 0; i < slots_.size() && *alive; ++i)
+    for (size_t i = 0; i < slots_.size() && *alive && Alive(); ++i)
         if (slots_[i].fired && !slots_[i].ended && slots_[i].event) slots_[i].event->PauseEvent();
 }
 
@@ -96,10 +102,10 @@ void USSequencer::Stop() {
     if (!Alive()) return;
     playing_ = paused_ = false;
     const std::shared_ptr<bool> alive = alive_;
-    for (size_t i = 0; i < slots_.size() && *alive; ++i) {
+    for (size_t i = 0; i < slots_.size() && *alive && Alive(); ++i) {
         Slot& s = slots_[i];
         if (s.fired && s.event) s.event->StopEvent();
-        if (!*alive) return;
+        if (!*alive || !Alive()) return;
         s.fired = s.ended = false;
     }
     runningTime_ = 0.0f;
@@ -134,20 +140,27 @@ void USSequencer::AdvanceTo(float t) {
             if (e->FireTime() > now) continue;
             s.fired = true;
             e->FireEvent();
-            if (!*alive) return;
+            if (!*alive || !Alive()) return;
             if (!slots_[i].event) continue;
         }
         const float since = std::min(now - e->FireTime(), e->Duration());
         e->ProcessEvent(since);
-        if (!*alive) return;
+        if (!*alive || !Alive()) return;
         if (!slots_[i].event) continue;
         if (now - e->FireTime() >= e->Duration()) {
             slots_[i].ended = true;
             e->EndEvent();
-            if (!*alive) return;
+            if (!*alive || !Alive()) return;
         }
     }
-    if (now >= duration_ && !finished_) {
+    if (now >= duration_ && !finished_ && Alive()) {
+        // The playback is over: events that would run past the end end with it.
+        for (size_t i = 0; i < slots_.size(); ++i) {
+            if (!slots_[i].fired || slots_[i].ended || !slots_[i].event) continue;
+            slots_[i].ended = true;
+            slots_[i].event->EndEvent();
+            if (!*alive || !Alive()) return;
+        }
         finished_ = true;
         playing_ = false;
         paused_ = false;
@@ -170,7 +183,7 @@ void USSequencer::Rewind(float t) {
             s.ended = false;
             e->ManuallySetTime(t - e->FireTime());
         }
-        if (!*alive) return;
+        if (!*alive || !Alive()) return;
     }
 }
 

@@ -17,8 +17,8 @@
 // events in timeline order (by fire time; equal times by timeline, then by place): an event
 // whose fire time has come is fired (`FireEvent`); a fired event gets `ProcessEvent` with its
 // time since firing (at most its duration) and, once that reaches its duration, `EndEvent`.
-// When the running time reaches the duration the playback stops and `PlaybackFinished` is
-// called once with the sequence.
+// When the running time reaches the duration, events still running end, the playback stops
+// and `PlaybackFinished` is called once with the sequence.
 //
 // `SkipTimelineTo(t)` and setting `RunningTime` forward make the same advance at once: events
 // passed on the way fire and end in order, then the finish when t reaches the duration (a time
@@ -100,7 +100,7 @@ private:
     void Gather();
     void AdvanceTo(float t);  // forward only
     void Rewind(float t);     // back
-    bool Alive() const { return *alive_; }
+    bool Alive() const;
 
     float duration_ = 0.0f;
     float runningTime_ = 0.0f;
