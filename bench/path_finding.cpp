@@ -23,21 +23,27 @@ uint32_t Next(uint32_t& seed) {
     return seed >> 8;
 }
 
-// Walls every 16 cells in both directions, each with a few gaps at fixed pseudo-random places.
+// Walls along z every 16 columns and along x every 32 rows, each wall segment with a gap of two
+// cells at a fixed pseudo-random place, so every walkable cell can reach every other.
 std::vector<std::string> Rows() {
     std::vector<std::string> rows(kSize, std::string(kSize, '.'));
     uint32_t seed = 7;
-    for (int w = 16; w < kSize; w += 16) {
-        for (int i = 0; i < kSize; ++i) {
-            rows[static_cast<size_t>(i)][static_cast<size_t>(w)] = '#';  // a wall along z at x = w
-            if (w % 32 == 0 && i % 64 < 40) rows[static_cast<size_t>(w)][static_cast<size_t>(i)] = '#';  // part walls along x
-        }
-        for (int g = 0; g < 3; ++g) {
-            const int at = static_cast<int>(Next(seed) % kSize);
+    for (int w = 16; w < kSize; w += 16)
+        for (int z = 0; z < kSize; ++z) rows[static_cast<size_t>(z)][static_cast<size_t>(w)] = '#';
+    for (int w = 32; w < kSize; w += 32)
+        for (int x = 0; x < kSize; ++x) rows[static_cast<size_t>(w)][static_cast<size_t>(x)] = '#';
+    for (int w = 16; w < kSize; w += 16)  // a gap in each wall along z between two walls along x
+        for (int b = 0; b < kSize; b += 32) {
+            const int at = b + 1 + static_cast<int>(Next(seed) % 29);
             rows[static_cast<size_t>(at)][static_cast<size_t>(w)] = '.';
-            if (at + 1 < kSize) rows[static_cast<size_t>(at + 1)][static_cast<size_t>(w)] = '.';
+            rows[static_cast<size_t>(at + 1)][static_cast<size_t>(w)] = '.';
         }
-    }
+    for (int w = 32; w < kSize; w += 32)  // and in each wall along x between two walls along z
+        for (int s = 0; s < kSize; s += 16) {
+            const int at = s + 1 + static_cast<int>(Next(seed) % 13);
+            rows[static_cast<size_t>(w)][static_cast<size_t>(at)] = '.';
+            rows[static_cast<size_t>(w)][static_cast<size_t>(at + 1)] = '.';
+        }
     return rows;
 }
 

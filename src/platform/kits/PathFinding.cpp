@@ -133,12 +133,6 @@ bool NavigationGrid::Configure(const std::vector<std::string>& rows, float heigh
 
 Vector3 NavigationGrid::Corner() const { return (transform() ? transform()->position() : Vector3::zero) + origin; }
 
-bool NavigationGrid::IsWalkable(int x, int z) const {
-    if (x < 0 || z < 0 || x >= width_ || z >= depth_) return false;
-    const size_t i = Index(x, z);
-    return walkable_[i] != 0 && covered_[i] == 0;
-}
-
 float NavigationGrid::CellHeight(int x, int z) const {
     const float base = Corner().y;
     if (x < 0 || z < 0 || x >= width_ || z >= depth_) return base;

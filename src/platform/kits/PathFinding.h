@@ -59,7 +59,11 @@ public:
     int depth() const { return depth_; }
     Vector3 Corner() const;
     // Walkable by the grid and the obstacles as of the last query; false outside.
-    bool IsWalkable(int x, int z) const;
+    bool IsWalkable(int x, int z) const {
+        if (x < 0 || z < 0 || x >= width_ || z >= depth_) return false;
+        const size_t i = Index(x, z);
+        return walkable_[i] != 0 && covered_[i] == 0;
+    }
     float CellHeight(int x, int z) const;  // world height
     Vector3 CellCentre(int x, int z) const;
 
