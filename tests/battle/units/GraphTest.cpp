@@ -52,7 +52,7 @@ TEST(HitShapes, AFanHoldsThePointsOfItsCircleWithinHalfItsAngle) {
                  });
     // Straight behind a facing, where the cosine rounds to just below -1, is still behind.
     const Vector3 way(0.01f, 0, 0.02f);
-    ExpectPoints(game::Fan({0, 0, 0}, 10, way, 90), {{"behind", {way.x * -0.37f, 0, way.z * -0.37f}, false}});
+    ExpectPoints(game::Fan({0, 0, 0}, 10, way, 90), {{"behind", way * (-9 * 0.37f), false}});
     ExpectPoints(game::Fan({0, 0, 0}, 10, {0, 0, 0}, 90),
                  {
                      {"zero way: behind", {0, 0, -9}, true},
