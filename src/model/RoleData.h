@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/units/BattleEnums.h"
+
 namespace game {
 
 class UserLoginResp;
@@ -26,7 +28,7 @@ class RoleInfoVo;            // one participant of a real-time fight
 
 class RoleData {
 public:
-    enum class BattleState : int32_t { None = 0, PVP = 1, PVE = 2 };
+    using BattleState = game::BattleState;  // the battle's own kind, shared
     using RoleInfoVoList = std::vector<std::shared_ptr<RoleInfoVo>>;
 
     // The single instance; the first call also makes it the source of the role id in every
