@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Properties.h"
 #include "platform/engine/Time.h"
@@ -59,6 +60,15 @@ void DialScrollView::Init() {
     itemList.push_back(itemBefore);
     itemList.push_back(itemAfter);
     SortItemList();
+    // A dial needs at least one real card, both copies and a middle slot among them; a bad
+    // prefab is reported and the dial stays idle rather than reading past its cards.
+    bool complete = !items.empty() && selectItemIndex >= 0 && selectItemIndex < static_cast<int>(itemList.size());
+    for (auto& t : itemList) complete = complete && static_cast<bool>(t);
+    if (!complete) {
+        engine::Debug::LogError("DialScrollView \"" + gameObject()->name() + "\" needs its cards, both copies and a middle slot among them");
+        itemList.clear();
+        return;
+    }
     itemsStartPos.clear();
     for (auto& t : itemList) itemsStartPos.push_back(t->localPosition());
     Transform* first = itemList[0].operator->();

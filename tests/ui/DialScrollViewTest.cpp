@@ -174,3 +174,18 @@ TEST_F(DialScrollViewTest, AFingerDragEndsWithTheMiddleCardReportedOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DialScrollViewTest, AnIncompleteDialIsReportedAndStaysIdle) {
+    dial->selectItemIndex = 9;
+    dial->Init();
+    EXPECT_TRUE(log.Contains("needs its cards"));
+    EXPECT_TRUE(dial->itemList.empty());
+    world.Step(2);  // Update does nothing
+    dial->selectItemIndex = 3;
+    dial->Init();
+    EXPECT_EQ(dial->GetCurMiddleItem(), Card("Card2"));
+}
+
+}  // namespace

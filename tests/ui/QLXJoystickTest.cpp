@@ -201,8 +201,8 @@ TEST_F(QLXJoystickTest, ARoleControllerSeesTheMovesWithTheLockOnAndOff) {
         world.Step(3);
         Vector2 after;
         ASSERT_TRUE(world.CenterOf(kStick + "/Base", after));
-        if (lock) EXPECT_EQ(after, base);
-        else EXPECT_EQ(after, base + Vector2(130, 0));  // followed the finger to one radius behind it
+        // Locked the base stays; unlocked it followed the finger to one radius behind it.
+        EXPECT_EQ(after, lock ? base : base + Vector2(130, 0));
         world.PointerUp(base + Vector2(190, 0));
         world.Step();
         ASSERT_GE(events.size(), 3u);

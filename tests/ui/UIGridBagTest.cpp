@@ -215,7 +215,9 @@ TEST_F(UIGridBagTest, RefreshInPlaceGrowsAndShrinksTheWindow) {
     for (size_t i = 0; i < grid->mDataSource.size(); ++i) {
         const auto& e = grid->mDataSource[i];
         ASSERT_EQ(static_cast<bool>(e.oTrans), i >= 10) << i;
-        if (e.oTrans) EXPECT_EQ(e.oTrans->gameObject()->GetComponent<UIGridItem>()->miCurIndex, static_cast<int>(i));
+        if (e.oTrans) {
+            EXPECT_EQ(e.oTrans->gameObject()->GetComponent<UIGridItem>()->miCurIndex, static_cast<int>(i));
+        }
     }
     // Cut to 5 with no free entry before the window: the surplus cells are destroyed.
     grid->AddCustomDataList(Items(20));
