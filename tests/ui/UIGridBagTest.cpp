@@ -13,6 +13,7 @@
 #include "platform/engine/Prefab.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/SpringPosition.h"
+#include "platform/widgets/UICamera.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UIScrollView.h"
@@ -430,6 +431,47 @@ TEST_F(UIGridBagTest, APlayerScrollsTwoHundredItemsAndTapsOne) {
     ASSERT_TRUE(world.Tap(tapped));
     EXPECT_EQ(grid->GetSelected(), items[static_cast<size_t>(std::stoi(shown[5].substr(1)))]);
     EXPECT_EQ(selected.back(), std::stoi(shown[5].substr(1)));
+}
+
+TEST(UIGridItemTest, ForwardsEachEventOfItsCellWithTheCellFirst) {
+    widgets::testing::UIWorld world;
+    GameObject* go = GameObject::Create("Cell");
+    auto* item = go->AddComponent<UIGridItem>();
+    std::string got;
+    auto note = [&](UIGridItem* who, const std::string& what) { got += (who == item ? "" : "?") + what + " "; };
+    const void* me = &got;
+    item->onSubmit += UIGridItem::VoidDelegate::Handler(me, [&](UIGridItem* c) { note(c, "submit"); });
+    item->onClick += UIGridItem::VoidDelegate::Handler(me, [&](UIGridItem* c) { note(c, "click"); });
+    item->onDoubleClick += UIGridItem::VoidDelegate::Handler(me, [&](UIGridItem* c) { note(c, "double"); });
+    item->onHover += UIGridItem::BoolDelegate::Handler(me, [&](UIGridItem* c, bool b) { note(c, b ? "hover1" : "hover0"); });
+    item->onPress += UIGridItem::BoolDelegate::Handler(me, [&](UIGridItem* c, bool b) { note(c, b ? "press1" : "press0"); });
+    item->onSelect += UIGridItem::BoolDelegate::Handler(me, [&](UIGridItem* c, bool b) { note(c, b ? "select1" : "select0"); });
+    item->onScroll += UIGridItem::FloatDelegate::Handler(me, [&](UIGridItem* c, float f) { note(c, "scroll" + std::to_string(static_cast<int>(f))); });
+    item->onDrag += UIGridItem::VectorDelegate::Handler(me, [&](UIGridItem* c, Vector2 d) { note(c, "drag" + std::to_string(static_cast<int>(d.x))); });
+    item->onDrop += UIGridItem::ObjectDelegate::Handler(me, [&](UIGridItem* c, GameObject* o) { note(c, "drop" + o->name()); });
+    item->onKey += UIGridItem::KeyCodeDelegate::Handler(me, [&](UIGridItem* c, widgets::KeyCode) { note(c, "key"); });
+    using widgets::UIEvent;
+    widgets::UIEventArgs on = widgets::UIEventArgs::State(true), off;
+    widgets::UIEventArgs scroll, drag, drop;
+    scroll.scroll = 3;
+    drag.delta = Vector2(7, 0);
+    drop.object = go;
+    widgets::UICamera::Notify(go, UIEvent::Submit);
+    widgets::UICamera::Notify(go, UIEvent::Click);
+    widgets::UICamera::Notify(go, UIEvent::DoubleClick);
+    widgets::UICamera::Notify(go, UIEvent::Hover, on);
+    widgets::UICamera::Notify(go, UIEvent::Press, off);
+    widgets::UICamera::Notify(go, UIEvent::Select, on);
+    widgets::UICamera::Notify(go, UIEvent::Scroll, scroll);
+    widgets::UICamera::Notify(go, UIEvent::Drag, drag);
+    widgets::UICamera::Notify(go, UIEvent::Drop, drop);
+    widgets::UICamera::Notify(go, UIEvent::Key);
+    EXPECT_EQ(got, "submit click double hover1 press0 select1 scroll3 drag7 dropCell key ");
+    // No subscribers: nothing happens.
+    item->onClick = nullptr;
+    got.clear();
+    widgets::UICamera::Notify(go, UIEvent::Click);
+    EXPECT_EQ(got, "");
 }
 
 }  // namespace
