@@ -265,6 +265,8 @@ Vector2 UICamera::WorldToScreenPoint(const Vector3& world) const {
     return Vector2(s.x, s.y);
 }
 
+Vector3 UICamera::WorldToViewportPoint(const Vector3& world) const { return ProjectionOf(*this).WorldToViewportPoint(world); }
+
 // ---- hit testing ----------------------------------------------------------------------------
 
 GameObject* UICamera::Raycast(const Vector2& screenPos) {

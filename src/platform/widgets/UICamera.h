@@ -98,6 +98,8 @@ public:
     float effectiveOrthographicSize() const;
     engine::Vector3 ScreenToWorldPoint(const engine::Vector2& screen) const;
     engine::Vector2 WorldToScreenPoint(const engine::Vector3& world) const;
+    // World point to viewport space (0..1 across the screen each way; z the camera distance).
+    engine::Vector3 WorldToViewportPoint(const engine::Vector3& world) const;
 
     // ---- hit testing ----
     // The top-most collider object under a screen point, or nullptr.
