@@ -118,7 +118,9 @@ TEST_F(BagTest, EquipmentChangesByCountOnKnownAndNewIds) {
         EXPECT_EQ(Ids(bag().GetEquipDetailList()), c.ids);
         EXPECT_EQ(&bag().GetEquipDetailList(), listObject);
         EXPECT_EQ(log.Contains("The Equip Data Is Error, The Equip Id Is --->9"), c.logged);
-        if (c.num != 0 && !c.logged) EXPECT_EQ(bag().GetEquipDetailById(c.id), changed);
+        if (c.num != 0 && !c.logged) {
+            EXPECT_EQ(bag().GetEquipDetailById(c.id), changed);
+        }
     }
 }
 
@@ -162,7 +164,9 @@ TEST_F(BagTest, ItemChangesAndWonItemsByList) {
                                                : bag().GetBagItem(c.id);
         ASSERT_NE(after, nullptr);
         EXPECT_EQ(after->getItemNum(), c.expected);
-        if (before) EXPECT_EQ(before, after) << "the stored record keeps its identity";
+        if (before) {
+            EXPECT_EQ(before, after) << "the stored record keeps its identity";
+        }
     }
     EXPECT_EQ(bag().GetHeroSoulList()->size(), 1u);
     EXPECT_EQ(bag().GetBagItemNum(0), 3);  // the appended record, number 0
