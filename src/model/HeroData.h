@@ -25,6 +25,7 @@ class HeroInfoRe;
 class EquipDetailRe;
 class FightDeployRe;
 class HeroPropertyRe;
+class RoleWeaponInfoRe;
 class EquipInfoRe;
 
 class HeroData {
@@ -123,6 +124,24 @@ public:
     std::shared_ptr<HeroPropertyRe> GetEquipBasePropertyRe(int32_t equipNo, int32_t level) const;
     // Field by field a + b (int fields wrap as 32-bit sums).
     static std::shared_ptr<HeroPropertyRe> PropertySum(const HeroPropertyRe& a, const HeroPropertyRe& b);
+
+    // ---- property totals of the main hero ---------------------------------------------------
+    // extra + (base + (suit + (refine + (strengthen + (magic + soldier))))), then every
+    // attribute scaled by its gathered percentage. mode 1 includes the player's magic items and
+    // soldier bonuses; any other mode leaves both out.
+    CommonProperty CalMainHeroProperty(const HeroDetailRe& hero, int32_t mode) const;
+    CommonProperty GetHeroBaseProperty(const HeroDetailRe& hero) const;
+    CommonProperty GetExtraEquipProperty(const HeroDetailRe& hero) const;
+    CommonProperty GetMainHeroEquipSuitAdd(const HeroDetailRe& hero) const;
+    CommonProperty GetRefineEquipPropertyAdd(const HeroDetailRe& hero) const;
+    CommonProperty GetStrengthenEquipPropertyAdd(const HeroDetailRe& hero) const;
+    // The worn magic items of the bag by position, each position with the main hero's piece of
+    // that type (Equip row Type 1 to 6).
+    CommonProperty GetMagicPropertyAdd() const;
+    // One position: level part + (special part (needs `equip`) + suit part). equip may be null.
+    CommonProperty GetEachPositionPropertyNum(const std::vector<std::shared_ptr<RoleWeaponInfoRe>>& list,
+                                              const EquipInfoRe* equip) const;
+    CommonProperty GetSoldierPropertyAdd(const HeroDetailRe& hero) const;
 
     // Empties the hero map; FightHeros and PreMainHeroLv stay.
     void Clear();
