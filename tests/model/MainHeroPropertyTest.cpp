@@ -200,5 +200,35 @@ TEST_F(MainHeroTotalsTest, MagicItemsAndSoldiersOnlyInModeOne) {
     EXPECT_EQ(Total(1).Troops, 34);
 }
 
+TEST_F(MainHeroTotalsTest, TheDetailScreenReadsBothKindsOfTotals) {
+    // A formation hero beside the main hero: Troops 20 -> Hp 2000, Force 4 -> Attack 20; it
+    // has no soldier row for its kind, so its soldier set is empty (logged once).
+    HeroInfo row;
+    row.No = 1002;
+    row.Type = 3;
+    row.heroProperty.Troops = 20;
+    row.heroProperty.Force = 4;
+    XmlFile::Instance().AddHeroInfo(row);
+    auto other = std::make_shared<HeroInfoRe>();
+    other->setHeroId(2);
+    other->setHeroNo(1002);
+    other->setDeployStatus(2);
+    other->setHeroLevel(1);
+    auto detail = std::make_shared<HeroDetailRe>();
+    detail->setHeroId(2);
+    detail->setHeroInfo(other);
+    HeroData::Instance().GetHeroDic().Add(2, detail);
+    Wear({{36000001, 0, 0}});
+
+    auto formation = HeroData::Instance().CalOtherHeroProperty(HeroData::Instance().GetHeroInfoRe(2).get());
+    ASSERT_TRUE(formation);
+    EXPECT_EQ(formation->Hp, 2000);
+    EXPECT_EQ(formation->Attack, 20);
+    EXPECT_TRUE(log.Contains("no Soldier row for 3 level 0"));
+    CommonProperty main = Total(1);
+    EXPECT_EQ(main.Hp, 3600);
+    EXPECT_EQ(main.Attack, 60);
+}
+
 }  // namespace
 }  // namespace game
