@@ -39,6 +39,12 @@ public:
     // None of "36", "71", "35", "34": chips and negative numbers are props.
     static bool IsProp(int32_t itemNo);
 
+    // A float cut through its text: the digits before the "." of its seven-digit text
+    // (FormatFloat), so 12.9 gives 12, -3.7 gives -3 and 2.9999998 (text "3") gives 3. Texts in
+    // exponent form, NaN and infinities would read as a wrong or no number: those values are
+    // truncated toward zero and clamped to the int32 range instead (NaN gives 0).
+    static int32_t FloorToInt(float value);
+
     // Puts go and everything below it on the layer (0..31); nothing for a null object or a
     // layer out of range (a layer name that is not defined gives -1).
     static void SetLayer(engine::GameObject* go, int layer);

@@ -299,7 +299,7 @@ void CommonUtils::GetAdvancedEquip(std::vector<std::string>* typeList) {
 }
 
 bool CommonUtils::CheckTypeExistInTypeList(int32_t type) {
-    const auto& list = AdvancedEquipTipData::Instance().get_TypeList();
+    const auto& list = AdvancedEquipTipData::get_TypeList();
     return std::find(list.begin(), list.end(), std::to_string(type)) != list.end();
 }
 
@@ -321,7 +321,7 @@ bool CommonUtils::CompareEquipVsHeroEquiped(int32_t equipNo) {
         }
     }
     if (!CheckTypeExistInTypeList(newRow->Type))
-        AdvancedEquipTipData::Instance().get_TypeList().push_back(std::to_string(newRow->Type));
+        AdvancedEquipTipData::get_TypeList().push_back(std::to_string(newRow->Type));
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include <iterator>
 #include <limits>
 
+#include "core/CommonUtils.h"
+
 namespace game {
 namespace {
 
@@ -94,13 +96,13 @@ CommonProperty SetAddNum(int32_t attribute, float value) {
 CommonProperty SetMainHeroProAddNum(int32_t attribute, float value) {
     CommonProperty result;
     if (attribute >= 100 && attribute <= 129) {
-        if (const Attribute* a = FindAttribute(attribute - 100)) result.*(a->percent) = FloorToInt(value);
+        if (const Attribute* a = FindAttribute(attribute - 100)) result.*(a->percent) = CommonUtils::FloorToInt(value);
         return result;
     }
     if (attribute > 29) return result;
     if (const Attribute* a = FindAttribute(attribute)) {
         if (a->intField)
-            result.*(a->intField) = FloorToInt(value);
+            result.*(a->intField) = CommonUtils::FloorToInt(value);
         else
             result.*(a->floatField) = value;
     }
@@ -163,7 +165,7 @@ CommonProperty MultiplyProperty(const CommonProperty& a, const CommonProperty& b
     for (const Attribute& f : kAttributes) {
         float factor = static_cast<float>(b.*(f.percent)) / 100.0f + 1.0f;
         if (f.intField)
-            r.*(f.intField) = FloorToInt(static_cast<float>(a.*(f.intField)) * factor);
+            r.*(f.intField) = CommonUtils::FloorToInt(static_cast<float>(a.*(f.intField)) * factor);
         else
             r.*(f.floatField) = a.*(f.floatField) * factor;
     }

@@ -158,14 +158,14 @@ struct CommonAddProperty {
 // Only the base field of attribute 0..29 set: int fields get value truncated toward zero,
 // float fields value unchanged. Any other number (percentages included) gives zeros.
 CommonProperty SetAddNum(int32_t attribute, float value);
-// As SetAddNum for 0..29 but int fields get FloorToInt(value); 100..129 set the percentage
+// As SetAddNum for 0..29 but int fields get CommonUtils::FloorToInt(value) (the text cut); 100..129 set the percentage
 // field of attribute - 100. 30..99 and above 129 give zeros.
 CommonProperty SetMainHeroProAddNum(int32_t attribute, float value);
 // Field by field a + b, percentage fields included (int fields wrap as 32-bit sums).
 CommonProperty SumCommonProperty(const CommonProperty& a, const CommonProperty& b);
 CommonAddProperty SumCommomAddProperty(const CommonAddProperty& a, const CommonAddProperty& b);
 // Applies b's percentages to a's base values: X = a.X * (b.PX / 100 + 1) in float; int fields
-// are cut with FloorToInt. The result's percentage fields are 0.
+// are cut with CommonUtils::FloorToInt (the text cut). The result's percentage fields are 0.
 CommonProperty MultiplyProperty(const CommonProperty& a, const CommonProperty& b);
 
 // A float cut to an int32 toward zero (12.9 -> 12, -3.7 -> -3); out-of-range and NaN values

@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "core/ListDictionary.h"
+#include "model/CommonProperty.h"
 #include "net/RecordClass.h"
+#include "tables/HeroRows.h"
 
 namespace game {
 
@@ -22,6 +24,9 @@ class HeroDetailRe;
 class HeroInfoRe;
 class EquipDetailRe;
 class FightDeployRe;
+class HeroPropertyRe;
+class RoleWeaponInfoRe;
+class EquipInfoRe;
 
 class HeroData {
 public:
@@ -77,6 +82,66 @@ public:
     void set_PreMainHeroLv(int16_t value) { m_preMainHeroLv = value; }
     const std::optional<FightDeployList>& get_FightHeros() const { return fightHeros_; }
     void set_FightHeros(std::optional<FightDeployList> value) { fightHeros_ = std::move(value); }
+
+    // ---- property totals of a formation hero (not the main hero) --------------------------
+    // Single-precision arithmetic in the stated order and nesting; "cut" is
+    // CommonUtils::FloorToInt (the text cut). A source whose table row is missing adds nothing
+    // (the miss is logged once per table and key).
+    // The totals the hero screens show; nothing for a null record or a hero without Hero row.
+    std::optional<CommonProperty> CalOtherHeroProperty(const HeroInfoRe* h) const;
+    // Level rows of type 2 for levels 1 to the hero's level, summed.
+    CommonProperty GetUpLevelProperty(const HeroInfoRe& h) const;
+    // Colour rows 1 to the hero's colour (quality), summed.
+    CommonProperty GetUpColorProperty(const HeroInfoRe& h) const;
+    // Colour activity entries of the lower colours, and of the current colour those matching
+    // the hero's worn equipment types.
+    CommonProperty GetEquipActiveProperty(const HeroInfoRe& h) const;
+    // Closeness effects of levels 1 to the hero's closeness level.
+    CommonProperty GetCloseProperty(const HeroInfoRe& h) const;
+    // The hero's soldier kind's upgrade values at the player's soldier level, once the main
+    // hero has reached the Base value "Condition200"; zeros before.
+    CommonProperty GetSoldierProperty(const HeroInfoRe& h) const;
+    // Relation bonuses by attribute number, for heroes at deploy status 2 to 5: entries whose
+    // heroes are all owned and deployed (status above 0), summed per buff type.
+    std::map<int32_t, float> GetRelationAddProperty(const HeroInfoRe& h) const;
+    // The growth set: the star rows' AddProperty up to heroStar, then the Hero row's own.
+    CommonAddProperty GetHeroStarPropertyAdd(int32_t heroNo, int32_t heroStar) const;
+
+    // ---- the simple totals of the level-up and campaign screens ---------------------------
+    // engine floor of ((level <= 1 ? base * growth : (rate + growth) * base * (level - 1)) + add + extra).
+    static int32_t CalProperty(int32_t level, float base, float rate, float growth, float add, float extra);
+    // Base attributes from the Hero row, star growth, the colour row (may be null) and the
+    // soldier upgrade row.
+    std::shared_ptr<HeroPropertyRe> CalHeroBaseProperty(const HeroDetailRe& hero,
+                                                        const HeroUpColorInfor::Upgrade* colour) const;
+    // The gems of every worn piece.
+    std::shared_ptr<HeroPropertyRe> CalHeroAllEquipProperty(const HeroDetailRe& hero) const;
+    // A piece's gems: each gem's attribute value written (not added) into its field.
+    std::shared_ptr<HeroPropertyRe> GetStoneProperty(const EquipInfoRe& equip) const;
+    // CalHeroBaseProperty at the hero's colour plus CalHeroAllEquipProperty.
+    static std::shared_ptr<HeroPropertyRe> GetTotalProperty(const HeroDetailRe& hero);
+    // The base block of one piece for the item tips: always zeros.
+    std::shared_ptr<HeroPropertyRe> GetEquipBasePropertyRe(int32_t equipNo, int32_t level) const;
+    // Field by field a + b (int fields wrap as 32-bit sums).
+    static std::shared_ptr<HeroPropertyRe> PropertySum(const HeroPropertyRe& a, const HeroPropertyRe& b);
+
+    // ---- property totals of the main hero ---------------------------------------------------
+    // extra + (base + (suit + (refine + (strengthen + (magic + soldier))))), then every
+    // attribute scaled by its gathered percentage. mode 1 includes the player's magic items and
+    // soldier bonuses; any other mode leaves both out.
+    CommonProperty CalMainHeroProperty(const HeroDetailRe& hero, int32_t mode) const;
+    CommonProperty GetHeroBaseProperty(const HeroDetailRe& hero) const;
+    CommonProperty GetExtraEquipProperty(const HeroDetailRe& hero) const;
+    CommonProperty GetMainHeroEquipSuitAdd(const HeroDetailRe& hero) const;
+    CommonProperty GetRefineEquipPropertyAdd(const HeroDetailRe& hero) const;
+    CommonProperty GetStrengthenEquipPropertyAdd(const HeroDetailRe& hero) const;
+    // The worn magic items of the bag by position, each position with the main hero's piece of
+    // that type (Equip row Type 1 to 6).
+    CommonProperty GetMagicPropertyAdd() const;
+    // One position: level part + (special part (needs `equip`) + suit part). equip may be null.
+    CommonProperty GetEachPositionPropertyNum(const std::vector<std::shared_ptr<RoleWeaponInfoRe>>& list,
+                                              const EquipInfoRe* equip) const;
+    CommonProperty GetSoldierPropertyAdd(const HeroDetailRe& hero) const;
 
     // Empties the hero map; FightHeros and PreMainHeroLv stay.
     void Clear();

@@ -72,13 +72,13 @@ protected:
         mainHero->setHeroInfo(heroInfo);
         HeroData::Instance().GetHeroDic().Add(1, mainHero);
         ShopPaymentData::set_CURRENT_VIP_LEVEL(2);
-        AdvancedEquipTipData::Instance().get_TypeList().clear();
+        AdvancedEquipTipData::get_TypeList().clear();
     }
     void TearDown() override {
         RoleData::Instance().Clear();
         HeroData::Instance().Clear();
         BagItemData::Instance().Clear();
-        AdvancedEquipTipData::Instance().get_TypeList().clear();
+        AdvancedEquipTipData::get_TypeList().clear();
         ShopPaymentData::set_CURRENT_VIP_LEVEL(0);
         XmlFile::Reset();
     }
@@ -288,7 +288,7 @@ TEST_F(RulesTest, AGainedPieceForAnEmptyOrWeakerSlotJoinsTheOfferOnce) {
     XmlFile::Instance().AddEquipInfo(Row(3600301, 2, 3));
     XmlFile::Instance().AddEquipInfo(Row(3600601, 6, 1));
     mainHero->setEquipList({Piece(10, 3600401, 200)});
-    auto& types = AdvancedEquipTipData::Instance().get_TypeList();
+    auto& types = AdvancedEquipTipData::get_TypeList();
 
     EXPECT_FALSE(CommonUtils::CompareEquipVsHeroEquiped(3600301));  // lower grade
     EXPECT_FALSE(CommonUtils::CompareEquipVsHeroEquiped(3600401));  // same grade, 200 >= 160

@@ -50,4 +50,38 @@ public:
     void setSequnce(ProtocolSequence& ps) const override;
 };
 
+// A hero's attribute set as the hero model computes it from the tables (wit is the
+// intelligence, moveSpeed the speed). Every field starts at 0.
+class HeroPropertyRe final : public MessageBody {
+    GAME_RECORD(HeroPropertyRe)
+    GAME_FIELD(int32_t, force, Force)
+    GAME_FIELD(int32_t, wit, Wit)
+    GAME_FIELD(int32_t, troops, Troops)
+    GAME_FIELD(int32_t, hp, Hp)
+    GAME_FIELD(int32_t, ad, Ad)
+    GAME_FIELD(int32_t, attack, Attack)
+    GAME_FIELD(int32_t, magicAttack, MagicAttack)
+    GAME_FIELD(float, crit, Crit)
+    GAME_FIELD(float, critAvo, CritAvo)
+    GAME_FIELD(float, skillCrit, SkillCrit)
+    GAME_FIELD(float, skillCritAvo, SkillCritAvo)
+    GAME_FIELD(int32_t, ignorAttackAvo, IgnorAttackAvo)
+    GAME_FIELD(int32_t, ignorMagicAvo, IgnorMagicAvo)
+    GAME_FIELD(float, miss, Miss)
+    GAME_FIELD(float, hit, Hit)
+    GAME_FIELD(float, moveSpeed, MoveSpeed)
+    GAME_FIELD(float, cutCD, CutCD)
+    GAME_FIELD(float, hpBack, HpBack)
+    GAME_FIELD(float, cureUp, CureUp)
+    GAME_FIELD(float, attackSpeed, AttackSpeed)
+    GAME_FIELD(int32_t, attackDef, AttackDef)
+    GAME_FIELD(int32_t, magicDef, MagicDef)
+    GAME_FIELD(int32_t, attackRange, AttackRange)
+    GAME_FIELD(int32_t, radius, Radius)
+    GAME_FIELD(int32_t, lookRange, LookRange)
+    GAME_FIELD(int32_t, bulletSpeed, BulletSpeed)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
 }  // namespace game
