@@ -27,6 +27,7 @@ Color NGUIText::gradientBottom = Color::white;
 Color NGUIText::gradientTop = Color::white;
 bool NGUIText::encoding = false;
 std::vector<uint32_t>* NGUIText::printedChars = nullptr;
+PrintHooks* NGUIText::printHooks = nullptr;
 float NGUIText::spacingX = 0.0f;
 float NGUIText::spacingY = 0.0f;
 bool NGUIText::premultiply = false;
@@ -67,6 +68,7 @@ bool Is(std::string_view text, size_t index, std::string_view symbol) {
 void NGUIText::Reset() {
     bitmapFont = nullptr;
     printedChars = nullptr;
+    printHooks = nullptr;
     fontSize = 16;
     fontScale = 1.0f;
     pixelDensity = 1.0f;
@@ -445,6 +447,8 @@ void NGUIText::Print(std::string_view text, std::vector<Vector3>& verts, std::ve
     uint32_t prev = 0;
     const float limit = static_cast<float>(rectWidth);
     const float lineH = finalLineHeight;
+    PrintHooks* const hooks = printHooks;
+    const bool spaceQuads = hooks != nullptr && hooks->spacesAsQuads;
 
     auto pushQuad = [&](float x0, float y0, float x1, float y1, float slant, const GlyphInfo& gi,
                         const Color& bottom, const Color& top, uint32_t cp) {
@@ -453,6 +457,7 @@ void NGUIText::Print(std::string_view text, std::vector<Vector3>& verts, std::ve
         verts.emplace_back(x0 + slant, y1, 0.0f);
         verts.emplace_back(x1 + slant, y1, 0.0f);
         verts.emplace_back(x1, y0, 0.0f);
+        if (hooks != nullptr && hooks->onQuad) hooks->onQuad(&verts[verts.size() - 4]);
         if (uvs != nullptr) {
             uvs->push_back(gi.u0);
             uvs->push_back(gi.u1);
@@ -489,6 +494,7 @@ void NGUIText::Print(std::string_view text, std::vector<Vector3>& verts, std::ve
                 continue;
             }
         }
+        const size_t charIndex = i;
         uint32_t cp = DecodeUtf8(text, i);
         if (cp == ' ' && (underline || strike)) cp = underline ? '_' : '-';
         GlyphInfo* gp = GetGlyph(cp, prev);
@@ -506,10 +512,13 @@ void NGUIText::Print(std::string_view text, std::vector<Vector3>& verts, std::ve
             if (cp == ' ') continue;
         }
         prev = cp;
-        if (cp == ' ' && !underline && !strike) {
+        if (cp == ' ' && !underline && !strike && !spaceQuads) {
             x += (g.advance + finalSpacingX) * scale;
             continue;
         }
+        float alphaOverride = 0.0f;
+        const bool overrideAlpha = hooks != nullptr && hooks->alphaOverride && hooks->alphaOverride(charIndex, alphaOverride);
+        if (hooks != nullptr && hooks->onCharacter) hooks->onCharacter(cp, charIndex);
         float x0 = x + g.v0.x * scale;
         float x1 = x + g.v1.x * scale;
         float y1 = -y + g.v1.y * scale;
@@ -521,12 +530,13 @@ void NGUIText::Print(std::string_view text, std::vector<Vector3>& verts, std::ve
             y0 += finalSize * 0.05f;
             y1 += finalSize * 0.05f;
         }
-        const Color top0 = colors.back();
+        Color top0 = colors.back();
         Color bottomC = top0, topC = top0;
         if (gradient) {
             bottomC = gradientBottom * top0;
             topC = gradientTop * top0;
         }
+        if (overrideAlpha) top0.a = bottomC.a = topC.a = alphaOverride;
         const float slant = it ? (y1 - y0) * 0.1f : 0.0f;
         if (b) {
             static constexpr float offs[4][2] = {{-0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, -0.5f}, {0.0f, 0.5f}};

@@ -21,6 +21,7 @@
 // is y = 0 and lines go down (negative y); x starts at 0 and grows to the right.
 // Glyph quads are written corner by corner: bottom-left, top-left, top-right, bottom-right.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,23 @@ struct BMSymbol {
     int height = 0;
 };
 
+// Extension points of Print for printers built on it (no game rules here). Print calls them
+// only while NGUIText::printHooks points at an instance.
+struct PrintHooks {
+    // Consulted for every character printed as a glyph, with the byte index of the character in
+    // the text printed: returning true replaces the alpha of every colour written for it (its
+    // glyph quads, gradient colours, underline and strike bars); red, green and blue stay.
+    std::function<bool(size_t index, float& alpha)> alphaOverride;
+    // Print spaces as quads (with their UVs and colours) instead of only advancing past them.
+    bool spacesAsQuads = false;
+    // A character printed as a glyph (after the underline/strike substitution of a space), told
+    // before the quads it writes; index is its byte index in the text printed.
+    std::function<void(uint32_t ch, size_t index)> onCharacter;
+    // Every quad written to the output, corner for corner in writing order, in the printer's own
+    // layout (before the line alignment).
+    std::function<void(const engine::Vector3* corners)> onQuad;
+};
+
 class NGUIText {
 public:
     enum class Alignment { Automatic = 0, Left = 1, Center = 2, Right = 3, Justified = 4 };
@@ -74,6 +92,8 @@ public:
     // When set, Print appends the code point of every quad it writes (0 for underline and
     // strike bars), so a renderer knows which glyph each quad shows.
     static std::vector<uint32_t>* printedChars;
+    // When set, Print calls these extension points (see PrintHooks).
+    static PrintHooks* printHooks;
     static float spacingX;             // extra space after each glyph (font pixels)
     static float spacingY;             // extra space between lines (font pixels)
     static bool premultiply;
