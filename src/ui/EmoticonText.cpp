@@ -1,5 +1,7 @@
 #include "ui/EmoticonText.h"
 
+#include <algorithm>
+
 #include "platform/engine/Debug.h"
 #include "platform/widgets/NGUIText.h"
 #include "platform/widgets/WidgetLog.h"
@@ -136,15 +138,17 @@ void EmoticonText::PrintAndEmoticon(std::string_view text, std::vector<Vector3>&
     MatchBytes(text, bytes, emoticonConfigs);
     ToUnits(text, bytes, emoticonMatches);
 
-    widgets::PrintHooks hooks;
+    // Which bytes lie inside a code (reused buffer: one lookup per printed character).
+    static std::vector<uint8_t> inCode;
+    inCode.assign(text.size(), 0);
+    for (const ByteMatch& m : bytes) std::fill(inCode.begin() + static_cast<std::ptrdiff_t>(m.begin),
+                                               inCode.begin() + static_cast<std::ptrdiff_t>(m.end), uint8_t{1});
+    static widgets::PrintHooks hooks;
     hooks.spacesAsQuads = true;
-    hooks.alphaOverride = [&bytes](size_t index, float& alpha) {
-        for (const ByteMatch& m : bytes)
-            if (m.begin <= index && index < m.end) {
-                alpha = static_cast<float>(EMOTICON_ALPHA) / 255.0f;
-                return true;
-            }
-        return false;
+    hooks.alphaOverride = [](size_t index, float& alpha) {
+        if (index >= inCode.size() || inCode[index] == 0) return false;
+        alpha = static_cast<float>(EMOTICON_ALPHA) / 255.0f;
+        return true;
     };
     hooks.onCharacter = [](uint32_t cp, size_t) {
         const auto first = static_cast<int32_t>(tempRedrawVertex.size());
