@@ -378,6 +378,33 @@ TEST_F(EmoticonTest, StringAreaFindsTheCharactersCorners) {
     }
 }
 
+// Image symbols print a quad but no character: a code over one is transparent, and the lookup
+// after one finds the right corners.
+TEST_F(EmoticonTest, ImageSymbolsInsideAndBeforeCodes) {
+    auto sym = widgets::UIFont::Load("ChatSymbols");  // "<3": 16 x 16, advance 18
+    ASSERT_TRUE(sym);
+    NGUIText::bitmapFont = sym.get();
+    NGUIText::useSymbols = true;
+    NGUIText::Update();
+    for (auto style : {NGUIText::SymbolStyle::Normal, NGUIText::SymbolStyle::Colored}) {
+        NGUIText::symbolStyle = style;
+        game::Emoticon heart("<3x", "emo_smile", 20, 20, false);
+        game::XmlFile::Reset();
+        game::XmlFile::Instance().AddEmoticonInfo(heart);
+        game::XmlFile::Instance().AddEmoticonInfo(Emoticon("/:)", "emo_smile", 32, 32, false));
+        Printed p = EmoticonPrint("a<3xb<3/:)");
+        EXPECT_EQ(EmoticonText::processingText, "axb/:)");
+        ASSERT_EQ(p.cols.size(), 4u * 8);
+        EXPECT_EQ(p.cols[4].a, 0.0f);   // the symbol inside "<3x"
+        EXPECT_EQ(p.cols[8].a, 0.0f);   // "x"
+        EXPECT_EQ(p.cols[16].a, 1.0f);  // the symbol before "/:)"
+        Vector2 lt, rb, lb, rt;
+        ASSERT_TRUE(EmoticonText::GetStringArea(3, 3, lt, rb, lb, rt));
+        EXPECT_EQ(lb, Vector2(66, -20));  // a 10, symbol 18, x 10, b 10, symbol 18
+        EXPECT_EQ(rt, Vector2(90, 0));
+    }
+}
+
 // A chat line with two codes, the second wrapped onto the next line, read back as the label's
 // sprite pass reads it.
 TEST_F(EmoticonTest, ChatLineWithTwoCodesAsTheSpritePassReadsIt) {

@@ -44,6 +44,7 @@ GlyphInfo NGUIText::glyph;
 
 namespace {
 constexpr float kSizeShrinkage = 0.75f;  // sub- and superscript scale
+constexpr uint32_t kSymbolChar = 0xFFFC;  // printedChars entry of an image symbol's quad
 
 int HexValue(char ch) {
     if (ch >= '0' && ch <= '9') return ch - '0';
@@ -286,7 +287,12 @@ float NGUIText::GetGlyphWidth(uint32_t ch, uint32_t) {
     return g != nullptr ? g->advance * fontScale : 0.0f;
 }
 
-const BMSymbol* NGUIText::GetSymbol(std::string_view, int, int) { return nullptr; }
+const BMSymbol* NGUIText::GetSymbol(std::string_view text, int index, int textLength) {
+    if (bitmapFont == nullptr || index < 0 || textLength < 0) return nullptr;
+    const size_t len = std::min(text.size(), static_cast<size_t>(textLength));
+    if (static_cast<size_t>(index) >= len) return nullptr;
+    return bitmapFont->MatchSymbol(text.substr(0, len), static_cast<size_t>(index));
+}
 
 // --- measuring and wrapping --------------------------------------------------------------
 
@@ -311,6 +317,14 @@ Vector2 NGUIText::CalculatePrintedSize(std::string_view text) {
             int idx = static_cast<int>(i);
             if (ParseSymbol(text, idx, nullptr, false, sub, b, it, u, s, c)) {
                 i = static_cast<size_t>(idx);
+                continue;
+            }
+        }
+        if (useSymbols) {
+            if (const BMSymbol* sym = GetSymbol(text, static_cast<int>(i), static_cast<int>(text.size()))) {
+                x += sym->advance * fontScale + finalSpacingX;
+                i += sym->sequence.size();
+                lineHasGlyph = true;
                 continue;
             }
         }
@@ -376,11 +390,19 @@ bool NGUIText::WrapText(std::string_view text, std::string& finalText, bool) {
             }
         }
         const size_t charStart = i;
-        uint32_t cp = static_cast<unsigned char>(ch) < 0x80 ? static_cast<unsigned char>(text[i++]) : DecodeUtf8(text, i);
-        const BMGlyph* g = bitmapFont->GetGlyph(cp);
-        if (g == nullptr) continue;
-        float w = g->advance * fontScale;
-        if (sub != 0) w *= kSizeShrinkage;
+        float w = 0.0f;
+        uint32_t cp = 0;
+        const BMSymbol* sym = useSymbols ? GetSymbol(text, static_cast<int>(i), static_cast<int>(text.size())) : nullptr;
+        if (sym != nullptr) {
+            i += sym->sequence.size();
+            w = sym->advance * fontScale;
+        } else {
+            cp = static_cast<unsigned char>(ch) < 0x80 ? static_cast<unsigned char>(text[i++]) : DecodeUtf8(text, i);
+            const BMGlyph* g = bitmapFont->GetGlyph(cp);
+            if (g == nullptr) continue;
+            w = g->advance * fontScale;
+            if (sub != 0) w *= kSizeShrinkage;
+        }
         if (cp == ' ') {
             lastSpace = charStart;
             x += w + finalSpacingX;
@@ -495,6 +517,30 @@ void NGUIText::Print(std::string_view text, std::vector<Vector3>& verts, std::ve
             }
         }
         const size_t charIndex = i;
+        if (useSymbols) {
+            if (const BMSymbol* sym = GetSymbol(text, static_cast<int>(i), static_cast<int>(text.size()))) {
+                const float w = sym->advance * fontScale;
+                if (x + w > limit + 0.001f) {
+                    if (x == 0.0f) return;  // does not fit on an empty line: stop printing
+                    Align(verts, lineStart, x - finalSpacingX);
+                    x = 0.0f;
+                    y += lineH;
+                    lineStart = static_cast<int>(verts.size());
+                }
+                // Normal: white with the text's alpha; Colored: the text's colour.
+                Color col = colors.back();
+                if (symbolStyle != SymbolStyle::Colored) col = Color(1.0f, 1.0f, 1.0f, col.a);
+                float a = 0.0f;
+                if (hooks != nullptr && hooks->alphaOverride && hooks->alphaOverride(charIndex, a)) col.a = a;
+                GlyphInfo quad;
+                pushQuad(x, -y - sym->height * fontScale, x + sym->width * fontScale, -y, 0.0f, quad, col, col,
+                         kSymbolChar);
+                x += w + finalSpacingX;
+                i += sym->sequence.size();
+                prev = 0;
+                continue;
+            }
+        }
         uint32_t cp = DecodeUtf8(text, i);
         if (cp == ' ' && (underline || strike)) cp = underline ? '_' : '-';
         GlyphInfo* gp = GetGlyph(cp, prev);

@@ -41,8 +41,8 @@ struct GlyphInfo {
     int channel = 0;
 };
 
-// An image symbol of a font (a text sequence drawn as a sprite). Fonts from descriptors have
-// none; the type exists so that printers built on this one keep the toolkit's shape.
+// An image symbol of a font: a text sequence printed as one quad of the symbol's size (font
+// pixels) in place of its characters, advancing by `advance`. Printed when `useSymbols` is on.
 struct BMSymbol {
     std::string sequence;
     std::string spriteName;
@@ -90,7 +90,7 @@ public:
     static engine::Color gradientTop;
     static bool encoding;              // parse markup
     // When set, Print appends the code point of every quad it writes (0 for underline and
-    // strike bars), so a renderer knows which glyph each quad shows.
+    // strike bars, U+FFFC for image symbols), so a renderer knows which glyph each quad shows.
     static std::vector<uint32_t>* printedChars;
     // When set, Print calls these extension points (see PrintHooks).
     static PrintHooks* printHooks;
@@ -137,7 +137,7 @@ public:
     static GlyphInfo* GetGlyph(uint32_t ch, uint32_t prev);
     // The advance of `ch` in output pixels (0 when there is no glyph).
     static float GetGlyphWidth(uint32_t ch, uint32_t prev);
-    // The font's image symbol starting at index, or nullptr (descriptor fonts have none).
+    // The font's image symbol whose sequence starts at index (the longest one), or nullptr.
     static const BMSymbol* GetSymbol(std::string_view text, int index, int textLength);
     // Decodes the UTF-8 code point at i and advances i; malformed bytes decode as U+FFFD.
     static uint32_t DecodeUtf8(std::string_view text, size_t& i);

@@ -119,7 +119,7 @@ void UILabel::UpdateNGUIText() {
     NGUIText::encoding = mEncoding;
     NGUIText::premultiply = false;
     NGUIText::symbolStyle = symbolStyle;
-    NGUIText::useSymbols = false;
+    NGUIText::useSymbols = mFont && mFont->hasSymbols() && mEncoding && symbolStyle != NGUIText::SymbolStyle::None;
     NGUIText::spacingX = static_cast<float>(mSpacingX);
     NGUIText::spacingY = static_cast<float>(mSpacingY);
     // The tint (with the panels' alpha) only matters for printing; OnFill sets it.
