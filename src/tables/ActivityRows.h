@@ -214,7 +214,14 @@ struct WeChatShareInfo {
     std::string m_Title;
     std::string m_Content;
 };
+// One frame of an animated emoticon: the sprite shown and how long it stays, in seconds.
+struct Frame {
+    std::string sprite;
+    float time = 0.0f;
+};
 // One emoticon of the chat's emoticon layout; read back through the accessors.
+// `sprite` is the atlas sprite of a still emoticon, or the frame list of an animated one:
+// "name:seconds;name:seconds" (anything after a second ':' in an entry is ignored).
 class Emoticon {
 public:
     Emoticon() = default;
@@ -230,7 +237,18 @@ public:
     int32_t height() const { return height_; }
     bool isAnimation() const { return isAnimation_; }
 
+    // The parsed frame list, nullptr for a still row. Parsed on the first call and kept on the
+    // row, so every label showing the row shares it (rows are handed out const, hence mutable).
+    // A bad entry (no ':', an empty entry, seconds that are not a number) ends the list there:
+    // the frames before it are kept and returned from then on, and framesBroken() turns true;
+    // the fault is logged once with the row's symbol.
+    const std::vector<Frame>* GetFrames() const;
+    // Whether the frame list had a bad entry (known after the first GetFrames()).
+    bool framesBroken() const { return framesBroken_; }
+
 private:
+    mutable std::optional<std::vector<Frame>> frames_;
+    mutable bool framesBroken_ = false;
     std::string symbol_;
     std::string sprite_;
     int32_t width_ = 0;

@@ -27,6 +27,7 @@ Color NGUIText::gradientBottom = Color::white;
 Color NGUIText::gradientTop = Color::white;
 bool NGUIText::encoding = false;
 std::vector<uint32_t>* NGUIText::printedChars = nullptr;
+PrintHooks* NGUIText::printHooks = nullptr;
 float NGUIText::spacingX = 0.0f;
 float NGUIText::spacingY = 0.0f;
 bool NGUIText::premultiply = false;
@@ -43,6 +44,7 @@ GlyphInfo NGUIText::glyph;
 
 namespace {
 constexpr float kSizeShrinkage = 0.75f;  // sub- and superscript scale
+constexpr uint32_t kSymbolChar = 0xFFFC;  // printedChars entry of an image symbol's quad
 
 int HexValue(char ch) {
     if (ch >= '0' && ch <= '9') return ch - '0';
@@ -67,6 +69,7 @@ bool Is(std::string_view text, size_t index, std::string_view symbol) {
 void NGUIText::Reset() {
     bitmapFont = nullptr;
     printedChars = nullptr;
+    printHooks = nullptr;
     fontSize = 16;
     fontScale = 1.0f;
     pixelDensity = 1.0f;
@@ -284,7 +287,12 @@ float NGUIText::GetGlyphWidth(uint32_t ch, uint32_t) {
     return g != nullptr ? g->advance * fontScale : 0.0f;
 }
 
-const BMSymbol* NGUIText::GetSymbol(std::string_view, int, int) { return nullptr; }
+const BMSymbol* NGUIText::GetSymbol(std::string_view text, int index, int textLength) {
+    if (bitmapFont == nullptr || index < 0 || textLength < 0) return nullptr;
+    const size_t len = std::min(text.size(), static_cast<size_t>(textLength));
+    if (static_cast<size_t>(index) >= len) return nullptr;
+    return bitmapFont->MatchSymbol(text.substr(0, len), static_cast<size_t>(index));
+}
 
 // --- measuring and wrapping --------------------------------------------------------------
 
@@ -309,6 +317,14 @@ Vector2 NGUIText::CalculatePrintedSize(std::string_view text) {
             int idx = static_cast<int>(i);
             if (ParseSymbol(text, idx, nullptr, false, sub, b, it, u, s, c)) {
                 i = static_cast<size_t>(idx);
+                continue;
+            }
+        }
+        if (useSymbols) {
+            if (const BMSymbol* sym = GetSymbol(text, static_cast<int>(i), static_cast<int>(text.size()))) {
+                x += sym->advance * fontScale + finalSpacingX;
+                i += sym->sequence.size();
+                lineHasGlyph = true;
                 continue;
             }
         }
@@ -374,11 +390,19 @@ bool NGUIText::WrapText(std::string_view text, std::string& finalText, bool) {
             }
         }
         const size_t charStart = i;
-        uint32_t cp = static_cast<unsigned char>(ch) < 0x80 ? static_cast<unsigned char>(text[i++]) : DecodeUtf8(text, i);
-        const BMGlyph* g = bitmapFont->GetGlyph(cp);
-        if (g == nullptr) continue;
-        float w = g->advance * fontScale;
-        if (sub != 0) w *= kSizeShrinkage;
+        float w = 0.0f;
+        uint32_t cp = 0;
+        const BMSymbol* sym = useSymbols ? GetSymbol(text, static_cast<int>(i), static_cast<int>(text.size())) : nullptr;
+        if (sym != nullptr) {
+            i += sym->sequence.size();
+            w = sym->advance * fontScale;
+        } else {
+            cp = static_cast<unsigned char>(ch) < 0x80 ? static_cast<unsigned char>(text[i++]) : DecodeUtf8(text, i);
+            const BMGlyph* g = bitmapFont->GetGlyph(cp);
+            if (g == nullptr) continue;
+            w = g->advance * fontScale;
+            if (sub != 0) w *= kSizeShrinkage;
+        }
         if (cp == ' ') {
             lastSpace = charStart;
             x += w + finalSpacingX;
@@ -445,6 +469,8 @@ void NGUIText::Print(std::string_view text, std::vector<Vector3>& verts, std::ve
     uint32_t prev = 0;
     const float limit = static_cast<float>(rectWidth);
     const float lineH = finalLineHeight;
+    PrintHooks* const hooks = printHooks;
+    const bool spaceQuads = hooks != nullptr && hooks->spacesAsQuads;
 
     auto pushQuad = [&](float x0, float y0, float x1, float y1, float slant, const GlyphInfo& gi,
                         const Color& bottom, const Color& top, uint32_t cp) {
@@ -453,6 +479,7 @@ void NGUIText::Print(std::string_view text, std::vector<Vector3>& verts, std::ve
         verts.emplace_back(x0 + slant, y1, 0.0f);
         verts.emplace_back(x1 + slant, y1, 0.0f);
         verts.emplace_back(x1, y0, 0.0f);
+        if (hooks != nullptr && hooks->onQuad) hooks->onQuad(&verts[verts.size() - 4]);
         if (uvs != nullptr) {
             uvs->push_back(gi.u0);
             uvs->push_back(gi.u1);
@@ -489,6 +516,31 @@ void NGUIText::Print(std::string_view text, std::vector<Vector3>& verts, std::ve
                 continue;
             }
         }
+        const size_t charIndex = i;
+        if (useSymbols) {
+            if (const BMSymbol* sym = GetSymbol(text, static_cast<int>(i), static_cast<int>(text.size()))) {
+                const float w = sym->advance * fontScale;
+                if (x + w > limit + 0.001f) {
+                    if (x == 0.0f) return;  // does not fit on an empty line: stop printing
+                    Align(verts, lineStart, x - finalSpacingX);
+                    x = 0.0f;
+                    y += lineH;
+                    lineStart = static_cast<int>(verts.size());
+                }
+                // Normal: white with the text's alpha; Colored: the text's colour.
+                Color col = colors.back();
+                if (symbolStyle != SymbolStyle::Colored) col = Color(1.0f, 1.0f, 1.0f, col.a);
+                float a = 0.0f;
+                if (hooks != nullptr && hooks->alphaOverride && hooks->alphaOverride(charIndex, a)) col.a = a;
+                GlyphInfo quad;
+                pushQuad(x, -y - sym->height * fontScale, x + sym->width * fontScale, -y, 0.0f, quad, col, col,
+                         kSymbolChar);
+                x += w + finalSpacingX;
+                i += sym->sequence.size();
+                prev = 0;
+                continue;
+            }
+        }
         uint32_t cp = DecodeUtf8(text, i);
         if (cp == ' ' && (underline || strike)) cp = underline ? '_' : '-';
         GlyphInfo* gp = GetGlyph(cp, prev);
@@ -506,10 +558,13 @@ void NGUIText::Print(std::string_view text, std::vector<Vector3>& verts, std::ve
             if (cp == ' ') continue;
         }
         prev = cp;
-        if (cp == ' ' && !underline && !strike) {
+        if (cp == ' ' && !underline && !strike && !spaceQuads) {
             x += (g.advance + finalSpacingX) * scale;
             continue;
         }
+        float alphaOverride = 0.0f;
+        const bool overrideAlpha = hooks != nullptr && hooks->alphaOverride && hooks->alphaOverride(charIndex, alphaOverride);
+        if (hooks != nullptr && hooks->onCharacter) hooks->onCharacter(cp, charIndex);
         float x0 = x + g.v0.x * scale;
         float x1 = x + g.v1.x * scale;
         float y1 = -y + g.v1.y * scale;
@@ -521,12 +576,13 @@ void NGUIText::Print(std::string_view text, std::vector<Vector3>& verts, std::ve
             y0 += finalSize * 0.05f;
             y1 += finalSize * 0.05f;
         }
-        const Color top0 = colors.back();
+        Color top0 = colors.back();
         Color bottomC = top0, topC = top0;
         if (gradient) {
             bottomC = gradientBottom * top0;
             topC = gradientTop * top0;
         }
+        if (overrideAlpha) top0.a = bottomC.a = topC.a = alphaOverride;
         const float slant = it ? (y1 - y0) * 0.1f : 0.0f;
         if (b) {
             static constexpr float offs[4][2] = {{-0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, -0.5f}, {0.0f, 0.5f}};

@@ -21,6 +21,7 @@
 // is y = 0 and lines go down (negative y); x starts at 0 and grows to the right.
 // Glyph quads are written corner by corner: bottom-left, top-left, top-right, bottom-right.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,14 +41,31 @@ struct GlyphInfo {
     int channel = 0;
 };
 
-// An image symbol of a font (a text sequence drawn as a sprite). Fonts from descriptors have
-// none; the type exists so that printers built on this one keep the toolkit's shape.
+// An image symbol of a font: a text sequence printed as one quad of the symbol's size (font
+// pixels) in place of its characters, advancing by `advance`. Printed when `useSymbols` is on.
 struct BMSymbol {
     std::string sequence;
     std::string spriteName;
     int advance = 0;
     int width = 0;
     int height = 0;
+};
+
+// Extension points of Print for printers built on it (no game rules here). Print calls them
+// only while NGUIText::printHooks points at an instance.
+struct PrintHooks {
+    // Consulted for every character printed as a glyph, with the byte index of the character in
+    // the text printed: returning true replaces the alpha of every colour written for it (its
+    // glyph quads, gradient colours, underline and strike bars); red, green and blue stay.
+    std::function<bool(size_t index, float& alpha)> alphaOverride;
+    // Print spaces as quads (with their UVs and colours) instead of only advancing past them.
+    bool spacesAsQuads = false;
+    // A character printed as a glyph (after the underline/strike substitution of a space), told
+    // before the quads it writes; index is its byte index in the text printed.
+    std::function<void(uint32_t ch, size_t index)> onCharacter;
+    // Every quad written to the output, corner for corner in writing order, in the printer's own
+    // layout (before the line alignment).
+    std::function<void(const engine::Vector3* corners)> onQuad;
 };
 
 class NGUIText {
@@ -72,8 +90,10 @@ public:
     static engine::Color gradientTop;
     static bool encoding;              // parse markup
     // When set, Print appends the code point of every quad it writes (0 for underline and
-    // strike bars), so a renderer knows which glyph each quad shows.
+    // strike bars, U+FFFC for image symbols), so a renderer knows which glyph each quad shows.
     static std::vector<uint32_t>* printedChars;
+    // When set, Print calls these extension points (see PrintHooks).
+    static PrintHooks* printHooks;
     static float spacingX;             // extra space after each glyph (font pixels)
     static float spacingY;             // extra space between lines (font pixels)
     static bool premultiply;
@@ -117,7 +137,7 @@ public:
     static GlyphInfo* GetGlyph(uint32_t ch, uint32_t prev);
     // The advance of `ch` in output pixels (0 when there is no glyph).
     static float GetGlyphWidth(uint32_t ch, uint32_t prev);
-    // The font's image symbol starting at index, or nullptr (descriptor fonts have none).
+    // The font's image symbol whose sequence starts at index (the longest one), or nullptr.
     static const BMSymbol* GetSymbol(std::string_view text, int index, int textLength);
     // Decodes the UTF-8 code point at i and advances i; malformed bytes decode as U+FFFD.
     static uint32_t DecodeUtf8(std::string_view text, size_t& i);

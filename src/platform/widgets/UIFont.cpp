@@ -1,5 +1,6 @@
 #include "platform/widgets/UIFont.h"
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -58,8 +59,31 @@ std::shared_ptr<UIFont> UIFont::FromJson(std::string_view json, std::string_view
             }
         }
     }
+    auto symbols = j.find("symbols");
+    if (symbols != j.end() && symbols->is_array()) {
+        for (const auto& sj : *symbols) {
+            if (!sj.is_object() || !sj.contains("sequence") || !sj["sequence"].is_string()) continue;
+            BMSymbol sym;
+            sym.sequence = sj["sequence"].get<std::string>();
+            if (sym.sequence.empty()) continue;
+            if (auto sp = sj.find("sprite"); sp != sj.end() && sp->is_string()) sym.spriteName = sp->get<std::string>();
+            sym.width = ReadInt(sj, "width", font->lineHeight_, 0, 4096);
+            sym.height = ReadInt(sj, "height", font->lineHeight_, 0, 4096);
+            sym.advance = ReadInt(sj, "advance", sym.width, 0, 4096);
+            font->symbols_.push_back(std::move(sym));
+        }
+        std::stable_sort(font->symbols_.begin(), font->symbols_.end(),
+                         [](const BMSymbol& a, const BMSymbol& b) { return a.sequence.size() > b.sequence.size(); });
+    }
     font->BuildAsciiTable();
     return font;
+}
+
+const BMSymbol* UIFont::MatchSymbol(std::string_view text, size_t index) const {
+    if (symbols_.empty() || index >= text.size()) return nullptr;
+    for (const BMSymbol& s : symbols_)
+        if (text.compare(index, s.sequence.size(), s.sequence) == 0) return &s;
+    return nullptr;
 }
 
 void UIFont::BuildAsciiTable() {

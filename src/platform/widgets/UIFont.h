@@ -7,6 +7,8 @@
 //     "defaultAdvance": 10,            // printable characters not listed below
 //     "wideAdvance": 20,               // code points from U+2E80 (CJK, kana, full width)
 //     "glyphs": [ { "chars": "il.,", "advance": 5 }, ... ],
+//     "symbols": [ { "sequence": ":)", "sprite": "emo_smile", "width": 20, "height": 20,
+//                    "advance": 22 } ],  // optional image symbols (advance defaults to width)
 //     "file": "UI/Font/wqy-microhei.ttc" }  // optional: the outline font the renderer draws with
 // Every glyph's quad is `advance` wide and `lineHeight` tall, its top on the line's top.
 #include <cstdint>
@@ -14,6 +16,9 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
+
+#include "platform/widgets/NGUIText.h"
 
 namespace widgets {
 
@@ -54,6 +59,12 @@ public:
         return GetWideGlyph(ch);
     }
 
+    // Image symbols, longest sequence first.
+    const std::vector<BMSymbol>& symbols() const { return symbols_; }
+    bool hasSymbols() const { return !symbols_.empty(); }
+    // The longest symbol whose sequence starts at index of text, or nullptr.
+    const BMSymbol* MatchSymbol(std::string_view text, size_t index) const;
+
     // Builds a font in code: every printable character `advance` wide, CJK `wide`.
     static std::shared_ptr<UIFont> Monospace(std::string name, int size, int advance, int wide);
 
@@ -66,6 +77,7 @@ private:
     int defaultAdvance_ = 10;
     int wideAdvance_ = 20;
     std::unordered_map<uint32_t, BMGlyph> glyphs_;
+    std::vector<BMSymbol> symbols_;
     mutable BMGlyph scratch_;
     // ASCII glyphs looked up without hashing (the bulk of UI text); advance < 0: no glyph.
     BMGlyph ascii_[128];

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/Application.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Properties.h"
 #include "platform/widgets/Localization.h"
+#include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UIFont.h"
 #include "platform/widgets/WidgetLog.h"
 
@@ -16,6 +18,37 @@ using engine::Vector2;
 using engine::Vector3;
 
 ENGINE_REGISTER_COMPONENT(UILabel);
+
+std::function<std::unique_ptr<UILabelExtension>(UILabel&)> UILabel::extensionFactory;
+
+UILabelExtension* UILabel::EnsureExtension() {
+    if (!mExtension.ptr && extensionFactory) mExtension.ptr = extensionFactory(*this);
+    return mExtension.ptr.get();
+}
+
+void UILabel::set_emoticon(bool value) {
+    if (value != m_emoticon) {
+        m_emoticon = value;
+        // A fresh fill of the geometry (appending to it would draw the text twice).
+        UpdateGeometry(true);
+    }
+    m_emoticon = value;
+    if (!value && mExtension.ptr) mExtension.ptr->SwitchedOff(*this);
+    if (UIPanel* p = panel()) p->mRebuild = true;
+}
+
+void UILabel::set_depth(int value) {
+    UIWidget::set_depth(value);
+    if (mExtension.ptr) mExtension.ptr->DepthChanged(*this, value);
+}
+
+void UILabel::OnDestroy() {
+    UIWidget::OnDestroy();
+    if (mExtension.ptr) {
+        mExtension.ptr->Destroyed(*this);
+        mExtension.ptr.reset();
+    }
+}
 
 void UILabel::set_text(const std::string& value) {
     if (value == mText) return;
@@ -86,7 +119,7 @@ void UILabel::UpdateNGUIText() {
     NGUIText::encoding = mEncoding;
     NGUIText::premultiply = false;
     NGUIText::symbolStyle = symbolStyle;
-    NGUIText::useSymbols = false;
+    NGUIText::useSymbols = mFont && mFont->hasSymbols() && mEncoding && symbolStyle != NGUIText::SymbolStyle::None;
     NGUIText::spacingX = static_cast<float>(mSpacingX);
     NGUIText::spacingY = static_cast<float>(mSpacingY);
     // The tint (with the panels' alpha) only matters for printing; OnFill sets it.
@@ -178,16 +211,25 @@ void UILabel::ApplyShadow(std::vector<Vector3>& verts, std::vector<Vector2>& uvs
 void UILabel::OnFill(std::vector<Vector3>& verts, std::vector<Vector2>& uvs, std::vector<Color>& cols) {
     if (mShouldBeProcessed) ProcessText();
     mGlyphChars.clear();
-    if (!mFont || mProcessedText.empty()) return;
+    // An emoticon label with an empty text still runs its pass, which takes its sprites back.
+    if (!mFont || (mProcessedText.empty() && !(m_emoticon && mExtension.ptr))) return;
     const size_t start = verts.size();
     UpdateNGUIText();
     Color tint = mColor;
     tint.a = finalAlpha();
     NGUIText::tint = tint;
     NGUIText::printedChars = &mGlyphChars;
-    NGUIText::Print(mProcessedText, verts, &uvs, &cols);
+    UILabelExtension* ext = m_emoticon ? EnsureExtension() : nullptr;
+    if (ext != nullptr) ext->Print(*this, mProcessedText, verts, &uvs, &cols);
+    else NGUIText::Print(mProcessedText, verts, &uvs, &cols);
     NGUIText::printedChars = nullptr;
     ApplyOffset(verts, start);
+    ApplyEffects(verts, uvs, cols, start);
+    if (ext != nullptr && engine::Application::isPlaying()) ext->AfterFill(*this);
+}
+
+void UILabel::ApplyEffects(std::vector<Vector3>& verts, std::vector<Vector2>& uvs, std::vector<Color>& cols,
+                           size_t start) {
     if (effectStyle == Effect::None) return;
     // Each pass turns the current text vertices into an effect copy and appends the text again
     // after them, so the text is drawn last, on top of its effects.
@@ -263,6 +305,7 @@ void UILabel::Deserialize(const engine::Properties& p) {
     gradientBottom = p.GetColor("gradientBottom", gradientBottom);
     mEncoding = p.GetBool("supportEncoding", mEncoding);
     mLocalizeKey = p.GetString("localize", mLocalizeKey);
+    m_emoticon = p.GetBool("emoticon", m_emoticon);
     mShouldBeProcessed = true;
 }
 

@@ -13,7 +13,9 @@
 // ("ShrinkContent", "ClampContent", "ResizeFreely", "ResizeHeight"), "maxLineCount",
 // "spacingX", "spacingY", "effectStyle" ("None", "Shadow", "Outline", "Outline8"),
 // "effectColor", "effectDistance" [x, y], "gradient", "gradientTop", "gradientBottom",
-// "supportEncoding", "multiLine", "localize" (a Localization key that sets the text).
+// "supportEncoding", "multiLine", "localize" (a Localization key that sets the text),
+// "emoticon" (bool, off: the game's emoticon switch, see UILabelExtension).
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +25,25 @@
 namespace widgets {
 
 class UIFont;
+class UILabel;
+
+// What the game adds to a label whose "emoticon" switch is on; the toolkit only calls it.
+// Made per label through UILabel::extensionFactory when the switch is first used.
+class UILabelExtension {
+public:
+    virtual ~UILabelExtension() = default;
+    // Prints the label's text in place of NGUIText::Print (same arguments, same settings).
+    virtual void Print(UILabel& label, std::string_view text, std::vector<engine::Vector3>& verts,
+                       std::vector<engine::Vector2>* uvs, std::vector<engine::Color>* cols) = 0;
+    // At the very end of a fill, after the pivot offset and the shadow or outline effect, while
+    // the engine plays.
+    virtual void AfterFill(UILabel& label) = 0;
+    virtual void DepthChanged(UILabel& label, int depth) = 0;
+    // The switch went off.
+    virtual void SwitchedOff(UILabel& label) = 0;
+    // The label is being destroyed.
+    virtual void Destroyed(UILabel& label) = 0;
+};
 
 class UILabel : public UIWidget {
 public:
@@ -93,6 +114,9 @@ public:
                 std::vector<engine::Color>& cols) override;
     // Moves printed vertices from the printer's layout to the widget's rectangle.
     void ApplyOffset(std::vector<engine::Vector3>& verts, size_t start);
+    // The shadow or outline copies of the text printed from start on (none for Effect::None).
+    void ApplyEffects(std::vector<engine::Vector3>& verts, std::vector<engine::Vector2>& uvs,
+                      std::vector<engine::Color>& cols, size_t start);
     // Adds shadow or outline copies of the vertices from start on.
     void ApplyShadow(std::vector<engine::Vector3>& verts, std::vector<engine::Vector2>& uvs,
                      std::vector<engine::Color>& cols, size_t start, size_t end, float x, float y);
@@ -105,6 +129,18 @@ public:
 
     void Deserialize(const engine::Properties& properties) override;
     void Start() override;
+
+    // ---- game extension ----
+    // The emoticon switch: on, the text is printed through the label's extension and the
+    // extension runs after every fill. Changing it fills the geometry again at once; the panel
+    // is asked to rebuild its draw calls.
+    bool emoticon() const { return m_emoticon; }
+    void set_emoticon(bool value);
+    void set_depth(int value) override;
+    void OnDestroy() override;
+    // Makes a label's extension (set by the game at start-up; empty: labels have none).
+    static std::function<std::unique_ptr<UILabelExtension>(UILabel&)> extensionFactory;
+    UILabelExtension* extension() const { return mExtension.ptr.get(); }
 
 protected:
     void OnDimensionsChanged() override { mShouldBeProcessed = true; }
@@ -128,9 +164,19 @@ protected:
     engine::Vector2 mCalculatedSize;
     std::string mLocalizeKey;
     std::vector<uint32_t> mGlyphChars;
+    bool m_emoticon = false;
+    // The label's own extension; a copy of the label (Instantiate) starts without one.
+    struct ExtensionSlot {
+        std::unique_ptr<UILabelExtension> ptr;
+        ExtensionSlot() = default;
+        ExtensionSlot(const ExtensionSlot&) {}
+        ExtensionSlot& operator=(const ExtensionSlot&) { return *this; }
+    };
+    ExtensionSlot mExtension;
 
 private:
     void EnsureFont();
+    UILabelExtension* EnsureExtension();
 };
 
 }  // namespace widgets

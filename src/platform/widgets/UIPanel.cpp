@@ -182,7 +182,11 @@ std::vector<UIWidget*> UIPanel::widgets() const {
 void UIPanel::UpdateWidgets() {
     bool rebuild = mRebuild;
     mRebuild = false;
-    for (UIWidget* w : UIWidget::list()) {
+    // A fill may make widgets (a label laying sprites over its text): walk a copy of the list so
+    // that adding to it cannot move the walk's storage away.
+    std::vector<UIWidget*>& widgets = scratchWidgets_;
+    widgets.assign(UIWidget::list().begin(), UIWidget::list().end());
+    for (UIWidget* w : widgets) {
         if (!w->isChanged() && !rebuild) continue;
         if (w->panel() != this) continue;
         w->UpdateGeometry(rebuild);

@@ -86,6 +86,7 @@ public:
     void LateUpdate() override;
 
 private:
+    std::vector<UIWidget*> scratchWidgets_;  // UpdateWidgets' walk
     int mDepth = 0;
     float mAlpha = 1.0f;
     Clipping mClipping = Clipping::None;

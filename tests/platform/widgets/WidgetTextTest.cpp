@@ -180,3 +180,55 @@ TEST(WidgetFont, MalformedDescriptorIsRejected) {
 }
 
 }  // namespace
+
+namespace {
+
+// Image symbols: "<3" a 16 x 16 quad advancing 18, "<33" (longer, preferred) 20 x 20.
+const char* kSymbolFont = R"({ "name": "S", "size": 20, "lineHeight": 20, "baseline": 16,
+  "defaultAdvance": 10, "wideAdvance": 20, "glyphs": [ { "chars": " ", "advance": 5 } ],
+  "symbols": [ { "sequence": "<3", "sprite": "heart", "width": 16, "height": 16, "advance": 18 },
+               { "sequence": "<33", "sprite": "hearts", "width": 20, "height": 20 },
+               { "sequence": "" } ] })";
+
+TEST_F(WidgetText, ImageSymbolsPrintOneQuadInBothStyles) {
+    auto sym = widgets::UIFont::FromJson(kSymbolFont, "S");
+    ASSERT_TRUE(sym);
+    ASSERT_EQ(sym->symbols().size(), 2u);  // the empty sequence is dropped
+    NGUIText::bitmapFont = sym.get();
+    NGUIText::Update();
+    NGUIText::useSymbols = true;
+    EXPECT_EQ(NGUIText::GetSymbol("a<33", 1, 4)->spriteName, "hearts");
+    EXPECT_EQ(NGUIText::GetSymbol("a<3", 1, 3)->spriteName, "heart");
+    EXPECT_EQ(NGUIText::GetSymbol("a<33", 1, 2), nullptr);  // cut by the length
+    EXPECT_EQ(NGUIText::CalculatePrintedSize("a<3b"), engine::Vector2(38, 20));
+
+    struct Case {
+        NGUIText::SymbolStyle style;
+        engine::Color expected;
+    } cases[] = {{NGUIText::SymbolStyle::Normal, {1, 1, 1, 0.5f}}, {NGUIText::SymbolStyle::Colored, {1, 0, 0, 0.5f}}};
+    for (const auto& c : cases) {
+        NGUIText::symbolStyle = c.style;
+        NGUIText::tint = engine::Color(1, 1, 1, 0.5f);
+        std::vector<engine::Vector3> verts;
+        std::vector<engine::Color> cols;
+        NGUIText::Print("[ff0000]a<3b", verts, nullptr, &cols);
+        ASSERT_EQ(verts.size(), 12u);
+        EXPECT_EQ(verts[4], engine::Vector3(10, -16, 0));  // the symbol's quad after "a"
+        EXPECT_EQ(verts[6], engine::Vector3(26, 0, 0));
+        EXPECT_EQ(verts[8].x, 28.0f);  // "b" after the symbol's advance
+        EXPECT_EQ(cols[4], c.expected);
+        EXPECT_EQ(cols[0], engine::Color(1, 0, 0, 0.5f));
+    }
+    // Off: the sequence prints as characters.
+    NGUIText::useSymbols = false;
+    std::vector<engine::Vector3> verts;
+    NGUIText::Print("<3", verts, nullptr, nullptr);
+    EXPECT_EQ(verts.size(), 8u);
+    std::string wrapped;
+    NGUIText::useSymbols = true;
+    NGUIText::rectWidth = 30;
+    EXPECT_TRUE(NGUIText::WrapText("a<3 b", wrapped));
+    EXPECT_EQ(wrapped, "a<3\nb");
+}
+
+}  // namespace
