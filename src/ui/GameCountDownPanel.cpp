@@ -59,7 +59,8 @@ void GameCountDownPanel::Init(int showType, bool showSpriteValue, const std::str
         if (m_Type2Label && m_Type2Sprite) {
             const int width = m_Type2Label->width() / 2 + kBarMargin;
             m_Type2Sprite->set_width(width);
-            if (auto* inner = ChildComponent<widgets::UISprite>(m_Type2Sprite->transform(), "bk")) inner->set_width(width);
+            if (auto* inner = ChildComponent<widgets::UISprite>(m_Type2Sprite->transform(), "bk"))
+                inner->set_width(width);
         }
         StartSliderIn();
     } else if (showType == kCountDownForm) {

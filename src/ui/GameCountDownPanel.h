@@ -24,7 +24,7 @@ class GameCountDownPanel : public engine::Behaviour {
 public:
     static constexpr int kCountDownForm = 1;
     static constexpr int kTitleForm = 2;
-    static constexpr int kBarMargin = 150;          // bar width = title width / 2 + this
+    static constexpr int kBarMargin = 150;  // bar width = title width / 2 + this
     static constexpr float kPopSeconds = 0.3f;
 
     engine::Ref<widgets::UILabel> m_countDownTimeLabel;

@@ -20,14 +20,16 @@ void GameRulesUI::ShowRules(const std::string& strTitle, const std::string& strC
     engine::Transform* sheet = mgr->GetOpenUI("GameRulesUI");
     if (!sheet) sheet = mgr->OpenUI("GameRulesUI");
     if (!sheet) return;  // locked or missing: UIMgr has said why
-    if (GameRulesUI* rules = sheet->gameObject()->GetComponent<GameRulesUI>()) rules->InitRules(strTitle, strContent);
+    if (GameRulesUI* rules = sheet->gameObject()->GetComponent<GameRulesUI>())
+        rules->InitRules(strTitle, strContent);
 }
 
 void GameRulesUI::InitRules(const std::string& strTitle, const std::string& strContent) {
     if (!m_ConfirmBtn) {
         if (engine::Transform* t = transform()->Find("RealPanel/ButtonSure")) {
             m_ConfirmBtn = widgets::UIEventListener::Get(t->gameObject());
-            m_ConfirmBtn->onClick = widgets::UIEventListener::VoidDelegate::Handler(this, &GameRulesUI::onClose);
+            m_ConfirmBtn->onClick =
+                widgets::UIEventListener::VoidDelegate::Handler(this, &GameRulesUI::onClose);
         }
         if (engine::Transform* t = transform()->Find("RealPanel/Title"))
             m_TitleLabel = t->gameObject()->GetComponent<widgets::UILabel>();
@@ -52,7 +54,8 @@ void GameRulesUI::onClose(engine::GameObject*) {
     if (lineUp && !detail) lineUp->HideOrShowFetterEffect(true);
     if (detail && detail->closelyPanel && detail->closelyPanel->gameObject()->activeSelf())
         detail->ResetEffectHiddeOrShow(true);
-    if (AudioManager* audio = AudioManager::get_Instance()) audio->PlayUIAudio(AudioType_SecondClassUIButtonClick);
+    if (AudioManager* audio = AudioManager::get_Instance())
+        audio->PlayUIAudio(AudioType_SecondClassUIButtonClick);
     if (UIMgr* mgr = UIMgr::Instance()) mgr->CloseUI("GameRulesUI");
 }
 

@@ -25,7 +25,8 @@ constexpr int kFirstPlusOneLine = 2;
 
 void LvlupUIPanel::Awake() {
     if (engine::Transform* t = transform()->Find("RealPanel/Info/Title/Grid")) mLevelGrid = t->gameObject();
-    if (engine::Transform* t = transform()->Find("RealPanel/Info/LvlupInfo/Grid")) mLvlupInfo = t->gameObject();
+    if (engine::Transform* t = transform()->Find("RealPanel/Info/LvlupInfo/Grid"))
+        mLvlupInfo = t->gameObject();
     if (engine::Transform* t = transform()->Find("RealPanel/Background")) {
         mClose = widgets::UIEventListener::Get(t->gameObject());
         mClose->onClick = widgets::UIEventListener::VoidDelegate::Handler(this, &LvlupUIPanel::Close);
@@ -63,7 +64,8 @@ void LvlupUIPanel::Init(int32_t lvl) {
             cell->gameObject()->SetActive(false);
         }
     }
-    if (widgets::UIGrid* grid = mLevelGrid ? mLevelGrid->GetComponent<widgets::UIGrid>() : nullptr) grid->Reposition();
+    if (widgets::UIGrid* grid = mLevelGrid ? mLevelGrid->GetComponent<widgets::UIGrid>() : nullptr)
+        grid->Reposition();
 
     const HeroUpInfo::UpgradeInfo* row = XmlFile::Instance().GetHeroUpgradeInfo(kMainHeroUpgradeType, lvl);
     if (!row || mLabels.empty()) return;
@@ -81,7 +83,8 @@ void LvlupUIPanel::Close(engine::GameObject*) {
     if (UIMgr* mgr = UIMgr::Instance()) mgr->CloseUI("LvlupUIPanel");
     UG_Main* tutorial = UG_Main::Instance();
     UserGuide* guide = UserGuide::Instance();
-    if (tutorial && guide && !guide->NeedShowOut(UserGuide::STEP::SSS_UserGuideEnd)) tutorial->CheckAfterMainHeroLevelUp();
+    if (tutorial && guide && !guide->NeedShowOut(UserGuide::STEP::SSS_UserGuideEnd))
+        tutorial->CheckAfterMainHeroLevelUp();
 }
 
 }  // namespace game

@@ -24,7 +24,8 @@ T* ChildComponent(engine::Transform* root, const char* path) {
 
 void NpcTalkPanel::FindChildObjs() {
     if (closeBtn) return;
-    if (engine::Transform* t = transform()->Find("Collider")) closeBtn = widgets::UIEventListener::Get(t->gameObject());
+    if (engine::Transform* t = transform()->Find("Collider"))
+        closeBtn = widgets::UIEventListener::Get(t->gameObject());
     nameLabel = ChildComponent<widgets::UILabel>(transform(), "AnchorBottomLeft/Hero/Name");
     contentLabel = ChildComponent<widgets::UILabel>(transform(), "AnchorBottom/Sprite/ConvLeft");
 }
@@ -37,7 +38,8 @@ void NpcTalkPanel::Init(const std::string& name, const std::string& content) {
 
 void NpcTalkPanel::Start() {
     FindChildObjs();
-    if (closeBtn) closeBtn->onClick = widgets::UIEventListener::VoidDelegate::Handler(this, &NpcTalkPanel::Close);
+    if (closeBtn)
+        closeBtn->onClick = widgets::UIEventListener::VoidDelegate::Handler(this, &NpcTalkPanel::Close);
     Invoke(&NpcTalkPanel::AutoClose, kAutoCloseSeconds);
     if (UIMgr* mgr = UIMgr::Instance()) mgr->HideAllUIExcept("NpcTalkPanel");
 }

@@ -113,7 +113,8 @@ TEST_F(CountDownRulesTest, TheTitleAndItsBarSlideInFromBothSidesInOneSecond) {
     GameObject* bar = Any(std::string(kCount) + "CarbonPanel/bk/bk");
     ASSERT_EQ(title->GetComponent<widgets::UILabel>()->width(), 300);
     EXPECT_EQ(bar->GetComponent<widgets::UISprite>()->width(), 300);  // 300 / 2 + 150
-    EXPECT_EQ(Any(std::string(kCount) + "CarbonPanel/bk/bk/bk")->GetComponent<widgets::UISprite>()->width(), 300);
+    EXPECT_EQ(Any(std::string(kCount) + "CarbonPanel/bk/bk/bk")->GetComponent<widgets::UISprite>()->width(),
+              300);
     EXPECT_EQ(title->transform()->localPosition(), Vector3(2000, 0, 0));
     EXPECT_EQ(bar->transform()->localPosition(), Vector3(-2000, 0, 0));
 

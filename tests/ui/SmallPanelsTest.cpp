@@ -86,10 +86,13 @@ TEST_F(SmallPanelsTest, LevelUpShowsTheDigitsAndTheRowsStaminaOnlyWhereTheyFit) 
     ASSERT_TRUE(game::LoadDataFormXML::Instance().LoadHeroUpInfoConfig());
     const std::vector<std::string> prefab = {"体力恢复 +", "新功能即将开启", "技能点 +"};
     const std::vector<LevelCase> cases = {
-        {1, {"1", "1", "1"}, {true, true, true}, prefab},                                   // too low
-        {12, {"1", "2", "1"}, {true, true, false}, {"体力恢复 +6", "新功能即将开启", "技能点 +1"}},  // row Tili 6
-        {13, {"1", "3", "1"}, {true, true, false}, prefab},                                 // no row
-        {100, {"1", "1", "1"}, {true, true, true}, prefab},                                 // three digits
+        {1, {"1", "1", "1"}, {true, true, true}, prefab},  // too low
+        {12,
+         {"1", "2", "1"},
+         {true, true, false},
+         {"体力恢复 +6", "新功能即将开启", "技能点 +1"}},    // row Tili 6
+        {13, {"1", "3", "1"}, {true, true, false}, prefab},  // no row
+        {100, {"1", "1", "1"}, {true, true, true}, prefab},  // three digits
     };
     for (const LevelCase& c : cases) {
         SCOPED_TRACE(c.level);
@@ -103,8 +106,10 @@ TEST_F(SmallPanelsTest, LevelUpShowsTheDigitsAndTheRowsStaminaOnlyWhereTheyFit) 
         for (int i = 0; i < 3; ++i) {
             const std::string cell = std::string(kLvl) + "Title/Grid/Num" + std::to_string(i);
             EXPECT_EQ(world.FindAny(cell)->activeSelf(), c.shown[i]) << i;
-            EXPECT_EQ(world.FindAny(cell)->GetComponent<widgets::UISprite>()->spriteName(), c.sprites[i]) << i;
-            EXPECT_EQ(world.LabelText(std::string(kLvl) + "LvlupInfo/Grid/" + std::to_string(i)), c.lines[i]) << i;
+            EXPECT_EQ(world.FindAny(cell)->GetComponent<widgets::UISprite>()->spriteName(), c.sprites[i])
+                << i;
+            EXPECT_EQ(world.LabelText(std::string(kLvl) + "LvlupInfo/Grid/" + std::to_string(i)), c.lines[i])
+                << i;
         }
         mgr().CloseUI("LvlupUIPanel");
         world.Step();
@@ -154,7 +159,8 @@ TEST_F(SmallPanelsTest, NpcTalkHidesTheOtherPanelsForTwoSecondsThenShowsThemAgai
     talk->Init("老者", "城外有黄巾贼出没。");
     world.Step();
     EXPECT_EQ(world.LabelText("UI Root/Camera/NpcTalkPanel/AnchorBottomLeft/Hero/Name"), "老者");
-    EXPECT_EQ(world.LabelText("UI Root/Camera/NpcTalkPanel/AnchorBottom/Sprite/ConvLeft"), "城外有黄巾贼出没。");
+    EXPECT_EQ(world.LabelText("UI Root/Camera/NpcTalkPanel/AnchorBottom/Sprite/ConvLeft"),
+              "城外有黄巾贼出没。");
     EXPECT_FALSE(Active("TestPanelA"));
     EXPECT_FALSE(Active("TestPanelB"));
     EXPECT_TRUE(Active("NpcTalkPanel"));
@@ -214,7 +220,8 @@ TEST_F(SmallPanelsTest, AutoWalkDotsGrowToThreeDropToNoneAndStartAgain) {
     // Read half-way between the 0.5 s steps.
     world.Advance(0.25f);
     EXPECT_EQ(world.LabelText(label), "自动寻路中.");
-    for (const char* expected : {"自动寻路中..", "自动寻路中...", "自动寻路中", "自动寻路中.", "自动寻路中.."}) {
+    for (const char* expected :
+         {"自动寻路中..", "自动寻路中...", "自动寻路中", "自动寻路中.", "自动寻路中.."}) {
         world.Advance(0.5f);
         EXPECT_EQ(world.LabelText(label), expected);
     }
@@ -297,7 +304,8 @@ TEST_F(SmallPanelsTest, ADayCellForwardsItsClickUntilItsHandlerGoes) {
 
 TEST_F(SmallPanelsTest, ADayCellWithoutTheWindowDropsTheClick) {
     testsupport::LogCapture log;
-    GameObject* cell = engine::Instantiate(game::ResourcesManager::get_Instance().GetUIPrefab("SevenDayCell"), world.camera());
+    GameObject* cell = engine::Instantiate(game::ResourcesManager::get_Instance().GetUIPrefab("SevenDayCell"),
+                                           world.camera());
     world.Step();
     ASSERT_TRUE(world.Tap("UI Root/Camera/" + cell->name() + "/Bg"));
     EXPECT_TRUE(log.Contains("no seven-day login window is open"));

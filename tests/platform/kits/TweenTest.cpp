@@ -250,7 +250,8 @@ TEST(Tween, StopWithChildrenEndsTheTweensBelowTooAndWithoutOnlyTheObjectsOwn) {
     child->transform()->SetParent(root->transform(), false);
     grandchild->transform()->SetParent(child->transform(), false);
     for (GameObject* go : {root, child, grandchild})
-        Tween::MoveTo(go, Hash("isLocal", true, "position", Vector3(10, 0, 0), "time", 1, "easetype", "linear"));
+        Tween::MoveTo(go,
+                      Hash("isLocal", true, "position", Vector3(10, 0, 0), "time", 1, "easetype", "linear"));
     world.Step(5);
     Tween::Stop(root, false);
     world.Step();
