@@ -73,7 +73,7 @@ TEST_F(AwakenReturnTest, ComposeReturnRebuildsTheRightPanelFromTheSecondElement)
     EXPECT_EQ(OpenNames(), (std::vector<std::string>{"NewHerosUIPanel", "NewHeroDetailUIlPanel", "AwakenComposeUIPanel"}));
     ASSERT_NE(Panel<NewHerosUIPanel>("NewHerosUIPanel"), nullptr);
     EXPECT_EQ(Panel<NewHerosUIPanel>("NewHerosUIPanel")->initCount(), 1);
-    EXPECT_FALSE(Panel<NewHerosUIPanel>("NewHerosUIPanel")->fetterEffectHidden());
+    EXPECT_FALSE(Panel<NewHerosUIPanel>("NewHerosUIPanel")->fetterEffectShown());  // false hides them
     auto* detail = Panel<NewHeroDetailUIlPanel>("NewHeroDetailUIlPanel");
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->heroNo(), 1002);

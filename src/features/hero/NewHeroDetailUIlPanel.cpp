@@ -6,4 +6,24 @@ namespace game {
 
 ENGINE_REGISTER_COMPONENT(NewHeroDetailUIlPanel);
 
+namespace {
+NewHeroDetailUIlPanel* gInstance = nullptr;
+}
+
+NewHeroDetailUIlPanel* NewHeroDetailUIlPanel::get_Instance() {
+    return gInstance && !gInstance->IsDestroyed() ? gInstance : nullptr;
+}
+
+void NewHeroDetailUIlPanel::ResetEffectHiddeOrShow(bool show) {
+    effectShown_ = show;
+}
+
+void NewHeroDetailUIlPanel::Awake() {
+    gInstance = this;
+}
+
+void NewHeroDetailUIlPanel::OnDestroy() {
+    if (gInstance == this) gInstance = nullptr;
+}
+
 }  // namespace game

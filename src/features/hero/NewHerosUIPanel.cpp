@@ -3,22 +3,27 @@
 #include "platform/engine/ComponentRegistry.h"
 
 namespace game {
-namespace {
-NewHerosUIPanel* g_instance = nullptr;
-}  // namespace
 
 ENGINE_REGISTER_COMPONENT(NewHerosUIPanel);
 
-NewHerosUIPanel* NewHerosUIPanel::Instance() {
-    return g_instance;
+namespace {
+NewHerosUIPanel* gInstance = nullptr;
+}
+
+NewHerosUIPanel* NewHerosUIPanel::get_Instance() {
+    return gInstance && !gInstance->IsDestroyed() ? gInstance : nullptr;
+}
+
+void NewHerosUIPanel::HideOrShowFetterEffect(bool show) {
+    fetterEffectShown_ = show;
 }
 
 void NewHerosUIPanel::Awake() {
-    g_instance = this;
+    gInstance = this;
 }
 
 void NewHerosUIPanel::OnDestroy() {
-    if (g_instance == this) g_instance = nullptr;
+    if (gInstance == this) gInstance = nullptr;
 }
 
 }  // namespace game

@@ -1,30 +1,31 @@
 #pragma once
-// NewHerosUIPanel: the hero list screen ("NewHerosUIPanel"). For now what the awakening return
-// uses: its open instance, the fill and the fetter effect switch, each recorded for the
-// screen's later drawing.
+// NewHerosUIPanel: the hero line-up screen (panel "NewHerosUIPanel"). So far what other screens
+// use: the open screen, the fill (counted, for the awakening return), and showing or hiding its
+// relation effects (which would otherwise draw through a dialog or a rules sheet on top of it).
 #include "platform/engine/Behaviour.h"
 
 namespace game {
 
 class NewHerosUIPanel : public engine::Behaviour {
 public:
-    // The open hero list screen, or nullptr.
-    static NewHerosUIPanel* Instance();
+    // The open line-up screen, or nullptr.
+    static NewHerosUIPanel* get_Instance();
+    static NewHerosUIPanel* Instance() { return get_Instance(); }
+
+    // Fills the list (counted).
+    void Init() { ++initCount_; }
+    int initCount() const { return initCount_; }
+
+    // Shows (true) or hides (false) the relation effects of the line-up.
+    void HideOrShowFetterEffect(bool show);
+    bool fetterEffectShown() const { return fetterEffectShown_; }
 
     void Awake() override;
     void OnDestroy() override;
 
-    // Fills the list (counted).
-    void Init() { ++initCount_; }
-    // Hides (true) or shows (false) the fetter effect.
-    void HideOrShowFetterEffect(bool isHide) { fetterEffectHidden_ = isHide; }
-
-    int initCount() const { return initCount_; }
-    bool fetterEffectHidden() const { return fetterEffectHidden_; }
-
 private:
     int initCount_ = 0;
-    bool fetterEffectHidden_ = false;
+    bool fetterEffectShown_ = true;
 };
 
 }  // namespace game

@@ -23,6 +23,18 @@ bool UG_Main::IsCameraShowing() const {
     return IsCameraObjectShowing() && m_Camera && m_Camera->enabled();
 }
 
+namespace {
+constexpr int32_t kTriggerMainHeroLevelUp = 20;
+}
+
+void UG_Main::CheckAfterMainHeroLevelUp() {
+    CheckTrigger(kTriggerMainHeroLevelUp);
+}
+
+void UG_Main::CheckTrigger(int32_t triggerNo) {
+    checkedTriggers_.push_back(triggerNo);
+}
+
 void UG_Main::Awake() {
     gInstance = this;
 }

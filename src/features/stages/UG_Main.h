@@ -1,8 +1,13 @@
 #pragma once
 // UG_Main: the tutorial engine, a behaviour on the tutorial's object. So far only what the
-// panels read: its camera object and camera. The tutorial counts as showing while the camera
-// object is active in the hierarchy; a dialog brought to the front also needs the camera enabled.
+// panels read: its camera object and camera, and the hooks that screens call at tutorial
+// points. A hook records the trigger number it checks (running that trigger's steps comes with
+// the tutorial's trigger table). The tutorial counts as showing while the camera object is
+// active in the hierarchy; a dialog brought to the front also needs the camera enabled.
 // Instance() is the last one that woke, nullptr when no tutorial object exists.
+#include <cstdint>
+#include <vector>
+
 #include "platform/engine/Behaviour.h"
 
 namespace game {
@@ -19,8 +24,18 @@ public:
     // ... and the camera is enabled: dialogs asked to come to the front join the tutorial.
     bool IsCameraShowing() const;
 
+    // ---- tutorial points ----
+    // After the main hero's level-up notice closed: trigger 20.
+    void CheckAfterMainHeroLevelUp();
+    // The trigger numbers checked so far, in order (what the tutorial's trigger step reads).
+    const std::vector<int32_t>& checkedTriggers() const { return checkedTriggers_; }
+
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    void CheckTrigger(int32_t triggerNo);
+    std::vector<int32_t> checkedTriggers_;
 };
 
 }  // namespace game

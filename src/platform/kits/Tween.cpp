@@ -350,6 +350,19 @@ void Tween::Stop(GameObject* target) {
     }
 }
 
+void Tween::Stop(GameObject* target, bool includeChildren) {
+    if (target == nullptr) return;
+    if (!includeChildren) {
+        Stop(target);
+        return;
+    }
+    for (Tween* t : target->GetComponentsInChildren<Tween>(true)) {
+        if (!t->isRunning()) continue;
+        t->stopped_ = true;
+        engine::Destroy(t);
+    }
+}
+
 void Tween::Pause(GameObject* target) {
     if (target == nullptr) return;
     for (Tween* t : target->GetComponents<Tween>()) t->paused_ = true;

@@ -66,6 +66,9 @@ public:
     // Every tween of the object: Stop ends them where they are (no completion call); Pause
     // freezes them (delays too); Resume lets them go on from there. Null is ignored.
     static void Stop(engine::GameObject* target);
+    // With includeChildren, also every tween below the object, inactive children included (a
+    // panel going away stops what moves inside it).
+    static void Stop(engine::GameObject* target, bool includeChildren);
     static void Pause(engine::GameObject* target);
     static void Resume(engine::GameObject* target);
     // Running tweens on the object (stopped and finished ones excluded).

@@ -169,7 +169,10 @@ TEST(PathFindingRays, TheFirstBlockedCellOrEdgeStopsARay) {
         NavMeshHit hit;
         EXPECT_EQ(NavMesh::Raycast(c.from, c.to, hit), c.blocked);
         EXPECT_EQ(Text({hit.position, hit.normal}), Text({c.position, c.normal}));
-        if (c.blocked) EXPECT_NEAR(hit.distance, (Vector3(c.position.x, 0, c.position.z) - Vector3(c.from.x, 0, c.from.z)).magnitude(), 1e-4f);
+        if (c.blocked) {
+            EXPECT_NEAR(hit.distance, (Vector3(c.position.x, 0, c.position.z) - Vector3(c.from.x, 0, c.from.z)).magnitude(),
+                        1e-4f);
+        }
     }
 }
 

@@ -242,6 +242,32 @@ TEST(Tween, PauseFreezesResumeGoesOnStopLeavesTheObjectWhereItIs) {
     EXPECT_EQ(receiver->completions, 0);
 }
 
+TEST(Tween, StopWithChildrenEndsTheTweensBelowTooAndWithoutOnlyTheObjectsOwn) {
+    engine::testing::World world(TwentyFrames());
+    GameObject* root = GameObject::Create("Panel");
+    GameObject* child = GameObject::Create("Title");
+    GameObject* grandchild = GameObject::Create("Bar");
+    child->transform()->SetParent(root->transform(), false);
+    grandchild->transform()->SetParent(child->transform(), false);
+    for (GameObject* go : {root, child, grandchild})
+        Tween::MoveTo(go,
+                      Hash("isLocal", true, "position", Vector3(10, 0, 0), "time", 1, "easetype", "linear"));
+    world.Step(5);
+    Tween::Stop(root, false);
+    world.Step();
+    EXPECT_EQ(Tween::Count(root), 0);
+    EXPECT_EQ(Tween::Count(child), 1);
+    grandchild->SetActive(false);  // an inactive child's tween is stopped all the same
+    Tween::Stop(root, true);
+    world.Step(40);
+    grandchild->SetActive(true);
+    world.Step(40);
+    EXPECT_EQ(Tween::Count(child), 0);
+    EXPECT_EQ(Tween::Count(grandchild), 0);
+    EXPECT_NEAR(child->transform()->localPosition().x, 3.0f, 1e-3f);
+    EXPECT_NEAR(grandchild->transform()->localPosition().x, 3.0f, 1e-3f);
+}
+
 TEST(Tween, CompletionCalledOnceOnTheNamedTargetAndMissingMethodsLoggedOnce) {
     engine::testing::World world;
     testsupport::LogCapture log;

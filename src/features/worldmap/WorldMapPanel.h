@@ -1,0 +1,18 @@
+#pragma once
+// WorldMapPanel: the world map's HUD (panel "WorldMapPanel"). So far the open HUD, under which
+// the auto-walk hint of the world map is placed.
+#include "platform/engine/Behaviour.h"
+
+namespace game {
+
+class WorldMapPanel : public engine::Behaviour {
+public:
+    // The world-map HUD, or nullptr outside the world map.
+    static WorldMapPanel* get_Instance();
+    static WorldMapPanel* Instance() { return get_Instance(); }
+
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#include "ui/CreateRoleWordShowPanel.h"
+
+#include "platform/engine/ComponentRegistry.h"
+#include "ui/UIMgr.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(CreateRoleWordShowPanel);
+
+void CreateRoleWordShowPanel::Start() {
+    Invoke(&CreateRoleWordShowPanel::CloseUI, kShowSeconds);
+}
+
+void CreateRoleWordShowPanel::CloseUI() {
+    if (UIMgr* mgr = UIMgr::Instance()) mgr->CloseUI("CreateRoleWordShowPanel");
+}
+
+}  // namespace game
