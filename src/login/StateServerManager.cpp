@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Logger.h"
+#include "platform/engine/Debug.h"
 #include "net/Client.h"
 #include "net/StateServerRecords.h"
 #include "startup/GlobalData.h"
@@ -58,7 +58,7 @@ void StateServerManager::OnStateServerConn(bool connected) {
     auto req = std::make_shared<QueryServerListReq>();
     // The configured game id is a decimal text; one that is not sends 0 (and says so).
     std::optional<int32_t> gameId = Decimal(GlobalData::gameId);
-    if (!gameId) Logger::LogWarning("StateServerManager: gameID is not a number: " + GlobalData::gameId);
+    if (!gameId) engine::Debug::LogWarning("StateServerManager: gameID is not a number: " + GlobalData::gameId);
     req->setQueryGameID(gameId.value_or(0));
     req->setIssuerID(GlobalData::stateServerIssuerId);
     Client::SendMessage(STATE_SERVER_LIST_REQ, req, Client::ServerName::StateServer);
@@ -71,7 +71,7 @@ std::optional<ServerIp> StateServerManager::ParseServer(std::string_view text) {
     std::optional<int32_t> port = Decimal(f[3]), flag = Decimal(f[4]), status = Decimal(f[5]),
                            load = Decimal(f[6]), order = Decimal(f[7]);
     if (!port || !flag || !status || !order || (*status != 0 && *status != 2 && !load)) {
-        Logger::LogWarning("StateServerManager: server skipped, a number field is not a number: " +
+        engine::Debug::LogWarning("StateServerManager: server skipped, a number field is not a number: " +
                            std::string(text));
         return std::nullopt;
     }
