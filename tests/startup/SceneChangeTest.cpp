@@ -23,6 +23,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GC.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UITexture.h"
@@ -99,6 +100,7 @@ protected:
         mgr_ = LoadingMgr::Instance();
     }
     void TearDown() override {
+        engine::Time::set_timeScale(1.0f);
         Client::StateServerSocket().DisconnectNow();
         GlobalConfig::roleList.clear();
         GlobalData::stateServerIp.clear();
@@ -166,9 +168,11 @@ TEST_F(SceneChange, FirstChangeLoadsTablesAsksTheStateServerAndEndsInLogin) {
     EXPECT_LT(early, 1.0f);
     EXPECT_EQ(ActiveScene(), "Initialization");
 
-    // The tables end, then the query goes out while the 0.5 s wait runs (frames stepped at the
-    // pace of the real connection, the reply held back until it has come).
+    // The tables end, then the query goes out and the 0.5 s wait begins. Game time is held so
+    // the wait cannot end while the real connection runs (frames still advance the load); the
+    // reply is held back until it has come.
     probe_->pump = false;
+    engine::Time::set_timeScale(0.0f);
     const auto deadline = std::chrono::steady_clock::now() + 20s;
     while (peer.connectionsAccepted() == 0 && std::chrono::steady_clock::now() < deadline) {
         world_.Step();
@@ -189,7 +193,14 @@ TEST_F(SceneChange, FirstChangeLoadsTablesAsksTheStateServerAndEndsInLogin) {
     ASSERT_NE(servers, nullptr);
     ASSERT_EQ(servers->size(), 2u);
     EXPECT_EQ(servers->begin()->second.name, "North");
+    world_.Step(30);
     EXPECT_EQ(ActiveScene(), "Initialization");  // still waiting the 0.5 s
+    EXPECT_EQ(panel->loadingdesc->text(), GlobalData::LOADING_ANALYSERESOURCES);
+    engine::Time::set_timeScale(1.0f);
+    world_.Advance(0.4f);
+    EXPECT_EQ(ActiveScene(), "Initialization");
+    world_.Advance(0.2f);
+    EXPECT_EQ(panel->loadingdesc->text(), GlobalData::LOADING_ENTERSCENE);
 
     ASSERT_TRUE(world_.RunUntil([] { return ActiveScene() == "Login"; }, 3.0f));
     world_.Step();
