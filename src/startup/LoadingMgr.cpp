@@ -1,9 +1,25 @@
 #include "startup/LoadingMgr.h"
 
+#include <algorithm>
+
+#include "battle/render/QlxGC.h"
+#include "bridge/VeskoPluginsUtils.h"
+#include "core/AudioManager.h"
+#include "core/Logger.h"
 #include "core/SceneBehaviours.h"
+#include "login/StateServerManager.h"
+#include "net/GlobalConfig.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Enumerator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/widgets/UIPanel.h"
+#include "startup/COMMDEF.h"
+#include "startup/GlobalData.h"
+#include "tables/ConfigMgr.h"
+#include "tables/XmlFile.h"
 #include "ui/LoadingPanel.h"
+#include "ui/UIMgr.h"
 
 namespace game {
 
@@ -11,7 +27,12 @@ ENGINE_REGISTER_COMPONENT(LoadingMgr);
 
 namespace {
 LoadingMgr* gInstance = nullptr;
-}
+
+constexpr const char* kStartScene = "Initialization";
+constexpr const char* kLoginScene = "Login";
+constexpr const char* kLoadingScene = "Loading";
+constexpr const char* kPanel = "LoadingPanel";
+}  // namespace
 
 LoadingMgr* LoadingMgr::Instance() {
     if (gInstance && !gInstance->IsDestroyed()) return gInstance;
@@ -22,6 +43,11 @@ LoadingMgr* LoadingMgr::Instance() {
     return gInstance;
 }
 
+std::string LoadingMgr::GetTargetSceneName() {
+    if (!gInstance || gInstance->IsDestroyed()) return {};
+    return gInstance->targetSceneName;
+}
+
 void LoadingMgr::Awake() {
     gInstance = this;
 }
@@ -30,13 +56,135 @@ void LoadingMgr::OnDestroy() {
     if (gInstance == this) gInstance = nullptr;
 }
 
-void LoadingMgr::UpdateLoadingInfosProgress(float progress) {
+LoadingPanel* LoadingMgr::HeldPanel() {
     LoadingPanel* panel = loadingPanel.get();
+    if (!panel) loadingPanel.reset();
+    return panel;
+}
+
+void LoadingMgr::Load(const std::string& sceneName, bool showLoading) {
+    targetSceneName = sceneName;
+    if (showLoading) {
+        UIMgr* ui = UIMgr::Instance();
+        engine::Transform* t = ui ? ui->OpenUI(kPanel) : nullptr;
+        loadingPanel = t ? t->gameObject()->GetComponent<LoadingPanel>() : nullptr;
+        if (LoadingPanel* panel = HeldPanel()) {
+            if (!enterGame) {
+                panel->UseLoginBg();
+                enterGame = true;
+            }
+            const auto& fightScenes = XmlFile::Instance().GetFightSceneName();
+            if (!fightScenes.empty()) {
+                const bool fight = std::find(fightScenes.begin(), fightScenes.end(), sceneName) != fightScenes.end();
+                panel->ShowLoadingTips(fight ? LoadingTipsType_Pic : LoadingTipsType_Text);
+            }
+        } else {
+            Logger::LogWarning("LoadingMgr: no loading panel could be opened for " + sceneName);
+        }
+    }
+    if (engine::SceneManager::GetActiveScene().name == kStartScene && sceneName == kLoginScene) {
+        if (COMMDEF::IS_ASSETBUNDLE_LOAD) {
+            // The module "Basic" comes with the bundles the resource update installed; the
+            // module loader reports through LoadedBasicRes, which starts the table step.
+            LoadedBasicRes({});
+        } else {
+            StartCoroutine(LoadConfig());
+        }
+    } else {
+        StartCoroutine(LoadLevelAsync(sceneName));
+    }
+    VeskoPluginsUtils::get_getInstance().ChangeScene(sceneName);
+}
+
+void LoadingMgr::LoadedBasicRes(const std::vector<std::any>&) {
+    StartCoroutine(LoadConfig());
+}
+
+engine::Coroutine LoadingMgr::LoadConfig() {
+    UpdateLoadingInfosProgress(0.0f);
+    InitLoadingDesc(GlobalData::LOADING_ANALYSERESOURCES);
+    std::shared_ptr<engine::IEnumerator> tables = ConfigMgr::Instance().LoadAll();
+    co_await engine::AdvanceEachFrame(tables);
+    StateServerManager::queryServerList();
+    co_await engine::WaitForSeconds(kServerListWait);
+    if (LoadingPanel* panel = HeldPanel()) {
+        panel->SetPtgBg();
+        panel->updateProgress(0.0f);
+    }
+    InitLoadingDesc(GlobalData::LOADING_ENTERSCENE);
+    co_await LoadLevelAsync(targetSceneName);
+}
+
+engine::Coroutine LoadingMgr::LoadLevelAsync(std::string sceneName) {
+    VeskoPluginsUtils::get_getInstance().U3DgetSceneID(sceneName);
+    std::shared_ptr<engine::AsyncOperation> loading = engine::SceneManager::LoadSceneAsync(kLoadingScene);
+    co_await *loading;
+    // Held here as well: Update lets go of async once it sees the load done.
+    std::shared_ptr<engine::AsyncOperation> target = engine::SceneManager::LoadSceneAsync(sceneName);
+    async = target;
+    co_await *target;
+    const bool rolesFollow = sceneName == kLoginScene && !GlobalConfig::roleList.empty();
+    if (!rolesFollow) {
+        if (AudioManager* audio = AudioManager::get_Instance()) audio->PlayBgMusic(sceneName, true);
+    }
+}
+
+void LoadingMgr::Update() {
+    LoadingPanel* panel = HeldPanel();
+    if (!panel) return;
+    if (loadSimulate) {
+        loadSimulatProgress += kSimulateStep;
+        // Compared with a little slack: nine float steps of 0.1 land just below 0.9.
+        if (loadSimulatProgress >= kSimulateEnd - 1e-4f) {
+            loadSimulatProgress = kSimulateEnd;
+            loadSimulate = false;
+        }
+        panel->UpdateOnlySlider(loadSimulatProgress);
+    }
+    if (async) {
+        if (async->isDone()) {
+            panel->updateProgress(1.0f);
+            panel->Close();
+            async.reset();
+            loadingPanel.reset();
+            QlxGC::GcAll();
+        } else {
+            panel->updateProgress(async->progress());
+        }
+    }
+}
+
+void LoadingMgr::InitOpenLoading(bool useLoginBg) {
+    UIMgr* ui = UIMgr::Instance();
+    engine::Transform* t = ui ? ui->OpenUI(kPanel) : nullptr;
+    loadingPanel = t ? t->gameObject()->GetComponent<LoadingPanel>() : nullptr;
+    LoadingPanel* panel = HeldPanel();
     if (!panel) {
-        loadingPanel.reset();
+        Logger::LogWarning("LoadingMgr: no loading panel could be opened");
         return;
     }
-    panel->UpdateOnlySlider(progress);
+    panel->OpenOnlyPanel();
+    if (useLoginBg) panel->UseLoginBg();
+}
+
+void LoadingMgr::UpdateLoadingInfosProgress(float progress) {
+    if (LoadingPanel* panel = HeldPanel()) panel->UpdateOnlySlider(progress);
+}
+
+void LoadingMgr::InitLoadingDesc(const std::string& text) {
+    if (LoadingPanel* panel = HeldPanel()) panel->UpdateLoadingDesc(text);
+}
+
+void LoadingMgr::SimulateLoadingProgress(bool on) {
+    loadSimulatProgress = 0.0f;
+    loadSimulate = on;
+    if (LoadingPanel* panel = HeldPanel()) panel->UpdateOnlySlider(on ? 0.0f : 1.0f);
+}
+
+void LoadingMgr::LowLoadingDepth() {
+    LoadingPanel* panel = HeldPanel();
+    if (!panel) return;
+    if (auto* uiPanel = panel->gameObject()->GetComponent<widgets::UIPanel>()) uiPanel->set_depth(100);
 }
 
 }  // namespace game

@@ -1,0 +1,323 @@
+// Scene changes behind the loading panel: the first change from "Initialization" to "Login" with
+// the tables, the state server's list and the 0.5 s wait; later changes straight through
+// "Loading"; changes without a panel; the music rule for "Login"; the simulated bar; a panel
+// destroyed while the load goes on.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/AudioManager.h"
+#include "net/AccountRecords.h"
+#include "net/Client.h"
+#include "net/GlobalConfig.h"
+#include "net/StateServerRecords.h"
+#include "peers/GamePeer.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GC.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIPanel.h"
+#include "platform/widgets/UITexture.h"
+#include "startup/GlobalData.h"
+#include "startup/LoadingMgr.h"
+#include "support/PanelWorld.h"
+#include "tables/XmlFile.h"
+#include "ui/LoadingPanel.h"
+
+namespace game {
+
+// Pumps the replies to the main thread each frame and records the active scene's changes.
+class SceneChangeProbe : public engine::Behaviour {
+public:
+    std::vector<std::string> scenes;
+    bool pump = true;
+    void Update() override {
+        if (pump) Client::NetMessageDispather().OnUpdate();
+        const std::string name = engine::SceneManager::GetActiveScene().name;
+        if (scenes.empty() || scenes.back() != name) scenes.push_back(name);
+    }
+};
+ENGINE_REGISTER_COMPONENT(SceneChangeProbe);
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// A private copy of the bundled resources whose "Loading" and "Login" carry no UI root of their
+// own, so the panels stay on the test's kept UI root and its manager.
+class ResourceCopy {
+public:
+    ResourceCopy() {
+        std::random_device rd;
+        root_ = fs::temp_directory_path() / ("scenechange_" + std::to_string(rd()) + std::to_string(rd()));
+        fs::create_directories(root_);
+        for (const fs::directory_entry& entry : fs::directory_iterator(CLIENT_RUN_RESOURCES))
+            fs::copy(entry.path(), root_ / entry.path().filename(), fs::copy_options::recursive);
+        for (const char* name : {"Loading", "Login"})
+            std::ofstream(root_ / "Scenes" / (std::string(name) + ".scene.json"), std::ios::trunc)
+                << R"({ "name": ")" << name << R"(", "roots": [] })";
+    }
+    ~ResourceCopy() {
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+    engine::testing::World::Options Options() const {
+        engine::testing::World::Options o;
+        o.resourcesRoot = root_;
+        return o;
+    }
+
+private:
+    fs::path root_;
+};
+
+std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name; }
+
+class SceneChange : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::DontDestroyOnLoad(world_.root());
+        engine::GameObject* kept = engine::GameObject::Create("Probe");
+        engine::DontDestroyOnLoad(kept);
+        probe_ = kept->AddComponent<SceneChangeProbe>();
+        engine::GameObject* audio = engine::GameObject::Create("AudioManager");
+        engine::DontDestroyOnLoad(audio);
+        audio->AddComponent<AudioManager>();
+        ASSERT_TRUE(engine::SceneManager::LoadScene("Initialization"));
+        LoadingMgr::enterGame = false;
+        GlobalConfig::roleList.clear();
+        GlobalData::stateServerIp.clear();
+        mgr_ = LoadingMgr::Instance();
+    }
+    void TearDown() override {
+        engine::Time::set_timeScale(1.0f);
+        Client::StateServerSocket().DisconnectNow();
+        GlobalConfig::roleList.clear();
+        GlobalData::stateServerIp.clear();
+    }
+
+    // A sound object under the audio manager: gone once the music is switched.
+    engine::Ref<engine::GameObject> SoundProbe() {
+        engine::GameObject* go = engine::GameObject::Create("probe sound");
+        go->transform()->SetParent(AudioManager::get_Instance()->transform(), false);
+        return go;
+    }
+    bool PanelOpen() const { return world_.mgr().GetOpenUI("LoadingPanel") != nullptr; }
+    float Bar(LoadingPanel* panel) const { return panel->clipPanel->clipOffset().x / 600.0f; }
+
+    ResourceCopy copy_;
+    testing::PanelWorld world_{copy_.Options()};
+    SceneChangeProbe* probe_ = nullptr;
+    LoadingMgr* mgr_ = nullptr;
+};
+
+// Waits (wall time, bounded) for something a real connection does.
+bool RealTimeUntil(const std::function<bool()>& predicate) {
+    auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (!predicate()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+TEST_F(SceneChange, FirstChangeLoadsTablesAsksTheStateServerAndEndsInLogin) {
+    peers::GamePeer::Options o;
+    o.serverName = "StateServer";
+    o.lengthEndian = "1";
+    peers::GamePeer peer(o);
+    auto reply = std::make_shared<QueryServerListResp>();
+    RecordList<QueryServerResp> list;
+    for (const char* text : {"21/North/127.0.0.1/7001/1/1/0/2", "22/South/127.0.0.1/7002/2/0/0/1"}) {
+        auto r = std::make_shared<QueryServerResp>();
+        r->setServer(text);
+        list.push_back(r);
+    }
+    reply->setCount(2);
+    reply->setServerList(list);
+    peer.OnMessage(1, 2, reply);
+    GlobalData::stateServerIp = "127.0.0.1";
+    GlobalData::stateServerPort = peer.port();
+    GlobalData::gameId = "77";
+    GlobalData::stateServerIssuerId = 5;
+    XmlFile::Instance().set_ServerIpMap({});
+    const uint64_t collections = engine::GC::CollectionCount();
+
+    EXPECT_EQ(LoadingMgr::GetTargetSceneName(), "");
+    mgr_->Load("Login", true);
+    EXPECT_EQ(LoadingMgr::GetTargetSceneName(), "Login");
+    LoadingPanel* panel = mgr_->loadingPanel.get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(LoadingMgr::enterGame);
+    EXPECT_EQ(panel->bgTex->mainTexture(), "LoginBg");
+    EXPECT_EQ(panel->loadingdesc->text(), GlobalData::LOADING_ANALYSERESOURCES);
+
+    world_.Step(40);
+    const float early = Bar(panel);
+    EXPECT_GT(early, 0.0f);
+    EXPECT_LT(early, 1.0f);
+    EXPECT_EQ(ActiveScene(), "Initialization");
+
+    // The tables end, then the query goes out and the 0.5 s wait begins. Game time is held so
+    // the wait cannot end while the real connection runs (frames still advance the load); the
+    // reply is held back until it has come.
+    probe_->pump = false;
+    engine::Time::set_timeScale(0.0f);
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (peer.connectionsAccepted() == 0 && std::chrono::steady_clock::now() < deadline) {
+        world_.Step();
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_EQ(peer.connectionsAccepted(), 1u);
+    EXPECT_FALSE(XmlFile::Instance().GetFightSceneName().empty());
+    EXPECT_FALSE(XmlFile::Instance().GetText("login_6").empty());
+    ASSERT_TRUE(peer.WaitFor(1, 5s, 1));
+    std::vector<uint8_t> payload = peer.received().front().payload;
+    ASSERT_GE(payload.size(), 8u);
+    // queryGameID 77 and issuerID 5, little-endian, end the request.
+    EXPECT_EQ(std::vector<uint8_t>(payload.end() - 8, payload.end()), (std::vector<uint8_t>{77, 0, 0, 0, 5, 0, 0, 0}));
+    ASSERT_TRUE(RealTimeUntil([] { return Client::NetMessageDispather().PendingCount() > 0; }));
+    probe_->pump = true;
+    world_.Step();
+    const auto* servers = XmlFile::Instance().get_ServerIpMap();
+    ASSERT_NE(servers, nullptr);
+    ASSERT_EQ(servers->size(), 2u);
+    EXPECT_EQ(servers->begin()->second.name, "North");
+    world_.Step(30);
+    EXPECT_EQ(ActiveScene(), "Initialization");  // still waiting the 0.5 s
+    EXPECT_EQ(panel->loadingdesc->text(), GlobalData::LOADING_ANALYSERESOURCES);
+    engine::Time::set_timeScale(1.0f);
+    world_.Advance(0.4f);
+    EXPECT_EQ(ActiveScene(), "Initialization");
+    world_.Advance(0.2f);
+    EXPECT_EQ(panel->loadingdesc->text(), GlobalData::LOADING_ENTERSCENE);
+
+    ASSERT_TRUE(world_.RunUntil([] { return ActiveScene() == "Login"; }, 3.0f));
+    world_.Step();
+    EXPECT_EQ(probe_->scenes, (std::vector<std::string>{"Initialization", "Loading", "Login"}));
+    EXPECT_EQ(mgr_->loadingPanel.get(), nullptr);
+    EXPECT_GT(engine::GC::CollectionCount(), collections);
+    EXPECT_TRUE(PanelOpen());  // closes 0.3 s after the end
+    world_.Advance(0.2f);
+    EXPECT_TRUE(PanelOpen());
+    world_.Advance(0.2f);
+    EXPECT_FALSE(PanelOpen());
+}
+
+TEST_F(SceneChange, ALaterChangeToLoginSkipsTheTablesAndTheLoginBackground) {
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Loading"));
+    LoadingMgr::enterGame = true;
+    GlobalData::stateServerIp = "127.0.0.1";  // would be asked if the tables ran
+    GlobalData::stateServerPort = 1;
+    mgr_->Load("Login", true);
+    LoadingPanel* panel = mgr_->loadingPanel.get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(panel->bgTex->mainTexture(), "LoginBg");
+    const uint64_t collections = engine::GC::CollectionCount();
+    ASSERT_TRUE(world_.RunUntil([] { return ActiveScene() == "Login"; }, 3.0f));
+    EXPECT_NE(panel->loadingdesc->text(), GlobalData::LOADING_ANALYSERESOURCES);
+    EXPECT_FALSE(Client::StateServerSocket()._isTryConnecting.load());
+    world_.Advance(0.5f);
+    EXPECT_FALSE(PanelOpen());
+    EXPECT_GT(engine::GC::CollectionCount(), collections);
+}
+
+TEST_F(SceneChange, WithoutThePanelNothingIsOpenedOrCollected) {
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Loading"));
+    const uint64_t collections = engine::GC::CollectionCount();
+    mgr_->Load("Login", false);
+    EXPECT_FALSE(PanelOpen());
+    ASSERT_TRUE(world_.RunUntil([] { return ActiveScene() == "Login"; }, 3.0f));
+    world_.Step(3);
+    EXPECT_FALSE(PanelOpen());
+    EXPECT_EQ(engine::GC::CollectionCount(), collections);
+}
+
+TEST_F(SceneChange, LoginWithRolesKeepsTheMusicAnyOtherSceneSwitchesIt) {
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Loading"));
+    struct Case {
+        const char* scene;
+        bool roles;
+        bool kept;
+    };
+    for (const Case c : {Case{"Login", true, true}, Case{"Login", false, false}, Case{"Loading", true, false}}) {
+        SCOPED_TRACE(std::string(c.scene) + (c.roles ? " with roles" : " without roles"));
+        GlobalConfig::roleList.clear();
+        if (c.roles) GlobalConfig::roleList.push_back(std::make_shared<UserRoleRe>());
+        engine::Ref<engine::GameObject> sound = SoundProbe();
+        mgr_->Load(c.scene, false);
+        ASSERT_TRUE(world_.RunUntil([&] { return mgr_->async && mgr_->async->isDone(); }, 3.0f));
+        world_.Step(2);
+        EXPECT_EQ(static_cast<bool>(sound), c.kept);
+        if (sound) engine::Destroy(sound.get());
+        mgr_->async.reset();
+    }
+}
+
+TEST_F(SceneChange, SimulatedBarStopsAtNineTenths) {
+    mgr_->SimulateLoadingProgress(true);  // no panel: nothing happens
+    mgr_->InitLoadingDesc("x");
+    mgr_->LowLoadingDepth();
+    mgr_->InitOpenLoading(false);
+    LoadingPanel* panel = mgr_->loadingPanel.get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(panel->bgTex->mainTexture(), "LoginBg");
+    mgr_->SimulateLoadingProgress(true);
+    EXPECT_FLOAT_EQ(Bar(panel), 0.0f);
+    world_.Step();
+    EXPECT_NEAR(mgr_->loadSimulatProgress, 0.1f, 1e-5f);
+    world_.Step(20);
+    EXPECT_FLOAT_EQ(mgr_->loadSimulatProgress, 0.9f);
+    EXPECT_FALSE(mgr_->loadSimulate);
+    EXPECT_NEAR(Bar(panel), 0.9f, 1e-4f);
+    mgr_->SimulateLoadingProgress(false);
+    EXPECT_FLOAT_EQ(Bar(panel), 1.0f);
+    mgr_->LowLoadingDepth();
+    EXPECT_EQ(panel->gameObject()->GetComponent<widgets::UIPanel>()->depth(), 100);
+    mgr_->InitLoadingDesc("step");
+    EXPECT_EQ(panel->loadingdesc->text(), "step");
+}
+
+TEST_F(SceneChange, ADestroyedPanelIsForgottenAndTheLoadGoesOn) {
+    ASSERT_TRUE(engine::SceneManager::LoadScene("Loading"));
+    mgr_->Load("Login", true);
+    ASSERT_NE(mgr_->loadingPanel.get(), nullptr);
+    world_.Step();
+    world_.mgr().CloseUI("LoadingPanel");
+    world_.Step();
+    EXPECT_EQ(mgr_->loadingPanel.get(), nullptr);
+    mgr_->InitLoadingDesc("after");  // nothing held: nothing happens
+    mgr_->SimulateLoadingProgress(true);
+    mgr_->LowLoadingDepth();
+    ASSERT_TRUE(world_.RunUntil([] { return ActiveScene() == "Login"; }, 3.0f));
+}
+
+TEST(SceneFiles, LoadingAndLoginCarryAUiRootWithItsManagerAndCamera) {
+    testing::PanelWorld world;  // the bundled resources
+    for (const char* name : {"Loading", "Login"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(engine::SceneManager::LoadScene(name));
+        world.Step();
+        engine::GameObject* root = world.Find("UI Root");
+        ASSERT_NE(root, nullptr);
+        auto* mgr = root->GetComponent<UIMgr>();
+        ASSERT_NE(mgr, nullptr);
+        EXPECT_EQ(UIMgr::Instance(), mgr);
+        ASSERT_NE(mgr->uiCamera, nullptr);
+        EXPECT_EQ(mgr->uiCamera->gameObject()->name(), "Camera");
+        EXPECT_NE(mgr->OpenUI("LoadingPanel"), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace game
