@@ -42,8 +42,11 @@ protected:
         for (const auto& table : LoadDataFormXML::FirstTables()) ASSERT_TRUE(loader.Run(table)) << table.table;
         const std::set<std::string_view> wanted = {"Equip", "Hero", "NPC", "UiHeroScale", "UiNpcScale"};
         for (auto tables : {LoadDataFormXML::HeroStageTables(), LoadDataFormXML::GiftTables()})
-            for (const auto& table : tables)
-                if (wanted.contains(table.table)) ASSERT_TRUE(loader.Run(table)) << table.table;
+            for (const auto& table : tables) {
+                if (wanted.contains(table.table)) {
+                    ASSERT_TRUE(loader.Run(table)) << table.table;
+                }
+            }
         engine::LayerMask::SetLayerName(8, "NGUI");
         engine::LayerMask::SetLayerName(10, "NpcModel");
 
