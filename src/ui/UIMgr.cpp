@@ -1,6 +1,7 @@
 #include "ui/UIMgr.h"
 
 #include "battle/render/QlxGC.h"
+#include "battle/render/REZIRurizoDivev.h"
 #include "core/AudioManager.h"
 #include "core/CommonUtils.h"
 #include "core/Logger.h"
@@ -442,6 +443,9 @@ void UIMgr::Update() {
         fx->transform()->set_position(engine::Vector3(world.x, world.y, 0.0f));
         engine::Vector3 local = fx->transform()->localPosition();
         fx->transform()->set_localPosition(engine::Vector3(local.x, local.y, -6000.0f));
+        // Drawn after every widget, so the effect shows on top of the touched panel.
+        for (engine::Transform* child : fx->transform()->children())
+            child->gameObject()->AddComponent<REZIRurizoDivev>()->renderQueue = 9000;
         clickEffect = fx;
     } else if (!down && pointerWasDown_ && clickEffect) {
         engine::Destroy(clickEffect.get());

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/render/REZIRurizoDivev.h"
 #include "core/SceneBehaviours.h"
 #include "platform/engine/Debug.h"
 #include "platform/widgets/Tweens.h"
@@ -359,6 +360,12 @@ TEST_F(UIMgrTest, ClickEffectFollowsTheFingerWhileItIsDown) {
     EXPECT_NEAR(fx->transform()->localPosition().x, 100.0f, 0.01f);
     EXPECT_NEAR(fx->transform()->localPosition().y, 80.0f, 0.01f);
     EXPECT_EQ(fx->transform()->localPosition().z, -6000.0f);
+    ASSERT_GT(fx->transform()->childCount(), 0);
+    for (engine::Transform* child : fx->transform()->children()) {  // drawn over the panels
+        auto* queue = child->gameObject()->GetComponent<game::REZIRurizoDivev>();
+        ASSERT_NE(queue, nullptr) << child->gameObject()->name();
+        EXPECT_EQ(queue->renderQueue, 9000);
+    }
     world.Step(3);
     EXPECT_EQ(mgr().clickEffect, fx);  // one effect per touch
     world.PointerUp(engine::Vector2(668.0f, 400.0f));

@@ -36,6 +36,9 @@ public:
 
     // ---- lightmaps and drawing ----
     int lightmapIndex = -1;  // -1: no lightmap
+    // Switches the lightmap slot (what a scene's lightmap swap calls). A renderer kind that
+    // cannot take a lightmap overrides it and throws std::logic_error.
+    virtual void SetLightmapIndex(int index) { lightmapIndex = index; }
     Vector4 lightmapScaleOffset{1, 1, 0, 0};
     bool castShadows = true;
     bool receiveShadows = true;
