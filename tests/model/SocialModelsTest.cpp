@@ -207,7 +207,9 @@ TEST_F(MailDataTest, TakingAnAttachmentChecksEachReadablePartAndRemovesTheMail) 
         EXPECT_EQ(AdvancedEquipTipData::get_GetEquipFromMail(), c.better) << c.attachment;
         ASSERT_EQ(mail.GetMailList()->size(), 1u) << c.attachment;
         EXPECT_EQ(mail.GetMailList()->front()->getMailId(), 10);
-        if (c.better) EXPECT_EQ(AdvancedEquipTipData::get_TypeList(), std::vector<std::string>{"6"});
+        if (c.better) {
+            EXPECT_EQ(AdvancedEquipTipData::get_TypeList(), std::vector<std::string>{"6"});
+        }
     }
     mail.DeleteMail(99);  // no such mail
     EXPECT_EQ(mail.GetMailList()->size(), 1u);
