@@ -1,0 +1,28 @@
+#pragma once
+// WorldMapMain: the world map scene's controller, present while the scene is loaded. So far
+// what the world-map model calls: taking a mine's display off the scene, recorded in order.
+#include <memory>
+#include <vector>
+
+namespace game {
+
+class SceneMineRe;
+
+class WorldMapMain {
+public:
+    // The controller of the loaded world map scene, or nullptr.
+    static WorldMapMain* Instance();
+    // The scene is loaded (a fresh controller) / gone.
+    static WorldMapMain& Open();
+    static void Close();
+
+    // Removes the mine's display from the scene.
+    void UnShowMine(const std::shared_ptr<SceneMineRe>& mineRe);
+
+    const std::vector<std::shared_ptr<SceneMineRe>>& GetUnShownMines() const { return unShown; }
+
+private:
+    std::vector<std::shared_ptr<SceneMineRe>> unShown;
+};
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#include "model/RankData.h"
+
+namespace game {
+
+RankData& RankData::Instance() {
+    static RankData me;
+    return me;
+}
+
+}  // namespace game

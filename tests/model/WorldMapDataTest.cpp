@@ -1,0 +1,202 @@
+// The world-map cache: roles appended and removed with their scene objects, NPC repeats, the
+// mine list absent until its first reply with Mine rows attached, refreshed mines kept in
+// place, expired mines taken off the scene first, and the full clear.
+#include <gtest/gtest.h>
+
+#include "features/worldmap/WorldMapMain.h"
+#include "features/worldmap/WorldMapRoleListPanel.h"
+#include "model/WorldMapData.h"
+#include "platform/engine/GameObject.h"
+#include "protocol/worldmap/WorldMapRecords.h"
+#include "support/LogCapture.h"
+#include "support/World.h"
+#include "tables/XmlFile.h"
+
+namespace game {
+namespace {
+
+std::shared_ptr<MapRolePointRe> Point(int32_t roleId, std::string name = {}) {
+    auto r = std::make_shared<MapRolePointRe>();
+    r->setRoleId(roleId);
+    r->setRoleName(std::move(name));
+    return r;
+}
+
+std::shared_ptr<SceneMineRe> MineRe(int32_t mineId, int32_t position, int32_t mineNo) {
+    auto m = std::make_shared<SceneMineRe>();
+    m->setMineId(mineId);
+    m->setPosition(position);
+    m->setMineNo(mineNo);
+    return m;
+}
+
+class WorldMapDataTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        XmlFile::Reset();
+        for (auto [no, name] : {std::pair{1, "Iron"}, std::pair{2, "Gold"}}) {
+            MineInfo row;
+            row.no = no;
+            row.name = name;
+            row.existTime = 30 * no;
+            XmlFile::Instance().AddMineInfo(row);
+        }
+        map.ClearAll();
+    }
+    void TearDown() override {
+        map.ClearAll();
+        WorldMapRoleListPanel::Close();
+        WorldMapMain::Close();
+        XmlFile::Reset();
+    }
+    WorldMapData& map = WorldMapData::Instance();
+    engine::testing::World world;
+};
+
+TEST_F(WorldMapDataTest, RolesAreAppendedUpdatedAndKeptInStepWithTheOpenList) {
+    map.SaveRoleCacheList({Point(1, "first"), Point(2)});
+    map.SaveRoleCacheList({Point(1, "again"), Point(2)});
+    EXPECT_EQ(map.GetRoleCacheList().size(), 4u);
+    EXPECT_EQ(map.GetRoleCache(1)->getRoleName(), "first");
+
+    map.AddRoleCache(Point(3));  // no panel open: only cached
+    WorldMapRoleListPanel& panel = WorldMapRoleListPanel::Open();
+    map.AddRoleCache(Point(4));
+    ASSERT_EQ(panel.GetRows().size(), 1u);
+    EXPECT_EQ(panel.GetRows()[0]->getRoleId(), 4);
+    EXPECT_EQ(panel.GetRedrawCount(), 1);
+
+    auto moved = map.UpdateRoleCache(4, 12.5f, -3.0f, 2, 5);
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved, panel.GetRows()[0]);
+    EXPECT_EQ(moved->getPointX(), 12.5f);
+    EXPECT_EQ(moved->getPointZ(), -3.0f);
+    EXPECT_EQ(moved->getStatus(), 2);
+    EXPECT_EQ(moved->getBiaocheType(), 5);
+    EXPECT_EQ(panel.GetUpdateCount(), 1);
+
+    testsupport::LogCapture log;
+    EXPECT_EQ(map.UpdateRoleCache(99, 1, 1, 1, 1), nullptr);
+    EXPECT_TRUE(log.Contains("99"));
+    EXPECT_EQ(panel.GetUpdateCount(), 1);
+
+    map.RemoveRoleObj(4);
+    EXPECT_TRUE(panel.GetRows().empty());
+    EXPECT_EQ(map.GetRoleCache(4), nullptr);
+}
+
+TEST_F(WorldMapDataTest, RemovingARoleDoesEitherHalfAlone) {
+    auto* onlyObject = engine::GameObject::Create("Role7");
+    auto* both = engine::GameObject::Create("Role8");
+    engine::Ref<engine::GameObject> a(onlyObject), b(both);
+    map.AddRoleObj(7, onlyObject);
+    map.AddRoleObj(8, both);
+    map.SaveRoleCacheList({Point(8), Point(9), Point(8)});
+
+    testsupport::LogCapture log;
+    auto* second = engine::GameObject::Create("Role7bis");
+    map.AddRoleObj(7, second);  // registered once: logged, the first stays
+    EXPECT_EQ(map.GetRoleObj(7), onlyObject);
+    EXPECT_TRUE(log.Contains("7"));
+    engine::Destroy(second);
+
+    map.RemoveRoleObj(7);  // object, no record
+    map.RemoveRoleObj(9);  // record, no object
+    map.RemoveRoleObj(8);  // the first of two records and the object
+    world.Step();
+    EXPECT_FALSE(a);
+    EXPECT_FALSE(b);
+    EXPECT_EQ(map.GetRoleObj(7), nullptr);
+    ASSERT_EQ(map.GetRoleCacheList().size(), 1u);
+    EXPECT_EQ(map.GetRoleCacheList()[0]->getRoleId(), 8);
+
+    // An object destroyed elsewhere no longer blocks a new one for its id.
+    auto* replaced = engine::GameObject::Create("Role7new");
+    map.AddRoleObj(7, replaced);
+    EXPECT_EQ(map.GetRoleObj(7), replaced);
+}
+
+TEST_F(WorldMapDataTest, NpcRepeatsAreKeptAndRemovedOneAtATime) {
+    map.AddNpcCache(7);
+    map.AddNpcCache(3);
+    map.AddNpcCache(7);
+    map.RemoveNpc(7);
+    map.RemoveNpc(42);
+    EXPECT_EQ(map.GetNpcCacheList(), (std::vector<int32_t>{3, 7}));
+}
+
+TEST_F(WorldMapDataTest, MinesAreAbsentUntilTheFirstReplyAndRefreshedInPlace) {
+    EXPECT_FALSE(map.UpdateMineCache(MineRe(1, 10, 1)));
+    EXPECT_EQ(map.GetMineCacheList(), nullptr);
+    EXPECT_EQ(map.GetMineCache(1), nullptr);
+    EXPECT_EQ(map.GetMineCacheByPos(10), nullptr);
+
+    testsupport::LogCapture log;
+    map.SaveMineCacheList({MineRe(1, 10, 1), MineRe(2, 20, 2), MineRe(3, 30, 9)});
+    ASSERT_NE(map.GetMineCacheList(), nullptr);
+    ASSERT_EQ(map.GetMineCacheList()->size(), 3u);
+    EXPECT_EQ(map.GetMineCache(2)->mineInfo->name, "Gold");
+    EXPECT_FALSE(map.GetMineCache(3)->mineInfo.has_value());  // no Mine row 9
+    EXPECT_TRUE(log.Contains("9"));
+
+    auto refreshed = MineRe(1, 11, 2);  // same id, another row number
+    EXPECT_TRUE(map.UpdateMineCache(refreshed));
+    EXPECT_EQ(map.GetMineCacheList()->at(0), refreshed);
+    EXPECT_EQ(refreshed->mineInfo->name, "Iron");  // the old row, not looked up again
+    EXPECT_EQ(map.GetMineCacheByPos(11), refreshed);
+    EXPECT_EQ(map.GetMineCacheByPos(10), nullptr);
+
+    auto fresh = MineRe(4, 40, 2);
+    EXPECT_FALSE(map.UpdateMineCache(fresh));
+    EXPECT_EQ(map.GetMineCacheList()->back(), fresh);
+    EXPECT_EQ(fresh->mineInfo->existTime, 60);
+
+    // A second list reply replaces the list.
+    map.SaveMineCacheList({MineRe(5, 50, 1)});
+    EXPECT_EQ(map.GetMineCacheList()->size(), 1u);
+    EXPECT_EQ(map.GetMineCache(1), nullptr);
+}
+
+TEST_F(WorldMapDataTest, AnExpiredMineLeavesTheSceneFirstAndNeedsTheScene) {
+    map.DelMineCache(1);  // list absent: nothing
+    map.SaveMineCacheList({MineRe(1, 10, 1), MineRe(2, 20, 2)});
+
+    testsupport::LogCapture log;
+    map.DelMineCache(2);  // no world map scene: logged, kept
+    EXPECT_NE(map.GetMineCache(2), nullptr);
+    EXPECT_TRUE(log.Contains("2"));
+
+    WorldMapMain& scene = WorldMapMain::Open();
+    auto mine = map.GetMineCache(2);
+    map.DelMineCache(2);
+    map.DelMineCache(77);
+    ASSERT_EQ(scene.GetUnShownMines().size(), 1u);
+    EXPECT_EQ(scene.GetUnShownMines()[0], mine);
+    EXPECT_EQ(map.GetMineCache(2), nullptr);
+    EXPECT_EQ(map.GetMineCacheList()->size(), 1u);
+}
+
+TEST_F(WorldMapDataTest, ClearAllDestroysEveryObjectAndDropsTheMines) {
+    std::vector<engine::Ref<engine::GameObject>> objects;
+    for (int32_t id : {1, 2, 3}) {
+        auto* go = engine::GameObject::Create("Role" + std::to_string(id));
+        objects.emplace_back(go);
+        map.AddRoleObj(id, go);
+    }
+    map.SaveRoleCacheList({Point(1), Point(2)});
+    map.AddNpcCache(7);
+    map.SaveMineCacheList({MineRe(1, 10, 1)});
+
+    map.ClearAll();
+    world.Step();
+    for (const auto& o : objects) EXPECT_FALSE(o);
+    EXPECT_TRUE(map.GetRoleCacheList().empty());
+    EXPECT_TRUE(map.GetNpcCacheList().empty());
+    EXPECT_EQ(map.GetRoleObj(1), nullptr);
+    EXPECT_EQ(map.GetMineCacheList(), nullptr);
+    EXPECT_EQ(map.GetMineCache(1), nullptr);
+    EXPECT_EQ(map.GetMineCacheByPos(10), nullptr);
+}
+
+}  // namespace
+}  // namespace game
