@@ -80,8 +80,6 @@ public:
     // v to x decimals (0..9, else std::out_of_range), halves away from zero, worked on the
     // shortest decimal text of |v| x 10^x so that 1.25 gives 1.3. NaN and infinities stay.
     static double Round(double v, int x);
-    // Truncation toward zero, clamped to the int range (NaN gives 0).
-    static int32_t FloorToInt(float a);
     // A new random identifier: 32 lower-case hexadecimal digits grouped 8-4-4-4-12 by "-".
     static std::string GetGuid();
     // The initial letters of a Chinese text (StringUtils::GetChineseSpell).

@@ -234,7 +234,6 @@ double CommonUtils::Round(double v, int x) {
     return v < 0 ? -rounded : rounded;
 }
 
-int32_t CommonUtils::FloorToInt(float a) { return game::FloorToInt(a); }
 
 std::string CommonUtils::GetGuid() {
     static std::mt19937_64 generator = [] {
