@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "battle/flow/BattleCameraManager.h"
+#include "battle/flow/BattleEffectManager.h"
 #include "battle/flow/BattleModelManager.h"
 #include "battle/units/Soldier.h"
 #include "battle/units/Troops.h"
@@ -224,7 +225,11 @@ void UnitFSMStateCreate::Enter() {
     Warrior* army = unit->GetWarrior();
     if (AudioManager* audio = AudioManager::get_Instance(); audio && army)
         audio->PlayWarriorEffectAudio(army, WarriorEffectAudioType_HitGround, unit->GetTransform(), 1, 1);
-    if (army && army->getWarriorData().miliType == EMiliType::MT_QiBing) {
+    bool cavalry = army && army->getWarriorData().miliType == EMiliType::MT_QiBing;
+    BattleEffectManager::Instance().CreateEffect(BattleEffectManager::EffectType::Common,
+                                                 cavalry ? "falldown_B" : "falldown_A", 2.0f, nullptr, unit->GetPos(),
+                                                 unit->GetDir(), nullptr);
+    if (cavalry) {
         isShake = true;
     } else {
         unit->PlayAnim("fall", false, false, true);

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "battle/flow/BattleEffectManager.h"
 #include "battle/flow/BattleModelManager.h"
 #include "battle/flow/FightMain.h"
 #include "battle/render/GraphicsQualityManager.h"
@@ -129,6 +130,11 @@ void Warrior::init(const WarriorData& data, Vector3 spawnPosition, engine::Quate
     // 11. the banner
     if (warriorData.num >= 1 && !isFightBuilding()) createWarriorQizi();
 
+    // 12. the move effect
+    if (GraphicsQualityManager* q = GraphicsQualityManager::instance();
+        q && q->hpTipsLevel() == GraphicsQualityManager::HpTipsLevel::High && isArmy() && !warriorData.isSingleSoldier)
+        createMoveEffect();
+
     // 13. the hero model
     int first = 0;
     if (!warriorData.heroArt.empty()) {
@@ -223,6 +229,17 @@ void Warrior::createWarriorQizi() {
     banner->transform()->set_localPosition(Vector3(0, 0.5f, -1.5f));
     banner->transform()->set_localEulerAngles(Vector3(0, 180, 0));
     warriorQizi = banner;
+}
+
+void Warrior::createMoveEffect() {
+    std::string name = warriorData.miliType == EMiliType::MT_QiBing ? "81006031" : "81006031_other";
+    engine::GameObject* effect = BattleEffectManager::Instance().CreateEffect(
+        BattleEffectManager::EffectType::Common, name, 0, troops->GetSubRoot()->transform(), Vector3::zero,
+        Vector3::forward, nullptr);
+    if (!effect) return;
+    effect->SetActive(false);
+    effect->transform()->set_localEulerAngles(Vector3::zero);
+    moveEffect = effect;
 }
 
 // ---- kinds ----

@@ -133,6 +133,7 @@ public:
     float lastQuickMoveTime = 0;
     float createTime = 0;
     engine::Ref<engine::GameObject> warriorQizi;
+    engine::Ref<engine::GameObject> moveEffect;  // dust under the commander, inactive until it walks
     engine::Ref<engine::GameObject> commander;  // the commander object "Soldier_Commander_..."
     float liveTime = 0;
     bool isScryed = false;
@@ -157,6 +158,7 @@ public:
 private:
     void init(const WarriorData& warriorData, engine::Vector3 spawnPosition, engine::Quaternion spawnRotation);
     void createWarriorQizi();
+    void createMoveEffect();
     void createHeroModel(engine::Quaternion spawnRotation);
     void placeModel(engine::GameObject* model, engine::Quaternion spawnRotation);
 

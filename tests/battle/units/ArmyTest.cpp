@@ -11,6 +11,7 @@
 #include "battle/flow/BattleCameraManager.h"
 #include "battle/flow/BattleModelManager.h"
 #include "battle/flow/FightMain.h"
+#include "battle/render/GraphicsQualityManager.h"
 #include "battle/units/Soldier.h"
 #include "battle/units/Troops.h"
 #include "battle/units/Warrior.h"
@@ -160,6 +161,37 @@ TEST_F(Battle, BannerAndTextureFollowTheSideAndKind) {
             EXPECT_FALSE(army->warriorQizi);
         }
     }
+}
+
+TEST_F(Battle, TroopsGetTheirMoveEffectBuildingsAndSingleSoldiersNone) {
+    if (!game::GraphicsQualityManager::instance()) {
+        engine::GameObject::Create("Quality")->AddComponent<game::GraphicsQualityManager>();
+    }
+    ASSERT_NE(game::GraphicsQualityManager::instance(), nullptr);
+    game::GraphicsQualityManager::instance()->set_hpTipsLevel(game::GraphicsQualityManager::HpTipsLevel::High);
+    struct Case {
+        const char* line;
+        const char* effect;  // "" for none
+    } cases[] = {{"blue 1 1 2 20001 -", "81006031"},  // cavalry
+                 {"blue 2 2 2 20001 -", "81006031_other"},
+                 {"blue 3 9 2 20001 -", ""}};  // barracks
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Warrior* army = Make(Record(c.line));
+        if (*c.effect) {
+            ASSERT_TRUE(army->moveEffect);
+            EXPECT_EQ(army->moveEffect->name(), c.effect);
+            EXPECT_FALSE(army->moveEffect->activeSelf());
+            EXPECT_EQ(army->moveEffect->transform()->parent(), army->getTroops()->GetSubRoot()->transform());
+        } else {
+            EXPECT_FALSE(army->moveEffect);
+        }
+    }
+    WarriorData single = Record("blue 4 2 2 20001 -");
+    single.isSingleSoldier = true;
+    EXPECT_FALSE(Make(single)->moveEffect);
+    game::GraphicsQualityManager::instance()->set_hpTipsLevel(game::GraphicsQualityManager::HpTipsLevel::Low);
+    EXPECT_FALSE(Make(Record("blue 5 2 2 20001 -"))->moveEffect);
 }
 
 TEST_F(Battle, AllSoldiersDrawWithTheOneOpaqueMaterial) {
