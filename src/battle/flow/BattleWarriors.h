@@ -4,12 +4,29 @@
 // exchange (sending the own armies' positions, applying the other armies' received positions).
 // The armies, their senders and their interpolators join it with the battle; each follows the
 // switches as they are set here. Main thread only.
+#include <memory>
+#include <vector>
+
+#include "battle/units/Warrior.h"
 #include "model/RoleData.h"
 
 namespace game {
 
 class BattleWarriors {
 public:
+    BattleWarriors();
+    ~BattleWarriors();
+    BattleWarriors(const BattleWarriors&) = delete;
+    BattleWarriors& operator=(const BattleWarriors&) = delete;
+
+    // Creates an army from its record and keeps it until the registry goes with the battle
+    // scene: blue armies in the blue list, every other side in the red list.
+    Warrior* CreateWarrior(const WarriorData& data);
+    // Every army's Update once: the blue armies in list order, then the red ones.
+    void UpdateFSM(float fDelta);
+    const std::vector<Warrior*>& getBlueWarriorList() const { return blue_; }
+    const std::vector<Warrior*>& getRedWarriorList() const { return red_; }
+
     using BattleState = RoleData::BattleState;
 
     // The kind of the current battle (None, PVP real-time, PVE).
@@ -24,6 +41,9 @@ public:
     bool IsPosSyncOnPvp() const { return posSyncOnPvp_; }
 
 private:
+    std::vector<std::unique_ptr<Warrior>> armies_;  // owned for the whole battle
+    std::vector<Warrior*> blue_;
+    std::vector<Warrior*> red_;
     BattleState battleState_ = BattleState::None;
     bool sendPosOnPvp_ = true;
     bool posSyncOnPvp_ = true;

@@ -1,5 +1,7 @@
 #include "battle/flow/FightMain.h"
 
+#include "platform/engine/Transform.h"
+
 namespace game {
 
 namespace {
@@ -16,6 +18,13 @@ FightMain* FightMain::s_instance() {
 void FightMain::Awake() {
     TheInstance() = this;
     battleWarriors_.SetBattleState(RoleData::Instance().get_CurrentBattleState());
+    engine::Transform* root = transform()->Find("SoldierRoot");
+    if (!root) {
+        engine::GameObject* made = engine::GameObject::Create("SoldierRoot");
+        made->transform()->SetParent(transform(), false);
+        root = made->transform();
+    }
+    m_kSoldrieRoot = root->gameObject();
 }
 
 void FightMain::OnDestroy() {

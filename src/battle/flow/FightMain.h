@@ -5,6 +5,7 @@
 // battle. Main thread only.
 #include "battle/flow/BattleWarriors.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObject.h"
 
 namespace game {
 
@@ -22,11 +23,16 @@ public:
     bool get_m_bFightingIsPausing() const { return m_bFightingIsPausing; }
     void set_m_bFightingIsPausing(bool value) { m_bFightingIsPausing = value; }
 
+    // The object under which every army's models are parented: the child "SoldierRoot" of the
+    // battle root (made when the scene has none).
+    engine::GameObject* get_m_kSoldrieRoot() const { return m_kSoldrieRoot.get(); }
+
     void Awake() override;
     void OnDestroy() override;
 
 private:
     BattleWarriors battleWarriors_;
+    engine::Ref<engine::GameObject> m_kSoldrieRoot;
     bool m_bFightingIsPausing = false;
 };
 

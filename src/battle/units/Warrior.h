@@ -1,27 +1,174 @@
 #pragma once
-// Warrior: one army of a battle (a hero with its soldiers), and WarriorData, its record.
-// So far only what the sound manager reads: the army's sound row, whether it is the player's
-// main army, its side, its remaining soldier hit points and whether it attacks with combos.
-// The battle grows both classes.
+// Warrior: one army of a battle (a hero with its soldiers, or a building that fights like one),
+// and WarriorData, its record.
+//
+// An army owns its commander unit (Troops, an invisible object that moves and decides for the
+// whole army), its model units in soldierList (slot 0 the hero model when the army has hero
+// art, the soldiers after it, on the army's formation), its skills in flight, its banner and
+// its two shared soldier materials. It lives until the battle scene is left, also after a list
+// drops it; the exit event destroys its materials and unsubscribes it.
+//
+// Update: a slow tick at most every 0.3 s of game time (live time), then every frame the
+// commander, the model units in slot order and the skills in flight (a skill whose state is
+// SKILL_SID_DEATH leaves the list at once; the one behind it is still updated that frame).
+// Main thread only.
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "battle/flow/Formation.h"
 #include "battle/units/BattleEnums.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Object.h"
+
+namespace engine {
+class Material;
+class Texture2D;
+}  // namespace engine
 
 namespace game {
+
+class Unit;
+class Troops;
+class Soldier;
 
 struct WarriorData {
     std::string sound;          // the army's WarriorSound row number
     bool isMain = false;        // the player's main army
     ESide side = ESide::SIDE_Blue;
     float curSoldierHp = 0;     // remaining soldier hit points
+    float soldierHp = 0;
+    float curHp = 0;            // hero hit points
+    float hp = 0;
     bool isLoopAttack = false;  // attacks with a combo
+    int64_t userId = 0;
+    int32_t armyId = 0;
+    bool isBoss = false;
+    bool isSingleSoldier = false;
+    float scale = 1.0f;
+    std::string heroNo;
+    std::string heroArt;
+    std::string soldierNo;
+    int32_t soldierStep = 0;
+    EMiliType miliType = EMiliType::MT_QiangBing;
+    int32_t num = 0;       // soldier slots
+    int32_t currNum = 0;   // living soldiers
+    std::string attackEffect;
+    bool isDefaultControl = false;
+    float bossShield = 0;
+    std::string equipNoStr;
+    engine::Vector3 spawnPosition;
+    engine::Quaternion spawnRotation;
+    float speed = 0;       // metres per second; 0 or less: the commander never walks
+    float rotateSpeed = 0;
+    bool isRevive = false;
+    bool isKillNpc = false;  // enters the field with the landing
+
+    WarriorData Clone() const { return *this; }
+    int64_t GetObjId() const { return static_cast<int64_t>(armyId); }
+
+    // A record for tests and sample battles: "side armyId miliType num soldierNo heroArt", e.g.
+    // Parse("red 7 2 3 20001 30000001") (heroArt "-" for none). Unknown words leave defaults.
+    static WarriorData Parse(const std::string& line);
 };
 
 class Warrior {
 public:
+    // An empty army (no units): what the sound manager and the HUD tests read.
+    Warrior();
+    explicit Warrior(const WarriorData& warriorData);
+    Warrior(const WarriorData& warriorData, engine::Vector3 spawnPosition, engine::Quaternion spawnRotation);
+    ~Warrior();
+    Warrior(const Warrior&) = delete;
+    Warrior& operator=(const Warrior&) = delete;
+
+    // ---- record and accessors ----
     WarriorData warriorData;
+    WarriorData baseWarriorData;
     WarriorData& getWarriorData() { return warriorData; }
     const WarriorData& getWarriorData() const { return warriorData; }
+    Soldier* getHero() const;
+    Troops* getTroops() const { return troops.get(); }
+    const std::vector<std::unique_ptr<Unit>>& getSoldierList() const { return soldierList; }
+    Formation& getFormation() { return formation; }
+    Formation& getMoveFormation() { return moveFormation; }
+    float get_CurrHp() const { return warriorData.curHp; }
+    void set_CurrHp(float v) { warriorData.curHp = v; }
+    float get_CurrSoldierHp() const { return warriorData.curSoldierHp; }
+    void set_CurrSoldierHp(float v) { warriorData.curSoldierHp = v; }
+    int get_CurrNum() const { return warriorData.currNum; }
+    void set_CurrNum(int v) { warriorData.currNum = v; }
+    int get_KillNum() const { return killNum; }
+    int get_HitNum() const { return hitNum; }
+    void set_HitNum(int v) { hitNum = v; }
+
+    // ---- kinds ----
+    bool isArmy() const;
+    bool isFightBuilding() const;
+    bool isDeathHide() const;
+    bool isIgnoreAttackWarrior() const;
+    bool isShowFightBuildingHpBar() const;
+    bool isSkillCanAttack() const;
+
+    // ---- whole army ----
+    void Pause();
+    void Resume();
+    void setAnimSpeed(float speed);
+    void set_Selected(bool value);
+
+    // ---- life ----
+    void Update(float fDelta);
+    void checkLiveTime();
+    void OnExitBattleHandler();
+    // Adds a skill in flight (it lives in releaseSkillList until its state is SKILL_SID_DEATH).
+    void addReleaseSkill(std::unique_ptr<Unit> skill);
+    const std::vector<std::unique_ptr<Unit>>& getReleaseSkillList() const { return releaseSkillList; }
+    static void PlayDeathAudio(Warrior* warrior);
+
+    // ---- fields ----
+    float time = 0;
+    float lastQuickMoveTime = 0;
+    float createTime = 0;
+    engine::Ref<engine::GameObject> warriorQizi;
+    engine::Ref<engine::GameObject> moveEffect;  // dust under the commander, inactive until it walks
+    engine::Ref<engine::GameObject> commander;  // the commander object "Soldier_Commander_..."
+    float liveTime = 0;
+    bool isScryed = false;
+    bool isAttack = false;
+    int killNum = 0;
+    int hitNum = 0;
+    float currBossShield = 0;
+    std::shared_ptr<engine::Material> soldierOpaqueMaterial;
+    std::shared_ptr<engine::Material> soldierTransparentMaterial;
+    std::unique_ptr<std::map<int, std::shared_ptr<engine::Material>>> heroMaterialMap;
+    std::shared_ptr<engine::Texture2D> soldierTexture;
+    // The skill released when the army's live time ends (true: the skill keeps the commander
+    // alive). Set by the skill service; while empty there is no such skill.
+    std::function<bool(Warrior*)> deathTriggerSkill;
+
+    // The name of the soldier texture ("<soldierNo>_<step>_blue" or "_red") of a record.
+    static std::string SoldierTextureName(const WarriorData& data);
+    // The commander object's name of a record.
+    static std::string CommanderName(const WarriorData& data);
+    static const char* SideName(ESide side);
+
+private:
+    void init(const WarriorData& warriorData, engine::Vector3 spawnPosition, engine::Quaternion spawnRotation);
+    void createWarriorQizi();
+    void createMoveEffect();
+    void createHeroModel(engine::Quaternion spawnRotation);
+    void placeModel(engine::GameObject* model, engine::Quaternion spawnRotation);
+
+    std::unique_ptr<Troops> troops;
+    std::vector<std::unique_ptr<Unit>> soldierList;
+    Soldier* hero = nullptr;
+    std::vector<std::unique_ptr<Unit>> releaseSkillList;
+    Formation formation;
+    Formation moveFormation;
+    bool exitSubscribed_ = false;
 };
 
 }  // namespace game

@@ -1,0 +1,61 @@
+#include "battle/units/Troops.h"
+
+#include <memory>
+
+#include "battle/units/Warrior.h"
+
+namespace game {
+
+Troops::Troops(engine::GameObject* kGo, Warrior* kWarror) : Unit(kGo, kWarror) {
+    initQuaternion = kGo->transform()->rotation();
+    engine::GameObject* sub = engine::GameObject::Create("SubRoot");
+    sub->transform()->SetParent(kGo->transform(), false);
+    sub->transform()->set_localScale(engine::Vector3::one);
+    sub->transform()->set_localRotation(engine::Quaternion::identity);
+    sub->transform()->set_localPosition(engine::Vector3::zero);
+    subRoot = sub;
+
+    WarriorData& data = kWarror->getWarriorData();
+    if (data.isRevive) m_bDeathDestroy = false;
+    if (!(data.speed > 0)) isLockPosition = true;
+
+    if (data.isKillNpc) {
+        auto create = std::make_unique<UnitFSMStateCreate>(StateID::UNIT_SID_CREATE, this);
+        FSMState* first = create.get();
+        m_kMachine.AddState(std::move(create));
+        m_kMachine.SetDefaultState(first);
+        m_kMachine.AddState(std::make_unique<UnitFSMStateIdle>(StateID::UNIT_SID_IDLE, this));
+    } else {
+        auto idle = std::make_unique<UnitFSMStateIdle>(StateID::UNIT_SID_IDLE, this);
+        FSMState* first = idle.get();
+        m_kMachine.AddState(std::move(idle));
+        m_kMachine.SetDefaultState(first);
+    }
+    m_kMachine.AddState(std::make_unique<UnitFSMStateAttack>(StateID::UNIT_SID_ATTACK, this));
+    m_kMachine.AddState(std::make_unique<UnitFSMStateAttack>(StateID::UNIT_SID_SKILL_ATTACK, this));
+    m_kMachine.AddState(std::make_unique<UnitFSMStateAttack>(StateID::UNIT_SID_SKILL_PREPARE, this));
+    m_kMachine.AddState(std::make_unique<UnitFSMStateAttack>(StateID::UNIT_SID_SKILL_POWER, this));
+    m_kMachine.AddState(std::make_unique<UnitFSMStateMove>(StateID::UNIT_SID_MOVE, this));
+    m_kMachine.AddState(std::make_unique<UnitFSMStateQuickMove>(StateID::UNIT_SID_QUICK_MOVE, this));
+    m_kMachine.AddState(std::make_unique<UnitFSMStateDeath>(StateID::UNIT_SID_DEATH, this));
+    m_kMachine.AddState(std::make_unique<UnitFSMStateAttack>(StateID::UNIT_SID_PREPDEATH, this));
+    m_kMachine.AddState(std::make_unique<UnitFSMStateUnderAttack>(StateID::UNIT_SID_UNDER_ATTACK, this));
+    m_kMachine.AddState(std::make_unique<UnitFSMStateAttack>(StateID::UNIT_SID_ATTACK_FLY, this));
+    m_kMachine.AddState(std::make_unique<UnitFSMStateAttackDown>(StateID::UNIT_SID_ATTACK_DOWN, this));
+
+    if (data.speed > 0) {
+        engine::NavMeshAgent* agent = kGo->AddComponent<engine::NavMeshAgent>();
+        if (agent) {
+            agent->set_enabled(false);
+            agent->speed = data.speed;
+            agent->angularSpeed = data.rotateSpeed;
+            agent->obstacleAvoidanceType = engine::ObstacleAvoidanceType::NoObstacleAvoidance;
+            navMeshAgent = agent;
+        }
+    }
+    kGo->transform()->set_position(SamplePosition(kGo->transform()->position(), true));
+    data.spawnPosition = kGo->transform()->position();
+    updateTargetPos(kGo->transform()->position(), false, true);
+}
+
+}  // namespace game

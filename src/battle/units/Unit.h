@@ -1,0 +1,232 @@
+#pragma once
+// Unit: one model on the battle field bound to its army: the commander (Troops), every soldier
+// model (Soldier) and every flying skill derive from it. The base gives position and facing from
+// the transform, a move target snapped to the navigation and optionally routed, a straight step
+// and an instant turn, the death / pre-death / kick-back / visibility flags, clips through the
+// model's legacy animation component, and clean-up when the battle is left.
+//
+// The model is held as an engine reference: a model destroyed behind the army's back reads as
+// gone (zero position, no clip, no step). The army outlives its units (it lives until the
+// battle scene is left), so the army pointer is plain.
+//
+// The base states (UnitFSMState...) hold what the commander's and the soldiers' states share.
+// Main thread only.
+#include <string>
+#include <vector>
+
+#include "battle/units/FSMControl.h"
+#include "battle/units/FSMState.h"
+#include "platform/engine/Animation.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/NavMeshAgent.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Transform.h"
+
+namespace game {
+
+class Warrior;
+
+class Unit : public FSMControl {
+public:
+    // Binds the unit to its model (required) and army and subscribes the exit handler.
+    Unit(engine::GameObject* kGo, Warrior* kGroup);
+    ~Unit() override;
+
+    // ---- virtual operations ----
+    virtual void Hide(bool isSkillHide);
+    virtual void Show();
+    virtual void Pause() { SetAnimSpeed(0); }
+    virtual bool AnimPlaying(const std::string& strAnim);
+    virtual void PlayAnim(const std::string& strAnim, bool isQueued, bool isCross, bool isAlwaysAnimate);
+    virtual void Resume() {
+        if (m_kGameObject) SetAnimSpeed(1);
+    }
+    virtual void SetAnimSpeed(float fSpeed);
+    virtual void SetVel(engine::Vector3 kVel) { m_kVel = kVel; }
+    virtual void SetVel(float fVert, float fHori) { m_kVel = engine::Vector3(fHori, 0, fVert); }
+    virtual void updateTargetPos(engine::Vector3 target) { updateTargetPos(target, false, true); }
+    virtual void updateTargetPos(engine::Vector3 target, bool isNavMesh, bool isCorrect);
+    virtual void Update(float fDelta);
+    virtual void UpdateMove(float fDelta);
+    virtual void UpdateRotation(float fDelta);
+    virtual void UpdateKickBack(float fDelta) { Unit::UpdateMove(fDelta); }
+    virtual void set_Selected(bool value);
+    virtual bool get_Selected() const;
+    virtual void SetRevive() { m_bDeath = false; }
+    virtual void OnExitBattle() {}
+
+    // ---- accessors ----
+    engine::Vector3 GetPos() const;
+    engine::Vector3 GetDir() const;
+    engine::Transform* GetTransform() const { return m_kTransform.get(); }
+    engine::GameObject* GetGameObject() const { return m_kGameObject.get(); }
+    Warrior* GetWarrior() const { return m_kWarrior; }
+    engine::Vector3 GetVel() const { return m_kVel; }
+    bool GetDeath() const { return m_bDeath; }
+    void SetDeath() { m_bDeath = true; }
+    bool GetPreDeath() const { return m_bPreDeath; }
+    void SetPreDeath() { m_bPreDeath = true; }
+    bool IsKick() const { return m_bKick; }
+    void SetKick(bool isKick) { m_bKick = isKick; }
+    engine::Vector3 GetTargetPos() const { return m_kTargetPos; }
+    void SetTargetPos(engine::Vector3 kPos) { m_kTargetPos = kPos; }
+    engine::Vector3 GetTargetDir() const { return m_kTargetDir; }
+    void SetTargetDir(engine::Vector3 kDir) { m_kTargetDir = kDir; }
+    Unit* GetTargetUnit() const { return m_kTargetUnit; }
+    void SetTargetUnit(Unit* unit) { m_kTargetUnit = unit; }
+    int getIndex() const { return m_nIndex; }
+    void setIndex(int index) { m_nIndex = index; }
+    float GetAnimSpeed() const { return m_fAnimSpeed; }
+    bool IsVisible() const { return m_bVisible; }
+    FSMState* GetCurrentState() const { return m_kMachine.GetCurrentState(); }
+    StateID GetCurrentStateID() const { return m_kMachine.GetCurrentStateID(); }
+    const std::vector<engine::Vector3>& GetPathList() const { return pathList; }
+    bool GetDeathDestroy() const { return m_bDeathDestroy; }
+
+    bool ArriveTarget() const;
+    engine::Vector3 ConvertToUnBlockPosotion(engine::Vector3 target) const;
+    // The nearest walkable point within 20 m: its height, and its x and z unless ingoreXZ; the
+    // target unchanged when there is none. Does not depend on the unit.
+    static engine::Vector3 SamplePosition(engine::Vector3 target, bool ingoreXZ);
+    void StopAnim(const std::string& strAnim);
+    std::string GetCurrentPlayAnim() const { return currentAnimationName; }
+
+    // The exit event's handler: runs OnExitBattle once and unsubscribes.
+    void OnExitBattleHandler();
+
+    // Clip cross-fade time of the legacy component.
+    static constexpr float kLegacyFade = 0.2f;
+
+protected:
+    bool m_bDeath = false;
+    bool m_bPreDeath = false;
+    bool m_bKick = false;
+    bool m_bDeathDestroy = true;
+    engine::Ref<engine::GameObject> m_kGameObject;
+    engine::Ref<engine::Animation> m_kAnimation;
+    engine::Quaternion m_kQtRotation{0, 0, 0, 0};
+    engine::Vector3 m_kTargetDir;
+    engine::Vector3 m_kTargetPos;
+    engine::Ref<engine::Transform> m_kTransform;
+    engine::Vector3 m_kVel;
+    Unit* m_kTargetUnit = nullptr;
+    Warrior* m_kWarrior = nullptr;
+    int m_nIndex = 0;
+    float m_fAnimSpeed = 1.0f;
+    engine::Ref<engine::GameObject> selectedEff;
+    engine::Ref<engine::NavMeshAgent> navMeshAgent;
+    std::vector<engine::Vector3> pathList;
+    std::string currentAnimationName;
+    uint8_t AttackCount = 0;
+    bool m_bVisible = true;
+
+private:
+    bool exitSubscribed_ = false;
+};
+
+// ---- base states ----------------------------------------------------------------------------
+
+// Entering the field: the model shows, "fall" plays (not for cavalry), the camera shakes once
+// 0.5 s in (not for cavalry), idle after waitTime.
+class UnitFSMStateCreate : public FSMState {
+public:
+    UnitFSMStateCreate(StateID eID, FSMControl* kControl);
+    void Enter() override;
+    void Update(float fDelta) override;
+    StateID CheckTransitions() override;
+
+protected:
+    float waitTime = 2.5f;
+    float time = 0;
+    bool isShake = false;
+    Unit* unit;
+};
+
+class UnitFSMStateIdle : public FSMState {
+public:
+    UnitFSMStateIdle(StateID eID, FSMControl* kControl);
+    void Enter() override;
+    void Update(float fDelta) override;
+    StateID CheckTransitions() override;
+
+protected:
+    float idleTime = 0;
+    bool isEnemy = false;
+    Unit* unit;
+};
+
+class UnitFSMStateMove : public FSMState {
+public:
+    UnitFSMStateMove(StateID eID, FSMControl* kControl);
+    void Enter() override;
+    void Update(float fDelta) override;
+    StateID CheckTransitions() override;
+
+protected:
+    Unit* kControl;
+};
+
+class UnitFSMStateQuickMove : public FSMState {
+public:
+    UnitFSMStateQuickMove(StateID eID, FSMControl* kControl);
+    void Enter() override;
+    void Update(float fDelta) override;
+    StateID CheckTransitions() override;
+
+protected:
+    Unit* kControl;
+};
+
+class UnitFSMStateUnderAttack : public FSMState {
+public:
+    UnitFSMStateUnderAttack(StateID eID, FSMControl* kControl);
+    void Enter() override;
+    StateID CheckTransitions() override;
+
+protected:
+    Unit* kControl;
+};
+
+class UnitFSMStateAttackDown : public FSMState {
+public:
+    UnitFSMStateAttackDown(StateID eID, FSMControl* kControl);
+    void Enter() override;
+    StateID CheckTransitions() override;
+
+protected:
+    Unit* kControl;
+};
+
+class UnitFSMStateAttack : public FSMState {
+public:
+    using FSMState::FSMState;
+    StateID CheckTransitions() override;
+};
+
+class UnitFSMStateAttackPrepare : public FSMState {
+public:
+    using FSMState::FSMState;
+    void Enter() override;
+    StateID CheckTransitions() override;
+};
+
+class UnitFSMStateDeath : public FSMState {
+public:
+    UnitFSMStateDeath(StateID eID, FSMControl* kControl);
+    void Enter() override;
+    void Update(float fDelta) override;
+
+protected:
+    float m_fTime = 0;
+    Unit* kControl;
+    float m_disTime = 1.2f;
+};
+
+class UnitFSMStateEnd : public FSMState {
+public:
+    using FSMState::FSMState;
+    void Enter() override;
+};
+
+}  // namespace game

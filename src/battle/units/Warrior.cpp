@@ -1,0 +1,358 @@
+#include "battle/units/Warrior.h"
+
+#include <sstream>
+
+#include "battle/flow/BattleEffectManager.h"
+#include "battle/flow/BattleModelManager.h"
+#include "battle/flow/FightMain.h"
+#include "battle/render/GraphicsQualityManager.h"
+#include "battle/units/Soldier.h"
+#include "battle/units/Troops.h"
+#include "core/AudioManager.h"
+#include "core/Logger.h"
+#include "core/MessageDispatcher.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/Renderer.h"
+#include "platform/engine/Shader.h"
+#include "platform/engine/Texture.h"
+#include "platform/engine/Time.h"
+#include "startup/ResourcesManager.h"
+
+namespace game {
+
+using engine::Vector3;
+
+// ---- record ----
+
+WarriorData WarriorData::Parse(const std::string& line) {
+    WarriorData d;
+    std::istringstream in(line);
+    std::string side, art;
+    int kind = static_cast<int>(d.miliType);
+    in >> side >> d.armyId >> kind >> d.num >> d.soldierNo >> art;
+    d.side = side == "red" ? ESide::SIDE_Red : side == "none" ? ESide::SIDE_None : ESide::SIDE_Blue;
+    d.miliType = static_cast<EMiliType>(kind);
+    d.currNum = d.num;
+    if (!art.empty() && art != "-") {
+        d.heroArt = art;
+        d.heroNo = art;
+    }
+    return d;
+}
+
+const char* Warrior::SideName(ESide side) {
+    switch (side) {
+        case ESide::SIDE_Blue: return "SIDE_Blue";
+        case ESide::SIDE_Red: return "SIDE_Red";
+        case ESide::SIDE_None: return "SIDE_None";
+    }
+    return "SIDE_None";
+}
+
+std::string Warrior::SoldierTextureName(const WarriorData& data) {
+    return data.soldierNo + "_" + std::to_string(data.soldierStep) +
+           (data.side != ESide::SIDE_Blue ? "_red" : "_blue");
+}
+
+std::string Warrior::CommanderName(const WarriorData& data) {
+    return std::string("Soldier_Commander_") + SideName(data.side) + "_" + std::to_string(data.armyId);
+}
+
+// ---- creation ----
+
+Warrior::Warrior(const WarriorData& data) {
+    heroMaterialMap = std::make_unique<std::map<int, std::shared_ptr<engine::Material>>>();
+    init(data, data.spawnPosition, data.spawnRotation);
+}
+
+Warrior::Warrior(const WarriorData& data, Vector3 spawnPosition, engine::Quaternion spawnRotation) {
+    heroMaterialMap = std::make_unique<std::map<int, std::shared_ptr<engine::Material>>>();
+    init(data, spawnPosition, spawnRotation);
+}
+
+Warrior::Warrior() = default;
+
+Warrior::~Warrior() {
+    if (exitSubscribed_)
+        MessageDispatcher::Instance().m_kExitBattle -=
+            MessageDispatcher::ExitBattle(this, &Warrior::OnExitBattleHandler);
+    // Units before the commander: their states may still read it.
+    releaseSkillList.clear();
+    soldierList.clear();
+    troops.reset();
+}
+
+void Warrior::init(const WarriorData& data, Vector3 spawnPosition, engine::Quaternion spawnRotation) {
+    // 1. the record
+    createTime = engine::Time::time();
+    warriorData = data;
+    baseWarriorData = warriorData.Clone();
+
+    // 3. the soldier texture
+    if (BattleModelManager::IsSafeName(warriorData.soldierNo)) {
+        ResourceObject tex = ResourcesManager::get_Instance().LoadPrefabForLocal(
+            SoldierTextureName(warriorData), "Model/Soldiers/" + warriorData.soldierNo, true);
+        soldierTexture = tex.texture();
+    } else {
+        Logger::LogError("army " + std::to_string(warriorData.armyId) + ": soldier number refused: " +
+                         warriorData.soldierNo);
+    }
+
+    // 4. the shared soldier materials
+    GraphicsQualityManager* quality = GraphicsQualityManager::instance();
+    bool high = quality && quality->textureQuality() == GraphicsQualityManager::TextureQuality::High;
+    soldierOpaqueMaterial = std::make_shared<engine::Material>(engine::Shader::Find(
+        high ? "Velmoran/Other/VirDiffuse" : "Velmoran/Texture/Texture_Color_Intensity"));
+    soldierTransparentMaterial =
+        std::make_shared<engine::Material>(engine::Shader::Find("Velmoran/Texture/Texture_Alpha_Color_Intensity"));
+    soldierTransparentMaterial->set_renderQueue(soldierTransparentMaterial->renderQueue() - 1000);
+    soldierTransparentMaterial->set_mainTexture(soldierTexture);
+    soldierTransparentMaterial->SetColor("_Color", engine::Color(1, 1, 1, 140.0f / 255.0f));
+    soldierOpaqueMaterial->set_mainTexture(soldierTexture);
+
+    // 5, 6. the commander object under the soldier root
+    soldierList.clear();
+    FightMain* fight = FightMain::s_instance();
+    engine::GameObject* root = fight ? fight->get_m_kSoldrieRoot() : nullptr;
+    engine::Transform* rootTransform = root ? root->transform() : nullptr;
+    engine::GameObject* go = engine::GameObject::Create(CommanderName(warriorData));
+    go->transform()->SetParent(rootTransform, false);
+    go->transform()->SetPositionAndRotation(spawnPosition, spawnRotation);
+    commander = go;
+
+    // 8. the commander unit
+    troops = std::make_unique<Troops>(go, this);
+
+    // 10. formations on the commander
+    formation = Formation(warriorData.miliType, troops->GetPos(), troops->GetDir(), 1.0f, warriorData.num, false);
+    moveFormation = Formation(warriorData.miliType, troops->GetPos(), troops->GetDir(), 1.0f, warriorData.num, true);
+
+    // 11. the banner
+    if (warriorData.num >= 1 && !isFightBuilding()) createWarriorQizi();
+
+    // 12. the move effect
+    if (GraphicsQualityManager* q = GraphicsQualityManager::instance();
+        q && q->hpTipsLevel() == GraphicsQualityManager::HpTipsLevel::High && isArmy() && !warriorData.isSingleSoldier)
+        createMoveEffect();
+
+    // 13. the hero model
+    int first = 0;
+    if (!warriorData.heroArt.empty()) {
+        createHeroModel(spawnRotation);
+        if (hero) first = 1;
+    }
+
+    // 14. the soldiers, all drawing with the one opaque material
+    for (int i = first; i <= warriorData.num; ++i) {
+        std::string name = warriorData.soldierNo + "_" + std::to_string(warriorData.soldierStep);
+        engine::GameObject* model =
+            BattleModelManager::Instance().CreateModel(BattleModelManager::ModelType::Soldiers, warriorData.soldierNo,
+                                                       name, 0, rootTransform, formation.GetPosG(i), Vector3::forward);
+        if (!model) {
+            Logger::LogError("army " + std::to_string(warriorData.armyId) + ": no soldier model " + name);
+            continue;
+        }
+        if (auto* renderer = model->GetComponentInChildren<engine::Renderer>(true)) {
+            if (auto shared = renderer->sharedMaterial()) {
+                soldierOpaqueMaterial->CopyPropertiesFromMaterial(*shared);
+                soldierTransparentMaterial->CopyPropertiesFromMaterial(*shared);
+                engine::Color c = soldierTransparentMaterial->color();
+                c.a = 140.0f / 255.0f;
+                soldierTransparentMaterial->SetColor("_Color", c);
+                soldierOpaqueMaterial->set_mainTexture(soldierTexture);
+                soldierTransparentMaterial->set_mainTexture(soldierTexture);
+            }
+            renderer->set_sharedMaterial(soldierOpaqueMaterial);
+        }
+        placeModel(model, spawnRotation);
+        soldierList.push_back(std::make_unique<Soldier>(model, this, i));
+    }
+
+    // 15. the exit handler
+    MessageDispatcher::Instance().m_kExitBattle += MessageDispatcher::ExitBattle(this, &Warrior::OnExitBattleHandler);
+    exitSubscribed_ = true;
+
+    // 16. the boss shield
+    if (warriorData.bossShield > 0 && warriorData.isBoss) {
+        currBossShield = warriorData.bossShield;
+        MessageDispatcher::Instance().FireShieldChange(currBossShield, warriorData.bossShield);
+    }
+}
+
+void Warrior::placeModel(engine::GameObject* model, engine::Quaternion spawnRotation) {
+    engine::Transform* t = model->transform();
+    t->set_rotation(engine::Quaternion::Euler(t->eulerAngles() + spawnRotation.eulerAngles()));
+}
+
+void Warrior::createHeroModel(engine::Quaternion spawnRotation) {
+    FightMain* fight = FightMain::s_instance();
+    engine::GameObject* root = fight ? fight->get_m_kSoldrieRoot() : nullptr;
+    const std::string& art = warriorData.heroArt;
+    std::string name = warriorData.isBoss ? art : art + "_LOD";
+    engine::GameObject* model =
+        BattleModelManager::Instance().CreateModel(BattleModelManager::ModelType::Heros, art, name, 0,
+                                                   root ? root->transform() : nullptr, formation.GetPosG(0),
+                                                   Vector3::forward);
+    if (!model) {
+        // The army goes on without hero art: its soldiers start at slot 0.
+        Logger::LogError("army " + std::to_string(warriorData.armyId) + ": no hero model " + name);
+        return;
+    }
+    model->transform()->set_localScale(model->transform()->localScale() * warriorData.scale);
+    if (warriorData.isSingleSoldier)
+        if (auto* renderer = model->GetComponentInChildren<engine::Renderer>(true))
+            renderer->set_sharedMaterial(soldierOpaqueMaterial);
+    int shadowLayer = engine::LayerMask::NameToLayer("Shadow");
+    for (engine::Renderer* renderer : model->GetComponentsInChildren<engine::Renderer>(true)) {
+        if (dynamic_cast<engine::TrailRenderer*>(renderer)) continue;
+        auto shared = renderer->sharedMaterial();
+        engine::GameObject* owner = renderer->gameObject();
+        if (shared && shadowLayer >= 0 && owner->layer() == shadowLayer)
+            heroMaterialMap->emplace(owner->GetInstanceID(), std::make_shared<engine::Material>(*shared));
+    }
+    placeModel(model, spawnRotation);
+    auto unit = std::make_unique<Soldier>(model, this, 0);
+    hero = unit.get();
+    soldierList.push_back(std::move(unit));
+}
+
+void Warrior::createWarriorQizi() {
+    if (warriorData.heroNo.empty()) return;
+    engine::GameObject* sub = troops->GetSubRoot();
+    std::string name = warriorData.side != ESide::SIDE_Blue ? "WarriorQizi_Red" : "WarriorQizi_Blue";
+    engine::GameObject* banner = BattleModelManager::Instance().CreateModel(
+        BattleModelManager::ModelType::Units, "", name, 0, sub->transform(), Vector3::zero, Vector3::forward);
+    if (!banner) {
+        Logger::LogError("army " + std::to_string(warriorData.armyId) + ": no banner model " + name);
+        return;
+    }
+    banner->transform()->set_localPosition(Vector3(0, 0.5f, -1.5f));
+    banner->transform()->set_localEulerAngles(Vector3(0, 180, 0));
+    warriorQizi = banner;
+}
+
+void Warrior::createMoveEffect() {
+    std::string name = warriorData.miliType == EMiliType::MT_QiBing ? "81006031" : "81006031_other";
+    engine::GameObject* effect = BattleEffectManager::Instance().CreateEffect(
+        BattleEffectManager::EffectType::Common, name, 0, troops->GetSubRoot()->transform(), Vector3::zero,
+        Vector3::forward, nullptr);
+    if (!effect) return;
+    effect->SetActive(false);
+    effect->transform()->set_localEulerAngles(Vector3::zero);
+    moveEffect = effect;
+}
+
+// ---- kinds ----
+
+namespace {
+int Kind(const WarriorData& d) {
+    return static_cast<int>(d.miliType);
+}
+}  // namespace
+
+bool Warrior::isArmy() const {
+    int k = Kind(warriorData);
+    return k >= 1 && k <= 5;
+}
+bool Warrior::isFightBuilding() const {
+    int k = Kind(warriorData);
+    return k >= 6 && k <= 16;
+}
+bool Warrior::isDeathHide() const {
+    int k = Kind(warriorData);
+    return k != 8 && k != 9 && k != 10 && k != 12 && k != 16;
+}
+bool Warrior::isIgnoreAttackWarrior() const {
+    int k = Kind(warriorData);
+    return k == 11 || k == 15;
+}
+bool Warrior::isShowFightBuildingHpBar() const {
+    int k = Kind(warriorData);
+    return k >= 8 && k <= 14;
+}
+bool Warrior::isSkillCanAttack() const {
+    int k = Kind(warriorData);
+    return k != 8 && k != 9 && k != 10 && k != 16;
+}
+
+// ---- whole army ----
+
+Soldier* Warrior::getHero() const {
+    return hero;
+}
+
+void Warrior::Pause() {
+    if (troops) troops->Pause();
+    for (auto& u : soldierList) u->Pause();
+}
+
+void Warrior::Resume() {
+    if (troops) troops->Resume();
+    for (auto& u : soldierList) u->Resume();
+}
+
+void Warrior::setAnimSpeed(float speed) {
+    for (auto& u : soldierList) u->SetAnimSpeed(speed);
+}
+
+void Warrior::set_Selected(bool value) {
+    for (auto& u : soldierList)
+        if (!u->GetDeath()) u->set_Selected(value);
+}
+
+// ---- life ----
+
+void Warrior::addReleaseSkill(std::unique_ptr<Unit> skill) {
+    if (skill) releaseSkillList.push_back(std::move(skill));
+}
+
+void Warrior::Update(float fDelta) {
+    float now = engine::Time::time();
+    if (now - time > 0.3f) {
+        checkLiveTime();
+        time = now;
+    }
+    if (troops) troops->Update(fDelta);
+    for (size_t i = 0; i < soldierList.size(); ++i) soldierList[i]->Update(fDelta);
+    for (size_t i = 0; i < releaseSkillList.size();) {
+        releaseSkillList[i]->Update(fDelta);
+        if (releaseSkillList[i]->GetCurrentStateID() == StateID::SKILL_SID_DEATH)
+            releaseSkillList.erase(releaseSkillList.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            ++i;
+    }
+}
+
+void Warrior::checkLiveTime() {
+    if (liveTime <= 0 || !troops || troops->GetDeath()) return;
+    if (engine::Time::time() - createTime <= liveTime) return;
+    liveTime = 0;
+    if (!deathTriggerSkill || !deathTriggerSkill(this)) troops->SetDeath();
+    MessageDispatcher& hub = MessageDispatcher::Instance();
+    hub.FireWarriorDeath(this);
+    if (!hub.m_kRefreshWarriorMapInfo.Empty()) hub.m_kRefreshWarriorMapInfo(this);
+    PlayDeathAudio(this);
+    for (auto& u : soldierList) u->SetDeath();
+}
+
+void Warrior::PlayDeathAudio(Warrior* warrior) {
+    AudioManager* audio = AudioManager::get_Instance();
+    if (!audio || !warrior || !warrior->troops) return;
+    audio->PlayWarriorEffectAudio(warrior, WarriorEffectAudioType_Death, warrior->troops->GetTransform(), 1, 1);
+}
+
+void Warrior::OnExitBattleHandler() {
+    if (exitSubscribed_) {
+        MessageDispatcher::Instance().m_kExitBattle -=
+            MessageDispatcher::ExitBattle(this, &Warrior::OnExitBattleHandler);
+        exitSubscribed_ = false;
+    }
+    soldierOpaqueMaterial.reset();
+    soldierTransparentMaterial.reset();
+    if (heroMaterialMap) {
+        heroMaterialMap->clear();
+        heroMaterialMap.reset();
+    }
+}
+
+}  // namespace game
