@@ -61,7 +61,8 @@ TEST(FightSetUp, AHostileCountStopsInTheGuardAndAShortSetUpKeepsWhatItRead) {
         EXPECT_EQ(r.getGameTime(), 10);
         EXPECT_TRUE(r.getRoleInfoList().empty());
         EXPECT_TRUE(log.Contains("Exception throw when parse:0xfc12 MessageBodyCreateBattleDataResp"));
-        EXPECT_TRUE(log.Contains("list roleInfoList claims 2147483647 elements")) << ::testing::PrintToString(log.Lines());
+        EXPECT_TRUE(log.Contains("list roleInfoList claims 2147483647 elements"))
+            << ::testing::PrintToString(log.Lines());
     }
     struct Hostile {
         const char* record;
@@ -69,7 +70,8 @@ TEST(FightSetUp, AHostileCountStopsInTheGuardAndAShortSetUpKeepsWhatItRead) {
         Bytes body;
     };
     Hostile hostile[] = {
-        {"RoleInfoVo", "warriorDataList", Wire().i32(1).str("a").u8(0).i32(0).u8(0).u8(0).i32(0x7FFFFFFF).i32(1).b},
+        {"RoleInfoVo", "warriorDataList",
+         Wire().i32(1).str("a").u8(0).i32(0).u8(0).u8(0).i32(0x7FFFFFFF).i32(1).b},
         {"WarriorDataVo", "warriorSkillList",
          [] {
              Wire w;
@@ -153,8 +155,22 @@ TEST(FightReplies, FightReadyGameOverEndFightAndTheStanding) {
     {
         SCOPED_TRACE("the arena standing after a fight");
         EndFightResp r;
-        Bytes body = Wire().i32(1520).u8(3).u8(2).u8(1).u8(4).u8(1).u8(5).i32(33).str("Rival").i32(1)
-                         .str("money").i32(800).u8(1).u8(0).b;
+        Bytes body = Wire()
+                         .i32(1520)
+                         .u8(3)
+                         .u8(2)
+                         .u8(1)
+                         .u8(4)
+                         .u8(1)
+                         .u8(5)
+                         .i32(33)
+                         .str("Rival")
+                         .i32(1)
+                         .str("money")
+                         .i32(800)
+                         .u8(1)
+                         .u8(0)
+                         .b;
         EXPECT_EQ(Decode(body, 0xC008, r, "GameServer"), 0u);
         EXPECT_EQ(r.getCompetitionValue(), 1520);
         EXPECT_EQ(r.getCompetitionStage(), 3);
@@ -172,7 +188,8 @@ TEST(FightReplies, FightReadyGameOverEndFightAndTheStanding) {
     for (const char* award : {"", "3,5"}) {
         SCOPED_TRACE(award);
         QueryInfoResp r;
-        Bytes body = Wire().i32(1).i32(40).i32(22).i32(1520).u8(3).u8(2).u8(1).u8(0).i32(17).str(award).u8(6).b;
+        Bytes body =
+            Wire().i32(1).i32(40).i32(22).i32(1520).u8(3).u8(2).u8(1).u8(0).i32(17).str(award).u8(6).b;
         EXPECT_EQ(Decode(body, 0xC010, r, "GameServer"), 0u);
         EXPECT_EQ(r.getWinTimes(), 40);
         EXPECT_EQ(r.getLoseTimes(), 22);
@@ -224,10 +241,46 @@ TEST(FightPushes, HitsSummonsAndActions) {
         w.i32(1001).i32(2);
         // objId, summonType, isMain, no, moveSpeed, heroHp, soldierHp, attackRange, attack, ad,
         // lookRange, attackSpeed, bulletSpeed, sX, sZ, emilitLevel, skillCount, skills, equipNoStr
-        w.i32(1101).u8(1).u8(0).i32(10004).f32(4.5f).i32(800).i32(300).f32(2.5f).i32(120).i32(60).f32(12.0f)
-            .f32(1.25f).f32(9.0f).f32(3.5f).f32(-6.5f).i32(7).i32(1).i32(1101).i32(50011).i32(2).u8(0).str("3600101");
-        w.i32(1102).u8(2).u8(1).i32(30001).f32(0).i32(900).i32(0).f32(0).i32(0).i32(0).f32(0).f32(0).f32(0)
-            .f32(4.0f).f32(-7.0f).i32(0).i32(0).str("");
+        w.i32(1101)
+            .u8(1)
+            .u8(0)
+            .i32(10004)
+            .f32(4.5f)
+            .i32(800)
+            .i32(300)
+            .f32(2.5f)
+            .i32(120)
+            .i32(60)
+            .f32(12.0f)
+            .f32(1.25f)
+            .f32(9.0f)
+            .f32(3.5f)
+            .f32(-6.5f)
+            .i32(7)
+            .i32(1)
+            .i32(1101)
+            .i32(50011)
+            .i32(2)
+            .u8(0)
+            .str("3600101");
+        w.i32(1102)
+            .u8(2)
+            .u8(1)
+            .i32(30001)
+            .f32(0)
+            .i32(900)
+            .i32(0)
+            .f32(0)
+            .i32(0)
+            .i32(0)
+            .f32(0)
+            .f32(0)
+            .f32(0)
+            .f32(4.0f)
+            .f32(-7.0f)
+            .i32(0)
+            .i32(0)
+            .str("");
         EXPECT_EQ(Decode(w.b, 0xFC37, r), 0u);
         EXPECT_EQ(r.getOwerObjId(), 1001);
         EXPECT_EQ(r.getWarroirCount(), 2);
@@ -386,8 +439,28 @@ TEST(FightRecords, EveryRecordReadsAndWritesItsOwnBytes) {
     sync.i32(1).i32(7001).u8(2).i32(30001).f32(1).f32(2).f32(3).i32(10).i32(9);
     sync.i32(1).i32(8001).u8(0).i32(61001).str("b").f32(1).f32(2).f32(3);
     Wire summon;
-    summon.i32(1101).u8(1).u8(0).i32(10004).f32(4.5f).i32(800).i32(300).f32(2.5f).i32(120).i32(60).f32(12.0f)
-        .f32(1.25f).f32(9.0f).f32(3.5f).f32(-6.5f).i32(7).i32(1).i32(1101).i32(50011).i32(2).u8(0).str("3600101");
+    summon.i32(1101)
+        .u8(1)
+        .u8(0)
+        .i32(10004)
+        .f32(4.5f)
+        .i32(800)
+        .i32(300)
+        .f32(2.5f)
+        .i32(120)
+        .i32(60)
+        .f32(12.0f)
+        .f32(1.25f)
+        .f32(9.0f)
+        .f32(3.5f)
+        .f32(-6.5f)
+        .i32(7)
+        .i32(1)
+        .i32(1101)
+        .i32(50011)
+        .i32(2)
+        .u8(0)
+        .str("3600101");
     struct Case {
         const char* record;
         Bytes body;
@@ -405,13 +478,28 @@ TEST(FightRecords, EveryRecordReadsAndWritesItsOwnBytes) {
         {"BeginCountDownResp", Wire().u8(3).i32(180).b},
         {"GameOverResp", Wire().i32(4).i32(1).i32(501).u8(1).i32(25).i32(300).b},
         {"GameOverInfo", Wire().i32(502).u8(0).i32(-12).i32(7).b},
-        {"EndFightResp", Wire().i32(1520).u8(3).u8(2).u8(1).u8(4).u8(0).u8(5).i32(33).str("R").i32(1)
-                             .str("exp").i32(9).u8(1).u8(0).b},
+        {"EndFightResp", Wire()
+                             .i32(1520)
+                             .u8(3)
+                             .u8(2)
+                             .u8(1)
+                             .u8(4)
+                             .u8(0)
+                             .u8(5)
+                             .i32(33)
+                             .str("R")
+                             .i32(1)
+                             .str("exp")
+                             .i32(9)
+                             .u8(1)
+                             .u8(0)
+                             .b},
         {"PlayerQuitGameResp", Wire().i32(1).b},
         {"ReCityFightResp", Wire().i32(1).b},
         {"SubmitFightResp", Wire().i32(1).b},
         {"CancelFightResp", Wire().i32(3).b},
-        {"QueryInfoResp", Wire().i32(1).i32(4).i32(2).i32(900).u8(1).u8(1).u8(0).u8(2).i32(8).str("1").u8(0).b},
+        {"QueryInfoResp",
+         Wire().i32(1).i32(4).i32(2).i32(900).u8(1).u8(1).u8(0).u8(2).i32(8).str("1").u8(0).b},
         {"QueryRankReq", Wire().i32(20).b},
         {"QueryRankResp", Wire().i32(1).i32(1).u8(7).str("Top").i32(60).i32(880009).i32(10004).b},
         {"QueryRankRes", Wire().i32(2).u8(6).str("Next").i32(58).i32(880010).i32(10007).b},
@@ -435,10 +523,23 @@ TEST(FightRecords, EveryRecordReadsAndWritesItsOwnBytes) {
         {"NetworkObjectTransformUpdateReq", Wire().i32(1).i32(1001).f32(1).f32(0).f32(2).f32(90).b},
         {"NetworkTransformChangeInfo", Wire().i32(1002).f32(3).f32(0.5f).f32(4).f32(180).b},
         {"ShowActResp", Wire().u8(2).i32(1001).i32(0).i32(50011).u8(0).u8(0).f32(0).f32(0).b},
-        {"AttackDamageResp", Wire().i32(1).u8(1).i32(1).i32(1001).i32(2001).u8(0).u8(1).i32(10).i32(5).u8(3)
-                                 .f32(0).f32(1).f32(0).b},
-        {"AttackDamageVo", Wire().u8(2).i32(50011).i32(2001).i32(1001).u8(1).u8(0).i32(0).i32(0).u8(1).f32(0)
-                               .f32(0).f32(1).b},
+        {"AttackDamageResp", Wire()
+                                 .i32(1)
+                                 .u8(1)
+                                 .i32(1)
+                                 .i32(1001)
+                                 .i32(2001)
+                                 .u8(0)
+                                 .u8(1)
+                                 .i32(10)
+                                 .i32(5)
+                                 .u8(3)
+                                 .f32(0)
+                                 .f32(1)
+                                 .f32(0)
+                                 .b},
+        {"AttackDamageVo",
+         Wire().u8(2).i32(50011).i32(2001).i32(1001).u8(1).u8(0).i32(0).i32(0).u8(1).f32(0).f32(0).f32(1).b},
         {"BuffResp", Wire().i32(1).i32(1001).i32(2001).u8(1).i32(70001).i32(2).b},
         {"BuffVo", Wire().i32(1001).i32(2001).u8(0).i32(70001).i32(1).b},
         {"BuffHurtResp", Wire().i32(1001).i32(2001).u8(2).i32(35).b},
@@ -451,28 +552,57 @@ TEST(FightRecords, EveryRecordReadsAndWritesItsOwnBytes) {
         {"SkillBreakResp", Wire().i32(2001).i32(50012).b},
         {"HeroSprintResp", Wire().i32(2001).f32(-3).f32(8).b},
         {"SwitchSkillGroupResp", Wire().i32(1).u8(2).b},
-        {"NetworkObjectTransformChangeResp", Wire().i32(1).i32(2001).i64(1700000000123LL).f32(1).f32(0).f32(2)
-                                                 .f32(270).b},
+        {"NetworkObjectTransformChangeResp",
+         Wire().i32(1).i32(2001).i64(1700000000123LL).f32(1).f32(0).f32(2).f32(270).b},
         {"NetworkTransformChangeVo", Wire().i32(1001).i64(42).f32(5).f32(0).f32(6).f32(0).b},
         {"ResurrectionCountDownResp", Wire().i32(1001).i32(10).b},
         {"ResurrectPlayerResp", Wire().i32(1001).f32(1).f32(2).f32(3).b},
-        {"AttackReq", Wire().i64(9).i32(1).i64(1001).i32(0).i64(2001).i32(1).f32(35.5f).f32(100).i32(50011)
-                          .i64(1700000000000LL).str("2002,2003").b},
-        {"CopyWarriorDataVo", Wire().i32(1101).u8(0).i32(10004).f32(4.5f).i32(800).f32(2.5f).i32(120).i32(60)
-                                  .f32(12).f32(1.25f).f32(9).f32(3.5f).f32(-6.5f).i32(7).b},
-        {"SkillHurtVo", Wire().i32(2001).u8(1).u8(2).i32(100).i32(50).i32(5).u8(1).i32(2).i32(70001).i32(70002).b},
+        {"AttackReq", Wire()
+                          .i64(9)
+                          .i32(1)
+                          .i64(1001)
+                          .i32(0)
+                          .i64(2001)
+                          .i32(1)
+                          .f32(35.5f)
+                          .f32(100)
+                          .i32(50011)
+                          .i64(1700000000000LL)
+                          .str("2002,2003")
+                          .b},
+        {"CopyWarriorDataVo", Wire()
+                                  .i32(1101)
+                                  .u8(0)
+                                  .i32(10004)
+                                  .f32(4.5f)
+                                  .i32(800)
+                                  .f32(2.5f)
+                                  .i32(120)
+                                  .i32(60)
+                                  .f32(12)
+                                  .f32(1.25f)
+                                  .f32(9)
+                                  .f32(3.5f)
+                                  .f32(-6.5f)
+                                  .i32(7)
+                                  .b},
+        {"SkillHurtVo",
+         Wire().i32(2001).u8(1).u8(2).i32(100).i32(50).i32(5).u8(1).i32(2).i32(70001).i32(70002).b},
         {"IntegerVo", Wire().i32(-7).b},
         // team battle
-        {"OpenMatchResp", Wire().i32(1).i32(880001).str("Lead").i32(10004).i32(40).str("10012:4").i32(12000).b},
+        {"OpenMatchResp",
+         Wire().i32(1).i32(880001).str("Lead").i32(10004).i32(40).str("10012:4").i32(12000).b},
         {"CloseMatchResp", Wire().i32(1).b},
         {"MutualJoinTeamReq", Wire().i32(880001).b},
-        {"MutualJoinTeamResp", Wire().i32(1).i32(1).i32(880001).str("Lead").i32(10004).i32(40).str("").i32(1).b},
+        {"MutualJoinTeamResp",
+         Wire().i32(1).i32(1).i32(880001).str("Lead").i32(10004).i32(40).str("").i32(1).b},
         {"MakeLeaveReq", Wire().i32(880002).b},
         {"MakeLeaveResp", Wire().i32(1).i32(880002).b},
         {"MutualInviteReq", Wire().i32(880003).b},
         {"MutualInviteResultResp", Wire().i32(120045).b},
         {"MutualInviteResp", Wire().i32(880001).str("Lead").b},
-        {"MutualRefershResp", Wire().i32(880002).str("Mid").i32(10007).i32(35).str("10012:4,10013:5").i32(9000).b},
+        {"MutualRefershResp",
+         Wire().i32(880002).str("Mid").i32(10007).i32(35).str("10012:4,10013:5").i32(9000).b},
         {"MutualLeftRefreshResp", Wire().u8(2).i32(880001).i32(880002).b},
         {"MutualMatchReq", Wire().i32(2).b},
         {"MutualMatchResp", Wire().i32(1).b},
@@ -483,8 +613,10 @@ TEST(FightRecords, EveryRecordReadsAndWritesItsOwnBytes) {
         {"RefreshSceneItemResp", Wire().i32(1).i32(8002).u8(1).i32(0).str("x").f32(0).f32(0).f32(0).b},
         {"PickupSceneItemReq", Wire().i32(1001).i32(8001).b},
         {"DestroySceneItemResp", Wire().i32(8001).b},
-        {"SceneNpcVo", Wire().i32(7001).u8(2).i32(30001).f32(10.5f).f32(-4.25f).f32(90).i32(3000).i32(2500).b},
-        {"RefreshSceneNpcResp", Wire().i32(1).i32(7002).u8(0).i32(30002).f32(1).f32(2).f32(3).i32(4).i32(5).b},
+        {"SceneNpcVo",
+         Wire().i32(7001).u8(2).i32(30001).f32(10.5f).f32(-4.25f).f32(90).i32(3000).i32(2500).b},
+        {"RefreshSceneNpcResp",
+         Wire().i32(1).i32(7002).u8(0).i32(30002).f32(1).f32(2).f32(3).i32(4).i32(5).b},
         {"MonsterMoveResp", Wire().i32(7001).f32(12).f32(-3).f32(2.5f).i32(800).b},
         {"PlayerKillResp", Wire().i32(1001).i32(2001).u8(0).u8(1).b},
         {"GameFinishResp", Wire().u8(1).b},
@@ -512,25 +644,57 @@ TEST(FightRecords, TheBundledConfigurationBuildsEveryFightAndTeamReply) {
         const char* record;
     };
     const Case cases[] = {
-        {0xC002, "SubmitFightResp"}, {0xC004, "CancelFightResp"}, {0xC006, "FightReadyResp"},
-        {0xC018, "FightReadyResp"}, {0xC008, "EndFightResp"}, {0xC010, "QueryInfoResp"},
-        {0xC012, "QueryRankResp"}, {0xC014, "FightHistoryResp"}, {0xC016, "GetAwardResp"},
+        {0xC002, "SubmitFightResp"},
+        {0xC004, "CancelFightResp"},
+        {0xC006, "FightReadyResp"},
+        {0xC018, "FightReadyResp"},
+        {0xC008, "EndFightResp"},
+        {0xC010, "QueryInfoResp"},
+        {0xC012, "QueryRankResp"},
+        {0xC014, "FightHistoryResp"},
+        {0xC016, "GetAwardResp"},
         {0xC022, "ReCityFightResp"},
-        {0xC034, "OpenMatchResp"}, {0xC036, "CloseMatchResp"}, {0xC038, "MutualJoinTeamResp"},
-        {0xC040, "MakeLeaveResp"}, {0xC042, "MutualMatchResp"}, {0xC044, "MutualCancelResp"},
-        {0xC046, "MutualRefershResp"}, {0xC062, "MutualRefershResp"}, {0xC048, "MutualLeftRefreshResp"},
-        {0xC052, "MutualInviteResp"}, {0xC054, "MutualInviteResultResp"}, {0xC056, "MutualPrizeResp"},
+        {0xC034, "OpenMatchResp"},
+        {0xC036, "CloseMatchResp"},
+        {0xC038, "MutualJoinTeamResp"},
+        {0xC040, "MakeLeaveResp"},
+        {0xC042, "MutualMatchResp"},
+        {0xC044, "MutualCancelResp"},
+        {0xC046, "MutualRefershResp"},
+        {0xC062, "MutualRefershResp"},
+        {0xC048, "MutualLeftRefreshResp"},
+        {0xC052, "MutualInviteResp"},
+        {0xC054, "MutualInviteResultResp"},
+        {0xC056, "MutualPrizeResp"},
         {0xC058, "MutualFightCountResp"},
-        {0xFC02, "LoginFightServerResp"}, {0xFC12, "CreateBattleDataResp"}, {0xFC41, "CreateBattleDataResp"},
-        {0xFC43, "CreateBattleDataResp"}, {0xFC25, "JionBattleResp"}, {0xFC30, "GameOverResp"},
-        {0xFC34, "BeginCountDownResp"}, {0xFC40, "PlayerQuitGameResp"},
-        {0xFC16, "NetworkObjectTransformChangeResp"}, {0xFC26, "SkillBreakResp"}, {0xFC28, "WarriorDeathResp"},
-        {0xFC35, "BuffHurtResp"}, {0xFC36, "HPBackResp"}, {0xFC37, "SummonCopyWarriorResp"},
-        {0xFC46, "SwitchSkillGroupResp"}, {0xFC48, "ShowActResp"}, {0xFC49, "AttackDamageResp"},
-        {0xFC50, "BuffResp"}, {0xFC55, "ResurrectionCountDownResp"}, {0xFC59, "ResurrectPlayerResp"},
-        {0xFC61, "PlayerHPHighChangeResp"}, {0xFC67, "HeroSprintResp"},
-        {0xFC51, "RefreshSceneItemResp"}, {0xFC53, "DestroySceneItemResp"}, {0xFC57, "PlayerKillResp"},
-        {0xFC63, "RefreshSceneNpcResp"}, {0xFC64, "MonsterMoveResp"}, {0xFC65, "GameFinishResp"},
+        {0xFC02, "LoginFightServerResp"},
+        {0xFC12, "CreateBattleDataResp"},
+        {0xFC41, "CreateBattleDataResp"},
+        {0xFC43, "CreateBattleDataResp"},
+        {0xFC25, "JionBattleResp"},
+        {0xFC30, "GameOverResp"},
+        {0xFC34, "BeginCountDownResp"},
+        {0xFC40, "PlayerQuitGameResp"},
+        {0xFC16, "NetworkObjectTransformChangeResp"},
+        {0xFC26, "SkillBreakResp"},
+        {0xFC28, "WarriorDeathResp"},
+        {0xFC35, "BuffHurtResp"},
+        {0xFC36, "HPBackResp"},
+        {0xFC37, "SummonCopyWarriorResp"},
+        {0xFC46, "SwitchSkillGroupResp"},
+        {0xFC48, "ShowActResp"},
+        {0xFC49, "AttackDamageResp"},
+        {0xFC50, "BuffResp"},
+        {0xFC55, "ResurrectionCountDownResp"},
+        {0xFC59, "ResurrectPlayerResp"},
+        {0xFC61, "PlayerHPHighChangeResp"},
+        {0xFC67, "HeroSprintResp"},
+        {0xFC51, "RefreshSceneItemResp"},
+        {0xFC53, "DestroySceneItemResp"},
+        {0xFC57, "PlayerKillResp"},
+        {0xFC63, "RefreshSceneNpcResp"},
+        {0xFC64, "MonsterMoveResp"},
+        {0xFC65, "GameFinishResp"},
     };
     for (Case c : cases) {
         SCOPED_TRACE(c.record);

@@ -15,33 +15,33 @@ using pvetest::Wire;
 
 // The player's army: every one of the 29 fields a distinct value, two skills.
 inline void PlayerArmy(Wire& w) {
-    w.i32(1001)      // 1 objId
-        .u8(1)       // 2 isMain
-        .u8(2)       // 3 skillControl
-        .i32(10004)  // 4 heroNo
-        .u8(3)       // 5 group
-        .u8(4)       // 6 deployStatus
-        .i32(30)     // 7 heroLevel
-        .i32(5)      // 8 heroStar
-        .i32(0x0106) // 9 heroQuality
-        .i32(8)      // 10 emilitLevel
-        .i32(1100)   // 11 soldierHP
-        .i32(1012)   // 12 soldierCurHP
-        .i32(1013)   // 13 ad
-        .f32(14.5f)  // 14 attack
-        .f32(15.5f)  // 15 defend
-        .f32(16.5f)  // 16 speed
-        .i32(1017)   // 17 hp
-        .i32(1018)   // 18 currentHp
-        .f32(19.5f)  // 19 sx
-        .f32(20.5f)  // 20 sz
-        .f32(21.5f)  // 21 ry
-        .f32(22.5f)  // 22 attackRange
-        .f32(23.5f)  // 23 lookRange
-        .f32(24.5f)  // 24 attackSpeed
-        .f32(25.5f)  // 25 bulletSpeed
-        .f32(26.5f)  // 26 rotateSpeed
-        .i32(2);     // 27 skillCount
+    w.i32(1001)       // 1 objId
+        .u8(1)        // 2 isMain
+        .u8(2)        // 3 skillControl
+        .i32(10004)   // 4 heroNo
+        .u8(3)        // 5 group
+        .u8(4)        // 6 deployStatus
+        .i32(30)      // 7 heroLevel
+        .i32(5)       // 8 heroStar
+        .i32(0x0106)  // 9 heroQuality
+        .i32(8)       // 10 emilitLevel
+        .i32(1100)    // 11 soldierHP
+        .i32(1012)    // 12 soldierCurHP
+        .i32(1013)    // 13 ad
+        .f32(14.5f)   // 14 attack
+        .f32(15.5f)   // 15 defend
+        .f32(16.5f)   // 16 speed
+        .i32(1017)    // 17 hp
+        .i32(1018)    // 18 currentHp
+        .f32(19.5f)   // 19 sx
+        .f32(20.5f)   // 20 sz
+        .f32(21.5f)   // 21 ry
+        .f32(22.5f)   // 22 attackRange
+        .f32(23.5f)   // 23 lookRange
+        .f32(24.5f)   // 24 attackSpeed
+        .f32(25.5f)   // 25 bulletSpeed
+        .f32(26.5f)   // 26 rotateSpeed
+        .i32(2);      // 27 skillCount
     // 28 warriorSkillList: objId, skillNo, level, position
     w.i32(1001).i32(50011).i32(3).u8(0);
     w.i32(1001).i32(50012).i32(1).u8(1);

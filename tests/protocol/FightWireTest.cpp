@@ -8,8 +8,8 @@
 #include <iterator>
 #include <map>
 #include <string>
-#include <vector>
 #include <thread>
+#include <vector>
 
 #include "net/Client.h"
 #include "net/NetMessageConfig.h"
@@ -35,7 +35,9 @@ using pvetest::Wire;
 constexpr int32_t kRoleId = 7;
 
 // The fight server's 8-byte head: MsgType, then the role id.
-Bytes FightHead(int32_t id, int32_t roleId) { return Wire().i32(id).i32(roleId).b; }
+Bytes FightHead(int32_t id, int32_t roleId) {
+    return Wire().i32(id).i32(roleId).b;
+}
 
 template <class T>
 std::shared_ptr<T> Make(const std::function<void(T&)>& fill) {
@@ -117,43 +119,59 @@ TEST_F(FightWireTest, EveryRequestReachesItsServerAsLaidDown) {
         Bytes body;
     };
     const Case fightCases[] = {
-        {"log-in", 0xFC01, Make<LoginFightServerReq>([](LoginFightServerReq& r) {
+        {"log-in",
+         0xFC01,
+         Make<LoginFightServerReq>([](LoginFightServerReq& r) {
              r.setRoleId(9);
              r.setUuid("ab");
              r.setReconnect(1);
          }),
          {/*roleId*/ 0, 0, 0, 9, /*uuid*/ 0, 2, 'a', 'b', /*reconnect*/ 1}},
-        {"blink skill", 0xFC21, Make<ReleaseSkillReq>([](ReleaseSkillReq& r) {
+        {"blink skill",
+         0xFC21,
+         Make<ReleaseSkillReq>([](ReleaseSkillReq& r) {
              r.setObjId(1001);
              r.setTargetId(0);
              r.setSkillNo(53100052);
              r.setTx(3.5f);
              r.setTz(-1.25f);
          }),
-         {/*objId*/ 0, 0, 0x03, 0xE9, /*targetId*/ 0, 0, 0, 0, /*skillNo*/ 0x03, 0x2A, 0x3E, 0x14,
-          /*tx 3.5*/ 0x40, 0x60, 0, 0, /*tz -1.25*/ 0xBF, 0xA0, 0, 0}},
-        {"summon with two points", 0xFC38, Make<ReleaseSpecialSkillReq>([](ReleaseSpecialSkillReq& r) {
+         {/*objId*/ 0,      0,    0x03, 0xE9, /*targetId*/ 0,    0,    0, 0,
+          /*skillNo*/ 0x03, 0x2A, 0x3E, 0x14,
+          /*tx 3.5*/ 0x40,  0x60, 0,    0,    /*tz -1.25*/ 0xBF, 0xA0, 0, 0}},
+        {"summon with two points",
+         0xFC38,
+         Make<ReleaseSpecialSkillReq>([](ReleaseSpecialSkillReq& r) {
              r.setObjId(1001);
              r.setSkillNo(50013);
              r.setSpawnPointCount(2);
              r.setSpwanPointList({Point(1.0f, 2.0f), Point(-0.5f, 0.25f)});
          }),
-         {/*objId*/ 0, 0, 0x03, 0xE9, /*skillNo*/ 0, 0, 0xC3, 0x5D, /*spawnPointCount*/ 0, 0, 0, 2,
-          /*x 1*/ 0x3F, 0x80, 0, 0, /*z 2*/ 0x40, 0, 0, 0, /*x -0.5*/ 0xBF, 0, 0, 0, /*z 0.25*/ 0x3E, 0x80, 0, 0}},
-        {"no positions", 0xFC15, Make<NetworkObjectTransformUpdateReq>([](NetworkObjectTransformUpdateReq& r) {
-             r.setInfoCount(0);
-         }),
+         {/*objId*/ 0,           0,    0x03, 0xE9, /*skillNo*/ 0,   0,    0xC3, 0x5D,
+          /*spawnPointCount*/ 0, 0,    0,    2,
+          /*x 1*/ 0x3F,          0x80, 0,    0,    /*z 2*/ 0x40,    0,    0,    0,
+          /*x -0.5*/ 0xBF,       0,    0,    0,    /*z 0.25*/ 0x3E, 0x80, 0,    0}},
+        {"no positions",
+         0xFC15,
+         Make<NetworkObjectTransformUpdateReq>([](NetworkObjectTransformUpdateReq& r) { r.setInfoCount(0); }),
          {/*infoCount*/ 0, 0, 0, 0}},
-        {"two positions", 0xFC15, Make<NetworkObjectTransformUpdateReq>([](NetworkObjectTransformUpdateReq& r) {
+        {"two positions",
+         0xFC15,
+         Make<NetworkObjectTransformUpdateReq>([](NetworkObjectTransformUpdateReq& r) {
              r.setInfoCount(2);
-             r.setTransformList({Place(1001, 1.0f, 0.0f, 2.0f, 90.0f), Place(1002, -1.0f, 0.5f, 0.0f, 180.0f)});
+             r.setTransformList(
+                 {Place(1001, 1.0f, 0.0f, 2.0f, 90.0f), Place(1002, -1.0f, 0.5f, 0.0f, 180.0f)});
          }),
-         {/*infoCount*/ 0, 0, 0, 2,
-          /*objId*/ 0, 0, 0x03, 0xE9, /*x 1*/ 0x3F, 0x80, 0, 0, /*y 0*/ 0, 0, 0, 0, /*z 2*/ 0x40, 0, 0, 0,
-          /*ry 90*/ 0x42, 0xB4, 0, 0,
-          /*objId*/ 0, 0, 0x03, 0xEA, /*x -1*/ 0xBF, 0x80, 0, 0, /*y 0.5*/ 0x3F, 0, 0, 0, /*z 0*/ 0, 0, 0, 0,
-          /*ry 180*/ 0x43, 0x34, 0, 0}},
-        {"pick-up", 0xFC52, Make<PickupSceneItemReq>([](PickupSceneItemReq& r) {
+         {/*infoCount*/ 0, 0,    0,    2,
+          /*objId*/ 0,     0,    0x03, 0xE9, /*x 1*/ 0x3F,  0x80, 0, 0,
+          /*y 0*/ 0,       0,    0,    0,    /*z 2*/ 0x40,  0,    0, 0,
+          /*ry 90*/ 0x42,  0xB4, 0,    0,
+          /*objId*/ 0,     0,    0x03, 0xEA, /*x -1*/ 0xBF, 0x80, 0, 0,
+          /*y 0.5*/ 0x3F,  0,    0,    0,    /*z 0*/ 0,     0,    0, 0,
+          /*ry 180*/ 0x43, 0x34, 0,    0}},
+        {"pick-up",
+         0xFC52,
+         Make<PickupSceneItemReq>([](PickupSceneItemReq& r) {
              r.setLauncherObjId(1001);
              r.setItemObjId(8001);
          }),
@@ -168,9 +186,13 @@ TEST_F(FightWireTest, EveryRequestReachesItsServerAsLaidDown) {
         EXPECT_EQ(fight.received().back().payload, Cat({FightHead(c.id, kRoleId), c.body}));
     }
     const Case gameCases[] = {
-        {"rank page", 0xC011, Make<QueryRankReq>([](QueryRankReq& r) { r.setStartIndex(20); }),
+        {"rank page",
+         0xC011,
+         Make<QueryRankReq>([](QueryRankReq& r) { r.setStartIndex(20); }),
          {/*startIndex*/ 0, 0, 0, 20}},
-        {"team matching", 0xC041, Make<MutualMatchReq>([](MutualMatchReq& r) { r.setMatchType(2); }),
+        {"team matching",
+         0xC041,
+         Make<MutualMatchReq>([](MutualMatchReq& r) { r.setMatchType(2); }),
          {/*matchType*/ 0, 0, 0, 2}},
     };
     for (const Case& c : gameCases) {
@@ -203,7 +225,8 @@ TEST_F(FightWireTest, TheFightServerPushesTheSetUpAndEveryPieceOfTheBattleIsRead
     for (const auto& role : got->getRoleInfoList()) {
         for (const auto& army : role->getWarriorDataList()) {
             owners[std::to_string(army->getObjId())] = role->getFightRoleId();
-            for (const auto& s : army->getWarriorSkillList()) skills[std::to_string(s->getObjId())].push_back(s->getSkillNo());
+            for (const auto& s : army->getWarriorSkillList())
+                skills[std::to_string(s->getObjId())].push_back(s->getSkillNo());
         }
     }
     EXPECT_EQ(owners, (std::map<std::string, int32_t>{{"1001", 501}, {"2001", 502}}));

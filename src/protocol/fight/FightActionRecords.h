@@ -107,8 +107,8 @@ class ShowActResp final : public MessageBody {
     GAME_FIELD(uint8_t, actType, ActType)
     GAME_FIELD(int32_t, objId, ObjId)
     GAME_FIELD(int32_t, targetObjId, TargetObjId)  // 0 none
-    GAME_FIELD(int32_t, actNo, ActNo)  // the attack count (1) or the skill number (2)
-    GAME_FIELD(uint8_t, powerMark, PowerMark)  // 0 power phase running, 1 ended, else nothing starts
+    GAME_FIELD(int32_t, actNo, ActNo)              // the attack count (1) or the skill number (2)
+    GAME_FIELD(uint8_t, powerMark, PowerMark)      // 0 power phase running, 1 ended, else nothing starts
     GAME_FIELD(uint8_t, needAnimMove, NeedAnimMove)
     GAME_FIELD(float, moveToX, MoveToX)
     GAME_FIELD(float, moveToZ, MoveToZ)
@@ -124,7 +124,7 @@ class AttackDamageVo final : public MessageBody {
     GAME_FIELD(int32_t, attackerId, AttackerId)
     GAME_FIELD(int32_t, targetObjId, TargetObjId)
     GAME_FIELD(uint8_t, damageWay, DamageWay)  // 1 miss, 2 critical
-    GAME_FIELD(uint8_t, hitPos, HitPos)  // 2 from behind, 3 from the flank
+    GAME_FIELD(uint8_t, hitPos, HitPos)        // 2 from behind, 3 from the flank
     GAME_FIELD(int32_t, heroDamage, HeroDamage)
     GAME_FIELD(int32_t, soldierDamage, SoldierDamage)
     GAME_FIELD(uint8_t, attachAct, AttachAct)  // 1 knocked down, 2 knocked back, 3 thrown up

@@ -19,8 +19,8 @@ class FightReadyResp final : public MessageBody {
     GAME_RECORD(FightReadyResp)
     GAME_FIELD(int32_t, result, Result)  // 1 go ahead; on 0xC018, 2 is handled apart; else a game-error code
     GAME_FIELD(uint8_t, fightType, FightType)  // not read by the client
-    GAME_FIELD(std::string, server, Server)  // the fight server as host ":" port
-    GAME_FIELD(std::string, uuid, Uuid)  // the ticket presented in LoginFightServerReq.uuid
+    GAME_FIELD(std::string, server, Server)    // the fight server as host ":" port
+    GAME_FIELD(std::string, uuid, Uuid)        // the ticket presented in LoginFightServerReq.uuid
 public:
     void setSequnce(ProtocolSequence& ps) const override;
 };
@@ -28,8 +28,8 @@ public:
 // 0xFC01, client -> fight server: the first message on a new fight-server connection.
 class LoginFightServerReq final : public MessageBody {
     GAME_RECORD(LoginFightServerReq)
-    GAME_FIELD(int32_t, roleId, RoleId)  // the player's role id
-    GAME_FIELD(std::string, uuid, Uuid)  // the ticket of the last fight-ready reply
+    GAME_FIELD(int32_t, roleId, RoleId)        // the player's role id
+    GAME_FIELD(std::string, uuid, Uuid)        // the ticket of the last fight-ready reply
     GAME_FIELD(uint8_t, reconnect, Reconnect)  // 0 first log-in, 1 re-entering a running fight
 public:
     void setSequnce(ProtocolSequence& ps) const override;
@@ -60,7 +60,7 @@ public:
 class WarriorDataVo final : public MessageBody {
     GAME_RECORD(WarriorDataVo)
     GAME_FIELD(int32_t, objId, ObjId)
-    GAME_FIELD(uint8_t, isMain, IsMain)  // 1 the participant's main army
+    GAME_FIELD(uint8_t, isMain, IsMain)              // 1 the participant's main army
     GAME_FIELD(uint8_t, skillControl, SkillControl)  // not read by the client
     GAME_FIELD(int32_t, heroNo, HeroNo)
     GAME_FIELD(uint8_t, group, Group)
@@ -95,11 +95,11 @@ public:
 // One participant of a real-time fight.
 class RoleInfoVo final : public MessageBody {
     GAME_RECORD(RoleInfoVo)
-    GAME_FIELD(int32_t, fightRoleId, FightRoleId)  // LoginFightServerResp.tempRoleId for the player
-    GAME_FIELD(std::string, nickName, NickName)  // also the name of its main army
-    GAME_FIELD(uint8_t, stage, Stage)  // military rank
-    GAME_FIELD(int32_t, integral, Integral)  // not read by the client
-    GAME_FIELD(uint8_t, side, Side)  // 0 blue, any other value red
+    GAME_FIELD(int32_t, fightRoleId, FightRoleId)        // LoginFightServerResp.tempRoleId for the player
+    GAME_FIELD(std::string, nickName, NickName)          // also the name of its main army
+    GAME_FIELD(uint8_t, stage, Stage)                    // military rank
+    GAME_FIELD(int32_t, integral, Integral)              // not read by the client
+    GAME_FIELD(uint8_t, side, Side)                      // 0 blue, any other value red
     GAME_FIELD(uint8_t, skillUsedGroup, SkillUsedGroup)  // the player's active skill group
     GAME_FIELD(int32_t, warriorDataCount, WarriorDataCount)
     GAME_FIELD(RecordList<WarriorDataVo>, warriorDataList, WarriorDataList)
@@ -127,7 +127,7 @@ class CreateBattleDataResp final : public MessageBody {
     GAME_RECORD(CreateBattleDataResp)
     GAME_FIELD(uint8_t, battleType, BattleType)  // 1 fight type 9, 2 -> 16, 3 -> 14 (team battle), 5 -> 17
     GAME_FIELD(int32_t, gameTime, GameTime)
-    GAME_FIELD(int32_t, morale, Morale)  // the player's side's morale in a team battle
+    GAME_FIELD(int32_t, morale, Morale)        // the player's side's morale in a team battle
     GAME_FIELD(std::string, npcGwNo, NpcGwNo)  // the team battle's NPC set
     GAME_FIELD(int32_t, roleInfoCount, RoleInfoCount)
     GAME_FIELD(RecordList<RoleInfoVo>, roleInfoList, RoleInfoList)
@@ -145,7 +145,7 @@ public:
 class BeginCountDownResp final : public MessageBody {
     GAME_RECORD(BeginCountDownResp)
     GAME_FIELD(uint8_t, countDownTime, CountDownTime)  // seconds
-    GAME_FIELD(int32_t, gameTiem, GameTiem)  // becomes the fight's time
+    GAME_FIELD(int32_t, gameTiem, GameTiem)            // becomes the fight's time
 public:
     void setSequnce(ProtocolSequence& ps) const override;
 };
@@ -166,7 +166,9 @@ public:
 // 0xFC30: the fight is over; one entry per participant.
 class GameOverResp final : public MessageBody {
     GAME_RECORD(GameOverResp)
-    GAME_FIELD(int32_t, result, Result)  // 1 normal end; other values are shown as a game error, the end is handled all the same
+    GAME_FIELD(
+        int32_t, result,
+        Result)  // 1 normal end; other values are shown as a game error, the end is handled all the same
     GAME_FIELD(int32_t, count, Count)
     GAME_FIELD(RecordList<GameOverInfo>, gameOverInfos, GameOverInfos)
 public:
@@ -237,7 +239,8 @@ class QueryInfoResp final : public MessageBody {
     GAME_FIELD(uint8_t, stageLoseTimes, StageLoseTimes)
     GAME_FIELD(uint8_t, stageState, StageState)
     GAME_FIELD(int32_t, rankNum, RankNum)
-    GAME_FIELD(std::string, competitionAward, CompetitionAward)  // ranks with an award to collect, "3,5"; "" none
+    GAME_FIELD(std::string, competitionAward,
+               CompetitionAward)  // ranks with an award to collect, "3,5"; "" none
     GAME_FIELD(uint8_t, stageAward, StageAward)
 public:
     void setSequnce(ProtocolSequence& ps) const override;

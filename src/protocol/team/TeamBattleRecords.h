@@ -112,7 +112,8 @@ public:
 // unchanged for the handler to ignore.
 class MutualLeftRefreshResp final : public MessageBody {
     GAME_RECORD(MutualLeftRefreshResp)
-    GAME_FIELD(uint8_t, changeType, ChangeType)  // 1 dismissed, 2 left, 3 removed, 4 matching started, 5 matching cancelled
+    GAME_FIELD(uint8_t, changeType,
+               ChangeType)  // 1 dismissed, 2 left, 3 removed, 4 matching started, 5 matching cancelled
     GAME_FIELD(int32_t, leaderRoleId, LeaderRoleId)
     GAME_FIELD(int32_t, roleId, RoleId)
 public:
@@ -171,8 +172,8 @@ public:
 class SceneItemVo final : public MessageBody {
     GAME_RECORD(SceneItemVo)
     GAME_FIELD(int32_t, objId, ObjId)
-    GAME_FIELD(uint8_t, itemType, ItemType)  // 0 a buff item, the only kind shown
-    GAME_FIELD(int32_t, itemNo, ItemNo)  // not read by the client
+    GAME_FIELD(uint8_t, itemType, ItemType)      // 0 a buff item, the only kind shown
+    GAME_FIELD(int32_t, itemNo, ItemNo)          // not read by the client
     GAME_FIELD(std::string, effectNo, EffectNo)  // the model, loaded as effectNo + "/" + effectNo
     GAME_FIELD(float, px, Px)
     GAME_FIELD(float, py, Py)
@@ -238,7 +239,7 @@ class MonsterMoveResp final : public MessageBody {
     GAME_FIELD(float, destX, DestX)
     GAME_FIELD(float, destZ, DestZ)
     GAME_FIELD(float, moveSpeed, MoveSpeed)  // not read by the client
-    GAME_FIELD(int32_t, time, Time)  // not read by the client
+    GAME_FIELD(int32_t, time, Time)          // not read by the client
 public:
     void setSequnce(ProtocolSequence& ps) const override;
 };
@@ -248,7 +249,7 @@ class PlayerKillResp final : public MessageBody {
     GAME_RECORD(PlayerKillResp)
     GAME_FIELD(int32_t, aObjId, AObjId)
     GAME_FIELD(int32_t, vObjId, VObjId)
-    GAME_FIELD(uint8_t, lastKillCount, LastKillCount)  // the killer's current streak, 0 none
+    GAME_FIELD(uint8_t, lastKillCount, LastKillCount)    // the killer's current streak, 0 none
     GAME_FIELD(uint8_t, totalKillCount, TotalKillCount)  // the killer's kills in this battle
 public:
     void setSequnce(ProtocolSequence& ps) const override;
