@@ -2,7 +2,8 @@
 // class), the rest is a payload decoded as the head and then a body of a record with plain
 // fields of every type, a typed list, an untyped list and a nested record. From first byte 3
 // on, the body is instead the account or role record the head's id names (the role detail,
-// the verification reply, the server list, the fight replies, ...).
+// the verification reply, the server list, the fight replies, the real-time fight and team
+// battle replies, ...).
 #include <cstddef>
 #include <cstdint>
 
@@ -74,6 +75,13 @@ std::shared_ptr<MessageBody> RoleRecordFor(int64_t id) {
         {0xD117, "FightTimeResp"},   {0xD119, "FightOutResp"},      {0xA512, "SweepResp"},
         {0xA506, "GetPrizeResp"},    {0xD121, "FightNumResp"},      {0xA517, "RefreshBattlesResp"},
         {0xAA04, "QueryFightSideResp"},
+        {0xC006, "FightReadyResp"},  {0xC008, "EndFightResp"},      {0xC010, "QueryInfoResp"},
+        {0xC012, "QueryRankResp"},   {0xC014, "FightHistoryResp"},  {0xC038, "MutualJoinTeamResp"},
+        {0xC046, "MutualRefershResp"}, {0xC048, "MutualLeftRefreshResp"}, {0xC056, "MutualPrizeResp"},
+        {0xFC02, "LoginFightServerResp"}, {0xFC12, "CreateBattleDataResp"}, {0xFC30, "GameOverResp"},
+        {0xFC16, "NetworkObjectTransformChangeResp"}, {0xFC37, "SummonCopyWarriorResp"},
+        {0xFC48, "ShowActResp"},     {0xFC49, "AttackDamageResp"},  {0xFC50, "BuffResp"},
+        {0xFC51, "RefreshSceneItemResp"}, {0xFC61, "PlayerHPHighChangeResp"}, {0xFC63, "RefreshSceneNpcResp"},
         {0xFC14, "TimeSyncResp"},    {0xFF01, "GmResp"},            {0xFF03, "SysTimeResp"},
         {0x0002, "QueryServerListResp"},
     };

@@ -280,7 +280,7 @@ private:                                                                        
                                                                                                          \
 public:                                                                                                  \
     ::game::detail::GetterType<Type> get##Name() const { return name; }                                  \
-    void set##Name(Type value) { name = std::move(value); }                                              \
+    void set##Name(Type value) { this->name = std::move(value); } /* a field may be named value */       \
     static void GameBindFields(::game::RecordFieldsBuilder& b,                                           \
                                ::game::detail::FieldSlot<counter - kGameFieldBase>) {                    \
         static_assert(counter - kGameFieldBase < ::game::detail::kMaxFieldSlots, "too many fields");     \
