@@ -292,7 +292,9 @@ TEST_F(LogCollectorTest, AFailedPostKeepsTheFile) {
                                           NoUploadRunning(); }));
         EXPECT_EQ(ReadFile(Slot(6)), std::string(100, 'f'));
         EXPECT_EQ(collector().mfileInfo[6], Slot(6).string());
-        if (failing == std::string("/log")) EXPECT_TRUE(PostsTo("/logid").empty()) << "no second post";
+        if (failing == std::string("/log")) {
+            EXPECT_TRUE(PostsTo("/logid").empty()) << "no second post";
+        }
     }
 }
 
