@@ -16,7 +16,6 @@ ENGINE_REGISTER_COMPONENT(game::IOS_SDKU3DInterface);
 ENGINE_REGISTER_COMPONENT(game::AnySDKUtil);
 ENGINE_REGISTER_COMPONENT(game::IAPBehaviour);
 ENGINE_REGISTER_COMPONENT(game::IOSKeyBoard);
-ENGINE_REGISTER_COMPONENT(game::LogCollector);
 
 namespace game {
 
@@ -29,6 +28,7 @@ IOS_SDKU3DInterface::IOS_SDKU3DInterface() {
     RegisterMessage("noUpdate", &IOS_SDKU3DInterface::noUpdate);
     RegisterMessage("userCancelUpdateFinished", &IOS_SDKU3DInterface::userCancelUpdateFinished);
     RegisterMessage("OnWechatCheckCallback", &IOS_SDKU3DInterface::OnWechatCheckCallback);
+    RegisterMessage("SetPhoneInfo", &IOS_SDKU3DInterface::SetPhoneInfo);
 }
 
 void IOS_SDKU3DInterface::SetChannelName(const std::string& text) {
@@ -45,6 +45,10 @@ void IOS_SDKU3DInterface::haveUpdate(const std::string& /*text*/) {
 
 void IOS_SDKU3DInterface::noUpdate(const std::string& /*text*/) {
     VeskoPluginsUtils::get_getInstance().SetCheckUpdate(false);
+}
+
+void IOS_SDKU3DInterface::SetPhoneInfo(const std::string& text) {
+    VeskoPluginsUtils::get_getInstance().OncallIsNetworkAvailableCallback(text);
 }
 
 void IOS_SDKU3DInterface::userCancelUpdateFinished(const std::string& /*text*/) {}
@@ -142,59 +146,6 @@ void IOSKeyBoard::InitCallBack(const std::string& name) {
 void IOSKeyBoard::CloseKeyBoard() {
     isShow = false;
     ::U3DremoveKBObserve();
-}
-
-// ---- LogCollector ----
-
-LogCollector::LogCollector() = default;
-
-std::string LogCollector::LogFolder() {
-    return engine::Application::persistentDataPath() + "/UnityLog";
-}
-
-void LogCollector::SetURL(const std::string& surl, const std::string& surlId) {
-    if (!surl.empty()) url = surl;
-    if (!surlId.empty()) urlId = surlId;
-}
-
-void LogCollector::AwakeInit(const std::string& version_, const std::string& projectName_,
-                             const std::string& roleName_, const std::string& guid_,
-                             const std::string& devicever_, const std::string& osver_,
-                             const std::string& ptime_, const std::string& fmemory_,
-                             const std::string& gameId_) {
-    loginBefore = false;
-    engine::Debug::Log("LogCollector AwakeInit loginBefore = False");
-    version = version_;
-    projectName = projectName_;
-    roleName = roleName_;
-    guid = guid_;
-    devicever = devicever_;
-    osver = osver_;
-    ptime = ptime_;
-    fmemory = fmemory_;
-    gameId = gameId_;
-    type = "Unity";
-}
-
-void LogCollector::LoginBefore() {
-    loginBefore = true;
-}
-
-bool LogCollector::isShowLoginLog() {
-    std::string path = LoginLogPath();
-    engine::Debug::Log("isShowLoginLog = " + path);
-    std::error_code error;
-    std::filesystem::create_directories(LogFolder(), error);
-    return std::filesystem::exists(path, error);
-}
-
-void LogCollector::DeleteLoginLog() {
-    std::error_code error;
-    std::filesystem::remove(LoginLogPath(), error);
-}
-
-void LogCollector::SetMoblieInfo(const std::string& type_, const std::string& info) {
-    moblieInfo += type_ + ":" + info + ";";
 }
 
 }  // namespace game

@@ -5,13 +5,14 @@
 //   AnySDKUtil           the channel SDK's messages and the channel calls
 //   IAPBehaviour         the App Store component
 //   IOSKeyBoard          the native keyboard
-//   LogCollector         the error-log collector
+//   LogCollector         the error-log collector (LogCollector.h)
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Delegate.h"
+#include "bridge/LogCollector.h"
 
 namespace game {
 
@@ -33,6 +34,8 @@ public:
     // The version check's answers (text ignored): true / false to the update callback.
     void haveUpdate(const std::string& text);
     void noUpdate(const std::string& text);
+    // The device information pairs; their "net" answers the network query.
+    void SetPhoneInfo(const std::string& text);
     // The player turned down an optional update: nothing to do.
     void userCancelUpdateFinished(const std::string& text);
     // Whether the chat application is installed: an empty text changes nothing; a decimal
@@ -96,35 +99,6 @@ public:
     void InitCallBack(const std::string& name);
     // Takes the native text bar away (before screens the native side puts over the game).
     void CloseKeyBoard();
-};
-
-class LogCollector : public engine::Behaviour {
-public:
-    LogCollector();
-
-    // Upload addresses; an empty text leaves the stored one.
-    void SetURL(const std::string& surl, const std::string& surlId);
-    // Ends the pre-login phase and keeps the upload's information fields.
-    void AwakeInit(const std::string& version, const std::string& projectName, const std::string& roleName,
-                   const std::string& guid, const std::string& devicever, const std::string& osver,
-                   const std::string& ptime, const std::string& fmemory, const std::string& gameId);
-    // Records go to the pre-login file from now on.
-    void LoginBefore();
-    // Whether the pre-login file exists (the log folder is made when missing).
-    bool isShowLoginLog();
-    void DeleteLoginLog();
-    // Appends one device-header entry: type ":" info ";".
-    void SetMoblieInfo(const std::string& type, const std::string& info);
-
-    // The log folder (persistent data path + "/UnityLog") and the pre-login file in it.
-    static std::string LogFolder();
-    std::string LoginLogPath() const { return LogFolder() + pathBefore; }
-
-    std::string url, urlId;
-    std::string version, projectName, roleName, guid, devicever, osver, ptime, fmemory, gameId, type;
-    std::string moblieInfo;
-    std::string pathBefore = "/LogBefore.txt";
-    static inline bool loginBefore = true;
 };
 
 }  // namespace game

@@ -33,6 +33,8 @@ const char* LevelName(LogType type) {
     switch (type) {
         case LogType::Warning: return "warning";
         case LogType::Error: return "error";
+        case LogType::Assert: return "assert";
+        case LogType::Exception: return "exception";
         default: return "info";
     }
 }
@@ -42,6 +44,8 @@ const char* LevelName(LogType type) {
 void Debug::Log(std::string_view message) { Write(LogType::Log, message); }
 void Debug::LogWarning(std::string_view message) { Write(LogType::Warning, message); }
 void Debug::LogError(std::string_view message) { Write(LogType::Error, message); }
+void Debug::LogAssertion(std::string_view message) { Write(LogType::Assert, message); }
+void Debug::LogException(std::string_view message) { Write(LogType::Exception, message); }
 
 void Debug::Write(LogType type, std::string_view message) {
     if (static_cast<int>(type) < gMinimum.load(std::memory_order_relaxed)) return;

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-enum class LogType { Log = 0, Warning = 1, Error = 2 };
+// Assert and Exception rank above Error for the minimum level; log callbacks tell them apart.
+enum class LogType { Log = 0, Warning = 1, Error = 2, Assert = 3, Exception = 4 };
 
 class Debug {
 public:
@@ -17,6 +18,8 @@ public:
     static void Log(std::string_view message);         // informational line
     static void LogWarning(std::string_view message);  // something unexpected, handled
     static void LogError(std::string_view message);    // something failed
+    static void LogAssertion(std::string_view message);  // a checked condition did not hold
+    static void LogException(std::string_view message);  // an exception escaped game code
     static void Write(LogType type, std::string_view message);
 
     // Lines below this level are dropped before they reach stderr or any listener.

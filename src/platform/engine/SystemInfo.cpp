@@ -20,6 +20,8 @@ SystemInfo::Facts HostFacts() {
     if (pages > 0 && pageSize > 0) f.systemMemorySize = static_cast<int>((pages / 1024) * pageSize / 1024);
     f.graphicsMemorySize = 256;
     f.graphicsDeviceName = "Headless";
+    f.graphicsDeviceVendor = "Headless";
+    f.graphicsDeviceVersion = "Headless";
     f.processorType = "unknown";
     struct utsname u {};
     std::string host = "localhost";
@@ -64,6 +66,15 @@ int SystemInfo::processorCount() { return Read(&Facts::processorCount); }
 int SystemInfo::systemMemorySize() { return Read(&Facts::systemMemorySize); }
 int SystemInfo::graphicsMemorySize() { return Read(&Facts::graphicsMemorySize); }
 std::string SystemInfo::graphicsDeviceName() { return Read(&Facts::graphicsDeviceName); }
+std::string SystemInfo::graphicsDeviceVendor() { return Read(&Facts::graphicsDeviceVendor); }
+int SystemInfo::graphicsDeviceID() { return Read(&Facts::graphicsDeviceID); }
+int SystemInfo::graphicsDeviceVendorID() { return Read(&Facts::graphicsDeviceVendorID); }
+std::string SystemInfo::graphicsDeviceVersion() { return Read(&Facts::graphicsDeviceVersion); }
+int SystemInfo::graphicsShaderLevel() { return Read(&Facts::graphicsShaderLevel); }
+int SystemInfo::graphicsPixelFillrate() { return Read(&Facts::graphicsPixelFillrate); }
+bool SystemInfo::supportsShadows() { return Read(&Facts::supportsShadows); }
+bool SystemInfo::supportsRenderTextures() { return Read(&Facts::supportsRenderTextures); }
+bool SystemInfo::supportsImageEffects() { return Read(&Facts::supportsImageEffects); }
 DeviceType SystemInfo::deviceType() { return Read(&Facts::deviceType); }
 bool SystemInfo::supportsVibration() { return Read(&Facts::supportsVibration); }
 

@@ -19,6 +19,15 @@ public:
         int systemMemorySize = 0;    // megabytes
         int graphicsMemorySize = 0;  // megabytes
         std::string graphicsDeviceName;
+        std::string graphicsDeviceVendor;
+        int graphicsDeviceID = 0;
+        int graphicsDeviceVendorID = 0;
+        std::string graphicsDeviceVersion;
+        int graphicsShaderLevel = 0;      // shader model x 10 (30 for 3.0)
+        int graphicsPixelFillrate = -1;   // megapixels per second; -1 when unknown
+        bool supportsShadows = false;
+        bool supportsRenderTextures = false;
+        bool supportsImageEffects = false;
         DeviceType deviceType = DeviceType::Handheld;
         bool supportsVibration = true;
     };
@@ -32,6 +41,15 @@ public:
     static int systemMemorySize();
     static int graphicsMemorySize();
     static std::string graphicsDeviceName();
+    static std::string graphicsDeviceVendor();
+    static int graphicsDeviceID();
+    static int graphicsDeviceVendorID();
+    static std::string graphicsDeviceVersion();
+    static int graphicsShaderLevel();
+    static int graphicsPixelFillrate();
+    static bool supportsShadows();
+    static bool supportsRenderTextures();
+    static bool supportsImageEffects();
     static DeviceType deviceType();
     static bool supportsVibration();
 
