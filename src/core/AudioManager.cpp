@@ -12,6 +12,8 @@
 #include "platform/engine/Time.h"
 #include "tables/XmlFile.h"
 
+#include <optional>
+
 namespace game {
 
 ENGINE_REGISTER_COMPONENT(AudioManager);
@@ -37,6 +39,44 @@ const SoundInfo* SoundRow(std::string_view no) {
 
 std::shared_ptr<const engine::AudioClip> LoadClip(const std::string& path) {
     return engine::AudioClip::Load(path);
+}
+
+// A numbered sound's row and clip from folder; nothing (with the error logged) for a number of
+// 0 or less, a missing or empty row, or a clip that does not load. kind names the number in the
+// first error text ("UI", "SlowDeath").
+struct NumberedSound {
+    const SoundInfo* row = nullptr;
+    std::shared_ptr<const engine::AudioClip> clip;
+};
+
+std::optional<NumberedSound> LoadNumberedSound(int32_t no, std::string_view kind, const std::string& folder) {
+    if (no <= 0) {
+        Logger::LogError("未找到对应类型" + std::string(kind) + "音效编号:" + ToText(no));
+        return std::nullopt;
+    }
+    const SoundInfo* row = SoundRow(ToText(no));
+    if (!row || row->sound.empty()) {
+        Logger::LogError("未找到对应编号音效路径:" + ToText(no));
+        return std::nullopt;
+    }
+    std::string path = folder + row->sound;
+    auto clip = LoadClip(path);
+    if (!clip) {
+        Logger::LogError("加载音效错误:" + path);
+        return std::nullopt;
+    }
+    return NumberedSound{row, std::move(clip)};
+}
+
+// Plays a loaded row sound on source after the row's start delay; a sound that does not loop
+// goes with its object once it has played.
+void StartRowSound(engine::AudioSource* source, const NumberedSound& sound) {
+    source->set_clip(sound.clip);
+    source->set_volume(sound.row->vol);
+    bool loop = sound.row->isLoop == 1;
+    source->set_loop(loop);
+    source->PlayDelayed(sound.row->frontTime);
+    if (!loop) engine::Destroy(source->gameObject(), sound.clip->length() + sound.row->frontTime);
 }
 
 // A direct child of parent by exact name (sound names may hold any character, so no path walk).
@@ -192,28 +232,9 @@ void AudioManager::StopBgMusic() {
 
 void AudioManager::PlayUIAudio(int32_t type) {
     if (!SoundOn()) return;
-    if (type <= 0) {
-        Logger::LogError("未找到对应类型UI音效编号:" + ToText(type));
-        return;
-    }
-    const SoundInfo* row = SoundRow(ToText(type));
-    if (!row || row->sound.empty()) {
-        Logger::LogError("未找到对应编号音效路径:" + ToText(type));
-        return;
-    }
-    std::string path = m_UIAudioPath + row->sound;
-    auto clip = LoadClip(path);
-    if (!clip) {
-        Logger::LogError("加载音效错误:" + path);
-        return;
-    }
-    engine::AudioSource* source = CreateSoundObject("UIAudio:" + AudioTypeName(type), transform());
-    source->set_clip(clip);
-    source->set_volume(row->vol);
-    bool loop = row->isLoop == 1;
-    source->set_loop(loop);
-    source->PlayDelayed(row->frontTime);
-    if (!loop) engine::Destroy(source->gameObject(), clip->length() + row->frontTime);
+    auto sound = LoadNumberedSound(type, "UI", m_UIAudioPath);
+    if (!sound) return;
+    StartRowSound(CreateSoundObject("UIAudio:" + AudioTypeName(type), transform()), *sound);
 }
 
 void AudioManager::StopUIAudio(int32_t type) {
@@ -234,27 +255,14 @@ void AudioManager::StopUIAudio(int32_t type) {
 
 void AudioManager::PlayUIAudioOneByOne(int32_t type) {
     if (!SoundOn()) return;
-    if (type <= 0) {
-        Logger::LogError("未找到对应类型UI音效编号:" + ToText(type));
-        return;
-    }
-    const SoundInfo* row = SoundRow(ToText(type));
-    if (!row || row->sound.empty()) {
-        Logger::LogError("未找到对应编号音效路径:" + ToText(type));
-        return;
-    }
-    std::string path = m_UIAudioPath + row->sound;
-    auto clip = LoadClip(path);
-    if (!clip) {
-        Logger::LogError("加载音效错误:" + path);
-        return;
-    }
+    auto sound = LoadNumberedSound(type, "UI", m_UIAudioPath);
+    if (!sound) return;
     std::string name = "UIAudio:" + AudioTypeName(type) + "_" + ToText(m_OneByOneRefCount);
     ++m_OneByOneRefCount;
     engine::AudioSource* source = CreateSoundObject(name, transform());
     source->set_playOnAwake(false);
-    source->set_clip(clip);
-    source->set_volume(row->vol);
+    source->set_clip(sound->clip);
+    source->set_volume(sound->row->vol);
     source->set_loop(false);
     source->gameObject()->AddComponent<AudioOneByOne>();
     m_OneByOneAudioSourceWaitList.emplace_back(source);
@@ -401,28 +409,9 @@ void AudioManager::StopSkillAudio(int32_t skillNo, engine::Transform* transform)
 
 void AudioManager::PlaySlowDeathAudioBySoundNo(int32_t no) {
     if (!SoundOn()) return;
-    if (no <= 0) {
-        Logger::LogError("未找到对应类型SlowDeath音效编号:" + ToText(no));
-        return;
-    }
-    const SoundInfo* row = SoundRow(ToText(no));
-    if (!row || row->sound.empty()) {
-        Logger::LogError("未找到对应编号音效路径:" + ToText(no));
-        return;
-    }
-    std::string path = m_BattleAudioPath + row->sound;
-    auto clip = LoadClip(path);
-    if (!clip) {
-        Logger::LogError("加载音效错误:" + path);
-        return;
-    }
-    engine::AudioSource* source = CreateSoundObject("SlowDeathAudio:" + ToText(no), transform());
-    source->set_clip(clip);
-    source->set_volume(row->vol);
-    bool loop = row->isLoop == 1;
-    source->set_loop(loop);
-    source->PlayDelayed(row->frontTime);
-    if (!loop) engine::Destroy(source->gameObject(), clip->length() + row->frontTime);
+    auto sound = LoadNumberedSound(no, "SlowDeath", m_BattleAudioPath);
+    if (!sound) return;
+    StartRowSound(CreateSoundObject("SlowDeathAudio:" + ToText(no), transform()), *sound);
 }
 
 void AudioManager::StopAllBattleAudio() {
