@@ -164,6 +164,16 @@ TEST_F(ActivityDataTest, SevenDayDotWeighsThePaidPackageAgainstCoinAndTheCountDo
     EXPECT_EQ(Dot(RedDotType::ACTIVITY_SEVENDAYS), 1);
 }
 
+TEST_F(ActivityDataTest, ACoinChangeOfTheRoleReDerivesTheSevenDayDot) {
+    SetCoin(400);
+    model.Update_SevenDays(2, 100, {Seven(2, 3, 1)});
+    EXPECT_EQ(Dot(RedDotType::ACTIVITY_SEVENDAYS), 0);
+    RoleData::Instance().UpdateSourceNum(2, 100);
+    EXPECT_EQ(Dot(RedDotType::ACTIVITY_SEVENDAYS), 1);
+    RoleData::Instance().UpdateSourceNum(2, -1);
+    EXPECT_EQ(Dot(RedDotType::ACTIVITY_SEVENDAYS), 0);
+}
+
 TEST_F(ActivityDataTest, OnOffMapIsAscendingAndDetailsWaitForTheirReply) {
     model.Update_TimeLimitOnOffState({OnOff(12, 1), OnOff(3, 1), OnOff(7, 1, "a"), OnOff(7, 1, "b"), OnOff(9, 2)});
     EXPECT_EQ(model.GetFirstActiveActivityNo(), 3);
