@@ -4,6 +4,7 @@
 // screens, callable from code with a null pressed object.
 #include <any>
 #include <cstdint>
+#include <map>
 
 #include "platform/engine/Behaviour.h"
 
@@ -31,8 +32,19 @@ public:
     void OnForgingHandler(engine::GameObject* pressed);  // the forge "NewEquipBuildUIPanel"
     void OnMagicHandler(engine::GameObject* pressed);    // "MagicPanel"; a locked function shows its tip
 
+    // The activity entries of the HUD: 1 seven days, 2 time-limited activities, 3 first charge.
+    // Hidden until shown.
+    void SetActivityIconVisible(int32_t entry, bool visible) { activityIcons_[entry] = visible; }
+    bool IsActivityIconVisible(int32_t entry) const {
+        auto it = activityIcons_.find(entry);
+        return it != activityIcons_.end() && it->second;
+    }
+
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    std::map<int32_t, bool> activityIcons_;
 };
 
 }  // namespace game

@@ -1,0 +1,70 @@
+#include "protocol/activity/ActivityRecords.h"
+
+namespace game {
+
+void QueryFirstChargeReq::setSequnce(ProtocolSequence& ps) const {
+    ps.add("actType");
+}
+
+void QuerySevenDayListRe::setSequnce(ProtocolSequence& ps) const {
+    ps.add("day", 0);
+    ps.add("no", 0);
+    ps.add("isGet", 0);
+}
+
+void QueryWonderListRe::setSequnce(ProtocolSequence& ps) const {
+    ps.add("no", 0);
+    ps.add("isGet", 0);
+}
+
+void TimeActionTypeRe::setSequnce(ProtocolSequence& ps) const {
+    ps.add("actNo", 0);
+    ps.add("actName", 0);
+    ps.add("actState", 0);
+}
+
+void QueryTimeActionSingleReq::setSequnce(ProtocolSequence& ps) const {
+    ps.add("actNo");
+}
+
+void TimeActionRewardRe::setSequnce(ProtocolSequence& ps) const {
+    ps.add("rewardNo", 0);
+    ps.add("rewardName", 0);
+    ps.add("rewardItems", 0);
+    ps.add("curVal", 0);
+    ps.add("actTargetVal", 0);
+    ps.add("isGet", 0);
+    ps.add("isShowPro", 0);
+}
+
+void QueryTimeActionSingleResp::setSequnce(ProtocolSequence& ps) const {
+    ps.add("result", 0);
+    ps.add("actNo", 0);
+    ps.add("actType", 0);
+    ps.add("actName", 0);
+    ps.add("actIntroduce", 0);
+    ps.add("lotCost", 0);
+    ps.add("remainNum", 0);
+    ps.add("lotRewardStr", 0);
+    ps.add("count", 0);
+    ps.addObjectArray("rewards", "TimeActionRewardRe", "count");
+}
+
+void GetTimeActionAwardResp::setSequnce(ProtocolSequence& ps) const {
+    ps.add("result", 0);
+    ps.add("actNo", 0);
+    ps.add("rewardNo", 0);
+    ps.add("remainNum", 0);
+    ps.add("count", 0);
+}
+
+GAME_REGISTER_RECORD(QueryFirstChargeReq)
+GAME_REGISTER_RECORD(QuerySevenDayListRe)
+GAME_REGISTER_RECORD(QueryWonderListRe)
+GAME_REGISTER_RECORD(TimeActionTypeRe)
+GAME_REGISTER_RECORD(QueryTimeActionSingleReq)
+GAME_REGISTER_RECORD(TimeActionRewardRe)
+GAME_REGISTER_RECORD(QueryTimeActionSingleResp)
+GAME_REGISTER_RECORD(GetTimeActionAwardResp)
+
+}  // namespace game

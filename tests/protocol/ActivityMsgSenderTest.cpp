@@ -1,0 +1,122 @@
+// The activity queries as the game server receives them: a city start's make-sure asks every
+// family once without the wait panel, an on/off list asks the details of each open activity,
+// and after a log-out clear the next make-sure asks again with the handlers still registered.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "core/NetDelayMgr.h"
+#include "model/ActivityData.h"
+#include "net/Client.h"
+#include "net/NetMessageConfig.h"
+#include "peers/GamePeer.h"
+#include "platform/engine/Resources.h"
+#include "protocol/activity/ActivityRecords.h"
+#include "support/PanelWorld.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+using Bytes = std::vector<uint8_t>;
+
+class ActivityMsgSenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Resources::SetRoot(CLIENT_RUN_RESOURCES);
+        NetMessageConfig::getInstance().Reset();
+        ASSERT_TRUE(NetMessageConfig::getInstance().loadConfig());
+        Client::GameSocket().setCryptoType(0);
+        Client::SetRoleIdSource(+[] { return 7; });
+        ActivityData::get_Instance().Clear();
+    }
+    void TearDown() override {
+        ActivityData::get_Instance().Clear();
+        NetDelayMgr::Instance().CloseLoadingUI();
+        Client::CancelReSendMessage();
+        Client::GameSocket().DisconnectNow();
+        Client::GameSocket().WaitForCompletions();
+        Client::GameSocket().setCryptoType(99);
+        Client::SetRoleIdSource(nullptr);
+        Client::NetMessageDispather().Clear();
+        NetMessageConfig::getInstance().Reset();
+    }
+    bool RunUntil(const std::function<bool()>& predicate, float seconds) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
+        while (!predicate()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            world.Step();
+            std::this_thread::sleep_for(1ms);
+        }
+        return true;
+    }
+    bool Connect(peers::GamePeer& peer) {
+        int connected = -1;
+        Client::GameSocket().SocketInit(
+            "127.0.0.1", peer.port(),
+            UnitySocket::OnSocketConnectHandler(this, [&](bool ok) { connected = ok; }));
+        return RunUntil([&] { return connected != -1; }, 5.0f) && connected == 1 && peer.WaitForClient(5s);
+    }
+    std::vector<std::pair<int32_t, Bytes>> Activity(const peers::GamePeer& peer) {
+        std::vector<std::pair<int32_t, Bytes>> out;
+        for (const auto& r : peer.received()) {
+            if (r.id < 0xB101 || r.id > 0xB131) continue;
+            // The 24-byte head ends with the message type; the body follows.
+            EXPECT_GE(r.payload.size(), 24u);
+            if (r.payload.size() < 24) continue;
+            EXPECT_EQ(r.payload[22], uint8_t(r.id >> 8));
+            EXPECT_EQ(r.payload[23], uint8_t(r.id));
+            out.emplace_back(r.id, Bytes(r.payload.begin() + 24, r.payload.end()));
+        }
+        return out;
+    }
+    bool WaitPanelOpen() { return world.mgr().GetOpenUI("ReconnectingPanel") != nullptr; }
+
+    testing::PanelWorld world;
+};
+
+std::shared_ptr<TimeActionTypeRe> Open(int32_t no) {
+    auto r = std::make_shared<TimeActionTypeRe>();
+    r->setActNo(no);
+    r->setActState(1);
+    return r;
+}
+
+TEST_F(ActivityMsgSenderTest, MakeSureAsksEachInvalidFamilyAndTheOnOffListAsksEachOpenActivity) {
+    peers::GamePeer peer;
+    ASSERT_TRUE(Connect(peer));
+    ActivityData& model = ActivityData::get_Instance();
+    int states = 0;
+    ActivityData::FirstChargeStateUpdate::Handler h{this, [&](uint8_t) { ++states; }};
+    model.m_StateUpdate_FirstCharge += h;
+
+    const std::vector<std::pair<int32_t, Bytes>> expected = {
+        {0xB101, {1}}, {0xB101, {2}}, {0xB117, {}}, {0xB121, {}}, {0xB125, {}}};
+    model.MakeSureDataIsValid();
+    ASSERT_TRUE(RunUntil([&] { return Activity(peer).size() >= 5; }, 5.0f));
+    EXPECT_EQ(Activity(peer), expected);
+    EXPECT_FALSE(WaitPanelOpen());
+
+    model.Update_FirstCharge(2);
+    EXPECT_EQ(states, 1);
+    model.Update_TimeLimitOnOffState({Open(12), Open(3)});
+    ASSERT_TRUE(RunUntil([&] { return Activity(peer).size() >= 7; }, 5.0f));
+    auto sent = Activity(peer);
+    EXPECT_EQ(sent[5], (std::pair<int32_t, Bytes>{0xB127, {0, 0, 0, 12}}));
+    EXPECT_EQ(sent[6], (std::pair<int32_t, Bytes>{0xB127, {0, 0, 0, 3}}));
+
+    // A log-out clear keeps the handler; the next make-sure asks every family again.
+    model.Clear();
+    EXPECT_EQ(model.m_StateUpdate_FirstCharge.Count(), 1u);
+    model.MakeSureDataIsValid();
+    ASSERT_TRUE(RunUntil([&] { return Activity(peer).size() >= 12; }, 5.0f));
+    sent = Activity(peer);
+    const std::vector<std::pair<int32_t, Bytes>> again(sent.begin() + 7, sent.end());
+    EXPECT_EQ(again, expected);
+    model.m_StateUpdate_FirstCharge -= h;
+}
+
+}  // namespace
+}  // namespace game
