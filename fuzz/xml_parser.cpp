@@ -1,9 +1,10 @@
-// The path-query XML parser on arbitrary input, then a few queries over the result:
-// neither may crash or read out of bounds.
+// The path-query XML parser on arbitrary input, a few queries over the result, and the
+// product list parser: none may crash or read out of bounds.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "startup/GameConfigUpdater.h"
 #include "startup/XMLParser.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -12,5 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)root->GetValue(text.substr(0, 16));
     (void)root->GetNodeList("a>0>b");
     (void)root->GetValue("a>0>@x");
+    game::GameConfigUpdater updater;
+    (void)updater.ParserProductInfo(text);
     return 0;
 }
