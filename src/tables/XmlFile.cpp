@@ -1,9 +1,12 @@
 #include "tables/XmlFile.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <exception>
 
 #include "platform/engine/Debug.h"
+#include "startup/GlobalData.h"
 #include "tables/LoadDataFormXML.h"
 
 namespace game {
@@ -491,6 +494,43 @@ void XmlFile::AddHeroStarInfo(HeroStarInfo row) {
 
 void XmlFile::AddPaymentConfigData(int32_t index, PaymentConfigData row) {
     paymentConfigDict.TryAdd(index, std::move(row));
+}
+
+const PaymentConfigData* XmlFile::GetPaymentConfigData(int32_t index) const {
+    return paymentConfigDict.Find(index);
+}
+
+int32_t XmlFile::GetPaymentConfigCount() const {
+    return static_cast<int32_t>(paymentConfigDict.size());
+}
+
+std::vector<PaymentConfigData> XmlFile::GetPaymentConfigList() const {
+    std::vector<PaymentConfigData> list;
+    list.reserve(paymentConfigDict.size());
+    for (const auto& [index, row] : paymentConfigDict) list.push_back(row);
+    return list;
+}
+
+void XmlFile::ChangePaymentConfigList(const std::vector<IAPProductInfo>& infoList) {
+    for (const IAPProductInfo& info : infoList) SetPaymentConfigCount(info.get_PId(), info.get_Price());
+}
+
+void XmlFile::SetPaymentConfigCount(std::string_view pid, std::string_view price) {
+    for (const auto& [index, row] : paymentConfigDict) {
+        if (row.pay_ProductId != pid) continue;
+        float cash = 0;
+        const char* end = price.data() + price.size();
+        auto [ptr, ec] = std::from_chars(price.data(), end, cash);
+        if (price.empty() || ec != std::errc() || ptr != end || !std::isfinite(cash)) {
+            // A store answer we cannot read must not turn a price into zero.
+            engine::Debug::LogWarning("store price of " + std::string(pid) + " is no number: \"" +
+                                      std::string(price) + "\"");
+            return;
+        }
+        paymentConfigDict.Find(index)->pay_Cash = cash;
+        GlobalData::get_Instance().Is_GetShopList = true;
+        return;
+    }
 }
 
 void XmlFile::AddWorldBossInfo(int32_t id, WorldBossInfo row) {

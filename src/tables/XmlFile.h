@@ -29,6 +29,7 @@
 #include "tables/ItemRows.h"
 #include "tables/StageRows.h"
 #include "tables/TableMap.h"
+#include "bridge/IAPProductInfo.h"
 
 namespace game {
 
@@ -494,6 +495,15 @@ public:
     void AddHeroCloseCostInfo(HeroCloseCostInfo row);
     void AddHeroStarInfo(HeroStarInfo row);
     void AddPaymentConfigData(int32_t index, PaymentConfigData row);
+    // The payment products, the one part of the store that changes while the client runs.
+    const PaymentConfigData* GetPaymentConfigData(int32_t index) const;  // nullptr when absent
+    int32_t GetPaymentConfigCount() const;
+    std::vector<PaymentConfigData> GetPaymentConfigList() const;  // in the map's order
+    // Applies the App Store's answer: each product's store price, in list order.
+    void ChangePaymentConfigList(const std::vector<IAPProductInfo>& infoList);
+    // The first product (map order) carrying pid gets the price and marks the shop list as
+    // priced; a price text that is no finite decimal number changes nothing and is logged.
+    void SetPaymentConfigCount(std::string_view pid, std::string_view price);
     void AddWorldBossInfo(int32_t id, WorldBossInfo row);
     void AddWorldBossPrizeInfo(WorldBossPrize row);
     void AddWeChatShareInfo(int32_t type, WeChatShareInfo row);
