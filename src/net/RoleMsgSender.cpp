@@ -13,6 +13,7 @@
 #include "net/RoleRecords.h"
 #include "net/ServerMessage.h"
 #include "net/SystemRecords.h"
+#include "platform/engine/Debug.h"
 #include "startup/GlobalData.h"
 
 namespace game {
@@ -129,11 +130,7 @@ bool RoleMsgSender::ReqRoleLogout(int32_t roleId) {
 }
 
 bool SystemMsgSender::ConsoleEnabled() {
-#ifdef NDEBUG
-    return false;
-#else
-    return true;
-#endif
+    return engine::Debug::isDebugBuild();
 }
 
 void SystemMsgSender::GmCommand(const std::string& strCommand) {
