@@ -4,17 +4,25 @@
 #include <mutex>
 #include <utility>
 
+#include "bridge/DataCollectionManager.h"
+#include "bridge/VeskoPluginsUtils.h"
 #include "core/Logger.h"
 #include "net/BaseMessageHandle.h"
 #include "net/GameMessageHead.h"
+#include "net/GlobalConfig.h"
+#include "net/RoleMsgReceiver.h"
 #include "net/PVPMessageHead.h"
 #include "net/StateServerMessageHead.h"
+#include "startup/LoadingMgr.h"
 #include "tables/XmlFile.h"
 #include "ui/UIMgr.h"
 
 namespace game {
 
 namespace {
+
+// The result code of a log-in the server no longer accepts.
+constexpr int32_t kLoginInvalid = 20029;
 
 std::atomic<int32_t (*)()> roleIdSource{nullptr};
 
@@ -173,7 +181,24 @@ void Client::ResultError(int32_t errorCode) {
     Logger::LogError("ResultError " + std::to_string(errorCode));
     std::string text = XmlFile::Instance().GetServerErrorText(errorCode);
     if (text.empty()) text = std::to_string(errorCode);
-    if (UIMgr* ui = UIMgr::Instance()) ui->ShowWordTips(text);
+    UIMgr* ui = UIMgr::Instance();
+    if (!ui) return;
+    if (errorCode == kLoginInvalid) {
+        ui->ShowDialog(text, UIMgr::PromptHandler(&Client::ReConnectGameSocket), {}, false, {}, std::string("重新登陆"),
+                       std::nullopt, true);
+    } else {
+        ui->ShowWordTips(text);
+    }
+}
+
+void Client::ReConnectGameSocket(std::any) {
+    RoleMsgReceiver::ClearCacheData();
+    Disconnect();
+    DataCollectionManager::Instance().RemoveType(DataCollectType::DIS_CONNECT);
+    VeskoPluginsUtils::get_getInstance().U3DCollectLoginAgain(false);
+    GameSocket()._tryConnectMaxNum = GlobalConfig::NETWORK_RECONNECT_MAX_NUM;
+    if (UIMgr* ui = UIMgr::Instance()) ui->CloseAllUI();
+    if (LoadingMgr* loading = LoadingMgr::Instance()) loading->Load("Login", true);
 }
 
 void Client::OnNetError() {

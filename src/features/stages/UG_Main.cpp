@@ -43,4 +43,8 @@ void UG_Main::OnDestroy() {
     if (gInstance == this) gInstance = nullptr;
 }
 
+void UG_Main::ResetAll() {
+    checkedTriggers_.clear();
+}
+
 }  // namespace game

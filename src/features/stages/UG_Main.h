@@ -30,6 +30,9 @@ public:
     // The trigger numbers checked so far, in order (what the tutorial's trigger step reads).
     const std::vector<int32_t>& checkedTriggers() const { return checkedTriggers_; }
 
+    // Forgets the tutorial state of the role (the checked trigger points).
+    void ResetAll();
+
     void Awake() override;
     void OnDestroy() override;
 
