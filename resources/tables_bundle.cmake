@@ -1,4 +1,4 @@
-# The asset-bundle module "Basic": every converted table of ConfigureXMLBytes/ goes into the
+# The asset-bundle module "Basic": every converted table and formation table of ConfigureXMLBytes/ goes into the
 # package <run>/resources/Raw/ConfigureXMLBytes/Basic.unity3d (asset name = table name), which
 # needs the font package "Font/UIFont" (resources/Bundles/). The built-in module list
 # <run>/resources/LoadAsset.xml is written from the same table list, so the two never differ.
@@ -11,7 +11,21 @@ if(COMMAND client_bundles)
   set(basic_inputs)
   foreach(t ${basic_tables})
     get_filename_component(name ${t} NAME_WLE)
+    if(name STREQUAL "TableSample")
+      continue()  # the conversion step's own sample: no loader reads it
+    endif()
     set(bytes ${CLIENT_RUN_DIR}/resources/ConfigureXMLBytes/${name}.bytes)
+    file(RELATIVE_PATH rel ${CLIENT_RUN_DIR} ${bytes})
+    string(APPEND basic_manifest "TextAsset ${name} = ${rel}\n")
+    string(APPEND basic_list "    <Asset Name=\"${name}\" AType=\"TextAsset\" Bundle=\"Basic\" Path=\"ConfigureXMLBytes\" Module=\"Basic\" Need=\"true\"/>\n")
+    list(APPEND basic_inputs ${bytes})
+  endforeach()
+  # The formation tables, served beside them as ConfigureXMLBytes/<Class>.txt (formations.cmake).
+  file(GLOB basic_formations CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ConfigureCSV/*.txt)
+  foreach(t ${basic_formations})
+    get_filename_component(file ${t} NAME)
+    get_filename_component(name ${t} NAME_WLE)
+    set(bytes ${CLIENT_RUN_DIR}/resources/ConfigureXMLBytes/${file})
     file(RELATIVE_PATH rel ${CLIENT_RUN_DIR} ${bytes})
     string(APPEND basic_manifest "TextAsset ${name} = ${rel}\n")
     string(APPEND basic_list "    <Asset Name=\"${name}\" AType=\"TextAsset\" Bundle=\"Basic\" Path=\"ConfigureXMLBytes\" Module=\"Basic\" Need=\"true\"/>\n")
