@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "peers/HttpPeer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TextAsset.h"
 #include "startup/COMMDEF.h"
@@ -218,6 +219,15 @@ TEST_F(Modules, AFontPackageStaysOpenAndIsNotRequestedAgain) {
     ASSERT_TRUE(Load({"Font2"}));
     EXPECT_EQ(dm_->LoadOrder(), (std::vector<std::string>{"Fix/UIFont", "Fix/Label", "Fix/Label"}));
     EXPECT_EQ(dm_->OpenFonts(), 1u);
+}
+
+TEST_F(Modules, PackagesComeOverHttpFromTheChosenRoot) {
+    peers::HttpPeer http;
+    http.ServeFolder("/res/", CLIENT_TEST_BUNDLES);
+    GlobalData::get_Instance().set_CanUpdateResourcePath(http.Url("/res"));
+    ASSERT_TRUE(Load({"Chain"}));
+    EXPECT_EQ(dm_->LoadOrder(), (std::vector<std::string>{"Fix/Low", "Fix/Mid", "Fix/Top"}));
+    EXPECT_EQ(Take("t2"), "t2\n");
 }
 
 TEST_F(Modules, AnEqualRequestIsQueuedOnce) {
