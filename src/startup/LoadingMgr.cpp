@@ -15,6 +15,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/widgets/UIPanel.h"
 #include "startup/COMMDEF.h"
+#include "startup/DownloadManager.h"
 #include "startup/GlobalData.h"
 #include "tables/ConfigMgr.h"
 #include "tables/XmlFile.h"
@@ -84,9 +85,19 @@ void LoadingMgr::Load(const std::string& sceneName, bool showLoading) {
     }
     if (engine::SceneManager::GetActiveScene().name == kStartScene && sceneName == kLoginScene) {
         if (COMMDEF::IS_ASSETBUNDLE_LOAD) {
-            // The module "Basic" comes with the bundles the resource update installed; the
-            // module loader reports through LoadedBasicRes, which starts the table step.
-            LoadedBasicRes({});
+            // The module "Basic" holds the tables, in the packages the resource update chose;
+            // the module loader reports through LoadedBasicRes, which starts the table step.
+            DownloadManager* loader = DownloadManager::get_Instance();
+            if (!loader) {
+                // The first scene carries the loader; without one it rides on this object,
+                // which outlives the scene change.
+                Logger::LogWarning("LoadingMgr: no DownloadManager in the scene; adding one");
+                loader = gameObject()->AddComponent<DownloadManager>();
+            }
+            loader->add_UpdateProgressEvent(DelegateProgress(this, &LoadingMgr::UpdateLoadingInfosProgress));
+            loader->LoadAssetByModules(std::make_shared<const std::vector<std::string>>(std::vector<std::string>{"Basic"}),
+                                       LoadCallBack(this, &LoadingMgr::LoadedBasicRes),
+                                       std::make_shared<const std::vector<std::any>>());
         } else {
             StartCoroutine(LoadConfig());
         }

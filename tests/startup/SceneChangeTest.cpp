@@ -27,7 +27,10 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UITexture.h"
+#include "startup/COMMDEF.h"
+#include "startup/DownloadManager.h"
 #include "startup/GlobalData.h"
+#include "startup/ResourcesManager.h"
 #include "startup/LoadingMgr.h"
 #include "support/PanelWorld.h"
 #include "tables/XmlFile.h"
@@ -71,6 +74,7 @@ public:
         std::error_code ec;
         fs::remove_all(root_, ec);
     }
+    const fs::path& root() const { return root_; }
     engine::testing::World::Options Options() const {
         engine::testing::World::Options o;
         o.resourcesRoot = root_;
@@ -100,6 +104,9 @@ protected:
         mgr_ = LoadingMgr::Instance();
     }
     void TearDown() override {
+        COMMDEF::IS_ASSETBUNDLE_LOAD = false;
+        GlobalData::get_Instance().set_CanUpdateResourcePath("");
+        ResourcesManager::Reset();
         engine::Time::set_timeScale(1.0f);
         Client::StateServerSocket().DisconnectNow();
         GlobalConfig::roleList.clear();
@@ -212,6 +219,50 @@ TEST_F(SceneChange, FirstChangeLoadsTablesAsksTheStateServerAndEndsInLogin) {
     EXPECT_TRUE(PanelOpen());
     world_.Advance(0.2f);
     EXPECT_FALSE(PanelOpen());
+}
+
+// With asset bundles on, the tables come out of the module "Basic" in the packages installed
+// under the chosen root (a fresh data folder here): the table step waits for the module, reads
+// every table from the bundle store and leaves the store empty.
+TEST_F(SceneChange, FirstChangeWithBundlesLoadsBasicBeforeTheTables) {
+    const fs::path data = copy_.root() / "data";
+    fs::copy(copy_.root() / "Raw", data, fs::copy_options::recursive);
+    COMMDEF::IS_ASSETBUNDLE_LOAD = true;
+    ResourcesManager::Reset();
+    GlobalData::get_Instance().set_CanUpdateResourcePath("file://" + data.string());
+    XmlFile::Instance().set_ServerIpMap({});
+
+    mgr_->Load("Login", true);
+    LoadingPanel* panel = mgr_->loadingPanel.get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(panel->loadingdesc->text(), GlobalData::LOADING_ANALYSERESOURCES);  // not yet
+    world_.Step(2);
+    EXPECT_EQ(panel->loadingdesc->text(), GlobalData::LOADING_LAODINGRESOURCES);
+    DownloadManager* loader = DownloadManager::get_Instance();
+    ASSERT_NE(loader, nullptr);
+
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (ActiveScene() != "Login" && std::chrono::steady_clock::now() < deadline) {
+        world_.Step();
+        std::this_thread::sleep_for(200us);
+    }
+    ASSERT_EQ(ActiveScene(), "Login");
+    EXPECT_EQ(loader->LoadedModules(), std::vector<std::string>{"Basic"});
+    EXPECT_EQ(loader->LoadOrder(), (std::vector<std::string>{"Font/UIFont", "ConfigureXMLBytes/Basic"}));
+    EXPECT_EQ(loader->OpenFonts(), 1u);
+    EXPECT_FALSE(XmlFile::Instance().GetFightSceneName().empty());
+    EXPECT_FALSE(XmlFile::Instance().GetText("login_6").empty());
+    // Every table of the table step taken out; only the formation tables wait for their
+    // classes, which read them later.
+    size_t formations = 0;
+    for (const fs::directory_entry& e : fs::directory_iterator(copy_.root() / "ConfigureXMLBytes")) {
+        if (e.path().filename().string().starts_with("CSVFormation")) ++formations;
+    }
+    EXPECT_GT(formations, 0u);
+    EXPECT_EQ(ResourcesManager::get_Instance().BundleStoreCount(), formations);
+    EXPECT_TRUE(ResourcesManager::get_Instance().IsExsitRes("ConfigureXMLBytes/CSVFormationTower"));
+    // A table is handed out once: a second read finds nothing.
+    EXPECT_EQ(ResourcesManager::get_Instance().LoadXMLAsset("AI", "ConfigureXMLBytes"), nullptr);
 }
 
 TEST_F(SceneChange, ALaterChangeToLoginSkipsTheTablesAndTheLoginBackground) {
