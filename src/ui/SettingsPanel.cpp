@@ -8,8 +8,6 @@
 #include "core/TimerManager.h"
 #include "model/CommonData.h"
 #include "model/RoleData.h"
-#include "net/AccountRecords.h"
-#include "net/Client.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -19,6 +17,7 @@
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
+#include "protocol/role/RoleMsgSender.h"
 #include "startup/GlobalData.h"
 #include "tables/XmlFile.h"
 #include "ui/GraphicsPanel.h"
@@ -36,7 +35,6 @@ ENGINE_REGISTER_COMPONENT(InputCodeSwitcher);
 ENGINE_REGISTER_COMPONENT(AccountInfoPanel);
 
 namespace {
-constexpr int32_t kRoleLogoutReq = 0xA015;
 constexpr float kSubPanelTime = 0.2f;
 
 std::string Fixed(const char* key) { return XmlFile::Instance().GetFixedText(key); }
@@ -131,9 +129,7 @@ void SettingsPanel::ShowNotifySettingsPanel(engine::GameObject*) {
 }
 
 void SettingsPanel::onLogout(engine::GameObject*) {
-    auto req = std::make_shared<UserLogoutReq>();
-    req->setRoleId(RoleData::Instance().GetRoleId());
-    Client::SendMessage(kRoleLogoutReq, req, Client::ServerName::GameServer);
+    RoleMsgSender::ReqRoleLogout(RoleData::Instance().GetRoleId());
 }
 
 void SettingsPanel::onCloseHandler(engine::GameObject*) {

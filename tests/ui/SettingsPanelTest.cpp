@@ -3,6 +3,7 @@
 // it closes with.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "core/TimerManager.h"
@@ -10,10 +11,15 @@
 #include "model/GraphicsInfo.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/widgets/UIInput.h"
 #include "platform/widgets/UIProgressBar.h"
+#include "platform/widgets/UISprite.h"
 #include "startup/GlobalData.h"
 #include "support/PanelWorld.h"
 #include "tables/XmlFile.h"
+#include "net/RoleRecords.h"
+#include "protocol/role/RoleMsgReceiver.h"
+#include "ui/EncashPanel.h"
 #include "ui/GraphicsPanel.h"
 #include "ui/SettingsPanel.h"
 
@@ -149,6 +155,41 @@ TEST_F(SettingsPanelTest, GraphicsSliderBetweenStopsChangesNothing) {
     EXPECT_EQ(gfx->graphicsInfo.roleLevel, game::GraphicsQualityManager::RoleAmountLimit::High);
     gfx->roleLevelSlider->set_value(0.5f);
     EXPECT_EQ(gfx->graphicsInfo.roleLevel, game::GraphicsQualityManager::RoleAmountLimit::Medium);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kEnc = "UI Root/Camera/SettingsPanel/RealPanel/Encash/";
+
+TEST_F(SettingsPanelTest, RedeemCodeEmptyRefusedAndReplyResetsEntryAfterClose) {
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(world.Tap(std::string(kBtns) + "FunctionBtn_8"));
+    ASSERT_TRUE(Active(std::string(kEnc) + "RealPanel"));
+    world.Advance(0.3f);
+    auto* encash = world.FindAny("UI Root/Camera/SettingsPanel/RealPanel/Encash")->GetComponent<game::EncashPanel>();
+    ASSERT_NE(encash, nullptr);
+    ASSERT_TRUE(encash->m_Input && encash->m_fadeTexture);
+
+    // An empty code: the refusal text, the sprite stays low.
+    ASSERT_TRUE(world.Tap(std::string(kEnc) + "RealPanel/BtnOk"));
+    EXPECT_EQ(encash->m_fadeTexture->depth(), game::EncashPanel::kFadeLowered);
+
+    encash->m_Input->set_value("Gift 2026");
+    ASSERT_TRUE(world.Tap(std::string(kEnc) + "RealPanel/BtnOk"));
+    EXPECT_EQ(encash->m_fadeTexture->depth(), game::EncashPanel::kFadeRaised);
+
+    // Closed while waiting (the waiting dialog covers the screen, so through the handler): the
+    // reply still resets it.
+    encash->OnCloseBtnClick(nullptr);
+    world.Advance(0.3f);
+    EXPECT_FALSE(Active(std::string(kEnc) + "RealPanel"));
+    auto resp = std::make_shared<game::ActiveCodeResp>();
+    resp->setResult(1);
+    game::RoleMsgReceiver::receiveExchangeCodeResp(game::RoleMsgReceiver::SERVER_EXCHANGE_CODE_RESP, nullptr, resp);
+    EXPECT_EQ(encash->m_fadeTexture->depth(), game::EncashPanel::kFadeLowered);
+    EXPECT_EQ(encash->m_Input->value(), "");
 }
 
 }  // namespace
