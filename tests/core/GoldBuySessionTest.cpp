@@ -3,6 +3,8 @@
 // next purchase on offer. A lost connection lets purchases be offered again.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -116,11 +118,11 @@ protected:
         return true;
     }
     bool Connect(peers::GamePeer& peer) {
-        int connected = -1;
+        auto connected = std::make_shared<std::atomic<int>>(-1);  // set on a pool thread
         Client::GameSocket().SocketInit(
             "127.0.0.1", peer.port(),
-            UnitySocket::OnSocketConnectHandler(this, [&](bool ok) { connected = ok; }));
-        return RunUntil([&] { return connected != -1; }, 5.0f) && connected == 1 && peer.WaitForClient(5s);
+            UnitySocket::OnSocketConnectHandler(this, [connected](bool ok) { connected->store(ok ? 1 : 0); }));
+        return RunUntil([&] { return connected->load() != -1; }, 5.0f) && connected->load() == 1 && peer.WaitForClient(5s);
     }
     static size_t Purchases(const peers::GamePeer& peer) {
         size_t n = 0;

@@ -4,8 +4,10 @@
 // 20029: caches forgotten, game connection closed, every panel closed, "Login" loading.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include "core/NetDelayMgr.h"
@@ -95,11 +97,13 @@ protected:
         return true;
     }
     bool Connect(peers::GamePeer& peer) {
-        int connected = -1;
+        // Set on the connect-completion thread, and kept alive past a time-out.
+        auto connected = std::make_shared<std::atomic<int>>(-1);
         Client::GameSocket().SocketInit(
             "127.0.0.1", peer.port(),
-            UnitySocket::OnSocketConnectHandler(this, [&](bool ok) { connected = ok; }));
-        return RunUntil([&] { return connected != -1; }, 5.0f) && connected == 1 && peer.WaitForClient(5s);
+            UnitySocket::OnSocketConnectHandler(this, [connected](bool ok) { connected->store(ok ? 1 : 0); }));
+        return RunUntil([&] { return connected->load() != -1; }, 5.0f) && connected->load() == 1 &&
+               peer.WaitForClient(5s);
     }
     bool WaitPanelOpen() { return world.mgr().GetOpenUI("ReconnectingPanel") != nullptr; }
 

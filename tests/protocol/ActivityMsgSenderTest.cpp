@@ -3,6 +3,8 @@
 // and after a log-out clear the next make-sure asks again with the handlers still registered.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -53,11 +55,11 @@ protected:
         return true;
     }
     bool Connect(peers::GamePeer& peer) {
-        int connected = -1;
+        auto connected = std::make_shared<std::atomic<int>>(-1);  // set on a pool thread
         Client::GameSocket().SocketInit(
             "127.0.0.1", peer.port(),
-            UnitySocket::OnSocketConnectHandler(this, [&](bool ok) { connected = ok; }));
-        return RunUntil([&] { return connected != -1; }, 5.0f) && connected == 1 && peer.WaitForClient(5s);
+            UnitySocket::OnSocketConnectHandler(this, [connected](bool ok) { connected->store(ok ? 1 : 0); }));
+        return RunUntil([&] { return connected->load() != -1; }, 5.0f) && connected->load() == 1 && peer.WaitForClient(5s);
     }
     std::vector<std::pair<int32_t, Bytes>> Activity(const peers::GamePeer& peer) {
         std::vector<std::pair<int32_t, Bytes>> out;

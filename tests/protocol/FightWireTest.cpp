@@ -3,6 +3,8 @@
 // back the way the battle builder reads it.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <iterator>
@@ -93,10 +95,10 @@ protected:
         return true;
     }
     bool Connect(UnitySocket& socket, peers::GamePeer& peer) {
-        int connected = -1;
+        auto connected = std::make_shared<std::atomic<int>>(-1);  // set on a pool thread
         socket.SocketInit("127.0.0.1", peer.port(),
-                          UnitySocket::OnSocketConnectHandler(this, [&](bool ok) { connected = ok; }));
-        return RunUntil([&] { return connected != -1; }, 5.0f) && connected == 1 && peer.WaitForClient(5s);
+                          UnitySocket::OnSocketConnectHandler(this, [connected](bool ok) { connected->store(ok ? 1 : 0); }));
+        return RunUntil([&] { return connected->load() != -1; }, 5.0f) && connected->load() == 1 && peer.WaitForClient(5s);
     }
     static peers::GamePeer::Options FightServer() {
         peers::GamePeer::Options o;

@@ -4,6 +4,8 @@
 // and a stage fight of stage 10101 from the start request to the result.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <iterator>
@@ -136,11 +138,11 @@ protected:
         return true;
     }
     bool Connect(peers::GamePeer& peer) {
-        int connected = -1;
+        auto connected = std::make_shared<std::atomic<int>>(-1);  // set on a pool thread
         Client::GameSocket().SocketInit(
             "127.0.0.1", peer.port(),
-            UnitySocket::OnSocketConnectHandler(this, [&](bool ok) { connected = ok; }));
-        return RunUntil([&] { return connected != -1; }, 5.0f) && connected == 1 && peer.WaitForClient(5s);
+            UnitySocket::OnSocketConnectHandler(this, [connected](bool ok) { connected->store(ok ? 1 : 0); }));
+        return RunUntil([&] { return connected->load() != -1; }, 5.0f) && connected->load() == 1 && peer.WaitForClient(5s);
     }
     bool WaitPanelOpen() { return world.mgr().GetOpenUI("ReconnectingPanel") != nullptr; }
 
