@@ -260,14 +260,14 @@ void BM_Synthetic100k_ReaderFloor(benchmark::State& state) {
 
 // One synthetic table at a time (argument: its position), loaders against the floor.
 void BM_SyntheticTable_Loader(benchmark::State& state) {
-    const auto& spec = SyntheticSpecs()[static_cast<size_t>(state.range(0))];
-    state.SetLabel(spec.name);
-    LoadThroughLoaders(state, {spec}, SyntheticRoot());
+    const auto& table = SyntheticSpecs()[static_cast<size_t>(state.range(0))];
+    state.SetLabel(table.name);
+    LoadThroughLoaders(state, {table}, SyntheticRoot());
 }
 void BM_SyntheticTable_ReaderFloor(benchmark::State& state) {
-    const auto& spec = SyntheticSpecs()[static_cast<size_t>(state.range(0))];
-    state.SetLabel(spec.name);
-    ReadThroughReader(state, {spec}, SyntheticRoot());
+    const auto& table = SyntheticSpecs()[static_cast<size_t>(state.range(0))];
+    state.SetLabel(table.name);
+    ReadThroughReader(state, {table}, SyntheticRoot());
 }
 
 BENCHMARK(BM_SampleTables_ReaderFloor)->Unit(benchmark::kMicrosecond);
