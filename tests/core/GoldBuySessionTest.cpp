@@ -18,6 +18,7 @@
 #include "net/RoleRecords.h"
 #include "peers/GamePeer.h"
 #include "protocol/goldbuy/GoldBuyRecords.h"
+#include "support/PeerLink.h"
 #include "support/PanelWorld.h"
 #include "tables/ItemRows.h"
 #include "tables/TbXmlSerializer.h"
@@ -108,21 +109,14 @@ protected:
 
     // Frames until the predicate holds or `seconds` of wall time pass: replies come from a
     // real socket.
+    void Frame() {
+        world.Step();
+    }
     bool RunUntil(const std::function<bool()>& predicate, float seconds) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
-        while (!predicate()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            world.Step();
-            std::this_thread::sleep_for(1ms);
-        }
-        return true;
+        return testing::RunFramesUntil(predicate, [this] { Frame(); }, seconds);
     }
     bool Connect(peers::GamePeer& peer) {
-        auto connected = std::make_shared<std::atomic<int>>(-1);  // set on a pool thread
-        Client::GameSocket().SocketInit(
-            "127.0.0.1", peer.port(),
-            UnitySocket::OnSocketConnectHandler(this, [connected](bool ok) { connected->store(ok ? 1 : 0); }));
-        return RunUntil([&] { return connected->load() != -1; }, 5.0f) && connected->load() == 1 && peer.WaitForClient(5s);
+        return testing::ConnectToPeer(Client::GameSocket(), peer.port(), [this] { Frame(); }) && peer.WaitForClient(5s);
     }
     static size_t Purchases(const peers::GamePeer& peer) {
         size_t n = 0;

@@ -26,6 +26,7 @@
 #include "protocol/PveWire.h"
 #include "startup/GlobalData.h"
 #include "startup/LoadingMgr.h"
+#include "support/PeerLink.h"
 #include "support/LogCapture.h"
 #include "support/PanelWorld.h"
 #include "tables/LoadDataFormXML.h"
@@ -87,23 +88,14 @@ protected:
         NetMessageConfig::getInstance().Reset();
         XmlFile::Reset();
     }
+    void Frame() {
+        world.Step();
+    }
     bool RunUntil(const std::function<bool()>& predicate, float seconds) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
-        while (!predicate()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            world.Step();
-            std::this_thread::sleep_for(1ms);
-        }
-        return true;
+        return testing::RunFramesUntil(predicate, [this] { Frame(); }, seconds);
     }
     bool Connect(peers::GamePeer& peer) {
-        // Set on the connect-completion thread, and kept alive past a time-out.
-        auto connected = std::make_shared<std::atomic<int>>(-1);
-        Client::GameSocket().SocketInit(
-            "127.0.0.1", peer.port(),
-            UnitySocket::OnSocketConnectHandler(this, [connected](bool ok) { connected->store(ok ? 1 : 0); }));
-        return RunUntil([&] { return connected->load() != -1; }, 5.0f) && connected->load() == 1 &&
-               peer.WaitForClient(5s);
+        return testing::ConnectToPeer(Client::GameSocket(), peer.port(), [this] { Frame(); }) && peer.WaitForClient(5s);
     }
     bool WaitPanelOpen() { return world.mgr().GetOpenUI("ReconnectingPanel") != nullptr; }
 

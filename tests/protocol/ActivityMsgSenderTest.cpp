@@ -16,6 +16,7 @@
 #include "peers/GamePeer.h"
 #include "platform/engine/Resources.h"
 #include "protocol/activity/ActivityRecords.h"
+#include "support/PeerLink.h"
 #include "support/PanelWorld.h"
 
 namespace game {
@@ -45,21 +46,14 @@ protected:
         Client::NetMessageDispather().Clear();
         NetMessageConfig::getInstance().Reset();
     }
+    void Frame() {
+        world.Step();
+    }
     bool RunUntil(const std::function<bool()>& predicate, float seconds) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
-        while (!predicate()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            world.Step();
-            std::this_thread::sleep_for(1ms);
-        }
-        return true;
+        return testing::RunFramesUntil(predicate, [this] { Frame(); }, seconds);
     }
     bool Connect(peers::GamePeer& peer) {
-        auto connected = std::make_shared<std::atomic<int>>(-1);  // set on a pool thread
-        Client::GameSocket().SocketInit(
-            "127.0.0.1", peer.port(),
-            UnitySocket::OnSocketConnectHandler(this, [connected](bool ok) { connected->store(ok ? 1 : 0); }));
-        return RunUntil([&] { return connected->load() != -1; }, 5.0f) && connected->load() == 1 && peer.WaitForClient(5s);
+        return testing::ConnectToPeer(Client::GameSocket(), peer.port(), [this] { Frame(); }) && peer.WaitForClient(5s);
     }
     std::vector<std::pair<int32_t, Bytes>> Activity(const peers::GamePeer& peer) {
         std::vector<std::pair<int32_t, Bytes>> out;

@@ -21,6 +21,7 @@
 #include "protocol/fight/FightActionRecords.h"
 #include "protocol/fight/FightServerRecords.h"
 #include "protocol/team/TeamBattleRecords.h"
+#include "support/PeerLink.h"
 #include "support/World.h"
 
 // The sanitizer options for the network pool threads are set once for this executable, in
@@ -84,21 +85,15 @@ protected:
         Client::NetMessageDispather().Clear();
         NetMessageConfig::getInstance().Reset();
     }
+    void Frame() {
+        world.Step();
+        Client::NetMessageDispather().OnUpdate();
+    }
     bool RunUntil(const std::function<bool()>& predicate, float seconds) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
-        while (!predicate()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            world.Step();
-            Client::NetMessageDispather().OnUpdate();
-            std::this_thread::sleep_for(1ms);
-        }
-        return true;
+        return testing::RunFramesUntil(predicate, [this] { Frame(); }, seconds);
     }
     bool Connect(UnitySocket& socket, peers::GamePeer& peer) {
-        auto connected = std::make_shared<std::atomic<int>>(-1);  // set on a pool thread
-        socket.SocketInit("127.0.0.1", peer.port(),
-                          UnitySocket::OnSocketConnectHandler(this, [connected](bool ok) { connected->store(ok ? 1 : 0); }));
-        return RunUntil([&] { return connected->load() != -1; }, 5.0f) && connected->load() == 1 && peer.WaitForClient(5s);
+        return testing::ConnectToPeer(socket, peer.port(), [this] { Frame(); }) && peer.WaitForClient(5s);
     }
     static peers::GamePeer::Options FightServer() {
         peers::GamePeer::Options o;

@@ -19,6 +19,7 @@
 #include "platform/engine/Resources.h"
 #include "protocol/PveWire.h"
 #include "protocol/pve/PVEMsgSender.h"
+#include "support/PeerLink.h"
 #include "support/PanelWorld.h"
 
 #if defined(__has_feature)
@@ -128,21 +129,14 @@ protected:
 
     // Frames until the predicate holds or `seconds` of wall time pass: replies come from a
     // real socket.
+    void Frame() {
+        world.Step();
+    }
     bool RunUntil(const std::function<bool()>& predicate, float seconds) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
-        while (!predicate()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            world.Step();
-            std::this_thread::sleep_for(1ms);
-        }
-        return true;
+        return testing::RunFramesUntil(predicate, [this] { Frame(); }, seconds);
     }
     bool Connect(peers::GamePeer& peer) {
-        auto connected = std::make_shared<std::atomic<int>>(-1);  // set on a pool thread
-        Client::GameSocket().SocketInit(
-            "127.0.0.1", peer.port(),
-            UnitySocket::OnSocketConnectHandler(this, [connected](bool ok) { connected->store(ok ? 1 : 0); }));
-        return RunUntil([&] { return connected->load() != -1; }, 5.0f) && connected->load() == 1 && peer.WaitForClient(5s);
+        return testing::ConnectToPeer(Client::GameSocket(), peer.port(), [this] { Frame(); }) && peer.WaitForClient(5s);
     }
     bool WaitPanelOpen() { return world.mgr().GetOpenUI("ReconnectingPanel") != nullptr; }
 

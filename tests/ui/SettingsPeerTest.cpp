@@ -3,12 +3,10 @@
 // server's replies do to the screens, including one that comes after the screen closed.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "bridge/NotifyManager.h"
 #include "core/NetDelayMgr.h"
@@ -29,6 +27,7 @@
 #include "protocol/PveWire.h"
 #include "startup/GlobalData.h"
 #include "support/PanelWorld.h"
+#include "support/PeerLink.h"
 #include "tables/LoadDataFormXML.h"
 #include "tables/TableResources.h"
 #include "tables/XmlFile.h"
@@ -101,25 +100,16 @@ protected:
         XmlFile::Reset();
     }
 
-    // Frames until `predicate` holds, the network queue pumped each frame; bounded in wall time.
+    // One frame: the network queue pumped, then the world stepped.
+    void Frame() {
+        Client::NetMessageDispather().OnUpdate();
+        world.Step();
+    }
     bool RunUntil(const std::function<bool()>& predicate, float seconds = 5.0f) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
-        while (!predicate()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Client::NetMessageDispather().OnUpdate();
-            world.Step();
-            std::this_thread::sleep_for(1ms);
-        }
-        return true;
+        return testing::RunFramesUntil(predicate, [this] { Frame(); }, seconds);
     }
     bool Connect() {
-        // Set on the connect-completion thread, and kept alive past a time-out.
-        auto connected = std::make_shared<std::atomic<int>>(-1);
-        Client::GameSocket().SocketInit(
-            "127.0.0.1", peer.port(),
-            UnitySocket::OnSocketConnectHandler(this, [connected](bool ok) { connected->store(ok ? 1 : 0); }));
-        return RunUntil([&] { return connected->load() != -1; }) && connected->load() == 1 &&
-               peer.WaitForClient(5s);
+        return testing::ConnectToPeer(Client::GameSocket(), peer.port(), [this] { Frame(); }) && peer.WaitForClient(5s);
     }
     size_t Count(int32_t id) const {
         size_t n = 0;

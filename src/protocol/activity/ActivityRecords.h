@@ -5,6 +5,7 @@
 #include <string>
 
 #include "net/MessageBody.h"
+#include "protocol/hero/ChestRecords.h"
 
 namespace game {
 
@@ -85,8 +86,8 @@ public:
     void setSequnce(ProtocolSequence& ps) const override;
 };
 
-// 0xB130, game server -> client: one reward row taken (or a draw made). The item list uses
-// the chest item record, not declared yet; the model reads only the head fields.
+// 0xB130, game server -> client: one reward row taken (or a draw made); the items a draw
+// produced in itemList.
 class GetTimeActionAwardResp final : public MessageBody {
     GAME_RECORD(GetTimeActionAwardResp)
     GAME_FIELD(int32_t, result, Result)
@@ -94,6 +95,122 @@ class GetTimeActionAwardResp final : public MessageBody {
     GAME_FIELD(uint8_t, rewardNo, RewardNo)
     GAME_FIELD(int32_t, remainNum, RemainNum)
     GAME_FIELD(int32_t, count, Count)
+    GAME_FIELD(RecordList<ChestItemRe>, itemList, ItemList)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+// 0xB102, game server -> client: actType 1 first charge, 2 phone binding; actState 0 not
+// earned, 1 claimable, 2 taken.
+class QueryFirstChargeResp final : public MessageBody {
+    GAME_RECORD(QueryFirstChargeResp)
+    GAME_FIELD(int32_t, result, Result)
+    GAME_FIELD(uint8_t, actType, ActType)
+    GAME_FIELD(uint8_t, actState, ActState)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+// 0xB103, client -> game server: claim the first-charge (1) or phone-binding (2) reward.
+class FirstChargeGetAwardReq final : public MessageBody {
+    GAME_RECORD(FirstChargeGetAwardReq)
+    GAME_FIELD(uint8_t, actType, ActType)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+// 0xB104, game server -> client.
+class FirstChargeGetAwardResp final : public MessageBody {
+    GAME_RECORD(FirstChargeGetAwardResp)
+    GAME_FIELD(int32_t, result, Result)
+    GAME_FIELD(uint8_t, actType, ActType)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+// 0xB118, game server -> client: the current day (1 to 7), the seconds left, the rewards.
+class QuerySevenDayResp final : public MessageBody {
+    GAME_RECORD(QuerySevenDayResp)
+    GAME_FIELD(int32_t, result, Result)
+    GAME_FIELD(uint8_t, curDay, CurDay)
+    GAME_FIELD(int32_t, remainTime, RemainTime)
+    GAME_FIELD(int32_t, count, Count)
+    GAME_FIELD(RecordList<QuerySevenDayListRe>, queryList, QueryList)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+// 0xB119, client -> game server: claim reward `no` of day `getDay`.
+class GetSevenDayAwardReq final : public MessageBody {
+    GAME_RECORD(GetSevenDayAwardReq)
+    GAME_FIELD(uint8_t, getDay, GetDay)
+    GAME_FIELD(int32_t, no, No)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+// 0xB120, game server -> client.
+class GetSevenDayAwardResp final : public MessageBody {
+    GAME_RECORD(GetSevenDayAwardResp)
+    GAME_FIELD(int32_t, result, Result)
+    GAME_FIELD(uint8_t, getDay, GetDay)
+    GAME_FIELD(int32_t, no, No)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+// 0xB122, game server -> client: the plan state (2 bought), the spending total, the rows.
+class QueryWonderResp final : public MessageBody {
+    GAME_RECORD(QueryWonderResp)
+    GAME_FIELD(int32_t, result, Result)
+    GAME_FIELD(uint8_t, isBuyPlan, IsBuyPlan)
+    GAME_FIELD(int32_t, totalCost, TotalCost)
+    GAME_FIELD(int32_t, count, Count)
+    GAME_FIELD(RecordList<QueryWonderListRe>, queryList, QueryList)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+// 0xB123, client -> game server: claim Wonder row `no`.
+class GetWonderAwardReq final : public MessageBody {
+    GAME_RECORD(GetWonderAwardReq)
+    GAME_FIELD(int32_t, no, No)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+// 0xB124, game server -> client.
+class GetWonderAwardResp final : public MessageBody {
+    GAME_RECORD(GetWonderAwardResp)
+    GAME_FIELD(int32_t, result, Result)
+    GAME_FIELD(int32_t, no, No)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+// 0xB132, game server -> client: the investment plan bought.
+class BuyWonderPlanResp final : public MessageBody {
+    GAME_RECORD(BuyWonderPlanResp)
+    GAME_FIELD(int32_t, result, Result)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+// 0xB126, game server -> client: the time-limited activities with their on/off state.
+class QueryAllTimeActionTypeResp final : public MessageBody {
+    GAME_RECORD(QueryAllTimeActionTypeResp)
+    GAME_FIELD(int32_t, result, Result)
+    GAME_FIELD(int32_t, count, Count)
+    GAME_FIELD(RecordList<TimeActionTypeRe>, queryTypes, QueryTypes)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+// 0xB129, client -> game server: take reward row `rewardNo` of activity `actNo` (0: a draw).
+class GetTimeActionAwardReq final : public MessageBody {
+    GAME_RECORD(GetTimeActionAwardReq)
+    GAME_FIELD(int32_t, actNo, ActNo)
+    GAME_FIELD(uint8_t, rewardNo, RewardNo)
 public:
     void setSequnce(ProtocolSequence& ps) const override;
 };

@@ -1,0 +1,136 @@
+#include "protocol/activity/ActivityMsgReceiver.h"
+
+#include <array>
+#include <utility>
+
+#include "core/NetDelayMgr.h"
+#include "model/ActivityData.h"
+#include "net/Client.h"
+#include "net/ServerMessage.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "protocol/activity/ActivityRecords.h"
+#include "startup/GlobalData.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(ActivityMsgReceiver);
+
+namespace {
+
+constexpr int32_t kSuccess = 1;
+constexpr uint8_t kFirstCharge = 1;
+constexpr uint8_t kCellPhone = 2;
+
+using Handler = void (*)(int32_t, const void*, std::shared_ptr<MessageBody>);
+
+// The ten replies in registration order.
+const std::array<std::pair<int32_t, Handler>, 10>& Replies() {
+    using M = ServerMessage;
+    using R = ActivityMsgReceiver;
+    static const std::array<std::pair<int32_t, Handler>, 10> replies{{
+        {M::SERVER_ACTIVITY_FIRSTCHARGEPACKAGE_QUERY_RESP, &R::Respond_Query_FirstCharge},
+        {M::SERVER_ACTIVITY_FIRSTCHARGEPACKAGE_AWARD_RESP, &R::Respond_Award_FirstCharge},
+        {M::SERVER_ACTIVITY_SEVENDAYS_PACKAGE_QUERY_RESP, &R::Respond_Query_SevenDays},
+        {M::SERVER_ACTIVITY_SEVENDAYS_PACKAGE_AWARD_RESP, &R::Respond_Award_SevenDays},
+        {M::SERVER_ACTIVITY_PERSISTENT_PACKAGE_QUERY_RESP, &R::Respond_Query_PersistentActivity},
+        {M::SERVER_ACTIVITY_PERSISTENT_PACKAGE_AWARD_RESP, &R::Respond_Award_PersistentActivity},
+        {M::SERVER_ACTIVITY_PERSISTENT_PLAN_BUY_RESP, &R::Respond_BuyPlan_PersistentActivity},
+        {M::SERVER_ACTIVITY_TIMELIMIT_ONOFF_QUERY_RESP, &R::OnRespond_OnOff_Query},
+        {M::SERVER_ACTIVITY_TIMELIMIT_PACKAGE_QUERY_RESP, &R::OnRespond_Package_Query},
+        {M::SERVER_ACTIVITY_TIMELIMIT_PACKAGE_AWARD_RESP, &R::OnRespond_Package_Award},
+    }};
+    return replies;
+}
+
+// The reply as `T` when it succeeded; null (after showing the error) otherwise. The wait
+// panel is closed either way.
+template <class T>
+std::shared_ptr<T> Succeeded(const std::shared_ptr<MessageBody>& body) {
+    NetDelayMgr::Instance().CloseLoadingUI();
+    auto resp = RecordCast<T>(body);
+    if (!resp) return nullptr;
+    if (resp->getResult() != kSuccess) {
+        Client::ResultError(resp->getResult());
+        return nullptr;
+    }
+    return resp;
+}
+
+}  // namespace
+
+void ActivityMsgReceiver::Awake() {
+    InitNetMessage();
+}
+
+void ActivityMsgReceiver::InitNetMessage() {
+    for (const auto& [id, handler] : Replies()) Client::NetMessageRegist(id, EventDispatcher::EventHandler(handler));
+}
+
+void ActivityMsgReceiver::OnDestroy() {
+    if (GlobalData::get_Instance().get_ApplicationIsQuit()) return;
+    for (const auto& reply : Replies()) Client::NetMessageRemove(reply.first);
+}
+
+void ActivityMsgReceiver::Respond_Query_FirstCharge(int32_t, const void*, std::shared_ptr<MessageBody> body) {
+    auto resp = Succeeded<QueryFirstChargeResp>(body);
+    if (!resp) return;
+    if (resp->getActType() == kFirstCharge) ActivityData::get_Instance().Update_FirstCharge(resp->getActState());
+    else if (resp->getActType() == kCellPhone) ActivityData::get_Instance().Update_CellPhone(resp->getActState());
+}
+
+void ActivityMsgReceiver::Respond_Award_FirstCharge(int32_t, const void*, std::shared_ptr<MessageBody> body) {
+    auto resp = Succeeded<FirstChargeGetAwardResp>(body);
+    if (!resp) return;
+    if (resp->getActType() == kFirstCharge) ActivityData::get_Instance().ShowGetReward_FirstCharge();
+    else if (resp->getActType() == kCellPhone) ActivityData::get_Instance().ShowGetReward_CellPhone();
+}
+
+void ActivityMsgReceiver::Respond_Query_SevenDays(int32_t, const void*, std::shared_ptr<MessageBody> body) {
+    auto resp = Succeeded<QuerySevenDayResp>(body);
+    if (!resp) return;
+    ActivityData::get_Instance().Update_SevenDays(resp->getCurDay(), resp->getRemainTime(), resp->getQueryList());
+}
+
+void ActivityMsgReceiver::Respond_Award_SevenDays(int32_t, const void*, std::shared_ptr<MessageBody> body) {
+    auto resp = Succeeded<GetSevenDayAwardResp>(body);
+    if (!resp) return;
+    ActivityData::get_Instance().ShowGetReward_SevenDays(resp->getGetDay(), resp->getNo());
+}
+
+void ActivityMsgReceiver::Respond_Query_PersistentActivity(int32_t, const void*, std::shared_ptr<MessageBody> body) {
+    auto resp = Succeeded<QueryWonderResp>(body);
+    if (!resp) return;
+    ActivityData::get_Instance().Update_PersistentActivity(resp->getIsBuyPlan(), resp->getTotalCost(),
+                                                           resp->getQueryList());
+}
+
+void ActivityMsgReceiver::Respond_Award_PersistentActivity(int32_t, const void*, std::shared_ptr<MessageBody> body) {
+    auto resp = Succeeded<GetWonderAwardResp>(body);
+    if (!resp) return;
+    ActivityData::get_Instance().ShowGetReward_PersistentActivity(resp->getNo());
+}
+
+void ActivityMsgReceiver::Respond_BuyPlan_PersistentActivity(int32_t, const void*, std::shared_ptr<MessageBody> body) {
+    if (!Succeeded<BuyWonderPlanResp>(body)) return;
+    ActivityData::get_Instance().Update_BuyPlan_PersisitentActivity();
+}
+
+void ActivityMsgReceiver::OnRespond_OnOff_Query(int32_t, const void*, std::shared_ptr<MessageBody> body) {
+    auto resp = Succeeded<QueryAllTimeActionTypeResp>(body);
+    if (!resp) return;
+    ActivityData::get_Instance().Update_TimeLimitOnOffState(resp->getQueryTypes());
+}
+
+void ActivityMsgReceiver::OnRespond_Package_Query(int32_t, const void*, std::shared_ptr<MessageBody> body) {
+    auto resp = Succeeded<QueryTimeActionSingleResp>(body);
+    if (!resp) return;
+    ActivityData::get_Instance().Update_TimeLimitActivityInfo(resp);
+}
+
+void ActivityMsgReceiver::OnRespond_Package_Award(int32_t, const void*, std::shared_ptr<MessageBody> body) {
+    auto resp = Succeeded<GetTimeActionAwardResp>(body);
+    if (!resp) return;
+    ActivityData::get_Instance().Update_TimeLimitActivityAwardState(resp);
+}
+
+}  // namespace game

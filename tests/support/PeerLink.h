@@ -1,0 +1,38 @@
+#pragma once
+// Connecting one of the client's connections to a local peer (tests/peers/) while the test
+// world keeps running frames, the way every test that talks to a peer starts.
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "net/UnitySocket.h"
+
+namespace game::testing {
+
+// Runs `frame` until `predicate` holds; false after `seconds` of wall time.
+inline bool RunFramesUntil(const std::function<bool()>& predicate, const std::function<void()>& frame,
+                           float seconds = 5.0f) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
+    while (!predicate()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// Connects `socket` to 127.0.0.1:`port`, running `frame` while it waits; true once the
+// connection reports success. The flag is set on the connect-completion thread and kept
+// alive past a time-out, so a late completion writes into live memory.
+inline bool ConnectToPeer(UnitySocket& socket, int32_t port, const std::function<void()>& frame,
+                          float seconds = 5.0f) {
+    auto connected = std::make_shared<std::atomic<int>>(-1);
+    socket.SocketInit("127.0.0.1", port,
+                      UnitySocket::OnSocketConnectHandler(&socket, [connected](bool ok) { connected->store(ok ? 1 : 0); }));
+    return RunFramesUntil([&] { return connected->load() != -1; }, frame, seconds) && connected->load() == 1;
+}
+
+}  // namespace game::testing
