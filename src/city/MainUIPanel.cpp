@@ -1,10 +1,16 @@
 #include "city/MainUIPanel.h"
 
+#include <charconv>
+#include <string>
+
 #include "core/GoldPurchase.h"
 #include "features/shop/GoldBuySender.h"
+#include "model/HeroData.h"
 #include "model/RoleData.h"
 #include "net/RoleRecords.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/widgets/UISprite.h"
 #include "tables/ItemRows.h"
 #include "ui/UIMgr.h"
 
@@ -51,6 +57,30 @@ MainUIPanel* MainUIPanel::get_Instance() {
 
 void MainUIPanel::Awake() {
     gInstance = this;
+    if (engine::Transform* t = transform()->Find("TopLeft/Head/FightValue/Num")) m_traFightValue = t;
+}
+
+void MainUIPanel::ShowFightValue() {
+    if (!m_traFightValue) return;
+    const std::string text = std::to_string(HeroData::Instance().GetAllFightHeroFightValue());
+    for (int i = 0; i < m_traFightValue->childCount(); ++i) {
+        engine::Transform* cell = m_traFightValue->Find(std::to_string(i + 1));
+        if (!cell) continue;
+        const bool shown = static_cast<size_t>(i) < text.size();
+        cell->gameObject()->SetActive(shown);
+        if (!shown) continue;
+        if (auto* sprite = cell->gameObject()->GetComponent<widgets::UISprite>())
+            sprite->set_spriteName(std::string(1, text[static_cast<size_t>(i)]));
+    }
+    m_traFightValue->gameObject()->set_name(text);
+}
+
+int32_t MainUIPanel::GetLastFightValue() const {
+    if (!m_traFightValue) return 0;
+    int32_t value = 0;
+    const std::string& name = m_traFightValue->gameObject()->name();
+    const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), value);
+    return ec == std::errc() && end == name.data() + name.size() ? value : 0;
 }
 
 void MainUIPanel::OnDestroy() {

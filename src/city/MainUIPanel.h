@@ -40,6 +40,14 @@ public:
         return it != activityIcons_.end() && it->second;
     }
 
+    // The fight-value row "TopLeft/Head/FightValue/Num": digit cells "1", "2" ... with sprites
+    // "0" to "9". ShowFightValue writes the deployed heroes' total there (leading digits only when
+    // there are fewer cells) and names the row with it; GetLastFightValue reads that name back,
+    // 0 before the first show.
+    engine::Ref<engine::Transform> m_traFightValue;
+    void ShowFightValue();
+    int32_t GetLastFightValue() const;
+
     void Awake() override;
     void OnDestroy() override;
 

@@ -13,9 +13,11 @@
 #include "model/RedDotData.h"
 #include "model/RoleData.h"
 #include "net/RoleRecords.h"
+#include "platform/engine/GameObject.h"
 #include "protocol/activity/ActivityMsgSender.h"
 #include "protocol/activity/ActivityRecords.h"
 #include "tables/XmlFile.h"
+#include "ui/PackagePanels.h"
 #include "ui/UIMgr.h"
 
 namespace game {
@@ -86,7 +88,11 @@ void ActivityData::ShowReward(const std::vector<PropBagInfo::Item>& items, const
     shown->items = items;
     shown->title = xml.GetFixedText(titleKey);
     shown->button = xml.GetFixedText("Activity_5");
-    if (UIMgr* ui = UIMgr::Instance()) ui->OpenUI("PackageGainPanel");
+    if (UIMgr* ui = UIMgr::Instance()) {
+        engine::Transform* opened = ui->OpenUI("PackageGainPanel", false, "", false, 0);
+        if (auto* panel = opened ? opened->gameObject()->GetComponent<PackageGainPanel>() : nullptr)
+            panel->Init(0, shown->items, shown->title, shown->button, true, PackageGainPanel::OnConfirmBtnClick());
+    }
     m_LastReward = std::move(shown);
     // Better-equipment check: one better piece is enough; the flag stays set.
     for (const PropBagInfo::Item& item : items) {

@@ -1,5 +1,7 @@
 #include "ui/UIMgr.h"
 
+#include "ui/FightValueChangePanel.h"
+
 #include "battle/render/QlxGC.h"
 #include "battle/render/REZIRurizoDivev.h"
 #include "core/AudioManager.h"
@@ -16,6 +18,7 @@
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UIScrollView.h"
 #include "tables/XmlFile.h"
+#include "ui/FightValueChangePanel.h"
 #include "ui/ScreenFit.h"
 #include "ui/SystemInfoWordTipsPanel.h"
 
@@ -189,6 +192,8 @@ engine::Transform* UIMgr::OpenUI(std::string_view uiName, bool effect, std::stri
         if (name != kWordTipsPanel) ShowWordTips(XmlFile::Instance().GetText("function_not_over"));
         return nullptr;
     }
+    // A panel opening over the fight-value show hides its rise effect.
+    if (FightValueChangePanel* fightValue = FightValueChangePanel::Instance()) fightValue->HideUpEffect();
 
     engine::Transform* panel = GetOpenUI(name);
     widgets::TweenPosition* slide = nullptr;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "ui/FightValueChangePanel.h"
 
 namespace game {
 
@@ -25,14 +26,29 @@ bool UG_Main::IsCameraShowing() const {
 
 namespace {
 constexpr int32_t kTriggerMainHeroLevelUp = 20;
-}
+constexpr int32_t kTriggerPackageGainPanel = 11;
+constexpr int32_t kTriggerFightValueRolled = 38;
+}  // namespace
 
 void UG_Main::CheckAfterMainHeroLevelUp() {
     CheckTrigger(kTriggerMainHeroLevelUp);
 }
 
-void UG_Main::CheckTrigger(int32_t triggerNo) {
+void UG_Main::CheckAfterEnterPackageGainPanel() {
+    CheckTrigger(kTriggerPackageGainPanel);
+}
+
+void UG_Main::CheckBeforeFightValueNumStartInVisible() {
+    if (!CheckTrigger(kTriggerFightValueRolled)) CustomOp_CallFightValueChangePanel_DoStartHideSteps();
+}
+
+void UG_Main::CustomOp_CallFightValueChangePanel_DoStartHideSteps() {
+    if (FightValueChangePanel* panel = FightValueChangePanel::Instance()) panel->DoStartHideSteps();
+}
+
+bool UG_Main::CheckTrigger(int32_t triggerNo) {
     checkedTriggers_.push_back(triggerNo);
+    return false;
 }
 
 void UG_Main::Awake() {

@@ -27,6 +27,13 @@ public:
     // ---- tutorial points ----
     // After the main hero's level-up notice closed: trigger 20.
     void CheckAfterMainHeroLevelUp();
+    // The gain panel opened: trigger 11.
+    void CheckAfterEnterPackageGainPanel();
+    // The fight-value panel finished rolling: trigger 38; when it enters no state the panel
+    // goes on hiding at once (else the state's operation lets it go on later).
+    void CheckBeforeFightValueNumStartInVisible();
+    // Lets the fight-value panel, when one is live, start its hide steps.
+    void CustomOp_CallFightValueChangePanel_DoStartHideSteps();
     // The trigger numbers checked so far, in order (what the tutorial's trigger step reads).
     const std::vector<int32_t>& checkedTriggers() const { return checkedTriggers_; }
 
@@ -37,7 +44,9 @@ public:
     void OnDestroy() override;
 
 private:
-    void CheckTrigger(int32_t triggerNo);
+    // Records the trigger and tells whether it entered a tutorial state. No trigger table is
+    // read yet, so no trigger enters one.
+    bool CheckTrigger(int32_t triggerNo);
     std::vector<int32_t> checkedTriggers_;
 };
 

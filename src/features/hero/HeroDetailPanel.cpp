@@ -1,0 +1,31 @@
+#include "features/hero/HeroDetailPanel.h"
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(HeroDetailPanel);
+ENGINE_REGISTER_COMPONENT(HerosProp);
+ENGINE_REGISTER_COMPONENT(HerosChip);
+
+namespace {
+engine::Ref<HeroDetailPanel> gInstance;
+}
+
+HeroDetailPanel* HeroDetailPanel::Instance() {
+    if (!gInstance) gInstance = engine::FindObjectOfType<HeroDetailPanel>();
+    return gInstance.get();
+}
+
+void HeroDetailPanel::Awake() {
+    gInstance = this;
+    if (!herosProp) herosProp = GetComponentInChildren<HerosProp>(true);
+    if (!herosChip) herosChip = GetComponentInChildren<HerosChip>(true);
+}
+
+void HeroDetailPanel::OnDestroy() {
+    if (gInstance.get() == this) gInstance = nullptr;
+}
+
+}  // namespace game

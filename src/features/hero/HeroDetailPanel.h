@@ -1,0 +1,32 @@
+#pragma once
+// HeroDetailPanel: the tabbed hero screen (panel "HeroDetailPanel"). So far what other screens
+// read of it: its bag tab and its chip tab, each remembering whether the prop detail pop-up it
+// opened is showing. `Instance` is the recorded screen, else the first one found in the scene.
+#include "platform/engine/Behaviour.h"
+
+namespace game {
+
+// The hero screen's bag tab.
+class HerosProp : public engine::Behaviour {
+public:
+    bool CommonPropDetailPanelShow = false;
+};
+
+// The hero screen's chip tab.
+class HerosChip : public engine::Behaviour {
+public:
+    bool CommonPropDetailPanelShow = false;
+};
+
+class HeroDetailPanel : public engine::Behaviour {
+public:
+    engine::Ref<HerosProp> herosProp;
+    engine::Ref<HerosChip> herosChip;
+
+    static HeroDetailPanel* Instance();
+
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+}  // namespace game
