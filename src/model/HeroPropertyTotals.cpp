@@ -13,33 +13,25 @@
 #include "platform/engine/Math.h"
 #include "protocol/equip/EquipRecords.h"
 #include "protocol/hero/HeroRecords.h"
+#include "model/TotalsArithmetic.h"
 #include "tables/XmlFile.h"
 
 namespace game {
 namespace {
 
-int32_t Cut(float x) {
-    return CommonUtils::FloorToInt(x);
+using totals::Cut;
+using totals::Wrap;
+using totals::WrapMul;
+
+void LogMissOnce(const char* table, const std::string& key) {
+    totals::LogMissOnce("Hero totals", table, key);
 }
+
 
 // x written with its seven-digit text and read back.
 float R(float x) {
     const std::string text = FormatFloat(x);
     return std::strtof(text.c_str(), nullptr);
-}
-
-int32_t Wrap(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
-
-int32_t WrapMul(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
-}
-
-void LogMissOnce(const char* table, const std::string& key) {
-    static std::set<std::string> logged;
-    std::string line = std::string("Hero totals: no ") + table + " row for " + key;
-    if (logged.insert(line).second) Logger::LogWarning(line);
 }
 
 // The Base value "Condition200" as an integer; nothing (logged) when missing or not a number.

@@ -15,28 +15,20 @@
 #include "protocol/equip/EquipRecords.h"
 #include "protocol/hero/HeroRecords.h"
 #include "protocol/magic/MagicRecords.h"
+#include "model/TotalsArithmetic.h"
 #include "tables/XmlFile.h"
 
 namespace game {
 namespace {
 
-int32_t Cut(float x) {
-    return CommonUtils::FloorToInt(x);
-}
-
-int32_t Wrap(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
-
-int32_t WrapMul(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
-}
+using totals::Cut;
+using totals::Wrap;
+using totals::WrapMul;
 
 void LogMissOnce(const char* table, const std::string& key) {
-    static std::set<std::string> logged;
-    std::string line = std::string("Main hero totals: no ") + table + " row for " + key;
-    if (logged.insert(line).second) Logger::LogWarning(line);
+    totals::LogMissOnce("Main hero totals", table, key);
 }
+
 
 CommonProperty Bonus(int32_t type, float value) {
     return SetMainHeroProAddNum(type, value);

@@ -97,11 +97,7 @@ protected:
         receivers->AddComponent<GoldBuyReceiver>();
     }
     void TearDown() override {
-        Client::GameSocket().DisconnectNow();
-        Client::GameSocket().WaitForCompletions();
-        Client::GameSocket().setCryptoType(99);
-        Client::NetMessageDispather().Clear();
-        NetMessageConfig::getInstance().Reset();
+        testing::ResetGameConnection();
         RoleData::Instance().Clear();
         GoldBuyInfo::set_CanBuy(true);
         XmlFile::Reset();

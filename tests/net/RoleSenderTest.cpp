@@ -79,13 +79,7 @@ protected:
     void TearDown() override {
         engine::Debug::set_isDebugBuild(true);
         GlobalConfig::PLAYER_IP = savedIp;
-        NetDelayMgr::Instance().CloseLoadingUI();
-        Client::GameSocket().DisconnectNow();
-        Client::GameSocket().WaitForCompletions();
-        Client::GameSocket().setCryptoType(99);
-        Client::SetRoleIdSource(nullptr);
-        Client::NetMessageDispather().Clear();
-        NetMessageConfig::getInstance().Reset();
+        testing::ResetGameConnection();
         XmlFile::Reset();
     }
     void Frame() {

@@ -69,13 +69,7 @@ protected:
     }
     void TearDown() override {
         ActivityData::get_Instance().Clear();
-        NetDelayMgr::Instance().CloseLoadingUI();
-        Client::GameSocket().DisconnectNow();
-        Client::GameSocket().WaitForCompletions();
-        Client::GameSocket().setCryptoType(99);
-        Client::SetRoleIdSource(nullptr);
-        Client::NetMessageDispather().Clear();
-        NetMessageConfig::getInstance().Reset();
+        testing::ResetGameConnection();
         XmlFile::Reset();
     }
     void Frame() {

@@ -37,14 +37,7 @@ protected:
     }
     void TearDown() override {
         ActivityData::get_Instance().Clear();
-        NetDelayMgr::Instance().CloseLoadingUI();
-        Client::CancelReSendMessage();
-        Client::GameSocket().DisconnectNow();
-        Client::GameSocket().WaitForCompletions();
-        Client::GameSocket().setCryptoType(99);
-        Client::SetRoleIdSource(nullptr);
-        Client::NetMessageDispather().Clear();
-        NetMessageConfig::getInstance().Reset();
+        testing::ResetGameConnection();
     }
     void Frame() {
         world.Step();

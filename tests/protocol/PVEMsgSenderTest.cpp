@@ -117,14 +117,7 @@ protected:
         receivers->AddComponent<NetPump>();
     }
     void TearDown() override {
-        NetDelayMgr::Instance().CloseLoadingUI();
-        Client::CancelReSendMessage();
-        Client::GameSocket().DisconnectNow();
-        Client::GameSocket().WaitForCompletions();
-        Client::GameSocket().setCryptoType(99);
-        Client::SetRoleIdSource(nullptr);
-        Client::NetMessageDispather().Clear();
-        NetMessageConfig::getInstance().Reset();
+        testing::ResetGameConnection();
     }
 
     // Frames until the predicate holds or `seconds` of wall time pass: replies come from a

@@ -8,6 +8,9 @@
 #include <memory>
 #include <thread>
 
+#include "core/NetDelayMgr.h"
+#include "net/Client.h"
+#include "net/NetMessageConfig.h"
 #include "net/UnitySocket.h"
 
 namespace game::testing {
@@ -33,6 +36,20 @@ inline bool ConnectToPeer(UnitySocket& socket, int32_t port, const std::function
     socket.SocketInit("127.0.0.1", port,
                       UnitySocket::OnSocketConnectHandler(&socket, [connected](bool ok) { connected->store(ok ? 1 : 0); }));
     return RunFramesUntil([&] { return connected->load() != -1; }, frame, seconds) && connected->load() == 1;
+}
+
+// Closes the game connection and puts the shared network state back as a test found it: the
+// wait panel closed, no resend pending, the connection's cipher back to the default, no role-id
+// source, no reply handlers, no message configuration.
+inline void ResetGameConnection() {
+    NetDelayMgr::Instance().CloseLoadingUI();
+    Client::CancelReSendMessage();
+    Client::GameSocket().DisconnectNow();
+    Client::GameSocket().WaitForCompletions();
+    Client::GameSocket().setCryptoType(99);
+    Client::SetRoleIdSource(nullptr);
+    Client::NetMessageDispather().Clear();
+    NetMessageConfig::getInstance().Reset();
 }
 
 }  // namespace game::testing

@@ -88,13 +88,7 @@ protected:
         ASSERT_TRUE(Connect());
     }
     void TearDown() override {
-        NetDelayMgr::Instance().CloseLoadingUI();
-        Client::GameSocket().DisconnectNow();
-        Client::GameSocket().WaitForCompletions();
-        Client::GameSocket().setCryptoType(99);
-        Client::SetRoleIdSource(nullptr);
-        Client::NetMessageDispather().Clear();
-        NetMessageConfig::getInstance().Reset();
+        testing::ResetGameConnection();
         CommonData::Instance().Reset();
         GlobalData::exchangeOpen = false;
         XmlFile::Reset();

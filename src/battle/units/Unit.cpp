@@ -1,6 +1,7 @@
 #include "battle/units/Unit.h"
 
 #include <cstdio>
+#include <memory>
 
 #include "battle/flow/BattleCameraManager.h"
 #include "battle/flow/BattleEffectManager.h"
@@ -345,6 +346,32 @@ void UnitFSMStateDeath::Update(float fDelta) {
 
 void UnitFSMStateEnd::Enter() {
     if (Unit* u = ControlAs<Unit>()) u->PlayAnim("stand", false, true, false);
+}
+
+void Unit::AddSharedStates(bool killNpc, StateID attackSlot) {
+    if (killNpc) {
+        auto create = std::make_unique<UnitFSMStateCreate>(StateID::UNIT_SID_CREATE, this);
+        FSMState* first = create.get();
+        m_kMachine.AddState(std::move(create));
+        m_kMachine.SetDefaultState(first);
+        m_kMachine.AddState(std::make_unique<UnitFSMStateIdle>(StateID::UNIT_SID_IDLE, this));
+    } else {
+        auto idle = std::make_unique<UnitFSMStateIdle>(StateID::UNIT_SID_IDLE, this);
+        FSMState* first = idle.get();
+        m_kMachine.AddState(std::move(idle));
+        m_kMachine.SetDefaultState(first);
+    }
+    m_kMachine.AddState(std::make_unique<UnitFSMStateAttack>(StateID::UNIT_SID_ATTACK, this));
+    m_kMachine.AddState(std::make_unique<UnitFSMStateAttack>(StateID::UNIT_SID_SKILL_ATTACK, this));
+    m_kMachine.AddState(std::make_unique<UnitFSMStateAttack>(StateID::UNIT_SID_SKILL_PREPARE, this));
+    m_kMachine.AddState(std::make_unique<UnitFSMStateAttack>(StateID::UNIT_SID_SKILL_POWER, this));
+    m_kMachine.AddState(std::make_unique<UnitFSMStateMove>(StateID::UNIT_SID_MOVE, this));
+    m_kMachine.AddState(std::make_unique<UnitFSMStateQuickMove>(StateID::UNIT_SID_QUICK_MOVE, this));
+    m_kMachine.AddState(std::make_unique<UnitFSMStateDeath>(StateID::UNIT_SID_DEATH, this));
+    m_kMachine.AddState(std::make_unique<UnitFSMStateAttack>(attackSlot, this));
+    m_kMachine.AddState(std::make_unique<UnitFSMStateUnderAttack>(StateID::UNIT_SID_UNDER_ATTACK, this));
+    m_kMachine.AddState(std::make_unique<UnitFSMStateAttack>(StateID::UNIT_SID_ATTACK_FLY, this));
+    m_kMachine.AddState(std::make_unique<UnitFSMStateAttackDown>(StateID::UNIT_SID_ATTACK_DOWN, this));
 }
 
 }  // namespace game

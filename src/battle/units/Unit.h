@@ -99,6 +99,12 @@ public:
     static constexpr float kLegacyFade = 0.2f;
 
 protected:
+    // The states the hero unit and the soldiers share, in the machine's order: the default one
+    // (creation for a scene NPC to kill, followed by idle; else idle), attack, skill attack,
+    // skill prepare, skill power, move, quick move, death, `attackSlot` (an attack state: pre-death
+    // for the hero unit, escape for a soldier), under attack, attack fly, attack down.
+    void AddSharedStates(bool killNpc, StateID attackSlot);
+
     bool m_bDeath = false;
     bool m_bPreDeath = false;
     bool m_bKick = false;
