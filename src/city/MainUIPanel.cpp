@@ -3,6 +3,7 @@
 #include "core/GoldPurchase.h"
 #include "features/shop/GoldBuySender.h"
 #include "model/RoleData.h"
+#include "model/ShopPaymentData.h"
 #include "net/RoleRecords.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "tables/ItemRows.h"
@@ -47,6 +48,10 @@ void Open(std::string_view name) {
 
 MainUIPanel* MainUIPanel::get_Instance() {
     return gInstance && !gInstance->IsDestroyed() ? gInstance : nullptr;
+}
+
+void MainUIPanel::SetVipInfo() {
+    shownVipLevel_ = ShopPaymentData::get_CURRENT_VIP_LEVEL();
 }
 
 void MainUIPanel::Awake() {

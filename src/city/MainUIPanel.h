@@ -40,11 +40,16 @@ public:
         return it != activityIcons_.end() && it->second;
     }
 
+    // The VIP display: shows the player's current VIP level (ShopPaymentData).
+    void SetVipInfo();
+    uint8_t get_ShownVipLevel() const { return shownVipLevel_; }
+
     void Awake() override;
     void OnDestroy() override;
 
 private:
     std::map<int32_t, bool> activityIcons_;
+    uint8_t shownVipLevel_ = 0;
 };
 
 }  // namespace game
