@@ -223,5 +223,107 @@ TEST_F(GiftPaymentTaskSessionTest, CityStartFillsTheModelsAndTheOnlineGiftIsTake
     EXPECT_EQ(bodies.back(), (std::pair<int32_t, Bytes>{0xB107, Bytes{0x00, 0x00, 0x00, 0x01}}));
 }
 
+// The caching pattern, family by family: a request while invalid sends the family's query with
+// the wait panel; a reply refills the model's own list (the object a screen received) and
+// raises the update; a request while valid raises from the cache and sends nothing; Clear makes
+// the family invalid again and keeps its handlers.
+TEST_F(GiftPaymentTaskSessionTest, EachFamilyFollowsTheCachingPattern) {
+    peers::GamePeer peer;
+    ASSERT_TRUE(Connect(peer));
+    GiftPackagesData& gifts = GiftPackagesData::Instance();
+    ShopPaymentData& shop = ShopPaymentData::Instance();
+    int raised = 0;
+    const void* seen = nullptr;
+    auto note = [&](const void* list) {
+        ++raised;
+        seen = list;
+    };
+    GiftPackagesData::SignInPackage_UpdateData::Handler signIn{this, [&](int32_t, int32_t, auto& l) { note(&l); }};
+    GiftPackagesData::LoginPackage_UpdateData::Handler login{this, [&](int32_t, auto& l) { note(&l); }};
+    GiftPackagesData::LevelPackage_UpdateData::Handler level{this, [&](auto& l) { note(&l); }};
+    GiftPackagesData::OnlinePackage_UpdateData::Handler online{this, [&](int32_t, auto& l) { note(&l); }};
+    ShopPaymentData::PaymentPackage_UpdateData::Handler payment{this, [&](auto& l) { note(&l); }};
+    gifts.SignInPackage_UpdateDataEvent += signIn;
+    gifts.LoginPackage_UpdateDataEvent += login;
+    gifts.LevelPackage_UpdateDataEvent += level;
+    gifts.OnlinePackage_UpdateDataEvent += online;
+    shop.PaymentPackage_UpdateDataEvent += payment;
+
+    RecordList<QueryCheckInListItemRe> days{std::make_shared<QueryCheckInListItemRe>()};
+    RecordList<QueryCheckIn7DayListItemRe> sevens{std::make_shared<QueryCheckIn7DayListItemRe>()};
+    RecordList<QueryLevelGiftListRe> levels{std::make_shared<QueryLevelGiftListRe>()};
+    RecordList<QueryDailyOnlineListRe> onlines{Make<QueryDailyOnlineListRe>([](auto& e) { e.setNo(1); })};
+    struct Family {
+        const char* name;
+        int32_t query;
+        std::function<void()> request, reply;
+        std::function<bool()> valid;
+        const void* list;
+        std::function<size_t()> size;
+        std::function<size_t()> handlers;
+    };
+    const Family families[] = {
+        {"sign-in", 0xCC01, [&] { gifts.SignInPackage_RequestData(); },
+         [&] { gifts.SignInPackage_UpdateCacheData(2, 10, &days); }, [&] { return gifts.SignInPackage_IsDataValid; },
+         &gifts.SignInPackage_DataList, [&] { return gifts.SignInPackage_DataList.size(); },
+         [&] { return gifts.SignInPackage_UpdateDataEvent.Count(); }},
+        {"log-in", 0xCC05, [&] { gifts.LoginPackage_RequestData(); }, [&] { gifts.LoginPackage_UpdateCacheData(3, &sevens); },
+         [&] { return gifts.LoginPackage_IsDataValid; }, &gifts.LoginPackage_DataList,
+         [&] { return gifts.LoginPackage_DataList.size(); }, [&] { return gifts.LoginPackage_UpdateDataEvent.Count(); }},
+        {"level", 0xCC31, [&] { gifts.LevelPackage_RequestData(); }, [&] { gifts.LevelPackage_UpdateCacheData(&levels); },
+         [&] { return gifts.LevelPackage_IsDataValid; }, &gifts.LevelPackage_DataList,
+         [&] { return gifts.LevelPackage_DataList.size(); }, [&] { return gifts.LevelPackage_UpdateDataEvent.Count(); }},
+        {"online", 0xB105, [&] { gifts.OnlinePackage_RequestLocalData(); },
+         [&] { gifts.OnlinePackage_UpdateCacheData(5, &onlines); }, [&] { return gifts.OnlinePackage_IsDataValid; },
+         &gifts.OnlinePackage_DataList, [&] { return gifts.OnlinePackage_DataList.size(); },
+         [&] { return gifts.OnlinePackage_UpdateDataEvent.Count(); }},
+        {"payment", 0xA581, [&] { shop.PaymentPackage_RequestData(); },
+         [&] { shop.PaymentPackage_UpdateCacheData(3, 1, "", nullptr); }, [&] { return shop.PaymentPackage_IsDataValid; },
+         &shop.PaymentPackage_DataList, [&] { return shop.PaymentPackage_DataList.size(); },
+         [&] { return shop.PaymentPackage_UpdateDataEvent.Count(); }},
+    };
+    auto sent = [&](int32_t id) {
+        size_t n = 0;
+        for (const auto& [got, body] : Bodies(peer)) n += got == id;
+        return n;
+    };
+    for (const Family& f : families) {
+        SCOPED_TRACE(f.name);
+        raised = 0;
+        seen = nullptr;
+        f.request();  // invalid: the query, with the wait panel
+        EXPECT_TRUE(WaitPanelOpen());
+        NetDelayMgr::Instance().CloseLoadingUI();
+        ASSERT_TRUE(peer.WaitFor(1, 5s, f.query));
+        EXPECT_EQ(raised, 0);
+
+        f.reply();
+        f.reply();  // a second reply refills the same list
+        EXPECT_TRUE(f.valid());
+        EXPECT_EQ(f.size(), 1u);
+        EXPECT_EQ(seen, f.list);
+        const int afterReplies = raised;
+        EXPECT_GE(afterReplies, 2);
+
+        f.request();  // valid: from the cache, nothing sent
+        EXPECT_EQ(raised, afterReplies + 1);
+        EXPECT_FALSE(WaitPanelOpen());
+
+        GiftPackagesData::Instance().Clear();
+        ShopPaymentData::Instance().Clear();
+        EXPECT_FALSE(f.valid());
+        EXPECT_EQ(f.size(), 0u);
+        EXPECT_EQ(f.handlers(), 1u);
+    }
+    // Let anything still on its way arrive, then count: one query per family.
+    world.Step(5);
+    for (const Family& f : families) EXPECT_EQ(sent(f.query), 1u) << f.name;
+    gifts.SignInPackage_UpdateDataEvent -= signIn;
+    gifts.LoginPackage_UpdateDataEvent -= login;
+    gifts.LevelPackage_UpdateDataEvent -= level;
+    gifts.OnlinePackage_UpdateDataEvent -= online;
+    shop.PaymentPackage_UpdateDataEvent -= payment;
+}
+
 }  // namespace
 }  // namespace game
