@@ -7,6 +7,7 @@
 #include "features/shop/GoldBuySender.h"
 #include "model/HeroData.h"
 #include "model/RoleData.h"
+#include "model/ShopPaymentData.h"
 #include "net/RoleRecords.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -53,6 +54,10 @@ void Open(std::string_view name) {
 
 MainUIPanel* MainUIPanel::get_Instance() {
     return gInstance && !gInstance->IsDestroyed() ? gInstance : nullptr;
+}
+
+void MainUIPanel::SetVipInfo() {
+    shownVipLevel_ = ShopPaymentData::get_CURRENT_VIP_LEVEL();
 }
 
 void MainUIPanel::Awake() {

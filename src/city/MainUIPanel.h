@@ -48,11 +48,16 @@ public:
     void ShowFightValue();
     int32_t GetLastFightValue() const;
 
+    // The VIP display: shows the player's current VIP level (ShopPaymentData).
+    void SetVipInfo();
+    uint8_t get_ShownVipLevel() const { return shownVipLevel_; }
+
     void Awake() override;
     void OnDestroy() override;
 
 private:
     std::map<int32_t, bool> activityIcons_;
+    uint8_t shownVipLevel_ = 0;
 };
 
 }  // namespace game

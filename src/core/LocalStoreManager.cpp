@@ -16,6 +16,8 @@ constexpr std::string_view kMusicOff = "MusicOff";
 constexpr std::string_view kSoundOff = "SoundOff";
 // The credential item of the remembered password.
 constexpr std::string_view kPasswordItem = "LoginPassword";
+// The credential item of the remembered password digest.
+constexpr std::string_view kPasswordMD5Item = "LoginPasswordMD5";
 
 bool GetFlagWritingDefault(std::string_view key) {
     if (!PlayerPrefs::HasKey(key)) PlayerPrefs::SetInt(key, 0);
@@ -61,6 +63,15 @@ std::string LocalStoreManager::GetPassword() {
 bool LocalStoreManager::SetPassword(std::string_view curPassword) {
     if (curPassword.empty()) return false;
     return device::Keychain::Set(kPasswordItem, curPassword);
+}
+
+std::string LocalStoreManager::GetPasswordMD5() {
+    return device::Keychain::Get(kPasswordMD5Item).value_or(std::string());
+}
+
+bool LocalStoreManager::SetPasswordMD5(std::string_view digest) {
+    if (digest.empty()) return false;
+    return device::Keychain::Set(kPasswordMD5Item, digest);
 }
 
 std::string LocalStoreManager::GetServerHistory() {

@@ -30,6 +30,13 @@ public:
     // Replaces the remembered password; an empty one is refused (false), as is one that cannot
     // be stored (false, logged without the value).
     bool SetPassword(std::string_view curPassword);
+    // The remembered password digest (the MD5 text the log-in verification sends in place of
+    // a password), or "" when none is held. Kept like the password: in the credential storage,
+    // never in the preferences, never logged.
+    std::string GetPasswordMD5();
+    // Replaces the remembered digest; an empty one is refused (false), as is one that cannot
+    // be stored (false, logged without the value).
+    bool SetPasswordMD5(std::string_view digest);
     // The id of the last server; absent: "10001" is written and returned.
     std::string GetServerHistory();
     // Writes the id (the empty text included); always true.

@@ -15,23 +15,4 @@
 
 namespace game {
 
-void RoleMsgReceiver::ClearCacheData() {
-    BagItemData::Instance().Clear();
-    GuildData::get_Instance().get_campGuildData().Clear();
-    GuildData::get_Instance().get_playerGuildData().Clear();
-    HeroData::Instance().Clear();
-    FriendData::Instance().Clear();
-    MailData::Instance().Clear();
-    NewPveData::Instance().Clear();
-    RoleData::Instance().Clear();
-    SoldierData::Instance().Clear();
-    SyncPvpData::Instance().Clear();
-    // The tutorial objects exist only while the tutorial runs: an absent one is skipped.
-    if (UserGuide* guide = UserGuide::Instance()) guide->ResetUserGuide();
-    if (UG_Main* main = UG_Main::Instance()) main->ResetAll();
-    SceneData::Instance().Clear();
-    // The hero-screen errand and offer belong to the role too.
-    AdvancedEquipTipData::ResetForRoleChange();
-}
-
 }  // namespace game

@@ -37,6 +37,7 @@ TEST_F(LocalStoreTest, DefaultsAreWrittenOnFirstReadOnlyWhereTheyShouldBe) {
     EXPECT_FALSE(PlayerPrefs::HasKey("MusicOff"));
     EXPECT_FALSE(PlayerPrefs::HasKey("SoundOff"));
     EXPECT_EQ(store.GetPassword(), "");
+    EXPECT_EQ(store.GetPasswordMD5(), "");
 }
 
 TEST_F(LocalStoreTest, EmptyStoredNameReadsAsTheDefaultAndStaysEmpty) {
@@ -92,6 +93,8 @@ TEST_F(LocalStoreTest, ValuesSurviveARestartAndThePasswordStaysOutOfThePreferenc
     EXPECT_FALSE(store.SetPassword(""));
     EXPECT_TRUE(store.SetPassword("s3cret-Pw"));
     EXPECT_TRUE(store.SetPassword("n3w-Pw"));  // replaces the held one
+    EXPECT_FALSE(store.SetPasswordMD5(""));
+    EXPECT_TRUE(store.SetPasswordMD5("0F1E2D3C4B5A69788796A5B4C3D2E1F0"));
     Restart();
 
     EXPECT_EQ(store.GetUserName(), "hero42");
@@ -101,11 +104,13 @@ TEST_F(LocalStoreTest, ValuesSurviveARestartAndThePasswordStaysOutOfThePreferenc
     EXPECT_EQ(store.GetMusicOff(), 1);
     EXPECT_FALSE(store.IsFirstStart());
     EXPECT_EQ(store.GetPassword(), "n3w-Pw");
+    EXPECT_EQ(store.GetPasswordMD5(), "0F1E2D3C4B5A69788796A5B4C3D2E1F0");
 
     std::ifstream prefs(PlayerPrefs::FilePath());
     std::stringstream text;
     text << prefs.rdbuf();
     EXPECT_EQ(text.str().find("Pw"), std::string::npos);
+    EXPECT_EQ(text.str().find("0F1E2D3C"), std::string::npos);
     const auto keychain = std::filesystem::path(engine::Application::persistentDataPath()) / "Keychain";
     EXPECT_EQ(std::filesystem::status(keychain).permissions(), std::filesystem::perms::owner_all);
 

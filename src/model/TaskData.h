@@ -1,0 +1,60 @@
+#pragma once
+// TaskData: the player's current quests as the server reports them, in arrival order. Replies
+// are merged into the list (a known quest is replaced in place, never sorted), finished quests
+// dropped; the list being non-empty is the family's validity. Answers the city's and the world
+// map's questions: the NPCs running world-map quests point at, the running city quest. Main
+// thread only.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Delegate.h"
+
+namespace game {
+
+class QuestInfoRe;
+class QueryQuestResp;
+struct TaskInfo;
+
+class TaskData {
+public:
+    using TaskList = std::vector<std::shared_ptr<QuestInfoRe>>;
+    using UpdateTaskDataList = engine::Event<void(TaskList& list)>;
+
+    static TaskData& Instance();
+
+    bool HasTaskData() const { return !taskList.empty(); }
+    // The task query reply (result 1): removes the quests noStr names that the reply's list
+    // does not hold, merges the list, rebuilds the task panel, raises the event. A part of
+    // noStr that is not a decimal number is skipped and logged.
+    void UpdateTaskList(const QueryQuestResp& resp);
+    // Removes the quest and raises the event (also when it was not cached).
+    void FinishTask(int32_t taskNo);
+    // A type-7 quest finished: it stays with status 3; no event.
+    void ChangeTask(int32_t taskNo);
+    // The quest, or nullptr with the warning "Can't find task :<no>".
+    std::shared_ptr<QuestInfoRe> GetTask(int32_t taskNo) const;
+    TaskList& GetTaskList() { return taskList; }
+    // The NPC numbers of running type-4 quests' conditions, in order; pieces that are not
+    // decimal numbers and conditions without a "-" piece are skipped and logged.
+    std::vector<int32_t> GetUnWorldMapTaskNpcNoList() const;
+    // The table row of the first running type-6 quest, or nullptr.
+    const TaskInfo* GetCurRunTask() const;
+    // Raises the event from the cache, or sends the task query with an empty text.
+    void RequestTaskDataList();
+
+    const TaskInfo* get_m_CurrentTaskInfo() const { return curTaskInfo; }
+    void set_m_CurrentTaskInfo(const TaskInfo* value) { curTaskInfo = value; }
+
+    // Empties the list; the current task and the handlers stay.
+    void Clear() { taskList.clear(); }
+
+    UpdateTaskDataList UpdateTaskDataListEvent;
+
+private:
+    TaskData() = default;
+    TaskList taskList;
+    const TaskInfo* curTaskInfo = nullptr;  // a task-table row
+};
+
+}  // namespace game
