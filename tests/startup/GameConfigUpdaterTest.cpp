@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include "bridge/VeskoPluginsUtils.h"
+#include "bridge/native/NativeSide.h"
 #include "peers/HttpPeer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIPanel.h"
@@ -304,6 +306,26 @@ TEST(GameConfigUpdater, EightFilesThatDoNotParseEndInTheDialogToo) {
     ASSERT_TRUE(c.DialogOpen());
     EXPECT_EQ(c.world.LabelText(std::string(kInfo) + "LabelContent"), XmlFile::Instance().GetAwakeText("ConnectServerError"));
     EXPECT_EQ(c.errors.size(), 8u);
+}
+
+TEST(GameConfigUpdater, OnTheAppStoreChannelEveryStoredProductGoesToThePaymentSetUp) {
+    native::NativeSide::Instance().Reset();
+    VeskoPluginsUtils::Reset();
+    {
+        Chain c;
+        GlobalData::get_Instance().ChannelName = "appstore";
+        const auto info = Delivered(kResourceInfo);
+        for (peers::HttpPeer* p : {&c.numeric, &c.named})
+            p->SetReply("/zor/appstore/ResourceInfo.xml", {200, info, "text/xml"});
+        ASSERT_TRUE(c.RunToEnd());
+        EXPECT_EQ(c.finished, 1);
+        auto calls = native::NativeSide::Instance().CallsOf("U3D_getProductsInfo");
+        ASSERT_EQ(calls.size(), 1u);
+        // Products 1, 2 and 5: all three, in map order, none missing above the count of three.
+        EXPECT_EQ(calls[0].args.at(0).text, "local.gold.60;local.gold.300;local.card.month");
+    }
+    VeskoPluginsUtils::Reset();
+    native::NativeSide::Instance().Reset();
 }
 
 // ---- the parsers ------------------------------------------------------------------------------
