@@ -261,7 +261,9 @@ TEST(ResourcesUpdater, ChoosesTheBaseAndDownloadsWhatTheServerHasNewer) {
         ASSERT_TRUE(env.Check());
         ASSERT_TRUE(env.errors.empty()) << env.errors.front();
         EXPECT_EQ(env.checks.front(), row.dialog);
-        if (row.dialog) ASSERT_TRUE(env.ConfirmDownload());
+        if (row.dialog) {
+            ASSERT_TRUE(env.ConfirmDownload());
+        }
         EXPECT_EQ(env.checks.back(), false);
         EXPECT_TRUE(env.errors.empty());
         EXPECT_EQ(env.Downloads(), row.downloads);
@@ -298,6 +300,21 @@ TEST(ResourcesUpdater, APatchedLocalListHoldsTheKeptAndTheNewEntries) {
         EXPECT_EQ(e->Md5, StringUtils::MD5(Content(p)));
         EXPECT_EQ(e->Size, p.size);
     }
+}
+
+TEST(ResourcesUpdater, WritingAnAbsentOrEmptyLocalListLeavesTheFileAlone) {
+    Env env;
+    const std::string empty = "<?xml version=\"1.0\"?>\n<VersionAssets Version=\"1.4\"></VersionAssets>\n";
+    Put(env.world.dataPath() / "ResVersion.xml", empty);
+    env.BuiltIn({"1.0", {}});
+    ResourcesUpdater* up = env.Create();
+    EXPECT_TRUE(up->WriteLocalRVL());  // nothing read yet: no map
+    ASSERT_TRUE(env.Prepare());
+    ASSERT_TRUE(up->LocalList());
+    EXPECT_TRUE(up->LocalList()->empty());
+    EXPECT_EQ(up->LocalVersion(), "1.4");
+    EXPECT_TRUE(up->WriteLocalRVL());
+    EXPECT_EQ(Read(env.world.dataPath() / "ResVersion.xml"), empty);
 }
 
 TEST(ResourcesUpdater, TheConfirmationShowsTheSizeInMegabytesAndCancelQuits) {
@@ -531,7 +548,9 @@ TEST(ResourcesUpdater, EachListIsRequestedOnceAndEveryRequestCarriesTheSlotSuffi
     for (const auto& r : env.http.received()) {
         if (r.path == "/res/ResVersion.xml") ++serverLists;
         if (r.path == "/builtin/ResVersion.xml") ++builtInLists;
-        if (r.path.starts_with("/res/")) EXPECT_EQ(r.query, "p=7") << r.path;
+        if (r.path.starts_with("/res/")) {
+            EXPECT_EQ(r.query, "p=7") << r.path;
+        }
     }
     EXPECT_EQ(serverLists, 1);
     EXPECT_EQ(builtInLists, 1);  // read by the preparation, not again by the check
