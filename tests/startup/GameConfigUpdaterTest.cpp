@@ -74,13 +74,17 @@ public:
         XmlFile::Reset();
     }
 
-    bool Pump(const std::function<bool()>& done, std::chrono::milliseconds limit = 10000ms) {
+    // Steps frames at the pace of real time: the time-out counts frame times, and frames run
+    // ahead of real time would abandon a transfer that is merely slow under a sanitizer.
+    bool Pump(const std::function<bool()>& done, std::chrono::milliseconds limit = 15000ms) {
         const auto deadline = std::chrono::steady_clock::now() + limit;
+        const auto frame = std::chrono::duration<double>(world.frameTime());
         while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
+            const auto start = std::chrono::steady_clock::now();
+            if (start > deadline) return false;
             world.Step();
             if (onFrame) onFrame();
-            std::this_thread::sleep_for(200us);
+            std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(frame));
         }
         return true;
     }
@@ -243,9 +247,9 @@ TEST(GameConfigUpdater, ASlowReplyIsAbandonedAfterThreeSecondsAndItsLateAnswerIg
     std::string late = Delivered(kResourceInfo);
     late.replace(late.find("local-access\""), 13, "late-answer\"");
     c.named.SetReply(kResourceInfo, {200, late, "text/xml"});
-    c.named.DelayReply(kResourceInfo, 1500ms);
+    c.named.DelayReply(kResourceInfo, 4000ms);
+    const auto started = std::chrono::steady_clock::now();
     c.updater->LoadGameConfig();
-    // Frames run far faster than real time: 3 s of frames pass before the late answer.
     int frames = 0;
     ASSERT_TRUE(c.Pump([&] {
         ++frames;
@@ -255,8 +259,8 @@ TEST(GameConfigUpdater, ASlowReplyIsAbandonedAfterThreeSecondsAndItsLateAnswerIg
     EXPECT_GE(frames * c.world.frameTime(), 3.0f);
     EXPECT_LE(frames * c.world.frameTime(), 3.2f);
     ASSERT_TRUE(c.Pump([&] { return c.finished > 0; }));
-    const auto until = std::chrono::steady_clock::now() + 1700ms;  // past the late answer
-    c.Pump([&] { return std::chrono::steady_clock::now() > until; }, 3000ms);
+    const auto until = started + 4500ms;  // past the late answer
+    c.Pump([&] { return std::chrono::steady_clock::now() > until; }, 6000ms);
     EXPECT_EQ(XmlFile::Instance().get_ResourceInfoMap()->Find("accessID")->infoValue, "local-access");
     EXPECT_EQ(c.finished, 1);
     EXPECT_EQ(c.errors, std::vector<std::string>{"connection timeout"});
