@@ -166,6 +166,14 @@ void CreateSelectRoleMgr::Init(std::any) {
                 HideTarvikRole();
                 state = State::SELECT_ROLE_1;
                 break;
+            default:
+                // No stand shows this hero: none is shown, and the camera refuses the state
+                // with its log line, so the panel does not open on a stage with the wrong hero.
+                HideTarvikRole();
+                HideMorwenRole();
+                HideKessalyRole();
+                HideDovranRole();
+                break;
         }
         if (cameraController) cameraController->Move(state, opened);
     } else {
