@@ -48,7 +48,7 @@ TEST_F(SampleTables, BaseNumbersNamesAndSounds) {
     EXPECT_EQ(store().GetBaseInfo("Condition35"), nullptr);
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadRandomNameConfig));
-    ASSERT_EQ(store().randomNameInfoList.size(), 4u);
+    ASSERT_EQ(store().randomNameInfoList.size(), 7u);
     EXPECT_EQ(store().randomNameInfoList[2].Type, "2");
     EXPECT_EQ(store().randomNameInfoList[2].Text, "孔明");
 
