@@ -277,8 +277,7 @@ int32_t ClickHeadInfo::BaseAmount(const char* no) {
     const std::string text = row ? row->Amount : std::string();
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (!row || ec != std::errc() || end != text.data() + text.size()) {
-        static std::set<std::string> logged;
-        if (logged.insert(no).second)
+        if (loggedBase_.insert(no).second)
             engine::Debug::LogWarning(std::string("ClickHeadInfo: Base row \"") + no +
                                       "\" is missing or not a number; its count-down stays at 0");
         return 0;

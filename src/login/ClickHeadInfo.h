@@ -13,6 +13,7 @@
 // destroyed panel.
 #include <cstdint>
 #include <any>
+#include <set>
 #include <string>
 
 #include "platform/engine/Behaviour.h"
@@ -91,6 +92,7 @@ public:
 private:
     void Unsubscribe();
     int32_t BaseAmount(const char* no);
+    std::set<std::string> loggedBase_;  // Base rows already reported as unusable
     bool applicationIsQuitting_ = false;
     bool subscribed_ = false;
 };

@@ -273,6 +273,24 @@ TEST_F(ClickHeadInfoTest, ClosedByCloseAllUINoEventOrTickReachesIt) {
     EXPECT_TRUE(log.Errors().empty());
 }
 
+TEST_F(ClickHeadInfoTest, WithoutTheBaseRowsTheCountDownsStayAt0LoggedOnce) {
+    XmlFile::Reset();  // no Base rows at all
+    for (const auto& table : LoadDataFormXML::FirstTables())
+        if (table.table == "Text") ASSERT_TRUE(LoadDataFormXML::Instance().Run(table));
+    ASSERT_TRUE(LoadDataFormXML::Instance().LoadVIPInfoConfig());
+    detail->setSp(5);
+    detail->setLastRecoverSpTime(kNow - 100'000);
+    ClickHeadInfo* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    panel->SetThewCutDown();
+    EXPECT_EQ(ClickHeadInfo::spPerCdTime, 0);
+    EXPECT_EQ(ClickHeadInfo::spAllCdTime, 0);
+    EXPECT_EQ(ClickHeadInfo::egPerCdTime, 0);
+    EXPECT_EQ(log.Count("\"Condition105\" is missing or not a number"), 1u);
+    EXPECT_EQ(log.Count("\"Condition169\" is missing or not a number"), 1u);
+    EXPECT_EQ(Label("ThewInfo/TotalSpPoint"), Text("ClickHeadInfo_Time_1"));
+}
+
 TEST_F(ClickHeadInfoTest, TheCloseButtonRemovesTheTimerAndTheHandlers) {
     detail->setSp(5);
     detail->setLastRecoverSpTime(kNow - 100'000);

@@ -300,6 +300,16 @@ TEST_F(RolePanelTest, NamesFollowTheChosenHerosListAndTheButtonNeverRepeats) {
     EXPECT_EQ(Input(), "赵云");
 }
 
+TEST_F(RolePanelTest, ARoleWithoutACardIsSkippedWithALogLine) {
+    engine::PlayerPrefs::SetInt("CurrRoleId", 2);
+    CreateSelectRolePanel* panel = Enter({Role(1, 123, "Odd", 1), Role(2, kKessaly, "Bea", 3)});
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(log.Count("has hero number 123, which no card shows"), 1u);
+    EXPECT_EQ(Plate(), "name_2");
+    EXPECT_EQ(world.SpriteName(std::string(kCards) + "2/Background"), "role_2_s");
+    for (char card : {'1', '3', '4'}) EXPECT_TRUE(world.IsVisible(std::string(kCards) + card + "/NotCreateGray")) << card;
+}
+
 TEST_F(RolePanelTest, BackClosesThePanelAndReturnsTheCameraButNotDuringAFlight) {
     CreateSelectRolePanel* panel = Enter({Role(1, kTarvik, "Arn", 3), Role(2, kDovran, "Cy", 4)});
     ASSERT_NE(panel, nullptr);
