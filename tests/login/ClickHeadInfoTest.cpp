@@ -67,7 +67,7 @@ protected:
         XmlFile::Reset();
         auto& load = LoadDataFormXML::Instance();
         for (const auto& table : LoadDataFormXML::FirstTables())
-            if (table.table == "Text" || table.table == "game-error") EXPECT_TRUE(load.Run(table));
+            if (table.table == "Text" || table.table == "game-error") { EXPECT_TRUE(load.Run(table)); }
         EXPECT_TRUE(load.LoadBaseInfoConfig());
         EXPECT_TRUE(load.LoadHeroUpInfoConfig());
         EXPECT_TRUE(load.LoadVIPInfoConfig());
@@ -198,7 +198,9 @@ TEST_F(ClickHeadInfoTest, TheExperienceBar) {
         EXPECT_EQ(panel->maxLvLabel->activeSelf(), c.maxShown);
         EXPECT_EQ(panel->expSprite->fillAmount(), c.fill);
         EXPECT_EQ(panel->expLabel->text(), c.label);
-        if (c.barShown) EXPECT_FLOAT_EQ(panel->expBar->value(), 0.2f);
+        if (c.barShown) {
+            EXPECT_FLOAT_EQ(panel->expBar->value(), 0.2f);
+        }
         EXPECT_EQ(panel->levelLabel->text(), "[fff3db]" + std::to_string(c.level));
         panel->onCloseHandler();
         world.Step();
@@ -276,7 +278,7 @@ TEST_F(ClickHeadInfoTest, ClosedByCloseAllUINoEventOrTickReachesIt) {
 TEST_F(ClickHeadInfoTest, WithoutTheBaseRowsTheCountDownsStayAt0LoggedOnce) {
     XmlFile::Reset();  // no Base rows at all
     for (const auto& table : LoadDataFormXML::FirstTables())
-        if (table.table == "Text") ASSERT_TRUE(LoadDataFormXML::Instance().Run(table));
+        if (table.table == "Text") { ASSERT_TRUE(LoadDataFormXML::Instance().Run(table)); }
     ASSERT_TRUE(LoadDataFormXML::Instance().LoadVIPInfoConfig());
     detail->setSp(5);
     detail->setLastRecoverSpTime(kNow - 100'000);

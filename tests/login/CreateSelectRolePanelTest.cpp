@@ -79,7 +79,7 @@ protected:
         engine::AudioClip::ClearCache();
         auto& load = LoadDataFormXML::Instance();
         for (const auto& table : LoadDataFormXML::FirstTables())
-            if (table.table == "Text" || table.table == "game-error") EXPECT_TRUE(load.Run(table));
+            if (table.table == "Text" || table.table == "game-error") { EXPECT_TRUE(load.Run(table)); }
         EXPECT_TRUE(load.LoadSoundConfig());
         EXPECT_TRUE(load.LoadRandomNameConfig());
         NetMessageConfig::getInstance().Reset();
