@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "bridge/VeskoPluginsUtils.h"
+#include "bridge/native/NativeSide.h"
 #include "core/AudioManager.h"
 #include "login/CreateSelectRoleMgr.h"
 #include "login/CreateSelectRolePanel.h"
@@ -308,6 +310,40 @@ TEST_F(RolePanelTest, ARoleWithoutACardIsSkippedWithALogLine) {
     EXPECT_EQ(Plate(), "name_2");
     EXPECT_EQ(world.SpriteName(std::string(kCards) + "2/Background"), "role_2_s");
     for (char card : {'1', '3', '4'}) EXPECT_TRUE(world.IsVisible(std::string(kCards) + card + "/NotCreateGray")) << card;
+}
+
+TEST_F(RolePanelTest, OnTheAppStoreChannelThePanelPreparesTheProductsUntilTheShopListIsIn) {
+    auto& native = native::NativeSide::Instance();
+    native.Reset();
+    VeskoPluginsUtils::Reset();
+    GlobalData& global = GlobalData::get_Instance();
+    struct Restore {  // also when an assertion ends the test early
+        GlobalData& g;
+        std::string channel;
+        ~Restore() {
+            g.ChannelName = channel;
+            g.Is_GetShopList = false;
+            VeskoPluginsUtils::Reset();
+            native::NativeSide::Instance().Reset();
+        }
+    } restore{global, global.ChannelName};
+    global.ChannelName = "appstore";
+    global.Is_GetShopList = false;
+    for (int32_t i = 1; i <= 2; ++i) {
+        PaymentConfigData row;
+        row.No = i;
+        row.pay_ProductId = "pid." + std::to_string(i);
+        XmlFile::Instance().AddPaymentConfigData(i, row);
+    }
+    ASSERT_NE(Enter({}), nullptr);
+    ASSERT_EQ(native.CallsOf("U3D_getProductsInfo").size(), 1u);
+    EXPECT_EQ(native.CallsOf("U3D_getProductsInfo")[0].args.at(0).text, "pid.1;pid.2");
+    // Once the shop list is in, a new panel leaves the products alone.
+    global.Is_GetShopList = true;
+    UIMgr::Instance()->CloseUI("CreateSelectRolePanel");
+    world.Step();
+    UIMgr::Instance()->OpenUI("CreateSelectRolePanel");
+    EXPECT_EQ(native.CallsOf("U3D_getProductsInfo").size(), 1u);
 }
 
 TEST_F(RolePanelTest, BackClosesThePanelAndReturnsTheCameraButNotDuringAFlight) {
