@@ -10,7 +10,7 @@
 #include "model/HeroData.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
-#include "platform/kits/NcCurveAnimation.h"
+#include "platform/kits/NcEffectAnimation.h"
 #include "platform/widgets/Tweens.h"
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UISprite.h"

@@ -48,12 +48,12 @@ TEST_F(SampleTables, BaseNumbersNamesAndSounds) {
     EXPECT_EQ(store().GetBaseInfo("Condition35"), nullptr);
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadRandomNameConfig));
-    ASSERT_EQ(store().randomNameInfoList.size(), 4u);
+    ASSERT_EQ(store().randomNameInfoList.size(), 7u);
     EXPECT_EQ(store().randomNameInfoList[2].Type, "2");
     EXPECT_EQ(store().randomNameInfoList[2].Text, "孔明");
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadSoundConfig));
-    ASSERT_EQ(store().soundInfoList.size(), 129u);
+    ASSERT_EQ(store().soundInfoList.size(), 138u);
     const SoundInfo* confirm = store().GetSoundInfoObjectByNo("200068");  // " 200068 " trimmed
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(confirm->priority, 128);
