@@ -40,11 +40,16 @@ public:
         return it != activityIcons_.end() && it->second;
     }
 
+    // Redraws the role's stamina and energy (counted until the HUD's widgets exist).
+    void UpdateSpAndEnergy() { ++spAndEnergyUpdates_; }
+    int spAndEnergyUpdates() const { return spAndEnergyUpdates_; }
+
     void Awake() override;
     void OnDestroy() override;
 
 private:
     std::map<int32_t, bool> activityIcons_;
+    int spAndEnergyUpdates_ = 0;
 };
 
 }  // namespace game
