@@ -50,6 +50,9 @@
 #include "startup/GlobalData.h"
 #include "support/LogCapture.h"
 #include "support/PanelWorld.h"
+#include "login/ClientMessage.h"
+#include "net/GlobalConfig.h"
+#include "tables/ActivityRows.h"
 #include "tables/LoadDataFormXML.h"
 #include "tables/TableResources.h"
 #include "tables/XmlFile.h"
@@ -577,6 +580,57 @@ TEST_F(RoleReceiverTest, AHandlerFailingMidFrameLeavesTheNextMessageOfThatFrameH
     world.Step();
     EXPECT_TRUE(log.Contains("Handler of message " + std::to_string(0xA02C) + " failed"));
     EXPECT_EQ(GlobalData::get_Instance().get_DetaTimeBetweenServeAndClient(), 42);
+}
+
+TEST_F(RoleReceiverTest, OnTheAppStoreChannelTheRoleDetailHandsTheUserRecordToThePaymentComponent) {
+    GlobalData::get_Instance().ChannelName = "appstore";
+    GlobalData::appstorereceipturl = "https://receipt.example/verify";
+    const int32_t savedGameId = GlobalConfig::GAME_ID;
+    GlobalConfig::GAME_ID = 40;
+    std::vector<PaymentConfigData> rows(1);
+    VeskoPluginsUtils::get_getInstance().InitAppStorePay(&rows);  // the payment component exists
+
+    // The first sign-in reports channel "0" on this channel.
+    ASSERT_NE(OpenLogin(), nullptr);
+    peer.OnMessage(0xA001, 0xA002, script::Verify(1, {}));
+    ASSERT_TRUE(RoleMsgSender::ReqUserVerify(script::kAccount, "pw", "", "v"));
+    ASSERT_TRUE(RunUntil([&] { return IsOpen("FadeUIPanel"); }));
+    size_t events = 0;
+    EXPECT_EQ(FirstSignInEvent(events).at(1), NativeValue::Text("0"));
+
+    RoleData::Instance().set_UserData(script::Login(1, 31, 0));
+    peer.OnMessage(0xA573, 0xA574, script::Guide(1, script::kFirstFightDone));
+    Push(0xA018, script::Detail({}));
+    ASSERT_TRUE(Sent(0xAB04));
+    auto calls = native::NativeSide::Instance().CallsOf("U3D_InitAppStoreUserInfo");
+    GlobalConfig::GAME_ID = savedGameId;
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].args, (std::vector<NativeValue>{NativeValue::Text(
+                                 R"({"useraccount":"acc","accountid":"9001","username":"Ann","serverid":"7",)"
+                                 R"("gameid":"40","httpurl":"https://receipt.example/verify"})")}));
+}
+
+TEST_F(RoleReceiverTest, ARoleInformationReplyReplacesTheStoredOneAndRaisesTheRefreshAndAFailureShowsItsText) {
+    int refreshes = 0;
+    ClientMessage::UpdateRoleDataHandler onRefresh(this, [&] { ++refreshes; });
+    ClientMessage::add_UpdateRoleDataEvent(onRefresh);
+    auto info = script::Detail({})->getRoleInfo();
+    info->setMoneyLeftTimes(3);
+    info->setExpLeftTimes2(9);
+    Push(0xA020, info);
+    ASSERT_TRUE(RunUntil([&] { return RoleData::Instance().get_RoleInfoResp() != nullptr; }));
+    EXPECT_EQ(RoleData::Instance().get_MoneyLeftTimes(), 3);
+    EXPECT_EQ(RoleData::Instance().get_ExpLeftTimes2(), 9);
+    EXPECT_EQ(refreshes, 1);
+
+    auto refused = std::make_shared<QueryRoleInfoResp>();
+    refused->setResult(20001);
+    Push(0xA020, refused);
+    const std::string text = XmlFile::Instance().GetServerErrorText(20001);
+    ASSERT_TRUE(RunUntil([&] { return world.LabelText(kTip) == text; }));
+    EXPECT_EQ(RoleData::Instance().get_RoleInfoResp()->getMoneyLeftTimes(), 3);
+    EXPECT_EQ(refreshes, 1);
+    ClientMessage::remove_UpdateRoleDataEvent(onRefresh);
 }
 
 }  // namespace
