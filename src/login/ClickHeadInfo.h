@@ -1,7 +1,8 @@
 #pragma once
-// ClickHeadInfo: the role information panel. So far what the stamina and energy recovery
-// drives: redrawing the two values and restarting the count-down to the next stamina point
-// (both counted until the panel's widgets exist).
+// ClickHeadInfo: the role information panel. So far what the role replies drive: redrawing
+// stamina and energy, restarting the count-down to the next stamina point, going on after a
+// successful name check (each counted until the panel's widgets exist) and showing or hiding
+// the rename panel.
 #include "platform/engine/Behaviour.h"
 
 namespace game {
@@ -13,6 +14,11 @@ public:
 
     void UpdateSpAndEnergy() { ++spAndEnergyUpdates_; }
     void SetThewCutDown() { ++thewCutDowns_; }
+    // After a successful name check: confirm the cost when renamed before, then send the name.
+    void changeNameOk() { ++changeNameOks_; }
+    void SetChangeNamePanelVosible(bool visible) { changeNamePanelVisible_ = visible; }
+    int changeNameOks() const { return changeNameOks_; }
+    bool changeNamePanelVisible() const { return changeNamePanelVisible_; }
     int spAndEnergyUpdates() const { return spAndEnergyUpdates_; }
     int thewCutDowns() const { return thewCutDowns_; }
 
@@ -22,6 +28,8 @@ public:
 private:
     int spAndEnergyUpdates_ = 0;
     int thewCutDowns_ = 0;
+    int changeNameOks_ = 0;
+    bool changeNamePanelVisible_ = false;
 };
 
 }  // namespace game

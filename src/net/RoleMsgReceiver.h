@@ -10,6 +10,7 @@
 // (one second) and the skill-point refresh timer "AutoUpgradeSkillPoint" (five seconds). The
 // recovery timer removes itself on the first tick that finds no role detail, so a role-cache
 // clear ends it without being told.
+#include <any>
 #include <cstdint>
 #include <memory>
 
@@ -26,11 +27,19 @@ public:
     static constexpr int32_t SERVER_LOGIN_VERIFY_RESP = 0xA002;
     static constexpr int32_t SERVER_QUERY_QUEUE_RESP = 0xA012;
     static constexpr int32_t SERVER_LOGIN_RESP = 0xA006;
+    static constexpr int32_t SERVER_FUNGUIDE_RESP = 0xA036;
+    static constexpr int32_t SERVER_ROLE_CHECK_NAME_RESP = 0xA004;
+    static constexpr int32_t SERVER_ROLE_CHANGE_RESP = 0xA02B;
+    static constexpr int32_t SERVER_LOGOUT_RESP = 0xA016;
+    static constexpr int32_t SERVER_PASSIVITY_LOGOUT_RESP = 0xA010;
     static constexpr int32_t SERVER_ROLE_DETAIL_RESP = 0xA018;
     static constexpr int32_t SERVER_ROLE_INFO_RESP = 0xA020;
+    static constexpr int32_t SERVER_WATCH_ROLE_RESP = 0xA022;
+    static constexpr int32_t SERVER_UPDATE_NEW_GUIDE_STEP_RESP = 0xA028;
     static constexpr int32_t SERVER_UPDATE_SP_RESP = 0xA02C;
     static constexpr int32_t SERVER_UPDATE_EG_RESP = 0xA038;
     static constexpr int32_t SERVER_EXCHANGE_CODE_RESP = 0xA02F;
+    static constexpr int32_t SERVER_POPREDPOINT_RESP = 0xA032;
 
     static constexpr const char* kSpTimer = "AutoUpdateSpAndEnergy";
     static constexpr const char* kSkillPointTimer = "AutoUpgradeSkillPoint";
@@ -63,6 +72,22 @@ public:
     // panel closed, the log-in statistics, "LoadingPanel" opened.
     void SendReqCreateRole();
 
+    // ---- reconnection, log-out, kick-out ----
+    // 0xFFFA: the reconnected game connection was accepted: connection state and budget
+    // restored, a paused battle resumed, the wait panel closed, the kept request sent again;
+    // in the world map the fight resumption is asked for; in the city the hero detail screens
+    // close, the controls go off, the other roles are removed and the city is joined again.
+    void OnReconnectServerResp(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xA016: in "Login" nothing; a channel log-out loads "Login"; a role change loads "Login"
+    // offering the reply's roles. Another result: the "log in again" dialog (110006 first logs
+    // the channel out and drops the connection).
+    void OnRespLogout(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xA010: the server logged the player out: no automatic reconnection, the "log in again"
+    // dialog with the code's text, the connection closed.
+    void OnRespPassivityLogout(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // "重新登入": outside "Login" the role is forgotten, the connection dropped and "Login" loaded.
+    static void OnClickOkBtn(std::any param);
+
     // ---- role data ----
     // 0xA018: the role detail fills the models, then asks for the formation and the tutorial
     // progress (whose arrival leads on to the city or the first fight).
@@ -83,6 +108,20 @@ public:
     // 0xA02C / 0xA038 pushes: the server's value; refFlag 0 also replaces the recovery clock.
     void OnRespUpdateSp(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
     void OnRespUpdateEg(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+
+    // ---- names, red dots, other roles ----
+    // 0xA004: a free name lets the role information panel go on; otherwise the error.
+    void OnRespCheckRoleName(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xA02B: the new name, 100 coins after the first rename, the rename counted; the rename
+    // panel hidden in both outcomes.
+    void OnRespChangeRoleName(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xA032: the server's red dots.
+    void OnRespPopRedPoint(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xA022: only a failure is shown.
+    void OnRespWatchRole(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xA028, 0xA036: accepted and ignored.
+    void OnRespUpdateNewGuideStep(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    void OnRespFunGuide(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
 
     // Registers the handlers that need no receiver object (the gift-code reply).
     static void Regist();

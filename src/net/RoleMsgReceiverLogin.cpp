@@ -76,15 +76,24 @@ void RoleMsgReceiver::Update() {
 
 void RoleMsgReceiver::InitNetMessage() {
     using H = EventDispatcher::EventHandler;
+    Client::NetMessageRegist(SERVER_RECONNECT_REQ_RESP, H(this, &RoleMsgReceiver::OnReconnectServerResp));
     Client::NetMessageRegist(SERVER_GET_SYS_TIME_RESP, H(this, &RoleMsgReceiver::OnRespGetSysTime));
     Client::NetMessageRegist(SERVER_LOGIN_VERIFY_RESP, H(this, &RoleMsgReceiver::OnRespUserVerify));
     Client::NetMessageRegist(SERVER_QUERY_QUEUE_RESP, H(this, &RoleMsgReceiver::OnRespLoginQueue));
     Client::NetMessageRegist(SERVER_LOGIN_RESP, H(this, &RoleMsgReceiver::OnRespLogin));
+    Client::NetMessageRegist(SERVER_FUNGUIDE_RESP, H(this, &RoleMsgReceiver::OnRespFunGuide));
+    Client::NetMessageRegist(SERVER_ROLE_CHECK_NAME_RESP, H(this, &RoleMsgReceiver::OnRespCheckRoleName));
+    Client::NetMessageRegist(SERVER_ROLE_CHANGE_RESP, H(this, &RoleMsgReceiver::OnRespChangeRoleName));
+    Client::NetMessageRegist(SERVER_LOGOUT_RESP, H(this, &RoleMsgReceiver::OnRespLogout));
+    Client::NetMessageRegist(SERVER_PASSIVITY_LOGOUT_RESP, H(this, &RoleMsgReceiver::OnRespPassivityLogout));
     Client::NetMessageRegist(SERVER_ROLE_DETAIL_RESP, H(this, &RoleMsgReceiver::OnRespRoleDetail));
     Client::NetMessageRegist(SERVER_ROLE_INFO_RESP, H(this, &RoleMsgReceiver::OnRespRoleInfo));
+    Client::NetMessageRegist(SERVER_WATCH_ROLE_RESP, H(this, &RoleMsgReceiver::OnRespWatchRole));
+    Client::NetMessageRegist(SERVER_UPDATE_NEW_GUIDE_STEP_RESP, H(this, &RoleMsgReceiver::OnRespUpdateNewGuideStep));
     Client::NetMessageRegist(SERVER_UPDATE_SP_RESP, H(this, &RoleMsgReceiver::OnRespUpdateSp));
     Client::NetMessageRegist(SERVER_UPDATE_EG_RESP, H(this, &RoleMsgReceiver::OnRespUpdateEg));
     Client::NetMessageRegist(SERVER_EXCHANGE_CODE_RESP, H(&RoleMsgReceiver::receiveExchangeCodeResp));
+    Client::NetMessageRegist(SERVER_POPREDPOINT_RESP, H(this, &RoleMsgReceiver::OnRespPopRedPoint));
 }
 
 void RoleMsgReceiver::OnRespUserVerify(int32_t, const void*, std::shared_ptr<MessageBody> body) {
