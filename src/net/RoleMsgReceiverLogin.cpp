@@ -89,7 +89,8 @@ void RoleMsgReceiver::InitNetMessage() {
     Client::NetMessageRegist(SERVER_ROLE_DETAIL_RESP, H(this, &RoleMsgReceiver::OnRespRoleDetail));
     Client::NetMessageRegist(SERVER_ROLE_INFO_RESP, H(this, &RoleMsgReceiver::OnRespRoleInfo));
     Client::NetMessageRegist(SERVER_WATCH_ROLE_RESP, H(this, &RoleMsgReceiver::OnRespWatchRole));
-    Client::NetMessageRegist(SERVER_UPDATE_NEW_GUIDE_STEP_RESP, H(this, &RoleMsgReceiver::OnRespUpdateNewGuideStep));
+    Client::NetMessageRegist(SERVER_UPDATE_NEW_GUIDE_STEP_RESP,
+                             H(this, &RoleMsgReceiver::OnRespUpdateNewGuideStep));
     Client::NetMessageRegist(SERVER_UPDATE_SP_RESP, H(this, &RoleMsgReceiver::OnRespUpdateSp));
     Client::NetMessageRegist(SERVER_UPDATE_EG_RESP, H(this, &RoleMsgReceiver::OnRespUpdateEg));
     Client::NetMessageRegist(SERVER_EXCHANGE_CODE_RESP, H(&RoleMsgReceiver::receiveExchangeCodeResp));
@@ -113,16 +114,17 @@ void RoleMsgReceiver::OnRespUserVerify(int32_t, const void*, std::shared_ptr<Mes
     LoginUIPanel* login = loginPanel ? loginPanel->gameObject()->GetComponent<LoginUIPanel>() : nullptr;
     if (!login) throw std::runtime_error("verification reply without the log-in screen open");
     CreateSelectRoleMgr::Instance().SaveData(std::move(roles), login->GetPassWord());
-    FadeUIPanel::StartFade(FadeUIPanel::PromptHandler(&CreateSelectRoleMgr::Instance(), &CreateSelectRoleMgr::Init),
-                           {}, 0.5f, 0.5f);
+    FadeUIPanel::StartFade(
+        FadeUIPanel::PromptHandler(&CreateSelectRoleMgr::Instance(), &CreateSelectRoleMgr::Init), {}, 0.5f,
+        0.5f);
 
     // The first verified sign-in of this device, reported once.
     if (engine::PlayerPrefs::GetInt("frist") == 0) {
         engine::PlayerPrefs::SetInt("frist", 1);
         GlobalData& data = GlobalData::get_Instance();
         const std::string channel = data.ChannelName == "appstore" ? std::string("0") : GlobalData::channelId;
-        VeskoPluginsUtils::get_getInstance().U3DCustomEvent("2", channel, RoleData::Instance().get_accoutName(), "40",
-                                                            data.get_ScreenResolution());
+        VeskoPluginsUtils::get_getInstance().U3DCustomEvent(
+            "2", channel, RoleData::Instance().get_accoutName(), "40", data.get_ScreenResolution());
     }
     GlobalData::m_LoginType = LoginType::LoginTwo;
     DataCollectionManager::Instance().SubmitCollect(DataCollectType::LOGIN);
@@ -167,25 +169,25 @@ void RoleMsgReceiver::OnRespLogin(int32_t, const void*, std::shared_ptr<MessageB
 
 void RoleMsgReceiver::SendReqCreateRole() {
     if (auto timers = TimerManager::Instance()) {
-        timers->AddTimerRepeat(kSpTimer, 1.0f,
-                               TimerManager::TimerManagerHandler(this, &RoleMsgReceiver::AutoUpdateSpAndEnergy));
+        timers->AddTimerRepeat(
+            kSpTimer, 1.0f, TimerManager::TimerManagerHandler(this, &RoleMsgReceiver::AutoUpdateSpAndEnergy));
     }
     RoleMsgSender::ReqGetSysTime();
     RoleMsgSender::ReqRoleDetailQuery();
     UIMgr* mgr = UIMgr::Instance();
     if (mgr) mgr->CloseAllUI();
     const auto& login = RoleData::Instance().get_UserData();
-    DataCollectionManager::Instance().DataCollectionInit(login ? login->getGateServerId() : 0,
-                                                         engine::PlayerPrefs::GetString("LastIP"),
-                                                         RoleData::Instance().get_accoutName(),
-                                                         login ? login->getRoleName() : std::string());
+    DataCollectionManager::Instance().DataCollectionInit(
+        login ? login->getGateServerId() : 0, engine::PlayerPrefs::GetString("LastIP"),
+        RoleData::Instance().get_accoutName(), login ? login->getRoleName() : std::string());
     if (mgr) mgr->OpenUI("LoadingPanel", false, "", false, 0);
 }
 
 void RoleMsgReceiver::OnRespGetSysTime(int32_t, const void*, std::shared_ptr<MessageBody> body) {
     auto& resp = BodyAs<SysTimeResp>(body, "SysTimeResp");
     if (resp.getResult() != 1) return;
-    GlobalData::get_Instance().set_DetaTimeBetweenServeAndClient(resp.getCurrTime() - GlobalData::LocalMilliseconds());
+    GlobalData::get_Instance().set_DetaTimeBetweenServeAndClient(resp.getCurrTime() -
+                                                                 GlobalData::LocalMilliseconds());
 }
 
 }  // namespace game

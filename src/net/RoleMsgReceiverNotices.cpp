@@ -32,13 +32,15 @@ void RoleMsgReceiver::OnRespChangeRoleName(int32_t, const void*, std::shared_ptr
     auto* resp = dynamic_cast<ChangeNameResp*>(body.get());
     if (!resp) throw std::runtime_error("reply without ChangeNameResp");
     if (resp->getResult() == 1) {
-        if (UIMgr* mgr = UIMgr::Instance()) mgr->ShowDialog(XmlFile::Instance().GetText("SettingsPanel_ChangeSuccess"));
+        if (UIMgr* mgr = UIMgr::Instance())
+            mgr->ShowDialog(XmlFile::Instance().GetText("SettingsPanel_ChangeSuccess"));
         RoleData& role = RoleData::Instance();
         const auto& info = role.get_RoleInfoResp();
         // Without the role's record (a reply after a log-out) the changes below do nothing.
         if (info) {
             info->setRoleName(resp->getNewRoleName());
-            if (info->getChangeRoleNameTimes() != 0) role.UpdateSourceNum(2, -100);  // the first rename is free
+            if (info->getChangeRoleNameTimes() != 0)
+                role.UpdateSourceNum(2, -100);  // the first rename is free
         }
         role.UpdateSourceNum(53, 1);
         ClientMessage::DispatchRefreshRoleData();

@@ -1,7 +1,6 @@
 // RoleMsgReceiver: the role's data after log-in (role detail, role information, daily counters),
 // the end of the log-in road, and the stamina and energy recovery with the server's pushes.
 #include <nlohmann/json.hpp>
-
 #include <stdexcept>
 #include <string>
 
@@ -128,8 +127,8 @@ void RoleMsgReceiver::OnRespRoleDetail(int32_t, const void*, std::shared_ptr<Mes
     FormationUISender::SendQueryFormationInfoRequest();
     // Without a tutorial object there is no progress to wait for: the road goes on at once.
     if (UserGuide* guide = UserGuide::Instance()) {
-        guide->SendQueryUserGuideProgressReq(role.GetRoleId(),
-                                             UserGuide::QueryUserGuideCallback(this, &RoleMsgReceiver::UserGuideDataReady));
+        guide->SendQueryUserGuideProgressReq(
+            role.GetRoleId(), UserGuide::QueryUserGuideCallback(this, &RoleMsgReceiver::UserGuideDataReady));
     } else {
         UserGuideDataReady();
     }
@@ -139,8 +138,9 @@ void RoleMsgReceiver::OnRespRoleDetail(int32_t, const void*, std::shared_ptr<Mes
     DataCollectionManager::Instance().SubmitCollect(DataCollectType::LOGIN);
 
     if (auto timers = TimerManager::Instance()) {
-        timers->AddTimerRepeat(kSkillPointTimer, 5.0f,
-                               TimerManager::TimerManagerHandler(this, &RoleMsgReceiver::AutoUpgradeSkillPoint));
+        timers->AddTimerRepeat(
+            kSkillPointTimer, 5.0f,
+            TimerManager::TimerManagerHandler(this, &RoleMsgReceiver::AutoUpgradeSkillPoint));
     }
 }
 
@@ -158,8 +158,9 @@ void RoleMsgReceiver::UserGuideDataReady() {
     SceneMsgSender::JoinScene(false, 0);
 }
 
-void RoleMsgReceiver::UpdateActivityLeftTimes(uint8_t exp1, uint8_t exp2, uint8_t exp3, uint8_t exp4, uint8_t exp5,
-                                              uint8_t exp6, uint8_t money, uint8_t mutualFightTimes) {
+void RoleMsgReceiver::UpdateActivityLeftTimes(uint8_t exp1, uint8_t exp2, uint8_t exp3, uint8_t exp4,
+                                              uint8_t exp5, uint8_t exp6, uint8_t money,
+                                              uint8_t mutualFightTimes) {
     RoleData& role = RoleData::Instance();
     role.set_ExpLeftTimes1(exp1);
     role.set_ExpLeftTimes2(exp2);
@@ -224,7 +225,8 @@ void RoleMsgReceiver::AutoUpgradeSkillPoint() {
 void RoleMsgReceiver::OnRespUpdateSp(int32_t, const void*, std::shared_ptr<MessageBody> body) {
     auto* push = dynamic_cast<NotifyRefSpResp*>(body.get());
     const std::shared_ptr<RoleDetailResp> detail = RoleData::Instance().get_RoleDetail();
-    if (!push || !detail) throw std::runtime_error("stamina push without its record or without a role detail");
+    if (!push || !detail)
+        throw std::runtime_error("stamina push without its record or without a role detail");
     detail->setSp(push->getSp());
     if (push->getRefFlag() == 0) detail->setLastRecoverSpTime(push->getLastRefSpTime());
     RefreshSpAndEnergyDisplays(false);

@@ -14,7 +14,8 @@ void SystemMsgReceiver::Awake() {
 }
 
 void SystemMsgReceiver::InitNetMessage() {
-    Client::NetMessageRegist(SERVER_GM_CMD_RESP, EventDispatcher::EventHandler(this, &SystemMsgReceiver::OnRespGm));
+    Client::NetMessageRegist(SERVER_GM_CMD_RESP,
+                             EventDispatcher::EventHandler(this, &SystemMsgReceiver::OnRespGm));
 }
 
 void SystemMsgReceiver::OnRespGm(int32_t, const void*, std::shared_ptr<MessageBody> body) {

@@ -4,7 +4,6 @@
 // a channel log-out, a failure, 110006), renaming, red dots, another role's card and the
 // console reply. Frame by frame, bytes laid out by hand.
 #include "RoleReceiverFixture.h"
-
 #include "city/SceneData.h"
 #include "city/SceneMain.h"
 #include "features/hero/NewHeroDetailUIlPanel.h"
@@ -221,15 +220,19 @@ TEST_F(RoleLeaveTest, ALogOutReplyInLoginChangesNothing) {
     GlobalConfig::isChannelChangeRole = false;
 }
 
-TEST_F(RoleLeaveTest, AFailedLogOutShowsTheLogInAgainDialogAnd110006FirstLogsTheChannelOutAndDropsTheConnection) {
+TEST_F(RoleLeaveTest,
+       AFailedLogOutShowsTheLogInAgainDialogAnd110006FirstLogsTheChannelOutAndDropsTheConnection) {
     struct Case {
         int32_t code;
         const char* text;
         bool drops;
     };
-    for (const Case& c : {Case{20030, "您已被服务器请出游戏", false}, Case{110006, "渠道登录已失效，请重新登录", true}}) {
+    for (const Case& c :
+         {Case{20030, "您已被服务器请出游戏", false}, Case{110006, "渠道登录已失效，请重新登录", true}}) {
         SCOPED_TRACE(c.code);
-        if (!peer.HasClient()) ASSERT_TRUE(Connect());
+        if (!peer.HasClient()) {
+            ASSERT_TRUE(Connect());
+        }
         VeskoPluginsUtils::Reset();
         auto reply = std::make_shared<UserLogoutResp>();
         reply->setResult(c.code);

@@ -4,8 +4,8 @@
 // client is connected to, and a local clock the test moves by hand.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -22,6 +22,7 @@
 #include "core/TimerManager.h"
 #include "features/stages/UG_Main.h"
 #include "features/stages/UserGuide.h"
+#include "login/ClientMessage.h"
 #include "login/CreateSelectRoleMgr.h"
 #include "login/CreateSelectRolePanel.h"
 #include "login/LoginQueuePanel.h"
@@ -33,11 +34,11 @@
 #include "model/RoleData.h"
 #include "model/ShopPaymentData.h"
 #include "net/Client.h"
+#include "net/GlobalConfig.h"
 #include "net/NetMessageConfig.h"
 #include "net/RoleMsgReceiver.h"
 #include "net/RoleMsgSender.h"
 #include "net/RoleRecords.h"
-#include "protocol/hero/HeroRecords.h"
 #include "peers/GamePeer.h"
 #include "peers/RoleScripts.h"
 #include "platform/engine/GameObject.h"
@@ -46,11 +47,10 @@
 #include "platform/engine/Time.h"
 #include "protocol/PveWire.h"
 #include "protocol/formation/FormationMsgReceiver.h"
+#include "protocol/hero/HeroRecords.h"
 #include "startup/GlobalData.h"
 #include "support/LogCapture.h"
 #include "support/PanelWorld.h"
-#include "login/ClientMessage.h"
-#include "net/GlobalConfig.h"
 #include "tables/ActivityRows.h"
 #include "tables/LoadDataFormXML.h"
 #include "tables/TableResources.h"
@@ -74,7 +74,9 @@ constexpr int64_t kEgMs = 360 * 1000;        // Base "Condition169": 360 s per e
 constexpr const char* kTip = "UI Root/Camera/SystemInfoWordTipsPanel/Offset/LabelContent";
 
 inline std::atomic<int64_t> gNow{kNow};
-inline int64_t TestClock() { return gNow.load(); }
+inline int64_t TestClock() {
+    return gNow.load();
+}
 
 class RoleReceiverTest : public ::testing::Test {
 protected:
@@ -85,7 +87,9 @@ protected:
         auto load = [](auto tables, std::initializer_list<const char*> names) {
             for (const auto& table : tables)
                 for (const char* name : names)
-                    if (table.table == name) ASSERT_TRUE(LoadDataFormXML::Instance().Run(table)) << name;
+                    if (table.table == name) {
+                        ASSERT_TRUE(LoadDataFormXML::Instance().Run(table)) << name;
+                    }
         };
         load(LoadDataFormXML::FirstTables(), {"Text", "game-error", "Base", "Prop"});
         load(LoadDataFormXML::GiftTables(), {"VIP"});
@@ -141,14 +145,16 @@ protected:
     }
     bool Connect() {
         auto connected = std::make_shared<std::atomic<int>>(-1);
-        Client::GameSocket().SocketInit(
-            "127.0.0.1", peer.port(),
-            UnitySocket::OnSocketConnectHandler(this, [connected](bool ok) { connected->store(ok ? 1 : 0); }));
+        Client::GameSocket().SocketInit("127.0.0.1", peer.port(),
+                                        UnitySocket::OnSocketConnectHandler(
+                                            this, [connected](bool ok) { connected->store(ok ? 1 : 0); }));
         return RunUntil([&] { return connected->load() != -1; }) && connected->load() == 1 &&
                peer.WaitForClient(5s);
     }
     // The server pushes a record.
-    void Push(int32_t id, std::shared_ptr<MessageBody> record) { peer.SendRaw(peer.Frame(id, std::move(record))); }
+    void Push(int32_t id, std::shared_ptr<MessageBody> record) {
+        peer.SendRaw(peer.Frame(id, std::move(record)));
+    }
     // Waits until the client sent `id` `n` times (frames run meanwhile).
     bool Sent(int32_t id, size_t n = 1) {
         return RunUntil([&] { return Payloads(id).size() >= n; });

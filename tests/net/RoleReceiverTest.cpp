@@ -27,7 +27,8 @@ TEST_F(RoleReceiverTest, TheRoadFromVerificationToTheCityThenStaminaRisesAPointA
     std::vector<std::string> opened;  // panels in the order they were first seen open
     auto watch = [&] {
         for (const char* name : {"FadeUIPanel", "LoadingPanel"})
-            if (IsOpen(name) && std::find(opened.begin(), opened.end(), name) == opened.end()) opened.push_back(name);
+            if (IsOpen(name) && std::find(opened.begin(), opened.end(), name) == opened.end())
+                opened.push_back(name);
     };
     const int initsBefore = CreateSelectRoleMgr::Instance().initCount();
 
@@ -47,8 +48,9 @@ TEST_F(RoleReceiverTest, TheRoadFromVerificationToTheCityThenStaminaRisesAPointA
     size_t events = 0;
     std::vector<NativeValue> event = FirstSignInEvent(events);
     EXPECT_EQ(events, 1u);
-    EXPECT_EQ(event, (std::vector<NativeValue>{NativeValue::Text("2"), NativeValue::Text("ch9"),
-                                                NativeValue::Text(script::kAccount), NativeValue::Text("40")}));
+    EXPECT_EQ(event,
+              (std::vector<NativeValue>{NativeValue::Text("2"), NativeValue::Text("ch9"),
+                                        NativeValue::Text(script::kAccount), NativeValue::Text("40")}));
 
     // Log-in to the join-scene request.
     ASSERT_TRUE(RoleMsgSender::ReqRoleLogin(script::kAccount, "pw", 31, "v"));
@@ -58,7 +60,8 @@ TEST_F(RoleReceiverTest, TheRoadFromVerificationToTheCityThenStaminaRisesAPointA
     }));
     EXPECT_EQ(opened, (std::vector<std::string>{"FadeUIPanel", "LoadingPanel"}));
     EXPECT_TRUE(IsOpen("LoadingPanel"));
-    EXPECT_EQ(SentIds(), (std::vector<int32_t>{0xA001, 0xA007, 0xFF02, 0xA017, 0xA101, 0xA601, 0xA573, 0xAB04}));
+    EXPECT_EQ(SentIds(),
+              (std::vector<int32_t>{0xA001, 0xA007, 0xFF02, 0xA017, 0xA101, 0xA601, 0xA573, 0xAB04}));
     // Every request after the log-in carries the role in its head.
     EXPECT_EQ(Payloads(0xFF02).at(0), ClientHead(31, 0xFF02));
     EXPECT_EQ(Payloads(0xA017).at(0), ClientHead(31, 0xA017));
@@ -70,10 +73,12 @@ TEST_F(RoleReceiverTest, TheRoadFromVerificationToTheCityThenStaminaRisesAPointA
     EXPECT_EQ(PlayerPrefs::GetInt("CurrRoleId"), 31);
     EXPECT_TRUE(TimerRunning(RoleMsgReceiver::kSpTimer));
     EXPECT_TRUE(TimerRunning(RoleMsgReceiver::kSkillPointTimer));
-    EXPECT_EQ(GlobalData::get_Instance().get_DetaTimeBetweenServeAndClient(), 0);  // the server read our clock
+    EXPECT_EQ(GlobalData::get_Instance().get_DetaTimeBetweenServeAndClient(),
+              0);  // the server read our clock
     EXPECT_EQ(ShopPaymentData::get_CURRENT_VIP_LEVEL(), 3);
-    EXPECT_EQ((std::vector<int32_t>{receiver->maxSp, receiver->addSpTime, receiver->maxEg, receiver->addEgTime}),
-              (std::vector<int32_t>{10, 300, 2, 360}));
+    EXPECT_EQ(
+        (std::vector<int32_t>{receiver->maxSp, receiver->addSpTime, receiver->maxEg, receiver->addEgTime}),
+        (std::vector<int32_t>{10, 300, 2, 360}));
 
     // The models.
     HeroData::HeroDic& heroes = HeroData::Instance().GetHeroDic();
@@ -228,9 +233,10 @@ TEST_F(RoleReceiverTest, CutOffFightsResumeFirstAndOnlyStatesFourAndFiveGoOnToTh
         testsupport::LogCapture log;
         Push(0xA018, script::Detail(o));
         ASSERT_TRUE(Sent(0xA573, queries + 1));
-        ASSERT_TRUE(Sync());  // the progress reply is in
+        ASSERT_TRUE(Sync());                  // the progress reply is in
         Client::SendMessageOnlyHead(0xA019);  // and everything sent before this has arrived
-        ASSERT_TRUE(RunUntil([&] { return !peer.received().empty() && peer.received().back().id == 0xA019; }));
+        ASSERT_TRUE(
+            RunUntil([&] { return !peer.received().empty() && peer.received().back().id == 0xA019; }));
         EXPECT_TRUE(RoleData::Instance().isFightReconnect);
         EXPECT_TRUE(log.Contains("断线重连。。重连类型： " + std::to_string(c.state)));
         std::vector<int32_t> ids;
@@ -278,7 +284,8 @@ TEST_F(RoleReceiverTest, ARoleDetailFillsTheModelsWhateverItsHeroListAndAnEmptyB
     EXPECT_EQ(RedDotData::Instance().GetRedDotDataByType(RedDotType::BOTTOMLEFT_CHARACTER_SUIPIAN), 1);
 }
 
-TEST_F(RoleReceiverTest, WithoutATutorialObjectTheRoleDetailGoesStraightToTheCityAndTheFirstFightWaitsForItsStep) {
+TEST_F(RoleReceiverTest,
+       WithoutATutorialObjectTheRoleDetailGoesStraightToTheCityAndTheFirstFightWaitsForItsStep) {
     // Step 4 not done yet, with the tutorial driver present: the first fight starts.
     auto* main = engine::GameObject::Create("UG_Main")->AddComponent<UG_Main>();
     RoleData::Instance().set_UserData(script::Login(1, 31, 0));
@@ -353,12 +360,14 @@ TEST_F(RoleReceiverTest, PushesSetTheValueAndOnlyRefFlagZeroReplacesTheRecoveryC
     Push(0xA02C, script::SpPush(20, 7777, 1));
     Push(0xA038, script::EgPush(9, 8888, 1));
     ASSERT_TRUE(Sync());
-    EXPECT_EQ((std::vector<int64_t>{d->getSp(), d->getLastRecoverSpTime(), d->getEnergy(), d->getLastRecoverEnergyTime()}),
+    EXPECT_EQ((std::vector<int64_t>{d->getSp(), d->getLastRecoverSpTime(), d->getEnergy(),
+                                    d->getLastRecoverEnergyTime()}),
               (std::vector<int64_t>{20, 1000, 9, 2000}));
     Push(0xA02C, script::SpPush(21, 7777, 0));
     Push(0xA038, script::EgPush(10, 8888, 0));
     ASSERT_TRUE(Sync());
-    EXPECT_EQ((std::vector<int64_t>{d->getSp(), d->getLastRecoverSpTime(), d->getEnergy(), d->getLastRecoverEnergyTime()}),
+    EXPECT_EQ((std::vector<int64_t>{d->getSp(), d->getLastRecoverSpTime(), d->getEnergy(),
+                                    d->getLastRecoverEnergyTime()}),
               (std::vector<int64_t>{21, 7777, 10, 8888}));
 }
 
@@ -377,7 +386,8 @@ TEST_F(RoleReceiverTest, AHandlerFailingMidFrameLeavesTheNextMessageOfThatFrameH
     testsupport::LogCapture log;
     // Both frames in one write, delivered in the same frame: the stamina push fails (no role
     // detail), the time reply behind it still sets the clock.
-    Bytes both = Cat({peer.Frame(0xA02C, script::SpPush(3, 0, 0)), peer.Frame(0xFF03, script::Time(1, kNow + 42))});
+    Bytes both =
+        Cat({peer.Frame(0xA02C, script::SpPush(3, 0, 0)), peer.Frame(0xFF03, script::Time(1, kNow + 42))});
     peer.SendRaw(both);
     auto deadline = std::chrono::steady_clock::now() + 5s;
     while (Client::NetMessageDispather().PendingCount() < 2 && std::chrono::steady_clock::now() < deadline)
@@ -416,7 +426,8 @@ TEST_F(RoleReceiverTest, OnTheAppStoreChannelTheRoleDetailHandsTheUserRecordToTh
                                  R"("gameid":"40","httpurl":"https://receipt.example/verify"})")}));
 }
 
-TEST_F(RoleReceiverTest, ARoleInformationReplyReplacesTheStoredOneAndRaisesTheRefreshAndAFailureShowsItsText) {
+TEST_F(RoleReceiverTest,
+       ARoleInformationReplyReplacesTheStoredOneAndRaisesTheRefreshAndAFailureShowsItsText) {
     int refreshes = 0;
     ClientMessage::UpdateRoleDataHandler onRefresh(this, [&] { ++refreshes; });
     ClientMessage::add_UpdateRoleDataEvent(onRefresh);

@@ -173,8 +173,8 @@ std::shared_ptr<NotifyRefEgResp> EgPush(int32_t energy, int64_t lastRefEgTime, u
     return r;
 }
 
-void ScriptRoad(GamePeer& peer, int32_t roleId, uint8_t vipLevel, int64_t serverTime, const DetailOptions& detail,
-                const std::string& guideRate) {
+void ScriptRoad(GamePeer& peer, int32_t roleId, uint8_t vipLevel, int64_t serverTime,
+                const DetailOptions& detail, const std::string& guideRate) {
     peer.OnMessage(0xA001, 0xA002, Verify(1, {Role(31, "Ann"), Role(32, "Bo")}));
     peer.OnMessage(0xA007, 0xA006, Login(1, roleId, vipLevel));
     peer.OnMessage(0xFF02, 0xFF03, Time(1, serverTime));

@@ -21,7 +21,8 @@ inline constexpr const char* kAccount = "acc";
 // A role of the account's role list.
 std::shared_ptr<game::UserRoleRe> Role(int32_t roleId, const std::string& name);
 // 0xA002: result, the account and its roles (count = the list's size).
-std::shared_ptr<game::UserVerifyResp> Verify(int32_t result, std::vector<std::shared_ptr<game::UserRoleRe>> roles);
+std::shared_ptr<game::UserVerifyResp> Verify(int32_t result,
+                                             std::vector<std::shared_ptr<game::UserRoleRe>> roles);
 // 0xA012.
 std::shared_ptr<game::LoginQueueResp> Queue(int32_t result, int32_t index, int32_t flag);
 // 0xA006: the role `roleId` of kAccount named "Ann", gate server 3, at `vipLevel`.
@@ -55,7 +56,7 @@ std::shared_ptr<game::NotifyRefEgResp> EgPush(int32_t energy, int64_t lastRefEgT
 
 // The whole road on one peer: verification (two roles, 31 "Ann" and 32 "Bo"), the log-in of
 // role `roleId` at `vipLevel`, the time reply (`serverTime`), the role detail and the progress.
-void ScriptRoad(GamePeer& peer, int32_t roleId, uint8_t vipLevel, int64_t serverTime, const DetailOptions& detail,
-                const std::string& guideRate = kFirstFightDone);
+void ScriptRoad(GamePeer& peer, int32_t roleId, uint8_t vipLevel, int64_t serverTime,
+                const DetailOptions& detail, const std::string& guideRate = kFirstFightDone);
 
 }  // namespace peers::role
