@@ -52,12 +52,18 @@ public:
     void SetVipInfo();
     uint8_t get_ShownVipLevel() const { return shownVipLevel_; }
 
+    // Redraws the role's stamina and energy (counted until the HUD's widgets exist).
+    void UpdateSpAndEnergy() { ++spAndEnergyUpdates_; }
+    int spAndEnergyUpdates() const { return spAndEnergyUpdates_; }
+
     void Awake() override;
     void OnDestroy() override;
 
 private:
     std::map<int32_t, bool> activityIcons_;
     uint8_t shownVipLevel_ = 0;
+
+    int spAndEnergyUpdates_ = 0;
 };
 
 }  // namespace game

@@ -16,12 +16,17 @@ public:
     int32_t worldMapTaskNpcCityNo = 0;  // the city a task's character is in, for the world map
     int32_t scTargetCityNo = 0;         // the city the world map moves to
 
+    // Removes the other players' roles from the city (counted until the city's roles exist).
+    void ClearRoles() { ++clearRolesCount_; }
+    int clearRolesCount() const { return clearRolesCount_; }
+
     // Forgets the scene state.
     void Clear();
 
 private:
     SceneData() = default;
     int32_t curSceneNo_ = 0;
+    int clearRolesCount_ = 0;
 };
 
 }  // namespace game

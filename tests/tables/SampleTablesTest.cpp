@@ -33,7 +33,8 @@ TEST_F(SampleTables, TextsAndServerErrors) {
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadErrorConfig));
     ASSERT_NE(store().get_ErrorMap(), nullptr);
-    EXPECT_EQ(store().get_ErrorMap()->size(), 7u);
+    EXPECT_EQ(store().get_ErrorMap()->size(), 9u);
+    EXPECT_EQ(store().GetServerErrorText(110006), "渠道登录已失效，请重新登录");
     EXPECT_EQ(store().GetServerErrorText(10999), "");  // a row whose text is empty
     EXPECT_EQ(store().GetServerErrorText(20029), "您的账号已在别处登录");
     EXPECT_EQ(store().GetServerErrorText(-7), "-7");

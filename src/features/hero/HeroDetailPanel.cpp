@@ -2,6 +2,7 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "ui/UIMgr.h"
 
 namespace game {
 
@@ -16,6 +17,10 @@ engine::Ref<HeroDetailPanel> gInstance;
 HeroDetailPanel* HeroDetailPanel::Instance() {
     if (!gInstance) gInstance = engine::FindObjectOfType<HeroDetailPanel>();
     return gInstance.get();
+}
+
+void HeroDetailPanel::OnCloseHandler(engine::GameObject*) {
+    if (UIMgr* mgr = UIMgr::Instance()) mgr->CloseUI("HeroDetailPanel");
 }
 
 void HeroDetailPanel::Awake() {

@@ -1,7 +1,8 @@
 #pragma once
 // HeroDetailPanel: the tabbed hero screen (panel "HeroDetailPanel"). So far what other screens
-// read of it: its bag tab and its chip tab, each remembering whether the prop detail pop-up it
-// opened is showing. `Instance` is the recorded screen, else the first one found in the scene.
+// use of it: its bag tab and its chip tab, each remembering whether the prop detail pop-up it
+// opened is showing, and its close. `Instance` is the recorded screen, else the first one found
+// in the scene.
 #include "platform/engine/Behaviour.h"
 
 namespace game {
@@ -24,6 +25,9 @@ public:
     engine::Ref<HerosChip> herosChip;
 
     static HeroDetailPanel* Instance();
+
+    // The close button (also called with no object): closes the screen.
+    void OnCloseHandler(engine::GameObject* go);
 
     void Awake() override;
     void OnDestroy() override;

@@ -1,6 +1,7 @@
 #include "features/hero/NewHeroDetailUIlPanel.h"
 
 #include "platform/engine/ComponentRegistry.h"
+#include "ui/UIMgr.h"
 
 namespace game {
 
@@ -16,6 +17,10 @@ NewHeroDetailUIlPanel* NewHeroDetailUIlPanel::get_Instance() {
 
 void NewHeroDetailUIlPanel::ResetEffectHiddeOrShow(bool show) {
     effectShown_ = show;
+}
+
+void NewHeroDetailUIlPanel::OnCloseHandle(engine::GameObject*) {
+    if (UIMgr* mgr = UIMgr::Instance()) mgr->CloseUI("NewHeroDetailUIlPanel");
 }
 
 void NewHeroDetailUIlPanel::Awake() {

@@ -26,6 +26,9 @@ public:
 
     engine::Ref<engine::Transform> closelyPanel;  // the relation panel
 
+    // The close button: closes the detail screen's panel.
+    void OnCloseHandle(engine::GameObject* go);
+
     // Shows (true) or hides the detail screen's effects.
     void ResetEffectHiddeOrShow(bool show);
     bool effectShown() const { return effectShown_; }

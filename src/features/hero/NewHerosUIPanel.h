@@ -16,6 +16,10 @@ public:
     void Init() { ++initCount_; }
     int initCount() const { return initCount_; }
 
+    // Refreshes the role's skill points on the screen (counted).
+    void UpdateRoleSkillTech() { ++skillTechUpdates_; }
+    int skillTechUpdates() const { return skillTechUpdates_; }
+
     // Shows (true) or hides (false) the relation effects of the line-up.
     void HideOrShowFetterEffect(bool show);
     bool fetterEffectShown() const { return fetterEffectShown_; }
@@ -25,6 +29,7 @@ public:
 
 private:
     int initCount_ = 0;
+    int skillTechUpdates_ = 0;
     bool fetterEffectShown_ = true;
 };
 

@@ -37,6 +37,10 @@ public:
     // The trigger numbers checked so far, in order (what the tutorial's trigger step reads).
     const std::vector<int32_t>& checkedTriggers() const { return checkedTriggers_; }
 
+    // Starts the first tutorial fight (counted until the tutorial's fight set-up exists).
+    void UserGuideSwitchToFirstFight() { ++firstFightStarts_; }
+    int firstFightStarts() const { return firstFightStarts_; }
+
     // Forgets the tutorial state of the role (the checked trigger points).
     void ResetAll();
 
@@ -48,6 +52,7 @@ private:
     // read yet, so no trigger enters one.
     bool CheckTrigger(int32_t triggerNo);
     std::vector<int32_t> checkedTriggers_;
+    int firstFightStarts_ = 0;
 };
 
 }  // namespace game

@@ -8,4 +8,8 @@ void PVPMsgSender::cancelMatchingPvpReq() {
     Client::SendMessage(SERVER_CANCEL_FIGHT_REQ, nullptr, Client::ServerName::GameServer);
 }
 
+void PVPMsgSender::ReconnectFightReq() {
+    Client::SendMessage(SERVER_RECONNECT_FIGHT_REQ, nullptr, Client::ServerName::GameServer);
+}
+
 }  // namespace game

@@ -2,7 +2,7 @@
 // PVPMsgSender: the requests of real-time fights. Each operation builds its record and sends it
 // with Client::SendMessage on the game server's name; ids 0xFC01..0xFC99 go to the fight server
 // by that call. Nothing is kept for a resend and nothing waits for a reply. So far the
-// cancelling of a matching.
+// cancelling of a matching and the resumption of a cut-off fight.
 #include <cstdint>
 
 namespace game {
@@ -10,9 +10,13 @@ namespace game {
 class PVPMsgSender {
 public:
     static constexpr int32_t SERVER_CANCEL_FIGHT_REQ = 0xC003;
+    static constexpr int32_t SERVER_RECONNECT_FIGHT_REQ = 0xC017;
 
     // Cancels the player's matching on the game server: 0xC003, head only.
     static void cancelMatchingPvpReq();
+    // Asks the game server to resume the real-time fight the role was in when it was cut off:
+    // 0xC017, head only.
+    static void ReconnectFightReq();
 };
 
 }  // namespace game

@@ -2,6 +2,10 @@
 
 namespace game {
 
+void QueryStoreReq::setSequnce(ProtocolSequence& ps) const {
+    ps.add("storeType", 0);
+}
+
 void StoreItemRe::setSequnce(ProtocolSequence& ps) const {
     ps.add("id", 0);
     ps.add("roleId", 0);
@@ -25,6 +29,7 @@ void QueryStoreResp::setSequnce(ProtocolSequence& ps) const {
     ps.add("leaveTime", 0);
 }
 
+GAME_REGISTER_RECORD(QueryStoreReq)
 GAME_REGISTER_RECORD(StoreItemRe)
 GAME_REGISTER_RECORD(QueryStoreResp)
 

@@ -1,11 +1,20 @@
 #pragma once
-// The store offer reply (0xA102) and its slot record; one set serves every store type.
+// The store query (0xA101), its offer reply (0xA102) and the slot record; one set serves every
+// store type.
 #include <cstdint>
 #include <string>
 
 #include "net/MessageBody.h"
 
 namespace game {
+
+// 0xA101, client -> game server: the offer of one store.
+class QueryStoreReq final : public MessageBody {
+    GAME_RECORD(QueryStoreReq)
+    GAME_FIELD(uint8_t, storeType, StoreType)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
 
 // One slot of a store's offer.
 class StoreItemRe final : public MessageBody {
