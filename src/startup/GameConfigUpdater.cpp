@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Debug.h"
 #include "startup/XMLParser.h"
 #include "tables/XmlFile.h"
 
@@ -35,6 +37,13 @@ bool ReadInt(const XMLNode& node, const char* key, T& out, std::string& fault) {
 }
 
 }  // namespace
+
+ENGINE_REGISTER_COMPONENT(GameConfigUpdater);
+
+void GameConfigUpdater::LoadGameConfig() {
+    // The download of the four files is not in this build yet: the start-up waits here.
+    engine::Debug::LogError("GameConfigUpdater: the configuration download is not available");
+}
 
 bool GameConfigUpdater::ParserProductInfo(std::string_view content) {
     lastParseError_.clear();

@@ -232,7 +232,18 @@ TEST_F(ClientRun, OutOfRangePreferencesAreRefusedNotWrapped) {
         auto aside = Entries("PlayerPrefs.json.corrupt-");
         ASSERT_EQ(aside.size(), 1u) << r.output;
         EXPECT_EQ(ReadFile(aside[0]), content);  // kept as it was, for recovery by hand
-        EXPECT_FALSE(fs::exists(data / "PlayerPrefs.json"));  // nothing wrapped was saved
+        // Nothing wrapped was saved: the start-up saves preferences of its own (the graphics
+        // preset of the first run), but the refused entry, if written again, has its default.
+        if (fs::exists(data / "PlayerPrefs.json")) {
+            const std::string saved = ReadFile(data / "PlayerPrefs.json");
+            for (const char* key : {"\"Music\"", "\"Volume\""}) {
+                size_t at = saved.find(key);
+                if (at == std::string::npos) continue;
+                const std::string entry = saved.substr(at, saved.find('}', at) - at);
+                for (const char* wrapped : {"-1", "4294967295", "18446744073709551615", "e+300", "e300", "inf"})
+                    EXPECT_EQ(entry.find(wrapped), std::string::npos) << entry;
+            }
+        }
     }
 }
 

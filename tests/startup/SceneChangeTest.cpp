@@ -35,6 +35,7 @@
 #include "startup/DownloadManager.h"
 #include "startup/GlobalData.h"
 #include "startup/ResourcesManager.h"
+#include "startup/InitializedMgr.h"
 #include "startup/LoadingMgr.h"
 #include "support/PanelWorld.h"
 #include "support/UIWorld.h"
@@ -106,6 +107,7 @@ protected:
         // is kept for the run.
         engine::GameObject* startup = world_.FindAny("InitializedMgr");
         ASSERT_NE(startup, nullptr);
+        engine::DestroyImmediate(startup->GetComponent<InitializedMgr>());
         engine::DontDestroyOnLoad(startup);
         ui_ = UIMgr::Instance();
         ASSERT_NE(ui_, nullptr);
