@@ -63,6 +63,9 @@ void SetAside(const fs::path& file, const std::string& reason) {
 
 }  // namespace
 
+ResourcesUpdater::ResourcesUpdater() = default;
+ResourcesUpdater::~ResourcesUpdater() = default;
+
 void ResourcesUpdater::Awake() {
     m_StreamResRootPath = "File://" + engine::Application::dataPath() + "/Raw";
     m_LocalResRootPath = engine::Application::persistentDataPath();

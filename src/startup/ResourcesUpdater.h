@@ -45,6 +45,9 @@ class ResourcesUpdater : public engine::Behaviour {
 public:
     static constexpr int kConfirmSound = 200068;  // UI sound of the download confirmation
 
+    ResourcesUpdater();
+    ~ResourcesUpdater() override;
+
     // ---- roots (set on wake) ----
     std::string m_StreamResRootPath;  // "File://" + resources root + "/Raw": the built-in list and packages
     std::string m_LocalResRootPath;   // the writable data folder: the local list and downloaded packages
