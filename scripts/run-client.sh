@@ -26,6 +26,14 @@ done
 [ -n "$url" ] || { echo "run-client: the peers did not start" >&2; cat "$log" >&2; exit 1; }
 echo "run-client: peers at $url (their requests are listed when the client stops)"
 
+# The client runs in the background so that Ctrl-C, SIGTERM and SIGHUP reach it as a request to
+# quit cleanly; the peers stop after it.
+"$run/client" --config-server "$url" "$@" &
+client=$!
+trap 'kill -INT "$client" 2>/dev/null' INT TERM HUP
 status=0
-"$run/client" --config-server "$url" "$@" || status=$?
+while :; do
+  wait "$client" && { status=0; break; } || status=$?
+  kill -0 "$client" 2>/dev/null || break  # ended (a signal only interrupted the wait otherwise)
+done
 exit "$status"
