@@ -198,7 +198,7 @@ TEST_F(Startup, TheFirstRunSavesTheDevicesPresetAndLaterRunsKeepTheSavedOne) {
     ASSERT_NE(CommonData::Instance().get_m_nGraphicsInfo(), nullptr);
     EXPECT_EQ(*CommonData::Instance().get_m_nGraphicsInfo(), own);
 
-    for (const auto& [generation, level] : std::vector<std::pair<int, int>>{{1, 1}, {21, 3}, {0, 3}, {10001, 3}}) {
+    for (const auto& [generation, level] : std::vector<std::pair<int, int>>{{1, 1}, {21, 3}, {0, 3}, {24, 3}, {10001, 3}}) {
         SCOPED_TRACE(generation);
         engine::PlayerPrefs::DeleteKey("GraphicsInfo");
         CommonData::Instance().Reset();
