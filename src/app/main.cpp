@@ -2,7 +2,8 @@
 // first scene "Initialization" and runs frames headless until it is told to quit.
 //
 //   client [--resources DIR] [--data DIR] [--frames N] [--log-level LEVEL]
-//          [--net-setting NAME=VALUE]... [--screenshot-dir DIR] [--help]   (also --option=value)
+//          [--net-setting NAME=VALUE]... [--config-server URL]... [--screenshot-dir DIR] [--help]
+//          (also --option=value)
 //
 // Without --frames the loop is paced to Application::targetFrameRate and runs until the game
 // quits (Application::Quit) or the process gets Ctrl-C / SIGTERM / SIGHUP, which ask for the same
@@ -39,6 +40,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SystemInfo.h"
 #include "platform/widgets/PanelScreenshots.h"
+#include "startup/ConfigValues.h"
+#include "startup/GameConfigUpdater.h"
 
 namespace {
 
@@ -56,6 +59,7 @@ struct Options {
     std::filesystem::path screenshots;
     engine::LogType logLevel = engine::LogType::Log;
     std::vector<std::string> netSettings;  // "--net-setting=NAME=VALUE", for NetSettings::Load
+    std::vector<std::string> configServers;  // the configuration roots, in order
     bool help = false;
 };
 
@@ -71,6 +75,10 @@ void PrintUsage(std::FILE* out) {
                  "                     a network key (DES_KEY_LEN8, DES_IV_LEN8, AES_KEY_LEN16,\n"
                  "                     AES_IV_LEN16, DES3_KEY_LEN24, DES3_IV_LEN8); overrides the\n"
                  "                     bundled file and <data folder>/NetSettings.json\n"
+                 "  --config-server URL\n"
+                 "                     the configuration server root (scheme and host, no path);\n"
+                 "                     once for both roots, twice for the numeric one and then the\n"
+                 "                     named one (default: the local peer on port 8088)\n"
                  "  --screenshot-dir DIR\n"
                  "                     write frameN-PanelName.png there whenever a panel opens\n"
                  "  --help             this text\n"
@@ -107,6 +115,17 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             auto v = value(arg);
             if (!v) return std::nullopt;
             o.netSettings.push_back("--net-setting=" + std::string(*v));
+        } else if (arg == "--config-server") {
+            auto v = value(arg);
+            if (!v) return std::nullopt;
+            std::string root(*v);
+            while (!root.empty() && root.back() == '/') root.pop_back();
+            if (!game::ConfigValues::IsWebAddress(root) || o.configServers.size() == 2) {
+                std::fprintf(stderr, "client: --config-server needs an http(s) address, at most twice, not \"%.*s\"\n",
+                             static_cast<int>(v->size()), v->data());
+                return std::nullopt;
+            }
+            o.configServers.push_back(std::move(root));
         } else if (arg == "--resources") {
             auto v = value(arg);
             if (!v) return std::nullopt;
@@ -264,6 +283,12 @@ int main(int argc, char** argv) {
     std::string sources;
     for (const auto& source : netReport.sources) sources += (sources.empty() ? "" : ", ") + source;
     engine::Debug::Log("client: network settings from " + sources);
+
+    if (!options->configServers.empty()) {
+        game::GameConfigUpdater::ConfigServerRoots = {options->configServers.front(), options->configServers.back()};
+        engine::Debug::Log("client: configuration from " + options->configServers.front() +
+                           (options->configServers.size() > 1 ? " and " + options->configServers.back() : ""));
+    }
 
     engine::Runtime& runtime = engine::Runtime::Instance();
     runtime.Boot();

@@ -4,9 +4,12 @@
 #include <optional>
 #include <vector>
 
+#include "bridge/VeskoPluginsUtils.h"
+#include "model/RoleData.h"
 #include "net/Client.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Screen.h"
 #include "startup/COMMDEF.h"
 #include "startup/ConfigValues.h"
@@ -189,9 +192,18 @@ void GlobalData::InitResouceInfo(const std::string& configurationRoot) {
         }
     }
 
+    auto& facade = VeskoPluginsUtils::get_getInstance();
+    facade.U3DRegisterWeChat(wxiOSId);
+    facade.U3DWeChatCheck();
     // The connection exists from the client's first use, so the type always reaches it.
     Client::GameSocket().setCryptoType(cryptoType);
     if (appStore) apply.Address("AppStoreReceiptUrl", appstorereceipturl);
+    // The installation's first run is reported once; the flag stays for later runs.
+    if (engine::PlayerPrefs::GetInt("frist") == 0) {
+        engine::PlayerPrefs::SetInt("frist", 1);
+        facade.U3DCustomEvent("2", appStore ? std::string("0") : channelId, RoleData::Instance().get_accoutName(), "40",
+                              get_ScreenResolution());
+    }
     apply.Report();
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "battle/render/QlxGC.h"
+#include "bridge/DataCollectionManager.h"
+#include "bridge/NotifyManager.h"
 #include "bridge/VeskoPluginsUtils.h"
 #include "core/AudioManager.h"
 #include "core/Logger.h"
@@ -118,6 +120,14 @@ engine::Coroutine LoadingMgr::LoadConfig() {
     co_await engine::AdvanceEachFrame(tables);
     StateServerManager::queryServerList();
     co_await engine::WaitForSeconds(kServerListWait);
+    DataCollectionManager::Instance().ResourceLoadComp(true);
+    // The switches come from the tables just loaded; nothing stays scheduled while the game runs.
+    if (NotifyManager* notify = NotifyManager::Instance.get()) {
+        notify->InitNotify();
+        notify->ClearAllNotify();
+    } else {
+        Logger::LogWarning("LoadingMgr: no NotifyManager; local notifications are not set up");
+    }
     if (LoadingPanel* panel = HeldPanel()) {
         panel->SetPtgBg();
         panel->updateProgress(0.0f);

@@ -63,7 +63,18 @@ void UIMgr::OnCloned(const engine::CloneContext& context) {
 }
 
 void UIMgr::Awake() {
+    // One UI root serves the whole run: the first manager keeps its root across scene loads, so
+    // the panels (the loading panel among them) outlive the scene they opened in. The UI root
+    // that a later scene brings stands down: it goes, and the kept manager stays the instance.
+    if (gInstance && gInstance != this && !gInstance->IsDestroyed()) {
+        standingDown_ = true;
+        engine::GameObject* root = transform()->root()->gameObject();
+        root->SetActive(false);
+        engine::Destroy(root);
+        return;
+    }
     gInstance = this;
+    engine::DontDestroyOnLoad(transform()->root()->gameObject());
     if (engine::GameObject* res = engine::Resources::Load("Effect/UI/effect_UI_dianji2"))
         clickEffect_Res = res;
     if (uiCamera) camera = uiCamera->gameObject()->GetComponent<widgets::UICamera>();
@@ -74,6 +85,10 @@ void UIMgr::Awake() {
         }
     }
     InitNeedOpenUISoundDict();
+}
+
+bool UIMgr::IsStandingDown() const {
+    return standingDown_;
 }
 
 void UIMgr::OnDestroy() {

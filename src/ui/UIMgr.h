@@ -13,6 +13,12 @@
 // panel) are told after depths were reassigned, a panel closed, or panels were hidden or shown
 // together; they ask IsUIInFront with their own name.
 //
+// One UI root for the run: the first manager that wakes keeps its root object across scene
+// loads and stays the instance; a UI root that a later scene brings stands down (deactivated and
+// destroyed at once). A scene change therefore closes no panel: panels close through CloseUI and
+// CloseAllUI, which the screens that change the scene call (the battle and world-map roots, log
+// out, role creation, reconnection), and the loading panel closes itself at the end of a load.
+//
 // Sections: instance | opening and closing | hiding | queries | function locks | hooks
 #include <any>
 #include <optional>
@@ -42,8 +48,10 @@ public:
     static constexpr int kKeepDepthFrom = 6000;     // root depths from here keep their depths
 
     // ---- instance ----
-    // The current manager, or nullptr when the scene has no UI root with one.
+    // The kept manager, or nullptr when no UI root with one has woken (or it was destroyed).
     static UIMgr* Instance();
+    // True for the manager of a later scene's UI root, which stood down in Awake.
+    bool IsStandingDown() const;
 
     // ---- fields (set in the scene or by Awake) ----
     engine::Ref<engine::Transform> uiCamera;                      // every panel is parented here
@@ -142,6 +150,7 @@ private:
     std::vector<engine::Ref<engine::Transform>> Snapshot() const;
 
     bool pointerWasDown_ = false;  // the primary pointer's state at the last Update
+    bool standingDown_ = false;    // a later scene's root: gone at once, never the instance
 };
 
 }  // namespace game

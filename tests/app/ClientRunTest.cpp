@@ -145,6 +145,76 @@ protected:
     fs::path data;
 };
 
+
+// The peer program of the run command, started for one test and stopped with it.
+class PeerProcess {
+public:
+    static fs::path Path() { return fs::path(CLIENT_RUN_RESOURCES).parent_path().parent_path() / "bin" / "client-peers"; }
+
+    // Starts it on the client's built-in packages; false when it does not come up.
+    bool Start() {
+        int fds[2];
+        if (::pipe(fds) != 0) return false;
+        std::string program = Path().string();
+        std::string res = (fs::path(CLIENT_RUN_RESOURCES) / "Raw").string();
+        std::string lifetime = "120";
+        std::string resFlag = "--res", lifetimeFlag = "--lifetime";
+        std::vector<char*> argv{program.data(), resFlag.data(), res.data(), lifetimeFlag.data(), lifetime.data(), nullptr};
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::dup2(fds[1], 1);
+            ::dup2(fds[1], 2);
+            ::close(fds[0]);
+            ::close(fds[1]);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        ::close(fds[1]);
+        out_ = fds[0];
+        if (pid_ < 0) return false;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < deadline) {
+            Read(100);
+            size_t at = output_.find("peers: config ");
+            size_t end = at == std::string::npos ? at : output_.find('\n', at);
+            if (end != std::string::npos) {
+                url_ = output_.substr(at + 14, end - at - 14);
+                return true;
+            }
+        }
+        return false;
+    }
+    ~PeerProcess() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        if (out_ >= 0) ::close(out_);
+    }
+    const std::string& url() const { return url_; }
+    // Everything it printed so far (waits up to `ms` for more).
+    const std::string& Output(int ms = 200) {
+        Read(ms);
+        return output_;
+    }
+
+private:
+    void Read(int ms) {
+        char buf[4096];
+        pollfd p{out_, POLLIN, 0};
+        while (::poll(&p, 1, ms) > 0) {
+            ssize_t n = ::read(out_, buf, sizeof buf);
+            if (n <= 0) break;
+            output_.append(buf, static_cast<size_t>(n));
+            ms = 0;
+        }
+    }
+    pid_t pid_ = -1;
+    int out_ = -1;
+    std::string output_;
+    std::string url_;
+};
+
 }  // namespace
 
 TEST_F(ClientRun, LoadsTheFirstSceneAndStopsCleanlyAfterTheGivenFrames) {
@@ -175,6 +245,9 @@ TEST_F(ClientRun, BadCommandLinesAndMissingResourcesFailWithAReason) {
         {"--log-level loud", 2, "unknown log level"},
         {"--what", 2, "unknown option"},
         {"--net-setting", 2, "--net-setting needs a value"},
+        {"--config-server ftp://127.0.0.1:1", 2, "--config-server needs an http(s) address"},
+        {"--config-server http://a:1 --config-server http://b:1 --config-server http://c:1", 2, "at most twice"},
+        {"--config-server http://127.0.0.1:1/ --frames 1 " + DataArg(), 0, "configuration from http://127.0.0.1:1\n"},
         {"--resources /nonexistent/res --frames 1 " + DataArg(), 1, "no resources folder"},
         {"--screenshot-dir", 2, "--screenshot-dir needs a value"},
         {"--frames 1 --screenshot-dir /proc/version/shots " + DataArg(), 1,
@@ -232,7 +305,18 @@ TEST_F(ClientRun, OutOfRangePreferencesAreRefusedNotWrapped) {
         auto aside = Entries("PlayerPrefs.json.corrupt-");
         ASSERT_EQ(aside.size(), 1u) << r.output;
         EXPECT_EQ(ReadFile(aside[0]), content);  // kept as it was, for recovery by hand
-        EXPECT_FALSE(fs::exists(data / "PlayerPrefs.json"));  // nothing wrapped was saved
+        // Nothing wrapped was saved: the start-up saves preferences of its own (the graphics
+        // preset of the first run), but the refused entry, if written again, has its default.
+        if (fs::exists(data / "PlayerPrefs.json")) {
+            const std::string saved = ReadFile(data / "PlayerPrefs.json");
+            for (const char* key : {"\"Music\"", "\"Volume\""}) {
+                size_t at = saved.find(key);
+                if (at == std::string::npos) continue;
+                const std::string entry = saved.substr(at, saved.find('}', at) - at);
+                for (const char* wrapped : {"-1", "4294967295", "18446744073709551615", "e+300", "e300", "inf"})
+                    EXPECT_EQ(entry.find(wrapped), std::string::npos) << entry;
+            }
+        }
     }
 }
 
@@ -287,4 +371,31 @@ TEST_F(ClientRun, NetworkSettingsComeFromTheDataFolderAndTheCommandLine) {
     r = RunClient("--frames 1 " + DataArg());
     EXPECT_EQ(r.status, 2) << r.output;
     EXPECT_NE(r.output.find("DES_IV_LEN8 must be 8 characters"), std::string::npos) << r.output;
+}
+
+// The run command's road: the client on a fresh data folder against the peer program starts in
+// "Initialization", downloads the configuration, asks the state server for the list and ends in
+// "Login"; a second run on the same folder downloads no package.
+TEST_F(ClientRun, AgainstThePeerProgramTheClientReachesTheLogInScene) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PeerProcess peers;
+    ASSERT_TRUE(peers.Start()) << peers.Output();
+    const std::string args = DataArg() + " --config-server " + peers.url();
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        const size_t seen = peers.Output().size();
+        ClientResult r = RunClient(args, {.signalAfter = "loaded scene \"Login\""});
+        EXPECT_EQ(r.status, 0) << r.output;
+        size_t at = 0;
+        for (const char* step : {"loaded scene \"Initialization\"", "ParserResourceInfoConfig", "ParserProductInfoConfig",
+                                 "loaded scene \"Loading\"", "loaded scene \"Login\""}) {
+            at = r.output.find(step, at);
+            ASSERT_NE(at, std::string::npos) << step << "\n" << r.output;
+        }
+        const std::string served = peers.Output().substr(seen);
+        EXPECT_NE(served.find("GET /zor/Vesko/ResourceInfo.xml"), std::string::npos) << served;
+        EXPECT_NE(served.find("GET /Res/Iphone/ResVersion.xml"), std::string::npos) << served;
+        EXPECT_NE(served.find("state server got message 1"), std::string::npos) << served;
+        EXPECT_EQ(served.find(".unity3d"), std::string::npos) << "no package downloaded\n" << served;
+    }
 }

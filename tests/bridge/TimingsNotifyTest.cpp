@@ -186,4 +186,19 @@ TEST_F(Notify, AMissingBasePeriodSkipsOnlyItsRow) {
     EXPECT_EQ(native().CountOf("U3DStartANotfiWithDay"), 2u);
 }
 
+// Switches missing from the preferences are written as on; a full stamina has no time left.
+TEST_F(Notify, MissingSwitchesAreWrittenOnAndAFullStaminaHasNoTimeLeft) {
+    for (int id : {1, 2, 3, 4, 5, 6}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("Notify" + std::to_string(id), -7), 1);
+    }
+    EXPECT_EQ(manager->CalcSpFullTime(), 7100);
+    auto full = std::make_shared<game::RoleDetailResp>();
+    full->setSp(120);  // the VIP level's stamina limit
+    game::RoleData::Instance().set_RoleDetail(full);
+    EXPECT_EQ(manager->CalcSpFullTime(), -1);
+    manager->NotifyChange(1);
+    EXPECT_EQ(native().CallsOf("U3DStartANotfi").back().args[1], NativeValue::Int(-1));
+}
+
 }  // namespace

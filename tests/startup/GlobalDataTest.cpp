@@ -7,7 +7,10 @@
 #include <map>
 #include <string>
 
+#include "bridge/VeskoPluginsUtils.h"
+#include "bridge/native/NativeSide.h"
 #include "net/Client.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Screen.h"
@@ -289,6 +292,41 @@ TEST_F(ResourceInformation, DebugModeOfTheRegisterEntry) {
     EXPECT_FALSE(G::debug);
     Apply(FullInfo(), kRoot, "true");
     EXPECT_TRUE(G::debug);
+}
+
+// After the keys: the chat application is registered and asked for, and the installation's
+// first run sends the custom event "2" once (the App Store channel as "0").
+TEST_F(ResourceInformation, TheChatAppIsRegisteredAndTheFirstRunIsReportedOnce) {
+    game::native::NativeSide::Instance().Reset();
+    game::VeskoPluginsUtils::Reset();
+    engine::PlayerPrefs::DeleteKey("frist");
+    struct Case {
+        const char* channelName;
+        const char* channelSent;
+    };
+    for (const Case c : {Case{"appstore", "0"}, Case{"Vesko", "ios-7"}}) {
+        SCOPED_TRACE(c.channelName);
+        engine::PlayerPrefs::DeleteKey("frist");
+        G::get_Instance().ChannelName = c.channelName;
+        game::native::NativeSide::Instance().ClearCalls();
+        Apply({{"wxiOSId", "wx-1"}, {"iosChanneltype", "ios-7"}});
+        auto& native = game::native::NativeSide::Instance();
+        ASSERT_EQ(native.CallsOf("U3DWeChatRegister").size(), 1u);
+        EXPECT_EQ(native.CallsOf("U3DWeChatRegister")[0].args.at(0), game::native::NativeValue::Text("wx-1"));
+        EXPECT_EQ(native.CountOf("U3DWeChatCheck"), 1u);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt("frist"), 1);
+        const auto events = native.CallsOf("U3DCustomEvent");
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].args, (std::vector<game::native::NativeValue>{
+                                      game::native::NativeValue::Text("2"), game::native::NativeValue::Text(c.channelSent),
+                                      game::native::NativeValue::Text(""), game::native::NativeValue::Text("40")}));
+        native.ClearCalls();
+        Apply({{"wxiOSId", "wx-1"}});  // a later run
+        EXPECT_EQ(native.CountOf("U3DCustomEvent"), 0u);
+    }
+    engine::PlayerPrefs::DeleteKey("frist");
+    game::VeskoPluginsUtils::Reset();
+    game::native::NativeSide::Instance().Reset();
 }
 
 TEST_F(ResourceInformation, NoDownloadedInformationChangesNothing) {

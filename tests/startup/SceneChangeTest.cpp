@@ -14,6 +14,9 @@
 #include <thread>
 #include <vector>
 
+#include "bridge/DataCollectionManager.h"
+#include "bridge/NotifyManager.h"
+#include "bridge/native/NativeSide.h"
 #include "core/AudioManager.h"
 #include "net/AccountRecords.h"
 #include "net/Client.h"
@@ -22,6 +25,7 @@
 #include "peers/GamePeer.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GC.h"
+#include "platform/engine/Runtime.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/widgets/UILabel.h"
@@ -31,8 +35,10 @@
 #include "startup/DownloadManager.h"
 #include "startup/GlobalData.h"
 #include "startup/ResourcesManager.h"
+#include "startup/InitializedMgr.h"
 #include "startup/LoadingMgr.h"
 #include "support/PanelWorld.h"
+#include "support/UIWorld.h"
 #include "tables/XmlFile.h"
 #include "ui/LoadingPanel.h"
 
@@ -56,30 +62,19 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-// A private copy of the bundled resources whose "Loading" and "Login" carry no UI root of their
-// own, so the panels stay on the test's kept UI root and its manager.
-class ResourceCopy {
+// A private folder for the downloaded packages of one test.
+class TempFolder {
 public:
-    ResourceCopy() {
+    TempFolder() {
         std::random_device rd;
         root_ = fs::temp_directory_path() / ("scenechange_" + std::to_string(rd()) + std::to_string(rd()));
         fs::create_directories(root_);
-        for (const fs::directory_entry& entry : fs::directory_iterator(CLIENT_RUN_RESOURCES))
-            fs::copy(entry.path(), root_ / entry.path().filename(), fs::copy_options::recursive);
-        for (const char* name : {"Loading", "Login"})
-            std::ofstream(root_ / "Scenes" / (std::string(name) + ".scene.json"), std::ios::trunc)
-                << R"({ "name": ")" << name << R"(", "roots": [] })";
     }
-    ~ResourceCopy() {
+    ~TempFolder() {
         std::error_code ec;
         fs::remove_all(root_, ec);
     }
     const fs::path& root() const { return root_; }
-    engine::testing::World::Options Options() const {
-        engine::testing::World::Options o;
-        o.resourcesRoot = root_;
-        return o;
-    }
 
 private:
     fs::path root_;
@@ -87,23 +82,44 @@ private:
 
 std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name; }
 
+// The "UI Root" objects alive in every scene, the kept ones included.
+size_t LiveUiRoots() {
+    engine::Runtime& rt = engine::Runtime::Instance();
+    std::vector<int> scenes = rt.Scenes();
+    scenes.push_back(engine::Runtime::kDontDestroyOnLoadScene);
+    size_t n = 0;
+    for (int s : scenes)
+        for (engine::GameObject* go : rt.GetRootObjects(s))
+            if (go->name() == "UI Root" && !go->IsDestroyed()) ++n;
+    return n;
+}
+
 class SceneChange : public ::testing::Test {
 protected:
+    // The world starts in the bundled first scene, whose UI root is the run's; the start-up
+    // object is taken out, so only the scene changes run.
     void SetUp() override {
-        engine::DontDestroyOnLoad(world_.root());
         engine::GameObject* kept = engine::GameObject::Create("Probe");
         engine::DontDestroyOnLoad(kept);
         probe_ = kept->AddComponent<SceneChangeProbe>();
-        engine::GameObject* audio = engine::GameObject::Create("AudioManager");
-        engine::DontDestroyOnLoad(audio);
-        audio->AddComponent<AudioManager>();
         ASSERT_TRUE(engine::SceneManager::LoadScene("Initialization"));
+        // As the start-up does once the SDKs are ready: its object (with the module loader)
+        // is kept for the run.
+        engine::GameObject* startup = world_.FindAny("InitializedMgr");
+        ASSERT_NE(startup, nullptr);
+        engine::DestroyImmediate(startup->GetComponent<InitializedMgr>());
+        engine::DontDestroyOnLoad(startup);
+        ui_ = UIMgr::Instance();
+        ASSERT_NE(ui_, nullptr);
+        ASSERT_EQ(ui_->transform()->root()->gameObject()->name(), "UI Root");
         LoadingMgr::enterGame = false;
         GlobalConfig::roleList.clear();
         GlobalData::stateServerIp.clear();
         mgr_ = LoadingMgr::Instance();
     }
     void TearDown() override {
+        DataCollectionManager::Instance().Reset();
+        native::NativeSide::Instance().Reset();
         COMMDEF::IS_ASSETBUNDLE_LOAD = false;
         GlobalData::get_Instance().set_CanUpdateResourcePath("");
         ResourcesManager::Reset();
@@ -119,12 +135,12 @@ protected:
         go->transform()->SetParent(AudioManager::get_Instance()->transform(), false);
         return go;
     }
-    bool PanelOpen() const { return world_.mgr().GetOpenUI("LoadingPanel") != nullptr; }
+    bool PanelOpen() const { return UIMgr::Instance()->GetOpenUI("LoadingPanel") != nullptr; }
     float Bar(LoadingPanel* panel) const { return panel->clipPanel->clipOffset().x / 600.0f; }
 
-    ResourceCopy copy_;
-    testing::PanelWorld world_{copy_.Options()};
+    widgets::testing::UIWorld world_;  // the bundled resources
     SceneChangeProbe* probe_ = nullptr;
+    UIMgr* ui_ = nullptr;
     LoadingMgr* mgr_ = nullptr;
 };
 
@@ -160,6 +176,8 @@ TEST_F(SceneChange, FirstChangeLoadsTablesAsksTheStateServerAndEndsInLogin) {
     XmlFile::Instance().set_ServerIpMap({});
     const uint64_t collections = engine::GC::CollectionCount();
 
+    DataCollectionManager::Instance().init();
+    native::NativeSide::Instance().ClearCalls();
     EXPECT_EQ(LoadingMgr::GetTargetSceneName(), "");
     mgr_->Load("Login", true);
     EXPECT_EQ(LoadingMgr::GetTargetSceneName(), "Login");
@@ -209,9 +227,19 @@ TEST_F(SceneChange, FirstChangeLoadsTablesAsksTheStateServerAndEndsInLogin) {
     world_.Advance(0.2f);
     EXPECT_EQ(panel->loadingdesc->text(), GlobalData::LOADING_ENTERSCENE);
 
+    // The load's statistics report and the notification reset come before the scene step.
+    EXPECT_EQ(native::NativeSide::Instance().CountOf("U3DCollectLoadResource"), 1u);
+    const auto cleared = native::NativeSide::Instance().CallsOf("U3DStartANotfi");
+    EXPECT_FALSE(cleared.empty());
+    for (const auto& call : cleared) EXPECT_EQ(call.args.at(1), native::NativeValue::Int(-1));
+    EXPECT_FALSE(NotifyManager::Instance->mNotifyInfoDic.empty());
+
     ASSERT_TRUE(world_.RunUntil([] { return ActiveScene() == "Login"; }, 3.0f));
     world_.Step();
     EXPECT_EQ(probe_->scenes, (std::vector<std::string>{"Initialization", "Loading", "Login"}));
+    // The panel rode on the first scene's UI root, which is still the run's only one.
+    EXPECT_EQ(UIMgr::Instance(), ui_);
+    EXPECT_EQ(LiveUiRoots(), 1u);
     EXPECT_EQ(mgr_->loadingPanel.get(), nullptr);
     EXPECT_GT(engine::GC::CollectionCount(), collections);
     EXPECT_TRUE(PanelOpen());  // closes 0.3 s after the end
@@ -225,8 +253,9 @@ TEST_F(SceneChange, FirstChangeLoadsTablesAsksTheStateServerAndEndsInLogin) {
 // under the chosen root (a fresh data folder here): the table step waits for the module, reads
 // every table from the bundle store and leaves the store empty.
 TEST_F(SceneChange, FirstChangeWithBundlesLoadsBasicBeforeTheTables) {
-    const fs::path data = copy_.root() / "data";
-    fs::copy(copy_.root() / "Raw", data, fs::copy_options::recursive);
+    TempFolder folder;
+    const fs::path data = folder.root() / "data";
+    fs::copy(fs::path(CLIENT_RUN_RESOURCES) / "Raw", data, fs::copy_options::recursive);
     COMMDEF::IS_ASSETBUNDLE_LOAD = true;
     ResourcesManager::Reset();
     GlobalData::get_Instance().set_CanUpdateResourcePath("file://" + data.string());
@@ -255,7 +284,7 @@ TEST_F(SceneChange, FirstChangeWithBundlesLoadsBasicBeforeTheTables) {
     // Every table of the table step taken out; only the formation tables wait for their
     // classes, which read them later.
     size_t formations = 0;
-    for (const fs::directory_entry& e : fs::directory_iterator(copy_.root() / "ConfigureXMLBytes")) {
+    for (const fs::directory_entry& e : fs::directory_iterator(fs::path(CLIENT_RUN_RESOURCES) / "ConfigureXMLBytes")) {
         if (e.path().filename().string().starts_with("CSVFormation")) ++formations;
     }
     EXPECT_GT(formations, 0u);
@@ -344,7 +373,7 @@ TEST_F(SceneChange, ADestroyedPanelIsForgottenAndTheLoadGoesOn) {
     mgr_->Load("Login", true);
     ASSERT_NE(mgr_->loadingPanel.get(), nullptr);
     world_.Step();
-    world_.mgr().CloseUI("LoadingPanel");
+    ui_->CloseUI("LoadingPanel");
     world_.Step();
     EXPECT_EQ(mgr_->loadingPanel.get(), nullptr);
     mgr_->InitLoadingDesc("after");  // nothing held: nothing happens
@@ -353,20 +382,32 @@ TEST_F(SceneChange, ADestroyedPanelIsForgottenAndTheLoadGoesOn) {
     ASSERT_TRUE(world_.RunUntil([] { return ActiveScene() == "Login"; }, 3.0f));
 }
 
-TEST(SceneFiles, LoadingAndLoginCarryAUiRootWithItsManagerAndCamera) {
-    testing::PanelWorld world;  // the bundled resources
-    for (const char* name : {"Loading", "Login"}) {
-        SCOPED_TRACE(name);
-        ASSERT_TRUE(engine::SceneManager::LoadScene(name));
+// Each bundled scene brings a UI root with its manager and camera. The first one to wake is the
+// run's: kept across loads, its panels with it; the roots of the scenes loaded after it stand
+// down, whichever scene comes first.
+TEST(SceneFiles, TheFirstUiRootIsKeptAndTheRootsOfLaterScenesStandDown) {
+    const std::vector<std::string> names{"Initialization", "Loading", "Login"};
+    for (const std::string& first : names) {
+        SCOPED_TRACE(first);
+        widgets::testing::UIWorld world;  // the bundled resources, no UI root yet
+        ASSERT_TRUE(engine::SceneManager::LoadScene(first));
         world.Step();
-        engine::GameObject* root = world.Find("UI Root");
-        ASSERT_NE(root, nullptr);
-        auto* mgr = root->GetComponent<UIMgr>();
-        ASSERT_NE(mgr, nullptr);
-        EXPECT_EQ(UIMgr::Instance(), mgr);
-        ASSERT_NE(mgr->uiCamera, nullptr);
-        EXPECT_EQ(mgr->uiCamera->gameObject()->name(), "Camera");
-        EXPECT_NE(mgr->OpenUI("LoadingPanel"), nullptr);
+        UIMgr* kept = UIMgr::Instance();
+        ASSERT_NE(kept, nullptr);
+        EXPECT_EQ(kept->gameObject()->name(), "UI Root");
+        EXPECT_EQ(kept->gameObject()->scene(), engine::Runtime::kDontDestroyOnLoadScene);
+        ASSERT_NE(kept->uiCamera, nullptr);
+        EXPECT_EQ(kept->uiCamera->gameObject()->name(), "Camera");
+        engine::Transform* panel = kept->OpenUI("LoadingPanel");
+        ASSERT_NE(panel, nullptr);
+        for (const std::string& next : names) {
+            SCOPED_TRACE(next);
+            ASSERT_TRUE(engine::SceneManager::LoadScene(next));
+            world.Step();
+            EXPECT_EQ(UIMgr::Instance(), kept);
+            EXPECT_EQ(LiveUiRoots(), 1u);
+            EXPECT_EQ(kept->GetOpenUI("LoadingPanel"), panel);
+        }
     }
 }
 
