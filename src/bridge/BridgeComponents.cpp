@@ -65,7 +65,15 @@ void IOS_SDKU3DInterface::OnWechatCheckCallback(const std::string& text) {
 
 // ---- AnySDKUtil ----
 
-AnySDKUtil::AnySDKUtil() = default;
+AnySDKUtil::AnySDKUtil() {
+    RegisterMessage("OnonLoginFinishedCallback", &AnySDKUtil::OnonLoginFinishedCallback);
+}
+
+void AnySDKUtil::OnonLoginFinishedCallback(const std::string& text) {
+    // The text carries the session: only the message's name reaches the log.
+    engine::Debug::Log("OnonLoginFinishedCallback");
+    if (loginHandler.IsAlive()) loginHandler(text);
+}
 
 void AnySDKUtil::doSdkLogin(AnyTextHandler handler) {
     engine::Debug::Log("=====doSdkLogin=====");

@@ -71,6 +71,9 @@ public:
     // Asks the channel's order service for an order number.
     void doSdkPaymentCreateNoOrder(const std::string& serverid, const std::string& accountID,
                                    const std::string& _extra, AnyTextHandler handler);
+    // Receiver of the channel SDK's log-in answer: hands the text to loginHandler when one is
+    // stored.
+    void OnonLoginFinishedCallback(const std::string& text);
     // The channel SDK here has no account switch: both do nothing.
     void doSdkHas(AnyTextHandler handler);
     void dosdkSwitchAccount(AnyTextHandler handler);

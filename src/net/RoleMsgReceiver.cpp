@@ -12,8 +12,56 @@
 #include "model/NewPveData.h"
 #include "model/RoleData.h"
 #include "model/SyncPvpData.h"
+#include "bridge/DataCollectionManager.h"
+#include "core/NetDelayMgr.h"
+#include "login/CreateSelectRoleMgr.h"
+#include "login/LoginUIPanel.h"
+#include "net/AccountRecords.h"
+#include "net/Client.h"
+#include "net/GlobalConfig.h"
+#include "platform/engine/Debug.h"
+#include "startup/GlobalData.h"
+#include "ui/FadeUIPanel.h"
+#include "ui/UIMgr.h"
 
 namespace game {
+
+void RoleMsgReceiver::OnRespUserVerify(int32_t, const void*, std::shared_ptr<MessageBody> body) {
+    auto resp = RecordCast<UserVerifyResp>(body);
+    NetDelayMgr::Instance().CloseLoadingUI();
+    if (!resp) return;
+    UIMgr* ui = UIMgr::Instance();
+    const bool loginOpen = ui && ui->GetOpenUI("LoginUIPanel") != nullptr;
+    const int32_t result = resp->getResult();
+    if (result == 1) {
+        std::vector<std::shared_ptr<UserRoleRe>> roles;
+        for (const auto& role : resp->getList()) {
+            if (role) roles.push_back(role);
+        }
+        GlobalConfig::roleList = roles;
+        if (loginOpen) {
+            if (CreateSelectRoleMgr* mgr = CreateSelectRoleMgr::Instance()) {
+                mgr->SaveData(roles, LoginUIPanel::GetPassWord());
+                FadeUIPanel::StartFade(FadeUIPanel::PromptHandler(mgr, [](std::any) {
+                                           if (CreateSelectRoleMgr* m = CreateSelectRoleMgr::Instance()) m->Init();
+                                       }),
+                                       {}, 0.5f, 0.5f);
+            } else {
+                engine::Debug::LogWarning("RoleMsgReceiver: verified, but the scene has no role scene manager");
+            }
+        }
+        GlobalData::m_LoginType = LoginType::LoginTwo;
+        DataCollectionManager::Instance().SubmitCollect(DataCollectType::LOGIN);
+        GlobalData::m_UID = resp->getAccount();
+    } else if (result == 51002) {
+        Client::ResultError(result);
+        if (loginOpen) {
+            if (engine::Ref<LoginUIPanel> panel = LoginUIPanel::get_Instance()) panel->AccChanelLabel();
+        }
+    } else {
+        Client::ResultError(result);
+    }
+}
 
 void RoleMsgReceiver::ClearCacheData() {
     BagItemData::Instance().Clear();
