@@ -377,7 +377,7 @@ TEST_F(Screen, LateAndOrphanedAnswersReachNothing) {
 
     // The screen goes while its connection is still being made: nothing reaches it, and a new
     // screen sends nothing for the old attempt.
-    SignIn(peers::LoginAnswer("2", "u", "s", ""));
+    panel_->GetAccAndPassword("2", "u", "s", "");  // the SDK's answer, then at once the screen goes
     std::shared_ptr<std::atomic<bool>> oldFlag = panel_->mbLogin;
     engine::DestroyImmediate(panel_->gameObject());
     EXPECT_FALSE(LoginUIPanel::get_Instance());
