@@ -10,6 +10,7 @@
 #include "core/AudioManager.h"
 #include "core/LocalStoreManager.h"
 #include "core/NetDelayMgr.h"
+#include "login/LoginQueuePanel.h"
 #include "net/AccountRecords.h"
 #include "net/Client.h"
 #include "net/RoleMsgSender.h"
@@ -369,10 +370,15 @@ void LoginUIPanel::UpdateSong(float deltaTime) {
 }
 
 void LoginUIPanel::StartLoginQueue(const LoginQueueResp& reply) {
-    (void)reply;
     if (mShowAccountInfo) mShowAccountInfo->SetActive(false);
-    // The queue window comes with its own screen work: until then it is opened by name only.
-    if (UIMgr* ui = UIMgr::Instance()) ui->OpenUI("LoginQueuePanel");
+    UIMgr* ui = UIMgr::Instance();
+    engine::Transform* window = ui ? ui->OpenUI("LoginQueuePanel") : nullptr;
+    LoginQueuePanel* queue = window ? window->gameObject()->GetComponent<LoginQueuePanel>() : nullptr;
+    if (!queue) {
+        engine::Debug::LogError("LoginUIPanel: the queue window cannot open");
+        return;
+    }
+    queue->UpdateInfo(reply);
 }
 
 void LoginUIPanel::QuitLoginQueue() {

@@ -15,6 +15,7 @@
 #include "bridge/DataCollectionManager.h"
 #include "core/NetDelayMgr.h"
 #include "login/CreateSelectRoleMgr.h"
+#include "login/LoginQueuePanel.h"
 #include "login/LoginUIPanel.h"
 #include "net/AccountRecords.h"
 #include "net/Client.h"
@@ -25,6 +26,24 @@
 #include "ui/UIMgr.h"
 
 namespace game {
+
+void RoleMsgReceiver::OnRespLoginQueue(int32_t, const void*, std::shared_ptr<MessageBody> body) {
+    auto resp = RecordCast<LoginQueueResp>(body);
+    NetDelayMgr::Instance().CloseLoadingUI();
+    if (!resp) return;
+    LoginQueuePanel* queue = LoginQueuePanel::Instance();
+    if (resp->getResult() == 1) {
+        if (queue) {
+            queue->UpdateInfo(*resp);
+        } else if (engine::Ref<LoginUIPanel> login = LoginUIPanel::get_Instance()) {
+            login->StartLoginQueue(*resp);
+        } else {
+            engine::Debug::LogWarning("RoleMsgReceiver: a queue reply without a log-in screen");
+        }
+    } else if (queue) {
+        LoginQueuePanel::QuitQueue(nullptr);
+    }
+}
 
 void RoleMsgReceiver::OnRespUserVerify(int32_t, const void*, std::shared_ptr<MessageBody> body) {
     auto resp = RecordCast<UserVerifyResp>(body);

@@ -12,6 +12,7 @@ class MessageBody;
 class RoleMsgReceiver {
 public:
     static constexpr int32_t SERVER_LOGIN_VERIFY_RESP = 0xA002;
+    static constexpr int32_t SERVER_QUERY_QUEUE_RESP = 0xA012;
     static constexpr int32_t SERVER_EXCHANGE_CODE_RESP = 0xA02F;
 
     // Registers the reply handlers below with the client.
@@ -24,6 +25,9 @@ public:
     // reply's account as the user id; 51002 shows the error and tells the log-in screen; any
     // other result shows the error.
     static void OnRespUserVerify(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // The log-in queue reply: closes the wait indicator; result 1 goes to the open queue window,
+    // else opens it over the log-in screen; any other result leaves an open queue.
+    static void OnRespLoginQueue(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
     static void receiveExchangeCodeResp(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
 
     // Clears the role's models in a fixed order, each step whatever the others found absent

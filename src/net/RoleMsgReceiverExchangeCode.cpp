@@ -8,6 +8,7 @@
 namespace game {
 
 void RoleMsgReceiver::Regist() {
+    Client::NetMessageRegist(SERVER_QUERY_QUEUE_RESP, EventDispatcher::EventHandler(&RoleMsgReceiver::OnRespLoginQueue));
     Client::NetMessageRegist(SERVER_LOGIN_VERIFY_RESP, EventDispatcher::EventHandler(&RoleMsgReceiver::OnRespUserVerify));
     Client::NetMessageRegist(SERVER_EXCHANGE_CODE_RESP, EventDispatcher::EventHandler(&RoleMsgReceiver::receiveExchangeCodeResp));
 }

@@ -81,11 +81,14 @@ inline void LoadScreenTables() {
     using namespace game;
     XmlFile::Reset();
     for (const auto& table : LoadDataFormXML::FirstTables()) {
-        if (table.table == "Text" || table.table == "game-error")
+        if (table.table == "Text" || table.table == "game-error") {
             ASSERT_TRUE(LoadDataFormXML::Instance().Run(table)) << table.table;
+        }
     }
     for (const auto& table : LoadDataFormXML::GiftTables()) {
-        if (table.table == "Song") ASSERT_TRUE(LoadDataFormXML::Instance().Run(table)) << table.table;
+        if (table.table == "Song") {
+            ASSERT_TRUE(LoadDataFormXML::Instance().Run(table)) << table.table;
+        }
     }
     NetMessageConfig::getInstance().Reset();
     ASSERT_TRUE(NetMessageConfig::getInstance().loadConfig());

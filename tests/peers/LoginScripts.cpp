@@ -85,6 +85,22 @@ std::shared_ptr<game::UserVerifyResp> VerifyRefused() {
     return Verify(20001, "", {});
 }
 
+std::shared_ptr<game::LoginQueueResp> QueueAt(int32_t index, int32_t flag) {
+    auto resp = std::make_shared<game::LoginQueueResp>();
+    resp->setResult(1);
+    resp->setAccount("u-queue");
+    resp->setIndex(index);
+    resp->setNum(100);
+    resp->setFlag(flag);
+    return resp;
+}
+
+std::shared_ptr<game::LoginQueueResp> QueueRefused() {
+    auto resp = std::make_shared<game::LoginQueueResp>();
+    resp->setResult(0);
+    return resp;
+}
+
 void AnswerVerification(GamePeer& peer, std::shared_ptr<game::UserVerifyResp> reply) {
     peer.OnMessage(0xA001, 0xA002, std::move(reply));
 }

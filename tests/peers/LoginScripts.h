@@ -32,6 +32,11 @@ std::shared_ptr<game::UserVerifyResp> VerifyWithNoRole(const std::string& accoun
 std::shared_ptr<game::UserVerifyResp> VerifyNotActivated();                          // result 51002
 std::shared_ptr<game::UserVerifyResp> VerifyRefused();                               // result 20001
 
+// Queue replies (0xA012): result 1 with a position and the flag (not 0: the wait is over), or a
+// refusal (result 0).
+std::shared_ptr<game::LoginQueueResp> QueueAt(int32_t index, int32_t flag = 0);
+std::shared_ptr<game::LoginQueueResp> QueueRefused();
+
 // Scripts the game peer: 0xA001 answered by 0xA002 with `reply`.
 void AnswerVerification(GamePeer& peer, std::shared_ptr<game::UserVerifyResp> reply);
 
