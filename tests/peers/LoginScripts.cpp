@@ -3,6 +3,12 @@
 #include "bridge/native/NativeSide.h"
 #include "peers/GamePeer.h"
 
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "startup/XMLParser.h"
+
 namespace peers {
 
 std::vector<std::string> StateServerTexts25(int gamePort) {
@@ -99,6 +105,33 @@ std::shared_ptr<game::LoginQueueResp> QueueRefused() {
     auto resp = std::make_shared<game::LoginQueueResp>();
     resp->setResult(0);
     return resp;
+}
+
+std::string NoticeListPath() {
+    return std::string(PEERS_SOURCE_DIR) + "/http/SystemNotice.xml";
+}
+
+game::TableMap<std::string, game::SystemNoticeInfo> NoticesFromFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    game::TableMap<std::string, game::SystemNoticeInfo> map;
+    auto root = game::XMLParser().Parse(text.str());
+    const game::XMLNodeList* list = root ? root->GetNodeList("SystemNotice>0>Notice") : nullptr;
+    for (size_t i = 0; list && i < list->Count(); ++i) {
+        const game::XMLNode* node = list->At(i);
+        game::SystemNoticeInfo info;
+        info.id = node->GetValue("@ID").value_or("");
+        info.name = node->GetValue("@Name").value_or("");
+        const std::string type = node->GetValue("@Type").value_or("0");
+        const std::string state = node->GetValue("@State").value_or("0");
+        std::from_chars(type.data(), type.data() + type.size(), info.type);
+        std::from_chars(state.data(), state.data() + state.size(), info.state);
+        info.content = node->GetValue("@Content").value_or("");
+        std::string key = info.id;
+        map.TryAdd(std::move(key), std::move(info));
+    }
+    return map;
 }
 
 void AnswerVerification(GamePeer& peer, std::shared_ptr<game::UserVerifyResp> reply) {

@@ -7,6 +7,8 @@
 
 #include "net/AccountRecords.h"
 #include "net/StateServerRecords.h"
+#include "tables/ActivityRows.h"
+#include "tables/TableMap.h"
 
 namespace peers {
 
@@ -36,6 +38,12 @@ std::shared_ptr<game::UserVerifyResp> VerifyRefused();                          
 // refusal (result 0).
 std::shared_ptr<game::LoginQueueResp> QueueAt(int32_t index, int32_t flag = 0);
 std::shared_ptr<game::LoginQueueResp> QueueRefused();
+
+// The notice list the HTTP peer serves ("http/SystemNotice.xml" beside these scripts): types 1
+// to 4, both states and one long content. As the notice map it becomes: id -> notice, in
+// document order.
+std::string NoticeListPath();
+game::TableMap<std::string, game::SystemNoticeInfo> NoticesFromFile(const std::string& path);
 
 // Scripts the game peer: 0xA001 answered by 0xA002 with `reply`.
 void AnswerVerification(GamePeer& peer, std::shared_ptr<game::UserVerifyResp> reply);
