@@ -36,6 +36,9 @@ public:
     void noUpdate(const std::string& text);
     // The device information pairs; their "net" answers the network query.
     void SetPhoneInfo(const std::string& text);
+    // Registration results of the account service: to the facade's stored handlers.
+    void commonRegisterFinished(const std::string& text);
+    void autoRegisterFinished(const std::string& text);
     // The player turned down an optional update: nothing to do.
     void userCancelUpdateFinished(const std::string& text);
     // Whether the chat application is installed: an empty text changes nothing; a decimal

@@ -143,8 +143,7 @@ void LoginUIPanel::Initialization() {
             Listener::Get(go)->onClick += Listener::VoidDelegate::Handler(this, &LoginUIPanel::OnClick);
     };
     // Direct account area and registration form.
-    mAccountInput = FindComponent<widgets::UIInput>(root, "InputAccAndPsw/AccountInput");
-    mPassWordInput = FindComponent<widgets::UIInput>(root, "InputAccAndPsw/PassWordInput");
+    InitializationForms();
     for (const char* path : {"InputAccAndPsw/LoginButton", "InputAccAndPsw/AnchorBottomRight/NewAccountButton",
                              "InputAccAndPsw/AnchorBottomRight/AKeyButton", "Registration/CancelButton",
                              "Registration/RegisAndLoginButton", "ShowAccountInfo/AccChanelLabel",
@@ -212,10 +211,13 @@ void LoginUIPanel::OnClick(engine::GameObject* button) {
             TakeLastServer();
             break;
         case Action::DirectLogin:
+            LoginButton();
+            break;
         case Action::OneKey:
+            AKeyButton();
+            break;
         case Action::Register:
-            // The direct account area and the registration forms are built with their own screen
-            // work; until then their buttons do nothing here.
+            RegisAndLoginButton();
             break;
         case Action::None:
             break;
@@ -396,6 +398,12 @@ void LoginUIPanel::OnDestroy() {
     mServiceMap.clear();
     songInfo.reset();
     songObj = nullptr;
+    mFirstAccountInput = nullptr;
+    mFirstPassWordInput = nullptr;
+    mAccountInput = nullptr;
+    mPassWordInput = nullptr;
+    mSurePassWordInput = nullptr;
+    mPhoneNumInput = nullptr;
     mShowAccountInfo = nullptr;
     mServerOption = nullptr;
     mServerCount = nullptr;

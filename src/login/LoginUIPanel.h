@@ -29,6 +29,7 @@
 #include "platform/engine/Object.h"
 #include "tables/ActivityRows.h"
 #include "tables/BattleRows.h"
+#include "bridge/ResultText.h"
 
 namespace widgets {
 class UIInput;
@@ -84,8 +85,18 @@ public:
     engine::Ref<engine::GameObject> mServerIntervalButton;  // page-button template
     engine::Ref<engine::GameObject> mServerChooseButton;    // server-cell template
     engine::Ref<widgets::UILabel> mVersionLabel;
-    engine::Ref<widgets::UIInput> mAccountInput;       // "InputAccAndPsw/AccountInput"
-    engine::Ref<widgets::UIInput> mPassWordInput;      // "InputAccAndPsw/PassWordInput"
+    // Direct account area.
+    engine::Ref<widgets::UIInput> mFirstAccountInput;   // "InputAccAndPsw/AccountInput"
+    engine::Ref<widgets::UIInput> mFirstPassWordInput;  // "InputAccAndPsw/PassWordInput"
+    // Registration form ("Registration/...") and its error labels ("<input>Error").
+    engine::Ref<widgets::UIInput> mAccountInput;
+    engine::Ref<widgets::UIInput> mPassWordInput;
+    engine::Ref<widgets::UIInput> mSurePassWordInput;
+    engine::Ref<widgets::UIInput> mPhoneNumInput;
+    engine::Ref<widgets::UILabel> mAccountInputError;
+    engine::Ref<widgets::UILabel> mPassWordInputError;
+    engine::Ref<widgets::UILabel> mSurePassWordInputError;
+    engine::Ref<widgets::UILabel> mPhoneNumInputError;
 
     // ---- the SDK's answer and the connection ----
     // ret "2": success; "0": cancelled; anything else: failed (like missing data).
@@ -129,6 +140,32 @@ public:
     void InitSongLabel();
     void UpdateSong(float deltaTime);
 
+    // ---- direct account area and registration forms (LoginUIPanelForms.cpp) ----
+    // Whole-value patterns. \w: a letter or combining mark of any script, a decimal digit or a
+    // connector punctuation; \d: a decimal digit.
+    static constexpr const char* RexExp_Account = "^\\w{6,18}$";
+    static constexpr const char* RexExp_Password = "^\\w{6,18}$";
+    static constexpr const char* RegExp_Phone_Number = "^[1][3-8]\\d{9}$";
+
+    void LoginButton();
+    void AKeyButton();
+    void RegisAndLoginButton();
+    // Submit handler of the four form inputs: checks the submitted one (UIInput::current).
+    void OnSubmit();
+    void OnekeyRegisterHandler(const std::optional<RegisterResult>& result);
+    void CommonRegisterHandler(const std::optional<RegisterResult>& result);
+    static bool CheckAccount(std::string_view text);
+    static bool CheckPassword(std::string_view text);
+    bool CheckSurePassword() const;
+    static bool CheckMobile(std::string_view text);
+    // Whole-value match of UTF-8 text against a pattern of anchors, \w, \d, character classes
+    // with ranges and {n} / {m,n} counts; a pattern outside that is refused (false, logged).
+    static bool RegExp(std::string_view text, std::string_view pattern);
+    void CheckInputHandle(bool ok, widgets::UIInput* input, std::string_view key);
+    static widgets::UILabel* GetErrorLable(widgets::UIInput* input, bool ok);
+    static void ForceUpdateInput(widgets::UIInput* input);
+    void ClearCommonRegister();
+
     // Whether a game connection may be attempted to that address: a host name or an IP literal
     // and a port from 1 to 65535.
     static bool IsConnectableAddress(std::string_view host, int port);
@@ -140,6 +177,10 @@ public:
 
 private:
     void Initialization();
+    void InitializationForms();
+    // Stores a registered account: the name as the preference "Account", the password only in
+    // the protected credential store.
+    static void StoreAccount(const std::string& account, const std::string& password);
     void ResetGameConnection();
     void ShowTip(std::string_view key) const;
     void CheckConnection();

@@ -334,8 +334,7 @@ TEST_F(Screen, TheSongTextScrollsOnTheTestClock) {
 TEST_F(Screen, TheSceneOpensTheScreenOrTheRoleSceneAndTheNoticesOnce) {
     SetServers(Servers(3));
     engine::GameObject::Create("Roles")->AddComponent<game::CreateSelectRoleMgr>();
-    testsupport::LogCapture log;
-    size_t notices = 0;
+    game::XmlFile::Instance().set_SystemNoticeMap(peers::NoticesFromFile(peers::NoticeListPath()));
     {  // a role change with roles: straight to the role scene
         game::GlobalConfig::isChangeRole = true;
         auto role = std::make_shared<game::UserRoleRe>();
@@ -351,8 +350,8 @@ TEST_F(Screen, TheSceneOpensTheScreenOrTheRoleSceneAndTheNoticesOnce) {
         EXPECT_EQ(game::CreateSelectRoleMgr::Instance()->defaultHeroNo, 30000004);
         EXPECT_NE(scene->GetComponent<engine::AudioListener>(), nullptr);
         EXPECT_FALSE(GlobalData::get_Instance().NeedShowSystemNotice);
-        notices = log.Count("SystemNoticePanel");
-        EXPECT_GT(notices, 0u);  // asked of the panel manager (which has no such panel here)
+        EXPECT_NE(world.mgr().GetOpenUI("SystemNoticePanel"), nullptr);
+        world.mgr().CloseUI("SystemNoticePanel");
         engine::DestroyImmediate(scene);
     }
     {  // a role change without roles: the log-in screen; the flag stays; no notices again
@@ -362,7 +361,7 @@ TEST_F(Screen, TheSceneOpensTheScreenOrTheRoleSceneAndTheNoticesOnce) {
         world.Step();
         EXPECT_NE(world.mgr().GetOpenUI("LoginUIPanel"), nullptr);
         EXPECT_TRUE(game::GlobalConfig::isChangeRole);
-        EXPECT_EQ(log.Count("SystemNoticePanel"), notices);
+        EXPECT_EQ(world.mgr().GetOpenUI("SystemNoticePanel"), nullptr);
     }
 }
 
