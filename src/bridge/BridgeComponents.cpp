@@ -29,6 +29,16 @@ IOS_SDKU3DInterface::IOS_SDKU3DInterface() {
     RegisterMessage("userCancelUpdateFinished", &IOS_SDKU3DInterface::userCancelUpdateFinished);
     RegisterMessage("OnWechatCheckCallback", &IOS_SDKU3DInterface::OnWechatCheckCallback);
     RegisterMessage("SetPhoneInfo", &IOS_SDKU3DInterface::SetPhoneInfo);
+    RegisterMessage("commonRegisterFinished", &IOS_SDKU3DInterface::commonRegisterFinished);
+    RegisterMessage("autoRegisterFinished", &IOS_SDKU3DInterface::autoRegisterFinished);
+}
+
+void IOS_SDKU3DInterface::commonRegisterFinished(const std::string& text) {
+    VeskoPluginsUtils::get_getInstance().commonRegisterFinished(text);
+}
+
+void IOS_SDKU3DInterface::autoRegisterFinished(const std::string& text) {
+    VeskoPluginsUtils::get_getInstance().onekeyRegisterFinished(text);
 }
 
 void IOS_SDKU3DInterface::SetChannelName(const std::string& text) {
@@ -65,7 +75,15 @@ void IOS_SDKU3DInterface::OnWechatCheckCallback(const std::string& text) {
 
 // ---- AnySDKUtil ----
 
-AnySDKUtil::AnySDKUtil() = default;
+AnySDKUtil::AnySDKUtil() {
+    RegisterMessage("OnonLoginFinishedCallback", &AnySDKUtil::OnonLoginFinishedCallback);
+}
+
+void AnySDKUtil::OnonLoginFinishedCallback(const std::string& text) {
+    // The text carries the session: only the message's name reaches the log.
+    engine::Debug::Log("OnonLoginFinishedCallback");
+    if (loginHandler.IsAlive()) loginHandler(text);
+}
 
 void AnySDKUtil::doSdkLogin(AnyTextHandler handler) {
     engine::Debug::Log("=====doSdkLogin=====");

@@ -36,6 +36,9 @@ public:
     void noUpdate(const std::string& text);
     // The device information pairs; their "net" answers the network query.
     void SetPhoneInfo(const std::string& text);
+    // Registration results of the account service: to the facade's stored handlers.
+    void commonRegisterFinished(const std::string& text);
+    void autoRegisterFinished(const std::string& text);
     // The player turned down an optional update: nothing to do.
     void userCancelUpdateFinished(const std::string& text);
     // Whether the chat application is installed: an empty text changes nothing; a decimal
@@ -71,6 +74,9 @@ public:
     // Asks the channel's order service for an order number.
     void doSdkPaymentCreateNoOrder(const std::string& serverid, const std::string& accountID,
                                    const std::string& _extra, AnyTextHandler handler);
+    // Receiver of the channel SDK's log-in answer: hands the text to loginHandler when one is
+    // stored.
+    void OnonLoginFinishedCallback(const std::string& text);
     // The channel SDK here has no account switch: both do nothing.
     void doSdkHas(AnyTextHandler handler);
     void dosdkSwitchAccount(AnyTextHandler handler);

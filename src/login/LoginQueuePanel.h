@@ -1,9 +1,18 @@
 #pragma once
-// LoginQueuePanel: the log-in queue panel (prefab "LoginQueuePanel"). So far what the queue
-// replies drive: the position shown, the end of the wait, and leaving the queue.
-#include <memory>
+// LoginQueuePanel: the queue window of a full game server (panel "LoginQueuePanel") over the
+// log-in screen. It shows the chosen server's name, the position in the queue and the time
+// waited, asks the server for the position every 3 s, and leaves the queue by its button. A
+// reply whose flag is set ends the wait: the polling and the clock stop and the network wait
+// indicator shows until the game server goes on with the log-in. Main thread.
+#include <string>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Object.h"
+
+namespace widgets {
+class UIEventListener;
+class UILabel;
+}  // namespace widgets
 
 namespace game {
 
@@ -11,22 +20,28 @@ class LoginQueueResp;
 
 class LoginQueuePanel : public engine::Behaviour {
 public:
-    // The open queue panel, or nullptr.
+    static constexpr int QUERY_INTE_TIME = 3;  // seconds between two queue queries
+
+    // The open window; set in Awake, cleared in OnDestroy.
     static LoginQueuePanel* Instance();
 
-    // Shows the reply's index as the position ("Index" label); when its flag is not 0 the wait
-    // is over: polling stops and the wait indicator opens until the log-in goes on.
-    void UpdateInfo(const std::shared_ptr<LoginQueueResp>& resp);
-    // The log-in screen leaves the queue state and the panel closes.
-    void QuitQueue(engine::GameObject* go);
+    engine::Ref<widgets::UILabel> serverName;  // "Info/Server"
+    engine::Ref<widgets::UILabel> queuePos;    // "Info/Pos"
+    engine::Ref<widgets::UILabel> waitTime;    // "Info/Time"
+    engine::Ref<widgets::UIEventListener> btnQuit;  // "Info/BtnQuit"
+    int timeClock = 0;  // seconds waited
 
-    bool isPolling() const { return polling_; }
+    // Shows a queue reply; the first call sets the window up and starts the clock and polling.
+    void UpdateInfo(const LoginQueueResp& reply);
+    // Leaves the queue (the log-in screen disconnects and shows its account info) and closes the
+    // window; also the leave button's click handler.
+    static void QuitQueue(engine::GameObject* button);
+    void TimeClock();
+    void QueryLoginQueue();
+    void FindChildObjs();
 
     void Awake() override;
     void OnDestroy() override;
-
-private:
-    bool polling_ = true;
 };
 
 }  // namespace game

@@ -138,9 +138,9 @@ void RoleMsgReceiver::OnRespLoginQueue(int32_t, const void*, std::shared_ptr<Mes
     LoginQueuePanel* queue = LoginQueuePanel::Instance();
     if (resp->getResult() == 1) {
         if (queue) {
-            queue->UpdateInfo(resp);
+            queue->UpdateInfo(*resp);
         } else if (auto login = LoginUIPanel::get_Instance()) {
-            login->StartLoginQueue(resp);
+            login->StartLoginQueue(*resp);
         }
     } else if (queue) {
         queue->QuitQueue(nullptr);

@@ -92,6 +92,9 @@ public:
     static inline std::string wxAppleID;                // "wxAppletype"
     static inline std::string wxiOSId;                  // "wxiOSId"
     static inline std::string channelId;                // "iosChanneltype"
+    // Access key of the registration service's one-key registration (a setting; the service's
+    // bridge call takes it and does not pass it on).
+    static inline std::string registerAccessKey;
     static inline std::string appStoreURL;              // "AppStoreURL"
     static inline std::string iosClientInstallUrl;      // configuration root + "IOS_Client_Install"
     static inline std::string androidClientInstallUrl;  // configuration root + "Android_Client_Install"

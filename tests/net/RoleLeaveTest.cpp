@@ -342,8 +342,9 @@ TEST_F(RoleLeaveTest, ARoleResumedAfterALostConnectionIsThenKickedOutAndLogsInAg
     engine::PlayerPrefs::SetString(SocketCheck::kLastPort, std::to_string(peer.port()));
     keep->AddComponent<SocketCheck>();
     world.Step();
+    const size_t accepted = peer.connectionsAccepted();
     peer.Drop();
-    ASSERT_TRUE(RunUntil([&] { return peer.connectionsAccepted() == 2 && !Payloads(0xFFFA).empty(); }));
+    ASSERT_TRUE(RunUntil([&] { return peer.connectionsAccepted() == accepted + 1 && !Payloads(0xFFFA).empty(); }));
     ASSERT_TRUE(Sent(0xAB04, 2)) << "the kept join request went out again";
     EXPECT_EQ(Payloads(0xAB04).back(), Cat({ClientHead(31, 0xAB04), Wire().i32(0).u8(0).b}));
     ASSERT_TRUE(RunUntil([&] { return !Client::GameSocket().isSendReconnect; }));

@@ -190,10 +190,15 @@ protected:
             engine::GameObject::Create("CreateSelectRoleMgr")->AddComponent<CreateSelectRoleMgr>();
         return CreateSelectRoleMgr::Instance();
     }
+    // The log-in screen open; its start resets the game connection, so the test's connection
+    // to the peer is made again after it.
     LoginUIPanel* OpenLogin() {
         Stage();
         engine::Transform* panel = world.mgr().OpenUI("LoginUIPanel");
-        return panel ? panel->gameObject()->GetComponent<LoginUIPanel>() : nullptr;
+        if (!panel) return nullptr;
+        world.Step();
+        if (!Client::GameSocket().get_IsConnected() && !Connect()) return nullptr;
+        return panel->gameObject()->GetComponent<LoginUIPanel>();
     }
     std::vector<NativeValue> FirstSignInEvent(size_t& count) const {
         std::vector<NativeValue> args;

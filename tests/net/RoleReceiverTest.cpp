@@ -4,6 +4,7 @@
 // and its cut-off fights, stamina and energy recovery and the server's pushes, and a handler
 // failing in the middle of a frame.
 #include "RoleReceiverFixture.h"
+#include "core/LocalStoreManager.h"
 
 namespace game {
 namespace {
@@ -22,7 +23,7 @@ TEST_F(RoleReceiverTest, TheRoadFromVerificationToTheCityThenStaminaRisesAPointA
     GlobalData::channelId = "ch9";
     LoginUIPanel* login = OpenLogin();
     ASSERT_NE(login, nullptr);
-    login->mPassWord = "pw";
+    game::LocalStoreManager::Instance().SetPassword("pw");
 
     std::vector<std::string> opened;  // panels in the order they were first seen open
     auto watch = [&] {
@@ -172,28 +173,30 @@ TEST_F(RoleReceiverTest, ARefusedLogInShowsItsTextAndLetsTheConfirmButtonWorkAga
 
 TEST_F(RoleReceiverTest, QueueRepliesOpenTheQueueUpdateItAndAnotherResultLeavesItSilently) {
     ASSERT_NE(OpenLogin(), nullptr);
-    const char* kIndex = "UI Root/Camera/LoginQueuePanel/Index";
+    const char* kIndex = "UI Root/Camera/LoginQueuePanel/Info/Pos";
     Push(0xA012, script::Queue(1, 5, 0));
     ASSERT_TRUE(RunUntil([&] { return world.LabelText(kIndex) == "5"; }));
     ASSERT_NE(LoginQueuePanel::Instance(), nullptr);
-    EXPECT_TRUE(LoginUIPanel::get_Instance()->isInLoginQueue());
+    EXPECT_TRUE(IsOpen("LoginQueuePanel"));
     Push(0xA012, script::Queue(1, 2, 0));
     ASSERT_TRUE(RunUntil([&] { return world.LabelText(kIndex) == "2"; }));
-    EXPECT_TRUE(LoginQueuePanel::Instance()->isPolling());
-    // The wait is over: polling stops, the wait indicator covers the log-in going on.
+    // The wait is over (the flag set): the window takes the reply (its polling and clock are the
+    // queue window's own, tested with it).
     Push(0xA012, script::Queue(1, 0, 1));
-    ASSERT_TRUE(RunUntil([&] { return !LoginQueuePanel::Instance()->isPolling(); }));
-    EXPECT_TRUE(IsOpen("ReconnectingPanel"));
+    world.Step(2);
+    EXPECT_TRUE(IsOpen("LoginQueuePanel"));
     NetDelayMgr::Instance().CloseLoadingUI();
 
     GlobalData::m_LoginType = LoginType::LoginTwo;
     Push(0xA012, script::Queue(20001, 0, 0));
     ASSERT_TRUE(RunUntil([&] { return !IsOpen("LoginQueuePanel"); }));
-    EXPECT_FALSE(LoginUIPanel::get_Instance()->isInLoginQueue());
+    EXPECT_EQ(LoginQueuePanel::Instance(), nullptr);
     EXPECT_EQ(GlobalData::m_LoginType.load(), LoginType::LoginOne);
     world.Step(2);
     EXPECT_FALSE(IsOpen("SystemInfoWordTipsPanel")) << "no error text";
-    // Without a queue panel another result does nothing.
+    // Leaving the queue closed the game connection; the server is reached again. Without a
+    // queue window another result does nothing, a queued one opens the window again.
+    ASSERT_TRUE(Connect());
     Push(0xA012, script::Queue(20001, 0, 0));
     Push(0xA012, script::Queue(1, 9, 0));
     ASSERT_TRUE(RunUntil([&] { return world.LabelText(kIndex) == "9"; }));

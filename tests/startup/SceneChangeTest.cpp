@@ -318,9 +318,11 @@ TEST_F(SceneChange, WithoutThePanelNothingIsOpenedOrCollected) {
     mgr_->Load("Login", false);
     EXPECT_FALSE(PanelOpen());
     ASSERT_TRUE(world_.RunUntil([] { return ActiveScene() == "Login"; }, 3.0f));
+    // Up to the new scene the change collected nothing (what the scene's screens do after is
+    // theirs).
+    EXPECT_EQ(engine::GC::CollectionCount(), collections);
     world_.Step(3);
     EXPECT_FALSE(PanelOpen());
-    EXPECT_EQ(engine::GC::CollectionCount(), collections);
 }
 
 TEST_F(SceneChange, LoginWithRolesKeepsTheMusicAnyOtherSceneSwitchesIt) {
