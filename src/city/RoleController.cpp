@@ -5,6 +5,7 @@
 #include "core/Logger.h"
 #include "city/SceneData.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
 #include "tables/XmlFile.h"
 
 namespace game {
@@ -21,10 +22,18 @@ RoleController* RoleController::Instance() {
 
 void RoleController::Awake() {
     gInstance = this;
+    rotateParTra = engine::GameObject::Create("RotateParTra")->transform();
+}
+
+void RoleController::ChangeControlRotate() {
+    if (!rotateParTra) return;
+    const float yaw = transform()->localRotation().eulerAngles().y;
+    rotateParTra->set_localRotation(engine::Quaternion::Euler(0, yaw, 0));
 }
 
 void RoleController::OnDestroy() {
     if (gInstance == this) gInstance = nullptr;
+    engine::Destroy(rotateParTra ? rotateParTra->gameObject() : nullptr);
 }
 
 void RoleController::AutoPathToNpc(int32_t npcNo, std::any param) {

@@ -284,7 +284,7 @@ TEST_F(ConfigMgrTest, TheBundledTablesLoadBehindTheLoadingBar) {
 
     // A task's shortcut then walks the role to the city's arena character.
     resources_.WritePanel("TaskPanel");
-    game::SceneData::Instance().SetCurSceneNo(1001);
+    game::SceneData::Instance().SaveCurSceneNo(1001);
     auto* role = engine::GameObject::Create("Role")->AddComponent<game::RoleController>();
     ASSERT_NE(world_.mgr().OpenUI("TaskPanel"), nullptr);
     game::TaskInfo::GoToComplete("arena-3");

@@ -117,7 +117,7 @@ protected:
         game::XmlFile::Reset();
         EXPECT_TRUE(game::LoadDataFormXML::Instance().LoadSceneNpcConfig());
         game::SceneData::Instance().Clear();
-        game::SceneData::Instance().SetCurSceneNo(1001);
+        game::SceneData::Instance().SaveCurSceneNo(1001);
         game::SceneData::Instance().worldMapTaskNpcCityNo = 3;
         game::SceneData::Instance().scTargetCityNo = 3;
         role_ = engine::GameObject::Create("Role")->AddComponent<game::RoleController>();
@@ -205,14 +205,14 @@ TEST_F(TaskShortcut, AnEmptyTextDoesNothingAndACityWithoutTheCharacterOnlyCloses
     EXPECT_NE(world_.mgr().GetOpenUI("TaskPanel"), nullptr);
 
     // A scene the tables do not know: nothing to walk to, the task panel still closes.
-    game::SceneData::Instance().SetCurSceneNo(4242);
+    game::SceneData::Instance().SaveCurSceneNo(4242);
     TaskInfo::GoToComplete("arena-3");
     EXPECT_EQ(world_.mgr().GetOpenUI("TaskPanel"), nullptr);
     EXPECT_EQ(role_->targetNpcNo, 0);
     EXPECT_FALSE(role_->isAutoPathing);
 
     // The role asked for a character its scene lacks: logged, not walked.
-    game::SceneData::Instance().SetCurSceneNo(1001);
+    game::SceneData::Instance().SaveCurSceneNo(1001);
     role_->AutoPathToNpc(99999, {});
     EXPECT_FALSE(role_->isAutoPathing);
     EXPECT_TRUE(log_.Contains("该场景无法找到NPC：99999"));

@@ -27,6 +27,9 @@ public:
     // The progress as the tutorial progress reply gives it.
     void SetProgress(int32_t lastStep, std::set<int32_t> doneSteps);
     bool isUserGuideOn = true;
+    // The city start reopens the screens a finished battle asks for; a tutorial step that leads
+    // the player itself turns this off.
+    static inline bool needOpenOtherPanelWhileSceneMainInit = true;
 
     void Awake() override;
     void OnDestroy() override;
