@@ -17,15 +17,18 @@
 #include "core/Logger.h"
 #include "features/hero/HeroAvatarMgr.h"
 #include "features/stages/UserGuide.h"
+#include "features/worldmap/WorldMapTimeDownPanel.h"
 #include "model/ActivityData.h"
 #include "model/AdvancedEquipTipData.h"
 #include "model/AsyncPvpData.h"
 #include "model/BagItemData.h"
 #include "model/CampaignData.h"
+#include "model/GiftPackagesData.h"
 #include "model/HeroData.h"
 #include "model/MailData.h"
 #include "model/NewPveData.h"
 #include "model/RoleData.h"
+#include "model/ShopPaymentData.h"
 #include "model/TaskData.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -106,6 +109,7 @@ void SceneMain::Deserialize(const engine::Properties& properties) {
 }
 
 void SceneMain::Start() {
+    WorldMapTimeDownPanel::TimeDownStartTime = 0;
     InitModelCamera();
     InitModelContrastCamera();
     Init();
@@ -164,7 +168,9 @@ void SceneMain::SendMessage() {
     if (!BagItemData::Instance().GetMagicDetailList()) MagicMsgSender::QueryMagicInfo();
     if (!MailData::Instance().HasReqMailData()) MailMsgSender::QueryMailsList(0, 0);
     if (!TaskData::Instance().HasTaskData()) TaskMsgSender::QueryTask("");
+    GiftPackagesData::Instance().MakeSureDataIsValid();
     ActivityData::get_Instance().MakeSureDataIsValid();
+    ShopPaymentData::Instance().MakeSureDataIsValid();
     SnatchMsgSender::GetSnatchInfo();
 }
 

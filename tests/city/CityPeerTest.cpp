@@ -19,7 +19,9 @@
 #include "city/RoleController.h"
 #include "core/NetDelayMgr.h"
 #include "model/BagItemData.h"
+#include "model/GiftPackagesData.h"
 #include "model/MailData.h"
+#include "model/ShopPaymentData.h"
 #include "net/Client.h"
 #include "net/NetMessageConfig.h"
 #include "net/ServerMessage.h"
@@ -153,12 +155,26 @@ protected:
     CityPump* pump = nullptr;
 };
 
-// The join, then the city's first queries; the activity model asks for its first-charge and its
-// phone-binding offers with the same request.
+// The join, then the city's first queries: chest, magic items, mails, tasks, the four gift
+// families, the activities (the first-charge and the phone-binding offers share a request),
+// the recharge list and the snatching state.
 const std::vector<int32_t> kCityQueries = {
-    SM::SERVER_JOIN_SCENE_REQ,  SM::SERVER_QUERY_CHEST_REQ, SM::SERVER_MAGIC_QUERY_REQ,
-    SM::SERVER_MAIL_LIST_REQ,   SM::SERVER_QUERY_QUEST_REQ, SM::SERVER_ACTIVITY_FIRSTCHARGEPACKAGE_QUERY_REQ,
-    SM::SERVER_ACTIVITY_FIRSTCHARGEPACKAGE_QUERY_REQ, SM::SERVER_SNATCH_INFO_REQ};
+    SM::SERVER_JOIN_SCENE_REQ,
+    SM::SERVER_QUERY_CHEST_REQ,
+    SM::SERVER_MAGIC_QUERY_REQ,
+    SM::SERVER_MAIL_LIST_REQ,
+    SM::SERVER_QUERY_QUEST_REQ,
+    SM::SERVER_QUERY_CHECKIN_REQ,
+    SM::SERVER_QUERY_SEVENDAYLOGIN_REQ,
+    SM::SERVER_QUERY_LEVELGIFT_REQ,
+    SM::SERVER_ACTIVITY_ONLINETIME_PACKAGE_QUERY_REQ,
+    SM::SERVER_ACTIVITY_FIRSTCHARGEPACKAGE_QUERY_REQ,
+    SM::SERVER_ACTIVITY_FIRSTCHARGEPACKAGE_QUERY_REQ,
+    SM::SERVER_ACTIVITY_SEVENDAYS_PACKAGE_QUERY_REQ,
+    SM::SERVER_ACTIVITY_PERSISTENT_PACKAGE_QUERY_REQ,
+    SM::SERVER_ACTIVITY_TIMELIMIT_ONOFF_QUERY_REQ,
+    SM::SERVER_PAYMENTLIST_REQ,
+    SM::SERVER_SNATCH_INFO_REQ};
 
 TEST_F(CityPeerTest, TheJoinReplyLoadsTheCityWithItsRolesNpcsHudAndFirstQueries) {
     peer.OnMessage(SM::SERVER_JOIN_SCENE_REQ, SM::SERVER_JOIN_SCENE_RESP, JoinReply(1001));
@@ -201,13 +217,21 @@ TEST_F(CityPeerTest, ModelsThatHoldDataAreNotAskedAgain) {
     BagItemData::Instance().InitMagicDetailList({});
     MailData::Instance().SaveMailList({});
     TaskData::Instance().hasTaskData = true;
+    GiftPackagesData& gifts = GiftPackagesData::Instance();
+    gifts.m_IsValidData_SignIn = gifts.m_IsValidData_Level = true;  // log-in and online gifts still unknown
+    ShopPaymentData::Instance().PaymentPackage_IsValidData = true;
     ASSERT_NE(EnterCity({Role(kOwnId, "Me", 30000001)}), nullptr);
     ASSERT_TRUE(peer.WaitFor(1, 5s, SM::SERVER_SNATCH_INFO_REQ));
-    EXPECT_EQ(Received(kCityQueries),
-              (std::vector<int32_t>{SM::SERVER_QUERY_CHEST_REQ, SM::SERVER_ACTIVITY_FIRSTCHARGEPACKAGE_QUERY_REQ,
-                                    SM::SERVER_ACTIVITY_FIRSTCHARGEPACKAGE_QUERY_REQ, SM::SERVER_SNATCH_INFO_REQ}));
+    std::vector<int32_t> expected = kCityQueries;
+    for (int32_t asked : {SM::SERVER_JOIN_SCENE_REQ, SM::SERVER_MAGIC_QUERY_REQ, SM::SERVER_MAIL_LIST_REQ,
+                          SM::SERVER_QUERY_QUEST_REQ, SM::SERVER_QUERY_CHECKIN_REQ, SM::SERVER_QUERY_LEVELGIFT_REQ,
+                          SM::SERVER_PAYMENTLIST_REQ})
+        expected.erase(std::find(expected.begin(), expected.end(), asked));
+    EXPECT_EQ(Received(kCityQueries), expected);
     BagItemData::Instance().Clear();
     MailData::Instance().Clear();
+    gifts.Clear();
+    ShopPaymentData::Instance().PaymentPackage_IsValidData = false;
 }
 
 TEST_F(CityPeerTest, ARejoinAfterReconnectingRebuildsTheRolesWithoutALoad) {
