@@ -282,7 +282,9 @@ TEST_F(SceneMainTest, APendingWalkGoesToTheNpcOfItsFunction) {
         SceneMain* city = EnterCity({Role(kOwnId, "Me", 30000001)});
         ASSERT_NE(city, nullptr);
         EXPECT_EQ(city->roleController->targetNpcNo, c.npc);
-        if (c.npc) EXPECT_EQ(std::any_cast<int>(city->roleController->attachParam), 77);
+        if (c.npc) {
+            EXPECT_EQ(std::any_cast<int>(city->roleController->attachParam), 77);
+        }
         EXPECT_EQ(log.Contains("has no NPC of function"), c.targetCity != 0 && c.npc == 0);
         EXPECT_EQ(SceneData::Instance().scTargetCityNo, c.targetCity);  // stopping the walk clears it
     }
