@@ -1,7 +1,7 @@
 #pragma once
-// CameraFollow: on the city camera, it keeps the camera behind the own role. So far the target
-// (the own role's "LookatTarget") and the offset the camera mode sets; the following itself
-// comes with the city's cameras.
+// CameraFollow: on the city camera; keeps it behind the own role: after every frame's moves the
+// camera stands at target − forward × distance + offset. The city sets the target (the own
+// role's "LookatTarget") and the offset (by camera mode). Prefab property: "distance".
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Transform.h"
@@ -11,7 +11,11 @@ namespace game {
 class CameraFollow : public engine::Behaviour {
 public:
     engine::Ref<engine::Transform> target;
+    float distance = 0.0f;
     engine::Vector3 offset;
+
+    void LateUpdate() override;
+    void Deserialize(const engine::Properties& properties) override;
 };
 
 }  // namespace game

@@ -15,8 +15,15 @@
 #include <thread>
 
 #include "CityWorld.h"
+#include "city/CameraFollow.h"
 #include "city/MainUIPanel.h"
+#include "city/OtherRoleController.h"
 #include "city/RoleController.h"
+#include "city/SceneTransmitFm.h"
+#include "platform/engine/Prefab.h"
+#include "platform/engine/Time.h"
+#include "ui/AutoPathPanel.h"
+#include "ui/QLXJoystick.h"
 #include "core/NetDelayMgr.h"
 #include "model/BagItemData.h"
 #include "model/GiftPackagesData.h"
@@ -322,6 +329,159 @@ TEST_F(CityPeerTest, AReplyNamingACityWithoutSceneRowLoadsNothing) {
     EXPECT_FALSE(pump->sawLoadingPanel);
     EXPECT_EQ(world.mgr().GetOpenUI("ReconnectingPanel"), nullptr);  // the wait indicator closed
     EXPECT_EQ(SceneData::Instance().GetCurSceneNo(), 999);
+}
+
+// ---- moving in the city ------------------------------------------------------------------------
+
+constexpr const char* kStick = "UI Root/Camera/SampleJoystick/stick";
+
+class CityMoveTest : public CityPeerTest {
+protected:
+    void SetUp() override {
+        CityPeerTest::SetUp();
+        graphics->set_cityCameraMode(GraphicsQualityManager::CityCameraMode::LookFront);  // camera yaw 0
+        engine::GameObject* pad = engine::Prefab::Instantiate("UI/Panel/SampleJoystick", world.camera());
+        ASSERT_NE(pad, nullptr);
+        pad->set_name("SampleJoystick");
+        engine::GameObject* holder = engine::GameObject::Create("Joystick");
+        engine::DontDestroyOnLoad(holder);
+        holder->AddComponent<QLXJoystick>();
+    }
+    // Enters the city with the own role at `at` and a joystick ready for a finger.
+    SceneMain* EnterAt(engine::Vector3 at) {
+        SceneMain* city = EnterCity({Role(kOwnId, "Me", 30000001, at)});
+        world.Step();
+        EXPECT_TRUE(world.CenterOf(std::string(kStick) + "/Base", centre));
+        return city;
+    }
+    engine::Vector3 Self() const { return world.FindAny("self_31")->transform()->position(); }
+    std::vector<Bytes> Reports() const {
+        std::vector<Bytes> out;
+        for (const auto& r : peer.received())
+            if (r.id == SM::SERVER_ROLE_MOVE_REQ) out.push_back(r.payload);
+        return out;
+    }
+    static Bytes Report(engine::Vector3 p) {
+        return Cat({ClientHead(kOwnId, SM::SERVER_ROLE_MOVE_REQ), Wire().f32(p.x).f32(p.y).f32(p.z).b});
+    }
+    engine::Vector2 centre;
+};
+
+TEST_F(CityMoveTest, TheJoystickStepsTheRoleSlidesAlongTheWallAndReportsItsPosition) {
+    SceneMain* city = EnterAt({6.0f, 0, 0});  // the wall of the square begins at x = 8
+    ASSERT_NE(city, nullptr);
+    const float speed = city->roleController->roleSpeed;
+    ASSERT_GT(speed, 0.0f);
+
+    // One frame to the right: a step of speed x frame time along +x (the camera looks north).
+    // The joystick reports its first frame as the start, moves from the next.
+    world.PointerDown(centre);
+    world.PointerMove(centre + engine::Vector2(40, 0));
+    world.Step();
+    EXPECT_EQ(Self(), engine::Vector3(6.0f, 0, 0));
+    world.Step();
+    const engine::Vector3 first = Self();
+    EXPECT_NEAR(first.x - 6.0f, speed * world.frameTime(), 1e-4f);
+    EXPECT_NEAR(first.z, 0.0f, 1e-5f);
+
+    // Straight into the wall: the role stops at it.
+    world.Advance(1.0f);
+    const engine::Vector3 atWall = Self();
+    EXPECT_LT(atWall.x, 8.0f);
+    EXPECT_GT(atWall.x, 7.5f);
+    EXPECT_NEAR(atWall.z, 0.0f, 1e-4f);
+    world.Step(3);
+    EXPECT_EQ(Self(), atWall);
+
+    // Slanting into it: the role slides north along it.
+    world.PointerMove(centre + engine::Vector2(40, 40));
+    world.Advance(1.0f);
+    EXPECT_LT(Self().x, 8.0f);
+    EXPECT_GT(Self().z, atWall.z + speed * 0.3f);
+
+    // Held past 5 s: one report; released: exactly one more, where the role stands.
+    EXPECT_TRUE(Reports().empty());
+    world.Advance(3.2f);
+    ASSERT_TRUE(peer.WaitFor(1, 5s, SM::SERVER_ROLE_MOVE_REQ));
+    world.PointerUp(centre + engine::Vector2(40, 40));
+    world.Step();
+    const engine::Vector3 released = Self();
+    ASSERT_TRUE(peer.WaitFor(2, 5s, SM::SERVER_ROLE_MOVE_REQ));
+    world.Advance(6.0f);
+    std::this_thread::sleep_for(50ms);
+    const std::vector<Bytes> reports = Reports();
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[1], Report(released));
+}
+
+TEST_F(CityMoveTest, TheJoystickCancelsAnAutoWalk) {
+    SceneMain* city = EnterAt({0, 0, 0});
+    ASSERT_NE(city, nullptr);
+    city->roleController->AutoPathToOtherCityNpc(1002, SceneNpcInfo::Function::Store, 42);
+    world.Step();
+    EXPECT_TRUE(city->roleController->isAutoPath);
+    SceneData::Instance().worldMapTaskNpcCityNo = 5;
+    world.PointerDown(centre);
+    world.PointerMove(centre + engine::Vector2(0, 40));
+    world.Step(2);
+    EXPECT_FALSE(city->roleController->isAutoPath);
+    EXPECT_FALSE(world.FindAny("self_31")->GetComponent<OtherRoleController>()->enabled());
+    EXPECT_EQ(SceneData::Instance().scTargetCityNo, 0);
+    EXPECT_EQ(SceneData::Instance().worldMapTaskNpcCityNo, 0);
+    world.PointerUp(centre + engine::Vector2(0, 40));
+    world.Step();
+}
+
+TEST_F(CityMoveTest, AWalkToAnotherCitysShopEndsAtTheGateWithTheJourneyKept) {
+    SceneMain* city = EnterAt({2, 0, 3});
+    ASSERT_NE(city, nullptr);
+    testsupport::LogCapture log;
+    city->roleController->AutoPathToOtherCityNpc(1002, SceneNpcInfo::Function::Store, 42);
+    ASSERT_TRUE(world.RunUntil([&] { return log.Contains("function of NPC 10006"); }, 10.0f));
+    // Two units in front of the gate at (0, 0, -12), which faces north.
+    EXPECT_LT(engine::Vector3::Distance(Self(), {0, 0, -10}), 1e-3f);
+    EXPECT_EQ(SceneData::Instance().scTargetCityNo, 1002);
+    EXPECT_EQ(SceneData::Instance().scTargetNpcFunc, SceneNpcInfo::Function::Store);
+    EXPECT_EQ(std::any_cast<int>(SceneData::Instance().scAttachParam), 42);
+    EXPECT_EQ(log.Count("function of NPC"), 1u);  // the gate's own area lies beyond the walk's end
+    ASSERT_TRUE(peer.WaitFor(1, 5s, SM::SERVER_ROLE_MOVE_REQ));  // the final report on arrival
+    world.Advance(6.0f);
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(Reports().size(), 1u);
+    EXPECT_EQ(Reports().back(), Report(Self()));
+
+    // The same walk in the own city goes straight to the shop keeper, with the parameter.
+    log.Clear();
+    city->roleController->AutoPathToOtherCityNpc(1001, SceneNpcInfo::Function::Store, 7);
+    ASSERT_TRUE(world.RunUntil([&] { return log.Contains("function of NPC 10002"); }, 10.0f));
+    EXPECT_EQ(city->roleController->targetNpcNo, 10002);
+}
+
+TEST_F(CityMoveTest, TheStagePortalOpensTheStageScreenOncePerEntry) {
+    testsupport::LogCapture log;
+    SceneMain* city = EnterAt({0, 0, 8});  // inside the stage portal at (0, 0, 9) from the start
+    ASSERT_NE(city, nullptr);
+    world.Step(3);
+    EXPECT_EQ(log.Count("can't find ui : SelectPassPanel"), 1u);
+    world.FindAny("self_31")->transform()->set_position({0, 0, 0});
+    world.Step(2);
+    city->roleController->AutoPathToNpc(10005, {});  // walks into it again
+    ASSERT_TRUE(world.RunUntil([&] { return log.Count("can't find ui : SelectPassPanel") == 2; }, 10.0f));
+    world.Step(5);
+    EXPECT_EQ(log.Count("can't find ui : SelectPassPanel"), 2u);
+}
+
+TEST_F(CityMoveTest, TheCameraFollowsTheRoleWithItsOffset) {
+    SceneMain* city = EnterAt({1, 0, 1});
+    ASSERT_NE(city, nullptr);
+    CameraFollow* follow = city->GetComponent<CameraFollow>();
+    engine::Transform* lookAt = world.FindAny("self_31")->transform()->Find("LookatTarget");
+    world.Step();
+    auto expected = [&] { return lookAt->position() - city->transform()->forward() * follow->distance + follow->offset; };
+    EXPECT_EQ(city->transform()->position(), expected());
+    follow->offset = {0, 1, 0};
+    world.Step();
+    EXPECT_EQ(city->transform()->position(), expected());
 }
 
 }  // namespace
