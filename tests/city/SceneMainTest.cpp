@@ -96,7 +96,10 @@ TEST_F(SceneMainTest, RolesBecomeObjectsWithTheirLooksAndLabels) {
     EXPECT_EQ(shop->transform()->rotation(), engine::Quaternion::Euler(0, 90, 0));
     EXPECT_EQ(shop->transform()->Find("HeadTopName")->localPosition(), Vector3(0, 2.2f, 0));
     EXPECT_EQ(Text(shop, "HeadTopName"), "商人");
-    EXPECT_EQ(shop->GetComponent<SceneNpcPatrol>()->npcNo, 10002);
+    world.Step();
+    EXPECT_EQ(shop->GetComponent<SceneNpcPatrol>(), nullptr);  // no route: it stands still
+    ASSERT_NE(Obj("npc_10001")->GetComponent<SceneNpcPatrol>(), nullptr);
+    EXPECT_EQ(Obj("npc_10001")->GetComponent<SceneNpcPatrol>()->npcNo, 10001);
     EXPECT_EQ(SceneData::Instance().GetNpcObj(10002), shop);
     for (int no = 10001; no <= 10008; ++no) EXPECT_NE(SceneData::Instance().GetNpcObj(no), nullptr) << no;
 }
