@@ -17,6 +17,7 @@
 #include "platform/engine/Physics.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
+#include "platform/kits/TouchGestures.h"
 #include "protocol/scene/SceneMsgSender.h"
 #include "startup/GlobalData.h"
 #include "tables/XmlFile.h"
@@ -57,6 +58,7 @@ float CitySpeed() {
 
 void RoleController::Awake() {
     gInstance = this;
+    if (kits::TouchGestures* gestures = kits::TouchGestures::instance()) gestures->set_enable(true);
     roleSpeed = CitySpeed();
     // The frame exists from the start: the city applies its camera mode in its own Start.
     rotateParTra = engine::GameObject::Create("RotateParTra")->transform();

@@ -261,6 +261,8 @@ TEST_F(CityPeerTest, ARejoinAfterReconnectingRebuildsTheRolesWithoutALoad) {
     EXPECT_TRUE(city->roleController->enabled());
     EXPECT_NE(MainUIPanel::get_Instance(), nullptr);
     EXPECT_EQ(Client::get_reSendMessage(), nullptr);  // the reply released the kept request
+    auto* gate = world.FindAny("npc_10006")->GetComponent<SceneTransmitFm>();
+    EXPECT_EQ(gate->self.get(), world.FindAny("self_31")->transform());  // the gate follows the new own role
 }
 
 TEST_F(CityPeerTest, OtherPlayersNoticesApplyInTheCityOnly) {

@@ -4,6 +4,7 @@
 
 #include "city/SceneData.h"
 #include "city/SceneMain.h"
+#include "city/SceneTransmitFm.h"
 #include "core/Logger.h"
 #include "core/NetDelayMgr.h"
 #include "net/Client.h"
@@ -53,6 +54,15 @@ void SceneMsgReceiver::OnRespJoinSence(int32_t id, const void*, std::shared_ptr<
         scene.ClearRoleDic();
         city->CreateAllRole();
         city->EnableControl();
+        // The city's gate finds the rebuilt own role again.
+        const SceneNpcInfo* gate = XmlFile::Instance().GetSceneNpcInfo(scene.GetCurSceneNo(), SceneNpcInfo::Function::Outside);
+        engine::GameObject* gateObj = gate ? scene.GetNpcObj(gate->no) : nullptr;
+        SceneTransmitFm* portal = gateObj ? gateObj->GetComponent<SceneTransmitFm>() : nullptr;
+        if (portal) {
+            portal->FindSelf();
+        } else {
+            Logger::LogError("SceneMsgReceiver: city " + std::to_string(scene.GetCurSceneNo()) + " has no gate portal");
+        }
         if (UIMgr* ui = UIMgr::Instance(); ui && !ui->GetOpenUI("MainUIPanel")) ui->OpenUI("MainUIPanel");
         return;
     }
