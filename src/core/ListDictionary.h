@@ -46,6 +46,12 @@ public:
         return dic.find(keys[static_cast<size_t>(index)])->second;
     }
 
+    // The place of the key in the sequence, -1 when absent.
+    int32_t IndexOfKey(const K& key) const {
+        if (!ContainsKey(key)) return -1;
+        return static_cast<int32_t>(std::find(keys.begin(), keys.end(), key) - keys.begin());
+    }
+
     bool ContainsKey(const K& key) const { return dic.count(key) != 0; }
     int32_t Count() const { return static_cast<int32_t>(keys.size()); }
 

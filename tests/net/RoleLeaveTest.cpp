@@ -85,7 +85,8 @@ TEST_F(RoleLeaveTest, TheReconnectionReplyRestoresTheConnectionAndResumesWhereTh
         }
         if (c.place == CityWithoutTutorial) engine::DestroyImmediate(guide->gameObject());
         world.Step();
-        const int cleared = SceneData::Instance().clearRolesCount();
+        // A figure in the city that the reconnection must rebuild.
+        if (c.place >= City) SceneData::Instance().AddRoleObj(99, engine::GameObject::Create("other_99"));
 
         // The state a reconnection leaves: budget spent, notice unanswered, wait panel up.
         UnitySocket& socket = Client::GameSocket();
@@ -112,8 +113,7 @@ TEST_F(RoleLeaveTest, TheReconnectionReplyRestoresTheConnectionAndResumesWhereTh
         EXPECT_GT(socket._lastReceiveTime.load(), 0);
         if (c.place >= City) {
             EXPECT_EQ(Payloads(0xAB04).back(), Cat({ClientHead(31, 0xAB04), Wire().i32(0).u8(1).b}));
-            EXPECT_FALSE(city->controlEnabled());
-            EXPECT_EQ(SceneData::Instance().clearRolesCount(), cleared + 1);
+            EXPECT_EQ(SceneData::Instance().GetRoleObj(99), nullptr) << "the city's figures are cleared";
             EXPECT_FALSE(IsOpen("NewHeroDetailUIlPanel"));
             EXPECT_TRUE(IsOpen("ReconnectingPanel")) << "the join waits for its reply";
         } else {

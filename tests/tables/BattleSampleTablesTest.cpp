@@ -34,12 +34,12 @@ TEST_F(BattleSampleTables, EveryTableInLoadOrder) {
     EXPECT_EQ(store().heroCloseDic.size(), 2u);
     EXPECT_EQ(store().heroCloseCostList.size(), 3u);
     EXPECT_EQ(store().heroUpCostList.size(), 2u);
-    EXPECT_EQ(store().heroStarDic.size(), 2u);
+    EXPECT_EQ(store().heroStarDic.size(), 6u);
     EXPECT_EQ(store().chipComposeDicInfo.size(), 3u);
     EXPECT_EQ(store().awakenMaterialDetailInfoDic.size(), 3u);
-    EXPECT_EQ(store().baseHerModelDic.size(), 2u);
-    EXPECT_EQ(store().avatarDic.size(), 2u);
-    EXPECT_EQ(store().avatarPositionDic.size(), 2u);
+    EXPECT_EQ(store().baseHerModelDic.size(), 6u);
+    EXPECT_EQ(store().avatarDic.size(), 4u);
+    EXPECT_EQ(store().avatarPositionDic.size(), 7u);
     EXPECT_EQ(store().playDic.size(), 1u);
     EXPECT_EQ(store().GetExpActivityList(1)->size(), 2u);
     EXPECT_EQ(store().GetExpActivityList(2)->size(), 1u);

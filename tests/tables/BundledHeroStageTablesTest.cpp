@@ -29,12 +29,12 @@ protected:
 
 TEST_F(BundledHeroStageTables, EveryTableInLoadOrder) {
     EXPECT_EQ(LoadDataFormXML::HeroStageTables().size(), 44u);
-    EXPECT_EQ(store().heroInfoList.size(), 2u);
-    EXPECT_EQ(store().heroUpStarInfosMap.size(), 2u);
+    EXPECT_EQ(store().heroInfoList.size(), 6u);
+    EXPECT_EQ(store().heroUpStarInfosMap.size(), 6u);
     EXPECT_EQ(store().heroPosInfosMap.size(), 2u);
-    EXPECT_EQ(store().heroUpColorList.size(), 2u);
+    EXPECT_EQ(store().heroUpColorList.size(), 6u);
     EXPECT_EQ(store().heroUpInfoDic.size(), 2u);
-    EXPECT_EQ(store().heroSkillDic.size(), 2u);
+    EXPECT_EQ(store().heroSkillDic.size(), 6u);
     EXPECT_EQ(store().skillUpInfoList.size(), 2u);
     EXPECT_EQ(store().get_CSVSkillDataMap()->size(), 3u);
     EXPECT_EQ(store().get_BuffXMLInfoMap()->size(), 3u);

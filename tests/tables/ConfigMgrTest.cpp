@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "CityObjects.h"
 #include "city/RoleController.h"
 #include "city/SceneData.h"
 #include "platform/engine/Debug.h"
@@ -284,12 +285,13 @@ TEST_F(ConfigMgrTest, TheBundledTablesLoadBehindTheLoadingBar) {
 
     // A task's shortcut then walks the role to the city's arena character.
     resources_.WritePanel("TaskPanel");
-    game::SceneData::Instance().SetCurSceneNo(1001);
+    game::SceneData::Instance().SaveCurSceneNo(1001);
     auto* role = engine::GameObject::Create("Role")->AddComponent<game::RoleController>();
+    game::testing::PlaceRoleAndNpcs(role, 1001);
     ASSERT_NE(world_.mgr().OpenUI("TaskPanel"), nullptr);
     game::TaskInfo::GoToComplete("arena-3");
     EXPECT_EQ(role->targetNpcNo, store.GetSceneNpcInfo(1001, game::SceneNpcInfo::Function::Sports)->no);
-    EXPECT_TRUE(role->isAutoPathing);
+    EXPECT_TRUE(role->isAutoPath);
     EXPECT_EQ(world_.mgr().GetOpenUI("TaskPanel"), nullptr);
     game::SceneData::Instance().Clear();
 }

@@ -27,7 +27,7 @@ TEST_F(SampleTables, TextsAndServerErrors) {
     EXPECT_EQ(store().GetText("get_item", {"银币", "100"}), "获得银币 x100");
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadFixedTextConfig));
-    EXPECT_EQ(store().fixedTextDic.size(), 15u);  // 3 general rows, 12 of the settings screen
+    EXPECT_EQ(store().fixedTextDic.size(), 16u);  // 4 general rows, 12 of the settings screen
     EXPECT_EQ(*store().fixedTextDic.Find("SettingsPanel_42"), "请输入兑换码");
     EXPECT_EQ(*store().fixedTextDic.Find("ServiceTel"), "400-000-0000");
 
@@ -42,7 +42,7 @@ TEST_F(SampleTables, TextsAndServerErrors) {
 
 TEST_F(SampleTables, BaseNumbersNamesAndSounds) {
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadBaseInfoConfig));
-    EXPECT_EQ(store().baseInfoList.size(), 8u);
+    EXPECT_EQ(store().baseInfoList.size(), 9u);
     ASSERT_NE(store().GetBaseInfo("Condition105"), nullptr);
     EXPECT_EQ(store().GetBaseInfo("Condition105")->Amount, "300");
     EXPECT_EQ(store().GetBaseInfo("Condition035")->Amount, "5");

@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "CityObjects.h"
 #include "city/MainUIPanel.h"
 #include "city/RoleController.h"
 #include "city/SceneData.h"
@@ -117,10 +118,11 @@ protected:
         game::XmlFile::Reset();
         EXPECT_TRUE(game::LoadDataFormXML::Instance().LoadSceneNpcConfig());
         game::SceneData::Instance().Clear();
-        game::SceneData::Instance().SetCurSceneNo(1001);
+        game::SceneData::Instance().SaveCurSceneNo(1001);
         game::SceneData::Instance().worldMapTaskNpcCityNo = 3;
         game::SceneData::Instance().scTargetCityNo = 3;
         role_ = engine::GameObject::Create("Role")->AddComponent<game::RoleController>();
+        game::testing::PlaceRoleAndNpcs(role_, 1001);
         engine::GameObject::Create("MainUIPanel")->AddComponent<game::MainUIPanel>();
     }
     ~TaskShortcut() override {
@@ -179,7 +181,7 @@ TEST_F(TaskShortcut, EachKindOpensItsScreenOrWalksToItsCharacter) {
         game::SceneData::Instance().worldMapTaskNpcCityNo = 3;
         game::SceneData::Instance().scTargetCityNo = 3;
         role_->targetNpcNo = 0;
-        role_->isAutoPathing = false;
+        role_->isAutoPath = false;
         ASSERT_NE(world_.mgr().OpenUI("TaskPanel"), nullptr);
 
         TaskInfo::GoToComplete(c.condition);
@@ -191,7 +193,7 @@ TEST_F(TaskShortcut, EachKindOpensItsScreenOrWalksToItsCharacter) {
             EXPECT_EQ(opened->localPosition().x, c.slides ? -1500.0f : 0.0f);
         }
         EXPECT_EQ(role_->targetNpcNo, c.walkTo);
-        EXPECT_EQ(role_->isAutoPathing, c.walkTo != 0);
+        EXPECT_EQ(role_->isAutoPath, c.walkTo != 0);
         EXPECT_EQ(game::SceneData::Instance().worldMapTaskNpcCityNo, c.worldMapCity);
         EXPECT_EQ(game::SceneData::Instance().scTargetCityNo, c.worldMapCity == 3 ? 3 : 0);
         world_.mgr().CloseAllUI();
@@ -205,16 +207,16 @@ TEST_F(TaskShortcut, AnEmptyTextDoesNothingAndACityWithoutTheCharacterOnlyCloses
     EXPECT_NE(world_.mgr().GetOpenUI("TaskPanel"), nullptr);
 
     // A scene the tables do not know: nothing to walk to, the task panel still closes.
-    game::SceneData::Instance().SetCurSceneNo(4242);
+    game::SceneData::Instance().SaveCurSceneNo(4242);
     TaskInfo::GoToComplete("arena-3");
     EXPECT_EQ(world_.mgr().GetOpenUI("TaskPanel"), nullptr);
     EXPECT_EQ(role_->targetNpcNo, 0);
-    EXPECT_FALSE(role_->isAutoPathing);
+    EXPECT_FALSE(role_->isAutoPath);
 
     // The role asked for a character its scene lacks: logged, not walked.
-    game::SceneData::Instance().SetCurSceneNo(1001);
+    game::SceneData::Instance().SaveCurSceneNo(1001);
     role_->AutoPathToNpc(99999, {});
-    EXPECT_FALSE(role_->isAutoPathing);
+    EXPECT_FALSE(role_->isAutoPath);
     EXPECT_TRUE(log_.Contains("该场景无法找到NPC：99999"));
 }
 
@@ -222,7 +224,8 @@ TEST_F(TaskShortcut, TheArenaTaskWalksToTheCitysArenaCharacter) {
     ASSERT_NE(world_.mgr().OpenUI("TaskPanel"), nullptr);
     TaskInfo::GoToComplete("arena-3");
     EXPECT_EQ(role_->targetNpcNo, 10003);
-    EXPECT_EQ(role_->targetPosition, engine::Vector3(6.0f, 0.0f, -2.0f));
+    // Two units in front of the character at (6, 0, -2), which faces 270 degrees.
+    EXPECT_EQ(game::testing::WalkTarget(role_), engine::Vector3(4.0f, 0.0f, -2.0f));
     world_.Step();
     EXPECT_EQ(world_.Find("UI Root/Camera/TaskPanel"), nullptr);
 }

@@ -1,5 +1,6 @@
 #include "battle/render/GraphicsQualityManager.h"
 
+#include "city/SceneMain.h"
 #include "core/MessageDispatcher.h"
 #include "model/CommonData.h"
 #include "model/GraphicsInfo.h"
@@ -28,6 +29,11 @@ void GraphicsQualityManager::Awake() {
 
 void GraphicsQualityManager::OnDestroy() {
     if (gInstance == this) gInstance = nullptr;
+}
+
+void GraphicsQualityManager::set_cityCameraMode(CityCameraMode value) {
+    m_cityCameraMode = value;
+    if (SceneMain* city = SceneMain::Instance()) city->ApplyCityCameraMode();
 }
 
 void GraphicsQualityManager::set_roleAmountLimit(RoleAmountLimit value) {

@@ -62,7 +62,8 @@ public:
     BattleCameraMode battleCameraMode() const { return m_battleCameraMode; }
     void set_battleCameraMode(BattleCameraMode value) { m_battleCameraMode = value; }
     CityCameraMode cityCameraMode() const { return m_cityCameraMode; }
-    void set_cityCameraMode(CityCameraMode value) { m_cityCameraMode = value; }
+    // Applied at once to the loaded city's camera.
+    void set_cityCameraMode(CityCameraMode value);
     EffectLevel effectLevel() const { return m_effectLevel; }
     // Bloom and overlay are on exactly at the high effect level.
     void set_effectLevel(EffectLevel value);

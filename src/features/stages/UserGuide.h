@@ -45,6 +45,10 @@ public:
     // True while function-unlock guides are pending.
     bool needCheckFunctionGuide = false;
 
+    // The city start reopens the screens a finished battle asks for; a tutorial step that leads
+    // the player itself turns this off.
+    static inline bool needOpenOtherPanelWhileSceneMainInit = true;
+
     void Awake() override;
     void OnDestroy() override;
 

@@ -1,17 +1,21 @@
 #pragma once
-// SceneMsgSender: the city scene requests to the game server. So far joining a scene.
+// SceneMsgSender: the city scene's requests to the game server. Static, main thread; a request
+// that cannot go out (connection down) is dropped, its wait indicator closed.
 #include <cstdint>
+
+#include "platform/engine/Math.h"
 
 namespace game {
 
 class SceneMsgSender {
 public:
-    static constexpr int32_t SERVER_JOIN_SCENE_REQ = 0xAB04;
-
-    // Opens the wait indicator and sends RoleJoinSceneReq {sceneNo = targetSceneNo,
-    // disConnectIntoScene = 1 when reqRoles} as the request kept for re-sending: a reconnection
-    // before the reply sends it again, so the player still reaches the city.
+    // 0xAB04 with the wait indicator, kept for sending again after a reconnection until its
+    // reply: reqRoles (a rejoin after reconnecting) sends disConnectIntoScene 1.
     static void JoinScene(bool reqRoles, int32_t targetSceneNo);
+    // 0xAB00: the own role's position (no reply).
+    static void SelfMove(const engine::Vector3& pos);
+    // 0xAB07 with the wait indicator: inspect another player (arenaId 0 outside the arena lists).
+    static void CheckOtherRole(int32_t roleId, int32_t arenaId);
 };
 
 }  // namespace game

@@ -67,10 +67,17 @@ void GuildLogRe::setSequnce(ProtocolSequence& ps) const {
     ps.add("time", 0);
 }
 
+void ListReq::setSequnce(ProtocolSequence& ps) const {
+    ps.add("flag", 0);
+    ps.add("index", 0);
+}
+
 GAME_REGISTER_RECORD(FriendDetailRe)
 GAME_REGISTER_RECORD(ReceiveMailInfo)
 GAME_REGISTER_RECORD(GuildRe)
 GAME_REGISTER_RECORD(GuildMemberRe)
 GAME_REGISTER_RECORD(GuildLogRe)
+
+GAME_REGISTER_RECORD(ListReq)
 
 }  // namespace game

@@ -94,4 +94,13 @@ public:
     void setSequnce(ProtocolSequence& ps) const override;
 };
 
+// 0xD012: the mail list query; every sender passes 0 and 0.
+class ListReq final : public MessageBody {
+    GAME_RECORD(ListReq)
+    GAME_FIELD(int32_t, flag, Flag)
+    GAME_FIELD(int32_t, index, Index)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
 }  // namespace game

@@ -1,0 +1,14 @@
+#include "protocol/hero/HeroMsgSender.h"
+
+#include "core/NetDelayMgr.h"
+#include "net/Client.h"
+#include "net/ServerMessage.h"
+
+namespace game {
+
+void HeroMsgSender::QueryChest() {
+    NetDelayMgr::Instance().OpenLoadingUI();
+    if (!Client::SendMessageOnlyHead(ServerMessage::SERVER_QUERY_CHEST_REQ)) NetDelayMgr::Instance().CloseLoadingUI();
+}
+
+}  // namespace game

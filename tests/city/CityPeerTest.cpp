@@ -1,0 +1,492 @@
+// The city against a game server on 127.0.0.1: the join request answered, the city loaded
+// behind the loading panel with its roles, NPCs, HUD and first queries; the first queries of
+// models that already hold data left out; a rejoin after reconnecting that rebuilds the roles
+// without a load; the other players' notices inside and outside the city; a reply naming a
+// city without Scene row.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <thread>
+
+#include "CityWorld.h"
+#include "protocol/task/TaskRecords.h"
+#include "city/CameraFollow.h"
+#include "city/MainUIPanel.h"
+#include "city/OtherRoleController.h"
+#include "city/RoleController.h"
+#include "city/SceneTransmitFm.h"
+#include "platform/engine/Prefab.h"
+#include "platform/engine/Time.h"
+#include "ui/AutoPathPanel.h"
+#include "ui/QLXJoystick.h"
+#include "core/NetDelayMgr.h"
+#include "model/BagItemData.h"
+#include "model/GiftPackagesData.h"
+#include "model/MailData.h"
+#include "model/ShopPaymentData.h"
+#include "net/Client.h"
+#include "net/NetMessageConfig.h"
+#include "net/ServerMessage.h"
+#include "peers/GamePeer.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Resources.h"
+#include "protocol/PveWire.h"
+#include "protocol/scene/SceneMsgReceiver.h"
+#include "protocol/scene/SceneMsgSender.h"
+#include "startup/LoadingMgr.h"
+#include "ui/UIMgr.h"
+
+namespace game::citytest {
+
+// Pumps the replies to the main thread each frame and notes whether the loading panel was seen.
+class CityPump : public engine::Behaviour {
+public:
+    bool sawLoadingPanel = false;
+    void Update() override {
+        Client::NetMessageDispather().OnUpdate();
+        if (UIMgr* ui = UIMgr::Instance(); ui && ui->GetOpenUI("LoadingPanel")) sawLoadingPanel = true;
+    }
+};
+ENGINE_REGISTER_COMPONENT(CityPump);
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using pvetest::Bytes;
+using pvetest::Cat;
+using pvetest::ClientHead;
+using pvetest::Wire;
+using SM = ServerMessage;
+
+// A private copy of the bundled resources whose "Loading" scene has no UI root of its own, so
+// the panels stay on the test's kept root (the client keeps one root across loads).
+struct ResourceCopy {
+    ResourceCopy() {
+        std::random_device rd;
+        root = fs::temp_directory_path() / ("citypeer_" + std::to_string(rd()) + std::to_string(rd()));
+        fs::create_directories(root);
+        for (const fs::directory_entry& entry : fs::directory_iterator(CLIENT_RUN_RESOURCES))
+            fs::copy(entry.path(), root / entry.path().filename(), fs::copy_options::recursive);
+        std::ofstream(root / "Scenes" / "Loading.scene.json", std::ios::trunc) << R"({ "name": "Loading", "roots": [] })";
+    }
+    ~ResourceCopy() {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+    engine::testing::World::Options Options() const {
+        engine::testing::World::Options o;
+        o.resourcesRoot = root;
+        return o;
+    }
+    fs::path root;
+};
+
+struct CopiedResources {
+    ResourceCopy copy;
+};
+
+class CityPeerTest : public CopiedResources, public CityWorld {
+protected:
+    CityPeerTest() : CityWorld(copy.Options()) {}
+
+    void SetUp() override {
+        NetMessageConfig::getInstance().Reset();
+        ASSERT_TRUE(NetMessageConfig::getInstance().loadConfig());
+        Client::GameSocket().setCryptoType(0);
+        engine::GameObject* net = engine::GameObject::Create("SceneMsgReceiver");
+        engine::DontDestroyOnLoad(net);
+        net->AddComponent<SceneMsgReceiver>();
+        pump = net->AddComponent<CityPump>();
+        LoadingMgr::enterGame = true;  // past the first change: the plain loading background
+        ASSERT_TRUE(Connect());
+    }
+    void TearDown() override {
+        NetDelayMgr::Instance().CloseLoadingUI();
+        Client::GameSocket().DisconnectNow();
+        Client::GameSocket().WaitForCompletions();
+        Client::GameSocket().setCryptoType(99);
+        Client::CancelReSendMessage();
+        Client::NetMessageDispather().Clear();
+        NetMessageConfig::getInstance().Reset();
+        LoadingMgr::enterGame = false;
+    }
+
+    // Frames until `predicate` holds; bounded in wall time (a real connection runs meanwhile).
+    bool RunUntil(const std::function<bool()>& predicate, float seconds = 10.0f) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
+        while (!predicate()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            world.Step();
+            std::this_thread::sleep_for(1ms);
+        }
+        return true;
+    }
+    bool Connect() {
+        auto connected = std::make_shared<std::atomic<int>>(-1);
+        Client::GameSocket().SocketInit(
+            "127.0.0.1", peer.port(),
+            UnitySocket::OnSocketConnectHandler(this, [connected](bool ok) { connected->store(ok ? 1 : 0); }));
+        return RunUntil([&] { return connected->load() != -1; }) && connected->load() == 1 && peer.WaitForClient(5s);
+    }
+    // The join reply: city `sceneNo` with the own role at (2, 0, 3) and three others.
+    static std::shared_ptr<RoleJoinSceneResp> JoinReply(int32_t sceneNo) {
+        auto r = std::make_shared<RoleJoinSceneResp>();
+        r->setRoleId(kOwnId);
+        r->setSceneNo(sceneNo);
+        r->setRolePointList({Role(kOwnId, "Me", 30000001, {2, 0, 3}), Role(40, "Ann", 30000002, {-1, 0, 1}, "", "Reds"),
+                             Role(41, "Bob", 35000001, {0, 0, 5}), Role(42, "Cid", 30000004, {3, 0, -2})});
+        r->setRoleNum(4);
+        return r;
+    }
+    // The ids of the requests that reached the peer, among those given, in arrival order.
+    std::vector<int32_t> Received(const std::vector<int32_t>& among) const {
+        std::vector<int32_t> ids;
+        for (const auto& r : peer.received())
+            if (std::find(among.begin(), among.end(), r.id) != among.end()) ids.push_back(r.id);
+        return ids;
+    }
+    Bytes Payload(int32_t id) const {
+        for (const auto& r : peer.received())
+            if (r.id == id) return r.payload;
+        return {};
+    }
+    void Push(int32_t id, std::shared_ptr<MessageBody> record) { peer.SendRaw(peer.Frame(id, std::move(record))); }
+
+    peers::GamePeer peer;
+    CityPump* pump = nullptr;
+};
+
+// The join, then the city's first queries: chest, magic items, mails, tasks, the four gift
+// families, the activities (the first-charge and the phone-binding offers share a request),
+// the recharge list and the snatching state.
+const std::vector<int32_t> kCityQueries = {
+    SM::SERVER_JOIN_SCENE_REQ,
+    SM::SERVER_QUERY_CHEST_REQ,
+    SM::SERVER_MAGIC_QUERY_REQ,
+    SM::SERVER_MAIL_LIST_REQ,
+    SM::SERVER_QUERY_QUEST_REQ,
+    SM::SERVER_QUERY_CHECKIN_REQ,
+    SM::SERVER_QUERY_SEVENDAYLOGIN_REQ,
+    SM::SERVER_QUERY_LEVELGIFT_REQ,
+    SM::SERVER_ACTIVITY_ONLINETIME_PACKAGE_QUERY_REQ,
+    SM::SERVER_ACTIVITY_FIRSTCHARGEPACKAGE_QUERY_REQ,
+    SM::SERVER_ACTIVITY_FIRSTCHARGEPACKAGE_QUERY_REQ,
+    SM::SERVER_ACTIVITY_SEVENDAYS_PACKAGE_QUERY_REQ,
+    SM::SERVER_ACTIVITY_PERSISTENT_PACKAGE_QUERY_REQ,
+    SM::SERVER_ACTIVITY_TIMELIMIT_ONOFF_QUERY_REQ,
+    SM::SERVER_PAYMENTLIST_REQ,
+    SM::SERVER_SNATCH_INFO_REQ};
+
+TEST_F(CityPeerTest, TheJoinReplyLoadsTheCityWithItsRolesNpcsHudAndFirstQueries) {
+    peer.OnMessage(SM::SERVER_JOIN_SCENE_REQ, SM::SERVER_JOIN_SCENE_RESP, JoinReply(1001));
+    SceneMsgSender::JoinScene(false, 0);
+    ASSERT_TRUE(RunUntil([] {
+        return SceneMain::Instance() && UIMgr::Instance() && !UIMgr::Instance()->GetOpenUI("LoadingPanel");
+    }));
+    EXPECT_TRUE(pump->sawLoadingPanel);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "city_001");
+    EXPECT_EQ(Payload(SM::SERVER_JOIN_SCENE_REQ),
+              Cat({ClientHead(kOwnId, SM::SERVER_JOIN_SCENE_REQ), Wire().i32(0).u8(0).b}));
+
+    engine::GameObject* self = world.FindAny("self_31");
+    ASSERT_NE(self, nullptr);
+    EXPECT_EQ(self->transform()->position(), engine::Vector3(2, 0, 3));
+    EXPECT_EQ(ModelName(self), "3001");
+    for (const char* other : {"other_40", "other_41", "other_42"}) {
+        ASSERT_NE(world.FindAny(other), nullptr) << other;
+        EXPECT_NE(ModelName(world.FindAny(other)), "") << other;
+    }
+    EXPECT_EQ(Text(world.FindAny("other_40"), "HeadTopClubName"), "Reds");
+    struct Npc {
+        const char* object;
+        const char* name;
+    };
+    for (const Npc& n : {Npc{"npc_10006", "城门守卫"}, Npc{"npc_10005", "副本守卫"}, Npc{"npc_10002", "商人"},
+                         Npc{"npc_10003", "竞技场官"}, Npc{"npc_10007", "排行官"}, Npc{"npc_10008", "任务使者"}})
+        EXPECT_EQ(Text(world.FindAny(n.object), "HeadTopName"), n.name) << n.object;
+    EXPECT_NE(MainUIPanel::get_Instance(), nullptr);
+
+    // Every model was empty: every first query went out, in order, after the join.
+    ASSERT_TRUE(peer.WaitFor(1, 5s, SM::SERVER_SNATCH_INFO_REQ));
+    EXPECT_EQ(Received(kCityQueries), kCityQueries);
+    EXPECT_EQ(Payload(SM::SERVER_MAIL_LIST_REQ), Cat({ClientHead(kOwnId, SM::SERVER_MAIL_LIST_REQ), Wire().i32(0).i32(0).b}));
+    EXPECT_EQ(Payload(SM::SERVER_QUERY_QUEST_REQ), Cat({ClientHead(kOwnId, SM::SERVER_QUERY_QUEST_REQ), Wire().str("").b}));
+    EXPECT_EQ(Payload(SM::SERVER_QUERY_CHEST_REQ), ClientHead(kOwnId, SM::SERVER_QUERY_CHEST_REQ));
+}
+
+TEST_F(CityPeerTest, ModelsThatHoldDataAreNotAskedAgain) {
+    BagItemData::Instance().InitMagicDetailList({});
+    MailData::Instance().SaveMailList({});
+    TaskData::Instance().GetTaskList().push_back(std::make_shared<QuestInfoRe>());
+    GiftPackagesData& gifts = GiftPackagesData::Instance();
+    gifts.SignInPackage_IsDataValid = gifts.LevelPackage_IsDataValid = true;  // log-in and online gifts still unknown
+    ShopPaymentData::Instance().PaymentPackage_IsDataValid = true;
+    ASSERT_NE(EnterCity({Role(kOwnId, "Me", 30000001)}), nullptr);
+    ASSERT_TRUE(peer.WaitFor(1, 5s, SM::SERVER_SNATCH_INFO_REQ));
+    std::vector<int32_t> expected = kCityQueries;
+    for (int32_t asked : {SM::SERVER_JOIN_SCENE_REQ, SM::SERVER_MAGIC_QUERY_REQ, SM::SERVER_MAIL_LIST_REQ,
+                          SM::SERVER_QUERY_QUEST_REQ, SM::SERVER_QUERY_CHECKIN_REQ, SM::SERVER_QUERY_LEVELGIFT_REQ,
+                          SM::SERVER_PAYMENTLIST_REQ})
+        expected.erase(std::find(expected.begin(), expected.end(), asked));
+    EXPECT_EQ(Received(kCityQueries), expected);
+    BagItemData::Instance().Clear();
+    MailData::Instance().Clear();
+    gifts.Clear();
+    TaskData::Instance().Clear();
+    ShopPaymentData::Instance().PaymentPackage_IsDataValid = false;
+}
+
+TEST_F(CityPeerTest, ARejoinAfterReconnectingRebuildsTheRolesWithoutALoad) {
+    SceneMain* city = EnterCity({Role(kOwnId, "Me", 30000001), Role(40, "Ann", 30000002)});
+    ASSERT_NE(city, nullptr);
+    world.mgr().CloseUI("MainUIPanel");  // the reconnection closed every panel
+    // The reconnection: every role object destroyed, control off.
+    SceneData::Instance().ClearRoles();
+    city->DisableControl();
+    world.Step();
+    ASSERT_EQ(world.FindAny("self_31"), nullptr);
+    peer.OnMessage(SM::SERVER_JOIN_SCENE_REQ, SM::SERVER_JOIN_SCENE_RESP, JoinReply(1001));
+    SceneMsgSender::JoinScene(true, 0);
+    ASSERT_TRUE(RunUntil([&] { return world.FindAny("self_31") != nullptr; }));
+    EXPECT_EQ(SceneMain::Instance(), city);  // the same scene, not loaded again
+    EXPECT_FALSE(pump->sawLoadingPanel);
+    EXPECT_EQ(Payload(SM::SERVER_JOIN_SCENE_REQ),
+              Cat({ClientHead(kOwnId, SM::SERVER_JOIN_SCENE_REQ), Wire().i32(0).u8(1).b}));
+    for (const char* other : {"other_40", "other_41", "other_42"}) EXPECT_NE(world.FindAny(other), nullptr) << other;
+    EXPECT_TRUE(city->roleController->enabled());
+    EXPECT_NE(MainUIPanel::get_Instance(), nullptr);
+    EXPECT_EQ(Client::get_reSendMessage(), nullptr);  // the reply released the kept request
+    auto* gate = world.FindAny("npc_10006")->GetComponent<SceneTransmitFm>();
+    EXPECT_EQ(gate->self.get(), world.FindAny("self_31")->transform());  // the gate follows the new own role
+}
+
+TEST_F(CityPeerTest, OtherPlayersNoticesApplyInTheCityOnly) {
+    auto ann = Role(40, "Ann", 30000002);
+    auto rename = std::make_shared<NotifyUpdateNameResp>();
+    rename->setRoleId(40);
+    rename->setRoleName("Anna");
+    rename->setClubName("Blues");
+    auto dress = std::make_shared<NotifyUpdateEquipResp>();
+    dress->setRoleId(40);
+    dress->setHeroNo(30000001);
+    dress->setEquipNoStr("36000101");
+
+    // Outside the city: the arrival is cached only; rename and equipment are dropped.
+    auto arrival = std::make_shared<OtherAddPointResp>();
+    arrival->setAddRolePoint(ann);
+    Push(SM::SERVER_OTHER_JOIN_SCENE_RESP, arrival);
+    Push(SM::SERVER_UPDATE_NAME_RESP, rename);
+    Push(SM::SERVER_ROLE_EQUIPCHANGED_NOTIFY, dress);
+    ASSERT_TRUE(RunUntil([] { return SceneData::Instance().GetRoleCacheByRoleId(40) != nullptr; }));
+    world.Step(5);
+    EXPECT_EQ(SceneData::Instance().GetRoleCacheByRoleId(40)->getRoleName(), "Ann");
+    EXPECT_EQ(SceneData::Instance().GetRoleCacheByRoleId(40)->getEquipNoStr(), "");
+    EXPECT_EQ(world.FindAny("other_40"), nullptr);
+
+    SceneMain* city = EnterCity({Role(kOwnId, "Me", 30000001)});
+    ASSERT_NE(city, nullptr);
+    auto bob = std::make_shared<OtherAddPointResp>();
+    bob->setAddRolePoint(Role(41, "Bob", 30000002, {4, 0, 4}));
+    Push(SM::SERVER_OTHER_JOIN_SCENE_RESP, bob);
+    ASSERT_TRUE(RunUntil([&] { return world.FindAny("other_41") != nullptr; }));
+    EXPECT_EQ(world.FindAny("other_41")->transform()->position(), engine::Vector3(4, 0, 4));
+    rename->setRoleId(41);
+    dress->setRoleId(41);
+    Push(SM::SERVER_UPDATE_NAME_RESP, rename);
+    Push(SM::SERVER_ROLE_EQUIPCHANGED_NOTIFY, dress);
+    ASSERT_TRUE(RunUntil([&] { return ModelName(world.FindAny("other_41")) == "3011"; }));
+    EXPECT_EQ(Text(world.FindAny("other_41"), "HeadTopName"), "Anna");
+    EXPECT_TRUE(city->HasClubName(41));
+    EXPECT_EQ(SceneData::Instance().GetRoleCacheByRoleId(41)->getEquipNoStr(), "36000101");
+
+    testsupport::LogCapture log;
+    auto npcLeft = std::make_shared<DelPointResp>();
+    npcLeft->setAIType(2);
+    npcLeft->setChangeAIId(41);
+    Push(SM::SERVER_OTHER_EXIT_SCENE_RESP, npcLeft);
+    Push(SM::SERVER_OTHER_ROLE_MOVE_RESP, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return log.Contains("Npc Exit !!"); }));
+    EXPECT_NE(world.FindAny("other_41"), nullptr);
+    auto left = std::make_shared<DelPointResp>();
+    left->setAIType(1);
+    left->setChangeAIId(41);
+    Push(SM::SERVER_OTHER_EXIT_SCENE_RESP, left);
+    ASSERT_TRUE(RunUntil([&] { return world.FindAny("other_41") == nullptr; }));
+    EXPECT_EQ(SceneData::Instance().GetRoleCacheByRoleId(41), nullptr);
+}
+
+TEST_F(CityPeerTest, AReplyNamingACityWithoutSceneRowLoadsNothing) {
+    peer.OnMessage(SM::SERVER_JOIN_SCENE_REQ, SM::SERVER_JOIN_SCENE_RESP, JoinReply(999));
+    testsupport::LogCapture log;
+    const std::string before = engine::SceneManager::GetActiveScene().name;
+    SceneMsgSender::JoinScene(false, 0);
+    ASSERT_TRUE(RunUntil([&] { return log.Contains("no Scene row for city 999"); }));
+    world.Step(10);
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, before);
+    EXPECT_FALSE(pump->sawLoadingPanel);
+    EXPECT_EQ(world.mgr().GetOpenUI("ReconnectingPanel"), nullptr);  // the wait indicator closed
+    EXPECT_EQ(SceneData::Instance().GetCurSceneNo(), 999);
+}
+
+// ---- moving in the city ------------------------------------------------------------------------
+
+constexpr const char* kStick = "UI Root/Camera/SampleJoystick/stick";
+
+class CityMoveTest : public CityPeerTest {
+protected:
+    void SetUp() override {
+        CityPeerTest::SetUp();
+        graphics->set_cityCameraMode(GraphicsQualityManager::CityCameraMode::LookFront);  // camera yaw 0
+        engine::GameObject* pad = engine::Prefab::Instantiate("UI/Panel/SampleJoystick", world.camera());
+        ASSERT_NE(pad, nullptr);
+        pad->set_name("SampleJoystick");
+        engine::GameObject* holder = engine::GameObject::Create("Joystick");
+        engine::DontDestroyOnLoad(holder);
+        holder->AddComponent<QLXJoystick>();
+    }
+    // Enters the city with the own role at `at` and a joystick ready for a finger.
+    SceneMain* EnterAt(engine::Vector3 at) {
+        SceneMain* city = EnterCity({Role(kOwnId, "Me", 30000001, at)});
+        world.Step();
+        EXPECT_TRUE(world.CenterOf(std::string(kStick) + "/Base", centre));
+        return city;
+    }
+    engine::Vector3 Self() const { return world.FindAny("self_31")->transform()->position(); }
+    std::vector<Bytes> Reports() const {
+        std::vector<Bytes> out;
+        for (const auto& r : peer.received())
+            if (r.id == SM::SERVER_ROLE_MOVE_REQ) out.push_back(r.payload);
+        return out;
+    }
+    static Bytes Report(engine::Vector3 p) {
+        return Cat({ClientHead(kOwnId, SM::SERVER_ROLE_MOVE_REQ), Wire().f32(p.x).f32(p.y).f32(p.z).b});
+    }
+    engine::Vector2 centre;
+};
+
+TEST_F(CityMoveTest, TheJoystickStepsTheRoleSlidesAlongTheWallAndReportsItsPosition) {
+    SceneMain* city = EnterAt({6.0f, 0, 0});  // the wall of the square begins at x = 8
+    ASSERT_NE(city, nullptr);
+    const float speed = city->roleController->roleSpeed;
+    ASSERT_GT(speed, 0.0f);
+
+    // One frame to the right: a step of speed x frame time along +x (the camera looks north).
+    // The joystick reports its first frame as the start, moves from the next.
+    world.PointerDown(centre);
+    world.PointerMove(centre + engine::Vector2(40, 0));
+    world.Step();
+    EXPECT_EQ(Self(), engine::Vector3(6.0f, 0, 0));
+    world.Step();
+    const engine::Vector3 first = Self();
+    EXPECT_NEAR(first.x - 6.0f, speed * world.frameTime(), 1e-4f);
+    EXPECT_NEAR(first.z, 0.0f, 1e-5f);
+
+    // Straight into the wall: the role stops at it.
+    world.Advance(1.0f);
+    const engine::Vector3 atWall = Self();
+    EXPECT_LT(atWall.x, 8.0f);
+    EXPECT_GT(atWall.x, 7.5f);
+    EXPECT_NEAR(atWall.z, 0.0f, 1e-4f);
+    world.Step(3);
+    EXPECT_EQ(Self(), atWall);
+
+    // Slanting into it: the role slides north along it.
+    world.PointerMove(centre + engine::Vector2(40, 40));
+    world.Advance(1.0f);
+    EXPECT_LT(Self().x, 8.0f);
+    EXPECT_GT(Self().z, atWall.z + speed * 0.3f);
+
+    // Held past 5 s: one report; released: exactly one more, where the role stands.
+    EXPECT_TRUE(Reports().empty());
+    world.Advance(3.2f);
+    ASSERT_TRUE(peer.WaitFor(1, 5s, SM::SERVER_ROLE_MOVE_REQ));
+    world.PointerUp(centre + engine::Vector2(40, 40));
+    world.Step();
+    const engine::Vector3 released = Self();
+    ASSERT_TRUE(peer.WaitFor(2, 5s, SM::SERVER_ROLE_MOVE_REQ));
+    world.Advance(6.0f);
+    std::this_thread::sleep_for(50ms);
+    const std::vector<Bytes> reports = Reports();
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[1], Report(released));
+}
+
+TEST_F(CityMoveTest, TheJoystickCancelsAnAutoWalk) {
+    SceneMain* city = EnterAt({0, 0, 0});
+    ASSERT_NE(city, nullptr);
+    city->roleController->AutoPathToOtherCityNpc(1002, SceneNpcInfo::Function::Store, 42);
+    world.Step();
+    EXPECT_TRUE(city->roleController->isAutoPath);
+    SceneData::Instance().worldMapTaskNpcCityNo = 5;
+    world.PointerDown(centre);
+    world.PointerMove(centre + engine::Vector2(0, 40));
+    world.Step(2);
+    EXPECT_FALSE(city->roleController->isAutoPath);
+    EXPECT_FALSE(world.FindAny("self_31")->GetComponent<OtherRoleController>()->enabled());
+    EXPECT_EQ(SceneData::Instance().scTargetCityNo, 0);
+    EXPECT_EQ(SceneData::Instance().worldMapTaskNpcCityNo, 0);
+    world.PointerUp(centre + engine::Vector2(0, 40));
+    world.Step();
+}
+
+TEST_F(CityMoveTest, AWalkToAnotherCitysShopEndsAtTheGateWithTheJourneyKept) {
+    SceneMain* city = EnterAt({2, 0, 3});
+    ASSERT_NE(city, nullptr);
+    testsupport::LogCapture log;
+    city->roleController->AutoPathToOtherCityNpc(1002, SceneNpcInfo::Function::Store, 42);
+    ASSERT_TRUE(world.RunUntil([&] { return log.Contains("function of NPC 10006"); }, 10.0f));
+    // Two units in front of the gate at (0, 0, -12), which faces north.
+    EXPECT_LT(engine::Vector3::Distance(Self(), {0, 0, -10}), 1e-3f);
+    EXPECT_EQ(SceneData::Instance().scTargetCityNo, 1002);
+    EXPECT_EQ(SceneData::Instance().scTargetNpcFunc, SceneNpcInfo::Function::Store);
+    EXPECT_EQ(std::any_cast<int>(SceneData::Instance().scAttachParam), 42);
+    EXPECT_EQ(log.Count("function of NPC"), 1u);  // the gate's own area lies beyond the walk's end
+    ASSERT_TRUE(peer.WaitFor(1, 5s, SM::SERVER_ROLE_MOVE_REQ));  // the final report on arrival
+    world.Advance(6.0f);
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(Reports().size(), 1u);
+    EXPECT_EQ(Reports().back(), Report(Self()));
+
+    // The same walk in the own city goes straight to the shop keeper, with the parameter.
+    log.Clear();
+    city->roleController->AutoPathToOtherCityNpc(1001, SceneNpcInfo::Function::Store, 7);
+    ASSERT_TRUE(world.RunUntil([&] { return log.Contains("function of NPC 10002"); }, 10.0f));
+    EXPECT_EQ(city->roleController->targetNpcNo, 10002);
+}
+
+TEST_F(CityMoveTest, TheStagePortalOpensTheStageScreenOncePerEntry) {
+    testsupport::LogCapture log;
+    SceneMain* city = EnterAt({0, 0, 8});  // inside the stage portal at (0, 0, 9) from the start
+    ASSERT_NE(city, nullptr);
+    world.Step(3);
+    EXPECT_EQ(log.Count("can't find ui : SelectPassPanel"), 1u);
+    world.FindAny("self_31")->transform()->set_position({0, 0, 0});
+    world.Step(2);
+    city->roleController->AutoPathToNpc(10005, {});  // walks into it again
+    ASSERT_TRUE(world.RunUntil([&] { return log.Count("can't find ui : SelectPassPanel") == 2; }, 10.0f));
+    world.Step(5);
+    EXPECT_EQ(log.Count("can't find ui : SelectPassPanel"), 2u);
+}
+
+TEST_F(CityMoveTest, TheCameraFollowsTheRoleWithItsOffset) {
+    SceneMain* city = EnterAt({1, 0, 1});
+    ASSERT_NE(city, nullptr);
+    CameraFollow* follow = city->GetComponent<CameraFollow>();
+    engine::Transform* lookAt = world.FindAny("self_31")->transform()->Find("LookatTarget");
+    world.Step();
+    auto expected = [&] { return lookAt->position() - city->transform()->forward() * follow->distance + follow->offset; };
+    EXPECT_EQ(city->transform()->position(), expected());
+    follow->offset = {0, 1, 0};
+    world.Step();
+    EXPECT_EQ(city->transform()->position(), expected());
+}
+
+}  // namespace
+}  // namespace game::citytest
