@@ -1,6 +1,6 @@
 #pragma once
 // Warrior: one army of a battle (a hero with its soldiers, or a building that fights like one),
-// and WarriorData, its record.
+// built from its record (WarriorData).
 //
 // An army owns its commander unit (Troops, an invisible object that moves and decides for the
 // whole army), its model units in soldierList (slot 0 the hero model when the army has hero
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "battle/flow/Formation.h"
+#include "battle/flow/WarriorData.h"
 #include "battle/units/BattleEnums.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
@@ -34,46 +35,6 @@ namespace game {
 class Unit;
 class Troops;
 class Soldier;
-
-struct WarriorData {
-    std::string sound;          // the army's WarriorSound row number
-    bool isMain = false;        // the player's main army
-    ESide side = ESide::SIDE_Blue;
-    float curSoldierHp = 0;     // remaining soldier hit points
-    float soldierHp = 0;
-    float curHp = 0;            // hero hit points
-    float hp = 0;
-    bool isLoopAttack = false;  // attacks with a combo
-    int64_t userId = 0;
-    int32_t armyId = 0;
-    bool isBoss = false;
-    bool isSingleSoldier = false;
-    float scale = 1.0f;
-    std::string heroNo;
-    std::string heroArt;
-    std::string soldierNo;
-    int32_t soldierStep = 0;
-    EMiliType miliType = EMiliType::MT_QiangBing;
-    int32_t num = 0;       // soldier slots
-    int32_t currNum = 0;   // living soldiers
-    std::string attackEffect;
-    bool isDefaultControl = false;
-    float bossShield = 0;
-    std::string equipNoStr;
-    engine::Vector3 spawnPosition;
-    engine::Quaternion spawnRotation;
-    float speed = 0;       // metres per second; 0 or less: the commander never walks
-    float rotateSpeed = 0;
-    bool isRevive = false;
-    bool isKillNpc = false;  // enters the field with the landing
-
-    WarriorData Clone() const { return *this; }
-    int64_t GetObjId() const { return static_cast<int64_t>(armyId); }
-
-    // A record for tests and sample battles: "side armyId miliType num soldierNo heroArt", e.g.
-    // Parse("red 7 2 3 20001 30000001") (heroArt "-" for none). Unknown words leave defaults.
-    static WarriorData Parse(const std::string& line);
-};
 
 class Warrior {
 public:

@@ -31,6 +31,14 @@ void UG_Main::CheckAfterMainHeroLevelUp() {
     CheckTrigger(kTriggerMainHeroLevelUp);
 }
 
+void UG_Main::CheckBeforeFightMainInit() {
+    battleHooks_.emplace_back("CheckBeforeFightMainInit");
+}
+
+void UG_Main::CheckAfterCloseGameCountDownPanel() {
+    battleHooks_.emplace_back("CheckAfterCloseGameCountDownPanel");
+}
+
 void UG_Main::CheckTrigger(int32_t triggerNo) {
     checkedTriggers_.push_back(triggerNo);
 }
@@ -45,6 +53,7 @@ void UG_Main::OnDestroy() {
 
 void UG_Main::ResetAll() {
     checkedTriggers_.clear();
+    battleHooks_.clear();
 }
 
 }  // namespace game

@@ -27,6 +27,8 @@ public:
     // The progress as the tutorial progress reply gives it.
     void SetProgress(int32_t lastStep, std::set<int32_t> doneSteps);
     bool isUserGuideOn = true;
+    // A function-unlock guide check is pending (the battle root leaves its Init to the tutorial).
+    bool needCheckFunctionGuide = false;
 
     void Awake() override;
     void OnDestroy() override;

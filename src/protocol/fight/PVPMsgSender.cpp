@@ -8,4 +8,12 @@ void PVPMsgSender::cancelMatchingPvpReq() {
     Client::SendMessage(SERVER_CANCEL_FIGHT_REQ, nullptr, Client::ServerName::GameServer);
 }
 
+void PVPMsgSender::BeginCountDownReq() {
+    Client::SendMessage(FIGHT_BEGIN_COUNT_DOWN_REQ, nullptr, Client::ServerName::GameServer);
+}
+
+void PVPMsgSender::ReConnectCompleteReq() {
+    Client::SendMessage(FIGHT_RECONNECT_COMPLETE_REQ, nullptr, Client::ServerName::GameServer);
+}
+
 }  // namespace game
