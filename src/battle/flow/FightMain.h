@@ -67,7 +67,8 @@ public:
     // Real-time set-up from the fight server's reply.
     void OnPvpBattleDataInit(const CreateBattleDataResp* resp);
 
-    // Joystick handlers (coupled through the move controller in Init).
+    // Joystick handlers (coupled through the move controller in Init). The selected army's
+    // movement rules join them with the battle's joystick movement; until then they do nothing.
     void OnMoving(float x, float y);
     void OnMoveStart();
     void OnMoveEnd();
