@@ -312,8 +312,11 @@ TEST(BattleResultState, LostStageDefenceAndMutualAttackFightsEndOnEntryAndWonOne
         testsupport::LogCapture log;
         BattleStateResult state(nullptr);
         state.Enter();
-        if (c.onEntry) EXPECT_EQ(log.Count(c.onEntry), 1u);
-        else EXPECT_EQ(log.Count("BattleEnd") + log.Count("RequestFightEnd"), 0u);
+        if (c.onEntry) {
+            EXPECT_EQ(log.Count(c.onEntry), 1u);
+        } else {
+            EXPECT_EQ(log.Count("BattleEnd") + log.Count("RequestFightEnd"), 0u);
+        }
         for (int i = 0; i < 100; ++i) state.Update(0.1f);
         EXPECT_EQ(log.Count("BattleEnd") + log.Count("RequestFightEnd"), c.onEntry ? 1u : 0u);
     }

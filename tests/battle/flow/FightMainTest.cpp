@@ -108,7 +108,9 @@ TEST_F(BattleRoot, EachFightTypeHandsOverToItsModeAndOnlyTheStageWaitsForItsSetU
         ASSERT_EQ(calls.size(), c.calls.size());
         for (size_t i = 0; i < calls.size(); ++i) EXPECT_EQ(calls[i].rfind(c.calls[i], 0), 0u) << calls[i];
         EXPECT_EQ(root->getStateManager() != nullptr, c.initNow);
-        if (c.type == 7) EXPECT_FLOAT_EQ(FightData::Instance().get_Time(), 1800.0f);
+        if (c.type == 7) {
+            EXPECT_FLOAT_EQ(FightData::Instance().get_Time(), 1800.0f);
+        }
         if (c.type == 1) {
             world_.Step(3);
             EXPECT_EQ(State(), StateID::BT_SID_SHOW_AROUND);  // no machine: answers 16
@@ -144,7 +146,9 @@ TEST_F(BattleRoot, TheBattleKindDecidesTheSetUpAndThePauseSubscription) {
         log_.Clear();
         FightMain* root = Enter(c.kind, 3);
         ASSERT_NE(root, nullptr);
-        if (c.logged) EXPECT_TRUE(log_.Contains(c.logged));
+        if (c.logged) {
+            EXPECT_TRUE(log_.Contains(c.logged));
+        }
         EXPECT_TRUE(root->getBattleWarriors().GetWarriorList().empty());
         EXPECT_NE(root->getStateManager(), nullptr);
         game::MessageDispatcher::Instance().FirePauseOrResumeFight(1);
@@ -174,7 +178,9 @@ TEST_F(BattleRoot, WhileTheTutorialHasStepsLeftItContinuesTheSetUpInsteadOfInit)
         ASSERT_NE(root, nullptr);
         EXPECT_EQ(log_.Contains("go into new guide"), c.toTutorial);
         EXPECT_EQ(tutorial->battleHooks().size(), c.toTutorial ? 1u : 0u);
-        if (c.toTutorial) EXPECT_EQ(tutorial->battleHooks()[0], "CheckBeforeFightMainInit");
+        if (c.toTutorial) {
+            EXPECT_EQ(tutorial->battleHooks()[0], "CheckBeforeFightMainInit");
+        }
         EXPECT_EQ(root->getStateManager() != nullptr, !c.toTutorial);
     }
 }

@@ -122,7 +122,9 @@ TEST_F(BattleRecords, TheObjectIdIsTheDecimalIdAndZeroLoggedOnceForAnyOtherId) {
         EXPECT_EQ(d.GetObjId(), c.objId);
         EXPECT_EQ(d.GetObjId(), c.objId);  // asked twice
         EXPECT_EQ(log_.Count("not a server object id"), c.logged ? 1u : 0u);
-        if (c.logged) EXPECT_TRUE(log_.Contains(std::string("\"") + c.id + "\""));
+        if (c.logged) {
+            EXPECT_TRUE(log_.Contains(std::string("\"") + c.id + "\""));
+        }
     }
 }
 
