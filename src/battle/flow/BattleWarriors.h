@@ -13,8 +13,11 @@
 
 #include "battle/units/Warrior.h"
 #include "model/RoleData.h"
+#include "platform/engine/Math.h"
 
 namespace game {
+
+class Graph;
 
 class BattleWarriors {
 public:
@@ -64,6 +67,51 @@ public:
     const std::vector<Warrior*>& getWarriorList(ESide side) const {
         return side == ESide::SIDE_Blue ? blueWarriorList : redWarriorList;
     }
+
+    // First army, blue list then red, with that id; dead ones only with deathInclude.
+    Warrior* getWarrior(const std::string& armyId, bool deathInclude) const;
+    // First living army of the red list (SIDE_Red) or the blue list (any other side) with
+    // that hero number.
+    Warrior* getWarriorByHeroNo(ESide side, const std::string& heroNo) const;
+    // First living red boss.
+    Warrior* GetBossWarrior() const;
+    // First living boss of the selected army's enemies that is no longer being spawned.
+    Warrior* GetBossInfo() const;
+    float getWarriorTotalCurrHp(ESide side) const;
+    // Armies of the selected army's side (blue without a selection).
+    int getSelfWarriorCount(bool includeDeath) const;
+    int CollectWarriorKillNumberByHeroNo(const std::string& heroNo) const;
+    // The selected army's skills lent by a fallen ally of its side (not the main army) are
+    // disabled, lose their AI and are announced once each.
+    void disableSkillWithwarriorDeath(Warrior* warrior);
+    // A temporary copy of the army at the position: its current HP as full HP, attack values
+    // times (1 + propertyPercent), no skills, not main, isScryed, ending after liveTime.
+    Warrior* createWarriorClone(Warrior* warrior, float liveTime, engine::Vector3 position, float propertyPercent);
+
+    // ---- target and shape queries ----
+    // The enemy the army's hero should attack (in range: smallest angle from its facing; none
+    // in range: the nearest; a manual hero looks only within lookRange); also sets the last
+    // enemy within ten times lookRange as its farther target.
+    Warrior* searchAttackTarget(Warrior* source);
+    // Armies of the side (SIDE_None: blue, then red) inside the shape that skills can hit,
+    // living and spawned, filtered by nation (0: any), sex (-1: any) and warriorType (1 main
+    // or boss, 2 neither, else all). A new list.
+    std::vector<Warrior*> findWarriorInGraph(const Graph& graph, ESide side, uint8_t warriorType, uint8_t nation,
+                                             int32_t sex) const;
+    // Another living, not main, not moving army inside the shape.
+    bool isExistWarriorInGraph(const Warrior* target, const Graph& graph) const;
+    // One of the eight spots at radius around the target without such an army within 3 m.
+    bool isExistUnblockPoint(const Warrior* target, float radius) const;
+    std::vector<Warrior*> findWarriorInBounds(const engine::Bounds& bounds, ESide side) const;
+    static bool inBounds(engine::Vector3 v, const engine::Bounds& bounds);
+    // The selected army attacks the first living enemy leader (boss or controlled) within its
+    // lookRange.
+    void blockTargetMainWarrior();
+    // Every living blue army takes the selected army's target, held.
+    void blockTargetAttackWarrior();
+    // Nobody keeps the fallen army as attack target.
+    void CleanTarget(Warrior* deathWarrior);
+    static bool IsWarriorPeople(EMiliType miliType);
 
     // ---- real-time position exchange ----
     // Own armies send their positions to the fight server (true) or stop (false).

@@ -23,6 +23,9 @@ public:
 
     bool isQuickMoveCD = false;
     bool isLockPosition = false;
+    bool IsCloaking = false;         // hidden from enemies' target search
+    bool Auto = false;               // under automatic control
+    bool blockTargetAttack = false;  // focus fire: keeps the side's common target
 
 private:
     engine::Quaternion initQuaternion;

@@ -80,6 +80,14 @@ public:
     void setAnimSpeed(float speed);
     void set_Selected(bool value);
 
+    // ---- targets (the registry's target search and focus fire set them) ----
+    Warrior* getTargetAttackWarrior() const { return targetAttackWarrior; }
+    void setTargetAttackWarrior(Warrior* warrior) { targetAttackWarrior = warrior; }
+    Warrior* getFartherTargetWarrior() const { return fartherTargetWarrior; }
+    void setFartherTargetWarrior(Warrior* warrior) { fartherTargetWarrior = warrior; }
+    // A single-figure army does not take this army as its target.
+    bool isIgnoreTargetWarrior = false;
+
     // ---- life ----
     void Update(float fDelta);
     void checkLiveTime();
@@ -130,6 +138,8 @@ private:
     Formation formation;
     Formation moveFormation;
     bool exitSubscribed_ = false;
+    Warrior* targetAttackWarrior = nullptr;   // not owned: armies live as long as the scene
+    Warrior* fartherTargetWarrior = nullptr;  // not owned
 };
 
 }  // namespace game

@@ -5,10 +5,13 @@
 // the mode. Main thread only.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "battle/units/BattleEnums.h"
 
 namespace game {
+
+class Warrior;
 
 class AttackMutualManager {
 public:
@@ -21,6 +24,8 @@ public:
     void Clear();
 
     EBattleResult battleResult = EBattleResult::BR_None;  // the mode's decided outcome
+    // The armies of the lanes' attack (clones of the lane battles join them); not owned.
+    std::vector<Warrior*> m_listAttackSoldierWarriors;
 
     // Back to the start (tests).
     static void Reset();

@@ -28,6 +28,8 @@ public:
     InitEnd initEnd;
     const PassInfo* passInfo = nullptr;  // the stage row of the fight (table store)
     PassResult passResult = PassResult::PR_NONE;
+    // The monster wave being loaded; -1 while none.
+    int32_t CurrentLoadMonsterWaveNum = -1;
 
     static void Reset();
 };
