@@ -57,6 +57,10 @@ public:
     BattleState GetBattleState() const { return currentState; }
     void SetBattleState(BattleState state) { currentState = state; }
 
+    // Side of the local player's main army in a real-time battle (set by its set-up).
+    ESide get_MainWarriorSide() const { return MainWarriorSide; }
+    void set_MainWarriorSide(ESide side) { MainWarriorSide = side; }
+
     // ---- lookups ----
     Warrior* get_SelectedWarrior() const { return selectedWarrior; }
     // First army of warriorList with that id, living or dead.
@@ -132,6 +136,7 @@ private:
     EBattleResult battleResult = EBattleResult::BR_None;
     Warrior* selectedWarrior = nullptr;
     std::vector<Warrior*> warriorList;
+    ESide MainWarriorSide = ESide::SIDE_Blue;
     bool sendPosOnPvp_ = true;
     bool posSyncOnPvp_ = true;
 };

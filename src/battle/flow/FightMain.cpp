@@ -212,14 +212,6 @@ void FightMain::changeCamera() {
     if (battleCameraManager) battleCameraManager->changeMode();
 }
 
-void FightMain::OnPvpBattleDataInit(const CreateBattleDataResp* resp) {
-    if (!resp) {
-        Logger::LogError("real-time battle without a set-up from the fight server");
-        return;
-    }
-    Logger::Log("OnPvpBattleDataInit: " + std::to_string(resp->getRoleInfoList().size()) + " players");
-}
-
 void FightMain::OnMoving(float x, float y) {
     (void)x;
     (void)y;

@@ -64,8 +64,13 @@ public:
     // resumes. Acts on the running battle's root, whichever root it was subscribed from.
     void OnPauseOrResumeFight(uint8_t flag);
 
-    // Real-time set-up from the fight server's reply.
+    // Real-time set-up from the fight server's reply: every player's armies (sorted by
+    // deployment status) become records of their side with the player's ownership and skills,
+    // are registered in order, and the helper group in use starts. Each count bounds its loop
+    // and stops at its list's end (logged when it claims more).
     void OnPvpBattleDataInit(const CreateBattleDataResp* resp);
+    // Makes currentGroup the helper group in use for the selected army's helper slots (5, 6).
+    void StartUsingHelperSkill(uint8_t currentGroup);
 
     // Joystick handlers (coupled through the move controller in Init). The selected army's
     // movement rules join them with the battle's joystick movement; until then they do nothing.

@@ -1,12 +1,18 @@
 #pragma once
 // PassInitData: builds army records from the start-of-fight reply and the monster table and
 // registers them. So far only the calls of the world-map fight's set-up, each logged
-// ("PassInitData.<operation> ..."); the builders join it with the stage battle.
+// ("PassInitData.<operation> ..."), and the sorts by deployment status; the builders join it
+// with the stage battle.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Math.h"
 
 namespace game {
+
+class FightArmyDataInfo;
+class WarriorDataVo;
 
 class PassInitData {
 public:
@@ -21,6 +27,12 @@ public:
         BT_DEFENCE = 7,
         BT_ATTACIMUTUAL = 8,
     };
+
+    // New lists sorted by deployment status, ascending (equal ones keep their order).
+    static std::vector<std::shared_ptr<FightArmyDataInfo>> SortPVEWarriors(
+        const std::vector<std::shared_ptr<FightArmyDataInfo>>& list);
+    static std::vector<std::shared_ptr<WarriorDataVo>> SortPVPWarriors(
+        const std::vector<std::shared_ptr<WarriorDataVo>>& list);
 
     static void InitHeroData(engine::Vector3 spawnPos, float spawnRotationY);
     static void InitMonsterData(const std::string& gw, int startArmyId, BATTLE_TYPE battleType, bool async);

@@ -1,0 +1,188 @@
+// A real-time battle built from the fight server's set-up, decoded from hand-laid bytes: both
+// players' armies with their owners, names and skills, and the helper group in use.
+#include <memory>
+
+#include "BattleSceneFixture.h"
+#include "net/ByteReader.h"
+#include "net/MessageCode.h"
+#include "net/NetMessageConfig.h"
+#include "platform/engine/Resources.h"
+#include "protocol/PveWire.h"
+#include "protocol/fight/FightServerRecords.h"
+
+namespace {
+
+using namespace battletest;
+using game::ESide;
+using pvetest::Wire;
+
+constexpr int32_t kLocal = 501;
+constexpr int32_t kRival = 502;
+constexpr int32_t kWarlord = 35000001;  // map: 31000101 (AI 0), 31000103 (order 2, AI 6001)
+constexpr int32_t kAdviser = 35000002;  // map: 31000201 (order 1, AI 0)
+
+struct SkillSpec {
+    int32_t owner, skillNo, level;
+    uint8_t position;
+};
+
+// One WarriorDataVo in wire order.
+void Army(Wire& w, int32_t objId, bool main, int32_t heroNo, uint8_t group, uint8_t deploy,
+          std::initializer_list<SkillSpec> skills) {
+    w.i32(objId).u8(main ? 1 : 0).u8(0).i32(heroNo).u8(group).u8(deploy);
+    w.i32(30).i32(2).i32(1).i32(25);  // heroLevel, heroStar, heroQuality, emilitLevel
+    w.i32(800).i32(700).i32(90);      // soldierHP, soldierCurHP, ad
+    w.f32(120).f32(60).f32(3.5f);     // attack, defend, speed
+    w.i32(5000).i32(4000);            // hp, currentHp
+    w.f32(main ? 4.0f : 6.0f).f32(objId > 2000 ? 16.0f : 4.0f).f32(90);  // sx, sz, ry
+    w.f32(3).f32(9).f32(1.2f).f32(20).f32(180);  // attackRange, lookRange, attackSpeed, bulletSpeed, rotateSpeed
+    w.i32(static_cast<int32_t>(skills.size()));
+    for (const SkillSpec& s : skills) w.i32(s.owner).i32(s.skillNo).i32(s.level).u8(s.position);
+    w.str("");
+}
+
+pvetest::Bytes SetUpBytes() {
+    Wire w;
+    w.u8(1).i32(300).i32(0).str("");  // battleType 1, gameTime, morale, npcGwNo
+    w.i32(2);                         // players
+    w.i32(kLocal).str("Hero").u8(1).i32(0).u8(0).u8(2).i32(3);  // side 0, group 2 in use, 3 armies
+    Army(w, 1003, false, kWarlord, 3, 4, {{1003, 31000103, 2, 2}, {1003, 31000101, 1, 7}});
+    Army(w, 1001, true, kWarlord, 0, 1, {{1001, 31000101, 3, 1}, {1002, 31000201, 1, 5}, {1003, 31000103, 1, 6}});
+    Army(w, 1002, false, kAdviser, 2, 2, {{1002, 31000201, 1, 1}});
+    w.i32(kRival).str("Rival").u8(1).i32(0).u8(1).u8(3).i32(3);  // side 1, 3 armies
+    Army(w, 2001, true, kAdviser, 0, 1, {});
+    Army(w, 2002, false, kWarlord, 2, 2, {{2002, 31000103, 1, 2}});
+    Army(w, 2003, false, kAdviser, 3, 4, {});
+    w.i32(0).i32(0).i32(0);  // buildings, scene NPCs, items
+    return w.b;
+}
+
+class RealTimeSetUp : public BattleScene {
+protected:
+    void SetUp() override {
+        BattleScene::SetUp();
+        engine::Resources::SetRoot(CLIENT_RUN_RESOURCES);
+        game::NetMessageConfig::getInstance().Reset();
+        ASSERT_TRUE(game::NetMessageConfig::getInstance().loadConfig());
+        ASSERT_TRUE(game::LoadDataFormXML::Instance().LoadHeroInfo());
+        ASSERT_TRUE(game::LoadDataFormXML::Instance().LoadHeroSkillInfo());
+        game::RoleData::Instance().PvpRoleId = kLocal;
+        game::RoleData::Instance().isFightReconnect = true;  // no fight server here
+    }
+    void TearDown() override {
+        game::RoleData::Instance().set_RolePvpCreateBattleData(nullptr);
+        game::RoleData::Instance().PvpRoleId = 0;
+        game::NetMessageConfig::getInstance().Reset();
+        BattleScene::TearDown();
+    }
+    static std::shared_ptr<game::CreateBattleDataResp> Decode(const pvetest::Bytes& bytes) {
+        auto r = std::make_shared<game::CreateBattleDataResp>();
+        game::MessageCode code("PVPServer");
+        game::ByteReader in(bytes);
+        code.getMessageBody(in, std::to_string(0xFC12), *r);
+        EXPECT_EQ(in.Remaining(), 0u);
+        return r;
+    }
+};
+
+TEST_F(RealTimeSetUp, BothPlayersStandWithTheirOwnersNamesSkillsAndTheGroupInUse) {
+    game::RoleData::Instance().set_RolePvpCreateBattleData(Decode(SetUpBytes()));
+    FightMain* root = Enter(BattleState::PVP, 9);
+    ASSERT_NE(root, nullptr);
+    game::BattleWarriors& registry = root->getBattleWarriors();
+    ASSERT_EQ(registry.getBlueWarriorList().size(), 3u);
+    ASSERT_EQ(registry.getRedWarriorList().size(), 3u);
+    // Each player's armies in deployment order.
+    std::vector<std::string> blueIds, redIds;
+    for (Warrior* w : registry.getBlueWarriorList()) blueIds.push_back(w->getWarriorData().armyId);
+    for (Warrior* w : registry.getRedWarriorList()) redIds.push_back(w->getWarriorData().armyId);
+    EXPECT_EQ(blueIds, (std::vector<std::string>{"1001", "1002", "1003"}));
+    EXPECT_EQ(redIds, (std::vector<std::string>{"2001", "2002", "2003"}));
+
+    Warrior* main = registry.GetWarriorById("1001");
+    ASSERT_EQ(registry.get_SelectedWarrior(), main);
+    const WarriorData& m = main->getWarriorData();
+    EXPECT_TRUE(m.isMain);
+    EXPECT_EQ(m.armyName, "Hero");
+    EXPECT_EQ(m.userId, kLocal);
+    EXPECT_EQ(m.miliType, game::EMiliType::MT_QiangBing);  // hero Type 2
+    EXPECT_EQ(m.soldierNo, "33100002");
+    EXPECT_EQ(m.num, 6);
+    EXPECT_EQ(m.soldierStep, 2);  // soldier level 25
+    EXPECT_FLOAT_EQ(m.hp, 5000);
+    EXPECT_FLOAT_EQ(m.curHp, 4000);
+    EXPECT_FLOAT_EQ(m.spawnPosition.x, 4);
+    EXPECT_EQ(registry.get_MainWarriorSide(), ESide::SIDE_Blue);
+    EXPECT_EQ(game::RoleData::Instance().CurrentPvpSelectWarriorGroup, 2);
+    const WarriorData& helper = registry.GetWarriorById("1002")->getWarriorData();
+    EXPECT_FALSE(helper.isMain);
+    EXPECT_EQ(helper.armyName, "羽扇军师");
+
+    const WarriorData& rival = registry.GetWarriorById("2001")->getWarriorData();
+    EXPECT_TRUE(rival.isUnderControl);
+    EXPECT_FALSE(rival.isMain);
+    EXPECT_EQ(rival.armyName, "Rival");
+    EXPECT_EQ(rival.userId, kRival);
+    EXPECT_EQ(rival.side, ESide::SIDE_Red);
+
+    // Table AI for the local helpers only, never at position 7.
+    const auto& warlordSkills = *registry.GetWarriorById("1003")->getWarriorData().warriorSkillList;
+    ASSERT_EQ(warlordSkills.size(), 2u);
+    ASSERT_NE(warlordSkills[0]->aiInfo, nullptr);
+    EXPECT_EQ(warlordSkills[0]->aiInfo->no, 6001);
+    EXPECT_EQ(warlordSkills[0]->order, 2);
+    EXPECT_EQ(warlordSkills[1]->aiInfo, nullptr);
+    const auto& rivalSkills = *registry.GetWarriorById("2002")->getWarriorData().warriorSkillList;
+    ASSERT_EQ(rivalSkills.size(), 1u);
+    EXPECT_EQ(rivalSkills[0]->aiInfo, nullptr);
+    EXPECT_EQ(rivalSkills[0]->order, 0);
+
+    // Group 2 in use: army 1002's lent skill shows, army 1003's (group 3) rests.
+    const auto& slots = *m.warriorSkillList;
+    ASSERT_EQ(slots.size(), 3u);
+    EXPECT_FALSE(slots[1]->disable);
+    EXPECT_FALSE(slots[1]->inBackStage);
+    EXPECT_TRUE(slots[2]->disable);
+    EXPECT_TRUE(slots[2]->inBackStage);
+    EXPECT_EQ(FightData::Instance().getBlueWarriorDataList().size(), 3u);
+    EXPECT_EQ(FightData::Instance().getRedWarriorDataList().size(), 3u);
+}
+
+TEST_F(RealTimeSetUp, SwitchingToAGroupWhoseHeroIsDeadShowsItsSkillThenDisablesIt) {
+    game::RoleData::Instance().set_RolePvpCreateBattleData(Decode(SetUpBytes()));
+    FightMain* root = Enter(BattleState::PVP, 9);
+    ASSERT_NE(root, nullptr);
+    game::BattleWarriors& registry = root->getBattleWarriors();
+    registry.GetWarriorById("1003")->getTroops()->SetDeath();
+    std::vector<std::string> events;
+    int token = 0;
+    game::MessageDispatcher::ChangeSkillIcon onIcon(&token, [&](game::WarriorSkill* s) {
+        events.push_back("icon " + std::to_string(s->skillNo));
+    });
+    game::MessageDispatcher::DisableSkill onDisable(&token, [&](Warrior*, int32_t skillNo) {
+        events.push_back("disable " + std::to_string(skillNo));
+    });
+    game::MessageDispatcher::Instance().m_changeSkillIcon += onIcon;
+    game::MessageDispatcher::Instance().m_kDisableSkill += onDisable;
+    root->StartUsingHelperSkill(3);
+    game::MessageDispatcher::Instance().m_changeSkillIcon -= onIcon;
+    game::MessageDispatcher::Instance().m_kDisableSkill -= onDisable;
+    EXPECT_EQ(events, (std::vector<std::string>{"icon 31000103", "disable 31000103"}));
+    const auto& slots = *registry.get_SelectedWarrior()->getWarriorData().warriorSkillList;
+    EXPECT_TRUE(slots[1]->disable);  // group 2 rests now
+    EXPECT_TRUE(slots[1]->inBackStage);
+    EXPECT_TRUE(slots[2]->disable);  // in use, but its hero is dead
+    EXPECT_FALSE(slots[2]->inBackStage);
+}
+
+TEST_F(RealTimeSetUp, AnEmptySetUpIsLoggedAndLeavesTheFieldEmpty) {
+    Wire w;
+    w.u8(1).i32(300).i32(0).str("").i32(0).i32(0).i32(0).i32(0);
+    game::RoleData::Instance().set_RolePvpCreateBattleData(Decode(w.b));
+    FightMain* root = Enter(BattleState::PVP, 9);
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(log_.Contains("Warrior Is Null!"));
+    EXPECT_TRUE(root->getBattleWarriors().GetWarriorList().empty());
+}
+
+}  // namespace
