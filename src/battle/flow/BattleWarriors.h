@@ -18,6 +18,7 @@
 namespace game {
 
 class Graph;
+class CreateBattleDataResp;
 
 class BattleWarriors {
 public:
@@ -91,6 +92,13 @@ public:
     // A temporary copy of the army at the position: its current HP as full HP, attack values
     // times (1 + propertyPercent), no skills, not main, isScryed, ending after liveTime.
     Warrior* createWarriorClone(Warrior* warrior, float liveTime, engine::Vector3 position, float propertyPercent);
+
+    // Brings registry and scene in line with the fight server's snapshot after a reconnection:
+    // armies listed get HP and position; troop armies not listed die and leave warriorList;
+    // listed armies missing are rebuilt (by owner side, no skills); buildings and scene NPCs
+    // alike; then the battle runs again. Ids repeated in a list are logged once, the first
+    // record kept. Armies whose id is not a server object id (clones) are left alone.
+    void ReConnectOnPvpHandler(const CreateBattleDataResp& resp);
 
     // ---- target and shape queries ----
     // The enemy the army's hero should attack (in range: smallest angle from its facing; none

@@ -75,6 +75,10 @@ public:
     bool isSkillCanAttack() const;
 
     // ---- whole army ----
+    // The living soldiers from the soldier HP (num below 1: unchanged): none at 0 or less,
+    // num / 3 below 0.3, 2 num / 3 below 0.7, else num. The banner's rise and fall joins it
+    // with the banner's animations.
+    void calSoldierNum();
     void Pause();
     void Resume();
     void setAnimSpeed(float speed);

@@ -13,6 +13,7 @@
 namespace {
 
 using namespace battletest;
+using game::BattleWarriors;
 using game::ESide;
 using pvetest::Wire;
 
@@ -28,13 +29,13 @@ struct SkillSpec {
 
 // One WarriorDataVo in wire order.
 void Army(Wire& w, int32_t objId, bool main, int32_t heroNo, uint8_t group, uint8_t deploy,
-          std::initializer_list<SkillSpec> skills) {
+          std::initializer_list<SkillSpec> skills, int32_t currentHp = 4000, float sx = -1) {
     w.i32(objId).u8(main ? 1 : 0).u8(0).i32(heroNo).u8(group).u8(deploy);
     w.i32(30).i32(2).i32(1).i32(25);  // heroLevel, heroStar, heroQuality, emilitLevel
     w.i32(800).i32(700).i32(90);      // soldierHP, soldierCurHP, ad
     w.f32(120).f32(60).f32(3.5f);     // attack, defend, speed
-    w.i32(5000).i32(4000);            // hp, currentHp
-    w.f32(main ? 4.0f : 6.0f).f32(objId > 2000 ? 16.0f : 4.0f).f32(90);  // sx, sz, ry
+    w.i32(5000).i32(currentHp);       // hp, currentHp
+    w.f32(sx >= 0 ? sx : main ? 4.0f : 6.0f).f32(objId > 2000 ? 16.0f : 4.0f).f32(90);  // sx, sz, ry
     w.f32(3).f32(9).f32(1.2f).f32(20).f32(180);  // attackRange, lookRange, attackSpeed, bulletSpeed, rotateSpeed
     w.i32(static_cast<int32_t>(skills.size()));
     for (const SkillSpec& s : skills) w.i32(s.owner).i32(s.skillNo).i32(s.level).u8(s.position);
@@ -54,6 +55,27 @@ pvetest::Bytes SetUpBytes() {
     Army(w, 2002, false, kWarlord, 2, 2, {{2002, 31000103, 1, 2}});
     Army(w, 2003, false, kAdviser, 3, 4, {});
     w.i32(0).i32(0).i32(0);  // buildings, scene NPCs, items
+    return w.b;
+}
+
+struct Row {
+    int32_t objId;
+    int32_t heroNo = kWarlord;
+    int32_t currentHp = 4000;
+    float sx = -1;
+};
+
+// A snapshot: the two players with the armies listed (no skills).
+pvetest::Bytes SnapshotBytes(const std::vector<Row>& local, const std::vector<Row>& rival) {
+    Wire w;
+    w.u8(1).i32(300).i32(0).str("").i32(2);
+    for (int p = 0; p < 2; ++p) {
+        const auto& rows = p == 0 ? local : rival;
+        w.i32(p == 0 ? kLocal : kRival).str(p == 0 ? "Hero" : "Rival").u8(1).i32(0).u8(p).u8(2);
+        w.i32(static_cast<int32_t>(rows.size()));
+        for (const Row& r : rows) Army(w, r.objId, false, r.heroNo, 2, 2, {}, r.currentHp, r.sx);
+    }
+    w.i32(0).i32(0).i32(0);
     return w.b;
 }
 
@@ -183,6 +205,58 @@ TEST_F(RealTimeSetUp, AnEmptySetUpIsLoggedAndLeavesTheFieldEmpty) {
     ASSERT_NE(root, nullptr);
     EXPECT_TRUE(log_.Contains("Warrior Is Null!"));
     EXPECT_TRUE(root->getBattleWarriors().GetWarriorList().empty());
+}
+
+TEST_F(RealTimeSetUp, AnEqualSnapshotChangesOnlyHpAndPositionsAndUnpauses) {
+    game::RoleData::Instance().set_RolePvpCreateBattleData(Decode(SetUpBytes()));
+    FightMain* root = Enter(BattleState::PVP, 9);
+    ASSERT_NE(root, nullptr);
+    game::BattleWarriors& registry = root->getBattleWarriors();
+    root->set_m_bFightingIsPausing(true);
+    auto snapshot = Decode(SnapshotBytes({{1001, kWarlord, 3000, 8}, {1002, kAdviser}, {1003}},
+                                         {{2001, kAdviser}, {2002}, {2003, kAdviser}}));
+    registry.ReConnectOnPvpHandler(*snapshot);
+    EXPECT_FALSE(root->get_m_bFightingIsPausing());
+    EXPECT_EQ(registry.GetWarriorList().size(), 6u);
+    Warrior* main = registry.GetWarriorById("1001");
+    EXPECT_FLOAT_EQ(main->get_CurrHp(), 3000);
+    EXPECT_NEAR(main->getTroops()->GetPos().x, 8, 1e-3);
+    EXPECT_TRUE(main->getWarriorData().isMain);  // nothing else changed
+    EXPECT_EQ(main->getWarriorData().warriorSkillList->size(), 3u);
+    for (Warrior* w : registry.GetWarriorList()) EXPECT_FALSE(BattleWarriors::IsDead(w));
+}
+
+TEST_F(RealTimeSetUp, MissingArmiesDieNewOnesAreBuiltOnTheirOwnersSide) {
+    game::RoleData::Instance().set_RolePvpCreateBattleData(Decode(SetUpBytes()));
+    FightMain* root = Enter(BattleState::PVP, 9);
+    ASSERT_NE(root, nullptr);
+    game::BattleWarriors& registry = root->getBattleWarriors();
+    Warrior* gone1 = registry.GetWarriorById("1002");
+    Warrior* gone2 = registry.GetWarriorById("1003");  // neighbours in warriorList
+    log_.Clear();
+    auto snapshot = Decode(SnapshotBytes({{1001}, {1004, kAdviser}, {1005, 99999999}},
+                                         {{2001, kAdviser}, {2002}, {2003, kAdviser}, {2004}, {1001}}));
+    registry.ReConnectOnPvpHandler(*snapshot);
+    EXPECT_TRUE(BattleWarriors::IsDead(gone1));
+    EXPECT_TRUE(BattleWarriors::IsDead(gone2));
+    EXPECT_EQ(registry.GetWarriorById("1002"), nullptr);
+    EXPECT_EQ(registry.GetWarriorById("1003"), nullptr);
+    EXPECT_EQ(registry.getBlueWarriorList().size(), 4u);  // dead ones stay in their side list
+    Warrior* mine = registry.GetWarriorById("1004");
+    ASSERT_NE(mine, nullptr);
+    EXPECT_EQ(mine->getWarriorData().side, ESide::SIDE_Blue);
+    EXPECT_EQ(mine->getWarriorData().userId, kLocal);
+    EXPECT_EQ(mine->getWarriorData().armyName, "Hero");
+    EXPECT_FALSE(mine->getWarriorData().isMain);
+    EXPECT_TRUE(mine->getWarriorData().isLoopAttack);
+    EXPECT_TRUE(mine->getWarriorData().warriorSkillList->empty());
+    Warrior* theirs = registry.GetWarriorById("2004");
+    ASSERT_NE(theirs, nullptr);
+    EXPECT_EQ(theirs->getWarriorData().side, ESide::SIDE_Red);
+    EXPECT_EQ(theirs->getWarriorData().userId, kRival);
+    EXPECT_EQ(registry.GetWarriorById("1005"), nullptr);  // no hero row: left out
+    EXPECT_TRUE(log_.Contains("no hero row 99999999"));
+    EXPECT_EQ(log_.Count("objId is repeat, repeat id: 1001"), 1u);
 }
 
 }  // namespace
