@@ -131,7 +131,7 @@ TEST_F(BattleRoot, TheBattleKindDecidesTheSetUpAndThePauseSubscription) {
         bool pauseHeard;
     } cases[] = {
         {BattleState::PVE, nullptr, true},
-        {BattleState::PVP, "OnPvpBattleDataInit: 2 players", false},
+        {BattleState::PVP, "Warrior Is Null!", false},  // two players without armies
         {BattleState::None, "Fight State Is Null!", false},
     };
     for (const Case& c : cases) {
