@@ -5,7 +5,7 @@
 // (SkillCrossInfo, SkillCrossEnum) live with their table rows (tables/BattleRows.h).
 //
 // Builders fill a record and hand it to the army registry; the army keeps its live copy.
-// Clone() is member-wise: the copy shares the original's skill list, vibration lists and table
+// Clone() is member-wise: the copy shares its source's skill list, vibration lists and table
 // rows until it is given its own (the registry's clone builder gives it an empty skill list).
 // Table rows are borrowed from the table store, which outlives every battle. Main thread only.
 #include <cstdint>

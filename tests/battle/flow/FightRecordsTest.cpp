@@ -90,18 +90,18 @@ TEST_F(BattleRecords, ANewRecordStartsWithSexMinusOneStepOneAndNoSkills) {
 }
 
 TEST_F(BattleRecords, ACloneSharesTheListsUntilItIsGivenItsOwn) {
-    WarriorData original;
-    original.armyId = "12";
-    original.addWarriorSkill("12", kSkillCd12, 1, 1, 1, 0);
-    WarriorData clone = original.Clone();
-    EXPECT_EQ(clone.warriorSkillList, original.warriorSkillList);
-    EXPECT_EQ(clone.vibrate, original.vibrate);
-    original.addWarriorSkill("12", kSkillCd12, 2, 2, 2, 0);
+    WarriorData source;
+    source.armyId = "12";
+    source.addWarriorSkill("12", kSkillCd12, 1, 1, 1, 0);
+    WarriorData clone = source.Clone();
+    EXPECT_EQ(clone.warriorSkillList, source.warriorSkillList);
+    EXPECT_EQ(clone.vibrate, source.vibrate);
+    source.addWarriorSkill("12", kSkillCd12, 2, 2, 2, 0);
     EXPECT_EQ(clone.warriorSkillList->size(), 2u);  // the same list
     clone.warriorSkillList = std::make_shared<WarriorData::SkillList>();
-    EXPECT_EQ(original.warriorSkillList->size(), 2u);
+    EXPECT_EQ(source.warriorSkillList->size(), 2u);
     clone.armyId = "12_x_Clone";
-    EXPECT_EQ(original.armyId, "12");
+    EXPECT_EQ(source.armyId, "12");
 }
 
 TEST_F(BattleRecords, TheObjectIdIsTheDecimalIdAndZeroLoggedOnceForAnyOtherId) {
