@@ -19,6 +19,8 @@ namespace game {
 
 class Graph;
 class CreateBattleDataResp;
+class BattleBuildingVo;
+class SceneNpcVo;
 
 class BattleWarriors {
 public:
@@ -35,6 +37,15 @@ public:
     // warriorList yet while it runs); then warriorList.
     Warrior* loadWarriors(const WarriorData& data, engine::Vector3 position, engine::Quaternion rotation,
                           bool isScryed);
+
+    // A building of the fight server: the monster group's member of the record's index, built
+    // as a monster of the mutual-attack battle with the server's id and HP, on the record's side
+    // (owned by the selected army's player when it is on that side). Missing rows are logged
+    // and build nothing (null).
+    Warrior* CreateBuilding(const BattleBuildingVo& buildingVo);
+    // A scene NPC of the fight server at its position and facing (on the ground), with the
+    // server's id and HP.
+    Warrior* CreateSceneNpc(const SceneNpcVo& npcVo);
 
     // ---- per frame and control ----
     // Every army's Update: the blue list in order, then the red list, each count read once, so

@@ -171,8 +171,7 @@ void BattleWarriors::ReConnectOnPvpHandler(const CreateBattleDataResp& resp) {
                 break;
             }
         if (!found) {
-            Logger::LogError("reconnection snapshot: building " + std::to_string(id) +
-                             " not placed (its builder joins with the monster armies)");
+            CreateBuilding(*vo);
             continue;
         }
         if (vo->getCurrentHp() > 0) continue;
@@ -201,12 +200,8 @@ void BattleWarriors::ReConnectOnPvpHandler(const CreateBattleDataResp& resp) {
         KillHero(w);
         warriorList.erase(warriorList.begin() + static_cast<std::ptrdiff_t>(i));
     }
-    for (const auto& [id, vo] : npcs.entries()) {
-        (void)vo;
-        if (!FindById(warriorList, id))
-            Logger::LogError("reconnection snapshot: scene NPC " + std::to_string(id) +
-                             " not placed (its builder joins with the monster armies)");
-    }
+    for (const auto& [id, vo] : npcs.entries())
+        if (!FindById(warriorList, id)) CreateSceneNpc(*vo);
     // 6. Pick-up items: their repeats are reported; without the mutual-attack battle's item
     // list they are ignored.
     IdMap<const SceneItemVo*> items;

@@ -13,6 +13,8 @@
 #include "battle/units/Troops.h"
 #include "core/Logger.h"
 #include "core/MessageDispatcher.h"
+#include "features/pvp/AttackMutualPvpManager.h"
+#include "protocol/team/TeamBattleRecords.h"
 #include "model/HeroData.h"
 #include "model/RoleData.h"
 #include "protocol/fight/FightServerRecords.h"
@@ -167,11 +169,15 @@ void FightMain::OnPvpBattleDataInit(const CreateBattleDataResp* resp) {
         for (const WarriorData& d : built) m_eBattleWarriors->Load(d);
     }
     StartUsingHelperSkill(role.CurrentPvpSelectWarriorGroup);
-    size_t buildings = Bounded(resp->getBattleBuildingCount(), resp->getBuildingVoList(), "building");
-    size_t npcs = Bounded(resp->getSoldierCount(), resp->getNpcList(), "scene NPC");
-    if (buildings + npcs > 0)
-        Logger::LogError("real-time set-up: " + std::to_string(buildings) + " buildings and " + std::to_string(npcs) +
-                         " scene NPCs not placed (their builder joins with the monster armies)");
+    const auto& buildingList = resp->getBuildingVoList();
+    for (size_t b = 0, nb = Bounded(resp->getBattleBuildingCount(), buildingList, "building"); b < nb; ++b)
+        m_eBattleWarriors->CreateBuilding(*buildingList[b]);
+    const auto& npcList = resp->getNpcList();
+    for (size_t k = 0, nk = Bounded(resp->getSoldierCount(), npcList, "scene NPC"); k < nk; ++k)
+        m_eBattleWarriors->CreateSceneNpc(*npcList[k]);
+    const auto& items = resp->getBuffList();
+    for (size_t k = 0, nk = Bounded(resp->getBuffCount(), items, "item"); k < nk; ++k)
+        AttackMutualPvpManager::BuffRefresh(*items[k]);
 }
 
 void FightMain::StartUsingHelperSkill(uint8_t currentGroup) {

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "battle/flow/WarriorData.h"
 #include "platform/engine/Math.h"
 
 namespace game {
 
+struct PassInfo;
 class FightArmyDataInfo;
 class WarriorDataVo;
 
@@ -33,6 +35,14 @@ public:
         const std::vector<std::shared_ptr<FightArmyDataInfo>>& list);
     static std::vector<std::shared_ptr<WarriorDataVo>> SortPVPWarriors(
         const std::vector<std::shared_ptr<WarriorDataVo>>& list);
+
+    // One monster record (not registered) from the NPC row with its power factors and its arm
+    // row: id "NPC_" + the stage's running monster number, kind by the NPC's boss kind, the
+    // NPC's skills at slots 1.., the stage's goal NPC flag, the drop bag of monsterIndex. bag
+    // is not read.
+    static WarriorData InitSingleMonsterData(int32_t npcNo, ESide side, BATTLE_TYPE battleType, const PassInfo* passInfo,
+                                             float x, float y, float z, float spawnRotationY, int32_t monsterIndex,
+                                             const std::string& bag, int32_t monsterType, bool autoFight);
 
     static void InitHeroData(engine::Vector3 spawnPos, float spawnRotationY);
     static void InitMonsterData(const std::string& gw, int startArmyId, BATTLE_TYPE battleType, bool async);

@@ -1,6 +1,7 @@
 #include "features/pvp/AttackMutualPvpManager.h"
 
 #include "core/Logger.h"
+#include "protocol/team/TeamBattleRecords.h"
 
 namespace game {
 
@@ -14,6 +15,10 @@ void AttackMutualPvpManager::CheckFightState() {
 
 void AttackMutualPvpManager::Clear() {
     Logger::Log(std::string("AttackMutualPvpManager.Clear"));
+}
+
+void AttackMutualPvpManager::BuffRefresh(const SceneItemVo& item) {
+    Logger::Log("AttackMutualPvpManager.BuffRefresh " + std::to_string(item.getObjId()));
 }
 
 }  // namespace game

@@ -8,11 +8,15 @@
 
 namespace game {
 
+class SceneItemVo;
+
 class AttackMutualPvpManager {
 public:
     static void Init(const std::string& npcGwNo);
     static void CheckFightState();
     static void Clear();
+    // A pick-up item of the field: logged with its id until the mode shows items.
+    static void BuffRefresh(const SceneItemVo& item);
 };
 
 }  // namespace game

@@ -28,6 +28,8 @@ public:
     InitEnd initEnd;
     const PassInfo* passInfo = nullptr;  // the stage row of the fight (table store)
     PassResult passResult = PassResult::PR_NONE;
+    // Running number of the monsters made in this run ("NPC_" + n ids).
+    int32_t monsterCount = 0;
     // The monster wave being loaded; -1 while none.
     int32_t CurrentLoadMonsterWaveNum = -1;
 

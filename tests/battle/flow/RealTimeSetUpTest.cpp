@@ -63,19 +63,41 @@ struct Row {
     int32_t heroNo = kWarlord;
     int32_t currentHp = 4000;
     float sx = -1;
+    bool main = false;
 };
 
 // A snapshot: the two players with the armies listed (no skills).
-pvetest::Bytes SnapshotBytes(const std::vector<Row>& local, const std::vector<Row>& rival) {
+// The field part of a set-up: buildings (objId, hp, currentHp, group, side, index), scene NPCs
+// (objId, side, npcNo, sx, sz, ry, hp, currentHp) and items.
+struct Building {
+    int32_t objId;
+    const char* group;
+    int32_t index;
+    int32_t currentHp = 15000;
+};
+struct SceneNpc {
+    int32_t objId;
+    int32_t npcNo;
+};
+void Field(Wire& w, const std::vector<Building>& buildings, const std::vector<SceneNpc>& npcs) {
+    w.i32(static_cast<int32_t>(buildings.size()));
+    for (const Building& b : buildings) w.i32(b.objId).i32(20000).i32(b.currentHp).str(b.group).u8(1).i32(b.index);
+    w.i32(static_cast<int32_t>(npcs.size()));
+    for (const SceneNpc& n : npcs) w.i32(n.objId).u8(1).i32(n.npcNo).f32(12).f32(14).f32(90).i32(3000).i32(2500);
+    w.i32(1).i32(8001).u8(0).i32(61001).str("buff_atk").f32(1.5f).f32(0).f32(2.75f);  // one item
+}
+
+pvetest::Bytes SnapshotBytes(const std::vector<Row>& local, const std::vector<Row>& rival,
+                             const std::vector<Building>& buildings = {}, const std::vector<SceneNpc>& npcs = {}) {
     Wire w;
     w.u8(1).i32(300).i32(0).str("").i32(2);
     for (int p = 0; p < 2; ++p) {
         const auto& rows = p == 0 ? local : rival;
         w.i32(p == 0 ? kLocal : kRival).str(p == 0 ? "Hero" : "Rival").u8(1).i32(0).u8(p).u8(2);
         w.i32(static_cast<int32_t>(rows.size()));
-        for (const Row& r : rows) Army(w, r.objId, false, r.heroNo, 2, 2, {}, r.currentHp, r.sx);
+        for (const Row& r : rows) Army(w, r.objId, r.main, r.heroNo, 2, 2, {}, r.currentHp, r.sx);
     }
-    w.i32(0).i32(0).i32(0);
+    Field(w, buildings, npcs);
     return w.b;
 }
 
@@ -88,6 +110,10 @@ protected:
         ASSERT_TRUE(game::NetMessageConfig::getInstance().loadConfig());
         ASSERT_TRUE(game::LoadDataFormXML::Instance().LoadHeroInfo());
         ASSERT_TRUE(game::LoadDataFormXML::Instance().LoadHeroSkillInfo());
+        ASSERT_TRUE(game::LoadDataFormXML::Instance().LoadArmsDifference());
+        ASSERT_TRUE(game::LoadDataFormXML::Instance().LoadNewNpcInfo());
+        ASSERT_TRUE(game::LoadDataFormXML::Instance().LoadNpcPower());
+        ASSERT_TRUE(game::LoadDataFormXML::Instance().LoadMonsterInfo());
         game::RoleData::Instance().PvpRoleId = kLocal;
         game::RoleData::Instance().isFightReconnect = true;  // no fight server here
     }
@@ -257,6 +283,101 @@ TEST_F(RealTimeSetUp, MissingArmiesDieNewOnesAreBuiltOnTheirOwnersSide) {
     EXPECT_EQ(registry.GetWarriorById("1005"), nullptr);  // no hero row: left out
     EXPECT_TRUE(log_.Contains("no hero row 99999999"));
     EXPECT_EQ(log_.Count("objId is repeat, repeat id: 1001"), 1u);
+}
+
+TEST_F(RealTimeSetUp, BuildingsAndSceneNpcsStandWithTheServersIdsAndBadRowsAreLogged) {
+    auto full = SnapshotBytes({{1001, kWarlord, 4000, -1, true}}, {{2001, kAdviser}},
+                              {{9001, "50000001", 1}, {9002, "59999999", 1}, {9003, "50000001", 9}},
+                              {{7001, 40000002}, {7002, 49999999}});
+    game::RoleData::Instance().set_RolePvpCreateBattleData(Decode(full));
+    FightMain* root = Enter(BattleState::PVP, 9);
+    ASSERT_NE(root, nullptr);
+    game::BattleWarriors& registry = root->getBattleWarriors();
+    ASSERT_NE(registry.get_SelectedWarrior(), nullptr);
+    Warrior* building = registry.GetWarriorById("9001");
+    ASSERT_NE(building, nullptr);
+    EXPECT_EQ(building->getWarriorData().heroNo, "40000001");  // the group's member 1
+    EXPECT_EQ(building->getWarriorData().side, ESide::SIDE_Red);
+    EXPECT_FLOAT_EQ(building->getWarriorData().hp, 20000);
+    EXPECT_FLOAT_EQ(building->get_CurrHp(), 15000);
+    EXPECT_EQ(building->getWarriorData().userId, 0);  // not the local player's side
+    Warrior* npc = registry.GetWarriorById("7001");
+    ASSERT_NE(npc, nullptr);
+    EXPECT_EQ(npc->getWarriorData().heroNo, "40000002");
+    EXPECT_FLOAT_EQ(npc->get_CurrHp(), 2500);
+    EXPECT_NEAR(npc->getTroops()->GetPos().x, 12, 1e-3);
+    EXPECT_TRUE(log_.Contains("no is not found in GW.xml, no: 59999999"));
+    EXPECT_TRUE(log_.Contains("index is not found in GW.xml, index: 9   50000001"));
+    EXPECT_TRUE(log_.Contains("np is not found in Npc.xml, no: 49999999"));
+    EXPECT_TRUE(log_.Contains("AttackMutualPvpManager.BuffRefresh 8001"));
+    EXPECT_EQ(registry.GetWarriorList().size(), 4u);
+}
+
+TEST_F(RealTimeSetUp, ABuildingWithoutASelectedArmyTakesNoOwner) {
+    ASSERT_NE(Enter(BattleState::PVP, 9), nullptr);
+    game::BattleWarriors registry;
+    game::BattleBuildingVo vo;
+    vo.setObjId(9001);
+    vo.setHp(100);
+    vo.setCurrentHp(100);
+    vo.setNpcNo("50000001");
+    vo.setSide(0);
+    vo.setBuildingIndex(2);
+    Warrior* building = registry.CreateBuilding(vo);
+    ASSERT_NE(building, nullptr);
+    EXPECT_EQ(building->getWarriorData().userId, 0);
+    EXPECT_EQ(building->getWarriorData().side, ESide::SIDE_Blue);
+}
+
+TEST_F(RealTimeSetUp, TheSnapshotKillsABuildingAtZeroAndUnlistedFiguresAndBuildsTheMissingOnes) {
+    // An arrow tower group and a single-figure NPC beside the bundled rows.
+    game::NewNpcInfo tower;
+    tower.No = 40000020;
+    tower.Type = 8;
+    tower.ArmNo = 1;
+    tower.Hp = 20000;
+    game::XmlFile::Instance().AddNpcInfo(tower);
+    game::NewNpcInfo figure;
+    figure.No = 40000021;
+    figure.Type = 1;
+    figure.IsBoss = 3;
+    figure.ArmNo = 1;
+    game::XmlFile::Instance().AddNpcInfo(figure);
+    game::MonsterInfo towers;
+    towers.No = "50000020";
+    for (int32_t i = 1; i <= 2; ++i) {
+        game::MonsterDetailInfo member;
+        member.index = i;
+        member.No = 40000020;
+        member.x = 12.0f + static_cast<float>(i);
+        member.z = 16;
+        towers.detailInfoList.push_back(member);
+    }
+    game::XmlFile::Instance().AddMonsterInfo(towers);
+
+    game::RoleData::Instance().set_RolePvpCreateBattleData(Decode(SnapshotBytes(
+        {{1001, kWarlord, 4000, -1, true}}, {{2001, kAdviser}}, {{9001, "50000020", 1}}, {{7001, 40000021}})));
+    FightMain* root = Enter(BattleState::PVP, 9);
+    ASSERT_NE(root, nullptr);
+    game::BattleWarriors& registry = root->getBattleWarriors();
+    Warrior* building = registry.GetWarriorById("9001");
+    Warrior* figureArmy = registry.GetWarriorById("7001");
+    ASSERT_NE(building, nullptr);
+    ASSERT_NE(figureArmy, nullptr);
+    ASSERT_TRUE(building->isFightBuilding());
+    ASSERT_TRUE(figureArmy->getWarriorData().isSingleSoldier);
+
+    auto snapshot = Decode(SnapshotBytes({{1001, kWarlord, 4000, -1, true}}, {{2001, kAdviser}},
+                                         {{9001, "50000020", 1, 0}, {9004, "50000020", 2, 0}}, {{7003, 40000021}}));
+    registry.ReConnectOnPvpHandler(*snapshot);
+    EXPECT_TRUE(BattleWarriors::IsDead(building));
+    EXPECT_EQ(registry.GetWarriorById("9001"), nullptr);
+    ASSERT_NE(registry.GetWarriorById("9004"), nullptr);  // created even at 0 HP
+    EXPECT_TRUE(BattleWarriors::IsDead(figureArmy));      // not listed any more
+    EXPECT_EQ(registry.GetWarriorById("7001"), nullptr);
+    ASSERT_NE(registry.GetWarriorById("7003"), nullptr);
+    EXPECT_NE(registry.GetWarriorById("1001"), nullptr);
+    EXPECT_NE(registry.GetWarriorById("2001"), nullptr);
 }
 
 }  // namespace
