@@ -124,7 +124,7 @@ void SceneMain::Init() {
         if (!ui->GetOpenUI("MainUIPanel")) ui->OpenUI("MainUIPanel");
     }
     if (UserGuide::needOpenOtherPanelWhileSceneMainInit) {
-        if (FightData::isPvpEnd && ui) ui->OpenUI("SyncPvpPanel");
+        if (FightData::Instance().isPvpEnd && ui) ui->OpenUI("SyncPvpPanel");
         NewPveData& pve = NewPveData::Instance();
         if (pve.isFightEnd) {
             // The stage selection at the chapter just played and the screen left for the battle
@@ -134,7 +134,7 @@ void SceneMain::Init() {
         }
         ShowActivityPanel(CampaignData::Instance().isFightEnd, AsyncPvpData::IsFightEnd);
         CampaignData::Instance().isFightEnd = false;
-        FightData::isPvpEnd = false;
+        FightData::Instance().isPvpEnd = false;
         AsyncPvpData::IsFightEnd = false;
     }
     if (ui) {

@@ -28,8 +28,8 @@
 namespace game {
 
 class Warrior;
-class WarriorSkill;
-class BuffInfo;
+struct WarriorSkill;
+struct BuffInfo;
 struct PassMonsterInfo;  // a table row (tables/StageRows.h)
 
 namespace detail {

@@ -1,5 +1,6 @@
 #include "model/AsyncPvpData.h"
 
+#include "core/Logger.h"
 #include "battle/units/Warrior.h"
 #include "net/MessageBody.h"
 
@@ -10,6 +11,14 @@ void AsyncPvpData::Clear() {
     armyInfoData = nullptr;
     blueArmyWarriorList.reset();
     redArmyWarriorList.reset();
+}
+
+void AsyncPvpData::InitFightData() {
+    Logger::Log(std::string("AsyncPvpData.InitFightData"));
+}
+
+void AsyncPvpData::RequestServerFightEnd() {
+    Logger::Log(std::string("AsyncPvpData.RequestServerFightEnd"));
 }
 
 }  // namespace game

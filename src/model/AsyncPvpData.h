@@ -22,6 +22,11 @@ public:
     // Sets the fight data, the army set-up and both army lists to none; IsFightEnd stays.
     static void Clear();
 
+    // The arena fight's set-up and its end request (the arena screens complete them; so far
+    // each logs its name).
+    static void InitFightData();
+    static void RequestServerFightEnd();
+
     static inline bool IsFightEnd = false;
     static inline std::optional<std::vector<std::shared_ptr<WarriorData>>> blueArmyWarriorList;
     static inline std::optional<std::vector<std::shared_ptr<WarriorData>>> redArmyWarriorList;

@@ -1,5 +1,6 @@
 #include "model/CampaignData.h"
 
+#include "core/Logger.h"
 #include "net/MessageBody.h"
 
 namespace game {
@@ -14,6 +15,14 @@ void CampaignData::Clear() {
     gateXMLInfo = nullptr;
     campHeroDic.clear();
     isFightEnd = false;
+}
+
+void CampaignData::InitFightData() {
+    Logger::Log(std::string("CampaignData.InitFightData"));
+}
+
+void CampaignData::RequestServerFightEnd() {
+    Logger::Log(std::string("CampaignData.RequestServerFightEnd"));
 }
 
 }  // namespace game

@@ -23,6 +23,11 @@ public:
     // Forgets the reply, the gate and the heroes, and clears the fight-end mark.
     void Clear();
 
+    // The campaign fight's set-up and its end request (the campaign screens complete them; so
+    // far each logs its name).
+    void InitFightData();
+    void RequestServerFightEnd();
+
     std::map<int32_t, std::shared_ptr<MessageBody>> campHeroDic;  // hero id -> campaign hero
     bool isFightEnd = false;
     const CampaignXMLInfo::CampaignGateXMLInfo* gateXMLInfo = nullptr;  // the gate being fought

@@ -21,6 +21,14 @@ public:
     // counts and the last fight's mine stay.
     void ClearSceneData();
 
+    // The mine and rob fights' set-up, per-frame state checks, time-out and end request (the
+    // mine screens complete them; so far each logs its name and decides nothing).
+    void InitFightData();
+    bool MineFightStateCheckInUpdate();
+    bool RobFightStateCheckInUpdate();
+    bool IsFightTimeOut();
+    void RequestServerFightEnd(bool timeOver);
+
     int32_t GetRobNum() const { return robNum; }
     void SetRobNum(int32_t value) { robNum = value; }
     int32_t GetMaxRobNum() const { return maxRobNum; }

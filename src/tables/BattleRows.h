@@ -353,9 +353,28 @@ struct CSVSkillInfo {
 
 // ---- battle, hero and appearance tables: skill combinations, camera shakes, moves ---------
 // Kinds of skill combinations and of their triggers. Their meaning belongs to the battle
-// units; the tables store the integer unchanged.
-enum class SkillCrossType : int32_t {};
-enum class SkillCrossTriggerType : int32_t {};
+// units; the tables store the integer unchanged (values beyond the named ones included).
+struct SkillCrossEnum {
+    enum class SkillCrossTriggerType : int32_t {
+        SkillCrossTriggerType_Unknown = 0,
+        SkillCrossTriggerType_EnterFight = 1,
+        SkillCrossTriggerType_SpecialHero = 2,
+        SkillCrossTriggerType_UseSkill = 3,
+        SkillCrossTriggerType_MaxCount = 4,
+    };
+    enum class SkillCrossType : int32_t {
+        SkillCrossType_Unknown = 0,
+        SkillCrossType_AddProperty = 1,
+        SkillCrossType_AddSkillDamage = 2,
+        SkillCrossType_DecProperty = 3,
+        SkillCrossType_AddSkillTime = 4,
+        SkillCrossType_AddDistance = 5,
+        SkillCrossType_AddBuffer = 6,
+        SkillCrossType_MaxCount = 7,
+    };
+};
+using SkillCrossType = SkillCrossEnum::SkillCrossType;
+using SkillCrossTriggerType = SkillCrossEnum::SkillCrossTriggerType;
 
 // What every skill combination has.
 struct SkillCrossInfo {

@@ -77,6 +77,7 @@ void GameCountDownPanel::StartSliderIn() {
 }
 
 void GameCountDownPanel::CountDown(int time) {
+    if (!m_countDownTimeLabel && !m_countDownTimeSprite) FindChildren();  // shown without Init
     engine::GameObject* target = nullptr;
     if (showSprite) {
         if (m_countDownTimeSprite) target = m_countDownTimeSprite->gameObject();

@@ -46,7 +46,8 @@ public:
     // Prepares form 1 (count-down, showing the sprite instead of the number with showSprite)
     // or form 2 (the title showText sliding in); other forms only bind the children.
     void Init(int showType, bool showSprite, const std::string& showText);
-    // One count-down step: the number (or the sprite) pops from double size.
+    // One count-down step: the number (or the sprite) pops from double size. Before any Init
+    // the children are bound first, so the number shows.
     void CountDown(int time);
 
     void OnDestroy() override;

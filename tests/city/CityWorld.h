@@ -97,7 +97,7 @@ inline void ResetCityModels() {
     NewPveData::Instance().Clear();
     TaskData::Instance().Clear();
     UserGuide::needOpenOtherPanelWhileSceneMainInit = true;
-    FightData::isPvpEnd = false;
+    FightData::Instance().isPvpEnd = false;
     CampaignData::Instance().isFightEnd = false;
     AsyncPvpData::IsFightEnd = false;
     AdvancedEquipTipData::ResetForRoleChange();

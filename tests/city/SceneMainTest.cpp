@@ -213,13 +213,13 @@ TEST_F(SceneMainTest, StartOpensTheHudOnceAndShowsTheCityTitle) {
 TEST_F(SceneMainTest, BattleEndFlagsAreConsumedOnlyWhileTheTutorialAllows) {
     for (bool tutorialAllows : {true, false}) {
         UserGuide::needOpenOtherPanelWhileSceneMainInit = tutorialAllows;
-        FightData::isPvpEnd = CampaignData::Instance().isFightEnd = AsyncPvpData::IsFightEnd = true;
+        FightData::Instance().isPvpEnd = CampaignData::Instance().isFightEnd = AsyncPvpData::IsFightEnd = true;
         NewPveData::Instance().isFightEnd = true;
         testsupport::LogCapture log;
         ASSERT_NE(EnterCity({Role(kOwnId, "Me", 30000001)}), nullptr);
         for (const char* panel : {"SyncPvpPanel", "AsyncPvpUIPanel", "CampaignUIPanel"})
             EXPECT_EQ(log.Contains(std::string("can't find ui : ") + panel), tutorialAllows) << panel;
-        for (bool flag : {FightData::isPvpEnd, CampaignData::Instance().isFightEnd, AsyncPvpData::IsFightEnd,
+        for (bool flag : {FightData::Instance().isPvpEnd, CampaignData::Instance().isFightEnd, AsyncPvpData::IsFightEnd,
                           NewPveData::Instance().isFightEnd})
             EXPECT_EQ(flag, !tutorialAllows);
     }

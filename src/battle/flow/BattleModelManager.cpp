@@ -22,6 +22,7 @@ std::string BattleModelManager::Folder(ModelType type) {
         case ModelType::Heros: return "Model/Heros";
         case ModelType::Soldiers: return "Model/Soldiers";
         case ModelType::Units: return "Model/Units";
+        case ModelType::Triggers: return "Model/Triggers";
     }
     return "Model";
 }

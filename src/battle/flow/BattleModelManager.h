@@ -21,7 +21,7 @@ namespace game {
 
 class BattleModelManager {
 public:
-    enum class ModelType { Heros, Soldiers, Units };
+    enum class ModelType { Heros, Soldiers, Units, Triggers };
 
     static BattleModelManager& Instance();
 

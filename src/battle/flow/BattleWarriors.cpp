@@ -1,20 +1,176 @@
 #include "battle/flow/BattleWarriors.h"
 
+#include <charconv>
+
+#include "battle/flow/FightData.h"
+#include "battle/units/Troops.h"
+#include "core/MessageDispatcher.h"
+#include "tables/XmlFile.h"
+
 namespace game {
 
 BattleWarriors::BattleWarriors() = default;
 BattleWarriors::~BattleWarriors() = default;
 
-Warrior* BattleWarriors::CreateWarrior(const WarriorData& data) {
+Warrior* BattleWarriors::Load(const WarriorData& data) {
     armies_.push_back(std::make_unique<Warrior>(data));
     Warrior* army = armies_.back().get();
-    (data.side == ESide::SIDE_Blue ? blue_ : red_).push_back(army);
+    (data.side == ESide::SIDE_Blue ? blueWarriorList : redWarriorList).push_back(army);
+    if (data.isMain) {
+        selectedWarrior = army;
+        army->set_Selected(true);
+    }
+    MessageDispatcher::Instance().FireCreateWarriorUI(army);
+    warriorList.push_back(army);
+    return army;
+}
+
+Warrior* BattleWarriors::loadWarriors(const WarriorData& data, engine::Vector3 position, engine::Quaternion rotation,
+                                      bool isScryed) {
+    armies_.push_back(std::make_unique<Warrior>(data, position, rotation));
+    Warrior* army = armies_.back().get();
+    (data.side == ESide::SIDE_Blue ? blueWarriorList : redWarriorList).push_back(army);
+    if (data.isMain) {
+        selectedWarrior = army;
+        army->set_Selected(true);
+    }
+    army->isScryed = isScryed;
+    MessageDispatcher::Instance().FireCreateWarriorUI(army);
+    warriorList.push_back(army);
     return army;
 }
 
 void BattleWarriors::UpdateFSM(float fDelta) {
-    for (size_t i = 0; i < blue_.size(); ++i) blue_[i]->Update(fDelta);
-    for (size_t i = 0; i < red_.size(); ++i) red_[i]->Update(fDelta);
+    // By index with the count read once: an update may register armies (summons, clones),
+    // which moves the list's storage.
+    size_t blue = blueWarriorList.size();
+    for (size_t i = 0; i < blue; ++i) blueWarriorList[i]->Update(fDelta);
+    size_t red = redWarriorList.size();
+    for (size_t i = 0; i < red; ++i) redWarriorList[i]->Update(fDelta);
+}
+
+void BattleWarriors::Pause() {
+    for (size_t i = 0; i < blueWarriorList.size(); ++i) blueWarriorList[i]->Pause();
+    for (size_t i = 0; i < redWarriorList.size(); ++i) redWarriorList[i]->Pause();
+}
+
+void BattleWarriors::Resume() {
+    for (size_t i = 0; i < blueWarriorList.size(); ++i) blueWarriorList[i]->Resume();
+    for (size_t i = 0; i < redWarriorList.size(); ++i) redWarriorList[i]->Resume();
+}
+
+void BattleWarriors::cleanSelectedWarrior() {
+    if (!selectedWarrior) return;
+    selectedWarrior->set_Selected(false);
+    selectedWarrior = nullptr;
+}
+
+namespace {
+
+int32_t HeroNumber(const std::string& heroNo) {
+    int32_t value = 0;
+    std::from_chars(heroNo.data(), heroNo.data() + heroNo.size(), value);
+    return value;
+}
+
+// The AI number the hero's skill map gives a skill, 0 when it has none.
+int32_t MapAI(const HeroSkillInfo* heroSkills, int32_t skillNo) {
+    if (!heroSkills) return 0;
+    auto it = heroSkills->skillMap.find(skillNo);
+    return it == heroSkills->skillMap.end() ? 0 : it->second.AI;
+}
+
+}  // namespace
+
+void BattleWarriors::setSelectedWarriorAuto(bool isAuto, TrusteeshipType type) {
+    if (!selectedWarrior) return;
+    const XmlFile& tables = XmlFile::Instance();
+    const std::vector<Warrior*>& side =
+        selectedWarrior->getWarriorData().side == ESide::SIDE_Red ? redWarriorList : blueWarriorList;
+    for (Warrior* army : side) {
+        WarriorData& data = army->getWarriorData();
+        if (!data.isMain) continue;
+        const HeroSkillInfo* heroSkills = tables.GetHeroSkillInfo(HeroNumber(data.heroNo));
+        for (const auto& skill : *data.warriorSkillList) {
+            if (skill->disable || !skill->csvSkillInfo || skill->csvSkillInfo->type != 1) continue;
+            if (!(isAuto && type == TrusteeshipType::All)) {
+                skill->aiInfo.reset();
+                continue;
+            }
+            int32_t aiNo = 0;
+            if (heroSkills && heroSkills->skillMap.count(skill->skillNo)) {
+                aiNo = MapAI(heroSkills, skill->skillNo);
+            } else {
+                // A skill lent by an allied army: its owner's map, else the default AI.
+                Warrior* owner = GetWarriorById(skill->armyId);
+                if (owner) aiNo = MapAI(tables.GetHeroSkillInfo(HeroNumber(owner->getWarriorData().heroNo)), skill->skillNo);
+                if (aiNo == 0) aiNo = 10001;
+            }
+            auto ai = std::make_shared<AIInfo>();
+            ai->no = aiNo;
+            const auto* aiMap = tables.get_AIXMLInfoDataMap();
+            ai->aiXMLInfo = aiMap ? aiMap->Find(aiNo) : nullptr;
+            skill->aiInfo = std::move(ai);
+        }
+    }
+}
+
+bool BattleWarriors::IsDead(const Warrior* warrior) {
+    return warrior && warrior->getTroops() && warrior->getTroops()->GetDeath();
+}
+
+EBattleResult BattleWarriors::getBattleResult() {
+    if (battleResult != EBattleResult::BR_None) return battleResult;
+    EBattleResult result = EBattleResult::BR_None;
+    if (!(FightData::Instance().get_Time() > 0)) {
+        result = EBattleResult::BR_RedSideWin;
+    } else {
+        bool blueWiped = true, mainLost = false;
+        for (const Warrior* army : blueWarriorList) {
+            if (!army || !army->getTroops()) continue;
+            bool dead = IsDead(army);
+            if (!dead) blueWiped = false;
+            if (dead && army->getWarriorData().isMain && !army->isScryed) mainLost = true;
+        }
+        bool bossFell = false, redWiped = true;
+        for (const Warrior* army : redWarriorList) {
+            if (!army || !army->getTroops()) continue;
+            bool dead = IsDead(army);
+            if (dead && army->getWarriorData().isBoss && !army->isScryed) {
+                bossFell = true;
+                continue;
+            }
+            if (!dead) redWiped = false;
+        }
+        if ((blueWiped && redWiped) || mainLost) result = EBattleResult::BR_RedSideWin;
+        else if (bossFell || redWiped) result = EBattleResult::BR_BlueSideWin;
+    }
+    battleResult = result;
+    return result;
+}
+
+EBattleResult BattleWarriors::getAsyncPVPBattleResult() {
+    if (battleResult != EBattleResult::BR_None) return battleResult;
+    EBattleResult result = EBattleResult::BR_None;
+    if (!(FightData::Instance().get_Time() > 0)) {
+        result = EBattleResult::BR_RedSideWin;
+    } else {
+        bool blueLeaderLost = false, redLeaderLost = false;
+        for (const Warrior* army : blueWarriorList)
+            if (IsDead(army) && army->getWarriorData().isMain) blueLeaderLost = true;
+        for (const Warrior* army : redWarriorList)
+            if (IsDead(army) && army->getWarriorData().isUnderControl) redLeaderLost = true;
+        if (redLeaderLost) result = blueLeaderLost ? EBattleResult::BR_RedSideWin : EBattleResult::BR_BlueSideWin;
+        else if (blueLeaderLost) result = EBattleResult::BR_RedSideWin;
+    }
+    battleResult = result;
+    return result;
+}
+
+Warrior* BattleWarriors::GetWarriorById(const std::string& armyId) const {
+    for (Warrior* army : warriorList)
+        if (army && army->getWarriorData().armyId == armyId) return army;
+    return nullptr;
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "battle/units/Warrior.h"
+#include "platform/engine/Transform.h"
 
 namespace game {
 
@@ -34,6 +35,22 @@ Troops::Troops(engine::GameObject* kGo, Warrior* kWarror) : Unit(kGo, kWarror) {
     kGo->transform()->set_position(SamplePosition(kGo->transform()->position(), true));
     data.spawnPosition = kGo->transform()->position();
     updateTargetPos(kGo->transform()->position(), false, true);
+}
+
+void Troops::moveTo(engine::Vector3 target, bool isNavMesh) {
+    engine::Vector3 point = SamplePosition(target, false);
+    if (isNavMesh) point = ConvertToUnBlockPosotion(point);
+    if (engine::Transform* t = GetTransform()) t->set_position(point);
+    updateTargetPos(point);
+    Warrior* army = GetWarrior();
+    if (!army) return;
+    engine::Vector3 dir = GetDir();
+    army->getFormation().SetCammanderPosAndDir(point, dir);
+    army->getMoveFormation().SetCammanderPosAndDir(point, dir);
+    const auto& units = army->getSoldierList();
+    for (size_t i = 0; i < units.size(); ++i)
+        if (engine::Transform* t = units[i]->GetTransform())
+            t->set_position(army->getFormation().GetPosG(static_cast<int>(i)));
 }
 
 }  // namespace game

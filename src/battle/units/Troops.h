@@ -20,9 +20,16 @@ public:
     engine::Quaternion GetInitQuaternion() const { return initQuaternion; }
     bool IsLockPosition() const { return isLockPosition; }
     engine::NavMeshAgent* GetNavMeshAgent() const { return navMeshAgent.get(); }
+    // Puts the hero (and the whole formation) at the point at once: snapped onto the ground
+    // (x and z from the ground too), made reachable first with isNavMesh; the hero stands
+    // there and every soldier takes its slot.
+    void moveTo(engine::Vector3 target, bool isNavMesh);
 
     bool isQuickMoveCD = false;
     bool isLockPosition = false;
+    bool IsCloaking = false;         // hidden from enemies' target search
+    bool Auto = false;               // under automatic control
+    bool blockTargetAttack = false;  // focus fire: keeps the side's common target
 
 private:
     engine::Quaternion initQuaternion;

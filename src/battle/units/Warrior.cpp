@@ -24,22 +24,6 @@ using engine::Vector3;
 
 // ---- record ----
 
-WarriorData WarriorData::Parse(const std::string& line) {
-    WarriorData d;
-    std::istringstream in(line);
-    std::string side, art;
-    int kind = static_cast<int>(d.miliType);
-    in >> side >> d.armyId >> kind >> d.num >> d.soldierNo >> art;
-    d.side = side == "red" ? ESide::SIDE_Red : side == "none" ? ESide::SIDE_None : ESide::SIDE_Blue;
-    d.miliType = static_cast<EMiliType>(kind);
-    d.currNum = d.num;
-    if (!art.empty() && art != "-") {
-        d.heroArt = art;
-        d.heroNo = art;
-    }
-    return d;
-}
-
 const char* Warrior::SideName(ESide side) {
     switch (side) {
         case ESide::SIDE_Blue: return "SIDE_Blue";
@@ -55,7 +39,7 @@ std::string Warrior::SoldierTextureName(const WarriorData& data) {
 }
 
 std::string Warrior::CommanderName(const WarriorData& data) {
-    return std::string("Soldier_Commander_") + SideName(data.side) + "_" + std::to_string(data.armyId);
+    return std::string("Soldier_Commander_") + SideName(data.side) + "_" + data.armyId;
 }
 
 // ---- creation ----
@@ -94,7 +78,7 @@ void Warrior::init(const WarriorData& data, Vector3 spawnPosition, engine::Quate
             SoldierTextureName(warriorData), "Model/Soldiers/" + warriorData.soldierNo, true);
         soldierTexture = tex.texture();
     } else {
-        Logger::LogError("army " + std::to_string(warriorData.armyId) + ": soldier number refused: " +
+        Logger::LogError("army " + warriorData.armyId + ": soldier number refused: " +
                          warriorData.soldierNo);
     }
 
@@ -149,7 +133,7 @@ void Warrior::init(const WarriorData& data, Vector3 spawnPosition, engine::Quate
             BattleModelManager::Instance().CreateModel(BattleModelManager::ModelType::Soldiers, warriorData.soldierNo,
                                                        name, 0, rootTransform, formation.GetPosG(i), Vector3::forward);
         if (!model) {
-            Logger::LogError("army " + std::to_string(warriorData.armyId) + ": no soldier model " + name);
+            Logger::LogError("army " + warriorData.armyId + ": no soldier model " + name);
             continue;
         }
         if (auto* renderer = model->GetComponentInChildren<engine::Renderer>(true)) {
@@ -195,7 +179,7 @@ void Warrior::createHeroModel(engine::Quaternion spawnRotation) {
                                                    Vector3::forward);
     if (!model) {
         // The army goes on without hero art: its soldiers start at slot 0.
-        Logger::LogError("army " + std::to_string(warriorData.armyId) + ": no hero model " + name);
+        Logger::LogError("army " + warriorData.armyId + ": no hero model " + name);
         return;
     }
     model->transform()->set_localScale(model->transform()->localScale() * warriorData.scale);
@@ -223,7 +207,7 @@ void Warrior::createWarriorQizi() {
     engine::GameObject* banner = BattleModelManager::Instance().CreateModel(
         BattleModelManager::ModelType::Units, "", name, 0, sub->transform(), Vector3::zero, Vector3::forward);
     if (!banner) {
-        Logger::LogError("army " + std::to_string(warriorData.armyId) + ": no banner model " + name);
+        Logger::LogError("army " + warriorData.armyId + ": no banner model " + name);
         return;
     }
     banner->transform()->set_localPosition(Vector3(0, 0.5f, -1.5f));
@@ -279,6 +263,17 @@ bool Warrior::isSkillCanAttack() const {
 
 Soldier* Warrior::getHero() const {
     return hero;
+}
+
+void Warrior::calSoldierNum() {
+    if (soldierList.empty()) return;
+    int n = warriorData.num;
+    if (n < 1) return;
+    float x = warriorData.curSoldierHp / warriorData.soldierHp;
+    if (!(x > 0)) warriorData.currNum = 0;
+    else if (static_cast<double>(x) < 0.3) warriorData.currNum = n / 3;
+    else if (static_cast<double>(x) < 0.7) warriorData.currNum = 2 * n / 3;
+    else warriorData.currNum = n;
 }
 
 void Warrior::Pause() {

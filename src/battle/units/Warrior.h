@@ -1,6 +1,6 @@
 #pragma once
 // Warrior: one army of a battle (a hero with its soldiers, or a building that fights like one),
-// and WarriorData, its record.
+// built from its record (WarriorData).
 //
 // An army owns its commander unit (Troops, an invisible object that moves and decides for the
 // whole army), its model units in soldierList (slot 0 the hero model when the army has hero
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "battle/flow/Formation.h"
+#include "battle/flow/WarriorData.h"
 #include "battle/units/BattleEnums.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
@@ -34,46 +35,6 @@ namespace game {
 class Unit;
 class Troops;
 class Soldier;
-
-struct WarriorData {
-    std::string sound;          // the army's WarriorSound row number
-    bool isMain = false;        // the player's main army
-    ESide side = ESide::SIDE_Blue;
-    float curSoldierHp = 0;     // remaining soldier hit points
-    float soldierHp = 0;
-    float curHp = 0;            // hero hit points
-    float hp = 0;
-    bool isLoopAttack = false;  // attacks with a combo
-    int64_t userId = 0;
-    int32_t armyId = 0;
-    bool isBoss = false;
-    bool isSingleSoldier = false;
-    float scale = 1.0f;
-    std::string heroNo;
-    std::string heroArt;
-    std::string soldierNo;
-    int32_t soldierStep = 0;
-    EMiliType miliType = EMiliType::MT_QiangBing;
-    int32_t num = 0;       // soldier slots
-    int32_t currNum = 0;   // living soldiers
-    std::string attackEffect;
-    bool isDefaultControl = false;
-    float bossShield = 0;
-    std::string equipNoStr;
-    engine::Vector3 spawnPosition;
-    engine::Quaternion spawnRotation;
-    float speed = 0;       // metres per second; 0 or less: the commander never walks
-    float rotateSpeed = 0;
-    bool isRevive = false;
-    bool isKillNpc = false;  // enters the field with the landing
-
-    WarriorData Clone() const { return *this; }
-    int64_t GetObjId() const { return static_cast<int64_t>(armyId); }
-
-    // A record for tests and sample battles: "side armyId miliType num soldierNo heroArt", e.g.
-    // Parse("red 7 2 3 20001 30000001") (heroArt "-" for none). Unknown words leave defaults.
-    static WarriorData Parse(const std::string& line);
-};
 
 class Warrior {
 public:
@@ -114,10 +75,22 @@ public:
     bool isSkillCanAttack() const;
 
     // ---- whole army ----
+    // The living soldiers from the soldier HP (num below 1: unchanged): none at 0 or less,
+    // num / 3 below 0.3, 2 num / 3 below 0.7, else num. The banner's rise and fall joins it
+    // with the banner's animations.
+    void calSoldierNum();
     void Pause();
     void Resume();
     void setAnimSpeed(float speed);
     void set_Selected(bool value);
+
+    // ---- targets (the registry's target search and focus fire set them) ----
+    Warrior* getTargetAttackWarrior() const { return targetAttackWarrior; }
+    void setTargetAttackWarrior(Warrior* warrior) { targetAttackWarrior = warrior; }
+    Warrior* getFartherTargetWarrior() const { return fartherTargetWarrior; }
+    void setFartherTargetWarrior(Warrior* warrior) { fartherTargetWarrior = warrior; }
+    // A single-figure army does not take this army as its target.
+    bool isIgnoreTargetWarrior = false;
 
     // ---- life ----
     void Update(float fDelta);
@@ -169,6 +142,8 @@ private:
     Formation formation;
     Formation moveFormation;
     bool exitSubscribed_ = false;
+    Warrior* targetAttackWarrior = nullptr;   // not owned: armies live as long as the scene
+    Warrior* fartherTargetWarrior = nullptr;  // not owned
 };
 
 }  // namespace game

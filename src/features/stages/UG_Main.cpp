@@ -46,6 +46,14 @@ void UG_Main::CustomOp_CallFightValueChangePanel_DoStartHideSteps() {
     if (FightValueChangePanel* panel = FightValueChangePanel::Instance()) panel->DoStartHideSteps();
 }
 
+void UG_Main::CheckBeforeFightMainInit() {
+    battleHooks_.emplace_back("CheckBeforeFightMainInit");
+}
+
+void UG_Main::CheckAfterCloseGameCountDownPanel() {
+    battleHooks_.emplace_back("CheckAfterCloseGameCountDownPanel");
+}
+
 bool UG_Main::CheckTrigger(int32_t triggerNo) {
     checkedTriggers_.push_back(triggerNo);
     return false;
@@ -61,6 +69,7 @@ void UG_Main::OnDestroy() {
 
 void UG_Main::ResetAll() {
     checkedTriggers_.clear();
+    battleHooks_.clear();
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 // active in the hierarchy; a dialog brought to the front also needs the camera enabled.
 // Instance() is the last one that woke, nullptr when no tutorial object exists.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
@@ -34,6 +35,14 @@ public:
     void CheckBeforeFightValueNumStartInVisible();
     // Lets the fight-value panel, when one is live, start its hide steps.
     void CustomOp_CallFightValueChangePanel_DoStartHideSteps();
+
+    // A battle scene woke while the tutorial still has steps to show: the tutorial continues
+    // the battle set-up itself (it calls the battle root's Init when its step allows).
+    void CheckBeforeFightMainInit();
+    // The battle's count-down panel has closed.
+    void CheckAfterCloseGameCountDownPanel();
+    // The battle hooks called so far, by name, in order (what the tutorial's steps read).
+    const std::vector<std::string>& battleHooks() const { return battleHooks_; }
     // The trigger numbers checked so far, in order (what the tutorial's trigger step reads).
     const std::vector<int32_t>& checkedTriggers() const { return checkedTriggers_; }
 
@@ -53,6 +62,8 @@ private:
     bool CheckTrigger(int32_t triggerNo);
     std::vector<int32_t> checkedTriggers_;
     int firstFightStarts_ = 0;
+
+    std::vector<std::string> battleHooks_;
 };
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #pragma once
 // WorldMapMain: the world map scene's controller, present while the scene is loaded. So far
 // what the world-map model calls: taking a mine's display off the scene, recorded in order.
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace game {
@@ -11,6 +13,10 @@ class SceneMineRe;
 class WorldMapMain {
 public:
     // The controller of the loaded world map scene, or nullptr.
+    // The monster group and the fight id of the current world-map fight.
+    static inline std::string WorldMapFightGw;
+    static inline int64_t WorldMapFightId = 0;
+
     static WorldMapMain* Instance();
     // The scene is loaded (a fresh controller) / gone.
     static WorldMapMain& Open();

@@ -12,4 +12,12 @@ void PVPMsgSender::ReconnectFightReq() {
     Client::SendMessage(SERVER_RECONNECT_FIGHT_REQ, nullptr, Client::ServerName::GameServer);
 }
 
+void PVPMsgSender::BeginCountDownReq() {
+    Client::SendMessage(FIGHT_BEGIN_COUNT_DOWN_REQ, nullptr, Client::ServerName::GameServer);
+}
+
+void PVPMsgSender::ReConnectCompleteReq() {
+    Client::SendMessage(FIGHT_RECONNECT_COMPLETE_REQ, nullptr, Client::ServerName::GameServer);
+}
+
 }  // namespace game

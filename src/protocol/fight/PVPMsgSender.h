@@ -3,6 +3,8 @@
 // with Client::SendMessage on the game server's name; ids 0xFC01..0xFC99 go to the fight server
 // by that call. Nothing is kept for a resend and nothing waits for a reply. So far the
 // cancelling of a matching and the resumption of a cut-off fight.
+
+// cancelling of a matching and the two opening requests of a fight.
 #include <cstdint>
 
 namespace game {
@@ -17,6 +19,15 @@ public:
     // Asks the game server to resume the real-time fight the role was in when it was cut off:
     // 0xC017, head only.
     static void ReconnectFightReq();
+
+
+    static constexpr int32_t FIGHT_BEGIN_COUNT_DOWN_REQ = 0xFC33;
+    static constexpr int32_t FIGHT_RECONNECT_COMPLETE_REQ = 0xFC42;
+
+    // This client is ready for the count-down: 0xFC33 to the fight server, head only.
+    static void BeginCountDownReq();
+    // The fight is rebuilt after a reconnection: 0xFC42 to the fight server, head only.
+    static void ReConnectCompleteReq();
 };
 
 }  // namespace game

@@ -56,7 +56,7 @@ protected:
         world_.Step();
         engine::GameObject* root = world_.Find("BattleRoot");
         ASSERT_NE(root, nullptr);
-        fight_ = root->AddComponent<game::FightMain>();
+        fight_ = root->GetComponent<game::FightMain>();
         ASSERT_NE(fight_, nullptr);
         ASSERT_NE(fight_->get_m_kSoldrieRoot(), nullptr);
     }
@@ -447,8 +447,8 @@ TEST_F(Battle, TwoArmiesStandInFormationAndTheExitCleansUp) {
     red.spawnPosition = Vector3(16, 0, 16);
     red.spawnRotation = engine::Quaternion::Euler(Vector3(0, 180, 0));
     red.isKillNpc = true;
-    Warrior* b = registry.CreateWarrior(blue);
-    Warrior* r = registry.CreateWarrior(red);
+    Warrior* b = registry.Load(blue);
+    Warrior* r = registry.Load(red);
     ASSERT_EQ(registry.getBlueWarriorList().size(), 1u);
     ASSERT_EQ(registry.getRedWarriorList().size(), 1u);
     float end = engine::Time::time() + 3.0f;

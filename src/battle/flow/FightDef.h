@@ -1,0 +1,44 @@
+#pragma once
+// FightDef: the battle's constants and its rules by arm type: soldier models, soldier counts
+// and the timing of combo attacks (hit 1 to 4; any other hit 0).
+#include <string>
+
+#include "battle/units/BattleEnums.h"
+
+namespace game {
+
+struct HeroInfo;
+struct NewNpcInfo;
+
+class FightDef {
+public:
+    static constexpr const char* FIGHT_NPC_ARMY = "NPC";
+    static constexpr float FIGHT_WAIT_TIME = 2.0f;
+    static constexpr float FIGHT_ATTACK_HATRED = 10.0f;
+    static constexpr float FIGHT_PATROL_RADIUS = 6.0f;
+    static constexpr float FIGHT_PATROL_TIME = 2.0f;
+    static constexpr float FIGHT_HP_BAR_SHOW_DISTANCE = 30.0f;
+    static constexpr float FIGHT_FARTHER_TARGET_FACTOR = 10.0f;
+    static constexpr float FIGHT_BACK_ATTACK_ADD = 1.2f;
+    static constexpr float FIGHT_FLANK_ATTACK_ADD = 1.1f;
+    static constexpr float FIGHT_MOVE_STOP_SQR_DISTANCE = 0.01f;
+    static constexpr const char* FIGHT_ATTACKED_EFFECT_SUFFIX = "_shouji";
+    static constexpr const char* FIGHT_LIANJI_ATTACK_EFFECT_SUFFIX = "&";
+    static inline float FIGHT_ATTACK_BLOCK_TIME = 0.5f;  // a setting, not a constant
+
+    // The hero row's Type when it is 1..6, else MT_Building.
+    static EMiliType chargeType(const HeroInfo& hero);
+    // The NPC row's Type when it is 1..16, else MT_Building.
+    static EMiliType chargeTypeByNpcInfo(const NewNpcInfo& npc);
+    // The soldier model number of an arm type; "" for kinds without soldiers.
+    static std::string GetSoldierNoByMiliType(EMiliType miliType);
+    // 6 for arm types 1..5 and the archer tower (14), else 0.
+    static int GetSoldierNumByMiliType(EMiliType miliType);
+    // Hits of a combo: 4 for arm types 2..5, else 3.
+    static float LoopAttackCountMax(EMiliType miliType);
+    static float LoopAttackBlockTime(EMiliType miliType, int loopCount);
+    static float LoopAttackHurtPointTime(EMiliType miliType, int loopCount);
+    static float LoopAttackFullTime(EMiliType miliType, int loopCount);
+};
+
+}  // namespace game

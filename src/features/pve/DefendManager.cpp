@@ -1,0 +1,33 @@
+#include "features/pve/DefendManager.h"
+
+#include "core/Logger.h"
+
+namespace game {
+
+DefendManager& DefendManager::Instance() {
+    static DefendManager instance;
+    return instance;
+}
+
+void DefendManager::Reset() {
+    Instance() = DefendManager();
+}
+
+void DefendManager::Init() {
+    Logger::Log(std::string("DefendManager.Init"));
+}
+
+bool DefendManager::FightStateCheckInUpdate() {
+    Logger::Log(std::string("DefendManager.FightStateCheckInUpdate"));
+    return false;
+}
+
+void DefendManager::RequestFightEnd(int64_t fightId) {
+    Logger::Log(std::string("DefendManager.RequestFightEnd") + " " + std::to_string(fightId));
+}
+
+void DefendManager::Clear() {
+    Logger::Log(std::string("DefendManager.Clear"));
+}
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+// DefendManager: the mode controller of the defence stage and the defence activity. So far only the calls the battle
+// root and the battle states make: each logs its call ("DefendManager.<operation>") and decides
+// nothing yet (checks answer false, so the battle goes on); the mode's rules join it with
+// the mode. Main thread only.
+#include <cstdint>
+#include <string>
+
+#include "battle/units/BattleEnums.h"
+
+namespace game {
+
+class DefendManager {
+public:
+    static DefendManager& Instance();
+
+    void Init();
+    bool FightStateCheckInUpdate();
+    void RequestFightEnd(int64_t fightId);
+    void Clear();
+
+    EBattleResult battleResult = EBattleResult::BR_None;  // the mode's decided outcome
+
+    // Back to the start (tests).
+    static void Reset();
+};
+
+}  // namespace game

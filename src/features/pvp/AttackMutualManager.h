@@ -1,0 +1,34 @@
+#pragma once
+// AttackMutualManager: the mode controller of the mutual-attack fights against a matched team and the mutual-attack stage. So far only the calls the battle
+// root and the battle states make: each logs its call ("AttackMutualManager.<operation>") and decides
+// nothing yet (time left and the fight going on, so the battle goes on); the mode's rules join it with
+// the mode. Main thread only.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "battle/units/BattleEnums.h"
+
+namespace game {
+
+class Warrior;
+
+class AttackMutualManager {
+public:
+    static AttackMutualManager& get_Instance();
+
+    void InitSceneElement();
+    bool CheckFightTime();
+    bool CheckFightState();
+    void RequestFightEnd(int64_t fightId, bool timeOver);
+    void Clear();
+
+    EBattleResult battleResult = EBattleResult::BR_None;  // the mode's decided outcome
+    // The armies of the lanes' attack (clones of the lane battles join them); not owned.
+    std::vector<Warrior*> m_listAttackSoldierWarriors;
+
+    // Back to the start (tests).
+    static void Reset();
+};
+
+}  // namespace game

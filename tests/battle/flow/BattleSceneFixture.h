@@ -1,0 +1,131 @@
+#pragma once
+// The battle scene "TestBattle" (root "BattleRoot" with FightMain, spawn points
+// "Map/BirthPoint/Blue" 0..2 and "Red" 0..1) loaded on the test clock under a UI root with the
+// panel manager that outlives the scene load, with the Base, skill and AI tables. Armies come
+// from WarriorData::Parse lines. Every process-wide battle state is reset before and after.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/flow/BattleCameraManager.h"
+#include "battle/flow/BattleModelManager.h"
+#include "battle/flow/BattleStateManager.h"
+#include "battle/flow/FightData.h"
+#include "battle/flow/FightMain.h"
+#include "battle/flow/TriggerService.h"
+#include "battle/units/Troops.h"
+#include "core/MessageDispatcher.h"
+#include "features/pvp/AttackMutualManager.h"
+#include "features/pve/DefendManager.h"
+#include "features/stages/MoneyActivityData.h"
+#include "features/stages/PassManager.h"
+#include "model/RoleData.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Renderer.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Shader.h"
+#include "platform/engine/Time.h"
+#include "startup/GlobalData.h"
+#include "support/LogCapture.h"
+#include "support/PanelWorld.h"
+#include "tables/LoadDataFormXML.h"
+#include "tables/XmlFile.h"
+
+namespace battletest {
+
+using game::BattleState;
+using game::FightData;
+using game::FightMain;
+using game::StateID;
+using game::Warrior;
+using game::WarriorData;
+
+inline void ResetBattleState() {
+    FightData::Reset();
+    game::PassManager::Reset();
+    game::MoneyActivityData::Reset();
+    game::DefendManager::Reset();
+    game::AttackMutualManager::Reset();
+    game::BattleCameraManager::Instance().Clear();
+    game::BattleModelManager::Instance().Clear();
+    game::TriggerService::Instance().triggerList.clear();
+    game::RoleData::Instance().set_CurrentBattleState(BattleState::None);
+    game::RoleData::Instance().isFightReconnect = false;
+    game::GlobalData::get_Instance().set_ApplicationIsQuit(false);
+}
+
+class BattleScene : public ::testing::Test {
+protected:
+    static constexpr int kShadowLayer = 9;
+
+    void SetUp() override {
+        engine::Debug::set_isDebugBuild(true);
+        std::vector<engine::ShaderProperty> props = {
+            {"_Color", engine::ShaderPropertyType::Color, {1, 1, 1, 1}, ""},
+            {"_MainTex", engine::ShaderPropertyType::Texture, {}, "white"},
+            {"_Intensity", engine::ShaderPropertyType::Float, {1, 0, 0, 0}, ""}};
+        engine::Shader::Declare("Velmoran/Other/VirDiffuse", props);
+        engine::Shader::Declare("Velmoran/Texture/Texture_Color_Intensity", props);
+        engine::Shader::Declare("Velmoran/Texture/Texture_Alpha_Color_Intensity", props, 3000);
+        engine::LayerMask::SetLayerName(kShadowLayer, "Shadow");
+        ResetBattleState();
+        engine::DontDestroyOnLoad(world_.root());
+        game::LoadDataFormXML& tables = game::LoadDataFormXML::Instance();
+        ASSERT_TRUE(tables.LoadBaseInfoConfig());
+        ASSERT_TRUE(tables.LoadCSVSkillInfo());
+        ASSERT_TRUE(tables.LoadAIInfo());
+    }
+    void TearDown() override {
+        ResetBattleState();
+        game::XmlFile::Reset();
+        engine::LayerMask::SetLayerName(kShadowLayer, "");
+        engine::Shader::Reset();
+    }
+
+    // Loads the scene for a fight of that kind and type; its FightMain has woken.
+    FightMain* Enter(BattleState kind, int type, const char* scene = "TestBattle") {
+        game::RoleData::Instance().set_CurrentBattleState(kind);
+        FightData::Instance().set_type(static_cast<FightData::FightType>(type));
+        if (!engine::SceneManager::LoadScene(scene)) return nullptr;
+        return FightMain::s_instance();
+    }
+    // Destroys the running battle root (its OnDestroy runs at the end of the frame).
+    void Leave() {
+        if (FightMain* root = FightMain::s_instance()) {
+            engine::Destroy(root->gameObject());
+            world_.Step();
+        }
+    }
+    // Registers an army of the line (see WarriorData::Parse) at the first spawn point of its side.
+    Warrior* Army(const std::string& line, bool main = false, bool boss = false) {
+        WarriorData d = WarriorData::Parse(line);
+        d.isMain = main;
+        d.isBoss = boss;
+        d.spawnPosition = d.side == game::ESide::SIDE_Blue ? engine::Vector3(4, 0, 4) : engine::Vector3(16, 0, 16);
+        return FightMain::s_instance()->getBattleWarriors().Load(d);
+    }
+    static StateID State() { return FightMain::s_instance()->getCurrentBattleState(); }
+    bool PanelOpen(const char* name) const { return world_.mgr().GetOpenUI(name) != nullptr; }
+    // Frames until the predicate holds, at most `seconds` of game time.
+    bool Until(const std::function<bool()>& done, float seconds) { return world_.RunUntil(done, seconds); }
+
+    game::testing::PanelWorld world_;
+    testsupport::LogCapture log_;
+};
+
+// Collects the values of a battle event while in scope.
+class ClockEvents {
+public:
+    ClockEvents() {
+        game::MessageDispatcher::Instance().m_kUpdateFightTotalTime +=
+            game::MessageDispatcher::UpdateFightTotalTime(this, [this](float t) { values.push_back(t); });
+    }
+    ~ClockEvents() {
+        game::MessageDispatcher::Instance().m_kUpdateFightTotalTime -=
+            game::MessageDispatcher::UpdateFightTotalTime(this, [](float) {});
+    }
+    std::vector<float> values;
+};
+
+}  // namespace battletest
