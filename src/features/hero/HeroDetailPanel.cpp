@@ -2,6 +2,7 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "ui/UIMgr.h"
 
 namespace game {
 
@@ -26,6 +27,14 @@ void HeroDetailPanel::Awake() {
 
 void HeroDetailPanel::OnDestroy() {
     if (gInstance.get() == this) gInstance = nullptr;
+}
+
+void HeroDetailPanel::OnCloseHandler(engine::GameObject*) {
+    UIMgr* mgr = UIMgr::Instance();
+    if (!mgr) return;
+    for (const char* popUp : {"EquipDetailShow", "MagicDetailShow"})
+        if (mgr->GetOpenUI(popUp)) mgr->CloseUI(popUp);
+    mgr->CloseUI(kPanelName);
 }
 
 }  // namespace game

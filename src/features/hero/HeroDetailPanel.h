@@ -1,7 +1,8 @@
 #pragma once
 // HeroDetailPanel: the tabbed hero screen (panel "HeroDetailPanel"). So far what other screens
 // read of it: its bag tab and its chip tab, each remembering whether the prop detail pop-up it
-// opened is showing. `Instance` is the recorded screen, else the first one found in the scene.
+// opened is showing; closing it. `Instance` is the recorded screen, else the first one found in
+// the scene.
 #include "platform/engine/Behaviour.h"
 
 namespace game {
@@ -23,7 +24,12 @@ public:
     engine::Ref<HerosProp> herosProp;
     engine::Ref<HerosChip> herosChip;
 
+    static constexpr const char* kPanelName = "HeroDetailPanel";
+
     static HeroDetailPanel* Instance();
+
+    // Closes the screen with the equipment and magic item pop-ups it opened; go may be null.
+    void OnCloseHandler(engine::GameObject* go);
 
     void Awake() override;
     void OnDestroy() override;
