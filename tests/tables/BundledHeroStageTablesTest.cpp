@@ -73,7 +73,7 @@ TEST_F(BundledHeroStageTables, EveryTableInLoadOrder) {
     EXPECT_EQ(store().equipSuitInfoMap.size(), 1u);
     EXPECT_EQ(store().equipEffectInfoMap.size(), 2u);
     EXPECT_EQ(store().equipStrengthenDic.size(), 2u);
-    EXPECT_EQ(store().magicInfoList.size(), 2u);
+    EXPECT_EQ(store().magicInfoList.size(), 3u);
     EXPECT_EQ(store().magicExpInfoList.size(), 3u);
     EXPECT_EQ(store().magicSuitInfoList.size(), 1u);
 }

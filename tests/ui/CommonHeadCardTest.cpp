@@ -33,12 +33,25 @@ namespace {
 
 using ShowType = CommonHeadShow::ShowType;
 
+// A hero of every camp with three stars, beside the bundled ones.
+void AddWanderer() {
+    HeroInfo hero;
+    hero.No = 35000003;
+    hero.Icon = "hero_icon_2";
+    hero.Name = "游侠";
+    hero.Race = 0;
+    hero.Star = 3;
+    hero.Color = 5;
+    XmlFile::Instance().AddHeroInfo(hero);
+}
+
 class CommonHeadCardTest : public ::testing::Test {
 protected:
     CommonHeadCardTest() {
         XmlFile::Reset();
         LoadDataFormXML& load = LoadDataFormXML::Instance();
         EXPECT_TRUE(load.LoadHeroInfo());
+        AddWanderer();
         EXPECT_TRUE(load.LoadHeroUpCostInfo());
         EXPECT_TRUE(load.LoadUISmallPortrait());
         EXPECT_TRUE(load.LoadNewNpcInfo());
@@ -203,11 +216,11 @@ TEST_F(CommonHeadCardTest, ThePictureMaterialIsAlwaysNewPlainCopiedOrHalfMasked)
     ResourcesManager& res = ResourcesManager::get_Instance();
 
     // No "_mtrl" material for this hero: a plain one.
-    std::shared_ptr<Material> plain = CommonCardShow::CreateHeroImageMaterialWithAlphaChannel("hero_icon_3", false);
+    std::shared_ptr<Material> plain = CommonCardShow::CreateHeroImageMaterialWithAlphaChannel("hero_icon_9", false);
     ASSERT_NE(plain, nullptr);
     ASSERT_NE(plain->shader(), nullptr);
     EXPECT_EQ(plain->shader()->name(), "Unlit/Transparent Colored");
-    EXPECT_NE(CommonCardShow::CreateHeroImageMaterialWithAlphaChannel("hero_icon_3", false), plain);
+    EXPECT_NE(CommonCardShow::CreateHeroImageMaterialWithAlphaChannel("hero_icon_9", false), plain);
 
     // A copy of the hero's material, never the shared one: changing it leaves the original.
     std::shared_ptr<Material> shared = res.GetHeroImageMaterial("hero_icon_1_mtrl");

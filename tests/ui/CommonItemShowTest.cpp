@@ -39,6 +39,18 @@ constexpr const char* kHolder = "UI Root/Camera/Holder";
 constexpr const char* kHidden = "-";  // the object is not active
 constexpr int kAbovePopUps = 20000;
 
+// A hero of every camp with three stars, beside the bundled ones.
+void AddWanderer() {
+    HeroInfo hero;
+    hero.No = 35000003;
+    hero.Icon = "hero_icon_2";
+    hero.Name = "游侠";
+    hero.Race = 0;
+    hero.Star = 3;
+    hero.Color = 5;
+    XmlFile::Instance().AddHeroInfo(hero);
+}
+
 std::shared_ptr<EquipInfoRe> Piece(int32_t no, int32_t refine) {
     auto info = std::make_shared<EquipInfoRe>();
     info->setEquipNo(no);
@@ -63,6 +75,7 @@ protected:
         EXPECT_TRUE(load.LoadPropInfoConfig());
         EXPECT_TRUE(load.LoadMagicConfig());
         EXPECT_TRUE(load.LoadHeroInfo());
+        AddWanderer();
         BagItemData::Instance().Clear();
         ActivityData::get_Instance().Clear();
         // Equipment is named and drawn as seen on the viewed hero (a type 2 hero here).
