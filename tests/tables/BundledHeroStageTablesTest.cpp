@@ -65,7 +65,7 @@ TEST_F(BundledHeroStageTables, EveryTableInLoadOrder) {
     EXPECT_EQ(store().newNpcInfoList.size(), 4u);
     EXPECT_EQ(store().powerInfoList.size(), 2u);
     EXPECT_EQ(store().monsterInfoList.size(), 4u);
-    EXPECT_EQ(store().equipInfoMap.size(), 6u);
+    EXPECT_EQ(store().equipInfoMap.size(), 7u);
     // The equipment fight values of the sample rows, worked out by hand: the grade alone gives
     // 10 x 3 x 3; 95 hit points give 95 / 30 = 3 more on grade 4.
     EXPECT_EQ(CommonUtils::CalcEquipFightValue(36000003), 90);
