@@ -57,7 +57,8 @@ void CommonAwardItemTipsPanel::init(const PropInfo* info) {
     if (m_propNameLabel) m_propNameLabel->set_text(info->name);
     if (m_funLabel) m_funLabel->set_text(info->getPropTypeName());
     if (m_itemParent)
-        CommonItemShow::Create(m_itemParent->transform(), kCellDepth, info->no, 0, -1, true, -1, false, false, nullptr);
+        CommonItemShow::Create(m_itemParent->transform(), kCellDepth, info->no, 0, -1, true, -1, false, false,
+                               nullptr);
     if (m_desLabel) m_desLabel->set_text(info->explain);
 }
 

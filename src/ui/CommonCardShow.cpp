@@ -29,11 +29,12 @@ const engine::Vector3 kPicturePos{-19.88f, 6.55f, 0.0f};
 constexpr float kPictureScale = 0.8f;
 }  // namespace
 
-CommonCardShow* CommonCardShow::Create(engine::Transform* parent, int32_t parentPanelDepth, float size, int32_t no,
-                                       int32_t star, int32_t color, const std::string& name) {
+CommonCardShow* CommonCardShow::Create(engine::Transform* parent, int32_t parentPanelDepth, float size,
+                                       int32_t no, int32_t star, int32_t color, const std::string& name) {
     engine::GameObject* prefab = ResourcesManager::get_Instance().GetUIPrefab(kPrefabName);
     if (!prefab) {
-        engine::Debug::LogError(std::string("CommonCardShow: the prefab UI/Panel/") + kPrefabName + " is missing");
+        engine::Debug::LogError(std::string("CommonCardShow: the prefab UI/Panel/") + kPrefabName +
+                                " is missing");
         return nullptr;
     }
     engine::GameObject* go = engine::Instantiate(prefab);
@@ -84,18 +85,20 @@ void CommonCardShow::Init(float size, int32_t no, int32_t, int32_t color, const 
         }
         if (m_spriteKingdom) m_spriteKingdom->set_spriteName("race_" + std::to_string(race));
         if (m_spritePic) {
-            m_spritePic->set_mainTexture(std::shared_ptr<engine::Texture>(ResourcesManager::get_Instance().GetHeroTexture(row->Icon, false)));
+            m_spritePic->set_mainTexture(std::shared_ptr<engine::Texture>(
+                ResourcesManager::get_Instance().GetHeroTexture(row->Icon, false)));
             m_spritePic->set_material(CreateHeroImageMaterialWithAlphaChannel(row->Icon, false));
             m_spritePic->MakePixelPerfect();
             m_spritePic->transform()->set_localPosition(kPicturePos);
-            m_spritePic->transform()->set_localScale(engine::Vector3(kPictureScale, kPictureScale, kPictureScale));
+            m_spritePic->transform()->set_localScale(
+                engine::Vector3(kPictureScale, kPictureScale, kPictureScale));
         }
     }
     if (m_spriteColor) m_spriteColor->set_spriteName("color_" + std::to_string(color));
 }
 
-std::shared_ptr<engine::Material> CommonCardShow::CreateHeroImageMaterialWithAlphaChannel(std::string_view heroNo,
-                                                                                          bool isHalfMask) {
+std::shared_ptr<engine::Material> CommonCardShow::CreateHeroImageMaterialWithAlphaChannel(
+    std::string_view heroNo, bool isHalfMask) {
     ResourcesManager& res = ResourcesManager::get_Instance();
     std::shared_ptr<engine::Material> base = res.GetHeroImageMaterial(std::string(heroNo) + "_mtrl");
     if (!base) return std::make_shared<engine::Material>(engine::Shader::Find(kPlainShader));
@@ -103,8 +106,9 @@ std::shared_ptr<engine::Material> CommonCardShow::CreateHeroImageMaterialWithAlp
     if (!isHalfMask) return std::make_shared<engine::Material>(*base);
     auto m = std::make_shared<engine::Material>(engine::Shader::Find(kHalfMaskShader));
     m->SetTexture("_MainTex", base->GetTexture("_MainTex"));
-    m->SetTexture("_AlphaChannel", base->HasProperty("_MainTexAlphaChannel") ? base->GetTexture("_MainTexAlphaChannel")
-                                                                             : std::shared_ptr<engine::Texture>(engine::Texture2D::whiteTexture()));
+    m->SetTexture("_AlphaChannel", base->HasProperty("_MainTexAlphaChannel")
+                                       ? base->GetTexture("_MainTexAlphaChannel")
+                                       : std::shared_ptr<engine::Texture>(engine::Texture2D::whiteTexture()));
     m->SetTexture("_AlphaChannelPlus", res.GetHeroTexture(kMaskTexture, false));
     return m;
 }

@@ -31,7 +31,8 @@ void SetObjectActive(engine::Component* c, bool active) {
 engine::Transform* CommonHeadShow::CreatePrefab(engine::Transform* parent) {
     engine::GameObject* prefab = ResourcesManager::get_Instance().GetUIPrefab(kPrefabName);
     if (!prefab) {
-        engine::Debug::LogError(std::string("CommonHeadShow: the prefab UI/Panel/") + kPrefabName + " is missing");
+        engine::Debug::LogError(std::string("CommonHeadShow: the prefab UI/Panel/") + kPrefabName +
+                                " is missing");
         return nullptr;
     }
     engine::GameObject* go = engine::Instantiate(prefab);
@@ -45,9 +46,9 @@ engine::Transform* CommonHeadShow::CreatePrefab(engine::Transform* parent) {
     return t;
 }
 
-CommonHeadShow* CommonHeadShow::Create(engine::Transform* parent, int32_t addDepth, ShowType showType, int32_t no,
-                                       int32_t color, int32_t star, int32_t level, bool isShowDeploy, int32_t race,
-                                       int32_t heroId) {
+CommonHeadShow* CommonHeadShow::Create(engine::Transform* parent, int32_t addDepth, ShowType showType,
+                                       int32_t no, int32_t color, int32_t star, int32_t level,
+                                       bool isShowDeploy, int32_t race, int32_t heroId) {
     engine::Transform* t = CreatePrefab(parent);
     if (!t) return nullptr;
     for (widgets::UIWidget* w : t->gameObject()->GetComponentsInChildren<widgets::UIWidget>(true))
@@ -57,8 +58,8 @@ CommonHeadShow* CommonHeadShow::Create(engine::Transform* parent, int32_t addDep
     return head;
 }
 
-CommonHeadShow* CommonHeadShow::CreateEmpty(engine::Transform* parent, int32_t addDepth, ShowType showType, int32_t no,
-                                            int32_t race, int32_t heroId) {
+CommonHeadShow* CommonHeadShow::CreateEmpty(engine::Transform* parent, int32_t addDepth, ShowType showType,
+                                            int32_t no, int32_t race, int32_t heroId) {
     return Create(parent, addDepth, showType, no, 0, 0, 0, false, race, heroId);
 }
 
@@ -89,8 +90,8 @@ void CommonHeadShow::FindChildObjs() {
     if (starGrid) starGridOriPos = starGrid->transform()->localPosition();
 }
 
-void CommonHeadShow::Init(ShowType showType, int32_t no, int32_t quality, int32_t star, int32_t level, int32_t r,
-                          int32_t id, bool isShowDeploy) {
+void CommonHeadShow::Init(ShowType showType, int32_t no, int32_t quality, int32_t star, int32_t level,
+                          int32_t r, int32_t id, bool isShowDeploy) {
     race = r;
     heroId = id;
     if (die) die->gameObject()->SetActive(false);
@@ -100,7 +101,8 @@ void CommonHeadShow::Init(ShowType showType, int32_t no, int32_t quality, int32_
     if (showType == ShowType::Npc) {
         const NpcInfo* npc = tables.GetNpcInfo(no);
         if (!npc) engine::Debug::LogError("Npc_" + std::to_string(no) + " is not exsit");
-        if (icon && npc) icon->set_mainTexture(std::shared_ptr<engine::Texture>(res.GetHeroHeadTexture(npc->icon)));
+        if (icon && npc)
+            icon->set_mainTexture(std::shared_ptr<engine::Texture>(res.GetHeroHeadTexture(npc->icon)));
     } else if (const HeroInfo* row = tables.GetHeroInfo(no)) {
         if (icon) {
             icon->set_mainTexture(std::shared_ptr<engine::Texture>(res.GetHeroHeadTexture(row->Icon)));
@@ -137,7 +139,8 @@ void CommonHeadShow::HideStarsAbove(int32_t star) {
     if (!starGrid) return;
     for (int32_t n = star + 1; n <= kMaxStars; ++n) {
         if (n < 1) continue;
-        if (engine::Transform* s = starGrid->transform()->Find(std::to_string(n))) s->gameObject()->SetActive(false);
+        if (engine::Transform* s = starGrid->transform()->Find(std::to_string(n)))
+            s->gameObject()->SetActive(false);
     }
 }
 
@@ -153,7 +156,8 @@ void CommonHeadShow::ResetStars(int32_t star) {
     if (!starGrid) return;
     starGrid->transform()->set_localPosition(starGridOriPos);
     for (int32_t n = 1; n <= kMaxStars; ++n)
-        if (engine::Transform* s = starGrid->transform()->Find(std::to_string(n))) s->gameObject()->SetActive(true);
+        if (engine::Transform* s = starGrid->transform()->Find(std::to_string(n)))
+            s->gameObject()->SetActive(true);
     InitStars(star);
 }
 

@@ -31,8 +31,8 @@ public:
                                   int32_t color, int32_t star, int32_t level, bool isShowDeploy, int32_t race,
                                   int32_t heroId);
     // The same with quality, stars and level 0 and no deploy mark.
-    static CommonHeadShow* CreateEmpty(engine::Transform* parent, int32_t addDepth, ShowType showType, int32_t no,
-                                       int32_t race, int32_t heroId);
+    static CommonHeadShow* CreateEmpty(engine::Transform* parent, int32_t addDepth, ShowType showType,
+                                       int32_t no, int32_t race, int32_t heroId);
     // A fresh instance named "CommonHeadShow" under parent with the component added and bound;
     // nullptr (logged) when the prefab is missing.
     static engine::Transform* CreatePrefab(engine::Transform* parent);

@@ -38,7 +38,8 @@ void CommonItemGetPanel::FindChildObjs() {
     if (engine::GameObject* g = go("RealPanel/ButtonClose")) btnClose = widgets::UIEventListener::Get(g);
     if (engine::GameObject* g = go("RealPanel/Info/ButtonOk")) btnOk = widgets::UIEventListener::Get(g);
     itemParent = root->Find("RealPanel/Info/ItemParent");
-    if (engine::GameObject* g = go("RealPanel/Info/LabelContent")) content = g->GetComponent<widgets::UILabel>();
+    if (engine::GameObject* g = go("RealPanel/Info/LabelContent"))
+        content = g->GetComponent<widgets::UILabel>();
 }
 
 void CommonItemGetPanel::Start() {
@@ -48,13 +49,15 @@ void CommonItemGetPanel::Start() {
     if (btnOk) btnOk->onClick += Handler(this, &CommonItemGetPanel::ClickOk);
     UG_Main* tutorial = UG_Main::Instance();
     UserGuide* guide = UserGuide::Instance();
-    if (tutorial && guide && (guide->NeedShowOut(UserGuide::STEP::SSS_UserGuideEnd) || guide->needCheckFunctionGuide))
+    if (tutorial && guide &&
+        (guide->NeedShowOut(UserGuide::STEP::SSS_UserGuideEnd) || guide->needCheckFunctionGuide))
         tutorial->CheckAfterEnterCommonItemGetPanel();
 }
 
 void CommonItemGetPanel::Init(int32_t no, int32_t count) {
     FindChildObjs();
-    if (itemParent) CommonItemShow::Create(itemParent.get(), kCellDepth, no, 0, 0, true, -1, false, false, nullptr);
+    if (itemParent)
+        CommonItemShow::Create(itemParent.get(), kCellDepth, no, 0, 0, true, -1, false, false, nullptr);
     const XmlFile& tables = XmlFile::Instance();
     std::string name;
     if (CommonUtils::IsEquip(no)) {

@@ -77,7 +77,8 @@ T* OpenPopUp(const char* name) {
 engine::Transform* CommonItemShow::CreatePrefab(engine::Transform* parent) {
     engine::GameObject* prefab = ResourcesManager::get_Instance().GetUIPrefab(kPrefabName);
     if (!prefab) {
-        engine::Debug::LogError(std::string("CommonItemShow: the prefab UI/Panel/") + kPrefabName + " is missing");
+        engine::Debug::LogError(std::string("CommonItemShow: the prefab UI/Panel/") + kPrefabName +
+                                " is missing");
         return nullptr;
     }
     engine::GameObject* go = engine::Instantiate(prefab);
@@ -90,9 +91,9 @@ engine::Transform* CommonItemShow::CreatePrefab(engine::Transform* parent) {
     return t;
 }
 
-CommonItemShow* CommonItemShow::Create(engine::Transform* parent, int32_t addDepth, int32_t itemNo, int32_t count,
-                                       int32_t id, bool setClick, int32_t type, bool snatch, bool isEquiped,
-                                       std::shared_ptr<EquipInfoRe> equipedInfoRe) {
+CommonItemShow* CommonItemShow::Create(engine::Transform* parent, int32_t addDepth, int32_t itemNo,
+                                       int32_t count, int32_t id, bool setClick, int32_t type, bool snatch,
+                                       bool isEquiped, std::shared_ptr<EquipInfoRe> equipedInfoRe) {
     engine::Transform* t = CreatePrefab(parent);
     if (!t) return nullptr;
     // Drawn above the panel the cell is put in, hidden parts included for when they show.
@@ -109,17 +110,18 @@ CommonItemShow* CommonItemShow::Create(engine::Transform* parent, int32_t addDep
     return cell;
 }
 
-CommonItemShow* CommonItemShow::Create(engine::Transform* parent, int32_t addDepth, int32_t itemNo, int32_t count,
-                                       const VoidDelegate& onClick, int32_t id, int32_t type, bool isEquiped,
-                                       std::shared_ptr<EquipInfoRe> equipedInfoRe) {
+CommonItemShow* CommonItemShow::Create(engine::Transform* parent, int32_t addDepth, int32_t itemNo,
+                                       int32_t count, const VoidDelegate& onClick, int32_t id, int32_t type,
+                                       bool isEquiped, std::shared_ptr<EquipInfoRe> equipedInfoRe) {
     CommonItemShow* cell =
         Create(parent, addDepth, itemNo, count, id, true, type, false, isEquiped, std::move(equipedInfoRe));
     if (cell) cell->SetOnClickEvent(onClick);
     return cell;
 }
 
-CommonItemShow* CommonItemShow::CreateEmptyEquip(engine::Transform* parent, int32_t addDepth, int32_t equipType,
-                                                 const VoidDelegate& onClick, bool isEquiped, uint8_t wearType) {
+CommonItemShow* CommonItemShow::CreateEmptyEquip(engine::Transform* parent, int32_t addDepth,
+                                                 int32_t equipType, const VoidDelegate& onClick,
+                                                 bool isEquiped, uint8_t wearType) {
     CommonItemShow* cell = Create(parent, addDepth, 0, 0, -1, true, -1, false, false, nullptr);
     if (!cell) return nullptr;
     cell->SetEmptyEquipType(equipType, wearType);
@@ -172,7 +174,9 @@ bool CommonItemShow::IsNull() const {
 void CommonItemShow::SetHeroTexture(std::string_view name) {
     engine::Transform* t = heroSoul ? heroSoul->transform()->Find("Texture") : nullptr;
     auto* texture = t ? t->gameObject()->GetComponent<widgets::UITexture>() : nullptr;
-    if (texture) texture->set_mainTexture(std::shared_ptr<engine::Texture>(ResourcesManager::get_Instance().GetHeroHeadTexture(name)));
+    if (texture)
+        texture->set_mainTexture(
+            std::shared_ptr<engine::Texture>(ResourcesManager::get_Instance().GetHeroHeadTexture(name)));
 }
 
 void CommonItemShow::Init(int32_t no, std::string_view itemName) {
@@ -249,10 +253,12 @@ void CommonItemShow::ShowEquip() {
     std::string side;
     if (isEquiped) {
         const int32_t r = equipInfoRe ? equipInfoRe->getRefineLv() : 0;
-        side = r >= kRefineMarkFrom ? "jinglian-" + std::to_string(r) : "frame_" + std::to_string(row->Quality);
+        side =
+            r >= kRefineMarkFrom ? "jinglian-" + std::to_string(r) : "frame_" + std::to_string(row->Quality);
     } else {
         const BagItemData& bag = BagItemData::Instance();
-        BagItemData::EquipRecord entry = id != 0 ? bag.GetEquipDetailById(id) : bag.GetEquipDetailByNo(itemNo);
+        BagItemData::EquipRecord entry =
+            id != 0 ? bag.GetEquipDetailById(id) : bag.GetEquipDetailByNo(itemNo);
         const EquipInfoRe* info = entry ? entry->getEquipInfo().get() : nullptr;
         const int32_t r = info ? info->getRefineLv() : 0;
         if (r >= kRefineMarkFrom) side = "jinglian-" + std::to_string(r);
@@ -264,12 +270,14 @@ void CommonItemShow::ShowHero() {
     SetObjectActive(icon.get(), false);
     if (heroSoul) {
         heroSoul->SetActive(true);
-        if (engine::Transform* stone = heroSoul->transform()->Find("Stone")) stone->gameObject()->SetActive(false);
+        if (engine::Transform* stone = heroSoul->transform()->Find("Stone"))
+            stone->gameObject()->SetActive(false);
     }
     SetHeroTexture(std::to_string(itemNo));
     if (const HeroInfo* row = XmlFile::Instance().GetHeroInfo(itemNo); row && heroSoul) {
         if (engine::Transform* stars = heroSoul->transform()->Find("StarGrid")) {
-            for (int i = 0; i < row->Star && i < stars->childCount(); ++i) stars->GetChild(i)->gameObject()->SetActive(true);
+            for (int i = 0; i < row->Star && i < stars->childCount(); ++i)
+                stars->GetChild(i)->gameObject()->SetActive(true);
         }
     }
     if (bg) bg->set_spriteName("gridBg_1");
@@ -288,13 +296,16 @@ void CommonItemShow::ShowProp() {
                 icon->set_spriteName(row->icon);
             }
             if (chipFlag) chipFlag->SetActive(true);
-            if (bg) bg->set_spriteName(row->color == 1 ? std::string("grid_bg") : "sbBg_" + std::to_string(row->color));
+            if (bg)
+                bg->set_spriteName(row->color == 1 ? std::string("grid_bg")
+                                                   : "sbBg_" + std::to_string(row->color));
             break;
         case PropInfo::PropType::HeroStone:
             SetObjectActive(icon.get(), false);
             if (heroSoul) {
                 heroSoul->SetActive(true);
-                if (engine::Transform* stone = heroSoul->transform()->Find("Stone")) stone->gameObject()->SetActive(true);
+                if (engine::Transform* stone = heroSoul->transform()->Find("Stone"))
+                    stone->gameObject()->SetActive(true);
             }
             SetHeroTexture(row->icon);
             if (bg) bg->set_spriteName("gridBg_" + std::to_string(row->color));
@@ -314,15 +325,16 @@ void CommonItemShow::SetEmptyEquipType(int32_t equipType, uint8_t wearType) {
     Init(0, "");
     SetObjectActive(emptyEquipIcon.get(), true);
     if (zhanqi) {
-        const bool advertise =
-            equipType == kFirstChargeSlot && ActivityData::get_Instance().get_State_FirstCharge() != kFirstChargeTaken;
+        const bool advertise = equipType == kFirstChargeSlot &&
+                               ActivityData::get_Instance().get_State_FirstCharge() != kFirstChargeTaken;
         zhanqi->gameObject()->SetActive(advertise);
         if (advertise)
             widgets::UIEventListener::Get(zhanqi->gameObject())->onClick =
                 VoidDelegate(this, &CommonItemShow::ClickZhanQiHandler);
     }
     if (emptyEquipIcon)
-        emptyEquipIcon->set_spriteName(wearType != 0 ? "baowu_" + std::to_string(equipType) : std::to_string(equipType));
+        emptyEquipIcon->set_spriteName(wearType != 0 ? "baowu_" + std::to_string(equipType)
+                                                     : std::to_string(equipType));
     if (equipSideSp) {
         equipSideSp->gameObject()->SetActive(true);
         equipSideSp->set_spriteName("frame_1");

@@ -86,7 +86,8 @@ void CommonItemTipsPanel::Start() {
 
 void CommonItemTipsPanel::SetCaption(const std::string& text) {
     engine::Transform* t = btnOk ? btnOk->transform()->Find("Label") : nullptr;
-    if (auto* caption = t ? t->gameObject()->GetComponent<widgets::UILabel>() : nullptr) caption->set_text(text);
+    if (auto* caption = t ? t->gameObject()->GetComponent<widgets::UILabel>() : nullptr)
+        caption->set_text(text);
 }
 
 void CommonItemTipsPanel::Init(int32_t itemNo, const std::string& btnStr, const PromptHandler& handler,
@@ -112,8 +113,8 @@ void CommonItemTipsPanel::Init(const std::shared_ptr<EquipDetailRe>& equipDetail
 
 void CommonItemTipsPanel::AddItemCell(int32_t itemNo) {
     if (itemTra)
-        CommonItemShow::Create(itemTra.get(), kCellDepth, itemNo, 0, CommonItemShow::VoidDelegate(), -1, -1, false,
-                               nullptr);
+        CommonItemShow::Create(itemTra.get(), kCellDepth, itemNo, 0, CommonItemShow::VoidDelegate(), -1, -1,
+                               false, nullptr);
 }
 
 void CommonItemTipsPanel::ShowPropInfo(int32_t itemNo) {
@@ -184,9 +185,11 @@ void CommonItemTipsPanel::ShowEquipInfo(const std::shared_ptr<EquipDetailRe>& eq
     if (row->Sale != 0 && priceLabel) priceLabel->set_text(std::to_string(row->Sale));
     if (userLvLabel) {
         const bool tooLow = HeroData::Instance().GetMainHeroLevel() < row->Level;
-        userLvLabel->set_text(tables.GetText(tooLow ? "bag_detail_7" : "bag_detail_5", {std::to_string(row->Level)}));
+        userLvLabel->set_text(
+            tables.GetText(tooLow ? "bag_detail_7" : "bag_detail_5", {std::to_string(row->Level)}));
     }
-    if (fightValueLabel) fightValueLabel->set_text(tables.GetText("bag_detail_6", {std::to_string(info->getFightValue())}));
+    if (fightValueLabel)
+        fightValueLabel->set_text(tables.GetText("bag_detail_6", {std::to_string(info->getFightValue())}));
     if (strengthLvLabel) {
         const int32_t lv = info->getLevel();
         strengthLvLabel->gameObject()->SetActive(lv >= 1);
@@ -211,7 +214,8 @@ void CommonItemTipsPanel::ShowBuyItemInfo(const std::string& count, const std::s
     if (nameLabel) nameLabel->set_text(nameLabel->text() + " x" + count);
     engine::Transform* root = transform();
     if (engine::Transform* t = root->Find(std::string(kInfo) + "SellInfo/SellLabel"))
-        if (auto* l = t->gameObject()->GetComponent<widgets::UILabel>()) l->set_text(tables.GetText("shop_buy_price"));
+        if (auto* l = t->gameObject()->GetComponent<widgets::UILabel>())
+            l->set_text(tables.GetText("shop_buy_price"));
     if (priceLabel) priceLabel->set_text(price);
     if (engine::Transform* t = root->Find(std::string(kInfo) + "SellInfo/MoneySp"))
         if (auto* s = t->gameObject()->GetComponent<widgets::UISprite>()) {

@@ -60,14 +60,15 @@ void CommonSkillTips::Init(int32_t skillNo, int32_t skillLv) {
         return;
     }
     if (m_skillSp) {
-        m_skillSp->set_mainTexture(
-            std::shared_ptr<engine::Texture>(ResourcesManager::get_Instance().LoadUITexture("Skill/" + row->skillIcon)));
+        m_skillSp->set_mainTexture(std::shared_ptr<engine::Texture>(
+            ResourcesManager::get_Instance().LoadUITexture("Skill/" + row->skillIcon)));
         m_skillSp->set_material(SkillBar::CreateSkillIconMaterialWithAlphaChannel(true, false));
     }
     if (m_labelName) m_labelName->set_text(row->name);
     if (m_labelLv) {
         m_labelLv->set_text(tables.GetText("level", {std::to_string(skillLv)}));
-        const engine::Vector3 at = m_labelName ? m_labelName->transform()->localPosition() : engine::Vector3::zero;
+        const engine::Vector3 at =
+            m_labelName ? m_labelName->transform()->localPosition() : engine::Vector3::zero;
         m_labelLv->transform()->set_localPosition(engine::Vector3(at.x + kLevelOffset, at.y, at.z));
     }
     if (m_labelContent) {

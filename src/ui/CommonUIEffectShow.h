@@ -46,7 +46,8 @@ public:
                                                               List<kits::NcSpriteAnimation>& list);
     static void GetAllComponentsInTransform_NcCurveAnimation(engine::Transform* trans,
                                                              List<kits::NcCurveAnimation>& list);
-    static void GetAllComponentsInTransform_NcUvAnimation(engine::Transform* trans, List<kits::NcUvAnimation>& list);
+    static void GetAllComponentsInTransform_NcUvAnimation(engine::Transform* trans,
+                                                          List<kits::NcUvAnimation>& list);
     static void GetAllComponentsInTransform_ParticleSystem(engine::Transform* trans,
                                                            List<engine::ParticleSystem>& list);
 };

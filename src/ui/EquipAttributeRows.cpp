@@ -17,11 +17,11 @@
 namespace game::equipattri {
 
 const std::array<const char*, kRowCount> kRowNames = {
-    "1Force",        "2Intelligence", "3Troops",          "4Hp",           "5Attack",       "6MagicAttack",
-    "7Crit",         "8CritAvo",      "9SkillCrit",       "10SkillCritAvo", "11IgnorAttackAvo",
-    "12IgnorMagicAvo", "13Miss",      "14Hit",            "15MoveSpeed",   "16CutCD",       "17HpBack",
-    "18CureUp",      "19AttackSpeed", "20AttackDef",      "21MagicDef",    "22AttackRange", "23Radius",
-    "24LookRange",   "25BulletSpeed",
+    "1Force",           "2Intelligence",   "3Troops",  "4Hp",           "5Attack",
+    "6MagicAttack",     "7Crit",           "8CritAvo", "9SkillCrit",    "10SkillCritAvo",
+    "11IgnorAttackAvo", "12IgnorMagicAvo", "13Miss",   "14Hit",         "15MoveSpeed",
+    "16CutCD",          "17HpBack",        "18CureUp", "19AttackSpeed", "20AttackDef",
+    "21MagicDef",       "22AttackRange",   "23Radius", "24LookRange",   "25BulletSpeed",
 };
 
 namespace {
@@ -129,8 +129,9 @@ std::array<widgets::UILabel*, kRowCount> FindRowLabels(engine::Transform* detail
     std::array<widgets::UILabel*, kRowCount> labels{};
     for (int i = 0; i < kRowCount; ++i) {
         engine::Transform* t =
-            detailRoot ? detailRoot->Find(std::string(kGrid) + "/" + kRowNames[static_cast<size_t>(i)] + "/Value")
-                       : nullptr;
+            detailRoot
+                ? detailRoot->Find(std::string(kGrid) + "/" + kRowNames[static_cast<size_t>(i)] + "/Value")
+                : nullptr;
         labels[static_cast<size_t>(i)] = t ? t->gameObject()->GetComponent<widgets::UILabel>() : nullptr;
     }
     return labels;
@@ -158,7 +159,8 @@ void SetEquipStone(engine::Transform* detailRoot, const EquipInfoRe& info) {
                 if (auto* label = v->gameObject()->GetComponent<widgets::UILabel>())
                     label->set_text(tables.GetText("string_14", {std::to_string(attr->num)}));
             if (engine::Transform* s = row->Find("Sprite"))
-                if (auto* sprite = s->gameObject()->GetComponent<widgets::UISprite>()) sprite->set_spriteName(prop->icon);
+                if (auto* sprite = s->gameObject()->GetComponent<widgets::UISprite>())
+                    sprite->set_spriteName(prop->icon);
             row->gameObject()->SetActive(true);
         }
     } else if (gems) {

@@ -113,7 +113,11 @@ TEST_F(CommonGainAwardSkillTipsTest, TheAwardTipsReplaceTheirCellAndTheInstanceE
     tips->init(tables.GetPropInfo(38200001));
     world.Step();
     ASSERT_EQ(tips->m_itemParent->transform()->childCount(), 1);
-    EXPECT_EQ(tips->m_itemParent->transform()->GetChild(0)->gameObject()->GetComponent<CommonItemShow>()->get_ItemNo(),
+    EXPECT_EQ(tips->m_itemParent->transform()
+                  ->GetChild(0)
+                  ->gameObject()
+                  ->GetComponent<CommonItemShow>()
+                  ->get_ItemNo(),
               38200001);
     EXPECT_EQ(tips->m_propNameLabel->text(), "生命宝石");
     EXPECT_EQ(tips->m_funLabel->text(), tables.GetPropInfo(38200001)->getPropTypeName());
@@ -138,9 +142,10 @@ TEST_F(CommonGainAwardSkillTipsTest, TheSkillTipsAddTheCoolDownLineOnlyForASkill
         std::string content;
     };
     const XmlFile& tables = XmlFile::Instance();
-    for (const Case& c : {Case{31000901, 3, "受到的伤害减少60点"},
-                          Case{31000103, 1, tables.GetCSVSkillInfo(31000103)->getExplain(1) + "\n" +
-                                                T("hero_skill_2", {"12"})}}) {
+    for (const Case& c :
+         {Case{31000901, 3, "受到的伤害减少60点"},
+          Case{31000103, 1,
+               tables.GetCSVSkillInfo(31000103)->getExplain(1) + "\n" + T("hero_skill_2", {"12"})}}) {
         SCOPED_TRACE(c.skill);
         ASSERT_NE(world.mgr().OpenUI(CommonSkillTips::kPanelName, true, "", false, 0), nullptr);
         CommonSkillTips* tips = CommonSkillTips::get_Instance();

@@ -81,7 +81,8 @@ TEST_F(CommonHeadCardTest, StarsHideAboveTheCountAndTheRowMovesByHalfACellPerMis
     };
     for (Case c : {Case{5, 0.0f}, Case{3, 1.0f}, Case{0, 2.5f}}) {
         SCOPED_TRACE(c.star);
-        CommonHeadShow* head = CommonHeadShow::Create(holder, 0, ShowType::Hero, 35000001, 1, c.star, 1, false, 0, 0);
+        CommonHeadShow* head =
+            CommonHeadShow::Create(holder, 0, ShowType::Hero, 35000001, 1, c.star, 1, false, 0, 0);
         ASSERT_NE(head, nullptr);
         EXPECT_EQ(head->gameObject()->name(), "CommonHeadShow");
         const float cell = head->starGrid->cellWidth;
@@ -131,7 +132,8 @@ TEST_F(CommonHeadCardTest, LevelQualityFrameAndAwakeningMarkFollowTheArguments) 
     EXPECT_FALSE(plain->labelLv->gameObject()->activeSelf());
     EXPECT_FALSE(plain->spriteDeploy->gameObject()->activeSelf());
 
-    CommonHeadShow* noRow = CommonHeadShow::Create(holder, 0, ShowType::Hero, 35000001, 99, 2, 12, false, 1, 1);
+    CommonHeadShow* noRow =
+        CommonHeadShow::Create(holder, 0, ShowType::Hero, 35000001, 99, 2, 12, false, 1, 1);
     EXPECT_EQ(noRow->border->spriteName(), "gridBg_1");
     EXPECT_FALSE(noRow->awakeSprite->gameObject()->activeSelf());
     EXPECT_EQ(noRow->labelLv->text(), "12");
@@ -144,10 +146,12 @@ TEST_F(CommonHeadCardTest, ThePortraitSitsAtItsSmallPortraitPlaceAndAMissingHero
     EXPECT_EQ(hero->icon->transform()->localPosition(), engine::Vector3(10, -5, 0));
     EXPECT_EQ(hero->icon->depth(), 4);  // the prefab's 1 and the offset
 
-    CommonHeadShow* noPortrait = CommonHeadShow::Create(holder, 0, ShowType::Hero, 35000002, 1, 1, 1, false, 2, 2);
+    CommonHeadShow* noPortrait =
+        CommonHeadShow::Create(holder, 0, ShowType::Hero, 35000002, 1, 1, 1, false, 2, 2);
     EXPECT_EQ(noPortrait->icon->transform()->localPosition(), engine::Vector3::zero);
 
-    CommonHeadShow* missing = CommonHeadShow::Create(holder, 0, ShowType::Hero, 35999999, 2, 3, 5, false, 1, 1);
+    CommonHeadShow* missing =
+        CommonHeadShow::Create(holder, 0, ShowType::Hero, 35999999, 2, 3, 5, false, 1, 1);
     missing->SetHPMPData(0.5f, 0);
     missing->Init(ShowType::Hero, 35999999, 2, 3, 5, 1, 1, false);
     EXPECT_FALSE(missing->icon->gameObject()->activeSelf());
@@ -199,7 +203,8 @@ TEST_F(CommonHeadCardTest, ACardShowsTheNameCampPictureAndFrame) {
     EXPECT_EQ(card->m_spriteKingdom->spriteName(), "race_1");
     EXPECT_EQ(card->m_spriteColor->spriteName(), "color_4");
     EXPECT_EQ(card->transform()->localScale(), engine::Vector3(1.5f, 1.5f, 1.5f));
-    EXPECT_EQ(card->transform()->Find("PanelInfo")->gameObject()->GetComponent<widgets::UIPanel>()->depth(), 41);
+    EXPECT_EQ(card->transform()->Find("PanelInfo")->gameObject()->GetComponent<widgets::UIPanel>()->depth(),
+              41);
     EXPECT_EQ(card->m_spritePic->mainTexture(), "hero_icon_1");
     ASSERT_NE(card->m_spritePic->materialObject(), nullptr);
     EXPECT_EQ(card->m_spritePic->transform()->localPosition(), engine::Vector3(-19.88f, 6.55f, 0));
@@ -216,7 +221,8 @@ TEST_F(CommonHeadCardTest, ThePictureMaterialIsAlwaysNewPlainCopiedOrHalfMasked)
     ResourcesManager& res = ResourcesManager::get_Instance();
 
     // No "_mtrl" material for this hero: a plain one.
-    std::shared_ptr<Material> plain = CommonCardShow::CreateHeroImageMaterialWithAlphaChannel("hero_icon_9", false);
+    std::shared_ptr<Material> plain =
+        CommonCardShow::CreateHeroImageMaterialWithAlphaChannel("hero_icon_9", false);
     ASSERT_NE(plain, nullptr);
     ASSERT_NE(plain->shader(), nullptr);
     EXPECT_EQ(plain->shader()->name(), "Unlit/Transparent Colored");
@@ -225,7 +231,8 @@ TEST_F(CommonHeadCardTest, ThePictureMaterialIsAlwaysNewPlainCopiedOrHalfMasked)
     // A copy of the hero's material, never the shared one: changing it leaves the original.
     std::shared_ptr<Material> shared = res.GetHeroImageMaterial("hero_icon_1_mtrl");
     ASSERT_NE(shared, nullptr);
-    std::shared_ptr<Material> copy = CommonCardShow::CreateHeroImageMaterialWithAlphaChannel("hero_icon_1", false);
+    std::shared_ptr<Material> copy =
+        CommonCardShow::CreateHeroImageMaterialWithAlphaChannel("hero_icon_1", false);
     ASSERT_NE(copy, nullptr);
     EXPECT_NE(copy, shared);
     EXPECT_EQ(copy->shader(), shared->shader());
@@ -234,7 +241,8 @@ TEST_F(CommonHeadCardTest, ThePictureMaterialIsAlwaysNewPlainCopiedOrHalfMasked)
     EXPECT_EQ(shared->color(), engine::Color::white);
 
     // Half-masked: the picture, its alpha texture and the mask.
-    std::shared_ptr<Material> half = CommonCardShow::CreateHeroImageMaterialWithAlphaChannel("hero_icon_1", true);
+    std::shared_ptr<Material> half =
+        CommonCardShow::CreateHeroImageMaterialWithAlphaChannel("hero_icon_1", true);
     ASSERT_NE(half, nullptr);
     ASSERT_NE(half->shader(), nullptr);
     EXPECT_EQ(half->shader()->name(), "Unlit/Transparent Colored Alpha Channel Plus");
@@ -245,7 +253,8 @@ TEST_F(CommonHeadCardTest, ThePictureMaterialIsAlwaysNewPlainCopiedOrHalfMasked)
     EXPECT_EQ(half->GetTexture("_AlphaChannelPlus")->name(), "zhezhao");
 
     // A hero material without a separate alpha texture: the plain white one in its place.
-    std::shared_ptr<Material> noAlpha = CommonCardShow::CreateHeroImageMaterialWithAlphaChannel("hero_icon_2", true);
+    std::shared_ptr<Material> noAlpha =
+        CommonCardShow::CreateHeroImageMaterialWithAlphaChannel("hero_icon_2", true);
     EXPECT_EQ(noAlpha->GetTexture("_AlphaChannel"),
               std::shared_ptr<engine::Texture>(engine::Texture2D::whiteTexture()));
 }

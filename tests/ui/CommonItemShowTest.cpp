@@ -98,9 +98,11 @@ protected:
         XmlFile::Reset();
     }
     engine::Transform* holder() const { return world.FindAny(kHolder)->transform(); }
-    CommonItemShow* Cell(int32_t no, int32_t count = 1, int32_t id = 0, bool snatch = false, bool worn = false,
-                         std::shared_ptr<EquipInfoRe> piece = nullptr, const std::string& name = "Cell") {
-        CommonItemShow* cell = CommonItemShow::Create(holder(), 10, no, count, id, true, 7, snatch, worn, piece);
+    CommonItemShow* Cell(int32_t no, int32_t count = 1, int32_t id = 0, bool snatch = false,
+                         bool worn = false, std::shared_ptr<EquipInfoRe> piece = nullptr,
+                         const std::string& name = "Cell") {
+        CommonItemShow* cell =
+            CommonItemShow::Create(holder(), 10, no, count, id, true, 7, snatch, worn, piece);
         if (cell) {
             cell->gameObject()->set_name(name);
             Place(cell);
@@ -111,7 +113,8 @@ protected:
     // Side by side, so that a tap finds the one cell under the finger.
     void Place(CommonItemShow* cell) {
         const int k = placed_++;
-        cell->transform()->set_localPosition(engine::Vector3(-500.0f + (k % 9) * 120.0f, 220.0f - (k / 9 % 4) * 140.0f, 0));
+        cell->transform()->set_localPosition(
+            engine::Vector3(-500.0f + (k % 9) * 120.0f, 220.0f - (k / 9 % 4) * 140.0f, 0));
     }
     static std::string Path(const std::string& cell, const std::string& child = {}) {
         return std::string(kHolder) + "/" + cell + (child.empty() ? "" : "/" + child);
@@ -166,7 +169,8 @@ TEST_F(CommonItemShowTest, ACellOfEveryKindShowsItsPicturesCountAndName) {
         {38700001, 5, false, "gridBg_4", kHidden, kHidden, "", true, 0, "5", "红脸将军将魂"},
         {38500011, 3, false, "grid_bg", kHidden, "EquipAtlas", "38500011", false, 0, "3", "青铜剑"},
         {38500012, 3, false, "sbBg_3", kHidden, "EquipAtlas", "38500012", false, 0, "3", "铁甲"},
-        {38800001, 1, false, "gridBg_5", kHidden, "SpecialItemAtlas", "SpecialItem_horn", false, 0, "1", "号角"},
+        {38800001, 1, false, "gridBg_5", kHidden, "SpecialItemAtlas", "SpecialItem_horn", false, 0, "1",
+         "号角"},
     };
     int k = 0;
     for (const Case& c : cases) {
@@ -252,7 +256,8 @@ TEST_F(CommonItemShowTest, EquipmentShowsTheRefineMarkOfTheWornPieceOrOfItsBagEn
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string name = "Equip" + std::to_string(k++);
-        CommonItemShow* cell = Cell(36000001, 1, c.id, false, c.worn, c.worn ? Piece(36000001, c.refine) : nullptr, name);
+        CommonItemShow* cell =
+            Cell(36000001, 1, c.id, false, c.worn, c.worn ? Piece(36000001, c.refine) : nullptr, name);
         EXPECT_TRUE(cell->equipSideSp->gameObject()->activeSelf());
         EXPECT_EQ(cell->equipSideSp->spriteName(), c.side);
         EXPECT_EQ(cell->get_IsEquiped(), c.worn);
@@ -310,7 +315,7 @@ TEST_F(CommonItemShowTest, AMissingRowIsLoggedAndLeavesTheCellAsItWas) {
 
 TEST_F(CommonItemShowTest, IsNullHoldsForEmptyCellsHeroesAndHeroStonesOnly) {
     const std::vector<std::pair<int32_t, bool>> cases = {
-        {0, true}, {35000003, true}, {38700001, true}, {36000001, false},
+        {0, true},         {35000003, true},  {38700001, true},  {36000001, false},
         {71000003, false}, {38300030, false}, {38500011, false}, {38800001, false},
     };
     CommonItemShow* cell = Cell(0);
@@ -344,7 +349,10 @@ TEST_F(CommonItemShowTest, DepthsOfEveryWidgetRiseByTheOffsetInactiveOnesInclude
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->bg->depth(), 101);
     EXPECT_EQ(cell->equipSideSp->depth(), 104);  // inactive
-    EXPECT_EQ(world.FindAny(Path("CommonItemShow(Clone)", "Hero/StarGrid/5"))->GetComponent<widgets::UISprite>()->depth(), 108);
+    EXPECT_EQ(world.FindAny(Path("CommonItemShow(Clone)", "Hero/StarGrid/5"))
+                  ->GetComponent<widgets::UISprite>()
+                  ->depth(),
+              108);
     EXPECT_EQ(cell->transform()->localPosition(), engine::Vector3::zero);
     EXPECT_EQ(cell->transform()->parent(), holder());
 }
@@ -435,14 +443,19 @@ TEST_F(CommonItemShowTest, ACellWithoutAHandlerIgnoresTapsAndAGivenHandlerReplac
     int taps = 0;
     engine::GameObject* tapped = nullptr;
     CommonItemShow::Create(holder(), 0, 38300030, 1, CommonItemShow::VoidDelegate(), 0, 0, false, nullptr)
-        ->gameObject()->set_name("Mute");
+        ->gameObject()
+        ->set_name("Mute");
     Place(world.FindAny(Path("Mute"))->GetComponent<CommonItemShow>());
-    CommonItemShow::Create(holder(), 0, 38300030, 1,
-                           CommonItemShow::VoidDelegate(this, [&](engine::GameObject* go) { ++taps, tapped = go; }), 0,
-                           0, false, nullptr)
-        ->gameObject()->set_name("Own");
+    CommonItemShow::Create(
+        holder(), 0, 38300030, 1,
+        CommonItemShow::VoidDelegate(this, [&](engine::GameObject* go) { ++taps, tapped = go; }), 0, 0, false,
+        nullptr)
+        ->gameObject()
+        ->set_name("Own");
     Place(world.FindAny(Path("Own"))->GetComponent<CommonItemShow>());
-    CommonItemShow::Create(holder(), 0, 38300030, 1, 0, false, 0, false, false, nullptr)->gameObject()->set_name("NoClick");
+    CommonItemShow::Create(holder(), 0, 38300030, 1, 0, false, 0, false, false, nullptr)
+        ->gameObject()
+        ->set_name("NoClick");
     Place(world.FindAny(Path("NoClick"))->GetComponent<CommonItemShow>());
     world.Step();
     ASSERT_TRUE(world.Tap(Path("Mute")));
@@ -460,7 +473,8 @@ TEST_F(CommonItemShowTest, TheAdvertisementClosesTheHeroScreensAndOpensTheFirstC
     ASSERT_NE(world.mgr().OpenUI(EquipDetailShow::kPanelName, false, "", false, 0), nullptr);
     world.Step();
     ASSERT_NE(OtherRoleCheckPanel::Instance(), nullptr);
-    CommonItemShow* slot = CommonItemShow::CreateEmptyEquip(holder(), 0, 8, CommonItemShow::VoidDelegate(), false, 1);
+    CommonItemShow* slot =
+        CommonItemShow::CreateEmptyEquip(holder(), 0, 8, CommonItemShow::VoidDelegate(), false, 1);
     slot->gameObject()->set_name("Slot");
     Place(slot);
     world.Step();

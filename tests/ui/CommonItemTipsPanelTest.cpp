@@ -89,7 +89,9 @@ protected:
         engine::GameObject* go = world.FindAny(std::string(kPanel) + path);
         return go && go->activeInHierarchy();
     }
-    static std::string T(const char* key, const std::string& arg) { return XmlFile::Instance().GetText(key, {arg}); }
+    static std::string T(const char* key, const std::string& arg) {
+        return XmlFile::Instance().GetText(key, {arg});
+    }
 
     testing::PanelWorld world;
 };
@@ -100,9 +102,9 @@ TEST_F(CommonItemTipsPanelTest, BothClassesShowTheRowsOfTheTableWithoutAPenaltyF
         const char* shown;  // "" for a hidden row
     };
     const std::vector<Case> cases = {
-        {"1Force", "12"},       {"2Intelligence", ""},   {"4Hp", "300"},          {"6MagicAttack", ""},
-        {"7Crit", "5%"},        {"8CritAvo", "12.5%"},   {"9SkillCrit", "2%"},    {"10SkillCritAvo", ""},
-        {"15MoveSpeed", "10%"}, {"17HpBack", "1.5%"},    {"19AttackSpeed", "8%"}, {"23Radius", "3"},
+        {"1Force", "12"},       {"2Intelligence", ""}, {"4Hp", "300"},          {"6MagicAttack", ""},
+        {"7Crit", "5%"},        {"8CritAvo", "12.5%"}, {"9SkillCrit", "2%"},    {"10SkillCritAvo", ""},
+        {"15MoveSpeed", "10%"}, {"17HpBack", "1.5%"},  {"19AttackSpeed", "8%"}, {"23Radius", "3"},
         {"24LookRange", "6"},   {"25BulletSpeed", ""},
     };
     CommonItemTipsPanel* tips = Open();
@@ -110,8 +112,8 @@ TEST_F(CommonItemTipsPanelTest, BothClassesShowTheRowsOfTheTableWithoutAPenaltyF
     tips->Init(Owned(0, {}), "", CommonItemTipsPanel::PromptHandler(), {});
     world.Step();
 
-    engine::GameObject* block =
-        engine::Instantiate(ResourcesManager::get_Instance().GetUIPrefab("SampleEquipDetail"), world.camera());
+    engine::GameObject* block = engine::Instantiate(
+        ResourcesManager::get_Instance().GetUIPrefab("SampleEquipDetail"), world.camera());
     ASSERT_NE(block, nullptr);
     EquipDetail detail(block->transform());
     detail.SetEquipDetailData(Owned(0, {}));
@@ -130,9 +132,12 @@ TEST_F(CommonItemTipsPanelTest, BothClassesShowTheRowsOfTheTableWithoutAPenaltyF
 }
 
 TEST_F(CommonItemTipsPanelTest, SetAttriLabelAppendsTheAdditionAndHidesARowAtZero) {
-    engine::GameObject* block =
-        engine::Instantiate(ResourcesManager::get_Instance().GetUIPrefab("SampleEquipDetail"), world.camera());
-    auto* label = block->transform()->Find("Info/Attri/Grid/1Force/Value")->gameObject()->GetComponent<widgets::UILabel>();
+    engine::GameObject* block = engine::Instantiate(
+        ResourcesManager::get_Instance().GetUIPrefab("SampleEquipDetail"), world.camera());
+    auto* label = block->transform()
+                      ->Find("Info/Attri/Grid/1Force/Value")
+                      ->gameObject()
+                      ->GetComponent<widgets::UILabel>();
     EquipDetail::SetAttriLabel(label, {12, 8});
     EXPECT_EQ(label->text(), T("string_7", "12") + T("string_14", "8"));
     EquipDetail::SetAttriLabel(label, {0.05f, 0.125f});
@@ -162,7 +167,8 @@ TEST_F(CommonItemTipsPanelTest, AnOwnedStrengthenedPieceWithTwoGemsReadsAsAPlaye
     // Exactly the two gems' rows, with their values.
     const std::string gems = std::string(kRows) + "GemInfo/";
     EXPECT_TRUE(Shown(gems));
-    for (int sub = 11; sub <= 23; ++sub) EXPECT_EQ(Shown(gems + std::to_string(sub)), sub == 11 || sub == 12) << sub;
+    for (int sub = 11; sub <= 23; ++sub)
+        EXPECT_EQ(Shown(gems + std::to_string(sub)), sub == 11 || sub == 12) << sub;
     EXPECT_EQ(Text(gems + "11/Value"), T("string_14", "200"));
     EXPECT_EQ(Text(gems + "12/Value"), T("string_14", "40"));
     EXPECT_EQ(world.SpriteName(std::string(kPanel) + gems + "12/Sprite"), "gem_attack_1");
@@ -203,8 +209,8 @@ TEST_F(CommonItemTipsPanelTest, GemsOfOneKindKeepTheLaterAndGemsWithoutRowsAreSk
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        engine::GameObject* block =
-            engine::Instantiate(ResourcesManager::get_Instance().GetUIPrefab("SampleEquipDetail"), world.camera());
+        engine::GameObject* block = engine::Instantiate(
+            ResourcesManager::get_Instance().GetUIPrefab("SampleEquipDetail"), world.camera());
         EquipDetail detail(block->transform());
         detail.SetEquipDetailData(Owned(1, c.gems));
         engine::Transform* gems = block->transform()->Find("Info/Attri/Grid/GemInfo");
@@ -213,7 +219,8 @@ TEST_F(CommonItemTipsPanelTest, GemsOfOneKindKeepTheLaterAndGemsWithoutRowsAreSk
             const bool expected = std::find(c.rows.begin(), c.rows.end(), sub) != c.rows.end();
             EXPECT_EQ(gems->Find(std::to_string(sub))->gameObject()->activeSelf(), expected) << sub;
         }
-        EXPECT_EQ(gems->Find("11/Value")->gameObject()->GetComponent<widgets::UILabel>()->text(), T("string_14", c.hpValue));
+        EXPECT_EQ(gems->Find("11/Value")->gameObject()->GetComponent<widgets::UILabel>()->text(),
+                  T("string_14", c.hpValue));
         engine::DestroyImmediate(block);
     }
 }
@@ -221,10 +228,10 @@ TEST_F(CommonItemTipsPanelTest, GemsOfOneKindKeepTheLaterAndGemsWithoutRowsAreSk
 TEST_F(CommonItemTipsPanelTest, TheShopLineAndTheOkButtonFollowTheOpener) {
     CommonItemTipsPanel* tips = Open();
     std::vector<int> calls;
-    tips->Init(38300030, "Use", CommonItemTipsPanel::PromptHandler(this, [&](std::any a) {
-                   calls.push_back(std::any_cast<int>(a));
-               }),
-               std::any(42));
+    tips->Init(
+        38300030, "Use",
+        CommonItemTipsPanel::PromptHandler(this, [&](std::any a) { calls.push_back(std::any_cast<int>(a)); }),
+        std::any(42));
     world.Step();
     const std::string info = "RealPanel/Detail/Info/";
     EXPECT_EQ(Text(info + "LabelName"), "铜钥匙");

@@ -15,7 +15,8 @@ class SkillBar : public engine::Behaviour {
 public:
     // A new material with the alpha-channel shader (its black-and-white form when isGray) and
     // the alpha texture "Skill/SmallAlphaChannel" (isSkill) or "Skill/BigAlphaChannel".
-    static std::shared_ptr<engine::Material> CreateSkillIconMaterialWithAlphaChannel(bool isSkill, bool isGray);
+    static std::shared_ptr<engine::Material> CreateSkillIconMaterialWithAlphaChannel(bool isSkill,
+                                                                                     bool isGray);
 };
 
 }  // namespace game

@@ -6,7 +6,8 @@ namespace game {
 
 ENGINE_REGISTER_COMPONENT(CommonPropDetailPanel);
 
-void CommonPropDetailPanel::SetItemInfo(int32_t no, bool isSnatch, bool isSelfHave, bool isHave, bool realNum) {
+void CommonPropDetailPanel::SetItemInfo(int32_t no, bool isSnatch, bool isSelfHave, bool isHave,
+                                        bool realNum) {
     itemNo = no;
     snatch = isSnatch;
     selfHave = isSelfHave;

@@ -18,8 +18,8 @@ public:
 
     int32_t itemNo = 0;
     bool snatch = false;
-    bool selfHave = false;      // with snatch: the player owns this piece
-    bool have = false;          // with snatch: the player owns some piece of the set
+    bool selfHave = false;  // with snatch: the player owns this piece
+    bool have = false;      // with snatch: the player owns some piece of the set
     bool displayRealNum = false;
     ButtonRow buttons = ButtonRow::None;
 

@@ -15,7 +15,7 @@ public:
     static constexpr const char* kPanelName = "MagicDetailShow";
 
     std::shared_ptr<RoleWeaponInfoRe> record;
-    int32_t type = 0;   // the Magic row's type: core or normal layout
+    int32_t type = 0;  // the Magic row's type: core or normal layout
     bool inBag = false;
 
     void SetMagicItemInfo(std::shared_ptr<RoleWeaponInfoRe> re, int32_t type, bool inBag);
