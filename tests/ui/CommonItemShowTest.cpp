@@ -192,9 +192,13 @@ TEST_F(CommonItemShowTest, ACellOfEveryKindShowsItsPicturesCountAndName) {
             EXPECT_EQ(Shown(name, "Icon"), c.icon);
         }
         EXPECT_EQ(world.FindAny(Path(name, "Hero"))->activeSelf(), c.holder);
-        if (c.holder) EXPECT_EQ(StarsShown(name), c.stars);
+        if (c.holder) {
+            EXPECT_EQ(StarsShown(name), c.stars);
+        }
         EXPECT_EQ(Count(name), c.countText);
-        if (std::string(c.name) != kHidden) EXPECT_EQ(world.LabelText(Path(name, "name")), c.name);
+        if (std::string(c.name) != kHidden) {
+            EXPECT_EQ(world.LabelText(Path(name, "name")), c.name);
+        }
         EXPECT_FALSE(world.FindAny(Path(name, "Selected"))->activeSelf());
     }
     // The hero stone shows its mark on the portrait, the hero does not; chips show theirs.
