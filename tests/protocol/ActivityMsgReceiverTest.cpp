@@ -258,28 +258,28 @@ TEST_F(ActivityMsgReceiverTest, TheFirstChargePanelOpensByItselfOnceAndNotWhileT
                    {"not earned", 0, false, true}}) {
         model.Clear();
         guide->SetProgress(44, c.tutorialEndPending ? std::set<int32_t>{} : std::set<int32_t>{44});
-        testsupport::LogCapture log;
         auto reply = std::make_shared<QueryFirstChargeResp>();
         reply->setResult(1);
         reply->setActType(1);
         reply->setActState(c.state);
         ActivityMsgReceiver::Respond_Query_FirstCharge(0xB102, nullptr, reply);
-        EXPECT_EQ(log.Count("can't find ui : FirstChargeUIPanel"), c.opens ? 1u : 0u) << c.name;
+        EXPECT_EQ(world.mgr().GetOpenUI("FirstChargeUIPanel") != nullptr, c.opens) << c.name;
+        world.mgr().CloseUI("FirstChargeUIPanel");
+        world.Step();
         // A second reply never opens it.
         ActivityMsgReceiver::Respond_Query_FirstCharge(0xB102, nullptr, reply);
-        EXPECT_EQ(log.Count("can't find ui : FirstChargeUIPanel"), c.opens ? 1u : 0u) << c.name;
+        EXPECT_EQ(world.mgr().GetOpenUI("FirstChargeUIPanel"), nullptr) << c.name;
     }
     // Without a tutorial object the panel does not open by itself.
     engine::Destroy(tutorial);
     world.Step();
     model.Clear();
-    testsupport::LogCapture log;
     auto reply = std::make_shared<QueryFirstChargeResp>();
     reply->setResult(1);
     reply->setActType(1);
     reply->setActState(1);
     ActivityMsgReceiver::Respond_Query_FirstCharge(0xB102, nullptr, reply);
-    EXPECT_EQ(log.Count("FirstChargeUIPanel"), 0u);
+    EXPECT_EQ(world.mgr().GetOpenUI("FirstChargeUIPanel"), nullptr);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST_F(BattleSampleTables, EveryTableInLoadOrder) {
     EXPECT_EQ(store().relationShipDic.size(), 2u);
     EXPECT_EQ(store().heroCloseDic.size(), 2u);
     EXPECT_EQ(store().heroCloseCostList.size(), 3u);
-    EXPECT_EQ(store().heroUpCostList.size(), 2u);
+    EXPECT_EQ(store().heroUpCostList.size(), 3u);
     EXPECT_EQ(store().heroStarDic.size(), 6u);
     EXPECT_EQ(store().chipComposeDicInfo.size(), 3u);
     EXPECT_EQ(store().awakenMaterialDetailInfoDic.size(), 3u);

@@ -36,7 +36,7 @@ TEST_F(BundledHeroStageTables, EveryTableInLoadOrder) {
     EXPECT_EQ(store().heroUpInfoDic.size(), 2u);
     EXPECT_EQ(store().heroSkillDic.size(), 6u);
     EXPECT_EQ(store().skillUpInfoList.size(), 2u);
-    EXPECT_EQ(store().get_CSVSkillDataMap()->size(), 3u);
+    EXPECT_EQ(store().get_CSVSkillDataMap()->size(), 4u);
     EXPECT_EQ(store().get_BuffXMLInfoMap()->size(), 3u);
     EXPECT_EQ(store().get_AIXMLInfoDataMap()->size(), 2u);
     EXPECT_EQ(store().get_BattleTriggerXMLInfoMap()->size(), 1u);
@@ -65,7 +65,7 @@ TEST_F(BundledHeroStageTables, EveryTableInLoadOrder) {
     EXPECT_EQ(store().newNpcInfoList.size(), 4u);
     EXPECT_EQ(store().powerInfoList.size(), 2u);
     EXPECT_EQ(store().monsterInfoList.size(), 4u);
-    EXPECT_EQ(store().equipInfoMap.size(), 6u);
+    EXPECT_EQ(store().equipInfoMap.size(), 7u);
     // The equipment fight values of the sample rows, worked out by hand: the grade alone gives
     // 10 x 3 x 3; 95 hit points give 95 / 30 = 3 more on grade 4.
     EXPECT_EQ(CommonUtils::CalcEquipFightValue(36000003), 90);
@@ -73,7 +73,7 @@ TEST_F(BundledHeroStageTables, EveryTableInLoadOrder) {
     EXPECT_EQ(store().equipSuitInfoMap.size(), 1u);
     EXPECT_EQ(store().equipEffectInfoMap.size(), 2u);
     EXPECT_EQ(store().equipStrengthenDic.size(), 2u);
-    EXPECT_EQ(store().magicInfoList.size(), 2u);
+    EXPECT_EQ(store().magicInfoList.size(), 3u);
     EXPECT_EQ(store().magicExpInfoList.size(), 3u);
     EXPECT_EQ(store().magicSuitInfoList.size(), 1u);
 }

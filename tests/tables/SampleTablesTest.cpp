@@ -69,7 +69,7 @@ TEST_F(SampleTables, BaseNumbersNamesAndSounds) {
 TEST_F(SampleTables, PropsBagsAndAttributes) {
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadTextConfig));
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadPropInfoConfig));
-    ASSERT_EQ(store().propInfoList.size(), 10u);
+    ASSERT_EQ(store().propInfoList.size(), 19u);
     const PropInfo* exp = store().GetPropInfo(38100001);
     ASSERT_NE(exp, nullptr);
     EXPECT_EQ(exp->type, PropInfo::PropType::Expend);

@@ -19,10 +19,6 @@ HeroDetailPanel* HeroDetailPanel::Instance() {
     return gInstance.get();
 }
 
-void HeroDetailPanel::OnCloseHandler(engine::GameObject*) {
-    if (UIMgr* mgr = UIMgr::Instance()) mgr->CloseUI("HeroDetailPanel");
-}
-
 void HeroDetailPanel::Awake() {
     gInstance = this;
     if (!herosProp) herosProp = GetComponentInChildren<HerosProp>(true);
@@ -31,6 +27,14 @@ void HeroDetailPanel::Awake() {
 
 void HeroDetailPanel::OnDestroy() {
     if (gInstance.get() == this) gInstance = nullptr;
+}
+
+void HeroDetailPanel::OnCloseHandler(engine::GameObject*) {
+    UIMgr* mgr = UIMgr::Instance();
+    if (!mgr) return;
+    for (const char* popUp : {"EquipDetailShow", "MagicDetailShow"})
+        if (mgr->GetOpenUI(popUp)) mgr->CloseUI(popUp);
+    mgr->CloseUI(kPanelName);
 }
 
 }  // namespace game

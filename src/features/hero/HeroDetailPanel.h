@@ -1,8 +1,8 @@
 #pragma once
 // HeroDetailPanel: the tabbed hero screen (panel "HeroDetailPanel"). So far what other screens
-// use of it: its bag tab and its chip tab, each remembering whether the prop detail pop-up it
-// opened is showing, and its close. `Instance` is the recorded screen, else the first one found
-// in the scene.
+// read of it: its bag tab and its chip tab, each remembering whether the prop detail pop-up it
+// opened is showing; closing it. `Instance` is the recorded screen, else the first one found in
+// the scene.
 #include "platform/engine/Behaviour.h"
 
 namespace game {
@@ -24,9 +24,11 @@ public:
     engine::Ref<HerosProp> herosProp;
     engine::Ref<HerosChip> herosChip;
 
+    static constexpr const char* kPanelName = "HeroDetailPanel";
+
     static HeroDetailPanel* Instance();
 
-    // The close button (also called with no object): closes the screen.
+    // Closes the screen with the equipment and magic item pop-ups it opened; go may be null.
     void OnCloseHandler(engine::GameObject* go);
 
     void Awake() override;

@@ -27,6 +27,7 @@ bool UG_Main::IsCameraShowing() const {
 namespace {
 constexpr int32_t kTriggerMainHeroLevelUp = 20;
 constexpr int32_t kTriggerPackageGainPanel = 11;
+constexpr int32_t kTriggerCommonItemGetPanel = 28;
 constexpr int32_t kTriggerFightValueRolled = 38;
 }  // namespace
 
@@ -36,6 +37,10 @@ void UG_Main::CheckAfterMainHeroLevelUp() {
 
 void UG_Main::CheckAfterEnterPackageGainPanel() {
     CheckTrigger(kTriggerPackageGainPanel);
+}
+
+void UG_Main::CheckAfterEnterCommonItemGetPanel() {
+    CheckTrigger(kTriggerCommonItemGetPanel);
 }
 
 void UG_Main::CheckBeforeFightValueNumStartInVisible() {

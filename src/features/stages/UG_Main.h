@@ -30,6 +30,8 @@ public:
     void CheckAfterMainHeroLevelUp();
     // The gain panel opened: trigger 11.
     void CheckAfterEnterPackageGainPanel();
+    // The item gain panel opened: trigger 28.
+    void CheckAfterEnterCommonItemGetPanel();
     // The fight-value panel finished rolling: trigger 38; when it enters no state the panel
     // goes on hiding at once (else the state's operation lets it go on later).
     void CheckBeforeFightValueNumStartInVisible();

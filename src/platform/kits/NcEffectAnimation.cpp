@@ -1,21 +1,18 @@
-#include "platform/kits/NcEffectAnimation.h"
+#include "platform/kits/NcEffectAniBehaviour.h"
 
-#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Properties.h"
 #include "platform/engine/Time.h"
 
 namespace kits {
-
-ENGINE_REGISTER_COMPONENT(kits::NcCurveAnimation);
-ENGINE_REGISTER_COMPONENT(kits::NcSpriteAnimation);
-ENGINE_REGISTER_COMPONENT(kits::NcUvAnimation);
 
 void NcEffectAniBehaviour::ResetAnimation() {
     time_ = 0.0f;
     ++resetCount_;
 }
 
-void NcEffectAniBehaviour::Update() { time_ += engine::Time::deltaTime(); }
+void NcEffectAniBehaviour::Update() {
+    time_ += engine::Time::deltaTime();
+}
 
 void NcEffectAniBehaviour::Deserialize(const engine::Properties& p) {
     if (p.Has("enabled")) set_enabled(p.GetBool("enabled", true));

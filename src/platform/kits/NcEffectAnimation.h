@@ -1,30 +1,7 @@
 #pragma once
 // The effect kit's animation components: sprite-sheet, curve and texture-coordinate animations
-// on effect prefabs. Headless they draw nothing; each keeps its running time (game time while
-// enabled and active) so that what the game does to them can be read back: `ResetAnimation`
-// starts the animation over (time 0) and counts the restarts.
-//
-// Prefab properties (every kind): "enabled".
-#include "platform/engine/Behaviour.h"
-
-namespace kits {
-
-class NcEffectAniBehaviour : public engine::Behaviour {
-public:
-    virtual void ResetAnimation();
-    float animationTime() const { return time_; }
-    int resetCount() const { return resetCount_; }
-
-    void Update() override;
-    void Deserialize(const engine::Properties& properties) override;
-
-private:
-    float time_ = 0.0f;
-    int resetCount_ = 0;
-};
-
-class NcCurveAnimation : public NcEffectAniBehaviour {};
-class NcSpriteAnimation : public NcEffectAniBehaviour {};
-class NcUvAnimation : public NcEffectAniBehaviour {};
-
-}  // namespace kits
+// on effect prefabs, all on the shared base NcEffectAniBehaviour.
+#include "platform/kits/NcCurveAnimation.h"
+#include "platform/kits/NcEffectAniBehaviour.h"
+#include "platform/kits/NcSpriteAnimation.h"
+#include "platform/kits/NcUvAnimation.h"

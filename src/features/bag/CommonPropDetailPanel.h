@@ -1,0 +1,34 @@
+#pragma once
+// CommonPropDetailPanel: the item detail pop-up (panel "CommonPropDetailPanel") that an item
+// cell opens for a prop or a hero. So far it keeps what it was asked to show: the item number
+// and the snatch flags of SetItemInfo, and which button row the opener chose (the source button
+// alone, or the source and detail buttons).
+#include <cstdint>
+
+#include "platform/engine/Behaviour.h"
+
+namespace game {
+
+class CommonPropDetailPanel : public engine::Behaviour {
+public:
+    static constexpr const char* kPanelName = "CommonPropDetailPanel";
+
+    // Which buttons the opener asked for.
+    enum class ButtonRow { None, FromMid, FromAndDetail };
+
+    int32_t itemNo = 0;
+    bool snatch = false;
+    bool selfHave = false;  // with snatch: the player owns this piece
+    bool have = false;      // with snatch: the player owns some piece of the set
+    bool displayRealNum = false;
+    ButtonRow buttons = ButtonRow::None;
+
+    // Shows any item number; with `snatch` the snatch button, using selfHave and have.
+    void SetItemInfo(int32_t itemNo, bool snatch, bool selfHave, bool have, bool displayRealNum);
+    // The source button in the middle.
+    void ShowFromBtnMid(int32_t itemNo);
+    // The source and the detail buttons.
+    void ShowFromBtnAndDetailBtn(int32_t itemNo);
+};
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+// EquipDetailShow: the equipment detail pop-up (panel "EquipDetailShow"). So far it keeps what it
+// was asked to show: the equipment id (0: a piece not owned), its number and the display mode.
+#include <cstdint>
+
+#include "platform/engine/Behaviour.h"
+
+namespace game {
+
+class EquipDetailShow : public engine::Behaviour {
+public:
+    static constexpr const char* kPanelName = "EquipDetailShow";
+
+    int32_t equipId = 0;
+    int32_t equipNo = 0;
+    uint8_t flag = 0;  // display mode; an item cell passes 3
+
+    void SetEquipDetailInfo(int32_t equipId, int32_t equipNo, uint8_t flag);
+};
+
+}  // namespace game
