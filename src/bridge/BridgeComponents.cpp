@@ -1,16 +1,31 @@
 #include "bridge/BridgeComponents.h"
 
 #include <filesystem>
+#include <optional>
+#include <string_view>
 #include <system_error>
 
+#include "bridge/IAPProductInfo.h"
+#include "bridge/ResultText.h"
 #include "bridge/VeskoPluginsUtils.h"
 #include "bridge/native/NativeInterface.h"
 #include "core/TextParse.h"
 #include "model/CommonData.h"
+#include "model/RoleData.h"
+#include "net/Client.h"
+#include "net/GlobalConfig.h"
+#include "net/RoleMsgReceiver.h"
+#include "net/RoleMsgSender.h"
+#include "net/ServerMessage.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
+#include "protocol/shop/ShopTotalMsgSender.h"
+#include "startup/GlobalData.h"
+#include "startup/LoadingMgr.h"
 #include "tables/ActivityRows.h"
+#include "tables/XmlFile.h"
+#include "ui/UIMgr.h"
 
 ENGINE_REGISTER_COMPONENT(game::IOS_SDKU3DInterface);
 ENGINE_REGISTER_COMPONENT(game::AnySDKUtil);
@@ -30,15 +45,19 @@ IOS_SDKU3DInterface::IOS_SDKU3DInterface() {
     RegisterMessage("OnWechatCheckCallback", &IOS_SDKU3DInterface::OnWechatCheckCallback);
     RegisterMessage("SetPhoneInfo", &IOS_SDKU3DInterface::SetPhoneInfo);
     RegisterMessage("commonRegisterFinished", &IOS_SDKU3DInterface::commonRegisterFinished);
+    RegisterMessage("mobileregisterFinished", &IOS_SDKU3DInterface::mobileregisterFinished);
+    RegisterMessage("sendSMSFinished", &IOS_SDKU3DInterface::sendSMSFinished);
+    RegisterMessage("checkAccountFinished", &IOS_SDKU3DInterface::checkAccountFinished);
     RegisterMessage("autoRegisterFinished", &IOS_SDKU3DInterface::autoRegisterFinished);
-}
-
-void IOS_SDKU3DInterface::commonRegisterFinished(const std::string& text) {
-    VeskoPluginsUtils::get_getInstance().commonRegisterFinished(text);
-}
-
-void IOS_SDKU3DInterface::autoRegisterFinished(const std::string& text) {
-    VeskoPluginsUtils::get_getInstance().onekeyRegisterFinished(text);
+    RegisterMessage("registerSuccessed", &IOS_SDKU3DInterface::registerSuccessed);
+    RegisterMessage("registerPushServerFinished", &IOS_SDKU3DInterface::registerPushServerFinished);
+    RegisterMessage("exception", &IOS_SDKU3DInterface::exception);
+    RegisterMessage("exceptionSendEnd", &IOS_SDKU3DInterface::exceptionSendEnd);
+    RegisterMessage("memeryWarning", &IOS_SDKU3DInterface::memeryWarning);
+    RegisterMessage("OnShareCallback", &IOS_SDKU3DInterface::OnShareCallback);
+    RegisterMessage("UpdateNetworkSend", &IOS_SDKU3DInterface::UpdateNetworkSend);
+    RegisterMessage("UpdateNetworkSendEnd", &IOS_SDKU3DInterface::UpdateNetworkSendEnd);
+    RegisterMessage("OnBindMobileSuccess", &IOS_SDKU3DInterface::OnBindMobileSuccess);
 }
 
 void IOS_SDKU3DInterface::SetChannelName(const std::string& text) {
@@ -73,16 +92,169 @@ void IOS_SDKU3DInterface::OnWechatCheckCallback(const std::string& text) {
     CommonData::Instance().set_IsInstallWechat(*value == 1);
 }
 
+void IOS_SDKU3DInterface::commonRegisterFinished(const std::string& text) {
+    VeskoPluginsUtils::get_getInstance().commonRegisterFinished(text);
+}
+
+void IOS_SDKU3DInterface::mobileregisterFinished(const std::string& text) {
+    VeskoPluginsUtils::get_getInstance().mobileregisterFinished(text);
+}
+
+void IOS_SDKU3DInterface::sendSMSFinished(const std::string& text) {
+    VeskoPluginsUtils::get_getInstance().sendSMSFinished(text);
+}
+
+void IOS_SDKU3DInterface::checkAccountFinished(const std::string& text) {
+    VeskoPluginsUtils::get_getInstance().checkAccountFinished(text);
+}
+
+void IOS_SDKU3DInterface::autoRegisterFinished(const std::string& text) {
+    VeskoPluginsUtils::get_getInstance().onekeyRegisterFinished(text);
+}
+
+void IOS_SDKU3DInterface::registerSuccessed(const std::string& text) {
+    VeskoPluginsUtils::get_getInstance().registerSuccessed(text);
+}
+
+void IOS_SDKU3DInterface::registerPushServerFinished(const std::string& /*text*/) {}
+
+void IOS_SDKU3DInterface::exception(const std::string& text) {
+    VeskoPluginsUtils::get_getInstance().OnUncaughtExceptionCallbackCallback(text);
+}
+
+void IOS_SDKU3DInterface::exceptionSendEnd(const std::string& text) {
+    VeskoPluginsUtils::get_getInstance().OnComponentCallbacksCallbackCallback(text);
+}
+
+void IOS_SDKU3DInterface::memeryWarning(const std::string& text) {
+    VeskoPluginsUtils::get_getInstance().OnComponentCallbacksCallbackCallback(text);
+}
+
+void IOS_SDKU3DInterface::OnShareCallback(const std::string& text) {
+    if (text.empty()) return;
+    auto value = ParseInt32(text);
+    if (!value) {
+        engine::Debug::LogError("OnShareCallback: \"" + text + "\" is not a decimal integer; dropped");
+        return;
+    }
+    UIMgr* ui = UIMgr::Instance();
+    if (*value == 0) {
+        if (ui) ui->ShowDialog("分享成功");
+        Client::SendMessageOnlyHead(ServerMessage::SERVER_WECHAT_SHARE_REQ);
+    } else if (ui) {
+        ui->ShowDialog("分享失败");
+    }
+}
+
+namespace {
+
+// The value of `key` in a key-value text ("k=v&k=v"), unescaped; none when absent.
+std::optional<std::string> ValueOf(const std::string& text, std::string_view key) {
+    for (std::string_view pair : resulttext::Split(text, '&')) {
+        const size_t eq = pair.find('=');
+        if (eq == std::string_view::npos) continue;
+        if (resulttext::Unescape(pair.substr(0, eq)) == key) return resulttext::Unescape(pair.substr(eq + 1));
+    }
+    return std::nullopt;
+}
+
+constexpr int32_t kUploadMaxSize = 50;
+
+}  // namespace
+
+void IOS_SDKU3DInterface::UpdateNetworkSend(const std::string& text) {
+    const std::optional<std::string> id = ValueOf(text, "fileID");
+    const std::optional<std::string> name = ValueOf(text, "fileName");
+    if (!id || !name) {
+        engine::Debug::LogError("UpdateNetworkSend: no fileID or fileName in \"" + text + "\"; dropped");
+        return;
+    }
+    const std::string& posted = VeskoPluginsUtils::get_getInstance().postedLoginLogFile;
+    if (posted.empty() || *name != posted) {
+        // Only the pre-login log the facade asked to post may leave the device.
+        engine::Debug::LogError("UpdateNetworkSend: refused to upload \"" + *name + "\"");
+        return;
+    }
+    ::U3DSendFileToServer(name->c_str(), id->c_str(), GlobalData::loginErrorLogUrl.c_str(), kUploadMaxSize);
+}
+
+void IOS_SDKU3DInterface::UpdateNetworkSendEnd(const std::string& text) {
+    engine::Debug::LogError("UpdateNetworkSendEnd = " + text);
+    const std::vector<std::string_view> parts = resulttext::Split(text, '=');
+    if (parts.size() < 2) return;  // no result: the file stays
+    if (parts[1] == "fail") {
+        engine::Debug::LogError("UpdateNetworkSendEnd null = " + text);
+        return;
+    }
+    VeskoPluginsUtils::get_getInstance().DeleteLog();
+}
+
+void IOS_SDKU3DInterface::OnBindMobileSuccess(const std::string& /*text*/) {
+    Client::SendMessageOnlyHead(ServerMessage::SERVER_ACTIVITY_BIND_MOBILE_REQ);
+    if (UIMgr* ui = UIMgr::Instance()) ui->CloseUI("BindPhoneUIPanel");
+}
+
 // ---- AnySDKUtil ----
 
 AnySDKUtil::AnySDKUtil() {
+    RegisterMessage("OnonInitFinishedCallback", &AnySDKUtil::OnonInitFinishedCallback);
     RegisterMessage("OnonLoginFinishedCallback", &AnySDKUtil::OnonLoginFinishedCallback);
+    RegisterMessage("OnonLogoutFinishedCallback", &AnySDKUtil::OnonLogoutFinishedCallback);
+    RegisterMessage("OnonSwitchAccountFinishedCallback", &AnySDKUtil::OnonSwitchAccountFinishedCallback);
+    RegisterMessage("OnonUserCenterSwitchAccountFinishedCallback",
+                    &AnySDKUtil::OnonUserCenterSwitchAccountFinishedCallback);
+    RegisterMessage("OnonPaymentCreateNoOrderCallbackCallback", &AnySDKUtil::OnonPaymentCreateNoOrderCallbackCallback);
+    RegisterMessage("OnonPayCallbackCallback", &AnySDKUtil::OnonPayCallbackCallback);
+}
+
+namespace {
+void CallIfStored(const AnyTextHandler& handler, const std::string& text) {
+    if (handler.IsAlive()) handler(text);
+}
+}  // namespace
+
+void AnySDKUtil::OnonInitFinishedCallback(const std::string& text) {
+    CallIfStored(initHandler, text);
 }
 
 void AnySDKUtil::OnonLoginFinishedCallback(const std::string& text) {
-    // The text carries the session: only the message's name reaches the log.
     engine::Debug::Log("OnonLoginFinishedCallback");
-    if (loginHandler.IsAlive()) loginHandler(text);
+    CallIfStored(loginHandler, text);
+}
+
+void AnySDKUtil::ChannelLogout() {
+    if (GlobalData::m_LoginType.load() == LoginType::LoginTwo) {
+        RoleMsgReceiver::ClearCacheData();
+        if (UIMgr* ui = UIMgr::Instance()) ui->CloseAllUI();
+        if (LoadingMgr* loading = LoadingMgr::Instance()) loading->Load("Login", true);
+    } else {
+        GlobalConfig::isChannelChangeRole = true;
+        RoleMsgSender::ReqRoleLogout(RoleData::Instance().GetRoleId());
+    }
+}
+
+void AnySDKUtil::OnonLogoutFinishedCallback(const std::string& text) {
+    ChannelLogout();
+    CallIfStored(logoutHandler, text);
+}
+
+void AnySDKUtil::OnonSwitchAccountFinishedCallback(const std::string& text) {
+    ChannelLogout();
+    if (switchAccountHandler.IsAlive()) switchAccountHandler(text);
+    else engine::Debug::Log("switchAccountHandler = null");
+}
+
+void AnySDKUtil::OnonUserCenterSwitchAccountFinishedCallback(const std::string& /*text*/) {
+    engine::Debug::Log("OnonUserCenterSwitchAccountFinishedCallback");
+    ChannelLogout();
+}
+
+void AnySDKUtil::OnonPaymentCreateNoOrderCallbackCallback(const std::string& text) {
+    CallIfStored(PaymentCreateNoOrder, text);
+}
+
+void AnySDKUtil::OnonPayCallbackCallback(const std::string& text) {
+    CallIfStored(payHandler, text);
 }
 
 void AnySDKUtil::doSdkLogin(AnyTextHandler handler) {
@@ -119,7 +291,79 @@ void AnySDKUtil::dosdkSwitchAccount(AnyTextHandler /*handler*/) {}
 
 // ---- IAPBehaviour ----
 
-IAPBehaviour::IAPBehaviour() = default;
+IAPBehaviour::IAPBehaviour() {
+    RegisterMessage("Message_ProductsInfo", &IAPBehaviour::Message_ProductsInfo);
+    RegisterMessage("Message_VerifyTransaction", &IAPBehaviour::Message_VerifyTransaction);
+    RegisterMessage("Message_Req_Error", &IAPBehaviour::Message_Req_Error);
+}
+
+namespace {
+
+void CloseWaitPanel() {
+    UIMgr* ui = UIMgr::Instance();
+    if (ui && ui->GetOpenUI("ReconnectingPanel")) ui->CloseUI("ReconnectingPanel");
+}
+
+// Splits at every occurrence of `separator`, dropping empty pieces.
+std::vector<std::string_view> NonEmptyPieces(std::string_view text, std::string_view separator) {
+    std::vector<std::string_view> pieces;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find(separator, start);
+        if (end == std::string_view::npos) end = text.size();
+        if (end > start) pieces.push_back(text.substr(start, end - start));
+        start = end + separator.size();
+    }
+    return pieces;
+}
+
+}  // namespace
+
+void IAPBehaviour::HandleVerifyTransaction(const std::string& pid, int32_t amount, const std::string& transactionData,
+                                           const std::string& transactionIdentifier) {
+    ShopTotalMsgSender::SendAppStoreReq(pid, amount, transactionData, transactionIdentifier);
+    CloseWaitPanel();
+}
+
+void IAPBehaviour::Message_ProductsInfo(const std::string& text) {
+    std::vector<IAPProductInfo> products;
+    for (std::string_view piece : NonEmptyPieces(text, "#")) {
+        const std::vector<std::string_view> f = NonEmptyPieces(piece, "&");
+        if (f.size() < 5) continue;
+        products.emplace_back(std::string(f[0]), std::string(f[1]), std::string(f[2]), std::string(f[3]),
+                              std::string(f[4]));
+    }
+    XmlFile::Instance().ChangePaymentConfigList(products);
+}
+
+void IAPBehaviour::Message_VerifyTransaction(const std::string& text) {
+    const std::vector<std::string_view> f = NonEmptyPieces(text, "[divi]");
+    std::optional<int32_t> amount = f.size() >= 5 ? ParseInt32(f[0]) : std::nullopt;
+    std::optional<int32_t> dataLength = f.size() >= 5 ? ParseInt32(f[1]) : std::nullopt;
+    if (!amount || !dataLength) {
+        // The server never hears of this purchase, so nothing is left to wait for.
+        engine::Debug::LogError("Message_VerifyTransaction: a transaction text of " + std::to_string(text.size()) +
+                                " bytes could not be read; dropped");
+        CloseWaitPanel();
+        return;
+    }
+    const std::string pid(f[2]);
+    std::string transactionData(f[3]);
+    const std::string transactionIdentifier(f[4]);
+    // The receipt and the transaction id are secrets of the purchase: only their lengths are logged.
+    engine::Debug::LogError("amount = " + std::to_string(*amount));
+    engine::Debug::LogError("dataLength = " + std::to_string(*dataLength));
+    engine::Debug::LogError("pid = " + pid);
+    engine::Debug::LogError("transactionData length = " + std::to_string(transactionData.size()));
+    engine::Debug::LogError("transactionIdentifier length = " + std::to_string(transactionIdentifier.size()));
+    if (!transactionData.empty() && transactionData.back() == '\n') transactionData.pop_back();
+    HandleVerifyTransaction(pid, *amount, transactionData, transactionIdentifier);
+}
+
+void IAPBehaviour::Message_Req_Error(const std::string& /*text*/) {
+    engine::Debug::LogError("APP +++++++++++++++++>>>>>>> Error");
+    CloseWaitPanel();
+}
 
 void IAPBehaviour::InitIAPBehaviour(const std::string& callBack, const std::vector<PaymentConfigData>& list) {
     ::U3DAppStorePayInit(callBack.c_str());

@@ -36,15 +36,34 @@ public:
     void noUpdate(const std::string& text);
     // The device information pairs; their "net" answers the network query.
     void SetPhoneInfo(const std::string& text);
-    // Registration results of the account service: to the facade's stored handlers.
-    void commonRegisterFinished(const std::string& text);
-    void autoRegisterFinished(const std::string& text);
     // The player turned down an optional update: nothing to do.
     void userCancelUpdateFinished(const std::string& text);
     // Whether the chat application is installed: an empty text changes nothing; a decimal
     // integer sets CommonData's flag to (value == 1); anything else is logged and dropped,
     // the flag kept.
     void OnWechatCheckCallback(const std::string& text);
+    // The account results (key-value texts), each to the facade's reader and stored handler.
+    void commonRegisterFinished(const std::string& text);
+    void mobileregisterFinished(const std::string& text);
+    void sendSMSFinished(const std::string& text);
+    void checkAccountFinished(const std::string& text);
+    void autoRegisterFinished(const std::string& text);
+    void registerSuccessed(const std::string& text);
+    // Reports nothing needs: push registration, exceptions, memory warnings.
+    void registerPushServerFinished(const std::string& text);
+    void exception(const std::string& text);
+    void exceptionSendEnd(const std::string& text);
+    void memeryWarning(const std::string& text);
+    // The share result: empty nothing; 0 the success dialog and the share report (0xB113, head
+    // only); another number the failure dialog; not a number logged and dropped.
+    void OnShareCallback(const std::string& text);
+    // The pre-login log upload: "fileID" and "fileName" read by key; only the file the facade
+    // last posted (SendLoginLog) is uploaded, any other name is refused and logged.
+    void UpdateNetworkSend(const std::string& text);
+    // The upload's end: deletes the pre-login log unless the result is "fail".
+    void UpdateNetworkSendEnd(const std::string& text);
+    // The phone number was bound: 0xB109 (head only, no wait panel), then "BindPhoneUIPanel" closed.
+    void OnBindMobileSuccess(const std::string& text);
 };
 
 class AnySDKUtil : public engine::Behaviour {
@@ -74,12 +93,27 @@ public:
     // Asks the channel's order service for an order number.
     void doSdkPaymentCreateNoOrder(const std::string& serverid, const std::string& accountID,
                                    const std::string& _extra, AnyTextHandler handler);
-    // Receiver of the channel SDK's log-in answer: hands the text to loginHandler when one is
-    // stored.
-    void OnonLoginFinishedCallback(const std::string& text);
     // The channel SDK here has no account switch: both do nothing.
     void doSdkHas(AnyTextHandler handler);
     void dosdkSwitchAccount(AnyTextHandler handler);
+
+    // ---- message receivers ----
+    void OnonInitFinishedCallback(const std::string& text);
+    // Logs the message name only (the text carries the session), then the login handler.
+    void OnonLoginFinishedCallback(const std::string& text);
+    // The channel log-out steps (ChannelLogout), then the stored handler.
+    void OnonLogoutFinishedCallback(const std::string& text);
+    void OnonSwitchAccountFinishedCallback(const std::string& text);
+    // A user-centre account switch: the channel log-out steps once; nothing is stored, so the
+    // next log-out message still reaches the facade's handler.
+    void OnonUserCenterSwitchAccountFinishedCallback(const std::string& text);
+    void OnonPaymentCreateNoOrderCallbackCallback(const std::string& text);
+    void OnonPayCallbackCallback(const std::string& text);
+
+    // After the game server verified the account: every role cache cleared, every panel closed,
+    // "Login" loaded behind the loading panel. Before it: the role log-out request, with
+    // GlobalConfig::isChannelChangeRole raised.
+    static void ChannelLogout();
 };
 
 class IAPBehaviour : public engine::Behaviour {
@@ -93,6 +127,18 @@ public:
     static void U3DPurchasedTransaction(const std::string& pid);
     static void InitAppStoreUserInfo(const std::string& userInfo);
     static void RemoveVerifyReceipt(const std::string& receipt);
+    // Sends the transaction to the game server for verification, then closes the wait panel.
+    static void HandleVerifyTransaction(const std::string& pid, int32_t amount, const std::string& transactionData,
+                                        const std::string& transactionIdentifier);
+
+    // ---- message receivers ----
+    // "pid&price&title&desc&priceDesc" joined by "#": into the payment rows' prices (also none).
+    void Message_ProductsInfo(const std::string& text);
+    // amount, data length, pid, receipt, transaction id joined by "[divi]": verified with the
+    // server, the receipt less one trailing line feed. No receipt or transaction id is logged;
+    // a text that cannot be read is logged and closes the wait panel.
+    void Message_VerifyTransaction(const std::string& text);
+    void Message_Req_Error(const std::string& text);
 };
 
 class IOSKeyBoard : public engine::Behaviour {

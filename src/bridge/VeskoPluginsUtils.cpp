@@ -602,10 +602,11 @@ void VeskoPluginsUtils::InitLoginLog() {
 void VeskoPluginsUtils::SendLoginLog(const std::string& channelId, const std::string& address,
                                      const std::string& version, const std::string& type,
                                      const std::string& parmess) {
-    if (get_GetLogCollector()->isShowLoginLog())
+    if (get_GetLogCollector()->isShowLoginLog()) {
+        postedLoginLogFile = parmess;
         ::U3DpostUpdateNetworkInfo(channelId.c_str(), address.c_str(), version.c_str(), type.c_str(),
                                    parmess.c_str());
-    else
+    } else
         engine::Debug::Log("==================SendLoginLog >> false");
 }
 

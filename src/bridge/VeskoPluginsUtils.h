@@ -261,6 +261,10 @@ public:
     void OnComponentCallbacksCallbackCallback(const std::string& str);
     void getMessage();
 
+    // The pre-login log file SendLoginLog last asked the native side to post; the only file its
+    // upload message may send. Empty until then.
+    std::string postedLoginLogFile;
+
     // ---- fields, in declared order ----
     CheckUpdateHandler mUpdateHandler;
     CompleteHandler commonRegisterHandler;

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <unordered_map>
 
+#include "bridge/BatteryPower.h"
 #include "bridge/DataCollectionManager.h"
 #include "bridge/VeskoPluginsUtils.h"
 #include "core/AudioManager.h"
@@ -124,6 +125,7 @@ void LoginUIPanel::Start() {
     ResetGameConnection();
     Initialization();
     InitializationOfServer();
+    if (BatteryPower* battery = BatteryPower::instance()) battery->Initialize();
     if (mVersionLabel) mVersionLabel->set_text(XmlFile::Instance().GetText("Version", {GlobalData::get_Instance().get_Version()}));
     if (songObj) songObjOriPos = songObj->transform()->localPosition();
     InitSongLabel();

@@ -33,4 +33,13 @@ GAME_REGISTER_RECORD(QueryVipShopResp)
 GAME_REGISTER_RECORD(PayBeforeCheckReq)
 GAME_REGISTER_RECORD(PayBeforeCheckResp)
 
+void AppStoreRechargeReq::setSequnce(ProtocolSequence& ps) const {
+    ps.add("pid");
+    ps.add("amount");
+    ps.add("transactionData");
+    ps.add("transactionIdentifier");
+}
+
+GAME_REGISTER_RECORD(AppStoreRechargeReq)
+
 }  // namespace game

@@ -52,4 +52,16 @@ public:
     void setSequnce(ProtocolSequence& ps) const override;
 };
 
+// 0xA043, client -> game server: an App Store transaction to verify (the receipt without its
+// trailing line feed).
+class AppStoreRechargeReq final : public MessageBody {
+    GAME_RECORD(AppStoreRechargeReq)
+    GAME_FIELD(std::string, pid, Pid)
+    GAME_FIELD(int32_t, amount, Amount)
+    GAME_FIELD(std::string, transactionData, TransactionData)
+    GAME_FIELD(std::string, transactionIdentifier, TransactionIdentifier)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
 }  // namespace game
