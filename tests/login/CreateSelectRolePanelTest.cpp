@@ -14,6 +14,7 @@
 #include "bridge/VeskoPluginsUtils.h"
 #include "bridge/native/NativeSide.h"
 #include "core/AudioManager.h"
+#include "core/TimerManager.h"
 #include "login/CreateSelectRoleMgr.h"
 #include "login/CreateSelectRolePanel.h"
 #include "model/RoleData.h"
@@ -21,7 +22,9 @@
 #include "net/Client.h"
 #include "net/GlobalConfig.h"
 #include "net/NetMessageConfig.h"
+#include "net/RoleMsgReceiver.h"
 #include "peers/GamePeer.h"
+#include "peers/RoleScripts.h"
 #include "platform/engine/AudioClip.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Collider.h"
@@ -200,6 +203,34 @@ TEST_F(RolePanelTest, ANewAccountCreatesTarvikWithTheDrawnNameOnce) {
     // IP, account, name, sex 0, race 2, hero number, client type, token, push value.
     EXPECT_EQ(Last(peer, 0xA005), Body(0xA005, Wire().i32(0).str("acc").str(name).i32(0).i32(2).i32(kTarvik).i32(2).str("tok").str("lce").b));
     EXPECT_FALSE(mgr->cameraController->isShaking);  // confirm stops the sway
+}
+
+TEST_F(RolePanelTest, TheChosenRolesLogInReplyBringsTheLoadingPanelThenTheRoleDetailAndTheJoinScene) {
+    // The tables the log-in reply and the role detail read.
+    for (auto [tables, name] : {std::pair{LoadDataFormXML::FirstTables(), "Base"}, {LoadDataFormXML::FirstTables(), "Prop"},
+                                {LoadDataFormXML::GiftTables(), "VIP"}, {LoadDataFormXML::HeroStageTables(), "Equip"}})
+        for (const auto& table : tables)
+            if (table.table == name) ASSERT_TRUE(LoadDataFormXML::Instance().Run(table)) << name;
+    peers::GamePeer peer;
+    peers::role::ScriptRoad(peer, 62, 0, 1'700'000'000'000, {});
+    // The role receiver on its kept object, with the timers the role's counters run on.
+    GameObject* keep = GameObject::Create("MessageReceiver");
+    engine::DontDestroyOnLoad(keep);
+    keep->AddComponent<TimerManager>();
+    keep->AddComponent<RoleMsgReceiver>();
+    ASSERT_TRUE(Connect(peer));
+    engine::PlayerPrefs::SetInt("CurrRoleId", 61);
+    ASSERT_NE(Enter({Role(61, kTarvik, "Arn", 12), Role(62, kKessaly, "Bea", 34)}), nullptr);
+    TapCard('2');
+    ASSERT_TRUE(world.Tap(kOk));
+    ASSERT_TRUE(RealUntil([&] { return UIMgr::Instance()->GetOpenUI("LoadingPanel") != nullptr; }, 5.0f));
+    EXPECT_EQ(Count(peer, 0xA007), 1u);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("CurrRoleId"), 62);
+    // Then the role detail query, and once it is answered the join-scene request (city 0, not a
+    // rejoin) under the logged-in role's head.
+    ASSERT_TRUE(RealUntil([&] { return Count(peer, 0xA017) == 1 && Count(peer, 0xAB04) == 1; }, 5.0f));
+    EXPECT_EQ(Last(peer, 0xAB04), pvetest::Cat({pvetest::ClientHead(62, 0xAB04), Wire().i32(0).u8(0).b}));
+    Client::SetRoleIdSource(nullptr);
 }
 
 TEST_F(RolePanelTest, CreatingWithTheConnectionDownLeavesConfirmUsable) {
