@@ -2,14 +2,16 @@
 // first scene "Initialization" and runs frames headless until it is told to quit.
 //
 //   client [--resources DIR] [--data DIR] [--frames N] [--log-level LEVEL]
-//          [--net-setting NAME=VALUE]... [--config-server URL]... [--screenshot-dir DIR] [--help]
+//          [--net-setting NAME=VALUE]... [--config-server URL]... [--screenshot-dir DIR]
+//          [--play FILE] [--help]
 //          (also --option=value)
 //
 // Without --frames the loop is paced to Application::targetFrameRate and runs until the game
 // quits (Application::Quit) or the process gets Ctrl-C / SIGTERM / SIGHUP, which ask for the same
 // clean quit. With --frames it runs exactly N frames as fast as it can (tests, quick checks).
 // Exit status: 0 after a clean quit, 1 when the client cannot run (no resources, no first scene,
-// no usable data folder or network settings), 2 for a command line it does not accept.
+// no usable data folder or network settings, a play script that fails), 2 for a command line it
+// does not accept.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -29,8 +31,10 @@
 #include <thread>
 #include <vector>
 
+#include "app/PlayScript.h"
 #include "net/Client.h"
 #include "net/NetSettings.h"
+#include "platform/device/DeviceFacts.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/NotificationServices.h"
@@ -57,6 +61,7 @@ struct Options {
     std::filesystem::path data;
     std::optional<long long> frames;
     std::filesystem::path screenshots;
+    std::filesystem::path play;
     engine::LogType logLevel = engine::LogType::Log;
     std::vector<std::string> netSettings;  // "--net-setting=NAME=VALUE", for NetSettings::Load
     std::vector<std::string> configServers;  // the configuration roots, in order
@@ -81,6 +86,9 @@ void PrintUsage(std::FILE* out) {
                  "                     named one (default: the local peer on port 8088)\n"
                  "  --screenshot-dir DIR\n"
                  "                     write frameN-PanelName.png there whenever a panel opens\n"
+                 "  --play FILE        play the input script FILE (steps: wait TARGET [SECONDS],\n"
+                 "                     tap TARGET [SECONDS], seconds N); a step that does not\n"
+                 "                     match in time stops the client with status 1\n"
                  "  --help             this text\n"
                  "Every option with a value also takes the form --option=value.\n"
                  "Without --frames the client runs paced to its target frame rate until the game\n"
@@ -149,6 +157,10 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             auto v = value(arg);
             if (!v) return std::nullopt;
             o.screenshots = std::string(*v);
+        } else if (arg == "--play") {
+            auto v = value(arg);
+            if (!v) return std::nullopt;
+            o.play = std::string(*v);
         } else if (arg == "--log-level") {
             auto v = value(arg);
             if (!v) return std::nullopt;
@@ -192,7 +204,9 @@ bool QuitRequested() { return gSignalled.load() || engine::Application::quitRequ
 
 // The phone of the local run keeps the device layer's defaults (no update required, no chat
 // application, generation Unknown), except that its push service answers a registration after
-// a second with a 32-byte token, stable per host, so the start-up's token step ends.
+// a second with a 32-byte token, stable per host, so the start-up's token step ends, and its
+// channel SDK is signed into an account named after the host's identifier, so the log-in
+// screen's sign-in is answered as a signed-in phone answers it.
 void SetUpLocalPhone() {
     std::string seed = engine::SystemInfo::deviceUniqueIdentifier();
     std::vector<uint8_t> token(32);
@@ -202,7 +216,14 @@ void SetUpLocalPhone() {
         h = (h ^ static_cast<uint32_t>(i)) * 16777619u;
         token[i] = static_cast<uint8_t>(h >> 24);
     }
+    std::string session;
+    for (uint8_t b : token) {
+        static constexpr char kHex[] = "0123456789abcdef";
+        session += kHex[b >> 4];
+        session += kHex[b & 15];
+    }
     engine::NotificationServices::SetDeviceTokenAnswer(std::move(token), 1.0);
+    device::DeviceFacts::set_channelAccount("local-" + session.substr(0, 8), session);
 }
 
 }  // namespace
@@ -234,6 +255,16 @@ int main(int argc, char** argv) {
         std::string error;
         screenshots.emplace(options->screenshots);
         if (!screenshots->Prepare(&error)) {
+            engine::Debug::LogError("client: " + error);
+            return 1;
+        }
+    }
+
+    std::optional<app::PlayScript> play;
+    if (!options->play.empty()) {
+        std::string error;
+        play = app::PlayScript::Load(options->play, &error);
+        if (!play) {
             engine::Debug::LogError("client: " + error);
             return 1;
         }
@@ -306,6 +337,10 @@ int main(int argc, char** argv) {
         Clock::time_point next = Clock::now();
         while (!QuitRequested()) {
             if (options->frames && frames >= *options->frames) break;
+            if (play && play->BeforeFrame() == app::PlayScript::State::Failed) {
+                status = 1;
+                break;
+            }
             runtime.Frame();
             ++frames;
             if (screenshots) screenshots->AfterFrame(frames);
