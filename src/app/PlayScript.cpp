@@ -169,13 +169,16 @@ PlayScript::State PlayScript::BeforeFrame() {
         if (!go) {
             if (wall - startedAt_ > step.seconds) {
                 state_ = State::Failed;
+                std::ostringstream limit;
+                limit << step.seconds;
                 failure_ = name_ + ":" + std::to_string(step.line) + ": \"" + step.text + "\" did not match within " +
-                           std::to_string(static_cast<long long>(step.seconds)) + " s";
+                           limit.str() + " s";
                 engine::Debug::LogError("play: " + failure_);
             }
             return state_;
         }
         if (step.kind == Step::Kind::Wait) {
+            engine::Debug::Log("play: line " + std::to_string(step.line) + ": " + step.target + " is there");
             finish();
             continue;
         }

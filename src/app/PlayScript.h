@@ -10,7 +10,7 @@
 // ("LoginUIPanel/ShowAccountInfo/EnterGameButton"), or any object path from a root object of a
 // loaded scene; it is there when it is active in the hierarchy. Time-outs are wall-clock time
 // (the network runs meanwhile). A step that is not there within its time-out fails the script
-// with its line number.
+// with its line number. Each step is logged when it starts, a wait also when its target is there.
 //
 // Main thread: BeforeFrame is called before each engine frame.
 #include <filesystem>
