@@ -3,7 +3,7 @@
 //
 //   client [--resources DIR] [--data DIR] [--frames N] [--log-level LEVEL]
 //          [--net-setting NAME=VALUE]... [--config-server URL]... [--screenshot-dir DIR]
-//          [--play FILE] [--help]
+//          [--play FILE] [--dump-widgets] [--help]
 //          (also --option=value)
 //
 // Without --frames the loop is paced to Application::targetFrameRate and runs until the game
@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
@@ -44,8 +45,10 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SystemInfo.h"
 #include "platform/widgets/PanelScreenshots.h"
+#include "platform/widgets/WidgetDump.h"
 #include "startup/ConfigValues.h"
 #include "startup/GameConfigUpdater.h"
+#include "ui/UIMgr.h"
 
 namespace {
 
@@ -62,6 +65,7 @@ struct Options {
     std::optional<long long> frames;
     std::filesystem::path screenshots;
     std::filesystem::path play;
+    bool dumpWidgets = false;
     engine::LogType logLevel = engine::LogType::Log;
     std::vector<std::string> netSettings;  // "--net-setting=NAME=VALUE", for NetSettings::Load
     std::vector<std::string> configServers;  // the configuration roots, in order
@@ -89,6 +93,7 @@ void PrintUsage(std::FILE* out) {
                  "  --play FILE        play the input script FILE (steps: wait TARGET [SECONDS],\n"
                  "                     tap TARGET [SECONDS], seconds N); a step that does not\n"
                  "                     match in time stops the client with status 1\n"
+                 "  --dump-widgets     log the visible widget tree of each panel that opens\n"
                  "  --help             this text\n"
                  "Every option with a value also takes the form --option=value.\n"
                  "Without --frames the client runs paced to its target frame rate until the game\n"
@@ -119,6 +124,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         };
         if ((arg == "--help" || arg == "-h") && !inlineValue) {
             o.help = true;
+        } else if (arg == "--dump-widgets" && !inlineValue) {
+            o.dumpWidgets = true;
         } else if (arg == "--net-setting") {
             auto v = value(arg);
             if (!v) return std::nullopt;
@@ -199,6 +206,33 @@ std::optional<std::string> WriteProblem(const std::filesystem::path& folder) {
     ::unlink(probe.c_str());
     return std::nullopt;
 }
+
+// Logs each panel the panel manager opens or closes, by name, once per change (a frame's
+// opens after its closes), and on request the visible widget tree of each panel that opened.
+class PanelWatch {
+public:
+    explicit PanelWatch(bool dump) : dump_(dump) {}
+    void AfterFrame() {
+        std::vector<std::pair<std::string, engine::GameObject*>> now;
+        if (game::UIMgr* ui = game::UIMgr::Instance()) {
+            for (const auto& entry : ui->allOpendUIList)
+                if (engine::Transform* t = entry.get()) now.emplace_back(t->gameObject()->name(), t->gameObject());
+        }
+        for (const auto& was : open_)
+            if (std::find(now.begin(), now.end(), was) == now.end())
+                engine::Debug::Log("client: panel \"" + was.first + "\" closed");
+        for (const auto& is : now) {
+            if (std::find(open_.begin(), open_.end(), is) != open_.end()) continue;
+            engine::Debug::Log("client: panel \"" + is.first + "\" opened");
+            if (dump_) widgets::LogWidgetTree(is.second);
+        }
+        open_ = std::move(now);
+    }
+
+private:
+    bool dump_;
+    std::vector<std::pair<std::string, engine::GameObject*>> open_;
+};
 
 bool QuitRequested() { return gSignalled.load() || engine::Application::quitRequested(); }
 
@@ -333,6 +367,7 @@ int main(int argc, char** argv) {
         status = 1;
     } else {
         if (!options->frames) engine::Debug::Log("client: running until quit (Ctrl-C to stop)");
+        PanelWatch panels(options->dumpWidgets);
         using Clock = std::chrono::steady_clock;
         Clock::time_point next = Clock::now();
         while (!QuitRequested()) {
@@ -343,6 +378,7 @@ int main(int argc, char** argv) {
             }
             runtime.Frame();
             ++frames;
+            panels.AfterFrame();
             if (screenshots) screenshots->AfterFrame(frames);
             if (!options->frames) {
                 // Paced: sleep to the next frame start; after a stall start afresh instead of racing.

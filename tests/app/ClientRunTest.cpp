@@ -414,9 +414,10 @@ TEST_F(ClientRun, WithTheRoadScriptTheClientWalksFromStartUpIntoTheCity) {
     EXPECT_EQ(r.status, 0) << r.output;
     size_t at = 0;
     for (const char* step : {"loaded scene \"Initialization\"", "loaded scene \"Login\"",
-                             "tap LoginUIPanel/ShowAccountInfo/EnterGameButton", "OnonLoginFinishedCallback",
-                             "tap CreateSelectRolePanel/CreateSelectRole/AnchorBottom/ButtonOk", "roleNameAnn",
-                             "loaded scene \"city_001\"", "MainUIPanel is there", "road.play done"}) {
+                             "client: panel \"LoginUIPanel\" opened", "tap LoginUIPanel/ShowAccountInfo/EnterGameButton", "OnonLoginFinishedCallback",
+                             "client: panel \"CreateSelectRolePanel\" opened", "tap CreateSelectRolePanel/CreateSelectRole/AnchorBottom/ButtonOk", "roleNameAnn",
+                             "loaded scene \"city_001\"", "client: panel \"MainUIPanel\" opened", "MainUIPanel is there",
+                             "road.play done"}) {
         at = r.output.find(step, at);
         ASSERT_NE(at, std::string::npos) << step << "\n" << r.output;
     }
