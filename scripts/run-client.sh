@@ -2,7 +2,9 @@
 # Builds the client and its local peers (release) and runs the client headless on the bundled
 # resources, pointed at the peers: the peer program (client-peers) serves the configuration of
 # tests/peers/http/ and the client's built-in packages over HTTP and plays the state and game
-# servers on 127.0.0.1; it stops when the client stops.
+# servers on 127.0.0.1; it stops when the client stops. The client plays the bundled road script
+# (resources/LocalWorld/road.play: the first server, the first role, into the city) unless the
+# arguments name a --play script of their own.
 # Extra arguments go to the client (see: client --help).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,7 +30,11 @@ echo "run-client: peers at $url (their requests are listed when the client stops
 
 # The client runs in the background so that Ctrl-C, SIGTERM and SIGHUP reach it as a request to
 # quit cleanly; the peers stop after it.
-"$run/client" --config-server "$url" "$@" &
+play=(--play "$run/resources/LocalWorld/road.play")
+for arg in "$@"; do
+  case "$arg" in --play|--play=*) play=() ;; esac
+done
+"$run/client" --config-server "$url" "${play[@]}" "$@" &
 client=$!
 trap 'kill -INT "$client" 2>/dev/null' INT TERM HUP
 status=0

@@ -2,18 +2,21 @@
 // first scene "Initialization" and runs frames headless until it is told to quit.
 //
 //   client [--resources DIR] [--data DIR] [--frames N] [--log-level LEVEL]
-//          [--net-setting NAME=VALUE]... [--config-server URL]... [--screenshot-dir DIR] [--help]
+//          [--net-setting NAME=VALUE]... [--config-server URL]... [--screenshot-dir DIR]
+//          [--play FILE] [--dump-widgets] [--help]
 //          (also --option=value)
 //
 // Without --frames the loop is paced to Application::targetFrameRate and runs until the game
 // quits (Application::Quit) or the process gets Ctrl-C / SIGTERM / SIGHUP, which ask for the same
 // clean quit. With --frames it runs exactly N frames as fast as it can (tests, quick checks).
 // Exit status: 0 after a clean quit, 1 when the client cannot run (no resources, no first scene,
-// no usable data folder or network settings), 2 for a command line it does not accept.
+// no usable data folder or network settings, a play script that fails), 2 for a command line it
+// does not accept.
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
@@ -29,8 +32,10 @@
 #include <thread>
 #include <vector>
 
+#include "app/PlayScript.h"
 #include "net/Client.h"
 #include "net/NetSettings.h"
+#include "platform/device/DeviceFacts.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/NotificationServices.h"
@@ -40,8 +45,10 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SystemInfo.h"
 #include "platform/widgets/PanelScreenshots.h"
+#include "platform/widgets/WidgetDump.h"
 #include "startup/ConfigValues.h"
 #include "startup/GameConfigUpdater.h"
+#include "ui/UIMgr.h"
 
 namespace {
 
@@ -57,6 +64,8 @@ struct Options {
     std::filesystem::path data;
     std::optional<long long> frames;
     std::filesystem::path screenshots;
+    std::filesystem::path play;
+    bool dumpWidgets = false;
     engine::LogType logLevel = engine::LogType::Log;
     std::vector<std::string> netSettings;  // "--net-setting=NAME=VALUE", for NetSettings::Load
     std::vector<std::string> configServers;  // the configuration roots, in order
@@ -81,6 +90,10 @@ void PrintUsage(std::FILE* out) {
                  "                     named one (default: the local peer on port 8088)\n"
                  "  --screenshot-dir DIR\n"
                  "                     write frameN-PanelName.png there whenever a panel opens\n"
+                 "  --play FILE        play the input script FILE (steps: wait TARGET [SECONDS],\n"
+                 "                     tap TARGET [SECONDS], seconds N); a step that does not\n"
+                 "                     match in time stops the client with status 1\n"
+                 "  --dump-widgets     log the visible widget tree of each panel that opens\n"
                  "  --help             this text\n"
                  "Every option with a value also takes the form --option=value.\n"
                  "Without --frames the client runs paced to its target frame rate until the game\n"
@@ -111,6 +124,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         };
         if ((arg == "--help" || arg == "-h") && !inlineValue) {
             o.help = true;
+        } else if (arg == "--dump-widgets" && !inlineValue) {
+            o.dumpWidgets = true;
         } else if (arg == "--net-setting") {
             auto v = value(arg);
             if (!v) return std::nullopt;
@@ -149,6 +164,10 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             auto v = value(arg);
             if (!v) return std::nullopt;
             o.screenshots = std::string(*v);
+        } else if (arg == "--play") {
+            auto v = value(arg);
+            if (!v) return std::nullopt;
+            o.play = std::string(*v);
         } else if (arg == "--log-level") {
             auto v = value(arg);
             if (!v) return std::nullopt;
@@ -188,11 +207,40 @@ std::optional<std::string> WriteProblem(const std::filesystem::path& folder) {
     return std::nullopt;
 }
 
+// Logs each panel the panel manager opens or closes, by name, once per change (a frame's
+// opens after its closes), and on request the visible widget tree of each panel that opened.
+class PanelWatch {
+public:
+    explicit PanelWatch(bool dump) : dump_(dump) {}
+    void AfterFrame() {
+        std::vector<std::pair<std::string, engine::GameObject*>> now;
+        if (game::UIMgr* ui = game::UIMgr::Instance()) {
+            for (const auto& entry : ui->allOpendUIList)
+                if (engine::Transform* t = entry.get()) now.emplace_back(t->gameObject()->name(), t->gameObject());
+        }
+        for (const auto& was : open_)
+            if (std::find(now.begin(), now.end(), was) == now.end())
+                engine::Debug::Log("client: panel \"" + was.first + "\" closed");
+        for (const auto& is : now) {
+            if (std::find(open_.begin(), open_.end(), is) != open_.end()) continue;
+            engine::Debug::Log("client: panel \"" + is.first + "\" opened");
+            if (dump_) widgets::LogWidgetTree(is.second);
+        }
+        open_ = std::move(now);
+    }
+
+private:
+    bool dump_;
+    std::vector<std::pair<std::string, engine::GameObject*>> open_;
+};
+
 bool QuitRequested() { return gSignalled.load() || engine::Application::quitRequested(); }
 
 // The phone of the local run keeps the device layer's defaults (no update required, no chat
 // application, generation Unknown), except that its push service answers a registration after
-// a second with a 32-byte token, stable per host, so the start-up's token step ends.
+// a second with a 32-byte token, stable per host, so the start-up's token step ends, and its
+// channel SDK is signed into an account named after the host's identifier, so the log-in
+// screen's sign-in is answered as a signed-in phone answers it.
 void SetUpLocalPhone() {
     std::string seed = engine::SystemInfo::deviceUniqueIdentifier();
     std::vector<uint8_t> token(32);
@@ -202,7 +250,14 @@ void SetUpLocalPhone() {
         h = (h ^ static_cast<uint32_t>(i)) * 16777619u;
         token[i] = static_cast<uint8_t>(h >> 24);
     }
+    std::string session;
+    for (uint8_t b : token) {
+        static constexpr char kHex[] = "0123456789abcdef";
+        session += kHex[b >> 4];
+        session += kHex[b & 15];
+    }
     engine::NotificationServices::SetDeviceTokenAnswer(std::move(token), 1.0);
+    device::DeviceFacts::set_channelAccount("local-" + session.substr(0, 8), session);
 }
 
 }  // namespace
@@ -234,6 +289,16 @@ int main(int argc, char** argv) {
         std::string error;
         screenshots.emplace(options->screenshots);
         if (!screenshots->Prepare(&error)) {
+            engine::Debug::LogError("client: " + error);
+            return 1;
+        }
+    }
+
+    std::optional<app::PlayScript> play;
+    if (!options->play.empty()) {
+        std::string error;
+        play = app::PlayScript::Load(options->play, &error);
+        if (!play) {
             engine::Debug::LogError("client: " + error);
             return 1;
         }
@@ -302,12 +367,18 @@ int main(int argc, char** argv) {
         status = 1;
     } else {
         if (!options->frames) engine::Debug::Log("client: running until quit (Ctrl-C to stop)");
+        PanelWatch panels(options->dumpWidgets);
         using Clock = std::chrono::steady_clock;
         Clock::time_point next = Clock::now();
         while (!QuitRequested()) {
             if (options->frames && frames >= *options->frames) break;
+            if (play && play->BeforeFrame() == app::PlayScript::State::Failed) {
+                status = 1;
+                break;
+            }
             runtime.Frame();
             ++frames;
+            panels.AfterFrame();
             if (screenshots) screenshots->AfterFrame(frames);
             if (!options->frames) {
                 // Paced: sleep to the next frame start; after a stall start afresh instead of racing.

@@ -399,3 +399,65 @@ TEST_F(ClientRun, AgainstThePeerProgramTheClientReachesTheLogInScene) {
         EXPECT_EQ(served.find(".unity3d"), std::string::npos) << "no package downloaded\n" << served;
     }
 }
+
+// The whole road on the run command's default: the client against the peer program with the
+// bundled road script starts in "Initialization", downloads the configuration, takes the state
+// server's list, signs in through the phone's channel SDK, is verified, confirms the first role,
+// logs in and joins the city; the game server gets the road's requests in order.
+TEST_F(ClientRun, WithTheRoadScriptTheClientWalksFromStartUpIntoTheCity) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PeerProcess peers;
+    ASSERT_TRUE(peers.Start()) << peers.Output();
+    const std::string road = (fs::path(CLIENT_RUN_RESOURCES) / "LocalWorld/road.play").string();
+    ClientResult r = RunClient(DataArg() + " --config-server " + peers.url() + " --play '" + road + "'",
+                               {.signalAfter = "road.play done"});
+    EXPECT_EQ(r.status, 0) << r.output;
+    size_t at = 0;
+    for (const char* step : {"loaded scene \"Initialization\"", "loaded scene \"Login\"",
+                             "client: panel \"LoginUIPanel\" opened", "tap LoginUIPanel/ShowAccountInfo/EnterGameButton", "OnonLoginFinishedCallback",
+                             "client: panel \"CreateSelectRolePanel\" opened", "tap CreateSelectRolePanel/CreateSelectRole/AnchorBottom/ButtonOk", "roleNameAnn",
+                             "loaded scene \"city_001\"", "client: panel \"MainUIPanel\" opened", "MainUIPanel is there",
+                             "road.play done"}) {
+        at = r.output.find(step, at);
+        ASSERT_NE(at, std::string::npos) << step << "\n" << r.output;
+    }
+    EXPECT_EQ(r.output.find("play: " + road + ":"), std::string::npos) << "no step failed\n" << r.output;
+    // The peers' record: the configuration chain, the state server's list, then on the game
+    // server verification, log-in, clock, role detail, the join and the city's first query
+    // (the chest), each game request once and in this order.
+    const std::string served = peers.Output();
+    at = 0;
+    for (const char* request : {"GET /zor/Vesko/ResourceInfo.xml", "GET /zor/Vesko/ServerList.xml",
+                                "GET /zor/Vesko/ProductInfo.xml", "GET /Res/Iphone/ResVersion.xml",
+                                "state server got message 1"}) {
+        at = served.find(request, at);
+        ASSERT_NE(at, std::string::npos) << request << "\n" << served;
+    }
+    for (const char* id : {"0xA001", "0xA007", "0xFF02", "0xA017", "0xAB04", "0xD112"}) {
+        const std::string line = std::string("game server got message ") + id + "\n";
+        at = served.find(line, at);
+        ASSERT_NE(at, std::string::npos) << id << "\n" << served;
+        EXPECT_EQ(served.find(line, at + 1), std::string::npos) << id << " twice\n" << served;
+    }
+}
+
+TEST_F(ClientRun, APlayScriptStepThatNeverMatchesOrCannotBeReadStopsTheClient) {
+    struct Case { std::string script; const char* says; };
+    const Case cases[] = {
+        {"# waits for a panel that never opens\n\nwait NoSuchPanel 0.5\n", "road.play:3: \"wait NoSuchPanel 0.5\" did not match within 0.5 s"},
+        {"seconds 0\ntap Nowhere/Button 0.2\n", "road.play:2: \"tap Nowhere/Button 0.2\" did not match"},
+        {"wait LoginUIPanel\njump there\n", "road.play:2: unknown step \"jump\""},
+        {"seconds soon\n", "road.play:1: seconds needs one number of seconds"},
+        {"wait\n", "road.play:1: wait needs a target"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        WriteFile(root / "road.play", c.script);
+        ClientResult r = RunClient(DataArg() + " --config-server http://127.0.0.1:1 --play '" + (root / "road.play").string() + "'");
+        EXPECT_EQ(r.status, 1) << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+    }
+    ClientResult r = RunClient(DataArg() + " --play '" + (root / "none.play").string() + "'");
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("cannot read the play script"), std::string::npos) << r.output;
+}

@@ -6,6 +6,7 @@
 #include "BridgeFixture.h"
 #include "bridge/ResultText.h"
 #include "bridge/native/NativeInterface.h"
+#include "platform/device/DeviceFacts.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Time.h"
 
@@ -240,6 +241,42 @@ TEST_F(NativeBoundary, ScriptedRepliesGoToThePluginsRememberedTarget) {
     U3DgetPhoneInfo();
     world.Step();
     EXPECT_EQ(inbox->texts, std::vector<std::string>{"net=1"});
+}
+
+// A phone signed into the channel answers the log-in call itself, a frame later, with its
+// account and session (values with separators arrive whole); a phone without an account, and a
+// scripted answer, are left as they were.
+TEST_F(NativeBoundary, ASignedInPhoneAnswersTheChannelLogInWithItsAccount) {
+    struct Fresh {
+        ~Fresh() { device::DeviceFacts::Reset(); }  // the next test's phone has no account
+    } fresh;
+    auto* inbox = facade().get_goMessage()->AddComponent<Inbox>();
+    U3DCallInitFunction("MessageName", "", "", "", "", false);
+    world.Step();
+    U3DCallLoginFunction();
+    world.Step(2);
+    EXPECT_TRUE(inbox->texts.empty()) << "no account: the SDK's own screens, nothing answered";
+
+    device::DeviceFacts::set_channelAccount("local-1", "s&e=s%");
+    U3DCallLoginFunction();
+    EXPECT_TRUE(inbox->texts.empty());
+    world.Step();
+    ASSERT_EQ(inbox->texts.size(), 1u);
+    auto args = game::GetArgs(inbox->texts[0]);
+    ASSERT_TRUE(args.ok());
+    EXPECT_EQ(args.value[0], "2");
+    EXPECT_EQ(args.value[1], "local-1");
+    EXPECT_EQ(args.value[2], "s&e=s%");
+    EXPECT_EQ(args.value[3], "");
+
+    native().SetHandler("U3DCallLoginFunction", [](const game::native::NativeCall&) {
+        return std::optional<NativeValue>();
+    });
+    U3DCallLoginFunction();
+    world.Step(2);
+    EXPECT_EQ(inbox->texts.size(), 1u) << "a scripted entry is not answered by the phone too";
+    device::DeviceFacts::Reset();
+    EXPECT_EQ(device::DeviceFacts::channelAccount(), "");
 }
 
 TEST(KeyValuePayload, BuildsPairsInOrderEscapingOnlyTheSeparators) {

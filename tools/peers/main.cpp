@@ -7,10 +7,14 @@
 //   tests/peers/http/) and the resource packages (--res, served under "/Res/"); the resource
 //   information is served with the state server's port in place of its "StateServerPort";
 // - a state server that answers the server-list query with one server, the game server below;
-// - a game server that accepts the connection and answers heartbeats.
+// - a game server that accepts the connection, answers heartbeats and plays the road into the
+//   city: verification (an account with the roles 31 "Ann" and 32 "Bo", main heroes 30000001
+//   and 30000002), log-in, server time,
+//   role detail and tutorial progress (the replies of the client's sample tables), and the join
+//   into city 1001 with the own role and three others.
 //
 // It prints "peers: config <url>" once everything listens (the client's --config-server), then
-// one line per request it gets, and runs until SIGINT / SIGTERM / SIGHUP or the lifetime ends.
+// one line per request it gets (the game server's by id, in arrival order), and runs until SIGINT / SIGTERM / SIGHUP or the lifetime ends.
 // Exit status 0 after a clean stop, 2 for a command line it does not accept, 1 when a file is
 // missing.
 
@@ -31,6 +35,8 @@
 #include "net/StateServerRecords.h"
 #include "peers/GamePeer.h"
 #include "peers/HttpPeer.h"
+#include "peers/RoleScripts.h"
+#include "protocol/scene/SceneRecords.h"
 
 namespace {
 
@@ -95,6 +101,44 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     return o;
 }
 
+std::shared_ptr<game::SceneRolePointInfo> CityRole(int64_t id, const std::string& name, int32_t heroNo, float x,
+                                                   float z) {
+    auto r = std::make_shared<game::SceneRolePointInfo>();
+    r->setRoleId(id);
+    r->setRoleName(name);
+    r->setHeroNo(heroNo);
+    r->setPointX(x);
+    r->setPointZ(z);
+    return r;
+}
+
+// The game server's road: the log-in replies of the shared role scripts, then the city.
+void ScriptGameServer(peers::GamePeer& game) {
+    const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
+    peers::role::DetailOptions detail;
+    detail.sp = 60;
+    detail.lastRecoverSpTime = now;
+    detail.energy = 30;
+    detail.lastRecoverEnergyTime = now;
+    peers::role::ScriptRoad(game, 31, 0, now, detail);
+    // The account's roles stand on the role scene's stands: their main heroes are two of the
+    // four the scene shows.
+    auto ann = peers::role::Role(31, "Ann");
+    ann->setHeroNo(30000001);
+    auto bo = peers::role::Role(32, "Bo");
+    bo->setHeroNo(30000002);
+    game.OnMessage(0xA001, 0xA002, peers::role::Verify(1, {ann, bo}));
+    auto join = std::make_shared<game::RoleJoinSceneResp>();
+    join->setRoleId(31);
+    join->setSceneNo(1001);
+    join->setRolePointList({CityRole(31, "Ann", 30000001, 2, 3), CityRole(40, "Cai", 30000002, -1, 1),
+                            CityRole(41, "Dov", 30000005, 0, 5), CityRole(42, "Eri", 30000004, 3, -2)});
+    join->setRoleNum(4);
+    game.OnMessage(0xAB04, 0xAB05, join);
+}
+
 std::optional<std::string> ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
@@ -129,6 +173,7 @@ int main(int argc, char** argv) {
     peers::GamePeer::Options gameOptions;
     gameOptions.lifetime = lifetime;
     peers::GamePeer game(gameOptions);
+    ScriptGameServer(game);
 
     peers::GamePeer::Options stateOptions;
     stateOptions.serverName = "StateServer";
@@ -171,6 +216,7 @@ int main(int argc, char** argv) {
     const auto end = std::chrono::steady_clock::now() + lifetime;
     size_t shownHttp = 0;
     size_t shownState = 0;
+    size_t shownGame = 0;
     while (!gStop.load() && std::chrono::steady_clock::now() < end) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         const auto requests = http.received();
@@ -179,6 +225,10 @@ int main(int argc, char** argv) {
         const auto messages = state.received();
         for (; shownState < messages.size(); ++shownState)
             std::printf("peers: state server got message %d\n", static_cast<int>(messages[shownState].id));
+        const auto played = game.received();
+        for (; shownGame < played.size(); ++shownGame)
+            if (played[shownGame].id != 0xFFFF)  // heartbeats are not listed
+                std::printf("peers: game server got message 0x%X\n", static_cast<unsigned>(played[shownGame].id));
         std::fflush(stdout);
     }
     std::printf("peers: stopped\n");

@@ -221,6 +221,16 @@ std::optional<NativeValue> NativeSide::AnswerFromDevice(std::string_view name, P
         engine::SendMessage(kFixedTarget, "OnWechatCheckCallback", DeviceFacts::weChatInstalled() ? "1" : "0");
         return NativeValue{};
     }
+    if (name == "U3DCallLoginFunction") {
+        // A phone signed into the channel answers the log-in at once with its account and
+        // session (result "2": signed in); without an account the SDK's own screens would be
+        // shown, which a headless phone has not, so nothing is answered.
+        std::string account = DeviceFacts::channelAccount();
+        if (account.empty()) return std::nullopt;
+        SendKeyValues(plugin, "OnonLoginFinishedCallback",
+                      {{"ret", "2"}, {"uin", account}, {"sessionId", DeviceFacts::channelSession()}, {"loginStr", ""}});
+        return NativeValue{};
+    }
     if (name == "U3DGetDeviceToke") {
         // The kit waits for the token under a notification name nobody posts, so it never
         // holds one: the answer is the empty text. Start-up reads the engine's token instead.

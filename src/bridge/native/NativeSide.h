@@ -11,6 +11,8 @@
 //   U3DCheckUpdateForUrl  "haveUpdate" when an update is required, else "noUpdate" (empty text)
 //   U3DWeChatCheck        "OnWechatCheckCallback" to "MessageName": "1" installed, else "0"
 //   U3DGetDeviceToke      the empty text (the kit never receives the token)
+//   U3DCallLoginFunction  "OnonLoginFinishedCallback" with "ret" 2 and the phone's channel
+//                         account and session, when the phone has one (else nothing)
 // The messages go through UnitySendMessage, so they arrive in a later frame.
 //
 // Each of the three plug-ins remembers the target name of its set-up call (U3DSetCallBack,

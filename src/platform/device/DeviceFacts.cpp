@@ -1,6 +1,7 @@
 #include "platform/device/DeviceFacts.h"
 
 #include <atomic>
+#include <mutex>
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Handheld.h"
@@ -12,6 +13,9 @@ namespace device {
 namespace {
 std::atomic<bool> g_updateRequired{false};
 std::atomic<bool> g_weChatInstalled{false};
+std::mutex g_accountLock;
+std::string g_channelAccount;
+std::string g_channelSession;
 }  // namespace
 
 std::string DeviceFacts::bundleIdentifier() {
@@ -39,7 +43,22 @@ void DeviceFacts::set_weChatInstalled(bool installed) {
     g_weChatInstalled.store(installed);
 }
 
+std::string DeviceFacts::channelAccount() {
+    std::lock_guard guard(g_accountLock);
+    return g_channelAccount;
+}
+std::string DeviceFacts::channelSession() {
+    std::lock_guard guard(g_accountLock);
+    return g_channelSession;
+}
+void DeviceFacts::set_channelAccount(std::string account, std::string session) {
+    std::lock_guard guard(g_accountLock);
+    g_channelAccount = std::move(account);
+    g_channelSession = std::move(session);
+}
+
 void DeviceFacts::Reset() {
+    set_channelAccount("", "");
     g_updateRequired.store(false);
     g_weChatInstalled.store(false);
     engine::iPhone::Reset();

@@ -5,6 +5,8 @@
 //   short version       the bundle's short version text (the application's version)
 //   update required     whether the publisher's version check finds a newer application
 //   WeChat installed    whether the chat application used for sharing is on the phone
+//   channel account     the account the channel SDK is signed into on this phone and its
+//                       session; empty: none (the SDK would show its own sign-in screens)
 // The device generation is engine::iPhone's; movies are engine::Handheld's; push registration
 // and the device token are engine::NotificationServices'. Reset puts all of these back.
 //
@@ -23,8 +25,11 @@ public:
     static void set_updateRequired(bool required);
     static bool weChatInstalled();  // false unless set
     static void set_weChatInstalled(bool installed);
+    static std::string channelAccount();  // "" unless set
+    static std::string channelSession();
+    static void set_channelAccount(std::string account, std::string session);
 
-    // A fresh phone: no update, no chat application, generation Unknown, no movie, no push
+    // A fresh phone: no update, no chat application, no channel account, generation Unknown, no movie, no push
     // registration or answer (tests, a new run). The bundle facts return to their defaults
     // with engine::Application::Reset.
     static void Reset();

@@ -1,0 +1,196 @@
+#include "app/PlayScript.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "platform/engine/Collider.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/widgets/UICamera.h"
+#include "platform/widgets/UIWidget.h"
+#include "ui/UIMgr.h"
+
+namespace app {
+
+namespace {
+
+constexpr double kDefaultTimeOut = 30.0;
+
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> words;
+    std::istringstream in(line);
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+std::optional<double> Seconds(const std::string& text) {
+    double value = -1.0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0.0) return std::nullopt;
+    return value;
+}
+
+// The object a target names, active in the hierarchy; null when it is not there.
+engine::GameObject* Resolve(const std::string& target) {
+    const std::string first = target.substr(0, target.find('/'));
+    const std::string rest = first.size() < target.size() ? target.substr(first.size() + 1) : std::string();
+    engine::GameObject* found = nullptr;
+    if (game::UIMgr* ui = game::UIMgr::Instance()) {
+        if (engine::Transform* panel = ui->GetOpenUI(first)) {
+            engine::Transform* t = rest.empty() ? panel : panel->Find(rest);
+            if (t) found = t->gameObject();
+        }
+    }
+    if (!found) {
+        engine::Runtime& rt = engine::Runtime::Instance();
+        std::vector<int> scenes = rt.Scenes();
+        scenes.push_back(engine::Runtime::kDontDestroyOnLoadScene);
+        for (int s : scenes) {
+            for (engine::GameObject* go : rt.GetRootObjects(s)) {
+                if (go->name() != first) continue;
+                engine::Transform* t = rest.empty() ? go->transform() : go->transform()->Find(rest);
+                if (t && t->gameObject()->activeInHierarchy()) return t->gameObject();
+            }
+        }
+    }
+    return found && found->activeInHierarchy() ? found : nullptr;
+}
+
+// The screen point at the centre of what a tap on the object hits.
+bool CenterOf(engine::GameObject* go, engine::Vector2& out) {
+    widgets::UICamera* cam = widgets::UICamera::mainCamera();
+    if (!cam) return false;
+    if (auto* c = go->GetComponent<engine::BoxCollider>()) {
+        engine::Vector3 corners[4];
+        c->GetWorldCorners(corners);
+        out = cam->WorldToScreenPoint(engine::Vector3::Lerp(corners[0], corners[2], 0.5f));
+        return true;
+    }
+    if (auto* w = go->GetComponent<widgets::UIWidget>()) {
+        std::vector<engine::Vector3> corners = w->worldCorners();
+        out = cam->WorldToScreenPoint(engine::Vector3::Lerp(corners[0], corners[2], 0.5f));
+        return true;
+    }
+    out = cam->WorldToScreenPoint(go->transform()->position());
+    return true;
+}
+
+}  // namespace
+
+std::optional<PlayScript> PlayScript::Load(const std::filesystem::path& file, std::string* error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        if (error) *error = "cannot read the play script " + file.string();
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), file.string(), error);
+}
+
+std::optional<PlayScript> PlayScript::Parse(const std::string& text, const std::string& name, std::string* error) {
+    PlayScript script;
+    script.name_ = name;
+    std::istringstream in(text);
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::string body = line.substr(0, line.find('#'));
+        std::vector<std::string> w = Words(body);
+        if (w.empty()) continue;
+        auto bad = [&](const std::string& why) {
+            if (error) *error = name + ":" + std::to_string(number) + ": " + why + ": " + line;
+            return std::nullopt;
+        };
+        Step step;
+        step.line = number;
+        step.text = body.substr(body.find_first_not_of(" \t"));
+        while (!step.text.empty() && (step.text.back() == ' ' || step.text.back() == '\t')) step.text.pop_back();
+        if (w[0] == "wait" || w[0] == "tap") {
+            if (w.size() < 2 || w.size() > 3) return bad(w[0] + " needs a target and at most a time-out");
+            step.kind = w[0] == "wait" ? Step::Kind::Wait : Step::Kind::Tap;
+            step.target = w[1];
+            step.seconds = kDefaultTimeOut;
+            if (w.size() == 3) {
+                auto s = Seconds(w[2]);
+                if (!s) return bad("the time-out is not a number of seconds");
+                step.seconds = *s;
+            }
+        } else if (w[0] == "seconds") {
+            auto s = w.size() == 2 ? Seconds(w[1]) : std::nullopt;
+            if (!s) return bad("seconds needs one number of seconds");
+            step.kind = Step::Kind::Seconds;
+            step.seconds = *s;
+        } else {
+            return bad("unknown step \"" + w[0] + "\" (wait, tap, seconds)");
+        }
+        script.steps_.push_back(std::move(step));
+    }
+    return script;
+}
+
+PlayScript::State PlayScript::BeforeFrame() {
+    while (state_ == State::Running) {
+        if (next_ >= steps_.size()) {
+            state_ = State::Done;
+            engine::Debug::Log("play: " + name_ + " done");
+            break;
+        }
+        const Step& step = steps_[next_];
+        const double wall = engine::Time::realtimeSinceStartupAsDouble();
+        if (!started_) {
+            started_ = true;
+            startedAt_ = step.kind == Step::Kind::Seconds ? engine::Time::timeAsDouble() : wall;
+            engine::Debug::Log("play: line " + std::to_string(step.line) + ": " + step.text);
+        }
+        auto finish = [&] {
+            started_ = false;
+            pressed_ = false;
+            ++next_;
+        };
+        if (step.kind == Step::Kind::Seconds) {
+            if (engine::Time::timeAsDouble() - startedAt_ < step.seconds) return state_;
+            finish();
+            continue;
+        }
+        if (pressed_) {
+            // The press went in last frame; the release goes in this one.
+            widgets::UICamera::InjectPointerUp(0, {pointX_, pointY_});
+            finish();
+            return state_;
+        }
+        engine::GameObject* go = Resolve(step.target);
+        if (!go) {
+            if (wall - startedAt_ > step.seconds) {
+                state_ = State::Failed;
+                std::ostringstream limit;
+                limit << step.seconds;
+                failure_ = name_ + ":" + std::to_string(step.line) + ": \"" + step.text + "\" did not match within " +
+                           limit.str() + " s";
+                engine::Debug::LogError("play: " + failure_);
+            }
+            return state_;
+        }
+        if (step.kind == Step::Kind::Wait) {
+            engine::Debug::Log("play: line " + std::to_string(step.line) + ": " + step.target + " is there");
+            finish();
+            continue;
+        }
+        engine::Vector2 at;
+        if (!CenterOf(go, at)) return state_;  // no UI camera yet: tried again next frame
+        pointX_ = at.x;
+        pointY_ = at.y;
+        widgets::UICamera::InjectPointerDown(0, at);
+        pressed_ = true;
+        return state_;
+    }
+    return state_;
+}
+
+}  // namespace app

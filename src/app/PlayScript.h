@@ -1,0 +1,57 @@
+#pragma once
+// PlayScript: an input script the client plays on its own (--play FILE), through the same
+// pointer input the UI camera takes from a player. One step a line; "#" starts a comment:
+//
+//   wait TARGET [SECONDS]   until TARGET is there (default time-out 30 s)
+//   tap TARGET [SECONDS]    waits for TARGET as above, then presses and releases on it
+//   seconds N               lets N seconds of game time pass
+//
+// TARGET is an open panel's name ("LoginUIPanel"), a path below an open panel
+// ("LoginUIPanel/ShowAccountInfo/EnterGameButton"), or any object path from a root object of a
+// loaded scene; it is there when it is active in the hierarchy. Time-outs are wall-clock time
+// (the network runs meanwhile). A step that is not there within its time-out fails the script
+// with its line number. Each step is logged when it starts, a wait also when its target is there.
+//
+// Main thread: BeforeFrame is called before each engine frame.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+class PlayScript {
+public:
+    struct Step {
+        enum class Kind { Wait, Tap, Seconds };
+        Kind kind = Kind::Wait;
+        std::string target;
+        double seconds = 0.0;  // time-out (Wait, Tap) or game time to let pass (Seconds)
+        int line = 0;
+        std::string text;  // the line as written
+    };
+    enum class State { Running, Done, Failed };
+
+    // Reads and checks the whole script; nullopt with `error` naming the file and line.
+    static std::optional<PlayScript> Load(const std::filesystem::path& file, std::string* error);
+    static std::optional<PlayScript> Parse(const std::string& text, const std::string& name, std::string* error);
+
+    // Plays the next part of the script before a frame; logs each step as it starts.
+    State BeforeFrame();
+    State state() const { return state_; }
+    // "<file>:<line>: ..." when Failed.
+    const std::string& failure() const { return failure_; }
+
+private:
+    std::string name_;
+    std::vector<Step> steps_;
+    size_t next_ = 0;
+    bool started_ = false;    // the current step began (its clock runs)
+    bool pressed_ = false;    // a tap's pointer is down
+    double startedAt_ = 0.0;  // wall (Wait, Tap) or game (Seconds) seconds at the step's start
+    float pointX_ = 0.0f, pointY_ = 0.0f;
+    State state_ = State::Running;
+    std::string failure_;
+};
+
+}  // namespace app
