@@ -100,6 +100,21 @@ public:
     void addReleaseSkill(std::unique_ptr<Unit> skill);
     const std::vector<std::unique_ptr<Unit>>& getReleaseSkillList() const { return releaseSkillList; }
     static void PlayDeathAudio(Warrior* warrior);
+    // With the target's commander dead: every self-removing effect under it goes at once.
+    static void removeEffectInTarget(Warrior* target);
+
+    // ---- visibility (the culling components under the hero model; true without any) ----
+    // Every one seen.
+    bool isHpBarVisible() const;
+    // At least one seen.
+    bool isRendererVisible() const;
+
+    // ---- buffs ----
+    // Buffs on the army. The buff service's effects join them; for now a buff is recorded with
+    // its table row ("7000004" the shield), logged and left out when the row is missing.
+    std::vector<BuffInfo> currBuffList;
+    void addBuff(const std::string& buffNo);
+    static constexpr const char* kShieldBuff = "7000004";
 
     // ---- fields ----
     float time = 0;
@@ -133,6 +148,9 @@ private:
     void createWarriorQizi();
     void createMoveEffect();
     void createHeroModel(engine::Quaternion spawnRotation);
+    // The hero model by the first rule that applies (main army's avatar, the record's equipment,
+    // a playable hero's base row, the art's pooled model); name tells what was asked for.
+    engine::GameObject* buildHeroModel(engine::Transform* root, engine::Vector3 position, std::string& name);
     void placeModel(engine::GameObject* model, engine::Quaternion spawnRotation);
 
     std::unique_ptr<Troops> troops;

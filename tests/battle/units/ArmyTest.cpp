@@ -9,19 +9,29 @@
 #include <vector>
 
 #include "battle/flow/BattleCameraManager.h"
+#include "battle/flow/FightData.h"
 #include "battle/flow/BattleModelManager.h"
 #include "battle/flow/FightMain.h"
+#include "battle/render/FrameMeshAnimationCulling.h"
+#include "battle/render/GhostShadow.h"
 #include "battle/render/GraphicsQualityManager.h"
+#include "battle/render/HeroTransparentBuilding.h"
 #include "battle/units/Soldier.h"
 #include "battle/units/Troops.h"
 #include "battle/units/Warrior.h"
 #include "core/MessageDispatcher.h"
+#include "core/SceneBehaviours.h"
+#include "model/HeroData.h"
+#include "platform/engine/AudioSource.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Shader.h"
 #include "platform/engine/Time.h"
 #include "support/LogCapture.h"
+#include "tables/LoadDataFormXML.h"
+#include "tables/TableResources.h"
+#include "tables/XmlFile.h"
 #include "support/World.h"
 
 namespace {
@@ -50,6 +60,12 @@ protected:
         engine::Shader::Declare("Velmoran/Texture/Texture_Color_Intensity", props);
         engine::Shader::Declare("Velmoran/Texture/Texture_Alpha_Color_Intensity", props, 3000);
         engine::LayerMask::SetLayerName(kShadowLayer, "Shadow");
+        game::TableResources::SetRoot(CLIENT_RUN_RESOURCES);
+        game::XmlFile::Reset();
+        for (auto list : {game::LoadDataFormXML::BattleTables(), game::LoadDataFormXML::HeroStageTables()})
+            for (const auto& table : list) game::LoadDataFormXML::Instance().Run(table);
+        game::HeroData::Instance().Clear();
+        game::FightData::Instance().set_type(game::FightData::FightType::FIGHT_TYPE_NONE);
         game::BattleModelManager::Instance().Clear();
         game::BattleCameraManager::Instance().Clear();
         ASSERT_TRUE(engine::SceneManager::LoadScene("TestBattle"));
@@ -64,6 +80,8 @@ protected:
         armies_.clear();
         engine::LayerMask::SetLayerName(kShadowLayer, "");
         game::BattleModelManager::Instance().Clear();
+        game::FightData::Instance().set_type(game::FightData::FightType::FIGHT_TYPE_NONE);
+        game::XmlFile::Reset();
         engine::Shader::Reset();
     }
 
@@ -246,6 +264,112 @@ TEST_F(Battle, ABossWithAShieldReportsIt) {
     EXPECT_FLOAT_EQ(seen, 300);
 }
 
+TEST_F(Battle, TheHeroModelFollowsTheFirstRuleThatApplies) {
+    struct Case {
+        const char* what;
+        const char* heroNo;
+        bool isMain, isBoss;
+        const char* equipNoStr;
+        const char* body;       // the model's name
+        bool pooled;            // from the battle's model pool
+        const char* rightHand;  // the arm hung on the right hand ("" none)
+    } cases[] = {
+        {"main army, nothing worn: base row, pooled", "30000001", true, false, "", "3001", true, "4001_LOD"},
+        {"record's equipment", "30000001", false, false, "36000101", "3011", true, ""},
+        {"playable hero: base row, pooled", "30000001", false, false, "", "3001", true, "4001_LOD"},
+        {"playable boss: base row, unpooled", "30000001", false, true, "", "3001", false, "4001"},
+        {"other hero: its own art", "30000009", false, false, "", "30000009_LOD", true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WarriorData d = Record(std::string("blue 7 2 2 20001 ") + (std::string(c.heroNo) == "30000009" ? "30000009" : "3001"));
+        d.heroNo = c.heroNo;
+        d.isMain = c.isMain;
+        d.isBoss = c.isBoss;
+        d.equipNoStr = c.equipNoStr;
+        Warrior* army = Make(d);
+        ASSERT_NE(army->getHero(), nullptr);
+        engine::GameObject* model = army->getHero()->GetGameObject();
+        EXPECT_EQ(model->name(), c.body);
+        EXPECT_EQ(game::BattleModelManager::Instance().IsPooled(model), c.pooled);
+        engine::Transform* hand = model->transform()->Find("Bip/RightHand");
+        std::string arm = hand && hand->childCount() > 0 ? hand->GetChild(0)->gameObject()->name() : "";
+        EXPECT_EQ(arm, c.rightHand);
+        EXPECT_EQ(army->getSoldierList().size(), 3u);
+        // Every renderer of the hero model is watched for the HP bar.
+        for (auto* r : model->GetComponentsInChildren<engine::Renderer>(true))
+            EXPECT_NE(r->gameObject()->GetComponent<game::FrameMeshAnimationCulling>(), nullptr);
+        auto* ghost = model->GetComponent<game::GhostShadow>();
+        EXPECT_EQ(ghost != nullptr, c.isBoss);
+        if (ghost) {
+            EXPECT_FALSE(ghost->enabled());
+            EXPECT_FLOAT_EQ(ghost->interval, 0.6f);
+            EXPECT_FLOAT_EQ(ghost->shadowLifeCycle, 3.0f);
+            EXPECT_FLOAT_EQ(ghost->lifeCycle, 10000.0f);
+        }
+        engine::GameObject* commander = army->commander.get();
+        EXPECT_EQ(commander->GetComponent<game::HeroTransparentBuilding>() != nullptr, c.isMain);
+        EXPECT_EQ(commander->GetComponent<engine::AudioListener>() != nullptr, c.isMain);
+    }
+}
+
+TEST_F(Battle, AHeroWithoutBaseModelRowFightsWithoutHeroArt) {
+    testsupport::LogCapture log;
+    WarriorData d = Record("blue 77 2 2 20001 3001");
+    d.heroNo = "35000009";
+    d.isMain = true;
+    Warrior* army = Make(d);
+    EXPECT_EQ(army->getHero(), nullptr);
+    ASSERT_EQ(army->getSoldierList().size(), 3u);
+    EXPECT_EQ(army->getSoldierList()[0]->getIndex(), 0);
+    EXPECT_EQ(log.Count("army 77: no hero model"), 1u);
+    EXPECT_TRUE(army->isHpBarVisible());
+    EXPECT_TRUE(army->isRendererVisible());
+}
+
+TEST_F(Battle, VisibilityAsksTheHeroModelsRenderers) {
+    Warrior* army = Make(Record("blue 7 2 1 20001 30000009"));
+    engine::GameObject* model = army->getHero()->GetGameObject();
+    auto renderers = model->GetComponentsInChildren<engine::Renderer>(true);
+    ASSERT_EQ(renderers.size(), 2u);
+    EXPECT_TRUE(army->isHpBarVisible());
+    EXPECT_TRUE(army->isRendererVisible());
+    renderers[0]->set_enabled(false);
+    EXPECT_FALSE(army->isHpBarVisible());
+    EXPECT_TRUE(army->isRendererVisible());
+    renderers[1]->set_enabled(false);
+    EXPECT_FALSE(army->isHpBarVisible());
+    EXPECT_FALSE(army->isRendererVisible());
+}
+
+TEST_F(Battle, AWorldBossFightShieldsDefaultControlledArmiesWithTheBuffOnly) {
+    struct Case {
+        game::FightData::FightType type;
+        bool isDefaultControl;
+        float shield;  // currBossShield and the event's value (-1: no event)
+    } cases[] = {{game::FightData::FightType::FIGHT_TYPE_15, true, -1},
+                 {game::FightData::FightType::FIGHT_TYPE_15, false, 300},
+                 {game::FightData::FightType::FIGHT_TYPE_NONE, true, 300}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type) * 10 + c.isDefaultControl);
+        game::FightData::Instance().set_type(c.type);
+        float seen = -1;
+        auto onShield = game::MessageDispatcher::ShieldChange(this, [&](float cur, float) { seen = cur; });
+        game::MessageDispatcher::Instance().m_shieldChange += onShield;
+        WarriorData d = Record("red 9 2 1 20001 -");
+        d.isBoss = true;
+        d.bossShield = 300;
+        d.isDefaultControl = c.isDefaultControl;
+        Warrior* army = Make(d);
+        game::MessageDispatcher::Instance().m_shieldChange -= onShield;
+        EXPECT_FLOAT_EQ(seen, c.shield);
+        EXPECT_FLOAT_EQ(army->currBossShield, c.shield < 0 ? 0 : c.shield);
+        ASSERT_EQ(army->currBuffList.size(), 1u);
+        EXPECT_EQ(army->currBuffList[0].buffNo, "7000004");
+        ASSERT_NE(army->currBuffList[0].buffXMLInfo, nullptr);
+    }
+}
+
 // ---- the unit base ----
 
 TEST_F(Battle, ATargetAboveGroundSnapsWhileTheVelocityAimsAtThePointAsked) {
@@ -391,6 +515,10 @@ TEST_F(Battle, LiveTimeEndsTheArmyAtTheFirstSlowTickAfterIt) {
         float created = army->createTime;
         army->liveTime = 5;
         if (saved) army->deathTriggerSkill = [](Warrior*) { return true; };
+        engine::GameObject* effect = engine::GameObject::Create("effect");
+        effect->transform()->SetParent(army->getTroops()->GetTransform(), false);
+        effect->AddComponent<game::AutoDistory>()->distoryTime = 100;
+        engine::Ref<engine::GameObject> effectRef = effect;
         int deaths = 0;
         auto onDeath = game::MessageDispatcher::WarriorDeath(this, [&](Warrior* w) { deaths += w == army; });
         game::MessageDispatcher::Instance().m_kWarriorDeath += onDeath;
@@ -404,6 +532,9 @@ TEST_F(Battle, LiveTimeEndsTheArmyAtTheFirstSlowTickAfterIt) {
         EXPECT_EQ(army->getTroops()->GetDeath(), !saved);
         for (auto& u : army->getSoldierList()) EXPECT_TRUE(u->GetDeath());
         EXPECT_FLOAT_EQ(army->liveTime, 0);
+        // Effects on a dead commander go at once; a living one keeps them.
+        Frame();
+        EXPECT_EQ(effectRef.get() != nullptr, saved);
     }
 }
 
