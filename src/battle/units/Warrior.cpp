@@ -10,6 +10,8 @@
 #include "battle/render/GhostShadow.h"
 #include "battle/render/GraphicsQualityManager.h"
 #include "battle/render/HeroTransparentBuilding.h"
+#include "battle/flow/BattleWarriors.h"
+#include "battle/units/Skill.h"
 #include "battle/units/Soldier.h"
 #include "battle/units/Troops.h"
 #include "core/AudioManager.h"
@@ -391,7 +393,185 @@ void Warrior::set_Selected(bool value) {
 // ---- life ----
 
 void Warrior::addReleaseSkill(std::unique_ptr<Unit> skill) {
-    if (skill) releaseSkillList.push_back(std::move(skill));
+    if (!skill) return;
+    breakReleaseSkillNotCoexist();
+    releaseSkillList.push_back(std::move(skill));
+}
+
+namespace {
+void CutShort(Skill* skill) {
+    skill->isBreak = true;
+    skill->SetDeath();
+    Warrior::StopSkillAudio(skill);
+}
+}  // namespace
+
+void Warrior::breakReleaseSkillNotCoexist() {
+    for (auto& unit : releaseSkillList)
+        if (auto* skill = dynamic_cast<Skill*>(unit.get()); skill && skill->skillInfo && skill->skillInfo->isCoexist == 0)
+            CutShort(skill);
+}
+
+void Warrior::breakReleaseSkill() {
+    for (auto& unit : releaseSkillList) {
+        auto* skill = dynamic_cast<Skill*>(unit.get());
+        if (!skill || !skill->skillInfo || skill->skillInfo->skillBreak != 1) continue;
+        CutShort(skill);
+        if (troops) troops->blockTargetAttack = false;
+    }
+    if (currentSkill && currentSkill->csvSkillInfo && currentSkill->csvSkillInfo->powerTime > 0) {
+        MessageDispatcher::Instance().FireReleaseSkill(1, this, currentSkill.get());
+        currentSkill.reset();
+    }
+}
+
+void Warrior::StopSkillAudio(Unit* unit) {
+    auto* skill = dynamic_cast<Skill*>(unit);
+    AudioManager* audio = AudioManager::get_Instance();
+    if (!skill || !skill->skillInfo || !audio) return;
+    audio->StopSkillAudio(skill->skillInfo->no, skill->GetTransform());
+}
+
+// ---- targets and skills ----
+
+void Warrior::setTargetAttackWarrior(Warrior* warrior) {
+    MessageDispatcher& hub = MessageDispatcher::Instance();
+    if (warrior) {
+        if (warriorData.isMain) {
+            if (targetAttackWarrior && targetAttackWarrior->troops) targetAttackWarrior->troops->set_Selected(false);
+            if (warrior->troops) warrior->troops->set_Selected(true);
+            hub.FireUpdateAttackTarget(warrior);
+        }
+        targetAttackWarrior = warrior;
+        return;
+    }
+    if (warriorData.isMain && targetAttackWarrior) {
+        if (targetAttackWarrior->troops) targetAttackWarrior->troops->set_Selected(false);
+        hub.FireUpdateAttackTarget(nullptr);
+    }
+    if (!troops || !troops->isCounterAttack) targetAttackWarrior = nullptr;
+}
+
+void Warrior::attackCurrentTarget() {
+    if (troops) troops->isAttackCommand = true;
+}
+
+void Warrior::setCurrentSkill(int skillNo, bool powerEnd) {
+    if (!warriorData.warriorSkillList) return;
+    for (const auto& skill : *warriorData.warriorSkillList) {
+        if (!skill || skill->skillNo != skillNo) continue;
+        if ((skill->csvSkillInfo && skill->csvSkillInfo->type == 2) || skill->disable || skill->isReleasing) continue;
+        currentSkill = skill;
+        if (troops) troops->isSkillPowerEnd = powerEnd;
+        return;
+    }
+}
+
+void Warrior::setCurrentSkillInPvp(int skillNo) {
+    if (!warriorData.warriorSkillList) return;
+    for (const auto& skill : *warriorData.warriorSkillList) {
+        if (!skill || skill->skillNo != skillNo) continue;
+        if (skill->csvSkillInfo && skill->csvSkillInfo->type == 2) continue;
+        currentPvpSkill = skill;
+        return;
+    }
+}
+
+bool Warrior::isSkillRepeat(int no) const {
+    if (!warriorData.warriorSkillList) return false;
+    float now = engine::Time::time();
+    for (const auto& skill : *warriorData.warriorSkillList)
+        if (skill && skill->skillNo == no && skill->lastReleaseTime > 0 && skill->cd > now - skill->lastReleaseTime)
+            return true;
+    return false;
+}
+
+bool Warrior::isSkillReleasing() const {
+    if (!warriorData.warriorSkillList) return false;
+    for (const auto& skill : *warriorData.warriorSkillList)
+        if (skill && skill->isReleasing && !(skill->csvSkillInfo && skill->csvSkillInfo->isCoexist == 1)) return true;
+    return false;
+}
+
+void Warrior::controlSkills(uint8_t flag, bool disable) {
+    MessageDispatcher& hub = MessageDispatcher::Instance();
+    auto fire = [&](int32_t no) {
+        if (disable) hub.FireDisableSkill(this, no);
+        else hub.FireEnableSkill(this, no);
+    };
+    if ((flag == 1 || flag == 2) && warriorData.warriorSkillList) {
+        FightMain* fight = FightMain::s_instance();
+        for (const auto& skill : *warriorData.warriorSkillList) {
+            if (!skill) continue;
+            Warrior* owner = fight ? fight->getBattleWarriors().getWarrior(skill->armyId, true) : nullptr;
+            if (owner && owner->troops && owner->troops->GetDeath()) continue;
+            if (skill->inBackStage) continue;
+            skill->disable = disable;
+            fire(skill->skillNo);
+        }
+    }
+    if ((flag == 0 || flag == 2) && !(troops && troops->get_Auto())) fire(0);
+}
+
+// ---- visibility of the units ----
+
+void Warrior::setTranslucent(bool includeHero, bool on) {
+    int shadowLayer = engine::LayerMask::NameToLayer("Shadow");
+    for (auto& unit : soldierList) {
+        if (unit->GetDeath()) continue;
+        bool isHero = unit.get() == hero;
+        if (isHero && !includeHero) continue;
+        engine::GameObject* go = unit->GetGameObject();
+        if (!go) continue;
+        for (engine::Renderer* r : go->GetComponentsInChildren<engine::Renderer>(true)) {
+            if (dynamic_cast<engine::TrailRenderer*>(r) || !r->sharedMaterial()) continue;
+            if (!isHero) {
+                r->set_sharedMaterial(on ? soldierTransparentMaterial : soldierOpaqueMaterial);
+                continue;
+            }
+            engine::GameObject* owner = r->gameObject();
+            if (shadowLayer < 0 || owner->layer() != shadowLayer || !heroMaterialMap) continue;
+            auto saved = heroMaterialMap->find(owner->GetInstanceID());
+            if (saved == heroMaterialMap->end()) continue;
+            if (on) {
+                auto own = r->material();
+                own->set_shader(engine::Shader::Find("Velmoran/Texture/Texture_Alpha_Color_Intensity"));
+                own->SetColor("_Color", engine::Color(1, 1, 1, 140.0f / 255.0f));
+            } else if (saved->second) {
+                r->set_material(std::make_shared<engine::Material>(*saved->second));
+            }
+        }
+    }
+}
+
+void Warrior::tanslucenceAllSoldier(bool includeHero) {
+    setTranslucent(includeHero, true);
+}
+
+void Warrior::showTanslucenceAllSoldier(bool includeHero) {
+    setTranslucent(includeHero, false);
+}
+
+void Warrior::hideAllSoldier(bool includeHero) {
+    for (auto& unit : soldierList) {
+        if (unit->GetDeath() || (unit.get() == hero && !includeHero)) continue;
+        unit->Hide(true);
+    }
+}
+
+void Warrior::showAllSoldier() {
+    for (auto& unit : soldierList)
+        if (!unit->GetDeath()) unit->Show();
+}
+
+void Warrior::tansposeSoldierIndex() {
+    static constexpr int kCavalry[7] = {0, 5, 6, 4, 3, 1, 2};
+    static constexpr int kOther[7] = {0, 2, 1, 4, 3, 6, 5};
+    const int* table = warriorData.miliType == EMiliType::MT_QiBing ? kCavalry : kOther;
+    for (auto& unit : soldierList) {
+        int i = unit->getIndex();
+        if (i >= 1 && i <= 6) unit->setIndex(table[i]);
+    }
 }
 
 void Warrior::Update(float fDelta) {
