@@ -23,6 +23,8 @@ std::string BattleModelManager::Folder(ModelType type) {
         case ModelType::Soldiers: return "Model/Soldiers";
         case ModelType::Units: return "Model/Units";
         case ModelType::Triggers: return "Model/Triggers";
+        case ModelType::Arms: return "Model/Arms";
+        case ModelType::Wings: return "Model/Wings";
     }
     return "Model";
 }

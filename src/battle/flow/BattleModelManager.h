@@ -21,7 +21,7 @@ namespace game {
 
 class BattleModelManager {
 public:
-    enum class ModelType { Heros, Soldiers, Units, Triggers };
+    enum class ModelType { Heros, Soldiers, Units, Triggers, Arms, Wings };
 
     static BattleModelManager& Instance();
 
@@ -32,6 +32,10 @@ public:
     // Back to the pool (deactivated). The delay is kept for callers; only 0 is used.
     void removeModel(engine::GameObject* model, ModelType type, float delay = 0);
 
+    // Whether the model was made by this pool (it goes back here rather than being destroyed).
+    bool IsPooled(const engine::GameObject* model) const {
+        return model && names_.count(model->GetInstanceID()) != 0;
+    }
     // Pooled (inactive) models of that kind and name.
     size_t PooledCount(ModelType type, const std::string& name) const;
     // Empties the pool (the battle scene is left).

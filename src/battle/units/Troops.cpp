@@ -1,11 +1,19 @@
 #include "battle/units/Troops.h"
 
+#include <cstdlib>
 #include <memory>
 
+#include "battle/flow/BattleWarriors.h"
+#include "battle/flow/FightMain.h"
+#include "battle/units/Soldier.h"
 #include "battle/units/Warrior.h"
+#include "core/MessageDispatcher.h"
 #include "platform/engine/Transform.h"
+#include "tables/XmlFile.h"
 
 namespace game {
+
+using engine::Vector3;
 
 Troops::Troops(engine::GameObject* kGo, Warrior* kWarror) : Unit(kGo, kWarror) {
     initQuaternion = kGo->transform()->rotation();
@@ -37,20 +45,190 @@ Troops::Troops(engine::GameObject* kGo, Warrior* kWarror) : Unit(kGo, kWarror) {
     updateTargetPos(kGo->transform()->position(), false, true);
 }
 
-void Troops::moveTo(engine::Vector3 target, bool isNavMesh) {
-    engine::Vector3 point = SamplePosition(target, false);
+std::unique_ptr<FSMState> Troops::MakeState(StateID id) {
+    switch (id) {
+        case StateID::UNIT_SID_IDLE: return std::make_unique<TroopsFSMStateIdle>(id, this);
+        case StateID::UNIT_SID_MOVE: return std::make_unique<TroopsFSMStateMove>(id, this);
+        case StateID::UNIT_SID_ATTACK: return std::make_unique<TroopsFSMStateAttack>(id, this);
+        default: return Unit::MakeState(id);
+    }
+}
+
+void Troops::FollowFormations() {
+    Warrior* army = GetWarrior();
+    if (!army) return;
+    Vector3 pos = GetPos();
+    Vector3 dir = GetDir();
+    army->getFormation().SetCammanderPosAndDir(pos, dir);
+    army->getMoveFormation().SetCammanderPosAndDir(pos, dir);
+}
+
+Vector3 Troops::Step(Vector3 velocity, float fDelta, float speed, Vector3 target) const {
+    Vector3 step = velocity.normalized() * fDelta * speed;
+    Vector3 rest = target - GetPos();
+    if (step.sqrMagnitude() > rest.sqrMagnitude()) step = rest;
+    return step;
+}
+
+void Troops::UpdateMove(float fDelta) {
+    if (ArriveTarget() || !m_kTransform) return;
+    MessageDispatcher::Instance().FireWarriorMove();
+    Vector3 pos = GetPos();
+    Vector3 velocity = m_kTargetPos - pos;
+    bool onPath = pathList.size() > 1;
+    if (onPath) velocity = pathList[1] - pathList[0];
+    m_kVel = velocity;  // the hero turns along its way
+    Warrior* army = GetWarrior();
+    float speed = army ? army->getWarriorData().speed : 0;
+    Vector3 step = Step(velocity, fDelta, speed, m_kTargetPos);
+    if (onPath && step.sqrMagnitude() >= (pathList[1] - pos).sqrMagnitude()) {
+        pathList.erase(pathList.begin() + 1);
+        pathList[0] = pos;
+    }
+    m_kTransform->set_position(SamplePosition(pos + step, true));
+    FollowFormations();
+    if (army) MessageDispatcher::Instance().RefreshWarriorMapInfos(army);
+}
+
+bool Troops::UpdateMove(float fDelta, float speed, Vector3 target, float stopSqrDistance, bool updateRotation) {
+    if (!m_kTransform) return true;
+    Vector3 pos = GetPos();
+    if ((target - pos).sqrMagnitude() <= stopSqrDistance) {
+        updateTargetPos(pos);
+        return true;
+    }
+    MessageDispatcher::Instance().FireWarriorMove();
+    m_kTransform->set_position(SamplePosition(pos + Step(target - pos, fDelta, speed, target), true));
+    FollowFormations();
+    if (Warrior* army = GetWarrior()) {
+        for (const auto& unit : army->getSoldierList()) {
+            if (unit->GetDeath() || !unit->GetTransform()) continue;
+            unit->GetTransform()->set_position(army->getFormation().GetPosG(unit->getIndex()));
+            unit->updateTargetPos(unit->GetPos());
+            if (updateRotation) {
+                unit->SetVel(GetDir());
+                unit->Unit::UpdateRotation(fDelta);
+            }
+        }
+    }
+    if (updateRotation) UpdateRotation(fDelta);
+    return false;
+}
+
+void Troops::moveTo(Vector3 target, bool isNavMesh) {
+    Vector3 point = SamplePosition(target, false);
     if (isNavMesh) point = ConvertToUnBlockPosotion(point);
     if (engine::Transform* t = GetTransform()) t->set_position(point);
     updateTargetPos(point);
     Warrior* army = GetWarrior();
     if (!army) return;
-    engine::Vector3 dir = GetDir();
-    army->getFormation().SetCammanderPosAndDir(point, dir);
-    army->getMoveFormation().SetCammanderPosAndDir(point, dir);
+    FollowFormations();
     const auto& units = army->getSoldierList();
     for (size_t i = 0; i < units.size(); ++i)
         if (engine::Transform* t = units[i]->GetTransform())
             t->set_position(army->getFormation().GetPosG(static_cast<int>(i)));
+}
+
+void Troops::UpdateRotation(float fDelta) {
+    Vector3 vel = GetVel();
+    if (!(vel == Vector3::zero) && Vector3::Angle(GetDir(), vel) >= 170.0f)
+        if (Warrior* army = GetWarrior()) army->tansposeSoldierIndex();
+    Unit::UpdateRotation(fDelta);
+    FollowFormations();
+}
+
+bool Troops::canRotation() const {
+    const Warrior* army = GetWarrior();
+    if (!army) return true;
+    switch (static_cast<int>(army->getWarriorData().miliType)) {
+        case 8: case 9: case 10: case 11: case 14: case 15: case 16: return false;
+        default: return true;
+    }
+}
+
+void Troops::UpdateKickBack(float fDelta) {
+    if (ArriveTarget()) {
+        m_bKick = false;
+        return;
+    }
+    if (!m_kTransform) return;
+    float speed = 0;
+    if (const BaseInfo* row = XmlFile::Instance().GetBaseInfo("Condition198"))
+        speed = std::strtof(row->Amount.c_str(), nullptr);
+    Vector3 pos = GetPos();
+    m_kTransform->set_position(SamplePosition(pos + Step(m_kTargetPos - pos, fDelta, speed, m_kTargetPos), true));
+    FollowFormations();
+}
+
+void Troops::set_IsCloaking(bool value) {
+    IsCloaking = value;
+    Warrior* army = GetWarrior();
+    if (!army) return;
+    FightMain* fight = FightMain::s_instance();
+    Warrior* selectedArmy = fight ? fight->getBattleWarriors().get_SelectedWarrior() : nullptr;
+    bool ally = selectedArmy && selectedArmy->getWarriorData().side == army->getWarriorData().side;
+    if (value) {
+        if (ally) {
+            army->tanslucenceAllSoldier(true);
+            return;
+        }
+        army->hideAllSoldier(true);
+        if (subRoot) subRoot->SetActive(false);
+    } else {
+        if (ally) {
+            army->showTanslucenceAllSoldier(true);
+            return;
+        }
+        army->showAllSoldier();
+        if (subRoot) subRoot->SetActive(true);
+    }
+}
+
+void Troops::set_Selected(bool value) {
+    selected = value;
+    if (selectedEff) selectedEff->SetActive(value);
+    if (Warrior* army = GetWarrior()) army->set_Selected(value);
+}
+
+void Troops::setSelectEffectScale(float scale) {
+    if (selectedEff) selectedEff->transform()->set_localScale(Vector3(scale, scale, scale));
+}
+
+// ---- states ----
+
+StateID TroopsFSMStateIdle::CheckTransitions() {
+    Troops* hero = ControlAs<Troops>();
+    if (!hero) return m_eID;
+    if (hero->GetDeath()) return StateID::UNIT_SID_DEATH;
+    FightMain* fight = FightMain::s_instance();
+    if (fight && fight->getCurrentBattleState() == StateID::BT_SID_SHOW_AROUND) return m_eID;
+    if (hero->isSwim) return m_eID;
+    if (hero->ArriveTarget() || hero->isLockPosition) return m_eID;
+    return StateID::UNIT_SID_MOVE;
+}
+
+void TroopsFSMStateMove::Enter() {
+    UnitFSMStateMove::Enter();
+    if (Troops* hero = ControlAs<Troops>())
+        if (Warrior* army = hero->GetWarrior(); army && army->moveEffect) army->moveEffect->SetActive(true);
+}
+
+void TroopsFSMStateMove::Exit() {
+    Troops* hero = ControlAs<Troops>();
+    if (!hero) return;
+    hero->isQuickMove = false;
+    if (Warrior* army = hero->GetWarrior()) {
+        if (army->moveEffect) army->moveEffect->SetActive(false);
+        army->setAnimSpeed(1.0f);
+    }
+}
+
+StateID TroopsFSMStateMove::CheckTransitions() {
+    Troops* hero = ControlAs<Troops>();
+    if (!hero) return m_eID;
+    if (hero->GetDeath()) return StateID::UNIT_SID_DEATH;
+    if (hero->isSwim || hero->isLockPosition) return StateID::UNIT_SID_IDLE;
+    return hero->ArriveTarget() ? StateID::UNIT_SID_IDLE : m_eID;
 }
 
 }  // namespace game

@@ -348,30 +348,37 @@ void UnitFSMStateEnd::Enter() {
     if (Unit* u = ControlAs<Unit>()) u->PlayAnim("stand", false, true, false);
 }
 
+std::unique_ptr<FSMState> Unit::MakeState(StateID id) {
+    switch (id) {
+        case StateID::UNIT_SID_CREATE: return std::make_unique<UnitFSMStateCreate>(id, this);
+        case StateID::UNIT_SID_IDLE: return std::make_unique<UnitFSMStateIdle>(id, this);
+        case StateID::UNIT_SID_MOVE: return std::make_unique<UnitFSMStateMove>(id, this);
+        case StateID::UNIT_SID_QUICK_MOVE: return std::make_unique<UnitFSMStateQuickMove>(id, this);
+        case StateID::UNIT_SID_DEATH: return std::make_unique<UnitFSMStateDeath>(id, this);
+        case StateID::UNIT_SID_UNDER_ATTACK: return std::make_unique<UnitFSMStateUnderAttack>(id, this);
+        case StateID::UNIT_SID_ATTACK_DOWN: return std::make_unique<UnitFSMStateAttackDown>(id, this);
+        default: return std::make_unique<UnitFSMStateAttack>(id, this);
+    }
+}
+
 void Unit::AddSharedStates(bool killNpc, StateID attackSlot) {
     if (killNpc) {
-        auto create = std::make_unique<UnitFSMStateCreate>(StateID::UNIT_SID_CREATE, this);
+        auto create = MakeState(StateID::UNIT_SID_CREATE);
         FSMState* first = create.get();
         m_kMachine.AddState(std::move(create));
         m_kMachine.SetDefaultState(first);
-        m_kMachine.AddState(std::make_unique<UnitFSMStateIdle>(StateID::UNIT_SID_IDLE, this));
+        m_kMachine.AddState(MakeState(StateID::UNIT_SID_IDLE));
     } else {
-        auto idle = std::make_unique<UnitFSMStateIdle>(StateID::UNIT_SID_IDLE, this);
+        auto idle = MakeState(StateID::UNIT_SID_IDLE);
         FSMState* first = idle.get();
         m_kMachine.AddState(std::move(idle));
         m_kMachine.SetDefaultState(first);
     }
-    m_kMachine.AddState(std::make_unique<UnitFSMStateAttack>(StateID::UNIT_SID_ATTACK, this));
-    m_kMachine.AddState(std::make_unique<UnitFSMStateAttack>(StateID::UNIT_SID_SKILL_ATTACK, this));
-    m_kMachine.AddState(std::make_unique<UnitFSMStateAttack>(StateID::UNIT_SID_SKILL_PREPARE, this));
-    m_kMachine.AddState(std::make_unique<UnitFSMStateAttack>(StateID::UNIT_SID_SKILL_POWER, this));
-    m_kMachine.AddState(std::make_unique<UnitFSMStateMove>(StateID::UNIT_SID_MOVE, this));
-    m_kMachine.AddState(std::make_unique<UnitFSMStateQuickMove>(StateID::UNIT_SID_QUICK_MOVE, this));
-    m_kMachine.AddState(std::make_unique<UnitFSMStateDeath>(StateID::UNIT_SID_DEATH, this));
-    m_kMachine.AddState(std::make_unique<UnitFSMStateAttack>(attackSlot, this));
-    m_kMachine.AddState(std::make_unique<UnitFSMStateUnderAttack>(StateID::UNIT_SID_UNDER_ATTACK, this));
-    m_kMachine.AddState(std::make_unique<UnitFSMStateAttack>(StateID::UNIT_SID_ATTACK_FLY, this));
-    m_kMachine.AddState(std::make_unique<UnitFSMStateAttackDown>(StateID::UNIT_SID_ATTACK_DOWN, this));
+    for (StateID id : {StateID::UNIT_SID_ATTACK, StateID::UNIT_SID_SKILL_ATTACK, StateID::UNIT_SID_SKILL_PREPARE,
+                       StateID::UNIT_SID_SKILL_POWER, StateID::UNIT_SID_MOVE, StateID::UNIT_SID_QUICK_MOVE,
+                       StateID::UNIT_SID_DEATH, attackSlot, StateID::UNIT_SID_UNDER_ATTACK, StateID::UNIT_SID_ATTACK_FLY,
+                       StateID::UNIT_SID_ATTACK_DOWN})
+        m_kMachine.AddState(MakeState(id));
 }
 
 }  // namespace game

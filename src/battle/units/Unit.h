@@ -11,6 +11,7 @@
 //
 // The base states (UnitFSMState...) hold what the commander's and the soldiers' states share.
 // Main thread only.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -103,7 +104,11 @@ protected:
     // (creation for a scene NPC to kill, followed by idle; else idle), attack, skill attack,
     // skill prepare, skill power, move, quick move, death, `attackSlot` (an attack state: pre-death
     // for the hero unit, escape for a soldier), under attack, attack fly, attack down.
+    // Each state is made by MakeState (called from the derived constructor, so the derived
+    // class's states are the ones made).
     void AddSharedStates(bool killNpc, StateID attackSlot);
+    // The state of an id: the base state by default (attack-like ids: UnitFSMStateAttack).
+    virtual std::unique_ptr<FSMState> MakeState(StateID id);
 
     bool m_bDeath = false;
     bool m_bPreDeath = false;

@@ -4,19 +4,31 @@
 
 #include "battle/flow/BattleEffectManager.h"
 #include "battle/flow/BattleModelManager.h"
+#include "battle/flow/FightData.h"
 #include "battle/flow/FightMain.h"
+#include "battle/render/FrameMeshAnimationCulling.h"
+#include "battle/render/GhostShadow.h"
 #include "battle/render/GraphicsQualityManager.h"
+#include "battle/render/HeroTransparentBuilding.h"
+#include "battle/flow/BattleWarriors.h"
+#include "battle/units/Skill.h"
 #include "battle/units/Soldier.h"
 #include "battle/units/Troops.h"
 #include "core/AudioManager.h"
 #include "core/Logger.h"
 #include "core/MessageDispatcher.h"
+#include "core/SceneBehaviours.h"
+#include "features/hero/HeroAvatarMgr.h"
+#include "model/HeroData.h"
+#include "platform/engine/AudioSource.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Shader.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/Time.h"
+#include "protocol/hero/HeroRecords.h"
 #include "startup/ResourcesManager.h"
+#include "tables/XmlFile.h"
 
 namespace game {
 
@@ -104,6 +116,12 @@ void Warrior::init(const WarriorData& data, Vector3 spawnPosition, engine::Quate
     go->transform()->SetPositionAndRotation(spawnPosition, spawnRotation);
     commander = go;
 
+    // 7. the main army's commander: see-through buildings and the listener
+    if (warriorData.isMain) {
+        go->AddComponent<HeroTransparentBuilding>();
+        go->AddComponent<engine::AudioListener>();
+    }
+
     // 8. the commander unit
     troops = std::make_unique<Troops>(go, this);
 
@@ -156,11 +174,30 @@ void Warrior::init(const WarriorData& data, Vector3 spawnPosition, engine::Quate
     MessageDispatcher::Instance().m_kExitBattle += MessageDispatcher::ExitBattle(this, &Warrior::OnExitBattleHandler);
     exitSubscribed_ = true;
 
-    // 16. the boss shield
+    // 16. the world-boss buff, or the boss shield
+    if (FightData::Instance().get_type() == FightData::FightType::FIGHT_TYPE_15 && warriorData.isDefaultControl) {
+        addBuff(kShieldBuff);
+        return;
+    }
     if (warriorData.bossShield > 0 && warriorData.isBoss) {
         currBossShield = warriorData.bossShield;
         MessageDispatcher::Instance().FireShieldChange(currBossShield, warriorData.bossShield);
+        addBuff(kShieldBuff);
     }
+}
+
+void Warrior::addBuff(const std::string& buffNo) {
+    const BuffXMLInfo* row = XmlFile::Instance().GetBuffXMLInfo(buffNo);
+    if (!row) {
+        Logger::LogError("army " + warriorData.armyId + ": no buff row " + buffNo);
+        return;
+    }
+    BuffInfo buff;
+    buff.buffXMLInfo = row;
+    buff.buffNo = row->no;
+    buff.createTime = engine::Time::time();
+    buff.lastReleaseTime = buff.createTime;
+    currBuffList.push_back(std::move(buff));
 }
 
 void Warrior::placeModel(engine::GameObject* model, engine::Quaternion spawnRotation) {
@@ -168,15 +205,65 @@ void Warrior::placeModel(engine::GameObject* model, engine::Quaternion spawnRota
     t->set_rotation(engine::Quaternion::Euler(t->eulerAngles() + spawnRotation.eulerAngles()));
 }
 
+namespace {
+
+bool IsPlayableHero(const std::string& heroNo) {
+    return heroNo == "30000001" || heroNo == "30000002" || heroNo == "30000004" || heroNo == "30000005";
+}
+
+int32_t HeroNumber(const std::string& heroNo) {
+    try {
+        return std::stoi(heroNo);
+    } catch (...) {
+        return 0;
+    }
+}
+
+// The art text of a base-model number: "_LOD" appended unless it is empty or "0".
+std::string ArtPart(int32_t number, bool lod) {
+    std::string text = std::to_string(number);
+    return lod && text != "0" ? text + "_LOD" : text;
+}
+
+}  // namespace
+
+engine::GameObject* Warrior::buildHeroModel(engine::Transform* root, Vector3 position, std::string& name) {
+    const std::string& art = warriorData.heroArt;
+    int32_t heroNo = HeroNumber(warriorData.heroNo);
+    // The four parts of the hero's base model row; false (logged) when the table has none.
+    auto baseAvatar = [&](bool lod, bool pooled) -> engine::GameObject* {
+        const BaseHerModel* row = XmlFile::Instance().GetBaseHeroModelByHeroNo(heroNo);
+        if (!row) {
+            name = "base model of hero " + warriorData.heroNo;
+            return nullptr;
+        }
+        name = ArtPart(row->HeroArt, lod);
+        return HeroAvatarMgr::Avatar(name, ArtPart(row->LeftArms, lod), ArtPart(row->RightArms, lod),
+                                     ArtPart(row->Wings, lod), pooled, root, position);
+    };
+    if (warriorData.isMain) {
+        std::string equip;
+        if (auto main = HeroData::Instance().GetMainHeroInfo())
+            equip = HeroAvatarMgr::GetAvatarEquipInfo(main->getEquipList());
+        if (equip.empty()) return baseAvatar(true, true);
+        name = "avatar " + equip;
+        return HeroAvatarMgr::GetHeroAvatarModel(equip, heroNo, true, root, position);
+    }
+    if (!warriorData.equipNoStr.empty()) {
+        name = "avatar " + warriorData.equipNoStr;
+        return HeroAvatarMgr::GetHeroAvatarModel(warriorData.equipNoStr, heroNo, true, root, position);
+    }
+    if (IsPlayableHero(warriorData.heroNo)) return baseAvatar(!warriorData.isBoss, !warriorData.isBoss);
+    name = warriorData.isBoss ? art : art + "_LOD";
+    return BattleModelManager::Instance().CreateModel(BattleModelManager::ModelType::Heros, art, name, 0, root,
+                                                      position, Vector3::forward);
+}
+
 void Warrior::createHeroModel(engine::Quaternion spawnRotation) {
     FightMain* fight = FightMain::s_instance();
     engine::GameObject* root = fight ? fight->get_m_kSoldrieRoot() : nullptr;
-    const std::string& art = warriorData.heroArt;
-    std::string name = warriorData.isBoss ? art : art + "_LOD";
-    engine::GameObject* model =
-        BattleModelManager::Instance().CreateModel(BattleModelManager::ModelType::Heros, art, name, 0,
-                                                   root ? root->transform() : nullptr, formation.GetPosG(0),
-                                                   Vector3::forward);
+    std::string name;
+    engine::GameObject* model = buildHeroModel(root ? root->transform() : nullptr, formation.GetPosG(0), name);
     if (!model) {
         // The army goes on without hero art: its soldiers start at slot 0.
         Logger::LogError("army " + warriorData.armyId + ": no hero model " + name);
@@ -191,8 +278,16 @@ void Warrior::createHeroModel(engine::Quaternion spawnRotation) {
         if (dynamic_cast<engine::TrailRenderer*>(renderer)) continue;
         auto shared = renderer->sharedMaterial();
         engine::GameObject* owner = renderer->gameObject();
+        if (!owner->GetComponent<FrameMeshAnimationCulling>()) owner->AddComponent<FrameMeshAnimationCulling>();
         if (shared && shadowLayer >= 0 && owner->layer() == shadowLayer)
             heroMaterialMap->emplace(owner->GetInstanceID(), std::make_shared<engine::Material>(*shared));
+    }
+    if (warriorData.isBoss) {
+        auto* ghost = model->AddComponent<GhostShadow>();
+        ghost->interval = 0.6f;
+        ghost->shadowLifeCycle = 3.0f;
+        ghost->lifeCycle = 10000.0f;
+        ghost->set_enabled(false);
     }
     placeModel(model, spawnRotation);
     auto unit = std::make_unique<Soldier>(model, this, 0);
@@ -298,7 +393,185 @@ void Warrior::set_Selected(bool value) {
 // ---- life ----
 
 void Warrior::addReleaseSkill(std::unique_ptr<Unit> skill) {
-    if (skill) releaseSkillList.push_back(std::move(skill));
+    if (!skill) return;
+    breakReleaseSkillNotCoexist();
+    releaseSkillList.push_back(std::move(skill));
+}
+
+namespace {
+void CutShort(Skill* skill) {
+    skill->isBreak = true;
+    skill->SetDeath();
+    Warrior::StopSkillAudio(skill);
+}
+}  // namespace
+
+void Warrior::breakReleaseSkillNotCoexist() {
+    for (auto& unit : releaseSkillList)
+        if (auto* skill = dynamic_cast<Skill*>(unit.get()); skill && skill->skillInfo && skill->skillInfo->isCoexist == 0)
+            CutShort(skill);
+}
+
+void Warrior::breakReleaseSkill() {
+    for (auto& unit : releaseSkillList) {
+        auto* skill = dynamic_cast<Skill*>(unit.get());
+        if (!skill || !skill->skillInfo || skill->skillInfo->skillBreak != 1) continue;
+        CutShort(skill);
+        if (troops) troops->blockTargetAttack = false;
+    }
+    if (currentSkill && currentSkill->csvSkillInfo && currentSkill->csvSkillInfo->powerTime > 0) {
+        MessageDispatcher::Instance().FireReleaseSkill(1, this, currentSkill.get());
+        currentSkill.reset();
+    }
+}
+
+void Warrior::StopSkillAudio(Unit* unit) {
+    auto* skill = dynamic_cast<Skill*>(unit);
+    AudioManager* audio = AudioManager::get_Instance();
+    if (!skill || !skill->skillInfo || !audio) return;
+    audio->StopSkillAudio(skill->skillInfo->no, skill->GetTransform());
+}
+
+// ---- targets and skills ----
+
+void Warrior::setTargetAttackWarrior(Warrior* warrior) {
+    MessageDispatcher& hub = MessageDispatcher::Instance();
+    if (warrior) {
+        if (warriorData.isMain) {
+            if (targetAttackWarrior && targetAttackWarrior->troops) targetAttackWarrior->troops->set_Selected(false);
+            if (warrior->troops) warrior->troops->set_Selected(true);
+            hub.FireUpdateAttackTarget(warrior);
+        }
+        targetAttackWarrior = warrior;
+        return;
+    }
+    if (warriorData.isMain && targetAttackWarrior) {
+        if (targetAttackWarrior->troops) targetAttackWarrior->troops->set_Selected(false);
+        hub.FireUpdateAttackTarget(nullptr);
+    }
+    if (!troops || !troops->isCounterAttack) targetAttackWarrior = nullptr;
+}
+
+void Warrior::attackCurrentTarget() {
+    if (troops) troops->isAttackCommand = true;
+}
+
+void Warrior::setCurrentSkill(int skillNo, bool powerEnd) {
+    if (!warriorData.warriorSkillList) return;
+    for (const auto& skill : *warriorData.warriorSkillList) {
+        if (!skill || skill->skillNo != skillNo) continue;
+        if ((skill->csvSkillInfo && skill->csvSkillInfo->type == 2) || skill->disable || skill->isReleasing) continue;
+        currentSkill = skill;
+        if (troops) troops->isSkillPowerEnd = powerEnd;
+        return;
+    }
+}
+
+void Warrior::setCurrentSkillInPvp(int skillNo) {
+    if (!warriorData.warriorSkillList) return;
+    for (const auto& skill : *warriorData.warriorSkillList) {
+        if (!skill || skill->skillNo != skillNo) continue;
+        if (skill->csvSkillInfo && skill->csvSkillInfo->type == 2) continue;
+        currentPvpSkill = skill;
+        return;
+    }
+}
+
+bool Warrior::isSkillRepeat(int no) const {
+    if (!warriorData.warriorSkillList) return false;
+    float now = engine::Time::time();
+    for (const auto& skill : *warriorData.warriorSkillList)
+        if (skill && skill->skillNo == no && skill->lastReleaseTime > 0 && skill->cd > now - skill->lastReleaseTime)
+            return true;
+    return false;
+}
+
+bool Warrior::isSkillReleasing() const {
+    if (!warriorData.warriorSkillList) return false;
+    for (const auto& skill : *warriorData.warriorSkillList)
+        if (skill && skill->isReleasing && !(skill->csvSkillInfo && skill->csvSkillInfo->isCoexist == 1)) return true;
+    return false;
+}
+
+void Warrior::controlSkills(uint8_t flag, bool disable) {
+    MessageDispatcher& hub = MessageDispatcher::Instance();
+    auto fire = [&](int32_t no) {
+        if (disable) hub.FireDisableSkill(this, no);
+        else hub.FireEnableSkill(this, no);
+    };
+    if ((flag == 1 || flag == 2) && warriorData.warriorSkillList) {
+        FightMain* fight = FightMain::s_instance();
+        for (const auto& skill : *warriorData.warriorSkillList) {
+            if (!skill) continue;
+            Warrior* owner = fight ? fight->getBattleWarriors().getWarrior(skill->armyId, true) : nullptr;
+            if (owner && owner->troops && owner->troops->GetDeath()) continue;
+            if (skill->inBackStage) continue;
+            skill->disable = disable;
+            fire(skill->skillNo);
+        }
+    }
+    if ((flag == 0 || flag == 2) && !(troops && troops->get_Auto())) fire(0);
+}
+
+// ---- visibility of the units ----
+
+void Warrior::setTranslucent(bool includeHero, bool on) {
+    int shadowLayer = engine::LayerMask::NameToLayer("Shadow");
+    for (auto& unit : soldierList) {
+        if (unit->GetDeath()) continue;
+        bool isHero = unit.get() == hero;
+        if (isHero && !includeHero) continue;
+        engine::GameObject* go = unit->GetGameObject();
+        if (!go) continue;
+        for (engine::Renderer* r : go->GetComponentsInChildren<engine::Renderer>(true)) {
+            if (dynamic_cast<engine::TrailRenderer*>(r) || !r->sharedMaterial()) continue;
+            if (!isHero) {
+                r->set_sharedMaterial(on ? soldierTransparentMaterial : soldierOpaqueMaterial);
+                continue;
+            }
+            engine::GameObject* owner = r->gameObject();
+            if (shadowLayer < 0 || owner->layer() != shadowLayer || !heroMaterialMap) continue;
+            auto saved = heroMaterialMap->find(owner->GetInstanceID());
+            if (saved == heroMaterialMap->end()) continue;
+            if (on) {
+                auto own = r->material();
+                own->set_shader(engine::Shader::Find("Velmoran/Texture/Texture_Alpha_Color_Intensity"));
+                own->SetColor("_Color", engine::Color(1, 1, 1, 140.0f / 255.0f));
+            } else if (saved->second) {
+                r->set_material(std::make_shared<engine::Material>(*saved->second));
+            }
+        }
+    }
+}
+
+void Warrior::tanslucenceAllSoldier(bool includeHero) {
+    setTranslucent(includeHero, true);
+}
+
+void Warrior::showTanslucenceAllSoldier(bool includeHero) {
+    setTranslucent(includeHero, false);
+}
+
+void Warrior::hideAllSoldier(bool includeHero) {
+    for (auto& unit : soldierList) {
+        if (unit->GetDeath() || (unit.get() == hero && !includeHero)) continue;
+        unit->Hide(true);
+    }
+}
+
+void Warrior::showAllSoldier() {
+    for (auto& unit : soldierList)
+        if (!unit->GetDeath()) unit->Show();
+}
+
+void Warrior::tansposeSoldierIndex() {
+    static constexpr int kCavalry[7] = {0, 5, 6, 4, 3, 1, 2};
+    static constexpr int kOther[7] = {0, 2, 1, 4, 3, 6, 5};
+    const int* table = warriorData.miliType == EMiliType::MT_QiBing ? kCavalry : kOther;
+    for (auto& unit : soldierList) {
+        int i = unit->getIndex();
+        if (i >= 1 && i <= 6) unit->setIndex(table[i]);
+    }
 }
 
 void Warrior::Update(float fDelta) {
@@ -326,8 +599,37 @@ void Warrior::checkLiveTime() {
     MessageDispatcher& hub = MessageDispatcher::Instance();
     hub.FireWarriorDeath(this);
     if (!hub.m_kRefreshWarriorMapInfo.Empty()) hub.m_kRefreshWarriorMapInfo(this);
+    removeEffectInTarget(this);
     PlayDeathAudio(this);
     for (auto& u : soldierList) u->SetDeath();
+}
+
+void Warrior::removeEffectInTarget(Warrior* target) {
+    if (!target || !target->troops || !target->troops->GetDeath()) return;
+    engine::Transform* t = target->troops->GetTransform();
+    if (!t) return;
+    for (AutoDistory* effect : t->GetComponentsInChildren<AutoDistory>(true)) effect->distoryTime = 0;
+}
+
+namespace {
+std::vector<FrameMeshAnimationCulling*> Cullings(const Soldier* hero) {
+    engine::GameObject* go = hero ? hero->GetGameObject() : nullptr;
+    return go ? go->GetComponentsInChildren<FrameMeshAnimationCulling>(true) : std::vector<FrameMeshAnimationCulling*>{};
+}
+}  // namespace
+
+bool Warrior::isHpBarVisible() const {
+    for (FrameMeshAnimationCulling* c : Cullings(hero))
+        if (!c->get_isVisible()) return false;
+    return true;
+}
+
+bool Warrior::isRendererVisible() const {
+    auto all = Cullings(hero);
+    if (all.empty()) return true;
+    for (FrameMeshAnimationCulling* c : all)
+        if (c->get_isVisible()) return true;
+    return false;
 }
 
 void Warrior::PlayDeathAudio(Warrior* warrior) {

@@ -84,11 +84,58 @@ public:
     void setAnimSpeed(float speed);
     void set_Selected(bool value);
 
-    // ---- targets (the registry's target search and focus fire set them) ----
+    // ---- targets (the registry's target search, focus fire and the player set them) ----
     Warrior* getTargetAttackWarrior() const { return targetAttackWarrior; }
-    void setTargetAttackWarrior(Warrior* warrior) { targetAttackWarrior = warrior; }
+    // The main army moves the selection marker from the old target's hero to the new one's and
+    // tells the HUD (UpdateAttackTarget, also with no target); other armies only store it.
+    // Clearing keeps the target of a counter-attacking army.
+    void setTargetAttackWarrior(Warrior* warrior);
     Warrior* getFartherTargetWarrior() const { return fartherTargetWarrior; }
     void setFartherTargetWarrior(Warrior* warrior) { fartherTargetWarrior = warrior; }
+    // The player ordered an attack on the current target.
+    void attackCurrentTarget();
+
+    // ---- the skill to release next ----
+    // The first skill of that number that is not passive (type 2), disabled or releasing;
+    // nothing changes when none qualifies.
+    void setCurrentSkill(int skillNo) { setCurrentSkill(skillNo, true); }
+    void setCurrentSkill(int skillNo, bool powerEnd);
+    // The first skill of that number that is not passive.
+    void setCurrentSkillInPvp(int skillNo);
+    // Still cooling down: released once (last release above 0) and the cool-down not over.
+    bool isSkillRepeat(int no) const;
+    // A skill that may not fly with others is being released.
+    bool isSkillReleasing() const;
+    std::shared_ptr<WarriorSkill> currentSkill;
+    std::shared_ptr<WarriorSkill> currentPvpSkill;
+
+    // ---- skills in flight ----
+    // Cuts every flying skill that may not fly with others (its row's isCoexist 0): marked
+    // broken, dead, its sound stopped; the army's update drops it once its death state runs.
+    void breakReleaseSkillNotCoexist();
+    // The interrupt: cuts the flying skills that break (skillBreak 1) and frees the focus-fire
+    // hold; a charged skill being chosen (powerTime above 0) is dropped with ReleaseSkill(1).
+    void breakReleaseSkill();
+    const std::vector<std::unique_ptr<Unit>>& getReleasingSkillList() const { return releaseSkillList; }
+    static void StopSkillAudio(Unit* skill);
+
+    // ---- control: flag 1 the skills, 0 the normal attack (button 0), 2 both; others nothing.
+    // Skills of a dead lending army or of a helper group off the field are left alone; the
+    // normal attack is not greyed under automatic control.
+    void disableSkillWithControlled(uint8_t flag) { controlSkills(flag, true); }
+    void enableSkillWithControlled(uint8_t flag) { controlSkills(flag, false); }
+
+    // ---- visibility of the units (dead ones skipped; the hero model only with includeHero) ----
+    // Soldiers draw with the shared translucent material; the hero model's "Shadow" renderers
+    // turn translucent on their own material.
+    void tanslucenceAllSoldier(bool includeHero);
+    // Back to the shared opaque material and the hero model's saved materials.
+    void showTanslucenceAllSoldier(bool includeHero);
+    void hideAllSoldier(bool includeHero);
+    void showAllSoldier();
+    // The about-turn: slots 1..6 swap so the front rank stays in front (cavalry 1<->5, 2<->6;
+    // every other kind 1<->2, 5<->6; 3<->4 for both).
+    void tansposeSoldierIndex();
     // A single-figure army does not take this army as its target.
     bool isIgnoreTargetWarrior = false;
 
@@ -96,10 +143,26 @@ public:
     void Update(float fDelta);
     void checkLiveTime();
     void OnExitBattleHandler();
-    // Adds a skill in flight (it lives in releaseSkillList until its state is SKILL_SID_DEATH).
+    // Adds a skill in flight after cutting the ones that may not fly with it (it lives in
+    // releaseSkillList until its state is SKILL_SID_DEATH).
     void addReleaseSkill(std::unique_ptr<Unit> skill);
     const std::vector<std::unique_ptr<Unit>>& getReleaseSkillList() const { return releaseSkillList; }
     static void PlayDeathAudio(Warrior* warrior);
+    // With the target's commander dead: every self-removing effect under it goes at once.
+    static void removeEffectInTarget(Warrior* target);
+
+    // ---- visibility (the culling components under the hero model; true without any) ----
+    // Every one seen.
+    bool isHpBarVisible() const;
+    // At least one seen.
+    bool isRendererVisible() const;
+
+    // ---- buffs ----
+    // Buffs on the army. The buff service's effects join them; for now a buff is recorded with
+    // its table row ("7000004" the shield), logged and left out when the row is missing.
+    std::vector<BuffInfo> currBuffList;
+    void addBuff(const std::string& buffNo);
+    static constexpr const char* kShieldBuff = "7000004";
 
     // ---- fields ----
     float time = 0;
@@ -129,10 +192,15 @@ public:
     static const char* SideName(ESide side);
 
 private:
+    void controlSkills(uint8_t flag, bool disable);
+    void setTranslucent(bool includeHero, bool on);
     void init(const WarriorData& warriorData, engine::Vector3 spawnPosition, engine::Quaternion spawnRotation);
     void createWarriorQizi();
     void createMoveEffect();
     void createHeroModel(engine::Quaternion spawnRotation);
+    // The hero model by the first rule that applies (main army's avatar, the record's equipment,
+    // a playable hero's base row, the art's pooled model); name tells what was asked for.
+    engine::GameObject* buildHeroModel(engine::Transform* root, engine::Vector3 position, std::string& name);
     void placeModel(engine::GameObject* model, engine::Quaternion spawnRotation);
 
     std::unique_ptr<Troops> troops;

@@ -1,5 +1,6 @@
 #include "features/hero/HeroAvatarMgr.h"
 
+#include "battle/flow/BattleModelManager.h"
 #include "core/Logger.h"
 #include <sstream>
 #include "platform/engine/Object.h"
@@ -20,14 +21,36 @@ engine::GameObject* Build(const std::string& part, engine::GameObject* (Resource
     return go;
 }
 
-void Hang(engine::GameObject* body, const std::string& bonePath, engine::GameObject* part) {
+std::string WithoutLod(const std::string& part) {
+    constexpr std::string_view kLod = "_LOD";
+    if (part.size() >= kLod.size() && part.compare(part.size() - kLod.size(), kLod.size(), kLod) == 0)
+        return part.substr(0, part.size() - kLod.size());
+    return part;
+}
+
+// A pooled part from the battle's model pool: folder the part without "_LOD", model name the part.
+engine::GameObject* Spawn(const std::string& part, BattleModelManager::ModelType type, engine::Transform* parent,
+                          const engine::Vector3& position) {
+    if (NoPart(part)) return nullptr;
+    return BattleModelManager::Instance().CreateModel(type, WithoutLod(part), part, 0, parent, position,
+                                                      engine::Vector3(0, 0, 1));
+}
+
+void Drop(engine::GameObject* go, BattleModelManager::ModelType type) {
+    if (!go) return;
+    if (BattleModelManager::Instance().IsPooled(go)) BattleModelManager::Instance().removeModel(go, type, 0);
+    else engine::Destroy(go);
+}
+
+void Hang(engine::GameObject* body, const std::string& bonePath, engine::GameObject* part,
+          BattleModelManager::ModelType type) {
     if (!part) return;
     engine::Transform* bone = bonePath.empty() ? nullptr : body->transform()->Find(bonePath);
     if (!bone) {
-        engine::Destroy(part);  // nowhere to hang it: the part is left off
+        Drop(part, type);  // nowhere to hang it: the part is left off
         return;
     }
-    for (int32_t i = bone->childCount() - 1; i >= 0; --i) engine::Destroy(bone->GetChild(i)->gameObject());
+    for (int32_t i = bone->childCount() - 1; i >= 0; --i) Drop(bone->GetChild(i)->gameObject(), type);
     part->transform()->SetParent(bone, false);
     part->transform()->set_localPosition(engine::Vector3(0, 0, 0));
     part->transform()->set_localRotation(engine::Quaternion::Euler(0, 0, 0));
@@ -82,10 +105,13 @@ engine::GameObject* HeroAvatarMgr::GetHeroAvatarModel(const std::string& avatarL
 
 engine::GameObject* HeroAvatarMgr::Avatar(const std::string& heroArt, const std::string& leftArms,
                                           const std::string& rightArms, const std::string& wings, bool pooled,
-                                          engine::Transform*, const engine::Vector3&) {
+                                          engine::Transform* parent, const engine::Vector3& position) {
     if (pooled) {
-        Logger::LogError("HeroAvatarMgr: pooled models need the battle model pools, not built; body " + heroArt);
-        return nullptr;
+        using MT = BattleModelManager::ModelType;
+        engine::GameObject* body = Spawn(heroArt, MT::Heros, parent, position);
+        if (body) body->set_name(WithoutLod(heroArt));
+        return AssemblyModel(body, Spawn(leftArms, MT::Arms, parent, position),
+                             Spawn(rightArms, MT::Arms, parent, position), Spawn(wings, MT::Wings, parent, position));
     }
     using RM = ResourcesManager;
     return AssemblyModel(Build(heroArt, &RM::GetHeroPrefab), Build(leftArms, &RM::GetArmPrefab),
@@ -94,14 +120,17 @@ engine::GameObject* HeroAvatarMgr::Avatar(const std::string& heroArt, const std:
 
 engine::GameObject* HeroAvatarMgr::AssemblyModel(engine::GameObject* body, engine::GameObject* leftArms,
                                                  engine::GameObject* rightArms, engine::GameObject* wings) {
+    using MT = BattleModelManager::ModelType;
     if (!body) {
-        for (engine::GameObject* part : {leftArms, rightArms, wings}) engine::Destroy(part);
+        Drop(leftArms, MT::Arms);
+        Drop(rightArms, MT::Arms);
+        Drop(wings, MT::Wings);
         return nullptr;
     }
     const AvatarPositionInfo* pos = XmlFile::Instance().GetAvatarPositionConfigByHeroArt(body->name());
-    Hang(body, pos ? pos->LeftArmsPos : std::string(), leftArms);
-    Hang(body, pos ? pos->RightArmsPos : std::string(), rightArms);
-    Hang(body, pos ? pos->WingsPos : std::string(), wings);
+    Hang(body, pos ? pos->LeftArmsPos : std::string(), leftArms, MT::Arms);
+    Hang(body, pos ? pos->RightArmsPos : std::string(), rightArms, MT::Arms);
+    Hang(body, pos ? pos->WingsPos : std::string(), wings, MT::Wings);
     return body;
 }
 

@@ -4,9 +4,10 @@
 // Avatar table); the rest comes from the hero's BaseHeroModel row. Part names are decimal
 // texts, "0" meaning no part. Static, main thread.
 //
-// Built so far: the models instantiated from their prefabs ("Model/Heros/<art>/<art>",
-// "Model/Arms/...", "Model/Wings/..."). Pooled low-detail models belong to the battle's model
-// pools; asking for one is refused with a logged error and gives null.
+// Unpooled models are instantiated from their prefabs ("Model/Heros/<art>/<art>",
+// "Model/Arms/...", "Model/Wings/..."); pooled ones ("_LOD" parts) come from the battle's model
+// pools (kinds Heros, Arms, Wings; folder the part without "_LOD"), and parts they displace or
+// cannot hang go back to the pool.
 #include <cstdint>
 #include <string>
 

@@ -1,96 +1,11 @@
 // Armies on the field "TestBattle" (a 20 x 20 walkable grid with a wall at x 10, z 6..12),
 // built from records on the test clock: creation, the unit base and its states, the army's
 // update, live time and the exit of the battle.
-#include <gtest/gtest.h>
-
-#include <cmath>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "battle/flow/BattleCameraManager.h"
-#include "battle/flow/BattleModelManager.h"
-#include "battle/flow/FightMain.h"
-#include "battle/render/GraphicsQualityManager.h"
-#include "battle/units/Soldier.h"
-#include "battle/units/Troops.h"
-#include "battle/units/Warrior.h"
-#include "core/MessageDispatcher.h"
-#include "platform/engine/Material.h"
-#include "platform/engine/Renderer.h"
-#include "platform/engine/SceneManager.h"
-#include "platform/engine/Shader.h"
-#include "platform/engine/Time.h"
-#include "support/LogCapture.h"
-#include "support/World.h"
+#include "battle/units/ArmyFixture.h"
 
 namespace {
 
-using engine::Vector3;
-using game::ESide;
-using game::EMiliType;
-using game::StateID;
-using game::Warrior;
-using game::WarriorData;
-
-constexpr int kShadowLayer = 9;
-
-int Id(StateID s) {
-    return static_cast<int>(s);
-}
-
-class Battle : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::vector<engine::ShaderProperty> props = {
-            {"_Color", engine::ShaderPropertyType::Color, {1, 1, 1, 1}, ""},
-            {"_MainTex", engine::ShaderPropertyType::Texture, {}, "white"},
-            {"_Intensity", engine::ShaderPropertyType::Float, {1, 0, 0, 0}, ""}};
-        engine::Shader::Declare("Velmoran/Other/VirDiffuse", props);
-        engine::Shader::Declare("Velmoran/Texture/Texture_Color_Intensity", props);
-        engine::Shader::Declare("Velmoran/Texture/Texture_Alpha_Color_Intensity", props, 3000);
-        engine::LayerMask::SetLayerName(kShadowLayer, "Shadow");
-        game::BattleModelManager::Instance().Clear();
-        game::BattleCameraManager::Instance().Clear();
-        ASSERT_TRUE(engine::SceneManager::LoadScene("TestBattle"));
-        world_.Step();
-        engine::GameObject* root = world_.Find("BattleRoot");
-        ASSERT_NE(root, nullptr);
-        fight_ = root->GetComponent<game::FightMain>();
-        ASSERT_NE(fight_, nullptr);
-        ASSERT_NE(fight_->get_m_kSoldrieRoot(), nullptr);
-    }
-    void TearDown() override {
-        armies_.clear();
-        engine::LayerMask::SetLayerName(kShadowLayer, "");
-        game::BattleModelManager::Instance().Clear();
-        engine::Shader::Reset();
-    }
-
-    static WarriorData Record(const std::string& line) {
-        WarriorData d = WarriorData::Parse(line);
-        d.soldierStep = 1;
-        d.spawnPosition = Vector3(4, 0, 4);
-        return d;
-    }
-    Warrior* Make(const WarriorData& d) {
-        armies_.push_back(std::make_unique<Warrior>(d));
-        return armies_.back().get();
-    }
-    // One frame of the world, then every army's update with that frame's delta.
-    void Frame() {
-        world_.Step();
-        for (auto& a : armies_) a->Update(engine::Time::deltaTime());
-    }
-    void Frames(float seconds) {
-        float end = engine::Time::time() + seconds;
-        while (engine::Time::time() + 1e-4f < end) Frame();
-    }
-
-    engine::testing::World world_;
-    game::FightMain* fight_ = nullptr;
-    std::vector<std::unique_ptr<Warrior>> armies_;
-};
+using namespace armytest;
 
 // ---- creation ----
 
@@ -246,6 +161,112 @@ TEST_F(Battle, ABossWithAShieldReportsIt) {
     EXPECT_FLOAT_EQ(seen, 300);
 }
 
+TEST_F(Battle, TheHeroModelFollowsTheFirstRuleThatApplies) {
+    struct Case {
+        const char* what;
+        const char* heroNo;
+        bool isMain, isBoss;
+        const char* equipNoStr;
+        const char* body;       // the model's name
+        bool pooled;            // from the battle's model pool
+        const char* rightHand;  // the arm hung on the right hand ("" none)
+    } cases[] = {
+        {"main army, nothing worn: base row, pooled", "30000001", true, false, "", "3001", true, "4001_LOD"},
+        {"record's equipment", "30000001", false, false, "36000101", "3011", true, ""},
+        {"playable hero: base row, pooled", "30000001", false, false, "", "3001", true, "4001_LOD"},
+        {"playable boss: base row, unpooled", "30000001", false, true, "", "3001", false, "4001"},
+        {"other hero: its own art", "30000009", false, false, "", "30000009_LOD", true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WarriorData d = Record(std::string("blue 7 2 2 20001 ") + (std::string(c.heroNo) == "30000009" ? "30000009" : "3001"));
+        d.heroNo = c.heroNo;
+        d.isMain = c.isMain;
+        d.isBoss = c.isBoss;
+        d.equipNoStr = c.equipNoStr;
+        Warrior* army = Make(d);
+        ASSERT_NE(army->getHero(), nullptr);
+        engine::GameObject* model = army->getHero()->GetGameObject();
+        EXPECT_EQ(model->name(), c.body);
+        EXPECT_EQ(game::BattleModelManager::Instance().IsPooled(model), c.pooled);
+        engine::Transform* hand = model->transform()->Find("Bip/RightHand");
+        std::string arm = hand && hand->childCount() > 0 ? hand->GetChild(0)->gameObject()->name() : "";
+        EXPECT_EQ(arm, c.rightHand);
+        EXPECT_EQ(army->getSoldierList().size(), 3u);
+        // Every renderer of the hero model is watched for the HP bar.
+        for (auto* r : model->GetComponentsInChildren<engine::Renderer>(true))
+            EXPECT_NE(r->gameObject()->GetComponent<game::FrameMeshAnimationCulling>(), nullptr);
+        auto* ghost = model->GetComponent<game::GhostShadow>();
+        EXPECT_EQ(ghost != nullptr, c.isBoss);
+        if (ghost) {
+            EXPECT_FALSE(ghost->enabled());
+            EXPECT_FLOAT_EQ(ghost->interval, 0.6f);
+            EXPECT_FLOAT_EQ(ghost->shadowLifeCycle, 3.0f);
+            EXPECT_FLOAT_EQ(ghost->lifeCycle, 10000.0f);
+        }
+        engine::GameObject* commander = army->commander.get();
+        EXPECT_EQ(commander->GetComponent<game::HeroTransparentBuilding>() != nullptr, c.isMain);
+        EXPECT_EQ(commander->GetComponent<engine::AudioListener>() != nullptr, c.isMain);
+    }
+}
+
+TEST_F(Battle, AHeroWithoutBaseModelRowFightsWithoutHeroArt) {
+    testsupport::LogCapture log;
+    WarriorData d = Record("blue 77 2 2 20001 3001");
+    d.heroNo = "35000009";
+    d.isMain = true;
+    Warrior* army = Make(d);
+    EXPECT_EQ(army->getHero(), nullptr);
+    ASSERT_EQ(army->getSoldierList().size(), 3u);
+    EXPECT_EQ(army->getSoldierList()[0]->getIndex(), 0);
+    EXPECT_EQ(log.Count("army 77: no hero model"), 1u);
+    EXPECT_TRUE(army->isHpBarVisible());
+    EXPECT_TRUE(army->isRendererVisible());
+}
+
+TEST_F(Battle, VisibilityAsksTheHeroModelsRenderers) {
+    Warrior* army = Make(Record("blue 7 2 1 20001 30000009"));
+    engine::GameObject* model = army->getHero()->GetGameObject();
+    auto renderers = model->GetComponentsInChildren<engine::Renderer>(true);
+    ASSERT_EQ(renderers.size(), 2u);
+    EXPECT_TRUE(army->isHpBarVisible());
+    EXPECT_TRUE(army->isRendererVisible());
+    renderers[0]->set_enabled(false);
+    EXPECT_FALSE(army->isHpBarVisible());
+    EXPECT_TRUE(army->isRendererVisible());
+    renderers[1]->set_enabled(false);
+    EXPECT_FALSE(army->isHpBarVisible());
+    EXPECT_FALSE(army->isRendererVisible());
+}
+
+TEST_F(Battle, AWorldBossFightShieldsDefaultControlledArmiesWithTheBuffOnly) {
+    struct Case {
+        game::FightData::FightType type;
+        bool isDefaultControl;
+        float shield;  // currBossShield and the event's value (-1: no event)
+    } cases[] = {{game::FightData::FightType::FIGHT_TYPE_15, true, -1},
+                 {game::FightData::FightType::FIGHT_TYPE_15, false, 300},
+                 {game::FightData::FightType::FIGHT_TYPE_NONE, true, 300}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type) * 10 + c.isDefaultControl);
+        game::FightData::Instance().set_type(c.type);
+        float seen = -1;
+        auto onShield = game::MessageDispatcher::ShieldChange(this, [&](float cur, float) { seen = cur; });
+        game::MessageDispatcher::Instance().m_shieldChange += onShield;
+        WarriorData d = Record("red 9 2 1 20001 -");
+        d.isBoss = true;
+        d.bossShield = 300;
+        d.isDefaultControl = c.isDefaultControl;
+        Warrior* army = Make(d);
+        game::MessageDispatcher::Instance().m_shieldChange -= onShield;
+        EXPECT_FLOAT_EQ(seen, c.shield);
+        EXPECT_FLOAT_EQ(army->currBossShield, c.shield < 0 ? 0 : c.shield);
+        ASSERT_EQ(army->currBuffList.size(), 1u);
+        EXPECT_EQ(army->currBuffList[0].buffNo, "7000004");
+        ASSERT_NE(army->currBuffList[0].buffXMLInfo, nullptr);
+    }
+}
+
 // ---- the unit base ----
 
 TEST_F(Battle, ATargetAboveGroundSnapsWhileTheVelocityAimsAtThePointAsked) {
@@ -391,6 +412,10 @@ TEST_F(Battle, LiveTimeEndsTheArmyAtTheFirstSlowTickAfterIt) {
         float created = army->createTime;
         army->liveTime = 5;
         if (saved) army->deathTriggerSkill = [](Warrior*) { return true; };
+        engine::GameObject* effect = engine::GameObject::Create("effect");
+        effect->transform()->SetParent(army->getTroops()->GetTransform(), false);
+        effect->AddComponent<game::AutoDistory>()->distoryTime = 100;
+        engine::Ref<engine::GameObject> effectRef = effect;
         int deaths = 0;
         auto onDeath = game::MessageDispatcher::WarriorDeath(this, [&](Warrior* w) { deaths += w == army; });
         game::MessageDispatcher::Instance().m_kWarriorDeath += onDeath;
@@ -404,6 +429,9 @@ TEST_F(Battle, LiveTimeEndsTheArmyAtTheFirstSlowTickAfterIt) {
         EXPECT_EQ(army->getTroops()->GetDeath(), !saved);
         for (auto& u : army->getSoldierList()) EXPECT_TRUE(u->GetDeath());
         EXPECT_FLOAT_EQ(army->liveTime, 0);
+        // Effects on a dead commander go at once; a living one keeps them.
+        Frame();
+        EXPECT_EQ(effectRef.get() != nullptr, saved);
     }
 }
 
