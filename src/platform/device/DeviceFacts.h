@@ -5,6 +5,8 @@
 //   short version       the bundle's short version text (the application's version)
 //   update required     whether the publisher's version check finds a newer application
 //   WeChat installed    whether the chat application used for sharing is on the phone
+//   idiom               phone or tablet (Phone unless set)
+//   system version      the system's version text ("8.0" unless set)
 // The device generation is engine::iPhone's; movies are engine::Handheld's; push registration
 // and the device token are engine::NotificationServices'. Reset puts all of these back.
 //
@@ -23,8 +25,15 @@ public:
     static void set_updateRequired(bool required);
     static bool weChatInstalled();  // false unless set
     static void set_weChatInstalled(bool installed);
+    enum class Idiom { Phone, Pad };
+    static Idiom idiom();
+    static void set_idiom(Idiom idiom);
+    static std::string systemVersion();
+    static void set_systemVersion(std::string version);
+    // The version text read as a number ("7.1.2" gives 7.1; no leading number gives 0).
+    static double systemVersionNumber();
 
-    // A fresh phone: no update, no chat application, generation Unknown, no movie, no push
+    // A fresh phone: no update, no chat application, a phone on "8.0", generation Unknown, no movie, no push
     // registration or answer (tests, a new run). The bundle facts return to their defaults
     // with engine::Application::Reset.
     static void Reset();
