@@ -16,6 +16,7 @@
 #include "net/GlobalConfig.h"
 #include "net/RoleMsgReceiver.h"
 #include "net/RoleMsgSender.h"
+#include "platform/widgets/UIInput.h"
 #include "net/ServerMessage.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -398,7 +399,36 @@ void IAPBehaviour::RemoveVerifyReceipt(const std::string& receipt) {
 
 // ---- IOSKeyBoard ----
 
-IOSKeyBoard::IOSKeyBoard() = default;
+std::string IOSKeyBoard::mKeyIn;
+std::string IOSKeyBoard::mKeyOut;
+std::shared_ptr<widgets::TouchScreenKeyboard> IOSKeyBoard::mKeyboard;
+bool IOSKeyBoard::done = false;
+bool IOSKeyBoard::isPassword = false;
+
+namespace {
+IOSKeyBoard* g_keyboard = nullptr;  // the component that shows the bar, if any
+}  // namespace
+
+IOSKeyBoard::IOSKeyBoard() {
+    if (g_keyboard == nullptr) g_keyboard = this;
+    RegisterMessage("InputKeyBoard", &IOSKeyBoard::InputKeyBoard);
+}
+
+IOSKeyBoard::~IOSKeyBoard() {
+    if (g_keyboard == this) g_keyboard = nullptr;
+}
+
+bool IOSKeyBoard::BarShown() {
+    return g_keyboard != nullptr && g_keyboard->isShow && mKeyboard && g_keyboard->shownFor_.lock() == mKeyboard;
+}
+
+void IOSKeyBoard::ResetState() {
+    mKeyIn.clear();
+    mKeyOut.clear();
+    mKeyboard.reset();
+    done = false;
+    isPassword = false;
+}
 
 void IOSKeyBoard::InitCallBack(const std::string& name) {
     ::U3DKeyBoardCallBack(name.c_str());
@@ -408,6 +438,31 @@ void IOSKeyBoard::InitCallBack(const std::string& name) {
 void IOSKeyBoard::CloseKeyBoard() {
     isShow = false;
     ::U3DremoveKBObserve();
+}
+
+void IOSKeyBoard::U3DtouchToHideKeyBoard() {
+    ::U3DtouchToHideKeyBoard();
+}
+
+void IOSKeyBoard::InputKeyBoard(const std::string& text) {
+    // The text may be a password: kept, never logged.
+    mKeyOut = text;
+    done = true;
+}
+
+void IOSKeyBoard::Update() {
+    const bool active = mKeyboard && mKeyboard->active;
+    // A keyboard opened for another field is a new activation: the bar shows its text.
+    if (active && (!isShow || shownFor_.lock() != mKeyboard)) {
+        ::U3DKeyBoard();
+        isShow = true;
+        shownFor_ = mKeyboard;
+        ::U3DSetText(mKeyIn.c_str(), isPassword);
+        done = false;
+    } else if (isShow && !active) {
+        isShow = false;
+        shownFor_.reset();
+    }
 }
 
 }  // namespace game

@@ -7,12 +7,17 @@
 //   IOSKeyBoard          the native keyboard
 //   LogCollector         the error-log collector (LogCollector.h)
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Delegate.h"
 #include "bridge/LogCollector.h"
+
+namespace widgets {
+class TouchScreenKeyboard;
+}
 
 namespace game {
 
@@ -141,16 +146,43 @@ public:
     void Message_Req_Error(const std::string& text);
 };
 
+// The game side of the native input bar. The input field being edited writes the shared state
+// when it is selected; once its on-screen keyboard is active this shows the bar (once per
+// activation) with the field's text, and the bar's text comes back as "InputKeyBoard".
 class IOSKeyBoard : public engine::Behaviour {
 public:
     IOSKeyBoard();
+    ~IOSKeyBoard() override;
+
+    // ---- shared with the input field ----
+    static std::string mKeyIn;   // the field's text when the keyboard opens, shown in the bar
+    static std::string mKeyOut;  // the text the bar sent last (its whole content)
+    static std::shared_ptr<widgets::TouchScreenKeyboard> mKeyboard;  // the open keyboard, or none
+    static bool done;        // the bar sent its text; the field submits and clears it
+    static bool isPassword;  // the bar uses secure entry
 
     bool isShow = false;  // the native text bar has been shown for the current keyboard
+
+    // Whether a keyboard component exists and shows the bar for the open keyboard; until then
+    // the field takes the on-screen keyboard's own text.
+    static bool BarShown();
+    // Clears the shared state (tests, a new run).
+    static void ResetState();
 
     // Names the object that receives the typed text and prepares the native text bar.
     void InitCallBack(const std::string& name);
     // Takes the native text bar away (before screens the native side puts over the game).
     void CloseKeyBoard();
+    // Hides the system keyboard (the input field lost the selection); nothing is sent.
+    static void U3DtouchToHideKeyBoard();
+
+    // Message "InputKeyBoard": the bar's whole text.
+    void InputKeyBoard(const std::string& text);
+
+    void Update() override;
+
+private:
+    std::weak_ptr<widgets::TouchScreenKeyboard> shownFor_;  // the keyboard the bar was shown for
 };
 
 }  // namespace game

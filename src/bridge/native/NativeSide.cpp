@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "bridge/native/NativeInterface.h"
+#include "bridge/native/NativeKeyboard.h"
 #include "platform/device/DeviceFacts.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Runtime.h"
@@ -150,6 +151,8 @@ bool NativeSide::SendKeyValues(Plugin plugin, std::string_view method, const Key
 }
 
 void NativeSide::Reset() {
+    VeskoKeyDone::getInstance().Reset();
+    VeskoInputPlugin::getInstance().Reset();
     std::lock_guard guard(state_->lock);
     state_->calls.clear();
     state_->returns.clear();
@@ -519,18 +522,24 @@ void U3D_RemoveVerifyReceipt(const char* receipt) {
 
 void U3DKeyBoardCallBack(const char* game) {
     Enter("U3DKeyBoardCallBack", Plugin::InputPlugin, {T(game)});
+    game::native::VeskoInputPlugin::getInstance().initWithGameObjectName(game ? game : "");
 }
 void U3DKeyBoard() {
     Enter("U3DKeyBoard", Plugin::InputPlugin);
+    game::native::VeskoKeyDone::getInstance().showTheKeyBoard(device::UIApplication::rootViewController());
 }
 void U3DSetText(const char* text, bool isBool) {
+    // The text may be a password: recorded as it crosses, never logged.
     Enter("U3DSetText", Plugin::InputPlugin, {T(text), B(isBool)});
+    game::native::VeskoKeyDone::getInstance().setTextFValue(text ? text : "", isBool);
 }
 void U3DtouchToHideKeyBoard() {
     Enter("U3DtouchToHideKeyBoard", Plugin::InputPlugin);
+    game::native::VeskoKeyDone::getInstance().touchToHideKeyBoard();
 }
 void U3DremoveKBObserve() {
     Enter("U3DremoveKBObserve", Plugin::InputPlugin);
+    game::native::VeskoKeyDone::getInstance().removeKBObserve();
 }
 
 }  // extern "C"

@@ -14,6 +14,8 @@
 //   U3DCallLoginFunction  "OnonLoginFinishedCallback" with "ret" 2 and the phone's channel
 //                         account and session, when the phone has one (else nothing)
 // The messages go through UnitySendMessage, so they arrive in a later frame.
+// The five keyboard entries are recorded and then run the native keyboard over the device's
+// views (NativeKeyboard.h); Reset forgets its target and observers too.
 //
 // Each of the three plug-ins remembers the target name of its set-up call (U3DSetCallBack,
 // the first argument of U3DCallInitFunction, U3DKeyBoardCallBack) and sends its messages there;

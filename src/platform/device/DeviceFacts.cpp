@@ -1,6 +1,7 @@
 #include "platform/device/DeviceFacts.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <mutex>
 
 #include "platform/engine/Application.h"
@@ -16,6 +17,9 @@ std::atomic<bool> g_weChatInstalled{false};
 std::mutex g_accountLock;
 std::string g_channelAccount;
 std::string g_channelSession;
+std::atomic<DeviceFacts::Idiom> g_idiom{DeviceFacts::Idiom::Phone};
+std::mutex g_versionLock;
+std::string g_systemVersion = "8.0";
 }  // namespace
 
 std::string DeviceFacts::bundleIdentifier() {
@@ -57,9 +61,34 @@ void DeviceFacts::set_channelAccount(std::string account, std::string session) {
     g_channelSession = std::move(session);
 }
 
+DeviceFacts::Idiom DeviceFacts::idiom() {
+    return g_idiom.load();
+}
+void DeviceFacts::set_idiom(Idiom idiom) {
+    g_idiom.store(idiom);
+}
+std::string DeviceFacts::systemVersion() {
+    std::lock_guard guard(g_versionLock);
+    return g_systemVersion;
+}
+void DeviceFacts::set_systemVersion(std::string version) {
+    std::lock_guard guard(g_versionLock);
+    g_systemVersion = std::move(version);
+}
+double DeviceFacts::systemVersionNumber() {
+    // Major and the first minor part only: "7.1.2" reads as 7.1.
+    const std::string text = systemVersion();
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    const double value = std::strtod(begin, &end);
+    return end == begin ? 0.0 : value;
+}
+
 void DeviceFacts::Reset() {
     set_channelAccount("", "");
     g_updateRequired.store(false);
+    g_idiom.store(Idiom::Phone);
+    set_systemVersion("8.0");
     g_weChatInstalled.store(false);
     engine::iPhone::Reset();
     engine::Handheld::Reset();

@@ -7,6 +7,8 @@
 //   WeChat installed    whether the chat application used for sharing is on the phone
 //   channel account     the account the channel SDK is signed into on this phone and its
 //                       session; empty: none (the SDK would show its own sign-in screens)
+//   idiom               phone or tablet (Phone unless set)
+//   system version      the system's version text ("8.0" unless set)
 // The device generation is engine::iPhone's; movies are engine::Handheld's; push registration
 // and the device token are engine::NotificationServices'. Reset puts all of these back.
 //
@@ -29,7 +31,16 @@ public:
     static std::string channelSession();
     static void set_channelAccount(std::string account, std::string session);
 
-    // A fresh phone: no update, no chat application, no channel account, generation Unknown, no movie, no push
+    enum class Idiom { Phone, Pad };
+    static Idiom idiom();
+    static void set_idiom(Idiom idiom);
+    static std::string systemVersion();
+    static void set_systemVersion(std::string version);
+    // The version text read as a number ("7.1.2" gives 7.1; no leading number gives 0).
+    static double systemVersionNumber();
+
+    // A fresh phone: no update, no chat application, no channel account, a phone on "8.0",
+    // generation Unknown, no movie, no push
     // registration or answer (tests, a new run). The bundle facts return to their defaults
     // with engine::Application::Reset.
     static void Reset();

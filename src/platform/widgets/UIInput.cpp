@@ -1,5 +1,6 @@
 #include "platform/widgets/UIInput.h"
 
+#include "platform/device/DeviceViews.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Properties.h"
@@ -17,6 +18,17 @@ UIInput* UIInput::current = nullptr;
 UIInput* UIInput::selection = nullptr;
 std::shared_ptr<TouchScreenKeyboard> UIInput::mKeyboard;
 
+namespace {
+UIInputKeyboardStrategy* g_strategy = nullptr;
+}  // namespace
+
+void UIInput::InstallKeyboardStrategy(UIInputKeyboardStrategy* strategy) {
+    g_strategy = strategy;
+}
+UIInputKeyboardStrategy* UIInput::keyboardStrategy() {
+    return g_strategy;
+}
+
 std::shared_ptr<TouchScreenKeyboard> TouchScreenKeyboard::Open(std::string text, Type type, bool, bool multiline,
                                                                bool secure, bool, std::string placeholder) {
     auto kb = std::make_shared<TouchScreenKeyboard>();
@@ -25,6 +37,7 @@ std::shared_ptr<TouchScreenKeyboard> TouchScreenKeyboard::Open(std::string text,
     kb->multiline = multiline;
     kb->secure = secure;
     kb->placeholder = std::move(placeholder);
+    device::SystemKeyboard::Instance().EngineKeyboardOpened();
     return kb;
 }
 
@@ -116,6 +129,7 @@ void UIInput::set_defaultText(const std::string& text) {
 void UIInput::set_value(const std::string& text) {
     Init();
     std::string v = Validate(text);
+    if (g_strategy) g_strategy->OnValueValidated(*this, v);
     if (isSelected() && mKeyboard && mCached != v) {
         mKeyboard->text = v;
         mCached = v;
@@ -201,26 +215,44 @@ void UIInput::OnSelect(bool selected) {
 }
 
 void UIInput::OnSelectEvent() {
+    if (g_strategy) g_strategy->OnSelectEvent(*this);
+    else KitSelectEvent();
+}
+
+void UIInput::KitSelectEvent() {
+    KitSelectStart(true);
+    UpdateLabel();
+}
+
+void UIInput::KitSelectStart(bool openKeyboard) {
     Init();
     if (selection != nullptr && selection != this) selection->OnDeselectEvent();
     selection = this;
     if (UILabel* l = label.get(); l != nullptr && enabled() && gameObject()->activeInHierarchy()) {
         l->set_color(activeTextColor);
-        const bool password = inputType == InputType::Password;
-        mKeyboard = TouchScreenKeyboard::Open(mValue, password ? TouchScreenKeyboard::Type::Default : keyboardType,
-                                              inputType == InputType::AutoCorrect, !password && l->multiLine(),
-                                              password, false, mDefaultText);
-        mCached = mValue;
+        if (openKeyboard) {
+            const bool password = inputType == InputType::Password;
+            mKeyboard = TouchScreenKeyboard::Open(mValue,
+                                                  password ? TouchScreenKeyboard::Type::Default : keyboardType,
+                                                  inputType == InputType::AutoCorrect, !password && l->multiLine(),
+                                                  password, false, mDefaultText);
+            mCached = mValue;
+        }
     }
     mSelectionStart = mSelectionEnd = Utf16Length(mValue);
-    UpdateLabel();
 }
 
 void UIInput::OnDeselectEvent() {
+    if (g_strategy) g_strategy->OnDeselectEvent(*this);
+    else KitDeselectEvent();
+}
+
+void UIInput::KitDeselectEvent() {
     Init();
     if (mKeyboard && selection == this) {
         mKeyboard->active = false;
         mKeyboard.reset();
+        device::SystemKeyboard::Instance().EngineKeyboardClosed();
     }
     if (selection == this) selection = nullptr;
     UpdateLabel();
@@ -243,6 +275,11 @@ void UIInput::OnKey(KeyCode key) {
 }
 
 void UIInput::Update() {
+    if (g_strategy) g_strategy->Update(*this);
+    else KitUpdate();
+}
+
+void UIInput::KitUpdate() {
     if (!mKeyboard || !isSelected()) return;
     if (mKeyboard->text != mCached) {
         mCached = mKeyboard->text;

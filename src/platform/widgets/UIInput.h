@@ -20,6 +20,22 @@
 namespace widgets {
 
 class UILabel;
+class UIInput;
+
+// Four steps of every input that an application may replace (to type through a keyboard of
+// its own): selecting, deselecting, the step the value setter adds after validation, and the
+// per-frame update. The toolkit's own steps stay callable (UIInput::Kit...), so a strategy
+// runs them around its additions.
+class UIInputKeyboardStrategy {
+public:
+    virtual ~UIInputKeyboardStrategy() = default;
+    virtual void OnSelectEvent(UIInput& input) = 0;
+    virtual void OnDeselectEvent(UIInput& input) = 0;
+    // Runs inside set_value with the validated text, before the toolkit hands it to the open
+    // keyboard and stores it.
+    virtual void OnValueValidated(UIInput& input, const std::string& validated) = 0;
+    virtual void Update(UIInput& input) = 0;
+};
 
 // The engine's on-screen keyboard, headless: a text that a test or the platform fills, and the
 // flags the keyboard would set.
@@ -51,6 +67,9 @@ public:
     static std::shared_ptr<TouchScreenKeyboard> mKeyboard;  // the open keyboard (one for all inputs)
     // Closes the keyboard and forgets the selection (tests).
     static void ResetKeyboard();
+    // The installed strategy (null: the toolkit's own steps); it must outlive every input.
+    static void InstallKeyboardStrategy(UIInputKeyboardStrategy* strategy);
+    static UIInputKeyboardStrategy* keyboardStrategy();
 
     engine::Ref<UILabel> label;
     InputType inputType = InputType::Standard;
@@ -91,6 +110,17 @@ public:
     // ---- events ----
     void OnSelect(bool selected) override;
     void OnKey(KeyCode key) override;
+
+    // ---- the toolkit's own steps, for a keyboard strategy ----
+    // Selecting up to the label refresh: the selection, the active colour, and (when
+    // `openKeyboard`) the on-screen keyboard with the value.
+    void KitSelectStart(bool openKeyboard = true);
+    void KitSelectEvent();  // KitSelectStart, then the label refresh
+    void KitDeselectEvent();
+    void KitUpdate();
+    const std::string& cachedText() const { return mCached; }  // the keyboard text last taken
+    void set_cachedText(std::string text) { mCached = std::move(text); }
+    void Initialize() { Init(); }
 
     void Deserialize(const engine::Properties& properties) override;
     void Start() override;
