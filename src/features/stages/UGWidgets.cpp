@@ -264,10 +264,11 @@ void UserGuideTips::ShowTips(int32_t stateId, int32_t tipsId, bool clickable, fl
                 " clickable:" + (clickable ? "True" : "False") + " isLittle:" + (isLittleCollider ? "True" : "False"));
     FindParts();
     if (!m_Panel || !m_PanelBg || !m_Tips || !m_TipsBg || !m_TipsLabel) return;
-    m_TipsClickable = clickable;
-    m_Tips->SetActive(true);
+    // A tip without its row shows nothing (the caller logs it).
     const UserGuideTipsInfo* row = XmlFile::Instance().GetUserGuideTipsInfo(tipsId);
     if (!row) throw std::out_of_range("no tip row " + std::to_string(tipsId));
+    m_TipsClickable = clickable;
+    m_Tips->SetActive(true);
 
     if (!m_IsHeroTextureInit && m_HeroTex) {
         if (auto* tex = m_HeroTex->gameObject()->GetComponent<widgets::UITexture>()) {
