@@ -83,6 +83,14 @@ std::optional<std::vector<float>> ToFloats(const std::vector<std::string>& field
     return out;
 }
 
+// The live pointer item of go, or a new one: an item that is going (its click was just handled)
+// is not reused, so a pointer that the click's own state makes on the same target stays.
+UGNotifyClickItem* PointerOn(engine::GameObject* go) {
+    for (UGNotifyClickItem* item : go->GetComponents<UGNotifyClickItem>())
+        if (!item->IsPendingDestroy()) return item;
+    return go->AddComponent<UGNotifyClickItem>();
+}
+
 void LogBadNumber(int32_t code, const std::string& text) {
     Logger::LogError("operation " + std::to_string(code) + ": '" + text + "' is not a number; skipped");
 }
@@ -411,8 +419,7 @@ void UG_Base::AddNotifyArrow(const std::string& text, engine::GameObject* temp) 
     if (!f) return;
     const std::vector<float>& v = *f;
     const bool needClick = fields.size() < 9 || fields[8].empty() || fields[8] == "1";
-    UGNotifyClickItem* item = temp->GetComponent<UGNotifyClickItem>();
-    if (!item) item = temp->AddComponent<UGNotifyClickItem>();
+    UGNotifyClickItem* item = PointerOn(temp);
     engine::GameObject* arrow = item->Init(this, curState, HighlightArrow.get(), temp->transform(),
                                            engine::Vector3(v[0], v[1], v[2]), engine::Vector3(v[3], v[4], v[5]),
                                            engine::Vector3(1, 1, 1) * v[6], v[7], needClick);
@@ -431,8 +438,7 @@ void UG_Base::AddNotifyArrowWithText(const std::string& text, engine::GameObject
     if (!f) return;
     const std::vector<float>& v = *f;
     const bool needClick = fields.size() < 17 || fields[16].empty() || fields[16] == "1";
-    UGNotifyClickItem* item = temp->GetComponent<UGNotifyClickItem>();
-    if (!item) item = temp->AddComponent<UGNotifyClickItem>();
+    UGNotifyClickItem* item = PointerOn(temp);
     engine::GameObject* arrow = item->Init(
         this, curState, HighlightArrowWithText.get(), temp->transform(), engine::Vector3(v[0], v[1], v[2]),
         engine::Vector3(v[3], v[4], v[5]), engine::Vector3(1, 1, 1) * v[6], engine::Vector3(v[7], v[8], v[9]),
@@ -460,8 +466,7 @@ void UG_Base::AddNotifyArrowToCustom(const std::string& text, engine::GameObject
         box->size = engine::Vector3(100, 100, 100);
     }
     engine::GameObject* host = box->gameObject();
-    UGNotifyClickItem* item = host->GetComponent<UGNotifyClickItem>();
-    if (!item) item = host->AddComponent<UGNotifyClickItem>();
+    UGNotifyClickItem* item = PointerOn(host);
     item->Init(this, curState, HighlightArrow.get(), temp->transform(), engine::Vector3(v[0], v[1], v[2]),
                engine::Vector3(v[3], v[4], v[5]), engine::Vector3(1, 1, 1) * v[6], v[7], true);
 }
@@ -470,8 +475,7 @@ engine::GameObject* UG_Base::AddUGArrowNotify(engine::GameObject* host, const en
                                               const engine::Vector3& eula, const engine::Vector3& scale,
                                               float delaySec) {
     if (!host) return nullptr;
-    UGNotifyClickItem* item = host->GetComponent<UGNotifyClickItem>();
-    if (!item) item = host->AddComponent<UGNotifyClickItem>();
+    UGNotifyClickItem* item = PointerOn(host);
     return item->Init(this, curState, HighlightArrow.get(), host->transform(), pos, eula, scale, delaySec, true);
 }
 
