@@ -1,7 +1,14 @@
 #include "features/stages/UG_Main.h"
 
+#include <charconv>
+#include <optional>
+#include <stdexcept>
+
+#include "core/Logger.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "tables/XmlFile.h"
 #include "ui/FightValueChangePanel.h"
 
 namespace game {
@@ -10,10 +17,64 @@ ENGINE_REGISTER_COMPONENT(UG_Main);
 
 namespace {
 UG_Main* gInstance = nullptr;
+
+std::vector<std::string> SplitComma(const std::string& text) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (true) {
+        size_t at = text.find(',', start);
+        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) break;
+        start = at + 1;
+    }
+    return out;
 }
 
-UG_Main* UG_Main::Instance() {
+// An integer field; empty reads as `empty`, nullopt when it does not parse.
+std::optional<int32_t> FieldInt(const std::string& s, int32_t empty) {
+    if (s.empty()) return empty;
+    int32_t v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+
+std::optional<float> FieldFloat(const std::string& s, float empty) {
+    if (s.empty()) return empty;
+    try {
+        size_t used = 0;
+        float v = std::stof(s, &used);
+        if (used != s.size()) return std::nullopt;
+        return v;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+}  // namespace
+
+UG_Main* UG_Main::get_Instance() {
     return gInstance;
+}
+
+void UG_Main::Awake() {
+    gInstance = this;
+    InitData();
+}
+
+void UG_Main::OnDestroy() {
+    if (gInstance == this) gInstance = nullptr;
+}
+
+void UG_Main::InitData() {
+    UG_Base::InitData();
+    m_OperationDataDict = &XmlFile::Instance().GetUGStateOperationDataDict();
+    m_CheckPointsDict = &XmlFile::Instance().GetUGCheckPointsDataDict();
+}
+
+void UG_Main::ResetAll() {
+    UG_Base::ResetAll();
+    checkedTriggers_.clear();
+    battleHooks_.clear();
 }
 
 bool UG_Main::IsCameraObjectShowing() const {
@@ -24,57 +85,89 @@ bool UG_Main::IsCameraShowing() const {
     return IsCameraObjectShowing() && m_Camera && m_Camera->enabled();
 }
 
-namespace {
-constexpr int32_t kTriggerMainHeroLevelUp = 20;
-constexpr int32_t kTriggerPackageGainPanel = 11;
-constexpr int32_t kTriggerCommonItemGetPanel = 28;
-constexpr int32_t kTriggerFightValueRolled = 38;
-}  // namespace
-
-void UG_Main::CheckAfterMainHeroLevelUp() {
-    CheckTrigger(kTriggerMainHeroLevelUp);
+bool UG_Main::CheckTriggerByNo(int32_t no) {
+    checkedTriggers_.push_back(no);
+    const UGCheckPointsData* row = GetUGCheckPointsDataByNo(no);
+    if (!row) {
+        Logger::Log("no tutorial check point " + std::to_string(no));
+        return false;
+    }
+    return CheckTriggerState(row);
 }
 
-void UG_Main::CheckAfterEnterPackageGainPanel() {
-    CheckTrigger(kTriggerPackageGainPanel);
+void UG_Main::CheckAfterCloseGameCountDownPanel() {
+    battleHooks_.emplace_back("CheckAfterCloseGameCountDownPanel");
+    CheckTriggerByNo(3);
 }
 
-void UG_Main::CheckAfterEnterCommonItemGetPanel() {
-    CheckTrigger(kTriggerCommonItemGetPanel);
+void UG_Main::CheckBeforeFightMainInit() {
+    battleHooks_.emplace_back("CheckBeforeFightMainInit");
+    CheckTriggerByNo(14);
 }
 
 void UG_Main::CheckBeforeFightValueNumStartInVisible() {
-    if (!CheckTrigger(kTriggerFightValueRolled)) CustomOp_CallFightValueChangePanel_DoStartHideSteps();
+    if (!CheckTriggerByNo(38)) CustomOp_CallFightValueChangePanel_DoStartHideSteps();
 }
 
 void UG_Main::CustomOp_CallFightValueChangePanel_DoStartHideSteps() {
     if (FightValueChangePanel* panel = FightValueChangePanel::Instance()) panel->DoStartHideSteps();
 }
 
-void UG_Main::CheckBeforeFightMainInit() {
-    battleHooks_.emplace_back("CheckBeforeFightMainInit");
+UserGuideTips* UG_Main::FindTips() {
+    if (!m_Tips) {
+        if (engine::Transform* t = transform()->Find("UserGuideCamera/Panel/Anchor/PanelTips"))
+            m_Tips = t->gameObject()->GetComponent<UserGuideTips>();
+    }
+    return m_Tips.get();
 }
 
-void UG_Main::CheckAfterCloseGameCountDownPanel() {
-    battleHooks_.emplace_back("CheckAfterCloseGameCountDownPanel");
+void UG_Main::CustomOp_ShowGuideCharacterWithTips(int32_t stateId, const std::vector<std::string>& fields) {
+    auto tipsNo = FieldInt(fields[1], 0);
+    auto alpha = FieldFloat(fields[3], 0.0f);
+    if (!tipsNo || !alpha) {
+        Logger::LogError("custom operation 12: a number that does not parse; skipped");
+        return;
+    }
+    const bool clickable = !fields[2].empty() && fields[2] != "0";
+    const bool little = !fields[4].empty() && fields[4] != "0";
+    try {
+        UserGuideTips* tips = FindTips();
+        if (!tips) throw std::runtime_error("no tips widget");
+        tips->ShowTips(stateId, *tipsNo, clickable, *alpha, little, StateEndEvent());
+    } catch (const std::exception&) {
+        Logger::LogError("Tips not found");
+    }
 }
 
-bool UG_Main::CheckTrigger(int32_t triggerNo) {
-    checkedTriggers_.push_back(triggerNo);
-    return false;
+void UG_Main::CustomOp_HideGuideCharacterWithTips() {
+    Logger::LogError("call CustomOp_HideGuideCharacterWithTips at state" + std::to_string(curState));
+    try {
+        UserGuideTips* tips = FindTips();
+        if (!tips) throw std::runtime_error("no tips widget");
+        tips->HideTipsWithCommand();
+    } catch (const std::exception&) {
+        Logger::LogError("Tips not found");
+    }
 }
 
-void UG_Main::Awake() {
-    gInstance = this;
-}
-
-void UG_Main::OnDestroy() {
-    if (gInstance == this) gInstance = nullptr;
-}
-
-void UG_Main::ResetAll() {
-    checkedTriggers_.clear();
-    battleHooks_.clear();
+void UG_Main::CallCustomMethodWithParameter(int32_t stateId, const std::string& strParameter, engine::GameObject*) {
+    if (strParameter.empty()) return;
+    const std::vector<std::string> fields = SplitComma(strParameter);
+    auto code = FieldInt(fields[0], -1);
+    if (!code || fields[0].empty()) {
+        Logger::LogError("custom operation '" + fields[0] + "' is not a number; skipped");
+        return;
+    }
+    switch (*code) {
+        case 12:
+            if (fields.size() < 5) return;
+            CustomOp_ShowGuideCharacterWithTips(stateId, fields);
+            return;
+        case 22: CustomOp_HideGuideCharacterWithTips(); return;
+        case 36: CheckTriggerByNo(6); return;
+        case 43: CustomOp_CallFightValueChangePanel_DoStartHideSteps(); return;
+        default: return;
+    }
 }
 
 }  // namespace game

@@ -1,71 +1,124 @@
 #pragma once
-// UG_Main: the tutorial engine, a behaviour on the tutorial's object. So far only what the
-// panels read: its camera object and camera, and the hooks that screens call at tutorial
-// points. A hook records the trigger number it checks (running that trigger's steps comes with
-// the tutorial's trigger table). The tutorial counts as showing while the camera object is
-// active in the hierarchy; a dialog brought to the front also needs the camera enabled.
-// Instance() is the last one that woke, nullptr when no tutorial object exists.
+// UG_Main: the tutorial engine of a scene (above its UI camera) and the process's tutorial
+// singleton. It runs the engine over the tutorial tables of XmlFile, gives every screen that can
+// start a tutorial state a hook raising one fixed trigger number, and carries out the custom
+// operations that need knowledge of particular screens. What a trigger starts is data: the
+// trigger table decides which state, if any, is entered.
+//
+// The tutorial counts as showing while the guide camera object is active in the hierarchy; a
+// dialog brought to the front also needs the camera enabled. Instance() is the last one that
+// woke, nullptr when no tutorial object exists.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "platform/engine/Behaviour.h"
+#include "features/stages/UG_Base.h"
 
 namespace game {
 
-class UG_Main : public engine::Behaviour {
+class UG_Main : public UG_Base {
 public:
-    static UG_Main* Instance();
+    static UG_Main* get_Instance();
+    static UG_Main* Instance() { return get_Instance(); }
 
-    engine::Ref<engine::GameObject> m_CameraObject;  // the tutorial camera's object
-    engine::Ref<engine::Behaviour> m_Camera;         // the tutorial camera (its enabled flag)
+    engine::Ref<UserGuideTips> m_Tips;  // "UserGuideCamera/Panel/Anchor/PanelTips" below this object
+    int32_t m_CurCutSceneStateId = 0;
+    int32_t DragStartStateId = -1;
+    int32_t DragFailedStateId = -1;
+    int32_t DragSucceededStateId = -1;
 
-    // Whether the camera object is active in the hierarchy.
+    // Whether the guide camera object is active in the hierarchy.
     bool IsCameraObjectShowing() const;
-    // ... and the camera is enabled: dialogs asked to come to the front join the tutorial.
+    // ... and the guide camera is enabled: dialogs asked to come to the front join the tutorial.
     bool IsCameraShowing() const;
 
-    // ---- tutorial points ----
-    // After the main hero's level-up notice closed: trigger 20.
-    void CheckAfterMainHeroLevelUp();
-    // The gain panel opened: trigger 11.
-    void CheckAfterEnterPackageGainPanel();
-    // The item gain panel opened: trigger 28.
-    void CheckAfterEnterCommonItemGetPanel();
-    // The fight-value panel finished rolling: trigger 38; when it enters no state the panel
-    // goes on hiding at once (else the state's operation lets it go on later).
+    void InitData() override;
+    void ResetAll() override;
+    void CallCustomMethodWithParameter(int32_t stateId, const std::string& strParameter, engine::GameObject* go) override;
+
+    // The check point of no and its first passing state; true when a state was entered.
+    bool CheckTriggerByNo(int32_t no);
+
+    // ---- hooks: each raises its trigger ----
+    void CheckAndShowSample() { CheckTriggerByNo(0); }
+    void CheckAfterSelectRoleInRoleCreating() { CheckTriggerByNo(1); }
+    void CheckAfterFightPanelAwake() { CheckTriggerByNo(2); }
+    void CheckAfterCloseGameCountDownPanel();
+    void CheckAfterMeetEnemyInFirstFightFirstTime() { CheckTriggerByNo(4); }
+    void CheckAfterMeetEnemyInFirstFightSecondTime() { CheckTriggerByNo(5); }
+    void CheckAfterEnterMainUIPanel() { CheckTriggerByNo(6); }
+    void CheckAfterEnterHeroDetailPanel() { CheckTriggerByNo(7); }
+    void CheckAfterEnterNewHerosUIPanel() { CheckTriggerByNo(8); }
+    void CheckAfterEnterTrainingPanel() { CheckTriggerByNo(9); }
+    void CheckAfterEnterTaskPanel() { CheckTriggerByNo(10); }
+    void CheckAfterEnterPackageGainPanel() { CheckTriggerByNo(11); }
+    void CheckAfterEnterPassSelectPanel() { CheckTriggerByNo(12); }
+    void CheckAfterEnterPassDetailPanel() { CheckTriggerByNo(13); }
+    // A battle scene woke while the tutorial still has steps to show: the tutorial continues
+    // the battle set-up itself (custom operation 27 calls the battle root's Init).
+    void CheckBeforeFightMainInit();
+    void CheckAfterEnterNewChestUIPanel() { CheckTriggerByNo(15); }
+    void CheckBeforeBossFireSpecialSkill() { CheckTriggerByNo(16); }
+    void CheckAfterEnterGiftPackagesUIPanel() { CheckTriggerByNo(17); }
+    void CheckAfterEnterWorldMapPanel() { CheckTriggerByNo(18); }
+    void CheckAfterCloseSnatchResultPanel() { CheckTriggerByNo(19); }
+    void CheckAfterMainHeroLevelUp() { CheckTriggerByNo(20); }
+    void CheckAfterEnterNewEquipBuildUIPanel() { CheckTriggerByNo(21); }
+    void CheckAfterEnterNewHeroDetailUIlPanel() { CheckTriggerByNo(22); }
+    void CheckAfterHeroLevelUpInNewHeroDetailUIlPanel() { CheckTriggerByNo(23); }
+    void CheckAfterEnterAwakenComposeUIPanel() { CheckTriggerByNo(25); }
+    void CheckAfterPlayerUnderBackAttackOrFlankAttack() { CheckTriggerByNo(26); }
+    void CheckAfterEnterActivityPrizeUIPanel() { CheckTriggerByNo(27); }
+    void CheckAfterEnterCommonItemGetPanel() { CheckTriggerByNo(28); }
+    void CheckAfterEnterAsyncPvpUIPanel() { CheckTriggerByNo(29); }
+    void CheckAfterEnterAttackMutualPanel() { CheckTriggerByNo(30); }
+    void CheckAfterEnterSnatchTreasureUI() { CheckTriggerByNo(31); }
+    void CheckAfterEnterCommonPropDetailPanel() { CheckTriggerByNo(32); }
+    void CheckAfterEnterRobFirePanel() { CheckTriggerByNo(33); }
+    void CheckAfterEnterMagicPanel() { CheckTriggerByNo(34); }
+    void CheckAfterExitAwakenComposeUIPanel() { CheckTriggerByNo(35); }
+    void CheckAfterEnterEquipDetailShow() { CheckTriggerByNo(36); }
+    void CheckAfterNewChestUIPanelShowOutResult() { CheckTriggerByNo(37); }
+    // Trigger 38; when it enters no state the fight-value panel goes on hiding at once (else the
+    // state's custom operation 43 lets it go on later).
     void CheckBeforeFightValueNumStartInVisible();
+    void CheckAfterEnterAwakeningResultUIPanel() { CheckTriggerByNo(39); }
+    void CheckAfterEnterFriendsPanel() { CheckTriggerByNo(40); }
+    void CheckAfterEnterAttackMutualPvpPanel() { CheckTriggerByNo(41); }
+    void CheckAfterEnterGuildUIPanel() { CheckTriggerByNo(42); }
+    void CheckAfterEnterWorldMapNpcInfoPanel() { CheckTriggerByNo(43); }
+    void CheckAfterEnterEscortPanel() { CheckTriggerByNo(44); }
+    void CheckAfterEnterSyncPvpPanel() { CheckTriggerByNo(45); }
+    void CheckAfterEnterActivityEntryUIPanel() { CheckTriggerByNo(46); }
+    void CheckAfterNewChestUIPanelShowInBtn() { CheckTriggerByNo(47); }
+    void CheckAfterNewChestUIPanelShowOutBtn() { CheckTriggerByNo(48); }
+    void CheckWhileClickAutoFightBtn() { CheckTriggerByNo(49); }
+    void CheckAfterUpdateTaskWidget() { CheckTriggerByNo(666); }
+
     // Lets the fight-value panel, when one is live, start its hide steps.
     void CustomOp_CallFightValueChangePanel_DoStartHideSteps();
+    // Custom 12: the guide character with tip row `fields[1]`; custom 22 hides it.
+    void CustomOp_ShowGuideCharacterWithTips(int32_t stateId, const std::vector<std::string>& fields);
+    void CustomOp_HideGuideCharacterWithTips();
+    void HideUserGuide() { JustHideMarsk(); }
 
-    // A battle scene woke while the tutorial still has steps to show: the tutorial continues
-    // the battle set-up itself (it calls the battle root's Init when its step allows).
-    void CheckBeforeFightMainInit();
-    // The battle's count-down panel has closed.
-    void CheckAfterCloseGameCountDownPanel();
-    // The battle hooks called so far, by name, in order (what the tutorial's steps read).
+    // The battle hooks called so far, by name, in order.
     const std::vector<std::string>& battleHooks() const { return battleHooks_; }
-    // The trigger numbers checked so far, in order (what the tutorial's trigger step reads).
+    // The trigger numbers raised so far, in order.
     const std::vector<int32_t>& checkedTriggers() const { return checkedTriggers_; }
 
     // Starts the first tutorial fight (counted until the tutorial's fight set-up exists).
     void UserGuideSwitchToFirstFight() { ++firstFightStarts_; }
     int firstFightStarts() const { return firstFightStarts_; }
 
-    // Forgets the tutorial state of the role (the checked trigger points).
-    void ResetAll();
-
     void Awake() override;
     void OnDestroy() override;
 
 private:
-    // Records the trigger and tells whether it entered a tutorial state. No trigger table is
-    // read yet, so no trigger enters one.
-    bool CheckTrigger(int32_t triggerNo);
+    UserGuideTips* FindTips();
     std::vector<int32_t> checkedTriggers_;
-    int firstFightStarts_ = 0;
-
     std::vector<std::string> battleHooks_;
+    int firstFightStarts_ = 0;
 };
 
 }  // namespace game
