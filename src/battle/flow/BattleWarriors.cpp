@@ -87,11 +87,10 @@ namespace {
 
 void SetArmyShown(Warrior* warrior, bool shown) {
     if (!warrior) return;
-    Soldier* hero = warrior->getHero();
+    Troops* hero = warrior->getTroops();
     if (hero && hero->GetDeath()) return;
-    for (const auto& unit : warrior->getSoldierList()) {
-        if (unit && unit.get() != static_cast<Unit*>(hero) && unit->GetGameObject()) unit->GetGameObject()->SetActive(shown);
-    }
+    for (const auto& unit : warrior->getSoldierList())
+        if (unit && unit->GetGameObject()) unit->GetGameObject()->SetActive(shown);
     if (hero && hero->GetGameObject()) hero->GetGameObject()->SetActive(shown);
 }
 

@@ -7,7 +7,7 @@
 #include "battle/flow/FightData.h"
 #include "battle/flow/FightMain.h"
 #include "battle/flow/PassInitData.h"
-#include "battle/units/Soldier.h"
+#include "battle/units/Troops.h"
 #include "battle/units/Warrior.h"
 #include "core/Logger.h"
 #include "core/SceneBehaviours.h"
@@ -27,12 +27,13 @@ namespace game {
 
 namespace {
 
+// The army's hero unit (its troops).
 bool HeroDead(const Warrior* w) {
-    const Soldier* hero = w ? w->getHero() : nullptr;
+    const Troops* hero = w ? w->getTroops() : nullptr;
     return hero && hero->GetDeath();
 }
 bool HeroAlive(const Warrior* w) {
-    const Soldier* hero = w ? w->getHero() : nullptr;
+    const Troops* hero = w ? w->getTroops() : nullptr;
     return hero && !hero->GetDeath();
 }
 bool HoldsWave(const Warrior* w) {
@@ -71,7 +72,8 @@ void PassManager::Init(InitEnd end) {
         }
     }
     const std::shared_ptr<IntoFightResp>& reply = NewPveData::Instance().GetFightDetailData();
-    const auto parts = SplitText(reply ? reply->getDefendStr() : std::string(), ',');
+    const std::string modeText = reply ? reply->getDefendStr() : std::string();
+    const auto parts = SplitText(modeText, ',');
     if (parts.size() < 3) {
         Logger::LogError("stage set-up: no stage in the fight's mode text");
         return;
@@ -82,7 +84,7 @@ void PassManager::Init(InitEnd end) {
     passInfo = type && chapter && pass ? XmlFile::Instance().GetPassInfo(static_cast<uint8_t>(*type), *chapter, *pass)
                                        : nullptr;
     if (!passInfo) {
-        Logger::LogError("stage set-up: no stage row for \"" + reply->getDefendStr() + "\"");
+        Logger::LogError("stage set-up: no stage row for \"" + modeText + "\"");
         return;
     }
     storyInfo = XmlFile::Instance().GetStoryInfo(passInfo->No);
@@ -225,15 +227,15 @@ PassManager::PassResult PassManager::GetPassResult() {
     if (!root) return passResult;
     BattleWarriors& registry = root->getBattleWarriors();
     for (const Warrior* w : registry.getBlueWarriorList()) {
-        if (!w || !w->getHero()) continue;
+        if (!w || !w->getTroops()) continue;
         const WarriorData& d = w->getWarriorData();
         if ((d.isMain || d.isProtected) && HeroDead(w)) return PassResult::PR_FAILED;
     }
     Warrior* selected = registry.get_SelectedWarrior();
-    if (!selected || !selected->getHero()) return passResult;
+    if (!selected || !selected->getTroops()) return passResult;
     bool cleared = true;
     for (const Warrior* w : registry.getRedWarriorList()) {
-        if (!w || !w->getHero()) continue;
+        if (!w || !w->getTroops()) continue;
         if (HeroAlive(w) && HoldsWave(w)) cleared = false;
         if (w->getWarriorData().isKillNpc && HeroDead(w) && passInfo && passInfo->killNpc != 0) {
             if (!isClearComplete) BattleEndClear();
@@ -266,7 +268,7 @@ void PassManager::BattleEndClear() {
     if (root) {
         for (Warrior* w : root->getBattleWarriors().getRedWarriorList()) {
             if (!w || !HeroAlive(w) || !HoldsWave(w)) continue;
-            w->getHero()->SetDeath();
+            w->getTroops()->SetDeath();
             MessageDispatcher::Instance().FireWarriorDeath(w);
             MessageDispatcher::Instance().RefreshWarriorMapInfos(w);
         }
