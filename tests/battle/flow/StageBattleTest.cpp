@@ -8,7 +8,9 @@
 #include "battle/flow/BattleWarriors.h"
 #include "battle/flow/CutSceneManager.h"
 #include "battle/flow/PassInitData.h"
+#include "battle/hud/FightCheckDelayPanel.h"
 #include "battle/hud/FightPanel.h"
+#include "core/TimerManager.h"
 #include "battle/render/GraphicsQualityManager.h"
 #include "battle/units/Troops.h"
 #include "battle/units/Warrior.h"
@@ -469,6 +471,40 @@ TEST_F(StageRun, TheReportCarriesEveryArmyTheKillTargetAndTheSecondsFought) {
     EXPECT_FLOAT_EQ(lines[1]->getCurrentHp(), 0.0f);
     EXPECT_EQ(lines[1]->getNPCno(), std::to_string(kFoot));
     EXPECT_EQ(lines[2]->getId(), 1);
+}
+
+TEST_F(StageRun, TheDelayPanelCountsDownAndReportsOnceOnTheFifthTickOrATap) {
+    constexpr const char* kPanel = "UI Root/Camera/FightCheckDelayPanel/RealPanel/AnchorTop/FightCheck/";
+    for (const bool tap : {false, true}) {
+        SCOPED_TRACE(tap ? "tapped" : "timed out");
+        ASSERT_NE(Start(), nullptr);
+        engine::GameObject::Create("Timers")->AddComponent<game::TimerManager>();  // the scene's timers
+        game::Client::CancelReSendMessage();
+        log_.Clear();
+        game::UIMgr::Instance()->OpenUI("FightCheckDelayPanel");
+        world_.Step();
+        std::vector<std::string> shown{world_.LabelText(std::string(kPanel) + "Time")};
+        const float opened = engine::Time::time();
+        if (tap) {
+            world_.Advance(2.05f);
+            ASSERT_TRUE(world_.Tap(std::string(kPanel) + "Button"));
+        } else {
+            ASSERT_TRUE(Until(
+                [&] {
+                    const std::string now = world_.LabelText(std::string(kPanel) + "Time");
+                    if (!now.empty() && now != shown.back()) shown.push_back(now);
+                    return !PanelOpen("FightCheckDelayPanel");
+                },
+                6));
+            EXPECT_NEAR(engine::Time::time() - opened, 5.0f, 0.1f);
+            EXPECT_EQ(shown, (std::vector<std::string>{"5", "4", "3", "2", "1"}));
+        }
+        world_.Advance(6);
+        EXPECT_FALSE(PanelOpen("FightCheckDelayPanel"));
+        EXPECT_EQ(log_.Count("PassNetworkMessage.RequestServerFightEnd 7001"), 1u);
+        EXPECT_NE(game::Client::get_reSendMessage(), nullptr);
+        Leave();
+    }
 }
 
 }  // namespace
