@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "battle/flow/FightData.h"
+#include "battle/units/Soldier.h"
 #include "battle/units/Troops.h"
 #include "core/MessageDispatcher.h"
 #include "tables/XmlFile.h"
@@ -81,6 +82,29 @@ int32_t MapAI(const HeroSkillInfo* heroSkills, int32_t skillNo) {
 }
 
 }  // namespace
+
+namespace {
+
+void SetArmyShown(Warrior* warrior, bool shown) {
+    if (!warrior) return;
+    Troops* hero = warrior->getTroops();
+    if (hero && hero->GetDeath()) return;
+    for (const auto& unit : warrior->getSoldierList())
+        if (unit && unit->GetGameObject()) unit->GetGameObject()->SetActive(shown);
+    if (hero && hero->GetGameObject()) hero->GetGameObject()->SetActive(shown);
+}
+
+}  // namespace
+
+void BattleWarriors::hideAllWarrior() {
+    for (Warrior* w : blueWarriorList) SetArmyShown(w, false);
+    for (Warrior* w : redWarriorList) SetArmyShown(w, false);
+}
+
+void BattleWarriors::showAllWarrior() {
+    for (Warrior* w : blueWarriorList) SetArmyShown(w, true);
+    for (Warrior* w : redWarriorList) SetArmyShown(w, true);
+}
 
 void BattleWarriors::setSelectedWarriorAuto(bool isAuto, TrusteeshipType type) {
     if (!selectedWarrior) return;

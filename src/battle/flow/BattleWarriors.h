@@ -58,6 +58,10 @@ public:
     // side's main armies' active skills (table type 1, not disabled). Without a selection:
     // nothing.
     void setSelectedWarriorAuto(bool isAuto, TrusteeshipType type);
+    // Around cut scenes: every living army (blue list first) has its soldiers' and its hero's
+    // objects deactivated, or activated again.
+    void hideAllWarrior();
+    void showAllWarrior();
 
     // ---- outcome (sticky once decided) ----
     EBattleResult getBattleResult();

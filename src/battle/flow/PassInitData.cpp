@@ -2,7 +2,17 @@
 
 #include <algorithm>
 
+#include "battle/flow/FightData.h"
 #include "battle/flow/FightDef.h"
+#include "battle/flow/FightMain.h"
+#include "core/IEnumeratorController.h"
+#include "core/TextParse.h"
+#include "features/stages/MonsterLoadEffect.h"
+#include "model/RoleData.h"
+#include "net/AccountRecords.h"
+#include "platform/engine/Random.h"
+#include "tables/HeroRows.h"
+#include "tables/TableValues.h"
 #include "core/Logger.h"
 #include "features/stages/PassManager.h"
 #include "model/HeroData.h"
@@ -124,15 +134,243 @@ WarriorData PassInitData::InitSingleMonsterData(int32_t npcNo, ESide side, BATTL
     return d;
 }
 
+engine::Vector3 RandomSpawnPoint::GetSpawnPoint(engine::Vector3 origin, int i) {
+    const float x = i % 2 != 0 ? origin.x - 3 : origin.x + 3;
+    const float z = i < 3 ? origin.z + 3 : origin.z - 3;
+    return engine::Vector3(x, 0, z);
+}
+
+namespace {
+
+// The defence points of a defence fight: stage row from the mode text "type,chapter,stage",
+// position row by the stage (type 10) or by the text's second number (type 12).
+const std::vector<DefencePositionInfo::DefencePointInfo>* DefencePoints(const IntoFightResp& reply) {
+    const XmlFile& tables = XmlFile::Instance();
+    const auto parts = SplitText(reply.getDefendStr(), ',');
+    if (parts.size() < 3) return nullptr;
+    const auto type = ParseInt32(parts[0]);
+    const auto chapter = ParseInt32(parts[1]);
+    const auto pass = ParseInt32(parts[2]);
+    if (!type || !chapter || !pass) return nullptr;
+    const PassInfo* stage = tables.GetPassInfo(static_cast<uint8_t>(*type), *chapter, *pass);
+    if (!stage) return nullptr;
+    const DefencePositionInfo* position =
+        tables.GetDefencePositionInfo(reply.getFightType() == 12 ? *chapter : stage->No);
+    if (!position) return nullptr;
+    const DefencePositionInfo::DefenceInfo* info = tables.GetDefenceInfo(7, *position);
+    return info ? &info->defencePointInfoList : nullptr;
+}
+
+engine::Vector3 PointOf(const DefencePositionInfo::DefencePointInfo& p) { return engine::Vector3(p.x, p.y, p.z); }
+
+}  // namespace
+
 void PassInitData::InitHeroData(engine::Vector3 spawnPos, float spawnRotationY) {
     Logger::Log("PassInitData.InitHeroData (" + std::to_string(spawnPos.x) + ", " + std::to_string(spawnPos.y) + ", " +
                 std::to_string(spawnPos.z) + ") " + std::to_string(spawnRotationY));
+    const std::shared_ptr<IntoFightResp>& reply = NewPveData::Instance().GetFightDetailData();
+    uint8_t group = 3;
+    FightMain* root = FightMain::s_instance();
+    if (!reply || reply->getSizeNum() < 1 || reply->getSizeList().empty() || !reply->getSizeList()[0]) {
+        if (root) root->StartUsingHelperSkill(group);
+        return;
+    }
+    const XmlFile& tables = XmlFile::Instance();
+    const int32_t fightType = reply->getFightType();
+    const bool defence = fightType == 10 || fightType == 12;
+    const std::vector<DefencePositionInfo::DefencePointInfo>* points = defence ? DefencePoints(*reply) : nullptr;
+    if (defence && !points) Logger::LogError("army builder: no defence points for \"" +
+                                             reply->getDefendStr() + "\"");
+    // A point of the list, or the spawn point when the list is shorter (logged).
+    auto defencePoint = [&](size_t i) {
+        if (points && i < points->size()) return PointOf((*points)[i]);
+        Logger::LogError("army builder: no defence point " + std::to_string(i) + ", army at the spawn");
+        return spawnPos;
+    };
+    int k = 1;
+    size_t d = 1;
+    const FightSideData& first = *reply->getSizeList()[0];
+    for (const auto& record : SortPVEWarriors(first.getArmyInfos())) {
+        if (!record || record->getSide() != 0) continue;
+        const FightArmyDataInfo& a = *record;
+        const HeroInfo* hero = tables.GetHeroInfo(a.getHeroNo());
+        if (!hero) {
+            Logger::LogError("army builder: no hero row " + std::to_string(a.getHeroNo()) + ", army " +
+                             std::to_string(a.getId()) + " left out");
+            continue;
+        }
+        WarriorData w;
+        w.sound = hero->Sound;
+        w.side = ESide::SIDE_Blue;
+        w.miliType = static_cast<EMiliType>(a.getEMiliType());
+        w.armyId = std::to_string(a.getId());
+        if (a.getNAdvLevel() >= 0 && a.getNAdvLevel() <= 255) {
+            if (const HeroUpCostInfo* advance = tables.GetHeroUpCostInfo(static_cast<uint8_t>(a.getNAdvLevel())))
+                w.heroQuality = advance->Colour;
+        }
+        w.awakeLevel = a.getNAdvLevel();
+        w.currNum = w.num = FightDef::GetSoldierNumByMiliType(w.miliType);
+        w.attackEffect = hero->attackEffect;
+        w.soldierNo = FightDef::GetSoldierNoByMiliType(w.miliType);
+        w.heroHead = hero->Icon;
+        const bool main = a.getDeployStatus() == 1;
+        if (defence) {
+            w.isMain = main;
+            if (main) {
+                w.spawnPosition = defencePoint(0);
+            } else {
+                w.spawnPosition = defencePoint(d);
+                ++d;
+            }
+        } else if (main) {
+            w.isMain = true;
+            const auto& user = RoleData::Instance().get_UserData();
+            w.armyName = user ? user->getRoleName() : std::string();
+            w.spawnPosition = spawnPos;
+        } else {
+            w.armyName = hero->Name;
+            w.spawnPosition = RandomSpawnPoint::GetSpawnPoint(spawnPos, k);
+        }
+        w.spawnRotation = engine::Quaternion::Euler(0, spawnRotationY, 0);
+        w.rotateSpeed = 180;
+        w.attack = static_cast<float>(a.getAttack());
+        w.ad = static_cast<float>(a.getAd());
+        w.attackRange = static_cast<float>(a.getAttackRange());
+        w.lookRange = a.getLookRange();
+        w.critMore = static_cast<float>(a.getCritMore());
+        w.critLess = static_cast<float>(a.getCritLess());
+        w.breakSoldierDef = a.getBreakSoldierDef();
+        w.attackSpeed = a.getAttackSpeed();
+        w.speed = a.getMoveSpeed();
+        w.defend = static_cast<float>(a.getAttackDef());
+        w.curHp = static_cast<float>(a.getCurrHp());
+        w.hp = static_cast<float>(a.getHp());
+        w.curSoldierHp = w.soldierHp = static_cast<float>(a.getSoldierHp());
+        w.bulletSpeed = static_cast<float>(a.getBulletSpeed());
+        w.magicAttack = static_cast<float>(a.getMagicAttack());
+        w.magicDef = static_cast<float>(a.getMagicDef());
+        w.crit = a.getCrit();
+        w.critAvo = a.getCritAvo();
+        w.skillCrit = a.getSkillCrit();
+        w.skillCritAvo = a.getSkillCritAvo();
+        w.ignorAttackAvo = static_cast<float>(a.getIgnorAttackAvo());
+        w.ignorMagicAvo = static_cast<float>(a.getIgnorMagicAvo());
+        w.miss = a.getMiss();
+        w.hit = a.getHit();
+        w.hpBack = a.getHpBack();
+        w.reduceDamage = static_cast<float>(a.getReduceDamage());
+        w.immunityDamage = a.getImmunityDamage();
+        w.scale = hero->BossScale;
+        w.isLoopAttack = hero->IsLj;
+        w.lj1 = hero->lj1;
+        w.lj2 = hero->lj2;
+        w.lj3 = hero->lj3;
+        w.lj4 = hero->lj4;
+        w.modelRadius = hero->modelRadius;
+        w.modelHeight = hero->ModelHeight;
+        w.vibrate = std::make_shared<WarriorData::TextTable>(hero->vibrate);
+        w.delayVibrate = std::make_shared<WarriorData::TextTable>(hero->delayVibrate);
+        w.attackDownProbability = hero->attackDownProbability;
+        w.heroNo = std::to_string(hero->No);
+        w.nation = static_cast<ENation>(hero->Race);
+        w.sex = hero->Sex;
+        w.heroArt = hero->Art;
+        w.isLongrang = hero->isLongrang;
+        w.effectHeight = hero->effectHeight;
+        w.bulletAngle = hero->bulletAngle;
+        w.soldierLevel = a.getSoldierLevel();
+        w.soldierStep = SoldierData::GetSoldierStep(a.getSoldierLevel());
+        w.heroLevel = a.getHeroLv();
+        w.group = a.getGroup();
+        w.deployStatus = a.getDeployStatus();
+        if (w.group == 2) group = 2;
+        for (const auto& skill : a.getHeroSkills()) {
+            if (!skill) continue;
+            w.addWarriorSkill(std::to_string(skill->getHeroId()), skill->getSkillNo(), skill->getSkillLv(),
+                              static_cast<uint8_t>(skill->getIndex()), skill->getAIOrder(), skill->getAI());
+        }
+        FightData::Instance().addBlueWarriorData(w);
+        if (root) root->getBattleWarriors().Load(w);
+        ++k;
+    }
+    if (root) root->StartUsingHelperSkill(group);
 }
 
-void PassInitData::InitMonsterData(const std::string& gw, int startArmyId, BATTLE_TYPE battleType, bool async) {
+void PassInitData::InitMonsterData(const std::string& gw, int startArmyId, BATTLE_TYPE battleType, bool async,
+                                   const PassInfo* passInfo, const PassMonsterInfo* passMonsterInfo,
+                                   MessageDispatcher::LoadMonstersCompleteHandle loadMonstersCompleteHandle) {
     (void)startArmyId;
     Logger::Log("PassInitData.InitMonsterData " + gw + " " + std::to_string(static_cast<int>(battleType)) +
                 (async ? " async" : ""));
+    static const PassInfo defaultStage = [] {
+        PassInfo p;
+        p.spawnRotationY = 90;
+        p.killNpc = 0;
+        p.guildPower = 1;
+        return p;
+    }();
+    if (!passInfo) passInfo = &defaultStage;
+    const MonsterInfo* group = XmlFile::Instance().GetMonsterInfo(gw);
+    if (!group) {
+        // The wave's owner waits for the handler; an unknown group must not hold it for ever.
+        Logger::LogError("army builder: no monster group \"" + gw + "\"");
+        if (loadMonstersCompleteHandle) loadMonstersCompleteHandle();
+        return;
+    }
+    const auto& members = group->detailInfoList;
+    for (size_t i = 0; i < members.size(); ++i) {
+        CreateMonsterInfo info;
+        info.passMonsterInfo = passMonsterInfo;
+        info.detailInfo = &members[i];
+        info.passInfo = passInfo;
+        info.battleType = battleType;
+        info.loadMonstersCompleteHandle = loadMonstersCompleteHandle;
+        info.isEnd = i + 1 == members.size();
+        if (!async) {
+            OnCreateMonster(info);
+        } else {
+            IEnumeratorController::IEnumeratorDelegate(
+                static_cast<float>(i) * 0.15f,
+                IEnumeratorController::UpdateIEnumeratorForGO(
+                    &members[i], [](const std::any& go) { OnCreateMonster(std::any_cast<CreateMonsterInfo>(go)); }),
+                std::any(info));
+        }
+    }
+}
+
+void PassInitData::OnCreateMonster(const CreateMonsterInfo& info) {
+    if (!info.detailInfo) return;
+    const MonsterDetailInfo& detail = *info.detailInfo;
+    const XmlFile& tables = XmlFile::Instance();
+    engine::Vector3 position(0, 0, 0);
+    if (detail.type == 1) {
+        position = engine::Vector3(detail.x, detail.y, detail.z);
+    } else if (info.passInfo) {
+        const DefencePositionInfo* row = tables.GetDefencePositionInfo(info.passInfo->No);
+        const DefencePositionInfo::DefenceInfo* points = row ? tables.GetDefenceInfo(detail.type, *row) : nullptr;
+        const size_t count = points ? points->defencePointInfoList.size() : 0;
+        if (count > 0 && (detail.type == 2 || detail.type == 6)) {
+            // Every point may be drawn (the upper end is exclusive).
+            const int index = engine::Random::Range(0, static_cast<int>(count));
+            position = PointOf(points->defencePointInfoList[static_cast<size_t>(index)]);
+        } else if (count > 0 && detail.type == 5) {
+            position = PointOf(points->defencePointInfoList.front());
+        } else {
+            Logger::LogError("army builder: no point for monster " + std::to_string(detail.No) +
+                             " of position type " + std::to_string(detail.type) + " on stage " +
+                             std::to_string(info.passInfo->No) + ", placed at (0, 0, 0)");
+        }
+    }
+    int32_t monsterIndex = detail.index;
+    if (FightData::Instance().typeNumber() == 4 && info.passMonsterInfo) monsterIndex += 100 * info.passMonsterInfo->No;
+    WarriorData d = InitSingleMonsterData(detail.No, static_cast<ESide>(detail.side),
+                                          info.battleType, info.passInfo, position.x, position.y, position.z,
+                                          detail.angle, monsterIndex, std::string(), detail.type, detail.autoFight);
+    if (info.passMonsterInfo) d.wave = info.passMonsterInfo->No;
+    FightData::Instance().addRedWarriorData(d);
+    if (FightMain* root = FightMain::s_instance()) root->getBattleWarriors().Load(d);
+    MonsterLoadEffect::Create(d);
+    if (info.isEnd && info.loadMonstersCompleteHandle) info.loadMonstersCompleteHandle();
 }
 
 }  // namespace game

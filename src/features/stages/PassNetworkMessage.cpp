@@ -1,11 +1,77 @@
 #include "features/stages/PassNetworkMessage.h"
 
+#include <charconv>
+
+#include "battle/flow/FightData.h"
+#include "battle/flow/FightMain.h"
+#include "battle/units/Warrior.h"
 #include "core/Logger.h"
+#include "features/stages/PassManager.h"
+#include "model/HeroData.h"
+#include "model/RoleData.h"
+#include "protocol/hero/HeroRecords.h"
+#include "protocol/pve/PVEMsgSender.h"
+#include "tables/StageRows.h"
 
 namespace game {
 
-void PassNetworkMessage::RequestServerFightEnd(int64_t fightId) {
+namespace {
+
+// The numeric part of an army id ("NPC_" dropped); 0 (logged) for a text that is no number.
+int64_t ArmyNumber(const std::string& armyId) {
+    std::string_view text = armyId;
+    if (armyId.find("NPC_") != std::string::npos) text = text.substr(std::min<size_t>(4, text.size()));
+    int64_t value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) {
+        Logger::LogError("fight-end report: army id \"" + armyId + "\" is not a number, sent as 0");
+        return 0;
+    }
+    return value;
+}
+
+}  // namespace
+
+bool PassNetworkMessage::ReqStartFight(int32_t chapterNo, int32_t passNo, int32_t FbType, uint8_t fightType,
+                                       uint8_t isFight) {
+    auto line = std::make_shared<StartFightPosInfo>();
+    line->setRoleId(RoleData::Instance().GetRoleId());
+    const auto main = HeroData::Instance().GetMainHeroInfo();
+    line->setHeroId(main ? main->getHeroId() : 0);
+    line->setDeployPos(1);
+    RecordList<StartFightPosInfo> list;
+    list.push_back(line);
+    const std::string text = std::to_string(FbType) + "," + std::to_string(chapterNo) + "," + std::to_string(passNo);
+    return PVEMsgSender::StartPassReq(fightType, isFight, text, list);
+}
+
+bool PassNetworkMessage::RequestServerFightEnd(int64_t fightId) {
     Logger::Log(std::string("PassNetworkMessage.RequestServerFightEnd") + " " + std::to_string(fightId));
+    RecordList<ArmyFightingInfo> lines;
+    int32_t killTarget = -1;
+    if (FightMain* root = FightMain::s_instance()) {
+        for (const Warrior* w : root->getBattleWarriors().GetWarriorList()) {
+            if (!w || w->isScryed) continue;
+            const WarriorData& d = w->getWarriorData();
+            auto line = std::make_shared<ArmyFightingInfo>();
+            const int64_t id = ArmyNumber(d.armyId);
+            line->setId(id);
+            line->setNPCno(d.npcNo);
+            line->setNPCtype(static_cast<uint8_t>(d.monsterType & 0xFF));
+            line->setSideId(static_cast<uint8_t>(static_cast<int32_t>(d.side) & 0xFF));
+            line->setCurrentHp(d.hp > 0 ? w->get_CurrHp() / d.hp : 0.0f);
+            line->setCurrentMp(0);
+            line->setHurtOutPut(0);
+            if (d.isKillNpc) killTarget = static_cast<int32_t>(static_cast<uint8_t>(id & 0xFF));
+            lines.push_back(line);
+        }
+    }
+    const FightData& record = FightData::Instance();
+    const PassInfo* stage = PassManager::Instance().passInfo;
+    const int32_t fightTime = stage ? static_cast<int32_t>(static_cast<float>(stage->endTime) - record.get_Time())
+                                    : static_cast<int32_t>(record.get_FightUsedTime());
+    return PVEMsgSender::ReqFightEnd(static_cast<int32_t>(lines.size()), lines, 0, RecordList<DropBagInfo>(), fightId,
+                                     1, 1, 0, "", static_cast<int16_t>(killTarget), static_cast<int16_t>(fightTime));
 }
 
 }  // namespace game

@@ -1,0 +1,179 @@
+#include "protocol/pve/PVEMsgReceiver.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "battle/flow/BattleWarriors.h"
+#include "battle/flow/FightData.h"
+#include "battle/flow/FightMain.h"
+#include "core/Logger.h"
+#include "core/MessageDispatcher.h"
+#include "core/NetDelayMgr.h"
+#include "core/TextParse.h"
+#include "features/pve/DefendManager.h"
+#include "features/pvp/AttackMutualManager.h"
+#include "features/stages/PassManager.h"
+#include "features/worldmap/WorldMapMain.h"
+#include "model/NewPveData.h"
+#include "model/RoleData.h"
+#include "net/Client.h"
+#include "net/Message.h"
+#include "net/MessageHead.h"
+#include "net/ServerMessage.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Time.h"
+#include "protocol/pve/PveFightRecords.h"
+#include "protocol/scene/SceneMsgSender.h"
+#include "startup/LoadingMgr.h"
+#include "tables/StageRows.h"
+#include "tables/TableValues.h"
+#include "tables/XmlFile.h"
+#include "ui/UIMgr.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(PVEMsgReceiver);
+
+namespace {
+
+constexpr int32_t kSuccess = 1;
+constexpr int32_t kFightEndReq = 0xAA09;
+
+using Handler = void (*)(int32_t, const void*, std::shared_ptr<MessageBody>);
+
+const std::array<std::pair<int32_t, Handler>, 3>& Replies() {
+    using M = ServerMessage;
+    using R = PVEMsgReceiver;
+    static const std::array<std::pair<int32_t, Handler>, 3> replies{{
+        {M::SERVER_START_FIGHT_RESP, &R::OnRespPassStart},
+        {M::SERVER_INTOFIGHT_RESP, &R::OnIntoFight},
+        {M::SERVER_FIGHT_END_RESP, &R::OnFightEnd},
+    }};
+    return replies;
+}
+
+template <class T>
+std::shared_ptr<T> As(int32_t id, const std::shared_ptr<MessageBody>& body) {
+    auto resp = RecordCast<T>(body);
+    if (!resp) Logger::LogError("PVE reply " + std::to_string(id) + ": body of another record, ignored");
+    return resp;
+}
+
+// The stage row of a mode text "kind,chapter,stage", or null.
+const PassInfo* StageOf(const std::string& text) {
+    const auto parts = SplitText(text, ',');
+    if (parts.size() < 3) return nullptr;
+    const auto kind = ParseInt32(parts[0]);
+    const auto chapter = ParseInt32(parts[1]);
+    const auto stage = ParseInt32(parts[2]);
+    if (!kind || !chapter || !stage || *kind < 0 || *kind > 255) return nullptr;
+    return XmlFile::Instance().GetPassInfo(static_cast<uint8_t>(*kind), *chapter, *stage);
+}
+
+UIMgr* Ui() { return UIMgr::Instance(); }
+
+}  // namespace
+
+void PVEMsgReceiver::Awake() {
+    InitNetMessage();
+}
+
+void PVEMsgReceiver::InitNetMessage() {
+    for (const auto& [id, handler] : Replies()) Client::NetMessageRegist(id, EventDispatcher::EventHandler(handler));
+}
+
+void PVEMsgReceiver::OnRespPassStart(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
+    NetDelayMgr::Instance().CloseLoadingUI();
+    auto resp = As<StartFightResp>(id, body);
+    if (!resp) return;
+    if (resp->getResult() != kSuccess) Client::ResultError(resp->getResult());
+}
+
+void PVEMsgReceiver::OnIntoFight(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
+    auto reply = As<IntoFightResp>(id, body);
+    if (!reply) return;
+    if (reply->getResult() != kSuccess) {
+        Client::ResultError(reply->getResult());
+        return;
+    }
+    const int32_t type = reply->getFightType();
+    const std::string& text = reply->getDefendStr();
+    // Decide the scene before anything closes: a reply naming none must leave the player as he was.
+    std::string scene;
+    const PassInfo* stage = nullptr;
+    switch (type) {
+        case 7: scene = "zc_HuLaoGuan01 _X2"; break;
+        case 10:
+        case 12: scene = "zc_fangshouGK"; break;
+        case 1:
+        case 5:
+        case 9:
+        case 14:
+        case 16:
+        case 17:
+            stage = StageOf(text);
+            if (stage) scene = stage->sceneName;
+            break;
+        default: break;
+    }
+    if (scene.empty()) {
+        Logger::LogError("into-fight reply of fight type " + std::to_string(type) + " (\"" + text +
+                         "\") names no scene: back to the city");
+        SceneMsgSender::JoinScene(false, 0);
+        return;
+    }
+    FightData::Instance().set_type(static_cast<FightData::FightType>(type));
+    RoleData::Instance().set_CurrentBattleState(BattleState::PVE);
+    if (UIMgr* ui = Ui()) ui->CloseAllUI();
+    if (type == 7) {
+        WorldMapMain::WorldMapFightId = reply->getId();
+        WorldMapMain::WorldMapFightGw = text;
+    }
+    if (stage)
+        if (UIMgr* ui = Ui()) ui->CloseUI("PassSelectPanel");
+    NewPveData::Instance().SetFightDetailData(reply);
+    if (LoadingMgr* loading = LoadingMgr::Instance()) loading->Load(scene, true);
+}
+
+void PVEMsgReceiver::OnFightEnd(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
+    NetDelayMgr::Instance().CloseLoadingUI();
+    auto reply = As<FightEndResp>(id, body);
+    if (!reply) return;
+    // Only this reply's own request is dropped: another held request waits for its own reply.
+    if (auto held = Client::get_reSendMessage();
+        held && held->getHead() && held->getHead()->getProtocolId() == kFightEndReq)
+        Client::CancelReSendMessage();
+    UIMgr* ui = Ui();
+    if (ui && ui->GetOpenUI("GameControlPanel")) {
+        engine::Time::set_timeScale(1);
+        MessageDispatcher::Instance().FirePauseOrResumeFight(0);
+        ui->CloseUI("GameControlPanel");
+    }
+    if (reply->getResult() != kSuccess) {
+        Client::ResultError(reply->getResult());
+        return;
+    }
+    NewPveData::Instance().SetFightEndData(reply);
+    FightMain* root = FightMain::s_instance();
+    if (root) {
+        root->set_m_bFightingIsPausing(true);
+        root->getBattleWarriors().Pause();
+    }
+    if (ui) {
+        ui->CloseUI("FightPanel");
+        ui->CloseUI("FloatStoryPanel");
+    }
+    bool victory = false;
+    switch (reply->getFightType()) {
+        case 1: victory = PassManager::Instance().GetPassResult() == PassManager::PassResult::PR_SUCCESS; break;
+        case 10:
+        case 12: victory = DefendManager::Instance().battleResult == EBattleResult::BR_BlueSideWin; break;
+        case 11:
+        case 13: victory = AttackMutualManager::get_Instance().battleResult == EBattleResult::BR_BlueSideWin; break;
+        default: victory = root && root->getBattleWarriors().getBattleResult() == EBattleResult::BR_BlueSideWin; break;
+    }
+    if (ui) ui->OpenUI(victory ? "BRSuccessPanel" : "BRFailurePanel", true);
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+// PVEMsgReceiver: the replies of the game-server fights, a behaviour for the kept object
+// "MessageReceiver". Awake registers, for the life of the process, the start reply (0xAA02),
+// the into-fight reply (0xAA07) and the fight-end reply (0xAA06).
+//
+// OnIntoFight stores the fight type, the battle state PVE, closes every panel, keeps the fight
+// (NewPveData) and loads the battle scene its fight type names behind the loading panel. A
+// reply that names no scene (an unknown stage row, a fight type whose scene is not known here)
+// is logged with its type and text, loads nothing and returns the player to the city
+// (SceneMsgSender::JoinScene(false, 0)) rather than leaving him on closed panels.
+//
+// OnFightEnd drops the held report (only when it is the fight-end report), dismisses an open
+// pause menu, then on success keeps the reply, pauses the battle, closes the HUD and opens
+// "BRSuccessPanel" or "BRFailurePanel" by the mode's outcome. A body of another class than its
+// id's record is logged and ignored. Main thread only.
+#include <cstdint>
+#include <memory>
+
+#include "platform/engine/Behaviour.h"
+
+namespace game {
+
+class MessageBody;
+
+class PVEMsgReceiver : public engine::Behaviour {
+public:
+    void Awake() override;
+    static void InitNetMessage();
+
+    static void OnRespPassStart(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    static void OnIntoFight(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    static void OnFightEnd(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+};
+
+}  // namespace game

@@ -1,0 +1,510 @@
+// The stage battle on "TestBattle": the player's armies and the monster waves built from the
+// into-fight reply and the tables, the cut scenes over the paused fight, the stage's outcome
+// and waves, and the fight-end report as it is kept for sending.
+#include <any>
+#include <memory>
+
+#include "BattleSceneFixture.h"
+#include "battle/flow/BattleWarriors.h"
+#include "battle/flow/CutSceneManager.h"
+#include "battle/flow/PassInitData.h"
+#include "battle/hud/FightCheckDelayPanel.h"
+#include "battle/hud/FightPanel.h"
+#include "core/TimerManager.h"
+#include "battle/render/GraphicsQualityManager.h"
+#include "battle/units/Troops.h"
+#include "battle/units/Warrior.h"
+#include "features/stages/PassNetworkMessage.h"
+#include "model/NewPveData.h"
+#include "net/Client.h"
+#include "net/Message.h"
+#include "platform/engine/Prefab.h"
+#include "platform/kits/Sequencer.h"
+#include "platform/kits/Tween.h"
+#include "protocol/pve/PveFightRecords.h"
+#include "tables/BattleRows.h"
+#include "tables/StageRows.h"
+
+namespace {
+
+using namespace battletest;
+using engine::Vector3;
+using game::PassInitData;
+using game::PassManager;
+using BT = game::PassInitData::BATTLE_TYPE;
+
+constexpr int32_t kWarlord = 35000001;
+constexpr int32_t kFoot = 40100001;    // arm 2
+constexpr int32_t kSingle = 40100002;  // kind 3 on arm 2
+
+std::shared_ptr<game::FightArmyDataInfo> ArmyRecord(int64_t id, uint8_t deploy, uint8_t side = 0, uint8_t group = 0) {
+    auto a = std::make_shared<game::FightArmyDataInfo>();
+    a->setId(id);
+    a->setSide(side);
+    a->setHeroNo(kWarlord);
+    a->setDeployStatus(deploy);
+    a->setGroup(group);
+    a->setEMiliType(1);
+    a->setHp(5000);
+    a->setCurrHp(5000);
+    a->setAttack(100);
+    return a;
+}
+
+// Stores the current fight: one side with these armies (or no side at all).
+void Reply(const std::vector<std::shared_ptr<game::FightArmyDataInfo>>& armies, int32_t fightType = 1,
+           std::string defendStr = "1,1,1", bool noSide = false) {
+    auto side = std::make_shared<game::FightSideData>();
+    game::RecordList<game::FightArmyDataInfo> list(armies.begin(), armies.end());
+    side->setArmyInfos(list);
+    side->setFightArmyNum(static_cast<int32_t>(armies.size()));
+    auto reply = std::make_shared<game::IntoFightResp>();
+    reply->setResult(1);
+    reply->setId(7001);
+    reply->setFightType(fightType);
+    reply->setDefendStr(std::move(defendStr));
+    if (!noSide) {
+        reply->setSizeNum(1);
+        game::RecordList<game::FightSideData> sides;
+        sides.push_back(side);
+        reply->setSizeList(sides);
+    }
+    game::NewPveData::Instance().SetFightDetailData(reply);
+}
+
+class StageBattle : public BattleScene {
+protected:
+    void SetUp() override {
+        BattleScene::SetUp();
+        ASSERT_TRUE(game::LoadDataFormXML::Instance().LoadHeroInfo());
+        game::XmlFile& t = game::XmlFile::Instance();
+        game::ArmsDifferenceInfo arm;
+        arm.No = 2;
+        arm.Speed = 3;
+        arm.AttackRange = 2;
+        arm.LookRange = 9;
+        t.AddArmsDifferenceInfo(arm);
+        game::NewNpcInfo foot;
+        foot.No = kFoot;
+        foot.ArmNo = 2;
+        foot.Hp = 1000;
+        foot.SoldierHp = 50;
+        t.AddNpcInfo(foot);
+        game::NewNpcInfo single = foot;
+        single.No = kSingle;
+        single.IsBoss = 3;
+        t.AddNpcInfo(single);
+    }
+    void TearDown() override {
+        game::NewPveData::Instance().SetFightDetailData(nullptr);
+        game::Client::CancelReSendMessage();
+        BattleScene::TearDown();
+    }
+    // A monster group of `count` members of that NPC and position type.
+    static void Group(const std::string& no, int count, int32_t npc = kFoot, uint8_t type = 1) {
+        game::MonsterInfo g;
+        g.No = no;
+        for (int i = 0; i < count; ++i) {
+            game::MonsterDetailInfo m;
+            m.index = i + 1;
+            m.No = npc;
+            m.side = 1;
+            m.type = type;
+            m.x = 10.0f + static_cast<float>(i);
+            m.z = 12;
+            g.detailInfoList.push_back(m);
+        }
+        game::XmlFile::Instance().AddMonsterInfo(g);
+    }
+    game::BattleWarriors& Registry() { return FightMain::s_instance()->getBattleWarriors(); }
+};
+
+TEST_F(StageBattle, TheMainArmyStandsAtTheSpawnAndTheOthersAroundIt) {
+    Reply({ArmyRecord(15, 5), ArmyRecord(13, 3), ArmyRecord(11, 1), ArmyRecord(99, 2, 1), ArmyRecord(12, 2, 0, 2),
+           ArmyRecord(14, 4)});
+    ASSERT_NE(Enter(BattleState::PVE, 3), nullptr);
+    PassInitData::InitHeroData(Vector3(20, 7, 40), 45);
+    const auto& blue = Registry().getBlueWarriorList();
+    ASSERT_EQ(blue.size(), 5u);  // the side-1 record is left out
+    struct Expect {
+        const char* id;
+        Vector3 at;
+        bool main;
+    } expected[] = {{"11", {20, 7, 40}, true},
+                    {"12", {23, 0, 43}, false},
+                    {"13", {17, 0, 37}, false},
+                    {"14", {23, 0, 37}, false},
+                    {"15", {17, 0, 37}, false}};
+    for (size_t i = 0; i < blue.size(); ++i) {
+        SCOPED_TRACE(expected[i].id);
+        const WarriorData& d = blue[i]->getWarriorData();
+        EXPECT_EQ(d.armyId, expected[i].id);
+        EXPECT_EQ(d.spawnPosition, expected[i].at);
+        EXPECT_EQ(d.isMain, expected[i].main);
+        EXPECT_EQ(d.side, game::ESide::SIDE_Blue);
+        EXPECT_FLOAT_EQ(d.rotateSpeed, 180);
+    }
+    EXPECT_EQ(Registry().get_SelectedWarrior(), blue[0]);
+    EXPECT_EQ(FightData::Instance().getBlueWarriorDataList().size(), 5u);
+    EXPECT_EQ(blue[1]->getWarriorData().group, 2);
+}
+
+TEST_F(StageBattle, NoSideBuildsNothingAndAMissingHeroRowIsLeftOut) {
+    Reply({}, 1, "1,1,1", true);
+    ASSERT_NE(Enter(BattleState::PVE, 3), nullptr);
+    PassInitData::InitHeroData(Vector3(0, 0, 0), 0);
+    EXPECT_TRUE(Registry().getBlueWarriorList().empty());
+    auto stranger = ArmyRecord(21, 2);
+    stranger->setHeroNo(123);
+    Reply({ArmyRecord(20, 1), stranger});
+    log_.Clear();
+    PassInitData::InitHeroData(Vector3(0, 0, 0), 0);
+    ASSERT_EQ(Registry().getBlueWarriorList().size(), 1u);
+    EXPECT_EQ(log_.Count("no hero row 123"), 1u);
+}
+
+TEST_F(StageBattle, DefenceArmiesTakeTheDefencePointsInOrder) {
+    game::DefencePositionInfo pos;
+    pos.no = 501;
+    game::DefencePositionInfo::DefenceInfo seven;
+    seven.type = 7;
+    seven.defencePointInfoList = {{1, 1, 0, 1}, {2, 2, 0, 2}, {3, 3, 0, 3}};
+    pos.defenceInfoList.push_back(seven);
+    game::XmlFile::Instance().AddDefencePositionInfo(pos);
+    game::ChallengeInfo challenge;
+    challenge.No = 3;
+    game::NewChapterInfo chapter;
+    chapter.No = 4;
+    game::PassInfo stage;
+    stage.No = 501;
+    chapter.passInfoList.push_back(stage);
+    challenge.newChapterInfoList.push_back(chapter);
+    game::XmlFile::Instance().AddChallengeInfo(challenge);
+    Reply({ArmyRecord(2, 2), ArmyRecord(1, 1), ArmyRecord(3, 3)}, 10, "3,4,501");
+    ASSERT_NE(Enter(BattleState::PVE, 3), nullptr);
+    PassInitData::InitHeroData(Vector3(50, 0, 50), 0);
+    const auto& blue = Registry().getBlueWarriorList();
+    ASSERT_EQ(blue.size(), 3u);
+    EXPECT_EQ(blue[0]->getWarriorData().spawnPosition, Vector3(1, 0, 1));
+    EXPECT_TRUE(blue[0]->getWarriorData().isMain);
+    EXPECT_EQ(blue[1]->getWarriorData().spawnPosition, Vector3(2, 0, 2));
+    EXPECT_EQ(blue[2]->getWarriorData().spawnPosition, Vector3(3, 0, 3));
+    EXPECT_TRUE(blue[0]->getWarriorData().armyName.empty());
+}
+
+TEST_F(StageBattle, AnAsyncGroupAppearsEveryFifteenHundredthsAndCompletesOnce) {
+    Group("7101", 4);
+    ASSERT_NE(Enter(BattleState::PVE, 3), nullptr);
+    int completions = 0;
+    std::vector<float> times;
+    const float start = engine::Time::time();
+    PassInitData::InitMonsterData("7101", 0, BT::BT_SOLDIER, true, nullptr, nullptr,
+                                  game::MessageDispatcher::LoadMonstersCompleteHandle(&completions, [&] {
+                                      ++completions;
+                                  }));
+    size_t seen = 0;
+    ASSERT_TRUE(Until(
+        [&] {
+            while (Registry().getRedWarriorList().size() > seen) {
+                times.push_back(engine::Time::time() - start);
+                ++seen;
+            }
+            return seen == 4;
+        },
+        2));
+    ASSERT_EQ(times.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(times[i], 0.15f * static_cast<float>(i), 0.05f) << i;
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(Registry().getRedWarriorList()[3]->getWarriorData().armyId, "NPC_3");
+    EXPECT_FLOAT_EQ(Registry().getRedWarriorList()[0]->getWarriorData().lookRange, 9);
+}
+
+TEST_F(StageBattle, AnUnknownGroupIsLoggedAndCompletesAtOnce) {
+    ASSERT_NE(Enter(BattleState::PVE, 3), nullptr);
+    int completions = 0;
+    PassInitData::InitMonsterData("9999", 0, BT::BT_SOLDIER, true, nullptr, nullptr,
+                                  game::MessageDispatcher::LoadMonstersCompleteHandle(&completions, [&] {
+                                      ++completions;
+                                  }));
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(log_.Count("no monster group \"9999\""), 1u);
+    EXPECT_TRUE(Registry().getRedWarriorList().empty());
+}
+
+TEST_F(StageBattle, MonstersTakeTheirPointsIndicesAndKinds) {
+    Group("7201", 1, kSingle);
+    Group("7202", 3, kFoot, 2);  // drawn points
+    Group("7203", 1, kFoot, 6);  // no points of type 6
+    game::DefencePositionInfo pos;
+    pos.no = 601;
+    game::DefencePositionInfo::DefenceInfo two;
+    two.type = 2;
+    two.defencePointInfoList = {{1, 5, 0, 5}, {2, 6, 0, 6}};
+    pos.defenceInfoList.push_back(two);
+    game::XmlFile::Instance().AddDefencePositionInfo(pos);
+    game::PassInfo stage;
+    stage.No = 601;
+    game::PassMonsterInfo wave;
+    wave.No = 3;
+    // A training fight: the monster index is index + 100 x wave.
+    auto reply = std::make_shared<game::IntoFightResp>();
+    game::RecordList<game::DropBagInfo> drops;
+    auto bag = std::make_shared<game::DropBagInfo>();
+    bag->setNo(301);
+    drops.push_back(bag);
+    reply->setDropList(drops);
+    reply->setDropCount(1);
+    game::NewPveData::Instance().SetFightDetailData(reply);
+    ASSERT_NE(Enter(BattleState::PVE, 4), nullptr);
+    PassInitData::InitMonsterData("7201", 0, BT::BT_SOLDIER, false, &stage, &wave);
+    const WarriorData& single = Registry().getRedWarriorList()[0]->getWarriorData();
+    EXPECT_TRUE(single.isSingleSoldier);
+    EXPECT_EQ(single.num, 0);
+    EXPECT_EQ(single.wave, 3);
+    ASSERT_NE(single.dropBagInfo, nullptr);  // detail index 1 of wave 3 is bag 301
+    EXPECT_EQ(single.dropBagInfo->getNo(), 301);
+    for (int run = 0; run < 10; ++run) PassInitData::InitMonsterData("7202", 0, BT::BT_SOLDIER, false, &stage, &wave);
+    bool sawLast = false;
+    for (size_t i = 1; i < Registry().getRedWarriorList().size(); ++i) {
+        const Vector3 p = Registry().getRedWarriorList()[i]->getWarriorData().spawnPosition;
+        EXPECT_TRUE(p == Vector3(5, 0, 5) || p == Vector3(6, 0, 6));
+        sawLast = sawLast || p == Vector3(6, 0, 6);
+    }
+    EXPECT_TRUE(sawLast);  // every point may be drawn
+    log_.Clear();
+    PassInitData::InitMonsterData("7203", 0, BT::BT_SOLDIER, false, &stage, &wave);
+    EXPECT_EQ(Registry().getRedWarriorList().back()->getWarriorData().spawnPosition, Vector3(0, 0, 0));
+    EXPECT_EQ(log_.Count("of position type 6 on stage 601"), 1u);
+}
+
+// ---- cut scenes ----
+
+class CutScenes : public StageBattle {
+protected:
+    void SetUp() override {
+        StageBattle::SetUp();
+        game::CutSceneManager::Instance().sequencer = nullptr;
+    }
+    void TearDown() override {
+        if (auto& s = game::CutSceneManager::Instance().sequencer) engine::Destroy(s->gameObject());
+        game::CutSceneManager::Instance().sequencer = nullptr;
+        StageBattle::TearDown();
+    }
+};
+
+TEST_F(CutScenes, ASceneThatCannotPlayCallsItsCallbackAtOnce) {
+    ASSERT_NE(Enter(BattleState::PVE, 3), nullptr);
+    std::vector<int> calls;
+    auto record = [&](const std::any& p) { calls.push_back(std::any_cast<int>(p)); };
+    game::CutSceneManager::Instance().playCutScene("NoSuchScene", record, 1, true, true, true);
+    EXPECT_EQ(log_.Count("Play cut scene Error! NoSuchScene is not found."), 1u);
+    EXPECT_EQ(kits::Tween::CameraFadeOverlay(), nullptr);  // the fade is gone
+    EXPECT_FALSE(FightMain::s_instance()->get_m_bFightingIsPausing());
+    ASSERT_TRUE(PanelOpen("FightPanel"));
+    game::CutSceneManager::Instance().playCutScene("StageIntro", record, 2, false, false, false);
+    ASSERT_NE(game::CutSceneManager::Instance().sequencer, nullptr);
+    game::CutSceneManager::Instance().playCutScene("StageIntro", record, 3, false, false, false);
+    EXPECT_EQ(log_.Count("is played, not more!"), 1u);
+    EXPECT_EQ(calls, (std::vector<int>{1, 3}));
+}
+
+TEST_F(CutScenes, AScenePausesTheFightAndItsEndOrSkipRestoresItOnce) {
+    for (const bool skip : {false, true}) {
+        SCOPED_TRACE(skip ? "skipped" : "played through");
+        ASSERT_NE(Enter(BattleState::PVE, 3), nullptr);
+        Warrior* army = Army("blue 7 2 1 20001 -", true);
+        ASSERT_NE(army->getTroops(), nullptr);
+        int ends = 0;
+        game::CutSceneManager::Instance().playCutScene("StageIntro", [&](const std::any&) { ++ends; }, {}, true, true,
+                                                       true);
+        EXPECT_TRUE(FightMain::s_instance()->get_m_bFightingIsPausing());
+        EXPECT_FALSE(game::FightPanel::Instance()->gameObject()->activeSelf());
+        EXPECT_FALSE(army->getTroops()->GetGameObject()->activeSelf());
+        EXPECT_TRUE(PanelOpen("CutSceneUIPanel"));
+        if (skip) {
+            world_.Step();
+            auto& seq = game::CutSceneManager::Instance().sequencer;
+            seq->SkipTimelineTo(seq->Duration() + 1);
+        } else {
+            ASSERT_TRUE(Until([&] { return ends > 0; }, 6));
+        }
+        world_.Step(3);
+        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(game::CutSceneManager::Instance().sequencer, nullptr);
+        EXPECT_FALSE(FightMain::s_instance()->get_m_bFightingIsPausing());
+        EXPECT_TRUE(game::FightPanel::Instance()->gameObject()->activeSelf());
+        EXPECT_TRUE(army->getTroops()->GetGameObject()->activeSelf());
+        EXPECT_FALSE(PanelOpen("CutSceneUIPanel"));
+        Leave();
+    }
+}
+
+TEST_F(CutScenes, SwitchedOffTheCallbackRunsAtOnceWithItsParameter) {
+    ASSERT_NE(Enter(BattleState::PVE, 3), nullptr);
+    if (!game::GraphicsQualityManager::instance())
+        engine::GameObject::Create("Quality")->AddComponent<game::GraphicsQualityManager>();
+    game::GraphicsQualityManager* quality = game::GraphicsQualityManager::instance();
+    ASSERT_NE(quality, nullptr);
+    quality->set_cutScene(false);
+    int got = 0;
+    game::CutSceneManager::Instance().playCutScene("StageIntro", [&](const std::any& p) { got = std::any_cast<int>(p); },
+                                                   42, true, true, true);
+    quality->set_cutScene(true);
+    EXPECT_EQ(got, 42);
+    EXPECT_FALSE(FightMain::s_instance()->get_m_bFightingIsPausing());
+}
+
+// ---- stage outcome, waves and report ----
+
+class StageRun : public StageBattle {
+protected:
+    void SetUp() override {
+        StageBattle::SetUp();
+        Group("7301", 2);
+        game::MonsterInfo boss;
+        Group("7302", 1);
+        game::ChallengeInfo challenge;
+        challenge.No = 1;
+        game::NewChapterInfo chapter;
+        chapter.No = 1;
+        game::PassInfo stage;
+        stage.No = 10101;
+        stage.endTime = 180;
+        stage.endTimeType = 1;
+        stage.endGuide = -1;
+        stage.failGuide = -1;
+        stage.battleType = 1;
+        stage.spawnPoint = Vector3(4, 0, 4);
+        game::PassMonsterInfo one;
+        one.No = 1;
+        one.NPC = "7301";
+        one.nextGW = 2;
+        game::PassMonsterInfo two;
+        two.No = 2;
+        two.NPC = "7302";
+        two.nextGW = -1;
+        stage.passMonsterInfo = {one, two};
+        chapter.passInfoList.push_back(stage);
+        challenge.newChapterInfoList.push_back(chapter);
+        game::XmlFile::Instance().AddChallengeInfo(challenge);
+        Reply({ArmyRecord(11, 1)}, 1, "1,1,10101");
+    }
+    FightMain* Start() {
+        FightMain* root = Enter(BattleState::PVE, 1);
+        if (root) world_.Step();
+        return root;
+    }
+    void KillWave() {
+        for (Warrior* w : Registry().getRedWarriorList())
+            w->getTroops()->SetDeath();
+    }
+};
+
+TEST_F(StageRun, TheSecondWaveComesThirteenTenthsAfterTheFirstIsCleared) {
+    ASSERT_NE(Start(), nullptr);
+    PassManager& stage = PassManager::Instance();
+    ASSERT_NE(stage.passInfo, nullptr);
+    EXPECT_FLOAT_EQ(FightData::Instance().get_Time(), 180);
+    ASSERT_EQ(Registry().getRedWarriorList().size(), 2u);
+    EXPECT_EQ(stage.CurrentLoadMonsterWaveNum, 1);
+    KillWave();
+    EXPECT_EQ(stage.GetPassResult(), PassManager::PassResult::PR_NONE);
+    const float cleared = engine::Time::time();
+    ASSERT_TRUE(Until(
+        [&] {
+            stage.GetPassResult();
+            return stage.CurrentLoadMonsterWaveNum == 2;
+        },
+        3));
+    EXPECT_NEAR(engine::Time::time() - cleared, 1.3f, 0.05f);
+    ASSERT_TRUE(Until([&] { return Registry().getRedWarriorList().size() == 3u; }, 1));
+    ASSERT_TRUE(Until([&] { return stage.isMonsterLoaded; }, 1));
+    EXPECT_EQ(stage.GetPassResult(), PassManager::PassResult::PR_NONE);
+    KillWave();
+    EXPECT_EQ(stage.GetPassResult(), PassManager::PassResult::PR_SUCCESS);  // the last wave
+}
+
+TEST_F(StageRun, ADeadMainHeroFailsEveryPollAndTheTimeOutSticks) {
+    ASSERT_NE(Start(), nullptr);
+    PassManager& stage = PassManager::Instance();
+    Warrior* main = Registry().get_SelectedWarrior();
+    ASSERT_NE(main, nullptr);
+    main->getTroops()->SetDeath();
+    EXPECT_EQ(stage.GetPassResult(), PassManager::PassResult::PR_FAILED);
+    EXPECT_EQ(stage.GetPassResult(), PassManager::PassResult::PR_FAILED);
+    EXPECT_EQ(stage.passResult, PassManager::PassResult::PR_NONE);  // not stored
+    FightData::Instance().set_Time(0);
+    EXPECT_EQ(stage.GetPassResult(), PassManager::PassResult::PR_FAILED);  // EndTimeType 1
+    EXPECT_EQ(stage.passResult, PassManager::PassResult::PR_FAILED);
+    FightData::Instance().set_Time(50);
+    EXPECT_EQ(stage.GetPassResult(), PassManager::PassResult::PR_FAILED);
+}
+
+TEST_F(StageRun, TheReportCarriesEveryArmyTheKillTargetAndTheSecondsFought) {
+    ASSERT_NE(Start(), nullptr);
+    auto& red = Registry().getRedWarriorList();
+    ASSERT_EQ(red.size(), 2u);
+    red[1]->getWarriorData().isKillNpc = true;
+    red[0]->set_CurrHp(0);
+    WarriorData clone = red[1]->getWarriorData();
+    clone.armyId = "NPC_77";
+    Registry().loadWarriors(clone, Vector3(0, 0, 0), engine::Quaternion(), true);
+    FightData::Instance().set_Time(25);
+    PassManager::Instance().BattleEnd();  // no closing story (-1): reported at once
+    auto kept = game::Client::get_reSendMessage();
+    ASSERT_NE(kept, nullptr);
+    auto req = std::dynamic_pointer_cast<game::FightEndReq>(kept->getBody());
+    ASSERT_NE(req, nullptr);
+    EXPECT_EQ(req->getFightId(), 7001);
+    EXPECT_EQ(req->getFightTime(), 155);
+    EXPECT_EQ(req->getKillNPCId(), 1);
+    EXPECT_EQ(req->getDropCount(), 0);
+    EXPECT_TRUE(req->getDropList().empty());
+    const auto& lines = req->getArmyFightingInfos();
+    ASSERT_EQ(lines.size(), 3u);  // the clone is left out
+    EXPECT_EQ(req->getFightArmyNum(), 3);
+    EXPECT_EQ(lines[0]->getId(), 11);
+    EXPECT_EQ(lines[0]->getSideId(), 0);
+    EXPECT_FLOAT_EQ(lines[0]->getCurrentHp(), 1.0f);
+    EXPECT_EQ(lines[1]->getId(), 0);
+    EXPECT_EQ(lines[1]->getSideId(), 1);
+    EXPECT_FLOAT_EQ(lines[1]->getCurrentHp(), 0.0f);
+    EXPECT_EQ(lines[1]->getNPCno(), std::to_string(kFoot));
+    EXPECT_EQ(lines[2]->getId(), 1);
+}
+
+TEST_F(StageRun, TheDelayPanelCountsDownAndReportsOnceOnTheFifthTickOrATap) {
+    constexpr const char* kPanel = "UI Root/Camera/FightCheckDelayPanel/RealPanel/AnchorTop/FightCheck/";
+    for (const bool tap : {false, true}) {
+        SCOPED_TRACE(tap ? "tapped" : "timed out");
+        ASSERT_NE(Start(), nullptr);
+        engine::GameObject::Create("Timers")->AddComponent<game::TimerManager>();  // the scene's timers
+        game::Client::CancelReSendMessage();
+        log_.Clear();
+        game::UIMgr::Instance()->OpenUI("FightCheckDelayPanel");
+        world_.Step();
+        std::vector<std::string> shown{world_.LabelText(std::string(kPanel) + "Time")};
+        const float opened = engine::Time::time();
+        if (tap) {
+            world_.Advance(2.05f);
+            ASSERT_TRUE(world_.Tap(std::string(kPanel) + "Button"));
+        } else {
+            ASSERT_TRUE(Until(
+                [&] {
+                    const std::string now = world_.LabelText(std::string(kPanel) + "Time");
+                    if (!now.empty() && now != shown.back()) shown.push_back(now);
+                    return !PanelOpen("FightCheckDelayPanel");
+                },
+                6));
+            EXPECT_NEAR(engine::Time::time() - opened, 5.0f, 0.1f);
+            EXPECT_EQ(shown, (std::vector<std::string>{"5", "4", "3", "2", "1"}));
+        }
+        world_.Advance(6);
+        EXPECT_FALSE(PanelOpen("FightCheckDelayPanel"));
+        EXPECT_EQ(log_.Count("PassNetworkMessage.RequestServerFightEnd 7001"), 1u);
+        EXPECT_NE(game::Client::get_reSendMessage(), nullptr);
+        Leave();
+    }
+}
+
+}  // namespace
