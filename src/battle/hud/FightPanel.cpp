@@ -289,6 +289,7 @@ kits::SpawnPool* FightPanel::CreatePool(engine::Transform* prefab, const std::st
 // ---- frame ----
 
 void FightPanel::Update() {
+    switchRockonStep();
     if (onlyShowOneRunning_ && engine::Time::time() >= onlyShowOneAt_) OnlyShowOne();
     if (!countDown_Start) return;
     countDown_delta += engine::Time::deltaTime();
@@ -307,6 +308,10 @@ void FightPanel::OnDestroy() {
     if (GlobalData::get_Instance().get_ApplicationIsQuit()) return;
     fightTime = nullptr;
     isNextWarrior = true;
+    for (auto& [w, head] : viceWarriorInfoBarMap)
+        if (head) head->clean();
+    viceWarriorInfoBarMap.clear();
+    viceWarriorHoleMap.clear();
     for (auto& [w, bar] : hpBarMap)
         if (bar) bar->clean();
     hpBarMap.clear();
@@ -563,7 +568,7 @@ void FightPanel::OnBossWarningStart(const PassMonsterInfo*) {}
 
 void FightPanel::OnSwitchSkillGroup() {
     currentGroup = currentGroup == 2 ? 3 : 2;
-    if (FightMain* root = FightMain::s_instance()) root->StartUsingHelperSkill(currentGroup);
+    switchSkillLogic();
 }
 
 void FightPanel::OnMonsterWaveChange(int32_t leftWave, int32_t totalWave) {

@@ -69,6 +69,32 @@ public:
         Warrior* warrior = nullptr;
     };
 
+    // One vice hero's head at the top left; a tap on it asks for a skill-group switch.
+    class ViceWarriorInfoBar {
+    public:
+        // A copy of the template under its parent: group 2 at (x, 0), group 3 at (x, -130), with
+        // x 0 for the first head of its group and 100 for the second (`hole`).
+        ViceWarriorInfoBar(engine::GameObject* head, bool hole, uint8_t index);
+        void UpdateHeadPic(const std::string& textureName);
+        void UpdateHeroColor(int32_t quality);
+        void UpdateHpBar(float percent);
+        void UpdateSoldierHpBar(float percent);
+        void UpdateCDTime(float percent);
+        void UpdateHeroGroup(uint8_t group) { _group = group; }
+        void Death();
+        void Revive();
+        void clean();
+        uint8_t Group() const { return _group; }
+        engine::GameObject* Head() const { return _head.get(); }
+        bool IsDeath = false;
+        float cover() const;  // the group cover's fill
+
+    private:
+        widgets::UISlider* Slider(std::string_view child) const;
+        engine::Ref<engine::GameObject> _head;
+        uint8_t _group = 0;
+    };
+
     FightPanel();
     ~FightPanel() override;
 
@@ -148,6 +174,8 @@ public:
     uint8_t currentGroup = 3;
     bool isCountDownOver = true;
     const WarriorHPBar* GetHpBar(const Warrior* warrior) const;
+    const ViceWarriorInfoBar* GetViceHead(const Warrior* warrior) const;
+    void OnSwitchHeroHandler(engine::GameObject* go);
     int targetBarRebuilds() const { return targetBarRebuilds_; }
     int listenerCount() const { return listening_ ? kEventCount : 0; }
     static constexpr int kEventCount = 32;
@@ -159,6 +187,11 @@ private:
     void initInstanceStar();
     void initWarriorInfoBar(Warrior* warrior);
     void OnlyShowOne();
+    void createViceHead(Warrior* warrior);
+    void switchSkillLogic();
+    void setRowEmphasis(uint8_t group);
+    void switchRockonStep();
+    ViceWarriorInfoBar* FindHead(const Warrior* warrior);
     void DelayHideHit();
     void SetCameraLabel(engine::GameObject* button);
     void Slide(engine::GameObject* button, const engine::Vector3& first, const engine::Vector3& second);
@@ -198,6 +231,12 @@ private:
     std::unique_ptr<KillTips> killTips;
     std::unique_ptr<BuffTips> buffTips;
     std::unique_ptr<PickTips> pickTips;
+
+    std::vector<std::pair<Warrior*, std::unique_ptr<ViceWarriorInfoBar>>> viceWarriorInfoBarMap;
+    std::vector<std::pair<int, int>> viceWarriorHoleMap;  // group, heads
+    float cdTime = 0;
+    int switchTime_ = 0;  // seconds left of the switch count-down
+    engine::Ref<engine::GameObject> viceHeadTemplate;
 
     std::deque<int32_t> killNums;
     bool onlyShowOneRunning_ = false;  // the repeating "OnlyShowOne": every frame once due

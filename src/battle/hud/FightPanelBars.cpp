@@ -183,6 +183,7 @@ void FightPanel::createWarriorUI(Warrior* warrior) {
         } else if (d.isUnderControl) {
             if (d.currNum > 0) tmpl = blueFightWarriorHpBarObj.get();
         } else {
+            if (warrior->isArmy() && !d.isSingleSoldier) createViceHead(warrior);
             if (d.isSpecialNpc) {
                 tmpl = redHpBarObj.get();
             } else if (d.isSingleSoldier) {
@@ -250,6 +251,11 @@ void FightPanel::showHpTips(Warrior* attack, Warrior* kWarrior, float change, ui
         hpTips->SetHpTipsText(attack, kWarrior, SwitchVector(AnchorPoint(kWarrior)), change, flag, isMiss, isCrit,
                               isParry, isBackAttack, isFlankAttack, d.side);
     }
+    if (ViceWarriorInfoBar* head = FindHead(kWarrior)) {
+        head->UpdateHpBar(d.hp > 0 ? kWarrior->get_CurrHp() / d.hp : 0);
+        head->UpdateSoldierHpBar(d.soldierHp > 0 ? kWarrior->get_CurrSoldierHp() / d.soldierHp : 0);
+        if (kWarrior->get_CurrHp() <= 0) head->Death();
+    }
     if (WarriorHPBar* bar = FindBar(kWarrior)) {
         bar->UpdateHpBar(d.hp, kWarrior->get_CurrHp());
         bar->UpdateSoldierHpBar(d.soldierHp, kWarrior->get_CurrSoldierHp());
@@ -257,6 +263,7 @@ void FightPanel::showHpTips(Warrior* attack, Warrior* kWarrior, float change, ui
 }
 
 void FightPanel::warriorDeath(Warrior* warrior) {
+    if (ViceWarriorInfoBar* head = FindHead(warrior)) head->Death();
     if (WarriorHPBar* bar = FindBar(warrior)) {
         bar->isDeath = true;
         bar->disable();
@@ -271,6 +278,19 @@ void FightPanel::warriorRevive(Warrior* warrior) {
         bar->use();
         bar->UpdateHpBar(d.hp, warrior->get_CurrHp());
         bar->UpdateSoldierHpBar(d.soldierHp, warrior->get_CurrSoldierHp());
+    }
+    if (ViceWarriorInfoBar* head = FindHead(warrior)) {
+        head->Revive();
+        if (head->Group() != currentGroup) return;  // its skills wait until its group is in use
+    }
+    // A revived helper gives its assist skills back to the selected army.
+    Warrior* selected = Registry() ? Registry()->get_SelectedWarrior() : nullptr;
+    if (!d.isMain && selected && selected->getWarriorData().warriorSkillList) {
+        for (const auto& skill : *selected->getWarriorData().warriorSkillList) {
+            if (!skill || skill->armyId != d.armyId || !skill->disable) continue;
+            skill->disable = false;
+            if (getSkillBar()) getSkillBar()->usingSkill(selected->getWarriorData().armyId, skill->skillNo, true);
+        }
     }
 }
 

@@ -522,4 +522,98 @@ TEST_F(RealTimePanel, QuitSendsTheHeadOnlyRequestToTheFightServer) {
     EXPECT_EQ(got.payload, (std::vector<uint8_t>{0, 0, 0xFC, 0x39, 0, 0, 0, 7}));  // id, role id; no body
 }
 
+TEST_F(RealTimePanel, ATapOnAHeadOfTheOtherGroupOnlyAsksTheFightServer) {
+    peers::GamePeer::Options o;
+    o.serverName = "PVPServer";
+    peers::GamePeer fight(o);
+    ASSERT_TRUE(Connect(fight));
+    ASSERT_NE(Enter(BattleState::PVP, 9), nullptr);
+    world_.Step();
+    ArmyAt("blue 11 2 1 20001 -", Vector3(1, 0, 0), [](WarriorData& d) { d.group = 2; });
+    Warrior* c3 = ArmyAt("blue 13 2 1 20001 -", Vector3(3, 0, 0), [](WarriorData& d) { d.group = 3; });
+    Panel()->OnSwitchHeroHandler(Panel()->GetViceHead(c3)->Head());
+    ASSERT_TRUE(fight.WaitFor(1, std::chrono::seconds(5), game::PVPMsgSender::SERVER_SWITCH_SKILL_GROUP_REQ));
+    auto all = fight.received();
+    EXPECT_EQ(all.back().payload, (std::vector<uint8_t>{0, 0, 0xFC, 0x45, 0, 0, 0, 7}));
+    EXPECT_EQ(Panel()->currentGroup, 2);  // nothing changes until the server's switch
+    EXPECT_TRUE(Panel()->isCountDownOver);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace battletest;
+using engine::Vector3;
+using game::FightPanel;
+using game::MessageDispatcher;
+
+class ViceHeads : public FightPanelTest {
+protected:
+    // Two group-2 helpers and one of group 3 beside the main army.
+    void Helpers() {
+        ArmyAt("blue 7 2 1 20001 -", Vector3(0, 0, 0), [](WarriorData& d) { d.isMain = true; });
+        a2 = ArmyAt("blue 11 2 1 20001 -", Vector3(1, 0, 0), [](WarriorData& d) { d.group = 2; });
+        b2 = ArmyAt("blue 12 2 1 20001 -", Vector3(2, 0, 0), [](WarriorData& d) { d.group = 2; });
+        c3 = ArmyAt("blue 13 2 1 20001 -", Vector3(3, 0, 0), [](WarriorData& d) { d.group = 3; });
+    }
+    engine::GameObject* HeadOf(Warrior* w) { return Panel()->GetViceHead(w)->Head(); }
+    Warrior *a2 = nullptr, *b2 = nullptr, *c3 = nullptr;
+};
+
+TEST_F(ViceHeads, HeadsStandInTwoRowsAndTheFirstGroupTwoHeroPutsThatGroupInUse) {
+    ASSERT_NE(Enter(BattleState::PVE, 3), nullptr);
+    world_.Step();
+    Helpers();
+    EXPECT_EQ(Panel()->currentGroup, 2);
+    EXPECT_EQ(HeadOf(a2)->transform()->localPosition(), Vector3(0, 0, 0));
+    EXPECT_EQ(HeadOf(b2)->transform()->localPosition(), Vector3(100, 0, 0));
+    EXPECT_EQ(HeadOf(c3)->transform()->localPosition(), Vector3(0, -130, 0));
+    auto* bk1 = F("AnchorTopLeft/ViceHeads/bk_1")->GetComponent<widgets::UISprite>();
+    auto* bk2 = F("AnchorTopLeft/ViceHeads/bk_2")->GetComponent<widgets::UISprite>();
+    EXPECT_EQ(bk1->width(), 236);
+    EXPECT_EQ(bk2->width(), 120);  // the prefab's
+    EXPECT_EQ(bk1->spriteName(), "318 (6)");
+    EXPECT_EQ(bk1->depth(), -1);
+    EXPECT_EQ(bk2->spriteName(), "318 (5)");
+}
+
+TEST_F(ViceHeads, ALocalSwitchCoversTheOtherGroupAndBlocksTapsForThirtySeconds) {
+    ASSERT_NE(Enter(BattleState::PVE, 3), nullptr);
+    world_.Step();
+    Helpers();
+    Panel()->OnSwitchHeroHandler(HeadOf(a2));  // the group in use: nothing
+    EXPECT_TRUE(Panel()->isCountDownOver);
+    Panel()->OnSwitchHeroHandler(HeadOf(c3));
+    EXPECT_EQ(Panel()->currentGroup, 3);
+    EXPECT_FALSE(Panel()->isCountDownOver);
+    EXPECT_FLOAT_EQ(Panel()->GetViceHead(a2)->cover(), 1.0f);
+    EXPECT_FLOAT_EQ(Panel()->GetViceHead(b2)->cover(), 1.0f);
+    EXPECT_FLOAT_EQ(Panel()->GetViceHead(c3)->cover(), 0.0f);
+    const std::string cd = P("AnchorTopLeft/CD");
+    EXPECT_EQ(world_.LabelText(cd), "30");
+    EXPECT_EQ(F("AnchorTopLeft/CD")->transform()->localPosition(), Vector3(120, -150, 0));  // group 2's row
+    world_.Advance(1.05f);
+    EXPECT_EQ(world_.LabelText(cd), "29");
+    Panel()->OnSwitchHeroHandler(HeadOf(a2));  // ignored while counting down
+    EXPECT_EQ(Panel()->currentGroup, 3);
+    world_.Advance(29.5f);
+    EXPECT_TRUE(Panel()->isCountDownOver);
+    EXPECT_FALSE(F("AnchorTopLeft/CD")->activeSelf());
+    // A dead head cannot be chosen.
+    MessageDispatcher::Instance().FireWarriorDeath(a2);
+    Panel()->OnSwitchHeroHandler(HeadOf(a2));
+    EXPECT_EQ(Panel()->currentGroup, 3);
+}
+
+TEST_F(ViceHeads, TheSwitchEventTogglesTheGroup) {
+    ASSERT_NE(Enter(BattleState::PVP, 9), nullptr);
+    world_.Step();
+    Helpers();
+    ASSERT_EQ(Panel()->currentGroup, 2);
+    MessageDispatcher::Instance().FireSwitchSkillGroup();
+    EXPECT_EQ(Panel()->currentGroup, 3);
+    EXPECT_FLOAT_EQ(Panel()->GetViceHead(a2)->cover(), 1.0f);
+}
+
 }  // namespace
