@@ -290,6 +290,7 @@ kits::SpawnPool* FightPanel::CreatePool(engine::Transform* prefab, const std::st
 
 void FightPanel::Update() {
     switchRockonStep();
+    reviveRockonStep();
     if (onlyShowOneRunning_ && engine::Time::time() >= onlyShowOneAt_) OnlyShowOne();
     if (!countDown_Start) return;
     countDown_delta += engine::Time::deltaTime();
@@ -612,7 +613,6 @@ void FightPanel::OnNextWaveTime(int32_t second) {
 }
 
 void FightPanel::OnSkillFireEffect(Warrior*, const std::string&) {}
-void FightPanel::OnBeginCountDownReviveTime(Warrior*, int32_t) {}
 
 void FightPanel::OnCalculateKillHeroNum(int32_t killNum, int32_t deathNum, ESide side) {
     Warrior* s = Selected();

@@ -237,6 +237,15 @@ private:
     float cdTime = 0;
     int switchTime_ = 0;  // seconds left of the switch count-down
     engine::Ref<engine::GameObject> viceHeadTemplate;
+    // Running revive count-downs, one step per frame (a count-down of the battle's game time).
+    struct ReviveCountDown {
+        Warrior* warrior = nullptr;
+        int total = 0, time = 0;
+        float lastTick = 0;
+        engine::Ref<widgets::UILabel> label;  // the selected army's only
+    };
+    std::vector<ReviveCountDown> revives_;
+    void reviveRockonStep();
 
     std::deque<int32_t> killNums;
     bool onlyShowOneRunning_ = false;  // the repeating "OnlyShowOne": every frame once due

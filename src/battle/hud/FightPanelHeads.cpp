@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "battle/flow/BattleWarriors.h"
+#include "battle/flow/FightData.h"
 #include "battle/flow/FightMain.h"
+#include "core/StringUtils.h"
 #include "battle/hud/FightPanel.h"
 #include "battle/units/Warrior.h"
 #include "platform/engine/GameObject.h"
@@ -228,6 +230,47 @@ void FightPanel::switchRockonStep() {
     if (switchTime_ == 0) {
         isCountDownOver = true;
         if (countDownTimeLabel) countDownTimeLabel->gameObject()->SetActive(false);
+    }
+}
+
+void FightPanel::OnBeginCountDownReviveTime(Warrior* warrior, int32_t reviveNeedTime) {
+    int type = static_cast<int>(FightData::Instance().get_type());
+    if (type != 11 && type != 13 && type != 14) return;
+    ReviveCountDown c;
+    c.warrior = warrior;
+    c.total = c.time = reviveNeedTime;
+    c.lastTick = engine::Time::time();
+    FightMain* root = FightMain::s_instance();
+    if (warrior && root && warrior == root->getBattleWarriors().get_SelectedWarrior() && revivePanel) {
+        revivePanel->SetActive(true);
+        c.label = Label("AnchorCenter/RevivePanel/Value");
+    }
+    if (c.label) c.label->set_text(StringUtils::convertTime(c.time, false));
+    // A count-down of less than a second has nothing to count: it ends at once.
+    if (c.time < 1) {
+        if (c.label && revivePanel) revivePanel->SetActive(false);
+        return;
+    }
+    revives_.push_back(c);
+}
+
+void FightPanel::reviveRockonStep() {
+    float now = engine::Time::time();
+    for (size_t i = 0; i < revives_.size();) {
+        ReviveCountDown& c = revives_[i];
+        if (now - c.lastTick >= 1.0f) {
+            c.lastTick = now;
+            --c.time;
+            if (c.label) c.label->set_text(StringUtils::convertTime(c.time, false));
+            if (ViceWarriorInfoBar* head = FindHead(c.warrior))
+                head->UpdateCDTime(static_cast<float>(c.time) / static_cast<float>(c.total));
+        }
+        if (c.time <= 0) {
+            if (c.label && revivePanel) revivePanel->SetActive(false);
+            revives_.erase(revives_.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        ++i;
     }
 }
 

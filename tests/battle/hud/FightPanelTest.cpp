@@ -617,3 +617,45 @@ TEST_F(ViceHeads, TheSwitchEventTogglesTheGroup) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace battletest;
+using engine::Vector3;
+using game::FightPanel;
+using game::MessageDispatcher;
+
+class ReviveCountDown : public FightPanelTest {};
+
+TEST_F(ReviveCountDown, AHelpersCoverEmptiesOverTheCountAndTheSelectedArmyShowsThePanel) {
+    ASSERT_NE(Enter(BattleState::PVE, 11), nullptr);
+    world_.Step();
+    Warrior* main = ArmyAt("blue 7 2 1 20001 -", Vector3(0, 0, 0), [](WarriorData& d) { d.isMain = true; });
+    Warrior* helper = ArmyAt("blue 11 2 1 20001 -", Vector3(1, 0, 0), [](WarriorData& d) { d.group = 3; });
+    MessageDispatcher::Instance().FireBeginCountDownReviveTime(helper, 10);
+    EXPECT_FALSE(F("AnchorCenter/RevivePanel")->activeSelf());  // not the selected army
+    for (int left = 9; left >= 0; --left) {
+        world_.Advance(1.0f);
+        EXPECT_NEAR(FightPanel::Instance()->GetViceHead(helper)->cover(), left / 10.0f, 1e-5f) << left;
+    }
+    MessageDispatcher::Instance().FireBeginCountDownReviveTime(main, 2);
+    EXPECT_TRUE(F("AnchorCenter/RevivePanel")->activeSelf());
+    EXPECT_EQ(world_.LabelText(P("AnchorCenter/RevivePanel/Value")), "00:02");
+    world_.Advance(1.0f);
+    EXPECT_EQ(world_.LabelText(P("AnchorCenter/RevivePanel/Value")), "00:01");
+    world_.Advance(1.0f);
+    EXPECT_FALSE(F("AnchorCenter/RevivePanel")->activeSelf());
+    // Less than a second needs no count-down; outside the mutual-attack types there is none.
+    MessageDispatcher::Instance().FireBeginCountDownReviveTime(main, 0);
+    EXPECT_FALSE(F("AnchorCenter/RevivePanel")->activeSelf());
+}
+
+TEST_F(ReviveCountDown, NoneOutsideTheMutualAttackBattles) {
+    ASSERT_NE(Enter(BattleState::PVE, 1), nullptr);
+    world_.Step();
+    Warrior* main = ArmyAt("blue 7 2 1 20001 -", Vector3(0, 0, 0), [](WarriorData& d) { d.isMain = true; });
+    MessageDispatcher::Instance().FireBeginCountDownReviveTime(main, 5);
+    EXPECT_FALSE(F("AnchorCenter/RevivePanel")->activeSelf());
+}
+
+}  // namespace
