@@ -281,8 +281,9 @@ TEST_F(FightPanelTest, EachArmyKindGetsItsBar) {
         world_.Step();
         Warrior* w = ArmyAt(c.line, Vector3(6, 0, 6), c.edit);
         EXPECT_EQ(BarPool(w), c.pool);
-        if (const FightPanel::WarriorHPBar* bar = Panel()->GetHpBar(w); bar && bar->name)
+        if (const FightPanel::WarriorHPBar* bar = Panel()->GetHpBar(w); bar && bar->name) {
             EXPECT_EQ(bar->name->text(), c.shownName);
+        }
         world_.mgr().CloseUI("FightPanel");
         world_.Step();
         kits::PoolTable::DestroyAll();
@@ -393,7 +394,9 @@ TEST_F(FightPanelTest, HitNumbersPickTheirLabelIconAndTextAndReturnToThePool) {
         EXPECT_EQ(inst->Find("Label")->gameObject()->GetComponent<widgets::UILabel>()->text(), c.text);
         auto* sprite = inst->Find("StateSprite")->gameObject()->GetComponent<widgets::UISprite>();
         EXPECT_EQ(sprite->enabled(), !c.sprite.empty());
-        if (!c.sprite.empty()) EXPECT_EQ(sprite->spriteName(), c.sprite);
+        if (!c.sprite.empty()) {
+            EXPECT_EQ(sprite->spriteName(), c.sprite);
+        }
     }
     // Every number goes back to its pool 0.7 s later.
     world_.Advance(0.75f);
