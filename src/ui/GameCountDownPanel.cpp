@@ -88,6 +88,7 @@ void GameCountDownPanel::CountDown(int time) {
     if (!target) return;
     widgets::TweenScale* pop = target->GetComponent<widgets::TweenScale>();
     if (!pop) pop = target->AddComponent<widgets::TweenScale>();
+    if (!pop) return;  // the label is being destroyed with its scene: nothing to pop
     pop->ResetToBeginning();
     pop->from = engine::Vector3(2, 2, 2);
     pop->to = engine::Vector3(1, 1, 1);

@@ -40,6 +40,11 @@ public:
     // Feature <-> Global, with the new mode's offsets; game time scale 1; the view eases over.
     void changeMode();
     BattleCameraMode getMode() const { return mode; }
+    // The pause menu stops the camera's eases; view-change eases are not played yet, so only the
+    // flag is kept for them to honour.
+    void pause() { tweensPaused = true; }
+    void resume() { tweensPaused = false; }
+    bool isPaused() const { return tweensPaused; }
     BattleCamera* getBattleCamera() const { return battleCamera.get(); }
     engine::GameObject* getBattleCameraGO() const { return battleCameraGO.get(); }
 
@@ -58,6 +63,7 @@ public:
 private:
     void SetOffsets();
 
+    bool tweensPaused = false;
     BattleCameraMode mode = BattleCameraMode::Feature;
     engine::Ref<engine::GameObject> battleCameraGO;
     engine::Ref<BattleCamera> battleCamera;

@@ -22,3 +22,24 @@ std::shared_ptr<engine::Material> SkillBar::CreateSkillIconMaterialWithAlphaChan
 }
 
 }  // namespace game
+
+namespace game {
+
+void SkillBar::startCooling(const std::string& armyId, const std::string& skillNo, float cd, float passed) {
+    coolings[{armyId, skillNo}] = {cd, passed};
+}
+
+void SkillBar::updateCooling(const std::string& armyId, const std::string& skillNo, float cd, float passed) {
+    auto it = coolings.find({armyId, skillNo});
+    if (it != coolings.end()) it->second = {cd, passed};  // only a running cool-down is refreshed
+}
+
+void SkillBar::disableSkill(const std::string& armyId, int32_t skillNo, bool) {
+    disabled.insert({armyId, std::to_string(skillNo)});
+}
+
+void SkillBar::usingSkill(const std::string& armyId, int32_t skillNo, bool) {
+    disabled.erase({armyId, std::to_string(skillNo)});
+}
+
+}  // namespace game

@@ -30,4 +30,8 @@ void DefendManager::Clear() {
     Logger::Log(std::string("DefendManager.Clear"));
 }
 
+void DefendManager::nextWaveLogic() {
+    Logger::Log(std::string("DefendManager.nextWaveLogic"));
+}
+
 }  // namespace game

@@ -18,6 +18,8 @@ public:
     bool FightStateCheckInUpdate();
     void RequestFightEnd(int64_t fightId);
     void Clear();
+    // The panel's next-wave button.
+    void nextWaveLogic();
 
     EBattleResult battleResult = EBattleResult::BR_None;  // the mode's decided outcome
 

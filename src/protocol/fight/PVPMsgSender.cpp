@@ -20,4 +20,12 @@ void PVPMsgSender::ReConnectCompleteReq() {
     Client::SendMessage(FIGHT_RECONNECT_COMPLETE_REQ, nullptr, Client::ServerName::GameServer);
 }
 
+void PVPMsgSender::QuitPvpFightReq() {
+    Client::SendMessage(SERVER_QUIT_PVP_FIGHT_REQ, nullptr, Client::ServerName::PVPServer);
+}
+
+void PVPMsgSender::SwitchSkillGroupReq() {
+    Client::SendMessage(SERVER_SWITCH_SKILL_GROUP_REQ, nullptr, Client::ServerName::PVPServer);
+}
+
 }  // namespace game

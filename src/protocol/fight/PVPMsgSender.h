@@ -23,11 +23,17 @@ public:
 
     static constexpr int32_t FIGHT_BEGIN_COUNT_DOWN_REQ = 0xFC33;
     static constexpr int32_t FIGHT_RECONNECT_COMPLETE_REQ = 0xFC42;
+    static constexpr int32_t SERVER_QUIT_PVP_FIGHT_REQ = 0xFC39;
+    static constexpr int32_t SERVER_SWITCH_SKILL_GROUP_REQ = 0xFC45;
 
     // This client is ready for the count-down: 0xFC33 to the fight server, head only.
     static void BeginCountDownReq();
     // The fight is rebuilt after a reconnection: 0xFC42 to the fight server, head only.
     static void ReConnectCompleteReq();
+    // Leaves the real-time fight (the battle panel's quit button); head only, to the fight server.
+    static void QuitPvpFightReq();
+    // Asks the fight server to switch the helper-skill group; it answers with the switch event.
+    static void SwitchSkillGroupReq();
 };
 
 }  // namespace game
