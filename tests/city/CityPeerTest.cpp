@@ -165,7 +165,7 @@ protected:
 
 // The join, then the city's first queries: chest, magic items, mails, tasks, the four gift
 // families, the activities (the first-charge and the phone-binding offers share a request),
-// the recharge list and the snatching state.
+// the recharge list and the snatching state; last the HUD's own first-charge query.
 const std::vector<int32_t> kCityQueries = {
     SM::SERVER_JOIN_SCENE_REQ,
     SM::SERVER_QUERY_CHEST_REQ,
@@ -182,7 +182,8 @@ const std::vector<int32_t> kCityQueries = {
     SM::SERVER_ACTIVITY_PERSISTENT_PACKAGE_QUERY_REQ,
     SM::SERVER_ACTIVITY_TIMELIMIT_ONOFF_QUERY_REQ,
     SM::SERVER_PAYMENTLIST_REQ,
-    SM::SERVER_SNATCH_INFO_REQ};
+    SM::SERVER_SNATCH_INFO_REQ,
+    SM::SERVER_ACTIVITY_FIRSTCHARGEPACKAGE_QUERY_REQ};
 
 TEST_F(CityPeerTest, TheJoinReplyLoadsTheCityWithItsRolesNpcsHudAndFirstQueries) {
     peer.OnMessage(SM::SERVER_JOIN_SCENE_REQ, SM::SERVER_JOIN_SCENE_RESP, JoinReply(1001));
@@ -215,6 +216,7 @@ TEST_F(CityPeerTest, TheJoinReplyLoadsTheCityWithItsRolesNpcsHudAndFirstQueries)
 
     // Every model was empty: every first query went out, in order, after the join.
     ASSERT_TRUE(peer.WaitFor(1, 5s, SM::SERVER_SNATCH_INFO_REQ));
+    ASSERT_TRUE(peer.WaitFor(3, 5s, SM::SERVER_ACTIVITY_FIRSTCHARGEPACKAGE_QUERY_REQ));
     EXPECT_EQ(Received(kCityQueries), kCityQueries);
     EXPECT_EQ(Payload(SM::SERVER_MAIL_LIST_REQ), Cat({ClientHead(kOwnId, SM::SERVER_MAIL_LIST_REQ), Wire().i32(0).i32(0).b}));
     EXPECT_EQ(Payload(SM::SERVER_QUERY_QUEST_REQ), Cat({ClientHead(kOwnId, SM::SERVER_QUERY_QUEST_REQ), Wire().str("").b}));
@@ -230,6 +232,7 @@ TEST_F(CityPeerTest, ModelsThatHoldDataAreNotAskedAgain) {
     ShopPaymentData::Instance().PaymentPackage_IsDataValid = true;
     ASSERT_NE(EnterCity({Role(kOwnId, "Me", 30000001)}), nullptr);
     ASSERT_TRUE(peer.WaitFor(1, 5s, SM::SERVER_SNATCH_INFO_REQ));
+    ASSERT_TRUE(peer.WaitFor(3, 5s, SM::SERVER_ACTIVITY_FIRSTCHARGEPACKAGE_QUERY_REQ));
     std::vector<int32_t> expected = kCityQueries;
     for (int32_t asked : {SM::SERVER_JOIN_SCENE_REQ, SM::SERVER_MAGIC_QUERY_REQ, SM::SERVER_MAIL_LIST_REQ,
                           SM::SERVER_QUERY_QUEST_REQ, SM::SERVER_QUERY_CHECKIN_REQ, SM::SERVER_QUERY_LEVELGIFT_REQ,

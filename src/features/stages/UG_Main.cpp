@@ -27,11 +27,16 @@ bool UG_Main::IsCameraShowing() const {
 namespace {
 constexpr int32_t kTriggerMainHeroLevelUp = 20;
 constexpr int32_t kTriggerPackageGainPanel = 11;
+constexpr int32_t kTriggerMainUIPanel = 6;
 constexpr int32_t kTriggerFightValueRolled = 38;
 }  // namespace
 
 void UG_Main::CheckAfterMainHeroLevelUp() {
     CheckTrigger(kTriggerMainHeroLevelUp);
+}
+
+void UG_Main::CheckAfterEnterMainUIPanel() {
+    CheckTrigger(kTriggerMainUIPanel);
 }
 
 void UG_Main::CheckAfterEnterPackageGainPanel() {

@@ -28,6 +28,8 @@ public:
     // ---- tutorial points ----
     // After the main hero's level-up notice closed: trigger 20.
     void CheckAfterMainHeroLevelUp();
+    // The main HUD started: trigger 6.
+    void CheckAfterEnterMainUIPanel();
     // The gain panel opened: trigger 11.
     void CheckAfterEnterPackageGainPanel();
     // The fight-value panel finished rolling: trigger 38; when it enters no state the panel
