@@ -670,7 +670,7 @@ void MainUIPanel::OnNpcFuncEvent() {
         m_setSF = false;
         if (m_funcPanel) m_funcPanel->SetActive(false);
         if (arrow) arrow->SetActive(true);
-        HandleRootRedDot(m_btnFunction.get(), m_FunctionRootVisible);
+        HandleRootRedDot(m_btnFunction.get(), m_FunctionRootVisible, m_FunctionRootVisible, m_isShowFunc);
     } else {
         m_isShowFunc = true;
         if (m_funcPanel) m_funcPanel->SetActive(true);
@@ -712,7 +712,7 @@ void MainUIPanel::functionHandler() {
         m_isShowBottom = false;
         if (arrow) arrow->transform()->set_eulerAngles({0, -180, 0});
         if (m_bottomFuncPanel) m_bottomFuncPanel->SetActive(false);
-        HandleRootRedDot(m_shrinkBtn.get(), m_ShrinkRootVisible);
+        HandleRootRedDot(m_shrinkBtn.get(), m_ShrinkRootVisible, m_ShrinkRootVisible, m_isShowBottom);
     } else {
         m_isShowBottom = true;
         m_setSB = true;
@@ -732,10 +732,6 @@ void MainUIPanel::set_SetShowBottomMenu(bool value) {
     m_isShowBottom = value;
     m_setSB = value;
     OnShrinkHandler(nullptr);
-}
-
-void MainUIPanel::HandleRootRedDot(GameObject* button, bool visible) {
-    if (GameObject* prompt = ChildObject(button, "Prompt")) prompt->SetActive(visible);
 }
 
 // ---- level check ----------------------------------------------------------------------------

@@ -160,11 +160,20 @@ public:
     // Red dots, mail state, chat line and activity icons: drawn by their own operations; the
     // set-up calls them in its order.
     void OnBindPhoneState() {}
-    void ShowMailState() {}
     void ShowChat() {}
-    void RefreshRedPoint() {}
     void HandleActivityIcon() {}
-    void HandleRootRedDot(engine::GameObject* button, bool visible);
+
+    // ---- red dots ----
+    // Redraws every button's "Prompt" and the three roots' combined dots from the red-dot
+    // model, over a copy of its keys (the model may change meanwhile).
+    void RefreshRedPoint();
+    // Stores BOX_FREE / MAIL_UNREAD (unread mail) as 1 or 0 and raises the red-dot event.
+    void ShowChestRedPoint(bool open);
+    void ShowMailState();
+    // One kind with its stored state: its button's dot, then the root it belongs to.
+    void PopRedPoint(uint8_t remindType, uint8_t light);
+    // A root's combined dot: stored, and shown on the root while its menu is not shown.
+    void HandleRootRedDot(engine::GameObject* root, bool& stored, bool state, bool isSubBarVisible);
 
     // ---- purchase ----
     // The stamina purchase (quickOpen 0: today's next one; 2: the one of the count made, for

@@ -96,6 +96,7 @@ protected:
     }
     ~MainUIPanelTest() override {
         GlobalData::Instance().set_ApplicationIsQuit(false);
+        ClearDots();
         world.mgr().CloseAllUI();
         world.Step();
         RoleData::Instance().set_RoleInfoResp(nullptr);
@@ -141,6 +142,12 @@ protected:
     bool Opened(const char* name) const { return world.mgr().GetOpenUI(name) != nullptr; }
     std::string Tip() const {
         return world.LabelText("UI Root/Camera/SystemInfoWordTipsPanel/Offset/LabelContent");
+    }
+
+    // Every stored red-dot state back to 0.
+    static void ClearDots() {
+        const auto dict = RedDotData::Instance().GetRedDotDict();
+        for (const auto& entry : dict) RedDotData::Instance().UpdateRedDotData(entry.first, 0);
     }
 
     inline static fs::path root_ = MakeRoot();
@@ -503,6 +510,62 @@ TEST_F(MainUIPanelTest, ATearDownUnbindsItsButtonsButNotDuringQuit) {
     GlobalData::Instance().set_ApplicationIsQuit(false);
     hud->OnDestroy();
     EXPECT_FALSE(static_cast<bool>(listener->onClick));
+}
+
+TEST_F(MainUIPanelTest, RedDotsLightTheirButtonsAndTheRootsOfHiddenMenus) {
+    struct Case {
+        std::vector<std::pair<RedDotType, uint8_t>> states;
+        bool barShown;
+        const char* button;
+        bool dot;
+        bool rootDot;  // the shrink button's combined dot
+    };
+    const Case cases[] = {
+        {{{RedDotType::BOTTOMLEFT_CHARACTER_SUIPIAN, 0}, {RedDotType::ROLE_SKILL_LEVELUP, 1}}, true,
+         "BottomRight/BottomFunc/0", true, false},
+        {{{RedDotType::BOTTOMLEFT_CHARACTER_SUIPIAN, 0}, {RedDotType::ROLE_SKILL_LEVELUP, 1}}, false,
+         "BottomRight/BottomFunc/0", true, true},
+        {{{RedDotType::HERO_ICON, 2}}, false, "BottomRight/BottomFunc/1", false, false},  // only 1 lights
+        {{{RedDotType::BOTTOMLEFT_CHARACTER_SUIPIAN, 1}, {RedDotType::ROLE_SKILL_LEVELUP, 2}}, false,
+         "BottomRight/BottomFunc/0", false, false},  // the group's states OR to 3
+        {{{RedDotType::BOX_FREE, 1}}, true, "Right/Chest", true, false},
+        {{{RedDotType::LEFT_TASK_2, 1}}, true, "Left/Task", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + (c.barShown ? " bar shown" : " bar hidden"));
+        ClearDots();
+        MainUIPanel* hud = OpenHud();
+        ASSERT_NE(hud, nullptr);
+        if (!c.barShown) {
+            hud->OnShrinkHandler(nullptr);
+            world.Advance(0.15f);
+        }
+        std::vector<std::vector<uint8_t>> pushed;
+        for (const auto& [type, state] : c.states) pushed.push_back({static_cast<uint8_t>(type), state});
+        RedDotData::Instance().UpdateByLocalDataAndFireNotiftyEvent(pushed);
+        EXPECT_EQ(Obj(std::string(c.button) + "/Prompt")->activeSelf(), c.dot);
+        EXPECT_EQ(Obj("BottomRight/ShrinkBtn/Prompt")->activeSelf(), c.rootDot);
+        world.mgr().CloseAllUI();
+        world.Step(2);
+    }
+    ClearDots();
+}
+
+TEST_F(MainUIPanelTest, MailStateFollowsUnreadMailOnTheMailButtonAndItsRoot) {
+    auto mail = std::make_shared<ReceiveMailInfo>();
+    mail->setReadState(0);
+    MailData::Instance().SaveMailList({mail});
+    MainUIPanel* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(RedDotData::Instance().GetRedDotDataByType(RedDotType::MAIL_UNREAD), 1);
+    EXPECT_TRUE(Obj("Right/FunctionPanel/2/Prompt")->activeSelf());
+    EXPECT_TRUE(Obj("Right/Function/Prompt")->activeSelf());  // the function panel is hidden
+    mail->setReadState(1);  // read, then the mail screen closed
+    hud->ShowMailState();
+    EXPECT_EQ(RedDotData::Instance().GetRedDotDataByType(RedDotType::MAIL_UNREAD), 0);
+    EXPECT_FALSE(Obj("Right/FunctionPanel/2/Prompt")->activeSelf());
+    EXPECT_FALSE(Obj("Right/Function/Prompt")->activeSelf());
+    ClearDots();
 }
 
 }  // namespace
