@@ -321,12 +321,18 @@ TEST_F(MainUIPanelTest, EntriesOpenTheirScreensWalkOrAskAtTheOpenLevelAndAnswerO
         HeroData::Instance().set_PreMainHeroLv(static_cast<int16_t>(c.level));
         OpenHud();
         const std::string lock = std::string(c.button) + "/Lock";
-        if (Obj(lock)) EXPECT_EQ(Active(lock), c.tip != nullptr);
+        if (Obj(lock)) {
+            EXPECT_EQ(Active(lock), c.tip != nullptr);
+        }
         ASSERT_TRUE(world.Tap(kHud + std::string(c.button)));
         world.Step();
-        if (c.panel) EXPECT_TRUE(Opened(c.panel));
+        if (c.panel) {
+            EXPECT_TRUE(Opened(c.panel));
+        }
         EXPECT_EQ(world.mgr().GetAllOpenedUICount(), c.panel ? 2 : c.tip ? 2 : 1);
-        if (c.tip) EXPECT_EQ(Tip(), c.tip);
+        if (c.tip) {
+            EXPECT_EQ(Tip(), c.tip);
+        }
         world.mgr().CloseAllUI();
         world.Step(2);
     }
@@ -461,8 +467,12 @@ TEST_F(MainUIPanelTest, BackToSpecifyPanelNeedsLevelFiveAndTheEntrysLockAndAlway
         hud->BackToSpecifyPanel();
         world.Step();
         EXPECT_EQ(FightData::Instance().panelFromBattleFail, "");
-        if (c.panel) EXPECT_TRUE(Opened(c.panel));
-        if (c.tip) EXPECT_EQ(Tip(), c.tip);
+        if (c.panel) {
+            EXPECT_TRUE(Opened(c.panel));
+        }
+        if (c.tip) {
+            EXPECT_EQ(Tip(), c.tip);
+        }
         EXPECT_EQ(world.mgr().GetAllOpenedUICount(), c.panel || c.tip ? 2 : 1);
         world.mgr().CloseAllUI();
         world.Step(2);
