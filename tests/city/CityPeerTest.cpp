@@ -26,6 +26,9 @@
 #include "ui/AutoPathPanel.h"
 #include "ui/QLXJoystick.h"
 #include "core/NetDelayMgr.h"
+#include "core/TimerManager.h"
+#include "net/RoleRecords.h"
+#include "protocol/arena/FightDeployRecords.h"
 #include "model/BagItemData.h"
 #include "model/GiftPackagesData.h"
 #include "model/MailData.h"
@@ -165,7 +168,7 @@ protected:
 
 // The join, then the city's first queries: chest, magic items, mails, tasks, the four gift
 // families, the activities (the first-charge and the phone-binding offers share a request),
-// the recharge list and the snatching state.
+// the recharge list and the snatching state; last the HUD's own first-charge query.
 const std::vector<int32_t> kCityQueries = {
     SM::SERVER_JOIN_SCENE_REQ,
     SM::SERVER_QUERY_CHEST_REQ,
@@ -182,7 +185,8 @@ const std::vector<int32_t> kCityQueries = {
     SM::SERVER_ACTIVITY_PERSISTENT_PACKAGE_QUERY_REQ,
     SM::SERVER_ACTIVITY_TIMELIMIT_ONOFF_QUERY_REQ,
     SM::SERVER_PAYMENTLIST_REQ,
-    SM::SERVER_SNATCH_INFO_REQ};
+    SM::SERVER_SNATCH_INFO_REQ,
+    SM::SERVER_ACTIVITY_FIRSTCHARGEPACKAGE_QUERY_REQ};
 
 TEST_F(CityPeerTest, TheJoinReplyLoadsTheCityWithItsRolesNpcsHudAndFirstQueries) {
     peer.OnMessage(SM::SERVER_JOIN_SCENE_REQ, SM::SERVER_JOIN_SCENE_RESP, JoinReply(1001));
@@ -215,6 +219,7 @@ TEST_F(CityPeerTest, TheJoinReplyLoadsTheCityWithItsRolesNpcsHudAndFirstQueries)
 
     // Every model was empty: every first query went out, in order, after the join.
     ASSERT_TRUE(peer.WaitFor(1, 5s, SM::SERVER_SNATCH_INFO_REQ));
+    ASSERT_TRUE(peer.WaitFor(3, 5s, SM::SERVER_ACTIVITY_FIRSTCHARGEPACKAGE_QUERY_REQ));
     EXPECT_EQ(Received(kCityQueries), kCityQueries);
     EXPECT_EQ(Payload(SM::SERVER_MAIL_LIST_REQ), Cat({ClientHead(kOwnId, SM::SERVER_MAIL_LIST_REQ), Wire().i32(0).i32(0).b}));
     EXPECT_EQ(Payload(SM::SERVER_QUERY_QUEST_REQ), Cat({ClientHead(kOwnId, SM::SERVER_QUERY_QUEST_REQ), Wire().str("").b}));
@@ -230,6 +235,7 @@ TEST_F(CityPeerTest, ModelsThatHoldDataAreNotAskedAgain) {
     ShopPaymentData::Instance().PaymentPackage_IsDataValid = true;
     ASSERT_NE(EnterCity({Role(kOwnId, "Me", 30000001)}), nullptr);
     ASSERT_TRUE(peer.WaitFor(1, 5s, SM::SERVER_SNATCH_INFO_REQ));
+    ASSERT_TRUE(peer.WaitFor(3, 5s, SM::SERVER_ACTIVITY_FIRSTCHARGEPACKAGE_QUERY_REQ));
     std::vector<int32_t> expected = kCityQueries;
     for (int32_t asked : {SM::SERVER_JOIN_SCENE_REQ, SM::SERVER_MAGIC_QUERY_REQ, SM::SERVER_MAIL_LIST_REQ,
                           SM::SERVER_QUERY_QUEST_REQ, SM::SERVER_QUERY_CHECKIN_REQ, SM::SERVER_QUERY_LEVELGIFT_REQ,
@@ -486,6 +492,103 @@ TEST_F(CityMoveTest, TheCameraFollowsTheRoleWithItsOffset) {
     follow->offset = {0, 1, 0};
     world.Step();
     EXPECT_EQ(city->transform()->position(), expected());
+}
+
+}  // namespace
+}  // namespace game::citytest
+
+namespace game::citytest {
+namespace {
+
+// The HUD as a player meets it after the join: the values read off its widgets, the
+// first-charge query at the peer, the head's details sliding in, the function panel after its
+// change, the locks of the smelting, friend and guild entries and their requests at the peer.
+TEST_F(CityPeerTest, TheHudOfTheJoinedCityShowsTheRoleAndLeadsToItsFeatures) {
+    auto info = std::make_shared<QueryRoleInfoResp>();
+    info->setRoleName("Aria");
+    info->setCoin(5200);
+    info->setMoney(250000);
+    RoleData::Instance().set_RoleInfoResp(info);
+    auto detail = std::make_shared<RoleDetailResp>();
+    detail->setSp(42);
+    detail->setEnergy(3);
+    RoleData::Instance().set_RoleDetail(detail);
+    ShopPaymentData::set_CURRENT_VIP_LEVEL(3);
+    HeroData::Instance().GetMainHeroInfoRe()->setHeroLevel(8);
+    HeroData::Instance().GetMainHeroInfoRe()->setFightValue(4321);
+    HeroData::Instance().set_PreMainHeroLv(8);
+    HeroData::Instance().set_FightHeros(HeroData::FightDeployList{std::make_shared<FightDeployRe>(1, uint8_t(1))});
+    engine::GameObject* timers = engine::GameObject::Create("TimerManager");
+    engine::DontDestroyOnLoad(timers);
+    timers->AddComponent<TimerManager>();
+
+    peer.OnMessage(SM::SERVER_JOIN_SCENE_REQ, SM::SERVER_JOIN_SCENE_RESP, JoinReply(1001));
+    SceneMsgSender::JoinScene(false, 0);
+    ASSERT_TRUE(RunUntil([] {
+        return MainUIPanel::get_Instance() && UIMgr::Instance() && !UIMgr::Instance()->GetOpenUI("LoadingPanel");
+    }));
+    const std::string hud = "UI Root/Camera/MainUIPanel/";
+    EXPECT_EQ(world.LabelText(hud + "TopLeft/Head/LabelName"), "Aria");
+    EXPECT_EQ(world.LabelText(hud + "TopLeft/Head/LabelRoleLevel"), "[fff3db]8");
+    EXPECT_EQ(world.SpriteName(hud + "TopLeft/Head/VIPInfo/vipLv"), "vip_3");
+    EXPECT_EQ(world.SpriteName(hud + "TopLeft/Head/VIPInfo/vipSp"), "vip1");
+    EXPECT_EQ(world.LabelText(hud + "Top/MoneyBar/Gold/LabelGold"), "5200");
+    EXPECT_EQ(world.LabelText(hud + "Top/MoneyBar/Money/LabelMoney"), "25万");
+    // VIP 3 of the bundled table: stamina cap 10, energy cap 2.
+    EXPECT_EQ(world.LabelText(hud + "TopLeft/Head/LabelSp"), "[ffe14f]42[ffffff]/10");
+    EXPECT_EQ(world.LabelText(hud + "TopLeft/Head/LabelEnergy"), "[ffe14f]3[ffffff]/2");
+    std::string digits;
+    for (int k = 1; k <= 7; ++k)
+        if (world.IsVisible(hud + "TopLeft/Head/FightValue/4321/" + std::to_string(k)))
+            digits += world.SpriteName(hud + "TopLeft/Head/FightValue/4321/" + std::to_string(k));
+    EXPECT_EQ(digits, "4321");
+    // The HUD's own first-charge query: actType 2.
+    ASSERT_TRUE(peer.WaitFor(3, 5s, SM::SERVER_ACTIVITY_FIRSTCHARGEPACKAGE_QUERY_REQ));
+    Bytes last;
+    for (const auto& r : peer.received())
+        if (r.id == SM::SERVER_ACTIVITY_FIRSTCHARGEPACKAGE_QUERY_REQ) last = r.payload;
+    EXPECT_EQ(last, Cat({ClientHead(kOwnId, SM::SERVER_ACTIVITY_FIRSTCHARGEPACKAGE_QUERY_REQ), Bytes{0x02}}));
+
+    // The head: the role's details slide in from the left.
+    ASSERT_TRUE(world.Tap(hud + "TopLeft/Head"));
+    engine::Transform* details = world.mgr().GetOpenUI("ClickHeadInfo");
+    ASSERT_NE(details, nullptr);
+    EXPECT_LT(details->localPosition().x, 0.0f);
+    world.Advance(1.0f);
+    EXPECT_EQ(details->localPosition().x, 0.0f);
+    world.mgr().CloseUI("ClickHeadInfo");
+    world.Step(2);
+
+    // The function button: the panel opens once its 0.12 s change is over.
+    ASSERT_TRUE(world.Tap(hud + "Right/Function"));
+    world.Advance(0.08f);
+    EXPECT_FALSE(world.IsVisible(hud + "Right/FunctionPanel/2"));
+    world.Advance(0.08f);
+    EXPECT_TRUE(world.FindAny(hud + "Right/FunctionPanel")->activeInHierarchy());
+
+    // Smelting opens at level 20: its lock shows and a tap tells the level.
+    EXPECT_TRUE(world.FindAny(hud + "BottomRight/BottomFunc/3/Lock")->activeSelf());
+    ASSERT_TRUE(world.Tap(hud + "BottomRight/BottomFunc/3"));
+    EXPECT_EQ(world.LabelText("UI Root/Camera/SystemInfoWordTipsPanel/Offset/LabelContent"), "主角20级开放");
+
+    // Friends open at 8 (the main hero's level): the list query goes out. The guild opens at
+    // 22: nothing goes out.
+    world.Advance(0.5f);
+    ASSERT_TRUE(world.Tap(hud + "Right/FunctionPanel/4"));
+    ASSERT_TRUE(peer.WaitFor(1, 5s, SM::SERVER_FRIENDS_REFRESH_REQ));
+    EXPECT_EQ(Payload(SM::SERVER_FRIENDS_REFRESH_REQ), ClientHead(kOwnId, SM::SERVER_FRIENDS_REFRESH_REQ));
+    ASSERT_TRUE(world.Tap(hud + "Right/FunctionPanel/7"));
+    HeroData::Instance().GetMainHeroInfoRe()->setHeroLevel(22);
+    ASSERT_TRUE(world.Tap(hud + "Right/FunctionPanel/7"));
+    ASSERT_TRUE(peer.WaitFor(1, 5s, SM::GET_CLUB_INFO_REQ));
+    EXPECT_EQ(Received({SM::GET_CLUB_INFO_REQ}).size(), 1u);  // the locked tap sent nothing
+    EXPECT_EQ(Payload(SM::GET_CLUB_INFO_REQ), ClientHead(kOwnId, SM::GET_CLUB_INFO_REQ));
+
+    RoleData::Instance().set_RoleInfoResp(nullptr);
+    RoleData::Instance().set_RoleDetail(nullptr);
+    HeroData::Instance().set_FightHeros(std::nullopt);
+    HeroData::Instance().set_PreMainHeroLv(1);
+    ShopPaymentData::set_CURRENT_VIP_LEVEL(0);
 }
 
 }  // namespace

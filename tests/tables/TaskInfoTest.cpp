@@ -11,6 +11,7 @@
 #include "city/MainUIPanel.h"
 #include "city/RoleController.h"
 #include "city/SceneData.h"
+#include "model/BagItemData.h"
 #include "platform/engine/Debug.h"
 #include "support/LogCapture.h"
 #include "support/PanelWorld.h"
@@ -144,38 +145,44 @@ TEST_F(TaskShortcut, EachKindOpensItsScreenOrWalksToItsCharacter) {
     struct Case {
         const char* condition;
         const char* panel;  // nullptr: none opens
-        bool slides;        // opened with "LeftToCenter"
+        int slide;          // -1 slid in from the left ("LeftToCenter"), 1 from the right, 0 none
         int walkTo;         // the city character walked to, 0: none
         int worldMapCity;   // SceneData.worldMapTaskNpcCityNo afterwards
     };
     const Case cases[] = {
-        {"nzwd-1", "SnatchTreasureUI", true, 0, 3},
-        {"arena-3", nullptr, false, 10003, 3},
-        {"sport-1", nullptr, false, 10004, 3},
-        {"jnup-1", "HeroDetailPanel", false, 0, 3},
-        {"jnup-2", "NewHerosUIPanel", false, 0, 3},
-        {"jnup-3", nullptr, false, 0, 3},
-        {"yxup-2", "NewHerosUIPanel", false, 0, 3},
-        {"zbup-1", "NewEquipBuildUIPanel", false, 0, 3},
-        {"xlxf-1", "AttackMutualChoosePanel", true, 0, 3},
-        {"bljd-1", "ReconnectingPanel", false, 0, 3},  // the wait indicator of the defence query
-        {"jtcl-1", "TrainingPanel", true, 0, 3},
-        {"shjw-1", "CampaignUIPanel", false, 0, 3},
-        {"chouka-1", "NewChestUIPanel", false, 0, 3},
-        {"fbNum-1-5-2-3-10", nullptr, false, 10005, 3},
-        {"qiandao-1", "SignInUI", false, 0, 3},
-        {"timeCard-1", "ShopUIPanel", false, 0, 3},
-        {"fuliCard-1", "ShopUIPanel", false, 0, 3},
-        {"changbanpo-1", "AttackMutualPvpPanel", true, 0, 3},
-        {"worldboss-1", nullptr, false, 10006, 0},
-        {"yabiao-1", nullptr, false, 10006, 7},
-        {"wearHeroEquip-1", "NewHerosUIPanel", false, 0, 3},
-        {"buyMoney-1", "AddSilverUIPanel", false, 0, 3},
-        {"upWeapon-1", "MagicPanel", false, 0, 3},
-        {"guandu-2", nullptr, false, 0, 3},
-        {"taskTime-1", nullptr, false, 0, 3},
-        {"nosuchkind-1", nullptr, false, 0, 3},
+        {"nzwd-1", "SnatchTreasureUI", -1, 0, 3},
+        {"arena-3", nullptr, 0, 10003, 3},
+        {"sport-1", nullptr, 0, 10004, 3},
+        {"jnup-1", "HeroDetailPanel", 0, 0, 3},
+        {"jnup-2", "NewHerosUIPanel", -1, 0, 3},
+        {"jnup-3", nullptr, 0, 0, 3},
+        {"yxup-2", "NewHerosUIPanel", 0, 0, 3},
+        {"zbup-1", "NewEquipBuildUIPanel", -1, 0, 3},  // a bag piece to work on
+        {"xlxf-1", "AttackMutualChoosePanel", -1, 0, 3},
+        {"bljd-1", "ReconnectingPanel", 0, 0, 3},  // the wait indicator of the defence query
+        {"jtcl-1", "TrainingPanel", -1, 0, 3},
+        {"shjw-1", "CampaignUIPanel", 0, 0, 3},
+        {"chouka-1", "NewChestUIPanel", 0, 0, 3},
+        {"fbNum-1-5-2-3-10", nullptr, 0, 10005, 3},
+        {"qiandao-1", "SignInUI", 0, 0, 3},
+        {"timeCard-1", "ShopUIPanel", 0, 0, 3},
+        {"fuliCard-1", "ShopUIPanel", 0, 0, 3},
+        {"changbanpo-1", "AttackMutualPvpPanel", -1, 0, 3},
+        {"worldboss-1", nullptr, 0, 10006, 0},
+        {"yabiao-1", nullptr, 0, 10006, 7},
+        {"wearHeroEquip-1", "NewHerosUIPanel", -1, 0, 3},
+        {"buyMoney-1", "AddSilverUIPanel", 0, 0, 3},
+        {"upWeapon-1", "MagicPanel", 1, 0, 3},
+        {"guandu-2", nullptr, 0, 0, 3},
+        {"taskTime-1", nullptr, 0, 0, 3},
+        {"nosuchkind-1", nullptr, 0, 0, 3},
     };
+    ASSERT_TRUE(game::LoadDataFormXML::Instance().LoadEquipInfoConfig());
+    auto info = std::make_shared<game::EquipInfoRe>();
+    info->setEquipNo(36000001);
+    auto piece = std::make_shared<game::EquipDetailRe>();
+    piece->setEquipInfo(info);
+    game::BagItemData::Instance().InitEquipDetailList({piece});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.condition);
         game::SceneData::Instance().worldMapTaskNpcCityNo = 3;
@@ -190,7 +197,7 @@ TEST_F(TaskShortcut, EachKindOpensItsScreenOrWalksToItsCharacter) {
         if (c.panel) {
             engine::Transform* opened = world_.mgr().GetOpenUI(c.panel);
             ASSERT_NE(opened, nullptr);
-            EXPECT_EQ(opened->localPosition().x, c.slides ? -1500.0f : 0.0f);
+            EXPECT_EQ(opened->localPosition().x, 1500.0f * static_cast<float>(c.slide));
         }
         EXPECT_EQ(role_->targetNpcNo, c.walkTo);
         EXPECT_EQ(role_->isAutoPath, c.walkTo != 0);
@@ -199,6 +206,7 @@ TEST_F(TaskShortcut, EachKindOpensItsScreenOrWalksToItsCharacter) {
         world_.mgr().CloseAllUI();
         world_.Step();
     }
+    game::BagItemData::Instance().Clear();
 }
 
 TEST_F(TaskShortcut, AnEmptyTextDoesNothingAndACityWithoutTheCharacterOnlyCloses) {

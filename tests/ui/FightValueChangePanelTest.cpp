@@ -222,8 +222,9 @@ TEST_F(FightValueChangePanelTest, WhileTheTutorialRunsItsCheckComesAfterTheRoll)
     SetTotal(12);
     FightValueChangePanel::ShowIfChange();
     world.Step(2);
-    // Trigger 38 was checked; it entered no tutorial state, so the hide steps follow at once.
-    ASSERT_EQ(guide->checkedTriggers(), (std::vector<int32_t>{38}));
+    // The HUD's start checked trigger 6, then the roll trigger 38; it entered no tutorial
+    // state, so the hide steps follow at once.
+    ASSERT_EQ(guide->checkedTriggers(), (std::vector<int32_t>{6, 38}));
     EXPECT_EQ(Digits(), "r_1 r_2");
     EXPECT_EQ(engine::AudioMixer::StartCount("ui_fight_up"), 1);
     world.Advance(2.0f);

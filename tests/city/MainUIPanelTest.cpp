@@ -1,0 +1,582 @@
+// The main HUD as a player reads and taps it: role values, VIP badge, fight value, level-ups,
+// the entries with their locks, the two menus and the tear-down.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
+#include <string>
+
+#include "CityWorld.h"
+#include "battle/flow/FightData.h"
+#include "city/MainUIPanel.h"
+#include "core/AudioManager.h"
+#include "core/TimerManager.h"
+#include "features/hero/NewHerosUIPanel.h"
+#include "features/stages/UG_Main.h"
+#include "features/stages/UserGuide.h"
+#include "login/ClientMessage.h"
+#include "model/BagItemData.h"
+#include "model/MailData.h"
+#include "model/RedDotData.h"
+#include "model/ShopPaymentData.h"
+#include "net/RoleRecords.h"
+#include "platform/engine/AudioClip.h"
+#include "protocol/arena/FightDeployRecords.h"
+#include "protocol/social/SocialRecords.h"
+#include "platform/engine/AudioMixer.h"
+#include "platform/engine/Collider.h"
+#include "platform/widgets/Tweens.h"
+#include "platform/widgets/UIEventListener.h"
+#include "platform/widgets/UISprite.h"
+#include "platform/widgets/UITexture.h"
+#include "startup/GlobalData.h"
+#include "tables/ActivityRows.h"
+
+namespace game::citytest {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr const char* kHud = "UI Root/Camera/MainUIPanel/";
+constexpr uint8_t kVip = 20;
+
+// The bundled resources plus a bare panel for each screen the HUD opens, in a private folder.
+fs::path MakeRoot() {
+    std::random_device rd;
+    fs::path root = fs::temp_directory_path() / ("hud_" + std::to_string(rd()) + std::to_string(rd()));
+    fs::create_directories(root);
+    for (const fs::directory_entry& entry : fs::directory_iterator(CLIENT_RUN_RESOURCES))
+        fs::copy(entry.path(), root / entry.path().filename(), fs::copy_options::recursive);
+    for (const char* name :
+         {"GiftPackagesUIPanel", "ActivityUIPanel", "FirstChargeUIPanel", "BindPhoneUIPanel", "PersistentActivityUIPanel",
+          "SevenDaysUIPanel", "ChatPanel", "TaskPanel", "ActivityEntryUIPanel", "NewChestUIPanel", "MailPanel",
+          "HeroDetailPanel", "NewEquipBuildUIPanel", "EquipMeltingUIPanel", "MagicPanel", "SoldierUpgradePanel",
+          "CoverPanel"}) {
+        std::ofstream out(root / "UI/Panel" / (std::string(name) + ".prefab.json"));
+        out << R"({"name": ")" << name << R"(", "components": [{"type": "UIPanel", "depth": 0}]})";
+    }
+    return root;
+}
+
+engine::testing::World::Options At(const fs::path& root) {
+    engine::testing::World::Options options;
+    options.resourcesRoot = root;
+    return options;
+}
+
+class MainUIPanelTest : public CityWorld {
+protected:
+    MainUIPanelTest() : CityWorld(At(root_)) {
+        engine::AudioClip::ClearCache();
+        EXPECT_TRUE(LoadDataFormXML::Instance().LoadSoundConfig());
+        engine::GameObject* services = engine::GameObject::Create("Services");
+        services->AddComponent<AudioManager>();
+        services->AddComponent<TimerManager>();
+        auto info = std::make_shared<QueryRoleInfoResp>();
+        info->setRoleName("Aria");
+        info->setCoin(1234567);
+        info->setMoney(99999);
+        RoleData::Instance().set_RoleInfoResp(info);
+        auto detail = std::make_shared<RoleDetailResp>();
+        detail->setSp(130);
+        detail->setEnergy(7);
+        RoleData::Instance().set_RoleDetail(detail);
+        ShopPaymentData::set_CURRENT_VIP_LEVEL(kVip);  // a level with the caps below
+        VIPInfo vip;
+        vip.m_VipFuncNum.Add(8, 120);
+        vip.m_VipFuncNum.Add(9, 20);
+        XmlFile::Instance().AddVIPInfo(kVip, vip);
+        Hero()->setHeroLevel(10);
+        HeroData::Instance().set_PreMainHeroLv(10);
+        HeroData::Instance().set_FightHeros(
+            HeroData::FightDeployList{std::make_shared<FightDeployRe>(1, uint8_t(1))});
+        world.Step();
+        engine::AudioMixer::ClearLog();
+    }
+    ~MainUIPanelTest() override {
+        GlobalData::Instance().set_ApplicationIsQuit(false);
+        ClearDots();
+        world.mgr().CloseAllUI();
+        world.Step();
+        RoleData::Instance().set_RoleInfoResp(nullptr);
+        RoleData::Instance().set_RoleDetail(nullptr);
+        HeroData::Instance().set_FightHeros(std::nullopt);
+        HeroData::Instance().set_PreMainHeroLv(1);
+        ShopPaymentData::set_CURRENT_VIP_LEVEL(0);
+        MailData::Instance().Clear();
+        BagItemData::Instance().Clear();
+        FightData::Instance().panelFromBattleFail.clear();
+        engine::AudioClip::ClearCache();
+    }
+    static void TearDownTestSuite() {
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+
+    HeroInfoRe* Hero() const { return HeroData::Instance().GetMainHeroInfoRe().get(); }
+    MainUIPanel* OpenHud() {
+        EXPECT_NE(world.mgr().OpenUI("MainUIPanel"), nullptr);
+        world.Step();
+        return MainUIPanel::get_Instance();
+    }
+    std::string Label(const std::string& path) const { return world.LabelText(kHud + path); }
+    std::string Sprite(const std::string& path) const { return world.SpriteName(kHud + path); }
+    engine::GameObject* Obj(const std::string& path) const { return world.FindAny(kHud + path); }
+    bool Active(const std::string& path) const {
+        engine::GameObject* go = Obj(path);
+        return go && go->activeInHierarchy();
+    }
+    // The name of the effect under an object ("" when none).
+    std::string EffectUnder(const std::string& path) const {
+        engine::GameObject* go = Obj(path);
+        if (!go || go->transform()->childCount() == 0) return "";
+        return go->transform()->GetChild(go->transform()->childCount() - 1)->gameObject()->name();
+    }
+    int Effects() const {
+        int n = 0;
+        for (engine::Transform* t : Obj("TopLeft/UpgradeEffect")->transform()->children())
+            n += t->gameObject()->name() == "Effect" ? 1 : 0;
+        return n;
+    }
+    bool Opened(const char* name) const { return world.mgr().GetOpenUI(name) != nullptr; }
+    std::string Tip() const {
+        return world.LabelText("UI Root/Camera/SystemInfoWordTipsPanel/Offset/LabelContent");
+    }
+
+    // Every stored red-dot state back to 0.
+    static void ClearDots() {
+        const auto dict = RedDotData::Instance().GetRedDotDict();
+        for (const auto& entry : dict) RedDotData::Instance().UpdateRedDotData(entry.first, 0);
+    }
+
+    inline static fs::path root_ = MakeRoot();
+};
+
+TEST_F(MainUIPanelTest, RoleValuesShowAsThePlayerReadsThem) {
+    OpenHud();
+    EXPECT_EQ(Label("TopLeft/Head/LabelName"), "Aria");
+    EXPECT_EQ(Label("Top/MoneyBar/Gold/LabelGold"), "1234567");
+    EXPECT_EQ(Label("TopLeft/Head/LabelRoleLevel"), "[fff3db]10");
+    EXPECT_EQ(Obj("TopLeft/Head/HeadSp")->GetComponent<widgets::UITexture>()->mainTexture(), "30000001_t");
+    EXPECT_EQ(Label("TopLeft/Head/LabelSp"), "[ffe14f]130[ffffff]/120");  // above the cap, unclamped
+    EXPECT_EQ(Obj("TopLeft/Head/Sp/ThewSp")->GetComponent<widgets::UISprite>()->fillAmount(), 1.0f);  // the bar is full
+    EXPECT_EQ(Label("TopLeft/Head/LabelEnergy"), "[ffe14f]7[ffffff]/20");
+
+    struct Case {
+        int32_t money;
+        const char* shown;
+    };
+    for (Case c : {Case{99999, "99999"}, Case{100000, "10万"}, Case{123456, "12万"}}) {
+        RoleData::Instance().get_RoleInfoResp()->setMoney(c.money);
+        ClientMessage::DispatchRefreshRoleData();
+        EXPECT_EQ(Label("Top/MoneyBar/Money/LabelMoney"), c.shown) << c.money;
+    }
+    // Gold spent elsewhere: the role event redraws it.
+    RoleData::Instance().get_RoleInfoResp()->setCoin(34);
+    ClientMessage::DispatchRefreshRoleData();
+    EXPECT_EQ(Label("Top/MoneyBar/Gold/LabelGold"), "34");
+}
+
+TEST_F(MainUIPanelTest, AMissingRoleRecordLeavesTheLabelsAndIsLoggedOnce) {
+    RoleData::Instance().set_RoleInfoResp(nullptr);
+    testsupport::LogCapture log;
+    OpenHud();
+    ClientMessage::DispatchRefreshRoleData();
+    EXPECT_EQ(Label("TopLeft/Head/LabelName"), "");
+    EXPECT_EQ(Label("TopLeft/Head/LabelRoleLevel"), "[fff3db]10");
+    EXPECT_EQ(log.Count("role or main hero record is missing"), 1u);
+}
+
+TEST_F(MainUIPanelTest, TheVipBadgeFollowsTheLevelBands) {
+    MainUIPanel* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    struct Case {
+        uint8_t level;
+        const char* frame;
+        const char* effect;
+    };
+    for (Case c : {Case{3, "vip1", "effect_ui_vip_white"}, Case{4, "vip2", "effect_ui_vip_green"},
+                   Case{12, "vip4", "effect_ui_vip_purple"}, Case{13, "vip5", "effect_ui_vip_orange"},
+                   Case{255, "vip5", "effect_ui_vip_orange"}}) {
+        ShopPaymentData::set_CURRENT_VIP_LEVEL(c.level);
+        hud->SetVipInfo();
+        world.Step();
+        EXPECT_EQ(Sprite("TopLeft/Head/VIPInfo/vipSp"), c.frame) << int(c.level);
+        EXPECT_EQ(Sprite("TopLeft/Head/VIPInfo/vipLv"), "vip_" + std::to_string(c.level));
+        EXPECT_EQ(EffectUnder("TopLeft/Head/VIPInfo/Effect"), c.effect) << int(c.level);
+        EXPECT_EQ(Obj("TopLeft/Head/VIPInfo/Effect")->transform()->childCount(), 1);  // replaced, not added
+    }
+    // The badge sits 158 to the right of the name.
+    EXPECT_EQ(Obj("TopLeft/Head/VIPInfo")->transform()->localPosition().x,
+              Obj("TopLeft/Head/LabelName")->transform()->localPosition().x + 158);
+}
+
+TEST_F(MainUIPanelTest, TheFightValueShowsItsDigitsAndKeepsTheFullValue) {
+    MainUIPanel* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    Hero()->setFightValue(0);
+    hud->ShowFightValue();
+    EXPECT_TRUE(Active("TopLeft/Head/FightValue/0/1"));
+    EXPECT_EQ(Sprite("TopLeft/Head/FightValue/0/1"), "0");
+    for (int k = 2; k <= 7; ++k) EXPECT_FALSE(Active("TopLeft/Head/FightValue/0/" + std::to_string(k))) << k;
+    EXPECT_EQ(hud->GetLastFightValue(), 0);
+
+    Hero()->setFightValue(123456789);  // more digits than the seven cells
+    hud->ShowFightValue();
+    std::string shown;
+    for (int k = 1; k <= 7; ++k) shown += Sprite("TopLeft/Head/FightValue/123456789/" + std::to_string(k));
+    EXPECT_EQ(shown, "1234567");
+    EXPECT_EQ(hud->GetLastFightValue(), 123456789);
+}
+
+TEST_F(MainUIPanelTest, APanelOverTheHudHidesItsEffectsUntilItCloses) {
+    OpenHud();
+    EXPECT_TRUE(Active("TopLeft/Head/VIPInfo/Effect"));
+    ASSERT_NE(world.mgr().OpenUI("CoverPanel"), nullptr);
+    world.Step();
+    EXPECT_FALSE(Active("TopLeft/Head/VIPInfo/Effect"));
+    EXPECT_FALSE(Active("TopRight/ActivityRoot/Grid/Icon_5002/Effect"));
+    world.mgr().CloseUI("CoverPanel");
+    world.Step();
+    EXPECT_TRUE(Active("TopLeft/Head/VIPInfo/Effect"));
+    EXPECT_TRUE(Active("TopRight/ActivityRoot/Grid/Icon_5002/Effect"));
+}
+
+TEST_F(MainUIPanelTest, EachLevelUpPlaysItsEffectAndRemovesOneAfterThreeSeconds) {
+    OpenHud();
+    EXPECT_EQ(Effects(), 0);  // the first check saw no gained level
+    Hero()->setHeroLevel(11);
+    ClientMessage::DispatchMainHeroUpgradeEvent();
+    world.Step();
+    EXPECT_EQ(Label("TopLeft/Head/LabelRoleLevel"), "[fff3db]11");
+    EXPECT_TRUE(Opened("LvlupUIPanel"));
+    EXPECT_EQ(EffectUnder("Center/LvlupEffect"), "effect_ui_shengji_ui");
+    EXPECT_EQ(engine::AudioMixer::StartCount("ui_role_levelup"), 1);
+    EXPECT_EQ(engine::AudioMixer::StartCount("ui_mission_complete"), 1);
+    world.Advance(1.0f);
+    Hero()->setHeroLevel(12);
+    ClientMessage::DispatchMainHeroUpgradeEvent();
+    world.Step();
+    EXPECT_EQ(Effects(), 2);
+    world.Advance(2.1f);
+    EXPECT_EQ(Effects(), 1);
+    world.Advance(1.0f);
+    EXPECT_EQ(Effects(), 0);
+    EXPECT_EQ(HeroData::Instance().get_PreMainHeroLv(), 12);
+}
+
+TEST_F(MainUIPanelTest, AGainedLevelShowsOnceAcrossHudsAndNeverOnAFirstLevelOne) {
+    struct Case {
+        int16_t pre, level;
+        int effects;
+    };
+    for (Case c : {Case{1, 9, 0}, Case{8, 9, 1}, Case{9, 9, 0}}) {
+        HeroData::Instance().set_PreMainHeroLv(c.pre);
+        Hero()->setHeroLevel(c.level);
+        OpenHud();
+        EXPECT_EQ(Effects(), c.effects) << c.pre;
+        EXPECT_EQ(HeroData::Instance().get_PreMainHeroLv(), c.level);
+        world.mgr().CloseUI("MainUIPanel");
+        world.Step();
+    }
+    // A second HUD after the level was shown plays nothing.
+    HeroData::Instance().set_PreMainHeroLv(8);
+    OpenHud();
+    world.mgr().CloseUI("MainUIPanel");
+    world.Step();
+    OpenHud();
+    EXPECT_EQ(Effects(), 0);
+}
+
+TEST_F(MainUIPanelTest, EntriesOpenTheirScreensWalkOrAskAtTheOpenLevelAndAnswerOneBelow) {
+    struct Case {
+        const char* button;
+        int level;       // the main hero's level when tapped
+        const char* panel;  // the screen that opens; nullptr: none
+        const char* tip;    // the lock text shown; nullptr: none
+    };
+    const Case cases[] = {
+        {"TopLeft/Head", 1, "ClickHeadInfo", nullptr},
+        {"TopRight/ActivityRoot/Cimelia", 1, "GiftPackagesUIPanel", nullptr},
+        {"TopRight/ActivityRoot/Activity_2", 1, "PersistentActivityUIPanel", nullptr},
+        {"Left/Message", 1, "ChatPanel", nullptr},
+        {"Left/Task", 1, "TaskPanel", nullptr},
+        {"Left/Traing", 22, "ActivityEntryUIPanel", nullptr},
+        {"Left/Traing", 21, nullptr, "主角22级开放"},
+        {"Right/Chest", 1, "NewChestUIPanel", nullptr},
+        {"Right/Store", 1, "ShopUIPanel", nullptr},
+        {"BottomRight/BottomFunc/0", 1, "HeroDetailPanel", nullptr},
+        {"BottomRight/BottomFunc/1", 1, "NewHerosUIPanel", nullptr},
+        {"BottomRight/BottomFunc/3", 20, "EquipMeltingUIPanel", nullptr},
+        {"BottomRight/BottomFunc/3", 19, nullptr, "主角20级开放"},
+        {"BottomRight/BottomFunc/4", 15, "MagicPanel", nullptr},
+        {"BottomRight/BottomFunc/4", 14, nullptr, "主角15级开放"},
+        {"BottomRight/BottomFunc/5", 25, "SoldierUpgradePanel", nullptr},
+        {"BottomRight/BottomFunc/5", 24, nullptr, "主角25级开放"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " at " + std::to_string(c.level));
+        Hero()->setHeroLevel(static_cast<int16_t>(c.level));
+        HeroData::Instance().set_PreMainHeroLv(static_cast<int16_t>(c.level));
+        OpenHud();
+        const std::string lock = std::string(c.button) + "/Lock";
+        if (Obj(lock)) {
+            EXPECT_EQ(Active(lock), c.tip != nullptr);
+        }
+        ASSERT_TRUE(world.Tap(kHud + std::string(c.button)));
+        world.Step();
+        if (c.panel) {
+            EXPECT_TRUE(Opened(c.panel));
+        }
+        EXPECT_EQ(world.mgr().GetAllOpenedUICount(), c.panel ? 2 : c.tip ? 2 : 1);
+        if (c.tip) {
+            EXPECT_EQ(Tip(), c.tip);
+        }
+        world.mgr().CloseAllUI();
+        world.Step(2);
+    }
+}
+
+TEST_F(MainUIPanelTest, TheHeroListIsInitialisedOnlyWhenItOpened) {
+    MainUIPanel* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    hud->OnHerosHandler(nullptr);
+    auto* heroes = world.mgr().GetOpenUI("NewHerosUIPanel")->gameObject()->GetComponent<NewHerosUIPanel>();
+    ASSERT_NE(heroes, nullptr);
+    EXPECT_EQ(heroes->initCount(), 1);
+}
+
+TEST_F(MainUIPanelTest, MailAndForgeAnswerAnEmptyListAndOpenOtherwise) {
+    MainUIPanel* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    hud->OnMailHandler(nullptr);  // no list has come: nothing
+    world.Step();
+    EXPECT_EQ(world.mgr().GetAllOpenedUICount(), 1);
+    MailData::Instance().SaveMailList({});
+    hud->OnMailHandler(nullptr);
+    world.Step();
+    EXPECT_EQ(Tip(), "暂无邮件");
+    EXPECT_FALSE(Opened("MailPanel"));
+    MailData::Instance().SaveMailList({std::make_shared<ReceiveMailInfo>()});
+    hud->OnMailHandler(nullptr);
+    EXPECT_TRUE(Opened("MailPanel"));
+    world.mgr().CloseAllUI();
+    world.Step(2);
+
+    hud = OpenHud();
+    hud->OnForgingHandler(nullptr);
+    world.Step();
+    EXPECT_EQ(Tip(), "没有可强化的装备");
+    EXPECT_FALSE(Opened("NewEquipBuildUIPanel"));
+
+    // Worn pieces first, then the bag's, each part by character from the highest; an empty
+    // slot is left out.
+    WearOnMainHero({Piece(36000001, 1), Piece(0, 3), Piece(36000004, 2)});
+    Hero()->setHeroLevel(10);
+    BagItemData::Instance().InitEquipDetailList({Piece(36000003, 3), Piece(36000005, 2)});
+    std::vector<int32_t> order;
+    for (const auto& info : hud->GetEquipList()) order.push_back(info->getEquipNo());
+    EXPECT_EQ(order, (std::vector<int32_t>{36000004, 36000001, 36000005, 36000003}));
+    RedDotData::Instance().UpdateRedDotData(static_cast<uint8_t>(RedDotType::ROLE_EQUIP_QIANGHUA), 1);
+    hud->OnForgingHandler(nullptr);
+    EXPECT_TRUE(Opened("NewEquipBuildUIPanel"));
+    EXPECT_EQ(RedDotData::Instance().GetRedDotDataByType(RedDotType::ROLE_EQUIP_QIANGHUA), 0);
+}
+
+TEST_F(MainUIPanelTest, TheMenusToggleWithTheirTweensSoundsAndArrowsOnTheClock) {
+    OpenHud();
+    EXPECT_FALSE(Active("Right/FunctionPanel"));
+    ASSERT_TRUE(world.Tap(kHud + std::string("Right/Function")));
+    EXPECT_FALSE(Obj("Right/Function")->GetComponent<engine::BoxCollider>()->enabled());
+    EXPECT_EQ(engine::AudioMixer::StartCount("ui_toolbar_close"), 1);
+    EXPECT_TRUE(Obj("Right/FunctionPanel/5")->GetComponent<widgets::TweenPosition>()->enabled());
+    // A second tap while it changes is not taken.
+    ASSERT_TRUE(world.Tap(kHud + std::string("Right/Function")));
+    EXPECT_EQ(engine::AudioMixer::StartCount("ui_toolbar_close"), 1);
+    world.Advance(0.15f);
+    EXPECT_TRUE(Active("Right/FunctionPanel"));
+    EXPECT_FALSE(Active("Right/Function/Arrow"));
+    EXPECT_TRUE(Obj("Right/Function")->GetComponent<engine::BoxCollider>()->enabled());
+    world.Advance(0.2f);
+    ASSERT_TRUE(world.Tap(kHud + std::string("Right/Function")));
+    EXPECT_EQ(engine::AudioMixer::StartCount("ui_toolbar_open"), 1);
+    world.Advance(0.15f);
+    EXPECT_FALSE(Active("Right/FunctionPanel"));
+    EXPECT_TRUE(Active("Right/Function/Arrow"));
+
+    engine::AudioMixer::ClearLog();
+    ASSERT_TRUE(world.Tap(kHud + std::string("BottomRight/ShrinkBtn")));
+    EXPECT_EQ(engine::AudioMixer::StartCount("ui_toolbar_open"), 1);
+    EXPECT_TRUE(Active("BottomRight/BottomFunc"));
+    world.Advance(0.15f);
+    EXPECT_FALSE(Active("BottomRight/BottomFunc"));
+    EXPECT_FLOAT_EQ(Obj("BottomRight/ShrinkBtn/Arrow")->transform()->eulerAngles().y, 180.0f);
+    world.Advance(0.2f);
+    ASSERT_TRUE(world.Tap(kHud + std::string("BottomRight/ShrinkBtn")));
+    EXPECT_EQ(engine::AudioMixer::StartCount("ui_toolbar_close"), 1);
+    world.Advance(0.15f);
+    EXPECT_TRUE(Active("BottomRight/BottomFunc"));
+    EXPECT_FLOAT_EQ(Obj("BottomRight/ShrinkBtn/Arrow")->transform()->eulerAngles().y, 0.0f);
+}
+
+TEST_F(MainUIPanelTest, TheTutorialSettingsHideAtOnceOrAfterTheDelay) {
+    MainUIPanel* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    // Function panel hidden at once, without sound, even when already hidden.
+    hud->set_SetShowFuncMenu(true);
+    EXPECT_FALSE(hud->get_SetShowFuncMenu());
+    EXPECT_FALSE(Active("Right/FunctionPanel"));
+    EXPECT_EQ(engine::AudioMixer::Starts().size(), 0u);
+    // Function panel shown after the delay with its sound.
+    hud->set_SetShowFuncMenu(false);
+    EXPECT_EQ(engine::AudioMixer::StartCount("ui_toolbar_close"), 1);
+    world.Advance(0.15f);
+    EXPECT_TRUE(hud->get_SetShowFuncMenu());
+    // Bottom bar hidden after the delay with its sound.
+    engine::AudioMixer::ClearLog();
+    hud->set_SetShowBottomMenu(true);
+    EXPECT_EQ(engine::AudioMixer::StartCount("ui_toolbar_open"), 1);
+    world.Advance(0.15f);
+    EXPECT_FALSE(hud->get_SetShowBottomMenu());
+    // Bottom bar shown at once without sound; showing with sound is back afterwards.
+    engine::AudioMixer::ClearLog();
+    hud->set_SetShowBottomMenu(false);
+    EXPECT_TRUE(hud->get_SetShowBottomMenu());
+    EXPECT_TRUE(Active("BottomRight/BottomFunc"));
+    EXPECT_EQ(engine::AudioMixer::Starts().size(), 0u);
+    EXPECT_TRUE(hud->m_setSB);
+}
+
+TEST_F(MainUIPanelTest, BackToSpecifyPanelNeedsLevelFiveAndTheEntrysLockAndAlwaysClears) {
+    struct Case {
+        const char* name;
+        int level;
+        const char* panel;
+        const char* tip;
+    };
+    for (Case c : {Case{"MagicPanel", 4, nullptr, nullptr}, Case{"MagicPanel", 5, nullptr, "主角15级开放"},
+                   Case{"MagicPanel", 15, "MagicPanel", nullptr}, Case{"HeroDetailPanel", 5, "HeroDetailPanel", nullptr},
+                   Case{"Nowhere", 30, nullptr, nullptr}}) {
+        SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.level));
+        Hero()->setHeroLevel(static_cast<int16_t>(c.level));
+        HeroData::Instance().set_PreMainHeroLv(static_cast<int16_t>(c.level));
+        MainUIPanel* hud = OpenHud();
+        ASSERT_NE(hud, nullptr);
+        FightData::Instance().panelFromBattleFail = c.name;
+        hud->BackToSpecifyPanel();
+        world.Step();
+        EXPECT_EQ(FightData::Instance().panelFromBattleFail, "");
+        if (c.panel) {
+            EXPECT_TRUE(Opened(c.panel));
+        }
+        if (c.tip) {
+            EXPECT_EQ(Tip(), c.tip);
+        }
+        EXPECT_EQ(world.mgr().GetAllOpenedUICount(), c.panel || c.tip ? 2 : 1);
+        world.mgr().CloseAllUI();
+        world.Step(2);
+    }
+}
+
+TEST_F(MainUIPanelTest, TheStartAsksTheTutorialOnlyWhileItHasStepsToShow) {
+    struct Case {
+        std::set<int32_t> done;
+        bool functionGuide;
+        bool asked;
+    };
+    for (const Case& c : {Case{{}, false, true}, Case{{44}, true, true}, Case{{44}, false, false}}) {
+        auto* tutorial = engine::GameObject::Create("UserGuide");
+        UG_Main* guide = tutorial->AddComponent<UG_Main>();
+        UserGuide* user = tutorial->AddComponent<UserGuide>();
+        user->SetProgress(45, c.done);
+        user->needCheckFunctionGuide = c.functionGuide;
+        OpenHud();
+        world.Step();
+        EXPECT_EQ(guide->checkedTriggers() == std::vector<int32_t>{6}, c.asked) << c.functionGuide;
+        world.mgr().CloseAllUI();
+        engine::DestroyImmediate(tutorial);
+        world.Step(2);
+    }
+}
+
+TEST_F(MainUIPanelTest, ATearDownUnbindsItsButtonsButNotDuringQuit) {
+    MainUIPanel* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    engine::DestroyImmediate(Obj("Right/Store"));  // a button already gone is skipped
+    world.mgr().CloseUI("MainUIPanel");
+    world.Step();
+    EXPECT_EQ(MainUIPanel::get_Instance(), nullptr);
+
+    // During the application's quit the tear-down removes nothing: the buttons keep their
+    // handlers and the instance stays.
+    hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    auto* listener = Obj("Right/Chest")->GetComponent<widgets::UIEventListener>();
+    GlobalData::Instance().set_ApplicationIsQuit(true);
+    hud->OnDestroy();
+    EXPECT_TRUE(static_cast<bool>(listener->onClick));
+    EXPECT_EQ(MainUIPanel::get_Instance(), hud);
+    GlobalData::Instance().set_ApplicationIsQuit(false);
+    hud->OnDestroy();
+    EXPECT_FALSE(static_cast<bool>(listener->onClick));
+}
+
+TEST_F(MainUIPanelTest, RedDotsLightTheirButtonsAndTheRootsOfHiddenMenus) {
+    struct Case {
+        std::vector<std::pair<RedDotType, uint8_t>> states;
+        bool barShown;
+        const char* button;
+        bool dot;
+        bool rootDot;  // the shrink button's combined dot
+    };
+    const Case cases[] = {
+        {{{RedDotType::BOTTOMLEFT_CHARACTER_SUIPIAN, 0}, {RedDotType::ROLE_SKILL_LEVELUP, 1}}, true,
+         "BottomRight/BottomFunc/0", true, false},
+        {{{RedDotType::BOTTOMLEFT_CHARACTER_SUIPIAN, 0}, {RedDotType::ROLE_SKILL_LEVELUP, 1}}, false,
+         "BottomRight/BottomFunc/0", true, true},
+        {{{RedDotType::HERO_ICON, 2}}, false, "BottomRight/BottomFunc/1", false, false},  // only 1 lights
+        {{{RedDotType::BOTTOMLEFT_CHARACTER_SUIPIAN, 1}, {RedDotType::ROLE_SKILL_LEVELUP, 2}}, false,
+         "BottomRight/BottomFunc/0", false, false},  // the group's states OR to 3
+        {{{RedDotType::BOX_FREE, 1}}, true, "Right/Chest", true, false},
+        {{{RedDotType::LEFT_TASK_2, 1}}, true, "Left/Task", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + (c.barShown ? " bar shown" : " bar hidden"));
+        ClearDots();
+        MainUIPanel* hud = OpenHud();
+        ASSERT_NE(hud, nullptr);
+        if (!c.barShown) {
+            hud->OnShrinkHandler(nullptr);
+            world.Advance(0.15f);
+        }
+        std::vector<std::vector<uint8_t>> pushed;
+        for (const auto& [type, state] : c.states) pushed.push_back({static_cast<uint8_t>(type), state});
+        RedDotData::Instance().UpdateByLocalDataAndFireNotiftyEvent(pushed);
+        EXPECT_EQ(Obj(std::string(c.button) + "/Prompt")->activeSelf(), c.dot);
+        EXPECT_EQ(Obj("BottomRight/ShrinkBtn/Prompt")->activeSelf(), c.rootDot);
+        world.mgr().CloseAllUI();
+        world.Step(2);
+    }
+    ClearDots();
+}
+
+TEST_F(MainUIPanelTest, MailStateFollowsUnreadMailOnTheMailButtonAndItsRoot) {
+    auto mail = std::make_shared<ReceiveMailInfo>();
+    mail->setReadState(0);
+    MailData::Instance().SaveMailList({mail});
+    MainUIPanel* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(RedDotData::Instance().GetRedDotDataByType(RedDotType::MAIL_UNREAD), 1);
+    EXPECT_TRUE(Obj("Right/FunctionPanel/2/Prompt")->activeSelf());
+    EXPECT_TRUE(Obj("Right/Function/Prompt")->activeSelf());  // the function panel is hidden
+    mail->setReadState(1);  // read, then the mail screen closed
+    hud->ShowMailState();
+    EXPECT_EQ(RedDotData::Instance().GetRedDotDataByType(RedDotType::MAIL_UNREAD), 0);
+    EXPECT_FALSE(Obj("Right/FunctionPanel/2/Prompt")->activeSelf());
+    EXPECT_FALSE(Obj("Right/Function/Prompt")->activeSelf());
+    ClearDots();
+}
+
+}  // namespace
+}  // namespace game::citytest
