@@ -41,6 +41,9 @@
 #include "protocol/scene/SceneMsgSender.h"
 #include "startup/LoadingMgr.h"
 #include "ui/UIMgr.h"
+#include "login/OtherRoleCheckPanel.h"
+#include "model/CommonData.h"
+#include "platform/widgets/UIEventListener.h"
 
 namespace game::citytest {
 
@@ -486,6 +489,105 @@ TEST_F(CityMoveTest, TheCameraFollowsTheRoleWithItsOffset) {
     follow->offset = {0, 1, 0};
     world.Step();
     EXPECT_EQ(city->transform()->position(), expected());
+}
+
+// ---- taps in the city: NPCs, other players, inspecting them ----
+
+class CityTapTest : public CityMoveTest {
+protected:
+    static void TapObject(engine::GameObject* go) {
+        ASSERT_NE(go, nullptr);
+        widgets::UIEventListener::Get(go)->OnClick();
+    }
+    bool IsOpen(std::string_view panel) const { return UIMgr::Instance() && UIMgr::Instance()->GetOpenUI(panel); }
+    static constexpr const char* kCheck = "UI Root/Camera/OtherRoleCheckPanel/";
+};
+
+// The inspected player: a main hero at level 20 wearing a type-1 and a type-3 piece, a line-up
+// with the main hero (status 1) and heroes of deploy status 2 and 4.
+std::shared_ptr<QueryOtherAIResp> InspectReply() {
+    auto info = std::make_shared<HeroInfoRe>();
+    info->setHeroId(900);
+    info->setHeroNo(30000002);
+    info->setHeroLevel(20);
+    auto hero = std::make_shared<HeroDetailRe>();
+    hero->setHeroId(900);
+    hero->setHeroInfo(info);
+    auto sword = Piece(36000001, 1);
+    sword->getEquipInfo()->setEquipId(501);
+    auto helmet = Piece(36000003, 3);
+    helmet->getEquipInfo()->setEquipId(503);
+    hero->setEquipList({sword, helmet});
+    hero->setEquipCount(2);
+    auto lined = [](int32_t no, uint8_t status) {
+        auto h = std::make_shared<OtherHeroInfo>();
+        h->setHeroNo(no);
+        h->setStar(3);
+        h->setQuality(2);
+        h->setDeployStatus(status);
+        return h;
+    };
+    auto r = std::make_shared<QueryOtherAIResp>();
+    r->setResult(1);
+    r->setOtherRoleId(40);
+    r->setOtherRoleName("Ann");
+    r->setHeroInfo(hero);
+    r->setFightValue(12345);
+    r->setHeroList({lined(30000002, 1), lined(35000001, 2), lined(35000002, 4)});
+    r->setHeroCount(3);
+    return r;
+}
+
+TEST_F(CityTapTest, TheRecruitNpcWalksThenOpensRecruitingAndInspectingAPlayerShowsHisHero) {
+    XmlFile::Instance().AddFunctionOpenInfo({19, "好友", "rolelv-15", ""});
+    HeroData::Instance().GetMainHeroInfoRe()->setHeroLevel(30);
+    SceneMain* city = EnterCity({Role(kOwnId, "Me", 30000001, {0, 0, -2}), Role(40, "Ann", 30000002, {5, 0, 1})});
+    ASSERT_NE(city, nullptr);
+    world.Step();
+
+    // The recruit NPC, tapped from afar: the role walks there, then recruiting opens with its query.
+    TapObject(world.FindAny("npc_10001"));
+    EXPECT_TRUE(city->roleController->isAutoPath);
+    ASSERT_TRUE(world.RunUntil([&] { return IsOpen("HeroRecruitUI"); }, 10.0f));
+    EXPECT_LT(engine::Vector3::Distance(Self(), {3, 0, 4}), 3.0f);
+    ASSERT_TRUE(peer.WaitFor(1, 5s, SM::SERVER_RECRUIT_HERO_REQ));
+    EXPECT_EQ(Payload(SM::SERVER_RECRUIT_HERO_REQ), ClientHead(kOwnId, SM::SERVER_RECRUIT_HERO_REQ));
+    world.mgr().CloseUI("HeroRecruitUI");
+    world.Step();
+
+    // Another player nearby: the menu, then inspect against the peer's reply.
+    peer.OnMessage(SM::SERVER_CHECK_OTHER_ROLE_REQ, SM::SERVER_CHECK_OTHER_ROEL_RESP, InspectReply());
+    TapObject(world.FindAny("other_40"));
+    world.Step();
+    ASSERT_TRUE(IsOpen("OtherRoleClickPanel"));
+    ASSERT_TRUE(world.Tap("UI Root/Camera/OtherRoleClickPanel/ButtonCheck"));
+    ASSERT_TRUE(RunUntil([&] { return IsOpen("OtherRoleCheckPanel"); }));
+    EXPECT_FALSE(IsOpen("OtherRoleClickPanel"));
+    EXPECT_EQ(Payload(SM::SERVER_CHECK_OTHER_ROLE_REQ),
+              Cat({ClientHead(kOwnId, SM::SERVER_CHECK_OTHER_ROLE_REQ), Wire().i32(40).i32(0).b}));
+    world.Step();
+    const std::string check = kCheck;
+    EXPECT_EQ(world.LabelText(check + "Card/LabelMgr/0LabelName"), "Ann 等级：20");
+    EXPECT_EQ(world.LabelText(check + "DetailPanel/FightNum/FightNum"), "12345");
+    EXPECT_NE(world.FindAny(check + "Card/Equips/1/1-501-36000001"), nullptr);
+    EXPECT_NE(world.FindAny(check + "Card/Equips/2/2"), nullptr);
+    EXPECT_NE(world.FindAny(check + "Card/Equips/3/3-503-36000003"), nullptr);
+    EXPECT_NE(world.FindAny(check + "CampHero/1/35000001"), nullptr);
+    EXPECT_NE(world.FindAny(check + "CampHero/2/2"), nullptr);
+    EXPECT_NE(world.FindAny(check + "CampHero/3/35000002"), nullptr);
+    // Both players past the friends' level: the friend button is live; a tap asks the peer.
+    EXPECT_TRUE(world.IsVisible(check + "Card/ButtonFriend/Label"));
+    ASSERT_TRUE(world.Tap(check + "Card/ButtonFriend"));
+    ASSERT_TRUE(peer.WaitFor(1, 5s, SM::SERVER_FRIENDS_ADD_REMOVE_REQ));
+    EXPECT_EQ(Payload(SM::SERVER_FRIENDS_ADD_REMOVE_REQ),
+              Cat({ClientHead(kOwnId, SM::SERVER_FRIENDS_ADD_REMOVE_REQ), Wire().i32(40).i32(0).b}));
+    EXPECT_NE(CommonData::Instance().get_OtherHeroInfoRe(), nullptr);
+    world.mgr().CloseUI("SystemInfoPanel");
+    world.Step();
+    ASSERT_TRUE(world.Tap(check + "BtnClose"));
+    world.Step();
+    EXPECT_FALSE(IsOpen("OtherRoleCheckPanel"));
+    EXPECT_EQ(CommonData::Instance().get_OtherHeroInfoRe(), nullptr);
 }
 
 }  // namespace
