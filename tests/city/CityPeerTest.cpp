@@ -41,7 +41,9 @@
 #include "protocol/scene/SceneMsgSender.h"
 #include "startup/LoadingMgr.h"
 #include "ui/UIMgr.h"
+#include "city/NpcClick.h"
 #include "login/OtherRoleCheckPanel.h"
+#include "net/RoleRecords.h"
 #include "model/CommonData.h"
 #include "platform/widgets/UIEventListener.h"
 
@@ -588,6 +590,138 @@ TEST_F(CityTapTest, TheRecruitNpcWalksThenOpensRecruitingAndInspectingAPlayerSho
     world.Step();
     EXPECT_FALSE(IsOpen("OtherRoleCheckPanel"));
     EXPECT_EQ(CommonData::Instance().get_OtherHeroInfoRe(), nullptr);
+}
+
+TEST_F(CityTapTest, TheEscortTileWalksToTheGateWhichAsksToEnterTheWorldMap) {
+    HeroData::Instance().GetMainHeroInfoRe()->setHeroLevel(30);
+    auto info = std::make_shared<QueryRoleInfoResp>();
+    info->setBiaoCheTimes(2);
+    RoleData::Instance().set_RoleInfoResp(info);
+    ASSERT_NE(EnterCity({Role(kOwnId, "Me", 30000001, {0, 0, 0})}), nullptr);
+    world.Step();
+    ASSERT_NE(world.mgr().OpenUI("ActivityEntryUIPanel"), nullptr);
+    world.Step();
+    const std::string grid = "UI Root/Camera/ActivityEntryUIPanel/RealPanel/Info/LiLian/Info/ScrollView/Grid/";
+    EXPECT_EQ(world.LabelText(grid + "4-5-YaBiao/Label"), "剩余次数：2");
+    EXPECT_EQ(world.LabelText(grid + "6-7-Mine/Label"), "消耗体力：3");
+    TapObject(world.FindAny(grid + "4-5-YaBiao"));
+    world.Step();
+    EXPECT_FALSE(IsOpen("ActivityEntryUIPanel"));
+    EXPECT_EQ(SceneData::Instance().worldMapTaskNpcCityNo, 7);
+    EXPECT_EQ(SceneData::Instance().scTargetCityNo, 0);
+    ASSERT_TRUE(RunUntil([&] { return !Received({SM::SERVER_WORLDMAP_JOIN_REQ}).empty(); }));
+    EXPECT_LT(engine::Vector3::Distance(Self(), {0, 0, -10}), 1e-3f);  // in front of the gate
+    EXPECT_EQ(Payload(SM::SERVER_WORLDMAP_JOIN_REQ), ClientHead(kOwnId, SM::SERVER_WORLDMAP_JOIN_REQ));
+    RoleData::Instance().set_RoleInfoResp(nullptr);
+}
+
+// Each NPC function at the level it needs and below it: the panel asked of the panel manager,
+// the dialog shown, or the request at the game server.
+TEST_F(CityTapTest, NpcFunctionsOpenTheirScreenDialogOrRequest) {
+    testsupport::LogCapture log;
+    ASSERT_NE(EnterCity({Role(kOwnId, "Me", 30000001, {0, 0, 0})}), nullptr);
+    world.Step();
+    XmlFile& xml = XmlFile::Instance();
+    struct Case {
+        int32_t npc;
+        int16_t level;
+        const char* panel;  // opened (or asked for: "can't find ui")
+        const char* tip;    // word tip text
+        int32_t request;    // at the peer, 0 none
+    };
+    const Case cases[] = {
+        {10001, 1, "HeroRecruitUI", nullptr, SM::SERVER_RECRUIT_HERO_REQ},
+        {10003, 22, "AsyncPvpUIPanel", nullptr, 0},
+        {10003, 21, nullptr, "22级开放此功能", 0},
+        {10004, 1, "SyncPvpPanel", nullptr, 0},
+        {10007, 1, "RankUIPanel", nullptr, 0},
+        {10002, 1, "ShopPanel", nullptr, 0},
+        {10008, 1, nullptr, nullptr, 0},  // no current task: nothing
+        {10005, 1, "PassSelectPanel", nullptr, 0},
+        {10006, 1, nullptr, nullptr, SM::SERVER_WORLDMAP_JOIN_REQ},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.npc);
+        HeroData::Instance().GetMainHeroInfoRe()->setHeroLevel(c.level);
+        log.Clear();
+        NpcClick::OpenNpcFunction(c.npc, {});
+        world.Step();
+        if (c.panel)
+            EXPECT_TRUE(IsOpen(c.panel) || log.Contains(std::string("can't find ui : ") + c.panel)) << c.panel;
+        if (c.tip) EXPECT_EQ(world.LabelText("UI Root/Camera/SystemInfoWordTipsPanel/Offset/LabelContent"), c.tip);
+        if (c.request) EXPECT_TRUE(peer.WaitFor(1, 5s, c.request));
+        world.mgr().CloseAllUI();
+        world.Step();
+    }
+    // The stage NPC's parameter: two parts are type 1, three name the type; other counts nothing.
+    log.Clear();
+    NpcClick::OpenNpcFunction(10005, std::string("2_3"));
+    EXPECT_TRUE(log.Contains("stage selection at type 1, chapter 2, stage 3 with details"));
+    NpcClick::OpenNpcFunction(10005, std::string("1_2_3"));
+    EXPECT_TRUE(log.Contains("stage selection at type 1, chapter 2, stage 3 with details"));
+    log.Clear();
+    NpcClick::OpenNpcFunction(10005, std::string("4"));
+    NpcClick::OpenNpcFunction(10005, std::string("1_2_3_4"));
+    EXPECT_FALSE(log.Contains("stage selection"));
+    world.mgr().CloseAllUI();
+    world.Step();
+
+    // The gate while helping an escort: a dialog, no request.
+    SceneData::Instance().isHelpEscorting = true;
+    NpcClick::OpenNpcFunction(10006, {});
+    world.Step();
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(world.LabelText("UI Root/Camera/SystemInfoWordTipsPanel/Offset/LabelContent"),
+              xml.GetText("worldmap_escort_tip_3"));
+    EXPECT_EQ(Received({SM::SERVER_WORLDMAP_JOIN_REQ}).size(), 1u);
+    SceneData::Instance().isHelpEscorting = false;
+    // An NPC without a row opens nothing.
+    world.mgr().CloseAllUI();
+    world.Step();
+    NpcClick::OpenNpcFunction(99999, {});
+    world.Step();
+    EXPECT_TRUE(log.Contains("NPC 99999 has no row"));
+}
+
+// A plain NPC opens within 3 units and not at 3.01; NPCs with a function start a walk; the gate
+// and the stage NPC ignore taps; the mission NPC tapped talks.
+TEST_F(CityTapTest, TapsOnNpcsByDistanceAndFunction) {
+    SceneMain* city = EnterCity({Role(kOwnId, "Me", 30000001, {0, 0, 0})});
+    ASSERT_NE(city, nullptr);
+    world.Step();
+    engine::GameObject* shop = world.FindAny("npc_10002");
+    NpcClick* click = shop->GetComponent<NpcClick>();
+    ASSERT_NE(click, nullptr);
+    // Made plain for the distance rule.
+    click->npcInfo.function = SceneNpcInfo::Function::None;
+    engine::GameObject* self = world.FindAny("self_31");
+    const engine::Vector3 at = shop->transform()->position();
+    testsupport::LogCapture log;
+    self->transform()->set_position(at + engine::Vector3(3.01f, 0, 0));
+    TapObject(shop);
+    EXPECT_FALSE(log.Contains("function of NPC 10002"));
+    self->transform()->set_position(at + engine::Vector3(3.0f, 0, 0));
+    TapObject(shop);
+    EXPECT_TRUE(log.Contains("function of NPC 10002"));
+    world.Step();
+    world.mgr().CloseAllUI();
+    world.Step();
+
+    for (const char* portal : {"npc_10006", "npc_10005"}) {
+        log.Clear();
+        EXPECT_FALSE(world.FindAny(portal)->GetComponent<NpcClick>()->tappable) << portal;
+        TapObject(world.FindAny(portal));
+        EXPECT_FALSE(city->roleController->isAutoPath) << portal;
+    }
+    // The mission NPC tapped from next to it: its talk panel.
+    self->transform()->set_position(world.FindAny("npc_10008")->transform()->position() + engine::Vector3(0, 0, 2));
+    NpcClick::OpenNpcFunction(10008, true);
+    world.Step();
+    EXPECT_TRUE(IsOpen("NpcTalkPanel"));
+    // From afar a tap on an NPC with a function starts the walk.
+    TapObject(world.FindAny("npc_10003"));
+    EXPECT_TRUE(city->roleController->isAutoPath);
+    EXPECT_EQ(city->roleController->targetNpcNo, 10003);
 }
 
 }  // namespace
