@@ -42,7 +42,13 @@
 #include "startup/LoadingMgr.h"
 #include "ui/UIMgr.h"
 #include "city/NpcClick.h"
+#include "features/stages/NPCStoryPanel.h"
 #include "login/OtherRoleCheckPanel.h"
+#include "login/OtherRoleClickPanel.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Screen.h"
+#include "platform/widgets/UIRoot.h"
+#include "tables/XmlFile.h"
 #include "net/RoleRecords.h"
 #include "model/CommonData.h"
 #include "platform/widgets/UIEventListener.h"
@@ -722,6 +728,108 @@ TEST_F(CityTapTest, TapsOnNpcsByDistanceAndFunction) {
     TapObject(world.FindAny("npc_10003"));
     EXPECT_TRUE(city->roleController->isAutoPath);
     EXPECT_EQ(city->roleController->targetNpcNo, 10003);
+}
+
+// The player menu next to the figure, kept 100 units from the sides and 20 from the top and
+// bottom; it closes once the own role is more than 13 units away.
+TEST_F(CityTapTest, ThePlayerMenuStaysOnScreenAndClosesFarAway) {
+    SceneMain* city = EnterCity({Role(kOwnId, "Me", 30000001, {0, 0, 0}), Role(40, "Ann", 30000002, {4, 0, 0})});
+    ASSERT_NE(city, nullptr);
+    world.Step();
+    engine::GameObject* ann = world.FindAny("other_40");
+    engine::GameObject* self = world.FindAny("self_31");
+    const int halfH = widgets::UIRoot::list().front()->manualHeight / 2;
+    const int halfW = static_cast<int>(static_cast<long long>(halfH * 2) * engine::Screen::width() / engine::Screen::height()) / 2;
+    struct Edge {
+        engine::Vector3 offset;  // of the camera, so that the figure lands near an edge or beyond
+    };
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    for (float dx : {-40.0f, 40.0f, 0.0f})
+        for (float dy : {-40.0f, 40.0f, 0.0f}) {
+            SCOPED_TRACE(std::to_string(dx) + "," + std::to_string(dy));
+            city->GetComponent<CameraFollow>()->set_enabled(false);
+            camera->transform()->set_position(ann->transform()->position() + engine::Vector3(dx, dy, -10));
+            camera->transform()->set_rotation(engine::Quaternion::Euler(0, 0, 0));
+            TapObject(ann);
+            engine::Transform* menu = world.mgr().GetOpenUI("OtherRoleClickPanel");
+            ASSERT_NE(menu, nullptr);
+            const engine::Vector3 p = menu->localPosition();
+            EXPECT_GE(p.x, 100 - halfW);
+            EXPECT_LE(p.x, halfW - 100);
+            EXPECT_GE(p.y, 20 - halfH);
+            EXPECT_LE(p.y, halfH - 20);
+            if (dx != 0) EXPECT_EQ(std::abs(p.x), halfW - 100);
+            if (dy != 0) EXPECT_EQ(std::abs(p.y), halfH - 20);
+            EXPECT_EQ(menu->GetComponent<OtherRoleClickPanel>()->targetId, 40);
+            EXPECT_EQ(menu->GetComponent<OtherRoleClickPanel>()->targetName, "Ann");
+        }
+    // 13 units away the menu stays; past them it closes.
+    city->roleController->modelAgentTra = self->transform();
+    self->transform()->set_position({4, 0, 13});
+    world.Step(2);
+    EXPECT_TRUE(IsOpen("OtherRoleClickPanel"));
+    self->transform()->set_position({4, 0, 13.05f});
+    world.Step(2);
+    EXPECT_FALSE(IsOpen("OtherRoleClickPanel"));
+    // Beyond 10 units a tap opens nothing; a name without a 32-bit id neither.
+    TapObject(ann);
+    world.Step();
+    EXPECT_FALSE(IsOpen("OtherRoleClickPanel"));
+    self->transform()->set_position({4, 0, 1});
+    ann->set_name("other_99999999999");
+    testsupport::LogCapture log;
+    TapObject(ann);
+    world.Step();
+    EXPECT_FALSE(IsOpen("OtherRoleClickPanel"));
+    EXPECT_TRUE(log.Contains("names no 32-bit role id"));
+}
+
+// Arriving at the mission NPC from a task walk opens the task's story; closing it reports the
+// next talk step once.
+TEST_F(CityTapTest, ATaskConversationReportsTheNextTalkStepOnce) {
+    TaskInfo task;
+    task.No = 7001;
+    task.Name = "talk";
+    task.NPCStoryNo = 801;
+    task.m_NPCTalkSequence = 0;
+    StoryInfo story;
+    story.id = 801;
+    story.storyPointList.push_back(StoryPointInfo{});
+    story.storyPointList.back().No = 5;
+    XmlFile::Instance().AddStoryInfo(story);
+    TaskData::Instance().StoreCurrentTask(task);
+    auto quest = std::make_shared<QuestInfoRe>();
+    quest->setQuestProtoNo(7001);
+    TaskData::Instance().GetTaskList().push_back(quest);
+    ASSERT_NE(EnterCity({Role(kOwnId, "Me", 30000001, {0, 0, 0})}), nullptr);
+    world.Step();
+    NpcClick::OpenNpcFunction(10008, {});
+    world.Step();
+    NPCStoryPanel* conversation = NPCStoryPanel::Instance();
+    ASSERT_NE(conversation, nullptr);
+    EXPECT_EQ(conversation->currentPoint.No, 5);
+    conversation->Close();
+    conversation->Close();
+    world.Step();
+    EXPECT_FALSE(IsOpen("NPCStoryPanel"));
+    EXPECT_EQ(TaskData::Instance().get_m_CurrentTaskInfo()->m_NPCTalkSequence, 1);
+    EXPECT_EQ(quest->getNpcTalkOrder(), 1);
+    ASSERT_TRUE(peer.WaitFor(1, 5s, SM::SERVER_SET_NPCTALK_REQ));
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(Received({SM::SERVER_SET_NPCTALK_REQ}).size(), 1u);
+    EXPECT_EQ(Payload(SM::SERVER_SET_NPCTALK_REQ),
+              Cat({ClientHead(kOwnId, SM::SERVER_SET_NPCTALK_REQ), Wire().i32(7001).u8(1).b}));
+    // A story without points opens nothing.
+    StoryInfo empty;
+    empty.id = 802;
+    XmlFile::Instance().AddStoryInfo(empty);
+    task.NPCStoryNo = 802;
+    TaskData::Instance().StoreCurrentTask(task);
+    NpcClick::OpenNpcFunction(10008, {});
+    world.Step();
+    EXPECT_FALSE(IsOpen("NPCStoryPanel"));
+    TaskData::Instance().set_m_CurrentTaskInfo(nullptr);
 }
 
 }  // namespace
