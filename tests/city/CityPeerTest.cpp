@@ -653,10 +653,15 @@ TEST_F(CityTapTest, NpcFunctionsOpenTheirScreenDialogOrRequest) {
         log.Clear();
         NpcClick::OpenNpcFunction(c.npc, {});
         world.Step();
-        if (c.panel)
+        if (c.panel) {
             EXPECT_TRUE(IsOpen(c.panel) || log.Contains(std::string("can't find ui : ") + c.panel)) << c.panel;
-        if (c.tip) EXPECT_EQ(world.LabelText("UI Root/Camera/SystemInfoWordTipsPanel/Offset/LabelContent"), c.tip);
-        if (c.request) EXPECT_TRUE(peer.WaitFor(1, 5s, c.request));
+        }
+        if (c.tip) {
+            EXPECT_EQ(world.LabelText("UI Root/Camera/SystemInfoWordTipsPanel/Offset/LabelContent"), c.tip);
+        }
+        if (c.request) {
+            EXPECT_TRUE(peer.WaitFor(1, 5s, c.request));
+        }
         world.mgr().CloseAllUI();
         world.Step();
     }
