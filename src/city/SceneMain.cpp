@@ -10,6 +10,8 @@
 #include "city/CameraFollow.h"
 #include "city/OtherRoleController.h"
 #include "city/RoleController.h"
+#include "city/NpcClick.h"
+#include "city/OtherRoleClick.h"
 #include "city/SceneData.h"
 #include "city/SceneNpcPatrol.h"
 #include "city/SceneRolePatrol.h"
@@ -334,6 +336,7 @@ void SceneMain::CreateRole(const std::shared_ptr<SceneRolePointInfo>& info) {
         info->setEquipNoStr(mainHero ? HeroAvatarMgr::GetAvatarEquipInfo(mainHero->getEquipList()) : std::string());
     } else {
         role->AddComponent<SceneRolePatrol>();
+        role->AddComponent<OtherRoleClick>();
     }
     engine::GameObject* model = BuildBaseModel(info->getHeroNo(), info->getEquipNoStr());
     engine::Transform* modelRoot = role->transform()->Find("Model");
@@ -375,6 +378,7 @@ void SceneMain::CreateNpc(const SceneNpcInfo& info) {
     }
     SceneData::Instance().AddNpcObj(info.no, npc);
     npc->AddComponent<SceneNpcPatrol>()->SetNpcNo(info.no);
+    npc->AddComponent<NpcClick>();
 }
 
 void SceneMain::HeroAvatar(const NotifyUpdateEquipResp& nuer) {

@@ -136,4 +136,9 @@ void TaskData::RequestTaskDataList() {
         TaskMsgSender::QueryTask("");
 }
 
+void TaskData::StoreCurrentTask(const TaskInfo& task) {
+    ownTask = std::make_shared<TaskInfo>(task);
+    curTaskInfo = ownTask.get();
+}
+
 }  // namespace game

@@ -45,6 +45,8 @@ public:
 
     const TaskInfo* get_m_CurrentTaskInfo() const { return curTaskInfo; }
     void set_m_CurrentTaskInfo(const TaskInfo* value) { curTaskInfo = value; }
+    // Keeps a changed copy of a task (its run-time state moved on) as the current task.
+    void StoreCurrentTask(const TaskInfo& task);
 
     // Empties the list; the current task and the handlers stay.
     void Clear() { taskList.clear(); }
@@ -54,7 +56,8 @@ public:
 private:
     TaskData() = default;
     TaskList taskList;
-    const TaskInfo* curTaskInfo = nullptr;  // a task-table row
+    const TaskInfo* curTaskInfo = nullptr;  // a task-table row, or ownTask
+    std::shared_ptr<TaskInfo> ownTask;
 };
 
 }  // namespace game

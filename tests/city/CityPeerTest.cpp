@@ -44,6 +44,18 @@
 #include "protocol/scene/SceneMsgSender.h"
 #include "startup/LoadingMgr.h"
 #include "ui/UIMgr.h"
+#include "city/NpcClick.h"
+#include "city/SceneRolePatrol.h"
+#include "features/stages/NPCStoryPanel.h"
+#include "login/OtherRoleCheckPanel.h"
+#include "login/OtherRoleClickPanel.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Screen.h"
+#include "platform/widgets/UIRoot.h"
+#include "tables/XmlFile.h"
+#include "net/RoleRecords.h"
+#include "model/CommonData.h"
+#include "platform/widgets/UIEventListener.h"
 
 namespace game::citytest {
 
@@ -492,6 +504,341 @@ TEST_F(CityMoveTest, TheCameraFollowsTheRoleWithItsOffset) {
     follow->offset = {0, 1, 0};
     world.Step();
     EXPECT_EQ(city->transform()->position(), expected());
+}
+
+// ---- taps in the city: NPCs, other players, inspecting them ----
+
+class CityTapTest : public CityMoveTest {
+protected:
+    static void TapObject(engine::GameObject* go) {
+        ASSERT_NE(go, nullptr);
+        widgets::UIEventListener::Get(go)->OnClick();
+    }
+    bool IsOpen(std::string_view panel) const { return UIMgr::Instance() && UIMgr::Instance()->GetOpenUI(panel); }
+    static constexpr const char* kCheck = "UI Root/Camera/OtherRoleCheckPanel/";
+};
+
+// The inspected player: a main hero at level 20 wearing a type-1 and a type-3 piece, a line-up
+// with the main hero (status 1) and heroes of deploy status 2 and 4.
+std::shared_ptr<QueryOtherAIResp> InspectReply() {
+    auto info = std::make_shared<HeroInfoRe>();
+    info->setHeroId(900);
+    info->setHeroNo(30000002);
+    info->setHeroLevel(20);
+    auto hero = std::make_shared<HeroDetailRe>();
+    hero->setHeroId(900);
+    hero->setHeroInfo(info);
+    auto sword = Piece(36000001, 1);
+    sword->getEquipInfo()->setEquipId(501);
+    auto helmet = Piece(36000003, 3);
+    helmet->getEquipInfo()->setEquipId(503);
+    hero->setEquipList({sword, helmet});
+    hero->setEquipCount(2);
+    auto lined = [](int32_t no, uint8_t status) {
+        auto h = std::make_shared<OtherHeroInfo>();
+        h->setHeroNo(no);
+        h->setStar(3);
+        h->setQuality(2);
+        h->setDeployStatus(status);
+        return h;
+    };
+    auto r = std::make_shared<QueryOtherAIResp>();
+    r->setResult(1);
+    r->setOtherRoleId(40);
+    r->setOtherRoleName("Ann");
+    r->setHeroInfo(hero);
+    r->setFightValue(12345);
+    r->setHeroList({lined(30000002, 1), lined(35000001, 2), lined(35000002, 4)});
+    r->setHeroCount(3);
+    return r;
+}
+
+TEST_F(CityTapTest, TheRecruitNpcWalksThenOpensRecruitingAndInspectingAPlayerShowsHisHero) {
+    XmlFile::Instance().AddFunctionOpenInfo({19, "好友", "rolelv-15", ""});
+    HeroData::Instance().GetMainHeroInfoRe()->setHeroLevel(30);
+    SceneMain* city = EnterCity({Role(kOwnId, "Me", 30000001, {0, 0, -2}), Role(40, "Ann", 30000002, {5, 0, 1})});
+    ASSERT_NE(city, nullptr);
+    world.Step();
+
+    // The recruit NPC, tapped from afar: the role walks there, then recruiting opens with its query.
+    TapObject(world.FindAny("npc_10001"));
+    EXPECT_TRUE(city->roleController->isAutoPath);
+    ASSERT_TRUE(world.RunUntil([&] { return IsOpen("HeroRecruitUI"); }, 10.0f));
+    EXPECT_LT(engine::Vector3::Distance(Self(), {3, 0, 4}), 3.0f);
+    ASSERT_TRUE(peer.WaitFor(1, 5s, SM::SERVER_RECRUIT_HERO_REQ));
+    EXPECT_EQ(Payload(SM::SERVER_RECRUIT_HERO_REQ), ClientHead(kOwnId, SM::SERVER_RECRUIT_HERO_REQ));
+    world.mgr().CloseUI("HeroRecruitUI");
+    world.Step();
+
+    // Another player nearby: the menu, then inspect against the peer's reply.
+    peer.OnMessage(SM::SERVER_CHECK_OTHER_ROLE_REQ, SM::SERVER_CHECK_OTHER_ROEL_RESP, InspectReply());
+    TapObject(world.FindAny("other_40"));
+    world.Step();
+    ASSERT_TRUE(IsOpen("OtherRoleClickPanel"));
+    ASSERT_TRUE(world.Tap("UI Root/Camera/OtherRoleClickPanel/ButtonCheck"));
+    ASSERT_TRUE(RunUntil([&] { return IsOpen("OtherRoleCheckPanel"); }));
+    EXPECT_FALSE(IsOpen("OtherRoleClickPanel"));
+    EXPECT_EQ(Payload(SM::SERVER_CHECK_OTHER_ROLE_REQ),
+              Cat({ClientHead(kOwnId, SM::SERVER_CHECK_OTHER_ROLE_REQ), Wire().i32(40).i32(0).b}));
+    world.Step();
+    const std::string check = kCheck;
+    EXPECT_EQ(world.LabelText(check + "Card/LabelMgr/0LabelName"), "Ann 等级：20");
+    EXPECT_EQ(world.LabelText(check + "DetailPanel/FightNum/FightNum"), "12345");
+    EXPECT_NE(world.FindAny(check + "Card/Equips/1/1-501-36000001"), nullptr);
+    EXPECT_NE(world.FindAny(check + "Card/Equips/2/2"), nullptr);
+    EXPECT_NE(world.FindAny(check + "Card/Equips/3/3-503-36000003"), nullptr);
+    EXPECT_NE(world.FindAny(check + "CampHero/1/35000001"), nullptr);
+    EXPECT_NE(world.FindAny(check + "CampHero/2/2"), nullptr);
+    EXPECT_NE(world.FindAny(check + "CampHero/3/35000002"), nullptr);
+    // Both players past the friends' level: the friend button is live; a tap asks the peer.
+    EXPECT_TRUE(world.IsVisible(check + "Card/ButtonFriend/Label"));
+    ASSERT_TRUE(world.Tap(check + "Card/ButtonFriend"));
+    ASSERT_TRUE(peer.WaitFor(1, 5s, SM::SERVER_FRIENDS_ADD_REMOVE_REQ));
+    EXPECT_EQ(Payload(SM::SERVER_FRIENDS_ADD_REMOVE_REQ),
+              Cat({ClientHead(kOwnId, SM::SERVER_FRIENDS_ADD_REMOVE_REQ), Wire().i32(40).i32(0).b}));
+    EXPECT_NE(CommonData::Instance().get_OtherHeroInfoRe(), nullptr);
+    world.mgr().CloseUI("SystemInfoPanel");
+    world.Step();
+    ASSERT_TRUE(world.Tap(check + "BtnClose"));
+    world.Step();
+    EXPECT_FALSE(IsOpen("OtherRoleCheckPanel"));
+    EXPECT_EQ(CommonData::Instance().get_OtherHeroInfoRe(), nullptr);
+}
+
+TEST_F(CityTapTest, TheEscortTileWalksToTheGateWhichAsksToEnterTheWorldMap) {
+    HeroData::Instance().GetMainHeroInfoRe()->setHeroLevel(30);
+    auto info = std::make_shared<QueryRoleInfoResp>();
+    info->setBiaoCheTimes(2);
+    RoleData::Instance().set_RoleInfoResp(info);
+    ASSERT_NE(EnterCity({Role(kOwnId, "Me", 30000001, {0, 0, 0})}), nullptr);
+    world.Step();
+    ASSERT_NE(world.mgr().OpenUI("ActivityEntryUIPanel"), nullptr);
+    world.Step();
+    const std::string grid = "UI Root/Camera/ActivityEntryUIPanel/RealPanel/Info/LiLian/Info/ScrollView/Grid/";
+    EXPECT_EQ(world.LabelText(grid + "4-5-YaBiao/Label"), "剩余次数：2");
+    EXPECT_EQ(world.LabelText(grid + "6-7-Mine/Label"), "消耗体力：3");
+    TapObject(world.FindAny(grid + "4-5-YaBiao"));
+    world.Step();
+    EXPECT_FALSE(IsOpen("ActivityEntryUIPanel"));
+    EXPECT_EQ(SceneData::Instance().worldMapTaskNpcCityNo, 7);
+    EXPECT_EQ(SceneData::Instance().scTargetCityNo, 0);
+    ASSERT_TRUE(RunUntil([&] { return !Received({SM::SERVER_WORLDMAP_JOIN_REQ}).empty(); }));
+    EXPECT_LT(engine::Vector3::Distance(Self(), {0, 0, -10}), 1e-3f);  // in front of the gate
+    EXPECT_EQ(Payload(SM::SERVER_WORLDMAP_JOIN_REQ), ClientHead(kOwnId, SM::SERVER_WORLDMAP_JOIN_REQ));
+    RoleData::Instance().set_RoleInfoResp(nullptr);
+}
+
+// Each NPC function at the level it needs and below it: the panel asked of the panel manager,
+// the dialog shown, or the request at the game server.
+TEST_F(CityTapTest, NpcFunctionsOpenTheirScreenDialogOrRequest) {
+    testsupport::LogCapture log;
+    ASSERT_NE(EnterCity({Role(kOwnId, "Me", 30000001, {0, 0, 0})}), nullptr);
+    world.Step();
+    XmlFile& xml = XmlFile::Instance();
+    struct Case {
+        int32_t npc;
+        int16_t level;
+        const char* panel;  // opened (or asked for: "can't find ui")
+        const char* tip;    // word tip text
+        int32_t request;    // at the peer, 0 none
+    };
+    const Case cases[] = {
+        {10001, 1, "HeroRecruitUI", nullptr, SM::SERVER_RECRUIT_HERO_REQ},
+        {10003, 22, "AsyncPvpUIPanel", nullptr, 0},
+        {10003, 21, nullptr, "22级开放此功能", 0},
+        {10004, 1, "SyncPvpPanel", nullptr, 0},
+        {10007, 1, "RankUIPanel", nullptr, 0},
+        {10002, 1, "ShopPanel", nullptr, 0},
+        {10008, 1, nullptr, nullptr, 0},  // no current task: nothing
+        {10005, 1, "PassSelectPanel", nullptr, 0},
+        {10006, 1, nullptr, nullptr, SM::SERVER_WORLDMAP_JOIN_REQ},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.npc);
+        HeroData::Instance().GetMainHeroInfoRe()->setHeroLevel(c.level);
+        log.Clear();
+        NpcClick::OpenNpcFunction(c.npc, {});
+        world.Step();
+        if (c.panel) {
+            EXPECT_TRUE(IsOpen(c.panel) || log.Contains(std::string("can't find ui : ") + c.panel)) << c.panel;
+        }
+        if (c.tip) {
+            EXPECT_EQ(world.LabelText("UI Root/Camera/SystemInfoWordTipsPanel/Offset/LabelContent"), c.tip);
+        }
+        if (c.request) {
+            EXPECT_TRUE(peer.WaitFor(1, 5s, c.request));
+        }
+        world.mgr().CloseAllUI();
+        world.Step();
+    }
+    // The stage NPC's parameter: two parts are type 1, three name the type; other counts nothing.
+    log.Clear();
+    NpcClick::OpenNpcFunction(10005, std::string("2_3"));
+    EXPECT_TRUE(log.Contains("stage selection at type 1, chapter 2, stage 3 with details"));
+    NpcClick::OpenNpcFunction(10005, std::string("1_2_3"));
+    EXPECT_TRUE(log.Contains("stage selection at type 1, chapter 2, stage 3 with details"));
+    log.Clear();
+    NpcClick::OpenNpcFunction(10005, std::string("4"));
+    NpcClick::OpenNpcFunction(10005, std::string("1_2_3_4"));
+    EXPECT_FALSE(log.Contains("stage selection"));
+    world.mgr().CloseAllUI();
+    world.Step();
+
+    // The gate while helping an escort: a dialog, no request.
+    SceneData::Instance().isHelpEscorting = true;
+    NpcClick::OpenNpcFunction(10006, {});
+    world.Step();
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(world.LabelText("UI Root/Camera/SystemInfoWordTipsPanel/Offset/LabelContent"),
+              xml.GetText("worldmap_escort_tip_3"));
+    EXPECT_EQ(Received({SM::SERVER_WORLDMAP_JOIN_REQ}).size(), 1u);
+    SceneData::Instance().isHelpEscorting = false;
+    // An NPC without a row opens nothing.
+    world.mgr().CloseAllUI();
+    world.Step();
+    NpcClick::OpenNpcFunction(99999, {});
+    world.Step();
+    EXPECT_TRUE(log.Contains("NPC 99999 has no row"));
+}
+
+// A plain NPC opens within 3 units and not at 3.01; NPCs with a function start a walk; the gate
+// and the stage NPC ignore taps; the mission NPC tapped talks.
+TEST_F(CityTapTest, TapsOnNpcsByDistanceAndFunction) {
+    SceneMain* city = EnterCity({Role(kOwnId, "Me", 30000001, {0, 0, 0})});
+    ASSERT_NE(city, nullptr);
+    world.Step();
+    engine::GameObject* shop = world.FindAny("npc_10002");
+    NpcClick* click = shop->GetComponent<NpcClick>();
+    ASSERT_NE(click, nullptr);
+    // Made plain for the distance rule.
+    click->npcInfo.function = SceneNpcInfo::Function::None;
+    engine::GameObject* self = world.FindAny("self_31");
+    const engine::Vector3 at = shop->transform()->position();
+    testsupport::LogCapture log;
+    self->transform()->set_position(at + engine::Vector3(3.01f, 0, 0));
+    TapObject(shop);
+    EXPECT_FALSE(log.Contains("function of NPC 10002"));
+    self->transform()->set_position(at + engine::Vector3(3.0f, 0, 0));
+    TapObject(shop);
+    EXPECT_TRUE(log.Contains("function of NPC 10002"));
+    world.Step();
+    world.mgr().CloseAllUI();
+    world.Step();
+
+    for (const char* portal : {"npc_10006", "npc_10005"}) {
+        log.Clear();
+        EXPECT_FALSE(world.FindAny(portal)->GetComponent<NpcClick>()->tappable) << portal;
+        TapObject(world.FindAny(portal));
+        EXPECT_FALSE(city->roleController->isAutoPath) << portal;
+    }
+    // The mission NPC tapped from next to it: its talk panel.
+    self->transform()->set_position(world.FindAny("npc_10008")->transform()->position() + engine::Vector3(0, 0, 2));
+    NpcClick::OpenNpcFunction(10008, true);
+    world.Step();
+    EXPECT_TRUE(IsOpen("NpcTalkPanel"));
+    // From afar a tap on an NPC with a function starts the walk.
+    TapObject(world.FindAny("npc_10003"));
+    EXPECT_TRUE(city->roleController->isAutoPath);
+    EXPECT_EQ(city->roleController->targetNpcNo, 10003);
+}
+
+// The player menu next to the figure, kept 100 units from the sides and 20 from the top and
+// bottom; it closes once the own role is more than 13 units away.
+TEST_F(CityTapTest, ThePlayerMenuStaysOnScreenAndClosesFarAway) {
+    SceneMain* city = EnterCity({Role(kOwnId, "Me", 30000001, {0, 0, 0}), Role(40, "Ann", 30000002, {4, 0, 0})});
+    ASSERT_NE(city, nullptr);
+    world.Step();
+    engine::GameObject* ann = world.FindAny("other_40");
+    engine::GameObject* self = world.FindAny("self_31");
+    const int halfH = widgets::UIRoot::list().front()->manualHeight / 2;
+    const int halfW = static_cast<int>(static_cast<long long>(halfH * 2) * engine::Screen::width() / engine::Screen::height()) / 2;
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    for (float dx : {-40.0f, 40.0f, 0.0f})
+        for (float dy : {-40.0f, 40.0f, 0.0f}) {
+            SCOPED_TRACE(std::to_string(dx) + "," + std::to_string(dy));
+            city->GetComponent<CameraFollow>()->set_enabled(false);
+            camera->transform()->set_position(ann->transform()->position() + engine::Vector3(dx, dy, -10));
+            camera->transform()->set_rotation(engine::Quaternion::Euler(0, 0, 0));
+            TapObject(ann);
+            engine::Transform* menu = world.mgr().GetOpenUI("OtherRoleClickPanel");
+            ASSERT_NE(menu, nullptr);
+            const engine::Vector3 p = menu->localPosition();
+            EXPECT_GE(p.x, 100 - halfW);
+            EXPECT_LE(p.x, halfW - 100);
+            EXPECT_GE(p.y, 20 - halfH);
+            EXPECT_LE(p.y, halfH - 20);
+            EXPECT_EQ(menu->GetComponent<OtherRoleClickPanel>()->targetId, 40);
+            EXPECT_EQ(menu->GetComponent<OtherRoleClickPanel>()->targetName, "Ann");
+        }
+    // 13 units away the menu stays; past them it closes (the player wanders: measured from him).
+    if (auto* patrol = ann->GetComponent<SceneRolePatrol>()) patrol->set_enabled(false);
+    if (auto* follower = ann->GetComponent<OtherRoleController>()) follower->set_enabled(false);
+    city->roleController->modelAgentTra = self->transform();
+    self->transform()->set_position(ann->transform()->position() + engine::Vector3(0, 0, 12.9f));
+    world.Step(2);
+    EXPECT_TRUE(IsOpen("OtherRoleClickPanel"));
+    self->transform()->set_position(ann->transform()->position() + engine::Vector3(0, 0, 13.1f));
+    world.Step(2);
+    EXPECT_FALSE(IsOpen("OtherRoleClickPanel"));
+    // Beyond 10 units a tap opens nothing; a name without a 32-bit id neither.
+    TapObject(ann);
+    world.Step();
+    EXPECT_FALSE(IsOpen("OtherRoleClickPanel"));
+    self->transform()->set_position(ann->transform()->position() + engine::Vector3(0, 0, 1));
+    ann->set_name("other_99999999999");
+    testsupport::LogCapture log;
+    TapObject(ann);
+    world.Step();
+    EXPECT_FALSE(IsOpen("OtherRoleClickPanel"));
+    EXPECT_TRUE(log.Contains("names no 32-bit role id"));
+}
+
+// Arriving at the mission NPC from a task walk opens the task's story; closing it reports the
+// next talk step once.
+TEST_F(CityTapTest, ATaskConversationReportsTheNextTalkStepOnce) {
+    TaskInfo task;
+    task.No = 7001;
+    task.Name = "talk";
+    task.NPCStoryNo = 801;
+    task.m_NPCTalkSequence = 0;
+    StoryInfo story;
+    story.id = 801;
+    story.storyPointList.push_back(StoryPointInfo{});
+    story.storyPointList.back().No = 5;
+    XmlFile::Instance().AddStoryInfo(story);
+    TaskData::Instance().StoreCurrentTask(task);
+    auto quest = std::make_shared<QuestInfoRe>();
+    quest->setQuestProtoNo(7001);
+    TaskData::Instance().GetTaskList().push_back(quest);
+    ASSERT_NE(EnterCity({Role(kOwnId, "Me", 30000001, {0, 0, 0})}), nullptr);
+    world.Step();
+    NpcClick::OpenNpcFunction(10008, {});
+    world.Step();
+    NPCStoryPanel* conversation = NPCStoryPanel::Instance();
+    ASSERT_NE(conversation, nullptr);
+    EXPECT_EQ(conversation->currentPoint.No, 5);
+    conversation->Close();
+    conversation->Close();
+    world.Step();
+    EXPECT_FALSE(IsOpen("NPCStoryPanel"));
+    EXPECT_EQ(TaskData::Instance().get_m_CurrentTaskInfo()->m_NPCTalkSequence, 1);
+    EXPECT_EQ(quest->getNpcTalkOrder(), 1);
+    ASSERT_TRUE(peer.WaitFor(1, 5s, SM::SERVER_SET_NPCTALK_REQ));
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(Received({SM::SERVER_SET_NPCTALK_REQ}).size(), 1u);
+    EXPECT_EQ(Payload(SM::SERVER_SET_NPCTALK_REQ),
+              Cat({ClientHead(kOwnId, SM::SERVER_SET_NPCTALK_REQ), Wire().i32(7001).u8(1).b}));
+    // A story without points opens nothing.
+    StoryInfo empty;
+    empty.id = 802;
+    XmlFile::Instance().AddStoryInfo(empty);
+    task.NPCStoryNo = 802;
+    TaskData::Instance().StoreCurrentTask(task);
+    NpcClick::OpenNpcFunction(10008, {});
+    world.Step();
+    EXPECT_FALSE(IsOpen("NPCStoryPanel"));
+    TaskData::Instance().set_m_CurrentTaskInfo(nullptr);
 }
 
 }  // namespace

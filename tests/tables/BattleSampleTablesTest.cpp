@@ -47,7 +47,7 @@ TEST_F(BattleSampleTables, EveryTableInLoadOrder) {
     EXPECT_EQ(store().campaignDic.size(), 1u);
     EXPECT_EQ(store().instanceStarDic.size(), 3u);
     EXPECT_EQ(store().challengeResetInfoList.size(), 2u);
-    EXPECT_EQ(store().worldBossInfo.size(), 1u);
+    EXPECT_EQ(store().worldBossInfo.size(), 4u);
     EXPECT_EQ(store().worldBossPrize.size(), 3u);
     EXPECT_EQ(store().escortInfoList.size(), 2u);
     EXPECT_EQ(store().mineInfoList.size(), 2u);

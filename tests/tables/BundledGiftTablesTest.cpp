@@ -74,7 +74,7 @@ TEST_F(BundledGiftTables, AnswersAsTheScreensAsk) {
     EXPECT_EQ(store().GetSevenDaysInfoByNo(1)->GetActivityInfoByNo(2)->NeedGold, 60);
     EXPECT_EQ(store().GetSevenDaysInfoByNo(2)->GetActivityInfoByNo(3), nullptr);
     EXPECT_EQ(store().GetPersistentActivityConfigDataByNo(2)->Goal, 30);
-    EXPECT_EQ(store().GetActivityEntryConfigItem(1, 2)->CNName, "七日登录");
+    EXPECT_EQ(store().GetActivityEntryConfigItem(1, 2)->CNName, "攻城掠地");
 
     // Unlocks: the arena at 18, the guild at 22 (its first row has no level condition).
     EXPECT_EQ(store().GetFunctionOpenLv(1), 18);

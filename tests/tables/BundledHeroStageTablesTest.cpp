@@ -53,7 +53,7 @@ TEST_F(BundledHeroStageTables, EveryTableInLoadOrder) {
     EXPECT_EQ(store().kuafuMapInfoDic.size(), 1u);
     EXPECT_EQ(store().sceneInfoList.size(), 1u);
     EXPECT_EQ(store().mapCityInfoList.size(), 2u);
-    EXPECT_EQ(store().mapCityNpcList.size(), 3u);
+    EXPECT_EQ(store().mapCityNpcList.size(), 6u);
     EXPECT_EQ(store().worldMapRoadList.size(), 2u);
     EXPECT_EQ(store().soldierInfoDic.size(), 2u);
     EXPECT_EQ(store().get_RoleSoldierDataMap()->size(), 2u);

@@ -124,6 +124,8 @@ protected:
         game::SceneData::Instance().scTargetCityNo = 3;
         role_ = engine::GameObject::Create("Role")->AddComponent<game::RoleController>();
         game::testing::PlaceRoleAndNpcs(role_, 1001);
+        // The world map is on: a walk that reaches the gate only asks to enter it.
+        game::XmlFile::Instance().AddBaseInfo({"Condition222", "世界地图开关", "1"});
         engine::GameObject::Create("MainUIPanel")->AddComponent<game::MainUIPanel>();
     }
     ~TaskShortcut() override {

@@ -1,5 +1,10 @@
 #include "features/equip/EquipDetailShow.h"
 
+#include <utility>
+
+#include "protocol/equip/EquipRecords.h"
+#include "protocol/hero/HeroRecords.h"
+
 #include "platform/engine/ComponentRegistry.h"
 
 namespace game {
@@ -10,6 +15,15 @@ void EquipDetailShow::SetEquipDetailInfo(int32_t id, int32_t no, uint8_t mode) {
     equipId = id;
     equipNo = no;
     flag = mode;
+}
+
+void EquipDetailShow::SetOtherEquipDetailInfo(std::shared_ptr<EquipInfoRe> equip, std::shared_ptr<HeroDetailRe> hero) {
+    otherEquip = std::move(equip);
+    otherHero = std::move(hero);
+    if (otherEquip) {
+        equipId = otherEquip->getEquipId();
+        equipNo = otherEquip->getEquipNo();
+    }
 }
 
 }  // namespace game

@@ -11,4 +11,8 @@ void HeroMsgSender::QueryChest() {
     if (!Client::SendMessageOnlyHead(ServerMessage::SERVER_QUERY_CHEST_REQ)) NetDelayMgr::Instance().CloseLoadingUI();
 }
 
+void HeroMsgSender::HeroRecruit() {
+    Client::SendMessageOnlyHead(ServerMessage::SERVER_RECRUIT_HERO_REQ);
+}
+
 }  // namespace game

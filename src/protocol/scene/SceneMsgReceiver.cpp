@@ -7,6 +7,9 @@
 #include "city/SceneTransmitFm.h"
 #include "core/Logger.h"
 #include "core/NetDelayMgr.h"
+#include "features/worldmap/WorldMapMain.h"
+#include "login/OtherRoleCheckPanel.h"
+#include "model/CommonData.h"
 #include "net/Client.h"
 #include "net/ServerMessage.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -40,6 +43,7 @@ void SceneMsgReceiver::InitNetMessage() {
     Client::NetMessageRegist(ServerMessage::SERVER_OTHER_ROLE_MOVE_RESP, H(&OnRespOtherRoleMove));
     Client::NetMessageRegist(ServerMessage::SERVER_UPDATE_NAME_RESP, H(&OnRespUpdateName));
     Client::NetMessageRegist(ServerMessage::SERVER_ROLE_EQUIPCHANGED_NOTIFY, H(&OnRespOtherHeroEquipChanged));
+    Client::NetMessageRegist(ServerMessage::SERVER_CHECK_OTHER_ROEL_RESP, H(&OnRespCheckOtherRole));
 }
 
 void SceneMsgReceiver::OnRespJoinSence(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
@@ -111,6 +115,30 @@ void SceneMsgReceiver::OnRespOtherHeroEquipChanged(int32_t id, const void*, std:
     if (!resp) return;
     SceneData::Instance().UpdateRoleAvatarEquipStr(resp->getRoleId(), resp->getEquipNoStr());
     city->HeroAvatar(*resp);
+}
+
+void SceneMsgReceiver::OnRespCheckOtherRole(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
+    NetDelayMgr::Instance().CloseLoadingUI();
+    if (!SceneMain::Instance() && !WorldMapMain::Instance()) return;
+    auto resp = As<QueryOtherAIResp>(body, id);
+    if (!resp) return;
+    if (resp->getResult() != 1) {
+        Client::ResultError(resp->getResult());
+        return;
+    }
+    CommonData::Instance().set_OtherHeroInfoRe(resp->getHeroInfo());
+    UIMgr* ui = UIMgr::Instance();
+    engine::Transform* opened = ui ? ui->OpenUI(OtherRoleCheckPanel::kPanelName) : nullptr;
+    OtherRoleCheckPanel* panel = opened ? opened->gameObject()->GetComponent<OtherRoleCheckPanel>() : nullptr;
+    if (!panel) return;
+    std::vector<std::shared_ptr<OtherHeroInfo>> heroes;
+    for (const auto& hero : resp->getHeroList())
+        if (hero) heroes.push_back(hero);
+    panel->SetOtherHeroInfoList(std::move(heroes));
+    panel->setTargetRoleId(resp->getOtherRoleId());
+    panel->setHeroCardData(resp->getHeroInfo());
+    panel->setOtherHeroFightValue(resp->getFightValue());
+    panel->setOtherName(resp->getOtherRoleName());
 }
 
 }  // namespace game

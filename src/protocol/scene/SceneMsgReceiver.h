@@ -2,7 +2,7 @@
 // SceneMsgReceiver: the scene replies and notices of the game server, registered by Awake (one
 // handler per id; the handlers stay registered when the object goes). So far the city's:
 // entering a city, other players entering and leaving, their moves (ignored), renames and
-// equipment changes. "City loaded" means SceneMain::Instance() is set.
+// equipment changes, and the inspect reply. "City loaded" means SceneMain::Instance() is set.
 #include <cstdint>
 #include <memory>
 
@@ -32,6 +32,10 @@ public:
     // 0xAC18 and 0xAC2C: applied only in the city; dropped elsewhere.
     static void OnRespUpdateName(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
     static void OnRespOtherHeroEquipChanged(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xAB08: the inspected player; only while the city or the world map is loaded. Result 1
+    // opens "OtherRoleCheckPanel" and fills it (entries of the hero list that are null are
+    // passed over); another result shows the server's error text.
+    static void OnRespCheckOtherRole(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
 };
 
 }  // namespace game

@@ -39,4 +39,8 @@ void SceneMsgSender::CheckOtherRole(int32_t roleId, int32_t arenaId) {
         NetDelayMgr::Instance().CloseLoadingUI();
 }
 
+void SceneMsgSender::WorldMapGo() {
+    Client::SendMessageOnlyHead(ServerMessage::SERVER_WORLDMAP_JOIN_REQ);
+}
+
 }  // namespace game

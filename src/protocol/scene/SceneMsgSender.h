@@ -16,6 +16,8 @@ public:
     static void SelfMove(const engine::Vector3& pos);
     // 0xAB07 with the wait indicator: inspect another player (arenaId 0 outside the arena lists).
     static void CheckOtherRole(int32_t roleId, int32_t arenaId);
+    // 0xAC04, head only: enter the world map (its reply takes the role there).
+    static void WorldMapGo();
 };
 
 }  // namespace game

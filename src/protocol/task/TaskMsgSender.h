@@ -1,5 +1,6 @@
 #pragma once
-// The task query (no wait panel).
+// The task query (no wait panel) and the task's talk progress.
+#include <cstdint>
 #include <string>
 
 namespace game {
@@ -8,6 +9,8 @@ class TaskMsgSender {
 public:
     // 0xA551 with `noStr` (the client sends an empty text).
     static void QueryTask(const std::string& noStr);
+    // 0xA555: the talk step a task's NPC conversation reached (no reply).
+    static void UpdateTaskProgress(int32_t no, uint8_t npc);
 };
 
 }  // namespace game

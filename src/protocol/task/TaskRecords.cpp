@@ -6,6 +6,11 @@ void QueryQuestReq::setSequnce(ProtocolSequence& ps) const {
     ps.add("noStr");
 }
 
+void NpcTalkOrderReq::setSequnce(ProtocolSequence& ps) const {
+    ps.add("questProtoNo", 0);
+    ps.add("talkOrder", 0);
+}
+
 void QuestInfoRe::setSequnce(ProtocolSequence& ps) const {
     ps.add("questProtoNo", 0);
     ps.add("status", 0);
@@ -24,6 +29,7 @@ void QueryQuestResp::setSequnce(ProtocolSequence& ps) const {
 }
 
 GAME_REGISTER_RECORD(QueryQuestReq)
+GAME_REGISTER_RECORD(NpcTalkOrderReq)
 GAME_REGISTER_RECORD(QuestInfoRe)
 GAME_REGISTER_RECORD(QueryQuestResp)
 

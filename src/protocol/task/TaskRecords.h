@@ -15,6 +15,15 @@ public:
     void setSequnce(ProtocolSequence& ps) const override;
 };
 
+// 0xA555: the talk step reached in a task's NPC conversation.
+class NpcTalkOrderReq final : public MessageBody {
+    GAME_RECORD(NpcTalkOrderReq)
+    GAME_FIELD(int32_t, questProtoNo, QuestProtoNo)
+    GAME_FIELD(uint8_t, talkOrder, TalkOrder)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
 // One quest: questProtoNo its task-table row, status 1 running, 2 reward claimable, 3 finished
 // and kept; value the progress counter.
 class QuestInfoRe final : public MessageBody {
