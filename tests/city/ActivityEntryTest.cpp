@@ -116,7 +116,7 @@ TEST_F(ActivityEntryTest, EntriesUpToTheFirstLockedOneShowWithTheirStatusLines) 
     EXPECT_FALSE(panel->ALiLian->scrollView->enabled());
     // A locked entry answers a tap with its level.
     TapTile("LiLian", "3-4-XiaLuXiangFeng");
-    EXPECT_EQ(WordTip(), "18级开放此功能");
+    EXPECT_EQ(WordTip(), "主角18级开放");
     EXPECT_NE(world.mgr().GetOpenUI(ActivityEntryUIPanel::kPanelName), nullptr);
     Close();
 

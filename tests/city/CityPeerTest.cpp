@@ -645,7 +645,7 @@ TEST_F(CityTapTest, NpcFunctionsOpenTheirScreenDialogOrRequest) {
     const Case cases[] = {
         {10001, 1, "HeroRecruitUI", nullptr, SM::SERVER_RECRUIT_HERO_REQ},
         {10003, 22, "AsyncPvpUIPanel", nullptr, 0},
-        {10003, 21, nullptr, "22级开放此功能", 0},
+        {10003, 21, nullptr, "主角22级开放", 0},
         {10004, 1, "SyncPvpPanel", nullptr, 0},
         {10007, 1, "RankUIPanel", nullptr, 0},
         {10002, 1, "ShopPanel", nullptr, 0},
