@@ -220,6 +220,15 @@ void FightPanel::moveWarriorUI() {
     if (moveWarriorUIOncePerFrame) return;
     moveWarriorUIOncePerFrame = true;
     BattleWarriors* reg = Registry();
+    // A bar whose army the battle no longer holds (the battle was left or rebuilt while the panel
+    // stayed open) goes: its army is gone and must not be read.
+    const std::vector<Warrior*> none;
+    const std::vector<Warrior*>& live = reg ? reg->GetWarriorList() : none;
+    std::erase_if(hpBarMap, [&](auto& entry) {
+        if (std::find(live.begin(), live.end(), entry.first) != live.end()) return false;
+        if (entry.second) entry.second->clean();
+        return true;
+    });
     Warrior* selected = reg ? reg->get_SelectedWarrior() : nullptr;
     Troops* selectedHero = selected ? selected->getTroops() : nullptr;
     for (auto& [warrior, bar] : hpBarMap) {

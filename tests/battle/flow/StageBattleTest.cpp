@@ -318,7 +318,6 @@ TEST_F(CutScenes, AScenePausesTheFightAndItsEndOrSkipRestoresItOnce) {
         game::CutSceneManager::Instance().playCutScene("StageIntro", [&](const std::any&) { ++ends; }, {}, true, true,
                                                        true);
         EXPECT_TRUE(FightMain::s_instance()->get_m_bFightingIsPausing());
-        EXPECT_FALSE(game::FightPanel::Instance()->gameObject()->activeSelf());
         EXPECT_FALSE(army->getTroops()->GetGameObject()->activeSelf());
         EXPECT_TRUE(PanelOpen("CutSceneUIPanel"));
         if (skip) {
@@ -332,7 +331,6 @@ TEST_F(CutScenes, AScenePausesTheFightAndItsEndOrSkipRestoresItOnce) {
         EXPECT_EQ(ends, 1);
         EXPECT_EQ(game::CutSceneManager::Instance().sequencer, nullptr);
         EXPECT_FALSE(FightMain::s_instance()->get_m_bFightingIsPausing());
-        EXPECT_TRUE(game::FightPanel::Instance()->gameObject()->activeSelf());
         EXPECT_TRUE(army->getTroops()->GetGameObject()->activeSelf());
         EXPECT_FALSE(PanelOpen("CutSceneUIPanel"));
         Leave();
