@@ -14,6 +14,7 @@
 #include "platform/widgets/UITexture.h"
 #include "startup/GlobalData.h"
 #include "startup/ResourcesManager.h"
+#include "ui/UIPrefabs.h"
 #include "tables/XmlFile.h"
 
 namespace game {
@@ -31,18 +32,8 @@ constexpr float kPictureScale = 0.8f;
 
 CommonCardShow* CommonCardShow::Create(engine::Transform* parent, int32_t parentPanelDepth, float size,
                                        int32_t no, int32_t star, int32_t color, const std::string& name) {
-    engine::GameObject* prefab = ResourcesManager::get_Instance().GetUIPrefab(kPrefabName);
-    if (!prefab) {
-        engine::Debug::LogError(std::string("CommonCardShow: the prefab UI/Panel/") + kPrefabName +
-                                " is missing");
-        return nullptr;
-    }
-    engine::GameObject* go = engine::Instantiate(prefab);
-    engine::Transform* t = go->transform();
-    t->SetParent(parent, false);
-    t->set_localPosition(engine::Vector3::zero);
-    t->set_localScale(engine::Vector3::one);
-    go->SetActive(true);
+    engine::GameObject* go = PlaceUIPrefab("CommonCardShow", kPrefabName, parent);
+    if (!go) return nullptr;
     // The card carries its own panels; they draw above the panel it is put in.
     for (widgets::UIPanel* p : go->GetComponentsInChildren<widgets::UIPanel>(true))
         p->set_depth(p->depth() + parentPanelDepth);

@@ -14,6 +14,7 @@
 #include "platform/widgets/UIWidget.h"
 #include "startup/GlobalData.h"
 #include "startup/ResourcesManager.h"
+#include "ui/UIPrefabs.h"
 #include "tables/XmlFile.h"
 
 namespace game {
@@ -29,18 +30,9 @@ void SetObjectActive(engine::Component* c, bool active) {
 }  // namespace
 
 engine::Transform* CommonHeadShow::CreatePrefab(engine::Transform* parent) {
-    engine::GameObject* prefab = ResourcesManager::get_Instance().GetUIPrefab(kPrefabName);
-    if (!prefab) {
-        engine::Debug::LogError(std::string("CommonHeadShow: the prefab UI/Panel/") + kPrefabName +
-                                " is missing");
-        return nullptr;
-    }
-    engine::GameObject* go = engine::Instantiate(prefab);
+    engine::GameObject* go = PlaceUIPrefab("CommonHeadShow", kPrefabName, parent);
+    if (!go) return nullptr;
     engine::Transform* t = go->transform();
-    t->SetParent(parent, false);
-    t->set_localPosition(engine::Vector3::zero);
-    t->set_localScale(engine::Vector3::one);
-    go->SetActive(true);
     go->AddComponent<CommonHeadShow>()->FindChildObjs();
     go->set_name(kPrefabName);
     return t;

@@ -22,6 +22,7 @@
 #include "startup/ResourcesManager.h"
 #include "tables/XmlFile.h"
 #include "ui/UIMgr.h"
+#include "ui/UIPrefabs.h"
 
 namespace game {
 
@@ -75,18 +76,9 @@ T* OpenPopUp(const char* name) {
 // ---- creation ------------------------------------------------------------------------------
 
 engine::Transform* CommonItemShow::CreatePrefab(engine::Transform* parent) {
-    engine::GameObject* prefab = ResourcesManager::get_Instance().GetUIPrefab(kPrefabName);
-    if (!prefab) {
-        engine::Debug::LogError(std::string("CommonItemShow: the prefab UI/Panel/") + kPrefabName +
-                                " is missing");
-        return nullptr;
-    }
-    engine::GameObject* go = engine::Instantiate(prefab);
+    engine::GameObject* go = PlaceUIPrefab("CommonItemShow", kPrefabName, parent);
+    if (!go) return nullptr;
     engine::Transform* t = go->transform();
-    t->SetParent(parent, false);
-    t->set_localPosition(engine::Vector3::zero);
-    t->set_localScale(engine::Vector3::one);
-    go->SetActive(true);
     go->AddComponent<CommonItemShow>()->FindChildObjs();
     return t;
 }

@@ -6,6 +6,7 @@
 #include "core/NetDelayMgr.h"
 #include "model/ActivityData.h"
 #include "net/Client.h"
+#include "net/SucceededReply.h"
 #include "net/ServerMessage.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "protocol/activity/ActivityRecords.h"
@@ -17,7 +18,6 @@ ENGINE_REGISTER_COMPONENT(ActivityMsgReceiver);
 
 namespace {
 
-constexpr int32_t kSuccess = 1;
 constexpr uint8_t kFirstCharge = 1;
 constexpr uint8_t kCellPhone = 2;
 
@@ -42,19 +42,6 @@ const std::array<std::pair<int32_t, Handler>, 10>& Replies() {
     return replies;
 }
 
-// The reply as `T` when it succeeded; null (after showing the error) otherwise. The wait
-// panel is closed either way.
-template <class T>
-std::shared_ptr<T> Succeeded(const std::shared_ptr<MessageBody>& body) {
-    NetDelayMgr::Instance().CloseLoadingUI();
-    auto resp = RecordCast<T>(body);
-    if (!resp) return nullptr;
-    if (resp->getResult() != kSuccess) {
-        Client::ResultError(resp->getResult());
-        return nullptr;
-    }
-    return resp;
-}
 
 }  // namespace
 
@@ -72,63 +59,63 @@ void ActivityMsgReceiver::OnDestroy() {
 }
 
 void ActivityMsgReceiver::Respond_Query_FirstCharge(int32_t, const void*, std::shared_ptr<MessageBody> body) {
-    auto resp = Succeeded<QueryFirstChargeResp>(body);
+    auto resp = SucceededReply<QueryFirstChargeResp>(body);
     if (!resp) return;
     if (resp->getActType() == kFirstCharge) ActivityData::get_Instance().Update_FirstCharge(resp->getActState());
     else if (resp->getActType() == kCellPhone) ActivityData::get_Instance().Update_CellPhone(resp->getActState());
 }
 
 void ActivityMsgReceiver::Respond_Award_FirstCharge(int32_t, const void*, std::shared_ptr<MessageBody> body) {
-    auto resp = Succeeded<FirstChargeGetAwardResp>(body);
+    auto resp = SucceededReply<FirstChargeGetAwardResp>(body);
     if (!resp) return;
     if (resp->getActType() == kFirstCharge) ActivityData::get_Instance().ShowGetReward_FirstCharge();
     else if (resp->getActType() == kCellPhone) ActivityData::get_Instance().ShowGetReward_CellPhone();
 }
 
 void ActivityMsgReceiver::Respond_Query_SevenDays(int32_t, const void*, std::shared_ptr<MessageBody> body) {
-    auto resp = Succeeded<QuerySevenDayResp>(body);
+    auto resp = SucceededReply<QuerySevenDayResp>(body);
     if (!resp) return;
     ActivityData::get_Instance().Update_SevenDays(resp->getCurDay(), resp->getRemainTime(), resp->getQueryList());
 }
 
 void ActivityMsgReceiver::Respond_Award_SevenDays(int32_t, const void*, std::shared_ptr<MessageBody> body) {
-    auto resp = Succeeded<GetSevenDayAwardResp>(body);
+    auto resp = SucceededReply<GetSevenDayAwardResp>(body);
     if (!resp) return;
     ActivityData::get_Instance().ShowGetReward_SevenDays(resp->getGetDay(), resp->getNo());
 }
 
 void ActivityMsgReceiver::Respond_Query_PersistentActivity(int32_t, const void*, std::shared_ptr<MessageBody> body) {
-    auto resp = Succeeded<QueryWonderResp>(body);
+    auto resp = SucceededReply<QueryWonderResp>(body);
     if (!resp) return;
     ActivityData::get_Instance().Update_PersistentActivity(resp->getIsBuyPlan(), resp->getTotalCost(),
                                                            resp->getQueryList());
 }
 
 void ActivityMsgReceiver::Respond_Award_PersistentActivity(int32_t, const void*, std::shared_ptr<MessageBody> body) {
-    auto resp = Succeeded<GetWonderAwardResp>(body);
+    auto resp = SucceededReply<GetWonderAwardResp>(body);
     if (!resp) return;
     ActivityData::get_Instance().ShowGetReward_PersistentActivity(resp->getNo());
 }
 
 void ActivityMsgReceiver::Respond_BuyPlan_PersistentActivity(int32_t, const void*, std::shared_ptr<MessageBody> body) {
-    if (!Succeeded<BuyWonderPlanResp>(body)) return;
+    if (!SucceededReply<BuyWonderPlanResp>(body)) return;
     ActivityData::get_Instance().Update_BuyPlan_PersisitentActivity();
 }
 
 void ActivityMsgReceiver::OnRespond_OnOff_Query(int32_t, const void*, std::shared_ptr<MessageBody> body) {
-    auto resp = Succeeded<QueryAllTimeActionTypeResp>(body);
+    auto resp = SucceededReply<QueryAllTimeActionTypeResp>(body);
     if (!resp) return;
     ActivityData::get_Instance().Update_TimeLimitOnOffState(resp->getQueryTypes());
 }
 
 void ActivityMsgReceiver::OnRespond_Package_Query(int32_t, const void*, std::shared_ptr<MessageBody> body) {
-    auto resp = Succeeded<QueryTimeActionSingleResp>(body);
+    auto resp = SucceededReply<QueryTimeActionSingleResp>(body);
     if (!resp) return;
     ActivityData::get_Instance().Update_TimeLimitActivityInfo(resp);
 }
 
 void ActivityMsgReceiver::OnRespond_Package_Award(int32_t, const void*, std::shared_ptr<MessageBody> body) {
-    auto resp = Succeeded<GetTimeActionAwardResp>(body);
+    auto resp = SucceededReply<GetTimeActionAwardResp>(body);
     if (!resp) return;
     ActivityData::get_Instance().Update_TimeLimitActivityAwardState(resp);
 }

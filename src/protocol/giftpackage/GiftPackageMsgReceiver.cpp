@@ -4,6 +4,7 @@
 #include "model/GiftPackagesData.h"
 #include "model/OnlinePackageTimer.h"
 #include "net/Client.h"
+#include "net/SucceededReply.h"
 #include "net/ServerMessage.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -15,7 +16,6 @@ namespace game {
 ENGINE_REGISTER_COMPONENT(GiftPackageMsgReceiver);
 
 namespace {
-constexpr int32_t kSuccess = 1;
 
 constexpr int32_t kReplies[] = {
     ServerMessage::SERVER_DO_CHECKIN_RESP,          ServerMessage::SERVER_QUERY_CHECKIN_RESP,
@@ -25,19 +25,6 @@ constexpr int32_t kReplies[] = {
     ServerMessage::SERVER_ACTIVITY_ONLINETIME_PACKAGE_AWARD_RESP,
 };
 
-// Closes the wait panel and gives the reply as T when its result is 1; any other result is
-// shown with the game-error text.
-template <class T>
-std::shared_ptr<T> Succeeded(const std::shared_ptr<MessageBody>& body) {
-    NetDelayMgr::Instance().CloseLoadingUI();
-    auto resp = RecordCast<T>(body);
-    if (!resp) return nullptr;
-    if (resp->getResult() != kSuccess) {
-        Client::ResultError(resp->getResult());
-        return nullptr;
-    }
-    return resp;
-}
 }  // namespace
 
 void GiftPackageMsgReceiver::Awake() {
@@ -62,43 +49,43 @@ void GiftPackageMsgReceiver::OnDestroy() {
 }
 
 void GiftPackageMsgReceiver::SignInPackage_OnRespDoSignIn(int32_t, const void*, std::shared_ptr<MessageBody> body) {
-    if (auto resp = Succeeded<ExecuteCheckInResp>(body))
+    if (auto resp = SucceededReply<ExecuteCheckInResp>(body))
         GiftPackagesData::Instance().SignInPackage_MarkGivenDayFinished(resp->getDay(), resp->getIsGetVip());
 }
 
 void GiftPackageMsgReceiver::SignInPackage_OnRespQuerySignIn(int32_t, const void*, std::shared_ptr<MessageBody> body) {
-    if (auto resp = Succeeded<QueryCheckInListResp>(body))
+    if (auto resp = SucceededReply<QueryCheckInListResp>(body))
         GiftPackagesData::Instance().SignInPackage_UpdateCacheData(resp->getToday(), resp->getRemedyCost(),
                                                                    &resp->getCheckInListItemList());
 }
 
 void GiftPackageMsgReceiver::OnRespQuerySevenDayLogin(int32_t, const void*, std::shared_ptr<MessageBody> body) {
-    if (auto resp = Succeeded<QueryCheckIn7DayListResp>(body))
+    if (auto resp = SucceededReply<QueryCheckIn7DayListResp>(body))
         GiftPackagesData::Instance().LoginPackage_UpdateCacheData(resp->getMaxDay(), &resp->getCheckInListItemList());
 }
 
 void GiftPackageMsgReceiver::OnRespRewardCheckIn7Day(int32_t, const void*, std::shared_ptr<MessageBody> body) {
-    if (auto resp = Succeeded<RewardCheckIn7DayResp>(body))
+    if (auto resp = SucceededReply<RewardCheckIn7DayResp>(body))
         GiftPackagesData::Instance().LoginPackage_MarkGivenDayFinished(resp->getNo());
 }
 
 void GiftPackageMsgReceiver::OnRespQueryLevelGift(int32_t, const void*, std::shared_ptr<MessageBody> body) {
-    if (auto resp = Succeeded<QueryLevelGiftListResp>(body))
+    if (auto resp = SucceededReply<QueryLevelGiftListResp>(body))
         GiftPackagesData::Instance().LevelPackage_UpdateCacheData(&resp->getQueryList());
 }
 
 void GiftPackageMsgReceiver::OnRespGetLevelGift(int32_t, const void*, std::shared_ptr<MessageBody> body) {
-    if (auto resp = Succeeded<GetLevelGiftRewardResp>(body))
+    if (auto resp = SucceededReply<GetLevelGiftRewardResp>(body))
         GiftPackagesData::Instance().LevelPackage_MarkGivenDayFinished(resp->getNo());
 }
 
 void GiftPackageMsgReceiver::OnResponed_Query_OnlinePackage(int32_t, const void*, std::shared_ptr<MessageBody> body) {
-    if (auto resp = Succeeded<QueryDailyOnlineResp>(body))
+    if (auto resp = SucceededReply<QueryDailyOnlineResp>(body))
         GiftPackagesData::Instance().OnlinePackage_UpdateCacheData(resp->getTotalOnline(), &resp->getQueryList());
 }
 
 void GiftPackageMsgReceiver::OnRespond_Award_OnlinePackage(int32_t, const void*, std::shared_ptr<MessageBody> body) {
-    if (auto resp = Succeeded<DailyOnlineGetAwardResp>(body))
+    if (auto resp = SucceededReply<DailyOnlineGetAwardResp>(body))
         GiftPackagesData::Instance().OnlinePackage_MarkGivenNoFinished(resp->getDailyOnlineNo());
 }
 
