@@ -2,9 +2,8 @@
 // PVPMsgSender: the requests of real-time fights. Each operation builds its record and sends it
 // with Client::SendMessage on the game server's name; ids 0xFC01..0xFC99 go to the fight server
 // by that call. Nothing is kept for a resend and nothing waits for a reply. So far the
-// cancelling of a matching and the resumption of a cut-off fight.
-
-// cancelling of a matching and the two opening requests of a fight.
+// cancelling of a matching, the resumption of a cut-off fight, the two opening requests of a
+// fight, leaving it and switching the helper-skill group.
 #include <cstdint>
 
 namespace game {
