@@ -44,6 +44,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SystemInfo.h"
+#include "sdk/LocalStoreSdk.h"
 #include "platform/widgets/PanelScreenshots.h"
 #include "platform/widgets/WidgetDump.h"
 #include "startup/ConfigValues.h"
@@ -240,8 +241,10 @@ bool QuitRequested() { return gSignalled.load() || engine::Application::quitRequ
 // application, generation Unknown), except that its push service answers a registration after
 // a second with a 32-byte token, stable per host, so the start-up's token step ends, and its
 // channel SDK is signed into an account named after the host's identifier, so the log-in
-// screen's sign-in is answered as a signed-in phone answers it.
+// screen's sign-in is answered as a signed-in phone answers it (the default store SDK answers
+// from that account).
 void SetUpLocalPhone() {
+    sdk::LinkDefaultSdks();
     std::string seed = engine::SystemInfo::deviceUniqueIdentifier();
     std::vector<uint8_t> token(32);
     uint32_t h = 2166136261u;  // FNV-1a over the host's identifier, one byte per round

@@ -9,6 +9,7 @@
 #include "platform/device/DeviceFacts.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Time.h"
+#include "sdk/LocalStoreSdk.h"
 
 namespace {
 
@@ -243,12 +244,16 @@ TEST_F(NativeBoundary, ScriptedRepliesGoToThePluginsRememberedTarget) {
     EXPECT_EQ(inbox->texts, std::vector<std::string>{"net=1"});
 }
 
-// A phone signed into the channel answers the log-in call itself, a frame later, with its
-// account and session (values with separators arrive whole); a phone without an account, and a
-// scripted answer, are left as they were.
+// With the default store SDK linked, a phone signed into the channel answers the log-in call two
+// frames later (the SDK's notification, then the engine message) with its account and session (values with separators arrive whole); a phone
+// without an account, and a scripted answer, are left as they were.
 TEST_F(NativeBoundary, ASignedInPhoneAnswersTheChannelLogInWithItsAccount) {
     struct Fresh {
-        ~Fresh() { device::DeviceFacts::Reset(); }  // the next test's phone has no account
+        Fresh() { sdk::LinkDefaultSdks(); }
+        ~Fresh() {
+            game::native::RedovComPlatform::Link(nullptr);
+            device::DeviceFacts::Reset();  // the next test's phone has no account
+        }
     } fresh;
     auto* inbox = facade().get_goMessage()->AddComponent<Inbox>();
     U3DCallInitFunction("MessageName", "", "", "", "", false);
@@ -259,6 +264,7 @@ TEST_F(NativeBoundary, ASignedInPhoneAnswersTheChannelLogInWithItsAccount) {
 
     device::DeviceFacts::set_channelAccount("local-1", "s&e=s%");
     U3DCallLoginFunction();
+    world.Step();
     EXPECT_TRUE(inbox->texts.empty());
     world.Step();
     ASSERT_EQ(inbox->texts.size(), 1u);
@@ -267,7 +273,7 @@ TEST_F(NativeBoundary, ASignedInPhoneAnswersTheChannelLogInWithItsAccount) {
     EXPECT_EQ(args.value[0], "2");
     EXPECT_EQ(args.value[1], "local-1");
     EXPECT_EQ(args.value[2], "s&e=s%");
-    EXPECT_EQ(args.value[3], "");
+    EXPECT_EQ(args.value[3], "#zar_gmids&e=s%,local-1");
 
     native().SetHandler("U3DCallLoginFunction", [](const game::native::NativeCall&) {
         return std::optional<NativeValue>();

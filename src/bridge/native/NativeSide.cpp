@@ -5,6 +5,10 @@
 
 #include "bridge/native/NativeInterface.h"
 #include "bridge/native/NativeKeyboard.h"
+#include "bridge/native/StoreSdk.h"
+#include "bridge/native/VeskoAnySDKPlugin.h"
+#include "bridge/native/VeskoAppPay.h"
+#include "platform/device/DeviceViews.h"
 #include "platform/device/DeviceFacts.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Runtime.h"
@@ -151,6 +155,8 @@ bool NativeSide::SendKeyValues(Plugin plugin, std::string_view method, const Key
 }
 
 void NativeSide::Reset() {
+    ResetChannelPlugin();
+    VeskoAppPay::Instance().Reset();
     VeskoKeyDone::getInstance().Reset();
     VeskoInputPlugin::getInstance().Reset();
     std::lock_guard guard(state_->lock);
@@ -188,7 +194,7 @@ NativeValue NativeSide::Enter(std::string_view name, Plugin plugin, std::vector<
         }
     }
     if (!scripted) {
-        if (auto answer = AnswerFromDevice(name, plugin)) return std::move(*answer);
+        if (auto answer = AnswerFromDevice(call)) return std::move(*answer);
     }
     if (handler) {
         if (auto value = handler(call)) result = std::move(*value);
@@ -202,8 +208,60 @@ NativeValue NativeSide::Enter(std::string_view name, Plugin plugin, std::vector<
     return result;
 }
 
-std::optional<NativeValue> NativeSide::AnswerFromDevice(std::string_view name, Plugin plugin) {
+namespace {
+
+const std::string& Arg(const NativeCall& call, size_t i) {
+    static const std::string empty;
+    return i < call.args.size() ? call.args[i].text : empty;
+}
+
+// The channel plug-in's entries, when a store SDK is linked.
+bool RunChannelPlugin(const NativeCall& call) {
+    if (call.plugin != Plugin::AnySDKPlugin || !RedovComPlatform::Linked()) return false;
+    const auto& a = call.args;
+    if (call.name == "U3DCallInitFunction") {
+        engine::Debug::Log(" -----U3DCallInitFunction------");
+        VeskoAnySDKPlugin& plugin = VeskoAnySDKPlugin::Instance();
+        plugin.anyinitWithGameObjectName(Arg(call, 0).c_str());
+        VeskoAnySDK::callInitFunction(&plugin, Arg(call, 1), Arg(call, 2), Arg(call, 3), Arg(call, 4), "",
+                                      device::UIApplication::rootViewController(),
+                                      a.size() > 5 && a[5].integer != 0);
+        return true;
+    }
+    if (call.name == "U3DCallLoginFunction") {
+        engine::Debug::Log(" -----U3DCallLoginFunction------");
+        VeskoAnySDK::callLoginFunction();
+        return true;
+    }
+    if (call.name == "U3DCallCreateOrderNoFunction") {
+        VeskoAnySDK::callCreateOrderNoFunction(Arg(call, 0), Arg(call, 1), Arg(call, 2));
+        return true;
+    }
+    if (call.name == "U3DCallPayFunction") {
+        engine::Debug::Log("U3DCallPayFunction = " + Arg(call, 2));
+        VeskoAnySDK::callPayFunction(Arg(call, 0), Arg(call, 1), Arg(call, 2), Arg(call, 3),
+                                     a.size() > 4 ? static_cast<int>(a[4].integer) : 0, Arg(call, 5), Arg(call, 6),
+                                     Arg(call, 7), Arg(call, 8), Arg(call, 9), Arg(call, 10));
+        return true;
+    }
+    return false;
+}
+
+// The App Store component's entries; the store requests are not made on this device.
+bool RunAppStore(const NativeCall& call) {
+    if (call.plugin != Plugin::AppStore) return false;
+    if (call.name == "U3D_InitAppStoreUserInfo") VeskoAppPay::Instance().InitAppStoreUserInfo(Arg(call, 0));
+    else if (call.name == "U3D_RemoveVerifyReceipt") IAPModel::delFromFile(kReceiptArchive, Arg(call, 0));
+    return true;
+}
+
+}  // namespace
+
+std::optional<NativeValue> NativeSide::AnswerFromDevice(const NativeCall& call) {
     using device::DeviceFacts;
+    const std::string_view name = call.name;
+    const Plugin plugin = call.plugin;
+    if (RunChannelPlugin(call) || RunAppStore(call)) return NativeValue{};
     if (name == "U3DGetChannelName") {
         std::string id = DeviceFacts::bundleIdentifier();
         engine::Debug::Log("bundleIdentifier:" + id);
@@ -222,16 +280,6 @@ std::optional<NativeValue> NativeSide::AnswerFromDevice(std::string_view name, P
     }
     if (name == "U3DWeChatCheck") {
         engine::SendMessage(kFixedTarget, "OnWechatCheckCallback", DeviceFacts::weChatInstalled() ? "1" : "0");
-        return NativeValue{};
-    }
-    if (name == "U3DCallLoginFunction") {
-        // A phone signed into the channel answers the log-in at once with its account and
-        // session (result "2": signed in); without an account the SDK's own screens would be
-        // shown, which a headless phone has not, so nothing is answered.
-        std::string account = DeviceFacts::channelAccount();
-        if (account.empty()) return std::nullopt;
-        SendKeyValues(plugin, "OnonLoginFinishedCallback",
-                      {{"ret", "2"}, {"uin", account}, {"sessionId", DeviceFacts::channelSession()}, {"loginStr", ""}});
         return NativeValue{};
     }
     if (name == "U3DGetDeviceToke") {

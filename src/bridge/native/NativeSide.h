@@ -11,11 +11,12 @@
 //   U3DCheckUpdateForUrl  "haveUpdate" when an update is required, else "noUpdate" (empty text)
 //   U3DWeChatCheck        "OnWechatCheckCallback" to "MessageName": "1" installed, else "0"
 //   U3DGetDeviceToke      the empty text (the kit never receives the token)
-//   U3DCallLoginFunction  "OnonLoginFinishedCallback" with "ret" 2 and the phone's channel
-//                         account and session, when the phone has one (else nothing)
 // The messages go through UnitySendMessage, so they arrive in a later frame.
+// Unscripted, the four channel entries run the channel plug-in (VeskoAnySDKPlugin.h) when a
+// store SDK is linked (StoreSdk.h; else they only record), and U3D_InitAppStoreUserInfo and
+// U3D_RemoveVerifyReceipt run the App Store component (VeskoAppPay.h).
 // The five keyboard entries are recorded and then run the native keyboard over the device's
-// views (NativeKeyboard.h); Reset forgets its target and observers too.
+// views (NativeKeyboard.h); Reset forgets its target and observers too, and the plug-ins' state.
 //
 // Each of the three plug-ins remembers the target name of its set-up call (U3DSetCallBack,
 // the first argument of U3DCallInitFunction, U3DKeyBoardCallBack) and sends its messages there;
@@ -118,7 +119,7 @@ public:
 private:
     NativeSide();
     // The unscripted answer of an entry the device answers itself; nullopt for the others.
-    std::optional<NativeValue> AnswerFromDevice(std::string_view name, Plugin plugin);
+    std::optional<NativeValue> AnswerFromDevice(const NativeCall& call);
     struct State;
     std::shared_ptr<State> state_;
 };

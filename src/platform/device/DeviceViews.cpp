@@ -78,7 +78,23 @@ UIViewController* UIApplication::rootViewController() {
     return Root().get();
 }
 
+namespace {
+bool& StatusBarHidden() {
+    static bool hidden = false;
+    return hidden;
+}
+}  // namespace
+
+bool UIApplication::statusBarHidden() {
+    return StatusBarHidden();
+}
+
+void UIApplication::setStatusBarHidden(bool hidden) {
+    StatusBarHidden() = hidden;
+}
+
 void UIApplication::Reset() {
+    StatusBarHidden() = false;
     SystemKeyboard::Instance().Reset();
     NotificationCenter::defaultCenter().Reset();
     Root().reset();
@@ -126,6 +142,15 @@ void NotificationCenter::post(std::string name, std::string object, const void* 
     Notification n;
     n.name = std::move(name);
     n.object = std::move(object);
+    n.sender = sender;
+    post(n);
+}
+
+void NotificationCenter::post(std::string name, std::vector<std::pair<std::string, std::string>> userInfo,
+                              const void* sender) {
+    Notification n;
+    n.name = std::move(name);
+    n.userInfo = std::move(userInfo);
     n.sender = sender;
     post(n);
 }

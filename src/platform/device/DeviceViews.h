@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace device {
@@ -91,7 +92,11 @@ class UIApplication {
 public:
     // The engine's root view controller, its view filling the screen (engine::Screen).
     static UIViewController* rootViewController();
-    // A fresh root view controller, the keyboard hidden, no observers (tests, a new run).
+    // The status bar over the engine's view (shown until hidden).
+    static bool statusBarHidden();
+    static void setStatusBarHidden(bool hidden);
+    // A fresh root view controller, the status bar shown, the keyboard hidden, no observers
+    // (tests, a new run).
     static void Reset();
 };
 
@@ -99,6 +104,8 @@ public:
 struct Notification {
     std::string name;
     std::string object;            // the text object posted with it
+    // A dictionary of texts posted with it (the SDKs' replies), key order kept.
+    std::vector<std::pair<std::string, std::string>> userInfo;
     const void* sender = nullptr;  // who posted it
     // The keyboard notifications' user information.
     double animationDuration = 0;
@@ -117,6 +124,8 @@ public:
     bool isObserving(const void* observer, const std::string& name) const;
     void post(const Notification& notification);
     void post(std::string name, std::string object, const void* sender = nullptr);
+    void post(std::string name, std::vector<std::pair<std::string, std::string>> userInfo,
+              const void* sender = nullptr);
     void Reset();
 
 private:

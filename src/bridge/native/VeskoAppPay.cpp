@@ -1,0 +1,210 @@
+#include "bridge/native/VeskoAppPay.h"
+
+#include <openssl/rand.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <system_error>
+
+#include "bridge/native/VeskoUtil.h"
+#include "platform/device/KeyedArchive.h"
+#include "platform/device/Keychain.h"
+#include "platform/engine/Debug.h"
+
+namespace game::native {
+
+namespace {
+
+using Records = std::map<std::string, IAPModel>;
+
+constexpr const char* kClass = "IAPModel";
+constexpr std::pair<const char*, std::string IAPModel::*> kFields[] = {
+    {"account", &IAPModel::account},     {"roleName", &IAPModel::roleName}, {"serverId", &IAPModel::serverId},
+    {"orderId", &IAPModel::orderId},     {"productId", &IAPModel::productId}, {"price", &IAPModel::price},
+    {"count", &IAPModel::quantity},      {"sign", &IAPModel::sign},
+};
+
+// The installation's archive key: made once, kept in the keychain only.
+std::optional<std::string> ArchiveKey() {
+    if (auto key = device::Keychain::Get(kArchiveKeyItem); key && key->size() == 16) return key;
+    static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    unsigned char random[16];
+    if (RAND_bytes(random, sizeof random) != 1) {
+        engine::Debug::LogError("App Store archive: no random source for the archive key");
+        return std::nullopt;
+    }
+    std::string key;
+    for (unsigned char b : random) key += kAlphabet[b % (sizeof kAlphabet - 1)];
+    if (!device::Keychain::Set(kArchiveKeyItem, key)) {
+        engine::Debug::LogError("App Store archive: the archive key cannot be kept");
+        return std::nullopt;
+    }
+    return key;
+}
+
+device::ArchivedObject encodeWithCoder(const IAPModel& m, const std::string& key) {
+    device::ArchivedObject o;
+    o.className = kClass;
+    CMVeskoUtil& util = CMVeskoUtil::Linked();
+    for (const auto& [name, field] : kFields) o.Encode(name, util.stringEncodeToAES(m.*field, key));
+    return o;
+}
+
+std::optional<IAPModel> initWithCoder(const device::ArchivedObject& o, const std::string& key) {
+    if (o.className != kClass) return std::nullopt;
+    IAPModel m;
+    CMVeskoUtil& util = CMVeskoUtil::Linked();
+    for (const auto& [name, field] : kFields) {
+        auto cipher = o.Decode(name);
+        if (!cipher) return std::nullopt;
+        auto plain = util.stringDecodeFromAES(*cipher, key);
+        if (!plain) return std::nullopt;
+        m.*field = std::move(*plain);
+    }
+    return m;
+}
+
+// Moves an unreadable archive out of the way under the first free "<name>.unreadable-N".
+void KeepAside(const std::filesystem::path& path) {
+    std::error_code ec;
+    for (int n = 1; n < 10000; ++n) {
+        std::filesystem::path aside = path;
+        aside += ".unreadable-" + std::to_string(n);
+        if (std::filesystem::exists(aside, ec)) continue;
+        std::filesystem::rename(path, aside, ec);
+        if (ec)
+            engine::Debug::LogError("App Store archive: an unreadable archive could not be moved aside: " +
+                                    ec.message());
+        else
+            engine::Debug::LogWarning("App Store archive: unreadable, kept aside as " + aside.filename().string());
+        return;
+    }
+}
+
+enum class Read { Records, Missing, Failed };
+
+// The archive's records; an unreadable archive is moved aside and read as empty.
+Read ReadRecords(const std::string& fileName, const std::string& key, Records* out) {
+    out->clear();
+    const std::filesystem::path path = CMVeskoUtil::Linked().getFilePath(fileName);
+    if (!CMVeskoUtil::Linked().fileISExist(fileName)) return Read::Missing;
+    device::ArchiveRoot root;
+    bool readable = device::KeyedArchive::UnarchiveObjectWithFile(path, &root) == device::KeyedArchive::ReadResult::Read;
+    Records records;
+    for (const auto& [orderId, object] : root) {
+        if (!readable) break;
+        auto model = initWithCoder(object, key);
+        if (!model) readable = false;
+        else records[orderId] = std::move(*model);
+    }
+    if (!readable) {
+        KeepAside(path);
+        return Read::Failed;
+    }
+    *out = std::move(records);
+    return Read::Records;
+}
+
+bool WriteRecords(const std::string& fileName, const std::string& key, const Records& records) {
+    device::ArchiveRoot root;
+    for (const auto& [orderId, model] : records) root[orderId] = encodeWithCoder(model, key);
+    std::string error;
+    const bool ok =
+        device::KeyedArchive::ArchiveRootObject(root, CMVeskoUtil::Linked().getFilePath(fileName), &error);
+    engine::Debug::Log(ok ? "写入成功!" : "写入失败!");
+    return ok;
+}
+
+}  // namespace
+
+IAPModel IAPModel::initWithAccount(std::string account, std::string roleName, std::string serverId,
+                                   std::string orderId, std::string productId, std::string price,
+                                   std::string quantity, std::string sign) {
+    return {std::move(account), std::move(roleName), std::move(serverId), std::move(orderId),
+            std::move(productId), std::move(price), std::move(quantity), std::move(sign)};
+}
+
+bool IAPModel::saveModelToFile(const std::string& fileName, const IAPModel& record) {
+    engine::Debug::Log("file path : => " + CMVeskoUtil::Linked().getFilePath(fileName));
+    auto key = ArchiveKey();
+    if (!key) return false;
+    Records records;
+    ReadRecords(fileName, *key, &records);
+    records[record.orderId] = record;
+    return WriteRecords(fileName, *key, records);
+}
+
+std::optional<IAPModel> IAPModel::findModelById(const std::string& fileName, const std::string& orderID) {
+    auto key = ArchiveKey();
+    if (!key) return std::nullopt;
+    Records records;
+    if (ReadRecords(fileName, *key, &records) == Read::Missing) return std::nullopt;
+    engine::Debug::Log("目前存储 数据  => " + std::to_string(records.size()) + " records");
+    auto it = records.find(orderID);
+    if (it == records.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<std::map<std::string, IAPModel>> IAPModel::findAllModels(const std::string& fileName) {
+    if (!CMVeskoUtil::Linked().fileISExist(fileName)) return std::nullopt;
+    auto key = ArchiveKey();
+    if (!key) return std::nullopt;
+    Records records;
+    ReadRecords(fileName, *key, &records);
+    return records;
+}
+
+void IAPModel::delFromFile(const std::string& fileName, const std::string& orderID) {
+    if (!CMVeskoUtil::Linked().fileISExist(fileName)) return;
+    auto key = ArchiveKey();
+    if (!key) return;
+    Records records;
+    if (ReadRecords(fileName, *key, &records) != Read::Records) return;
+    auto it = records.find(orderID);
+    if (it == records.end()) return;
+    records.erase(it->second.orderId);
+    WriteRecords(fileName, *key, records);
+}
+
+VeskoAppPay& VeskoAppPay::Instance() {
+    static VeskoAppPay pay;
+    return pay;
+}
+
+void VeskoAppPay::InitAppStoreUserInfo(const std::string& userInfo) {
+    if (userInfo.empty()) {
+        engine::Debug::Log("userInfo is null");
+        return;
+    }
+    const auto doc = nlohmann::json::parse(userInfo, nullptr, false);
+    auto text = [&](const char* k) -> std::string {
+        if (doc.is_discarded() || !doc.is_object()) return "";
+        auto it = doc.find(k);
+        return it != doc.end() && it->is_string() ? it->get<std::string>() : "";
+    };
+    account = text("useraccount");
+    accountId = text("accountid");
+    serverId = text("serverid");
+    roleName = text("username");
+    httpUrl = text("httpurl");
+    gameId = text("gameid");
+    PostFailedReceipt();
+}
+
+size_t VeskoAppPay::PostFailedReceipt() {
+    auto records = IAPModel::findAllModels(kReceiptArchive);
+    const size_t count = records ? records->size() : 0;
+    if (count) engine::Debug::Log("App Store: " + std::to_string(count) + " receipts wait to be posted");
+    return count;
+}
+
+void VeskoAppPay::Reset() {
+    account.clear();
+    accountId.clear();
+    serverId.clear();
+    roleName.clear();
+    httpUrl.clear();
+    gameId.clear();
+}
+
+}  // namespace game::native
