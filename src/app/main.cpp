@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "app/PlayScript.h"
+#include "bridge/native/AppController.h"
 #include "net/Client.h"
 #include "net/NetSettings.h"
 #include "platform/device/DeviceFacts.h"
@@ -310,6 +311,8 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     std::signal(SIGHUP, OnSignal);
+    // A peer closing its end mid-write must not end the client: the write reports the error.
+    std::signal(SIGPIPE, SIG_IGN);
 
     // The folder is named before anything is said about what is in it.
     engine::Debug::Log("client: resources " + resources.string() + ", data " + data.string());
@@ -328,6 +331,9 @@ int main(int argc, char** argv) {
         engine::Debug::LogError("client: cannot write to the data folder " + data.string() + ": " + *problem);
         return 1;
     }
+    // The saves are the server's to restore, not the device backup's; a file system without
+    // extended attributes only prints that it could not say so.
+    game::native::ExcludeDocumentsFromBackup(data.string());
 
     // Network keys: the bundled file, then the data folder's file, then the command line.
     game::NetSettings::LoadReport netReport;
@@ -361,6 +367,7 @@ int main(int argc, char** argv) {
     engine::Runtime& runtime = engine::Runtime::Instance();
     runtime.Boot();
     SetUpLocalPhone();
+    game::native::UnityAppController::Instance().didFinishLaunchingWithOptions({});
     engine::Application::set_isPlaying(true);
 
     int status = 0;

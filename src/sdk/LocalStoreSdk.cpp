@@ -1,7 +1,5 @@
 #include "sdk/LocalStoreSdk.h"
 
-#include <deque>
-#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -9,7 +7,8 @@
 #include "platform/device/DeviceFacts.h"
 #include "platform/device/DeviceViews.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Runtime.h"
+#include "sdk/Later.h"
+#include "sdk/LocalVeskoKit.h"
 
 namespace sdk {
 
@@ -18,30 +17,16 @@ using game::native::RedovComPlatform;
 struct LocalStoreSdk::Impl {
     bool initialised = false;
     bool signedIn = false;
-    // Posts waiting for the next frame; shared with the frame hook, which outlives nothing.
-    std::shared_ptr<std::deque<std::function<void()>>> later = std::make_shared<std::deque<std::function<void()>>>();
-    int hook = 0;
+    sdk::Later Later;
 
-    void Later(std::function<void()> post) { later->push_back(std::move(post)); }
     static void Post(const char* name, std::vector<std::pair<std::string, std::string>> info = {}) {
         device::NotificationCenter::defaultCenter().post(name, std::move(info));
     }
 };
 
-LocalStoreSdk::LocalStoreSdk() : impl_(std::make_unique<Impl>()) {
-    std::weak_ptr<std::deque<std::function<void()>>> queue = impl_->later;
-    impl_->hook = engine::Runtime::Instance().AddFrameHook([queue] {
-        auto q = queue.lock();
-        if (!q) return;
-        std::deque<std::function<void()>> now;
-        now.swap(*q);
-        for (auto& post : now) post();
-    });
-}
+LocalStoreSdk::LocalStoreSdk() : impl_(std::make_unique<Impl>()) {}
 
-LocalStoreSdk::~LocalStoreSdk() {
-    engine::Runtime::Instance().RemoveFrameHook(impl_->hook);
-}
+LocalStoreSdk::~LocalStoreSdk() = default;
 
 void LocalStoreSdk::veskoInit(const std::string&, const std::string&, const std::string&) {
     impl_->initialised = true;
@@ -80,6 +65,10 @@ void LocalStoreSdk::veskoLogOut() {
 
 void LinkDefaultSdks() {
     if (!RedovComPlatform::Linked()) RedovComPlatform::Link(std::make_shared<LocalStoreSdk>());
+    using namespace game::native;
+    if (!MobileVeskoKit::Linked()) MobileVeskoKit::Link(std::make_shared<LocalVeskoKit>());
+    if (!AdCollectKit::Linked()) AdCollectKit::Link(std::make_shared<LocalAdCollectKit>());
+    if (!KvComPlatform::Linked()) KvComPlatform::Link(std::make_shared<LocalBindingSdk>());
 }
 
 }  // namespace sdk

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -54,6 +55,7 @@ std::vector<std::string> Words(const std::string& text) {
 struct RunOptions {
     bool unprivileged = false;  // run as "nobody" when the tests run as root (permissions bite)
     const char* signalAfter = nullptr;  // send SIGHUP once this text appeared in the output
+    bool brokenPipeFirst = false;       // send SIGPIPE just before that SIGHUP
 };
 
 ClientResult RunClient(const std::string& arguments, RunOptions run = {}) {
@@ -97,6 +99,10 @@ ClientResult RunClient(const std::string& arguments, RunOptions run = {}) {
         if (n <= 0) break;
         r.output.append(buf, static_cast<size_t>(n));
         if (run.signalAfter && !signalled && r.output.find(run.signalAfter) != std::string::npos) {
+            if (run.brokenPipeFirst) {
+                ::kill(pid, SIGPIPE);
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            }
             ::kill(pid, SIGHUP);
             signalled = true;
         }
@@ -275,6 +281,11 @@ TEST_F(ClientRun, OptionsTakeTheEqualsFormAndSighupQuitsCleanly) {
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(r.output.find("client: interrupted, quitting"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("client: stopped after"), std::string::npos) << r.output;
+
+    // A broken pipe does not end the client: it still quits cleanly on the hang-up after it.
+    r = RunClient(DataArg(), {.signalAfter = "running until quit", .brokenPipeFirst = true});
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("client: interrupted, quitting"), std::string::npos) << r.output;
 }
 
 TEST_F(ClientRun, AFolderInPlaceOfThePreferencesIsSetAsideAndTheClientRuns) {

@@ -12,7 +12,11 @@
 #include "bridge/BridgeComponents.h"
 #include "bridge/VeskoPluginsUtils.h"
 #include "bridge/native/NativeInterface.h"
+#include "bridge/native/AppController.h"
 #include "bridge/native/NativeSide.h"
+#include "platform/device/DeviceFacts.h"
+#include "platform/device/WXApi.h"
+#include "support/FakeVeskoKit.h"
 #include "core/NetDelayMgr.h"
 #include "core/TimerManager.h"
 #include "model/RoleData.h"
@@ -118,6 +122,52 @@ TEST_F(ReceiversTest, AShareResultShowsItsDialogAndOnlySuccessIsReported) {
         EXPECT_EQ(Received(0xB113).size(), reports);
     }
     EXPECT_EQ(Received(0xB113).at(0), ClientHead(kRoleId, 0xB113));  // head only
+}
+
+// The native side end to end: the bridge started through AwakeInit, the kit's registration reply
+// reaches its callback, its version answer the update check, and a share answered by the chat
+// application reaches "MessageName" and shows its dialog.
+TEST_F(ReceiversTest, TheKitsAnswersAndAShareReachTheGameThroughTheNativeSide) {
+    auto kit = testsupport::FakeVeskoKit::Link();
+    struct Unlink {
+        ~Unlink() {
+            testsupport::FakeVeskoKit::Unlink();
+            device::WXApi::Reset();
+            device::DeviceFacts::Reset();
+        }
+    } unlink;
+    facade().AwakeInit(VeskoPluginsUtils::InitFinishedHandler(this, [](const std::string&) {}));
+
+    std::optional<RegisterResult> registered;
+    facade().U3DCommondRegisterNew("u", "p", "ai", "ap", "at", "s", "101", "ch", "7", "",
+                                   VeskoPluginsUtils::CompleteHandler(this, [&](const std::optional<RegisterResult>& r) {
+                                       registered = r;
+                                   }));
+    ASSERT_EQ(kit->calls.back().name, "commondRegisternew");
+    device::NotificationCenter::defaultCenter().post(
+        native::kKvCommonRegister,
+        std::vector<std::pair<std::string, std::string>>{{"msgcode", "1"}, {"message", "ok"}, {"aid", "A9"}});
+    world.Step(2);
+    ASSERT_TRUE(registered.has_value());
+    EXPECT_TRUE(registered->IsSuccessful());
+    EXPECT_EQ(registered->aid, "A9");
+
+    std::vector<bool> updates;
+    facade().SetCheckUpdate(VeskoPluginsUtils::CheckUpdateHandler(this, [&](bool have) { updates.push_back(have); }));
+    facade().U3DCheckUpdate("http://version", "");
+    ASSERT_EQ(kit->calls.back().name, "checkUpdateForUrl");
+    device::NotificationCenter::defaultCenter().post(native::kShowAlertMessageForUpdate, "");
+    world.Step(2);
+    EXPECT_EQ(updates, std::vector<bool>{false});
+
+    device::DeviceFacts::set_weChatInstalled(true);
+    facade().U3DRegisterWeChat("wx42");
+    facade().U3DWeChatShare("T", "C", "", "http://share");
+    ASSERT_EQ(device::WXApi::sentRequests().size(), 1u);
+    device::WXApi::InjectResponse({device::BaseResp::Kind::SendMessageToWX, 0});
+    EXPECT_TRUE(native::UnityAppController::Instance().handleOpenURL("wx42://platformId=wechat"));
+    world.Step(2);
+    EXPECT_EQ(TipText(), "分享成功");
 }
 
 TEST_F(ReceiversTest, AChannelLogOutBeforeVerificationLogsTheRoleOutAndEveryMessageRunsItOnce) {

@@ -1,5 +1,6 @@
 #include "bridge/native/NativeSide.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 
@@ -8,6 +9,9 @@
 #include "bridge/native/StoreSdk.h"
 #include "bridge/native/VeskoAnySDKPlugin.h"
 #include "bridge/native/VeskoAppPay.h"
+#include "bridge/native/VeskoComPlugin.h"
+#include "bridge/native/VeskoKit.h"
+#include "platform/device/WXApi.h"
 #include "platform/device/DeviceViews.h"
 #include "platform/device/DeviceFacts.h"
 #include "platform/engine/Debug.h"
@@ -157,6 +161,7 @@ bool NativeSide::SendKeyValues(Plugin plugin, std::string_view method, const Key
 void NativeSide::Reset() {
     ResetChannelPlugin();
     VeskoAppPay::Instance().Reset();
+    VeskoComPlugin::getInstance().Reset();
     VeskoKeyDone::getInstance().Reset();
     VeskoInputPlugin::getInstance().Reset();
     std::lock_guard guard(state_->lock);
@@ -255,6 +260,168 @@ bool RunAppStore(const NativeCall& call) {
     return true;
 }
 
+int32_t IntArg(const NativeCall& call, size_t i) {
+    return i < call.args.size() ? static_cast<int32_t>(call.args[i].integer) : 0;
+}
+int64_t LongArg(const NativeCall& call, size_t i) {
+    return i < call.args.size() ? call.args[i].integer : 0;
+}
+bool BoolArg(const NativeCall& call, size_t i) {
+    return i < call.args.size() && call.args[i].integer != 0;
+}
+// A decimal integer at the start of the text (an optional sign, then digits); 0 without one.
+int32_t DecimalOf(const std::string& text) {
+    return static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10));
+}
+
+using KitCall = std::function<std::optional<NativeValue>(MobileVeskoKit&, const NativeCall&)>;
+
+// The statistics kit's forwarding entries: each calls its kit operation with the entry's
+// arguments in order and answers its result.
+const std::map<std::string, KitCall, std::less<>>& KitEntries() {
+    using A = const NativeCall&;
+    auto t = [](A c, size_t i) -> const std::string& { return Arg(c, i); };
+    static const std::map<std::string, KitCall, std::less<>> entries = {
+        {"U3DCheckUpdateForUrl", [t](MobileVeskoKit& k, A c) { k.checkUpdateForUrl(t(c, 0)); return std::optional<NativeValue>(NativeValue{}); }},
+        {"U3DSetDebugModel", [](MobileVeskoKit& k, A c) { k.setDebugModel(BoolArg(c, 0)); return std::optional<NativeValue>(NativeValue{}); }},
+        {"U3DGetDebugModel", [](MobileVeskoKit& k, A) { return std::optional<NativeValue>(NativeValue::Bool(k.getDebugModel())); }},
+        {"U3DInitRegisterServerAddress", [t](MobileVeskoKit& k, A c) { k.initRegisterServerAddress(t(c, 0)); return std::optional<NativeValue>(NativeValue{}); }},
+        {"U3DMobileRegister", [t](MobileVeskoKit& k, A c) {
+             k.mobileRegister(t(c, 0), t(c, 1), t(c, 2), t(c, 3), t(c, 4), t(c, 5), t(c, 6), t(c, 7), t(c, 8));
+             return std::optional<NativeValue>(NativeValue{}); }},
+        {"U3DCheckAccount", [t](MobileVeskoKit& k, A c) {
+             k.checkAccount(t(c, 0), t(c, 1), t(c, 2), t(c, 3), t(c, 4));
+             return std::optional<NativeValue>(NativeValue{}); }},
+        {"U3DSendSMS", [t](MobileVeskoKit& k, A c) { k.sendSMS(t(c, 0)); return std::optional<NativeValue>(NativeValue{}); }},
+        {"U3DDataCollectionInit", [t](MobileVeskoKit& k, A c) {
+             k.dataCollectionInit(IntArg(c, 0), IntArg(c, 1), t(c, 2), t(c, 3), t(c, 4), t(c, 5), BoolArg(c, 6));
+             return std::optional<NativeValue>(NativeValue{}); }},
+        {"U3DCollectLogin", [](MobileVeskoKit& k, A c) { k.collectLogin(LongArg(c, 0)); return std::optional<NativeValue>(NativeValue{}); }},
+        {"U3DCollectCreateRole", [](MobileVeskoKit& k, A c) { k.collectCreateRole(IntArg(c, 0)); return std::optional<NativeValue>(NativeValue{}); }},
+        {"U3DCollectOffLine", [](MobileVeskoKit& k, A c) { k.collectOffLine(IntArg(c, 0)); return std::optional<NativeValue>(NativeValue{}); }},
+        {"U3DCollectBackGround", [](MobileVeskoKit& k, A c) { k.collectBackGround(LongArg(c, 0)); return std::optional<NativeValue>(NativeValue{}); }},
+        {"U3DCollectActivation", [](MobileVeskoKit& k, A) { k.collectActivation(); return std::optional<NativeValue>(NativeValue{}); }},
+        {"U3DCollectLoadResource", [](MobileVeskoKit& k, A c) { k.collectLoadResource(BoolArg(c, 0)); return std::optional<NativeValue>(NativeValue{}); }},
+        {"U3DAppLuncher", [](MobileVeskoKit& k, A) { k.appLuncher(); return std::optional<NativeValue>(NativeValue{}); }},
+        {"U3DAppWakeUp", [](MobileVeskoKit& k, A) { k.appWakeUp(); return std::optional<NativeValue>(NativeValue{}); }},
+        {"U3DLogout", [](MobileVeskoKit& k, A c) { k.logout(LongArg(c, 0)); return std::optional<NativeValue>(NativeValue{}); }},
+        {"U3DCustomLogoutEvent", [t](MobileVeskoKit& k, A c) { k.customEvent(IntArg(c, 0), t(c, 1)); return std::optional<NativeValue>(NativeValue{}); }},
+        {"U3DInitPushMsg", [](MobileVeskoKit& k, A) { k.initPushMsg(); return std::optional<NativeValue>(NativeValue{}); }},
+        {"U3DPostIAPinfo", [t](MobileVeskoKit& k, A c) {
+             return std::optional<NativeValue>(NativeValue::Bool(k.postIAPinfo(
+                 t(c, 0), t(c, 1), t(c, 2), t(c, 3), t(c, 4), t(c, 5), t(c, 6), t(c, 7), t(c, 8), t(c, 9)))); }},
+        {"U3DStartANotfi", [t](MobileVeskoKit& k, A c) { k.startANotfi(t(c, 0), IntArg(c, 1), t(c, 2)); return std::optional<NativeValue>(NativeValue{}); }},
+        {"U3DStartANotfiWithDay", [t](MobileVeskoKit& k, A c) { k.startANotfiWithDay(t(c, 0), t(c, 1), t(c, 2)); return std::optional<NativeValue>(NativeValue{}); }},
+        {"U3DCommondRegisternew", [t](MobileVeskoKit& k, A c) {
+             k.commondRegisternew(t(c, 0), t(c, 1), t(c, 2), t(c, 3), t(c, 4), t(c, 5), t(c, 6), t(c, 7), t(c, 8), t(c, 9));
+             return std::optional<NativeValue>(NativeValue{}); }},
+        {"U3DOnekeyRegisternew", [t](MobileVeskoKit& k, A c) {
+             engine::Debug::Log("一键注册");
+             k.onekeyRegisternew(t(c, 0), t(c, 1), t(c, 2), t(c, 3), t(c, 4), t(c, 5), t(c, 6));
+             return std::optional<NativeValue>(NativeValue{}); }},
+        {"U3DStartLoading", [t](MobileVeskoKit& k, A c) { k.startLoading(t(c, 0)); return std::optional<NativeValue>(NativeValue{}); }},
+        {"U3DStopLoading", [](MobileVeskoKit& k, A) { k.stopLoading(); return std::optional<NativeValue>(NativeValue{}); }},
+        {"U3DCallTheCustomService", [t](MobileVeskoKit& k, A c) { k.callTheCustomService(t(c, 0)); return std::optional<NativeValue>(NativeValue{}); }},
+        {"U3DSendFileToServer", [t](MobileVeskoKit& k, A c) {
+             engine::Debug::Log("===1==>" + t(c, 0));
+             engine::Debug::Log("====2=>" + t(c, 1));
+             engine::Debug::Log("===3==>" + t(c, 2));
+             k.sendFileToServer(t(c, 0), t(c, 1), t(c, 2), IntArg(c, 3));
+             return std::optional<NativeValue>(NativeValue{}); }},
+        {"U3DSaveDataToDevice", [t](MobileVeskoKit& k, A c) { k.saveDataToDevice(t(c, 0), t(c, 1), BoolArg(c, 2)); return std::optional<NativeValue>(NativeValue{}); }},
+        {"U3DGetUpdateStauts", [](MobileVeskoKit& k, A) { return std::optional<NativeValue>(NativeValue::Int(k.getUpdateStauts())); }},
+        {"U3DgetSceneID", [t](MobileVeskoKit& k, A c) { k.getSceneID(t(c, 0)); return std::optional<NativeValue>(NativeValue{}); }},
+        {"U3DpostUpdateNetworkInfo", [t](MobileVeskoKit& k, A c) {
+             k.postUpdateNetworkInfo(t(c, 0), t(c, 1), t(c, 2), t(c, 3), t(c, 4));
+             return std::optional<NativeValue>(NativeValue{}); }},
+        {"U3DgetBatteryLevel", [](MobileVeskoKit& k, A) { return std::optional<NativeValue>(NativeValue::Double(k.getBatteryLevel())); }},
+        {"U3DinitExceptionCatch", [t](MobileVeskoKit& k, A c) {
+             k.initExceptionCatch(t(c, 0), DecimalOf(t(c, 1)), t(c, 2), t(c, 3), t(c, 4), BoolArg(c, 5));
+             return std::optional<NativeValue>(NativeValue{}); }},
+        {"U3DGetDeviceToke", [](MobileVeskoKit& k, A) { return std::optional<NativeValue>(NativeValue::Text(k.getDeviceToke().value_or(""))); }},
+        {"U3DgetUUID", [](MobileVeskoKit& k, A) { return std::optional<NativeValue>(NativeValue::Text(k.getUUID())); }},
+        {"U3DShowADFromURL", [t](MobileVeskoKit& k, A c) {
+             k.showADFromURL(t(c, 0), device::UIApplication::rootViewController()->view.get());
+             return std::optional<NativeValue>(NativeValue{}); }},
+        {"U3DgetPhoneInfo", [](MobileVeskoKit& k, A) {
+             VeskoComPlugin::getInstance().getPhoneInfo(k.getPhoneInfo());
+             return std::optional<NativeValue>(NativeValue{}); }},
+    };
+    return entries;
+}
+
+// A share request of the chat application, sent only when it is installed.
+void Share(device::WXMediaMessage message, int scene) {
+    if (!device::WXApi::isWXAppInstalled()) return;
+    device::SendMessageToWXReq request;
+    request.bText = false;
+    request.message = std::move(message);
+    request.scene = scene;
+    device::WXApi::sendReq(request);
+}
+
+device::WXMediaMessage PictureMessage(const std::string& imageName, const std::string& content) {
+    device::WXMediaMessage message;
+    message.image = VeskoComPlugin::screenShotView(imageName, content);
+    message.jpegQuality = 0.75;
+    return message;
+}
+
+// The statistics and account plug-in's entries: the kits' when they are linked, and those the
+// device answers itself.
+std::optional<NativeValue> RunComPlugin(const NativeCall& call) {
+    if (call.plugin != Plugin::ComPlugin) return std::nullopt;
+    const std::string_view name = call.name;
+    if (MobileVeskoKit* kit = MobileVeskoKit::Linked()) {
+        const auto& entries = KitEntries();
+        if (auto it = entries.find(name); it != entries.end()) return it->second(*kit, call);
+    }
+    if (AdCollectKit* ads = AdCollectKit::Linked()) {
+        if (name == "U3DGameStart") return ads->gameStart(Arg(call, 0), Arg(call, 1), Arg(call, 2)), NativeValue{};
+        if (name == "U3DGameEnd") return ads->gameEnd(Arg(call, 0), Arg(call, 1), Arg(call, 2)), NativeValue{};
+        if (name == "U3DCustomEvent")
+            return ads->customEvent(Arg(call, 0), Arg(call, 1), Arg(call, 2), Arg(call, 3)), NativeValue{};
+    }
+    if (name == "U3DBindMobile") {
+        // The session and account arguments are not the binding's: the pop-up SDK knows its user.
+        if (KvComPlatform* popup = KvComPlatform::Linked()) {
+            popup->bindMobile(device::UIApplication::rootViewController());
+            return NativeValue{};
+        }
+        return std::nullopt;
+    }
+    if (name == "U3DSetCallBack") {
+        VeskoComPlugin::getInstance().initWithGameObjectName(Arg(call, 0).c_str());
+        return NativeValue{};
+    }
+    if (name == "U3DLog") {
+        device::DeviceFacts::WriteLog(Arg(call, 0));  // the text is data, never a format
+        return NativeValue{};
+    }
+    if (name == "U3DWeChatRegister") {
+        device::WXApi::registerApp(Arg(call, 0));
+        return NativeValue{};
+    }
+    if (name == "U3DWeChatShare") {
+        device::WXMediaMessage message;
+        message.title = Arg(call, 0);
+        message.description = Arg(call, 1);
+        message.thumbImage = "Icon.png";
+        message.webpageUrl = Arg(call, 3);
+        Share(std::move(message), 1);
+        return NativeValue{};
+    }
+    if (name == "U3DWeChatShareWithImage") {
+        Share(PictureMessage("30000001", Arg(call, 1)), 1);
+        return NativeValue{};
+    }
+    if (name == "U3DWeChatShareWithImageToFriend") {
+        Share(PictureMessage(Arg(call, 0), Arg(call, 1)), 0);
+        return NativeValue{};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<NativeValue> NativeSide::AnswerFromDevice(const NativeCall& call) {
@@ -262,6 +429,7 @@ std::optional<NativeValue> NativeSide::AnswerFromDevice(const NativeCall& call) 
     const std::string_view name = call.name;
     const Plugin plugin = call.plugin;
     if (RunChannelPlugin(call) || RunAppStore(call)) return NativeValue{};
+    if (auto answer = RunComPlugin(call)) return answer;
     if (name == "U3DGetChannelName") {
         std::string id = DeviceFacts::bundleIdentifier();
         engine::Debug::Log("bundleIdentifier:" + id);

@@ -1,7 +1,9 @@
 #include "platform/device/DeviceFacts.h"
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <mutex>
 
 #include "platform/engine/Application.h"
@@ -20,7 +22,40 @@ std::string g_channelSession;
 std::atomic<DeviceFacts::Idiom> g_idiom{DeviceFacts::Idiom::Phone};
 std::mutex g_versionLock;
 std::string g_systemVersion = "8.0";
+std::mutex g_bundleLock;
+std::map<std::string, DeviceFacts::ImageSize> g_bundleImages;
+std::atomic<double> g_screenScale{2.0};
+std::mutex g_logLock;
+std::vector<std::string> g_log;
 }  // namespace
+
+std::optional<DeviceFacts::ImageSize> DeviceFacts::bundleImageSize(const std::string& name) {
+    std::lock_guard guard(g_bundleLock);
+    auto it = g_bundleImages.find(name);
+    if (it == g_bundleImages.end()) return std::nullopt;
+    return it->second;
+}
+void DeviceFacts::set_bundleImage(std::string name, double width, double height) {
+    std::lock_guard guard(g_bundleLock);
+    g_bundleImages[std::move(name)] = {width, height};
+}
+double DeviceFacts::screenScale() {
+    return g_screenScale.load();
+}
+void DeviceFacts::set_screenScale(double scale) {
+    g_screenScale.store(scale);
+}
+void DeviceFacts::WriteLog(const std::string& line) {
+    {
+        std::lock_guard guard(g_logLock);
+        g_log.push_back(line);
+    }
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
+std::vector<std::string> DeviceFacts::logLines() {
+    std::lock_guard guard(g_logLock);
+    return g_log;
+}
 
 std::string DeviceFacts::bundleIdentifier() {
     return engine::Application::bundleIdentifier();
@@ -90,6 +125,15 @@ void DeviceFacts::Reset() {
     g_idiom.store(Idiom::Phone);
     set_systemVersion("8.0");
     g_weChatInstalled.store(false);
+    {
+        std::lock_guard guard(g_bundleLock);
+        g_bundleImages.clear();
+    }
+    g_screenScale.store(2.0);
+    {
+        std::lock_guard guard(g_logLock);
+        g_log.clear();
+    }
     engine::iPhone::Reset();
     engine::Handheld::Reset();
     engine::NotificationServices::Reset();

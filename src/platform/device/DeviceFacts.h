@@ -13,7 +13,9 @@
 // and the device token are engine::NotificationServices'. Reset puts all of these back.
 //
 // Main thread.
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace device {
 
@@ -39,8 +41,23 @@ public:
     // The version text read as a number ("7.1.2" gives 7.1; no leading number gives 0).
     static double systemVersionNumber();
 
+    // The size of a bundle image by name (as the bundle lists it); nullopt when the bundle has
+    // no image of that name. The images themselves are not loaded headless.
+    struct ImageSize {
+        double width = 0, height = 0;
+    };
+    static std::optional<ImageSize> bundleImageSize(const std::string& name);
+    static void set_bundleImage(std::string name, double width, double height);
+    // The screen's scale (points to pixels); 2 unless set.
+    static double screenScale();
+    static void set_screenScale(double scale);
+
+    // The device log: each line written as data (never as a format), also printed.
+    static void WriteLog(const std::string& line);
+    static std::vector<std::string> logLines();
+
     // A fresh phone: no update, no chat application, no channel account, a phone on "8.0",
-    // generation Unknown, no movie, no push
+    // generation Unknown, no bundle images, scale 2, an empty device log, no movie, no push
     // registration or answer (tests, a new run). The bundle facts return to their defaults
     // with engine::Application::Reset.
     static void Reset();

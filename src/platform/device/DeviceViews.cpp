@@ -79,11 +79,23 @@ UIViewController* UIApplication::rootViewController() {
 }
 
 namespace {
+int& BadgeNumber() {
+    static int badge = 0;
+    return badge;
+}
 bool& StatusBarHidden() {
     static bool hidden = false;
     return hidden;
 }
 }  // namespace
+
+int UIApplication::applicationIconBadgeNumber() {
+    return BadgeNumber();
+}
+
+void UIApplication::setApplicationIconBadgeNumber(int number) {
+    BadgeNumber() = number;
+}
 
 bool UIApplication::statusBarHidden() {
     return StatusBarHidden();
@@ -95,6 +107,7 @@ void UIApplication::setStatusBarHidden(bool hidden) {
 
 void UIApplication::Reset() {
     StatusBarHidden() = false;
+    BadgeNumber() = 0;
     SystemKeyboard::Instance().Reset();
     NotificationCenter::defaultCenter().Reset();
     Root().reset();

@@ -92,10 +92,13 @@ class UIApplication {
 public:
     // The engine's root view controller, its view filling the screen (engine::Screen).
     static UIViewController* rootViewController();
+    // The icon's badge number (0 unless set).
+    static int applicationIconBadgeNumber();
+    static void setApplicationIconBadgeNumber(int number);
     // The status bar over the engine's view (shown until hidden).
     static bool statusBarHidden();
     static void setStatusBarHidden(bool hidden);
-    // A fresh root view controller, the status bar shown, the keyboard hidden, no observers
+    // A fresh root view controller, no badge, the status bar shown, the keyboard hidden, no observers
     // (tests, a new run).
     static void Reset();
 };
