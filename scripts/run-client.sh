@@ -1,45 +1,78 @@
 #!/usr/bin/env bash
-# Builds the client and its local peers (release) and runs the client headless on the bundled
-# resources, pointed at the peers: the peer program (client-peers) serves the configuration of
-# tests/peers/http/ and the client's built-in packages over HTTP and plays the state and game
-# servers on 127.0.0.1; it stops when the client stops. The client plays the bundled road script
-# (resources/LocalWorld/road.play: the first server, the first role, into the city) unless the
-# arguments name a --play script of their own.
-# Extra arguments go to the client (see: client --help).
+# Builds the client and its local servers (release) and runs the client headless on the bundled
+# resources. By default it starts local-servers (the configuration of tests/peers/http/ and the
+# client's built-in packages over HTTP, a state server and a game server playing the world of
+# resources/LocalWorld/world.json, all on 127.0.0.1), points the client at them through the
+# addresses file they write, and plays the bundled road script (resources/LocalWorld/road.play:
+# the first server, the first role, into the city) unless the arguments name a --play script of
+# their own. The servers stop when the client stops.
+#
+#   scripts/run-client.sh [--remote] [client arguments...]
+#
+# --remote starts nothing local: the client uses the configuration roots it is given
+# (--config-server URL) or its built-in ones, and plays only a --play script it is given.
+# Other arguments go to the client (see: client --help).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+remote=0
+args=()
+for arg in "$@"; do
+  case "$arg" in
+    --remote) remote=1 ;;
+    *) args+=("$arg") ;;
+  esac
+done
+# A configuration root given by hand means the servers are elsewhere.
+for arg in "${args[@]+"${args[@]}"}"; do
+  case "$arg" in --config-server|--config-server=*|--addresses|--addresses=*) remote=1 ;; esac
+done
+
 scripts/deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release --target client client_peers
+cmake --build --preset release --target client local_servers
 
 run=build/release/run
-log=$(mktemp -t client-peers.XXXXXX)
-build/release/bin/client-peers --res "$run/resources/Raw" >"$log" 2>&1 &
-peers=$!
-trap 'kill "$peers" 2>/dev/null; wait "$peers" 2>/dev/null; sed "s/^/  /" "$log"; rm -f "$log"' EXIT
-
-url=""
-for _ in $(seq 1 100); do
-  url=$(sed -n 's/^peers: config //p' "$log")
-  [ -n "$url" ] && break
-  kill -0 "$peers" 2>/dev/null || { cat "$log" >&2; exit 1; }
-  sleep 0.1
-done
-[ -n "$url" ] || { echo "run-client: the peers did not start" >&2; cat "$log" >&2; exit 1; }
-echo "run-client: peers at $url (their requests are listed when the client stops)"
 
 # The client runs in the background so that Ctrl-C, SIGTERM and SIGHUP reach it as a request to
-# quit cleanly; the peers stop after it.
+# quit cleanly; the servers stop after it.
+run_client() {
+  "$run/client" "$@" &
+  client=$!
+  trap 'kill -INT "$client" 2>/dev/null' INT TERM HUP
+  status=0
+  while :; do
+    wait "$client" && { status=0; break; } || status=$?
+    kill -0 "$client" 2>/dev/null || break  # ended (a signal only interrupted the wait otherwise)
+  done
+  return "$status"
+}
+
+if [ "$remote" = 1 ]; then
+  status=0
+  run_client "${args[@]+"${args[@]}"}" || status=$?
+  exit "$status"
+fi
+
+work=$(mktemp -d -t local-servers.XXXXXX)
+log="$work/log"
+addresses="$work/addresses.json"
+build/release/bin/local-servers --res "$run/resources/Raw" --addresses "$addresses" >"$log" 2>&1 &
+servers=$!
+trap 'kill "$servers" 2>/dev/null; wait "$servers" 2>/dev/null; sed "s/^/  /" "$log"; rm -rf "$work"' EXIT
+
+for _ in $(seq 1 100); do
+  [ -s "$addresses" ] && break
+  kill -0 "$servers" 2>/dev/null || { cat "$log" >&2; exit 1; }
+  sleep 0.1
+done
+[ -s "$addresses" ] || { echo "run-client: the local servers did not start" >&2; cat "$log" >&2; exit 1; }
+echo "run-client: local servers at $(cat "$addresses") (their requests are listed when the client stops)"
+
 play=(--play "$run/resources/LocalWorld/road.play")
-for arg in "$@"; do
+for arg in "${args[@]+"${args[@]}"}"; do
   case "$arg" in --play|--play=*) play=() ;; esac
 done
-"$run/client" --config-server "$url" "${play[@]}" "$@" &
-client=$!
-trap 'kill -INT "$client" 2>/dev/null' INT TERM HUP
 status=0
-while :; do
-  wait "$client" && { status=0; break; } || status=$?
-  kill -0 "$client" 2>/dev/null || break  # ended (a signal only interrupted the wait otherwise)
-done
+run_client --addresses "$addresses" "${play[@]}" "${args[@]+"${args[@]}"}" || status=$?
 exit "$status"

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <iomanip>
 #include <sstream>
 
 #include "platform/engine/Collider.h"
@@ -12,6 +13,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UICamera.h"
+#include "platform/widgets/UIInput.h"
 #include "platform/widgets/UIWidget.h"
 #include "ui/UIMgr.h"
 
@@ -24,7 +26,8 @@ constexpr double kDefaultTimeOut = 30.0;
 std::vector<std::string> Words(const std::string& line) {
     std::vector<std::string> words;
     std::istringstream in(line);
-    for (std::string w; in >> w;) words.push_back(w);
+    // A word in double quotes may hold spaces (a text to type).
+    for (std::string w; in >> std::quoted(w);) words.push_back(w);
     return words;
 }
 
@@ -122,13 +125,25 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, const std::
                 if (!s) return bad("the time-out is not a number of seconds");
                 step.seconds = *s;
             }
+        } else if (w[0] == "type") {
+            if (w.size() < 3 || w.size() > 4)
+                return bad("type needs a target, one text (quote a text with spaces) and at most a time-out");
+            step.kind = Step::Kind::Type;
+            step.target = w[1];
+            step.typed = w[2];
+            step.seconds = kDefaultTimeOut;
+            if (w.size() == 4) {
+                auto s = Seconds(w[3]);
+                if (!s) return bad("the time-out is not a number of seconds");
+                step.seconds = *s;
+            }
         } else if (w[0] == "seconds") {
             auto s = w.size() == 2 ? Seconds(w[1]) : std::nullopt;
             if (!s) return bad("seconds needs one number of seconds");
             step.kind = Step::Kind::Seconds;
             step.seconds = *s;
         } else {
-            return bad("unknown step \"" + w[0] + "\" (wait, tap, seconds)");
+            return bad("unknown step \"" + w[0] + "\" (wait, tap, type, seconds)");
         }
         script.steps_.push_back(std::move(step));
     }
@@ -152,29 +167,48 @@ PlayScript::State PlayScript::BeforeFrame() {
         auto finish = [&] {
             started_ = false;
             pressed_ = false;
+            released_ = false;
             ++next_;
+        };
+        auto fail = [&] {
+            state_ = State::Failed;
+            std::ostringstream limit;
+            limit << step.seconds;
+            failure_ = name_ + ":" + std::to_string(step.line) + ": \"" + step.text + "\" did not match within " +
+                       limit.str() + " s";
+            engine::Debug::LogError("play: " + failure_);
         };
         if (step.kind == Step::Kind::Seconds) {
             if (engine::Time::timeAsDouble() - startedAt_ < step.seconds) return state_;
             finish();
             continue;
         }
+        if (released_) {
+            // The tap selected the field; the keys go to the keyboard it opened.
+            auto keyboard = widgets::UIInput::mKeyboard;
+            if (!keyboard) {
+                if (wall - startedAt_ > step.seconds) fail();
+                return state_;
+            }
+            keyboard->text = step.typed;
+            keyboard->done = true;
+            finish();
+            return state_;
+        }
         if (pressed_) {
             // The press went in last frame; the release goes in this one.
             widgets::UICamera::InjectPointerUp(0, {pointX_, pointY_});
+            if (step.kind == Step::Kind::Type) {
+                pressed_ = false;
+                released_ = true;
+                return state_;
+            }
             finish();
             return state_;
         }
         engine::GameObject* go = Resolve(step.target);
         if (!go) {
-            if (wall - startedAt_ > step.seconds) {
-                state_ = State::Failed;
-                std::ostringstream limit;
-                limit << step.seconds;
-                failure_ = name_ + ":" + std::to_string(step.line) + ": \"" + step.text + "\" did not match within " +
-                           limit.str() + " s";
-                engine::Debug::LogError("play: " + failure_);
-            }
+            if (wall - startedAt_ > step.seconds) fail();
             return state_;
         }
         if (step.kind == Step::Kind::Wait) {

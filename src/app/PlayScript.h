@@ -4,6 +4,9 @@
 //
 //   wait TARGET [SECONDS]   until TARGET is there (default time-out 30 s)
 //   tap TARGET [SECONDS]    waits for TARGET as above, then presses and releases on it
+//   type TARGET TEXT [SECONDS]  taps TARGET (an input field) as above, then types TEXT on the
+//                           keyboard the tap opened and presses its done key ("..." quotes a
+//                           TEXT with spaces); fails when no keyboard opens within the time-out
 //   seconds N               lets N seconds of game time pass
 //
 // TARGET is an open panel's name ("LoginUIPanel"), a path below an open panel
@@ -23,12 +26,13 @@ namespace app {
 class PlayScript {
 public:
     struct Step {
-        enum class Kind { Wait, Tap, Seconds };
+        enum class Kind { Wait, Tap, Type, Seconds };
         Kind kind = Kind::Wait;
         std::string target;
         double seconds = 0.0;  // time-out (Wait, Tap) or game time to let pass (Seconds)
         int line = 0;
         std::string text;  // the line as written
+        std::string typed;  // Type: the text typed
     };
     enum class State { Running, Done, Failed };
 
@@ -48,6 +52,7 @@ private:
     size_t next_ = 0;
     bool started_ = false;    // the current step began (its clock runs)
     bool pressed_ = false;    // a tap's pointer is down
+    bool released_ = false;   // a type step's tap is done; the keyboard is awaited
     double startedAt_ = 0.0;  // wall (Wait, Tap) or game (Seconds) seconds at the step's start
     float pointX_ = 0.0f, pointY_ = 0.0f;
     State state_ = State::Running;

@@ -2,7 +2,8 @@
 // first scene "Initialization" and runs frames headless until it is told to quit.
 //
 //   client [--resources DIR] [--data DIR] [--frames N] [--log-level LEVEL]
-//          [--net-setting NAME=VALUE]... [--config-server URL]... [--screenshot-dir DIR]
+//          [--net-setting NAME=VALUE]... [--config-server URL]... [--addresses FILE]
+//          [--screenshot-dir DIR]
 //          [--play FILE] [--dump-widgets] [--help]
 //          (also --option=value)
 //
@@ -32,12 +33,15 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/PlayScript.h"
 #include "bridge/native/AppController.h"
 #include "net/Client.h"
 #include "net/NetSettings.h"
 #include "platform/device/DeviceFacts.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/AtomicFile.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/NotificationServices.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -90,6 +94,8 @@ void PrintUsage(std::FILE* out) {
                  "                     the configuration server root (scheme and host, no path);\n"
                  "                     once for both roots, twice for the numeric one and then the\n"
                  "                     named one (default: the local peer on port 8088)\n"
+                 "  --addresses FILE   the configuration root from the \"config\" address of a\n"
+                 "                     local-servers addresses file (as --config-server)\n"
                  "  --screenshot-dir DIR\n"
                  "                     write frameN-PanelName.png there whenever a panel opens\n"
                  "  --play FILE        play the input script FILE (steps: wait TARGET [SECONDS],\n"
@@ -104,6 +110,29 @@ void PrintUsage(std::FILE* out) {
 }
 
 // nullopt (with a message on stderr) when the command line is not understood.
+// The "config" address of an addresses file that local-servers wrote.
+std::optional<std::string> ConfigRootOf(const std::string& file, std::string* error) {
+    std::string readError;
+    std::optional<std::string> text = engine::AtomicFile::Read(file, &readError);
+    if (!text) {
+        *error = "cannot be read (" + readError + ")";
+        return std::nullopt;
+    }
+    const auto doc = nlohmann::json::parse(*text, nullptr, false);
+    const auto config = doc.is_object() ? doc.find("config") : doc.end();
+    if (doc.is_discarded() || !doc.is_object() || config == doc.end() || !config->is_string()) {
+        *error = "has no \"config\" address";
+        return std::nullopt;
+    }
+    std::string root = config->get<std::string>();
+    while (!root.empty() && root.back() == '/') root.pop_back();
+    if (!game::ConfigValues::IsWebAddress(root)) {
+        *error = "its \"config\" is not an http(s) address";
+        return std::nullopt;
+    }
+    return root;
+}
+
 std::optional<Options> ParseOptions(int argc, char** argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
@@ -143,6 +172,17 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
                 return std::nullopt;
             }
             o.configServers.push_back(std::move(root));
+        } else if (arg == "--addresses") {
+            auto v = value(arg);
+            if (!v) return std::nullopt;
+            std::string error;
+            std::optional<std::string> root = ConfigRootOf(std::string(*v), &error);
+            if (!root || o.configServers.size() == 2) {
+                std::fprintf(stderr, "client: --addresses %.*s: %s\n", static_cast<int>(v->size()), v->data(),
+                             root ? "at most two configuration roots" : error.c_str());
+                return std::nullopt;
+            }
+            o.configServers.push_back(std::move(*root));
         } else if (arg == "--resources") {
             auto v = value(arg);
             if (!v) return std::nullopt;

@@ -155,7 +155,7 @@ protected:
 // The peer program of the run command, started for one test and stopped with it.
 class PeerProcess {
 public:
-    static fs::path Path() { return fs::path(CLIENT_RUN_RESOURCES).parent_path().parent_path() / "bin" / "client-peers"; }
+    static fs::path Path() { return fs::path(CLIENT_RUN_RESOURCES).parent_path().parent_path() / "bin" / "local-servers"; }
 
     // Starts it on the client's built-in packages; false when it does not come up.
     bool Start() {
@@ -181,10 +181,10 @@ public:
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (std::chrono::steady_clock::now() < deadline) {
             Read(100);
-            size_t at = output_.find("peers: config ");
+            size_t at = output_.find("local-servers: config ");
             size_t end = at == std::string::npos ? at : output_.find('\n', at);
             if (end != std::string::npos) {
-                url_ = output_.substr(at + 14, end - at - 14);
+                url_ = output_.substr(at + 22, end - at - 22);
                 return true;
             }
         }
@@ -460,6 +460,8 @@ TEST_F(ClientRun, APlayScriptStepThatNeverMatchesOrCannotBeReadStopsTheClient) {
         {"wait LoginUIPanel\njump there\n", "road.play:2: unknown step \"jump\""},
         {"seconds soon\n", "road.play:1: seconds needs one number of seconds"},
         {"wait\n", "road.play:1: wait needs a target"},
+        {"type LoginUIPanel\n", "road.play:1: type needs a target, one text"},
+        {"type Nowhere/Input \"two words\" 0.2\n", "road.play:1: \"type Nowhere/Input \"two words\" 0.2\" did not match"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

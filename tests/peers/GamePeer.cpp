@@ -116,8 +116,8 @@ struct GamePeer::Impl {
         if (!plain) return;
         r.payload = *plain;
         auto head = NewHead(options.serverName);
+        game::ByteReader reader(r.payload);
         try {
-            game::ByteReader reader(r.payload);
             codec.getMessageHead(reader, *head);
             r.id = static_cast<int32_t>(head->getProtocolId());
         } catch (const std::exception&) {
@@ -129,6 +129,11 @@ struct GamePeer::Impl {
             got.push_back(r);
             if (r.id == 0xFFFF) {
                 if (answerHeartbeats) replies.push_back(FrameLocked(0xFFFF, nullptr, 0));
+            } else if (auto it = answerers.find(r.id); it != answerers.end()) {
+                // The body is read like the client's replies: a failure keeps the fields read.
+                std::shared_ptr<game::MessageBody> request = it->second.newRequest ? it->second.newRequest() : nullptr;
+                if (request) codec.getMessageBody(reader, std::to_string(r.id), *request);
+                replies.push_back(FrameLocked(it->second.replyId, it->second.answer(request.get()), 0));
             } else if (auto it = script.find(r.id); it != script.end()) {
                 replies.push_back(FrameLocked(it->second.first, it->second.second, 0));
             }
@@ -185,6 +190,12 @@ struct GamePeer::Impl {
     size_t accepted = 0;
     bool answerHeartbeats = true;
     std::map<int32_t, std::pair<int32_t, std::shared_ptr<game::MessageBody>>> script;
+    struct Answerer {
+        int32_t replyId = 0;
+        std::function<std::shared_ptr<game::MessageBody>()> newRequest;
+        Answer answer;
+    };
+    std::map<int32_t, Answerer> answerers;
 };
 
 GamePeer::GamePeer() : GamePeer(Options{}) {}
@@ -201,7 +212,15 @@ int32_t GamePeer::port() const {
 
 void GamePeer::OnMessage(int32_t requestId, int32_t replyId, std::shared_ptr<game::MessageBody> record) {
     std::lock_guard lock(impl_->mutex);
+    impl_->answerers.erase(requestId);
     impl_->script[requestId] = {replyId, std::move(record)};
+}
+
+void GamePeer::OnRequest(int32_t requestId, int32_t replyId,
+                         std::function<std::shared_ptr<game::MessageBody>()> newRequest, Answer answer) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->script.erase(requestId);
+    impl_->answerers[requestId] = {replyId, std::move(newRequest), std::move(answer)};
 }
 
 void GamePeer::SetAnswerHeartbeats(bool on) {

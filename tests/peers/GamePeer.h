@@ -43,6 +43,23 @@ public:
 
     // On a message with id `requestId`, reply `replyId` with `record` (nullptr: head only).
     void OnMessage(int32_t requestId, int32_t replyId, std::shared_ptr<game::MessageBody> record);
+    // On a message with id `requestId`, decode its body into `newRequest()` (null: the body is
+    // not read) and reply `replyId` with the record `answer` makes of it (nullptr: head only).
+    // `answer` runs on the peer's thread, one message at a time. Replaces a scripted reply of
+    // that id (and OnMessage replaces this).
+    using Answer = std::function<std::shared_ptr<game::MessageBody>(const game::MessageBody* request)>;
+    void OnRequest(int32_t requestId, int32_t replyId, std::function<std::shared_ptr<game::MessageBody>()> newRequest,
+                   Answer answer);
+    // The same with the body read as a `Request` record.
+    template <class Request>
+    void OnRequest(int32_t requestId, int32_t replyId,
+                   std::function<std::shared_ptr<game::MessageBody>(const Request&)> answer) {
+        OnRequest(
+            requestId, replyId, [] { return std::make_shared<Request>(); },
+            [answer = std::move(answer)](const game::MessageBody* r) {
+                return answer(static_cast<const Request&>(*r));
+            });
+    }
     // Stops or resumes heartbeat replies.
     void SetAnswerHeartbeats(bool on);
 

@@ -19,10 +19,11 @@ std::shared_ptr<UserRoleRe> Role(int32_t roleId, const std::string& name) {
     return r;
 }
 
-std::shared_ptr<UserVerifyResp> Verify(int32_t result, std::vector<std::shared_ptr<UserRoleRe>> roles) {
+std::shared_ptr<UserVerifyResp> Verify(int32_t result, std::vector<std::shared_ptr<UserRoleRe>> roles,
+                                       const std::string& account) {
     auto r = std::make_shared<UserVerifyResp>();
     r->setResult(result);
-    r->setAccount(kAccount);
+    r->setAccount(account);
     r->setCount(static_cast<int32_t>(roles.size()));
     r->setList(std::move(roles));
     return r;
@@ -38,12 +39,13 @@ std::shared_ptr<LoginQueueResp> Queue(int32_t result, int32_t index, int32_t fla
     return r;
 }
 
-std::shared_ptr<UserLoginResp> Login(int32_t result, int32_t roleId, uint8_t vipLevel) {
+std::shared_ptr<UserLoginResp> Login(int32_t result, int32_t roleId, uint8_t vipLevel, const std::string& name,
+                                     const std::string& account) {
     auto r = std::make_shared<UserLoginResp>();
     r->setResult(result);
     r->setRoleId(roleId);
-    r->setAccount(kAccount);
-    r->setRoleName("Ann");
+    r->setAccount(account);
+    r->setRoleName(name);
     r->setGateServerId(3);
     r->setVipLevel(vipLevel);
     return r;
@@ -75,8 +77,8 @@ std::shared_ptr<HeroDetailRe> Hero(int32_t heroId, int32_t heroNo, int16_t deplo
 std::shared_ptr<RoleDetailResp> Detail(const DetailOptions& o) {
     auto info = std::make_shared<QueryRoleInfoResp>();
     info->setResult(1);
-    info->setRoleId(31);
-    info->setRoleName("Ann");
+    info->setRoleId(o.roleId);
+    info->setRoleName(o.roleName);
     info->setCoin(500);
     info->setRoleCompetitionState(o.state);
     info->setExpLeftTimes1(1);

@@ -22,11 +22,14 @@ inline constexpr const char* kAccount = "acc";
 std::shared_ptr<game::UserRoleRe> Role(int32_t roleId, const std::string& name);
 // 0xA002: result, the account and its roles (count = the list's size).
 std::shared_ptr<game::UserVerifyResp> Verify(int32_t result,
-                                             std::vector<std::shared_ptr<game::UserRoleRe>> roles);
+                                             std::vector<std::shared_ptr<game::UserRoleRe>> roles,
+                                             const std::string& account = kAccount);
 // 0xA012.
 std::shared_ptr<game::LoginQueueResp> Queue(int32_t result, int32_t index, int32_t flag);
-// 0xA006: the role `roleId` of kAccount named "Ann", gate server 3, at `vipLevel`.
-std::shared_ptr<game::UserLoginResp> Login(int32_t result, int32_t roleId, uint8_t vipLevel);
+// 0xA006: the role `roleId` of the account (kAccount) named `name` ("Ann"), gate server 3, at
+// `vipLevel`.
+std::shared_ptr<game::UserLoginResp> Login(int32_t result, int32_t roleId, uint8_t vipLevel,
+                                           const std::string& name = "Ann", const std::string& account = kAccount);
 // 0xFF03.
 std::shared_ptr<game::SysTimeResp> Time(int32_t result, int64_t currTime);
 
@@ -36,6 +39,8 @@ std::shared_ptr<game::SysTimeResp> Time(int32_t result, int64_t currTime);
 // unless `withItems` is false; stage 10101 of chapter 1 with 3 stars and chapter 1's prize "1";
 // new stage "10102"; soldier types 1 at level 3 and 2 at level 1; daily counters 1..6, 7, 8.
 struct DetailOptions {
+    int32_t roleId = 31;
+    std::string roleName = "Ann";
     uint8_t state = 0;
     int32_t sp = 0;
     int64_t lastRecoverSpTime = 0;
