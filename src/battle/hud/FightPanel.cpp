@@ -23,6 +23,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/kits/SpawnPool.h"
+#include "platform/kits/TouchGestures.h"
 #include "platform/widgets/Tweens.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
@@ -104,6 +105,8 @@ widgets::UILabel* FightPanel::Label(std::string_view path) const {
 
 void FightPanel::Awake() {
     s_instance = this;
+    // Touches on the HUD's buttons still make gestures (the held attack button is a long tap).
+    kits::TouchGestures::instance()->set_uiMode(false);
 
     // The UI plane: the root's active height tall, as wide as the screen's aspect gives.
     if (GameObject* cam = GameObject::FindWithTag("UICamera")) {
@@ -318,12 +321,14 @@ void FightPanel::OnDestroy() {
     hpBarMap.clear();
     redHpBarObj = blueHpBarObj = redFightBuildingHpBarObj = blueFightBuildingHpBarObj = nullptr;
     redFightWarriorHpBarObj = blueFightWarriorHpBarObj = redMainHeroHpBarObj = nullptr;
+    if (skillBar_) skillBar_->clean();
     skillBar_ = nullptr;
     if (killTips) killTips->clean();
     if (buffTips) buffTips->clean();
     if (pickTips) pickTips->clean();
     countDownTimeLabel = nullptr;
     uninitMessageListener();
+    if (kits::TouchGestures* gestures = kits::TouchGestures::instance()) gestures->set_uiMode(true);
     if (hpTips) hpTips->clean();
     killNums.clear();
     if (s_instance == this) s_instance = nullptr;

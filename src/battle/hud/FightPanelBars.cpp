@@ -175,6 +175,7 @@ void FightPanel::createWarriorUI(Warrior* warrior) {
     if (IsOwn(warrior)) {
         if (d.isMain) {
             initWarriorInfoBar(warrior);
+            if (skillBar_) skillBar_->updateSKillIcon(warrior);
             return;
         }
         tmpl = warrior->isShowFightBuildingHpBar() ? blueFightBuildingHpBarObj.get() : blueHpBarObj.get();
