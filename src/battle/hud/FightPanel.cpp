@@ -306,11 +306,18 @@ void FightPanel::Update() {
     }
 }
 
-void FightPanel::LateUpdate() { moveWarriorUIOncePerFrame = false; }
+void FightPanel::LateUpdate() {
+    moveWarriorUIOncePerFrame = false;
+    if (targetWarriorInfoBar) targetWarriorInfoBar->NeedCheckExcute();
+}
 
 void FightPanel::OnDestroy() {
     if (GlobalData::get_Instance().get_ApplicationIsQuit()) return;
     fightTime = nullptr;
+    if (mainWarriorInfoBar) mainWarriorInfoBar->clean();
+    if (targetWarriorInfoBar) targetWarriorInfoBar->clean();
+    mainWarriorInfoBar.reset();
+    targetWarriorInfoBar.reset();
     isNextWarrior = true;
     for (auto& [w, head] : viceWarriorInfoBarMap)
         if (head) head->clean();
@@ -479,13 +486,19 @@ void FightPanel::updateAttackTarget(Warrior* warrior) {
     if (targetHead) targetHead->SetActive(true);
     if (clock) clock->set_localPosition(Vector3(0, -73, 0));
     const WarriorData& d = warrior->getWarriorData();
-    if (widgets::UILabel* l = Label("AnchorTop/Head/Name")) l->set_text(d.armyName);
+    if (!targetWarriorInfoBar && targetHead) targetWarriorInfoBar = std::make_unique<WarriorInfoBar>(targetHead.get(), true);
+    if (targetWarriorInfoBar) targetWarriorInfoBar->UpdateWarriorName(warrior);
     curAttackName = d.armyName;
     // The same boss (or one of its parts, named after it) keeps its bar as it stands.
     if (!isNextWarrior && (lastAttackName.empty() || lastAttackName.rfind(curAttackName, 0) == 0)) return;
     isNextWarrior = false;
     lastAttackName = curAttackName;
     ++targetBarRebuilds_;
+    if (targetWarriorInfoBar) {
+        targetWarriorInfoBar->InitComponents();
+        targetWarriorInfoBar->InitThisHp(warrior->get_CurrHp(), d.hp);
+        targetWarriorInfoBar->ManagerBloodsTip(warrior->get_CurrHp(), d.hp);
+    }
 }
 
 void FightPanel::OnKillTips(int32_t num) {
@@ -626,6 +639,8 @@ void FightPanel::OnCalculateKillHeroNum(int32_t killNum, int32_t deathNum, ESide
     if (enemyKillNumLabel) enemyKillNumLabel->set_text(std::to_string(deathNum));
 }
 
-void FightPanel::OnShieldChange(float, float) {}
+void FightPanel::OnShieldChange(float currShield, float totalShield) {
+    if (targetWarriorInfoBar) targetWarriorInfoBar->UpdateShieldBar(currShield, totalShield);
+}
 
 }  // namespace game
