@@ -8,6 +8,7 @@
 #include "battle/flow/FightData.h"
 #include "battle/flow/FightMain.h"
 #include "battle/hud/FightTips.h"
+#include "battle/hud/NetworkAveragePingPanel.h"
 #include "battle/hud/SkillBar.h"
 #include "battle/units/Troops.h"
 #include "battle/units/Warrior.h"
@@ -201,7 +202,10 @@ void FightPanel::Awake() {
         if (GameObject* cam = Child("AnchorTopRight/FuncBtn/BtnSwitchView")) cam->SetActive(false);
         if (pveBar) pveBar->SetActive(false);
         if (pvpBar) pvpBar->SetActive(true);
-        if (GameObject* ping = Child("AnchorBottomLeft/PingPanel")) ping->SetActive(true);
+        if (GameObject* ping = Child("AnchorBottomLeft/PingPanel")) {
+            if (!ping->GetComponent<NetworkAveragePingPanel>()) ping->AddComponent<NetworkAveragePingPanel>();
+            ping->SetActive(true);
+        }
     } else if (kind == BattleState::PVE) {
         if (pveBar) pveBar->SetActive(true);
         if (pvpBar) pvpBar->SetActive(false);
