@@ -8,6 +8,7 @@
 #include "battle/flow/FightData.h"
 #include "battle/flow/FightMain.h"
 #include "battle/hud/FightTips.h"
+#include "battle/hud/NavgationArrow.h"
 #include "battle/hud/NetworkAveragePingPanel.h"
 #include "battle/hud/SkillBar.h"
 #include "battle/units/Troops.h"
@@ -135,6 +136,11 @@ void FightPanel::Awake() {
     rightGuideArrow = Child("arrows/arrows_right/arrows_right");
     upGuideArrow = Child("arrows/arrows_up/arrows_up");
     downGuideArrow = Child("arrows/arrows_down/arrows_down");
+    arrowShow = std::make_unique<ArrowsShow>(this);
+    if (GameObject* nav = Child("arrows/navigation")) {
+        navgationArrow = nav->GetComponent<NavgationArrow>();
+        if (!navgationArrow) navgationArrow = nav->AddComponent<NavgationArrow>();
+    }
     countDownTimeLabel = Label("AnchorTopLeft/CD");
     defencePanel = Child("AnchorTopLeft/Defence");
     attackMutualPane = Child("AnchorTopLeft/AttackMutual");
@@ -337,10 +343,12 @@ void FightPanel::OnDestroy() {
     if (killTips) killTips->clean();
     if (buffTips) buffTips->clean();
     if (pickTips) pickTips->clean();
+    navgationArrow = nullptr;
     countDownTimeLabel = nullptr;
     uninitMessageListener();
     if (kits::TouchGestures* gestures = kits::TouchGestures::instance()) gestures->set_uiMode(true);
     if (hpTips) hpTips->clean();
+    arrowShow.reset();
     killNums.clear();
     if (s_instance == this) s_instance = nullptr;
     if (UIMgr* ui = UIMgr::Instance()) ui->SetInvisibleCameraOnOff(false);
@@ -540,8 +548,15 @@ void FightPanel::OnlyShowOne() {
     DelayHideHit();
 }
 
-void FightPanel::OnShowNavArrow(Warrior*) {}
-void FightPanel::OnShowNavArrowPos(Vector3) {}
+NavgationArrow* FightPanel::navArrow() const { return navgationArrow.get(); }
+
+void FightPanel::OnShowNavArrow(Warrior* nearestMonster) {
+    if (navgationArrow) navgationArrow->StartShowNavArrow(nearestMonster);
+}
+
+void FightPanel::OnShowNavArrowPos(Vector3 targetPos) {
+    if (navgationArrow) navgationArrow->StartShowNavArrow(targetPos);
+}
 
 void FightPanel::OnShowGuideArrow(ArrowsShow::DirectPoint directPoint) {
     engine::Ref<GameObject>* arrows[] = {&leftGuideArrow, &rightGuideArrow, &upGuideArrow, &downGuideArrow};

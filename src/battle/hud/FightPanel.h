@@ -41,6 +41,7 @@ struct WarriorSkill;
 struct BuffInfo;
 struct PassMonsterInfo;
 class HPTips;
+class NavgationArrow;
 class KillTips;
 class BuffTips;
 class PickTips;
@@ -116,6 +117,7 @@ public:
     SkillBar* getSkillBar() const { return skillBar_.get(); }
     WarriorInfoBar* mainBar() const { return mainWarriorInfoBar.get(); }
     WarriorInfoBar* targetBar() const { return targetWarriorInfoBar.get(); }
+    NavgationArrow* navArrow() const;
     // A world point on the HUD plane (centre (0, 0)); unchanged without a main camera.
     engine::Vector3 SwitchVector(const engine::Vector3& world) const;
     // The spawn pool named poolName, created with its holder poolName + "Pool" under the
@@ -224,6 +226,8 @@ private:
     engine::Ref<engine::GameObject> mainHead, targetHead;
     engine::Ref<SkillBar> skillBar_;
     std::unique_ptr<WarriorInfoBar> mainWarriorInfoBar, targetWarriorInfoBar;
+    std::unique_ptr<ArrowsShow> arrowShow;
+    engine::Ref<NavgationArrow> navgationArrow;
 
     float rectWidth = 0, rectHeight = 0;
     bool moveWarriorUIOncePerFrame = false;

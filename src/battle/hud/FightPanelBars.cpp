@@ -260,6 +260,22 @@ void FightPanel::moveWarriorUI() {
             bar->disable();
         }
     }
+    // The living troop armies of the enemy side point the edge arrows at themselves.
+    if (reg && arrowShow) {
+        const std::vector<Warrior*>* enemies = nullptr;
+        if (reg->GetBattleState() == BattleState::PVE) enemies = &reg->getRedWarriorList();
+        else if (reg->GetBattleState() == BattleState::PVP)
+            enemies = &reg->getWarriorList(reg->get_MainWarriorSide() == ESide::SIDE_Red ? ESide::SIDE_Blue
+                                                                                          : ESide::SIDE_Red);
+        if (enemies && !enemies->empty()) {
+            std::vector<Vector3> positions;
+            for (Warrior* w : *enemies) {
+                Troops* hero = w ? w->getTroops() : nullptr;
+                if (hero && !hero->GetDeath() && w->isArmy()) positions.push_back(hero->GetPos());
+            }
+            arrowShow->ShowEnemyWhenNotInView(positions);
+        }
+    }
 }
 
 void FightPanel::showHpTips(Warrior* attack, Warrior* kWarrior, float change, uint8_t flag, bool isMiss, bool isCrit,
