@@ -145,6 +145,26 @@ TEST_F(MapAndArrowsTest, SomeFightTypesTurnTheMapTowardsTheFirstEnemy) {
     }
 }
 
+TEST_F(MapAndArrowsTest, ADefenceSceneShiftsTheMapAndShowsItsOwnBuildings) {
+    ASSERT_NE(Enter(BattleState::PVE, 10, "TestBattle_fangshou"), nullptr);
+    world_.Step();
+    ASSERT_TRUE(Map()->ready());
+    const float x = Map()->transform()->localPosition().x;
+    Warrior* main = ArmyAt("blue 7 2 1 20001 -", Vector3(0, 0, 0), [](WarriorData& d) { d.isMain = true; });
+    Warrior* tower = ArmyAt("blue 11 7 1 20001 -", Vector3(3, 0, 3));  // arm type 7: only in defence
+    Warrior* enemy = ArmyAt("red 8 2 1 20001 -", Vector3(6, 0, 0));
+    MessageDispatcher::Instance().BeginWarriorsMapInfo();
+    EXPECT_FLOAT_EQ(Map()->transform()->localPosition().x, x - 140);
+    // Under automatic control the player's move places every dot again.
+    main->getTroops()->Auto = true;
+    Map()->dotOf(enemy)->transform()->set_localPosition(Vector3(99, 99, 0));
+    main->getTroops()->GetGameObject()->transform()->set_position(Vector3(1, 0, 0));
+    MessageDispatcher::Instance().RefreshWarriorMapInfos(main);
+    EXPECT_EQ(DotAt(enemy), Vector3(5, 0, 0));
+    ASSERT_NE(Map()->dotOf(tower), nullptr);
+    EXPECT_EQ(DotAt(tower), Vector3(2, 3, 0));
+}
+
 TEST_F(MapAndArrowsTest, EdgeArrowsPointAtTheNearestEnemyFarBeyondEachEdge) {
     ASSERT_NE(Enter(BattleState::PVE, 3), nullptr);
     world_.Step();
