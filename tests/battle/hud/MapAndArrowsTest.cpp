@@ -193,15 +193,39 @@ TEST_F(MapAndArrowsTest, EdgeArrowsPointAtTheNearestEnemyFarBeyondEachEdge) {
     EXPECT_EQ(hidden, (std::vector<ArrowsShow::DirectionType>{ArrowsShow::DirectionType::Up,
                                                                ArrowsShow::DirectionType::Down}));
     EXPECT_EQ(arrows.points(ArrowsShow::DirectionType::Right).size(), 2u);  // the one in view is none
-    // A point behind the camera is projected after being pulled towards the hero.
+    // Past the screen's edge but within a whole screen width of its centre: no arrow.
+    const float W = FightPanel::Instance()->RectWidth(), H = FightPanel::Instance()->RectHeight();
+    const float screenW = static_cast<float>(engine::Screen::width());
+    const float screenH = static_cast<float>(engine::Screen::height());
+    ASSERT_LT(W / 2, screenW);
+    auto xAt = [&](float t) { return FightPanel::Instance()->SwitchVector(me + right * t).x; };
+    float lo = 0, hi = 3000;
+    for (int i = 0; i < 60; ++i) {
+        const float mid = (lo + hi) / 2;
+        (xAt(mid) < (W / 2 + screenW) / 2 ? lo : hi) = mid;
+    }
+    ASSERT_GT(xAt(lo), W / 2);
+    ASSERT_LT(xAt(lo), screenW);
+    shown.clear();
+    hidden.clear();
+    arrows.ShowEnemyWhenNotInView({me + right * lo});
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(hidden.size(), 4u);
+    // A point behind the camera is first pulled towards the hero, to the camera's horizontal
+    // distance from him, then projected.
     shown.clear();
     hidden.clear();
     Vector3 behind = me - cam->transform()->forward() * 5000 + right * 5000;
+    ASSERT_LT(Vector3::Dot(cam->transform()->forward(), (behind - me).normalized()), 0);
     arrows.ShowEnemyWhenNotInView({behind});
-    Vector3 expected = arrows.SwitchVector(behind);
-    bool out = std::fabs(expected.x) > engine::Screen::width() || std::fabs(expected.y) > engine::Screen::height();
-    EXPECT_EQ(shown.size(), out ? 1u : 0u);
-    if (!shown.empty()) EXPECT_EQ(shown[0].pos, expected);
+    Vector3 camPos = cam->transform()->position();
+    const float pull = Vector3(camPos.x - me.x, 0, camPos.z - me.z).magnitude();
+    Vector3 s = cam->WorldToScreenPoint(me + (behind - me).normalized() * pull);
+    Vector3 expected(W * s.x / screenW - W / 2, H * s.y / screenH - H / 2, 0);
+    EXPECT_EQ(arrows.SwitchVector(behind), expected);
+    ASSERT_TRUE(std::fabs(expected.x) > screenW || std::fabs(expected.y) > screenH);  // far out
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].pos, expected);
     // No enemy: all four hidden.
     hidden.clear();
     arrows.ShowEnemyWhenNotInView({});
