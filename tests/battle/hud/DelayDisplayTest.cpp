@@ -53,9 +53,9 @@ TEST_F(DelayDisplayTest, TheWarningFollowsTheAverageDelayReadOnceASecond) {
         const char* text;
     } cases[] = {
         {200, false, nullptr, nullptr, nullptr},
-        {200.5, true, "wangluo(1)", "wangluo(1)", "Network_Tips_1"},
-        {300, true, "wangluo(1)", "wangluo(1)", "Network_Tips_1"},
-        {300.5, true, "wangluo(3)", "wangluo(2)", "Network_Tips_2"},
+        {200.5, true, "wangluo(1)", "wangluo(1)", "网络不稳定"},     // "Network_Tips_1"
+        {300, true, "wangluo(1)", "wangluo(1)", "网络不稳定"},       // "Network_Tips_1"
+        {300.5, true, "wangluo(3)", "wangluo(2)", "网络延迟过高"},  // "Network_Tips_2"
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ms);
@@ -67,8 +67,7 @@ TEST_F(DelayDisplayTest, TheWarningFollowsTheAverageDelayReadOnceASecond) {
         if (!c.shown) continue;
         EXPECT_EQ(world_.SpriteName(std::string(kPing) + "Ping/PingIcon/icon_1"), c.icon1);
         EXPECT_EQ(world_.SpriteName(std::string(kPing) + "Ping/PingIcon/icon_2"), c.icon2);
-        EXPECT_EQ(world_.LabelText(std::string(kPing) + "Ping/PingIcon/Label"),
-                  game::XmlFile::Instance().GetFixedText(c.text));
+        EXPECT_EQ(world_.LabelText(std::string(kPing) + "Ping/PingIcon/Label"), c.text);
     }
 }
 
