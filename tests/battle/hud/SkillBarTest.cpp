@@ -299,6 +299,11 @@ TEST_F(SkillBarTest, AHelperSkillGivenBackResumesItsCoolDown) {
     MessageDispatcher::Instance().FireChangeSkillIcon(helper.get());
     EXPECT_TRUE(world_.FindAny(Btn(5))->GetComponent<engine::Collider>()->enabled());
     EXPECT_FALSE(Active(5, "lock"));
+    // The helper button had nothing to release before: it now releases the selected army's skill.
+    auto* info = Bar()->button(5)->GetComponent<game::SkillBarInfo>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->ArmyId, "7");
+    EXPECT_EQ(info->SkillId, "31000106");
     EXPECT_TRUE(Bar()->cooling(5)->isCooling());
     EXPECT_NEAR(Bar()->cooling(5)->totalCoolingTime() - Bar()->cooling(5)->elapsedCoolingTime(), 6.0f, 0.05f);
     // Locked again, then given back after the whole cool-down: done on the next frame.
