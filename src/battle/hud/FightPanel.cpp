@@ -8,6 +8,8 @@
 #include "battle/flow/FightData.h"
 #include "battle/flow/FightMain.h"
 #include "battle/hud/FightTips.h"
+#include "battle/hud/NavgationArrow.h"
+#include "battle/hud/NetworkAveragePingPanel.h"
 #include "battle/hud/SkillBar.h"
 #include "battle/units/Troops.h"
 #include "battle/units/Warrior.h"
@@ -23,6 +25,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/kits/SpawnPool.h"
+#include "platform/kits/TouchGestures.h"
 #include "platform/widgets/Tweens.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
@@ -104,6 +107,8 @@ widgets::UILabel* FightPanel::Label(std::string_view path) const {
 
 void FightPanel::Awake() {
     s_instance = this;
+    // Touches on the HUD's buttons still make gestures (the held attack button is a long tap).
+    kits::TouchGestures::instance()->set_uiMode(false);
 
     // The UI plane: the root's active height tall, as wide as the screen's aspect gives.
     if (GameObject* cam = GameObject::FindWithTag("UICamera")) {
@@ -131,6 +136,11 @@ void FightPanel::Awake() {
     rightGuideArrow = Child("arrows/arrows_right/arrows_right");
     upGuideArrow = Child("arrows/arrows_up/arrows_up");
     downGuideArrow = Child("arrows/arrows_down/arrows_down");
+    arrowShow = std::make_unique<ArrowsShow>(this);
+    if (GameObject* nav = Child("arrows/navigation")) {
+        navgationArrow = nav->GetComponent<NavgationArrow>();
+        if (!navgationArrow) navgationArrow = nav->AddComponent<NavgationArrow>();
+    }
     countDownTimeLabel = Label("AnchorTopLeft/CD");
     defencePanel = Child("AnchorTopLeft/Defence");
     attackMutualPane = Child("AnchorTopLeft/AttackMutual");
@@ -198,7 +208,10 @@ void FightPanel::Awake() {
         if (GameObject* cam = Child("AnchorTopRight/FuncBtn/BtnSwitchView")) cam->SetActive(false);
         if (pveBar) pveBar->SetActive(false);
         if (pvpBar) pvpBar->SetActive(true);
-        if (GameObject* ping = Child("AnchorBottomLeft/PingPanel")) ping->SetActive(true);
+        if (GameObject* ping = Child("AnchorBottomLeft/PingPanel")) {
+            if (!ping->GetComponent<NetworkAveragePingPanel>()) ping->AddComponent<NetworkAveragePingPanel>();
+            ping->SetActive(true);
+        }
     } else if (kind == BattleState::PVE) {
         if (pveBar) pveBar->SetActive(true);
         if (pvpBar) pvpBar->SetActive(false);
@@ -303,11 +316,18 @@ void FightPanel::Update() {
     }
 }
 
-void FightPanel::LateUpdate() { moveWarriorUIOncePerFrame = false; }
+void FightPanel::LateUpdate() {
+    moveWarriorUIOncePerFrame = false;
+    if (targetWarriorInfoBar) targetWarriorInfoBar->NeedCheckExcute();
+}
 
 void FightPanel::OnDestroy() {
     if (GlobalData::get_Instance().get_ApplicationIsQuit()) return;
     fightTime = nullptr;
+    if (mainWarriorInfoBar) mainWarriorInfoBar->clean();
+    if (targetWarriorInfoBar) targetWarriorInfoBar->clean();
+    mainWarriorInfoBar.reset();
+    targetWarriorInfoBar.reset();
     isNextWarrior = true;
     for (auto& [w, head] : viceWarriorInfoBarMap)
         if (head) head->clean();
@@ -318,13 +338,17 @@ void FightPanel::OnDestroy() {
     hpBarMap.clear();
     redHpBarObj = blueHpBarObj = redFightBuildingHpBarObj = blueFightBuildingHpBarObj = nullptr;
     redFightWarriorHpBarObj = blueFightWarriorHpBarObj = redMainHeroHpBarObj = nullptr;
+    if (skillBar_) skillBar_->clean();
     skillBar_ = nullptr;
     if (killTips) killTips->clean();
     if (buffTips) buffTips->clean();
     if (pickTips) pickTips->clean();
+    navgationArrow = nullptr;
     countDownTimeLabel = nullptr;
     uninitMessageListener();
+    if (kits::TouchGestures* gestures = kits::TouchGestures::instance()) gestures->set_uiMode(true);
     if (hpTips) hpTips->clean();
+    arrowShow.reset();
     killNums.clear();
     if (s_instance == this) s_instance = nullptr;
     if (UIMgr* ui = UIMgr::Instance()) ui->SetInvisibleCameraOnOff(false);
@@ -474,13 +498,19 @@ void FightPanel::updateAttackTarget(Warrior* warrior) {
     if (targetHead) targetHead->SetActive(true);
     if (clock) clock->set_localPosition(Vector3(0, -73, 0));
     const WarriorData& d = warrior->getWarriorData();
-    if (widgets::UILabel* l = Label("AnchorTop/Head/Name")) l->set_text(d.armyName);
+    if (!targetWarriorInfoBar && targetHead) targetWarriorInfoBar = std::make_unique<WarriorInfoBar>(targetHead.get(), true);
+    if (targetWarriorInfoBar) targetWarriorInfoBar->UpdateWarriorName(warrior);
     curAttackName = d.armyName;
     // The same boss (or one of its parts, named after it) keeps its bar as it stands.
     if (!isNextWarrior && (lastAttackName.empty() || lastAttackName.rfind(curAttackName, 0) == 0)) return;
     isNextWarrior = false;
     lastAttackName = curAttackName;
     ++targetBarRebuilds_;
+    if (targetWarriorInfoBar) {
+        targetWarriorInfoBar->InitComponents();
+        targetWarriorInfoBar->InitThisHp(warrior->get_CurrHp(), d.hp);
+        targetWarriorInfoBar->ManagerBloodsTip(warrior->get_CurrHp(), d.hp);
+    }
 }
 
 void FightPanel::OnKillTips(int32_t num) {
@@ -518,8 +548,15 @@ void FightPanel::OnlyShowOne() {
     DelayHideHit();
 }
 
-void FightPanel::OnShowNavArrow(Warrior*) {}
-void FightPanel::OnShowNavArrowPos(Vector3) {}
+NavgationArrow* FightPanel::navArrow() const { return navgationArrow.get(); }
+
+void FightPanel::OnShowNavArrow(Warrior* nearestMonster) {
+    if (navgationArrow) navgationArrow->StartShowNavArrow(nearestMonster);
+}
+
+void FightPanel::OnShowNavArrowPos(Vector3 targetPos) {
+    if (navgationArrow) navgationArrow->StartShowNavArrow(targetPos);
+}
 
 void FightPanel::OnShowGuideArrow(ArrowsShow::DirectPoint directPoint) {
     engine::Ref<GameObject>* arrows[] = {&leftGuideArrow, &rightGuideArrow, &upGuideArrow, &downGuideArrow};
@@ -621,6 +658,8 @@ void FightPanel::OnCalculateKillHeroNum(int32_t killNum, int32_t deathNum, ESide
     if (enemyKillNumLabel) enemyKillNumLabel->set_text(std::to_string(deathNum));
 }
 
-void FightPanel::OnShieldChange(float, float) {}
+void FightPanel::OnShieldChange(float currShield, float totalShield) {
+    if (targetWarriorInfoBar) targetWarriorInfoBar->UpdateShieldBar(currShield, totalShield);
+}
 
 }  // namespace game

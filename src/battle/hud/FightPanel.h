@@ -15,6 +15,7 @@
 
 #include "battle/hud/ArrowsShow.h"
 #include "battle/hud/SkillBar.h"
+#include "battle/hud/WarriorInfoBar.h"
 #include "battle/units/BattleEnums.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Math.h"
@@ -40,6 +41,7 @@ struct WarriorSkill;
 struct BuffInfo;
 struct PassMonsterInfo;
 class HPTips;
+class NavgationArrow;
 class KillTips;
 class BuffTips;
 class PickTips;
@@ -113,6 +115,9 @@ public:
     float RectWidth() const { return rectWidth; }
     float RectHeight() const { return rectHeight; }
     SkillBar* getSkillBar() const { return skillBar_.get(); }
+    WarriorInfoBar* mainBar() const { return mainWarriorInfoBar.get(); }
+    WarriorInfoBar* targetBar() const { return targetWarriorInfoBar.get(); }
+    NavgationArrow* navArrow() const;
     // A world point on the HUD plane (centre (0, 0)); unchanged without a main camera.
     engine::Vector3 SwitchVector(const engine::Vector3& world) const;
     // The spawn pool named poolName, created with its holder poolName + "Pool" under the
@@ -220,6 +225,9 @@ private:
     engine::Ref<widgets::UILabel> countDownTimeLabel;
     engine::Ref<engine::GameObject> mainHead, targetHead;
     engine::Ref<SkillBar> skillBar_;
+    std::unique_ptr<WarriorInfoBar> mainWarriorInfoBar, targetWarriorInfoBar;
+    std::unique_ptr<ArrowsShow> arrowShow;
+    engine::Ref<NavgationArrow> navgationArrow;
 
     float rectWidth = 0, rectHeight = 0;
     bool moveWarriorUIOncePerFrame = false;

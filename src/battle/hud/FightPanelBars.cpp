@@ -175,6 +175,7 @@ void FightPanel::createWarriorUI(Warrior* warrior) {
     if (IsOwn(warrior)) {
         if (d.isMain) {
             initWarriorInfoBar(warrior);
+            if (skillBar_) skillBar_->updateSKillIcon(warrior);
             return;
         }
         tmpl = warrior->isShowFightBuildingHpBar() ? blueFightBuildingHpBarObj.get() : blueHpBarObj.get();
@@ -210,10 +211,20 @@ void FightPanel::createWarriorUI(Warrior* warrior) {
 
 void FightPanel::initWarriorInfoBar(Warrior* warrior) {
     if (warrior == nullptr) return;
+    const WarriorData& d = warrior->getWarriorData();
     if (mainHead) {
-        if (widgets::UILabel* l = Label("AnchorTopLeft/Head/Name")) l->set_text(warrior->getWarriorData().armyName);
+        if (mainWarriorInfoBar) mainWarriorInfoBar->clean();
+        mainWarriorInfoBar = std::make_unique<WarriorInfoBar>(mainHead.get(), true);
+        mainWarriorInfoBar->UpdateHeadPic(d.heroHead);
+        mainWarriorInfoBar->UpdateHpBar(warrior->get_CurrHp(), d.hp);
+        mainWarriorInfoBar->UpdateSoldierHpBar(warrior->get_CurrSoldierHp(), d.soldierHp);
+        mainWarriorInfoBar->UpdateWarriorName(warrior);
     }
-    if (targetHead) targetHead->SetActive(false);
+    if (targetHead) {
+        if (targetWarriorInfoBar) targetWarriorInfoBar->clean();
+        targetWarriorInfoBar = std::make_unique<WarriorInfoBar>(targetHead.get(), true);
+        targetWarriorInfoBar->Hide();
+    }
 }
 
 void FightPanel::moveWarriorUI() {
@@ -249,21 +260,50 @@ void FightPanel::moveWarriorUI() {
             bar->disable();
         }
     }
+    // The living troop armies of the enemy side point the edge arrows at themselves.
+    if (reg && arrowShow) {
+        const std::vector<Warrior*>* enemies = nullptr;
+        if (reg->GetBattleState() == BattleState::PVE) enemies = &reg->getRedWarriorList();
+        else if (reg->GetBattleState() == BattleState::PVP)
+            enemies = &reg->getWarriorList(reg->get_MainWarriorSide() == ESide::SIDE_Red ? ESide::SIDE_Blue
+                                                                                          : ESide::SIDE_Red);
+        if (enemies && !enemies->empty()) {
+            std::vector<Vector3> positions;
+            for (Warrior* w : *enemies) {
+                Troops* hero = w ? w->getTroops() : nullptr;
+                if (hero && !hero->GetDeath() && w->isArmy()) positions.push_back(hero->GetPos());
+            }
+            arrowShow->ShowEnemyWhenNotInView(positions);
+        }
+    }
 }
 
 void FightPanel::showHpTips(Warrior* attack, Warrior* kWarrior, float change, uint8_t flag, bool isMiss, bool isCrit,
                             bool isParry, bool isBackAttack, bool isFlankAttack) {
     if (kWarrior == nullptr) return;
     const WarriorData& d = kWarrior->getWarriorData();
-    // The number over the hit army needs both the world camera and the HUD camera.
-    if (hpTips && engine::Camera::main() != nullptr && widgets::UICamera::mainCamera() != nullptr) {
-        hpTips->SetHpTipsText(attack, kWarrior, SwitchVector(AnchorPoint(kWarrior)), change, flag, isMiss, isCrit,
-                              isParry, isBackAttack, isFlankAttack, d.side);
+    Warrior* selected = Registry() ? Registry()->get_SelectedWarrior() : nullptr;
+    if (kWarrior == selected && mainWarriorInfoBar) {
+        mainWarriorInfoBar->UpdateHpBar(kWarrior->get_CurrHp(), d.hp);
+        mainWarriorInfoBar->UpdateSoldierHpBar(kWarrior->get_CurrSoldierHp(), d.soldierHp);
     }
     if (ViceWarriorInfoBar* head = FindHead(kWarrior)) {
         head->UpdateHpBar(d.hp > 0 ? kWarrior->get_CurrHp() / d.hp : 0);
         head->UpdateSoldierHpBar(d.soldierHp > 0 ? kWarrior->get_CurrSoldierHp() / d.soldierHp : 0);
         if (kWarrior->get_CurrHp() <= 0) head->Death();
+    }
+    if (selected && selected->getTargetAttackWarrior() == kWarrior && targetWarriorInfoBar) {
+        if (d.isBoss) {
+            targetWarriorInfoBar->ManagerBloodsTip(kWarrior->get_CurrHp(), d.hp);
+        } else {
+            targetWarriorInfoBar->UpdateHpBar(kWarrior->get_CurrHp(), d.hp);
+            targetWarriorInfoBar->UpdateSoldierHpBar(kWarrior->get_CurrSoldierHp(), d.soldierHp);
+        }
+    }
+    // The number over the hit army needs both the world camera and the HUD camera.
+    if (hpTips && engine::Camera::main() != nullptr && widgets::UICamera::mainCamera() != nullptr) {
+        hpTips->SetHpTipsText(attack, kWarrior, SwitchVector(AnchorPoint(kWarrior)), change, flag, isMiss, isCrit,
+                              isParry, isBackAttack, isFlankAttack, d.side);
     }
     if (WarriorHPBar* bar = FindBar(kWarrior)) {
         bar->UpdateHpBar(d.hp, kWarrior->get_CurrHp());

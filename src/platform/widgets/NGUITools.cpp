@@ -7,6 +7,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/widgets/BoxCollider.h"
 #include "platform/widgets/NGUIMath.h"
+#include "platform/widgets/UICamera.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UIWidget.h"
 
@@ -113,5 +114,13 @@ void NGUITools::PlaySound(const std::string& clip, float volume, float) {
 
 const std::string& NGUITools::lastPlayedSound() { return Sound().last; }
 float NGUITools::lastPlayedVolume() { return Sound().volume; }
+
+UICamera* NGUITools::FindCameraForLayer(int layer) {
+    if (layer < 0 || layer > 31) return nullptr;
+    const int bit = 1 << layer;
+    for (UICamera* ui : UICamera::list())
+        if (ui && ui->enabled() && (ui->eventReceiverMask & bit) != 0) return ui;
+    return nullptr;
+}
 
 }  // namespace widgets

@@ -8,6 +8,8 @@
 
 namespace widgets {
 
+class UICamera;
+
 class NGUITools {
 public:
     // ---- children ----
@@ -25,6 +27,9 @@ public:
     }
 
     // ---- active state ----
+    // The UI camera of a layer: the first enabled event camera (list order) whose event mask
+    // holds it; null when none does.
+    static UICamera* FindCameraForLayer(int layer);
     static void SetActive(engine::GameObject* go, bool state);
     static void SetActiveSelf(engine::GameObject* go, bool state) { SetActive(go, state); }
     static void SetActiveChildren(engine::GameObject* go, bool state);

@@ -6,7 +6,11 @@
 // fight, leaving it and switching the helper-skill group.
 #include <cstdint>
 
+#include "platform/engine/Math.h"
+
 namespace game {
+
+class Warrior;
 
 class PVPMsgSender {
 public:
@@ -33,6 +37,15 @@ public:
     static void QuitPvpFightReq();
     // Asks the fight server to switch the helper-skill group; it answers with the switch event.
     static void SwitchSkillGroupReq();
+
+    static constexpr int32_t SERVER_PVP_RELEASE_SKILL_REQ = 0xFC21;
+    static constexpr int32_t kBlinkSkillNo = 53100052;
+    // Asks the fight server to release skill skillNo of the army at the target (null: none),
+    // after clearing the army's pending real-time skill; nothing for a null army. Only the
+    // blink skill carries a point: the hero's position moved along its facing by the row's
+    // targetOffset, on the nearest free ground.
+    static void ReleaseSkillReq(Warrior* warrior, Warrior* targetWarrior, int32_t skillNo);
+    static engine::Vector3 getBlinkTargetPos(int32_t skillNo, Warrior* warrior, const engine::Vector3& dir);
 };
 
 }  // namespace game

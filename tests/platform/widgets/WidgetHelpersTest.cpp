@@ -5,6 +5,8 @@
 #include "platform/widgets/Localization.h"
 #include "platform/widgets/SpringPanel.h"
 #include "platform/widgets/Tweens.h"
+#include "platform/widgets/NGUITools.h"
+#include "platform/widgets/UICamera.h"
 #include "platform/widgets/UICenterOnChild.h"
 #include "platform/widgets/UIDragScrollView.h"
 #include "platform/widgets/UIGrid.h"
@@ -136,6 +138,23 @@ TEST_F(WidgetHelpers, CenterOnChildSpringsTheNearestChildToTheMiddle) {
     world.Advance(2.0f);
     EXPECT_NEAR(panel->transform()->localPosition().x, -200, 0.5f);
     EXPECT_EQ(center->centeredObject(), gridGo->transform()->Find("Page2")->gameObject());
+}
+
+TEST_F(WidgetHelpers, TheCameraOfALayerIsTheFirstEnabledEventCameraWhoseMaskHoldsIt) {
+    auto* rootCam = world.FindAny("UI Root/Camera")->GetComponent<widgets::UICamera>();
+    ASSERT_NE(rootCam, nullptr);
+    GameObject* other = GameObject::Create("OtherCamera");
+    auto* otherCam = other->AddComponent<widgets::UICamera>();
+    otherCam->eventReceiverMask = 1 << 8;
+    rootCam->eventReceiverMask = 1 << 5;
+    EXPECT_EQ(widgets::NGUITools::FindCameraForLayer(5), rootCam);
+    EXPECT_EQ(widgets::NGUITools::FindCameraForLayer(8), otherCam);
+    EXPECT_EQ(widgets::NGUITools::FindCameraForLayer(9), nullptr);
+    rootCam->eventReceiverMask = -1;  // both hold 8 now: the first in the list wins
+    EXPECT_EQ(widgets::NGUITools::FindCameraForLayer(8), rootCam);
+    rootCam->set_enabled(false);
+    EXPECT_EQ(widgets::NGUITools::FindCameraForLayer(8), otherCam);
+    for (int bad : {-1, 32}) EXPECT_EQ(widgets::NGUITools::FindCameraForLayer(bad), nullptr) << bad;
 }
 
 }  // namespace

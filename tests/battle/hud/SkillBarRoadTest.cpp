@@ -1,0 +1,156 @@
+// The skill bar on the player's road into a stage: the start request of stage 10101 goes to the
+// game server, its into-fight reply (bytes as the server writes them) loads the stage's battle
+// scene "fb_001", the battle builds the player's army from the reply and the panel puts it on the
+// bar; then the attack and a skill button are tapped as a finger does, the army attacks, takes
+// the skill as its order, and the button counts down to its ready effect once the skill goes off.
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "../flow/BattleSceneFixture.h"
+#include "battle/hud/FightPanel.h"
+#include "battle/hud/SkillBar.h"
+#include "model/NewPveData.h"
+#include "net/Client.h"
+#include "peers/GamePeer.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/engine/Resources.h"
+#include "platform/widgets/UISprite.h"
+#include "platform/widgets/UITexture.h"
+#include "protocol/PveWire.h"
+#include "protocol/pve/PVEMsgReceiver.h"
+#include "protocol/pve/PVEMsgSender.h"
+#include "support/PeerLink.h"
+#include "tables/BattleRows.h"
+
+namespace {
+
+using namespace battletest;
+using namespace std::chrono_literals;
+using game::FightPanel;
+using pvetest::Wire;
+
+constexpr int32_t kRoleId = 7;
+constexpr int32_t kSweep = 31000101;  // bundled skill: 8 s cool-down, no charge, icon "skill_icon_1"
+constexpr const char* kBtn = "UI Root/Camera/FightPanel/AnchorBottomRight/Offset/SkillBtn/";
+
+std::string Btn(int n) { return kBtn + ("skill_" + std::to_string(n) + "/skill_" + std::to_string(n)); }
+
+// IntoFightResp of stage 10101 in wire order: the player's side with its main army (hero
+// 35000001, spearmen, the sweep on button 1), an empty enemy side (the monsters come from the
+// stage's waves), no drops.
+pvetest::Bytes IntoFightBody() {
+    Wire w;
+    w.i32(1).i64(9000000002LL).str("map1").i32(1).str("1,1,10101");
+    w.i32(2);  // sizeNum
+    w.i32(0).i64(880001).str("Hero").f32(1).f32(1).f32(1).f32(1).i32(1);  // side 1, one army
+    w.i64(101).u8(0).u8(1).i32(35000001).u8(1).u8(1).i16(30).u8(3).u8(2);  // id .. eMiliType 2
+    w.i32(0).i32(100).i32(100).i32(100);                                   // nAdvLevel, force, wit, troops
+    w.i32(5000).i32(5000).i32(100);                                        // hp, currHp, attack
+    w.f32(0).i32(0).f32(0).f32(0).f32(0).f32(0).f32(0);                    // attackAvo .. skillCritAvo
+    w.i32(0).i32(0).f32(0).f32(0).f32(3);                                  // ignor*, miss, hit, moveSpeed
+    w.f32(0).f32(0).f32(0).f32(1);                                         // cutCD 0, hpBack, cureUp, attackSpeed
+    w.i32(10).i32(10).i32(2).i32(0).i32(0).f32(9).i32(0);                  // defs, attackRange .. bulletSpeed
+    w.i32(0).i32(0).i32(0).i32(100).f32(0).i32(0).f32(0);                  // ad .. immunityDamage
+    w.i16(1).i32(1);                                                       // soldierLevel, skillNum
+    w.i32(1).i64(101).i32(kSweep).i16(1).i32(0).u8(0);                     // index 1, hero 101, lv 1
+    w.str("");                                                             // equipNoStr
+    w.i32(0);                                                              // no bonus lines
+    w.i32(1).i64(0).str("").f32(0).f32(0).f32(0).f32(0).i32(0).i32(0);     // side 2: nothing
+    w.i32(0);                                                              // dropCount
+    return w.b;
+}
+
+class NetPump : public engine::Behaviour {
+public:
+    void Update() override { game::Client::NetMessageDispather().OnUpdate(); }
+};
+
+class SkillBarRoad : public BattleScene {
+protected:
+    void SetUp() override {
+        BattleScene::SetUp();
+        game::LoadDataFormXML& t = game::LoadDataFormXML::Instance();
+        for (bool loaded : {t.LoadFixedTextConfig(), t.LoadTextConfig(), t.LoadSkillUpConfig(), t.LoadHeroInfo(),
+                            t.LoadPassChallenge(), t.LoadArmsDifference(), t.LoadNewNpcInfo(), t.LoadMonsterInfo()})
+            ASSERT_TRUE(loaded);
+        engine::Resources::SetRoot(CLIENT_RUN_RESOURCES);
+        game::NetMessageConfig::getInstance().Reset();
+        ASSERT_TRUE(game::NetMessageConfig::getInstance().loadConfig());
+        game::Client::GameSocket().setCryptoType(0);
+        game::Client::SetRoleIdSource(+[] { return kRoleId; });
+        // The kept receiver object of the running client: it registers the replies and pumps them.
+        auto* receiver = engine::GameObject::Create("MessageReceiver");
+        engine::DontDestroyOnLoad(receiver);
+        receiver->AddComponent<NetPump>();
+        receiver->AddComponent<game::PVEMsgReceiver>();
+    }
+    void TearDown() override {
+        game::testing::ResetGameConnection();
+        game::NewPveData::Instance().SetFightDetailData(nullptr);
+        BattleScene::TearDown();
+    }
+    static game::SkillBar* Bar() { return FightPanel::Instance() ? FightPanel::Instance()->getSkillBar() : nullptr; }
+    bool Active(int n, const char* child) {
+        engine::GameObject* go = world_.FindAny(Btn(n) + "/" + child);
+        return go && go->activeSelf();
+    }
+};
+
+TEST_F(SkillBarRoad, TheStagesArmyAttacksReleasesItsSkillAndTheButtonCountsDownToReady) {
+    peers::GamePeer server;
+    ASSERT_TRUE(game::testing::ConnectToPeer(game::Client::GameSocket(), server.port(), [&] { world_.Step(); }));
+    ASSERT_TRUE(server.WaitForClient(5s));
+    ASSERT_TRUE(game::PVEMsgSender::StartPassReq(1, 1, "1,1,10101", {}));
+    ASSERT_TRUE(server.WaitFor(1, 5s, 0xAA01));
+    server.SendRaw(pvetest::ServerFrame(0xAA07, IntoFightBody()));
+
+    // The reply loads the stage's scene; the battle puts the player's army on the bar.
+    ASSERT_TRUE(game::testing::RunFramesUntil(
+        [] {
+            return FightMain::s_instance() && Bar() && Bar()->button(1) &&
+                   Bar()->button(1)->GetComponent<game::SkillBarInfo>() != nullptr;
+        },
+        [&] { world_.Step(); }, 10.0f));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "fb_001");
+    Warrior* main = FightMain::s_instance()->getBattleWarriors().get_SelectedWarrior();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->getWarriorData().armyId, "101");
+    EXPECT_EQ(world_.FindAny(Btn(0) + "/skill")->GetComponent<widgets::UITexture>()->mainTexture(), "53100020");
+    EXPECT_FALSE(Active(1, "conditionLabel"));
+    world_.Step();
+
+    // The attack button: the army attacks its target.
+    game::Troops* hero = main->getTroops();
+    ASSERT_NE(hero, nullptr);
+    hero->isAttackCommand = false;
+    ASSERT_TRUE(world_.Tap(Btn(0)));
+    EXPECT_TRUE(hero->isAttackCommand);
+
+    // The skill button: the sweep becomes the army's order on the lift of the finger.
+    ASSERT_TRUE(world_.Tap(Btn(1)));
+    ASSERT_NE(main->currentSkill, nullptr);
+    EXPECT_EQ(main->currentSkill->skillNo, kSweep);
+    EXPECT_TRUE(hero->isSkillPowerEnd);
+
+    // The skill goes off (the battle's release event): the button counts its 8 s down.
+    game::MessageDispatcher::Instance().FireReleaseSkill(1, main, main->currentSkill.get());
+    ASSERT_TRUE(Bar()->cooling(1)->isCooling());
+    EXPECT_TRUE(Active(1, "Label"));
+    world_.Advance(5.7f - world_.frameTime() / 2);
+    EXPECT_EQ(world_.LabelText(Btn(1) + "/Label"), "3");
+    main->currentSkill.reset();
+    ASSERT_TRUE(world_.Tap(Btn(1)));  // still cooling: no order
+    EXPECT_EQ(main->currentSkill, nullptr);
+    world_.Advance(2.5f);
+    EXPECT_FALSE(Bar()->cooling(1)->isCooling());
+    EXPECT_FALSE(Active(1, "Label"));
+    EXPECT_FLOAT_EQ(world_.FindAny(Btn(1) + "/cooling")->GetComponent<widgets::UISprite>()->fillAmount(), 0.0f);
+    ASSERT_TRUE(Active(1, "effect_UI_shuaxin"));
+    // Ready again: the next tap gives the order.
+    ASSERT_TRUE(world_.Tap(Btn(1)));
+    ASSERT_NE(main->currentSkill, nullptr);
+    EXPECT_EQ(main->currentSkill->skillNo, kSweep);
+}
+
+}  // namespace
