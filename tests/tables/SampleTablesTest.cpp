@@ -27,7 +27,7 @@ TEST_F(SampleTables, TextsAndServerErrors) {
     EXPECT_EQ(store().GetText("get_item", {"银币", "100"}), "获得银币 x100");
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadFixedTextConfig));
-    EXPECT_EQ(store().fixedTextDic.size(), 31u);  // 4 general rows, 12 of the settings screen, 15 of the battle panel
+    EXPECT_EQ(store().fixedTextDic.size(), 37u);  // 4 general rows, 12 of the settings screen, 15 of the battle panel, 6 of the stage screens
     EXPECT_EQ(*store().fixedTextDic.Find("SettingsPanel_42"), "请输入兑换码");
     EXPECT_EQ(*store().fixedTextDic.Find("ServiceTel"), "400-000-0000");
 
@@ -82,7 +82,7 @@ TEST_F(SampleTables, PropsBagsAndAttributes) {
     EXPECT_EQ(store().GetPropInfo(38200001)->getPropTypeName(), "宝石");
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadPropBagConfig));
-    ASSERT_EQ(store().propBagInfoList.size(), 3u);
+    ASSERT_EQ(store().propBagInfoList.size(), 6u);
     const PropBagInfo& bag = store().propBagInfoList[0];
     ASSERT_EQ(bag.ItemList.size(), 2u);
     EXPECT_EQ(bag.ItemList[0].GetPropNo(), 38900003);  // "gold"

@@ -1,5 +1,6 @@
 #include "protocol/pve/PVEMsgReceiver.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "features/pve/DefendManager.h"
 #include "features/pvp/AttackMutualManager.h"
 #include "features/stages/PassManager.h"
+#include "features/stages/PassSelectPanel.h"
 #include "features/worldmap/WorldMapMain.h"
 #include "model/NewPveData.h"
 #include "model/RoleData.h"
@@ -29,6 +31,7 @@
 #include "tables/StageRows.h"
 #include "tables/TableValues.h"
 #include "tables/XmlFile.h"
+#include "ui/PackagePanels.h"
 #include "ui/UIMgr.h"
 
 namespace game {
@@ -42,13 +45,15 @@ constexpr int32_t kFightEndReq = 0xAA09;
 
 using Handler = void (*)(int32_t, const void*, std::shared_ptr<MessageBody>);
 
-const std::array<std::pair<int32_t, Handler>, 3>& Replies() {
+const std::array<std::pair<int32_t, Handler>, 5>& Replies() {
     using M = ServerMessage;
     using R = PVEMsgReceiver;
-    static const std::array<std::pair<int32_t, Handler>, 3> replies{{
+    static const std::array<std::pair<int32_t, Handler>, 5> replies{{
         {M::SERVER_START_FIGHT_RESP, &R::OnRespPassStart},
         {M::SERVER_INTOFIGHT_RESP, &R::OnIntoFight},
         {M::SERVER_FIGHT_END_RESP, &R::OnFightEnd},
+        {M::SERVER_REFRESH_PASS_RESP, &R::OnRefreshPass},
+        {M::SERVER_CHAPTER_PRIZE_GET_RESP, &R::OnGetPassPrize},
     }};
     return replies;
 }
@@ -174,6 +179,62 @@ void PVEMsgReceiver::OnFightEnd(int32_t id, const void*, std::shared_ptr<Message
         default: victory = root && root->getBattleWarriors().getBattleResult() == EBattleResult::BR_BlueSideWin; break;
     }
     if (ui) ui->OpenUI(victory ? "BRSuccessPanel" : "BRFailurePanel", true);
+}
+
+void PVEMsgReceiver::OnRefreshPass(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
+    auto reply = As<RefreshBattlesResp>(id, body);
+    if (!reply) return;
+    if (reply->getResult() != kSuccess) {
+        Client::ResultError(reply->getResult());
+        return;
+    }
+    NewPveData& pve = NewPveData::Instance();
+    pve.GetBattleDetailList().clear();
+    for (const auto& record : reply->getList())
+        if (record) pve.AddBattleDetailList(record);
+    if (reply->getNewBattle() != pve.newUnlockedPass)
+        if (PassSelectPanel* panel = PassSelectPanel::Instance()) panel->Refresh(reply->getNewBattle());
+    pve.newUnlockedPass = reply->getNewBattle();
+}
+
+void PVEMsgReceiver::OnGetPassPrize(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
+    auto reply = As<GetPrizeResp>(id, body);
+    if (!reply) return;
+    if (reply->getResult() != kSuccess) {
+        Client::ResultError(reply->getResult());
+        return;
+    }
+    const std::shared_ptr<ChapterDetailRe>& chapter = reply->getChapterDetailRe();
+    if (!chapter) {
+        Logger::LogError("PVE reply " + std::to_string(id) + ": no chapter in the box reply");
+        return;
+    }
+    NewPveData& pve = NewPveData::Instance();
+    bool matched = false;
+    for (const auto& entry : pve.GetChapterPrizeList()) {
+        if (entry && entry->getChapterType() == chapter->getChapterType() &&
+            entry->getChapterNo() == chapter->getChapterNo()) {
+            entry->setReserve(chapter->getReserve());
+            matched = true;
+        }
+    }
+    if (!matched) pve.AddChapterPrize(chapter);
+    if (PassSelectPanel* panel = PassSelectPanel::Instance()) panel->UpdateBoxPrizeList(chapter->getChapterNo());
+    // The first num prizes, each shown as its item and count.
+    std::vector<PropBagInfo::Item> items;
+    const auto& prizes = reply->getList();
+    const size_t shown = reply->getNum() > 0 ? std::min(prizes.size(), static_cast<size_t>(reply->getNum())) : 0;
+    for (size_t k = 0; k < shown; ++k) {
+        if (!prizes[k]) continue;
+        PropBagInfo::Item item;
+        item.ItemName = prizes[k]->getNo();
+        item.minNum = item.maxNum = prizes[k]->getNum();
+        items.push_back(item);
+    }
+    UIMgr* ui = Ui();
+    engine::Transform* opened = ui ? ui->OpenUI("PackageGainPanel") : nullptr;
+    if (auto* gain = opened ? opened->gameObject()->GetComponent<PackageGainPanel>() : nullptr)
+        gain->Init(0, items, XmlFile::Instance().GetFixedText("Activity_19"), "确定", true, {});
 }
 
 }  // namespace game

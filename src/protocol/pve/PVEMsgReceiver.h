@@ -1,7 +1,8 @@
 #pragma once
 // PVEMsgReceiver: the replies of the game-server fights, a behaviour for the kept object
 // "MessageReceiver". Awake registers, for the life of the process, the start reply (0xAA02),
-// the into-fight reply (0xAA07) and the fight-end reply (0xAA06).
+// the into-fight reply (0xAA07), the fight-end reply (0xAA06), the stage list notice (0xA517)
+// and the star-box reply (0xA506).
 //
 // OnIntoFight stores the fight type, the battle state PVE, closes every panel, keeps the fight
 // (NewPveData) and loads the battle scene its fight type names behind the loading panel. A
@@ -30,6 +31,12 @@ public:
     static void OnRespPassStart(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
     static void OnIntoFight(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
     static void OnFightEnd(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xA517: the complete stage list replaces the model's; a new unlocked stage is marked on
+    // an open stage selection first, then stored.
+    static void OnRefreshPass(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xA506: the chapter's claimed boxes stored (the chapter appended when unknown), the open
+    // selection's boxes redrawn, the prizes shown on "PackageGainPanel".
+    static void OnGetPassPrize(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
 };
 
 }  // namespace game
