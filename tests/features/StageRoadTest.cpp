@@ -1,0 +1,244 @@
+// The way into the stage campaign against a game server on 127.0.0.1: the city entered from
+// the join reply, the HUD's battle button walking the role to the stage NPC, the stage
+// selection at the furthest normal chapter read as a player reads it, a star box claimed at
+// the server, and a stage of the first chapter touched. Also the stage list notice while the
+// selection is open.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <thread>
+
+#include "city/CityWorld.h"
+#include "city/MainUIPanel.h"
+#include "core/NetDelayMgr.h"
+#include "core/TimerManager.h"
+#include "features/stages/PassDetailPanel.h"
+#include "features/stages/PassEntryUtil.h"
+#include "features/stages/PassSelectPanel.h"
+#include "net/Client.h"
+#include "net/NetMessageConfig.h"
+#include "net/ServerMessage.h"
+#include "peers/GamePeer.h"
+#include "peers/StageScripts.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "protocol/PveWire.h"
+#include "protocol/pve/PVEMsgReceiver.h"
+#include "protocol/scene/SceneMsgReceiver.h"
+#include "protocol/scene/SceneMsgSender.h"
+#include "startup/LoadingMgr.h"
+#include "ui/UIMgr.h"
+
+namespace game::stagetest {
+
+// Pumps the replies to the main thread each frame.
+class StagePump : public engine::Behaviour {
+public:
+    void Update() override { Client::NetMessageDispather().OnUpdate(); }
+};
+ENGINE_REGISTER_COMPONENT(StagePump);
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using citytest::kOwnId;
+using pvetest::Cat;
+using pvetest::ClientHead;
+using pvetest::Wire;
+using SM = ServerMessage;
+
+// A private copy of the bundled resources whose "Loading" scene has no UI root of its own, so
+// the panels stay on the test's kept root.
+struct ResourceCopy {
+    ResourceCopy() {
+        std::random_device rd;
+        root = fs::temp_directory_path() / ("stageroad_" + std::to_string(rd()) + std::to_string(rd()));
+        fs::create_directories(root);
+        for (const fs::directory_entry& entry : fs::directory_iterator(CLIENT_RUN_RESOURCES))
+            fs::copy(entry.path(), root / entry.path().filename(), fs::copy_options::recursive);
+        std::ofstream(root / "Scenes" / "Loading.scene.json", std::ios::trunc) << R"({ "name": "Loading", "roots": [] })";
+    }
+    ~ResourceCopy() {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+    engine::testing::World::Options Options() const {
+        engine::testing::World::Options o;
+        o.resourcesRoot = root;
+        return o;
+    }
+    fs::path root;
+};
+
+struct CopiedResources {
+    ResourceCopy copy;
+};
+
+class StageRoadTest : public CopiedResources, public citytest::CityWorld {
+protected:
+    StageRoadTest() : CityWorld(copy.Options()) {}
+
+    void SetUp() override {
+        NetMessageConfig::getInstance().Reset();
+        ASSERT_TRUE(NetMessageConfig::getInstance().loadConfig());
+        Client::GameSocket().setCryptoType(0);
+        engine::GameObject* net = engine::GameObject::Create("MessageReceiver");
+        engine::DontDestroyOnLoad(net);
+        net->AddComponent<SceneMsgReceiver>();
+        net->AddComponent<PVEMsgReceiver>();
+        net->AddComponent<StagePump>();
+        engine::GameObject* timers = engine::GameObject::Create("TimerManager");
+        engine::DontDestroyOnLoad(timers);
+        timers->AddComponent<TimerManager>();
+        LoadingMgr::enterGame = true;
+        // The sample role's progress, as its role detail leaves it.
+        NewPveData& pve = NewPveData::Instance();
+        for (const auto& r : peers::stage::SampleStages()) pve.AddBattleDetailList(r);
+        for (const auto& c : peers::stage::SampleChapters()) pve.AddChapterPrize(c);
+        pve.newUnlockedPass = peers::stage::kSampleNewStage;
+        PassDetailPanel::passInfo = nullptr;
+        ASSERT_TRUE(Connect());
+    }
+    void TearDown() override {
+        NetDelayMgr::Instance().CloseLoadingUI();
+        Client::GameSocket().DisconnectNow();
+        Client::GameSocket().WaitForCompletions();
+        Client::GameSocket().setCryptoType(99);
+        Client::CancelReSendMessage();
+        Client::NetMessageDispather().Clear();
+        NetMessageConfig::getInstance().Reset();
+        LoadingMgr::enterGame = false;
+        NewPveData::Instance().newUnlockedPass.clear();
+        PassDetailPanel::passInfo = nullptr;
+    }
+
+    // Frames until `predicate` holds; bounded in wall time (a real connection runs meanwhile).
+    bool RunUntil(const std::function<bool()>& predicate, float seconds = 10.0f) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
+        while (!predicate()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            world.Step();
+            std::this_thread::sleep_for(1ms);
+        }
+        return true;
+    }
+    bool Connect() {
+        auto connected = std::make_shared<std::atomic<int>>(-1);
+        Client::GameSocket().SocketInit(
+            "127.0.0.1", peer.port(),
+            UnitySocket::OnSocketConnectHandler(this, [connected](bool ok) { connected->store(ok ? 1 : 0); }));
+        return RunUntil([&] { return connected->load() != -1; }) && connected->load() == 1 && peer.WaitForClient(5s);
+    }
+    void JoinCity() {
+        auto join = std::make_shared<RoleJoinSceneResp>();
+        join->setRoleId(kOwnId);
+        join->setSceneNo(1001);
+        join->setRolePointList({citytest::Role(kOwnId, "Me", 30000001, {2, 0, 3})});
+        join->setRoleNum(1);
+        peer.OnMessage(SM::SERVER_JOIN_SCENE_REQ, SM::SERVER_JOIN_SCENE_RESP, join);
+        SceneMsgSender::JoinScene(false, 0);
+        ASSERT_TRUE(RunUntil([] {
+            return MainUIPanel::get_Instance() && UIMgr::Instance() && !UIMgr::Instance()->GetOpenUI("LoadingPanel");
+        }));
+    }
+    std::vector<uint8_t> Payload(int32_t id) const {
+        for (const auto& r : peer.received())
+            if (r.id == id) return r.payload;
+        return {};
+    }
+    bool Shown(const std::string& path) const {
+        engine::GameObject* go = world.FindAny(path);
+        return go && go->activeSelf();
+    }
+
+    peers::GamePeer peer;
+};
+
+constexpr const char* kPanel = "UI Root/Camera/PassSelectPanel/";
+const std::string kStrip = std::string(kPanel) + "ChapterView/ChapterParent/";
+const std::string kBox = std::string(kPanel) + "AnchorBottom/Box/";
+std::string Card(int chapter) { return kStrip + "chapter_" + std::to_string(chapter) + "/"; }
+std::string Stage(int chapter, int k) { return Card(chapter) + "PassParent/pass_" + std::to_string(k) + "/"; }
+
+TEST_F(StageRoadTest, TheBattleButtonLeadsToTheFurthestChapterWhereABoxIsClaimedAndAStageChosen) {
+    JoinCity();
+    ASSERT_TRUE(world.Tap("UI Root/Camera/MainUIPanel/Left/Battle"));
+    ASSERT_TRUE(RunUntil([] { return PassSelectPanel::Instance() != nullptr; }, 20.0f)) << "the walk reached the stage NPC";
+    world.Advance(0.5f);
+    PassSelectPanel* panel = PassSelectPanel::Instance();
+    EXPECT_EQ(panel->curOpenChapterNo, 2);
+    EXPECT_EQ(world.LabelText(std::string(kPanel) + "AnchorTopLeft/SceneLabel"), XmlFile::Instance().GetSceneInfo(1001)->name);
+
+    // The furthest stage is in view; the locked one beside it too.
+    EXPECT_TRUE(world.IsVisible(Stage(2, 2) + "Name"));
+    EXPECT_EQ(world.LabelText(Stage(2, 2) + "Name"), "夜袭");
+    EXPECT_TRUE(Shown(Stage(2, 2) + "Sprite_Xin"));
+    EXPECT_TRUE(Shown(Stage(2, 2) + "NewEffect"));
+    EXPECT_FALSE(Shown(Stage(2, 2) + "OneLock"));
+    EXPECT_EQ(world.SpriteName(Stage(2, 1) + "Stars/Star_3"), "pass_25");
+    EXPECT_TRUE(Shown(Stage(2, 3) + "OneLock"));
+    EXPECT_FALSE(Shown(Card(1) + "Lock"));
+    EXPECT_FALSE(Shown(Card(2) + "Lock"));
+    EXPECT_EQ(world.LabelText(Card(2) + "CityName"), "南城");
+
+    // Chapter 2: 3 of 9 stars, box 1 due.
+    EXPECT_EQ(world.LabelText(kBox + "Desc/GetNum"), "3/9");
+    EXPECT_EQ(world.LabelText(kBox + "Desc/NeedNum"), "3");
+    EXPECT_TRUE(Shown(kBox + "BoxList/1/effect_ui_baoxiang"));
+    EXPECT_TRUE(Shown(Card(2) + "Prompt"));
+    peer.OnMessage(SM::SERVER_CHAPTER_PRIZE_GET_REQ, SM::SERVER_CHAPTER_PRIZE_GET_RESP,
+                   peers::stage::PrizeReply(1, 2, "1", 2));
+    ASSERT_TRUE(world.Tap(kBox + "BoxList/1"));
+    ASSERT_TRUE(peer.WaitFor(1, 5s, SM::SERVER_CHAPTER_PRIZE_GET_REQ));
+    EXPECT_EQ(Payload(SM::SERVER_CHAPTER_PRIZE_GET_REQ),
+              Cat({ClientHead(kOwnId, SM::SERVER_CHAPTER_PRIZE_GET_REQ), Wire().u8(1).i32(2).u8(1).b}));
+    ASSERT_TRUE(RunUntil([&] { return world.mgr().GetOpenUI("PackageGainPanel") != nullptr; }));
+    EXPECT_EQ(world.LabelText("UI Root/Camera/PackageGainPanel/RealPanel/RoleDetail/Title"), "恭喜获得");
+    EXPECT_EQ(world.SpriteName(kBox + "BoxList/1/box"), "guanka_31");
+    EXPECT_FALSE(Shown(Card(2) + "Prompt"));
+    world.mgr().CloseUI("PackageGainPanel");
+    world.Step();
+
+    // The first chapter, then its second stage.
+    ASSERT_TRUE(world.Tap(Card(1)));
+    world.Advance(0.5f);
+    EXPECT_EQ(panel->curOpenChapterNo, 1);
+    EXPECT_FLOAT_EQ(world.FindAny(kBox)->transform()->localPosition().y, -200.0f) << "chapter 1 has no boxes";
+    EXPECT_EQ(world.SpriteName(Stage(1, 5) + "Stars/Star_1"), "pass_25");
+    EXPECT_EQ(world.SpriteName(Stage(1, 5) + "Stars/Star_2"), "pass_24");
+    ASSERT_TRUE(world.Tap(Stage(1, 2)));
+    world.Step();
+    EXPECT_NE(world.mgr().GetOpenUI("PassDetailPanel"), nullptr);
+    ASSERT_NE(PassDetailPanel::passInfo, nullptr);
+    EXPECT_EQ(PassDetailPanel::passInfo->No, 10102);
+    EXPECT_EQ(PassDetailPanel::chapterNo, 1);
+    EXPECT_EQ(PassDetailPanel::challengeType, 1);
+}
+
+TEST_F(StageRoadTest, TheStageListNoticeMarksTheNewStageOnTheOpenSelection) {
+    JoinCity();
+    PassEntryUtil::ShowPassPanelInMaxPass();
+    world.Advance(0.5f);
+    ASSERT_NE(PassSelectPanel::Instance(), nullptr);
+    ASSERT_TRUE(Shown(Stage(2, 3) + "OneLock"));
+    auto list = peers::stage::SampleStages();
+    list.push_back(peers::stage::Record(1, 2, 10203, 0));
+    peer.SendRaw(peer.Frame(SM::SERVER_REFRESH_PASS_RESP, peers::stage::RefreshReply(list, "10203")));
+    ASSERT_TRUE(RunUntil([] { return NewPveData::Instance().newUnlockedPass == "10203"; }));
+    EXPECT_FALSE(Shown(Stage(2, 3) + "OneLock"));
+    EXPECT_TRUE(Shown(Stage(2, 3) + "Sprite_Xin"));
+    EXPECT_EQ(NewPveData::Instance().GetBattleDetailList().size(), 10u);
+    // The same list again: the model is refreshed, the panel left alone.
+    world.FindAny(Stage(2, 3) + "Sprite_Xin")->SetActive(false);
+    peer.SendRaw(peer.Frame(SM::SERVER_REFRESH_PASS_RESP, peers::stage::RefreshReply(list, "10203")));
+    world.Advance(0.5f);
+    EXPECT_FALSE(Shown(Stage(2, 3) + "Sprite_Xin"));
+}
+
+}  // namespace
+}  // namespace game::stagetest

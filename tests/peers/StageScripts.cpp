@@ -1,0 +1,58 @@
+#include "peers/StageScripts.h"
+
+namespace peers::stage {
+
+std::shared_ptr<game::BattleDetailRe> Record(uint8_t type, int16_t chapter, int32_t no, uint8_t stars) {
+    auto r = std::make_shared<game::BattleDetailRe>();
+    r->setChapterType(type);
+    r->setChapterNo(chapter);
+    r->setBattleNo(no);
+    r->setStarNum(stars);
+    r->setCanFightNum(5);
+    return r;
+}
+
+std::vector<std::shared_ptr<game::BattleDetailRe>> SampleStages() {
+    std::vector<std::shared_ptr<game::BattleDetailRe>> list;
+    const uint8_t stars[] = {3, 3, 2, 3, 1, 3, 2};
+    for (int k = 0; k < 7; ++k) list.push_back(Record(1, 1, 10101 + k, stars[k]));
+    list.push_back(Record(1, 2, 10201, 3));
+    list.push_back(Record(1, 2, 10202, 0));
+    return list;
+}
+
+std::vector<std::shared_ptr<game::ChapterDetailRe>> SampleChapters() {
+    auto chapter = std::make_shared<game::ChapterDetailRe>();
+    chapter->setChapterType(1);
+    chapter->setChapterNo(1);
+    chapter->setReserve("1");
+    return {chapter};
+}
+
+std::shared_ptr<game::GetPrizeResp> PrizeReply(uint8_t type, int16_t chapter, const std::string& reserve, int32_t count) {
+    auto prize = std::make_shared<game::BattlePrize>();
+    prize->setNo("38100001");
+    prize->setNum(count);
+    auto detail = std::make_shared<game::ChapterDetailRe>();
+    detail->setChapterType(type);
+    detail->setChapterNo(chapter);
+    detail->setReserve(reserve);
+    auto r = std::make_shared<game::GetPrizeResp>();
+    r->setResult(1);
+    r->setNum(1);
+    r->setList({prize});
+    r->setChapterDetailRe(detail);
+    return r;
+}
+
+std::shared_ptr<game::RefreshBattlesResp> RefreshReply(std::vector<std::shared_ptr<game::BattleDetailRe>> list,
+                                                       const std::string& newBattle) {
+    auto r = std::make_shared<game::RefreshBattlesResp>();
+    r->setResult(1);
+    r->setCount(static_cast<int32_t>(list.size()));
+    r->setList(std::move(list));
+    r->setNewBattle(newBattle);
+    return r;
+}
+
+}  // namespace peers::stage
