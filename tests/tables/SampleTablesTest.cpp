@@ -27,13 +27,13 @@ TEST_F(SampleTables, TextsAndServerErrors) {
     EXPECT_EQ(store().GetText("get_item", {"银币", "100"}), "获得银币 x100");
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadFixedTextConfig));
-    EXPECT_EQ(store().fixedTextDic.size(), 37u);  // 4 general rows, 12 of the settings screen, 15 of the battle panel, 6 of the stage screens
+    EXPECT_EQ(store().fixedTextDic.size(), 55u);  // 4 general rows, 12 of the settings screen, 15 of the battle panel, 24 of the stage screens
     EXPECT_EQ(*store().fixedTextDic.Find("SettingsPanel_42"), "请输入兑换码");
     EXPECT_EQ(*store().fixedTextDic.Find("ServiceTel"), "400-000-0000");
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadErrorConfig));
     ASSERT_NE(store().get_ErrorMap(), nullptr);
-    EXPECT_EQ(store().get_ErrorMap()->size(), 9u);
+    EXPECT_EQ(store().get_ErrorMap()->size(), 11u);  // two of them the stage start's refusals
     EXPECT_EQ(store().GetServerErrorText(110006), "渠道登录已失效，请重新登录");
     EXPECT_EQ(store().GetServerErrorText(10999), "");  // a row whose text is empty
     EXPECT_EQ(store().GetServerErrorText(20029), "您的账号已在别处登录");
