@@ -25,6 +25,10 @@
 #include "net/ServerMessage.h"
 #include "peers/GamePeer.h"
 #include "peers/StageScripts.h"
+#include "model/RoleData.h"
+#include "net/RoleRecords.h"
+#include "model/ShopPaymentData.h"
+#include "platform/engine/Collider.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "protocol/PveWire.h"
 #include "protocol/pve/PVEMsgReceiver.h"
@@ -238,6 +242,177 @@ TEST_F(StageRoadTest, TheStageListNoticeMarksTheNewStageOnTheOpenSelection) {
     peer.SendRaw(peer.Frame(SM::SERVER_REFRESH_PASS_RESP, peers::stage::RefreshReply(list, "10203")));
     world.Advance(0.5f);
     EXPECT_FALSE(Shown(Stage(2, 3) + "Sprite_Xin"));
+}
+
+
+// ---- the stage detail panel ----
+
+class StageDetailTest : public StageRoadTest {
+protected:
+    void SetUp() override {
+        StageRoadTest::SetUp();
+        SceneData::Instance().SaveCurSceneNo(1001);
+        HeroData::Instance().GetMainHeroInfoRe()->setHeroLevel(20);
+        auto detail = std::make_shared<RoleDetailResp>();
+        detail->setSp(100);
+        RoleData::Instance().set_RoleDetail(detail);
+        ShopPaymentData::set_CURRENT_VIP_LEVEL(3);
+    }
+    void TearDown() override {
+        RoleData::Instance().set_RoleDetail(nullptr);
+        ShopPaymentData::set_CURRENT_VIP_LEVEL(0);
+        StageRoadTest::TearDown();
+    }
+    // Opens the detail panel of that stage as the selection does.
+    PassDetailPanel* Detail(uint8_t type, int32_t chapter, int32_t no) {
+        engine::Transform* opened = world.mgr().OpenUI("PassDetailPanel");
+        EXPECT_NE(opened, nullptr);
+        auto* panel = opened ? opened->gameObject()->GetComponent<PassDetailPanel>() : nullptr;
+        if (panel) panel->SetPassData(type, XmlFile::Instance().GetPassInfo(type, chapter, no), chapter);
+        world.Step();
+        return panel;
+    }
+    std::string Tip() const { return world.LabelText("UI Root/Camera/SystemInfoWordTipsPanel/Offset/LabelContent"); }
+    std::string DialogText() const { return world.LabelText("UI Root/Camera/SystemInfoPanel/RealPanel/Info/LabelContent"); }
+    void CloseTips() {
+        world.mgr().CloseAllUI();
+        world.Step();
+    }
+    static constexpr const char* kDetail = "UI Root/Camera/PassDetailPanel/";
+    size_t Count(int32_t id) const {
+        size_t n = 0;
+        for (const auto& r : peer.received()) n += r.id == id;
+        return n;
+    }
+};
+
+TEST_F(StageDetailTest, ALockedStageShowsItsTipGreyButtonsAndNoStarsAndRefusesEveryButton) {
+    NewPveData::Instance().GetBattleDetailList().clear();
+    NewPveData::Instance().AddBattleDetailList(peers::stage::Record(1, 1, 10101, 3));
+    NewPveData::Instance().AddBattleDetailList(peers::stage::Record(1, 1, 10102, 0));
+    Detail(1, 1, 10103);
+    const std::string lock = "请先通关[ffd800]普通关卡[-]1-1-2";
+    EXPECT_EQ(Tip(), lock);
+    for (int k = 1; k <= 3; ++k) EXPECT_FALSE(Shown(std::string(kDetail) + "InstanceStar/GetStar/Star_" + std::to_string(k)));
+    for (const char* b : {"ButtonReset", "ButtonFiveSweep", "ButtonStart"})
+        EXPECT_EQ(world.SpriteName(std::string(kDetail) + "FuncButton/" + b), "miniBtn_gray") << b;
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "FuncButton/ButtonReset/Label"), "扫荡");
+    struct Case {
+        const char* button;
+        std::string tip;
+    };
+    for (const Case& c : {Case{"ButtonStart", lock}, Case{"ButtonReset", "三星通关后才能扫荡"},
+                          Case{"ButtonFiveSweep", "通关后才能扫荡"}}) {
+        SCOPED_TRACE(c.button);
+        world.mgr().CloseUI("SystemInfoWordTipsPanel");
+        world.Step();
+        ASSERT_TRUE(world.Tap(std::string(kDetail) + "FuncButton/" + c.button));
+        world.Step();
+        EXPECT_EQ(Tip(), c.tip);
+    }
+    // The main hero below the stage's level: the level tip, for an unlocked stage too.
+    CloseTips();
+    HeroData::Instance().GetMainHeroInfoRe()->setHeroLevel(1);
+    Detail(1, 1, 10102);
+    EXPECT_EQ(Tip(), "主角2级开放");
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "Title/Label"), "再战");
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "Detail/StrengthConsume/Value"), "6");
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "Detail/NeedLevel/Value"), "2");
+    EXPECT_FALSE(Shown(std::string(kDetail) + "Detail/ChallengeNum"));
+    peer.WaitFor(1, 100ms, SM::SERVER_START_FIGHT_REQ);
+    EXPECT_EQ(Count(SM::SERVER_START_FIGHT_REQ) + Count(SM::SERVER_SWEEP_REQ), 0u);
+}
+
+TEST_F(StageDetailTest, AnEliteStageWithoutChallengesBuysAResetAtTheNextPrice) {
+    auto record = peers::stage::Record(2, 1, 20101, 3);
+    record->setCanFightNum(0);
+    record->setGoldNum(1);
+    NewPveData::Instance().AddBattleDetailList(record);
+    Detail(2, 1, 20101);
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "FuncButton/ButtonReset/Label"), "重置");
+    EXPECT_FALSE(Shown(std::string(kDetail) + "FuncButton/ButtonFiveSweep"));
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "Detail/ChallengeNum/Value"), "0");
+    auto reply = std::make_shared<FightNumResp>();
+    reply->setResult(1);
+    reply->setGoldNum(2);
+    peer.OnMessage(SM::SERVER_RESET_CANFIGHTNUM_REQ, SM::SERVER_RESET_CANFIGHTNUM_RESP, reply);
+    ASSERT_TRUE(world.Tap(std::string(kDetail) + "FuncButton/ButtonReset"));
+    world.Step();
+    EXPECT_EQ(DialogText(), "是否花费100元宝重置3次挑战？");  // the second price: one reset bought
+    ASSERT_TRUE(world.Tap("UI Root/Camera/SystemInfoPanel/RealPanel/Info/ButtonEnter"));
+    ASSERT_TRUE(peer.WaitFor(1, 5s, SM::SERVER_RESET_CANFIGHTNUM_REQ));
+    EXPECT_EQ(Payload(SM::SERVER_RESET_CANFIGHTNUM_REQ),
+              Cat({ClientHead(kOwnId, SM::SERVER_RESET_CANFIGHTNUM_REQ), Wire().u8(2).i32(1).i32(20101).b}));
+    ASSERT_TRUE(RunUntil([&] { return record->getGoldNum() == 2; }));
+    EXPECT_EQ(record->getCanFightNum(), 3);
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "Detail/ChallengeNum/Value"), "3");
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "FuncButton/ButtonReset/Label"), "扫荡");
+    // All resets used: the tip.
+    record->setCanFightNum(0);
+    CloseTips();
+    Detail(2, 1, 20101);
+    ASSERT_TRUE(world.Tap(std::string(kDetail) + "FuncButton/ButtonReset"));
+    world.Step();
+    EXPECT_EQ(Tip(), "今日重置次数已用完");
+}
+
+TEST_F(StageDetailTest, SweepsCheckStaminaAndChallengesAndLockTheButtonsForHalfASecond) {
+    auto record = NewPveData::Instance().GetBattleDetail(1, 1, 10102);
+    ASSERT_NE(record, nullptr);  // 3 stars, 5 challenges; the stage costs 6
+    record->setCanFightNum(4);
+    Detail(1, 1, 10102);
+    // Fewer than 5 challenges: nothing, no message.
+    ASSERT_TRUE(world.Tap(std::string(kDetail) + "FuncButton/ButtonFiveSweep"));
+    world.Step();
+    EXPECT_EQ(world.mgr().GetOpenUI("SystemInfoWordTipsPanel"), nullptr);
+    record->setCanFightNum(5);
+    RoleData::Instance().get_RoleDetail()->setSp(29);  // five sweeps need 30
+    ASSERT_TRUE(world.Tap(std::string(kDetail) + "FuncButton/ButtonFiveSweep"));
+    world.Step();
+    RoleData::Instance().get_RoleDetail()->setSp(30);
+    CloseTips();
+    PassDetailPanel* panel = Detail(1, 1, 10102);
+    ASSERT_TRUE(world.Tap(std::string(kDetail) + "FuncButton/ButtonFiveSweep"));
+    ASSERT_TRUE(peer.WaitFor(1, 5s, SM::SERVER_SWEEP_REQ));
+    EXPECT_EQ(Count(SM::SERVER_SWEEP_REQ), 1u);
+    EXPECT_EQ(Payload(SM::SERVER_SWEEP_REQ),
+              Cat({ClientHead(kOwnId, SM::SERVER_SWEEP_REQ), Wire().u8(1).i32(1).i32(10102).u8(5).b}));
+    auto* start = panel->startButton->GetComponent<engine::Collider>();
+    auto* five = panel->fiveSweepButton->GetComponent<engine::Collider>();
+    EXPECT_FALSE(start->enabled());
+    EXPECT_FALSE(five->enabled());
+    world.Advance(0.4f);
+    EXPECT_FALSE(start->enabled());
+    world.Advance(0.2f);
+    EXPECT_TRUE(start->enabled());
+    EXPECT_TRUE(five->enabled());
+}
+
+TEST_F(StageDetailTest, StartSendsTheStageCachesItAndClosesThePanel) {
+    Detail(1, 1, 10102);
+    ASSERT_TRUE(world.Tap(std::string(kDetail) + "FuncButton/ButtonStart"));
+    ASSERT_TRUE(peer.WaitFor(1, 5s, SM::SERVER_START_FIGHT_REQ));
+    const int32_t mainHeroId = HeroData::Instance().GetMainHeroInfo()->getHeroId();
+    EXPECT_EQ(Payload(SM::SERVER_START_FIGHT_REQ),
+              Cat({ClientHead(kOwnId, SM::SERVER_START_FIGHT_REQ),
+                   Wire().u8(1).u8(1).str("1,1,10102").i32(1).i32(kOwnId).i32(mainHeroId).u8(1).b}));
+    EXPECT_EQ(PassEntryUtil::cacheChallengeType, 1);
+    EXPECT_EQ(PassEntryUtil::cacheChapterNo, 1);
+    EXPECT_EQ(PassEntryUtil::cachePassNo, 2);
+    world.Step();
+    EXPECT_EQ(world.mgr().GetOpenUI("PassDetailPanel"), nullptr);
+    // A stage of another city: the walk is offered, both stage panels close, nothing is sent.
+    PassEntryUtil::ShowPassPanel(1, 2, 10201, false);
+    world.Step();
+    Detail(1, 2, 10201);
+    ASSERT_TRUE(world.Tap(std::string(kDetail) + "FuncButton/ButtonStart"));
+    world.Step();
+    EXPECT_EQ(DialogText(), "该关卡在南城，是否前往？");
+    ASSERT_TRUE(world.Tap("UI Root/Camera/SystemInfoPanel/RealPanel/Info/ButtonEnter"));
+    world.Step();
+    EXPECT_EQ(world.mgr().GetOpenUI("PassDetailPanel"), nullptr);
+    EXPECT_EQ(world.mgr().GetOpenUI("PassSelectPanel"), nullptr);
+    EXPECT_EQ(Count(SM::SERVER_START_FIGHT_REQ), 1u);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "core/TextParse.h"
 #include "features/pve/DefendManager.h"
 #include "features/pvp/AttackMutualManager.h"
+#include "features/stages/PassDetailPanel.h"
 #include "features/stages/PassManager.h"
 #include "features/stages/PassSelectPanel.h"
 #include "features/worldmap/WorldMapMain.h"
@@ -45,15 +46,16 @@ constexpr int32_t kFightEndReq = 0xAA09;
 
 using Handler = void (*)(int32_t, const void*, std::shared_ptr<MessageBody>);
 
-const std::array<std::pair<int32_t, Handler>, 5>& Replies() {
+const std::array<std::pair<int32_t, Handler>, 6>& Replies() {
     using M = ServerMessage;
     using R = PVEMsgReceiver;
-    static const std::array<std::pair<int32_t, Handler>, 5> replies{{
+    static const std::array<std::pair<int32_t, Handler>, 6> replies{{
         {M::SERVER_START_FIGHT_RESP, &R::OnRespPassStart},
         {M::SERVER_INTOFIGHT_RESP, &R::OnIntoFight},
         {M::SERVER_FIGHT_END_RESP, &R::OnFightEnd},
         {M::SERVER_REFRESH_PASS_RESP, &R::OnRefreshPass},
         {M::SERVER_CHAPTER_PRIZE_GET_RESP, &R::OnGetPassPrize},
+        {M::SERVER_RESET_CANFIGHTNUM_RESP, &R::OnBuyFightNum},
     }};
     return replies;
 }
@@ -235,6 +237,36 @@ void PVEMsgReceiver::OnGetPassPrize(int32_t id, const void*, std::shared_ptr<Mes
     engine::Transform* opened = ui ? ui->OpenUI("PackageGainPanel") : nullptr;
     if (auto* gain = opened ? opened->gameObject()->GetComponent<PackageGainPanel>() : nullptr)
         gain->Init(0, items, XmlFile::Instance().GetFixedText("Activity_19"), "确定", true, {});
+}
+
+void PVEMsgReceiver::OnBuyFightNum(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
+    auto reply = As<FightNumResp>(id, body);
+    if (!reply) return;
+    constexpr int32_t kVipTooLow = 120211;
+    if (reply->getResult() == kVipTooLow) {
+        if (UIMgr* ui = Ui()) {
+            const XmlFile& xml = XmlFile::Instance();
+            ui->ShowDialog(xml.GetFixedText("FbUI_17"), UIMgr::PromptHandler(&PVEMsgReceiver::checkVipHandler), {}, true,
+                           {}, xml.GetFixedText("FbUI_14"), xml.GetFixedText("FbUI_11"));
+        }
+        return;
+    }
+    if (reply->getResult() != kSuccess) {
+        Client::ResultError(reply->getResult());
+        return;
+    }
+    RoleData::Instance().UpdateSourceNum(reply->getSourceType(), reply->getSourceChange());
+    const PassInfo* pass = PassDetailPanel::passInfo;
+    if (!pass) return;
+    auto record = NewPveData::Instance().GetBattleDetail(PassDetailPanel::challengeType, PassDetailPanel::chapterNo, pass->No);
+    if (!record) return;
+    record->setGoldNum(reply->getGoldNum());
+    record->setCanFightNum(pass->ChallengeTimes);
+    if (PassDetailPanel* panel = PassDetailPanel::Instance()) panel->UpdateChallengeNum(record);
+}
+
+void PVEMsgReceiver::checkVipHandler(std::any) {
+    if (UIMgr* ui = Ui()) ui->OpenUI("VIPUIPanel");
 }
 
 }  // namespace game
