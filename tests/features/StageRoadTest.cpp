@@ -332,10 +332,7 @@ TEST_F(StageDetailTest, AnEliteStageWithoutChallengesBuysAResetAtTheNextPrice) {
     EXPECT_EQ(world.LabelText(std::string(kDetail) + "FuncButton/ButtonReset/Label"), "重置");
     EXPECT_FALSE(Shown(std::string(kDetail) + "FuncButton/ButtonFiveSweep"));
     EXPECT_EQ(world.LabelText(std::string(kDetail) + "Detail/ChallengeNum/Value"), "0");
-    auto reply = std::make_shared<FightNumResp>();
-    reply->setResult(1);
-    reply->setGoldNum(2);
-    peer.OnMessage(SM::SERVER_RESET_CANFIGHTNUM_REQ, SM::SERVER_RESET_CANFIGHTNUM_RESP, reply);
+    peer.OnMessage(SM::SERVER_RESET_CANFIGHTNUM_REQ, SM::SERVER_RESET_CANFIGHTNUM_RESP, peers::stage::ResetReply(2));
     ASSERT_TRUE(world.Tap(std::string(kDetail) + "FuncButton/ButtonReset"));
     world.Step();
     EXPECT_EQ(DialogText(), "是否花费100元宝重置3次挑战？");  // the second price: one reset bought
@@ -388,6 +385,30 @@ TEST_F(StageDetailTest, SweepsCheckStaminaAndChallengesAndLockTheButtonsForHalfA
     EXPECT_TRUE(five->enabled());
 }
 
+// The sweep reply stores the challenges left and updates the open panel in place; a reply for
+// a stage without record changes nothing.
+TEST_F(StageDetailTest, ASweepReplyCountsTheChallengesDownOnTheOpenPanel) {
+    auto record = peers::stage::Record(2, 1, 20101, 3);
+    record->setCanFightNum(1);
+    NewPveData::Instance().AddBattleDetailList(record);
+    Detail(2, 1, 20101);
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "Detail/ChallengeNum/Value"), "1");
+    peer.OnMessage(SM::SERVER_SWEEP_REQ, SM::SERVER_SWEEP_RESP, peers::stage::SweepReply(2, 1, 20101, 0, 1));
+    ASSERT_TRUE(world.Tap(std::string(kDetail) + "FuncButton/ButtonReset"));
+    ASSERT_TRUE(peer.WaitFor(1, 5s, SM::SERVER_SWEEP_REQ));
+    EXPECT_EQ(Payload(SM::SERVER_SWEEP_REQ),
+              Cat({ClientHead(kOwnId, SM::SERVER_SWEEP_REQ), Wire().u8(2).i32(1).i32(20101).u8(1).b}));
+    ASSERT_TRUE(RunUntil([&] { return record->getCanFightNum() == 0; }));
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "Detail/ChallengeNum/Value"), "0");
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "FuncButton/ButtonReset/Label"), "重置");
+
+    testsupport::LogCapture log;
+    peer.SendRaw(peer.Frame(SM::SERVER_SWEEP_RESP, peers::stage::SweepReply(2, 1, 29999, 4, 1)));
+    ASSERT_TRUE(RunUntil([&] { return log.Contains("sweep reply for a stage without record: 2,1,29999"); }));
+    EXPECT_EQ(record->getCanFightNum(), 0);
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "Detail/ChallengeNum/Value"), "0");
+}
+
 TEST_F(StageDetailTest, StartSendsTheStageCachesItAndClosesThePanel) {
     Detail(1, 1, 10102);
     ASSERT_TRUE(world.Tap(std::string(kDetail) + "FuncButton/ButtonStart"));
@@ -413,6 +434,23 @@ TEST_F(StageDetailTest, StartSendsTheStageCachesItAndClosesThePanel) {
     EXPECT_EQ(world.mgr().GetOpenUI("PassDetailPanel"), nullptr);
     EXPECT_EQ(world.mgr().GetOpenUI("PassSelectPanel"), nullptr);
     EXPECT_EQ(Count(SM::SERVER_START_FIGHT_REQ), 1u);
+}
+
+// A stage whose pre-fight story was not shown looks for it first; the fight starts either way.
+TEST_F(StageDetailTest, APreFightStoryNotYetShownIsLookedForBeforeTheStart) {
+    testsupport::LogCapture log;
+    auto record = NewPveData::Instance().GetBattleDetail(1, 1, 10102);
+    for (uint8_t shown : {uint8_t{1}, uint8_t{0}}) {
+        SCOPED_TRACE(static_cast<int>(shown));
+        record->setShowStory(shown);
+        log.Clear();
+        const size_t before = Count(SM::SERVER_START_FIGHT_REQ);
+        Detail(1, 1, 10102);
+        ASSERT_TRUE(world.Tap(std::string(kDetail) + "FuncButton/ButtonStart"));
+        ASSERT_TRUE(peer.WaitFor(before + 1, 5s, SM::SERVER_START_FIGHT_REQ));
+        EXPECT_EQ(log.Contains("no passNo in Story.xml, passNo: 10102"), shown == 0);
+        world.Step();
+    }
 }
 
 }  // namespace

@@ -55,4 +55,32 @@ std::shared_ptr<game::RefreshBattlesResp> RefreshReply(std::vector<std::shared_p
     return r;
 }
 
+std::shared_ptr<game::SweepResp> SweepReply(uint8_t type, int32_t chapter, int32_t no, int32_t left, int32_t times) {
+    game::RecordList<game::BattlePrize> prizes;
+    for (int32_t k = 1; k <= times; ++k) {
+        auto prize = std::make_shared<game::BattlePrize>();
+        prize->setNo("38100001");
+        prize->setNum(1);
+        prize->setSweep(static_cast<uint8_t>(k));
+        prizes.push_back(prize);
+    }
+    auto r = std::make_shared<game::SweepResp>();
+    r->setResult(1);
+    r->setPrizeNum(times);
+    r->setPrize(std::move(prizes));
+    r->setChapterType(type);
+    r->setChapterNo(chapter);
+    r->setBattleNo(no);
+    r->setCanFightNum(left);
+    r->setSweep(times);
+    return r;
+}
+
+std::shared_ptr<game::FightNumResp> ResetReply(uint8_t bought) {
+    auto r = std::make_shared<game::FightNumResp>();
+    r->setResult(1);
+    r->setGoldNum(bought);
+    return r;
+}
+
 }  // namespace peers::stage

@@ -28,4 +28,10 @@ std::shared_ptr<game::GetPrizeResp> PrizeReply(uint8_t type, int16_t chapter, co
 std::shared_ptr<game::RefreshBattlesResp> RefreshReply(std::vector<std::shared_ptr<game::BattleDetailRe>> list,
                                                        const std::string& newBattle);
 
+// 0xA512, result 1: `times` sweeps of the stage done, `left` challenges left, one prize of
+// 38100001 per sweep; no shop opened.
+std::shared_ptr<game::SweepResp> SweepReply(uint8_t type, int32_t chapter, int32_t no, int32_t left, int32_t times);
+// 0xD121, result 1: `bought` resets bought today (no resource change reported).
+std::shared_ptr<game::FightNumResp> ResetReply(uint8_t bought);
+
 }  // namespace peers::stage

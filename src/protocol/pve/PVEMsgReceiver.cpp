@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "battle/flow/BattleWarriors.h"
+#include "city/SceneMain.h"
 #include "battle/flow/FightData.h"
 #include "battle/flow/FightMain.h"
 #include "core/Logger.h"
@@ -46,14 +47,15 @@ constexpr int32_t kFightEndReq = 0xAA09;
 
 using Handler = void (*)(int32_t, const void*, std::shared_ptr<MessageBody>);
 
-const std::array<std::pair<int32_t, Handler>, 6>& Replies() {
+const std::array<std::pair<int32_t, Handler>, 7>& Replies() {
     using M = ServerMessage;
     using R = PVEMsgReceiver;
-    static const std::array<std::pair<int32_t, Handler>, 6> replies{{
+    static const std::array<std::pair<int32_t, Handler>, 7> replies{{
         {M::SERVER_START_FIGHT_RESP, &R::OnRespPassStart},
         {M::SERVER_INTOFIGHT_RESP, &R::OnIntoFight},
         {M::SERVER_FIGHT_END_RESP, &R::OnFightEnd},
         {M::SERVER_REFRESH_PASS_RESP, &R::OnRefreshPass},
+        {M::SERVER_SWEEP_RESP, &R::OnSweepPass},
         {M::SERVER_CHAPTER_PRIZE_GET_RESP, &R::OnGetPassPrize},
         {M::SERVER_RESET_CANFIGHTNUM_RESP, &R::OnBuyFightNum},
     }};
@@ -263,6 +265,33 @@ void PVEMsgReceiver::OnBuyFightNum(int32_t id, const void*, std::shared_ptr<Mess
     record->setGoldNum(reply->getGoldNum());
     record->setCanFightNum(pass->ChallengeTimes);
     if (PassDetailPanel* panel = PassDetailPanel::Instance()) panel->UpdateChallengeNum(record);
+}
+
+void PVEMsgReceiver::OnSweepPass(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
+    NetDelayMgr::Instance().CloseLoadingUI();
+    auto reply = As<SweepResp>(id, body);
+    if (!reply) return;
+    if (reply->getResult() != kSuccess) {
+        Client::ResultError(reply->getResult());
+        return;
+    }
+    std::shared_ptr<BattleDetailRe> swept;
+    for (const auto& record : NewPveData::Instance().GetBattleDetailList()) {
+        if (record && record->getChapterType() == reply->getChapterType() &&
+            record->getChapterNo() == reply->getChapterNo() && record->getBattleNo() == reply->getBattleNo()) {
+            swept = record;
+            break;
+        }
+    }
+    if (!swept) {
+        // A stage the player has no record of: nothing to count down, nothing to show.
+        Logger::LogError("sweep reply for a stage without record: " + std::to_string(reply->getChapterType()) + "," +
+                         std::to_string(reply->getChapterNo()) + "," + std::to_string(reply->getBattleNo()));
+    } else {
+        swept->setCanFightNum(reply->getCanFightNum());
+        if (PassDetailPanel* panel = PassDetailPanel::Instance()) panel->UpdateChallengeNum(swept);
+    }
+    if (SceneMain* city = SceneMain::Instance()) city->ShowShopOpenDialog(reply->getRefreshShop());
 }
 
 void PVEMsgReceiver::checkVipHandler(std::any) {

@@ -2,7 +2,7 @@
 // PVEMsgReceiver: the replies of the game-server fights, a behaviour for the kept object
 // "MessageReceiver". Awake registers, for the life of the process, the start reply (0xAA02),
 // the into-fight reply (0xAA07), the fight-end reply (0xAA06), the stage list notice (0xA517),
-// the star-box reply (0xA506) and the reset reply (0xD121).
+// the sweep reply (0xA512), the star-box reply (0xA506) and the reset reply (0xD121).
 //
 // OnIntoFight stores the fight type, the battle state PVE, closes every panel, keeps the fight
 // (NewPveData) and loads the battle scene its fight type names behind the loading panel. A
@@ -41,6 +41,10 @@ public:
     // 0xD121: a bought reset gives the shown stage its table's challenges and the reset count;
     // 120211 offers the VIP screen.
     static void OnBuyFightNum(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xA512: the swept stage's challenges left stored, the open detail panel updated, the
+    // shop-open offer of the reply made. The sweep's prizes are shown by the result screens,
+    // which are not part of this client yet.
+    static void OnSweepPass(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
     static void checkVipHandler(std::any param);
 };
 
