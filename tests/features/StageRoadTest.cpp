@@ -17,7 +17,11 @@
 #include "city/MainUIPanel.h"
 #include "core/NetDelayMgr.h"
 #include "core/TimerManager.h"
+#include "battle/flow/BattleSceneFixture.h"
+#include "battle/hud/FightPanel.h"
+#include "battle/units/Troops.h"
 #include "features/stages/PassDetailPanel.h"
+#include "features/stages/PassInstanceStarManager.h"
 #include "features/stages/PassEntryUtil.h"
 #include "features/stages/PassSelectPanel.h"
 #include "net/Client.h"
@@ -66,6 +70,12 @@ struct ResourceCopy {
         for (const fs::directory_entry& entry : fs::directory_iterator(CLIENT_RUN_RESOURCES))
             fs::copy(entry.path(), root / entry.path().filename(), fs::copy_options::recursive);
         std::ofstream(root / "Scenes" / "Loading.scene.json", std::ios::trunc) << R"({ "name": "Loading", "roots": [] })";
+        // The road stage's battle scene: the test battlefield under the stage's scene name.
+        std::ifstream battle(root / "Scenes" / "TestBattle.scene.json");
+        std::string text((std::istreambuf_iterator<char>(battle)), std::istreambuf_iterator<char>());
+        const std::string name = R"("name": "TestBattle")";
+        if (const size_t at = text.find(name); at != std::string::npos) text.replace(at, name.size(), R"("name": "fb_001")");
+        std::ofstream(root / "Scenes" / "fb_001.scene.json", std::ios::trunc) << text;
     }
     ~ResourceCopy() {
         std::error_code ec;
@@ -451,6 +461,104 @@ TEST_F(StageDetailTest, APreFightStoryNotYetShownIsLookedForBeforeTheStart) {
         EXPECT_EQ(log.Contains("no passNo in Story.xml, passNo: 10102"), shown == 0);
         world.Step();
     }
+}
+
+// The road of a new role's first stage: the HUD's battle button to the stage, its detail, the
+// start with its pre-fight story, the fight (the test clears the waves, standing in for the
+// combat), the report and the reply with two stars, and back in the city the stage selection
+// at the chapter just played. The result screens are not in the client yet: the test leaves
+// the fight as they do for a stage (the fight marked ended, the join request).
+TEST_F(StageDetailTest, AStageIsPlayedFromTheCityThroughItsFightAndBack) {
+    NewPveData& pve = NewPveData::Instance();
+    pve.GetBattleDetailList().clear();
+    pve.GetChapterPrizeList().clear();
+    pve.AddBattleDetailList(peers::stage::Record(1, 1, 10101, 0));
+    pve.newUnlockedPass = "10101";
+    JoinCity();
+    ASSERT_TRUE(world.Tap("UI Root/Camera/MainUIPanel/Left/Battle"));
+    ASSERT_TRUE(RunUntil([] { return PassSelectPanel::Instance() != nullptr; }, 20.0f)) << "the walk reached the stage NPC";
+    world.Advance(0.5f);
+    EXPECT_EQ(PassSelectPanel::Instance()->curOpenChapterNo, 1);
+    EXPECT_TRUE(world.IsVisible(Stage(1, 1) + "Name"));
+    EXPECT_TRUE(Shown(Stage(1, 2) + "OneLock"));
+    ASSERT_TRUE(world.Tap(Stage(1, 1)));
+    world.Step();
+
+    // The detail as the player reads it.
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "Title/Label"), "初战");
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "InstanceStar/Condition0/Label"), "通关即可");
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "InstanceStar/Condition1/Label"), "90秒内通关");
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "InstanceStar/Condition2/Label"), "阵亡武将不超过1名");
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "Detail/StrengthConsume/Value"), "6");
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "Detail/PassDesc/PassDesc"), "山贼占据了村口，击退他们。");
+    engine::GameObject* drops = world.FindAny(std::string(kDetail) + "DropOut/ItemList");
+    ASSERT_NE(drops, nullptr);
+    EXPECT_GE(drops->transform()->childCount(), 1);
+
+    // Start: the pre-fight story first (its panel is not in the client: the fight starts at once).
+    testsupport::LogCapture log;
+    peer.OnMessage(SM::SERVER_START_FIGHT_REQ, SM::SERVER_START_FIGHT_RESP, peers::stage::StartReply());
+    ASSERT_TRUE(world.Tap(std::string(kDetail) + "FuncButton/ButtonStart"));
+    ASSERT_TRUE(peer.WaitFor(1, 5s, SM::SERVER_START_FIGHT_REQ));
+    EXPECT_TRUE(log.Contains("打开StoryPanel失败了"));
+    const int32_t mainHeroId = HeroData::Instance().GetMainHeroInfo()->getHeroId();
+    EXPECT_EQ(Payload(SM::SERVER_START_FIGHT_REQ),
+              Cat({ClientHead(kOwnId, SM::SERVER_START_FIGHT_REQ),
+                   Wire().u8(1).u8(1).str("1,1,10101").i32(1).i32(kOwnId).i32(mainHeroId).u8(1).b}));
+    peer.SendRaw(peer.Frame(SM::SERVER_INTOFIGHT_RESP,
+                            peers::stage::IntoFightReply(1, "1,1,10101", mainHeroId, 30000001)));
+    ASSERT_TRUE(RunUntil([] {
+        return FightMain::s_instance() && FightMain::s_instance()->getCurrentBattleState() == StateID::BT_SID_FIGHTING;
+    }, 30.0f)) << "the stage loaded and its fight began";
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "fb_001");
+    engine::GameObject* stars = world.FindAny("UI Root/Camera/FightPanel/AnchorBottomRight/InstanceStar");
+    ASSERT_NE(stars, nullptr);
+    int rows = 0;
+    for (int i = 0; i < stars->transform()->childCount(); ++i) {
+        engine::GameObject* row = stars->transform()->GetChild(i)->gameObject();
+        rows += row->activeSelf() && row->GetComponent<PassInstanceStarManager>() != nullptr;
+    }
+    EXPECT_EQ(rows, 3);
+
+    // The waves cleared as they come; the bags' pause, then the report.
+    peer.OnMessage(SM::SERVER_FIGHT_END_REQ, SM::SERVER_FIGHT_END_RESP,
+                   peers::stage::FightEndReply("1,1,0", "1,2,3", 2));
+    ASSERT_TRUE(RunUntil([&] {
+        for (Warrior* w : FightMain::s_instance()->getBattleWarriors().getRedWarriorList())
+            if (w && w->getTroops()) w->getTroops()->SetDeath();
+        return world.mgr().GetOpenUI("FightCheckDelayPanel") != nullptr;
+    }, 30.0f)) << "every wave cleared";
+    EXPECT_EQ(PassManager::Instance().GetPassResult(), PassManager::PassResult::PR_SUCCESS);
+    ASSERT_TRUE(world.Tap("UI Root/Camera/FightCheckDelayPanel/RealPanel/AnchorTop/FightCheck/Button"));
+    ASSERT_TRUE(peer.WaitFor(1, 5s, SM::SERVER_FIGHT_END_REQ));
+    ASSERT_TRUE(RunUntil([] { return NewPveData::Instance().GetFightEndData() != nullptr; }));
+    EXPECT_EQ(NewPveData::Instance().GetFightEndData()->getStarStr(), "1,1,0");
+    EXPECT_EQ(world.mgr().GetOpenUI("FightPanel"), nullptr);
+    EXPECT_NE(world.mgr().GetOpenUI("BRSuccessPanel"), nullptr);
+    EXPECT_EQ(Client::get_reSendMessage(), nullptr);  // the held report dropped
+
+    // The server's new stage list: two stars on the stage, the next one open.
+    auto list = std::vector<std::shared_ptr<BattleDetailRe>>{peers::stage::Record(1, 1, 10101, 2),
+                                                             peers::stage::Record(1, 1, 10102, 0)};
+    peer.SendRaw(peer.Frame(SM::SERVER_REFRESH_PASS_RESP, peers::stage::RefreshReply(list, "10102")));
+    ASSERT_TRUE(RunUntil([] { return NewPveData::Instance().newUnlockedPass == "10102"; }));
+
+    // Leaving the result as its screens do for a stage: back to the city.
+    const size_t joins = Count(SM::SERVER_JOIN_SCENE_REQ);
+    pve.isFightEnd = true;
+    SceneMsgSender::JoinScene(false, 0);
+    ASSERT_TRUE(peer.WaitFor(joins + 1, 5s, SM::SERVER_JOIN_SCENE_REQ));
+    ASSERT_TRUE(RunUntil([] { return MainUIPanel::get_Instance() && PassSelectPanel::Instance(); }, 30.0f));
+    world.Advance(0.5f);
+    PassSelectPanel* panel = PassSelectPanel::Instance();
+    EXPECT_EQ(panel->curOpenChapterNo, 1);
+    EXPECT_EQ(world.SpriteName(Stage(1, 1) + "Stars/Star_1"), "pass_25");
+    EXPECT_EQ(world.SpriteName(Stage(1, 1) + "Stars/Star_2"), "pass_25");
+    EXPECT_EQ(world.SpriteName(Stage(1, 1) + "Stars/Star_3"), "pass_24");
+    EXPECT_FALSE(Shown(Stage(1, 2) + "OneLock"));
+    EXPECT_TRUE(Shown(Stage(1, 2) + "Sprite_Xin"));
+    EXPECT_FALSE(pve.isFightEnd);
+    battletest::ResetBattleState();
 }
 
 }  // namespace

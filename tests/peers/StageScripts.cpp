@@ -83,4 +83,52 @@ std::shared_ptr<game::FightNumResp> ResetReply(uint8_t bought) {
     return r;
 }
 
+std::shared_ptr<game::StartFightResp> StartReply() {
+    auto r = std::make_shared<game::StartFightResp>();
+    r->setResult(1);
+    return r;
+}
+
+std::shared_ptr<game::IntoFightResp> IntoFightReply(int32_t fightType, const std::string& defendStr, int64_t armyId,
+                                                    int32_t heroNo) {
+    auto army = std::make_shared<game::FightArmyDataInfo>();
+    army->setId(armyId);
+    army->setSide(0);
+    army->setHeroNo(heroNo);
+    army->setDeployStatus(1);
+    army->setEMiliType(1);
+    army->setHp(5000);
+    army->setCurrHp(5000);
+    army->setAttack(100);
+    auto side = std::make_shared<game::FightSideData>();
+    side->setFightArmyNum(1);
+    side->setArmyInfos({army});
+    auto r = std::make_shared<game::IntoFightResp>();
+    r->setResult(1);
+    r->setId(7001);
+    r->setFightType(fightType);
+    r->setDefendStr(defendStr);
+    r->setSizeNum(1);
+    r->setSizeList({side});
+    return r;
+}
+
+std::shared_ptr<game::FightEndResp> FightEndReply(const std::string& starStr, const std::string& starNo, int32_t count) {
+    auto item = std::make_shared<game::BattlePrize>();
+    item->setNo("38100001");
+    item->setNum(count);
+    item->setItemType(1);
+    auto money = std::make_shared<game::BattlePrize>();
+    money->setNo("money");
+    money->setNum(500);
+    auto r = std::make_shared<game::FightEndResp>();
+    r->setResult(1);
+    r->setFightType(1);
+    r->setStarStr(starStr);
+    r->setStarNo(starNo);
+    r->setPrizeNum(2);
+    r->setPrize({item, money});
+    return r;
+}
+
 }  // namespace peers::stage

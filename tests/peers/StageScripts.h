@@ -34,4 +34,14 @@ std::shared_ptr<game::SweepResp> SweepReply(uint8_t type, int32_t chapter, int32
 // 0xD121, result 1: `bought` resets bought today (no resource change reported).
 std::shared_ptr<game::FightNumResp> ResetReply(uint8_t bought);
 
+// 0xAA02, result 1.
+std::shared_ptr<game::StartFightResp> StartReply();
+// 0xAA07, result 1: fight 7001 of `fightType` with mode text `defendStr` and one blue army, the
+// main hero `heroNo` (army id `armyId`, 5000 HP).
+std::shared_ptr<game::IntoFightResp> IntoFightReply(int32_t fightType, const std::string& defendStr, int64_t armyId,
+                                                    int32_t heroNo);
+// 0xAA06, result 1: fight type 1, stars `starStr` of the conditions `starNo`, `count` of
+// 38100001 and 500 money.
+std::shared_ptr<game::FightEndResp> FightEndReply(const std::string& starStr, const std::string& starNo, int32_t count);
+
 }  // namespace peers::stage

@@ -82,7 +82,9 @@ TEST_F(SampleTables, PropsBagsAndAttributes) {
     EXPECT_EQ(store().GetPropInfo(38200001)->getPropTypeName(), "宝石");
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadPropBagConfig));
-    ASSERT_EQ(store().propBagInfoList.size(), 6u);
+    ASSERT_EQ(store().propBagInfoList.size(), 7u);
+    ASSERT_NE(store().GetPropBagItemList("初战掉落"), nullptr);
+    EXPECT_EQ(store().GetPropBagItemList("初战掉落")->size(), 2u);
     const PropBagInfo& bag = store().propBagInfoList[0];
     ASSERT_EQ(bag.ItemList.size(), 2u);
     EXPECT_EQ(bag.ItemList[0].GetPropNo(), 38900003);  // "gold"
