@@ -15,6 +15,7 @@
 
 #include "city/CityWorld.h"
 #include "city/MainUIPanel.h"
+#include "city/NpcClick.h"
 #include "core/NetDelayMgr.h"
 #include "core/TimerManager.h"
 #include "battle/flow/BattleSceneFixture.h"
@@ -420,6 +421,7 @@ TEST_F(StageDetailTest, ASweepReplyCountsTheChallengesDownOnTheOpenPanel) {
 }
 
 TEST_F(StageDetailTest, StartSendsTheStageCachesItAndClosesThePanel) {
+    JoinCity();
     Detail(1, 1, 10102);
     ASSERT_TRUE(world.Tap(std::string(kDetail) + "FuncButton/ButtonStart"));
     ASSERT_TRUE(peer.WaitFor(1, 5s, SM::SERVER_START_FIGHT_REQ));
@@ -444,6 +446,71 @@ TEST_F(StageDetailTest, StartSendsTheStageCachesItAndClosesThePanel) {
     EXPECT_EQ(world.mgr().GetOpenUI("PassDetailPanel"), nullptr);
     EXPECT_EQ(world.mgr().GetOpenUI("PassSelectPanel"), nullptr);
     EXPECT_EQ(Count(SM::SERVER_START_FIGHT_REQ), 1u);
+    // The walk to the gate is under way, the stage NPC of city 2 its end.
+    SceneData& scene = SceneData::Instance();
+    EXPECT_EQ(scene.scTargetCityNo, 2);
+    EXPECT_EQ(scene.scTargetNpcFunc, static_cast<SceneNpcInfo::Function>(6));
+    const std::string* text = std::any_cast<std::string>(&scene.scAttachParam);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(*text, "1_2_10201");
+    // On arrival the stage NPC's function gets that text and opens the stage again (the
+    // bundled tables have one city: its stage NPC stands in for city 2's).
+    PassDetailPanel::passInfo = nullptr;
+    NpcClick::OpenNpcFunction(10005, *text);
+    world.Step();
+    ASSERT_NE(PassDetailPanel::passInfo, nullptr);
+    EXPECT_EQ(PassDetailPanel::passInfo->No, 10201);
+    EXPECT_NE(world.mgr().GetOpenUI("PassDetailPanel"), nullptr);
+}
+
+// Rows the panel cannot read fully: a cost without a number costs 0, predecessor entries
+// without "-" are skipped, a predecessor without a table row and a missing condition row are
+// logged; a type without reset prices and a VIP level without a row refuse as "none".
+TEST_F(StageDetailTest, IncompleteRowsAreReadAsNothingAndLogged) {
+    ChallengeInfo type;
+    type.No = 3;
+    type.Name = "试炼关卡";
+    NewChapterInfo chapter;
+    chapter.No = 1;
+    chapter.Index = "1";
+    PassInfo locked;
+    locked.No = 30101;
+    locked.Name = "试炼一";
+    locked.otherCondition = "sp-";
+    locked.battleCondition = "pass10101,pass-10102,pass-39999";
+    locked.starConditionList = {1, 999};
+    locked.startGuide = -1;
+    PassInfo open = locked;
+    open.No = 30102;
+    open.battleCondition.clear();
+    chapter.passInfoList = {locked, open};
+    type.newChapterInfoList = {chapter};
+    XmlFile::Instance().AddChallengeInfo(type);
+    testsupport::LogCapture log;
+    Detail(3, 1, 30101);
+    EXPECT_TRUE(log.Contains("needLockChallengeInfo is null, passNo: 39999"));  // 10102 is won
+    EXPECT_TRUE(log.Contains("InstanceStar.xml has not this no, no: 999"));
+    EXPECT_TRUE(log.Contains("names no number; it costs 0"));
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "InstanceStar/Condition0/Label"), "通关即可");
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "InstanceStar/Condition1/Label"), "");
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "Detail/StrengthConsume/Value"), "0");
+
+    auto record = peers::stage::Record(3, 1, 30102, 2);
+    NewPveData::Instance().AddBattleDetailList(record);
+    ShopPaymentData::set_CURRENT_VIP_LEVEL(99);  // no row: every allowance 0
+    CloseTips();
+    Detail(3, 1, 30102);
+    ASSERT_TRUE(world.Tap(std::string(kDetail) + "FuncButton/ButtonReset"));
+    world.Step();
+    EXPECT_EQ(DialogText(), XmlFile::Instance().GetFixedText("FbUI_12"));
+    record->setCanFightNum(0);
+    CloseTips();
+    Detail(3, 1, 30102);
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "FuncButton/ButtonReset/Label"), "扫荡");  // no reset to buy
+    ASSERT_TRUE(world.Tap(std::string(kDetail) + "FuncButton/ButtonReset"));
+    world.Step();
+    EXPECT_EQ(Tip(), XmlFile::Instance().GetFixedText("Pass_23"));
+    EXPECT_EQ(Count(SM::SERVER_SWEEP_REQ) + Count(SM::SERVER_RESET_CANFIGHTNUM_REQ), 0u);
 }
 
 // A stage whose pre-fight story was not shown looks for it first; the fight starts either way.
