@@ -513,6 +513,26 @@ TEST_F(StageDetailTest, IncompleteRowsAreReadAsNothingAndLogged) {
     EXPECT_EQ(Count(SM::SERVER_SWEEP_REQ) + Count(SM::SERVER_RESET_CANFIGHTNUM_REQ), 0u);
 }
 
+// Closing goes back to the stage selection, or, on an errand for an awakening material, back
+// to the hero screens with the selection closed too.
+TEST_F(StageDetailTest, CloseReturnsToTheSelectionOrToTheHeroScreensOfAnErrand) {
+    Detail(1, 1, 10102);
+    ASSERT_TRUE(world.Tap(std::string(kDetail) + "Border/ButtonClose"));
+    world.Step();
+    EXPECT_EQ(world.mgr().GetOpenUI("PassDetailPanel"), nullptr);
+    EXPECT_NE(world.mgr().GetOpenUI("PassSelectPanel"), nullptr);
+
+    AdvancedEquipTipData::set_IsGetRouseItem(true);
+    AdvancedEquipTipData::set_OtherHeroNo(30000001);  // the role's main hero
+    Detail(1, 1, 10102);
+    ASSERT_TRUE(world.Tap(std::string(kDetail) + "Border/ButtonClose"));
+    world.Step();
+    EXPECT_EQ(world.mgr().GetOpenUI("PassDetailPanel"), nullptr);
+    EXPECT_EQ(world.mgr().GetOpenUI("PassSelectPanel"), nullptr);
+    EXPECT_NE(world.mgr().GetOpenUI("NewHerosUIPanel"), nullptr);
+    AdvancedEquipTipData::ResetForRoleChange();
+}
+
 // A stage whose pre-fight story was not shown looks for it first; the fight starts either way.
 TEST_F(StageDetailTest, APreFightStoryNotYetShownIsLookedForBeforeTheStart) {
     testsupport::LogCapture log;
