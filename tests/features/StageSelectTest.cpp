@@ -210,7 +210,9 @@ TEST_F(StageSelectTest, TheAutomaticScrollEndsOnItsTargetAndThenFoldsTheRowOut) 
         panel->SetChapter(c.chapter);
         EXPECT_EQ(panel->curOpenChapterNo, c.chapter == 1 ? 1 : 0) << "chapter 1 opens at once";
         world.Advance(0.1f);
-        if (c.chapter != 1) EXPECT_EQ(panel->curOpenChapterNo, 0) << "still scrolling";
+        if (c.chapter != 1) {
+            EXPECT_EQ(panel->curOpenChapterNo, 0) << "still scrolling";
+        }
         world.Advance(0.2f);
         EXPECT_FLOAT_EQ(ScrollX(), c.endX);
         EXPECT_EQ(panel->curOpenChapterNo, c.chapter);
