@@ -18,6 +18,7 @@
 #include "core/CommonUtils.h"
 #include "core/Logger.h"
 #include "features/hero/HeroAvatarMgr.h"
+#include "features/stages/PassEntryUtil.h"
 #include "features/stages/UserGuide.h"
 #include "features/worldmap/WorldMapTimeDownPanel.h"
 #include "model/ActivityData.h"
@@ -129,9 +130,8 @@ void SceneMain::Init() {
         if (FightData::Instance().isPvpEnd && ui) ui->OpenUI("SyncPvpPanel");
         NewPveData& pve = NewPveData::Instance();
         if (pve.isFightEnd) {
-            // The stage selection at the chapter just played and the screen left for the battle
-            // come with the stage screens; here the flag is consumed.
-            Logger::LogWarning("SceneMain: the stage screens to reopen after a stage are not built yet");
+            // Back from a stage fight: the stage selection at the chapter just played.
+            PassEntryUtil::ShowPassPanelInCurrentChapter();
             pve.isFightEnd = false;
         }
         ShowActivityPanel(CampaignData::Instance().isFightEnd, AsyncPvpData::IsFightEnd);

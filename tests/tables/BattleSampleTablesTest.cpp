@@ -2,6 +2,9 @@
 // built resources folder, and read the way the battle, hero and world-map code reads them.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "TableFixture.h"
 
 namespace game::testing {
@@ -45,7 +48,11 @@ TEST_F(BattleSampleTables, EveryTableInLoadOrder) {
     EXPECT_EQ(store().GetExpActivityList(2)->size(), 1u);
     EXPECT_EQ(store().moneyActivityDic.size(), 2u);
     EXPECT_EQ(store().campaignDic.size(), 1u);
-    EXPECT_EQ(store().instanceStarDic.size(), 3u);
+    for (const auto& [no, type] : std::vector<std::pair<int32_t, int32_t>>{{1, 1}, {2, 2}, {3, 3}, {4, 6}, {5, 7}, {6, 9}}) {
+        const auto* star = store().GetInstanceStarInfo(no);
+        ASSERT_NE(star, nullptr) << no;
+        EXPECT_EQ(star->Type, type) << no;
+    }
     EXPECT_EQ(store().challengeResetInfoList.size(), 2u);
     EXPECT_EQ(store().worldBossInfo.size(), 4u);
     EXPECT_EQ(store().worldBossPrize.size(), 3u);

@@ -42,7 +42,7 @@ TEST_F(BundledHeroStageTables, EveryTableInLoadOrder) {
     EXPECT_EQ(store().get_BattleTriggerXMLInfoMap()->size(), 1u);
     EXPECT_EQ(store().get_SummonXMLInfoMap()->size(), 1u);
     EXPECT_EQ(store().challengeList.size(), 2u);
-    EXPECT_EQ(store().storyInfoDic.size(), 2u);
+    for (const int32_t story : {1, 2, 10101}) EXPECT_NE(store().GetStoryInfo(story), nullptr) << story;
     EXPECT_EQ(store().defencePositionInfoDic.size(), 1u);
     EXPECT_EQ(store().defendActivityInfoList.size(), 1u);
     EXPECT_EQ(store().oppositeFightInfoList.size(), 2u);
@@ -259,8 +259,9 @@ TEST_F(BundledWorld, NumbersOfOneTableAreRowsOfAnother) {
         for (const NewChapterInfo& chapter : type.newChapterInfoList)
             for (const PassInfo& pass : chapter.passInfoList)
                 for (const PassMonsterInfo& wave : pass.passMonsterInfo) {
+                    // A wave's NPC names the monster group the stage builds.
+                    EXPECT_NE(store().GetMonsterInfo(wave.NPC), nullptr) << pass.No;
                     EXPECT_NE(store().GetMonsterInfo(wave.GW), nullptr) << pass.No;
-                    EXPECT_TRUE(HasNpc(std::stoi(wave.NPC))) << pass.No;
                 }
     for (const MonsterInfo& group : store().monsterInfoList)
         for (const MonsterDetailInfo& army : group.detailInfoList) EXPECT_TRUE(HasNpc(army.No)) << group.No;

@@ -27,13 +27,13 @@ TEST_F(SampleTables, TextsAndServerErrors) {
     EXPECT_EQ(store().GetText("get_item", {"银币", "100"}), "获得银币 x100");
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadFixedTextConfig));
-    EXPECT_EQ(store().fixedTextDic.size(), 33u);  // 4 general, 12 of the settings screen, 17 of the battle panel
+    EXPECT_EQ(store().fixedTextDic.size(), 58u);  // 4 general rows, 12 of the settings screen, 17 of the battle panel, 25 of the stage screens
     EXPECT_EQ(*store().fixedTextDic.Find("SettingsPanel_42"), "请输入兑换码");
     EXPECT_EQ(*store().fixedTextDic.Find("ServiceTel"), "400-000-0000");
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadErrorConfig));
     ASSERT_NE(store().get_ErrorMap(), nullptr);
-    EXPECT_EQ(store().get_ErrorMap()->size(), 9u);
+    EXPECT_EQ(store().get_ErrorMap()->size(), 11u);  // two of them the stage start's refusals
     EXPECT_EQ(store().GetServerErrorText(110006), "渠道登录已失效，请重新登录");
     EXPECT_EQ(store().GetServerErrorText(10999), "");  // a row whose text is empty
     EXPECT_EQ(store().GetServerErrorText(20029), "您的账号已在别处登录");
@@ -82,7 +82,9 @@ TEST_F(SampleTables, PropsBagsAndAttributes) {
     EXPECT_EQ(store().GetPropInfo(38200001)->getPropTypeName(), "宝石");
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadPropBagConfig));
-    ASSERT_EQ(store().propBagInfoList.size(), 3u);
+    ASSERT_EQ(store().propBagInfoList.size(), 7u);
+    ASSERT_NE(store().GetPropBagItemList("初战掉落"), nullptr);
+    EXPECT_EQ(store().GetPropBagItemList("初战掉落")->size(), 2u);
     const PropBagInfo& bag = store().propBagInfoList[0];
     ASSERT_EQ(bag.ItemList.size(), 2u);
     EXPECT_EQ(bag.ItemList[0].GetPropNo(), 38900003);  // "gold"

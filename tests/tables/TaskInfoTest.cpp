@@ -207,6 +207,7 @@ TEST_F(TaskShortcut, EachKindOpensItsScreenOrWalksToItsCharacter) {
         EXPECT_EQ(game::SceneData::Instance().scTargetCityNo, c.worldMapCity == 3 ? 3 : 0);
         world_.mgr().CloseAllUI();
         world_.Step();
+        world_.mgr().CloseAllUI();  // a walk that reached the stage NPC opened the stage selection
     }
     game::BagItemData::Instance().Clear();
 }

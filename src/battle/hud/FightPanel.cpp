@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "features/stages/PassDetailPanel.h"
+#include "features/stages/PassInstanceStarManager.h"
 #include "battle/flow/BattleCameraManager.h"
 #include "battle/flow/BattleWarriors.h"
 #include "battle/flow/FightData.h"
@@ -237,10 +239,15 @@ void FightPanel::showMutualAttackPanel() {
 }
 
 void FightPanel::initInstanceStar() {
-    if (GameObject* star = Child("AnchorBottomRight/InstanceStar")) star->SetActive(true);
-    // The star rows come from the stage being fought; until the stage screen hands its record
-    // over, none is known here.
-    engine::Debug::LogError("Init InstanceStarPanel Faild, PassDetailPanel.passInfo Is Null");
+    GameObject* star = Child("AnchorBottomRight/InstanceStar");
+    if (star) star->SetActive(true);
+    // The star rows come from the stage the detail panel started.
+    if (!PassDetailPanel::passInfo) {
+        engine::Debug::LogError("Init InstanceStarPanel Faild, PassDetailPanel.passInfo Is Null");
+        return;
+    }
+    if (engine::Transform* row = star ? star->transform()->Find("StarCondition") : nullptr)
+        PassInstanceStarManager::CreateRows(row);
 }
 
 void FightPanel::Start() {

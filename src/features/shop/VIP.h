@@ -13,6 +13,8 @@ public:
         VipFuncType_GoldBuy = 1,   // silver purchases per day
         VipFuncType_SPBuy = 2,     // stamina purchases per day
         VipFuncType_EngerBuy = 3,  // energy purchases per day
+        VipFuncType_BagNum = 7,     // bag capacity
+        VipFuncType_ChallSwep = 13, // single sweeps of stages below three stars
         VipFuncType_SPNum = 8,     // stamina cap
         VipFuncType_EngNum = 9,    // energy cap
     };

@@ -1,10 +1,12 @@
 #include "protocol/pve/PVEMsgReceiver.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
 
 #include "battle/flow/BattleWarriors.h"
+#include "city/SceneMain.h"
 #include "battle/flow/FightData.h"
 #include "battle/flow/FightMain.h"
 #include "core/Logger.h"
@@ -13,7 +15,9 @@
 #include "core/TextParse.h"
 #include "features/pve/DefendManager.h"
 #include "features/pvp/AttackMutualManager.h"
+#include "features/stages/PassDetailPanel.h"
 #include "features/stages/PassManager.h"
+#include "features/stages/PassSelectPanel.h"
 #include "features/worldmap/WorldMapMain.h"
 #include "model/NewPveData.h"
 #include "model/RoleData.h"
@@ -29,6 +33,7 @@
 #include "tables/StageRows.h"
 #include "tables/TableValues.h"
 #include "tables/XmlFile.h"
+#include "ui/PackagePanels.h"
 #include "ui/UIMgr.h"
 
 namespace game {
@@ -42,13 +47,17 @@ constexpr int32_t kFightEndReq = 0xAA09;
 
 using Handler = void (*)(int32_t, const void*, std::shared_ptr<MessageBody>);
 
-const std::array<std::pair<int32_t, Handler>, 3>& Replies() {
+const std::array<std::pair<int32_t, Handler>, 7>& Replies() {
     using M = ServerMessage;
     using R = PVEMsgReceiver;
-    static const std::array<std::pair<int32_t, Handler>, 3> replies{{
+    static const std::array<std::pair<int32_t, Handler>, 7> replies{{
         {M::SERVER_START_FIGHT_RESP, &R::OnRespPassStart},
         {M::SERVER_INTOFIGHT_RESP, &R::OnIntoFight},
         {M::SERVER_FIGHT_END_RESP, &R::OnFightEnd},
+        {M::SERVER_REFRESH_PASS_RESP, &R::OnRefreshPass},
+        {M::SERVER_SWEEP_RESP, &R::OnSweepPass},
+        {M::SERVER_CHAPTER_PRIZE_GET_RESP, &R::OnGetPassPrize},
+        {M::SERVER_RESET_CANFIGHTNUM_RESP, &R::OnBuyFightNum},
     }};
     return replies;
 }
@@ -174,6 +183,119 @@ void PVEMsgReceiver::OnFightEnd(int32_t id, const void*, std::shared_ptr<Message
         default: victory = root && root->getBattleWarriors().getBattleResult() == EBattleResult::BR_BlueSideWin; break;
     }
     if (ui) ui->OpenUI(victory ? "BRSuccessPanel" : "BRFailurePanel", true);
+}
+
+void PVEMsgReceiver::OnRefreshPass(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
+    auto reply = As<RefreshBattlesResp>(id, body);
+    if (!reply) return;
+    if (reply->getResult() != kSuccess) {
+        Client::ResultError(reply->getResult());
+        return;
+    }
+    NewPveData& pve = NewPveData::Instance();
+    pve.GetBattleDetailList().clear();
+    for (const auto& record : reply->getList())
+        if (record) pve.AddBattleDetailList(record);
+    if (reply->getNewBattle() != pve.newUnlockedPass)
+        if (PassSelectPanel* panel = PassSelectPanel::Instance()) panel->Refresh(reply->getNewBattle());
+    pve.newUnlockedPass = reply->getNewBattle();
+}
+
+void PVEMsgReceiver::OnGetPassPrize(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
+    auto reply = As<GetPrizeResp>(id, body);
+    if (!reply) return;
+    if (reply->getResult() != kSuccess) {
+        Client::ResultError(reply->getResult());
+        return;
+    }
+    const std::shared_ptr<ChapterDetailRe>& chapter = reply->getChapterDetailRe();
+    if (!chapter) {
+        Logger::LogError("PVE reply " + std::to_string(id) + ": no chapter in the box reply");
+        return;
+    }
+    NewPveData& pve = NewPveData::Instance();
+    bool matched = false;
+    for (const auto& entry : pve.GetChapterPrizeList()) {
+        if (entry && entry->getChapterType() == chapter->getChapterType() &&
+            entry->getChapterNo() == chapter->getChapterNo()) {
+            entry->setReserve(chapter->getReserve());
+            matched = true;
+        }
+    }
+    if (!matched) pve.AddChapterPrize(chapter);
+    if (PassSelectPanel* panel = PassSelectPanel::Instance()) panel->UpdateBoxPrizeList(chapter->getChapterNo());
+    // The first num prizes, each shown as its item and count.
+    std::vector<PropBagInfo::Item> items;
+    const auto& prizes = reply->getList();
+    const size_t shown = reply->getNum() > 0 ? std::min(prizes.size(), static_cast<size_t>(reply->getNum())) : 0;
+    for (size_t k = 0; k < shown; ++k) {
+        if (!prizes[k]) continue;
+        PropBagInfo::Item item;
+        item.ItemName = prizes[k]->getNo();
+        item.minNum = item.maxNum = prizes[k]->getNum();
+        items.push_back(item);
+    }
+    UIMgr* ui = Ui();
+    engine::Transform* opened = ui ? ui->OpenUI("PackageGainPanel") : nullptr;
+    if (auto* gain = opened ? opened->gameObject()->GetComponent<PackageGainPanel>() : nullptr)
+        gain->Init(0, items, XmlFile::Instance().GetFixedText("Activity_19"), "确定", true, {});
+}
+
+void PVEMsgReceiver::OnBuyFightNum(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
+    auto reply = As<FightNumResp>(id, body);
+    if (!reply) return;
+    constexpr int32_t kVipTooLow = 120211;
+    if (reply->getResult() == kVipTooLow) {
+        if (UIMgr* ui = Ui()) {
+            const XmlFile& xml = XmlFile::Instance();
+            ui->ShowDialog(xml.GetFixedText("FbUI_17"), UIMgr::PromptHandler(&PVEMsgReceiver::checkVipHandler), {}, true,
+                           {}, xml.GetFixedText("FbUI_14"), xml.GetFixedText("FbUI_11"));
+        }
+        return;
+    }
+    if (reply->getResult() != kSuccess) {
+        Client::ResultError(reply->getResult());
+        return;
+    }
+    RoleData::Instance().UpdateSourceNum(reply->getSourceType(), reply->getSourceChange());
+    const PassInfo* pass = PassDetailPanel::passInfo;
+    if (!pass) return;
+    auto record = NewPveData::Instance().GetBattleDetail(PassDetailPanel::challengeType, PassDetailPanel::chapterNo, pass->No);
+    if (!record) return;
+    record->setGoldNum(reply->getGoldNum());
+    record->setCanFightNum(pass->ChallengeTimes);
+    if (PassDetailPanel* panel = PassDetailPanel::Instance()) panel->UpdateChallengeNum(record);
+}
+
+void PVEMsgReceiver::OnSweepPass(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
+    NetDelayMgr::Instance().CloseLoadingUI();
+    auto reply = As<SweepResp>(id, body);
+    if (!reply) return;
+    if (reply->getResult() != kSuccess) {
+        Client::ResultError(reply->getResult());
+        return;
+    }
+    std::shared_ptr<BattleDetailRe> swept;
+    for (const auto& record : NewPveData::Instance().GetBattleDetailList()) {
+        if (record && record->getChapterType() == reply->getChapterType() &&
+            record->getChapterNo() == reply->getChapterNo() && record->getBattleNo() == reply->getBattleNo()) {
+            swept = record;
+            break;
+        }
+    }
+    if (!swept) {
+        // A stage the player has no record of: nothing to count down, nothing to show.
+        Logger::LogError("sweep reply for a stage without record: " + std::to_string(reply->getChapterType()) + "," +
+                         std::to_string(reply->getChapterNo()) + "," + std::to_string(reply->getBattleNo()));
+    } else {
+        swept->setCanFightNum(reply->getCanFightNum());
+        if (PassDetailPanel* panel = PassDetailPanel::Instance()) panel->UpdateChallengeNum(swept);
+    }
+    if (SceneMain* city = SceneMain::Instance()) city->ShowShopOpenDialog(reply->getRefreshShop());
+}
+
+void PVEMsgReceiver::checkVipHandler(std::any) {
+    if (UIMgr* ui = Ui()) ui->OpenUI("VIPUIPanel");
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
 // PVEMsgReceiver: the replies of the game-server fights, a behaviour for the kept object
 // "MessageReceiver". Awake registers, for the life of the process, the start reply (0xAA02),
-// the into-fight reply (0xAA07) and the fight-end reply (0xAA06).
+// the into-fight reply (0xAA07), the fight-end reply (0xAA06), the stage list notice (0xA517),
+// the sweep reply (0xA512), the star-box reply (0xA506) and the reset reply (0xD121).
 //
 // OnIntoFight stores the fight type, the battle state PVE, closes every panel, keeps the fight
 // (NewPveData) and loads the battle scene its fight type names behind the loading panel. A
@@ -13,6 +14,7 @@
 // pause menu, then on success keeps the reply, pauses the battle, closes the HUD and opens
 // "BRSuccessPanel" or "BRFailurePanel" by the mode's outcome. A body of another class than its
 // id's record is logged and ignored. Main thread only.
+#include <any>
 #include <cstdint>
 #include <memory>
 
@@ -30,6 +32,20 @@ public:
     static void OnRespPassStart(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
     static void OnIntoFight(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
     static void OnFightEnd(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xA517: the complete stage list replaces the model's; a new unlocked stage is marked on
+    // an open stage selection first, then stored.
+    static void OnRefreshPass(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xA506: the chapter's claimed boxes stored (the chapter appended when unknown), the open
+    // selection's boxes redrawn, the prizes shown on "PackageGainPanel".
+    static void OnGetPassPrize(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xD121: a bought reset gives the shown stage its table's challenges and the reset count;
+    // 120211 offers the VIP screen.
+    static void OnBuyFightNum(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xA512: the swept stage's challenges left stored, the open detail panel updated, the
+    // shop-open offer of the reply made. The sweep's prizes are shown by the result screens,
+    // which are not part of this client yet.
+    static void OnSweepPass(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    static void checkVipHandler(std::any param);
 };
 
 }  // namespace game

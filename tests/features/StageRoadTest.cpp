@@ -1,0 +1,652 @@
+// The way into the stage campaign against a game server on 127.0.0.1: the city entered from
+// the join reply, the HUD's battle button walking the role to the stage NPC, the stage
+// selection at the furthest normal chapter read as a player reads it, a star box claimed at
+// the server, and a stage of the first chapter touched. Also the stage list notice while the
+// selection is open.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <thread>
+
+#include "city/CityWorld.h"
+#include "city/MainUIPanel.h"
+#include "city/NpcClick.h"
+#include "core/NetDelayMgr.h"
+#include "core/TimerManager.h"
+#include "battle/flow/BattleSceneFixture.h"
+#include "battle/hud/FightPanel.h"
+#include "battle/units/Troops.h"
+#include "features/stages/PassDetailPanel.h"
+#include "features/stages/PassInstanceStarManager.h"
+#include "features/stages/PassEntryUtil.h"
+#include "features/stages/PassSelectPanel.h"
+#include "net/Client.h"
+#include "net/NetMessageConfig.h"
+#include "net/ServerMessage.h"
+#include "peers/GamePeer.h"
+#include "peers/StageScripts.h"
+#include "model/RoleData.h"
+#include "net/RoleRecords.h"
+#include "model/ShopPaymentData.h"
+#include "platform/engine/Collider.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "protocol/PveWire.h"
+#include "protocol/pve/PVEMsgReceiver.h"
+#include "protocol/scene/SceneMsgReceiver.h"
+#include "protocol/scene/SceneMsgSender.h"
+#include "startup/LoadingMgr.h"
+#include "ui/UIMgr.h"
+
+namespace game::stagetest {
+
+// Pumps the replies to the main thread each frame.
+class StagePump : public engine::Behaviour {
+public:
+    void Update() override { Client::NetMessageDispather().OnUpdate(); }
+};
+ENGINE_REGISTER_COMPONENT(StagePump);
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using citytest::kOwnId;
+using pvetest::Cat;
+using pvetest::ClientHead;
+using pvetest::Wire;
+using SM = ServerMessage;
+
+// A private copy of the bundled resources whose "Loading" scene has no UI root of its own, so
+// the panels stay on the test's kept root.
+struct ResourceCopy {
+    ResourceCopy() {
+        std::random_device rd;
+        root = fs::temp_directory_path() / ("stageroad_" + std::to_string(rd()) + std::to_string(rd()));
+        fs::create_directories(root);
+        for (const fs::directory_entry& entry : fs::directory_iterator(CLIENT_RUN_RESOURCES))
+            fs::copy(entry.path(), root / entry.path().filename(), fs::copy_options::recursive);
+        std::ofstream(root / "Scenes" / "Loading.scene.json", std::ios::trunc) << R"({ "name": "Loading", "roots": [] })";
+        // The road stage's battle scene: the test battlefield under the stage's scene name.
+        std::ifstream battle(root / "Scenes" / "TestBattle.scene.json");
+        std::string text((std::istreambuf_iterator<char>(battle)), std::istreambuf_iterator<char>());
+        const std::string name = R"("name": "TestBattle")";
+        if (const size_t at = text.find(name); at != std::string::npos) text.replace(at, name.size(), R"("name": "fb_001")");
+        std::ofstream(root / "Scenes" / "fb_001.scene.json", std::ios::trunc) << text;
+    }
+    ~ResourceCopy() {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+    engine::testing::World::Options Options() const {
+        engine::testing::World::Options o;
+        o.resourcesRoot = root;
+        return o;
+    }
+    fs::path root;
+};
+
+struct CopiedResources {
+    ResourceCopy copy;
+};
+
+class StageRoadTest : public CopiedResources, public citytest::CityWorld {
+protected:
+    StageRoadTest() : CityWorld(copy.Options()) {}
+
+    void SetUp() override {
+        NetMessageConfig::getInstance().Reset();
+        ASSERT_TRUE(NetMessageConfig::getInstance().loadConfig());
+        Client::GameSocket().setCryptoType(0);
+        engine::GameObject* net = engine::GameObject::Create("MessageReceiver");
+        engine::DontDestroyOnLoad(net);
+        net->AddComponent<SceneMsgReceiver>();
+        net->AddComponent<PVEMsgReceiver>();
+        net->AddComponent<StagePump>();
+        engine::GameObject* timers = engine::GameObject::Create("TimerManager");
+        engine::DontDestroyOnLoad(timers);
+        timers->AddComponent<TimerManager>();
+        LoadingMgr::enterGame = true;
+        // The sample role's progress, as its role detail leaves it.
+        NewPveData& pve = NewPveData::Instance();
+        for (const auto& r : peers::stage::SampleStages()) pve.AddBattleDetailList(r);
+        for (const auto& c : peers::stage::SampleChapters()) pve.AddChapterPrize(c);
+        pve.newUnlockedPass = peers::stage::kSampleNewStage;
+        PassDetailPanel::passInfo = nullptr;
+        ASSERT_TRUE(Connect());
+    }
+    void TearDown() override {
+        NetDelayMgr::Instance().CloseLoadingUI();
+        Client::GameSocket().DisconnectNow();
+        Client::GameSocket().WaitForCompletions();
+        Client::GameSocket().setCryptoType(99);
+        Client::CancelReSendMessage();
+        Client::NetMessageDispather().Clear();
+        NetMessageConfig::getInstance().Reset();
+        LoadingMgr::enterGame = false;
+        NewPveData::Instance().newUnlockedPass.clear();
+        PassDetailPanel::passInfo = nullptr;
+    }
+
+    // Frames until `predicate` holds; bounded in wall time (a real connection runs meanwhile).
+    bool RunUntil(const std::function<bool()>& predicate, float seconds = 10.0f) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
+        while (!predicate()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            world.Step();
+            std::this_thread::sleep_for(1ms);
+        }
+        return true;
+    }
+    bool Connect() {
+        auto connected = std::make_shared<std::atomic<int>>(-1);
+        Client::GameSocket().SocketInit(
+            "127.0.0.1", peer.port(),
+            UnitySocket::OnSocketConnectHandler(this, [connected](bool ok) { connected->store(ok ? 1 : 0); }));
+        return RunUntil([&] { return connected->load() != -1; }) && connected->load() == 1 && peer.WaitForClient(5s);
+    }
+    void JoinCity() {
+        auto join = std::make_shared<RoleJoinSceneResp>();
+        join->setRoleId(kOwnId);
+        join->setSceneNo(1001);
+        join->setRolePointList({citytest::Role(kOwnId, "Me", 30000001, {2, 0, 3})});
+        join->setRoleNum(1);
+        peer.OnMessage(SM::SERVER_JOIN_SCENE_REQ, SM::SERVER_JOIN_SCENE_RESP, join);
+        SceneMsgSender::JoinScene(false, 0);
+        ASSERT_TRUE(RunUntil([] {
+            return MainUIPanel::get_Instance() && UIMgr::Instance() && !UIMgr::Instance()->GetOpenUI("LoadingPanel");
+        }));
+    }
+    std::vector<uint8_t> Payload(int32_t id) const {
+        for (const auto& r : peer.received())
+            if (r.id == id) return r.payload;
+        return {};
+    }
+    bool Shown(const std::string& path) const {
+        engine::GameObject* go = world.FindAny(path);
+        return go && go->activeSelf();
+    }
+
+    peers::GamePeer peer;
+};
+
+constexpr const char* kPanel = "UI Root/Camera/PassSelectPanel/";
+const std::string kStrip = std::string(kPanel) + "ChapterView/ChapterParent/";
+const std::string kBox = std::string(kPanel) + "AnchorBottom/Box/";
+std::string Card(int chapter) { return kStrip + "chapter_" + std::to_string(chapter) + "/"; }
+std::string Stage(int chapter, int k) { return Card(chapter) + "PassParent/pass_" + std::to_string(k) + "/"; }
+
+TEST_F(StageRoadTest, TheBattleButtonLeadsToTheFurthestChapterWhereABoxIsClaimedAndAStageChosen) {
+    JoinCity();
+    ASSERT_TRUE(world.Tap("UI Root/Camera/MainUIPanel/Left/Battle"));
+    ASSERT_TRUE(RunUntil([] { return PassSelectPanel::Instance() != nullptr; }, 20.0f)) << "the walk reached the stage NPC";
+    world.Advance(0.5f);
+    PassSelectPanel* panel = PassSelectPanel::Instance();
+    EXPECT_EQ(panel->curOpenChapterNo, 2);
+    EXPECT_EQ(world.LabelText(std::string(kPanel) + "AnchorTopLeft/SceneLabel"), XmlFile::Instance().GetSceneInfo(1001)->name);
+
+    // The furthest stage is in view; the locked one beside it too.
+    EXPECT_TRUE(world.IsVisible(Stage(2, 2) + "Name"));
+    EXPECT_EQ(world.LabelText(Stage(2, 2) + "Name"), "夜袭");
+    EXPECT_TRUE(Shown(Stage(2, 2) + "Sprite_Xin"));
+    EXPECT_TRUE(Shown(Stage(2, 2) + "NewEffect"));
+    EXPECT_FALSE(Shown(Stage(2, 2) + "OneLock"));
+    EXPECT_EQ(world.SpriteName(Stage(2, 1) + "Stars/Star_3"), "pass_25");
+    EXPECT_TRUE(Shown(Stage(2, 3) + "OneLock"));
+    EXPECT_FALSE(Shown(Card(1) + "Lock"));
+    EXPECT_FALSE(Shown(Card(2) + "Lock"));
+    EXPECT_EQ(world.LabelText(Card(2) + "CityName"), "南城");
+
+    // Chapter 2: 3 of 9 stars, box 1 due.
+    EXPECT_EQ(world.LabelText(kBox + "Desc/GetNum"), "3/9");
+    EXPECT_EQ(world.LabelText(kBox + "Desc/NeedNum"), "3");
+    EXPECT_TRUE(Shown(kBox + "BoxList/1/effect_ui_baoxiang"));
+    EXPECT_TRUE(Shown(Card(2) + "Prompt"));
+    peer.OnMessage(SM::SERVER_CHAPTER_PRIZE_GET_REQ, SM::SERVER_CHAPTER_PRIZE_GET_RESP,
+                   peers::stage::PrizeReply(1, 2, "1", 2));
+    ASSERT_TRUE(world.Tap(kBox + "BoxList/1"));
+    ASSERT_TRUE(peer.WaitFor(1, 5s, SM::SERVER_CHAPTER_PRIZE_GET_REQ));
+    EXPECT_EQ(Payload(SM::SERVER_CHAPTER_PRIZE_GET_REQ),
+              Cat({ClientHead(kOwnId, SM::SERVER_CHAPTER_PRIZE_GET_REQ), Wire().u8(1).i32(2).u8(1).b}));
+    ASSERT_TRUE(RunUntil([&] { return world.mgr().GetOpenUI("PackageGainPanel") != nullptr; }));
+    EXPECT_EQ(world.LabelText("UI Root/Camera/PackageGainPanel/RealPanel/RoleDetail/Title"), "恭喜获得");
+    EXPECT_EQ(world.SpriteName(kBox + "BoxList/1/box"), "guanka_31");
+    EXPECT_FALSE(Shown(Card(2) + "Prompt"));
+    world.mgr().CloseUI("PackageGainPanel");
+    world.Step();
+
+    // The first chapter, then its second stage.
+    ASSERT_TRUE(world.Tap(Card(1)));
+    world.Advance(0.5f);
+    EXPECT_EQ(panel->curOpenChapterNo, 1);
+    EXPECT_FLOAT_EQ(world.FindAny(kBox)->transform()->localPosition().y, -200.0f) << "chapter 1 has no boxes";
+    EXPECT_EQ(world.SpriteName(Stage(1, 5) + "Stars/Star_1"), "pass_25");
+    EXPECT_EQ(world.SpriteName(Stage(1, 5) + "Stars/Star_2"), "pass_24");
+    ASSERT_TRUE(world.Tap(Stage(1, 2)));
+    world.Step();
+    EXPECT_NE(world.mgr().GetOpenUI("PassDetailPanel"), nullptr);
+    ASSERT_NE(PassDetailPanel::passInfo, nullptr);
+    EXPECT_EQ(PassDetailPanel::passInfo->No, 10102);
+    EXPECT_EQ(PassDetailPanel::chapterNo, 1);
+    EXPECT_EQ(PassDetailPanel::challengeType, 1);
+}
+
+TEST_F(StageRoadTest, TheStageListNoticeMarksTheNewStageOnTheOpenSelection) {
+    JoinCity();
+    PassEntryUtil::ShowPassPanelInMaxPass();
+    world.Advance(0.5f);
+    ASSERT_NE(PassSelectPanel::Instance(), nullptr);
+    ASSERT_TRUE(Shown(Stage(2, 3) + "OneLock"));
+    auto list = peers::stage::SampleStages();
+    list.push_back(peers::stage::Record(1, 2, 10203, 0));
+    peer.SendRaw(peer.Frame(SM::SERVER_REFRESH_PASS_RESP, peers::stage::RefreshReply(list, "10203")));
+    ASSERT_TRUE(RunUntil([] { return NewPveData::Instance().newUnlockedPass == "10203"; }));
+    EXPECT_FALSE(Shown(Stage(2, 3) + "OneLock"));
+    EXPECT_TRUE(Shown(Stage(2, 3) + "Sprite_Xin"));
+    EXPECT_EQ(NewPveData::Instance().GetBattleDetailList().size(), 10u);
+    // The same list again: the model is refreshed, the panel left alone.
+    world.FindAny(Stage(2, 3) + "Sprite_Xin")->SetActive(false);
+    peer.SendRaw(peer.Frame(SM::SERVER_REFRESH_PASS_RESP, peers::stage::RefreshReply(list, "10203")));
+    world.Advance(0.5f);
+    EXPECT_FALSE(Shown(Stage(2, 3) + "Sprite_Xin"));
+}
+
+
+// ---- the stage detail panel ----
+
+class StageDetailTest : public StageRoadTest {
+protected:
+    void SetUp() override {
+        StageRoadTest::SetUp();
+        SceneData::Instance().SaveCurSceneNo(1001);
+        HeroData::Instance().GetMainHeroInfoRe()->setHeroLevel(20);
+        auto detail = std::make_shared<RoleDetailResp>();
+        detail->setSp(100);
+        RoleData::Instance().set_RoleDetail(detail);
+        ShopPaymentData::set_CURRENT_VIP_LEVEL(3);
+    }
+    void TearDown() override {
+        RoleData::Instance().set_RoleDetail(nullptr);
+        ShopPaymentData::set_CURRENT_VIP_LEVEL(0);
+        StageRoadTest::TearDown();
+    }
+    // Opens the detail panel of that stage as the selection does.
+    PassDetailPanel* Detail(uint8_t type, int32_t chapter, int32_t no) {
+        engine::Transform* opened = world.mgr().OpenUI("PassDetailPanel");
+        EXPECT_NE(opened, nullptr);
+        auto* panel = opened ? opened->gameObject()->GetComponent<PassDetailPanel>() : nullptr;
+        if (panel) panel->SetPassData(type, XmlFile::Instance().GetPassInfo(type, chapter, no), chapter);
+        world.Step();
+        return panel;
+    }
+    std::string Tip() const { return world.LabelText("UI Root/Camera/SystemInfoWordTipsPanel/Offset/LabelContent"); }
+    std::string DialogText() const { return world.LabelText("UI Root/Camera/SystemInfoPanel/RealPanel/Info/LabelContent"); }
+    void CloseTips() {
+        world.mgr().CloseAllUI();
+        world.Step();
+    }
+    static constexpr const char* kDetail = "UI Root/Camera/PassDetailPanel/";
+    size_t Count(int32_t id) const {
+        size_t n = 0;
+        for (const auto& r : peer.received()) n += r.id == id;
+        return n;
+    }
+};
+
+TEST_F(StageDetailTest, ALockedStageShowsItsTipGreyButtonsAndNoStarsAndRefusesEveryButton) {
+    NewPveData::Instance().GetBattleDetailList().clear();
+    NewPveData::Instance().AddBattleDetailList(peers::stage::Record(1, 1, 10101, 3));
+    NewPveData::Instance().AddBattleDetailList(peers::stage::Record(1, 1, 10102, 0));
+    Detail(1, 1, 10103);
+    const std::string lock = "请先通关[ffd800]普通关卡[-]1-1-2";
+    EXPECT_EQ(Tip(), lock);
+    for (int k = 1; k <= 3; ++k) EXPECT_FALSE(Shown(std::string(kDetail) + "InstanceStar/GetStar/Star_" + std::to_string(k)));
+    for (const char* b : {"ButtonReset", "ButtonFiveSweep", "ButtonStart"})
+        EXPECT_EQ(world.SpriteName(std::string(kDetail) + "FuncButton/" + b), "miniBtn_gray") << b;
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "FuncButton/ButtonReset/Label"), "扫荡");
+    struct Case {
+        const char* button;
+        std::string tip;
+    };
+    for (const Case& c : {Case{"ButtonStart", lock}, Case{"ButtonReset", "三星通关后才能扫荡"},
+                          Case{"ButtonFiveSweep", "通关后才能扫荡"}}) {
+        SCOPED_TRACE(c.button);
+        world.mgr().CloseUI("SystemInfoWordTipsPanel");
+        world.Step();
+        ASSERT_TRUE(world.Tap(std::string(kDetail) + "FuncButton/" + c.button));
+        world.Step();
+        EXPECT_EQ(Tip(), c.tip);
+    }
+    // The main hero below the stage's level: the level tip, for an unlocked stage too.
+    CloseTips();
+    HeroData::Instance().GetMainHeroInfoRe()->setHeroLevel(1);
+    Detail(1, 1, 10102);
+    EXPECT_EQ(Tip(), "主角2级开放");
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "Title/Label"), "再战");
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "Detail/StrengthConsume/Value"), "6");
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "Detail/NeedLevel/Value"), "2");
+    EXPECT_FALSE(Shown(std::string(kDetail) + "Detail/ChallengeNum"));
+    peer.WaitFor(1, 100ms, SM::SERVER_START_FIGHT_REQ);
+    EXPECT_EQ(Count(SM::SERVER_START_FIGHT_REQ) + Count(SM::SERVER_SWEEP_REQ), 0u);
+}
+
+TEST_F(StageDetailTest, AnEliteStageWithoutChallengesBuysAResetAtTheNextPrice) {
+    auto record = peers::stage::Record(2, 1, 20101, 3);
+    record->setCanFightNum(0);
+    record->setGoldNum(1);
+    NewPveData::Instance().AddBattleDetailList(record);
+    Detail(2, 1, 20101);
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "FuncButton/ButtonReset/Label"), "重置");
+    EXPECT_FALSE(Shown(std::string(kDetail) + "FuncButton/ButtonFiveSweep"));
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "Detail/ChallengeNum/Value"), "0");
+    peer.OnMessage(SM::SERVER_RESET_CANFIGHTNUM_REQ, SM::SERVER_RESET_CANFIGHTNUM_RESP, peers::stage::ResetReply(2));
+    ASSERT_TRUE(world.Tap(std::string(kDetail) + "FuncButton/ButtonReset"));
+    world.Step();
+    EXPECT_EQ(DialogText(), "是否花费100元宝重置3次挑战？");  // the second price: one reset bought
+    ASSERT_TRUE(world.Tap("UI Root/Camera/SystemInfoPanel/RealPanel/Info/ButtonEnter"));
+    ASSERT_TRUE(peer.WaitFor(1, 5s, SM::SERVER_RESET_CANFIGHTNUM_REQ));
+    EXPECT_EQ(Payload(SM::SERVER_RESET_CANFIGHTNUM_REQ),
+              Cat({ClientHead(kOwnId, SM::SERVER_RESET_CANFIGHTNUM_REQ), Wire().u8(2).i32(1).i32(20101).b}));
+    ASSERT_TRUE(RunUntil([&] { return record->getGoldNum() == 2; }));
+    EXPECT_EQ(record->getCanFightNum(), 3);
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "Detail/ChallengeNum/Value"), "3");
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "FuncButton/ButtonReset/Label"), "扫荡");
+    // All resets used: the tip.
+    record->setCanFightNum(0);
+    CloseTips();
+    Detail(2, 1, 20101);
+    ASSERT_TRUE(world.Tap(std::string(kDetail) + "FuncButton/ButtonReset"));
+    world.Step();
+    EXPECT_EQ(Tip(), "今日重置次数已用完");
+}
+
+TEST_F(StageDetailTest, SweepsCheckStaminaAndChallengesAndLockTheButtonsForHalfASecond) {
+    auto record = NewPveData::Instance().GetBattleDetail(1, 1, 10102);
+    ASSERT_NE(record, nullptr);  // 3 stars, 5 challenges; the stage costs 6
+    record->setCanFightNum(4);
+    Detail(1, 1, 10102);
+    // Fewer than 5 challenges: nothing, no message.
+    ASSERT_TRUE(world.Tap(std::string(kDetail) + "FuncButton/ButtonFiveSweep"));
+    world.Step();
+    EXPECT_EQ(world.mgr().GetOpenUI("SystemInfoWordTipsPanel"), nullptr);
+    record->setCanFightNum(5);
+    RoleData::Instance().get_RoleDetail()->setSp(29);  // five sweeps need 30
+    ASSERT_TRUE(world.Tap(std::string(kDetail) + "FuncButton/ButtonFiveSweep"));
+    world.Step();
+    RoleData::Instance().get_RoleDetail()->setSp(30);
+    CloseTips();
+    PassDetailPanel* panel = Detail(1, 1, 10102);
+    ASSERT_TRUE(world.Tap(std::string(kDetail) + "FuncButton/ButtonFiveSweep"));
+    ASSERT_TRUE(peer.WaitFor(1, 5s, SM::SERVER_SWEEP_REQ));
+    EXPECT_EQ(Count(SM::SERVER_SWEEP_REQ), 1u);
+    EXPECT_EQ(Payload(SM::SERVER_SWEEP_REQ),
+              Cat({ClientHead(kOwnId, SM::SERVER_SWEEP_REQ), Wire().u8(1).i32(1).i32(10102).u8(5).b}));
+    auto* start = panel->startButton->GetComponent<engine::Collider>();
+    auto* five = panel->fiveSweepButton->GetComponent<engine::Collider>();
+    EXPECT_FALSE(start->enabled());
+    EXPECT_FALSE(five->enabled());
+    world.Advance(0.4f);
+    EXPECT_FALSE(start->enabled());
+    world.Advance(0.2f);
+    EXPECT_TRUE(start->enabled());
+    EXPECT_TRUE(five->enabled());
+}
+
+// The sweep reply stores the challenges left and updates the open panel in place; a reply for
+// a stage without record changes nothing.
+TEST_F(StageDetailTest, ASweepReplyCountsTheChallengesDownOnTheOpenPanel) {
+    auto record = peers::stage::Record(2, 1, 20101, 3);
+    record->setCanFightNum(1);
+    NewPveData::Instance().AddBattleDetailList(record);
+    Detail(2, 1, 20101);
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "Detail/ChallengeNum/Value"), "1");
+    peer.OnMessage(SM::SERVER_SWEEP_REQ, SM::SERVER_SWEEP_RESP, peers::stage::SweepReply(2, 1, 20101, 0, 1));
+    ASSERT_TRUE(world.Tap(std::string(kDetail) + "FuncButton/ButtonReset"));
+    ASSERT_TRUE(peer.WaitFor(1, 5s, SM::SERVER_SWEEP_REQ));
+    EXPECT_EQ(Payload(SM::SERVER_SWEEP_REQ),
+              Cat({ClientHead(kOwnId, SM::SERVER_SWEEP_REQ), Wire().u8(2).i32(1).i32(20101).u8(1).b}));
+    ASSERT_TRUE(RunUntil([&] { return record->getCanFightNum() == 0; }));
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "Detail/ChallengeNum/Value"), "0");
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "FuncButton/ButtonReset/Label"), "重置");
+
+    testsupport::LogCapture log;
+    peer.SendRaw(peer.Frame(SM::SERVER_SWEEP_RESP, peers::stage::SweepReply(2, 1, 29999, 4, 1)));
+    ASSERT_TRUE(RunUntil([&] { return log.Contains("sweep reply for a stage without record: 2,1,29999"); }));
+    EXPECT_EQ(record->getCanFightNum(), 0);
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "Detail/ChallengeNum/Value"), "0");
+}
+
+TEST_F(StageDetailTest, StartSendsTheStageCachesItAndClosesThePanel) {
+    JoinCity();
+    Detail(1, 1, 10102);
+    ASSERT_TRUE(world.Tap(std::string(kDetail) + "FuncButton/ButtonStart"));
+    ASSERT_TRUE(peer.WaitFor(1, 5s, SM::SERVER_START_FIGHT_REQ));
+    const int32_t mainHeroId = HeroData::Instance().GetMainHeroInfo()->getHeroId();
+    EXPECT_EQ(Payload(SM::SERVER_START_FIGHT_REQ),
+              Cat({ClientHead(kOwnId, SM::SERVER_START_FIGHT_REQ),
+                   Wire().u8(1).u8(1).str("1,1,10102").i32(1).i32(kOwnId).i32(mainHeroId).u8(1).b}));
+    EXPECT_EQ(PassEntryUtil::cacheChallengeType, 1);
+    EXPECT_EQ(PassEntryUtil::cacheChapterNo, 1);
+    EXPECT_EQ(PassEntryUtil::cachePassNo, 2);
+    world.Step();
+    EXPECT_EQ(world.mgr().GetOpenUI("PassDetailPanel"), nullptr);
+    // A stage of another city: the walk is offered, both stage panels close, nothing is sent.
+    PassEntryUtil::ShowPassPanel(1, 2, 10201, false);
+    world.Step();
+    Detail(1, 2, 10201);
+    ASSERT_TRUE(world.Tap(std::string(kDetail) + "FuncButton/ButtonStart"));
+    world.Step();
+    EXPECT_EQ(DialogText(), "该关卡在南城，是否前往？");
+    ASSERT_TRUE(world.Tap("UI Root/Camera/SystemInfoPanel/RealPanel/Info/ButtonEnter"));
+    world.Step();
+    EXPECT_EQ(world.mgr().GetOpenUI("PassDetailPanel"), nullptr);
+    EXPECT_EQ(world.mgr().GetOpenUI("PassSelectPanel"), nullptr);
+    EXPECT_EQ(Count(SM::SERVER_START_FIGHT_REQ), 1u);
+    // The walk to the gate is under way, the stage NPC of city 2 its end.
+    SceneData& scene = SceneData::Instance();
+    EXPECT_EQ(scene.scTargetCityNo, 2);
+    EXPECT_EQ(scene.scTargetNpcFunc, static_cast<SceneNpcInfo::Function>(6));
+    const std::string* text = std::any_cast<std::string>(&scene.scAttachParam);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(*text, "1_2_10201");
+    // On arrival the stage NPC's function gets that text and opens the stage again (the
+    // bundled tables have one city: its stage NPC stands in for city 2's).
+    PassDetailPanel::passInfo = nullptr;
+    NpcClick::OpenNpcFunction(10005, *text);
+    world.Step();
+    ASSERT_NE(PassDetailPanel::passInfo, nullptr);
+    EXPECT_EQ(PassDetailPanel::passInfo->No, 10201);
+    EXPECT_NE(world.mgr().GetOpenUI("PassDetailPanel"), nullptr);
+}
+
+// Rows the panel cannot read fully: a cost without a number costs 0, predecessor entries
+// without "-" are skipped, a predecessor without a table row and a missing condition row are
+// logged; a type without reset prices and a VIP level without a row refuse as "none".
+TEST_F(StageDetailTest, IncompleteRowsAreReadAsNothingAndLogged) {
+    ChallengeInfo type;
+    type.No = 3;
+    type.Name = "试炼关卡";
+    NewChapterInfo chapter;
+    chapter.No = 1;
+    chapter.Index = "1";
+    PassInfo locked;
+    locked.No = 30101;
+    locked.Name = "试炼一";
+    locked.otherCondition = "sp-";
+    locked.battleCondition = "pass10101,pass-10102,pass-39999";
+    locked.starConditionList = {1, 999};
+    locked.startGuide = -1;
+    PassInfo open = locked;
+    open.No = 30102;
+    open.battleCondition.clear();
+    chapter.passInfoList = {locked, open};
+    type.newChapterInfoList = {chapter};
+    XmlFile::Instance().AddChallengeInfo(type);
+    testsupport::LogCapture log;
+    Detail(3, 1, 30101);
+    EXPECT_TRUE(log.Contains("needLockChallengeInfo is null, passNo: 39999"));  // 10102 is won
+    EXPECT_TRUE(log.Contains("InstanceStar.xml has not this no, no: 999"));
+    EXPECT_TRUE(log.Contains("names no number; it costs 0"));
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "InstanceStar/Condition0/Label"), "通关即可");
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "InstanceStar/Condition1/Label"), "");
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "Detail/StrengthConsume/Value"), "0");
+
+    auto record = peers::stage::Record(3, 1, 30102, 2);
+    NewPveData::Instance().AddBattleDetailList(record);
+    ShopPaymentData::set_CURRENT_VIP_LEVEL(99);  // no row: every allowance 0
+    CloseTips();
+    Detail(3, 1, 30102);
+    ASSERT_TRUE(world.Tap(std::string(kDetail) + "FuncButton/ButtonReset"));
+    world.Step();
+    EXPECT_EQ(DialogText(), XmlFile::Instance().GetFixedText("FbUI_12"));
+    record->setCanFightNum(0);
+    CloseTips();
+    Detail(3, 1, 30102);
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "FuncButton/ButtonReset/Label"), "扫荡");  // no reset to buy
+    ASSERT_TRUE(world.Tap(std::string(kDetail) + "FuncButton/ButtonReset"));
+    world.Step();
+    EXPECT_EQ(Tip(), XmlFile::Instance().GetFixedText("Pass_23"));
+    EXPECT_EQ(Count(SM::SERVER_SWEEP_REQ) + Count(SM::SERVER_RESET_CANFIGHTNUM_REQ), 0u);
+}
+
+// Closing goes back to the stage selection, or, on an errand for an awakening material, back
+// to the hero screens with the selection closed too.
+TEST_F(StageDetailTest, CloseReturnsToTheSelectionOrToTheHeroScreensOfAnErrand) {
+    Detail(1, 1, 10102);
+    ASSERT_TRUE(world.Tap(std::string(kDetail) + "Border/ButtonClose"));
+    world.Step();
+    EXPECT_EQ(world.mgr().GetOpenUI("PassDetailPanel"), nullptr);
+    EXPECT_NE(world.mgr().GetOpenUI("PassSelectPanel"), nullptr);
+
+    AdvancedEquipTipData::set_IsGetRouseItem(true);
+    AdvancedEquipTipData::set_OtherHeroNo(30000001);  // the role's main hero
+    Detail(1, 1, 10102);
+    ASSERT_TRUE(world.Tap(std::string(kDetail) + "Border/ButtonClose"));
+    world.Step();
+    EXPECT_EQ(world.mgr().GetOpenUI("PassDetailPanel"), nullptr);
+    EXPECT_EQ(world.mgr().GetOpenUI("PassSelectPanel"), nullptr);
+    EXPECT_NE(world.mgr().GetOpenUI("NewHerosUIPanel"), nullptr);
+    AdvancedEquipTipData::ResetForRoleChange();
+}
+
+// A stage whose pre-fight story was not shown looks for it first; the fight starts either way.
+TEST_F(StageDetailTest, APreFightStoryNotYetShownIsLookedForBeforeTheStart) {
+    testsupport::LogCapture log;
+    auto record = NewPveData::Instance().GetBattleDetail(1, 1, 10102);
+    for (uint8_t shown : {uint8_t{1}, uint8_t{0}}) {
+        SCOPED_TRACE(static_cast<int>(shown));
+        record->setShowStory(shown);
+        log.Clear();
+        const size_t before = Count(SM::SERVER_START_FIGHT_REQ);
+        Detail(1, 1, 10102);
+        ASSERT_TRUE(world.Tap(std::string(kDetail) + "FuncButton/ButtonStart"));
+        ASSERT_TRUE(peer.WaitFor(before + 1, 5s, SM::SERVER_START_FIGHT_REQ));
+        EXPECT_EQ(log.Contains("no passNo in Story.xml, passNo: 10102"), shown == 0);
+        world.Step();
+    }
+}
+
+// The road of a new role's first stage: the HUD's battle button to the stage, its detail, the
+// start with its pre-fight story, the fight (the test clears the waves, standing in for the
+// combat), the report and the reply with two stars, and back in the city the stage selection
+// at the chapter just played. The result screens are not in the client yet: the test leaves
+// the fight as they do for a stage (the fight marked ended, the join request).
+TEST_F(StageDetailTest, AStageIsPlayedFromTheCityThroughItsFightAndBack) {
+    NewPveData& pve = NewPveData::Instance();
+    pve.GetBattleDetailList().clear();
+    pve.GetChapterPrizeList().clear();
+    pve.AddBattleDetailList(peers::stage::Record(1, 1, 10101, 0));
+    pve.newUnlockedPass = "10101";
+    JoinCity();
+    ASSERT_TRUE(world.Tap("UI Root/Camera/MainUIPanel/Left/Battle"));
+    ASSERT_TRUE(RunUntil([] { return PassSelectPanel::Instance() != nullptr; }, 20.0f)) << "the walk reached the stage NPC";
+    world.Advance(0.5f);
+    EXPECT_EQ(PassSelectPanel::Instance()->curOpenChapterNo, 1);
+    EXPECT_TRUE(world.IsVisible(Stage(1, 1) + "Name"));
+    EXPECT_TRUE(Shown(Stage(1, 2) + "OneLock"));
+    ASSERT_TRUE(world.Tap(Stage(1, 1)));
+    world.Step();
+
+    // The detail as the player reads it.
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "Title/Label"), "初战");
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "InstanceStar/Condition0/Label"), "通关即可");
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "InstanceStar/Condition1/Label"), "90秒内通关");
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "InstanceStar/Condition2/Label"), "阵亡武将不超过1名");
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "Detail/StrengthConsume/Value"), "6");
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "Detail/PassDesc/PassDesc"), "山贼占据了村口，击退他们。");
+    engine::GameObject* drops = world.FindAny(std::string(kDetail) + "DropOut/ItemList");
+    ASSERT_NE(drops, nullptr);
+    EXPECT_GE(drops->transform()->childCount(), 1);
+
+    // Start: the pre-fight story first (its panel is not in the client: the fight starts at once).
+    testsupport::LogCapture log;
+    peer.OnMessage(SM::SERVER_START_FIGHT_REQ, SM::SERVER_START_FIGHT_RESP, peers::stage::StartReply());
+    ASSERT_TRUE(world.Tap(std::string(kDetail) + "FuncButton/ButtonStart"));
+    ASSERT_TRUE(peer.WaitFor(1, 5s, SM::SERVER_START_FIGHT_REQ));
+    EXPECT_TRUE(log.Contains("打开StoryPanel失败了"));
+    const int32_t mainHeroId = HeroData::Instance().GetMainHeroInfo()->getHeroId();
+    EXPECT_EQ(Payload(SM::SERVER_START_FIGHT_REQ),
+              Cat({ClientHead(kOwnId, SM::SERVER_START_FIGHT_REQ),
+                   Wire().u8(1).u8(1).str("1,1,10101").i32(1).i32(kOwnId).i32(mainHeroId).u8(1).b}));
+    peer.SendRaw(peer.Frame(SM::SERVER_INTOFIGHT_RESP,
+                            peers::stage::IntoFightReply(1, "1,1,10101", mainHeroId, 30000001)));
+    ASSERT_TRUE(RunUntil([] {
+        return FightMain::s_instance() && FightMain::s_instance()->getCurrentBattleState() == StateID::BT_SID_FIGHTING;
+    }, 30.0f)) << "the stage loaded and its fight began";
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "fb_001");
+    engine::GameObject* stars = world.FindAny("UI Root/Camera/FightPanel/AnchorBottomRight/InstanceStar");
+    ASSERT_NE(stars, nullptr);
+    int rows = 0;
+    for (int i = 0; i < stars->transform()->childCount(); ++i) {
+        engine::GameObject* row = stars->transform()->GetChild(i)->gameObject();
+        rows += row->activeSelf() && row->GetComponent<PassInstanceStarManager>() != nullptr;
+    }
+    EXPECT_EQ(rows, 3);
+
+    // The waves cleared as they come; the bags' pause, then the report.
+    peer.OnMessage(SM::SERVER_FIGHT_END_REQ, SM::SERVER_FIGHT_END_RESP,
+                   peers::stage::FightEndReply("1,1,0", "1,2,3", 2));
+    ASSERT_TRUE(RunUntil([&] {
+        for (Warrior* w : FightMain::s_instance()->getBattleWarriors().getRedWarriorList())
+            if (w && w->getTroops()) w->getTroops()->SetDeath();
+        return world.mgr().GetOpenUI("FightCheckDelayPanel") != nullptr;
+    }, 30.0f)) << "every wave cleared";
+    EXPECT_EQ(PassManager::Instance().GetPassResult(), PassManager::PassResult::PR_SUCCESS);
+    ASSERT_TRUE(world.Tap("UI Root/Camera/FightCheckDelayPanel/RealPanel/AnchorTop/FightCheck/Button"));
+    ASSERT_TRUE(peer.WaitFor(1, 5s, SM::SERVER_FIGHT_END_REQ));
+    ASSERT_TRUE(RunUntil([] { return NewPveData::Instance().GetFightEndData() != nullptr; }));
+    EXPECT_EQ(NewPveData::Instance().GetFightEndData()->getStarStr(), "1,1,0");
+    EXPECT_EQ(world.mgr().GetOpenUI("FightPanel"), nullptr);
+    EXPECT_NE(world.mgr().GetOpenUI("BRSuccessPanel"), nullptr);
+    EXPECT_EQ(Client::get_reSendMessage(), nullptr);  // the held report dropped
+
+    // The server's new stage list: two stars on the stage, the next one open.
+    auto list = std::vector<std::shared_ptr<BattleDetailRe>>{peers::stage::Record(1, 1, 10101, 2),
+                                                             peers::stage::Record(1, 1, 10102, 0)};
+    peer.SendRaw(peer.Frame(SM::SERVER_REFRESH_PASS_RESP, peers::stage::RefreshReply(list, "10102")));
+    ASSERT_TRUE(RunUntil([] { return NewPveData::Instance().newUnlockedPass == "10102"; }));
+
+    // Leaving the result as its screens do for a stage: back to the city.
+    const size_t joins = Count(SM::SERVER_JOIN_SCENE_REQ);
+    pve.isFightEnd = true;
+    SceneMsgSender::JoinScene(false, 0);
+    ASSERT_TRUE(peer.WaitFor(joins + 1, 5s, SM::SERVER_JOIN_SCENE_REQ));
+    ASSERT_TRUE(RunUntil([] { return MainUIPanel::get_Instance() && PassSelectPanel::Instance(); }, 30.0f));
+    world.Advance(0.5f);
+    PassSelectPanel* panel = PassSelectPanel::Instance();
+    EXPECT_EQ(panel->curOpenChapterNo, 1);
+    EXPECT_EQ(world.SpriteName(Stage(1, 1) + "Stars/Star_1"), "pass_25");
+    EXPECT_EQ(world.SpriteName(Stage(1, 1) + "Stars/Star_2"), "pass_25");
+    EXPECT_EQ(world.SpriteName(Stage(1, 1) + "Stars/Star_3"), "pass_24");
+    EXPECT_FALSE(Shown(Stage(1, 2) + "OneLock"));
+    EXPECT_TRUE(Shown(Stage(1, 2) + "Sprite_Xin"));
+    EXPECT_FALSE(pve.isFightEnd);
+    battletest::ResetBattleState();
+}
+
+}  // namespace
+}  // namespace game::stagetest
