@@ -5,15 +5,20 @@
 #include "QualityWorld.h"
 #include "battle/render/AnimationSpeed.h"
 #include "battle/render/CameraRTUtil.h"
+#include "battle/render/EffectTestPlayer.h"
 #include "battle/render/MemoryWarning.h"
 #include "battle/render/MeshNormalDebug.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/AnimationClip.h"
 #include "platform/engine/DebugLines.h"
+#include "platform/engine/Input.h"
 #include "platform/engine/Mesh.h"
 #include "platform/engine/MeshFilter.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/Transform.h"
+#include "platform/kits/EffectDuplicator.h"
+#include "platform/kits/NcEffectAniBehaviour.h"
 #include "support/LogCapture.h"
 #include "tables/ItemRows.h"
 #include "ui/UIMgr.h"
@@ -123,6 +128,51 @@ TEST_F(RenderUtilitiesTest, MeshNormalDebugDrawsEachNormalInWorldSpace) {
     world.Step(3);
     EXPECT_EQ(engine::DrawnDebugLines().size(), 2u);  // one frame's lines, not a growing list
     engine::ClearDebugLines();
+}
+
+TEST_F(RenderUtilitiesTest, EffectTestPlayerReplaysTheEffectOnAReleaseUnlessItDuplicates) {
+    engine::GameObject* effect = engine::GameObject::Create("Effect");
+    effect->AddComponent<game::EffectTestPlayer>();
+    auto* sprite = effect->AddComponent<kits::NcEffectAniBehaviour>();
+    engine::GameObject* hidden = engine::GameObject::Create("Hidden");
+    hidden->transform()->SetParent(effect->transform(), false);
+    auto* hiddenSprite = hidden->AddComponent<kits::NcEffectAniBehaviour>();
+    hidden->SetActive(false);
+    engine::GameObject* sparks = engine::GameObject::Create("Sparks");
+    sparks->transform()->SetParent(effect->transform(), false);
+    auto* particles = sparks->AddComponent<engine::ParticleSystem>();
+    auto* animation = effect->AddComponent<engine::Animation>();
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = "burst";
+    clip->length = 2.0f;
+    animation->AddClip(clip, "burst");
+    const auto release = [&] {
+        engine::Input::InjectMouseButton(0, true);
+        world.Step();
+        particles->Stop();
+        particles->set_time(1.5f);
+        animation->states().front()->set_time(1.5f);
+        engine::Input::InjectMouseButton(0, false);
+        world.Step();
+    };
+
+    release();
+    EXPECT_EQ(sprite->resetCount(), 1);
+    EXPECT_EQ(hiddenSprite->resetCount(), 1);  // inactive ones too
+    EXPECT_TRUE(particles->isPlaying());
+    EXPECT_LT(particles->time(), 1.5f);
+    EXPECT_TRUE(animation->IsPlaying("burst"));
+    EXPECT_LT(animation->states().front()->time(), 1.5f);
+
+    // With a duplicator below it the effect cannot be replayed.
+    engine::GameObject* copies = engine::GameObject::Create("Copies");
+    copies->transform()->SetParent(effect->transform(), false);
+    copies->AddComponent<kits::EffectDuplicator>();
+    testsupport::LogCapture log;
+    release();
+    EXPECT_EQ(log.Count("NcDuplicator cannot be replayed."), 1u);
+    EXPECT_EQ(sprite->resetCount(), 1);
+    EXPECT_FALSE(particles->isPlaying());
 }
 
 }  // namespace
