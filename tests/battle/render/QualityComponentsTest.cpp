@@ -52,7 +52,9 @@ TEST_F(QualityComponentsTest, AMediumEffectStaysFromMediumAndWithoutAManager) {
     for (auto [level, stays] : {std::pair{Level::Low, false}, {Level::Medium, true}, {Level::High, true}}) {
         quality->set_effectLevel(level);
         engine::Ref<engine::GameObject> effect(Effect(parent, Level::Medium));
-        if (!stays) EXPECT_EQ(effect->transform()->parent(), nullptr);  // detached at once
+        if (!stays) {
+            EXPECT_EQ(effect->transform()->parent(), nullptr);  // detached at once
+        }
         world.Step();
         EXPECT_EQ(static_cast<bool>(effect), stays) << static_cast<int>(level);
     }
@@ -177,7 +179,9 @@ TEST_F(LightmapLevelTest, TheFarLightmapFollowsTheDeviceClass) {
         level->AddComponent<game::SceneLightMapLevel>();
         EXPECT_EQ(engine::LightmapSettings::lightmaps.front().lightmapFar->width(), c.width);
         engine::DestroyImmediate(level);
-        if (c.lightmaps == 1) EXPECT_EQ(engine::LightmapSettings::lightmaps.front().lightmapFar, nullptr);
+        if (c.lightmaps == 1) {
+            EXPECT_EQ(engine::LightmapSettings::lightmaps.front().lightmapFar, nullptr);
+        }
         if (mgr) engine::DestroyImmediate(mgr);
     }
 }
