@@ -42,8 +42,10 @@ TEST_F(SampleTables, TextsAndServerErrors) {
 
 TEST_F(SampleTables, BaseNumbersNamesAndSounds) {
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadBaseInfoConfig));
-    EXPECT_EQ(store().baseInfoList.size(), 16u);
+    EXPECT_GE(store().baseInfoList.size(), 16u);  // other features add rows: check the ones read here
     ASSERT_NE(store().GetBaseInfo("Condition105"), nullptr);
+    ASSERT_NE(store().GetBaseInfo("Condition380"), nullptr);  // the low-memory threshold in MB
+    EXPECT_EQ(store().GetBaseInfo("Condition380")->Amount, "150");
     EXPECT_EQ(store().GetBaseInfo("Condition105")->Amount, "300");
     EXPECT_EQ(store().GetBaseInfo("Condition035")->Amount, "5");
     EXPECT_EQ(store().GetBaseInfo("Condition35"), nullptr);

@@ -3,12 +3,21 @@
 // first scene: Awake makes it the single `instance`, keeps its object across scene loads and
 // applies the player's saved preset (CommonData::m_nGraphicsInfo). The settings screen saves a
 // new GraphicsInfo, whose SaveAndApply calls ApplySetting here; other parts read the settings
-// through the getters. The scene fog switch is set here; effects on a scene's own objects
-// (image effects, shaders, layer cull distances) are applied by the scene rendering code from
-// these values. Main thread only.
+// through the getters.
+//
+// Setters that reach the scene act at once on what is loaded: bloom and overlay switch the main
+// camera's "FastBloom" and "ScreenOverlay" effects, shadows set the level of detail of the
+// shadow-receiving shaders, the cull level rewrites every live layer cull setting. Scene objects
+// that start later are brought in line by GraphicsQualityScene, placed in every scene, three
+// frames in. Missing cameras, effects or settings are skipped silently. Main thread only.
+//
+// Sections: enumerations | instance and whole presets | settings | resolution | helpers
 #include <cstdint>
+#include <initializer_list>
+#include <string_view>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Screen.h"
 
 namespace game {
 
@@ -46,6 +55,14 @@ public:
     // The manager of the run; null before its Awake.
     static GraphicsQualityManager* instance();
 
+    // Name prefixes of the shaders that receive the projected shadow: their level of detail is
+    // Highest (1000) with shadows on and Low (970), the sub-shaders without shadow, off.
+    static constexpr std::string_view kReceiveShadowPrefix = "Velmoran/Shadow/ReceiveShadow/";
+    static constexpr std::string_view kTerrainShaderPrefix = "T4MShaders/ShaderModel2/Diffuse/";
+    // What the low-resolution coroutine waits after the resolution change before the UI camera
+    // draws again (seconds of game time).
+    static constexpr float kResolutionSettleSeconds = 0.5f;
+
     void Awake() override;
     void OnDestroy() override;
 
@@ -70,7 +87,10 @@ public:
     HpTipsLevel hpTipsLevel() const { return m_hpTipsLevel; }
     void set_hpTipsLevel(HpTipsLevel value) { m_hpTipsLevel = value; }
     CameraCullLevel cameraCullLevel() const { return m_cameraCullLevel; }
-    void set_cameraCullLevel(CameraCullLevel value) { m_cameraCullLevel = value; }
+    // Takes layer groups out of every live layer cull setting (never puts them back: the scene's
+    // settings start from their authored masks at the next scene load), then asks each to
+    // rewrite its camera's distances.
+    void set_cameraCullLevel(CameraCullLevel value);
     bool transparentBuilding() const { return m_transparentBuilding; }
     void set_transparentBuilding(bool value) { m_transparentBuilding = value; }
     bool frameMeshAnimationBlend() const { return m_frameMeshAnimationBlend; }
@@ -81,17 +101,35 @@ public:
     bool cutScene() const { return m_cutScene; }
     void set_cutScene(bool value) { m_cutScene = value; }
     bool shadow() const { return m_shadow; }
-    void set_shadow(bool value) { m_shadow = value; }
+    // Also the shadow map's switch and the shadow-receiving shaders' level of detail.
+    void set_shadow(bool value);
     bool bloom() const { return m_bloom; }
-    void set_bloom(bool value) { m_bloom = value; }
+    void set_bloom(bool value);  // and the main camera's "FastBloom"
     bool overlay() const { return m_overlay; }
-    void set_overlay(bool value) { m_overlay = value; }
+    void set_overlay(bool value);  // and the main camera's "ScreenOverlay"
+    // The main camera's motion blur effect; false without camera or effect (no field).
+    bool motionBlur() const;
+    void set_motionBlur(bool value);
 
+    // ---- resolution ----
     // The resolution level of a preset has no effect; the player cannot choose one.
     void SetResolution(ResolutionLevel) {}
     static bool UserCanSetCustomResolution() { return false; }
+    engine::Resolution GetOriginalResolution() const { return originalResolution; }
+    engine::Resolution GetCurrentResolition() const { return engine::Screen::currentResolution(); }
+    // Applies the DeviceResolution row of the device type when it differs from the screen: the
+    // UI camera shows black for a frame, the size is set, the camera is restored 0.5 s later.
+    // No row, or a row under one pixel on a side (logged), leaves the screen alone.
+    void SetResolutionByXmlConfig();
+
+    // ---- helpers ----
+    // srcLayerMask without the bit of each listed layer (taken modulo 32; a negative layer, a
+    // name that was not found, clears nothing).
+    static int ExcludeLayerMask(int srcLayerMask, std::initializer_list<int> excludeLayers);
 
 private:
+    engine::Coroutine SetResolutionRoutine(int width, int height);
+
     TextureQuality m_textureQuality = TextureQuality::High;
     RoleAmountLimit m_roleAmountLimit = RoleAmountLimit::High;
     BattleCameraMode m_battleCameraMode = BattleCameraMode::Feature;
@@ -106,6 +144,19 @@ private:
     bool m_shadow = true;
     bool m_bloom = false;
     bool m_overlay = false;
+    engine::Resolution originalResolution;
+};
+
+// GraphicsQualityScene: placed in every city and battle scene. Three frames after the scene
+// started (its cameras, lights and cull settings have started by then) it applies the manager's
+// scene-bound settings again (bloom, overlay, shadows, fog, cull level), then removes its object.
+class GraphicsQualityScene : public engine::Behaviour {
+public:
+    static constexpr int kFramesBeforeApply = 3;
+    void Start() override;
+
+private:
+    engine::Coroutine ApplyRoutine();
 };
 
 }  // namespace game

@@ -8,6 +8,10 @@
 
 namespace engine {
 
+struct Vector3;
+struct Color;
+struct DebugLine;  // DebugLines.h
+
 // Assert and Exception rank above Error for the minimum level; log callbacks tell them apart.
 enum class LogType { Log = 0, Warning = 1, Error = 2, Assert = 3, Exception = 4 };
 
@@ -39,6 +43,9 @@ public:
     // Listeners receive every line at or above the minimum level; the id removes it again.
     static int AddListener(Listener listener);
     static void RemoveListener(int id);
+
+    // A line in world space shown for one frame (headless: recorded, see DebugLines.h).
+    static void DrawLine(const Vector3& start, const Vector3& end, const Color& color);
 };
 
 }  // namespace engine

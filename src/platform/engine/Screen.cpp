@@ -25,6 +25,7 @@ int Screen::width() { return S().width.load(); }
 int Screen::height() { return S().height.load(); }
 float Screen::dpi() { return S().dpi.load(); }
 bool Screen::fullScreen() { return S().fullScreen.load(); }
+Resolution Screen::currentResolution() { return Resolution{width(), height(), 60}; }
 
 void Screen::SetResolution(int width, int height, bool fullScreen) {
     if (width <= 0 || height <= 0) return;

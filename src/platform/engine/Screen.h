@@ -12,12 +12,21 @@ struct SleepTimeout {
     static constexpr int SystemSetting = -2;
 };
 
+// A screen mode: size in pixels and refresh rate (headless always 60 Hz).
+struct Resolution {
+    int width = 0;
+    int height = 0;
+    int refreshRate = 60;
+};
+
 class Screen {
 public:
     static int width();   // pixels
     static int height();  // pixels
     static float dpi();   // dots per inch (326 by default)
     static bool fullScreen();
+    // The mode the screen shows now (the size SetResolution last set).
+    static Resolution currentResolution();
     // Sets the size (and full-screen flag); non-positive sizes are ignored.
     static void SetResolution(int width, int height, bool fullScreen = true);
     static void set_dpi(float dpi);

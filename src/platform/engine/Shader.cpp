@@ -13,6 +13,13 @@ namespace engine {
 int Shader::globalMaximumLOD = -1;
 
 namespace {
+int gClearShaderCacheCount = 0;
+}
+
+void Shader::ClearShaderCache() { ++gClearShaderCacheCount; }
+int Shader::clearShaderCacheCount() { return gClearShaderCacheCount; }
+
+namespace {
 
 struct Globals {
     enum Kind { Vec, Tex, Mat };
@@ -127,6 +134,7 @@ void Shader::Reset() {
     r.globals.clear();
     r.fileRoot.clear();
     globalMaximumLOD = -1;
+    gClearShaderCacheCount = 0;
 }
 
 void Shader::SetGlobalColor(std::string_view p, const Color& v) { SetGlobalVector(p, Vector4(v)); }

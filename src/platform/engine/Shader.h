@@ -63,6 +63,11 @@ public:
     static bool HasGlobal(std::string_view property);
     static int globalMaximumLOD;
 
+    // Drops the device's compiled-shader cache so the next draws compile afresh. Headless there
+    // is no cache: the request is counted (warm-up code can be checked).
+    static void ClearShaderCache();
+    static int clearShaderCacheCount();
+
 private:
     std::string name_;
     int renderQueue_ = 2000;

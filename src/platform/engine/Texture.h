@@ -42,6 +42,8 @@ public:
     FilterMode filterMode = FilterMode::Bilinear;
     TextureWrapMode wrapMode = TextureWrapMode::Repeat;
     int anisoLevel = 1;
+    // Shifts the mip level sampled (negative: sharper); shared by every user of the texture.
+    float mipMapBias = 0.0f;
     int GetInstanceID() const { return id_; }
 
 protected:
