@@ -62,6 +62,7 @@ using engine::Transform;
 using NpcFunction = SceneNpcInfo::Function;
 
 constexpr int32_t kBuyStamina = 2;
+constexpr int32_t kBuyEnergy = 4;
 constexpr float kMenuSeconds = 0.12f;
 constexpr float kEffectSeconds = 3.0f;
 const std::string kFuncTimer = "NpcFuncEvent";
@@ -88,6 +89,7 @@ const GoldPurchaseKind& StaminaPurchase() {
         },
         "buy_thew_tip2",
         "buy_thew_tip1",
+        true,
         true,
         &MainUIPanel::DoBuyThew,
         &MainUIPanel::OkHandler,
@@ -297,7 +299,10 @@ void MainUIPanel::InitEventListener() {
     Bind(m_btnSoldier.get(), &MainUIPanel::OnSoldierHandler);
     Bind(m_shrinkBtn.get(), &MainUIPanel::OnShrinkHandler);
     BindStatic(m_btnAddSp.get(), &MainUIPanel::OnAddSpHandler);
+    BindStatic(m_btnAddEnergy.get(), &MainUIPanel::OnAddEnergyHandler);
+    BindStatic(m_btnAddGold.get(), &MainUIPanel::OnAddGoldHandler);
     BindStatic(m_btnAddSilver.get(), &MainUIPanel::OnAddSilverHandler);
+    BindStatic(m_vipEffect.get(), &MainUIPanel::OClickEffectHandler);
     ClientMessage::add_UpdateRoleDataEvent(ClientMessage::UpdateRoleDataHandler(this, &MainUIPanel::OnUpdateRoleInfo));
     ClientMessage::add_MainHeroUpgradeEvent(
         ClientMessage::MainHeroUpgradeHandler(this, &MainUIPanel::SetMainHeroUpgradeInfo));
@@ -368,6 +373,10 @@ void MainUIPanel::OnUpdateRoleInfo() {
             }
         if (m_labelRoleLevel) m_labelRoleLevel->set_text("[fff3db]" + std::to_string(HeroData::Instance().GetMainHeroLevel()));
     }
+    // A reply that changes stamina or energy (a purchase, a reward) announces it by this event
+    // only; the recovery tick redraws nothing once both are at their caps, so without this a
+    // purchase above the cap would never show.
+    UpdateSpAndEnergy();
 }
 
 void MainUIPanel::SetVipInfo() {
@@ -502,7 +511,6 @@ void MainUIPanel::OnActivity_1_Handler(GameObject*) { Open("BindPhoneUIPanel", f
 void MainUIPanel::OnActivity_2_Handler(GameObject*) { Open("PersistentActivityUIPanel", false, "RightToCenter"); }
 void MainUIPanel::OnActivity_3_Handler(GameObject*) { Open("SevenDaysUIPanel", false, "RightToCenter"); }
 void MainUIPanel::OnChatHandler(GameObject*) { Open("ChatPanel", false, ""); }
-void MainUIPanel::OnAreaClickHandler(GameObject*) {}
 void MainUIPanel::OnTaskHandler(GameObject*) { Open("TaskPanel", true, "LeftToCenter"); }
 void MainUIPanel::OnFightHandler(GameObject*) { WalkToFunctionNpc(static_cast<int32_t>(NpcFunction::Pve)); }
 
@@ -785,7 +793,42 @@ void MainUIPanel::OnAddSilverHandler(GameObject*) {
 }
 
 void MainUIPanel::OnAddSpHandler(GameObject*) {
-    AddSpHandler(0);
+    const QueryRoleInfoResp* info = RoleData::Instance().get_RoleInfoResp().get();
+    const int32_t bought = info ? info->getBuySpTime() : 0;
+    const int32_t allowance = VIP::get_Instance().GetFuncNum(VIP::VipFuncType::VipFuncType_SPBuy);
+    if (MainUIPanel* hud = get_Instance()) hud->buySpMaxTime = allowance;
+    if (bought < allowance) {
+        AddSpHandler(0);
+    } else if (CommonUtils::CheckSpDanOrEgDanInBag(kBuyStamina)) {
+        AddSpHandler(kBuyStamina);
+    } else if (BelowHighestVip()) {
+        OpenVipPrivilegeTip(bought, kBuyStamina);
+    } else {
+        Dialog(XmlFile::Instance().GetText("buy_thew_unable"));
+    }
+}
+
+void MainUIPanel::OnAddEnergyHandler(GameObject*) {
+    const QueryRoleInfoResp* info = RoleData::Instance().get_RoleInfoResp().get();
+    const int32_t bought = info ? info->getBuyEnergyTime() : 0;
+    if (bought < VIP::get_Instance().GetFuncNum(VIP::VipFuncType::VipFuncType_EngerBuy)) {
+        CommonUtils::OnAddEnergyHandler(0);
+    } else if (CommonUtils::CheckSpDanOrEgDanInBag(kBuyEnergy)) {
+        CommonUtils::OnAddEnergyHandler(kBuyEnergy);
+    } else if (BelowHighestVip()) {
+        OpenVipPrivilegeTip(bought, kBuyEnergy);
+    } else {
+        Dialog(XmlFile::Instance().GetText("buy_thew_unable"));
+    }
+}
+
+void MainUIPanel::OnAddGoldHandler(GameObject*) {
+    Open("ShopUIPanel", true, "");
+}
+
+void MainUIPanel::OClickEffectHandler(GameObject*) {
+    Open("ShopUIPanel", true, "");
+    Open("VIPUIPanel", true, "");
 }
 
 }  // namespace game

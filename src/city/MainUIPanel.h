@@ -9,11 +9,10 @@
 // level-ups, red dots, panel depths), its buttons and the calls of other screens, which reach it
 // through get_Instance(). It reads the models again at every refresh and keeps no copy.
 //
-// Sections: instance | role values | entries | menus | level check | activity icons | purchase
-// | hooks
+// Sections: instance | role values | entries | menus | level check | activity icons | chat |
+// red dots | purchase | hooks
 #include <any>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -150,18 +149,30 @@ public:
     void JudgeFunctionOpen();
 
     // ---- activity icons ----
-    // The activity entries of the HUD: 1 seven days, 2 time-limited activities, 3 first charge.
-    // Hidden until shown.
-    void SetActivityIconVisible(int32_t entry, bool visible) { activityIcons_[entry] = visible; }
-    bool IsActivityIconVisible(int32_t entry) const {
-        auto it = activityIcons_.find(entry);
-        return it != activityIcons_.end() && it->second;
-    }
-    // Red dots, mail state, chat line and activity icons: drawn by their own operations; the
-    // set-up calls them in its order.
-    void OnBindPhoneState() {}
-    void ShowChat() {}
-    void HandleActivityIcon() {}
+    // One activity icon: 1 seven days (m_btnActive_3), 2 time-limited activities (m_btnActive),
+    // 3 first charge (m_btnActive_0); other types set none. The icon grid closes up afterwards.
+    void SetActivityIconVisible(int32_t type, bool visible);
+    // At set-up: the phone-binding icon by the channel ("appstore"), then the three above from
+    // the activity model (the first charge with its effect), the grid closed up, and 3 s later
+    // the time-limited icon set again from the model (a late reply).
+    void HandleActivityIcon();
+    // Hides the phone-binding icon when its gift is taken (state 2).
+    void OnBindPhoneState();
+    // Plays the task-complete effect the task receiver holds back for the HUD, if any.
+    void ShowTaskComplete();
+
+    // ---- chat ----
+    // The chat button: blinks ("message_down" / "message_up" every 0.7 s) while unread channel
+    // lines wait; its "Point" shows unread private or customer-service lines.
+    void ShowChat();
+    void ChangeChatIcon();
+    // Stops the blinking and hides "Point" (the chat window closed).
+    void CloseChatRemind();
+    // The one-line preview of the receiver's latest line, named "Window_<type>_<id>" so that a
+    // tap on a team line (type 6) joins that role's team; hidden after Base "Condition410"
+    // seconds.
+    void ShowChatMsg(int32_t type, int64_t id);
+    void HideChatWindow();
 
     // ---- red dots ----
     // Redraws every button's "Prompt" and the three roots' combined dots from the red-dot
@@ -186,8 +197,16 @@ public:
     static void DoCancel(std::any param);
     // The silver purchase: opens "AddSilverUIPanel".
     static void OnAddSilverHandler(engine::GameObject* go);
-    // The stamina button.
+    // The stamina button: today's next purchase while the VIP allowance lasts, else the one of
+    // the count made for a stamina item in the bag, else the VIP hint below the highest VIP level
+    // or "buy_thew_unable".
     static void OnAddSpHandler(engine::GameObject* go);
+    // The energy button: the same checks over the energy allowance and energy items, the
+    // purchase itself by the shared energy flow.
+    static void OnAddEnergyHandler(engine::GameObject* go);
+    // Gold opens "ShopUIPanel"; the VIP badge's effect "ShopUIPanel" and then "VIPUIPanel".
+    static void OnAddGoldHandler(engine::GameObject* go);
+    static void OClickEffectHandler(engine::GameObject* go);
 
     // ---- hooks ----
     void Awake() override;
@@ -205,7 +224,9 @@ private:
     bool CheckFunctionOpen(uint8_t functionNo) const;
     void WalkToFunctionNpc(int32_t function) const;
 
-    std::map<int32_t, bool> activityIcons_;
+    engine::Coroutine DelayUpdateIconState();
+    void RepositionIcons();
+
     std::vector<engine::Ref<engine::GameObject>> bound_;
     RedDotData* m_RedDotData = nullptr;
     uint8_t shownVipLevel_ = 0;

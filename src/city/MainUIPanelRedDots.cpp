@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "city/MainUIPanel.h"
+#include "features/task/TaskPanel.h"
 #include "model/MailData.h"
 #include "model/RedDotData.h"
 #include "platform/engine/GameObject.h"
@@ -81,6 +82,7 @@ void MainUIPanel::PopRedPoint(uint8_t remindType, uint8_t light) {
         case T::LEFT_TASK_2:
         case T::LEFT_TASK_3:
             button = m_btnTask.get(), shown = anyOf({T::LEFT_TASK_1, T::LEFT_TASK_2, T::LEFT_TASK_3});
+            if (TaskPanel* tasks = TaskPanel::get_Instance()) tasks->UpdateRedDotsStatus(remindType, light);
             break;
         case T::BATTLE_AWARD: button = m_btnFight.get(); break;
         case T::FRIEND_REQ:

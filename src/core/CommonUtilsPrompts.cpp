@@ -57,6 +57,8 @@ void ShowTip(std::string_view key) {
     if (UIMgr* ui = UIMgr::Instance()) ui->ShowDialog(Text(key));
 }
 
+}  // namespace
+
 bool BelowHighestVip() {
     return ShopPaymentData::get_CURRENT_VIP_LEVEL() < XmlFile::Instance().GetMaxVipLevel();
 }
@@ -67,8 +69,6 @@ void OpenVipPrivilegeTip(int32_t buyTimes, int32_t flag) {
     ui->OpenUI("VIPPrivilegeTip", true);
     if (VIPPrivilegeTip* tip = VIPPrivilegeTip::Instance()) tip->Init(buyTimes, flag);
 }
-
-}  // namespace
 
 bool CommonUtils::CheckSpWhetherEnough(int32_t needSp) {
     const RoleDetailResp* detail = RoleData::Instance().get_RoleDetail().get();
@@ -157,6 +157,7 @@ const GoldPurchaseKind& EnergyPurchase() {
                                        "buy_energy_tip2",
                                        "buy_energy_tip1",
                                        false,
+                                       false,
                                        &CommonUtils::DoBuyEnergy,
                                        &CommonUtils::OkHandler,
                                        &CommonUtils::DoCancel};
@@ -193,7 +194,8 @@ void OfferGoldPurchase(const GoldPurchaseKind& kind, int32_t quickOpen) {
     if (GoldBuyTip* tip = GoldBuyTip::Instance())
         tip->Init(kind.buyType, Text("buy_SpAndEnergy", {std::to_string(taken->gold)}),
                   Text(kind.gainText, {std::to_string(taken->gain)}),
-                  Text("buy_times_tip", {std::to_string(target), std::to_string(allowance)}), kind.onOk,
+                  Text("buy_times_tip", {std::to_string(kind.timesShowMade ? bought : target), std::to_string(allowance)}),
+                  kind.onOk,
                   kind.onCancel);
 }
 

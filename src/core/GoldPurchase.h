@@ -19,12 +19,18 @@ struct GoldPurchaseKind {
     const char* gainText;                 // the gain line's text key
     const char* confirmText;              // asked when the purchase would reach 1000
     bool inviteToVipWhenUsedUp;           // a used-up allowance invites to a higher VIP level
+    bool timesShowMade;                   // the times line counts purchases made (else the one offered)
     SystemInfoPanel::PromptHandler onOk;  // the offer panel's OK (the confirmation)
     SystemInfoPanel::PromptHandler buy;   // sends the request with the buy type
     SystemInfoPanel::PromptHandler onCancel;
 };
 
 const GoldPurchaseKind& EnergyPurchase();
+// The VIP level can still rise (below the table's highest).
+bool BelowHighestVip();
+// "VIPPrivilegeTip" (with effect), told the purchases made and the kind (1 silver, 2 stamina,
+// 4 energy): which VIP level allows more.
+void OpenVipPrivilegeTip(int32_t buyTimes, int32_t flag);
 // Offers today's next purchase (quickOpen 0) or the purchase of the count made (a bag item
 // offer): "buy_times_not" when none is left, "buy_SpAndEnergy_Overflow" at 999 and more.
 void OfferGoldPurchase(const GoldPurchaseKind& kind, int32_t quickOpen);

@@ -45,6 +45,17 @@
 #include "startup/LoadingMgr.h"
 #include "ui/UIMgr.h"
 #include "city/NpcClick.h"
+#include "features/shop/GoldBuyReceiver.h"
+#include "features/shop/GoldBuySender.h"
+#include "model/RedDotData.h"
+#include "net/RoleMsgReceiver.h"
+#include "platform/widgets/UIButton.h"
+#include "protocol/bag/BagRecords.h"
+#include "protocol/goldbuy/GoldBuyRecords.h"
+#include "protocol/reddot/RedPointRecords.h"
+#include "protocol/social/ChatMsgReceiver.h"
+#include "protocol/social/ChatRecords.h"
+#include "tables/XmlFile.h"
 #include "city/SceneRolePatrol.h"
 #include "features/stages/NPCStoryPanel.h"
 #include "login/OtherRoleCheckPanel.h"
@@ -936,6 +947,209 @@ TEST_F(CityPeerTest, TheHudOfTheJoinedCityShowsTheRoleAndLeadsToItsFeatures) {
     HeroData::Instance().set_FightHeros(std::nullopt);
     HeroData::Instance().set_PreMainHeroLv(1);
     ShopPaymentData::set_CURRENT_VIP_LEVEL(0);
+}
+
+
+// The HUD against the game server: pushed red dots on the buttons and roots, a channel line in
+// the preview with the blinking button, a team line's tap asking to join, and a stamina
+// purchase through the plus button, the offer and OK.
+class HudPeerTest : public CityPeerTest {
+protected:
+    void SetUp() override {
+        CityPeerTest::SetUp();
+        engine::GameObject* receivers = engine::GameObject::Create("HudReceivers");
+        engine::DontDestroyOnLoad(receivers);
+        receivers->AddComponent<RoleMsgReceiver>();
+        receivers->AddComponent<ChatMsgReceiver>();
+        receivers->AddComponent<GoldBuyReceiver>();
+        auto info = std::make_shared<QueryRoleInfoResp>();
+        info->setRoleName("Me");
+        info->setCoin(5000);
+        info->setBuySpTime(1);
+        RoleData::Instance().set_RoleInfoResp(info);
+        auto detail = std::make_shared<RoleDetailResp>();
+        detail->setSp(100);
+        RoleData::Instance().set_RoleDetail(detail);
+        ShopPaymentData::set_CURRENT_VIP_LEVEL(3);  // three stamina purchases a day, the highest level
+        GoldBuyInfo::set_CanBuy(true);
+        peer.OnMessage(SM::SERVER_JOIN_SCENE_REQ, SM::SERVER_JOIN_SCENE_RESP, JoinReply(1001));
+        SceneMsgSender::JoinScene(false, 0);
+        ASSERT_TRUE(RunUntil([] { return MainUIPanel::get_Instance() && !UIMgr::Instance()->GetOpenUI("LoadingPanel"); }));
+    }
+    void TearDown() override {
+        ChatMsgReceiver::hasNew = ChatMsgReceiver::hasNewP = ChatMsgReceiver::hasNewGM = false;
+        ChatMsgReceiver::mMainCityMsg.clear();
+        ChatMsgReceiver::mList.clear();
+        ChatMsgReceiver::mPList.clear();
+        for (uint8_t kind = 0; kind < 40; ++kind) RedDotData::Instance().UpdateRedDotData(kind, 0);
+        RoleData::Instance().set_RoleInfoResp(nullptr);
+        RoleData::Instance().set_RoleDetail(nullptr);
+        ShopPaymentData::set_CURRENT_VIP_LEVEL(0);
+        GoldBuyInfo::set_CanBuy(true);
+        CityPeerTest::TearDown();
+    }
+    static std::string Hud(const std::string& path) { return "UI Root/Camera/MainUIPanel/" + path; }
+    bool Shown(const std::string& path) const {
+        engine::GameObject* go = world.FindAny(Hud(path));
+        return go && go->activeSelf();
+    }
+    std::string ChatSprite() const {
+        return world.FindAny(Hud("Left/Message"))->GetComponent<widgets::UIButton>()->normalSprite();
+    }
+    size_t Count(int32_t id) const { return Received({id}).size(); }
+};
+
+TEST_F(HudPeerTest, PushedRedDotsLightButtonsAndRootsAsThePlayerSeesThem) {
+    auto push = std::make_shared<PopRedPointResp>();
+    push->setResult(1);
+    // Hero icon (2), a friend request (17) and a guild application (19).
+    push->setRedPoint((1 << 2) | (1 << 17) | (1 << 19));
+    Push(SM::SERVER_POPREDPOINT_RESP, push);
+    ASSERT_TRUE(RunUntil([&] { return Shown("BottomRight/BottomFunc/1/Prompt"); }));
+    EXPECT_TRUE(Shown("Right/FunctionPanel/4/Prompt"));
+    EXPECT_TRUE(Shown("Right/FunctionPanel/7/Prompt"));
+    EXPECT_TRUE(Shown("Right/Function/Prompt"));       // the function panel is folded away
+    EXPECT_FALSE(Shown("BottomRight/ShrinkBtn/Prompt"));  // the bottom bar is shown
+    EXPECT_FALSE(Shown("BottomRight/BottomFunc/0/Prompt"));
+
+    push = std::make_shared<PopRedPointResp>();
+    push->setResult(1);
+    push->setRedPoint(1 << 2);  // the friend and guild dots gone
+    Push(SM::SERVER_POPREDPOINT_RESP, push);
+    ASSERT_TRUE(RunUntil([&] { return !Shown("Right/FunctionPanel/4/Prompt"); }));
+    EXPECT_FALSE(Shown("Right/Function/Prompt"));
+    EXPECT_TRUE(Shown("BottomRight/BottomFunc/1/Prompt"));
+}
+
+TEST_F(HudPeerTest, AChannelLineShowsInThePreviewAndATeamLineTapAsksToJoin) {
+    auto line = std::make_shared<ChatResp>();
+    line->setResult(1);
+    line->setMsgType(6);
+    line->setSendRoleId(1234);
+    line->setSendRoleName("Ann");
+    line->setMsgContent("go");
+    line->setVipLevel(2);
+    HeroData::Instance().GetMainHeroInfoRe()->setHeroLevel(80);  // the team channel is open
+    Push(SM::SERVER_CHAT_RESP, line);
+    ASSERT_TRUE(RunUntil([&] { return Shown("Left/Message/Window_6_1234"); }));
+    EXPECT_TRUE(ChatMsgReceiver::hasNew);
+    ASSERT_EQ(ChatMsgReceiver::mList.size(), 1u);
+    const std::string preview = world.LabelText(Hud("Left/Message/Window_6_1234/Label"));
+    EXPECT_EQ(preview, ChatMsgReceiver::GetMainCityMsg(6, "Ann", "go", 2));
+    EXPECT_NE(preview.find("[ffa600][VIP2][-]"), std::string::npos) << preview;
+    EXPECT_NE(preview.find("[fde67b]Ann[-]"), std::string::npos) << preview;
+    const std::string sprite = ChatSprite();
+    world.Advance(0.75f);
+    EXPECT_NE(ChatSprite(), sprite) << "the chat button blinks";
+
+    ASSERT_TRUE(world.Tap(Hud("Left/Message/Window_6_1234")));
+    ASSERT_TRUE(peer.WaitFor(1, 5s, SM::SERVER_MUTUAL_JOIN_TEAM_REQ));
+    EXPECT_EQ(Payload(SM::SERVER_MUTUAL_JOIN_TEAM_REQ),
+              Cat({ClientHead(kOwnId, SM::SERVER_MUTUAL_JOIN_TEAM_REQ), Wire().i32(1234).b}));
+
+    // A private line: the button's point, the preview of channel 5.
+    auto personal = std::make_shared<PersonalChatResp>();
+    personal->setResult(1);
+    personal->setRoleId(77);
+    personal->setRoleName("Bo");
+    personal->setMsgContent("hi");
+    Push(SM::SERVER_PERSONALCHAT_RESP, personal);
+    ASSERT_TRUE(RunUntil([&] { return Shown("Left/Message/Window_5_0"); }));
+    EXPECT_TRUE(Shown("Left/Message/Point"));
+    EXPECT_TRUE(ChatMsgReceiver::hasNewP);
+}
+
+TEST_F(HudPeerTest, StaminaIsBoughtThroughThePlusButtonTheOfferAndOkOnce) {
+    auto bought = std::make_shared<GoldBuyResp>();
+    bought->setResult(1);
+    bought->setBuyType(2);
+    bought->setSourceType(3);  // stamina
+    bought->setSourceChange(120);
+    peer.OnMessage(SM::SERVER_BUY_GoldHand_REQ, SM::SERVER_BUY_GoldHand_RESP, bought);
+
+    ASSERT_TRUE(world.Tap(Hud("TopLeft/Head/ButtonAddSp")));
+    ASSERT_TRUE(RunUntil([] { return UIMgr::Instance()->GetOpenUI("GoldBuyTip") != nullptr; }));
+    const std::string tip = "UI Root/Camera/GoldBuyTip/";
+    EXPECT_EQ(world.LabelText(tip + "Text1"), XmlFile::Instance().GetText("buy_SpAndEnergy", {"100"}));
+    EXPECT_EQ(world.LabelText(tip + "Text2"), XmlFile::Instance().GetText("buy_thew_tip2", {"120"}));
+    EXPECT_EQ(world.LabelText(tip + "Text3"), XmlFile::Instance().GetText("buy_times_tip", {"1", "3"}));
+    // OK twice before the reply: one request.
+    MainUIPanel::DoBuyThew({});
+    MainUIPanel::DoBuyThew({});
+    ASSERT_TRUE(RunUntil([&] { return RoleData::Instance().get_RoleDetail()->getSp() == 220; }));
+    EXPECT_EQ(Count(SM::SERVER_BUY_GoldHand_REQ), 1u);
+    EXPECT_EQ(Payload(SM::SERVER_BUY_GoldHand_REQ),
+              Cat({ClientHead(kOwnId, SM::SERVER_BUY_GoldHand_REQ), Wire().u8(2).u8(0).b}));
+    EXPECT_NE(world.LabelText(Hud("TopLeft/Head/LabelSp")).find("[ffe14f]220["), std::string::npos)
+        << world.LabelText(Hud("TopLeft/Head/LabelSp"));
+    EXPECT_TRUE(GoldBuyInfo::CanBuy());
+    EXPECT_EQ(RoleData::Instance().get_RoleInfoResp()->getBuySpTime(), 2);
+
+    // The second purchase of the day is offered next.
+    world.mgr().CloseUI("GoldBuyTip");
+    world.Step();
+    ASSERT_TRUE(world.Tap(Hud("TopLeft/Head/ButtonAddSp")));
+    ASSERT_TRUE(RunUntil([] { return UIMgr::Instance()->GetOpenUI("GoldBuyTip") != nullptr; }));
+    EXPECT_EQ(world.LabelText(tip + "Text1"), XmlFile::Instance().GetText("buy_SpAndEnergy", {"200"}));
+    EXPECT_EQ(world.LabelText(tip + "Text3"), XmlFile::Instance().GetText("buy_times_tip", {"2", "3"}));
+}
+
+// The plus buttons' checks in their order, each from a fresh state.
+TEST_F(HudPeerTest, ThePlusButtonsOfferWhatTheAllowanceTheBagAndTheVipLevelLeave) {
+    const std::string dialog = "UI Root/Camera/SystemInfoWordTipsPanel/Offset/LabelContent";
+    struct Case {
+        const char* what;
+        uint8_t vip;
+        uint8_t boughtSp;
+        int32_t sp;
+        bool potion;
+        const char* opens;        // the panel that opens ("" none)
+        const char* times;        // GoldBuyTip's times text, or the dialog's text key
+    };
+    const Case cases[] = {
+        {"allowance 3, 2 made", 3, 2, 100, false, "GoldBuyTip", "2/3"},
+        {"3 made with a potion", 3, 3, 100, true, "GoldBuyTip", "3/3"},
+        {"used up below the highest VIP", 2, 2, 100, false, "VIPPrivilegeTip", ""},
+        {"used up at the highest VIP", 3, 3, 100, false, "", "buy_thew_unable"},
+        {"stamina at 999", 3, 1, 999, false, "", "buy_SpAndEnergy_Overflow"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        world.mgr().CloseUI("GoldBuyTip");
+        world.mgr().CloseUI("VIPPrivilegeTip");
+        world.Step();
+        ShopPaymentData::set_CURRENT_VIP_LEVEL(c.vip);
+        RoleData::Instance().get_RoleInfoResp()->setBuySpTime(c.boughtSp);
+        RoleData::Instance().get_RoleDetail()->setSp(c.sp);
+        BagItemData::Instance().Clear();
+        if (c.potion) {
+            auto item = std::make_shared<BagItemRe>();
+            item->setItemId(1);
+            item->setItemNo(38300021);
+            item->setItemNum(1);
+            item->setItemType(5);
+            BagItemData::Instance().InitBagItemList({item});
+        }
+        MainUIPanel::OnAddSpHandler(nullptr);
+        world.Step();
+        if (*c.opens) {
+            ASSERT_NE(UIMgr::Instance()->GetOpenUI(c.opens), nullptr);
+            if (std::string(c.opens) == "GoldBuyTip") {
+                const std::string made = std::string(c.times).substr(0, 1), allowed = std::string(c.times).substr(2);
+                EXPECT_EQ(world.LabelText("UI Root/Camera/GoldBuyTip/Text3"),
+                          XmlFile::Instance().GetText("buy_times_tip", {made, allowed}));
+            }
+        } else {
+            EXPECT_EQ(UIMgr::Instance()->GetOpenUI("GoldBuyTip"), nullptr);
+            EXPECT_EQ(world.LabelText(dialog), XmlFile::Instance().GetText(c.times));
+        }
+    }
+    BagItemData::Instance().Clear();
+
+    // Gold, and the VIP badge's effect.
+    MainUIPanel::OnAddGoldHandler(nullptr);
+    world.Step();
+    EXPECT_NE(UIMgr::Instance()->GetOpenUI("ShopUIPanel"), nullptr);
 }
 
 }  // namespace

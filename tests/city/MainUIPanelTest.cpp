@@ -33,6 +33,12 @@
 #include "platform/widgets/UITexture.h"
 #include "startup/GlobalData.h"
 #include "tables/ActivityRows.h"
+#include "model/ActivityData.h"
+#include "platform/widgets/UIButton.h"
+#include "platform/widgets/UILabel.h"
+#include "features/task/TaskPanel.h"
+#include "protocol/social/ChatMsgReceiver.h"
+#include "protocol/task/TaskMsgReceiver.h"
 
 namespace game::citytest {
 namespace {
@@ -107,6 +113,10 @@ protected:
         MailData::Instance().Clear();
         BagItemData::Instance().Clear();
         FightData::Instance().panelFromBattleFail.clear();
+        ChatMsgReceiver::hasNew = ChatMsgReceiver::hasNewP = ChatMsgReceiver::hasNewGM = false;
+        ChatMsgReceiver::mMainCityMsg.clear();
+        GlobalData::Instance().ChannelName = "Vesko";
+        ActivityData::get_Instance().Clear();
         engine::AudioClip::ClearCache();
     }
     static void TearDownTestSuite() {
@@ -140,6 +150,7 @@ protected:
         return n;
     }
     bool Opened(const char* name) const { return world.mgr().GetOpenUI(name) != nullptr; }
+    std::string ChatSprite() const { return Obj("Left/Message")->GetComponent<widgets::UIButton>()->normalSprite(); }
     std::string Tip() const {
         return world.LabelText("UI Root/Camera/SystemInfoWordTipsPanel/Offset/LabelContent");
     }
@@ -576,6 +587,181 @@ TEST_F(MainUIPanelTest, MailStateFollowsUnreadMailOnTheMailButtonAndItsRoot) {
     EXPECT_FALSE(Obj("Right/FunctionPanel/2/Prompt")->activeSelf());
     EXPECT_FALSE(Obj("Right/Function/Prompt")->activeSelf());
     ClearDots();
+}
+
+
+// ---- chat button, preview line and activity icons --------------------------------------------
+
+
+TEST_F(MainUIPanelTest, TheChatButtonBlinksWhileUnreadLinesWaitAndShowsItsPointForPrivateOnes) {
+    MainUIPanel* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(ChatSprite(), "message_down");
+    ChatMsgReceiver::hasNew = true;
+    hud->ShowChat();
+    EXPECT_EQ(ChatSprite(), "message_up");  // the first flip at once
+    EXPECT_FALSE(Obj("Left/Message/Point")->activeSelf());
+    world.Advance(0.75f);
+    EXPECT_EQ(ChatSprite(), "message_down");
+    world.Advance(0.7f);
+    EXPECT_EQ(ChatSprite(), "message_up");
+    hud->ShowChat();  // a second call does not start a second blinking
+    world.Advance(0.7f);
+    EXPECT_EQ(ChatSprite(), "message_down");
+
+    for (bool* flag : {&ChatMsgReceiver::hasNewP, &ChatMsgReceiver::hasNewGM}) {
+        *flag = true;
+        hud->ShowChat();
+        EXPECT_TRUE(Obj("Left/Message/Point")->activeSelf());
+        *flag = false;
+    }
+    ChatMsgReceiver::hasNew = false;
+    hud->ShowChat();
+    EXPECT_EQ(ChatSprite(), "message_down");
+    EXPECT_FALSE(Obj("Left/Message/Point")->activeSelf());
+    world.Advance(1.5f);
+    EXPECT_EQ(ChatSprite(), "message_down");  // stopped
+
+    ChatMsgReceiver::hasNew = ChatMsgReceiver::hasNewP = true;
+    hud->ShowChat();
+    hud->CloseChatRemind();  // the chat window closed
+    EXPECT_EQ(ChatSprite(), "message_down");
+    EXPECT_FALSE(Obj("Left/Message/Point")->activeSelf());
+    world.Advance(1.5f);
+    EXPECT_EQ(ChatSprite(), "message_down");
+}
+
+TEST_F(MainUIPanelTest, ThePreviewLineShowsTheLatestLineAndHidesItselfLeavingOtherTimersAlone) {
+    MainUIPanel* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_FALSE(Obj("Left/Message/Window")->activeSelf());  // no line yet
+    hud->ShowChatMsg(1, 7);  // nothing to show
+    EXPECT_FALSE(Obj("Left/Message/Window")->activeSelf());
+
+    ChatMsgReceiver::hasNew = true;
+    hud->ShowChat();
+    hud->PlayUpgradeEffect("effect_ui_shengjichenggong");
+    ASSERT_EQ(Effects(), 1);
+    ChatMsgReceiver::mMainCityMsg = "[3bd3dd][Team][-] Ann: go";
+    hud->ShowChatMsg(6, 1234);
+    engine::GameObject* line = world.FindAny(std::string(kHud) + "Left/Message/Window_6_1234");
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->activeSelf());
+    auto* label = Obj("Left/Message/Window_6_1234/Label")->GetComponent<widgets::UILabel>();
+    EXPECT_EQ(label->text(), "[3bd3dd][Team][-] Ann: go");
+    EXPECT_EQ(Obj("Left/Message/Window_6_1234/Bg")->GetComponent<widgets::UISprite>()->width(),
+              static_cast<int>(label->printedSize().x) + 92);
+
+    world.Advance(3.05f);
+    EXPECT_EQ(Effects(), 0) << "the level-up effect is still removed after 3 s";
+    ChatMsgReceiver::mMainCityMsg = "second";
+    hud->ShowChatMsg(5, 0);  // 3 s into the first line's 5 s
+    EXPECT_EQ(line->name(), "Window_5_0");
+    world.Advance(3.0f);
+    EXPECT_TRUE(line->activeSelf()) << "the newer line restarts the hide time";
+    EXPECT_NE(ChatSprite(), "") << "the blinking goes on";
+    const std::string before = ChatSprite();
+    world.Advance(0.7f);
+    EXPECT_NE(ChatSprite(), before);
+    world.Advance(1.4f);
+    EXPECT_FALSE(line->activeSelf());  // 5 s after the second line
+}
+
+TEST_F(MainUIPanelTest, ATapOnALineWithoutLinkDoesNothing) {
+    MainUIPanel* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    testsupport::LogCapture log;
+    hud->OnAreaClickHandler(Obj("Left/Message/Window"));  // before any line
+    EXPECT_EQ(log.Count("carries no link"), 1u);
+    ChatMsgReceiver::mMainCityMsg = "x";
+    hud->ShowChatMsg(6, 99999999999);  // beyond 32 bits
+    hud->OnAreaClickHandler(Obj("Left/Message/Window_6_99999999999"));
+    EXPECT_EQ(log.Count("names no 32-bit role"), 1u);
+}
+
+TEST_F(MainUIPanelTest, ActivityIconsFollowTheModelAtSetUpAndThreeSecondsLater) {
+    ActivityData& activity = ActivityData::get_Instance();
+    GlobalData::Instance().ChannelName = "appstore";
+    activity.Update_CellPhone(2);  // the phone gift taken: the channel still shows the icon
+    activity.Update_FirstCharge(0);
+    MainUIPanel* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_TRUE(Active("TopRight/ActivityRoot/Grid/Icon_5001"));
+    EXPECT_FALSE(Active("TopRight/ActivityRoot/Grid/Icon_5003"));  // no seven days left
+    EXPECT_TRUE(Active("TopRight/ActivityRoot/Grid/Icon_5002"));
+    EXPECT_EQ(EffectUnder("TopRight/ActivityRoot/Grid/Icon_5002/Effect"), "effect_ui_shouchonglibaotexiao");
+    EXPECT_FALSE(Active("TopRight/ActivityRoot/Grid/Icon_5004"));
+    activity.m_HasOneTimeLimitActivity = true;  // a late reply
+    world.Advance(2.9f);
+    EXPECT_FALSE(Active("TopRight/ActivityRoot/Grid/Icon_5004"));
+    world.Advance(0.2f);
+    EXPECT_TRUE(Active("TopRight/ActivityRoot/Grid/Icon_5004"));
+
+    hud->SetActivityIconVisible(3, false);
+    EXPECT_FALSE(Active("TopRight/ActivityRoot/Grid/Icon_5002"));
+    hud->SetActivityIconVisible(1, true);
+    EXPECT_TRUE(Active("TopRight/ActivityRoot/Grid/Icon_5003"));
+    hud->SetActivityIconVisible(9, false);  // no such icon: nothing changes
+    EXPECT_TRUE(Active("TopRight/ActivityRoot/Grid/Icon_5003"));
+    world.mgr().CloseAllUI();
+    world.Step(2);
+
+    GlobalData::Instance().ChannelName = "Vesko";
+    activity.Update_FirstCharge(2);
+    ASSERT_NE(OpenHud(), nullptr);
+    EXPECT_FALSE(Active("TopRight/ActivityRoot/Grid/Icon_5001"));
+    EXPECT_FALSE(Active("TopRight/ActivityRoot/Grid/Icon_5002"));
+}
+
+
+TEST_F(MainUIPanelTest, TaskDotsReachTheOpenTaskScreenAndAHeldBackTaskEffectPlaysOnce) {
+    MainUIPanel* hud = OpenHud();
+    ASSERT_NE(hud, nullptr);
+    // The task screen's two tab dots.
+    engine::GameObject* tasks = engine::GameObject::Create("TaskScreen");
+    for (const char* tab : {"Main", "EveryDay"}) {
+        engine::GameObject* dot = engine::GameObject::Create("Prompt");
+        engine::GameObject* button = engine::GameObject::Create(tab);
+        engine::GameObject* bar = tasks->transform()->Find("RealPanel/TypeBtns")
+                                      ? tasks->transform()->Find("RealPanel/TypeBtns")->gameObject()
+                                      : nullptr;
+        if (!bar) {
+            engine::GameObject* real = engine::GameObject::Create("RealPanel");
+            real->transform()->SetParent(tasks->transform());
+            bar = engine::GameObject::Create("TypeBtns");
+            bar->transform()->SetParent(real->transform());
+        }
+        button->transform()->SetParent(bar->transform());
+        dot->transform()->SetParent(button->transform());
+        dot->SetActive(false);
+    }
+    tasks->AddComponent<TaskPanel>();
+    auto dot = [&](const char* tab) {
+        return tasks->transform()->Find(std::string("RealPanel/TypeBtns/") + tab + "/Prompt")->gameObject()->activeSelf();
+    };
+    RedDotData::Instance().UpdateByLocalDataAndFireNotiftyEvent(static_cast<uint8_t>(RedDotType::LEFT_TASK_1), 1);
+    EXPECT_TRUE(dot("Main"));
+    EXPECT_FALSE(dot("EveryDay"));
+    RedDotData::Instance().UpdateByLocalDataAndFireNotiftyEvent(static_cast<uint8_t>(RedDotType::LEFT_TASK_3), 1);
+    EXPECT_TRUE(dot("EveryDay"));
+    RedDotData::Instance().UpdateByLocalDataAndFireNotiftyEvent(static_cast<uint8_t>(RedDotType::LEFT_TASK_1), 2);
+    EXPECT_FALSE(dot("Main"));  // only 1 lights
+    EXPECT_FALSE(Obj("Left/Task/Prompt")->activeSelf()) << "the HUD's button: the three OR to 3";
+    engine::Destroy(tasks);
+    ClearDots();
+
+    // A task-complete effect held back for the HUD.
+    engine::GameObject* receivers = engine::GameObject::Create("TaskReceiver");
+    receivers->AddComponent<TaskMsgReceiver>();
+    hud->ShowTaskComplete();  // nothing held back
+    EXPECT_EQ(world.FindAny("UI Root/Camera/Effect"), nullptr);
+    TaskMsgReceiver::ifNeedPlayEffect = true;
+    hud->ShowTaskComplete();
+    EXPECT_FALSE(TaskMsgReceiver::ifNeedPlayEffect);
+    ASSERT_NE(world.FindAny("UI Root/Camera/Effect"), nullptr);
+    world.Advance(3.1f);
+    EXPECT_EQ(world.FindAny("UI Root/Camera/Effect"), nullptr);
+    engine::Destroy(receivers);
 }
 
 }  // namespace

@@ -203,7 +203,7 @@ TEST_F(PromptsTest, StaminaPurchasesGoThroughTheMainScreensOffer) {
     EXPECT_EQ(GoldBuyTip::Instance()->buyType(), 2);
     EXPECT_EQ(GoldBuyTip::Instance()->Text(1), "Spend 80 gold");
     EXPECT_EQ(GoldBuyTip::Instance()->Text(2), "for 120 stamina");
-    EXPECT_EQ(GoldBuyTip::Instance()->Text(3), "purchase 2 of 2");
+    EXPECT_EQ(GoldBuyTip::Instance()->Text(3), "purchase 1 of 2");  // stamina counts the purchases made
     world.Tap("UI Root/Camera/GoldBuyTip/OkBtn");  // 900 + 120 passes 999: asked first
     EXPECT_EQ(world.LabelText(kDialog), "Stamina would pass 999, buy anyway?");
 

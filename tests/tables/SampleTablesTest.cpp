@@ -27,7 +27,7 @@ TEST_F(SampleTables, TextsAndServerErrors) {
     EXPECT_EQ(store().GetText("get_item", {"银币", "100"}), "获得银币 x100");
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadFixedTextConfig));
-    EXPECT_EQ(store().fixedTextDic.size(), 58u);  // 4 general rows, 12 of the settings screen, 17 of the battle panel, 25 of the stage screens
+    EXPECT_EQ(store().fixedTextDic.size(), 63u);  // 4 general rows, 12 of the settings screen, 17 of the battle panel, 25 of the stage screens, 5 chat channels
     EXPECT_EQ(*store().fixedTextDic.Find("SettingsPanel_42"), "请输入兑换码");
     EXPECT_EQ(*store().fixedTextDic.Find("ServiceTel"), "400-000-0000");
 
@@ -159,12 +159,16 @@ TEST_F(SampleTables, ShopsAndPurchases) {
     ASSERT_EQ(energy->propertyList.size(), 3u);
     EXPECT_EQ(energy->propertyList[2].no, 3);
     EXPECT_EQ(energy->propertyList[2].gold, 200);
-    const GoldBuyInfo* sp = store().GetGoldBuyInfo(1);
+    const GoldBuyInfo* silver = store().GetGoldBuyInfo(1);
+    ASSERT_NE(silver, nullptr);
+    ASSERT_EQ(silver->propertyList.size(), 2u);
+    EXPECT_EQ(silver->propertyList[1].gold, 100);
+    EXPECT_EQ(silver->propertyList[1].condition, "vipLv-1");
+    EXPECT_EQ(silver->propertyList[0].mulRandNo, 3);
+    const GoldBuyInfo* sp = store().GetGoldBuyInfo(2);  // the stamina purchase
     ASSERT_NE(sp, nullptr);
-    ASSERT_EQ(sp->propertyList.size(), 2u);
-    EXPECT_EQ(sp->propertyList[1].gold, 100);
-    EXPECT_EQ(sp->propertyList[1].condition, "vipLv-1");
-    EXPECT_EQ(store().GetGoldBuyInfo(2)->propertyList[0].mulRandNo, 3);
+    ASSERT_EQ(sp->propertyList.size(), 3u);
+    EXPECT_EQ(sp->propertyList[2].gain, 120);
     EXPECT_EQ(store().GetGoldBuyInfo(3), nullptr);
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadPvpTimesBuyConfig));
