@@ -12,9 +12,14 @@ namespace game {
 
 namespace {
 
+std::set<std::pair<int32_t, bool>>& Reported() {
+    static std::set<std::pair<int32_t, bool>> reported;
+    return reported;
+}
+
 // One line per table that was asked for more slots than it has.
 void ReportShortTable(EMiliType type, bool isMove, int rows, int asked) {
-    static std::set<std::pair<int32_t, bool>> reported;
+    std::set<std::pair<int32_t, bool>>& reported = Reported();
     if (!reported.insert({static_cast<int32_t>(type), isMove}).second) return;
     Logger::LogWarning("formation of arm type " + std::to_string(static_cast<int32_t>(type)) +
                        (isMove ? " (moving)" : " (standing)") + " has " + std::to_string(rows) + " slots, " +
@@ -22,6 +27,10 @@ void ReportShortTable(EMiliType type, bool isMove, int rows, int asked) {
 }
 
 }  // namespace
+
+void Formation::ResetShortTableReports() {
+    Reported().clear();
+}
 
 Formation::Formation(EMiliType miliType, engine::Vector3 vPos, engine::Vector3 vDir, float vScale, int nPosInUse,
                      bool isMove)

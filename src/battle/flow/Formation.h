@@ -34,6 +34,8 @@ public:
     // The number of slots the table gave (world and local lists alike).
     int SlotCount() const { return static_cast<int>(m_lsSoldirePosL.size()); }
     engine::Quaternion GetRotation() const { return m_kQ; }
+    // Short tables are told again (tables reloaded, tests).
+    static void ResetShortTableReports();
 
     engine::Vector3 m_kCommanderDirG = engine::Vector3::forward;
     engine::Vector3 m_kCommanderPosG;

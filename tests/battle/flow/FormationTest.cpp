@@ -30,6 +30,7 @@ Vector3 Turn(Vector3 v, float yaw) {
 class FormationTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        Formation::ResetShortTableReports();
         std::random_device rd;
         root_ = std::filesystem::temp_directory_path() / ("formation_" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(root_ / "ConfigureXMLBytes");
