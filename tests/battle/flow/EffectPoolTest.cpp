@@ -66,6 +66,14 @@ TEST_F(EffectPoolTest, PreloadAmountsOnlyRise) {
         EXPECT_EQ(prefab->preloadAmount, c.expected);
         EXPECT_EQ(pool->transform()->childCount(), c.expected);  // that many wait
     }
+    // Pools destroyed while the battle still holds the prefab: the new prefab pool serves, and
+    // the repeated key is told.
+    kits::PoolTable::DestroyAll();
+    world_.Step();
+    fx().preLoadEffect(BattleEffectType::Skill, kEffect, 2);
+    ASSERT_NE(Pool(BattleEffectType::Skill), nullptr);
+    EXPECT_EQ(Pool(BattleEffectType::Skill)->GetPrefabPool("effect_35000101")->preloadAmount, 2);
+    EXPECT_EQ(log_.Count("already contains same key,name: 35000101"), 1u);
     // Missing prefabs and empty names preload nothing.
     fx().preLoadEffect(BattleEffectType::Skill, "no_such_effect", 3);
     fx().preLoadEffect(BattleEffectType::Skill, "", 3);
