@@ -191,6 +191,17 @@ TEST_F(PreLoadTest, AttackEffectNamesOfComboAndAlternatingArmies) {
     EXPECT_EQ(Prefab("AttackEffect", "effect_arrow_shouji")->totalCount(), 0);
 }
 
+TEST_F(PreLoadTest, AnArmysSetUpAndItsSkillsPreloadTheirEffects) {
+    battletest::WarriorData d = battletest::WarriorData::Parse("blue 1 4 3 20001 -");
+    d.attackEffect = "arrow";
+    root_->getBattleWarriors().Load(d);
+    EXPECT_EQ(Amount("AttackEffect", "effect_arrow"), 3);
+    EXPECT_EQ(Amount("AttackEffect", "effect_arrow_shouji"), 0);
+    d.addWarriorSkill("1", 31000101, 1, 1, 1, 0);  // its user and receptor effects
+    EXPECT_EQ(Asked(BattleEffectType::Skill),
+              (std::set<std::string>{"effect_effect_user_1", "effect_effect_hit_1"}));
+}
+
 TEST_F(PreLoadTest, ModelsArePlacedEnableTheirObstaclesAndGoBack) {
     BattleModelManager& models = BattleModelManager::Instance();
     engine::GameObject* parent = engine::GameObject::Create("Holder");
