@@ -66,6 +66,9 @@ protected:
 };
 
 TEST_F(PreLoadTest, CommonObjectsFillTheirPools) {
+    // The army registry of the battle root has run it already; once more changes nothing.
+    ASSERT_NE(Prefab("UnitsModel", "WarriorQizi_Blue"), nullptr);
+    EXPECT_EQ(Prefab("UnitsModel", "WarriorQizi_Blue")->despawnedCount(), 10);
     PreLoadManager::preLoadCommon();
     struct Case {
         const char* pool;
