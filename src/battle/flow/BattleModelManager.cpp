@@ -1,6 +1,6 @@
 #include "battle/flow/BattleModelManager.h"
 
-#include "battle/render/PoolAutoRecycle.h"
+#include "battle/flow/BattleEffectManager.h"
 #include "core/Logger.h"
 #include "core/MessageDispatcher.h"
 #include "core/SceneBehaviours.h"
@@ -122,9 +122,9 @@ engine::GameObject* BattleModelManager::CreateModel(ModelType eType, const std::
     if (dir.x < 0) angle = -angle;
     instance->set_localRotation(engine::Quaternion::AngleAxis(angle, engine::Vector3::up));
     engine::GameObject* go = instance->gameObject();
-    auto* recycle = go->GetComponent<PoolAutoRecycle>();
-    if (!recycle) {
-        recycle = go->AddComponent<PoolAutoRecycle>();
+    auto* recycle = go->GetComponent<BattleEffectAutoRecycle>();
+    if (!recycle) {  // models restart nothing: no component lists
+        recycle = go->AddComponent<BattleEffectAutoRecycle>();
         recycle->poolName = PoolName(eType);
     }
     recycle->recycleTime = time;
@@ -136,7 +136,7 @@ engine::GameObject* BattleModelManager::CreateModel(ModelType eType, const std::
 void BattleModelManager::removeModel(ModelType eType, engine::GameObject* model, float delayTime) {
     if (!model) return;
     if (delayTime > 0) {
-        if (auto* recycle = model->GetComponent<PoolAutoRecycle>()) {
+        if (auto* recycle = model->GetComponent<BattleEffectAutoRecycle>()) {
             recycle->recycleTime = delayTime;
         } else {
             AutoDistory* d = model->AddComponent<AutoDistory>();

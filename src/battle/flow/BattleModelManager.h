@@ -8,8 +8,9 @@
 // of a battle binds the manager to the battle's exit event, which unbinds it and forgets the
 // prefabs (the pools go with the battle scene). preLoadModel only ever raises a prefab pool's
 // preload amount. CreateModel places the instance (local pose under the parent, a yaw of the
-// angle between forward and `dir`, negative when dir.x < 0), gives it a recycle component that
-// returns it after `time` (0: the caller gives it back) and enables its navigation obstacles.
+// angle between forward and `dir`, negative when dir.x < 0), gives it a BattleEffectAutoRecycle
+// (without component lists) that returns it after `time` (0: the caller gives it back) and
+// enables its navigation obstacles.
 // removeModel gives it back now or later; an object of no prefab pool is destroyed.
 //
 // Names and paths come from table and server text: absolute ones and ones holding ".." are
