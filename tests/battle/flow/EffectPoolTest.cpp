@@ -119,6 +119,15 @@ TEST_F(EffectPoolTest, GivingBackNowLaterTwiceOrWithoutPrefabPool) {
     EXPECT_FALSE(pool->IsDespawned(again->transform()));
     world_.Advance(0.2f);
     EXPECT_TRUE(pool->IsDespawned(again->transform()));
+    // An instance destroyed behind the pool's back is never handed out again.
+    fx().removeEffect(BattleEffectType::Skill, again, 0);
+    engine::Ref<engine::GameObject> gone(again);
+    engine::Destroy(again);
+    world_.Step();
+    ASSERT_FALSE(gone);
+    engine::GameObject* fresh = Create(kEffect, 0);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_TRUE(pool->IsSpawned(fresh->transform()));
     // An object whose name names no prefab pool is destroyed.
     engine::Ref<engine::GameObject> stranger(engine::GameObject::Create("effect_unknown(Clone)"));
     fx().removeEffect(BattleEffectType::Skill, stranger.get(), 0);
