@@ -1,39 +1,230 @@
 #include "battle/flow/BattleEffectManager.h"
 
 #include "battle/flow/BattleModelManager.h"
+#include "battle/flow/FightData.h"
+#include "battle/flow/FightMain.h"
+#include "battle/render/GraphicsQualityManager.h"
+#include "battle/units/Warrior.h"
 #include "core/Logger.h"
+#include "core/MessageDispatcher.h"
+#include "core/SceneBehaviours.h"
+#include "platform/engine/Animation.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Transform.h"
+#include "platform/kits/EffectDuplicator.h"
+#include "platform/kits/NcCurveAnimation.h"
+#include "platform/kits/NcSpriteAnimation.h"
+#include "platform/kits/NcUvAnimation.h"
+#include "platform/kits/SpawnPool.h"
 #include "startup/ResourcesManager.h"
 
 namespace game {
 
-engine::GameObject* BattleEffectManager::CreateEffect(EffectType type, const std::string& name, float lifeTime,
-                                                      engine::Transform* parent, engine::Vector3 position,
-                                                      engine::Vector3 forward, Warrior* army) {
-    (void)type;
-    (void)army;
-    if (name.empty() || !BattleModelManager::IsSafeName(name)) {
+ENGINE_REGISTER_COMPONENT(BattleEffectAutoRecycle);
+
+namespace {
+
+template <class T>
+std::vector<engine::Ref<T>> Gather(engine::GameObject* go) {
+    std::vector<engine::Ref<T>> out;
+    for (T* c : go->GetComponentsInChildren<T>(false)) out.emplace_back(c);
+    return out;
+}
+
+bool HasDuplicator(engine::GameObject* go) {
+    return !go->GetComponentsInChildren<kits::EffectDuplicator>(true).empty();
+}
+
+void SelfDestruct(engine::GameObject* go, float time) {
+    AutoDistory* d = go->AddComponent<AutoDistory>();
+    d->distoryTime = time;
+}
+
+// A skill effect shown for nobody at the lowest HP-tips level: an allied army, not the main one,
+// in the fight types of many armies.
+bool Suppressed(BattleEffectType kind, Warrior* warrior) {
+    if (kind != BattleEffectType::Skill || !warrior) return false;
+    GraphicsQualityManager* quality = GraphicsQualityManager::instance();
+    if (!quality || static_cast<int>(quality->hpTipsLevel()) != 0) return false;
+    int type = FightData::Instance().typeNumber();
+    if (type < 10 || type > 14) return false;
+    FightMain* root = FightMain::s_instance();
+    Warrior* selected = root ? root->getBattleWarriors().get_SelectedWarrior() : nullptr;
+    if (!selected || selected->getWarriorData().side != warrior->getWarriorData().side) return false;
+    return !warrior->getWarriorData().isMain;
+}
+
+}  // namespace
+
+// ---- BattleEffectAutoRecycle ----
+
+void BattleEffectAutoRecycle::Collect() {
+    engine::GameObject* go = gameObject();
+    spriteAnimations = Gather<kits::NcSpriteAnimation>(go);
+    curveAnimations = Gather<kits::NcCurveAnimation>(go);
+    uvAnimations = Gather<kits::NcUvAnimation>(go);
+    particleSystems = Gather<engine::ParticleSystem>(go);
+    animations = Gather<engine::Animation>(go);
+}
+
+void BattleEffectAutoRecycle::Restart() {
+    for (auto& a : spriteAnimations)
+        if (a) a->ResetAnimation();
+    for (auto& a : curveAnimations)
+        if (a) a->ResetAnimation();
+    for (auto& a : uvAnimations)
+        if (a) a->ResetAnimation();
+    for (auto& p : particleSystems) {
+        if (!p) continue;
+        p->Stop();
+        p->Clear();
+        p->set_time(0);
+        p->Play();
+    }
+    for (auto& a : animations) {
+        if (!a) continue;
+        for (engine::AnimationState* s : a->states()) s->set_time(0);
+        a->Play();
+    }
+}
+
+// ---- BattleEffectManager ----
+
+const char* BattleEffectManager::KindName(EffectType eType) {
+    switch (eType) {
+        case EffectType::Common: return "Common";
+        case EffectType::Attack: return "Attack";
+        case EffectType::Skill: return "Skill";
+        case EffectType::Buff: return "Buff";
+        case EffectType::Dropbag: return "Dropbag";
+    }
+    return "Common";
+}
+
+void BattleEffectManager::Bind() {
+    if (inBattle) return;
+    inBattle = true;
+    MessageDispatcher::Instance().m_kExitBattle +=
+        MessageDispatcher::ExitBattle(this, &BattleEffectManager::exitBattle);
+}
+
+void BattleEffectManager::exitBattle() {
+    inBattle = false;
+    MessageDispatcher::Instance().m_kExitBattle -=
+        MessageDispatcher::ExitBattle(this, &BattleEffectManager::exitBattle);
+    prefabs.clear();
+}
+
+void BattleEffectManager::Clear() {
+    if (inBattle) exitBattle();
+    prefabs.clear();
+}
+
+kits::SpawnPool* BattleEffectManager::GetPool(EffectType eType) {
+    std::string name = PoolName(eType);
+    if (kits::SpawnPool* pool = kits::PoolTable::Find(name)) return pool;
+    engine::GameObject* owner = engine::GameObject::Create(std::string(KindName(eType)) + "EffectPool");
+    return kits::PoolTable::Create(name, owner);
+}
+
+engine::GameObject* BattleEffectManager::LoadPrefab(EffectType eType, const std::string& name) {
+    if (!BattleModelManager::IsSafeName(name)) {
         Logger::LogError("BattleEffectManager refuses the effect name \"" + name + "\"");
         return nullptr;
     }
-    engine::GameObject* prefab = ResourcesManager::get_Instance().LoadEffect(name).gameObject();
-    if (!prefab) {
-        Logger::LogError("BattleEffectManager: no effect " + name);
-        return nullptr;
+    std::string path = std::string(KindName(eType)) + "/" + Key(name);
+    engine::GameObject* prefab = ResourcesManager::get_Instance().LoadEffect(path).gameObject();
+    if (!prefab) Logger::LogError("BattleEffectManager: no effect " + path);
+    else prefab->set_name(Key(name));
+    return prefab;
+}
+
+void BattleEffectManager::preLoadEffect(EffectType eType, const std::string& name, int preloadAmount) {
+    Bind();
+    if (name.empty()) return;
+    kits::SpawnPool* pool = GetPool(eType);
+    std::string key = Key(name);
+    if (kits::PrefabPool* existing = pool->GetPrefabPool(key)) {
+        if (existing->preloadAmount < preloadAmount) {
+            existing->preloadAmount = preloadAmount;
+            existing->PreloadInstances();
+        }
+        return;
     }
-    engine::GameObject* effect = engine::Instantiate(prefab);
-    effect->set_name(name);
-    if (parent) {
-        effect->transform()->SetParent(parent, false);
-        effect->transform()->set_localPosition(position);
-        if (forward.sqrMagnitude() > 0)
-            effect->transform()->set_localRotation(engine::Quaternion::LookRotation(forward));
+    engine::GameObject* prefab = LoadPrefab(eType, name);
+    if (!prefab) return;
+    pool->CreatePrefabPool(prefab->transform(), preloadAmount);
+    if (prefabs.count(key)) Logger::LogError("already contains same key,name: " + name);
+    else prefabs.emplace(key, prefab);
+}
+
+engine::GameObject* BattleEffectManager::CreateEffect(EffectType eType, const std::string& name, float time,
+                                                      engine::Transform* parent, engine::Vector3 position,
+                                                      engine::Vector3 dir, Warrior* warrior) {
+    if (Suppressed(eType, warrior)) {
+        engine::GameObject* empty = engine::GameObject::Create("GameObject");
+        if (time > 0) SelfDestruct(empty, time);  // nothing else would ever take it away
+        return empty;
+    }
+    Bind();
+    if (name.empty()) return nullptr;
+    kits::SpawnPool* pool = GetPool(eType);
+    std::string key = Key(name);
+    if (kits::PrefabPool* existing = pool->GetPrefabPool(key)) {
+        // A pool that outlived an exit of the battle keeps its prefab: known again.
+        if (!prefabs.count(key) && existing->prefab()) prefabs[key] = existing->prefab()->gameObject();
     } else {
-        effect->transform()->set_position(position);
-        if (forward.sqrMagnitude() > 0) effect->transform()->set_rotation(engine::Quaternion::LookRotation(forward));
+        engine::GameObject* prefab = LoadPrefab(eType, name);
+        if (!prefab) return nullptr;
+        pool->CreatePrefabPool(prefab->transform(), 1);
+        prefabs[key] = prefab;
     }
-    if (lifeTime > 0) engine::Destroy(effect, lifeTime);
-    return effect;
+    auto stored = prefabs.find(key);
+    if (stored == prefabs.end() || !stored->second) return nullptr;
+    engine::Transform* instance = pool->Spawn(stored->second->transform());
+    if (!instance) return nullptr;
+    if (parent) instance->SetParent(parent, false);
+    instance->set_localPosition(position);
+    float angle = engine::Vector3::Angle(engine::Vector3::forward, dir);
+    if (dir.x < 0) angle = -angle;
+    instance->set_localRotation(engine::Quaternion::AngleAxis(angle, engine::Vector3::up));
+    engine::GameObject* go = instance->gameObject();
+    if (auto* recycle = go->GetComponent<BattleEffectAutoRecycle>()) {
+        recycle->recycleTime = time;
+        recycle->Restart();
+    } else if (HasDuplicator(go)) {
+        if (time > 0) SelfDestruct(go, time);
+    } else {
+        recycle = go->AddComponent<BattleEffectAutoRecycle>();
+        recycle->poolName = PoolName(eType);
+        recycle->Collect();
+        recycle->recycleTime = time;
+    }
+    return go;
+}
+
+void BattleEffectManager::removeEffect(EffectType eType, engine::GameObject* effect, float delayTime) {
+    if (!effect) return;
+    if (delayTime > 0) {
+        if (auto* recycle = effect->GetComponent<BattleEffectAutoRecycle>()) recycle->recycleTime = delayTime;
+        else SelfDestruct(effect, delayTime);
+        return;
+    }
+    kits::SpawnPool* pool = kits::PoolTable::Find(PoolName(eType));
+    if (!pool || HasDuplicator(effect)) {
+        engine::Destroy(effect);
+        return;
+    }
+    std::string name = effect->name();
+    if (size_t clone = name.find("(Clone)"); clone != std::string::npos) name.resize(clone);
+    if (!pool->GetPrefabPool(name)) {
+        engine::Destroy(effect);
+        return;
+    }
+    if (pool->IsDespawned(effect->transform())) return;
+    effect->transform()->SetParent(pool->transform(), false);
+    pool->Despawn(effect->transform());
 }
 
 }  // namespace game

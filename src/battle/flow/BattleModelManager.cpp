@@ -1,10 +1,22 @@
 #include "battle/flow/BattleModelManager.h"
 
+#include "battle/flow/BattleEffectManager.h"
 #include "core/Logger.h"
+#include "core/MessageDispatcher.h"
+#include "core/SceneBehaviours.h"
+#include "platform/engine/NavMesh.h"
 #include "platform/engine/Transform.h"
+#include "platform/kits/SpawnPool.h"
 #include "startup/ResourcesManager.h"
 
 namespace game {
+
+namespace {
+
+constexpr BattleModelType kKinds[] = {BattleModelType::Heros, BattleModelType::Soldiers, BattleModelType::Triggers,
+                                      BattleModelType::Units, BattleModelType::Arms,     BattleModelType::Wings};
+
+}  // namespace
 
 BattleModelManager& BattleModelManager::Instance() {
     static BattleModelManager instance;
@@ -17,62 +29,149 @@ bool BattleModelManager::IsSafeName(const std::string& text) {
     return text.find("..") == std::string::npos;
 }
 
-std::string BattleModelManager::Folder(ModelType type) {
-    switch (type) {
-        case ModelType::Heros: return "Model/Heros";
-        case ModelType::Soldiers: return "Model/Soldiers";
-        case ModelType::Units: return "Model/Units";
-        case ModelType::Triggers: return "Model/Triggers";
-        case ModelType::Arms: return "Model/Arms";
-        case ModelType::Wings: return "Model/Wings";
+const char* BattleModelManager::KindName(ModelType eType) {
+    switch (eType) {
+        case ModelType::Heros: return "Heros";
+        case ModelType::Soldiers: return "Soldiers";
+        case ModelType::Triggers: return "Triggers";
+        case ModelType::Units: return "Units";
+        case ModelType::Arms: return "Arms";
+        case ModelType::Wings: return "Wings";
     }
-    return "Model";
+    return "Units";
 }
 
-engine::GameObject* BattleModelManager::CreateModel(ModelType type, const std::string& path, const std::string& name,
-                                                    float time, engine::Transform* parent, engine::Vector3 position,
-                                                    engine::Vector3 forward) {
-    (void)time;
-    if (name.empty() || !IsSafeName(name) || !IsSafeName(path)) {
+void BattleModelManager::Bind() {
+    if (inBattle) return;
+    inBattle = true;
+    MessageDispatcher::Instance().m_kExitBattle += MessageDispatcher::ExitBattle(this, &BattleModelManager::exitBattle);
+}
+
+void BattleModelManager::exitBattle() {
+    inBattle = false;
+    MessageDispatcher::Instance().m_kExitBattle -= MessageDispatcher::ExitBattle(this, &BattleModelManager::exitBattle);
+    prefabs.clear();
+}
+
+void BattleModelManager::Clear() {
+    if (inBattle) exitBattle();
+    prefabs.clear();
+}
+
+kits::SpawnPool* BattleModelManager::GetPool(ModelType eType) {
+    std::string name = PoolName(eType);
+    if (kits::SpawnPool* pool = kits::PoolTable::Find(name)) return pool;
+    engine::GameObject* owner = engine::GameObject::Create(std::string(KindName(eType)) + "ModelPool");
+    return kits::PoolTable::Create(name, owner);
+}
+
+engine::GameObject* BattleModelManager::LoadPrefab(ModelType eType, const std::string& path, const std::string& name) {
+    if (!IsSafeName(name) || !IsSafeName(path)) {
         Logger::LogError("BattleModelManager refuses the model name \"" + path + "/" + name + "\"");
         return nullptr;
     }
-    engine::GameObject* model = nullptr;
-    auto& pooled = pool_[{type, name}];
-    while (!pooled.empty() && !model) {
-        model = pooled.back().get();
-        pooled.pop_back();
-    }
-    if (!model) {
-        std::string folder = Folder(type);
-        if (!path.empty()) folder += "/" + path;
-        model = ResourcesManager::get_Instance().InstantiateLocalPrefab(name, folder, true);
-        if (!model) return nullptr;
-        model->set_name(name);
-        names_[model->GetInstanceID()] = name;
-    }
-    model->transform()->SetParent(parent, false);
-    model->transform()->set_position(position);
-    if (forward.sqrMagnitude() > 0) model->transform()->set_rotation(engine::Quaternion::LookRotation(forward));
-    model->SetActive(true);
-    return model;
+    std::string resource = std::string(KindName(eType)) + "/" + (path.empty() ? name : path + "/" + name);
+    engine::GameObject* prefab = ResourcesManager::get_Instance().LoadModelPrefab(resource, true).gameObject();
+    if (!prefab) Logger::LogError("BattleModelManager: no model " + resource);
+    return prefab;
 }
 
-void BattleModelManager::removeModel(engine::GameObject* model, ModelType type, float delay) {
-    (void)delay;
+void BattleModelManager::preLoadModel(ModelType eType, const std::string& path, const std::string& name,
+                                      int preloadAmount) {
+    Bind();
+    if (name.empty()) return;
+    kits::SpawnPool* pool = GetPool(eType);
+    if (kits::PrefabPool* existing = pool->GetPrefabPool(name)) {
+        if (existing->preloadAmount < preloadAmount) {
+            existing->preloadAmount = preloadAmount;
+            existing->PreloadInstances();
+        }
+        return;
+    }
+    engine::GameObject* prefab = LoadPrefab(eType, path, name);
+    if (!prefab) return;
+    if (prefab->name() != name) prefab->set_name(name);  // the pool keys its prefab pool by this name
+    pool->CreatePrefabPool(prefab->transform(), preloadAmount);
+    if (prefabs.count(name)) Logger::LogError("already contains same key,name: " + name);
+    else prefabs.emplace(name, prefab);
+}
+
+engine::GameObject* BattleModelManager::CreateModel(ModelType eType, const std::string& path, const std::string& name,
+                                                    float time, engine::Transform* parent, engine::Vector3 position,
+                                                    engine::Vector3 dir) {
+    Bind();
+    if (name.empty()) return nullptr;
+    kits::SpawnPool* pool = GetPool(eType);
+    if (kits::PrefabPool* existing = pool->GetPrefabPool(name)) {
+        // A pool that outlived an exit of the battle keeps its prefab: known again.
+        if (!prefabs.count(name) && existing->prefab()) prefabs[name] = existing->prefab()->gameObject();
+    } else {
+        engine::GameObject* prefab = LoadPrefab(eType, path, name);
+        if (!prefab) return nullptr;
+        if (prefab->name() != name) prefab->set_name(name);
+        pool->CreatePrefabPool(prefab->transform(), 1);
+        prefabs[name] = prefab;
+    }
+    auto stored = prefabs.find(name);
+    if (stored == prefabs.end() || !stored->second) return nullptr;
+    engine::Transform* instance = pool->Spawn(stored->second->transform());
+    if (!instance) return nullptr;
+    if (parent) instance->SetParent(parent, false);
+    instance->set_localPosition(position);
+    float angle = engine::Vector3::Angle(engine::Vector3::forward, dir);
+    if (dir.x < 0) angle = -angle;
+    instance->set_localRotation(engine::Quaternion::AngleAxis(angle, engine::Vector3::up));
+    engine::GameObject* go = instance->gameObject();
+    auto* recycle = go->GetComponent<BattleEffectAutoRecycle>();
+    if (!recycle) {  // models restart nothing: no component lists
+        recycle = go->AddComponent<BattleEffectAutoRecycle>();
+        recycle->poolName = PoolName(eType);
+    }
+    recycle->recycleTime = time;
+    for (engine::NavMeshObstacle* obstacle : go->GetComponentsInChildren<engine::NavMeshObstacle>(false))
+        obstacle->set_enabled(true);
+    return go;
+}
+
+void BattleModelManager::removeModel(ModelType eType, engine::GameObject* model, float delayTime) {
     if (!model) return;
-    model->SetActive(false);
-    auto name = names_.find(model->GetInstanceID());
-    pool_[{type, name != names_.end() ? name->second : model->name()}].emplace_back(model);
+    if (delayTime > 0) {
+        if (auto* recycle = model->GetComponent<BattleEffectAutoRecycle>()) {
+            recycle->recycleTime = delayTime;
+        } else {
+            AutoDistory* d = model->AddComponent<AutoDistory>();
+            d->distoryTime = delayTime;
+        }
+        return;
+    }
+    kits::SpawnPool* pool = kits::PoolTable::Find(PoolName(eType));
+    if (!pool) {
+        engine::Destroy(model);
+        return;
+    }
+    std::string name = model->name();
+    if (size_t clone = name.find("(Clone)"); clone != std::string::npos) name.resize(clone);
+    if (!pool->GetPrefabPool(name)) {
+        engine::Destroy(model);
+        return;
+    }
+    if (pool->IsDespawned(model->transform())) return;
+    model->transform()->SetParent(pool->transform(), false);
+    pool->Despawn(model->transform());
 }
 
-size_t BattleModelManager::PooledCount(ModelType type, const std::string& name) const {
-    auto it = pool_.find({type, name});
-    if (it == pool_.end()) return 0;
-    size_t n = 0;
-    for (const auto& ref : it->second)
-        if (ref) ++n;
-    return n;
+bool BattleModelManager::IsPooled(const engine::GameObject* model) const {
+    if (!model) return false;
+    for (ModelType kind : kKinds)
+        if (kits::SpawnPool* pool = kits::PoolTable::Find(PoolName(kind)))
+            if (pool->IsSpawned(model->transform()) || pool->IsDespawned(model->transform())) return true;
+    return false;
+}
+
+size_t BattleModelManager::PooledCount(ModelType eType, const std::string& name) const {
+    kits::SpawnPool* pool = kits::PoolTable::Find(PoolName(eType));
+    kits::PrefabPool* prefab = pool ? pool->GetPrefabPool(name) : nullptr;
+    return prefab ? static_cast<size_t>(prefab->despawnedCount()) : 0;
 }
 
 }  // namespace game

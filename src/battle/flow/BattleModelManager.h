@@ -1,52 +1,72 @@
 #pragma once
-// BattleModelManager: the battle's model pool. CreateModel hands out a pooled inactive model of
-// the same kind and name or makes one from the prefab "Model/<kind folder>/<path>/<name>"; the
-// model is placed under the parent at the world position, facing the direction, and activated.
-// removeModel deactivates the model and keeps it for the next request of that name.
+// BattleModelManager: the battle's models (heroes, soldiers, triggers, units, arms, wings),
+// handed out from one spawn pool per kind (pool kind + "Model", owned by an object kind +
+// "ModelPool") and taken back for reuse.
 //
-// Names and paths come from table and server text: a name or path that is absolute or holds ".."
-// is refused (logged) and gives no model, so they reach files only through the resource lookup.
-// The pool holds references: models destroyed with their scene simply drop out.
-// Main thread only.
+// Naming: the prefab key is the model's name, the resource "Model/<kind>/<path>/<name>" (or
+// "Model/<kind>/<name>" without a path), kept in the resource cache. The first preload or create
+// of a battle binds the manager to the battle's exit event, which unbinds it and forgets the
+// prefabs (the pools go with the battle scene). preLoadModel only ever raises a prefab pool's
+// preload amount. CreateModel places the instance (local pose under the parent, a yaw of the
+// angle between forward and `dir`, negative when dir.x < 0), gives it a BattleEffectAutoRecycle
+// (without component lists) that returns it after `time` (0: the caller gives it back) and
+// enables its navigation obstacles.
+// removeModel gives it back now or later; an object of no prefab pool is destroyed.
+//
+// Names and paths come from table and server text: absolute ones and ones holding ".." are
+// refused (logged) before any lookup, so they reach files only through the resource lookup.
+// A missing prefab gives no model. Main thread only.
+#include <cstdint>
 #include <map>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 
+namespace kits {
+class SpawnPool;
+}  // namespace kits
+
 namespace game {
+
+enum class BattleModelType : int32_t { Heros = 0, Soldiers = 1, Triggers = 2, Units = 3, Arms = 4, Wings = 5 };
 
 class BattleModelManager {
 public:
-    enum class ModelType { Heros, Soldiers, Units, Triggers, Arms, Wings };
+    using ModelType = BattleModelType;
 
     static BattleModelManager& Instance();
 
-    // A model, or null (logged by the caller's context) when the name is refused or the prefab
-    // is missing.
-    engine::GameObject* CreateModel(ModelType type, const std::string& path, const std::string& name, float time,
-                                    engine::Transform* parent, engine::Vector3 position, engine::Vector3 forward);
-    // Back to the pool (deactivated). The delay is kept for callers; only 0 is used.
-    void removeModel(engine::GameObject* model, ModelType type, float delay = 0);
+    void preLoadModel(ModelType eType, const std::string& path, const std::string& name, int preloadAmount);
+    // The model, or null when the name is empty or refused or the prefab is missing.
+    engine::GameObject* CreateModel(ModelType eType, const std::string& path, const std::string& name, float time,
+                                    engine::Transform* parent, engine::Vector3 position, engine::Vector3 dir);
+    // Back now (delay 0 or less) or after the delay.
+    void removeModel(ModelType eType, engine::GameObject* model, float delayTime);
+    void exitBattle();
 
-    // Whether the model was made by this pool (it goes back here rather than being destroyed).
-    bool IsPooled(const engine::GameObject* model) const {
-        return model && names_.count(model->GetInstanceID()) != 0;
-    }
-    // Pooled (inactive) models of that kind and name.
-    size_t PooledCount(ModelType type, const std::string& name) const;
-    // Empties the pool (the battle scene is left).
-    void Clear() { pool_.clear(); names_.clear(); }
+    // Whether the model is an instance of one of the kind pools (given back rather than destroyed).
+    bool IsPooled(const engine::GameObject* model) const;
+    // Instances of that kind and name waiting in their pool.
+    size_t PooledCount(ModelType eType, const std::string& name) const;
 
     static bool IsSafeName(const std::string& text);
-    static std::string Folder(ModelType type);
+    static const char* KindName(ModelType eType);
+    static std::string PoolName(ModelType eType) { return std::string(KindName(eType)) + "Model"; }
+
+    bool get_inBattle() const { return inBattle; }
+    const std::map<std::string, engine::Ref<engine::GameObject>>& get_prefabs() const { return prefabs; }
+    // Unbinds and forgets the prefabs (tests; a battle's exit does the same).
+    void Clear();
 
 private:
-    std::map<std::pair<ModelType, std::string>, std::vector<engine::Ref<engine::GameObject>>> pool_;
-    std::map<int, std::string> names_;  // instance id → pool name
+    void Bind();
+    kits::SpawnPool* GetPool(ModelType eType);
+    engine::GameObject* LoadPrefab(ModelType eType, const std::string& path, const std::string& name);
+
+    std::map<std::string, engine::Ref<engine::GameObject>> prefabs;
+    bool inBattle = false;
 };
 
 }  // namespace game

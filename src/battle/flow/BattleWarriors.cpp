@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "battle/flow/FightData.h"
+#include "battle/flow/PreLoadManager.h"
 #include "battle/units/Soldier.h"
 #include "battle/units/Troops.h"
 #include "core/MessageDispatcher.h"
@@ -10,7 +11,10 @@
 
 namespace game {
 
-BattleWarriors::BattleWarriors() = default;
+// Every battle shows banners, move effects, hits and bags: they wait in their pools from the start.
+BattleWarriors::BattleWarriors() {
+    PreLoadManager::preLoadCommon();
+}
 BattleWarriors::~BattleWarriors() = default;
 
 Warrior* BattleWarriors::Load(const WarriorData& data) {

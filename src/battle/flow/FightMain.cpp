@@ -11,6 +11,8 @@
 #include "battle/flow/PassInitData.h"
 #include "battle/flow/SkillFireControler.h"
 #include "battle/flow/TriggerService.h"
+#include "battle/units/Troops.h"
+#include "battle/units/WarriorMoveObstacleDetector.h"
 #include "core/Logger.h"
 #include "core/MessageDispatcher.h"
 #include "model/CampaignData.h"
@@ -50,6 +52,8 @@ engine::Ref<FightMain>& TheInstance() {
 }
 
 constexpr const char* kQuickMoveKey = "Condition437";
+// How far ahead the joystick sends the hero, by path finding, when a wall blocks its step.
+constexpr float kJoystickDetour = 20.0f;
 
 }  // namespace
 
@@ -212,14 +216,49 @@ void FightMain::changeCamera() {
     if (battleCameraManager) battleCameraManager->changeMode();
 }
 
-void FightMain::OnMoving(float x, float y) {
-    (void)x;
-    (void)y;
+void FightMain::OnMoveStart() {
+    Warrior* army = m_eBattleWarriors->get_SelectedWarrior();
+    Troops* hero = army ? army->getTroops() : nullptr;
+    if (!hero) return;
+    hero->isAttackCommand = false;
+    hero->isJoystickMove = true;
 }
 
-void FightMain::OnMoveStart() {}
+void FightMain::OnMoving(float x, float y) {
+    Warrior* army = m_eBattleWarriors->get_SelectedWarrior();
+    Troops* hero = army ? army->getTroops() : nullptr;
+    if (!hero || !battleCameraManager) return;
+    engine::Vector3 direction = battleCameraManager->getScreenMovementSpace() * engine::Vector3(x, 0, y);
+    if (direction.sqrMagnitude() == 0) return;
+    StateID state = hero->GetCurrentStateID();
+    if (state == StateID::UNIT_SID_UNDER_ATTACK || state == StateID::UNIT_SID_QUICK_MOVE) return;
+    WarriorData& record = army->getWarriorData();
+    if (army->isAttack && record.isLongrang) army->isAttack = false;
+    if (army->currentPvpSkill && state != StateID::UNIT_SID_SKILL_ATTACK && !hero->isSkillCanReleaseInPvp()) {
+        army->currentPvpSkill.reset();
+        hero->ClearPathList();
+    }
+    if (army->currentSkill && state != StateID::UNIT_SID_SKILL_ATTACK && !hero->isSkillRelease()) {
+        army->currentSkill.reset();
+        hero->ClearPathList();
+    }
+    engine::Vector3 pos = hero->GetPos();
+    engine::Vector3 way = direction.normalized();
+    engine::Vector3 step = way * engine::Time::deltaTime() * record.speed * 2.0f;
+    engine::Vector3 hit;
+    if (WarriorMoveObstacleDetector::Detect(pos, pos + step, hit))
+        hero->updateTargetPos(pos + way * kJoystickDetour, true, true);
+    else
+        hero->updateTargetPos(pos + step, false, true);
+}
 
-void FightMain::OnMoveEnd() {}
+void FightMain::OnMoveEnd() {
+    Warrior* army = m_eBattleWarriors->get_SelectedWarrior();
+    Troops* hero = army ? army->getTroops() : nullptr;
+    if (!hero) return;
+    hero->updateTargetPos(hero->GetPos(), false, true);
+    hero->isJoystickMove = false;
+}
 
 void FightMain::OnDestroy() {
     if (GlobalData::get_Instance().get_ApplicationIsQuit()) return;

@@ -72,8 +72,13 @@ public:
     // Makes currentGroup the helper group in use for the selected army's helper slots (5, 6).
     void StartUsingHelperSkill(uint8_t currentGroup);
 
-    // Joystick handlers (coupled through the move controller in Init). The selected army's
-    // movement rules join them with the battle's joystick movement; until then they do nothing.
+    // Joystick handlers (coupled through the move controller in Init), acting on the selected
+    // army's hero; nothing without a selected army (OnMoving: nor without the camera manager).
+    // OnMoveStart drops an attack order and marks the joystick move. OnMoving turns the stick
+    // by the camera's yaw, ignores it while the hero is hit or dashing, clears a ranged army's
+    // attack flag, drops pending skills that cannot go now, and steps direction * frame time *
+    // speed * 2 ahead, or, with a wall in that step, 20 ahead by path finding. OnMoveEnd stops
+    // the hero where it stands.
     void OnMoving(float x, float y);
     void OnMoveStart();
     void OnMoveEnd();

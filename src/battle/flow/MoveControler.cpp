@@ -1,5 +1,6 @@
 #include "battle/flow/MoveControler.h"
 
+#include "startup/GlobalData.h"
 #include "ui/QLXJoystick.h"
 
 namespace game {
@@ -7,31 +8,60 @@ namespace game {
 void MoveControler::OnEnable() {
     QLXJoystick* stick = QLXJoystick::instance();
     if (!stick) return;
-    stick->onMoveStart += engine::Delegate<void()>(this, &MoveControler::MoveStart);
-    stick->onMoving += engine::Delegate<void(float, float)>(this, &MoveControler::Moving);
-    stick->onMoveEnd += engine::Delegate<void()>(this, &MoveControler::MoveEnd);
+    stick->SetEnabled(true);
+    if (coupled_.get() == stick) return;
+    Uncouple();
+    stick->onMoveStart += engine::Delegate<void()>(this, &MoveControler::On_JoystickMoveStart);
+    stick->onMoving += engine::Delegate<void(float, float)>(this, &MoveControler::On_JoystickMove);
+    stick->onMoveEnd += engine::Delegate<void()>(this, &MoveControler::On_JoystickMoveEnd);
     coupled_ = stick;
 }
 
 void MoveControler::OnDisable() {
+    if (GlobalData::get_Instance().get_ApplicationIsQuit()) return;
+    Uncouple();
+}
+
+void MoveControler::OnDestroy() {
+    if (GlobalData::get_Instance().get_ApplicationIsQuit()) return;
+    Uncouple();
+}
+
+void MoveControler::Destroy() {
+    Uncouple();
+}
+
+void MoveControler::Uncouple() {
     if (QLXJoystick* stick = coupled_.get()) {
-        stick->onMoveStart -= engine::Delegate<void()>(this, &MoveControler::MoveStart);
-        stick->onMoving -= engine::Delegate<void(float, float)>(this, &MoveControler::Moving);
-        stick->onMoveEnd -= engine::Delegate<void()>(this, &MoveControler::MoveEnd);
+        stick->SetEnabled(false);
+        stick->onMoveStart -= engine::Delegate<void()>(this, &MoveControler::On_JoystickMoveStart);
+        stick->onMoving -= engine::Delegate<void(float, float)>(this, &MoveControler::On_JoystickMove);
+        stick->onMoveEnd -= engine::Delegate<void()>(this, &MoveControler::On_JoystickMoveEnd);
     }
     coupled_.reset();
 }
 
-void MoveControler::MoveStart() {
-    OnMoveStart();
+void MoveControler::SetOnMoveTrigger(int32_t stateId, StateEnd trigger) {
+    m_UGStateId = stateId;
+    m_OnMoveTrigger = trigger;
+    m_bIsCheckMove = true;
 }
 
-void MoveControler::Moving(float x, float y) {
+void MoveControler::On_JoystickMove(float x, float y) {
+    if (OnMoving.Empty()) return;
+    if (m_bIsCheckMove) {
+        m_bIsCheckMove = false;
+        if (m_OnMoveTrigger) m_OnMoveTrigger(m_UGStateId);
+    }
     OnMoving(x, y);
 }
 
-void MoveControler::MoveEnd() {
-    OnMoveEnd();
+void MoveControler::On_JoystickMoveStart() {
+    if (!OnMoveStart.Empty()) OnMoveStart();
+}
+
+void MoveControler::On_JoystickMoveEnd() {
+    if (!OnMoveEnd.Empty()) OnMoveEnd();
 }
 
 }  // namespace game

@@ -19,14 +19,14 @@ void TriggerService::checkDestroy() {
             ++i;
             continue;
         }
-        BattleModelManager::Instance().removeModel(t.gameObject.get(), BattleModelManager::ModelType::Triggers, 0);
+        BattleModelManager::Instance().removeModel(BattleModelManager::ModelType::Triggers, t.gameObject.get(), 0);
         triggerList.erase(triggerList.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
 
 void TriggerService::clear() {
     for (const TriggerInfo& t : triggerList)
-        BattleModelManager::Instance().removeModel(t.gameObject.get(), BattleModelManager::ModelType::Triggers, 0);
+        BattleModelManager::Instance().removeModel(BattleModelManager::ModelType::Triggers, t.gameObject.get(), 0);
     triggerList.clear();
 }
 

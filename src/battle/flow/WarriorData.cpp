@@ -4,6 +4,7 @@
 #include <set>
 #include <sstream>
 
+#include "battle/flow/PreLoadManager.h"
 #include "core/Logger.h"
 #include "tables/XmlFile.h"
 
@@ -59,6 +60,7 @@ void WarriorData::addWarriorSkill(const std::string& ownerId, int32_t skillNo, i
         }
     }
     warriorSkillList->push_back(std::move(skill));
+    PreLoadManager::preLoadSkillEffect(row, skillLevel);
 }
 
 WarriorData WarriorData::Parse(const std::string& line) {

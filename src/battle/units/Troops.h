@@ -93,6 +93,13 @@ public:
     bool isRetreat = false;
     bool isJoystickMove = false;
 
+    // Skill gating (TroopsSkillGate.cpp): whether the army's current skill may be released now,
+    // and whether its pending real-time skill was requested from the fight server.
+    bool isSkillRelease();
+    bool isSkillCanReleaseInPvp();
+    // Forgets the stored path (a dropped skill's walk toward its target).
+    void ClearPathList() { pathList.clear(); }
+
 protected:
     std::unique_ptr<FSMState> MakeState(StateID id) override;
 

@@ -202,9 +202,9 @@ void Unit::Hide(bool isSkillHide) {
     if (m_kWarrior && m_kWarrior->getHero() == this) {
         float scale = m_kWarrior->getWarriorData().scale;
         if (scale != 0) m_kTransform->set_localScale(m_kTransform->localScale() / scale);
-        BattleModelManager::Instance().removeModel(m_kGameObject.get(), BattleModelManager::ModelType::Heros, 0);
+        BattleModelManager::Instance().removeModel(BattleModelManager::ModelType::Heros, m_kGameObject.get(), 0);
     } else {
-        BattleModelManager::Instance().removeModel(m_kGameObject.get(), BattleModelManager::ModelType::Soldiers, 0);
+        BattleModelManager::Instance().removeModel(BattleModelManager::ModelType::Soldiers, m_kGameObject.get(), 0);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "battle/flow/BattleEffectManager.h"
 #include "battle/flow/BattleModelManager.h"
+#include "battle/flow/PreLoadManager.h"
 #include "battle/flow/FightData.h"
 #include "battle/flow/FightMain.h"
 #include "battle/render/FrameMeshAnimationCulling.h"
@@ -83,6 +84,9 @@ void Warrior::init(const WarriorData& data, Vector3 spawnPosition, engine::Quate
     createTime = engine::Time::time();
     warriorData = data;
     baseWarriorData = warriorData.Clone();
+
+    // 2. the arm type's attack effects wait in their pool before the first attack
+    PreLoadManager::preLoadAttackEffect(warriorData.miliType, warriorData.isLoopAttack, warriorData.attackEffect);
 
     // 3. the soldier texture
     if (BattleModelManager::IsSafeName(warriorData.soldierNo)) {

@@ -38,7 +38,7 @@ engine::GameObject* Spawn(const std::string& part, BattleModelManager::ModelType
 
 void Drop(engine::GameObject* go, BattleModelManager::ModelType type) {
     if (!go) return;
-    if (BattleModelManager::Instance().IsPooled(go)) BattleModelManager::Instance().removeModel(go, type, 0);
+    if (BattleModelManager::Instance().IsPooled(go)) BattleModelManager::Instance().removeModel(type, go, 0);
     else engine::Destroy(go);
 }
 

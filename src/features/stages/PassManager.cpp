@@ -7,6 +7,7 @@
 #include "battle/flow/FightData.h"
 #include "battle/flow/FightMain.h"
 #include "battle/flow/PassInitData.h"
+#include "battle/flow/PreLoadManager.h"
 #include "battle/units/Troops.h"
 #include "battle/units/Warrior.h"
 #include "core/Logger.h"
@@ -107,6 +108,7 @@ void PassManager::InitFightData() {
     FightData::Instance().set_Time(static_cast<float>(passInfo->endTime));
     PassInitData::InitHeroData(passInfo->spawnPoint, passInfo->spawnRotationY);
     passMonsterInfo = GetPassMonsterInfo(1);
+    PreLoadManager::preLoadPassMonster(passInfo->passMonsterInfo);  // every wave's models
     if (!passInfo->openObs.empty()) MessageDispatcher::Instance().FireOpenObstacle(passInfo->openObs);
     if (!passInfo->closeObs.empty()) MessageDispatcher::Instance().FireCloseObstacle(passInfo->closeObs);
     MessageDispatcher::Instance().FireLoadMonsters(passMonsterInfo, false, {});

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/flow/BattleCameraManager.h"
+#include "battle/flow/BattleEffectManager.h"
 #include "battle/flow/BattleModelManager.h"
 #include "battle/flow/BattleStateManager.h"
 #include "battle/flow/FightData.h"
@@ -49,6 +50,7 @@ inline void ResetBattleState() {
     game::AttackMutualManager::Reset();
     game::BattleCameraManager::Instance().Clear();
     game::BattleModelManager::Instance().Clear();
+    game::BattleEffectManager::Instance().Clear();
     game::TriggerService::Instance().triggerList.clear();
     game::RoleData::Instance().set_CurrentBattleState(BattleState::None);
     game::RoleData::Instance().isFightReconnect = false;

@@ -23,12 +23,12 @@ TEST_F(Battle, ThreeSlotsMakeFourUnitsWithOrWithoutHeroArt) {
         EXPECT_EQ(army->getHero() != nullptr, c.hero);
         if (c.hero) {
             EXPECT_EQ(army->getHero(), units[0].get());
-            EXPECT_EQ(units[0]->GetGameObject()->name(), "30000009_LOD");
+            EXPECT_EQ(units[0]->GetGameObject()->name(), "30000009_LOD(Clone)");  // a pooled instance
             EXPECT_EQ(army->heroMaterialMap->size(), 2u);  // both renderers on "Shadow"
         }
         for (size_t i = c.hero ? 1 : 0; i < units.size(); ++i) {
             EXPECT_EQ(units[i]->getIndex(), static_cast<int>(i));
-            EXPECT_EQ(units[i]->GetGameObject()->name(), "20001_1");
+            EXPECT_EQ(units[i]->GetGameObject()->name(), "20001_1(Clone)");
         }
         EXPECT_EQ(units[c.hero ? 1 : 0]->getIndex(), c.firstSoldierSlot);
     }
@@ -69,7 +69,7 @@ TEST_F(Battle, BannerAndTextureFollowTheSideAndKind) {
         EXPECT_EQ(army->getTroops()->GetGameObject()->name(), c.commander);
         if (*c.banner) {
             ASSERT_TRUE(army->warriorQizi);
-            EXPECT_EQ(army->warriorQizi->name(), c.banner);
+            EXPECT_EQ(army->warriorQizi->name(), std::string(c.banner) + "(Clone)");
             EXPECT_EQ(army->warriorQizi->transform()->parent(), army->getTroops()->GetSubRoot()->transform());
             EXPECT_NEAR(army->warriorQizi->transform()->localPosition().z, -1.5f, 1e-4f);
         } else {
@@ -95,7 +95,7 @@ TEST_F(Battle, TroopsGetTheirMoveEffectBuildingsAndSingleSoldiersNone) {
         Warrior* army = Make(Record(c.line));
         if (*c.effect) {
             ASSERT_TRUE(army->moveEffect);
-            EXPECT_EQ(army->moveEffect->name(), c.effect);
+            EXPECT_EQ(army->moveEffect->name(), std::string("effect_") + c.effect + "(Clone)");  // a pooled instance
             EXPECT_FALSE(army->moveEffect->activeSelf());
             EXPECT_EQ(army->moveEffect->transform()->parent(), army->getTroops()->GetSubRoot()->transform());
         } else {
@@ -171,11 +171,11 @@ TEST_F(Battle, TheHeroModelFollowsTheFirstRuleThatApplies) {
         bool pooled;            // from the battle's model pool
         const char* rightHand;  // the arm hung on the right hand ("" none)
     } cases[] = {
-        {"main army, nothing worn: base row, pooled", "30000001", true, false, "", "3001", true, "4001_LOD"},
+        {"main army, nothing worn: base row, pooled", "30000001", true, false, "", "3001", true, "4001_LOD(Clone)"},
         {"record's equipment", "30000001", false, false, "36000101", "3011", true, ""},
-        {"playable hero: base row, pooled", "30000001", false, false, "", "3001", true, "4001_LOD"},
+        {"playable hero: base row, pooled", "30000001", false, false, "", "3001", true, "4001_LOD(Clone)"},
         {"playable boss: base row, unpooled", "30000001", false, true, "", "3001", false, "4001"},
-        {"other hero: its own art", "30000009", false, false, "", "30000009_LOD", true, ""},
+        {"other hero: its own art", "30000009", false, false, "", "30000009_LOD(Clone)", true, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
