@@ -23,12 +23,16 @@
 #include "model/WorldMapData.h"
 #include "net/Client.h"
 #include "net/NetworkTimeManager.h"
+#include "net/NetworkTransformReceiver.h"
 #include "net/RecordClass.h"
 #include "net/RoleRecords.h"
 #include "net/SocketCheck.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
+#include "battle/units/Troops.h"
+#include "battle/units/Warrior.h"
+#include "protocol/fight/FightActionRecords.h"
 #include "protocol/fight/FightServerRecords.h"
 #include "protocol/fight/PVPMsgSender.h"
 #include "protocol/scene/SceneMsgSender.h"
@@ -56,9 +60,9 @@ using Method = void (PVPMsgReceiver::*)(int32_t, const void*, std::shared_ptr<Me
 
 // The handlers in their registration order. The in-fight pushes join this table with the
 // components that apply them to the armies.
-const std::array<std::pair<int32_t, Method>, 17>& Handlers() {
+const std::array<std::pair<int32_t, Method>, 18>& Handlers() {
     using R = PVPMsgReceiver;
-    static const std::array<std::pair<int32_t, Method>, 17> table{{
+    static const std::array<std::pair<int32_t, Method>, 18> table{{
         {0xC002, &R::OnSubmitFightResp},
         {0xC004, &R::OnCancelSubmitFightResp},
         {0xC006, &R::OnFightReadyResp},
@@ -72,6 +76,7 @@ const std::array<std::pair<int32_t, Method>, 17>& Handlers() {
         {0xC016, &R::OnGetAwardResp},
         {0xC018, &R::OnFightReadyReconnectResp},
         {0xFC41, &R::OnCreatBattleDataResp},
+        {0xFC16, &R::OnTransformChangeResp},
         {0xFC30, &R::OnGameOverResp},
         {0xFC40, &R::OnQuitPvpFightResp},
         {0xFC43, &R::OnReConnectCompleteResp},
@@ -394,6 +399,24 @@ void PVPMsgReceiver::EnterToAttackMutualFight() {
     ClosePanel("AttackMutualTeamPanel");
     ClosePanel("MainUIPanel");
     if (LoadingMgr* loading = LoadingMgr::Instance()) loading->Load("zc_duigongGK", true);
+}
+
+// ---- in-fight pushes ------------------------------------------------------------------------
+
+Warrior* PVPMsgReceiver::ArmyOf(int32_t objId) {
+    FightMain* fight = FightMain::s_instance();
+    return fight ? fight->getBattleWarriors().GetWarriorById(std::to_string(objId)) : nullptr;
+}
+
+void PVPMsgReceiver::OnTransformChangeResp(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
+    auto resp = As<NetworkObjectTransformChangeResp>(id, body);
+    if (!resp) return;
+    for (const auto& vo : resp->getTransformList()) {
+        Warrior* army = vo ? ArmyOf(vo->getObjId()) : nullptr;
+        engine::GameObject* go = army && army->getTroops() ? army->getTroops()->GetGameObject() : nullptr;
+        if (auto* receiver = go ? go->GetComponent<NetworkTransformReceiver>() : nullptr)
+            receiver->OnTransformPosSync(*vo);
+    }
 }
 
 // ---- count-down and game over ----------------------------------------------------------------

@@ -31,6 +31,7 @@
 namespace game {
 
 class MessageBody;
+class Warrior;
 
 class PVPMsgReceiver : public engine::Behaviour {
 public:
@@ -69,6 +70,11 @@ public:
     void OnQuitPvpFightResp(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
     void OnReConnectCompleteResp(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
     void OnReBackMainSceneResp(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xFC16: each relayed state goes to its army's receiver; outside a battle, or for an army
+    // not in it, ignored.
+    void OnTransformChangeResp(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // The army of a fight-server object id in the running battle, or null.
+    static Warrior* ArmyOf(int32_t objId);
 
     // ---- steps -------------------------------------------------------------------------------
     // Battle state PVP, the city's "BackgroundRoot" and "CityFinger" destroyed, "SyncPvpPanel"
