@@ -1,0 +1,294 @@
+// The position exchange of a real-time battle in "TestBattle" against the fight peer on the test
+// clock: own hero positions uploaded at most every 0.2 s with the hero's state at that frame,
+// nothing for small, dead or battle-less changes; the remote hero played back from relayed
+// states behind the network clock (a table of the buffer's edge cases); the relay reaching
+// remote, unknown and own armies.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <limits>
+
+#include "battle/units/Troops.h"
+#include "net/NetworkTransformInterpolation.h"
+#include "net/NetworkTransformManager.h"
+#include "net/NetworkTransformReceiver.h"
+#include "protocol/RealTimeFightFixture.h"
+#include "protocol/fight/FightActionRecords.h"
+#include "tables/BattleRows.h"
+
+namespace rtfight {
+namespace {
+
+using game::Client;
+using game::NetworkTransform;
+using game::NetworkTransformInterpolation;
+
+float FloatAt(const Bytes& b, size_t at) {
+    return std::bit_cast<float>(uint32_t{b[at]} << 24 | uint32_t{b[at + 1]} << 16 | uint32_t{b[at + 2]} << 8 |
+                                uint32_t{b[at + 3]});
+}
+
+class TransformSync : public RealTimeFight {
+protected:
+    // The real-time battle with the player's army 1001 and the rival's 2001.
+    void EnterBattle() {
+        game::RoleData::Instance().PvpRoleId = kLocal;
+        game::RoleData::Instance().isFightReconnect = true;  // no count-down request
+        game::RoleData::Instance().set_RolePvpCreateBattleData(SetUpRecord());
+        ASSERT_NE(Enter(BattleState::PVP, 9), nullptr);
+        registry = &FightMain::s_instance()->getBattleWarriors();
+        own = registry->GetWarriorById("1001");
+        rival = registry->GetWarriorById("2001");
+        ASSERT_NE(own, nullptr);
+        ASSERT_NE(rival, nullptr);
+        manager = game::NetworkTransformManager::Instance();
+        ASSERT_NE(manager, nullptr);
+        interpolator = rival->getTroops()->GetGameObject()->GetComponent<NetworkTransformInterpolation>();
+        ASSERT_NE(interpolator, nullptr);
+    }
+    engine::Transform& Hero(Warrior* w) const { return *w->getTroops()->GetTransform(); }
+    static std::shared_ptr<game::NetworkObjectTransformChangeResp> Relay(
+        std::initializer_list<std::tuple<int32_t, int64_t, float, float, float>> states) {
+        auto r = std::make_shared<game::NetworkObjectTransformChangeResp>();
+        game::RecordList<game::NetworkTransformChangeVo> list;
+        for (const auto& s : states) {
+            auto v = std::make_shared<game::NetworkTransformChangeVo>();
+            v->setObjId(std::get<0>(s));
+            v->setTimeStamp(std::get<1>(s));
+            v->setX(std::get<2>(s));
+            v->setY(0);
+            v->setZ(std::get<3>(s));
+            v->setRy(std::get<4>(s));
+            list.push_back(std::move(v));
+        }
+        r->setCount(static_cast<int32_t>(list.size()));
+        r->setTransformList(std::move(list));
+        return r;
+    }
+
+    game::BattleWarriors* registry = nullptr;
+    Warrior* own = nullptr;
+    Warrior* rival = nullptr;
+    game::NetworkTransformManager* manager = nullptr;
+    NetworkTransformInterpolation* interpolator = nullptr;
+};
+
+TEST_F(TransformSync, AWalkingOwnHeroIsReportedAtMostEveryFifthOfASecondWithItsPositionThen) {
+    peers::GamePeer fight(FightServer());
+    ASSERT_TRUE(game::testing::ConnectToPeer(Client::PVPFightSocket(), fight.port(), [this] { Frame(); }));
+    ASSERT_TRUE(fight.WaitForClient(5s));
+    EnterBattle();
+    EXPECT_EQ(registry->SelfWarriorList, std::vector<Warrior*>{own});
+    EXPECT_TRUE(manager->lastStateDic.contains(1001));
+    EXPECT_FALSE(manager->lastStateDic.contains(2001));
+    world_.Step();
+    const size_t before = fight.received().size();
+    // One second of walking along +x at 2 m/s, the hero turning as it goes.
+    const engine::Vector3 start = Hero(own).position();
+    std::vector<engine::Vector3> placed;
+    const float t0 = engine::Time::time();
+    while (engine::Time::time() - t0 < 1.0f) {
+        const float t = engine::Time::time() - t0;
+        placed.push_back(start + engine::Vector3(2.0f * t, 0, 0));
+        Hero(own).set_position(placed.back());
+        Hero(own).set_localEulerAngles(engine::Vector3(0, 90 + 10 * t, 0));
+        Frame();
+    }
+    ASSERT_TRUE(fight.WaitFor(4, 5s, 0xFC15));
+    const auto got = fight.received();
+    std::vector<float> xs;
+    for (size_t i = before; i < got.size(); ++i) {
+        if (got[i].id != 0xFC15) continue;
+        const Bytes& p = got[i].payload;
+        ASSERT_EQ(p.size(), 8u + 4 + 20);  // head, infoCount, one hero
+        EXPECT_EQ(Bytes(p.begin(), p.begin() + 16), pvetest::Cat({FightHead(0xFC15), Wire().i32(1).i32(1001).b}));
+        const float x = FloatAt(p, 16), y = FloatAt(p, 20), z = FloatAt(p, 24), ry = FloatAt(p, 28);
+        // The hero's state of one frame.
+        const auto at = std::find_if(placed.begin(), placed.end(), [&](const engine::Vector3& v) {
+            return std::fabs(v.x - x) < 1e-4f && std::fabs(v.z - z) < 1e-4f;
+        });
+        EXPECT_NE(at, placed.end());
+        EXPECT_NEAR(y, start.y, 1e-4f);
+        EXPECT_NEAR(ry, 90 + 10 * (x - start.x) / 2.0f, 0.01f);
+        xs.push_back(x);
+    }
+    ASSERT_GE(xs.size(), 4u);
+    EXPECT_LE(xs.size(), 5u);
+    for (size_t i = 1; i < xs.size(); ++i) EXPECT_GE(xs[i] - xs[i - 1], 2.0f * 0.2f - 1e-3f);  // 0.2 s apart or more
+}
+
+TEST_F(TransformSync, SmallDeadOrBattleLessChangesAreNotUploaded) {
+    EnterBattle();
+    world_.Step();
+    manager->collectData.clear();
+    engine::Transform& hero = Hero(own);
+    manager->lastStateDic[1001] = NetworkTransform::FromTransform(hero);
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool reported;
+    } cases[] = {
+        {"moved 0.001, not turned", [&] { hero.set_position(hero.position() + engine::Vector3(0.001f, 0, 0)); }, false},
+        {"turned 0.01 degrees",
+         [&] { hero.set_localEulerAngles(hero.localEulerAngles() + engine::Vector3(0, 0.01f, 0)); },
+         true},
+        {"moved 0.01", [&] { hero.set_position(hero.position() + engine::Vector3(0, 0, 0.01f)); }, true},
+        {"still", [] {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        manager->LoopCollectPosition();
+        EXPECT_EQ(manager->collectData.size(), c.reported ? 1u : 0u);
+        manager->collectData.clear();
+    }
+    // An own army missing from the last states is reported once and gets its entry.
+    manager->lastStateDic.erase(1001);
+    log_.Clear();
+    manager->LoopCollectPosition();
+    EXPECT_EQ(manager->collectData.size(), 1u);
+    EXPECT_TRUE(manager->lastStateDic.contains(1001));
+    EXPECT_EQ(log_.Count("own army 1001 had no last state"), 1u);
+    manager->collectData.clear();
+    // A dead hero is not reported, whatever it did.
+    own->getTroops()->SetDeath();
+    hero.set_position(hero.position() + engine::Vector3(1, 0, 0));
+    manager->LoopCollectPosition();
+    EXPECT_TRUE(manager->collectData.empty());
+}
+
+TEST_F(TransformSync, TheRemoteHeroIsPlayedBackBehindTheNetworkClock) {
+    EnterBattle();
+    world_.Step();
+    for (auto [ping, back] : std::initializer_list<std::pair<double, double>>{
+             {0, 50}, {49.9, 50}, {50, 100}, {199.9, 200}, {200, 400}, {599.9, 600}, {600, 1000}})
+        EXPECT_EQ(NetworkTransformInterpolation::BackTimeFor(ping), back) << ping;
+    clock->CalculateAveragePing(120);  // back time 200
+    game::Troops& hero = *rival->getTroops();
+    const double now = engine::Time::time() * 1000.0;  // the clock before any answer
+    auto state = [](double stamp, float x, float ry) {
+        return NetworkTransform::Create(engine::Vector3(x, 0, 10), engine::Vector3(0, ry, 0), stamp);
+    };
+    enum class Expect { Target, Recorded, Untouched };
+    struct Case {
+        const char* name;
+        std::vector<NetworkTransform> states;  // in arrival order
+        float x, heading;                      // the expected target x and heading
+        Expect expect = Expect::Target;
+        std::function<void()> before = [] {};
+    } cases[] = {
+        {"halfway", {state(now - 250, 4, 0), state(now - 150, 8, 90)}, 6, 45},
+        {"one state", {state(now + 500, 7, 30)}, 7, 30},
+        {"render time before every state", {state(now + 100, 3, 10), state(now + 200, 9, 20)}, 3, 10},
+        {"equal stamps", {state(now - 100, 5, 0), state(now - 100, 9, 90)}, 5, 0},
+        {"past the newest", {state(now - 400, 2, 0), state(now - 300, 4, 60)}, 4, 60},
+        {"a late state is the newest", {state(now - 150, 8, 0), state(now - 250, 4, 0)}, 4, 0},
+        {"kicked hero records itself",
+         {state(now - 250, 4, 0), state(now - 150, 8, 90)},
+         0,
+         0,
+         Expect::Recorded,
+         [&] { hero.SetKick(true); }},
+        {"single soldier kicked plays on",
+         {state(now - 250, 4, 0), state(now - 150, 8, 90)},
+         6,
+         45,
+         Expect::Target,
+         [&] {
+             hero.SetKick(true);
+             rival->getWarriorData().isSingleSoldier = true;
+         }},
+        {"skill that needs its object",
+         {state(now - 250, 4, 0), state(now - 150, 8, 90)},
+         0,
+         0,
+         Expect::Untouched,
+         [&] {
+             static game::CSVSkillInfo row;
+             row.needObject = 1;
+             rival->currentSkill = std::make_shared<game::WarriorSkill>();
+             rival->currentSkill->csvSkillInfo = &row;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        interpolator->StopReceiving();
+        interpolator->StartReceiving();
+        hero.SetKick(false);
+        rival->getWarriorData().isSingleSoldier = false;
+        rival->currentSkill.reset();
+        hero.SetTargetPos(engine::Vector3(-1, 0, -1));
+        hero.GetTransform()->set_localEulerAngles(engine::Vector3(0, 180, 0));
+        for (const NetworkTransform& s : c.states) interpolator->ReceivedTransform(s);
+        c.before();
+        const engine::Vector3 placedAt = hero.GetTransform()->position();
+        interpolator->Update();
+        EXPECT_EQ(hero.GetTransform()->position(), placedAt);  // never placed
+        switch (c.expect) {
+            case Expect::Target:
+                EXPECT_NEAR(hero.GetTargetPos().x, c.x, 1e-3f);
+                EXPECT_NEAR(hero.GetTargetPos().z, 10, 1e-3f);
+                EXPECT_NEAR(hero.GetTransform()->eulerAngles().y, c.heading, 1e-2f);
+                break;
+            case Expect::Recorded:
+                EXPECT_EQ(interpolator->statesCount, static_cast<int32_t>(c.states.size()) + 1);
+                EXPECT_EQ(interpolator->bufferedStates[0].position, placedAt);
+                EXPECT_EQ(hero.GetTargetPos(), engine::Vector3(-1, 0, -1));
+                break;
+            case Expect::Untouched:
+                EXPECT_EQ(hero.GetTargetPos(), engine::Vector3(-1, 0, -1));
+                break;
+        }
+    }
+    // 21 states keep the newest 20; stopping forgets them; nothing is taken while stopped.
+    for (int i = 0; i < 21; ++i) interpolator->ReceivedTransform(state(i, static_cast<float>(i), 0));
+    EXPECT_EQ(interpolator->statesCount, 20);
+    EXPECT_EQ(interpolator->bufferedStates[0].timeStamp, 20);
+    EXPECT_EQ(interpolator->bufferedStates[19].timeStamp, 1);
+    interpolator->StopReceiving();
+    interpolator->ReceivedTransform(state(30, 1, 0));
+    interpolator->StartReceiving();
+    EXPECT_EQ(interpolator->statesCount, 0);
+}
+
+TEST_F(TransformSync, TheRelayReachesRemoteArmiesAtOnceForOwnAndNeverUnknownOnes) {
+    peers::GamePeer fight(FightServer());
+    ASSERT_TRUE(game::testing::ConnectToPeer(Client::PVPFightSocket(), fight.port(), [this] { Frame(); }));
+    ASSERT_TRUE(fight.WaitForClient(5s));
+    // Outside a battle the relay is ignored.
+    receiver->OnTransformChangeResp(0xFC16, nullptr, Relay({{2001, 1000, 1, 1, 0}}));
+    EnterBattle();
+    world_.Step();
+    interpolator->StopReceiving();
+    interpolator->StartReceiving();
+    const double now = clock->NetworkTime();
+    // Four stamped states of the rival's hero, 50 ms apart, the last one 100 ms in the future.
+    Push(fight, 0xFC16,
+         Relay({{2001, static_cast<int64_t>(now - 50), 10, 12, 0},
+                {9999, static_cast<int64_t>(now), 1, 1, 0},
+                {1001, static_cast<int64_t>(now), 6, 7, 45},
+                {2001, static_cast<int64_t>(now), 11, 12, 0}}));
+    Push(fight, 0xFC16,
+         Relay({{2001, static_cast<int64_t>(now + 50), 12, 12, 0}, {2001, static_cast<int64_t>(now + 100), 13, 12, 0}}));
+    ASSERT_TRUE(RunUntil([&] { return interpolator->statesCount == 4; }));
+    EXPECT_NEAR(Hero(own).position().x, 6, 1e-4f);  // own army: placed at once
+    EXPECT_NEAR(Hero(own).position().z, 7, 1e-4f);
+    EXPECT_NEAR(Hero(own).localEulerAngles().y, 45, 1e-3f);
+    // The hero's target follows the states 200 ms behind the clock, to the last.
+    std::vector<float> targets;
+    ASSERT_TRUE(RunUntil([&] {
+        targets.push_back(rival->getTroops()->GetTargetPos().x);
+        return std::fabs(targets.back() - 13) < 1e-3f;
+    }));
+    EXPECT_GT(std::count_if(targets.begin(), targets.end(), [](float x) { return x > 10.01f && x < 12.99f; }), 0);
+    // A state with a coordinate that is not finite is dropped, logged once per army.
+    log_.Clear();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    receiver->OnTransformChangeResp(0xFC16, nullptr, Relay({{2001, 1, nan, 0, 0}, {2001, 2, 0, 0, INFINITY}}));
+    EXPECT_EQ(interpolator->statesCount, 4);
+    EXPECT_EQ(log_.Count("relayed state not finite"), 1u);
+}
+
+}  // namespace
+}  // namespace rtfight
