@@ -83,6 +83,8 @@ void NetworkTransformManager::LoopCollectPosition() {
         if (!hero || hero->GetDeath() || !hero->GetTransform()) continue;
         const engine::Transform& transform = *hero->GetTransform();
         const int32_t id = warrior->getWarriorData().GetObjId();
+        // Position and angles read once: the comparison and the report use the same values.
+        const NetworkTransform now = NetworkTransform::FromTransform(transform);
         auto known = lastStateDic.find(id);
         if (known == lastStateDic.end()) {
             // Every own army gets its entry when it is created; one without is reported.
@@ -90,16 +92,18 @@ void NetworkTransformManager::LoopCollectPosition() {
                 missingLogged_[id] = true;
                 Logger::LogError("own army " + std::to_string(id) + " had no last state: reported now");
             }
-        } else if (!known->second.IsDifferent(transform, accuracy)) {
+            known = lastStateDic.emplace(id, now).first;
+        } else if (engine::Vector3::Distance(known->second.position, now.position) <= accuracy &&
+                   engine::Vector3::Distance(known->second.angleRotation, now.angleRotation) <= accuracy) {
             continue;
         }
-        lastStateDic[id] = NetworkTransform::FromTransform(transform);
+        known->second = now;
         auto info = std::make_shared<NetworkTransformChangeInfo>();
         info->setObjId(id);
-        info->setX(transform.position().x);
-        info->setY(transform.position().y);
-        info->setZ(transform.position().z);
-        info->setRy(transform.localEulerAngles().y);
+        info->setX(now.position.x);
+        info->setY(now.position.y);
+        info->setZ(now.position.z);
+        info->setRy(now.angleRotation.y);
         auto it = std::find_if(collectData.begin(), collectData.end(), [id](const auto& e) { return e.first == id; });
         if (it != collectData.end())
             it->second = std::move(info);
