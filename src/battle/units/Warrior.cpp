@@ -586,6 +586,7 @@ void Warrior::Update(float fDelta) {
         checkLiveTime();
         time = now;
     }
+    calDefend();
     if (troops) troops->Update(fDelta);
     for (size_t i = 0; i < soldierList.size(); ++i) soldierList[i]->Update(fDelta);
     for (size_t i = 0; i < releaseSkillList.size();) {
