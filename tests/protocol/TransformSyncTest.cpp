@@ -5,6 +5,7 @@
 // remote, unknown and own armies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -74,7 +75,11 @@ protected:
     NetworkTransformInterpolation* interpolator = nullptr;
 };
 
-TEST_F(TransformSync, AWalkingOwnHeroIsReportedAtMostEveryFifthOfASecondWithItsPositionThen) {
+// At 60 and at 1,000 frames a second of test time.
+class TransformSyncRate : public TransformSync, public ::testing::WithParamInterface<float> {};
+
+TEST_P(TransformSyncRate, AWalkingOwnHeroIsReportedAtMostEveryFifthOfASecondWithItsPositionThen) {
+    engine::Time::SetTestClock(1.0f / GetParam());
     peers::GamePeer fight(FightServer());
     ASSERT_TRUE(game::testing::ConnectToPeer(Client::PVPFightSocket(), fight.port(), [this] { Frame(); }));
     ASSERT_TRUE(fight.WaitForClient(5s));
@@ -118,6 +123,78 @@ TEST_F(TransformSync, AWalkingOwnHeroIsReportedAtMostEveryFifthOfASecondWithItsP
     for (size_t i = 1; i < xs.size(); ++i) EXPECT_GE(xs[i] - xs[i - 1], 2.0f * 0.2f - 1e-3f);  // 0.2 s apart or more
 }
 
+INSTANTIATE_TEST_SUITE_P(FramesPerSecond, TransformSyncRate, ::testing::Values(60.0f, 1000.0f));
+
+// The set-up of a fight in which the player has two armies, 1002 listed before 1001.
+Bytes TwoOwnArmies() {
+    Wire w;
+    w.u8(1).i32(300).i32(40).str("").i32(2);
+    w.i32(kLocal).str("Hero").u8(1).i32(0).u8(0).u8(0).i32(2);
+    SetUpArmy(w, 1002, false, 6, 4);
+    SetUpArmy(w, 1001, true, 4, 4);
+    w.i32(kRival).str("Rival").u8(1).i32(0).u8(1).u8(0).i32(1);
+    SetUpArmy(w, 2001, true, 16, 16);
+    w.i32(0).i32(0).i32(0);
+    return w.b;
+}
+
+TEST_F(TransformSync, TwoOwnArmiesGoOutInOwnArmyOrderAndNothingWhileTheLinkIsDown) {
+    peers::GamePeer fight(FightServer());
+    ASSERT_TRUE(game::testing::ConnectToPeer(Client::PVPFightSocket(), fight.port(), [this] { Frame(); }));
+    ASSERT_TRUE(fight.WaitForClient(5s));
+    auto setUp = std::make_shared<game::CreateBattleDataResp>();
+    {
+        game::MessageCode code("PVPServer");
+        const Bytes bytes = TwoOwnArmies();
+        game::ByteReader in(bytes);
+        code.getMessageBody(in, std::to_string(0xFC12), *setUp);
+    }
+    game::RoleData::Instance().PvpRoleId = kLocal;
+    game::RoleData::Instance().isFightReconnect = true;
+    game::RoleData::Instance().set_RolePvpCreateBattleData(setUp);
+    ASSERT_NE(Enter(BattleState::PVP, 9), nullptr);
+    game::BattleWarriors& armies = FightMain::s_instance()->getBattleWarriors();
+    ASSERT_EQ(armies.SelfWarriorList.size(), 2u);
+    Play(0.5f);
+    auto uploads = [&] {
+        std::vector<Bytes> list;
+        for (const auto& r : fight.received())
+            if (r.id == 0xFC15) list.push_back(r.payload);
+        return list;
+    };
+    const size_t before = uploads().size();
+    // Both move: one upload, the heroes in own-army order.
+    std::vector<int32_t> order;
+    for (Warrior* w : armies.SelfWarriorList) {
+        order.push_back(w->getWarriorData().GetObjId());
+        Hero(w).set_position(Hero(w).position() + engine::Vector3(1, 0, 0));
+    }
+    Play(0.25f);
+    ASSERT_TRUE(fight.WaitFor(before + 1, 5s, 0xFC15));
+    Bytes p = uploads().back();
+    ASSERT_EQ(p.size(), 8u + 4 + 2 * 20);
+    EXPECT_EQ(Bytes(p.begin() + 8, p.begin() + 16), Wire().i32(2).i32(order[0]).b);
+    EXPECT_EQ(Bytes(p.begin() + 32, p.begin() + 36), Wire().i32(order[1]).b);
+
+    // The link down: a change is neither sent nor repeated later.
+    Client::PVPFightSocket().DisconnectNow();
+    Client::PVPFightSocket().WaitForCompletions();
+    Warrior* first = armies.SelfWarriorList[0];
+    Hero(first).set_position(Hero(first).position() + engine::Vector3(1, 0, 0));
+    Play(0.5f);
+    ASSERT_TRUE(game::testing::ConnectToPeer(Client::PVPFightSocket(), fight.port(), [this] { Frame(); }));
+    ASSERT_TRUE(RunUntil([&] { return fight.connectionsAccepted() == 2 && fight.HasClient(); }));
+    Play(0.5f);
+    const size_t afterRelink = uploads().size();
+    EXPECT_EQ(afterRelink, before + 1);  // nothing kept for the new link
+    // The next change goes out on the new link.
+    Hero(first).set_position(Hero(first).position() + engine::Vector3(0, 0, 1));
+    Play(0.25f);
+    ASSERT_TRUE(fight.WaitFor(afterRelink + 1, 5s, 0xFC15));
+    p = uploads().back();
+    EXPECT_EQ(Bytes(p.begin() + 8, p.begin() + 16), Wire().i32(1).i32(first->getWarriorData().GetObjId()).b);
+}
+
 TEST_F(TransformSync, SmallDeadOrBattleLessChangesAreNotUploaded) {
     EnterBattle();
     world_.Step();
@@ -155,6 +232,13 @@ TEST_F(TransformSync, SmallDeadOrBattleLessChangesAreNotUploaded) {
     own->getTroops()->SetDeath();
     hero.set_position(hero.position() + engine::Vector3(1, 0, 0));
     manager->LoopCollectPosition();
+    EXPECT_TRUE(manager->collectData.empty());
+    // Without the battle root nothing is collected or sent.
+    Leave();
+    ASSERT_EQ(FightMain::s_instance(), nullptr);
+    manager->lastSendTime = -1;
+    manager->Update();
+    EXPECT_EQ(manager->lastSendTime, -1);
     EXPECT_TRUE(manager->collectData.empty());
 }
 
@@ -262,6 +346,12 @@ TEST_F(TransformSync, TheRelayReachesRemoteArmiesAtOnceForOwnAndNeverUnknownOnes
     world_.Step();
     interpolator->StopReceiving();
     interpolator->StartReceiving();
+    clock->CalculateAveragePing(120);  // shown 200 ms behind the clock
+    // The fight runs (the re-entry completes), so heroes walk.
+    game::MessageDispatcher::Instance().FireReConnectGameComplete();
+    ASSERT_TRUE(RunUntil([] {
+        return FightMain::s_instance()->getCurrentBattleState() != game::StateID::BT_SID_SHOW_AROUND;
+    }));
     const double now = clock->NetworkTime();
     // Four stamped states of the rival's hero, 50 ms apart, the last one 100 ms in the future.
     Push(fight, 0xFC16,
@@ -271,17 +361,33 @@ TEST_F(TransformSync, TheRelayReachesRemoteArmiesAtOnceForOwnAndNeverUnknownOnes
                 {2001, static_cast<int64_t>(now), 11, 12, 0}}));
     Push(fight, 0xFC16,
          Relay({{2001, static_cast<int64_t>(now + 50), 12, 12, 0}, {2001, static_cast<int64_t>(now + 100), 13, 12, 0}}));
-    ASSERT_TRUE(RunUntil([&] { return interpolator->statesCount == 4; }));
-    EXPECT_NEAR(Hero(own).position().x, 6, 1e-4f);  // own army: placed at once
-    EXPECT_NEAR(Hero(own).position().z, 7, 1e-4f);
-    EXPECT_NEAR(Hero(own).localEulerAngles().y, 45, 1e-3f);
-    // The hero's target follows the states 200 ms behind the clock, to the last.
-    std::vector<float> targets;
+    // Own army: placed at once (read right after the frame that delivered it).
     ASSERT_TRUE(RunUntil([&] {
-        targets.push_back(rival->getTroops()->GetTargetPos().x);
-        return std::fabs(targets.back() - 13) < 1e-3f;
+        return std::fabs(Hero(own).position().x - 6) < 1e-4f && std::fabs(Hero(own).position().z - 7) < 1e-4f;
+    }));
+    EXPECT_NEAR(Hero(own).localEulerAngles().y, 45, 1e-3f);
+    ASSERT_TRUE(RunUntil([&] { return interpolator->statesCount == 4; }));
+    Frame();
+    // The hero's target follows the states 200 ms behind the clock, to the last: x runs from 10
+    // at stamp now - 50 to 13 at now + 100, 50 ms a unit.
+    // (The target read after a frame is the one of that frame or, at most, of the one before.)
+    std::vector<float> targets;
+    auto along = [&](double render) { return std::clamp(10 + (render - (now - 50)) / 50, 10.0, 13.0); };
+    const double frame = 1000.0 * world_.frameTime();
+    ASSERT_TRUE(RunUntil([&] {
+        const float x = rival->getTroops()->GetTargetPos().x;
+        const double render = clock->NetworkTime() - 200;
+        EXPECT_GE(x, along(render - frame) - 0.02) << "render time " << render - now;
+        EXPECT_LE(x, along(render) + 0.02) << "render time " << render - now;
+        targets.push_back(x);
+        return std::fabs(x - 13) < 1e-3f;
     }));
     EXPECT_GT(std::count_if(targets.begin(), targets.end(), [](float x) { return x > 10.01f && x < 12.99f; }), 0);
+    // The hero walks there by its own movement.
+    ASSERT_TRUE(RunUntil([&] {
+        const engine::Vector3 at = Hero(rival).position();
+        return std::fabs(at.x - 13) < 0.1f && std::fabs(at.z - 12) < 0.1f;
+    }, 10.0f));
     // A state with a coordinate that is not finite is dropped, logged once per army.
     log_.Clear();
     const float nan = std::numeric_limits<float>::quiet_NaN();
