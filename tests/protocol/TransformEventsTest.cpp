@@ -363,8 +363,11 @@ TEST_F(TransformEvents, AttacksSkillsSprintsAndMonsterMoves) {
             EXPECT_EQ(hero.isSkillPowerEnd, powerEnd);
         }
     }
-    // An own summoning skill asks the server for its summons; the rival's does not.
+    // An own summoning skill asks the server for its summons; the rival's does not, nor an own
+    // skill without its row.
+    addSkill(own, 31999999);
     const size_t before = fight.received().size();
+    ownReceiver->OnSkillSync(*act(ShowAct(2, 1001, 0, 31999999, 2, 0)));
     rivalReceiver->OnSkillSync(*act(ShowAct(2, 2001, 0, 31000103, 2, 0)));
     ownReceiver->OnSkillSync(*act(ShowAct(2, 1001, 0, 31000103, 2, 0)));
     ASSERT_TRUE(fight.WaitFor(before + 1, 5s));
