@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "battle/flow/BuffService.h"
-#include "battle/units/Troops.h"
 #include "battle/units/Warrior.h"
 #include "platform/engine/Time.h"
 
