@@ -248,9 +248,17 @@ TEST_F(TransformSync, TheRemoteHeroIsPlayedBackBehindTheNetworkClock) {
     for (auto [ping, back] : std::initializer_list<std::pair<double, double>>{
              {0, 50}, {49.9, 50}, {50, 100}, {199.9, 200}, {200, 400}, {599.9, 600}, {600, 1000}})
         EXPECT_EQ(NetworkTransformInterpolation::BackTimeFor(ping), back) << ping;
-    clock->CalculateAveragePing(120);  // back time 200
+    // The clock as its answers set it: a request this frame, one earlier round trip of 240 and
+    // this answer's of 0 give the mean 120 (back time 200); the server's 1190 plus half of it
+    // is now 1250.
+    clock->Init();
+    Frame();
+    clock->CalculateAveragePing(240);
+    clock->Synchronize(1190);
+    ASSERT_DOUBLE_EQ(clock->AveragePing(), 120);
+    const double now = clock->NetworkTime();
+    ASSERT_DOUBLE_EQ(now, 1250);
     game::Troops& hero = *rival->getTroops();
-    const double now = engine::Time::time() * 1000.0;  // the clock before any answer
     auto state = [](double stamp, float x, float ry) {
         return NetworkTransform::Create(engine::Vector3(x, 0, 10), engine::Vector3(0, ry, 0), stamp);
     };
@@ -262,7 +270,7 @@ TEST_F(TransformSync, TheRemoteHeroIsPlayedBackBehindTheNetworkClock) {
         Expect expect = Expect::Target;
         std::function<void()> before = [] {};
     } cases[] = {
-        {"halfway", {state(now - 250, 4, 0), state(now - 150, 8, 90)}, 6, 45},
+        {"halfway", {state(1000, 4, 0), state(1100, 8, 90)}, 6, 45},  // render time 1050: t 0.5
         {"one state", {state(now + 500, 7, 30)}, 7, 30},
         {"render time before every state", {state(now + 100, 3, 10), state(now + 200, 9, 20)}, 3, 10},
         {"equal stamps", {state(now - 100, 5, 0), state(now - 100, 9, 90)}, 5, 0},
