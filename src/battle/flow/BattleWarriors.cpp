@@ -7,6 +7,8 @@
 #include "battle/units/Soldier.h"
 #include "battle/units/Troops.h"
 #include "core/MessageDispatcher.h"
+#include "net/NetworkTransformInterpolation.h"
+#include "net/NetworkTransformSender.h"
 #include "tables/XmlFile.h"
 
 namespace game {
@@ -199,6 +201,27 @@ Warrior* BattleWarriors::GetWarriorById(const std::string& armyId) const {
     for (Warrior* army : warriorList)
         if (army && army->getWarriorData().armyId == armyId) return army;
     return nullptr;
+}
+
+void BattleWarriors::SetSendPosOnPvp(bool on) {
+    sendPosOnPvp_ = on;
+    for (Warrior* w : SelfWarriorList) {
+        engine::GameObject* go = w && w->getTroops() ? w->getTroops()->GetGameObject() : nullptr;
+        if (auto* sender = go ? go->GetComponent<NetworkTransformSender>() : nullptr) sender->SetSendTransformState(on);
+    }
+}
+
+void BattleWarriors::SetPosSyncOnPvp(bool on) {
+    posSyncOnPvp_ = on;
+    for (Warrior* w : warriorList) {
+        engine::GameObject* go = w && w->getTroops() ? w->getTroops()->GetGameObject() : nullptr;
+        auto* interpolator = go ? go->GetComponent<NetworkTransformInterpolation>() : nullptr;
+        if (!interpolator) continue;
+        if (on)
+            interpolator->StartReceiving();
+        else
+            interpolator->StopReceiving();
+    }
 }
 
 }  // namespace game

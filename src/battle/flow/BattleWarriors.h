@@ -141,12 +141,17 @@ public:
     static bool IsWarriorPeople(EMiliType miliType);
 
     // ---- real-time position exchange ----
-    // Own armies send their positions to the fight server (true) or stop (false).
-    void SetSendPosOnPvp(bool on) { sendPosOnPvp_ = on; }
+    // Own armies send their positions to the fight server (true) or stop (false): the switch
+    // of every own army's sender.
+    void SetSendPosOnPvp(bool on);
     bool IsSendPosOnPvp() const { return sendPosOnPvp_; }
-    // Every army applies the positions received for it (true) or stops receiving (false).
-    void SetPosSyncOnPvp(bool on) { posSyncOnPvp_ = on; }
+    // Every army applies the positions received for it (true: its interpolator starts) or
+    // stops receiving (false: its interpolator stops and forgets its states).
+    void SetPosSyncOnPvp(bool on);
     bool IsPosSyncOnPvp() const { return posSyncOnPvp_; }
+    // The player's own armies of a real-time battle, in creation order (their positions are
+    // uploaded in this order).
+    std::vector<Warrior*> SelfWarriorList;
 
     // Living: its hero unit does not report death. An army without a hero unit is neither.
     static bool IsDead(const Warrior* warrior);

@@ -29,6 +29,7 @@
 #include "model/MineRobData.h"
 #include "features/worldmap/WorldMapMain.h"
 #include "model/SyncPvpData.h"
+#include "net/NetworkTransformManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -90,6 +91,8 @@ void FightMain::Awake() {
             pauseSubscribed_ = true;
             break;
         case BattleState::PVP: {
+            // A new battle's own armies start from their spawn states.
+            if (NetworkTransformManager* positions = NetworkTransformManager::Instance()) positions->lastStateDic.clear();
             const auto& resp = RoleData::Instance().get_RolePvpCreateBattleData();
             OnPvpBattleDataInit(resp.get());
             if (resp && FightData::Instance().typeNumber() == 14) AttackMutualPvpManager::Init(resp->getNpcGwNo());

@@ -92,6 +92,17 @@ public:
     bool isEscape = false;
     bool isRetreat = false;
     bool isJoystickMove = false;
+    // The last normal attack the fight server reported (real-time fights): whether it lunges,
+    // the lunge's end point and speed.
+    struct CommonAttackInfo {
+        bool isAnimMove = false;
+        engine::Vector3 animTarget;
+        float animSpeed = 0;
+    };
+    CommonAttackInfo commonAttackInfo;
+    // The combo number of the reported attack.
+    uint8_t get_AttackCount() const { return AttackCount; }
+    void set_AttackCount(uint8_t value) { AttackCount = value; }
 
     // Skill gating (TroopsSkillGate.cpp): whether the army's current skill may be released now,
     // and whether its pending real-time skill was requested from the fight server.

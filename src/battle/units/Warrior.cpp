@@ -21,6 +21,8 @@
 #include "core/SceneBehaviours.h"
 #include "features/hero/HeroAvatarMgr.h"
 #include "model/HeroData.h"
+#include "model/RoleData.h"
+#include "net/NetworkTransformManager.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Renderer.h"
@@ -73,6 +75,8 @@ Warrior::~Warrior() {
     if (exitSubscribed_)
         MessageDispatcher::Instance().m_kExitBattle -=
             MessageDispatcher::ExitBattle(this, &Warrior::OnExitBattleHandler);
+    // The hero object may outlive the army: its synchronisation parts forget it.
+    NetworkTransformManager::DetachSync(*this);
     // Units before the commander: their states may still read it.
     releaseSkillList.clear();
     soldierList.clear();
@@ -128,6 +132,8 @@ void Warrior::init(const WarriorData& data, Vector3 spawnPosition, engine::Quate
 
     // 8. the commander unit
     troops = std::make_unique<Troops>(go, this);
+    // 8b. a real-time battle's position exchange and relayed events
+    if (RoleData::Instance().get_CurrentBattleState() == BattleState::PVP) NetworkTransformManager::AttachSync(*this);
 
     // 10. formations on the commander
     formation = Formation(warriorData.miliType, troops->GetPos(), troops->GetDir(), 1.0f, warriorData.num, false);
@@ -584,6 +590,7 @@ void Warrior::Update(float fDelta) {
         checkLiveTime();
         time = now;
     }
+    calDefend();
     if (troops) troops->Update(fDelta);
     for (size_t i = 0; i < soldierList.size(); ++i) soldierList[i]->Update(fDelta);
     for (size_t i = 0; i < releaseSkillList.size();) {

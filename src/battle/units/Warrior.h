@@ -164,6 +164,16 @@ public:
     void addBuff(const std::string& buffNo);
     static constexpr const char* kShieldBuff = "7000004";
 
+    // ---- hits (WarriorDefend.cpp) ----
+    // Hits, heals and buffs waiting for their landing time, in queue order.
+    std::vector<DefendInfo> defendList;
+    // Applies every queued hit whose time has come, in queue order (each leaves the queue
+    // before it is applied): losses from the soldier group and then the hero, heals up to the
+    // maxima, the living soldiers, the buffs the hit carries.
+    void calDefend();
+    // Heals by the absolute values, up to the maxima.
+    void AddHp(float hp, float soldierHp);
+
     // ---- fields ----
     float time = 0;
     float lastQuickMoveTime = 0;

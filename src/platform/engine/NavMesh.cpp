@@ -86,6 +86,12 @@ public:
         if (!valid() || !(maxDistance >= 0.0f)) return false;
         const float reach = std::min(maxDistance, static_cast<float>(w_ + d_) * size_ + std::fabs(p.y - corner_.y));
         const int cx = CellX(p.x), cz = CellZ(p.z);
+        // The grid is one plane: no cell is nearer than the walkable one under the point.
+        if (Walkable(cx, cz)) {
+            out = Nearest(cx, cz, p);
+            distance = (out - p).magnitude();
+            return distance <= maxDistance;
+        }
         const long r = static_cast<long>(std::ceil(reach / size_)) + 1;
         const int xa = static_cast<int>(std::max<long>(0, cx - r)), xb = static_cast<int>(std::min<long>(w_ - 1, cx + r));
         const int za = static_cast<int>(std::max<long>(0, cz - r)), zb = static_cast<int>(std::min<long>(d_ - 1, cz + r));

@@ -43,4 +43,8 @@ void SceneMsgSender::WorldMapGo() {
     Client::SendMessageOnlyHead(ServerMessage::SERVER_WORLDMAP_JOIN_REQ);
 }
 
+void SceneMsgSender::WorldMapFightReturn() {
+    Client::SendMessageOnlyHead(ServerMessage::SERVER_WORLDMAP_FIGHT_RETURN_REQ);
+}
+
 }  // namespace game

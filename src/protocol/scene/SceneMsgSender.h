@@ -18,6 +18,8 @@ public:
     static void CheckOtherRole(int32_t roleId, int32_t arenaId);
     // 0xAC04, head only: enter the world map (its reply takes the role there).
     static void WorldMapGo();
+    // 0xAC0F, head only: back to the world map after a fight started there.
+    static void WorldMapFightReturn();
 };
 
 }  // namespace game

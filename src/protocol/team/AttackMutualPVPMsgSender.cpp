@@ -8,6 +8,10 @@
 
 namespace game {
 
+void AttackMutualPVPMsgSender::MutualCancel() {
+    Client::SendMessage(SERVER_MUTUAL_CANCEL_REQ, nullptr, Client::ServerName::GameServer);
+}
+
 void AttackMutualPVPMsgSender::JoinTeam(int32_t roleId) {
     auto req = std::make_shared<MutualJoinTeamReq>();
     req->setLeaderRoleId(roleId);

@@ -117,6 +117,7 @@ TEST(NavMeshQueries, SamplePositionFindsTheNearestWalkablePointWithinItsDistance
     const Case cases[] = {
         {{2.2f, 0, 3.3f}, 0.1f, true, {2.2f, 0, 3.3f}, 0.0f},  // on a walkable cell
         {{2.2f, 1, 3.3f}, 2.0f, true, {2.2f, 0, 3.3f}, 1.0f},  // above it
+        {{2.2f, 3, 3.3f}, 2.0f, false, {}, 0},                 // above it, out of reach
         {{4.3f, 0, 2.5f}, 1.0f, true, {4.0f, 0, 2.5f}, 0.3f},  // in the wall: its nearest side
         {{4.3f, 2, 2.5f}, 1.0f, false, {}, 0},                 // too far up
         {{-3, 0, 2}, 2.0f, false, {}, 0},                      // off the grid, out of reach
