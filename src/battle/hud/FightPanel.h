@@ -107,6 +107,9 @@ public:
     // (not drawn by the HUD camera); without it nothing happens. Show: back to "NGUI".
     void Hide();
     void Show();
+    // The sub-panels of the defence fights and of the mutual-attack fights (null when missing).
+    engine::GameObject* DefencePanel() const { return defencePanel.get(); }
+    engine::GameObject* AttackMutualPanel() const { return attackMutualPane.get(); }
     void HideBtnFunDefence();
     void ResetSkillIcon();
     int skillIconResets() const { return skillIconResets_; }

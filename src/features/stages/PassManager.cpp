@@ -13,6 +13,7 @@
 #include "core/SceneBehaviours.h"
 #include "core/TextParse.h"
 #include "features/stages/PassNetworkMessage.h"
+#include "features/stages/StoryPanel.h"
 #include "model/HeroData.h"
 #include "model/NewPveData.h"
 #include "platform/engine/Animation.h"
@@ -22,6 +23,7 @@
 #include "tables/StageRows.h"
 #include "tables/TableValues.h"
 #include "tables/XmlFile.h"
+#include "ui/UIMgr.h"
 
 namespace game {
 
@@ -284,15 +286,30 @@ void PassManager::BattleEnd() {
         Report();
         return;
     }
-    if (!XmlFile::Instance().GetStoryInfo(passInfo->No)) {
+    const StoryInfo* story = XmlFile::Instance().GetStoryInfo(passInfo->No);
+    if (!story) {
         Logger::LogError("no passNo in Story.xml, passNo: " + std::to_string(passInfo->No));
         Report();
         return;
     }
-    // No story panel can play the closing story here: the report must not wait for it.
-    Logger::LogError("PassManager.BattleEnd: no story panel for point " + std::to_string(point) + ", reported at once");
-    Report();
+    const StoryPointInfo* closing = nullptr;
+    for (const StoryPointInfo& p : story->storyPointList)
+        if (p.No == point) closing = &p;
+    UIMgr* ui = UIMgr::Instance();
+    engine::Transform* panel = closing && ui ? ui->OpenUI(StoryPanel::kPanelName) : nullptr;
+    StoryPanel* dialogue = panel ? panel->gameObject()->GetComponent<StoryPanel>() : nullptr;
+    if (!dialogue) {
+        // Without the point or a panel to play it the report must not wait for a story.
+        Logger::LogError("PassManager.BattleEnd: story " + std::to_string(passInfo->No) + " point " +
+                         std::to_string(point) + " cannot be played, reported at once");
+        Report();
+        return;
+    }
+    dialogue->DelegateStoryCloseHandle = StoryPanel::StoryCloseHandle(this, &PassManager::OnTalkFinished);
+    dialogue->Init(closing, false, nullptr, {}, true, false, false, 0, {});
 }
+
+void PassManager::OnTalkFinished(std::any) { Report(); }
 
 void PassManager::Report() {
     const std::shared_ptr<IntoFightResp>& reply = NewPveData::Instance().GetFightDetailData();

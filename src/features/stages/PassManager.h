@@ -12,8 +12,9 @@
 // later; a cleared last wave (nextGW -1) or a dead goal NPC wins (the rest of the enemies are
 // killed). Fences and breakables never hold a wave back.
 //
-// BattleEnd plays the closing story when the stage has one for the outcome, then reports
-// (PassNetworkMessage::RequestServerFightEnd). Release resets everything at the end of every
+// BattleEnd plays the closing story ("StoryPanel") when the stage has one for the outcome and
+// reports when it ends (PassNetworkMessage::RequestServerFightEnd); a closing point that is not
+// in the story, or no panel, reports at once. Release resets everything at the end of every
 // battle scene. Main thread only.
 #include <any>
 #include <cstdint>
@@ -68,6 +69,8 @@ public:
                       const MessageDispatcher::LoadMonstersCompleteHandle& handle);
     void OnLoadMonsterHandle() { isMonsterLoaded = true; }
     void OnLoadMonsterCutSceneEnd(const std::any& param);
+    // The closing story's end: the report goes out.
+    void OnTalkFinished(std::any param);
 
     // The callback Init was given (the battle root's set-up continuation); none after Release.
     InitEnd initEnd;
