@@ -514,4 +514,37 @@ TEST_F(StoryPanels, FloatingLines) {
     FightData::Instance().set_type(static_cast<FightData::FightType>(3));
 }
 
+// The stage's end plays the closing point and reports when it ends, once; a closing point the
+// story does not have reports at once, logged.
+TEST_F(StoryPanels, TheStageEndPlaysTheClosingStoryThenReports) {
+    ASSERT_NE(Enter(BattleState::PVE, 3), nullptr);
+    game::PassInfo stage;
+    stage.No = kStage;
+    stage.endGuide = 3;
+    stage.failGuide = 9;
+    auto& pass = game::PassManager::Instance();
+    pass.passInfo = &stage;
+    pass.passResult = game::PassManager::PassResult::PR_SUCCESS;
+    log_.Clear();
+    pass.BattleEnd();
+    EXPECT_TRUE(PanelOpen("StoryPanel"));
+    EXPECT_EQ(log_.Count("RequestServerFightEnd"), 0u);
+    world_.Advance(0.3f);
+    ASSERT_TRUE(TapStory());
+    ASSERT_TRUE(TapStory());  // the last line: the bars go out, then the report
+    ASSERT_TRUE(Until([&] { return log_.Count("RequestServerFightEnd") > 0; }, 1.5f));
+    world_.Step(2);
+    EXPECT_EQ(log_.Count("RequestServerFightEnd"), 1u);
+    EXPECT_FALSE(PanelOpen("StoryPanel"));
+    EXPECT_EQ(pauses, (std::vector<uint8_t>{1, 2}));
+
+    pass.passResult = game::PassManager::PassResult::PR_FAILED;
+    log_.Clear();
+    pass.BattleEnd();
+    EXPECT_EQ(log_.Count("point 9 cannot be played, reported at once"), 1u);
+    EXPECT_EQ(log_.Count("RequestServerFightEnd"), 1u);
+    EXPECT_FALSE(PanelOpen("StoryPanel"));
+    pass.passInfo = nullptr;
+}
+
 }  // namespace

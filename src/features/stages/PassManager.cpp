@@ -64,6 +64,9 @@ std::string PassManager::CutSceneName(const std::string& name) {
 void PassManager::Init(InitEnd end) {
     Logger::Log("PassManager.Init");
     initEnd = std::move(end);
+    // A wave wait of an aborted fight never advances this one.
+    isPreload = false;
+    time = 0;
     obstacleDic.clear();
     obstacle = engine::GameObject::Find("Map/Obstacle");
     if (obstacle) {
@@ -335,6 +338,7 @@ void PassManager::Release() {
     p.isClearComplete = false;
     // A wait left over from an ended fight must not bring a wave into the next one.
     p.isPreload = false;
+    p.time = 0;
 }
 
 }  // namespace game

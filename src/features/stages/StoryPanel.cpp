@@ -165,8 +165,6 @@ void StoryPanel::Init(const StoryPointInfo* info, bool bShowBackTexture, const S
         if (pointInfo.storyConvList.empty() && cutScene) return;
         Logger::LogError("StoryPanel: point " + std::to_string(pointInfo.No) + " has Type " +
                          std::to_string(pointInfo.Type) + ", not 1, 2 or 3; the story ends");
-        UIMgr* ui = UIMgr::Instance();
-        if (ui) ui->HideAllUIExcept("StoryPanel,CutSceneUIPanel,FightPanel");
         m_IsCallingEnd = true;
         EndConversation(nullptr);
         return;
