@@ -36,4 +36,10 @@ engine::GameObject* BattleEffectManager::CreateEffect(EffectType type, const std
     return effect;
 }
 
+void BattleEffectManager::removeEffect(EffectType, engine::GameObject* effect, float delayTime) {
+    if (!effect) return;
+    if (delayTime <= 0) engine::Destroy(effect);
+    else engine::Destroy(effect, delayTime);
+}
+
 }  // namespace game

@@ -1,5 +1,5 @@
 #pragma once
-// BattleEffectManager: the battle's effects. So far CreateEffect: the effect prefab of that name
+// BattleEffectManager: the battle's effects. So far CreateEffect and removeEffect: the effect prefab of that name
 // (under "Effect", the common effects' folder) placed at the position facing the direction,
 // under the parent when one is given, and removed after lifeTime seconds of game time when that
 // is above 0 (0: the caller keeps it). Names from tables are refused when absolute or holding
@@ -15,7 +15,7 @@ class Warrior;
 
 class BattleEffectManager {
 public:
-    enum class EffectType { Common, Skill };
+    enum class EffectType { Common = 0, Attack = 1, Skill = 2, Buff = 3, Dropbag = 4 };
 
     static BattleEffectManager& Instance() {
         static BattleEffectManager instance;
@@ -26,6 +26,9 @@ public:
     engine::GameObject* CreateEffect(EffectType type, const std::string& name, float lifeTime,
                                      engine::Transform* parent, engine::Vector3 position, engine::Vector3 forward,
                                      Warrior* army);
+    // Takes an effect back: at once when delayTime is 0 or less, else after delayTime seconds of
+    // game time. Nothing for a null effect.
+    void removeEffect(EffectType type, engine::GameObject* effect, float delayTime);
 };
 
 }  // namespace game

@@ -43,6 +43,9 @@ class HPTips;
 class KillTips;
 class BuffTips;
 class PickTips;
+class DropBagTips;
+class NavgationArrow;
+class BossWarningEffect;
 
 class FightPanel : public engine::Behaviour {
 public:
@@ -116,6 +119,12 @@ public:
     float RectWidth() const { return rectWidth; }
     float RectHeight() const { return rectHeight; }
     SkillBar* getSkillBar() const { return skillBar_.get(); }
+    // The drop bags' name tags (null before Awake).
+    DropBagTips* get_DropBagTips() const { return mDropBagTips.get(); }
+    // The navigation arrow on "arrows/navigation" and the boss warning on
+    // "AnchorCenter/BossWarning" (null when the prefab has no such object).
+    engine::Ref<NavgationArrow> navgationArrow;
+    engine::Ref<BossWarningEffect> mBossWarningEffect;
     // A world point on the HUD plane (centre (0, 0)); unchanged without a main camera.
     engine::Vector3 SwitchVector(const engine::Vector3& world) const;
     // The spawn pool named poolName, created with its holder poolName + "Pool" under the
@@ -234,6 +243,7 @@ private:
     std::unique_ptr<KillTips> killTips;
     std::unique_ptr<BuffTips> buffTips;
     std::unique_ptr<PickTips> pickTips;
+    std::unique_ptr<DropBagTips> mDropBagTips;
 
     std::vector<std::pair<Warrior*, std::unique_ptr<ViceWarriorInfoBar>>> viceWarriorInfoBarMap;
     std::vector<std::pair<int, int>> viceWarriorHoleMap;  // group, heads
