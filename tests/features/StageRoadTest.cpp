@@ -74,6 +74,7 @@ std::shared_ptr<game::FightArmyDataInfo> Army(int64_t id, uint8_t deploy) {
     a->setHp(50000);
     a->setCurrHp(50000);
     a->setAttack(3000);
+    a->setMoveSpeed(5);
     return a;
 }
 
