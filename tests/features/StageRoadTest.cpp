@@ -18,6 +18,7 @@
 #include "battle/units/Troops.h"
 #include "battle/units/Warrior.h"
 #include "core/AudioManager.h"
+#include "core/CommonUtils.h"
 #include "core/MessageDispatcher.h"
 #include "core/TimerManager.h"
 #include "features/stages/DropBagManager.h"
@@ -504,6 +505,139 @@ TEST_F(StageRoad, ACheckPointAfterAClearSendsTheHeroAndShowsTheArrow) {
     EXPECT_EQ(stage.GetPassResult(), R::PR_NONE);
     EXPECT_EQ(stage.CurrentLoadMonsterWaveNum, 3);
     EXPECT_FALSE(arrow->get_ShowArrow());
+}
+
+// Bad input and what is mended: a drop without a HUD tag still falls and is picked; an item
+// without a row falls untinted and without tag (logged); a pick-up with no drop manager records
+// nothing (logged once); an army id that is no number is left out of the report; a world-map
+// report without stage sends no time and no bags; a scene without obstacles is logged.
+TEST_F(StageRoad, BadInputIsLoggedAndTheRoadGoesOn) {
+    ASSERT_NE(Start(), nullptr);
+    Hero()->moveTo(Vector3(18, 0, 2), true);
+    auto red = Standing();
+    // Bag 1 of the first monster gets an equipment piece the tables lack.
+    auto bag = Main()->getWarriorData().dropBagInfo;  // the hero carries none
+    EXPECT_EQ(bag, nullptr);
+    red[0]->getWarriorData().dropBagInfo = Bag(1, {Item("36999999", 1, 2)});
+    world_.mgr().CloseUI("FightPanel");  // no HUD: no tags
+    Kill(red[0]);
+    Kill(red[1]);
+    world_.Step(2);
+    auto bags = BagsOnGround();
+    ASSERT_EQ(bags.size(), 3u);  // the unknown helmet, and bag 2's prop and magic item
+    for (auto* b : bags) EXPECT_FALSE(b->labelTran);
+    EXPECT_EQ(log_.Count("未找到装备信息... 36999999"), 1u);
+    game::PickDropBag* unknown = nullptr;
+    for (auto* b : bags)
+        if (b->dropInfo->getItemNo() == "36999999") unknown = b;
+    ASSERT_NE(unknown, nullptr);
+    EXPECT_FLOAT_EQ(unknown->gameObject()->GetComponentInChildren<engine::Renderer>(true)->material()->GetColor("_TintColor").r,
+                    0.5f);
+    // The pick-ups still happen; without a drop manager they record nothing, logged once.
+    PassManager::Instance().dropBagManager = nullptr;
+    for (auto* b : bags) {
+        Hero()->moveTo(b->transform()->position(), false);
+        world_.Step();
+    }
+    EXPECT_TRUE(BagsOnGround().empty());
+    EXPECT_EQ(log_.Count("keeps no drop manager"), 1u);
+
+    // The report leaves out an army whose id is no number.
+    red[0]->getWarriorData().armyId = "NPC_x";
+    PassManager::Instance().BattleEnd();
+    auto report = Report();
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->getFightArmyNum(), 3);  // 11, 12 and NPC_1
+    EXPECT_EQ(log_.Count("army id \"NPC_x\" is not a number, its line is left out"), 1u);
+    game::Client::CancelReSendMessage();
+    Leave();
+
+    // A world-map fight reports without stage: no time of its own and no bags.
+    ASSERT_NE(Enter(BattleState::PVE, 7), nullptr);
+    FightData::Instance().set_Time(1000);
+    game::PassNetworkMessage::RequestServerFightEnd(5);  // not connected: kept for sending
+    report = Report();
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->getFightTime(), 0);
+    EXPECT_EQ(report->getDropCount(), 0);
+    game::Client::CancelReSendMessage();
+    Leave();
+
+    // A scene without "Map/Obstacle" runs the stage without obstacles, logged once.
+    log_.Clear();
+    game::NewPveData::Instance().SetFightDetailData(RoadReply());
+    ASSERT_NE(Enter(BattleState::PVE, 1, "TestBattleNoBlue"), nullptr);
+    EXPECT_EQ(log_.Count("the scene has no \"Map/Obstacle\""), 1u);
+    EXPECT_NE(PassManager::Instance().passInfo, nullptr);
+}
+
+// Picked items are shown one after another, each for the fade's duration plus a second, and the
+// notice panel closes after the last; silver names the money text in grade-1 colour.
+TEST_F(StageRoad, PickNoticesOneAfterAnother) {
+    ASSERT_NE(Start(), nullptr);
+    engine::Transform* t = world_.mgr().OpenUI(game::ShowPickBagPanel::kPanelName);
+    ASSERT_NE(t, nullptr);
+    auto* notices = t->gameObject()->GetComponent<game::ShowPickBagPanel>();
+    notices->AddDropInfo(Item("36000003", 1, 2));
+    notices->AddDropInfo(Item("money", 50, 1));
+    notices->AddDropInfo(Item("38100001", 2, 9));  // a type no table knows: an empty name
+    const std::string label = "UI Root/Camera/ShowPickBagPanel/AnchorTop/Label";
+    std::vector<std::string> shown;
+    std::vector<float> at;
+    ASSERT_TRUE(Until(
+        [&] {
+            if (!PanelOpen(game::ShowPickBagPanel::kPanelName)) return true;
+            const std::string text = world_.LabelText(label);
+            if (!text.empty() && (shown.empty() || shown.back() != text)) {
+                shown.push_back(text);
+                at.push_back(engine::Time::time());
+            }
+            return false;
+        },
+        8));
+    const game::XmlFile& x = game::XmlFile::Instance();
+    const std::string helmet = game::CommonUtils::GetEquipName(36000003, -1);
+    EXPECT_EQ(shown, (std::vector<std::string>{x.GetText("Get_Item_Tips", {game::CommonUtils::GetItemColorStr(3), helmet}),
+                                               x.GetText("Get_Item_Tips", {game::CommonUtils::GetItemColorStr(1), "银币"}),
+                                               x.GetText("Get_Item_Tips", {"", ""})}));
+    ASSERT_EQ(at.size(), 3u);
+    EXPECT_NEAR(at[1] - at[0], 2.0f, 0.1f);  // the 1 s fade + 1 s
+    EXPECT_NEAR(at[2] - at[1], 2.0f, 0.1f);
+}
+
+// The boss warning counts 60 fixed steps after its start, then ends once; without its effect it
+// ends at once (logged) so the boss wave never waits for a warning nobody sees.
+TEST_F(StageRoad, TheBossWarningEndsAfterSixtyOneFixedSteps) {
+    ASSERT_NE(Start(), nullptr);
+    game::BossWarningEffect* warning = game::FightPanel::Instance()->mBossWarningEffect.get();
+    ASSERT_NE(warning, nullptr);
+    warning->StartWarning(&PassManager::Instance().monsterInfoList[2]);
+    EXPECT_TRUE(warning->IsOn());
+    const float from = engine::Time::time();
+    ASSERT_TRUE(Until([&] { return warningEnds == 1; }, 2));
+    EXPECT_NEAR(engine::Time::time() - from, 61 * 0.02f, 0.05f);
+    world_.Step(10);
+    EXPECT_EQ(warningEnds, 1);
+    warning->m_EffectShow = nullptr;
+    warning->StartWarning(nullptr);
+    EXPECT_EQ(warningEnds, 2);
+    EXPECT_EQ(log_.Count("no warning effect to show"), 1u);
+}
+
+// The reply guard: armed, it disarms after 10 s without a reply; a reply keeps it armed.
+TEST_F(StageRoad, TheReplyGuardDisarmsAfterTenSecondsWithoutAReply) {
+    for (const bool replied : {false, true}) {
+        SCOPED_TRACE(replied ? "replied" : "no reply");
+        auto* guard = engine::GameObject::Create("guard")->AddComponent<game::PassMessageDelayChecker>();
+        world_.Step();
+        guard->SetHasSendMsg();
+        if (replied) guard->SetHasReceivedMsg();
+        world_.Advance(9.9f);
+        EXPECT_TRUE(guard->m_bHasSendMsg);
+        world_.Advance(0.3f);
+        EXPECT_EQ(guard->m_bHasSendMsg, replied);
+        engine::Destroy(guard->gameObject());
+    }
 }
 
 }  // namespace
