@@ -272,7 +272,9 @@ TEST_F(StageRoad, Outcomes) {
             EXPECT_GT(engine::Time::time() - from, 0.3f);  // the hero went for the bags first
             EXPECT_LE(engine::Time::time() - from, PassManager::kCollectSeconds + 0.7f);
         }
-        if (std::string(c.mode) == kKillTarget) EXPECT_TRUE(Standing().empty());  // the rest killed with it
+        if (std::string(c.mode) == kKillTarget) {
+            EXPECT_TRUE(Standing().empty());  // the rest killed with it
+        }
         Leave();
     }
 }
@@ -637,6 +639,27 @@ TEST_F(StageRoad, TheReplyGuardDisarmsAfterTenSecondsWithoutAReply) {
         world_.Advance(0.3f);
         EXPECT_EQ(guard->m_bHasSendMsg, replied);
         engine::Destroy(guard->gameObject());
+    }
+}
+
+// A won stage plays its closing story before the report, unless the player has won it before
+// (a star count above 0): then the report goes out at once.
+TEST_F(StageRoad, AStageWonBeforeEndsWithoutItsClosingStory) {
+    for (const uint8_t stars : {uint8_t{0}, uint8_t{2}}) {
+        SCOPED_TRACE(static_cast<int>(stars));
+        ASSERT_NE(Start(), nullptr);
+        PassManager& stage = PassManager::Instance();
+        stage.battleDetail = std::make_shared<game::BattleDetailRe>();
+        stage.battleDetail->setStarNum(stars);
+        stage.monsterInfoList[0].nextGW = PassManager::PASS_END;
+        KillAll();
+        ASSERT_EQ(stage.GetPassResult(), R::PR_SUCCESS);
+        stage.BattleEnd();
+        EXPECT_EQ(PanelOpen("StoryPanel"), stars == 0);
+        EXPECT_EQ(Report() != nullptr, stars != 0);
+        game::Client::CancelReSendMessage();
+        world_.mgr().CloseUI("StoryPanel");
+        Leave();
     }
 }
 
