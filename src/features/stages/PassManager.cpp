@@ -70,7 +70,10 @@ std::string PassManager::CutSceneName(const std::string& name) {
 void PassManager::FailSetUp(const std::string& why) {
     // Only the stage fight waits for this set-up: it starts, and ends as lost at the first poll,
     // rather than never starting. The other fight types start by themselves and read no outcome here.
-    if (FightData::Instance().typeNumber() != 1) return;
+    if (FightData::Instance().typeNumber() != 1) {
+        Logger::LogError("stage set-up: " + why);
+        return;
+    }
     Logger::LogError("stage set-up: " + why + "; the fight ends as lost");
     passResult = PassResult::PR_FAILED;
     if (initEnd) initEnd();
