@@ -396,6 +396,26 @@ TEST_F(StoryPanels, TheSampleSequencePlaysItsEvents) {
     EXPECT_FALSE(FightMain::s_instance()->get_m_bFightingIsPausing());
 }
 
+// A story event without a stage story opens nothing; one naming no point of the story plays the
+// empty point (which, with no cut scene playing to end it, ends at once); both are logged with
+// their numbers.
+TEST_F(StoryPanels, AStoryEventWithoutItsStoryOrPointIsLogged) {
+    ASSERT_NE(Enter(BattleState::PVE, 3), nullptr);
+    auto* event = GameObject::Create("event")->AddComponent<game::StoryPlayerEvent>();
+    event->pointNo = 99;
+    game::PassManager::Instance().storyInfo = nullptr;
+    event->FireEvent();
+    EXPECT_FALSE(PanelOpen("StoryPanel"));
+    EXPECT_EQ(log_.Count("the stage has no story; point 99 opens nothing"), 1u);
+    game::PassManager::Instance().storyInfo = game::XmlFile::Instance().GetStoryInfo(kStage);
+    event->FireEvent();
+    world_.Step();
+    EXPECT_EQ(log_.Count("story 10101 has no point 99"), 1u);
+    EXPECT_FALSE(PanelOpen("StoryPanel"));
+    EXPECT_FALSE(FightMain::s_instance()->get_m_bFightingIsPausing());
+    EXPECT_EQ(pauses, (std::vector<uint8_t>{1, 2}));
+}
+
 // The fade: 0.5/0.5 darkens then clears, 0/1 starts black, both 0 ends at once; each calls back
 // once and leaves neither the overlay nor "CameraFade".
 TEST_F(StoryPanels, TheCameraFade) {

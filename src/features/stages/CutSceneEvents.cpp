@@ -6,6 +6,7 @@
 #include "battle/flow/CutSceneManager.h"
 #include "battle/hud/FightPanel.h"
 #include "core/CommonUtils.h"
+#include "core/Logger.h"
 #include "features/stages/PassManager.h"
 #include "features/stages/StoryPanel.h"
 #include "platform/engine/Application.h"
@@ -128,11 +129,17 @@ void StoryPlayerEvent::Deserialize(const engine::Properties& p) {
 void StoryPlayerEvent::FireEvent() {
     if (!engine::Application::isPlaying()) return;
     const StoryInfo* story = PassManager::Instance().getStoryInfo();
-    if (!story) return;
+    if (!story) {
+        Logger::LogError("StoryPlayerEvent: the stage has no story; point " + std::to_string(pointNo) + " opens nothing");
+        return;
+    }
     StoryPointInfo empty;
     const StoryPointInfo* point = &empty;
     for (const StoryPointInfo& p : story->storyPointList)
         if (p.No == pointNo) point = &p;
+    if (point == &empty)
+        Logger::LogError("StoryPlayerEvent: story " + std::to_string(story->id) + " has no point " +
+                         std::to_string(pointNo) + "; the dialogue waits for the cut scene's end");
     UIMgr* ui = UIMgr::Instance();
     engine::Transform* panel = ui ? ui->OpenUI(StoryPanel::kPanelName) : nullptr;
     storyPanel = panel ? panel->gameObject()->GetComponent<StoryPanel>() : nullptr;

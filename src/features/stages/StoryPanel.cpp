@@ -141,7 +141,10 @@ void StoryPanel::Init(const StoryPointInfo* info, const StoryInfo* storyInfo, ui
 
 void StoryPanel::Init(const StoryPointInfo* info, bool bShowBackTexture, const StoryInfo* storyInfo, std::any param,
                       bool closePanel, bool bShowEffect, bool bShowEnd, uint8_t type, std::vector<float> type3Array) {
-    if (!info) return;
+    if (!info) {
+        Logger::LogError("StoryPanel: no story point to play");
+        return;
+    }
     showButtonEnd = bShowEnd;
     DisableClick();
     mParam = std::move(param);
