@@ -828,7 +828,7 @@ TEST_F(CityTapTest, ATaskConversationReportsTheNextTalkStepOnce) {
     world.Step();
     NPCStoryPanel* conversation = NPCStoryPanel::Instance();
     ASSERT_NE(conversation, nullptr);
-    EXPECT_EQ(conversation->currentPoint.No, 5);
+    EXPECT_EQ(conversation->pointInfo.No, 5);
     conversation->Close();
     conversation->Close();
     world.Step();

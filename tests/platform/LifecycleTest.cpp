@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "Probe.h"
+#include "platform/engine/FixedUpdate.h"
 #include "platform/engine/Time.h"
 #include "support/LogCapture.h"
 #include "support/World.h"
@@ -310,6 +311,58 @@ TEST(LifecycleWalks, HooksMayReshapeTheTreeWhileItIsBeingWalked) {
     EXPECT_FALSE(rc);
     EXPECT_TRUE(capture.Contains("while it or its new parent is being destroyed"));
     EXPECT_EQ(world.runtime().ObjectCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+class FixedCounter : public engine::FixedBehaviour {
+public:
+    int steps = 0;
+    int updates = 0;
+    int stepsBeforeUpdate = -1;  // the fixed steps counted when the first Update ran
+    void FixedUpdate() override { ++steps; }
+    void Update() override {
+        if (updates++ == 0) stepsBeforeUpdate = steps;
+    }
+};
+
+// The fixed-rate update follows game time at 50 steps a second whatever the frame rate, runs
+// before the frame's Updates, stops with the clock and with the behaviour.
+TEST(LifecycleFixedUpdate, FiftyStepsASecondOfGameTime) {
+    struct Case {
+        const char* name;
+        float frameTime;
+        float timeScale;
+        float seconds;
+        int expected;
+    };
+    const Case cases[] = {
+        {"30 frames a second", 1.0f / 30.0f, 1.0f, 1.0f, 50},
+        {"100 frames a second", 0.01f, 1.0f, 1.0f, 50},
+        {"half speed", 1.0f / 30.0f, 0.5f, 2.0f, 50},
+        {"clock stopped", 1.0f / 30.0f, 0.0f, 1.0f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::testing::World world({{}, c.frameTime});
+        engine::Time::set_timeScale(c.timeScale);
+        auto* counter = GameObject::Create("Fixed")->AddComponent<FixedCounter>();
+        world.Step();  // Start; the first frame's game time counts too
+        const int first = counter->steps;
+        world.Advance(c.seconds);
+        EXPECT_NEAR(counter->steps - first, c.expected, 1);
+        engine::Time::set_timeScale(1.0f);
+    }
+    engine::testing::World world({{}, 0.05f});
+    auto* counter = GameObject::Create("Fixed")->AddComponent<FixedCounter>();
+    world.Step();
+    EXPECT_EQ(counter->stepsBeforeUpdate, 2);  // a 0.05 s frame: two steps, before the Update
+    counter->set_enabled(false);
+    const int before = counter->steps;
+    world.Advance(1.0f);
+    EXPECT_EQ(counter->steps, before);
 }
 
 }  // namespace

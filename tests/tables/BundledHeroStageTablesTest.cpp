@@ -42,7 +42,7 @@ TEST_F(BundledHeroStageTables, EveryTableInLoadOrder) {
     EXPECT_EQ(store().get_BattleTriggerXMLInfoMap()->size(), 1u);
     EXPECT_EQ(store().get_SummonXMLInfoMap()->size(), 1u);
     EXPECT_EQ(store().challengeList.size(), 2u);
-    for (const int32_t story : {1, 2, 10101}) EXPECT_NE(store().GetStoryInfo(story), nullptr) << story;
+    for (const int32_t story : {1, 2, 10101, 10103}) EXPECT_NE(store().GetStoryInfo(story), nullptr) << story;
     EXPECT_EQ(store().defencePositionInfoDic.size(), 1u);
     EXPECT_EQ(store().defendActivityInfoList.size(), 1u);
     EXPECT_EQ(store().oppositeFightInfoList.size(), 2u);
@@ -62,9 +62,9 @@ TEST_F(BundledHeroStageTables, EveryTableInLoadOrder) {
     EXPECT_EQ(store().armsDifferenceList.size(), 2u);
     EXPECT_EQ(store().moraleInfoList.size(), 2u);
     EXPECT_EQ(store().formationInfoList.size(), 2u);
-    EXPECT_EQ(store().newNpcInfoList.size(), 4u);
+    EXPECT_EQ(store().newNpcInfoList.size(), 8u);
     EXPECT_EQ(store().powerInfoList.size(), 2u);
-    EXPECT_EQ(store().monsterInfoList.size(), 4u);
+    EXPECT_EQ(store().monsterInfoList.size(), 8u);
     EXPECT_EQ(store().equipInfoMap.size(), 7u);
     // The equipment fight values of the sample rows, worked out by hand: the grade alone gives
     // 10 x 3 x 3; 95 hit points give 95 / 30 = 3 more on grade 4.

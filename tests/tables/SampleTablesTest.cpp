@@ -27,7 +27,7 @@ TEST_F(SampleTables, TextsAndServerErrors) {
     EXPECT_EQ(store().GetText("get_item", {"银币", "100"}), "获得银币 x100");
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadFixedTextConfig));
-    EXPECT_EQ(store().fixedTextDic.size(), 63u);  // 4 general rows, 12 of the settings screen, 17 of the battle panel, 25 of the stage screens, 5 chat channels
+    EXPECT_EQ(store().fixedTextDic.size(), 64u);  // 4 general rows, 12 of the settings screen, 17 of the battle panel, 25 of the stage screens, 5 chat channels, 1 story
     EXPECT_EQ(*store().fixedTextDic.Find("SettingsPanel_42"), "请输入兑换码");
     EXPECT_EQ(*store().fixedTextDic.Find("ServiceTel"), "400-000-0000");
 
@@ -56,7 +56,7 @@ TEST_F(SampleTables, BaseNumbersNamesAndSounds) {
     EXPECT_EQ(store().randomNameInfoList[2].Text, "孔明");
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadSoundConfig));
-    ASSERT_EQ(store().soundInfoList.size(), 144u);  // with the HUD's tool bar, task and level-up sounds and two slow-death sounds
+    ASSERT_EQ(store().soundInfoList.size(), 147u);  // with the HUD's tool bar, task, level-up and pick-up sounds and two slow-death sounds
     const SoundInfo* confirm = store().GetSoundInfoObjectByNo("200068");  // " 200068 " trimmed
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(confirm->priority, 128);

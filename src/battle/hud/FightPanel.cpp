@@ -9,6 +9,8 @@
 #include "battle/flow/BattleWarriors.h"
 #include "battle/flow/FightData.h"
 #include "battle/flow/FightMain.h"
+#include "battle/hud/BattleHudMarkers.h"
+#include "battle/hud/DropBagTips.h"
 #include "battle/hud/FightTips.h"
 #include "battle/hud/NavgationArrow.h"
 #include "battle/hud/NetworkAveragePingPanel.h"
@@ -133,6 +135,10 @@ void FightPanel::Awake() {
     fightTime = Label("AnchorTop/FightTime/label");
     buffTips = std::make_unique<BuffTips>(Child("BuffTips/BuffTip"));
     pickTips = std::make_unique<PickTips>(Child("DropBagTipsAndPickTips/PickTips/PickTip"));
+    {
+        GameObject* tags = Child("DropBagTipsAndPickTips/DropBagTips");
+        mDropBagTips = std::make_unique<DropBagTips>(tags ? tags->transform() : nullptr, rectWidth, rectHeight);
+    }
     hpTips = std::make_unique<HPTips>(Child("HpTips/HpTip"));
     leftGuideArrow = Child("arrows/arrows_left/arrows_left");
     rightGuideArrow = Child("arrows/arrows_right/arrows_right");
@@ -217,6 +223,10 @@ void FightPanel::Awake() {
     } else if (kind == BattleState::PVE) {
         if (pveBar) pveBar->SetActive(true);
         if (pvpBar) pvpBar->SetActive(false);
+    }
+    if (GameObject* warning = Child("AnchorCenter/BossWarning")) {
+        mBossWarningEffect = warning->GetComponent<BossWarningEffect>();
+        if (!mBossWarningEffect) mBossWarningEffect = warning->AddComponent<BossWarningEffect>();
     }
 
     initMessageListener();
@@ -609,7 +619,9 @@ void FightPanel::enableSkill(Warrior* warrior, int32_t skillNo) {
     if (warrior && skillBar_) skillBar_->usingSkill(warrior->getWarriorData().armyId, skillNo, skillNo != 0);
 }
 
-void FightPanel::OnBossWarningStart(const PassMonsterInfo*) {}
+void FightPanel::OnBossWarningStart(const PassMonsterInfo* info) {
+    if (mBossWarningEffect) mBossWarningEffect->StartWarning(info);
+}
 
 void FightPanel::OnSwitchSkillGroup() {
     currentGroup = currentGroup == 2 ? 3 : 2;

@@ -45,6 +45,8 @@ class NavgationArrow;
 class KillTips;
 class BuffTips;
 class PickTips;
+class DropBagTips;
+class BossWarningEffect;
 
 class FightPanel : public engine::Behaviour {
 public:
@@ -109,6 +111,9 @@ public:
     // (not drawn by the HUD camera); without it nothing happens. Show: back to "NGUI".
     void Hide();
     void Show();
+    // The sub-panels of the defence fights and of the mutual-attack fights (null when missing).
+    engine::GameObject* DefencePanel() const { return defencePanel.get(); }
+    engine::GameObject* AttackMutualPanel() const { return attackMutualPane.get(); }
     void HideBtnFunDefence();
     void ResetSkillIcon();
     int skillIconResets() const { return skillIconResets_; }
@@ -118,6 +123,10 @@ public:
     WarriorInfoBar* mainBar() const { return mainWarriorInfoBar.get(); }
     WarriorInfoBar* targetBar() const { return targetWarriorInfoBar.get(); }
     NavgationArrow* navArrow() const;
+    // The drop bags' name tags (null before Awake).
+    DropBagTips* get_DropBagTips() const { return mDropBagTips.get(); }
+    // The boss warning on "AnchorCenter/BossWarning" (null when the prefab has no such object).
+    engine::Ref<BossWarningEffect> mBossWarningEffect;
     // A world point on the HUD plane (centre (0, 0)); unchanged without a main camera.
     engine::Vector3 SwitchVector(const engine::Vector3& world) const;
     // The spawn pool named poolName, created with its holder poolName + "Pool" under the
@@ -239,6 +248,7 @@ private:
     std::unique_ptr<KillTips> killTips;
     std::unique_ptr<BuffTips> buffTips;
     std::unique_ptr<PickTips> pickTips;
+    std::unique_ptr<DropBagTips> mDropBagTips;
 
     std::vector<std::pair<Warrior*, std::unique_ptr<ViceWarriorInfoBar>>> viceWarriorInfoBarMap;
     std::vector<std::pair<int, int>> viceWarriorHoleMap;  // group, heads

@@ -8,6 +8,7 @@
 #include "battle/flow/BattleModelManager.h"
 #include "battle/units/Soldier.h"
 #include "battle/units/Troops.h"
+#include "features/stages/DropBagManager.h"
 #include "battle/units/Warrior.h"
 #include "battle/units/WarriorMoveObstacleDetector.h"
 #include "core/AudioManager.h"
@@ -335,6 +336,8 @@ void UnitFSMStateDeath::Enter() {
     kControl->PlayAnim("diefly", false, true, false);
     Warrior* army = kControl->GetWarrior();
     m_disTime = army && army->getWarriorData().miliType == EMiliType::MT_Jiguan ? 1.0f : 1.2f;
+    // A dying hero drops its army's bag where it falls.
+    if (army && army->getTroops() == kControl) DropBagManager::Drop(army, kControl->GetPos());
 }
 void UnitFSMStateDeath::Update(float fDelta) {
     m_fTime += fDelta;

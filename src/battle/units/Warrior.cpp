@@ -210,6 +210,14 @@ void Warrior::addBuff(const std::string& buffNo) {
     currBuffList.push_back(std::move(buff));
 }
 
+void Warrior::removeAllBuff() {
+    while (!currBuffList.empty()) {
+        BuffInfo buff = std::move(currBuffList.front());
+        currBuffList.erase(currBuffList.begin());
+        MessageDispatcher::Instance().FireRemoveBuff(this, &buff);
+    }
+}
+
 void Warrior::placeModel(engine::GameObject* model, engine::Quaternion spawnRotation) {
     engine::Transform* t = model->transform();
     t->set_rotation(engine::Quaternion::Euler(t->eulerAngles() + spawnRotation.eulerAngles()));

@@ -162,6 +162,9 @@ public:
     // its table row ("7000004" the shield), logged and left out when the row is missing.
     std::vector<BuffInfo> currBuffList;
     void addBuff(const std::string& buffNo);
+    // Removes every buff, the first one until none is left, raising the remove event for each
+    // (a battle's end clears the player's army this way).
+    void removeAllBuff();
     static constexpr const char* kShieldBuff = "7000004";
 
     // ---- hits (WarriorDefend.cpp) ----

@@ -4,11 +4,14 @@
 // nothing yet (checks answer false, so the battle goes on); the mode's rules join it with
 // the mode. Main thread only.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "battle/units/BattleEnums.h"
 
 namespace game {
+
+class DropBagManager;
 
 class DefendManager {
 public:
@@ -22,6 +25,8 @@ public:
     void nextWaveLogic();
 
     EBattleResult battleResult = EBattleResult::BR_None;  // the mode's decided outcome
+    // The defence fights' picked drops (fight types 10 and 12); none until the mode keeps one.
+    std::shared_ptr<DropBagManager> dropBagManager;
 
     // Back to the start (tests).
     static void Reset();

@@ -8,21 +8,29 @@
 #include "battle/flow/FightMain.h"
 #include "battle/flow/PassInitData.h"
 #include "battle/flow/PreLoadManager.h"
+#include "battle/hud/BattleHudMarkers.h"
+#include "battle/hud/FightPanel.h"
 #include "battle/units/Troops.h"
 #include "battle/units/Warrior.h"
+#include "core/AudioManager.h"
 #include "core/Logger.h"
 #include "core/SceneBehaviours.h"
 #include "core/TextParse.h"
+#include "features/stages/DropBagManager.h"
 #include "features/stages/PassNetworkMessage.h"
+#include "features/stages/StoryPanel.h"
+#include "features/stages/UserGuide.h"
 #include "model/HeroData.h"
 #include "model/NewPveData.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "protocol/pve/PveFightRecords.h"
 #include "tables/StageRows.h"
 #include "tables/TableValues.h"
 #include "tables/XmlFile.h"
+#include "ui/UIMgr.h"
 
 namespace game {
 
@@ -60,9 +68,25 @@ std::string PassManager::CutSceneName(const std::string& name) {
     return name;
 }
 
+void PassManager::FailSetUp(const std::string& why) {
+    // Only the stage fight waits for this set-up: it starts, and ends as lost at the first poll,
+    // rather than never starting. The other fight types start by themselves and read no outcome here.
+    if (FightData::Instance().typeNumber() != 1) {
+        Logger::LogError("stage set-up: " + why);
+        return;
+    }
+    Logger::LogError("stage set-up: " + why + "; the fight ends as lost");
+    passResult = PassResult::PR_FAILED;
+    if (initEnd) initEnd();
+}
+
 void PassManager::Init(InitEnd end) {
     Logger::Log("PassManager.Init");
     initEnd = std::move(end);
+    isWarningShowing = false;
+    // A wave wait of an aborted fight never advances this one.
+    isPreload = false;
+    time = 0;
     obstacleDic.clear();
     obstacle = engine::GameObject::Find("Map/Obstacle");
     if (obstacle) {
@@ -71,24 +95,27 @@ void PassManager::Init(InitEnd end) {
             engine::GameObject* child = root->GetChild(i)->gameObject();
             obstacleDic[child->name()].push_back(child);
         }
+    } else {
+        Logger::LogError("stage set-up: the scene has no \"Map/Obstacle\"; the stage runs without obstacles");
     }
     const std::shared_ptr<IntoFightResp>& reply = NewPveData::Instance().GetFightDetailData();
     const std::string modeText = reply ? reply->getDefendStr() : std::string();
     const auto parts = SplitText(modeText, ',');
     if (parts.size() < 3) {
-        Logger::LogError("stage set-up: no stage in the fight's mode text");
+        FailSetUp("no stage in the fight's mode text \"" + modeText + "\"");
         return;
     }
     const auto type = ParseInt32(parts[0]);
     const auto chapter = ParseInt32(parts[1]);
     const auto pass = ParseInt32(parts[2]);
-    passInfo = type && chapter && pass ? XmlFile::Instance().GetPassInfo(static_cast<uint8_t>(*type), *chapter, *pass)
-                                       : nullptr;
+    const bool readable = type && *type >= 0 && *type <= 255 && chapter && pass;
+    passInfo = readable ? XmlFile::Instance().GetPassInfo(static_cast<uint8_t>(*type), *chapter, *pass) : nullptr;
     if (!passInfo) {
-        Logger::LogError("stage set-up: no stage row for \"" + modeText + "\"");
+        FailSetUp("no stage row for \"" + modeText + "\"");
         return;
     }
     storyInfo = XmlFile::Instance().GetStoryInfo(passInfo->No);
+    dropBagManager = std::make_shared<DropBagManager>();
     RegisterEvent();
     InitFightData();
     const std::string cut = CutSceneName(passInfo->cutScene);
@@ -98,6 +125,8 @@ void PassManager::Init(InitEnd end) {
                 if (auto& end = Instance().initEnd) end();
             },
             {}, true, true, true);
+    } else if (UserGuide* guide = UserGuide::Instance(); guide && guide->NeedShowOut(44)) {
+        Logger::Log("PassManager.Init: the tutorial's step 44 takes over the start");
     } else if (initEnd) {
         initEnd();
     }
@@ -107,6 +136,8 @@ void PassManager::Init(InitEnd end) {
 void PassManager::InitFightData() {
     FightData::Instance().set_Time(static_cast<float>(passInfo->endTime));
     PassInitData::InitHeroData(passInfo->spawnPoint, passInfo->spawnRotationY);
+    monsterInfoList = passInfo->passMonsterInfo;
+    for (PassMonsterInfo& wave : monsterInfoList) wave.ObsHasOpened = false;
     passMonsterInfo = GetPassMonsterInfo(1);
     PreLoadManager::preLoadPassMonster(passInfo->passMonsterInfo);  // every wave's models
     if (!passInfo->openObs.empty()) MessageDispatcher::Instance().FireOpenObstacle(passInfo->openObs);
@@ -115,10 +146,20 @@ void PassManager::InitFightData() {
 }
 
 const PassMonsterInfo* PassManager::GetPassMonsterInfo(int32_t no) const {
-    if (!passInfo) return nullptr;
-    for (const PassMonsterInfo& wave : passInfo->passMonsterInfo)
+    for (const PassMonsterInfo& wave : monsterInfoList)
         if (wave.No == no) return &wave;
     return nullptr;
+}
+
+bool PassManager::IsLastWave(const PassMonsterInfo& wave) {
+    if (wave.nextGW == PASS_END) return true;
+    if (GetPassMonsterInfo(wave.nextGW)) return false;
+    if (loggedMissingNext != wave.No) {
+        loggedMissingNext = wave.No;
+        Logger::LogError("stage " + std::to_string(passInfo ? passInfo->No : 0) + ": wave " + std::to_string(wave.No) +
+                         " names the next wave " + std::to_string(wave.nextGW) + ", which the stage lacks; it is the last");
+    }
+    return true;
 }
 
 void PassManager::RegisterEvent() {
@@ -129,6 +170,8 @@ void PassManager::RegisterEvent() {
     hub.m_kCloseObstacle += MessageDispatcher::CloseObstacle(this, [this](const auto& n) { CloseObstacle(n); });
     hub.m_kLoadMonsters += MessageDispatcher::LoadMonsters(
         this, [this](const PassMonsterInfo* info, bool async, const auto& handle) { LoadMonsters(info, async, handle); });
+    hub.m_kBossWarningEnd +=
+        MessageDispatcher::BossWarningEnd(this, [this](const PassMonsterInfo* info) { PassManager_m_kBossWarningEnd(info); });
 }
 
 void PassManager::RemoveEvent() {
@@ -138,6 +181,7 @@ void PassManager::RemoveEvent() {
     hub.m_kOpenObstacle -= MessageDispatcher::OpenObstacle(this, [](const auto&) {});
     hub.m_kCloseObstacle -= MessageDispatcher::CloseObstacle(this, [](const auto&) {});
     hub.m_kLoadMonsters -= MessageDispatcher::LoadMonsters(this, [](const PassMonsterInfo*, bool, const auto&) {});
+    hub.m_kBossWarningEnd -= MessageDispatcher::BossWarningEnd(this, [](const PassMonsterInfo*) {});
 }
 
 void PassManager::OpenObstacle(const std::vector<std::string>& names) {
@@ -206,6 +250,8 @@ void PassManager::OnLoadMonsterCutSceneEnd(const std::any& param) {
     const WaveLoad* load = std::any_cast<WaveLoad>(&param);
     if (!load || !passMonsterInfo || !passInfo) return;
     LastLoadMonsterTime = static_cast<int32_t>(FightData::Instance().get_Time());
+    // Bags of earlier waves stay on the ground, but the automatic collection forgets them.
+    DropBagManager::ClearDropBagList();
     CurrentLoadMonsterWaveNum = passMonsterInfo->No;
     PassInitData::InitMonsterData(passMonsterInfo->NPC, 0, static_cast<PassInitData::BATTLE_TYPE>(passInfo->battleType),
                                   load->isAsync, passInfo, passMonsterInfo, load->handle);
@@ -216,6 +262,19 @@ void PassManager::Advance() {
     isMonsterLoaded = false;
     MessageDispatcher::Instance().FireLoadMonsters(
         passMonsterInfo, true, MessageDispatcher::LoadMonstersCompleteHandle(this, [] { Instance().OnLoadMonsterHandle(); }));
+}
+
+void PassManager::PassManager_m_kBossWarningEnd(const PassMonsterInfo*) {
+    isWarningShowing = false;
+    if (passMonsterInfo && !passMonsterInfo->closeObs.empty())
+        MessageDispatcher::Instance().FireCloseObstacle(passMonsterInfo->closeObs);
+    Advance();
+}
+
+void PassManager::CheckCollectWindow() {
+    const float now = engine::Time::time();
+    if (curTime == 0) curTime = now;
+    if (now - curTime > kCollectSeconds) isTimeOutEnd = true;
 }
 
 PassManager::PassResult PassManager::GetPassResult() {
@@ -235,32 +294,79 @@ PassManager::PassResult PassManager::GetPassResult() {
     }
     Warrior* selected = registry.get_SelectedWarrior();
     if (!selected || !selected->getTroops()) return passResult;
+    Troops* hero = selected->getTroops();
+    const bool bagsLeft = !DropBagManager::dropBagList.empty();
     bool cleared = true;
     for (const Warrior* w : registry.getRedWarriorList()) {
         if (!w || !w->getTroops()) continue;
         if (HeroAlive(w) && HoldsWave(w)) cleared = false;
         if (w->getWarriorData().isKillNpc && HeroDead(w) && passInfo && passInfo->killNpc != 0) {
             if (!isClearComplete) BattleEndClear();
+            CheckCollectWindow();
+            if (hero->get_Auto() && !isTimeOutEnd && !DropBagManager::dropBagList.empty()) {
+                AutoPickDropBag::AutoPick(hero);
+                return passResult;
+            }
             return PassResult::PR_SUCCESS;
         }
     }
-    if (cleared && passMonsterInfo) {
-        if (passMonsterInfo->nextGW == PASS_END) return PassResult::PR_SUCCESS;
-        if (std::find(dieApplied.begin(), dieApplied.end(), passMonsterInfo->No) == dieApplied.end()) {
-            if (!passMonsterInfo->dieOpenObs.empty())
-                MessageDispatcher::Instance().FireOpenObstacle(passMonsterInfo->dieOpenObs);
-            if (!passMonsterInfo->dieCloseObs.empty())
-                MessageDispatcher::Instance().FireCloseObstacle(passMonsterInfo->dieCloseObs);
-            dieApplied.push_back(passMonsterInfo->No);
+    MessageDispatcher& hub = MessageDispatcher::Instance();
+    PassMonsterInfo* wave = const_cast<PassMonsterInfo*>(passMonsterInfo);  // this fight's own copy
+    if (cleared && wave && IsLastWave(*wave)) {
+        CheckCollectWindow();
+        if (hero->get_Auto() && bagsLeft && !isTimeOutEnd) {
+            AutoPickDropBag::AutoPick(hero);
+            return passResult;
         }
-        if (!isPreload) {
-            isPreload = true;
-            time = engine::Time::time();
+        BattleEndClear();
+        return PassResult::PR_SUCCESS;
+    }
+    if (cleared && wave && !isWarningShowing) {
+        if (!wave->ObsHasOpened) {
+            if (!wave->dieOpenObs.empty()) hub.FireOpenObstacle(wave->dieOpenObs);
+            if (!wave->dieCloseObs.empty()) hub.FireCloseObstacle(wave->dieCloseObs);
+            wave->ObsHasOpened = true;
+        }
+        if (hero->get_Auto() && !hero->isJoystickMove && bagsLeft) {
+            AutoPickDropBag::AutoPick(hero);  // the next wave waits for the bags
+        } else if (wave->checkPointRadius <= 0) {
+            const PassMonsterInfo* next = GetPassMonsterInfo(wave->nextGW);
+            if (next && next->showWarning) {
+                isWarningShowing = true;
+                if (AudioManager* audio = AudioManager::Instance()) audio->PlayUIAudio(AudioType_BossIsComming);
+                hub.FireBossWarningStart(wave);
+            } else if (!isPreload) {
+                isPreload = true;
+                time = engine::Time::time();
+            }
+        } else {
+            if (hero->get_Auto() && !hero->isJoystickMove) hero->updateTargetPos(wave->checkPoint, true, true);
+            FightPanel* hud = FightPanel::Instance();
+            if (hud && hud->navArrow() && !hud->navArrow()->ShowArrow()) hub.FireShowNavArrow(wave->checkPoint);
         }
     }
+    // The triggers that bring the next wave, whether or not this one is cleared.
     if (isPreload && engine::Time::time() - time > kNextWaveDelay) {
         Advance();
         isPreload = false;
+    }
+    wave = const_cast<PassMonsterInfo*>(passMonsterInfo);
+    if (wave && wave->time != 0 && !isWarningShowing && !IsLastWave(*wave) &&
+        LastLoadMonsterTime - static_cast<int32_t>(FightData::Instance().get_Time()) == wave->time) {
+        const PassMonsterInfo* next = GetPassMonsterInfo(wave->nextGW);
+        Logger::Log(std::string("刷 Next GW is ") + (next->showWarning ? "True" : "False"));
+        if (next->showWarning) {
+            isWarningShowing = true;
+            hub.FireBossWarningStart(wave);
+        } else {
+            Advance();
+        }
+    }
+    wave = const_cast<PassMonsterInfo*>(passMonsterInfo);
+    if (wave && wave->checkPointRadius > 0 && !IsLastWave(*wave) && isMonsterLoaded &&
+        engine::Vector3::Distance(hero->GetPos(), Unit::SamplePosition(wave->checkPoint, false)) < wave->checkPointRadius) {
+        Advance();
+        hub.FireHideNavArrow();
     }
     return passResult;
 }
@@ -274,6 +380,7 @@ void PassManager::BattleEndClear() {
             MessageDispatcher::Instance().FireWarriorDeath(w);
             MessageDispatcher::Instance().RefreshWarriorMapInfos(w);
         }
+        if (Warrior* selected = root->getBattleWarriors().get_SelectedWarrior()) selected->removeAllBuff();
     }
     isClearComplete = true;
 }
@@ -286,15 +393,30 @@ void PassManager::BattleEnd() {
         Report();
         return;
     }
-    if (!XmlFile::Instance().GetStoryInfo(passInfo->No)) {
+    const StoryInfo* story = XmlFile::Instance().GetStoryInfo(passInfo->No);
+    if (!story) {
         Logger::LogError("no passNo in Story.xml, passNo: " + std::to_string(passInfo->No));
         Report();
         return;
     }
-    // No story panel can play the closing story here: the report must not wait for it.
-    Logger::LogError("PassManager.BattleEnd: no story panel for point " + std::to_string(point) + ", reported at once");
-    Report();
+    const StoryPointInfo* closing = nullptr;
+    for (const StoryPointInfo& p : story->storyPointList)
+        if (p.No == point) closing = &p;
+    UIMgr* ui = UIMgr::Instance();
+    engine::Transform* panel = closing && ui ? ui->OpenUI(StoryPanel::kPanelName) : nullptr;
+    StoryPanel* dialogue = panel ? panel->gameObject()->GetComponent<StoryPanel>() : nullptr;
+    if (!dialogue) {
+        // Without the point or a panel to play it the report must not wait for a story.
+        Logger::LogError("PassManager.BattleEnd: story " + std::to_string(passInfo->No) + " point " +
+                         std::to_string(point) + " cannot be played, reported at once");
+        Report();
+        return;
+    }
+    dialogue->DelegateStoryCloseHandle = StoryPanel::StoryCloseHandle(this, &PassManager::OnTalkFinished);
+    dialogue->Init(closing, false, nullptr, {}, true, false, false, 0, {});
 }
+
+void PassManager::OnTalkFinished(std::any) { Report(); }
 
 void PassManager::Report() {
     const std::shared_ptr<IntoFightResp>& reply = NewPveData::Instance().GetFightDetailData();
@@ -304,22 +426,30 @@ void PassManager::Report() {
 void PassManager::Release() {
     Logger::Log("PassManager.Release");
     PassManager& p = Instance();
+    for (PassMonsterInfo& wave : p.monsterInfoList) wave.ObsHasOpened = false;
     p.RemoveEvent();
     p.initEnd = nullptr;
     p.passInfo = nullptr;
     p.passMonsterInfo = nullptr;
+    p.monsterInfoList.clear();
     p.storyInfo = nullptr;
     p.obstacleDic.clear();
     p.obstacle = nullptr;
-    p.dieApplied.clear();
+    p.loggedMissingNext = 0;
     p.isMonsterLoaded = true;
     p.passResult = PassResult::PR_NONE;
     // The fight type stays: the battle root keeps it for whoever reads it after the scene.
     p.monsterCount = 0;
     p.CurrentLoadMonsterWaveNum = -1;
     p.isClearComplete = false;
+    p.dropBagManager = nullptr;
+    p.isTimeOutEnd = false;
+    p.curTime = 0;
+    p.isWarningShowing = false;
+    DropBagManager::ClearDropBagList();
     // A wait left over from an ended fight must not bring a wave into the next one.
     p.isPreload = false;
+    p.time = 0;
 }
 
 }  // namespace game

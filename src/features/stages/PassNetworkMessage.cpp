@@ -1,13 +1,17 @@
 #include "features/stages/PassNetworkMessage.h"
 
 #include <charconv>
+#include <optional>
 
 #include "battle/flow/FightData.h"
 #include "battle/flow/FightMain.h"
 #include "battle/units/Warrior.h"
 #include "core/Logger.h"
+#include "features/stages/DropBagManager.h"
 #include "features/stages/PassManager.h"
 #include "model/HeroData.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Time.h"
 #include "model/RoleData.h"
 #include "protocol/hero/HeroRecords.h"
 #include "protocol/pve/PVEMsgSender.h"
@@ -15,17 +19,19 @@
 
 namespace game {
 
+ENGINE_REGISTER_COMPONENT(PassMessageDelayChecker);
+
 namespace {
 
-// The numeric part of an army id ("NPC_" dropped); 0 (logged) for a text that is no number.
-int64_t ArmyNumber(const std::string& armyId) {
+// The numeric part of an army id ("NPC_" dropped); none (logged) for a text that is no number.
+std::optional<int64_t> ArmyNumber(const std::string& armyId) {
     std::string_view text = armyId;
     if (armyId.find("NPC_") != std::string::npos) text = text.substr(std::min<size_t>(4, text.size()));
     int64_t value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) {
-        Logger::LogError("fight-end report: army id \"" + armyId + "\" is not a number, sent as 0");
-        return 0;
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
+        Logger::LogError("fight-end report: army id \"" + armyId + "\" is not a number, its line is left out");
+        return std::nullopt;
     }
     return value;
 }
@@ -53,8 +59,10 @@ bool PassNetworkMessage::RequestServerFightEnd(int64_t fightId) {
         for (const Warrior* w : root->getBattleWarriors().GetWarriorList()) {
             if (!w || w->isScryed) continue;
             const WarriorData& d = w->getWarriorData();
+            const std::optional<int64_t> number = ArmyNumber(d.armyId);
+            if (!number) continue;
+            const int64_t id = *number;
             auto line = std::make_shared<ArmyFightingInfo>();
-            const int64_t id = ArmyNumber(d.armyId);
             line->setId(id);
             line->setNPCno(d.npcNo);
             line->setNPCtype(static_cast<uint8_t>(d.monsterType & 0xFF));
@@ -62,16 +70,31 @@ bool PassNetworkMessage::RequestServerFightEnd(int64_t fightId) {
             line->setCurrentHp(d.hp > 0 ? w->get_CurrHp() / d.hp : 0.0f);
             line->setCurrentMp(0);
             line->setHurtOutPut(0);
-            if (d.isKillNpc) killTarget = static_cast<int32_t>(static_cast<uint8_t>(id & 0xFF));
+            // The kill target's field is 16 bits wide: ids up to 32767 go out whole.
+            if (d.isKillNpc) killTarget = static_cast<int32_t>(static_cast<int16_t>(id));
             lines.push_back(line);
         }
     }
     const FightData& record = FightData::Instance();
-    const PassInfo* stage = PassManager::Instance().passInfo;
-    const int32_t fightTime = stage ? static_cast<int32_t>(static_cast<float>(stage->endTime) - record.get_Time())
-                                    : static_cast<int32_t>(record.get_FightUsedTime());
-    return PVEMsgSender::ReqFightEnd(static_cast<int32_t>(lines.size()), lines, 0, RecordList<DropBagInfo>(), fightId,
-                                     1, 1, 0, "", static_cast<int16_t>(killTarget), static_cast<int16_t>(fightTime));
+    const PassManager& controller = PassManager::Instance();
+    const PassInfo* stage = controller.passInfo;
+    // Picked drops by bag number, in the order the bags were first picked from.
+    RecordList<DropBagInfo> bags;
+    if (const DropBagManager* drops = controller.dropBagManager.get())
+        for (int32_t i = 0; i < drops->pickBagInfoDic.Count(); ++i) bags.push_back(drops->pickBagInfoDic.GetByIndex(i));
+    // A world-map fight has no stage: it reports no time of its own.
+    int32_t fightTime = 0;
+    if (stage) fightTime = static_cast<int32_t>(static_cast<float>(stage->endTime) - record.get_Time());
+    else if (record.typeNumber() != 7) fightTime = static_cast<int32_t>(record.get_FightUsedTime());
+    return PVEMsgSender::ReqFightEnd(static_cast<int32_t>(lines.size()), lines, static_cast<int32_t>(bags.size()), bags,
+                                     fightId, 1, 1, 0, "", static_cast<int16_t>(killTarget),
+                                     static_cast<int16_t>(fightTime));
+}
+
+void PassMessageDelayChecker::Update() {
+    if (!m_bHasSendMsg) return;
+    m_fDelayTime += engine::Time::deltaTime();
+    if (m_fDelayTime > MaxDelayTime && !m_bHasReceivedMsg) m_bHasSendMsg = false;
 }
 
 }  // namespace game

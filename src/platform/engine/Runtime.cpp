@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/FixedUpdate.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/Time.h"
@@ -52,6 +53,7 @@ bool Runtime::booted() const { return state_->booted; }
 
 void Runtime::Shutdown() {
     State& s = *state_;
+    detail::ResetFixedSteps();
     // Everything goes, keep-on-load objects and dormant templates included, with their hooks.
     for (int guard = 0; guard < 8 && !s.objects.empty(); ++guard) {
         std::vector<Ref<GameObject>> roots;
@@ -207,6 +209,7 @@ void Runtime::Frame() {
     DeliverMessages();
     RunFrameHooks();
     Lifecycle::StartPass();
+    detail::RunFixedSteps();
     Lifecycle::UpdatePass();
     s.scheduler.RunWaits();
     RunInvokes();

@@ -471,6 +471,21 @@ TEST_F(StageRun, TheReportCarriesEveryArmyTheKillTargetAndTheSecondsFought) {
     EXPECT_EQ(lines[2]->getId(), 1);
 }
 
+// The kill target's field is 16 bits: an army id above 255 goes out whole.
+TEST_F(StageRun, AKillTargetAbove255GoesOutWhole) {
+    ASSERT_NE(Start(), nullptr);
+    auto& red = Registry().getRedWarriorList();
+    ASSERT_EQ(red.size(), 2u);
+    red[1]->getWarriorData().isKillNpc = true;
+    red[1]->getWarriorData().armyId = "NPC_300";
+    PassManager::Instance().BattleEnd();
+    auto kept = game::Client::get_reSendMessage();
+    ASSERT_NE(kept, nullptr);
+    auto req = std::dynamic_pointer_cast<game::FightEndReq>(kept->getBody());
+    ASSERT_NE(req, nullptr);
+    EXPECT_EQ(req->getKillNPCId(), 300);
+}
+
 TEST_F(StageRun, TheDelayPanelCountsDownAndReportsOnceOnTheFifthTickOrATap) {
     constexpr const char* kPanel = "UI Root/Camera/FightCheckDelayPanel/RealPanel/AnchorTop/FightCheck/";
     for (const bool tap : {false, true}) {

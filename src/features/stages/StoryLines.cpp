@@ -1,0 +1,97 @@
+#include "features/stages/StoryLines.h"
+
+#include <vector>
+
+#include "core/AudioManager.h"
+#include "login/CreateSelectRolePanel.h"
+#include "model/HeroData.h"
+#include "model/RoleData.h"
+#include "net/RoleRecords.h"
+#include "platform/widgets/UITexture.h"
+#include "protocol/hero/HeroRecords.h"
+#include "platform/engine/Texture.h"
+#include "startup/ResourcesManager.h"
+#include "ui/CommonCardShow.h"
+#include "ui/UIMgr.h"
+
+namespace game::story {
+
+namespace {
+
+std::vector<std::string> Split(const std::string& text, char sep) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true) {
+        size_t at = text.find(sep, start);
+        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) break;
+        start = at + 1;
+    }
+    return parts;
+}
+
+std::string RoleName() {
+    const auto& role = RoleData::Instance().get_RoleInfoResp();
+    return role ? role->getRoleName() : std::string();
+}
+
+std::string MainHeroArt() {
+    auto hero = HeroData::Instance().GetMainHeroInfoRe();
+    return hero ? std::to_string(hero->getHeroNo()) : std::string();
+}
+
+}  // namespace
+
+bool IsSelfLine(const StoryConversationInfo& line) { return line.speakerName == kSelfName; }
+
+Speaker SpeakerOf(const StoryConversationInfo& line, const std::any& param, bool useParam, bool roleCreation) {
+    if (!IsSelfLine(line)) return {line.speakerName, line.speakerArt};
+    if (useParam) {
+        if (const auto* held = std::any_cast<StoryPanelParamInfo>(&param)) return {held->name, held->heroNo};
+    }
+    if (roleCreation) {
+        UIMgr* ui = UIMgr::Instance();
+        if (engine::Transform* panel = ui ? ui->GetOpenUI("CreateSelectRolePanel") : nullptr) {
+            auto* role = panel->gameObject()->GetComponent<CreateSelectRolePanel>();
+            return {std::string(), role ? std::to_string(role->GetSelectedHeroNo()) : std::string()};
+        }
+    }
+    return {RoleName(), MainHeroArt()};
+}
+
+void ShowPortrait(widgets::UITexture* texture, const std::string& art, bool materialFlag) {
+    if (!texture) return;
+    auto image = ResourcesManager::get_Instance().GetHeroTexture(art, false);
+    if (!image) {
+        texture->set_mainTexture(std::shared_ptr<engine::Texture>());
+        return;
+    }
+    texture->set_mainTexture(std::shared_ptr<engine::Texture>(image));
+    texture->set_material(CommonCardShow::CreateHeroImageMaterialWithAlphaChannel(art, materialFlag));
+}
+
+std::string VoiceOf(const StoryConversationInfo& line) {
+    if (!IsSelfLine(line)) return line.sound;
+    const std::string mainHero = std::to_string(HeroData::Instance().GetMainHeroNo());
+    for (const std::string& entry : Split(line.sound, ';')) {
+        std::vector<std::string> pair = Split(entry, ',');
+        if (pair.size() != 2) continue;
+        if (pair[0] == mainHero) return pair[1];
+    }
+    return {};
+}
+
+void PlayVoice(const StoryConversationInfo& line) {
+    const std::string voice = VoiceOf(line);
+    if (voice.empty()) return;
+    if (AudioManager* audio = AudioManager::get_Instance()) audio->PlayStoryAudioByNo(voice);
+}
+
+std::string ReplaceSelfName(std::string text, const std::string& name) {
+    const std::string mark = kSelfName;
+    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + name.size()))
+        text.replace(at, mark.size(), name);
+    return text;
+}
+
+}  // namespace game::story
