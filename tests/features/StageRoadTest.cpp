@@ -582,12 +582,15 @@ TEST_F(StageDetailTest, AStageIsPlayedFromTheCityThroughItsFightAndBack) {
     ASSERT_NE(drops, nullptr);
     EXPECT_GE(drops->transform()->childCount(), 1);
 
-    // Start: the pre-fight story first (its panel is not in the client: the fight starts at once).
-    testsupport::LogCapture log;
+    // Start: the pre-fight story first, tapped through; its end sends the start request.
     peer.OnMessage(SM::SERVER_START_FIGHT_REQ, SM::SERVER_START_FIGHT_RESP, peers::stage::StartReply());
     ASSERT_TRUE(world.Tap(std::string(kDetail) + "FuncButton/ButtonStart"));
-    ASSERT_TRUE(peer.WaitFor(1, 5s, SM::SERVER_START_FIGHT_REQ));
-    EXPECT_TRUE(log.Contains("打开StoryPanel失败了"));
+    ASSERT_TRUE(RunUntil([] { return UIMgr::Instance()->GetOpenUI("StoryPanel") != nullptr; }));
+    EXPECT_TRUE(Payload(SM::SERVER_START_FIGHT_REQ).empty()) << "nothing is sent while the story plays";
+    ASSERT_TRUE(RunUntil([&] {
+        if (world.mgr().GetOpenUI("StoryPanel")) world.Tap("UI Root/Camera/StoryPanel/Collider");
+        return !Payload(SM::SERVER_START_FIGHT_REQ).empty();
+    }, 20.0f)) << "the story's last tap starts the fight";
     const int32_t mainHeroId = HeroData::Instance().GetMainHeroInfo()->getHeroId();
     EXPECT_EQ(Payload(SM::SERVER_START_FIGHT_REQ),
               Cat({ClientHead(kOwnId, SM::SERVER_START_FIGHT_REQ),

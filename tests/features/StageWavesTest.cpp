@@ -12,6 +12,7 @@
 #include "battle/flow/BattleSceneFixture.h"
 #include "battle/flow/BattleWarriors.h"
 #include "battle/hud/BattleHudMarkers.h"
+#include "battle/hud/NavgationArrow.h"
 #include "battle/hud/DropBagTips.h"
 #include "battle/hud/FightPanel.h"
 #include "battle/hud/ShowPickBagPanel.h"
@@ -406,8 +407,8 @@ TEST_F(StageRoad, BagsFallAreTaggedAndPickedByTheArmySelectedAtTheDrop) {
     auto bags = BagsOnGround();
     ASSERT_EQ(bags.size(), 2u);
     std::sort(bags.begin(), bags.end(), [](auto* a, auto* b) { return a->gameObject()->name() < b->gameObject()->name(); });
-    EXPECT_EQ(bags[0]->gameObject()->name(), "silver");
-    EXPECT_EQ(bags[1]->gameObject()->name(), "treasure_white");
+    EXPECT_EQ(bags[0]->gameObject()->name(), "effect_silver(Clone)");  // pooled instances keep their clone names
+    EXPECT_EQ(bags[1]->gameObject()->name(), "effect_treasure_white(Clone)");
     auto tint = [](game::PickDropBag* bag) {
         auto* r = bag->gameObject()->GetComponentInChildren<engine::Renderer>(true);
         return r->material()->GetColor("_TintColor");

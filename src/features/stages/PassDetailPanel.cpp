@@ -14,6 +14,7 @@
 #include "core/TextParse.h"
 #include "features/shop/VIP.h"
 #include "features/stages/PassEntryUtil.h"
+#include "features/stages/StoryPanel.h"
 #include "features/stages/PassManager.h"
 #include "features/stages/PassNetworkMessage.h"
 #include "features/stages/UG_Main.h"
@@ -370,14 +371,16 @@ void PassDetailPanel::OnStartGame(GameObject*) {
         } else {
             // The story panel plays the point and calls OnTalkFinished at its end.
             UIMgr* ui = UIMgr::Instance();
-            if (!ui || !ui->OpenUI("StoryPanel")) {
+            engine::Transform* opened = ui ? ui->OpenUI("StoryPanel") : nullptr;
+            StoryPanel* dialogue = opened ? opened->gameObject()->GetComponent<StoryPanel>() : nullptr;
+            if (!dialogue) {
                 Logger::LogError("打开StoryPanel失败了");
                 ReqServerStartFight();
             } else {
                 if (sweepButton)
                     if (auto* c = sweepButton->GetComponent<engine::Collider>()) c->set_enabled(false);
-                Logger::LogWarning("PassDetailPanel: the story panel cannot play stage points yet; the fight starts");
-                OnTalkFinished();
+                dialogue->DelegateStoryCloseHandle = StoryPanel::StoryCloseHandle(&PassDetailPanel::OnTalkFinished);
+                dialogue->Init(point, true, story, std::any(), false, false, true, 0, {});
             }
         }
     } else {
@@ -387,7 +390,7 @@ void PassDetailPanel::OnStartGame(GameObject*) {
     if (UIMgr* ui = UIMgr::Instance()) ui->CloseUI(kPanelName);
 }
 
-void PassDetailPanel::OnTalkFinished() {
+void PassDetailPanel::OnTalkFinished(std::any) {
     ReqServerStartFight();
 }
 

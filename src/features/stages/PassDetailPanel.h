@@ -54,9 +54,10 @@ public:
     void okHandler(std::any cityNo);
     void checkVipHandler(std::any param);
     void ReqSetToServer(std::any param);
-    void OnTalkFinished();
+    // The pre-fight story's close handler: the start request (the panel itself is closed by then).
+    static void OnTalkFinished(std::any param);
     void EnableSweepButton();
-    void ReqServerStartFight();
+    static void ReqServerStartFight();
 
     std::shared_ptr<BattleDetailRe> battleDetail;  // null for a locked stage
     const StoryInfo* storyInfo = nullptr;

@@ -9,6 +9,7 @@
 #include "battle/flow/PassInitData.h"
 #include "battle/flow/PreLoadManager.h"
 #include "battle/hud/BattleHudMarkers.h"
+#include "battle/hud/NavgationArrow.h"
 #include "battle/hud/FightPanel.h"
 #include "battle/units/Troops.h"
 #include "battle/units/Warrior.h"
