@@ -4,8 +4,10 @@
 
 #include "battle/flow/BattleEffectManager.h"
 #include "battle/flow/BattleModelManager.h"
+#include "battle/flow/BuffService.h"
 #include "battle/flow/FightData.h"
 #include "battle/flow/FightMain.h"
+#include "battle/flow/TriggerService.h"
 #include "battle/render/FrameMeshAnimationCulling.h"
 #include "battle/render/GhostShadow.h"
 #include "battle/render/GraphicsQualityManager.h"
@@ -196,8 +198,7 @@ void Warrior::addBuff(const std::string& buffNo) {
     buff.buffXMLInfo = row;
     buff.buffNo = row->no;
     buff.createTime = engine::Time::time();
-    buff.lastReleaseTime = buff.createTime;
-    currBuffList.push_back(std::move(buff));
+    BuffService::addBuff(this, this, std::move(buff));
 }
 
 void Warrior::placeModel(engine::GameObject* model, engine::Quaternion spawnRotation) {
@@ -577,9 +578,12 @@ void Warrior::tansposeSoldierIndex() {
 void Warrior::Update(float fDelta) {
     float now = engine::Time::time();
     if (now - time > 0.3f) {
+        BuffService::checkBuff(this);
         checkLiveTime();
         time = now;
     }
+    BuffService::triggerLastingEffect(this);
+    TriggerService::Instance().trigger(this);
     if (troops) troops->Update(fDelta);
     for (size_t i = 0; i < soldierList.size(); ++i) soldierList[i]->Update(fDelta);
     for (size_t i = 0; i < releaseSkillList.size();) {

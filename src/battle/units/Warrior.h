@@ -12,6 +12,7 @@
 // commander, the model units in slot order and the skills in flight (a skill whose state is
 // SKILL_SID_DEATH leaves the list at once; the one behind it is still updated that frame).
 // Main thread only.
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -161,7 +162,11 @@ public:
     // Buffs on the army. The buff service's effects join them; for now a buff is recorded with
     // its table row ("7000004" the shield), logged and left out when the row is missing.
     std::vector<BuffInfo> currBuffList;
+    // Through the buff service, from this army onto itself.
     void addBuff(const std::string& buffNo);
+    // Pending hits, applied by the army's hit processing when their time has come. A deque:
+    // hooks change a queued hit in place while others are appended, so references stay valid.
+    std::deque<DefendInfo> defendList;
     static constexpr const char* kShieldBuff = "7000004";
 
     // ---- fields ----
