@@ -7,6 +7,7 @@
 #include "battle/flow/BuffService.h"
 #include "battle/flow/FightData.h"
 #include "battle/flow/FightMain.h"
+#include "battle/flow/SkillService.h"
 #include "battle/flow/TriggerService.h"
 #include "battle/render/FrameMeshAnimationCulling.h"
 #include "battle/render/GhostShadow.h"
@@ -578,6 +579,8 @@ void Warrior::tansposeSoldierIndex() {
 void Warrior::Update(float fDelta) {
     float now = engine::Time::time();
     if (now - time > 0.3f) {
+        SkillService::autoReleasePassivitySkill(this);
+        SkillService::releaseAISkill(this);
         BuffService::checkBuff(this);
         checkLiveTime();
         time = now;
@@ -599,7 +602,8 @@ void Warrior::checkLiveTime() {
     if (liveTime <= 0 || !troops || troops->GetDeath()) return;
     if (engine::Time::time() - createTime <= liveTime) return;
     liveTime = 0;
-    if (!deathTriggerSkill || !deathTriggerSkill(this)) troops->SetDeath();
+    bool kept = deathTriggerSkill ? deathTriggerSkill(this) : SkillService::deathTriggerSkill(this, true);
+    if (!kept) troops->SetDeath();
     MessageDispatcher& hub = MessageDispatcher::Instance();
     hub.FireWarriorDeath(this);
     if (!hub.m_kRefreshWarriorMapInfo.Empty()) hub.m_kRefreshWarriorMapInfo(this);

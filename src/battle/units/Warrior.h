@@ -108,6 +108,8 @@ public:
     // A skill that may not fly with others is being released.
     bool isSkillReleasing() const;
     std::shared_ptr<WarriorSkill> currentSkill;
+    // Game time of the army's last skill choice by its AI.
+    float aiSkillReleaseTime = 0;
     std::shared_ptr<WarriorSkill> currentPvpSkill;
 
     // ---- skills in flight ----

@@ -8,8 +8,17 @@
 
 namespace game {
 
+class Warrior;
+
 class PVPMsgSender {
 public:
+    static constexpr int32_t SERVER_PVP_RELEASE_SKILL_REQ = 0xFC21;
+
+    // Asks the fight server to release the army's skill at the target: 0xFC21 with both object
+    // ids (0 for none) and (tx, tz) 0; the army's pending real-time skill is cleared. A missing
+    // army sends nothing. (The blink skill's point is not sent yet.)
+    static void ReleaseSkillReq(Warrior* warrior, Warrior* targetWarrior, int32_t skillNo);
+
     static constexpr int32_t SERVER_CANCEL_FIGHT_REQ = 0xC003;
     static constexpr int32_t SERVER_RECONNECT_FIGHT_REQ = 0xC017;
 
