@@ -54,8 +54,10 @@ protected:
         BattleScene::TearDown();
     }
 
-    // An army of the side at the point, speed 4, with one active skill 101 of its own.
-    Warrior* At(ESide side, engine::Vector3 pos, const std::string& extra = "", const std::string& heroNo = "") {
+    // An army of the side at the point, speed 4, with one active skill 101 of its own (a main army
+    // becomes the player's selection).
+    Warrior* At(ESide side, engine::Vector3 pos, const std::string& extra = "", const std::string& heroNo = "",
+               bool isMain = false) {
         static int next = 100;
         std::string line = std::string(side == ESide::SIDE_Blue ? "blue " : "red ") + std::to_string(++next) + " " +
                            (extra.empty() ? "2 1 20001 -" : extra);
@@ -63,6 +65,7 @@ protected:
         d.spawnPosition = pos;
         d.speed = 4;
         d.heroNo = heroNo;
+        d.isMain = isMain;
         auto skill = std::make_shared<game::WarriorSkill>();
         skill->armyId = d.armyId;
         skill->skillNo = 101;
