@@ -587,6 +587,7 @@ void Warrior::Update(float fDelta) {
     }
     BuffService::triggerLastingEffect(this);
     TriggerService::Instance().trigger(this);
+    calDefend();
     if (troops) troops->Update(fDelta);
     for (size_t i = 0; i < soldierList.size(); ++i) soldierList[i]->Update(fDelta);
     for (size_t i = 0; i < releaseSkillList.size();) {

@@ -169,6 +169,15 @@ public:
     // Pending hits, applied by the army's hit processing when their time has come. A deque:
     // hooks change a queued hit in place while others are appended, so references stay valid.
     std::deque<DefendInfo> defendList;
+    // Applies every queued hit whose time has come, in queue order (the queue may grow while it
+    // runs: a rebound or a heal lands on this army or another one). Damage goes to the soldier
+    // group first, then the hero; heals through AddHp; HP tips, the player's hit counter, the
+    // being-hit buffs and skills, and in PVE the hero's fall (unless a death skill saves it).
+    void calDefend();
+    // Heals by the absolute values, capped at the maxima; a heal above 0 raises one HP tip.
+    void AddHp(float hp, float soldierHp);
+    // The buffs a hit carries, from its attacker onto this army, in order.
+    void addBuff(DefendInfo& defendInfo);
     static constexpr const char* kShieldBuff = "7000004";
 
     // ---- fields ----
@@ -183,6 +192,8 @@ public:
     bool isAttack = false;
     int killNum = 0;
     int hitNum = 0;
+    float totalHurtValue = 0;             // the amounts of this army's damaging hits
+    Warrior* killedWarrior = nullptr;     // the army whose hit took the hero to 0; not owned
     float currBossShield = 0;
     std::shared_ptr<engine::Material> soldierOpaqueMaterial;
     std::shared_ptr<engine::Material> soldierTransparentMaterial;

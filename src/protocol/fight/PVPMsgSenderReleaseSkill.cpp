@@ -14,7 +14,7 @@ void PVPMsgSender::ReleaseSkillReq(Warrior* warrior, Warrior* targetWarrior, int
     req->setObjId(warrior->getWarriorData().GetObjId());
     req->setTargetId(targetWarrior ? targetWarrior->getWarriorData().GetObjId() : 0);
     req->setSkillNo(skillNo);
-    Client::SendMessage(SERVER_PVP_RELEASE_SKILL_REQ, req, Client::ServerName::GameServer);
+    Client::SendMessage(SERVER_PVP_RELEASE_SKILL_REQ, req, Client::ServerName::PVPServer);
 }
 
 }  // namespace game

@@ -44,6 +44,10 @@ protected:
             this, [this](Warrior*, int32_t no) { control.push_back("off " + std::to_string(no)); });
         hub.m_kEnableSkill += MessageDispatcher::EnableSkill(
             this, [this](Warrior*, int32_t no) { control.push_back("on " + std::to_string(no)); });
+        hub.m_kHpTips += MessageDispatcher::HPTips(
+            this, [this](Warrior* attack, Warrior* defend, float change, uint8_t flag, bool, bool, bool, bool, bool) {
+                tips.push_back({attack, defend, change, flag, engine::Time::time()});
+            });
     }
     void TearDown() override {
         MessageDispatcher& hub = MessageDispatcher::Instance();
@@ -51,6 +55,8 @@ protected:
         hub.m_kRemoveBuff -= MessageDispatcher::removeBuff(this, [](Warrior*, BuffInfo*) {});
         hub.m_kDisableSkill -= MessageDispatcher::DisableSkill(this, [](Warrior*, int32_t) {});
         hub.m_kEnableSkill -= MessageDispatcher::EnableSkill(this, [](Warrior*, int32_t) {});
+        hub.m_kHpTips -= MessageDispatcher::HPTips(this, [](Warrior*, Warrior*, float, uint8_t, bool, bool, bool,
+                                                            bool, bool) {});
         BattleScene::TearDown();
     }
 
@@ -109,11 +115,27 @@ protected:
     void Clear() {
         events.clear();
         control.clear();
+        tips.clear();
+    }
+    // The HP tips shown for one army, in order.
+    struct Tip {
+        Warrior* attack;
+        Warrior* defend;
+        float change;
+        uint8_t flag;
+        float time;
+    };
+    std::vector<Tip> TipsOf(const Warrior* w) const {
+        std::vector<Tip> out;
+        for (const Tip& t : tips)
+            if (t.defend == w) out.push_back(t);
+        return out;
     }
 
     game::FightMain* root_ = nullptr;
     std::vector<std::string> events;   // "add N" (+ " listed" when already in the list), "remove N"
     std::vector<std::string> control;  // "off S" / "on S" for skill S (0: the normal attack)
+    std::vector<Tip> tips;             // every HP tip shown
 };
 
 }  // namespace bufftest

@@ -277,21 +277,27 @@ TEST_F(Buffs, NoHookChangesAHitInARealTimeBattle) {
     EXPECT_TRUE(Listed(blue, "3336001"));
 }
 
-TEST_F(Buffs, LastingBuffsTickFromTheFirstFrameAtTheirInterval) {
+TEST_F(Buffs, LastingBuffsTickFromTheFirstFrameAtTheirIntervalIntoHpTips) {
     Warrior* blue = Blue();
     blue->getWarriorData().hp = 2000;
     blue->set_CurrHp(1000);
     world_.Advance(2.0f);  // game time well past one interval
     BuffService::addBuff(blue, blue, Buff("3305001"));  // 20 + 1 % of current HP, every second
     BuffService::addBuff(blue, blue, Buff("3306001"));  // heals 5 + 1 % of full HP
+    Clear();
     world_.Step();
-    ASSERT_EQ(blue->defendList.size(), 2u);
-    EXPECT_FLOAT_EQ(blue->defendList[0].lossHp, 20 + 1000 * 0.01f);
-    EXPECT_EQ(blue->defendList[0].attackWarrior, blue);
-    EXPECT_FLOAT_EQ(blue->defendList[1].lossHp, -(5 + 2000 * 0.01f));
-    const float first = blue->defendList[0].time;
-    ASSERT_TRUE(Until([&] { return blue->defendList.size() == 4; }, 1.5f));
-    EXPECT_NEAR(blue->defendList[2].time - first, 1.0f, world_.frameTime() + 1e-4f);
+    std::vector<Tip> seen = TipsOf(blue);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_FLOAT_EQ(seen[0].change, -(20 + 1000 * 0.01f));
+    EXPECT_EQ(seen[0].attack, blue);  // the army's own tick
+    EXPECT_EQ(seen[0].flag, 1);
+    EXPECT_FLOAT_EQ(seen[1].change, 5 + 2000 * 0.01f);
+    EXPECT_FLOAT_EQ(blue->get_CurrHp(), 1000 - 30 + 25);
+    EXPECT_TRUE(blue->defendList.empty());  // applied in the frame they were made
+    ASSERT_TRUE(Until([&] { return TipsOf(blue).size() == 4; }, 1.5f));
+    seen = TipsOf(blue);
+    EXPECT_NEAR(seen[2].time - seen[0].time, 1.0f, world_.frameTime() + 1e-4f);
+    EXPECT_FLOAT_EQ(seen[2].change, -(20 + 995 * 0.01f));  // of the HP at the tick
 }
 
 }  // namespace
