@@ -147,6 +147,47 @@ TEST_F(Hits, AFallenHeroInPveDiesAndDropsTheRestUnlessADeathSkillSavesIt) {
     EXPECT_TRUE(red->defendList.empty());
     EXPECT_EQ(blue->get_KillNum(), 1);
     EXPECT_EQ(red->get_CurrHp(), 0);
+
+    // A skill released on death keeps the hero up for it; the rest of the queue stays.
+    game::CSVSkillInfo lastStand;
+    lastStand.no = 777;
+    Warrior* saved = Army();
+    auto skill = std::make_shared<game::WarriorSkill>();
+    skill->skillNo = 777;
+    skill->csvSkillInfo = &lastStand;
+    skill->aiInfo = std::make_shared<game::AIInfo>();
+    skill->aiInfo->aiXMLInfo = game::XmlFile::Instance().get_AIXMLInfoDataMap()->Find(6104);  // on death
+    ASSERT_NE(skill->aiInfo->aiXMLInfo, nullptr);
+    saved->getWarriorData().warriorSkillList->push_back(skill);
+    saved->defendList.push_back(Blow(blue, 500, 0));
+    saved->defendList.push_back(Blow(blue, 5, 0, engine::Time::time() + 1));
+    saved->calDefend();
+    EXPECT_FALSE(saved->getTroops()->GetDeath());
+    EXPECT_TRUE(saved->getTroops()->GetPreDeath());
+    ASSERT_NE(saved->currentSkill, nullptr);
+    EXPECT_EQ(saved->currentSkill->skillNo, 777);
+    EXPECT_EQ(saved->defendList.size(), 1u);
+}
+
+TEST_F(Hits, AReboundSendsPartOfABlowBackThroughTheBattle) {
+    Warrior* blue = Blue();
+    Warrior* red = Army();
+    WarriorData& b = blue->getWarriorData();
+    b.hp = b.curHp = 500;
+    b.soldierHp = 100;
+    b.curSoldierHp = 0;  // the hero takes every loss
+    BuffService::addBuff(red, red, Buff("3304001"));  // half of each blow back, twice
+    Clear();
+    red->defendList.push_back(Blow(blue, 60, 0));
+    world_.Step();  // the blow lands on red, the rebound is queued on blue
+    world_.Step();
+    std::vector<Tip> back = TipsOf(blue);
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].attack, red);
+    EXPECT_FLOAT_EQ(back[0].change, -30);
+    EXPECT_FLOAT_EQ(blue->get_CurrHp(), 470);
+    EXPECT_FLOAT_EQ(red->get_CurrHp(), 40);
+    EXPECT_TRUE(red->defendList.empty());  // a rebound is not sent back again
 }
 
 }  // namespace
