@@ -107,14 +107,24 @@ TEST_F(Summons, PositionsLieInFrontAtLeastThreeAwayAndRepeatBySeed) {
     engine::Random::InitState(11);
     EXPECT_EQ(SummonService::generatePosition(caster, 40, 4), points);
 
-    // Against the edge of the ground most points clamp onto each other: the search still ends
-    // at once with the distinct ones it found.
-    Warrior* cornered = At(ESide::SIDE_Red, Vector3(0, 0, 0));
-    cornered->getTroops()->GetTransform()->set_rotation(engine::Quaternion::Euler(0, 225, 0));
-    std::vector<Vector3> few = SummonService::generatePosition(cornered, 30, 4);
-    EXPECT_LE(few.size(), 30u);
+    // More positions asked than can differ (range 3: one point per whole degree, 180 of them):
+    // the search ends after its fixed number of draws with the distinct ones, the same for one
+    // seed on any machine.
+    engine::Random::InitState(3);
+    std::vector<Vector3> few = SummonService::generatePosition(caster, 200, 3);
+    EXPECT_LE(few.size(), 180u);
+    EXPECT_GT(few.size(), 100u);
     for (size_t i = 0; i < few.size(); ++i)
         for (size_t j = i + 1; j < few.size(); ++j) EXPECT_FALSE(few[i] == few[j]);
+    engine::Random::InitState(3);
+    EXPECT_EQ(SummonService::generatePosition(caster, 200, 3), few);
+
+    // A caster in a corner still places every copy, missing points taken by the last.
+    Warrior* cornered = At(ESide::SIDE_Red, Vector3(0, 0, 0));
+    cornered->getTroops()->GetTransform()->set_rotation(engine::Quaternion::Euler(0, 225, 0));
+    const size_t before = Reds();
+    SummonService::summon(cornered, "9101", Skill(1));
+    EXPECT_EQ(Reds(), before + 2);
 }
 
 TEST_F(Summons, CopiesAndTriggers) {
