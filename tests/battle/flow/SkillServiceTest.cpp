@@ -139,6 +139,22 @@ TEST_F(Skills, TargetRules) {
     EXPECT_EQ(game::MyCompare::Compare(red, boss), -1);
 }
 
+TEST_F(Skills, AKickBackShowsItsEffectAndPushesTheHeroAlongTheWayClamped) {
+    Warrior* red = Bot(Vector3(14, 0, 15));
+    game::Troops* hero = red->getTroops();
+    const Vector3 from = hero->GetPos();
+    game::UnderAttackEffectService::KickBack(red, 2, Vector3(0, 0, -3));
+    EXPECT_TRUE(hero->IsKick());
+    EXPECT_EQ(hero->GetTargetPos(), hero->ConvertToUnBlockPosotion(from + Vector3(0, 0, -2)));
+    engine::GameObject* effect = engine::GameObject::Find("81006032");
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->transform()->position(), from);
+    world_.Advance(1.6f);  // shown for 1.5 s
+    EXPECT_EQ(engine::GameObject::Find("81006032"), nullptr);
+
+    game::UnderAttackEffectService::KickBack(nullptr, 2, Vector3(0, 0, -3));  // nothing
+}
+
 TEST_F(Skills, EveryGateStopsTheChoice) {
     struct Case {
         const char* name;
