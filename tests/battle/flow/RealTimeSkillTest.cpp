@@ -110,7 +110,9 @@ TEST_F(RealTimeSkills, TheOwnArmyAsksTheFightServerWithinRangeAndWalksBeyondIt) 
                                  0, 0, 0x02, 0x59,              // skillNo 601
                                  0, 0, 0, 0, 0, 0, 0, 0};       // tx, tz
     for (const auto& r : fight_->received())
-        if (r.id == game::PVPMsgSender::SERVER_PVP_RELEASE_SKILL_REQ) EXPECT_EQ(r.payload, want);
+        if (r.id == game::PVPMsgSender::SERVER_PVP_RELEASE_SKILL_REQ) {
+            EXPECT_EQ(r.payload, want);
+        }
     EXPECT_EQ(near->currentSkill, nullptr);  // the server releases it
 
     // Beyond the distance: a walk toward the target, no request.
