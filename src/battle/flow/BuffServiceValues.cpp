@@ -1,5 +1,7 @@
 // The change each function code makes when a buff is applied, and its undoing.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "battle/flow/BuffService.h"
@@ -35,6 +37,22 @@ float WarriorData::*StatOf(int32_t fun) {
 }
 
 constexpr float kScaleTime = 0.6f;
+
+// The whole part of an amount toward zero, held inside int32 (a table's amount may be any float;
+// not a number counts as 0).
+int32_t WholePart(float amount) {
+    if (std::isnan(amount)) return 0;
+    const double whole = std::trunc(static_cast<double>(amount));
+    if (whole >= 2147483647.0) return INT32_MAX;
+    if (whole <= -2147483648.0) return INT32_MIN;
+    return static_cast<int32_t>(whole);
+}
+
+// reduceDamage changed by a whole amount, held inside int32.
+void AddWhole(int32_t& field, int64_t amount) {
+    const int64_t sum = static_cast<int64_t>(field) + amount;
+    field = static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+}
 
 // A dispel part: a whole number 0..255.
 std::optional<uint8_t> ReadByte(std::string_view text) {
@@ -108,7 +126,7 @@ void BuffService::addBuffValue(Warrior* source, Warrior* target, BuffInfo& buffI
         }
         case 38:
             buffInfo.value = v + static_cast<float>(data.reduceDamage) * p;
-            data.reduceDamage += static_cast<int32_t>(std::trunc(buffInfo.value));
+            AddWhole(data.reduceDamage, WholePart(buffInfo.value));
             break;
         default:
             break;
@@ -171,7 +189,7 @@ void BuffService::removeBuffValue(Warrior* target, BuffInfo& buffInfo) {
             data.ad -= buffInfo.value;
             break;
         case 38:
-            data.reduceDamage -= static_cast<int32_t>(std::trunc(buffInfo.value));
+            AddWhole(data.reduceDamage, -static_cast<int64_t>(WholePart(buffInfo.value)));
             break;
         default:
             break;

@@ -139,6 +139,15 @@ TEST_F(Buffs, DamageReductionAndDamageFromSpeed) {
     BuffService::removeBuff(blue, static_cast<uint8_t>(38));
     EXPECT_EQ(d.reduceDamage, 10);
 
+    // An amount beyond the integer range holds reduceDamage at its bound instead of overflowing.
+    BuffXMLInfo huge = Row("3338001");
+    huge.value = 3e9f;
+    BuffService::addBuff(blue, blue, Buff(huge));
+    EXPECT_EQ(d.reduceDamage, INT32_MAX);
+    BuffService::removeBuff(blue, static_cast<uint8_t>(38));
+    EXPECT_EQ(d.reduceDamage, 0);  // the bound's amount taken back
+    d.reduceDamage = 10;
+
     d.speed = 4;
     d.ad = 7;
     BuffService::addBuff(blue, blue, Buff("3335001"));  // ad += 1 + speed * 0.5
