@@ -6,6 +6,8 @@
 // fight, leaving it and switching the helper-skill group.
 #include <cstdint>
 
+#include "platform/engine/Math.h"
+
 namespace game {
 
 class Warrior;
@@ -14,10 +16,16 @@ class PVPMsgSender {
 public:
     static constexpr int32_t SERVER_PVP_RELEASE_SKILL_REQ = 0xFC21;
 
+    // The skill whose request carries the point the hero blinks to.
+    static constexpr int32_t kBlinkSkill = 53100052;
+
     // Asks the fight server to release the army's skill at the target: 0xFC21 with both object
-    // ids (0 for none) and (tx, tz) 0; the army's pending real-time skill is cleared. A missing
-    // army sends nothing. (The blink skill's point is not sent yet.)
+    // ids (0 for none) and (tx, tz) 0, or for the blink skill the point it blinks to along the
+    // hero's facing; the army's pending real-time skill is cleared. A missing army sends nothing.
     static void ReleaseSkillReq(Warrior* warrior, Warrior* targetWarrior, int32_t skillNo);
+    // The hero's position + dir × the skill row's targetOffset (0 without a row), stopped short of
+    // obstacles; the origin without a hero.
+    static engine::Vector3 getBlinkTargetPos(int32_t skillNo, Warrior* warrior, engine::Vector3 dir);
 
     static constexpr int32_t SERVER_CANCEL_FIGHT_REQ = 0xC003;
     static constexpr int32_t SERVER_RECONNECT_FIGHT_REQ = 0xC017;

@@ -13,6 +13,8 @@
 #include "platform/engine/Resources.h"
 #include "protocol/fight/FightServerRecords.h"
 #include "protocol/fight/PVPMsgSender.h"
+#include "platform/engine/Transform.h"
+#include "tables/LoadDataFormXML.h"
 
 namespace bufftest {
 namespace {
@@ -132,6 +134,25 @@ TEST_F(RealTimeSkills, TheOwnArmyAsksTheFightServerWithinRangeAndWalksBeyondIt) 
     std::this_thread::sleep_for(50ms);
     EXPECT_EQ(Requests(), 1u);
     EXPECT_EQ(other->aiSkillReleaseTime, -10);
+}
+
+TEST_F(RealTimeSkills, TheBlinkSkillSendsThePointAheadOfTheHero) {
+    ASSERT_TRUE(game::LoadDataFormXML::Instance().LoadCSVSkillInfo());
+    Warrior* army = Army(7, Vector3(16, 0, 15));
+    army->getWarriorData().armyId = "2002";
+    army->getTroops()->GetTransform()->set_rotation(engine::Quaternion::Euler(0, 0, 0));  // facing +z
+    game::PVPMsgSender::ReleaseSkillReq(army, nullptr, game::PVPMsgSender::kBlinkSkill);
+    ASSERT_TRUE(fight_->WaitFor(1, 5s, game::PVPMsgSender::SERVER_PVP_RELEASE_SKILL_REQ));
+    std::vector<uint8_t> want = {0, 0, 0xFC, 0x21, 0, 0, 0, 7,  // head: id, role id
+                                 0, 0, 0x07, 0xD2,              // objId 2002
+                                 0, 0, 0, 0,                    // no target
+                                 0x03, 0x2A, 0x3E, 0x14,        // skillNo 53100052
+                                 0x41, 0x80, 0, 0,              // tx 16.0
+                                 0x41, 0x98, 0, 0};             // tz 15 + 4 ahead
+    for (const auto& r : fight_->received())
+        if (r.id == game::PVPMsgSender::SERVER_PVP_RELEASE_SKILL_REQ) {
+            EXPECT_EQ(r.payload, want);
+        }
 }
 
 }  // namespace
