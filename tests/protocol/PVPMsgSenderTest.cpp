@@ -110,7 +110,8 @@ TEST_F(PvpSender, ArmyRequestsOfARealTimeBattle) {
     game::CSVSkillInfo blink = *skills.Find(31000101);
     blink.no = PVPMsgSender::kBlinkSkillNo;
     blink.targetOffset = 5;
-    skills.Add(blink.no, blink);
+    if (game::CSVSkillInfo* bundled = skills.Find(blink.no)) *bundled = blink;  // the bundled blink row
+    else skills.Add(blink.no, blink);
     game::XmlFile::Instance().set_CSVSkillDataMap(std::move(skills));
 
     game::RoleData::Instance().PvpRoleId = kLocal;

@@ -36,11 +36,21 @@ TEST_F(BundledHeroStageTables, EveryTableInLoadOrder) {
     EXPECT_EQ(store().heroUpInfoDic.size(), 2u);
     EXPECT_EQ(store().heroSkillDic.size(), 6u);
     EXPECT_EQ(store().skillUpInfoList.size(), 4u);
-    EXPECT_EQ(store().get_CSVSkillDataMap()->size(), 4u);
-    EXPECT_EQ(store().get_BuffXMLInfoMap()->size(), 4u);
-    EXPECT_EQ(store().get_AIXMLInfoDataMap()->size(), 2u);
-    EXPECT_EQ(store().get_BattleTriggerXMLInfoMap()->size(), 1u);
-    EXPECT_EQ(store().get_SummonXMLInfoMap()->size(), 1u);
+    // The battle rule tables grow with the battle's own sample rows: the first rows, and the
+    // rows the buff, AI, trigger and summon tests use, are all there.
+    EXPECT_GE(store().get_CSVSkillDataMap()->size(), 4u);
+    EXPECT_GE(store().get_BuffXMLInfoMap()->size(), 4u);
+    EXPECT_GE(store().get_AIXMLInfoDataMap()->size(), 2u);
+    EXPECT_GE(store().get_BattleTriggerXMLInfoMap()->size(), 1u);
+    EXPECT_GE(store().get_SummonXMLInfoMap()->size(), 1u);
+    for (int32_t no : {53300101, 53300102, 53300103}) EXPECT_NE(store().GetCSVSkillInfo(no), nullptr) << no;
+    for (const char* no : {"3301001", "3302002", "3304001", "3304002", "3305001", "3306001", "3314001"})
+        EXPECT_NE(store().GetBuffXMLInfo(no), nullptr) << no;
+    for (int32_t no : {6101, 6102, 6103, 6104, 6105, 6106, 6107, 6108, 6109, 6110, 6111, 6112, 6119})
+        EXPECT_NE(store().get_AIXMLInfoDataMap()->Find(no), nullptr) << no;
+    EXPECT_NE(store().get_BattleTriggerXMLInfoMap()->Find("7002"), nullptr);
+    for (const char* no : {"9101", "9102", "9103", "9104", "9105", "9106"})
+        EXPECT_NE(store().get_SummonXMLInfoMap()->Find(no), nullptr) << no;
     EXPECT_EQ(store().challengeList.size(), 2u);
     for (const int32_t story : {1, 2, 10101, 10103}) EXPECT_NE(store().GetStoryInfo(story), nullptr) << story;
     EXPECT_EQ(store().defencePositionInfoDic.size(), 1u);

@@ -17,6 +17,11 @@ std::set<std::string>& LoggedIds() {
 }
 }  // namespace
 
+uint32_t BuffInfo::NextSerial() {
+    static uint32_t next = 0;
+    return ++next;
+}
+
 bool BuffInfo::canTrigger() {
     int32_t max = buffXMLInfo ? buffXMLInfo->maxTriggerCount : 0;
     if (max != 0 && triggerCount >= max) return false;

@@ -68,6 +68,14 @@ struct BuffInfo {
     uint8_t triggerCount = 0;
     const BuffXMLInfo* buffXMLInfo = nullptr;
     std::vector<engine::Ref<engine::GameObject>> buffEffect;
+    // Which buff this is: every new BuffInfo draws its own, copies keep it, so a buff is found
+    // again in a list that changed meanwhile.
+    uint32_t serial = NextSerial();
+    // The hero model's local scale when a scaling buff (fun 14) was added: where its removal
+    // returns when the scale factor is 0 and cannot be divided out.
+    engine::Vector3 originScale = engine::Vector3::one;
+
+    static uint32_t NextSerial();
 
     // With the row's maxTriggerCount 0, or triggerCount below it: counts the firing and answers
     // true; otherwise false and nothing changes. No row: true, counted.

@@ -55,6 +55,13 @@ public:
     void KickBack(engine::Vector3 targetPos) { updateTargetPos(targetPos, false, true); }
     void setSelectEffectScale(float scale);
 
+    // Whether the army's chosen skill may be released now: not while escaping or retreating, nor
+    // silenced or dizzy (unless the skill ignores control; the held target is let go), nor at a
+    // tower, barracks or spring for a skill that needs a target; in PVE not while cooling down,
+    // true without a target need or with the target within the skill's distance (a dead target
+    // lets the held target go; a far one is walked to); in real-time PVP true.
+    bool isSkillRelease();
+
     bool get_Auto() const { return Auto; }
     void set_Auto(bool value) { Auto = value; }
     bool get_IsCloaking() const { return IsCloaking; }
@@ -104,9 +111,8 @@ public:
     uint8_t get_AttackCount() const { return AttackCount; }
     void set_AttackCount(uint8_t value) { AttackCount = value; }
 
-    // Skill gating (TroopsSkillGate.cpp): whether the army's current skill may be released now,
-    // and whether its pending real-time skill was requested from the fight server.
-    bool isSkillRelease();
+    // Skill gating (TroopsSkillGate.cpp): whether the army's pending real-time skill was
+    // requested from the fight server.
     bool isSkillCanReleaseInPvp();
     // Forgets the stored path (a dropped skill's walk toward its target).
     void ClearPathList() { pathList.clear(); }

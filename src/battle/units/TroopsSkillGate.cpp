@@ -1,6 +1,5 @@
-// The hero's skill gating in its least form: what the joystick needs to know before it drops a
-// pending skill. The target range, the walk toward the target and the real-time skill request
-// join these with the hero's skill logic.
+// The hero's gate for releasing its army's chosen skill.
+#include "battle/flow/BattleWarriors.h"
 #include "battle/flow/FightMain.h"
 #include "battle/units/Troops.h"
 #include "battle/units/Warrior.h"
@@ -8,28 +7,36 @@
 
 namespace game {
 
-namespace {
-
-BattleState CurrentKind() {
-    FightMain* root = FightMain::s_instance();
-    return root ? root->getBattleWarriors().GetBattleState() : BattleState::None;
-}
-
-}  // namespace
-
 bool Troops::isSkillRelease() {
     Warrior* army = GetWarrior();
     if (!army || isEscape || isRetreat || !army->currentSkill) return false;
-    const CSVSkillInfo* row = army->currentSkill->csvSkillInfo;
+    const std::shared_ptr<WarriorSkill> skill = army->currentSkill;
+    const CSVSkillInfo* row = skill->csvSkillInfo;
     if ((isSilent || isSwim) && !(row && row->ignoreControlRelease)) {
         blockTargetAttack = false;
         return false;
     }
-    switch (CurrentKind()) {
-        case BattleState::PVE: return !army->isSkillRepeat(army->currentSkill->skillNo);
-        case BattleState::PVP: return true;
-        default: return false;
+    Warrior* target = army->getTargetAttackWarrior();
+    const bool needsTarget = row && row->needObject == 1;
+    if (target && needsTarget) {
+        int kind = static_cast<int>(target->getWarriorData().miliType);
+        if (kind == 8 || kind == 9 || kind == 10) return false;
     }
+    FightMain* root = FightMain::s_instance();
+    auto state = root ? root->getBattleWarriors().GetBattleState() : BattleWarriors::BattleState::None;
+    if (state == BattleWarriors::BattleState::PVP) return true;
+    if (state != BattleWarriors::BattleState::PVE) return false;
+    if (army->isSkillRepeat(skill->skillNo)) return false;
+    if (!needsTarget) return true;
+    if (!target || !target->getTroops()) return false;
+    Troops* other = target->getTroops();
+    if (other->GetDeath()) {
+        blockTargetAttack = false;
+        return false;
+    }
+    if (engine::Vector3::Distance(GetPos(), other->GetPos()) <= static_cast<float>(row->distance)) return true;
+    updateTargetPos(SamplePosition(other->GetPos(), false), true, true);
+    return false;
 }
 
 bool Troops::isSkillCanReleaseInPvp() {

@@ -5,8 +5,11 @@
 #include "battle/flow/BattleEffectManager.h"
 #include "battle/flow/BattleModelManager.h"
 #include "battle/flow/PreLoadManager.h"
+#include "battle/flow/BuffService.h"
 #include "battle/flow/FightData.h"
 #include "battle/flow/FightMain.h"
+#include "battle/flow/SkillService.h"
+#include "battle/flow/TriggerService.h"
 #include "battle/render/FrameMeshAnimationCulling.h"
 #include "battle/render/GhostShadow.h"
 #include "battle/render/GraphicsQualityManager.h"
@@ -206,8 +209,7 @@ void Warrior::addBuff(const std::string& buffNo) {
     buff.buffXMLInfo = row;
     buff.buffNo = row->no;
     buff.createTime = engine::Time::time();
-    buff.lastReleaseTime = buff.createTime;
-    currBuffList.push_back(std::move(buff));
+    BuffService::addBuff(this, this, std::move(buff));
 }
 
 void Warrior::removeAllBuff() {
@@ -595,9 +597,14 @@ void Warrior::tansposeSoldierIndex() {
 void Warrior::Update(float fDelta) {
     float now = engine::Time::time();
     if (now - time > 0.3f) {
+        SkillService::autoReleasePassivitySkill(this);
+        SkillService::releaseAISkill(this);
+        BuffService::checkBuff(this);
         checkLiveTime();
         time = now;
     }
+    BuffService::triggerLastingEffect(this);
+    TriggerService::Instance().trigger(this);
     calDefend();
     if (troops) troops->Update(fDelta);
     for (size_t i = 0; i < soldierList.size(); ++i) soldierList[i]->Update(fDelta);
@@ -614,7 +621,8 @@ void Warrior::checkLiveTime() {
     if (liveTime <= 0 || !troops || troops->GetDeath()) return;
     if (engine::Time::time() - createTime <= liveTime) return;
     liveTime = 0;
-    if (!deathTriggerSkill || !deathTriggerSkill(this)) troops->SetDeath();
+    bool kept = deathTriggerSkill ? deathTriggerSkill(this) : SkillService::deathTriggerSkill(this, true);
+    if (!kept) troops->SetDeath();
     MessageDispatcher& hub = MessageDispatcher::Instance();
     hub.FireWarriorDeath(this);
     if (!hub.m_kRefreshWarriorMapInfo.Empty()) hub.m_kRefreshWarriorMapInfo(this);

@@ -12,6 +12,7 @@
 // commander, the model units in slot order and the skills in flight (a skill whose state is
 // SKILL_SID_DEATH leaves the list at once; the one behind it is still updated that frame).
 // Main thread only.
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -107,6 +108,8 @@ public:
     // A skill that may not fly with others is being released.
     bool isSkillReleasing() const;
     std::shared_ptr<WarriorSkill> currentSkill;
+    // Game time of the army's last skill choice by its AI.
+    float aiSkillReleaseTime = 0;
     std::shared_ptr<WarriorSkill> currentPvpSkill;
 
     // ---- skills in flight ----
@@ -161,21 +164,24 @@ public:
     // Buffs on the army. The buff service's effects join them; for now a buff is recorded with
     // its table row ("7000004" the shield), logged and left out when the row is missing.
     std::vector<BuffInfo> currBuffList;
+    // Through the buff service, from this army onto itself.
     void addBuff(const std::string& buffNo);
     // Removes every buff, the first one until none is left, raising the remove event for each
     // (a battle's end clears the player's army this way).
     void removeAllBuff();
-    static constexpr const char* kShieldBuff = "7000004";
-
-    // ---- hits (WarriorDefend.cpp) ----
-    // Hits, heals and buffs waiting for their landing time, in queue order.
-    std::vector<DefendInfo> defendList;
-    // Applies every queued hit whose time has come, in queue order (each leaves the queue
-    // before it is applied): losses from the soldier group and then the hero, heals up to the
-    // maxima, the living soldiers, the buffs the hit carries.
+    // Pending hits, applied by the army's hit processing when their time has come. A deque:
+    // hooks change a queued hit in place while others are appended, so references stay valid.
+    std::deque<DefendInfo> defendList;
+    // Applies every queued hit whose time has come, in queue order (the queue may grow while it
+    // runs: a rebound or a heal lands on this army or another one). Damage goes to the soldier
+    // group first, then the hero; heals through AddHp; HP tips, the player's hit counter, the
+    // being-hit buffs and skills, and in PVE the hero's fall (unless a death skill saves it).
     void calDefend();
-    // Heals by the absolute values, up to the maxima.
+    // Heals by the absolute values, capped at the maxima; a heal above 0 raises one HP tip.
     void AddHp(float hp, float soldierHp);
+    // The buffs a hit carries, from its attacker onto this army, in order.
+    void addBuff(DefendInfo& defendInfo);
+    static constexpr const char* kShieldBuff = "7000004";
 
     // ---- fields ----
     float time = 0;
@@ -189,6 +195,8 @@ public:
     bool isAttack = false;
     int killNum = 0;
     int hitNum = 0;
+    float totalHurtValue = 0;             // the amounts of this army's damaging hits
+    Warrior* killedWarrior = nullptr;     // the army whose hit took the hero to 0; not owned
     float currBossShield = 0;
     std::shared_ptr<engine::Material> soldierOpaqueMaterial;
     std::shared_ptr<engine::Material> soldierTransparentMaterial;

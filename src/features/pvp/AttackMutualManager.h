@@ -24,6 +24,9 @@ public:
     void Clear();
 
     EBattleResult battleResult = EBattleResult::BR_None;  // the mode's decided outcome
+    // The team battle has started (its armies may choose skills); set by the mode's start.
+    bool isGameStart = false;
+    bool IsGameStart() const { return isGameStart; }
     // The armies of the lanes' attack (clones of the lane battles join them); not owned.
     std::vector<Warrior*> m_listAttackSoldierWarriors;
 

@@ -145,7 +145,7 @@ void PVPMsgSender::ReleaseSummonSkillReq(Warrior* warrior, int32_t skillNo, cons
     req->setObjId(ObjIdOf(warrior));
     req->setSkillNo(skillNo);
     RecordList<Vector2Vo> points;
-    for (const engine::Vector3& p : SummonService::generatePosition(*warrior, row->num, row->range)) {
+    for (const engine::Vector3& p : SummonService::generatePosition(warrior, row->num, row->range)) {
         auto point = std::make_shared<Vector2Vo>();
         point->setX(p.x);
         point->setZ(p.z);

@@ -1,0 +1,177 @@
+// A red boss under its AI against the player's army on "TestBattle": a passive skill at the
+// start, a summon of two copies when it is hit, a heal once its HP is between its two limits.
+// The hero's skill release states are not built yet, so the test releases each named skill the
+// way they will (the release time set, a summon skill's summon made) and records the order.
+#include <tuple>
+
+#include "BuffFixture.h"
+#include "battle/flow/SummonService.h"
+#include "battle/units/Troops.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Transform.h"
+
+namespace bufftest {
+namespace {
+
+using engine::Vector3;
+using game::FightData;
+using game::WarriorSkill;
+
+constexpr int kAura = 53300101, kMend = 53300102, kMirrors = 53300103;
+
+class BossDuel : public Buffs {
+protected:
+    void SetUp() override {
+        Buffs::SetUp();
+        for (auto list : {game::LoadDataFormXML::FirstTables(), game::LoadDataFormXML::BattleTables(),
+                          game::LoadDataFormXML::HeroStageTables()})
+            for (const auto& table : list) game::LoadDataFormXML::Instance().Run(table);
+    }
+
+    struct Named {
+        int skillNo;
+        float at;  // seconds after the boss came
+    };
+    struct Run {
+        std::vector<Named> named;
+        std::vector<Vector3> copies;
+        std::vector<std::tuple<int, float, int, float>> tips;  // who (0 boss, 1 player, 2 copy), change, flag, at
+        Warrior* boss = nullptr;
+        std::vector<Warrior*> copyArmies;
+        float summonedAt = -1;
+    };
+
+    std::shared_ptr<WarriorSkill> Give(Warrior* w, int no, int aiNo, uint8_t order) {
+        auto skill = std::make_shared<WarriorSkill>();
+        skill->armyId = w->getWarriorData().armyId;
+        skill->skillNo = no;
+        skill->skillLevel = 1;
+        skill->csvSkillInfo = game::XmlFile::Instance().GetCSVSkillInfo(no);
+        EXPECT_NE(skill->csvSkillInfo, nullptr) << no;
+        skill->cd = skill->csvSkillInfo ? static_cast<float>(skill->csvSkillInfo->cd) : 0;
+        skill->order = order;
+        if (aiNo) {
+            skill->aiInfo = std::make_shared<game::AIInfo>();
+            skill->aiInfo->no = aiNo;
+            skill->aiInfo->aiXMLInfo = game::XmlFile::Instance().get_AIXMLInfoDataMap()->Find(aiNo);
+            EXPECT_NE(skill->aiInfo->aiXMLInfo, nullptr) << aiNo;
+        }
+        w->getWarriorData().warriorSkillList->push_back(skill);
+        return skill;
+    }
+
+    // What the release states will do with a named skill: release it now, and make its summon.
+    void ReleaseNamed(Run& run, float t0) {
+        Warrior* boss = run.boss;
+        std::shared_ptr<WarriorSkill> skill = boss->currentSkill;
+        if (!skill) return;
+        boss->currentSkill.reset();
+        const float now = engine::Time::time();
+        run.named.push_back({skill->skillNo, now - t0});
+        skill->lastReleaseTime = now;
+        if (skill->csvSkillInfo && !skill->csvSkillInfo->summonNo.empty()) {
+            const size_t before = root_->getBattleWarriors().getRedWarriorList().size();
+            game::SummonService::summon(boss, skill->csvSkillInfo->summonNo, *skill);
+            const auto& reds = root_->getBattleWarriors().getRedWarriorList();
+            for (size_t i = before; i < reds.size(); ++i) {
+                run.copyArmies.push_back(reds[i]);
+                run.copies.push_back(reds[i]->getTroops()->GetPos());
+            }
+            run.summonedAt = now;
+        }
+    }
+
+    void Frames(Run& run, float t0, float seconds) {
+        const float end = engine::Time::time() + seconds;
+        while (engine::Time::time() < end) {
+            world_.Step();
+            ReleaseNamed(run, t0);
+        }
+    }
+
+    Run Duel(uint32_t seed) {
+        Run run;
+        engine::Random::InitState(seed);
+        FightData::Instance().set_Time(600);
+        Warrior* main = At(ESide::SIDE_Blue, Vector3(10, 0, 4), "", "", true);
+        EXPECT_TRUE(Until([] { return State() == game::StateID::BT_SID_FIGHTING; }, 3.0f));
+        Warrior* boss = At(ESide::SIDE_Red, Vector3(10, 0, 16));
+        run.boss = boss;
+        WarriorData& d = boss->getWarriorData();
+        d.hp = d.curHp = 1000;
+        d.isBoss = true;
+        d.warriorSkillList->clear();
+        boss->getTroops()->GetTransform()->set_rotation(engine::Quaternion::Euler(0, 180, 0));  // facing the player
+        Give(boss, kMirrors, 6109, 2);  // when hit: two copies
+        Give(boss, kAura, 0, 0);        // passive
+        Give(boss, kMend, 6107, 1);     // own HP at most 50 % and above 20 %: the lowest of its side
+        const float t0 = engine::Time::time();
+        MessageDispatcher::Instance().m_kHpTips += MessageDispatcher::HPTips(
+            &run, [&run, main, t0](Warrior*, Warrior* defend, float change, uint8_t flag, bool, bool, bool, bool, bool) {
+                int who = defend == run.boss ? 0 : defend == main ? 1 : 2;
+                run.tips.emplace_back(who, change, flag, engine::Time::time() - t0);
+            });
+
+        Frames(run, t0, 0.5f);  // the passive skill at the first slow tick
+        DefendInfo blow;
+        blow.attackWarrior = main;
+        blow.lossHp = 600;
+        blow.time = engine::Time::time();
+        boss->defendList.push_back(blow);
+        Frames(run, t0, 2.0f);
+        Frames(run, t0, 10.0f);  // past the copies' life time
+        MessageDispatcher::Instance().m_kHpTips -=
+            MessageDispatcher::HPTips(&run, [](Warrior*, Warrior*, float, uint8_t, bool, bool, bool, bool, bool) {});
+        return run;
+    }
+};
+
+TEST_F(BossDuel, TheBossSkillsComeInRuleOrderTheCopiesStandInFrontAndOneSeedRepeatsTheFight) {
+    Run first = Duel(5);
+    ASSERT_EQ(first.named.size(), 3u);
+    EXPECT_EQ(first.named[0].skillNo, kAura);     // at the start
+    EXPECT_EQ(first.named[1].skillNo, kMirrors);  // in the frame of the blow
+    EXPECT_EQ(first.named[2].skillNo, kMend);     // at the next choice, HP at 40 %
+    EXPECT_LT(first.named[0].at, 0.5f);
+    EXPECT_LE(first.named[2].at - first.named[1].at, 0.35f);
+    EXPECT_EQ(first.boss->getTargetAttackWarrior(), first.boss);  // the lowest HP of its side: a tie, itself first
+
+    ASSERT_EQ(first.copies.size(), 2u);
+    const Vector3 bossAt = first.boss->getTroops()->GetPos();
+    for (const Vector3& p : first.copies) {
+        const Vector3 to = p - bossAt;
+        EXPECT_LE(to.z, 0.0f);  // within 90 degrees of its facing (-z)
+        EXPECT_LE(to.magnitude(), 6.0f + 1e-3f);
+    }
+    for (Warrior* copy : first.copyArmies) {
+        EXPECT_FLOAT_EQ(copy->get_CurrHp(), 400);  // the boss's HP when it summoned
+        EXPECT_TRUE(copy->getTroops()->GetDeath());  // their ten seconds are over
+    }
+    ASSERT_FALSE(first.tips.empty());
+    EXPECT_EQ(std::get<0>(first.tips[0]), 0);
+    EXPECT_EQ(std::get<1>(first.tips[0]), -600.0f);
+
+    Leave();
+    root_ = Enter(battletest::BattleState::PVE, 3);
+    ASSERT_NE(root_, nullptr);
+    Run second = Duel(5);
+    // The same skills and tips in the same frames (a slow tick's phase may move by a frame with
+    // the battle's start time); the same positions.
+    const float frame = world_.frameTime() + 1e-3f;
+    ASSERT_EQ(second.named.size(), first.named.size());
+    for (size_t i = 0; i < first.named.size(); ++i) {
+        EXPECT_EQ(second.named[i].skillNo, first.named[i].skillNo);
+        EXPECT_NEAR(second.named[i].at, first.named[i].at, frame);
+    }
+    EXPECT_EQ(second.copies, first.copies);
+    ASSERT_EQ(second.tips.size(), first.tips.size());
+    for (size_t i = 0; i < first.tips.size(); ++i) {
+        EXPECT_EQ(std::get<0>(second.tips[i]), std::get<0>(first.tips[i]));
+        EXPECT_EQ(std::get<1>(second.tips[i]), std::get<1>(first.tips[i]));
+        EXPECT_EQ(std::get<2>(second.tips[i]), std::get<2>(first.tips[i]));
+        EXPECT_NEAR(std::get<3>(second.tips[i]), std::get<3>(first.tips[i]), frame);
+    }
+}
+
+}  // namespace
+}  // namespace bufftest
