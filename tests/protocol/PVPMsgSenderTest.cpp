@@ -28,10 +28,23 @@ protected:
     }
     // The body of the next message `peer` receives after `before`, with its head checked.
     static Bytes BodyAfter(peers::GamePeer& peer, size_t before, int32_t id, bool fightServer) {
-        EXPECT_TRUE(peer.WaitFor(before + 1, 5s));
-        const auto got = peer.received();
-        if (got.size() <= before) return {};
-        const auto& m = got[before];
+        // Heartbeats (0xFFFF) may come in between: the next message of another id is the one.
+        auto next = [&]() -> const peers::GamePeer::Received* {
+            static thread_local std::vector<peers::GamePeer::Received> got;
+            got = peer.received();
+            for (size_t i = before; i < got.size(); ++i)
+                if (got[i].id != 0xFFFF) return &got[i];
+            return nullptr;
+        };
+        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        const peers::GamePeer::Received* found = next();
+        while (!found && std::chrono::steady_clock::now() < deadline) {
+            peer.WaitFor(peer.received().size() + 1, 100ms);
+            found = next();
+        }
+        EXPECT_NE(found, nullptr);
+        if (!found) return {};
+        const auto& m = *found;
         EXPECT_EQ(m.id, id);
         const Bytes head = fightServer ? FightHead(id) : pvetest::ClientHead(kRoleId, id);
         EXPECT_GE(m.payload.size(), head.size());
