@@ -360,17 +360,6 @@ Soldier* Warrior::getHero() const {
     return hero;
 }
 
-void Warrior::calSoldierNum() {
-    if (soldierList.empty()) return;
-    int n = warriorData.num;
-    if (n < 1) return;
-    float x = warriorData.curSoldierHp / warriorData.soldierHp;
-    if (!(x > 0)) warriorData.currNum = 0;
-    else if (static_cast<double>(x) < 0.3) warriorData.currNum = n / 3;
-    else if (static_cast<double>(x) < 0.7) warriorData.currNum = 2 * n / 3;
-    else warriorData.currNum = n;
-}
-
 void Warrior::Pause() {
     if (troops) troops->Pause();
     for (auto& u : soldierList) u->Pause();
@@ -580,6 +569,8 @@ void Warrior::Update(float fDelta) {
         checkLiveTime();
         time = now;
     }
+    if (troops) troops->isQuickMoveCD = FightData::Instance().get_QuickMoveCDTime() >= now - lastQuickMoveTime;
+    calDefend();
     if (troops) troops->Update(fDelta);
     for (size_t i = 0; i < soldierList.size(); ++i) soldierList[i]->Update(fDelta);
     for (size_t i = 0; i < releaseSkillList.size();) {

@@ -8,8 +8,8 @@
 // its two shared soldier materials. It lives until the battle scene is left, also after a list
 // drops it; the exit event destroys its materials and unsubscribes it.
 //
-// Update: a slow tick at most every 0.3 s of game time (live time), then every frame the
-// commander, the model units in slot order and the skills in flight (a skill whose state is
+// Update: a slow tick at most every 0.3 s of game time (live time), then every frame the dash
+// cool-down flag, the hits that have landed (calDefend), the commander, the model units in slot order and the skills in flight (a skill whose state is
 // SKILL_SID_DEATH leaves the list at once; the one behind it is still updated that frame).
 // Main thread only.
 #include <functional>
@@ -76,8 +76,9 @@ public:
 
     // ---- whole army ----
     // The living soldiers from the soldier HP (num below 1: unchanged): none at 0 or less,
-    // num / 3 below 0.3, 2 num / 3 below 0.7, else num. The banner's rise and fall joins it
-    // with the banner's animations.
+    // num / 3 below 0.3, 2 num / 3 below 0.7, else num (single-precision ratio). Soldiers die
+    // from the last slot down and revive from slot 1 up (slot 0 never dies here); the banner
+    // falls at none and rises again above.
     void calSoldierNum();
     void Pause();
     void Resume();
@@ -163,6 +164,38 @@ public:
     std::vector<BuffInfo> currBuffList;
     void addBuff(const std::string& buffNo);
     static constexpr const char* kShieldBuff = "7000004";
+
+    // ---- hits (WarriorDefend.cpp) ----
+    // Hits, heals and hit effects waiting for their landing time, in queue order.
+    std::vector<DefendInfo> defendList;
+    // Applies every queued hit whose time has come, in queue order (walked by index, the entry
+    // read again after every call that can change the queue); a hero falling in PVE empties it.
+    void calDefend();
+    // Heals by the absolute values, up to the maxima; one tip with the total healed.
+    void AddHp(float hp, float soldierHp);
+    // A barracks reports its HP share.
+    void calculateBuildingHp();
+    void caculateBossShield(const DefendInfo& defendInfo);
+    void SetBossHasShield(bool flag);
+    void OnBackShield();
+    void attackDown(Warrior* attack);
+    void attackBack(Warrior* attack, float repelDis);
+    // Whether the army can be pushed dis metres along dir (troop kinds only, not immune, not
+    // knocked down, and more than 0.1 m of way before any edge).
+    bool canRepel(engine::Vector3 dir, float dis) const;
+    void addBuff(DefendInfo& defendInfo);
+    void playAttackedAnim();
+    static void PlayHurtAudio(Warrior* warrior, const DefendInfo& di);
+    void setHeroRevive();
+    // Whether a buff on the army has that type / that function.
+    bool existBuffByType(int32_t type) const;
+    bool existBuff(int32_t fun) const;
+    // Buff function 12: immune to control effects (knocks).
+    static constexpr int32_t kImmuneControlFun = 12;
+    float totalHurtValue = 0;
+    Warrior* killedWarrior = nullptr;  // not owned
+    int sequentialKillNum = 0;
+    float lastKillTime = 0;
 
     // ---- fields ----
     float time = 0;

@@ -4,11 +4,16 @@
 // nothing yet (checks answer false, so the battle goes on); the mode's rules join it with
 // the mode. Main thread only.
 #include <cstdint>
+#include <map>
 #include <string>
+
+#include "platform/engine/Math.h"
 
 #include "battle/units/BattleEnums.h"
 
 namespace game {
+
+class Warrior;
 
 class DefendManager {
 public:
@@ -20,6 +25,11 @@ public:
     void Clear();
     // The panel's next-wave button.
     void nextWaveLogic();
+
+    // A blue army standing idle without target walks back to its recorded spawn point (snapped,
+    // with a path); an army without one is logged.
+    void ResetHeroPosition(Warrior* warrior);
+    std::map<const Warrior*, engine::Vector3> heroSpawnPointDic;  // filled by the mode's set-up
 
     EBattleResult battleResult = EBattleResult::BR_None;  // the mode's decided outcome
 
