@@ -57,7 +57,11 @@ void Warrior::calDefend() {
             ++i;
             continue;
         }
-        DefendInfo d = defendList[i];
+        // Taken out of the queue before it is applied: whatever the handlers below add or empty,
+        // this hit is applied once and nothing else is removed in its place. The walk goes on
+        // at the same index.
+        DefendInfo d = std::move(defendList[i]);
+        defendList.erase(defendList.begin() + static_cast<std::ptrdiff_t>(i));
         Warrior* attacker = d.attackWarrior;
         bool damaging = d.lossHp > 0 || d.lossSoldierHp > 0;
 
@@ -152,9 +156,6 @@ void Warrior::calDefend() {
             }
         }
         addBuff(d);
-        // the handlers above may have emptied or grown the queue: remove this hit only when it
-        // is still the entry at this index
-        if (i < defendList.size()) defendList.erase(defendList.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
 
