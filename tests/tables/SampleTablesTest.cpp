@@ -42,7 +42,7 @@ TEST_F(SampleTables, TextsAndServerErrors) {
 
 TEST_F(SampleTables, BaseNumbersNamesAndSounds) {
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadBaseInfoConfig));
-    EXPECT_EQ(store().baseInfoList.size(), 16u);
+    EXPECT_EQ(store().baseInfoList.size(), 20u);
     ASSERT_NE(store().GetBaseInfo("Condition105"), nullptr);
     EXPECT_EQ(store().GetBaseInfo("Condition105")->Amount, "300");
     EXPECT_EQ(store().GetBaseInfo("Condition035")->Amount, "5");

@@ -93,6 +93,12 @@ public:
     engine::Vector3 getMinAroundPoint(engine::Vector3 target, float radius) const;
     // Walks to an attack position around the target when the move target is out of the band.
     void MoveToAttackTarget();
+    // Real-time fights: asks the fight server to release the chosen skill that needs a target
+    // once it is within the row's distance (not while dizzy or silenced); true when sent.
+    bool isSkillCanReleaseInPvp();
+    // Real-time fights: sends the normal-attack request when the army's isAttack flag asks for
+    // it, at most every 0.2 s, not while knocked or dashing; a target out of reach is walked to.
+    void isCommonAttackCanReleaseInPvp();
 
     bool get_Auto() const { return Auto; }
     void set_Auto(bool value) { Auto = value; }

@@ -8,6 +8,7 @@
 #include "battle/flow/FightDef.h"
 #include "battle/flow/FightMain.h"
 #include "battle/units/Graph.h"
+#include "battle/units/HeroFightRequests.h"
 #include "battle/units/Troops.h"
 #include "battle/units/Warrior.h"
 #include "battle/units/WarriorMoveObstacleDetector.h"
@@ -323,6 +324,53 @@ bool Troops::isSkillRelease() {
         return false;
     }
     return kind == BattleState::PVP;
+}
+
+// ---- real-time requests ----
+
+bool Troops::isSkillCanReleaseInPvp() {
+    Warrior* army = GetWarrior();
+    if (!army || Kind() != BattleState::PVP || !army->currentPvpSkill) return false;
+    const CSVSkillInfo* row = army->currentPvpSkill->csvSkillInfo;
+    if (!row || row->needObject != 1 || isSwim || isSilent) return false;
+    Warrior* target = army->getTargetAttackWarrior();
+    if (!target || !target->getTroops()) return false;
+    if (Vector3::Distance(GetPos(), target->getTroops()->GetPos()) > static_cast<float>(row->distance)) return false;
+    HeroFightRequests::ReleaseSkillReq(army, target, army->currentPvpSkill->skillNo);
+    return true;
+}
+
+void Troops::isCommonAttackCanReleaseInPvp() {
+    Warrior* army = GetWarrior();
+    if (!army || Kind() != BattleState::PVP) return;
+    if (m_bDeath || m_bKick || isAttackDown || isAttackFly || !army->isAttack) return;
+    float now = engine::Time::time();
+    if (now - lastSendAttackTime <= 0.2f) return;
+    auto send = [&](bool noTarget) {
+        army->isAttack = false;
+        lastSendAttackTime = now;
+        HeroFightRequests::CommonAttackReq(army, noTarget);
+    };
+    if (isQuickMoveEnd) {
+        isQuickMoveEnd = false;
+        send(false);
+        return;
+    }
+    StateID state = GetCurrentState() ? GetCurrentStateID() : m_kMachine.GetGoalID();
+    if (state == StateID::UNIT_SID_QUICK_MOVE) return;
+    Warrior* target = army->getTargetAttackWarrior();
+    if (!target) {
+        searchAttackTarget(false);
+        send(false);
+        return;
+    }
+    if (!HeroAlive(target) || target->getWarriorData().side == army->getWarriorData().side) return;
+    if (GapTo(target) > army->getWarriorData().attackRange) {
+        if (isQuickMoveCD) send(true);
+        else updateTargetPos(target->getTroops()->GetPos(), true, true);
+        return;
+    }
+    send(false);
 }
 
 }  // namespace game

@@ -571,7 +571,11 @@ void Warrior::Update(float fDelta) {
     }
     if (troops) troops->isQuickMoveCD = FightData::Instance().get_QuickMoveCDTime() >= now - lastQuickMoveTime;
     calDefend();
-    if (troops) troops->Update(fDelta);
+    if (troops) {
+        troops->Update(fDelta);
+        troops->isSkillCanReleaseInPvp();
+        troops->isCommonAttackCanReleaseInPvp();
+    }
     for (size_t i = 0; i < soldierList.size(); ++i) soldierList[i]->Update(fDelta);
     for (size_t i = 0; i < releaseSkillList.size();) {
         releaseSkillList[i]->Update(fDelta);
