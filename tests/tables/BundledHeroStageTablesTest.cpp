@@ -37,7 +37,7 @@ TEST_F(BundledHeroStageTables, EveryTableInLoadOrder) {
     EXPECT_EQ(store().heroSkillDic.size(), 6u);
     EXPECT_EQ(store().skillUpInfoList.size(), 2u);
     EXPECT_EQ(store().get_CSVSkillDataMap()->size(), 4u);
-    EXPECT_EQ(store().get_BuffXMLInfoMap()->size(), 4u);
+    EXPECT_EQ(store().get_BuffXMLInfoMap()->size(), 6u);
     EXPECT_EQ(store().get_AIXMLInfoDataMap()->size(), 2u);
     EXPECT_EQ(store().get_BattleTriggerXMLInfoMap()->size(), 1u);
     EXPECT_EQ(store().get_SummonXMLInfoMap()->size(), 1u);

@@ -11,6 +11,7 @@
 #include "battle/flow/FightData.h"
 #include "battle/flow/FightDef.h"
 #include "battle/flow/FightMain.h"
+#include "battle/units/SkillCross.h"
 #include "battle/units/Soldier.h"
 #include "battle/units/Troops.h"
 #include "battle/units/Warrior.h"
@@ -157,6 +158,9 @@ DefendInfo TroopsFSMStateAttack::BuildDefendInfo(Warrior* attack, Warrior* targe
     }
     d.isMiss = isMiss(attack, target);
     if (!d.isMiss) {
+        // The attacker's combination rules hold for this blow alone: damage, critical chance
+        // and the split read the changed values, then everything is set back.
+        SkillCross::get_Instance().SkillCrossUseSkill(attack, nullptr, target, false);
         float damage = calLossHp(attack, target);
         d.isCrit = isCrit(attack, target);
         if (d.isCrit) damage *= CritFactor(attack, target);
@@ -174,6 +178,7 @@ DefendInfo TroopsFSMStateAttack::BuildDefendInfo(Warrior* attack, Warrior* targe
             d.lossSoldierHp = damage;
             if (d.isBackAttack || d.isFlankAttack) d.lossHp = damage;
         }
+        SkillCross::get_Instance().ClearSkillCrossEffect(attack);
     }
     Vector3 targetPos = target->getTroops()->GetPos();
     d.defendPos = targetPos;

@@ -1,5 +1,6 @@
 #include "battle/units/Warrior.h"
 
+#include <set>
 #include <sstream>
 
 #include "battle/flow/BattleEffectManager.h"
@@ -189,7 +190,9 @@ void Warrior::init(const WarriorData& data, Vector3 spawnPosition, engine::Quate
 void Warrior::addBuff(const std::string& buffNo) {
     const BuffXMLInfo* row = XmlFile::Instance().GetBuffXMLInfo(buffNo);
     if (!row) {
-        Logger::LogError("army " + warriorData.armyId + ": no buff row " + buffNo);
+        // No buff without its row; a shield comes back often, so the gap is told once a run.
+        static std::set<std::string> logged;
+        if (logged.insert(buffNo).second) Logger::LogError("army " + warriorData.armyId + ": no buff row " + buffNo);
         return;
     }
     BuffInfo buff;
