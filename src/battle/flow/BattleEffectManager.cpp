@@ -36,4 +36,9 @@ engine::GameObject* BattleEffectManager::CreateEffect(EffectType type, const std
     return effect;
 }
 
+void BattleEffectManager::removeEffect(EffectType type, engine::GameObject* effect, float delay) {
+    (void)type;
+    if (effect) engine::Destroy(effect, delay > 0 ? delay : 0.0f);
+}
+
 }  // namespace game

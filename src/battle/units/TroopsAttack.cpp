@@ -348,6 +348,9 @@ void TroopsFSMStateAttack::UpdatePve(float fDelta) {
         if (d.isLoopAttack && d.isMain)
             effects.CreateEffect(ET::Common, e + FightDef::FIGHT_LIANJI_ATTACK_EFFECT_SUFFIX + std::to_string(loopAttackCount),
                                  1.5f, nullptr, hero->GetPos(), hero->GetDir(), nullptr);
+        if (FightMain* fight = FightMain::s_instance(); fight && fight->getBallisticPool())
+            fight->getBallisticPool()->SetDelayBallistic(name, p, defend.defendPos, d.bulletSpeed, d.bulletAngle, delay,
+                                                         d.currNum == 1);
         float flight = d.bulletSpeed > 0 ? Vector3::Distance(p, defend.defendPos) / d.bulletSpeed : 0.0f;
         defend.time = now + delay + flight;
     } else {
@@ -425,7 +428,10 @@ void TroopsFSMStateAttack::UpdatePvp(float fDelta) {
         if (d.isLoopAttack && (d.isMain || d.isUnderControl))
             effects.CreateEffect(ET::Common, e + FightDef::FIGHT_LIANJI_ATTACK_EFFECT_SUFFIX + std::to_string(loopAttackCount),
                                  1.5f, nullptr, hero->GetPos(), hero->GetDir(), nullptr);
-        (void)aim;  // the projectile's flight joins with the arrow launcher
+        float delay = d.isLoopAttack ? FightDef::LoopAttackBlockTime(d.miliType, loopAttackCount)
+                                     : FightDef::FIGHT_ATTACK_BLOCK_TIME;
+        if (FightMain* fight = FightMain::s_instance(); fight && fight->getBallisticPool())
+            fight->getBallisticPool()->SetDelayBallistic(name, p, aim, d.bulletSpeed, d.bulletAngle, delay, false);
     } else if (army->get_CurrSoldierHp() > 0 || d.isMain || d.isUnderControl) {
         attackEffect = effects.CreateEffect(ET::Common, name, 1.5f, nullptr, p, hero->GetDir(), nullptr);
     }
