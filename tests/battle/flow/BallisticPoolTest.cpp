@@ -74,7 +74,9 @@ TEST_F(Ballistic, AnArrowFliesToItsHitPointAndIsHandedBackAfterArriving) {
     EXPECT_LT(Vector3::Distance(go->transform()->position(), Vector3(2, 0, 12)), 1.5f);
     Vector3 landed = go->transform()->position();
     world_.Step();
-    if (go) EXPECT_TRUE(go->transform()->position() == landed);  // no more moving
+    if (go) {
+        EXPECT_TRUE(go->transform()->position() == landed);  // no more moving
+    }
     EXPECT_TRUE(Until([&] { return !go; }, 2.0f));
 }
 
