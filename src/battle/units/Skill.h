@@ -1,19 +1,53 @@
 #pragma once
 // Skill: a skill in flight, released by an army and kept in its releaseSkillList until its
-// state is SKILL_SID_DEATH. This is the part the army's skill control reads: the skill's table
-// row and whether it was cut short. Flight, hits and areas join it with the skill units' logic.
-// Main thread only.
+// state is SKILL_SID_DEATH. Its game object is the caster hero's model. It holds the released
+// skill entry and row, its target army and point, and the volley rules: where it hits
+// (setTargetPos), whom (searchAttackTarget, by range type and side, the shape searches of the
+// army registry) and what every volley queues on each army hit (attack: damage with the
+// combination rules, critical hits and life steal, healing, the life-paid hit). Volleys queue
+// only in PVE battles; a skill hit never misses. The skill's own states join it with the
+// skill release. Main thread only.
+#include <memory>
+#include <vector>
+
 #include "battle/units/Unit.h"
 #include "tables/BattleRows.h"
 
 namespace game {
 
+struct WarriorSkill;
+
 class Skill : public Unit {
 public:
+    // A skill unit for the army's skill control alone (row and interruption).
     Skill(engine::GameObject* kGo, Warrior* kWarrior, const CSVSkillInfo* info) : Unit(kGo, kWarrior), skillInfo(info) {}
+    // The released skill: marks the entry releasing and counts one more loop, copies the
+    // caster's preparation point and sets the target point.
+    Skill(engine::GameObject* kGo, Warrior* kGroup, Warrior* targetWarrior, std::shared_ptr<WarriorSkill> warriorSkill);
 
+    void setTargetPos();
+    void searchAttackTarget();
+    // One volley (PVE only).
+    void attack(float fDelta);
+    static bool isMiss(const Warrior* attack, const Warrior* defend);
+    static bool isCrit(const Warrior* attack, const Warrior* defend);
+    // The critical factor: whole ten-thousandths of critMore and critLess around 1.5, at least 1.1.
+    static float CritFactor(const Warrior* attack, const Warrior* defend);
+    float calLossHp(const Warrior* attack, const Warrior* defend) const;
+
+    std::shared_ptr<WarriorSkill> warriorSkill;
     const CSVSkillInfo* skillInfo = nullptr;  // borrowed from the table store
-    bool isBreak = false;                     // cut short
+    Warrior* targetWarrior = nullptr;
+    engine::Vector3 targetPos;
+    engine::Ref<engine::GameObject> userEffect, receptorEffect, bulletEffect;
+    std::vector<Warrior*> attackTargetList;
+    std::vector<Warrior*> defendedHurtTargetList, defendedBuffTargetList;
+    engine::Vector3 skillPrepareTargetPos;
+    bool isBreak = false;  // cut short
+
+private:
+    float LevelFactor() const;
+    bool ownerLogged_ = false;
 };
 
 }  // namespace game

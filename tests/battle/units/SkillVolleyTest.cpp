@@ -1,0 +1,174 @@
+// The volley rules of a released skill in "TestBattle": damage, healing and the life-paid hit
+// queued on the armies hit, critical hits, life steal, the hit-once bullet, the range types and
+// sides, a lent skill whose owner left, and a single-target skill hitting once per volley.
+#include "battle/units/HeroFightFixture.h"
+
+#include "battle/units/Skill.h"
+#include "support/LogCapture.h"
+#include "tables/BattleRows.h"
+
+namespace {
+
+using namespace herotest;
+using game::DefendInfo;
+using game::Skill;
+
+class SkillVolley : public HeroFight {
+protected:
+    void SetUp() override {
+        HeroFight::SetUp();
+        WarriorData c = Data("blue 7 2 0 20001 -", Vector3(4, 0, 4));
+        c.attack = 1000;
+        caster = Load(c);
+        WarriorData t = Data("red 8 2 0 20001 -", Vector3(4, 0, 7.2f));
+        t.defend = 1;  // no armour reduction
+        target = Load(t);
+        row.no = 51009001;
+        row.needObject = 1;
+        row.rangeType = 1;
+        row.objectSide = 2;
+        row.damageType = 1;
+        row.skillConstant = 100;
+        row.skillParameter = 0.5f;
+        row.userArt = "slash";
+        row.objectSex = -1;
+    }
+    std::unique_ptr<Skill> Release(Warrior* on, int level = 1, const std::string& owner = "7") {
+        auto entry = std::make_shared<game::WarriorSkill>();
+        entry->armyId = owner;
+        entry->skillNo = row.no;
+        entry->skillLevel = level;
+        entry->csvSkillInfo = &row;
+        return std::make_unique<Skill>(nullptr, caster, on, entry);
+    }
+    game::CSVSkillInfo row;
+    Warrior* caster = nullptr;
+    Warrior* target = nullptr;
+};
+
+TEST_F(SkillVolley, ADamageVolleyQueuesOneHitPerVolleyWithinTheSpread) {
+    auto skill = Release(target);
+    EXPECT_TRUE(skill->warriorSkill->isReleasing);
+    EXPECT_EQ(skill->warriorSkill->loopCount, 1);
+    skill->attack(0);
+    skill->attack(0);
+    ASSERT_EQ(target->defendList.size(), 2u);  // the single target once per volley
+    for (const DefendInfo& d : target->defendList) {
+        EXPECT_EQ(d.attackSkillNo, row.no);
+        EXPECT_EQ(d.attackWarrior, caster);
+        EXPECT_FALSE(d.isMiss);
+        EXPECT_EQ(d.defendEffect, "slash_shouji");
+        float base = 100 + 1000 * 1.5f;
+        float shown = d.isCrit ? d.lossHp / Skill::CritFactor(caster, target) : d.lossHp;
+        EXPECT_GE(shown, base * 0.95f - 0.01f);
+        EXPECT_LE(shown, base * 1.05f + 0.01f);
+        EXPECT_EQ(d.lossSoldierHp, 0.0f);
+    }
+    EXPECT_TRUE(caster->defendList.empty());  // no life steal without hpBack
+}
+
+TEST_F(SkillVolley, HealingLifeStealAndTheLifePaidHit) {
+    struct Case {
+        uint8_t damageType;
+        float hpBack;
+        float targetHp;   // expected hero loss on the target (0: spread checked instead)
+        float ownHp;      // expected hero loss queued on the caster's own army
+    } cases[] = {{3, 0, -200, 0}, {1, 0.5f, 0, -1}, {4, 0, 0, 200}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.damageType));
+        target->defendList.clear();
+        caster->defendList.clear();
+        row.damageType = c.damageType;
+        row.skillParameter = c.damageType == 3 ? 0.1f : c.damageType == 4 ? 0.2f : 0.5f;
+        row.skillConstant = c.damageType == 4 ? 0.1f : 100;
+        caster->getWarriorData().hpBack = c.hpBack;
+        auto skill = Release(target);
+        skill->attack(0);
+        ASSERT_EQ(target->defendList.size(), 1u);
+        const DefendInfo& d = target->defendList[0];
+        if (c.damageType == 3) {
+            EXPECT_EQ(d.lossHp, c.targetHp);  // 100 + 1000 × 0.1, no miss nor critical
+            EXPECT_FALSE(d.isCrit);
+            EXPECT_TRUE(caster->defendList.empty());
+        } else if (c.damageType == 1) {
+            ASSERT_EQ(caster->defendList.size(), 1u);
+            EXPECT_EQ(caster->defendList[0].lossHp, -0.5f * d.lossHp);
+        } else {
+            // 1000 hero HP × 0.1, spread; the caster pays 1000 × 0.2
+            float shown = d.isCrit ? d.lossHp / Skill::CritFactor(caster, target) : d.lossHp;
+            EXPECT_GE(shown, 95.0f - 0.01f);
+            EXPECT_LE(shown, 105.0f + 0.01f);
+            ASSERT_EQ(caster->defendList.size(), 1u);
+            EXPECT_EQ(caster->defendList[0].lossHp, c.ownHp);
+        }
+    }
+}
+
+TEST_F(SkillVolley, CriticalChanceAndTheSmallestLoss) {
+    caster->getWarriorData().skillCrit = 5;
+    target->getWarriorData().skillCritAvo = 4;  // a difference of 1: never critical
+    for (int i = 0; i < 200; ++i) EXPECT_FALSE(Skill::isCrit(caster, target));
+    EXPECT_FALSE(Skill::isMiss(caster, target));
+    caster->getWarriorData().critMore = 25000;
+    target->getWarriorData().critLess = 9999;
+    EXPECT_EQ(Skill::CritFactor(caster, target), 3.5f);
+    target->getWarriorData().critLess = 40000;
+    EXPECT_EQ(Skill::CritFactor(caster, target), 1.1f);
+    target->getWarriorData().reduceDamage = 100000;
+    auto skill = Release(target);
+    EXPECT_EQ(skill->calLossHp(caster, target), 1.0f);
+}
+
+TEST_F(SkillVolley, AHitOnceBulletDamagesEachArmyOnce) {
+    row.needObject = 0;
+    row.rangeType = 4;
+    row.radius = 6;
+    row.bulletType = 2;
+    row.ignoreObstacle = true;
+    auto skill = Release(nullptr);
+    for (int i = 0; i < 4; ++i) skill->attack(0);
+    EXPECT_EQ(target->defendList.size(), 1u);
+}
+
+TEST_F(SkillVolley, RangeTypesAndSidesPickTheArmiesInTheShape) {
+    WarriorData far = Data("red 9 2 0 20001 -", Vector3(16, 0, 16));
+    Warrior* distant = Load(far);
+    Warrior* friendArmy = Load(Data("blue 10 2 0 20001 -", Vector3(6, 0, 4)));
+    row.needObject = 0;
+    row.ignoreObstacle = true;
+    struct Case {
+        uint8_t rangeType, side;
+        int32_t radius, angle;
+        std::vector<Warrior*> hit;
+    } cases[] = {
+        {4, 2, 5, 0, {target}},               // a circle around the caster: the near red only
+        {5, 2, 0, 0, {target, distant}},      // the whole field
+        {4, 1, 5, 0, {caster, friendArmy}},   // own side
+        {1, 2, 0, 0, {caster}},               // the caster's own army
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.rangeType) * 10 + c.side);
+        row.rangeType = c.rangeType;
+        row.objectSide = c.side;
+        row.radius = c.radius;
+        auto skill = Release(nullptr);
+        skill->searchAttackTarget();
+        skill->searchAttackTarget();  // a search replaces the list
+        std::vector<Warrior*> got = skill->attackTargetList;
+        std::sort(got.begin(), got.end());
+        std::vector<Warrior*> want = c.hit;
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(got, want);
+    }
+}
+
+TEST_F(SkillVolley, ALentSkillWhoseOwnerLeftQueuesNoDamage) {
+    testsupport::LogCapture log;
+    auto skill = Release(target, 1, "999");
+    skill->attack(0);
+    skill->attack(0);
+    EXPECT_TRUE(target->defendList.empty());
+    EXPECT_EQ(log.Count("no owner army 999"), 1u);
+}
+
+}  // namespace
