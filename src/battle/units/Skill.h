@@ -4,7 +4,7 @@
 // skill entry and row, its target army and point, and the volley rules: where it hits
 // (setTargetPos), whom (searchAttackTarget, by range type and side, the shape searches of the
 // army registry) and what every volley queues on each army hit (attack: damage with the
-// combination rules, critical hits and life steal, healing, the life-paid hit). Volleys queue
+// combination rules, critical hits and life steal, healing, the life-paid hit, the buffs). Volleys queue
 // only in PVE battles; a skill hit never misses. The skill's own states join it with the
 // skill release. Main thread only.
 #include <memory>
@@ -34,6 +34,10 @@ public:
     // The critical factor: whole ten-thousandths of critMore and critLess around 1.5, at least 1.1.
     static float CritFactor(const Warrior* attack, const Warrior* defend);
     float calLossHp(const Warrior* attack, const Warrior* defend) const;
+    // The row's buffs whose type-1 conditions hold (own hero HP in (parameter2, parameter1] of
+    // its maximum), each queued on its receivers (the armies hit, the whole field by side, or
+    // the own army), landing after the flight for a flying area skill.
+    void addSkillBuff();
 
     std::shared_ptr<WarriorSkill> warriorSkill;
     const CSVSkillInfo* skillInfo = nullptr;  // borrowed from the table store

@@ -16,6 +16,7 @@
 #include "core/Logger.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
+#include "tables/XmlFile.h"
 
 namespace game {
 
@@ -181,6 +182,7 @@ void Skill::attack(float /*fDelta*/) {
         d.isDown = s.isAttackDown;
         f->defendList.push_back(d);
     }
+    addSkillBuff();
     if (s.damageType == 4) {
         const WarriorData& w = own->getWarriorData();
         float factor = s.skillParameter + s.eachLevelParameter * level;
@@ -189,6 +191,56 @@ void Skill::attack(float /*fDelta*/) {
         paid.attackWarrior = own;
         paid.time = now;
         own->defendList.push_back(paid);
+    }
+}
+
+void Skill::addSkillBuff() {
+    BattleWarriors* reg = Registry();
+    Warrior* own = GetWarrior();
+    Troops* hero = HeroOf(own);
+    if (!skillInfo || !reg || !own || !hero) return;
+    const CSVSkillInfo& s = *skillInfo;
+    const WarriorData& w = own->getWarriorData();
+    const float now = engine::Time::time();
+    const bool flying = (s.rangeType == 2 || s.rangeType == 3 || s.rangeType == 4) && s.bulletSpeed >= 1 && s.bulletType != 2;
+    for (const CSVSkillInfo::CSVBuff& b : s.csvBuffList) {
+        bool allowed = true;
+        for (const auto& c : b.csvBuffConditionList)
+            if (c.type == 1 && !(w.curHp > c.parameter2 * w.hp && w.curHp <= c.parameter1 * w.hp)) allowed = false;
+        if (!allowed) continue;
+        std::vector<Warrior*> receivers;
+        if (b.useSkillTarget) {
+            receivers = attackTargetList;
+        } else if (b.rangeType == 5) {
+            ESide mine = w.side;
+            ESide side = b.objectSide == 2 ? (mine == ESide::SIDE_Blue ? ESide::SIDE_Red : ESide::SIDE_Blue)
+                         : b.objectSide == 1 ? mine
+                                             : ESide::SIDE_None;
+            receivers = reg->findWarriorInGraph(Circular(hero->GetPos(), 100000.0f), side, b.objectType, b.objectState,
+                                                b.objectSex);
+        } else if (b.rangeType == 1) {
+            receivers.push_back(own);
+        }
+        for (Warrior* r : receivers) {
+            if (!r || r->isFightBuilding()) continue;
+            if (s.bulletType == 2) {
+                if (std::find(defendedBuffTargetList.begin(), defendedBuffTargetList.end(), r) != defendedBuffTargetList.end())
+                    continue;
+                defendedBuffTargetList.push_back(r);
+            }
+            BuffInfo buff;
+            buff.buffNo = b.no;
+            buff.level = warriorSkill ? static_cast<float>(warriorSkill->skillLevel) : 1.0f;
+            buff.createTime = now;
+            buff.buffXMLInfo = XmlFile::Instance().GetBuffXMLInfo(b.no);
+            DefendInfo d;
+            d.attackWarrior = own;
+            d.buffInfoList.push_back(std::move(buff));
+            d.time = now;
+            if (flying && r->getTroops())
+                d.time += Vector3::Distance(r->getTroops()->GetPos(), hero->GetPos()) / static_cast<float>(s.bulletSpeed);
+            r->defendList.push_back(std::move(d));
+        }
     }
 }
 

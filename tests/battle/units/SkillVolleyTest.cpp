@@ -171,4 +171,51 @@ TEST_F(SkillVolley, ALentSkillWhoseOwnerLeftQueuesNoDamage) {
     EXPECT_EQ(log.Count("no owner army 999"), 1u);
 }
 
+TEST_F(SkillVolley, BuffsNeedTheirHpBandAndLandAfterTheFlight) {
+    game::CSVSkillInfo::CSVBuff buff;
+    buff.no = "32000901";
+    buff.rangeType = 1;  // the own army
+    buff.csvBuffConditionList.push_back({1, 0.6f, 0.3f});
+    row.csvBuffList.push_back(buff);
+    row.damageType = 0;  // buffs alone
+    struct Case {
+        float hp;
+        bool given;
+    } cases[] = {{300, false}, {301, true}, {600, true}, {601, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hp);
+        caster->defendList.clear();
+        caster->getWarriorData().curHp = c.hp;
+        auto skill = Release(target, 3);
+        skill->attack(0);
+        ASSERT_EQ(caster->defendList.size(), c.given ? 1u : 0u);
+        if (c.given) {
+            const DefendInfo& d = caster->defendList[0];
+            ASSERT_EQ(d.buffInfoList.size(), 1u);
+            EXPECT_EQ(d.buffInfoList[0].buffNo, "32000901");
+            EXPECT_EQ(d.buffInfoList[0].level, 3.0f);
+            EXPECT_EQ(d.lossHp, 0.0f);
+            EXPECT_EQ(d.time, engine::Time::time());
+        }
+    }
+    // a flying circle skill gives the armies it hits their buffs after the flight
+    row.csvBuffList[0].rangeType = 0;
+    row.csvBuffList[0].useSkillTarget = true;
+    row.csvBuffList[0].csvBuffConditionList.clear();
+    row.needObject = 0;
+    row.rangeType = 4;
+    row.radius = 6;
+    row.bulletSpeed = 2;
+    row.ignoreObstacle = true;
+    target->defendList.clear();
+    auto skill = Release(nullptr);
+    skill->attack(0);
+    ASSERT_EQ(target->defendList.size(), 2u);  // the volley's hit (no loss for this type) at once, then the buff
+    EXPECT_TRUE(target->defendList[0].buffInfoList.empty());
+    EXPECT_EQ(target->defendList[0].time, engine::Time::time());
+    float gap = Vector3::Distance(target->getTroops()->GetPos(), caster->getTroops()->GetPos());
+    EXPECT_EQ(target->defendList[1].buffInfoList.size(), 1u);
+    EXPECT_FLOAT_EQ(target->defendList[1].time, engine::Time::time() + gap / 2);
+}
+
 }  // namespace
