@@ -17,6 +17,61 @@ namespace game {
 
 struct WarriorSkill;
 
+// The skill's states: wind-up, bullet flight, flight that hits, hits in place, end.
+class SkillFSMStateIdle : public FSMState {
+public:
+    using FSMState::FSMState;
+    void Enter() override;
+    void Update(float fDelta) override;
+    StateID CheckTransitions() override;
+    float waitTime = 0;
+    bool isComplete = false;
+    float aSpeed = 1.0f;
+};
+
+class SkillFSMStateMove : public FSMState {
+public:
+    using FSMState::FSMState;
+    void Enter() override;
+    void Update(float fDelta) override;
+    StateID CheckTransitions() override;
+    bool IsMoveEnd = false;
+    float m_distanceToTarget = 0;
+    float m_angle = 40;
+};
+
+class SkillFSMStateMoveAttack : public FSMState {
+public:
+    using FSMState::FSMState;
+    void Enter() override;
+    void Update(float fDelta) override;
+    StateID CheckTransitions() override;
+    bool IsMoveEnd = false;
+    bool isArriveTarget = false;
+    bool isComplete = false;
+    float m_distanceToTarget = 0;
+    float m_angle = 40;
+};
+
+class SkillFSMStateAttack : public FSMState {
+public:
+    using FSMState::FSMState;
+    void Enter() override;
+    void Update(float fDelta) override;
+    void Exit() override;
+    StateID CheckTransitions() override;
+    float lastAttackTime = 0;
+    float alreadyAttackTime = 0;
+    bool isComplete = false;
+    float defendDelayTime = 0;
+};
+
+class SkillFSMStateDeath : public FSMState {
+public:
+    using FSMState::FSMState;
+    void Enter() override;
+};
+
 class Skill : public Unit {
 public:
     // A skill unit for the army's skill control alone (row and interruption).
@@ -48,6 +103,15 @@ public:
     std::vector<Warrior*> defendedHurtTargetList, defendedBuffTargetList;
     engine::Vector3 skillPrepareTargetPos;
     bool isBreak = false;  // cut short
+
+    // The skill unit or its army's hero is dead (the states then end the skill as cut short).
+    bool IsDeadCheck() const;
+    // Steps the bullet toward its aim point (arc or straight); true once arrived. In arc mode
+    // the step is the bullet's forward axis and arrival within 1 m or by overshoot.
+    bool StepBullet(float fDelta, float distanceToTarget, float angle);
+    // Makes the bullet at the caster raised by effectHeight: the named effect, or an empty
+    // carrier "<no>_Bullet" (also when the named effect cannot be made).
+    void MakeBullet();
 
 private:
     float LevelFactor() const;

@@ -45,6 +45,14 @@ Skill::Skill(engine::GameObject* kGo, Warrior* kGroup, Warrior* target, std::sha
     if (warriorSkill) warriorSkill->loopCount += 1;
     if (Troops* hero = HeroOf(kGroup)) skillPrepareTargetPos = hero->skillPrepareTargetPos;
     setTargetPos();
+    auto idle = std::make_unique<SkillFSMStateIdle>(StateID::SKILL_SID_IDEL, this);
+    FSMState* first = idle.get();
+    m_kMachine.AddState(std::move(idle));
+    m_kMachine.SetDefaultState(first);
+    m_kMachine.AddState(std::make_unique<SkillFSMStateAttack>(StateID::SKILL_SID_ATTACK, this));
+    m_kMachine.AddState(std::make_unique<SkillFSMStateMove>(StateID::SKILL_SID_MOVE, this));
+    m_kMachine.AddState(std::make_unique<SkillFSMStateMoveAttack>(StateID::SKILL_SID_MOVE_ATTACK, this));
+    m_kMachine.AddState(std::make_unique<SkillFSMStateDeath>(StateID::SKILL_SID_DEATH, this));
 }
 
 float Skill::LevelFactor() const {

@@ -4,6 +4,7 @@
 #include "battle/units/HeroFightFixture.h"
 
 #include "battle/units/Skill.h"
+#include "platform/engine/Transform.h"
 #include "support/LogCapture.h"
 #include "tables/BattleRows.h"
 
@@ -216,6 +217,126 @@ TEST_F(SkillVolley, BuffsNeedTheirHpBandAndLandAfterTheFlight) {
     float gap = Vector3::Distance(target->getTroops()->GetPos(), caster->getTroops()->GetPos());
     EXPECT_EQ(target->defendList[1].buffInfoList.size(), 1u);
     EXPECT_FLOAT_EQ(target->defendList[1].time, engine::Time::time() + gap / 2);
+}
+
+// ---- the skill's states, driven frame by frame ----
+
+class SkillStates : public SkillVolley {
+protected:
+    // Steps the skill as its army would until it ends (or the time runs out); frames counted.
+    int Run(Skill& skill, float seconds = 5.0f) {
+        int frames = 0;
+        float start = engine::Time::time();
+        while (skill.GetCurrentStateID() != StateID::SKILL_SID_DEATH && engine::Time::time() - start < seconds) {
+            world_.Step();
+            skill.Update(engine::Time::deltaTime());
+            ++frames;
+        }
+        return frames;
+    }
+    int released = 0;
+    size_t hits = 0;  // hits landed on the target (the army applies them as they come due)
+    game::MessageDispatcher::ReleaseSkill onRelease{
+        this, [this](int32_t result, Warrior*, game::WarriorSkill*) { released += result == 1 ? 1 : 0; }};
+    game::MessageDispatcher::HPTips onTip{this, [this](Warrior*, Warrior* d, float, uint8_t, bool, bool, bool, bool,
+                                                       bool) { hits += d == target ? 1 : 0; }};
+    void SetUp() override {
+        SkillVolley::SetUp();
+        target->getWarriorData().hp = target->getWarriorData().curHp = 1e7f;  // lives through every volley
+        game::MessageDispatcher::Instance().m_kReleaseSkill += onRelease;
+        game::MessageDispatcher::Instance().m_kHpTips += onTip;
+    }
+    void TearDown() override {
+        game::MessageDispatcher::Instance().m_kReleaseSkill -= onRelease;
+        game::MessageDispatcher::Instance().m_kHpTips -= onTip;
+        SkillVolley::TearDown();
+    }
+    // Hits queued and landed so far.
+    size_t Hits() const { return hits + target->defendList.size(); }
+};
+
+TEST_F(SkillStates, ASkillWithoutTimeOrFlightMakesOneVolleyThenStartsItsCoolDown) {
+    auto skill = Release(target);
+    Run(*skill);
+    EXPECT_EQ(skill->GetCurrentStateID(), StateID::SKILL_SID_DEATH);
+    EXPECT_FALSE(skill->isBreak);
+    EXPECT_EQ(Hits(), 1u);
+    EXPECT_EQ(released, 1);
+    EXPECT_FALSE(skill->warriorSkill->isReleasing);
+    EXPECT_EQ(skill->warriorSkill->loopCount, 0);
+    EXPECT_EQ(skill->warriorSkill->lastReleaseTime, engine::Time::time());
+}
+
+TEST_F(SkillStates, VolleysFollowTheIntervalForTheSkillsTime) {
+    row.time = 1.0f;
+    row.intervalTime = 0.25f;
+    auto skill = Release(target);
+    Run(*skill);
+    EXPECT_GE(Hits(), 4u);  // at 0, 0.25, 0.5, 0.75, 1.0 within the frames
+    EXPECT_LE(Hits(), 5u);
+    EXPECT_EQ(released, 1);
+}
+
+TEST_F(SkillStates, ALoopingSkillStartsItsCoolDownAfterItsLastInstance) {
+    row.loopCount = 3;
+    auto entry = std::make_shared<game::WarriorSkill>();
+    entry->armyId = "7";
+    entry->skillNo = row.no;
+    entry->skillLevel = 1;
+    entry->csvSkillInfo = &row;
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        Skill skill(nullptr, caster, target, entry);
+        EXPECT_EQ(entry->loopCount, i);
+        Run(skill);
+        EXPECT_EQ(released, i == 3 ? 1 : 0);
+        EXPECT_EQ(entry->isReleasing, i < 3);
+    }
+    EXPECT_EQ(entry->loopCount, 0);
+    EXPECT_EQ(Hits(), 3u);
+}
+
+TEST_F(SkillStates, ABulletHitsAfterItsFlightAndAHitOnceBulletOnceOnItsWay) {
+    row.bulletType = 1;
+    row.bulletSpeed = 8;
+    row.effectHeight = 0;
+    auto skill = Release(target);
+    float start = engine::Time::time();
+    float landed = -1;
+    for (int i = 0; i < 200 && skill->GetCurrentStateID() != StateID::SKILL_SID_DEATH; ++i) {
+        world_.Step();
+        skill->Update(engine::Time::deltaTime());
+        if (landed < 0 && Hits() > 0) landed = engine::Time::time() - start;
+    }
+    float gap = Vector3::Distance(caster->getTroops()->GetPos(), target->getTroops()->GetPos());
+    EXPECT_NEAR(landed, gap / 8, 0.1f);
+    EXPECT_EQ(Hits(), 1u);
+    EXPECT_FALSE(skill->bulletEffect);  // the carrier is gone with the skill
+
+    target->defendList.clear();
+    hits = 0;
+    row.bulletType = 2;  // flies through: hits what it passes, each army once
+    row.needObject = 0;
+    row.rangeType = 4;
+    row.radius = 2;
+    row.targetOffset = 8;
+    row.ignoreObstacle = true;
+    caster->getTroops()->GetTransform()->set_rotation(engine::Quaternion::LookRotation(Vector3(0, 0, 1)));
+    auto through = Release(nullptr);
+    Run(*through);
+    EXPECT_EQ(Hits(), 1u);
+}
+
+TEST_F(SkillStates, ASkillWhoseCasterDiesEndsCutShortAtOnce) {
+    row.time = 5.0f;
+    row.intervalTime = 1.0f;
+    auto skill = Release(target);
+    world_.Step();
+    skill->Update(engine::Time::deltaTime());
+    caster->getTroops()->SetDeath();
+    Run(*skill, 1.0f);
+    EXPECT_EQ(skill->GetCurrentStateID(), StateID::SKILL_SID_DEATH);
+    EXPECT_TRUE(skill->isBreak);
 }
 
 }  // namespace
