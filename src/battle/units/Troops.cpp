@@ -1,4 +1,5 @@
 #include "battle/units/Troops.h"
+#include "battle/units/TroopsSkillStates.h"
 
 #include <cstdlib>
 #include <memory>
@@ -56,6 +57,10 @@ std::unique_ptr<FSMState> Troops::MakeState(StateID id) {
         case StateID::UNIT_SID_UNDER_ATTACK: return std::make_unique<TroopsFSMStateUnderAttack>(id, this);
         case StateID::UNIT_SID_ATTACK_FLY: return std::make_unique<TroopsFSMStateAttackFly>(id, this);
         case StateID::UNIT_SID_ATTACK_DOWN: return std::make_unique<TroopsFSMStateAttackDown>(id, this);
+        case StateID::UNIT_SID_SKILL_PREPARE: return std::make_unique<TroopsFSMStateSkillPrepare>(id, this);
+        case StateID::UNIT_SID_SKILL_POWER: return std::make_unique<TroopsFSMStateSkillPower>(id, this);
+        case StateID::UNIT_SID_SKILL_ATTACK: return std::make_unique<TroopsFSMStateSkillAttack>(id, this);
+        case StateID::UNIT_SID_PREPDEATH: return std::make_unique<TroopsFSMStatePrepDeath>(id, this);
         default: return Unit::MakeState(id);
     }
 }

@@ -384,7 +384,7 @@ void Warrior::set_Selected(bool value) {
 
 // ---- life ----
 
-void Warrior::addReleaseSkill(std::unique_ptr<Unit> skill) {
+void Warrior::addReleaseSkill(std::shared_ptr<Unit> skill) {
     if (!skill) return;
     breakReleaseSkillNotCoexist();
     releaseSkillList.push_back(std::move(skill));

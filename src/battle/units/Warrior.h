@@ -117,7 +117,7 @@ public:
     // The interrupt: cuts the flying skills that break (skillBreak 1) and frees the focus-fire
     // hold; a charged skill being chosen (powerTime above 0) is dropped with ReleaseSkill(1).
     void breakReleaseSkill();
-    const std::vector<std::unique_ptr<Unit>>& getReleasingSkillList() const { return releaseSkillList; }
+    const std::vector<std::shared_ptr<Unit>>& getReleasingSkillList() const { return releaseSkillList; }
     static void StopSkillAudio(Unit* skill);
 
     // ---- control: flag 1 the skills, 0 the normal attack (button 0), 2 both; others nothing.
@@ -146,8 +146,8 @@ public:
     void OnExitBattleHandler();
     // Adds a skill in flight after cutting the ones that may not fly with it (it lives in
     // releaseSkillList until its state is SKILL_SID_DEATH).
-    void addReleaseSkill(std::unique_ptr<Unit> skill);
-    const std::vector<std::unique_ptr<Unit>>& getReleaseSkillList() const { return releaseSkillList; }
+    void addReleaseSkill(std::shared_ptr<Unit> skill);
+    const std::vector<std::shared_ptr<Unit>>& getReleaseSkillList() const { return releaseSkillList; }
     static void PlayDeathAudio(Warrior* warrior);
     // With the target's commander dead: every self-removing effect under it goes at once.
     static void removeEffectInTarget(Warrior* target);
@@ -239,7 +239,7 @@ private:
     std::unique_ptr<Troops> troops;
     std::vector<std::unique_ptr<Unit>> soldierList;
     Soldier* hero = nullptr;
-    std::vector<std::unique_ptr<Unit>> releaseSkillList;
+    std::vector<std::shared_ptr<Unit>> releaseSkillList;  // shared with the release state that made them
     Formation formation;
     Formation moveFormation;
     bool exitSubscribed_ = false;
