@@ -36,7 +36,7 @@ TEST_F(BundledHeroStageTables, EveryTableInLoadOrder) {
     EXPECT_EQ(store().heroUpInfoDic.size(), 2u);
     EXPECT_EQ(store().heroSkillDic.size(), 6u);
     EXPECT_EQ(store().skillUpInfoList.size(), 2u);
-    EXPECT_EQ(store().get_CSVSkillDataMap()->size(), 4u);
+    EXPECT_EQ(store().get_CSVSkillDataMap()->size(), 6u);
     EXPECT_EQ(store().get_BuffXMLInfoMap()->size(), 6u);
     EXPECT_EQ(store().get_AIXMLInfoDataMap()->size(), 2u);
     EXPECT_EQ(store().get_BattleTriggerXMLInfoMap()->size(), 1u);

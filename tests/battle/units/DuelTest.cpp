@@ -38,6 +38,7 @@ struct Outcome {
     float firstGap = 0, gapAtFirstTip = 0;
     int blueStrikes = 0;
     bool loserDeathState = false;
+    std::vector<std::string> releases;  // "<army>:<skill>@<frame>" of every ReleaseSkill
 };
 
 // Each run builds its own test world (clock from zero, nothing left of the last run).
@@ -57,6 +58,7 @@ protected:
         world_ = std::make_unique<game::testing::PanelWorld>();
         game::LoadDataFormXML& tables = game::LoadDataFormXML::Instance();
         ASSERT_TRUE(tables.LoadBaseInfoConfig());
+        ASSERT_TRUE(tables.LoadCSVSkillInfo());
         for (const auto& table : game::LoadDataFormXML::BattleTables()) tables.Run(table);
     }
     void TearDown() override {
@@ -95,7 +97,8 @@ protected:
         return d;
     }
 
-    Outcome Run(int seed) {
+    // With skills, each hero orders its skill as the skill bar would, every 2 s of game time.
+    Outcome Run(int seed, bool skills = false) {
         world_.reset();
         ResetBattleState();
         world_ = std::make_unique<game::testing::PanelWorld>();
@@ -118,6 +121,19 @@ protected:
         Warrior* red = reg.Load(redData);
         blue->getTroops()->set_Auto(true);
         red->getTroops()->set_Auto(true);
+        if (skills) {
+            blueData.addWarriorSkill("7", 51000101, 1, 1, 0, 0);
+            redData.addWarriorSkill("8", 51000102, 1, 1, 0, 0);
+            blue->getWarriorData().warriorSkillList = blueData.warriorSkillList;
+            red->getWarriorData().warriorSkillList = redData.warriorSkillList;
+        }
+        int frameNow = 0;
+        auto onRelease = game::MessageDispatcher::ReleaseSkill(this, [&](int32_t result, Warrior* w, game::WarriorSkill* s) {
+            if (result == 1 && w && s)
+                out.releases.push_back(w->getWarriorData().armyId + ":" + std::to_string(s->skillNo) + "@" +
+                                       std::to_string(frameNow));
+        });
+        game::MessageDispatcher::Instance().m_kReleaseSkill += onRelease;
         auto onTip = game::MessageDispatcher::HPTips(
             this, [&](Warrior* a, Warrior* d, float change, uint8_t flag, bool miss, bool crit, bool, bool, bool) {
                 if (out.tips.empty()) out.gapAtFirstTip = Vector3::Distance(blue->getTroops()->GetPos(), red->getTroops()->GetPos());
@@ -130,7 +146,14 @@ protected:
         std::vector<int> blueCounts{blue->get_CurrNum()}, redCounts{red->get_CurrNum()};
         int lastCombo = 0;
         float start = engine::Time::time();
+        float lastOrder = start;
         for (int frame = 0; engine::Time::time() - start < 120.0f; ++frame) {
+            frameNow = frame;
+            if (skills && engine::Time::time() - lastOrder >= 2.0f) {
+                lastOrder = engine::Time::time();
+                blue->setCurrentSkill(51000101);
+                red->setCurrentSkill(51000102);
+            }
             world_->Step();
             if (blue->get_CurrNum() != blueCounts.back()) blueCounts.push_back(blue->get_CurrNum());
             if (red->get_CurrNum() != redCounts.back()) redCounts.push_back(red->get_CurrNum());
@@ -149,6 +172,7 @@ protected:
             }
         }
         game::MessageDispatcher::Instance().m_kHpTips -= onTip;
+        game::MessageDispatcher::Instance().m_kReleaseSkill -= onRelease;
         out.blueHp = blue->get_CurrHp();
         out.redHp = red->get_CurrHp();
         out.blueSoldierHp = blue->get_CurrSoldierHp();
@@ -190,6 +214,25 @@ TEST_F(Duel, TheSameSeedFightsTheSameDuelAndAnotherSeedOtherTips) {
     EXPECT_EQ(first.loserCounts, (std::vector<int>{6, 4, 2, 0}));
     EXPECT_TRUE(first.loserDeathState);
     EXPECT_EQ(first.winner == "7" ? first.redHp : first.blueHp, 0.0f);
+}
+
+TEST_F(Duel, WithSkillsTheSameSeedReleasesTheSameSkillsAtTheSameFrames) {
+    Outcome first = Run(1234, true);
+    ASSERT_FALSE(first.winner.empty()) << "no hero fell within 120 s";
+    Outcome second = Run(1234, true);
+    EXPECT_EQ(second.winner, first.winner);
+    EXPECT_EQ(second.deathFrame, first.deathFrame);
+    EXPECT_EQ(second.blueHp, first.blueHp);
+    EXPECT_EQ(second.redHp, first.redHp);
+    EXPECT_TRUE(second.tips == first.tips);
+    EXPECT_EQ(second.releases, first.releases);
+    // both heroes released their skills
+    auto count = [&](const std::string& prefix) {
+        return std::count_if(first.releases.begin(), first.releases.end(),
+                             [&](const std::string& r) { return r.rfind(prefix, 0) == 0; });
+    };
+    EXPECT_GT(count("7:51000101@"), 0);
+    EXPECT_GT(count("8:51000102@"), 0);
 }
 
 }  // namespace

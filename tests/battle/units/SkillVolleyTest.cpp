@@ -339,4 +339,25 @@ TEST_F(SkillStates, ASkillWhoseCasterDiesEndsCutShortAtOnce) {
     EXPECT_TRUE(skill->isBreak);
 }
 
+TEST_F(SkillStates, LeavingTheBattleMidFlightLeavesNoSkillBulletOrExitHandler) {
+    row.bulletType = 1;
+    row.bulletSpeed = 1;  // still flying when the battle is left
+    std::weak_ptr<game::Unit> unit;
+    {
+        std::shared_ptr<game::Unit> skill = Release(target);
+        unit = skill;
+        caster->addReleaseSkill(skill);
+    }
+    for (int i = 0; i < 20; ++i) Frame();
+    ASSERT_FALSE(unit.expired());
+    ASSERT_EQ(unit.lock()->GetCurrentStateID(), StateID::SKILL_SID_MOVE);
+    ASSERT_NE(engine::GameObject::Find("51009001_Bullet"), nullptr);
+    game::MessageDispatcher::Instance().FireExitBattle();
+    EXPECT_EQ(game::MessageDispatcher::Instance().m_kExitBattle.Count(), 0u);
+    ASSERT_NE(Enter(BattleState::PVE, 3), nullptr);  // the next battle scene replaces this one
+    Frame();
+    EXPECT_TRUE(unit.expired());
+    EXPECT_EQ(engine::GameObject::Find("51009001_Bullet"), nullptr);
+}
+
 }  // namespace
