@@ -41,6 +41,48 @@ StateID AfterWindUp(const Skill* skill) {
     }
 }
 
+// Skill numbers of the attack handlers that pull the armies found to the caster and that charge.
+constexpr int32_t kPullSkills[] = {53000401, 53200005, 53200109, 53200110, 53200112, 53200562, 53200563, 53200568,
+                                   54200023, 54200025, 54200029, 54200113, 54200116, 54200441, 54200444, 54200449};
+constexpr int32_t kChargeSkills[] = {53000392, 53200002, 53200071, 53200173, 53200175, 53200177, 53200180, 53200232,
+                                     53200234, 53200238, 53200242, 53200510, 53200512, 53200515, 53200548, 53200551,
+                                     53200555, 53500005, 54200099, 54200101, 54200103, 54200106, 54200164, 54200166,
+                                     54200170, 54200174, 54200419, 54200421, 54200424, 530003320};
+
+template <size_t N>
+bool Listed(const int32_t (&list)[N], int32_t no) {
+    return std::find(std::begin(list), std::end(list), no) != std::end(list);
+}
+
+// Pull: every army found whose hero is not immune runs to the caster at bulletSpeed; complete
+// when all have arrived (at once when none is found).
+bool Pull(Skill* skill, float fDelta) {
+    skill->searchAttackTarget();
+    Troops* caster = skill->GetWarrior() ? skill->GetWarrior()->getTroops() : nullptr;
+    if (!caster) return true;
+    bool all = true;
+    for (Warrior* w : skill->attackTargetList) {
+        Troops* t = w ? w->getTroops() : nullptr;
+        if (!t || t->isImmuneBuff) continue;
+        all = t->UpdateMove(fDelta, static_cast<float>(skill->skillInfo->bulletSpeed), caster->GetPos(), 3.0f, true) && all;
+    }
+    return all;
+}
+
+// Charge: to the attack target's hero, or 20 m ahead made reachable, at 0.8 of the army's speed.
+bool Charge(Skill* skill, float fDelta) {
+    Warrior* own = skill->GetWarrior();
+    Troops* caster = own ? own->getTroops() : nullptr;
+    if (!caster) return true;
+    Warrior* target = own->getTargetAttackWarrior();
+    Vector3 to = target && target->getTroops()
+                     ? target->getTroops()->GetPos()
+                     : caster->ConvertToUnBlockPosotion(caster->GetPos() + caster->GetDir().normalized() * 20.0f);
+    caster->UpdateMove(fDelta, 0.8f * own->getWarriorData().speed, to, 0.01f, true);
+    skill->targetPos = caster->GetPos();
+    return true;
+}
+
 void Return(engine::Ref<engine::GameObject>& effect, float delay) {
     if (effect) BattleEffectManager::Instance().removeEffect(ET::Skill, effect.get(), delay);
     if (delay <= 0) effect = nullptr;
@@ -228,8 +270,10 @@ void SkillFSMStateAttack::Update(float fDelta) {
         defendDelayTime -= fDelta;
         return;
     }
-    isComplete = true;  // the skill-number handlers join with their skills
     const CSVSkillInfo& s = *skill->skillInfo;
+    if (Listed(kPullSkills, s.no)) isComplete = Pull(skill, fDelta);
+    else if (Listed(kChargeSkills, s.no)) isComplete = Charge(skill, fDelta);
+    else isComplete = true;  // the other skill-number handlers join with their skills
     if (alreadyAttackTime <= s.time) {
         float now = engine::Time::time();
         if (lastAttackTime == 0 || now - lastAttackTime >= s.intervalTime) {

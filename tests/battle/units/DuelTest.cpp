@@ -205,7 +205,9 @@ TEST_F(Duel, TheSameSeedFightsTheSameDuelAndAnotherSeedOtherTips) {
     for (const Tip& t : first.tips) {
         EXPECT_NE(t.attack, t.defend);
         EXPECT_LE(t.change, 0.0f);
-        if (t.miss) EXPECT_EQ(t.change, 0.0f);
+        if (t.miss) {
+            EXPECT_EQ(t.change, 0.0f);
+        }
     }
     auto firstHero = std::find_if(first.tips.begin(), first.tips.end(), [](const Tip& t) { return t.flag == 1 && !t.miss; });
     auto firstSoldier = std::find_if(first.tips.begin(), first.tips.end(), [](const Tip& t) { return t.flag == 2; });

@@ -78,7 +78,9 @@ TEST_F(HeroAttack, CavalryStrikesThreeAndReEntryStartsAtHitOne) {
     auto strikes = Watch(blue, red, 4.0f);
     ASSERT_GE(strikes.size(), 3u);
     EXPECT_EQ(strikes[2].hit, 3);
-    if (strikes.size() > 3) EXPECT_EQ(strikes[3].hit, 1);
+    if (strikes.size() > 3) {
+        EXPECT_EQ(strikes[3].hit, 1);
+    }
     // knocked out of the combo mid-way: the next entry starts a new combo
     blue->getWarriorData().attackSpeed = 0;
     Watch(blue, red, 0.4f);
@@ -157,7 +159,9 @@ TEST_F(HeroAttack, NoLungeTowardATargetThatStillHasSoldiers) {
                 struck = true;
                 lunged = attack->animMove;
                 EXPECT_NE(attack->animMoveXMLInfo, nullptr);
-                if (!red->defendList.empty()) EXPECT_EQ(red->defendList.back().isRepel, c.lunge);
+                if (!red->defendList.empty()) {
+                    EXPECT_EQ(red->defendList.back().isRepel, c.lunge);
+                }
             }
         }
         ASSERT_TRUE(struck);

@@ -141,7 +141,9 @@ TEST_F(HeroStates, AShortKnockDownEndsIdleALongerOneAttacksAfterTheSlide) {
         }
         EXPECT_EQ(Id(next), Id(c.after));
         float left = engine::Time::time() - start;
-        if (c.after == StateID::UNIT_SID_IDLE) EXPECT_NEAR(left, c.endTime, 0.1f);
+        if (c.after == StateID::UNIT_SID_IDLE) {
+            EXPECT_NEAR(left, c.endTime, 0.1f);
+        }
         else EXPECT_NEAR(left, 0.6f, 0.1f);
         EXPECT_FALSE(hero->isAttackDown);
     }

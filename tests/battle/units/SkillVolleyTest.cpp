@@ -360,4 +360,35 @@ TEST_F(SkillStates, LeavingTheBattleMidFlightLeavesNoSkillBulletOrExitHandler) {
     EXPECT_EQ(engine::GameObject::Find("51009001_Bullet"), nullptr);
 }
 
+TEST_F(SkillStates, APullBringsTheArmiesFoundToTheCasterAndAChargeRunsAtTheTarget) {
+    row.no = 53000401;  // a pull
+    row.needObject = 0;
+    row.rangeType = 4;
+    row.radius = 8;
+    row.bulletSpeed = 6;
+    row.ignoreObstacle = true;
+    row.damageType = 0;
+    target->getWarriorData().speed = 3;
+    auto pull = Release(nullptr);
+    float before = Vector3::Distance(target->getTroops()->GetPos(), caster->getTroops()->GetPos());
+    ASSERT_GT(before, std::sqrt(3.0f));
+    Run(*pull);
+    EXPECT_EQ(pull->GetCurrentStateID(), StateID::SKILL_SID_DEATH);
+    EXPECT_LE((target->getTroops()->GetPos() - caster->getTroops()->GetPos()).sqrMagnitude(), 3.0f + 0.2f);
+
+    row.no = 53200002;  // a charge
+    row.time = 0.5f;
+    caster->getWarriorData().speed = 4;
+    WarriorData far = Data("red 9 2 0 20001 -", Vector3(4, 0, 16));
+    Warrior* aim = Load(far);
+    caster->setTargetAttackWarrior(aim);
+    Vector3 start = caster->getTroops()->GetPos();
+    auto charge = Release(nullptr);
+    Run(*charge);
+    float run = Vector3::Distance(caster->getTroops()->GetPos(), start);
+    EXPECT_GT(run, 0.8f * 4 * 0.4f);  // about 0.8 × speed for the skill's half second
+    EXPECT_LT(run, 0.8f * 4 * 0.7f);
+    EXPECT_GT(caster->getTroops()->GetPos().z, start.z);  // toward the target
+}
+
 }  // namespace
