@@ -399,7 +399,9 @@ struct SkillCrossWhenUseSkill : SkillCrossInfo {
     float eachLevelDamage = 0;
 };
 struct SkillCrossWhenEnterFight : SkillCrossInfo {};
-struct SkillCrossWhenSpecialHero : SkillCrossInfo {};
+struct SkillCrossWhenSpecialHero : SkillCrossInfo {
+    std::string m_strSpecialHeroId;
+};
 
 // One camera shake ("CameraVibrate").
 struct CameraVibrateXMLInfo {

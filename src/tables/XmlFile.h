@@ -150,6 +150,10 @@ public:
 
     // The skill row; nullptr for a missing number or while the skills are not loaded.
     const CSVSkillInfo* GetCSVSkillInfo(int32_t skillNo) const;
+    // The one table value a battle changes: a skill row's skillConstant, raised for the length
+    // of one hit by the skill-combination rules and set back to its saved value after it.
+    // False (nothing changed) when the skill has no row.
+    bool SetSkillConstant(int32_t skillNo, float value);
     const StoryInfo* GetStoryInfo(int32_t storyId) const { return storyInfoDic.Find(storyId); }
     const DefencePositionInfo* GetDefencePositionInfo(int32_t no) const {
         return defencePositionInfoDic.Find(no);

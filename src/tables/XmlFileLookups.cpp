@@ -166,6 +166,13 @@ const CSVSkillInfo* XmlFile::GetCSVSkillInfo(int32_t skillNo) const {
     return csvSkillDataMap ? csvSkillDataMap->Find(skillNo) : nullptr;
 }
 
+bool XmlFile::SetSkillConstant(int32_t skillNo, float value) {
+    CSVSkillInfo* row = csvSkillDataMap ? csvSkillDataMap->Find(skillNo) : nullptr;
+    if (!row) return false;
+    row->skillConstant = value;
+    return true;
+}
+
 const DefencePositionInfo::DefenceInfo* XmlFile::GetDefenceInfo(
     uint8_t type, const DefencePositionInfo& positionInfo) const {
     return FirstRow(positionInfo.defenceInfoList,

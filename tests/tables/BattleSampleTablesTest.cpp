@@ -28,9 +28,9 @@ protected:
 TEST_F(BattleSampleTables, EveryTableInLoadOrder) {
     EXPECT_EQ(LoadDataFormXML::BattleTables().size(), 26u);
     EXPECT_EQ(store().get_AddPropertyXMLInfoMap()->size(), 3u);
-    EXPECT_EQ(store().get_SkillCrossUseSkillInfoMap()->size(), 2u);
+    EXPECT_EQ(store().get_SkillCrossUseSkillInfoMap()->size(), 3u);
     EXPECT_EQ(store().get_CameraVibrateXmlInfoMap()->size(), 6u);
-    EXPECT_EQ(store().get_AnimMoveXMLInfoMap()->size(), 3u);
+    EXPECT_EQ(store().get_AnimMoveXMLInfoMap()->size(), 9u);
     EXPECT_EQ(store().amSceneList.size(), 4u);
     EXPECT_EQ(store().warriorSoundInfoList.size(), 5u);
     EXPECT_EQ(store().relationShipDic.size(), 2u);

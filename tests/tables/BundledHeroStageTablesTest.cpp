@@ -37,14 +37,15 @@ TEST_F(BundledHeroStageTables, EveryTableInLoadOrder) {
     EXPECT_EQ(store().heroSkillDic.size(), 6u);
     EXPECT_EQ(store().skillUpInfoList.size(), 4u);
     // The battle rule tables grow with the battle's own sample rows: the first rows, and the
-    // rows the buff, AI, trigger and summon tests use, are all there.
+    // rows the buff, AI, trigger, summon and skill tests use, are all there.
     EXPECT_GE(store().get_CSVSkillDataMap()->size(), 4u);
     EXPECT_GE(store().get_BuffXMLInfoMap()->size(), 4u);
     EXPECT_GE(store().get_AIXMLInfoDataMap()->size(), 2u);
     EXPECT_GE(store().get_BattleTriggerXMLInfoMap()->size(), 1u);
     EXPECT_GE(store().get_SummonXMLInfoMap()->size(), 1u);
-    for (int32_t no : {53300101, 53300102, 53300103}) EXPECT_NE(store().GetCSVSkillInfo(no), nullptr) << no;
-    for (const char* no : {"3301001", "3302002", "3304001", "3304002", "3305001", "3306001", "3314001"})
+    for (int32_t no : {53300101, 53300102, 53300103, 51000101, 51000102})
+        EXPECT_NE(store().GetCSVSkillInfo(no), nullptr) << no;
+    for (const char* no : {"3301001", "3302002", "3304001", "3304002", "3305001", "3306001", "3314001", "32000901", "32000902"})
         EXPECT_NE(store().GetBuffXMLInfo(no), nullptr) << no;
     for (int32_t no : {6101, 6102, 6103, 6104, 6105, 6106, 6107, 6108, 6109, 6110, 6111, 6112, 6119})
         EXPECT_NE(store().get_AIXMLInfoDataMap()->Find(no), nullptr) << no;

@@ -1,4 +1,5 @@
 #include "battle/units/Troops.h"
+#include "battle/units/TroopsSkillStates.h"
 
 #include <cstdlib>
 #include <memory>
@@ -47,9 +48,19 @@ Troops::Troops(engine::GameObject* kGo, Warrior* kWarror) : Unit(kGo, kWarror) {
 
 std::unique_ptr<FSMState> Troops::MakeState(StateID id) {
     switch (id) {
+        case StateID::UNIT_SID_CREATE: return std::make_unique<TroopsFSMStateCreate>(id, this);
         case StateID::UNIT_SID_IDLE: return std::make_unique<TroopsFSMStateIdle>(id, this);
         case StateID::UNIT_SID_MOVE: return std::make_unique<TroopsFSMStateMove>(id, this);
+        case StateID::UNIT_SID_QUICK_MOVE: return std::make_unique<TroopsFSMStateQuickMove>(id, this);
         case StateID::UNIT_SID_ATTACK: return std::make_unique<TroopsFSMStateAttack>(id, this);
+        case StateID::UNIT_SID_DEATH: return std::make_unique<TroopsFSMStateDeath>(id, this);
+        case StateID::UNIT_SID_UNDER_ATTACK: return std::make_unique<TroopsFSMStateUnderAttack>(id, this);
+        case StateID::UNIT_SID_ATTACK_FLY: return std::make_unique<TroopsFSMStateAttackFly>(id, this);
+        case StateID::UNIT_SID_ATTACK_DOWN: return std::make_unique<TroopsFSMStateAttackDown>(id, this);
+        case StateID::UNIT_SID_SKILL_PREPARE: return std::make_unique<TroopsFSMStateSkillPrepare>(id, this);
+        case StateID::UNIT_SID_SKILL_POWER: return std::make_unique<TroopsFSMStateSkillPower>(id, this);
+        case StateID::UNIT_SID_SKILL_ATTACK: return std::make_unique<TroopsFSMStateSkillAttack>(id, this);
+        case StateID::UNIT_SID_PREPDEATH: return std::make_unique<TroopsFSMStatePrepDeath>(id, this);
         default: return Unit::MakeState(id);
     }
 }
@@ -192,43 +203,6 @@ void Troops::set_Selected(bool value) {
 
 void Troops::setSelectEffectScale(float scale) {
     if (selectedEff) selectedEff->transform()->set_localScale(Vector3(scale, scale, scale));
-}
-
-// ---- states ----
-
-StateID TroopsFSMStateIdle::CheckTransitions() {
-    Troops* hero = ControlAs<Troops>();
-    if (!hero) return m_eID;
-    if (hero->GetDeath()) return StateID::UNIT_SID_DEATH;
-    FightMain* fight = FightMain::s_instance();
-    if (fight && fight->getCurrentBattleState() == StateID::BT_SID_SHOW_AROUND) return m_eID;
-    if (hero->isSwim) return m_eID;
-    if (hero->ArriveTarget() || hero->isLockPosition) return m_eID;
-    return StateID::UNIT_SID_MOVE;
-}
-
-void TroopsFSMStateMove::Enter() {
-    UnitFSMStateMove::Enter();
-    if (Troops* hero = ControlAs<Troops>())
-        if (Warrior* army = hero->GetWarrior(); army && army->moveEffect) army->moveEffect->SetActive(true);
-}
-
-void TroopsFSMStateMove::Exit() {
-    Troops* hero = ControlAs<Troops>();
-    if (!hero) return;
-    hero->isQuickMove = false;
-    if (Warrior* army = hero->GetWarrior()) {
-        if (army->moveEffect) army->moveEffect->SetActive(false);
-        army->setAnimSpeed(1.0f);
-    }
-}
-
-StateID TroopsFSMStateMove::CheckTransitions() {
-    Troops* hero = ControlAs<Troops>();
-    if (!hero) return m_eID;
-    if (hero->GetDeath()) return StateID::UNIT_SID_DEATH;
-    if (hero->isSwim || hero->isLockPosition) return StateID::UNIT_SID_IDLE;
-    return hero->ArriveTarget() ? StateID::UNIT_SID_IDLE : m_eID;
 }
 
 }  // namespace game

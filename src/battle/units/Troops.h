@@ -13,14 +13,18 @@
 // puts the living soldiers on their slots. An about-turn of 170 degrees or more swaps the
 // soldiers' slots so the front rank stays in front.
 //
-// The idle and walk states are the least the walk needs: idle walks when the hero is off its
-// move target (not locked, not dizzy, not in the opening); walk shows the dust and returns to
-// idle on arrival. Target search, skills and dashes join them with the hero's own logic; the
-// other states start as their base states.
+// States (idle, walk, dash, knock-back, air, knock-down, death, the normal attack) and the
+// hero's engagement rules (attack readiness, target search, attack positions, following, the
+// counter-attack and the skill gates) are below and in TroopsStates.cpp, TroopsAttack.cpp and
+// TroopsTargeting.cpp. The skill states join them with the skill release.
 // Main thread only.
+#include "battle/flow/WarriorData.h"
 #include "battle/units/Unit.h"
+#include "core/TimeInvoker.h"
 
 namespace game {
+
+struct AnimMoveXMLInfo;
 
 class Troops : public Unit {
 public:
@@ -55,12 +59,46 @@ public:
     void KickBack(engine::Vector3 targetPos) { updateTargetPos(targetPos, false, true); }
     void setSelectEffectScale(float scale);
 
-    // Whether the army's chosen skill may be released now: not while escaping or retreating, nor
-    // silenced or dizzy (unless the skill ignores control; the held target is let go), nor at a
-    // tower, barracks or spring for a skill that needs a target; in PVE not while cooling down,
-    // true without a target need or with the target within the skill's distance (a dead target
-    // lets the held target go; a far one is walked to); in real-time PVP true.
+    // ---- engagement (TroopsTargeting.cpp) ----
+    // A normal attack may start now: the combo cool-down (attackSpeed since lastAttackTime) is
+    // over and isAttackTarget agrees; during the cool-down the attack command is dropped.
+    bool isAttack();
+    // The target (or its lack) allows a normal attack now; an AI army in reach whose place is
+    // taken walks to a free point around the target first (isBlockMove until it stands there).
+    bool isAttackTarget();
+    // Chooses or keeps the army's target; in PVE walks toward it (isMoveToAttackTarget) or, for a
+    // red army without target, patrols around its spawn point at most every 2 s.
+    void searchAttackTarget(bool isMoveToAttackTarget);
+    void searchAttackTarget() { searchAttackTarget(true); }
+    // Keeps a blue follower within 8 m of the selected army (placed at once beyond 25 m).
+    void checkMainDistance();
+    // A red army hit by `attack` takes it as target when it has none and calls its neighbours
+    // within Base "Condition150" that have none.
+    void counterAttack(Warrior* attack);
+    // The team battles' hero logic; without a listed army it is the plain target search.
+    void AttackMutualLogic();
+    bool isSkillHasPrepare() const;
+    bool isSkillHasPower() const;
     bool isSkillRelease();
+    // The skill state the chosen skill starts in (prepare, power or attack), or the given id
+    // when the skill may not be released now.
+    StateID SkillChoice(StateID stay);
+    // The hit checks (death, pre-death, knock-back, air, knock-down), or the given id.
+    StateID HitChecks(StateID stay) const;
+    // max(0, distance between the heroes - the target's modelRadius).
+    float GapTo(const Warrior* target) const;
+    // Another living, not main, not walking army stands within 3 m of the point.
+    bool IsOccupied(engine::Vector3 point) const;
+    // The best free point around the target at radius (x outer, z inner; strictly nearer wins).
+    engine::Vector3 getMinAroundPoint(engine::Vector3 target, float radius) const;
+    // Walks to an attack position around the target when the move target is out of the band.
+    void MoveToAttackTarget();
+    // Real-time fights: asks the fight server to release the chosen skill that needs a target
+    // once it is within the row's distance (not while dizzy or silenced); true when sent.
+    bool isSkillCanReleaseInPvp();
+    // Real-time fights: sends the normal-attack request when the army's isAttack flag asks for
+    // it, at most every 0.2 s, not while knocked or dashing; a target out of reach is walked to.
+    void isCommonAttackCanReleaseInPvp();
 
     bool get_Auto() const { return Auto; }
     void set_Auto(bool value) { Auto = value; }
@@ -111,9 +149,6 @@ public:
     uint8_t get_AttackCount() const { return AttackCount; }
     void set_AttackCount(uint8_t value) { AttackCount = value; }
 
-    // Skill gating (TroopsSkillGate.cpp): whether the army's pending real-time skill was
-    // requested from the fight server.
-    bool isSkillCanReleaseInPvp();
     // Forgets the stored path (a dropped skill's walk toward its target).
     void ClearPathList() { pathList.clear(); }
 
@@ -130,28 +165,163 @@ private:
     engine::Ref<engine::GameObject> subRoot;
 };
 
-// The hero's attack state: the combo step and the clip number the soldiers' attack copies
-// (kept by the hero's attack logic).
-class TroopsFSMStateAttack : public UnitFSMStateAttack {
+// ---- the hero's states ----------------------------------------------------------------------
+
+// Entering the field: the base entry state unchanged.
+class TroopsFSMStateCreate : public UnitFSMStateCreate {
 public:
-    using UnitFSMStateAttack::UnitFSMStateAttack;
-    int loopAttackCount = 0;
-    int attackAnimCount = 1;
+    using UnitFSMStateCreate::UnitFSMStateCreate;
 };
 
+// Standing: one target search on entry, then one every 0.3 s of idle ticks (the invoker lives
+// with the state, so its count-down is not reset by a new entry).
 class TroopsFSMStateIdle : public UnitFSMStateIdle {
 public:
-    using UnitFSMStateIdle::UnitFSMStateIdle;
-    void Update(float fDelta) override { (void)fDelta; }
+    TroopsFSMStateIdle(StateID eID, FSMControl* kControl);
+    void Enter() override;
+    void Update(float fDelta) override;
     StateID CheckTransitions() override;
+
+private:
+    Troops* troops;
+    bool mutualFight = false;  // fight type 11 or 13, read at construction
+    TimeInvoker searchTarget;
 };
 
+// Walking: searches every 0.5 s, dashes when CanQuickMove allows.
 class TroopsFSMStateMove : public UnitFSMStateMove {
 public:
-    using UnitFSMStateMove::UnitFSMStateMove;
+    TroopsFSMStateMove(StateID eID, FSMControl* kControl);
     void Enter() override;
+    void Update(float fDelta) override;
     void Exit() override;
     StateID CheckTransitions() override;
+    // Whether the hero should dash at its target now (eight rules, the first that fails says no).
+    bool CanQuickMove();
+
+    float searchTargetDelay = 0;
+    bool isQuickMove = false;
+    bool isPvpCanQuickMove = false;
+    float quickMoveDis = 0;
+
+private:
+    Troops* troops;
+};
+
+// The dash: speed factor aSpeed grows by 0.4 a frame (× 35 m/s), at most 2.0 s.
+class TroopsFSMStateQuickMove : public UnitFSMStateQuickMove {
+public:
+    using UnitFSMStateQuickMove::UnitFSMStateQuickMove;
+    void Enter() override;
+    void Update(float fDelta) override;
+    void Exit() override;
+    StateID CheckTransitions() override;
+
+    float aSpeed = 0;
+    bool isArrive = false;
+    engine::Vector3 targetPos;
+    float useTime = 0;
+};
+
+// Knocked back: a slide at Base "Condition198" m/s to attackBackTargetPos, at least 0.4 s.
+class TroopsFSMStateUnderAttack : public UnitFSMStateUnderAttack {
+public:
+    using UnitFSMStateUnderAttack::UnitFSMStateUnderAttack;
+    void Enter() override;
+    void Update(float fDelta) override;
+    void Exit() override;
+    StateID CheckTransitions() override;
+    // Reports the end of the slide to the fight server (real-time fights, by the rules' armies).
+    void syncToServerInPvp();
+
+    float time = 0;
+    float attackBackSpeed = 0;
+    bool moveEnd = false;
+    bool syncToServer = false;
+};
+
+// Knocked into the air for Base "Condition199" seconds.
+class TroopsFSMStateAttackFly : public FSMState {
+public:
+    TroopsFSMStateAttackFly(StateID eID, FSMControl* kControl) : FSMState(eID, kControl) {}
+    void Enter() override;
+    void Update(float fDelta) override { time -= fDelta; }
+    void Exit() override;
+    StateID CheckTransitions() override;
+
+    float time = 0.8f;
+};
+
+// Knocked down for Base "Condition197" seconds, sliding at 7 m/s to attackDownTargetPos; after
+// 0.6 s with the slide ended the hero may act again before the end.
+class TroopsFSMStateAttackDown : public UnitFSMStateAttackDown {
+public:
+    using UnitFSMStateAttackDown::UnitFSMStateAttackDown;
+    void Enter() override;
+    void Update(float fDelta) override;
+    void Exit() override;
+    StateID CheckTransitions() override;
+    void syncToServerInPvp();
+
+    float time = 0;
+    float endTime = 0;
+    bool moveEnd = false;
+    bool syncToServer = false;
+};
+
+// Dead until the army revives; the main army's hero unit is never hidden.
+class TroopsFSMStateDeath : public UnitFSMStateDeath {
+public:
+    using UnitFSMStateDeath::UnitFSMStateDeath;
+    void Enter() override;
+    void Update(float fDelta) override;
+    StateID CheckTransitions() override;
+    void ClearUnusualState();
+};
+
+// The normal attack (TroopsAttack.cpp): combos timed by arm type or single attacks; in PVE
+// every strike builds and queues its hit record with the rules below, in real-time fights it
+// replays what the fight server reports.
+class TroopsFSMStateAttack : public UnitFSMStateAttack {
+public:
+    TroopsFSMStateAttack(StateID eID, FSMControl* kControl) : UnitFSMStateAttack(eID, kControl) {}
+    void Enter() override;
+    void Exit() override;
+    void Update(float fDelta) override;
+    StateID CheckTransitions() override;
+
+    // ---- the hit rules of the normal attack ----
+    // One draw of the chance: d = clamp(miss - hit, 1, max), (d^0.04 - 1)^2 clamped to [0, 1].
+    static bool isMiss(const Warrior* attack, const Warrior* defend);
+    static float MissChance(const Warrior* attack, const Warrior* defend);
+    // One draw of the chance: d = clamp(crit - critAvo, 1, max), (d^0.001 - 1) d^0.36 in [0, 1].
+    static bool isCrit(const Warrior* attack, const Warrior* defend);
+    static float CritChance(const Warrior* attack, const Warrior* defend);
+    // clamp(1.5 + critMore / 10000 - critLess / 10000 (whole parts), 1.1, max).
+    static float CritFactor(const Warrior* attack, const Warrior* defend);
+    // The damage of the current combo hit (loopAttackCount); at least 1.
+    float calLossHp(const Warrior* attack, const Warrior* defend) const;
+    static bool isBackAttack(const Warrior* attack, const Warrior* defend);
+    static bool isFlankAttack(const Warrior* attack, const Warrior* defend);
+    // The hit record of a strike on the target (none: only the landing point is set).
+    DefendInfo BuildDefendInfo(Warrior* attack, Warrior* target) const;
+
+    float lastAttackTime = 0;
+    int loopAttackCount = 1;
+    int attackAnimCount = 1;
+    engine::Vector3 animMoveTarget;
+    const AnimMoveXMLInfo* animMoveXMLInfo = nullptr;
+    bool animMove = false;
+    engine::Ref<engine::GameObject> attackEffect;
+
+private:
+    void UpdatePve(float fDelta);
+    void UpdatePvp(float fDelta);
+    bool IsInAttackRange(const Warrior* target) const;
+    const AnimMoveXMLInfo* GetAnimMoveXMLInfo() const;
+    void checkAnimMove(Warrior* target, DefendInfo& defend);
+    void cameraVibrate();
+    void DetachEffect();
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "battle/units/Warrior.h"
 
+#include <set>
 #include <sstream>
 
 #include "battle/flow/BattleEffectManager.h"
@@ -202,7 +203,9 @@ void Warrior::init(const WarriorData& data, Vector3 spawnPosition, engine::Quate
 void Warrior::addBuff(const std::string& buffNo) {
     const BuffXMLInfo* row = XmlFile::Instance().GetBuffXMLInfo(buffNo);
     if (!row) {
-        Logger::LogError("army " + warriorData.armyId + ": no buff row " + buffNo);
+        // No buff without its row; a shield comes back often, so the gap is told once a run.
+        static std::set<std::string> logged;
+        if (logged.insert(buffNo).second) Logger::LogError("army " + warriorData.armyId + ": no buff row " + buffNo);
         return;
     }
     BuffInfo buff;
@@ -380,17 +383,6 @@ Soldier* Warrior::getHero() const {
     return hero;
 }
 
-void Warrior::calSoldierNum() {
-    if (soldierList.empty()) return;
-    int n = warriorData.num;
-    if (n < 1) return;
-    float x = warriorData.curSoldierHp / warriorData.soldierHp;
-    if (!(x > 0)) warriorData.currNum = 0;
-    else if (static_cast<double>(x) < 0.3) warriorData.currNum = n / 3;
-    else if (static_cast<double>(x) < 0.7) warriorData.currNum = 2 * n / 3;
-    else warriorData.currNum = n;
-}
-
 void Warrior::Pause() {
     if (troops) troops->Pause();
     for (auto& u : soldierList) u->Pause();
@@ -412,7 +404,7 @@ void Warrior::set_Selected(bool value) {
 
 // ---- life ----
 
-void Warrior::addReleaseSkill(std::unique_ptr<Unit> skill) {
+void Warrior::addReleaseSkill(std::shared_ptr<Unit> skill) {
     if (!skill) return;
     breakReleaseSkillNotCoexist();
     releaseSkillList.push_back(std::move(skill));
@@ -605,8 +597,13 @@ void Warrior::Update(float fDelta) {
     }
     BuffService::triggerLastingEffect(this);
     TriggerService::Instance().trigger(this);
+    if (troops) troops->isQuickMoveCD = FightData::Instance().get_QuickMoveCDTime() >= now - lastQuickMoveTime;
     calDefend();
-    if (troops) troops->Update(fDelta);
+    if (troops) {
+        troops->Update(fDelta);
+        troops->isSkillCanReleaseInPvp();
+        troops->isCommonAttackCanReleaseInPvp();
+    }
     for (size_t i = 0; i < soldierList.size(); ++i) soldierList[i]->Update(fDelta);
     for (size_t i = 0; i < releaseSkillList.size();) {
         releaseSkillList[i]->Update(fDelta);

@@ -8,8 +8,8 @@
 // its two shared soldier materials. It lives until the battle scene is left, also after a list
 // drops it; the exit event destroys its materials and unsubscribes it.
 //
-// Update: a slow tick at most every 0.3 s of game time (live time), then every frame the
-// commander, the model units in slot order and the skills in flight (a skill whose state is
+// Update: a slow tick at most every 0.3 s of game time (live time), then every frame the dash
+// cool-down flag, the hits that have landed (calDefend), the commander, the model units in slot order and the skills in flight (a skill whose state is
 // SKILL_SID_DEATH leaves the list at once; the one behind it is still updated that frame).
 // Main thread only.
 #include <deque>
@@ -77,8 +77,9 @@ public:
 
     // ---- whole army ----
     // The living soldiers from the soldier HP (num below 1: unchanged): none at 0 or less,
-    // num / 3 below 0.3, 2 num / 3 below 0.7, else num. The banner's rise and fall joins it
-    // with the banner's animations.
+    // num / 3 below 0.3, 2 num / 3 below 0.7, else num (single-precision ratio). Soldiers die
+    // from the last slot down and revive from slot 1 up (slot 0 never dies here); the banner
+    // falls at none and rises again above.
     void calSoldierNum();
     void Pause();
     void Resume();
@@ -119,7 +120,7 @@ public:
     // The interrupt: cuts the flying skills that break (skillBreak 1) and frees the focus-fire
     // hold; a charged skill being chosen (powerTime above 0) is dropped with ReleaseSkill(1).
     void breakReleaseSkill();
-    const std::vector<std::unique_ptr<Unit>>& getReleasingSkillList() const { return releaseSkillList; }
+    const std::vector<std::shared_ptr<Unit>>& getReleasingSkillList() const { return releaseSkillList; }
     static void StopSkillAudio(Unit* skill);
 
     // ---- control: flag 1 the skills, 0 the normal attack (button 0), 2 both; others nothing.
@@ -148,8 +149,8 @@ public:
     void OnExitBattleHandler();
     // Adds a skill in flight after cutting the ones that may not fly with it (it lives in
     // releaseSkillList until its state is SKILL_SID_DEATH).
-    void addReleaseSkill(std::unique_ptr<Unit> skill);
-    const std::vector<std::unique_ptr<Unit>>& getReleaseSkillList() const { return releaseSkillList; }
+    void addReleaseSkill(std::shared_ptr<Unit> skill);
+    const std::vector<std::shared_ptr<Unit>>& getReleaseSkillList() const { return releaseSkillList; }
     static void PlayDeathAudio(Warrior* warrior);
     // With the target's commander dead: every self-removing effect under it goes at once.
     static void removeEffectInTarget(Warrior* target);
@@ -182,6 +183,28 @@ public:
     // The buffs a hit carries, from its attacker onto this army, in order.
     void addBuff(DefendInfo& defendInfo);
     static constexpr const char* kShieldBuff = "7000004";
+
+    // ---- hits (WarriorDefend.cpp) ----
+    // A barracks reports its HP share.
+    void calculateBuildingHp();
+    void caculateBossShield(const DefendInfo& defendInfo);
+    void SetBossHasShield(bool flag);
+    void OnBackShield();
+    void attackDown(Warrior* attack);
+    void attackBack(Warrior* attack, float repelDis);
+    // Whether the army can be pushed dis metres along dir (troop kinds only, not immune, not
+    // knocked down, and more than 0.1 m of way before any edge).
+    bool canRepel(engine::Vector3 dir, float dis) const;
+    void playAttackedAnim();
+    static void PlayHurtAudio(Warrior* warrior, const DefendInfo& di);
+    void setHeroRevive();
+    // Whether a buff on the army has that type / that function.
+    bool existBuffByType(int32_t type) const;
+    bool existBuff(int32_t fun) const;
+    // Buff function 12: immune to control effects (knocks).
+    static constexpr int32_t kImmuneControlFun = 12;
+    int sequentialKillNum = 0;
+    float lastKillTime = 0;
 
     // ---- fields ----
     float time = 0;
@@ -227,7 +250,7 @@ private:
     std::unique_ptr<Troops> troops;
     std::vector<std::unique_ptr<Unit>> soldierList;
     Soldier* hero = nullptr;
-    std::vector<std::unique_ptr<Unit>> releaseSkillList;
+    std::vector<std::shared_ptr<Unit>> releaseSkillList;  // shared with the release state that made them
     Formation formation;
     Formation moveFormation;
     bool exitSubscribed_ = false;

@@ -1,75 +1,96 @@
-// The army's hit processing: the queued hits (Warrior::defendList) applied when their time has
-// come. Built here: the loss split between the soldier group and the hero, heals, HP tips, the
-// player's hit counter, the being-hit buffs and skills, the fall of the hero in PVE, the soldier
-// count and the buffs a hit carries. The mode controllers' kill and morale rules, the boss
-// shield, the counter-attack, hit effects and the knock-down and knock-back flags join them with
-// their own rules.
-#include <algorithm>
-#include <cstdlib>
+// Hits on an army: the queue of landing hits and heals, the split between soldiers and hero,
+// the tips, the combo and kill counters, the fall of the hero, the boss shield, the soldiers
+// that fall and rise by thirds with the banner, knock-down and knock-back.
+#include <cmath>
+#include <limits>
 
-#include "battle/flow/BattleWarriors.h"
+#include "battle/flow/BattleEffectManager.h"
 #include "battle/flow/BuffService.h"
+#include "battle/flow/SkillService.h"
+#include "battle/flow/BattleWarriors.h"
 #include "battle/flow/FightData.h"
 #include "battle/flow/FightMain.h"
-#include "battle/flow/SkillService.h"
+#include "battle/render/GraphicsQualityManager.h"
+#include "battle/units/Soldier.h"
 #include "battle/units/Troops.h"
 #include "battle/units/Warrior.h"
+#include "battle/units/WarriorMoveObstacleDetector.h"
+#include "core/AudioManager.h"
+#include "core/Logger.h"
 #include "core/MessageDispatcher.h"
+#include "core/SceneBehaviours.h"
+#include "core/TimerManager.h"
+#include "platform/engine/Animation.h"
 #include "platform/engine/Time.h"
+#include "tables/XmlFile.h"
 
 namespace game {
 
+using engine::Vector3;
+
 namespace {
 
-constexpr int kMaxHitNum = 999;  // the hit-count banner shows three digits
-
-BattleWarriors* PveRegistry() {
-    FightMain* root = FightMain::s_instance();
-    if (!root || root->getBattleWarriors().GetBattleState() != BattleWarriors::BattleState::PVE) return nullptr;
-    return &root->getBattleWarriors();
+bool IsPve() {
+    FightMain* fight = FightMain::s_instance();
+    return fight && fight->getBattleWarriors().GetBattleState() == BattleState::PVE;
 }
 
-bool LaneBattle() {
-    auto type = FightData::Instance().get_type();
-    return type == FightData::FightType::FIGHT_TYPE_11 || type == FightData::FightType::FIGHT_TYPE_13;
+int FightTypeNumber() {
+    return static_cast<int>(FightData::Instance().get_type());
+}
+
+bool IsTroopKind(const WarriorData& d) {
+    int k = static_cast<int>(d.miliType);
+    return k >= 1 && k <= 5;
 }
 
 }  // namespace
 
+// ---- the queue ----
+
 void Warrior::calDefend() {
-    // By index, the count read again at every step: hooks and heals append while it runs. Each
-    // due hit leaves the queue before it is applied, so nothing that changes the queue meanwhile
-    // can make the walk apply a hit twice or skip one.
+    if (!troops) return;
+    MessageDispatcher& hub = MessageDispatcher::Instance();
+    // By index, the count read again at every step: event handlers, triggers and a death may add
+    // to the queue or empty it, so no reference into it is held across those calls.
     for (size_t i = 0; i < defendList.size();) {
-        if (defendList[i].time > engine::Time::time()) {
+        float now = engine::Time::time();
+        if (defendList[i].time > now) {
             ++i;
             continue;
         }
+        // Taken out of the queue before it is applied: whatever the handlers below add or empty,
+        // this hit is applied once and nothing else is removed in its place. The walk goes on
+        // at the same index.
         DefendInfo d = std::move(defendList[i]);
         defendList.erase(defendList.begin() + static_cast<std::ptrdiff_t>(i));
         Warrior* attacker = d.attackWarrior;
-        const bool positive = d.lossHp > 0 || d.lossSoldierHp > 0;
+        bool damaging = d.lossHp > 0 || d.lossSoldierHp > 0;
 
-        if (attacker && attacker->warriorData.isMain && !d.isRebound && positive) {
-            attacker->hitNum = std::min(attacker->hitNum + 1, kMaxHitNum);
-            MessageDispatcher::Instance().FireKillTips(attacker->hitNum);
+        // combo counter of the player's army
+        if (attacker && attacker->warriorData.isMain && !d.isRebound && damaging) {
+            attacker->hitNum = std::min(attacker->hitNum + 1, 999);
+            hub.FireKillTips(attacker->hitNum);
         }
 
-        const bool immune = troops && troops->isImmuneHurt && attacker != this;
-        const bool damage = warriorData.curHp > 0 &&
-                            ((positive && !immune) || (d.lossHp == 0 && d.lossSoldierHp == 0 && d.isMiss));
-        if (!damage) {
+        bool immune = troops->isImmuneHurt && attacker != this;
+        bool damagePath = (damaging && !immune) || (d.lossHp == 0 && d.lossSoldierHp == 0 && d.isMiss);
+        if (warriorData.curHp <= 0) damagePath = false;
+
+        if (!damagePath) {
             // Only the heal parts: a blow refused by immunity or landing on a fallen hero never
             // turns into a heal.
             if (d.lossHp < 0 || d.lossSoldierHp < 0) AddHp(std::min(d.lossHp, 0.0f), std::min(d.lossSoldierHp, 0.0f));
         } else {
+            // the defender's buffs change the hit before it lands (PVE only)
             BuffService::defendTrigger(attacker, this, d);
-            float shownHero = 0, shownSoldier = 0;
+            // soldiers first; their overshoot is lost
+            float shownSoldier = 0, shownHero = 0;
             if (warriorData.curSoldierHp > 0) {
                 warriorData.curSoldierHp -= d.lossSoldierHp;
                 shownSoldier = d.lossSoldierHp;
                 if (warriorData.curSoldierHp < 0) {
-                    shownSoldier += warriorData.curSoldierHp;  // the overshoot is lost
+                    shownSoldier = d.lossSoldierHp + warriorData.curSoldierHp;
                     warriorData.curSoldierHp = 0;
                 }
             } else {
@@ -91,7 +112,7 @@ void Warrior::calDefend() {
             }
             if (attacker) attacker->totalHurtValue += d.lossHp + d.lossSoldierHp;
 
-            MessageDispatcher& hub = MessageDispatcher::Instance();
+            // tips: a miss once, else hero loss then soldier loss (the seventh flag is the parry)
             if (d.isMiss) {
                 hub.FireHPTips(attacker, this, 0, 1, d.isMiss, d.isCrit, d.isParry, d.isBackAttack, d.isFlankAttack);
             } else {
@@ -102,45 +123,260 @@ void Warrior::calDefend() {
                     hub.FireHPTips(attacker, this, -shownSoldier, 2, d.isMiss, d.isCrit, d.isParry, d.isBackAttack,
                                    d.isFlankAttack);
             }
+            caculateBossShield(d);
+            PlayHurtAudio(this, d);
 
-            if (BattleWarriors* registry = PveRegistry()) {
+            if (IsPve()) {
                 SkillService::injuredTriggerSkill(this, false);
                 if (attacker && attacker->warriorData.isMain) SkillService::injuredTriggerSkill(this, true);
-                if (warriorData.curHp == 0) {
-                    const EMiliType kind = warriorData.miliType;
-                    if (attacker && !LaneBattle() && kind != EMiliType::MT_ZhaLan && kind != EMiliType::MT_JiSuiWu)
-                        attacker->killNum += 1;
-                    registry->disableSkillWithwarriorDeath(this);
-                    if (!SkillService::deathTriggerSkill(this, false)) {
-                        if (troops) troops->SetDeath();
-                        removeEffectInTarget(this);
-                        PlayDeathAudio(this);
-                        defendList.clear();
-                        return;
-                    }
+            }
+            if (IsPve() && warriorData.curHp == 0) {
+                int type = FightTypeNumber();
+                if (attacker && type != 11 && type != 13 && warriorData.miliType != EMiliType::MT_ZhaLan &&
+                    warriorData.miliType != EMiliType::MT_JiSuiWu)
+                    attacker->killNum += 1;
+                FightMain* fight = FightMain::s_instance();
+                if (fight) fight->getBattleWarriors().disableSkillWithwarriorDeath(this);
+                const bool saved = (deathTriggerSkill && deathTriggerSkill(this)) || SkillService::deathTriggerSkill(this, false);
+                if (!saved) {
+                    troops->SetDeath();
+                    removeEffectInTarget(this);
+                    PlayDeathAudio(this);
+                    defendList.clear();
+                    return;
                 }
             }
+            if (attacker) troops->counterAttack(attacker);
+            playAttackedAnim();
         }
+
+        // after either path
+        calculateBuildingHp();
         calSoldierNum();
+        if (GraphicsQualityManager* q = GraphicsQualityManager::instance();
+            q && q->hpTipsLevel() == GraphicsQualityManager::HpTipsLevel::High && !d.defendEffect.empty())
+            BattleEffectManager::Instance().CreateEffect(BattleEffectManager::EffectType::Common, d.defendEffect, 1.5f,
+                                                         nullptr, d.defendPos, d.defendDir, nullptr);
+        if (!troops->isImmuneBuff && !troops->isPrepareBreak && !existBuff(Warrior::kImmuneControlFun) && IsTroopKind(warriorData)) {
+            if (d.isFly) {
+                troops->isAttackFly = true;
+            } else {
+                troops->attackDownOrBackSource = attacker;
+                if (d.isDown && !(warriorData.curSoldierHp > 0)) attackDown(attacker);
+                else if (d.isRepel) attackBack(attacker, d.repelDis);
+            }
+        }
         addBuff(d);
     }
 }
 
 void Warrior::AddHp(float hp, float soldierHp) {
-    const float heroBefore = warriorData.curHp, soldierBefore = warriorData.curSoldierHp;
-    warriorData.curHp = std::min(warriorData.hp, warriorData.curHp + std::abs(hp));
-    warriorData.curSoldierHp = std::min(warriorData.soldierHp, warriorData.curSoldierHp + std::abs(soldierHp));
-    const float healed =
-        std::max(0.0f, warriorData.curHp - heroBefore) + std::max(0.0f, warriorData.curSoldierHp - soldierBefore);
-    if (healed > 0) MessageDispatcher::Instance().FireHPTips(this, this, healed, 1, false, false, false, false, false);
+    float heroGain = std::fabs(hp);
+    float room = warriorData.hp - warriorData.curHp;
+    if (heroGain > room) heroGain = std::max(0.0f, room);
+    warriorData.curHp = std::min(warriorData.hp, warriorData.curHp + std::fabs(hp));
+    float soldierGain = std::fabs(soldierHp);
+    float soldierRoom = warriorData.soldierHp - warriorData.curSoldierHp;
+    if (soldierGain > soldierRoom) soldierGain = std::max(0.0f, soldierRoom);
+    warriorData.curSoldierHp = std::min(warriorData.soldierHp, warriorData.curSoldierHp + std::fabs(soldierHp));
+    if (heroGain + soldierGain > 0)
+        MessageDispatcher::Instance().FireHPTips(this, this, heroGain + soldierGain, 1, false, false, false, false,
+                                                 false);
 }
 
-void Warrior::addBuff(DefendInfo& defendInfo) {
-    while (!defendInfo.buffInfoList.empty()) {
-        BuffInfo buff = std::move(defendInfo.buffInfoList.front());
-        defendInfo.buffInfoList.erase(defendInfo.buffInfoList.begin());
-        BuffService::addBuff(defendInfo.attackWarrior, this, std::move(buff));
+void Warrior::calculateBuildingHp() {
+    if (warriorData.miliType != EMiliType::MT_BingYing || !(warriorData.hp > 0)) return;
+    MessageDispatcher::Instance().FireBarracksHpChange(warriorData.curHp / warriorData.hp, warriorData.side);
+}
+
+// ---- soldiers and banner ----
+
+namespace {
+
+engine::Animation* BannerAnimation(const engine::Ref<engine::GameObject>& banner) {
+    return banner ? banner->GetComponent<engine::Animation>() : nullptr;
+}
+
+}  // namespace
+
+void Warrior::calSoldierNum() {
+    if (soldierList.empty()) return;
+    int n = warriorData.num;
+    if (n < 1) return;
+    float x = warriorData.curSoldierHp / warriorData.soldierHp;
+    int live;
+    engine::Animation* anim = BannerAnimation(warriorQizi);
+    auto rise = [&](bool scaleMarker) {
+        if (!anim || warriorQizi->activeSelf()) return;
+        if (troops && troops->GetSubRoot()) warriorQizi->transform()->SetParent(troops->GetSubRoot()->transform(), false);
+        warriorQizi->transform()->set_localPosition(Vector3(0, 1, -1.5f));
+        warriorQizi->transform()->set_localEulerAngles(Vector3(0, 180, 0));
+        if (auto* off = warriorQizi->GetComponent<AutoDisable>()) off->set_enabled(false);
+        warriorQizi->SetActive(true);
+        if (scaleMarker && troops) troops->setSelectEffectScale(6);
+    };
+    if (!(x > 0)) {
+        live = 0;
+        if (anim && warriorQizi->transform()->parent()) {
+            warriorQizi->transform()->SetParent(nullptr, true);
+            anim->CrossFade("dead", 0.2f);
+            auto* off = warriorQizi->GetComponent<AutoDisable>();
+            if (!off) off = warriorQizi->AddComponent<AutoDisable>();
+            off->set_enabled(true);
+            off->m_time(1.2f);
+            if (troops) troops->setSelectEffectScale(3);
+        }
+    } else if (static_cast<double>(x) < 0.3) {
+        live = n / 3;
+        rise(true);
+    } else if (static_cast<double>(x) < 0.7) {
+        live = 2 * n / 3;
+        rise(true);
+    } else {
+        live = n;
+        rise(false);
+        if (troops && troops->GetTransform()) troops->GetTransform()->set_localScale(Vector3::one);
     }
+    int cur = warriorData.currNum;
+    if (live < cur) {
+        int toDie = cur - live;
+        for (size_t i = soldierList.size() - 1; i >= 1 && toDie > 0; --i)
+            if (!soldierList[i]->GetDeath()) {
+                soldierList[i]->SetDeath();
+                --toDie;
+            }
+    } else if (live > cur) {
+        int toRise = live - cur;
+        for (size_t i = 1; i < soldierList.size() && toRise > 0; ++i)
+            if (soldierList[i]->GetDeath()) {
+                soldierList[i]->SetRevive();
+                --toRise;
+            }
+    }
+    warriorData.currNum = live;
+}
+
+void Warrior::setHeroRevive() {
+    if (!soldierList.empty()) soldierList[0]->SetRevive();
+    if (engine::Animation* anim = BannerAnimation(warriorQizi)) anim->CrossFade("idle", 0.2f);
+}
+
+// ---- boss shield ----
+
+void Warrior::caculateBossShield(const DefendInfo& d) {
+    if (!(currBossShield > 0) || !d.isCommonAttack || !warriorData.isBoss) return;
+    currBossShield -= d.lossHp;
+    if (!(currBossShield > 0)) {
+        if (troops) {
+            troops->isBreakDefend = true;
+            BattleEffectManager::Instance().CreateEffect(BattleEffectManager::EffectType::Common, "85000017", 2.0f,
+                                                         nullptr, troops->GetPos(), troops->GetDir(), nullptr);
+        }
+        SetBossHasShield(false);
+        if (hero && hero->GetGameObject()) hero->addBreakDefendEffect();
+        if (auto timers = TimerManager::Instance())
+            timers->AddTimer("BossShieldBack", warriorData.shieldBackTime,
+                             TimerManager::TimerManagerHandler(this, &Warrior::OnBackShield));
+        // the break close-up joins with the camera's close-ups
+    }
+    MessageDispatcher::Instance().FireShieldChange(currBossShield, warriorData.bossShield);
+}
+
+void Warrior::OnBackShield() {
+    if (!troops || troops->GetDeath()) return;
+    troops->isBreakDefend = false;
+    currBossShield = warriorData.bossShield;
+    MessageDispatcher::Instance().FireShieldChange(currBossShield, warriorData.bossShield);
+    SetBossHasShield(true);
+    if (hero && hero->GetGameObject()) hero->removeBreakDefendEffect();
+}
+
+void Warrior::SetBossHasShield(bool flag) {
+    if (flag) {
+        addBuff(kShieldBuff);
+        return;
+    }
+    for (size_t i = 0; i < currBuffList.size(); ++i)
+        if (currBuffList[i].buffNo == kShieldBuff) {
+            currBuffList.erase(currBuffList.begin() + static_cast<std::ptrdiff_t>(i));
+            return;
+        }
+}
+
+// ---- knocks ----
+
+void Warrior::attackDown(Warrior* attack) {
+    if (!troops) return;
+    troops->isAttackDown = true;
+    if (!IsPve()) return;
+    Vector3 p = troops->GetPos();
+    Vector3 a = attack && attack->troops ? attack->troops->GetPos() : p;
+    troops->attackDownTargetPos = troops->ConvertToUnBlockPosotion(p + (p - a).normalized() * 4.0f);
+}
+
+void Warrior::attackBack(Warrior* attack, float repelDis) {
+    if (!troops) return;
+    troops->SetKick(true);
+    if (!IsPve()) return;
+    Vector3 p = troops->GetPos();
+    Vector3 a = attack && attack->troops ? attack->troops->GetPos() : p;
+    troops->attackBackTargetPos = troops->ConvertToUnBlockPosotion(p + (p - a).normalized() * repelDis);
+}
+
+bool Warrior::canRepel(Vector3 dir, float dis) const {
+    if (!troops || troops->isImmuneBuff || troops->isPrepareBreak || existBuff(Warrior::kImmuneControlFun)) return false;
+    if (!IsTroopKind(warriorData)) return false;
+    if (troops->GetCurrentStateID() == StateID::UNIT_SID_ATTACK_DOWN) return false;
+    Vector3 p = troops->GetPos();
+    Vector3 target = p + dir.normalized() * dis;
+    Vector3 hit;
+    if (!WarriorMoveObstacleDetector::Detect(p, target, hit)) return true;
+    Vector3 before = Unit::SamplePosition(hit - (target - p).normalized() * 0.1f, true);
+    return Vector3::Distance(before, p) > 0.1f;
+}
+
+// ---- buffs, reactions, sound ----
+
+void Warrior::addBuff(DefendInfo& d) {
+    // The buffs a hit carries, from its attacker onto this army, in order, through the buff
+    // service (admission, merging, effects).
+    while (!d.buffInfoList.empty()) {
+        BuffInfo buff = std::move(d.buffInfoList.front());
+        d.buffInfoList.erase(d.buffInfoList.begin());
+        BuffService::addBuff(d.attackWarrior, this, std::move(buff));
+    }
+}
+
+bool Warrior::existBuffByType(int32_t type) const {
+    for (const BuffInfo& b : currBuffList)
+        if (b.buffXMLInfo && b.buffXMLInfo->type == type) return true;
+    return false;
+}
+
+bool Warrior::existBuff(int32_t fun) const {
+    for (const BuffInfo& b : currBuffList)
+        if (b.buffXMLInfo && b.buffXMLInfo->fun == fun) return true;
+    return false;
+}
+
+void Warrior::playAttackedAnim() {
+    bool heroIdle = troops && troops->GetCurrentStateID() == StateID::UNIT_SID_IDLE;
+    for (size_t i = 0; i < soldierList.size(); ++i) {
+        Unit* unit = soldierList[i].get();
+        if (unit->GetDeath()) continue;
+        if (heroIdle) {
+            unit->PlayAnim("attacked", false, true, false);
+            unit->PlayAnim(unit->GetCurrentStateID() == StateID::UNIT_SID_MOVE ? "run" : "idle", true, true, false);
+        }
+        if (auto* soldier = dynamic_cast<Soldier*>(unit)) soldier->defendEffect(0.1f);
+    }
+}
+
+void Warrior::PlayHurtAudio(Warrior* warrior, const DefendInfo& di) {
+    if (di.defendEffectType != BattleEffectType::Attack || !warrior || !warrior->troops) return;
+    if (AudioManager* audio = AudioManager::get_Instance())
+        audio->PlayWarriorEffectAudio(di.attackWarrior, WarriorEffectAudioType_BeHurt, warrior->troops->GetTransform(),
+                                      1, 1);
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "features/pve/DefendManager.h"
 
+#include "battle/units/Troops.h"
+#include "battle/units/Warrior.h"
 #include "core/Logger.h"
 
 namespace game {
@@ -28,6 +30,18 @@ void DefendManager::RequestFightEnd(int64_t fightId) {
 
 void DefendManager::Clear() {
     Logger::Log(std::string("DefendManager.Clear"));
+}
+
+void DefendManager::ResetHeroPosition(Warrior* warrior) {
+    if (!warrior || !warrior->getTroops()) return;
+    auto it = heroSpawnPointDic.find(warrior);
+    if (it == heroSpawnPointDic.end()) {
+        engine::Transform* t = warrior->getTroops()->GetTransform();
+        Logger::LogError("heroSpawnPointDic is not include warrior! warrior name: " +
+                         (t ? t->gameObject()->name() : std::string()));
+        return;
+    }
+    warrior->getTroops()->updateTargetPos(it->second, true, true);
 }
 
 void DefendManager::nextWaveLogic() {

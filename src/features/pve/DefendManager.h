@@ -5,13 +5,17 @@
 // the mode. Main thread only.
 #include <cstdint>
 #include <memory>
+#include <map>
 #include <string>
+
+#include "platform/engine/Math.h"
 
 #include "battle/units/BattleEnums.h"
 
 namespace game {
 
 class DropBagManager;
+class Warrior;
 
 class DefendManager {
 public:
@@ -23,6 +27,11 @@ public:
     void Clear();
     // The panel's next-wave button.
     void nextWaveLogic();
+
+    // A blue army standing idle without target walks back to its recorded spawn point (snapped,
+    // with a path); an army without one is logged.
+    void ResetHeroPosition(Warrior* warrior);
+    std::map<const Warrior*, engine::Vector3> heroSpawnPointDic;  // filled by the mode's set-up
 
     EBattleResult battleResult = EBattleResult::BR_None;  // the mode's decided outcome
     // The defence fights' picked drops (fight types 10 and 12); none until the mode keeps one.

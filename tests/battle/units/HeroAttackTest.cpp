@@ -1,0 +1,192 @@
+// The hero's normal attack on the test clock: combo timelines by arm type, the combo cool-down,
+// re-entry, strikes into the air, ranged landings, lunges and effect names.
+#include "battle/units/HeroFightFixture.h"
+
+namespace {
+
+using namespace herotest;
+
+class HeroAttack : public HeroFight {
+protected:
+    struct Strike {
+        int hit;        // combo number struck
+        float at;       // game time of the strike
+        float landing;  // the blow's landing time
+        std::string effect;
+    };
+    // Frames until `seconds` passed, recording every strike of the blue army on the red one.
+    std::vector<Strike> Watch(Warrior* blue, Warrior* red, float seconds, std::vector<float>* idleAt = nullptr) {
+        std::vector<Strike> strikes;
+        int last = 0;
+        StateID lastState = blue->getTroops()->GetCurrentStateID();
+        float end = engine::Time::time() + seconds;
+        while (engine::Time::time() < end) {
+            Frame();
+            TroopsFSMStateAttack* attack = AttackState(blue);
+            int count = attack ? attack->loopAttackCount : 0;
+            if (attack && count > last && count >= 2) {
+                const game::DefendInfo* blow = red->defendList.empty() ? nullptr : &red->defendList.back();
+                strikes.push_back({count - 1, attack->lastAttackTime, blow ? blow->time : -1,
+                                   blow ? blow->defendEffect : ""});
+            }
+            last = count;
+            StateID now = blue->getTroops()->GetCurrentStateID();
+            if (idleAt && now == StateID::UNIT_SID_IDLE && lastState == StateID::UNIT_SID_ATTACK)
+                idleAt->push_back(engine::Time::time());
+            lastState = now;
+        }
+        return strikes;
+    }
+    static constexpr float kFrame = 1.0f / 30.0f;
+};
+
+TEST_F(HeroAttack, ASpearComboStrikesOnItsRhythmThenWaitsForTheAttackSpeed) {
+    Warrior* blue = Load(Data("blue 7 2 0 20001 -", Vector3(4, 0, 4)));
+    Warrior* red = Load(Data("red 8 2 0 20001 -", Vector3(4, 0, 7.2f)));
+    blue->getWarriorData().ad = 10;
+    Open();
+    std::vector<float> idle;
+    auto strikes = Watch(blue, red, 6.5f, &idle);
+    ASSERT_GE(strikes.size(), 5u);
+    const float gaps[] = {0.33f, 0.40f, 0.35f};
+    const float blows[] = {0.10f, 0.10f, 0.16f, 0.5f};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(strikes[i].hit, i + 1);
+        EXPECT_NEAR(strikes[i].landing - strikes[i].at, blows[i], 1e-4f);
+        EXPECT_EQ(strikes[i].effect, "e_" + std::to_string(i + 1) + "_shouji");
+        if (i > 0) {
+            float gap = strikes[i].at - strikes[i - 1].at;
+            EXPECT_GE(gap + 1e-4f, gaps[i - 1]);
+            EXPECT_LT(gap, gaps[i - 1] + kFrame + 1e-4f);
+        }
+    }
+    // idle once the last swing (1.36 s) is over; the next combo after attackSpeed from hit 4
+    ASSERT_FALSE(idle.empty());
+    EXPECT_GE(idle[0] - strikes[3].at + 1e-4f, 1.36f);
+    EXPECT_LT(idle[0] - strikes[3].at, 1.36f + 2 * kFrame + 1e-4f);
+    EXPECT_EQ(strikes[4].hit, 1);
+    EXPECT_GE(strikes[4].at - strikes[3].at + 1e-4f, 3.0f);
+    EXPECT_LT(strikes[4].at - strikes[3].at, 3.0f + 3 * kFrame);
+}
+
+TEST_F(HeroAttack, CavalryStrikesThreeAndReEntryStartsAtHitOne) {
+    Warrior* blue = Load(Data("blue 7 1 0 20001 -", Vector3(4, 0, 4)));
+    Warrior* red = Load(Data("red 8 2 0 20001 -", Vector3(4, 0, 7.2f)));
+    blue->getWarriorData().ad = 10;
+    Open();
+    auto strikes = Watch(blue, red, 4.0f);
+    ASSERT_GE(strikes.size(), 3u);
+    EXPECT_EQ(strikes[2].hit, 3);
+    if (strikes.size() > 3) {
+        EXPECT_EQ(strikes[3].hit, 1);
+    }
+    // knocked out of the combo mid-way: the next entry starts a new combo
+    blue->getWarriorData().attackSpeed = 0;
+    Watch(blue, red, 0.4f);
+    TroopsFSMStateAttack* attack = AttackState(blue);
+    ASSERT_NE(attack, nullptr);
+    ASSERT_GT(attack->loopAttackCount, 1);
+    attack->Exit();
+    attack->Enter();
+    EXPECT_EQ(attack->loopAttackCount, 1);
+}
+
+TEST_F(HeroAttack, ARangedBlowLandsLaterByTheFlight) {
+    struct Case {
+        bool ranged;
+        float extra;  // flight time beyond the hurt point
+    } cases[] = {{false, 0}, {true, 3.2f / 10.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ranged);
+        Leave();
+        ASSERT_NE(Enter(BattleState::PVE, 3), nullptr);
+        WarriorData d = Data("blue 7 2 0 20001 -", Vector3(4, 0, 4));
+        d.ad = 10;
+        d.isLongrang = c.ranged;
+        d.bulletSpeed = 10;
+        Warrior* blue = Load(d);
+        Warrior* red = Load(Data("red 8 2 0 20001 -", Vector3(4, 0, 7.2f)));
+        Open();
+        auto strikes = Watch(blue, red, 1.6f);
+        ASSERT_FALSE(strikes.empty());
+        EXPECT_NEAR(strikes[0].landing - strikes[0].at, 0.10f + c.extra, 1e-3f);
+    }
+}
+
+TEST_F(HeroAttack, OutOfReachDuringADashCoolDownTheStrikeGoesIntoTheAir) {
+    WarriorData d = Data("blue 7 2 0 20001 -", Vector3(4, 0, 4));
+    d.ad = 10;
+    d.isMain = true;
+    Warrior* blue = Load(d);
+    Warrior* red = Load(Data("red 8 2 0 20001 -", Vector3(4, 0, 12)));
+    Fight();
+    Troops* hero = blue->getTroops();
+    blue->setTargetAttackWarrior(red);
+    blue->lastQuickMoveTime = engine::Time::time();  // the dash cools down
+    hero->isAttackCommand = true;
+    bool struck = false;
+    for (int i = 0; i < 20 && !struck; ++i) {
+        Frame();
+        hero->isAttackCommand = true;
+        TroopsFSMStateAttack* attack = AttackState(blue);
+        struck = attack && attack->loopAttackCount > 1;
+    }
+    ASSERT_TRUE(struck);
+    EXPECT_TRUE(red->defendList.empty());
+}
+
+TEST_F(HeroAttack, NoLungeTowardATargetThatStillHasSoldiers) {
+    struct Case {
+        float soldierHp;
+        bool lunge;
+    } cases[] = {{0, true}, {100, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.soldierHp);
+        Leave();
+        ASSERT_NE(Enter(BattleState::PVE, 3), nullptr);
+        WarriorData d = Data("blue 7 2 0 20001 30000009", Vector3(4, 0, 4));
+        d.ad = 10;
+        Warrior* blue = Load(d);
+        WarriorData t = Data("red 8 2 0 20001 -", Vector3(4, 0, 7.2f));
+        t.soldierHp = t.curSoldierHp = c.soldierHp;
+        Warrior* red = Load(t);
+        Fight();
+        bool lunged = false, struck = false;
+        for (int i = 0; i < 30 && !struck; ++i) {
+            Frame();
+            if (TroopsFSMStateAttack* attack = AttackState(blue); attack && attack->loopAttackCount > 1) {
+                struck = true;
+                lunged = attack->animMove;
+                EXPECT_NE(attack->animMoveXMLInfo, nullptr);
+                if (!red->defendList.empty()) {
+                    EXPECT_EQ(red->defendList.back().isRepel, c.lunge);
+                }
+            }
+        }
+        ASSERT_TRUE(struck);
+        EXPECT_EQ(lunged, c.lunge);
+    }
+}
+
+TEST_F(HeroAttack, SingleAttacksNameTheirClipAndWaitTheAttackSpeed) {
+    WarriorData d = Data("blue 7 2 0 20001 -", Vector3(4, 0, 4));
+    d.ad = 10;
+    d.isLoopAttack = false;
+    d.attackSpeed = 1.0f;
+    Load(d);
+    Warrior* red = Load(Data("red 8 2 0 20001 -", Vector3(4, 0, 7.2f)));
+    Fight();
+    std::vector<std::pair<float, std::string>> blows;
+    size_t seen = 0;
+    for (int i = 0; i < 100; ++i) {
+        Frame();
+        if (red->defendList.size() > seen) blows.push_back({red->defendList.back().time, red->defendList.back().defendEffect});
+        seen = red->defendList.size();
+    }
+    ASSERT_GE(blows.size(), 2u);
+    for (const auto& b : blows) EXPECT_TRUE(b.second == "e#1_shouji" || b.second == "e#2_shouji") << b.second;
+    EXPECT_GE(blows[1].first - blows[0].first + 1e-4f, 1.0f);
+}
+
+}  // namespace
