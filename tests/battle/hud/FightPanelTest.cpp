@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "../flow/BattleSceneFixture.h"
+#include "HudScene.h"
 #include "battle/flow/BattleCameraManager.h"
 #include "battle/hud/FightPanel.h"
 #include "net/Client.h"
@@ -42,26 +42,15 @@ engine::GameObject* F(const std::string& path) {
     return t ? t->gameObject() : nullptr;
 }
 
-class FightPanelTest : public BattleScene {
+class FightPanelTest : public HudScene {
 protected:
-    void SetUp() override {
-        BattleScene::SetUp();
-        ASSERT_TRUE(game::LoadDataFormXML::Instance().LoadFixedTextConfig());
-    }
+    FightPanelTest() : HudScene(50) {}
     void TearDown() override {
         engine::Time::set_timeScale(1);
         BattleScene::TearDown();
     }
     static std::string Fixed(const char* key) { return game::XmlFile::Instance().GetFixedText(key); }
     static FightPanel* Panel() { return FightPanel::Instance(); }
-    // An army of the line with the record changed by `edit`, at `pos`.
-    Warrior* ArmyAt(const std::string& line, Vector3 pos, const std::function<void(WarriorData&)>& edit = {}) {
-        WarriorData d = WarriorData::Parse(line);
-        d.hp = d.curHp = 100;
-        d.soldierHp = d.curSoldierHp = 50;
-        if (edit) edit(d);
-        return FightMain::s_instance()->getBattleWarriors().loadWarriors(d, pos, engine::Quaternion::identity, false);
-    }
     // The world camera counts as the main camera, which the damage numbers need.
     static void TagMainCamera() {
         FightMain::s_instance()->getBattleCameraManager()->getBattleCameraGO()->set_tag("MainCamera");
