@@ -5,6 +5,7 @@
 
 #include "core/AudioManager.h"
 #include "core/Logger.h"
+#include "core/TextParse.h"
 #include "login/CreateSelectRolePanel.h"
 #include "model/HeroData.h"
 #include "model/RoleData.h"
@@ -22,18 +23,6 @@
 namespace game::story {
 
 namespace {
-
-std::vector<std::string> Split(const std::string& text, char sep) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        size_t at = text.find(sep, start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) break;
-        start = at + 1;
-    }
-    return parts;
-}
 
 std::string RoleName() {
     const auto& role = RoleData::Instance().get_RoleInfoResp();
@@ -78,8 +67,8 @@ void ShowPortrait(widgets::UITexture* texture, const std::string& art, bool mate
 std::string VoiceOf(const StoryConversationInfo& line) {
     if (!IsSelfLine(line)) return line.sound;
     const std::string mainHero = std::to_string(HeroData::Instance().GetMainHeroNo());
-    for (const std::string& entry : Split(line.sound, ';')) {
-        std::vector<std::string> pair = Split(entry, ',');
+    for (const std::string& entry : SplitStrings(line.sound, ';')) {
+        std::vector<std::string> pair = SplitStrings(entry, ',');
         if (pair.size() != 2) continue;
         if (pair[0] == mainHero) return pair[1];
     }
