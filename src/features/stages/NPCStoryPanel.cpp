@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "features/stages/PanelChildren.h"
 #include "features/stages/UG_Main.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -39,14 +40,8 @@ NPCStoryPanel::NPCStoryPanel() { RegisterMessage("MoveToPosistion", &NPCStoryPan
 void NPCStoryPanel::Awake() {
     gInstance = this;
     engine::Transform* t = transform();
-    auto child = [t](const char* path) -> GameObject* {
-        engine::Transform* c = t->Find(path);
-        return c ? c->gameObject() : nullptr;
-    };
-    auto labelAt = [&child](const char* path) -> widgets::UILabel* {
-        GameObject* go = child(path);
-        return go ? go->GetComponent<widgets::UILabel>() : nullptr;
-    };
+    auto child = [t](const char* path) { return panel::Child(t, path); };
+    auto labelAt = [t](const char* path) { return panel::ChildComponent<widgets::UILabel>(t, path); };
     collider = child("Collider");
     bottom = child("Bottom");
     heroLeft = child("Bottom/AnchorBottomLeft/Hero");

@@ -9,6 +9,7 @@
 #include "core/Logger.h"
 #include "core/MessageDispatcher.h"
 #include "core/TimerManager.h"
+#include "features/stages/PanelChildren.h"
 #include "login/CreateSelectRolePanel.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -69,14 +70,8 @@ StoryPanel::StoryPanel() {
 
 void StoryPanel::Awake() {
     engine::Transform* t = transform();
-    auto child = [t](const char* path) -> GameObject* {
-        engine::Transform* c = t->Find(path);
-        return c ? c->gameObject() : nullptr;
-    };
-    auto labelAt = [&child](const char* path) -> widgets::UILabel* {
-        GameObject* go = child(path);
-        return go ? go->GetComponent<widgets::UILabel>() : nullptr;
-    };
+    auto child = [t](const char* path) { return panel::Child(t, path); };
+    auto labelAt = [t](const char* path) { return panel::ChildComponent<widgets::UILabel>(t, path); };
     m_GameObject = gameObject();
     collider = child("Collider");
     buttonEnd = child("AnchorTopRight/ButtonEnd");
