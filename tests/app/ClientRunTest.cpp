@@ -395,7 +395,9 @@ TEST_F(ClientRun, WithTheRoadScriptTheClientWalksFromStartUpIntoTheCity) {
     size_t at = 0;
     for (const char* step : {"loaded scene \"Initialization\"", "loaded scene \"Login\"",
                              "client: panel \"LoginUIPanel\" opened", "tap LoginUIPanel/ShowAccountInfo/EnterGameButton", "OnonLoginFinishedCallback",
+                             "client: sent 0xA001 SERVER_LOGIN_VERIFY_REQ", "client: handled 0xA002 SERVER_LOGIN_VERIFY_RESP",
                              "client: panel \"CreateSelectRolePanel\" opened", "tap CreateSelectRolePanel/CreateSelectRole/AnchorBottom/ButtonOk", "roleNameAnn",
+                             "client: handled 0xAB05 SERVER_JOIN_SCENE_RESP",
                              "loaded scene \"city_001\"", "client: panel \"MainUIPanel\" opened", "MainUIPanel is there",
                              "road.play done"}) {
         at = r.output.find(step, at);
