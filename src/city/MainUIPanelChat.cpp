@@ -7,6 +7,7 @@
 #include "city/MainUIPanel.h"
 #include "core/CommonUtils.h"
 #include "core/Logger.h"
+#include "core/TextParse.h"
 #include "model/ActivityData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -47,15 +48,6 @@ void ShowPoint(GameObject* chat, bool shown) {
 
 void SetActive(GameObject* go, bool active) {
     if (go) go->SetActive(active);
-}
-
-std::vector<std::string> Split(const std::string& text, char by) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (size_t at; (at = text.find(by, start)) != std::string::npos; start = at + 1)
-        parts.push_back(text.substr(start, at - start));
-    parts.push_back(text.substr(start));
-    return parts;
 }
 
 }  // namespace
@@ -127,7 +119,7 @@ void MainUIPanel::HideChatWindow() {
 
 void MainUIPanel::OnAreaClickHandler(GameObject* go) {
     if (!go) return;
-    const std::vector<std::string> parts = Split(go->name(), '_');
+    const std::vector<std::string> parts = SplitStrings(go->name(), '_');
     if (parts.size() < 3) {
         Logger::LogWarning("MainUIPanel: the chat line \"" + go->name() + "\" carries no link");
         return;

@@ -41,4 +41,10 @@ std::optional<float> ParseFloat(std::string_view text) {
     return value;
 }
 
+std::vector<std::string> SplitStrings(std::string_view text, char separator) {
+    std::vector<std::string> parts;
+    for (std::string_view part : SplitText(text, separator)) parts.emplace_back(part);
+    return parts;
+}
+
 }  // namespace game

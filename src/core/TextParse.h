@@ -1,9 +1,12 @@
 #pragma once
 // Number parsing shared by the core helpers: whole texts only, surrounding ASCII white space
-// and a leading "+" allowed, as the game's servers and tables write numbers.
+// and a leading "+" allowed, as the game's servers and tables write numbers. Also the split of
+// a text into owned parts.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "tables/TableValues.h"  // SplitText
 
@@ -11,5 +14,8 @@ namespace game {
 
 std::optional<int32_t> ParseInt32(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
+// The parts of `text` between separators, in order and as their own strings: empty parts kept,
+// an empty text one empty part.
+std::vector<std::string> SplitStrings(std::string_view text, char separator);
 
 }  // namespace game

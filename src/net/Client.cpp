@@ -7,6 +7,7 @@
 #include "bridge/DataCollectionManager.h"
 #include "bridge/VeskoPluginsUtils.h"
 #include "core/Logger.h"
+#include "net/ServerMessage.h"
 #include "net/BaseMessageHandle.h"
 #include "net/GameMessageHead.h"
 #include "net/GlobalConfig.h"
@@ -52,8 +53,13 @@ UnitySocket& Route(int32_t messageId, Client::ServerName serverName) {
 }
 
 bool SendOn(UnitySocket& socket, int32_t messageId, std::shared_ptr<MessageBody> body, int32_t roleId) {
-    if (!socket.get_IsConnected()) return false;
+    // The log names the message only: bodies carry keys, passwords and tickets.
+    if (!socket.get_IsConnected()) {
+        Logger::Log("client: not sent " + ServerMessage::Describe(messageId) + " (not connected)");
+        return false;
+    }
     socket.sendData(Message(HeadFor(socket, messageId, roleId), std::move(body)));
+    Logger::Log("client: sent " + ServerMessage::Describe(messageId));
     return true;
 }
 

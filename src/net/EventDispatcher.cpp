@@ -4,9 +4,14 @@
 #include <string>
 
 #include "core/Logger.h"
+#include "net/ServerMessage.h"
 #include "platform/engine/Debug.h"
 
 namespace game {
+
+namespace {
+constexpr int32_t kHeartbeat = 0xFFFF;
+}  // namespace
 
 void EventDispatcher::Register(int32_t id, EventHandler handler) {
     std::lock_guard lock(msgLock);
@@ -70,6 +75,8 @@ void EventDispatcher::OnUpdate() {
             handler = it->second;
         }
         if (!handler) continue;
+        // Heartbeat replies are not listed: one every few seconds says nothing.
+        if (m.id != kHeartbeat) Logger::Log("client: handled " + ServerMessage::Describe(m.id));
         try {
             handler(m.id, m.sender, m.args);
         } catch (const std::exception& e) {

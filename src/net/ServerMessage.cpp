@@ -1,5 +1,7 @@
 #include "net/ServerMessage.h"
 
+#include <cstdio>
+
 namespace game {
 
 namespace {
@@ -17,6 +19,13 @@ std::string_view ServerMessage::NameOf(int32_t value) {
         if (e.value == value) return e.name;
     }
     return {};
+}
+
+std::string ServerMessage::Describe(int32_t value) {
+    char id[16];
+    std::snprintf(id, sizeof id, "0x%X", static_cast<unsigned>(value));
+    const std::string_view name = NameOf(value);
+    return name.empty() ? std::string(id) : std::string(id) + " " + std::string(name);
 }
 
 }  // namespace game

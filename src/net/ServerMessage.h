@@ -5,6 +5,7 @@
 // 0xAA09 -> 0xAA06, 0xFC38 -> 0xFC37). The list itself is ServerMessageIds.inc.
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace game {
@@ -29,6 +30,8 @@ public:
     static std::span<const Entry> Entries();
     // The name of an id, or the empty text when no id has that value.
     static std::string_view NameOf(int32_t value);
+    // "0xA001 SERVER_USER_VERIFY_REQ" (the id alone when it has no name): how logs name a message.
+    static std::string Describe(int32_t value);
 };
 
 }  // namespace game

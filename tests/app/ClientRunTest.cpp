@@ -14,10 +14,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "LocalServersProcess.h"
 
 namespace {
 
@@ -155,69 +158,35 @@ protected:
 // The peer program of the run command, started for one test and stopped with it.
 class PeerProcess {
 public:
-    static fs::path Path() { return fs::path(CLIENT_RUN_RESOURCES).parent_path().parent_path() / "bin" / "local-servers"; }
+    static fs::path Path() { return apptest::LocalServersProcess::Path(); }
 
     // Starts it on the client's built-in packages; false when it does not come up.
     bool Start() {
-        int fds[2];
-        if (::pipe(fds) != 0) return false;
-        std::string program = Path().string();
-        std::string res = (fs::path(CLIENT_RUN_RESOURCES) / "Raw").string();
-        std::string lifetime = "120";
-        std::string resFlag = "--res", lifetimeFlag = "--lifetime";
-        std::vector<char*> argv{program.data(), resFlag.data(), res.data(), lifetimeFlag.data(), lifetime.data(), nullptr};
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::dup2(fds[1], 1);
-            ::dup2(fds[1], 2);
-            ::close(fds[0]);
-            ::close(fds[1]);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
-        ::close(fds[1]);
-        out_ = fds[0];
-        if (pid_ < 0) return false;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < deadline) {
-            Read(100);
-            size_t at = output_.find("local-servers: config ");
-            size_t end = at == std::string::npos ? at : output_.find('\n', at);
-            if (end != std::string::npos) {
-                url_ = output_.substr(at + 22, end - at - 22);
-                return true;
-            }
-        }
-        return false;
-    }
-    ~PeerProcess() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGTERM);
-            ::waitpid(pid_, nullptr, 0);
-        }
-        if (out_ >= 0) ::close(out_);
+        process_ = std::make_unique<apptest::LocalServersProcess>("120");
+        if (!process_->started()) return false;
+        const std::string announce = "local-servers: config ";
+        if (!process_->ReadUntil([&](const std::string& out) {
+                const size_t at = out.find(announce);
+                return at != std::string::npos && out.find('\n', at) != std::string::npos;
+            }))
+            return false;
+        const std::string& out = process_->output();
+        const size_t at = out.find(announce);
+        const size_t end = out.find('\n', at);
+        url_ = out.substr(at + announce.size(), end - at - announce.size());
+        return true;
     }
     const std::string& url() const { return url_; }
     // Everything it printed so far (waits up to `ms` for more).
     const std::string& Output(int ms = 200) {
-        Read(ms);
-        return output_;
+        static const std::string kNone;
+        if (!process_) return kNone;
+        process_->ReadAvailable(ms);
+        return process_->output();
     }
 
 private:
-    void Read(int ms) {
-        char buf[4096];
-        pollfd p{out_, POLLIN, 0};
-        while (::poll(&p, 1, ms) > 0) {
-            ssize_t n = ::read(out_, buf, sizeof buf);
-            if (n <= 0) break;
-            output_.append(buf, static_cast<size_t>(n));
-            ms = 0;
-        }
-    }
-    pid_t pid_ = -1;
-    int out_ = -1;
-    std::string output_;
+    std::unique_ptr<apptest::LocalServersProcess> process_;
     std::string url_;
 };
 
@@ -426,7 +395,9 @@ TEST_F(ClientRun, WithTheRoadScriptTheClientWalksFromStartUpIntoTheCity) {
     size_t at = 0;
     for (const char* step : {"loaded scene \"Initialization\"", "loaded scene \"Login\"",
                              "client: panel \"LoginUIPanel\" opened", "tap LoginUIPanel/ShowAccountInfo/EnterGameButton", "OnonLoginFinishedCallback",
+                             "client: sent 0xA001 SERVER_LOGIN_VERIFY_REQ", "client: handled 0xA002 SERVER_LOGIN_VERIFY_RESP",
                              "client: panel \"CreateSelectRolePanel\" opened", "tap CreateSelectRolePanel/CreateSelectRole/AnchorBottom/ButtonOk", "roleNameAnn",
+                             "client: handled 0xAB05 SERVER_JOIN_SCENE_RESP",
                              "loaded scene \"city_001\"", "client: panel \"MainUIPanel\" opened", "MainUIPanel is there",
                              "road.play done"}) {
         at = r.output.find(step, at);

@@ -16,8 +16,10 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "LocalServersProcess.h"
 #include "net/BaseMessageHandle.h"
 #include "protocol/PveWire.h"
 
@@ -25,74 +27,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ServersPath() {
-    return fs::path(CLIENT_RUN_RESOURCES).parent_path().parent_path() / "bin" / "local-servers";
-}
 fs::path World() {
     return fs::path(CLIENT_SOURCE_DIR) / "resources" / "LocalWorld" / "world.json";
 }
 
-// One local-servers process, its output read as it comes; stopped with SIGTERM at the end.
-class Servers {
-public:
-    explicit Servers(std::vector<std::string> args) {
-        int fds[2];
-        if (::pipe(fds) != 0) return;
-        std::vector<std::string> words{ServersPath().string(), "--res", (fs::path(CLIENT_RUN_RESOURCES) / "Raw").string(),
-                                       "--lifetime", "60"};
-        words.insert(words.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (auto& w : words) argv.push_back(w.data());
-        argv.push_back(nullptr);
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::dup2(fds[1], 1);
-            ::dup2(fds[1], 2);
-            ::close(fds[0]);
-            ::close(fds[1]);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
-        ::close(fds[1]);
-        out_ = fds[0];
-    }
-    ~Servers() {
-        if (pid_ > 0 && !exited_) {
-            ::kill(pid_, SIGTERM);
-            ::waitpid(pid_, nullptr, 0);
-        }
-        if (out_ >= 0) ::close(out_);
-    }
-    // Reads output until the predicate holds or `seconds` pass.
-    bool ReadUntil(const std::function<bool(const std::string&)>& done, int seconds = 20) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!done(output_)) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0) return false;
-            pollfd p{out_, POLLIN, 0};
-            if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) return false;
-            char buf[4096];
-            ssize_t n = ::read(out_, buf, sizeof buf);
-            if (n <= 0) return done(output_);
-            output_.append(buf, static_cast<size_t>(n));
-        }
-        return true;
-    }
-    // Waits for the process to end; its exit status (-1 when killed or still running).
-    int Wait() {
-        ReadUntil([](const std::string&) { return false; }, 20);
-        int raw = 0;
-        ::waitpid(pid_, &raw, 0);
-        exited_ = true;
-        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    }
-    const std::string& output() const { return output_; }
-
-private:
-    pid_t pid_ = -1;
-    int out_ = -1;
-    bool exited_ = false;
-    std::string output_;
+// The servers of one test, living 60 s at most.
+struct Servers : apptest::LocalServersProcess {
+    explicit Servers(std::vector<std::string> args) : LocalServersProcess("60", std::move(args)) {}
 };
 
 std::string ReadFile(const fs::path& path) {
@@ -271,28 +212,16 @@ TEST_F(LocalServers, AConnectionDroppedMidFrameLeavesTheGameServerForTheNext) {
     ASSERT_EQ(game.rfind("127.0.0.1:", 0), 0u);
     const int port = std::stoi(game.substr(10));
 
-    auto connectTo = [&] {
-        int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(static_cast<uint16_t>(port));
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
-            ::close(fd);
-            return -1;
-        }
-        return fd;
-    };
     const pvetest::Bytes head = pvetest::ClientHead(0, 0xFF02);  // the server-time query, head only
     pvetest::Bytes frame = game::BaseMessageHandle::getSendInt(static_cast<int32_t>(head.size()), "0");
     frame.insert(frame.end(), head.begin(), head.end());
 
-    int first = connectTo();
+    int first = ConnectTo(port);
     ASSERT_GE(first, 0);
     ASSERT_EQ(::write(first, frame.data(), 10), 10);  // the length and part of the head
     ::close(first);
 
-    int second = connectTo();
+    int second = ConnectTo(port);
     ASSERT_GE(second, 0);
     ASSERT_EQ(::write(second, frame.data(), frame.size()), static_cast<ssize_t>(frame.size()));
     EXPECT_TRUE(servers.ReadUntil([](const std::string& out) {

@@ -43,6 +43,8 @@
 #include "protocol/scene/SceneMsgReceiver.h"
 #include "protocol/scene/SceneMsgSender.h"
 #include "startup/LoadingMgr.h"
+#include "support/PeerLink.h"
+#include "support/ResourceCopy.h"
 #include "ui/UIMgr.h"
 #include "city/NpcClick.h"
 #include "features/shop/GoldBuyReceiver.h"
@@ -91,31 +93,9 @@ using pvetest::ClientHead;
 using pvetest::Wire;
 using SM = ServerMessage;
 
-// A private copy of the bundled resources whose "Loading" scene has no UI root of its own, so
-// the panels stay on the test's kept root (the client keeps one root across loads).
-struct ResourceCopy {
-    ResourceCopy() {
-        std::random_device rd;
-        root = fs::temp_directory_path() / ("citypeer_" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(root);
-        for (const fs::directory_entry& entry : fs::directory_iterator(CLIENT_RUN_RESOURCES))
-            fs::copy(entry.path(), root / entry.path().filename(), fs::copy_options::recursive);
-        std::ofstream(root / "Scenes" / "Loading.scene.json", std::ios::trunc) << R"({ "name": "Loading", "roots": [] })";
-    }
-    ~ResourceCopy() {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-    engine::testing::World::Options Options() const {
-        engine::testing::World::Options o;
-        o.resourcesRoot = root;
-        return o;
-    }
-    fs::path root;
-};
-
+// The private copy of the bundled resources, made before the world that loads from it.
 struct CopiedResources {
-    ResourceCopy copy;
+    testing::ResourceCopy copy{"citypeer_"};
 };
 
 class CityPeerTest : public CopiedResources, public CityWorld {
@@ -146,20 +126,11 @@ protected:
 
     // Frames until `predicate` holds; bounded in wall time (a real connection runs meanwhile).
     bool RunUntil(const std::function<bool()>& predicate, float seconds = 10.0f) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
-        while (!predicate()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            world.Step();
-            std::this_thread::sleep_for(1ms);
-        }
-        return true;
+        return testing::RunFramesUntil(predicate, [this] { world.Step(); }, seconds);
     }
     bool Connect() {
-        auto connected = std::make_shared<std::atomic<int>>(-1);
-        Client::GameSocket().SocketInit(
-            "127.0.0.1", peer.port(),
-            UnitySocket::OnSocketConnectHandler(this, [connected](bool ok) { connected->store(ok ? 1 : 0); }));
-        return RunUntil([&] { return connected->load() != -1; }) && connected->load() == 1 && peer.WaitForClient(5s);
+        return testing::ConnectToPeer(Client::GameSocket(), peer.port(), [this] { world.Step(); }, 10.0f) &&
+               peer.WaitForClient(5s);
     }
     // The join reply: city `sceneNo` with the own role at (2, 0, 3) and three others.
     static std::shared_ptr<RoleJoinSceneResp> JoinReply(int32_t sceneNo) {

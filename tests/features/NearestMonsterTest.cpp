@@ -19,8 +19,7 @@ protected:
     void SetUp() override {
         BattleScene::SetUp();
         TableResources::SetRoot(CLIENT_RUN_RESOURCES);
-        for (auto list : {LoadDataFormXML::FirstTables(), LoadDataFormXML::BattleTables(), LoadDataFormXML::HeroStageTables()})
-            for (const auto& table : list) LoadDataFormXML::Instance().Run(table);
+        LoadFightTables();
     }
     // An army with a hero model (hero 30000001, art 3001).
     static Warrior* Put(const char* side, Vector3 spawn, bool main = false) {

@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <random>
 #include <thread>
 
 #include "city/CityWorld.h"
@@ -40,6 +39,8 @@
 #include "protocol/scene/SceneMsgReceiver.h"
 #include "protocol/scene/SceneMsgSender.h"
 #include "startup/LoadingMgr.h"
+#include "support/PeerLink.h"
+#include "support/ResourceCopy.h"
 #include "ui/UIMgr.h"
 
 namespace game::stagetest {
@@ -61,16 +62,9 @@ using pvetest::ClientHead;
 using pvetest::Wire;
 using SM = ServerMessage;
 
-// A private copy of the bundled resources whose "Loading" scene has no UI root of its own, so
-// the panels stay on the test's kept root.
-struct ResourceCopy {
-    ResourceCopy() {
-        std::random_device rd;
-        root = fs::temp_directory_path() / ("stageroad_" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(root);
-        for (const fs::directory_entry& entry : fs::directory_iterator(CLIENT_RUN_RESOURCES))
-            fs::copy(entry.path(), root / entry.path().filename(), fs::copy_options::recursive);
-        std::ofstream(root / "Scenes" / "Loading.scene.json", std::ios::trunc) << R"({ "name": "Loading", "roots": [] })";
+// The private copy of the bundled resources, with the road stage's battle scene added.
+struct ResourceCopy : testing::ResourceCopy {
+    ResourceCopy() : testing::ResourceCopy("stageroad_") {
         // The road stage's battle scene: the test battlefield under the stage's scene name.
         std::ifstream battle(root / "Scenes" / "TestBattle.scene.json");
         std::string text((std::istreambuf_iterator<char>(battle)), std::istreambuf_iterator<char>());
@@ -78,16 +72,6 @@ struct ResourceCopy {
         if (const size_t at = text.find(name); at != std::string::npos) text.replace(at, name.size(), R"("name": "fb_001")");
         std::ofstream(root / "Scenes" / "fb_001.scene.json", std::ios::trunc) << text;
     }
-    ~ResourceCopy() {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-    engine::testing::World::Options Options() const {
-        engine::testing::World::Options o;
-        o.resourcesRoot = root;
-        return o;
-    }
-    fs::path root;
 };
 
 struct CopiedResources {
@@ -134,20 +118,11 @@ protected:
 
     // Frames until `predicate` holds; bounded in wall time (a real connection runs meanwhile).
     bool RunUntil(const std::function<bool()>& predicate, float seconds = 10.0f) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
-        while (!predicate()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            world.Step();
-            std::this_thread::sleep_for(1ms);
-        }
-        return true;
+        return testing::RunFramesUntil(predicate, [this] { world.Step(); }, seconds);
     }
     bool Connect() {
-        auto connected = std::make_shared<std::atomic<int>>(-1);
-        Client::GameSocket().SocketInit(
-            "127.0.0.1", peer.port(),
-            UnitySocket::OnSocketConnectHandler(this, [connected](bool ok) { connected->store(ok ? 1 : 0); }));
-        return RunUntil([&] { return connected->load() != -1; }) && connected->load() == 1 && peer.WaitForClient(5s);
+        return testing::ConnectToPeer(Client::GameSocket(), peer.port(), [this] { world.Step(); }, 10.0f) &&
+               peer.WaitForClient(5s);
     }
     void JoinCity() {
         auto join = std::make_shared<RoleJoinSceneResp>();

@@ -36,6 +36,7 @@
 #include "platform/engine/Renderer.h"
 #include "platform/widgets/UILabel.h"
 #include "protocol/pve/PveFightRecords.h"
+#include "support/DropRecords.h"
 #include "platform/engine/Application.h"
 #include "tables/StageRows.h"
 
@@ -50,21 +51,8 @@ using R = game::PassManager::PassResult;
 constexpr const char* kRoad = "1,1,10103";
 constexpr const char* kKillTarget = "1,1,10104";
 
-std::shared_ptr<game::DropInfo> Item(std::string no, int32_t num, uint8_t type) {
-    auto item = std::make_shared<game::DropInfo>();
-    item->setItemNo(std::move(no));
-    item->setItemNum(num);
-    item->setItemType(type);
-    return item;
-}
-
-std::shared_ptr<game::DropBagInfo> Bag(int32_t no, game::RecordList<game::DropInfo> items) {
-    auto bag = std::make_shared<game::DropBagInfo>();
-    bag->setNo(no);
-    bag->setDropNum(static_cast<int32_t>(items.size()));
-    bag->setDrop(std::move(items));
-    return bag;
-}
+using game::testing::DropBag;
+using game::testing::DropItem;
 
 std::shared_ptr<game::FightArmyDataInfo> Army(int64_t id, uint8_t deploy) {
     auto a = std::make_shared<game::FightArmyDataInfo>();
@@ -95,8 +83,8 @@ std::shared_ptr<game::IntoFightResp> RoadReply(const char* mode = kRoad) {
     reply->setSizeNum(1);
     reply->setSizeList({side});
     reply->setDropCount(2);
-    reply->setDropList({Bag(1, {Item("exp", 60, 1), Item("money", 50, 1), Item("36000003", 1, 2)}),
-                        Bag(2, {Item("38100001", 2, 1), Item("71000001", 1, 3)})});
+    reply->setDropList({DropBag(1, {DropItem("exp", 60, 1), DropItem("money", 50, 1), DropItem("36000003", 1, 2)}),
+                        DropBag(2, {DropItem("38100001", 2, 1), DropItem("71000001", 1, 3)})});
     return reply;
 }
 
@@ -521,7 +509,7 @@ TEST_F(StageRoad, BadInputIsLoggedAndTheRoadGoesOn) {
     // Bag 1 of the first monster gets an equipment piece the tables lack.
     auto bag = Main()->getWarriorData().dropBagInfo;  // the hero carries none
     EXPECT_EQ(bag, nullptr);
-    red[0]->getWarriorData().dropBagInfo = Bag(1, {Item("36999999", 1, 2)});
+    red[0]->getWarriorData().dropBagInfo = DropBag(1, {DropItem("36999999", 1, 2)});
     world_.mgr().CloseUI("FightPanel");  // no HUD: no tags
     Kill(red[0]);
     Kill(red[1]);
@@ -581,9 +569,9 @@ TEST_F(StageRoad, PickNoticesOneAfterAnother) {
     engine::Transform* t = world_.mgr().OpenUI(game::ShowPickBagPanel::kPanelName);
     ASSERT_NE(t, nullptr);
     auto* notices = t->gameObject()->GetComponent<game::ShowPickBagPanel>();
-    notices->AddDropInfo(Item("36000003", 1, 2));
-    notices->AddDropInfo(Item("money", 50, 1));
-    notices->AddDropInfo(Item("38100001", 2, 9));  // a type no table knows: an empty name
+    notices->AddDropInfo(DropItem("36000003", 1, 2));
+    notices->AddDropInfo(DropItem("money", 50, 1));
+    notices->AddDropInfo(DropItem("38100001", 2, 9));  // a type no table knows: an empty name
     const std::string label = "UI Root/Camera/ShowPickBagPanel/AnchorTop/Label";
     std::vector<std::string> shown;
     std::vector<float> at;

@@ -26,8 +26,7 @@ protected:
     void SetUp() override {
         BattleScene::SetUp();
         TableResources::SetRoot(CLIENT_RUN_RESOURCES);
-        for (auto list : {LoadDataFormXML::FirstTables(), LoadDataFormXML::BattleTables(), LoadDataFormXML::HeroStageTables()})
-            for (const auto& table : list) LoadDataFormXML::Instance().Run(table);
+        LoadFightTables();
         ASSERT_NE(Enter(BattleState::PVE, 1), nullptr);
     }
     // A row as the HUD's template carries it: "star", "desc", "num", "Slider" with its

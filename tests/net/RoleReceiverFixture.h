@@ -51,6 +51,7 @@
 #include "startup/GlobalData.h"
 #include "support/LogCapture.h"
 #include "support/PanelWorld.h"
+#include "support/PeerLink.h"
 #include "tables/ActivityRows.h"
 #include "tables/LoadDataFormXML.h"
 #include "tables/TableResources.h"
@@ -135,20 +136,10 @@ protected:
     // Frames (the receiver pumps the network queue in each) until the predicate holds;
     // bounded in wall time. The local clock stands still.
     bool RunUntil(const std::function<bool()>& predicate, float seconds = 5.0f) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
-        while (!predicate()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            world.Step();
-            std::this_thread::sleep_for(1ms);
-        }
-        return true;
+        return testing::RunFramesUntil(predicate, [this] { world.Step(); }, seconds);
     }
     bool Connect() {
-        auto connected = std::make_shared<std::atomic<int>>(-1);
-        Client::GameSocket().SocketInit("127.0.0.1", peer.port(),
-                                        UnitySocket::OnSocketConnectHandler(
-                                            this, [connected](bool ok) { connected->store(ok ? 1 : 0); }));
-        return RunUntil([&] { return connected->load() != -1; }) && connected->load() == 1 &&
+        return testing::ConnectToPeer(Client::GameSocket(), peer.port(), [this] { world.Step(); }) &&
                peer.WaitForClient(5s);
     }
     // The server pushes a record.

@@ -19,6 +19,7 @@
 #include "platform/engine/Resources.h"
 #include "protocol/PveWire.h"
 #include "protocol/pve/PVEMsgSender.h"
+#include "support/DropRecords.h"
 #include "support/PeerLink.h"
 #include "support/PanelWorld.h"
 
@@ -57,20 +58,14 @@ std::shared_ptr<ArmyFightingInfo> Line(int64_t id, uint8_t side, float hp) {
     return line;
 }
 
-std::shared_ptr<DropInfo> Item(std::string no, int32_t num, uint8_t type) {
-    auto item = std::make_shared<DropInfo>();
-    item->setItemNo(std::move(no));
-    item->setItemNum(num);
-    item->setItemType(type);
-    return item;
-}
+using testing::DropItem;
 
 // Bag 3 picked up with both its items: 500 silver and two of prop 3800101.
 std::shared_ptr<DropBagInfo> PickedBag() {
     auto bag = std::make_shared<DropBagInfo>();
     bag->setNo(3);
     bag->setDropNum(2);
-    bag->setDrop({Item("money", 500, 1), Item("3800101", 2, 1)});
+    bag->setDrop({DropItem("money", 500, 1), DropItem("3800101", 2, 1)});
     return bag;
 }
 

@@ -83,6 +83,17 @@ bool SafeIconName(const std::string& name) {
            name.find(':') == std::string::npos;
 }
 
+// The warrior's skill of that number with its table row; null when the number does not parse,
+// the warrior has no such skill or the skill has no row.
+const WarriorSkill* SkillOf(Warrior* w, const std::string& skillNo) {
+    int32_t no = 0;
+    if (!ParseInt(skillNo, no)) return nullptr;
+    if (const auto& list = w->getWarriorData().warriorSkillList)
+        for (const auto& s : *list)
+            if (s && s->skillNo == no) return s->csvSkillInfo ? s.get() : nullptr;
+    return nullptr;
+}
+
 BattleWarriors* Registry() {
     FightMain* root = FightMain::s_instance();
     return root ? &root->getBattleWarriors() : nullptr;
@@ -430,16 +441,8 @@ void SkillBar::fireSkill(const std::string& armyId, const std::string& skillNo, 
             return;
         }
         if (idx != -1 && cooling(idx) && cooling(idx)->isCooling()) return;
-        int32_t no = 0;
-        if (!ParseInt(skillNo, no)) return;
-        const WarriorSkill* skill = nullptr;
-        if (const auto& list = w->getWarriorData().warriorSkillList)
-            for (const auto& s : *list)
-                if (s && s->skillNo == no) {
-                    skill = s.get();
-                    break;
-                }
-        if (skill == nullptr || skill->csvSkillInfo == nullptr) return;
+        const WarriorSkill* skill = SkillOf(w, skillNo);
+        if (skill == nullptr) return;
         const CSVSkillInfo& row = *skill->csvSkillInfo;
         Troops* hero = w->getTroops();
         if (hero && (hero->isSilent || hero->isSwim) && !row.ignoreControlRelease) return;
@@ -470,16 +473,9 @@ void SkillBar::fireSkill(const std::string& armyId, const std::string& skillNo, 
     }
     int idx = skillNoConvertIdx(armyId, skillNo);
     if (idx != -1 && cooling(idx) && cooling(idx)->isCooling()) return;
-    int32_t no = 0;
-    if (!ParseInt(skillNo, no)) return;
-    const WarriorSkill* skill = nullptr;
-    if (const auto& list = w->getWarriorData().warriorSkillList)
-        for (const auto& s : *list)
-            if (s && s->skillNo == no) {
-                skill = s.get();
-                break;
-            }
-    if (skill == nullptr || skill->csvSkillInfo == nullptr) return;
+    const WarriorSkill* skill = SkillOf(w, skillNo);
+    if (skill == nullptr) return;
+    const int32_t no = skill->skillNo;
     if (skill->csvSkillInfo->powerTime > 0) {
         w->setCurrentSkill(no, !isPressed);
     } else if (!isPressed) {

@@ -6,6 +6,7 @@
 
 #include "core/Logger.h"
 #include "core/TextParse.h"
+#include "features/stages/PanelChildren.h"
 #include "model/NewPveData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -23,20 +24,9 @@ namespace game {
 
 namespace {
 
-engine::GameObject* Child(engine::Transform* root, const std::string& path) {
-    engine::Transform* t = root ? root->Find(path) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
-
-template <typename T>
-T* ChildComponent(engine::Transform* root, const std::string& path) {
-    engine::GameObject* go = Child(root, path);
-    return go ? go->GetComponent<T>() : nullptr;
-}
-
-void SetActive(engine::Transform* root, const std::string& path, bool on) {
-    if (engine::GameObject* go = Child(root, path)) go->SetActive(on);
-}
+using panel::Child;
+using panel::ChildComponent;
+using panel::SetActive;
 
 // The claimed boxes of a prize record: only the entries "1", "2" and "3" count.
 std::vector<int32_t> ClaimedBoxes(const NewPveData::ChapterRecord& record) {

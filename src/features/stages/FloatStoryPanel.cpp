@@ -134,11 +134,7 @@ void FloatStoryPanel::EndConversation(GameObject*) {
     if (ended_) return;
     ended_ = true;
     if (UIMgr* ui = UIMgr::Instance()) ui->CloseUI(kPanelName);
-    StoryCloseHandle close = std::move(DelegateStoryCloseHandle);
-    std::any param = std::move(mParam);
-    DelegateStoryCloseHandle = nullptr;
-    mParam.reset();
-    if (close) close(param);
+    story::CallClose(DelegateStoryCloseHandle, mParam);
     SetOtherPanel(true);
 }
 

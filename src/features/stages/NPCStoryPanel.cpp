@@ -2,13 +2,11 @@
 
 #include <utility>
 
-#include "core/Logger.h"
-#include "features/stages/StoryPanel.h"
+#include "features/stages/PanelChildren.h"
 #include "features/stages/UG_Main.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/kits/Tween.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
@@ -33,13 +31,6 @@ void SetActive(engine::Component* c, bool on) {
     if (c) c->gameObject()->SetActive(on);
 }
 
-int32_t BarMove(int32_t value, const char* which) {
-    if (value >= 0 && value <= 2) return value;
-    Logger::LogError(std::string("NPCStoryPanel: ") + which + " " + std::to_string(value) +
-                     " is not 0, 1 or 2; read as 0");
-    return 0;
-}
-
 }  // namespace
 
 NPCStoryPanel* NPCStoryPanel::Instance() { return gInstance.get(); }
@@ -49,14 +40,8 @@ NPCStoryPanel::NPCStoryPanel() { RegisterMessage("MoveToPosistion", &NPCStoryPan
 void NPCStoryPanel::Awake() {
     gInstance = this;
     engine::Transform* t = transform();
-    auto child = [t](const char* path) -> GameObject* {
-        engine::Transform* c = t->Find(path);
-        return c ? c->gameObject() : nullptr;
-    };
-    auto labelAt = [&child](const char* path) -> widgets::UILabel* {
-        GameObject* go = child(path);
-        return go ? go->GetComponent<widgets::UILabel>() : nullptr;
-    };
+    auto child = [t](const char* path) { return panel::Child(t, path); };
+    auto labelAt = [t](const char* path) { return panel::ChildComponent<widgets::UILabel>(t, path); };
     collider = child("Collider");
     bottom = child("Bottom");
     heroLeft = child("Bottom/AnchorBottomLeft/Hero");
@@ -97,8 +82,8 @@ void NPCStoryPanel::Init(const StoryPointInfo& info, bool, const StoryInfo*, std
     }
     pointInfo = info;
     hasPoint = true;
-    pointInfo.ShowIn = BarMove(pointInfo.ShowIn, "ShowIn");
-    pointInfo.ShowOut = BarMove(pointInfo.ShowOut, "ShowOut");
+    pointInfo.ShowIn = story::BarMove(pointInfo.ShowIn, kPanelName, "ShowIn");
+    pointInfo.ShowOut = story::BarMove(pointInfo.ShowOut, kPanelName, "ShowOut");
     if (!pointInfo.storyConvList.empty()) UpdateConversation(pointInfo.storyConvList[static_cast<size_t>(convIndex)]);
     SetActive(bottom.get(), false);
     StartCoroutine(ShowBottom(0.0f));
@@ -120,20 +105,7 @@ engine::Coroutine NPCStoryPanel::ShowBottom(float time) {
 
 void NPCStoryPanel::MoveShiftFormAToB(int32_t a, int32_t b) {
     if (!m_IsUIElementsReady) return;
-    GameObject* top = m_TopCover.get();
-    GameObject* low = m_BottomCover.get();
-    kits::Tween::Stop(top);
-    kits::Tween::Stop(low);
-    m_CurrentShift = a;
-    top->transform()->set_localPosition(StoryPanel::m_TopPos[a]);
-    low->transform()->set_localPosition(StoryPanel::m_BottomPos[a]);
-    if (a == b) return;
-    m_CurrentShift = b;
-    kits::Tween::MoveTo(top, kits::Hash("position", StoryPanel::m_TopPos[b], "islocal", true, "time", kMoveDuration,
-                                        "easetype", "linear"));
-    kits::Tween::MoveTo(low, kits::Hash("position", StoryPanel::m_BottomPos[b], "islocal", true, "time", kMoveDuration,
-                                        "easetype", "linear", "oncomplete", std::string("MoveToPosistion"),
-                                        "oncompletetarget", gameObject()));
+    m_CurrentShift = story::MoveCoverBars(m_TopCover.get(), m_BottomCover.get(), a, b, kMoveDuration, gameObject());
 }
 
 void NPCStoryPanel::MoveToPosistion() {
@@ -223,11 +195,7 @@ void NPCStoryPanel::EndConversation(GameObject*) {
         if (UG_Main* guide = UG_Main::get_Instance()) guide->JustActiveMarsk();
         needRevertUserGuideMask = false;
     }
-    StoryCloseHandle close = std::move(DelegateStoryCloseHandle);
-    std::any param = std::move(mParam);
-    DelegateStoryCloseHandle = nullptr;
-    mParam.reset();
-    if (close) close(param);
+    story::CallClose(DelegateStoryCloseHandle, mParam);
 }
 
 }  // namespace game

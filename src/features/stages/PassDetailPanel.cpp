@@ -13,6 +13,7 @@
 #include "core/NumberFormat.h"
 #include "core/TextParse.h"
 #include "features/shop/VIP.h"
+#include "features/stages/PanelChildren.h"
 #include "features/stages/PassEntryUtil.h"
 #include "features/stages/StoryPanel.h"
 #include "features/stages/PassManager.h"
@@ -63,24 +64,10 @@ constexpr const char* kGreyButton = "miniBtn_gray";
 
 engine::Ref<PassDetailPanel> gInstance;
 
-GameObject* Child(Transform* root, std::string_view path) {
-    Transform* t = root ? root->Find(path) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
-
-template <typename T>
-T* ChildComponent(Transform* root, std::string_view path) {
-    GameObject* go = Child(root, path);
-    return go ? go->GetComponent<T>() : nullptr;
-}
-
-void SetActive(Transform* root, std::string_view path, bool on) {
-    if (GameObject* go = Child(root, path)) go->SetActive(on);
-}
-
-void SetLabel(Transform* root, std::string_view path, const std::string& text) {
-    if (auto* label = ChildComponent<widgets::UILabel>(root, path)) label->set_text(text);
-}
+using panel::Child;
+using panel::ChildComponent;
+using panel::SetActive;
+using panel::SetLabel;
 
 void Tip(const std::string& text) {
     if (UIMgr* ui = UIMgr::Instance()) ui->ShowDialog(text);

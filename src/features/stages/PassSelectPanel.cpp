@@ -10,6 +10,7 @@
 #include "core/Logger.h"
 #include "core/TextParse.h"
 #include "features/stages/PassDetailPanel.h"
+#include "features/stages/PanelChildren.h"
 #include "features/stages/PassEntryUtil.h"
 #include "features/stages/PassSelectItems.h"
 #include "features/stages/UG_Main.h"
@@ -64,28 +65,14 @@ constexpr const char* kDetailPanel = "PassDetailPanel";
 
 engine::Ref<PassSelectPanel> gInstance;
 
-GameObject* Child(Transform* root, std::string_view path) {
-    Transform* t = root ? root->Find(path) : nullptr;
-    return t ? t->gameObject() : nullptr;
-}
-
-template <typename T>
-T* ChildComponent(Transform* root, std::string_view path) {
-    GameObject* go = Child(root, path);
-    return go ? go->GetComponent<T>() : nullptr;
-}
-
-void SetActive(Transform* root, std::string_view path, bool on) {
-    if (GameObject* go = Child(root, path)) go->SetActive(on);
-}
+using panel::Child;
+using panel::ChildComponent;
+using panel::SetActive;
+using panel::SetLabel;
 
 bool IsShown(Transform* root, std::string_view path) {
     GameObject* go = Child(root, path);
     return go && go->activeSelf();
-}
-
-void SetLabel(Transform* root, std::string_view path, const std::string& text) {
-    if (auto* label = ChildComponent<widgets::UILabel>(root, path)) label->set_text(text);
 }
 
 // The number after the last "_" of an object's name ("chapter_3", "CommonFbButton_1").

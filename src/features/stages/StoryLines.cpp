@@ -1,12 +1,18 @@
 #include "features/stages/StoryLines.h"
 
+#include <utility>
 #include <vector>
 
 #include "core/AudioManager.h"
+#include "core/Logger.h"
+#include "core/TextParse.h"
 #include "login/CreateSelectRolePanel.h"
 #include "model/HeroData.h"
 #include "model/RoleData.h"
 #include "net/RoleRecords.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/kits/Tween.h"
 #include "platform/widgets/UITexture.h"
 #include "protocol/hero/HeroRecords.h"
 #include "platform/engine/Texture.h"
@@ -17,18 +23,6 @@
 namespace game::story {
 
 namespace {
-
-std::vector<std::string> Split(const std::string& text, char sep) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        size_t at = text.find(sep, start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) break;
-        start = at + 1;
-    }
-    return parts;
-}
 
 std::string RoleName() {
     const auto& role = RoleData::Instance().get_RoleInfoResp();
@@ -73,8 +67,8 @@ void ShowPortrait(widgets::UITexture* texture, const std::string& art, bool mate
 std::string VoiceOf(const StoryConversationInfo& line) {
     if (!IsSelfLine(line)) return line.sound;
     const std::string mainHero = std::to_string(HeroData::Instance().GetMainHeroNo());
-    for (const std::string& entry : Split(line.sound, ';')) {
-        std::vector<std::string> pair = Split(entry, ',');
+    for (const std::string& entry : SplitStrings(line.sound, ';')) {
+        std::vector<std::string> pair = SplitStrings(entry, ',');
         if (pair.size() != 2) continue;
         if (pair[0] == mainHero) return pair[1];
     }
@@ -92,6 +86,39 @@ std::string ReplaceSelfName(std::string text, const std::string& name) {
     for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + name.size()))
         text.replace(at, mark.size(), name);
     return text;
+}
+
+const engine::Vector3 kTopBarPos[3] = {engine::Vector3(0, 0, 0), engine::Vector3(0, -98, 0),
+                                       engine::Vector3(0, -385, 0)};
+const engine::Vector3 kBottomBarPos[3] = {engine::Vector3(0, 0, 0), engine::Vector3(0, 174, 0),
+                                          engine::Vector3(0, 385, 0)};
+
+int32_t BarMove(int32_t value, const char* panel, const char* which) {
+    if (value >= 0 && value <= 2) return value;
+    Logger::LogError(std::string(panel) + ": " + which + " " + std::to_string(value) + " is not 0, 1 or 2; read as 0");
+    return 0;
+}
+
+int32_t MoveCoverBars(engine::GameObject* top, engine::GameObject* bottom, int32_t from, int32_t to, float time,
+                      engine::GameObject* panel) {
+    kits::Tween::Stop(top);
+    kits::Tween::Stop(bottom);
+    top->transform()->set_localPosition(kTopBarPos[from]);
+    bottom->transform()->set_localPosition(kBottomBarPos[from]);
+    if (from == to) return from;
+    kits::Tween::MoveTo(top, kits::Hash("position", kTopBarPos[to], "islocal", true, "time", time, "easetype", "linear"));
+    kits::Tween::MoveTo(bottom, kits::Hash("position", kBottomBarPos[to], "islocal", true, "time", time, "easetype",
+                                           "linear", "oncomplete", std::string("MoveToPosistion"), "oncompletetarget",
+                                           panel));
+    return to;
+}
+
+void CallClose(engine::Delegate<void(std::any)>& close, std::any& param) {
+    engine::Delegate<void(std::any)> handler = std::move(close);
+    std::any held = std::move(param);
+    close = nullptr;
+    param.reset();
+    if (handler) handler(held);
 }
 
 }  // namespace game::story

@@ -1,11 +1,18 @@
 #pragma once
 // What every story panel shows the same way: the speaker of a line (the player's own lines
-// marked "#SelfName#"), the portrait texture and the voice of a line.
+// marked "#SelfName#"), the portrait texture and the voice of a line, the cover bars' moves and
+// the close call-back.
 #include <any>
+#include <cstdint>
 #include <string>
 
+#include "platform/engine/Delegate.h"
+#include "platform/engine/Math.h"
 #include "tables/StageRows.h"
 
+namespace engine {
+class GameObject;
+}
 namespace widgets {
 class UITexture;
 }
@@ -42,6 +49,22 @@ std::string VoiceOf(const StoryConversationInfo& line);
 void PlayVoice(const StoryConversationInfo& line);
 // Every "#SelfName#" of the text replaced by `name` (the row is never changed).
 std::string ReplaceSelfName(std::string text, const std::string& name);
+
+// The cover bars' three places, by index: 0 out of view, 1 framing the lines, 2 out of view
+// the other way.
+extern const engine::Vector3 kTopBarPos[3];
+extern const engine::Vector3 kBottomBarPos[3];
+// A point's bar movement (ShowIn / ShowOut) as played: 0 to 2 as they stand; any other value is
+// logged as "<panel>: <which> <value> is not 0, 1 or 2; read as 0" and reads as 0.
+int32_t BarMove(int32_t value, const char* panel, const char* which);
+// Moves the bars from place `from` to place `to`: both stop and stand at `from`; unless the
+// places are the same they slide there linearly over `time`, and the bottom bar's arrival sends
+// "MoveToPosistion" to `panel`. Returns the place the bars end at.
+int32_t MoveCoverBars(engine::GameObject* top, engine::GameObject* bottom, int32_t from, int32_t to, float time,
+                      engine::GameObject* panel);
+// Runs a panel's close call-back once with its parameter: both are taken out of the panel first,
+// so a call-back that opens the next story finds the panel already cleared.
+void CallClose(engine::Delegate<void(std::any)>& close, std::any& param);
 
 }  // namespace story
 }  // namespace game

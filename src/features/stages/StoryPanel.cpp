@@ -9,6 +9,7 @@
 #include "core/Logger.h"
 #include "core/MessageDispatcher.h"
 #include "core/TimerManager.h"
+#include "features/stages/PanelChildren.h"
 #include "login/CreateSelectRolePanel.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -32,9 +33,6 @@ ENGINE_REGISTER_COMPONENT(StoryPanel);
 
 using engine::GameObject;
 using engine::Vector3;
-
-const Vector3 StoryPanel::m_TopPos[3] = {Vector3(0, 0, 0), Vector3(0, -98, 0), Vector3(0, -385, 0)};
-const Vector3 StoryPanel::m_BottomPos[3] = {Vector3(0, 0, 0), Vector3(0, 174, 0), Vector3(0, 385, 0)};
 
 namespace {
 
@@ -72,14 +70,8 @@ StoryPanel::StoryPanel() {
 
 void StoryPanel::Awake() {
     engine::Transform* t = transform();
-    auto child = [t](const char* path) -> GameObject* {
-        engine::Transform* c = t->Find(path);
-        return c ? c->gameObject() : nullptr;
-    };
-    auto labelAt = [&child](const char* path) -> widgets::UILabel* {
-        GameObject* go = child(path);
-        return go ? go->GetComponent<widgets::UILabel>() : nullptr;
-    };
+    auto child = [t](const char* path) { return panel::Child(t, path); };
+    auto labelAt = [t](const char* path) { return panel::ChildComponent<widgets::UILabel>(t, path); };
     m_GameObject = gameObject();
     collider = child("Collider");
     buttonEnd = child("AnchorTopRight/ButtonEnd");
@@ -125,12 +117,6 @@ void StoryPanel::OnDestroy() {
     mParam.reset();
 }
 
-int32_t StoryPanel::BarMove(int32_t value, const char* which) {
-    if (value >= 0 && value <= 2) return value;
-    Logger::LogError(std::string("StoryPanel: ") + which + " " + std::to_string(value) + " is not 0, 1 or 2; read as 0");
-    return 0;
-}
-
 void StoryPanel::Init(const StoryPointInfo* info, const StoryInfo* storyInfo, uint8_t storyType, StoryEndEvent endEvent,
                       int32_t storyId) {
     m_EndEvent = std::move(endEvent);
@@ -158,8 +144,8 @@ void StoryPanel::Init(const StoryPointInfo* info, bool bShowBackTexture, const S
     }
     pointInfo = *info;
     hasPoint = true;
-    pointInfo.ShowIn = BarMove(pointInfo.ShowIn, "ShowIn");
-    pointInfo.ShowOut = BarMove(pointInfo.ShowOut, "ShowOut");
+    pointInfo.ShowIn = story::BarMove(pointInfo.ShowIn, kPanelName, "ShowIn");
+    pointInfo.ShowOut = story::BarMove(pointInfo.ShowOut, kPanelName, "ShowOut");
     if (pointInfo.Type == 1 || pointInfo.Type == 3) {
         SetClick(true);
     } else if (pointInfo.Type != 2) {
@@ -298,23 +284,13 @@ void StoryPanel::OnUpdateScale(const engine::Vector2& v) {
 
 void StoryPanel::MoveShiftFormAToB(int32_t a, int32_t b) {
     if (!m_IsUIElementsReady) return;
-    GameObject* top = m_TopCover.get();
-    GameObject* low = m_BottomCover.get();
-    kits::Tween::Stop(top);
-    kits::Tween::Stop(low);
-    m_CurrentShift = a;
-    top->transform()->set_localPosition(m_TopPos[a]);
-    low->transform()->set_localPosition(m_BottomPos[a]);
-    if (a == b) return;
-    m_CurrentShift = b;
-    MoveLocal(top, m_TopPos[b], m_MoveDuration, nullptr, nullptr);
-    MoveLocal(low, m_BottomPos[b], m_MoveDuration, m_GameObject.get(), "MoveToPosistion");
+    m_CurrentShift = story::MoveCoverBars(m_TopCover.get(), m_BottomCover.get(), a, b, m_MoveDuration, m_GameObject.get());
 }
 
 void StoryPanel::MoveToMidPosition() {
     if (!m_IsUIElementsReady) return;
-    MoveLocal(m_TopCover.get(), m_TopPos[m_CurrentShift], m_MoveDuration / 3.0f, nullptr, nullptr);
-    MoveLocal(m_BottomCover.get(), m_BottomPos[m_CurrentShift], m_MoveDuration / 3.0f, m_GameObject.get(),
+    MoveLocal(m_TopCover.get(), story::kTopBarPos[m_CurrentShift], m_MoveDuration / 3.0f, nullptr, nullptr);
+    MoveLocal(m_BottomCover.get(), story::kBottomBarPos[m_CurrentShift], m_MoveDuration / 3.0f, m_GameObject.get(),
               "MoveToPosistion");
 }
 
@@ -474,11 +450,7 @@ void StoryPanel::EndConversation(GameObject*) {
         FightMain::s_instance()->set_m_bFightingIsPausing(false);
         MessageDispatcher::Instance().FirePauseOrResumeFight(2);
     }
-    StoryCloseHandle close = std::move(DelegateStoryCloseHandle);
-    std::any param = std::move(mParam);
-    DelegateStoryCloseHandle = nullptr;
-    mParam.reset();
-    if (close) close(param);
+    story::CallClose(DelegateStoryCloseHandle, mParam);
     StoryEndEvent endEvent = std::move(m_EndEvent);
     m_EndEvent = nullptr;
     if (endEvent) endEvent(m_UserGuideStateId);

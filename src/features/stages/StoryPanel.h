@@ -59,8 +59,6 @@ public:
     int32_t m_CurrentShift = 0;
     bool m_IsUIElementsReady = false;
     static constexpr float m_MoveDuration = 0.8f;
-    static const engine::Vector3 m_TopPos[3];
-    static const engine::Vector3 m_BottomPos[3];
 
     // ---- screen objects ----
     engine::Ref<engine::GameObject> collider, buttonEnd, bottom, heroLeft, heroRight, anchorLeft, anchorRight;
@@ -105,7 +103,6 @@ private:
     void OnMoveDoneMessage(const std::string&) { MoveToPosistion(); }
     void SetClick(bool on);
     bool TimedType() const { return hasPoint && (pointInfo.Type == 2 || pointInfo.Type == 3); }
-    static int32_t BarMove(int32_t value, const char* which);
 
     bool ended_ = false;
     bool pausedFight_ = false;

@@ -8,6 +8,7 @@
 #include "battle/flow/FightMain.h"
 #include "core/AudioManager.h"
 #include "core/Logger.h"
+#include "core/TextParse.h"
 #include "features/stages/UserGuide.h"
 #include "model/HeroData.h"
 #include "platform/engine/Camera.h"
@@ -28,18 +29,6 @@
 namespace game {
 
 namespace {
-
-std::vector<std::string> Split(const std::string& text, char sep) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        size_t at = text.find(sep, start);
-        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) break;
-        start = at + 1;
-    }
-    return out;
-}
 
 std::string Trim(const std::string& s) {
     size_t b = s.find_first_not_of(" \t\r\n");
@@ -257,7 +246,7 @@ void UG_Base::RunOperation(int32_t stateId, const UGOperationData& op, engine::G
                 Logger::Log("strParameter is null while Highlight Object, curState is " + std::to_string(curState));
                 return;
             }
-            auto fields = Split(text, ',');
+            auto fields = SplitStrings(text, ',');
             auto refresh = ToInt(fields[0]);
             std::optional<int32_t> depth = 1;
             if (fields.size() > 1) depth = ToInt(fields[1]);
@@ -305,7 +294,7 @@ void UG_Base::RunOperation(int32_t stateId, const UGOperationData& op, engine::G
         }
         case 21: {
             if (!temp || text.empty()) return;
-            auto fields = Split(text, ';');
+            auto fields = SplitStrings(text, ';');
             if (fields.size() < 3) return;
             auto time = ToFloat(fields[0]);
             if (!time) return LogBadNumber(op.type, text);
@@ -410,7 +399,7 @@ void UG_Base::AddNotifyArrow(const std::string& text, engine::GameObject* temp) 
         return;
     }
     if (text.empty()) return;
-    auto fields = Split(text, ',');
+    auto fields = SplitStrings(text, ',');
     if (fields.size() != 8 && fields.size() != 9) {
         Logger::Log("strParameter' Length is not valid while AddNotifyArrow, curState is " + std::to_string(curState));
         return;
@@ -428,7 +417,7 @@ void UG_Base::AddNotifyArrow(const std::string& text, engine::GameObject* temp) 
 
 void UG_Base::AddNotifyArrowWithText(const std::string& text, engine::GameObject* temp) {
     if (!temp || text.empty()) return;
-    auto fields = Split(text, ',');
+    auto fields = SplitStrings(text, ',');
     if (fields.size() != 16 && fields.size() != 17) {
         Logger::Log("strParameter' Length is not valid while AddNotifyArrowWithText, curState is " +
                     std::to_string(curState));
@@ -452,7 +441,7 @@ void UG_Base::AddNotifyArrowToCustom(const std::string& text, engine::GameObject
         return;
     }
     if (text.empty()) return;
-    auto fields = Split(text, ',');
+    auto fields = SplitStrings(text, ',');
     if (fields.size() != 8) {
         Logger::Log("strParameter' Length is not valid while AddNotifyArrow, curState is " + std::to_string(curState));
         return;
@@ -596,7 +585,7 @@ void UG_Base::SetUserGuideClickable(bool clickable) {
 }
 
 engine::Vector3 UG_Base::ConvertString2Vector3(const std::string& strVector3) {
-    auto fields = Split(strVector3, ',');
+    auto fields = SplitStrings(strVector3, ',');
     if (fields.size() != 3) return engine::Vector3(0, 0, 0);
     float v[3] = {0, 0, 0};
     for (int i = 0; i < 3; ++i) {

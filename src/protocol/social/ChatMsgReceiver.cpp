@@ -5,6 +5,7 @@
 
 #include "city/MainUIPanel.h"
 #include "core/CommonUtils.h"
+#include "core/TextParse.h"
 #include "features/worldmap/WorldMapMain.h"
 #include "model/HeroData.h"
 #include "net/Client.h"
@@ -33,15 +34,6 @@ constexpr int32_t kMessageGmccResp = 0xFF1F;
 
 void WordTip(const std::string& text) {
     if (UIMgr* mgr = UIMgr::Instance()) mgr->ShowDialog(text);
-}
-
-std::vector<std::string> Split(const std::string& text, char by) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (size_t at; (at = text.find(by, start)) != std::string::npos; start = at + 1)
-        parts.push_back(text.substr(start, at - start));
-    parts.push_back(text.substr(start));
-    return parts;
 }
 
 std::optional<int32_t> Int32(const std::string& text) {
@@ -107,13 +99,13 @@ void ChatMsgReceiver::ShowBulletin(const std::string& content) {
     }
     int32_t heroType = -1;  // the hero on view
     if (rest.find('#') != std::string::npos) {
-        std::vector<std::string> parts = Split(rest, '#');
+        std::vector<std::string> parts = SplitStrings(rest, '#');
         if (parts.size() >= 2) {
             heroType = Int32(parts[1]).value_or(heroType);
             rest = parts[0];
         }
     }
-    std::vector<std::string> parts = Split(rest, ',');
+    std::vector<std::string> parts = SplitStrings(rest, ',');
     const std::string key = parts.front();
     std::vector<std::string> args(parts.begin() + 1, parts.end());
     for (std::string& arg : args) {

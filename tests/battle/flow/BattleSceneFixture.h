@@ -85,6 +85,12 @@ protected:
         engine::Shader::Reset();
     }
 
+    // Runs the first, battle and hero-stage table groups, which the stage fights read.
+    static void LoadFightTables() {
+        for (auto list : {game::LoadDataFormXML::FirstTables(), game::LoadDataFormXML::BattleTables(),
+                          game::LoadDataFormXML::HeroStageTables()})
+            for (const auto& table : list) game::LoadDataFormXML::Instance().Run(table);
+    }
     // Loads the scene for a fight of that kind and type; its FightMain has woken.
     FightMain* Enter(BattleState kind, int type, const char* scene = "TestBattle") {
         game::RoleData::Instance().set_CurrentBattleState(kind);

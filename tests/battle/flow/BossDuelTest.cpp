@@ -23,9 +23,7 @@ class BossDuel : public Buffs {
 protected:
     void SetUp() override {
         Buffs::SetUp();
-        for (auto list : {game::LoadDataFormXML::FirstTables(), game::LoadDataFormXML::BattleTables(),
-                          game::LoadDataFormXML::HeroStageTables()})
-            for (const auto& table : list) game::LoadDataFormXML::Instance().Run(table);
+        LoadFightTables();
     }
 
     struct Named {

@@ -35,10 +35,7 @@ class PreLoadTest : public BattleScene {
 protected:
     void SetUp() override {
         BattleScene::SetUp();
-        game::LoadDataFormXML& tables = game::LoadDataFormXML::Instance();
-        for (auto list : {game::LoadDataFormXML::FirstTables(), game::LoadDataFormXML::BattleTables(),
-                          game::LoadDataFormXML::HeroStageTables()})
-            for (const auto& table : list) tables.Run(table);
+        LoadFightTables();
         root_ = Enter(game::BattleState::PVE, 3);
         ASSERT_NE(root_, nullptr);
         world_.Step();

@@ -14,6 +14,7 @@
 #include "protocol/fight/FightServerRecords.h"
 #include "protocol/fight/PVPMsgSender.h"
 #include "platform/engine/Transform.h"
+#include "support/PeerLink.h"
 #include "tables/LoadDataFormXML.h"
 
 namespace bufftest {
@@ -60,15 +61,10 @@ protected:
         game::RoleData::Instance().PvpRoleId = 0;
         Buffs::TearDown();
     }
+    // The fight connection to the peer; no frames run while it connects.
     bool Connect() {
-        auto connected = std::make_shared<std::atomic<int>>(-1);  // set on a pool thread
-        game::Client::PVPFightSocket().SocketInit(
-            "127.0.0.1", fight_->port(),
-            game::UnitySocket::OnSocketConnectHandler(this, [connected](bool ok) { connected->store(ok ? 1 : 0); }));
-        auto deadline = std::chrono::steady_clock::now() + 5s;
-        while (connected->load() == -1 && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(1ms);
-        return connected->load() == 1 && fight_->WaitForClient(5s);
+        return game::testing::ConnectToPeer(game::Client::PVPFightSocket(), fight_->port(), [] {}) &&
+               fight_->WaitForClient(5s);
     }
     // A red army of player `userId` with skill 601 (needs a target, within 5) chosen always,
     // aimed by its own search; its own slow tick left to the test.

@@ -32,6 +32,7 @@
 #include "protocol/PveWire.h"
 #include "protocol/pve/PVEMsgReceiver.h"
 #include "protocol/pve/PveFightRecords.h"
+#include "support/DropRecords.h"
 #include "support/PeerLink.h"
 #include "tables/StageRows.h"
 
@@ -54,21 +55,8 @@ public:
     void Update() override { game::Client::NetMessageDispather().OnUpdate(); }
 };
 
-std::shared_ptr<game::DropInfo> Item(std::string no, int32_t num, uint8_t type) {
-    auto item = std::make_shared<game::DropInfo>();
-    item->setItemNo(std::move(no));
-    item->setItemNum(num);
-    item->setItemType(type);
-    return item;
-}
-
-std::shared_ptr<game::DropBagInfo> Bag(int32_t no, game::RecordList<game::DropInfo> items) {
-    auto bag = std::make_shared<game::DropBagInfo>();
-    bag->setNo(no);
-    bag->setDropNum(static_cast<int32_t>(items.size()));
-    bag->setDrop(std::move(items));
-    return bag;
-}
+using game::testing::DropBag;
+using game::testing::DropItem;
 
 // The server's reply to the road's start: the main army 11 (hero 35000001) and two bags for
 // the first wave's monsters 1 and 2.
@@ -93,8 +81,8 @@ std::shared_ptr<game::IntoFightResp> RoadReply() {
     reply->setSizeNum(1);
     reply->setSizeList({side});
     reply->setDropCount(2);
-    reply->setDropList({Bag(1, {Item("exp", 60, 1), Item("money", 50, 1), Item("36000003", 1, 2)}),
-                        Bag(2, {Item("38100001", 2, 1)})});
+    reply->setDropList({DropBag(1, {DropItem("exp", 60, 1), DropItem("money", 50, 1), DropItem("36000003", 1, 2)}),
+                        DropBag(2, {DropItem("38100001", 2, 1)})});
     return reply;
 }
 
@@ -258,9 +246,9 @@ TEST_F(StageRoadPeer, TheReportCarriesPickedBagsByNumberAndAKillTargetAbove255) 
     red[1]->getWarriorData().armyId = "NPC_300";
     red[1]->getWarriorData().isKillNpc = true;
     game::DropBagManager& drops = *PassManager::Instance().dropBagManager;
-    drops.PickDropBag(red[0], Item("money", 50, 1));
-    drops.PickDropBag(red[1], Item("38100001", 2, 1));
-    drops.PickDropBag(red[0], Item("36000003", 1, 2));
+    drops.PickDropBag(red[0], DropItem("money", 50, 1));
+    drops.PickDropBag(red[1], DropItem("38100001", 2, 1));
+    drops.PickDropBag(red[0], DropItem("36000003", 1, 2));
     FightData::Instance().set_Time(75);
     PassManager::Instance().BattleEnd();  // a win is not decided: the failure point -1 reports at once
     ASSERT_TRUE(peer.WaitFor(1, 5s, kFightEnd));

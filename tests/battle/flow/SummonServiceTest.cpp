@@ -22,9 +22,7 @@ class Summons : public Buffs {
 protected:
     void SetUp() override {
         Buffs::SetUp();
-        for (auto list : {game::LoadDataFormXML::FirstTables(), game::LoadDataFormXML::BattleTables(),
-                          game::LoadDataFormXML::HeroStageTables()})
-            for (const auto& table : list) game::LoadDataFormXML::Instance().Run(table);
+        LoadFightTables();
         engine::Random::InitState(11);
         caster_ = At(ESide::SIDE_Red, Vector3(10, 0, 16));
         caster_->getTroops()->GetTransform()->set_rotation(engine::Quaternion::Euler(0, 180, 0));  // facing -z

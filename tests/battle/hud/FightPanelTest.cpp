@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "../flow/BattleSceneFixture.h"
+#include "HudScene.h"
 #include "battle/flow/BattleCameraManager.h"
 #include "battle/hud/FightPanel.h"
 #include "net/Client.h"
@@ -22,6 +22,7 @@
 #include "platform/widgets/UISprite.h"
 #include "protocol/fight/FightServerRecords.h"
 #include "protocol/fight/PVPMsgSender.h"
+#include "support/PeerLink.h"
 #include "tables/BattleRows.h"
 
 namespace {
@@ -42,26 +43,15 @@ engine::GameObject* F(const std::string& path) {
     return t ? t->gameObject() : nullptr;
 }
 
-class FightPanelTest : public BattleScene {
+class FightPanelTest : public HudScene {
 protected:
-    void SetUp() override {
-        BattleScene::SetUp();
-        ASSERT_TRUE(game::LoadDataFormXML::Instance().LoadFixedTextConfig());
-    }
+    FightPanelTest() : HudScene(50) {}
     void TearDown() override {
         engine::Time::set_timeScale(1);
         BattleScene::TearDown();
     }
     static std::string Fixed(const char* key) { return game::XmlFile::Instance().GetFixedText(key); }
     static FightPanel* Panel() { return FightPanel::Instance(); }
-    // An army of the line with the record changed by `edit`, at `pos`.
-    Warrior* ArmyAt(const std::string& line, Vector3 pos, const std::function<void(WarriorData&)>& edit = {}) {
-        WarriorData d = WarriorData::Parse(line);
-        d.hp = d.curHp = 100;
-        d.soldierHp = d.curSoldierHp = 50;
-        if (edit) edit(d);
-        return FightMain::s_instance()->getBattleWarriors().loadWarriors(d, pos, engine::Quaternion::identity, false);
-    }
     // The world camera counts as the main camera, which the damage numbers need.
     static void TagMainCamera() {
         FightMain::s_instance()->getBattleCameraManager()->getBattleCameraGO()->set_tag("MainCamera");
@@ -497,15 +487,10 @@ protected:
         game::RoleData::Instance().set_RolePvpCreateBattleData(nullptr);
         FightPanelTest::TearDown();
     }
+    // The fight connection to `peer`; no frames run while it connects.
     bool Connect(peers::GamePeer& peer) {
-        auto connected = std::make_shared<std::atomic<int>>(-1);
-        game::Client::PVPFightSocket().SocketInit(
-            "127.0.0.1", peer.port(),
-            game::UnitySocket::OnSocketConnectHandler(this, [connected](bool ok) { connected->store(ok ? 1 : 0); }));
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (connected->load() == -1 && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return connected->load() == 1 && peer.WaitForClient(std::chrono::seconds(5));
+        return game::testing::ConnectToPeer(game::Client::PVPFightSocket(), peer.port(), [] {}) &&
+               peer.WaitForClient(std::chrono::seconds(5));
     }
 };
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../flow/BattleSceneFixture.h"
+#include "HudScene.h"
 #include "battle/hud/FightPanel.h"
 #include "battle/hud/WarriorInfoBar.h"
 #include "platform/widgets/UILabel.h"
@@ -22,19 +22,9 @@ using game::WarriorInfoBar;
 constexpr const char* kTarget = "UI Root/Camera/FightPanel/AnchorTop/Head/";
 constexpr const char* kMain = "UI Root/Camera/FightPanel/AnchorTopLeft/Head/";
 
-class HeadBarsTest : public BattleScene {
+class HeadBarsTest : public HudScene {
 protected:
-    void SetUp() override {
-        BattleScene::SetUp();
-        ASSERT_TRUE(game::LoadDataFormXML::Instance().LoadFixedTextConfig());
-    }
-    Warrior* ArmyAt(const std::string& line, Vector3 pos, const std::function<void(WarriorData&)>& edit = {}) {
-        WarriorData d = WarriorData::Parse(line);
-        d.hp = d.curHp = 100;
-        d.soldierHp = d.curSoldierHp = 50;
-        if (edit) edit(d);
-        return FightMain::s_instance()->getBattleWarriors().loadWarriors(d, pos, engine::Quaternion::identity, false);
-    }
+    HeadBarsTest() : HudScene(50) {}
     // The target bar made ready for a boss of full HP `total`, as the panel does on a new boss.
     WarriorInfoBar* Boss(float total) {
         WarriorInfoBar* bar = FightPanel::Instance()->targetBar();

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../flow/BattleSceneFixture.h"
+#include "HudScene.h"
 #include "battle/hud/ArrowsShow.h"
 #include "battle/hud/FightPanel.h"
 #include "battle/hud/MiniMapPanel.h"
@@ -26,18 +26,8 @@ using game::FightPanel;
 using game::MessageDispatcher;
 using game::MiniMapPanel;
 
-class MapAndArrowsTest : public BattleScene {
+class MapAndArrowsTest : public HudScene {
 protected:
-    void SetUp() override {
-        BattleScene::SetUp();
-        ASSERT_TRUE(game::LoadDataFormXML::Instance().LoadFixedTextConfig());
-    }
-    Warrior* ArmyAt(const std::string& line, Vector3 pos, const std::function<void(WarriorData&)>& edit = {}) {
-        WarriorData d = WarriorData::Parse(line);
-        d.hp = d.curHp = 100;
-        if (edit) edit(d);
-        return FightMain::s_instance()->getBattleWarriors().loadWarriors(d, pos, engine::Quaternion::identity, false);
-    }
     static MiniMapPanel* Map() {
         engine::Transform* t = FightPanel::Instance()->transform()->Find("AnchorTopRight/MiniMap");
         return t ? t->gameObject()->GetComponent<MiniMapPanel>() : nullptr;

@@ -26,6 +26,7 @@
 #include "platform/widgets/UITexture.h"
 #include "protocol/fight/FightServerRecords.h"
 #include "protocol/fight/PVPMsgSender.h"
+#include "support/PeerLink.h"
 #include "tables/BattleRows.h"
 
 namespace {
@@ -374,15 +375,10 @@ protected:
         game::RoleData::Instance().set_RolePvpCreateBattleData(nullptr);
         SkillBarTest::TearDown();
     }
+    // The fight connection to `peer`; no frames run while it connects.
     bool Connect(peers::GamePeer& peer) {
-        auto connected = std::make_shared<std::atomic<int>>(-1);
-        game::Client::PVPFightSocket().SocketInit(
-            "127.0.0.1", peer.port(),
-            game::UnitySocket::OnSocketConnectHandler(this, [connected](bool ok) { connected->store(ok ? 1 : 0); }));
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (connected->load() == -1 && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return connected->load() == 1 && peer.WaitForClient(std::chrono::seconds(5));
+        return game::testing::ConnectToPeer(game::Client::PVPFightSocket(), peer.port(), [] {}) &&
+               peer.WaitForClient(std::chrono::seconds(5));
     }
     // The 0xFC21 requests received so far, waiting up to a second for `atLeast` of them.
     std::vector<std::vector<uint8_t>> Releases(size_t atLeast) {
