@@ -28,7 +28,8 @@ protected:
 
     struct Named {
         int skillNo;
-        float at;  // seconds after the boss came
+        float at;                    // seconds after the boss came
+        Warrior* target = nullptr;   // the boss's target when the skill was named
     };
     struct Run {
         std::vector<Named> named;
@@ -65,7 +66,7 @@ protected:
         if (!skill) return;
         boss->currentSkill.reset();
         const float now = engine::Time::time();
-        run.named.push_back({skill->skillNo, now - t0});
+        run.named.push_back({skill->skillNo, now - t0, boss->getTargetAttackWarrior()});
         skill->lastReleaseTime = now;
         if (skill->csvSkillInfo && !skill->csvSkillInfo->summonNo.empty()) {
             const size_t before = root_->getBattleWarriors().getRedWarriorList().size();
@@ -132,7 +133,7 @@ TEST_F(BossDuel, TheBossSkillsComeInRuleOrderTheCopiesStandInFrontAndOneSeedRepe
     EXPECT_EQ(first.named[2].skillNo, kMend);     // at the next choice, HP at 40 %
     EXPECT_LT(first.named[0].at, 0.5f);
     EXPECT_LE(first.named[2].at - first.named[1].at, 0.35f);
-    EXPECT_EQ(first.boss->getTargetAttackWarrior(), first.boss);  // the lowest HP of its side: a tie, itself first
+    EXPECT_EQ(first.named[2].target, first.boss);  // the heal's target, the lowest HP of its side: a tie, itself first
 
     ASSERT_EQ(first.copies.size(), 2u);
     const Vector3 bossAt = first.boss->getTroops()->GetPos();

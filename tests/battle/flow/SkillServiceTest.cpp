@@ -217,7 +217,10 @@ TEST_F(Skills, TheSmallestOrderOfTheEligibleWinsAndChoicesKeepTheirPause) {
     std::vector<float> choices;
     for (int i = 0; i < 120; ++i) {
         world_.Step();
-        bot->currentSkill.reset();  // nothing releases it here; the choice may come again
+        // The release (the hero's skill states) would start the skill's cool-down: forgotten
+        // here, so that only the choice's own pause holds the next choice back.
+        bot->currentSkill.reset();
+        for (const auto& s : *bot->getWarriorData().warriorSkillList) s->lastReleaseTime = 0;
         if (bot->aiSkillReleaseTime > 0 && (choices.empty() || choices.back() != bot->aiSkillReleaseTime))
             choices.push_back(bot->aiSkillReleaseTime);
     }
@@ -259,6 +262,9 @@ TEST_F(Skills, TheHitCheckFollowsTheShapeAlongItsOffset) {
     Warrior* behind = At(ESide::SIDE_Blue, red->getTroops()->GetPos() - dir * 1.0f);
     behind->getTroops()->moveTo(red->getTroops()->GetPos() - dir * 1.0f, false);
     world_.Step();  // out of its creation
+    // The armies act in that frame (turn, step): put them back where the case needs them.
+    red->getTroops()->GetTransform()->set_rotation(engine::Quaternion::Euler(0, 0, 0));
+    behind->getTroops()->GetTransform()->set_position(red->getTroops()->GetPos() - dir * 1.0f);
     EXPECT_FALSE(SkillService::skillCanHitTarget(red, skill));
     area_.bulletType = 2;
     EXPECT_TRUE(SkillService::skillCanHitTarget(red, skill));

@@ -147,6 +147,7 @@ TEST_F(HeadBarsTest, AWorldBossStartsWhereItsHpStands) {
         d.curHp = 1500000;
     });
     main->setTargetAttackWarrior(boss);
+    main->getTroops()->blockTargetAttack = true;  // the player's chosen target: the army's own search keeps it
     MessageDispatcher::Instance().FireUpdateAttackTarget(boss);
     WarriorInfoBar* bar = FightPanel::Instance()->targetBar();
     EXPECT_EQ(bar->layerSize(), 1000000);
@@ -176,6 +177,7 @@ TEST_F(HeadBarsTest, HitsReachTheMainBarAndTheBossBarThroughTheBattleEvents) {
     EXPECT_FLOAT_EQ(world_.FindAny(std::string(kMain) + "SoldierHpBar")->GetComponent<widgets::UISlider>()->value(), 0);
 
     main->setTargetAttackWarrior(boss);
+    main->getTroops()->blockTargetAttack = true;  // the player's chosen target: the army's own search keeps it
     MessageDispatcher::Instance().FireUpdateAttackTarget(boss);
     EXPECT_TRUE(world_.FindAny(std::string(kTarget))->activeSelf());
     EXPECT_EQ(Counter(), "x3");

@@ -133,8 +133,9 @@ TEST_F(SkillBarRoad, TheStagesArmyAttacksReleasesItsSkillAndTheButtonCountsDownT
     EXPECT_EQ(main->currentSkill->skillNo, kSweep);
     EXPECT_TRUE(hero->isSkillPowerEnd);
 
-    // The skill goes off (the battle's release event): the button counts its 8 s down.
-    game::MessageDispatcher::Instance().FireReleaseSkill(1, main, main->currentSkill.get());
+    // The skill goes off: the hero's release state raises the release event, and the button
+    // counts its 8 s down.
+    for (int i = 0; i < 600 && !Bar()->cooling(1)->isCooling(); ++i) world_.Step();
     ASSERT_TRUE(Bar()->cooling(1)->isCooling());
     EXPECT_TRUE(Active(1, "Label"));
     world_.Advance(5.7f - world_.frameTime() / 2);

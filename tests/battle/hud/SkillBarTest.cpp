@@ -97,6 +97,7 @@ protected:
         e.hp = e.curHp = 100;
         enemy = reg.loadWarriors(e, enemyAt, engine::Quaternion::identity, false);
         main->setTargetAttackWarrior(enemy);
+        main->getTroops()->blockTargetAttack = true;  // held: the army's own search keeps it
         return main;
     }
     WarriorSkill* SkillOf(Warrior* w, const game::CSVSkillInfo& row) {
@@ -416,9 +417,10 @@ TEST_F(RealTimeSkillBar, TheAttackButtonOnlySetsTheFlagAndATargetedSkillWaitsFor
     EXPECT_EQ(main->getTroops()->GetTargetPos(), enemy->getTroops()->GetPos());
     world_.Step(3);
     EXPECT_TRUE(Releases(0).empty());
-    // In range: exactly one request, the pending skill cleared.
+    // In range: the pending skill goes out by itself (the army's own check), exactly once, and
+    // is cleared.
     enemy->getTroops()->GetGameObject()->transform()->set_position(Vector3(6, 0, 4));
-    ASSERT_TRUE(world_.Tap(Btn(3)));
+    world_.Step(3);
     auto sent = Releases(1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], Expected(8, {0x01, 0xD9, 0x06, 0x27}));  // 31000103
