@@ -200,6 +200,8 @@ void SkillBar::SetIcon(GameObject* btn, const std::string& iconPath, bool isSkil
 }
 
 void SkillBar::Wire(GameObject* btn, const std::string& armyId, const std::string& skillId, bool addInfo) {
+    // A button going away with the panel (a battle left in the same frame) is not wired.
+    if (!btn || btn->IsDestroyed()) return;
     auto* info = btn->GetComponent<SkillBarInfo>();
     if (info == nullptr && addInfo) info = btn->AddComponent<SkillBarInfo>();
     if (info) {
@@ -208,6 +210,7 @@ void SkillBar::Wire(GameObject* btn, const std::string& armyId, const std::strin
     }
     EnableCollider(btn, true);
     Listener* l = Listener::Get(btn);
+    if (!l) return;
     l->onPress = nullptr;  // one handler, however often the button is given
     OnPress(this, btn);
 }

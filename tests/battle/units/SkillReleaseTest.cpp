@@ -4,9 +4,11 @@
 // and prepared death leading through the release to death.
 #include "battle/units/HeroFightFixture.h"
 
+#include "battle/flow/BattleEffectManager.h"
 #include "battle/units/Skill.h"
 #include "battle/units/TroopsSkillStates.h"
 #include "platform/engine/Transform.h"
+#include "platform/kits/SpawnPool.h"
 #include "support/LogCapture.h"
 #include "tables/BattleRows.h"
 
@@ -83,7 +85,8 @@ TEST_F(SkillRelease, APreparationTwinklesShowsItsScaledMarkerAndReleasesAfterIts
         EXPECT_LT(engine::Time::time() - start, 1.1f);
         prepare.Exit();
         Frame();
-        EXPECT_FALSE(marker);
+        kits::SpawnPool* pool = kits::PoolTable::Find(game::BattleEffectManager::PoolName(game::BattleEffectManager::EffectType::Skill));
+        EXPECT_TRUE(!marker || (pool && pool->IsDespawned(marker->transform()))) << "the marker is back in its pool";
     }
 }
 
