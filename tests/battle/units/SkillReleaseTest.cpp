@@ -84,9 +84,11 @@ TEST_F(SkillRelease, APreparationTwinklesShowsItsScaledMarkerAndReleasesAfterIts
         EXPECT_GT(engine::Time::time() - start, 1.0f);
         EXPECT_LT(engine::Time::time() - start, 1.1f);
         prepare.Exit();
-        Frame();
+        // Back in its pool at once (read before the next frame, whose own states may take the
+        // same instance out again).
         kits::SpawnPool* pool = kits::PoolTable::Find(game::BattleEffectManager::PoolName(game::BattleEffectManager::EffectType::Skill));
         EXPECT_TRUE(!marker || (pool && pool->IsDespawned(marker->transform()))) << "the marker is back in its pool";
+        Frame();
     }
 }
 
