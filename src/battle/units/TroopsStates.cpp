@@ -6,6 +6,8 @@
 #include "battle/flow/BattleEffectManager.h"
 #include "battle/flow/BattleModelManager.h"
 #include "battle/flow/BattleWarriors.h"
+#include "battle/flow/BattleCameraManager.h"
+#include "battle/flow/BuffService.h"
 #include "battle/flow/FightData.h"
 #include "battle/flow/FightMain.h"
 #include "battle/units/Troops.h"
@@ -435,11 +437,20 @@ void TroopsFSMStateDeath::Enter() {
     Warrior* army = troops ? troops->GetWarrior() : nullptr;
     if (!fight || !army) return;
     troops->SetDeath();
-    army->currBuffList.clear();  // every buff goes with the hero
+    // Every buff goes with the hero, its changes undone and its effects given back.
+    BuffService::removeAllBuff(army);
     army->breakReleaseSkillNotCoexist();
     troops->blockTargetAttack = false;
     army->currentSkill.reset();
-    // the kill close-up (slow motion on the fallen army) joins with the camera's close-ups
+    {
+        // The kill close-up: slow motion on a fallen kill target, protected army, barracks of the
+        // team battles or world boss.
+        const WarriorData& d = army->getWarriorData();
+        const int32_t type = FightData::Instance().typeNumber();
+        if (d.isKillNpc || d.isProtected || (d.miliType == EMiliType::MT_BingYing && (type == 11 || type == 13)) ||
+            (d.isBoss && type == 15))
+            BattleCameraManager::Instance().killCloseUp(army);
+    }
     if (army->warriorQizi)
         if (auto* anim = army->warriorQizi->GetComponent<engine::Animation>()) anim->CrossFade("dead", 0.2f);
     if (!army->getWarriorData().isRevive) {

@@ -142,7 +142,8 @@ TEST_F(BattleCameraRoad, TheJoystickWalksTheArmyRoundTheWallUnderTheCameraThenVi
     auto& hub = MessageDispatcher::Instance();
     hub.m_kGhostShadow += MessageDispatcher::GhostShadowHandler(this, [&](bool show) { (show ? shown : hidden)++; });
     ASSERT_TRUE(target->getWarriorData().isKillNpc);
-    cameras->killCloseUp(target);  // what the fallen hero's death does for a kill-target army
+    target->getTroops()->SetDeath();  // the hero falls: its death state starts the close-up
+    ASSERT_TRUE(Until([&] { return camera->state == BattleCameraState::KillCloseUp; }, 1));
     int slow = 0;
     while (camera->state == BattleCameraState::KillCloseUp && slow < 3000) {
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.2f);
