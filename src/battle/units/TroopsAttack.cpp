@@ -11,6 +11,7 @@
 #include "battle/flow/FightData.h"
 #include "battle/flow/FightDef.h"
 #include "battle/flow/FightMain.h"
+#include "battle/units/BattleKind.h"
 #include "battle/units/SkillCross.h"
 #include "battle/units/Soldier.h"
 #include "battle/units/Troops.h"
@@ -33,14 +34,8 @@ using engine::Vector3;
 
 namespace {
 
-BattleState Kind() {
-    FightMain* fight = FightMain::s_instance();
-    return fight ? fight->getBattleWarriors().GetBattleState() : BattleState::None;
-}
-
-int FightType() {
-    return static_cast<int>(FightData::Instance().get_type());
-}
+using battlekind::Kind;
+using battlekind::FightType;
 
 bool HeroDead(const Warrior* w) {
     return !w || !w->getTroops() || w->getTroops()->GetDeath();

@@ -7,6 +7,7 @@
 #include "battle/flow/BattleWarriors.h"
 #include "battle/flow/FightMain.h"
 #include "battle/flow/WarriorData.h"
+#include "battle/units/BattleKind.h"
 #include "battle/units/Skill.h"
 #include "battle/units/Soldier.h"
 #include "battle/units/Troops.h"
@@ -27,10 +28,7 @@ using ET = BattleEffectManager::EffectType;
 
 namespace {
 
-BattleState Kind() {
-    FightMain* fight = FightMain::s_instance();
-    return fight ? fight->getBattleWarriors().GetBattleState() : BattleState::None;
-}
+using battlekind::Kind;
 
 const char* SideName(ESide side) {
     switch (side) {

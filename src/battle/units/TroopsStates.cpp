@@ -10,6 +10,7 @@
 #include "battle/flow/BuffService.h"
 #include "battle/flow/FightData.h"
 #include "battle/flow/FightMain.h"
+#include "battle/units/BattleKind.h"
 #include "battle/units/Troops.h"
 #include "battle/units/Warrior.h"
 #include "battle/units/WarriorMoveObstacleDetector.h"
@@ -30,14 +31,8 @@ using engine::Vector3;
 
 namespace {
 
-BattleState Kind() {
-    FightMain* fight = FightMain::s_instance();
-    return fight ? fight->getBattleWarriors().GetBattleState() : BattleState::None;
-}
-
-int FightType() {
-    return static_cast<int>(FightData::Instance().get_type());
-}
+using battlekind::Kind;
+using battlekind::FightType;
 
 bool MutualFight() {
     int t = FightType();

@@ -7,6 +7,7 @@
 #include "battle/flow/FightData.h"
 #include "battle/flow/FightDef.h"
 #include "battle/flow/FightMain.h"
+#include "battle/units/BattleKind.h"
 #include "battle/units/Graph.h"
 #include "battle/units/HeroFightRequests.h"
 #include "battle/units/Troops.h"
@@ -26,18 +27,12 @@ using engine::Vector3;
 
 namespace {
 
+using battlekind::Kind;
+using battlekind::FightType;
+
 BattleWarriors* Registry() {
     FightMain* fight = FightMain::s_instance();
     return fight ? &fight->getBattleWarriors() : nullptr;
-}
-
-BattleState Kind() {
-    BattleWarriors* reg = Registry();
-    return reg ? reg->GetBattleState() : BattleState::None;
-}
-
-int FightType() {
-    return static_cast<int>(FightData::Instance().get_type());
 }
 
 bool HeroAlive(const Warrior* w) {
