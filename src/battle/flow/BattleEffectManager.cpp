@@ -122,10 +122,7 @@ void BattleEffectManager::Clear() {
 }
 
 kits::SpawnPool* BattleEffectManager::GetPool(EffectType eType) {
-    std::string name = PoolName(eType);
-    if (kits::SpawnPool* pool = kits::PoolTable::Find(name)) return pool;
-    engine::GameObject* owner = engine::GameObject::Create(std::string(KindName(eType)) + "EffectPool");
-    return kits::PoolTable::Create(name, owner);
+    return kits::PoolTable::FindOrCreate(PoolName(eType), std::string(KindName(eType)) + "EffectPool");
 }
 
 engine::GameObject* BattleEffectManager::LoadPrefab(EffectType eType, const std::string& name) {

@@ -59,10 +59,7 @@ void BattleModelManager::Clear() {
 }
 
 kits::SpawnPool* BattleModelManager::GetPool(ModelType eType) {
-    std::string name = PoolName(eType);
-    if (kits::SpawnPool* pool = kits::PoolTable::Find(name)) return pool;
-    engine::GameObject* owner = engine::GameObject::Create(std::string(KindName(eType)) + "ModelPool");
-    return kits::PoolTable::Create(name, owner);
+    return kits::PoolTable::FindOrCreate(PoolName(eType), std::string(KindName(eType)) + "ModelPool");
 }
 
 engine::GameObject* BattleModelManager::LoadPrefab(ModelType eType, const std::string& path, const std::string& name) {

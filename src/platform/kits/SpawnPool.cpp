@@ -213,6 +213,11 @@ SpawnPool* PoolTable::Find(std::string_view poolName) {
     return nullptr;
 }
 
+SpawnPool* PoolTable::FindOrCreate(std::string_view poolName, const std::string& ownerName) {
+    if (SpawnPool* pool = Find(poolName)) return pool;
+    return Create(poolName, GameObject::Create(ownerName));
+}
+
 SpawnPool* PoolTable::Create(std::string_view poolName, GameObject* owner) {
     if (poolName.empty() || owner == nullptr || owner->IsPendingDestroy()) {
         engine::Debug::LogWarning("PoolTable.Create: a pool needs a name and an owner object");

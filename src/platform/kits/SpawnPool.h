@@ -109,6 +109,8 @@ public:
     // Adds a SpawnPool named poolName to the owner. A name in use gives the existing pool
     // (logged); a null owner or an empty name gives nullptr (logged).
     static SpawnPool* Create(std::string_view poolName, engine::GameObject* owner);
+    // The live pool of that name, else a new one on a new object named ownerName.
+    static SpawnPool* FindOrCreate(std::string_view poolName, const std::string& ownerName);
     // Destroys every pool's owner object (with what waits under it) and empties the table now.
     static void DestroyAll();
     static int Count();  // live pools
