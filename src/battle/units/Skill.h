@@ -16,6 +16,7 @@
 namespace game {
 
 struct WarriorSkill;
+struct DefendInfo;
 
 // The skill's states: wind-up, bullet flight, flight that hits, hits in place, end.
 class SkillFSMStateIdle : public FSMState {
@@ -93,6 +94,9 @@ public:
     // its maximum), each queued on its receivers (the armies hit, the whole field by side, or
     // the own army), landing after the flight for a flying area skill.
     void addSkillBuff();
+    // The skill's hit sound at the hero hit (a hit of effect type Skill with the hero's model);
+    // a lasting skill sound (effectStyle 2) already playing on that hero is not started again.
+    static void PlayHurtAudio(const Skill* skill, const Warrior* warrior, const DefendInfo& di);
 
     std::shared_ptr<WarriorSkill> warriorSkill;
     const CSVSkillInfo* skillInfo = nullptr;  // borrowed from the table store

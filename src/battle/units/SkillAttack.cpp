@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "battle/flow/BattleWarriors.h"
+#include "battle/flow/BuffService.h"
 #include "battle/flow/WarriorData.h"
 #include "battle/flow/FightMain.h"
 #include "battle/units/Graph.h"
@@ -12,6 +13,7 @@
 #include "battle/units/SkillCross.h"
 #include "battle/units/Troops.h"
 #include "battle/units/Warrior.h"
+#include "core/AudioManager.h"
 #include "core/CommonUtils.h"
 #include "core/Logger.h"
 #include "platform/engine/Random.h"
@@ -172,6 +174,7 @@ void Skill::attack(float /*fDelta*/) {
                     heal.time = now;
                     own->defendList.push_back(heal);
                 }
+                BuffService::skillAttackTrigger(own, f, d);
                 SkillCross::get_Instance().ClearSkillCrossEffect(own);
             }
         }
@@ -189,6 +192,7 @@ void Skill::attack(float /*fDelta*/) {
         }
         d.isDown = s.isAttackDown;
         f->defendList.push_back(d);
+        PlayHurtAudio(this, f, d);
     }
     addSkillBuff();
     if (s.damageType == 4) {
@@ -250,6 +254,17 @@ void Skill::addSkillBuff() {
             r->defendList.push_back(std::move(d));
         }
     }
+}
+
+void Skill::PlayHurtAudio(const Skill* skill, const Warrior* warrior, const DefendInfo& di) {
+    Troops* hero = HeroOf(warrior);
+    engine::Transform* t = hero ? hero->GetTransform() : nullptr;
+    if (!t || di.defendEffectType != BattleEffectType::Skill) return;
+    if (skill && skill->skillInfo && skill->skillInfo->effectStyle == 2 &&
+        t->Find("SkillAudio:" + t->gameObject()->name() + "-" + std::to_string(skill->skillInfo->no)))
+        return;  // the lasting sound already plays there
+    if (AudioManager* audio = AudioManager::get_Instance())
+        audio->PlaySkillAudio(di.attackSkillNo, t, 1, di.attackWarrior);
 }
 
 bool Skill::isMiss(const Warrior* /*attack*/, const Warrior* /*defend*/) {

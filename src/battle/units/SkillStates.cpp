@@ -3,8 +3,13 @@
 // its loops and the cool-down start.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
+#include "battle/flow/BattleCameraManager.h"
 #include "battle/flow/BattleEffectManager.h"
+#include "battle/flow/BattleWarriors.h"
+#include "battle/flow/FightMain.h"
+#include "battle/flow/SummonService.h"
 #include "battle/flow/WarriorData.h"
 #include "battle/units/Skill.h"
 #include "battle/units/Troops.h"
@@ -49,9 +54,129 @@ constexpr int32_t kChargeSkills[] = {53000392, 53200002, 53200071, 53200173, 532
                                      53200555, 53500005, 54200099, 54200101, 54200103, 54200106, 54200164, 54200166,
                                      54200170, 54200174, 54200419, 54200421, 54200424, 530003320};
 
+constexpr int32_t kSpinSkills[] = {53200037, 53200111, 53200113, 53200185, 53200187, 53200375, 53200378, 53200383,
+                                   54200024, 54200027, 54200031, 54200112, 54200115, 54200307, 54200310, 54200314};
+constexpr int32_t kChaseSkills[] = {53200059, 53200115, 53200133, 53200137, 53200159, 53200163, 53200193, 53200197,
+                                    53200292, 53200296, 53200301, 53200449, 53200453, 54200026, 54200030, 54200053,
+                                    54200058, 54200085, 54200089, 54200120, 54200124, 54200222, 54200226, 54200231,
+                                    54200378, 54200382, 54200427, 54200431, 54200435};
+constexpr int32_t kMoveFinishSkill = 53100023;
+constexpr int32_t kCoolDownCutSkill = 53400361;
+// Wind-ups: the jump to the target point, and the run at the attack target.
+constexpr int32_t kJumpSkill = 53100052;
+constexpr int32_t kRunSkill = 53200072;
+// Skill numbers whose caster runs along with its bullet.
+constexpr int32_t kRunWithBulletSkills[] = {
+    53000071, 53000391, 53000431, 53000571, 53100012, 53100021, 53200001, 53200003, 53200009, 53200011, 53200013,
+    53200017, 53200027, 53200047, 53200064, 53200070, 53200139, 53200142, 53200164, 53200166, 53200168, 53200172,
+    53200174, 53200176, 53200179, 53200184, 53200186, 53200206, 53200207, 53200209, 53200211, 53200213, 53200231,
+    53200233, 53200237, 53200241, 53200356, 53200358, 53200361, 53200366, 53200408, 53200413, 53200414, 53200417,
+    53200419, 53200422, 53200433, 53200435, 53200439, 53200465, 53200469, 53200509, 53200511, 53200514, 53200558,
+    53200560, 54200005, 54200034, 54200036, 54200060, 54200062, 54200065, 54200068, 54200091, 54200093, 54200095,
+    54200100, 54200102, 54200104, 54200107, 54200111, 54200114, 54200135, 54200136, 54200138, 54200140, 54200143,
+    54200145, 54200165, 54200167, 54200171, 54200175, 54200339, 54200341, 54200342, 54200345, 54200346, 54200350,
+    54200351, 54200363, 54200365, 54200369, 54200393, 54200399, 54200420, 54200422, 54200425, 54200439, 54200442};
+
 template <size_t N>
 bool Listed(const int32_t (&list)[N], int32_t no) {
     return std::find(std::begin(list), std::end(list), no) != std::end(list);
+}
+
+Troops* Caster(const Skill* skill) {
+    return skill->GetWarrior() ? skill->GetWarrior()->getTroops() : nullptr;
+}
+
+// The skill's camera vibrations: each (vibrate, delayVibrate) pair of the row, when both lists
+// are set with one length. Shown for main and boss armies only.
+bool HasVibrations(const CSVSkillInfo& s) {
+    return !s.vibrate.empty() && !s.delayVibrate.empty() && s.vibrate.size() == s.delayVibrate.size();
+}
+
+// Jump: complete once the wind-up's delay has passed; the caster lands on the target point and
+// the camera punches.
+bool Jump(Skill* skill, const SkillFSMStateIdle& state) {
+    if (state.waitTime <= skill->skillInfo->attackDelayTime) return false;
+    Troops* hero = Caster(skill);
+    if (FightMain::s_instance() && hero) {
+        hero->moveTo(skill->targetPos, true);
+        BattleCameraManager::Instance().cameraPunch(20, 0.3f);
+    }
+    return true;
+}
+
+// Run at the attack target, faster every frame; complete on arrival. Without an attack target
+// there is nothing to run to: complete at once.
+bool RunAtTarget(Skill* skill, SkillFSMStateIdle& state, float fDelta) {
+    Troops* hero = Caster(skill);
+    Warrior* target = hero ? skill->GetWarrior()->getTargetAttackWarrior() : nullptr;
+    Troops* aim = target ? target->getTroops() : nullptr;
+    if (!aim) {
+        state.aSpeed = 1.0f;
+        return true;
+    }
+    state.aSpeed += 0.4f;
+    if (hero->UpdateMove(fDelta, state.aSpeed * static_cast<float>(skill->skillInfo->bulletSpeed), aim->GetPos(), 4.0f,
+                         true)) {
+        state.aSpeed = 1.0f;
+        return true;
+    }
+    return false;
+}
+
+// Run with the bullet to the target point on the walkable ground; complete on arrival.
+bool RunWithBullet(Skill* skill, float fDelta) {
+    Troops* hero = Caster(skill);
+    if (!hero) return true;
+    return hero->UpdateMove(fDelta, static_cast<float>(skill->skillInfo->bulletSpeed),
+                            Unit::SamplePosition(skill->targetPos, false), 0.01f, true);
+}
+
+// Spin: one full turn of the caster over the skill's time.
+bool Spin(Skill* skill, float fDelta) {
+    engine::Transform* t = skill->GetTransform();
+    float time = skill->skillInfo->time;
+    if (!t || time <= 0) return true;
+    float yaw = t->localEulerAngles().y + 360.0f / time * fDelta;
+    skill->SetVel(engine::Quaternion::Euler(0, yaw, 0) * Vector3::forward);
+    skill->UpdateRotation(fDelta);
+    return true;
+}
+
+// Run toward a point at a speed, stopping within 0.1 m; the skill's point follows the caster.
+void RunTo(Skill* skill, Troops* hero, float fDelta, float speed, Vector3 to) {
+    hero->UpdateMove(fDelta, speed, to, 0.01f, true);
+    skill->targetPos = hero->GetPos();
+}
+
+// Chase the battle's selected army.
+bool Chase(Skill* skill, float fDelta) {
+    FightMain* fight = FightMain::s_instance();
+    Warrior* selected = fight ? fight->getBattleWarriors().get_SelectedWarrior() : nullptr;
+    Troops* hero = Caster(skill);
+    if (selected && selected->getTroops() && hero)
+        RunTo(skill, hero, fDelta, skill->GetWarrior()->getWarriorData().speed, selected->getTroops()->GetPos());
+    return true;
+}
+
+// Finish the caster's own move.
+bool FinishMove(Skill* skill, float fDelta) {
+    Troops* hero = Caster(skill);
+    if (hero && !hero->ArriveTarget())
+        RunTo(skill, hero, fDelta, 0.8f * skill->GetWarrior()->getWarriorData().speed, hero->GetTargetPos());
+    return true;
+}
+
+// Cool-down cut: the first skill of index 4 had its last release skillParameter seconds earlier.
+bool CutCoolDown(Skill* skill) {
+    Warrior* own = skill->GetWarrior();
+    if (!own) return true;
+    for (const auto& entry : *own->getWarriorData().warriorSkillList) {
+        if (!entry || entry->index != 4) continue;
+        entry->lastReleaseTime -= skill->skillInfo->skillParameter;
+        MessageDispatcher::Instance().FireUpdateSkill(own, entry.get());
+        break;
+    }
+    return true;
 }
 
 // Pull: every army found whose hero is not immune runs to the caster at bulletSpeed; complete
@@ -159,10 +284,19 @@ void SkillFSMStateIdle::Enter() {
                                 : effects.CreateEffect(ET::Skill, s.userArt, 0, nullptr, hero->GetPos(), hero->GetDir(), own);
     }
     PlaySound(skill, 0);
+    const WarriorData& d = own->getWarriorData();
+    if (HasVibrations(s) && (d.isMain || d.isBoss) && hero)
+        for (size_t i = 0; i < s.vibrate.size(); ++i)
+            BattleCameraManager::Instance().cameraVibrate(hero, s.vibrate[i],
+                                                          std::strtof(s.delayVibrate[i].c_str(), nullptr));
 }
 
 void SkillFSMStateIdle::Update(float fDelta) {
-    isComplete = true;  // the skill-number wind-ups join with their skills
+    Skill* skill = ControlAs<Skill>();
+    const int32_t no = skill && skill->skillInfo ? skill->skillInfo->no : 0;
+    if (no == kJumpSkill) isComplete = Jump(skill, *this);
+    else if (no == kRunSkill) isComplete = RunAtTarget(skill, *this, fDelta);
+    else isComplete = true;
     waitTime += fDelta;
 }
 
@@ -221,7 +355,8 @@ void SkillFSMStateMoveAttack::Enter() {
 void SkillFSMStateMoveAttack::Update(float fDelta) {
     Skill* skill = ControlAs<Skill>();
     if (!skill) return;
-    isComplete = true;  // the caster's run with the bullet joins with its skills
+    isComplete = skill->skillInfo && Listed(kRunWithBulletSkills, skill->skillInfo->no) ? RunWithBullet(skill, fDelta)
+                                                                                         : true;
     if (IsMoveEnd) return;
     if (!isArriveTarget) isArriveTarget = skill->StepBullet(fDelta, m_distanceToTarget, m_angle);
     if (isComplete && isArriveTarget) {
@@ -260,6 +395,9 @@ void SkillFSMStateAttack::Enter() {
         skill->receptorEffect = BattleEffectManager::Instance().CreateEffect(ET::Skill, s.receptorArt, 0, nullptr, at,
                                                                              at - from, own);
     }
+    FightMain* fight = FightMain::s_instance();
+    if (fight && fight->getBattleWarriors().GetBattleState() == BattleState::PVE && skill->warriorSkill)
+        SummonService::summon(own, s.summonNo, *skill->warriorSkill);
     if (s.isHideSoldier) own->hideAllSoldier(false);
 }
 
@@ -273,7 +411,11 @@ void SkillFSMStateAttack::Update(float fDelta) {
     const CSVSkillInfo& s = *skill->skillInfo;
     if (Listed(kPullSkills, s.no)) isComplete = Pull(skill, fDelta);
     else if (Listed(kChargeSkills, s.no)) isComplete = Charge(skill, fDelta);
-    else isComplete = true;  // the other skill-number handlers join with their skills
+    else if (Listed(kSpinSkills, s.no)) isComplete = Spin(skill, fDelta);
+    else if (Listed(kChaseSkills, s.no)) isComplete = Chase(skill, fDelta);
+    else if (s.no == kMoveFinishSkill) isComplete = FinishMove(skill, fDelta);
+    else if (s.no == kCoolDownCutSkill) isComplete = CutCoolDown(skill);
+    else isComplete = true;
     if (alreadyAttackTime <= s.time) {
         float now = engine::Time::time();
         if (lastAttackTime == 0 || now - lastAttackTime >= s.intervalTime) {
@@ -313,6 +455,9 @@ void SkillFSMStateDeath::Enter() {
     float keep = s.effectStyle == 1 && !skill->isBreak ? 2.0f : 0.0f;  // cut short: returned at once
     Return(skill->userEffect, keep);
     Return(skill->receptorEffect, keep);
+    if (s.effectStyle != 1 && !s.act.empty())
+        for (const auto& unit : own->getSoldierList())
+            if (unit) unit->StopAnim(s.act);
     if (skill->bulletEffect) {
         engine::Destroy(skill->bulletEffect.get());
         skill->bulletEffect = nullptr;
@@ -330,6 +475,7 @@ void SkillFSMStateDeath::Enter() {
             MessageDispatcher::Instance().FireReleaseSkill(1, own, entry.get());
         }
     }
+    if (skill->isBreak && HasVibrations(s)) BattleCameraManager::Instance().stopCameraShakeAndZoomIn();
     if (Lent(skill) && !(hero && hero->get_IsCloaking() && hero->GetSubRoot() && !hero->GetSubRoot()->activeSelf()))
         own->showAllSoldier();
 }

@@ -3,6 +3,9 @@
 // sides, a lent skill whose owner left, and a single-target skill hitting once per volley.
 #include "battle/units/HeroFightFixture.h"
 
+#include <functional>
+
+#include "battle/flow/BattleCameraManager.h"
 #include "battle/units/Skill.h"
 #include "platform/engine/Transform.h"
 #include "support/LogCapture.h"
@@ -389,6 +392,215 @@ TEST_F(SkillStates, APullBringsTheArmiesFoundToTheCasterAndAChargeRunsAtTheTarge
     EXPECT_GT(run, 0.8f * 4 * 0.4f);  // about 0.8 × speed for the skill's half second
     EXPECT_LT(run, 0.8f * 4 * 0.7f);
     EXPECT_GT(caster->getTroops()->GetPos().z, start.z);  // toward the target
+}
+
+// ---- skill-number handlers, the camera and the summons ----
+
+// The skills go through the hero's release states: the hero holds still in its release state
+// while the unit runs on its model, as in a fight.
+class SkillHandlers : public SkillStates {
+protected:
+    void SetUp() override {
+        SkillStates::SetUp();
+        row.needObject = 0;
+        row.rangeType = 0;
+        row.damageType = 0;
+        row.ignoreObstacle = true;
+        caster->getWarriorData().speed = 4;
+        hero()->GetTransform()->set_rotation(engine::Quaternion::LookRotation(Vector3(0, 0, 1)));
+        Fight();
+    }
+    // Names the row's skill for the caster and returns the unit once the hero released it.
+    std::shared_ptr<Skill> Cast() {
+        auto entry = std::make_shared<game::WarriorSkill>();
+        entry->armyId = "7";
+        entry->skillNo = row.no;
+        entry->skillLevel = 1;
+        entry->csvSkillInfo = &row;
+        entry->lastReleaseTime = -50;
+        entry->cd = 100;  // one release while the test lasts
+        auto& skills = *caster->getWarriorData().warriorSkillList;
+        std::erase_if(skills, [&](const auto& e) { return e->skillNo == row.no; });  // a fresh cool-down
+        skills.push_back(entry);
+        caster->currentSkill = entry;
+        for (int i = 0; i < 200 && caster->getReleaseSkillList().empty(); ++i) Frame();
+        if (caster->getReleaseSkillList().empty()) return nullptr;
+        return std::dynamic_pointer_cast<Skill>(caster->getReleaseSkillList()[0]);
+    }
+    // Frames until the unit has ended (at most 5 s), `each` after every frame.
+    void Finish(const Skill& skill, const std::function<void()>& each = {}) {
+        float start = engine::Time::time();
+        while (skill.GetCurrentStateID() != StateID::SKILL_SID_DEATH && engine::Time::time() - start < 5) {
+            Frame();
+            if (each) each();
+        }
+        ASSERT_EQ(skill.GetCurrentStateID(), StateID::SKILL_SID_DEATH);
+        // the hero leaves its release state (which lets go of the skill it named)
+        for (int i = 0; i < 30 && hero()->GetCurrentStateID() == StateID::UNIT_SID_SKILL_ATTACK; ++i) Frame();
+    }
+    Troops* hero() const { return caster->getTroops(); }
+};
+
+TEST_F(SkillHandlers, AttackHandlersSpinChaseFinishTheMoveAndCutTheCoolDown) {
+    // spin: one full turn over the skill's time
+    row.no = 53200037;
+    row.time = 1.0f;
+    float turned = 0;
+    Vector3 last = hero()->GetDir();
+    auto spin = Cast();
+    ASSERT_NE(spin, nullptr);
+    Finish(*spin, [&] {
+        turned += Vector3::Angle(last, hero()->GetDir());
+        last = hero()->GetDir();
+    });
+    EXPECT_NEAR(turned, 360.0f, 30.0f);
+
+    // chase: toward the battle's selected army at the army's speed
+    hero()->GetTransform()->set_rotation(engine::Quaternion::LookRotation(Vector3(0, 0, 1)));
+    WarriorData m = Data("blue 11 2 0 20001 -", Vector3(4, 0, 20));
+    m.isMain = true;
+    Warrior* selected = Load(m);
+    ASSERT_EQ(FightMain::s_instance()->getBattleWarriors().get_SelectedWarrior(), selected);
+    row.no = 53200059;
+    row.time = 0.5f;
+    Vector3 start = hero()->GetPos();
+    auto chase = Cast();
+    ASSERT_NE(chase, nullptr);
+    Finish(*chase);
+    float run = hero()->GetPos().z - start.z;
+    EXPECT_GT(run, 4 * 0.4f);
+    EXPECT_LT(run, 4 * 0.7f);
+    EXPECT_EQ(chase->targetPos, hero()->GetPos());
+
+    // the move finished: toward the hero's own move target at 0.8 of the speed
+    row.no = 53100023;
+    auto finish = Cast();
+    ASSERT_NE(finish, nullptr);
+    start = hero()->GetPos();
+    hero()->SetTargetPos(start + Vector3(-8, 0, 0));
+    Finish(*finish);
+    run = start.x - hero()->GetPos().x;
+    EXPECT_GT(run, 0.8f * 4 * 0.4f);
+    EXPECT_LT(run, 0.8f * 4 * 0.7f);
+
+    // the cool-down cut: the first skill of slot 4 released skillParameter seconds earlier
+    row.no = 53400361;
+    row.time = 0;
+    row.skillParameter = 3;
+    std::vector<std::shared_ptr<game::WarriorSkill>> list;
+    for (uint8_t index : {2, 4, 4}) {
+        auto e = std::make_shared<game::WarriorSkill>();
+        e->index = index;
+        e->lastReleaseTime = 10;
+        list.push_back(e);
+        caster->getWarriorData().warriorSkillList->push_back(e);
+    }
+    int updated = 0;
+    game::MessageDispatcher::UpdateSkill onUpdate{
+        this, [&](Warrior* w, game::WarriorSkill* e) { updated += w == caster && e == list[1].get() ? 1 : 0; }};
+    game::MessageDispatcher::Instance().m_kUpdateSkill += onUpdate;
+    auto cut = Cast();
+    ASSERT_NE(cut, nullptr);
+    Finish(*cut);
+    game::MessageDispatcher::Instance().m_kUpdateSkill -= onUpdate;
+    EXPECT_EQ(updated, 1);
+    EXPECT_EQ(list[0]->lastReleaseTime, 10);
+    EXPECT_EQ(list[1]->lastReleaseTime, 7);
+    EXPECT_EQ(list[2]->lastReleaseTime, 10);
+}
+
+TEST_F(SkillHandlers, WindUpsJumpOrRunAndARunWithTheBullet) {
+    // the jump: after the wind-up's delay the caster stands on the target point
+    row.no = 53100052;
+    row.attackDelayTime = 0.3f;
+    row.targetOffset = 6;
+    float start = engine::Time::time();
+    auto jump = Cast();
+    ASSERT_NE(jump, nullptr);
+    Vector3 aim = jump->targetPos;
+    float landed = -1;
+    while (jump->GetCurrentStateID() == StateID::SKILL_SID_IDEL && engine::Time::time() - start < 2) {
+        Frame();
+        Vector3 at = hero()->GetPos();
+        if (landed < 0 && Vector3::Distance(Vector3(at.x, 0, at.z), Vector3(aim.x, 0, aim.z)) < 0.1f)
+            landed = engine::Time::time() - start;
+    }
+    EXPECT_GT(landed, 0.3f);
+    Finish(*jump);
+
+    // the run at the attack target: the wind-up lasts until the caster is within 2 m
+    row.no = 53200072;
+    row.attackDelayTime = 0;
+    row.bulletSpeed = 2;
+    Warrior* aimed = Load(Data("red 9 2 0 20001 -", Vector3(-12, 0, 4)));
+    Load(Data("red 12 2 0 20001 -", Vector3(40, 0, 40)));  // out of sight: the battle goes on
+    target->getTroops()->SetDeath();
+    caster->setTargetAttackWarrior(aimed);
+    auto run = Cast();
+    ASSERT_NE(run, nullptr);
+    int idleFrames = 0;
+    while (run->GetCurrentStateID() == StateID::SKILL_SID_IDEL && idleFrames < 400) {
+        Frame();
+        ++idleFrames;
+    }
+    EXPECT_GT(idleFrames, 2);
+    EXPECT_LE((hero()->GetPos() - aimed->getTroops()->GetPos()).sqrMagnitude(), 4.0f + 1.0f);
+    Finish(*run);
+    // without an attack target there is nothing to run to: the wind-up is complete at once
+    caster->setTargetAttackWarrior(nullptr);
+    aimed->getTroops()->SetDeath();
+    Vector3 before = hero()->GetPos();
+    auto none = Cast();
+    ASSERT_NE(none, nullptr);
+    Frame();
+    EXPECT_NE(none->GetCurrentStateID(), StateID::SKILL_SID_IDEL);
+    EXPECT_LT(Vector3::Distance(hero()->GetPos(), before), 0.01f);
+    Finish(*none);
+
+    // the run with the bullet: the caster arrives on the target point with it
+    row.no = 53200001;
+    row.bulletType = 2;
+    row.bulletSpeed = 6;
+    row.targetOffset = 5;
+    auto with = Cast();
+    ASSERT_NE(with, nullptr);
+    Vector3 point = with->targetPos;
+    Finish(*with);
+    Vector3 ground = game::Unit::SamplePosition(point, false);
+    EXPECT_LE((hero()->GetPos() - ground).sqrMagnitude(), 0.02f);
+}
+
+TEST_F(SkillHandlers, MainArmiesShakeTheCameraAndTheAttackSummons) {
+    auto& camera = game::BattleCameraManager::Instance();
+    row.vibrate = {"35000003", "35000001"};
+    row.delayVibrate = {"0", "0.2"};
+    struct Case {
+        bool main;
+        size_t shakes;
+    } cases[] = {{false, 0}, {true, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.main);
+        caster->getWarriorData().isMain = c.main;
+        size_t before = camera.shakes().size();
+        auto skill = Cast();
+        ASSERT_NE(skill, nullptr);
+        Finish(*skill);
+        ASSERT_EQ(camera.shakes().size(), before + c.shakes);
+        if (c.shakes) EXPECT_FLOAT_EQ(camera.shakes().back().delay, 0.2f);
+    }
+    caster->getWarriorData().isMain = false;
+    row.vibrate.clear();
+    row.delayVibrate.clear();
+
+    // the hit in place brings the skill's summons (PVE): two copies of the caster
+    ASSERT_TRUE(game::LoadDataFormXML::Instance().LoadSummonInfo());
+    row.summonNo = "9101";
+    auto& reg = FightMain::s_instance()->getBattleWarriors();
+    size_t armies = reg.getWarriorList(ESide::SIDE_Blue).size();
+    auto summoning = Cast();
+    ASSERT_NE(summoning, nullptr);
+    Finish(*summoning);
+    EXPECT_EQ(reg.getWarriorList(ESide::SIDE_Blue).size(), armies + 2);
 }
 
 }  // namespace
