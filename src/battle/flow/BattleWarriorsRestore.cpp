@@ -6,11 +6,15 @@
 #include <vector>
 
 #include "battle/flow/BattleWarriors.h"
+#include "battle/flow/FightData.h"
 #include "battle/flow/FightDef.h"
 #include "battle/flow/FightMain.h"
 #include "battle/units/Soldier.h"
 #include "battle/units/Troops.h"
 #include "core/Logger.h"
+#include "core/TextParse.h"
+#include "features/pvp/AttackMutualPvpManager.h"
+#include "platform/engine/GameObject.h"
 #include "protocol/fight/FightServerRecords.h"
 #include "protocol/team/TeamBattleRecords.h"
 #include "tables/HeroRows.h"
@@ -202,12 +206,35 @@ void BattleWarriors::ReConnectOnPvpHandler(const CreateBattleDataResp& resp) {
     }
     for (const auto& [id, vo] : npcs.entries())
         if (!FindById(warriorList, id)) CreateSceneNpc(*vo);
-    // 6. Pick-up items: their repeats are reported; without the mutual-attack battle's item
-    // list they are ignored.
+    // 6. Pick-up items of the team battle: objects the snapshot lacks go, listed ids without
+    // an object are placed once.
     IdMap<const SceneItemVo*> items;
     const auto& itemList = resp.getBuffList();
     for (size_t k = 0, nk = Bounded(resp.getBuffCount(), itemList, "item"); k < nk; ++k)
         items.Add(itemList[k]->getObjId(), itemList[k].get());
+    if (FightData::Instance().typeNumber() == 14) {
+        AttackMutualPvpManager& mutual = AttackMutualPvpManager::Instance();
+        auto& objects = mutual.SceneItemList();
+        auto nameId = [](const engine::GameObject& go) {
+            auto id = ParseInt32(go.name());
+            return id ? *id : 0;
+        };
+        for (size_t k = 0; k < objects.size();) {
+            engine::GameObject* go = objects[k].get();
+            if (go && items.Has(nameId(*go))) {
+                ++k;
+                continue;
+            }
+            objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(k));
+            if (go) engine::Destroy(go);
+        }
+        for (const auto& [id, vo] : items.entries()) {
+            bool shown = false;
+            for (const auto& ref : objects)
+                if (ref && nameId(*ref) == id) shown = true;
+            if (!shown) mutual.BuffRefresh(*vo);
+        }
+    }
     // 7. The battle runs again.
     if (FightMain* root = FightMain::s_instance()) root->set_m_bFightingIsPausing(false);
 }

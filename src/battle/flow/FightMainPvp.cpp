@@ -16,6 +16,7 @@
 #include "features/pvp/AttackMutualPvpManager.h"
 #include "protocol/team/TeamBattleRecords.h"
 #include "model/HeroData.h"
+#include "protocol/hero/HeroRecords.h"
 #include "model/RoleData.h"
 #include "protocol/fight/FightServerRecords.h"
 #include "tables/HeroRows.h"
@@ -166,7 +167,10 @@ void FightMain::OnPvpBattleDataInit(const CreateBattleDataResp* resp) {
     if (built.empty()) {
         Logger::LogError("Warrior Is Null!");
     } else {
-        for (const WarriorData& d : built) m_eBattleWarriors->Load(d);
+        for (const WarriorData& d : built) {
+            Warrior* army = m_eBattleWarriors->Load(d);
+            if (teamBattle && army) AttackMutualPvpManager::Instance().AddHeroWarrior(army);
+        }
     }
     StartUsingHelperSkill(role.CurrentPvpSelectWarriorGroup);
     const auto& buildingList = resp->getBuildingVoList();
@@ -177,7 +181,7 @@ void FightMain::OnPvpBattleDataInit(const CreateBattleDataResp* resp) {
         m_eBattleWarriors->CreateSceneNpc(*npcList[k]);
     const auto& items = resp->getBuffList();
     for (size_t k = 0, nk = Bounded(resp->getBuffCount(), items, "item"); k < nk; ++k)
-        AttackMutualPvpManager::BuffRefresh(*items[k]);
+        AttackMutualPvpManager::Instance().BuffRefresh(*items[k]);
 }
 
 void FightMain::StartUsingHelperSkill(uint8_t currentGroup) {
@@ -185,8 +189,32 @@ void FightMain::StartUsingHelperSkill(uint8_t currentGroup) {
     BattleWarriors& registry = *m_eBattleWarriors;
     Warrior* selected = registry.get_SelectedWarrior();
     if (!selected) return;
+    MessageDispatcher& hub = MessageDispatcher::Instance();
     if (FightData::Instance().typeNumber() == 14) {
-        Logger::LogError("helper skills of the real-time mutual attack follow the fight heroes; not switched");
+        // The team battle groups the helpers by where they stand in the player's formation:
+        // deployment 2 and 3 form group 2, 4 and 5 group 3.
+        const XmlFile& tables = XmlFile::Instance();
+        for (const auto& skill : *selected->getWarriorData().warriorSkillList) {
+            if (skill->index != 5 && skill->index != 6) continue;
+            for (const auto& hero : HeroData::Instance().GetFightHeros()) {
+                const auto& info = hero ? hero->getHeroInfo() : nullptr;
+                if (!info) continue;
+                const int16_t status = info->getDeployStatus();
+                if (status < 2 || status > 5) continue;
+                const HeroSkillInfo* row = tables.GetHeroSkillInfo(info->getHeroNo());
+                if (!row || !row->skillMap.contains(skill->skillNo)) continue;
+                const uint8_t group = status <= 3 ? 2 : 3;
+                if (group == currentGroup) {
+                    skill->disable = false;
+                    skill->inBackStage = false;
+                    hub.FireChangeSkillIcon(skill.get());
+                } else {
+                    skill->disable = true;
+                    skill->inBackStage = true;
+                }
+                break;
+            }
+        }
         return;
     }
     BattleState kind = registry.GetBattleState();
@@ -194,7 +222,6 @@ void FightMain::StartUsingHelperSkill(uint8_t currentGroup) {
     const auto& own = kind == BattleState::PVP && registry.get_MainWarriorSide() != ESide::SIDE_Blue
                           ? registry.getRedWarriorList()
                           : registry.getBlueWarriorList();
-    MessageDispatcher& hub = MessageDispatcher::Instance();
     for (const auto& skill : *selected->getWarriorData().warriorSkillList) {
         if (skill->index != 5 && skill->index != 6) continue;
         for (size_t i = 0; i < own.size(); ++i) {

@@ -1,22 +1,65 @@
 #pragma once
-// AttackMutualPvpManager: the mode controller of the real-time mutual-attack fight. So far only the calls the battle
-// root and the battle states make: each logs its call ("AttackMutualPvpManager.<operation>") and decides
-// nothing yet (checks answer false, so the battle goes on); the mode's rules join it with
-// the mode. Main thread only.
+// AttackMutualPvpManager: what the client keeps of the real-time team battle (fight type 14):
+// the hero armies of every player and the buff items lying on the field. The fight server
+// decides who gets an item; the client asks for a pick-up when any hero comes near one, and
+// places and removes items and NPC armies as the server tells it.
+//
+// One instance for the run (Instance()); a team battle fills it from Init and the set-up on,
+// Clear (from the battle root's OnDestroy) empties it. Item objects are named with the decimal
+// text of their server object id. Init, CheckFightState and Clear also log their call so that
+// a battle's mode hand-over can be followed. Main thread only.
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "platform/engine/Object.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace game {
 
+class RefreshSceneItemResp;
+class RefreshSceneNpcResp;
 class SceneItemVo;
+class Warrior;
 
 class AttackMutualPvpManager {
 public:
+    static constexpr float EAT_BUFF_DISTANCE = 2.0f;  // pick-up radius on the ground plane
+
+    static AttackMutualPvpManager& Instance();
+
     static void Init(const std::string& npcGwNo);
+    // Runs checkSceneItem (the battle states call it at each transition check).
     static void CheckFightState();
+    // Forgets the heroes and the items (their objects go with the scene).
     static void Clear();
-    // A pick-up item of the field: logged with its id until the mode shows items.
-    static void BuffRefresh(const SceneItemVo& item);
+
+    // A hero army of the set-up; every listed hero can trigger a pick-up request.
+    void AddHeroWarrior(Warrior* warrior);
+    const std::vector<Warrior*>& HeroWarriors() const { return m_listAttackHeroWarriors; }
+
+    // Places the buff item of the record (item type 0 only): model "Model/Heros/<effectNo>/
+    // <effectNo>" at half size at (px, py, pz). An effectNo that is not made of letters, digits
+    // and "_" names no model: the item is skipped and logged.
+    void BuffRefresh(const SceneItemVo& item);
+    // Every item of the push in order; no items: "itemVoList is null".
+    void RefreshSceneItem(const RefreshSceneItemResp& resp);
+    // Removes and destroys the first item bearing the id; none: nothing.
+    void destroySceneItem(int32_t objId);
+    // Each item, each living hero in order: nearer than EAT_BUFF_DISTANCE (x and z only)
+    // sends the pick-up (0xFC52) and the item is removed and destroyed at once.
+    void checkSceneItem();
+    // One NPC army per record through the battle's registry; none: "npcVoList is null".
+    void RefreshSceneNpc(const RefreshSceneNpcResp& resp);
+
+    std::vector<engine::Ref<engine::GameObject>>& SceneItemList() { return m_sceneItemList; }
+
+private:
+    std::vector<Warrior*> m_listAttackHeroWarriors;
+    std::vector<engine::Ref<engine::GameObject>> m_sceneItemList;
 };
 
 }  // namespace game

@@ -6,6 +6,8 @@
 
 #include "battle/flow/BattleWarriors.h"
 #include "battle/flow/FightData.h"
+#include "battle/flow/FightDef.h"
+#include "battle/flow/PassInitData.h"
 #include "battle/flow/FightMain.h"
 #include "core/Logger.h"
 #include "core/MessageDispatcher.h"
@@ -40,6 +42,9 @@
 #include "protocol/worldmap/WorldMapRecords.h"
 #include "startup/GlobalData.h"
 #include "startup/LoadingMgr.h"
+#include "model/HeroData.h"
+#include "tables/HeroRows.h"
+#include "tables/BattleRows.h"
 #include "tables/StageRows.h"
 #include "tables/XmlFile.h"
 #include "ui/SystemInfoWordTipsPanel.h"
@@ -52,17 +57,21 @@ ENGINE_REGISTER_COMPONENT(PVPMsgReceiver);
 namespace {
 
 constexpr int32_t kSuccess = 1;
+
+ESide SideOf(uint8_t side) {
+    return side == 0 ? ESide::SIDE_Blue : side == 2 ? ESide::SIDE_None : ESide::SIDE_Red;
+}
 constexpr int32_t kFightLoginReq = 0xFC01;
 
 PVPMsgReceiver* g_instance = nullptr;
 
 using Method = void (PVPMsgReceiver::*)(int32_t, const void*, std::shared_ptr<MessageBody>);
 
-// The handlers in their registration order. The in-fight pushes join this table with the
-// components that apply them to the armies.
-const std::array<std::pair<int32_t, Method>, 18>& Handlers() {
+// The handlers in their registration order.
+constexpr size_t kHandlerCount = 31;
+const std::array<std::pair<int32_t, Method>, kHandlerCount>& Handlers() {
     using R = PVPMsgReceiver;
-    static const std::array<std::pair<int32_t, Method>, 18> table{{
+    static const std::array<std::pair<int32_t, Method>, kHandlerCount> table{{
         {0xC002, &R::OnSubmitFightResp},
         {0xC004, &R::OnCancelSubmitFightResp},
         {0xC006, &R::OnFightReadyResp},
@@ -77,10 +86,23 @@ const std::array<std::pair<int32_t, Method>, 18>& Handlers() {
         {0xC018, &R::OnFightReadyReconnectResp},
         {0xFC41, &R::OnCreatBattleDataResp},
         {0xFC16, &R::OnTransformChangeResp},
+        {0xFC48, &R::OnPVPAttackResp},
+        {0xFC49, &R::OnPvpHurtResp},
+        {0xFC50, &R::OnPvpBuffResp},
+        {0xFC26, &R::OnSkillBreakResp},
+        {0xFC28, &R::OnWarriorDeathResp},
         {0xFC30, &R::OnGameOverResp},
+        {0xFC35, &R::OnBuffHurtResp},
+        {0xFC36, &R::OnHpBackResp},
+        {0xFC37, &R::OnSummonResp},
         {0xFC40, &R::OnQuitPvpFightResp},
         {0xFC43, &R::OnReConnectCompleteResp},
+        {0xFC46, &R::OnSwitchSkillGroupResp},
+        {0xFC67, &R::OnHeroSprintResp},
         {0xC022, &R::OnReBackMainSceneResp},
+        {0xFC55, &R::OnResurrectionCountDownResp},
+        {0xFC59, &R::OnResurrectPlayerResp},
+        {0xFC61, &R::OnPlayerHpHighChangeResp},
     }};
     return table;
 }
@@ -408,14 +430,180 @@ Warrior* PVPMsgReceiver::ArmyOf(int32_t objId) {
     return fight ? fight->getBattleWarriors().GetWarriorById(std::to_string(objId)) : nullptr;
 }
 
+NetworkTransformReceiver* PVPMsgReceiver::ReceiverOf(int32_t objId) {
+    Warrior* army = ArmyOf(objId);
+    engine::GameObject* go = army && army->getTroops() ? army->getTroops()->GetGameObject() : nullptr;
+    return go ? go->GetComponent<NetworkTransformReceiver>() : nullptr;
+}
+
 void PVPMsgReceiver::OnTransformChangeResp(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
     auto resp = As<NetworkObjectTransformChangeResp>(id, body);
     if (!resp) return;
-    for (const auto& vo : resp->getTransformList()) {
+    for (const auto& vo : resp->getTransformList())
+        if (auto* receiver = vo ? ReceiverOf(vo->getObjId()) : nullptr) receiver->OnTransformPosSync(*vo);
+}
+
+void PVPMsgReceiver::OnPVPAttackResp(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
+    auto resp = As<ShowActResp>(id, body);
+    if (!resp) return;
+    time = engine::Time::time();  // kept also outside the battle
+    NetworkTransformReceiver* receiver = ReceiverOf(resp->getObjId());
+    if (!receiver) return;
+    if (resp->getActType() == 1)
+        receiver->OnCommonAttackSync(*resp);
+    else if (resp->getActType() == 2)
+        receiver->OnSkillSync(*resp);
+}
+
+void PVPMsgReceiver::OnPvpHurtResp(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
+    auto resp = As<AttackDamageResp>(id, body);
+    if (!resp) return;
+    for (const auto& vo : resp->getDamageVoList())
+        if (auto* receiver = vo ? ReceiverOf(vo->getTargetObjId()) : nullptr) receiver->OnHurtSync(*vo);
+}
+
+void PVPMsgReceiver::OnPvpBuffResp(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
+    auto resp = As<BuffResp>(id, body);
+    if (!resp) return;
+    for (const auto& vo : resp->getBuffList())
+        if (auto* receiver = vo ? ReceiverOf(vo->getTargetId()) : nullptr) receiver->OnBuffSync(*vo);
+}
+
+void PVPMsgReceiver::OnSkillBreakResp(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
+    auto resp = As<SkillBreakResp>(id, body);
+    if (auto* receiver = resp ? ReceiverOf(resp->getObjId()) : nullptr) receiver->OnSkillBreakSync(*resp);
+}
+
+void PVPMsgReceiver::OnWarriorDeathResp(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
+    auto resp = As<WarriorDeathResp>(id, body);
+    if (auto* receiver = resp ? ReceiverOf(resp->getObjId()) : nullptr) receiver->OnWarriorDeathSync(*resp);
+}
+
+void PVPMsgReceiver::OnBuffHurtResp(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
+    auto resp = As<BuffHurtResp>(id, body);
+    if (auto* receiver = resp ? ReceiverOf(resp->getTargetId()) : nullptr) receiver->OnBuffHurtSync(*resp);
+}
+
+void PVPMsgReceiver::OnHpBackResp(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
+    auto resp = As<HPBackResp>(id, body);
+    if (auto* receiver = resp ? ReceiverOf(resp->getTargetId()) : nullptr) receiver->OnHpBackSync(*resp);
+}
+
+void PVPMsgReceiver::OnHeroSprintResp(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
+    auto resp = As<HeroSprintResp>(id, body);
+    if (auto* receiver = resp ? ReceiverOf(resp->getObjId()) : nullptr) receiver->OnHeroSprint(*resp);
+}
+
+void PVPMsgReceiver::OnResurrectionCountDownResp(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
+    auto resp = As<ResurrectionCountDownResp>(id, body);
+    if (auto* receiver = resp ? ReceiverOf(resp->getObjId()) : nullptr) receiver->OnReviveTimeCountDown(*resp);
+}
+
+void PVPMsgReceiver::OnResurrectPlayerResp(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
+    auto resp = As<ResurrectPlayerResp>(id, body);
+    if (auto* receiver = resp ? ReceiverOf(resp->getObjId()) : nullptr) receiver->OnRevivePlayer(*resp);
+}
+
+void PVPMsgReceiver::OnPlayerHpHighChangeResp(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
+    auto resp = As<PlayerHPHighChangeResp>(id, body);
+    FightMain* fight = FightMain::s_instance();
+    if (!resp || !fight) return;
+    BattleWarriors& registry = fight->getBattleWarriors();
+    if (SideOf(resp->getSide()) == registry.get_MainWarriorSide()) {
+        const float morale = static_cast<float>(resp->getMorale());
+        MessageDispatcher::Instance().FireMoraleChange(morale, resp->getMorale(), registry.get_MainWarriorSide());
+    }
+    for (const auto& vo : resp->getVoList()) {
         Warrior* army = vo ? ArmyOf(vo->getObjId()) : nullptr;
-        engine::GameObject* go = army && army->getTroops() ? army->getTroops()->GetGameObject() : nullptr;
-        if (auto* receiver = go ? go->GetComponent<NetworkTransformReceiver>() : nullptr)
-            receiver->OnTransformPosSync(*vo);
+        if (!army || BattleWarriors::IsDead(army)) continue;
+        if (auto* receiver = ReceiverOf(vo->getObjId())) receiver->OnHpHighChange(*vo);
+    }
+}
+
+void PVPMsgReceiver::OnSwitchSkillGroupResp(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
+    auto resp = As<SwitchSkillGroupResp>(id, body);
+    if (resp && resp->getResult() == kSuccess) MessageDispatcher::Instance().FireSwitchSkillGroup();
+}
+
+void PVPMsgReceiver::OnSummonResp(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
+    auto resp = As<SummonCopyWarriorResp>(id, body);
+    FightMain* fight = FightMain::s_instance();
+    if (!resp || !fight) return;
+    Warrior* owner = ArmyOf(resp->getOwerObjId());
+    Troops* ownerHero = owner ? owner->getTroops() : nullptr;
+    if (!ownerHero || !ownerHero->GetGameObject()) return;
+    const WarriorData& summoner = owner->getWarriorData();
+    const engine::Quaternion facing = ownerHero->GetTransform()->localRotation();
+    BattleWarriors& registry = fight->getBattleWarriors();
+    const XmlFile& tables = XmlFile::Instance();
+    for (const auto& vo : resp->getCopyWarroirList()) {
+        if (!vo) continue;
+        WarriorData d;
+        if (vo->getSummonType() == 1) {
+            const HeroInfo* hero = tables.GetHeroInfo(vo->getNo());
+            if (!hero) {
+                Logger::LogError("summon " + std::to_string(vo->getObjId()) + ": no hero row " +
+                                 std::to_string(vo->getNo()) + ", skipped");
+                continue;
+            }
+            d.userId = summoner.userId;
+            d.side = summoner.side;
+            d.armyId = std::to_string(vo->getObjId());
+            d.heroNo = std::to_string(hero->No);
+            d.sound = hero->Sound;
+            d.heroHead = hero->Icon;
+            d.heroArt = hero->Art;
+            d.nation = static_cast<ENation>(hero->Race);
+            d.sex = hero->Sex;
+            d.scale = hero->BossScale;
+            d.modelHeight = hero->ModelHeight;
+            d.modelRadius = hero->modelRadius;
+            d.attackEffect = hero->attackEffect;
+            d.lj1 = hero->lj1;
+            d.lj2 = hero->lj2;
+            d.lj3 = hero->lj3;
+            d.lj4 = hero->lj4;
+            d.vibrate = std::make_shared<WarriorData::TextTable>(hero->vibrate);
+            d.delayVibrate = std::make_shared<WarriorData::TextTable>(hero->delayVibrate);
+            d.attackDownProbability = hero->attackDownProbability;
+            d.isLongrang = hero->isLongrang;
+            d.effectHeight = hero->effectHeight;
+            d.bulletAngle = hero->bulletAngle;
+            d.miliType = FightDef::chargeType(*hero);
+            d.soldierNo = FightDef::GetSoldierNoByMiliType(d.miliType);
+            d.currNum = d.num = FightDef::GetSoldierNumByMiliType(d.miliType);
+            d.soldierStep = SoldierData::GetSoldierStep(vo->getEmilitLevel());
+            d.curHp = d.hp = static_cast<float>(vo->getHeroHp());
+            d.curSoldierHp = d.soldierHp = static_cast<float>(vo->getSoldierHp());
+            d.speed = vo->getMoveSpeed();
+            d.attackRange = vo->getAttackRange();
+            d.lookRange = vo->getLookRange();
+            d.attack = vo->getAttack();
+            d.ad = static_cast<float>(vo->getAd());
+            d.isMain = false;
+            d.isLoopAttack = true;
+            d.equipNoStr = vo->getEquipNoStr();
+        } else if (vo->getSummonType() == 2) {
+            if (tables.GetNewNpcInfo(vo->getNo()).No == 0) {
+                Logger::LogError("summon " + std::to_string(vo->getObjId()) + ": no monster row " +
+                                 std::to_string(vo->getNo()) + ", skipped");
+                continue;
+            }
+            d = PassInitData::InitSingleMonsterData(vo->getNo(), summoner.side,
+                                                    PassInitData::BATTLE_TYPE::BT_ATTACIMUTUAL, nullptr, vo->getSX(),
+                                                    0, vo->getSZ(), 0, 0, "", 1, false);
+            d.userId = summoner.userId;
+            d.curHp = d.hp = static_cast<float>(vo->getHeroHp());
+            d.curSoldierHp = d.soldierHp = static_cast<float>(vo->getSoldierHp());
+            d.armyId = std::to_string(vo->getObjId());
+        } else {
+            continue;
+        }
+        Warrior* summoned =
+            registry.loadWarriors(d, engine::Vector3(vo->getSX(), 0, vo->getSZ()), facing, false);
+        if (!summoned) continue;
+        summoned->liveTime = -1;
+        summoned->isScryed = true;
     }
 }
 

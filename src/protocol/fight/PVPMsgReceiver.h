@@ -31,6 +31,7 @@
 namespace game {
 
 class MessageBody;
+class NetworkTransformReceiver;
 class Warrior;
 
 class PVPMsgReceiver : public engine::Behaviour {
@@ -75,6 +76,32 @@ public:
     void OnTransformChangeResp(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
     // The army of a fight-server object id in the running battle, or null.
     static Warrior* ArmyOf(int32_t objId);
+    // The event receiver on that army's hero object, or null (no battle, no army, no object).
+    static NetworkTransformReceiver* ReceiverOf(int32_t objId);
+
+    // In-fight pushes: each finds the army its record names and hands the record to that army's
+    // NetworkTransformReceiver; list pushes go element by element. Outside a battle, for an
+    // absent army or one without a hero object, nothing happens.
+    // 0xFC48: `time` first (also outside a battle); act type 1 attack, 2 skill, others nothing.
+    void OnPVPAttackResp(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    void OnPvpHurtResp(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);        // 0xFC49
+    void OnPvpBuffResp(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);        // 0xFC50
+    void OnSkillBreakResp(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);     // 0xFC26
+    void OnWarriorDeathResp(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);   // 0xFC28
+    void OnBuffHurtResp(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);       // 0xFC35
+    void OnHpBackResp(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);         // 0xFC36
+    void OnHeroSprintResp(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);     // 0xFC67
+    void OnResurrectionCountDownResp(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);  // 0xFC55
+    void OnResurrectPlayerResp(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);        // 0xFC59
+    // 0xFC61: the morale change only for the player's main side; dead armies keep their maxima.
+    void OnPlayerHpHighChangeResp(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xFC46: result 1 announces the switch of the helper group; other results nothing.
+    void OnSwitchSkillGroupResp(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xFC37: the summoner's armies join the field in list order, facing as its hero: type 1 a
+    // hero copy (looks from the hero row, values from the record), type 2 a monster of the
+    // mutual-attack battle; other types, and a summon whose row is missing (logged), skipped.
+    // Each is scryed and lives until killed.
+    void OnSummonResp(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
 
     // ---- steps -------------------------------------------------------------------------------
     // Battle state PVP, the city's "BackgroundRoot" and "CityFinger" destroyed, "SyncPvpPanel"

@@ -3,6 +3,10 @@
 #include <memory>
 
 #include "BattleSceneFixture.h"
+#include "features/pvp/AttackMutualPvpManager.h"
+#include "model/HeroData.h"
+#include "protocol/arena/FightDeployRecords.h"
+#include "protocol/hero/HeroRecords.h"
 #include "net/ByteReader.h"
 #include "net/MessageCode.h"
 #include "net/NetMessageConfig.h"
@@ -79,16 +83,19 @@ struct SceneNpc {
     int32_t objId;
     int32_t npcNo;
 };
-void Field(Wire& w, const std::vector<Building>& buildings, const std::vector<SceneNpc>& npcs) {
+void Field(Wire& w, const std::vector<Building>& buildings, const std::vector<SceneNpc>& npcs,
+           const std::vector<int32_t>& items = {8001}) {
     w.i32(static_cast<int32_t>(buildings.size()));
     for (const Building& b : buildings) w.i32(b.objId).i32(20000).i32(b.currentHp).str(b.group).u8(1).i32(b.index);
     w.i32(static_cast<int32_t>(npcs.size()));
     for (const SceneNpc& n : npcs) w.i32(n.objId).u8(1).i32(n.npcNo).f32(12).f32(14).f32(90).i32(3000).i32(2500);
-    w.i32(1).i32(8001).u8(0).i32(61001).str("buff_atk").f32(1.5f).f32(0).f32(2.75f);  // one item
+    w.i32(static_cast<int32_t>(items.size()));
+    for (int32_t id : items) w.i32(id).u8(0).i32(61001).str("effect_buff_jiaxue").f32(1.5f).f32(0).f32(2.75f);
 }
 
 pvetest::Bytes SnapshotBytes(const std::vector<Row>& local, const std::vector<Row>& rival,
-                             const std::vector<Building>& buildings = {}, const std::vector<SceneNpc>& npcs = {}) {
+                             const std::vector<Building>& buildings = {}, const std::vector<SceneNpc>& npcs = {},
+                             const std::vector<int32_t>& items = {8001}) {
     Wire w;
     w.u8(1).i32(300).i32(0).str("").i32(2);
     for (int p = 0; p < 2; ++p) {
@@ -97,7 +104,7 @@ pvetest::Bytes SnapshotBytes(const std::vector<Row>& local, const std::vector<Ro
         w.i32(static_cast<int32_t>(rows.size()));
         for (const Row& r : rows) Army(w, r.objId, r.main, r.heroNo, 2, 2, {}, r.currentHp, r.sx);
     }
-    Field(w, buildings, npcs);
+    Field(w, buildings, npcs, items);
     return w.b;
 }
 
@@ -116,6 +123,7 @@ protected:
         ASSERT_TRUE(game::LoadDataFormXML::Instance().LoadMonsterInfo());
         game::RoleData::Instance().PvpRoleId = kLocal;
         game::RoleData::Instance().isFightReconnect = true;  // no fight server here
+        game::AttackMutualPvpManager::Clear();
     }
     void TearDown() override {
         game::RoleData::Instance().set_RolePvpCreateBattleData(nullptr);
@@ -309,7 +317,11 @@ TEST_F(RealTimeSetUp, BuildingsAndSceneNpcsStandWithTheServersIdsAndBadRowsAreLo
     EXPECT_TRUE(log_.Contains("no is not found in GW.xml, no: 59999999"));
     EXPECT_TRUE(log_.Contains("index is not found in GW.xml, index: 9   50000001"));
     EXPECT_TRUE(log_.Contains("np is not found in Npc.xml, no: 49999999"));
-    EXPECT_TRUE(log_.Contains("AttackMutualPvpManager.BuffRefresh 8001"));
+    const auto& items = game::AttackMutualPvpManager::Instance().SceneItemList();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0]->name(), "8001");
+    EXPECT_NEAR(items[0]->transform()->position().z, 2.75f, 1e-4);
+    EXPECT_FLOAT_EQ(items[0]->transform()->localScale().x, 0.5f);
     EXPECT_EQ(registry.GetWarriorList().size(), 4u);
 }
 
@@ -378,6 +390,63 @@ TEST_F(RealTimeSetUp, TheSnapshotKillsABuildingAtZeroAndUnlistedFiguresAndBuilds
     ASSERT_NE(registry.GetWarriorById("7003"), nullptr);
     EXPECT_NE(registry.GetWarriorById("1001"), nullptr);
     EXPECT_NE(registry.GetWarriorById("2001"), nullptr);
+}
+
+TEST_F(RealTimeSetUp, TheTeamBattleSnapshotDropsItemsItLacksAndPlacesNewOnesOnce) {
+    game::RoleData::Instance().set_RolePvpCreateBattleData(
+        Decode(SnapshotBytes({{1001, kWarlord, 4000, -1, true}}, {{2001, kAdviser}}, {}, {}, {8001, 8002})));
+    FightMain* root = Enter(BattleState::PVP, 14);
+    ASSERT_NE(root, nullptr);
+    game::AttackMutualPvpManager& mutual = game::AttackMutualPvpManager::Instance();
+    ASSERT_EQ(mutual.SceneItemList().size(), 2u);
+    EXPECT_EQ(mutual.HeroWarriors().size(), 2u);  // both players' armies can pick up
+    engine::Ref<engine::GameObject> dropped = mutual.SceneItemList()[0];
+
+    auto snapshot = Decode(SnapshotBytes({{1001, kWarlord, 4000, -1, true}}, {{2001, kAdviser}}, {}, {},
+                                         {8002, 8003, 8003}));
+    root->getBattleWarriors().ReConnectOnPvpHandler(*snapshot);
+    world_.Step();
+    EXPECT_FALSE(dropped);  // 8001 is gone from the field
+    std::vector<std::string> names;
+    for (const auto& item : mutual.SceneItemList()) names.push_back(item ? item->name() : "(destroyed)");
+    EXPECT_EQ(names, (std::vector<std::string>{"8002", "8003"}));
+    EXPECT_TRUE(log_.Contains("objId is repeat, repeat id: 8003"));
+}
+
+TEST_F(RealTimeSetUp, InTheTeamBattleTheHelperGroupsFollowTheFormationNotTheArmyGroups) {
+    // The formation puts the warlord at place 2 (group 2) and the adviser at place 4 (group 3),
+    // the reverse of the army records' groups.
+    game::HeroData& heroes = game::HeroData::Instance();
+    heroes.Clear();
+    game::HeroData::FightDeployList formation;
+    for (const auto& [heroId, heroNo, place] : {std::tuple{11, kWarlord, 2}, std::tuple{12, kAdviser, 4}}) {
+        auto info = std::make_shared<game::HeroInfoRe>();
+        info->setHeroId(heroId);
+        info->setHeroNo(heroNo);
+        info->setDeployStatus(static_cast<int16_t>(place));
+        auto hero = std::make_shared<game::HeroDetailRe>();
+        hero->setHeroId(heroId);
+        hero->setHeroInfo(info);
+        heroes.GetHeroDic().Add(heroId, hero);
+        formation.push_back(std::make_shared<game::FightDeployRe>(heroId, static_cast<uint8_t>(place)));
+    }
+    heroes.set_FightHeros(formation);
+    game::RoleData::Instance().set_RolePvpCreateBattleData(Decode(SetUpBytes()));
+    FightMain* root = Enter(BattleState::PVP, 14);
+    ASSERT_NE(root, nullptr);
+    const auto& slots = *root->getBattleWarriors().GetWarriorById("1001")->getWarriorData().warriorSkillList;
+    ASSERT_EQ(slots.size(), 3u);
+    // Group 2 in use: the warlord's 31000103 (slot 6) shows, the adviser's 31000201 (slot 5) rests.
+    EXPECT_TRUE(slots[1]->disable);
+    EXPECT_TRUE(slots[1]->inBackStage);
+    EXPECT_FALSE(slots[2]->disable);
+    EXPECT_FALSE(slots[2]->inBackStage);
+    root->StartUsingHelperSkill(3);
+    EXPECT_FALSE(slots[1]->disable);
+    EXPECT_TRUE(slots[2]->disable);
+    EXPECT_TRUE(slots[2]->inBackStage);
+    heroes.set_FightHeros(std::nullopt);
+    heroes.Clear();
 }
 
 }  // namespace
