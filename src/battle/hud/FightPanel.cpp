@@ -5,6 +5,8 @@
 
 #include "features/stages/PassDetailPanel.h"
 #include "features/stages/PassInstanceStarManager.h"
+#include "features/stages/UG_Main.h"
+#include "features/stages/UserGuide.h"
 #include "battle/flow/BattleCameraManager.h"
 #include "battle/flow/BattleWarriors.h"
 #include "battle/flow/FightData.h"
@@ -187,6 +189,7 @@ void FightPanel::Awake() {
         nextWaveTimeLabel = Label("AnchorTopRight/FuncBtn_Defence/CountDownTime");
     }
     if (type == 11 || type == 13 || type == 14) showMutualAttackPanel();
+    if (type == 14) createFightHeroHeads();
 
     if (GameObject* sb = Child("AnchorBottomRight/Offset/SkillBtn")) {
         skillBar_ = sb->GetComponent<SkillBar>();
@@ -230,6 +233,8 @@ void FightPanel::Awake() {
     }
 
     initMessageListener();
+    // A tutorial may start its battle state (pause, tip) as soon as the panel is ready.
+    if (UG_Main* tutorial = UG_Main::get_Instance()) tutorial->CheckAfterFightPanelAwake();
     killNums.clear();
 }
 
@@ -349,6 +354,9 @@ void FightPanel::OnDestroy() {
     for (auto& [w, head] : viceWarriorInfoBarMap)
         if (head) head->clean();
     viceWarriorInfoBarMap.clear();
+    for (auto& head : viceInfoBarList)
+        if (head) head->clean();
+    viceInfoBarList.clear();
     viceWarriorHoleMap.clear();
     for (auto& [w, bar] : hpBarMap)
         if (bar) bar->clean();
@@ -374,6 +382,8 @@ void FightPanel::OnDestroy() {
 // ---- buttons ----
 
 void FightPanel::OnBtnPause(GameObject*) {
+    // While the main tutorial runs the fight may not be paused (the refusal shows its tip).
+    if (UserGuide* guide = UserGuide::get_Instance(); guide && !guide->CheckIfThisButtonCanEnable()) return;
     engine::Time::set_timeScale(0);
     FightMain* root = FightMain::s_instance();
     if (root && root->getBattleCameraManager()) root->getBattleCameraManager()->pause();
@@ -384,6 +394,11 @@ void FightPanel::OnBtnPause(GameObject*) {
 }
 
 void FightPanel::OnBtnAuto(GameObject*) {
+    if (UG_Main* tutorial = UG_Main::get_Instance()) {
+        UserGuide* guide = UserGuide::get_Instance();
+        if (guide && (guide->NeedShowOut(UserGuide::STEP::SSS_UserGuideEnd) || guide->needCheckFunctionGuide))
+            tutorial->CheckWhileClickAutoFightBtn();
+    }
     Warrior* selected = Selected();
     if (selected == nullptr) return;
     trusteeshipType = static_cast<TrusteeshipType>((static_cast<int>(trusteeshipType) + 1) % 3);
@@ -668,7 +683,13 @@ void FightPanel::OnNextWaveTime(int32_t second) {
     if (nextWaveTimeLabel) nextWaveTimeLabel->set_text(StringUtils::convertTime(second, false));
 }
 
-void FightPanel::OnSkillFireEffect(Warrior*, const std::string&) {}
+void FightPanel::OnSkillFireEffect(Warrior* warrior, const std::string& skillIcon) {
+    // A snapshot of the heads: the flash may not disturb the map it walks.
+    std::vector<std::pair<Warrior*, ViceWarriorInfoBar*>> heads;
+    for (auto& [w, head] : viceWarriorInfoBarMap) heads.emplace_back(w, head.get());
+    for (auto& [w, head] : heads)
+        if (w == warrior && warrior != nullptr) head->showSkillEffect(skillIcon);
+}
 
 void FightPanel::OnCalculateKillHeroNum(int32_t killNum, int32_t deathNum, ESide side) {
     Warrior* s = Selected();

@@ -85,6 +85,9 @@ public:
         void UpdateSoldierHpBar(float percent);
         void UpdateCDTime(float percent);
         void UpdateHeroGroup(uint8_t group) { _group = group; }
+        // The skill frame "effect_ui_jinengkuang-1" on the head with the skill's icon; nothing
+        // when the icon is missing.
+        void showSkillEffect(const std::string& skillIcon);
         void Death();
         void Revive();
         void clean();
@@ -189,6 +192,8 @@ public:
     bool isCountDownOver = true;
     const WarriorHPBar* GetHpBar(const Warrior* warrior) const;
     const ViceWarriorInfoBar* GetViceHead(const Warrior* warrior) const;
+    // Heads of the real-time mutual attack, made from the deployed heroes before any army exists.
+    const std::vector<std::unique_ptr<ViceWarriorInfoBar>>& fightHeroHeads() const { return viceInfoBarList; }
     void OnSwitchHeroHandler(engine::GameObject* go);
     int targetBarRebuilds() const { return targetBarRebuilds_; }
     int listenerCount() const { return listening_ ? kEventCount : 0; }
@@ -202,6 +207,11 @@ private:
     void initWarriorInfoBar(Warrior* warrior);
     void OnlyShowOne();
     void createViceHead(Warrior* warrior);
+    void createFightHeroHeads();
+    // Counts a head of group g, makes it with the row layout, its background and its click.
+    std::unique_ptr<ViceWarriorInfoBar> makeViceHead(uint8_t g);
+    // The heads the switch works on: the deployed heroes' in type 14, else the armies' heads.
+    std::vector<ViceWarriorInfoBar*> switchHeads();
     void switchSkillLogic();
     void setRowEmphasis(uint8_t group);
     void switchRockonStep();
@@ -251,6 +261,7 @@ private:
     std::unique_ptr<DropBagTips> mDropBagTips;
 
     std::vector<std::pair<Warrior*, std::unique_ptr<ViceWarriorInfoBar>>> viceWarriorInfoBarMap;
+    std::vector<std::unique_ptr<ViceWarriorInfoBar>> viceInfoBarList;
     std::vector<std::pair<int, int>> viceWarriorHoleMap;  // group, heads
     float cdTime = 0;
     int switchTime_ = 0;  // seconds left of the switch count-down

@@ -9,7 +9,11 @@
 #include "core/StringUtils.h"
 #include "battle/hud/FightPanel.h"
 #include "battle/units/Warrior.h"
+#include "model/HeroData.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -19,7 +23,9 @@
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
 #include "protocol/fight/PVPMsgSender.h"
+#include "protocol/hero/HeroRecords.h"
 #include "startup/ResourcesManager.h"
+#include "tables/XmlFile.h"
 
 namespace game {
 
@@ -39,6 +45,12 @@ GameObject* ChildOf(GameObject* go, std::string_view path) {
 }
 
 float Ratio(float cur, float full) { return full > 0 ? cur / full : 0; }
+
+// A skill icon from the table names a picture under "Skill/", nothing else.
+bool SafeSkillIcon(const std::string& name) {
+    return !name.empty() && name.find("..") == std::string::npos && name.front() != '/' && name.front() != '\\' &&
+           name.find(':') == std::string::npos;
+}
 
 }  // namespace
 
@@ -110,6 +122,20 @@ void FightPanel::ViceWarriorInfoBar::Revive() {
     UpdateSoldierHpBar(1);
 }
 
+void FightPanel::ViceWarriorInfoBar::showSkillEffect(const std::string& skillIcon) {
+    if (!_head || !SafeSkillIcon(skillIcon)) return;
+    std::shared_ptr<engine::Texture2D> icon = ResourcesManager::get_Instance().LoadUITexture("Skill/" + skillIcon);
+    if (!icon) return;
+    GameObject* effect = ResourcesManager::get_Instance().GetUIEffect("effect_ui_jinengkuang-1");
+    if (effect == nullptr) return;
+    GameObject* frame = engine::Instantiate(effect, _head->transform());
+    frame->transform()->set_localPosition(Vector3::zero);
+    frame->transform()->set_localScale(Vector3::one);
+    GameObject* iconGo = ChildOf(frame, "icon");
+    engine::Renderer* r = iconGo ? iconGo->GetComponent<engine::Renderer>() : nullptr;
+    if (r && r->material()) r->material()->set_mainTexture(icon);
+}
+
 void FightPanel::ViceWarriorInfoBar::clean() { _head = nullptr; }
 
 // ---- panel ----
@@ -137,15 +163,9 @@ void FightPanel::setRowEmphasis(uint8_t group) {
     }
 }
 
-void FightPanel::createViceHead(Warrior* warrior) {
+std::unique_ptr<FightPanel::ViceWarriorInfoBar> FightPanel::makeViceHead(uint8_t g) {
     if (!viceHeadTemplate) viceHeadTemplate = Child("AnchorTopLeft/ViceHeads/ViceHead");
-    if (!viceHeadTemplate) return;
-    const WarriorData& d = warrior->getWarriorData();
-    uint8_t g = d.group;
-    if (g == 2) {
-        currentGroup = 2;
-        setRowEmphasis(2);
-    }
+    if (!viceHeadTemplate) return nullptr;
     auto count = std::find_if(viceWarriorHoleMap.begin(), viceWarriorHoleMap.end(),
                               [g](const auto& e) { return e.first == g; });
     bool second = count != viceWarriorHoleMap.end();
@@ -156,10 +176,6 @@ void FightPanel::createViceHead(Warrior* warrior) {
         viceWarriorHoleMap.emplace_back(g, 1);
     }
     auto head = std::make_unique<ViceWarriorInfoBar>(viceHeadTemplate, second, g);
-    head->UpdateHeadPic(d.heroHead);
-    head->UpdateHeroColor(d.heroQuality);
-    head->UpdateHpBar(Ratio(warrior->get_CurrHp(), d.hp));
-    head->UpdateSoldierHpBar(Ratio(warrior->get_CurrSoldierHp(), d.soldierHp));
     head->UpdateHeroGroup(g);
     widgets::UISprite* bk = g == 2 ? ViceHeadBk1.get() : (g == 3 ? ViceHeadBk2.get() : nullptr);
     if (bk) {
@@ -168,13 +184,64 @@ void FightPanel::createViceHead(Warrior* warrior) {
     }
     if (GameObject* go = head->Head())
         Listener::Get(go)->onClick += Listener::VoidDelegate::Handler(this, &FightPanel::OnSwitchHeroHandler);
+    return head;
+}
+
+void FightPanel::createViceHead(Warrior* warrior) {
+    if (!viceHeadTemplate) viceHeadTemplate = Child("AnchorTopLeft/ViceHeads/ViceHead");
+    if (!viceHeadTemplate) return;
+    const WarriorData& d = warrior->getWarriorData();
+    uint8_t g = d.group;
+    if (g == 2) {
+        currentGroup = 2;
+        setRowEmphasis(2);
+    }
+    auto head = makeViceHead(g);
+    if (!head) return;
+    head->UpdateHeadPic(d.heroHead);
+    head->UpdateHeroColor(d.heroQuality);
+    head->UpdateHpBar(Ratio(warrior->get_CurrHp(), d.hp));
+    head->UpdateSoldierHpBar(Ratio(warrior->get_CurrSoldierHp(), d.soldierHp));
     viceWarriorInfoBarMap.emplace_back(warrior, std::move(head));
+}
+
+void FightPanel::createFightHeroHeads() {
+    // Deploy positions 2 and 3 form group 2, 4 and 5 group 3; the group in use stays as it is.
+    for (const auto& hero : HeroData::Instance().GetFightHeros()) {
+        const HeroInfoRe* info = hero ? hero->getHeroInfo().get() : nullptr;
+        if (info == nullptr) continue;
+        int16_t status = info->getDeployStatus();
+        uint8_t g = (status == 2 || status == 3) ? 2 : ((status == 4 || status == 5) ? 3 : 0);
+        if (g == 0) continue;
+        auto head = makeViceHead(g);
+        if (!head) return;
+        if (const HeroInfo* row = XmlFile::Instance().GetHeroInfo(info->getHeroNo())) {
+            head->UpdateHeadPic(row->Icon);
+        } else {
+            // The head still switches its group; it only lacks its picture.
+            engine::Debug::LogError("Fight hero head without a hero row, heroNo: " + std::to_string(info->getHeroNo()));
+        }
+        head->UpdateHeroColor(1);
+        head->UpdateHpBar(1);
+        head->UpdateSoldierHpBar(1);
+        viceInfoBarList.push_back(std::move(head));
+    }
+}
+
+std::vector<FightPanel::ViceWarriorInfoBar*> FightPanel::switchHeads() {
+    std::vector<ViceWarriorInfoBar*> heads;
+    if (static_cast<int>(FightData::Instance().get_type()) == 14) {
+        for (auto& head : viceInfoBarList) heads.push_back(head.get());
+    } else {
+        for (auto& [w, head] : viceWarriorInfoBarMap) heads.push_back(head.get());
+    }
+    return heads;
 }
 
 void FightPanel::OnSwitchHeroHandler(GameObject* go) {
     const ViceWarriorInfoBar* tapped = nullptr;
-    for (const auto& [w, head] : viceWarriorInfoBarMap)
-        if (go && head->Head() == go) tapped = head.get();
+    for (ViceWarriorInfoBar* head : switchHeads())
+        if (go && head->Head() == go) tapped = head;
     if (tapped == nullptr || tapped->IsDeath) return;  // a tap on nothing known counts as a dead head
     uint8_t g = tapped->Group();
     if (g == currentGroup || !isCountDownOver) return;
@@ -190,12 +257,12 @@ void FightPanel::OnSwitchHeroHandler(GameObject* go) {
 
 void FightPanel::switchSkillLogic() {
     std::vector<ViceWarriorInfoBar*> others;
-    for (auto& [w, head] : viceWarriorInfoBarMap) {
+    for (ViceWarriorInfoBar* head : switchHeads()) {
         if (head->Group() == currentGroup) {
             head->UpdateCDTime(0);
         } else {
             head->UpdateCDTime(1);
-            others.push_back(head.get());
+            others.push_back(head);
             isCountDownOver = false;
         }
     }

@@ -9,6 +9,8 @@
 #include "core/AudioManager.h"
 #include "core/Logger.h"
 #include "core/TextParse.h"
+#include "features/stages/FloatStoryPanel.h"
+#include "features/stages/StoryPanel.h"
 #include "features/stages/UserGuide.h"
 #include "model/HeroData.h"
 #include "platform/engine/Camera.h"
@@ -24,6 +26,7 @@
 #include "platform/widgets/UISprite.h"
 #include "protocol/hero/HeroRecords.h"
 #include "ui/QLXJoystick.h"
+#include "tables/XmlFile.h"
 #include "ui/UIMgr.h"
 
 namespace game {
@@ -210,6 +213,59 @@ engine::GameObject* UG_Base::GetCustomGameObjectById(int32_t) {
     return nullptr;
 }
 
+namespace {
+// The point numbered pointNo of the story, null when the story or the point is missing.
+const StoryPointInfo* FindStoryPoint(const StoryInfo* story, int32_t pointNo) {
+    if (!story) return nullptr;
+    for (const StoryPointInfo& p : story->storyPointList)
+        if (p.No == pointNo) return &p;
+    return nullptr;
+}
+}  // namespace
+
+void UG_Base::CommonOp_ShowStory(int32_t stateId, const std::string& text) {
+    // "story_point_type": the state ends with the story.
+    if (text.empty()) return;
+    UIMgr* mgr = UIMgr::Instance();
+    engine::Transform* panel = mgr ? mgr->OpenUI("StoryPanel", false, "", false, 0) : nullptr;
+    StoryPanel* story = panel ? panel->gameObject()->GetComponent<StoryPanel>() : nullptr;
+    if (!story) {
+        Logger::LogError("story operation at state " + std::to_string(stateId) + ": no \"StoryPanel\"");
+        return;
+    }
+    auto fields = SplitStrings(text, '_');
+    if (fields.size() != 3) return;
+    auto storyNo = ToInt(fields[0]), pointNo = ToInt(fields[1]), type = ToInt(fields[2]);
+    if (!storyNo || !pointNo || !type || *type < 0 || *type > 255) return LogBadNumber(1, text);
+    const StoryInfo* info = XmlFile::Instance().GetStoryInfo(*storyNo);
+    const StoryPointInfo* point = FindStoryPoint(info, *pointNo);
+    if (!point) {
+        Logger::LogError("story operation at state " + std::to_string(stateId) + ": no point " + text);
+        return;
+    }
+    story->Init(point, info, static_cast<uint8_t>(*type), StoryPanel::StoryEndEvent(this, &UG_Base::StateEnd), stateId);
+}
+
+void UG_Base::CommonOp_ShowFloatStory(const std::string& text) {
+    // "story_point": a floating dialogue that does not end the state.
+    if (text.empty()) return;
+    UIMgr* mgr = UIMgr::Instance();
+    engine::Transform* panel = mgr ? mgr->OpenUI("FloatStoryPanel") : nullptr;
+    FloatStoryPanel* story = panel ? panel->gameObject()->GetComponent<FloatStoryPanel>() : nullptr;
+    if (!story) {
+        Logger::LogError("float story operation: no \"FloatStoryPanel\"");
+        return;
+    }
+    auto fields = SplitStrings(text, '_');
+    if (fields.size() != 2) return;
+    auto storyNo = ToInt(fields[0]), pointNo = ToInt(fields[1]);
+    if (!storyNo || !pointNo) return LogBadNumber(7, text);
+    const StoryInfo* info = XmlFile::Instance().GetStoryInfo(*storyNo);
+    const StoryPointInfo* point = FindStoryPoint(info, *pointNo);
+    if (!point) return;
+    story->Init(*point, false, nullptr, std::any{}, true, false, false, 0);
+}
+
 void UG_Base::HandleStateOperations(int32_t stateId, const std::vector<UGOperationData>* opList,
                                     engine::GameObject*& tempGameObject) {
     if (!opList) return;
@@ -219,11 +275,7 @@ void UG_Base::HandleStateOperations(int32_t stateId, const std::vector<UGOperati
 void UG_Base::RunOperation(int32_t stateId, const UGOperationData& op, engine::GameObject*& temp) {
     const std::string& text = op.parameters;
     switch (op.type) {
-        case 1: {  // story: number_point_type
-            if (text.empty()) return;
-            Logger::LogError("story operation at state " + std::to_string(stateId) + ": no story panel here");
-            return;
-        }
+        case 1: return CommonOp_ShowStory(stateId, text);
         case 3:
             temp = text.empty() ? nullptr : engine::GameObject::Find(text);
             return;
@@ -255,11 +307,7 @@ void UG_Base::RunOperation(int32_t stateId, const UGOperationData& op, engine::G
             return;
         }
         case 6: return AddNotifyArrow(text, temp);
-        case 7: {
-            if (text.empty()) return;
-            Logger::LogError("float story operation at state " + std::to_string(stateId) + ": no story panel here");
-            return;
-        }
+        case 7: return CommonOp_ShowFloatStory(text);
         case 8: {
             if (text.empty()) return;
             auto n = ToInt(text);

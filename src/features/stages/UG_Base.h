@@ -66,6 +66,9 @@ public:
     virtual engine::GameObject* GetCustomGameObjectById(int32_t customId);
 
     bool CheckTriggerState(const UGCheckPointsData* checkData);
+    // Operation 1 ("story_point_type", the state ends with the story) and 7 ("story_point").
+    void CommonOp_ShowStory(int32_t stateId, const std::string& text);
+    void CommonOp_ShowFloatStory(const std::string& text);
     void NotifyOnClick(engine::GameObject* sender, int32_t type);
     void JustActiveMarsk();
     void JustHideMarsk();

@@ -6,7 +6,12 @@
 
 #include "core/Logger.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Properties.h"
+#include "platform/engine/Resources.h"
+#include "platform/widgets/UICamera.h"
+#include "platform/widgets/UISprite.h"
 #include "platform/engine/Transform.h"
 #include "tables/XmlFile.h"
 #include "ui/FightValueChangePanel.h"
@@ -54,6 +59,27 @@ std::optional<float> FieldFloat(const std::string& s, float empty) {
 
 UG_Main* UG_Main::get_Instance() {
     return gInstance;
+}
+
+void UG_Main::Deserialize(const engine::Properties& properties) {
+    if (engine::GameObject* cam = properties.GetGameObject("cameraObject")) {
+        m_CameraObject = cam;
+        m_Camera = cam->GetComponent<engine::Camera>();
+        m_UICamera = cam->GetComponent<widgets::UICamera>();
+    }
+    if (engine::GameObject* mask = properties.GetGameObject("maskSprite"))
+        m_MaskSprite = mask->GetComponent<widgets::UISprite>();
+    // The pointers are prefabs: the widgets instantiate them on their targets.
+    for (auto [key, field] : {std::pair{"highlightArrow", &HighlightArrow},
+                              std::pair{"highlightArrowWithText", &HighlightArrowWithText}}) {
+        std::string path = properties.GetString(key);
+        if (path.empty()) continue;
+        if (engine::GameObject* prefab = engine::Resources::Load(path)) {
+            *field = prefab;
+        } else {
+            properties.LogError(key, "no prefab " + path);
+        }
+    }
 }
 
 void UG_Main::Awake() {

@@ -111,6 +111,10 @@ public:
     void UserGuideSwitchToFirstFight() { ++firstFightStarts_; }
     int firstFightStarts() const { return firstFightStarts_; }
 
+    // The rig of a scene file: "cameraObject" (the guide camera's object, whose Camera is
+    // m_Camera and whose UICamera is m_UICamera), "maskSprite", and the prefab paths
+    // "highlightArrow" and "highlightArrowWithText".
+    void Deserialize(const engine::Properties& properties) override;
     void Awake() override;
     void OnDestroy() override;
 

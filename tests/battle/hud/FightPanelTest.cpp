@@ -10,6 +10,14 @@
 #include "HudScene.h"
 #include "battle/flow/BattleCameraManager.h"
 #include "battle/hud/FightPanel.h"
+#include "features/stages/UserGuide.h"
+#include "model/HeroData.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/Renderer.h"
+#include "platform/engine/Texture.h"
+#include "protocol/arena/FightDeployRecords.h"
+#include "protocol/hero/HeroRecords.h"
+#include "tables/LoadDataFormXML.h"
 #include "net/Client.h"
 #include "net/NetMessageConfig.h"
 #include "peers/GamePeer.h"
@@ -182,6 +190,19 @@ TEST_F(FightPanelTest, PauseStopsTimeAndTheBattleAndOpensTheMenu) {
     float t = engine::Time::time();
     world_.Step(10);
     EXPECT_EQ(engine::Time::time(), t);  // time stands
+}
+
+TEST_F(FightPanelTest, PauseIsRefusedWhileTheMainTutorialRuns) {
+    FightMain* root = Enter(BattleState::PVE, 3);
+    ASSERT_NE(root, nullptr);
+    auto* guide = engine::GameObject::Create("MessageReceiver")->AddComponent<game::UserGuide>();
+    guide->SetProgress(5, {0, 1, 2, 3, 4, 5});  // step 44 still to come
+    world_.Step();
+    ASSERT_TRUE(world_.Tap(P("AnchorTopRight/FuncBtn/BtnStop")));
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(root->get_m_bFightingIsPausing());
+    EXPECT_FALSE(PanelOpen("GameControlPanel"));
+    engine::DestroyImmediate(guide->gameObject());
 }
 
 TEST_F(FightPanelTest, TheButtonBarSlidesOnlyFromAnEndOfItsPair) {
@@ -602,6 +623,74 @@ TEST_F(ViceHeads, TheSwitchEventTogglesTheGroup) {
     MessageDispatcher::Instance().FireSwitchSkillGroup();
     EXPECT_EQ(Panel()->currentGroup, 3);
     EXPECT_FLOAT_EQ(Panel()->GetViceHead(a2)->cover(), 1.0f);
+}
+
+TEST_F(ViceHeads, AFiredSkillFlashesItsFrameWithTheIconOnTheArmysHead) {
+    ASSERT_NE(Enter(BattleState::PVE, 3), nullptr);
+    world_.Step();
+    Helpers();
+    MessageDispatcher::Instance().FireSkillFireEffect(b2, "53100020");
+    engine::Transform* frame = HeadOf(b2)->transform()->Find("effect_ui_jinengkuang-1(Clone)");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->localPosition(), Vector3(0, 0, 0));
+    auto* icon = frame->Find("icon")->gameObject()->GetComponent<engine::Renderer>();
+    ASSERT_NE(icon->material()->mainTexture(), nullptr);
+    EXPECT_EQ(icon->material()->mainTexture()->name(), "53100020");
+    EXPECT_EQ(HeadOf(a2)->transform()->Find("effect_ui_jinengkuang-1(Clone)"), nullptr);
+    // A missing icon, or one that names something outside the skill pictures, shows nothing.
+    for (const char* bad : {"no_such_icon", "../53100020"}) {
+        MessageDispatcher::Instance().FireSkillFireEffect(a2, bad);
+        EXPECT_EQ(HeadOf(a2)->transform()->Find("effect_ui_jinengkuang-1(Clone)"), nullptr) << bad;
+    }
+}
+
+// The real-time mutual attack makes its heads from the deployed heroes before any army exists:
+// deploy positions 2 and 3 are group 2, 4 and 5 group 3, others none.
+TEST_F(ViceHeads, TheRealTimeMutualAttackHeadsComeFromTheDeployedHeroes) {
+    ASSERT_TRUE(game::LoadDataFormXML::Instance().LoadHeroInfo());
+    game::HeroData& heroes = game::HeroData::Instance();
+    heroes.Clear();
+    game::HeroData::FightDeployList deploy;
+    struct Row {
+        int32_t id, heroNo;
+        int16_t status;
+    };
+    for (Row r : {Row{1, 35000001, 1}, Row{2, 35000001, 2}, Row{3, 99999999, 3}, Row{4, 35000002, 5},
+                  Row{5, 35000002, 0}}) {
+        auto info = std::make_shared<game::HeroInfoRe>();
+        info->setHeroId(r.id);
+        info->setHeroNo(r.heroNo);
+        info->setDeployStatus(r.status);
+        auto detail = std::make_shared<game::HeroDetailRe>();
+        detail->setHeroId(r.id);
+        detail->setHeroInfo(info);
+        heroes.GetHeroDic().Add(r.id, detail);
+        deploy.push_back(std::make_shared<game::FightDeployRe>(r.id, static_cast<uint8_t>(r.id)));
+    }
+    heroes.set_FightHeros(deploy);
+    struct Restore {
+        ~Restore() {
+            game::HeroData::Instance().Clear();
+            game::HeroData::Instance().set_FightHeros(std::nullopt);
+        }
+    } restore;
+
+    ASSERT_NE(Enter(BattleState::PVE, 14), nullptr);
+    const auto& heads = Panel()->fightHeroHeads();
+    ASSERT_EQ(heads.size(), 3u);  // statuses 2, 3 (a head without its picture) and 5
+    EXPECT_EQ(heads[0]->Group(), 2);
+    EXPECT_EQ(heads[1]->Group(), 2);
+    EXPECT_EQ(heads[2]->Group(), 3);
+    EXPECT_EQ(heads[1]->Head()->transform()->localPosition(), Vector3(100, 0, 0));
+    EXPECT_EQ(heads[2]->Head()->transform()->localPosition(), Vector3(0, -130, 0));
+    EXPECT_EQ(F("AnchorTopLeft/ViceHeads/bk_1")->GetComponent<widgets::UISprite>()->width(), 236);
+    EXPECT_EQ(Panel()->currentGroup, 3);  // unchanged by these heads
+    // A tap on a group-2 head switches locally and covers group 3.
+    world_.Step();
+    Panel()->OnSwitchHeroHandler(heads[0]->Head());
+    EXPECT_EQ(Panel()->currentGroup, 2);
+    EXPECT_FLOAT_EQ(heads[2]->cover(), 1.0f);
+    EXPECT_FLOAT_EQ(heads[0]->cover(), 0.0f);
 }
 
 }  // namespace
