@@ -8,12 +8,14 @@
 #include "battle/render/EffectPlayer.h"
 #include "battle/render/GameObjectEffects.h"
 #include "battle/render/MaterialColor.h"
+#include "battle/render/PoolAutoRecycle.h"
 #include "core/MessageDispatcher.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/AnimationClip.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/kits/SpawnPool.h"
 #include "platform/widgets/Tweens.h"
 #include "startup/GlobalData.h"
 #include "support/PanelWorld.h"
@@ -80,6 +82,47 @@ TEST_F(EffectComponentsTest, EffectPlayerModes) {
     world.Step();
     EXPECT_FALSE(loop->gameObject()->activeSelf());
     EXPECT_FALSE(loop->m_isPlay);
+}
+
+// A pooled effect plays, goes back to its pool after its time, and when spawned and played again
+// starts from the beginning: its animation and particles rewound, not resumed.
+TEST_F(EffectComponentsTest, APooledEffectReturnsAfterItsTimeAndReplaysFromTheStart) {
+    engine::GameObject* poolOwner = engine::GameObject::Create("FxPool");
+    kits::SpawnPool* pool = kits::PoolTable::Create("BattleFx", poolOwner);
+    game::EffectPlayer* prefabPlayer = Effect("hit_fx");
+    engine::GameObject* prefab = prefabPlayer->gameObject();
+    prefab->AddComponent<game::PoolAutoRecycle>()->poolName = "BattleFx";
+    prefab->SetActive(false);
+    pool->CreatePrefabPool(prefab->transform(), 1);
+
+    auto spawnAndPlay = [&] {
+        engine::Transform* t = pool->Spawn(prefab->transform());
+        auto* player = t->gameObject()->GetComponent<game::EffectPlayer>();
+        player->m_playTime = 1.0f;
+        player->Play(WrapMode::Loop);
+        t->gameObject()->GetComponent<game::PoolAutoRecycle>()->set_recycleTime(1.0f);
+        return player;
+    };
+    auto glowTime = [](game::EffectPlayer* p) { return p->gameObject()->GetComponent<engine::Animation>()->GetState("glow")->time(); };
+    auto sparksTime = [](game::EffectPlayer* p) {
+        return p->gameObject()->transform()->Find("Sparks")->gameObject()->GetComponent<engine::ParticleSystem>()->time();
+    };
+
+    game::EffectPlayer* first = spawnAndPlay();
+    world.Advance(0.5f);
+    EXPECT_TRUE(Playing(first));
+    EXPECT_GT(glowTime(first), 0.3f);
+    world.Advance(0.6f);
+    ASSERT_TRUE(pool->IsDespawned(first->transform()));
+    EXPECT_EQ(first->transform()->parent(), poolOwner->transform());
+
+    game::EffectPlayer* again = spawnAndPlay();
+    EXPECT_EQ(again, first);  // the pool's one instance
+    world.Step();
+    EXPECT_TRUE(Playing(again));
+    EXPECT_LT(glowTime(again), 0.2f);
+    EXPECT_LT(sparksTime(again), 0.2f);
+    kits::PoolTable::DestroyAll();
 }
 
 TEST_F(EffectComponentsTest, AConditionSwitchesEveryEntryContainingIt) {
