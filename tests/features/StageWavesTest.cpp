@@ -11,7 +11,7 @@
 
 #include "battle/flow/BattleSceneFixture.h"
 #include "battle/flow/BattleWarriors.h"
-#include "battle/hud/BattleHudMarkers.h"
+#include "battle/render/BossWarningEffect.h"
 #include "battle/hud/NavgationArrow.h"
 #include "battle/hud/DropBagTips.h"
 #include "battle/hud/FightPanel.h"

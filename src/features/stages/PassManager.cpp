@@ -8,7 +8,7 @@
 #include "battle/flow/FightMain.h"
 #include "battle/flow/PassInitData.h"
 #include "battle/flow/PreLoadManager.h"
-#include "battle/hud/BattleHudMarkers.h"
+#include "battle/render/BossWarningEffect.h"
 #include "battle/hud/NavgationArrow.h"
 #include "battle/hud/FightPanel.h"
 #include "battle/units/Troops.h"

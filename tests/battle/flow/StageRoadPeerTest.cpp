@@ -13,7 +13,7 @@
 
 #include "BattleSceneFixture.h"
 #include "battle/flow/BattleWarriors.h"
-#include "battle/hud/BattleHudMarkers.h"
+#include "battle/render/BossWarningEffect.h"
 #include "battle/hud/NavgationArrow.h"
 #include "battle/hud/FightPanel.h"
 #include "battle/units/Troops.h"

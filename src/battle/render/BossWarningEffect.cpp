@@ -1,15 +1,10 @@
-#include "battle/hud/BattleHudMarkers.h"
+#include "battle/render/BossWarningEffect.h"
 
-#include "battle/flow/BattleWarriors.h"
-#include "battle/flow/FightMain.h"
-#include "battle/units/Troops.h"
-#include "battle/units/Warrior.h"
 #include "core/AudioManager.h"
 #include "core/Logger.h"
 #include "core/MessageDispatcher.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Transform.h"
 #include "startup/GlobalData.h"
 #include "ui/CommonUIEffectShow.h"
 
