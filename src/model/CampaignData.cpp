@@ -1,7 +1,7 @@
 #include "model/CampaignData.h"
 
 #include "core/Logger.h"
-#include "net/MessageBody.h"
+#include "protocol/campaign/CampaignRecords.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
-// CampaignData: the campaign state of the role. So far what the role-cache clear forgets: the
-// last campaign query reply (held untyped until its record is declared with the campaign
-// messages), the campaign heroes by hero id, the gate being fought and the fight-end mark.
-// Main thread only.
+// CampaignData: the campaign state of the role: the last campaign query or reset reply (the
+// cached state the campaign screens are filled from, patched in place by the chest reply and
+// the pushed hero states), the campaign heroes by hero id, the gate being fought and the
+// fight-end mark. The role-cache clear forgets them all. Main thread only.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -11,14 +11,15 @@
 
 namespace game {
 
-class MessageBody;
+class QueryCampaignResp;
+class CampaignHeroRe;
 
 class CampaignData {
 public:
     static CampaignData& Instance();
 
-    const std::shared_ptr<MessageBody>& get_camQueryResp() const { return camQueryResp; }
-    void set_camQueryResp(std::shared_ptr<MessageBody> value) { camQueryResp = std::move(value); }
+    const std::shared_ptr<QueryCampaignResp>& get_camQueryResp() const { return camQueryResp; }
+    void set_camQueryResp(std::shared_ptr<QueryCampaignResp> value) { camQueryResp = std::move(value); }
 
     // Forgets the reply, the gate and the heroes, and clears the fight-end mark.
     void Clear();
@@ -28,13 +29,13 @@ public:
     void InitFightData();
     void RequestServerFightEnd();
 
-    std::map<int32_t, std::shared_ptr<MessageBody>> campHeroDic;  // hero id -> campaign hero
+    std::map<int32_t, std::shared_ptr<CampaignHeroRe>> campHeroDic;  // hero id -> campaign hero
     bool isFightEnd = false;
     const CampaignXMLInfo::CampaignGateXMLInfo* gateXMLInfo = nullptr;  // the gate being fought
 
 private:
     CampaignData() = default;
-    std::shared_ptr<MessageBody> camQueryResp;
+    std::shared_ptr<QueryCampaignResp> camQueryResp;
 };
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include "city/MainUIPanel.h"
 #include "city/RoleController.h"
 #include "city/SceneData.h"
-#include "protocol/pve/TrainingMsgSender.h"
+#include "protocol/training/TrainingMsgSender.h"
 #include "tables/ItemRows.h"
 #include "tables/StageRows.h"
 #include "tables/XmlFile.h"

@@ -24,6 +24,7 @@
 #include "peers/GamePeer.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Resources.h"
+#include "protocol/campaign/CampaignRecords.h"
 #include "protocol/giftpackage/GiftPackageRecords.h"
 #include "protocol/social/ChatMsgReceiver.h"
 #include "protocol/task/TaskRecords.h"
@@ -76,7 +77,7 @@ TEST(RoleCacheClearTest, EveryRoleModelIsForgottenAndNothingElse) {
     GiftPackagesData::Instance().OnlinePackage_UpdateCacheData(120, &online);
     ShopPaymentData::Instance().PaymentPackage_UpdateCacheData(3, 1, "", nullptr);
     ShopPaymentData::Instance().set_PaymentPackage_IsInProgress(true);
-    CampaignData::Instance().set_camQueryResp(std::make_shared<QueryQuestReq>());
+    CampaignData::Instance().set_camQueryResp(std::make_shared<QueryCampaignResp>());
     CampaignData::Instance().isFightEnd = true;
     AsyncPvpData::set_AsyncPvpFightData(std::make_shared<QueryQuestReq>());
     AsyncPvpData::blueArmyWarriorList.emplace();

@@ -1,12 +1,24 @@
 #pragma once
-// SnatchTreasureUI: the snatch screen. So far what other panels use of it: the open screen
-// (Instance) and rebuilding its item and piece list from the bag (RefreshItemList), which it
-// counts so far, its list itself coming with the screen.
+// SnatchTreasureUI: the snatch screen. So far what other panels and the snatch replies use of
+// it: the open screen (Instance), rebuilding its item and piece list from the bag
+// (RefreshItemList, counted so far), the rivals of the chosen fragment, the last snatch
+// outcome, the made items, and the safe-mode button with its count-down. Its art comes with
+// the screen. Main thread only.
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "features/pvp/SafeModeCountDown.h"
+#include "net/RecordClass.h"
 #include "platform/engine/Behaviour.h"
 
 namespace game {
+
+class GetRivalListResp;
+class LootResp;
+class RivalListRe;
+class SafeModeResp;
 
 class SnatchTreasureUI : public engine::Behaviour {
 public:
@@ -16,8 +28,29 @@ public:
     void RefreshItemList();
     int32_t refreshCount() const { return refreshCount_; }
 
+    // One item per rival; an empty list shows the dialog "snatch_player0".
+    void GetRivalListResp(const game::GetRivalListResp& resp);
+    // Closes "SnatchVSPanel" and keeps the outcome with the chosen fragment and rival for the
+    // result screen.
+    void GetLootResp(std::shared_ptr<LootResp> resp);
+    // Shows the made item with its number.
+    void GetMixResp(int32_t num);
+    // Keeps the safe-mode time left; with at least 1000 ms left sets the role's coin to
+    // remainGold, disables the safe button and runs the count-down, otherwise stops it and
+    // enables the button.
+    void GetSaveModeResp(const SafeModeResp& resp);
+
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
+
+    RecordList<RivalListRe> rivals;
+    int32_t chosenStone = 0;         // the fragment whose rivals are shown
+    std::string chosenRival;         // the rival of the last snatch
+    std::shared_ptr<LootResp> lastLoot;
+    int32_t madeNum = 0;             // the last combine's count
+    bool safeButtonEnabled = true;
+    SafeModeCountDown countDown;
 
 private:
     int32_t refreshCount_ = 0;
