@@ -106,7 +106,7 @@ void GraphicsQualityManager::set_motionBlur(bool value) {
 
 void GraphicsQualityManager::set_shadow(bool value) {
     m_shadow = value;
-    if (ShadowLight* light = ShadowLight::instance()) light->isWorking = value;
+    if (ShadowLight* light = ShadowLight::instance()) light->set_isWorking(value);
     const int lod = static_cast<int>(value ? ShaderQuality::Highest : ShaderQuality::Low);
     for (engine::Renderer* renderer : engine::FindObjectsOfType<engine::Renderer>()) {
         const std::shared_ptr<engine::Material> material = renderer->sharedMaterial();

@@ -1,12 +1,16 @@
 #pragma once
-// HeroTransparentBuilding: on the player's hero (in the city, the own role); it watches the line
-// from the main camera to the hero so that buildings in the way can fade. So far it only takes
-// its references at Start (camera transform, own transform, the "Building" layer); the line
-// test and the fading buildings come with the building fade.
+// HeroTransparentBuilding: on the player's hero (the main army's commander in battle, the own
+// role in the city). Every sixth frame it casts the line from the main camera to the hero
+// against the "Building" layer: the first building hit fades out (TransparentBuilding), the one
+// faded before fades back when the line clears or another building takes its place.
 #include <cstdint>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Transform.h"
+
+namespace engine {
+class Collider;
+}
 
 namespace game {
 
@@ -15,9 +19,13 @@ public:
     engine::Ref<engine::Transform> cameraTransform;  // the main camera's, when there is one
     engine::Ref<engine::Transform> thisTransform;
     int32_t layer = -1;  // index of "Building" (-1 while unnamed)
+    engine::Ref<engine::Collider> currentCollider;
     int32_t count = 0;
 
+    void InCollider();
+    void OutCollider();
     void Start() override;
+    void Update() override;
 };
 
 }  // namespace game

@@ -27,6 +27,7 @@
 #include "model/HeroData.h"
 #include "model/RoleData.h"
 #include "net/NetworkTransformManager.h"
+#include "net/NetworkTransformSender.h"
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Renderer.h"
@@ -660,6 +661,13 @@ void Warrior::PlayDeathAudio(Warrior* warrior) {
     AudioManager* audio = AudioManager::get_Instance();
     if (!audio || !warrior || !warrior->troops) return;
     audio->PlayWarriorEffectAudio(warrior, WarriorEffectAudioType_Death, warrior->troops->GetTransform(), 1, 1);
+}
+
+void Warrior::addNetWorkTransform(engine::GameObject* warriorGO) {
+    if (!warriorGO) return;
+    auto* sender = warriorGO->AddComponent<NetworkTransformSender>();
+    sender->setWarrior(this);
+    sender->SetSendTransformState(true);
 }
 
 void Warrior::OnExitBattleHandler() {

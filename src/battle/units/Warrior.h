@@ -154,6 +154,10 @@ public:
     static void PlayDeathAudio(Warrior* warrior);
     // With the target's commander dead: every self-removing effect under it goes at once.
     static void removeEffectInTarget(Warrior* target);
+    // Makes `warriorGO` upload its position for this army in a real-time fight (a sender bound
+    // to the army, sending on). Own armies are registered at creation; this is for an object
+    // added later.
+    void addNetWorkTransform(engine::GameObject* warriorGO);
 
     // ---- visibility (the culling components under the hero model; true without any) ----
     // Every one seen.

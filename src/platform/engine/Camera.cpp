@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Properties.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Texture.h"
@@ -178,6 +181,28 @@ Camera* Camera::main() {
 }
 
 const std::vector<Camera*>& Camera::allCameras() { return Enabled(); }
+
+void Camera::RenderPass() {
+    std::vector<Camera*> cameras = Enabled();  // a hook may enable or disable cameras
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    for (Camera* camera : cameras) {
+        const auto& enabled = Enabled();
+        if (std::find(enabled.begin(), enabled.end(), camera) == enabled.end() || camera->IsDestroyed()) continue;
+        GameObject* go = camera->gameObject();
+        if (!go || !go->activeInHierarchy()) continue;
+        for (Behaviour* b : go->GetComponents<Behaviour>()) {
+            auto* receiver = dynamic_cast<PreRenderReceiver*>(b);
+            if (!receiver || b->IsDestroyed() || !b->isActiveAndEnabled()) continue;
+            try {
+                receiver->OnPreRender();
+            } catch (const std::exception& e) {
+                Debug::LogError(go->name() + ": OnPreRender failed: " + e.what());
+            } catch (...) {
+                Debug::LogError(go->name() + ": OnPreRender failed");
+            }
+        }
+    }
+}
 
 void Camera::OnEnable() {
     auto& list = Enabled();

@@ -64,6 +64,15 @@ private:
     float UnitsPerPixel(float distance) const;  // world units per pixel at that distance
 };
 
+// A behaviour on a camera's object that derives from this also gets OnPreRender once a frame,
+// while it and the camera are enabled, just before that camera renders (cameras in depth order,
+// after every LateUpdate).
+class PreRenderReceiver {
+public:
+    virtual ~PreRenderReceiver() = default;
+    virtual void OnPreRender() = 0;
+};
+
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
 class Camera : public Behaviour {
@@ -127,6 +136,9 @@ public:
     // Enabled cameras on active objects, in the order they were enabled.
     static const std::vector<Camera*>& allCameras();
     static int allCamerasCount() { return static_cast<int>(allCameras().size()); }
+    // The frame's rendering of the enabled cameras, lowest depth first (headless: the
+    // OnPreRender of their objects' receivers); the runtime calls it once a frame.
+    static void RenderPass();
 
     void Deserialize(const Properties& properties) override;
     void OnEnable() override;

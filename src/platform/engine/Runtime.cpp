@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/FixedUpdate.h"
 #include "platform/engine/Input.h"
@@ -215,6 +216,7 @@ void Runtime::Frame() {
     RunInvokes();
     RunDelayedDestroys();
     Lifecycle::LateUpdatePass();
+    Camera::RenderPass();
     s.scheduler.RunEndOfFrame();
     Lifecycle::DestroyPending();
     s.graveyard.clear();

@@ -1,5 +1,7 @@
 #include "platform/engine/SystemInfo.h"
 
+#include "platform/engine/Texture.h"
+
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -77,6 +79,11 @@ bool SystemInfo::supportsRenderTextures() { return Read(&Facts::supportsRenderTe
 bool SystemInfo::supportsImageEffects() { return Read(&Facts::supportsImageEffects); }
 DeviceType SystemInfo::deviceType() { return Read(&Facts::deviceType); }
 bool SystemInfo::supportsVibration() { return Read(&Facts::supportsVibration); }
+int SystemInfo::maxTextureSize() { return Read(&Facts::maxTextureSize); }
+bool SystemInfo::SupportsRenderTextureFormat(RenderTextureFormat format) {
+    const int bit = static_cast<int>(format);
+    return bit >= 0 && bit < 32 && (Read(&Facts::supportedRenderTextureFormats) >> bit & 1u) != 0;
+}
 
 SystemInfo::Facts SystemInfo::facts() {
     std::lock_guard<std::mutex> guard(S().lock);

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+enum class RenderTextureFormat;
+
 enum class DeviceType { Unknown = 0, Handheld = 1, Console = 2, Desktop = 3 };
 
 class SystemInfo {
@@ -30,6 +32,9 @@ public:
         bool supportsImageEffects = false;
         DeviceType deviceType = DeviceType::Handheld;
         bool supportsVibration = true;
+        int maxTextureSize = 4096;  // texels along a side
+        // Render texture formats the device can draw into: bit n for RenderTextureFormat n.
+        unsigned supportedRenderTextureFormats = ~0u;
     };
 
     static std::string deviceModel();
@@ -52,6 +57,8 @@ public:
     static bool supportsImageEffects();
     static DeviceType deviceType();
     static bool supportsVibration();
+    static int maxTextureSize();
+    static bool SupportsRenderTextureFormat(RenderTextureFormat format);
 
     static Facts facts();                 // all of the above at once
     static void Override(const Facts& f);  // replaces every fact (tests, device stand-ins)

@@ -63,7 +63,7 @@ TEST_F(GraphicsQualityTest, PresetsReachTheCameraEffectsModesFogFrameRateAndShad
         EXPECT_EQ(receive->maximumLOD, c.shadowLod);
         EXPECT_EQ(terrain->maximumLOD, c.shadowLod);
         EXPECT_EQ(plain->maximumLOD, 1000);  // no receiving prefix: untouched
-        EXPECT_EQ(light->isWorking, c.shadowLod == 1000);
+        EXPECT_EQ(light->isWorking(), c.shadowLod == 1000);
         // The resolution level of a preset is never applied.
         EXPECT_EQ(engine::Screen::width(), 1136);
         EXPECT_EQ(engine::Screen::height(), 640);

@@ -2,6 +2,7 @@
 // built from records on the test clock: creation, the unit base and its states, the army's
 // update, live time and the exit of the battle.
 #include "battle/units/ArmyFixture.h"
+#include "net/NetworkTransformSender.h"
 
 namespace {
 
@@ -237,6 +238,17 @@ TEST_F(Battle, VisibilityAsksTheHeroModelsRenderers) {
     renderers[1]->set_enabled(false);
     EXPECT_FALSE(army->isHpBarVisible());
     EXPECT_FALSE(army->isRendererVisible());
+}
+
+TEST_F(Battle, AnObjectAddedForTheNetworkSendsForItsArmy) {
+    Warrior* army = Make(Record("blue 7 2 1 20001 30000009"));
+    engine::GameObject* go = engine::GameObject::Create("late");
+    army->addNetWorkTransform(go);
+    auto* sender = go->GetComponent<game::NetworkTransformSender>();
+    ASSERT_NE(sender, nullptr);
+    EXPECT_EQ(sender->warrior, army);
+    EXPECT_TRUE(sender->send);
+    army->addNetWorkTransform(nullptr);  // nothing to add to
 }
 
 TEST_F(Battle, AWorldBossFightShieldsDefaultControlledArmiesWithTheBuffOnly) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/Camera.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/SystemInfo.h"
 #include "platform/engine/Texture.h"
 #include "platform/engine/Transform.h"
 #include "support/World.h"
@@ -169,6 +171,49 @@ TEST(CameraScene, MainIsTheEnabledCameraTaggedMainCameraAndRendersAreCounted) {
     EXPECT_TRUE(target->IsCreated());
     EXPECT_EQ(target->renderCount(), 2);
     EXPECT_EQ(main->renderCount(), 0);
+}
+
+// Records each OnPreRender with the depth of its camera.
+class PreRenderProbe : public engine::Behaviour, public engine::PreRenderReceiver {
+public:
+    std::vector<float>* seen = nullptr;
+    void OnPreRender() override { seen->push_back(GetComponent<Camera>()->depth); }
+};
+
+TEST(CameraScene, EnabledCamerasGiveTheirObjectsOnPreRenderOnceAFrameInDepthOrder) {
+    engine::testing::World world;
+    std::vector<float> seen;
+    auto make = [&](float depth) {
+        GameObject* go = GameObject::Create("cam" + std::to_string(depth));
+        auto* cam = go->AddComponent<Camera>();
+        cam->depth = depth;
+        auto* probe = go->AddComponent<PreRenderProbe>();
+        probe->seen = &seen;
+        return probe;
+    };
+    make(1);
+    make(-1);
+    PreRenderProbe* off = make(5);
+    PreRenderProbe* idle = make(3);
+    off->GetComponent<Camera>()->set_enabled(false);  // a disabled camera does not render
+    idle->set_enabled(false);                          // nor does a disabled receiver hear it
+    world.Step();
+    EXPECT_EQ(seen, (std::vector<float>{-1, 1}));
+    world.Step();
+    EXPECT_EQ(seen, (std::vector<float>{-1, 1, -1, 1}));
+}
+
+TEST(DeviceFacts, RenderTextureFormatsAndTheLargestTextureAreSetByTests) {
+    engine::SystemInfo::Facts f = engine::SystemInfo::facts();
+    f.maxTextureSize = 2048;
+    f.supportedRenderTextureFormats = 1u << static_cast<int>(engine::RenderTextureFormat::ARGB32);
+    engine::SystemInfo::Override(f);
+    EXPECT_EQ(engine::SystemInfo::maxTextureSize(), 2048);
+    EXPECT_TRUE(engine::SystemInfo::SupportsRenderTextureFormat(engine::RenderTextureFormat::ARGB32));
+    EXPECT_FALSE(engine::SystemInfo::SupportsRenderTextureFormat(engine::RenderTextureFormat::RGB565));
+    engine::SystemInfo::Reset();
+    EXPECT_TRUE(engine::SystemInfo::SupportsRenderTextureFormat(engine::RenderTextureFormat::RGB565));
+    EXPECT_EQ(engine::SystemInfo::maxTextureSize(), 4096);
 }
 
 }  // namespace
