@@ -10,6 +10,7 @@
 #include "platform/engine/Transform.h"
 #include "support/LogCapture.h"
 #include "tables/BattleRows.h"
+#include "tables/XmlFile.h"
 
 namespace {
 
@@ -281,7 +282,9 @@ TEST_F(SkillStates, VolleysFollowTheIntervalForTheSkillsTime) {
 }
 
 TEST_F(SkillStates, ALoopingSkillStartsItsCoolDownAfterItsLastInstance) {
-    row.loopCount = 3;
+    const game::CSVSkillInfo* sample = game::XmlFile::Instance().GetCSVSkillInfo(51000108);  // three loops
+    ASSERT_NE(sample, nullptr);
+    row = *sample;
     auto entry = std::make_shared<game::WarriorSkill>();
     entry->armyId = "7";
     entry->skillNo = row.no;
