@@ -43,7 +43,8 @@ TEST_F(BundledHeroStageTables, EveryTableInLoadOrder) {
     EXPECT_GE(store().get_AIXMLInfoDataMap()->size(), 2u);
     EXPECT_GE(store().get_BattleTriggerXMLInfoMap()->size(), 1u);
     EXPECT_GE(store().get_SummonXMLInfoMap()->size(), 1u);
-    for (int32_t no : {53300101, 53300102, 53300103, 51000101, 51000102})
+    for (int32_t no : {53300101, 53300102, 53300103, 51000101, 51000102, 51000103, 51000104, 51000105, 51000106,
+                       51000107, 51000108, 51000109, 51000110, 53000401, 53200002})
         EXPECT_NE(store().GetCSVSkillInfo(no), nullptr) << no;
     for (const char* no : {"3301001", "3302002", "3304001", "3304002", "3305001", "3306001", "3314001", "32000901", "32000902"})
         EXPECT_NE(store().GetBuffXMLInfo(no), nullptr) << no;

@@ -1,8 +1,10 @@
 // A red boss under its AI against the player's army on "TestBattle": a passive skill at the
 // start, a summon of two copies when it is hit, a heal once its HP is between its two limits.
-// The hero's skill release states are not built yet, so the test releases each named skill the
-// way they will (the release time set, a summon skill's summon made) and records the order.
+// Each skill the skill service names goes out through the boss hero's release states (its
+// unit made, the summon of its hit, the cool-down); the test records the ReleaseSkill order.
+#include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "BuffFixture.h"
 #include "battle/flow/SummonService.h"
@@ -33,6 +35,7 @@ protected:
     };
     struct Run {
         std::vector<Named> named;
+        std::vector<std::pair<int, float>> events;  // every ReleaseSkill of the boss: skill, at
         std::vector<Vector3> copies;
         std::vector<std::tuple<int, float, int, float>> tips;  // who (0 boss, 1 player, 2 copy), change, flag, at
         Warrior* boss = nullptr;
@@ -59,32 +62,20 @@ protected:
         return skill;
     }
 
-    // What the release states will do with a named skill: release it now, and make its summon.
-    void ReleaseNamed(Run& run, float t0) {
-        Warrior* boss = run.boss;
-        std::shared_ptr<WarriorSkill> skill = boss->currentSkill;
-        if (!skill) return;
-        boss->currentSkill.reset();
-        const float now = engine::Time::time();
-        run.named.push_back({skill->skillNo, now - t0, boss->getTargetAttackWarrior()});
-        skill->lastReleaseTime = now;
-        if (skill->csvSkillInfo && !skill->csvSkillInfo->summonNo.empty()) {
-            const size_t before = root_->getBattleWarriors().getRedWarriorList().size();
-            game::SummonService::summon(boss, skill->csvSkillInfo->summonNo, *skill);
-            const auto& reds = root_->getBattleWarriors().getRedWarriorList();
-            for (size_t i = before; i < reds.size(); ++i) {
-                run.copyArmies.push_back(reds[i]);
-                run.copies.push_back(reds[i]->getTroops()->GetPos());
-            }
-            run.summonedAt = now;
-        }
-    }
-
-    void Frames(Run& run, float t0, float seconds) {
+    // Frames on the test clock; the copies are recorded where they appear (they are first
+    // updated in the frame after the summon).
+    void Frames(Run& run, float seconds) {
         const float end = engine::Time::time() + seconds;
         while (engine::Time::time() < end) {
             world_.Step();
-            ReleaseNamed(run, t0);
+            const auto& reds = root_->getBattleWarriors().getRedWarriorList();
+            for (Warrior* w : reds) {
+                if (w == run.boss || std::find(run.copyArmies.begin(), run.copyArmies.end(), w) != run.copyArmies.end())
+                    continue;
+                run.copyArmies.push_back(w);
+                run.copies.push_back(w->getTroops()->GetPos());
+                if (run.summonedAt < 0) run.summonedAt = engine::Time::time();
+            }
         }
     }
 
@@ -103,22 +94,34 @@ protected:
         boss->getTroops()->GetTransform()->set_rotation(engine::Quaternion::Euler(0, 180, 0));  // facing the player
         Give(boss, kMirrors, 6109, 2);  // when hit: two copies
         Give(boss, kAura, 0, 0);        // passive
-        Give(boss, kMend, 6107, 1);     // own HP at most 50 % and above 20 %: the lowest of its side
+        Give(boss, kMend, 6107, 1);     // own HP at most 50 % and above 20 %: heals its own army
         const float t0 = engine::Time::time();
+        // The boss's skills as its release states give them out: every ReleaseSkill of the boss
+        // (a skill without loops is reported as it goes off and again as its unit ends: one
+        // entry per release is kept).
+        auto onRelease = MessageDispatcher::ReleaseSkill(&run, [&run, t0](int32_t result, Warrior* w, WarriorSkill* s) {
+            if (result != 1 || w != run.boss || !s) return;
+            const float at = engine::Time::time() - t0;
+            run.events.emplace_back(s->skillNo, at);
+            if (!run.named.empty() && run.named.back().skillNo == s->skillNo) return;
+            run.named.push_back({s->skillNo, at, w->getTargetAttackWarrior()});
+        });
+        MessageDispatcher::Instance().m_kReleaseSkill += onRelease;
         MessageDispatcher::Instance().m_kHpTips += MessageDispatcher::HPTips(
             &run, [&run, main, t0](Warrior*, Warrior* defend, float change, uint8_t flag, bool, bool, bool, bool, bool) {
                 int who = defend == run.boss ? 0 : defend == main ? 1 : 2;
                 run.tips.emplace_back(who, change, flag, engine::Time::time() - t0);
             });
 
-        Frames(run, t0, 0.5f);  // the passive skill at the first slow tick
+        Frames(run, 0.5f);  // the passive skill at the first slow tick
         DefendInfo blow;
         blow.attackWarrior = main;
         blow.lossHp = 600;
         blow.time = engine::Time::time();
         boss->defendList.push_back(blow);
-        Frames(run, t0, 2.0f);
-        Frames(run, t0, 10.0f);  // past the copies' life time
+        Frames(run, 2.0f);
+        Frames(run, 10.0f);  // past the copies' life time
+        MessageDispatcher::Instance().m_kReleaseSkill -= onRelease;
         MessageDispatcher::Instance().m_kHpTips -=
             MessageDispatcher::HPTips(&run, [](Warrior*, Warrior*, float, uint8_t, bool, bool, bool, bool, bool) {});
         return run;
@@ -129,11 +132,16 @@ TEST_F(BossDuel, TheBossSkillsComeInRuleOrderTheCopiesStandInFrontAndOneSeedRepe
     Run first = Duel(5);
     ASSERT_EQ(first.named.size(), 3u);
     EXPECT_EQ(first.named[0].skillNo, kAura);     // at the start
-    EXPECT_EQ(first.named[1].skillNo, kMirrors);  // in the frame of the blow
-    EXPECT_EQ(first.named[2].skillNo, kMend);     // at the next choice, HP at 40 %
+    EXPECT_EQ(first.named[1].skillNo, kMirrors);  // soon after the blow
+    EXPECT_EQ(first.named[2].skillNo, kMend);     // at a later choice, HP at 40 %
     EXPECT_LT(first.named[0].at, 0.5f);
-    EXPECT_LE(first.named[2].at - first.named[1].at, 0.35f);
-    EXPECT_EQ(first.named[2].target, first.boss);  // the heal's target, the lowest HP of its side: a tie, itself first
+    EXPECT_GE(first.named[1].at, 0.5f);
+    EXPECT_LE(first.named[1].at, 0.5f + 0.5f);
+    EXPECT_GE(first.named[2].at, first.named[1].at);
+    EXPECT_LE(first.named[2].at - first.named[1].at, 1.5f);
+    // the heal (its own army) went to the boss: 100 + 10 % of its maximum
+    EXPECT_TRUE(std::any_of(first.tips.begin(), first.tips.end(),
+                            [](const auto& t) { return std::get<0>(t) == 0 && std::get<1>(t) == 200.0f; }));
 
     ASSERT_EQ(first.copies.size(), 2u);
     const Vector3 bossAt = first.boss->getTroops()->GetPos();
@@ -163,6 +171,11 @@ TEST_F(BossDuel, TheBossSkillsComeInRuleOrderTheCopiesStandInFrontAndOneSeedRepe
         EXPECT_NEAR(second.named[i].at, first.named[i].at, frame);
     }
     EXPECT_EQ(second.copies, first.copies);
+    ASSERT_EQ(second.events.size(), first.events.size());
+    for (size_t i = 0; i < first.events.size(); ++i) {
+        EXPECT_EQ(second.events[i].first, first.events[i].first);
+        EXPECT_NEAR(second.events[i].second, first.events[i].second, frame);
+    }
     ASSERT_EQ(second.tips.size(), first.tips.size());
     for (size_t i = 0; i < first.tips.size(); ++i) {
         EXPECT_EQ(std::get<0>(second.tips[i]), std::get<0>(first.tips[i]));

@@ -1,12 +1,15 @@
 // A headless duel in "TestBattle" (PVE, fight type 3): a blue spear army and a red sword-and-
 // shield army under automatic control start out of reach, the engine's generator seeded, the
-// battle stepped on the test clock until one hero falls. The same seed gives the same fight.
+// battle stepped on the test clock until one hero falls. The same seed gives the same fight;
+// with skills, the same releases. Leaving mid-skill leaves nothing of the skill behind.
 #include "battle/flow/BattleSceneFixture.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "battle/flow/BattleWarriors.h"
+#include "battle/units/Skill.h"
 #include "battle/units/Soldier.h"
 #include "platform/engine/Random.h"
 #include "tables/LoadDataFormXML.h"
@@ -97,8 +100,26 @@ protected:
         return d;
     }
 
-    // With skills, each hero orders its skill as the skill bar would, every 2 s of game time.
-    Outcome Run(int seed, bool skills = false) {
+    // The sample skills each hero carries: blue a thrust, a fan and a three-loop strike; red a
+    // fire rain, a hit-once bullet and a heal.
+    static constexpr int32_t kBlueSkills[] = {51000101, 51000103, 51000108};
+    static constexpr int32_t kRedSkills[] = {51000102, 51000105, 51000106};
+
+    // The skill bar's order: every 2 s of game time each hero names its next skill in turn
+    // whose cool-down has passed and that is not releasing (a greyed button is not pressed).
+    static void OrderNext(Warrior* w, const int32_t (&skills)[3], size_t& next) {
+        for (size_t i = 0; i < 3; ++i) {
+            int32_t no = skills[(next + i) % 3];
+            if (w->isSkillRepeat(no)) continue;
+            w->setCurrentSkill(no);
+            next = (next + i + 1) % 3;
+            return;
+        }
+    }
+
+    // With skills, each hero orders its skills as the skill bar would. `stop` is asked after
+    // every frame; true ends the run with the battle left as it is.
+    Outcome Run(int seed, bool skills = false, const std::function<bool(Warrior*, Warrior*)>& stop = {}) {
         world_.reset();
         ResetBattleState();
         world_ = std::make_unique<game::testing::PanelWorld>();
@@ -122,8 +143,10 @@ protected:
         blue->getTroops()->set_Auto(true);
         red->getTroops()->set_Auto(true);
         if (skills) {
-            blueData.addWarriorSkill("7", 51000101, 1, 1, 0, 0);
-            redData.addWarriorSkill("8", 51000102, 1, 1, 0, 0);
+            uint8_t slot = 1;
+            for (int32_t no : kBlueSkills) blueData.addWarriorSkill("7", no, 1, slot++, 0, 0);
+            slot = 1;
+            for (int32_t no : kRedSkills) redData.addWarriorSkill("8", no, 1, slot++, 0, 0);
             blue->getWarriorData().warriorSkillList = blueData.warriorSkillList;
             red->getWarriorData().warriorSkillList = redData.warriorSkillList;
         }
@@ -147,14 +170,20 @@ protected:
         int lastCombo = 0;
         float start = engine::Time::time();
         float lastOrder = start;
+        size_t blueNext = 0, redNext = 0;
         for (int frame = 0; engine::Time::time() - start < 120.0f; ++frame) {
             frameNow = frame;
             if (skills && engine::Time::time() - lastOrder >= 2.0f) {
                 lastOrder = engine::Time::time();
-                blue->setCurrentSkill(51000101);
-                red->setCurrentSkill(51000102);
+                OrderNext(blue, kBlueSkills, blueNext);
+                OrderNext(red, kRedSkills, redNext);
             }
             world_->Step();
+            if (stop && stop(blue, red)) {
+                game::MessageDispatcher::Instance().m_kHpTips -= onTip;
+                game::MessageDispatcher::Instance().m_kReleaseSkill -= onRelease;
+                return out;
+            }
             if (blue->get_CurrNum() != blueCounts.back()) blueCounts.push_back(blue->get_CurrNum());
             if (red->get_CurrNum() != redCounts.back()) redCounts.push_back(red->get_CurrNum());
             auto* attack = dynamic_cast<game::TroopsFSMStateAttack*>(blue->getTroops()->GetCurrentState());
@@ -233,8 +262,33 @@ TEST_F(Duel, WithSkillsTheSameSeedReleasesTheSameSkillsAtTheSameFrames) {
         return std::count_if(first.releases.begin(), first.releases.end(),
                              [&](const std::string& r) { return r.rfind(prefix, 0) == 0; });
     };
-    EXPECT_GT(count("7:51000101@"), 0);
-    EXPECT_GT(count("8:51000102@"), 0);
+    for (int32_t no : kBlueSkills) EXPECT_GT(count("7:" + std::to_string(no) + "@"), 0) << no;
+    for (int32_t no : kRedSkills) EXPECT_GT(count("8:" + std::to_string(no) + "@"), 0) << no;
+}
+
+TEST_F(Duel, LeavingTheBattleMidSkillLeavesNoSkillUnitEffectOrExitHandler) {
+    // run the duel until the blue fan is on the field with its caster effect
+    std::weak_ptr<game::Unit> unit;
+    engine::Ref<engine::GameObject> effect;
+    Run(1234, true, [&](Warrior* blue, Warrior*) {
+        for (const auto& u : blue->getReleaseSkillList()) {
+            auto* skill = dynamic_cast<game::Skill*>(u.get());
+            if (skill && skill->skillInfo && skill->skillInfo->no == 51000103 && skill->userEffect) {
+                unit = u;
+                effect = skill->userEffect;
+                return true;
+            }
+        }
+        return false;
+    });
+    ASSERT_FALSE(unit.expired()) << "the fan was never released";
+    ASSERT_TRUE(effect && effect->activeSelf());
+    game::MessageDispatcher::Instance().FireExitBattle();
+    EXPECT_EQ(game::MessageDispatcher::Instance().m_kExitBattle.Count(), 0u);
+    ASSERT_TRUE(engine::SceneManager::LoadScene("TestBattle"));  // the next battle scene
+    world_->Step();
+    EXPECT_TRUE(unit.expired());
+    EXPECT_TRUE(!effect || !effect->activeSelf());  // destroyed or back in its pool
 }
 
 }  // namespace

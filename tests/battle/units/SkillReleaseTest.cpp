@@ -11,6 +11,7 @@
 #include "platform/kits/SpawnPool.h"
 #include "support/LogCapture.h"
 #include "tables/BattleRows.h"
+#include "tables/XmlFile.h"
 
 namespace {
 
@@ -46,6 +47,13 @@ protected:
         HeroFight::TearDown();
     }
     Troops* hero() const { return blue->getTroops(); }
+    // The sample row of that number as the test's row (the entry keeps pointing at `row`).
+    void UseRow(int32_t no) {
+        const game::CSVSkillInfo* sample = game::XmlFile::Instance().GetCSVSkillInfo(no);
+        ASSERT_NE(sample, nullptr) << no;
+        row = *sample;
+        entry->skillNo = no;
+    }
     game::CSVSkillInfo row;
     std::shared_ptr<game::WarriorSkill> entry;
     Warrior* blue = nullptr;
@@ -64,8 +72,7 @@ TEST_F(SkillRelease, APreparationTwinklesShowsItsScaledMarkerAndReleasesAfterIts
     } cases[] = {{4, 16, 2.0f}, {2, 8, 1.0f}, {1, 16, 1.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.rangeType));
-        row.prepareTime = 1.0f;
-        row.prepareEffect = "81006031";
+        UseRow(51000109);  // a circle of 16 m prepared for 1 s, marker "81006031"
         row.rangeType = c.rangeType;
         row.radius = c.radius;
         TroopsFSMStateSkillPrepare prepare(StateID::UNIT_SID_SKILL_PREPARE, hero());
@@ -111,7 +118,7 @@ TEST_F(SkillRelease, AKnockBackSpendsAPreparedSkillButNotACharge) {
 }
 
 TEST_F(SkillRelease, APowerUpEndedEarlyStoresTheTimeCharged) {
-    row.powerTime = 2.0f;
+    UseRow(51000110);  // charged for up to 2 s
     TroopsFSMStateSkillPower power(StateID::UNIT_SID_SKILL_POWER, hero());
     power.Enter();
     power.Update(0.1f);

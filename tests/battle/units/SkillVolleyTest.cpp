@@ -10,6 +10,7 @@
 #include "platform/engine/Transform.h"
 #include "support/LogCapture.h"
 #include "tables/BattleRows.h"
+#include "tables/XmlFile.h"
 
 namespace {
 
@@ -281,7 +282,9 @@ TEST_F(SkillStates, VolleysFollowTheIntervalForTheSkillsTime) {
 }
 
 TEST_F(SkillStates, ALoopingSkillStartsItsCoolDownAfterItsLastInstance) {
-    row.loopCount = 3;
+    const game::CSVSkillInfo* sample = game::XmlFile::Instance().GetCSVSkillInfo(51000108);  // three loops
+    ASSERT_NE(sample, nullptr);
+    row = *sample;
     auto entry = std::make_shared<game::WarriorSkill>();
     entry->armyId = "7";
     entry->skillNo = row.no;
@@ -601,6 +604,47 @@ TEST_F(SkillHandlers, MainArmiesShakeTheCameraAndTheAttackSummons) {
     ASSERT_NE(summoning, nullptr);
     Finish(*summoning);
     EXPECT_EQ(reg.getWarriorList(ESide::SIDE_Blue).size(), armies + 2);
+}
+
+TEST_F(SkillStates, InPvpVolleysQueueNothingWhileEffectsAndStatesRun) {
+    FightMain::s_instance()->getBattleWarriors().SetBattleState(BattleState::PVP);
+    row.userArt = "51000103";  // an effect that exists
+    row.time = 0.5f;
+    row.intervalTime = 0.1f;
+    auto skill = Release(target);
+    world_.Step();
+    skill->Update(engine::Time::deltaTime());
+    EXPECT_TRUE(skill->userEffect);
+    Run(*skill);
+    EXPECT_EQ(skill->GetCurrentStateID(), StateID::SKILL_SID_DEATH);
+    EXPECT_EQ(Hits(), 0u);
+    EXPECT_TRUE(skill->attackTargetList.empty());
+    EXPECT_EQ(released, 1);
+    FightMain::s_instance()->getBattleWarriors().SetBattleState(BattleState::PVE);
+}
+
+TEST_F(SkillStates, ALastingEffectStaysTwoSecondsUnlessTheSkillIsCutShort) {
+    row.userArt = "51000103";
+    row.effectStyle = 1;
+    struct Case {
+        bool cut;
+        bool shownAfterEnd;
+    } cases[] = {{false, true}, {true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cut);
+        row.time = 0.5f;
+        auto skill = Release(target);
+        world_.Step();
+        skill->Update(engine::Time::deltaTime());
+        engine::Ref<engine::GameObject> effect = skill->userEffect;
+        ASSERT_TRUE(effect);
+        if (c.cut) skill->SetDeath();
+        Run(*skill);
+        EXPECT_EQ(skill->isBreak, c.cut);
+        EXPECT_EQ(effect && effect->activeSelf(), c.shownAfterEnd);
+        world_.Advance(2.2f);  // a kept effect goes back after its two seconds
+        EXPECT_TRUE(!effect || !effect->activeSelf());
+    }
 }
 
 }  // namespace
