@@ -37,6 +37,12 @@
 #include "startup/ResourcesManager.h"
 #include "startup/InitializedMgr.h"
 #include "startup/LoadingMgr.h"
+#include "features/stages/UGWidgets.h"
+#include "features/stages/UG_Main.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Transform.h"
+#include "platform/widgets/UICamera.h"
+#include "platform/widgets/UISprite.h"
 #include "support/PanelWorld.h"
 #include "support/UIWorld.h"
 #include "tables/XmlFile.h"
@@ -410,6 +416,43 @@ TEST(SceneFiles, TheFirstUiRootIsKeptAndTheRootsOfLaterScenesStandDown) {
             EXPECT_EQ(LiveUiRoots(), 1u);
             EXPECT_EQ(kept->GetOpenUI("LoadingPanel"), panel);
         }
+    }
+}
+
+// The tutorial rig is part of the run's UI root: the engine on the root, the guide camera with
+// its event camera, the tip widget, the mask and both pointer prefabs; the city and battle
+// scenes loaded later keep it, and the Login scene's own root stands down with its copy.
+TEST_F(SceneChange, TheTutorialRigLivesOnTheRunsUiRootThroughTheCityAndBattleScenes) {
+    UG_Main* tutorial = UG_Main::get_Instance();
+    ASSERT_NE(tutorial, nullptr);
+    engine::GameObject* root = ui_->transform()->root()->gameObject();
+    EXPECT_EQ(tutorial->gameObject(), root);
+    ASSERT_TRUE(tutorial->m_CameraObject);
+    EXPECT_EQ(tutorial->m_CameraObject->transform()->parent(), root->transform());
+    EXPECT_FALSE(tutorial->m_CameraObject->activeSelf());
+    EXPECT_TRUE(tutorial->m_Camera);
+    EXPECT_TRUE(tutorial->m_UICamera);
+    ASSERT_TRUE(tutorial->m_MaskSprite);
+    EXPECT_EQ(tutorial->m_MaskSprite->transform()->parent()->gameObject()->name(), "Mask");
+    ASSERT_TRUE(tutorial->HighlightArrow);
+    ASSERT_TRUE(tutorial->HighlightArrowWithText);
+    EXPECT_NE(tutorial->HighlightArrowWithText->GetComponent<UserGuideHandWithText>(), nullptr);
+    engine::Transform* tips = root->transform()->Find("UserGuideCamera/Panel/Anchor/PanelTips");
+    ASSERT_NE(tips, nullptr);
+    EXPECT_NE(tips->gameObject()->GetComponent<UserGuideTips>(), nullptr);
+
+    // The mask shows and hides with the guide camera.
+    tutorial->JustActiveMarsk();
+    EXPECT_TRUE(tutorial->m_CameraObject->activeInHierarchy());
+    EXPECT_TRUE(tutorial->m_MaskSprite->gameObject()->activeInHierarchy());
+    tutorial->JustHideMarsk();
+    EXPECT_FALSE(tutorial->m_CameraObject->activeSelf());
+
+    for (const char* scene : {"Login", "city_001", "fb_001"}) {
+        ASSERT_TRUE(engine::SceneManager::LoadScene(scene)) << scene;
+        world_.Step(2);
+        EXPECT_EQ(UG_Main::get_Instance(), tutorial) << scene;
+        EXPECT_EQ(LiveUiRoots(), 1u) << scene;
     }
 }
 

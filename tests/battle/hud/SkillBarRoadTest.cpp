@@ -8,8 +8,15 @@
 #include <string>
 
 #include "../flow/BattleSceneFixture.h"
+#include "battle/flow/BattleCameraManager.h"
 #include "battle/hud/FightPanel.h"
 #include "battle/hud/SkillBar.h"
+#include "battle/units/Troops.h"
+#include "core/NetDelayMgr.h"
+#include "core/TimerManager.h"
+#include "platform/engine/Application.h"
+#include "platform/kits/SpawnPool.h"
+#include "tables/XmlFile.h"
 #include "model/NewPveData.h"
 #include "net/Client.h"
 #include "peers/GamePeer.h"
@@ -38,8 +45,8 @@ std::string Btn(int n) { return kBtn + ("skill_" + std::to_string(n) + "/skill_"
 
 // IntoFightResp of stage 10101 in wire order: the player's side with its main army (hero
 // 35000001, spearmen, the sweep on button 1), an empty enemy side (the monsters come from the
-// stage's waves), no drops.
-pvetest::Bytes IntoFightBody() {
+// stage's waves), no drops. With `ad` 0 the army never strikes on its own.
+pvetest::Bytes IntoFightBody(int32_t ad = 0) {
     Wire w;
     w.i32(1).i64(9000000002LL).str("map1").i32(1).str("1,1,10101");
     w.i32(2);  // sizeNum
@@ -51,7 +58,7 @@ pvetest::Bytes IntoFightBody() {
     w.i32(0).i32(0).f32(0).f32(0).f32(3);                                  // ignor*, miss, hit, moveSpeed
     w.f32(0).f32(0).f32(0).f32(1);                                         // cutCD 0, hpBack, cureUp, attackSpeed
     w.i32(10).i32(10).i32(2).i32(0).i32(0).f32(9).i32(0);                  // defs, attackRange .. bulletSpeed
-    w.i32(0).i32(0).i32(0).i32(100).f32(0).i32(0).f32(0);                  // ad .. immunityDamage
+    w.i32(ad).i32(0).i32(0).i32(100).f32(0).i32(0).f32(0);                 // ad .. immunityDamage
     w.i16(1).i32(1);                                                       // soldierLevel, skillNum
     w.i32(1).i64(101).i32(kSweep).i16(1).i32(0).u8(0);                     // index 1, hero 101, lv 1
     w.str("");                                                             // equipNoStr
@@ -152,6 +159,134 @@ TEST_F(SkillBarRoad, TheStagesArmyAttacksReleasesItsSkillAndTheButtonCountsDownT
     ASSERT_TRUE(world_.Tap(Btn(1)));
     ASSERT_NE(main->currentSkill, nullptr);
     EXPECT_EQ(main->currentSkill->skillNo, kSweep);
+}
+
+// The battle panel on the same road: the into-fight reply loads "fb_001" with "FightPanel"
+// open; the stage's first wave comes and the hero fights it (on its own, the attack button
+// pressed now and then) while the test reads the clock, the bars over the armies, the hit
+// numbers and the kill banner; then the auto button is tapped through its three labels and the
+// pause button stops the fight under its menu.
+// The stage's own flow as the running client has it: timers, the playing flag, the monsters'
+// tables.
+class HudRoad : public SkillBarRoad {
+protected:
+    void SetUp() override {
+        SkillBarRoad::SetUp();
+        LoadFightTables();
+        game::LoadDataFormXML& t = game::LoadDataFormXML::Instance();
+        for (bool loaded : {t.LoadNpcPower(), t.LoadStoryConfig(), t.LoadPropInfoConfig(), t.LoadEquipInfoConfig(),
+                            t.LoadMagicConfig()})
+            ASSERT_TRUE(loaded);
+        engine::GameObject* timers = engine::GameObject::Create("Timers");
+        engine::DontDestroyOnLoad(timers);
+        timers->AddComponent<game::TimerManager>();
+        engine::Application::set_isPlaying(true);
+    }
+    void TearDown() override {
+        engine::Time::set_timeScale(1);
+        engine::Application::set_isPlaying(false);
+        SkillBarRoad::TearDown();
+    }
+};
+
+TEST_F(HudRoad, TheHudFollowsTheStageFightItsAutoButtonAndItsPause) {
+    peers::GamePeer server;
+    ASSERT_TRUE(game::testing::ConnectToPeer(game::Client::GameSocket(), server.port(), [&] { world_.Step(); }));
+    ASSERT_TRUE(server.WaitForClient(5s));
+    ASSERT_TRUE(game::PVEMsgSender::StartPassReq(1, 1, "1,1,10101", {}));
+    ASSERT_TRUE(server.WaitFor(1, 5s, 0xAA01));
+    server.SendRaw(pvetest::ServerFrame(0xAA07, IntoFightBody(200)));
+    ASSERT_TRUE(game::testing::RunFramesUntil([] { return FightMain::s_instance() && FightPanel::Instance(); },
+                                              [&] { world_.Step(); }, 10.0f));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "fb_001");
+    EXPECT_TRUE(PanelOpen("FightPanel"));
+    game::NetDelayMgr::Instance().CloseLoadingUI();
+    ASSERT_TRUE(Until([] { return State() == StateID::BT_SID_FIGHTING; }, 10));
+    FightPanel* panel = FightPanel::Instance();
+    game::BattleWarriors& armies = FightMain::s_instance()->getBattleWarriors();
+    Warrior* main = armies.get_SelectedWarrior();
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(main->getTroops(), nullptr);
+    main->getTroops()->set_Auto(true);  // the hero fights on its own
+
+    // The first wave stands; every army has its bar.
+    Warrior* monster = nullptr;
+    ASSERT_TRUE(Until(
+        [&] {
+            for (Warrior* w : armies.getRedWarriorList())
+                if (w && w->getTroops()) monster = w;
+            return monster != nullptr;
+        },
+        20.0f));
+    world_.Step(2);
+    const FightPanel::WarriorHPBar* bar = panel->GetHpBar(monster);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->m_kObj);
+
+    // The clock counts down as "mm:ss".
+    const std::string clock = "UI Root/Camera/FightPanel/AnchorTop/FightTime/label";
+    std::string before = world_.LabelText(clock);
+    world_.Advance(1.1f);
+    std::string after = world_.LabelText(clock);
+    ASSERT_EQ(after.size(), 5u) << after;
+    EXPECT_EQ(after[2], ':');
+    EXPECT_NE(before, after);
+
+    // The fight: hit numbers over the monsters, the bar following its army, the kill banner.
+    engine::Vector3 barAt = bar->m_kObj->transform()->localPosition();
+    const engine::Vector3 monsterAt0 = monster->getTroops()->GetTransform()->position();
+    auto where = [&] {
+        game::Troops* t = monster->getTroops();
+        return t && t->GetTransform() ? t->GetTransform()->position() : monsterAt0;
+    };
+    engine::Vector3 monsterAt = where();
+    bool hitShown = false, bannerShown = false, barMoved = false;
+    const std::string banner = "UI Root/Camera/FightPanel/AnchorTopLeft/KillTips/KillTip";
+    // The battle camera counts as the main camera, which the hit numbers are placed with (the
+    // stage scene brings no camera of its own).
+    FightMain::s_instance()->getBattleCameraManager()->getBattleCameraGO()->set_tag("MainCamera");
+    // The player presses the attack button now and then, as a finger would.
+    float lastPress = -1;
+    ASSERT_TRUE(Until(
+        [&] {
+            if (engine::Time::time() - lastPress > 0.5f) {
+                lastPress = engine::Time::time();
+                world_.Tap(Btn(0));
+            }
+            for (int i = 1; i <= 5; ++i) {
+                std::string n = "HpTipLabel_" + std::to_string(i);
+                kits::SpawnPool* hits = kits::PoolTable::Find(n);
+                if (hits && hits->GetPrefabPool(n) && hits->GetPrefabPool(n)->spawnedCount() > 0) hitShown = true;
+            }
+            if (engine::GameObject* b = world_.FindAny(banner); b && b->activeInHierarchy()) bannerShown = true;
+            if (bar->m_kObj && where() != monsterAt &&
+                bar->m_kObj->transform()->localPosition() != barAt)
+                barMoved = true;
+            return hitShown && bannerShown;
+        },
+        60.0f))
+        << "hit numbers " << hitShown << ", banner " << bannerShown;
+    EXPECT_TRUE(barMoved) << "the bar follows its army as it moves";
+    EXPECT_FALSE(world_.LabelText(banner + "/KillTip/Count").empty());
+
+    // Auto: three taps walk the three labels back to manual.
+    const std::string autoBtn = "UI Root/Camera/FightPanel/AnchorTopRight/FuncBtn/BtnAuto";
+    game::XmlFile& text = game::XmlFile::Instance();
+    for (const char* key : {"Fight_7", "Fight_14", "Fight_6"}) {
+        ASSERT_TRUE(world_.Tap(autoBtn));
+        EXPECT_EQ(world_.LabelText(autoBtn + "/Label"), text.GetFixedText(key)) << key;
+    }
+
+    // Pause: the menu opens and time stands.
+    ASSERT_TRUE(world_.Tap("UI Root/Camera/FightPanel/AnchorTopRight/FuncBtn/BtnStop"));
+    EXPECT_TRUE(PanelOpen("GameControlPanel"));
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    float t = engine::Time::time();
+    std::string stopped = world_.LabelText(clock);
+    world_.Step(30);
+    EXPECT_EQ(engine::Time::time(), t);
+    EXPECT_EQ(world_.LabelText(clock), stopped);
+    engine::Time::set_timeScale(1);
 }
 
 }  // namespace
