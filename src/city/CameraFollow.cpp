@@ -1,5 +1,7 @@
 #include "city/CameraFollow.h"
 
+#include "battle/render/ShadowLight.h"
+
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Properties.h"
 
@@ -12,6 +14,8 @@ void CameraFollow::Deserialize(const engine::Properties& properties) { distance 
 void CameraFollow::LateUpdate() {
     if (!target) return;
     transform()->set_position(target->position() - transform()->forward() * distance + offset);
+    // The projected shadow follows the same figure.
+    if (ShadowLight* light = ShadowLight::instance()) light->followTarget = target;
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/render/ShadowLight.h"
 #include "battle/units/Troops.h"
 #include "battle/units/Warrior.h"
 #include "core/MessageDispatcher.h"
@@ -16,6 +17,13 @@ namespace {
 
 // The field of view counts as back at rest this close to it (float easing never lands exactly).
 constexpr float kFovRest = 1e-3f;
+
+// The projected shadow follows the followed army's hero.
+void ShadowFollows(Warrior* army) {
+    ShadowLight* light = ShadowLight::instance();
+    Troops* hero = army ? army->getTroops() : nullptr;
+    if (light && hero) light->followTarget = hero->GetTransform();
+}
 
 }  // namespace
 
@@ -90,6 +98,7 @@ void BattleCamera::Update() {
                     updatePos = goal;
                     root->set_position(updatePos);
                     Face(root, lookAt, r);
+                    ShadowFollows(followWarrior);
                     events.FireBattleCameraMove();
                 }
                 break;
@@ -98,6 +107,7 @@ void BattleCamera::Update() {
                     updatePos = goal;
                     root->set_position(engine::Vector3::Lerp(root->position(), updatePos, delta * delicacy));
                     Face(root, lookAt, r);
+                    ShadowFollows(followWarrior);
                     if (engine::Vector3::Distance(updatePos, root->position()) < kArrival)
                         state = BattleCameraState::CameraFollow;
                     events.FireBattleCameraMove();
@@ -105,6 +115,7 @@ void BattleCamera::Update() {
                 break;
             case BattleCameraState::KillCloseUp:
                 events.FireGhostShadow(true);
+                ShadowFollows(followWarrior);
                 if (CloseUp(root, killCloseUpPos, delta)) {
                     state = BattleCameraState::CameraFollow;
                     engine::Time::set_timeScale(1.0f);
@@ -113,6 +124,7 @@ void BattleCamera::Update() {
                 events.FireBattleCameraMove();
                 break;
             case BattleCameraState::BreakDefend:
+                ShadowFollows(followWarrior);
                 if (CloseUp(root, breakDefendPos, delta)) {
                     state = BattleCameraState::CameraFollow;
                     engine::Time::set_timeScale(1.0f);

@@ -9,6 +9,7 @@
 
 #include "BattleSceneFixture.h"
 #include "battle/flow/BattleCamera.h"
+#include "battle/render/ShadowLight.h"
 #include "battle/flow/BattleCameraManager.h"
 #include "battle/units/Troops.h"
 #include "core/AudioManager.h"
@@ -131,6 +132,16 @@ TEST_F(BattleCameraTest, TheRigFollowsBothViewsTurnedByTheHerosInitialYaw) {
         EXPECT_NEAR(Rig()->eulerAngles().y, Yaw(c.yaw), 1e-2f);
         EXPECT_NEAR(Rig()->eulerAngles().x, pitch, 1e-2f);
     }
+}
+
+TEST_F(BattleCameraTest, TheShadowLightFollowsTheFollowedHero) {
+    auto* light = engine::GameObject::Create("ShadowLight")->AddComponent<game::ShadowLight>();
+    Warrior* first = Place("blue", Vector3(4, 0, 4), 0, true);
+    world_.Step();
+    EXPECT_EQ(light->followTarget.get(), first->getTroops()->GetTransform());
+    Warrior* second = Place("blue", Vector3(8, 0, 4), 0, true);
+    world_.Step();
+    EXPECT_EQ(light->followTarget.get(), second->getTroops()->GetTransform());
 }
 
 TEST_F(BattleCameraTest, AViewSwitchEasesOverWithFogTimeScaleAndTheSavedSetting) {

@@ -84,6 +84,12 @@ TEST_F(Motion, TheHeroWalksItsPathToTheEndWithoutOvershoot) {
     // The formations follow the hero.
     EXPECT_TRUE(army->getFormation().GetPosG(0) == target);
     EXPECT_TRUE(army->getMoveFormation().GetPosG(0) == target);
+    // The one point left is ignored: pushed off, the hero walks straight back to its target.
+    hero->GetTransform()->set_position(Vector3(6, 0, 8));
+    hero->UpdateMove(0.5f);
+    EXPECT_NEAR(hero->GetPos().x, 4.5f, 1e-4f);
+    EXPECT_NEAR(hero->GetPos().z, 8.0f, 1e-4f);
+    EXPECT_EQ(hero->GetPathList().size(), 1u);
 }
 
 TEST_F(Motion, AnAboutTurnOf170DegreesSwapsTheSlotsOnce) {
