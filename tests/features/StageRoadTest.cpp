@@ -28,6 +28,9 @@
 #include "features/stages/PassSelectPanel.h"
 #include "net/Client.h"
 #include "net/NetMessageConfig.h"
+#include "net/RoleMsgReceiver.h"
+#include "net/SocketCheck.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "net/ServerMessage.h"
 #include "peers/GamePeer.h"
 #include "peers/StageScripts.h"
@@ -668,7 +671,8 @@ protected:
         int16_t fightTime = 0;
     };
 
-    Run Play(bool checkAll) {
+    // answered: the peer answers the report (else the test stops once it has arrived).
+    Run Play(bool checkAll, bool answered = true) {
         Run run;
         engine::Random::InitState(1234);
         NewPveData& pve = NewPveData::Instance();
@@ -680,7 +684,8 @@ protected:
         const int32_t mainHeroId = HeroData::Instance().GetMainHeroInfo()->getHeroId();
         peer.OnMessage(SM::SERVER_START_FIGHT_REQ, SM::SERVER_START_FIGHT_RESP, peers::stage::StartReply());
         peer.OnMessage(SM::SERVER_START_FIGHT_REQ, SM::SERVER_INTOFIGHT_RESP, Reply(mainHeroId));
-        peer.OnMessage(SM::SERVER_FIGHT_END_REQ, SM::SERVER_FIGHT_END_RESP, peers::stage::FightEndReply("1,1,1", "1,2,3", 1));
+        if (answered)
+            peer.OnMessage(SM::SERVER_FIGHT_END_REQ, SM::SERVER_FIGHT_END_RESP, peers::stage::FightEndReply("1,1,1", "1,2,3", 1));
         Detail(1, 1, 10101);
         const size_t starts = Count(SM::SERVER_START_FIGHT_REQ);
         if (!world.Tap(std::string(kDetail) + "FuncButton/ButtonStart")) ADD_FAILURE() << "no start button";
@@ -724,6 +729,7 @@ protected:
         for (Warrior* w : FightMain::s_instance()->getBattleWarriors().getBlueWarriorList())
             run.heroHp.push_back(w->get_CurrHp() / w->getWarriorData().hp);
         run.fightTime = static_cast<int16_t>(180.0f - FightData::Instance().get_Time());
+        if (!answered) return run;
         if (!RunUntil([this] { return world.mgr().GetOpenUI("BRSuccessPanel") != nullptr; }, 10.0f))
             ADD_FAILURE() << "no victory panel";
         return run;
@@ -763,6 +769,43 @@ TEST_F(StageAutoFightTest, TheArmiesClearTheFirstStageOnAutomaticAndTheReportRea
     const Run again = Play(false);
     EXPECT_EQ(again.start, run.start);
     EXPECT_EQ(again.report, run.report);
+    battletest::ResetBattleState();
+}
+
+// The connection drops after the report went out unanswered: once the server accepts the
+// reconnection the held report goes out again, byte for byte; its reply opens the victory panel
+// and drops it, so a later reconnection sends nothing more.
+TEST_F(StageAutoFightTest, AReportLostWithTheConnectionIsSentAgainOnceTheReconnectionIsAccepted) {
+    engine::GameObject* keep = engine::GameObject::Find("MessageReceiver");
+    ASSERT_NE(keep, nullptr);
+    keep->AddComponent<RoleMsgReceiver>();
+    peer.OnMessage(0xFFFA, 0xFFFA, std::make_shared<ReconnectServerResp>());
+    const Run run = Play(false, false);
+    ASSERT_FALSE(run.report.empty());
+    ASSERT_NE(Client::get_reSendMessage(), nullptr);
+
+    engine::PlayerPrefs::SetString(SocketCheck::kLastIP, "127.0.0.1");
+    engine::PlayerPrefs::SetString(SocketCheck::kLastPort, std::to_string(peer.port()));
+    keep->AddComponent<SocketCheck>();
+    world.Step();
+    size_t accepted = peer.connectionsAccepted();
+    peer.Drop();
+    ASSERT_TRUE(RunUntil([&] { return peer.connectionsAccepted() == accepted + 1 && Count(0xFFFA) == 1; }, 30.0f));
+    ASSERT_TRUE(RunUntil([&] { return Count(SM::SERVER_FIGHT_END_REQ) == 2; }, 10.0f)) << "the report went out again";
+    EXPECT_EQ(Payload(SM::SERVER_FIGHT_END_REQ), run.report);
+    std::vector<uint8_t> last;
+    for (const auto& r : peer.received())
+        if (r.id == SM::SERVER_FIGHT_END_REQ) last = r.payload;
+    EXPECT_EQ(last, run.report);
+
+    peer.SendRaw(peer.Frame(SM::SERVER_FIGHT_END_RESP, peers::stage::FightEndReply("1,1,1", "1,2,3", 1)));
+    ASSERT_TRUE(RunUntil([this] { return world.mgr().GetOpenUI("BRSuccessPanel") != nullptr; }));
+    EXPECT_EQ(Client::get_reSendMessage(), nullptr);
+    accepted = peer.connectionsAccepted();
+    peer.Drop();
+    ASSERT_TRUE(RunUntil([&] { return peer.connectionsAccepted() == accepted + 1 && Count(0xFFFA) == 2; }, 30.0f));
+    world.Advance(1.0f);
+    EXPECT_EQ(Count(SM::SERVER_FIGHT_END_REQ), 2u) << "the answered report is not sent again";
     battletest::ResetBattleState();
 }
 
