@@ -17,6 +17,10 @@ public:
     // Drops the instance: the next Instance() builds a fresh one.
     static void Clear();
 
+    // The mine or rob fight's into-fight reply (kept by the fight receiver).
+    const std::shared_ptr<MessageBody>& get_MineRobFightData() const { return mineRobFightData; }
+    void set_MineRobFightData(std::shared_ptr<MessageBody> value) { mineRobFightData = std::move(value); }
+
     // Empties the own mines, reward mines, defence records and temporary deployments; the
     // counts and the last fight's mine stay.
     void ClearSceneData();
@@ -46,6 +50,7 @@ public:
     bool isMonsterLoaded = true;
 
 private:
+    std::shared_ptr<MessageBody> mineRobFightData;
     int32_t robNum = 0;
     int32_t maxRobNum = 0;
     int32_t buyRobNum = 0;

@@ -18,6 +18,8 @@
 #include "core/NetDelayMgr.h"
 #include "core/TimerManager.h"
 #include "battle/flow/BattleSceneFixture.h"
+#include "battle/flow/CutSceneManager.h"
+#include "platform/engine/Random.h"
 #include "battle/hud/FightPanel.h"
 #include "battle/units/Troops.h"
 #include "features/stages/PassDetailPanel.h"
@@ -26,6 +28,9 @@
 #include "features/stages/PassSelectPanel.h"
 #include "net/Client.h"
 #include "net/NetMessageConfig.h"
+#include "net/RoleMsgReceiver.h"
+#include "net/SocketCheck.h"
+#include "platform/engine/PlayerPrefs.h"
 #include "net/ServerMessage.h"
 #include "peers/GamePeer.h"
 #include "peers/StageScripts.h"
@@ -62,16 +67,9 @@ using pvetest::ClientHead;
 using pvetest::Wire;
 using SM = ServerMessage;
 
-// The private copy of the bundled resources, with the road stage's battle scene added.
+// The private copy of the bundled resources.
 struct ResourceCopy : testing::ResourceCopy {
-    ResourceCopy() : testing::ResourceCopy("stageroad_") {
-        // The road stage's battle scene: the test battlefield under the stage's scene name.
-        std::ifstream battle(root / "Scenes" / "TestBattle.scene.json");
-        std::string text((std::istreambuf_iterator<char>(battle)), std::istreambuf_iterator<char>());
-        const std::string name = R"("name": "TestBattle")";
-        if (const size_t at = text.find(name); at != std::string::npos) text.replace(at, name.size(), R"("name": "fb_001")");
-        std::ofstream(root / "Scenes" / "fb_001.scene.json", std::ios::trunc) << text;
-    }
+    ResourceCopy() : testing::ResourceCopy("stageroad_") {}
 };
 
 struct CopiedResources {
@@ -623,6 +621,191 @@ TEST_F(StageDetailTest, AStageIsPlayedFromTheCityThroughItsFightAndBack) {
     EXPECT_FALSE(Shown(Stage(1, 2) + "OneLock"));
     EXPECT_TRUE(Shown(Stage(1, 2) + "Sprite_Xin"));
     EXPECT_FALSE(pve.isFightEnd);
+    battletest::ResetBattleState();
+}
+
+// The first stage fought by the armies themselves, from the city to the victory panel: the
+// start as the detail panel sends it, the into-fight reply (fight 7001, the main army and a
+// second one of status 2) loading "fb_001" behind the loading panel, the opening cut scene,
+// the count-down, the battle panel's auto button, both waves cleared by the heroes on the
+// seeded generator and the test clock, the delay panel counting 5 to 1, the fight-end report
+// at the peer field by field, and the reply opening "BRSuccessPanel" over the paused battle.
+// The same seed twice sends the same bytes.
+class StageAutoFightTest : public StageDetailTest {
+protected:
+    static std::shared_ptr<IntoFightResp> Reply(int32_t mainHeroId) {
+        auto reply = peers::stage::IntoFightReply(1, "1,1,10101", mainHeroId, 30000001);
+        auto& main = reply->getSizeList()[0]->getArmyInfos()[0];
+        main->setHp(60000);
+        main->setCurrHp(60000);
+        main->setAttack(3000);
+        main->setMoveSpeed(5);
+        main->setAd(400);
+        main->setAttackRange(2);
+        main->setLookRange(10);
+        main->setAttackSpeed(1);
+        auto second = std::make_shared<FightArmyDataInfo>();
+        second->setId(mainHeroId + 1);
+        second->setSide(0);
+        second->setHeroNo(35000001);
+        second->setDeployStatus(2);
+        second->setEMiliType(1);
+        second->setHp(40000);
+        second->setCurrHp(40000);
+        second->setAttack(2000);
+        second->setMoveSpeed(5);
+        second->setAd(400);
+        second->setAttackRange(2);
+        second->setLookRange(10);
+        second->setAttackSpeed(1);
+        auto& side = reply->getSizeList()[0];
+        side->setArmyInfos({main, second});
+        side->setFightArmyNum(2);
+        return reply;
+    }
+
+    struct Run {
+        std::vector<uint8_t> start, report;
+        std::vector<std::string> counts;  // the delay panel's label at each second
+        std::vector<float> heroHp;         // the player's armies' HP ratios at the report
+        int16_t fightTime = 0;
+    };
+
+    // answered: the peer answers the report (else the test stops once it has arrived).
+    Run Play(bool checkAll, bool answered = true) {
+        Run run;
+        engine::Random::InitState(1234);
+        NewPveData& pve = NewPveData::Instance();
+        pve.GetBattleDetailList().clear();
+        auto record = peers::stage::Record(1, 1, 10101, 0);
+        record->setShowStory(1);  // the pre-fight story was seen
+        pve.AddBattleDetailList(record);
+        JoinCity();
+        const int32_t mainHeroId = HeroData::Instance().GetMainHeroInfo()->getHeroId();
+        peer.OnMessage(SM::SERVER_START_FIGHT_REQ, SM::SERVER_START_FIGHT_RESP, peers::stage::StartReply());
+        peer.OnMessage(SM::SERVER_START_FIGHT_REQ, SM::SERVER_INTOFIGHT_RESP, Reply(mainHeroId));
+        if (answered)
+            peer.OnMessage(SM::SERVER_FIGHT_END_REQ, SM::SERVER_FIGHT_END_RESP, peers::stage::FightEndReply("1,1,1", "1,2,3", 1));
+        Detail(1, 1, 10101);
+        const size_t starts = Count(SM::SERVER_START_FIGHT_REQ);
+        if (!world.Tap(std::string(kDetail) + "FuncButton/ButtonStart")) ADD_FAILURE() << "no start button";
+        if (!peer.WaitFor(starts + 1, 5s, SM::SERVER_START_FIGHT_REQ)) ADD_FAILURE() << "no start at the peer";
+        run.start = Payload(SM::SERVER_START_FIGHT_REQ);
+        // The scene loads behind the loading panel.
+        if (!RunUntil([this] { return world.mgr().GetOpenUI("LoadingPanel") != nullptr; }, 10.0f))
+            ADD_FAILURE() << "no loading panel";
+        if (!RunUntil([] { return FightMain::s_instance() != nullptr; }, 30.0f)) {
+            ADD_FAILURE() << "no battle root";
+            return run;
+        }
+        EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "fb_001");
+        // The opening cut scene plays over the paused fight and ends by itself.
+        if (checkAll) {
+            EXPECT_TRUE(RunUntil([] { return static_cast<bool>(CutSceneManager::Instance().sequencer); }, 10.0f)) << "the cut scene";
+            EXPECT_TRUE(RunUntil([] { return !CutSceneManager::Instance().sequencer; }, 10.0f));
+        }
+        if (!RunUntil([] { return FightMain::s_instance()->getCurrentBattleState() == StateID::BT_SID_FIGHTING; }, 30.0f)) {
+            ADD_FAILURE() << "the fight never began";
+            return run;
+        }
+        // Automatic control as the battle panel's auto button turns it on.
+        if (!world.Tap("UI Root/Camera/FightPanel/AnchorTopRight/FuncBtn/BtnAuto")) ADD_FAILURE() << "no auto button";
+        EXPECT_TRUE(FightMain::s_instance()->getBattleWarriors().get_SelectedWarrior()->getTroops()->get_Auto());
+        // The heroes clear both waves; the delay panel opens on the victory.
+        if (!RunUntil([this] { return world.mgr().GetOpenUI("FightCheckDelayPanel") != nullptr; }, 150.0f)) {
+            ADD_FAILURE() << "the waves were not cleared";
+            return run;
+        }
+        EXPECT_EQ(PassManager::Instance().GetPassResult(), PassManager::PassResult::PR_SUCCESS);
+        const std::string label = "UI Root/Camera/FightCheckDelayPanel/RealPanel/AnchorTop/FightCheck/Time";
+        const size_t reports = Count(SM::SERVER_FIGHT_END_REQ);
+        world.Step();  // the panel starts
+        for (int k = 0; k < 6 && world.mgr().GetOpenUI("FightCheckDelayPanel"); ++k) {
+            run.counts.push_back(world.LabelText(label));
+            world.Advance(1.0f);
+        }
+        if (!RunUntil([&] { return Count(SM::SERVER_FIGHT_END_REQ) > reports; })) ADD_FAILURE() << "no report";
+        run.report = Payload(SM::SERVER_FIGHT_END_REQ);
+        for (Warrior* w : FightMain::s_instance()->getBattleWarriors().getBlueWarriorList())
+            run.heroHp.push_back(w->get_CurrHp() / w->getWarriorData().hp);
+        run.fightTime = static_cast<int16_t>(180.0f - FightData::Instance().get_Time());
+        if (!answered) return run;
+        if (!RunUntil([this] { return world.mgr().GetOpenUI("BRSuccessPanel") != nullptr; }, 10.0f))
+            ADD_FAILURE() << "no victory panel";
+        return run;
+    }
+};
+
+TEST_F(StageAutoFightTest, TheArmiesClearTheFirstStageOnAutomaticAndTheReportReachesThePeer) {
+    const Run run = Play(true);
+    ASSERT_FALSE(run.report.empty());
+    const int32_t mainHeroId = HeroData::Instance().GetMainHeroInfo()->getHeroId();
+    EXPECT_EQ(run.start, Cat({ClientHead(kOwnId, SM::SERVER_START_FIGHT_REQ),
+                              Wire().u8(1).u8(1).str("1,1,10101").i32(1).i32(kOwnId).i32(mainHeroId).u8(1).b}));
+    EXPECT_EQ(run.counts, (std::vector<std::string>{"5", "4", "3", "2", "1"}));
+    EXPECT_NE(world.mgr().GetOpenUI("BRSuccessPanel"), nullptr);
+    EXPECT_EQ(world.mgr().GetOpenUI("FightPanel"), nullptr);
+    EXPECT_TRUE(FightMain::s_instance()->get_m_bFightingIsPausing());
+
+    // The report: the two heroes and the three monsters in registry order (the monsters dead,
+    // their ids without "NPC_"), no kill target, the seconds fought, no bags.
+    ASSERT_EQ(run.heroHp.size(), 2u);
+    EXPECT_GT(run.heroHp[0], 0.0f);
+    EXPECT_GT(run.fightTime, 0);
+    EXPECT_LT(run.fightTime, 180);
+    Wire body;
+    body.i32(5);
+    body.i64(mainHeroId).str("").u8(0).u8(0).f32(run.heroHp[0]).f32(0).f32(0);
+    body.i64(mainHeroId + 1).str("").u8(0).u8(0).f32(run.heroHp[1]).f32(0).f32(0);
+    body.i64(0).str("40000001").u8(1).u8(1).f32(0).f32(0).f32(0);
+    body.i64(1).str("40000001").u8(1).u8(1).f32(0).f32(0).f32(0);
+    body.i64(2).str("40000002").u8(2).u8(1).f32(0).f32(0).f32(0);
+    body.i64(7001).i32(1).u8(1).u8(0).str("").i16(-1).i32(0).i32(0).i16(run.fightTime).i32(0);
+    EXPECT_EQ(run.report, Cat({ClientHead(kOwnId, SM::SERVER_FIGHT_END_REQ), body.b}));
+
+    // Back to the city as the result screen leaves a stage, and the same fight again from the
+    // same seed: the same requests, byte for byte.
+    NewPveData::Instance().isFightEnd = true;
+    const Run again = Play(false);
+    EXPECT_EQ(again.start, run.start);
+    EXPECT_EQ(again.report, run.report);
+    battletest::ResetBattleState();
+}
+
+// The connection drops after the report went out unanswered: once the server accepts the
+// reconnection the held report goes out again, byte for byte; its reply opens the victory panel
+// and drops it, so a later reconnection sends nothing more.
+TEST_F(StageAutoFightTest, AReportLostWithTheConnectionIsSentAgainOnceTheReconnectionIsAccepted) {
+    engine::GameObject* keep = engine::GameObject::Find("MessageReceiver");
+    ASSERT_NE(keep, nullptr);
+    keep->AddComponent<RoleMsgReceiver>();
+    peer.OnMessage(0xFFFA, 0xFFFA, std::make_shared<ReconnectServerResp>());
+    const Run run = Play(false, false);
+    ASSERT_FALSE(run.report.empty());
+    ASSERT_NE(Client::get_reSendMessage(), nullptr);
+
+    engine::PlayerPrefs::SetString(SocketCheck::kLastIP, "127.0.0.1");
+    engine::PlayerPrefs::SetString(SocketCheck::kLastPort, std::to_string(peer.port()));
+    keep->AddComponent<SocketCheck>();
+    world.Step();
+    size_t accepted = peer.connectionsAccepted();
+    peer.Drop();
+    ASSERT_TRUE(RunUntil([&] { return peer.connectionsAccepted() == accepted + 1 && Count(0xFFFA) == 1; }, 30.0f));
+    ASSERT_TRUE(RunUntil([&] { return Count(SM::SERVER_FIGHT_END_REQ) == 2; }, 10.0f)) << "the report went out again";
+    EXPECT_EQ(Payload(SM::SERVER_FIGHT_END_REQ), run.report);
+    std::vector<uint8_t> last;
+    for (const auto& r : peer.received())
+        if (r.id == SM::SERVER_FIGHT_END_REQ) last = r.payload;
+    EXPECT_EQ(last, run.report);
+
+    peer.SendRaw(peer.Frame(SM::SERVER_FIGHT_END_RESP, peers::stage::FightEndReply("1,1,1", "1,2,3", 1)));
+    ASSERT_TRUE(RunUntil([this] { return world.mgr().GetOpenUI("BRSuccessPanel") != nullptr; }));
+    EXPECT_EQ(Client::get_reSendMessage(), nullptr);
+    accepted = peer.connectionsAccepted();
+    peer.Drop();
+    ASSERT_TRUE(RunUntil([&] { return peer.connectionsAccepted() == accepted + 1 && Count(0xFFFA) == 2; }, 30.0f));
+    world.Advance(1.0f);
+    EXPECT_EQ(Count(SM::SERVER_FIGHT_END_REQ), 2u) << "the answered report is not sent again";
     battletest::ResetBattleState();
 }
 

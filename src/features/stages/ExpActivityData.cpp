@@ -1,29 +1,202 @@
 #include "features/stages/ExpActivityData.h"
 
+#include <charconv>
+#include <deque>
+
+#include "battle/flow/BattleWarriors.h"
+#include "battle/flow/FightData.h"
+#include "battle/flow/FightMain.h"
+#include "battle/flow/PassInitData.h"
+#include "battle/flow/PreLoadManager.h"
+#include "battle/units/Troops.h"
+#include "battle/units/Warrior.h"
 #include "core/Logger.h"
+#include "features/stages/DropBagManager.h"
+#include "features/stages/PassManager.h"
+#include "features/stages/PassNetworkMessage.h"
+#include "platform/engine/Time.h"
+#include "protocol/pve/PVEMsgSender.h"
+#include "protocol/pve/PveFightRecords.h"
+#include "tables/StageRows.h"
+#include "tables/XmlFile.h"
 
 namespace game {
 
+namespace {
+
+// The waves handed to the army builder outlive their asynchronous build: kept until Release.
+std::deque<PassMonsterInfo>& Waves() {
+    static std::deque<PassMonsterInfo> waves;
+    return waves;
+}
+
+// The set-up found no row to fight: the first poll reports the end.
+bool& SetUpFailed() {
+    static bool failed = false;
+    return failed;
+}
+
+bool HeroDead(const Warrior* w) { return w && w->getTroops() && w->getTroops()->GetDeath(); }
+
+BattleWarriors* Registry() {
+    FightMain* root = FightMain::s_instance();
+    return root ? &root->getBattleWarriors() : nullptr;
+}
+
+void BuildGroup(size_t index, bool async) {
+    const ExpActivityXMLInfo::NPCXMLInfo& entry = ExpActivityData::mInfo->npcList[index];
+    PassMonsterInfo& wave = Waves().emplace_back();
+    wave.No = entry.No;
+    MessageDispatcher::LoadMonstersCompleteHandle done;
+    if (async) done = MessageDispatcher::LoadMonstersCompleteHandle(&ExpActivityData::OnLoadMonsterHandle);
+    PassInitData::InitMonsterData(entry.NPCNo, 0, PassInitData::BATTLE_TYPE::BT_SOLDIER, async, nullptr, &wave, done);
+}
+
+}  // namespace
+
 void ExpActivityData::InitFightData() {
     Logger::Log(std::string("ExpActivityData.InitFightData"));
+    FightData::Instance().set_Time(kFightSeconds);
+    const std::string text = fightResp ? fightResp->getDefendStr() : std::string();
+    int32_t level = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), level);
+    const bool readable = !text.empty() && ec == std::errc() && end == text.data() + text.size();
+    mInfo = readable ? XmlFile::Instance().GetExpActivityInfo(level) : nullptr;
+    mCurGWIndex = 0;
+    mIsFightEnd = mIsFightInEndProgress = false;
+    mTimeOutStartTime = 0;
+    isMonsterLoaded = true;
+    isPrepLoad = false;
+    time = 0;
+    Waves().clear();
+    PassManager::Instance().dropBagManager = std::make_shared<DropBagManager>();
+    SetUpFailed() = mInfo == nullptr;
+    if (!mInfo) {
+        // Nothing to fight: the first poll reports the end instead of a fight that never ends.
+        Logger::LogError("training fight: no training row for the level text \"" + text + "\"; the fight ends");
+        return;
+    }
+    PassInitData::InitHeroData(mInfo->SpawnPoint, static_cast<float>(mInfo->CameraRotation));
+    for (const auto& entry : mInfo->npcList) PreLoadManager::preLoadGW(entry.NPCNo);
+    if (!mInfo->npcList.empty()) BuildGroup(0, false);
 }
 
 bool ExpActivityData::FightStateCheckInUpdate() {
-    Logger::Log(std::string("ExpActivityData.FightStateCheckInUpdate"));
+    if (SetUpFailed()) {
+        SendFightResult2Server(false);
+        return true;
+    }
+    if (!isMonsterLoaded) return false;
+    BattleWarriors* registry = Registry();
+    if (!registry || !mInfo) return false;
+    for (const Warrior* w : registry->getBlueWarriorList())
+        if (w && w->getWarriorData().isMain && HeroDead(w)) {
+            SendFightResult2Server(false);
+            return true;
+        }
+    if (mIsFightInEndProgress) return false;
+    bool allDead = true, troopsDead = true;
+    for (const Warrior* w : registry->getRedWarriorList()) {
+        if (!w || !w->getTroops()) continue;
+        if (!HeroDead(w)) {
+            allDead = false;
+            if (!w->getWarriorData().isBoss) troopsDead = false;
+        }
+    }
+    const float now = engine::Time::time();
+    if (troopsDead && !isPrepLoad) {
+        isPrepLoad = true;
+        time = now;
+    }
+    const auto groups = static_cast<int32_t>(mInfo->npcList.size());
+    if (isPrepLoad && now - time > kNextGroupDelay) {
+        ++mCurGWIndex;
+        if (mCurGWIndex < groups) {
+            isMonsterLoaded = false;
+            isPrepLoad = false;
+            BuildGroup(static_cast<size_t>(mCurGWIndex), true);
+            return false;
+        }
+    }
+    if (allDead && mCurGWIndex >= groups) {
+        SendFightResult2Server(true);
+        return true;
+    }
     return false;
 }
 
 bool ExpActivityData::IsFightTimeOut() {
-    Logger::Log(std::string("ExpActivityData.IsFightTimeOut"));
+    const float now = engine::Time::time();
+    if (mIsFightInEndProgress) {
+        if (now - mTimeOutStartTime < kCollectSeconds) {
+            ExcuteAutoPickBagCommand();
+            return false;
+        }
+        SendFightResult2Server(false);
+        return true;
+    }
+    mCurLeftTime = FightData::Instance().get_Time();
+    if (mCurLeftTime > 0) {
+        ExcuteAutoPickBagCommand();
+        return false;
+    }
+    mTimeOutStartTime = now;
+    mIsFightInEndProgress = true;
+    PassManager::Instance().BattleEndClear();
     return false;
 }
 
-void ExpActivityData::RequestFightEnd() {
-    Logger::Log(std::string("ExpActivityData.RequestFightEnd"));
+void ExpActivityData::ExcuteAutoPickBagCommand() {
+    BattleWarriors* registry = Registry();
+    Warrior* selected = registry ? registry->get_SelectedWarrior() : nullptr;
+    Troops* hero = selected ? selected->getTroops() : nullptr;
+    if (hero && hero->get_Auto() && !DropBagManager::dropBagList.empty()) AutoPickDropBag::AutoPick(hero);
+}
+
+void ExpActivityData::RequestFightEnd() { SendFightResult2Server(false); }
+
+void ExpActivityData::SendFightResult2Server(bool) {
+    if (mIsFightEnd) return;
+    mIsFightEnd = true;
+    // The result screen always shows the victory: the server reads the counts, not an outcome.
+    mFightResult = EBattleResult::BR_BlueSideWin;
+    int32_t bosses = 0, others = 0;
+    RecordList<ArmyFightingInfo> lines;
+    if (BattleWarriors* registry = Registry()) {
+        for (const Warrior* w : registry->getRedWarriorList())
+            if (HeroDead(w)) ++(w->getWarriorData().isBoss ? bosses : others);
+        for (const Warrior* w : registry->GetWarriorList()) {
+            if (!w || w->isScryed) continue;
+            const WarriorData& d = w->getWarriorData();
+            const auto number = PassNetworkMessage::ArmyNumber(d.armyId);
+            if (!number) continue;
+            auto line = std::make_shared<ArmyFightingInfo>();
+            line->setId(*number);
+            line->setSideId(static_cast<uint8_t>(static_cast<int32_t>(d.side) & 0xFF));
+            line->setCurrentHp(w->get_CurrHp());  // absolute, not a ratio
+            line->setCurrentMp(0);
+            line->setHurtOutPut(0);
+            lines.push_back(line);
+        }
+    }
+    RecordList<DropBagInfo> bags;
+    if (const DropBagManager* drops = PassManager::Instance().dropBagManager.get())
+        for (int32_t i = 0; i < drops->pickBagInfoDic.Count(); ++i) bags.push_back(drops->pickBagInfoDic.GetByIndex(i));
+    PVEMsgSender::ReqFightEnd(static_cast<int32_t>(lines.size()), lines, static_cast<int32_t>(bags.size()), bags,
+                              fightResp ? fightResp->getId() : 0, 1, 1, 0,
+                              std::to_string(bosses) + "," + std::to_string(others), -1, 0);
 }
 
 void ExpActivityData::Release() {
     Logger::Log(std::string("ExpActivityData.Release"));
+    mIsFightEnd = mIsFightInEndProgress = false;
+    mTimeOutStartTime = 0;
+    mFightResult = EBattleResult::BR_None;
+    isMonsterLoaded = true;
+    isPrepLoad = false;
+    SetUpFailed() = false;
+    mInfo = nullptr;
+    // The waves stay until the next set-up: a group still being built may read its wave.
 }
 
 }  // namespace game

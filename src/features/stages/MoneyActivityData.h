@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "battle/units/BattleEnums.h"
+
 namespace game {
 
 class MoneyActivityData {
@@ -20,6 +22,9 @@ public:
 
     // Back to the start (tests).
     static void Reset();
+
+    // The fight's outcome as the result screens read it.
+    EBattleResult mFightResult = EBattleResult::BR_None;
 };
 
 }  // namespace game

@@ -21,10 +21,7 @@ namespace game {
 
 ENGINE_REGISTER_COMPONENT(PassMessageDelayChecker);
 
-namespace {
-
-// The numeric part of an army id ("NPC_" dropped); none (logged) for a text that is no number.
-std::optional<int64_t> ArmyNumber(const std::string& armyId) {
+std::optional<int64_t> PassNetworkMessage::ArmyNumber(const std::string& armyId) {
     std::string_view text = armyId;
     if (armyId.find("NPC_") != std::string::npos) text = text.substr(std::min<size_t>(4, text.size()));
     int64_t value = 0;
@@ -35,8 +32,6 @@ std::optional<int64_t> ArmyNumber(const std::string& armyId) {
     }
     return value;
 }
-
-}  // namespace
 
 bool PassNetworkMessage::ReqStartFight(int32_t chapterNo, int32_t passNo, int32_t FbType, uint8_t fightType,
                                        uint8_t isFight) {

@@ -13,6 +13,7 @@
 // and after MaxDelayTime seconds without a reply (SetHasReceivedMsg) it disarms, so the request
 // may be sent again. It never re-arms by itself.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/engine/Behaviour.h"
@@ -23,6 +24,9 @@ class PassNetworkMessage {
 public:
     static bool ReqStartFight(int32_t chapterNo, int32_t passNo, int32_t FbType, uint8_t fightType, uint8_t isFight);
     static bool RequestServerFightEnd(int64_t fightId);
+    // The number of an army's report line ("NPC_" dropped); none (logged) for a text that is no
+    // number, whose line is left out.
+    static std::optional<int64_t> ArmyNumber(const std::string& armyId);
 };
 
 class PassMessageDelayChecker : public engine::Behaviour {

@@ -2,10 +2,24 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "battle/flow/BattleCameraManager.h"
 #include "battle/flow/BattleWarriors.h"
+#include "battle/units/Troops.h"
+#include "battle/units/Warrior.h"
+#include "features/pve/WorldBossManager.h"
+#include "features/pvp/PvpResultPanel.h"
+#include "features/stages/ExpActivityData.h"
+#include "features/stages/MoneyActivityData.h"
+#include "model/AdvancedEquipTipData.h"
+#include "model/AsyncPvpData.h"
+#include "model/CampaignData.h"
+#include "model/MineRobData.h"
+#include "tables/ActivityRows.h"
+#include "ui/SystemBulletinPanel.h"
 #include "city/SceneMain.h"
 #include "battle/flow/FightData.h"
 #include "battle/flow/FightMain.h"
@@ -44,19 +58,22 @@ namespace {
 
 constexpr int32_t kSuccess = 1;
 constexpr int32_t kFightEndReq = 0xAA09;
+constexpr int32_t kCountDownReq = 0xD116;
 
 using Handler = void (*)(int32_t, const void*, std::shared_ptr<MessageBody>);
 
-const std::array<std::pair<int32_t, Handler>, 7>& Replies() {
+const std::array<std::pair<int32_t, Handler>, 9>& Replies() {
     using M = ServerMessage;
     using R = PVEMsgReceiver;
-    static const std::array<std::pair<int32_t, Handler>, 7> replies{{
+    static const std::array<std::pair<int32_t, Handler>, 9> replies{{
         {M::SERVER_START_FIGHT_RESP, &R::OnRespPassStart},
         {M::SERVER_INTOFIGHT_RESP, &R::OnIntoFight},
         {M::SERVER_FIGHT_END_RESP, &R::OnFightEnd},
         {M::SERVER_REFRESH_PASS_RESP, &R::OnRefreshPass},
+        {M::SERVER_COUNT_DOWN_RESP, &R::OnCountDownBegin},
         {M::SERVER_SWEEP_RESP, &R::OnSweepPass},
         {M::SERVER_CHAPTER_PRIZE_GET_RESP, &R::OnGetPassPrize},
+        {M::SERVER_BREAK_FIGHT_RESP, &R::OnBreakFight},
         {M::SERVER_RESET_CANFIGHTNUM_RESP, &R::OnBuyFightNum},
     }};
     return replies;
@@ -81,6 +98,97 @@ const PassInfo* StageOf(const std::string& text) {
 }
 
 UIMgr* Ui() { return UIMgr::Instance(); }
+
+// A whole decimal text, or nothing.
+std::optional<int32_t> Decimal(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    return ParseInt32(text);
+}
+
+// The scene of a fight type's mode text, with the mode's own bookkeeping; empty for none (the
+// caller logs it and returns the player to the city).
+std::string SceneOf(const std::shared_ptr<IntoFightResp>& reply, const PassInfo*& stage) {
+    const int32_t type = reply->getFightType();
+    const std::string& text = reply->getDefendStr();
+    switch (type) {
+        case 2:
+            AsyncPvpData::set_AsyncPvpFightData(reply);
+            return "zc_jingjichang";
+        case 3: return {};
+        case 4: {
+            ExpActivityData::set_fightResp(reply);
+            const auto level = Decimal(text);
+            if (!level) {
+                Logger::LogError("exp activity level from server is not valid");
+                return {};
+            }
+            const ExpActivityXMLInfo* row = XmlFile::Instance().GetExpActivityInfo(*level);
+            if (!row) {
+                Logger::LogError("exp activity level from server is not found in local dict");
+                return {};
+            }
+            return row->SceneName;
+        }
+        case 6: {
+            const auto gate = Decimal(text);
+            const auto* row = gate ? XmlFile::Instance().GetCampaignGateXMLInfo(1, *gate) : nullptr;
+            return row ? row->SceneName : std::string();
+        }
+        case 7:
+            WorldMapMain::WorldMapFightId = reply->getId();
+            WorldMapMain::WorldMapFightGw = text;
+            return "zc_HuLaoGuan01 _X2";
+        case 8: {
+            AsyncPvpData::set_AsyncPvpFightData(reply);
+            const auto parts = SplitText(text, ',');
+            const auto second = parts.size() >= 2 ? Decimal(parts[1]) : std::nullopt;
+            if (second == 2) return "zc_Tongyong_yw _X2";
+            if (second == 8) return "zc_heliuxianjing _X2";
+            return {};
+        }
+        case 10:
+        case 12: return "zc_fangshouGK";
+        case 11:
+        case 13:
+            AsyncPvpData::set_AsyncPvpFightData(reply);
+            return "zc_duigongGK";
+        case 15: {
+            WorldBossManager& boss = WorldBossManager::get_Instance();
+            boss.set_m_Resp(nullptr);
+            boss.set_m_Resp(reply);
+            const auto parts = SplitText(text, ',');
+            const auto id = parts.size() == 3 ? Decimal(parts[0]) : std::nullopt;
+            const WorldBossInfo* row = id && *id > 0 ? XmlFile::Instance().GetWorldBossInfoById(*id) : nullptr;
+            return row ? row->m_SceneName : std::string();
+        }
+        case 18:
+        case 19:
+            MineRobData::Instance().set_MineRobFightData(reply);
+            return "zc_Tongyong_yw _X2";
+        default:
+            stage = StageOf(text);
+            return stage ? stage->sceneName : std::string();
+    }
+}
+
+// The training counter of the current training type, lowered by one but never below 0.
+void SpendTrainingTime() {
+    RoleData& role = RoleData::Instance();
+    using Get = uint8_t (RoleData::*)() const;
+    using Set = void (RoleData::*)(uint8_t);
+    static const std::array<std::pair<Get, Set>, 6> counters{{
+        {&RoleData::get_ExpLeftTimes1, &RoleData::set_ExpLeftTimes1},
+        {&RoleData::get_ExpLeftTimes2, &RoleData::set_ExpLeftTimes2},
+        {&RoleData::get_ExpLeftTimes3, &RoleData::set_ExpLeftTimes3},
+        {&RoleData::get_ExpLeftTimes4, &RoleData::set_ExpLeftTimes4},
+        {&RoleData::get_ExpLeftTimes5, &RoleData::set_ExpLeftTimes5},
+        {&RoleData::get_ExpLeftTimes6, &RoleData::set_ExpLeftTimes6},
+    }};
+    const int32_t type = ExpActivityData::m_CurTrainingType;
+    if (type < 1 || type > 6) return;
+    const auto& [get, set] = counters[static_cast<size_t>(type - 1)];
+    if ((role.*get)() > 0) (role.*set)(static_cast<uint8_t>((role.*get)() - 1));
+}
 
 }  // namespace
 
@@ -109,23 +217,8 @@ void PVEMsgReceiver::OnIntoFight(int32_t id, const void*, std::shared_ptr<Messag
     const int32_t type = reply->getFightType();
     const std::string& text = reply->getDefendStr();
     // Decide the scene before anything closes: a reply naming none must leave the player as he was.
-    std::string scene;
     const PassInfo* stage = nullptr;
-    switch (type) {
-        case 7: scene = "zc_HuLaoGuan01 _X2"; break;
-        case 10:
-        case 12: scene = "zc_fangshouGK"; break;
-        case 1:
-        case 5:
-        case 9:
-        case 14:
-        case 16:
-        case 17:
-            stage = StageOf(text);
-            if (stage) scene = stage->sceneName;
-            break;
-        default: break;
-    }
+    const std::string scene = SceneOf(reply, stage);
     if (scene.empty()) {
         Logger::LogError("into-fight reply of fight type " + std::to_string(type) + " (\"" + text +
                          "\") names no scene: back to the city");
@@ -135,10 +228,6 @@ void PVEMsgReceiver::OnIntoFight(int32_t id, const void*, std::shared_ptr<Messag
     FightData::Instance().set_type(static_cast<FightData::FightType>(type));
     RoleData::Instance().set_CurrentBattleState(BattleState::PVE);
     if (UIMgr* ui = Ui()) ui->CloseAllUI();
-    if (type == 7) {
-        WorldMapMain::WorldMapFightId = reply->getId();
-        WorldMapMain::WorldMapFightGw = text;
-    }
     if (stage)
         if (UIMgr* ui = Ui()) ui->CloseUI("PassSelectPanel");
     NewPveData::Instance().SetFightDetailData(reply);
@@ -156,12 +245,23 @@ void PVEMsgReceiver::OnFightEnd(int32_t id, const void*, std::shared_ptr<Message
     UIMgr* ui = Ui();
     if (ui && ui->GetOpenUI("GameControlPanel")) {
         engine::Time::set_timeScale(1);
+        if (FightMain* root = FightMain::s_instance())
+            if (BattleCameraManager* camera = root->getBattleCameraManager()) camera->pause();
         MessageDispatcher::Instance().FirePauseOrResumeFight(0);
         ui->CloseUI("GameControlPanel");
     }
     if (reply->getResult() != kSuccess) {
         Client::ResultError(reply->getResult());
         return;
+    }
+    const int32_t type = reply->getFightType();
+    if (type == 6) {
+        // The campaign's query record is not part of this client yet: the fought gate in `param`
+        // has nowhere to go; the fight is marked ended.
+        CampaignData::Instance().isFightEnd = true;
+    } else if (type == 2) {
+        AsyncPvpData::IsFightEnd = true;
+        AsyncPvpData::set_AsyncPvpFightData(nullptr);
     }
     NewPveData::Instance().SetFightEndData(reply);
     FightMain* root = FightMain::s_instance();
@@ -173,14 +273,41 @@ void PVEMsgReceiver::OnFightEnd(int32_t id, const void*, std::shared_ptr<Message
         ui->CloseUI("FightPanel");
         ui->CloseUI("FloatStoryPanel");
     }
+    if (AdvancedEquipTipData::get_IsGetRouseItem()) AdvancedEquipTipData::set_IsChangeCity(true);
+    constexpr auto kWon = EBattleResult::BR_BlueSideWin;
     bool victory = false;
-    switch (reply->getFightType()) {
+    switch (type) {
         case 1: victory = PassManager::Instance().GetPassResult() == PassManager::PassResult::PR_SUCCESS; break;
+        case 2: {
+            // The arena ends on its own result screen, never on the victory or defeat panel.
+            engine::Transform* opened = ui ? ui->OpenUI("PvpResultPanel", false) : nullptr;
+            // The arena's army set-up record (its `win`) is not part of this client yet: the page
+            // opens as lost, logged, rather than claiming a win nobody reported.
+            Logger::LogError("arena fight end: no army set-up record to read the outcome from; shown as lost");
+            if (auto* panel = opened ? opened->gameObject()->GetComponent<PvpResultPanel>() : nullptr)
+                panel->Init(PvpResultPanel::PvpType::AsyncPVP, 0);
+            return;
+        }
+        case 4:
+            victory = ExpActivityData::mFightResult == kWon;
+            SpendTrainingTime();
+            if (root) {
+                if (Warrior* selected = root->getBattleWarriors().get_SelectedWarrior()) {
+                    MessageDispatcher::Instance().FireSelectedWarriorAuto(false, TrusteeshipType::None);
+                    if (Troops* hero = selected->getTroops()) hero->set_Auto(false);
+                    root->getBattleWarriors().setSelectedWarriorAuto(false, TrusteeshipType::None);
+                }
+            }
+            break;
+        case 5: victory = MoneyActivityData::Instance().mFightResult == kWon; break;
         case 10:
-        case 12: victory = DefendManager::Instance().battleResult == EBattleResult::BR_BlueSideWin; break;
+        case 12: victory = DefendManager::Instance().battleResult == kWon; break;
         case 11:
-        case 13: victory = AttackMutualManager::get_Instance().battleResult == EBattleResult::BR_BlueSideWin; break;
-        default: victory = root && root->getBattleWarriors().getBattleResult() == EBattleResult::BR_BlueSideWin; break;
+        case 13:
+            victory = AttackMutualManager::get_Instance().battleResult == kWon;
+            if (victory) RoleData::Instance().UpdateSourceNum(92, -1);  // one attack time spent
+            break;
+        default: victory = root && root->getBattleWarriors().getBattleResult() == kWon; break;
     }
     if (ui) ui->OpenUI(victory ? "BRSuccessPanel" : "BRFailurePanel", true);
 }
@@ -292,6 +419,35 @@ void PVEMsgReceiver::OnSweepPass(int32_t id, const void*, std::shared_ptr<Messag
         if (PassDetailPanel* panel = PassDetailPanel::Instance()) panel->UpdateChallengeNum(swept);
     }
     if (SceneMain* city = SceneMain::Instance()) city->ShowShopOpenDialog(reply->getRefreshShop());
+}
+
+void PVEMsgReceiver::OnCountDownBegin(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
+    auto reply = As<FightTimeResp>(id, body);
+    if (!reply) return;
+    // Only this reply's own request is dropped: a held fight-end report waits for its reply.
+    if (auto held = Client::get_reSendMessage();
+        held && held->getHead() && held->getHead()->getProtocolId() == kCountDownReq)
+        Client::CancelReSendMessage();
+    if (reply->getResult() != kSuccess) {
+        Client::ResultError(reply->getResult());
+        return;
+    }
+    if (FightMain::s_instance()) MessageDispatcher::Instance().FireCountDownTimeStart(1);
+}
+
+void PVEMsgReceiver::OnBreakFight(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
+    NetDelayMgr::Instance().CloseLoadingUI();
+    auto reply = As<FightOutResp>(id, body);
+    if (!reply) return;
+    if (reply->getResult() != kSuccess) {
+        Client::ResultError(reply->getResult());
+        return;
+    }
+    engine::Time::set_timeScale(1);
+    if (UIMgr* ui = Ui()) ui->CloseUI("FightPanel");
+    SystemBulletinPanel::Destroy();
+    if (UIMgr* ui = Ui()) ui->CloseUI("AttackMutualKillTipsPanel");
+    SceneMsgSender::JoinScene(false, 0);
 }
 
 void PVEMsgReceiver::checkVipHandler(std::any) {

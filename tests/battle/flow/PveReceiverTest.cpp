@@ -12,6 +12,21 @@
 #include "protocol/pve/PVEMsgSender.h"
 #include "protocol/pve/PveFightRecords.h"
 #include "tables/StageRows.h"
+#include "core/MessageDispatcher.h"
+#include "features/pve/WorldBossManager.h"
+#include "features/pvp/PvpResultPanel.h"
+#include "features/stages/ExpActivityData.h"
+#include "features/worldmap/WorldMapMain.h"
+#include "model/AsyncPvpData.h"
+#include "model/CampaignData.h"
+#include "model/MineRobData.h"
+#include "model/RoleData.h"
+#include "net/MessageHead.h"
+#include "net/RoleRecords.h"
+#include "startup/LoadingMgr.h"
+#include "tables/ActivityRows.h"
+#include "tables/XmlFile.h"
+#include "features/pvp/AttackMutualManager.h"
 
 namespace {
 
@@ -128,6 +143,198 @@ TEST_F(PveReceiver, AnUnaskedCountDownHeldMessageIsKeptAndABodyOfAnotherClassIsI
     log_.Clear();
     PVEMsgReceiver::OnIntoFight(0xAA07, nullptr, end);
     EXPECT_EQ(log_.Count("PVE reply 43527: body of another record, ignored"), 1u);
+}
+
+// The scene each fight type loads, with the mode's own record kept; the texts that name no
+// scene load nothing and send the player back to the city.
+TEST_F(PveReceiver, EachFightTypeLoadsItsSceneAndKeepsItsModeRecord) {
+    game::XmlFile& store = game::XmlFile::Instance();
+    game::ExpActivityXMLInfo training;
+    training.No = 9;
+    training.ActivityType = 1;
+    training.Level = 77001;
+    training.SceneName = "Battle_Exp_T";
+    store.AddExpActivityInfo(training);
+    game::CampaignXMLInfo campaign;
+    campaign.No = 1;
+    game::CampaignXMLInfo::CampaignGateXMLInfo gate;
+    gate.Gate = 3;
+    gate.SceneName = "zc_campaign_3";
+    campaign.gateList.push_back(gate);
+    store.AddCampaignXMLInfo(campaign);
+    game::WorldBossInfo boss;
+    boss.m_BossId = 5;
+    boss.m_SceneName = "zc_boss_5";
+    store.AddWorldBossInfo(5, boss);
+
+    struct Case {
+        int32_t type;
+        const char* text;
+        const char* scene;  // "" for none
+    } cases[] = {
+        {1, "1,1,10101", "TestBattle"}, {2, "", "zc_jingjichang"}, {4, "77001", "Battle_Exp_T"},
+        {6, "3", "zc_campaign_3"}, {7, "gw9", "zc_HuLaoGuan01 _X2"}, {8, "1,2", "zc_Tongyong_yw _X2"},
+        {8, "1,8", "zc_heliuxianjing _X2"}, {10, "", "zc_fangshouGK"}, {12, "", "zc_fangshouGK"},
+        {11, "", "zc_duigongGK"}, {13, "", "zc_duigongGK"}, {15, "5,0,0", "zc_boss_5"},
+        {18, "", "zc_Tongyong_yw _X2"}, {19, "", "zc_Tongyong_yw _X2"},
+        // none
+        {3, "", ""}, {4, "x", ""}, {4, "77002", ""}, {6, "4", ""}, {8, "1,3", ""}, {15, "5,0", ""},
+        {15, "0,0,0", ""}, {15, "6,0,0", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " \"" + c.text + "\"");
+        game::LoadingMgr::enterGame = false;
+        game::NewPveData::Instance().SetFightDetailData(nullptr);
+        game::AsyncPvpData::Clear();
+        game::ExpActivityData::set_fightResp(nullptr);
+        game::WorldBossManager::get_Instance().set_m_Resp(nullptr);
+        game::MineRobData::Instance().set_MineRobFightData(nullptr);
+        world_.mgr().OpenUI("FightPanel");
+        log_.Clear();
+        auto reply = IntoFight(1, c.type, c.text);
+        PVEMsgReceiver::OnIntoFight(0xAA07, nullptr, reply);
+        const std::string scene = c.scene;
+        EXPECT_EQ(game::NewPveData::Instance().GetFightDetailData() != nullptr, !scene.empty());
+        EXPECT_EQ(PanelOpen("FightPanel"), scene.empty());
+        if (!scene.empty()) {
+            EXPECT_EQ(FightData::Instance().typeNumber(), c.type);
+            EXPECT_EQ(game::LoadingMgr::GetTargetSceneName(), scene);
+        } else {
+            EXPECT_GE(log_.Count("names no scene: back to the city"), 1u);
+        }
+        const bool arena = c.type == 2 || c.type == 8 || c.type == 11 || c.type == 13;
+        EXPECT_EQ(game::AsyncPvpData::get_AsyncPvpFightData() == reply, arena);
+        EXPECT_EQ(game::ExpActivityData::get_fightResp() == reply, c.type == 4);
+        EXPECT_EQ(game::WorldBossManager::get_Instance().get_m_Resp() == reply, c.type == 15);
+        EXPECT_EQ(game::MineRobData::Instance().get_MineRobFightData() == reply, c.type == 18 || c.type == 19);
+        if (c.type == 7) {
+            EXPECT_EQ(game::WorldMapMain::WorldMapFightId, 7001);
+            EXPECT_EQ(game::WorldMapMain::WorldMapFightGw, "gw9");
+        }
+        if (c.type == 4 && std::string(c.text) == "x") EXPECT_EQ(log_.Count("exp activity level from server is not valid"), 1u);
+        if (c.type == 4 && std::string(c.text) == "77002")
+            EXPECT_EQ(log_.Count("exp activity level from server is not found in local dict"), 1u);
+        world_.Step();
+        world_.mgr().CloseAllUI();
+        world_.Step();
+    }
+    game::ExpActivityData::set_fightResp(nullptr);
+    game::WorldBossManager::Reset();
+    game::MineRobData::Clear();
+    game::AsyncPvpData::Clear();
+    FightData::Instance().set_type(static_cast<FightData::FightType>(0));
+}
+
+// The outcome by fight type: the arena on its own page, a training fight spending its type's
+// counter (never below 0) and handing the hero back, a mutual attack spending an attack time
+// only on a victory, the campaign marked ended.
+TEST_F(PveReceiver, TheFightEndReadsEachModesOutcome) {
+    auto info = std::make_shared<game::QueryRoleInfoResp>();
+    info->setAttackFightTimes(3);
+    game::RoleData::Instance().set_RoleInfoResp(info);
+    auto end = [](int32_t type) {
+        auto r = std::make_shared<game::FightEndResp>();
+        r->setResult(1);
+        r->setFightType(type);
+        return r;
+    };
+    auto reopen = [&] {
+        world_.mgr().CloseAllUI();
+        world_.Step();
+    };
+    ASSERT_NE(Enter(BattleState::PVE, 0), nullptr);
+    Warrior* hero = Army("blue 7 2 1 20001 -", true);
+    Army("red 8 2 1 20001 -");
+
+    // The arena: "PvpResultPanel", never the victory or defeat panel.
+    game::AsyncPvpData::set_AsyncPvpFightData(std::make_shared<game::IntoFightResp>());
+    PVEMsgReceiver::OnFightEnd(0xAA06, nullptr, end(2));
+    EXPECT_TRUE(PanelOpen("PvpResultPanel"));
+    EXPECT_FALSE(PanelOpen("BRSuccessPanel") || PanelOpen("BRFailurePanel"));
+    EXPECT_TRUE(game::AsyncPvpData::IsFightEnd);
+    EXPECT_EQ(game::AsyncPvpData::get_AsyncPvpFightData(), nullptr);
+    game::AsyncPvpData::IsFightEnd = false;
+    reopen();
+
+    // Training type 3: its counter 1 -> 0, then not below; the hero off automatic.
+    game::ExpActivityData::m_CurTrainingType = 3;
+    game::ExpActivityData::mFightResult = game::EBattleResult::BR_BlueSideWin;
+    game::RoleData::Instance().set_ExpLeftTimes3(1);
+    game::RoleData::Instance().set_ExpLeftTimes2(4);
+    for (uint8_t left : {uint8_t{0}, uint8_t{0}}) {
+        hero->getTroops()->set_Auto(true);
+        PVEMsgReceiver::OnFightEnd(0xAA06, nullptr, end(4));
+        EXPECT_EQ(game::RoleData::Instance().get_ExpLeftTimes3(), left);
+        EXPECT_EQ(game::RoleData::Instance().get_ExpLeftTimes2(), 4);
+        EXPECT_FALSE(hero->getTroops()->get_Auto());
+        EXPECT_TRUE(PanelOpen("BRSuccessPanel"));
+        reopen();
+    }
+    game::ExpActivityData::m_CurTrainingType = 0;
+    game::ExpActivityData::mFightResult = game::EBattleResult::BR_None;
+
+    // Mutual attack: a defeat spends nothing, a victory one attack time.
+    auto& mutual = game::AttackMutualManager::get_Instance();
+    for (const bool won : {false, true}) {
+        mutual.battleResult = won ? game::EBattleResult::BR_BlueSideWin : game::EBattleResult::BR_RedSideWin;
+        PVEMsgReceiver::OnFightEnd(0xAA06, nullptr, end(11));
+        EXPECT_EQ(info->getAttackFightTimes(), won ? 2 : 3);
+        EXPECT_EQ(PanelOpen("BRSuccessPanel"), won);
+        EXPECT_EQ(PanelOpen("BRFailurePanel"), !won);
+        reopen();
+    }
+    mutual.battleResult = game::EBattleResult::BR_None;
+
+    // The campaign: marked ended.
+    game::CampaignData::Instance().isFightEnd = false;
+    PVEMsgReceiver::OnFightEnd(0xAA06, nullptr, end(6));
+    EXPECT_TRUE(game::CampaignData::Instance().isFightEnd);
+    game::CampaignData::Instance().Clear();
+    reopen();
+    game::RoleData::Instance().set_RoleInfoResp(nullptr);
+    Leave();
+}
+
+// The count-down reply drops only the held count-down request and starts the count-down while
+// a battle runs; the break reply leaves the fight for the city.
+TEST_F(PveReceiver, TheCountDownReplyDropsOnlyItsOwnRequestAndTheBreakReplyLeavesTheFight) {
+    int starts = 0;
+    const int token = 0;
+    game::MessageDispatcher::Instance().m_kCountDownTimeStart +=
+        game::MessageDispatcher::CountDownTimeStart(&token, [&](int32_t t) { starts += t; });
+    auto timeReply = std::make_shared<game::FightTimeResp>();
+    timeReply->setResult(1);
+    game::PVEMsgSender::ReqFightEnd(0, {}, 0, {}, 7001, 1, 1, 0, "", -1, 10);
+    auto report = game::Client::get_reSendMessage();
+    PVEMsgReceiver::OnCountDownBegin(0xD117, nullptr, timeReply);
+    EXPECT_EQ(game::Client::get_reSendMessage(), report) << "the held report waits for its own reply";
+    EXPECT_EQ(starts, 0) << "no battle running";
+    game::PVEMsgSender::ReqCountDownTime();
+    ASSERT_NE(Enter(BattleState::PVE, 0), nullptr);
+    PVEMsgReceiver::OnCountDownBegin(0xD117, nullptr, timeReply);
+    EXPECT_EQ(game::Client::get_reSendMessage(), nullptr);
+    EXPECT_EQ(starts, 1);
+    game::MessageDispatcher::Instance().m_kCountDownTimeStart -=
+        game::MessageDispatcher::CountDownTimeStart(&token, [](int32_t) {});
+
+    auto out = std::make_shared<game::FightOutResp>();
+    out->setResult(1);
+    world_.mgr().OpenUI("FightPanel");
+    engine::Time::set_timeScale(0);
+    log_.Clear();
+    PVEMsgReceiver::OnBreakFight(0xD119, nullptr, out);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_FALSE(PanelOpen("FightPanel"));
+    auto join = game::Client::get_reSendMessage();  // the join request, kept for a reconnection
+    ASSERT_NE(join, nullptr);
+    EXPECT_EQ(join->getHead()->getProtocolId(), 0xAB04);
+    game::Client::CancelReSendMessage();
+    // A refused break stays in the fight.
+    world_.mgr().OpenUI("FightPanel");
+    out->setResult(20015);
+    PVEMsgReceiver::OnBreakFight(0xD119, nullptr, out);
+    EXPECT_TRUE(PanelOpen("FightPanel"));
+    Leave();
 }
 
 }  // namespace

@@ -24,6 +24,8 @@
 #include "protocol/pve/PveFightRecords.h"
 #include "tables/BattleRows.h"
 #include "tables/StageRows.h"
+#include "features/stages/ExpActivityData.h"
+#include "net/Client.h"
 
 namespace {
 
@@ -518,6 +520,170 @@ TEST_F(StageRun, TheDelayPanelCountsDownAndReportsOnceOnTheFifthTickOrATap) {
         EXPECT_NE(game::Client::get_reSendMessage(), nullptr);
         Leave();
     }
+}
+
+// ---- training fights ----
+
+// A training level of three groups (two foot soldiers; a boss with a foot soldier; one foot
+// soldier) on the test battlefield, the fight polled as the fighting state polls it.
+class TrainingRun : public StageBattle {
+protected:
+    static constexpr int32_t kBoss = 40100009;
+    void SetUp() override {
+        StageBattle::SetUp();
+        game::XmlFile& t = game::XmlFile::Instance();
+        game::NewNpcInfo boss;
+        boss.No = kBoss;
+        boss.ArmNo = 2;
+        boss.Hp = 3000;
+        boss.SoldierHp = 50;
+        boss.IsBoss = 1;
+        t.AddNpcInfo(boss);
+        Group("7401", 2);
+        game::MonsterInfo mixed;
+        mixed.No = "7402";
+        for (int i = 0; i < 2; ++i) {
+            game::MonsterDetailInfo m;
+            m.index = i + 1;
+            m.No = i == 0 ? kBoss : kFoot;
+            m.side = 1;
+            m.type = 1;
+            m.x = 10.0f + static_cast<float>(i);
+            m.z = 12;
+            mixed.detailInfoList.push_back(m);
+        }
+        t.AddMonsterInfo(mixed);
+        Group("7403", 1);
+        game::ExpActivityXMLInfo level;
+        level.No = 1;
+        level.ActivityType = 1;
+        level.Level = 10010;
+        level.SpawnPoint = Vector3(4, 0, 4);
+        level.CameraRotation = 30;
+        level.npcList = {{1, "7401"}, {2, "7402"}, {3, "7403"}};
+        t.AddExpActivityInfo(level);
+        Reply({ArmyRecord(11, 1)}, 4, "10010");
+        game::ExpActivityData::set_fightResp(game::NewPveData::Instance().GetFightDetailData());
+    }
+    void TearDown() override {
+        game::ExpActivityData::set_fightResp(nullptr);
+        game::ExpActivityData::Release();
+        StageBattle::TearDown();
+    }
+    FightMain* Start() {
+        FightMain* root = Enter(BattleState::PVE, 4);
+        if (root) world_.Step();
+        return root;
+    }
+    static bool Poll() { return game::ExpActivityData::FightStateCheckInUpdate() || game::ExpActivityData::IsFightTimeOut(); }
+    void Kill(bool bosses = true) {
+        for (Warrior* w : Registry().getRedWarriorList())
+            if (bosses || !w->getWarriorData().isBoss) w->getTroops()->SetDeath();
+    }
+    std::shared_ptr<game::FightEndReq> Report() {
+        auto kept = game::Client::get_reSendMessage();
+        return kept ? std::dynamic_pointer_cast<game::FightEndReq>(kept->getBody()) : nullptr;
+    }
+    size_t Standing() {
+        size_t n = 0;
+        for (Warrior* w : Registry().getRedWarriorList()) n += !w->getTroops()->GetDeath();
+        return n;
+    }
+};
+
+TEST_F(TrainingRun, TheGroupsComeOneAfterAnotherAndTheLastClearedReportsTheWin) {
+    ASSERT_NE(Start(), nullptr);
+    using game::ExpActivityData;
+    EXPECT_FLOAT_EQ(FightData::Instance().get_Time(), 60);
+    ASSERT_NE(ExpActivityData::mInfo, nullptr);
+    ASSERT_NE(PassManager::Instance().dropBagManager, nullptr);
+    const auto& blue = Registry().getBlueWarriorList();
+    ASSERT_EQ(blue.size(), 1u);
+    EXPECT_EQ(blue[0]->getTroops()->GetPos(), Vector3(4, 0, 4));
+    ASSERT_EQ(Registry().getRedWarriorList().size(), 2u);  // the first group at once
+
+    // Cleared: the next group 1.3 s later, not 1.2; built one member every 0.15 s.
+    Kill();
+    EXPECT_FALSE(Poll());
+    const float cleared = engine::Time::time();
+    world_.Advance(1.2f);
+    EXPECT_FALSE(Poll());
+    EXPECT_EQ(ExpActivityData::mCurGWIndex, 0);
+    world_.Advance(0.15f);
+    EXPECT_FALSE(Poll());
+    EXPECT_EQ(ExpActivityData::mCurGWIndex, 1);
+    EXPECT_GT(engine::Time::time() - cleared, 1.3f);
+    EXPECT_FALSE(ExpActivityData::isMonsterLoaded);
+    ASSERT_TRUE(Until([] { return ExpActivityData::isMonsterLoaded; }, 1));
+    EXPECT_EQ(Standing(), 2u);
+
+    // The foot soldier falls, the boss stands: the third group comes all the same.
+    Kill(false);
+    EXPECT_FALSE(Poll());
+    world_.Advance(1.35f);
+    EXPECT_FALSE(Poll());
+    EXPECT_EQ(ExpActivityData::mCurGWIndex, 2);
+    ASSERT_TRUE(Until([] { return ExpActivityData::isMonsterLoaded; }, 1));
+    EXPECT_EQ(Standing(), 2u);  // the boss and the newcomer
+
+    // Everything dead: the win is reported 1.3 s later, once.
+    Kill();
+    EXPECT_FALSE(Poll());
+    world_.Advance(1.35f);
+    EXPECT_TRUE(Poll());
+    auto req = Report();
+    ASSERT_NE(req, nullptr);
+    EXPECT_EQ(req->getFightId(), 7001);
+    EXPECT_EQ(req->getWinSide(), 0);
+    EXPECT_EQ(req->getReserve(), "1,4");  // one boss, four others
+    EXPECT_EQ(req->getKillNPCId(), -1);
+    EXPECT_EQ(req->getFightTime(), 0);
+    const auto& lines = req->getArmyFightingInfos();
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[0]->getId(), 11);
+    EXPECT_FLOAT_EQ(lines[0]->getCurrentHp(), 5000.0f);  // absolute
+    EXPECT_EQ(ExpActivityData::mFightResult, game::EBattleResult::BR_BlueSideWin);
+    game::Client::CancelReSendMessage();
+    ExpActivityData::SendFightResult2Server(true);
+    EXPECT_EQ(game::Client::get_reSendMessage(), nullptr) << "one report per fight";
+}
+
+TEST_F(TrainingRun, TheMainHeroDeadOrTheTimeUpEndTheFightOnTheVictoryScreensOutcome) {
+    using game::ExpActivityData;
+    // The main hero dead: reported at once.
+    ASSERT_NE(Start(), nullptr);
+    Registry().get_SelectedWarrior()->getTroops()->SetDeath();
+    EXPECT_TRUE(Poll());
+    ASSERT_NE(Report(), nullptr);
+    EXPECT_EQ(Report()->getWinSide(), 0);
+    EXPECT_EQ(ExpActivityData::mFightResult, game::EBattleResult::BR_BlueSideWin);
+    game::Client::CancelReSendMessage();
+    Leave();
+
+    // Time up with monsters standing: they are killed, 5 s of collection, then the report.
+    ASSERT_NE(Start(), nullptr);
+    EXPECT_EQ(ExpActivityData::mFightResult, game::EBattleResult::BR_None);
+    FightData::Instance().set_Time(0);
+    EXPECT_FALSE(Poll());
+    EXPECT_TRUE(ExpActivityData::mIsFightInEndProgress);
+    EXPECT_EQ(Standing(), 0u);
+    world_.Advance(4.9f);
+    EXPECT_FALSE(Poll());
+    EXPECT_EQ(Report(), nullptr);
+    world_.Advance(0.2f);
+    EXPECT_TRUE(Poll());
+    ASSERT_NE(Report(), nullptr);
+    EXPECT_EQ(Report()->getReserve(), "0,2");
+    game::Client::CancelReSendMessage();
+    Leave();
+
+    // A level without a row: no armies, the first poll ends the fight.
+    game::NewPveData::Instance().GetFightDetailData()->setDefendStr("x");
+    ASSERT_NE(Start(), nullptr);
+    EXPECT_TRUE(log_.Contains("no training row for the level text \"x\""));
+    EXPECT_TRUE(Registry().getRedWarriorList().empty());
+    EXPECT_TRUE(Poll());
+    EXPECT_NE(Report(), nullptr);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The sample road stage (10103) against a game server on 127.0.0.1: the start request answered
 // with the into-fight reply, the battle scene loaded from it and run by its own fighting state on
-// the test clock, the monsters' deaths played by the test, the hero fighting on its own
-// (collecting the bags, walking to the check point); then the closing story tapped through and
+// the test clock, the hero fighting on its own (killing the waves, collecting the bags, walking
+// to the check point); then the closing story tapped through and
 // the fight-end report as the server receives it. And the report's bytes for picked bags and a
 // kill target above 255.
 #include <chrono>
@@ -70,6 +70,10 @@ std::shared_ptr<game::IntoFightResp> RoadReply() {
     army->setCurrHp(50000);
     army->setAttack(3000);
     army->setMoveSpeed(5);
+    army->setAd(400);
+    army->setAttackRange(2);
+    army->setLookRange(10);
+    army->setAttackSpeed(1);
     auto side = std::make_shared<game::FightSideData>();
     side->setArmyInfos({army});
     side->setFightArmyNum(1);
@@ -147,11 +151,9 @@ protected:
             if (!w->getTroops()->GetDeath()) out.push_back(w);
         return out;
     }
-    // The monsters die as in a hit: their death states (and drops) follow at once, before the
-    // fighting state's next poll.
-    void KillAll() {
-        for (Warrior* w : Standing()) w->getTroops()->SetDeath();
-        Registry().UpdateFSM(0.0f);
+    // The hero on automatic fights the standing wave until it has fallen.
+    bool FightWave(float seconds = 60) {
+        return Run([this] { return Standing().empty(); }, seconds);
     }
 };
 
@@ -174,9 +176,9 @@ TEST_F(StageRoadPeer, TheRoadFromTheIntoFightReplyToTheReport) {
     EXPECT_FALSE(obstacles->transform()->GetChild(0)->gameObject()->activeSelf());  // gate_1 opened at the start
 
     // Wave 1 falls; its bags are collected before the gates open and wave 2 comes.
-    KillAll();
-    ASSERT_TRUE(Run([] { return !game::DropBagManager::dropBagList.empty(); }, 1));
-    EXPECT_EQ(game::DropBagManager::dropBagList.size(), 3u);  // silver, helmet, prop
+    ASSERT_TRUE(FightWave());
+    // The bags fell where the monsters died; the hero gathers them as it passes and before the
+    // next wave.
     ASSERT_TRUE(Run([&] { return stage.CurrentLoadMonsterWaveNum == 2; }, 20));
     EXPECT_TRUE(engine::FindObjectsOfType<game::PickDropBag>().empty());  // all picked and gone
     ASSERT_EQ(stage.dropBagManager->pickBagInfoDic.Count(), 2);
@@ -184,7 +186,7 @@ TEST_F(StageRoadPeer, TheRoadFromTheIntoFightReplyToTheReport) {
 
     // Wave 2 falls; the hero walks to the check point, which calls wave 3.
     ASSERT_TRUE(Run([&] { return stage.isMonsterLoaded && !Standing().empty(); }, 3));
-    KillAll();
+    ASSERT_TRUE(FightWave());
     ASSERT_TRUE(Run([] { return game::FightPanel::Instance()->navArrow()->ShowArrow(); }, 2));
     ASSERT_TRUE(Run([&] { return stage.CurrentLoadMonsterWaveNum == 3; }, 20));
     EXPECT_FALSE(game::FightPanel::Instance()->navArrow()->ShowArrow());
@@ -200,7 +202,7 @@ TEST_F(StageRoadPeer, TheRoadFromTheIntoFightReplyToTheReport) {
     EXPECT_FALSE(warning->IsOn());
 
     // Everything falls: the window closes, the result's count-down ends, the story plays.
-    KillAll();
+    ASSERT_TRUE(FightWave());
     ASSERT_TRUE(Run([this] { return PanelOpen("StoryPanel"); }, 15));
     const float fought = 120.0f - FightData::Instance().get_Time();
     world_.Advance(0.3f);  // the bottom bar is in
