@@ -34,6 +34,7 @@
 #include "tables/TableValues.h"
 #include "tables/XmlFile.h"
 #include "ui/PackagePanels.h"
+#include "ui/SystemBulletinPanel.h"
 #include "ui/UIMgr.h"
 
 namespace game {
@@ -47,10 +48,10 @@ constexpr int32_t kFightEndReq = 0xAA09;
 
 using Handler = void (*)(int32_t, const void*, std::shared_ptr<MessageBody>);
 
-const std::array<std::pair<int32_t, Handler>, 7>& Replies() {
+const std::array<std::pair<int32_t, Handler>, 8>& Replies() {
     using M = ServerMessage;
     using R = PVEMsgReceiver;
-    static const std::array<std::pair<int32_t, Handler>, 7> replies{{
+    static const std::array<std::pair<int32_t, Handler>, 8> replies{{
         {M::SERVER_START_FIGHT_RESP, &R::OnRespPassStart},
         {M::SERVER_INTOFIGHT_RESP, &R::OnIntoFight},
         {M::SERVER_FIGHT_END_RESP, &R::OnFightEnd},
@@ -58,6 +59,7 @@ const std::array<std::pair<int32_t, Handler>, 7>& Replies() {
         {M::SERVER_SWEEP_RESP, &R::OnSweepPass},
         {M::SERVER_CHAPTER_PRIZE_GET_RESP, &R::OnGetPassPrize},
         {M::SERVER_RESET_CANFIGHTNUM_RESP, &R::OnBuyFightNum},
+        {M::SERVER_BREAK_FIGHT_RESP, &R::OnBreakFight},
     }};
     return replies;
 }
@@ -183,6 +185,25 @@ void PVEMsgReceiver::OnFightEnd(int32_t id, const void*, std::shared_ptr<Message
         default: victory = root && root->getBattleWarriors().getBattleResult() == EBattleResult::BR_BlueSideWin; break;
     }
     if (ui) ui->OpenUI(victory ? "BRSuccessPanel" : "BRFailurePanel", true);
+}
+
+void PVEMsgReceiver::OnBreakFight(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
+    NetDelayMgr::Instance().CloseLoadingUI();
+    auto reply = As<FightOutResp>(id, body);
+    if (!reply) return;
+    UIMgr* ui = Ui();
+    if (reply->getResult() == kSuccess) {
+        engine::Time::set_timeScale(1);
+        if (ui) ui->CloseUI("FightPanel");
+        SystemBulletinPanel::Destroy();
+        if (ui) ui->CloseUI("AttackMutualKillTipsPanel");
+        SceneMsgSender::JoinScene(false, 0);
+        return;
+    }
+    Client::ResultError(reply->getResult());
+    // The menu closed itself before asking; the battle is still stopped (time scale 0), so the
+    // player gets the menu back to continue or ask again instead of a frozen fight.
+    if (ui && FightMain::s_instance() && !ui->GetOpenUI("GameControlPanel")) ui->OpenUI("GameControlPanel");
 }
 
 void PVEMsgReceiver::OnRefreshPass(int32_t id, const void*, std::shared_ptr<MessageBody> body) {

@@ -2,7 +2,8 @@
 // PVEMsgReceiver: the replies of the game-server fights, a behaviour for the kept object
 // "MessageReceiver". Awake registers, for the life of the process, the start reply (0xAA02),
 // the into-fight reply (0xAA07), the fight-end reply (0xAA06), the stage list notice (0xA517),
-// the sweep reply (0xA512), the star-box reply (0xA506) and the reset reply (0xD121).
+// the sweep reply (0xA512), the star-box reply (0xA506), the reset reply (0xD121) and the
+// give-up reply (0xD119).
 //
 // OnIntoFight stores the fight type, the battle state PVE, closes every panel, keeps the fight
 // (NewPveData) and loads the battle scene its fight type names behind the loading panel. A
@@ -45,6 +46,9 @@ public:
     // shop-open offer of the reply made. The sweep's prizes are shown by the result screens,
     // which are not part of this client yet.
     static void OnSweepPass(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xD119: a granted give-up resumes time, closes the HUD and the bulletin and joins the city;
+    // a refusal shows the error and reopens the pause menu over the still stopped battle.
+    static void OnBreakFight(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
     static void checkVipHandler(std::any param);
 };
 
