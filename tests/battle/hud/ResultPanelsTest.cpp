@@ -388,6 +388,22 @@ TEST_F(ResultPanels, SpecialItemsTakeTheirAtlasSpriteAndABadItemNumberAnEmptyCel
     EXPECT_EQ(log_.Count("prize item \"12ab\" is no item number"), 1u);
 }
 
+// Two equipment prizes, the first better than the (empty) equipped slot and the second not (no
+// row): on the victory screen the last decides and the flag ends clear; on the defeat screen a
+// better piece sets it for good.
+TEST_F(ResultPanels, TheLastEquipmentPrizeDecidesTheVictoryFlagButNotTheDefeatOne) {
+    for (const char* panel : {"BRSuccessPanel", "BRFailurePanel"}) {
+        SCOPED_TRACE(panel);
+        game::AdvancedEquipTipData::set_BRSuccessEquipFlag(false);
+        End(3, "", "0,0,0", {Prize("36000003", 1, 0), Prize("36999999", 1, 0)});
+        world_.mgr().OpenUI(panel);
+        world_.Advance(1.5f);
+        EXPECT_EQ(game::AdvancedEquipTipData::get_BRSuccessEquipFlag(), std::string(panel) == "BRFailurePanel");
+        world_.mgr().CloseUI(panel);
+        world_.Step();
+    }
+}
+
 // Opening and closing a panel over the victory screen puts the static stars in place of the
 // animated ones.
 TEST_F(ResultPanels, APanelOpenedOverTheVictoryLeavesTheStaticStars) {
