@@ -487,6 +487,25 @@ TEST_F(PvpResult, EscortTipsWaitForTheirOkBeforeLeaving) {
     EXPECT_EQ(Requests(), std::vector<int32_t>{SM::SERVER_WORLDMAP_FIGHT_RETURN_REQ});
 }
 
+// An arena fight's end as the receiver hands it over: the result page, the rank page, the rank
+// change with the record's numbers, and its OK to the card prizes of the end record.
+TEST_F(PvpResult, AnArenaWinWithABetterRankLeadsThroughTheRankChangeToTheCards) {
+    Arena(true, "5,3,5,3,120,95,200");
+    Open(Type::AsyncPVP, 1);
+    ASSERT_TRUE(Next());
+    EXPECT_EQ(Text("RankShow/Left/LabelUp"), "+5");
+    ASSERT_TRUE(Next());
+    EXPECT_FALSE(PanelOpen(PvpResultPanel::kPanelName));
+    ASSERT_TRUE(PanelOpen("AsyncPvpRankChgPanel"));
+    world_.Step();
+    EXPECT_EQ(world_.LabelText("UI Root/Camera/AsyncPvpRankChgPanel/Info/Top/UpRank"), "(     25)");
+    EXPECT_EQ(world_.LabelText("UI Root/Camera/AsyncPvpRankChgPanel/Info/Gold"), "200");
+    ASSERT_TRUE(world_.Tap("UI Root/Camera/AsyncPvpRankChgPanel/Info/ButtonOk"));
+    ASSERT_TRUE(PanelOpen("SnatchResultPanel"));
+    ASSERT_NE(game::SnatchResultPanel::Instance(), nullptr);
+    EXPECT_EQ(game::SnatchResultPanel::Instance()->singleCardPrizeList.size(), 3u);
+}
+
 // ---- rank change -------------------------------------------------------------------------------
 
 TEST_F(PvpResult, TheRankChangeShowsBothRanksTheGainAndLeadsToTheCardsOnce) {
