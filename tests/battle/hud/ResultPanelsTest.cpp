@@ -17,6 +17,7 @@
 #include "core/AudioManager.h"
 #include "core/NetDelayMgr.h"
 #include "features/snatch/SnatchResultPanel.h"
+#include "features/stages/UserGuide.h"
 #include "features/worldmap/WorldMapSelfMoveController.h"
 #include "model/AdvancedEquipTipData.h"
 #include "model/HeroData.h"
@@ -261,6 +262,15 @@ TEST_F(ResultPanels, ReachedConditionsComeFirstAndTheMissedOnesFollowInGrey) {
     EXPECT_EQ(engine::AudioMixer::StartCount("ui_settle_condition"), 2);
     EXPECT_EQ(engine::AudioMixer::StartCount("ui_star_3"), 2);  // three stars, and three reached items
     EXPECT_EQ(log_.Count("star position 7 is outside 1 to 3"), 1u);
+    world_.mgr().CloseUI("BRSuccessPanel");
+    world_.Step();
+
+    // A condition number without its row shows no line for it.
+    End(1, "1", "1,999,3", {});
+    world_.mgr().OpenUI("BRSuccessPanel");
+    world_.Advance(2.0f);
+    EXPECT_EQ(Grid("BRSuccessPanel", "RealPanel/Conditions")->childCount(), 2);
+    EXPECT_EQ(log_.Count("star condition 2 of \"1,999,3\" has no row"), 1u);
 }
 
 TEST_F(ResultPanels, OtherFightTypesShowOnlyPrizesAndTheMineFightsShiftTheArt) {
@@ -686,6 +696,23 @@ TEST_F(ResultPanels, ADefeatEntryNamesTheCityScreenAndTheFightTypeTheWayBack) {
         EXPECT_EQ(Requests().back(), c.request);
         game::NetDelayMgr::Instance().CloseLoadingUI();
     }
+}
+
+// While the tutorial refuses the entries, a tap leaves the fight with no screen requested.
+TEST_F(ResultPanels, ATutorialRefusingTheEntriesLeavesWithNoScreen) {
+    engine::GameObject* go = engine::GameObject::Create("UserGuide");
+    auto* guide = go->AddComponent<game::UserGuide>();
+    guide->SetProgress(0, {});  // the main tutorial is not over
+    ASSERT_FALSE(guide->CheckIfThisButtonCanEnable());
+    world_.mgr().CloseUI("SystemInfoPanel");
+    SetHeroes({Hero(kMainHeroId, 30000001, 1, 20, 0)});
+    End(1, "", "0,0,0", {});
+    world_.mgr().OpenUI("BRFailurePanel");
+    world_.Step(2);
+    ASSERT_TRUE(world_.Tap(P("BRFailurePanel", "RealPanel/Btns/UpgradeHero/Equip/UpgradeHeroBtn")));
+    EXPECT_FALSE(Open("BRFailurePanel"));
+    EXPECT_EQ(FightData::Instance().panelFromBattleFail, "");
+    engine::DestroyImmediate(go);
 }
 
 // ---- level-up --------------------------------------------------------------------------------
