@@ -8,6 +8,7 @@
 #include "battle/render/HeroTransparentBuilding.h"
 #include "battle/render/RoleAmountLimit.h"
 #include "city/CameraFollow.h"
+#include "city/MainUIPanel.h"
 #include "city/OtherRoleController.h"
 #include "city/RoleController.h"
 #include "city/NpcClick.h"
@@ -133,6 +134,8 @@ void SceneMain::Init() {
             // Back from a stage fight: the stage selection at the chapter just played.
             PassEntryUtil::ShowPassPanelInCurrentChapter();
             pve.isFightEnd = false;
+            // The screen the player chose on a lost fight's result screen.
+            if (MainUIPanel* hud = MainUIPanel::get_Instance()) hud->BackToSpecifyPanel();
         }
         ShowActivityPanel(CampaignData::Instance().isFightEnd, AsyncPvpData::IsFightEnd);
         CampaignData::Instance().isFightEnd = false;

@@ -32,6 +32,8 @@ public:
     bool RobFightStateCheckInUpdate();
     bool IsFightTimeOut();
     void RequestServerFightEnd(bool timeOver);
+    // Remembers the mine of a won mine fight (the world map reopens its detail).
+    void SaveLastFightMineId() { lastFightMineId = tempDeployMineId; }
 
     int32_t GetRobNum() const { return robNum; }
     void SetRobNum(int32_t value) { robNum = value; }

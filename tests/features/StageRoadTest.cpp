@@ -20,6 +20,7 @@
 #include "battle/flow/BattleSceneFixture.h"
 #include "battle/flow/CutSceneManager.h"
 #include "platform/engine/Random.h"
+#include "battle/hud/BRSuccessPanel.h"
 #include "battle/hud/FightPanel.h"
 #include "battle/units/Troops.h"
 #include "features/stages/PassDetailPanel.h"
@@ -262,6 +263,7 @@ protected:
         world.mgr().CloseAllUI();
         world.Step();
     }
+    void PlayToTheResult(bool win, std::shared_ptr<FightEndResp> reply);
     static constexpr const char* kDetail = "UI Root/Camera/PassDetailPanel/";
     size_t Count(int32_t id) const {
         size_t n = 0;
@@ -525,9 +527,9 @@ TEST_F(StageDetailTest, APreFightStoryNotYetShownIsLookedForBeforeTheStart) {
 
 // The road of a new role's first stage: the HUD's battle button to the stage, its detail, the
 // start with its pre-fight story, the fight (the test clears the waves, standing in for the
-// combat), the report and the reply with two stars, and back in the city the stage selection
-// at the chapter just played. The result screens are not in the client yet: the test leaves
-// the fight as they do for a stage (the fight marked ended, the join request).
+// combat), the five-second delay, the report and the reply with two stars; the victory and
+// battle report tapped through, the hero query and the join request at the server, and back in
+// the city the stage selection at the chapter just played.
 TEST_F(StageDetailTest, AStageIsPlayedFromTheCityThroughItsFightAndBack) {
     NewPveData& pve = NewPveData::Instance();
     pve.GetBattleDetailList().clear();
@@ -583,21 +585,28 @@ TEST_F(StageDetailTest, AStageIsPlayedFromTheCityThroughItsFightAndBack) {
     }
     EXPECT_EQ(rows, 3);
 
-    // The waves cleared as they come; the bags' pause, then the report.
+    // The waves cleared as they come; the bags' pause, then the five-second delay counting down
+    // on the test clock and the report.
     peer.OnMessage(SM::SERVER_FIGHT_END_REQ, SM::SERVER_FIGHT_END_RESP,
-                   peers::stage::FightEndReply("1,1,0", "1,2,3", 2));
+                   peers::stage::FightEndReply("1,2", "1,2,3", 2));
     ASSERT_TRUE(RunUntil([&] {
         for (Warrior* w : FightMain::s_instance()->getBattleWarriors().getRedWarriorList())
             if (w && w->getTroops()) w->getTroops()->SetDeath();
         return world.mgr().GetOpenUI("FightCheckDelayPanel") != nullptr;
     }, 30.0f)) << "every wave cleared";
     EXPECT_EQ(PassManager::Instance().GetPassResult(), PassManager::PassResult::PR_SUCCESS);
-    ASSERT_TRUE(world.Tap("UI Root/Camera/FightCheckDelayPanel/RealPanel/AnchorTop/FightCheck/Button"));
+    const std::string delay = "UI Root/Camera/FightCheckDelayPanel/RealPanel/AnchorTop/FightCheck/Time";
+    std::vector<std::string> counted;
+    ASSERT_TRUE(RunUntil([&] {
+        const std::string shown = world.LabelText(delay);
+        if (!shown.empty() && (counted.empty() || counted.back() != shown)) counted.push_back(shown);
+        return world.mgr().GetOpenUI("FightCheckDelayPanel") == nullptr;
+    }, 20.0f));
+    EXPECT_EQ(counted, (std::vector<std::string>{"5", "4", "3", "2", "1"}));
     ASSERT_TRUE(peer.WaitFor(1, 5s, SM::SERVER_FIGHT_END_REQ));
     ASSERT_TRUE(RunUntil([] { return NewPveData::Instance().GetFightEndData() != nullptr; }));
-    EXPECT_EQ(NewPveData::Instance().GetFightEndData()->getStarStr(), "1,1,0");
+    EXPECT_EQ(NewPveData::Instance().GetFightEndData()->getStarStr(), "1,2");
     EXPECT_EQ(world.mgr().GetOpenUI("FightPanel"), nullptr);
-    EXPECT_NE(world.mgr().GetOpenUI("BRSuccessPanel"), nullptr);
     EXPECT_EQ(Client::get_reSendMessage(), nullptr);  // the held report dropped
 
     // The server's new stage list: two stars on the stage, the next one open.
@@ -606,12 +615,35 @@ TEST_F(StageDetailTest, AStageIsPlayedFromTheCityThroughItsFightAndBack) {
     peer.SendRaw(peer.Frame(SM::SERVER_REFRESH_PASS_RESP, peers::stage::RefreshReply(list, "10102")));
     ASSERT_TRUE(RunUntil([] { return NewPveData::Instance().newUnlockedPass == "10102"; }));
 
-    // Leaving the result as its screens do for a stage: back to the city.
-    const size_t joins = Count(SM::SERVER_JOIN_SCENE_REQ);
-    pve.isFightEnd = true;
-    SceneMsgSender::JoinScene(false, 0);
-    ASSERT_TRUE(peer.WaitFor(joins + 1, 5s, SM::SERVER_JOIN_SCENE_REQ));
-    ASSERT_TRUE(RunUntil([] { return MainUIPanel::get_Instance() && PassSelectPanel::Instance(); }, 30.0f));
+    // The victory: two stars, the reached conditions first, the prizes; then the report.
+    ASSERT_TRUE(RunUntil([] { return BRSuccessPanel::Instance() && !BRSuccessPanel::Instance()->showAnim; }, 10.0f));
+    const std::string victory = "UI Root/Camera/BRSuccessPanel/RealPanel/";
+    EXPECT_EQ(BRSuccessPanel::Instance()->starNum, 2);
+    EXPECT_TRUE(world.IsVisible(victory + "effect_ui_jiesuanshengli/Stars/2"));
+    EXPECT_FALSE(world.IsVisible(victory + "effect_ui_jiesuanshengli/Stars/3"));
+    EXPECT_EQ(world.LabelText(victory + "Conditions/ConProto(Clone)/Desc"), "通关即可");
+    engine::GameObject* cells = world.FindAny(victory + "ScrollView/Grid");
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->transform()->childCount(), 2);  // the item and the silver
+    const size_t before = peer.received().size();
+    ASSERT_TRUE(world.Tap("UI Root/Camera/BRSuccessPanel/Texture"));
+    ASSERT_TRUE(RunUntil([this] { return world.mgr().GetOpenUI("BRBattleReportPanel") != nullptr; }));
+    EXPECT_EQ(world.mgr().GetOpenUI("BRSuccessPanel"), nullptr);
+    ASSERT_TRUE(RunUntil([&] {
+        if (world.mgr().GetOpenUI("BRBattleReportPanel")) world.Tap("UI Root/Camera/BRBattleReportPanel/Texture");
+        return world.mgr().GetOpenUI("BRBattleReportPanel") == nullptr;
+    }));
+    EXPECT_EQ(world.mgr().GetOpenUI("BRLevelUpPanel"), nullptr);  // the main hero is at the table's top
+
+    // Leaving the report: the heroes asked again, then the join request; the city reopens.
+    ASSERT_TRUE(peer.WaitFor(1, 5s, SM::SERVER_QUERY_HERO_REQ));
+    ASSERT_TRUE(RunUntil([&] { return MainUIPanel::get_Instance() && PassSelectPanel::Instance(); }, 30.0f));
+    std::vector<int32_t> after;
+    for (size_t i = before; i < peer.received().size(); ++i)
+        if (peer.received()[i].id != 0xFFFF) after.push_back(peer.received()[i].id);
+    ASSERT_GE(after.size(), 2u);
+    EXPECT_EQ(after[0], SM::SERVER_QUERY_HERO_REQ);
+    EXPECT_EQ(after[1], SM::SERVER_JOIN_SCENE_REQ);
     world.Advance(0.5f);
     PassSelectPanel* panel = PassSelectPanel::Instance();
     EXPECT_EQ(panel->curOpenChapterNo, 1);
@@ -806,6 +838,99 @@ TEST_F(StageAutoFightTest, AReportLostWithTheConnectionIsSentAgainOnceTheReconne
     ASSERT_TRUE(RunUntil([&] { return peer.connectionsAccepted() == accepted + 1 && Count(0xFFFA) == 2; }, 30.0f));
     world.Advance(1.0f);
     EXPECT_EQ(Count(SM::SERVER_FIGHT_END_REQ), 2u) << "the answered report is not sent again";
+    battletest::ResetBattleState();
+}
+
+// From the stage detail through the fight to the fight-end reply: won (the waves cleared and
+// the delay tapped) or lost (the main army falls).
+void StageDetailTest::PlayToTheResult(bool win, std::shared_ptr<FightEndResp> reply) {
+    NewPveData& pve = NewPveData::Instance();
+    pve.GetBattleDetailList().clear();
+    pve.AddBattleDetailList(peers::stage::Record(1, 1, 10101, 1));
+    pve.AddBattleDetailList(peers::stage::Record(1, 1, 10102, 0));
+    JoinCity();
+    peer.OnMessage(SM::SERVER_START_FIGHT_REQ, SM::SERVER_START_FIGHT_RESP, peers::stage::StartReply());
+    peer.OnMessage(SM::SERVER_FIGHT_END_REQ, SM::SERVER_FIGHT_END_RESP, std::move(reply));
+    Detail(1, 1, 10101);
+    const size_t starts = Count(SM::SERVER_START_FIGHT_REQ);
+    ASSERT_TRUE(world.Tap(std::string(kDetail) + "FuncButton/ButtonStart"));
+    ASSERT_TRUE(RunUntil([&] {
+        if (world.mgr().GetOpenUI("StoryPanel")) world.Tap("UI Root/Camera/StoryPanel/Collider");
+        return Count(SM::SERVER_START_FIGHT_REQ) > starts;
+    }, 20.0f)) << "the start request after the pre-fight story";
+    const int32_t mainHeroId = HeroData::Instance().GetMainHeroInfo()->getHeroId();
+    peer.SendRaw(peer.Frame(SM::SERVER_INTOFIGHT_RESP,
+                            peers::stage::IntoFightReply(1, "1,1,10101", mainHeroId, 30000001)));
+    ASSERT_TRUE(RunUntil([] {
+        return FightMain::s_instance() && FightMain::s_instance()->getCurrentBattleState() == StateID::BT_SID_FIGHTING;
+    }, 30.0f));
+    ASSERT_TRUE(RunUntil([&] {
+        BattleWarriors& armies = FightMain::s_instance()->getBattleWarriors();
+        if (win) {
+            for (Warrior* w : armies.getRedWarriorList())
+                if (w && w->getTroops()) w->getTroops()->SetDeath();
+            if (world.mgr().GetOpenUI("FightCheckDelayPanel"))
+                world.Tap("UI Root/Camera/FightCheckDelayPanel/RealPanel/AnchorTop/FightCheck/Button");
+        } else if (Warrior* main = armies.get_SelectedWarrior(); main && main->getTroops()) {
+            main->getTroops()->SetDeath();
+        }
+        return NewPveData::Instance().GetFightEndData() != nullptr;
+    }, 30.0f)) << "the fight ended and its result arrived";
+}
+
+// A won run whose experience lifts the main hero a level passes the level-up screen.
+TEST_F(StageDetailTest, ARunWithEnoughExperiencePassesTheLevelUpScreen) {
+    std::shared_ptr<HeroInfoRe> main = HeroData::Instance().GetMainHeroInfoRe();
+    main->setHeroLevel(1);
+    main->setHeroExp(200);
+    auto reply = peers::stage::FightEndReply("1,2,3", "1,2,3", 1);
+    auto exp = std::make_shared<BattlePrize>();
+    exp->setNo("exp");
+    exp->setNum(60);
+    exp->setItemType(2);
+    reply->setPrize({reply->getPrize()[0], exp});
+    PlayToTheResult(true, reply);
+    ASSERT_TRUE(RunUntil([] { return BRSuccessPanel::Instance() && !BRSuccessPanel::Instance()->showAnim; }, 10.0f));
+    EXPECT_EQ(BRSuccessPanel::Instance()->starNum, 3);
+    ASSERT_TRUE(world.Tap("UI Root/Camera/BRSuccessPanel/Texture"));
+    ASSERT_TRUE(RunUntil([this] { return world.mgr().GetOpenUI("BRBattleReportPanel") != nullptr; }));
+    world.Step();
+    EXPECT_EQ(world.LabelText("UI Root/Camera/BRBattleReportPanel/RealPanel/Role/Desc/Exp"), "+60");
+    ASSERT_TRUE(RunUntil([&] {
+        if (world.mgr().GetOpenUI("BRBattleReportPanel")) world.Tap("UI Root/Camera/BRBattleReportPanel/Texture");
+        return world.mgr().GetOpenUI("BRLevelUpPanel") != nullptr;
+    }));
+    world.Advance(2.0f);
+    EXPECT_EQ(world.SpriteName("UI Root/Camera/BRLevelUpPanel/RealPanel/Role/lvBg/lv/0"), "2");
+    const size_t joins = Count(SM::SERVER_JOIN_SCENE_REQ);
+    ASSERT_TRUE(RunUntil([&] {
+        if (world.mgr().GetOpenUI("BRLevelUpPanel")) world.Tap("UI Root/Camera/BRLevelUpPanel/Texture");
+        return world.mgr().GetOpenUI("BRLevelUpPanel") == nullptr;
+    }));
+    EXPECT_EQ(world.mgr().GetOpenUI("BRBattleReportPanel"), nullptr);
+    ASSERT_TRUE(peer.WaitFor(joins + 1, 5s, SM::SERVER_JOIN_SCENE_REQ));
+    ASSERT_TRUE(RunUntil([] { return MainUIPanel::get_Instance() && PassSelectPanel::Instance(); }, 30.0f));
+    battletest::ResetBattleState();
+}
+
+// A lost run: the defeat screen offers its entries; the hero entry leaves for the city, which
+// opens the hero screen for a main hero above level 4.
+TEST_F(StageDetailTest, ALostRunLeadsThroughTheHeroEntryToTheHeroScreen) {
+    auto reply = peers::stage::FightEndReply("", "1,2,3", 1);
+    reply->setPrize({});
+    reply->setPrizeNum(0);
+    PlayToTheResult(false, reply);
+    ASSERT_TRUE(RunUntil([this] { return world.mgr().GetOpenUI("BRFailurePanel") != nullptr; }));
+    world.Step(2);
+    EXPECT_TRUE(world.IsVisible("UI Root/Camera/BRFailurePanel/RealPanel/Btns"));
+    const size_t joins = Count(SM::SERVER_JOIN_SCENE_REQ);
+    ASSERT_TRUE(world.Tap("UI Root/Camera/BRFailurePanel/RealPanel/Btns/UpgradeHero/Equip/UpgradeHeroBtn"));
+    EXPECT_EQ(FightData::Instance().panelFromBattleFail, "HeroDetailPanel");
+    ASSERT_TRUE(peer.WaitFor(joins + 1, 5s, SM::SERVER_JOIN_SCENE_REQ));
+    ASSERT_TRUE(RunUntil([this] {
+        return MainUIPanel::get_Instance() && world.mgr().GetOpenUI("HeroDetailPanel") != nullptr;
+    }, 30.0f)) << "the city opened the hero screen";
+    EXPECT_TRUE(FightData::Instance().panelFromBattleFail.empty());
     battletest::ResetBattleState();
 }
 

@@ -117,10 +117,11 @@ std::shared_ptr<game::FightEndResp> FightEndReply(const std::string& starStr, co
     auto item = std::make_shared<game::BattlePrize>();
     item->setNo("38100001");
     item->setNum(count);
-    item->setItemType(1);
+    item->setItemType(0);  // a table item by its number
     auto money = std::make_shared<game::BattlePrize>();
     money->setNo("money");
     money->setNum(500);
+    money->setItemType(1);  // silver, a special item
     auto r = std::make_shared<game::FightEndResp>();
     r->setResult(1);
     r->setFightType(1);

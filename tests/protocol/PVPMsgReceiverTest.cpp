@@ -14,6 +14,9 @@
 #include "features/pvp/MilitaryAwardPanel.h"
 #include "features/pvp/PvpResultPanel.h"
 #include "features/pvp/SyncPvpPanel.h"
+#include "features/snatch/SnatchResultPanel.h"
+#include "protocol/pve/PveFightRecords.h"
+#include "tables/LoadDataFormXML.h"
 #include "model/SyncPvpData.h"
 #include "platform/engine/SceneManager.h"
 #include "protocol/RealTimeFightFixture.h"
@@ -481,6 +484,62 @@ TEST_F(PvpReceiver, LeavingByFightTypeAndTheCityReturn) {
     EXPECT_FALSE(PanelOpen("ReconnectingPanel"));
     EXPECT_TRUE(log_.Contains("20060"));
     EXPECT_EQ(game.received().size(), before + 1);
+}
+
+// A won real-time arena fight to its card prize: the arena's end (0xC008) with the card prize,
+// the game over, the result screen 3.0 s later with both players, their offices and five heads
+// a side; a tap shows the point gain, a second the card prize.
+TEST_F(PvpReceiver, AWonArenaFightEndsOnTheResultScreenAndItsCardPrize) {
+    game::LoadDataFormXML& tables = game::LoadDataFormXML::Instance();
+    for (auto load : {&game::LoadDataFormXML::LoadTextConfig, &game::LoadDataFormXML::LoadFixedTextConfig,
+                      &game::LoadDataFormXML::LoadKuafuLevelConfig, &game::LoadDataFormXML::LoadPropInfoConfig})
+        ASSERT_TRUE((tables.*load)());
+    peers::GamePeer game;
+    peers::GamePeer fight(FightServer());
+    PlayToTheCountDown(game, fight);
+    Push(game, 0xC008, Make<game::EndFightResp>([](game::EndFightResp& r) {
+             r.setIsWin(1);
+             auto card = std::make_shared<game::BattlePrize>();
+             card->setNo("38100001");
+             card->setNum(1);
+             r.setFpPrizeNum(1);
+             r.setFpPrize({card});
+         }));
+    ASSERT_TRUE(RunUntil([] { return !SyncPvpData::Instance().cardPrize.empty(); }));
+    Push(fight, 0xFC30, Make<game::GameOverResp>([](game::GameOverResp& r) {
+             r.setResult(1);
+             r.setCount(2);
+             r.setGameOverInfos({Make<game::GameOverInfo>([](auto& i) {
+                                     i.setTemRoleId(kRival);
+                                     i.setPoint(12);
+                                 }),
+                                 Make<game::GameOverInfo>([](auto& i) {
+                                     i.setTemRoleId(kLocal);
+                                     i.setWinner(1);
+                                     i.setPoint(12);
+                                 })});
+         }));
+    ASSERT_TRUE(RunUntil([&] { return PanelOpen("PvpResultPanel"); }));
+    world_.Step();
+    const std::string real = "UI Root/Camera/PvpResultPanel/RealPanel/";
+    EXPECT_EQ(world_.LabelText(real + "FightResult/Enemy/LabelName"), "Rival");
+    EXPECT_EQ(world_.LabelText(real + "FightResult/Self/LabelOffice"), "青铜");
+    EXPECT_EQ(world_.LabelText(real + "FightResult/Enemy/LabelOffice"), "青铜");
+    for (const char* side : {"Self", "Enemy"}) {
+        engine::GameObject* grid = world_.FindAny(real + "FightResult/" + side + "/Grid");
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->transform()->childCount(), 5) << side;
+    }
+    ASSERT_TRUE(world_.Tap("UI Root/Camera/PvpResultPanel/Texture"));
+    EXPECT_EQ(world_.LabelText(real + "RankShow/Left/LabelUp"), "+12");
+    EXPECT_EQ(world_.LabelText(real + "RankShow/Right/LabelDown"), "-12");
+    ASSERT_TRUE(world_.Tap("UI Root/Camera/PvpResultPanel/Texture"));
+    EXPECT_FALSE(PanelOpen("PvpResultPanel"));
+    ASSERT_TRUE(PanelOpen("SnatchResultPanel"));
+    game::SnatchResultPanel* cards = game::SnatchResultPanel::Instance();
+    ASSERT_NE(cards, nullptr);
+    ASSERT_EQ(cards->singleCardPrizeList.size(), 1u);
+    EXPECT_EQ(cards->singleCardPrizeList[0]->getNo(), "38100001");
 }
 
 }  // namespace

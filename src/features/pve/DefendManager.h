@@ -36,6 +36,11 @@ public:
     EBattleResult battleResult = EBattleResult::BR_None;  // the mode's decided outcome
     // The defence fights' picked drops (fight types 10 and 12); none until the mode keeps one.
     std::shared_ptr<DropBagManager> dropBagManager;
+    // The fight's time limit in seconds and the number of the current monster wave (the victory
+    // panel's fight time and "rob_fire_tip"); set by the mode.
+    int32_t totalTime = 0;
+    int32_t currentMonsterNum = 0;
+    int32_t GetCurMonsterNum() const { return currentMonsterNum; }
 
     // Back to the start (tests).
     static void Reset();

@@ -29,6 +29,8 @@ public:
     bool IsGameStart() const { return isGameStart; }
     // The armies of the lanes' attack (clones of the lane battles join them); not owned.
     std::vector<Warrior*> m_listAttackSoldierWarriors;
+    // The fight's time limit in seconds (the victory panel's fight time); set by the mode.
+    int32_t totalTime = 0;
 
     // Back to the start (tests).
     static void Reset();

@@ -15,4 +15,8 @@ void HeroMsgSender::HeroRecruit() {
     Client::SendMessageOnlyHead(ServerMessage::SERVER_RECRUIT_HERO_REQ);
 }
 
+void HeroMsgSender::ReqQueryHero() {
+    Client::SendMessageOnlyHead(ServerMessage::SERVER_QUERY_HERO_REQ);
+}
+
 }  // namespace game

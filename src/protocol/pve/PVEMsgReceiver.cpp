@@ -48,6 +48,7 @@
 #include "tables/TableValues.h"
 #include "tables/XmlFile.h"
 #include "ui/PackagePanels.h"
+#include "ui/SystemBulletinPanel.h"
 #include "ui/UIMgr.h"
 
 namespace game {
@@ -312,6 +313,25 @@ void PVEMsgReceiver::OnFightEnd(int32_t id, const void*, std::shared_ptr<Message
     if (ui) ui->OpenUI(victory ? "BRSuccessPanel" : "BRFailurePanel", true);
 }
 
+void PVEMsgReceiver::OnBreakFight(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
+    NetDelayMgr::Instance().CloseLoadingUI();
+    auto reply = As<FightOutResp>(id, body);
+    if (!reply) return;
+    UIMgr* ui = Ui();
+    if (reply->getResult() == kSuccess) {
+        engine::Time::set_timeScale(1);
+        if (ui) ui->CloseUI("FightPanel");
+        SystemBulletinPanel::Destroy();
+        if (ui) ui->CloseUI("AttackMutualKillTipsPanel");
+        SceneMsgSender::JoinScene(false, 0);
+        return;
+    }
+    Client::ResultError(reply->getResult());
+    // The menu closed itself before asking; the battle is still stopped (time scale 0), so the
+    // player gets the menu back to continue or ask again instead of a frozen fight.
+    if (ui && FightMain::s_instance() && !ui->GetOpenUI("GameControlPanel")) ui->OpenUI("GameControlPanel");
+}
+
 void PVEMsgReceiver::OnRefreshPass(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
     auto reply = As<RefreshBattlesResp>(id, body);
     if (!reply) return;
@@ -433,21 +453,6 @@ void PVEMsgReceiver::OnCountDownBegin(int32_t id, const void*, std::shared_ptr<M
         return;
     }
     if (FightMain::s_instance()) MessageDispatcher::Instance().FireCountDownTimeStart(1);
-}
-
-void PVEMsgReceiver::OnBreakFight(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
-    NetDelayMgr::Instance().CloseLoadingUI();
-    auto reply = As<FightOutResp>(id, body);
-    if (!reply) return;
-    if (reply->getResult() != kSuccess) {
-        Client::ResultError(reply->getResult());
-        return;
-    }
-    engine::Time::set_timeScale(1);
-    if (UIMgr* ui = Ui()) ui->CloseUI("FightPanel");
-    SystemBulletinPanel::Destroy();
-    if (UIMgr* ui = Ui()) ui->CloseUI("AttackMutualKillTipsPanel");
-    SceneMsgSender::JoinScene(false, 0);
 }
 
 void PVEMsgReceiver::checkVipHandler(std::any) {

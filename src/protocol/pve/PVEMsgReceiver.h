@@ -53,7 +53,8 @@ public:
     // 0xD117: drops the held count-down request (only that one); with a battle running the
     // count-down starts.
     static void OnCountDownBegin(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
-    // 0xD119: the fight was left: time scale 1, the HUD and notices closed, back to the city.
+    // 0xD119: a granted give-up resumes time, closes the HUD and the bulletin and joins the city;
+    // a refusal shows the error and reopens the pause menu over the still stopped battle.
     static void OnBreakFight(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
     static void checkVipHandler(std::any param);
 };
