@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +28,8 @@
 #include "features/stages/PassInstanceStarManager.h"
 #include "features/stages/PassEntryUtil.h"
 #include "features/stages/PassSelectPanel.h"
+#include "features/stages/UserGuide.h"
+#include "TutorialRig.h"
 #include "net/Client.h"
 #include "net/NetMessageConfig.h"
 #include "net/RoleMsgReceiver.h"
@@ -231,6 +234,127 @@ TEST_F(StageRoadTest, TheStageListNoticeMarksTheNewStageOnTheOpenSelection) {
 
 
 // ---- the stage detail panel ----
+
+// The bundled sample tutorial walked by taps in the city entered from the game peer, with five
+// finished steps loaded from it: the tip (a tap inside 0.3 s does nothing), the HUD's battle
+// button lifted onto "UserGuide" with its pointer, its tap walking the role to the stage NPC
+// while the peer receives six marks; the first stage card with its hand and bubble, marking
+// step 6; the detail panel's start button with its pointer, marking step 7. After each pointed
+// tap nothing of the tutorial is left on screen.
+class TutorialRoadTest : public StageRoadTest {
+protected:
+    static constexpr int kGuideLayer = 20;
+    void SetUp() override {
+        StageRoadTest::SetUp();
+        // The city's tables include the tutorial's.
+        ASSERT_NE(XmlFile::Instance().GetUGCheckPointsDataDict().Find(6), nullptr);
+        engine::LayerMask::SetLayerName(kGuideLayer, "UserGuide");
+        guide = engine::GameObject::Find("MessageReceiver")->AddComponent<UserGuide>();
+        tutorial = tutorialtest::BuildRig(world.root());
+        // A new role: only the first stage is open.
+        NewPveData& pve = NewPveData::Instance();
+        pve.GetBattleDetailList().clear();
+        pve.AddBattleDetailList(peers::stage::Record(1, 1, 10101, 0));
+        pve.newUnlockedPass.clear();
+    }
+    void TearDown() override {
+        engine::LayerMask::SetLayerName(kGuideLayer, "");
+        StageRoadTest::TearDown();
+    }
+    // Nothing of the tutorial on screen: no mask, no guide camera, no highlight, no pointer (but
+    // the next state's, on `next`, when the tap already led to it).
+    void ExpectNothingLeft(const char* after, engine::GameObject* next = nullptr) {
+        world.Step();
+        EXPECT_FALSE(tutorial->m_CameraObject->activeSelf()) << after;
+        EXPECT_FALSE(tutorial->m_MaskSprite->transform()->parent()->gameObject()->activeSelf()) << after;
+        EXPECT_FALSE(tutorial->IsInHighlightMode()) << after;
+        for (UGNotifyClickItem* item : engine::FindObjectsOfType<UGNotifyClickItem>())
+            EXPECT_EQ(item->gameObject(), next) << after << ": a pointer left on " << item->gameObject()->name();
+        for (engine::Transform* t : engine::FindObjectsOfType<engine::Transform>())
+            EXPECT_NE(t->gameObject()->layer(), kGuideLayer) << after << ": " << t->gameObject()->name() << " still lifted";
+    }
+    // The marks of the last progress the peer was sent: the text that ends its payload.
+    std::string LastMarks() const {
+        std::vector<uint8_t> p;
+        for (const auto& r : peer.received())
+            if (r.id == UserGuide::SERVER_SETUSERGUIDE_REQ) p = r.payload;
+        size_t at = p.size();
+        while (at > 0 && (std::isdigit(p[at - 1]) || p[at - 1] == ',')) --at;
+        return std::string(p.begin() + static_cast<long>(at), p.end());
+    }
+    size_t Sent(int32_t id) const {
+        size_t n = 0;
+        for (const auto& r : peer.received()) n += r.id == id;
+        return n;
+    }
+
+    UserGuide* guide = nullptr;
+    UG_Main* tutorial = nullptr;
+};
+
+TEST_F(TutorialRoadTest, TheSampleTutorialIsWalkedByTapsFromTheCityToTheStartButton) {
+    bool loaded = false;
+    guide->SendQueryUserGuideProgressReq(kOwnId, UserGuide::QueryUserGuideCallback(&loaded, [&loaded] { loaded = true; }));
+    ASSERT_TRUE(peer.WaitFor(1, 5s, UserGuide::SERVER_GETUSERGUIDE_REQ));
+    peer.SendRaw(pvetest::ServerFrame(UserGuide::SERVER_GETUSERGUIDE_RESP, Wire().i32(1).str("1,1,1,1,1").b));
+    ASSERT_TRUE(RunUntil([&] { return loaded; }));
+
+    // The main screen raises its trigger: mask and tip; a tap at once does nothing.
+    auto join = std::make_shared<RoleJoinSceneResp>();
+    join->setRoleId(kOwnId);
+    join->setSceneNo(1001);
+    join->setRolePointList({citytest::Role(kOwnId, "Me", 30000001, {2, 0, 3})});
+    join->setRoleNum(1);
+    peer.OnMessage(SM::SERVER_JOIN_SCENE_REQ, SM::SERVER_JOIN_SCENE_RESP, join);
+    SceneMsgSender::JoinScene(false, 0);
+    ASSERT_TRUE(RunUntil([&] { return tutorial->curState == 100; }));
+    const char* kTips = "UI Root/UserGuideCamera/Panel/Anchor/PanelTips";
+    ASSERT_TRUE(world.FindAny(kTips)->activeInHierarchy());
+    EXPECT_TRUE(world.FindAny("UI Root/UserGuideCamera/Panel/Mask")->activeInHierarchy());
+    world.Tap(kTips);
+    EXPECT_EQ(tutorial->curState, 100) << "a tap inside 0.3 s does nothing";
+    ASSERT_TRUE(RunUntil([] { return UIMgr::Instance() && !UIMgr::Instance()->GetOpenUI("LoadingPanel"); }));
+    world.AdvanceRealTime(0.3f);
+    ASSERT_TRUE(world.Tap(kTips));
+    EXPECT_EQ(tutorial->curState, 101);
+
+    // The battle button on "UserGuide" with its pointer; its tap walks the role and marks step 5.
+    const std::string battle = "UI Root/Camera/MainUIPanel/Left/Battle";
+    engine::GameObject* button = world.FindAny(battle);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->layer(), kGuideLayer);
+    ASSERT_NE(button->GetComponent<UGNotifyClickItem>(), nullptr);
+    world.Advance(0.25f);
+    ASSERT_TRUE(world.Tap(battle));
+    ASSERT_TRUE(peer.WaitFor(1, 5s, UserGuide::SERVER_SETUSERGUIDE_REQ));
+    EXPECT_EQ(LastMarks(), "1,1,1,1,1,1");
+    ExpectNothingLeft("the battle button");
+    EXPECT_NE(button->layer(), kGuideLayer);
+
+    // The walk ends at the stage NPC: the selection points at the first stage card.
+    ASSERT_TRUE(RunUntil([] { return PassSelectPanel::Instance() != nullptr; }, 20.0f)) << "the walk reached the stage NPC";
+    ASSERT_TRUE(RunUntil([&] { return tutorial->curState == 110; }, 2.0f));
+    const std::string card = Stage(1, 1);
+    engine::GameObject* cardObject = world.FindAny(card.substr(0, card.size() - 1));
+    ASSERT_NE(cardObject, nullptr);
+    ASSERT_NE(cardObject->GetComponent<UGNotifyClickItem>(), nullptr);
+    world.Advance(0.5f);
+    ASSERT_TRUE(world.Tap(card.substr(0, card.size() - 1)));
+    ASSERT_TRUE(peer.WaitFor(2, 5s, UserGuide::SERVER_SETUSERGUIDE_REQ));
+    EXPECT_EQ(LastMarks(), "1,1,1,1,1,1,1");
+    ExpectNothingLeft("the stage card", world.FindAny("UI Root/Camera/PassDetailPanel/FuncButton/ButtonStart"));
+
+    // The detail panel points at its start button; the tap marks step 7 and starts the stage.
+    ASSERT_TRUE(RunUntil([&] { return tutorial->curState == 120; }, 2.0f));
+    const std::string start = "UI Root/Camera/PassDetailPanel/FuncButton/ButtonStart";
+    ASSERT_NE(world.FindAny(start)->GetComponent<UGNotifyClickItem>(), nullptr);
+    world.Advance(0.25f);
+    ASSERT_TRUE(world.Tap(start));
+    ASSERT_TRUE(peer.WaitFor(3, 5s, UserGuide::SERVER_SETUSERGUIDE_REQ));
+    EXPECT_EQ(LastMarks(), "1,1,1,1,1,1,1,1");
+    ExpectNothingLeft("the start button");
+    EXPECT_EQ(Sent(UserGuide::SERVER_SETUSERGUIDE_REQ), 3u);
+}
 
 class StageDetailTest : public StageRoadTest {
 protected:

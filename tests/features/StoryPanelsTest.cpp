@@ -567,4 +567,55 @@ TEST_F(StoryPanels, TheStageEndPlaysTheClosingStoryThenReports) {
     pass.passInfo = nullptr;
 }
 
+// The tutorial's story operations: code 1 ("story_point_type") plays the point in "StoryPanel"
+// and ends its state with the story (the end operations enter the next state); code 7
+// ("story_point") floats the point without ending the state; a text with the wrong number of
+// fields or naming no point plays nothing.
+TEST_F(StoryPanels, TutorialStoryOperationsPlayTheirPoints) {
+    ASSERT_NE(Enter(BattleState::PVE, 3), nullptr);
+    GameObject* guide = GameObject::Create("Guide");
+    game::UG_Main* tutorial = guide->AddComponent<game::UG_Main>();
+    auto state = [](int32_t no, std::vector<game::UGOperationData> start, std::vector<game::UGOperationData> end) {
+        game::UGStateOperationData row;
+        row.no = no;
+        for (auto& op : start) row.AddStartOperation(op);
+        for (auto& op : end) row.AddEndOperation(op);
+        game::XmlFile::Instance().AddUGStateOperationData(row);
+    };
+    auto op = [](int32_t type, std::string text) {
+        game::UGOperationData o;
+        o.type = type;
+        o.parameters = std::move(text);
+        return o;
+    };
+    state(400, {op(1, "10101_3_1")}, {op(8, "401")});
+    state(401, {}, {});
+    state(402, {op(7, "10101_5")}, {});
+    state(403, {op(1, "10101_3")}, {});
+    state(404, {op(1, "10101_99_1")}, {});
+
+    tutorial->StateStart(400);
+    ASSERT_TRUE(PanelOpen("StoryPanel"));
+    EXPECT_EQ(tutorial->curState, 400);
+    for (int i = 0; i < 10 && PanelOpen("StoryPanel"); ++i) {
+        world_.Advance(0.5f);
+        if (world_.FindAny("UI Root/Camera/StoryPanel/Collider")) TapStory();
+    }
+    ASSERT_TRUE(Until([&] { return tutorial->curState == 401; }, 3.0f)) << "the story's end ends the state";
+    world_.Step();
+
+    tutorial->StateStart(402);
+    world_.Step();
+    EXPECT_TRUE(PanelOpen("FloatStoryPanel"));
+    EXPECT_EQ(tutorial->curState, 402);
+
+    for (int32_t bad : {403, 404}) {
+        tutorial->StateStart(bad);
+        world_.Advance(3.0f);
+        EXPECT_EQ(tutorial->curState, bad) << bad;
+        EXPECT_TRUE(calls.empty());
+    }
+    engine::DestroyImmediate(guide);
+}
+
 }  // namespace
