@@ -6,6 +6,7 @@
 #include "battle/flow/BattleCameraManager.h"
 #include "battle/flow/BattleEffectManager.h"
 #include "battle/flow/BattleModelManager.h"
+#include "battle/render/FrameMeshAnimation.h"
 #include "battle/units/Soldier.h"
 #include "battle/units/Troops.h"
 #include "features/stages/DropBagManager.h"
@@ -33,6 +34,7 @@ Unit::Unit(engine::GameObject* kGo, Warrior* kGroup) {
     if (kGo) {
         m_kTransform = kGo->transform();
         m_kAnimation = kGo->GetComponent<engine::Animation>();
+        m_kFrameMeshAnimationHolder = kGo->GetComponent<FrameMeshAnimationHolder>();
     }
     m_kWarrior = kGroup;
     MessageDispatcher::Instance().m_kExitBattle += MessageDispatcher::ExitBattle(this, &Unit::OnExitBattleHandler);
@@ -46,6 +48,10 @@ Unit::~Unit() {
 }
 
 void Unit::OnExitBattleHandler() {
+    if (m_kFrameMeshAnimationHolder && m_kFrameMeshAnimationHolder->frameMeshAnimation) {
+        m_kFrameMeshAnimationHolder->frameMeshAnimation->Destroy();
+        m_kFrameMeshAnimationHolder->frameMeshAnimation.reset();
+    }
     OnExitBattle();
     if (exitSubscribed_) {
         MessageDispatcher::Instance().m_kExitBattle -= MessageDispatcher::ExitBattle(this, &Unit::OnExitBattleHandler);
@@ -137,6 +143,8 @@ void Unit::UpdateRotation(float fDelta) {
 
 void Unit::Update(float fDelta) {
     m_kMachine.UpdateMachine(fDelta);
+    if (m_bVisible)
+        if (IFrameMeshAnimationPlayer* player = BakedPlayer()) player->Update(fDelta);
 }
 
 // ---- selection ----
@@ -149,10 +157,48 @@ bool Unit::get_Selected() const {
     return selectedEff && selectedEff->activeInHierarchy();
 }
 
-// ---- animation (legacy component; the baked player is not part of this build) ----
+// ---- animation (the baked player when the holder has one, else the legacy component) ----
+
+std::shared_ptr<FrameMeshAnimation> Unit::GetFrameMeshAnimation() const {
+    return m_kFrameMeshAnimationHolder ? m_kFrameMeshAnimationHolder->frameMeshAnimation : nullptr;
+}
+
+void Unit::SetFrameMeshAnimation(std::shared_ptr<FrameMeshAnimation> frameMeshAnimation) {
+    if (!m_kFrameMeshAnimationHolder && m_kGameObject) {
+        m_kFrameMeshAnimationHolder = m_kGameObject->GetComponent<FrameMeshAnimationHolder>();
+        if (!m_kFrameMeshAnimationHolder) m_kFrameMeshAnimationHolder = m_kGameObject->AddComponent<FrameMeshAnimationHolder>();
+    }
+    if (m_kFrameMeshAnimationHolder) m_kFrameMeshAnimationHolder->frameMeshAnimation = std::move(frameMeshAnimation);
+}
+
+IFrameMeshAnimationPlayer* Unit::BakedPlayer() const {
+    if (!m_kFrameMeshAnimationHolder || !m_kFrameMeshAnimationHolder->frameMeshAnimation) return nullptr;
+    return m_kFrameMeshAnimationHolder->frameMeshAnimation->get_player();
+}
+
+std::string Unit::GetCurrentPlayAnim() const {
+    if (m_kFrameMeshAnimationHolder && m_kFrameMeshAnimationHolder->frameMeshAnimation) {
+        IFrameMeshAnimationPlayer* player = BakedPlayer();
+        return player ? player->get_currentClipName() : std::string();
+    }
+    return currentAnimationName;
+}
 
 void Unit::PlayAnim(const std::string& strAnim, bool isQueued, bool isCross, bool isAlwaysAnimate) {
     if (!m_kGameObject) return;
+    if (GetFrameMeshAnimation()) {
+        IFrameMeshAnimationPlayer* player = BakedPlayer();
+        if (!player) return;
+        if (isQueued && isCross)
+            player->CrossFadeQueued(strAnim, kBakedFade);
+        else if (isCross)
+            player->CrossFade(strAnim, kBakedFade);
+        else if (isQueued)
+            player->PlayQueued(strAnim);
+        else
+            player->Play(strAnim);
+        return;
+    }
     currentAnimationName = strAnim;
     if (!m_kAnimation) return;
     m_kAnimation->cullingType =
@@ -169,15 +215,29 @@ void Unit::PlayAnim(const std::string& strAnim, bool isQueued, bool isCross, boo
 }
 
 void Unit::StopAnim(const std::string& strAnim) {
+    if (GetFrameMeshAnimation()) {
+        if (IFrameMeshAnimationPlayer* player = BakedPlayer()) player->Stop(strAnim);
+        return;
+    }
     if (m_kAnimation && m_kAnimation->IsPlaying(strAnim)) m_kAnimation->Stop(strAnim);
 }
 
 bool Unit::AnimPlaying(const std::string& strAnim) {
-    if (!m_kGameObject || !m_kAnimation || !m_kAnimation->GetClip(strAnim)) return false;
+    if (!m_kGameObject) return false;
+    if (GetFrameMeshAnimation()) {
+        IFrameMeshAnimationPlayer* player = BakedPlayer();
+        return player && player->get_currentClipName() == strAnim && player->get_isPlaying();
+    }
+    if (!m_kAnimation || !m_kAnimation->GetClip(strAnim)) return false;
     return m_kAnimation->IsPlaying(strAnim);
 }
 
 void Unit::SetAnimSpeed(float fSpeed) {
+    if (GetFrameMeshAnimation()) {
+        m_fAnimSpeed = fSpeed;
+        if (IFrameMeshAnimationPlayer* player = BakedPlayer()) player->set_speed(fSpeed);
+        return;
+    }
     if (!m_kAnimation) return;
     auto states = m_kAnimation->states();
     for (engine::AnimationState* s : states) s->set_speed(fSpeed);

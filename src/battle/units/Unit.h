@@ -27,6 +27,9 @@
 namespace game {
 
 class Warrior;
+class FrameMeshAnimation;
+class FrameMeshAnimationHolder;
+class IFrameMeshAnimationPlayer;
 
 class Unit : public FSMControl {
 public:
@@ -91,13 +94,18 @@ public:
     // target unchanged when there is none. Does not depend on the unit.
     static engine::Vector3 SamplePosition(engine::Vector3 target, bool ingoreXZ);
     void StopAnim(const std::string& strAnim);
-    std::string GetCurrentPlayAnim() const { return currentAnimationName; }
+    std::string GetCurrentPlayAnim() const;
+    // The baked vertex animation in the holder component (null without holder or animation);
+    // setting one creates the holder when missing. With one, clips play through it.
+    std::shared_ptr<FrameMeshAnimation> GetFrameMeshAnimation() const;
+    void SetFrameMeshAnimation(std::shared_ptr<FrameMeshAnimation> frameMeshAnimation);
 
     // The exit event's handler: runs OnExitBattle once and unsubscribes.
     void OnExitBattleHandler();
 
-    // Clip cross-fade time of the legacy component.
+    // Clip cross-fade time of the legacy component, and of the baked player.
     static constexpr float kLegacyFade = 0.2f;
+    static constexpr float kBakedFade = 0.15f;
 
 protected:
     // The states the hero unit and the soldiers share, in the machine's order: the default one
@@ -129,6 +137,8 @@ protected:
     engine::Ref<engine::NavMeshAgent> navMeshAgent;
     std::vector<engine::Vector3> pathList;
     std::string currentAnimationName;
+    engine::Ref<FrameMeshAnimationHolder> m_kFrameMeshAnimationHolder;
+    IFrameMeshAnimationPlayer* BakedPlayer() const;  // the holder's player, or null
     uint8_t AttackCount = 0;
     bool m_bVisible = true;
 

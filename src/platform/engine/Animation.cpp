@@ -242,6 +242,18 @@ void Animation::Sample() {
     for (auto& s : states_)
         if (s->enabled_) s->sampledTime_ = PoseTime(*s);
     ++sampleCount_;
+    ApplyPose();
+}
+
+void Animation::ApplyPose() {
+    // Bones take the pose of the enabled state of the largest weight (the first of equal ones;
+    // a state just played has weight 1): poses are not blended.
+    const AnimationState* shown = nullptr;
+    for (const auto& s : states_) {
+        if (!s->enabled_ || !s->clip_ || s->clip_->curves.empty()) continue;
+        if (!shown || s->weight_ > shown->weight_) shown = s.get();
+    }
+    if (shown && gameObject()) shown->clip_->ApplyCurves(transform(), shown->sampledTime_);
 }
 
 bool Animation::isPlaying() const {
@@ -346,6 +358,7 @@ void Animation::Advance(float dt) {
         }
     }
     if (!queue_.empty()) RunQueue();
+    ApplyPose();
     if (due.empty()) return;
     GameObject* go = gameObject();
     for (const Due& d : due) {

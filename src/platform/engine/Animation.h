@@ -12,7 +12,9 @@
 //   ClampForever   keeps playing, the pose held at the end
 //   Default        the component's wrapMode, itself Default meaning Once
 // The pose time applied (sampledTime) is the running time folded by the wrap mode; Sample()
-// applies it now without advancing.
+// applies it now without advancing. Clips with bone curves (AnimationClip.h) pose the bones below
+// this object at that time, every frame and on Sample: the enabled state of the largest weight
+// gives the pose (no blending), so SkinnedMeshRenderer::BakeMesh skins what is played.
 //
 // Events: each event of a clip is sent once per pass (a pass is one run over the clip's
 // length), events at time 0 and at the length included, to every component of this object that
@@ -151,6 +153,7 @@ private:
         float fade = 0.0f;  // > 0: cross-fade
     };
     AnimationState* Find(std::string_view name);  // logs unknown names once
+    void ApplyPose();  // the bone curves of the shown state at its sampled time
     WrapMode Effective(const AnimationState& s) const;
     float PoseTime(const AnimationState& s) const;
     void StopState(AnimationState& s);

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Properties.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/Resources.h"
 
 namespace engine {
@@ -64,6 +65,33 @@ std::shared_ptr<AnimationClip> AnimationClip::FromProperties(const Properties& p
         const std::string w = p.GetString("wrapMode", "Default");
         if (!ParseWrapMode(w, clip->wrapMode)) p.LogError("wrapMode", "unknown wrap mode \"" + w + "\"; using Default");
     }
+    for (const Properties& c : p.GetObjectArray("curves")) {
+        BoneCurve curve;
+        curve.path = c.GetString("path", "");
+        bool bad = false;
+        const std::vector<float> positions = c.GetFloatArray("position");
+        bad = positions.size() % 4 != 0;
+        for (size_t i = 0; i + 4 <= positions.size(); i += 4) {
+            const float* k = &positions[i];
+            if (!curve.position.empty() && k[0] < curve.position.back().time) {
+                bad = true;
+                continue;
+            }
+            curve.position.push_back({k[0], Vector3(k[1], k[2], k[3])});
+        }
+        const std::vector<float> rotations = c.GetFloatArray("rotation");
+        bad = bad || rotations.size() % 5 != 0;
+        for (size_t i = 0; i + 5 <= rotations.size(); i += 5) {
+            const float* k = &rotations[i];
+            if (!curve.rotation.empty() && k[0] < curve.rotation.back().time) {
+                bad = true;
+                continue;
+            }
+            curve.rotation.push_back({k[0], Quaternion(k[1], k[2], k[3], k[4])});
+        }
+        if (bad) p.LogError("curves", "curve \"" + curve.path + "\": a key needs its time and values, in time order; skipped");
+        clip->curves.push_back(std::move(curve));
+    }
     int index = 0;
     for (const Properties& e : p.GetObjectArray("events")) {
         AnimationEvent ev;
@@ -105,6 +133,49 @@ std::shared_ptr<AnimationClip> AnimationClip::Load(std::string_view path) {
     auto clip = FromProperties(p, name);
     loaded[key] = clip;
     return clip;
+}
+
+namespace {
+template <class Key>
+size_t KeyBefore(const std::vector<Key>& keys, float t) {
+    size_t i = 0;
+    while (i + 1 < keys.size() && keys[i + 1].time <= t) ++i;
+    return i;
+}
+}  // namespace
+
+Vector3 BoneCurve::EvaluatePosition(float t) const {
+    if (position.empty()) return Vector3::zero;
+    if (t <= position.front().time) return position.front().value;
+    if (t >= position.back().time) return position.back().value;
+    const size_t i = KeyBefore(position, t);
+    const auto& a = position[i];
+    const auto& b = position[i + 1];
+    const float span = b.time - a.time;
+    const float f = span > 0.0f ? (t - a.time) / span : 0.0f;
+    return a.value + (b.value - a.value) * f;
+}
+
+Quaternion BoneCurve::EvaluateRotation(float t) const {
+    if (rotation.empty()) return Quaternion::identity;
+    if (t <= rotation.front().time) return rotation.front().value;
+    if (t >= rotation.back().time) return rotation.back().value;
+    const size_t i = KeyBefore(rotation, t);
+    const auto& a = rotation[i];
+    const auto& b = rotation[i + 1];
+    const float span = b.time - a.time;
+    const float f = span > 0.0f ? (t - a.time) / span : 0.0f;
+    return Quaternion::Lerp(a.value, b.value, f);
+}
+
+void AnimationClip::ApplyCurves(Transform* root, float t) const {
+    if (!root) return;
+    for (const BoneCurve& c : curves) {
+        Transform* bone = c.path.empty() ? root : root->Find(c.path);
+        if (!bone) continue;
+        if (!c.position.empty()) bone->set_localPosition(c.EvaluatePosition(t));
+        if (!c.rotation.empty()) bone->set_localRotation(c.EvaluateRotation(t));
+    }
 }
 
 void AnimationClip::ClearCache() { Loaded().clear(); }
