@@ -5,19 +5,16 @@
 #include <asio.hpp>
 #include <deque>
 #include <exception>
-#include <sstream>
 
 #include "core/NetDelayMgr.h"
 #include "net/BaseMessageHandle.h"
-#include "net/ByteReader.h"
-#include "net/ClassMapping.h"
 #include "net/Client.h"
 #include "net/Crypto.h"
 #include "net/CryptoConstant.h"
 #include "net/GameMessageHead.h"
 #include "net/GlobalConfig.h"
 #include "net/NetMessageConfig.h"
-#include "net/QuickLZ.h"
+#include "net/SocketReceiveHandle.h"
 #include "platform/engine/Debug.h"
 
 namespace game {
@@ -26,7 +23,6 @@ namespace {
 
 constexpr int32_t SERVER_ACTIVE_REQ = 0xFFFF;
 constexpr int32_t SERVER_RECONNECT_REQ_RESP = 0xFFFA;
-constexpr int32_t SERVER_LOGIN_VERIFY_RESP = 0xA002;
 
 // The network pool: connect, send and receive completions of every connection.
 class NetPool {
@@ -65,11 +61,6 @@ NetPool& Pool() {
 
 // The connection whose heartbeat runs on this thread (null elsewhere).
 thread_local const UnitySocket* tlsHeartbeatOwner = nullptr;
-
-// Ends the connection on a cipher frame error, a bad compressed block or a bad head.
-struct ReadError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 // The close-down path: the wait panel lives on the main thread's UI.
 void CloseWaitPanel() {
@@ -273,13 +264,15 @@ void UnitySocket::OnConnected(const std::shared_ptr<Conn>& conn, bool ok, const 
     if (CurrentConn() != conn) return;
     try {
         if (!ok) {
-            (void)error;
+            // The fixed text is what the reconnection logic and its users know; the system's
+            // reason goes beside it.
+            if (!error.empty()) engine::Debug::LogError("connect failed: " + error);
             OnError("Network connected error.");
             return;
         }
         conn->connected = true;
         _hasError = false;
-        StartRead(conn, 1, 4);
+        StartRead(conn, kReadLength, kFrameLengthBytes);
         _isConn = true;
         if (_isTryConnecting.exchange(false)) SendReconnectServer();
         StartHeartbeat();
@@ -342,33 +335,33 @@ bool UnitySocket::SendDataStream(std::span<const uint8_t> stream) {
         }
         conn->Run(this, [this, conn, bytes = std::move(*wire)]() mutable {
             conn->writes.push_back(std::move(bytes));
-            if (conn->writes.size() > 1) return;  // the running write goes on with it
-            struct Writer {
-                UnitySocket* self;
-                std::shared_ptr<Conn> conn;
-                std::shared_ptr<PendingOp> op;
-                void operator()() {
-                    asio::async_write(conn->socket, asio::buffer(conn->writes.front()),
-                                      [w = *this](asio::error_code e, size_t) mutable { w.SendCallback(e); });
-                }
-                void SendCallback(asio::error_code e) {
-                    if (e) {
-                        conn->writes.clear();
-                        if (!conn->closed && self->CurrentConn() == conn)
-                            self->OnError("send is not complete");
-                        return;
-                    }
-                    conn->writes.pop_front();
-                    if (!conn->writes.empty()) (*this)();
-                }
-            };
-            Writer{this, conn, std::make_shared<PendingOp>(this)}();
+            if (conn->writes.size() == 1) DoWrite(conn);  // otherwise the running write goes on with it
         });
         return true;
     } catch (const std::exception& e) {
         OnError(e.what());
         return false;
     }
+}
+
+// On the strand: writes the first waiting frame.
+void UnitySocket::DoWrite(const std::shared_ptr<Conn>& conn) {
+    asio::async_write(conn->socket, asio::buffer(conn->writes.front()),
+                      [this, conn, op = std::make_shared<PendingOp>(this)](asio::error_code e, size_t) {
+                          OnWrite(conn, !e);
+                      });
+}
+
+// On the strand: a frame was written (or the write failed, which ends the connection unless it
+// was closed on purpose); the next waiting frame follows.
+void UnitySocket::OnWrite(const std::shared_ptr<Conn>& conn, bool ok) {
+    if (!ok) {
+        conn->writes.clear();
+        if (!conn->closed && CurrentConn() == conn) OnError("send is not complete");
+        return;
+    }
+    conn->writes.pop_front();
+    if (!conn->writes.empty()) DoWrite(conn);
 }
 
 // --- reading ------------------------------------------------------------------------------
@@ -415,7 +408,7 @@ void UnitySocket::OnRead(const std::shared_ptr<Conn>& conn, bool ok, size_t coun
             return;
         }
         _offset += static_cast<int32_t>(count);
-        if (_state == 2)
+        if (_state == kReadPayload)
             ReadMessage(conn);
         else
             BeginReadMsg(conn);
@@ -437,12 +430,12 @@ void UnitySocket::BeginReadMsg(const std::shared_ptr<Conn>& conn) {
     }
     // Enciphered frames carry a big-endian length whatever the configuration says.
     int32_t length = BaseMessageHandle::getRecInt(_dataBuffer, cryptoType > 0 ? "0" : endian);
-    if (length < 0) throw ReadError("negative frame length " + std::to_string(length));
-    if (length > kMaxFrameLength) throw ReadError("frame length too large " + std::to_string(length));
-    if (length == 0) throw ReadError("ClientRpc.OnRead, call EndReceive() error!, close!");
+    if (length < 0) throw SocketReadError("negative frame length " + std::to_string(length));
+    if (length > kMaxFrameLength) throw SocketReadError("frame length too large " + std::to_string(length));
+    if (length == 0) throw SocketReadError("ClientRpc.OnRead, call EndReceive() error!, close!");
     _offset = 0;
     _dataSize = static_cast<uint32_t>(length);
-    _state = 2;
+    _state = kReadPayload;
     _dataBuffer.assign(_dataSize, 0);
     ContinueRead(conn);
 }
@@ -456,9 +449,9 @@ void UnitySocket::ReadMessage(const std::shared_ptr<Conn>& conn) {
     if (plain) SocketReceiveHandle::Instance().HandelMessage(*plain, messageCode);
     if (conn->closed || CurrentConn() != conn) return;
     _offset = 0;
-    _dataSize = 4;
-    _state = 1;
-    _dataBuffer.assign(4, 0);
+    _dataSize = kFrameLengthBytes;
+    _state = kReadLength;
+    _dataBuffer.assign(kFrameLengthBytes, 0);
     ContinueRead(conn);
 }
 
@@ -609,61 +602,6 @@ void UnitySocket::_CheckServerThread(uint64_t generation) {
     }
     OPENSSL_thread_stop();
     heartbeatEnds++;
-}
-
-// --- receiving ----------------------------------------------------------------------------
-
-SocketReceiveHandle& SocketReceiveHandle::Instance() {
-    static SocketReceiveHandle instance;
-    return instance;
-}
-
-void SocketReceiveHandle::HandelMessage(std::span<const uint8_t> data, MessageCode& messageCode) {
-    if (data.empty()) return;
-    std::vector<uint8_t> decompressed;
-    if (messageCode.getServiceName() == "StateServer") {
-        std::string endian = "0";
-        if (auto config = NetMessageConfig::getInstance().getMessageHeadConfig("StateServer"))
-            endian = config->lengthEndian;
-        if (data.size() < 4) throw ReadError("state-server payload without compression flag");
-        int32_t flag = BaseMessageHandle::getRecInt(data.first(4), endian);
-        data = data.subspan(4);
-        if (flag >= 1) {
-            decompressed = QuickLZ::decompress(data);
-            data = decompressed;
-        }
-        if (data.empty()) return;
-    }
-    ByteReader stream(data);
-    auto head = ClassMapping::buildHead(messageCode.getServiceName());
-    if (!head) {
-        engine::Debug::Log("--ClassMapping buildHead is null,protocolId=:0x0");
-        return;
-    }
-    // The codec reads missing bytes as zeros; a payload shorter than its head is no message.
-    auto headBytes =
-        messageCode.setMessageSteam(Message(ClassMapping::buildHead(messageCode.getServiceName()), nullptr));
-    if (data.size() < headBytes.size()) throw ReadError("payload shorter than its head");
-    messageCode.getMessageHead(stream, *head);
-    auto id = static_cast<int32_t>(head->getProtocolId());
-    if (id == SERVER_LOGIN_VERIFY_RESP) {
-        if (auto game = std::dynamic_pointer_cast<GameMessageHead>(head))
-            GlobalConfig::GAME_SERVER_SEQUENCEID = game->getUserID2();
-    }
-    if (id == SERVER_ACTIVE_REQ) {
-        Client::GameSocket()._lastReceiveTime = UnitySocket::NowMs();
-        return;
-    }
-    std::string key = std::to_string(id);
-    auto body = ClassMapping::buildBody(key);
-    if (!body) {
-        std::ostringstream text;
-        text << "--ClassMapping buildBody is null,protocolId=:0x" << std::hex << id;
-        engine::Debug::Log(text.str());
-        return;
-    }
-    messageCode.getMessageBody(stream, key, *body);
-    Client::NetMessageDispather().Dispatch(id, this, std::move(body));
 }
 
 }  // namespace game

@@ -2,8 +2,8 @@
 // UnitySocket: one TCP connection to one server ("GameServer", "PVPServer" or "StateServer").
 // It connects asynchronously, frames and (by its encryption type) enciphers each outgoing
 // message, reads incoming frames with a two-state read machine (4-byte length, then payload),
-// deciphers them and hands each payload to SocketReceiveHandle, which decodes it and queues it
-// for the main thread. While connected, a heartbeat thread sends a heartbeat head every
+// deciphers them and hands each payload to SocketReceiveHandle (its own file), which decodes it
+// and queues it for the main thread. While connected, a heartbeat thread sends a heartbeat head every
 // PING_SERVER_INTERVAL_TIME seconds (not on the fight connection, and only once a role is in).
 //
 // Addresses: a host name ("localhost", a name in the server list) or a dotted address, resolved
@@ -14,6 +14,15 @@
 // (deciphering, decoding and queueing included); the main thread never takes it.
 // Every failure ends the connection through OnError, which raises OnErrorEvent on the
 // reporting thread.
+//
+// Lock order (a lock may be taken while holding the ones before it, never the other way):
+//   _lock -> stateLock_ -> eventLock_ -> heartbeatLock_ -> joinLock_ -> threadLock_ -> pendingLock_
+// and, outside this class, _lock -> the dispatcher's msgLock (a decoded message is queued under
+// it) and _lock -> the error listeners' own locks.
+// A receive completion that fails calls OnError with `_lock` held, so the error listeners run
+// under it. They may: `_lock` is private and guards only the read machine, which no listener
+// touches, and the heartbeat thread that OnError joins never takes it. A listener must not wait
+// for this connection's completions (WaitForCompletions): the failing one is still running.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -27,6 +36,7 @@
 
 #include "net/Message.h"
 #include "net/MessageCode.h"
+#include "net/SocketReceiveHandle.h"  // the sender of every message a connection queues
 #include "platform/engine/Delegate.h"
 
 namespace game {
@@ -103,17 +113,42 @@ public:
     // Heartbeat threads started and not yet finished (0 once DisconnectNow or Close returned).
     int32_t HeartbeatThreadsRunning() const { return heartbeatStarts - heartbeatEnds; }
 
-    // Flags shared with the supervisor and the role receiver (written on socket threads).
+    // Flags shared with the supervisor (SocketCheck), the role receiver and the log-in screen.
+    // Each says who sets it and who clears it.
+    //
+    // Connected and read machine running: set by a successful connect (pool thread); cleared
+    // by DisconnectNow and Close (any thread). Read by ApplicationEvent for the fight socket.
     std::atomic<bool> _isConn{false};
+    // The last connection ended in a failure: set by OnError (any thread); cleared by
+    // SocketInit and a successful connect. SocketReInit keeps it.
     std::atomic<bool> _hasError{false};
+    // Closed on purpose: set by DisconnectNow (and so by OnError); cleared by SocketInit and
+    // SocketReInit. Ends the heartbeat thread.
     std::atomic<bool> _isClose{false};
+    // A reconnection is under way: set by SocketCheck (main thread) when it starts one; cleared
+    // by the connect that sends the reconnection notice, by Close and by the role receiver's
+    // log-out and reconnection replies.
     std::atomic<bool> _isTryConnecting{false};
+    // The server logged the player out elsewhere (no automatic reconnection): set by the role
+    // receiver's log-out handlers; cleared by the log-in screen and the next role log-in.
     std::atomic<bool> _isKickedOut{false};
+    // The reconnection notice (0xFFFA) is waiting for its answer: set by SendReconnectServer;
+    // cleared by the role receiver's reconnection and role replies and by SocketCheck when the
+    // answer is overdue.
     std::atomic<bool> isSendReconnect{false};
+    // The last connect attempt has completed (either way): cleared when AsyncConnect starts
+    // one, set by its completion. Read by SocketCheck and the log-in screen.
     std::atomic<bool> BeginConnectIsBack{false};
+    // Reconnection attempts left: filled to NETWORK_RECONNECT_MAX_NUM at construction, by
+    // Client and SocketCheck on a fresh start and by the reconnection reply; SocketCheck takes
+    // one per attempt.
     std::atomic<int32_t> _tryConnectMaxNum;
-    // Local times in milliseconds since 1970 (0: unset).
+    // Local times in milliseconds since 1970 (0: unset). The last heartbeat answer: set by
+    // SocketReceiveHandle (pool thread) and the reconnection reply, moved by SocketCheck across
+    // a pause, cleared by the log-out and the log-in screen.
     std::atomic<int64_t> _lastReceiveTime{0};
+    // When the reconnection notice went out: set at construction, by SendReconnectServer and by
+    // the reconnection reply; never cleared.
     std::atomic<int64_t> sendReconnectTime;
 
     // The connections' local clock: milliseconds since 1970 by the machine's clock, or by the
@@ -129,6 +164,13 @@ private:
     void AsyncConnect();
     void OnConnected(const std::shared_ptr<Conn>& conn, bool ok, const std::string& error);
     void SendReconnectServer();
+    // The write path, on the connection's strand: DoWrite writes the first waiting frame,
+    // OnWrite drops it and goes on with the next (a failure ends the connection).
+    void DoWrite(const std::shared_ptr<Conn>& conn);
+    void OnWrite(const std::shared_ptr<Conn>& conn, bool ok);
+    // The read machine: StartRead arms a state, ContinueRead asks for the bytes still missing,
+    // OnRead takes them and hands a complete length to BeginReadMsg, a complete payload to
+    // ReadMessage.
     void StartRead(const std::shared_ptr<Conn>& conn, int32_t state, uint32_t size);
     void ContinueRead(const std::shared_ptr<Conn>& conn);
     void OnRead(const std::shared_ptr<Conn>& conn, bool ok, size_t count, const std::string& error);
@@ -154,11 +196,16 @@ private:
     OnSocketConnectHandler onSocketConnectHandler;
     std::string lengthEndian = "0";
 
+    // The read machine's states and the frame length's size.
+    static constexpr int32_t kReadLength = 1;   // reading the 4-byte frame length
+    static constexpr int32_t kReadPayload = 2;  // reading the frame's payload
+    static constexpr uint32_t kFrameLengthBytes = 4;
+
     std::mutex _lock;  // the read machine
     std::vector<uint8_t> _dataBuffer;
     int32_t _offset = 0;
     uint32_t _dataSize = 0;
-    int32_t _state = 1;
+    int32_t _state = kReadLength;
 
     mutable std::mutex eventLock_;
     std::vector<OnErrorHandler> OnErrorEvent;
@@ -181,16 +228,6 @@ private:
     std::condition_variable pendingDone_;
     int32_t pending_ = 0;
     friend struct PendingOp;
-};
-
-// SocketReceiveHandle: decodes one received payload (decompressing state-server payloads) and
-// queues the record on Client's dispatcher; the `sender` of every queued message.
-class SocketReceiveHandle {
-public:
-    static SocketReceiveHandle& Instance();
-    // Socket thread. Throws (ending the connection) for a block that cannot be decompressed or
-    // a head that cannot be decoded; a payload without head or body class is logged and skipped.
-    void HandelMessage(std::span<const uint8_t> data, MessageCode& messageCode);
 };
 
 }  // namespace game

@@ -37,6 +37,26 @@ constexpr std::string_view kWordTipsPanel = "SystemInfoWordTipsPanel";
 constexpr int kAudioTypeOpenUI = AudioType_OpenUI;
 constexpr int kAudioTypeCloseUI = AudioType_CloseUI;
 
+// A new panel's first local z: the first at 1000, each one open before it 100 nearer; the depth
+// pass then places it by its depth band.
+constexpr float kFirstPanelZ = 1000.0f;
+constexpr float kPanelZStep = 100.0f;
+// A sliding panel starts this far to the side (off the screen at the UI root's scale) and slides
+// to the centre in kSlideSeconds; its background fades out at once and back in (over
+// kBackgroundFadeInSeconds) kBackgroundDelay after the start.
+constexpr float kSlideStartX = 1500.0f;
+constexpr float kSlideSeconds = 0.3f;
+constexpr float kBackgroundDelay = 0.2f;
+constexpr float kBackgroundFadeSeconds = 0.1f;
+constexpr float kBackgroundFadeInSeconds = 0.2f;
+// The Base rows "Condition203" to "Condition224" hold the function locks.
+constexpr int kFirstFuncLimitRow = 203;
+constexpr int kLastFuncLimitRow = 224;
+// The click effect sits in front of every panel (panels lie at -PANEL_Z_SPACE_FACTOR * depth,
+// well short of it) and draws after every widget.
+constexpr float kClickEffectZ = -6000.0f;
+constexpr int kClickEffectRenderQueue = 9000;
+
 widgets::UIPanel* RootPanel(engine::Transform* entry) {
     return entry ? entry->gameObject()->GetComponent<widgets::UIPanel>() : nullptr;
 }
@@ -233,7 +253,7 @@ engine::Transform* UIMgr::OpenUI(std::string_view uiName, bool effect, std::stri
         engine::GameObject* go = engine::Instantiate(prefab, uiCamera.get());
         go->set_name(name);
         panel = go->transform();
-        const float z = 1000.0f - 100.0f * static_cast<float>(allOpendUIList.size());
+        const float z = kFirstPanelZ - kPanelZStep * static_cast<float>(allOpendUIList.size());
         panel->set_localPosition(engine::Vector3(0.0f, 0.0f, z));
         panel->set_localScale(engine::Vector3::one);
         // Only registered behaviours can be added; content-only panels have none.
@@ -257,12 +277,12 @@ engine::Transform* UIMgr::OpenUI(std::string_view uiName, bool effect, std::stri
             backgroundUI = texture ? texture->gameObject() : nullptr;
             if (texture) {
                 texture->gameObject()->SetActive(false);
-                widgets::TweenAlpha::Begin(texture->gameObject(), 0.1f, 0.0f);
+                widgets::TweenAlpha::Begin(texture->gameObject(), kBackgroundFadeSeconds, 0.0f);
             }
             panel->set_localPosition(
-                engine::Vector3(openStye == kLeftToCenter ? -1500.0f : 1500.0f, 0.0f, 0.0f));
-            slide = widgets::TweenPosition::Begin(go, 0.3f, engine::Vector3::zero);
-            Invoke(&UIMgr::SetBgTextureVisible, 0.2f);
+                engine::Vector3(openStye == kLeftToCenter ? -kSlideStartX : kSlideStartX, 0.0f, 0.0f));
+            slide = widgets::TweenPosition::Begin(go, kSlideSeconds, engine::Vector3::zero);
+            Invoke(&UIMgr::SetBgTextureVisible, kBackgroundDelay);
         }
         PlayPanelSound(name, kAudioTypeOpenUI);
     }
@@ -431,7 +451,7 @@ void UIMgr::ShowWordTips(std::string_view text) {
 
 void UIMgr::InitFuncLimitDic() {
     const XmlFile& store = XmlFile::Instance();
-    for (int n = 203; n <= 224; ++n) {
+    for (int n = kFirstFuncLimitRow; n <= kLastFuncLimitRow; ++n) {
         const BaseInfo* row = store.GetBaseInfo("Condition" + std::to_string(n));
         if (!row) continue;
         const std::string& amount = row->Amount;
@@ -462,10 +482,10 @@ void UIMgr::Update() {
         fx->transform()->set_localScale(engine::Vector3::one);
         fx->transform()->set_position(engine::Vector3(world.x, world.y, 0.0f));
         engine::Vector3 local = fx->transform()->localPosition();
-        fx->transform()->set_localPosition(engine::Vector3(local.x, local.y, -6000.0f));
+        fx->transform()->set_localPosition(engine::Vector3(local.x, local.y, kClickEffectZ));
         // Drawn after every widget, so the effect shows on top of the touched panel.
         for (engine::Transform* child : fx->transform()->children())
-            child->gameObject()->AddComponent<REZIRurizoDivev>()->renderQueue = 9000;
+            child->gameObject()->AddComponent<REZIRurizoDivev>()->renderQueue = kClickEffectRenderQueue;
         clickEffect = fx;
     } else if (!down && pointerWasDown_ && clickEffect) {
         engine::Destroy(clickEffect.get());
@@ -477,7 +497,7 @@ void UIMgr::Update() {
 void UIMgr::SetBgTextureVisible() {
     if (engine::GameObject* bg = backgroundUI.get()) {
         bg->SetActive(true);
-        widgets::TweenAlpha::Begin(bg, 0.2f, 1.0f);
+        widgets::TweenAlpha::Begin(bg, kBackgroundFadeInSeconds, 1.0f);
     }
     backgroundUI = nullptr;
 }

@@ -43,9 +43,14 @@ public:
     // Callback of the depth event: no arguments.
     using OnPanelDepthChanged = engine::Event<void()>;
 
+    // The depth bands: the panel at list position i gets depths i * PANEL_DEPTH_SPACE plus its
+    // own depth's remainder, so a panel's sub-panels (depth offsets below 500) stay inside its
+    // band and never cross the next panel's.
     static constexpr int PANEL_DEPTH_SPACE = 500;   // depth band of one list position
-    static constexpr int PANEL_Z_SPACE_FACTOR = 3;  // local z = -3 * depth
-    static constexpr int kKeepDepthFrom = 6000;     // root depths from here keep their depths
+    static constexpr int PANEL_Z_SPACE_FACTOR = 3;  // local z = -3 * depth: deeper panels nearer
+    // Root depths from here keep their depths: the fixed-depth panels (the tutorial's dialog at
+    // 6666, the tips) stay in front of every band.
+    static constexpr int kKeepDepthFrom = 6000;
 
     // ---- instance ----
     // The kept manager, or nullptr when no UI root with one has woken (or it was destroyed).

@@ -44,14 +44,17 @@ std::shared_ptr<TestRoleRe> Role(int32_t id, std::string name) {
 TEST(MessageHeads, EachHeadHasItsLayout) {
     MessageCode game("GameServer"), pvp("PVPServer"), state("StateServer");
     EXPECT_EQ(game.setMessageSteam(Message(BaseMessageHandle::getMessageHead(7, 1, 0xA001, 1), nullptr)),
-              (Bytes{0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00, 0x01,
-                     0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0xA0, 0x01}));
+              (Bytes{/*Version*/ 0x00, 0x00, 0x02, 0x00, /*UserID0*/ 0x00, 0x00, 0x00, 0x07,
+                     /*UserID1*/ 0x00, 0x00, 0x00, 0x01, /*UserID2*/ 0x00, 0x00, 0x00, 0x00,
+                     /*UserID3*/ 0x00, 0x00, 0x00, 0x01, /*MsgType*/ 0x00, 0x00, 0xA0, 0x01}));
     EXPECT_EQ(game.setMessageSteam(Message(BaseMessageHandle::getMessageHead(7, 1, 3, 1, 0, 0, 0, 0, 0xFFFA), nullptr)),
-              (Bytes{0, 0, 2, 0, 0, 0, 0, 7, 0, 0, 0, 1, 0, 0, 0, 3, 0, 0, 0, 1, 0, 0, 0xFF, 0xFA}));
+              (Bytes{/*Version*/ 0, 0, 2, 0, /*UserID0*/ 0, 0, 0, 7, /*UserID1*/ 0, 0, 0, 1, /*UserID2*/ 0, 0, 0, 3,
+                     /*UserID3*/ 0, 0, 0, 1, /*MsgType*/ 0, 0, 0xFF, 0xFA}));
     EXPECT_EQ(pvp.setMessageSteam(Message(BaseMessageHandle::getPVPMessageHead(7, 1, 0xFC13, 1), nullptr)),
-              (Bytes{0x00, 0x00, 0xFC, 0x13, 0x00, 0x00, 0x00, 0x07}));
+              (Bytes{/*MsgType*/ 0x00, 0x00, 0xFC, 0x13, /*UserID0*/ 0x00, 0x00, 0x00, 0x07}));
     EXPECT_EQ(state.setMessageSteam(Message(BaseMessageHandle::getStateServerMessageHead(0x0201), nullptr)),
-              (Bytes{0, 0, 0, 0, 0, 0, 0, 0, 0x01, 0x02, 0, 0, 0, 0, 0, 0}));
+              (Bytes{/*Version*/ 0, 0, 0, 0, /*HeadReserved*/ 0, 0, 0, 0, /*MsgType, little-endian*/ 0x01, 0x02, 0, 0,
+                     /*HeadReserved2*/ 0, 0, 0, 0}));
 }
 
 TEST(MessageHeads, DecodeFromTheirLayouts) {

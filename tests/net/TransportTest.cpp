@@ -183,18 +183,19 @@ TEST_F(TransportTest, RequestFramesOfEachServerAreWrittenByte_for_byte) {
     const Bytes body = {0, 0, 0, 1, 2, 0, 0, 0};
     Case cases[] = {
         {"game", Client::GameSocket(), 0x1234, Client::ServerName::GameServer,
-         Cat({{0, 0, 0, 32},
-              {0, 0, 2, 0},
-              {0, 0, 0, 7},
-              {0, 0, 0, 1},
-              {0, 0, 0, 0},
-              {0, 0, 0, 1},
-              {0, 0, 0x12, 0x34},
+         Cat({/*length*/ {0, 0, 0, 32},
+              /*Version*/ {0, 0, 2, 0},
+              /*UserID0 (role)*/ {0, 0, 0, 7},
+              /*UserID1*/ {0, 0, 0, 1},
+              /*UserID2 (sequence)*/ {0, 0, 0, 0},
+              /*UserID3*/ {0, 0, 0, 1},
+              /*MsgType*/ {0, 0, 0x12, 0x34},
               body})},
         {"fight", Client::PVPFightSocket(), 0xFC10, Client::ServerName::StateServer,
-         Cat({{0, 0, 0, 16}, {0, 0, 0xFC, 0x10}, {0, 0, 0, 7}, body})},
+         Cat({/*length*/ {0, 0, 0, 16}, /*MsgType*/ {0, 0, 0xFC, 0x10}, /*UserID0 (role)*/ {0, 0, 0, 7}, body})},
         {"state", Client::StateServerSocket(), 0x0101, Client::ServerName::StateServer,
-         Cat({{24, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {1, 1, 0, 0}, {0, 0, 0, 0}, body})},
+         Cat({/*length, little-endian*/ {24, 0, 0, 0}, /*Version*/ {0, 0, 0, 0}, /*HeadReserved*/ {0, 0, 0, 0},
+              /*MsgType*/ {1, 1, 0, 0}, /*HeadReserved2*/ {0, 0, 0, 0}, body})},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -235,13 +236,13 @@ TEST_F(TransportTest, EncipheredFramesCarryABigEndianLengthWhateverTheConfigurat
     size_t keyLength = algorithm == 1 ? 8 : algorithm == 3 ? 24 : 16;
     for (size_t i = 0; i < keyLength; ++i) EXPECT_TRUE(std::isalnum(wire[5 + i])) << i;
     // Deciphered, the payload is the plain head and record.
-    EXPECT_EQ(Last(peer, 0x1234).payload, Cat({{0, 0, 2, 0},
-                                               {0, 0, 0, 7},
-                                               {0, 0, 0, 1},
-                                               {0, 0, 0, 0},
-                                               {0, 0, 0, 1},
-                                               {0, 0, 0x12, 0x34},
-                                               {0, 0, 0, 1, 2, 0, 0, 0}}));
+    EXPECT_EQ(Last(peer, 0x1234).payload, Cat({/*Version*/ {0, 0, 2, 0},
+                                               /*UserID0 (role)*/ {0, 0, 0, 7},
+                                               /*UserID1*/ {0, 0, 0, 1},
+                                               /*UserID2 (sequence)*/ {0, 0, 0, 0},
+                                               /*UserID3*/ {0, 0, 0, 1},
+                                               /*MsgType*/ {0, 0, 0x12, 0x34},
+                                               /*a, b*/ {0, 0, 0, 1, 2, 0, 0, 0}}));
 }
 
 TEST_F(TransportTest, AReplyIsDecodedOnTheSocketAndHandledOnTheMainThread) {
@@ -310,7 +311,8 @@ TEST_F(TransportTest, StateServerBlocksAreDecompressedAndAnEmptyBlockIsDropped) 
     ASSERT_TRUE(ConnectTo(Client::StateServerSocket(), peer));
     // The little-endian state head of id 0x0102 and the record {a = 5 big-endian, b = 6 little}.
     const Bytes headAndBody =
-        Cat({{0, 0, 0, 0}, {0, 0, 0, 0}, {2, 1, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 5}, {6, 0, 0, 0}});
+        Cat({/*Version*/ {0, 0, 0, 0}, /*HeadReserved*/ {0, 0, 0, 0}, /*MsgType*/ {2, 1, 0, 0},
+             /*HeadReserved2*/ {0, 0, 0, 0}, /*a*/ {0, 0, 0, 5}, /*b*/ {6, 0, 0, 0}});
     // A stored QuickLZ block: /*flags: stored, level 1*/ 0x44, /*block size*/ 27, /*output*/ 24.
     const Bytes stored = Cat({{0x44, 27, 24}, headAndBody});
     // A block that declares no output: nothing to handle, the connection stays.
@@ -446,7 +448,8 @@ TEST_F(TransportTest, HeartbeatsAreSentOnceARoleIsInAndTheirRepliesMoveTheReceiv
     auto first = Last(peer, 0xFFFF);
     EXPECT_EQ(
         first.payload,
-        Cat({{0, 0, 2, 0}, {0, 0, 0, 7}, {0, 0, 0, 1}, {0, 0, 0, 0}, {0, 0, 0, 1}, {0, 0, 0xFF, 0xFF}}));
+        Cat({/*Version*/ {0, 0, 2, 0}, /*UserID0 (role)*/ {0, 0, 0, 7}, /*UserID1*/ {0, 0, 0, 1},
+             /*UserID2 (sequence)*/ {0, 0, 0, 0}, /*UserID3*/ {0, 0, 0, 1}, /*MsgType*/ {0, 0, 0xFF, 0xFF}}));
     ASSERT_TRUE(RunUntil([&] { return Client::GameSocket()._lastReceiveTime != 0; }, 5.0f));
     EXPECT_EQ(Client::NetMessageDispather().PendingCount(), 0u);  // heartbeat replies are not queued
     // A peer that stops answering leaves the time where it was; the supervisor decides.
@@ -550,7 +553,8 @@ TEST_F(TransportTest, TheVerificationReplyCarriesTheSequenceIdAndAReconnectionSe
     Client::ReConnect("127.0.0.1", peer.port());
     ASSERT_TRUE(peer.WaitFor(1, 5s, 0xFFFA));
     EXPECT_EQ(Last(peer, 0xFFFA).payload,
-              Cat({{0, 0, 2, 0}, {0, 0, 0, 7}, {0, 0, 0, 1}, Be(4242), {0, 0, 0, 1}, {0, 0, 0xFF, 0xFA}}));
+              Cat({/*Version*/ {0, 0, 2, 0}, /*UserID0 (role)*/ {0, 0, 0, 7}, /*UserID1*/ {0, 0, 0, 1},
+                   /*UserID2 (sequence)*/ Be(4242), /*UserID3*/ {0, 0, 0, 1}, /*MsgType*/ {0, 0, 0xFF, 0xFA}}));
     EXPECT_TRUE(Client::GameSocket().isSendReconnect);
     EXPECT_FALSE(Client::GameSocket()._isTryConnecting);
     EXPECT_FALSE(Client::GameSocket()._hasError);
@@ -595,8 +599,9 @@ TEST_F(TransportTest, LengthsAreReadBigEndianUntilTheFirstSendReadsTheConfigured
     ASSERT_TRUE(ConnectTo(fresh, peer));
     // Compression flag 0 and the state head little-endian, as configured; record {a = 5, b = 6}.
     const Bytes payload = Cat(
-        {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {2, 1, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 5}, {6, 0, 0, 0}});
-    peer.SendRaw(Cat({{0, 0, 0, 28}, payload}));
+        {/*compression flag*/ {0, 0, 0, 0}, /*Version*/ {0, 0, 0, 0}, /*HeadReserved*/ {0, 0, 0, 0},
+         /*MsgType*/ {2, 1, 0, 0}, /*HeadReserved2*/ {0, 0, 0, 0}, /*a*/ {0, 0, 0, 5}, /*b*/ {6, 0, 0, 0}});
+    peer.SendRaw(Cat({/*length*/ {0, 0, 0, 28}, payload}));
     ASSERT_TRUE(RunUntil([&] { return got.size() == 1; }, 5.0f));
     EXPECT_EQ(fresh.getLengthEndian(), "0");
     ASSERT_TRUE(fresh.sendData(Message(BaseMessageHandle::getStateServerMessageHead(0x0101),

@@ -11,7 +11,7 @@
 namespace engine {
 
 namespace {
-enum WaitKind { kGameTime = 0, kRealTime = 1, kNextFrame = 2, kEndOfFrame = 3, kPoll = 4, kOther = 5 };
+using namespace detail;  // the wait kinds
 
 detail::Scheduler& TheScheduler() { return Runtime::Instance().state().scheduler; }
 }  // namespace

@@ -35,6 +35,16 @@ class Behaviour;
 namespace detail {
 struct CoroutineRecord;
 class Scheduler;
+
+// What a suspended coroutine waits for, as the scheduler files it (one per wait type below).
+enum WaitKind : int {
+    kGameTime = 0,    // WaitForSeconds
+    kRealTime = 1,    // WaitForRealSeconds
+    kNextFrame = 2,   // NextFrame
+    kEndOfFrame = 3,  // WaitForEndOfFrame
+    kPoll = 4,        // a CustomYieldInstruction
+    kOther = 5,       // another running coroutine
+};
 }  // namespace detail
 
 struct WaitForSeconds {
@@ -131,7 +141,7 @@ public:
 
         struct WaitAwaiter {
             promise_type* promise;
-            int kind;
+            detail::WaitKind kind;
             double seconds;
             const CustomYieldInstruction* poll;
             RunningCoroutine other;
@@ -139,12 +149,14 @@ public:
             void await_suspend(Handle h);
             void await_resume() const noexcept {}
         };
-        WaitAwaiter await_transform(WaitForSeconds w) { return {this, 0, w.seconds, nullptr, {}}; }
-        WaitAwaiter await_transform(WaitForRealSeconds w) { return {this, 1, w.seconds, nullptr, {}}; }
-        WaitAwaiter await_transform(NextFrame) { return {this, 2, 0.0, nullptr, {}}; }
-        WaitAwaiter await_transform(WaitForEndOfFrame) { return {this, 3, 0.0, nullptr, {}}; }
-        WaitAwaiter await_transform(const CustomYieldInstruction& y) { return {this, 4, 0.0, &y, {}}; }
-        WaitAwaiter await_transform(RunningCoroutine c) { return {this, 5, 0.0, nullptr, c}; }
+        WaitAwaiter await_transform(WaitForSeconds w) { return {this, detail::kGameTime, w.seconds, nullptr, {}}; }
+        WaitAwaiter await_transform(WaitForRealSeconds w) {
+            return {this, detail::kRealTime, w.seconds, nullptr, {}};
+        }
+        WaitAwaiter await_transform(NextFrame) { return {this, detail::kNextFrame, 0.0, nullptr, {}}; }
+        WaitAwaiter await_transform(WaitForEndOfFrame) { return {this, detail::kEndOfFrame, 0.0, nullptr, {}}; }
+        WaitAwaiter await_transform(const CustomYieldInstruction& y) { return {this, detail::kPoll, 0.0, &y, {}}; }
+        WaitAwaiter await_transform(RunningCoroutine c) { return {this, detail::kOther, 0.0, nullptr, c}; }
         Awaiter await_transform(Coroutine&& child);
     };
 

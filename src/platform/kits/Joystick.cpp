@@ -81,7 +81,7 @@ void VCAnalogJoystickBase::OnDestroy() {
 void VCAnalogJoystickBase::OnDisable() { EndTouch(); }
 
 void VCAnalogJoystickBase::StartTouch(int id, const Vector2& position) {
-    _colliderCamera = engine::Ref<widgets::UICamera>(widgets::UICamera::current != nullptr ? widgets::UICamera::current
+    _colliderCamera = engine::Ref<widgets::UICamera>(widgets::UICamera::current() != nullptr ? widgets::UICamera::current()
                                                                                           : widgets::UICamera::mainCamera());
     _touch.id = id;
     _touch.active = true;
@@ -129,9 +129,9 @@ void VCAnalogJoystickBase::Update() {
 
 void VCAnalogJoystickBase::OnPress(bool isPressed) {
     if (isPressed) {
-        if (!_touch.active && widgets::UICamera::currentTouch != nullptr)
-            StartTouch(widgets::UICamera::currentTouchID, widgets::UICamera::currentTouch->pos);
-    } else if (_touch.active && widgets::UICamera::currentTouchID == _touch.id) {
+        if (!_touch.active && widgets::UICamera::currentTouch() != nullptr)
+            StartTouch(widgets::UICamera::currentTouchID(), widgets::UICamera::currentTouch()->pos);
+    } else if (_touch.active && widgets::UICamera::currentTouchID() == _touch.id) {
         EndTouch();
     }
 }

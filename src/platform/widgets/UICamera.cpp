@@ -16,6 +16,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/detail/RuntimeState.h"
 #include "platform/widgets/BoxCollider.h"
 #include "platform/widgets/InstanceList.h"
 #include "platform/widgets/UIPanel.h"
@@ -30,12 +31,19 @@ using engine::Vector3;
 
 float UICamera::longPressTime = 1.0f;
 float UICamera::doubleClickTime = 0.35f;
-UICamera* UICamera::current = nullptr;
-UICamera::MouseOrTouch* UICamera::currentTouch = nullptr;
-int UICamera::currentTouchID = -100;
-Vector2 UICamera::lastTouchPosition;
+// The file's parts: the one state object; the input queue (injection); the touch state
+// (pointers, hover, selection, the current event); conversions; hit testing; events; the
+// handling of queued input; hooks.
 
 namespace {
+
+// Hit keys: a panel's depth outweighs any widget depth inside it.
+constexpr int64_t kPanelDepthWeight = 1000000;
+// Layers are numbered 0 to 31 in the receiver mask.
+constexpr int kLayerBits = 31;
+constexpr int kAllLayers = -1;
+// Slack on the long-press time, so a press held exactly that long counts.
+constexpr float kLongPressSlack = 1e-4f;
 
 struct QueuedInput {
     enum Kind { Down, Move, Up, Scroll, Key } kind;
@@ -45,11 +53,20 @@ struct QueuedInput {
     KeyCode key = KeyCode::None;
 };
 
+// The event camera's whole state: the input queue, the pointers, hover and selection, and the
+// current event (valid while an event is being sent).
 struct InputState {
+    // ---- input queue ----
     std::deque<QueuedInput> queue;
+    // ---- touch state ----
     std::map<int, UICamera::MouseOrTouch> touches;
     engine::Ref<GameObject> hovered;
     engine::Ref<GameObject> selected;
+    Vector2 lastTouchPosition;
+    // ---- current event ----
+    UICamera* current = nullptr;
+    UICamera::MouseOrTouch* currentTouch = nullptr;
+    int currentTouchID = UICamera::kNoTouchID;
 };
 
 InputState& S() {
@@ -88,7 +105,7 @@ HitKey KeyOf(GameObject* go, const Vector3& worldPoint) {
     }
     if (!any) {
         UIPanel* p = UIPanel::Find(go->transform());
-        k.depth = (p != nullptr ? static_cast<int64_t>(p->depth()) : 0) * 1000000LL;
+        k.depth = (p != nullptr ? static_cast<int64_t>(p->depth()) : 0) * kPanelDepthWeight;
     }
     return k;
 }
@@ -136,7 +153,7 @@ void CollectHits(UICamera* cam, const Vector2& screenPos, std::vector<std::pair<
     for (BoxCollider* c : BoxCollider::active()) {
         if (!c->ContainsWorldPoint(wp.x, wp.y)) continue;
         GameObject* go = c->cachedObject();
-        if (mask != -1 && (mask & (1 << (go->layer() & 31))) == 0) continue;
+        if (mask != kAllLayers && (mask & (1 << (go->layer() & kLayerBits))) == 0) continue;
         if (!Unclipped(go, wp) || !BelongsToUI(go)) continue;
         hits.emplace_back(KeyOf(go, wp), go);
     }
@@ -144,7 +161,7 @@ void CollectHits(UICamera* cam, const Vector2& screenPos, std::vector<std::pair<
 
 }  // namespace
 
-// ---- input injection --------------------------------------------------------------------
+// ---- input queue --------------------------------------------------------------------
 
 // Every pointer and key given to the event camera is also given to the engine's Input, so that
 // polls (Input.GetMouseButtonDown) and widget events see the same finger.
@@ -179,13 +196,18 @@ void UICamera::ResetInput() {
     s.touches.clear();
     s.hovered.reset();
     s.selected.reset();
-    currentTouch = nullptr;
-    currentTouchID = -100;
-    current = nullptr;
+    s.currentTouch = nullptr;
+    s.currentTouchID = kNoTouchID;
+    s.current = nullptr;
     engine::Input::Reset();
 }
 
-// ---- state --------------------------------------------------------------------------------
+// ---- touch state --------------------------------------------------------------------------
+
+UICamera* UICamera::current() { return S().current; }
+UICamera::MouseOrTouch* UICamera::currentTouch() { return S().currentTouch; }
+int UICamera::currentTouchID() { return S().currentTouchID; }
+Vector2 UICamera::lastTouchPosition() { return S().lastTouchPosition; }
 
 GameObject* UICamera::hoveredObject() { return S().hovered.get(); }
 GameObject* UICamera::selectedObject() { return S().selected.get(); }
@@ -295,7 +317,7 @@ std::vector<GameObject*> UICamera::RaycastAll(const Vector2& screenPos) {
     return out;
 }
 
-// ---- events ---------------------------------------------------------------------------------
+// ---- events (user handlers: each call guarded by the engine's hook helper) ---------------------------------------------------------------------------------
 
 void UICamera::Notify(GameObject* go, UIEvent event, const UIEventArgs& args) {
     if (go == nullptr || go->IsPendingDestroy() || !go->activeInHierarchy()) return;
@@ -304,12 +326,14 @@ void UICamera::Notify(GameObject* go, UIEvent event, const UIEventArgs& args) {
         if (handler == nullptr || c->IsDestroyed()) continue;
         try {
             handler->Dispatch(event, args);
-        } catch (const std::exception& e) {
-            engine::Debug::LogError(std::string("UICamera: event handler failed on ") + go->name() + ": " + e.what());
+        } catch (...) {
+            engine::detail::Lifecycle::LogHookException(c, "UI event handler", std::current_exception());
         }
         if (go->IsDestroyed()) return;
     }
 }
+
+// ---- handling queued input --------------------------------------------------------------------
 
 namespace {
 
@@ -323,21 +347,23 @@ void Hover(GameObject* now) {
 }
 
 void Begin(UICamera::MouseOrTouch& t) {
-    UICamera::currentTouch = &t;
-    UICamera::currentTouchID = t.id;
-    UICamera::current = UICamera::mainCamera();
+    InputState& s = S();
+    s.currentTouch = &t;
+    s.currentTouchID = t.id;
+    s.current = UICamera::mainCamera();
 }
 
 void End() {
-    UICamera::currentTouch = nullptr;
-    UICamera::currentTouchID = -100;
+    InputState& s = S();
+    s.currentTouch = nullptr;
+    s.currentTouchID = UICamera::kNoTouchID;
 }
 
 void ProcessMove(UICamera::MouseOrTouch& t, const Vector2& pos, UICamera* cam) {
     t.delta = pos - t.pos;
     t.lastPos = t.pos;
     t.pos = pos;
-    UICamera::lastTouchPosition = pos;
+    S().lastTouchPosition = pos;
     t.current = UICamera::Raycast(pos);
     if (!t.isDown) {
         if (t.id < 0) Hover(t.current.get());
@@ -375,7 +401,7 @@ void ProcessMove(UICamera::MouseOrTouch& t, const Vector2& pos, UICamera* cam) {
 void ProcessDown(UICamera::MouseOrTouch& t, const Vector2& pos) {
     t.pos = t.lastPos = pos;
     t.delta = t.totalDelta = Vector2(0, 0);
-    UICamera::lastTouchPosition = pos;
+    S().lastTouchPosition = pos;
     t.isDown = true;
     t.dragStarted = false;
     t.clickNotification = true;
@@ -468,7 +494,7 @@ void UICamera::ProcessInput() {
     const float now = Now();
     for (auto& [id, t] : s.touches) {
         if (!t.isDown || t.longPressFired || t.dragStarted || !t.pressed) continue;
-        if (now - t.pressTime + 1e-4f < longPressTime) continue;
+        if (now - t.pressTime + kLongPressSlack < longPressTime) continue;
         t.longPressFired = true;
         t.clickNotification = false;
         Begin(t);

@@ -18,7 +18,10 @@
 // Hover comes from the mouse (pointer id -1) moving without a press; fingers do not hover.
 // Selection follows presses: pressing an object selects it, pressing nothing clears it.
 //
-// Sections: settings | input injection | current state | conversions | hit testing | events
+// Sections: settings | input injection | current state | conversions | hit testing | events.
+// Inside UICamera.cpp the input queue, the touch state and hit testing are separate parts over
+// one hidden state object; the event handlers are user code, each call guarded and logged by
+// the engine's hook helper.
 #include <string>
 #include <vector>
 
@@ -74,11 +77,13 @@ public:
     // Drops queued input and pointer state (tests).
     static void ResetInput();
 
-    // ---- current state ----
-    static UICamera* current;              // the camera sending the current event
-    static MouseOrTouch* currentTouch;     // the pointer of the current event
-    static int currentTouchID;
-    static engine::Vector2 lastTouchPosition;
+    // ---- current state (one state object inside UICamera.cpp) ----
+    // currentTouchID while no event is being sent.
+    static constexpr int kNoTouchID = -100;
+    static UICamera* current();             // the camera sending the current event
+    static MouseOrTouch* currentTouch();    // the pointer of the current event, or nullptr
+    static int currentTouchID();            // its id, kNoTouchID between events
+    static engine::Vector2 lastTouchPosition();  // the last pointer position handled
     static engine::GameObject* hoveredObject();
     static engine::GameObject* selectedObject();
     // Changes the selection: OnSelect(false) to the old object, OnSelect(true) to the new one.

@@ -61,11 +61,11 @@ void UIDragDropItem::OnPress(bool isPressed) {
     if (!interactable) return;
     if (isPressed) {
         if (!mPressed) {
-            mTouchID = UICamera::currentTouchID;
+            mTouchID = UICamera::currentTouchID();
             mDragStartTime = Now() + pressAndHoldDelay;
             mPressed = true;
         }
-    } else if (mPressed && mTouchID == UICamera::currentTouchID) {
+    } else if (mPressed && mTouchID == UICamera::currentTouchID()) {
         mPressed = false;
     }
 }
@@ -75,9 +75,9 @@ void UIDragDropItem::Update() {
 }
 
 void UIDragDropItem::OnDragStart() {
-    if (!interactable || !enabled() || mTouchID != UICamera::currentTouchID) return;
-    if (restriction != Restriction::None && UICamera::currentTouch != nullptr) {
-        Vector2 d = UICamera::currentTouch->totalDelta;
+    if (!interactable || !enabled() || mTouchID != UICamera::currentTouchID()) return;
+    if (restriction != Restriction::None && UICamera::currentTouch() != nullptr) {
+        Vector2 d = UICamera::currentTouch()->totalDelta;
         if (restriction == Restriction::Horizontal && std::fabs(d.x) < std::fabs(d.y)) return;
         if (restriction == Restriction::Vertical && std::fabs(d.x) > std::fabs(d.y)) return;
         if (restriction == Restriction::PressAndHold) return;  // Update starts it after the delay
@@ -102,9 +102,9 @@ void UIDragDropItem::StartDragging() {
             item->mDragging = true;
             item->OnDragDropStart();
             // The finger now drags the copy.
-            if (UICamera::currentTouch != nullptr) {
-                UICamera::currentTouch->dragged = clone;
-                UICamera::currentTouch->pressed = clone;
+            if (UICamera::currentTouch() != nullptr) {
+                UICamera::currentTouch()->dragged = clone;
+                UICamera::currentTouch()->pressed = clone;
             }
         }
         UICamera::Notify(gameObject(), UIEvent::Press, UIEventArgs::State(false));
@@ -115,13 +115,13 @@ void UIDragDropItem::StartDragging() {
 }
 
 void UIDragDropItem::OnDrag(Vector2 delta) {
-    if (!interactable || !mDragging || !enabled() || mTouchID != UICamera::currentTouchID) return;
+    if (!interactable || !mDragging || !enabled() || mTouchID != UICamera::currentTouchID()) return;
     OnDragDropMove(delta * UIRoot::GetPixelSizeAdjustment(gameObject()));
 }
 
 void UIDragDropItem::OnDragEnd() {
-    if (!interactable || !enabled() || mTouchID != UICamera::currentTouchID) return;
-    GameObject* surface = UICamera::currentTouch != nullptr ? UICamera::currentTouch->current.get() : nullptr;
+    if (!interactable || !enabled() || mTouchID != UICamera::currentTouchID()) return;
+    GameObject* surface = UICamera::currentTouch() != nullptr ? UICamera::currentTouch()->current.get() : nullptr;
     StopDragging(surface);
 }
 
@@ -140,7 +140,7 @@ void UIDragDropItem::RepositionContainers(Transform* parent) {
 void UIDragDropItem::OnDragDropStart() {
     if (UIDragScrollView* dsv = gameObject()->GetComponent<UIDragScrollView>()) dsv->set_enabled(false);
     SetCollider(false);
-    if (UICamera::currentTouch != nullptr) UICamera::currentTouch->clickNotification = false;
+    if (UICamera::currentTouch() != nullptr) UICamera::currentTouch()->clickNotification = false;
     Transform* t = transform();
     mParent = t->parent();
     if (Transform* root = UIDragDropRoot::root()) t->set_parent(root);

@@ -70,23 +70,44 @@ public:
     // The size after shrinking (ShrinkContent).
     int finalFontSize();
     FontStyle fontStyle() const { return mFontStyle; }
-    void set_fontStyle(FontStyle s) { mFontStyle = s, Invalidate(); }
+    void set_fontStyle(FontStyle s) {
+        mFontStyle = s;
+        Invalidate();
+    }
 
     // ---- layout ----
     NGUIText::Alignment alignment() const { return mAlignment; }
-    void set_alignment(NGUIText::Alignment a) { mAlignment = a, Invalidate(); }
+    void set_alignment(NGUIText::Alignment a) {
+        mAlignment = a;
+        Invalidate();
+    }
     Overflow overflowMethod() const { return mOverflow; }
-    void set_overflowMethod(Overflow o) { mOverflow = o, Invalidate(); }
+    void set_overflowMethod(Overflow o) {
+        mOverflow = o;
+        Invalidate();
+    }
     int maxLineCount() const { return mMaxLineCount; }
-    void set_maxLineCount(int n) { mMaxLineCount = n < 0 ? 0 : n, Invalidate(); }
+    void set_maxLineCount(int n) {
+        mMaxLineCount = n < 0 ? 0 : n;
+        Invalidate();
+    }
     bool multiLine() const { return mMaxLineCount != 1; }
     void set_multiLine(bool v) { set_maxLineCount(v ? 0 : 1); }
     int spacingX() const { return mSpacingX; }
-    void set_spacingX(int v) { mSpacingX = v, Invalidate(); }
+    void set_spacingX(int v) {
+        mSpacingX = v;
+        Invalidate();
+    }
     int spacingY() const { return mSpacingY; }
-    void set_spacingY(int v) { mSpacingY = v, Invalidate(); }
+    void set_spacingY(int v) {
+        mSpacingY = v;
+        Invalidate();
+    }
     bool supportEncoding() const { return mEncoding; }
-    void set_supportEncoding(bool v) { mEncoding = v, Invalidate(); }
+    void set_supportEncoding(bool v) {
+        mEncoding = v;
+        Invalidate();
+    }
     NGUIText::SymbolStyle symbolStyle = NGUIText::SymbolStyle::Normal;
 
     // ---- effects ----
@@ -144,7 +165,10 @@ public:
 
 protected:
     void OnDimensionsChanged() override { mShouldBeProcessed = true; }
-    void Invalidate() { mShouldBeProcessed = true, MarkAsChanged(); }
+    void Invalidate() {
+        mShouldBeProcessed = true;
+        MarkAsChanged();
+    }
 
     std::string mText;
     std::string mProcessedText;

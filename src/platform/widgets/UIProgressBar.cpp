@@ -115,11 +115,11 @@ void UISlider::SetFromScreen(const engine::Vector2& screen) {
 }
 
 void UISlider::OnPress(bool pressed) {
-    if (pressed && UICamera::currentTouch != nullptr) SetFromScreen(UICamera::currentTouch->pos);
+    if (pressed && UICamera::currentTouch() != nullptr) SetFromScreen(UICamera::currentTouch()->pos);
 }
 
 void UISlider::OnDrag(engine::Vector2) {
-    if (UICamera::currentTouch != nullptr) SetFromScreen(UICamera::currentTouch->pos);
+    if (UICamera::currentTouch() != nullptr) SetFromScreen(UICamera::currentTouch()->pos);
 }
 
 // ---- UIScrollBar ----

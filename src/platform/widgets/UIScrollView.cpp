@@ -209,14 +209,14 @@ void UIScrollView::UpdatePosition() {
 void UIScrollView::OnScrollBar() { UpdatePosition(); }
 
 void UIScrollView::Press(bool pressed) {
-    if (UICamera::currentTouch == nullptr) return;
+    if (UICamera::currentTouch() == nullptr) return;
     if (smoothDragStart && pressed) {
         mDragStarted = false;
         mDragStartOffset = Vector2(0, 0);
     }
     // A scroll view needs its panel; without one there is nothing to move.
     if (!enabled() || !gameObject()->activeInHierarchy() || panel() == nullptr) return;
-    if (!pressed && mDragID == UICamera::currentTouchID) mDragID = -10;
+    if (!pressed && mDragID == UICamera::currentTouchID()) mDragID = -10;
     mCalculatedBounds = false;
     mShouldMove = shouldMove();
     if (!mShouldMove) return;
@@ -225,7 +225,7 @@ void UIScrollView::Press(bool pressed) {
         mMomentum = Vector3::zero;
         mScroll = 0.0f;
         DisableSpring();
-        if (UICamera* cam = UICamera::mainCamera()) mLastPos = cam->ScreenToWorldPoint(UICamera::currentTouch->pos);
+        if (UICamera* cam = UICamera::mainCamera()) mLastPos = cam->ScreenToWorldPoint(UICamera::currentTouch()->pos);
         UIPanel* p = panel();
         Vector2 co = p->clipOffset();
         co.x = std::nearbyint(co.x);
@@ -254,10 +254,10 @@ void UIScrollView::Press(bool pressed) {
 
 void UIScrollView::Drag() {
     if (!enabled() || !gameObject()->activeInHierarchy() || !mShouldMove || panel() == nullptr) return;
-    UICamera::MouseOrTouch* touch = UICamera::currentTouch;
+    UICamera::MouseOrTouch* touch = UICamera::currentTouch();
     UICamera* cam = UICamera::mainCamera();
     if (touch == nullptr || cam == nullptr) return;
-    if (mDragID == -10) mDragID = UICamera::currentTouchID;
+    if (mDragID == -10) mDragID = UICamera::currentTouchID();
     if (smoothDragStart && !mDragStarted) {
         mDragStarted = true;
         mDragStartOffset = touch->totalDelta;
