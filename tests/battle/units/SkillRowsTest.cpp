@@ -114,7 +114,9 @@ TEST_F(SampleSkills, EachShapeHitsTheArmiesItCovers) {
         for (Warrior* w : {near, ahead, aside}) {
             bool wanted = std::find(c.hit.begin(), c.hit.end(), w) != c.hit.end();
             EXPECT_EQ(tips[w], wanted ? 1 : 0) << w->getWarriorData().armyId;
-            if (c.burn && wanted) EXPECT_TRUE(HasBuff(w, "32000201")) << w->getWarriorData().armyId;
+            if (c.burn && wanted) {
+                EXPECT_TRUE(HasBuff(w, "32000201")) << w->getWarriorData().armyId;
+            }
         }
     }
 }
