@@ -114,7 +114,9 @@ TEST_F(SampleSkills, EachShapeHitsTheArmiesItCovers) {
         for (Warrior* w : {near, ahead, aside}) {
             bool wanted = std::find(c.hit.begin(), c.hit.end(), w) != c.hit.end();
             EXPECT_EQ(tips[w], wanted ? 1 : 0) << w->getWarriorData().armyId;
-            if (c.burn && wanted) EXPECT_TRUE(HasBuff(w, "32000201")) << w->getWarriorData().armyId;
+            if (c.burn && wanted) {
+                EXPECT_TRUE(HasBuff(w, "32000201")) << w->getWarriorData().armyId;
+            }
         }
     }
 }
@@ -145,6 +147,16 @@ TEST_F(SampleSkills, HealingLifePaidAndLoops) {
     EXPECT_EQ(tips[near], 3);
     EXPECT_EQ(entry->loopCount, 0);
     EXPECT_FALSE(entry->isReleasing);
+    EXPECT_EQ(caster->currentSkill, nullptr);  // let go after the third
+
+    // between the loops the skill stays the army's current one
+    entry->lastReleaseTime = -100;
+    caster->setCurrentSkill(51000108);
+    ASSERT_TRUE(Until([&] { return entry->loopCount == 2; }, 5));
+    EXPECT_EQ(caster->currentSkill, entry);
+    ASSERT_TRUE(Until([&] { return entry->loopCount == 0 && !entry->isReleasing; }, 5));
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(caster->currentSkill, nullptr);
 }
 
 TEST_F(SampleSkills, PreparationPowerPullAndCharge) {

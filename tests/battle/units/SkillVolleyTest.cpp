@@ -589,7 +589,9 @@ TEST_F(SkillHandlers, MainArmiesShakeTheCameraAndTheAttackSummons) {
         ASSERT_NE(skill, nullptr);
         Finish(*skill);
         ASSERT_EQ(camera.shakes().size(), before + c.shakes);
-        if (c.shakes) EXPECT_FLOAT_EQ(camera.shakes().back().delay, 0.2f);
+        if (c.shakes) {
+            EXPECT_FLOAT_EQ(camera.shakes().back().delay, 0.2f);
+        }
     }
     caster->getWarriorData().isMain = false;
     row.vibrate.clear();
