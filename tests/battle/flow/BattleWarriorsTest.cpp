@@ -1,6 +1,7 @@
 // The army registry's rules that the battle loop relies on: registration and selection, the
 // update by index while armies are added, and the sticky outcome of a fight.
 #include "BattleSceneFixture.h"
+#include "battle/render/SoldierFrameMeshAnimation.h"
 
 namespace {
 
@@ -40,10 +41,12 @@ TEST_F(Registry, ArmiesJoinTheirSideAndTheLastMainArmyIsSelected) {
     int token = 0;
     game::MessageDispatcher::CreateWarriorUI onCreate(&token, [&](Warrior*) { seenInList.push_back(registry.GetWarriorList().size()); });
     game::MessageDispatcher::Instance().m_kCreateWarriorUI += onCreate;
+    const int handedOver = game::SoldierFrameMeshAnimation::CallCount();
     Warrior* none = Add(registry, {"none 1 2 1 20001 -"});
     Warrior* first = Add(registry, {"blue 2 2 1 20001 -", true});
     Warrior* second = Add(registry, {"blue 3 2 1 20001 -", true});
     game::MessageDispatcher::Instance().m_kCreateWarriorUI -= onCreate;
+    EXPECT_EQ(game::SoldierFrameMeshAnimation::CallCount() - handedOver, 3);  // each to the soldiers' animation
     EXPECT_EQ(registry.getRedWarriorList(), std::vector<Warrior*>{none});
     EXPECT_EQ(registry.getBlueWarriorList(), (std::vector<Warrior*>{first, second}));
     EXPECT_EQ(registry.GetWarriorList(), (std::vector<Warrior*>{none, first, second}));
