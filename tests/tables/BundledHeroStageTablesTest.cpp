@@ -29,7 +29,9 @@ protected:
 
 TEST_F(BundledHeroStageTables, EveryTableInLoadOrder) {
     EXPECT_EQ(LoadDataFormXML::HeroStageTables().size(), 44u);
-    EXPECT_EQ(store().heroInfoList.size(), 6u);
+    EXPECT_GE(store().heroInfoList.size(), 6u);
+    ASSERT_NE(store().GetHeroInfo(35000009), nullptr);  // the summoned hero copy
+    EXPECT_EQ(store().GetHeroInfo(35000009)->Art, "35000001");
     EXPECT_EQ(store().heroUpStarInfosMap.size(), 6u);
     EXPECT_EQ(store().heroPosInfosMap.size(), 2u);
     EXPECT_EQ(store().heroUpColorList.size(), 6u);
@@ -73,7 +75,8 @@ TEST_F(BundledHeroStageTables, EveryTableInLoadOrder) {
     EXPECT_EQ(store().armsDifferenceList.size(), 2u);
     EXPECT_EQ(store().moraleInfoList.size(), 2u);
     EXPECT_EQ(store().formationInfoList.size(), 2u);
-    EXPECT_EQ(store().newNpcInfoList.size(), 8u);
+    EXPECT_GE(store().newNpcInfoList.size(), 8u);
+    EXPECT_EQ(store().GetNewNpcInfo(40000009).No, 40000009);  // the summoned monster
     EXPECT_EQ(store().powerInfoList.size(), 2u);
     EXPECT_EQ(store().monsterInfoList.size(), 8u);
     EXPECT_EQ(store().equipInfoMap.size(), 7u);
