@@ -18,8 +18,8 @@ namespace {
 using game::Client;
 using game::ESide;
 
-constexpr int32_t kSummonedHero = 35000009;     // the bundled summon rows
-constexpr int32_t kSummonedMonster = 40000009;
+constexpr int32_t kSummonedHero = kWarlord;     // a copy of a bundled hero
+constexpr int32_t kSummonedMonster = 40000009;  // the bundled summoned bandit
 
 // A push as the fight server writes it: payload length, the 8-byte head (id, role 0), the body.
 Bytes FightFrame(int32_t id, const Bytes& body) {

@@ -560,7 +560,7 @@ TEST_F(TeamBattle, AWholeTeamBattleFromOpeningATeamToTheVictoryPanel) {
     // The field: a buff item, an NPC army that moves, a summoned copy, a hit, a death, a kill.
     Wire summon;
     summon.i32(1001).i32(1);
-    summon.i32(3001).u8(1).u8(0).i32(35000009).f32(4.5f).i32(3300).i32(450).f32(2.5f).i32(210).i32(35).f32(11);
+    summon.i32(3001).u8(1).u8(0).i32(35000001).f32(4.5f).i32(3300).i32(450).f32(2.5f).i32(210).i32(35).f32(11);
     summon.f32(9).f32(40).f32(6).f32(6).i32(25).i32(0).str("");
     fight.SendRaw(pvetest::Cat({
         FightFrame(0xFC51, Items({{8001, 0, "effect_buff_jiaxue", 9.0f}})),

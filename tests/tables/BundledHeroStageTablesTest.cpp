@@ -29,9 +29,7 @@ protected:
 
 TEST_F(BundledHeroStageTables, EveryTableInLoadOrder) {
     EXPECT_EQ(LoadDataFormXML::HeroStageTables().size(), 44u);
-    EXPECT_GE(store().heroInfoList.size(), 6u);
-    ASSERT_NE(store().GetHeroInfo(35000009), nullptr);  // the summoned hero copy
-    EXPECT_EQ(store().GetHeroInfo(35000009)->Art, "35000001");
+    EXPECT_EQ(store().heroInfoList.size(), 6u);
     EXPECT_EQ(store().heroUpStarInfosMap.size(), 6u);
     EXPECT_EQ(store().heroPosInfosMap.size(), 2u);
     EXPECT_EQ(store().heroUpColorList.size(), 6u);
