@@ -18,6 +18,9 @@ namespace {
 using game::Client;
 using game::ESide;
 
+constexpr int32_t kSummonedHero = kWarlord;     // a copy of a bundled hero
+constexpr int32_t kSummonedMonster = 40000009;  // the bundled summoned bandit
+
 // A push as the fight server writes it: payload length, the 8-byte head (id, role 0), the body.
 Bytes FightFrame(int32_t id, const Bytes& body) {
     Bytes payload = pvetest::Cat({FightHead(id, 0), body});
@@ -241,8 +244,8 @@ TEST_F(InFightPush, SummonedArmiesJoinTheFieldInOrderFacingAsTheSummoner) {
     own->getTroops()->GetTransform()->set_localRotation(facing);
     Wire w;
     w.i32(1001).i32(5);
-    Summon(w, 3001, 1, kWarlord, 6, 7);   // a hero copy
-    Summon(w, 3002, 2, 40000002, 8, 7);   // a monster
+    Summon(w, 3001, 1, kSummonedHero, 6, 7);     // a hero copy
+    Summon(w, 3002, 2, kSummonedMonster, 8, 7);  // a monster
     Summon(w, 3003, 3, kWarlord, 9, 7);   // no such kind
     Summon(w, 3004, 1, 39999999, 9, 8);   // no hero row
     Summon(w, 3005, 2, 49999999, 9, 9);   // no monster row
@@ -262,12 +265,12 @@ TEST_F(InFightPush, SummonedArmiesJoinTheFieldInOrderFacingAsTheSummoner) {
     EXPECT_EQ(list[list.size() - 2], copy);  // in list order
     EXPECT_EQ(list.back(), monster);
 
-    const game::HeroInfo* row = game::XmlFile::Instance().GetHeroInfo(kWarlord);
+    const game::HeroInfo* row = game::XmlFile::Instance().GetHeroInfo(kSummonedHero);
     ASSERT_NE(row, nullptr);
     const game::WarriorData& c = copy->getWarriorData();
     EXPECT_EQ(c.side, ESide::SIDE_Blue);
     EXPECT_EQ(c.userId, own->getWarriorData().userId);
-    EXPECT_EQ(c.heroNo, std::to_string(kWarlord));
+    EXPECT_EQ(c.heroNo, std::to_string(kSummonedHero));
     EXPECT_EQ(c.heroArt, row->Art);
     EXPECT_EQ(c.heroHead, row->Icon);
     EXPECT_EQ(c.soldierNo, "33100002");  // from the hero row's arm type
@@ -289,7 +292,7 @@ TEST_F(InFightPush, SummonedArmiesJoinTheFieldInOrderFacingAsTheSummoner) {
     const game::WarriorData& m = monster->getWarriorData();
     EXPECT_EQ(m.side, ESide::SIDE_Blue);
     EXPECT_EQ(m.userId, own->getWarriorData().userId);
-    EXPECT_EQ(m.heroNo, "40000002");
+    EXPECT_EQ(m.heroNo, std::to_string(kSummonedMonster));
     EXPECT_FLOAT_EQ(m.hp, 3300);
     EXPECT_FLOAT_EQ(m.soldierHp, 450);
     for (Warrior* s : {copy, monster}) {

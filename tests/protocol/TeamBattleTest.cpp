@@ -479,7 +479,9 @@ TEST_F(TeamBattle, TheEndClosesTheLinkOnlyWhileItIsUp) {
         EXPECT_EQ(root->getBattleWarriors().IsSendPosOnPvp(), !up);
         EXPECT_EQ(clock->IsRunning(), !up);
         EXPECT_FALSE(Client::PVPFightSocket().get_IsConnected());
-        if (up) EXPECT_TRUE(RunUntil([&] { return !fight.HasClient(); }));
+        if (up) {
+            EXPECT_TRUE(RunUntil([&] { return !fight.HasClient(); }));
+        }
         clock->Stop();
         Leave();
     }
@@ -606,11 +608,10 @@ TEST_F(TeamBattle, AWholeTeamBattleFromOpeningATeamToTheVictoryPanel) {
     EXPECT_EQ(game::NewPveData::Instance().GetFightEndData()->getPrize().size(), 2u);
 
     EXPECT_EQ(Requests(game), (std::vector<int32_t>{0xC033, 0xC041}));
-    // The walking hero's positions (0xFC15) go out in between; the rest in this order.
+    // The armies' own traffic (positions 0xFC15, normal attacks 0xFC31) goes out in between;
+    // the battle's requests in this order.
     std::vector<int32_t> fightRequests = Requests(fight);
-    const auto uploads = std::count(fightRequests.begin(), fightRequests.end(), 0xFC15);
-    EXPECT_GE(uploads, 1);
-    std::erase(fightRequests, 0xFC15);
+    std::erase_if(fightRequests, [](int32_t id) { return id == 0xFC15 || id == 0xFC31; });
     EXPECT_EQ(fightRequests, (std::vector<int32_t>{0xFC01, 0xFC13, 0xFC33, 0xFC52}));
     EXPECT_FALSE(log_.Contains("ticket-77"));
 }

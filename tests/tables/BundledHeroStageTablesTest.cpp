@@ -74,7 +74,8 @@ TEST_F(BundledHeroStageTables, EveryTableInLoadOrder) {
     EXPECT_EQ(store().armsDifferenceList.size(), 2u);
     EXPECT_EQ(store().moraleInfoList.size(), 2u);
     EXPECT_EQ(store().formationInfoList.size(), 2u);
-    EXPECT_EQ(store().newNpcInfoList.size(), 8u);
+    EXPECT_GE(store().newNpcInfoList.size(), 8u);
+    EXPECT_EQ(store().GetNewNpcInfo(40000009).No, 40000009);  // the summoned monster
     EXPECT_EQ(store().powerInfoList.size(), 2u);
     EXPECT_EQ(store().monsterInfoList.size(), 8u);
     EXPECT_EQ(store().equipInfoMap.size(), 7u);

@@ -104,6 +104,8 @@ public:
     // The selected army's skills lent by a fallen ally of its side (not the main army) are
     // disabled, lose their AI and are announced once each.
     void disableSkillWithwarriorDeath(Warrior* warrior);
+    // Hands a new army to the soldiers' baked animation (step 6 of every registration).
+    static void OptimizeWarriorSoldierRender(Warrior* warrior);
     // A temporary copy of the army at the position: its current HP as full HP, attack values
     // times (1 + propertyPercent), no skills, not main, isScryed, ending after liveTime.
     Warrior* createWarriorClone(Warrior* warrior, float liveTime, engine::Vector3 position, float propertyPercent);
