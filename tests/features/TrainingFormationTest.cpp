@@ -17,6 +17,14 @@
 #include "protocol/campaign/CampaignRecords.h"
 #include "protocol/hero/HeroRecords.h"
 #include "support/PanelWorld.h"
+#include "net/Client.h"
+#include "net/NetMessageConfig.h"
+#include "peers/GamePeer.h"
+#include "protocol/PveWire.h"
+#include "protocol/pve/PVEMsgReceiver.h"
+#include "protocol/pve/PveFightRecords.h"
+#include "support/PeerLink.h"
+#include <chrono>
 
 namespace game {
 namespace {
@@ -132,6 +140,48 @@ TEST_F(TrainingFormationTest, TextsOfAnotherShapeAreIgnoredAndNoRoleDataMeansNoK
     EXPECT_EQ(Stored(2), "<none>");
     EXPECT_TRUE(data.GetTrainingFormationByType(2).empty());
     EXPECT_TRUE(data.GetCurFormationDataList().empty());
+}
+
+// The training screen's start at the game server: fight type 4, isFight 1, the level as text and
+// one line per filled slot; a refused start clears the screen's entering flag.
+TEST_F(TrainingFormationTest, TheTrainingScreenStartsWithTheFormationsLinesAndARefusalClearsItsFlag) {
+    using namespace std::chrono_literals;
+    using pvetest::Cat;
+    using pvetest::ClientHead;
+    using pvetest::Wire;
+    NetMessageConfig::getInstance().Reset();
+    ASSERT_TRUE(NetMessageConfig::getInstance().loadConfig());
+    Client::GameSocket().setCryptoType(0);
+    Client::SetRoleIdSource(+[] { return 1234; });
+    peers::GamePeer peer;
+    ASSERT_TRUE(testing::ConnectToPeer(Client::GameSocket(), peer.port(), [this] { world.Step(); }) &&
+                peer.WaitForClient(5s));
+    PVEMsgReceiver::InitNetMessage();
+    ExpActivityData& data = ExpActivityData::Instance();
+    data.UpdateFormationWithUpOperation(4, 77, 1);
+    data.set_m_CurTrainingType(1);
+    data.set_m_CurTrainingLevel(10010);
+    auto* panel = engine::GameObject::Create("TrainingPanel")->AddComponent<TrainingPanel>();
+    ASSERT_EQ(TrainingPanel::Instance(), panel);
+    auto refused = std::make_shared<StartFightResp>();
+    refused->setResult(20015);
+    peer.OnMessage(0xAA01, 0xAA02, refused);
+    data.GoTrainingField();
+    EXPECT_TRUE(panel->m_IsEnteringFight);
+    ASSERT_TRUE(peer.WaitFor(1, 5s, 0xAA01));
+    std::vector<uint8_t> payload;
+    for (const auto& r : peer.received())
+        if (r.id == 0xAA01) payload = r.payload;
+    EXPECT_EQ(payload, Cat({ClientHead(1234, 0xAA01), Wire().u8(4).u8(1).str("10010").i32(2)
+                                                          .i32(1234).i32(11).u8(1)
+                                                          .i32(1234).i32(77).u8(4).b}));
+    ASSERT_TRUE(testing::RunFramesUntil(
+        [&] {
+            Client::NetMessageDispather().OnUpdate();
+            return !panel->m_IsEnteringFight;
+        },
+        [this] { world.Step(); }));
+    testing::ResetGameConnection();
 }
 
 }  // namespace
