@@ -161,7 +161,10 @@ void ExpActivityData::ExcuteAutoPickBagCommand() {
     if (hero && hero->get_Auto() && !DropBagManager::dropBagList.empty()) AutoPickDropBag::AutoPick(hero);
 }
 
-void ExpActivityData::RequestFightEnd() { SendFightResult2Server(false); }
+void ExpActivityData::RequestFightEnd() {
+    Logger::Log(std::string("ExpActivityData.RequestFightEnd"));
+    SendFightResult2Server(false);
+}
 
 void ExpActivityData::SendFightResult2Server(bool) {
     if (mIsFightEnd) return;

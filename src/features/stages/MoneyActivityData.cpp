@@ -216,7 +216,10 @@ bool MoneyActivityData::IsFightTimeOut() {
     return true;
 }
 
-void MoneyActivityData::RequestFightEnd() { SendFightResult2Server(false); }
+void MoneyActivityData::RequestFightEnd() {
+    Logger::Log(std::string("MoneyActivityData.RequestFightEnd"));
+    SendFightResult2Server(false);
+}
 
 void MoneyActivityData::SendFightResult2Server(bool isWinner) {
     if (mIsFightEnd) return;
