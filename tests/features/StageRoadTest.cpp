@@ -33,6 +33,8 @@
 #include "net/Client.h"
 #include "net/NetMessageConfig.h"
 #include "net/RoleMsgReceiver.h"
+#include "features/stages/ExpActivityData.h"
+#include "features/stages/TrainingPanel.h"
 #include "net/SocketCheck.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "net/ServerMessage.h"
@@ -1056,6 +1058,57 @@ TEST_F(StageDetailTest, ALostRunLeadsThroughTheHeroEntryToTheHeroScreen) {
     }, 30.0f)) << "the city opened the hero screen";
     EXPECT_TRUE(FightData::Instance().panelFromBattleFail.empty());
     battletest::ResetBattleState();
+}
+
+// A training fight from the training screen's start: the formation's lines at the peer, the
+// into-fight reply loading the level's scene, the three groups (the second a boss) cleared by
+// the hero on automatic, the report field by field and the victory panel.
+TEST_F(StageAutoFightTest, ATrainingFightFromTheTrainingScreenToTheVictoryPanel) {
+    JoinCity();
+    const int32_t mainHeroId = HeroData::Instance().GetMainHeroInfo()->getHeroId();
+    ExpActivityData& training = ExpActivityData::Instance();
+    training.set_m_CurTrainingType(1);
+    training.set_m_CurTrainingLevel(10050);
+    auto* screen = engine::GameObject::Create("TrainingPanel")->AddComponent<TrainingPanel>();
+    auto reply = Reply(mainHeroId);
+    reply->setFightType(4);
+    reply->setDefendStr("10050");
+    reply->getSizeList()[0]->setArmyInfos({reply->getSizeList()[0]->getArmyInfos()[0]});
+    reply->getSizeList()[0]->setFightArmyNum(1);
+    peer.OnMessage(SM::SERVER_START_FIGHT_REQ, SM::SERVER_START_FIGHT_RESP, peers::stage::StartReply());
+    peer.OnMessage(SM::SERVER_START_FIGHT_REQ, SM::SERVER_INTOFIGHT_RESP, reply);
+    auto end = peers::stage::FightEndReply("", "", 1);
+    end->setFightType(4);
+    peer.OnMessage(SM::SERVER_FIGHT_END_REQ, SM::SERVER_FIGHT_END_RESP, end);
+    training.GoTrainingField();
+    EXPECT_TRUE(screen->m_IsEnteringFight);
+    ASSERT_TRUE(peer.WaitFor(1, 5s, SM::SERVER_START_FIGHT_REQ));
+    EXPECT_EQ(Payload(SM::SERVER_START_FIGHT_REQ),
+              Cat({ClientHead(kOwnId, SM::SERVER_START_FIGHT_REQ),
+                   Wire().u8(4).u8(1).str("10050").i32(1).i32(kOwnId).i32(mainHeroId).u8(1).b}));
+    ASSERT_TRUE(RunUntil([] { return FightMain::s_instance() != nullptr; }, 30.0f));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "fb_001");
+    ASSERT_TRUE(RunUntil([] { return FightMain::s_instance()->getCurrentBattleState() == StateID::BT_SID_FIGHTING; }, 30.0f));
+    ASSERT_TRUE(world.Tap("UI Root/Camera/FightPanel/AnchorTopRight/FuncBtn/BtnAuto"));
+    ASSERT_TRUE(RunUntil([&] { return Count(SM::SERVER_FIGHT_END_REQ) == 1; }, 60.0f)) << "the groups were not cleared";
+    EXPECT_EQ(ExpActivityData::mCurGWIndex, 3);
+    ASSERT_TRUE(RunUntil([this] { return world.mgr().GetOpenUI("BRSuccessPanel") != nullptr; }));
+
+    // The report: every army with its absolute HP, one boss and three others dead, winSide 0.
+    std::vector<uint8_t> payload = Payload(SM::SERVER_FIGHT_END_REQ);
+    auto& registry = FightMain::s_instance()->getBattleWarriors();
+    const float heroHp = registry.getBlueWarriorList()[0]->get_CurrHp();
+    Wire body;
+    body.i32(5);
+    body.i64(mainHeroId).str("").u8(0).u8(0).f32(heroHp).f32(0).f32(0);
+    for (int64_t id : {0, 1, 2, 3}) body.i64(id).str("").u8(0).u8(1).f32(0).f32(0).f32(0);
+    body.i64(7001).i32(1).u8(1).u8(0).str("1,3").i16(-1).i32(0).i32(0).i16(0);
+    const pvetest::Bytes head = Cat({ClientHead(kOwnId, SM::SERVER_FIGHT_END_REQ), body.b});
+    ASSERT_GE(payload.size(), head.size());
+    EXPECT_EQ(pvetest::Bytes(payload.begin(), payload.begin() + static_cast<std::ptrdiff_t>(head.size())), head);
+    EXPECT_EQ(ExpActivityData::mFightResult, EBattleResult::BR_BlueSideWin);
+    battletest::ResetBattleState();
+    ExpActivityData::Reset();
 }
 
 }  // namespace

@@ -19,6 +19,14 @@
 #include "protocol/pve/PveFightRecords.h"
 #include "tables/StageRows.h"
 #include "tables/XmlFile.h"
+#include "core/TextParse.h"
+#include "features/stages/TrainingPanel.h"
+#include "model/HeroData.h"
+#include "model/RoleData.h"
+#include "net/AccountRecords.h"
+#include "platform/engine/PlayerPrefs.h"
+#include "protocol/campaign/CampaignRecords.h"
+#include "protocol/hero/HeroRecords.h"
 
 namespace game {
 
@@ -153,7 +161,10 @@ void ExpActivityData::ExcuteAutoPickBagCommand() {
     if (hero && hero->get_Auto() && !DropBagManager::dropBagList.empty()) AutoPickDropBag::AutoPick(hero);
 }
 
-void ExpActivityData::RequestFightEnd() { SendFightResult2Server(false); }
+void ExpActivityData::RequestFightEnd() {
+    Logger::Log(std::string("ExpActivityData.RequestFightEnd"));
+    SendFightResult2Server(false);
+}
 
 void ExpActivityData::SendFightResult2Server(bool) {
     if (mIsFightEnd) return;
@@ -197,6 +208,186 @@ void ExpActivityData::Release() {
     SetUpFailed() = false;
     mInfo = nullptr;
     // The waves stay until the next set-up: a group still being built may read its wave.
+}
+
+// ---- training formations ----
+
+namespace {
+
+std::vector<std::string> Fields(const std::string& text) {
+    std::vector<std::string> out;
+    for (std::string_view part : SplitText(text, ',')) out.emplace_back(part);
+    return out;
+}
+
+std::string Join(const std::vector<std::string>& fields) {
+    std::string out;
+    for (size_t i = 0; i < fields.size(); ++i) out += (i ? "," : "") + fields[i];
+    return out;
+}
+
+int32_t MainHeroId() {
+    const auto main = HeroData::Instance().GetMainHeroInfo();
+    return main ? main->getHeroId() : 0;
+}
+
+}  // namespace
+
+ExpActivityData& ExpActivityData::Instance() {
+    static ExpActivityData instance;
+    return instance;
+}
+
+void ExpActivityData::Reset() {
+    Instance() = ExpActivityData();
+    m_CurTrainingType = 0;
+}
+
+void ExpActivityData::set_m_CurTrainingType(int32_t type) {
+    m_CurTrainingType = type;
+    GetTrainingFormationByType(-1);
+}
+
+void ExpActivityData::GoTrainingField() {
+    if (TrainingPanel* panel = TrainingPanel::Instance()) panel->Go2ActivityFight(m_CurTrainingLevel);
+}
+
+std::string ExpActivityData::GetLocalDataKeyByType(int32_t type) {
+    const auto& user = RoleData::Instance().get_UserData();
+    if (!user) return {};
+    m_LocalDataKey = "[TrainingCacheData]-" + engine::PlayerPrefs::GetString("LastSetverID") + "->" +
+                     std::to_string(user->getRoleId()) + "->" + std::to_string(TypeOf(type));
+    return m_LocalDataKey;
+}
+
+std::string ExpActivityData::GetDefaultFormation() const {
+    const int32_t main = MainHeroId();
+    return (main ? std::to_string(main) : std::string()) + std::string(m_FormationArrCount - 1, ',');
+}
+
+std::string ExpActivityData::ReadFormationByType(int32_t type) {
+    const std::string key = GetLocalDataKeyByType(type);
+    if (key.empty()) return {};
+    if (!engine::PlayerPrefs::HasKey(key)) return GetDefaultFormation();
+    return engine::PlayerPrefs::GetString(key);
+}
+
+void ExpActivityData::WriteFormationByType(int32_t type, const std::string& strFormation) {
+    if (strFormation.empty() || Fields(strFormation).size() != static_cast<size_t>(m_FormationArrCount)) return;
+    const std::string key = GetLocalDataKeyByType(type);
+    if (key.empty()) return;
+    engine::PlayerPrefs::SetString(key, strFormation);
+    engine::PlayerPrefs::Save();
+}
+
+std::shared_ptr<CampaignHeroRe> ExpActivityData::CollectHeroInfoReById(int32_t heroId, int32_t deployStatus) {
+    auto slot = std::make_shared<CampaignHeroRe>();
+    slot->setHeroId(heroId);
+    slot->setDeployPos(static_cast<uint8_t>(deployStatus));
+    slot->setCutHp(0);
+    slot->setHeroStatus(1);
+    return slot;
+}
+
+std::vector<std::shared_ptr<CampaignHeroRe>> ExpActivityData::GetTrainingFormationByType(int32_t type) {
+    m_HeroListInFormation.clear();
+    std::vector<std::shared_ptr<CampaignHeroRe>> list;
+    const auto fields = Fields(ReadFormationByType(type));
+    if (fields.size() != static_cast<size_t>(m_FormationArrCount) || HeroData::Instance().GetHeroDic().Count() == 0)
+        return list;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const auto id = fields[i].empty() ? std::nullopt : ParseInt32(fields[i]);
+        list.push_back(id ? CollectHeroInfoReById(*id, static_cast<int32_t>(i) + 1) : nullptr);
+    }
+    m_HeroListInFormation = list;
+    RefreshAllHeros(-1);
+    return list;
+}
+
+template <class Edit>
+void ExpActivityData::EditFormation(int32_t type, Edit edit) {
+    auto fields = Fields(ReadFormationByType(type));
+    if (fields.size() != static_cast<size_t>(m_FormationArrCount)) return;
+    if (!edit(fields)) return;
+    if (const int32_t main = MainHeroId()) fields[0] = std::to_string(main);
+    WriteFormationByType(type, Join(fields));
+    GetTrainingFormationByType(-1);
+}
+
+void ExpActivityData::UpdateFormationWithUpOperation(int32_t index, int32_t heroId, int32_t type) {
+    EditFormation(type, [&](std::vector<std::string>& f) {
+        if (index < 1 || index > m_FormationArrCount) return false;
+        f[static_cast<size_t>(index - 1)] = std::to_string(heroId);
+        return true;
+    });
+}
+
+void ExpActivityData::UpdateFormationWithDownOperation(int32_t index, int32_t type) {
+    EditFormation(type, [&](std::vector<std::string>& f) {
+        if (index < 1 || index > m_FormationArrCount) return false;
+        f[static_cast<size_t>(index - 1)].clear();
+        return true;
+    });
+}
+
+void ExpActivityData::UpdateFormationWithSwitchOperation(int32_t oriPos, int32_t targetPos, int32_t type) {
+    EditFormation(type, [&](std::vector<std::string>& f) {
+        if (oriPos < 1 || oriPos > m_FormationArrCount || targetPos < 1 || targetPos > m_FormationArrCount) return false;
+        std::swap(f[static_cast<size_t>(oriPos - 1)], f[static_cast<size_t>(targetPos - 1)]);
+        return true;
+    });
+}
+
+void ExpActivityData::RefreshAllHeros(int32_t) {
+    m_AllHeroDetailInfoReList.clear();
+    const int32_t main = MainHeroId();
+    const auto& heroes = HeroData::Instance().GetHeroDic();
+    for (int32_t i = 0; i < heroes.Count(); ++i) {
+        const auto& hero = heroes.GetByIndex(i);
+        if (!hero) continue;
+        auto copy = std::make_shared<HeroDetailRe>(*hero);
+        if (const auto& info = hero->getHeroInfo()) {
+            auto infoCopy = std::make_shared<HeroInfoRe>(*info);
+            const int32_t id = hero->getHeroId();
+            infoCopy->setDeployStatus(static_cast<int16_t>(id == main ? 1 : GetHeroDeployStatusById(id)));
+            copy->setHeroInfo(infoCopy);
+        }
+        m_AllHeroDetailInfoReList.push_back(copy);
+    }
+}
+
+std::shared_ptr<HeroInfoRe> ExpActivityData::GetHeroInfoReByHeroId(int32_t id) const {
+    for (const auto& hero : m_AllHeroDetailInfoReList)
+        if (hero && hero->getHeroId() == id) return hero->getHeroInfo();
+    return nullptr;
+}
+
+std::shared_ptr<HeroInfoRe> ExpActivityData::GetHeroInfoReByHeroNo(int32_t no) const {
+    for (const auto& hero : m_AllHeroDetailInfoReList)
+        if (hero && hero->getHeroInfo() && hero->getHeroInfo()->getHeroNo() == no) return hero->getHeroInfo();
+    return nullptr;
+}
+
+int32_t ExpActivityData::GetHeroDeployStatusById(int32_t id) const {
+    int32_t slot = 0;
+    for (const auto& entry : m_HeroListInFormation)
+        if (entry && entry->getHeroId() == id) slot = entry->getDeployPos();
+    return slot;
+}
+
+std::shared_ptr<CampaignHeroRe> ExpActivityData::GetCampaignHeroReInFormationById(int32_t id) const {
+    for (const auto& entry : m_HeroListInFormation)
+        if (entry && entry->getHeroId() == id) return entry;
+    return nullptr;
+}
+
+std::shared_ptr<CampaignHeroRe> ExpActivityData::GetCampaignHeroReInFormationByNo(int32_t no) const {
+    for (const auto& entry : m_HeroListInFormation) {
+        if (!entry) continue;
+        const auto info = GetHeroInfoReByHeroId(entry->getHeroId());
+        if (info && info->getHeroNo() == no) return entry;
+    }
+    return nullptr;
 }
 
 }  // namespace game

@@ -1,8 +1,36 @@
 #include "features/stages/MoneyActivityData.h"
 
+#include <charconv>
+
+#include "battle/flow/BattleWarriors.h"
+#include "battle/flow/FightData.h"
+#include "battle/flow/FightMain.h"
+#include "battle/flow/PassInitData.h"
+#include "battle/units/Troops.h"
+#include "battle/units/Warrior.h"
 #include "core/Logger.h"
+#include "core/SceneBehaviours.h"
+#include "features/stages/PassNetworkMessage.h"
+#include "platform/engine/Animation.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "protocol/pve/PVEMsgSender.h"
+#include "protocol/pve/PveFightRecords.h"
+#include "tables/StageRows.h"
+#include "tables/XmlFile.h"
 
 namespace game {
+
+namespace {
+
+bool HeroDead(const Warrior* w) { return w && w->getTroops() && w->getTroops()->GetDeath(); }
+
+BattleWarriors* Registry() {
+    FightMain* root = FightMain::s_instance();
+    return root ? &root->getBattleWarriors() : nullptr;
+}
+
+}  // namespace
 
 MoneyActivityData& MoneyActivityData::Instance() {
     static MoneyActivityData instance;
@@ -10,29 +38,226 @@ MoneyActivityData& MoneyActivityData::Instance() {
 }
 
 void MoneyActivityData::Reset() {
+    Instance().RemoveEvent();
     Instance() = MoneyActivityData();
+    passInfo = nullptr;
+    mIsFightEnd = false;
+    fightResp = nullptr;
+}
+
+const PassMonsterInfo* MoneyActivityData::GetPassMonsterInfoByNo(int32_t no) {
+    if (!passInfo) return nullptr;
+    for (const PassMonsterInfo& wave : passInfo->passMonsterInfo)
+        if (wave.No == no) return &wave;
+    return nullptr;
+}
+
+const PassMonsterInfo* MoneyActivityData::GetPassMonsterInfo(int32_t nextGW) const {
+    for (const PassMonsterInfo& wave : monsterInfoList)
+        if (wave.No == nextGW) return &wave;
+    return nullptr;
+}
+
+bool MoneyActivityData::IsLastWave(const PassMonsterInfo& wave) {
+    if (wave.nextGW == PASS_END) return true;
+    if (GetPassMonsterInfo(wave.nextGW)) return false;
+    if (loggedMissingNext != wave.No) {
+        loggedMissingNext = wave.No;
+        Logger::LogError("money fight: wave " + std::to_string(wave.No) + " names the next wave " +
+                         std::to_string(wave.nextGW) + ", which the row lacks; it is the last");
+    }
+    return true;
 }
 
 void MoneyActivityData::InitFightData() {
     Logger::Log(std::string("MoneyActivityData.InitFightData"));
+    mIsFightEnd = false;
+    mFightResult = EBattleResult::BR_None;
+    isMonsterLoaded = true;
+    loggedMissingNext = 0;
+    const std::string text = fightResp ? fightResp->getDefendStr() : std::string();
+    int32_t level = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), level);
+    const bool readable = !text.empty() && ec == std::errc() && end == text.data() + text.size();
+    passInfo = readable ? XmlFile::Instance().GetMoneypActivityInfo(level) : nullptr;
+    obstacleDic.clear();
+    if (engine::GameObject* root = engine::GameObject::Find("Map/Obstacle")) {
+        engine::Transform* t = root->transform();
+        for (int i = 0; i < t->childCount(); ++i) {
+            engine::GameObject* child = t->GetChild(i)->gameObject();
+            obstacleDic[child->name()].push_back(child);
+        }
+    } else {
+        Logger::LogError("money fight: the scene has no \"Map/Obstacle\"; the fight runs without obstacles");
+    }
+    RegisterEvent();
+    FightData::Instance().set_type(static_cast<FightData::FightType>(5));
+    setUpFailed = passInfo == nullptr;
+    if (!passInfo) {
+        Logger::LogError("money fight: no money-activity row for the level text \"" + text + "\"; the fight ends");
+        return;
+    }
+    FightData::Instance().set_Time(static_cast<float>(passInfo->endTime));
+    PassInitData::InitHeroData(passInfo->spawnPoint, passInfo->spawnRotationY);
+    monsterInfoList = passInfo->passMonsterInfo;
+    const PassMonsterInfo* first = GetPassMonsterInfo(1);
+    if (!first) {
+        Logger::LogError("money fight: the row has no wave 1");
+        setUpFailed = true;
+        return;
+    }
+    PassInitData::InitMonsterData(first->NPC, 0, PassInitData::BATTLE_TYPE::BT_PROTECT, false, passInfo, first, {});
+    // A first wave without successor stays the current one: clearing it wins.
+    const PassMonsterInfo* second = GetPassMonsterInfo(first->nextGW);
+    passMonsterInfo = second ? second : first;
+    if (!passInfo->openObs.empty()) MessageDispatcher::Instance().FireOpenObstacle(passInfo->openObs);
+    if (!passInfo->closeObs.empty()) MessageDispatcher::Instance().FireCloseObstacle(passInfo->closeObs);
+    if (second) MessageDispatcher::Instance().FireLoadMonsters(passMonsterInfo, false, {});
+}
+
+void MoneyActivityData::RegisterEvent() {
+    if (registered) return;
+    registered = true;
+    MessageDispatcher& hub = MessageDispatcher::Instance();
+    hub.m_kOpenObstacle += MessageDispatcher::OpenObstacle(this, [this](const auto& n) { OpenObstacle(n); });
+    hub.m_kCloseObstacle += MessageDispatcher::CloseObstacle(this, [this](const auto& n) { CloseObstacle(n); });
+    hub.m_kLoadMonsters += MessageDispatcher::LoadMonsters(
+        this, [this](const PassMonsterInfo* info, bool async, const auto& handle) { LoadMonsters(info, async, handle); });
+}
+
+void MoneyActivityData::RemoveEvent() {
+    if (!registered) return;
+    registered = false;
+    MessageDispatcher& hub = MessageDispatcher::Instance();
+    hub.m_kOpenObstacle -= MessageDispatcher::OpenObstacle(this, [](const auto&) {});
+    hub.m_kCloseObstacle -= MessageDispatcher::CloseObstacle(this, [](const auto&) {});
+    hub.m_kLoadMonsters -= MessageDispatcher::LoadMonsters(this, [](const PassMonsterInfo*, bool, const auto&) {});
+}
+
+void MoneyActivityData::OpenObstacle(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        auto it = obstacleDic.find(name);
+        if (it == obstacleDic.end()) continue;
+        for (const auto& go : it->second) {
+            if (!go) continue;
+            if (auto* anim = go->GetComponent<engine::Animation>()) {
+                anim->Play("diefly");
+                go->AddComponent<AutoDisable>()->m_time(0.9f);
+            } else {
+                go->SetActive(false);
+            }
+        }
+    }
+}
+
+void MoneyActivityData::CloseObstacle(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        auto it = obstacleDic.find(name);
+        if (it == obstacleDic.end()) continue;
+        for (const auto& go : it->second) {
+            if (!go) continue;
+            if (auto* anim = go->GetComponent<engine::Animation>()) anim->Play("idle");
+            go->SetActive(true);
+        }
+    }
+}
+
+void MoneyActivityData::LoadMonsters(const PassMonsterInfo* info, bool async,
+                                     const MessageDispatcher::LoadMonstersCompleteHandle& handle) {
+    if (!info || !passInfo) {
+        if (handle) handle();
+        return;
+    }
+    if (!info->openObs.empty()) MessageDispatcher::Instance().FireOpenObstacle(info->openObs);
+    if (!info->closeObs.empty()) MessageDispatcher::Instance().FireCloseObstacle(info->closeObs);
+    PassInitData::InitMonsterData(info->NPC, 0, static_cast<PassInitData::BATTLE_TYPE>(passInfo->battleType), async,
+                                  passInfo, info, handle);
 }
 
 bool MoneyActivityData::FightStateCheckInUpdate() {
-    Logger::Log(std::string("MoneyActivityData.FightStateCheckInUpdate"));
+    if (setUpFailed) {
+        SendFightResult2Server(false);
+        return true;
+    }
+    if (!isMonsterLoaded || !passMonsterInfo) return false;
+    BattleWarriors* registry = Registry();
+    if (!registry) return false;
+    for (const Warrior* w : registry->getBlueWarriorList()) {
+        if (!w) continue;
+        const WarriorData& d = w->getWarriorData();
+        if ((d.isMain || d.isProtected) && HeroDead(w)) {
+            SendFightResult2Server(false);
+            return true;
+        }
+    }
+    for (const Warrior* w : registry->getRedWarriorList()) {
+        if (!w || !w->getTroops()) continue;
+        const EMiliType kind = w->getWarriorData().miliType;
+        if (!HeroDead(w) && kind != EMiliType::MT_ZhaLan && kind != EMiliType::MT_JiSuiWu) return false;
+    }
+    const PassMonsterInfo& wave = *passMonsterInfo;
+    if (IsLastWave(wave)) {
+        SendFightResult2Server(true);
+        return true;
+    }
+    MessageDispatcher& hub = MessageDispatcher::Instance();
+    if (!wave.dieOpenObs.empty()) hub.FireOpenObstacle(wave.dieOpenObs);
+    if (!wave.dieCloseObs.empty()) hub.FireCloseObstacle(wave.dieCloseObs);
+    passMonsterInfo = GetPassMonsterInfo(wave.nextGW);
+    isMonsterLoaded = false;
+    hub.FireLoadMonsters(passMonsterInfo, true,
+                         MessageDispatcher::LoadMonstersCompleteHandle(this, [] { Instance().OnLoadMonsterHandle(); }));
     return false;
 }
 
 bool MoneyActivityData::IsFightTimeOut() {
-    Logger::Log(std::string("MoneyActivityData.IsFightTimeOut"));
-    return false;
+    if (FightData::Instance().get_Time() > 0) return false;
+    SendFightResult2Server(false);
+    return true;
 }
 
 void MoneyActivityData::RequestFightEnd() {
     Logger::Log(std::string("MoneyActivityData.RequestFightEnd"));
+    SendFightResult2Server(false);
+}
+
+void MoneyActivityData::SendFightResult2Server(bool isWinner) {
+    if (mIsFightEnd) return;
+    mIsFightEnd = true;
+    mFightResult = isWinner ? EBattleResult::BR_BlueSideWin : EBattleResult::BR_RedSideWin;
+    RecordList<ArmyFightingInfo> lines;
+    if (BattleWarriors* registry = Registry()) {
+        for (const Warrior* w : registry->GetWarriorList()) {
+            if (!w || w->isScryed) continue;
+            const WarriorData& d = w->getWarriorData();
+            const auto number = PassNetworkMessage::ArmyNumber(d.armyId);
+            if (!number) continue;
+            auto line = std::make_shared<ArmyFightingInfo>();
+            line->setId(*number);
+            line->setSideId(static_cast<uint8_t>(static_cast<int32_t>(d.side) & 0xFF));
+            line->setCurrentHp(w->get_CurrHp());  // absolute, not a ratio
+            line->setCurrentMp(0);
+            line->setHurtOutPut(0);
+            lines.push_back(line);
+        }
+    }
+    PVEMsgSender::ReqFightEnd(static_cast<int32_t>(lines.size()), lines, fightResp ? fightResp->getId() : 0, 1, 1,
+                              isWinner ? 0 : 1, "", -1, 0, 0, 0);
 }
 
 void MoneyActivityData::Release() {
     Logger::Log(std::string("MoneyActivityData.Release"));
+    mIsFightEnd = false;
+    mFightResult = EBattleResult::BR_None;
+    passInfo = nullptr;
+    monsterInfoList.clear();
+    passMonsterInfo = nullptr;
+    obstacleDic.clear();
+    setUpFailed = false;
+    loggedMissingNext = 0;
+    isMonsterLoaded = true;
+    if (FightData::Instance().typeNumber() == 5) FightData::Instance().set_type(static_cast<FightData::FightType>(0));
+    RemoveEvent();
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "features/pvp/PvpResultPanel.h"
 #include "features/stages/ExpActivityData.h"
 #include "features/stages/MoneyActivityData.h"
+#include "features/stages/TrainingPanel.h"
 #include "model/AdvancedEquipTipData.h"
 #include "model/AsyncPvpData.h"
 #include "model/CampaignData.h"
@@ -205,7 +206,10 @@ void PVEMsgReceiver::OnRespPassStart(int32_t id, const void*, std::shared_ptr<Me
     NetDelayMgr::Instance().CloseLoadingUI();
     auto resp = As<StartFightResp>(id, body);
     if (!resp) return;
-    if (resp->getResult() != kSuccess) Client::ResultError(resp->getResult());
+    if (resp->getResult() != kSuccess) {
+        Client::ResultError(resp->getResult());
+        if (TrainingPanel* training = TrainingPanel::Instance()) training->m_IsEnteringFight = false;
+    }
 }
 
 void PVEMsgReceiver::OnIntoFight(int32_t id, const void*, std::shared_ptr<MessageBody> body) {

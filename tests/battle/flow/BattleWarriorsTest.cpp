@@ -1,7 +1,6 @@
 // The army registry's rules that the battle loop relies on: registration and selection, the
 // update by index while armies are added, and the sticky outcome of a fight.
 #include "BattleSceneFixture.h"
-#include "battle/render/SoldierFrameMeshAnimation.h"
 
 namespace {
 

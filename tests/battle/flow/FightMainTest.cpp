@@ -224,7 +224,8 @@ TEST_F(BattleRoot, APausedBattleRunsNoStateNoArmyAndKeepsExpiredTriggers) {
 }
 
 TEST_F(BattleRoot, LeavingResetsTheRecordRaisesTheExitOnceAndReleasesTheModes) {
-    FightMain* root = Enter(BattleState::PVE, 5);
+    // A type no mode controller resets on release (the money fight's release sets it to 0).
+    FightMain* root = Enter(BattleState::PVE, 3);
     ASSERT_NE(root, nullptr);
     Army("blue 7 2 1 20001 -", true);
     FightData::Instance().set_Time(60);
@@ -249,7 +250,7 @@ TEST_F(BattleRoot, LeavingResetsTheRecordRaisesTheExitOnceAndReleasesTheModes) {
     EXPECT_EQ(exits, 1);
     EXPECT_TRUE(resetBeforeExit);
     EXPECT_EQ(FightMain::s_instance(), nullptr);
-    EXPECT_EQ(FightData::Instance().get_type(), FightData::FightType::FIGHT_TYPE_5);  // kept
+    EXPECT_EQ(FightData::Instance().typeNumber(), 3);  // kept
     EXPECT_TRUE(game::TriggerService::Instance().triggerList.empty());
     EXPECT_EQ(kits::PoolTable::Count(), 0);
     EXPECT_FALSE(game::SyncPvpData::Instance().isFightEnd);

@@ -25,6 +25,8 @@
 #include "tables/BattleRows.h"
 #include "tables/StageRows.h"
 #include "features/stages/ExpActivityData.h"
+#include "features/stages/MoneyActivityData.h"
+#include "core/MessageDispatcher.h"
 #include "net/Client.h"
 
 namespace {
@@ -684,6 +686,145 @@ TEST_F(TrainingRun, TheMainHeroDeadOrTheTimeUpEndTheFightOnTheVictoryScreensOutc
     EXPECT_TRUE(Registry().getRedWarriorList().empty());
     EXPECT_TRUE(Poll());
     EXPECT_NE(Report(), nullptr);
+}
+
+// ---- money activity fights ----
+
+// A money level of three waves (2, 3, -1) on the test battlefield: gate_1 opened at the start,
+// the gates "gate_2" opened when wave 2 falls; and a single-wave level.
+class MoneyRun : public StageBattle {
+protected:
+    void SetUp() override {
+        StageBattle::SetUp();
+        Group("7301", 2);
+        Group("7302", 1);
+        Group("7303", 2);
+        game::MoneyActivityXMLInfo level;
+        level.No = 5001;
+        level.Level = 5001;
+        level.endTime = 120;
+        level.battleType = 1;
+        level.spawnPoint = Vector3(4, 0, 4);
+        level.openObs = {"gate_1"};
+        auto wave = [](int32_t no, const char* npc, int32_t next) {
+            game::PassMonsterInfo w;
+            w.No = no;
+            w.NPC = npc;
+            w.nextGW = next;
+            return w;
+        };
+        level.passMonsterInfo = {wave(1, "7301", 2), wave(2, "7302", 3), wave(3, "7303", -1)};
+        level.passMonsterInfo[1].dieOpenObs = {"gate_2"};
+        game::XmlFile::Instance().AddMoneyActivityInfo(5001, level);
+        game::MoneyActivityXMLInfo single = level;
+        single.No = single.Level = 5002;
+        single.openObs.clear();
+        single.passMonsterInfo = {wave(1, "7301", -1)};
+        game::XmlFile::Instance().AddMoneyActivityInfo(5002, single);
+    }
+    void TearDown() override {
+        game::MoneyActivityData::Reset();
+        StageBattle::TearDown();
+    }
+    FightMain* Start(const char* level = "5001") {
+        Reply({ArmyRecord(11, 1), ArmyRecord(12, 2)}, 5, level);
+        game::MoneyActivityData::set_fightResp(game::NewPveData::Instance().GetFightDetailData());
+        FightMain* root = Enter(BattleState::PVE, 5);
+        if (root) world_.Step();
+        return root;
+    }
+    static game::MoneyActivityData& Money() { return game::MoneyActivityData::Instance(); }
+    static bool Poll() { return Money().FightStateCheckInUpdate() || Money().IsFightTimeOut(); }
+    void KillAll() {
+        for (Warrior* w : Registry().getRedWarriorList()) w->getTroops()->SetDeath();
+    }
+    std::shared_ptr<game::FightEndReq> Report() {
+        auto kept = game::Client::get_reSendMessage();
+        return kept ? std::dynamic_pointer_cast<game::FightEndReq>(kept->getBody()) : nullptr;
+    }
+    engine::GameObject* Obstacle(int i) {
+        return engine::GameObject::Find("Map/Obstacle")->transform()->GetChild(i)->gameObject();
+    }
+};
+
+TEST_F(MoneyRun, TwoWavesStandAtTheStartAndTheLastClearedWinsPastFencesAndBreakables) {
+    ASSERT_NE(Start(), nullptr);
+    EXPECT_EQ(FightData::Instance().typeNumber(), 5);
+    EXPECT_FLOAT_EQ(FightData::Instance().get_Time(), 120);
+    EXPECT_EQ(Registry().getRedWarriorList().size(), 3u);  // waves 1 and 2
+    EXPECT_FALSE(Obstacle(0)->activeSelf());               // gate_1 opened
+    ASSERT_NE(Money().passMonsterInfo, nullptr);
+    EXPECT_EQ(Money().passMonsterInfo->No, 2);
+    EXPECT_FALSE(Poll());
+
+    // Both cleared: gate_2 opens (the plain one at once), wave 3 comes.
+    KillAll();
+    EXPECT_FALSE(Poll());
+    EXPECT_FALSE(Obstacle(2)->activeSelf());
+    EXPECT_EQ(Money().passMonsterInfo->No, 3);
+    EXPECT_FALSE(Money().isMonsterLoaded);
+    EXPECT_FALSE(Poll()) << "no checks while it loads";
+    ASSERT_TRUE(Until([] { return Money().isMonsterLoaded; }, 1));
+    auto& red = Registry().getRedWarriorList();
+    ASSERT_EQ(red.size(), 5u);
+
+    // A fence and a breakable left standing still clear the wave: won, winSide 0.
+    red[3]->getWarriorData().miliType = game::EMiliType::MT_ZhaLan;
+    red[4]->getWarriorData().miliType = game::EMiliType::MT_JiSuiWu;
+    EXPECT_TRUE(Poll());
+    auto req = Report();
+    ASSERT_NE(req, nullptr);
+    EXPECT_EQ(req->getWinSide(), 0);
+    EXPECT_EQ(req->getReserve(), "");
+    EXPECT_EQ(req->getDropCount(), 0);
+    EXPECT_EQ(req->getKillNPCId(), -1);
+    ASSERT_EQ(req->getArmyFightingInfos().size(), 7u);
+    EXPECT_FLOAT_EQ(req->getArmyFightingInfos()[0]->getCurrentHp(), 5000.0f);  // absolute
+    EXPECT_EQ(Money().mFightResult, game::EBattleResult::BR_BlueSideWin);
+    game::Client::CancelReSendMessage();
+    Money().SendFightResult2Server(true);
+    EXPECT_EQ(game::Client::get_reSendMessage(), nullptr) << "one report per fight";
+
+    // Released: type 0, and later obstacle events reach nothing.
+    Money().Release();
+    EXPECT_EQ(FightData::Instance().typeNumber(), 0);
+    Obstacle(2)->SetActive(true);
+    game::MessageDispatcher::Instance().FireOpenObstacle({"gate_2"});
+    EXPECT_TRUE(Obstacle(2)->activeSelf());
+}
+
+TEST_F(MoneyRun, AProtectedHeroDeadOrTheTimeUpLoseAndASingleWaveWinsWhenCleared) {
+    struct Case {
+        const char* what;
+        const char* level;
+        std::function<void()> act;
+        int winSide;
+    };
+    const Case cases[] = {
+        {"a protected hero dead with no enemy left", "5001",
+         [this] {
+             Registry().getBlueWarriorList()[1]->getWarriorData().isProtected = true;
+             Registry().getBlueWarriorList()[1]->getTroops()->SetDeath();
+             KillAll();
+         },
+         1},
+        {"time up", "5001", [] { FightData::Instance().set_Time(0); }, 1},
+        {"the single wave cleared", "5002", [this] { KillAll(); }, 0},
+        {"no row", "x", [] {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(Start(c.level), nullptr);
+        c.act();
+        EXPECT_TRUE(Poll());
+        auto req = Report();
+        ASSERT_NE(req, nullptr);
+        EXPECT_EQ(req->getWinSide(), c.winSide);
+        EXPECT_EQ(Money().mFightResult,
+                  c.winSide == 0 ? game::EBattleResult::BR_BlueSideWin : game::EBattleResult::BR_RedSideWin);
+        game::Client::CancelReSendMessage();
+        Leave();
+    }
 }
 
 }  // namespace
