@@ -567,13 +567,16 @@ TEST_F(ResultPanels, BackCityTakesTheWayOfTheFightType) {
         const size_t before = Requests().size();
         game::BRBattleReportPanel::BackCity();
         world_.Step();
-        if (!c.requests.empty()) ASSERT_TRUE(WaitRequests(before + c.requests.size()));
+        if (!c.requests.empty()) {
+            ASSERT_TRUE(WaitRequests(before + c.requests.size()));
+        }
         std::this_thread::sleep_for(50ms);
         world_.Step();
         const std::vector<int32_t> all = Requests();
         EXPECT_EQ(std::vector<int32_t>(all.begin() + static_cast<long>(before), all.end()), c.requests);
-        if (!c.requests.empty() && c.requests[0] == SM::SERVER_JOIN_SCENE_REQ)
+        if (!c.requests.empty() && c.requests[0] == SM::SERVER_JOIN_SCENE_REQ) {
             EXPECT_EQ(peer.received().back().payload, join);
+        }
         EXPECT_EQ(Open("SnatchResultPanel"), c.cards);
         EXPECT_EQ(NewPveData::Instance().isFightEnd, c.fightEnd);
         EXPECT_EQ(game::WorldMapSelfMoveController::HasPausePoint(), c.type != 15);
@@ -749,7 +752,9 @@ TEST_F(ResultPanels, TheLevelUpCountsTheLevelsTheExperienceBuys) {
         for (size_t j = 0; j < 3; ++j) {
             const std::string place = P("BRLevelUpPanel", lv + std::to_string(j));
             EXPECT_EQ(world_.IsVisible(place), j < c.digits.size()) << j;
-            if (j < c.digits.size()) EXPECT_EQ(world_.SpriteName(place), std::string(1, c.digits[j]));
+            if (j < c.digits.size()) {
+                EXPECT_EQ(world_.SpriteName(place), std::string(1, c.digits[j]));
+            }
         }
         EXPECT_EQ(Label("BRLevelUpPanel", "RealPanel/Role/Grid/1"), "武将等级上限 +" + std::to_string(c.levels));
         EXPECT_EQ(Label("BRLevelUpPanel", "RealPanel/Role/Grid/5"), "恢复体力 +" + std::to_string(c.stamina));
