@@ -16,6 +16,7 @@
 #include "battle/units/Warrior.h"
 #include "core/AudioManager.h"
 #include "core/NetDelayMgr.h"
+#include "core/TimerManager.h"
 #include "features/snatch/SnatchResultPanel.h"
 #include "features/stages/UserGuide.h"
 #include "features/worldmap/WorldMapSelfMoveController.h"
@@ -430,6 +431,49 @@ TEST_F(ResultPanels, APanelOpenedOverTheVictoryLeavesTheStaticStars) {
     EXPECT_TRUE(world_.IsVisible(effect + "nguiStars/1"));
     EXPECT_TRUE(world_.IsVisible(effect + "nguiStars/2"));
     EXPECT_FALSE(world_.IsVisible(effect + "nguiStars/3"));
+}
+
+// The star punches keep their timing when a tap cuts the other animations short.
+TEST_F(ResultPanels, TheStarPunchesKeepTheirTimingWhateverTheTaps) {
+    End(1, "1,2,3", "1,2,3", Prizes(2, false));
+    world_.mgr().OpenUI("BRSuccessPanel");
+    const float opened = engine::Time::time();
+    world_.Step();
+    ASSERT_TRUE(world_.Tap(P("BRSuccessPanel", "Texture")));
+    EXPECT_FALSE(game::BRSuccessPanel::Instance()->showAnim);
+    world_.Advance(1.0f);
+    const std::vector<float> first = SoundTimes("ui_star_1"), second = SoundTimes("ui_star_2"),
+                             third = SoundTimes("ui_star_3");
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(second.size(), 1u);
+    ASSERT_EQ(third.size(), 2u);  // the condition count (three reached, now without its wait) and the star
+    EXPECT_NEAR(first[0] - opened, 0.4f, 0.05f);
+    EXPECT_NEAR(second[0] - first[0], 0.1f, 0.05f);
+    EXPECT_NEAR(third[1] - second[0], 0.1f, 0.05f);
+}
+
+// The delay panel reports a won fight by its type with the start reply's fight id.
+TEST_F(ResultPanels, TheDelayPanelReportsByFightTypeWithTheFightId) {
+    engine::GameObject* timers = engine::GameObject::Create("Timers");
+    timers->AddComponent<game::TimerManager>();
+    auto start = std::make_shared<game::IntoFightResp>();
+    start->setId(7001);
+    NewPveData::Instance().SetFightDetailData(start);
+    struct Case {
+        int type;
+        const char* log;
+    } cases[] = {{10, "DefendManager.RequestFightEnd 7001"}, {13, "AttackMutualManager.RequestFightEnd 7001 false"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        FightData::Instance().set_type(static_cast<FightData::FightType>(c.type));
+        log_.Clear();
+        world_.mgr().OpenUI("FightCheckDelayPanel");
+        world_.Advance(5.2f);
+        EXPECT_FALSE(Open("FightCheckDelayPanel"));
+        EXPECT_EQ(log_.Count(c.log), 1u);
+    }
+    NewPveData::Instance().SetFightDetailData(nullptr);
+    engine::DestroyImmediate(timers);
 }
 
 // ---- battle report ---------------------------------------------------------------------------
