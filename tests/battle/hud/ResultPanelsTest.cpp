@@ -30,6 +30,7 @@
 #include "net/RoleRecords.h"
 #include "net/ServerMessage.h"
 #include "peers/GamePeer.h"
+#include "peers/StageScripts.h"
 #include "platform/engine/AudioClip.h"
 #include "platform/engine/AudioMixer.h"
 #include "platform/engine/Application.h"
@@ -856,9 +857,7 @@ TEST_F(ResultPanels, GivingUpWaitsForTheServerAndARefusalBringsTheMenuBack) {
     ASSERT_TRUE(Connect());
     for (int32_t result : {0, 1}) {
         SCOPED_TRACE(result);
-        auto reply = std::make_shared<game::FightOutResp>();
-        reply->setResult(result);
-        peer.OnMessage(SM::SERVER_BREAK_FIGHT_REQ, SM::SERVER_BREAK_FIGHT_RESP, reply);
+        peer.OnMessage(SM::SERVER_BREAK_FIGHT_REQ, SM::SERVER_BREAK_FIGHT_RESP, peers::stage::GiveUpReply(result));
         FightMain* root = Enter(BattleState::PVE, 3);
         ASSERT_NE(root, nullptr);
         world_.Step();
