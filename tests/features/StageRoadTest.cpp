@@ -1009,13 +1009,7 @@ TEST_F(StageDetailTest, ARunWithEnoughExperiencePassesTheLevelUpScreen) {
     std::shared_ptr<HeroInfoRe> main = HeroData::Instance().GetMainHeroInfoRe();
     main->setHeroLevel(1);
     main->setHeroExp(200);
-    auto reply = peers::stage::FightEndReply("1,2,3", "1,2,3", 1);
-    auto exp = std::make_shared<BattlePrize>();
-    exp->setNo("exp");
-    exp->setNum(60);
-    exp->setItemType(2);
-    reply->setPrize({reply->getPrize()[0], exp});
-    PlayToTheResult(true, reply);
+    PlayToTheResult(true, peers::stage::WonWithThreeStarsReply(60));
     ASSERT_TRUE(RunUntil([] { return BRSuccessPanel::Instance() && !BRSuccessPanel::Instance()->showAnim; }, 10.0f));
     EXPECT_EQ(BRSuccessPanel::Instance()->starNum, 3);
     ASSERT_TRUE(world.Tap("UI Root/Camera/BRSuccessPanel/Texture"));
@@ -1042,10 +1036,7 @@ TEST_F(StageDetailTest, ARunWithEnoughExperiencePassesTheLevelUpScreen) {
 // A lost run: the defeat screen offers its entries; the hero entry leaves for the city, which
 // opens the hero screen for a main hero above level 4.
 TEST_F(StageDetailTest, ALostRunLeadsThroughTheHeroEntryToTheHeroScreen) {
-    auto reply = peers::stage::FightEndReply("", "1,2,3", 1);
-    reply->setPrize({});
-    reply->setPrizeNum(0);
-    PlayToTheResult(false, reply);
+    PlayToTheResult(false, peers::stage::LostReply());
     ASSERT_TRUE(RunUntil([this] { return world.mgr().GetOpenUI("BRFailurePanel") != nullptr; }));
     world.Step(2);
     EXPECT_TRUE(world.IsVisible("UI Root/Camera/BRFailurePanel/RealPanel/Btns"));

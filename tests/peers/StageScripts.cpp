@@ -132,4 +132,30 @@ std::shared_ptr<game::FightEndResp> FightEndReply(const std::string& starStr, co
     return r;
 }
 
+std::shared_ptr<game::FightEndResp> WonWithThreeStarsReply(int32_t exp) {
+    auto r = FightEndReply("1,2,3", "1,2,3", 1);
+    auto gained = std::make_shared<game::BattlePrize>();
+    gained->setNo("exp");
+    gained->setNum(exp);
+    gained->setItemType(2);
+    auto prizes = r->getPrize();
+    prizes.push_back(gained);
+    r->setPrizeNum(static_cast<int32_t>(prizes.size()));
+    r->setPrize(std::move(prizes));
+    return r;
+}
+
+std::shared_ptr<game::FightEndResp> LostReply() {
+    auto r = FightEndReply("", "1,2,3", 0);
+    r->setPrizeNum(0);
+    r->setPrize({});
+    return r;
+}
+
+std::shared_ptr<game::FightOutResp> GiveUpReply(int32_t result) {
+    auto r = std::make_shared<game::FightOutResp>();
+    r->setResult(result);
+    return r;
+}
+
 }  // namespace peers::stage

@@ -43,5 +43,12 @@ std::shared_ptr<game::IntoFightResp> IntoFightReply(int32_t fightType, const std
 // 0xAA06, result 1: fight type 1, stars `starStr` of the conditions `starNo`, `count` of
 // 38100001 and 500 money.
 std::shared_ptr<game::FightEndResp> FightEndReply(const std::string& starStr, const std::string& starNo, int32_t count);
+// 0xAA06, result 1: the stage won with three stars, the prizes of FightEndReply and `exp`
+// experience.
+std::shared_ptr<game::FightEndResp> WonWithThreeStarsReply(int32_t exp);
+// 0xAA06, result 1: the stage lost, nothing earned.
+std::shared_ptr<game::FightEndResp> LostReply();
+// 0xD119: the give-up granted (1) or refused (any other result).
+std::shared_ptr<game::FightOutResp> GiveUpReply(int32_t result);
 
 }  // namespace peers::stage

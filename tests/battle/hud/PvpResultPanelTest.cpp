@@ -448,13 +448,16 @@ TEST_F(PvpResult, LeavingTakesTheWayOfTheFightTypeAndOutcome) {
             ASSERT_TRUE(Next());
             world_.Step();
         }
-        if (c.panel) EXPECT_TRUE(PanelOpen(c.panel));
+        if (c.panel) {
+            EXPECT_TRUE(PanelOpen(c.panel));
+        }
         if (std::string(c.name) == "arena, better rank") {
             EXPECT_EQ(world_.SpriteName("UI Root/Camera/AsyncPvpRankChgPanel/Info/Top/CurRank/1"), "g_5");
         }
-        if (!c.requests.empty())
+        if (!c.requests.empty()) {
             ASSERT_TRUE(game::testing::RunFramesUntil([&] { return Requests().size() >= before + c.requests.size(); },
                                                       [&] { world_.Step(); }));
+        }
         std::this_thread::sleep_for(30ms);
         world_.Step();
         const std::vector<int32_t> all = Requests();

@@ -16,6 +16,7 @@
 #include "battle/units/Warrior.h"
 #include "core/AudioManager.h"
 #include "core/NetDelayMgr.h"
+#include "core/TimerManager.h"
 #include "features/snatch/SnatchResultPanel.h"
 #include "features/stages/UserGuide.h"
 #include "features/worldmap/WorldMapSelfMoveController.h"
@@ -29,6 +30,7 @@
 #include "net/RoleRecords.h"
 #include "net/ServerMessage.h"
 #include "peers/GamePeer.h"
+#include "peers/StageScripts.h"
 #include "platform/engine/AudioClip.h"
 #include "platform/engine/AudioMixer.h"
 #include "platform/engine/Application.h"
@@ -432,6 +434,49 @@ TEST_F(ResultPanels, APanelOpenedOverTheVictoryLeavesTheStaticStars) {
     EXPECT_FALSE(world_.IsVisible(effect + "nguiStars/3"));
 }
 
+// The star punches keep their timing when a tap cuts the other animations short.
+TEST_F(ResultPanels, TheStarPunchesKeepTheirTimingWhateverTheTaps) {
+    End(1, "1,2,3", "1,2,3", Prizes(2, false));
+    world_.mgr().OpenUI("BRSuccessPanel");
+    const float opened = engine::Time::time();
+    world_.Step();
+    ASSERT_TRUE(world_.Tap(P("BRSuccessPanel", "Texture")));
+    EXPECT_FALSE(game::BRSuccessPanel::Instance()->showAnim);
+    world_.Advance(1.0f);
+    const std::vector<float> first = SoundTimes("ui_star_1"), second = SoundTimes("ui_star_2"),
+                             third = SoundTimes("ui_star_3");
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(second.size(), 1u);
+    ASSERT_EQ(third.size(), 2u);  // the condition count (three reached, now without its wait) and the star
+    EXPECT_NEAR(first[0] - opened, 0.4f, 0.05f);
+    EXPECT_NEAR(second[0] - first[0], 0.1f, 0.05f);
+    EXPECT_NEAR(third[1] - second[0], 0.1f, 0.05f);
+}
+
+// The delay panel reports a won fight by its type with the start reply's fight id.
+TEST_F(ResultPanels, TheDelayPanelReportsByFightTypeWithTheFightId) {
+    engine::GameObject* timers = engine::GameObject::Create("Timers");
+    timers->AddComponent<game::TimerManager>();
+    auto start = std::make_shared<game::IntoFightResp>();
+    start->setId(7001);
+    NewPveData::Instance().SetFightDetailData(start);
+    struct Case {
+        int type;
+        const char* log;
+    } cases[] = {{10, "DefendManager.RequestFightEnd 7001"}, {13, "AttackMutualManager.RequestFightEnd 7001 false"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        FightData::Instance().set_type(static_cast<FightData::FightType>(c.type));
+        log_.Clear();
+        world_.mgr().OpenUI("FightCheckDelayPanel");
+        world_.Advance(5.2f);
+        EXPECT_FALSE(Open("FightCheckDelayPanel"));
+        EXPECT_EQ(log_.Count(c.log), 1u);
+    }
+    NewPveData::Instance().SetFightDetailData(nullptr);
+    engine::DestroyImmediate(timers);
+}
+
 // ---- battle report ---------------------------------------------------------------------------
 
 // The main hero's block and one row per deployed secondary hero with an army in this fight
@@ -567,13 +612,16 @@ TEST_F(ResultPanels, BackCityTakesTheWayOfTheFightType) {
         const size_t before = Requests().size();
         game::BRBattleReportPanel::BackCity();
         world_.Step();
-        if (!c.requests.empty()) ASSERT_TRUE(WaitRequests(before + c.requests.size()));
+        if (!c.requests.empty()) {
+            ASSERT_TRUE(WaitRequests(before + c.requests.size()));
+        }
         std::this_thread::sleep_for(50ms);
         world_.Step();
         const std::vector<int32_t> all = Requests();
         EXPECT_EQ(std::vector<int32_t>(all.begin() + static_cast<long>(before), all.end()), c.requests);
-        if (!c.requests.empty() && c.requests[0] == SM::SERVER_JOIN_SCENE_REQ)
+        if (!c.requests.empty() && c.requests[0] == SM::SERVER_JOIN_SCENE_REQ) {
             EXPECT_EQ(peer.received().back().payload, join);
+        }
         EXPECT_EQ(Open("SnatchResultPanel"), c.cards);
         EXPECT_EQ(NewPveData::Instance().isFightEnd, c.fightEnd);
         EXPECT_EQ(game::WorldMapSelfMoveController::HasPausePoint(), c.type != 15);
@@ -749,7 +797,9 @@ TEST_F(ResultPanels, TheLevelUpCountsTheLevelsTheExperienceBuys) {
         for (size_t j = 0; j < 3; ++j) {
             const std::string place = P("BRLevelUpPanel", lv + std::to_string(j));
             EXPECT_EQ(world_.IsVisible(place), j < c.digits.size()) << j;
-            if (j < c.digits.size()) EXPECT_EQ(world_.SpriteName(place), std::string(1, c.digits[j]));
+            if (j < c.digits.size()) {
+                EXPECT_EQ(world_.SpriteName(place), std::string(1, c.digits[j]));
+            }
         }
         EXPECT_EQ(Label("BRLevelUpPanel", "RealPanel/Role/Grid/1"), "武将等级上限 +" + std::to_string(c.levels));
         EXPECT_EQ(Label("BRLevelUpPanel", "RealPanel/Role/Grid/5"), "恢复体力 +" + std::to_string(c.stamina));
@@ -807,9 +857,7 @@ TEST_F(ResultPanels, GivingUpWaitsForTheServerAndARefusalBringsTheMenuBack) {
     ASSERT_TRUE(Connect());
     for (int32_t result : {0, 1}) {
         SCOPED_TRACE(result);
-        auto reply = std::make_shared<game::FightOutResp>();
-        reply->setResult(result);
-        peer.OnMessage(SM::SERVER_BREAK_FIGHT_REQ, SM::SERVER_BREAK_FIGHT_RESP, reply);
+        peer.OnMessage(SM::SERVER_BREAK_FIGHT_REQ, SM::SERVER_BREAK_FIGHT_RESP, peers::stage::GiveUpReply(result));
         FightMain* root = Enter(BattleState::PVE, 3);
         ASSERT_NE(root, nullptr);
         world_.Step();
