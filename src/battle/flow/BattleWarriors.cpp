@@ -4,6 +4,7 @@
 
 #include "battle/flow/FightData.h"
 #include "battle/flow/PreLoadManager.h"
+#include "battle/render/SoldierFrameMeshAnimation.h"
 #include "battle/units/Soldier.h"
 #include "battle/units/Troops.h"
 #include "core/MessageDispatcher.h"
@@ -28,6 +29,7 @@ Warrior* BattleWarriors::Load(const WarriorData& data) {
         army->set_Selected(true);
     }
     MessageDispatcher::Instance().FireCreateWarriorUI(army);
+    OptimizeWarriorSoldierRender(army);
     warriorList.push_back(army);
     return army;
 }
@@ -43,9 +45,13 @@ Warrior* BattleWarriors::loadWarriors(const WarriorData& data, engine::Vector3 p
     }
     army->isScryed = isScryed;
     MessageDispatcher::Instance().FireCreateWarriorUI(army);
+    OptimizeWarriorSoldierRender(army);
     warriorList.push_back(army);
     return army;
 }
+
+// The army's soldiers play baked vertex animation instead of being skinned every frame.
+void BattleWarriors::OptimizeWarriorSoldierRender(Warrior* warrior) { SoldierFrameMeshAnimation::Do(warrior); }
 
 void BattleWarriors::UpdateFSM(float fDelta) {
     // By index with the count read once: an update may register armies (summons, clones),
