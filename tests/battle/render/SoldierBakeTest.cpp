@@ -95,6 +95,19 @@ TEST_F(SoldierBake, NineHundredVerticesPlayAsGroupsAndBuildingsStayAsTheyAre) {
     for (Unit* u : Soldiers(small))
         EXPECT_NE(dynamic_cast<game::FrameMeshAnimationPlayer*>(u->GetFrameMeshAnimation()->get_player()), nullptr);
 
+    // A model without a skinned mesh: the refused bake is kept and logged once, and its soldiers
+    // keep their own bodies and clips instead of vanishing.
+    testsupport::LogCapture log;
+    Warrior* plain = registry.Load(Army("red 4 2 2 20001 -", 1));
+    registry.Load(Army("red 5 2 2 20001 -", 1));
+    EXPECT_EQ(log.Count("the soldier model 20001_1 has no skinned renderer"), 1u);
+    world_.Step();
+    for (Unit* u : Soldiers(plain)) {
+        EXPECT_EQ(u->GetFrameMeshAnimation(), nullptr);
+        EXPECT_NE(u->GetGameObject()->GetComponent<engine::Animation>(), nullptr);
+        EXPECT_NE(u->GetGameObject()->transform()->Find("Body"), nullptr);
+    }
+
     WarriorData building = Army("red 3 0 2 90001 -", 2);
     building.miliType = game::EMiliType::MT_Building;
     Warrior* tower = registry.Load(building);
