@@ -6,6 +6,7 @@
 #include "battle/render/FrameMeshAnimation.h"
 #include "battle/render/FrameMeshAnimationCulling.h"
 #include "battle/render/GraphicsQualityManager.h"
+#include "battle/render/SoldierFrameMeshAnimation.h"
 #include "platform/engine/MeshFilter.h"
 #include "platform/engine/Renderer.h"
 #include "support/LogCapture.h"
@@ -269,6 +270,51 @@ TEST_F(FrameMeshAnimationPlayerTest, GroupsFollowersAndTheInvoker) {
         seen.push_back(calls);
     }
     EXPECT_EQ(seen, (std::vector<int>{1, 1, 1, 2, 2, 2, 3}));
+}
+
+}  // namespace
+}  // namespace rendertest
+
+namespace rendertest {
+namespace {
+
+// An NPC object: the model under "Scale" baked in sub-meshes of 100 triangles and played by the
+// self-updating component; refusals leave the object untouched.
+TEST(NpcFrameMeshAnimationTest, TheModelUnderScaleIsReplacedByItsBake) {
+    engine::testing::World world;
+    game::NpcFrameMeshAnimation::ResetForTests();
+    auto make = [](const char* name) {
+        engine::GameObject* npc = engine::GameObject::Create(name);
+        engine::GameObject* scale = engine::GameObject::Create("Scale");
+        scale->transform()->SetParent(npc->transform(), false);
+        scale->transform()->set_localScale({2, 2, 2});
+        BakedSoldierModel("Model", 252)->transform()->SetParent(scale->transform(), false);
+        return npc;
+    };
+    engine::GameObject* npc = make("Npc");
+    game::NpcFrameMeshAnimation::Do(npc, "20002");
+    EXPECT_EQ(game::NpcFrameMeshAnimation::BakeCount(), 1u);
+    world.Step();
+    engine::Transform* scale = npc->transform()->Find("Scale");
+    EXPECT_EQ(scale->localScale(), engine::Vector3::one);
+    EXPECT_EQ(scale->Find("Model"), nullptr);
+    engine::Transform* baked = scale->Find("FrameMeshAnimation");
+    ASSERT_NE(baked, nullptr);
+    auto* mono = baked->gameObject()->GetComponent<game::FrameMeshAnimationMono>();
+    ASSERT_NE(mono, nullptr);
+    auto* group = dynamic_cast<game::FrameMeshAnimationPlayersGroup*>(mono->frameMeshAnimation->get_player());
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->players.size(), 3u);  // 250 triangles in hundreds
+    EXPECT_EQ(group->get_currentClipName(), "idle");
+
+    // The same NPC number reuses the bake; an object without "Scale" stays as it is.
+    game::NpcFrameMeshAnimation::Do(make("Npc2"), "20002");
+    EXPECT_EQ(game::NpcFrameMeshAnimation::BakeCount(), 1u);
+    engine::GameObject* bare = engine::GameObject::Create("Bare");
+    game::NpcFrameMeshAnimation::Do(bare, "7");
+    EXPECT_EQ(game::NpcFrameMeshAnimation::BakeCount(), 1u);
+    game::NpcFrameMeshAnimation::ResetForTests();
+    engine::Shader::Reset();
 }
 
 }  // namespace
