@@ -50,9 +50,8 @@ Warrior* BattleWarriors::loadWarriors(const WarriorData& data, engine::Vector3 p
     return army;
 }
 
-void BattleWarriors::OptimizeWarriorSoldierRender(Warrior* warrior) {
-    SoldierFrameMeshAnimation::Do(warrior);
-}
+// The army's soldiers play baked vertex animation instead of being skinned every frame.
+void BattleWarriors::OptimizeWarriorSoldierRender(Warrior* warrior) { SoldierFrameMeshAnimation::Do(warrior); }
 
 void BattleWarriors::UpdateFSM(float fDelta) {
     // By index with the count read once: an update may register armies (summons, clones),

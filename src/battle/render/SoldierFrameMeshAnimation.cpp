@@ -102,10 +102,13 @@ void SoldierFrameMeshAnimation::Do(Warrior* warrior) {
                                           &SoldierCustomFps());
         if (!sampler->animation())
             Logger::LogError("SoldierFrameMeshAnimation: the soldier model " + key +
-                             " has no skinned renderer with a mesh; its soldiers show no body");
+                             " has no skinned renderer with a mesh; its soldiers keep their own models");
         found = samplers.emplace(key, std::move(sampler)).first;
     }
     const std::shared_ptr<const FrameMeshAnimationSampler> sampler = found->second;
+    // A refused bake would leave players with nothing to show while the soldiers' own bodies are
+    // destroyed, so the whole crowd would vanish: those soldiers stay as they are instead.
+    if (!sampler->animation()) return;
 
     engine::Renderer* firstRenderer = soldiers.front()->GetGameObject()->GetComponentInChildren<engine::Renderer>(true);
     const std::shared_ptr<engine::Material> material = firstRenderer ? firstRenderer->sharedMaterial() : nullptr;

@@ -7,7 +7,8 @@
 //       child "FrameMeshAnimation" (Euler (-90, 0, 0), the skinned renderer's layer) with the
 //       first soldier's material, "idle" played and one fixed step shown at once; the "bip"
 //       skeleton children, the skinned renderer's object and the animation component go.
-//       A refused bake is kept under its key (logged once) and its soldiers show no body.
+//       A refused bake (no skinned renderer with a mesh) is kept under its key and logged once;
+//       its soldiers keep their own models and legacy animation rather than vanishing.
 //   NpcFrameMeshAnimation::Do(npcGo, npcNo)  one NPC object: the model under "Scale", baked once
 //       per NPC number in sub-meshes of 100 triangles, played by a FrameMeshAnimationMono.
 //

@@ -3,7 +3,8 @@
 // model (Soldier) and every flying skill derive from it. The base gives position and facing from
 // the transform, a move target snapped to the navigation and optionally routed, a straight step
 // and an instant turn, the death / pre-death / kick-back / visibility flags, clips through the
-// model's legacy animation component, and clean-up when the battle is left.
+// baked vertex animation in the holder component when it has one (a converted soldier) or else
+// the model's legacy animation component, and clean-up when the battle is left.
 //
 // The model is held as an engine reference: a model destroyed behind the army's back reads as
 // gone (zero position, no clip, no step). The army outlives its units (it lives until the
