@@ -14,6 +14,7 @@
 #include "core/MessageDispatcher.h"
 #include "features/stages/UG_Main.h"
 #include "features/stages/UserGuide.h"
+#include "TutorialRig.h"
 #include "model/HeroData.h"
 #include "model/RoleData.h"
 #include "net/AccountRecords.h"
@@ -213,6 +214,81 @@ TEST_F(FirstFight, WithoutAMainHeroTheRoleJoinsTheCity) {
     tutorial->UserGuideSwitchToFirstFight();
     ASSERT_TRUE(peer.WaitFor(1, 5s, game::ServerMessage::SERVER_JOIN_SCENE_REQ));
     for (const auto& r : peer.received()) EXPECT_NE(r.id, 0xAA01);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace battletest;
+using namespace std::chrono_literals;
+using game::UG_Main;
+
+// The bundled first-fight tutorial in a battle of a role with steps 0 and 1 finished: the HUD
+// (opened before the set-up) raises trigger 2, whose state pauses the fight; the battle waits
+// until trigger 14's state starts it and shows the joystick tip (a state entered later would
+// take the guide camera, and the tip with it, away from an earlier one); a tap on the tip
+// (after its first 0.3 s) resumes the fight and waits for the first joystick move, which marks
+// step 2 at the game server.
+class FirstFightTutorial : public BattleScene {
+protected:
+    void SetUp() override {
+        BattleScene::SetUp();
+        game::LoadDataFormXML& t = game::LoadDataFormXML::Instance();
+        ASSERT_TRUE(t.LoadFixedTextConfig());
+        ASSERT_TRUE(t.LoadUserGuideTipsInfo() && t.LoadUserGuideConfig() && t.LoadUserGuideTrigger());
+        engine::LayerMask::SetLayerName(20, "UserGuide");
+        game::NetMessageConfig::getInstance().Reset();
+        ASSERT_TRUE(game::NetMessageConfig::getInstance().loadConfig());
+        game::Client::GameSocket().setCryptoType(0);
+        game::Client::SetRoleIdSource(+[] { return 9; });
+        ASSERT_TRUE(game::testing::ConnectToPeer(game::Client::GameSocket(), peer.port(), [this] { world_.Step(); }));
+        ASSERT_TRUE(peer.WaitForClient(5s));
+        auto* net = engine::GameObject::Create("MessageReceiver");
+        engine::DontDestroyOnLoad(net);
+        guide = net->AddComponent<game::UserGuide>();
+        guide->SetProgress(1, {0, 1});
+        tutorial = game::tutorialtest::BuildRig(world_.root());
+    }
+    void TearDown() override {
+        game::testing::ResetGameConnection();
+        engine::LayerMask::SetLayerName(20, "");
+        BattleScene::TearDown();
+    }
+    peers::GamePeer peer;
+    game::UserGuide* guide = nullptr;
+    UG_Main* tutorial = nullptr;
+};
+
+TEST_F(FirstFightTutorial, TheFightWaitsPausesUnderTheTipAndTheFirstMoveMarksStepTwo) {
+    std::vector<uint8_t> pauses;
+    game::MessageDispatcher::Instance().m_kPauseOrResumeFight +=
+        game::MessageDispatcher::PauseOrResumeFight(this, [&pauses](uint8_t f) { pauses.push_back(f); });
+    FightMain* fight = Enter(BattleState::PVE, 3);
+    ASSERT_NE(fight, nullptr);
+    // The set-up ran only through the tutorial's state.
+    EXPECT_EQ(tutorial->battleHooks(), (std::vector<std::string>{"CheckBeforeFightMainInit"}));
+    ASSERT_NE(fight->getMoveControler(), nullptr);
+    // Paused by the HUD's state, under the tip of the set-up's state.
+    EXPECT_EQ(tutorial->curState, 130);
+    EXPECT_EQ(pauses, (std::vector<uint8_t>{1}));
+    const char* kTips = "UI Root/UserGuideCamera/Panel/Anchor/PanelTips";
+    ASSERT_TRUE(world_.FindAny(kTips)->activeInHierarchy());
+    world_.AdvanceRealTime(0.3f);
+    ASSERT_TRUE(world_.Tap(kTips));
+    EXPECT_EQ(pauses, (std::vector<uint8_t>{1, 2}));
+    EXPECT_EQ(tutorial->curState, 132);
+    world_.Step();
+    fight->getMoveControler()->On_JoystickMove(0.3f, 0.4f);
+    ASSERT_TRUE(peer.WaitFor(1, 5s, game::UserGuide::SERVER_SETUSERGUIDE_REQ));
+    std::vector<uint8_t> store;
+    for (const auto& r : peer.received())
+        if (r.id == game::UserGuide::SERVER_SETUSERGUIDE_REQ) store = r.payload;
+    const std::vector<uint8_t> marks{0, 5, '1', ',', '1', ',', '1'};
+    ASSERT_GE(store.size(), marks.size());
+    EXPECT_EQ(std::vector<uint8_t>(store.end() - static_cast<long>(marks.size()), store.end()), marks);
+    game::MessageDispatcher::Instance().m_kPauseOrResumeFight -=
+        game::MessageDispatcher::PauseOrResumeFight(this, [](uint8_t) {});
 }
 
 }  // namespace
