@@ -1,7 +1,8 @@
 // The tutorial's custom operations in a battle on "TestBattle": each with too few fields does
 // nothing, then with its fields against the screen it drives (the fight's pause, the skill bar,
-// the first joystick move, the held battle set-up, panels closed by name, the tutorial's
-// switches); and the first fight's start request as the game server receives it.
+// the formation drags, the first joystick move, the held battle set-up, panels closed by name,
+// the tutorial's switches); the first fight's start request as the game server receives it;
+// and the bundled first-fight rows.
 #include <chrono>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "battle/hud/FightPanel.h"
 #include "battle/hud/SkillBar.h"
 #include "core/MessageDispatcher.h"
+#include "features/hero/NewHerosUIPanel.h"
 #include "features/stages/UG_Main.h"
 #include "features/stages/UserGuide.h"
 #include "TutorialRig.h"
@@ -121,6 +123,34 @@ TEST_F(TutorialCustomOps, TooFewFieldsDoNothingAndTheirFieldsDriveTheScreens) {
     world_.Step();
     EXPECT_FALSE(PanelOpen("FightPanel"));
     engine::DestroyImmediate(guide->gameObject());
+}
+
+// Custom 31: the formation drags enter their states; an empty failed field is no state, so a
+// failed drag starts nothing; custom 32 clears them.
+TEST_F(TutorialCustomOps, FormationDragsEnterTheirStatesUntilCleared) {
+    engine::GameObject* screen = engine::GameObject::Create("NewHerosUIPanel");
+    auto* heroes = screen->AddComponent<game::NewHerosUIPanel>();
+    ASSERT_EQ(game::NewHerosUIPanel::Instance(), heroes);
+    AddState(520, {});
+    AddState(522, {});
+    Custom("31,520,");  // too few fields
+    EXPECT_EQ(tutorial->DragStartStateId, -1);
+    Custom("31,520,,522");
+    EXPECT_EQ(tutorial->DragFailedStateId, -1);
+    heroes->RaiseDragStart();
+    EXPECT_EQ(tutorial->curState, 520);
+    tutorial->curState = 0;
+    heroes->RaiseDragFailed();
+    EXPECT_EQ(tutorial->curState, 0);
+    heroes->RaiseDragSucceeded();
+    EXPECT_EQ(tutorial->curState, 522);
+    Custom("32");
+    tutorial->curState = 0;
+    heroes->RaiseDragStart();
+    heroes->RaiseDragSucceeded();
+    EXPECT_EQ(tutorial->curState, 0);
+    EXPECT_EQ(tutorial->DragSucceededStateId, -1);
+    engine::DestroyImmediate(screen);
 }
 
 // Custom 24: the state ends at the player's first joystick move, once.

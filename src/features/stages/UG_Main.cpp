@@ -13,6 +13,7 @@
 #include "city/RoleController.h"
 #include "core/Logger.h"
 #include "core/MessageDispatcher.h"
+#include "features/hero/NewHerosUIPanel.h"
 #include "features/stages/PassSelectPanel.h"
 #include "features/stages/UserGuide.h"
 #include "model/HeroData.h"
@@ -201,6 +202,37 @@ void UG_Main::CustomOp_StopIfAutoPath() {
     if (RoleController* role = RoleController::Instance()) role->StopIfAutoPath();
 }
 
+void UG_Main::CustomOp_SetFormationTrigger(const std::vector<std::string>& fields) {
+    // An empty field (or one that is not a number, logged) is no state.
+    auto state = [](const std::string& f) {
+        auto v = FieldInt(f, -1);
+        if (!v) Logger::LogError("formation trigger state '" + f + "' is not a number");
+        return v.value_or(-1);
+    };
+    DragStartStateId = state(fields[1]);
+    DragFailedStateId = state(fields[2]);
+    DragSucceededStateId = state(fields[3]);
+    if (NewHerosUIPanel* panel = NewHerosUIPanel::Instance())
+        panel->SetDragTriggers(NewHerosUIPanel::OnDragOperationEvent(this, &UG_Main::OnFormationDragStart),
+                               NewHerosUIPanel::OnDragOperationEvent(this, &UG_Main::OnFormationDragFailed),
+                               NewHerosUIPanel::OnDragOperationEvent(this, &UG_Main::OnFormationDragSucceeded));
+}
+
+void UG_Main::CustomOp_ClearFormationTrigger() {
+    DragStartStateId = DragFailedStateId = DragSucceededStateId = -1;
+    if (NewHerosUIPanel* panel = NewHerosUIPanel::Instance()) panel->ClearDragTriggers();
+}
+
+void UG_Main::OnFormationDragStart() {
+    if (DragStartStateId != -1) StateStart(DragStartStateId);
+}
+void UG_Main::OnFormationDragFailed() {
+    if (DragFailedStateId != -1) StateStart(DragFailedStateId);
+}
+void UG_Main::OnFormationDragSucceeded() {
+    if (DragSucceededStateId != -1) StateStart(DragSucceededStateId);
+}
+
 void UG_Main::UserGuideSwitchToFirstFight() {
     ++firstFightStarts_;
     std::shared_ptr<HeroDetailRe> mainHero = HeroData::Instance().GetMainHeroInfo();
@@ -296,6 +328,10 @@ void UG_Main::CallCustomMethodWithParameter(int32_t stateId, const std::string& 
                 UserGuide::needOpenOtherPanelWhileSceneMainInit = fields[1] == "1";
             return;
         case 27: CustomOp_CallFightMainInitMethod(); return;
+        case 31:
+            if (fields.size() >= 4) CustomOp_SetFormationTrigger(fields);
+            return;
+        case 32: CustomOp_ClearFormationTrigger(); return;
         case 35:
             if (fields.size() >= 2)
                 if (UserGuide* guide = UserGuide::get_Instance()) guide->needCheckBackFlankAttackInFight = fields[1] == "1";

@@ -113,6 +113,10 @@ public:
     // (logged), so the log-in does not stop.
     void UserGuideSwitchToFirstFight();
     int firstFightStarts() const { return firstFightStarts_; }
+    // The formation drags of custom 31: each enters its state when one is set (not -1).
+    void OnFormationDragStart();
+    void OnFormationDragFailed();
+    void OnFormationDragSucceeded();
     // The cut scene of custom 19 ended: the state waiting for it ends.
     void OnCutSceneEnd(const std::any& param);
 
@@ -134,6 +138,8 @@ private:
     void CustomOp_SetSliderIconOnOffInMainUIPanel(const std::vector<std::string>& fields);
     void CustomOp_SetPassPanel();
     void CustomOp_StopIfAutoPath();
+    void CustomOp_SetFormationTrigger(const std::vector<std::string>& fields);
+    void CustomOp_ClearFormationTrigger();
     std::vector<int32_t> checkedTriggers_;
     std::vector<std::string> battleHooks_;
     int firstFightStarts_ = 0;
