@@ -1,6 +1,6 @@
 // The tutorial's custom operations in a battle on "TestBattle": each with too few fields does
 // nothing, then with its fields against the screen it drives (the fight's pause, the skill bar,
-// the formation drags, the first joystick move, the held battle set-up, panels closed by name,
+// the formation drags, a copied icon on a looping path, the first joystick move, the held battle set-up, panels closed by name,
 // the tutorial's switches); the first fight's start request as the game server receives it;
 // and the bundled first-fight rows.
 #include <chrono>
@@ -20,6 +20,8 @@
 #include "model/HeroData.h"
 #include "model/RoleData.h"
 #include "net/AccountRecords.h"
+#include "platform/engine/Collider.h"
+#include "platform/widgets/UIPanel.h"
 #include "net/Client.h"
 #include "net/NetMessageConfig.h"
 #include "net/ServerMessage.h"
@@ -151,6 +153,38 @@ TEST_F(TutorialCustomOps, FormationDragsEnterTheirStatesUntilCleared) {
     EXPECT_EQ(tutorial->curState, 0);
     EXPECT_EQ(tutorial->DragSucceededStateId, -1);
     engine::DestroyImmediate(screen);
+}
+
+// Custom 33: a copy of an icon runs a looping path above the screen and takes no clicks; too
+// few fields or a point that does not parse make none; custom 34 removes it.
+TEST_F(TutorialCustomOps, ACopiedIconRunsItsLoopingPathUntilRemoved) {
+    ASSERT_NE(Enter(BattleState::PVE, 3), nullptr);
+    engine::GameObject* icon = engine::GameObject::Create("Icon");
+    icon->transform()->SetParent(world_.root()->transform()->Find("Camera"), false);
+    icon->transform()->set_localPosition(engine::Vector3(5, 5, 0));
+    icon->AddComponent<engine::BoxCollider>();
+    engine::Transform* camera = world_.root()->transform()->Find("Camera");
+    Custom("33,Camera/Icon,Few,1,0,0,0,1,1");
+    Custom("33,Camera/Icon,Bad,1,0,x,0,1,1,1");
+    Custom("33,Nowhere,Lost,1,0,0,0,1,1,1");
+    EXPECT_EQ(camera->Find("Few"), nullptr);
+    EXPECT_EQ(camera->Find("Bad"), nullptr);
+    EXPECT_EQ(camera->Find("Lost"), nullptr);
+
+    Custom("33,Camera/Icon,IconCopy,2,0,0,0,100,0,0,100,100,0");
+    engine::Transform* copy = camera->Find("IconCopy");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->localPosition(), engine::Vector3(5, 5, 0));
+    EXPECT_FALSE(copy->gameObject()->GetComponent<engine::BoxCollider>()->enabled());
+    ASSERT_NE(copy->gameObject()->GetComponent<widgets::UIPanel>(), nullptr);
+    EXPECT_EQ(copy->gameObject()->GetComponent<widgets::UIPanel>()->depth(), 300);
+    world_.Advance(0.5f);
+    EXPECT_NE(copy->localPosition(), engine::Vector3(5, 5, 0)) << "on its way";
+    EXPECT_EQ(icon->transform()->localPosition(), engine::Vector3(5, 5, 0)) << "the icon itself stays";
+
+    Custom("34,Camera/IconCopy");
+    world_.Step();
+    EXPECT_EQ(camera->Find("IconCopy"), nullptr);
 }
 
 // Custom 24: the state ends at the player's first joystick move, once.

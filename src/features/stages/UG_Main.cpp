@@ -28,7 +28,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Properties.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Collider.h"
+#include "platform/kits/Tween.h"
+#include "platform/kits/TweenArgs.h"
 #include "platform/widgets/UICamera.h"
+#include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/engine/Transform.h"
 #include "tables/XmlFile.h"
@@ -223,6 +227,42 @@ void UG_Main::CustomOp_ClearFormationTrigger() {
     if (NewHerosUIPanel* panel = NewHerosUIPanel::Instance()) panel->ClearDragTriggers();
 }
 
+void UG_Main::CustomOp_SetCopyIconAndLoopPathAnimation(const std::vector<std::string>& fields) {
+    engine::Transform* source = fields[1].empty() ? nullptr : transform()->Find(fields[1]);
+    if (!source) return;
+    // The path first: a point that does not parse skips the whole operation.
+    std::vector<engine::Vector3> points;
+    const size_t count = (fields.size() - 4) / 3;
+    for (size_t i = 0; i < count; ++i) {
+        auto x = FieldFloat(fields[4 + 3 * i], 0.0f), y = FieldFloat(fields[5 + 3 * i], 0.0f),
+             z = FieldFloat(fields[6 + 3 * i], 0.0f);
+        if (!x || !y || !z) {
+            Logger::LogError("copied icon: point " + std::to_string(i) + " is not a number; skipped");
+            return;
+        }
+        points.emplace_back(*x, *y, *z);
+    }
+    float time = 1.0f;
+    if (auto t = FieldFloat(fields[3], 1.0f)) time = *t;
+    engine::GameObject* copy = engine::Instantiate(source->gameObject(), source->parent());
+    copy->transform()->set_localPosition(source->localPosition());
+    copy->transform()->set_localScale(source->localScale());
+    copy->set_name(fields[2]);
+    // The copy only shows the way: it takes no clicks and draws above the screen.
+    if (auto* box = copy->GetComponent<engine::BoxCollider>()) box->set_enabled(false);
+    copy->AddComponent<widgets::UIPanel>()->set_depth(300);
+    kits::Tween::MoveTo(copy, kits::Hash("islocal", true, "path", points, "movetopath", false, "time", time,
+                                         "looptype", "loop", "easetype", "linear", "ignoretimescale", true));
+}
+
+void UG_Main::CustomOp_ClearCopyIconAndLoopPathAnimation(const std::string& path) {
+    engine::Transform* t = path.empty() ? nullptr : transform()->Find(path);
+    if (!t) return;
+    kits::Tween::Stop(t->gameObject());
+    t->SetParent(nullptr);
+    engine::Destroy(t->gameObject());
+}
+
 void UG_Main::OnFormationDragStart() {
     if (DragStartStateId != -1) StateStart(DragStartStateId);
 }
@@ -332,6 +372,12 @@ void UG_Main::CallCustomMethodWithParameter(int32_t stateId, const std::string& 
             if (fields.size() >= 4) CustomOp_SetFormationTrigger(fields);
             return;
         case 32: CustomOp_ClearFormationTrigger(); return;
+        case 33:
+            if (fields.size() >= 10) CustomOp_SetCopyIconAndLoopPathAnimation(fields);
+            return;
+        case 34:
+            if (fields.size() >= 2) CustomOp_ClearCopyIconAndLoopPathAnimation(fields[1]);
+            return;
         case 35:
             if (fields.size() >= 2)
                 if (UserGuide* guide = UserGuide::get_Instance()) guide->needCheckBackFlankAttackInFight = fields[1] == "1";

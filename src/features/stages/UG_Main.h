@@ -140,6 +140,8 @@ private:
     void CustomOp_StopIfAutoPath();
     void CustomOp_SetFormationTrigger(const std::vector<std::string>& fields);
     void CustomOp_ClearFormationTrigger();
+    void CustomOp_SetCopyIconAndLoopPathAnimation(const std::vector<std::string>& fields);
+    void CustomOp_ClearCopyIconAndLoopPathAnimation(const std::string& path);
     std::vector<int32_t> checkedTriggers_;
     std::vector<std::string> battleHooks_;
     int firstFightStarts_ = 0;
