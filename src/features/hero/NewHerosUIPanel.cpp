@@ -26,4 +26,23 @@ void NewHerosUIPanel::OnDestroy() {
     if (gInstance == this) gInstance = nullptr;
 }
 
+void NewHerosUIPanel::SetDragTriggers(OnDragOperationEvent dragStart, OnDragOperationEvent dragFailed,
+                                      OnDragOperationEvent dragSucceeded) {
+    dragStart_ = dragStart;
+    dragFailed_ = dragFailed;
+    dragSucceeded_ = dragSucceeded;
+}
+
+void NewHerosUIPanel::ClearDragTriggers() { dragStart_ = dragFailed_ = dragSucceeded_ = nullptr; }
+
+void NewHerosUIPanel::RaiseDragStart() {
+    if (dragStart_) dragStart_();
+}
+void NewHerosUIPanel::RaiseDragFailed() {
+    if (dragFailed_) dragFailed_();
+}
+void NewHerosUIPanel::RaiseDragSucceeded() {
+    if (dragSucceeded_) dragSucceeded_();
+}
+
 }  // namespace game

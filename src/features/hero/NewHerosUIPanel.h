@@ -3,6 +3,7 @@
 // use: the open screen, the fill (counted, for the awakening return), and showing or hiding its
 // relation effects (which would otherwise draw through a dialog or a rules sheet on top of it).
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Delegate.h"
 
 namespace game {
 
@@ -24,6 +25,16 @@ public:
     void HideOrShowFetterEffect(bool show);
     bool fetterEffectShown() const { return fetterEffectShown_; }
 
+    // The tutorial's formation-drag call-backs: run when a drag onto the formation starts,
+    // fails or succeeds (the screen's drag reports through the three Raise methods).
+    using OnDragOperationEvent = engine::Delegate<void()>;
+    void SetDragTriggers(OnDragOperationEvent dragStart, OnDragOperationEvent dragFailed,
+                         OnDragOperationEvent dragSucceeded);
+    void ClearDragTriggers();
+    void RaiseDragStart();
+    void RaiseDragFailed();
+    void RaiseDragSucceeded();
+
     void Awake() override;
     void OnDestroy() override;
 
@@ -31,6 +42,7 @@ private:
     int initCount_ = 0;
     int skillTechUpdates_ = 0;
     bool fetterEffectShown_ = true;
+    OnDragOperationEvent dragStart_, dragFailed_, dragSucceeded_;
 };
 
 }  // namespace game

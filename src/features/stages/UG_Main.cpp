@@ -4,13 +4,35 @@
 #include <optional>
 #include <stdexcept>
 
+#include "battle/flow/CutSceneManager.h"
+#include "battle/flow/FightMain.h"
+#include "battle/flow/MoveControler.h"
+#include "battle/hud/FightPanel.h"
+#include "battle/hud/SkillBar.h"
+#include "city/MainUIPanel.h"
+#include "city/RoleController.h"
 #include "core/Logger.h"
+#include "core/MessageDispatcher.h"
+#include "features/hero/NewHerosUIPanel.h"
+#include "features/stages/PassSelectPanel.h"
+#include "features/stages/UserGuide.h"
+#include "model/HeroData.h"
+#include "model/RoleData.h"
+#include "protocol/hero/HeroRecords.h"
+#include "protocol/pve/PVEMsgSender.h"
+#include "protocol/pve/PveFightRecords.h"
+#include "protocol/scene/SceneMsgSender.h"
+#include "ui/UIMgr.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Properties.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Collider.h"
+#include "platform/kits/Tween.h"
+#include "platform/kits/TweenArgs.h"
 #include "platform/widgets/UICamera.h"
+#include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/engine/Transform.h"
 #include "tables/XmlFile.h"
@@ -126,6 +148,147 @@ void UG_Main::CheckAfterCloseGameCountDownPanel() {
     CheckTriggerByNo(3);
 }
 
+void UG_Main::CustomOp_SetFightPause(const std::string& flag) {
+    // "1" pauses; anything else (an empty field too) resumes.
+    MessageDispatcher::Instance().FirePauseOrResumeFight(flag == "1" ? 1 : 2);
+}
+
+void UG_Main::CustomOp_SetSkillBarStatus(const std::string& status) {
+    engine::Transform* t = transform()->Find("Camera/FightPanel");
+    FightPanel* hud = t ? t->gameObject()->GetComponent<FightPanel>() : nullptr;
+    if (hud && hud->getSkillBar()) hud->getSkillBar()->SetSkillBtnStatus(status);
+}
+
+void UG_Main::CustomOp_PlayCutScene(int32_t stateId, const std::vector<std::string>& fields) {
+    m_CurCutSceneStateId = stateId;
+    const bool hideArmies = fields[2] == "1";
+    std::string name = fields[1];
+    if (fields[3] == "1") name += std::to_string(HeroData::Instance().GetMainHeroNo());
+    CutSceneManager::Instance().playCutScene(
+        name, [this](const std::any& param) { OnCutSceneEnd(param); }, std::any{}, hideArmies, true, true);
+}
+
+void UG_Main::OnCutSceneEnd(const std::any&) { StateEnd(m_CurCutSceneStateId); }
+
+void UG_Main::CustomOp_SetCallbackRoleOnMoveOnce(int32_t stateId) {
+    FightMain* fight = FightMain::s_instance();
+    MoveControler* move = fight ? fight->getMoveControler() : nullptr;
+    if (move) move->SetOnMoveTrigger(stateId, MoveControler::StateEnd(this, &UG_Main::StateEnd));
+}
+
+void UG_Main::CustomOp_CallFightMainInitMethod() {
+    if (FightMain* fight = FightMain::s_instance()) fight->Init();
+}
+
+void UG_Main::CustomOp_CloseUIByName(const std::string& name) {
+    if (UIMgr* mgr = UIMgr::Instance(); mgr && !name.empty()) mgr->CloseUI(name);
+}
+
+void UG_Main::CustomOp_SetSliderIconOnOffInMainUIPanel(const std::vector<std::string>& fields) {
+    // A switch is on unless its text is "1"; "999" leaves that menu alone.
+    const std::string& a = fields[3];
+    const std::string& b = fields[4];
+    auto on = [](const std::string& v) { return !v.empty() && v != "1"; };
+    MainUIPanel* hud = MainUIPanel::get_Instance();
+    if (!hud) return;
+    if (a != "999") hud->set_SetShowFuncMenu(on(a));
+    if (b != "999") hud->set_SetShowBottomMenu(on(b));
+}
+
+void UG_Main::CustomOp_SetPassPanel() {
+    // The first chapter, whatever the fields say.
+    UIMgr* mgr = UIMgr::Instance();
+    engine::Transform* t = mgr ? mgr->GetOpenUI("PassSelectPanel") : nullptr;
+    if (PassSelectPanel* panel = t ? t->gameObject()->GetComponent<PassSelectPanel>() : nullptr) panel->SetChapter(1);
+}
+
+void UG_Main::CustomOp_StopIfAutoPath() {
+    if (RoleController* role = RoleController::Instance()) role->StopIfAutoPath();
+}
+
+void UG_Main::CustomOp_SetFormationTrigger(const std::vector<std::string>& fields) {
+    // An empty field (or one that is not a number, logged) is no state.
+    auto state = [](const std::string& f) {
+        auto v = FieldInt(f, -1);
+        if (!v) Logger::LogError("formation trigger state '" + f + "' is not a number");
+        return v.value_or(-1);
+    };
+    DragStartStateId = state(fields[1]);
+    DragFailedStateId = state(fields[2]);
+    DragSucceededStateId = state(fields[3]);
+    if (NewHerosUIPanel* panel = NewHerosUIPanel::Instance())
+        panel->SetDragTriggers(NewHerosUIPanel::OnDragOperationEvent(this, &UG_Main::OnFormationDragStart),
+                               NewHerosUIPanel::OnDragOperationEvent(this, &UG_Main::OnFormationDragFailed),
+                               NewHerosUIPanel::OnDragOperationEvent(this, &UG_Main::OnFormationDragSucceeded));
+}
+
+void UG_Main::CustomOp_ClearFormationTrigger() {
+    DragStartStateId = DragFailedStateId = DragSucceededStateId = -1;
+    if (NewHerosUIPanel* panel = NewHerosUIPanel::Instance()) panel->ClearDragTriggers();
+}
+
+void UG_Main::CustomOp_SetCopyIconAndLoopPathAnimation(const std::vector<std::string>& fields) {
+    engine::Transform* source = fields[1].empty() ? nullptr : transform()->Find(fields[1]);
+    if (!source) return;
+    // The path first: a point that does not parse skips the whole operation.
+    std::vector<engine::Vector3> points;
+    const size_t count = (fields.size() - 4) / 3;
+    for (size_t i = 0; i < count; ++i) {
+        auto x = FieldFloat(fields[4 + 3 * i], 0.0f), y = FieldFloat(fields[5 + 3 * i], 0.0f),
+             z = FieldFloat(fields[6 + 3 * i], 0.0f);
+        if (!x || !y || !z) {
+            Logger::LogError("copied icon: point " + std::to_string(i) + " is not a number; skipped");
+            return;
+        }
+        points.emplace_back(*x, *y, *z);
+    }
+    float time = 1.0f;
+    if (auto t = FieldFloat(fields[3], 1.0f)) time = *t;
+    engine::GameObject* copy = engine::Instantiate(source->gameObject(), source->parent());
+    copy->transform()->set_localPosition(source->localPosition());
+    copy->transform()->set_localScale(source->localScale());
+    copy->set_name(fields[2]);
+    // The copy only shows the way: it takes no clicks and draws above the screen.
+    if (auto* box = copy->GetComponent<engine::BoxCollider>()) box->set_enabled(false);
+    copy->AddComponent<widgets::UIPanel>()->set_depth(300);
+    kits::Tween::MoveTo(copy, kits::Hash("islocal", true, "path", points, "movetopath", false, "time", time,
+                                         "looptype", "loop", "easetype", "linear", "ignoretimescale", true));
+}
+
+void UG_Main::CustomOp_ClearCopyIconAndLoopPathAnimation(const std::string& path) {
+    engine::Transform* t = path.empty() ? nullptr : transform()->Find(path);
+    if (!t) return;
+    kits::Tween::Stop(t->gameObject());
+    t->SetParent(nullptr);
+    engine::Destroy(t->gameObject());
+}
+
+void UG_Main::OnFormationDragStart() {
+    if (DragStartStateId != -1) StateStart(DragStartStateId);
+}
+void UG_Main::OnFormationDragFailed() {
+    if (DragFailedStateId != -1) StateStart(DragFailedStateId);
+}
+void UG_Main::OnFormationDragSucceeded() {
+    if (DragSucceededStateId != -1) StateStart(DragSucceededStateId);
+}
+
+void UG_Main::UserGuideSwitchToFirstFight() {
+    ++firstFightStarts_;
+    std::shared_ptr<HeroDetailRe> mainHero = HeroData::Instance().GetMainHeroInfo();
+    if (!mainHero) {
+        Logger::LogError("first fight: the role has no main hero record; joining the city instead");
+        SceneMsgSender::JoinScene(false, 0);
+        return;
+    }
+    auto line = std::make_shared<StartFightPosInfo>();
+    line->setRoleId(RoleData::Instance().GetRoleId());
+    line->setHeroId(mainHero->getHeroId());
+    line->setDeployPos(1);
+    RecordList<StartFightPosInfo> lines{line};
+    PVEMsgSender::StartPassReq(1, 1, "1,0,63010001", lines);
+}
+
 void UG_Main::CheckBeforeFightMainInit() {
     battleHooks_.emplace_back("CheckBeforeFightMainInit");
     CheckTriggerByNo(14);
@@ -189,9 +352,49 @@ void UG_Main::CallCustomMethodWithParameter(int32_t stateId, const std::string& 
             if (fields.size() < 5) return;
             CustomOp_ShowGuideCharacterWithTips(stateId, fields);
             return;
+        case 13:
+            if (fields.size() >= 2) CustomOp_SetFightPause(fields[1]);
+            return;
+        case 18:
+            if (fields.size() >= 2) CustomOp_SetSkillBarStatus(fields[1]);
+            return;
+        case 19:
+            if (fields.size() >= 4) CustomOp_PlayCutScene(stateId, fields);
+            return;
         case 22: CustomOp_HideGuideCharacterWithTips(); return;
+        case 24: CustomOp_SetCallbackRoleOnMoveOnce(stateId); return;
+        case 26:
+            if (fields.size() >= 2 && UserGuide::get_Instance())
+                UserGuide::needOpenOtherPanelWhileSceneMainInit = fields[1] == "1";
+            return;
+        case 27: CustomOp_CallFightMainInitMethod(); return;
+        case 31:
+            if (fields.size() >= 4) CustomOp_SetFormationTrigger(fields);
+            return;
+        case 32: CustomOp_ClearFormationTrigger(); return;
+        case 33:
+            if (fields.size() >= 10) CustomOp_SetCopyIconAndLoopPathAnimation(fields);
+            return;
+        case 34:
+            if (fields.size() >= 2) CustomOp_ClearCopyIconAndLoopPathAnimation(fields[1]);
+            return;
+        case 35:
+            if (fields.size() >= 2)
+                if (UserGuide* guide = UserGuide::get_Instance()) guide->needCheckBackFlankAttackInFight = fields[1] == "1";
+            return;
         case 36: CheckTriggerByNo(6); return;
+        case 37:
+            if (fields.size() >= 2) CustomOp_CloseUIByName(fields[1]);
+            return;
+        case 38: UserGuideSwitchToFirstFight(); return;
+        case 39:
+            if (fields.size() >= 5) CustomOp_SetSliderIconOnOffInMainUIPanel(fields);
+            return;
         case 43: CustomOp_CallFightValueChangePanel_DoStartHideSteps(); return;
+        case 44:
+            if (fields.size() >= 5) CustomOp_SetPassPanel();
+            return;
+        case 54: CustomOp_StopIfAutoPath(); return;
         default: return;
     }
 }

@@ -8,6 +8,7 @@
 // The tutorial counts as showing while the guide camera object is active in the hierarchy; a
 // dialog brought to the front also needs the camera enabled. Instance() is the last one that
 // woke, nullptr when no tutorial object exists.
+#include <any>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -107,9 +108,17 @@ public:
     // The trigger numbers raised so far, in order.
     const std::vector<int32_t>& checkedTriggers() const { return checkedTriggers_; }
 
-    // Starts the first tutorial fight (counted until the tutorial's fight set-up exists).
-    void UserGuideSwitchToFirstFight() { ++firstFightStarts_; }
+    // Starts the tutorial's first fight: stage 63010001 ("1,0,63010001") with the main hero
+    // alone at deploy position 1. Without a main hero record the role joins the city instead
+    // (logged), so the log-in does not stop.
+    void UserGuideSwitchToFirstFight();
     int firstFightStarts() const { return firstFightStarts_; }
+    // The formation drags of custom 31: each enters its state when one is set (not -1).
+    void OnFormationDragStart();
+    void OnFormationDragFailed();
+    void OnFormationDragSucceeded();
+    // The cut scene of custom 19 ended: the state waiting for it ends.
+    void OnCutSceneEnd(const std::any& param);
 
     // The rig of a scene file: "cameraObject" (the guide camera's object, whose Camera is
     // m_Camera and whose UICamera is m_UICamera), "maskSprite", and the prefab paths
@@ -120,6 +129,19 @@ public:
 
 private:
     UserGuideTips* FindTips();
+    void CustomOp_SetFightPause(const std::string& flag);
+    void CustomOp_SetSkillBarStatus(const std::string& status);
+    void CustomOp_PlayCutScene(int32_t stateId, const std::vector<std::string>& fields);
+    void CustomOp_SetCallbackRoleOnMoveOnce(int32_t stateId);
+    void CustomOp_CallFightMainInitMethod();
+    void CustomOp_CloseUIByName(const std::string& name);
+    void CustomOp_SetSliderIconOnOffInMainUIPanel(const std::vector<std::string>& fields);
+    void CustomOp_SetPassPanel();
+    void CustomOp_StopIfAutoPath();
+    void CustomOp_SetFormationTrigger(const std::vector<std::string>& fields);
+    void CustomOp_ClearFormationTrigger();
+    void CustomOp_SetCopyIconAndLoopPathAnimation(const std::vector<std::string>& fields);
+    void CustomOp_ClearCopyIconAndLoopPathAnimation(const std::string& path);
     std::vector<int32_t> checkedTriggers_;
     std::vector<std::string> battleHooks_;
     int firstFightStarts_ = 0;
