@@ -35,8 +35,6 @@ public:
     // Registers a new army at the given pose (summons, clones): side list; a main army becomes
     // the selection (a later one replaces it); isScryed; the HUD event (the army is not in
     // warriorList yet while it runs); then warriorList.
-    // Hands the army to SoldierFrameMeshAnimation::Do (its soldiers play baked animation).
-    void OptimizeWarriorSoldierRender(Warrior* warrior);
     Warrior* loadWarriors(const WarriorData& data, engine::Vector3 position, engine::Quaternion rotation,
                           bool isScryed);
 
