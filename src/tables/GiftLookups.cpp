@@ -6,7 +6,6 @@
 
 #include "core/CommonUtils.h"
 #include "core/NumberFormat.h"
-#include "features/hero/AwakenComposeUIPanel.h"
 #include "model/BagItemData.h"
 #include "platform/engine/Debug.h"
 #include "tables/TableValues.h"
@@ -53,6 +52,12 @@ int32_t HeldCount(int32_t itemNo) {
     return record ? record->getItemNum() : 0;
 }
 
+// Kept outside the store, so a Reset does not drop the screen's callback.
+XmlFile::ComposeStepReport& ComposeStepReporter() {
+    static XmlFile::ComposeStepReport report = nullptr;
+    return report;
+}
+
 void AddCount(TableMap<int32_t, int32_t>& map, int32_t key, int64_t count) {
     if (int32_t* at = map.Find(key))
         *at = ClampToInt32(static_cast<int64_t>(*at) + count);
@@ -69,8 +74,7 @@ struct ComposeWalk {
 
     TableMap<int32_t, int32_t> Need(int32_t needNo, int32_t needNum, int32_t depth) {
         if (type == 1)
-            if (AwakenComposeUIPanel* panel = AwakenComposeUIPanel::Instance())
-                panel->AddComposePorecessNo(needNo, needNum);
+            if (XmlFile::ComposeStepReport report = ComposeStepReporter()) report(needNo, needNum);
         TableMap<int32_t, int32_t> result;
         const ChipComposeInfo* recipe = store.GetChipComposeInfo(needNo);
         if (recipe && depth >= XmlFile::kMaxComposeDepth) {
@@ -341,6 +345,10 @@ const ChipComposeInfo* XmlFile::GetChipComposeMapInfo(int32_t chipNo) const {
         if (IsSingleChipRecipe(recipe, chipNo)) return &recipe;
     engine::Debug::LogError("ChipCompose.xml has not this no, the no is:" + std::to_string(chipNo));
     return nullptr;
+}
+
+void XmlFile::SetComposeStepReport(ComposeStepReport report) {
+    ComposeStepReporter() = report;
 }
 
 int32_t XmlFile::CheckIsCanComposeByChipNo(int32_t chipNo) const {
