@@ -172,24 +172,11 @@ void ExpActivityData::SendFightResult2Server(bool) {
     // The result screen always shows the victory: the server reads the counts, not an outcome.
     mFightResult = EBattleResult::BR_BlueSideWin;
     int32_t bosses = 0, others = 0;
-    RecordList<ArmyFightingInfo> lines;
-    if (BattleWarriors* registry = Registry()) {
+    BattleWarriors* registry = Registry();
+    if (registry)
         for (const Warrior* w : registry->getRedWarriorList())
             if (HeroDead(w)) ++(w->getWarriorData().isBoss ? bosses : others);
-        for (const Warrior* w : registry->GetWarriorList()) {
-            if (!w || w->isScryed) continue;
-            const WarriorData& d = w->getWarriorData();
-            const auto number = PassNetworkMessage::ArmyNumber(d.armyId);
-            if (!number) continue;
-            auto line = std::make_shared<ArmyFightingInfo>();
-            line->setId(*number);
-            line->setSideId(static_cast<uint8_t>(static_cast<int32_t>(d.side) & 0xFF));
-            line->setCurrentHp(w->get_CurrHp());  // absolute, not a ratio
-            line->setCurrentMp(0);
-            line->setHurtOutPut(0);
-            lines.push_back(line);
-        }
-    }
+    const RecordList<ArmyFightingInfo> lines = PassNetworkMessage::AbsoluteHpLines(registry);
     RecordList<DropBagInfo> bags;
     if (const DropBagManager* drops = PassManager::Instance().dropBagManager.get())
         for (int32_t i = 0; i < drops->pickBagInfoDic.Count(); ++i) bags.push_back(drops->pickBagInfoDic.GetByIndex(i));

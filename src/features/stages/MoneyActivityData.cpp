@@ -80,14 +80,7 @@ void MoneyActivityData::InitFightData() {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), level);
     const bool readable = !text.empty() && ec == std::errc() && end == text.data() + text.size();
     passInfo = readable ? XmlFile::Instance().GetMoneypActivityInfo(level) : nullptr;
-    obstacleDic.clear();
-    if (engine::GameObject* root = engine::GameObject::Find("Map/Obstacle")) {
-        engine::Transform* t = root->transform();
-        for (int i = 0; i < t->childCount(); ++i) {
-            engine::GameObject* child = t->GetChild(i)->gameObject();
-            obstacleDic[child->name()].push_back(child);
-        }
-    } else {
+    if (!CollectObstacleGroups(obstacleDic)) {
         Logger::LogError("money fight: the scene has no \"Map/Obstacle\"; the fight runs without obstacles");
     }
     RegisterEvent();
@@ -134,33 +127,9 @@ void MoneyActivityData::RemoveEvent() {
     hub.m_kLoadMonsters -= MessageDispatcher::LoadMonsters(this, [](const PassMonsterInfo*, bool, const auto&) {});
 }
 
-void MoneyActivityData::OpenObstacle(const std::vector<std::string>& names) {
-    for (const std::string& name : names) {
-        auto it = obstacleDic.find(name);
-        if (it == obstacleDic.end()) continue;
-        for (const auto& go : it->second) {
-            if (!go) continue;
-            if (auto* anim = go->GetComponent<engine::Animation>()) {
-                anim->Play("diefly");
-                go->AddComponent<AutoDisable>()->m_time(0.9f);
-            } else {
-                go->SetActive(false);
-            }
-        }
-    }
-}
+void MoneyActivityData::OpenObstacle(const std::vector<std::string>& names) { OpenObstacleGroups(obstacleDic, names); }
 
-void MoneyActivityData::CloseObstacle(const std::vector<std::string>& names) {
-    for (const std::string& name : names) {
-        auto it = obstacleDic.find(name);
-        if (it == obstacleDic.end()) continue;
-        for (const auto& go : it->second) {
-            if (!go) continue;
-            if (auto* anim = go->GetComponent<engine::Animation>()) anim->Play("idle");
-            go->SetActive(true);
-        }
-    }
-}
+void MoneyActivityData::CloseObstacle(const std::vector<std::string>& names) { CloseObstacleGroups(obstacleDic, names); }
 
 void MoneyActivityData::LoadMonsters(const PassMonsterInfo* info, bool async,
                                      const MessageDispatcher::LoadMonstersCompleteHandle& handle) {
@@ -225,22 +194,7 @@ void MoneyActivityData::SendFightResult2Server(bool isWinner) {
     if (mIsFightEnd) return;
     mIsFightEnd = true;
     mFightResult = isWinner ? EBattleResult::BR_BlueSideWin : EBattleResult::BR_RedSideWin;
-    RecordList<ArmyFightingInfo> lines;
-    if (BattleWarriors* registry = Registry()) {
-        for (const Warrior* w : registry->GetWarriorList()) {
-            if (!w || w->isScryed) continue;
-            const WarriorData& d = w->getWarriorData();
-            const auto number = PassNetworkMessage::ArmyNumber(d.armyId);
-            if (!number) continue;
-            auto line = std::make_shared<ArmyFightingInfo>();
-            line->setId(*number);
-            line->setSideId(static_cast<uint8_t>(static_cast<int32_t>(d.side) & 0xFF));
-            line->setCurrentHp(w->get_CurrHp());  // absolute, not a ratio
-            line->setCurrentMp(0);
-            line->setHurtOutPut(0);
-            lines.push_back(line);
-        }
-    }
+    const RecordList<ArmyFightingInfo> lines = PassNetworkMessage::AbsoluteHpLines(Registry());
     PVEMsgSender::ReqFightEnd(static_cast<int32_t>(lines.size()), lines, fightResp ? fightResp->getId() : 0, 1, 1,
                               isWinner ? 0 : 1, "", -1, 0, 0, 0);
 }

@@ -22,6 +22,7 @@
 
 #include "battle/units/BattleEnums.h"
 #include "core/MessageDispatcher.h"
+#include "features/stages/ObstacleGroups.h"
 #include "platform/engine/Object.h"
 
 namespace engine {
@@ -77,7 +78,7 @@ private:
     // The wave has no successor: nextGW PASS_END, or a number naming no wave (logged once).
     bool IsLastWave(const PassMonsterInfo& wave);
 
-    std::map<std::string, std::vector<engine::Ref<engine::GameObject>>> obstacleDic;
+    ObstacleGroups obstacleDic;
     bool registered = false;
     bool setUpFailed = false;
     int32_t loggedMissingNext = 0;

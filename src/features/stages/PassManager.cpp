@@ -88,15 +88,8 @@ void PassManager::Init(InitEnd end) {
     // A wave wait of an aborted fight never advances this one.
     isPreload = false;
     time = 0;
-    obstacleDic.clear();
     obstacle = engine::GameObject::Find("Map/Obstacle");
-    if (obstacle) {
-        engine::Transform* root = obstacle->transform();
-        for (int i = 0; i < root->childCount(); ++i) {
-            engine::GameObject* child = root->GetChild(i)->gameObject();
-            obstacleDic[child->name()].push_back(child);
-        }
-    } else {
+    if (!CollectObstacleGroups(obstacleDic)) {
         Logger::LogError("stage set-up: the scene has no \"Map/Obstacle\"; the stage runs without obstacles");
     }
     const std::shared_ptr<IntoFightResp>& reply = NewPveData::Instance().GetFightDetailData();
@@ -185,33 +178,9 @@ void PassManager::RemoveEvent() {
     hub.m_kBossWarningEnd -= MessageDispatcher::BossWarningEnd(this, [](const PassMonsterInfo*) {});
 }
 
-void PassManager::OpenObstacle(const std::vector<std::string>& names) {
-    for (const std::string& name : names) {
-        auto it = obstacleDic.find(name);
-        if (it == obstacleDic.end()) continue;
-        for (const auto& go : it->second) {
-            if (!go) continue;
-            if (auto* anim = go->GetComponent<engine::Animation>()) {
-                anim->Play("diefly");
-                go->AddComponent<AutoDisable>()->m_time(0.9f);
-            } else {
-                go->SetActive(false);
-            }
-        }
-    }
-}
+void PassManager::OpenObstacle(const std::vector<std::string>& names) { OpenObstacleGroups(obstacleDic, names); }
 
-void PassManager::CloseObstacle(const std::vector<std::string>& names) {
-    for (const std::string& name : names) {
-        auto it = obstacleDic.find(name);
-        if (it == obstacleDic.end()) continue;
-        for (const auto& go : it->second) {
-            if (!go) continue;
-            if (auto* anim = go->GetComponent<engine::Animation>()) anim->Play("idle");
-            go->SetActive(true);
-        }
-    }
-}
+void PassManager::CloseObstacle(const std::vector<std::string>& names) { CloseObstacleGroups(obstacleDic, names); }
 
 void PassManager::HideAllObstacle() {
     if (obstacle) obstacle->SetActive(false);

@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "core/MessageDispatcher.h"
+#include "features/stages/ObstacleGroups.h"
 #include "platform/engine/Object.h"
 
 namespace engine {
@@ -129,7 +130,7 @@ private:
     // for none ("" or "-1").
     static std::string CutSceneName(const std::string& name);
 
-    std::map<std::string, std::vector<engine::Ref<engine::GameObject>>> obstacleDic;
+    ObstacleGroups obstacleDic;
     engine::Ref<engine::GameObject> obstacle;
     int32_t loggedMissingNext = 0;  // the wave whose missing successor was logged
     bool registered = false;

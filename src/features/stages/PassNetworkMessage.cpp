@@ -33,6 +33,25 @@ std::optional<int64_t> PassNetworkMessage::ArmyNumber(const std::string& armyId)
     return value;
 }
 
+std::vector<std::shared_ptr<ArmyFightingInfo>> PassNetworkMessage::AbsoluteHpLines(const BattleWarriors* registry) {
+    std::vector<std::shared_ptr<ArmyFightingInfo>> lines;
+    if (!registry) return lines;
+    for (const Warrior* w : registry->GetWarriorList()) {
+        if (!w || w->isScryed) continue;
+        const WarriorData& d = w->getWarriorData();
+        const auto number = ArmyNumber(d.armyId);
+        if (!number) continue;
+        auto line = std::make_shared<ArmyFightingInfo>();
+        line->setId(*number);
+        line->setSideId(static_cast<uint8_t>(static_cast<int32_t>(d.side) & 0xFF));
+        line->setCurrentHp(w->get_CurrHp());  // absolute, not a ratio
+        line->setCurrentMp(0);
+        line->setHurtOutPut(0);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 bool PassNetworkMessage::ReqStartFight(int32_t chapterNo, int32_t passNo, int32_t FbType, uint8_t fightType,
                                        uint8_t isFight) {
     auto line = std::make_shared<StartFightPosInfo>();

@@ -13,12 +13,17 @@
 // and after MaxDelayTime seconds without a reply (SetHasReceivedMsg) it disarms, so the request
 // may be sent again. It never re-arms by itself.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Behaviour.h"
 
 namespace game {
+
+class ArmyFightingInfo;
+class BattleWarriors;
 
 class PassNetworkMessage {
 public:
@@ -27,6 +32,10 @@ public:
     // The number of an army's report line ("NPC_" dropped); none (logged) for a text that is no
     // number, whose line is left out.
     static std::optional<int64_t> ArmyNumber(const std::string& armyId);
+    // The activity fights' report lines: every registered army but clones in registry order, its
+    // number, side and absolute HP (the activity server reads HP, not ratios); none without a
+    // registry.
+    static std::vector<std::shared_ptr<ArmyFightingInfo>> AbsoluteHpLines(const BattleWarriors* registry);
 };
 
 class PassMessageDelayChecker : public engine::Behaviour {
