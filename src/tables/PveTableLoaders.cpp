@@ -138,6 +138,7 @@ bool LoadDataFormXML::LoadMoneyActivityInfo() {
             monster.GW = ReadText(*p, "GW");
             monster.time = p->GetIntValue("time");
             monster.openObs = ParseTextList(ReadText(*p, "OpenObs"));
+            monster.dieOpenObs = ParseTextList(ReadText(*p, "DieOpenObs"));  // opened once the wave falls
             monster.nextGW = p->GetIntValue("NextGW");
             monster.storyPoint = p->GetIntValue("GuidePoint");
         }

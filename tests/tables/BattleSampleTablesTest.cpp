@@ -46,7 +46,18 @@ TEST_F(BattleSampleTables, EveryTableInLoadOrder) {
     EXPECT_EQ(store().playDic.size(), 1u);
     EXPECT_GE(store().GetExpActivityList(1)->size(), 2u);
     EXPECT_EQ(store().GetExpActivityList(2)->size(), 1u);
-    EXPECT_EQ(store().moneyActivityDic.size(), 2u);
+    EXPECT_GE(store().moneyActivityDic.size(), 4u);
+    // The silver vault: three waves 2 -> 3 -> end, gate_2 opened when the second falls.
+    const auto* vault = store().GetMoneypActivityInfo(70);
+    ASSERT_NE(vault, nullptr);
+    ASSERT_EQ(vault->passMonsterInfo.size(), 3u);
+    EXPECT_EQ(vault->openObs, std::vector<std::string>{"gate_1"});
+    EXPECT_EQ(vault->passMonsterInfo[0].nextGW, 2);
+    EXPECT_EQ(vault->passMonsterInfo[1].nextGW, 3);
+    EXPECT_EQ(vault->passMonsterInfo[1].dieOpenObs, std::vector<std::string>{"gate_2"});
+    EXPECT_EQ(vault->passMonsterInfo[2].nextGW, -1);
+    ASSERT_NE(store().GetMoneypActivityInfo(71), nullptr);
+    EXPECT_EQ(store().GetMoneypActivityInfo(71)->passMonsterInfo.size(), 1u);
     EXPECT_EQ(store().campaignDic.size(), 1u);
     for (const auto& [no, type] : std::vector<std::pair<int32_t, int32_t>>{{1, 1}, {2, 2}, {3, 3}, {4, 6}, {5, 7}, {6, 9}}) {
         const auto* star = store().GetInstanceStarInfo(no);

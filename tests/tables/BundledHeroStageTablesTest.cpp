@@ -77,7 +77,8 @@ TEST_F(BundledHeroStageTables, EveryTableInLoadOrder) {
     EXPECT_GE(store().newNpcInfoList.size(), 8u);
     EXPECT_EQ(store().GetNewNpcInfo(40000009).No, 40000009);  // the summoned monster
     EXPECT_EQ(store().powerInfoList.size(), 2u);
-    EXPECT_EQ(store().monsterInfoList.size(), 8u);
+    EXPECT_GE(store().monsterInfoList.size(), 8u);
+    EXPECT_EQ(store().GetNewNpcInfo(40000015).Type, 11);  // the money vault's fence
     EXPECT_EQ(store().equipInfoMap.size(), 7u);
     // The equipment fight values of the sample rows, worked out by hand: the grade alone gives
     // 10 x 3 x 3; 95 hit points give 95 / 30 = 3 more on grade 4.

@@ -15,6 +15,9 @@
 #include "core/Logger.h"
 #include "core/TextParse.h"
 #include "features/hero/NewHeroCommonHeadShow.h"
+#include "features/stages/ExpActivityData.h"
+#include "model/CampaignData.h"
+#include "protocol/campaign/CampaignRecords.h"
 #include "features/worldmap/WorldMapSelfMoveController.h"
 #include "model/HeroData.h"
 #include "model/MineRobData.h"
@@ -193,13 +196,29 @@ void BRBattleReportPanel::InitRole() {
 }
 
 void BRBattleReportPanel::InitHeros() {
-    HeroData::HeroDetailList list = HeroData::Instance().GetFightHeros();
+    const int32_t type = FightData::Instance().typeNumber();
+    // A training fight shows the heroes of its formation (copies whose deploy status is their
+    // training slot), every other fight the deployed heroes.
+    HeroData::HeroDetailList list =
+        type == 4 ? HeroData::HeroDetailList(ExpActivityData::Instance().GetAllHeros(-1)) : HeroData::Instance().GetFightHeros();
     if (list.size() == 1 && heroParentBg) heroParentBg->gameObject()->SetActive(false);
     BattleWarriors* registry = Registry();
+    const auto& campaignHeroes = CampaignData::Instance().campHeroDic;
+    auto shown = [&](const HeroInfoRe& hero) {
+        int32_t slot = hero.getDeployStatus();
+        if (type == 6) {
+            // The campaign places its heroes itself: its own slot decides; a hero it does not
+            // hold passes.
+            const auto it = campaignHeroes.find(hero.getHeroId());
+            if (it == campaignHeroes.end()) return true;
+            slot = it->second ? it->second->getDeployPos() : 0;
+        }
+        return slot >= 2 && slot <= 5;
+    };
     for (size_t i = 0; i < list.size(); ++i) {
         const auto& detail = list[i];
         const HeroInfoRe* hero = detail ? detail->getHeroInfo().get() : nullptr;
-        if (!hero || hero->getDeployStatus() < 2 || hero->getDeployStatus() > 5) continue;
+        if (!hero || !shown(*hero)) continue;
         Warrior* army = registry ? registry->getWarrior(std::to_string(hero->getHeroId()), true) : nullptr;
         if (!army || !heroPrefab || !heroParent) continue;
         engine::GameObject* row = engine::Instantiate(heroPrefab.get(), heroParent->transform());

@@ -33,6 +33,9 @@
 #include "features/stages/PassDetailPanel.h"
 #include "features/stages/PassManager.h"
 #include "features/stages/PassSelectPanel.h"
+#include "features/stages/SweepResultPanel.h"
+#include "battle/hud/BRSuccessPanel.h"
+#include "protocol/campaign/CampaignRecords.h"
 #include "features/worldmap/WorldMapMain.h"
 #include "model/NewPveData.h"
 #include "model/RoleData.h"
@@ -261,9 +264,15 @@ void PVEMsgReceiver::OnFightEnd(int32_t id, const void*, std::shared_ptr<Message
     }
     const int32_t type = reply->getFightType();
     if (type == 6) {
-        // The campaign's query record is not part of this client yet: the fought gate in `param`
-        // has nowhere to go; the fight is marked ended.
-        CampaignData::Instance().isFightEnd = true;
+        // The gate just fought becomes the campaign's current one.
+        CampaignData& campaign = CampaignData::Instance();
+        if (const auto& query = campaign.get_camQueryResp()) {
+            if (const std::optional<int32_t> gate = ParseInt32(reply->getParam()))
+                query->setLastFightBattleNo(*gate);
+            else
+                Logger::LogError("campaign fight end: the fought gate \"" + reply->getParam() + "\" is no number");
+        }
+        campaign.isFightEnd = true;
     } else if (type == 2) {
         AsyncPvpData::IsFightEnd = true;
         AsyncPvpData::set_AsyncPvpFightData(nullptr);
@@ -286,11 +295,9 @@ void PVEMsgReceiver::OnFightEnd(int32_t id, const void*, std::shared_ptr<Message
         case 2: {
             // The arena ends on its own result screen, never on the victory or defeat panel.
             engine::Transform* opened = ui ? ui->OpenUI("PvpResultPanel", false) : nullptr;
-            // The arena's army set-up record (its `win`) is not part of this client yet: the page
-            // opens as lost, logged, rather than claiming a win nobody reported.
-            Logger::LogError("arena fight end: no army set-up record to read the outcome from; shown as lost");
+            const auto& army = AsyncPvpData::get_armyInfo();
             if (auto* panel = opened ? opened->gameObject()->GetComponent<PvpResultPanel>() : nullptr)
-                panel->Init(PvpResultPanel::PvpType::AsyncPVP, 0);
+                panel->Init(PvpResultPanel::PvpType::AsyncPVP, army && army->win ? 1 : 0);
             return;
         }
         case 4:
@@ -425,6 +432,19 @@ void PVEMsgReceiver::OnSweepPass(int32_t id, const void*, std::shared_ptr<Messag
     if (reply->getResult() != kSuccess) {
         Client::ResultError(reply->getResult());
         return;
+    }
+    UIMgr* ui = Ui();
+    std::vector<std::shared_ptr<BattlePrize>> prizes = reply->getPrize();
+    if (reply->getSweep() == 1) {
+        engine::Transform* opened = ui ? ui->OpenUI(BRSuccessPanel::kPanelName, false) : nullptr;
+        if (auto* panel = opened ? opened->gameObject()->GetComponent<BRSuccessPanel>() : nullptr)
+            panel->ShowSweepResult(std::move(prizes));
+    } else if (ui) {
+        // A fresh window for every reply: no counter carries over from an earlier sweep.
+        if (ui->GetOpenUI(SweepResultPanel::kPanelName)) ui->CloseUI(SweepResultPanel::kPanelName);
+        engine::Transform* opened = ui->OpenUI(SweepResultPanel::kPanelName, false);
+        if (auto* panel = opened ? opened->gameObject()->GetComponent<SweepResultPanel>() : nullptr)
+            panel->ShowSweepResult(std::move(prizes), reply->getSweep());
     }
     std::shared_ptr<BattleDetailRe> swept;
     for (const auto& record : NewPveData::Instance().GetBattleDetailList()) {

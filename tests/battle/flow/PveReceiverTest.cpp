@@ -19,6 +19,9 @@
 #include "features/worldmap/WorldMapMain.h"
 #include "model/AsyncPvpData.h"
 #include "model/CampaignData.h"
+#include "protocol/campaign/CampaignRecords.h"
+#include "battle/hud/BRSuccessPanel.h"
+#include "features/stages/SweepResultPanel.h"
 #include "model/MineRobData.h"
 #include "model/RoleData.h"
 #include "net/MessageHead.h"
@@ -246,15 +249,26 @@ TEST_F(PveReceiver, TheFightEndReadsEachModesOutcome) {
     Warrior* hero = Army("blue 7 2 1 20001 -", true);
     Army("red 8 2 1 20001 -");
 
-    // The arena: "PvpResultPanel", never the victory or defeat panel.
-    game::AsyncPvpData::set_AsyncPvpFightData(std::make_shared<game::IntoFightResp>());
-    PVEMsgReceiver::OnFightEnd(0xAA06, nullptr, end(2));
-    EXPECT_TRUE(PanelOpen("PvpResultPanel"));
-    EXPECT_FALSE(PanelOpen("BRSuccessPanel") || PanelOpen("BRFailurePanel"));
-    EXPECT_TRUE(game::AsyncPvpData::IsFightEnd);
-    EXPECT_EQ(game::AsyncPvpData::get_AsyncPvpFightData(), nullptr);
-    game::AsyncPvpData::IsFightEnd = false;
-    reopen();
+    // The arena: "PvpResultPanel" by the army record's outcome, never the victory or defeat panel.
+    for (const bool won : {true, false}) {
+        auto army = std::make_shared<game::AsyncArmyInfo>();
+        army->win = won;
+        game::AsyncPvpData::set_armyInfo(army);
+        game::AsyncPvpData::set_AsyncPvpFightData(std::make_shared<game::IntoFightResp>());
+        PVEMsgReceiver::OnFightEnd(0xAA06, nullptr, end(2));
+        auto* page = world_.mgr().GetOpenUI("PvpResultPanel");
+        ASSERT_NE(page, nullptr);
+        auto* result = page->gameObject()->GetComponent<game::PvpResultPanel>();
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(result->pvpType, game::PvpResultPanel::PvpType::AsyncPVP);
+        EXPECT_EQ(result->isWin, won ? 1 : 0);
+        EXPECT_FALSE(PanelOpen("BRSuccessPanel") || PanelOpen("BRFailurePanel"));
+        EXPECT_TRUE(game::AsyncPvpData::IsFightEnd);
+        EXPECT_EQ(game::AsyncPvpData::get_AsyncPvpFightData(), nullptr);
+        game::AsyncPvpData::IsFightEnd = false;
+        reopen();
+    }
+    game::AsyncPvpData::set_armyInfo(nullptr);
 
     // Training type 3: its counter 1 -> 0, then not below; the hero off automatic.
     game::ExpActivityData::m_CurTrainingType = 3;
@@ -285,10 +299,20 @@ TEST_F(PveReceiver, TheFightEndReadsEachModesOutcome) {
     }
     mutual.battleResult = game::EBattleResult::BR_None;
 
-    // The campaign: marked ended.
-    game::CampaignData::Instance().isFightEnd = false;
-    PVEMsgReceiver::OnFightEnd(0xAA06, nullptr, end(6));
-    EXPECT_TRUE(game::CampaignData::Instance().isFightEnd);
+    // The campaign: the fought gate from `param` becomes the current one; a text that is no
+    // number leaves it; marked ended either way.
+    auto query = std::make_shared<game::QueryCampaignResp>();
+    query->setLastFightBattleNo(2);
+    game::CampaignData::Instance().set_camQueryResp(query);
+    for (const auto& [param, gate] : {std::pair<const char*, int32_t>{"3", 3}, {"x", 3}}) {
+        game::CampaignData::Instance().isFightEnd = false;
+        auto r = end(6);
+        r->setParam(param);
+        PVEMsgReceiver::OnFightEnd(0xAA06, nullptr, r);
+        EXPECT_EQ(query->getLastFightBattleNo(), gate) << param;
+        EXPECT_TRUE(game::CampaignData::Instance().isFightEnd);
+        reopen();
+    }
     game::CampaignData::Instance().Clear();
     reopen();
     game::RoleData::Instance().set_RoleInfoResp(nullptr);
@@ -335,6 +359,78 @@ TEST_F(PveReceiver, TheCountDownReplyDropsOnlyItsOwnRequestAndTheBreakReplyLeave
     PVEMsgReceiver::OnBreakFight(0xD119, nullptr, out);
     EXPECT_TRUE(PanelOpen("FightPanel"));
     Leave();
+}
+
+}  // namespace
+
+namespace {
+
+// A sweep of one opens the victory panel's sweep view; any other count a fresh
+// "SweepResultPanel" with every run's prizes, even over an open one; the stage's counter follows
+// the reply.
+TEST_F(PveReceiver, ASweepOfOneUsesTheVictoryPanelAndFiveAFreshSweepWindow) {
+    auto stage = std::make_shared<game::BattleDetailRe>();
+    stage->setChapterType(1);
+    stage->setChapterNo(1);
+    stage->setBattleNo(10101);
+    stage->setCanFightNum(5);
+    game::NewPveData::Instance().GetBattleDetailList().clear();
+    game::NewPveData::Instance().AddBattleDetailList(stage);
+    auto sweep = [](int32_t times, int32_t left) {
+        auto r = std::make_shared<game::SweepResp>();
+        r->setResult(1);
+        r->setChapterType(1);
+        r->setChapterNo(1);
+        r->setBattleNo(10101);
+        r->setCanFightNum(left);
+        r->setSweep(times);
+        game::RecordList<game::BattlePrize> prizes;
+        for (int32_t run = 1; run <= times; ++run) {
+            auto prize = std::make_shared<game::BattlePrize>();
+            prize->setNo("money");
+            prize->setItemType(1);
+            prize->setNum(100 * run);
+            prize->setSweep(run);
+            prizes.push_back(prize);
+        }
+        r->setPrize(prizes);
+        return r;
+    };
+    PVEMsgReceiver::OnSweepPass(0xA512, nullptr, sweep(1, 4));
+    auto* win = world_.mgr().GetOpenUI("BRSuccessPanel");
+    ASSERT_NE(win, nullptr);
+    auto* success = win->gameObject()->GetComponent<game::BRSuccessPanel>();
+    ASSERT_NE(success, nullptr);
+    ASSERT_TRUE(success->sweepPrizes.has_value());
+    EXPECT_EQ(success->sweepPrizes->size(), 1u);
+    EXPECT_FALSE(PanelOpen("SweepResultPanel"));
+    EXPECT_EQ(stage->getCanFightNum(), 4);
+    world_.mgr().CloseAllUI();
+    world_.Step();
+
+    game::SweepResultPanel* first = nullptr;
+    for (int32_t left : {3, 2}) {
+        PVEMsgReceiver::OnSweepPass(0xA512, nullptr, sweep(5, left));
+        auto* open = world_.mgr().GetOpenUI("SweepResultPanel");
+        ASSERT_NE(open, nullptr);
+        auto* panel = open->gameObject()->GetComponent<game::SweepResultPanel>();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_NE(panel, first);  // a new window, not the earlier one refilled
+        first = panel;
+        EXPECT_EQ(panel->sweepTimes, 5);
+        ASSERT_TRUE(panel->prizelist.has_value());
+        const auto third = panel->getBattlePrizeBySweepTimes(3);
+        ASSERT_EQ(third.size(), 1u);
+        EXPECT_EQ(game::SweepResultPanel::getPrizeByType(third, 1)->getNum(), 300);
+        EXPECT_EQ(game::SweepResultPanel::getPrizeByType(third, 2), nullptr);
+        EXPECT_TRUE(panel->getBattlePrizeBySweepTimes(6).empty());
+        EXPECT_FALSE(PanelOpen("BRSuccessPanel"));
+        EXPECT_EQ(stage->getCanFightNum(), left);
+        world_.Step();
+    }
+    world_.mgr().CloseAllUI();
+    world_.Step();
+    game::NewPveData::Instance().GetBattleDetailList().clear();
 }
 
 }  // namespace

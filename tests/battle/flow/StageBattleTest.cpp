@@ -690,43 +690,23 @@ TEST_F(TrainingRun, TheMainHeroDeadOrTheTimeUpEndTheFightOnTheVictoryScreensOutc
 
 // ---- money activity fights ----
 
-// A money level of three waves (2, 3, -1) on the test battlefield: gate_1 opened at the start,
-// the gates "gate_2" opened when wave 2 falls; and a single-wave level.
+// The bundled money levels: level 70 of three waves (2, 3, -1) on the test battlefield, gate_1
+// opened at the start, gate_2 opened when wave 2 falls, a fence and a silver chest among the
+// last wave; level 71 of a single wave.
 class MoneyRun : public StageBattle {
 protected:
     void SetUp() override {
         StageBattle::SetUp();
-        Group("7301", 2);
-        Group("7302", 1);
-        Group("7303", 2);
-        game::MoneyActivityXMLInfo level;
-        level.No = 5001;
-        level.Level = 5001;
-        level.endTime = 120;
-        level.battleType = 1;
-        level.spawnPoint = Vector3(4, 0, 4);
-        level.openObs = {"gate_1"};
-        auto wave = [](int32_t no, const char* npc, int32_t next) {
-            game::PassMonsterInfo w;
-            w.No = no;
-            w.NPC = npc;
-            w.nextGW = next;
-            return w;
-        };
-        level.passMonsterInfo = {wave(1, "7301", 2), wave(2, "7302", 3), wave(3, "7303", -1)};
-        level.passMonsterInfo[1].dieOpenObs = {"gate_2"};
-        game::XmlFile::Instance().AddMoneyActivityInfo(5001, level);
-        game::MoneyActivityXMLInfo single = level;
-        single.No = single.Level = 5002;
-        single.openObs.clear();
-        single.passMonsterInfo = {wave(1, "7301", -1)};
-        game::XmlFile::Instance().AddMoneyActivityInfo(5002, single);
+        game::LoadDataFormXML& tables = game::LoadDataFormXML::Instance();
+        for (auto load : {&game::LoadDataFormXML::LoadNewNpcInfo, &game::LoadDataFormXML::LoadMonsterInfo,
+                          &game::LoadDataFormXML::LoadMoneyActivityInfo})
+            ASSERT_TRUE((tables.*load)());
     }
     void TearDown() override {
         game::MoneyActivityData::Reset();
         StageBattle::TearDown();
     }
-    FightMain* Start(const char* level = "5001") {
+    FightMain* Start(const char* level = "70") {
         Reply({ArmyRecord(11, 1), ArmyRecord(12, 2)}, 5, level);
         game::MoneyActivityData::set_fightResp(game::NewPveData::Instance().GetFightDetailData());
         FightMain* root = Enter(BattleState::PVE, 5);
@@ -766,11 +746,13 @@ TEST_F(MoneyRun, TwoWavesStandAtTheStartAndTheLastClearedWinsPastFencesAndBreaka
     EXPECT_FALSE(Poll()) << "no checks while it loads";
     ASSERT_TRUE(Until([] { return Money().isMonsterLoaded; }, 1));
     auto& red = Registry().getRedWarriorList();
-    ASSERT_EQ(red.size(), 5u);
+    ASSERT_EQ(red.size(), 6u);  // the fallen of waves 1 and 2 stay listed
 
-    // A fence and a breakable left standing still clear the wave: won, winSide 0.
-    red[3]->getWarriorData().miliType = game::EMiliType::MT_ZhaLan;
-    red[4]->getWarriorData().miliType = game::EMiliType::MT_JiSuiWu;
+    // The fence and the silver chest left standing still clear the wave: won, winSide 0.
+    EXPECT_EQ(red[4]->getWarriorData().miliType, game::EMiliType::MT_ZhaLan);
+    EXPECT_EQ(red[5]->getWarriorData().miliType, game::EMiliType::MT_JiSuiWu);
+    EXPECT_FALSE(Poll()) << "the wave's soldier still stands";
+    red[3]->getTroops()->SetDeath();
     EXPECT_TRUE(Poll());
     auto req = Report();
     ASSERT_NE(req, nullptr);
@@ -778,7 +760,7 @@ TEST_F(MoneyRun, TwoWavesStandAtTheStartAndTheLastClearedWinsPastFencesAndBreaka
     EXPECT_EQ(req->getReserve(), "");
     EXPECT_EQ(req->getDropCount(), 0);
     EXPECT_EQ(req->getKillNPCId(), -1);
-    ASSERT_EQ(req->getArmyFightingInfos().size(), 7u);
+    ASSERT_EQ(req->getArmyFightingInfos().size(), 8u);
     EXPECT_FLOAT_EQ(req->getArmyFightingInfos()[0]->getCurrentHp(), 5000.0f);  // absolute
     EXPECT_EQ(Money().mFightResult, game::EBattleResult::BR_BlueSideWin);
     game::Client::CancelReSendMessage();
@@ -801,15 +783,15 @@ TEST_F(MoneyRun, AProtectedHeroDeadOrTheTimeUpLoseAndASingleWaveWinsWhenCleared)
         int winSide;
     };
     const Case cases[] = {
-        {"a protected hero dead with no enemy left", "5001",
+        {"a protected hero dead with no enemy left", "70",
          [this] {
              Registry().getBlueWarriorList()[1]->getWarriorData().isProtected = true;
              Registry().getBlueWarriorList()[1]->getTroops()->SetDeath();
              KillAll();
          },
          1},
-        {"time up", "5001", [] { FightData::Instance().set_Time(0); }, 1},
-        {"the single wave cleared", "5002", [this] { KillAll(); }, 0},
+        {"time up", "70", [] { FightData::Instance().set_Time(0); }, 1},
+        {"the single wave cleared", "71", [this] { KillAll(); }, 0},
         {"no row", "x", [] {}, 1},
     };
     for (const Case& c : cases) {

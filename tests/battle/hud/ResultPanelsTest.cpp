@@ -41,6 +41,9 @@
 #include "ui/CommonItemShow.h"
 #include "protocol/PveWire.h"
 #include "protocol/arena/FightDeployRecords.h"
+#include "features/stages/ExpActivityData.h"
+#include "model/CampaignData.h"
+#include "protocol/campaign/CampaignRecords.h"
 #include "protocol/hero/HeroRecords.h"
 #include "protocol/pve/PVEMsgReceiver.h"
 #include "protocol/pve/PveFightRecords.h"
@@ -517,6 +520,46 @@ TEST_F(ResultPanels, TheReportListsTheMainHeroAndTheSecondaryHeroesThatFought) {
     // The stored picture of the main hero uses its material.
     auto* tex = Grid("BRBattleReportPanel", "RealPanel/Role/Right/RoleTex")->gameObject()->GetComponent<widgets::UITexture>();
     EXPECT_EQ(tex->material(), "30000001_mtrl");
+}
+
+// A training fight lists the heroes of its formation by their training slots, not the deployed
+// ones; a campaign fight decides by the campaign's own slots, a hero it does not hold passing.
+TEST_F(ResultPanels, TrainingAndCampaignFightsListTheHeroesOfTheirOwnFormations) {
+    struct Case {
+        int32_t type;
+        std::vector<std::string> rows;
+    };
+    for (const Case& c : {Case{4, {"Hero_1"}}, Case{6, {"Hero_2", "Hero_3"}}}) {
+        SCOPED_TRACE(c.type);
+        // Deployed: 102, 103 and 104 in slots 2 to 4.
+        SetHeroes({Hero(kMainHeroId, 30000001, 1, 7, 200), Hero(102, 35000001, 2, 5, 0), Hero(103, 35000002, 3, 4, 0),
+                   Hero(104, 35000002, 4, 6, 0)});
+        // The training copies: only 104, in slot 4.
+        game::ExpActivityData::Reset();
+        game::ExpActivityData::Instance().m_AllHeroDetailInfoReList = {
+            Hero(kMainHeroId, 30000001, 1, 7, 200), Hero(104, 35000002, 4, 6, 0), Hero(102, 35000001, 0, 5, 0)};
+        // The campaign: the main hero and 102 in slot 1 (skipped), 103 in slot 4; 104 not held (passes).
+        auto& campaign = game::CampaignData::Instance().campHeroDic;
+        campaign.clear();
+        campaign[kMainHeroId] = std::make_shared<game::CampaignHeroRe>(kMainHeroId, 1, 1, 0);
+        campaign[102] = std::make_shared<game::CampaignHeroRe>(102, 1, 1, 0);
+        campaign[103] = std::make_shared<game::CampaignHeroRe>(103, 4, 1, 0);
+        ASSERT_NE(Enter(BattleState::PVE, 3), nullptr);
+        for (const char* army : {"blue 101 2 1 20001 30000001", "blue 102 2 1 20001 35000001",
+                                 "blue 103 2 1 20001 35000002", "blue 104 2 1 20001 35000002"})
+            Army(army, std::string(army).find(" 101 ") != std::string::npos);
+        End(c.type, "", "0,0,0", {Prize("38100001", 1, 0)});
+        world_.mgr().OpenUI("BRBattleReportPanel");
+        world_.Advance(1.5f);
+        engine::Transform* rows = Grid("BRBattleReportPanel", "RealPanel/Heros");
+        ASSERT_EQ(rows->childCount(), static_cast<int>(c.rows.size()));
+        for (size_t k = 0; k < c.rows.size(); ++k)
+            EXPECT_EQ(rows->GetChild(static_cast<int>(k))->gameObject()->name(), c.rows[k]);
+        world_.mgr().CloseAllUI();
+        Leave();
+        campaign.clear();
+        game::ExpActivityData::Reset();
+    }
 }
 
 TEST_F(ResultPanels, AFormationOfOnlyTheMainHeroHidesTheStripAndAHeroWithoutPictureIsMasked) {
