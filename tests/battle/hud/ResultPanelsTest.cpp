@@ -911,9 +911,10 @@ TEST_F(ResultPanels, GivingUpWaitsForTheServerAndARefusalBringsTheMenuBack) {
         ASSERT_TRUE(world_.Tap(P("GameControlPanel", "GameControl/BackButton")));
         EXPECT_FALSE(Open("GameControlPanel"));
         EXPECT_FALSE(Open("GameCountDownPanel"));
+        // Stopped until the reply: read before any frame runs, since a frame may already handle it.
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
         ASSERT_TRUE(WaitRequests(before + 1));
         EXPECT_EQ(Payload(SM::SERVER_BREAK_FIGHT_REQ), ClientHead(kRoleId, SM::SERVER_BREAK_FIGHT_REQ));
-        EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);  // stopped until the reply
         ASSERT_TRUE(game::testing::RunFramesUntil(
             [&] { return result == 1 ? Requests().size() >= before + 2 : Open("GameControlPanel"); },
             [&] { world_.Step(); }));
