@@ -1,5 +1,7 @@
 #include "features/stages/UG_Main.h"
 
+#include "city/ActivityEntryPages.h"
+#include "city/ActivityEntryUIPanel.h"
 #include "features/worldmap/WorldMapMain.h"
 
 #include <charconv>
@@ -301,6 +303,22 @@ void UG_Main::CustomOp_WorldMap(int32_t code, const std::vector<std::string>& fi
     }
 }
 
+void UG_Main::CustomOp_ScrollToPosByGivenNo(const std::string& tabText, const std::string& noText) {
+    UIMgr* mgr = UIMgr::Instance();
+    if (!mgr) return;
+    auto tab = FieldInt(tabText, 0);
+    auto no = FieldInt(noText, 0);
+    if (tabText.empty() || noText.empty() || !tab || !no) {
+        Logger::LogError("custom operation 51: tab '" + tabText + "' or number '" + noText + "' is not a number; skipped");
+        return;
+    }
+    engine::Transform* open = mgr->GetOpenUI("ActivityEntryUIPanel");
+    auto* panel = open ? open->gameObject()->GetComponent<ActivityEntryUIPanel>() : nullptr;
+    if (!panel) return;
+    if (*tab == 1 && panel->ALiLian) panel->ALiLian->SetScrollViewPostionInLiLian(*no);
+    else if (*tab == 2 && panel->ADuiZhan) panel->ADuiZhan->SetScrollViewPostionInDuiZhan(*no);
+}
+
 void UG_Main::UserGuideSwitchToFirstFight() {
     ++firstFightStarts_;
     std::shared_ptr<HeroDetailRe> mainHero = HeroData::Instance().GetMainHeroInfo();
@@ -427,6 +445,9 @@ void UG_Main::CallCustomMethodWithParameter(int32_t stateId, const std::string& 
         case 47:
         case 48:
         case 49: CustomOp_WorldMap(*code, fields, go); return;
+        case 51:
+            if (fields.size() >= 3) CustomOp_ScrollToPosByGivenNo(fields[1], fields[2]);
+            return;
         case 54: CustomOp_StopIfAutoPath(); return;
         default: return;
     }
