@@ -10,6 +10,7 @@
 #include "city/ActivityEntryUIPanel.h"
 #include "city/RoleController.h"
 #include "city/WorldBossHours.h"
+#include "features/stages/UG_Main.h"
 #include "core/DateTime.h"
 #include "model/ActivityData.h"
 #include "model/RedDotData.h"
@@ -155,6 +156,15 @@ TEST_F(ActivityEntryTest, EntriesUpToTheFirstLockedOneShowWithTheirStatusLines) 
     EXPECT_EQ(scroll->transform()->localPosition(), at);
     panel->ALiLian->SetScrollViewPostionInLiLian(8);
     EXPECT_EQ(scroll->transform()->localPosition(), at + engine::Vector3(0, 182, 0));
+    // The tutorial's code 51 moves the same list; a tab or number that is not one, or tab 3,
+    // moves nothing.
+    scroll->transform()->set_localPosition(at);
+    auto* tutorial = engine::GameObject::Create("Guide")->AddComponent<UG_Main>();
+    for (const char* text : {"51,1", "51,x,8", "51,1,", "51,3,8"}) tutorial->CallCustomMethodWithParameter(1, text, nullptr);
+    EXPECT_EQ(scroll->transform()->localPosition(), at);
+    tutorial->CallCustomMethodWithParameter(1, "51,1,8", nullptr);
+    EXPECT_EQ(scroll->transform()->localPosition(), at + engine::Vector3(0, 182, 0));
+    engine::DestroyImmediate(tutorial->gameObject());
 }
 
 TEST_F(ActivityEntryTest, ThePvpTabOpensOnceWhenAskedAndCountsTheMutualFightsLeft) {

@@ -16,6 +16,7 @@
 #include "features/hero/NewHerosUIPanel.h"
 #include "features/stages/UG_Main.h"
 #include "features/stages/UserGuide.h"
+#include "features/worldmap/WorldMapMain.h"
 #include "TutorialRig.h"
 #include "model/HeroData.h"
 #include "model/RoleData.h"
@@ -125,6 +126,23 @@ TEST_F(TutorialCustomOps, TooFewFieldsDoNothingAndTheirFieldsDriveTheScreens) {
     world_.Step();
     EXPECT_FALSE(PanelOpen("FightPanel"));
     engine::DestroyImmediate(guide->gameObject());
+}
+
+// Codes 45 to 49 on a loaded world map: the NPC number (not a number: skipped, logged), the
+// effect switches passed unchanged, the simulated click on the operation list's current object;
+// without a map, and with too few fields, nothing.
+TEST_F(TutorialCustomOps, WorldMapOperationsReachTheLoadedMap) {
+    for (const char* text : {"45,40001", "46,1_0", "47", "49"}) Custom(text);  // no map: nothing
+    game::WorldMapMain& map = game::WorldMapMain::Open();
+    engine::GameObject* npc = engine::GameObject::Create("npc_40001");
+    for (const char* text : {"45", "46", "45,abc", "48"}) Custom(text);
+    tutorial->CallCustomMethodWithParameter(1, "48", npc);
+    for (const char* text : {"45,40001", "46,1_0_1", "47", "49"}) Custom(text);
+    EXPECT_EQ(map.GetGuideCalls(),
+              (std::vector<std::string>{"ShowMapCityNpcInfo npc_40001", "FlyCameraToNpc 40001", "SetNPCEffectOnOff 1_0_1",
+                                        "ShowNpcEffect", "FlyCameraToSelf"}));
+    game::WorldMapMain::Close();
+    engine::DestroyImmediate(npc);
 }
 
 // Custom 31: the formation drags enter their states; an empty failed field is no state, so a

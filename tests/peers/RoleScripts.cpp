@@ -152,6 +152,22 @@ std::shared_ptr<RoleDetailResp> Detail(const DetailOptions& o) {
     return d;
 }
 
+std::shared_ptr<RoleDetailResp> NewRoleDetail(int32_t roleId) {
+    auto info = std::make_shared<QueryRoleInfoResp>();
+    info->setResult(1);
+    info->setRoleId(roleId);
+    info->setRoleName("Ann");
+    auto d = std::make_shared<RoleDetailResp>();
+    d->setResult(1);
+    d->setRoleInfo(info);
+    d->setHeroList({Hero(static_cast<int32_t>(kNewRoleMainHeroId), kNewRoleMainHeroNo, 1)});
+    d->setHeroCount(1);
+    d->setNewBattle("");
+    d->setAccountId(9001);
+    d->setServerId(7);
+    return d;
+}
+
 std::shared_ptr<QueryGuideInfoResp> Guide(int32_t result, const std::string& rate) {
     auto r = std::make_shared<QueryGuideInfoResp>();
     r->setResult(result);

@@ -50,10 +50,19 @@ struct DetailOptions {
 };
 std::shared_ptr<game::RoleDetailResp> Detail(const DetailOptions& options);
 
+// 0xA018, result 1, for a role just created: the role `roleId` "Ann" with its main hero
+// 35000001 (id 11, deployed) alone, nothing in the bag, no stage or chapter record, no soldiers.
+inline constexpr int64_t kNewRoleMainHeroId = 11;
+inline constexpr int32_t kNewRoleMainHeroNo = 35000001;
+std::shared_ptr<game::RoleDetailResp> NewRoleDetail(int32_t roleId);
+
 // 0xA574: the tutorial progress, marks joined by ",".
 std::shared_ptr<game::QueryGuideInfoResp> Guide(int32_t result, const std::string& rate);
 // A tutorial progress whose first fight (step 4) is done, as is every step up to 4.
 inline constexpr const char* kFirstFightDone = "1,1,1,1,1";
+
+// The progress of a role just created: no step marked yet.
+inline constexpr const char* kNoProgress = "";
 
 // 0xA02C / 0xA038 pushes.
 std::shared_ptr<game::NotifyRefSpResp> SpPush(int32_t sp, int64_t lastRefSpTime, uint8_t refFlag);

@@ -113,6 +113,12 @@ std::shared_ptr<game::IntoFightResp> IntoFightReply(int32_t fightType, const std
     return r;
 }
 
+std::shared_ptr<game::StartFightResp> FirstFightStartReply() { return StartReply(); }
+
+std::shared_ptr<game::IntoFightResp> FirstFightIntoFightReply(int64_t mainHeroId, int32_t heroNo) {
+    return IntoFightReply(1, kFirstFightMode, mainHeroId, heroNo);
+}
+
 std::shared_ptr<game::FightEndResp> FightEndReply(const std::string& starStr, const std::string& starNo, int32_t count) {
     auto item = std::make_shared<game::BattlePrize>();
     item->setNo("38100001");

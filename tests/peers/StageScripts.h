@@ -40,6 +40,11 @@ std::shared_ptr<game::StartFightResp> StartReply();
 // main hero `heroNo` (army id `armyId`, 5000 HP).
 std::shared_ptr<game::IntoFightResp> IntoFightReply(int32_t fightType, const std::string& defendStr, int64_t armyId,
                                                     int32_t heroNo);
+// The tutorial's first fight, stage 63010001 of chapter 0 (mode text "1,0,63010001"): the
+// start reply (0xAA02) and the into-fight reply (0xAA07) with the role's main hero alone.
+inline constexpr const char* kFirstFightMode = "1,0,63010001";
+std::shared_ptr<game::StartFightResp> FirstFightStartReply();
+std::shared_ptr<game::IntoFightResp> FirstFightIntoFightReply(int64_t mainHeroId, int32_t heroNo);
 // 0xAA06, result 1: fight type 1, stars `starStr` of the conditions `starNo`, `count` of
 // 38100001 and 500 money.
 std::shared_ptr<game::FightEndResp> FightEndReply(const std::string& starStr, const std::string& starNo, int32_t count);

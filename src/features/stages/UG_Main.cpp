@@ -1,5 +1,9 @@
 #include "features/stages/UG_Main.h"
 
+#include "city/ActivityEntryPages.h"
+#include "city/ActivityEntryUIPanel.h"
+#include "features/worldmap/WorldMapMain.h"
+
 #include <charconv>
 #include <optional>
 #include <stdexcept>
@@ -273,6 +277,48 @@ void UG_Main::OnFormationDragSucceeded() {
     if (DragSucceededStateId != -1) StateStart(DragSucceededStateId);
 }
 
+void UG_Main::CustomOp_WorldMap(int32_t code, const std::vector<std::string>& fields, engine::GameObject* go) {
+    WorldMapMain* map = WorldMapMain::Instance();
+    if (!map) return;
+    switch (code) {
+        case 45: {
+            if (fields.size() < 2) return;
+            auto npc = FieldInt(fields[1], 0);
+            if (!npc || fields[1].empty()) {
+                Logger::LogError("custom operation 45: NPC number '" + fields[1] + "' is not a number; skipped");
+                return;
+            }
+            map->FlyCameraToNpc(*npc);
+            return;
+        }
+        case 46:
+            if (fields.size() >= 2) map->SetNPCEffectOnOff_UserGuideOnly(fields[1]);
+            return;
+        case 47: map->ShowNpcEffect(); return;
+        case 48:
+            if (go) map->ShowMapCityNpcInfo(go);
+            return;
+        case 49: map->FlyCameraToSelf(); return;
+        default: return;
+    }
+}
+
+void UG_Main::CustomOp_ScrollToPosByGivenNo(const std::string& tabText, const std::string& noText) {
+    UIMgr* mgr = UIMgr::Instance();
+    if (!mgr) return;
+    auto tab = FieldInt(tabText, 0);
+    auto no = FieldInt(noText, 0);
+    if (tabText.empty() || noText.empty() || !tab || !no) {
+        Logger::LogError("custom operation 51: tab '" + tabText + "' or number '" + noText + "' is not a number; skipped");
+        return;
+    }
+    engine::Transform* open = mgr->GetOpenUI("ActivityEntryUIPanel");
+    auto* panel = open ? open->gameObject()->GetComponent<ActivityEntryUIPanel>() : nullptr;
+    if (!panel) return;
+    if (*tab == 1 && panel->ALiLian) panel->ALiLian->SetScrollViewPostionInLiLian(*no);
+    else if (*tab == 2 && panel->ADuiZhan) panel->ADuiZhan->SetScrollViewPostionInDuiZhan(*no);
+}
+
 void UG_Main::UserGuideSwitchToFirstFight() {
     ++firstFightStarts_;
     std::shared_ptr<HeroDetailRe> mainHero = HeroData::Instance().GetMainHeroInfo();
@@ -339,7 +385,7 @@ void UG_Main::CustomOp_HideGuideCharacterWithTips() {
     }
 }
 
-void UG_Main::CallCustomMethodWithParameter(int32_t stateId, const std::string& strParameter, engine::GameObject*) {
+void UG_Main::CallCustomMethodWithParameter(int32_t stateId, const std::string& strParameter, engine::GameObject* go) {
     if (strParameter.empty()) return;
     const std::vector<std::string> fields = SplitComma(strParameter);
     auto code = FieldInt(fields[0], -1);
@@ -393,6 +439,14 @@ void UG_Main::CallCustomMethodWithParameter(int32_t stateId, const std::string& 
         case 43: CustomOp_CallFightValueChangePanel_DoStartHideSteps(); return;
         case 44:
             if (fields.size() >= 5) CustomOp_SetPassPanel();
+            return;
+        case 45:
+        case 46:
+        case 47:
+        case 48:
+        case 49: CustomOp_WorldMap(*code, fields, go); return;
+        case 51:
+            if (fields.size() >= 3) CustomOp_ScrollToPosByGivenNo(fields[1], fields[2]);
             return;
         case 54: CustomOp_StopIfAutoPath(); return;
         default: return;

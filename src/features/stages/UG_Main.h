@@ -138,6 +138,11 @@ private:
     void CustomOp_SetSliderIconOnOffInMainUIPanel(const std::vector<std::string>& fields);
     void CustomOp_SetPassPanel();
     void CustomOp_StopIfAutoPath();
+    // Codes 45 to 49: the world map's camera, NPC effects and NPC information panel, when the
+    // map is loaded (`go` is the operation list's current object for 48).
+    // Code 51: the open activity screen's list of tab 1 or 2 moved to the entry's group.
+    void CustomOp_ScrollToPosByGivenNo(const std::string& tabText, const std::string& noText);
+    void CustomOp_WorldMap(int32_t code, const std::vector<std::string>& fields, engine::GameObject* go);
     void CustomOp_SetFormationTrigger(const std::vector<std::string>& fields);
     void CustomOp_ClearFormationTrigger();
     void CustomOp_SetCopyIconAndLoopPathAnimation(const std::vector<std::string>& fields);
