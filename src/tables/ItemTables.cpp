@@ -1,0 +1,285 @@
+// ItemTables: the lookups and registrations of props, equipment, magic items, gems, chips and the
+// compose checks.
+#include "tables/ItemTables.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "core/CommonUtils.h"
+#include "model/BagItemData.h"
+#include "platform/engine/Debug.h"
+#include "tables/XmlFile.h"
+
+namespace game {
+namespace {
+
+template <class List, class Pred>
+auto FindFirst(const List& list, Pred pred) -> const typename List::value_type* {
+    for (const auto& row : list)
+        if (pred(row)) return &row;
+    return nullptr;
+}
+
+int32_t ClampToInt32(int64_t v) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+// How many of an item the bag holds: awakening chips among the chips, other props among the
+// props. Equipment, magic items and heroes are not compose materials; they count as none.
+int32_t HeldCount(int32_t itemNo) {
+    const BagItemData& bag = BagItemData::Instance();
+    const BagItemRe* record = nullptr;
+    if (CommonUtils::IsAwakeningChip(itemNo))
+        record = bag.GetChipByNo(itemNo);
+    else if (CommonUtils::IsProp(itemNo))
+        record = bag.GetBagItemByNo(itemNo);
+    return record ? record->getItemNum() : 0;
+}
+
+// Kept outside the store, so a Reset does not drop the screen's callback.
+ItemTables::ComposeStepReport& ComposeStepReporter() {
+    static ItemTables::ComposeStepReport report = nullptr;
+    return report;
+}
+
+void AddCount(TableMap<int32_t, int32_t>& map, int32_t key, int64_t count) {
+    if (int32_t* at = map.Find(key))
+        *at = ClampToInt32(static_cast<int64_t>(*at) + count);
+    else
+        map.Add(key, ClampToInt32(count));
+}
+
+// One compose check: the recursion over recipes with its depth guard. A recipe chain deeper
+// than any real one can only be a cycle in the table; it is reported once per check.
+struct ComposeWalk {
+    const ItemTables& store;
+    int32_t type;
+    bool cycled = false;
+
+    TableMap<int32_t, int32_t> Need(int32_t needNo, int32_t needNum, int32_t depth) {
+        if (type == 1)
+            if (ItemTables::ComposeStepReport report = ComposeStepReporter()) report(needNo, needNum);
+        TableMap<int32_t, int32_t> result;
+        const ChipComposeInfo* recipe = store.GetChipComposeInfo(needNo);
+        if (recipe && depth >= ItemTables::kMaxComposeDepth) {
+            if (!cycled)
+                engine::Debug::LogError("ChipCompose.xml recipes go round in a cycle, the no is:" +
+                                        std::to_string(needNo));
+            cycled = true;
+            recipe = nullptr;  // from here on: neither held nor composable
+        }
+        if (!recipe) {
+            result.Add(needNo, needNum);
+            return result;
+        }
+        if (!recipe->ComposeItemList || recipe->ComposeItemList->empty()) return result;
+        for (const ChipComposeInfo::ComposeItemInfo& item : *recipe->ComposeItemList) {
+            const int64_t need = static_cast<int64_t>(item.ChipCount) * needNum;
+            const int64_t have = std::min<int64_t>(HeldCount(item.ChipNo), need);
+            const int64_t lack = need - have;
+            if (lack == 0) {
+                AddCount(result, item.ChipNo, need);
+                continue;
+            }
+            TableMap<int32_t, int32_t> sub = Need(item.ChipNo, ClampToInt32(lack), depth + 1);
+            if (sub.size() == 1 && sub.begin()->first == item.ChipNo) {
+                // A base material: the full need is consumed, held and lacking alike.
+                AddCount(result, item.ChipNo, have + sub.begin()->second);
+                continue;
+            }
+            // An intermediate: the materials for the lacking units, and the held units of the
+            // intermediate itself.
+            for (const auto& [no, count] : sub) AddCount(result, no, count);
+            if (have > 0) AddCount(result, item.ChipNo, have);
+        }
+        return result;
+    }
+
+    int32_t CanCompose(int32_t composeNo, int32_t composeNum, int32_t depth) {
+        if (depth >= ItemTables::kMaxComposeDepth) return 0;
+        TableMap<int32_t, int32_t> need = Need(composeNo, composeNum, depth);
+        if (cycled || need.empty()) return 0;
+        for (const auto& [key, count] : need) {
+            const int64_t shortBy = static_cast<int64_t>(count) - HeldCount(key);
+            if (!CommonUtils::IsAwakeningChip(key) && shortBy >= 1) {
+                if (!store.GetChipComposeInfo(key)) return 0;
+                if (CanCompose(key, ClampToInt32(shortBy), depth + 1) == 0) return 0;
+            } else if (shortBy > 0) {
+                return 0;
+            }
+        }
+        const ChipComposeInfo* recipe = store.GetChipComposeInfo(composeNo);
+        if (!recipe || !recipe->ComposeItemList || recipe->ComposeItemList->empty()) return 1;
+        for (const auto& item : *recipe->ComposeItemList)
+            if (!need.ContainsKey(item.ChipNo)) return 2;
+        return 1;
+    }
+};
+
+bool IsSingleChipRecipe(const ChipComposeInfo& recipe, int32_t chipNo) {
+    return recipe.ComposeItemList && recipe.ComposeItemList->size() == 1 &&
+           recipe.ComposeItemList->front().ChipNo == chipNo;
+}
+
+
+}  // namespace
+
+const PropInfo* ItemTables::GetPropInfo(int32_t no) const {
+    const PropInfo* row = FindFirst(propInfoList, [&](const PropInfo& r) { return r.no == no; });
+    if (!row) engine::Debug::Log("无法找到道具：" + std::to_string(no));
+    return row;
+}
+
+const MagicInfo* ItemTables::GetMagicInfo(int32_t no) const {
+    return FindFirst(magicInfoList, [&](const MagicInfo& r) { return r.no == no; });
+}
+
+const EquipInfo* ItemTables::GetEquipInfo(int32_t no) const {
+    return equipInfoMap.Find(no);
+}
+
+void ItemTables::AddPropInfo(PropInfo row) {
+    propInfoList.push_back(std::move(row));
+}
+
+void ItemTables::AddEquipInfo(EquipInfo row) {
+    equipInfoMap.Set(row.No, std::move(row));
+}
+
+void ItemTables::AddEquipSuitInfo(EquipSuitInfo row) {
+    equipSuitInfoMap.Set(row.No, std::move(row));
+}
+
+void ItemTables::AddEquipEffectInfo(EquipEffectInfo row) {
+    equipEffectInfoMap.Set(row.No, std::move(row));
+}
+
+void ItemTables::AddChestKindInfo(ChestKindInfo row) {
+    chestKindInfoList.push_back(std::move(row));
+}
+
+void ItemTables::AddPropBagInfo(PropBagInfo row) {
+    propBagInfoList.push_back(std::move(row));
+}
+
+void ItemTables::AddSnatchItemInfo(SnatchInfo row) {
+    snatchItemInfoList.push_back(std::move(row));
+}
+
+void ItemTables::AddRecruitDepotItemInfo(RecruitDepotInfo row) {
+    rdItemInfoList.push_back(std::move(row));
+}
+
+void ItemTables::AddEquipStrengthen(EquipStrengthenInfo row) {
+    equipStrengthenDic.Add(row.Quality, std::move(row));
+}
+
+void ItemTables::AddPropAttributeInfo(PropAttributeInfo row) {
+    propAttriInfoList.push_back(std::move(row));
+}
+
+void ItemTables::AddGemComposeInfo(GemComposeInfo row) {
+    gemComposeInfoList.push_back(std::move(row));
+}
+
+void ItemTables::AddMagicInfo(MagicInfo row) {
+    magicInfoList.push_back(std::move(row));
+}
+
+void ItemTables::AddMagicExpInfo(MagicExpInfo row) {
+    magicExpInfoList.Add(row.lv, std::move(row));
+}
+
+void ItemTables::AddMagicSuitInfo(MagicSuitInfo row) {
+    magicSuitInfoList.push_back(std::move(row));
+}
+
+void ItemTables::AddChipComposeMapInfo(ChipComposeInfo row) {
+    const auto key = row.No;
+    if (!chipComposeDicInfo.TryAdd(key, std::move(row)))
+        LogRepeatedKey(std::string("ChipCompose.xml has repeat no, the no is: ") + std::to_string(key));
+}
+
+void ItemTables::AddAwakenMaterialDetailInfo(AwakenMaterialDetailInfo row) {
+    awakenMaterialDetailInfoDic.Add(row.No, std::move(row));
+}
+
+std::vector<const PropInfo*> ItemTables::GetPropList(PropInfo::PropType type,
+                                                  PropInfo::PropSubType subType) const {
+    std::vector<const PropInfo*> list;
+    for (const PropInfo& row : propInfoList)
+        if (row.type == type && row.subType == subType) list.push_back(&row);
+    return list;
+}
+
+const EquipSuitInfo* ItemTables::GetEquipSuitInfo(int32_t no) const {
+    return equipSuitInfoMap.Find(no);
+}
+
+const EquipEffectInfo* ItemTables::GetEquipEffectInfo(int32_t no) const {
+    return equipEffectInfoMap.Find(no);
+}
+
+const std::vector<PropBagInfo::Item>* ItemTables::GetPropBagItemList(std::string_view typeName) const {
+    const PropBagInfo* row =
+        FindFirst(propBagInfoList, [&](const PropBagInfo& r) { return r.TypeName == typeName; });
+    return row ? &row->ItemList : nullptr;
+}
+
+const std::vector<RecruitDepotInfo::Item>* ItemTables::GetRDItemList(int32_t No) const {
+    const RecruitDepotInfo* row =
+        FindFirst(rdItemInfoList, [&](const RecruitDepotInfo& r) { return r.No == No; });
+    return row ? &row->ItemList : nullptr;
+}
+
+const PropAttributeInfo* ItemTables::GetPropAttributeInfo(int32_t no) const {
+    return FindFirst(propAttriInfoList, [&](const PropAttributeInfo& r) { return r.no == no; });
+}
+
+const GemComposeInfo* ItemTables::GetGemComposeInfo(int32_t no) const {
+    return FindFirst(gemComposeInfoList, [&](const GemComposeInfo& r) { return r.no == no; });
+}
+
+const GemComposeInfo* ItemTables::GetCanComposeGemInfo(int32_t materialNo) const {
+    return FindFirst(gemComposeInfoList, [&](const GemComposeInfo& r) { return r.materialNo == materialNo; });
+}
+
+const MagicSuitInfo* ItemTables::GetMagicSuitInfo(int32_t no) const {
+    return FindFirst(magicSuitInfoList, [&](const MagicSuitInfo& r) { return r.no == no; });
+}
+
+const ChipComposeInfo* ItemTables::GetChipComposeMapInfo(int32_t chipNo) const {
+    for (const auto& [no, recipe] : chipComposeDicInfo)
+        if (IsSingleChipRecipe(recipe, chipNo)) return &recipe;
+    engine::Debug::LogError("ChipCompose.xml has not this no, the no is:" + std::to_string(chipNo));
+    return nullptr;
+}
+
+void ItemTables::SetComposeStepReport(ComposeStepReport report) {
+    ComposeStepReporter() = report;
+}
+
+int32_t ItemTables::CheckIsCanComposeByChipNo(int32_t chipNo) const {
+    const BagItemRe* held = BagItemData::Instance().GetChipByNo(chipNo);
+    if (!held || held->getItemNum() < 1) return 0;
+    for (const auto& [no, recipe] : chipComposeDicInfo)
+        if (IsSingleChipRecipe(recipe, chipNo) &&
+            held->getItemNum() >= recipe.ComposeItemList->front().ChipCount)
+            return 1;
+    return 0;
+}
+
+TableMap<int32_t, int32_t> ItemTables::GetComposeNeedItemNum(int32_t needNo, int32_t type,
+                                                          int32_t needNum) const {
+    ComposeWalk walk{*this, type};
+    return walk.Need(needNo, needNum, 0);
+}
+
+int32_t ItemTables::CheckIsCanCompose(int32_t composeNo, int32_t composeNum, uint8_t type) const {
+    ComposeWalk walk{*this, type};
+    return walk.CanCompose(composeNo, composeNum, 0);
+}
+
+}  // namespace game

@@ -1,0 +1,106 @@
+#pragma once
+// ItemTables: the part of the table store (XmlFile) that holds the prop, equipment, magic item,
+// gem and chip compose tables, and the compose checks: their lookups, their registrations and
+// their rows. XmlFile inherits it; reach it through XmlFile::Instance(). The store-wide rules
+// (rows handed out are the store's own, repeated-key policies) are in XmlFile.h. Scan lookups
+// give the first row in table order that matches; keyed lookups the map's row; both nullptr when
+// absent (no lookup raises).
+//
+// Sections: lookups; registration; containers.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "tables/EquipRows.h"
+#include "tables/ItemRows.h"
+#include "tables/TableList.h"
+
+namespace game {
+
+class ItemTables {
+public:
+    // ---- lookups ------------------------------------------------------------------------
+    // The first Prop row of that number, or nullptr (logged).
+    const PropInfo* GetPropInfo(int32_t no) const;
+    const MagicInfo* GetMagicInfo(int32_t no) const;
+    const EquipInfo* GetEquipInfo(int32_t no) const;
+    const TableList<PropInfo>& GetAllPropInfo() const { return propInfoList; }
+    // A new list of every prop row of that type and sub-type, in table order (empty when none).
+    std::vector<const PropInfo*> GetPropList(PropInfo::PropType type, PropInfo::PropSubType subType) const;
+    const EquipSuitInfo* GetEquipSuitInfo(int32_t no) const;
+    const EquipEffectInfo* GetEquipEffectInfo(int32_t no) const;
+    const TableList<ChestKindInfo>& GetChestKindInfoList() const { return chestKindInfoList; }
+    const std::vector<PropBagInfo::Item>* GetPropBagItemList(std::string_view typeName) const;
+    const std::vector<RecruitDepotInfo::Item>* GetRDItemList(int32_t No) const;
+    const EquipStrengthenInfo* GetEquipStrengthenInfo(int32_t quality) const {
+        return equipStrengthenDic.Find(quality);
+    }
+    const PropAttributeInfo* GetPropAttributeInfo(int32_t no) const;
+    const GemComposeInfo* GetGemComposeInfo(int32_t no) const;
+    const GemComposeInfo* GetCanComposeGemInfo(int32_t materialNo) const;
+    const MagicExpInfo* GetMagicExpInfo(int32_t lv) const { return magicExpInfoList.Find(lv); }
+    const MagicSuitInfo* GetMagicSuitInfo(int32_t no) const;
+    const AwakenMaterialDetailInfo* GetAwakenMaterialDetailInfo(int32_t materialNo) const {
+        return awakenMaterialDetailInfoDic.Find(materialNo);
+    }
+    const ChipComposeInfo* GetChipComposeInfo(int32_t equipOrPropNo) const {
+        return chipComposeDicInfo.Find(equipOrPropNo);
+    }
+    // The first recipe made of this one chip alone; nullptr (logged) when none.
+    const ChipComposeInfo* GetChipComposeMapInfo(int32_t chipNo) const;
+    // 1 when the bag holds enough of the chip for the recipe made of it alone, else 0.
+    int32_t CheckIsCanComposeByChipNo(int32_t chipNo) const;
+    // The materials (item number -> count) to use for needNum units of needNo, given the bag.
+    // type 1 reports each step through the compose-step report (SetComposeStepReport). A recipe chain deeper
+    // than kMaxComposeDepth (a cycle in the table) is logged once and treated as a component
+    // that can neither be held nor composed.
+    TableMap<int32_t, int32_t> GetComposeNeedItemNum(int32_t needNo, int32_t type, int32_t needNum) const;
+    // 0 when the bag cannot make composeNum units of composeNo, 1 when it can from the direct
+    // components, 2 when some direct component must be made first.
+    int32_t CheckIsCanCompose(int32_t composeNo, int32_t composeNum, uint8_t type) const;
+    static constexpr int32_t kMaxComposeDepth = 32;
+    // Where the compose checks of type 1 report each step (the item and the count needed): the
+    // awakening-compose screen installs it while it is open, so the store includes no screen.
+    // None installed: nothing is reported. Kept across Reset.
+    using ComposeStepReport = void (*)(int32_t itemNo, int32_t needNum);
+    static void SetComposeStepReport(ComposeStepReport report);
+
+    // ---- registration (loaders only, once per row, in table order) ----------------------
+    void AddPropInfo(PropInfo row);
+    void AddEquipInfo(EquipInfo row);
+    void AddEquipSuitInfo(EquipSuitInfo row);
+    void AddEquipEffectInfo(EquipEffectInfo row);
+    void AddChestKindInfo(ChestKindInfo row);
+    void AddPropBagInfo(PropBagInfo row);
+    void AddSnatchItemInfo(SnatchInfo row);
+    void AddRecruitDepotItemInfo(RecruitDepotInfo row);
+    void AddEquipStrengthen(EquipStrengthenInfo row);
+    void AddPropAttributeInfo(PropAttributeInfo row);
+    void AddGemComposeInfo(GemComposeInfo row);
+    void AddMagicInfo(MagicInfo row);
+    void AddMagicExpInfo(MagicExpInfo row);
+    void AddMagicSuitInfo(MagicSuitInfo row);
+    void AddChipComposeMapInfo(ChipComposeInfo row);
+    void AddAwakenMaterialDetailInfo(AwakenMaterialDetailInfo row);
+
+    // ---- containers (created empty; written only through the registrations above) -------
+    // Public because tests read them directly, or write them to set up a case.
+    TableList<PropInfo> propInfoList;                               // "Prop"
+    TableMap<int32_t, EquipInfo> equipInfoMap;                      // "Equip"; replace
+    TableMap<int32_t, EquipSuitInfo> equipSuitInfoMap;              // "EquipSuit"; replace
+    TableMap<int32_t, EquipEffectInfo> equipEffectInfoMap;          // "EquipEffect"; replace
+    TableList<ChestKindInfo> chestKindInfoList;                     // "ChestKind"
+    TableList<PropBagInfo> propBagInfoList;                         // "PropBag"
+    TableList<SnatchInfo> snatchItemInfoList;                       // "Snatch"
+    TableList<RecruitDepotInfo> rdItemInfoList;                     // "RecruitDepotWare"
+    TableMap<int32_t, EquipStrengthenInfo> equipStrengthenDic;      // "EquipStrengthen"; error
+    TableList<PropAttributeInfo> propAttriInfoList;                 // "PropAttribute"
+    TableList<GemComposeInfo> gemComposeInfoList;                   // "GemCompose"
+    TableList<MagicInfo> magicInfoList;                             // "Magic"
+    TableMap<int32_t, MagicExpInfo> magicExpInfoList;               // "MagicExp"; error
+    TableList<MagicSuitInfo> magicSuitInfoList;                     // "MagicSuit"
+    TableMap<int32_t, ChipComposeInfo> chipComposeDicInfo;          // "ChipCompose"; first, logged
+    TableMap<int32_t, AwakenMaterialDetailInfo> awakenMaterialDetailInfoDic;  // "AwakenMaterialDetail"; error
+};
+
+}  // namespace game
