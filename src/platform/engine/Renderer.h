@@ -66,6 +66,8 @@ public:
 protected:
     // The box in the object's local space; false when there is nothing to draw.
     virtual bool LocalBounds(Bounds& out) const;
+    // The world box for the visibility check; false when there is nothing to draw.
+    virtual bool WorldBounds(Bounds& out) const;
 
 private:
     // The engine's own state: a clone (copy-assignment) keeps its own slot and starts unseen.
@@ -101,6 +103,9 @@ public:
 
     void Deserialize(const Properties& properties) override;
     void LateUpdate() override;
+
+protected:
+    bool WorldBounds(Bounds& out) const override;  // false without points
 
 private:
     struct Point {
