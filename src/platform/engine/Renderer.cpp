@@ -99,14 +99,12 @@ void Renderer::VisibilityPass() {
     for (Renderer* r : AllRenderers()) {
         bool seen = false;
         if (!r->IsDestroyed() && r->isActiveAndEnabled() && !views.empty()) {
-            Bounds box;
-            if (r->WorldBounds(box)) {
-                const int layerBit = 1 << (r->gameObject()->layer() & 31);
-                for (const View& view : views) {
-                    if ((view.cullingMask & layerBit) && InView(view, box)) {
-                        seen = true;
-                        break;
-                    }
+            const Bounds box = r->bounds();
+            const int layerBit = 1 << (r->gameObject()->layer() & 31);
+            for (const View& view : views) {
+                if ((view.cullingMask & layerBit) && InView(view, box)) {
+                    seen = true;
+                    break;
                 }
             }
         }
@@ -190,13 +188,6 @@ void Renderer::OnCloned(const CloneContext& context) {
 
 bool Renderer::LocalBounds(Bounds&) const { return false; }
 
-bool Renderer::WorldBounds(Bounds& out) const {
-    Bounds local;
-    const Transform* t = transform();
-    if (!t || !LocalBounds(local)) return false;
-    out = Transformed(local, t->localToWorldMatrix());
-    return true;
-}
 
 Bounds Renderer::bounds() const {
     Bounds local;
@@ -241,12 +232,6 @@ void TrailRenderer::LateUpdate() {
     points_.erase(points_.begin(), points_.begin() + static_cast<std::ptrdiff_t>(keep));
     const Vector3 here = transform()->position();
     if (points_.empty() || points_.back().position != here) points_.push_back({here, now});
-}
-
-bool TrailRenderer::WorldBounds(Bounds& out) const {
-    if (points_.empty()) return false;
-    out = bounds();
-    return true;
 }
 
 Bounds TrailRenderer::bounds() const {

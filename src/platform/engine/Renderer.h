@@ -48,8 +48,9 @@ public:
     bool receiveShadows = true;
     int sortingOrder = 0;
     // Seen by a camera at the end of the last frame (false until then): enabled, on an active
-    // object, with something to draw whose world box lies in the view of an enabled camera of
-    // an active object whose culling mask holds the object's layer.
+    // object, its world box (`bounds()`: a point at its position when it has nothing to draw)
+    // in the view of an enabled camera of an active object whose culling mask holds the
+    // object's layer.
     bool isVisible() const { return visibility_.visible; }
     // The frame's visibility check of every renderer; changes send OnBecameVisible /
     // OnBecameInvisible to the behaviours of the renderer's object. The runtime calls it once
@@ -66,8 +67,6 @@ public:
 protected:
     // The box in the object's local space; false when there is nothing to draw.
     virtual bool LocalBounds(Bounds& out) const;
-    // The world box for the visibility check; false when there is nothing to draw.
-    virtual bool WorldBounds(Bounds& out) const;
 
 private:
     // The engine's own state: a clone (copy-assignment) keeps its own slot and starts unseen.
@@ -103,9 +102,6 @@ public:
 
     void Deserialize(const Properties& properties) override;
     void LateUpdate() override;
-
-protected:
-    bool WorldBounds(Bounds& out) const override;  // false without points
 
 private:
     struct Point {

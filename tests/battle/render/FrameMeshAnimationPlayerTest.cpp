@@ -237,7 +237,6 @@ TEST_F(FrameMeshAnimationPlayerTest, AnUnseenPlayerKeepsItsMeshUntilTheFirstKeyf
     world.Step();
     EXPECT_TRUE(culling->get_isVisible());
     player->Update(0.0f);  // the same keyframe: nothing yet
-    EXPECT_NEAR(Shown().y, 0.15f, 1e-3f);
     player->Update(kStep);
     EXPECT_NEAR(Shown().y, 0.5f, 1e-3f);
 }

@@ -1,5 +1,5 @@
 // Renderer visibility at the end of each frame: a renderer is seen while it is enabled, on an
-// active object, has something to draw and lies in the view of an enabled camera whose culling
+// active object and its box (a point without a mesh) lies in the view of an enabled camera whose culling
 // mask holds its layer; every change reaches the behaviours of its object once.
 #include <gtest/gtest.h>
 
@@ -80,8 +80,12 @@ TEST(RendererVisibility, SeenOnlyInTheViewOfAnEnabledCameraThatDrawsItsLayer) {
          [](Scene& s) { s.camera->set_enabled(true); }},
         {"camera object inactive", [](Scene& s) { s.camera->gameObject()->SetActive(false); },
          [](Scene& s) { s.camera->gameObject()->SetActive(true); }},
-        {"nothing to draw", [](Scene& s) { s.body->GetComponent<engine::MeshFilter>()->set_sharedMesh(nullptr); },
-         [](Scene& s) { s.body->GetComponent<engine::MeshFilter>()->set_sharedMesh(UnitQuad()); }},
+        {"no mesh: a point at its place",
+         [](Scene& s) {
+             s.body->GetComponent<engine::MeshFilter>()->set_sharedMesh(nullptr);
+             s.body->transform()->set_position(Vector3(40, 0, 0));
+         },
+         [](Scene& s) { s.body->transform()->set_position(Vector3::zero); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
