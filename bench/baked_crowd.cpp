@@ -2,6 +2,8 @@
 // own object, all sharing one bake of a 250-vertex model), against the floor: a loop handing the
 // same keyframe arrays to 1,000 meshes. Goal: within 2x of the floor, and no allocation after the
 // first frame (the "allocations" counter counts operator new calls during the timed frames).
+// SeenPlayers runs the same crowd based on renderers, with the engine's frame-end visibility
+// check of the 1,000 renderers against one camera each frame: what seeing costs on top.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -13,9 +15,11 @@
 #include "battle/render/FrameMeshAnimationPlayer.h"
 #include "battle/render/FrameMeshAnimationSampler.h"
 #include "platform/engine/Animation.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/AnimationClip.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mesh.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SkinnedMeshRenderer.h"
 #include "platform/engine/Transform.h"
@@ -122,8 +126,42 @@ void BakedPlayers(benchmark::State& state) {
     engine::Runtime::Instance().Shutdown();
 }
 
+void SeenPlayers(benchmark::State& state) {
+    engine::Runtime::Instance().Boot(engine::RuntimeOptions{kDt});
+    auto sampler = Bake();
+    engine::GameObject* eye = engine::GameObject::Create("Eye");
+    eye->transform()->set_position({0, 0, -30});
+    eye->AddComponent<engine::Camera>();
+    std::vector<std::unique_ptr<game::FrameMeshAnimationPlayer>> players;
+    for (int i = 0; i < state.range(0); ++i) {
+        engine::GameObject* go = engine::GameObject::Create("S");
+        // A 40 x 25 block, partly outside the view, so both answers are computed.
+        go->transform()->set_position({static_cast<float>(i % 40) - 20.0f, static_cast<float>(i / 40) - 12.0f, 0});
+        auto p = std::make_unique<game::FrameMeshAnimationPlayer>(sampler, nullptr, go, 0);
+        p->Play("idle");
+        p->Update(kDt);  // the first frame makes the mesh
+        players.push_back(std::move(p));
+    }
+    engine::Renderer::VisibilityPass();  // the first look sends the events
+    long news = 0;
+    for (auto _ : state) {
+        const long before = g_news.load();
+        for (int f = 0; f < kFrames; ++f) {
+            for (auto& p : players) p->Update(kDt);
+            engine::Renderer::VisibilityPass();
+        }
+        news += g_news.load() - before;
+        benchmark::ClobberMemory();
+    }
+    state.counters["allocations"] = static_cast<double>(news);
+    state.SetItemsProcessed(state.iterations() * state.range(0) * kFrames);
+    players.clear();
+    engine::Runtime::Instance().Shutdown();
+}
+
 }  // namespace
 
 BENCHMARK(Floor)->Arg(1000);
 BENCHMARK(BakedPlayers)->Arg(1000);
+BENCHMARK(SeenPlayers)->Arg(1000);
 BENCHMARK_MAIN();

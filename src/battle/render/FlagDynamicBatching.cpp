@@ -11,6 +11,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Mesh.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Shader.h"
 #include "platform/engine/SkinnedMeshRenderer.h"
 #include "platform/engine/Texture.h"
@@ -37,6 +38,7 @@ FlagDynamicBatching::FlagDynamicBatching(const std::vector<Warrior*>& blueWarrio
     std::vector<engine::SkinnedMeshRenderer*> renderers;
     std::vector<engine::Animation*> animations;
     std::map<const engine::Texture*, std::shared_ptr<engine::Mesh>> meshes;
+    std::vector<std::shared_ptr<engine::Texture2D>> packed;  // held until they are unloaded
     int cell = 0;
     for (engine::GameObject* flag : flags) {
         auto* renderer = flag->GetComponentInChildren<engine::SkinnedMeshRenderer>(true);
@@ -84,12 +86,15 @@ FlagDynamicBatching::FlagDynamicBatching(const std::vector<Warrior*>& blueWarrio
             }
             renderer->set_sharedMesh(mesh);
             meshes.emplace(texture.get(), mesh);
+            packed.push_back(texture);
             ++cell;
         }
         renderer->set_sharedMaterial(flagsNewMaterial);
     }
     // The cells filled so far are applied even when the packing stopped early.
     flagsAllInOnTexture->Apply();
+    // The flags draw from the atlas now: their own textures need not stay loaded.
+    for (const auto& texture : packed) engine::Resources::UnloadAsset(texture.get());
 
     FightMain* root = FightMain::s_instance();
     engine::Transform* parent = root && root->get_m_kSoldrieRoot() ? root->get_m_kSoldrieRoot()->transform() : nullptr;

@@ -5,11 +5,9 @@
 
 namespace game {
 
-bool FrameMeshAnimationCulling::get_isVisible() const {
-    engine::GameObject* go = gameObject();
-    if (!go) return false;
-    auto* renderer = go->GetComponent<engine::Renderer>();
-    return renderer && renderer->isVisible();
+void FrameMeshAnimationCulling::Awake() {
+    const engine::Renderer* renderer = gameObject() ? gameObject()->GetComponent<engine::Renderer>() : nullptr;
+    isVisible_ = renderer && renderer->isVisible();
 }
 
 }  // namespace game

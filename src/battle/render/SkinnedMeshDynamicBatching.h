@@ -79,8 +79,8 @@ public:
     std::vector<engine::Ref<engine::Animation>> animations;
     bool isVisible() const { return isVisible_; }
     void SetAnimationsEnabled(bool enabled);
-    void OnBecameVisible() { SetAnimationsEnabled(true); }
-    void OnBecameInvisible() { SetAnimationsEnabled(false); }
+    void OnBecameVisible() override { SetAnimationsEnabled(true); }
+    void OnBecameInvisible() override { SetAnimationsEnabled(false); }
 
 private:
     bool isVisible_ = false;

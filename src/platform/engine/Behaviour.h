@@ -50,6 +50,10 @@ public:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationQuit() {}
+    // Sent at the end of a frame to every behaviour of a renderer's object when that renderer
+    // starts or stops being seen by a camera (Renderer::isVisible).
+    virtual void OnBecameVisible() {}
+    virtual void OnBecameInvisible() {}
 
     // ---- coroutines ----
     // Runs the coroutine now up to its first suspension, then each frame as its waits end.

@@ -1,6 +1,13 @@
 #include "platform/engine/Renderer.h"
 
+#include <cmath>
+#include <exception>
+#include <utility>
+
+#include "platform/engine/Camera.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Mesh.h"
 #include "platform/engine/MeshFilter.h"
@@ -30,7 +37,103 @@ std::shared_ptr<Material> Instance(const std::shared_ptr<Material>& shared) {
     return copy;
 }
 
+// Every live renderer, for the frame's visibility check (each knows its own index).
+std::vector<Renderer*>& AllRenderers() {
+    static std::vector<Renderer*> renderers;
+    return renderers;
+}
+
+// A camera's view for the frame: its six clip planes in world space (a, b, c, d with
+// a·x + b·y + c·z + d >= 0 inside) and the layers it draws.
+struct View {
+    Vector4 planes[6];
+    int cullingMask;
+};
+
+View MakeView(const Camera& camera) {
+    const CameraProjection projection = camera.Projection();
+    const Matrix4x4 m = projection.projectionMatrix() * projection.worldToCameraMatrix();
+    const Vector4 r0 = m.GetRow(0), r1 = m.GetRow(1), r2 = m.GetRow(2), r3 = m.GetRow(3);
+    View view{{r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2}, camera.cullingMask};
+    return view;
+}
+
+bool InView(const View& view, const Bounds& box) {
+    for (const Vector4& p : view.planes) {
+        const float reach = std::fabs(p.x) * box.extents.x + std::fabs(p.y) * box.extents.y + std::fabs(p.z) * box.extents.z;
+        if (p.x * box.center.x + p.y * box.center.y + p.z * box.center.z + p.w + reach < 0.0f) return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+Renderer::Renderer() {
+    auto& all = AllRenderers();
+    visibility_.index = all.size();
+    all.push_back(this);
+}
+
+Renderer::~Renderer() {
+    auto& all = AllRenderers();
+    const size_t i = visibility_.index;
+    if (i < all.size() && all[i] == this) {
+        all[i] = all.back();
+        all[i]->visibility_.index = i;
+        all.pop_back();
+    }
+}
+
+void Renderer::VisibilityPass() {
+    // Reused every frame, so a steady scene allocates nothing here.
+    static std::vector<View> views;
+    static std::vector<std::pair<Ref<Renderer>, bool>> changes;
+    views.clear();
+    changes.clear();
+    for (Camera* camera : Camera::allCameras()) {
+        const GameObject* go = camera->IsDestroyed() ? nullptr : camera->gameObject();
+        if (!go || !go->activeInHierarchy() || !camera->isActiveAndEnabled()) continue;
+        if (camera->Projection().Degenerate()) continue;  // a camera that shows nothing sees nothing
+        views.push_back(MakeView(*camera));
+    }
+    for (Renderer* r : AllRenderers()) {
+        bool seen = false;
+        if (!r->IsDestroyed() && r->isActiveAndEnabled() && !views.empty()) {
+            const Bounds box = r->bounds();
+            const int layerBit = 1 << (r->gameObject()->layer() & 31);
+            for (const View& view : views) {
+                if ((view.cullingMask & layerBit) && InView(view, box)) {
+                    seen = true;
+                    break;
+                }
+            }
+        }
+        if (seen != r->visibility_.visible) {
+            r->visibility_.visible = seen;
+            if (!r->IsDestroyed()) changes.emplace_back(Ref<Renderer>(r), seen);
+        }
+    }
+    // Handlers run after the check, so one that adds or destroys renderers cannot disturb it.
+    for (auto& [renderer, seen] : changes) {
+        if (!renderer) continue;
+        GameObject* go = renderer->gameObject();
+        if (!go) continue;
+        for (Behaviour* b : go->GetComponents<Behaviour>()) {
+            if (b->IsDestroyed()) continue;
+            try {
+                if (seen)
+                    b->OnBecameVisible();
+                else
+                    b->OnBecameInvisible();
+            } catch (const std::exception& e) {
+                Debug::LogError(go->name() + ": " + (seen ? "OnBecameVisible" : "OnBecameInvisible") + " failed: " + e.what());
+            } catch (...) {
+                Debug::LogError(go->name() + ": " + (seen ? "OnBecameVisible" : "OnBecameInvisible") + " failed");
+            }
+        }
+    }
+    changes.clear();
+}
 
 std::shared_ptr<Material> Renderer::sharedMaterial() const { return materials_.empty() ? nullptr : materials_[0]; }
 
@@ -84,6 +187,7 @@ void Renderer::OnCloned(const CloneContext& context) {
 }
 
 bool Renderer::LocalBounds(Bounds&) const { return false; }
+
 
 Bounds Renderer::bounds() const {
     Bounds local;

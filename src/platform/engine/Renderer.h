@@ -11,6 +11,7 @@
 // Prefab properties: "materials" [ "<path>" of "<path>.mat.json", ... ], "lightmapIndex",
 // "lightmapScaleOffset" [x, y, z, w], "enabled"; TrailRenderer "time", "startWidth",
 // "endWidth".
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,9 @@ class Material;
 
 class Renderer : public Behaviour {
 public:
+    Renderer();
+    ~Renderer() override;
+
     // ---- materials ----
     std::shared_ptr<Material> sharedMaterial() const;  // slot 0 (null when none)
     void set_sharedMaterial(std::shared_ptr<Material> material);
@@ -43,8 +47,15 @@ public:
     bool castShadows = true;
     bool receiveShadows = true;
     int sortingOrder = 0;
-    // Headless every enabled renderer of an active object counts as seen by a camera.
-    bool isVisible() const { return isActiveAndEnabled(); }
+    // Seen by a camera at the end of the last frame (false until then): enabled, on an active
+    // object, its world box (`bounds()`: a point at its position when it has nothing to draw)
+    // in the view of an enabled camera of an active object whose culling mask holds the
+    // object's layer.
+    bool isVisible() const { return visibility_.visible; }
+    // The frame's visibility check of every renderer; changes send OnBecameVisible /
+    // OnBecameInvisible to the behaviours of the renderer's object. The runtime calls it once
+    // a frame, after the cameras render.
+    static void VisibilityPass();
     // The world box around what it draws (the mesh's bounds through the transform).
     virtual Bounds bounds() const;
 
@@ -58,8 +69,17 @@ protected:
     virtual bool LocalBounds(Bounds& out) const;
 
 private:
+    // The engine's own state: a clone (copy-assignment) keeps its own slot and starts unseen.
+    struct VisibilitySlot {
+        size_t index = 0;      // in the list of every renderer
+        bool visible = false;
+        VisibilitySlot() = default;
+        VisibilitySlot(const VisibilitySlot&) {}
+        VisibilitySlot& operator=(const VisibilitySlot&) { return *this; }
+    };
     std::vector<std::shared_ptr<Material>> materials_;
     std::vector<bool> instanced_;  // per slot: this renderer's own copy
+    VisibilitySlot visibility_;
 };
 
 class MeshRenderer : public Renderer {

@@ -17,6 +17,7 @@
 namespace engine {
 
 class GameObject;
+class Texture;
 
 class Resources {
 public:
@@ -50,6 +51,11 @@ public:
     static void UnloadUnusedAssets();
     // Destroys every cached prefab template (tests, shutdown).
     static void ClearPrefabCache();
+    // --- Single assets (Texture.cpp) -----------------------------------------------------------
+    // Lets go of a texture loaded from a file: the loader forgets it, so its memory goes as soon
+    // as its last holder drops it, and the next Load of its path reads the file again. True when
+    // it was a loaded texture; a texture made by code (or null) is left alone.
+    static bool UnloadAsset(const Texture* asset);
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Camera.h"
+#include "platform/engine/Renderer.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/FixedUpdate.h"
 #include "platform/engine/Input.h"
@@ -217,6 +218,7 @@ void Runtime::Frame() {
     RunDelayedDestroys();
     Lifecycle::LateUpdatePass();
     Camera::RenderPass();
+    Renderer::VisibilityPass();
     s.scheduler.RunEndOfFrame();
     Lifecycle::DestroyPending();
     s.graveyard.clear();

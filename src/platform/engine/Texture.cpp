@@ -200,6 +200,18 @@ std::shared_ptr<Texture2D> Texture2D::Load(std::string_view path) {
 
 void Texture2D::ClearCache() { LoadedTextures().clear(); }
 
+bool Resources::UnloadAsset(const Texture* asset) {
+    if (!asset) return false;
+    auto& loaded = LoadedTextures();
+    for (auto it = loaded.begin(); it != loaded.end(); ++it) {
+        if (it->second.get() == asset) {
+            loaded.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
 const std::shared_ptr<Texture2D>& Texture2D::whiteTexture() {
     static const std::shared_ptr<Texture2D> white = [] {
         auto t = std::make_shared<Texture2D>(4, 4);

@@ -60,9 +60,10 @@ protected:
     }
     static std::string Fixed(const char* key) { return game::XmlFile::Instance().GetFixedText(key); }
     static FightPanel* Panel() { return FightPanel::Instance(); }
-    // The world camera counts as the main camera, which the damage numbers need.
-    static void TagMainCamera() {
-        FightMain::s_instance()->getBattleCameraManager()->getBattleCameraGO()->set_tag("MainCamera");
+    // The battle camera is the main camera (tagged by its prefab), which the damage numbers need.
+    static void ExpectTheBattleCameraIsMain() {
+        ASSERT_NE(engine::Camera::main(), nullptr);
+        EXPECT_EQ(engine::Camera::main()->gameObject(), FightMain::s_instance()->getBattleCameraManager()->getBattleCameraGO());
     }
     std::string BarPool(const Warrior* w) {
         const FightPanel::WarriorHPBar* bar = Panel()->GetHpBar(w);
@@ -358,7 +359,7 @@ TEST_F(FightPanelTest, DeathDespawnsABarThatCannotReviveAndHidesOneThatCan) {
 TEST_F(FightPanelTest, HitNumbersPickTheirLabelIconAndTextAndReturnToThePool) {
     ASSERT_NE(Enter(BattleState::PVE, 3), nullptr);
     world_.Step();
-    TagMainCamera();
+    ExpectTheBattleCameraIsMain();
     Warrior* main = ArmyAt("blue 7 2 1 20001 -", Vector3(0, 0, 0), [](WarriorData& d) { d.isMain = true; });
     Warrior* enemy = ArmyAt("red 8 2 1 20001 -", Vector3(5, 0, 0));
     Warrior* none = ArmyAt("none 9 2 1 20001 -", Vector3(5, 0, 0));

@@ -158,7 +158,6 @@ TEST_F(MapAndArrowsTest, ADefenceSceneShiftsTheMapAndShowsItsOwnBuildings) {
 TEST_F(MapAndArrowsTest, EdgeArrowsPointAtTheNearestEnemyFarBeyondEachEdge) {
     ASSERT_NE(Enter(BattleState::PVE, 3), nullptr);
     world_.Step();
-    FightMain::s_instance()->getBattleCameraManager()->getBattleCameraGO()->set_tag("MainCamera");
     ArmyAt("blue 7 2 1 20001 -", Vector3(4, 0, 4), [](WarriorData& d) { d.isMain = true; });
     engine::Camera* cam = engine::Camera::main();
     ASSERT_NE(cam, nullptr);

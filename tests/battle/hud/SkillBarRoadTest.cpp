@@ -14,6 +14,7 @@
 #include "battle/units/Troops.h"
 #include "core/NetDelayMgr.h"
 #include "core/TimerManager.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Application.h"
 #include "platform/kits/SpawnPool.h"
 #include "tables/XmlFile.h"
@@ -242,9 +243,9 @@ TEST_F(HudRoad, TheHudFollowsTheStageFightItsAutoButtonAndItsPause) {
     engine::Vector3 monsterAt = where();
     bool hitShown = false, bannerShown = false, barMoved = false;
     const std::string banner = "UI Root/Camera/FightPanel/AnchorTopLeft/KillTips/KillTip";
-    // The battle camera counts as the main camera, which the hit numbers are placed with (the
-    // stage scene brings no camera of its own).
-    FightMain::s_instance()->getBattleCameraManager()->getBattleCameraGO()->set_tag("MainCamera");
+    // The battle camera is the main camera (its prefab tags it), which the hit numbers are placed
+    // with: the stage scene brings no camera of its own.
+    ASSERT_NE(engine::Camera::main(), nullptr);
     // The player presses the attack button now and then, as a finger would.
     float lastPress = -1;
     ASSERT_TRUE(Until(

@@ -7,8 +7,10 @@
 #include "battle/render/FrameMeshAnimationCulling.h"
 #include "battle/render/GraphicsQualityManager.h"
 #include "battle/render/SoldierFrameMeshAnimation.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/MeshFilter.h"
 #include "platform/engine/Renderer.h"
+#include "platform/engine/Transform.h"
 #include "support/LogCapture.h"
 #include "support/World.h"
 
@@ -213,16 +215,27 @@ TEST_F(FrameMeshAnimationPlayerTest, ACrossFadeBlendsIntoPooledBuffersAndBlendin
 }
 
 TEST_F(FrameMeshAnimationPlayerTest, AnUnseenPlayerKeepsItsMeshUntilTheFirstKeyframeChangeOnceSeen) {
+    // Seen or not is what the engine found at the end of the last frame, through a camera.
+    engine::GameObject* eye = engine::GameObject::Create("Eye");
+    eye->transform()->set_position(engine::Vector3(0, 0, -10));
+    eye->AddComponent<engine::Camera>();
+    auto* culling = go->GetComponent<game::FrameMeshAnimationCulling>();
     player->set_cullingType(game::FrameMeshAnimationCullingType::BasedOnRenderers);
     player->Play("idle");
+    player->Update(kStep);  // the mesh is made even unseen: the renderer needs it to be seen
+    EXPECT_FALSE(culling->get_isVisible());
     world.Step();
-    Run(0.2f);
+    EXPECT_TRUE(culling->get_isVisible());
+    Run(0.15f);
     EXPECT_NEAR(Shown().y, 0.15f, 1e-3f);
-    auto* renderer = go->GetComponent<engine::MeshRenderer>();
-    renderer->set_enabled(false);  // off screen
+    eye->transform()->set_position(engine::Vector3(0, 0, 10));  // the player is behind it now
+    world.Step();
+    EXPECT_FALSE(culling->get_isVisible());
     Run(0.3f);
     EXPECT_NEAR(Shown().y, 0.15f, 1e-3f);  // time ran on, the mesh did not
-    renderer->set_enabled(true);
+    eye->transform()->set_position(engine::Vector3(0, 0, -10));
+    world.Step();
+    EXPECT_TRUE(culling->get_isVisible());
     player->Update(0.0f);  // the same keyframe: nothing yet
     player->Update(kStep);
     EXPECT_NEAR(Shown().y, 0.5f, 1e-3f);

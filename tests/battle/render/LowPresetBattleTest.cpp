@@ -56,17 +56,20 @@ TEST_F(LowPresetBattleTest, TheLowPresetReachesTheBattleSceneAndTheHighOneTakesO
     engine::GameObject::Create("Timers")->AddComponent<game::TimerManager>();
     ASSERT_EQ(GraphicsQualityManager::instance(), quality);
 
+    // The battle camera is the main camera: the image effects the settings switch are its own.
+    // The scene's own camera carries the layer cull distances.
+    engine::Camera* main = engine::Camera::main();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->gameObject(), game::FightMain::s_instance()->getBattleCameraManager()->getBattleCameraGO());
     auto* view = engine::GameObject::Find("QualityView")->GetComponent<engine::Camera>();
-    // The view is this test's main camera (other battle tests keep the scene without one).
-    view->gameObject()->set_tag("MainCamera");
     engine::RenderSettings::fog = true;  // as the scene was authored
     world_.Step(3);  // the scene's first frame starts GraphicsQualityScene; three frames it waits
     EXPECT_TRUE(engine::RenderSettings::fog);
     world_.Step();
     EXPECT_FALSE(engine::RenderSettings::fog);
     EXPECT_FALSE(quality->bloom());
-    EXPECT_FALSE(Effect(view, "FastBloom"));
-    EXPECT_FALSE(Effect(view, "ScreenOverlay"));
+    EXPECT_FALSE(Effect(main, "FastBloom"));
+    EXPECT_FALSE(Effect(main, "ScreenOverlay"));
     EXPECT_EQ(engine::GameObject::Find("GraphicsQualityScene"), nullptr);
     EXPECT_EQ(view->gameObject()->GetComponents<game::CameraLayerCullDistances>().size(), 4u);
     world_.Step();  // the settings refresh
@@ -87,8 +90,8 @@ TEST_F(LowPresetBattleTest, TheLowPresetReachesTheBattleSceneAndTheHighOneTakesO
     ASSERT_TRUE(world_.Tap(std::string(kGfx) + "Buttons/10/High"));
     ASSERT_TRUE(world_.Tap(std::string(kGfx) + "BtnClose"));
     EXPECT_TRUE(quality->bloom());
-    EXPECT_TRUE(Effect(view, "FastBloom"));
-    EXPECT_TRUE(Effect(view, "ScreenOverlay"));
+    EXPECT_TRUE(Effect(main, "FastBloom"));
+    EXPECT_TRUE(Effect(main, "ScreenOverlay"));
     EXPECT_TRUE(engine::RenderSettings::fog);
     EXPECT_EQ(ShaderOf("ShadowGround")->maximumLOD, 1000);
     EXPECT_EQ(engine::Application::targetFrameRate(), 30);

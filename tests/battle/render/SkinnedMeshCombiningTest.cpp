@@ -4,6 +4,7 @@
 
 #include "BakedSoldierModel.h"
 #include "battle/render/SkinnedMeshDynamicBatching.h"
+#include "platform/engine/Camera.h"
 #include "support/LogCapture.h"
 #include "support/World.h"
 
@@ -84,12 +85,23 @@ TEST_F(SkinnedMeshCombiningTest, AMergeKeepsEverySkeletonAndRunsAnimationsOnlyWh
     EXPECT_EQ(mesh.bounds().size().x, 0.05f);
     for (auto* a : animations) EXPECT_EQ(a->cullingType, engine::AnimationCullingType::AlwaysAnimate);
 
+    // The engine tells the detector when a camera sees the merged crowd or stops seeing it.
     auto* detector = merged->AddComponent<game::AnimationsVisibilityDetector>();
     for (auto* a : animations) detector->animations.emplace_back(a);
-    detector->OnBecameInvisible();
-    for (auto* a : animations) EXPECT_FALSE(a->enabled());
-    detector->OnBecameVisible();
+    detector->SetAnimationsEnabled(false);
+    engine::GameObject* eye = engine::GameObject::Create("Eye");
+    eye->transform()->set_position(engine::Vector3(0, 0, -10));
+    eye->AddComponent<engine::Camera>();
+    world.Step();
+    EXPECT_TRUE(skin->isVisible());
     EXPECT_TRUE(detector->isVisible());
+    for (auto* a : animations) EXPECT_TRUE(a->enabled());
+    eye->transform()->set_position(engine::Vector3(0, 0, 10));  // the crowd is behind it
+    world.Step();
+    EXPECT_FALSE(detector->isVisible());
+    for (auto* a : animations) EXPECT_FALSE(a->enabled());
+    eye->transform()->set_position(engine::Vector3(0, 0, -10));
+    world.Step();
     for (auto* a : animations) EXPECT_TRUE(a->enabled());
 }
 

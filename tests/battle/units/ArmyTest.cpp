@@ -3,6 +3,8 @@
 // update, live time and the exit of the battle.
 #include "battle/units/ArmyFixture.h"
 #include "net/NetworkTransformSender.h"
+#include "platform/engine/Camera.h"
+#include "platform/engine/Transform.h"
 
 namespace {
 
@@ -230,12 +232,19 @@ TEST_F(Battle, VisibilityAsksTheHeroModelsRenderers) {
     engine::GameObject* model = army->getHero()->GetGameObject();
     auto renderers = model->GetComponentsInChildren<engine::Renderer>(true);
     ASSERT_EQ(renderers.size(), 2u);
+    // What a camera saw at the end of the last frame: one looking at the hero from behind.
+    engine::GameObject* eye = engine::GameObject::Create("Eye");
+    eye->transform()->set_position(model->transform()->position() + engine::Vector3(0, 0, -10));
+    eye->AddComponent<engine::Camera>();
+    world_.Step();
     EXPECT_TRUE(army->isHpBarVisible());
     EXPECT_TRUE(army->isRendererVisible());
     renderers[0]->set_enabled(false);
+    world_.Step();
     EXPECT_FALSE(army->isHpBarVisible());
     EXPECT_TRUE(army->isRendererVisible());
     renderers[1]->set_enabled(false);
+    world_.Step();
     EXPECT_FALSE(army->isHpBarVisible());
     EXPECT_FALSE(army->isRendererVisible());
 }

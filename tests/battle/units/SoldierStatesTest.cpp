@@ -3,6 +3,7 @@
 // PVE, one per stay in a real-time fight).
 #include "battle/units/HeroFightFixture.h"
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/AnimationClip.h"
 
@@ -79,6 +80,10 @@ TEST_P(SoldierClips, ARealTimeFightPlaysOneAttackClipPerStayPveOnePerAttackSpeed
     Warrior* blue = Load(d);
     Load(Data("red 8 2 0 20001 -", Vector3(4, 0, 7.2f)));
     GiveAttackClips(blue, 2.5f);
+    // A camera on the fight: the death and attack clips play only for armies a camera sees.
+    engine::GameObject* eye = engine::GameObject::Create("Eye");
+    eye->transform()->set_position(Vector3(4, 2, -10));
+    eye->AddComponent<engine::Camera>();
     Fight();
     FightMain::s_instance()->getBattleWarriors().SetBattleState(GetParam().kind);
     game::Unit* soldier = blue->getSoldierList()[1].get();

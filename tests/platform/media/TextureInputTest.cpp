@@ -7,6 +7,7 @@
 #include "../TempFolder.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Input.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Texture.h"
 #include "platform/widgets/NGUITools.h"
 #include "platform/widgets/UICamera.h"
@@ -101,6 +102,17 @@ TEST(Texture2DFiles, DescriptorsGiveSizeAndMalformedOnesAreLoggedWithDefaults) {
     EXPECT_EQ(bg->wrapMode, engine::TextureWrapMode::Clamp);
     EXPECT_EQ(Texture2D::Load("UI/Texture/LoginBg"), bg);
     EXPECT_TRUE(logs.Errors().empty());
+    // Unloaded, the loader lets go: holders keep theirs, the next load reads the file again.
+    EXPECT_TRUE(engine::Resources::UnloadAsset(bg.get()));
+    EXPECT_FALSE(engine::Resources::UnloadAsset(bg.get()));
+    EXPECT_EQ(bg->GetPixel(5, 5), Color::blue);
+    auto again = Texture2D::Load("UI/Texture/LoginBg");
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, bg);
+    EXPECT_EQ(again->width(), 64);
+    Texture2D made(4, 4);
+    EXPECT_FALSE(engine::Resources::UnloadAsset(&made));
+    EXPECT_FALSE(engine::Resources::UnloadAsset(nullptr));
 
     auto bad = Texture2D::Load("UI/Texture/Bad");
     ASSERT_NE(bad, nullptr);
