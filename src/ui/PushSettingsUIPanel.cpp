@@ -48,10 +48,13 @@ void PushSettingsUIPanel::Awake() {
     }
     if (engine::Transform* t = transform()->Find("RealPanel/Info/Scroll View/Item")) mItem = t->gameObject();
     if (engine::Transform* t = transform()->Find("RealPanel/Info/Scroll View/Grid")) mGrid = t->gameObject();
-    Client::SendMessageOnlyHead(SERVER_PUSH_INFO_REQ);
+    // The reply handler goes in before the query goes out: the reply is matched to its handler
+    // on the network thread as it arrives, so a reply quicker than the rest of this method
+    // would otherwise find none and be dropped.
     Client::NetMessageRegist(SERVER_PUSH_INFO_RESP,
                              EventDispatcher::EventHandler(this, &PushSettingsUIPanel::OnPushInfoResp));
     registered_ = true;
+    Client::SendMessageOnlyHead(SERVER_PUSH_INFO_REQ);
 }
 
 void PushSettingsUIPanel::Start() {

@@ -42,6 +42,11 @@ void SystemInfoPanel::OnDestroy() {
     if (gInstance == this && !engine::Application::quitRequested()) gInstance = nullptr;
 }
 
+SystemInfoPanel::~SystemInfoPanel() {
+    // Kept through a quit, the instance still ends with the panel's memory.
+    if (gInstance == this) gInstance = nullptr;
+}
+
 void SystemInfoPanel::FindChildren() {
     engine::Transform* root = transform();
     m_closeBtn = ChildListener(root, "RealPanel/Info/BtnClose");

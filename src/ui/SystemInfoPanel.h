@@ -63,6 +63,7 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    ~SystemInfoPanel() override;  // the instance goes with it
 
 private:
     void FindChildren();

@@ -116,6 +116,12 @@ void UIMgr::OnDestroy() {
     if (gInstance == this && !engine::Application::quitRequested()) gInstance = nullptr;
 }
 
+UIMgr::~UIMgr() {
+    // Kept through a quit, the instance still ends with the manager's memory: a later run in the
+    // same process must find no instance rather than a freed one.
+    if (gInstance == this) gInstance = nullptr;
+}
+
 void UIMgr::InitNeedOpenUISoundDict() {
     static const char* const kNames[] = {
         "AsyncPvpUIPanel",

@@ -138,6 +138,7 @@ public:
 
     // ---- hooks ----
     UIMgr();
+    ~UIMgr() override;  // the instance goes with it
     void Deserialize(const engine::Properties& properties) override;  // "uiCamera" (reference)
     void OnCloned(const engine::CloneContext& context) override;
     void Awake() override;

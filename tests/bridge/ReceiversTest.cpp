@@ -283,8 +283,11 @@ protected:
         VeskoPluginsUtils::Reset();
         XmlFile::Reset();
         TableResources::SetRoot(CLIENT_RUN_RESOURCES);
-        for (const auto& table : LoadDataFormXML::FirstTables())
-            if (table.table == "Text") EXPECT_TRUE(LoadDataFormXML::Instance().Run(table));
+        for (const auto& table : LoadDataFormXML::FirstTables()) {
+            if (table.table == "Text") {
+                EXPECT_TRUE(LoadDataFormXML::Instance().Run(table));
+            }
+        }
         engine::GameObject::Create("Timers")->AddComponent<TimerManager>();
     }
     ~BatteryTest() override {

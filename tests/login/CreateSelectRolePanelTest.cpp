@@ -209,8 +209,11 @@ TEST_F(RolePanelTest, TheChosenRolesLogInReplyBringsTheLoadingPanelThenTheRoleDe
     // The tables the log-in reply and the role detail read.
     for (auto [tables, name] : {std::pair{LoadDataFormXML::FirstTables(), "Base"}, {LoadDataFormXML::FirstTables(), "Prop"},
                                 {LoadDataFormXML::GiftTables(), "VIP"}, {LoadDataFormXML::HeroStageTables(), "Equip"}})
-        for (const auto& table : tables)
-            if (table.table == name) ASSERT_TRUE(LoadDataFormXML::Instance().Run(table)) << name;
+        for (const auto& table : tables) {
+            if (table.table == name) {
+                ASSERT_TRUE(LoadDataFormXML::Instance().Run(table)) << name;
+            }
+        }
     peers::GamePeer peer;
     peers::role::ScriptRoad(peer, 62, 0, 1'700'000'000'000, {});
     // The role receiver on its kept object, with the timers the role's counters run on.

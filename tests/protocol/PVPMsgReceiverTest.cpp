@@ -227,7 +227,9 @@ TEST_F(PvpReceiver, TheSetUpIsAReEntryOnlyInALiveBattleElseItDispatchesByFightTy
         const std::string scene = game::LoadingMgr::GetTargetSceneName();
 
         receiver->OnCreatBattleDataResp(0xFC12, nullptr, SetUpRecord(c.battleType));
-        if (c.then != Then::ReEntry) EXPECT_EQ(fight.received().size(), before);
+        if (c.then != Then::ReEntry) {
+            EXPECT_EQ(fight.received().size(), before);
+        }
         EXPECT_FALSE(PanelOpen("MatchingPanel"));
         EXPECT_EQ(FightData::Instance().typeNumber(), c.type);
         ASSERT_NE(RoleData::Instance().RoleInfoList, nullptr);
@@ -267,8 +269,9 @@ TEST_F(PvpReceiver, TheSetUpIsAReEntryOnlyInALiveBattleElseItDispatchesByFightTy
         receiver->CancelInvoke();
         if (arena) engine::DestroyImmediate(arena);
         // The arena scene started loads to its end; then no battle is left running.
-        if (RoleData::Instance().get_CurrentBattleState() == BattleState::PVP && c.then != Then::TeamScene)
+        if (RoleData::Instance().get_CurrentBattleState() == BattleState::PVP && c.then != Then::TeamScene) {
             ASSERT_TRUE(RunUntil([] { return FightMain::s_instance() != nullptr; }));
+        }
         Leave();
     }
 }

@@ -137,6 +137,10 @@ TEST_F(PvpSender, ArmyRequestsOfARealTimeBattle) {
     ASSERT_NE(own, nullptr);
     ASSERT_NE(rival, nullptr);
     world_.Step(2);
+    // Entering the fight as a re-entry tells the fight server so (0xFC42). The write completes
+    // on the network pool, so on a busy machine it can reach the peer after a case below has
+    // begun and be taken for that case's message: it is awaited here first.
+    ASSERT_TRUE(fight.WaitFor(1, 5s, 0xFC42));
     const engine::Vector3 at = own->getTroops()->GetPos();
     const engine::Vector3 dir = own->getTroops()->GetDir().normalized();
 

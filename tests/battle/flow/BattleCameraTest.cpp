@@ -267,16 +267,21 @@ TEST_F(BattleCameraTest, ZoomsNarrowAfterTheirDelayEaseAndComeBack) {
                 manager_->stopCameraShakeAndZoomIn();
                 stopped = true;
             }
-            if (t < 0.3f - 1e-4f) EXPECT_EQ(Fov(), rest) << t;
-            else if (!c.stopInDelay && t > 0.3f + 1e-4f && t < 1.0f - 1e-4f) EXPECT_LT(Fov(), previous) << t;
-            else if (!c.stopInDelay && t > 1.0f + world_.frameTime()) EXPECT_GE(Fov(), previous) << t;
+            if (t < 0.3f - 1e-4f) {
+                EXPECT_EQ(Fov(), rest) << t;
+            } else if (!c.stopInDelay && t > 0.3f + 1e-4f && t < 1.0f - 1e-4f) {
+                EXPECT_LT(Fov(), previous) << t;
+            } else if (!c.stopInDelay && t > 1.0f + world_.frameTime()) {
+                EXPECT_GE(Fov(), previous) << t;
+            }
             narrowest = std::min(narrowest, Fov());
             previous = Fov();
         }
         EXPECT_EQ(camera_->updateFieldOfView, 0.0f);
         EXPECT_EQ(Fov(), rest);
-        if (c.stopInDelay) EXPECT_EQ(narrowest, rest);
-        else {
+        if (c.stopInDelay) {
+            EXPECT_EQ(narrowest, rest);
+        } else {
             EXPECT_LT(narrowest, rest - 7);
             EXPECT_GT(narrowest, rest - 10);
         }
@@ -334,7 +339,9 @@ TEST_F(BattleCameraTest, VibrationRowsShakeOrZoomAndBadRowsDoNothing) {
         manager_->cameraVibrate(hero, c.no, 0.25f);
         EXPECT_EQ(kits::Tween::Count(CameraObject()), c.tweens);
         EXPECT_FLOAT_EQ(camera_->updateFieldOfView, c.zoomGoal);
-        if (c.zoomGoal > 0) EXPECT_FLOAT_EQ(camera_->delayTime, 0.25f);
+        if (c.zoomGoal > 0) {
+            EXPECT_FLOAT_EQ(camera_->delayTime, 0.25f);
+        }
     }
     // Space 2 with only z: the shake runs along the hero's facing (+x), never across it.
     manager_->stopCameraShakeAndZoomIn();

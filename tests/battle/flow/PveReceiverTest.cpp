@@ -214,9 +214,12 @@ TEST_F(PveReceiver, EachFightTypeLoadsItsSceneAndKeepsItsModeRecord) {
             EXPECT_EQ(game::WorldMapMain::WorldMapFightId, 7001);
             EXPECT_EQ(game::WorldMapMain::WorldMapFightGw, "gw9");
         }
-        if (c.type == 4 && std::string(c.text) == "x") EXPECT_EQ(log_.Count("exp activity level from server is not valid"), 1u);
-        if (c.type == 4 && std::string(c.text) == "77002")
+        if (c.type == 4 && std::string(c.text) == "x") {
+            EXPECT_EQ(log_.Count("exp activity level from server is not valid"), 1u);
+        }
+        if (c.type == 4 && std::string(c.text) == "77002") {
             EXPECT_EQ(log_.Count("exp activity level from server is not found in local dict"), 1u);
+        }
         world_.Step();
         world_.mgr().CloseAllUI();
         world_.Step();

@@ -53,8 +53,12 @@ TEST_F(PoolAutoRecycleTest, BackIntoItsPoolOnceItsTimeRanDownOrDestroyedWithoutP
         EXPECT_TRUE(pool_->IsSpawned(go->transform()));
         world_.Advance(0.2f);
         EXPECT_EQ(go.get() == nullptr, c.destroyed);
-        if (go) EXPECT_EQ(pool_->IsDespawned(go->transform()), c.returned);
-        if (c.returned) EXPECT_EQ(go->transform()->parent(), owner_->transform());
+        if (go) {
+            EXPECT_EQ(pool_->IsDespawned(go->transform()), c.returned);
+        }
+        if (c.returned) {
+            EXPECT_EQ(go->transform()->parent(), owner_->transform());
+        }
         if (go && !c.returned) pool_->Despawn(go->transform());
     }
 }
