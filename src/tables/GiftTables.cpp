@@ -8,28 +8,13 @@
 
 #include "platform/engine/Debug.h"
 #include "startup/GlobalData.h"
+#include "tables/TableList.h"
 #include "tables/TableValues.h"
 #include "tables/XmlFile.h"
 
 namespace game {
+
 namespace {
-
-template <class List, class Pred>
-auto FindFirst(const List& list, Pred pred) -> const typename List::value_type* {
-    for (const auto& row : list)
-        if (pred(row)) return &row;
-    return nullptr;
-}
-
-
-template <class List, class Pred>
-auto FindLast(const List& list, Pred pred) -> const typename List::value_type* {
-    const typename List::value_type* found = nullptr;
-    for (const auto& row : list)
-        if (pred(row)) found = &row;
-    return found;
-}
-
 
 bool ParseDecimal(std::string_view text, int32_t& value) {
     const char* end = text.data() + text.size();

@@ -5,19 +5,10 @@
 #include <string>
 
 #include "platform/engine/Debug.h"
+#include "tables/TableList.h"
 #include "tables/XmlFile.h"
 
 namespace game {
-namespace {
-
-template <class List, class Pred>
-auto FindFirst(const List& list, Pred pred) -> const typename List::value_type* {
-    for (const auto& row : list)
-        if (pred(row)) return &row;
-    return nullptr;
-}
-
-}  // namespace
 
 const HeroInfo* HeroTables::GetHeroInfo(int32_t heroNo) const {
     return FindFirst(heroInfoList, [&](const HeroInfo& r) { return r.No == heroNo; });

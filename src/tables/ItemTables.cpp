@@ -9,17 +9,12 @@
 #include "core/CommonUtils.h"
 #include "model/BagItemData.h"
 #include "platform/engine/Debug.h"
+#include "tables/TableList.h"
 #include "tables/XmlFile.h"
 
 namespace game {
-namespace {
 
-template <class List, class Pred>
-auto FindFirst(const List& list, Pred pred) -> const typename List::value_type* {
-    for (const auto& row : list)
-        if (pred(row)) return &row;
-    return nullptr;
-}
+namespace {
 
 int32_t ClampToInt32(int64_t v) {
     return static_cast<int32_t>(
@@ -122,7 +117,6 @@ bool IsSingleChipRecipe(const ChipComposeInfo& recipe, int32_t chipNo) {
     return recipe.ComposeItemList && recipe.ComposeItemList->size() == 1 &&
            recipe.ComposeItemList->front().ChipNo == chipNo;
 }
-
 
 }  // namespace
 

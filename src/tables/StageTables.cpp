@@ -6,29 +6,10 @@
 #include <string>
 
 #include "platform/engine/Debug.h"
+#include "tables/TableList.h"
 #include "tables/XmlFile.h"
 
 namespace game {
-namespace {
-
-template <class List, class Pred>
-auto FindFirst(const List& list, Pred pred) -> const typename List::value_type* {
-    for (const auto& row : list)
-        if (pred(row)) return &row;
-    return nullptr;
-}
-
-
-template <class List, class Pred>
-auto FindLast(const List& list, Pred pred) -> const typename List::value_type* {
-    const typename List::value_type* found = nullptr;
-    for (const auto& row : list)
-        if (pred(row)) found = &row;
-    return found;
-}
-
-
-}  // namespace
 
 const std::vector<ExpActivityXMLInfo>* StageTables::GetExpActivityList(int32_t activityType) const {
     if (activityType < 1 || activityType > static_cast<int32_t>(expActivityListArray.size())) return nullptr;

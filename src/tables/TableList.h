@@ -22,6 +22,23 @@ const typename M::value_type* WholeOrNull(const M& m) {
     return m ? &*m : nullptr;
 }
 
+// The first (or last) row of a table that satisfies the predicate, or nullptr: the lookups whose
+// rule is "the first matching row" or "a later row replaces an earlier one".
+template <class List, class Pred>
+auto FindFirst(const List& list, Pred pred) -> const typename List::value_type* {
+    for (const auto& row : list)
+        if (pred(row)) return &row;
+    return nullptr;
+}
+
+template <class List, class Pred>
+auto FindLast(const List& list, Pred pred) -> const typename List::value_type* {
+    const typename List::value_type* found = nullptr;
+    for (const auto& row : list)
+        if (pred(row)) found = &row;
+    return found;
+}
+
 // Where a registration whose policy is "first, logged" reports the key it dropped.
 void LogRepeatedKey(const std::string& text);
 

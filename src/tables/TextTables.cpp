@@ -8,17 +8,12 @@
 
 #include "platform/engine/Debug.h"
 #include "tables/LoadDataFormXML.h"
+#include "tables/TableList.h"
 #include "tables/XmlFile.h"
 
 namespace game {
-namespace {
 
-template <class List, class Pred>
-auto FindFirst(const List& list, Pred pred) -> const typename List::value_type* {
-    for (const auto& row : list)
-        if (pred(row)) return &row;
-    return nullptr;
-}
+namespace {
 
 // Replaces every occurrence of what in text, left to right, without rescanning what was put in.
 void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
