@@ -404,6 +404,10 @@ TEST_F(ClientRun, WithTheRoadScriptTheClientWalksFromStartUpIntoTheCity) {
         ASSERT_NE(at, std::string::npos) << step << "\n" << r.output;
     }
     EXPECT_EQ(r.output.find("play: " + road + ":"), std::string::npos) << "no step failed\n" << r.output;
+    // The bundled screens and materials of the road name only sprites and shaders the bundled
+    // atlases and shader list hold: a missing one shows as a blank widget to the player.
+    EXPECT_EQ(r.output.find("unknown sprite"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("Shader.Find: no shader"), std::string::npos) << r.output;
     // The peers' record: the configuration chain, the state server's list, then on the game
     // server verification, log-in, clock, role detail, the join and the city's first query
     // (the chest), each game request once and in this order.
