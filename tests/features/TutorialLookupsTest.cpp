@@ -14,6 +14,7 @@
 #include "features/magic/MagicPanel.h"
 #include "features/pvp/SnatchTreasureUI.h"
 #include "features/stages/UG_Main.h"
+#include "TutorialRig.h"
 #include "model/BagItemData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -45,8 +46,9 @@ std::string NameOf(const GameObject* go) { return go ? go->name() : "(none)"; }
 class TutorialLookups : public ::testing::Test {
 protected:
     TutorialLookups() {
+        engine::LayerMask::SetLayerName(9, "UserGuide");
         host = GameObject::Create("UserGuide");
-        tutorial = host->AddComponent<UG_Main>();
+        tutorial = game::tutorialtest::BuildRig(host);
     }
     ~TutorialLookups() override {
         world.mgr().CloseAllUI();
@@ -54,6 +56,7 @@ protected:
         engine::DestroyImmediate(host);
         game::BagItemData::Instance().Clear();
         game::XmlFile::Reset();
+        engine::LayerMask::SetLayerName(9, "");
     }
 
     GameObject* Lookup(const std::string& text) { return tutorial->CommonOp_GetGameObjectWithParameter(text); }
@@ -241,6 +244,35 @@ TEST_F(TutorialLookups, TheSnatchScreenGivesTheFirstRivalsSnatchButton) {
     EXPECT_EQ(Lookup("4,0"), nullptr);
     DropComponent(panel);
     EXPECT_EQ(Lookup("4"), nullptr);
+}
+
+// The engine's operation 15 hands what the lookup found to the next operations: here the
+// highlight of the first hero's head; a lookup that found nothing leaves nothing to highlight.
+TEST_F(TutorialLookups, AStateHighlightsWhatItsLookupFound) {
+    auto* panel = Open<game::NewHerosUIPanel>("NewHerosUIPanel");
+    ASSERT_NE(panel, nullptr);
+    GameObject* hero = Child(panel->heroObjGrid->transform(), "10001");
+    GameObject* head = Child(hero->transform(), "HeroHead");
+    auto state = [](int32_t no, const char* lookup) {
+        game::UGStateOperationData row;
+        row.no = no;
+        for (auto [type, text] : {std::pair{15, lookup}, std::pair{5, "0,7"}}) {
+            game::UGOperationData op;
+            op.type = type;
+            op.parameters = text;
+            row.AddStartOperation(op);
+        }
+        game::XmlFile::Instance().AddUGStateOperationData(row);
+    };
+    state(900, "5,1");
+    state(901, "5");
+    tutorial->StateStart(900);
+    EXPECT_FALSE(tutorial->IsInHighlightMode());
+    EXPECT_TRUE(log.Contains("GameObject is null while Highlight Object"));
+    tutorial->StateStart(901);
+    EXPECT_TRUE(tutorial->IsInHighlightMode());
+    EXPECT_EQ(head->layer(), 9);
+    EXPECT_EQ(hero->layer(), 0);
 }
 
 }  // namespace
