@@ -164,6 +164,15 @@ TEST_F(ActivityEntryTest, EntriesUpToTheFirstLockedOneShowWithTheirStatusLines) 
     EXPECT_EQ(scroll->transform()->localPosition(), at);
     tutorial->CallCustomMethodWithParameter(1, "51,1,8", nullptr);
     EXPECT_EQ(scroll->transform()->localPosition(), at + engine::Vector3(0, 182, 0));
+    // Its lookup 6 points at a tile of tab 1 by key; a wrong field count, an empty field, a
+    // tab that is not a number and tab 3 point at nothing, and so does tab 2 while unfilled.
+    engine::GameObject* tile = tutorial->CommonOp_GetGameObjectWithParameter("6,1,YaBiao");
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->name(), "4-5-YaBiao");
+    for (const char* text : {"6,1", "6,1,YaBiao,1", "6,,YaBiao", "6,1,", "6,x,YaBiao", "6,3,YaBiao", "6,2,ChangBanPo"})
+        EXPECT_EQ(tutorial->CommonOp_GetGameObjectWithParameter(text), nullptr) << text;
+    Close();
+    EXPECT_EQ(tutorial->CommonOp_GetGameObjectWithParameter("6,1,YaBiao"), nullptr);
     engine::DestroyImmediate(tutorial->gameObject());
 }
 
@@ -179,6 +188,14 @@ TEST_F(ActivityEntryTest, ThePvpTabOpensOnceWhenAskedAndCountsTheMutualFightsLef
     ASSERT_EQ(GridOf("DuiZhan")->childCount(), 3);
     EXPECT_FALSE(panel->ADuiZhan->scrollView->enabled());
     EXPECT_EQ(Status("DuiZhan", "2-3-ChangBanPo"), "剩余次数：3");
+    {
+        // The tutorial's lookup 6 on tab 2.
+        auto* tutorial = engine::GameObject::Create("Guide")->AddComponent<UG_Main>();
+        engine::GameObject* tile = tutorial->CommonOp_GetGameObjectWithParameter("6,2,ChangBanPo");
+        ASSERT_NE(tile, nullptr);
+        EXPECT_EQ(tile->name(), "2-3-ChangBanPo");
+        engine::DestroyImmediate(tutorial->gameObject());
+    }
     EXPECT_TRUE(world.IsVisible("UI Root/Camera/ActivityEntryUIPanel/RealPanel/Info/TypeBtns/Btn1/Down"));
     // The training tab by its button's name; filled once.
     panel->OnTabHandler(world.FindAny("UI Root/Camera/ActivityEntryUIPanel/RealPanel/Info/TypeBtns/Btn0"));

@@ -3,14 +3,36 @@
 // read of it: its bag tab and its chip tab, each remembering whether the prop detail pop-up it
 // opened is showing; closing it. `Instance` is the recorded screen, else the first one found in
 // the scene.
+#include <cstdint>
+
 #include "platform/engine/Behaviour.h"
 
 namespace game {
 
-// The hero screen's bag tab.
+class UIGridBag;
+class UIGridItem;
+
+// The hero screen's bag tab: the bag as a virtualised grid ("ScrollView/Grid" below the tab),
+// whose cells are BagItemInfo records (instance id, item number, record). So far the grid's
+// start-up and the two cells the tutorial points at; filling and drawing the cells belong to
+// the bag tab's own fill.
 class HerosProp : public engine::Behaviour {
 public:
     bool CommonPropDetailPanelShow = false;
+    engine::Ref<UIGridBag> m_grid;
+
+    // The row object that shows cell 0; nullptr without a grid or a row.
+    engine::GameObject* GetFirstChildInGrid() const;
+    // The row object of the first cell, in grid order, whose item (read again from the bag
+    // model: the piece's equipNo for equipment, the prop's itemNo otherwise) is itemNo. The
+    // search ends with nullptr at the first cell without a row or without a bag record (an
+    // empty cell), so a number that is not in the bag gives nullptr.
+    engine::GameObject* GetGridChildByNo(int32_t itemNo) const;
+
+    void Awake() override;
+
+private:
+    void OnGridChange(UIGridItem* item);
 };
 
 // The hero screen's chip tab.

@@ -1,6 +1,9 @@
 #include "features/hero/NewHerosUIPanel.h"
 
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "ui/UIGridBag.h"
 
 namespace game {
 
@@ -20,6 +23,13 @@ void NewHerosUIPanel::HideOrShowFetterEffect(bool show) {
 
 void NewHerosUIPanel::Awake() {
     gInstance = this;
+    engine::Transform* grid = transform()->Find("RealPanel/Info/HeroPanel/ScrollView/Grid");
+    heroObjGrid = grid ? grid->gameObject()->GetComponent<UIGridBag>() : nullptr;
+}
+
+engine::GameObject* NewHerosUIPanel::GetFirstHeroInLeftHeroList() const {
+    if (!heroObjGrid || heroObjGrid->transform()->childCount() == 0) return nullptr;
+    return heroObjGrid->transform()->GetChild(0)->gameObject();
 }
 
 void NewHerosUIPanel::OnDestroy() {

@@ -7,6 +7,8 @@
 
 namespace game {
 
+class UIGridBag;
+
 class NewHerosUIPanel : public engine::Behaviour {
 public:
     // The open line-up screen, or nullptr.
@@ -34,6 +36,11 @@ public:
     void RaiseDragStart();
     void RaiseDragFailed();
     void RaiseDragSucceeded();
+
+    // The hero page's list grid ("RealPanel/Info/HeroPanel/ScrollView/Grid"), found on Awake.
+    engine::Ref<UIGridBag> heroObjGrid;
+    // The first cell of the list in child order; nullptr when the grid is missing or empty.
+    engine::GameObject* GetFirstHeroInLeftHeroList() const;
 
     void Awake() override;
     void OnDestroy() override;

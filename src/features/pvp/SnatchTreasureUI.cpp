@@ -3,6 +3,9 @@
 #include "model/RoleData.h"
 #include "net/RoleRecords.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/widgets/UIGrid.h"
 #include "platform/engine/Time.h"
 #include "protocol/snatch/SnatchRecords.h"
 #include "tables/XmlFile.h"
@@ -22,6 +25,15 @@ SnatchTreasureUI* SnatchTreasureUI::Instance() {
 
 void SnatchTreasureUI::Awake() {
     gInstance = this;
+    auto object = [this](const char* path) -> engine::GameObject* {
+        engine::Transform* t = transform()->Find(path);
+        return t ? t->gameObject() : nullptr;
+    };
+    mPage1 = object("RealPanel/Page1");
+    mPage2 = object("RealPanel/Page2");
+    engine::GameObject* rivalGrid = object("RealPanel/Page2/Scroll View/ItemGrid");
+    grid = rivalGrid ? rivalGrid->GetComponent<widgets::UIGrid>() : nullptr;
+    player0 = object("RealPanel/Page2/Scroll View/Player_0");
 }
 
 void SnatchTreasureUI::OnDestroy() {
@@ -38,8 +50,36 @@ void SnatchTreasureUI::RefreshItemList() {
 
 void SnatchTreasureUI::GetRivalListResp(const game::GetRivalListResp& resp) {
     rivals = resp.getRivalList();
-    if (rivals.empty())
+    if (rivals.empty()) {
         if (UIMgr* ui = UIMgr::Instance()) ui->ShowDialog(XmlFile::Instance().GetText("snatch_player0"));
+        return;
+    }
+    if (mPage1) mPage1->SetActive(false);
+    if (mPage2) mPage2->SetActive(true);
+    if (!grid || !player0) return;
+    for (size_t i = 0; i < rivals.size(); ++i) {
+        engine::GameObject* row = engine::Instantiate(player0.get(), grid->transform());
+        row->transform()->set_localPosition(engine::Vector3(0, 0, 0));
+        row->transform()->set_localScale(engine::Vector3(1, 1, 1));
+        row->set_name("Player_" + std::to_string(i) + "_" + std::to_string(chosenStone));
+        row->SetActive(true);
+        grid->set_repositionNow(true);
+    }
+}
+
+engine::GameObject* SnatchTreasureUI::GetButtonForUserGuide() const {
+    if (!grid) return nullptr;
+    for (engine::Transform* row : grid->transform()->children()) {
+        // "Player_<index>_<fragment>": the first rival's index is 0.
+        const std::string& name = row->gameObject()->name();
+        const size_t first = name.find('_');
+        if (first == std::string::npos) continue;
+        const size_t second = name.find('_', first + 1);
+        if (name.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1) != "0") continue;
+        engine::Transform* button = row->Find("ButtonOne");
+        return button ? button->gameObject() : nullptr;
+    }
+    return nullptr;
 }
 
 void SnatchTreasureUI::GetLootResp(std::shared_ptr<LootResp> resp) {

@@ -13,6 +13,10 @@
 #include "net/RecordClass.h"
 #include "platform/engine/Behaviour.h"
 
+namespace widgets {
+class UIGrid;
+}
+
 namespace game {
 
 class GetRivalListResp;
@@ -28,8 +32,13 @@ public:
     void RefreshItemList();
     int32_t refreshCount() const { return refreshCount_; }
 
-    // One item per rival; an empty list shows the dialog "snatch_player0".
+    // One item per rival; an empty list shows the dialog "snatch_player0". With rivals the
+    // screen turns to page 2 and adds one row per rival to the rival grid, a copy of the row
+    // template named "Player_" + index + "_" + the fragment number (rows already there stay).
     void GetRivalListResp(const game::GetRivalListResp& resp);
+    // The "ButtonOne" button of the first rival row (the row whose name's second part is
+    // "0"); nullptr when there is no such row or button.
+    engine::GameObject* GetButtonForUserGuide() const;
     // Closes "SnatchVSPanel" and keeps the outcome with the chosen fragment and rival for the
     // result screen.
     void GetLootResp(std::shared_ptr<LootResp> resp);
@@ -43,6 +52,12 @@ public:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
+
+    // Found on Awake: the two pages, the rival grid "RealPanel/Page2/Scroll View/ItemGrid" and
+    // the row template "RealPanel/Page2/Scroll View/Player_0".
+    engine::Ref<engine::GameObject> mPage1, mPage2;
+    engine::Ref<widgets::UIGrid> grid;
+    engine::Ref<engine::GameObject> player0;
 
     RecordList<RivalListRe> rivals;
     int32_t chosenStone = 0;         // the fragment whose rivals are shown

@@ -17,7 +17,11 @@
 #include "city/RoleController.h"
 #include "core/Logger.h"
 #include "core/MessageDispatcher.h"
+#include "features/equip/NewEquipBuildUIPanel.h"
+#include "features/hero/HeroDetailPanel.h"
 #include "features/hero/NewHerosUIPanel.h"
+#include "features/magic/MagicPanel.h"
+#include "features/pvp/SnatchTreasureUI.h"
 #include "features/stages/PassSelectPanel.h"
 #include "features/stages/UserGuide.h"
 #include "model/HeroData.h"
@@ -80,6 +84,20 @@ std::optional<float> FieldFloat(const std::string& s, float empty) {
     } catch (const std::exception&) {
         return std::nullopt;
     }
+}
+
+// The component T of the open panel of that name; nullptr when the panel is not open or lacks it.
+template <class T>
+T* OpenPanel(std::string_view name) {
+    UIMgr* mgr = UIMgr::Instance();
+    engine::Transform* open = mgr ? mgr->GetOpenUI(name) : nullptr;
+    return open ? open->gameObject()->GetComponent<T>() : nullptr;
+}
+
+// A lookup's number field: nullopt when empty or not a number.
+std::optional<int32_t> LookupNumber(const std::string& s) {
+    if (s.empty()) return std::nullopt;
+    return FieldInt(s, 0);
 }
 }  // namespace
 
@@ -451,6 +469,86 @@ void UG_Main::CallCustomMethodWithParameter(int32_t stateId, const std::string& 
         case 54: CustomOp_StopIfAutoPath(); return;
         default: return;
     }
+}
+
+engine::GameObject* UG_Main::CommonOp_GetGameObjectWithParameter(const std::string& strParameter) {
+    const std::vector<std::string> fields = SplitComma(strParameter);
+    auto code = LookupNumber(fields[0]);
+    if (!code) {
+        Logger::LogError("object lookup '" + fields[0] + "' is not a number");
+        return nullptr;
+    }
+    // Each code takes exactly its number of fields, code included.
+    auto exactly = [&fields](size_t n) { return fields.size() == n; };
+    switch (*code) {
+        case 1: return exactly(2) ? GetItemInHeroDetailPanelByNo(fields[1]) : nullptr;
+        case 2: return exactly(1) ? GetFirstChildInNewEquipBuildUIPanel() : nullptr;
+        case 3: return exactly(2) ? GetFirstItemInMagicPanelByGridIndex(fields[1]) : nullptr;
+        case 4: return exactly(1) ? GetButtonInSnatchTreasureUI() : nullptr;
+        case 5: return exactly(1) ? GetFirstHeroInNewHeroUIPanel() : nullptr;
+        case 6: return exactly(3) ? GetActItemInActivityEntryUIPanel(fields[1], fields[2]) : nullptr;
+        default: return nullptr;
+    }
+}
+
+engine::GameObject* UG_Main::GetItemInHeroDetailPanelByNo(const std::string& strNo) {
+    auto no = LookupNumber(strNo);
+    if (!no) return nullptr;
+    HeroDetailPanel* panel = OpenPanel<HeroDetailPanel>(HeroDetailPanel::kPanelName);
+    return panel && panel->herosProp ? panel->herosProp->GetGridChildByNo(*no) : nullptr;
+}
+
+engine::GameObject* UG_Main::GetFirstChildInNewEquipBuildUIPanel() {
+    UIMgr* mgr = UIMgr::Instance();
+    engine::Transform* open = mgr ? mgr->GetOpenUI(NewEquipBuildUIPanel::kPanelName) : nullptr;
+    if (!open) {
+        Logger::LogError("Can not find UI: EquipBuildUIPanel");
+        return nullptr;
+    }
+    auto* panel = open->gameObject()->GetComponent<NewEquipBuildUIPanel>();
+    if (!panel) {
+        Logger::LogError("Can not find Component in UI: EquipBuildUIPanel");
+        return nullptr;
+    }
+    engine::GameObject* entry = panel->GetFirstChildInLeftEquipGrid();
+    if (!entry) Logger::LogError("Can not find item with custom method in UI: EquipBuildUIPanel");
+    return entry;
+}
+
+engine::GameObject* UG_Main::GetFirstItemInMagicPanelByGridIndex(const std::string& strIndex) {
+    auto index = LookupNumber(strIndex);
+    if (!index) return nullptr;
+    MagicPanel* panel = OpenPanel<MagicPanel>(MagicPanel::kPanelName);
+    return panel ? panel->GetFirstChildByGirdIndex(*index) : nullptr;
+}
+
+engine::GameObject* UG_Main::GetButtonInSnatchTreasureUI() {
+    SnatchTreasureUI* panel = OpenPanel<SnatchTreasureUI>("SnatchTreasureUI");
+    return panel ? panel->GetButtonForUserGuide() : nullptr;
+}
+
+engine::GameObject* UG_Main::GetFirstHeroInNewHeroUIPanel() {
+    NewHerosUIPanel* panel = OpenPanel<NewHerosUIPanel>("NewHerosUIPanel");
+    engine::GameObject* hero = panel ? panel->GetFirstHeroInLeftHeroList() : nullptr;
+    engine::Transform* head = hero ? hero->transform()->Find("HeroHead") : nullptr;
+    return head ? head->gameObject() : nullptr;
+}
+
+engine::GameObject* UG_Main::GetActItemInActivityEntryUIPanel(const std::string& tabText, const std::string& name) {
+    if (tabText.empty() || name.empty()) return nullptr;
+    auto tab = LookupNumber(tabText);
+    if (!tab) return nullptr;
+    auto* panel = OpenPanel<ActivityEntryUIPanel>("ActivityEntryUIPanel");
+    if (!panel) return nullptr;
+    if (*tab == 1) return panel->ALiLian ? panel->ALiLian->GetSpecifyActItemInLiLian(name) : nullptr;
+    if (*tab == 2) return panel->ADuiZhan ? panel->ADuiZhan->GetSpecifyActItemInDuiZhan(name) : nullptr;
+    return nullptr;
+}
+
+engine::GameObject* UG_Main::GetCustomGameObjectById(int32_t customId) {
+    if (customId != 1) return nullptr;
+    HeroDetailPanel* panel = OpenPanel<HeroDetailPanel>(HeroDetailPanel::kPanelName);
+    return panel && panel->herosProp ? panel->herosProp->GetFirstChildInGrid() : nullptr;
 }
 
 }  // namespace game

@@ -37,6 +37,24 @@ public:
     void ResetAll() override;
     void CallCustomMethodWithParameter(int32_t stateId, const std::string& strParameter, engine::GameObject* go) override;
 
+    // Operation 15's object lookups inside screens, "code,fields": the field count must match
+    // the code exactly and the code's panel must be open (UIMgr) with its component, else
+    // nullptr. 1 "HeroDetailPanel" bag cell of an item number; 2 the forge's first entry;
+    // 3 "MagicPanel" spare grid by index; 4 the snatch screen's first rival button; 5 the
+    // first hero's "HeroHead" in "NewHerosUIPanel"; 6 "ActivityEntryUIPanel" entry by tab
+    // and key.
+    engine::GameObject* CommonOp_GetGameObjectWithParameter(const std::string& strParameter) override;
+    // Id 1: the first cell of the open "HeroDetailPanel"'s bag grid; anything else nullptr.
+    engine::GameObject* GetCustomGameObjectById(int32_t customId) override;
+    // Lookup 5: the child "HeroHead" of the first hero of the open "NewHerosUIPanel".
+    engine::GameObject* GetFirstHeroInNewHeroUIPanel();
+    // Lookup 1: the bag cell of the open "HeroDetailPanel" holding that item or equipment
+    // number; nullptr when the text is not a number.
+    engine::GameObject* GetItemInHeroDetailPanelByNo(const std::string& strNo);
+    // Lookup 3: the first item of the open "MagicPanel"'s spare grid of that index; nullptr
+    // when the text is not a number.
+    engine::GameObject* GetFirstItemInMagicPanelByGridIndex(const std::string& strIndex);
+
     // The check point of no and its first passing state; true when a state was entered.
     bool CheckTriggerByNo(int32_t no);
 
@@ -147,6 +165,9 @@ private:
     void CustomOp_ClearFormationTrigger();
     void CustomOp_SetCopyIconAndLoopPathAnimation(const std::vector<std::string>& fields);
     void CustomOp_ClearCopyIconAndLoopPathAnimation(const std::string& path);
+    engine::GameObject* GetFirstChildInNewEquipBuildUIPanel();
+    engine::GameObject* GetButtonInSnatchTreasureUI();
+    engine::GameObject* GetActItemInActivityEntryUIPanel(const std::string& tabText, const std::string& name);
     std::vector<int32_t> checkedTriggers_;
     std::vector<std::string> battleHooks_;
     int firstFightStarts_ = 0;
