@@ -121,6 +121,10 @@ private:
     static void Bury(GameObject* go);
     static void BuryComponent(Component* c);
     static void StopBehaviour(Behaviour* b);
+    // Into the Update and LateUpdate lists (those it takes part in, once); out of every list of
+    // the frame: Start, Update and LateUpdate.
+    static void ScheduleUpdates(Behaviour* b);
+    static void Unschedule(Behaviour* b);
     static void Compact(std::vector<Behaviour*>& list, size_t& holes, int Behaviour::*slot);
 };
 
