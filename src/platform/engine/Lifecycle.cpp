@@ -184,13 +184,16 @@ void Lifecycle::ActivateTogether(const std::vector<GameObject*>& roots) {
     }
     for (const Ref<GameObject>& ref : woken) {
         GameObject* go = ref.get();
-        if (!go) continue;
-        for (Behaviour* b : BehavioursOf(go)) {
-            if (!go->activeInHierarchy_ || go->IsDestroyed()) break;  // a hook deactivated it
-            if (b->IsDestroyed() || b->gameObject() != go) continue;
-            Awake(b);
-            if (go->activeInHierarchy_) Enable(b);
-        }
+        if (go) WakeBehaviours(go);
+    }
+}
+
+void Lifecycle::WakeBehaviours(GameObject* go) {
+    for (Behaviour* b : BehavioursOf(go)) {
+        if (!go->activeInHierarchy_ || go->IsDestroyed()) break;  // a hook deactivated it
+        if (b->IsDestroyed() || b->gameObject() != go) continue;
+        Awake(b);
+        if (go->activeInHierarchy_) Enable(b);
     }
 }
 
@@ -199,12 +202,7 @@ void Lifecycle::Activate(GameObject* go, bool parentActive) {
     if (active == go->activeInHierarchy_) return;  // the subtree below is already consistent
     go->activeInHierarchy_ = active;
     if (active) {
-        for (Behaviour* b : BehavioursOf(go)) {
-            if (!go->activeInHierarchy_ || go->IsDestroyed()) break;  // a hook deactivated it
-            if (b->IsDestroyed() || b->gameObject() != go) continue;
-            Awake(b);
-            if (go->activeInHierarchy_) Enable(b);
-        }
+        WakeBehaviours(go);
     } else {
         auto behaviours = BehavioursOf(go);
         for (Behaviour* b : behaviours) {

@@ -117,6 +117,9 @@ private:
     static void Enable(Behaviour* b);
     static void Disable(Behaviour* b);
     static void Activate(GameObject* go, bool parentActive);
+    // Awake, then OnEnable, for each behaviour of an object now active in the hierarchy, in
+    // component order; stops when a hook deactivates or destroys the object.
+    static void WakeBehaviours(GameObject* go);
     static void DestroyHooks(GameObject* go);
     static void Bury(GameObject* go);
     static void BuryComponent(Component* c);
