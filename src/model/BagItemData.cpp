@@ -18,6 +18,12 @@ const BagItemRe* FindRecord(const std::optional<BagItemData::RecordList>& list, 
     return nullptr;
 }
 
+// The entry of the list holding the same item (by item id) as `item`, or the end.
+BagItemData::RecordList::iterator SameItem(BagItemData::RecordList& list, const BagItemData::Record& item) {
+    return std::find_if(list.begin(), list.end(),
+                        [&](const BagItemData::Record& r) { return r && r->getItemId() == item->getItemId(); });
+}
+
 }  // namespace
 
 void BagItemData::InitEquipDetailList(const EquipRecordList& equipList) {
@@ -173,8 +179,7 @@ void BagItemData::ChangeBagItem(const Record& changedItem) {
     if (!changedItem) return;
     CreateItemLists();
     RecordList& list = *ListOf(changedItem->getItemType());
-    auto it = std::find_if(list.begin(), list.end(),
-                           [&](const Record& r) { return r && r->getItemId() == changedItem->getItemId(); });
+    auto it = SameItem(list, changedItem);
     if (it == list.end()) {
         list.push_back(changedItem);
     } else if (changedItem->getItemNum() != 0) {
@@ -188,8 +193,7 @@ void BagItemData::AddBagItem(const Record& changedItem) {
     if (!changedItem) return;
     CreateItemLists();
     RecordList& list = *ListOf(changedItem->getItemType());
-    auto it = std::find_if(list.begin(), list.end(),
-                           [&](const Record& r) { return r && r->getItemId() == changedItem->getItemId(); });
+    auto it = SameItem(list, changedItem);
     if (it == list.end()) {
         list.push_back(changedItem);
         return;

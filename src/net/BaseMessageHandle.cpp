@@ -12,55 +12,53 @@ namespace wire {
 
 namespace {
 
+// What a lead byte of a multi-byte UTF-8 sequence asks of what follows: the sequence's length
+// and the range of its second byte (narrower after E0, ED, F0 and F4, which rules out overlong
+// forms, surrogates and code points above U+10FFFF). False for a byte that leads no sequence.
+struct LeadByte {
+    size_t need = 0;
+    uint8_t lo = 0x80;
+    uint8_t hi = 0xBF;
+};
+
+inline bool ReadLead(uint8_t b0, LeadByte& lead) {
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        lead.need = 2;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        lead.need = 3;
+        if (b0 == 0xE0) lead.lo = 0xA0;
+        if (b0 == 0xED) lead.hi = 0x9F;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        lead.need = 4;
+        if (b0 == 0xF0) lead.lo = 0x90;
+        if (b0 == 0xF4) lead.hi = 0x8F;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 // Length of the well-formed UTF-8 sequence starting at p (1 to 4), or 0 when ill-formed;
 // `max` bytes are available.
 size_t SequenceLength(const uint8_t* p, size_t max) {
-    uint8_t b0 = p[0];
-    if (b0 < 0x80) return 1;
-    size_t need;
-    uint8_t lo = 0x80, hi = 0xBF;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        need = 2;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        need = 3;
-        if (b0 == 0xE0) lo = 0xA0;
-        if (b0 == 0xED) hi = 0x9F;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        need = 4;
-        if (b0 == 0xF0) lo = 0x90;
-        if (b0 == 0xF4) hi = 0x8F;
-    } else {
-        return 0;
-    }
-    if (max < 2 || p[1] < lo || p[1] > hi) return 0;
-    for (size_t i = 2; i < need; ++i) {
+    if (p[0] < 0x80) return 1;
+    LeadByte lead;
+    if (!ReadLead(p[0], lead)) return 0;
+    if (max < 2 || p[1] < lead.lo || p[1] > lead.hi) return 0;
+    for (size_t i = 2; i < lead.need; ++i) {
         if (i >= max || p[i] < 0x80 || p[i] > 0xBF) return 0;
     }
-    return need;
+    return lead.need;
 }
 
 // Bytes of the maximal ill-formed prefix to replace by one U+FFFD (at least one).
 size_t IllFormedLength(const uint8_t* p, size_t max) {
-    uint8_t b0 = p[0];
-    size_t need;
-    uint8_t lo = 0x80, hi = 0xBF;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        need = 2;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        need = 3;
-        if (b0 == 0xE0) lo = 0xA0;
-        if (b0 == 0xED) hi = 0x9F;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        need = 4;
-        if (b0 == 0xF0) lo = 0x90;
-        if (b0 == 0xF4) hi = 0x8F;
-    } else {
-        return 1;
-    }
+    LeadByte lead;
+    if (!ReadLead(p[0], lead)) return 1;
     size_t i = 1;
-    if (i < max && p[i] >= lo && p[i] <= hi) {
+    if (i < max && p[i] >= lead.lo && p[i] <= lead.hi) {
         ++i;
-        while (i < need && i < max && p[i] >= 0x80 && p[i] <= 0xBF) ++i;
+        while (i < lead.need && i < max && p[i] >= 0x80 && p[i] <= 0xBF) ++i;
     }
     return i;
 }

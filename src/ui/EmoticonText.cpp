@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/Utf8.h"
 #include "platform/widgets/NGUIText.h"
 #include "platform/widgets/WidgetLog.h"
 #include "tables/ActivityRows.h"
@@ -86,24 +87,6 @@ std::vector<ByteMatch>& ScratchBytes() {
     return bytes;
 }
 
-void AppendUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 // Sets the printer's hooks for one print and clears them after, even on an early return.
 struct HooksScope {
     explicit HooksScope(widgets::PrintHooks* hooks) { widgets::NGUIText::printHooks = hooks; }
@@ -154,7 +137,7 @@ void EmoticonText::PrintAndEmoticon(std::string_view text, std::vector<Vector3>&
         const auto first = static_cast<int32_t>(tempRedrawVertex.size());
         processingCorners.push_back(first);
         if (cp >= 0x10000) processingCorners.push_back(first);
-        AppendUtf8(processingText, cp);
+        engine::AppendUtf8(processingText, static_cast<char32_t>(cp));
     };
     hooks.onQuad = [](const Vector3* corners) { tempRedrawVertex.insert(tempRedrawVertex.end(), corners, corners + 4); };
     HooksScope scope(&hooks);

@@ -485,17 +485,7 @@ void UIGridBag::Reposition() {
         }
         for (Transform* t : transform()->children()) {
             if (hideInactive && !t->gameObject()->activeSelf()) continue;
-            // A finished spring no longer moves its object, so only a running one takes the shift.
-            widgets::SpringPosition* sp = t->gameObject()->GetComponent<widgets::SpringPosition>();
-            if (sp != nullptr && sp->enabled()) {
-                sp->target.x -= fx;
-                sp->target.y -= fy;
-            } else {
-                Vector3 pos = t->localPosition();
-                pos.x -= fx;
-                pos.y -= fy;
-                t->set_localPosition(pos);
-            }
+            widgets::SpringPosition::ShiftBack(t, fx, fy);
         }
     }
     if (keepWithinPanel && mPanel) mPanel->ConstrainTargetToBounds(transform(), true);

@@ -1,6 +1,7 @@
 #include "battle/flow/BattleEffectManager.h"
 
 #include "battle/flow/BattleModelManager.h"
+#include "battle/flow/BattlePrefabPools.h"
 #include "battle/flow/FightData.h"
 #include "battle/flow/FightMain.h"
 #include "battle/render/GraphicsQualityManager.h"
@@ -142,18 +143,11 @@ void BattleEffectManager::preLoadEffect(EffectType eType, const std::string& nam
     if (name.empty()) return;
     kits::SpawnPool* pool = GetPool(eType);
     std::string key = Key(name);
-    if (kits::PrefabPool* existing = pool->GetPrefabPool(key)) {
-        if (existing->preloadAmount < preloadAmount) {
-            existing->preloadAmount = preloadAmount;
-            existing->PreloadInstances();
-        }
-        return;
-    }
+    if (battlepool::RaisePreload(pool, key, preloadAmount)) return;
     engine::GameObject* prefab = LoadPrefab(eType, name);
     if (!prefab) return;
     pool->CreatePrefabPool(prefab->transform(), preloadAmount);
-    if (prefabs.count(key)) Logger::LogError("already contains same key,name: " + name);
-    else prefabs.emplace(key, prefab);
+    battlepool::Remember(prefabs, key, name, prefab);
 }
 
 engine::GameObject* BattleEffectManager::CreateEffect(EffectType eType, const std::string& name, float time,
@@ -168,25 +162,14 @@ engine::GameObject* BattleEffectManager::CreateEffect(EffectType eType, const st
     if (name.empty()) return nullptr;
     kits::SpawnPool* pool = GetPool(eType);
     std::string key = Key(name);
-    if (kits::PrefabPool* existing = pool->GetPrefabPool(key)) {
-        // A pool that outlived an exit of the battle keeps its prefab: known again.
-        if (!prefabs.count(key) && existing->prefab()) prefabs[key] = existing->prefab()->gameObject();
-    } else {
+    if (!battlepool::KnowAgain(pool, prefabs, key)) {
         engine::GameObject* prefab = LoadPrefab(eType, name);
         if (!prefab) return nullptr;
         pool->CreatePrefabPool(prefab->transform(), 1);
         prefabs[key] = prefab;
     }
-    auto stored = prefabs.find(key);
-    if (stored == prefabs.end() || !stored->second) return nullptr;
-    engine::Transform* instance = pool->Spawn(stored->second->transform());
-    if (!instance) return nullptr;
-    if (parent) instance->SetParent(parent, false);
-    instance->set_localPosition(position);
-    float angle = engine::Vector3::Angle(engine::Vector3::forward, dir);
-    if (dir.x < 0) angle = -angle;
-    instance->set_localRotation(engine::Quaternion::AngleAxis(angle, engine::Vector3::up));
-    engine::GameObject* go = instance->gameObject();
+    engine::GameObject* go = battlepool::SpawnPlaced(pool, prefabs, key, parent, position, dir);
+    if (!go) return nullptr;
     if (auto* recycle = go->GetComponent<BattleEffectAutoRecycle>()) {
         recycle->recycleTime = time;
         recycle->Restart();

@@ -1,6 +1,7 @@
 #include "battle/flow/BattleModelManager.h"
 
 #include "battle/flow/BattleEffectManager.h"
+#include "battle/flow/BattlePrefabPools.h"
 #include "core/Logger.h"
 #include "core/MessageDispatcher.h"
 #include "core/SceneBehaviours.h"
@@ -78,19 +79,12 @@ void BattleModelManager::preLoadModel(ModelType eType, const std::string& path, 
     Bind();
     if (name.empty()) return;
     kits::SpawnPool* pool = GetPool(eType);
-    if (kits::PrefabPool* existing = pool->GetPrefabPool(name)) {
-        if (existing->preloadAmount < preloadAmount) {
-            existing->preloadAmount = preloadAmount;
-            existing->PreloadInstances();
-        }
-        return;
-    }
+    if (battlepool::RaisePreload(pool, name, preloadAmount)) return;
     engine::GameObject* prefab = LoadPrefab(eType, path, name);
     if (!prefab) return;
     if (prefab->name() != name) prefab->set_name(name);  // the pool keys its prefab pool by this name
     pool->CreatePrefabPool(prefab->transform(), preloadAmount);
-    if (prefabs.count(name)) Logger::LogError("already contains same key,name: " + name);
-    else prefabs.emplace(name, prefab);
+    battlepool::Remember(prefabs, name, name, prefab);
 }
 
 engine::GameObject* BattleModelManager::CreateModel(ModelType eType, const std::string& path, const std::string& name,
@@ -99,26 +93,15 @@ engine::GameObject* BattleModelManager::CreateModel(ModelType eType, const std::
     Bind();
     if (name.empty()) return nullptr;
     kits::SpawnPool* pool = GetPool(eType);
-    if (kits::PrefabPool* existing = pool->GetPrefabPool(name)) {
-        // A pool that outlived an exit of the battle keeps its prefab: known again.
-        if (!prefabs.count(name) && existing->prefab()) prefabs[name] = existing->prefab()->gameObject();
-    } else {
+    if (!battlepool::KnowAgain(pool, prefabs, name)) {
         engine::GameObject* prefab = LoadPrefab(eType, path, name);
         if (!prefab) return nullptr;
         if (prefab->name() != name) prefab->set_name(name);
         pool->CreatePrefabPool(prefab->transform(), 1);
         prefabs[name] = prefab;
     }
-    auto stored = prefabs.find(name);
-    if (stored == prefabs.end() || !stored->second) return nullptr;
-    engine::Transform* instance = pool->Spawn(stored->second->transform());
-    if (!instance) return nullptr;
-    if (parent) instance->SetParent(parent, false);
-    instance->set_localPosition(position);
-    float angle = engine::Vector3::Angle(engine::Vector3::forward, dir);
-    if (dir.x < 0) angle = -angle;
-    instance->set_localRotation(engine::Quaternion::AngleAxis(angle, engine::Vector3::up));
-    engine::GameObject* go = instance->gameObject();
+    engine::GameObject* go = battlepool::SpawnPlaced(pool, prefabs, name, parent, position, dir);
+    if (!go) return nullptr;
     auto* recycle = go->GetComponent<BattleEffectAutoRecycle>();
     if (!recycle) {  // models restart nothing: no component lists
         recycle = go->AddComponent<BattleEffectAutoRecycle>();

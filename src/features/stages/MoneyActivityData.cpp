@@ -11,6 +11,7 @@
 #include "core/Logger.h"
 #include "core/SceneBehaviours.h"
 #include "features/stages/PassNetworkMessage.h"
+#include "features/stages/WaveEvents.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -111,20 +112,13 @@ void MoneyActivityData::InitFightData() {
 void MoneyActivityData::RegisterEvent() {
     if (registered) return;
     registered = true;
-    MessageDispatcher& hub = MessageDispatcher::Instance();
-    hub.m_kOpenObstacle += MessageDispatcher::OpenObstacle(this, [this](const auto& n) { OpenObstacle(n); });
-    hub.m_kCloseObstacle += MessageDispatcher::CloseObstacle(this, [this](const auto& n) { CloseObstacle(n); });
-    hub.m_kLoadMonsters += MessageDispatcher::LoadMonsters(
-        this, [this](const PassMonsterInfo* info, bool async, const auto& handle) { LoadMonsters(info, async, handle); });
+    SubscribeWaveEvents(this);
 }
 
 void MoneyActivityData::RemoveEvent() {
     if (!registered) return;
     registered = false;
-    MessageDispatcher& hub = MessageDispatcher::Instance();
-    hub.m_kOpenObstacle -= MessageDispatcher::OpenObstacle(this, [](const auto&) {});
-    hub.m_kCloseObstacle -= MessageDispatcher::CloseObstacle(this, [](const auto&) {});
-    hub.m_kLoadMonsters -= MessageDispatcher::LoadMonsters(this, [](const PassMonsterInfo*, bool, const auto&) {});
+    UnsubscribeWaveEvents(this);
 }
 
 void MoneyActivityData::OpenObstacle(const std::vector<std::string>& names) { OpenObstacleGroups(obstacleDic, names); }

@@ -24,14 +24,9 @@ namespace {
 
 engine::Ref<NPCStoryPanel> gInstance;
 
-void SetActive(GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
-void SetActive(engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
-
 }  // namespace
+
+using panel::SetActive;
 
 NPCStoryPanel* NPCStoryPanel::Instance() { return gInstance.get(); }
 
@@ -56,11 +51,10 @@ void NPCStoryPanel::Awake() {
 }
 
 void NPCStoryPanel::FindShowInOutObject() {
-    engine::Transform* top = transform()->Find("ShowInOut/Top/Sprite");
-    engine::Transform* low = transform()->Find("ShowInOut/Bottom/Sprite");
-    m_TopCover = top ? top->gameObject() : nullptr;
-    m_BottomCover = low ? low->gameObject() : nullptr;
-    m_IsUIElementsReady = top && low;
+    const story::CoverBars bars = story::FindCoverBars(transform());
+    m_TopCover = bars.top;
+    m_BottomCover = bars.bottom;
+    m_IsUIElementsReady = bars.ready();
     SetActive(m_TopCover.get(), false);
 }
 
@@ -92,10 +86,7 @@ void NPCStoryPanel::Init(const StoryPointInfo& info, bool, const StoryInfo*, std
 
 engine::Coroutine NPCStoryPanel::ShowBottom(float time) {
     if (time > 0.0f) co_await engine::WaitForSeconds(time);
-    if (bottom) {
-        bottom->transform()->set_localPosition(Vector3(0, -260, 0));
-        bottom->SetActive(true);
-    }
+    story::ShowBottomBelow(bottom.get());
     if (pointInfo.ShowIn != 0) {
         StartShowIn(pointInfo.ShowIn);
     } else {
@@ -119,20 +110,18 @@ void NPCStoryPanel::MoveToPosistion() {
 
 void NPCStoryPanel::StartShowIn(int32_t type) {
     m_CurrentOpType = 0;
-    if (type == 1) MoveShiftFormAToB(0, 1);
-    else if (type == 2) MoveShiftFormAToB(2, 1);
+    if (const auto shift = story::ShowInShift(type)) MoveShiftFormAToB(shift->from, shift->to);
 }
 
 void NPCStoryPanel::ShowInFinished() {
     if (m_IsCallingEnd) return;
-    if (bottom) bottom->transform()->set_localPosition(Vector3(0, 230, 0));
+    story::RaiseBottom(bottom.get());
 }
 
 void NPCStoryPanel::StartShowOut(int32_t type) {
     m_CurrentOpType = 1;
     SetActive(bottom.get(), false);
-    if (type == 2) MoveShiftFormAToB(1, 0);
-    else if (type == 1) MoveShiftFormAToB(1, 2);
+    if (const auto shift = story::ShowOutShift(type)) MoveShiftFormAToB(shift->from, shift->to);
 }
 
 void NPCStoryPanel::ShowOutFinished() { EndConversation(nullptr); }
@@ -153,11 +142,9 @@ void NPCStoryPanel::UpdateConversation(const StoryConversationInfo& info) {
         conversation = convRight;
     }
     SetActive(group, true);
-    engine::Transform* tex = group ? group->transform()->Find("Tex") : nullptr;
-    engine::Transform* name = group ? group->transform()->Find("Name") : nullptr;
-    heroTex = tex ? tex->gameObject()->GetComponent<widgets::UITexture>() : nullptr;
-    heroName = name ? name->gameObject()->GetComponent<widgets::UILabel>() : nullptr;
-    if (info.HeadTexRotate && heroTex) heroTex->transform()->set_localEulerAngles(Vector3(0, 180, 0));
+    const story::SpeakerSlot slot = story::FindSpeakerSlot(group, info.HeadTexRotate);
+    heroTex = slot.tex;
+    heroName = slot.name;
     const story::Speaker speaker = story::SpeakerOf(info, mParam, true, false);
     if (heroName) heroName->set_text(speaker.name);
     story::ShowPortrait(heroTex.get(), speaker.art, false);

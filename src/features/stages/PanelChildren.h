@@ -22,6 +22,14 @@ T* ChildComponent(engine::Transform* root, std::string_view path) {
     return go ? go->GetComponent<T>() : nullptr;
 }
 
+inline void SetActive(engine::GameObject* go, bool on) {
+    if (go) go->SetActive(on);
+}
+
+inline void SetActive(engine::Component* c, bool on) {
+    if (c) c->gameObject()->SetActive(on);
+}
+
 inline void SetActive(engine::Transform* root, std::string_view path, bool on) {
     if (engine::GameObject* go = Child(root, path)) go->SetActive(on);
 }

@@ -21,6 +21,7 @@
 #include "features/stages/PassNetworkMessage.h"
 #include "features/stages/StoryPanel.h"
 #include "features/stages/UserGuide.h"
+#include "features/stages/WaveEvents.h"
 #include "model/HeroData.h"
 #include "model/NewPveData.h"
 #include "platform/engine/Animation.h"
@@ -159,11 +160,8 @@ bool PassManager::IsLastWave(const PassMonsterInfo& wave) {
 void PassManager::RegisterEvent() {
     if (registered) return;
     registered = true;
+    SubscribeWaveEvents(this);
     MessageDispatcher& hub = MessageDispatcher::Instance();
-    hub.m_kOpenObstacle += MessageDispatcher::OpenObstacle(this, [this](const auto& n) { OpenObstacle(n); });
-    hub.m_kCloseObstacle += MessageDispatcher::CloseObstacle(this, [this](const auto& n) { CloseObstacle(n); });
-    hub.m_kLoadMonsters += MessageDispatcher::LoadMonsters(
-        this, [this](const PassMonsterInfo* info, bool async, const auto& handle) { LoadMonsters(info, async, handle); });
     hub.m_kBossWarningEnd +=
         MessageDispatcher::BossWarningEnd(this, [this](const PassMonsterInfo* info) { PassManager_m_kBossWarningEnd(info); });
 }
@@ -171,10 +169,8 @@ void PassManager::RegisterEvent() {
 void PassManager::RemoveEvent() {
     if (!registered) return;
     registered = false;
+    UnsubscribeWaveEvents(this);
     MessageDispatcher& hub = MessageDispatcher::Instance();
-    hub.m_kOpenObstacle -= MessageDispatcher::OpenObstacle(this, [](const auto&) {});
-    hub.m_kCloseObstacle -= MessageDispatcher::CloseObstacle(this, [](const auto&) {});
-    hub.m_kLoadMonsters -= MessageDispatcher::LoadMonsters(this, [](const PassMonsterInfo*, bool, const auto&) {});
     hub.m_kBossWarningEnd -= MessageDispatcher::BossWarningEnd(this, [](const PassMonsterInfo*) {});
 }
 

@@ -13,6 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/kits/Tween.h"
+#include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
 #include "protocol/hero/HeroRecords.h"
 #include "platform/engine/Texture.h"
@@ -111,6 +112,44 @@ int32_t MoveCoverBars(engine::GameObject* top, engine::GameObject* bottom, int32
                                            "linear", "oncomplete", std::string("MoveToPosistion"), "oncompletetarget",
                                            panel));
     return to;
+}
+
+CoverBars FindCoverBars(engine::Transform* root) {
+    engine::Transform* top = root ? root->Find("ShowInOut/Top/Sprite") : nullptr;
+    engine::Transform* bottom = root ? root->Find("ShowInOut/Bottom/Sprite") : nullptr;
+    return CoverBars{top ? top->gameObject() : nullptr, bottom ? bottom->gameObject() : nullptr};
+}
+
+std::optional<BarShift> ShowInShift(int32_t move) {
+    if (move == 1) return BarShift{0, 1};
+    if (move == 2) return BarShift{2, 1};
+    return std::nullopt;
+}
+
+std::optional<BarShift> ShowOutShift(int32_t move) {
+    if (move == 2) return BarShift{1, 0};
+    if (move == 1) return BarShift{1, 2};
+    return std::nullopt;
+}
+
+void ShowBottomBelow(engine::GameObject* bottom) {
+    if (!bottom) return;
+    bottom->transform()->set_localPosition(engine::Vector3(0, -260, 0));
+    bottom->SetActive(true);
+}
+
+void RaiseBottom(engine::GameObject* bottom) {
+    if (bottom) bottom->transform()->set_localPosition(engine::Vector3(0, 230, 0));
+}
+
+SpeakerSlot FindSpeakerSlot(engine::GameObject* group, bool rotate) {
+    engine::Transform* tex = group ? group->transform()->Find("Tex") : nullptr;
+    engine::Transform* name = group ? group->transform()->Find("Name") : nullptr;
+    SpeakerSlot slot;
+    slot.tex = tex ? tex->gameObject()->GetComponent<widgets::UITexture>() : nullptr;
+    slot.name = name ? name->gameObject()->GetComponent<widgets::UILabel>() : nullptr;
+    if (rotate && slot.tex) slot.tex->transform()->set_localEulerAngles(engine::Vector3(0, 180, 0));
+    return slot;
 }
 
 void CallClose(engine::Delegate<void(std::any)>& close, std::any& param) {

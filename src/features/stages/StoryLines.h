@@ -4,6 +4,7 @@
 // the close call-back.
 #include <any>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/engine/Delegate.h"
@@ -12,10 +13,12 @@
 
 namespace engine {
 class GameObject;
-}
+class Transform;
+}  // namespace engine
 namespace widgets {
+class UILabel;
 class UITexture;
-}
+}  // namespace widgets
 
 namespace game {
 
@@ -62,6 +65,35 @@ int32_t BarMove(int32_t value, const char* panel, const char* which);
 // "MoveToPosistion" to `panel`. Returns the place the bars end at.
 int32_t MoveCoverBars(engine::GameObject* top, engine::GameObject* bottom, int32_t from, int32_t to, float time,
                       engine::GameObject* panel);
+// A panel's cover bars, "ShowInOut/Top/Sprite" and "ShowInOut/Bottom/Sprite" under its root
+// (null when missing). The bars move only when both are there.
+struct CoverBars {
+    engine::GameObject* top = nullptr;
+    engine::GameObject* bottom = nullptr;
+    bool ready() const { return top && bottom; }
+};
+CoverBars FindCoverBars(engine::Transform* root);
+// The bars' move for a point's ShowIn (1: place 0 to 1, 2: place 2 to 1) and for its ShowOut
+// (1: place 1 to 2, 2: place 1 to 0); none for 0 or any other value.
+struct BarShift {
+    int32_t from;
+    int32_t to;
+};
+std::optional<BarShift> ShowInShift(int32_t move);
+std::optional<BarShift> ShowOutShift(int32_t move);
+// The bottom bar (the speakers) is shown below the screen while the cover bars come in, and
+// raised into view when they are in. A missing bar is skipped.
+void ShowBottomBelow(engine::GameObject* bottom);
+void RaiseBottom(engine::GameObject* bottom);
+
+// A speaker's side of the bottom bar: the portrait "Tex" and the name "Name" under its group
+// (null when missing); the portrait is turned around when `rotate` (the line's HeadTexRotate).
+struct SpeakerSlot {
+    widgets::UITexture* tex = nullptr;
+    widgets::UILabel* name = nullptr;
+};
+SpeakerSlot FindSpeakerSlot(engine::GameObject* group, bool rotate);
+
 // Runs a panel's close call-back once with its parameter: both are taken out of the panel first,
 // so a call-back that opens the next story finds the panel already cleared.
 void CallClose(engine::Delegate<void(std::any)>& close, std::any& param);

@@ -44,13 +44,6 @@ FightPanel* OpenFightPanel() {
     return t ? t->gameObject()->GetComponent<FightPanel>() : nullptr;
 }
 
-void SetActive(GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
-void SetActive(engine::Component* c, bool on) {
-    if (c) c->gameObject()->SetActive(on);
-}
-
 void MoveLocal(GameObject* go, const Vector3& to, float time, GameObject* completeTarget, const char* onComplete) {
     if (!go) return;
     kits::TweenArgs args = kits::Hash("position", to, "islocal", true, "time", time, "easetype", "linear");
@@ -62,6 +55,8 @@ void MoveLocal(GameObject* go, const Vector3& to, float time, GameObject* comple
 }
 
 }  // namespace
+
+using panel::SetActive;
 
 StoryPanel::StoryPanel() {
     RegisterMessage("MoveToPosistion", &StoryPanel::OnMoveDoneMessage);
@@ -95,11 +90,10 @@ void StoryPanel::Awake() {
 }
 
 void StoryPanel::FindShowInOutObject() {
-    engine::Transform* top = transform()->Find("ShowInOut/Top/Sprite");
-    engine::Transform* bottomBar = transform()->Find("ShowInOut/Bottom/Sprite");
-    m_TopCover = top ? top->gameObject() : nullptr;
-    m_BottomCover = bottomBar ? bottomBar->gameObject() : nullptr;
-    m_IsUIElementsReady = top && bottomBar;
+    const story::CoverBars bars = story::FindCoverBars(transform());
+    m_TopCover = bars.top;
+    m_BottomCover = bars.bottom;
+    m_IsUIElementsReady = bars.ready();
 }
 
 void StoryPanel::OnDestroy() {
@@ -210,10 +204,7 @@ engine::Coroutine StoryPanel::OnHideBackComplete(float time) {
 
 engine::Coroutine StoryPanel::ShowBottom(float time) {
     if (time > 0.0f) co_await engine::WaitForSeconds(time);
-    if (bottom) {
-        bottom->transform()->set_localPosition(Vector3(0, -260, 0));
-        bottom->SetActive(true);
-    }
+    story::ShowBottomBelow(bottom.get());
     if (pointInfo.ShowIn != 0) {
         StartShowIn(pointInfo.ShowIn);
     } else {
@@ -305,13 +296,12 @@ void StoryPanel::MoveToPosistion() {
 
 void StoryPanel::StartShowIn(int32_t type) {
     m_CurrentOpType = 0;
-    if (type == 1) MoveShiftFormAToB(0, 1);
-    else if (type == 2) MoveShiftFormAToB(2, 1);
+    if (const auto shift = story::ShowInShift(type)) MoveShiftFormAToB(shift->from, shift->to);
 }
 
 void StoryPanel::ShowInFinished() {
     if (m_IsCallingEnd) return;
-    if (bottom) bottom->transform()->set_localPosition(Vector3(0, 230, 0));
+    story::RaiseBottom(bottom.get());
     SetActive(conversation.get(), true);
     EnableClick();
 }
@@ -321,8 +311,7 @@ void StoryPanel::StartShowOut(int32_t type) {
     SetActive(bottom.get(), false);
     SetActive(conversation.get(), false);
     DisableClick();
-    if (type == 2) MoveShiftFormAToB(1, 0);
-    else if (type == 1) MoveShiftFormAToB(1, 2);
+    if (const auto shift = story::ShowOutShift(type)) MoveShiftFormAToB(shift->from, shift->to);
 }
 
 void StoryPanel::ShowOutFinished() { EndConversation(nullptr); }
@@ -373,11 +362,9 @@ void StoryPanel::UpdateConversation(const StoryConversationInfo& info) {
     }
     SetActive(group, true);
     SetActive(sprite, true);
-    engine::Transform* tex = group ? group->transform()->Find("Tex") : nullptr;
-    engine::Transform* name = group ? group->transform()->Find("Name") : nullptr;
-    heroTex = tex ? tex->gameObject()->GetComponent<widgets::UITexture>() : nullptr;
-    heroName = name ? name->gameObject()->GetComponent<widgets::UILabel>() : nullptr;
-    if (info.HeadTexRotate && heroTex) heroTex->transform()->set_localEulerAngles(Vector3(0, 180, 0));
+    const story::SpeakerSlot slot = story::FindSpeakerSlot(group, info.HeadTexRotate);
+    heroTex = slot.tex;
+    heroName = slot.name;
 
     const story::Speaker speaker = story::SpeakerOf(info, mParam, false, true);
     if (heroName) heroName->set_text(speaker.name);

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <map>
 
+#include "platform/engine/AssetFile.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Properties.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
 
 namespace engine {
@@ -21,19 +21,11 @@ std::map<std::string, std::shared_ptr<RuntimeAnimatorController>>& Loaded() {
 }  // namespace
 
 std::shared_ptr<RuntimeAnimatorController> RuntimeAnimatorController::Load(std::string_view path) {
-    const std::string where = std::string(path) + ".controller.json";
-    auto file = Resources::IsSafePath(path) ? Resources::FindWithExtension(path, ".controller.json") : std::nullopt;
-    if (!file) {
-        Debug::LogError("Animator controller \"" + std::string(path) + "\": no file " + where);
-        return nullptr;
-    }
-    const std::string key = file->string();
+    const auto file = FindAssetFile("Animator controller", path, ".controller.json");
+    if (!file) return nullptr;
+    const std::string& key = file->key;
     if (auto it = Loaded().find(key); it != Loaded().end()) return it->second;
-    auto text = Resources::LoadText(where);
-    std::string error;
-    Properties p = Properties::FromJson(text ? *text : std::string(), &error);
-    if (!error.empty()) Debug::LogError("Animator controller \"" + where + "\": " + error);
-    p.SetContext("Animator controller \"" + where + "\"");
+    Properties p = ReadAssetProperties("Animator controller", file->where);
     auto c = std::make_shared<RuntimeAnimatorController>();
     c->name = std::string(path);
     for (const Properties& lp : p.GetObjectArray("layers")) {

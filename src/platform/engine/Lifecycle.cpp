@@ -135,14 +135,7 @@ void Lifecycle::Enable(Behaviour* b) {
                 s.startQueue.push_back(b);
             }
         } else {
-            if (!b->noUpdate_ && b->updateSlot_ < 0) {
-                b->updateSlot_ = static_cast<int>(s.updaters.size());
-                s.updaters.push_back(b);
-            }
-            if (!b->noLateUpdate_ && b->lateSlot_ < 0) {
-                b->lateSlot_ = static_cast<int>(s.lateUpdaters.size());
-                s.lateUpdaters.push_back(b);
-            }
+            ScheduleUpdates(b);
         }
     }
     Guarded(b, "OnEnable", [b] { b->OnEnable(); });
@@ -151,13 +144,7 @@ void Lifecycle::Enable(Behaviour* b) {
 void Lifecycle::Disable(Behaviour* b) {
     if (!b->enabledState_) return;
     b->enabledState_ = false;
-    auto& s = S();
-    if (b->startSlot_ >= 0) {
-        s.startQueue[static_cast<size_t>(b->startSlot_)] = nullptr;
-        b->startSlot_ = -1;
-    }
-    RemoveSlot(s.updaters, b->updateSlot_, s.updateHoles);
-    RemoveSlot(s.lateUpdaters, b->lateSlot_, s.lateHoles);
+    Unschedule(b);
     Guarded(b, "OnDisable", [b] { b->OnDisable(); });
 }
 
@@ -197,13 +184,16 @@ void Lifecycle::ActivateTogether(const std::vector<GameObject*>& roots) {
     }
     for (const Ref<GameObject>& ref : woken) {
         GameObject* go = ref.get();
-        if (!go) continue;
-        for (Behaviour* b : BehavioursOf(go)) {
-            if (!go->activeInHierarchy_ || go->IsDestroyed()) break;  // a hook deactivated it
-            if (b->IsDestroyed() || b->gameObject() != go) continue;
-            Awake(b);
-            if (go->activeInHierarchy_) Enable(b);
-        }
+        if (go) WakeBehaviours(go);
+    }
+}
+
+void Lifecycle::WakeBehaviours(GameObject* go) {
+    for (Behaviour* b : BehavioursOf(go)) {
+        if (!go->activeInHierarchy_ || go->IsDestroyed()) break;  // a hook deactivated it
+        if (b->IsDestroyed() || b->gameObject() != go) continue;
+        Awake(b);
+        if (go->activeInHierarchy_) Enable(b);
     }
 }
 
@@ -212,12 +202,7 @@ void Lifecycle::Activate(GameObject* go, bool parentActive) {
     if (active == go->activeInHierarchy_) return;  // the subtree below is already consistent
     go->activeInHierarchy_ = active;
     if (active) {
-        for (Behaviour* b : BehavioursOf(go)) {
-            if (!go->activeInHierarchy_ || go->IsDestroyed()) break;  // a hook deactivated it
-            if (b->IsDestroyed() || b->gameObject() != go) continue;
-            Awake(b);
-            if (go->activeInHierarchy_) Enable(b);
-        }
+        WakeBehaviours(go);
     } else {
         auto behaviours = BehavioursOf(go);
         for (Behaviour* b : behaviours) {
@@ -248,14 +233,6 @@ void Lifecycle::DestroyLater(Object* object, float delay) {
         return;
     }
     // Pending objects leave the frame's lists now, so they get no further Start or Update.
-    auto unschedule = [&s](Behaviour* b) {
-        if (b->startSlot_ >= 0) {
-            s.startQueue[static_cast<size_t>(b->startSlot_)] = nullptr;
-            b->startSlot_ = -1;
-        }
-        RemoveSlot(s.updaters, b->updateSlot_, s.updateHoles);
-        RemoveSlot(s.lateUpdaters, b->lateSlot_, s.lateHoles);
-    };
     if (auto* go = dynamic_cast<GameObject*>(object)) {
         std::vector<GameObject*> stack{go};
         while (!stack.empty()) {
@@ -263,12 +240,12 @@ void Lifecycle::DestroyLater(Object* object, float delay) {
             stack.pop_back();
             g->pendingDestroy_ = true;
             for (auto& c : g->components_) c->pendingDestroy_ = true;
-            for (Behaviour* b : BehavioursOf(g)) unschedule(b);
+            for (Behaviour* b : BehavioursOf(g)) Unschedule(b);
             for (Transform* child : g->transform_->children_) stack.push_back(child->gameObject());
         }
     } else {
         object->pendingDestroy_ = true;
-        if (auto* b = dynamic_cast<Behaviour*>(object)) unschedule(b);
+        if (auto* b = dynamic_cast<Behaviour*>(object)) Unschedule(b);
     }
     s.pendingDestroy.push_back(object);
 }
@@ -295,6 +272,23 @@ void Lifecycle::StopBehaviour(Behaviour* b) {
         }
         b->invokeCount_ = 0;
     }
+    Unschedule(b);
+}
+
+void Lifecycle::ScheduleUpdates(Behaviour* b) {
+    auto& s = S();
+    if (!b->noUpdate_ && b->updateSlot_ < 0) {
+        b->updateSlot_ = static_cast<int>(s.updaters.size());
+        s.updaters.push_back(b);
+    }
+    if (!b->noLateUpdate_ && b->lateSlot_ < 0) {
+        b->lateSlot_ = static_cast<int>(s.lateUpdaters.size());
+        s.lateUpdaters.push_back(b);
+    }
+}
+
+void Lifecycle::Unschedule(Behaviour* b) {
+    auto& s = S();
     if (b->startSlot_ >= 0) {
         s.startQueue[static_cast<size_t>(b->startSlot_)] = nullptr;
         b->startSlot_ = -1;
@@ -416,16 +410,7 @@ void Lifecycle::StartPass() {
         if (!b->enabledState_ || b->started_ || b->IsPendingDestroy()) continue;
         b->started_ = true;
         Guarded(b, "Start", [b] { b->Start(); });
-        if (b->enabledState_ && !b->IsPendingDestroy()) {
-            if (!b->noUpdate_ && b->updateSlot_ < 0) {
-                b->updateSlot_ = static_cast<int>(s.updaters.size());
-                s.updaters.push_back(b);
-            }
-            if (!b->noLateUpdate_ && b->lateSlot_ < 0) {
-                b->lateSlot_ = static_cast<int>(s.lateUpdaters.size());
-                s.lateUpdaters.push_back(b);
-            }
-        }
+        if (b->enabledState_ && !b->IsPendingDestroy()) ScheduleUpdates(b);
     }
     s.startQueue.clear();
 }

@@ -2,9 +2,9 @@
 
 #include <map>
 
+#include "platform/engine/AssetFile.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Properties.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/Shader.h"
 #include "platform/engine/Texture.h"
 
@@ -96,19 +96,11 @@ bool Material::SetPass(int pass) {
 }
 
 std::shared_ptr<Material> Material::Load(std::string_view path) {
-    const std::string where = std::string(path) + ".mat.json";
-    auto file = Resources::IsSafePath(path) ? Resources::FindWithExtension(path, ".mat.json") : std::nullopt;
-    if (!file) {
-        Debug::LogError("Material \"" + std::string(path) + "\": no file " + where);
-        return nullptr;
-    }
-    const std::string key = file->string();
+    const auto file = FindAssetFile("Material", path, ".mat.json");
+    if (!file) return nullptr;
+    const std::string& key = file->key;
     if (auto it = Loaded().find(key); it != Loaded().end()) return it->second;
-    auto text = Resources::LoadText(where);
-    std::string error;
-    Properties p = Properties::FromJson(text ? *text : std::string(), &error);
-    if (!error.empty()) Debug::LogError("Material \"" + where + "\": " + error);
-    p.SetContext("Material \"" + where + "\"");
+    Properties p = ReadAssetProperties("Material", file->where);
     Shader* shader = p.Has("shader") ? Shader::Find(p.GetString("shader", "")) : nullptr;
     auto m = std::make_shared<Material>(shader);
     std::string name(path);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 
+#include "platform/engine/AssetFile.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Properties.h"
 #include <nlohmann/json.hpp>
@@ -278,16 +279,12 @@ std::shared_ptr<Mesh> Mesh::FromDescriptor(std::string_view json, std::string_vi
 }
 
 std::shared_ptr<Mesh> Mesh::Load(std::string_view path) {
-    const std::string where = std::string(path) + ".mesh.json";
-    auto file = Resources::IsSafePath(path) ? Resources::FindWithExtension(path, ".mesh.json") : std::nullopt;
-    if (!file) {
-        Debug::LogError("Mesh \"" + std::string(path) + "\": no file " + where);
-        return nullptr;
-    }
-    const std::string key = file->string();
+    const auto file = FindAssetFile("Mesh", path, ".mesh.json");
+    if (!file) return nullptr;
+    const std::string& key = file->key;
     if (auto it = Loaded().find(key); it != Loaded().end()) return it->second;
-    auto text = Resources::LoadText(where);
-    auto mesh = FromDescriptor(text ? *text : std::string(), where);
+    auto text = Resources::LoadText(file->where);
+    auto mesh = FromDescriptor(text ? *text : std::string(), file->where);
     if (mesh) Loaded()[key] = mesh;
     return mesh;
 }

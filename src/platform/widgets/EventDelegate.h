@@ -16,6 +16,20 @@ class GameObject;
 
 namespace widgets {
 
+// A widget's `current` (the widget whose event list runs, read by its handlers) names `self`
+// while the scope lives and is cleared when it ends, also when a handler throws.
+template <class W>
+class CurrentScope {
+public:
+    CurrentScope(W*& current, W* self) : current_(current) { current_ = self; }
+    ~CurrentScope() { current_ = nullptr; }
+    CurrentScope(const CurrentScope&) = delete;
+    CurrentScope& operator=(const CurrentScope&) = delete;
+
+private:
+    W*& current_;
+};
+
 class EventDelegate {
 public:
     using Callback = engine::Delegate<void()>;

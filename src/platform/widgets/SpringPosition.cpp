@@ -19,6 +19,19 @@ ENGINE_REGISTER_COMPONENT(SpringPanel);
 SpringPosition* SpringPosition::current = nullptr;
 SpringPanel* SpringPanel::current = nullptr;
 
+void SpringPosition::ShiftBack(engine::Transform* t, float dx, float dy) {
+    SpringPosition* sp = t->gameObject()->GetComponent<SpringPosition>();
+    if (sp != nullptr && sp->enabled()) {
+        sp->target.x -= dx;
+        sp->target.y -= dy;
+    } else {
+        engine::Vector3 pos = t->localPosition();
+        pos.x -= dx;
+        pos.y -= dy;
+        t->set_localPosition(pos);
+    }
+}
+
 SpringPosition* SpringPosition::Begin(engine::GameObject* go, const Vector3& pos, float strength) {
     if (go == nullptr) return nullptr;
     SpringPosition* sp = go->GetComponent<SpringPosition>();

@@ -20,6 +20,10 @@ public:
 
     // Starts (or restarts) a spring on the object toward pos (local unless worldSpace).
     static SpringPosition* Begin(engine::GameObject* go, const engine::Vector3& pos, float strength);
+    // Moves a laid-out object by (-dx, -dy) in its parent's plane (a grid's pivot shift): a
+    // running spring's target moves, so the object ends there; otherwise its local position.
+    // A finished spring no longer moves its object, so it takes no shift.
+    static void ShiftBack(engine::Transform* t, float dx, float dy);
 
     void Update() override;
     void OnCloned(const engine::CloneContext& context) override;

@@ -125,14 +125,8 @@ void UIButton::OnSelect(bool) {}
 
 void UIButton::OnClick() {
     if (current != nullptr || !isEnabled()) return;
-    current = this;
-    try {
-        EventDelegate::Execute(onClick);
-    } catch (...) {
-        current = nullptr;
-        throw;
-    }
-    current = nullptr;
+    CurrentScope scope(current, this);
+    EventDelegate::Execute(onClick);
 }
 
 void UIButton::OnCloned(const engine::CloneContext& context) {

@@ -107,18 +107,7 @@ void UIGrid::ResetPosition(const std::vector<Transform*>& list) {
         fx = engine::Mathf::Lerp(0.0f, maxY * cellWidth, po.x);
         fy = engine::Mathf::Lerp(-maxX * cellHeight, 0.0f, po.y);
     }
-    for (Transform* t : list) {
-        SpringPosition* sp = t->gameObject()->GetComponent<SpringPosition>();
-        if (sp != nullptr && sp->enabled()) {
-            sp->target.x -= fx;
-            sp->target.y -= fy;
-        } else {
-            Vector3 pos = t->localPosition();
-            pos.x -= fx;
-            pos.y -= fy;
-            t->set_localPosition(pos);
-        }
-    }
+    for (Transform* t : list) SpringPosition::ShiftBack(t, fx, fy);
 }
 
 void UIGrid::Reposition() {

@@ -139,14 +139,8 @@ void UIInput::set_value(const std::string& text) {
     mSelectionStart = mSelectionEnd = Utf16Length(mValue);
     UpdateLabel();
     if (current == nullptr && !onChange.empty()) {
-        current = this;
-        try {
-            EventDelegate::Execute(onChange);
-        } catch (...) {
-            current = nullptr;
-            throw;
-        }
-        current = nullptr;
+        CurrentScope scope(current, this);
+        EventDelegate::Execute(onChange);
     }
 }
 
@@ -190,14 +184,8 @@ void UIInput::UpdateLabel() {
 
 void UIInput::Submit() {
     if (current != nullptr) return;
-    current = this;
-    try {
-        EventDelegate::Execute(onSubmit);
-    } catch (...) {
-        current = nullptr;
-        throw;
-    }
-    current = nullptr;
+    CurrentScope scope(current, this);
+    EventDelegate::Execute(onSubmit);
 }
 
 void UIInput::set_isSelected(bool v) {

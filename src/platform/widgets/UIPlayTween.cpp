@@ -56,14 +56,8 @@ void UIPlayTween::Update() {
         (disableWhenFinished == DisableCondition::DisableAfterReverse && !direction))
         go->SetActive(false);
     if (current == nullptr) {
-        current = this;
-        try {
-            EventDelegate::Execute(onFinished);
-        } catch (...) {
-            current = nullptr;
-            throw;
-        }
-        current = nullptr;
+        CurrentScope scope(current, this);
+        EventDelegate::Execute(onFinished);
     }
 }
 

@@ -28,14 +28,8 @@ void UIProgressBar::set_value(float v) {
     if (before == value()) return;
     ForceUpdate();
     if (current == nullptr && !onChange.empty()) {
-        current = this;
-        try {
-            EventDelegate::Execute(onChange);
-        } catch (...) {
-            current = nullptr;
-            throw;
-        }
-        current = nullptr;
+        CurrentScope scope(current, this);
+        EventDelegate::Execute(onChange);
     }
 }
 

@@ -69,14 +69,8 @@ void UIToggle::Set(bool state, bool notify) {
     mIsActive = state;
     ShowState();
     if (notify && current == nullptr && !onChange.empty()) {
-        current = this;
-        try {
-            EventDelegate::Execute(onChange);
-        } catch (...) {
-            current = nullptr;
-            throw;
-        }
-        current = nullptr;
+        CurrentScope scope(current, this);
+        EventDelegate::Execute(onChange);
     }
 }
 

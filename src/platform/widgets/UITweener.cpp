@@ -126,21 +126,15 @@ void UITweener::Update() {
         Sample(mFactor, true);
         set_enabled(false);
         if (current == nullptr) {
-            current = this;
-            try {
-                // Callbacks added while finishing belong to the next run.
-                EventDelegateList finishing;
-                finishing.swap(onFinished);
-                EventDelegate::Execute(finishing);
-                for (const EventDelegate& d : onFinished) finishing.push_back(d);
-                onFinished.swap(finishing);
-                if (engine::GameObject* r = eventReceiver.get(); r != nullptr && !callWhenFinished.empty())
-                    r->SendMessage(callWhenFinished);
-            } catch (...) {
-                current = nullptr;
-                throw;
-            }
-            current = nullptr;
+            CurrentScope scope(current, this);
+            // Callbacks added while finishing belong to the next run.
+            EventDelegateList finishing;
+            finishing.swap(onFinished);
+            EventDelegate::Execute(finishing);
+            for (const EventDelegate& d : onFinished) finishing.push_back(d);
+            onFinished.swap(finishing);
+            if (engine::GameObject* r = eventReceiver.get(); r != nullptr && !callWhenFinished.empty())
+                r->SendMessage(callWhenFinished);
         }
     } else {
         Sample(mFactor, false);

@@ -27,6 +27,7 @@
 #include "net/NetworkTimeManager.h"
 #include "net/NetworkTransformReceiver.h"
 #include "net/RecordClass.h"
+#include "net/ReplyTable.h"
 #include "net/RoleRecords.h"
 #include "net/SocketCheck.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -65,13 +66,12 @@ constexpr int32_t kFightLoginReq = 0xFC01;
 
 PVPMsgReceiver* g_instance = nullptr;
 
-using Method = void (PVPMsgReceiver::*)(int32_t, const void*, std::shared_ptr<MessageBody>);
 
 // The handlers in their registration order.
 constexpr size_t kHandlerCount = 31;
-const std::array<std::pair<int32_t, Method>, kHandlerCount>& Handlers() {
+const ReplyTable<PVPMsgReceiver, kHandlerCount>& Handlers() {
     using R = PVPMsgReceiver;
-    static const std::array<std::pair<int32_t, Method>, kHandlerCount> table{{
+    static const ReplyTable<R, kHandlerCount> table{{
         {0xC002, &R::OnSubmitFightResp},
         {0xC004, &R::OnCancelSubmitFightResp},
         {0xC006, &R::OnFightReadyResp},
@@ -109,9 +109,7 @@ const std::array<std::pair<int32_t, Method>, kHandlerCount>& Handlers() {
 
 template <class T>
 std::shared_ptr<T> As(int32_t id, const std::shared_ptr<MessageBody>& body) {
-    auto record = RecordCast<T>(body);
-    if (!record) Logger::LogError("real-time fight message " + std::to_string(id) + ": body of another record, ignored");
-    return record;
+    return RecordOr<T>("real-time fight message", id, body);
 }
 
 UIMgr* Ui() {
@@ -178,17 +176,11 @@ void PVPMsgReceiver::Awake() {
 void PVPMsgReceiver::OnDestroy() {
     if (g_instance == this) g_instance = nullptr;
     if (GlobalData::get_Instance().get_ApplicationIsQuit()) return;
-    for (const auto& [id, method] : Handlers()) Client::NetMessageRemove(id);
+    RemoveReplies(Handlers());
 }
 
 void PVPMsgReceiver::InitNetMessage() {
-    for (const auto& [id, method] : Handlers()) {
-        Client::NetMessageRegist(
-            id, EventDispatcher::EventHandler(this, [this, m = method](int32_t msgId, const void* sender,
-                                                                        std::shared_ptr<MessageBody> body) {
-                (this->*m)(msgId, sender, std::move(body));
-            }));
-    }
+    RegistReplies(this, Handlers());
 }
 
 void PVPMsgReceiver::ShowWaitOther() {

@@ -42,6 +42,7 @@
 #include "net/Client.h"
 #include "net/Message.h"
 #include "net/MessageHead.h"
+#include "net/ReplyTable.h"
 #include "net/ServerMessage.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Time.h"
@@ -86,9 +87,7 @@ const std::array<std::pair<int32_t, Handler>, 9>& Replies() {
 
 template <class T>
 std::shared_ptr<T> As(int32_t id, const std::shared_ptr<MessageBody>& body) {
-    auto resp = RecordCast<T>(body);
-    if (!resp) Logger::LogError("PVE reply " + std::to_string(id) + ": body of another record, ignored");
-    return resp;
+    return RecordOr<T>("PVE reply", id, body);
 }
 
 // The stage row of a mode text "kind,chapter,stage", or null.

@@ -25,6 +25,7 @@
 #include "net/NetworkTimeManager.h"
 #include "net/NetworkTransformReceiver.h"
 #include "net/RecordClass.h"
+#include "net/ReplyTable.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "protocol/pve/PveFightRecords.h"
@@ -43,12 +44,11 @@ namespace {
 constexpr int32_t kSuccess = 1;
 constexpr uint8_t kWon = 2;
 
-using Method = void (AttackMutualPVPMsgReceiver::*)(int32_t, const void*, std::shared_ptr<MessageBody>);
 
 constexpr size_t kHandlerCount = 19;
-const std::array<std::pair<int32_t, Method>, kHandlerCount>& Handlers() {
+const ReplyTable<AttackMutualPVPMsgReceiver, kHandlerCount>& Handlers() {
     using R = AttackMutualPVPMsgReceiver;
-    static const std::array<std::pair<int32_t, Method>, kHandlerCount> table{{
+    static const ReplyTable<R, kHandlerCount> table{{
         {0xFC51, &R::OnRefreshSceneItemResp},
         {0xFC53, &R::OnPickupSceneItemResp},
         {0xFC57, &R::OnPlayerKillResp},
@@ -74,9 +74,7 @@ const std::array<std::pair<int32_t, Method>, kHandlerCount>& Handlers() {
 
 template <class T>
 std::shared_ptr<T> As(int32_t id, const std::shared_ptr<MessageBody>& body) {
-    auto record = RecordCast<T>(body);
-    if (!record) Logger::LogError("team battle message " + std::to_string(id) + ": body of another record, ignored");
-    return record;
+    return RecordOr<T>("team battle message", id, body);
 }
 
 // The team screen when it is open.
@@ -128,17 +126,11 @@ void AttackMutualPVPMsgReceiver::Awake() {
 
 void AttackMutualPVPMsgReceiver::OnDestroy() {
     if (GlobalData::get_Instance().get_ApplicationIsQuit()) return;
-    for (const auto& [id, method] : Handlers()) Client::NetMessageRemove(id);
+    RemoveReplies(Handlers());
 }
 
 void AttackMutualPVPMsgReceiver::InitNetMessage() {
-    for (const auto& [id, method] : Handlers()) {
-        Client::NetMessageRegist(
-            id, EventDispatcher::EventHandler(this, [this, m = method](int32_t msgId, const void* sender,
-                                                                        std::shared_ptr<MessageBody> body) {
-                (this->*m)(msgId, sender, std::move(body));
-            }));
-    }
+    RegistReplies(this, Handlers());
 }
 
 // ---- forming a team and matching ------------------------------------------------------------

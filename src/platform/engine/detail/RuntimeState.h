@@ -117,10 +117,17 @@ private:
     static void Enable(Behaviour* b);
     static void Disable(Behaviour* b);
     static void Activate(GameObject* go, bool parentActive);
+    // Awake, then OnEnable, for each behaviour of an object now active in the hierarchy, in
+    // component order; stops when a hook deactivates or destroys the object.
+    static void WakeBehaviours(GameObject* go);
     static void DestroyHooks(GameObject* go);
     static void Bury(GameObject* go);
     static void BuryComponent(Component* c);
     static void StopBehaviour(Behaviour* b);
+    // Into the Update and LateUpdate lists (those it takes part in, once); out of every list of
+    // the frame: Start, Update and LateUpdate.
+    static void ScheduleUpdates(Behaviour* b);
+    static void Unschedule(Behaviour* b);
     static void Compact(std::vector<Behaviour*>& list, size_t& holes, int Behaviour::*slot);
 };
 
