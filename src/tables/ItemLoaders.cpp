@@ -1,12 +1,17 @@
-// Loaders of the equipment, suit, suit effect, strengthening and magic item tables.
+// Loaders of the item tables: props, prop bags, snatches, chests and their kinds, prop
+// attributes, gem recipes; equipment, suits, suit effects, strengthening and magic items;
+// chip recipes and awakening materials.
+#include <map>
 #include <string>
 #include <tuple>
 
 #include "tables/LoadDataFormXML.h"
+#include "tables/TableHandOver.h"
 #include "tables/TableLoading.h"
 #include "tables/XmlFile.h"
 
 namespace game {
+
 namespace {
 
 // "skill,level": exactly the first two parts as integers; fewer parts is a broken table.
@@ -39,6 +44,139 @@ MagicInfo::MagicLvAttriInfo ReadMagicLevel(const TbXmlNode& n) {
 }
 
 }  // namespace
+
+// ---- props, prop bags, chests and gems ------------------------------------------------------
+
+bool LoadDataFormXML::LoadPropInfoConfig() {
+    return ReadTable("Prop", "Prop/Property", [](const TbXmlNode& r) {
+        PropInfo row;
+        row.no = r.GetIntValue("No");
+        row.icon = ReadText(r, "Icon");
+        row.name = ReadText(r, "Name");
+        row.useLv = r.GetIntValue("UseLv");
+        row.explain = ReadText(r, "Explain");
+        row.type = static_cast<PropInfo::PropType>(r.GetIntValue("Type"));
+        row.subType = static_cast<PropInfo::PropSubType>(r.GetIntValue("SubType"));
+        row.useParam = r.GetIntValue("UseParam");
+        row.useCondition = r.GetIntValue("UseCondition");
+        row.sellPrice = r.GetIntValue("Sell");
+        row.color = r.GetIntValue("Colour");
+        const auto ways = ChildRows(r, "Way", false);
+        row.fbItemList.reserve(ways.size());
+        for (const TbXmlNode* w : ways) {
+            FbItemInfo& way = row.fbItemList.emplace_back();
+            way.No = w->GetIntValue("No");
+            way.SpName = ReadText(*w, "SpName");
+            way.OutputType = w->GetIntValue("OutputType");
+            way.ChallengeType = w->GetByteValue("ChallengeType");
+            way.Chapter = w->GetIntValue("Chapter");
+            way.Gate = w->GetIntValue("Gate");
+            way.DropDesc = ReadText(*w, "Drop");
+        }
+        XmlFile::Instance().AddPropInfo(std::move(row));
+    });
+}
+
+bool LoadDataFormXML::LoadPropBagConfig() {
+    return ReadTable("PropBag", "PropBag/Property", [](const TbXmlNode& r) {
+        PropBagInfo row;
+        row.No = r.GetIntValue("No");
+        row.TypeName = ReadText(r, "Type");
+        for (const TbXmlNode* i : ChildRows(r, "Item", true)) {
+            PropBagInfo::Item& item = row.ItemList.emplace_back();
+            item.ItemName = ReadText(*i, "Item");
+            item.minNum = i->GetIntValue("minNum");
+            item.maxNum = i->GetIntValue("maxNum");
+        }
+        XmlFile::Instance().AddPropBagInfo(std::move(row));
+    });
+}
+
+bool LoadDataFormXML::LoadSnatchConfig() {
+    return ReadTable("Snatch", "Snatch/Property", [](const TbXmlNode& r) {
+        SnatchInfo row;
+        row.No = r.GetIntValue("No");
+        row.Name = ReadText(r, "Name");
+        for (const TbXmlNode* i : ChildRows(r, "Item", true)) {
+            SnatchInfo::Item& item = row.ItemList.emplace_back();
+            item.No = i->GetIntValue("No");
+            item.Prop = ReadText(*i, "Prop");
+            item.Name = ReadText(*i, "Name");
+            item.Icon = ReadText(*i, "Icon");
+            item.Num = i->GetIntValue("Num");
+            for (const TbXmlNode* p : ChildRows(*i, "Patch", true)) {
+                SnatchInfo::Item::Patch& patch = item.PatchList.emplace_back();
+                patch.No = p->GetIntValue("No");
+                patch.Prop = ReadText(*p, "Prop");
+                patch.Name = ReadText(*p, "Name");
+                patch.Icon = ReadText(*p, "Icon");
+            }
+        }
+        XmlFile::Instance().AddSnatchItemInfo(std::move(row));
+    });
+}
+
+bool LoadDataFormXML::LoadChestConfig() {
+    return ReadTable("RecruitDepotWare", "RecruitDepot/Property", [](const TbXmlNode& r) {
+        RecruitDepotInfo row;
+        row.No = r.GetIntValue("No");
+        row.Name = ReadText(r, "Name");
+        for (const TbXmlNode* i : ChildRows(r, "Item", true)) {
+            RecruitDepotInfo::Item& item = row.ItemList.emplace_back();
+            item.No = i->GetIntValue("ItemNo");
+            item.Num = i->GetIntValue("Num");
+        }
+        XmlFile::Instance().AddRecruitDepotItemInfo(std::move(row));
+    });
+}
+
+bool LoadDataFormXML::LoadChestKindInfoConfig() {
+    return ReadTable("ChestKind", "ChestKind/Property", [](const TbXmlNode& r) {
+        ChestKindInfo row;
+        row.id = r.GetIntValue("No");
+        row.name = ReadText(r, "Name");
+        row.condition = ConditionResolve(ReadText(r, "Condition"));
+        row.discount = ReadText(r, "Discount");
+        XmlFile::Instance().AddChestKindInfo(std::move(row));
+    });
+}
+
+bool LoadDataFormXML::LoadPropAttributeConfig() {
+    static constexpr std::string_view kTypeNames[] = {
+        "Hp",        "Attack",       "MagicAttack",    "Crit",          "CritAvo",
+        "SkillCrit", "SkillCritAvo", "IgnorAttackAvo", "IgnorMagicAvo", "Miss",
+        "Hit",       "AttackDef",    "MagicDef"};
+    return ReadTable("PropAttribute", "PropAttribute/Property", [](const TbXmlNode& r) {
+        PropAttributeInfo row;
+        row.no = r.GetIntValue("No");
+        row.explain = ReadText(r, "Explain");
+        row.name = ReadText(r, "Name");
+        row.num = r.GetIntValue("Addnum");
+        const std::string type = ReadText(r, "Type");
+        for (size_t i = 0; i < std::size(kTypeNames); ++i) {
+            if (type == kTypeNames[i]) {
+                row.type = static_cast<PropAttributeInfo::PropAttributeType>(i + 1);
+                break;
+            }
+        }
+        XmlFile::Instance().AddPropAttributeInfo(std::move(row));
+    });
+}
+
+bool LoadDataFormXML::LoadGemComposeConfig() {
+    return ReadTable("GemCompose", "GemCompose/Property", [](const TbXmlNode& r) {
+        GemComposeInfo row;
+        row.no = r.GetIntValue("No");
+        row.lv = r.GetIntValue("Level");
+        row.materialNo = r.GetIntValue("Material");
+        row.materialNum = r.GetIntValue("Num");
+        row.cost = r.GetIntValue("Silver");
+        row.removeCost = r.GetIntValue("Money");
+        XmlFile::Instance().AddGemComposeInfo(std::move(row));
+    });
+}
+
+// ---- equipment and magic items --------------------------------------------------------------
 
 bool LoadDataFormXML::LoadEquipInfoConfig() {
     return ReadTable("Equip", "Equip/Property", [](const TbXmlNode& r) {
@@ -229,6 +367,39 @@ bool LoadDataFormXML::LoadMagicSuitConfig() {
                 bonus.attriNum = i->GetIntValue("Effect");
         }
         XmlFile::Instance().AddMagicSuitInfo(std::move(row));
+    });
+}
+
+// ---- chips and awakening materials ----------------------------------------------------------
+
+bool LoadDataFormXML::LoadChipCompose() {
+    return ReadTable("ChipCompose", "ChipCompose/Property", [](const TbXmlNode& r) {
+        ChipComposeInfo row;
+        row.No = r.GetIntValue("No");
+        row.Name = ReadText(r, "Name");
+        for (const TbXmlNode* i : ChildRows(r, "Item", false)) {
+            if (!row.ComposeItemList) row.ComposeItemList.emplace();
+            ChipComposeInfo::ComposeItemInfo& item = row.ComposeItemList->emplace_back();
+            item.ChipNo = i->GetIntValue("ChipNo");
+            item.ChipCount = i->GetIntValue("ChipCount");
+        }
+        XmlFile::Instance().AddChipComposeMapInfo(std::move(row));
+    });
+}
+
+bool LoadDataFormXML::LoadAwakenMaterialDetailInfo() {
+    return ReadTable("AwakenMaterialDetail", "AwakenMaterialDetail/Property", [](const TbXmlNode& r) {
+        AwakenMaterialDetailInfo row;
+        row.No = r.GetIntValue("No");
+        for (const TbXmlNode* c : ChildRows(r, "Compose", false)) {
+            if (!row.ComposeList) row.ComposeList.emplace();
+            row.ComposeList->push_back({c->GetIntValue("ComposeNo")});
+        }
+        for (const TbXmlNode* h : ChildRows(r, "Hero", false)) {
+            if (!row.HeroList) row.HeroList.emplace();
+            row.HeroList->push_back({h->GetIntValue("HeroNo"), h->GetByteValue("Colour")});
+        }
+        XmlFile::Instance().AddAwakenMaterialDetailInfo(std::move(row));
     });
 }
 
