@@ -1,6 +1,9 @@
 // Loaders of the battle rule tables: soldiers, armies, restraints, battalions, arms
 // differences, morale, formations, NPCs, strength rows and monster groups; skills, buffs, AI
 // events and triggers; skill combinations, camera shakes and animation moves.
+// Declared in BattleLoaders.h.
+#include "tables/BattleLoaders.h"
+
 #include <map>
 #include <string>
 
@@ -22,7 +25,7 @@ bool Flag(int32_t value) {
 
 // ---- soldiers, armies, formations, NPCs and monster groups ----------------------------------
 
-bool LoadDataFormXML::LoadSoldierConfig() {
+bool BattleLoaders::LoadSoldierConfig() {
     return ReadTable("Soldier", "Soldier/Property", [](const TbXmlNode& r) {
         SoldierInfo row;
         row.Type = r.GetByteValue("Type");
@@ -55,7 +58,7 @@ bool LoadDataFormXML::LoadSoldierConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadBattleDataConfig() {
+bool BattleLoaders::LoadBattleDataConfig() {
     TableMap<std::string, RoleSoldierData> map;
     bool ok = ReadTable("RoleSoldier", "RoleSoldier/Property", [&](const TbXmlNode& r) {
         RoleSoldierData row;
@@ -83,7 +86,7 @@ bool LoadDataFormXML::LoadBattleDataConfig() {
     return ok;
 }
 
-bool LoadDataFormXML::LoadBattleRestrainConfig() {
+bool BattleLoaders::LoadBattleRestrainConfig() {
     using Map = TableMap<std::string, float>;
     Map map;
     auto set = [](Map m) { XmlFile::Instance().set_BattleRestrain(std::move(m)); };
@@ -96,7 +99,7 @@ bool LoadDataFormXML::LoadBattleRestrainConfig() {
         });
 }
 
-bool LoadDataFormXML::LoadBattalionDataConfig() {
+bool BattleLoaders::LoadBattalionDataConfig() {
     TableMap<int32_t, BattalionData> map;
     bool ok = ReadTable("Battalion", "Battalion/CavalryBattalion", [&](const TbXmlNode& group) {
         for (const TbXmlNode* r : ChildRows(group, "Property", true)) {
@@ -118,7 +121,7 @@ bool LoadDataFormXML::LoadBattalionDataConfig() {
     return ok;
 }
 
-bool LoadDataFormXML::LoadArmsDifference() {
+bool BattleLoaders::LoadArmsDifference() {
     return ReadTable("ArmsDifference", "ArmDifference/Property", [](const TbXmlNode& r) {
         ArmsDifferenceInfo row;
         row.No = r.GetIntValue("No");
@@ -137,7 +140,7 @@ bool LoadDataFormXML::LoadArmsDifference() {
     });
 }
 
-bool LoadDataFormXML::LoadMoraleInfo() {
+bool BattleLoaders::LoadMoraleInfo() {
     return ReadTable("Morale", "Morale/Property", [](const TbXmlNode& r) {
         MoraleInfo row;
         row.no = r.GetIntValue("No");
@@ -149,12 +152,12 @@ bool LoadDataFormXML::LoadMoraleInfo() {
     });
 }
 
-bool LoadDataFormXML::LoadFormationConfig() {
+bool BattleLoaders::LoadFormationConfig() {
     return ReadTable("Formation", "GreatCity/Property", [](const TbXmlNode& r) {
         FormationInfo row;
         row.no = r.GetIntValue("No");
         row.name = ReadText(r, "Name");
-        row.condition = ConditionResolve(ReadText(r, "Condtion"));
+        row.condition = LoadDataFormXML::ConditionResolve(ReadText(r, "Condtion"));
         for (const TbXmlNode* p : ChildRows(r, "Pos", false))
             row.posInfoList.push_back({p->GetIntValue("Position")});
         for (const TbXmlNode* a : ChildRows(r, "Array", false)) {
@@ -165,7 +168,7 @@ bool LoadDataFormXML::LoadFormationConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadNewNpcInfo() {
+bool BattleLoaders::LoadNewNpcInfo() {
     return ReadTable("NPC", "NPC/Property", [](const TbXmlNode& r) {
         NewNpcInfo row;
         row.No = r.GetIntValue("No");
@@ -218,7 +221,7 @@ bool LoadDataFormXML::LoadNewNpcInfo() {
     });
 }
 
-bool LoadDataFormXML::LoadNpcPower() {
+bool BattleLoaders::LoadNpcPower() {
     return ReadTable("Power", "Power/Property", [](const TbXmlNode& r) {
         PowerInfo row;
         row.No = r.GetIntValue("No");
@@ -246,7 +249,7 @@ bool LoadDataFormXML::LoadNpcPower() {
     });
 }
 
-bool LoadDataFormXML::LoadMonsterInfo() {
+bool BattleLoaders::LoadMonsterInfo() {
     return ReadTable("GW", "GW/Property", [](const TbXmlNode& r) {
         MonsterInfo row;
         row.No = ReadText(r, "No");
@@ -271,7 +274,7 @@ bool LoadDataFormXML::LoadMonsterInfo() {
 
 // ---- skills, buffs, AI events and triggers --------------------------------------------------
 
-bool LoadDataFormXML::LoadCSVSkillInfo() {
+bool BattleLoaders::LoadCSVSkillInfo() {
     TableMap<int32_t, CSVSkillInfo> map;
     bool ok = ReadTable("CSVSkill", "CSVSkill/Property", [&](const TbXmlNode& r) {
         CSVSkillInfo row;
@@ -365,7 +368,7 @@ bool LoadDataFormXML::LoadCSVSkillInfo() {
     return ok;
 }
 
-bool LoadDataFormXML::LoadBuffConfig() {
+bool BattleLoaders::LoadBuffConfig() {
     using Map = TableMap<std::string, BuffXMLInfo>;
     Map map;
     auto set = [](Map m) { XmlFile::Instance().set_BuffXMLInfoMap(std::move(m)); };
@@ -396,7 +399,7 @@ bool LoadDataFormXML::LoadBuffConfig() {
         });
 }
 
-bool LoadDataFormXML::LoadAIInfo() {
+bool BattleLoaders::LoadAIInfo() {
     TableMap<int32_t, AIXMLInfo> map;
     bool ok = ReadTable("AI", "AI/Property", [&](const TbXmlNode& r) {
         AIXMLInfo row;
@@ -416,7 +419,7 @@ bool LoadDataFormXML::LoadAIInfo() {
     return ok;
 }
 
-bool LoadDataFormXML::LoadBattleTriggerInfo() {
+bool BattleLoaders::LoadBattleTriggerInfo() {
     TableMap<std::string, BattleTriggerXMLInfo> map;
     bool ok = ReadTable("BattleTrigger", "BattleTrigger/Property", [&](const TbXmlNode& r) {
         BattleTriggerXMLInfo row;
@@ -440,7 +443,7 @@ bool LoadDataFormXML::LoadBattleTriggerInfo() {
 
 // ---- skill combinations, camera shakes and animation moves ----------------------------------
 
-bool LoadDataFormXML::LoadSkillCrossWhenUseSkill() {
+bool BattleLoaders::LoadSkillCrossWhenUseSkill() {
     using Map = TableMap<std::string, std::vector<SkillCrossWhenUseSkill>>;
     Map map;
     auto set = [](Map m) { XmlFile::Instance().set_SkillCrossUseSkillInfoMap(std::move(m)); };
@@ -468,7 +471,7 @@ bool LoadDataFormXML::LoadSkillCrossWhenUseSkill() {
         });
 }
 
-bool LoadDataFormXML::LoadCameraVibrateConfig() {
+bool BattleLoaders::LoadCameraVibrateConfig() {
     using Map = TableMap<std::string, CameraVibrateXMLInfo>;
     Map map;
     auto set = [](Map m) { XmlFile::Instance().set_CameraVibrateXmlInfoMap(std::move(m)); };
@@ -490,7 +493,7 @@ bool LoadDataFormXML::LoadCameraVibrateConfig() {
         });
 }
 
-bool LoadDataFormXML::LoadAnimMoveConfig() {
+bool BattleLoaders::LoadAnimMoveConfig() {
     TableMap<std::string, AnimMoveXMLInfo> map;
     bool ok = ReadTable("AnimMove", "AnimMove/Property", [&](const TbXmlNode& r) {
         AnimMoveXMLInfo row;

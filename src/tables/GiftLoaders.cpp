@@ -1,6 +1,8 @@
 // Loaders of the gift and shop tables: gifts and activities, VIP, item shops and sharing,
 // guilds, tutorials and unlocks, notices, tasks, shops and gold purchases.
-#include "tables/LoadDataFormXML.h"
+// Declared in GiftLoaders.h.
+#include "tables/GiftLoaders.h"
+
 #include "tables/TableLoading.h"
 #include "tables/XmlFile.h"
 
@@ -20,7 +22,7 @@ UGOperationData ReadOperation(const TbXmlNode& op) {
 
 // ---- gifts and activities -------------------------------------------------------------------
 
-bool LoadDataFormXML::LoadLevelGiftConfig() {
+bool GiftLoaders::LoadLevelGiftConfig() {
     return ReadTable("LevelGift", "LevelGift/Property", [](const TbXmlNode& r) {
         LevelGiftInfo row;
         row.no = r.GetIntValue("No");
@@ -30,7 +32,7 @@ bool LoadDataFormXML::LoadLevelGiftConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadTimeGiftConfig() {
+bool GiftLoaders::LoadTimeGiftConfig() {
     return ReadTable("TimeGift", "TimeGift/Property", [](const TbXmlNode& r) {
         OnlinePackageInfo row;
         row.No = r.GetIntValue("No");
@@ -41,7 +43,7 @@ bool LoadDataFormXML::LoadTimeGiftConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadSevenDaysConfig() {
+bool GiftLoaders::LoadSevenDaysConfig() {
     return ReadTable("SevenDays", "SevenDays/Property", [](const TbXmlNode& r) {
         SevenDaysInfo row;
         row.No = r.GetIntValue("No");
@@ -71,7 +73,7 @@ bool LoadDataFormXML::LoadSevenDaysConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadWonderConfig() {
+bool GiftLoaders::LoadWonderConfig() {
     return ReadTable("Wonder", "Wonder/Property", [](const TbXmlNode& r) {
         PersistentActivityConfigData row;
         row.No = r.GetIntValue("No");
@@ -83,7 +85,7 @@ bool LoadDataFormXML::LoadWonderConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadActivityEntryConfig() {
+bool GiftLoaders::LoadActivityEntryConfig() {
     return ReadTable("ActivityEntry", "ActivityEntry/Property", [](const TbXmlNode& r) {
         ActivityEntry row;
         row.No = r.GetIntValue("No");
@@ -103,7 +105,7 @@ bool LoadDataFormXML::LoadActivityEntryConfig() {
 
 // ---- VIP, shop and sharing ------------------------------------------------------------------
 
-bool LoadDataFormXML::LoadVIPInfoConfig() {
+bool GiftLoaders::LoadVIPInfoConfig() {
     return ReadTable("VIP", "VIP/Property", [](const TbXmlNode& r) {
         VIPInfo row;
         row.m_VipLevel = r.GetIntValue("Lv");
@@ -117,7 +119,7 @@ bool LoadDataFormXML::LoadVIPInfoConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadVIPPowerConfig() {
+bool GiftLoaders::LoadVIPPowerConfig() {
     return ReadTable("VIPPower", "VIPPower/Property", [](const TbXmlNode& r) {
         VIPPower row;
         row.m_VipLevel = r.GetIntValue("VIPLevel");
@@ -128,7 +130,7 @@ bool LoadDataFormXML::LoadVIPPowerConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadVipItemBuyConfig() {
+bool GiftLoaders::LoadVipItemBuyConfig() {
     return ReadTable("Itemshop", "Object/Property", [](const TbXmlNode& r) {
         VIPItemBuy row;
         row.mName = GetTrimmedText(r, "Name");
@@ -140,7 +142,7 @@ bool LoadDataFormXML::LoadVipItemBuyConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadVipItemBuyRuleConfig() {
+bool GiftLoaders::LoadVipItemBuyRuleConfig() {
     return ReadTable("Itembuyrule", "ItemBuyRule/Property", [](const TbXmlNode& r) {
         const int32_t id = r.GetIntValue("No");
         VIPItemBuyRule row;
@@ -152,7 +154,7 @@ bool LoadDataFormXML::LoadVipItemBuyRuleConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadShareInfoConfig() {
+bool GiftLoaders::LoadShareInfoConfig() {
     return ReadTable("ShareInfo", "ShareInfo/Property", [](const TbXmlNode& r) {
         const int32_t type = r.GetIntValue("Type");
         WeChatShareInfo row;
@@ -164,7 +166,7 @@ bool LoadDataFormXML::LoadShareInfoConfig() {
 
 // ---- guild ----------------------------------------------------------------------------------
 
-bool LoadDataFormXML::LoadGuildShopConfig() {
+bool GiftLoaders::LoadGuildShopConfig() {
     return ReadTable("GuildShop", "GuildShop/Item", [](const TbXmlNode& r) {
         GuildShopItemInfo row;
         row.No = r.GetIntValue("No");
@@ -174,7 +176,7 @@ bool LoadDataFormXML::LoadGuildShopConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadGuildUpgradeConfig() {
+bool GiftLoaders::LoadGuildUpgradeConfig() {
     return ReadTable("GuildUpgrade", "GuildUpgrade/Property", [](const TbXmlNode& r) {
         GuildUpgradeInfo row;
         row.No = r.GetIntValue("No");
@@ -187,7 +189,7 @@ bool LoadDataFormXML::LoadGuildUpgradeConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadGuildConstructionConfig() {
+bool GiftLoaders::LoadGuildConstructionConfig() {
     return ReadTable("GuildConstruction", "GuildConstruction/Property", [](const TbXmlNode& r) {
         GuildConstructionInfo row;
         row.No = r.GetIntValue("No");
@@ -203,7 +205,7 @@ bool LoadDataFormXML::LoadGuildConstructionConfig() {
 
 // ---- tutorial, unlocks and notices ----------------------------------------------------------
 
-bool LoadDataFormXML::LoadUserGuideTipsInfo() {
+bool GiftLoaders::LoadUserGuideTipsInfo() {
     return ReadTable("UserGuideTips", "UserGuideTips/Tips", [](const TbXmlNode& r) {
         UserGuideTipsInfo row;
         row.Id = r.GetIntValue("Id");
@@ -216,7 +218,7 @@ bool LoadDataFormXML::LoadUserGuideTipsInfo() {
     });
 }
 
-bool LoadDataFormXML::LoadUserGuideConfig() {
+bool GiftLoaders::LoadUserGuideConfig() {
     return ReadTable("UserGuideConfig", "UserGuideConfig/StateOperation", [](const TbXmlNode& r) {
         UGStateOperationData row;
         row.no = GetIntFromText(r, "No", true);
@@ -233,7 +235,7 @@ bool LoadDataFormXML::LoadUserGuideConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadUserGuideTrigger() {
+bool GiftLoaders::LoadUserGuideTrigger() {
     return ReadTable("UserGuideTrigger", "UserGuideTrigger/CheckPoints", [](const TbXmlNode& r) {
         UGCheckPointsData row;
         row.no = GetIntFromText(r, "No", true);
@@ -253,7 +255,7 @@ bool LoadDataFormXML::LoadUserGuideTrigger() {
     });
 }
 
-bool LoadDataFormXML::LoadFunctionOpen() {
+bool GiftLoaders::LoadFunctionOpen() {
     return ReadTable("FunctionOpen", "FunctionOpen/Property", [](const TbXmlNode& r) {
         FunctionOpenInfo row;
         row.no = r.GetIntValue("No");
@@ -264,7 +266,7 @@ bool LoadDataFormXML::LoadFunctionOpen() {
     });
 }
 
-bool LoadDataFormXML::LoadNotifyConfig() {
+bool GiftLoaders::LoadNotifyConfig() {
     return ReadTable("Notify", "Notify/Property", [](const TbXmlNode& r) {
         NotifyInfo row;
         row.notifyType = r.GetIntValue("NotifyType");
@@ -281,7 +283,7 @@ bool LoadDataFormXML::LoadNotifyConfig() {
 
 // ---- tasks, activities, shops and gold purchases --------------------------------------------
 
-bool LoadDataFormXML::LoadTaskConfig() {
+bool GiftLoaders::LoadTaskConfig() {
     return ReadTable("Task", "Task/Property", [](const TbXmlNode& r) {
         TaskInfo row;
         row.No = r.GetIntValue("No");
@@ -298,7 +300,7 @@ bool LoadDataFormXML::LoadTaskConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadActiveConfig() {
+bool GiftLoaders::LoadActiveConfig() {
     return ReadTable("Activity", "Activity/Property", [](const TbXmlNode& r) {
         ActiveInfo row;
         row.No = r.GetIntValue("No");
@@ -308,7 +310,7 @@ bool LoadDataFormXML::LoadActiveConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadShopBuyConfig() {
+bool GiftLoaders::LoadShopBuyConfig() {
     return ReadTable("ShopBuy", "ShopBuy/Property", [](const TbXmlNode& r) {
         ShopBuyInfo row;
         row.No = r.GetIntValue("No");
@@ -323,7 +325,7 @@ bool LoadDataFormXML::LoadShopBuyConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadGoldBuy() {
+bool GiftLoaders::LoadGoldBuy() {
     return ReadTable("GoldBuy", "GoldBuy/Property", [](const TbXmlNode& r) {
         GoldBuyInfo row;
         row.no = r.GetByteValue("No");

@@ -1,6 +1,8 @@
 // Loaders of the hero tables: heroes, star, colour and level steps, positions, skill sets and
 // skill level costs, summons; attribute bonuses, relations and closeness, upgrade and star
-// costs; hero models, avatars, interface scales and portraits.
+// costs; hero models, avatars, interface scales and portraits. Declared in HeroLoaders.h.
+#include "tables/HeroLoaders.h"
+
 #include <map>
 #include <string>
 
@@ -29,7 +31,7 @@ bool Flag(int32_t value) {
 
 // ---- heroes, growth steps and skill sets ----------------------------------------------------
 
-bool LoadDataFormXML::LoadHeroInfo() {
+bool HeroLoaders::LoadHeroInfo() {
     return ReadTable("Hero", "Hero/Property", [](const TbXmlNode& r) {
         HeroInfo row;
         row.No = r.GetIntValue("No");
@@ -54,8 +56,8 @@ bool LoadDataFormXML::LoadHeroInfo() {
         row.Star = r.GetIntValue("Star");
         row.Resolve = r.GetIntValue("Resolve");
         row.Art = ReadText(r, "Art");
-        SetProperty(r, row.heroProperty);
-        SetAddProperty(r, row.AddProperty);
+        LoadDataFormXML::SetProperty(r, row.heroProperty);
+        LoadDataFormXML::SetAddProperty(r, row.AddProperty);
         row.IsLj = Flag(r.GetIntValue("IsLj"));
         row.lj1 = r.GetFloatValue("Lj1");
         row.lj2 = r.GetFloatValue("Lj2");
@@ -74,7 +76,7 @@ bool LoadDataFormXML::LoadHeroInfo() {
     });
 }
 
-bool LoadDataFormXML::LoadHeroUpStarInfoConfig() {
+bool HeroLoaders::LoadHeroUpStarInfoConfig() {
     return ReadTable("HeroUpStar", "HeroUpStar/Property", [](const TbXmlNode& r) {
         HeroUpStarInfo row;
         row.No = r.GetIntValue("No");
@@ -104,7 +106,7 @@ bool LoadDataFormXML::LoadHeroUpStarInfoConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadHeroPosInfoConfig() {
+bool HeroLoaders::LoadHeroPosInfoConfig() {
     return ReadTable("HeroPosition", "HeroPosition/Property", [](const TbXmlNode& r) {
         HeroPosInfo row;
         row.No = r.GetIntValue("No");
@@ -115,7 +117,7 @@ bool LoadDataFormXML::LoadHeroPosInfoConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadHeroUpColorInfo() {
+bool HeroLoaders::LoadHeroUpColorInfo() {
     return ReadTable("HeroUpColour", "HeroUpColour/Property", [](const TbXmlNode& r) {
         HeroUpColorInfor row;
         row.No = r.GetIntValue("No");
@@ -137,7 +139,7 @@ bool LoadDataFormXML::LoadHeroUpColorInfo() {
     });
 }
 
-bool LoadDataFormXML::LoadHeroUpInfoConfig() {
+bool HeroLoaders::LoadHeroUpInfoConfig() {
     return ReadTable("HeroUp", "Hero/Property", [](const TbXmlNode& r) {
         HeroUpInfo row;
         row.No = r.GetIntValue("No");
@@ -149,13 +151,13 @@ bool LoadDataFormXML::LoadHeroUpInfoConfig() {
             level.Level = p->GetIntValue("Level");
             level.Prop = p->GetIntValue("Prop");
             level.NeedNum = p->GetIntValue("Num");
-            SetProperty(*p, level.property);
+            LoadDataFormXML::SetProperty(*p, level.property);
         }
         XmlFile::Instance().AddHeroUpInfo(std::move(row));
     });
 }
 
-bool LoadDataFormXML::LoadHeroSkillInfo() {
+bool HeroLoaders::LoadHeroSkillInfo() {
     // A table without rows is reported as not loaded (ReadTable's rule), which is this
     // table's own rule too.
     return ReadTable("HeroSkill", "Hero/Property", [](const TbXmlNode& r) {
@@ -175,7 +177,7 @@ bool LoadDataFormXML::LoadHeroSkillInfo() {
     });
 }
 
-bool LoadDataFormXML::LoadSkillUpConfig() {
+bool HeroLoaders::LoadSkillUpConfig() {
     return ReadTable("SkillUp", "SkillUp/Property", [](const TbXmlNode& r) {
         SkillUpInfo row;
         row.no = r.GetIntValue("No");
@@ -196,7 +198,7 @@ bool LoadDataFormXML::LoadSkillUpConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadSummonInfo() {
+bool HeroLoaders::LoadSummonInfo() {
     TableMap<std::string, SummonXMLInfo> map;
     bool ok = ReadTable("Summon", "Summon/Property", [&](const TbXmlNode& r) {
         SummonXMLInfo row;
@@ -219,7 +221,7 @@ bool LoadDataFormXML::LoadSummonInfo() {
 
 // ---- attribute bonuses, relations, closeness, costs and stars -------------------------------
 
-bool LoadDataFormXML::LoadAddProperty() {
+bool HeroLoaders::LoadAddProperty() {
     TableMap<std::string, AddPropertyXMLInfo> map;
     bool ok = ReadTable("AddAttribute", "AddAttribute/Property", [&](const TbXmlNode& r) {
         AddPropertyXMLInfo row;
@@ -235,7 +237,7 @@ bool LoadDataFormXML::LoadAddProperty() {
     return ok;
 }
 
-bool LoadDataFormXML::LoadRelationShipConfig() {
+bool HeroLoaders::LoadRelationShipConfig() {
     return ReadTable("RelationShip", "RelationShip/Property", [](const TbXmlNode& r) {
         RelationShipInfo row;
         row.No = r.GetIntValue("No");
@@ -256,7 +258,7 @@ bool LoadDataFormXML::LoadRelationShipConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadHeroCloseConfig() {
+bool HeroLoaders::LoadHeroCloseConfig() {
     return ReadTable("HeroClose", "HeroClose/Property", [](const TbXmlNode& r) {
         HeroCloseInfo row;
         row.No = r.GetIntValue("No");
@@ -270,7 +272,7 @@ bool LoadDataFormXML::LoadHeroCloseConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadHeroCloseCostInfo() {
+bool HeroLoaders::LoadHeroCloseCostInfo() {
     return ReadTable("HeroCloseCost", "HeroCloseCost/Property", [](const TbXmlNode& r) {
         HeroCloseCostInfo row;
         row.Level = r.GetIntValue("No");
@@ -279,7 +281,7 @@ bool LoadDataFormXML::LoadHeroCloseCostInfo() {
     });
 }
 
-bool LoadDataFormXML::LoadHeroUpCostInfo() {
+bool HeroLoaders::LoadHeroUpCostInfo() {
     return ReadTable("HeroUpCost", "HeroUpCost/Property", [](const TbXmlNode& r) {
         HeroUpCostInfo row;
         row.Level = r.GetByteValue("No");
@@ -305,7 +307,7 @@ bool LoadDataFormXML::LoadHeroUpCostInfo() {
     });
 }
 
-bool LoadDataFormXML::LoadHeroStarInfo() {
+bool HeroLoaders::LoadHeroStarInfo() {
     return ReadTable("HeroStar", "HeroStar/Property", [](const TbXmlNode& r) {
         const std::vector<const TbXmlNode*> stars = ChildRows(r, "Star", false);
         if (stars.empty()) return;  // a hero without stars has no row
@@ -316,7 +318,7 @@ bool LoadDataFormXML::LoadHeroStarInfo() {
             star.No = s->GetIntValue("No");
             star.Num = s->GetIntValue("Num");
             star.NeedSilver = s->GetIntValue("NeedSilver");
-            SetAddProperty(*s, star.AddProperty);
+            LoadDataFormXML::SetAddProperty(*s, star.AddProperty);
         }
         XmlFile::Instance().AddHeroStarInfo(std::move(row));
     });
@@ -324,7 +326,7 @@ bool LoadDataFormXML::LoadHeroStarInfo() {
 
 // ---- models, avatars, interface scales and portraits ----------------------------------------
 
-bool LoadDataFormXML::LoadBaseHeroModelConfig() {
+bool HeroLoaders::LoadBaseHeroModelConfig() {
     return ReadTable("BaseHeroModel", "BaseHeroModel/Property", [](const TbXmlNode& r) {
         BaseHerModel row;
         row.HeroNo = r.GetIntValue("No");
@@ -336,7 +338,7 @@ bool LoadDataFormXML::LoadBaseHeroModelConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadAvatarConfig() {
+bool HeroLoaders::LoadAvatarConfig() {
     return ReadTable("Avatar", "Avatar/Property", [](const TbXmlNode& r) {
         AvatarInfo row;
         row.No = r.GetIntValue("No");
@@ -353,7 +355,7 @@ bool LoadDataFormXML::LoadAvatarConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadAvatarPositionConfig() {
+bool HeroLoaders::LoadAvatarPositionConfig() {
     return ReadTable("AvatarPosition", "AvatarPosition/Property", [](const TbXmlNode& r) {
         AvatarPositionInfo row;
         row.No = r.GetIntValue("No");
@@ -365,7 +367,7 @@ bool LoadDataFormXML::LoadAvatarPositionConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadUIHeroScaleConfig() {
+bool HeroLoaders::LoadUIHeroScaleConfig() {
     return ReadTable("UiHeroScale", "UiHeroScale/Property", [](const TbXmlNode& r) {
         UIHeroScaleXMLInfo row;
         row.No = r.GetIntValue("No");
@@ -380,7 +382,7 @@ bool LoadDataFormXML::LoadUIHeroScaleConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadUINpcScaleConfig() {
+bool HeroLoaders::LoadUINpcScaleConfig() {
     return ReadTable("UiNpcScale", "UiNpcScale/Property", [](const TbXmlNode& r) {
         UINpcScaleXMLInfo row;
         row.No = r.GetIntValue("No");
@@ -391,7 +393,7 @@ bool LoadDataFormXML::LoadUINpcScaleConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadUISmallPortrait() {
+bool HeroLoaders::LoadUISmallPortrait() {
     return ReadTable("UiSmallPortrait", "UiSmallPortrait/Property", [](const TbXmlNode& r) {
         UISmallPortraitXMLInfo row;
         row.No = r.GetIntValue("No");

@@ -1,6 +1,8 @@
 // Loaders of the item tables: props, prop bags, snatches, chests and their kinds, prop
 // attributes, gem recipes; equipment, suits, suit effects, strengthening and magic items;
-// chip recipes and awakening materials.
+// chip recipes and awakening materials. Declared in ItemLoaders.h.
+#include "tables/ItemLoaders.h"
+
 #include <map>
 #include <string>
 #include <tuple>
@@ -47,7 +49,7 @@ MagicInfo::MagicLvAttriInfo ReadMagicLevel(const TbXmlNode& n) {
 
 // ---- props, prop bags, chests and gems ------------------------------------------------------
 
-bool LoadDataFormXML::LoadPropInfoConfig() {
+bool ItemLoaders::LoadPropInfoConfig() {
     return ReadTable("Prop", "Prop/Property", [](const TbXmlNode& r) {
         PropInfo row;
         row.no = r.GetIntValue("No");
@@ -77,7 +79,7 @@ bool LoadDataFormXML::LoadPropInfoConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadPropBagConfig() {
+bool ItemLoaders::LoadPropBagConfig() {
     return ReadTable("PropBag", "PropBag/Property", [](const TbXmlNode& r) {
         PropBagInfo row;
         row.No = r.GetIntValue("No");
@@ -92,7 +94,7 @@ bool LoadDataFormXML::LoadPropBagConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadSnatchConfig() {
+bool ItemLoaders::LoadSnatchConfig() {
     return ReadTable("Snatch", "Snatch/Property", [](const TbXmlNode& r) {
         SnatchInfo row;
         row.No = r.GetIntValue("No");
@@ -116,7 +118,7 @@ bool LoadDataFormXML::LoadSnatchConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadChestConfig() {
+bool ItemLoaders::LoadChestConfig() {
     return ReadTable("RecruitDepotWare", "RecruitDepot/Property", [](const TbXmlNode& r) {
         RecruitDepotInfo row;
         row.No = r.GetIntValue("No");
@@ -130,18 +132,18 @@ bool LoadDataFormXML::LoadChestConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadChestKindInfoConfig() {
+bool ItemLoaders::LoadChestKindInfoConfig() {
     return ReadTable("ChestKind", "ChestKind/Property", [](const TbXmlNode& r) {
         ChestKindInfo row;
         row.id = r.GetIntValue("No");
         row.name = ReadText(r, "Name");
-        row.condition = ConditionResolve(ReadText(r, "Condition"));
+        row.condition = LoadDataFormXML::ConditionResolve(ReadText(r, "Condition"));
         row.discount = ReadText(r, "Discount");
         XmlFile::Instance().AddChestKindInfo(std::move(row));
     });
 }
 
-bool LoadDataFormXML::LoadPropAttributeConfig() {
+bool ItemLoaders::LoadPropAttributeConfig() {
     static constexpr std::string_view kTypeNames[] = {
         "Hp",        "Attack",       "MagicAttack",    "Crit",          "CritAvo",
         "SkillCrit", "SkillCritAvo", "IgnorAttackAvo", "IgnorMagicAvo", "Miss",
@@ -163,7 +165,7 @@ bool LoadDataFormXML::LoadPropAttributeConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadGemComposeConfig() {
+bool ItemLoaders::LoadGemComposeConfig() {
     return ReadTable("GemCompose", "GemCompose/Property", [](const TbXmlNode& r) {
         GemComposeInfo row;
         row.no = r.GetIntValue("No");
@@ -178,7 +180,7 @@ bool LoadDataFormXML::LoadGemComposeConfig() {
 
 // ---- equipment and magic items --------------------------------------------------------------
 
-bool LoadDataFormXML::LoadEquipInfoConfig() {
+bool ItemLoaders::LoadEquipInfoConfig() {
     return ReadTable("Equip", "Equip/Property", [](const TbXmlNode& r) {
         EquipInfo row;
         row.No = r.GetIntValue("No");
@@ -272,7 +274,7 @@ bool LoadDataFormXML::LoadEquipInfoConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadEquipSuitInfoConfig() {
+bool ItemLoaders::LoadEquipSuitInfoConfig() {
     return ReadTable("EquipSuit", "EquipSuit/Property", [](const TbXmlNode& r) {
         EquipSuitInfo row;
         row.No = r.GetIntValue("No");
@@ -285,7 +287,7 @@ bool LoadDataFormXML::LoadEquipSuitInfoConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadEquipEffectInfoConfig() {
+bool ItemLoaders::LoadEquipEffectInfoConfig() {
     return ReadTable("EquipEffect", "EquipEffect/Property", [](const TbXmlNode& r) {
         EquipEffectInfo row;
         row.No = r.GetIntValue("No");
@@ -298,7 +300,7 @@ bool LoadDataFormXML::LoadEquipEffectInfoConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadEquipStrengthen() {
+bool ItemLoaders::LoadEquipStrengthen() {
     return ReadTable("EquipStrengthen", "EquipStrengthen/Property", [](const TbXmlNode& r) {
         EquipStrengthenInfo row;
         row.No = r.GetIntValue("No");
@@ -311,7 +313,7 @@ bool LoadDataFormXML::LoadEquipStrengthen() {
     });
 }
 
-bool LoadDataFormXML::LoadMagicConfig() {
+bool ItemLoaders::LoadMagicConfig() {
     return ReadTable("Magic", "Magic/Property", [](const TbXmlNode& r) {
         MagicInfo row;
         row.no = r.GetIntValue("No");
@@ -342,13 +344,13 @@ bool LoadDataFormXML::LoadMagicConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadMagicExpConfig() {
+bool ItemLoaders::LoadMagicExpConfig() {
     return ReadTable("MagicExp", "MagicExp/Property", [](const TbXmlNode& r) {
         XmlFile::Instance().AddMagicExpInfo({r.GetIntValue("Lv"), r.GetIntValue("Exp")});
     });
 }
 
-bool LoadDataFormXML::LoadMagicSuitConfig() {
+bool ItemLoaders::LoadMagicSuitConfig() {
     return ReadTable("MagicSuit", "MagicSuit/Property", [](const TbXmlNode& r) {
         MagicSuitInfo row;
         row.no = r.GetIntValue("No");
@@ -372,7 +374,7 @@ bool LoadDataFormXML::LoadMagicSuitConfig() {
 
 // ---- chips and awakening materials ----------------------------------------------------------
 
-bool LoadDataFormXML::LoadChipCompose() {
+bool ItemLoaders::LoadChipCompose() {
     return ReadTable("ChipCompose", "ChipCompose/Property", [](const TbXmlNode& r) {
         ChipComposeInfo row;
         row.No = r.GetIntValue("No");
@@ -387,7 +389,7 @@ bool LoadDataFormXML::LoadChipCompose() {
     });
 }
 
-bool LoadDataFormXML::LoadAwakenMaterialDetailInfo() {
+bool ItemLoaders::LoadAwakenMaterialDetailInfo() {
     return ReadTable("AwakenMaterialDetail", "AwakenMaterialDetail/Property", [](const TbXmlNode& r) {
         AwakenMaterialDetailInfo row;
         row.No = r.GetIntValue("No");

@@ -2,7 +2,9 @@
 // arena, cross-server and city tables and the world map; the PVE modes (timed plays,
 // experience and money activities, the campaign, star conditions, challenge resets, the world
 // boss, escort carts and mines); the mutual-attack buildings, city patrols and arena
-// purchases.
+// purchases. Declared in StageLoaders.h.
+#include "tables/StageLoaders.h"
+
 #include <climits>
 #include <map>
 #include <string>
@@ -105,7 +107,7 @@ PassInfo ReadPass(const TbXmlNode& b) {
 
 // ---- stages, stories, arena, cross-server and map tables ------------------------------------
 
-bool LoadDataFormXML::LoadPassChallenge() {
+bool StageLoaders::LoadPassChallenge() {
     return ReadTable("Challenge", "Build/Property", [](const TbXmlNode& r) {
         ChallengeInfo row;
         row.No = r.GetByteValue("No");
@@ -132,7 +134,7 @@ bool LoadDataFormXML::LoadPassChallenge() {
     });
 }
 
-bool LoadDataFormXML::LoadStoryConfig() {
+bool StageLoaders::LoadStoryConfig() {
     return ReadTable("Story", "Story/StoryInfo", [](const TbXmlNode& r) {
         StoryInfo row;
         row.id = r.GetIntValue("GuideId");
@@ -166,7 +168,7 @@ bool LoadDataFormXML::LoadStoryConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadDefenceConfig() {
+bool StageLoaders::LoadDefenceConfig() {
     return ReadTable("Defence", "Challenge/Defence", [](const TbXmlNode& r) {
         DefencePositionInfo row;
         row.no = r.GetIntValue("NO");
@@ -189,7 +191,7 @@ bool LoadDataFormXML::LoadDefenceConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadDefendConfig() {
+bool StageLoaders::LoadDefendConfig() {
     return ReadTable("Defend", "Defend/Property", [](const TbXmlNode& r) {
         DefendActivityInfo row;
         row.no = r.GetIntValue("No");
@@ -212,7 +214,7 @@ bool LoadDataFormXML::LoadDefendConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadDuigongConfig() {
+bool StageLoaders::LoadDuigongConfig() {
     return ReadTable("Duigong", "Exp/Property", [](const TbXmlNode& r) {
         OppositeFightInfo row;
         row.no = r.GetIntValue("No");
@@ -238,7 +240,7 @@ bool LoadDataFormXML::LoadDuigongConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadPvpRankPrizeConfig() {
+bool StageLoaders::LoadPvpRankPrizeConfig() {
     return ReadTable("SportsFieldPrize", "Arena/Property", [](const TbXmlNode& r) {
         PvpRankPrizeInfo row;
         row.no = r.GetIntValue("No");
@@ -251,7 +253,7 @@ bool LoadDataFormXML::LoadPvpRankPrizeConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadArenaPrize() {
+bool StageLoaders::LoadArenaPrize() {
     return ReadTable("ArenaPrize", "ArenaPrize/Property", [](const TbXmlNode& r) {
         ArenaPrizeInfo row;
         row.No = r.GetIntValue("No");
@@ -263,7 +265,7 @@ bool LoadDataFormXML::LoadArenaPrize() {
     });
 }
 
-bool LoadDataFormXML::LoadKuafuLevelConfig() {
+bool StageLoaders::LoadKuafuLevelConfig() {
     return ReadTable("KuafuLevel", "KuafuLevel/Property", [](const TbXmlNode& r) {
         KuafuLevelInfo row;
         row.no = r.GetIntValue("No");
@@ -280,7 +282,7 @@ bool LoadDataFormXML::LoadKuafuLevelConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadKuafuPrizeConfig() {
+bool StageLoaders::LoadKuafuPrizeConfig() {
     return ReadTable("KuafuPrize", "ArenaPrize/Property", [](const TbXmlNode& r) {
         KuafuPrizeInfo row;
         row.no = r.GetIntValue("No");
@@ -292,7 +294,7 @@ bool LoadDataFormXML::LoadKuafuPrizeConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadKuafuMapConfig() {
+bool StageLoaders::LoadKuafuMapConfig() {
     return ReadTable("KuaFuMap", "KuafuMap/Map", [](const TbXmlNode& r) {
         KuafuMapInfo row;
         row.fightType = r.GetByteValue("FightType");
@@ -316,7 +318,7 @@ bool LoadDataFormXML::LoadKuafuMapConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadSceneNpcConfig() {
+bool StageLoaders::LoadSceneNpcConfig() {
     return ReadTable("SceneCityNPC", "SceneCityNPC/Property", [](const TbXmlNode& r) {
         SceneInfo row;
         row.no = r.GetIntValue("No");
@@ -342,7 +344,7 @@ bool LoadDataFormXML::LoadSceneNpcConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadMapCityConfig() {
+bool StageLoaders::LoadMapCityConfig() {
     return ReadTable("MapCity", "MapCity/Property", [](const TbXmlNode& r) {
         MapCityInfo row;
         row.No = r.GetIntValue("No");
@@ -359,7 +361,7 @@ bool LoadDataFormXML::LoadMapCityConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadMapCityNpcInfoConfig() {
+bool StageLoaders::LoadMapCityNpcInfoConfig() {
     return ReadTable("MapCityNPC", "MapCityNPC/Property", [](const TbXmlNode& r) {
         MapCityNpcInfo row;
         row.no = r.GetIntValue("No");
@@ -376,12 +378,12 @@ bool LoadDataFormXML::LoadMapCityNpcInfoConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadFightSceneMapConfig() {
+bool StageLoaders::LoadFightSceneMapConfig() {
     // The fight scene maps are not delivered as a table; the map stays empty.
     return true;
 }
 
-bool LoadDataFormXML::LoadWorldMapRoadInfoConfig() {
+bool StageLoaders::LoadWorldMapRoadInfoConfig() {
     return ReadTable("Road", "Road/Property", [](const TbXmlNode& r) {
         XmlFile::Instance().AddWorldMapRoadInfo({r.GetIntValue("No"), r.GetIntValue("RoadType")});
     });
@@ -389,7 +391,7 @@ bool LoadDataFormXML::LoadWorldMapRoadInfoConfig() {
 
 // ---- PVE modes ------------------------------------------------------------------------------
 
-bool LoadDataFormXML::LoadPlayConfig() {
+bool StageLoaders::LoadPlayConfig() {
     return ReadTable("Play", "Play/Property", [](const TbXmlNode& r) {
         PlayXMLInfo row;
         row.No = r.GetIntValue("No");
@@ -416,7 +418,7 @@ bool LoadDataFormXML::LoadPlayConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadExpActivityInfo() {
+bool StageLoaders::LoadExpActivityInfo() {
     return ReadTable("Exp", "Exp/Property", [](const TbXmlNode& r) {
         ExpActivityXMLInfo row;
         row.No = r.GetIntValue("No");
@@ -442,7 +444,7 @@ bool LoadDataFormXML::LoadExpActivityInfo() {
     });
 }
 
-bool LoadDataFormXML::LoadMoneyActivityInfo() {
+bool StageLoaders::LoadMoneyActivityInfo() {
     return ReadTable("Money", "Money/Property", [](const TbXmlNode& r) {
         MoneyActivityXMLInfo row;
         row.Level = r.GetIntValue("Lv");
@@ -495,7 +497,7 @@ bool LoadDataFormXML::LoadMoneyActivityInfo() {
     });
 }
 
-bool LoadDataFormXML::LoadCampaignConfig() {
+bool StageLoaders::LoadCampaignConfig() {
     return ReadTable("Campaign", "Campaign/Property", [](const TbXmlNode& r) {
         CampaignXMLInfo row;
         row.No = r.GetIntValue("No");
@@ -526,7 +528,7 @@ bool LoadDataFormXML::LoadCampaignConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadInstanceStarConfig() {
+bool StageLoaders::LoadInstanceStarConfig() {
     return ReadTable("InstanceStar", "InstanceStar/Property", [](const TbXmlNode& r) {
         InstanceStarInfo row;
         row.No = r.GetIntValue("No");
@@ -541,7 +543,7 @@ bool LoadDataFormXML::LoadInstanceStarConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadChallengeResetConfig() {
+bool StageLoaders::LoadChallengeResetConfig() {
     return ReadTable("ChallengeReset", "GoldBuy/Property", [](const TbXmlNode& r) {
         ChallengeResetInfo row;
         row.no = r.GetIntValue("No");
@@ -551,7 +553,7 @@ bool LoadDataFormXML::LoadChallengeResetConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadWorldBossConfig() {
+bool StageLoaders::LoadWorldBossConfig() {
     return ReadTable("WorldBoss", "WorldBoss/Property", [](const TbXmlNode& r) {
         WorldBossInfo row;
         row.m_BossId = r.GetIntValue("Npc");
@@ -581,7 +583,7 @@ bool LoadDataFormXML::LoadWorldBossConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadWorldBossPrizeConfig() {
+bool StageLoaders::LoadWorldBossPrizeConfig() {
     return ReadTable("WorldBossPrize", "WorldBossPrize/Property", [](const TbXmlNode& r) {
         WorldBossPrize row;
         row.m_PrizeName = ReadText(r, "Name");
@@ -590,7 +592,7 @@ bool LoadDataFormXML::LoadWorldBossPrizeConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadEscortConfig() {
+bool StageLoaders::LoadEscortConfig() {
     return ReadTable("YaBiaoPrize", "YaBiaoPrize/Property", [](const TbXmlNode& r) {
         EscortInfo row;
         row.type = r.GetIntValue("No");
@@ -603,7 +605,7 @@ bool LoadDataFormXML::LoadEscortConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadMineConfig() {
+bool StageLoaders::LoadMineConfig() {
     return ReadTable("Mine", "Mine/Property", [](const TbXmlNode& r) {
         MineInfo row;
         row.no = r.GetIntValue("No");
@@ -622,7 +624,7 @@ bool LoadDataFormXML::LoadMineConfig() {
 
 // ---- mutual-attack buildings, city patrols and arena purchases ------------------------------
 
-bool LoadDataFormXML::LoadAttackMutualConfig() {
+bool StageLoaders::LoadAttackMutualConfig() {
     return ReadTable("AttackMutualScene", "Notify/Property", [](const TbXmlNode& r) {
         AttackMutualSceneInfo row;
         row.buildingId = r.GetIntValue("BuildingID");
@@ -634,7 +636,7 @@ bool LoadDataFormXML::LoadAttackMutualConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadScenePatrolConfig() {
+bool StageLoaders::LoadScenePatrolConfig() {
     return ReadTable("ScenePatrol", "ScenePatrol/Scene", [](const TbXmlNode& r) {
         ScenePatrolInfo row;
         row.sceneNo = r.GetIntValue("No");
@@ -656,12 +658,12 @@ bool LoadDataFormXML::LoadScenePatrolConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadPvpTimesBuyConfig() {
+bool StageLoaders::LoadPvpTimesBuyConfig() {
     return ReadTable("SportsFieldBuy", "SportsFieldBuy/Property", [](const TbXmlNode& r) {
         PvpTimesBuyInfo row;
         row.no = r.GetIntValue("No");
         row.name = ReadText(r, "Name");
-        row.condition = ConditionResolve(ReadText(r, "Condition"));
+        row.condition = LoadDataFormXML::ConditionResolve(ReadText(r, "Condition"));
         row.buyTimes = r.GetIntValue("FightNum");
         XmlFile::Instance().AddPvpTimesBuyInfo(std::move(row));
     });

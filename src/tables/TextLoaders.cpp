@@ -1,13 +1,14 @@
 // Loaders of the text and base tables: language, fixed and start-up texts, server errors,
 // random names, sounds, army sounds, songs, the tunable numbers, emoticons, loading tips,
-// fight scene names and device resolutions.
+// fight scene names and device resolutions. Declared in TextLoaders.h.
+#include "tables/TextLoaders.h"
+
 #include <map>
 #include <optional>
-#include <string>
 #include <pugixml.hpp>
+#include <string>
 
 #include "platform/engine/Debug.h"
-#include "tables/LoadDataFormXML.h"
 #include "tables/TableHandOver.h"
 #include "tables/TableLoading.h"
 #include "tables/TableResources.h"
@@ -17,7 +18,7 @@ namespace game {
 
 // ---- texts and names ------------------------------------------------------------------------
 
-bool LoadDataFormXML::LoadTextConfig() {
+bool TextLoaders::LoadTextConfig() {
     TableMap<std::string, std::string> texts;
     bool ok = ReadTable("Text", "Text/String",
                         [&](const TbXmlNode& r) { texts.Add(ReadText(r, "Name"), ReadText(r, "Content")); });
@@ -25,13 +26,13 @@ bool LoadDataFormXML::LoadTextConfig() {
     return ok;
 }
 
-bool LoadDataFormXML::LoadFixedTextConfig() {
+bool TextLoaders::LoadFixedTextConfig() {
     return ReadTable("FixedText", "Text/String", [](const TbXmlNode& r) {
         XmlFile::Instance().AddFixedText(ReadText(r, "Name"), ReadText(r, "Content"));
     });
 }
 
-bool LoadDataFormXML::LoadErrorConfig() {
+bool TextLoaders::LoadErrorConfig() {
     TableMap<int32_t, std::string> errors;
     bool ok = ReadTable("game-error", "error/item",
                         [&](const TbXmlNode& r) { errors.Add(r.GetIntValue("code"), ReadText(r, "value")); });
@@ -39,7 +40,7 @@ bool LoadDataFormXML::LoadErrorConfig() {
     return ok;
 }
 
-bool LoadDataFormXML::LoadRandomNameConfig() {
+bool TextLoaders::LoadRandomNameConfig() {
     return ReadTable("RandomName", "Name/Property", [](const TbXmlNode& r) {
         RandomNameInfo row;
         row.Type = ReadText(r, "Type");
@@ -48,7 +49,7 @@ bool LoadDataFormXML::LoadRandomNameConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadAwakeTextConfig() {
+bool TextLoaders::LoadAwakeTextConfig() {
     TableMap<std::string, std::string> texts;
     std::optional<std::string> source = TableResources::LoadLocalText("AwakeText");
     if (!source || source->empty()) return false;
@@ -68,7 +69,7 @@ bool LoadDataFormXML::LoadAwakeTextConfig() {
 
 // ---- sounds and tunable numbers -------------------------------------------------------------
 
-bool LoadDataFormXML::LoadSoundConfig() {
+bool TextLoaders::LoadSoundConfig() {
     return ReadTable("Sound", "Sound/Property", [](const TbXmlNode& r) {
         SoundInfo row;
         row.no = GetTrimmedText(r, "No");
@@ -83,7 +84,7 @@ bool LoadDataFormXML::LoadSoundConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadBaseInfoConfig() {
+bool TextLoaders::LoadBaseInfoConfig() {
     return ReadTable("Base", "Base/Property", [](const TbXmlNode& r) {
         BaseInfo row;
         row.id = ReadText(r, "No");
@@ -93,7 +94,7 @@ bool LoadDataFormXML::LoadBaseInfoConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadWarriorSoundConfig() {
+bool TextLoaders::LoadWarriorSoundConfig() {
     return ReadTable("WarriorSound", "WarriorSound/Property", [](const TbXmlNode& r) {
         WarriorSoundInfo row;
         row.No = GetTrimmedText(r, "No");
@@ -124,7 +125,7 @@ bool LoadDataFormXML::LoadWarriorSoundConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadSongInfoConfig() {
+bool TextLoaders::LoadSongInfoConfig() {
     return ReadTable("Song", "Song/Property", [](const TbXmlNode& r) {
         SongInfo row;
         row.No = r.GetIntValue("No");
@@ -138,7 +139,7 @@ bool LoadDataFormXML::LoadSongInfoConfig() {
 
 // ---- emoticons, tips, scene names, devices --------------------------------------------------
 
-bool LoadDataFormXML::LoadEmoticonConfig() {
+bool TextLoaders::LoadEmoticonConfig() {
     return ReadTable("Emoticon", "root/emoticon", [](const TbXmlNode& r) {
         std::string symbol = ReadText(r, "symbol");
         std::string sprite = ReadText(r, "sprite");
@@ -150,17 +151,17 @@ bool LoadDataFormXML::LoadEmoticonConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadLoadingTipsTextConfig() {
+bool TextLoaders::LoadLoadingTipsTextConfig() {
     return ReadTable("LoadingTipsText", "LoadingTipsText/Property",
                      [](const TbXmlNode& r) { XmlFile::Instance().AddLoadingTipsText(ReadText(r, "Text")); });
 }
 
-bool LoadDataFormXML::LoadFightSceneNameConfig() {
+bool TextLoaders::LoadFightSceneNameConfig() {
     return ReadTable("FightScene", "FightScene/Property",
                      [](const TbXmlNode& r) { XmlFile::Instance().AddFightSceneName(ReadText(r, "Scene")); });
 }
 
-bool LoadDataFormXML::LoadDeviceResolutionConfig() {
+bool TextLoaders::LoadDeviceResolutionConfig() {
     return ReadTable("DeviceResolution", "Root/Device", [](const TbXmlNode& r) {
         DeviceResolutionXmlInfo row;
         row.name = ReadText(r, "Name");
