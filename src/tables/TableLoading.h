@@ -2,7 +2,7 @@
 // The common steps of every table loader. A loader is one ReadTable call whose callback turns
 // one row element into a row object and registers it:
 //
-//   bool LoadDataFormXML::LoadBaseInfoConfig() {
+//   bool TextLoaders::LoadBaseInfoConfig() {
 //       return ReadTable("Base", "Base/Property", [](const TbXmlNode& r) {
 //           BaseInfo row;
 //           row.id = r.GetStringValue("No");

@@ -93,13 +93,14 @@ protected:
     void SetUp() override {
         BattleScene::SetUp();
         game::LoadDataFormXML& t = game::LoadDataFormXML::Instance();
-        for (auto load : {&game::LoadDataFormXML::LoadHeroInfo, &game::LoadDataFormXML::LoadNewNpcInfo,
-                          &game::LoadDataFormXML::LoadNpcPower, &game::LoadDataFormXML::LoadArmsDifference,
-                          &game::LoadDataFormXML::LoadMonsterInfo, &game::LoadDataFormXML::LoadPassChallenge,
-                          &game::LoadDataFormXML::LoadStoryConfig, &game::LoadDataFormXML::LoadFixedTextConfig,
-                          &game::LoadDataFormXML::LoadTextConfig, &game::LoadDataFormXML::LoadPropInfoConfig,
-                          &game::LoadDataFormXML::LoadEquipInfoConfig, &game::LoadDataFormXML::LoadMagicConfig,
-                          &game::LoadDataFormXML::LoadSoundConfig})
+        for (auto load : std::initializer_list<game::LoadDataFormXML::Loader>{
+                 &game::LoadDataFormXML::LoadHeroInfo, &game::LoadDataFormXML::LoadNewNpcInfo,
+                 &game::LoadDataFormXML::LoadNpcPower, &game::LoadDataFormXML::LoadArmsDifference,
+                 &game::LoadDataFormXML::LoadMonsterInfo, &game::LoadDataFormXML::LoadPassChallenge,
+                 &game::LoadDataFormXML::LoadStoryConfig, &game::LoadDataFormXML::LoadFixedTextConfig,
+                 &game::LoadDataFormXML::LoadTextConfig, &game::LoadDataFormXML::LoadPropInfoConfig,
+                 &game::LoadDataFormXML::LoadEquipInfoConfig, &game::LoadDataFormXML::LoadMagicConfig,
+                 &game::LoadDataFormXML::LoadSoundConfig})
             ASSERT_TRUE((t.*load)());
         engine::GameObject* audio = engine::GameObject::Create("AudioManager");
         engine::DontDestroyOnLoad(audio);

@@ -494,8 +494,9 @@ TEST_F(PvpReceiver, LeavingByFightTypeAndTheCityReturn) {
 // a side; a tap shows the point gain, a second the card prize.
 TEST_F(PvpReceiver, AWonArenaFightEndsOnTheResultScreenAndItsCardPrize) {
     game::LoadDataFormXML& tables = game::LoadDataFormXML::Instance();
-    for (auto load : {&game::LoadDataFormXML::LoadTextConfig, &game::LoadDataFormXML::LoadFixedTextConfig,
-                      &game::LoadDataFormXML::LoadKuafuLevelConfig, &game::LoadDataFormXML::LoadPropInfoConfig})
+    for (auto load : std::initializer_list<game::LoadDataFormXML::Loader>{
+             &game::LoadDataFormXML::LoadTextConfig, &game::LoadDataFormXML::LoadFixedTextConfig,
+             &game::LoadDataFormXML::LoadKuafuLevelConfig, &game::LoadDataFormXML::LoadPropInfoConfig})
         ASSERT_TRUE((tables.*load)());
     peers::GamePeer game;
     peers::GamePeer fight(FightServer());

@@ -143,7 +143,7 @@ TEST_F(ScreenTables, UnlocksNoticesEmoticonsTipsSongsDevices) {
         "Song",
         R"(<Song><Property No="1" Name="出征" Position="0.5" StartMoveTime="1.25" MoveTime="8"/></Song>)");
     WriteTable("DeviceResolution", R"(<Root><Device Name="iPad4,1" Width="2048" Height="1536"/></Root>)");
-    for (auto [table, loader] : {std::pair{"FunctionOpen", &L::LoadFunctionOpen},
+    for (auto [table, loader] : {std::pair<const char*, L::Loader>{"FunctionOpen", &L::LoadFunctionOpen},
                                  {"Notify", &L::LoadNotifyConfig},
                                  {"Emoticon", &L::LoadEmoticonConfig},
                                  {"LoadingTipsText", &L::LoadLoadingTipsTextConfig},

@@ -698,8 +698,9 @@ protected:
     void SetUp() override {
         StageBattle::SetUp();
         game::LoadDataFormXML& tables = game::LoadDataFormXML::Instance();
-        for (auto load : {&game::LoadDataFormXML::LoadNewNpcInfo, &game::LoadDataFormXML::LoadMonsterInfo,
-                          &game::LoadDataFormXML::LoadMoneyActivityInfo})
+        for (auto load : std::initializer_list<game::LoadDataFormXML::Loader>{
+                 &game::LoadDataFormXML::LoadNewNpcInfo, &game::LoadDataFormXML::LoadMonsterInfo,
+                 &game::LoadDataFormXML::LoadMoneyActivityInfo})
             ASSERT_TRUE((tables.*load)());
     }
     void TearDown() override {

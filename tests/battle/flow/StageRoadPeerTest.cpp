@@ -110,12 +110,13 @@ protected:
     void SetUp() override {
         BattleScene::SetUp();
         game::LoadDataFormXML& t = game::LoadDataFormXML::Instance();
-        for (auto load : {&game::LoadDataFormXML::LoadHeroInfo, &game::LoadDataFormXML::LoadNewNpcInfo,
-                          &game::LoadDataFormXML::LoadNpcPower, &game::LoadDataFormXML::LoadArmsDifference,
-                          &game::LoadDataFormXML::LoadMonsterInfo, &game::LoadDataFormXML::LoadPassChallenge,
-                          &game::LoadDataFormXML::LoadStoryConfig, &game::LoadDataFormXML::LoadFixedTextConfig,
-                          &game::LoadDataFormXML::LoadTextConfig, &game::LoadDataFormXML::LoadPropInfoConfig,
-                          &game::LoadDataFormXML::LoadEquipInfoConfig, &game::LoadDataFormXML::LoadMagicConfig})
+        for (auto load : std::initializer_list<game::LoadDataFormXML::Loader>{
+                 &game::LoadDataFormXML::LoadHeroInfo, &game::LoadDataFormXML::LoadNewNpcInfo,
+                 &game::LoadDataFormXML::LoadNpcPower, &game::LoadDataFormXML::LoadArmsDifference,
+                 &game::LoadDataFormXML::LoadMonsterInfo, &game::LoadDataFormXML::LoadPassChallenge,
+                 &game::LoadDataFormXML::LoadStoryConfig, &game::LoadDataFormXML::LoadFixedTextConfig,
+                 &game::LoadDataFormXML::LoadTextConfig, &game::LoadDataFormXML::LoadPropInfoConfig,
+                 &game::LoadDataFormXML::LoadEquipInfoConfig, &game::LoadDataFormXML::LoadMagicConfig})
             ASSERT_TRUE((t.*load)());
         game::NetMessageConfig::getInstance().Reset();
         ASSERT_TRUE(game::NetMessageConfig::getInstance().loadConfig());

@@ -90,9 +90,10 @@ protected:
         HudScene::SetUp();
         engine::AudioClip::ClearCache();
         game::LoadDataFormXML& t = game::LoadDataFormXML::Instance();
-        for (auto load : {&game::LoadDataFormXML::LoadTextConfig, &game::LoadDataFormXML::LoadSoundConfig,
-                          &game::LoadDataFormXML::LoadKuafuLevelConfig, &game::LoadDataFormXML::LoadHeroInfo,
-                          &game::LoadDataFormXML::LoadPropInfoConfig})
+        for (auto load : std::initializer_list<game::LoadDataFormXML::Loader>{
+                 &game::LoadDataFormXML::LoadTextConfig, &game::LoadDataFormXML::LoadSoundConfig,
+                 &game::LoadDataFormXML::LoadKuafuLevelConfig, &game::LoadDataFormXML::LoadHeroInfo,
+                 &game::LoadDataFormXML::LoadPropInfoConfig})
             ASSERT_TRUE((t.*load)());
         engine::GameObject* audio = engine::GameObject::Create("AudioManager");
         engine::DontDestroyOnLoad(audio);

@@ -98,11 +98,12 @@ protected:
         HudScene::SetUp();
         engine::AudioClip::ClearCache();
         game::LoadDataFormXML& t = game::LoadDataFormXML::Instance();
-        for (auto load : {&game::LoadDataFormXML::LoadTextConfig, &game::LoadDataFormXML::LoadSoundConfig,
-                          &game::LoadDataFormXML::LoadInstanceStarConfig, &game::LoadDataFormXML::LoadHeroUpInfoConfig,
-                          &game::LoadDataFormXML::LoadFunctionOpen, &game::LoadDataFormXML::LoadHeroInfo,
-                          &game::LoadDataFormXML::LoadPropInfoConfig, &game::LoadDataFormXML::LoadEquipInfoConfig,
-                          &game::LoadDataFormXML::LoadMagicConfig})
+        for (auto load : std::initializer_list<game::LoadDataFormXML::Loader>{
+                 &game::LoadDataFormXML::LoadTextConfig, &game::LoadDataFormXML::LoadSoundConfig,
+                 &game::LoadDataFormXML::LoadInstanceStarConfig, &game::LoadDataFormXML::LoadHeroUpInfoConfig,
+                 &game::LoadDataFormXML::LoadFunctionOpen, &game::LoadDataFormXML::LoadHeroInfo,
+                 &game::LoadDataFormXML::LoadPropInfoConfig, &game::LoadDataFormXML::LoadEquipInfoConfig,
+                 &game::LoadDataFormXML::LoadMagicConfig})
             ASSERT_TRUE((t.*load)());
         engine::GameObject* audio = engine::GameObject::Create("AudioManager");
         engine::DontDestroyOnLoad(audio);

@@ -1,13 +1,23 @@
-// Loaders of the stage, story, PVE mode, prize, cross-server and map tables.
+// Loaders of the stage and mode tables: stages and chapters, stories, defence positions, the
+// arena, cross-server and city tables and the world map; the PVE modes (timed plays,
+// experience and money activities, the campaign, star conditions, challenge resets, the world
+// boss, escort carts and mines); the mutual-attack buildings, city patrols and arena
+// purchases. Declared in StageLoaders.h.
+#include "tables/StageLoaders.h"
+
 #include <climits>
+#include <map>
 #include <string>
 
+#include "core/CommonUtils.h"
 #include "platform/engine/Debug.h"
 #include "tables/LoadDataFormXML.h"
+#include "tables/TableHandOver.h"
 #include "tables/TableLoading.h"
 #include "tables/XmlFile.h"
 
 namespace game {
+
 namespace {
 
 // "buff,value;buff,value" into the map; a repeated buff keeps its first value and is reported
@@ -95,7 +105,9 @@ PassInfo ReadPass(const TbXmlNode& b) {
 
 }  // namespace
 
-bool LoadDataFormXML::LoadPassChallenge() {
+// ---- stages, stories, arena, cross-server and map tables ------------------------------------
+
+bool StageLoaders::LoadPassChallenge() {
     return ReadTable("Challenge", "Build/Property", [](const TbXmlNode& r) {
         ChallengeInfo row;
         row.No = r.GetByteValue("No");
@@ -122,7 +134,7 @@ bool LoadDataFormXML::LoadPassChallenge() {
     });
 }
 
-bool LoadDataFormXML::LoadStoryConfig() {
+bool StageLoaders::LoadStoryConfig() {
     return ReadTable("Story", "Story/StoryInfo", [](const TbXmlNode& r) {
         StoryInfo row;
         row.id = r.GetIntValue("GuideId");
@@ -156,7 +168,7 @@ bool LoadDataFormXML::LoadStoryConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadDefenceConfig() {
+bool StageLoaders::LoadDefenceConfig() {
     return ReadTable("Defence", "Challenge/Defence", [](const TbXmlNode& r) {
         DefencePositionInfo row;
         row.no = r.GetIntValue("NO");
@@ -179,7 +191,7 @@ bool LoadDataFormXML::LoadDefenceConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadDefendConfig() {
+bool StageLoaders::LoadDefendConfig() {
     return ReadTable("Defend", "Defend/Property", [](const TbXmlNode& r) {
         DefendActivityInfo row;
         row.no = r.GetIntValue("No");
@@ -202,7 +214,7 @@ bool LoadDataFormXML::LoadDefendConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadDuigongConfig() {
+bool StageLoaders::LoadDuigongConfig() {
     return ReadTable("Duigong", "Exp/Property", [](const TbXmlNode& r) {
         OppositeFightInfo row;
         row.no = r.GetIntValue("No");
@@ -228,7 +240,7 @@ bool LoadDataFormXML::LoadDuigongConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadPvpRankPrizeConfig() {
+bool StageLoaders::LoadPvpRankPrizeConfig() {
     return ReadTable("SportsFieldPrize", "Arena/Property", [](const TbXmlNode& r) {
         PvpRankPrizeInfo row;
         row.no = r.GetIntValue("No");
@@ -241,7 +253,7 @@ bool LoadDataFormXML::LoadPvpRankPrizeConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadArenaPrize() {
+bool StageLoaders::LoadArenaPrize() {
     return ReadTable("ArenaPrize", "ArenaPrize/Property", [](const TbXmlNode& r) {
         ArenaPrizeInfo row;
         row.No = r.GetIntValue("No");
@@ -253,7 +265,7 @@ bool LoadDataFormXML::LoadArenaPrize() {
     });
 }
 
-bool LoadDataFormXML::LoadKuafuLevelConfig() {
+bool StageLoaders::LoadKuafuLevelConfig() {
     return ReadTable("KuafuLevel", "KuafuLevel/Property", [](const TbXmlNode& r) {
         KuafuLevelInfo row;
         row.no = r.GetIntValue("No");
@@ -270,7 +282,7 @@ bool LoadDataFormXML::LoadKuafuLevelConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadKuafuPrizeConfig() {
+bool StageLoaders::LoadKuafuPrizeConfig() {
     return ReadTable("KuafuPrize", "ArenaPrize/Property", [](const TbXmlNode& r) {
         KuafuPrizeInfo row;
         row.no = r.GetIntValue("No");
@@ -282,7 +294,7 @@ bool LoadDataFormXML::LoadKuafuPrizeConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadKuafuMapConfig() {
+bool StageLoaders::LoadKuafuMapConfig() {
     return ReadTable("KuaFuMap", "KuafuMap/Map", [](const TbXmlNode& r) {
         KuafuMapInfo row;
         row.fightType = r.GetByteValue("FightType");
@@ -306,7 +318,7 @@ bool LoadDataFormXML::LoadKuafuMapConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadSceneNpcConfig() {
+bool StageLoaders::LoadSceneNpcConfig() {
     return ReadTable("SceneCityNPC", "SceneCityNPC/Property", [](const TbXmlNode& r) {
         SceneInfo row;
         row.no = r.GetIntValue("No");
@@ -332,7 +344,7 @@ bool LoadDataFormXML::LoadSceneNpcConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadMapCityConfig() {
+bool StageLoaders::LoadMapCityConfig() {
     return ReadTable("MapCity", "MapCity/Property", [](const TbXmlNode& r) {
         MapCityInfo row;
         row.No = r.GetIntValue("No");
@@ -349,7 +361,7 @@ bool LoadDataFormXML::LoadMapCityConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadMapCityNpcInfoConfig() {
+bool StageLoaders::LoadMapCityNpcInfoConfig() {
     return ReadTable("MapCityNPC", "MapCityNPC/Property", [](const TbXmlNode& r) {
         MapCityNpcInfo row;
         row.no = r.GetIntValue("No");
@@ -366,14 +378,294 @@ bool LoadDataFormXML::LoadMapCityNpcInfoConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadFightSceneMapConfig() {
+bool StageLoaders::LoadFightSceneMapConfig() {
     // The fight scene maps are not delivered as a table; the map stays empty.
     return true;
 }
 
-bool LoadDataFormXML::LoadWorldMapRoadInfoConfig() {
+bool StageLoaders::LoadWorldMapRoadInfoConfig() {
     return ReadTable("Road", "Road/Property", [](const TbXmlNode& r) {
         XmlFile::Instance().AddWorldMapRoadInfo({r.GetIntValue("No"), r.GetIntValue("RoadType")});
+    });
+}
+
+// ---- PVE modes ------------------------------------------------------------------------------
+
+bool StageLoaders::LoadPlayConfig() {
+    return ReadTable("Play", "Play/Property", [](const TbXmlNode& r) {
+        PlayXMLInfo row;
+        row.No = r.GetIntValue("No");
+        row.Name = ReadText(r, "Name");
+        row.RestTimes = r.GetIntValue("ResetTimes");
+        row.ChallengeTimes = r.GetIntValue("ChallengeTimes");
+        row.Date = r.GetIntValue("Date");
+        row.CD = r.GetIntValue("CD");
+        row.OpenTime = r.GetIntValue("openTime");
+        for (const TbXmlNode* b : ChildRows(r, "Battle", false)) {
+            PlayXMLInfo::PlayGateXMLInfo& gate = row.gateList.emplace_back();
+            gate.Gate = b->GetIntValue("No");
+            gate.Name = ReadText(*b, "Name");
+            gate.SceneName = ReadText(*b, "SceneName");
+            gate.GuidePower = b->GetIntValue("GuidePower");
+            gate.BattleCondition = b->GetIntValue("BattleCondition");
+            gate.Bag = ReadText(*b, "Bag");
+            gate.Case = ReadText(*b, "Case");
+            gate.SpawnPoint = ParseVector(ReadText(*b, "SpawnPoint"));
+            for (const TbXmlNode* p : ChildRows(*b, "Points/Point", false))
+                gate.npcList.push_back({p->GetIntValue("No"), ReadText(*p, "NPC")});
+        }
+        XmlFile::Instance().AddPlayXMLInfo(std::move(row));
+    });
+}
+
+bool StageLoaders::LoadExpActivityInfo() {
+    return ReadTable("Exp", "Exp/Property", [](const TbXmlNode& r) {
+        ExpActivityXMLInfo row;
+        row.No = r.GetIntValue("No");
+        row.Name = ReadText(r, "Name");
+        row.Level = r.GetIntValue("Lv");
+        row.Time = r.GetIntValue("time");
+        row.Quantity = r.GetIntValue("Quantity");
+        row.SceneName = ReadText(r, "SceneName");
+        row.CameraRotation = r.GetIntValue("CameraRotation");
+        row.GuidePower = r.GetIntValue("GuidePower");
+        row.NPCBag = r.GetIntValue("NpcBag");
+        row.BossBag = r.GetIntValue("BossBag");
+        // "Lv" 20035: activity type 2, required level 35.
+        constexpr int32_t kTypeRate = 10000;
+        row.ActivityType = row.Level / kTypeRate;
+        row.RequireLevel = row.Level - row.ActivityType * kTypeRate;
+        row.CanDropItemString = ReadText(r, "Show");
+        row.SpawnPoint = ParseVector(ReadText(r, "SpawnPoint"));
+        row.GW = ReadText(r, "GW");
+        for (const TbXmlNode* p : ChildRows(r, "Point", false))
+            row.npcList.push_back({p->GetIntValue("No"), ReadText(*p, "NPC")});
+        XmlFile::Instance().AddExpActivityInfo(std::move(row));
+    });
+}
+
+bool StageLoaders::LoadMoneyActivityInfo() {
+    return ReadTable("Money", "Money/Property", [](const TbXmlNode& r) {
+        MoneyActivityXMLInfo row;
+        row.Level = r.GetIntValue("Lv");
+        row.Bag = r.GetIntValue("Bag");
+        row.No = r.GetIntValue("No");
+        row.Name = ReadText(r, "Name");
+        row.sceneName = ReadText(r, "SceneName");
+        row.bossName = ReadText(r, "BossName");
+        row.battleType = r.GetIntValue("BattleType");
+        row.icon = ReadText(r, "Icon");
+        row.x = r.GetFloatValue("X");
+        row.y = r.GetFloatValue("Y");
+        row.guildPower = r.GetIntValue("GuidePower");
+        row.battleCondition = ReadText(r, "BattleCondition");
+        row.otherCondition = ReadText(r, "OtherCondition");
+        row.landForm = ReadText(r, "Landform");
+        row.guideId = r.GetIntValue("GuildId");
+        row.bag = ReadText(r, "Bag");
+        row.typeName = ReadText(r, "TypeName");
+        row.endTime = r.GetIntValue("EndTime");
+        row.endTimeType = r.GetIntValue("EndTimeType");
+        row.kill = r.GetIntValue("kill");
+        row.killGW = ReadText(r, "killGW");
+        row.killNpc = r.GetIntValue("killNpc");
+        row.deathSound = ReadText(r, "DeathSound");
+        row.GT = ReadText(r, "GT");
+        row.NPC = ReadText(r, "NPC");
+        row.spawnPoint = ParseVector(ReadText(r, "SpawnPoint"));
+        row.spawnRotationY = r.GetFloatValue("SpawRotation");
+        row.openObs = ParseTextList(ReadText(r, "OpenObs"));
+        row.startGuide = r.GetIntValue("StartGuide");
+        row.endGuide = r.GetIntValue("EndGuide");
+        row.failGuide = r.GetIntValue("FailGuide");
+        row.ChallengeTimes = r.GetIntValue("ChallengeTimes");
+        for (const TbXmlNode* p : ChildRows(r, "Points/Point", false)) {
+            PassMonsterInfo& monster = row.passMonsterInfo.emplace_back();
+            monster.No = p->GetIntValue("No");
+            monster.NPC = ReadText(*p, "NPC");
+            monster.addWaveRound = p->GetIntValue("AddWaveRound");
+            monster.number = p->GetIntValue("Number");
+            monster.GW = ReadText(*p, "GW");
+            monster.time = p->GetIntValue("time");
+            monster.openObs = ParseTextList(ReadText(*p, "OpenObs"));
+            monster.dieOpenObs = ParseTextList(ReadText(*p, "DieOpenObs"));  // opened once the wave falls
+            monster.nextGW = p->GetIntValue("NextGW");
+            monster.storyPoint = p->GetIntValue("GuidePoint");
+        }
+        const int32_t lv = row.Level;
+        XmlFile::Instance().AddMoneyActivityInfo(lv, std::move(row));
+    });
+}
+
+bool StageLoaders::LoadCampaignConfig() {
+    return ReadTable("Campaign", "Campaign/Property", [](const TbXmlNode& r) {
+        CampaignXMLInfo row;
+        row.No = r.GetIntValue("No");
+        row.Name = ReadText(r, "Name");
+        row.RestTimes = r.GetIntValue("ResetTimes");
+        row.Date = r.GetIntValue("Date");
+        row.CD = r.GetIntValue("CD");
+        row.OpenTime = r.GetIntValue("openTime");
+        for (const TbXmlNode* b : ChildRows(r, "Battle", false)) {
+            CampaignXMLInfo::CampaignGateXMLInfo& gate = row.gateList.emplace_back();
+            gate.Gate = b->GetIntValue("No");
+            gate.Name = ReadText(*b, "Name");
+            gate.SceneName = ReadText(*b, "SceneName");
+            gate.CameraRotation = b->GetFloatValue("CameraRotation");
+            gate.Icon = b->GetByteValue("Icon");
+            gate.Bag = ReadText(*b, "Bag");
+            gate.Case = ReadText(*b, "Case");
+            gate.SpawnPoint = ParseVector(ReadText(*b, "SpawnPoint"));
+            gate.SpawnRotate = ParseVector(ReadText(*b, "SpawRotation"));
+            gate.Min = b->GetIntValue("Min");
+            gate.Max = b->GetIntValue("Max");
+            gate.Ave = b->GetFloatValue("Ave");
+            // Every point overwrites the enemy position: the last one stays.
+            for (const TbXmlNode* p : ChildRows(*b, "Points/Point", false))
+                gate.enemyPos = GetXYZVector(*p, "X", "Y", "Z");
+        }
+        XmlFile::Instance().AddCampaignXMLInfo(std::move(row));
+    });
+}
+
+bool StageLoaders::LoadInstanceStarConfig() {
+    return ReadTable("InstanceStar", "InstanceStar/Property", [](const TbXmlNode& r) {
+        InstanceStarInfo row;
+        row.No = r.GetIntValue("No");
+        row.Name = ReadText(r, "Name");
+        row.Type = r.GetIntValue("Type");
+        row.Param = r.GetIntValue("Param");
+        row.Number = r.GetIntValue("Number");
+        row.Value = r.GetIntValue("Value");
+        row.Content = ReadText(r, "Content");
+        const int32_t starNo = row.No;
+        XmlFile::Instance().AddInstanceStarInfo(starNo, std::move(row));
+    });
+}
+
+bool StageLoaders::LoadChallengeResetConfig() {
+    return ReadTable("ChallengeReset", "GoldBuy/Property", [](const TbXmlNode& r) {
+        ChallengeResetInfo row;
+        row.no = r.GetIntValue("No");
+        for (const TbXmlNode* p : ChildRows(r, "Property", false))
+            row.buyfightNumInfoList.push_back({p->GetIntValue("No"), p->GetIntValue("Gold")});
+        XmlFile::Instance().AddChallengeResetInfo(std::move(row));
+    });
+}
+
+bool StageLoaders::LoadWorldBossConfig() {
+    return ReadTable("WorldBoss", "WorldBoss/Property", [](const TbXmlNode& r) {
+        WorldBossInfo row;
+        row.m_BossId = r.GetIntValue("Npc");
+        row.m_BossNo = r.GetIntValue("No");
+        row.m_BossName = ReadText(r, "Name");
+        row.m_BossCityNo = r.GetIntValue("MapCityNpcNo");
+        row.m_BeginTime1 = ReadText(r, "BeginTime");
+        row.m_EndTime1 = ReadText(r, "EndTime");
+        row.m_BeginTime2 = ReadText(r, "BeginTime2");
+        row.m_EndTime2 = ReadText(r, "EndTime2");
+        row.m_ActiveDayList = ParseIntList(ReadText(r, "ActivityTime"));
+        row.m_BossInitHp = r.GetIntValue("Hp");
+        row.m_BossHpRatio = r.GetFloatValue("Ratio");
+        row.m_PlayerSpawnPoint = CommonUtils::FormatVec3(ReadText(r, "SpawnPoint"));
+        row.m_PlayerSpawnRotation = CommonUtils::FormatVec3(ReadText(r, "SpawRotation"));
+        row.m_CloseObs = ParseTextList(ReadText(r, "CloseObs"));
+        row.m_SceneName = ReadText(r, "SceneName");
+        row.m_Weather = ReadText(r, "Weather");
+        row.m_FightTime = r.GetIntValue("FightTime");
+        row.m_BossPoint = CommonUtils::FormatVec3(ReadText(r, "NpcPoint"));
+        row.m_BossRotation = CommonUtils::FormatVec3(ReadText(r, "NpcRotation"));
+        row.m_BossExplain = ReadText(r, "Explain");
+        for (const TbXmlNode* g : ChildRows(r, "General", false))
+            row.m_RecommondGeneralIds.push_back(g->GetIntValue("RecommendHero"));
+        const int32_t id = row.m_BossCityNo;
+        XmlFile::Instance().AddWorldBossInfo(id, std::move(row));
+    });
+}
+
+bool StageLoaders::LoadWorldBossPrizeConfig() {
+    return ReadTable("WorldBossPrize", "WorldBossPrize/Property", [](const TbXmlNode& r) {
+        WorldBossPrize row;
+        row.m_PrizeName = ReadText(r, "Name");
+        row.m_PrizeNo = ReadText(r, "PlaceDropNo");
+        XmlFile::Instance().AddWorldBossPrizeInfo(std::move(row));
+    });
+}
+
+bool StageLoaders::LoadEscortConfig() {
+    return ReadTable("YaBiaoPrize", "YaBiaoPrize/Property", [](const TbXmlNode& r) {
+        EscortInfo row;
+        row.type = r.GetIntValue("No");
+        row.explain = ReadText(r, "Explain");
+        for (int32_t city : ParseIntList(ReadText(r, "Route"))) row.path.push_back(city);
+        row.speed = r.GetFloatValue("Speed");
+        row.baseMoney = r.GetIntValue("BaseMoney");
+        row.addMoney = r.GetIntValue("AddMoney");
+        XmlFile::Instance().AddEscortInfo(std::move(row));
+    });
+}
+
+bool StageLoaders::LoadMineConfig() {
+    return ReadTable("Mine", "Mine/Property", [](const TbXmlNode& r) {
+        MineInfo row;
+        row.no = r.GetIntValue("No");
+        row.name = ReadText(r, "Name");
+        row.model = ReadText(r, "Model");
+        row.outType = ReadText(r, "OutType");
+        row.outPeriod = r.GetIntValue("OutPeriod");
+        row.outTimeAdd = r.GetIntValue("OutTimeAdd");
+        row.maxMiners = r.GetIntValue("MaxMiners");
+        row.existTime = r.GetIntValue("MineTime");
+        row.guardNo = r.GetIntValue("GuardNo");
+        row.guardTime = r.GetIntValue("GuardTime");
+        XmlFile::Instance().AddMineInfo(std::move(row));
+    });
+}
+
+// ---- mutual-attack buildings, city patrols and arena purchases ------------------------------
+
+bool StageLoaders::LoadAttackMutualConfig() {
+    return ReadTable("AttackMutualScene", "Notify/Property", [](const TbXmlNode& r) {
+        AttackMutualSceneInfo row;
+        row.buildingId = r.GetIntValue("BuildingID");
+        row.side = static_cast<ESide>(r.GetIntValue("Side"));
+        row.type = static_cast<AttackMutualType>(r.GetIntValue("Type"));
+        row.position = GetXYZVector(r, "PX", "PY", "PZ");
+        row.rotation = GetXYZVector(r, "RX", "RY", "RZ");
+        XmlFile::Instance().AddAttackMutualSceneInfo(row);
+    });
+}
+
+bool StageLoaders::LoadScenePatrolConfig() {
+    return ReadTable("ScenePatrol", "ScenePatrol/Scene", [](const TbXmlNode& r) {
+        ScenePatrolInfo row;
+        row.sceneNo = r.GetIntValue("No");
+        for (const TbXmlNode* property : ChildRows(r, "Property", false)) {
+            ScenePatrolInfo::PointInfo route;
+            route.npcNo = property->GetIntValue("No");
+            for (const TbXmlNode* point : ChildRows(*property, "Point", false)) {
+                route.pointList.push_back(GetXYZVector(*point, "PositionX", "PositionY", "PositionZ"));
+                route.idleTimeList.push_back(point->GetIntValue("IdleTime"));
+                route.moveSpeedList.push_back(static_cast<float>(point->GetIntValue("MoveSpeed")));
+            }
+            // NPC 0 is the player's own route; a later one replaces an earlier one.
+            if (route.npcNo != 0)
+                row.npcPointInfoList.push_back(std::move(route));
+            else
+                row.selfPointInfo = std::move(route);
+        }
+        XmlFile::Instance().AddScenePatrolInfo(std::move(row));
+    });
+}
+
+bool StageLoaders::LoadPvpTimesBuyConfig() {
+    return ReadTable("SportsFieldBuy", "SportsFieldBuy/Property", [](const TbXmlNode& r) {
+        PvpTimesBuyInfo row;
+        row.no = r.GetIntValue("No");
+        row.name = ReadText(r, "Name");
+        row.condition = LoadDataFormXML::ConditionResolve(ReadText(r, "Condition"));
+        row.buyTimes = r.GetIntValue("FightNum");
+        XmlFile::Instance().AddPvpTimesBuyInfo(std::move(row));
     });
 }
 

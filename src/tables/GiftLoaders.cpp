@@ -1,48 +1,28 @@
-// Loaders of the gift, activity, VIP, shop and guild tables and of the screen, tutorial,
-// notice, emoticon, patrol, tip, song and device tables.
-#include "tables/LoadDataFormXML.h"
+// Loaders of the gift and shop tables: gifts and activities, VIP, item shops and sharing,
+// guilds, tutorials and unlocks, notices, tasks, shops and gold purchases.
+// Declared in GiftLoaders.h.
+#include "tables/GiftLoaders.h"
+
 #include "tables/TableLoading.h"
 #include "tables/XmlFile.h"
 
 namespace game {
 
-std::span<const LoadDataFormXML::TableLoader> LoadDataFormXML::GiftTables() {
-    using L = LoadDataFormXML;
-    static const TableLoader kTables[] = {
-        {"UiHeroScale", &L::LoadUIHeroScaleConfig, "加载UiHeroScale.xml 出错"},
-        {"UiNpcScale", &L::LoadUINpcScaleConfig, "加载UiNpcScale.xml 出错"},
-        {"UiSmallPortrait", &L::LoadUISmallPortrait, "加载UiSmallPortrait.xml 出错"},
-        {"UserGuideTips", &L::LoadUserGuideTipsInfo, "加载UserGuideTips.xml 出错"},
-        {"FunctionOpen", &L::LoadFunctionOpen, "加载FunctionOpen.xml 出错"},
-        {"Notify", &L::LoadNotifyConfig, "加载Notify.xml 出错"},
-        {"UserGuideConfig", &L::LoadUserGuideConfig, "加载UserGuideConfig.xml 出错"},
-        {"UserGuideTrigger", &L::LoadUserGuideTrigger, "加载UserGuideTrigger.xml 出错"},
-        {"LevelGift", &L::LoadLevelGiftConfig, "加载LevelGift.xml 出错"},
-        {"Emoticon", &L::LoadEmoticonConfig, "加载Emoticon.xml 出错"},
-        {"ScenePatrol", &L::LoadScenePatrolConfig, "加载ScenePatrol.xml 出错"},
-        {"ShareInfo", &L::LoadShareInfoConfig, "加载ShareInfo.xml 出错"},
-        {"TimeGift", &L::LoadTimeGiftConfig, "加载TimeGift.xml 出错"},
-        {"SevenDays", &L::LoadSevenDaysConfig, "加载SevenDays.xml 出错"},
-        {"VIP", &L::LoadVIPInfoConfig, "加载VIP.xml 出错"},
-        {"VIPPower", &L::LoadVIPPowerConfig, "加载VIPPower.xml 出错"},
-        {"LoadingTipsText", &L::LoadLoadingTipsTextConfig, "加载LoadingTipsText.xml 出错"},
-        {"FightScene", &L::LoadFightSceneNameConfig, "加载FightScene.xml 出错"},
-        {"Wonder", &L::LoadWonderConfig, "加载Wonder.xml 出错"},
-        {"Song", &L::LoadSongInfoConfig, "加载Song.xml 出错"},
-        {"Itemshop", &L::LoadVipItemBuyConfig, "加载Itemshop.xml 出错"},
-        {"Itembuyrule", &L::LoadVipItemBuyRuleConfig, "加载Itembuyrule.xml 出错"},
-        {"ActivityEntry", &L::LoadActivityEntryConfig, "加载ActivityEntry.xml 出错"},
-        {"GuildShop", &L::LoadGuildShopConfig, "加载GuildShop.xml 出错"},
-        {"GuildUpgrade", &L::LoadGuildUpgradeConfig, "加载GuildUpgrade.xml 出错"},
-        {"GuildConstruction", &L::LoadGuildConstructionConfig, "加载GuildConstruction.xml 出错"},
-        {"DeviceResolution", &L::LoadDeviceResolutionConfig, "加载DeviceResolution.xml 出错"},
-    };
-    return kTables;
+namespace {
+
+UGOperationData ReadOperation(const TbXmlNode& op) {
+    UGOperationData data;
+    data.note = ReadText(op, "Note");
+    data.type = GetIntFromText(op, "Type", false);
+    data.parameters = ReadText(op, "Parameters");
+    return data;
 }
+
+}  // namespace
 
 // ---- gifts and activities -------------------------------------------------------------------
 
-bool LoadDataFormXML::LoadLevelGiftConfig() {
+bool GiftLoaders::LoadLevelGiftConfig() {
     return ReadTable("LevelGift", "LevelGift/Property", [](const TbXmlNode& r) {
         LevelGiftInfo row;
         row.no = r.GetIntValue("No");
@@ -52,7 +32,7 @@ bool LoadDataFormXML::LoadLevelGiftConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadTimeGiftConfig() {
+bool GiftLoaders::LoadTimeGiftConfig() {
     return ReadTable("TimeGift", "TimeGift/Property", [](const TbXmlNode& r) {
         OnlinePackageInfo row;
         row.No = r.GetIntValue("No");
@@ -63,7 +43,7 @@ bool LoadDataFormXML::LoadTimeGiftConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadSevenDaysConfig() {
+bool GiftLoaders::LoadSevenDaysConfig() {
     return ReadTable("SevenDays", "SevenDays/Property", [](const TbXmlNode& r) {
         SevenDaysInfo row;
         row.No = r.GetIntValue("No");
@@ -93,7 +73,7 @@ bool LoadDataFormXML::LoadSevenDaysConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadWonderConfig() {
+bool GiftLoaders::LoadWonderConfig() {
     return ReadTable("Wonder", "Wonder/Property", [](const TbXmlNode& r) {
         PersistentActivityConfigData row;
         row.No = r.GetIntValue("No");
@@ -105,7 +85,7 @@ bool LoadDataFormXML::LoadWonderConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadActivityEntryConfig() {
+bool GiftLoaders::LoadActivityEntryConfig() {
     return ReadTable("ActivityEntry", "ActivityEntry/Property", [](const TbXmlNode& r) {
         ActivityEntry row;
         row.No = r.GetIntValue("No");
@@ -123,9 +103,9 @@ bool LoadDataFormXML::LoadActivityEntryConfig() {
     });
 }
 
-// ---- VIP, shop and sharing ----------------------------------------------------------------
+// ---- VIP, shop and sharing ------------------------------------------------------------------
 
-bool LoadDataFormXML::LoadVIPInfoConfig() {
+bool GiftLoaders::LoadVIPInfoConfig() {
     return ReadTable("VIP", "VIP/Property", [](const TbXmlNode& r) {
         VIPInfo row;
         row.m_VipLevel = r.GetIntValue("Lv");
@@ -139,7 +119,7 @@ bool LoadDataFormXML::LoadVIPInfoConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadVIPPowerConfig() {
+bool GiftLoaders::LoadVIPPowerConfig() {
     return ReadTable("VIPPower", "VIPPower/Property", [](const TbXmlNode& r) {
         VIPPower row;
         row.m_VipLevel = r.GetIntValue("VIPLevel");
@@ -150,7 +130,7 @@ bool LoadDataFormXML::LoadVIPPowerConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadVipItemBuyConfig() {
+bool GiftLoaders::LoadVipItemBuyConfig() {
     return ReadTable("Itemshop", "Object/Property", [](const TbXmlNode& r) {
         VIPItemBuy row;
         row.mName = GetTrimmedText(r, "Name");
@@ -162,7 +142,7 @@ bool LoadDataFormXML::LoadVipItemBuyConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadVipItemBuyRuleConfig() {
+bool GiftLoaders::LoadVipItemBuyRuleConfig() {
     return ReadTable("Itembuyrule", "ItemBuyRule/Property", [](const TbXmlNode& r) {
         const int32_t id = r.GetIntValue("No");
         VIPItemBuyRule row;
@@ -174,7 +154,7 @@ bool LoadDataFormXML::LoadVipItemBuyRuleConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadShareInfoConfig() {
+bool GiftLoaders::LoadShareInfoConfig() {
     return ReadTable("ShareInfo", "ShareInfo/Property", [](const TbXmlNode& r) {
         const int32_t type = r.GetIntValue("Type");
         WeChatShareInfo row;
@@ -186,7 +166,7 @@ bool LoadDataFormXML::LoadShareInfoConfig() {
 
 // ---- guild ----------------------------------------------------------------------------------
 
-bool LoadDataFormXML::LoadGuildShopConfig() {
+bool GiftLoaders::LoadGuildShopConfig() {
     return ReadTable("GuildShop", "GuildShop/Item", [](const TbXmlNode& r) {
         GuildShopItemInfo row;
         row.No = r.GetIntValue("No");
@@ -196,7 +176,7 @@ bool LoadDataFormXML::LoadGuildShopConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadGuildUpgradeConfig() {
+bool GiftLoaders::LoadGuildUpgradeConfig() {
     return ReadTable("GuildUpgrade", "GuildUpgrade/Property", [](const TbXmlNode& r) {
         GuildUpgradeInfo row;
         row.No = r.GetIntValue("No");
@@ -209,7 +189,7 @@ bool LoadDataFormXML::LoadGuildUpgradeConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadGuildConstructionConfig() {
+bool GiftLoaders::LoadGuildConstructionConfig() {
     return ReadTable("GuildConstruction", "GuildConstruction/Property", [](const TbXmlNode& r) {
         GuildConstructionInfo row;
         row.No = r.GetIntValue("No");
@@ -223,46 +203,9 @@ bool LoadDataFormXML::LoadGuildConstructionConfig() {
     });
 }
 
-// ---- screen layouts -------------------------------------------------------------------------
+// ---- tutorial, unlocks and notices ----------------------------------------------------------
 
-bool LoadDataFormXML::LoadUIHeroScaleConfig() {
-    return ReadTable("UiHeroScale", "UiHeroScale/Property", [](const TbXmlNode& r) {
-        UIHeroScaleXMLInfo row;
-        row.No = r.GetIntValue("No");
-        row.HeroPosition = GetXYZVector(r, "X", "Y", "Z");
-        row.scale = r.GetFloatValue("Scale");
-        row.heroAngles = engine::Vector3(0, r.GetFloatValue("Angles"), 0);
-        row.Action = ReadText(r, "Action");
-        row.PlayAnimation = ReadText(r, "Idle");
-        row.ClipStr = ReadText(r, "ClipStr");
-        row.HideHorse = ReadText(r, "HideHorse");
-        XmlFile::Instance().AddUIHeroScale(std::move(row));
-    });
-}
-
-bool LoadDataFormXML::LoadUINpcScaleConfig() {
-    return ReadTable("UiNpcScale", "UiNpcScale/Property", [](const TbXmlNode& r) {
-        UINpcScaleXMLInfo row;
-        row.No = r.GetIntValue("No");
-        row.npcPosition = GetXYZVector(r, "X", "Y", "Z");
-        row.scale = r.GetFloatValue("Scale");
-        row.npcAngles = engine::Vector3(0, r.GetFloatValue("Angles"), 0);
-        XmlFile::Instance().AddUINpcScale(std::move(row));
-    });
-}
-
-bool LoadDataFormXML::LoadUISmallPortrait() {
-    return ReadTable("UiSmallPortrait", "UiSmallPortrait/Property", [](const TbXmlNode& r) {
-        UISmallPortraitXMLInfo row;
-        row.No = r.GetIntValue("No");
-        row.Pos = engine::Vector3(r.GetFloatValue("X"), r.GetFloatValue("Y"), 0);
-        XmlFile::Instance().AddUISmallPortrait(std::move(row));
-    });
-}
-
-// ---- tutorial and unlocks -------------------------------------------------------------------
-
-bool LoadDataFormXML::LoadUserGuideTipsInfo() {
+bool GiftLoaders::LoadUserGuideTipsInfo() {
     return ReadTable("UserGuideTips", "UserGuideTips/Tips", [](const TbXmlNode& r) {
         UserGuideTipsInfo row;
         row.Id = r.GetIntValue("Id");
@@ -275,19 +218,7 @@ bool LoadDataFormXML::LoadUserGuideTipsInfo() {
     });
 }
 
-namespace {
-
-UGOperationData ReadOperation(const TbXmlNode& op) {
-    UGOperationData data;
-    data.note = ReadText(op, "Note");
-    data.type = GetIntFromText(op, "Type", false);
-    data.parameters = ReadText(op, "Parameters");
-    return data;
-}
-
-}  // namespace
-
-bool LoadDataFormXML::LoadUserGuideConfig() {
+bool GiftLoaders::LoadUserGuideConfig() {
     return ReadTable("UserGuideConfig", "UserGuideConfig/StateOperation", [](const TbXmlNode& r) {
         UGStateOperationData row;
         row.no = GetIntFromText(r, "No", true);
@@ -304,7 +235,7 @@ bool LoadDataFormXML::LoadUserGuideConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadUserGuideTrigger() {
+bool GiftLoaders::LoadUserGuideTrigger() {
     return ReadTable("UserGuideTrigger", "UserGuideTrigger/CheckPoints", [](const TbXmlNode& r) {
         UGCheckPointsData row;
         row.no = GetIntFromText(r, "No", true);
@@ -324,7 +255,7 @@ bool LoadDataFormXML::LoadUserGuideTrigger() {
     });
 }
 
-bool LoadDataFormXML::LoadFunctionOpen() {
+bool GiftLoaders::LoadFunctionOpen() {
     return ReadTable("FunctionOpen", "FunctionOpen/Property", [](const TbXmlNode& r) {
         FunctionOpenInfo row;
         row.no = r.GetIntValue("No");
@@ -335,9 +266,7 @@ bool LoadDataFormXML::LoadFunctionOpen() {
     });
 }
 
-// ---- notices, emoticons, city patrols, tips, songs, devices ---------------------------------
-
-bool LoadDataFormXML::LoadNotifyConfig() {
+bool GiftLoaders::LoadNotifyConfig() {
     return ReadTable("Notify", "Notify/Property", [](const TbXmlNode& r) {
         NotifyInfo row;
         row.notifyType = r.GetIntValue("NotifyType");
@@ -352,69 +281,66 @@ bool LoadDataFormXML::LoadNotifyConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadEmoticonConfig() {
-    return ReadTable("Emoticon", "root/emoticon", [](const TbXmlNode& r) {
-        std::string symbol = ReadText(r, "symbol");
-        std::string sprite = ReadText(r, "sprite");
-        const int32_t width = r.GetIntValue("width");
-        const int32_t height = r.GetIntValue("height");
-        const bool isAnimation = r.GetBooleanValue("isAnimation");
-        XmlFile::Instance().AddEmoticonInfo(
-            Emoticon(std::move(symbol), std::move(sprite), width, height, isAnimation));
-    });
-}
+// ---- tasks, activities, shops and gold purchases --------------------------------------------
 
-bool LoadDataFormXML::LoadScenePatrolConfig() {
-    return ReadTable("ScenePatrol", "ScenePatrol/Scene", [](const TbXmlNode& r) {
-        ScenePatrolInfo row;
-        row.sceneNo = r.GetIntValue("No");
-        for (const TbXmlNode* property : ChildRows(r, "Property", false)) {
-            ScenePatrolInfo::PointInfo route;
-            route.npcNo = property->GetIntValue("No");
-            for (const TbXmlNode* point : ChildRows(*property, "Point", false)) {
-                route.pointList.push_back(GetXYZVector(*point, "PositionX", "PositionY", "PositionZ"));
-                route.idleTimeList.push_back(point->GetIntValue("IdleTime"));
-                route.moveSpeedList.push_back(static_cast<float>(point->GetIntValue("MoveSpeed")));
-            }
-            // NPC 0 is the player's own route; a later one replaces an earlier one.
-            if (route.npcNo != 0)
-                row.npcPointInfoList.push_back(std::move(route));
-            else
-                row.selfPointInfo = std::move(route);
-        }
-        XmlFile::Instance().AddScenePatrolInfo(std::move(row));
-    });
-}
-
-bool LoadDataFormXML::LoadLoadingTipsTextConfig() {
-    return ReadTable("LoadingTipsText", "LoadingTipsText/Property",
-                     [](const TbXmlNode& r) { XmlFile::Instance().AddLoadingTipsText(ReadText(r, "Text")); });
-}
-
-bool LoadDataFormXML::LoadFightSceneNameConfig() {
-    return ReadTable("FightScene", "FightScene/Property",
-                     [](const TbXmlNode& r) { XmlFile::Instance().AddFightSceneName(ReadText(r, "Scene")); });
-}
-
-bool LoadDataFormXML::LoadSongInfoConfig() {
-    return ReadTable("Song", "Song/Property", [](const TbXmlNode& r) {
-        SongInfo row;
+bool GiftLoaders::LoadTaskConfig() {
+    return ReadTable("Task", "Task/Property", [](const TbXmlNode& r) {
+        TaskInfo row;
         row.No = r.GetIntValue("No");
         row.Name = ReadText(r, "Name");
-        row.Position = r.GetFloatValue("Position");
-        row.StartMoveTime = r.GetFloatValue("StartMoveTime");
-        row.MoveTime = r.GetFloatValue("MoveTime");
-        XmlFile::Instance().AddSongInfo(std::move(row));
+        row.Type = r.GetIntValue("Type");
+        row.ShowCondition = ReadText(r, "ShowCondition");
+        row.FinishCondition = ReadText(r, "FinishCondition");
+        row.Spec = ReadText(r, "Spec");
+        row.PrizeNo = ReadText(r, "PrizeNo");
+        const std::string npc = ReadText(r, "Npc");
+        row.NPCNo = npc.empty() ? std::vector<int32_t>{0, 0, 0} : ParseIntList(npc);
+        row.NPCStoryNo = r.GetIntValue("StoyId");
+        XmlFile::Instance().AddTaskInfo(std::move(row));
     });
 }
 
-bool LoadDataFormXML::LoadDeviceResolutionConfig() {
-    return ReadTable("DeviceResolution", "Root/Device", [](const TbXmlNode& r) {
-        DeviceResolutionXmlInfo row;
+bool GiftLoaders::LoadActiveConfig() {
+    return ReadTable("Activity", "Activity/Property", [](const TbXmlNode& r) {
+        ActiveInfo row;
+        row.No = r.GetIntValue("No");
+        row.Name = ReadText(r, "Name");
+        row.Explain = ReadText(r, "Explain");
+        XmlFile::Instance().AddActivityInfo(std::move(row));
+    });
+}
+
+bool GiftLoaders::LoadShopBuyConfig() {
+    return ReadTable("ShopBuy", "ShopBuy/Property", [](const TbXmlNode& r) {
+        ShopBuyInfo row;
+        row.No = r.GetIntValue("No");
+        row.Name = ReadText(r, "Name");
+        row.AutoRefreshTime = ReadText(r, "AutoRefreshTime");
+        for (const TbXmlNode* f : ChildRows(r, "Refresh", true)) {
+            ShopBuyInfo::Refresh& refresh = row.RefreshList.emplace_back();
+            refresh.No = f->GetIntValue("No");
+            refresh.Condition = ReadText(*f, "Condition");
+        }
+        XmlFile::Instance().AddShopBuyInfo(std::move(row));
+    });
+}
+
+bool GiftLoaders::LoadGoldBuy() {
+    return ReadTable("GoldBuy", "GoldBuy/Property", [](const TbXmlNode& r) {
+        GoldBuyInfo row;
+        row.no = r.GetByteValue("No");
+        row.type = r.GetByteValue("Type");
         row.name = ReadText(r, "Name");
-        row.width = r.GetIntValue("Width");
-        row.height = r.GetIntValue("Height");
-        XmlFile::Instance().AddDeviceResolutionXmlInfo(std::move(row));
+        for (const TbXmlNode* p : ChildRows(r, "Property", true)) {
+            GoldBuyInfo::BuyTimesInfo& step = row.propertyList.emplace_back();
+            step.no = p->GetByteValue("No");
+            step.name = ReadText(*p, "Name");
+            step.gold = p->GetShortValue("Gold");
+            step.condition = ReadText(*p, "Condition");
+            step.gain = p->GetIntValue("Gain");
+            step.mulRandNo = p->GetByteValue("MulRandNo");
+        }
+        XmlFile::Instance().AddGoldBuyInfo(std::move(row));
     });
 }
 

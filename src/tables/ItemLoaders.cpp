@@ -1,12 +1,19 @@
-// Loaders of the equipment, suit, suit effect, strengthening and magic item tables.
+// Loaders of the item tables: props, prop bags, snatches, chests and their kinds, prop
+// attributes, gem recipes; equipment, suits, suit effects, strengthening and magic items;
+// chip recipes and awakening materials. Declared in ItemLoaders.h.
+#include "tables/ItemLoaders.h"
+
+#include <map>
 #include <string>
 #include <tuple>
 
 #include "tables/LoadDataFormXML.h"
+#include "tables/TableHandOver.h"
 #include "tables/TableLoading.h"
 #include "tables/XmlFile.h"
 
 namespace game {
+
 namespace {
 
 // "skill,level": exactly the first two parts as integers; fewer parts is a broken table.
@@ -40,7 +47,140 @@ MagicInfo::MagicLvAttriInfo ReadMagicLevel(const TbXmlNode& n) {
 
 }  // namespace
 
-bool LoadDataFormXML::LoadEquipInfoConfig() {
+// ---- props, prop bags, chests and gems ------------------------------------------------------
+
+bool ItemLoaders::LoadPropInfoConfig() {
+    return ReadTable("Prop", "Prop/Property", [](const TbXmlNode& r) {
+        PropInfo row;
+        row.no = r.GetIntValue("No");
+        row.icon = ReadText(r, "Icon");
+        row.name = ReadText(r, "Name");
+        row.useLv = r.GetIntValue("UseLv");
+        row.explain = ReadText(r, "Explain");
+        row.type = static_cast<PropInfo::PropType>(r.GetIntValue("Type"));
+        row.subType = static_cast<PropInfo::PropSubType>(r.GetIntValue("SubType"));
+        row.useParam = r.GetIntValue("UseParam");
+        row.useCondition = r.GetIntValue("UseCondition");
+        row.sellPrice = r.GetIntValue("Sell");
+        row.color = r.GetIntValue("Colour");
+        const auto ways = ChildRows(r, "Way", false);
+        row.fbItemList.reserve(ways.size());
+        for (const TbXmlNode* w : ways) {
+            FbItemInfo& way = row.fbItemList.emplace_back();
+            way.No = w->GetIntValue("No");
+            way.SpName = ReadText(*w, "SpName");
+            way.OutputType = w->GetIntValue("OutputType");
+            way.ChallengeType = w->GetByteValue("ChallengeType");
+            way.Chapter = w->GetIntValue("Chapter");
+            way.Gate = w->GetIntValue("Gate");
+            way.DropDesc = ReadText(*w, "Drop");
+        }
+        XmlFile::Instance().AddPropInfo(std::move(row));
+    });
+}
+
+bool ItemLoaders::LoadPropBagConfig() {
+    return ReadTable("PropBag", "PropBag/Property", [](const TbXmlNode& r) {
+        PropBagInfo row;
+        row.No = r.GetIntValue("No");
+        row.TypeName = ReadText(r, "Type");
+        for (const TbXmlNode* i : ChildRows(r, "Item", true)) {
+            PropBagInfo::Item& item = row.ItemList.emplace_back();
+            item.ItemName = ReadText(*i, "Item");
+            item.minNum = i->GetIntValue("minNum");
+            item.maxNum = i->GetIntValue("maxNum");
+        }
+        XmlFile::Instance().AddPropBagInfo(std::move(row));
+    });
+}
+
+bool ItemLoaders::LoadSnatchConfig() {
+    return ReadTable("Snatch", "Snatch/Property", [](const TbXmlNode& r) {
+        SnatchInfo row;
+        row.No = r.GetIntValue("No");
+        row.Name = ReadText(r, "Name");
+        for (const TbXmlNode* i : ChildRows(r, "Item", true)) {
+            SnatchInfo::Item& item = row.ItemList.emplace_back();
+            item.No = i->GetIntValue("No");
+            item.Prop = ReadText(*i, "Prop");
+            item.Name = ReadText(*i, "Name");
+            item.Icon = ReadText(*i, "Icon");
+            item.Num = i->GetIntValue("Num");
+            for (const TbXmlNode* p : ChildRows(*i, "Patch", true)) {
+                SnatchInfo::Item::Patch& patch = item.PatchList.emplace_back();
+                patch.No = p->GetIntValue("No");
+                patch.Prop = ReadText(*p, "Prop");
+                patch.Name = ReadText(*p, "Name");
+                patch.Icon = ReadText(*p, "Icon");
+            }
+        }
+        XmlFile::Instance().AddSnatchItemInfo(std::move(row));
+    });
+}
+
+bool ItemLoaders::LoadChestConfig() {
+    return ReadTable("RecruitDepotWare", "RecruitDepot/Property", [](const TbXmlNode& r) {
+        RecruitDepotInfo row;
+        row.No = r.GetIntValue("No");
+        row.Name = ReadText(r, "Name");
+        for (const TbXmlNode* i : ChildRows(r, "Item", true)) {
+            RecruitDepotInfo::Item& item = row.ItemList.emplace_back();
+            item.No = i->GetIntValue("ItemNo");
+            item.Num = i->GetIntValue("Num");
+        }
+        XmlFile::Instance().AddRecruitDepotItemInfo(std::move(row));
+    });
+}
+
+bool ItemLoaders::LoadChestKindInfoConfig() {
+    return ReadTable("ChestKind", "ChestKind/Property", [](const TbXmlNode& r) {
+        ChestKindInfo row;
+        row.id = r.GetIntValue("No");
+        row.name = ReadText(r, "Name");
+        row.condition = LoadDataFormXML::ConditionResolve(ReadText(r, "Condition"));
+        row.discount = ReadText(r, "Discount");
+        XmlFile::Instance().AddChestKindInfo(std::move(row));
+    });
+}
+
+bool ItemLoaders::LoadPropAttributeConfig() {
+    static constexpr std::string_view kTypeNames[] = {
+        "Hp",        "Attack",       "MagicAttack",    "Crit",          "CritAvo",
+        "SkillCrit", "SkillCritAvo", "IgnorAttackAvo", "IgnorMagicAvo", "Miss",
+        "Hit",       "AttackDef",    "MagicDef"};
+    return ReadTable("PropAttribute", "PropAttribute/Property", [](const TbXmlNode& r) {
+        PropAttributeInfo row;
+        row.no = r.GetIntValue("No");
+        row.explain = ReadText(r, "Explain");
+        row.name = ReadText(r, "Name");
+        row.num = r.GetIntValue("Addnum");
+        const std::string type = ReadText(r, "Type");
+        for (size_t i = 0; i < std::size(kTypeNames); ++i) {
+            if (type == kTypeNames[i]) {
+                row.type = static_cast<PropAttributeInfo::PropAttributeType>(i + 1);
+                break;
+            }
+        }
+        XmlFile::Instance().AddPropAttributeInfo(std::move(row));
+    });
+}
+
+bool ItemLoaders::LoadGemComposeConfig() {
+    return ReadTable("GemCompose", "GemCompose/Property", [](const TbXmlNode& r) {
+        GemComposeInfo row;
+        row.no = r.GetIntValue("No");
+        row.lv = r.GetIntValue("Level");
+        row.materialNo = r.GetIntValue("Material");
+        row.materialNum = r.GetIntValue("Num");
+        row.cost = r.GetIntValue("Silver");
+        row.removeCost = r.GetIntValue("Money");
+        XmlFile::Instance().AddGemComposeInfo(std::move(row));
+    });
+}
+
+// ---- equipment and magic items --------------------------------------------------------------
+
+bool ItemLoaders::LoadEquipInfoConfig() {
     return ReadTable("Equip", "Equip/Property", [](const TbXmlNode& r) {
         EquipInfo row;
         row.No = r.GetIntValue("No");
@@ -134,7 +274,7 @@ bool LoadDataFormXML::LoadEquipInfoConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadEquipSuitInfoConfig() {
+bool ItemLoaders::LoadEquipSuitInfoConfig() {
     return ReadTable("EquipSuit", "EquipSuit/Property", [](const TbXmlNode& r) {
         EquipSuitInfo row;
         row.No = r.GetIntValue("No");
@@ -147,7 +287,7 @@ bool LoadDataFormXML::LoadEquipSuitInfoConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadEquipEffectInfoConfig() {
+bool ItemLoaders::LoadEquipEffectInfoConfig() {
     return ReadTable("EquipEffect", "EquipEffect/Property", [](const TbXmlNode& r) {
         EquipEffectInfo row;
         row.No = r.GetIntValue("No");
@@ -160,7 +300,7 @@ bool LoadDataFormXML::LoadEquipEffectInfoConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadEquipStrengthen() {
+bool ItemLoaders::LoadEquipStrengthen() {
     return ReadTable("EquipStrengthen", "EquipStrengthen/Property", [](const TbXmlNode& r) {
         EquipStrengthenInfo row;
         row.No = r.GetIntValue("No");
@@ -173,7 +313,7 @@ bool LoadDataFormXML::LoadEquipStrengthen() {
     });
 }
 
-bool LoadDataFormXML::LoadMagicConfig() {
+bool ItemLoaders::LoadMagicConfig() {
     return ReadTable("Magic", "Magic/Property", [](const TbXmlNode& r) {
         MagicInfo row;
         row.no = r.GetIntValue("No");
@@ -204,13 +344,13 @@ bool LoadDataFormXML::LoadMagicConfig() {
     });
 }
 
-bool LoadDataFormXML::LoadMagicExpConfig() {
+bool ItemLoaders::LoadMagicExpConfig() {
     return ReadTable("MagicExp", "MagicExp/Property", [](const TbXmlNode& r) {
         XmlFile::Instance().AddMagicExpInfo({r.GetIntValue("Lv"), r.GetIntValue("Exp")});
     });
 }
 
-bool LoadDataFormXML::LoadMagicSuitConfig() {
+bool ItemLoaders::LoadMagicSuitConfig() {
     return ReadTable("MagicSuit", "MagicSuit/Property", [](const TbXmlNode& r) {
         MagicSuitInfo row;
         row.no = r.GetIntValue("No");
@@ -229,6 +369,39 @@ bool LoadDataFormXML::LoadMagicSuitConfig() {
                 bonus.attriNum = i->GetIntValue("Effect");
         }
         XmlFile::Instance().AddMagicSuitInfo(std::move(row));
+    });
+}
+
+// ---- chips and awakening materials ----------------------------------------------------------
+
+bool ItemLoaders::LoadChipCompose() {
+    return ReadTable("ChipCompose", "ChipCompose/Property", [](const TbXmlNode& r) {
+        ChipComposeInfo row;
+        row.No = r.GetIntValue("No");
+        row.Name = ReadText(r, "Name");
+        for (const TbXmlNode* i : ChildRows(r, "Item", false)) {
+            if (!row.ComposeItemList) row.ComposeItemList.emplace();
+            ChipComposeInfo::ComposeItemInfo& item = row.ComposeItemList->emplace_back();
+            item.ChipNo = i->GetIntValue("ChipNo");
+            item.ChipCount = i->GetIntValue("ChipCount");
+        }
+        XmlFile::Instance().AddChipComposeMapInfo(std::move(row));
+    });
+}
+
+bool ItemLoaders::LoadAwakenMaterialDetailInfo() {
+    return ReadTable("AwakenMaterialDetail", "AwakenMaterialDetail/Property", [](const TbXmlNode& r) {
+        AwakenMaterialDetailInfo row;
+        row.No = r.GetIntValue("No");
+        for (const TbXmlNode* c : ChildRows(r, "Compose", false)) {
+            if (!row.ComposeList) row.ComposeList.emplace();
+            row.ComposeList->push_back({c->GetIntValue("ComposeNo")});
+        }
+        for (const TbXmlNode* h : ChildRows(r, "Hero", false)) {
+            if (!row.HeroList) row.HeroList.emplace();
+            row.HeroList->push_back({h->GetIntValue("HeroNo"), h->GetByteValue("Colour")});
+        }
+        XmlFile::Instance().AddAwakenMaterialDetailInfo(std::move(row));
     });
 }
 
