@@ -30,6 +30,7 @@
 #include "peers/StageScripts.h"
 #include "platform/engine/Resources.h"
 #include "protocol/pve/PVEMsgReceiver.h"
+#include "support/GameLayerNames.h"
 #include "support/PeerLink.h"
 #include "tables/LoadDataFormXML.h"
 #include "tables/TableResources.h"
@@ -68,7 +69,7 @@ protected:
                             t.LoadArmsDifference(), t.LoadNewNpcInfo(), t.LoadMonsterInfo(), t.LoadUserGuideTipsInfo(),
                             t.LoadUserGuideConfig(), t.LoadUserGuideTrigger()})
             ASSERT_TRUE(loaded);
-        engine::LayerMask::SetLayerName(20, "UserGuide");
+        game::GameLayers::Define();
         game::NetMessageConfig::getInstance().Reset();
         ASSERT_TRUE(game::NetMessageConfig::getInstance().loadConfig());
         game::Client::GameSocket().setCryptoType(0);
@@ -100,7 +101,7 @@ protected:
         game::Client::NetMessageDispather().Clear();
         game::NetMessageConfig::getInstance().Reset();
         game::RoleMsgReceiver::ClearCacheData();
-        engine::LayerMask::SetLayerName(20, "");
+        testsupport::ClearGameLayerNames();
         BattleScene::TearDown();
     }
     std::vector<int32_t> Received() const {

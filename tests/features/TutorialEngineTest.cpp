@@ -25,6 +25,7 @@
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
+#include "support/GameLayerNames.h"
 #include "support/LogCapture.h"
 #include "support/PanelWorld.h"
 #include "tables/XmlFile.h"
@@ -75,7 +76,7 @@ class TutorialEngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         XmlFile::Reset();
-        engine::LayerMask::SetLayerName(9, "UserGuide");
+        game::GameLayers::Define();
         GameObject* root = world.root();
         // The scene's UI camera sits below the engine object.
         world.camera()->gameObject()->AddComponent<engine::Camera>()->cullingMask = 1 << 5;
@@ -108,7 +109,7 @@ protected:
     }
     void TearDown() override {
         XmlFile::Reset();
-        engine::LayerMask::SetLayerName(9, "");
+        testsupport::ClearGameLayerNames();
     }
     static GameObject* Child(GameObject* parent, const std::string& name) {
         GameObject* go = GameObject::Create(name);
@@ -245,7 +246,7 @@ TEST_F(TutorialEngineTest, ANewStateClearsHighlightsButKeepsPointers) {
     AddState(51, {}, {Op(999, "ended")});
     AddState(52, {});
     engine_->StateStart(50);
-    EXPECT_EQ(btn->layer(), 9);
+    EXPECT_EQ(btn->layer(), GameLayers::kUserGuide);
     EXPECT_TRUE(guideCam->activeSelf());
     EXPECT_TRUE(engine_->IsInHighlightMode());
     EXPECT_EQ(world.camera()->gameObject()->GetComponent<widgets::UICamera>()->eventReceiverMask, -1)
