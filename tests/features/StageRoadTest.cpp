@@ -277,8 +277,9 @@ protected:
         // nothing else may be left on it.
         engine::Transform* rig = tutorial->m_CameraObject->transform();
         for (engine::Transform* t : engine::FindObjectsOfType<engine::Transform>())
-            if (!t->IsChildOf(rig) && !(next && t->IsChildOf(next->transform())))
+            if (!t->IsChildOf(rig) && !(next && t->IsChildOf(next->transform()))) {
                 EXPECT_NE(t->gameObject()->layer(), kGuideLayer) << after << ": " << t->gameObject()->name() << " still lifted";
+            }
     }
     // What a tap at the centre of that object would reach.
     engine::GameObject* HitAt(const std::string& path) const {
@@ -336,6 +337,7 @@ TEST_F(TutorialRoadTest, TheSampleTutorialIsWalkedByTapsFromTheCityToTheStartBut
     EXPECT_EQ(tutorial->curState, 100) << "a tap inside 0.3 s does nothing";
     ASSERT_TRUE(RunUntil([] { return UIMgr::Instance() && !UIMgr::Instance()->GetOpenUI("LoadingPanel"); }));
     world.AdvanceRealTime(0.3f);
+    const int battleLayer = world.FindAny(battle)->layer();
     ASSERT_TRUE(world.Tap(kTips));
     EXPECT_EQ(tutorial->curState, 101);
 
@@ -353,7 +355,7 @@ TEST_F(TutorialRoadTest, TheSampleTutorialIsWalkedByTapsFromTheCityToTheStartBut
     ASSERT_TRUE(peer.WaitFor(1, 5s, UserGuide::SERVER_SETUSERGUIDE_REQ));
     EXPECT_EQ(LastMarks(), "1,1,1,1,1,1");
     ExpectNothingLeft("the battle button");
-    EXPECT_NE(button->layer(), kGuideLayer);
+    EXPECT_EQ(button->layer(), battleLayer) << "put back on its own layer";
 
     // The walk ends at the stage NPC: the selection points at the first stage card.
     ASSERT_TRUE(RunUntil([] { return PassSelectPanel::Instance() != nullptr; }, 20.0f)) << "the walk reached the stage NPC";

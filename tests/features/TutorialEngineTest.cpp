@@ -268,6 +268,10 @@ TEST_F(TutorialEngineTest, ANewStateClearsHighlightsButKeepsPointers) {
 
 TEST_F(TutorialEngineTest, APointedTapEndsTheStateAndLeavesNoPointer) {
     GameObject* btn = Button("Go");
+    // A widget of the interface's layer, with a child: lifted together, put back together.
+    btn->set_layer(GameLayers::kNGUI);
+    GameObject* label = Child(btn, "Label");
+    label->set_layer(GameLayers::kNGUI);
     int clicks = 0;
     widgets::UIEventListener::Get(btn)->onClick = widgets::UIEventListener::VoidDelegate::Handler(
         &clicks, [&clicks](GameObject*) { ++clicks; });
@@ -275,6 +279,7 @@ TEST_F(TutorialEngineTest, APointedTapEndsTheStateAndLeavesNoPointer) {
     engine_->StateStart(60);
     engine::Ref<GameObject> arrow = btn->GetComponent<UGNotifyClickItem>()->arrow;
     EXPECT_FALSE(arrow->activeSelf());
+    EXPECT_EQ(label->layer(), GameLayers::kUserGuide);
     world.Advance(0.25f);
     EXPECT_TRUE(arrow->activeSelf()) << "shown after its delay";
     ASSERT_TRUE(world.Tap("UI Root/Camera/Go"));
@@ -284,7 +289,8 @@ TEST_F(TutorialEngineTest, APointedTapEndsTheStateAndLeavesNoPointer) {
     EXPECT_FALSE(arrow);
     EXPECT_EQ(btn->GetComponent<UGNotifyClickItem>(), nullptr);
     EXPECT_FALSE(engine_->IsInHighlightMode());
-    EXPECT_EQ(btn->layer(), 0);
+    EXPECT_EQ(btn->layer(), GameLayers::kNGUI);
+    EXPECT_EQ(label->layer(), GameLayers::kNGUI);
     EXPECT_FALSE(guideCam->activeSelf());
 }
 
