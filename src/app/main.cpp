@@ -54,6 +54,7 @@
 #include "platform/widgets/WidgetDump.h"
 #include "startup/ConfigValues.h"
 #include "startup/GameConfigUpdater.h"
+#include "startup/GameLayers.h"
 #include "ui/UIMgr.h"
 
 namespace {
@@ -406,6 +407,7 @@ int main(int argc, char** argv) {
 
     engine::Runtime& runtime = engine::Runtime::Instance();
     runtime.Boot();
+    game::GameLayers::Define();  // before the first scene: its prefabs name their layers
     SetUpLocalPhone();
     game::native::UnityAppController::Instance().didFinishLaunchingWithOptions({});
     engine::Application::set_isPlaying(true);

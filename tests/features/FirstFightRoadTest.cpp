@@ -30,6 +30,7 @@
 #include "peers/StageScripts.h"
 #include "platform/engine/Resources.h"
 #include "protocol/pve/PVEMsgReceiver.h"
+#include "support/GameLayerNames.h"
 #include "support/PeerLink.h"
 #include "tables/LoadDataFormXML.h"
 #include "tables/TableResources.h"
@@ -63,12 +64,14 @@ protected:
                                     {game::LoadDataFormXML::GiftTables(), "VIP"},
                                     {game::LoadDataFormXML::HeroStageTables(), "Equip"}})
             for (const auto& table : tables)
-                if (table.table == name) ASSERT_TRUE(t.Run(table)) << name;
+                if (table.table == name) {
+                    ASSERT_TRUE(t.Run(table)) << name;
+                }
         for (bool loaded : {t.LoadFixedTextConfig(), t.LoadSkillUpConfig(), t.LoadHeroInfo(), t.LoadPassChallenge(),
                             t.LoadArmsDifference(), t.LoadNewNpcInfo(), t.LoadMonsterInfo(), t.LoadUserGuideTipsInfo(),
                             t.LoadUserGuideConfig(), t.LoadUserGuideTrigger()})
             ASSERT_TRUE(loaded);
-        engine::LayerMask::SetLayerName(20, "UserGuide");
+        game::GameLayers::Define();
         game::NetMessageConfig::getInstance().Reset();
         ASSERT_TRUE(game::NetMessageConfig::getInstance().loadConfig());
         game::Client::GameSocket().setCryptoType(0);
@@ -100,7 +103,7 @@ protected:
         game::Client::NetMessageDispather().Clear();
         game::NetMessageConfig::getInstance().Reset();
         game::RoleMsgReceiver::ClearCacheData();
-        engine::LayerMask::SetLayerName(20, "");
+        testsupport::ClearGameLayerNames();
         BattleScene::TearDown();
     }
     std::vector<int32_t> Received() const {

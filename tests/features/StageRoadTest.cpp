@@ -50,6 +50,7 @@
 #include "protocol/scene/SceneMsgReceiver.h"
 #include "protocol/scene/SceneMsgSender.h"
 #include "startup/LoadingMgr.h"
+#include "support/GameLayerNames.h"
 #include "support/PeerLink.h"
 #include "support/ResourceCopy.h"
 #include "ui/UIMgr.h"
@@ -245,12 +246,12 @@ TEST_F(StageRoadTest, TheStageListNoticeMarksTheNewStageOnTheOpenSelection) {
 // tap nothing of the tutorial is left on screen.
 class TutorialRoadTest : public StageRoadTest {
 protected:
-    static constexpr int kGuideLayer = 20;
+    static constexpr int kGuideLayer = GameLayers::kUserGuide;
     void SetUp() override {
         StageRoadTest::SetUp();
         // The city's tables include the tutorial's.
         ASSERT_NE(XmlFile::Instance().GetUGCheckPointsDataDict().Find(6), nullptr);
-        engine::LayerMask::SetLayerName(kGuideLayer, "UserGuide");
+        game::GameLayers::Define();
         guide = engine::GameObject::Find("MessageReceiver")->AddComponent<UserGuide>();
         tutorial = tutorialtest::BuildRig(world.root());
         // A new role: only the first stage is open.
@@ -260,7 +261,7 @@ protected:
         pve.newUnlockedPass.clear();
     }
     void TearDown() override {
-        engine::LayerMask::SetLayerName(kGuideLayer, "");
+        testsupport::ClearGameLayerNames();
         StageRoadTest::TearDown();
     }
     // Nothing of the tutorial on screen: no mask, no guide camera, no highlight, no pointer (but
@@ -272,8 +273,18 @@ protected:
         EXPECT_FALSE(tutorial->IsInHighlightMode()) << after;
         for (UGNotifyClickItem* item : engine::FindObjectsOfType<UGNotifyClickItem>())
             EXPECT_EQ(item->gameObject(), next) << after << ": a pointer left on " << item->gameObject()->name();
+        // The rig itself lives on the tutorial's layer, and so does the next state's pointer;
+        // nothing else may be left on it.
+        engine::Transform* rig = tutorial->m_CameraObject->transform();
         for (engine::Transform* t : engine::FindObjectsOfType<engine::Transform>())
-            EXPECT_NE(t->gameObject()->layer(), kGuideLayer) << after << ": " << t->gameObject()->name() << " still lifted";
+            if (!t->IsChildOf(rig) && !(next && t->IsChildOf(next->transform()))) {
+                EXPECT_NE(t->gameObject()->layer(), kGuideLayer) << after << ": " << t->gameObject()->name() << " still lifted";
+            }
+    }
+    // What a tap at the centre of that object would reach.
+    engine::GameObject* HitAt(const std::string& path) const {
+        engine::Vector2 at;
+        return world.CenterOf(path, at) ? widgets::UICamera::Raycast(at) : nullptr;
     }
     // The marks of the last progress the peer was sent: the text that ends its payload.
     std::string LastMarks() const {
@@ -313,25 +324,38 @@ TEST_F(TutorialRoadTest, TheSampleTutorialIsWalkedByTapsFromTheCityToTheStartBut
     const char* kTips = "UI Root/UserGuideCamera/Panel/Anchor/PanelTips";
     ASSERT_TRUE(world.FindAny(kTips)->activeInHierarchy());
     EXPECT_TRUE(world.FindAny("UI Root/UserGuideCamera/Panel/Mask")->activeInHierarchy());
+    // The tip is drawn and answered by the guide camera, and it takes a tap anywhere: the city's
+    // battle button under it is not reached.
+    const std::string battle = "UI Root/Camera/MainUIPanel/Left/Battle";
+    engine::GameObject* tip = world.FindAny(kTips);
+    EXPECT_EQ(tip->layer(), kGuideLayer);
+    EXPECT_EQ(world.FindAny(std::string(kTips) + "/Tips")->layer(), kGuideLayer) << "the bubble";
+    EXPECT_EQ(HitAt(battle), tip) << "the tip takes the tap meant for the battle button";
+    world.Tap(battle);
+    EXPECT_EQ(tutorial->curState, 100) << "a tap inside 0.3 s does nothing";
     world.Tap(kTips);
     EXPECT_EQ(tutorial->curState, 100) << "a tap inside 0.3 s does nothing";
     ASSERT_TRUE(RunUntil([] { return UIMgr::Instance() && !UIMgr::Instance()->GetOpenUI("LoadingPanel"); }));
     world.AdvanceRealTime(0.3f);
+    const int battleLayer = world.FindAny(battle)->layer();
     ASSERT_TRUE(world.Tap(kTips));
     EXPECT_EQ(tutorial->curState, 101);
 
     // The battle button on "UserGuide" with its pointer; its tap walks the role and marks step 5.
-    const std::string battle = "UI Root/Camera/MainUIPanel/Left/Battle";
     engine::GameObject* button = world.FindAny(battle);
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->layer(), kGuideLayer);
-    ASSERT_NE(button->GetComponent<UGNotifyClickItem>(), nullptr);
+    auto* pointed = button->GetComponent<UGNotifyClickItem>();
+    ASSERT_NE(pointed, nullptr);
+    ASSERT_TRUE(pointed->arrow);
+    EXPECT_EQ(pointed->arrow->layer(), kGuideLayer) << "the pointer is drawn by the guide camera";
     world.Advance(0.25f);
+    EXPECT_EQ(HitAt(battle), button) << "the lifted button is answered through the guide camera";
     ASSERT_TRUE(world.Tap(battle));
     ASSERT_TRUE(peer.WaitFor(1, 5s, UserGuide::SERVER_SETUSERGUIDE_REQ));
     EXPECT_EQ(LastMarks(), "1,1,1,1,1,1");
     ExpectNothingLeft("the battle button");
-    EXPECT_NE(button->layer(), kGuideLayer);
+    EXPECT_EQ(button->layer(), battleLayer) << "put back on its own layer";
 
     // The walk ends at the stage NPC: the selection points at the first stage card.
     ASSERT_TRUE(RunUntil([] { return PassSelectPanel::Instance() != nullptr; }, 20.0f)) << "the walk reached the stage NPC";
@@ -340,6 +364,8 @@ TEST_F(TutorialRoadTest, TheSampleTutorialIsWalkedByTapsFromTheCityToTheStartBut
     engine::GameObject* cardObject = world.FindAny(card.substr(0, card.size() - 1));
     ASSERT_NE(cardObject, nullptr);
     ASSERT_NE(cardObject->GetComponent<UGNotifyClickItem>(), nullptr);
+    ASSERT_TRUE(cardObject->GetComponent<UGNotifyClickItem>()->arrow);
+    EXPECT_EQ(cardObject->GetComponent<UGNotifyClickItem>()->arrow->layer(), kGuideLayer) << "the hand and its bubble";
     world.Advance(0.5f);
     ASSERT_TRUE(world.Tap(card.substr(0, card.size() - 1)));
     ASSERT_TRUE(peer.WaitFor(2, 5s, UserGuide::SERVER_SETUSERGUIDE_REQ));

@@ -29,6 +29,7 @@
 #include "peers/GamePeer.h"
 #include "protocol/hero/HeroRecords.h"
 #include "protocol/PveWire.h"
+#include "support/GameLayerNames.h"
 #include "support/PeerLink.h"
 #include "tables/ActivityRows.h"
 #include "tables/LoadDataFormXML.h"
@@ -319,7 +320,7 @@ protected:
         game::LoadDataFormXML& t = game::LoadDataFormXML::Instance();
         ASSERT_TRUE(t.LoadFixedTextConfig());
         ASSERT_TRUE(t.LoadUserGuideTipsInfo() && t.LoadUserGuideConfig() && t.LoadUserGuideTrigger());
-        engine::LayerMask::SetLayerName(20, "UserGuide");
+        game::GameLayers::Define();
         game::NetMessageConfig::getInstance().Reset();
         ASSERT_TRUE(game::NetMessageConfig::getInstance().loadConfig());
         game::Client::GameSocket().setCryptoType(0);
@@ -334,7 +335,7 @@ protected:
     }
     void TearDown() override {
         game::testing::ResetGameConnection();
-        engine::LayerMask::SetLayerName(20, "");
+        testsupport::ClearGameLayerNames();
         BattleScene::TearDown();
     }
     peers::GamePeer peer;

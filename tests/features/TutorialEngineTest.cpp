@@ -25,6 +25,7 @@
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
+#include "support/GameLayerNames.h"
 #include "support/LogCapture.h"
 #include "support/PanelWorld.h"
 #include "tables/XmlFile.h"
@@ -75,7 +76,7 @@ class TutorialEngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         XmlFile::Reset();
-        engine::LayerMask::SetLayerName(9, "UserGuide");
+        game::GameLayers::Define();
         GameObject* root = world.root();
         // The scene's UI camera sits below the engine object.
         world.camera()->gameObject()->AddComponent<engine::Camera>()->cullingMask = 1 << 5;
@@ -108,7 +109,7 @@ protected:
     }
     void TearDown() override {
         XmlFile::Reset();
-        engine::LayerMask::SetLayerName(9, "");
+        testsupport::ClearGameLayerNames();
     }
     static GameObject* Child(GameObject* parent, const std::string& name) {
         GameObject* go = GameObject::Create(name);
@@ -245,7 +246,7 @@ TEST_F(TutorialEngineTest, ANewStateClearsHighlightsButKeepsPointers) {
     AddState(51, {}, {Op(999, "ended")});
     AddState(52, {});
     engine_->StateStart(50);
-    EXPECT_EQ(btn->layer(), 9);
+    EXPECT_EQ(btn->layer(), GameLayers::kUserGuide);
     EXPECT_TRUE(guideCam->activeSelf());
     EXPECT_TRUE(engine_->IsInHighlightMode());
     EXPECT_EQ(world.camera()->gameObject()->GetComponent<widgets::UICamera>()->eventReceiverMask, -1)
@@ -267,6 +268,10 @@ TEST_F(TutorialEngineTest, ANewStateClearsHighlightsButKeepsPointers) {
 
 TEST_F(TutorialEngineTest, APointedTapEndsTheStateAndLeavesNoPointer) {
     GameObject* btn = Button("Go");
+    // A widget of the interface's layer, with a child: lifted together, put back together.
+    btn->set_layer(GameLayers::kNGUI);
+    GameObject* label = Child(btn, "Label");
+    label->set_layer(GameLayers::kNGUI);
     int clicks = 0;
     widgets::UIEventListener::Get(btn)->onClick = widgets::UIEventListener::VoidDelegate::Handler(
         &clicks, [&clicks](GameObject*) { ++clicks; });
@@ -274,6 +279,7 @@ TEST_F(TutorialEngineTest, APointedTapEndsTheStateAndLeavesNoPointer) {
     engine_->StateStart(60);
     engine::Ref<GameObject> arrow = btn->GetComponent<UGNotifyClickItem>()->arrow;
     EXPECT_FALSE(arrow->activeSelf());
+    EXPECT_EQ(label->layer(), GameLayers::kUserGuide);
     world.Advance(0.25f);
     EXPECT_TRUE(arrow->activeSelf()) << "shown after its delay";
     ASSERT_TRUE(world.Tap("UI Root/Camera/Go"));
@@ -283,7 +289,8 @@ TEST_F(TutorialEngineTest, APointedTapEndsTheStateAndLeavesNoPointer) {
     EXPECT_FALSE(arrow);
     EXPECT_EQ(btn->GetComponent<UGNotifyClickItem>(), nullptr);
     EXPECT_FALSE(engine_->IsInHighlightMode());
-    EXPECT_EQ(btn->layer(), 0);
+    EXPECT_EQ(btn->layer(), GameLayers::kNGUI);
+    EXPECT_EQ(label->layer(), GameLayers::kNGUI);
     EXPECT_FALSE(guideCam->activeSelf());
 }
 

@@ -22,6 +22,7 @@
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UISprite.h"
 #include "protocol/PveWire.h"
+#include "support/GameLayerNames.h"
 #include "support/PanelWorld.h"
 #include "support/PeerLink.h"
 #include "tables/LoadDataFormXML.h"
@@ -51,7 +52,7 @@ protected:
         XmlFile::Reset();
         LoadDataFormXML& loader = LoadDataFormXML::Instance();
         ASSERT_TRUE(loader.LoadUserGuideTipsInfo() && loader.LoadUserGuideConfig() && loader.LoadUserGuideTrigger());
-        engine::LayerMask::SetLayerName(9, "UserGuide");
+        game::GameLayers::Define();
         NetMessageConfig::getInstance().Reset();
         ASSERT_TRUE(NetMessageConfig::getInstance().loadConfig());
         Client::GameSocket().setCryptoType(0);
@@ -89,7 +90,7 @@ protected:
     void TearDown() override {
         testing::ResetGameConnection();
         XmlFile::Reset();
-        engine::LayerMask::SetLayerName(9, "");
+        testsupport::ClearGameLayerNames();
     }
     void Frame() {
         Client::NetMessageDispather().OnUpdate();
@@ -132,7 +133,7 @@ TEST_F(TutorialSampleTest, TheSampleTutorialIsWalkedByTaps) {
     world.AdvanceRealTime(0.3f);
     ASSERT_TRUE(world.Tap(kTips));
     EXPECT_EQ(tutorial->curState, 101);
-    EXPECT_EQ(button->layer(), 9) << "lifted onto \"UserGuide\"";
+    EXPECT_EQ(button->layer(), GameLayers::kUserGuide) << "lifted onto \"UserGuide\"";
     auto* pointer = button->GetComponent<UGNotifyClickItem>();
     ASSERT_NE(pointer, nullptr);
     engine::Ref<GameObject> arrow = pointer->arrow;

@@ -43,6 +43,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/UISprite.h"
+#include "support/GameLayerNames.h"
 #include "support/PanelWorld.h"
 #include "support/UIWorld.h"
 #include "tables/XmlFile.h"
@@ -454,6 +455,40 @@ TEST_F(SceneChange, TheTutorialRigLivesOnTheRunsUiRootThroughTheCityAndBattleSce
         EXPECT_EQ(UG_Main::get_Instance(), tutorial) << scene;
         EXPECT_EQ(LiveUiRoots(), 1u) << scene;
     }
+}
+
+// With the game's layer names, the rig's guide camera draws and answers the layer "UserGuide"
+// alone, and everything it shows (backdrop, tip, mask, both pointer prefabs) is on that layer;
+// the scene's event camera takes the lookup of "Nothing" while the guide shows, which names no
+// layer, so it goes on answering every layer.
+TEST_F(SceneChange, TheTutorialRigIsOnTheUserGuideLayer) {
+    const testsupport::GameLayerNames layers;
+    const int guide = engine::LayerMask::NameToLayer("UserGuide");
+    ASSERT_EQ(guide, GameLayers::kUserGuide);
+    UG_Main* tutorial = UG_Main::get_Instance();
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_TRUE(tutorial->m_CameraObject);
+    auto* camera = tutorial->m_CameraObject->GetComponent<engine::Camera>();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->cullingMask, 1 << guide);
+    ASSERT_TRUE(tutorial->m_UICamera);
+    EXPECT_EQ(tutorial->m_UICamera->eventReceiverMask, 1 << guide);
+    std::function<void(engine::Transform*)> expectOnGuide = [&](engine::Transform* t) {
+        EXPECT_EQ(t->gameObject()->layer(), guide) << t->gameObject()->name();
+        for (engine::Transform* child : t->children()) expectOnGuide(child);
+    };
+    expectOnGuide(tutorial->m_CameraObject->transform());
+    ASSERT_TRUE(tutorial->HighlightArrow);
+    ASSERT_TRUE(tutorial->HighlightArrowWithText);
+    expectOnGuide(tutorial->HighlightArrow->transform());
+    expectOnGuide(tutorial->HighlightArrowWithText->transform());
+
+    EXPECT_EQ(engine::LayerMask::NameToLayer("Nothing"), -1);
+    tutorial->JustActiveMarsk();
+    widgets::UICamera* scene = tutorial->SceneUICamera();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->eventReceiverMask, -1) << "every layer";
+    tutorial->JustHideMarsk();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
+#include "support/GameLayerNames.h"
 #include "support/LogCapture.h"
 #include "support/PanelWorld.h"
 #include "tables/XmlFile.h"
@@ -147,7 +148,8 @@ TEST_F(DialogTest, ASecondDialogReplacesTextHandlersAndParameter) {
 }
 
 TEST_F(DialogTest, ADialogBroughtToTheFrontJoinsARunningTutorial) {
-    engine::LayerMask::SetLayerName(9, "UserGuide");
+    const testsupport::GameLayerNames layers;
+    const int kGuide = engine::LayerMask::NameToLayer("UserGuide");
     GameObject* guideObject = GameObject::Create("UserGuide");
     auto* guide = guideObject->AddComponent<game::UG_Main>();
     GameObject* cam = GameObject::Create("UserGuideCamera");
@@ -158,8 +160,8 @@ TEST_F(DialogTest, ADialogBroughtToTheFrontJoinsARunningTutorial) {
     auto* root = mgr().GetOpenUI("SystemInfoPanel");
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->gameObject()->GetComponent<widgets::UIPanel>()->depth(), 6666);
-    EXPECT_EQ(root->gameObject()->layer(), 9);
-    EXPECT_EQ(world.FindAny(std::string(kInfo) + "ButtonEnter")->layer(), 9);
+    EXPECT_EQ(root->gameObject()->layer(), kGuide);
+    EXPECT_EQ(world.FindAny(std::string(kInfo) + "ButtonEnter")->layer(), kGuide);
     mgr().CloseUI("SystemInfoPanel");
     world.Step();
 
@@ -168,8 +170,7 @@ TEST_F(DialogTest, ADialogBroughtToTheFrontJoinsARunningTutorial) {
     root = mgr().GetOpenUI("SystemInfoPanel");
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->gameObject()->GetComponent<widgets::UIPanel>()->depth(), 0);
-    EXPECT_NE(root->gameObject()->layer(), 9);
-    engine::LayerMask::SetLayerName(9, "");
+    EXPECT_NE(root->gameObject()->layer(), kGuide);
 }
 
 TEST_F(DialogTest, TheShortTipClosesThreeSecondsLater) {
@@ -229,10 +230,11 @@ TEST_F(DialogTest, BulletinLinesCrossTheBarOneAfterAnother) {
 namespace {
 
 TEST_F(DialogTest, TheWaitIndicatorJoinsAShowingTutorialsLayer) {
-    engine::LayerMask::SetLayerName(9, "UserGuide");
+    const testsupport::GameLayerNames layers;
+    const int kGuide = engine::LayerMask::NameToLayer("UserGuide");
     engine::Transform* plain = mgr().OpenUI("ReconnectingPanel");
     ASSERT_NE(plain, nullptr);
-    EXPECT_NE(plain->gameObject()->layer(), 9);
+    EXPECT_NE(plain->gameObject()->layer(), kGuide);
     mgr().CloseUI("ReconnectingPanel");
     world.Step();
 
@@ -241,9 +243,8 @@ TEST_F(DialogTest, TheWaitIndicatorJoinsAShowingTutorialsLayer) {
     guide->m_CameraObject = GameObject::Create("UserGuideCamera");  // no camera component needed
     engine::Transform* over = mgr().OpenUI("ReconnectingPanel");
     ASSERT_NE(over, nullptr);
-    EXPECT_EQ(over->gameObject()->layer(), 9);
-    EXPECT_EQ(over->Find("Loading")->gameObject()->layer(), 9);
-    engine::LayerMask::SetLayerName(9, "");
+    EXPECT_EQ(over->gameObject()->layer(), kGuide);
+    EXPECT_EQ(over->Find("Loading")->gameObject()->layer(), kGuide);
 }
 
 }  // namespace
