@@ -32,17 +32,17 @@ TEST_F(BattleSampleTables, EveryTableInLoadOrder) {
     EXPECT_EQ(store().get_CameraVibrateXmlInfoMap()->size(), 6u);
     EXPECT_EQ(store().get_AnimMoveXMLInfoMap()->size(), 9u);
     EXPECT_EQ(store().amSceneList.size(), 4u);
-    EXPECT_EQ(store().warriorSoundInfoList.size(), 5u);
-    EXPECT_EQ(store().relationShipDic.size(), 2u);
-    EXPECT_EQ(store().heroCloseDic.size(), 2u);
-    EXPECT_EQ(store().heroCloseCostList.size(), 3u);
-    EXPECT_EQ(store().heroUpCostList.size(), 3u);
-    EXPECT_EQ(store().heroStarDic.size(), 6u);
+    EXPECT_EQ(store().get_WarriorSoundInfoList().size(), 5u);
+    EXPECT_EQ(store().get_RelationShipDic().size(), 2u);
+    EXPECT_EQ(store().get_HeroCloseDic().size(), 2u);
+    EXPECT_EQ(store().get_HeroCloseCostList().size(), 3u);
+    EXPECT_EQ(store().get_HeroUpCostList().size(), 3u);
+    EXPECT_EQ(store().get_HeroStarDic().size(), 6u);
     EXPECT_EQ(store().chipComposeDicInfo.size(), 3u);
     EXPECT_EQ(store().awakenMaterialDetailInfoDic.size(), 3u);
-    EXPECT_EQ(store().baseHerModelDic.size(), 6u);
-    EXPECT_EQ(store().avatarDic.size(), 4u);
-    EXPECT_EQ(store().avatarPositionDic.size(), 7u);
+    EXPECT_EQ(store().get_BaseHerModelDic().size(), 6u);
+    EXPECT_EQ(store().get_AvatarDic().size(), 4u);
+    EXPECT_EQ(store().get_AvatarPositionDic().size(), 7u);
     EXPECT_EQ(store().playDic.size(), 1u);
     EXPECT_GE(store().GetExpActivityList(1)->size(), 2u);
     EXPECT_EQ(store().GetExpActivityList(2)->size(), 1u);
@@ -104,20 +104,20 @@ TEST_F(BattleSampleTables, HeroScreensReadRecipesCostsAndModels) {
     ASSERT_EQ(token->ComposeItemList->size(), 1u);
     EXPECT_EQ((*token->ComposeItemList)[0].ChipCount, 20);
 
-    const auto* green = store().heroUpCostList[0].GetMaterialList(1);
+    const auto* green = store().get_HeroUpCostList()[0].GetMaterialList(1);
     ASSERT_NE(green, nullptr);
     EXPECT_EQ((*green)[0].No, 38600001);
-    EXPECT_EQ(store().heroUpCostList[1].GetMaterialList(2)->size(), 2u);
+    EXPECT_EQ(store().get_HeroUpCostList()[1].GetMaterialList(2)->size(), 2u);
     EXPECT_EQ(store().awakenMaterialDetailInfoDic.Find(38600001)->HeroList->size(), 2u);
     EXPECT_FALSE(store().awakenMaterialDetailInfoDic.Find(38600003)->HeroList.has_value());
-    EXPECT_EQ(store().heroStarDic.Find(35000001)->starList[1].AddProperty.Attack, 0.25f);
-    EXPECT_EQ(store().relationShipDic.Find(35000001)->RelRelationInfoList[1].RelationHeroNoList,
+    EXPECT_EQ(store().get_HeroStarDic().Find(35000001)->starList[1].AddProperty.Attack, 0.25f);
+    EXPECT_EQ(store().get_RelationShipDic().Find(35000001)->RelRelationInfoList[1].RelationHeroNoList,
               (std::vector<int32_t>{35000002, 35000003}));
 
-    const BaseHerModel* model = store().baseHerModelDic.Find(35000002);
+    const BaseHerModel* model = store().get_BaseHerModelDic().Find(35000002);
     ASSERT_NE(model, nullptr);
-    EXPECT_EQ(store().avatarPositionDic.Find(std::to_string(model->HeroArt))->LeftArmsPos, "-0.35,1.2,0");
-    EXPECT_EQ(store().avatarDic.Find("36000001")->AvatarList[1].HeroNo, 35000002);
+    EXPECT_EQ(store().get_AvatarPositionDic().Find(std::to_string(model->HeroArt))->LeftArmsPos, "-0.35,1.2,0");
+    EXPECT_EQ(store().get_AvatarDic().Find("36000001")->AvatarList[1].HeroNo, 35000002);
 }
 
 TEST_F(BattleSampleTables, ModesAndTheWorldMapReadGatesCartsAndMines) {

@@ -43,7 +43,7 @@ TEST_F(BundledGiftTables, EveryTableLoadsCleanly) {
     EXPECT_EQ(store().GetNumEmoticons(), 8);
     EXPECT_EQ(store().GetLoadingTipsText().size(), 2u);
     EXPECT_EQ(store().GetFightSceneName().size(), 2u);
-    EXPECT_EQ(store().songList.size(), 2u);
+    EXPECT_EQ(store().GetSongList().size(), 2u);
     EXPECT_NE(store().GetDeviceResolutionXmlInfo("iPhone8,1"), nullptr);
     EXPECT_EQ(store().GetWeChatShareInfo(1)->m_Title, "一起来玩");
     EXPECT_EQ(store().GetUserGuideTipsInfo(1)->Text, "点击这里开始战斗");

@@ -29,13 +29,13 @@ protected:
 
 TEST_F(BundledHeroStageTables, EveryTableInLoadOrder) {
     EXPECT_EQ(LoadDataFormXML::HeroStageTables().size(), 44u);
-    EXPECT_EQ(store().heroInfoList.size(), 6u);
-    EXPECT_EQ(store().heroUpStarInfosMap.size(), 6u);
-    EXPECT_EQ(store().heroPosInfosMap.size(), 2u);
-    EXPECT_EQ(store().heroUpColorList.size(), 6u);
-    EXPECT_EQ(store().heroUpInfoDic.size(), 2u);
-    EXPECT_EQ(store().heroSkillDic.size(), 6u);
-    EXPECT_EQ(store().skillUpInfoList.size(), 4u);
+    EXPECT_EQ(store().GetHeroInfoList().size(), 6u);
+    EXPECT_EQ(store().get_HeroUpStarInfosMap().size(), 6u);
+    EXPECT_EQ(store().get_HeroPosInfosMap().size(), 2u);
+    EXPECT_EQ(store().get_HeroUpColorList().size(), 6u);
+    EXPECT_EQ(store().get_HeroUpInfoDic().size(), 2u);
+    EXPECT_EQ(store().get_HeroSkillDic().size(), 6u);
+    EXPECT_EQ(store().get_SkillUpInfoList().size(), 4u);
     // The battle rule tables grow with the battle's own sample rows: the first rows, and the
     // rows the buff, AI, trigger, summon and skill tests use, are all there.
     EXPECT_GE(store().get_CSVSkillDataMap()->size(), 4u);
@@ -297,7 +297,7 @@ TEST_F(BundledWorld, NumbersOfOneTableAreRowsOfAnother) {
 }
 
 TEST_F(BundledWorld, EveryHeroHasItsChipStarsSkillsAndBuffs) {
-    for (const HeroInfo& hero : store().heroInfoList) {
+    for (const HeroInfo& hero : store().GetHeroInfoList()) {
         EXPECT_NE(store().GetHeroUpStarInfo(hero.No), nullptr) << hero.No;
         EXPECT_NE(store().GetHeroStarInfo(hero.No), nullptr) << hero.No;
         EXPECT_NE(store().GetHeroUpColorEvo(hero.No), nullptr) << hero.No;

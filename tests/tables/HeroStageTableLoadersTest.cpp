@@ -29,7 +29,7 @@ TEST_F(HeroStageLoaders, HeroVibrateGroupsSplitAtSemicolonThenComma) {
         XmlFile::Reset();
         WriteTable("Hero", std::string(R"(<Hero><Property No="1" Vibrate=")") + c.text + R"(" /></Hero>)");
         ASSERT_TRUE(Run("Hero", &L::LoadHeroInfo)) << c.text;
-        EXPECT_EQ(store().heroInfoList.at(0).vibrate, c.groups) << c.text;
+        EXPECT_EQ(store().GetHeroInfoList().at(0).vibrate, c.groups) << c.text;
     }
 }
 
@@ -37,8 +37,8 @@ TEST_F(HeroStageLoaders, SkillUpByteFieldsKeepTheLowEightBits) {
     WriteTable("SkillUp", R"(<SkillUp><Property No="1" MainLvOpen="300" OtherColorOpen="255">
       <Upgrade Level="1" NeedLevel="3" /></Property></SkillUp>)");
     ASSERT_TRUE(Run("SkillUp", &L::LoadSkillUpConfig));
-    EXPECT_EQ(store().skillUpInfoList[0].mainOpenLv, 44);
-    EXPECT_EQ(store().skillUpInfoList[0].otherColorOpen, 255);
+    EXPECT_EQ(store().get_SkillUpInfoList()[0].mainOpenLv, 44);
+    EXPECT_EQ(store().get_SkillUpInfoList()[0].otherColorOpen, 255);
     EXPECT_EQ(store().GetSkillUpInfo(1, 1)->needHeroLv, 3);
 }
 
@@ -103,7 +103,7 @@ TEST_F(HeroStageLoaders, ADamagedOrMissingFileLeavesTheSkillsLoadedBefore) {
 TEST_F(HeroStageLoaders, HeroSkillWithoutRowsStoresNothing) {
     WriteTable("HeroSkill", R"(<Hero />)");
     EXPECT_FALSE(Run("HeroSkill", &L::LoadHeroSkillInfo));
-    EXPECT_TRUE(store().heroSkillDic.empty());
+    EXPECT_TRUE(store().get_HeroSkillDic().empty());
 }
 
 TEST_F(HeroStageLoaders, KeyPoliciesOfTheHeroGrowthTables) {
@@ -121,9 +121,9 @@ TEST_F(HeroStageLoaders, KeyPoliciesOfTheHeroGrowthTables) {
     EXPECT_FALSE(Run("HeroUp", &L::LoadHeroUpInfoConfig));
     EXPECT_FALSE(Run("HeroSkill", &L::LoadHeroSkillInfo));
     EXPECT_EQ(store().GetHeroUpStarItem(1), 20);
-    EXPECT_FLOAT_EQ(store().heroPosInfosMap.Find(1)->PosX, 2.0f);
+    EXPECT_FLOAT_EQ(store().get_HeroPosInfosMap().Find(1)->PosX, 2.0f);
     EXPECT_EQ(store().GetHeroUpInfo(4)->No, 1);  // the first stays
-    EXPECT_TRUE(store().heroSkillDic.empty());
+    EXPECT_TRUE(store().get_HeroSkillDic().empty());
 }
 
 TEST_F(HeroStageLoaders, RequiredChildListsOfTheHeroTables) {

@@ -20,7 +20,7 @@ TEST_F(MalformedTables, MissingResourceFailsQuietlyForTheOthers) {
     EXPECT_FALSE(Run("Base", &L::LoadBaseInfoConfig));
     EXPECT_TRUE(log_.Contains("Load TextAsset: Baseis not find"));
     EXPECT_TRUE(log_.Contains("load failed"));
-    EXPECT_TRUE(store().baseInfoList.empty());
+    EXPECT_TRUE(store().get_BaseInfoList().empty());
     WriteTableBytes("Base", {});
     EXPECT_FALSE(Run("Base", &L::LoadBaseInfoConfig));
 }
@@ -29,7 +29,7 @@ TEST_F(MalformedTables, WrongRowPathRegistersNothing) {
     WriteTable("Base", R"(<Bases><Property No="Condition105" Amount="300"/></Bases>)");
     EXPECT_FALSE(Run("Base", &L::LoadBaseInfoConfig));
     EXPECT_TRUE(LogNames(log_, "Base", "no rows at \"Base/Property\""));
-    EXPECT_TRUE(store().baseInfoList.empty());
+    EXPECT_TRUE(store().get_BaseInfoList().empty());
     // Rows one level too deep are not rows either.
     WriteTable("Base", R"(<Base><Group><Property No="Condition105"/></Group></Base>)");
     EXPECT_FALSE(Run("Base", &L::LoadBaseInfoConfig));
@@ -112,8 +112,8 @@ TEST_F(MalformedTables, RepeatedKeyUnderTheErrorPolicyKeepsEarlierRows) {
                                     <String Name="b" Content="3"/></Text>)");
     EXPECT_FALSE(Run("FixedText", &L::LoadFixedTextConfig));
     EXPECT_TRUE(LogNames(log_, "FixedText", "row 2: duplicate key a"));
-    ASSERT_EQ(store().fixedTextDic.size(), 1u);
-    EXPECT_EQ(*store().fixedTextDic.Find("a"), "1");
+    ASSERT_EQ(store().get_FixedTextDic().size(), 1u);
+    EXPECT_EQ(*store().get_FixedTextDic().Find("a"), "1");
 }
 
 TEST_F(MalformedTables, TruncatedAndGarbageFiles) {

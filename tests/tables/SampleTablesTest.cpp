@@ -27,9 +27,9 @@ TEST_F(SampleTables, TextsAndServerErrors) {
     EXPECT_EQ(store().GetText("get_item", {"银币", "100"}), "获得银币 x100");
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadFixedTextConfig));
-    EXPECT_GE(store().fixedTextDic.size(), 64u);  // 4 general rows, 12 of the settings screen, 17 of the battle panel, 25 of the stage screens, 5 chat channels, 1 story
-    EXPECT_EQ(*store().fixedTextDic.Find("SettingsPanel_42"), "请输入兑换码");
-    EXPECT_EQ(*store().fixedTextDic.Find("ServiceTel"), "400-000-0000");
+    EXPECT_GE(store().get_FixedTextDic().size(), 64u);  // 4 general rows, 12 of the settings screen, 17 of the battle panel, 25 of the stage screens, 5 chat channels, 1 story
+    EXPECT_EQ(*store().get_FixedTextDic().Find("SettingsPanel_42"), "请输入兑换码");
+    EXPECT_EQ(*store().get_FixedTextDic().Find("ServiceTel"), "400-000-0000");
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadErrorConfig));
     ASSERT_NE(store().get_ErrorMap(), nullptr);
@@ -42,7 +42,7 @@ TEST_F(SampleTables, TextsAndServerErrors) {
 
 TEST_F(SampleTables, BaseNumbersNamesAndSounds) {
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadBaseInfoConfig));
-    EXPECT_GE(store().baseInfoList.size(), 16u);  // other features add rows: check the ones read here
+    EXPECT_GE(store().get_BaseInfoList().size(), 16u);  // other features add rows: check the ones read here
     ASSERT_NE(store().GetBaseInfo("Condition105"), nullptr);
     ASSERT_NE(store().GetBaseInfo("Condition380"), nullptr);  // the low-memory threshold in MB
     EXPECT_EQ(store().GetBaseInfo("Condition380")->Amount, "150");
@@ -51,12 +51,12 @@ TEST_F(SampleTables, BaseNumbersNamesAndSounds) {
     EXPECT_EQ(store().GetBaseInfo("Condition35"), nullptr);
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadRandomNameConfig));
-    ASSERT_EQ(store().randomNameInfoList.size(), 7u);
-    EXPECT_EQ(store().randomNameInfoList[2].Type, "2");
-    EXPECT_EQ(store().randomNameInfoList[2].Text, "孔明");
+    ASSERT_EQ(store().get_RandomNameInfoList().size(), 7u);
+    EXPECT_EQ(store().get_RandomNameInfoList()[2].Type, "2");
+    EXPECT_EQ(store().get_RandomNameInfoList()[2].Text, "孔明");
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadSoundConfig));
-    ASSERT_GE(store().soundInfoList.size(), 147u);  // with the HUD's tool bar, task, level-up and pick-up sounds and two slow-death sounds
+    ASSERT_GE(store().get_SoundInfoList().size(), 147u);  // with the HUD's tool bar, task, level-up and pick-up sounds and two slow-death sounds
     const SoundInfo* confirm = store().GetSoundInfoObjectByNo("200068");  // " 200068 " trimmed
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(confirm->priority, 128);

@@ -176,9 +176,9 @@ TEST_F(ScreenTables, UnlocksNoticesEmoticonsTipsSongsDevices) {
     EXPECT_EQ(store().GetLoadingTipsText()[1], "乙");
     ASSERT_EQ(store().GetFightSceneName().size(), 1u);
     EXPECT_EQ(store().GetFightSceneName()[0], "Battle_Plain");
-    ASSERT_EQ(store().songList.size(), 1u);
-    EXPECT_FLOAT_EQ(store().songList[0].StartMoveTime, 1.25f);
-    EXPECT_FLOAT_EQ(store().songList[0].MoveTime, 8);
+    ASSERT_EQ(store().GetSongList().size(), 1u);
+    EXPECT_FLOAT_EQ(store().GetSongList()[0].StartMoveTime, 1.25f);
+    EXPECT_FLOAT_EQ(store().GetSongList()[0].MoveTime, 8);
     const DeviceResolutionXmlInfo* device = store().GetDeviceResolutionXmlInfo("iPad4,1");
     ASSERT_NE(device, nullptr);
     EXPECT_EQ(device->width, 2048);
@@ -191,7 +191,7 @@ TEST_F(ScreenTables, TopElementsDifferInCase) {
     EXPECT_FALSE(Run("Emoticon", &L::LoadEmoticonConfig));
     EXPECT_FALSE(Run("DeviceResolution", &L::LoadDeviceResolutionConfig));
     EXPECT_EQ(store().GetNumEmoticons(), 0);
-    EXPECT_TRUE(store().deviceResolutionXmlInfos.empty());
+    EXPECT_TRUE(store().get_DeviceResolutionXmlInfos().empty());
 }
 
 TEST_F(ScreenTables, CityPatrolRoutes) {

@@ -29,10 +29,10 @@ TEST_F(StoreTest, ErrorPolicyRaisesAndKeepsTheFirstRow) {
     b.No = 2;
     store().AddHeroUpInfo(a);
     EXPECT_THROW(store().AddHeroUpInfo(b), DuplicateKeyError);
-    EXPECT_EQ(store().heroUpInfoDic.Find(2)->No, 1);
+    EXPECT_EQ(store().get_HeroUpInfoDic().Find(2)->No, 1);
     store().AddFixedText("k", "first");
     EXPECT_THROW(store().AddFixedText("k", "second"), DuplicateKeyError);
-    EXPECT_EQ(*store().fixedTextDic.Find("k"), "first");
+    EXPECT_EQ(*store().get_FixedTextDic().Find("k"), "first");
 }
 
 TEST_F(StoreTest, FirstLoggedPolicyKeepsTheFirstRowAndNamesTheKey) {
@@ -78,7 +78,7 @@ TEST_F(StoreTest, FirstLoggedPolicyKeepsTheFirstRowAndNamesTheKey) {
         EXPECT_EQ(log_.Errors(), std::vector<std::string>{c.logged});
     }
     EXPECT_EQ(store().storyInfoDic.Find(7)->name, "first");
-    EXPECT_EQ(store().avatarDic.size(), 1u);
+    EXPECT_EQ(store().get_AvatarDic().size(), 1u);
 }
 
 TEST_F(StoreTest, FirstPolicyDropsSilently) {
@@ -99,7 +99,7 @@ TEST_F(StoreTest, MapsEnumerateInRegistrationOrder) {
         store().AddHeroStarInfo(h);
     }
     std::vector<int32_t> order;
-    for (const auto& [key, row] : store().heroStarDic) order.push_back(row.No);
+    for (const auto& [key, row] : store().get_HeroStarDic()) order.push_back(row.No);
     EXPECT_EQ(order, (std::vector<int32_t>{30, 10, 20}));
 }
 
@@ -214,7 +214,7 @@ TEST_F(StoreTest, PaymentLoaderReadsNothing) {
     p.No = 1;
     store().AddPaymentConfigData(0, p);
     EXPECT_TRUE(LoadDataFormXML::Instance().LoadPaymentConfig());
-    EXPECT_EQ(store().paymentConfigDict.size(), 1u);
+    EXPECT_EQ(store().GetPaymentConfigCount(), 1);
 }
 
 }  // namespace
