@@ -110,7 +110,7 @@ TEST_F(StoreLookups, PatrolsSearchEveryRowOfTheScene) {
     EXPECT_EQ(store().GetSceneSelfPatrolPointInfo(7), nullptr);
     const ScenePatrolInfo::PointInfo* found = store().GetSceneNpcPatrolPointInfo(5, 9);
     ASSERT_NE(found, nullptr);
-    EXPECT_EQ(found, &store().scenePatrolInfoList[2].npcPointInfoList[0]);
+    EXPECT_EQ(found, &store().get_ScenePatrolInfoList()[2].npcPointInfoList[0]);
     EXPECT_EQ(store().GetSceneNpcPatrolPointInfo(5, 8), nullptr);  // only in another scene
 }
 
@@ -142,7 +142,7 @@ TEST_F(StoreLookups, WorldMapRows) {
     MineInfo mine;
     mine.no = 3;
     store().AddMineInfo(mine);
-    EXPECT_EQ(store().GetMineInfo(3), &store().mineInfoList[0]);
+    EXPECT_EQ(store().GetMineInfo(3), &store().get_MineInfoList()[0]);
     EXPECT_EQ(store().GetMineInfo(4), nullptr);
 }
 
@@ -233,10 +233,10 @@ TEST_F(StoreLookups, SkillUpgradesEquipmentAndChests) {
     EquipSuitInfo suit;
     suit.No = 4;
     store().AddEquipSuitInfo(suit);
-    EXPECT_EQ(store().GetEquipSuitInfo(4), store().equipSuitInfoMap.Find(4));
+    EXPECT_EQ(store().GetEquipSuitInfo(4), store().get_EquipSuitInfoMap().Find(4));
     EXPECT_EQ(store().GetEquipSuitInfo(5), nullptr);
     EXPECT_EQ(store().GetEquipEffectInfo(4), nullptr);
-    EXPECT_EQ(&store().GetChestKindInfoList(), &store().chestKindInfoList);
+    EXPECT_EQ(&store().GetChestKindInfoList(), &store().GetChestKindInfoList());
     EXPECT_EQ(&store().GetHeroInfoList(), &store().GetHeroInfoList());
 }
 
@@ -264,7 +264,7 @@ TEST_F(StoreLookups, BattleRulesStoriesAndDefence) {
     StoryInfo story;
     story.id = 3;
     store().AddStoryInfo(story);
-    EXPECT_EQ(store().GetStoryInfo(3), store().storyInfoDic.Find(3));
+    EXPECT_EQ(store().GetStoryInfo(3), store().get_StoryInfoDic().Find(3));
     EXPECT_EQ(store().GetStoryInfo(4), nullptr);
 
     DefencePositionInfo position;

@@ -142,8 +142,8 @@ TEST_F(BattleTables, MutualAttackBuildingsComeFromNotifyRows) {
         <Property BuildingID="3" Side="2" Type="7" PX="1" PY="2" PZ="3" RX="0" RY="90" RZ="0"/>
     </Notify>)");
     ASSERT_TRUE(Run("AttackMutualScene", &L::LoadAttackMutualConfig));
-    ASSERT_EQ(store().amSceneList.size(), 1u);
-    const AttackMutualSceneInfo& b = store().amSceneList[0];
+    ASSERT_EQ(store().get_AmSceneList().size(), 1u);
+    const AttackMutualSceneInfo& b = store().get_AmSceneList()[0];
     EXPECT_EQ(b.buildingId, 3);
     EXPECT_EQ(static_cast<int32_t>(b.side), 2);
     EXPECT_EQ(static_cast<int32_t>(b.type), 7);
@@ -153,7 +153,7 @@ TEST_F(BattleTables, MutualAttackBuildingsComeFromNotifyRows) {
     XmlFile::Reset();
     WriteTable("AttackMutualScene", R"(<AttackMutualScene><Property BuildingID="3"/></AttackMutualScene>)");
     EXPECT_FALSE(Run("AttackMutualScene", &L::LoadAttackMutualConfig));
-    EXPECT_TRUE(store().amSceneList.empty());
+    EXPECT_TRUE(store().get_AmSceneList().empty());
 }
 
 TEST_F(BattleTables, HeroStarRowsNeedStars) {
@@ -184,8 +184,8 @@ TEST_F(BattleTables, ListsMadeWithTheirFirstEntry) {
         <Property No="2" Name="repeat"/>
     </ChipCompose>)");
     ASSERT_TRUE(Run("ChipCompose", &L::LoadChipCompose));
-    EXPECT_FALSE(store().chipComposeDicInfo.Find(1)->ComposeItemList.has_value());
-    const ChipComposeInfo* two = store().chipComposeDicInfo.Find(2);
+    EXPECT_FALSE(store().get_ChipComposeDicInfo().Find(1)->ComposeItemList.has_value());
+    const ChipComposeInfo* two = store().get_ChipComposeDicInfo().Find(2);
     ASSERT_TRUE(two->ComposeItemList.has_value());
     ASSERT_EQ(two->ComposeItemList->size(), 2u);
     EXPECT_EQ((*two->ComposeItemList)[0].ChipNo, 5);
@@ -198,10 +198,10 @@ TEST_F(BattleTables, ListsMadeWithTheirFirstEntry) {
         <Property No="2"><Hero HeroNo="35000001" Colour="259"/></Property>
     </AwakenMaterialDetail>)");
     ASSERT_TRUE(Run("AwakenMaterialDetail", &L::LoadAwakenMaterialDetailInfo));
-    const AwakenMaterialDetailInfo* bare = store().awakenMaterialDetailInfoDic.Find(1);
+    const AwakenMaterialDetailInfo* bare = store().get_AwakenMaterialDetailInfoDic().Find(1);
     EXPECT_FALSE(bare->ComposeList.has_value());
     EXPECT_FALSE(bare->HeroList.has_value());
-    const AwakenMaterialDetailInfo* worn = store().awakenMaterialDetailInfoDic.Find(2);
+    const AwakenMaterialDetailInfo* worn = store().get_AwakenMaterialDetailInfoDic().Find(2);
     EXPECT_FALSE(worn->ComposeList.has_value());
     ASSERT_TRUE(worn->HeroList.has_value());
     EXPECT_EQ((*worn->HeroList)[0].HeroNo, 35000001);
