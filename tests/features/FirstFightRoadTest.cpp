@@ -63,7 +63,9 @@ protected:
                                     {game::LoadDataFormXML::GiftTables(), "VIP"},
                                     {game::LoadDataFormXML::HeroStageTables(), "Equip"}})
             for (const auto& table : tables)
-                if (table.table == name) ASSERT_TRUE(t.Run(table)) << name;
+                if (table.table == name) {
+                    ASSERT_TRUE(t.Run(table)) << name;
+                }
         for (bool loaded : {t.LoadFixedTextConfig(), t.LoadSkillUpConfig(), t.LoadHeroInfo(), t.LoadPassChallenge(),
                             t.LoadArmsDifference(), t.LoadNewNpcInfo(), t.LoadMonsterInfo(), t.LoadUserGuideTipsInfo(),
                             t.LoadUserGuideConfig(), t.LoadUserGuideTrigger()})
