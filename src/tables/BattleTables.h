@@ -110,8 +110,17 @@ public:
     void AddArmsDifferenceInfo(ArmsDifferenceInfo row);
     void AddMoraleInfo(MoraleInfo row);
 
-    // ---- containers (created empty; written only through the registrations above) -------
-    // Public because tests read them directly, or write them to set up a case.
+    // ---- containers (read-only: the whole table, for readers that walk or count it) -----
+    const TableList<FormationInfo>& get_FormationInfoList() const { return formationInfoList; }
+    const TableList<MonsterInfo>& get_MonsterInfoList() const { return monsterInfoList; }
+    const TableList<NewNpcInfo>& get_NewNpcInfoList() const { return newNpcInfoList; }
+    const TableList<PowerInfo>& get_PowerInfoList() const { return powerInfoList; }
+    const TableList<ArmsDifferenceInfo>& get_ArmsDifferenceList() const { return armsDifferenceList; }
+    const TableList<MoraleInfo>& get_MoraleInfoList() const { return moraleInfoList; }
+
+private:
+    // Created empty and written only through the registrations above; read through the
+    // lookups and the read-only accessors.
     TableList<FormationInfo> formationInfoList;                     // "Formation"
     TableMap<uint8_t, SoldierInfo> soldierInfoDic;                  // "Soldier"; error
     TableList<MonsterInfo> monsterInfoList;                         // "GW"
@@ -119,9 +128,6 @@ public:
     TableList<PowerInfo> powerInfoList;                             // "Power"
     TableList<ArmsDifferenceInfo> armsDifferenceList;               // "ArmsDifference"
     TableList<MoraleInfo> moraleInfoList;                           // "Morale"
-
-private:
-    // Written only through the registrations above; read through the lookups.
     WholeTableMap<std::string, RoleSoldierData> roleSoldierDataMap;
     WholeTableMap<std::string, float> battleRestrain;
     WholeTableMap<std::string, BuffXMLInfo> buffXMLInfoMap;

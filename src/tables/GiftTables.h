@@ -95,8 +95,20 @@ public:
     void AddUGCheckPointsData(UGCheckPointsData row);
     void AddUGStateOperationData(UGStateOperationData row);
 
-    // ---- containers (created empty; written only through the registrations above) -------
-    // Public because tests read them directly, or write them to set up a case.
+    // ---- containers (read-only: the whole table, for readers that walk or count it) -----
+    const TableList<TaskInfo>& get_TaskInfoList() const { return taskInfoList; }
+    const TableList<GuildConstructionInfo>& get_GcInfoList() const { return gcInfoList; }
+    const TableList<ActiveInfo>& get_ActiveInfoList() const { return activeInfoList; }
+    const TableList<ShopBuyInfo>& get_ShopBuyInfoList() const { return shopBuyInfoList; }
+    const TableList<GoldBuyInfo>& get_GoldBuyInfoList() const { return goldBuyInfoList; }
+    const TableMap<int32_t, UserGuideTipsInfo>& get_UserGuideTipsDic() const { return userGuideTipsDic; }
+    const TableList<FunctionOpenInfo>& get_FunctionOpenInfoList() const { return functionOpenInfoList; }
+    const TableMap<int32_t, WeChatShareInfo>& get_WechatShareInfoDic() const { return wechatShareInfo; }
+    const TableMap<int32_t, VIPInfo>& get_VipInfoDic() const { return vipInfoDic; }
+
+private:
+    // Created empty and written only through the registrations above; read through the
+    // lookups and the read-only accessors.
     TableList<TaskInfo> taskInfoList;                               // "Task"
     TableList<GuildConstructionInfo> gcInfoList;                    // "GuildConstruction"
     TableList<ActiveInfo> activeInfoList;                           // "Activity"
@@ -108,9 +120,6 @@ public:
     TableMap<int32_t, WeChatShareInfo> wechatShareInfo;             // "ShareInfo"; error
     TableMap<int32_t, VIPInfo> vipInfoDic;                          // "VIP"; error
     TableMap<int32_t, UGStateOperationData> m_UGStateOperationDict;  // "UserGuideConfig"; first, logged
-
-private:
-    // Written only through the registrations above; read through the lookups.
     TableList<GuildShopItemInfo> gsItemInfoList;                    // "GuildShop"
     TableList<GuildUpgradeInfo> guInfoList;                         // "GuildUpgrade"
     TableMap<int32_t, LevelGiftInfo> m_LevelGiftInfoDict;           // "LevelGift"; first, logged

@@ -100,8 +100,27 @@ public:
     void AddAvatarConfigData(AvatarInfo row);
     void AddAvatarPositionConfigData(AvatarPositionInfo row);
 
-    // ---- containers (created empty; written only through the registrations above) -------
-    // Public because tests read them directly, or write them to set up a case.
+    // ---- containers (read-only: the whole table, for readers that walk or count it) -----
+    const TableList<HeroUpColorInfor>& get_HeroUpColorList() const { return heroUpColorList; }
+    const TableList<HeroUpCostInfo>& get_HeroUpCostList() const { return heroUpCostList; }
+    const TableMap<int32_t, HeroPosInfo>& get_HeroPosInfosMap() const { return heroPosInfosMap; }
+    const TableMap<int32_t, HeroUpStarInfo>& get_HeroUpStarInfosMap() const { return heroUpStarInfosMap; }
+    const TableMap<int32_t, HeroUpInfo>& get_HeroUpInfoDic() const { return heroUpInfoDic; }
+    const TableList<SkillUpInfo>& get_SkillUpInfoList() const { return skillUpInfoList; }
+    const TableMap<int32_t, HeroSkillInfo>& get_HeroSkillDic() const { return heroSkillDic; }
+    const TableMap<int32_t, RelationShipInfo>& get_RelationShipDic() const { return relationShipDic; }
+    const TableMap<int32_t, HeroCloseInfo>& get_HeroCloseDic() const { return heroCloseDic; }
+    const TableList<HeroCloseCostInfo>& get_HeroCloseCostList() const { return heroCloseCostList; }
+    const TableMap<int32_t, HeroStarInfo>& get_HeroStarDic() const { return heroStarDic; }
+    const TableMap<int32_t, BaseHerModel>& get_BaseHerModelDic() const { return baseHerModelDic; }
+    const TableMap<std::string, AvatarInfo>& get_AvatarDic() const { return avatarDic; }
+    const TableMap<std::string, AvatarPositionInfo>& get_AvatarPositionDic() const {
+        return avatarPositionDic;
+    }
+
+private:
+    // Created empty and written only through the registrations above; read through the
+    // lookups and the read-only accessors.
     TableList<HeroInfo> heroInfoList;                               // "Hero"
     TableList<HeroUpColorInfor> heroUpColorList;                    // "HeroUpColour"
     TableList<HeroUpCostInfo> heroUpCostList;                       // "HeroUpCost"
@@ -117,9 +136,6 @@ public:
     TableMap<int32_t, BaseHerModel> baseHerModelDic;              // "BaseHeroModel"; first, logged
     TableMap<std::string, AvatarInfo> avatarDic;                  // "Avatar"; first, logged
     TableMap<std::string, AvatarPositionInfo> avatarPositionDic;  // "AvatarPosition"; first, logged
-
-private:
-    // Written only through the registrations above; read through the lookups.
     TableMap<int32_t, UIHeroScaleXMLInfo> uiHeroScaleDic;           // "UiHeroScale"; error
     TableMap<int32_t, UINpcScaleXMLInfo> uiNpcScaleDic;             // "UiNpcScale"; error
     TableMap<int32_t, UISmallPortraitXMLInfo> uiSmallPortraitDic;   // "UiSmallPortrait"; error

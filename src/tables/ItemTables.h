@@ -83,8 +83,29 @@ public:
     void AddChipComposeMapInfo(ChipComposeInfo row);
     void AddAwakenMaterialDetailInfo(AwakenMaterialDetailInfo row);
 
-    // ---- containers (created empty; written only through the registrations above) -------
-    // Public because tests read them directly, or write them to set up a case.
+    // ---- containers (read-only: the whole table, for readers that walk or count it) -----
+    const TableMap<int32_t, EquipInfo>& get_EquipInfoMap() const { return equipInfoMap; }
+    const TableMap<int32_t, EquipSuitInfo>& get_EquipSuitInfoMap() const { return equipSuitInfoMap; }
+    const TableMap<int32_t, EquipEffectInfo>& get_EquipEffectInfoMap() const { return equipEffectInfoMap; }
+    const TableList<PropBagInfo>& get_PropBagInfoList() const { return propBagInfoList; }
+    const TableList<SnatchInfo>& get_SnatchItemInfoList() const { return snatchItemInfoList; }
+    const TableList<RecruitDepotInfo>& get_RdItemInfoList() const { return rdItemInfoList; }
+    const TableMap<int32_t, EquipStrengthenInfo>& get_EquipStrengthenDic() const {
+        return equipStrengthenDic;
+    }
+    const TableList<PropAttributeInfo>& get_PropAttriInfoList() const { return propAttriInfoList; }
+    const TableList<GemComposeInfo>& get_GemComposeInfoList() const { return gemComposeInfoList; }
+    const TableList<MagicInfo>& get_MagicInfoList() const { return magicInfoList; }
+    const TableMap<int32_t, MagicExpInfo>& get_MagicExpInfoList() const { return magicExpInfoList; }
+    const TableList<MagicSuitInfo>& get_MagicSuitInfoList() const { return magicSuitInfoList; }
+    const TableMap<int32_t, ChipComposeInfo>& get_ChipComposeDicInfo() const { return chipComposeDicInfo; }
+    const TableMap<int32_t, AwakenMaterialDetailInfo>& get_AwakenMaterialDetailInfoDic() const {
+        return awakenMaterialDetailInfoDic;
+    }
+
+private:
+    // Created empty and written only through the registrations above; read through the
+    // lookups and the read-only accessors.
     TableList<PropInfo> propInfoList;                               // "Prop"
     TableMap<int32_t, EquipInfo> equipInfoMap;                      // "Equip"; replace
     TableMap<int32_t, EquipSuitInfo> equipSuitInfoMap;              // "EquipSuit"; replace

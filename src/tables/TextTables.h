@@ -83,8 +83,19 @@ public:
     void AddSongInfo(SongInfo row);
     void AddDeviceResolutionXmlInfo(DeviceResolutionXmlInfo row);
 
-    // ---- containers (created empty; written only through the registrations above) -------
-    // Public because tests read them directly, or write them to set up a case.
+    // ---- containers (read-only: the whole table, for readers that walk or count it) -----
+    const TableMap<std::string, std::string>& get_FixedTextDic() const { return fixedTextDic; }
+    const TableList<RandomNameInfo>& get_RandomNameInfoList() const { return randomNameInfoList; }
+    const TableList<SoundInfo>& get_SoundInfoList() const { return soundInfoList; }
+    const TableList<WarriorSoundInfo>& get_WarriorSoundInfoList() const { return warriorSoundInfoList; }
+    const TableList<BaseInfo>& get_BaseInfoList() const { return baseInfoList; }
+    const TableList<DeviceResolutionXmlInfo>& get_DeviceResolutionXmlInfos() const {
+        return deviceResolutionXmlInfos;
+    }
+
+private:
+    // Created empty and written only through the registrations above; read through the
+    // lookups and the read-only accessors.
     TableMap<std::string, std::string> fixedTextDic;                // "FixedText"; error
     TableList<RandomNameInfo> randomNameInfoList;                   // "RandomName"
     TableList<SoundInfo> soundInfoList;                             // "Sound"
@@ -92,9 +103,6 @@ public:
     TableList<BaseInfo> baseInfoList;                               // "Base"
     TableList<SongInfo> songList;                                 // "Song"
     TableList<DeviceResolutionXmlInfo> deviceResolutionXmlInfos;              // "DeviceResolution"
-
-private:
-    // Written only through the registrations above; read through the lookups.
     TableList<Emoticon> emoticons;                                  // "Emoticon"
     TableList<std::string> loadingTipsText;                         // "LoadingTipsText"
     TableList<std::string> fightSceneName;                          // "FightScene"

@@ -20,9 +20,10 @@
 //                   closeness, relations, models, avatars, interface scales and portraits
 //   BattleTables.h  soldiers, NPCs, monsters, strength, morale, formations, arms differences,
 //                   skills, skill combinations, buffs, AI, triggers and the other battle rules
-//   StageTables.h   stages and chapters, battle modes (arena, cross-server, defend, campaign,
-//                   world boss, PVE activities), city scenes and patrols, the world map,
-//                   stories and defence positions
+//   StageTables.h   stages and chapters, city scenes and patrols, the world map, stories and
+//                   defence positions
+//   ModeTables.h    battle modes (arena, cross-server, defend, campaign, world boss) and the
+//                   PVE activities (exp, money, play, instance stars, escort, mines)
 //   ItemTables.h    props, prop bags, chests, equipment, magic items, gems, chips and the
 //                   compose checks
 //   GiftTables.h    gold and VIP purchases, shops, guilds, gifts, activities, tasks, function
@@ -47,6 +48,7 @@
 #include "tables/GiftTables.h"
 #include "tables/HeroTables.h"
 #include "tables/ItemTables.h"
+#include "tables/ModeTables.h"
 #include "tables/StageTables.h"
 #include "tables/TableList.h"
 #include "tables/TextTables.h"
@@ -57,6 +59,7 @@ class XmlFile : public TextTables,
                 public HeroTables,
                 public BattleTables,
                 public StageTables,
+                public ModeTables,
                 public ItemTables,
                 public GiftTables {
 public:

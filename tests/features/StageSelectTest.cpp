@@ -84,7 +84,8 @@ protected:
     // Normal chapters 3 and 4 of one stage each and chapter 5 of ten stages with three boxes,
     // after the bundled chapters 1 (seven stages, no boxes) and 2 (three stages).
     static void AddChapters() {
-        for (ChallengeInfo& type : XmlFile::Instance().challengeList) {
+        TableList<ChallengeInfo> challenges = XmlFile::Instance().get_ChallengeList();
+        for (ChallengeInfo& type : challenges) {
             if (type.No != 1) continue;
             for (int32_t c = 3; c <= 5; ++c) {
                 NewChapterInfo chapter;
@@ -104,6 +105,7 @@ protected:
                 type.newChapterInfoList.push_back(chapter);
             }
         }
+        XmlFile::Instance().set_ChallengeList(std::move(challenges));
     }
     static void Own(std::initializer_list<std::shared_ptr<BattleDetailRe>> records) {
         for (const auto& r : records) NewPveData::Instance().AddBattleDetailList(r);

@@ -10,8 +10,8 @@ namespace {
 
 class ProductListParserTest : public ::testing::Test {
 protected:
-    ProductListParserTest() { XmlFile::Instance().paymentConfigDict = {}; }
-    ~ProductListParserTest() override { XmlFile::Instance().paymentConfigDict = {}; }
+    ProductListParserTest() { XmlFile::Reset(); }
+    ~ProductListParserTest() override { XmlFile::Reset(); }
     GameConfigUpdater updater_;
 };
 

@@ -89,8 +89,8 @@ protected:
             {"login text", store.GetText("login_1")},
             {"heroes", std::to_string(store.GetHeroInfoList().size())},
             {"props", std::to_string(store.GetAllPropInfo().size())},
-            {"sounds", std::to_string(store.soundInfoList.size())},
-            {"vip levels", std::to_string(store.vipInfoDic.size())},
+            {"sounds", std::to_string(store.get_SoundInfoList().size())},
+            {"vip levels", std::to_string(store.get_VipInfoDic().size())},
             {"fight scenes", std::to_string(store.GetFightSceneName().size())},
             {"0xA002", processor ? processor->messageBody : ""},
         };

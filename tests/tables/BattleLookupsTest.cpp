@@ -110,7 +110,7 @@ TEST_F(StoreLookups, PatrolsSearchEveryRowOfTheScene) {
     EXPECT_EQ(store().GetSceneSelfPatrolPointInfo(7), nullptr);
     const ScenePatrolInfo::PointInfo* found = store().GetSceneNpcPatrolPointInfo(5, 9);
     ASSERT_NE(found, nullptr);
-    EXPECT_EQ(found, &store().scenePatrolInfoList[2].npcPointInfoList[0]);
+    EXPECT_EQ(found, &store().get_ScenePatrolInfoList()[2].npcPointInfoList[0]);
     EXPECT_EQ(store().GetSceneNpcPatrolPointInfo(5, 8), nullptr);  // only in another scene
 }
 
@@ -142,7 +142,7 @@ TEST_F(StoreLookups, WorldMapRows) {
     MineInfo mine;
     mine.no = 3;
     store().AddMineInfo(mine);
-    EXPECT_EQ(store().GetMineInfo(3), &store().mineInfoList[0]);
+    EXPECT_EQ(store().GetMineInfo(3), &store().get_MineInfoList()[0]);
     EXPECT_EQ(store().GetMineInfo(4), nullptr);
 }
 
@@ -179,9 +179,9 @@ TEST_F(StoreLookups, ColourUpgradesSearchEveryRowOfTheNumber) {
     store().AddHeroUpColour(colour(5, {1, 2}));
     store().AddHeroUpColour(colour(5, {3}));
     store().AddHeroUpColour(colour(5, {3}));
-    EXPECT_EQ(store().GetHeroUpColorEvo(5), &store().heroUpColorList[0]);
+    EXPECT_EQ(store().GetHeroUpColorEvo(5), &store().get_HeroUpColorList()[0]);
     EXPECT_EQ(store().GetHeroUpColorEvo(6), nullptr);
-    EXPECT_EQ(store().GetHeroUpColorEvo(5, 3), &store().heroUpColorList[1].upgradesList[0]);
+    EXPECT_EQ(store().GetHeroUpColorEvo(5, 3), &store().get_HeroUpColorList()[1].upgradesList[0]);
     EXPECT_EQ(store().GetHeroUpColorEvo(5, 2)->Name, "lv2");
     // 259 would be 3 as a byte; a level outside the byte range is in no row.
     EXPECT_EQ(store().GetHeroUpColorEvo(5, 259), nullptr);
@@ -201,7 +201,7 @@ TEST_F(StoreLookups, StarAndLevelUpgrades) {
     EXPECT_EQ(store().GetHeroUpStarUpgradeInfo(35000001, 3), nullptr);
     EXPECT_EQ(store().GetHeroUpStarUpgradeInfo(35000002, 1), nullptr);
     ASSERT_NE(store().GetHeroUpStarInfo(35000001), nullptr);
-    EXPECT_EQ(store().GetHeroUpStarInfo(35000001), store().heroUpStarInfosMap.Find(35000001));
+    EXPECT_EQ(store().GetHeroUpStarInfo(35000001), store().get_HeroUpStarInfosMap().Find(35000001));
     EXPECT_EQ(store().GetHeroUpStarInfo(35000002), nullptr);
 
     HeroUpInfo up;
@@ -224,7 +224,7 @@ TEST_F(StoreLookups, SkillUpgradesEquipmentAndChests) {
     store().AddSkillUpInfo(skill);
     skill.upgradeDic.clear();
     store().AddSkillUpInfo(skill);  // a later row of the same number is never reached
-    EXPECT_EQ(store().GetSkillUpInfo(1), &store().skillUpInfoList[0]);
+    EXPECT_EQ(store().GetSkillUpInfo(1), &store().get_SkillUpInfoList()[0]);
     EXPECT_EQ(store().GetSkillUpInfo(1, 2)->needMainSilver, 500);
     EXPECT_EQ(store().GetSkillUpInfo(1, 3), nullptr);
     EXPECT_EQ(store().GetSkillUpInfo(9, 2), nullptr);
@@ -233,11 +233,11 @@ TEST_F(StoreLookups, SkillUpgradesEquipmentAndChests) {
     EquipSuitInfo suit;
     suit.No = 4;
     store().AddEquipSuitInfo(suit);
-    EXPECT_EQ(store().GetEquipSuitInfo(4), store().equipSuitInfoMap.Find(4));
+    EXPECT_EQ(store().GetEquipSuitInfo(4), store().get_EquipSuitInfoMap().Find(4));
     EXPECT_EQ(store().GetEquipSuitInfo(5), nullptr);
     EXPECT_EQ(store().GetEquipEffectInfo(4), nullptr);
-    EXPECT_EQ(&store().GetChestKindInfoList(), &store().chestKindInfoList);
-    EXPECT_EQ(&store().GetHeroInfoList(), &store().heroInfoList);
+    EXPECT_EQ(&store().GetChestKindInfoList(), &store().GetChestKindInfoList());
+    EXPECT_EQ(&store().GetHeroInfoList(), &store().GetHeroInfoList());
 }
 
 TEST_F(StoreLookups, BattleRulesStoriesAndDefence) {
@@ -264,7 +264,7 @@ TEST_F(StoreLookups, BattleRulesStoriesAndDefence) {
     StoryInfo story;
     story.id = 3;
     store().AddStoryInfo(story);
-    EXPECT_EQ(store().GetStoryInfo(3), store().storyInfoDic.Find(3));
+    EXPECT_EQ(store().GetStoryInfo(3), store().get_StoryInfoDic().Find(3));
     EXPECT_EQ(store().GetStoryInfo(4), nullptr);
 
     DefencePositionInfo position;

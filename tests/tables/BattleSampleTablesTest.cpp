@@ -31,22 +31,22 @@ TEST_F(BattleSampleTables, EveryTableInLoadOrder) {
     EXPECT_EQ(store().get_SkillCrossUseSkillInfoMap()->size(), 3u);
     EXPECT_EQ(store().get_CameraVibrateXmlInfoMap()->size(), 6u);
     EXPECT_EQ(store().get_AnimMoveXMLInfoMap()->size(), 9u);
-    EXPECT_EQ(store().amSceneList.size(), 4u);
-    EXPECT_EQ(store().warriorSoundInfoList.size(), 5u);
-    EXPECT_EQ(store().relationShipDic.size(), 2u);
-    EXPECT_EQ(store().heroCloseDic.size(), 2u);
-    EXPECT_EQ(store().heroCloseCostList.size(), 3u);
-    EXPECT_EQ(store().heroUpCostList.size(), 3u);
-    EXPECT_EQ(store().heroStarDic.size(), 6u);
-    EXPECT_EQ(store().chipComposeDicInfo.size(), 3u);
-    EXPECT_EQ(store().awakenMaterialDetailInfoDic.size(), 3u);
-    EXPECT_EQ(store().baseHerModelDic.size(), 6u);
-    EXPECT_EQ(store().avatarDic.size(), 4u);
-    EXPECT_EQ(store().avatarPositionDic.size(), 7u);
-    EXPECT_EQ(store().playDic.size(), 1u);
+    EXPECT_EQ(store().get_AmSceneList().size(), 4u);
+    EXPECT_EQ(store().get_WarriorSoundInfoList().size(), 5u);
+    EXPECT_EQ(store().get_RelationShipDic().size(), 2u);
+    EXPECT_EQ(store().get_HeroCloseDic().size(), 2u);
+    EXPECT_EQ(store().get_HeroCloseCostList().size(), 3u);
+    EXPECT_EQ(store().get_HeroUpCostList().size(), 3u);
+    EXPECT_EQ(store().get_HeroStarDic().size(), 6u);
+    EXPECT_EQ(store().get_ChipComposeDicInfo().size(), 3u);
+    EXPECT_EQ(store().get_AwakenMaterialDetailInfoDic().size(), 3u);
+    EXPECT_EQ(store().get_BaseHerModelDic().size(), 6u);
+    EXPECT_EQ(store().get_AvatarDic().size(), 4u);
+    EXPECT_EQ(store().get_AvatarPositionDic().size(), 7u);
+    EXPECT_EQ(store().get_PlayDic().size(), 1u);
     EXPECT_GE(store().GetExpActivityList(1)->size(), 2u);
     EXPECT_EQ(store().GetExpActivityList(2)->size(), 1u);
-    EXPECT_GE(store().moneyActivityDic.size(), 4u);
+    EXPECT_GE(store().GetMoneyActivityInfoDict().size(), 4u);
     // The silver vault: three waves 2 -> 3 -> end, gate_2 opened when the second falls.
     const auto* vault = store().GetMoneypActivityInfo(70);
     ASSERT_NE(vault, nullptr);
@@ -58,17 +58,17 @@ TEST_F(BattleSampleTables, EveryTableInLoadOrder) {
     EXPECT_EQ(vault->passMonsterInfo[2].nextGW, -1);
     ASSERT_NE(store().GetMoneypActivityInfo(71), nullptr);
     EXPECT_EQ(store().GetMoneypActivityInfo(71)->passMonsterInfo.size(), 1u);
-    EXPECT_EQ(store().campaignDic.size(), 1u);
+    EXPECT_EQ(store().get_CampaignDic().size(), 1u);
     for (const auto& [no, type] : std::vector<std::pair<int32_t, int32_t>>{{1, 1}, {2, 2}, {3, 3}, {4, 6}, {5, 7}, {6, 9}}) {
         const auto* star = store().GetInstanceStarInfo(no);
         ASSERT_NE(star, nullptr) << no;
         EXPECT_EQ(star->Type, type) << no;
     }
-    EXPECT_EQ(store().challengeResetInfoList.size(), 2u);
-    EXPECT_EQ(store().worldBossInfo.size(), 4u);
-    EXPECT_EQ(store().worldBossPrize.size(), 3u);
-    EXPECT_EQ(store().escortInfoList.size(), 2u);
-    EXPECT_EQ(store().mineInfoList.size(), 2u);
+    EXPECT_EQ(store().get_ChallengeResetInfoList().size(), 2u);
+    EXPECT_EQ(store().get_WorldBossInfoDic().size(), 4u);
+    EXPECT_EQ(store().GetWorldBossPrizeInfo().size(), 3u);
+    EXPECT_EQ(store().get_EscortInfoList().size(), 2u);
+    EXPECT_EQ(store().get_MineInfoList().size(), 2u);
 }
 
 TEST_F(BattleSampleTables, AHeroAttackReadsItsCombinationMoveAndShake) {
@@ -93,35 +93,35 @@ TEST_F(BattleSampleTables, AHeroAttackReadsItsCombinationMoveAndShake) {
 
 TEST_F(BattleSampleTables, HeroScreensReadRecipesCostsAndModels) {
     // The awakening stone is made of an intermediate essence, itself made of chips.
-    const ChipComposeInfo* stone = store().chipComposeDicInfo.Find(38600002);
+    const ChipComposeInfo* stone = store().get_ChipComposeDicInfo().Find(38600002);
     ASSERT_NE(stone, nullptr);
     ASSERT_TRUE(stone->ComposeItemList.has_value());
     const int32_t essenceNo = (*stone->ComposeItemList)[0].ChipNo;
-    const ChipComposeInfo* essence = store().chipComposeDicInfo.Find(essenceNo);
+    const ChipComposeInfo* essence = store().get_ChipComposeDicInfo().Find(essenceNo);
     ASSERT_NE(essence, nullptr);
     EXPECT_EQ((*essence->ComposeItemList)[0].ChipNo, 38500001);
-    const ChipComposeInfo* token = store().chipComposeDicInfo.Find(38600003);
+    const ChipComposeInfo* token = store().get_ChipComposeDicInfo().Find(38600003);
     ASSERT_EQ(token->ComposeItemList->size(), 1u);
     EXPECT_EQ((*token->ComposeItemList)[0].ChipCount, 20);
 
-    const auto* green = store().heroUpCostList[0].GetMaterialList(1);
+    const auto* green = store().get_HeroUpCostList()[0].GetMaterialList(1);
     ASSERT_NE(green, nullptr);
     EXPECT_EQ((*green)[0].No, 38600001);
-    EXPECT_EQ(store().heroUpCostList[1].GetMaterialList(2)->size(), 2u);
-    EXPECT_EQ(store().awakenMaterialDetailInfoDic.Find(38600001)->HeroList->size(), 2u);
-    EXPECT_FALSE(store().awakenMaterialDetailInfoDic.Find(38600003)->HeroList.has_value());
-    EXPECT_EQ(store().heroStarDic.Find(35000001)->starList[1].AddProperty.Attack, 0.25f);
-    EXPECT_EQ(store().relationShipDic.Find(35000001)->RelRelationInfoList[1].RelationHeroNoList,
+    EXPECT_EQ(store().get_HeroUpCostList()[1].GetMaterialList(2)->size(), 2u);
+    EXPECT_EQ(store().get_AwakenMaterialDetailInfoDic().Find(38600001)->HeroList->size(), 2u);
+    EXPECT_FALSE(store().get_AwakenMaterialDetailInfoDic().Find(38600003)->HeroList.has_value());
+    EXPECT_EQ(store().get_HeroStarDic().Find(35000001)->starList[1].AddProperty.Attack, 0.25f);
+    EXPECT_EQ(store().get_RelationShipDic().Find(35000001)->RelRelationInfoList[1].RelationHeroNoList,
               (std::vector<int32_t>{35000002, 35000003}));
 
-    const BaseHerModel* model = store().baseHerModelDic.Find(35000002);
+    const BaseHerModel* model = store().get_BaseHerModelDic().Find(35000002);
     ASSERT_NE(model, nullptr);
-    EXPECT_EQ(store().avatarPositionDic.Find(std::to_string(model->HeroArt))->LeftArmsPos, "-0.35,1.2,0");
-    EXPECT_EQ(store().avatarDic.Find("36000001")->AvatarList[1].HeroNo, 35000002);
+    EXPECT_EQ(store().get_AvatarPositionDic().Find(std::to_string(model->HeroArt))->LeftArmsPos, "-0.35,1.2,0");
+    EXPECT_EQ(store().get_AvatarDic().Find("36000001")->AvatarList[1].HeroNo, 35000002);
 }
 
 TEST_F(BattleSampleTables, ModesAndTheWorldMapReadGatesCartsAndMines) {
-    const CampaignXMLInfo* campaign = store().campaignDic.Find(1);
+    const CampaignXMLInfo* campaign = store().get_CampaignDic().Find(1);
     ASSERT_NE(campaign, nullptr);
     ASSERT_EQ(campaign->gateList.size(), 3u);
     const auto& gate = campaign->gateList[1];
@@ -138,15 +138,15 @@ TEST_F(BattleSampleTables, ModesAndTheWorldMapReadGatesCartsAndMines) {
     EXPECT_EQ(mine->outType, "gold");
     EXPECT_EQ(mine->existTime, 3600);
 
-    const WorldBossInfo* boss = store().worldBossInfo.Find(601);
+    const WorldBossInfo* boss = store().get_WorldBossInfoDic().Find(601);
     ASSERT_NE(boss, nullptr);
     EXPECT_EQ(boss->m_BossRotation, engine::Vector3(0, 180, 0));
     EXPECT_EQ(boss->m_RecommondGeneralIds.size(), 2u);
-    EXPECT_EQ(store().moneyActivityDic.Find(20)->passMonsterInfo.size(), 2u);
-    EXPECT_EQ(store().moneyActivityDic.Find(20)->bag, "30000002");
+    EXPECT_EQ(store().GetMoneyActivityInfoDict().Find(20)->passMonsterInfo.size(), 2u);
+    EXPECT_EQ(store().GetMoneyActivityInfoDict().Find(20)->bag, "30000002");
     EXPECT_EQ((*store().GetExpActivityList(2))[0].RequireLevel, 15);
-    EXPECT_EQ(store().playDic.Find(1)->gateList[0].npcList.size(), 2u);
-    EXPECT_EQ(store().challengeResetInfoList[0].buyfightNumInfoList[2].gold, 100);
+    EXPECT_EQ(store().get_PlayDic().Find(1)->gateList[0].npcList.size(), 2u);
+    EXPECT_EQ(store().get_ChallengeResetInfoList()[0].buyfightNumInfoList[2].gold, 100);
 }
 
 }  // namespace

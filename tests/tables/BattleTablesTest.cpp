@@ -142,8 +142,8 @@ TEST_F(BattleTables, MutualAttackBuildingsComeFromNotifyRows) {
         <Property BuildingID="3" Side="2" Type="7" PX="1" PY="2" PZ="3" RX="0" RY="90" RZ="0"/>
     </Notify>)");
     ASSERT_TRUE(Run("AttackMutualScene", &L::LoadAttackMutualConfig));
-    ASSERT_EQ(store().amSceneList.size(), 1u);
-    const AttackMutualSceneInfo& b = store().amSceneList[0];
+    ASSERT_EQ(store().get_AmSceneList().size(), 1u);
+    const AttackMutualSceneInfo& b = store().get_AmSceneList()[0];
     EXPECT_EQ(b.buildingId, 3);
     EXPECT_EQ(static_cast<int32_t>(b.side), 2);
     EXPECT_EQ(static_cast<int32_t>(b.type), 7);
@@ -153,7 +153,7 @@ TEST_F(BattleTables, MutualAttackBuildingsComeFromNotifyRows) {
     XmlFile::Reset();
     WriteTable("AttackMutualScene", R"(<AttackMutualScene><Property BuildingID="3"/></AttackMutualScene>)");
     EXPECT_FALSE(Run("AttackMutualScene", &L::LoadAttackMutualConfig));
-    EXPECT_TRUE(store().amSceneList.empty());
+    EXPECT_TRUE(store().get_AmSceneList().empty());
 }
 
 TEST_F(BattleTables, HeroStarRowsNeedStars) {
@@ -165,8 +165,8 @@ TEST_F(BattleTables, HeroStarRowsNeedStars) {
         </Property>
     </HeroStar>)");
     ASSERT_TRUE(Run("HeroStar", &L::LoadHeroStarInfo));
-    EXPECT_EQ(store().heroStarDic.Find(1), nullptr);
-    const HeroStarInfo* hero = store().heroStarDic.Find(2);
+    EXPECT_EQ(store().get_HeroStarDic().Find(1), nullptr);
+    const HeroStarInfo* hero = store().get_HeroStarDic().Find(2);
     ASSERT_NE(hero, nullptr);
     ASSERT_EQ(hero->starList.size(), 2u);
     EXPECT_EQ(hero->starList[0].No, 1);
@@ -184,8 +184,8 @@ TEST_F(BattleTables, ListsMadeWithTheirFirstEntry) {
         <Property No="2" Name="repeat"/>
     </ChipCompose>)");
     ASSERT_TRUE(Run("ChipCompose", &L::LoadChipCompose));
-    EXPECT_FALSE(store().chipComposeDicInfo.Find(1)->ComposeItemList.has_value());
-    const ChipComposeInfo* two = store().chipComposeDicInfo.Find(2);
+    EXPECT_FALSE(store().get_ChipComposeDicInfo().Find(1)->ComposeItemList.has_value());
+    const ChipComposeInfo* two = store().get_ChipComposeDicInfo().Find(2);
     ASSERT_TRUE(two->ComposeItemList.has_value());
     ASSERT_EQ(two->ComposeItemList->size(), 2u);
     EXPECT_EQ((*two->ComposeItemList)[0].ChipNo, 5);
@@ -198,10 +198,10 @@ TEST_F(BattleTables, ListsMadeWithTheirFirstEntry) {
         <Property No="2"><Hero HeroNo="35000001" Colour="259"/></Property>
     </AwakenMaterialDetail>)");
     ASSERT_TRUE(Run("AwakenMaterialDetail", &L::LoadAwakenMaterialDetailInfo));
-    const AwakenMaterialDetailInfo* bare = store().awakenMaterialDetailInfoDic.Find(1);
+    const AwakenMaterialDetailInfo* bare = store().get_AwakenMaterialDetailInfoDic().Find(1);
     EXPECT_FALSE(bare->ComposeList.has_value());
     EXPECT_FALSE(bare->HeroList.has_value());
-    const AwakenMaterialDetailInfo* worn = store().awakenMaterialDetailInfoDic.Find(2);
+    const AwakenMaterialDetailInfo* worn = store().get_AwakenMaterialDetailInfoDic().Find(2);
     EXPECT_FALSE(worn->ComposeList.has_value());
     ASSERT_TRUE(worn->HeroList.has_value());
     EXPECT_EQ((*worn->HeroList)[0].HeroNo, 35000001);
@@ -218,21 +218,21 @@ TEST_F(BattleTables, RelationHeroNumbersSkipEmptyParts) {
         <Property No="2"/>
     </RelationShip>)");
     ASSERT_TRUE(Run("RelationShip", &L::LoadRelationShipConfig));
-    const RelationShipInfo* row = store().relationShipDic.Find(1);
+    const RelationShipInfo* row = store().get_RelationShipDic().Find(1);
     ASSERT_EQ(row->RelRelationInfoList.size(), 3u);
     EXPECT_EQ(row->RelRelationInfoList[0].RelationHeroNoList, (std::vector<int32_t>{3401, 3402}));
     EXPECT_EQ(row->RelRelationInfoList[0].RelationshipBuffType,
               RelationShipInfo::RelationshipBuffType::ATTACK);
     EXPECT_TRUE(row->RelRelationInfoList[1].RelationHeroNoList.empty());
     EXPECT_EQ(row->RelRelationInfoList[2].RelationHeroNoList, (std::vector<int32_t>{3403}));
-    EXPECT_TRUE(store().relationShipDic.Find(2)->RelRelationInfoList.empty());
+    EXPECT_TRUE(store().get_RelationShipDic().Find(2)->RelRelationInfoList.empty());
 
     // A part that is no number is a broken table: the loader stops there.
     XmlFile::Reset();
     WriteTable("RelationShip",
                R"(<RelationShip><Property No="1"><Relation HeroNo="34x"/></Property></RelationShip>)");
     EXPECT_FALSE(Run("RelationShip", &L::LoadRelationShipConfig));
-    EXPECT_TRUE(store().relationShipDic.empty());
+    EXPECT_TRUE(store().get_RelationShipDic().empty());
 }
 
 TEST_F(BattleTables, UpgradeCostsByAwakeningType) {
@@ -244,8 +244,8 @@ TEST_F(BattleTables, UpgradeCostsByAwakeningType) {
         <Property No="5"/>
     </HeroUpCost>)");
     ASSERT_TRUE(Run("HeroUpCost", &L::LoadHeroUpCostInfo));
-    ASSERT_EQ(store().heroUpCostList.size(), 2u);
-    const HeroUpCostInfo& cost = store().heroUpCostList[0];
+    ASSERT_EQ(store().get_HeroUpCostList().size(), 2u);
+    const HeroUpCostInfo& cost = store().get_HeroUpCostList()[0];
     EXPECT_EQ(cost.Level, 4);  // 260 as a byte
     EXPECT_EQ(cost.LevelLimit, 30);
     const auto* one = cost.GetMaterialList(1);
@@ -257,7 +257,7 @@ TEST_F(BattleTables, UpgradeCostsByAwakeningType) {
     ASSERT_NE(cost.GetMaterialList(2), nullptr);
     EXPECT_TRUE(cost.GetMaterialList(2)->empty());
     EXPECT_EQ(cost.GetMaterialList(3), nullptr);
-    EXPECT_TRUE(store().heroUpCostList[1].MaterialDic.empty());
+    EXPECT_TRUE(store().get_HeroUpCostList()[1].MaterialDic.empty());
 
     XmlFile::Reset();
     WriteTable("HeroUpCost", R"(<HeroUpCost>
@@ -266,7 +266,7 @@ TEST_F(BattleTables, UpgradeCostsByAwakeningType) {
     </HeroUpCost>)");
     EXPECT_FALSE(Run("HeroUpCost", &L::LoadHeroUpCostInfo));
     EXPECT_TRUE(log_.Contains("duplicate awakening type 1"));
-    EXPECT_EQ(store().heroUpCostList.size(), 1u);  // the row before stays
+    EXPECT_EQ(store().get_HeroUpCostList().size(), 1u);  // the row before stays
 }
 
 TEST_F(BattleTables, ClosenessRelationsAndSoundsWithoutSubRows) {
@@ -275,11 +275,11 @@ TEST_F(BattleTables, ClosenessRelationsAndSoundsWithoutSubRows) {
         <Property No="2"/>
     </HeroClose>)");
     ASSERT_TRUE(Run("HeroClose", &L::LoadHeroCloseConfig));
-    const auto& effect = store().heroCloseDic.Find(1)->CloseEffectList.at(0);
+    const auto& effect = store().get_HeroCloseDic().Find(1)->CloseEffectList.at(0);
     EXPECT_EQ(effect.Level, 2);
     EXPECT_EQ(effect.EffectType, 3);
     EXPECT_EQ(effect.EffectNum, 40);
-    EXPECT_TRUE(store().heroCloseDic.Find(2)->CloseEffectList.empty());
+    EXPECT_TRUE(store().get_HeroCloseDic().Find(2)->CloseEffectList.empty());
 
     WriteTable(
         "WarriorSound",
@@ -299,23 +299,23 @@ TEST_F(BattleTables, ModelsAndAvatarsKeepTheFirstOfAKey) {
         <Property No="3" EquipNo="36000002"/>
     </Avatar>)");
     ASSERT_TRUE(Run("Avatar", &L::LoadAvatarConfig));
-    const AvatarInfo* avatar = store().avatarDic.Find("36000001");
+    const AvatarInfo* avatar = store().get_AvatarDic().Find("36000001");
     ASSERT_NE(avatar, nullptr);
     EXPECT_EQ(avatar->No, 1);
     ASSERT_EQ(avatar->AvatarList.size(), 1u);
     EXPECT_EQ(avatar->AvatarList[0].Wings, 3001);
-    EXPECT_TRUE(store().avatarDic.Find("36000002")->AvatarList.empty());
+    EXPECT_TRUE(store().get_AvatarDic().Find("36000002")->AvatarList.empty());
     EXPECT_TRUE(log_.Contains("Duplicate key 36000001 in Avatar.xml"));
 
     WriteTable("BaseHeroModel",
                R"(<BaseHeroModel><Property No="35000001" HeroArt="1001" RightArms="2001"/></BaseHeroModel>)");
     ASSERT_TRUE(Run("BaseHeroModel", &L::LoadBaseHeroModelConfig));
-    EXPECT_EQ(store().baseHerModelDic.Find(35000001)->RightArms, 2001);
+    EXPECT_EQ(store().get_BaseHerModelDic().Find(35000001)->RightArms, 2001);
 
     WriteTable("AvatarPosition",
                R"(<AvatarPosition><Property No="1" HeroArt="1001" WingsPos="0,1.4,-0.2"/></AvatarPosition>)");
     ASSERT_TRUE(Run("AvatarPosition", &L::LoadAvatarPositionConfig));
-    EXPECT_EQ(store().avatarPositionDic.Find("1001")->WingsPos, "0,1.4,-0.2");
+    EXPECT_EQ(store().get_AvatarPositionDic().Find("1001")->WingsPos, "0,1.4,-0.2");
 }
 
 }  // namespace

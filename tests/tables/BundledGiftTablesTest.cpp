@@ -38,12 +38,12 @@ protected:
 TEST_F(BundledGiftTables, EveryTableLoadsCleanly) {
     EXPECT_EQ(LoadDataFormXML::GiftTables().size(), 27u);
     EXPECT_TRUE(log_.Errors().empty()) << log_.Errors().front();
-    EXPECT_EQ(store().vipInfoDic.size(), 4u);
+    EXPECT_EQ(store().get_VipInfoDic().size(), 4u);
     EXPECT_EQ(store().GetMaxVipLevel(), 3);
     EXPECT_EQ(store().GetNumEmoticons(), 8);
     EXPECT_EQ(store().GetLoadingTipsText().size(), 2u);
     EXPECT_EQ(store().GetFightSceneName().size(), 2u);
-    EXPECT_EQ(store().songList.size(), 2u);
+    EXPECT_EQ(store().GetSongList().size(), 2u);
     EXPECT_NE(store().GetDeviceResolutionXmlInfo("iPhone8,1"), nullptr);
     EXPECT_EQ(store().GetWeChatShareInfo(1)->m_Title, "一起来玩");
     EXPECT_EQ(store().GetUserGuideTipsInfo(1)->Text, "点击这里开始战斗");
@@ -90,7 +90,7 @@ TEST_F(BundledGiftTables, AnswersAsTheScreensAsk) {
     EXPECT_EQ(store().GetGUItem(2)->Members, 25);
 
     // City: the player's route and one NPC's.
-    const ScenePatrolInfo& city = store().scenePatrolInfoList.front();
+    const ScenePatrolInfo& city = store().get_ScenePatrolInfoList().front();
     EXPECT_EQ(city.selfPointInfo.pointList.size(), 2u);
     ASSERT_EQ(city.npcPointInfoList.size(), 1u);
     EXPECT_EQ(city.npcPointInfoList[0].npcNo, 10001);

@@ -29,13 +29,13 @@ protected:
 
 TEST_F(BundledHeroStageTables, EveryTableInLoadOrder) {
     EXPECT_EQ(LoadDataFormXML::HeroStageTables().size(), 44u);
-    EXPECT_EQ(store().heroInfoList.size(), 6u);
-    EXPECT_EQ(store().heroUpStarInfosMap.size(), 6u);
-    EXPECT_EQ(store().heroPosInfosMap.size(), 2u);
-    EXPECT_EQ(store().heroUpColorList.size(), 6u);
-    EXPECT_EQ(store().heroUpInfoDic.size(), 2u);
-    EXPECT_EQ(store().heroSkillDic.size(), 6u);
-    EXPECT_EQ(store().skillUpInfoList.size(), 4u);
+    EXPECT_EQ(store().GetHeroInfoList().size(), 6u);
+    EXPECT_EQ(store().get_HeroUpStarInfosMap().size(), 6u);
+    EXPECT_EQ(store().get_HeroPosInfosMap().size(), 2u);
+    EXPECT_EQ(store().get_HeroUpColorList().size(), 6u);
+    EXPECT_EQ(store().get_HeroUpInfoDic().size(), 2u);
+    EXPECT_EQ(store().get_HeroSkillDic().size(), 6u);
+    EXPECT_EQ(store().get_SkillUpInfoList().size(), 4u);
     // The battle rule tables grow with the battle's own sample rows: the first rows, and the
     // rows the buff, AI, trigger, summon and skill tests use, are all there.
     EXPECT_GE(store().get_CSVSkillDataMap()->size(), 4u);
@@ -53,43 +53,43 @@ TEST_F(BundledHeroStageTables, EveryTableInLoadOrder) {
     EXPECT_NE(store().get_BattleTriggerXMLInfoMap()->Find("7002"), nullptr);
     for (const char* no : {"9101", "9102", "9103", "9104", "9105", "9106"})
         EXPECT_NE(store().get_SummonXMLInfoMap()->Find(no), nullptr) << no;
-    EXPECT_EQ(store().challengeList.size(), 2u);
+    EXPECT_EQ(store().get_ChallengeList().size(), 2u);
     for (const int32_t story : {1, 2, 10101, 10103}) EXPECT_NE(store().GetStoryInfo(story), nullptr) << story;
-    EXPECT_EQ(store().defencePositionInfoDic.size(), 1u);
-    EXPECT_EQ(store().defendActivityInfoList.size(), 1u);
-    EXPECT_EQ(store().oppositeFightInfoList.size(), 2u);
-    EXPECT_EQ(store().pvpRankPrizeInfoList.size(), 3u);
-    EXPECT_EQ(store().areanPrizeList.size(), 2u);
-    EXPECT_EQ(store().kuafuLevelInfoDic.size(), 2u);
-    EXPECT_EQ(store().kuafuPrizeInfoDic.size(), 2u);
-    EXPECT_EQ(store().kuafuMapInfoDic.size(), 1u);
-    EXPECT_EQ(store().sceneInfoList.size(), 1u);
-    EXPECT_EQ(store().mapCityInfoList.size(), 2u);
-    EXPECT_EQ(store().mapCityNpcList.size(), 6u);
-    EXPECT_EQ(store().worldMapRoadList.size(), 2u);
-    EXPECT_EQ(store().soldierInfoDic.size(), 2u);
+    EXPECT_EQ(store().get_DefencePositionInfoDic().size(), 1u);
+    EXPECT_EQ(store().get_DefendActivityInfoList().size(), 1u);
+    EXPECT_EQ(store().get_OppositeFightInfoList().size(), 2u);
+    EXPECT_EQ(store().get_PvpRankPrizeInfoList().size(), 3u);
+    EXPECT_EQ(store().get_AreanPrizeList().size(), 2u);
+    EXPECT_EQ(store().get_KuafuLevelInfoDic().size(), 2u);
+    EXPECT_EQ(store().get_KuafuPrizeInfoDic().size(), 2u);
+    EXPECT_EQ(store().get_KuafuMapInfoDic().size(), 1u);
+    EXPECT_EQ(store().get_SceneInfoList().size(), 1u);
+    EXPECT_EQ(store().GetMapCityInfoList().size(), 2u);
+    EXPECT_EQ(store().GetMapCityNpcList().size(), 6u);
+    EXPECT_EQ(store().get_WorldMapRoadList().size(), 2u);
+    EXPECT_EQ(store().GetAllSoldierInfos().size(), 2u);
     EXPECT_EQ(store().get_RoleSoldierDataMap()->size(), 2u);
     EXPECT_EQ(store().get_BattleRestrain()->size(), 3u);
     EXPECT_EQ(store().get_BattalionDataMap()->size(), 2u);
-    EXPECT_EQ(store().armsDifferenceList.size(), 2u);
-    EXPECT_EQ(store().moraleInfoList.size(), 2u);
-    EXPECT_EQ(store().formationInfoList.size(), 2u);
-    EXPECT_GE(store().newNpcInfoList.size(), 8u);
+    EXPECT_EQ(store().get_ArmsDifferenceList().size(), 2u);
+    EXPECT_EQ(store().get_MoraleInfoList().size(), 2u);
+    EXPECT_EQ(store().get_FormationInfoList().size(), 2u);
+    EXPECT_GE(store().get_NewNpcInfoList().size(), 8u);
     EXPECT_EQ(store().GetNewNpcInfo(40000009).No, 40000009);  // the summoned monster
-    EXPECT_EQ(store().powerInfoList.size(), 2u);
-    EXPECT_GE(store().monsterInfoList.size(), 8u);
+    EXPECT_EQ(store().get_PowerInfoList().size(), 2u);
+    EXPECT_GE(store().get_MonsterInfoList().size(), 8u);
     EXPECT_EQ(store().GetNewNpcInfo(40000015).Type, 11);  // the money vault's fence
-    EXPECT_EQ(store().equipInfoMap.size(), 7u);
+    EXPECT_EQ(store().get_EquipInfoMap().size(), 7u);
     // The equipment fight values of the sample rows, worked out by hand: the grade alone gives
     // 10 x 3 x 3; 95 hit points give 95 / 30 = 3 more on grade 4.
     EXPECT_EQ(CommonUtils::CalcEquipFightValue(36000003), 90);
     EXPECT_EQ(CommonUtils::CalcEquipFightValue(36000004), 163);
-    EXPECT_EQ(store().equipSuitInfoMap.size(), 1u);
-    EXPECT_EQ(store().equipEffectInfoMap.size(), 2u);
-    EXPECT_EQ(store().equipStrengthenDic.size(), 2u);
-    EXPECT_EQ(store().magicInfoList.size(), 3u);
-    EXPECT_EQ(store().magicExpInfoList.size(), 3u);
-    EXPECT_EQ(store().magicSuitInfoList.size(), 1u);
+    EXPECT_EQ(store().get_EquipSuitInfoMap().size(), 1u);
+    EXPECT_EQ(store().get_EquipEffectInfoMap().size(), 2u);
+    EXPECT_EQ(store().get_EquipStrengthenDic().size(), 2u);
+    EXPECT_EQ(store().get_MagicInfoList().size(), 3u);
+    EXPECT_EQ(store().get_MagicExpInfoList().size(), 3u);
+    EXPECT_EQ(store().get_MagicSuitInfoList().size(), 1u);
 }
 
 TEST_F(BundledHeroStageTables, TheHeroScreenReadsAHeroItsGrowthAndSkills) {
@@ -164,9 +164,9 @@ TEST_F(BundledHeroStageTables, AStageFightFindsItsWavesArmiesAndStrength) {
     EXPECT_EQ(store().GetSoldierInfo(1)->upgradeDic.at(2).Money, 300);
     EXPECT_EQ(store().get_RoleSoldierDataMap()->Find("12")->tips, "近战");
     EXPECT_FLOAT_EQ(store().GetMoraleInfo(MoraleInfo::FightType::Defence, 2)->morale, 1.2f);
-    EXPECT_EQ(store().formationInfoList[0].skillNo, 31000103);
-    EXPECT_EQ(store().formationInfoList[0].condition->ConditionMoney, 1000);
-    EXPECT_FALSE(store().formationInfoList[1].condition.has_value());
+    EXPECT_EQ(store().get_FormationInfoList()[0].skillNo, 31000103);
+    EXPECT_EQ(store().get_FormationInfoList()[0].condition->ConditionMoney, 1000);
+    EXPECT_FALSE(store().get_FormationInfoList()[1].condition.has_value());
 }
 
 TEST_F(BundledHeroStageTables, ModesPrizesAndTheMapAsTheirScreensReadThem) {
@@ -190,12 +190,12 @@ TEST_F(BundledHeroStageTables, ModesPrizesAndTheMapAsTheirScreensReadThem) {
     EXPECT_EQ(store().GetOppositeFightInfoByLevel(25)->GetFightPointInfoByType(2)->npc, "40000003");
     EXPECT_EQ(store().GetOppositeFightInfoByLevel(25)->springPos, engine::Vector3(-20, 0, 0));
 
-    EXPECT_EQ(store().pvpRankPrizeInfoList[2].maxPlace, INT32_MAX);
-    EXPECT_EQ(store().areanPrizeList[1].MaxPlace, 0);
+    EXPECT_EQ(store().get_PvpRankPrizeInfoList()[2].maxPlace, INT32_MAX);
+    EXPECT_EQ(store().get_AreanPrizeList()[1].MaxPlace, 0);
     EXPECT_EQ(store().GetArenaPrizeInfo(500)->No, 2);
     EXPECT_EQ(store().GetKuafuPrizeInfoByRank(50)->no, 2);
     EXPECT_EQ(store().GetKuafuLevelInfo(2)->propAwardNo2, 38100002);
-    const KuafuMapInfo* map = store().kuafuMapInfoDic.Find(1);
+    const KuafuMapInfo* map = store().get_KuafuMapInfoDic().Find(1);
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->GetKuafuMapInfoProperty(2)->GetPostionByPoint(3), engine::Vector3(10, 0, 4));
 
@@ -269,7 +269,7 @@ protected:
 };
 
 TEST_F(BundledWorld, NumbersOfOneTableAreRowsOfAnother) {
-    for (const ChallengeInfo& type : store().challengeList)
+    for (const ChallengeInfo& type : store().get_ChallengeList())
         for (const NewChapterInfo& chapter : type.newChapterInfoList)
             for (const PassInfo& pass : chapter.passInfoList)
                 for (const PassMonsterInfo& wave : pass.passMonsterInfo) {
@@ -277,27 +277,27 @@ TEST_F(BundledWorld, NumbersOfOneTableAreRowsOfAnother) {
                     EXPECT_NE(store().GetMonsterInfo(wave.NPC), nullptr) << pass.No;
                     EXPECT_NE(store().GetMonsterInfo(wave.GW), nullptr) << pass.No;
                 }
-    for (const MonsterInfo& group : store().monsterInfoList)
+    for (const MonsterInfo& group : store().get_MonsterInfoList())
         for (const MonsterDetailInfo& army : group.detailInfoList) EXPECT_TRUE(HasNpc(army.No)) << group.No;
-    for (const NewNpcInfo& npc : store().newNpcInfoList) {
+    for (const NewNpcInfo& npc : store().get_NewNpcInfoList()) {
         EXPECT_NE(store().GetPowerInfo(npc.PowerNo), nullptr) << npc.No;
         EXPECT_NE(store().GetArmsDifferenceInfo(npc.ArmNo), nullptr) << npc.No;
         for (const NpcSkillInfo& skill : npc.bossSkillInfoList)
             EXPECT_NE(store().GetCSVSkillInfo(skill.skillNo), nullptr) << npc.No;
     }
-    for (const MapCityNpcInfo& npc : store().mapCityNpcList)
+    for (const MapCityNpcInfo& npc : store().GetMapCityNpcList())
         EXPECT_NE(store().GetMonsterInfo(npc.gw), nullptr) << npc.no;
-    for (const auto& [id, boss] : store().worldBossInfo) {
+    for (const auto& [id, boss] : store().get_WorldBossInfoDic()) {
         EXPECT_TRUE(HasNpc(boss.m_BossId));
         EXPECT_NE(store().GetMapCityNpcInfo(boss.m_BossCityNo), nullptr);
     }
-    for (const auto& [no, play] : store().playDic)
+    for (const auto& [no, play] : store().get_PlayDic())
         for (const auto& gate : play.gateList)
             for (const auto& npc : gate.npcList) EXPECT_TRUE(HasNpc(std::stoi(npc.NPCNo))) << no;
 }
 
 TEST_F(BundledWorld, EveryHeroHasItsChipStarsSkillsAndBuffs) {
-    for (const HeroInfo& hero : store().heroInfoList) {
+    for (const HeroInfo& hero : store().GetHeroInfoList()) {
         EXPECT_NE(store().GetHeroUpStarInfo(hero.No), nullptr) << hero.No;
         EXPECT_NE(store().GetHeroStarInfo(hero.No), nullptr) << hero.No;
         EXPECT_NE(store().GetHeroUpColorEvo(hero.No), nullptr) << hero.No;

@@ -279,7 +279,7 @@ TEST_F(ConfigMgrTest, TheBundledTablesLoadBehindTheLoadingBar) {
     const game::XmlFile& store = game::XmlFile::Instance();
     EXPECT_NE(store.GetHeroInfo(35000001), nullptr);
     EXPECT_NE(store.GetCSVSkillInfo(31000101), nullptr);
-    EXPECT_FALSE(store.challengeList.empty());
+    EXPECT_FALSE(store.get_ChallengeList().empty());
     EXPECT_NE(store.GetSceneNpcInfo(1001, game::SceneNpcInfo::Function::Recruit), nullptr);
     EXPECT_NE(store.GetEquipInfo(36000001), nullptr);
 

@@ -310,7 +310,7 @@ TEST_F(GiftLookups, DefenceCampaignAndBoss) {
     EXPECT_EQ(store().GetDefendActivityInfo(2), nullptr);
     EXPECT_TRUE(log_.Contains("no difficultNo in Defend.xml, difficultNo: 2"));
     EXPECT_EQ(store().GetDefendActivityNpcInfo(1, 4),
-              &store().defendActivityInfoList[1].defendNpcInfoList[0]);
+              &store().get_DefendActivityInfoList()[1].defendNpcInfoList[0]);
     EXPECT_EQ(store().GetDefendActivityNpcInfo(1, 5), nullptr);
     EXPECT_TRUE(log_.Contains("no difficultNo and levelNo in Defend.xml, difficultNo: 1,levelNo: 5"));
 

@@ -99,7 +99,7 @@ TEST_F(GiftTables, ShareTextsKeyedByType) {
       <Property Type="2" Title="新英雄" Content="b"/><Property Type="1" Title="邀请" Content="a"/>
     </ShareInfo>)");
     ASSERT_TRUE(Run("ShareInfo", &L::LoadShareInfoConfig));
-    EXPECT_EQ(store().wechatShareInfo.size(), 2u);
+    EXPECT_EQ(store().get_WechatShareInfoDic().size(), 2u);
     ASSERT_NE(store().GetWeChatShareInfo(1), nullptr);
     EXPECT_EQ(store().GetWeChatShareInfo(1)->m_Title, "邀请");
     EXPECT_EQ(store().GetWeChatShareInfo(2)->m_Content, "b");
@@ -159,9 +159,9 @@ TEST_F(GiftTables, GiftsActivitiesAndGuildRows) {
     ASSERT_NE(store().GetGUItem(2), nullptr);
     EXPECT_EQ(store().GetGUItem(2)->Offical, 3);
     EXPECT_EQ(store().GetGUItem(1), nullptr);
-    ASSERT_EQ(store().gcInfoList.size(), 1u);
-    EXPECT_EQ(store().gcInfoList[0].ClubContribution, 11);
-    EXPECT_EQ(store().gcInfoList[0].VipLv, 2);
+    ASSERT_EQ(store().get_GcInfoList().size(), 1u);
+    EXPECT_EQ(store().get_GcInfoList()[0].ClubContribution, 11);
+    EXPECT_EQ(store().get_GcInfoList()[0].VipLv, 2);
 }
 
 // Each keyed table with a repeated key: the error policy stops the loader after the first

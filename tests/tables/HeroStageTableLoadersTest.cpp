@@ -29,7 +29,7 @@ TEST_F(HeroStageLoaders, HeroVibrateGroupsSplitAtSemicolonThenComma) {
         XmlFile::Reset();
         WriteTable("Hero", std::string(R"(<Hero><Property No="1" Vibrate=")") + c.text + R"(" /></Hero>)");
         ASSERT_TRUE(Run("Hero", &L::LoadHeroInfo)) << c.text;
-        EXPECT_EQ(store().heroInfoList.at(0).vibrate, c.groups) << c.text;
+        EXPECT_EQ(store().GetHeroInfoList().at(0).vibrate, c.groups) << c.text;
     }
 }
 
@@ -37,8 +37,8 @@ TEST_F(HeroStageLoaders, SkillUpByteFieldsKeepTheLowEightBits) {
     WriteTable("SkillUp", R"(<SkillUp><Property No="1" MainLvOpen="300" OtherColorOpen="255">
       <Upgrade Level="1" NeedLevel="3" /></Property></SkillUp>)");
     ASSERT_TRUE(Run("SkillUp", &L::LoadSkillUpConfig));
-    EXPECT_EQ(store().skillUpInfoList[0].mainOpenLv, 44);
-    EXPECT_EQ(store().skillUpInfoList[0].otherColorOpen, 255);
+    EXPECT_EQ(store().get_SkillUpInfoList()[0].mainOpenLv, 44);
+    EXPECT_EQ(store().get_SkillUpInfoList()[0].otherColorOpen, 255);
     EXPECT_EQ(store().GetSkillUpInfo(1, 1)->needHeroLv, 3);
 }
 
@@ -103,7 +103,7 @@ TEST_F(HeroStageLoaders, ADamagedOrMissingFileLeavesTheSkillsLoadedBefore) {
 TEST_F(HeroStageLoaders, HeroSkillWithoutRowsStoresNothing) {
     WriteTable("HeroSkill", R"(<Hero />)");
     EXPECT_FALSE(Run("HeroSkill", &L::LoadHeroSkillInfo));
-    EXPECT_TRUE(store().heroSkillDic.empty());
+    EXPECT_TRUE(store().get_HeroSkillDic().empty());
 }
 
 TEST_F(HeroStageLoaders, KeyPoliciesOfTheHeroGrowthTables) {
@@ -121,9 +121,9 @@ TEST_F(HeroStageLoaders, KeyPoliciesOfTheHeroGrowthTables) {
     EXPECT_FALSE(Run("HeroUp", &L::LoadHeroUpInfoConfig));
     EXPECT_FALSE(Run("HeroSkill", &L::LoadHeroSkillInfo));
     EXPECT_EQ(store().GetHeroUpStarItem(1), 20);
-    EXPECT_FLOAT_EQ(store().heroPosInfosMap.Find(1)->PosX, 2.0f);
+    EXPECT_FLOAT_EQ(store().get_HeroPosInfosMap().Find(1)->PosX, 2.0f);
     EXPECT_EQ(store().GetHeroUpInfo(4)->No, 1);  // the first stays
-    EXPECT_TRUE(store().heroSkillDic.empty());
+    EXPECT_TRUE(store().get_HeroSkillDic().empty());
 }
 
 TEST_F(HeroStageLoaders, RequiredChildListsOfTheHeroTables) {
@@ -231,7 +231,7 @@ TEST_F(HeroStageLoaders, MalformedPositionsBreakTheDuigongTable) {
         attrs.replace(at, attrs.find('"', at) - at, c.value);
         WriteTable("Duigong", R"(<Exp><Property No="1" )" + attrs + R"(><Point No="1" /></Property></Exp>)");
         EXPECT_FALSE(Run("Duigong", &L::LoadDuigongConfig)) << c.attr << "=" << c.value;
-        EXPECT_TRUE(store().oppositeFightInfoList.empty());
+        EXPECT_TRUE(store().get_OppositeFightInfoList().empty());
     }
 }
 
@@ -244,8 +244,8 @@ TEST_F(HeroStageLoaders, RankPrizeOpenBandAndStoryDefaults) {
     ASSERT_TRUE(Run("SportsFieldPrize", &L::LoadPvpRankPrizeConfig));
     ASSERT_TRUE(Run("ArenaPrize", &L::LoadArenaPrize));
     ASSERT_TRUE(Run("Story", &L::LoadStoryConfig));
-    EXPECT_EQ(store().pvpRankPrizeInfoList[0].maxPlace, INT32_MAX);
-    EXPECT_EQ(store().areanPrizeList[0].MaxPlace, 0);
+    EXPECT_EQ(store().get_PvpRankPrizeInfoList()[0].maxPlace, INT32_MAX);
+    EXPECT_EQ(store().get_AreanPrizeList()[0].MaxPlace, 0);
     const StoryInfo* story = store().GetStoryInfo(9);
     EXPECT_EQ(story->storyPointList[0].Type, 3);
     EXPECT_FLOAT_EQ(story->storyPointList[0].storyConvList[0].duration, 1.0f);
@@ -269,8 +269,8 @@ TEST_F(HeroStageLoaders, CrossServerAndCityTables) {
     EXPECT_FALSE(Run("KuaFuMap", &L::LoadKuafuMapConfig));
     EXPECT_FALSE(Run("SceneCityNPC", &L::LoadSceneNpcConfig));
     EXPECT_EQ(store().GetKuafuLevelInfo(1)->name, "a");
-    EXPECT_TRUE(store().kuafuMapInfoDic.empty());
-    EXPECT_TRUE(store().sceneInfoList.empty());
+    EXPECT_TRUE(store().get_KuafuMapInfoDic().empty());
+    EXPECT_TRUE(store().get_SceneInfoList().empty());
 }
 
 TEST_F(HeroStageLoaders, FightSceneMapReadsNothing) {
@@ -285,11 +285,11 @@ TEST_F(HeroStageLoaders, FormationKeepsTheLastArrayChild) {
       <Property No="1" Condtion="gold-5"><Array SkillNo="1" Level="1" /><Array SkillNo="2" Level="3" /></Property>
       <Property No="2" /></GreatCity>)");
     ASSERT_TRUE(Run("Formation", &L::LoadFormationConfig));
-    EXPECT_EQ(store().formationInfoList[0].skillNo, 2);
-    EXPECT_EQ(store().formationInfoList[0].skillLv, 3);
-    EXPECT_EQ(store().formationInfoList[0].condition->ConditionGold, 5);
-    EXPECT_EQ(store().formationInfoList[1].skillNo, 0);
-    EXPECT_TRUE(store().formationInfoList[1].posInfoList.empty());
+    EXPECT_EQ(store().get_FormationInfoList()[0].skillNo, 2);
+    EXPECT_EQ(store().get_FormationInfoList()[0].skillLv, 3);
+    EXPECT_EQ(store().get_FormationInfoList()[0].condition->ConditionGold, 5);
+    EXPECT_EQ(store().get_FormationInfoList()[1].skillNo, 0);
+    EXPECT_TRUE(store().get_FormationInfoList()[1].posInfoList.empty());
 }
 
 TEST_F(HeroStageLoaders, SoldierTableRules) {
@@ -310,7 +310,7 @@ TEST_F(HeroStageLoaders, SoldierTableRules) {
         WriteTable("Soldier", c.xml);
         EXPECT_FALSE(Run("Soldier", &L::LoadSoldierConfig)) << c.what;
     }
-    EXPECT_EQ(store().soldierInfoDic.size(), 1u);  // the first of the repeated types stays
+    EXPECT_EQ(store().GetAllSoldierInfos().size(), 1u);  // the first of the repeated types stays
 }
 
 TEST_F(HeroStageLoaders, NpcsAndMonsterGroups) {
@@ -319,9 +319,9 @@ TEST_F(HeroStageLoaders, NpcsAndMonsterGroups) {
                R"(<GW><Property No="5" Icon="gw_icon"><NPC No="1" NPC="1" Auto="1" /></Property></GW>)");
     ASSERT_TRUE(Run("NPC", &L::LoadNewNpcInfo));
     ASSERT_TRUE(Run("GW", &L::LoadMonsterInfo));
-    ASSERT_EQ(store().newNpcInfoList.size(), 2u);  // both kept, in table order
-    EXPECT_EQ(store().newNpcInfoList[1].Name, "b");
-    EXPECT_TRUE(store().newNpcInfoList[0].bossSkillInfoList.empty());
+    ASSERT_EQ(store().get_NewNpcInfoList().size(), 2u);  // both kept, in table order
+    EXPECT_EQ(store().get_NewNpcInfoList()[1].Name, "b");
+    EXPECT_TRUE(store().get_NewNpcInfoList()[0].bossSkillInfoList.empty());
     EXPECT_EQ(store().GetMonsterInfo("5")->art, "gw_icon");
     EXPECT_EQ(store().GetMonsterInfo("5")->icon, "");
     EXPECT_TRUE(store().GetMonsterInfo("5")->detailInfoList[0].autoFight);

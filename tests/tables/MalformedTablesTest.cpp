@@ -20,7 +20,7 @@ TEST_F(MalformedTables, MissingResourceFailsQuietlyForTheOthers) {
     EXPECT_FALSE(Run("Base", &L::LoadBaseInfoConfig));
     EXPECT_TRUE(log_.Contains("Load TextAsset: Baseis not find"));
     EXPECT_TRUE(log_.Contains("load failed"));
-    EXPECT_TRUE(store().baseInfoList.empty());
+    EXPECT_TRUE(store().get_BaseInfoList().empty());
     WriteTableBytes("Base", {});
     EXPECT_FALSE(Run("Base", &L::LoadBaseInfoConfig));
 }
@@ -29,7 +29,7 @@ TEST_F(MalformedTables, WrongRowPathRegistersNothing) {
     WriteTable("Base", R"(<Bases><Property No="Condition105" Amount="300"/></Bases>)");
     EXPECT_FALSE(Run("Base", &L::LoadBaseInfoConfig));
     EXPECT_TRUE(LogNames(log_, "Base", "no rows at \"Base/Property\""));
-    EXPECT_TRUE(store().baseInfoList.empty());
+    EXPECT_TRUE(store().get_BaseInfoList().empty());
     // Rows one level too deep are not rows either.
     WriteTable("Base", R"(<Base><Group><Property No="Condition105"/></Group></Base>)");
     EXPECT_FALSE(Run("Base", &L::LoadBaseInfoConfig));
@@ -57,27 +57,27 @@ TEST_F(MalformedTables, NumbersWhereTextsAreExpectedAndTheReverse) {
                R"(<GoldBuy><Property No="one" Name="x"><Property No="1" Gold="lots" Gain="1,000"/></Property>
                                      <Property No="300" Name="y"><Property No="2" Gold="40000"/></Property></GoldBuy>)");
     ASSERT_TRUE(Run("GoldBuy", &L::LoadGoldBuy));
-    ASSERT_EQ(store().goldBuyInfoList.size(), 2u);
-    EXPECT_EQ(store().goldBuyInfoList[0].no, 0);
-    EXPECT_EQ(store().goldBuyInfoList[0].propertyList[0].gold, 0);
-    EXPECT_EQ(store().goldBuyInfoList[0].propertyList[0].gain, 0);
-    EXPECT_EQ(store().goldBuyInfoList[1].no, 44);                        // low 8 bits of 300
-    EXPECT_EQ(store().goldBuyInfoList[1].propertyList[0].gold, -25536);  // low 16 bits of 40000
+    ASSERT_EQ(store().get_GoldBuyInfoList().size(), 2u);
+    EXPECT_EQ(store().get_GoldBuyInfoList()[0].no, 0);
+    EXPECT_EQ(store().get_GoldBuyInfoList()[0].propertyList[0].gold, 0);
+    EXPECT_EQ(store().get_GoldBuyInfoList()[0].propertyList[0].gain, 0);
+    EXPECT_EQ(store().get_GoldBuyInfoList()[1].no, 44);                        // low 8 bits of 300
+    EXPECT_EQ(store().get_GoldBuyInfoList()[1].propertyList[0].gold, -25536);  // low 16 bits of 40000
 
     // A list of numbers with a part that is not a number: the table stops at that row.
     WriteTable("Task",
                R"(<Task><Property No="1" Npc="5"/><Property No="2" Npc="3,x"/><Property No="3"/></Task>)");
     EXPECT_FALSE(Run("Task", &L::LoadTaskConfig));
     EXPECT_TRUE(LogNames(log_, "Task", "row 2: not an integer: \"x\""));
-    ASSERT_EQ(store().taskInfoList.size(), 1u);
-    EXPECT_EQ(store().taskInfoList[0].NPCNo, std::vector<int32_t>{5});
+    ASSERT_EQ(store().get_TaskInfoList().size(), 1u);
+    EXPECT_EQ(store().get_TaskInfoList()[0].NPCNo, std::vector<int32_t>{5});
 }
 
 TEST_F(MalformedTables, ConditionTextThatIsNotACondition) {
     WriteTable("ChestKind", R"(<ChestKind><Property No="1" Condition="gold-x"/></ChestKind>)");
     EXPECT_FALSE(Run("ChestKind", &L::LoadChestKindInfoConfig));
     EXPECT_TRUE(LogNames(log_, "ChestKind", "row 1: not an integer"));
-    EXPECT_TRUE(store().chestKindInfoList.empty());
+    EXPECT_TRUE(store().GetChestKindInfoList().empty());
 }
 
 TEST_F(MalformedTables, RequiredChildListMissing) {
@@ -85,8 +85,8 @@ TEST_F(MalformedTables, RequiredChildListMissing) {
                                      <Property No="2"/><Property No="3"><Item Item="sp"/></Property></PropBag>)");
     EXPECT_FALSE(Run("PropBag", &L::LoadPropBagConfig));
     EXPECT_TRUE(LogNames(log_, "PropBag", "row 2: no \"Item\" elements"));
-    ASSERT_EQ(store().propBagInfoList.size(), 1u);
-    EXPECT_EQ(store().propBagInfoList[0].No, 1);
+    ASSERT_EQ(store().get_PropBagInfoList().size(), 1u);
+    EXPECT_EQ(store().get_PropBagInfoList()[0].No, 1);
 }
 
 TEST_F(MalformedTables, RepeatedKeyInAMapTheLoaderBuilds) {
@@ -112,8 +112,8 @@ TEST_F(MalformedTables, RepeatedKeyUnderTheErrorPolicyKeepsEarlierRows) {
                                     <String Name="b" Content="3"/></Text>)");
     EXPECT_FALSE(Run("FixedText", &L::LoadFixedTextConfig));
     EXPECT_TRUE(LogNames(log_, "FixedText", "row 2: duplicate key a"));
-    ASSERT_EQ(store().fixedTextDic.size(), 1u);
-    EXPECT_EQ(*store().fixedTextDic.Find("a"), "1");
+    ASSERT_EQ(store().get_FixedTextDic().size(), 1u);
+    EXPECT_EQ(*store().get_FixedTextDic().Find("a"), "1");
 }
 
 TEST_F(MalformedTables, TruncatedAndGarbageFiles) {
@@ -129,7 +129,7 @@ TEST_F(MalformedTables, TruncatedAndGarbageFiles) {
     }
     WriteTableBytes("Prop", std::vector<uint8_t>(64, 0xFF));
     EXPECT_FALSE(Run("Prop", &L::LoadPropInfoConfig));
-    EXPECT_TRUE(store().propInfoList.empty());
+    EXPECT_TRUE(store().GetAllPropInfo().empty());
 }
 
 TEST_F(MalformedTables, ABadTableDoesNotStopTheOthers) {

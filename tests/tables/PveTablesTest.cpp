@@ -47,8 +47,8 @@ TEST_F(PveTables, MoneyLevelsKeyedByLv) {
     </Money>)");
     EXPECT_FALSE(Run("Money", &L::LoadMoneyActivityInfo));
     EXPECT_TRUE(log_.Contains("duplicate key 20"));
-    ASSERT_EQ(store().moneyActivityDic.size(), 1u);
-    const MoneyActivityXMLInfo* money = store().moneyActivityDic.Find(20);
+    ASSERT_EQ(store().GetMoneyActivityInfoDict().size(), 1u);
+    const MoneyActivityXMLInfo* money = store().GetMoneyActivityInfoDict().Find(20);
     ASSERT_NE(money, nullptr);
     EXPECT_EQ(money->No, 1);
     EXPECT_EQ(money->Level, 20);
@@ -75,7 +75,7 @@ TEST_F(PveTables, CampaignGatesTakeTheirLastPoint) {
         <Property No="2"/>
     </Campaign>)");
     ASSERT_TRUE(Run("Campaign", &L::LoadCampaignConfig));
-    const CampaignXMLInfo* campaign = store().campaignDic.Find(1);
+    const CampaignXMLInfo* campaign = store().get_CampaignDic().Find(1);
     ASSERT_NE(campaign, nullptr);
     EXPECT_EQ(campaign->RestTimes, 2);
     EXPECT_EQ(campaign->OpenTime, 8);
@@ -85,14 +85,14 @@ TEST_F(PveTables, CampaignGatesTakeTheirLastPoint) {
     EXPECT_EQ(campaign->gateList[0].SpawnRotate, engine::Vector3(0, 180, 0));
     EXPECT_EQ(campaign->gateList[0].Ave, 2.5f);
     EXPECT_EQ(campaign->gateList[1].enemyPos, engine::Vector3(0, 0, 0));
-    EXPECT_TRUE(store().campaignDic.Find(2)->gateList.empty());
+    EXPECT_TRUE(store().get_CampaignDic().Find(2)->gateList.empty());
 }
 
 TEST_F(PveTables, AGateWithoutItsSpawnPointIsABrokenTable) {
     WriteTable("Campaign",
                R"(<Campaign><Property No="1"><Battle No="1" SpawnPoint="1,2"/></Property></Campaign>)");
     EXPECT_FALSE(Run("Campaign", &L::LoadCampaignConfig));
-    EXPECT_TRUE(store().campaignDic.empty());
+    EXPECT_TRUE(store().get_CampaignDic().empty());
 }
 
 TEST_F(PveTables, WorldBossVectorsAreLenient) {
@@ -103,7 +103,7 @@ TEST_F(PveTables, WorldBossVectorsAreLenient) {
         </Property>
     </WorldBoss>)");
     ASSERT_TRUE(Run("WorldBoss", &L::LoadWorldBossConfig));
-    const WorldBossInfo* first = store().worldBossInfo.Find(601);
+    const WorldBossInfo* first = store().get_WorldBossInfoDic().Find(601);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->m_BossNo, 9);
     EXPECT_EQ(first->m_BossId, 40000010);
@@ -113,7 +113,7 @@ TEST_F(PveTables, WorldBossVectorsAreLenient) {
     EXPECT_EQ(first->m_ActiveDayList, (std::vector<int32_t>{1, 3, 5}));
     EXPECT_EQ(first->m_CloseObs, (std::vector<std::string>{""}));
     EXPECT_TRUE(first->m_RecommondGeneralIds.empty());
-    const WorldBossInfo* second = store().worldBossInfo.Find(602);  // same No, other city
+    const WorldBossInfo* second = store().get_WorldBossInfoDic().Find(602);  // same No, other city
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->m_PlayerSpawnPoint, engine::Vector3(1, 2, 3));
     EXPECT_EQ(second->m_CloseObs, (std::vector<std::string>{"a", "b"}));
@@ -124,7 +124,7 @@ TEST_F(PveTables, WorldBossVectorsAreLenient) {
         "WorldBoss",
         R"(<WorldBoss><Property MapCityNpcNo="601" ActivityTime="1"/><Property MapCityNpcNo="601" ActivityTime="1"/></WorldBoss>)");
     EXPECT_FALSE(Run("WorldBoss", &L::LoadWorldBossConfig));
-    EXPECT_EQ(store().worldBossInfo.size(), 1u);
+    EXPECT_EQ(store().get_WorldBossInfoDic().size(), 1u);
 }
 
 TEST_F(PveTables, PlaysWithGatesAndPoints) {
@@ -139,8 +139,8 @@ TEST_F(PveTables, PlaysWithGatesAndPoints) {
         <Property No="1"/>
     </Play>)");
     EXPECT_FALSE(Run("Play", &L::LoadPlayConfig));  // the repeated No stops it
-    ASSERT_EQ(store().playDic.size(), 2u);
-    const PlayXMLInfo* play = store().playDic.Find(1);
+    ASSERT_EQ(store().get_PlayDic().size(), 2u);
+    const PlayXMLInfo* play = store().get_PlayDic().Find(1);
     EXPECT_EQ(play->RestTimes, 1);
     EXPECT_EQ(play->OpenTime, 12);
     ASSERT_EQ(play->gateList.size(), 2u);
@@ -148,7 +148,7 @@ TEST_F(PveTables, PlaysWithGatesAndPoints) {
     EXPECT_EQ(play->gateList[0].npcList[1].No, 2);
     EXPECT_EQ(play->gateList[0].npcList[1].NPCNo, "40000002");
     EXPECT_TRUE(play->gateList[1].npcList.empty());
-    EXPECT_TRUE(store().playDic.Find(2)->gateList.empty());
+    EXPECT_TRUE(store().get_PlayDic().Find(2)->gateList.empty());
 }
 
 TEST_F(PveTables, ResetsStarsPrizesCartsAndMines) {
@@ -157,36 +157,36 @@ TEST_F(PveTables, ResetsStarsPrizesCartsAndMines) {
         <Property No="2"/>
     </GoldBuy>)");
     ASSERT_TRUE(Run("ChallengeReset", &L::LoadChallengeResetConfig));
-    ASSERT_EQ(store().challengeResetInfoList.size(), 2u);
-    ASSERT_EQ(store().challengeResetInfoList[0].buyfightNumInfoList.size(), 2u);
-    EXPECT_EQ(store().challengeResetInfoList[0].buyfightNumInfoList[1].gold, 50);
-    EXPECT_TRUE(store().challengeResetInfoList[1].buyfightNumInfoList.empty());
+    ASSERT_EQ(store().get_ChallengeResetInfoList().size(), 2u);
+    ASSERT_EQ(store().get_ChallengeResetInfoList()[0].buyfightNumInfoList.size(), 2u);
+    EXPECT_EQ(store().get_ChallengeResetInfoList()[0].buyfightNumInfoList[1].gold, 50);
+    EXPECT_TRUE(store().get_ChallengeResetInfoList()[1].buyfightNumInfoList.empty());
 
     WriteTable(
         "InstanceStar",
         R"(<InstanceStar><Property No="1" Value="90" Content="first"/><Property No="1" Content="second"/></InstanceStar>)");
     ASSERT_TRUE(Run("InstanceStar", &L::LoadInstanceStarConfig));
-    EXPECT_EQ(store().instanceStarDic.Find(1)->Content, "first");
+    EXPECT_EQ(store().get_InstanceStarDic().Find(1)->Content, "first");
     EXPECT_TRUE(log_.Errors().empty());
 
     WriteTable("WorldBossPrize",
                R"(<WorldBossPrize><Property Name="first" PlaceDropNo="30000003"/></WorldBossPrize>)");
     ASSERT_TRUE(Run("WorldBossPrize", &L::LoadWorldBossPrizeConfig));
-    EXPECT_EQ(store().worldBossPrize.at(0).m_PrizeNo, "30000003");
+    EXPECT_EQ(store().GetWorldBossPrizeInfo().at(0).m_PrizeNo, "30000003");
 
     WriteTable(
         "YaBiaoPrize",
         R"(<YaBiaoPrize><Property No="2" Route="101,104,103" Speed="1.5" BaseMoney="30000" AddMoney="300"/></YaBiaoPrize>)");
     ASSERT_TRUE(Run("YaBiaoPrize", &L::LoadEscortConfig));
-    const EscortInfo& cart = store().escortInfoList.at(0);
+    const EscortInfo& cart = store().get_EscortInfoList().at(0);
     EXPECT_EQ(cart.type, 2);
     EXPECT_EQ(cart.path, (std::vector<int32_t>{101, 104, 103}));
     EXPECT_EQ(cart.speed, 1.5f);
 
     WriteTable("Mine", R"(<Mine><Property No="1" Name="m" MineTime="7200" GuardNo="40000001"/></Mine>)");
     ASSERT_TRUE(Run("Mine", &L::LoadMineConfig));
-    EXPECT_EQ(store().mineInfoList.at(0).existTime, 7200);
-    EXPECT_EQ(store().mineInfoList.at(0).guardNo, 40000001);
+    EXPECT_EQ(store().get_MineInfoList().at(0).existTime, 7200);
+    EXPECT_EQ(store().get_MineInfoList().at(0).guardNo, 40000001);
 }
 
 }  // namespace

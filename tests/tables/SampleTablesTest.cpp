@@ -27,9 +27,9 @@ TEST_F(SampleTables, TextsAndServerErrors) {
     EXPECT_EQ(store().GetText("get_item", {"银币", "100"}), "获得银币 x100");
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadFixedTextConfig));
-    EXPECT_GE(store().fixedTextDic.size(), 64u);  // 4 general rows, 12 of the settings screen, 17 of the battle panel, 25 of the stage screens, 5 chat channels, 1 story
-    EXPECT_EQ(*store().fixedTextDic.Find("SettingsPanel_42"), "请输入兑换码");
-    EXPECT_EQ(*store().fixedTextDic.Find("ServiceTel"), "400-000-0000");
+    EXPECT_GE(store().get_FixedTextDic().size(), 64u);  // 4 general rows, 12 of the settings screen, 17 of the battle panel, 25 of the stage screens, 5 chat channels, 1 story
+    EXPECT_EQ(*store().get_FixedTextDic().Find("SettingsPanel_42"), "请输入兑换码");
+    EXPECT_EQ(*store().get_FixedTextDic().Find("ServiceTel"), "400-000-0000");
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadErrorConfig));
     ASSERT_NE(store().get_ErrorMap(), nullptr);
@@ -42,7 +42,7 @@ TEST_F(SampleTables, TextsAndServerErrors) {
 
 TEST_F(SampleTables, BaseNumbersNamesAndSounds) {
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadBaseInfoConfig));
-    EXPECT_GE(store().baseInfoList.size(), 16u);  // other features add rows: check the ones read here
+    EXPECT_GE(store().get_BaseInfoList().size(), 16u);  // other features add rows: check the ones read here
     ASSERT_NE(store().GetBaseInfo("Condition105"), nullptr);
     ASSERT_NE(store().GetBaseInfo("Condition380"), nullptr);  // the low-memory threshold in MB
     EXPECT_EQ(store().GetBaseInfo("Condition380")->Amount, "150");
@@ -51,12 +51,12 @@ TEST_F(SampleTables, BaseNumbersNamesAndSounds) {
     EXPECT_EQ(store().GetBaseInfo("Condition35"), nullptr);
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadRandomNameConfig));
-    ASSERT_EQ(store().randomNameInfoList.size(), 7u);
-    EXPECT_EQ(store().randomNameInfoList[2].Type, "2");
-    EXPECT_EQ(store().randomNameInfoList[2].Text, "孔明");
+    ASSERT_EQ(store().get_RandomNameInfoList().size(), 7u);
+    EXPECT_EQ(store().get_RandomNameInfoList()[2].Type, "2");
+    EXPECT_EQ(store().get_RandomNameInfoList()[2].Text, "孔明");
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadSoundConfig));
-    ASSERT_GE(store().soundInfoList.size(), 147u);  // with the HUD's tool bar, task, level-up and pick-up sounds and two slow-death sounds
+    ASSERT_GE(store().get_SoundInfoList().size(), 147u);  // with the HUD's tool bar, task, level-up and pick-up sounds and two slow-death sounds
     const SoundInfo* confirm = store().GetSoundInfoObjectByNo("200068");  // " 200068 " trimmed
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(confirm->priority, 128);
@@ -71,7 +71,7 @@ TEST_F(SampleTables, BaseNumbersNamesAndSounds) {
 TEST_F(SampleTables, PropsBagsAndAttributes) {
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadTextConfig));
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadPropInfoConfig));
-    ASSERT_EQ(store().propInfoList.size(), 19u);
+    ASSERT_EQ(store().GetAllPropInfo().size(), 19u);
     const PropInfo* exp = store().GetPropInfo(38100001);
     ASSERT_NE(exp, nullptr);
     EXPECT_EQ(exp->type, PropInfo::PropType::Expend);
@@ -84,44 +84,44 @@ TEST_F(SampleTables, PropsBagsAndAttributes) {
     EXPECT_EQ(store().GetPropInfo(38200001)->getPropTypeName(), "宝石");
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadPropBagConfig));
-    ASSERT_EQ(store().propBagInfoList.size(), 7u);
+    ASSERT_EQ(store().get_PropBagInfoList().size(), 7u);
     ASSERT_NE(store().GetPropBagItemList("初战掉落"), nullptr);
     EXPECT_EQ(store().GetPropBagItemList("初战掉落")->size(), 2u);
-    const PropBagInfo& bag = store().propBagInfoList[0];
+    const PropBagInfo& bag = store().get_PropBagInfoList()[0];
     ASSERT_EQ(bag.ItemList.size(), 2u);
     EXPECT_EQ(bag.ItemList[0].GetPropNo(), 38900003);  // "gold"
     EXPECT_EQ(bag.ItemList[1].GetPropNo(), 38100001);
-    EXPECT_EQ(store().propBagInfoList[1].ItemList[0].maxNum, 5000);
+    EXPECT_EQ(store().get_PropBagInfoList()[1].ItemList[0].maxNum, 5000);
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadPropAttributeConfig));
-    ASSERT_EQ(store().propAttriInfoList.size(), 3u);
-    EXPECT_EQ(store().propAttriInfoList[0].type, PropAttributeInfo::PropAttributeType::Hp);
-    EXPECT_EQ(store().propAttriInfoList[2].type, PropAttributeInfo::PropAttributeType::MagicDef);
-    EXPECT_EQ(store().propAttriInfoList[1].num, 40);
+    ASSERT_EQ(store().get_PropAttriInfoList().size(), 3u);
+    EXPECT_EQ(store().get_PropAttriInfoList()[0].type, PropAttributeInfo::PropAttributeType::Hp);
+    EXPECT_EQ(store().get_PropAttriInfoList()[2].type, PropAttributeInfo::PropAttributeType::MagicDef);
+    EXPECT_EQ(store().get_PropAttriInfoList()[1].num, 40);
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadGemComposeConfig));
-    ASSERT_EQ(store().gemComposeInfoList.size(), 2u);
-    EXPECT_EQ(store().gemComposeInfoList[1].materialNo, 38200002);
-    EXPECT_EQ(store().gemComposeInfoList[1].removeCost, 20);
+    ASSERT_EQ(store().get_GemComposeInfoList().size(), 2u);
+    EXPECT_EQ(store().get_GemComposeInfoList()[1].materialNo, 38200002);
+    EXPECT_EQ(store().get_GemComposeInfoList()[1].removeCost, 20);
 }
 
 TEST_F(SampleTables, ChestsAndSnatch) {
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadChestConfig));
-    ASSERT_EQ(store().rdItemInfoList.size(), 2u);
-    EXPECT_EQ(store().rdItemInfoList[0].ItemList[1].No, 38100002);
-    EXPECT_EQ(store().rdItemInfoList[1].ItemList[0].Num, 5);
+    ASSERT_EQ(store().get_RdItemInfoList().size(), 2u);
+    EXPECT_EQ(store().get_RdItemInfoList()[0].ItemList[1].No, 38100002);
+    EXPECT_EQ(store().get_RdItemInfoList()[1].ItemList[0].Num, 5);
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadChestKindInfoConfig));
-    ASSERT_EQ(store().chestKindInfoList.size(), 3u);
-    EXPECT_EQ(store().chestKindInfoList[0].condition->ConditionMoney, 10000);
-    EXPECT_EQ(store().chestKindInfoList[1].condition->ConditionGold, 280);
-    EXPECT_EQ(store().chestKindInfoList[1].condition->ConditionVipLv, 1);
-    EXPECT_EQ(store().chestKindInfoList[1].discount, "0.9");
-    EXPECT_FALSE(store().chestKindInfoList[2].condition.has_value());
+    ASSERT_EQ(store().GetChestKindInfoList().size(), 3u);
+    EXPECT_EQ(store().GetChestKindInfoList()[0].condition->ConditionMoney, 10000);
+    EXPECT_EQ(store().GetChestKindInfoList()[1].condition->ConditionGold, 280);
+    EXPECT_EQ(store().GetChestKindInfoList()[1].condition->ConditionVipLv, 1);
+    EXPECT_EQ(store().GetChestKindInfoList()[1].discount, "0.9");
+    EXPECT_FALSE(store().GetChestKindInfoList()[2].condition.has_value());
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadSnatchConfig));
-    ASSERT_EQ(store().snatchItemInfoList.size(), 1u);
-    const SnatchInfo::Item& item = store().snatchItemInfoList[0].ItemList.at(0);
+    ASSERT_EQ(store().get_SnatchItemInfoList().size(), 1u);
+    const SnatchInfo::Item& item = store().get_SnatchItemInfoList()[0].ItemList.at(0);
     EXPECT_EQ(item.Name, "青龙印");
     ASSERT_EQ(item.PatchList.size(), 2u);
     EXPECT_EQ(item.PatchList[1].Prop, "38600002");
@@ -129,31 +129,31 @@ TEST_F(SampleTables, ChestsAndSnatch) {
 
 TEST_F(SampleTables, TasksAndActivities) {
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadTaskConfig));
-    ASSERT_EQ(store().taskInfoList.size(), 3u);
-    const TaskInfo& first = store().taskInfoList[0];
+    ASSERT_EQ(store().get_TaskInfoList().size(), 3u);
+    const TaskInfo& first = store().get_TaskInfoList()[0];
     EXPECT_EQ(first.No, 1001);
     EXPECT_EQ(first.FinishCondition, "pass-1-1");
     EXPECT_EQ(first.PrizeNo, "30000003");
     EXPECT_EQ(first.NPCNo, (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(first.NPCStoryNo, 11);
     EXPECT_EQ(first.StoryId, "");
-    EXPECT_EQ(store().taskInfoList[1].NPCNo, (std::vector<int32_t>{3}));
-    EXPECT_EQ(store().taskInfoList[2].NPCNo, (std::vector<int32_t>{0, 0, 0}));
+    EXPECT_EQ(store().get_TaskInfoList()[1].NPCNo, (std::vector<int32_t>{3}));
+    EXPECT_EQ(store().get_TaskInfoList()[2].NPCNo, (std::vector<int32_t>{0, 0, 0}));
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadActiveConfig));
-    ASSERT_EQ(store().activeInfoList.size(), 2u);
-    EXPECT_EQ(store().activeInfoList[1].Name, "七日登录");
+    ASSERT_EQ(store().get_ActiveInfoList().size(), 2u);
+    EXPECT_EQ(store().get_ActiveInfoList()[1].Name, "七日登录");
 }
 
 TEST_F(SampleTables, ShopsAndPurchases) {
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadShopBuyConfig));
-    ASSERT_EQ(store().shopBuyInfoList.size(), 2u);
-    EXPECT_EQ(store().shopBuyInfoList[0].AutoRefreshTime, "9,12,18,21");
-    ASSERT_EQ(store().shopBuyInfoList[0].RefreshList.size(), 2u);
-    EXPECT_EQ(store().shopBuyInfoList[0].RefreshList[1].Condition, "gold-20");
+    ASSERT_EQ(store().get_ShopBuyInfoList().size(), 2u);
+    EXPECT_EQ(store().get_ShopBuyInfoList()[0].AutoRefreshTime, "9,12,18,21");
+    ASSERT_EQ(store().get_ShopBuyInfoList()[0].RefreshList.size(), 2u);
+    EXPECT_EQ(store().get_ShopBuyInfoList()[0].RefreshList[1].Condition, "gold-20");
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadGoldBuy));
-    ASSERT_EQ(store().goldBuyInfoList.size(), 3u);
+    ASSERT_EQ(store().get_GoldBuyInfoList().size(), 3u);
     const GoldBuyInfo* energy = store().GetGoldBuyInfo(4);
     ASSERT_NE(energy, nullptr);
     ASSERT_EQ(energy->propertyList.size(), 3u);
@@ -172,10 +172,10 @@ TEST_F(SampleTables, ShopsAndPurchases) {
     EXPECT_EQ(store().GetGoldBuyInfo(3), nullptr);
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadPvpTimesBuyConfig));
-    ASSERT_EQ(store().pvpTimesBuyInfoList.size(), 2u);
-    EXPECT_EQ(store().pvpTimesBuyInfoList[1].condition->ConditionGold, 40);
-    EXPECT_EQ(store().pvpTimesBuyInfoList[1].condition->ConditionVipLv, 3);
-    EXPECT_EQ(store().pvpTimesBuyInfoList[1].buyTimes, 5);
+    ASSERT_EQ(store().get_PvpTimesBuyInfoList().size(), 2u);
+    EXPECT_EQ(store().get_PvpTimesBuyInfoList()[1].condition->ConditionGold, 40);
+    EXPECT_EQ(store().get_PvpTimesBuyInfoList()[1].condition->ConditionVipLv, 3);
+    EXPECT_EQ(store().get_PvpTimesBuyInfoList()[1].buyTimes, 5);
 }
 
 TEST_F(SampleTables, StartUpTexts) {

@@ -120,8 +120,8 @@ TEST_F(ScreenTables, MalformedTutorialTextsStopTheTable) {
         const L::Loader loader =
             std::string_view(table) == "UserGuideTips" ? &L::LoadUserGuideTipsInfo : &L::LoadUserGuideConfig;
         EXPECT_FALSE(Run(table, loader));
-        EXPECT_TRUE(store().userGuideTipsDic.empty());
-        EXPECT_TRUE(store().m_UGStateOperationDict.empty());
+        EXPECT_TRUE(store().get_UserGuideTipsDic().empty());
+        EXPECT_TRUE(store().GetUGStateOperationDataDict().empty());
     }
 }
 
@@ -152,9 +152,9 @@ TEST_F(ScreenTables, UnlocksNoticesEmoticonsTipsSongsDevices) {
                                  {"DeviceResolution", &L::LoadDeviceResolutionConfig}})
         EXPECT_TRUE(Run(table, loader)) << table;
 
-    ASSERT_EQ(store().functionOpenInfoList.size(), 1u);
-    EXPECT_EQ(store().functionOpenInfoList[0].condition, "rolelv-18");
-    EXPECT_EQ(store().functionOpenInfoList[0].explain, "e");
+    ASSERT_EQ(store().get_FunctionOpenInfoList().size(), 1u);
+    EXPECT_EQ(store().get_FunctionOpenInfoList()[0].condition, "rolelv-18");
+    EXPECT_EQ(store().get_FunctionOpenInfoList()[0].explain, "e");
     const NotifyInfo* notice = store().GetNotifyInfoDic().Find(9);
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->title, "体力已满");
@@ -176,9 +176,9 @@ TEST_F(ScreenTables, UnlocksNoticesEmoticonsTipsSongsDevices) {
     EXPECT_EQ(store().GetLoadingTipsText()[1], "乙");
     ASSERT_EQ(store().GetFightSceneName().size(), 1u);
     EXPECT_EQ(store().GetFightSceneName()[0], "Battle_Plain");
-    ASSERT_EQ(store().songList.size(), 1u);
-    EXPECT_FLOAT_EQ(store().songList[0].StartMoveTime, 1.25f);
-    EXPECT_FLOAT_EQ(store().songList[0].MoveTime, 8);
+    ASSERT_EQ(store().GetSongList().size(), 1u);
+    EXPECT_FLOAT_EQ(store().GetSongList()[0].StartMoveTime, 1.25f);
+    EXPECT_FLOAT_EQ(store().GetSongList()[0].MoveTime, 8);
     const DeviceResolutionXmlInfo* device = store().GetDeviceResolutionXmlInfo("iPad4,1");
     ASSERT_NE(device, nullptr);
     EXPECT_EQ(device->width, 2048);
@@ -191,7 +191,7 @@ TEST_F(ScreenTables, TopElementsDifferInCase) {
     EXPECT_FALSE(Run("Emoticon", &L::LoadEmoticonConfig));
     EXPECT_FALSE(Run("DeviceResolution", &L::LoadDeviceResolutionConfig));
     EXPECT_EQ(store().GetNumEmoticons(), 0);
-    EXPECT_TRUE(store().deviceResolutionXmlInfos.empty());
+    EXPECT_TRUE(store().get_DeviceResolutionXmlInfos().empty());
 }
 
 TEST_F(ScreenTables, CityPatrolRoutes) {
@@ -208,8 +208,8 @@ TEST_F(ScreenTables, CityPatrolRoutes) {
       <Scene No="1002"/>
     </ScenePatrol>)");
     ASSERT_TRUE(Run("ScenePatrol", &L::LoadScenePatrolConfig));
-    ASSERT_EQ(store().scenePatrolInfoList.size(), 2u);
-    const ScenePatrolInfo& city = store().scenePatrolInfoList[0];
+    ASSERT_EQ(store().get_ScenePatrolInfoList().size(), 2u);
+    const ScenePatrolInfo& city = store().get_ScenePatrolInfoList()[0];
     EXPECT_EQ(city.sceneNo, 1001);
     // NPC 0 is the player's own route, the later one kept; it is not among the NPC routes.
     ASSERT_EQ(city.selfPointInfo.pointList.size(), 1u);
@@ -226,7 +226,7 @@ TEST_F(ScreenTables, CityPatrolRoutes) {
     EXPECT_EQ(npc.idleTimeList[0], 5);
     EXPECT_FLOAT_EQ(npc.moveSpeedList[0], 3.0f);
     EXPECT_TRUE(city.npcPointInfoList[1].pointList.empty());
-    const ScenePatrolInfo& bare = store().scenePatrolInfoList[1];
+    const ScenePatrolInfo& bare = store().get_ScenePatrolInfoList()[1];
     EXPECT_TRUE(bare.selfPointInfo.pointList.empty()) << "no route of the player's own";
     EXPECT_TRUE(bare.npcPointInfoList.empty());
 }

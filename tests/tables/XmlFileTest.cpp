@@ -16,7 +16,7 @@ TEST_F(StoreTest, ReplacePolicyKeepsTheLaterRow) {
     b.Quality = 5;
     store().AddEquipInfo(a);
     store().AddEquipInfo(b);
-    ASSERT_EQ(store().equipInfoMap.size(), 1u);
+    ASSERT_EQ(store().get_EquipInfoMap().size(), 1u);
     EXPECT_EQ(store().GetEquipInfo(3600001)->Quality, 5);
     EXPECT_TRUE(log_.Errors().empty());
 }
@@ -29,10 +29,10 @@ TEST_F(StoreTest, ErrorPolicyRaisesAndKeepsTheFirstRow) {
     b.No = 2;
     store().AddHeroUpInfo(a);
     EXPECT_THROW(store().AddHeroUpInfo(b), DuplicateKeyError);
-    EXPECT_EQ(store().heroUpInfoDic.Find(2)->No, 1);
+    EXPECT_EQ(store().get_HeroUpInfoDic().Find(2)->No, 1);
     store().AddFixedText("k", "first");
     EXPECT_THROW(store().AddFixedText("k", "second"), DuplicateKeyError);
-    EXPECT_EQ(*store().fixedTextDic.Find("k"), "first");
+    EXPECT_EQ(*store().get_FixedTextDic().Find("k"), "first");
 }
 
 TEST_F(StoreTest, FirstLoggedPolicyKeepsTheFirstRowAndNamesTheKey) {
@@ -77,8 +77,8 @@ TEST_F(StoreTest, FirstLoggedPolicyKeepsTheFirstRowAndNamesTheKey) {
         c.addTwice();
         EXPECT_EQ(log_.Errors(), std::vector<std::string>{c.logged});
     }
-    EXPECT_EQ(store().storyInfoDic.Find(7)->name, "first");
-    EXPECT_EQ(store().avatarDic.size(), 1u);
+    EXPECT_EQ(store().get_StoryInfoDic().Find(7)->name, "first");
+    EXPECT_EQ(store().get_AvatarDic().size(), 1u);
 }
 
 TEST_F(StoreTest, FirstPolicyDropsSilently) {
@@ -88,7 +88,7 @@ TEST_F(StoreTest, FirstPolicyDropsSilently) {
     b.Name = "second";
     store().AddInstanceStarInfo(3, a);
     store().AddInstanceStarInfo(3, b);
-    EXPECT_EQ(store().instanceStarDic.Find(3)->Name, "first");
+    EXPECT_EQ(store().get_InstanceStarDic().Find(3)->Name, "first");
     EXPECT_TRUE(log_.Lines().empty());
 }
 
@@ -99,7 +99,7 @@ TEST_F(StoreTest, MapsEnumerateInRegistrationOrder) {
         store().AddHeroStarInfo(h);
     }
     std::vector<int32_t> order;
-    for (const auto& [key, row] : store().heroStarDic) order.push_back(row.No);
+    for (const auto& [key, row] : store().get_HeroStarDic()) order.push_back(row.No);
     EXPECT_EQ(order, (std::vector<int32_t>{30, 10, 20}));
 }
 
@@ -117,15 +117,15 @@ TEST_F(StoreTest, ExpRowsGoToTheSlotOfTheirTypeSortedByLevel) {
     EXPECT_EQ((*two)[0].Level, 1);
     EXPECT_EQ((*two)[1].Level, 3);
     EXPECT_EQ((*two)[2].Level, 5);
-    ASSERT_NE(store().expActivityListArray[5], std::nullopt);
-    EXPECT_EQ(store().expActivityListArray[5]->size(), 1u);
+    ASSERT_NE(store().get_ExpActivityListArray()[5], std::nullopt);
+    EXPECT_EQ(store().get_ExpActivityListArray()[5]->size(), 1u);
     for (int slot : {0, 2, 3, 4})
-        EXPECT_FALSE(store().expActivityListArray[static_cast<size_t>(slot)].has_value());
+        EXPECT_FALSE(store().get_ExpActivityListArray()[static_cast<size_t>(slot)].has_value());
 }
 
 TEST_F(StoreTest, BeforeLoadingContainersAreEmptyAndSetWholeMapsAbsent) {
-    EXPECT_TRUE(store().propInfoList.empty());
-    EXPECT_TRUE(store().equipInfoMap.empty());
+    EXPECT_TRUE(store().GetAllPropInfo().empty());
+    EXPECT_TRUE(store().get_EquipInfoMap().empty());
     EXPECT_FALSE(store().HasLanguage());
     EXPECT_EQ(store().get_ErrorMap(), nullptr);
     EXPECT_EQ(store().get_BuffXMLInfoMap(), nullptr);
@@ -177,7 +177,7 @@ TEST_F(StoreTest, LookupsOfRowsAndMisses) {
     const NewNpcInfo& none = store().GetNewNpcInfo(6);
     EXPECT_EQ(none.No, 0);
     EXPECT_TRUE(none.bossSkillInfoList.empty());
-    EXPECT_EQ(store().newNpcInfoList.size(), 2u);
+    EXPECT_EQ(store().get_NewNpcInfoList().size(), 2u);
 
     EXPECT_EQ(store().GetPropInfo(1), nullptr);
     EXPECT_TRUE(log_.Contains("无法找到道具：1"));
@@ -214,7 +214,7 @@ TEST_F(StoreTest, PaymentLoaderReadsNothing) {
     p.No = 1;
     store().AddPaymentConfigData(0, p);
     EXPECT_TRUE(LoadDataFormXML::Instance().LoadPaymentConfig());
-    EXPECT_EQ(store().paymentConfigDict.size(), 1u);
+    EXPECT_EQ(store().GetPaymentConfigCount(), 1);
 }
 
 }  // namespace

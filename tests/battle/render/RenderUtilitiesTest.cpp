@@ -98,7 +98,7 @@ TEST_F(RenderUtilitiesTest, FreeMemoryBelowTheThresholdShowsTheWarning) {
                           {"150", "9000000000000", false}, {"", "150000000", false}, {"x", "150000000", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.threshold) + " / " + c.freeBytes);
-        game::XmlFile::Instance().baseInfoList.clear();
+        game::XmlFile::Reset();  // no Base rows but the case's own
         if (*c.threshold) game::XmlFile::Instance().AddBaseInfo({"Condition380", "memory", c.threshold});
         game::MemoryWarning::GetFreeMemorySizeHandler(c.freeBytes);
         world.Step();
