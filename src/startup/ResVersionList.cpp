@@ -161,7 +161,10 @@ std::optional<VersionAssetMap> Parse(std::string_view xml, std::string& version,
                 return fail("entry " + std::to_string(i) + ": Path and ID \"" + data.Path + "/" + data.ID +
                             "\" leave the resource root (" + why + ")");
             }
-            map.Add(GetAssetName(data.ID, data.Path), std::move(data));
+            // The key first: the order in which call arguments are made is unspecified, and the
+            // moved-from row would give "/".
+            std::string key = GetAssetName(data.ID, data.Path);
+            map.Add(key, std::move(data));
         }
     }
     version = v;
