@@ -8,9 +8,11 @@
 #include "battle/flow/BattleCameraManager.h"
 #include "battle/flow/BattleEffectManager.h"
 #include "battle/flow/BattleWarriors.h"
+#include "battle/flow/BuffService.h"
 #include "battle/flow/FightData.h"
 #include "battle/flow/FightDef.h"
 #include "battle/flow/FightMain.h"
+#include "battle/flow/SkillService.h"
 #include "battle/units/BattleKind.h"
 #include "battle/units/SkillCross.h"
 #include "battle/units/Soldier.h"
@@ -356,10 +358,12 @@ void TroopsFSMStateAttack::UpdatePve(float fDelta) {
     }
     // 13. the lunge
     checkAnimMove(target, defend);
-    // 14. queue the blow, then the life steal read from the queued record
+    // 14. queue the blow, let the buffs of the normal attack change the queued record, then the
+    // life steal read from it (the list is a deque: the buffs' own queued hits keep it in place)
     if (target) {
         target->defendList.push_back(defend);
-        const DefendInfo& queued = target->defendList.back();
+        DefendInfo& queued = target->defendList.back();
+        BuffService::attackTrigger(army, target, queued, loopAttackCount);
         float a = d.hpBack * queued.lossHp;
         float b = d.hpBack * queued.lossSoldierHp;
         if (a > 0 || b > 0) {
@@ -371,6 +375,8 @@ void TroopsFSMStateAttack::UpdatePve(float fDelta) {
             army->defendList.push_back(heal);
         }
     }
+    // 15. the skills a normal attack may set off
+    SkillService::commonAttackTriggerSkill(army);
     // 16. the sound, then the next hit
     if (AudioManager* audio = AudioManager::get_Instance())
         audio->PlayWarriorEffectAudio(army, WarriorEffectAudioType_CommonAttack, hero->GetTransform(), loopAttackCount,

@@ -1,10 +1,18 @@
 // The hero's normal attack on the test clock: combo timelines by arm type, the combo cool-down,
 // re-entry, strikes into the air, ranged landings, lunges and effect names.
 #include "battle/units/HeroFightFixture.h"
+#include "battle/flow/BuffService.h"
+#include "battle/flow/WarriorData.h"
+#include "tables/XmlFile.h"
 
 namespace {
 
 using namespace herotest;
+using game::BuffInfo;
+using game::BuffService;
+using game::CSVSkillInfo;
+using game::WarriorData;
+using game::WarriorSkill;
 
 class HeroAttack : public HeroFight {
 protected:
@@ -187,6 +195,45 @@ TEST_F(HeroAttack, SingleAttacksNameTheirClipAndWaitTheAttackSpeed) {
     ASSERT_GE(blows.size(), 2u);
     for (const auto& b : blows) EXPECT_TRUE(b.second == "e#1_shouji" || b.second == "e#2_shouji") << b.second;
     EXPECT_GE(blows[1].first - blows[0].first + 1e-4f, 1.0f);
+}
+
+TEST_F(HeroAttack, AStrikeRunsTheNormalAttackBuffsOnItsQueuedBlowAndMayNameTheArmysNextSkill) {
+    // The leech buff (fun 15) on blue heals it from each normal-attack blow it queues; a skill
+    // whose AI rule fires on normal attacks (6108: every time) becomes blue's next skill.
+    WarriorData d = Data("blue 7 2 0 20001 -", Vector3(4, 0, 4));
+    d.ad = 10;
+    Warrior* blue = Load(d);
+    Warrior* red = Load(Data("red 8 2 0 20001 -", Vector3(4, 0, 7.2f)));
+    ASSERT_TRUE(game::LoadDataFormXML::Instance().LoadBuffConfig());
+    BuffInfo leech;
+    leech.buffNo = "3315001";
+    leech.level = 1;
+    leech.createTime = engine::Time::time();
+    leech.buffXMLInfo = game::XmlFile::Instance().GetBuffXMLInfo("3315001");
+    ASSERT_NE(leech.buffXMLInfo, nullptr);
+    BuffService::addBuff(blue, blue, leech);
+    CSVSkillInfo row;
+    row.no = 501;
+    auto skill = std::make_shared<WarriorSkill>();
+    skill->armyId = blue->getWarriorData().armyId;
+    skill->skillNo = 7;
+    skill->csvSkillInfo = &row;
+    skill->cd = 10;
+    skill->aiInfo = std::make_shared<game::AIInfo>();
+    skill->aiInfo->no = 6108;
+    skill->aiInfo->aiXMLInfo = game::XmlFile::Instance().get_AIXMLInfoDataMap()->Find(6108);
+    ASSERT_NE(skill->aiInfo->aiXMLInfo, nullptr);
+    blue->getWarriorData().warriorSkillList->push_back(skill);
+    Open();
+    for (int i = 0; i < 200 && red->defendList.empty(); ++i) Frame();
+    ASSERT_FALSE(red->defendList.empty());
+    const float dealt = red->defendList.back().lossHpWithOutBackAndFlank;
+    ASSERT_GT(dealt, 0);
+    ASSERT_FALSE(blue->defendList.empty());
+    EXPECT_FLOAT_EQ(blue->defendList.back().lossHp, -(1 + dealt * 0.2f));
+    EXPECT_EQ(blue->defendList.back().attackWarrior, red);
+    ASSERT_NE(blue->currentSkill, nullptr);
+    EXPECT_EQ(blue->currentSkill->skillNo, 7);
 }
 
 }  // namespace
