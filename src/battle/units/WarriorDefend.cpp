@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "battle/flow/BattleCameraManager.h"
 #include "battle/flow/BattleEffectManager.h"
 #include "battle/flow/BuffService.h"
 #include "battle/flow/SkillService.h"
@@ -277,7 +278,7 @@ void Warrior::caculateBossShield(const DefendInfo& d) {
         if (auto timers = TimerManager::Instance())
             timers->AddTimer("BossShieldBack", warriorData.shieldBackTime,
                              TimerManager::TimerManagerHandler(this, &Warrior::OnBackShield));
-        // the break close-up joins with the camera's close-ups
+        if (FightMain::s_instance()) BattleCameraManager::Instance().breakDefendCloseUp(this);
     }
     MessageDispatcher::Instance().FireShieldChange(currBossShield, warriorData.bossShield);
 }

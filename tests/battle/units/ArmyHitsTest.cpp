@@ -160,9 +160,12 @@ TEST_F(ArmyHits, NormalAttacksWearTheBossShieldSkillsDoNotAndItComesBack) {
     boss->calDefend();
     EXPECT_EQ(shield, (std::vector<std::pair<float, float>>{{40, 100}, {-20, 100}}));
     EXPECT_TRUE(boss->getTroops()->isBreakDefend);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.35f);  // the break close-up's slow motion
     EXPECT_EQ(boss->get_CurrHp(), 1000.0f - 180.0f);  // the hero takes every blow
-    world_.Advance(2.2f);
-    EXPECT_FALSE(boss->getTroops()->isBreakDefend);
+    // The shield comes back after its 2 s of game time, which the slow motion stretches.
+    const float brokeAt = engine::Time::time();
+    ASSERT_TRUE(world_.RunUntil([&] { return !boss->getTroops()->isBreakDefend; }, 15.0f));
+    EXPECT_GE(engine::Time::time() - brokeAt + 1e-3f, 2.0f);
     EXPECT_EQ(boss->currBossShield, 100.0f);
     game::MessageDispatcher::Instance().m_shieldChange -= onShield;
 }
