@@ -5,6 +5,7 @@
 
 #include "battle/flow/BattleEffectManager.h"
 #include "battle/flow/BattleWarriors.h"
+#include "battle/flow/BuffService.h"
 #include "battle/flow/FightMain.h"
 #include "battle/flow/WarriorData.h"
 #include "battle/units/BattleKind.h"
@@ -173,13 +174,9 @@ void TroopsFSMStateSkillAttack::Enter() {
     Warrior* army = troops ? troops->GetWarrior() : nullptr;
     std::shared_ptr<WarriorSkill> current = army ? army->currentSkill : nullptr;
     if (!current) return;
-    // an attack that starts ends the ambush buffs (function 19) and uncloaks the hero
-    auto& buffs = army->currBuffList;
-    size_t before = buffs.size();
-    buffs.erase(std::remove_if(buffs.begin(), buffs.end(),
-                               [](const BuffInfo& b) { return b.buffXMLInfo && b.buffXMLInfo->fun == 19; }),
-                buffs.end());
-    if (buffs.size() != before) troops->set_IsCloaking(false);
+    // an attack that starts ends the ambush buffs (function 19): through the buff service, so
+    // the hero uncloaks as the buff's value is undone and the buff bar hears of the removal
+    BuffService::removeBuff(army, static_cast<uint8_t>(19));
     troops->updateTargetPos(troops->GetPos());
     const CSVSkillInfo* row = current->csvSkillInfo;
     if (!row) return;

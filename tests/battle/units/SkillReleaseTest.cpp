@@ -5,6 +5,7 @@
 #include "battle/units/HeroFightFixture.h"
 
 #include "battle/flow/BattleEffectManager.h"
+#include "battle/flow/BuffService.h"
 #include "battle/units/Skill.h"
 #include "battle/units/TroopsSkillStates.h"
 #include "platform/engine/Transform.h"
@@ -169,6 +170,29 @@ TEST_F(SkillRelease, TheReleaseChecksItsTargetThenHandsTheUnitToTheArmy) {
     EXPECT_EQ(release.CheckTransitions(), StateID::UNIT_SID_IDLE);
     release.Exit();
     EXPECT_EQ(blue->currentSkill, nullptr);
+}
+
+TEST_F(SkillRelease, AReleaseEndsTheAmbushThroughTheBuffService) {
+    // The ambush buff (function 19) cloaks the hero; the release removes it as the buff service
+    // does, so the hero uncloaks and the buff bar hears of it.
+    ASSERT_TRUE(game::LoadDataFormXML::Instance().LoadBuffConfig());
+    game::BuffInfo ambush;
+    ambush.buffNo = "3319001";
+    ambush.level = 1;
+    ambush.createTime = engine::Time::time();
+    ambush.buffXMLInfo = game::XmlFile::Instance().GetBuffXMLInfo("3319001");
+    ASSERT_NE(ambush.buffXMLInfo, nullptr);
+    game::BuffService::addBuff(blue, blue, ambush);
+    ASSERT_TRUE(hero()->get_IsCloaking());
+    std::vector<std::string> removed;
+    game::MessageDispatcher::removeBuff onRemove(this, [&](Warrior*, game::BuffInfo* b) { removed.push_back(b->buffNo); });
+    game::MessageDispatcher::Instance().m_kRemoveBuff += onRemove;
+    TroopsFSMStateSkillAttack release(StateID::UNIT_SID_SKILL_ATTACK, hero());
+    release.Enter();
+    game::MessageDispatcher::Instance().m_kRemoveBuff -= onRemove;
+    EXPECT_FALSE(hero()->get_IsCloaking());
+    EXPECT_EQ(removed, std::vector<std::string>{"3319001"});
+    for (const game::BuffInfo& b : blue->currBuffList) EXPECT_NE(b.buffNo, "3319001");
 }
 
 TEST_F(SkillRelease, APreparedDeathReleasesItsSkillAndThenTheHeroDies) {
