@@ -230,17 +230,17 @@ TEST_F(ChannelPlugin, EachOrderRequestIsAnsweredOnceInRequestOrder) {
     world.Step(3);
     EXPECT_EQ(inbox->Of("OnonPaymentCreateNoOrderCallbackCallback").size(), std::size(cases));
 
-    // A slow first request is still answered before a quick second one.
+    // A slow first request is still answered before a quick second one. The server tells them
+    // apart by their server id, not by which reaches it first (that order is the network's).
     http.ClearFaults();
-    std::atomic<int> seen{0};
-    http.OnRequest(path, [&](const peers::HttpPeer::Request&) {
-        const int n = seen++;
-        if (n == 0) std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        return peers::HttpPeer::Reply{200, n == 0 ? R"({"msgcode":1,"orderNo":"SLOW"})"
-                                                  : R"({"msgcode":1,"orderNo":"QUICK"})"};
+    http.OnRequest(path, [&](const peers::HttpPeer::Request& r) {
+        const bool first = Param(r, "gserverId") == "3";
+        if (first) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return peers::HttpPeer::Reply{200, first ? R"({"msgcode":1,"orderNo":"SLOW"})"
+                                                 : R"({"msgcode":1,"orderNo":"QUICK"})"};
     });
     U3DCallCreateOrderNoFunction("3", "a", "");
-    U3DCallCreateOrderNoFunction("3", "a", "");
+    U3DCallCreateOrderNoFunction("4", "a", "");
     ASSERT_TRUE(WaitFor("OnonPaymentCreateNoOrderCallbackCallback", std::size(cases) + 2));
     EXPECT_EQ(Order(std::size(cases)), "SLOW");
     EXPECT_EQ(Order(std::size(cases) + 1), "QUICK");
