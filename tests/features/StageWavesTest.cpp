@@ -38,6 +38,7 @@
 #include "protocol/pve/PveFightRecords.h"
 #include "support/DropRecords.h"
 #include "platform/engine/Application.h"
+#include "support/LoadTables.h"
 #include "tables/StageRows.h"
 
 namespace {
@@ -92,16 +93,14 @@ class StageRoad : public BattleScene {
 protected:
     void SetUp() override {
         BattleScene::SetUp();
-        game::LoadDataFormXML& t = game::LoadDataFormXML::Instance();
-        for (auto load : std::initializer_list<game::LoadDataFormXML::Loader>{
+        ASSERT_TRUE(testsupport::LoadTables({
                  &game::LoadDataFormXML::LoadHeroInfo, &game::LoadDataFormXML::LoadNewNpcInfo,
                  &game::LoadDataFormXML::LoadNpcPower, &game::LoadDataFormXML::LoadArmsDifference,
                  &game::LoadDataFormXML::LoadMonsterInfo, &game::LoadDataFormXML::LoadPassChallenge,
                  &game::LoadDataFormXML::LoadStoryConfig, &game::LoadDataFormXML::LoadFixedTextConfig,
                  &game::LoadDataFormXML::LoadTextConfig, &game::LoadDataFormXML::LoadPropInfoConfig,
                  &game::LoadDataFormXML::LoadEquipInfoConfig, &game::LoadDataFormXML::LoadMagicConfig,
-                 &game::LoadDataFormXML::LoadSoundConfig})
-            ASSERT_TRUE((t.*load)());
+                 &game::LoadDataFormXML::LoadSoundConfig}));
         engine::GameObject* audio = engine::GameObject::Create("AudioManager");
         engine::DontDestroyOnLoad(audio);
         audio_ = audio->AddComponent<game::AudioManager>();

@@ -16,6 +16,7 @@
 #include "features/pvp/SyncPvpPanel.h"
 #include "features/snatch/SnatchResultPanel.h"
 #include "protocol/pve/PveFightRecords.h"
+#include "support/LoadTables.h"
 #include "tables/LoadDataFormXML.h"
 #include "model/SyncPvpData.h"
 #include "platform/engine/SceneManager.h"
@@ -493,11 +494,9 @@ TEST_F(PvpReceiver, LeavingByFightTypeAndTheCityReturn) {
 // the game over, the result screen 3.0 s later with both players, their offices and five heads
 // a side; a tap shows the point gain, a second the card prize.
 TEST_F(PvpReceiver, AWonArenaFightEndsOnTheResultScreenAndItsCardPrize) {
-    game::LoadDataFormXML& tables = game::LoadDataFormXML::Instance();
-    for (auto load : std::initializer_list<game::LoadDataFormXML::Loader>{
+    ASSERT_TRUE(testsupport::LoadTables({
              &game::LoadDataFormXML::LoadTextConfig, &game::LoadDataFormXML::LoadFixedTextConfig,
-             &game::LoadDataFormXML::LoadKuafuLevelConfig, &game::LoadDataFormXML::LoadPropInfoConfig})
-        ASSERT_TRUE((tables.*load)());
+             &game::LoadDataFormXML::LoadKuafuLevelConfig, &game::LoadDataFormXML::LoadPropInfoConfig}));
     peers::GamePeer game;
     peers::GamePeer fight(FightServer());
     PlayToTheCountDown(game, fight);

@@ -1,8 +1,6 @@
 // The hero's skill release states.
 #include "battle/units/TroopsSkillStates.h"
 
-#include <algorithm>
-
 #include "battle/flow/BattleEffectManager.h"
 #include "battle/flow/BattleWarriors.h"
 #include "battle/flow/BuffService.h"

@@ -22,6 +22,7 @@
 #include "platform/kits/Sequencer.h"
 #include "platform/kits/Tween.h"
 #include "protocol/pve/PveFightRecords.h"
+#include "support/LoadTables.h"
 #include "tables/BattleRows.h"
 #include "tables/StageRows.h"
 #include "features/stages/ExpActivityData.h"
@@ -697,11 +698,9 @@ class MoneyRun : public StageBattle {
 protected:
     void SetUp() override {
         StageBattle::SetUp();
-        game::LoadDataFormXML& tables = game::LoadDataFormXML::Instance();
-        for (auto load : std::initializer_list<game::LoadDataFormXML::Loader>{
+        ASSERT_TRUE(testsupport::LoadTables({
                  &game::LoadDataFormXML::LoadNewNpcInfo, &game::LoadDataFormXML::LoadMonsterInfo,
-                 &game::LoadDataFormXML::LoadMoneyActivityInfo})
-            ASSERT_TRUE((tables.*load)());
+                 &game::LoadDataFormXML::LoadMoneyActivityInfo}));
     }
     void TearDown() override {
         game::MoneyActivityData::Reset();

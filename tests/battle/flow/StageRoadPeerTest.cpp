@@ -33,6 +33,7 @@
 #include "protocol/pve/PVEMsgReceiver.h"
 #include "protocol/pve/PveFightRecords.h"
 #include "support/DropRecords.h"
+#include "support/LoadTables.h"
 #include "support/PeerLink.h"
 #include "tables/StageRows.h"
 
@@ -109,15 +110,13 @@ class StageRoadPeer : public BattleScene {
 protected:
     void SetUp() override {
         BattleScene::SetUp();
-        game::LoadDataFormXML& t = game::LoadDataFormXML::Instance();
-        for (auto load : std::initializer_list<game::LoadDataFormXML::Loader>{
+        ASSERT_TRUE(testsupport::LoadTables({
                  &game::LoadDataFormXML::LoadHeroInfo, &game::LoadDataFormXML::LoadNewNpcInfo,
                  &game::LoadDataFormXML::LoadNpcPower, &game::LoadDataFormXML::LoadArmsDifference,
                  &game::LoadDataFormXML::LoadMonsterInfo, &game::LoadDataFormXML::LoadPassChallenge,
                  &game::LoadDataFormXML::LoadStoryConfig, &game::LoadDataFormXML::LoadFixedTextConfig,
                  &game::LoadDataFormXML::LoadTextConfig, &game::LoadDataFormXML::LoadPropInfoConfig,
-                 &game::LoadDataFormXML::LoadEquipInfoConfig, &game::LoadDataFormXML::LoadMagicConfig})
-            ASSERT_TRUE((t.*load)());
+                 &game::LoadDataFormXML::LoadEquipInfoConfig, &game::LoadDataFormXML::LoadMagicConfig}));
         game::NetMessageConfig::getInstance().Reset();
         ASSERT_TRUE(game::NetMessageConfig::getInstance().loadConfig());
         game::Client::GameSocket().setCryptoType(0);

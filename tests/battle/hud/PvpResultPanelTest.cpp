@@ -34,6 +34,7 @@
 #include "platform/widgets/UITexture.h"
 #include "protocol/fight/FightServerRecords.h"
 #include "protocol/pve/PveFightRecords.h"
+#include "support/LoadTables.h"
 #include "support/PeerLink.h"
 #include "ui/SystemInfoPanel.h"
 
@@ -89,12 +90,10 @@ protected:
     void SetUp() override {
         HudScene::SetUp();
         engine::AudioClip::ClearCache();
-        game::LoadDataFormXML& t = game::LoadDataFormXML::Instance();
-        for (auto load : std::initializer_list<game::LoadDataFormXML::Loader>{
+        ASSERT_TRUE(testsupport::LoadTables({
                  &game::LoadDataFormXML::LoadTextConfig, &game::LoadDataFormXML::LoadSoundConfig,
                  &game::LoadDataFormXML::LoadKuafuLevelConfig, &game::LoadDataFormXML::LoadHeroInfo,
-                 &game::LoadDataFormXML::LoadPropInfoConfig})
-            ASSERT_TRUE((t.*load)());
+                 &game::LoadDataFormXML::LoadPropInfoConfig}));
         engine::GameObject* audio = engine::GameObject::Create("AudioManager");
         engine::DontDestroyOnLoad(audio);
         audio->AddComponent<game::AudioManager>();

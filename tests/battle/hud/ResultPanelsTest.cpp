@@ -38,6 +38,7 @@
 #include "platform/widgets/UIScrollView.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
+#include "support/LoadTables.h"
 #include "ui/CommonItemShow.h"
 #include "protocol/PveWire.h"
 #include "protocol/arena/FightDeployRecords.h"
@@ -97,14 +98,12 @@ protected:
     void SetUp() override {
         HudScene::SetUp();
         engine::AudioClip::ClearCache();
-        game::LoadDataFormXML& t = game::LoadDataFormXML::Instance();
-        for (auto load : std::initializer_list<game::LoadDataFormXML::Loader>{
+        ASSERT_TRUE(testsupport::LoadTables({
                  &game::LoadDataFormXML::LoadTextConfig, &game::LoadDataFormXML::LoadSoundConfig,
                  &game::LoadDataFormXML::LoadInstanceStarConfig, &game::LoadDataFormXML::LoadHeroUpInfoConfig,
                  &game::LoadDataFormXML::LoadFunctionOpen, &game::LoadDataFormXML::LoadHeroInfo,
                  &game::LoadDataFormXML::LoadPropInfoConfig, &game::LoadDataFormXML::LoadEquipInfoConfig,
-                 &game::LoadDataFormXML::LoadMagicConfig})
-            ASSERT_TRUE((t.*load)());
+                 &game::LoadDataFormXML::LoadMagicConfig}));
         engine::GameObject* audio = engine::GameObject::Create("AudioManager");
         engine::DontDestroyOnLoad(audio);
         audio->AddComponent<game::AudioManager>();

@@ -8,7 +8,6 @@
 namespace {
 
 using namespace herotest;
-using game::BuffInfo;
 using game::BuffService;
 using game::CSVSkillInfo;
 using game::WarriorData;
@@ -204,12 +203,7 @@ TEST_F(HeroAttack, AStrikeRunsTheNormalAttackBuffsOnItsQueuedBlowAndMayNameTheAr
     d.ad = 10;
     Warrior* blue = Load(d);
     Warrior* red = Load(Data("red 8 2 0 20001 -", Vector3(4, 0, 7.2f)));
-    ASSERT_TRUE(game::LoadDataFormXML::Instance().LoadBuffConfig());
-    BuffInfo leech;
-    leech.buffNo = "3315001";
-    leech.level = 1;
-    leech.createTime = engine::Time::time();
-    leech.buffXMLInfo = game::XmlFile::Instance().GetBuffXMLInfo("3315001");
+    game::BuffInfo leech = TableBuff("3315001");
     ASSERT_NE(leech.buffXMLInfo, nullptr);
     BuffService::addBuff(blue, blue, leech);
     CSVSkillInfo row;

@@ -4,10 +4,15 @@
 // the test arms it.
 #include "battle/flow/BattleSceneFixture.h"
 
+#include <string>
+
 #include "battle/flow/BattleWarriors.h"
+#include "battle/flow/WarriorData.h"
 #include "battle/units/Soldier.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
 #include "tables/LoadDataFormXML.h"
+#include "tables/XmlFile.h"
 
 namespace herotest {
 
@@ -51,6 +56,16 @@ protected:
         Warrior* w = FightMain::s_instance()->getBattleWarriors().Load(d);
         w->getTroops()->lastAttackTime = -100;
         return w;
+    }
+    // A buff of the bundled Buff table, made now; its row is null when the table lacks it.
+    static game::BuffInfo TableBuff(const std::string& no) {
+        if (!game::XmlFile::Instance().GetBuffXMLInfo(no)) game::LoadDataFormXML::Instance().LoadBuffConfig();
+        game::BuffInfo b;
+        b.buffNo = no;
+        b.level = 1;
+        b.createTime = engine::Time::time();
+        b.buffXMLInfo = game::XmlFile::Instance().GetBuffXMLInfo(no);
+        return b;
     }
     // The camera show ends; the count-down and the fighting follow in the next frames.
     void Open() { game::MessageDispatcher::Instance().FireBattleCameraOpenShowEnd(); }

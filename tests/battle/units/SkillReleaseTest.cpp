@@ -175,12 +175,7 @@ TEST_F(SkillRelease, TheReleaseChecksItsTargetThenHandsTheUnitToTheArmy) {
 TEST_F(SkillRelease, AReleaseEndsTheAmbushThroughTheBuffService) {
     // The ambush buff (function 19) cloaks the hero; the release removes it as the buff service
     // does, so the hero uncloaks and the buff bar hears of it.
-    ASSERT_TRUE(game::LoadDataFormXML::Instance().LoadBuffConfig());
-    game::BuffInfo ambush;
-    ambush.buffNo = "3319001";
-    ambush.level = 1;
-    ambush.createTime = engine::Time::time();
-    ambush.buffXMLInfo = game::XmlFile::Instance().GetBuffXMLInfo("3319001");
+    game::BuffInfo ambush = TableBuff("3319001");
     ASSERT_NE(ambush.buffXMLInfo, nullptr);
     game::BuffService::addBuff(blue, blue, ambush);
     ASSERT_TRUE(hero()->get_IsCloaking());
