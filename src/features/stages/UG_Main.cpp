@@ -219,9 +219,7 @@ void UG_Main::CustomOp_SetSliderIconOnOffInMainUIPanel(const std::vector<std::st
 
 void UG_Main::CustomOp_SetPassPanel() {
     // The first chapter, whatever the fields say.
-    UIMgr* mgr = UIMgr::Instance();
-    engine::Transform* t = mgr ? mgr->GetOpenUI("PassSelectPanel") : nullptr;
-    if (PassSelectPanel* panel = t ? t->gameObject()->GetComponent<PassSelectPanel>() : nullptr) panel->SetChapter(1);
+    if (PassSelectPanel* panel = OpenPanel<PassSelectPanel>("PassSelectPanel")) panel->SetChapter(1);
 }
 
 void UG_Main::CustomOp_StopIfAutoPath() {
@@ -322,16 +320,14 @@ void UG_Main::CustomOp_WorldMap(int32_t code, const std::vector<std::string>& fi
 }
 
 void UG_Main::CustomOp_ScrollToPosByGivenNo(const std::string& tabText, const std::string& noText) {
-    UIMgr* mgr = UIMgr::Instance();
-    if (!mgr) return;
+    if (!UIMgr::Instance()) return;
     auto tab = FieldInt(tabText, 0);
     auto no = FieldInt(noText, 0);
     if (tabText.empty() || noText.empty() || !tab || !no) {
         Logger::LogError("custom operation 51: tab '" + tabText + "' or number '" + noText + "' is not a number; skipped");
         return;
     }
-    engine::Transform* open = mgr->GetOpenUI("ActivityEntryUIPanel");
-    auto* panel = open ? open->gameObject()->GetComponent<ActivityEntryUIPanel>() : nullptr;
+    auto* panel = OpenPanel<ActivityEntryUIPanel>("ActivityEntryUIPanel");
     if (!panel) return;
     if (*tab == 1 && panel->ALiLian) panel->ALiLian->SetScrollViewPostionInLiLian(*no);
     else if (*tab == 2 && panel->ADuiZhan) panel->ADuiZhan->SetScrollViewPostionInDuiZhan(*no);
