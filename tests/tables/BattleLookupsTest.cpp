@@ -236,8 +236,14 @@ TEST_F(StoreLookups, SkillUpgradesEquipmentAndChests) {
     EXPECT_EQ(store().GetEquipSuitInfo(4), store().get_EquipSuitInfoMap().Find(4));
     EXPECT_EQ(store().GetEquipSuitInfo(5), nullptr);
     EXPECT_EQ(store().GetEquipEffectInfo(4), nullptr);
-    EXPECT_EQ(&store().GetChestKindInfoList(), &store().GetChestKindInfoList());
-    EXPECT_EQ(&store().GetHeroInfoList(), &store().GetHeroInfoList());
+    // The lists are the store's own: a registered row is read back in place, not copied.
+    const size_t chests = store().GetChestKindInfoList().size();
+    store().AddChestKindInfo(ChestKindInfo{});
+    EXPECT_EQ(store().GetChestKindInfoList().size(), chests + 1);
+    HeroInfo hero;
+    hero.No = 77;
+    store().AddHeroInfo(hero);
+    EXPECT_EQ(store().GetHeroInfo(77), &store().GetHeroInfoList().back());
 }
 
 TEST_F(StoreLookups, BattleRulesStoriesAndDefence) {
