@@ -887,7 +887,6 @@ TEST_F(ResultPanels, GivingUpWaitsForTheServerAndARefusalBringsTheMenuBack) {
     ASSERT_TRUE(Connect());
     for (int32_t result : {0, 1}) {
         SCOPED_TRACE(result);
-        peer.OnMessage(SM::SERVER_BREAK_FIGHT_REQ, SM::SERVER_BREAK_FIGHT_RESP, peers::stage::GiveUpReply(result));
         FightMain* root = Enter(BattleState::PVE, 3);
         ASSERT_NE(root, nullptr);
         world_.Step();
@@ -898,10 +897,13 @@ TEST_F(ResultPanels, GivingUpWaitsForTheServerAndARefusalBringsTheMenuBack) {
         ASSERT_TRUE(world_.Tap(P("GameControlPanel", "GameControl/BackButton")));
         EXPECT_FALSE(Open("GameControlPanel"));
         EXPECT_FALSE(Open("GameCountDownPanel"));
-        // Stopped until the reply: read before any frame runs, since a frame may already handle it.
+        // Stopped until the reply, which the server sends only once the request is there.
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
         ASSERT_TRUE(WaitRequests(before + 1));
         EXPECT_EQ(Payload(SM::SERVER_BREAK_FIGHT_REQ), ClientHead(kRoleId, SM::SERVER_BREAK_FIGHT_REQ));
+        world_.Step();
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+        peer.SendRaw(peer.Frame(SM::SERVER_BREAK_FIGHT_RESP, peers::stage::GiveUpReply(result)));
         ASSERT_TRUE(game::testing::RunFramesUntil(
             [&] { return result == 1 ? Requests().size() >= before + 2 : Open("GameControlPanel"); },
             [&] { world_.Step(); }));
