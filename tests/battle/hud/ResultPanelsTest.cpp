@@ -778,8 +778,8 @@ TEST_F(ResultPanels, ADefeatEntryNamesTheCityScreenAndTheFightTypeTheWayBack) {
 
 // While the tutorial refuses the entries, a tap leaves the fight with no screen requested.
 TEST_F(ResultPanels, ATutorialRefusingTheEntriesLeavesWithNoScreen) {
-    engine::GameObject* go = engine::GameObject::Create("UserGuide");
-    auto* guide = go->AddComponent<game::UserGuide>();
+    auto* guide = world_.receivers()->GetComponent<game::UserGuide>();  // the shipped tutorial state
+    ASSERT_NE(guide, nullptr);
     guide->SetProgress(0, {});  // the main tutorial is not over
     ASSERT_FALSE(guide->CheckIfThisButtonCanEnable());
     world_.mgr().CloseUI("SystemInfoPanel");
@@ -790,7 +790,6 @@ TEST_F(ResultPanels, ATutorialRefusingTheEntriesLeavesWithNoScreen) {
     ASSERT_TRUE(world_.Tap(P("BRFailurePanel", "RealPanel/Btns/UpgradeHero/Equip/UpgradeHeroBtn")));
     EXPECT_FALSE(Open("BRFailurePanel"));
     EXPECT_EQ(FightData::Instance().panelFromBattleFail, "");
-    engine::DestroyImmediate(go);
 }
 
 // ---- level-up --------------------------------------------------------------------------------
