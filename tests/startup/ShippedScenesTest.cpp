@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "core/TimerManager.h"
 #include "net/Client.h"
-#include "net/SocketCheck.h"
+#include "protocol/connection/SocketCheck.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/PrefabDescription.h"
