@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -487,6 +488,50 @@ TEST_F(ClientRun, TheFirstFightScriptTakesANewAccountThroughTheFirstFightIntoThe
                                 "loaded scene \"city_001\"", "MainUIPanel is there"}});
 }
 
+// The road with a screenshot folder: each screen is shot once it has settled (the role screen
+// after its fade-in), the script's own `shot` too, numbered in order, and index.html shows them
+// with the play-script line that was running.
+TEST_F(ClientRun, WithAScreenshotFolderTheRoadLeavesNumberedPicturesAndAnIndex) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PeerProcess peers;
+    ASSERT_TRUE(peers.Start()) << peers.Output();
+    std::ifstream in(fs::path(CLIENT_RUN_RESOURCES) / "LocalWorld/road.play");
+    std::stringstream road;
+    road << in.rdbuf();
+    WriteFile(root / "road.play", road.str() + "seconds 1\nshot city\n");
+    const fs::path shots = data / "shots";
+    ClientResult r = RunClient(DataArg() + " --config-server " + peers.url() + " --play '" + (root / "road.play").string() +
+                                   "' --screenshot-dir '" + shots.string() + "'",
+                               {.signalAfter = "road.play done"});
+    EXPECT_EQ(r.status, 0) << r.output;
+    std::vector<std::string> files;
+    for (const auto& e : fs::directory_iterator(shots))
+        if (e.path().extension() == ".png") files.push_back(e.path().filename().string());
+    std::sort(files.begin(), files.end());
+    ASSERT_FALSE(files.empty()) << r.output;
+    std::ifstream indexFile(shots / "index.html");
+    std::stringstream index;
+    index << indexFile.rdbuf();
+    size_t at = 0;
+    for (const char* name : {"-LoginUIPanel.png", "-CreateSelectRolePanel.png", "-MainUIPanel.png", "-city.png"}) {
+        auto it = std::find_if(files.begin(), files.end(), [&](const std::string& f) { return f.ends_with(name); });
+        ASSERT_NE(it, files.end()) << name;
+        // In the index in the order taken, which the numbers give.
+        const size_t where = index.str().find("src=\"" + *it + "\"");
+        ASSERT_NE(where, std::string::npos) << *it << "\n" << index.str();
+        EXPECT_GT(where, at) << *it;
+        at = where;
+    }
+    for (size_t i = 0; i < files.size(); ++i) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%03zu-", i + 1);
+        EXPECT_EQ(files[i].rfind(number, 0), 0u) << files[i];
+        EXPECT_NE(index.str().find(files[i]), std::string::npos) << files[i];
+    }
+    EXPECT_NE(index.str().find("shot city"), std::string::npos) << index.str();
+    EXPECT_NE(index.str().find("<code>line "), std::string::npos) << index.str();
+}
+
 TEST_F(ClientRun, APlayScriptStepThatNeverMatchesOrCannotBeReadStopsTheClient) {
     struct Case { std::string script; const char* says; };
     const Case cases[] = {
@@ -496,6 +541,8 @@ TEST_F(ClientRun, APlayScriptStepThatNeverMatchesOrCannotBeReadStopsTheClient) {
         {"seconds soon\n", "road.play:1: seconds needs one number of seconds"},
         {"wait\n", "road.play:1: wait needs a target"},
         {"type LoginUIPanel\n", "road.play:1: type needs a target, one text"},
+        {"shot\n", "road.play:1: shot needs one name"},
+        {"shot a b\n", "road.play:1: shot needs one name"},
         {"type Nowhere/Input \"two words\" 0.2\n", "road.play:1: \"type Nowhere/Input \"two words\" 0.2\" did not match"},
         {"scene NoSuchScene 0.3\n", "road.play:1: \"scene NoSuchScene 0.3\" did not match within 0.3 s"},
         {"scene\n", "road.play:1: scene needs a scene name"},

@@ -38,6 +38,8 @@ using ByPath = std::map<std::string, T, std::less<>>;
 struct Caches {
     ByPath<std::shared_ptr<PixelImage>> images;
     ByPath<std::unique_ptr<engine::GlyphRasterizer>> fonts;
+    // A glyph's coverage grown by one pixel each way (the dark edge of label text), by glyph.
+    std::map<const engine::GlyphBitmap*, engine::GlyphBitmap> outlines;
     // Sheet rectangles by image and place: whether all their texels are opaque.
     std::map<std::tuple<const void*, int, int, int, int>, bool> opaque;
 };
@@ -101,6 +103,27 @@ engine::GlyphRasterizer* LoadFont(const UIFont& font) {
     }
     slot = std::move(r);
     return slot.get();
+}
+
+// The glyph's coverage grown by one pixel in every direction (3 x 3 maximum), one pixel wider
+// and taller on each side, so that its origin moves one pixel left and up.
+const engine::GlyphBitmap& Outline(const engine::GlyphBitmap& g) {
+    auto& cache = CurrentCaches().outlines;
+    if (auto it = cache.find(&g); it != cache.end()) return it->second;
+    engine::GlyphBitmap o;
+    o.width = g.width + 2, o.height = g.height + 2;
+    o.left = g.left - 1, o.top = g.top + 1, o.advance = g.advance;
+    o.coverage.assign(static_cast<size_t>(o.width) * o.height, 0);
+    for (int y = 0; y < g.height; ++y)
+        for (int x = 0; x < g.width; ++x) {
+            const uint8_t c = g.coverage[static_cast<size_t>(y) * g.width + x];
+            if (c == 0) continue;
+            for (int dy = 0; dy < 3; ++dy) {
+                uint8_t* row = o.coverage.data() + static_cast<size_t>(y + dy) * o.width + x;
+                for (int dx = 0; dx < 3; ++dx) row[dx] = std::max(row[dx], c);
+            }
+        }
+    return cache.emplace(&g, std::move(o)).first->second;
 }
 
 // ---- the canvas: pixels, clipping and blending ----
@@ -413,6 +436,85 @@ void DrawFlat(Canvas& canvas, const UIWidget& w, const std::vector<Vector2>& v) 
     canvas.FlatRect(x0, y0, x1, y1, w.geometry.cols.empty() ? w.color() : w.geometry.cols[0]);
 }
 
+// A colour of its own for every name (FNV-1a of the name to a hue; mid saturation and value),
+// so boxes of different art tell apart and the same art looks the same on every screen.
+Color NameColour(std::string_view name) {
+    uint32_t h = 2166136261u;
+    for (char c : name) h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
+    const float hue = static_cast<float>(h % 360u) / 60.0f;
+    const float sat = 0.45f + static_cast<float>((h >> 12) % 20u) / 100.0f;
+    const float val = 0.55f + static_cast<float>((h >> 20) % 25u) / 100.0f;
+    const float c = val * sat, x = c * (1.0f - std::fabs(std::fmod(hue, 2.0f) - 1.0f)), m = val - c;
+    float r = 0, g = 0, b = 0;
+    switch (static_cast<int>(hue)) {
+        case 0: r = c, g = x; break;
+        case 1: r = x, g = c; break;
+        case 2: g = c, b = x; break;
+        case 3: g = x, b = c; break;
+        case 4: r = x, b = c; break;
+        default: r = c, b = x; break;
+    }
+    return Color(r + m, g + m, b + m, 1.0f);
+}
+
+float Luminance(const Color& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
+
+// Small type for the names on boxes: the default font at 10 pixels (none: no names).
+engine::GlyphRasterizer* SmallType() {
+    std::shared_ptr<UIFont> font = UIFont::Load("Default");
+    return font ? LoadFont(*font) : nullptr;
+}
+constexpr int kSmallTypePixels = 10;
+
+// `text` in small type from (x, y) (its top-left), cut at x1 and y1, in one colour with the
+// opposite edge around it.
+void SmallText(Canvas& canvas, std::string_view text, float x, float y, float x1, float y1, const Color& ink) {
+    engine::GlyphRasterizer* raster = SmallType();
+    if (raster == nullptr) return;
+    const float baseY = y + kSmallTypePixels - 2;
+    const Color edge = Luminance(ink) < 0.5f ? Color(1, 1, 1, 0.6f * ink.a) : Color(0.05f, 0.05f, 0.07f, 0.8f * ink.a);
+    float pen = x;
+    for (char ch : text) {
+        const engine::GlyphBitmap* g = raster->Get(static_cast<uint8_t>(ch), kSmallTypePixels);
+        if (g == nullptr) continue;
+        if (pen + static_cast<float>(g->advance) > x1) break;
+        canvas.Glyph(Outline(*g), pen - 1, y - 1, pen + g->advance + 1, y1, pen, baseY, 1.0f, edge, edge);
+        canvas.Glyph(*g, pen, y, pen + g->advance, y1, pen, baseY, 1.0f, ink, ink);
+        pen += static_cast<float>(g->advance);
+    }
+}
+
+// Art without an image: a box in the name's colour (a coloured tint keeps its own colour; a
+// white or grey one scales the name's, so disabled buttons and fades dim it; `shade` darkens it,
+// for pictures that fill a background), desaturated for grey atlases, with a one-pixel outline
+// and, when it is large enough, its name in small type.
+void DrawNamedBox(Canvas& canvas, const UIWidget& w, const std::vector<Vector2>& v, std::string_view name,
+                  bool greyed, float shade = 1.0f) {
+    if (v.empty()) return;
+    float x0, y0, x1, y1;
+    Bounds(v, x0, y0, x1, y1);
+    const Color tint = w.geometry.cols.empty() ? w.color() : w.geometry.cols[0];
+    Color fill = tint;
+    if (std::fabs(tint.r - tint.g) < 0.02f && std::fabs(tint.g - tint.b) < 0.02f) {
+        const Color own = NameColour(name);
+        fill = Color(own.r * tint.r * shade, own.g * tint.g * shade, own.b * tint.b * shade, tint.a);
+    }
+    if (greyed) {
+        const float l = Luminance(fill) * 0.7f;
+        fill = Color(l, l, l, fill.a);
+    }
+    canvas.FlatRect(x0, y0, x1, y1, fill);
+    x0 = std::round(x0), y0 = std::round(y0), x1 = std::round(x1), y1 = std::round(y1);
+    if (name.empty() || x1 - x0 < 28 || y1 - y0 < kSmallTypePixels + 4) return;
+    const Color ink = Luminance(fill) > 0.55f ? Color(0.05f, 0.05f, 0.07f, tint.a) : Color(1, 1, 1, tint.a);
+    SmallText(canvas, name, x0 + 3, y0 + 2, x1 - 2, y1 - 1, ink);
+}
+
+bool GreyAtlas(const UIAtlas& atlas) {
+    const std::string& n = atlas.name();
+    return n.size() >= 4 && (n.compare(n.size() - 4, 4, "Gray") == 0 || n.compare(n.size() - 4, 4, "Grey") == 0);
+}
+
 // Whether every texel of the rectangle is opaque (found once per sheet rectangle).
 bool Opaque(const PixelImage& tex, int rx, int ry, int rw, int rh) {
     auto& cache = CurrentCaches().opaque;
@@ -454,10 +556,10 @@ void DrawSprite(Canvas& canvas, const UISprite& s, const std::vector<Vector2>& v
         DrawQuads(canvas, s, v, *sheet, data->x, data->y, data->width, data->height);
         return;
     }
-    if (sheet != nullptr)
+    if (sheet != nullptr && data->x >= 0 && data->y >= 0)
         LogOnce("UIRenderer: sprite \"" + data->name + "\" lies outside the sheet of atlas " + s.atlas()->name() +
                 " (drawn flat)");
-    DrawFlat(canvas, s, v);
+    DrawNamedBox(canvas, s, v, s.spriteName(), s.atlas() && GreyAtlas(*s.atlas()));
 }
 
 void DrawTexture(Canvas& canvas, const UITexture& t, const std::vector<Vector2>& v) {
@@ -466,7 +568,18 @@ void DrawTexture(Canvas& canvas, const UITexture& t, const std::vector<Vector2>&
         DrawQuads(canvas, t, v, *img, 0, 0, img->width(), img->height());
         return;
     }
-    DrawFlat(canvas, t, v);
+    const std::string& path = t.mainTexture();
+    const std::string_view name = std::string_view(path).substr(path.find_last_of('/') + 1);
+    // A cover named by its colour is that colour (a fade's "black").
+    if (name == "black" || name == "white") {
+        const Color tint = t.geometry.cols.empty() ? t.color() : t.geometry.cols[0];
+        const float k = name == "black" ? 0.0f : 1.0f;
+        float x0, y0, x1, y1;
+        Bounds(v, x0, y0, x1, y1);
+        canvas.FillRect(x0, y0, x1, y1, ToRgba8(Color(k * tint.r, k * tint.g, k * tint.b, tint.a)));
+        return;
+    }
+    DrawNamedBox(canvas, t, v, name, false, 0.6f);
 }
 
 void DrawBox(Canvas& canvas, float x0, float y0, float x1, float y1, const Color& c) {
@@ -490,6 +603,8 @@ void DrawLabel(Canvas& canvas, const UILabel& label, const std::vector<Vector2>&
     const bool known = perPass > 0 && quads % perPass == 0;
     const float lineHeight = static_cast<float>(std::max(1, font->lineHeight()));
     bool missing = false;
+    // The effect copies come first; the text itself is the last pass.
+    const size_t textFrom = known ? quads - perPass : 0;
     for (size_t q = 0; q < quads; ++q) {
         const Vector2* c = &v[q * 4];
         const Color& bottom = cols[q * 4];
@@ -518,6 +633,13 @@ void DrawLabel(Canvas& canvas, const UILabel& label, const std::vector<Vector2>&
         const float sx = span > w ? w / span : 1.0f;
         const float penX = x0 + (w - span * sx) * 0.5f - inkL * sx;
         const float baseY = y0 + h * static_cast<float>(font->baseline()) / lineHeight;
+        if (q >= textFrom && g->width > 0) {
+            // The thin edge that keeps any text legible on any fill: dark, or light for dark text.
+            const float a = std::max(top.a, bottom.a);
+            const Color edge = Luminance(Color::Lerp(top, bottom, 0.5f)) < 0.3f ? Color(0.92f, 0.92f, 0.92f, 0.7f * a)
+                                                                            : Color(0.04f, 0.04f, 0.06f, 0.85f * a);
+            canvas.Glyph(Outline(*g), x0 - 1, y0 - 1, x1 + 1, y1 + 1, penX, baseY, sx, edge, edge);
+        }
         canvas.Glyph(*g, x0, y0, x1, y1, penX, baseY, sx, top, bottom);
     }
     if (missing) LogOnce("UIRenderer: font \"" + font->name() + "\" lacks some glyphs (drawn as boxes)");
@@ -542,11 +664,18 @@ void DrawWidget(Canvas& canvas, UIWidget& w, const Projector& project) {
     else DrawFlat(canvas, w, v);
 }
 
+UIRenderer::ScenePainter& ScenePainterSlot() {
+    static UIRenderer::ScenePainter painter;
+    return painter;
+}
+
 }  // namespace
+
+void UIRenderer::SetScenePainter(ScenePainter painter) { ScenePainterSlot() = std::move(painter); }
 
 std::optional<PixelImage> UIRenderer::Render(const UICamera* camera, int width, int height, std::string* error) {
     std::string why;
-    auto img = PixelImage::Create(width, height, engine::Rgba(0, 0, 0, 255), &why);
+    auto img = PixelImage::Create(width, height, kBackdrop, &why);
     if (!img) {
         if (error != nullptr) *error = "UIRenderer: cannot draw the screen: " + why;
         return std::nullopt;
@@ -554,6 +683,7 @@ std::optional<PixelImage> UIRenderer::Render(const UICamera* camera, int width, 
     if (camera == nullptr) camera = UICamera::mainCamera();
     Projector project{camera, static_cast<float>(height)};
     const engine::Transform* root = camera != nullptr ? camera->transform()->root() : nullptr;
+    if (ScenePainterSlot()) ScenePainterSlot()(*img);
     Canvas canvas(*img);
     gCaches = nullptr;  // the root may have changed since the last picture
     gLastAtlas = nullptr, gLastSheet = nullptr;
