@@ -428,15 +428,15 @@ TEST_F(ClientRun, WithTheRoadScriptTheClientWalksFromStartUpIntoTheCity) {
         ASSERT_NE(at, std::string::npos) << request << "\n" << served;
     }
     for (const char* id : {"0xA001", "0xA007", "0xFF02", "0xA017", "0xAB04", "0xD112"}) {
-        const std::string line = std::string("game server got message ") + id + "\n";
+        const std::string line = std::string("game server got message ") + id + ", answered 0x";
         at = served.find(line, at);
         ASSERT_NE(at, std::string::npos) << id << "\n" << served;
         EXPECT_EQ(served.find(line, at + 1), std::string::npos) << id << " twice\n" << served;
     }
 }
 
-// The bundled play scripts played against the peer program, each on its world, within a frame
-// budget: the log shows the scenes and panels the script passes in order, and at the stop the
+// The bundled play scripts played against the peer program, each on its world, paced as a player
+// runs it and bounded in wall time: the log shows the scenes and panels the script passes in order, and at the stop the
 // peers list no request left unanswered.
 struct PlayRun {
     const char* script;
@@ -452,9 +452,9 @@ void PlayAgainstThePeers(const fs::path& data, const PlayRun& play) {
     ASSERT_TRUE(peers.Start(args)) << peers.Output();
     const std::string script = (folder / play.script).string();
     const std::string done = std::string(play.script) + " done";
-    ClientResult r = RunClient("--data '" + data.string() + "' --frames 12000 --config-server " + peers.url() +
+    ClientResult r = RunClient("--data '" + data.string() + "' --config-server " + peers.url() +
                                    " --play '" + script + "'",
-                               {.signalAfter = done.c_str(), .seconds = 400});
+                               {.signalAfter = done.c_str(), .seconds = 300});
     EXPECT_EQ(r.status, 0) << r.output;
     size_t at = 0;
     for (const char* step : play.passes) {

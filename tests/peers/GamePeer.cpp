@@ -138,6 +138,7 @@ struct GamePeer::Impl {
                 // The body is read like the client's replies: a failure keeps the fields read.
                 std::shared_ptr<game::MessageBody> request = it->second.newRequest ? it->second.newRequest() : nullptr;
                 if (request) codec.getMessageBody(reader, std::to_string(r.id), *request);
+                noted.handled = true;
                 for (Outgoing& out : it->second.answer(request.get())) {
                     noted.replies.push_back(out.id);
                     if (out.after.count() > 0)
@@ -146,6 +147,7 @@ struct GamePeer::Impl {
                         replies.push_back(FrameLocked(out.id, std::move(out.record), 0));
                 }
             } else if (auto it = script.find(r.id); it != script.end()) {
+                noted.handled = true;
                 noted.replies.push_back(it->second.first);
                 replies.push_back(FrameLocked(it->second.first, it->second.second, 0));
             }

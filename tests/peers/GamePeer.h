@@ -31,7 +31,8 @@ public:
         int32_t id = 0;                // the head's message id
         std::vector<uint8_t> payload;  // plain head and body
         std::vector<uint8_t> wire;     // the frame as it came (length included)
-        std::vector<int32_t> replies;  // the ids it was answered with, in order (empty: unanswered)
+        bool handled = false;          // a script or answer took it (false: unanswered)
+        std::vector<int32_t> replies;  // the ids it was answered with, in order (none for a notice)
     };
     // One message sent for a request: its id and record (nullptr: head only), `after` the
     // replies before it (0: at once; later ones are pushes the client gets on its own).

@@ -336,6 +336,10 @@ std::vector<Route> GameWorld::Routes() {
         return Replies{{0xAB05, join}};
     });
 
+    // The role's walk in the city: a notice the server passes to the others standing there (none
+    // here), with no reply.
+    head(0xAB00, "road", [] { return Replies{}; });
+
     // ---- city: the first queries of the main city ----
     head(0xD112, "city", [] {
         auto r = std::make_shared<QueryChestResp>();

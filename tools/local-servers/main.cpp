@@ -149,7 +149,8 @@ std::string Hex(int32_t id) {
 // "game server got message 0xAA01, answered 0xAA02, 0xAA07" (or ", unanswered").
 std::string Answered(const peers::GamePeer::Received& r) {
     std::string line = "game server got message 0x" + Hex(r.id);
-    if (r.replies.empty()) return line + ", unanswered";
+    if (!r.handled) return line + ", unanswered";
+    if (r.replies.empty()) return line + ", a notice (no reply)";
     for (size_t k = 0; k < r.replies.size(); ++k) line += (k == 0 ? ", answered 0x" : ", 0x") + Hex(r.replies[k]);
     return line;
 }
@@ -279,26 +280,32 @@ int main(int argc, char** argv) {
     }
     // The request list: every request of the game server once, with how often it came and what
     // answered it.
-    std::vector<std::pair<int32_t, std::vector<int32_t>>> kinds;
+    struct Kind {
+        int32_t id;
+        bool handled;
+        std::vector<int32_t> replies;
+    };
+    std::vector<Kind> kinds;
     std::vector<size_t> counts;
     size_t unanswered = 0;
     for (const auto& r : game.received()) {
         if (r.id == 0xFFFF) continue;
-        auto it = std::find_if(kinds.begin(), kinds.end(), [&](const auto& k) { return k.first == r.id; });
+        auto it = std::find_if(kinds.begin(), kinds.end(), [&](const Kind& k) { return k.id == r.id; });
         if (it == kinds.end()) {
-            kinds.emplace_back(r.id, r.replies);
+            kinds.push_back({r.id, r.handled, r.replies});
             counts.push_back(0);
             it = kinds.end() - 1;
         }
         ++counts[static_cast<size_t>(it - kinds.begin())];
-        unanswered += r.replies.empty();
+        unanswered += !r.handled;
     }
     std::printf("local-servers: requests of the game server:\n");
     for (size_t k = 0; k < kinds.size(); ++k) {
         std::string replies;
-        for (int32_t id : kinds[k].second) replies += (replies.empty() ? " 0x" : ", 0x") + Hex(id);
-        std::printf("local-servers:   0x%s x%zu ->%s\n", Hex(kinds[k].first).c_str(), counts[k],
-                    replies.empty() ? " UNANSWERED" : replies.c_str());
+        for (int32_t id : kinds[k].replies) replies += (replies.empty() ? " 0x" : ", 0x") + Hex(id);
+        if (!kinds[k].handled) replies = " UNANSWERED";
+        else if (replies.empty()) replies = " (a notice: no reply)";
+        std::printf("local-servers:   0x%s x%zu ->%s\n", Hex(kinds[k].id).c_str(), counts[k], replies.c_str());
     }
     std::printf("local-servers: %zu unanswered\n", unanswered);
     std::printf("local-servers: stopped\n");
