@@ -312,7 +312,9 @@ TEST_F(LocalServers, EveryFirstQueryOfTheCityIsAnswered) {
         ASSERT_EQ(IdOf(reply), c.reply);
         Body body{reply};
         EXPECT_EQ(body.i32(), 1) << "result";
-        if (c.request == 0xB101) EXPECT_EQ(reply.at(28), 2) << "the type asked";
+        if (c.request == 0xB101) {
+            EXPECT_EQ(reply.at(28), 2) << "the type asked";
+        }
         if (c.request == 0xA551) {  // noStr "", one task: 1001
             EXPECT_EQ(body.str(), "");
             EXPECT_EQ(body.i32(), 1);
