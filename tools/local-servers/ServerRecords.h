@@ -3,9 +3,9 @@
 // has no receiver for them): written here as the wire gives them, so that each query the client
 // sends is answered with its reply.
 #include "net/MessageBody.h"
-#include "protocol/hero/HeroRecords.h"
-#include "protocol/magic/MagicRecords.h"
-#include "protocol/social/SocialRecords.h"
+#include "net/records/HeroRecords.h"
+#include "net/records/MagicRecords.h"
+#include "net/records/SocialRecords.h"
 
 namespace localservers {
 

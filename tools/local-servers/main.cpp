@@ -39,7 +39,7 @@
 
 #include "GameWorld.h"
 #include "World.h"
-#include "net/StateServerRecords.h"
+#include "net/records/StateServerRecords.h"
 #include "platform/engine/AtomicFile.h"
 #include "peers/GamePeer.h"
 #include "peers/HttpPeer.h"
