@@ -6,6 +6,11 @@
 #include "city/MainUIPanel.h"
 #include "city/RoleController.h"
 #include "city/SceneData.h"
+#include "features/hero/NewHerosUIPanel.h"
+#include "features/pve/CampaignUIPanel.h"
+#include "features/stages/TrainingPanel.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "protocol/training/TrainingMsgSender.h"
 #include "tables/ItemRows.h"
 #include "tables/StageRows.h"
@@ -51,6 +56,12 @@ bool IsCountKind(std::string_view kind) {
 engine::Transform* Open(std::string_view uiName, bool effect = true, std::string_view style = {}) {
     UIMgr* mgr = UIMgr::Instance();
     return mgr ? mgr->OpenUI(uiName, effect, style, false, 0) : nullptr;
+}
+
+// The screen component of a panel that opened, or null.
+template <class T>
+T* Opened(engine::Transform* panel) {
+    return panel ? panel->gameObject()->GetComponent<T>() : nullptr;
 }
 
 void Close(std::string_view uiName) {
@@ -136,7 +147,7 @@ void TaskInfo::GoToComplete(std::string_view condition) {
         else if (which == "2")
             MainScreen(&MainUIPanel::OnHerosHandler);
     } else if (kind == "yxup") {
-        Open("NewHerosUIPanel");
+        if (auto* screen = Opened<NewHerosUIPanel>(Open("NewHerosUIPanel"))) screen->Init();
     } else if (kind == "zbup") {
         MainScreen(&MainUIPanel::OnForgingHandler);
     } else if (kind == "xlxf") {
@@ -146,9 +157,9 @@ void TaskInfo::GoToComplete(std::string_view condition) {
         TrainingMsgSender::DefendReq();
     } else if (kind == "jtcl") {
         Close("TaskPanel");
-        Open("TrainingPanel", true, "LeftToCenter");
+        if (auto* screen = Opened<TrainingPanel>(Open("TrainingPanel", true, "LeftToCenter"))) screen->Init();
     } else if (kind == "shjw") {
-        Open("CampaignUIPanel", false);
+        CampaignUIPanel::OpenAndInit(false);
     } else if (kind == "chouka") {
         Open("NewChestUIPanel");
     } else if (kind == "fbNum") {
