@@ -11,6 +11,7 @@
 #include "CityWorld.h"
 #include "battle/flow/FightData.h"
 #include "city/MainUIPanel.h"
+#include "ui/SystemBulletinPanel.h"
 #include "core/AudioManager.h"
 #include "core/TimerManager.h"
 #include "features/hero/NewHerosUIPanel.h"
@@ -515,9 +516,15 @@ TEST_F(MainUIPanelTest, ATearDownUnbindsItsButtonsButNotDuringQuit) {
     MainUIPanel* hud = OpenHud();
     ASSERT_NE(hud, nullptr);
     engine::DestroyImmediate(Obj("Right/Store"));  // a button already gone is skipped
+    SystemBulletinPanel::Show("The gates open at noon");
+    ASSERT_NE(SystemBulletinPanel::Instance(), nullptr);
+    world.Step();
     world.mgr().CloseUI("MainUIPanel");
     world.Step();
     EXPECT_EQ(MainUIPanel::get_Instance(), nullptr);
+    EXPECT_EQ(SystemBulletinPanel::Instance(), nullptr);  // the bulletin bar went with the HUD
+    world.Step();
+    EXPECT_EQ(world.FindAny("UI Root/Camera/SystemBulletinPanel"), nullptr);
 
     // During the application's quit the tear-down removes nothing: the buttons keep their
     // handlers and the instance stays.
