@@ -33,6 +33,7 @@
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
 #include "startup/GlobalData.h"
+#include "support/GoldenPicture.h"
 #include "tables/ActivityRows.h"
 #include "model/ActivityData.h"
 #include "platform/widgets/UIButton.h"
@@ -769,6 +770,16 @@ TEST_F(MainUIPanelTest, TaskDotsReachTheOpenTaskScreenAndAHeldBackTaskEffectPlay
     world.Advance(3.1f);
     EXPECT_EQ(world.FindAny("UI Root/Camera/Effect"), nullptr);
     engine::Destroy(receivers);
+}
+
+// The city HUD as the picture of a run shows it: the role's head, name and bars, the money bar,
+// the buttons of each corner.
+TEST_F(MainUIPanelTest, TheHudMatchesItsPicture) {
+    OpenHud();
+    world.Step(100);  // every opening tween over
+    auto picture = world.Render();
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(testsupport::MatchesGolden(*picture, "city/golden/MainUIPanel.png"));
 }
 
 }  // namespace

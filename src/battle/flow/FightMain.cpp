@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/flow/BallisticPool.h"
+#include "battle/flow/BattleFieldPicture.h"
 #include "battle/flow/BattleCameraManager.h"
 #include "battle/flow/BattleStateManager.h"
 #include "battle/flow/FightData.h"
@@ -35,6 +36,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/kits/SpawnPool.h"
 #include "platform/kits/TouchGestures.h"
+#include "platform/widgets/UIRenderer.h"
 #include "protocol/fight/FightServerRecords.h"
 #include "startup/GlobalData.h"
 #include "tables/ItemRows.h"
@@ -71,6 +73,8 @@ StateID FightMain::getCurrentBattleState() const {
 
 void FightMain::Awake() {
     TheInstance() = this;
+    // Pictures of the battle's screens show its field beneath them.
+    widgets::UIRenderer::SetScenePainter([](engine::PixelImage& image) { BattleFieldPicture::Paint(image); });
     kits::TouchGestures::instance()->set_enable(true);
     if (UIMgr* ui = UIMgr::Instance()) ui->CloseAllUI();
     m_bFightingIsPausing = false;
@@ -264,6 +268,7 @@ void FightMain::OnMoveEnd() {
 }
 
 void FightMain::OnDestroy() {
+    if (TheInstance().get() == this) widgets::UIRenderer::SetScenePainter(nullptr);
     if (GlobalData::get_Instance().get_ApplicationIsQuit()) return;
     if (pauseSubscribed_) {
         MessageDispatcher::Instance().m_kPauseOrResumeFight -=
