@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "battle/units/Warrior.h"
-#include "core/AudioManager.h"
-#include "core/MessageDispatcher.h"
-#include "core/VoiceEndReport.h"
+#include "audio/AudioManager.h"
+#include "audio/VoiceEndReport.h"
+#include "battle/flow/MessageDispatcher.h"
 #include "model/CommonData.h"
 #include "platform/engine/AudioClip.h"
 #include "platform/engine/AudioMixer.h"

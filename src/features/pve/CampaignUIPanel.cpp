@@ -6,8 +6,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "protocol/campaign/CampaignMsgSender.h"
-#include "protocol/campaign/CampaignRecords.h"
-#include "ui/UIMgr.h"
+#include "net/records/CampaignRecords.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "platform/engine/Object.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UILabel.h"
-#include "protocol/goldbuy/GoldBuyRecords.h"
+#include "net/records/GoldBuyRecords.h"
 #include "startup/GlobalData.h"
 #include "tables/XmlFile.h"
 

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/VoiceEndReport.h"
+#include "audio/VoiceEndReport.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Delegate.h"
 #include "platform/engine/Math.h"

@@ -252,13 +252,13 @@ TEST_F(WidgetRender, ItalicLabelsAreDrawnSlanted) {
         int first = kH, last = -1;
         for (int y = 0; y < kH; ++y)
             for (int x = 0; x < kW; ++x)
-                if (img.At(x, y) != kBlack) first = std::min(first, y), last = std::max(last, y);
+                if (img.At(x, y) != kBack) first = std::min(first, y), last = std::max(last, y);
         EXPECT_GT(last - first, 12);
         auto meanX = [&](int y0, int y1) {
             double sum = 0, n = 0;
             for (int y = y0; y < y1; ++y)
                 for (int x = 0; x < kW; ++x)
-                    if (img.At(x, y) != kBlack) sum += x, ++n;
+                    if (img.At(x, y) != kBack) sum += x, ++n;
             return n > 0 ? sum / n : 0.0;
         };
         const int third = (last - first + 1) / 3;
