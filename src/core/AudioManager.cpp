@@ -153,6 +153,8 @@ bool AudioManager::SoundOn() {
 
 void AudioManager::Awake() {
     if (gInstance && gInstance != this && !gInstance->IsDestroyed()) {
+        Logger::LogWarning("AudioManager: a second manager on \"" + gameObject()->name() + "\" goes; the one on \"" +
+                           gInstance->gameObject()->name() + "\" stays");
         engine::Destroy(gameObject());
         return;
     }

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <unordered_map>
 
+#include "battle/render/GraphicsQualityManager.h"
 #include "bridge/BatteryPower.h"
 #include "bridge/DataCollectionManager.h"
 #include "bridge/VeskoPluginsUtils.h"
@@ -125,12 +126,13 @@ void LoginUIPanel::Start() {
     ResetGameConnection();
     Initialization();
     InitializationOfServer();
-    if (BatteryPower* battery = BatteryPower::instance()) battery->Initialize();
     if (mVersionLabel) mVersionLabel->set_text(XmlFile::Instance().GetText("Version", {GlobalData::get_Instance().get_Version()}));
     if (songObj) songObjOriPos = songObj->transform()->localPosition();
     InitSongLabel();
     if (const SongInfo* info = XmlFile::Instance().GetSongInfo(songIndex)) songInfo = *info;
     VeskoPluginsUtils::get_getInstance().ShowADFromURL();
+    if (BatteryPower* battery = BatteryPower::instance()) battery->Initialize();
+    if (GraphicsQualityManager* graphics = GraphicsQualityManager::instance()) graphics->SetResolutionByXmlConfig();
     GlobalData::m_Validate.clear();
     GlobalData::m_UID.clear();
     GlobalData::m_SessionId.clear();

@@ -13,6 +13,7 @@
 #include "net/GlobalConfig.h"
 #include "net/NetworkTimeManager.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Time.h"
 #include "protocol/fight/FightServerRecords.h"
@@ -52,7 +53,25 @@ void WithoutOwnTimeOut(UnitySocket& socket, F connect) {
 
 // ---- engine hooks --------------------------------------------------------------------------
 
+namespace {
+engine::Ref<SocketCheck>& Live() {
+    static engine::Ref<SocketCheck> live;
+    return live;
+}
+}  // namespace
+
+SocketCheck* SocketCheck::instance() { return Live().get(); }
+
 void SocketCheck::Awake() {
+    // One supervisor for the run: a second would start a second reconnection cycle per failure.
+    if (SocketCheck* first = Live().get(); first && first != this) {
+        Logger::LogWarning("SocketCheck: a second supervisor on \"" + gameObject()->name() + "\" stands down; the one on \"" +
+                           first->gameObject()->name() + "\" stays");
+        standingDown_ = true;
+        engine::Destroy(this);  // the component only
+        return;
+    }
+    Live() = engine::Ref<SocketCheck>(this);
     auto shared = shared_;
     Client::GameSocket().add_OnErrorEvent(
         UnitySocket::OnErrorHandler(shared.get(), [shared] { GameSocketDisconnected(*shared); }));
@@ -76,6 +95,7 @@ void SocketCheck::OnDestroy() {
 }
 
 void SocketCheck::Update() {
+    if (standingDown_) return;
     UnitySocket& game = Client::GameSocket();
     UnitySocket& fight = Client::PVPFightSocket();
 

@@ -5,8 +5,9 @@
 // cycles of reconnection attempts behind the network wait panel. When a cycle has used its
 // attempts it offers the retry dialog ("string_5", one button "enter"). On the fight connection
 // it also freezes the running real-time battle while it reconnects. The state connection is not
-// supervised. It lives as long as the connections are used; other parts find it by the engine's
-// object search.
+// supervised. It lives on the kept object "MessageReceiver" of the first scene for the whole run;
+// other parts find it by the engine's object search or instance(). A second supervisor that
+// wakes while the first lives logs and removes itself (the first stays).
 //
 // Sections: fields; engine hooks; error listeners; game cycle; fight cycle; retry dialog.
 //
@@ -55,6 +56,9 @@ public:
     static constexpr double kHeartbeatStoppedSeconds = 25.0;  // reply age that counts as stopped
     static constexpr int64_t kNoticeAnswerMs = 9000;          // the reconnection notice's answer time
     static constexpr float kCycleHoldSeconds = 8.0f;          // heartbeat test held off per attempt
+
+    // The supervisor that woke first and still lives, or null.
+    static SocketCheck* instance();
 
     SocketCheck() = default;
     SocketCheck(const SocketCheck&) = delete;
@@ -123,6 +127,8 @@ private:
     static void FightSocketDisconnected(Shared& shared);
     static void connect(Shared& shared, bool result);
     void ShowRetryDialog();
+
+    bool standingDown_ = false;  // a second supervisor, removed in its Awake
 };
 
 }  // namespace game

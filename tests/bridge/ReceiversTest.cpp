@@ -364,6 +364,28 @@ TEST_F(BatteryTest, TheGaugeDrawsTheLevelAndWarnsOnceBelowTheThreshold) {
     EXPECT_TRUE(Shown("red"));
 }
 
+// A device that cannot tell its charge (a desktop, the local kit) reports -100: the gauge shows
+// it as empty but no dialog claims the battery is low, so nothing covers the log-in screen.
+TEST_F(BatteryTest, AnUnknownLevelIsNeverWarnedAbout) {
+    Base("Condition415", "20");
+    Base("Condition414", "1");
+    Base("Condition416", "1");
+    BatteryPower* gauge = Gauge();
+    ASSERT_NE(gauge, nullptr);
+    for (double level : {-100.0, -1.0}) {
+        Level(level);
+        gauge->initialized = false;
+        gauge->Initialize();
+        world.Step();
+        EXPECT_EQ(world.mgr().GetOpenUI("SystemInfoPanel"), nullptr) << level;
+        EXPECT_FALSE(gauge->lowAlreadyWarning) << level;
+        EXPECT_TRUE(Shown("red")) << level;
+    }
+    gauge->GetBatteryLevelHandler("12");  // a real low charge still warns
+    world.Step();
+    EXPECT_EQ(world.LabelText(kInfo), "电量仅剩12%，请及时充电");
+}
+
 TEST_F(BatteryTest, TheGaugePollsEveryThirtySecondsAndMissingRowsSwitchItOff) {
     Base("Condition416", "1");
     Base("Condition414", "1");  // without a threshold the warning stays off

@@ -72,12 +72,11 @@
 
 namespace game::citytest {
 
-// Pumps the replies to the main thread each frame and notes whether the loading panel was seen.
+// Notes whether the loading panel was seen (the shipped receivers pump the replies).
 class CityPump : public engine::Behaviour {
 public:
     bool sawLoadingPanel = false;
     void Update() override {
-        Client::NetMessageDispather().OnUpdate();
         if (UIMgr* ui = UIMgr::Instance(); ui && ui->GetOpenUI("LoadingPanel")) sawLoadingPanel = true;
     }
 };
@@ -98,7 +97,8 @@ struct CopiedResources {
     testing::ResourceCopy copy{"citypeer_"};
 };
 
-class CityPeerTest : public CopiedResources, public CityWorld {
+// The client as shipped: the first scene's kept receivers, timers and supervisor.
+class CityPeerTest : public CopiedResources, public ShippedCityWorld {
 protected:
     CityPeerTest() : CityWorld(copy.Options()) {}
 
@@ -106,10 +106,10 @@ protected:
         NetMessageConfig::getInstance().Reset();
         ASSERT_TRUE(NetMessageConfig::getInstance().loadConfig());
         Client::GameSocket().setCryptoType(0);
-        engine::GameObject* net = engine::GameObject::Create("SceneMsgReceiver");
-        engine::DontDestroyOnLoad(net);
-        net->AddComponent<SceneMsgReceiver>();
-        pump = net->AddComponent<CityPump>();
+        ASSERT_TRUE(world.booted());
+        engine::GameObject* probe = engine::GameObject::Create("LoadingProbe");
+        engine::DontDestroyOnLoad(probe);
+        pump = probe->AddComponent<CityPump>();
         LoadingMgr::enterGame = true;  // past the first change: the plain loading background
         ASSERT_TRUE(Connect());
     }
@@ -337,19 +337,14 @@ TEST_F(CityPeerTest, AReplyNamingACityWithoutSceneRowLoadsNothing) {
 
 // ---- moving in the city ------------------------------------------------------------------------
 
-constexpr const char* kStick = "UI Root/Camera/SampleJoystick/stick";
+// The city HUD's joystick.
+constexpr const char* kStick = "UI Root/Camera/MainUIPanel/Joystick/stick";
 
 class CityMoveTest : public CityPeerTest {
 protected:
     void SetUp() override {
         CityPeerTest::SetUp();
         graphics->set_cityCameraMode(GraphicsQualityManager::CityCameraMode::LookFront);  // camera yaw 0
-        engine::GameObject* pad = engine::Prefab::Instantiate("UI/Panel/SampleJoystick", world.camera());
-        ASSERT_NE(pad, nullptr);
-        pad->set_name("SampleJoystick");
-        engine::GameObject* holder = engine::GameObject::Create("Joystick");
-        engine::DontDestroyOnLoad(holder);
-        holder->AddComponent<QLXJoystick>();
     }
     // Enters the city with the own role at `at` and a joystick ready for a finger.
     SceneMain* EnterAt(engine::Vector3 at) {
@@ -847,10 +842,6 @@ TEST_F(CityPeerTest, TheHudOfTheJoinedCityShowsTheRoleAndLeadsToItsFeatures) {
     HeroData::Instance().GetMainHeroInfoRe()->setFightValue(4321);
     HeroData::Instance().set_PreMainHeroLv(8);
     HeroData::Instance().set_FightHeros(HeroData::FightDeployList{std::make_shared<FightDeployRe>(1, uint8_t(1))});
-    engine::GameObject* timers = engine::GameObject::Create("TimerManager");
-    engine::DontDestroyOnLoad(timers);
-    timers->AddComponent<TimerManager>();
-
     peer.OnMessage(SM::SERVER_JOIN_SCENE_REQ, SM::SERVER_JOIN_SCENE_RESP, JoinReply(1001));
     SceneMsgSender::JoinScene(false, 0);
     ASSERT_TRUE(RunUntil([] {
@@ -928,11 +919,6 @@ class HudPeerTest : public CityPeerTest {
 protected:
     void SetUp() override {
         CityPeerTest::SetUp();
-        engine::GameObject* receivers = engine::GameObject::Create("HudReceivers");
-        engine::DontDestroyOnLoad(receivers);
-        receivers->AddComponent<RoleMsgReceiver>();
-        receivers->AddComponent<ChatMsgReceiver>();
-        receivers->AddComponent<GoldBuyReceiver>();
         auto info = std::make_shared<QueryRoleInfoResp>();
         info->setRoleName("Me");
         info->setCoin(5000);

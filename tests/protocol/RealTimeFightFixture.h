@@ -90,10 +90,13 @@ inline std::vector<int32_t> Ids(const std::vector<peers::GamePeer::Received>& go
     return ids;
 }
 
-class RealTimeFight : public battletest::BattleScene {
+// The client as shipped: the fight receiver, the fight clock and the connection supervisor are
+// those of the first scene's kept "MessageReceiver".
+class RealTimeFight : public battletest::ShippedBattleScene {
 protected:
     void SetUp() override {
         BattleScene::SetUp();
+        ASSERT_TRUE(world_.booted());
         engine::Resources::SetRoot(CLIENT_RUN_RESOURCES);
         game::NetMessageConfig::getInstance().Reset();
         ASSERT_TRUE(game::NetMessageConfig::getInstance().loadConfig());
@@ -110,13 +113,11 @@ protected:
         game::RoleData::Instance().set_RoleInfoResp(std::make_shared<game::QueryRoleInfoResp>());
         game::RoleData::Instance().isConnectFight = false;
         game::RoleData::Instance().PvpRoleId = 0;
-        receiverObject = engine::GameObject::Create("MessageReceiver");
-        engine::DontDestroyOnLoad(receiverObject);
-        clock = receiverObject->AddComponent<game::NetworkTimeManager>();
-        receiver = receiverObject->AddComponent<game::PVPMsgReceiver>();
-        engine::GameObject* checkObject = engine::GameObject::Create("SocketCheck");
-        engine::DontDestroyOnLoad(checkObject);
-        check = checkObject->AddComponent<game::SocketCheck>();
+        receiverObject = world_.receivers();
+        clock = receiverObject->GetComponent<game::NetworkTimeManager>();
+        receiver = receiverObject->GetComponent<game::PVPMsgReceiver>();
+        check = receiverObject->GetComponent<game::SocketCheck>();
+        ASSERT_TRUE(clock && receiver && check);
     }
     void TearDown() override {
         for (game::UnitySocket* s : {&game::Client::GameSocket(), &game::Client::PVPFightSocket()}) {

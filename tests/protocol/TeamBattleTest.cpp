@@ -96,10 +96,9 @@ protected:
         ASSERT_TRUE(tables.LoadNpcPower());
         ASSERT_TRUE(tables.LoadSoundConfig());
         ASSERT_TRUE(tables.LoadTextConfig());
-        team = receiverObject->AddComponent<game::AttackMutualPVPMsgReceiver>();
-        engine::GameObject* audio = engine::GameObject::Create("AudioManager");
-        engine::DontDestroyOnLoad(audio);
-        audioManager = audio->AddComponent<game::AudioManager>();
+        team = receiverObject->GetComponent<game::AttackMutualPVPMsgReceiver>();
+        audioManager = game::AudioManager::Instance();
+        ASSERT_TRUE(team && audioManager);
         AttackMutualPvpManager::Clear();
         game::NetDelayMgr::Instance().CloseLoadingUI();
     }

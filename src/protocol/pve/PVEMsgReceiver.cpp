@@ -45,6 +45,7 @@
 #include "net/ReplyTable.h"
 #include "net/ServerMessage.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
 #include "protocol/pve/PveFightRecords.h"
 #include "protocol/scene/SceneMsgSender.h"
@@ -229,6 +230,13 @@ void PVEMsgReceiver::OnIntoFight(int32_t id, const void*, std::shared_ptr<Messag
     if (scene.empty()) {
         Logger::LogError("into-fight reply of fight type " + std::to_string(type) + " (\"" + text +
                          "\") names no scene: back to the city");
+        SceneMsgSender::JoinScene(false, 0);
+        return;
+    }
+    // A scene this client does not carry would leave the player behind a loading panel for good.
+    if (!engine::Resources::FindWithExtension("Scenes/" + scene, ".scene.json")) {
+        Logger::LogError("into-fight reply of fight type " + std::to_string(type) + " (\"" + text +
+                         "\") names the scene \"" + scene + "\", which this client does not carry: back to the city");
         SceneMsgSender::JoinScene(false, 0);
         return;
     }
