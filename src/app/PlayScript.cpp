@@ -15,7 +15,7 @@
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/UIInput.h"
 #include "platform/widgets/UIWidget.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace app {
 

@@ -55,7 +55,7 @@
 #include "startup/ConfigValues.h"
 #include "startup/GameConfigUpdater.h"
 #include "startup/GameLayers.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UISprite.h"
 #include "tables/XmlFile.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

@@ -9,13 +9,13 @@
 #include "bridge/BatteryPower.h"
 #include "bridge/DataCollectionManager.h"
 #include "bridge/VeskoPluginsUtils.h"
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "core/LocalStoreManager.h"
-#include "core/NetDelayMgr.h"
+#include "uibase/NetDelayMgr.h"
 #include "login/LoginQueuePanel.h"
-#include "net/AccountRecords.h"
+#include "net/records/AccountRecords.h"
 #include "net/Client.h"
-#include "net/RoleMsgSender.h"
+#include "protocol/role/RoleMsgSender.h"
 #include "platform/device/Keychain.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
@@ -28,7 +28,7 @@
 #include "platform/widgets/UILabel.h"
 #include "startup/GlobalData.h"
 #include "tables/XmlFile.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "LocalServersProcess.h"
-#include "net/StateServerRecords.h"
+#include "net/records/StateServerRecords.h"
 #include "peers/GamePeer.h"
 #include "peers/HttpPeer.h"
 #include "peers/RoleScripts.h"

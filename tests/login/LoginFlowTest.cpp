@@ -8,7 +8,7 @@
 #include <random>
 
 #include "LoginFixture.h"
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "login/CreateSelectRoleMgr.h"
 #include "login/StateServerManager.h"
 #include "peers/GamePeer.h"

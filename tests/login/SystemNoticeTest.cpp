@@ -3,7 +3,7 @@
 // a missing map, a missing template, an empty map, and closing with its sound.
 #include "LoginFixture.h"
 
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "login/SystemNoticePanel.h"
 #include "platform/widgets/SpringPanel.h"
 #include "platform/widgets/UIPanel.h"

@@ -11,22 +11,22 @@
 
 #include "battle/flow/BattleSceneFixture.h"
 #include "model/SyncPvpData.h"
-#include "net/AccountRecords.h"
+#include "net/records/AccountRecords.h"
 #include "net/ByteReader.h"
 #include "net/Client.h"
 #include "net/MessageCode.h"
 #include "net/NetMessageConfig.h"
 #include "net/NetworkTimeManager.h"
-#include "net/RoleRecords.h"
-#include "net/SocketCheck.h"
+#include "net/records/RoleRecords.h"
+#include "protocol/connection/SocketCheck.h"
 #include "peers/GamePeer.h"
 #include "platform/engine/Resources.h"
 #include "protocol/PveWire.h"
-#include "protocol/fight/FightServerRecords.h"
+#include "net/records/FightServerRecords.h"
 #include "protocol/fight/PVPMsgReceiver.h"
 #include "protocol/fight/PVPMsgSender.h"
 #include "support/PeerLink.h"
-#include "ui/ReconnectingPanel.h"
+#include "uibase/ReconnectingPanel.h"
 
 namespace rtfight {
 

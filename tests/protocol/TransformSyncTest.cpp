@@ -11,11 +11,11 @@
 #include <limits>
 
 #include "battle/units/Troops.h"
-#include "net/NetworkTransformInterpolation.h"
-#include "net/NetworkTransformManager.h"
-#include "net/NetworkTransformReceiver.h"
+#include "protocol/fight/NetworkTransformInterpolation.h"
+#include "protocol/fight/NetworkTransformManager.h"
+#include "protocol/fight/NetworkTransformReceiver.h"
 #include "protocol/RealTimeFightFixture.h"
-#include "protocol/fight/FightActionRecords.h"
+#include "net/records/FightActionRecords.h"
 #include "tables/BattleRows.h"
 
 namespace rtfight {

@@ -20,7 +20,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "support/UIWorld.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game::testing {
 

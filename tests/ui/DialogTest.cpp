@@ -17,8 +17,8 @@
 #include "support/PanelWorld.h"
 #include "tables/XmlFile.h"
 #include "ui/SystemBulletinPanel.h"
-#include "ui/SystemInfoPanel.h"
-#include "ui/SystemInfoTipsPanel.h"
+#include "uibase/SystemInfoPanel.h"
+#include "uibase/SystemInfoTipsPanel.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "battle/flow/FightMain.h"
 #include "battle/flow/TriggerService.h"
 #include "battle/units/Troops.h"
-#include "core/MessageDispatcher.h"
+#include "battle/flow/MessageDispatcher.h"
 #include "features/pvp/AttackMutualManager.h"
 #include "features/pve/DefendManager.h"
 #include "features/stages/MoneyActivityData.h"

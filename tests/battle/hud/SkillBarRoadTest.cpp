@@ -12,7 +12,7 @@
 #include "battle/hud/FightPanel.h"
 #include "battle/hud/SkillBar.h"
 #include "battle/units/Troops.h"
-#include "core/NetDelayMgr.h"
+#include "uibase/NetDelayMgr.h"
 #include "core/TimerManager.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Application.h"
