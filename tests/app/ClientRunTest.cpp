@@ -494,18 +494,15 @@ TEST_F(ClientRun, TheFirstFightScriptTakesANewAccountThroughTheFirstFightIntoThe
 }
 
 // The road with a screenshot folder: each screen is shot once it has settled (the role screen
-// after its fade-in), the script's own `shot` too, numbered in order, and index.html shows them
+// after its fade-in), the road's own shots too, numbered in order, and index.html shows them
 // with the play-script line that was running.
 TEST_F(ClientRun, WithAScreenshotFolderTheRoadLeavesNumberedPicturesAndAnIndex) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PeerProcess peers;
     ASSERT_TRUE(peers.Start()) << peers.Output();
-    std::ifstream in(fs::path(CLIENT_RUN_RESOURCES) / "LocalWorld/road.play");
-    std::stringstream road;
-    road << in.rdbuf();
-    WriteFile(root / "road.play", road.str() + "seconds 1\nshot city\n");
     const fs::path shots = data / "shots";
-    ClientResult r = RunClient(DataArg() + " --config-server " + peers.url() + " --play '" + (root / "road.play").string() +
+    const std::string road = (fs::path(CLIENT_RUN_RESOURCES) / "LocalWorld/road.play").string();
+    ClientResult r = RunClient(DataArg() + " --config-server " + peers.url() + " --play '" + road +
                                    "' --screenshot-dir '" + shots.string() + "'",
                                {.signalAfter = "road.play done"});
     EXPECT_EQ(r.status, 0) << r.output;
@@ -518,7 +515,7 @@ TEST_F(ClientRun, WithAScreenshotFolderTheRoadLeavesNumberedPicturesAndAnIndex) 
     std::stringstream index;
     index << indexFile.rdbuf();
     size_t at = 0;
-    for (const char* name : {"-LoginUIPanel.png", "-CreateSelectRolePanel.png", "-MainUIPanel.png", "-city.png"}) {
+    for (const char* name : {"-LoginUIPanel.png", "-LogIn.png", "-CreateSelectRolePanel.png", "-MainUIPanel.png", "-City.png"}) {
         auto it = std::find_if(files.begin(), files.end(), [&](const std::string& f) { return f.ends_with(name); });
         ASSERT_NE(it, files.end()) << name;
         // In the index in the order taken, which the numbers give.
@@ -528,12 +525,12 @@ TEST_F(ClientRun, WithAScreenshotFolderTheRoadLeavesNumberedPicturesAndAnIndex) 
         at = where;
     }
     for (size_t i = 0; i < files.size(); ++i) {
-        char number[8];
+        char number[32];
         std::snprintf(number, sizeof number, "%03zu-", i + 1);
         EXPECT_EQ(files[i].rfind(number, 0), 0u) << files[i];
         EXPECT_NE(index.str().find(files[i]), std::string::npos) << files[i];
     }
-    EXPECT_NE(index.str().find("shot city"), std::string::npos) << index.str();
+    EXPECT_NE(index.str().find("shot City"), std::string::npos) << index.str();
     EXPECT_NE(index.str().find("<code>line "), std::string::npos) << index.str();
 }
 
