@@ -4,6 +4,7 @@
 // scroller, the scene's start, and late or orphaned answers.
 #include "LoginFixture.h"
 
+#include "battle/render/GraphicsQualityManager.h"
 #include "login/CreateSelectRoleMgr.h"
 #include "login/LoginMain.h"
 #include "login/StateServerManager.h"
@@ -11,6 +12,7 @@
 #include "peers/GamePeer.h"
 #include "platform/device/Keychain.h"
 #include "platform/engine/AudioSource.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/widgets/Tweens.h"
 #include "platform/widgets/UILabel.h"
@@ -61,6 +63,26 @@ protected:
     }
     LoginUIPanel* panel_ = nullptr;
 };
+
+// The screen's start applies the device's table resolution once the graphics manager exists
+// (the first scene carries it); without one the screen starts all the same.
+TEST_F(Screen, ItsStartAppliesTheDeviceResolutionOfTheGraphicsManager) {
+    ASSERT_TRUE(game::LoadDataFormXML::Instance().LoadDeviceResolutionConfig());
+    game::GlobalData::get_Instance().DeviceType = "iPad4,1";
+    peers::GamePeer peer;
+    OpenOn(peer.port());
+    world.Advance(1.0f);
+    EXPECT_EQ(engine::Screen::currentResolution().width, 1136) << "no graphics manager, nothing changes";
+    world.mgr().CloseUI("LoginUIPanel");
+    world.Step();
+
+    engine::GameObject::Create("GraphicsQualityManager")->AddComponent<game::GraphicsQualityManager>();
+    OpenOn(peer.port());
+    world.Advance(1.0f);
+    EXPECT_EQ(engine::Screen::currentResolution().width, 2048);
+    EXPECT_EQ(engine::Screen::currentResolution().height, 1536);
+    game::GlobalData::get_Instance().DeviceType.clear();
+}
 
 TEST_F(Screen, TheAnswerIsStoredWithCommasAndACancelGoesNowhere) {
     peers::GamePeer peer;
