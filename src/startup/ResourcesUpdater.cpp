@@ -317,6 +317,9 @@ engine::Coroutine ResourcesUpdater::DownloadStep() {
     for (const VersionAssetData& entry : std::vector<VersionAssetData>(m_UpdateResList)) {
         const std::string url = GetAssetServerPath(entry.ID, entry.Path) + "?p=" + getHttpReqPlus();
         curExcuteWWW = std::make_unique<engine::WWW>(url);
+        // No larger than the list says (kilobytes, rounded either way); a list without a size
+        // keeps the default bound.
+        if (entry.Size > 0) curExcuteWWW->set_maxBytes((static_cast<uint64_t>(entry.Size) + 1) * 1024);
         co_await *curExcuteWWW;
         if (!curExcuteWWW->error().empty()) {
             engine::Debug::LogError("Request " + url + " failed! " + curExcuteWWW->error());
