@@ -14,6 +14,7 @@
 // loaded scene; it is there when it is active in the hierarchy. Time-outs are wall-clock time
 // (the network runs meanwhile). A step that is not there within its time-out fails the script
 // with its line number. Each step is logged when it starts, a wait also when its target is there.
+// A script that is a folder or cannot be read is refused; quoted lines show control bytes as "\xNN".
 //
 // Main thread: BeforeFrame is called before each engine frame.
 #include <filesystem>
