@@ -619,7 +619,9 @@ TEST_F(ClientRun, HostileLocalInputsAreSetAsideRefusedOrReportedNeverLeftSilent)
             EXPECT_NE(r.output.find(s), std::string::npos) << s << "\n" << r.output;
         for (const std::string& s : c.never)
             EXPECT_EQ(r.output.find(s), std::string::npos) << s << "\n" << r.output;
-        if (c.asidePrefix) EXPECT_EQ(Entries(c.asidePrefix).size(), 1u) << r.output;
+        if (c.asidePrefix) {
+            EXPECT_EQ(Entries(c.asidePrefix).size(), 1u) << r.output;
+        }
     }
 }
 
