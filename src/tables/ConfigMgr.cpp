@@ -195,7 +195,7 @@ bool ConfigMgr::LoadAllRoutine::MoveNext() {
     const int32_t step = state_;
     if (step == 0) {
         success_ = NetMessageConfig::getInstance().loadConfig();
-        if (!success_) engine::Debug::LogError(kFunctionConfigFailure);
+        if (!success_) Logger::LogError(kFunctionConfigFailure);
     } else if (step <= static_cast<int32_t>(Steps().size())) {
         success_ = owner_.RunTableStep(Steps()[static_cast<size_t>(step - 1)]);
     } else {

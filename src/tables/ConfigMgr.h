@@ -7,8 +7,7 @@
 // A table that fails (missing, or raising while read: LoadDataFormXML::Run logs the reason) logs
 // its step's message and the load goes on; the store then simply lacks it. The messages go to
 // Logger::LogError (debug builds), those of steps 56 to 62 to the engine's error log (every
-// build); the table's own reason and a message configuration that does not load go to the
-// engine's error log too. Without a loading panel or a panel manager the reports and the locks do nothing and
+// build). Without a loading panel or a panel manager the reports and the locks do nothing and
 // the routine still runs to its end, so the start-up never hangs on the loading screen.
 // Main thread.
 #include <cstdint>
