@@ -900,7 +900,6 @@ TEST_F(ResultPanels, GivingUpWaitsForTheServerAndARefusalBringsTheMenuBack) {
     ASSERT_TRUE(Connect());
     for (int32_t result : {0, 1}) {
         SCOPED_TRACE(result);
-        peer.OnMessage(SM::SERVER_BREAK_FIGHT_REQ, SM::SERVER_BREAK_FIGHT_RESP, peers::stage::GiveUpReply(result));
         FightMain* root = Enter(BattleState::PVE, 3);
         ASSERT_NE(root, nullptr);
         world_.Step();
@@ -911,10 +910,14 @@ TEST_F(ResultPanels, GivingUpWaitsForTheServerAndARefusalBringsTheMenuBack) {
         ASSERT_TRUE(world_.Tap(P("GameControlPanel", "GameControl/BackButton")));
         EXPECT_FALSE(Open("GameControlPanel"));
         EXPECT_FALSE(Open("GameCountDownPanel"));
-        // Stopped until the reply: read before any frame runs, since a frame may already handle it.
-        EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+        // Stopped until the reply, which the server sends only once the request is in and the
+        // frames meanwhile have shown the battle still stopped.
         ASSERT_TRUE(WaitRequests(before + 1));
         EXPECT_EQ(Payload(SM::SERVER_BREAK_FIGHT_REQ), ClientHead(kRoleId, SM::SERVER_BREAK_FIGHT_REQ));
+        world_.Step(3);
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+        EXPECT_TRUE(root->get_m_bFightingIsPausing());
+        peer.SendRaw(peer.Frame(SM::SERVER_BREAK_FIGHT_RESP, peers::stage::GiveUpReply(result)));
         ASSERT_TRUE(game::testing::RunFramesUntil(
             [&] { return result == 1 ? Requests().size() >= before + 2 : Open("GameControlPanel"); },
             [&] { world_.Step(); }));
