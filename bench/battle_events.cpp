@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/MessageDispatcher.h"
+#include "battle/flow/MessageDispatcher.h"
 
 using game::MessageDispatcher;
 

@@ -10,7 +10,7 @@
 #include "battle/flow/BattleWarriors.h"
 #include "battle/flow/FightMain.h"
 #include "battle/units/Troops.h"
-#include "core/MessageDispatcher.h"
+#include "battle/flow/MessageDispatcher.h"
 #include "model/RoleData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"

@@ -13,18 +13,18 @@
 
 #include "model/HeroData.h"
 #include "model/RoleData.h"
-#include "net/AccountRecords.h"
-#include "net/RoleRecords.h"
+#include "net/records/AccountRecords.h"
+#include "net/records/RoleRecords.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Transform.h"
-#include "protocol/hero/HeroRecords.h"
+#include "net/records/HeroRecords.h"
 #include "tables/LoadDataFormXML.h"
 #include "tables/TableResources.h"
 #include "tables/XmlFile.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace {
 

@@ -20,3 +20,7 @@ function(client_layer name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${L_DEPS})
 endfunction()
+
+# The include check (tools/layer-check/check-layers.py) runs with the build's Python.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(CLIENT_LAYER_CHECK ${PROJECT_SOURCE_DIR}/tools/layer-check/check-layers.py)

@@ -15,7 +15,7 @@
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/UIInput.h"
 #include "platform/widgets/UIWidget.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace app {
 
@@ -163,12 +163,21 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, const std::
             if (!s) return bad("seconds needs one number of seconds");
             step.kind = Step::Kind::Seconds;
             step.seconds = *s;
+        } else if (w[0] == "shot") {
+            if (w.size() != 2) return bad("shot needs one name");
+            step.kind = Step::Kind::Shot;
+            step.typed = w[1];
         } else {
-            return bad("unknown step \"" + w[0] + "\" (wait, tap, type, seconds)");
+            return bad("unknown step \"" + w[0] + "\" (wait, tap, type, seconds, shot)");
         }
         script.steps_.push_back(std::move(step));
     }
     return script;
+}
+
+std::string PlayScript::CurrentLine() const {
+    if (state_ != State::Running || next_ >= steps_.size()) return {};
+    return "line " + std::to_string(steps_[next_].line) + ": " + steps_[next_].text;
 }
 
 PlayScript::State PlayScript::BeforeFrame() {
@@ -199,6 +208,12 @@ PlayScript::State PlayScript::BeforeFrame() {
                        limit.str() + " s";
             engine::Debug::LogError("play: " + failure_);
         };
+        if (step.kind == Step::Kind::Shot) {
+            if (shooter_) shooter_(step.typed);
+            else engine::Debug::Log("play: line " + std::to_string(step.line) + ": no screenshot folder, no picture");
+            finish();
+            continue;
+        }
         if (step.kind == Step::Kind::Seconds) {
             if (engine::Time::timeAsDouble() - startedAt_ < step.seconds) return state_;
             finish();

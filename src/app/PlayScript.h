@@ -8,6 +8,8 @@
 //                           keyboard the tap opened and presses its done key ("..." quotes a
 //                           TEXT with spaces); fails when no keyboard opens within the time-out
 //   seconds N               lets N seconds of game time pass
+//   shot NAME               a picture of the whole screen now, named NAME (with
+//                           --screenshot-dir; without a shooter it is logged and skipped)
 //
 // TARGET is an open panel's name ("LoginUIPanel"), a path below an open panel
 // ("LoginUIPanel/ShowAccountInfo/EnterGameButton"), or any object path from a root object of a
@@ -18,6 +20,7 @@
 //
 // Main thread: BeforeFrame is called before each engine frame.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,13 +30,13 @@ namespace app {
 class PlayScript {
 public:
     struct Step {
-        enum class Kind { Wait, Tap, Type, Seconds };
+        enum class Kind { Wait, Tap, Type, Seconds, Shot };
         Kind kind = Kind::Wait;
         std::string target;
         double seconds = 0.0;  // time-out (Wait, Tap) or game time to let pass (Seconds)
         int line = 0;
         std::string text;  // the line as written
-        std::string typed;  // Type: the text typed
+        std::string typed;  // Type: the text typed; Shot: the picture's name
     };
     enum class State { Running, Done, Failed };
 
@@ -44,6 +47,10 @@ public:
     // Plays the next part of the script before a frame; logs each step as it starts.
     State BeforeFrame();
     State state() const { return state_; }
+    // Takes the picture of a `shot` step (the client's screenshot folder).
+    void SetShooter(std::function<void(const std::string& name)> shooter) { shooter_ = std::move(shooter); }
+    // "line N: STEP" of the step running now ("" when none is).
+    std::string CurrentLine() const;
     // "<file>:<line>: ..." when Failed.
     const std::string& failure() const { return failure_; }
 
@@ -58,6 +65,7 @@ private:
     float pointX_ = 0.0f, pointY_ = 0.0f;
     State state_ = State::Running;
     std::string failure_;
+    std::function<void(const std::string&)> shooter_;
 };
 
 }  // namespace app

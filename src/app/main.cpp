@@ -55,7 +55,7 @@
 #include "startup/ConfigValues.h"
 #include "startup/GameConfigUpdater.h"
 #include "startup/GameLayers.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace {
 
@@ -98,9 +98,11 @@ void PrintUsage(std::FILE* out) {
                  "  --addresses FILE   the configuration root from the \"config\" address of a\n"
                  "                     local-servers addresses file (as --config-server)\n"
                  "  --screenshot-dir DIR\n"
-                 "                     write frameN-PanelName.png there whenever a panel opens\n"
+                 "                     write NNN-frameF-PanelName.png there when a panel opens and\n"
+                 "                     has settled, and index.html listing them in order\n"
                  "  --play FILE        play the input script FILE (steps: wait TARGET [SECONDS],\n"
-                 "                     tap TARGET [SECONDS], seconds N); a step that does not\n"
+                 "                     tap TARGET [SECONDS], type TARGET TEXT [SECONDS],\n"
+                 "                     seconds N, shot NAME); a step that does not\n"
                  "                     match in time stops the client with status 1\n"
                  "  --dump-widgets     log the visible widget tree of each panel that opens\n"
                  "  --help             this text\n"
@@ -420,6 +422,12 @@ int main(int argc, char** argv) {
     } else {
         if (!options->frames) engine::Debug::Log("client: running until quit (Ctrl-C to stop)");
         PanelWatch panels(options->dumpWidgets);
+        if (play && screenshots) {
+            play->SetShooter([&](const std::string& name) {
+                screenshots->SetContext(play->CurrentLine());
+                screenshots->Shoot(frames, name);
+            });
+        }
         using Clock = std::chrono::steady_clock;
         Clock::time_point next = Clock::now();
         while (!QuitRequested()) {
@@ -431,7 +439,10 @@ int main(int argc, char** argv) {
             runtime.Frame();
             ++frames;
             panels.AfterFrame();
-            if (screenshots) screenshots->AfterFrame(frames);
+            if (screenshots) {
+                screenshots->SetContext(play ? play->CurrentLine() : std::string());
+                screenshots->AfterFrame(frames);
+            }
             if (!options->frames) {
                 // Paced: sleep to the next frame start; after a stall start afresh instead of racing.
                 auto period = std::chrono::duration_cast<Clock::duration>(

@@ -15,7 +15,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UISprite.h"
 #include "tables/XmlFile.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 
@@ -100,7 +100,9 @@ void BatteryPower::GetBatteryLevelHandler(const std::string& type) {
         Show();
         SetBatteryPercent(*level);
     }
-    if (lowWarningOn && *level <= redPercentValue && !lowAlreadyWarning) {
+    // A negative level is the device saying it cannot tell (-1 as a fraction, -100 as a percent):
+    // no warning of a charge nobody measured.
+    if (lowWarningOn && *level >= 0 && *level <= redPercentValue && !lowAlreadyWarning) {
         lowAlreadyWarning = true;
         if (UIMgr* ui = UIMgr::Instance())
             ui->ShowDialog(XmlFile::Instance().GetText("BatteryPowerLowWarning", {std::to_string(*level)}),

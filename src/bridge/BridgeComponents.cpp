@@ -5,7 +5,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "bridge/IAPProductInfo.h"
+#include "tables/IAPProductInfo.h"
 #include "bridge/ResultText.h"
 #include "bridge/VeskoPluginsUtils.h"
 #include "bridge/native/NativeInterface.h"
@@ -14,8 +14,8 @@
 #include "model/RoleData.h"
 #include "net/Client.h"
 #include "net/GlobalConfig.h"
-#include "net/RoleMsgReceiver.h"
-#include "net/RoleMsgSender.h"
+#include "protocol/role/RoleMsgReceiver.h"
+#include "protocol/role/RoleMsgSender.h"
 #include "platform/widgets/UIInput.h"
 #include "net/ServerMessage.h"
 #include "platform/engine/Application.h"
@@ -26,7 +26,7 @@
 #include "startup/LoadingMgr.h"
 #include "tables/ActivityRows.h"
 #include "tables/XmlFile.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 ENGINE_REGISTER_COMPONENT(game::IOS_SDKU3DInterface);
 ENGINE_REGISTER_COMPONENT(game::AnySDKUtil);

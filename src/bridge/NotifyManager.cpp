@@ -8,7 +8,7 @@
 #include "core/TextParse.h"
 #include "features/shop/VIP.h"
 #include "model/RoleData.h"
-#include "net/RoleRecords.h"
+#include "net/records/RoleRecords.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/PlayerPrefs.h"

@@ -7,13 +7,13 @@
 #include "city/RoleController.h"
 #include "city/SceneData.h"
 #include "city/WorldBossHours.h"
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "core/Logger.h"
 #include "core/TextParse.h"
 #include "model/HeroData.h"
 #include "model/RedDotData.h"
 #include "model/RoleData.h"
-#include "net/RoleRecords.h"
+#include "net/records/RoleRecords.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
@@ -26,7 +26,7 @@
 #include "startup/GlobalData.h"
 #include "tables/XmlFile.h"
 #include "ui/QLXJoystick.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "model/ActivityData.h"
 #include "model/HeroData.h"
 #include "model/RedDotData.h"
@@ -13,7 +13,7 @@
 #include "platform/widgets/UIEventListener.h"
 #include "startup/GlobalData.h"
 #include "tables/XmlFile.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 
 #include "city/RoleController.h"
 #include "city/SceneData.h"
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "core/Logger.h"
 #include "core/TextParse.h"
 #include "features/hero/HeroDetailPanel.h"
@@ -25,10 +25,10 @@
 #include "protocol/hero/HeroMsgSender.h"
 #include "protocol/scene/SceneMsgSender.h"
 #include "protocol/task/TaskMsgSender.h"
-#include "protocol/task/TaskRecords.h"
+#include "net/records/TaskRecords.h"
 #include "tables/XmlFile.h"
 #include "ui/NpcTalkPanel.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

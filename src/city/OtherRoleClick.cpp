@@ -16,7 +16,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UIRoot.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 
 #include "battle/render/HeadTopName.h"
 #include "core/Logger.h"
-#include "core/MessageDispatcher.h"
+#include "battle/flow/MessageDispatcher.h"
 #include "platform/engine/Transform.h"
-#include "protocol/scene/SceneRecords.h"
+#include "net/records/SceneRecords.h"
 
 namespace game {
 

@@ -42,8 +42,8 @@
 #include "platform/engine/Transform.h"
 #include "protocol/hero/HeroMsgSender.h"
 #include "protocol/magic/MagicMsgSender.h"
-#include "protocol/pve/PveFightRecords.h"
-#include "protocol/scene/SceneRecords.h"
+#include "net/records/PveFightRecords.h"
+#include "net/records/SceneRecords.h"
 #include "protocol/snatch/SnatchMsgSender.h"
 #include "protocol/social/MailMsgSender.h"
 #include "protocol/task/TaskMsgSender.h"
@@ -51,7 +51,7 @@
 #include "startup/ResourcesManager.h"
 #include "tables/XmlFile.h"
 #include "ui/GameCountDownPanel.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 
 #include "city/NpcClick.h"
 #include "city/SceneData.h"
-#include "login/ClientMessage.h"
+#include "model/ClientMessage.h"
 #include "model/HeroData.h"
 #include "model/RoleData.h"
 #include "platform/engine/Collider.h"
@@ -15,7 +15,7 @@
 #include "startup/GlobalData.h"
 #include "tables/XmlFile.h"
 #include "ui/QLXJoystick.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

@@ -4,6 +4,13 @@
 // negatives, tested by its leading digits); the game rules many features share (chance test,
 // requirement check, fight values, the better-equipment search, equipment grouping); the
 // shortage checks and purchase prompts. Main thread only.
+//
+// Each member is defined in the layer of what it calls, and only that layer and the ones above
+// call it: core/CommonUtils*.cpp (vectors, layers, item kinds, number cut), model/
+// CommonUtilsEquipRules.cpp (fight values, equipment comparison and order), and in the game
+// layer ui/CommonUtilsDisplay.cpp (names, icons, colours, models, scene helpers),
+// ui/CommonUtilsRules.cpp (chance, conditions, the better-equipment offer) and
+// ui/CommonUtilsPrompts.cpp (shortage checks and purchase prompts).
 #include <any>
 #include <cstdint>
 #include <functional>

@@ -3,7 +3,6 @@
 
 #include "core/CommonUtils.h"
 #include "core/NumberFormat.h"
-#include "model/CommonProperty.h"
 
 namespace game {
 

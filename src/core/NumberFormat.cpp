@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace game {
 
@@ -107,6 +108,13 @@ std::string FormatDouble(double value) {
 
 std::string FormatFloat(float value) {
     return FormatGeneral(static_cast<double>(value), 7);
+}
+
+int32_t FloorToInt(float value) {
+    if (std::isnan(value)) return 0;
+    if (value >= 2147483648.0f) return std::numeric_limits<int32_t>::max();
+    if (value <= -2147483648.0f) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(value);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 // in exponent notation with a sign and at least two exponent digits ("1E+15", "1.5E-07").
 // Integral values print without a decimal point; the decimal separator is always ".".
 // Not-a-number prints "NaN", infinities "Infinity" and "-Infinity"; negative zero prints "0".
+#include <cstdint>
 #include <string>
 
 namespace game {
@@ -16,5 +17,9 @@ std::string FormatGeneral(double value, int significantDigits);
 std::string FormatDouble(double value);
 // A float as text: up to 7 significant digits (0.1f -> "0.1", 16777216.0f -> "1.677722E+07").
 std::string FormatFloat(float value);
+
+// A float cut to an int32 toward zero (12.9 -> 12, -3.7 -> -3); out-of-range and NaN values
+// are clamped (NaN gives 0) instead of being undefined.
+int32_t FloorToInt(float value);
 
 }  // namespace game

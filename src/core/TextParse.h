@@ -8,8 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "tables/TableValues.h"  // SplitText
-
 namespace game {
 
 std::optional<int32_t> ParseInt32(std::string_view text);
@@ -17,5 +15,7 @@ std::optional<float> ParseFloat(std::string_view text);
 // The parts of `text` between separators, in order and as their own strings: empty parts kept,
 // an empty text one empty part.
 std::vector<std::string> SplitStrings(std::string_view text, char separator);
+// Parts of text between separators, in order (views into text).
+std::vector<std::string_view> SplitText(std::string_view text, char separator);
 
 }  // namespace game

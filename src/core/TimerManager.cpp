@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Logger.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -81,6 +82,8 @@ bool TimerManager::IsRunning(const std::string& key) const {
 void TimerManager::Awake() {
     engine::Ref<TimerManager> current = Instance();
     if (current && current.get() != this) {
+        Logger::LogWarning("TimerManager: a second manager on \"" + gameObject()->name() + "\" stands down; the one on \"" +
+                           current->gameObject()->name() + "\" stays");
         engine::Destroy(this);  // the component only; its object stays
         return;
     }

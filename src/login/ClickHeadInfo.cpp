@@ -3,17 +3,17 @@
 #include <charconv>
 #include <set>
 
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "core/CommonUtils.h"
 #include "core/Logger.h"
-#include "core/StringUtils.h"
+#include "ui/StringUtils.h"
 #include "core/TimerManager.h"
 #include "features/shop/VIP.h"
-#include "login/ClientMessage.h"
+#include "model/ClientMessage.h"
 #include "model/HeroData.h"
 #include "model/RoleData.h"
-#include "net/RoleMsgSender.h"
-#include "net/RoleRecords.h"
+#include "protocol/role/RoleMsgSender.h"
+#include "net/records/RoleRecords.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -28,11 +28,11 @@
 #include "platform/widgets/UIScrollView.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
-#include "protocol/hero/HeroRecords.h"
+#include "net/records/HeroRecords.h"
 #include "startup/GlobalData.h"
 #include "startup/ResourcesManager.h"
 #include "tables/XmlFile.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

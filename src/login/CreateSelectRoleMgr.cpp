@@ -2,11 +2,11 @@
 
 #include "battle/render/AnimationSpeed.h"
 #include "bridge/VeskoPluginsUtils.h"
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "core/Logger.h"
 #include "model/RoleData.h"
 #include "login/CreateSelectRolePanel.h"
-#include "net/AccountRecords.h"
+#include "net/records/AccountRecords.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -22,7 +22,7 @@
 #include "platform/kits/NcEffectAnimation.h"
 #include "platform/widgets/Tweens.h"
 #include "startup/GlobalData.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

@@ -4,11 +4,11 @@
 
 #include "bridge/DataCollectionManager.h"
 #include "bridge/VeskoPluginsUtils.h"
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "login/CreateSelectRoleMgr.h"
 #include "model/RoleData.h"
-#include "net/AccountRecords.h"
-#include "net/RoleMsgSender.h"
+#include "net/records/AccountRecords.h"
+#include "protocol/role/RoleMsgSender.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
@@ -30,7 +30,7 @@
 #include "startup/ResourcesManager.h"
 #include "tables/XmlFile.h"
 #include "ui/DialScrollView.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

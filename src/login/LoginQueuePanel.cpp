@@ -1,9 +1,9 @@
 #include "login/LoginQueuePanel.h"
 
-#include "core/NetDelayMgr.h"
+#include "uibase/NetDelayMgr.h"
 #include "login/LoginUIPanel.h"
-#include "net/AccountRecords.h"
-#include "net/RoleMsgSender.h"
+#include "net/records/AccountRecords.h"
+#include "protocol/role/RoleMsgSender.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -11,7 +11,7 @@
 #include "platform/widgets/UILabel.h"
 #include "startup/GlobalData.h"
 #include "tables/XmlFile.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

@@ -5,16 +5,17 @@
 #include <cctype>
 #include <unordered_map>
 
+#include "battle/render/GraphicsQualityManager.h"
 #include "bridge/BatteryPower.h"
 #include "bridge/DataCollectionManager.h"
 #include "bridge/VeskoPluginsUtils.h"
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "core/LocalStoreManager.h"
-#include "core/NetDelayMgr.h"
+#include "uibase/NetDelayMgr.h"
 #include "login/LoginQueuePanel.h"
-#include "net/AccountRecords.h"
+#include "net/records/AccountRecords.h"
 #include "net/Client.h"
-#include "net/RoleMsgSender.h"
+#include "protocol/role/RoleMsgSender.h"
 #include "platform/device/Keychain.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
@@ -27,7 +28,7 @@
 #include "platform/widgets/UILabel.h"
 #include "startup/GlobalData.h"
 #include "tables/XmlFile.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 
@@ -125,12 +126,13 @@ void LoginUIPanel::Start() {
     ResetGameConnection();
     Initialization();
     InitializationOfServer();
-    if (BatteryPower* battery = BatteryPower::instance()) battery->Initialize();
     if (mVersionLabel) mVersionLabel->set_text(XmlFile::Instance().GetText("Version", {GlobalData::get_Instance().get_Version()}));
     if (songObj) songObjOriPos = songObj->transform()->localPosition();
     InitSongLabel();
     if (const SongInfo* info = XmlFile::Instance().GetSongInfo(songIndex)) songInfo = *info;
     VeskoPluginsUtils::get_getInstance().ShowADFromURL();
+    if (BatteryPower* battery = BatteryPower::instance()) battery->Initialize();
+    if (GraphicsQualityManager* graphics = GraphicsQualityManager::instance()) graphics->SetResolutionByXmlConfig();
     GlobalData::m_Validate.clear();
     GlobalData::m_UID.clear();
     GlobalData::m_SessionId.clear();

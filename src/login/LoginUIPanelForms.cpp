@@ -16,8 +16,8 @@
 #include "platform/widgets/UISprite.h"
 #include "startup/GlobalData.h"
 #include "tables/XmlFile.h"
-#include "ui/ScreenFit.h"
-#include "ui/UIMgr.h"
+#include "uibase/ScreenFit.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "login/LoginUIPanel.h"
 #include "net/Client.h"
 #include "net/GlobalConfig.h"

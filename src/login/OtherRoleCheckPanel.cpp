@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "city/SceneMain.h"
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "core/CommonUtils.h"
 #include "core/Logger.h"
 #include "features/equip/EquipDetailShow.h"
@@ -24,15 +24,15 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
-#include "protocol/equip/EquipRecords.h"
-#include "protocol/hero/HeroRecords.h"
-#include "protocol/scene/SceneRecords.h"
+#include "net/records/EquipRecords.h"
+#include "net/records/HeroRecords.h"
+#include "net/records/SceneRecords.h"
 #include "protocol/social/FriendMsgSender.h"
-#include "protocol/social/SocialRecords.h"
+#include "net/records/SocialRecords.h"
 #include "startup/GlobalData.h"
 #include "tables/XmlFile.h"
 #include "ui/CommonItemShow.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UIEventListener.h"
 #include "protocol/scene/SceneMsgSender.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

@@ -7,10 +7,10 @@
 
 #include "platform/engine/Debug.h"
 #include "net/Client.h"
-#include "net/StateServerRecords.h"
+#include "net/records/StateServerRecords.h"
 #include "startup/GlobalData.h"
 #include "tables/XmlFile.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "login/SystemNoticePanel.h"
 
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "core/Logger.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -13,7 +13,7 @@
 #include "platform/widgets/UISprite.h"
 #include "startup/GlobalData.h"
 #include "tables/XmlFile.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

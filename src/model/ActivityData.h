@@ -48,6 +48,13 @@ public:
 
     static ActivityData& get_Instance();
 
+    // Hook SetHudEntryHook: the data shows and hides the city HUD's activity entries (the
+    // seven-day entry when its count-down ends); the HUD sits above the model, so
+    // protocol/activity/ActivityDataUpdates.cpp installs the hook when its library loads.
+    // Unset, no entry changes.
+    using HudEntryHook = void (*)(int32_t entry, bool visible);
+    static void SetHudEntryHook(HudEntryHook hook);
+
     void MakeSureDataIsValid();
     void Clear();
 

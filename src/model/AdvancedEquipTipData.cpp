@@ -3,34 +3,11 @@
 #include <charconv>
 
 #include "core/Logger.h"
-#include "features/hero/AwakenComposeUIPanel.h"
-#include "features/hero/HeroSoulPanel.h"
-#include "features/hero/NewHeroDetailUIlPanel.h"
-#include "features/hero/NewHerosUIPanel.h"
 #include "model/HeroData.h"
 #include "platform/engine/GameObject.h"
-#include "protocol/hero/HeroRecords.h"
-#include "ui/UIMgr.h"
+#include "net/records/HeroRecords.h"
 
 namespace game {
-namespace {
-
-// A decimal number, or nothing when the text is not one (the server writes only numbers).
-std::optional<int32_t> ParseNumber(std::string_view text) {
-    int32_t value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-template <class T>
-T* OpenPanel(UIMgr* mgr, std::string_view name) {
-    if (!mgr) return nullptr;
-    engine::Transform* panel = mgr->OpenUI(name);
-    return panel ? panel->gameObject()->GetComponent<T>() : nullptr;
-}
-
-}  // namespace
 
 AdvancedEquipTipData::Fields& AdvancedEquipTipData::State() {
     static Fields fields;
@@ -58,54 +35,6 @@ void AdvancedEquipTipData::ResetForRoleChange() {
     f.GetEquipFromGiftPackage = f.GetEquipFromActivity = f.GetEquipFromShop = false;
     f.GetEquipFromChipCompose = f.GetEquipFromActivityPrize = false;
     get_TypeList().clear();
-}
-
-void AdvancedEquipTipData::BackToAwakenComposeUIPanel() {
-    // The errand is set only from an owned hero's screens; a hero that is not (or no longer)
-    // the role's would open empty hero screens, so the errand just ends.
-    std::shared_ptr<HeroInfoRe> hero = HeroData::Instance().GetHeroByHeroNo(get_OtherHeroNo());
-    if (!hero) {
-        Logger::LogWarning("Awakening return for a hero the role does not own: " + std::to_string(get_OtherHeroNo()));
-        ResetGetAwakenMaterial();
-        return;
-    }
-    UIMgr* mgr = UIMgr::Instance();
-    if (auto* list = OpenPanel<NewHerosUIPanel>(mgr, "NewHerosUIPanel")) list->Init();
-    if (auto* detail = OpenPanel<NewHeroDetailUIlPanel>(mgr, "NewHeroDetailUIlPanel"))
-        detail->Init(get_OtherHeroNo(), "");
-    if (NewHerosUIPanel* list = NewHerosUIPanel::Instance()) list->HideOrShowFetterEffect(false);
-
-    const std::string sequence = get_MaterialSequence().value_or("");
-    if (get_FromType() == 1) {
-        if (auto* soul = OpenPanel<HeroSoulPanel>(mgr, "HeroSoulPanel")) {
-            soul->SetParam(ParseNumber(sequence).value_or(0), hero->getHeroId(), HeroSoulPanel::GetType::SOUL);
-            soul->Init();
-        }
-    } else if (get_FromType() == 2) {
-        if (mgr && mgr->OpenUI("AwakenComposeUIPanel")) {
-            AwakenComposeUIPanel* screen = AwakenComposeUIPanel::Instance();
-            if (!screen) screen = &AwakenComposeUIPanel::Open();
-            screen->SetHeroInfoRe(hero);
-            screen->Init(get_EquipType(), 0);
-            screen->BackRightPanel();
-            size_t start = 0;
-            bool first = true;
-            while (start <= sequence.size()) {
-                size_t comma = sequence.find(',', start);
-                if (comma == std::string::npos) comma = sequence.size();
-                std::string_view part(sequence.data() + start, comma - start);
-                if (!first && !part.empty()) {
-                    if (auto no = ParseNumber(part))
-                        screen->InitRightPanel(*no, false, false);
-                    else
-                        Logger::LogWarning("Awakening material is not a number: " + std::string(part));
-                }
-                first = false;
-                start = comma + 1;
-            }
-        }
-    }
-    ResetGetAwakenMaterial();
 }
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "model/AsyncPvpData.h"
 
 #include "core/Logger.h"
-#include "battle/units/Warrior.h"
 #include "net/MessageBody.h"
 
 namespace game {

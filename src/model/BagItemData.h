@@ -11,9 +11,9 @@
 #include <optional>
 #include <vector>
 
-#include "protocol/bag/BagRecords.h"
-#include "protocol/equip/EquipRecords.h"
-#include "protocol/magic/MagicRecords.h"
+#include "net/records/BagRecords.h"
+#include "net/records/EquipRecords.h"
+#include "net/records/MagicRecords.h"
 
 namespace game {
 

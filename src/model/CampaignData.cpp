@@ -1,7 +1,7 @@
 #include "model/CampaignData.h"
 
 #include "core/Logger.h"
-#include "protocol/campaign/CampaignRecords.h"
+#include "net/records/CampaignRecords.h"
 
 namespace game {
 

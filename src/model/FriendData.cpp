@@ -4,7 +4,7 @@
 
 #include "core/Logger.h"
 #include "model/RedDotData.h"
-#include "protocol/social/SocialRecords.h"
+#include "net/records/SocialRecords.h"
 
 namespace game {
 

@@ -4,8 +4,7 @@
 
 #include "model/OnlinePackageTimer.h"
 #include "model/RedDotData.h"
-#include "protocol/giftpackage/GiftPackageMsgSender.h"
-#include "protocol/giftpackage/GiftPackageRecords.h"
+#include "net/records/GiftPackageRecords.h"
 #include "tables/XmlFile.h"
 
 namespace game {
@@ -13,13 +12,6 @@ namespace game {
 GiftPackagesData& GiftPackagesData::Instance() {
     static GiftPackagesData instance;
     return instance;
-}
-
-void GiftPackagesData::MakeSureDataIsValid() {
-    if (!SignInPackage_IsDataValid) GiftPackageMsgSender::SignInPackage_QuerySignIn(false);
-    if (!LoginPackage_IsDataValid) GiftPackageMsgSender::LoginPackage_QuerySevenDayLogin(false);
-    if (!LevelPackage_IsDataValid) GiftPackageMsgSender::LevelPackage_QueryLevelGift(false);
-    if (!OnlinePackage_IsDataValid) GiftPackageMsgSender::OnlinePackage_QueryPackage(false);
 }
 
 void GiftPackagesData::Clear() {
@@ -61,13 +53,6 @@ void GiftPackagesData::SignInPackage_MarkGivenDayFinished(int32_t day, int32_t i
     SignInPackage_FinisheDataEvent(day, isVip);
 }
 
-void GiftPackagesData::SignInPackage_RequestData() {
-    if (!SignInPackage_IsDataValid)
-        GiftPackageMsgSender::SignInPackage_QuerySignIn(true);
-    else
-        SignInPackage_UpdateDataEvent(SignInPackage_Today, SignInPackage_RemedyCost, SignInPackage_DataList);
-}
-
 // ---- seven-day log-in ----
 
 void GiftPackagesData::LoginPackage_UpdateCacheData(int32_t maxDay,
@@ -88,13 +73,6 @@ void GiftPackagesData::LoginPackage_MarkGivenDayFinished(int32_t no) {
     LoginPackage_FinisheDataEvent(no);
 }
 
-void GiftPackagesData::LoginPackage_RequestData() {
-    if (!LoginPackage_IsDataValid)
-        GiftPackageMsgSender::LoginPackage_QuerySevenDayLogin(true);
-    else
-        LoginPackage_UpdateDataEvent(LoginPackage_MaxDay, LoginPackage_DataList);
-}
-
 // ---- level ----
 
 void GiftPackagesData::LevelPackage_UpdateCacheData(const RecordList<QueryLevelGiftListRe>* dataList) {
@@ -113,43 +91,7 @@ void GiftPackagesData::LevelPackage_MarkGivenDayFinished(int32_t no) {
     LevelPackage_FinisheDataEvent(no);
 }
 
-void GiftPackagesData::LevelPackage_RequestData() {
-    if (!LevelPackage_IsDataValid)
-        GiftPackageMsgSender::LevelPackage_QueryLevelGift(true);
-    else
-        LevelPackage_UpdateDataEvent(LevelPackage_DataList);
-}
-
 // ---- online ----
-
-void GiftPackagesData::OnlinePackage_UpdateCacheData(int32_t onlineTime,
-                                                     const RecordList<QueryDailyOnlineListRe>* dataList) {
-    OnlinePackage_IsDataValid = true;
-    OnlinePackage_OnlineTime = onlineTime;
-    OnlinePackage_DataList.clear();
-    if (dataList) {
-        for (const auto& record : *dataList) {
-            if (!record) continue;
-            const OnlinePackageInfo* row = XmlFile::Instance().GetOnlinePackageInfoByNo(record->getNo());
-            if (!row) continue;  // a gift the table does not know is not shown
-            auto item = std::make_shared<OnlinePackageItemData>();
-            item->No = record->getNo();
-            item->State = record->getIsGet();
-            // Minutes from the table; the product is kept in range so a huge row cannot overflow.
-            const int64_t seconds = static_cast<int64_t>(row->NeedMinutes) * 60;
-            item->NeedSeconds = static_cast<int32_t>(std::clamp<int64_t>(
-                seconds, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-            item->CanAward = onlineTime >= item->NeedSeconds;
-            OnlinePackage_DataList.push_back(std::move(item));
-        }
-    }
-    RefreshOnlineRedDot();
-    if (OnlinePackageTimer* timer = OnlinePackageTimer::get_Instance()) {
-        timer->ResetTotalSeconds(OnlinePackage_OnlineTime);
-        timer->UpdateCheckList(&OnlinePackage_DataList);
-    }
-    OnlinePackage_RequestLocalData();
-}
 
 void GiftPackagesData::OnlinePackage_MarkGivenNoFinished(int32_t no) {
     for (auto& item : OnlinePackage_DataList) {
@@ -160,13 +102,6 @@ void GiftPackagesData::OnlinePackage_MarkGivenNoFinished(int32_t no) {
     }
     RefreshOnlineRedDot();
     OnlinePackage_FinishDataEvent(no);
-}
-
-void GiftPackagesData::OnlinePackage_RequestLocalData() {
-    if (!OnlinePackage_IsDataValid)
-        GiftPackageMsgSender::OnlinePackage_QueryPackage(true);
-    else
-        OnlinePackage_UpdateDataEvent(OnlinePackage_OnlineTime, OnlinePackage_DataList);
 }
 
 void GiftPackagesData::OnlinePackage_NotifyAwardStateChanged(int32_t no, bool canAward) {

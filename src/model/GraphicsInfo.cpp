@@ -11,7 +11,6 @@ namespace game {
 
 namespace {
 
-constexpr std::string_view kPreferenceKey = "GraphicsInfo";
 constexpr size_t kFieldCount = 12;
 constexpr size_t kShortestText = 11;
 
@@ -100,13 +99,6 @@ int32_t GraphicsInfo::GetQualityLevel() const {
     for (int32_t level = 1; level <= 3; ++level)
         if (SameQuality(*this, GraphicsInfo(level))) return level;
     return 0;
-}
-
-void GraphicsInfo::SaveAndApply() const {
-    std::string text = ToString();
-    CommonData::Instance().set_m_nGraphicsInfo(*this);
-    engine::PlayerPrefs::SetString(kPreferenceKey, text);
-    if (GraphicsQualityManager* manager = GraphicsQualityManager::instance()) manager->ApplySetting(*this);
 }
 
 }  // namespace game

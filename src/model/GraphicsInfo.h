@@ -9,13 +9,13 @@
 #include <string>
 #include <string_view>
 
-#include "battle/render/GraphicsQualityManager.h"
+#include "core/GraphicsLevels.h"
 
 namespace game {
 
 class GraphicsInfo {
 public:
-    using Manager = GraphicsQualityManager;
+    using Manager = GraphicsLevels;  // the quality manager's level types
 
     bool tranBuilding = true;  // transparent buildings
     bool shadow = true;

@@ -1,6 +1,6 @@
 #include "model/GuildData.h"
 
-#include "protocol/social/SocialRecords.h"
+#include "net/records/SocialRecords.h"
 
 namespace game {
 

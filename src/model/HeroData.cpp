@@ -1,8 +1,8 @@
 #include "model/HeroData.h"
 
-#include "protocol/arena/FightDeployRecords.h"
-#include "protocol/equip/EquipRecords.h"
-#include "protocol/hero/HeroRecords.h"
+#include "net/records/FightDeployRecords.h"
+#include "net/records/EquipRecords.h"
+#include "net/records/HeroRecords.h"
 
 namespace game {
 

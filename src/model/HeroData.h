@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/ListDictionary.h"
-#include "model/CommonProperty.h"
+#include "tables/CommonProperty.h"
 #include "net/RecordClass.h"
 #include "tables/HeroRows.h"
 

@@ -11,8 +11,8 @@
 #include "core/NumberFormat.h"
 #include "model/HeroData.h"
 #include "platform/engine/Math.h"
-#include "protocol/equip/EquipRecords.h"
-#include "protocol/hero/HeroRecords.h"
+#include "net/records/EquipRecords.h"
+#include "net/records/HeroRecords.h"
 #include "model/TotalsArithmetic.h"
 #include "tables/XmlFile.h"
 

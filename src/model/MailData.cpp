@@ -6,7 +6,7 @@
 #include "core/Logger.h"
 #include "core/TextParse.h"
 #include "model/AdvancedEquipTipData.h"
-#include "protocol/social/SocialRecords.h"
+#include "net/records/SocialRecords.h"
 
 namespace game {
 

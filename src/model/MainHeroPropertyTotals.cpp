@@ -12,9 +12,9 @@
 #include "core/Logger.h"
 #include "model/BagItemData.h"
 #include "model/HeroData.h"
-#include "protocol/equip/EquipRecords.h"
-#include "protocol/hero/HeroRecords.h"
-#include "protocol/magic/MagicRecords.h"
+#include "net/records/EquipRecords.h"
+#include "net/records/HeroRecords.h"
+#include "net/records/MagicRecords.h"
 #include "model/TotalsArithmetic.h"
 #include "tables/XmlFile.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "protocol/pve/PveFightRecords.h"
+#include "net/records/PveFightRecords.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "model/RedDotData.h"
 
-#include "protocol/reddot/RedPointRecords.h"
+#include "net/records/RedPointRecords.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #include "model/RoleData.h"
 
-#include "login/ClientMessage.h"
+#include "model/ClientMessage.h"
 #include "model/HeroData.h"
-#include "net/AccountRecords.h"
+#include "net/records/AccountRecords.h"
 #include "net/Client.h"
-#include "net/RoleRecords.h"
-#include "protocol/hero/HeroRecords.h"
+#include "net/records/RoleRecords.h"
+#include "net/records/HeroRecords.h"
 
 namespace game {
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/units/BattleEnums.h"
+#include "core/BattleEnums.h"
 
 namespace game {
 

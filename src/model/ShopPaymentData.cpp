@@ -2,20 +2,21 @@
 
 #include <algorithm>
 
-#include "city/MainUIPanel.h"
 #include "core/Logger.h"
 #include "core/TextParse.h"
 #include "model/RedDotData.h"
 #include "net/Client.h"
-#include "protocol/shop/RechargeRecords.h"
-#include "protocol/shop/ShopTotalMsgSender.h"
+#include "net/records/RechargeRecords.h"
 #include "tables/XmlFile.h"
 
 namespace game {
 
 namespace {
+
 constexpr uint8_t kTablePackageType = 8;
+
 constexpr int32_t kExtraCardNo = 7;
+
 }  // namespace
 
 void PaymentPackageItemInfo::UpdateRewardList(const std::string& data) {
@@ -50,10 +51,6 @@ ShopPaymentData::ShopPaymentData() {
 
 void ShopPaymentData::OnGameConnectionError() {
     Instance().PaymentPackage_IsInProgress.store(false);
-}
-
-void ShopPaymentData::MakeSureDataIsValid() {
-    if (!PaymentPackage_IsDataValid) ShopTotalMsgSender::PaymentPackage_QueryPaymentList(false);
 }
 
 void ShopPaymentData::Clear() {
@@ -124,13 +121,6 @@ void ShopPaymentData::PaymentPackage_UpdateCacheData(uint8_t cardType1, uint8_t 
     PaymentPackage_UpdateDataEvent(PaymentPackage_DataList);
 }
 
-void ShopPaymentData::PaymentPackage_RequestData() {
-    if (!PaymentPackage_IsDataValid)
-        ShopTotalMsgSender::PaymentPackage_QueryPaymentList(true);
-    else
-        PaymentPackage_UpdateDataEvent(PaymentPackage_DataList);
-}
-
 void ShopPaymentData::PaymentPackage_BuyCheckUpdate(int32_t buyItemId) {
     PaymentPackage_IsInProgress.store(false);
     PaymentPackage_BuyCheckEvent(buyItemId);
@@ -141,18 +131,6 @@ void ShopPaymentData::ProtectMethod_OnlyShowBoxAndGold() {
     std::string sale = PaymentPackage_OnSaleString;
     if (sale.size() >= 2 && sale.front() == ',' && sale.back() == ',') sale = sale.substr(1, sale.size() - 2);
     PaymentPackage_UpdateCacheData(3, 1, sale, nullptr);
-}
-
-void ShopPaymentData::VIP_Update(uint8_t curLv, int32_t num, const std::string& getStr) {
-    if (curLv > currentVipLevel) {
-        currentVipLevel = curLv;
-        if (MainUIPanel* hud = MainUIPanel::get_Instance()) hud->SetVipInfo();
-    }
-    chargeNum = num;
-    vipPackageIsGet = getStr;
-    const size_t parts = SplitText(getStr, ',').size();
-    RedDotData::Instance().UpdateByLocalDataAndFireNotiftyEvent(
-        static_cast<uint8_t>(RedDotType::SHOP_VIP_PACKAGE), parts != static_cast<size_t>(curLv) + 1 ? 1 : 0);
 }
 
 }  // namespace game

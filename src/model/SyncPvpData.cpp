@@ -4,7 +4,7 @@
 
 #include "core/Logger.h"
 #include "core/TextParse.h"
-#include "protocol/shop/StoreRecords.h"
+#include "net/records/StoreRecords.h"
 #include "tables/XmlFile.h"
 
 namespace game {

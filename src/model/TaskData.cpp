@@ -5,24 +5,18 @@
 
 #include "core/Logger.h"
 #include "core/TextParse.h"
-#include "features/task/TaskEveryDay.h"
-#include "features/task/TaskPanel.h"
-#include "protocol/task/TaskMsgSender.h"
-#include "protocol/task/TaskRecords.h"
+#include "net/records/TaskRecords.h"
 #include "tables/XmlFile.h"
 
 namespace game {
 
 namespace {
-constexpr uint8_t kRunning = 1;
-constexpr uint8_t kFinishedKept = 3;
-constexpr int32_t kWorldMapNpcType = 4;
-constexpr int32_t kCityType = 6;
 
-// The quests of types 1, 3 and 5 never leave the daily panel through this model.
-bool StaysOnDailyPanel(int32_t type) {
-    return type == 1 || type == 3 || type == 5;
-}
+constexpr uint8_t kRunning = 1;
+
+constexpr int32_t kWorldMapNpcType = 4;
+
+constexpr int32_t kCityType = 6;
 
 // Adds `piece` as an NPC number; a piece that is not a decimal number is logged and skipped.
 void AddNpc(std::vector<int32_t>& out, std::string_view piece, const TaskInfo& row) {
@@ -32,6 +26,7 @@ void AddNpc(std::vector<int32_t>& out, std::string_view piece, const TaskInfo& r
     }
     Logger::LogWarning("task " + std::to_string(row.No) + ": NPC number is not a number: " + std::string(piece));
 }
+
 }  // namespace
 
 TaskData& TaskData::Instance() {
@@ -39,53 +34,10 @@ TaskData& TaskData::Instance() {
     return instance;
 }
 
-void TaskData::UpdateTaskList(const QueryQuestResp& resp) {
-    const auto& list = resp.getList();
-    const size_t searched = std::min(list.size(), static_cast<size_t>(std::max(resp.getCount(), 0)));
-    for (std::string_view part : SplitText(resp.getNoStr(), ',')) {
-        if (part.empty()) continue;
-        auto no = ParseInt32(part);
-        if (!no) {
-            Logger::LogWarning("finished task number is not a number, skipped: " + std::string(part));
-            continue;
-        }
-        const bool inReply = std::any_of(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(searched),
-                                         [&](const auto& q) { return q && q->getQuestProtoNo() == *no; });
-        if (inReply) continue;
-        if (auto cached = GetTask(*no)) {
-            taskList.erase(std::find(taskList.begin(), taskList.end(), cached));
-        }
-        const TaskInfo* row = XmlFile::Instance().GetTaskInfo(*no);
-        if (row && !StaysOnDailyPanel(row->Type)) {
-            if (TaskEveryDay* daily = TaskEveryDay::get_Instance()) daily->DeleteTask(*no);
-        }
-    }
-    for (const auto& quest : list) {
-        if (!quest) continue;
-        auto it = std::find_if(taskList.begin(), taskList.end(),
-                               [&](const auto& q) { return q->getQuestProtoNo() == quest->getQuestProtoNo(); });
-        if (it != taskList.end())
-            *it = quest;
-        else
-            taskList.push_back(quest);
-    }
-    if (TaskPanel* panel = TaskPanel::get_Instance()) panel->UpdateData(taskList, false);
-    UpdateTaskDataListEvent(taskList);
-}
-
 void TaskData::FinishTask(int32_t taskNo) {
     auto it = std::find_if(taskList.begin(), taskList.end(), [&](const auto& q) { return q->getQuestProtoNo() == taskNo; });
     if (it != taskList.end()) taskList.erase(it);
     UpdateTaskDataListEvent(taskList);
-}
-
-void TaskData::ChangeTask(int32_t taskNo) {
-    for (auto& quest : taskList) {
-        if (quest->getQuestProtoNo() != taskNo) continue;
-        quest->setStatus(kFinishedKept);
-        if (TaskEveryDay* daily = TaskEveryDay::get_Instance()) daily->UpdateTask(taskNo, quest);
-        return;
-    }
 }
 
 std::shared_ptr<QuestInfoRe> TaskData::GetTask(int32_t taskNo) const {
@@ -127,13 +79,6 @@ const TaskInfo* TaskData::GetCurRunTask() const {
         if (row && row->Type == kCityType && quest->getStatus() == kRunning) return row;
     }
     return nullptr;
-}
-
-void TaskData::RequestTaskDataList() {
-    if (!taskList.empty())
-        UpdateTaskDataListEvent(taskList);
-    else
-        TaskMsgSender::QueryTask("");
 }
 
 void TaskData::StoreCurrentTask(const TaskInfo& task) {

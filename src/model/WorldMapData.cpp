@@ -4,10 +4,8 @@
 #include <string>
 
 #include "core/Logger.h"
-#include "features/worldmap/WorldMapMain.h"
-#include "features/worldmap/WorldMapRoleListPanel.h"
 #include "platform/engine/GameObject.h"
-#include "protocol/worldmap/WorldMapRecords.h"
+#include "net/records/WorldMapRecords.h"
 #include "tables/XmlFile.h"
 
 namespace game {
@@ -36,27 +34,6 @@ void WorldMapData::SaveRoleCacheList(const std::vector<Role>& list) {
         if (r) roleCacheList.push_back(r);
 }
 
-void WorldMapData::AddRoleCache(const Role& roleCache) {
-    if (!roleCache) return;
-    roleCacheList.push_back(roleCache);
-    if (WorldMapRoleListPanel* panel = WorldMapRoleListPanel::Instance()) panel->AddItem(roleCache, true);
-}
-
-WorldMapData::Role WorldMapData::UpdateRoleCache(int32_t roleId, float posX, float posZ, uint8_t status,
-                                                 uint8_t escortType) {
-    Role role = GetRoleCache(roleId);
-    if (!role) {
-        Logger::Log("World map update of a role not on the map: " + std::to_string(roleId));
-        return nullptr;
-    }
-    role->setPointX(posX);
-    role->setPointZ(posZ);
-    role->setStatus(status);
-    role->setBiaocheType(escortType);
-    if (WorldMapRoleListPanel* panel = WorldMapRoleListPanel::Instance()) panel->UpdateItem(role);
-    return role;
-}
-
 WorldMapData::Role WorldMapData::GetRoleCache(int32_t id) const {
     for (const Role& r : roleCacheList)
         if (r->getRoleId() == id) return r;
@@ -72,20 +49,6 @@ void WorldMapData::AddRoleObj(int32_t id, engine::GameObject* obj) {
 }
 
 engine::GameObject* WorldMapData::GetRoleObj(int32_t id) const { return roleObjDic.GetByKey(id).get(); }
-
-void WorldMapData::RemoveRoleObj(int32_t id) {
-    auto it = std::find_if(roleCacheList.begin(), roleCacheList.end(),
-                           [&](const Role& r) { return r->getRoleId() == id; });
-    if (it != roleCacheList.end()) {
-        Role record = *it;
-        if (WorldMapRoleListPanel* panel = WorldMapRoleListPanel::Instance()) panel->DelItem(record);
-        roleCacheList.erase(std::find(roleCacheList.begin(), roleCacheList.end(), record));
-    }
-    if (roleObjDic.ContainsKey(id)) {
-        engine::Destroy(roleObjDic.GetByKey(id).get());
-        roleObjDic.Remove(id);
-    }
-}
 
 void WorldMapData::RemoveNpc(int32_t npcNo) {
     auto it = std::find(npcCacheList.begin(), npcCacheList.end(), npcNo);
@@ -128,21 +91,6 @@ bool WorldMapData::UpdateMineCache(const Mine& re) {
     AttachMineRow(*re);
     mineCacheList->push_back(re);
     return false;
-}
-
-void WorldMapData::DelMineCache(int32_t mineId) {
-    if (!mineCacheList) return;
-    auto it = std::find_if(mineCacheList->begin(), mineCacheList->end(),
-                           [&](const Mine& m) { return m->getMineId() == mineId; });
-    if (it == mineCacheList->end()) return;
-    WorldMapMain* map = WorldMapMain::Instance();
-    if (!map) {
-        Logger::Log("Expired mine " + std::to_string(mineId) + " kept: no world map scene");
-        return;
-    }
-    Mine mine = *it;
-    map->UnShowMine(mine);
-    mineCacheList->erase(std::find(mineCacheList->begin(), mineCacheList->end(), mine));
 }
 
 void WorldMapData::ClearAll() {

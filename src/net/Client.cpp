@@ -1,29 +1,22 @@
+// The network client. ResultError and ReConnectGameSocket act on the screens and live in the
+// game layer: protocol/connection/ClientErrors.cpp.
 #include "net/Client.h"
 
 #include <atomic>
 #include <mutex>
 #include <utility>
 
-#include "bridge/DataCollectionManager.h"
-#include "bridge/VeskoPluginsUtils.h"
 #include "core/Logger.h"
 #include "net/ServerMessage.h"
 #include "net/BaseMessageHandle.h"
 #include "net/GameMessageHead.h"
 #include "net/GlobalConfig.h"
-#include "net/RoleMsgReceiver.h"
 #include "net/PVPMessageHead.h"
 #include "net/StateServerMessageHead.h"
-#include "startup/LoadingMgr.h"
-#include "tables/XmlFile.h"
-#include "ui/UIMgr.h"
 
 namespace game {
 
 namespace {
-
-// The result code of a log-in the server no longer accepts.
-constexpr int32_t kLoginInvalid = 20029;
 
 std::atomic<int32_t (*)()> roleIdSource{nullptr};
 
@@ -181,30 +174,6 @@ void Client::NetMessageRemove(int32_t messageId) {
 
 void Client::OnConnected() {
     Logger::Log("Net Connected");
-}
-
-void Client::ResultError(int32_t errorCode) {
-    Logger::LogError("ResultError " + std::to_string(errorCode));
-    std::string text = XmlFile::Instance().GetServerErrorText(errorCode);
-    if (text.empty()) text = std::to_string(errorCode);
-    UIMgr* ui = UIMgr::Instance();
-    if (!ui) return;
-    if (errorCode == kLoginInvalid) {
-        ui->ShowDialog(text, UIMgr::PromptHandler(&Client::ReConnectGameSocket), {}, false, {}, std::string("重新登陆"),
-                       std::nullopt, true);
-    } else {
-        ui->ShowWordTips(text);
-    }
-}
-
-void Client::ReConnectGameSocket(std::any) {
-    RoleMsgReceiver::ClearCacheData();
-    Disconnect();
-    DataCollectionManager::Instance().RemoveType(DataCollectType::DIS_CONNECT);
-    VeskoPluginsUtils::get_getInstance().U3DCollectLoginAgain(false);
-    GameSocket()._tryConnectMaxNum = GlobalConfig::NETWORK_RECONNECT_MAX_NUM;
-    if (UIMgr* ui = UIMgr::Instance()) ui->CloseAllUI();
-    if (LoadingMgr* loading = LoadingMgr::Instance()) loading->Load("Login", true);
 }
 
 void Client::OnNetError() {

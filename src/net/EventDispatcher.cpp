@@ -32,8 +32,11 @@ void EventDispatcher::Dispatch(int32_t id, const void* sender, std::shared_ptr<M
     std::lock_guard lock(msgLock);
     auto it = m_handlers.find(id);
     if (it == m_handlers.end()) {
-        // Socket thread: the engine log is the thread-safe one.
-        engine::Debug::LogWarning("Dispatch: has no id matched for:" + std::to_string(id));
+        // Once per id, named, so a receiver missing from the scenes shows in the run's log without
+        // a line per reply. Socket thread: the engine log is the thread-safe one.
+        if (m_unhandledLogged.insert(id).second)
+            engine::Debug::LogWarning("Dispatch: has no id matched for:" + std::to_string(id) + " (" +
+                                      ServerMessage::Describe(id) + "); later replies of this id are dropped unlogged");
         return;
     }
     if (!it->second) return;
@@ -97,6 +100,7 @@ void EventDispatcher::Clear() {
     std::lock_guard lock(msgLock);
     m_handlers.clear();
     m_messages.clear();
+    m_unhandledLogged.clear();
     queued_.store(false, std::memory_order_relaxed);
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "net/MessageBody.h"
@@ -36,9 +37,9 @@ public:
     void Remove(int32_t id);
     // Whether the id has an entry in the table.
     bool HasHandler(int32_t id) const;
-    // Socket thread: queues the message for the main thread. An id without entry is dropped with
-    // the warning "Dispatch: has no id matched for:<id>"; an entry holding an empty handler drops
-    // it silently.
+    // Socket thread: queues the message for the main thread. An id without entry is dropped; the
+    // first such message of an id logs the warning "Dispatch: has no id matched for:<id> (<hex id>
+    // <name>)", later ones of that id nothing. An entry holding an empty handler drops it silently.
     void Dispatch(int32_t id, const void* sender, std::shared_ptr<MessageBody> args);
     // Runs the id's handler at once on the calling thread; logs
     // "DispatchNow: has no id matched for:<id>" when there is none.
@@ -59,6 +60,7 @@ private:
     std::vector<TMessage> m_messages;
     std::vector<TMessage> m_messages_tmp;  // main thread only
     std::atomic<bool> queued_{false};      // m_messages may be non-empty (set and cleared under msgLock)
+    std::unordered_set<int32_t> m_unhandledLogged;  // ids already logged as having no handler
 };
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include "net/GlobalConfig.h"
 #include "net/ProtocolIdKey.h"
 #include "platform/engine/Debug.h"
-#include "startup/ResourcesManager.h"
+#include "tables/TableResources.h"
 #include "tables/TbXml.h"
 
 namespace game {
@@ -28,7 +28,7 @@ bool NetMessageConfig::loadConfig() {
     // Through the asset loader, so that with asset bundles on it comes from the bundle store.
     const std::string path = std::string("ConfigureXMLBytes/") + GlobalConfig::FUNCTION_CONFIG_PATH;
     std::optional<std::vector<uint8_t>> bytes =
-        ResourcesManager::get_Instance().LoadConfigXML(GlobalConfig::FUNCTION_CONFIG_PATH);
+        TableResources::LoadConfigXML(GlobalConfig::FUNCTION_CONFIG_PATH);
     lastLoadComplete_ = false;
     if (!bytes || bytes->empty()) {
         Fail("no bytes in the resource " + path + "; every received message will be dropped");

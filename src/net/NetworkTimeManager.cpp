@@ -4,7 +4,7 @@
 
 #include "core/NumberFormat.h"
 #include "net/Client.h"
-#include "net/SystemRecords.h"
+#include "net/records/SystemRecords.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/ScreenText.h"

@@ -2,7 +2,7 @@
 
 #include "core/Logger.h"
 #include "net/Client.h"
-#include "net/SystemRecords.h"
+#include "net/records/SystemRecords.h"
 #include "platform/engine/ComponentRegistry.h"
 
 namespace game {

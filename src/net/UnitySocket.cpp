@@ -6,7 +6,6 @@
 #include <deque>
 #include <exception>
 
-#include "core/NetDelayMgr.h"
 #include "net/BaseMessageHandle.h"
 #include "net/Client.h"
 #include "net/Crypto.h"
@@ -62,9 +61,11 @@ NetPool& Pool() {
 // The connection whose heartbeat runs on this thread (null elsewhere).
 thread_local const UnitySocket* tlsHeartbeatOwner = nullptr;
 
-// The close-down path: the wait panel lives on the main thread's UI.
+// The close-down path: the wait panel lives on the main thread's UI (SetCloseWaitPanelHook).
+std::atomic<UnitySocket::CloseWaitPanelHook> g_closeWaitPanel{nullptr};
+
 void CloseWaitPanel() {
-    NetDelayMgr::Instance().CloseLoadingUI();
+    if (UnitySocket::CloseWaitPanelHook hook = g_closeWaitPanel.load(std::memory_order_acquire)) hook();
 }
 
 }  // namespace
@@ -115,6 +116,10 @@ struct UnitySocket::Conn {
 namespace {
 std::atomic<UnitySocket::LocalClock> g_socketClock{nullptr};
 }  // namespace
+
+void UnitySocket::SetCloseWaitPanelHook(CloseWaitPanelHook hook) {
+    g_closeWaitPanel.store(hook, std::memory_order_release);
+}
 
 void UnitySocket::SetLocalClock(LocalClock clock) {
     g_socketClock.store(clock, std::memory_order_release);

@@ -166,6 +166,12 @@ public:
     using LocalClock = int64_t (*)();
     static void SetLocalClock(LocalClock clock);
 
+    // Hook closeWaitPanel: Close hides the network wait panel (NetDelayMgr::CloseLoadingUI), which
+    // belongs to the panel framework above this layer; uibase/NetDelayMgr.cpp installs the hook
+    // when its library loads. Unset, Close hides nothing.
+    using CloseWaitPanelHook = void (*)();
+    static void SetCloseWaitPanelHook(CloseWaitPanelHook hook);
+
 private:
     struct Conn;  // the asio socket and its write queue; kept alive by pending completions
 

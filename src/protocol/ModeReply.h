@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/Logger.h"
-#include "core/NetDelayMgr.h"
+#include "uibase/NetDelayMgr.h"
 #include "net/Client.h"
 #include "net/MessageBody.h"
 

@@ -20,7 +20,7 @@
 #include "startup/ResourcesUpdater.h"
 #include "startup/XMLParser.h"
 #include "tables/XmlFile.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <utility>
 
+#include "battle/render/GraphicsQualityManager.h"
 #include "bridge/DataCollectionManager.h"
 #include "bridge/NotifyManager.h"
 #include "bridge/VeskoPluginsUtils.h"
@@ -29,7 +30,7 @@
 #include "startup/ResourcesUpdater.h"
 #include "startup/UpdateDelegates.h"
 #include "tables/XmlFile.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "battle/render/QlxGC.h"
+#include "core/QlxGC.h"
 #include "bridge/DataCollectionManager.h"
 #include "bridge/NotifyManager.h"
 #include "bridge/VeskoPluginsUtils.h"
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "core/Logger.h"
 #include "core/SceneBehaviours.h"
 #include "login/StateServerManager.h"
@@ -23,12 +23,12 @@
 #include "startup/COMMDEF.h"
 #include "startup/DownloadManager.h"
 #include "startup/GlobalData.h"
+#include "startup/ConfigMgr.h"
 #include "startup/InitializedMgr.h"
 #include "startup/SetAside.h"
-#include "tables/ConfigMgr.h"
 #include "tables/XmlFile.h"
 #include "ui/LoadingPanel.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

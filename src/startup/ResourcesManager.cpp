@@ -8,6 +8,7 @@
 #include "platform/engine/TextAsset.h"
 #include "platform/engine/Texture.h"
 #include "startup/COMMDEF.h"
+#include "tables/TableResources.h"
 
 namespace game {
 
@@ -41,6 +42,16 @@ engine::GameObject* ResourceObject::gameObject() const {
 }
 
 // ---- ResourcesManager ------------------------------------------------------------------
+
+namespace {
+// The tables and the message configuration read their files through this loader
+// (tables/TableResources.h).
+[[maybe_unused]] const bool kTableLoadersInstalled =
+    (TableResources::SetLoaders(
+         [](std::string_view name) { return ResourcesManager::get_Instance().LoadConfigXML(name); },
+         [](std::string_view path) { return ResourcesManager::get_Instance().LoadAssetConfig(path); }),
+     true);
+}  // namespace
 
 ResourcesManager& ResourcesManager::get_Instance() {
     static ResourcesManager me;

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <system_error>
 
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "core/Logger.h"
-#include "core/StringUtils.h"
+#include "ui/StringUtils.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AtomicFile.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -21,7 +21,7 @@
 #include "startup/LoadingMgr.h"
 #include "startup/SetAside.h"
 #include "tables/XmlFile.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/units/BattleEnums.h"
+#include "core/BattleEnums.h"
 #include "platform/engine/Math.h"
 #include "tables/TableMap.h"
 

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "platform/engine/Debug.h"
-#include "startup/GlobalData.h"
 #include "tables/TableList.h"
 #include "tables/TableValues.h"
 #include "tables/XmlFile.h"
@@ -101,28 +100,6 @@ std::vector<PaymentConfigData> GiftTables::GetPaymentConfigList() const {
     list.reserve(paymentConfigDict.size());
     for (const auto& [index, row] : paymentConfigDict) list.push_back(row);
     return list;
-}
-
-void GiftTables::ChangePaymentConfigList(const std::vector<IAPProductInfo>& infoList) {
-    for (const IAPProductInfo& info : infoList) SetPaymentConfigCount(info.get_PId(), info.get_Price());
-}
-
-void GiftTables::SetPaymentConfigCount(std::string_view pid, std::string_view price) {
-    for (const auto& [index, row] : paymentConfigDict) {
-        if (row.pay_ProductId != pid) continue;
-        float cash = 0;
-        const char* end = price.data() + price.size();
-        auto [ptr, ec] = std::from_chars(price.data(), end, cash);
-        if (price.empty() || ec != std::errc() || ptr != end || !std::isfinite(cash)) {
-            // A store answer we cannot read must not turn a price into zero.
-            engine::Debug::LogWarning("store price of " + std::string(pid) + " is no number: \"" +
-                                      std::string(price) + "\"");
-            return;
-        }
-        paymentConfigDict.Find(index)->pay_Cash = cash;
-        GlobalData::get_Instance().Is_GetShopList = true;
-        return;
-    }
 }
 
 void GiftTables::AddWeChatShareInfo(int32_t type, WeChatShareInfo row) {

@@ -14,7 +14,7 @@
 
 #include "tables/ActivityRows.h"
 #include "tables/ItemRows.h"
-#include "bridge/IAPProductInfo.h"
+#include "tables/IAPProductInfo.h"
 #include "tables/TableList.h"
 
 namespace game {

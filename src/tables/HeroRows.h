@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "model/CommonProperty.h"
+#include "tables/CommonProperty.h"
 #include "platform/engine/Math.h"
 
 namespace game {

@@ -1,5 +1,5 @@
-// ItemTables: the lookups and registrations of props, equipment, magic items, gems, chips and the
-// compose checks.
+// ItemTables: the lookups and registrations of props, equipment, magic items, gems and chips (the
+// compose checks that count the bag are model/ItemTablesCompose.cpp).
 #include "tables/ItemTables.h"
 
 #include <algorithm>
@@ -7,7 +7,6 @@
 #include <string>
 
 #include "core/CommonUtils.h"
-#include "model/BagItemData.h"
 #include "platform/engine/Debug.h"
 #include "tables/TableList.h"
 #include "tables/XmlFile.h"
@@ -15,103 +14,6 @@
 namespace game {
 
 namespace {
-
-int32_t ClampToInt32(int64_t v) {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
-// How many of an item the bag holds: awakening chips among the chips, other props among the
-// props. Equipment, magic items and heroes are not compose materials; they count as none.
-int32_t HeldCount(int32_t itemNo) {
-    const BagItemData& bag = BagItemData::Instance();
-    const BagItemRe* record = nullptr;
-    if (CommonUtils::IsAwakeningChip(itemNo))
-        record = bag.GetChipByNo(itemNo);
-    else if (CommonUtils::IsProp(itemNo))
-        record = bag.GetBagItemByNo(itemNo);
-    return record ? record->getItemNum() : 0;
-}
-
-// Kept outside the store, so a Reset does not drop the screen's callback.
-ItemTables::ComposeStepReport& ComposeStepReporter() {
-    static ItemTables::ComposeStepReport report = nullptr;
-    return report;
-}
-
-void AddCount(TableMap<int32_t, int32_t>& map, int32_t key, int64_t count) {
-    if (int32_t* at = map.Find(key))
-        *at = ClampToInt32(static_cast<int64_t>(*at) + count);
-    else
-        map.Add(key, ClampToInt32(count));
-}
-
-// One compose check: the recursion over recipes with its depth guard. A recipe chain deeper
-// than any real one can only be a cycle in the table; it is reported once per check.
-struct ComposeWalk {
-    const ItemTables& store;
-    int32_t type;
-    bool cycled = false;
-
-    TableMap<int32_t, int32_t> Need(int32_t needNo, int32_t needNum, int32_t depth) {
-        if (type == 1)
-            if (ItemTables::ComposeStepReport report = ComposeStepReporter()) report(needNo, needNum);
-        TableMap<int32_t, int32_t> result;
-        const ChipComposeInfo* recipe = store.GetChipComposeInfo(needNo);
-        if (recipe && depth >= ItemTables::kMaxComposeDepth) {
-            if (!cycled)
-                engine::Debug::LogError("ChipCompose.xml recipes go round in a cycle, the no is:" +
-                                        std::to_string(needNo));
-            cycled = true;
-            recipe = nullptr;  // from here on: neither held nor composable
-        }
-        if (!recipe) {
-            result.Add(needNo, needNum);
-            return result;
-        }
-        if (!recipe->ComposeItemList || recipe->ComposeItemList->empty()) return result;
-        for (const ChipComposeInfo::ComposeItemInfo& item : *recipe->ComposeItemList) {
-            const int64_t need = static_cast<int64_t>(item.ChipCount) * needNum;
-            const int64_t have = std::min<int64_t>(HeldCount(item.ChipNo), need);
-            const int64_t lack = need - have;
-            if (lack == 0) {
-                AddCount(result, item.ChipNo, need);
-                continue;
-            }
-            TableMap<int32_t, int32_t> sub = Need(item.ChipNo, ClampToInt32(lack), depth + 1);
-            if (sub.size() == 1 && sub.begin()->first == item.ChipNo) {
-                // A base material: the full need is consumed, held and lacking alike.
-                AddCount(result, item.ChipNo, have + sub.begin()->second);
-                continue;
-            }
-            // An intermediate: the materials for the lacking units, and the held units of the
-            // intermediate itself.
-            for (const auto& [no, count] : sub) AddCount(result, no, count);
-            if (have > 0) AddCount(result, item.ChipNo, have);
-        }
-        return result;
-    }
-
-    int32_t CanCompose(int32_t composeNo, int32_t composeNum, int32_t depth) {
-        if (depth >= ItemTables::kMaxComposeDepth) return 0;
-        TableMap<int32_t, int32_t> need = Need(composeNo, composeNum, depth);
-        if (cycled || need.empty()) return 0;
-        for (const auto& [key, count] : need) {
-            const int64_t shortBy = static_cast<int64_t>(count) - HeldCount(key);
-            if (!CommonUtils::IsAwakeningChip(key) && shortBy >= 1) {
-                if (!store.GetChipComposeInfo(key)) return 0;
-                if (CanCompose(key, ClampToInt32(shortBy), depth + 1) == 0) return 0;
-            } else if (shortBy > 0) {
-                return 0;
-            }
-        }
-        const ChipComposeInfo* recipe = store.GetChipComposeInfo(composeNo);
-        if (!recipe || !recipe->ComposeItemList || recipe->ComposeItemList->empty()) return 1;
-        for (const auto& item : *recipe->ComposeItemList)
-            if (!need.ContainsKey(item.ChipNo)) return 2;
-        return 1;
-    }
-};
 
 bool IsSingleChipRecipe(const ChipComposeInfo& recipe, int32_t chipNo) {
     return recipe.ComposeItemList && recipe.ComposeItemList->size() == 1 &&
@@ -249,31 +151,6 @@ const ChipComposeInfo* ItemTables::GetChipComposeMapInfo(int32_t chipNo) const {
         if (IsSingleChipRecipe(recipe, chipNo)) return &recipe;
     engine::Debug::LogError("ChipCompose.xml has not this no, the no is:" + std::to_string(chipNo));
     return nullptr;
-}
-
-void ItemTables::SetComposeStepReport(ComposeStepReport report) {
-    ComposeStepReporter() = report;
-}
-
-int32_t ItemTables::CheckIsCanComposeByChipNo(int32_t chipNo) const {
-    const BagItemRe* held = BagItemData::Instance().GetChipByNo(chipNo);
-    if (!held || held->getItemNum() < 1) return 0;
-    for (const auto& [no, recipe] : chipComposeDicInfo)
-        if (IsSingleChipRecipe(recipe, chipNo) &&
-            held->getItemNum() >= recipe.ComposeItemList->front().ChipCount)
-            return 1;
-    return 0;
-}
-
-TableMap<int32_t, int32_t> ItemTables::GetComposeNeedItemNum(int32_t needNo, int32_t type,
-                                                          int32_t needNum) const {
-    ComposeWalk walk{*this, type};
-    return walk.Need(needNo, needNum, 0);
-}
-
-int32_t ItemTables::CheckIsCanCompose(int32_t composeNo, int32_t composeNum, uint8_t type) const {
-    ComposeWalk walk{*this, type};
-    return walk.CanCompose(composeNo, composeNum, 0);
 }
 
 }  // namespace game

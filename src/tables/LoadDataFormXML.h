@@ -36,7 +36,7 @@
 #include <span>
 #include <string_view>
 
-#include "model/CommonProperty.h"
+#include "tables/CommonProperty.h"
 #include "tables/BattleLoaders.h"
 #include "tables/ConditionInfo.h"
 #include "tables/GiftLoaders.h"

@@ -14,6 +14,8 @@
 
 #include "platform/engine/Math.h"
 
+#include "core/TextParse.h"  // SplitText
+
 namespace game {
 
 class TbXmlNode;
@@ -23,8 +25,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Parts of text between separators, in order (views into text).
-std::vector<std::string_view> SplitText(std::string_view text, char separator);
+// SplitText: core/TextParse.h.
 // Without leading and trailing white space.
 std::string_view TrimText(std::string_view text);
 

@@ -17,11 +17,11 @@
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
 #include "platform/widgets/UIWidget.h"
-#include "protocol/equip/EquipRecords.h"
-#include "protocol/magic/MagicRecords.h"
+#include "net/records/EquipRecords.h"
+#include "net/records/MagicRecords.h"
 #include "startup/ResourcesManager.h"
 #include "tables/XmlFile.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 #include "ui/UIPrefabs.h"
 
 namespace game {

@@ -3,18 +3,18 @@
 #include <cmath>
 
 #include "core/CommonUtils.h"
-#include "model/CommonProperty.h"
+#include "tables/CommonProperty.h"
 #include "model/HeroData.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
-#include "protocol/equip/EquipRecords.h"
-#include "protocol/hero/HeroRecords.h"
+#include "net/records/EquipRecords.h"
+#include "net/records/HeroRecords.h"
 #include "tables/XmlFile.h"
 #include "ui/CommonItemShow.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

@@ -14,7 +14,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "ui/EquipAttributeRows.h"
-#include "ui/SystemInfoPanel.h"
+#include "uibase/SystemInfoPanel.h"
 
 namespace widgets {
 class UIEventListener;

@@ -1,7 +1,7 @@
 #include "ui/CommonSkillTips.h"
 
 #include "battle/hud/SkillBar.h"
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -12,7 +12,7 @@
 #include "platform/widgets/UITexture.h"
 #include "startup/ResourcesManager.h"
 #include "tables/XmlFile.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

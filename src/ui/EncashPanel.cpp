@@ -9,10 +9,10 @@
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UIInput.h"
 #include "platform/widgets/UISprite.h"
-#include "net/RoleMsgSender.h"
+#include "protocol/role/RoleMsgSender.h"
 #include "tables/XmlFile.h"
 #include "ui/SettingsPanel.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

@@ -10,8 +10,8 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIScrollView.h"
 #include "platform/widgets/UISprite.h"
-#include "protocol/equip/EquipRecords.h"
-#include "protocol/hero/HeroRecords.h"
+#include "net/records/EquipRecords.h"
+#include "net/records/HeroRecords.h"
 #include "tables/XmlFile.h"
 
 namespace game::equipattri {

@@ -3,8 +3,8 @@
 #include "model/HeroData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UILabel.h"
-#include "protocol/equip/EquipRecords.h"
-#include "protocol/hero/HeroRecords.h"
+#include "net/records/EquipRecords.h"
+#include "net/records/HeroRecords.h"
 #include "tables/XmlFile.h"
 
 namespace game {

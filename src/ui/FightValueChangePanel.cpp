@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "city/MainUIPanel.h"
-#include "core/AudioManager.h"
+#include "uibase/PanelHooks.h"
+#include "audio/AudioManager.h"
 #include "features/stages/UG_Main.h"
 #include "features/stages/UserGuide.h"
 #include "model/HeroData.h"
@@ -15,11 +16,21 @@
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UISprite.h"
 #include "startup/GlobalData.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 
 ENGINE_REGISTER_COMPONENT(FightValueChangePanel);
+
+namespace {
+// A panel opening over the show hides its rise effect (uibase/PanelHooks.h).
+[[maybe_unused]] const bool kPanelOpeningInstalled = [] {
+    PanelHooks::PanelOpening = [] {
+        if (FightValueChangePanel* fightValue = FightValueChangePanel::Instance()) fightValue->HideUpEffect();
+    };
+    return true;
+}();
+}  // namespace
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "ui/GameRulesUI.h"
 
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "features/hero/NewHeroDetailUIlPanel.h"
 #include "features/hero/NewHerosUIPanel.h"
 #include "platform/engine/Collider.h"
@@ -8,7 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

@@ -1,5 +1,6 @@
 #include "ui/GraphicsPanel.h"
 
+#include "battle/render/GraphicsQualityManager.h"
 #include "model/CommonData.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "core/CommonUtils.h"
 #include "core/Logger.h"
 #include "features/gift/PackageItems.h"
@@ -17,7 +17,7 @@
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UILabel.h"
 #include "startup/GlobalData.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <exception>
 #include <memory>
 
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "core/Logger.h"
 #include "core/TimerManager.h"
 #include "model/CommonData.h"
@@ -17,11 +17,11 @@
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
-#include "net/RoleMsgSender.h"
+#include "protocol/role/RoleMsgSender.h"
 #include "startup/GlobalData.h"
 #include "tables/XmlFile.h"
 #include "ui/GraphicsPanel.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

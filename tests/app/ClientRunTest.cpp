@@ -27,6 +27,11 @@
 #include <vector>
 
 #include "LocalServersProcess.h"
+#include "net/records/StateServerRecords.h"
+#include "peers/GamePeer.h"
+#include "peers/HttpPeer.h"
+#include "peers/RoleScripts.h"
+#include "peers/StageScripts.h"
 
 namespace {
 
@@ -433,6 +438,141 @@ TEST_F(ClientRun, WithTheRoadScriptTheClientWalksFromStartUpIntoTheCity) {
     }
 }
 
+// The road with a screenshot folder: each screen is shot once it has settled (the role screen
+// after its fade-in), the script's own `shot` too, numbered in order, and index.html shows them
+// with the play-script line that was running.
+TEST_F(ClientRun, WithAScreenshotFolderTheRoadLeavesNumberedPicturesAndAnIndex) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PeerProcess peers;
+    ASSERT_TRUE(peers.Start()) << peers.Output();
+    std::ifstream in(fs::path(CLIENT_RUN_RESOURCES) / "LocalWorld/road.play");
+    std::stringstream road;
+    road << in.rdbuf();
+    WriteFile(root / "road.play", road.str() + "seconds 1\nshot city\n");
+    const fs::path shots = data / "shots";
+    ClientResult r = RunClient(DataArg() + " --config-server " + peers.url() + " --play '" + (root / "road.play").string() +
+                                   "' --screenshot-dir '" + shots.string() + "'",
+                               {.signalAfter = "road.play done"});
+    EXPECT_EQ(r.status, 0) << r.output;
+    std::vector<std::string> files;
+    for (const auto& e : fs::directory_iterator(shots))
+        if (e.path().extension() == ".png") files.push_back(e.path().filename().string());
+    std::sort(files.begin(), files.end());
+    ASSERT_FALSE(files.empty()) << r.output;
+    std::ifstream indexFile(shots / "index.html");
+    std::stringstream index;
+    index << indexFile.rdbuf();
+    size_t at = 0;
+    for (const char* name : {"-LoginUIPanel.png", "-CreateSelectRolePanel.png", "-MainUIPanel.png", "-city.png"}) {
+        auto it = std::find_if(files.begin(), files.end(), [&](const std::string& f) { return f.ends_with(name); });
+        ASSERT_NE(it, files.end()) << name;
+        // In the index in the order taken, which the numbers give.
+        const size_t where = index.str().find("src=\"" + *it + "\"");
+        ASSERT_NE(where, std::string::npos) << *it << "\n" << index.str();
+        EXPECT_GT(where, at) << *it;
+        at = where;
+    }
+    for (size_t i = 0; i < files.size(); ++i) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%03zu-", i + 1);
+        EXPECT_EQ(files[i].rfind(number, 0), 0u) << files[i];
+        EXPECT_NE(index.str().find(files[i]), std::string::npos) << files[i];
+    }
+    EXPECT_NE(index.str().find("shot city"), std::string::npos) << index.str();
+    EXPECT_NE(index.str().find("<code>line "), std::string::npos) << index.str();
+}
+
+// The tests' peers in this process for the road into a new role's first fight: the configuration
+// (the peers' files, the resource information naming the state server below), the resource
+// packages, the state server's list of one server and a game server playing the road of a role
+// without tutorial progress and the first fight's start and into-fight replies.
+class FirstFightPeers {
+public:
+    FirstFightPeers() : state_(StateOptions()) {
+        namespace role = peers::role;
+        auto ann = role::Role(31, "Ann");
+        ann->setHeroNo(30000001);  // the role scene shows the role's hero
+        game_.OnMessage(0xA001, 0xA002, role::Verify(1, {ann}));
+        game_.OnMessage(0xA007, 0xA006, role::Login(1, 31, 0));
+        game_.OnMessage(0xFF02, 0xFF03, role::Time(1, 1'700'000'000'000));
+        game_.OnMessage(0xA017, 0xA018, role::NewRoleDetail(31));
+        game_.OnMessage(0xA573, 0xA574, role::Guide(1, role::kNoProgress));
+        game_.OnMessage(0xAA01, 0xAA02, peers::stage::FirstFightStartReply());
+        game_.OnMessage(0xAA01, 0xAA07,
+                        peers::stage::FirstFightIntoFightReply(peers::role::kNewRoleMainHeroId, peers::role::kNewRoleMainHeroNo));
+        auto list = std::make_shared<game::QueryServerListResp>();
+        auto server = std::make_shared<game::QueryServerResp>();
+        server->setServer("1/Local/127.0.0.1/" + std::to_string(game_.port()) + "/1/1/0/0");
+        list->setCount(1);
+        list->setServerList({server});
+        state_.OnMessage(1, 2, list);
+        std::string info = ReadFile(fs::path(CLIENT_PEER_HTTP_FILES) / "zor" / "Vesko" / "ResourceInfo.xml");
+        const std::string key = "ID=\"StateServerPort\"";
+        const size_t at = info.find(key);
+        const size_t value = at == std::string::npos ? at : info.find("Value=\"", at);
+        if (value != std::string::npos) {
+            const size_t begin = value + 7;
+            info.replace(begin, info.find('"', begin) - begin, std::to_string(state_.port()));
+        }
+        http_.OnRequest("/zor/Vesko/ResourceInfo.xml", [info](const peers::HttpPeer::Request&) {
+            return peers::HttpPeer::Reply{200, info, "text/xml"};
+        });
+        const fs::path packages = fs::path(CLIENT_RUN_RESOURCES) / "Raw";
+        http_.ServeFolder("/Res/Iphone/", packages);
+        http_.ServeFolder("/Res/", packages);
+        http_.ServeFolder("/", CLIENT_PEER_HTTP_FILES);
+    }
+    std::string url() const { return http_.Url(""); }
+    std::vector<int32_t> GameRequests() const {
+        std::vector<int32_t> ids;
+        for (const auto& r : game_.received())
+            if (r.id != 0xFFFF) ids.push_back(r.id);
+        return ids;
+    }
+
+private:
+    static peers::GamePeer::Options StateOptions() {
+        peers::GamePeer::Options o;
+        o.serverName = "StateServer";
+        o.lengthEndian = "1";
+        return o;
+    }
+    peers::GamePeer game_;
+    peers::GamePeer state_;
+    peers::HttpPeer http_;
+};
+
+// The shipped client, as built, takes a role without tutorial progress from start-up through the
+// log-in into its first fight: the into-fight reply loads the stage's battle scene and its battle
+// root wakes (the first scene's receivers are what handle the replies on the way).
+TEST_F(ClientRun, ANewRoleIsTakenFromStartUpIntoItsFirstStageBattle) {
+    FirstFightPeers peers;
+    WriteFile(root / "fight.play",
+              "wait LoginUIPanel 60\n"
+              "tap SystemNoticePanel/Public/AnchorCenter/Root/ConfirmButton\n"
+              "tap LoginUIPanel/ShowAccountInfo/EnterGameButton\n"
+              "wait CreateSelectRolePanel 30\n"
+              "seconds 1\n"
+              "tap CreateSelectRolePanel/CreateSelectRole/AnchorBottom/ButtonOk\n"
+              "wait BattleRoot 40\n");
+    ClientResult r = RunClient(DataArg() + " --config-server " + peers.url() + " --play '" + (root / "fight.play").string() + "'",
+                               {.signalAfter = "fight.play done"});
+    EXPECT_EQ(r.status, 0) << r.output;
+    size_t at = 0;
+    for (const char* step : {"loaded scene \"Initialization\"", "loaded scene \"Login\"", "client: handled 0xA006",
+                             "client: sent 0xA573", "client: sent 0xAA01 SERVER_START_FIGHT_REQ",
+                             "client: handled 0xAA07 SERVER_INTOFIGHT_RESP", "loaded scene \"fb_000\"",
+                             "client: panel \"FightPanel\" opened", "BattleRoot is there", "fight.play done"}) {
+        at = r.output.find(step, at);
+        ASSERT_NE(at, std::string::npos) << step << "\n" << r.output;
+    }
+    EXPECT_EQ(r.output.find("has no id matched"), std::string::npos) << "every reply on the road has its receiver\n"
+                                                                       << r.output;
+    const std::vector<int32_t> ids = peers.GameRequests();
+    EXPECT_NE(std::find(ids.begin(), ids.end(), 0xAA01), ids.end());
+    EXPECT_EQ(std::find(ids.begin(), ids.end(), 0xAB04), ids.end()) << "no join of the city";
+}
+
 TEST_F(ClientRun, APlayScriptStepThatNeverMatchesOrCannotBeReadStopsTheClient) {
     struct Case { std::string script; const char* says; };
     const Case cases[] = {
@@ -442,6 +582,8 @@ TEST_F(ClientRun, APlayScriptStepThatNeverMatchesOrCannotBeReadStopsTheClient) {
         {"seconds soon\n", "road.play:1: seconds needs one number of seconds"},
         {"wait\n", "road.play:1: wait needs a target"},
         {"type LoginUIPanel\n", "road.play:1: type needs a target, one text"},
+        {"shot\n", "road.play:1: shot needs one name"},
+        {"shot a b\n", "road.play:1: shot needs one name"},
         {"type Nowhere/Input \"two words\" 0.2\n", "road.play:1: \"type Nowhere/Input \"two words\" 0.2\" did not match"},
     };
     for (const Case& c : cases) {

@@ -17,10 +17,10 @@
 #include "platform/device/DeviceFacts.h"
 #include "platform/device/WXApi.h"
 #include "support/FakeVeskoKit.h"
-#include "core/NetDelayMgr.h"
+#include "uibase/NetDelayMgr.h"
 #include "core/TimerManager.h"
 #include "model/RoleData.h"
-#include "net/AccountRecords.h"
+#include "net/records/AccountRecords.h"
 #include "net/NetMessageConfig.h"
 #include "net/GlobalConfig.h"
 #include "peers/GamePeer.h"
@@ -362,6 +362,28 @@ TEST_F(BatteryTest, TheGaugeDrawsTheLevelAndWarnsOnceBelowTheThreshold) {
     // Not a number: nothing changes.
     gauge->GetBatteryLevelHandler("full");
     EXPECT_TRUE(Shown("red"));
+}
+
+// A device that cannot tell its charge (a desktop, the local kit) reports -100: the gauge shows
+// it as empty but no dialog claims the battery is low, so nothing covers the log-in screen.
+TEST_F(BatteryTest, AnUnknownLevelIsNeverWarnedAbout) {
+    Base("Condition415", "20");
+    Base("Condition414", "1");
+    Base("Condition416", "1");
+    BatteryPower* gauge = Gauge();
+    ASSERT_NE(gauge, nullptr);
+    for (double level : {-100.0, -1.0}) {
+        Level(level);
+        gauge->initialized = false;
+        gauge->Initialize();
+        world.Step();
+        EXPECT_EQ(world.mgr().GetOpenUI("SystemInfoPanel"), nullptr) << level;
+        EXPECT_FALSE(gauge->lowAlreadyWarning) << level;
+        EXPECT_TRUE(Shown("red")) << level;
+    }
+    gauge->GetBatteryLevelHandler("12");  // a real low charge still warns
+    world.Step();
+    EXPECT_EQ(world.LabelText(kInfo), "电量仅剩12%，请及时充电");
 }
 
 TEST_F(BatteryTest, TheGaugePollsEveryThirtySecondsAndMissingRowsSwitchItOff) {

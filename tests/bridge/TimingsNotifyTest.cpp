@@ -5,7 +5,7 @@
 #include "bridge/NotifyManager.h"
 #include "model/RoleData.h"
 #include "model/ShopPaymentData.h"
-#include "net/RoleRecords.h"
+#include "net/records/RoleRecords.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "startup/GlobalData.h"
 #include "support/LogCapture.h"

@@ -14,7 +14,7 @@
 #include "core/DateTime.h"
 #include "model/ActivityData.h"
 #include "model/RedDotData.h"
-#include "net/RoleRecords.h"
+#include "net/records/RoleRecords.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UIScrollView.h"
 #include "startup/GlobalData.h"

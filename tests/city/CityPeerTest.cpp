@@ -15,7 +15,8 @@
 #include <thread>
 
 #include "CityWorld.h"
-#include "protocol/task/TaskRecords.h"
+#include "battle/render/GraphicsQualityManager.h"
+#include "net/records/TaskRecords.h"
 #include "city/CameraFollow.h"
 #include "city/MainUIPanel.h"
 #include "city/OtherRoleController.h"
@@ -25,10 +26,10 @@
 #include "platform/engine/Time.h"
 #include "ui/AutoPathPanel.h"
 #include "ui/QLXJoystick.h"
-#include "core/NetDelayMgr.h"
+#include "uibase/NetDelayMgr.h"
 #include "core/TimerManager.h"
-#include "net/RoleRecords.h"
-#include "protocol/arena/FightDeployRecords.h"
+#include "net/records/RoleRecords.h"
+#include "net/records/FightDeployRecords.h"
 #include "model/BagItemData.h"
 #include "model/GiftPackagesData.h"
 #include "model/MailData.h"
@@ -45,18 +46,18 @@
 #include "startup/LoadingMgr.h"
 #include "support/PeerLink.h"
 #include "support/ResourceCopy.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 #include "city/NpcClick.h"
 #include "features/shop/GoldBuyReceiver.h"
 #include "features/shop/GoldBuySender.h"
 #include "model/RedDotData.h"
-#include "net/RoleMsgReceiver.h"
+#include "protocol/role/RoleMsgReceiver.h"
 #include "platform/widgets/UIButton.h"
-#include "protocol/bag/BagRecords.h"
-#include "protocol/goldbuy/GoldBuyRecords.h"
-#include "protocol/reddot/RedPointRecords.h"
+#include "net/records/BagRecords.h"
+#include "net/records/GoldBuyRecords.h"
+#include "net/records/RedPointRecords.h"
 #include "protocol/social/ChatMsgReceiver.h"
-#include "protocol/social/ChatRecords.h"
+#include "net/records/ChatRecords.h"
 #include "tables/XmlFile.h"
 #include "city/SceneRolePatrol.h"
 #include "features/stages/NPCStoryPanel.h"
@@ -66,18 +67,17 @@
 #include "platform/engine/Screen.h"
 #include "platform/widgets/UIRoot.h"
 #include "tables/XmlFile.h"
-#include "net/RoleRecords.h"
+#include "net/records/RoleRecords.h"
 #include "model/CommonData.h"
 #include "platform/widgets/UIEventListener.h"
 
 namespace game::citytest {
 
-// Pumps the replies to the main thread each frame and notes whether the loading panel was seen.
+// Notes whether the loading panel was seen (the shipped receivers pump the replies).
 class CityPump : public engine::Behaviour {
 public:
     bool sawLoadingPanel = false;
     void Update() override {
-        Client::NetMessageDispather().OnUpdate();
         if (UIMgr* ui = UIMgr::Instance(); ui && ui->GetOpenUI("LoadingPanel")) sawLoadingPanel = true;
     }
 };
@@ -98,7 +98,8 @@ struct CopiedResources {
     testing::ResourceCopy copy{"citypeer_"};
 };
 
-class CityPeerTest : public CopiedResources, public CityWorld {
+// The client as shipped: the first scene's kept receivers, timers and supervisor.
+class CityPeerTest : public CopiedResources, public ShippedCityWorld {
 protected:
     CityPeerTest() : CityWorld(copy.Options()) {}
 
@@ -106,10 +107,10 @@ protected:
         NetMessageConfig::getInstance().Reset();
         ASSERT_TRUE(NetMessageConfig::getInstance().loadConfig());
         Client::GameSocket().setCryptoType(0);
-        engine::GameObject* net = engine::GameObject::Create("SceneMsgReceiver");
-        engine::DontDestroyOnLoad(net);
-        net->AddComponent<SceneMsgReceiver>();
-        pump = net->AddComponent<CityPump>();
+        ASSERT_TRUE(world.booted());
+        engine::GameObject* probe = engine::GameObject::Create("LoadingProbe");
+        engine::DontDestroyOnLoad(probe);
+        pump = probe->AddComponent<CityPump>();
         LoadingMgr::enterGame = true;  // past the first change: the plain loading background
         ASSERT_TRUE(Connect());
     }
@@ -337,19 +338,14 @@ TEST_F(CityPeerTest, AReplyNamingACityWithoutSceneRowLoadsNothing) {
 
 // ---- moving in the city ------------------------------------------------------------------------
 
-constexpr const char* kStick = "UI Root/Camera/SampleJoystick/stick";
+// The city HUD's joystick.
+constexpr const char* kStick = "UI Root/Camera/MainUIPanel/Joystick/stick";
 
 class CityMoveTest : public CityPeerTest {
 protected:
     void SetUp() override {
         CityPeerTest::SetUp();
         graphics->set_cityCameraMode(GraphicsQualityManager::CityCameraMode::LookFront);  // camera yaw 0
-        engine::GameObject* pad = engine::Prefab::Instantiate("UI/Panel/SampleJoystick", world.camera());
-        ASSERT_NE(pad, nullptr);
-        pad->set_name("SampleJoystick");
-        engine::GameObject* holder = engine::GameObject::Create("Joystick");
-        engine::DontDestroyOnLoad(holder);
-        holder->AddComponent<QLXJoystick>();
     }
     // Enters the city with the own role at `at` and a joystick ready for a finger.
     SceneMain* EnterAt(engine::Vector3 at) {
@@ -847,10 +843,6 @@ TEST_F(CityPeerTest, TheHudOfTheJoinedCityShowsTheRoleAndLeadsToItsFeatures) {
     HeroData::Instance().GetMainHeroInfoRe()->setFightValue(4321);
     HeroData::Instance().set_PreMainHeroLv(8);
     HeroData::Instance().set_FightHeros(HeroData::FightDeployList{std::make_shared<FightDeployRe>(1, uint8_t(1))});
-    engine::GameObject* timers = engine::GameObject::Create("TimerManager");
-    engine::DontDestroyOnLoad(timers);
-    timers->AddComponent<TimerManager>();
-
     peer.OnMessage(SM::SERVER_JOIN_SCENE_REQ, SM::SERVER_JOIN_SCENE_RESP, JoinReply(1001));
     SceneMsgSender::JoinScene(false, 0);
     ASSERT_TRUE(RunUntil([] {
@@ -928,11 +920,6 @@ class HudPeerTest : public CityPeerTest {
 protected:
     void SetUp() override {
         CityPeerTest::SetUp();
-        engine::GameObject* receivers = engine::GameObject::Create("HudReceivers");
-        engine::DontDestroyOnLoad(receivers);
-        receivers->AddComponent<RoleMsgReceiver>();
-        receivers->AddComponent<ChatMsgReceiver>();
-        receivers->AddComponent<GoldBuyReceiver>();
         auto info = std::make_shared<QueryRoleInfoResp>();
         info->setRoleName("Me");
         info->setCoin(5000);

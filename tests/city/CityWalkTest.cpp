@@ -13,7 +13,7 @@
 #include "city/SceneNpcPatrol.h"
 #include "city/SceneRolePatrol.h"
 #include "city/SceneTransmitFm.h"
-#include "login/ClientMessage.h"
+#include "model/ClientMessage.h"
 #include "platform/engine/Random.h"
 
 namespace game::citytest {

@@ -2,10 +2,12 @@
 // The city's test world: the panel world with its UI root kept across scene loads, the bundled
 // tables, the "Shadow" layer named, a graphics manager, the own role (id 31) with a main hero,
 // and the city's models emptied before and after. Helpers build role records and load the city
-// scene straight from its file.
+// scene straight from its file. Road tests take ShippedCityWorld: the world booted in the shipped
+// first scene, whose graphics manager they use.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -22,15 +24,16 @@
 #include "model/NewPveData.h"
 #include "model/RoleData.h"
 #include "model/TaskData.h"
-#include "net/AccountRecords.h"
+#include "net/records/AccountRecords.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
-#include "protocol/equip/EquipRecords.h"
-#include "protocol/hero/HeroRecords.h"
-#include "protocol/scene/SceneRecords.h"
+#include "net/records/EquipRecords.h"
+#include "net/records/HeroRecords.h"
+#include "net/records/SceneRecords.h"
 #include "support/LogCapture.h"
 #include "support/PanelWorld.h"
+#include "support/ShippedWorld.h"
 #include "tables/LoadDataFormXML.h"
 #include "tables/TableResources.h"
 #include "tables/XmlFile.h"
@@ -104,9 +107,14 @@ inline void ResetCityModels() {
     RoleData::Instance().set_UserData(nullptr);
 }
 
-class CityWorld : public ::testing::Test {
+// The world type: PanelWorld for a unit of the city, ShippedWorld (the shipped first scene's kept
+// objects, its graphics manager among them) for a road test.
+template <class WorldType>
+class CityWorldOn : public ::testing::Test {
 protected:
-    explicit CityWorld(engine::testing::World::Options options = {}) : world(options) {
+    using CityWorld = CityWorldOn;  // what derived fixtures construct and call up to
+
+    explicit CityWorldOn(engine::testing::World::Options options = {}) : world(options) {
         engine::DontDestroyOnLoad(world.root());
         TableResources::SetRoot(world.resourcesRoot().empty() ? std::filesystem::path(CLIENT_RUN_RESOURCES) : world.resourcesRoot());
         XmlFile::Reset();
@@ -114,16 +122,21 @@ protected:
                           LoadDataFormXML::HeroStageTables()})
             for (const auto& table : list) LoadDataFormXML::Instance().Run(table);
         engine::LayerMask::SetLayerName(kShadowLayer, "Shadow");
-        engine::GameObject* quality = engine::GameObject::Create("GraphicsQualityManager");
-        engine::DontDestroyOnLoad(quality);
-        graphics = quality->AddComponent<GraphicsQualityManager>();
+        if constexpr (std::is_same_v<WorldType, testing::ShippedWorld>) {
+            graphics = GraphicsQualityManager::instance();
+            EXPECT_NE(graphics, nullptr) << "the first scene carries the graphics manager";
+        } else {
+            engine::GameObject* quality = engine::GameObject::Create("GraphicsQualityManager");
+            engine::DontDestroyOnLoad(quality);
+            graphics = quality->AddComponent<GraphicsQualityManager>();
+        }
         ResetCityModels();
         auto login = std::make_shared<UserLoginResp>();
         login->setRoleId(kOwnId);
         RoleData::Instance().set_UserData(login);
         WearOnMainHero({});
     }
-    ~CityWorld() override {
+    ~CityWorldOn() override {
         ResetCityModels();
         engine::LayerMask::SetLayerName(kShadowLayer, "");
         XmlFile::Reset();
@@ -143,8 +156,11 @@ protected:
         return SceneMain::Instance();
     }
 
-    testing::PanelWorld world;
+    WorldType world;
     GraphicsQualityManager* graphics = nullptr;
 };
+
+using CityWorld = CityWorldOn<testing::PanelWorld>;
+using ShippedCityWorld = CityWorldOn<testing::ShippedWorld>;
 
 }  // namespace game::citytest

@@ -11,20 +11,20 @@
 #include "CityWorld.h"
 #include "battle/flow/FightData.h"
 #include "city/MainUIPanel.h"
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "core/TimerManager.h"
 #include "features/hero/NewHerosUIPanel.h"
 #include "features/stages/UG_Main.h"
 #include "features/stages/UserGuide.h"
-#include "login/ClientMessage.h"
+#include "model/ClientMessage.h"
 #include "model/BagItemData.h"
 #include "model/MailData.h"
 #include "model/RedDotData.h"
 #include "model/ShopPaymentData.h"
-#include "net/RoleRecords.h"
+#include "net/records/RoleRecords.h"
 #include "platform/engine/AudioClip.h"
-#include "protocol/arena/FightDeployRecords.h"
-#include "protocol/social/SocialRecords.h"
+#include "net/records/FightDeployRecords.h"
+#include "net/records/SocialRecords.h"
 #include "platform/engine/AudioMixer.h"
 #include "platform/engine/Collider.h"
 #include "platform/widgets/Tweens.h"
@@ -32,6 +32,7 @@
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
 #include "startup/GlobalData.h"
+#include "support/GoldenPicture.h"
 #include "tables/ActivityRows.h"
 #include "model/ActivityData.h"
 #include "platform/widgets/UIButton.h"
@@ -762,6 +763,16 @@ TEST_F(MainUIPanelTest, TaskDotsReachTheOpenTaskScreenAndAHeldBackTaskEffectPlay
     world.Advance(3.1f);
     EXPECT_EQ(world.FindAny("UI Root/Camera/Effect"), nullptr);
     engine::Destroy(receivers);
+}
+
+// The city HUD as the picture of a run shows it: the role's head, name and bars, the money bar,
+// the buttons of each corner.
+TEST_F(MainUIPanelTest, TheHudMatchesItsPicture) {
+    OpenHud();
+    world.Step(100);  // every opening tween over
+    auto picture = world.Render();
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(testsupport::MatchesGolden(*picture, "city/golden/MainUIPanel.png"));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CityWorld.h"
-#include "core/MessageDispatcher.h"
+#include "battle/flow/MessageDispatcher.h"
 #include "platform/engine/Resources.h"
 
 namespace game::citytest {

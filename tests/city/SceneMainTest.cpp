@@ -13,8 +13,8 @@
 #include "city/SceneNpcPatrol.h"
 #include "city/SceneRolePatrol.h"
 #include "platform/engine/NavMeshAgent.h"
-#include "protocol/pve/PveFightRecords.h"
-#include "ui/UIMgr.h"
+#include "net/records/PveFightRecords.h"
+#include "uibase/UIMgr.h"
 
 namespace game::citytest {
 namespace {

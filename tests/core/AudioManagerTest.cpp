@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "battle/units/Warrior.h"
-#include "core/AudioManager.h"
-#include "core/MessageDispatcher.h"
+#include "audio/AudioManager.h"
+#include "battle/flow/MessageDispatcher.h"
 #include "model/CommonData.h"
 #include "platform/engine/AudioClip.h"
 #include "platform/engine/AudioMixer.h"

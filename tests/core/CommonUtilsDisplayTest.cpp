@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "EngineFixture.h"
-#include "battle/render/REZIRurizoDivev.h"
+#include "core/REZIRurizoDivev.h"
 #include "core/CommonUtils.h"
 #include "model/CommonData.h"
 #include "model/HeroData.h"
@@ -21,12 +21,12 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Shader.h"
 #include "platform/engine/Application.h"
-#include "core/StringUtils.h"
+#include "ui/StringUtils.h"
 #include "platform/engine/Texture.h"
 #include "platform/widgets/UIAtlas.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
-#include "protocol/hero/HeroRecords.h"
+#include "net/records/HeroRecords.h"
 #include "startup/ResourcesManager.h"
 #include "support/LogCapture.h"
 #include "tables/XmlFile.h"

@@ -17,7 +17,7 @@
 #include "platform/widgets/UIAtlas.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
-#include "protocol/hero/HeroRecords.h"
+#include "net/records/HeroRecords.h"
 #include "startup/ResourcesManager.h"
 #include "support/LogCapture.h"
 #include "tables/LoadDataFormXML.h"

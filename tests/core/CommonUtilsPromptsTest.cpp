@@ -11,7 +11,7 @@
 #include "model/RoleData.h"
 #include "model/ShopPaymentData.h"
 #include "net/Client.h"
-#include "net/RoleRecords.h"
+#include "net/records/RoleRecords.h"
 #include "support/PanelWorld.h"
 #include "tables/ItemRows.h"
 #include "tables/XmlFile.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/MessageDispatcher.h"
+#include "battle/flow/MessageDispatcher.h"
 
 using game::MessageDispatcher;
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "core/NetDelayMgr.h"
+#include "uibase/NetDelayMgr.h"
 #include "platform/engine/Time.h"
 #include "support/PanelWorld.h"
 #include "support/UIWorld.h"
-#include "ui/ReconnectingPanel.h"
-#include "ui/UIMgr.h"
+#include "uibase/ReconnectingPanel.h"
+#include "uibase/UIMgr.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "core/FormatError.h"
 #include "core/IpCode.h"
-#include "core/StrUtil.h"
+#include "login/StrUtil.h"
 #include "login/LoginUIPanel.h"
 #include "net/GlobalConfig.h"
 #include "platform/engine/GameObject.h"

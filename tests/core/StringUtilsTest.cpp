@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/FormatError.h"
-#include "core/StringUtils.h"
+#include "ui/StringUtils.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Resources.h"
 #include "startup/GlobalData.h"

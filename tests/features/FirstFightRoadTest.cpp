@@ -13,23 +13,19 @@
 
 #include "battle/flow/BattleSceneFixture.h"
 #include "battle/flow/MoveControler.h"
-#include "core/MessageDispatcher.h"
-#include "core/NetDelayMgr.h"
-#include "core/TimerManager.h"
+#include "battle/flow/MessageDispatcher.h"
+#include "uibase/NetDelayMgr.h"
 #include "features/stages/UG_Main.h"
 #include "features/stages/UserGuide.h"
-#include "TutorialRig.h"
 #include "model/RoleData.h"
 #include "net/Client.h"
-#include "protocol/formation/FormationMsgReceiver.h"
 #include "net/NetMessageConfig.h"
-#include "net/RoleMsgReceiver.h"
-#include "net/RoleMsgSender.h"
+#include "protocol/role/RoleMsgReceiver.h"
+#include "protocol/role/RoleMsgSender.h"
 #include "peers/GamePeer.h"
 #include "peers/RoleScripts.h"
 #include "peers/StageScripts.h"
 #include "platform/engine/Resources.h"
-#include "protocol/pve/PVEMsgReceiver.h"
 #include "support/GameLayerNames.h"
 #include "support/PeerLink.h"
 #include "tables/LoadDataFormXML.h"
@@ -45,12 +41,8 @@ using game::UG_Main;
 
 constexpr int32_t kRoleId = 31;
 
-class NetPump : public engine::Behaviour {
-public:
-    void Update() override { game::Client::NetMessageDispather().OnUpdate(); }
-};
-
-class FirstFightRoad : public BattleScene {
+// The client as shipped: the first scene's kept receivers, timers, tutorial and HUD.
+class FirstFightRoad : public ShippedBattleScene {
 protected:
     void SetUp() override {
         BattleScene::SetUp();
@@ -77,16 +69,12 @@ protected:
         game::Client::GameSocket().setCryptoType(0);
         game::RoleMsgReceiver::ClearCacheData();
         game::RoleData::Instance().set_accoutName(peers::role::kAccount);
-        // The kept receiver object of the running client, the tutorial's progress on it.
-        auto* keep = engine::GameObject::Create("MessageReceiver");
-        engine::DontDestroyOnLoad(keep);
-        keep->AddComponent<NetPump>();
-        keep->AddComponent<game::TimerManager>();
-        keep->AddComponent<game::FormationMsgReceiver>();
-        keep->AddComponent<game::RoleMsgReceiver>();
-        keep->AddComponent<game::PVEMsgReceiver>();
-        guide = keep->AddComponent<game::UserGuide>();
-        tutorial = game::tutorialtest::BuildRig(world_.root());
+        // The tutorial's progress on the kept receiver object, its engine on the kept UI root.
+        ASSERT_TRUE(world_.booted());
+        guide = world_.receivers()->GetComponent<game::UserGuide>();
+        ASSERT_NE(guide, nullptr);
+        tutorial = world_.root()->GetComponent<UG_Main>();
+        ASSERT_NE(tutorial, nullptr);
         ASSERT_TRUE(game::testing::ConnectToPeer(game::Client::GameSocket(), peer.port(), [this] { world_.Step(); }));
         ASSERT_TRUE(peer.WaitForClient(5s));
     }

@@ -16,7 +16,7 @@
 #include "city/CityWorld.h"
 #include "city/MainUIPanel.h"
 #include "city/NpcClick.h"
-#include "core/NetDelayMgr.h"
+#include "uibase/NetDelayMgr.h"
 #include "core/TimerManager.h"
 #include "battle/flow/BattleSceneFixture.h"
 #include "battle/flow/CutSceneManager.h"
@@ -29,19 +29,23 @@
 #include "features/stages/PassEntryUtil.h"
 #include "features/stages/PassSelectPanel.h"
 #include "features/stages/UserGuide.h"
-#include "TutorialRig.h"
+#include "features/stages/UGWidgets.h"
+#include "features/stages/UG_Main.h"
+#include "platform/widgets/UICamera.h"
+#include "platform/widgets/UISprite.h"
+#include "startup/GameLayers.h"
 #include "net/Client.h"
 #include "net/NetMessageConfig.h"
-#include "net/RoleMsgReceiver.h"
+#include "protocol/role/RoleMsgReceiver.h"
 #include "features/stages/ExpActivityData.h"
 #include "features/stages/TrainingPanel.h"
-#include "net/SocketCheck.h"
+#include "protocol/connection/SocketCheck.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "net/ServerMessage.h"
 #include "peers/GamePeer.h"
 #include "peers/StageScripts.h"
 #include "model/RoleData.h"
-#include "net/RoleRecords.h"
+#include "net/records/RoleRecords.h"
 #include "model/ShopPaymentData.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -53,16 +57,9 @@
 #include "support/GameLayerNames.h"
 #include "support/PeerLink.h"
 #include "support/ResourceCopy.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game::stagetest {
-
-// Pumps the replies to the main thread each frame.
-class StagePump : public engine::Behaviour {
-public:
-    void Update() override { Client::NetMessageDispather().OnUpdate(); }
-};
-ENGINE_REGISTER_COMPONENT(StagePump);
 
 namespace {
 
@@ -83,7 +80,9 @@ struct CopiedResources {
     ResourceCopy copy;
 };
 
-class StageRoadTest : public CopiedResources, public citytest::CityWorld {
+// The client as shipped: the first scene's kept receivers (which pump the replies each frame),
+// timers and connection supervisor serve the whole road.
+class StageRoadTest : public CopiedResources, public citytest::ShippedCityWorld {
 protected:
     StageRoadTest() : CityWorld(copy.Options()) {}
 
@@ -91,14 +90,7 @@ protected:
         NetMessageConfig::getInstance().Reset();
         ASSERT_TRUE(NetMessageConfig::getInstance().loadConfig());
         Client::GameSocket().setCryptoType(0);
-        engine::GameObject* net = engine::GameObject::Create("MessageReceiver");
-        engine::DontDestroyOnLoad(net);
-        net->AddComponent<SceneMsgReceiver>();
-        net->AddComponent<PVEMsgReceiver>();
-        net->AddComponent<StagePump>();
-        engine::GameObject* timers = engine::GameObject::Create("TimerManager");
-        engine::DontDestroyOnLoad(timers);
-        timers->AddComponent<TimerManager>();
+        ASSERT_TRUE(world.booted());
         LoadingMgr::enterGame = true;
         // The sample role's progress, as its role detail leaves it.
         NewPveData& pve = NewPveData::Instance();
@@ -252,8 +244,11 @@ protected:
         // The city's tables include the tutorial's.
         ASSERT_NE(XmlFile::Instance().GetUGCheckPointsDataDict().Find(6), nullptr);
         game::GameLayers::Define();
-        guide = engine::GameObject::Find("MessageReceiver")->AddComponent<UserGuide>();
-        tutorial = tutorialtest::BuildRig(world.root());
+        // The shipped tutorial: its progress on the kept receivers, its engine on the kept UI root.
+        guide = world.receivers()->GetComponent<UserGuide>();
+        ASSERT_NE(guide, nullptr);
+        tutorial = world.root()->GetComponent<UG_Main>();
+        ASSERT_NE(tutorial, nullptr);
         // A new role: only the first stage is open.
         NewPveData& pve = NewPveData::Instance();
         pve.GetBattleDetailList().clear();
@@ -960,9 +955,6 @@ TEST_F(StageAutoFightTest, TheArmiesClearTheFirstStageOnAutomaticAndTheReportRea
 // reconnection the held report goes out again, byte for byte; its reply opens the victory panel
 // and drops it, so a later reconnection sends nothing more.
 TEST_F(StageAutoFightTest, AReportLostWithTheConnectionIsSentAgainOnceTheReconnectionIsAccepted) {
-    engine::GameObject* keep = engine::GameObject::Find("MessageReceiver");
-    ASSERT_NE(keep, nullptr);
-    keep->AddComponent<RoleMsgReceiver>();
     peer.OnMessage(0xFFFA, 0xFFFA, std::make_shared<ReconnectServerResp>());
     const Run run = Play(false, false);
     ASSERT_FALSE(run.report.empty());
@@ -970,7 +962,6 @@ TEST_F(StageAutoFightTest, AReportLostWithTheConnectionIsSentAgainOnceTheReconne
 
     engine::PlayerPrefs::SetString(SocketCheck::kLastIP, "127.0.0.1");
     engine::PlayerPrefs::SetString(SocketCheck::kLastPort, std::to_string(peer.port()));
-    keep->AddComponent<SocketCheck>();
     world.Step();
     size_t accepted = peer.connectionsAccepted();
     peer.Drop();

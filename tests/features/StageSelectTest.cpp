@@ -23,7 +23,7 @@
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UISprite.h"
 #include "protocol/pve/PVEMsgReceiver.h"
-#include "protocol/pve/PveFightRecords.h"
+#include "net/records/PveFightRecords.h"
 #include "city/NpcClick.h"
 #include "city/SceneData.h"
 #include "support/LogCapture.h"

@@ -4,7 +4,7 @@
 
 #include "battle/flow/BattleSceneFixture.h"
 #include "battle/units/Soldier.h"
-#include "core/StringUtils.h"
+#include "ui/StringUtils.h"
 #include <list>
 #include "features/stages/PassDetailPanel.h"
 #include "features/stages/PassInstanceStarManager.h"

@@ -9,7 +9,7 @@
 #include "battle/flow/BattleSceneFixture.h"
 #include "battle/flow/CutSceneManager.h"
 #include "battle/hud/FightPanel.h"
-#include "core/MessageDispatcher.h"
+#include "battle/flow/MessageDispatcher.h"
 #include "core/TimerManager.h"
 #include "features/stages/CutSceneEvents.h"
 #include "features/stages/FloatStoryPanel.h"
@@ -18,7 +18,7 @@
 #include "features/stages/UG_Main.h"
 #include "model/HeroData.h"
 #include "model/RoleData.h"
-#include "net/RoleRecords.h"
+#include "net/records/RoleRecords.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Renderer.h"
 #include "platform/kits/FadeOverlay.h"
@@ -26,7 +26,7 @@
 #include "platform/kits/Tween.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
-#include "protocol/hero/HeroRecords.h"
+#include "net/records/HeroRecords.h"
 #include "tables/StageRows.h"
 
 namespace {

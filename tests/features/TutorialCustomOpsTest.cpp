@@ -12,7 +12,7 @@
 #include "battle/flow/MoveControler.h"
 #include "battle/hud/FightPanel.h"
 #include "battle/hud/SkillBar.h"
-#include "core/MessageDispatcher.h"
+#include "battle/flow/MessageDispatcher.h"
 #include "features/hero/NewHerosUIPanel.h"
 #include "features/stages/UG_Main.h"
 #include "features/stages/UserGuide.h"
@@ -20,14 +20,14 @@
 #include "TutorialRig.h"
 #include "model/HeroData.h"
 #include "model/RoleData.h"
-#include "net/AccountRecords.h"
+#include "net/records/AccountRecords.h"
 #include "platform/engine/Collider.h"
 #include "platform/widgets/UIPanel.h"
 #include "net/Client.h"
 #include "net/NetMessageConfig.h"
 #include "net/ServerMessage.h"
 #include "peers/GamePeer.h"
-#include "protocol/hero/HeroRecords.h"
+#include "net/records/HeroRecords.h"
 #include "protocol/PveWire.h"
 #include "support/GameLayerNames.h"
 #include "support/PeerLink.h"
@@ -313,7 +313,7 @@ using game::UG_Main;
 // take the guide camera, and the tip with it, away from an earlier one); a tap on the tip
 // (after its first 0.3 s) resumes the fight and waits for the first joystick move, which marks
 // step 2 at the game server.
-class FirstFightTutorial : public BattleScene {
+class FirstFightTutorial : public ShippedBattleScene {
 protected:
     void SetUp() override {
         BattleScene::SetUp();
@@ -327,11 +327,13 @@ protected:
         game::Client::SetRoleIdSource(+[] { return 9; });
         ASSERT_TRUE(game::testing::ConnectToPeer(game::Client::GameSocket(), peer.port(), [this] { world_.Step(); }));
         ASSERT_TRUE(peer.WaitForClient(5s));
-        auto* net = engine::GameObject::Create("MessageReceiver");
-        engine::DontDestroyOnLoad(net);
-        guide = net->AddComponent<game::UserGuide>();
+        // The shipped tutorial: its progress on the kept receivers, its engine on the kept UI root.
+        ASSERT_TRUE(world_.booted());
+        guide = world_.receivers()->GetComponent<game::UserGuide>();
+        ASSERT_NE(guide, nullptr);
         guide->SetProgress(1, {0, 1});
-        tutorial = game::tutorialtest::BuildRig(world_.root());
+        tutorial = world_.root()->GetComponent<UG_Main>();
+        ASSERT_NE(tutorial, nullptr);
     }
     void TearDown() override {
         game::testing::ResetGameConnection();

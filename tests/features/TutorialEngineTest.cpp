@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "model/CommonData.h"
 #include "features/stages/UGWidgets.h"
 #include "features/stages/UG_Main.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "login/ClientMessage.h"
+#include "model/ClientMessage.h"
 
 namespace game {
 namespace {

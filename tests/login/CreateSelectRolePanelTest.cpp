@@ -13,16 +13,16 @@
 
 #include "bridge/VeskoPluginsUtils.h"
 #include "bridge/native/NativeSide.h"
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "core/TimerManager.h"
 #include "login/CreateSelectRoleMgr.h"
 #include "login/CreateSelectRolePanel.h"
 #include "model/RoleData.h"
-#include "net/AccountRecords.h"
+#include "net/records/AccountRecords.h"
 #include "net/Client.h"
 #include "net/GlobalConfig.h"
 #include "net/NetMessageConfig.h"
-#include "net/RoleMsgReceiver.h"
+#include "protocol/role/RoleMsgReceiver.h"
 #include "peers/GamePeer.h"
 #include "peers/RoleScripts.h"
 #include "platform/engine/AudioClip.h"
@@ -41,7 +41,7 @@
 #include "support/UIWorld.h"
 #include "tables/LoadDataFormXML.h"
 #include "tables/XmlFile.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 namespace {

@@ -10,11 +10,11 @@
 
 #include "bridge/VeskoPluginsUtils.h"
 #include "bridge/native/NativeSide.h"
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "login/CreateSelectRoleMgr.h"
 #include "login/CreateSelectRolePanel.h"
 #include "model/RoleData.h"
-#include "net/AccountRecords.h"
+#include "net/records/AccountRecords.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/AudioClip.h"
 #include "platform/engine/AudioMixer.h"
@@ -30,8 +30,8 @@
 #include "support/World.h"
 #include "tables/LoadDataFormXML.h"
 #include "tables/XmlFile.h"
-#include "ui/FadeUIPanel.h"
-#include "ui/UIMgr.h"
+#include "uibase/FadeUIPanel.h"
+#include "uibase/UIMgr.h"
 
 namespace {
 

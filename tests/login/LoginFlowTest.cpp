@@ -8,12 +8,13 @@
 #include <random>
 
 #include "LoginFixture.h"
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "login/CreateSelectRoleMgr.h"
 #include "login/StateServerManager.h"
 #include "peers/GamePeer.h"
 #include "platform/engine/SceneManager.h"
 #include "startup/LoadingMgr.h"
+#include "support/ShippedWorld.h"
 
 namespace logintest {
 namespace {
@@ -55,23 +56,17 @@ std::string ActiveScene() {
 
 class LoginFlow : public ::testing::Test {
 protected:
+    // The world boots in the shipped first scene: its kept receivers (the role receiver pumps
+    // the replies), sound manager and UI root serve the whole road; the test plays the
+    // start-up's last step itself (Load("Login") behind the loading panel).
     void SetUp() override {
         ResetShared();
+        // The test's phone is charged: the log-in screen's battery gauge warns of nothing.
+        game::native::NativeSide::Instance().SetReturn("U3DgetBatteryLevel", game::native::NativeValue::Double(80));
         game::XmlFile::Reset();
-        engine::DontDestroyOnLoad(world.root());
-        engine::GameObject* kept = engine::GameObject::Create("Pump");
-        engine::DontDestroyOnLoad(kept);
-        kept->AddComponent<ReplyPump>();
-        engine::GameObject* audio = engine::GameObject::Create("AudioManager");
-        engine::DontDestroyOnLoad(audio);
-        audio->AddComponent<game::AudioManager>();
+        ASSERT_TRUE(world.booted());
         StartBridge();
         game::Client::GameSocket().setCryptoType(0);
-        KeepRoleReceiver();
-        ASSERT_TRUE(engine::SceneManager::LoadScene("Initialization"));
-        // The test plays the start-up's last step itself (Load("Login") behind the loading
-        // panel), so the start-up sequence of the scene stands aside.
-        if (engine::GameObject* startUp = engine::GameObject::Find("InitializedMgr")) engine::Destroy(startUp);
         game::LoadingMgr::enterGame = false;
     }
     void TearDown() override {
@@ -95,7 +90,7 @@ protected:
     std::string Path(const std::string& rest) const { return kPanel + rest; }
 
     ResourceCopy copy_;
-    game::testing::PanelWorld world{copy_.Options()};
+    game::testing::ShippedWorld world{copy_.Options()};
 };
 
 TEST_F(LoginFlow, FromStartUpThroughTheServerListToTheRoleScene) {

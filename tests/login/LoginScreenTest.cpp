@@ -7,7 +7,7 @@
 #include "login/CreateSelectRoleMgr.h"
 #include "login/LoginMain.h"
 #include "login/StateServerManager.h"
-#include "net/SocketCheck.h"
+#include "protocol/connection/SocketCheck.h"
 #include "peers/GamePeer.h"
 #include "platform/device/Keychain.h"
 #include "platform/engine/AudioSource.h"

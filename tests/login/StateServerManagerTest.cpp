@@ -15,7 +15,7 @@
 
 #include "login/StateServerManager.h"
 #include "net/Client.h"
-#include "net/StateServerRecords.h"
+#include "net/records/StateServerRecords.h"
 #include "peers/GamePeer.h"
 #include "startup/GlobalData.h"
 #include "support/LogCapture.h"

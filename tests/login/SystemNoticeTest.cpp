@@ -3,10 +3,11 @@
 // a missing map, a missing template, an empty map, and closing with its sound.
 #include "LoginFixture.h"
 
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "login/SystemNoticePanel.h"
 #include "platform/widgets/SpringPanel.h"
 #include "platform/widgets/UIPanel.h"
+#include "support/GoldenPicture.h"
 #include "support/LogCapture.h"
 
 namespace logintest {
@@ -113,6 +114,24 @@ TEST_F(Notices, TheConfirmButtonClosesOnceWithItsSound) {
     world.Step();
     EXPECT_EQ(world.mgr().GetOpenUI("SystemNoticePanel"), nullptr);
     EXPECT_EQ(log.Count("200068"), 1u);  // no sound table here: the sound number is logged once
+}
+
+}  // namespace
+}  // namespace logintest
+
+namespace logintest {
+namespace {
+
+// The log-in screen with the notices over it, as the picture of a run shows them.
+TEST_F(Notices, TheLogInScreenWithItsNoticeMatchesItsPicture) {
+    SetServers({Server("7", 1, 0, 1, 1, 9)});
+    ASSERT_NE(Open(), nullptr);
+    game::XmlFile::Instance().set_SystemNoticeMap(peers::NoticesFromFile(peers::NoticeListPath()));
+    ASSERT_NE(OpenNotices(), nullptr);
+    world.Step(100);  // every opening tween over
+    auto picture = world.Render();
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(testsupport::MatchesGolden(*picture, "login/golden/LoginWithNotice.png"));
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 #include "model/HeroData.h"
 #include "model/RedDotData.h"
 #include "model/RoleData.h"
-#include "net/RoleRecords.h"
-#include "protocol/activity/ActivityRecords.h"
-#include "protocol/hero/HeroRecords.h"
+#include "net/records/RoleRecords.h"
+#include "net/records/ActivityRecords.h"
+#include "net/records/HeroRecords.h"
 #include "support/LogCapture.h"
 #include "tables/XmlFile.h"
 

@@ -9,7 +9,7 @@
 #include "model/AdvancedEquipTipData.h"
 #include "model/HeroData.h"
 #include "platform/engine/GameObject.h"
-#include "protocol/hero/HeroRecords.h"
+#include "net/records/HeroRecords.h"
 #include "support/LogCapture.h"
 #include "support/PanelWorld.h"
 

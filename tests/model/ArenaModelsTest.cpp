@@ -4,7 +4,7 @@
 
 #include "model/RankData.h"
 #include "model/SyncPvpData.h"
-#include "protocol/shop/StoreRecords.h"
+#include "net/records/StoreRecords.h"
 #include "support/LogCapture.h"
 #include "tables/XmlFile.h"
 

@@ -14,7 +14,7 @@
 #include "net/MessageCode.h"
 #include "net/NetMessageConfig.h"
 #include "platform/engine/GameObject.h"
-#include "protocol/hero/HeroRecords.h"
+#include "net/records/HeroRecords.h"
 #include "support/LogCapture.h"
 #include "support/PanelWorld.h"
 #include "tables/TbXmlSerializer.h"

@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "model/CommonProperty.h"
+#include "tables/CommonProperty.h"
 
 namespace game {
 namespace {

@@ -8,7 +8,7 @@
 #include "model/GiftPackagesData.h"
 #include "model/OnlinePackageTimer.h"
 #include "model/RedDotData.h"
-#include "protocol/giftpackage/GiftPackageRecords.h"
+#include "net/records/GiftPackageRecords.h"
 #include "support/World.h"
 #include "tables/XmlFile.h"
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <thread>
 
-#include "core/NetDelayMgr.h"
+#include "uibase/NetDelayMgr.h"
 #include "model/GiftPackagesData.h"
 #include "model/RedDotData.h"
 #include "model/ShopPaymentData.h"
@@ -22,9 +22,9 @@
 #include "platform/engine/Resources.h"
 #include "protocol/giftpackage/GiftPackageMsgReceiver.h"
 #include "protocol/giftpackage/GiftPackageMsgSender.h"
-#include "protocol/giftpackage/GiftPackageRecords.h"
-#include "protocol/shop/RechargeRecords.h"
-#include "protocol/task/TaskRecords.h"
+#include "net/records/GiftPackageRecords.h"
+#include "net/records/RechargeRecords.h"
+#include "net/records/TaskRecords.h"
 #include "support/LogCapture.h"
 #include "support/PanelWorld.h"
 #include "tables/XmlFile.h"

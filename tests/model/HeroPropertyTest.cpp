@@ -4,8 +4,8 @@
 
 #include "core/CommonUtils.h"
 #include "model/HeroData.h"
-#include "protocol/equip/EquipRecords.h"
-#include "protocol/hero/HeroRecords.h"
+#include "net/records/EquipRecords.h"
+#include "net/records/HeroRecords.h"
 #include "support/LogCapture.h"
 #include "tables/XmlFile.h"
 

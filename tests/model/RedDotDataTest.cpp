@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "model/RedDotData.h"
-#include "protocol/reddot/RedPointRecords.h"
+#include "net/records/RedPointRecords.h"
 
 namespace game {
 namespace {

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "login/ClientMessage.h"
+#include "model/ClientMessage.h"
 #include "model/HeroData.h"
 #include "model/RoleData.h"
-#include "net/AccountRecords.h"
+#include "net/records/AccountRecords.h"
 #include "net/Client.h"
-#include "net/RoleRecords.h"
-#include "protocol/hero/HeroRecords.h"
+#include "net/records/RoleRecords.h"
+#include "net/records/HeroRecords.h"
 
 namespace game {
 namespace {

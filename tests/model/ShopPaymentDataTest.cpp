@@ -8,7 +8,7 @@
 #include "model/RedDotData.h"
 #include "model/ShopPaymentData.h"
 #include "net/Client.h"
-#include "protocol/shop/RechargeRecords.h"
+#include "net/records/RechargeRecords.h"
 #include "support/LogCapture.h"
 #include "support/World.h"
 #include "tables/XmlFile.h"

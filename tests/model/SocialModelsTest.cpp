@@ -10,7 +10,7 @@
 #include "model/GuildData.h"
 #include "model/MailData.h"
 #include "model/RedDotData.h"
-#include "protocol/social/SocialRecords.h"
+#include "net/records/SocialRecords.h"
 #include "support/LogCapture.h"
 #include "tables/XmlFile.h"
 

@@ -7,7 +7,7 @@
 #include "features/task/TaskEveryDay.h"
 #include "features/task/TaskPanel.h"
 #include "model/TaskData.h"
-#include "protocol/task/TaskRecords.h"
+#include "net/records/TaskRecords.h"
 #include "support/LogCapture.h"
 #include "support/World.h"
 #include "tables/ItemRows.h"

@@ -7,7 +7,7 @@
 #include "features/worldmap/WorldMapRoleListPanel.h"
 #include "model/WorldMapData.h"
 #include "platform/engine/GameObject.h"
-#include "protocol/worldmap/WorldMapRecords.h"
+#include "net/records/WorldMapRecords.h"
 #include "support/LogCapture.h"
 #include "support/World.h"
 #include "tables/XmlFile.h"

@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
-#include "net/AccountRecords.h"
+#include "net/records/AccountRecords.h"
 #include "net/ByteReader.h"
 #include "net/MessageCode.h"
-#include "net/RoleRecords.h"
-#include "net/StateServerRecords.h"
-#include "net/SystemRecords.h"
-#include "protocol/equip/EquipRecords.h"
+#include "net/records/RoleRecords.h"
+#include "net/records/StateServerRecords.h"
+#include "net/records/SystemRecords.h"
+#include "net/records/EquipRecords.h"
 #include "support/LogCapture.h"
 #include "tables/XmlFile.h"
 

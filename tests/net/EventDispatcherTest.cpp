@@ -57,11 +57,28 @@ TEST_F(EventDispatcherTest, QueuedMessagesWaitForTheMainThreadAndArriveInOrder) 
 TEST_F(EventDispatcherTest, UnhandledIdsAreDroppedWithAWarningAndEmptyHandlersSilently) {
     dispatcher.Dispatch(40962, nullptr, Pair(1));
     EXPECT_TRUE(log.Contains("Dispatch: has no id matched for:40962"));
+    EXPECT_EQ(dispatcher.PendingCount(), 0u);
     dispatcher.Register(8, nullptr);
     log.Clear();
     dispatcher.Dispatch(8, nullptr, Pair(1));
     EXPECT_EQ(dispatcher.PendingCount(), 0u);
     EXPECT_TRUE(log.Lines().empty());
+}
+
+// A receiver missing from the scenes shows once per id, by number and name, however often the
+// server sends; registering the handler later delivers as usual.
+TEST_F(EventDispatcherTest, AReplyWithoutHandlerIsLoggedOncePerIdWithItsName) {
+    for (int i = 0; i < 3; ++i) dispatcher.Dispatch(0xAA07, nullptr, Pair(i));
+    dispatcher.Dispatch(0xAA06, nullptr, Pair(9));
+    dispatcher.Dispatch(0x7ABC, nullptr, Pair(9));  // no name
+    EXPECT_EQ(log.Count("has no id matched for:"), 3u);
+    EXPECT_EQ(log.Count("Dispatch: has no id matched for:43527 (0xAA07 SERVER_INTOFIGHT_RESP)"), 1u);
+    EXPECT_EQ(log.Count("Dispatch: has no id matched for:43526 (0xAA06 SERVER_FIGHT_END_RESP)"), 1u);
+    EXPECT_EQ(log.Count("Dispatch: has no id matched for:31420 (0x7ABC)"), 1u);
+    dispatcher.Register(0xAA07, Recorder(d));
+    dispatcher.Dispatch(0xAA07, nullptr, Pair(4));
+    dispatcher.OnUpdate();
+    EXPECT_EQ(d.seen, (std::vector<std::pair<int32_t, int32_t>>{{0xAA07, 4}}));
 }
 
 TEST_F(EventDispatcherTest, ASecondRegistrationReplacesTheFirstAndRemovalSkipsQueuedMessages) {

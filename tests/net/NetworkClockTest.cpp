@@ -10,7 +10,7 @@
 #include "net/Client.h"
 #include "net/NetMessageConfig.h"
 #include "net/NetworkTimeManager.h"
-#include "net/SystemRecords.h"
+#include "net/records/SystemRecords.h"
 #include "peers/GamePeer.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/ScreenText.h"

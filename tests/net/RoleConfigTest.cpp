@@ -7,9 +7,9 @@
 #include "net/MessageCode.h"
 #include "net/NetMessageConfig.h"
 #include "net/ServerMessage.h"
-#include "net/StateServerRecords.h"
+#include "net/records/StateServerRecords.h"
 #include "platform/engine/Resources.h"
-#include "protocol/reddot/RedPointRecords.h"
+#include "net/records/RedPointRecords.h"
 
 using namespace game;
 

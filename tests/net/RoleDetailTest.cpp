@@ -4,7 +4,7 @@
 
 #include "net/ByteReader.h"
 #include "net/MessageCode.h"
-#include "net/RoleRecords.h"
+#include "net/records/RoleRecords.h"
 #include "support/LogCapture.h"
 
 using namespace game;

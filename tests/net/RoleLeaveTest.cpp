@@ -10,10 +10,10 @@
 #include "features/worldmap/WorldMapMain.h"
 #include "login/ClickHeadInfo.h"
 #include "net/GlobalConfig.h"
-#include "net/SocketCheck.h"
+#include "protocol/connection/SocketCheck.h"
 #include "net/SystemMsgReceiver.h"
 #include "platform/engine/Runtime.h"
-#include "protocol/reddot/RedPointRecords.h"
+#include "net/records/RedPointRecords.h"
 #include "startup/LoadingMgr.h"
 
 namespace game {

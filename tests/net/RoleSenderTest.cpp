@@ -10,16 +10,16 @@
 #include <memory>
 #include <thread>
 
-#include "core/NetDelayMgr.h"
+#include "uibase/NetDelayMgr.h"
 #include "features/stages/UG_Main.h"
 #include "features/stages/UserGuide.h"
 #include "model/RoleData.h"
 #include "net/Client.h"
 #include "net/GlobalConfig.h"
 #include "net/NetMessageConfig.h"
-#include "net/RoleMsgReceiver.h"
-#include "net/RoleMsgSender.h"
-#include "net/RoleRecords.h"
+#include "protocol/role/RoleMsgReceiver.h"
+#include "protocol/role/RoleMsgSender.h"
+#include "net/records/RoleRecords.h"
 #include "peers/GamePeer.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Resources.h"

@@ -11,14 +11,14 @@
 
 #include "battle/flow/FightMain.h"
 #include "bridge/DataCollectionManager.h"
-#include "core/NetDelayMgr.h"
+#include "uibase/NetDelayMgr.h"
 #include "model/RoleData.h"
 #include "model/SyncPvpData.h"
-#include "net/AccountRecords.h"
+#include "net/records/AccountRecords.h"
 #include "net/Client.h"
 #include "net/GlobalConfig.h"
 #include "net/NetworkTimeManager.h"
-#include "net/SocketCheck.h"
+#include "protocol/connection/SocketCheck.h"
 #include "peers/GamePeer.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "startup/GlobalData.h"
@@ -27,7 +27,7 @@
 #include "tables/LoadDataFormXML.h"
 #include "tables/TableResources.h"
 #include "tables/XmlFile.h"
-#include "ui/ReconnectingPanel.h"
+#include "uibase/ReconnectingPanel.h"
 
 using namespace game;
 using namespace std::chrono_literals;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "net/AccountRecords.h"
-#include "net/StateServerRecords.h"
+#include "net/records/AccountRecords.h"
+#include "net/records/StateServerRecords.h"
 #include "tables/ActivityRows.h"
 #include "tables/TableMap.h"
 

@@ -1,10 +1,10 @@
 #include "peers/RoleScripts.h"
 
-#include "protocol/bag/BagRecords.h"
-#include "protocol/equip/EquipRecords.h"
-#include "protocol/hero/HeroRecords.h"
-#include "protocol/pve/PveFightRecords.h"
-#include "protocol/soldier/SoldierRecords.h"
+#include "net/records/BagRecords.h"
+#include "net/records/EquipRecords.h"
+#include "net/records/HeroRecords.h"
+#include "net/records/PveFightRecords.h"
+#include "net/records/SoldierRecords.h"
 
 namespace peers::role {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "net/AccountRecords.h"
-#include "net/RoleRecords.h"
-#include "net/SystemRecords.h"
+#include "net/records/AccountRecords.h"
+#include "net/records/RoleRecords.h"
+#include "net/records/SystemRecords.h"
 #include "peers/GamePeer.h"
 
 namespace peers::role {

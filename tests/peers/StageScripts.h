@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "protocol/pve/PveFightRecords.h"
+#include "net/records/PveFightRecords.h"
 
 namespace peers::stage {
 

@@ -224,6 +224,23 @@ TEST_F(PrefabBuildTest, SceneChangeKeepsObjectsMarkedToSurvive) {
         EXPECT_EQ(SceneManager::GetActiveScene().name, "Second");
         EXPECT_NE(GameObject::Find("B"), nullptr);
     }
+
+    // So does a scene naming a component type nobody registered, deep down; the log names the
+    // scene, the object and the type. Nothing of it is built or awoken.
+    res.Write("Scenes/Unknown.scene.json", R"({ "name": "Unknown", "roots": [
+        { "name": "C", "components": [ { "type": "TestLabel", "text": "c" } ] },
+        { "name": "D", "children": [ { "name": "E", "components": [
+            { "type": "TestLabel", "text": "e" }, { "type": "NoSuchBehaviour" } ] } ] } ] })");
+    log.Clear();
+    gEvents.clear();
+    EXPECT_FALSE(SceneManager::LoadScene("Unknown"));
+    EXPECT_TRUE(log.Contains("SceneManager: scene \"Unknown\" not loaded: object \"D/E\" names the unknown component type "
+                             "\"NoSuchBehaviour\""))
+        << ::testing::PrintToString(log.Lines());
+    EXPECT_TRUE(gEvents.empty());
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Second");
+    EXPECT_NE(GameObject::Find("B"), nullptr);
+    EXPECT_EQ(GameObject::Find("C"), nullptr);
 }
 
 namespace {

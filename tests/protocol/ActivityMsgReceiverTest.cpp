@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/NetDelayMgr.h"
+#include "uibase/NetDelayMgr.h"
 #include "features/stages/UG_Main.h"
 #include "features/stages/UserGuide.h"
 #include "model/ActivityData.h"
@@ -24,7 +24,7 @@
 #include "platform/engine/Resources.h"
 #include "protocol/PveWire.h"
 #include "protocol/activity/ActivityMsgReceiver.h"
-#include "protocol/activity/ActivityRecords.h"
+#include "net/records/ActivityRecords.h"
 #include "support/LogCapture.h"
 #include "support/PanelWorld.h"
 #include "support/PeerLink.h"

@@ -9,13 +9,13 @@
 #include <functional>
 #include <thread>
 
-#include "core/NetDelayMgr.h"
+#include "uibase/NetDelayMgr.h"
 #include "model/ActivityData.h"
 #include "net/Client.h"
 #include "net/NetMessageConfig.h"
 #include "peers/GamePeer.h"
 #include "platform/engine/Resources.h"
-#include "protocol/activity/ActivityRecords.h"
+#include "net/records/ActivityRecords.h"
 #include "support/PeerLink.h"
 #include "support/PanelWorld.h"
 

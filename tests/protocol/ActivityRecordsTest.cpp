@@ -6,7 +6,7 @@
 
 #include "net/ByteReader.h"
 #include "net/MessageCode.h"
-#include "protocol/activity/ActivityRecords.h"
+#include "net/records/ActivityRecords.h"
 #include "support/LogCapture.h"
 
 namespace game {

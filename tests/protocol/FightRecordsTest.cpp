@@ -11,9 +11,9 @@
 #include "net/NetMessageConfig.h"
 #include "platform/engine/Resources.h"
 #include "protocol/FightWire.h"
-#include "protocol/fight/FightActionRecords.h"
-#include "protocol/fight/FightServerRecords.h"
-#include "protocol/team/TeamBattleRecords.h"
+#include "net/records/FightActionRecords.h"
+#include "net/records/FightServerRecords.h"
+#include "net/records/TeamBattleRecords.h"
 #include "support/LogCapture.h"
 
 using namespace game;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "protocol/PveWire.h"
-#include "protocol/fight/FightServerRecords.h"
+#include "net/records/FightServerRecords.h"
 
 namespace fighttest {
 

@@ -18,9 +18,9 @@
 #include "peers/GamePeer.h"
 #include "platform/engine/Resources.h"
 #include "protocol/FightWire.h"
-#include "protocol/fight/FightActionRecords.h"
-#include "protocol/fight/FightServerRecords.h"
-#include "protocol/team/TeamBattleRecords.h"
+#include "net/records/FightActionRecords.h"
+#include "net/records/FightServerRecords.h"
+#include "net/records/TeamBattleRecords.h"
 #include "support/PeerLink.h"
 #include "support/World.h"
 

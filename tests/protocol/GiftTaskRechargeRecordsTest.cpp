@@ -6,9 +6,9 @@
 
 #include "net/ByteReader.h"
 #include "net/MessageCode.h"
-#include "protocol/giftpackage/GiftPackageRecords.h"
-#include "protocol/shop/RechargeRecords.h"
-#include "protocol/task/TaskRecords.h"
+#include "net/records/GiftPackageRecords.h"
+#include "net/records/RechargeRecords.h"
+#include "net/records/TaskRecords.h"
 #include "support/LogCapture.h"
 
 namespace game {

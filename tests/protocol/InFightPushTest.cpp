@@ -5,9 +5,9 @@
 
 #include "battle/flow/BuffService.h"
 #include "battle/units/Troops.h"
-#include "core/MessageDispatcher.h"
+#include "battle/flow/MessageDispatcher.h"
 #include "protocol/RealTimeFightFixture.h"
-#include "protocol/fight/FightActionRecords.h"
+#include "net/records/FightActionRecords.h"
 #include "tables/BattleRows.h"
 #include "tables/LoadDataFormXML.h"
 #include "tables/XmlFile.h"

@@ -13,12 +13,12 @@
 #include "net/NetMessageConfig.h"
 #include "platform/engine/Resources.h"
 #include "protocol/PveWire.h"
-#include "protocol/arena/ArenaRecords.h"
-#include "protocol/campaign/CampaignRecords.h"
-#include "protocol/gem/GemRecords.h"
-#include "protocol/snatch/SnatchRecords.h"
-#include "protocol/training/TrainingRecords.h"
-#include "protocol/worldboss/WorldBossRecords.h"
+#include "net/records/ArenaRecords.h"
+#include "net/records/CampaignRecords.h"
+#include "net/records/GemRecords.h"
+#include "net/records/SnatchRecords.h"
+#include "net/records/TrainingRecords.h"
+#include "net/records/WorldBossRecords.h"
 #include "support/LogCapture.h"
 
 namespace game {

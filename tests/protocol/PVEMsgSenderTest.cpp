@@ -12,7 +12,7 @@
 #include <map>
 #include <thread>
 
-#include "core/NetDelayMgr.h"
+#include "uibase/NetDelayMgr.h"
 #include "net/Client.h"
 #include "net/NetMessageConfig.h"
 #include "peers/GamePeer.h"

@@ -8,14 +8,14 @@
 #include <algorithm>
 
 #include "battle/flow/FightData.h"
-#include "core/MessageDispatcher.h"
-#include "core/NetDelayMgr.h"
+#include "battle/flow/MessageDispatcher.h"
+#include "uibase/NetDelayMgr.h"
 #include "features/pvp/MatchingPanel.h"
 #include "features/pvp/MilitaryAwardPanel.h"
 #include "features/pvp/PvpResultPanel.h"
 #include "features/pvp/SyncPvpPanel.h"
 #include "features/snatch/SnatchResultPanel.h"
-#include "protocol/pve/PveFightRecords.h"
+#include "net/records/PveFightRecords.h"
 #include "support/LoadTables.h"
 #include "tables/LoadDataFormXML.h"
 #include "model/SyncPvpData.h"

@@ -9,7 +9,7 @@
 
 #include "battle/units/Troops.h"
 #include "protocol/RealTimeFightFixture.h"
-#include "protocol/fight/FightActionRecords.h"
+#include "net/records/FightActionRecords.h"
 #include "protocol/fight/PVPMsgSender.h"
 #include "tables/BattleRows.h"
 

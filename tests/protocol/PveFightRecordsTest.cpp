@@ -10,7 +10,7 @@
 #include "net/MessageCode.h"
 #include "net/NetMessageConfig.h"
 #include "platform/engine/Resources.h"
-#include "protocol/pve/PveFightRecords.h"
+#include "net/records/PveFightRecords.h"
 #include "protocol/PveWire.h"
 #include "support/LogCapture.h"
 

@@ -11,22 +11,22 @@
 
 #include "battle/flow/BattleSceneFixture.h"
 #include "model/SyncPvpData.h"
-#include "net/AccountRecords.h"
+#include "net/records/AccountRecords.h"
 #include "net/ByteReader.h"
 #include "net/Client.h"
 #include "net/MessageCode.h"
 #include "net/NetMessageConfig.h"
 #include "net/NetworkTimeManager.h"
-#include "net/RoleRecords.h"
-#include "net/SocketCheck.h"
+#include "net/records/RoleRecords.h"
+#include "protocol/connection/SocketCheck.h"
 #include "peers/GamePeer.h"
 #include "platform/engine/Resources.h"
 #include "protocol/PveWire.h"
-#include "protocol/fight/FightServerRecords.h"
+#include "net/records/FightServerRecords.h"
 #include "protocol/fight/PVPMsgReceiver.h"
 #include "protocol/fight/PVPMsgSender.h"
 #include "support/PeerLink.h"
-#include "ui/ReconnectingPanel.h"
+#include "uibase/ReconnectingPanel.h"
 
 namespace rtfight {
 
@@ -90,10 +90,13 @@ inline std::vector<int32_t> Ids(const std::vector<peers::GamePeer::Received>& go
     return ids;
 }
 
-class RealTimeFight : public battletest::BattleScene {
+// The client as shipped: the fight receiver, the fight clock and the connection supervisor are
+// those of the first scene's kept "MessageReceiver".
+class RealTimeFight : public battletest::ShippedBattleScene {
 protected:
     void SetUp() override {
         BattleScene::SetUp();
+        ASSERT_TRUE(world_.booted());
         engine::Resources::SetRoot(CLIENT_RUN_RESOURCES);
         game::NetMessageConfig::getInstance().Reset();
         ASSERT_TRUE(game::NetMessageConfig::getInstance().loadConfig());
@@ -110,13 +113,11 @@ protected:
         game::RoleData::Instance().set_RoleInfoResp(std::make_shared<game::QueryRoleInfoResp>());
         game::RoleData::Instance().isConnectFight = false;
         game::RoleData::Instance().PvpRoleId = 0;
-        receiverObject = engine::GameObject::Create("MessageReceiver");
-        engine::DontDestroyOnLoad(receiverObject);
-        clock = receiverObject->AddComponent<game::NetworkTimeManager>();
-        receiver = receiverObject->AddComponent<game::PVPMsgReceiver>();
-        engine::GameObject* checkObject = engine::GameObject::Create("SocketCheck");
-        engine::DontDestroyOnLoad(checkObject);
-        check = checkObject->AddComponent<game::SocketCheck>();
+        receiverObject = world_.receivers();
+        clock = receiverObject->GetComponent<game::NetworkTimeManager>();
+        receiver = receiverObject->GetComponent<game::PVPMsgReceiver>();
+        check = receiverObject->GetComponent<game::SocketCheck>();
+        ASSERT_TRUE(clock && receiver && check);
     }
     void TearDown() override {
         for (game::UnitySocket* s : {&game::Client::GameSocket(), &game::Client::PVPFightSocket()}) {

@@ -6,7 +6,7 @@
 
 #include "net/ByteReader.h"
 #include "net/MessageCode.h"
-#include "protocol/scene/SceneRecords.h"
+#include "net/records/SceneRecords.h"
 #include "support/LogCapture.h"
 
 namespace game {

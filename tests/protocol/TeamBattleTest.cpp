@@ -8,8 +8,8 @@
 
 #include "battle/flow/FightData.h"
 #include "battle/units/Troops.h"
-#include "core/AudioManager.h"
-#include "core/NetDelayMgr.h"
+#include "audio/AudioManager.h"
+#include "uibase/NetDelayMgr.h"
 #include "features/pvp/AttackMutualKillTipsPanel.h"
 #include "features/pvp/AttackMutualPvpManager.h"
 #include "features/pvp/AttackMutualTeamPanel.h"
@@ -17,11 +17,11 @@
 #include "model/NewPveData.h"
 #include "platform/engine/SceneManager.h"
 #include "protocol/RealTimeFightFixture.h"
-#include "protocol/fight/FightActionRecords.h"
-#include "protocol/pve/PveFightRecords.h"
+#include "net/records/FightActionRecords.h"
+#include "net/records/PveFightRecords.h"
 #include "protocol/team/AttackMutualPVPMsgReceiver.h"
 #include "protocol/team/AttackMutualPVPMsgSender.h"
-#include "protocol/team/TeamBattleRecords.h"
+#include "net/records/TeamBattleRecords.h"
 #include "tables/LoadDataFormXML.h"
 
 namespace rtfight {
@@ -96,10 +96,9 @@ protected:
         ASSERT_TRUE(tables.LoadNpcPower());
         ASSERT_TRUE(tables.LoadSoundConfig());
         ASSERT_TRUE(tables.LoadTextConfig());
-        team = receiverObject->AddComponent<game::AttackMutualPVPMsgReceiver>();
-        engine::GameObject* audio = engine::GameObject::Create("AudioManager");
-        engine::DontDestroyOnLoad(audio);
-        audioManager = audio->AddComponent<game::AudioManager>();
+        team = receiverObject->GetComponent<game::AttackMutualPVPMsgReceiver>();
+        audioManager = game::AudioManager::Instance();
+        ASSERT_TRUE(team && audioManager);
         AttackMutualPvpManager::Clear();
         game::NetDelayMgr::Instance().CloseLoadingUI();
     }

@@ -8,12 +8,12 @@
 
 #include "battle/units/Soldier.h"
 #include "battle/units/Troops.h"
-#include "core/AudioManager.h"
-#include "core/MessageDispatcher.h"
-#include "net/NetworkTransformReceiver.h"
+#include "audio/AudioManager.h"
+#include "battle/flow/MessageDispatcher.h"
+#include "protocol/fight/NetworkTransformReceiver.h"
 #include "protocol/RealTimeFightFixture.h"
-#include "protocol/fight/FightActionRecords.h"
-#include "protocol/team/TeamBattleRecords.h"
+#include "net/records/FightActionRecords.h"
+#include "net/records/TeamBattleRecords.h"
 #include "tables/LoadDataFormXML.h"
 
 namespace rtfight {

@@ -11,11 +11,11 @@
 #include <limits>
 
 #include "battle/units/Troops.h"
-#include "net/NetworkTransformInterpolation.h"
-#include "net/NetworkTransformManager.h"
-#include "net/NetworkTransformReceiver.h"
+#include "protocol/fight/NetworkTransformInterpolation.h"
+#include "protocol/fight/NetworkTransformManager.h"
+#include "protocol/fight/NetworkTransformReceiver.h"
 #include "protocol/RealTimeFightFixture.h"
-#include "protocol/fight/FightActionRecords.h"
+#include "net/records/FightActionRecords.h"
 #include "tables/BattleRows.h"
 
 namespace rtfight {
@@ -369,9 +369,10 @@ TEST_F(TransformSync, TheRelayReachesRemoteArmiesAtOnceForOwnAndNeverUnknownOnes
                 {2001, static_cast<int64_t>(now), 11, 12, 0}}));
     Push(fight, 0xFC16,
          Relay({{2001, static_cast<int64_t>(now + 50), 12, 12, 0}, {2001, static_cast<int64_t>(now + 100), 13, 12, 0}}));
-    // Own army: placed at once (read right after the frame that delivered it).
+    // Own army: placed at once. The kept receivers deliver in their frame step, so the hero may
+    // have taken one frame's step of its own walk by the time the frame ends.
     ASSERT_TRUE(RunUntil([&] {
-        return std::fabs(Hero(own).position().x - 6) < 1e-4f && std::fabs(Hero(own).position().z - 7) < 1e-4f;
+        return std::fabs(Hero(own).position().x - 6) < 0.25f && std::fabs(Hero(own).position().z - 7) < 0.25f;
     }));
     EXPECT_NEAR(Hero(own).localEulerAngles().y, 45, 1e-3f);
     ASSERT_TRUE(RunUntil([&] { return interpolator->statesCount == 4; }));

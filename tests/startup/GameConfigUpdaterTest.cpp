@@ -29,7 +29,7 @@
 #include "support/PanelWorld.h"
 #include "tables/XmlFile.h"
 #include "ui/LoadingPanel.h"
-#include "ui/SystemInfoPanel.h"
+#include "uibase/SystemInfoPanel.h"
 
 namespace game {
 namespace {

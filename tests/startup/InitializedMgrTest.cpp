@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/render/GraphicsQualityManager.h"
 #include "bridge/DataCollectionManager.h"
 #include "bridge/NotifyManager.h"
 #include "bridge/VeskoPluginsUtils.h"
@@ -16,7 +17,7 @@
 #include "model/RoleData.h"
 #include "net/Client.h"
 #include "net/GlobalConfig.h"
-#include "net/RoleRecords.h"
+#include "net/records/RoleRecords.h"
 #include "platform/device/DeviceFacts.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Handheld.h"
@@ -35,7 +36,7 @@
 #include "platform/widgets/UIPanel.h"
 #include "support/UIWorld.h"
 #include "tables/XmlFile.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 namespace {

@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/StringUtils.h"
+#include "ui/StringUtils.h"
 #include "peers/HttpPeer.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AtomicFile.h"
@@ -25,7 +25,7 @@
 #include "support/LogCapture.h"
 #include "support/PanelWorld.h"
 #include "tables/XmlFile.h"
-#include "ui/SystemInfoPanel.h"
+#include "uibase/SystemInfoPanel.h"
 
 namespace game {
 namespace {

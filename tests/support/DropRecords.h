@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "protocol/pve/PveFightRecords.h"
+#include "net/records/PveFightRecords.h"
 
 namespace game::testing {
 

@@ -4,7 +4,7 @@
 // panels' parent). Panels open from the bundled "UI/Panel" prefabs.
 #include "platform/engine/GameObject.h"
 #include "support/UIWorld.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game::testing {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <thread>
 
-#include "core/NetDelayMgr.h"
+#include "uibase/NetDelayMgr.h"
 #include "net/Client.h"
 #include "net/NetMessageConfig.h"
 #include "net/UnitySocket.h"

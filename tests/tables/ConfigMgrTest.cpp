@@ -22,7 +22,7 @@
 #include "support/LogCapture.h"
 #include "support/PanelWorld.h"
 #include "startup/LoadingMgr.h"
-#include "tables/ConfigMgr.h"
+#include "startup/ConfigMgr.h"
 #include "tables/ItemRows.h"
 #include "tables/XmlFile.h"
 #include "ui/LoadingPanel.h"

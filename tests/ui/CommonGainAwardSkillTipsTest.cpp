@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "features/bag/CommonPropDetailPanel.h"
 #include "features/pvp/SnatchTreasureUI.h"
 #include "features/stages/UG_Main.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "model/RoleData.h"
-#include "net/RoleRecords.h"
+#include "net/records/RoleRecords.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Shader.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "features/hero/NewHeroDetailUIlPanel.h"
 #include "features/hero/NewHerosUIPanel.h"
 #include "platform/engine/AudioMixer.h"

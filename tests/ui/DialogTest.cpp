@@ -12,12 +12,13 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "support/GameLayerNames.h"
+#include "support/GoldenPicture.h"
 #include "support/LogCapture.h"
 #include "support/PanelWorld.h"
 #include "tables/XmlFile.h"
 #include "ui/SystemBulletinPanel.h"
-#include "ui/SystemInfoPanel.h"
-#include "ui/SystemInfoTipsPanel.h"
+#include "uibase/SystemInfoPanel.h"
+#include "uibase/SystemInfoTipsPanel.h"
 
 namespace {
 
@@ -87,6 +88,15 @@ TEST_F(DialogTest, OkAndCancelOnlyCloseWithoutHandlers) {
     EXPECT_TRUE(Open().empty());
     world.Step();
     EXPECT_EQ(SystemInfoPanel::get_Instance(), nullptr);
+}
+
+// A question with its two buttons, as the picture of a run shows it.
+TEST_F(DialogTest, AQuestionMatchesItsPicture) {
+    mgr().ShowDialog("Leave the battle? Your troops will retreat.", nullptr, nullptr, true);
+    world.Step(100);  // every opening tween over
+    auto picture = world.Render();
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(testsupport::MatchesGolden(*picture, "ui/golden/SystemInfoPanel.png"));
 }
 
 TEST_F(DialogTest, ACaptionWithoutHandlerGivesOneCaptionedButton) {

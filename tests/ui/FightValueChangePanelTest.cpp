@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "city/MainUIPanel.h"
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "features/stages/UG_Main.h"
 #include "features/stages/UserGuide.h"
 #include "model/HeroData.h"
@@ -16,8 +16,8 @@
 #include "platform/engine/AudioMixer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UISprite.h"
-#include "protocol/arena/FightDeployRecords.h"
-#include "protocol/hero/HeroRecords.h"
+#include "net/records/FightDeployRecords.h"
+#include "net/records/HeroRecords.h"
 #include "support/PanelWorld.h"
 #include "tables/LoadDataFormXML.h"
 #include "tables/XmlFile.h"

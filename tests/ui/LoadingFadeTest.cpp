@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "model/CommonData.h"
 #include "platform/engine/AudioClip.h"
 #include "platform/engine/AudioMixer.h"
@@ -19,9 +19,9 @@
 #include "support/PanelWorld.h"
 #include "tables/LoadDataFormXML.h"
 #include "tables/XmlFile.h"
-#include "ui/FadeUIPanel.h"
+#include "uibase/FadeUIPanel.h"
 #include "ui/SystemBulletinPanel.h"
-#include "ui/SystemInfoPanel.h"
+#include "uibase/SystemInfoPanel.h"
 #include "ui/LoadingPanel.h"
 
 namespace {

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "features/gift/PackageItems.h"
 #include "model/ActivityData.h"
 #include "model/AdvancedEquipTipData.h"
 #include "platform/engine/AudioClip.h"
 #include "platform/engine/AudioMixer.h"
 #include "platform/engine/GameObject.h"
-#include "protocol/activity/ActivityRecords.h"
+#include "net/records/ActivityRecords.h"
 #include "support/LogCapture.h"
 #include "support/PanelWorld.h"
 #include "tables/LoadDataFormXML.h"

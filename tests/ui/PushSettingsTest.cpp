@@ -6,7 +6,7 @@
 #include <string>
 
 #include "bridge/NotifyManager.h"
-#include "net/RoleRecords.h"
+#include "net/records/RoleRecords.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/widgets/UIToggle.h"

@@ -2,7 +2,7 @@
 // panel manager's open and close sounds, run through UIMgr on the bundled prefabs and rows.
 #include <gtest/gtest.h>
 
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "model/CommonData.h"
 #include "platform/engine/AudioClip.h"
 #include "platform/engine/AudioMixer.h"
@@ -14,7 +14,7 @@
 #include "support/PanelWorld.h"
 #include "tables/LoadDataFormXML.h"
 #include "tables/XmlFile.h"
-#include "ui/ScreenFit.h"
+#include "uibase/ScreenFit.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/render/GraphicsQualityManager.h"
 #include "core/TimerManager.h"
 #include "model/CommonData.h"
 #include "model/GraphicsInfo.h"
@@ -17,8 +18,8 @@
 #include "startup/GlobalData.h"
 #include "support/PanelWorld.h"
 #include "tables/XmlFile.h"
-#include "net/RoleRecords.h"
-#include "net/RoleMsgReceiver.h"
+#include "net/records/RoleRecords.h"
+#include "protocol/role/RoleMsgReceiver.h"
 #include "ui/EncashPanel.h"
 #include "ui/GraphicsPanel.h"
 #include "ui/SettingsPanel.h"

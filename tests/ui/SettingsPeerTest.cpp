@@ -9,14 +9,14 @@
 #include <string>
 
 #include "bridge/NotifyManager.h"
-#include "core/NetDelayMgr.h"
+#include "uibase/NetDelayMgr.h"
 #include "core/TimerManager.h"
 #include "model/CommonData.h"
 #include "model/RoleData.h"
 #include "net/Client.h"
 #include "net/NetMessageConfig.h"
-#include "net/RoleMsgReceiver.h"
-#include "net/RoleRecords.h"
+#include "protocol/role/RoleMsgReceiver.h"
+#include "net/records/RoleRecords.h"
 #include "peers/GamePeer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/render/REZIRurizoDivev.h"
+#include "core/REZIRurizoDivev.h"
 #include "core/SceneBehaviours.h"
 #include "platform/engine/Debug.h"
 #include "platform/widgets/Tweens.h"

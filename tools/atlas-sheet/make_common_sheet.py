@@ -28,7 +28,8 @@ def shade(c, k):
 def main():
     with open(os.path.join(ROOT, "Common.json")) as f:
         atlas = json.load(f)
-    sprites = atlas["sprites"]
+    # Sprites without a place in the sheet are placeholder art: the renderer draws their boxes.
+    sprites = [s for s in atlas["sprites"] if "x" in s or "y" in s]
     w = max(s["x"] + s["width"] for s in sprites)
     h = max(s["y"] + s["height"] for s in sprites)
     px = [[(0, 0, 0, 0)] * w for _ in range(h)]

@@ -36,13 +36,13 @@
 #include <thread>
 
 #include "World.h"
-#include "net/AccountRecords.h"
-#include "net/StateServerRecords.h"
+#include "net/records/AccountRecords.h"
+#include "net/records/StateServerRecords.h"
 #include "platform/engine/AtomicFile.h"
 #include "peers/GamePeer.h"
 #include "peers/HttpPeer.h"
 #include "peers/RoleScripts.h"
-#include "protocol/scene/SceneRecords.h"
+#include "net/records/SceneRecords.h"
 
 namespace {
 

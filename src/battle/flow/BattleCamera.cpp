@@ -5,7 +5,7 @@
 #include "battle/render/ShadowLight.h"
 #include "battle/units/Troops.h"
 #include "battle/units/Warrior.h"
-#include "core/MessageDispatcher.h"
+#include "battle/flow/MessageDispatcher.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"

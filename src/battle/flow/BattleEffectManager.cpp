@@ -7,7 +7,7 @@
 #include "battle/render/GraphicsQualityManager.h"
 #include "battle/units/Warrior.h"
 #include "core/Logger.h"
-#include "core/MessageDispatcher.h"
+#include "battle/flow/MessageDispatcher.h"
 #include "core/SceneBehaviours.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/ComponentRegistry.h"

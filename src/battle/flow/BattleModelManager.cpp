@@ -3,7 +3,7 @@
 #include "battle/flow/BattleEffectManager.h"
 #include "battle/flow/BattlePrefabPools.h"
 #include "core/Logger.h"
-#include "core/MessageDispatcher.h"
+#include "battle/flow/MessageDispatcher.h"
 #include "core/SceneBehaviours.h"
 #include "platform/engine/NavMesh.h"
 #include "platform/engine/Transform.h"

@@ -5,7 +5,7 @@
 #include "battle/flow/BattleCameraManager.h"
 #include "battle/flow/FightData.h"
 #include "battle/flow/FightMain.h"
-#include "core/MessageDispatcher.h"
+#include "battle/flow/MessageDispatcher.h"
 #include "model/CampaignData.h"
 #include "features/pve/DefendManager.h"
 #include "features/pve/WorldBossManager.h"
@@ -25,11 +25,11 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "protocol/fight/PVPMsgSender.h"
-#include "protocol/pve/PveFightRecords.h"
+#include "net/records/PveFightRecords.h"
 #include "tables/StageRows.h"
 #include "ui/GameCountDownPanel.h"
 #include "ui/QLXJoystick.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

@@ -7,9 +7,9 @@
 #include "battle/render/SoldierFrameMeshAnimation.h"
 #include "battle/units/Soldier.h"
 #include "battle/units/Troops.h"
-#include "core/MessageDispatcher.h"
-#include "net/NetworkTransformInterpolation.h"
-#include "net/NetworkTransformSender.h"
+#include "battle/flow/MessageDispatcher.h"
+#include "protocol/fight/NetworkTransformInterpolation.h"
+#include "protocol/fight/NetworkTransformSender.h"
 #include "tables/XmlFile.h"
 
 namespace game {

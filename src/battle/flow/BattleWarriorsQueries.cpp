@@ -7,7 +7,7 @@
 #include "battle/units/Graph.h"
 #include "battle/units/Troops.h"
 #include "core/CommonUtils.h"
-#include "core/MessageDispatcher.h"
+#include "battle/flow/MessageDispatcher.h"
 #include "features/pvp/AttackMutualManager.h"
 #include "features/stages/PassManager.h"
 #include "platform/engine/Transform.h"

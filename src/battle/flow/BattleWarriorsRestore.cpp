@@ -15,8 +15,8 @@
 #include "core/TextParse.h"
 #include "features/pvp/AttackMutualPvpManager.h"
 #include "platform/engine/GameObject.h"
-#include "protocol/fight/FightServerRecords.h"
-#include "protocol/team/TeamBattleRecords.h"
+#include "net/records/FightServerRecords.h"
+#include "net/records/TeamBattleRecords.h"
 #include "tables/HeroRows.h"
 #include "tables/XmlFile.h"
 

@@ -6,8 +6,8 @@
 #include "battle/flow/FightData.h"
 #include "battle/flow/PassInitData.h"
 #include "core/Logger.h"
-#include "protocol/fight/FightServerRecords.h"
-#include "protocol/team/TeamBattleRecords.h"
+#include "net/records/FightServerRecords.h"
+#include "net/records/TeamBattleRecords.h"
 #include "tables/BattleRows.h"
 #include "tables/XmlFile.h"
 

@@ -7,7 +7,7 @@
 #include "battle/units/Troops.h"
 #include "battle/units/Warrior.h"
 #include "core/Logger.h"
-#include "core/MessageDispatcher.h"
+#include "battle/flow/MessageDispatcher.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "tables/BattleRows.h"

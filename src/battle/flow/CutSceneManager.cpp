@@ -4,12 +4,12 @@
 #include "battle/hud/FightPanel.h"
 #include "battle/render/GraphicsQualityManager.h"
 #include "core/Logger.h"
-#include "core/MessageDispatcher.h"
+#include "battle/flow/MessageDispatcher.h"
 #include "features/stages/PassManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/kits/Tween.h"
 #include "startup/ResourcesManager.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

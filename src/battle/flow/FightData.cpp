@@ -3,7 +3,7 @@
 #include "core/Logger.h"
 #include "platform/engine/GC.h"
 #include "platform/engine/Resources.h"
-#include "protocol/fight/FightServerRecords.h"
+#include "net/records/FightServerRecords.h"
 #include "startup/ResourcesManager.h"
 
 namespace game {

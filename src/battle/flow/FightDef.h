@@ -3,7 +3,7 @@
 // and the timing of combo attacks (hit 1 to 4; any other hit 0).
 #include <string>
 
-#include "battle/units/BattleEnums.h"
+#include "core/BattleEnums.h"
 
 namespace game {
 

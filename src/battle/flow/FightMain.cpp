@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/flow/BallisticPool.h"
+#include "battle/flow/BattleFieldPicture.h"
 #include "battle/flow/BattleCameraManager.h"
 #include "battle/flow/BattleStateManager.h"
 #include "battle/flow/FightData.h"
@@ -14,7 +15,7 @@
 #include "battle/units/Troops.h"
 #include "battle/units/WarriorMoveObstacleDetector.h"
 #include "core/Logger.h"
-#include "core/MessageDispatcher.h"
+#include "battle/flow/MessageDispatcher.h"
 #include "model/CampaignData.h"
 #include "features/pve/DefendManager.h"
 #include "features/pve/WorldBossManager.h"
@@ -29,17 +30,18 @@
 #include "model/MineRobData.h"
 #include "features/worldmap/WorldMapMain.h"
 #include "model/SyncPvpData.h"
-#include "net/NetworkTransformManager.h"
+#include "protocol/fight/NetworkTransformManager.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/kits/SpawnPool.h"
 #include "platform/kits/TouchGestures.h"
-#include "protocol/fight/FightServerRecords.h"
+#include "net/records/FightServerRecords.h"
+#include "platform/widgets/UIRenderer.h"
 #include "startup/GlobalData.h"
 #include "tables/ItemRows.h"
 #include "tables/XmlFile.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 
@@ -71,6 +73,8 @@ StateID FightMain::getCurrentBattleState() const {
 
 void FightMain::Awake() {
     TheInstance() = this;
+    // Pictures of the battle's screens show its field beneath them.
+    widgets::UIRenderer::SetScenePainter([](engine::PixelImage& image) { BattleFieldPicture::Paint(image); });
     kits::TouchGestures::instance()->set_enable(true);
     if (UIMgr* ui = UIMgr::Instance()) ui->CloseAllUI();
     m_bFightingIsPausing = false;
@@ -264,6 +268,7 @@ void FightMain::OnMoveEnd() {
 }
 
 void FightMain::OnDestroy() {
+    if (TheInstance().get() == this) widgets::UIRenderer::SetScenePainter(nullptr);
     if (GlobalData::get_Instance().get_ApplicationIsQuit()) return;
     if (pauseSubscribed_) {
         MessageDispatcher::Instance().m_kPauseOrResumeFight -=

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "battle/units/BattleEnums.h"
+#include "core/BattleEnums.h"
 #include "platform/engine/Math.h"
 
 namespace game {

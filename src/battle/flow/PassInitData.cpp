@@ -9,7 +9,7 @@
 #include "core/TextParse.h"
 #include "features/stages/MonsterLoadEffect.h"
 #include "model/RoleData.h"
-#include "net/AccountRecords.h"
+#include "net/records/AccountRecords.h"
 #include "platform/engine/Random.h"
 #include "tables/HeroRows.h"
 #include "tables/TableValues.h"
@@ -17,12 +17,12 @@
 #include "features/stages/PassManager.h"
 #include "model/HeroData.h"
 #include "model/NewPveData.h"
-#include "protocol/pve/PveFightRecords.h"
+#include "net/records/PveFightRecords.h"
 #include "tables/BattleRows.h"
 #include "tables/StageRows.h"
 #include "tables/XmlFile.h"
-#include "protocol/fight/FightServerRecords.h"
-#include "protocol/pve/FightArmyRecords.h"
+#include "net/records/FightServerRecords.h"
+#include "net/records/FightArmyRecords.h"
 
 namespace game {
 

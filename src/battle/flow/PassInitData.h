@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "battle/flow/WarriorData.h"
-#include "core/MessageDispatcher.h"
+#include "battle/flow/MessageDispatcher.h"
 #include "platform/engine/Math.h"
 
 namespace game {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/units/BattleEnums.h"
+#include "core/BattleEnums.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"
 

@@ -7,7 +7,7 @@
 #include "battle/hud/FightPanel.h"
 #include "battle/units/Troops.h"
 #include "battle/units/Warrior.h"
-#include "core/MessageDispatcher.h"
+#include "battle/flow/MessageDispatcher.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"

@@ -11,8 +11,8 @@
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
-#include "protocol/pve/PveFightRecords.h"
-#include "ui/UIMgr.h"
+#include "net/records/PveFightRecords.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "battle/flow/FightData.h"
 #include "battle/hud/BRBattleReportPanel.h"
 #include "battle/hud/BattleResultPrizes.h"
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "core/CommonUtils.h"
 #include "core/Logger.h"
 #include "core/NumberFormat.h"
@@ -25,11 +25,11 @@
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIScrollView.h"
-#include "protocol/pve/PveFightRecords.h"
+#include "net/records/PveFightRecords.h"
 #include "tables/StageRows.h"
 #include "tables/XmlFile.h"
 #include "ui/QLXJoystick.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

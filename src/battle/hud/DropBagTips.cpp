@@ -13,7 +13,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/kits/SpawnPool.h"
 #include "platform/widgets/UILabel.h"
-#include "protocol/pve/PveFightRecords.h"
+#include "net/records/PveFightRecords.h"
 #include "tables/EquipRows.h"
 #include "tables/ItemRows.h"
 #include "tables/XmlFile.h"

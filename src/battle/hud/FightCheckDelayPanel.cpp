@@ -12,8 +12,8 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
-#include "protocol/pve/PveFightRecords.h"
-#include "ui/UIMgr.h"
+#include "net/records/PveFightRecords.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

@@ -19,9 +19,9 @@
 #include "battle/hud/SkillBar.h"
 #include "battle/units/Troops.h"
 #include "battle/units/Warrior.h"
-#include "core/AudioManager.h"
-#include "core/MessageDispatcher.h"
-#include "core/StringUtils.h"
+#include "audio/AudioManager.h"
+#include "battle/flow/MessageDispatcher.h"
+#include "ui/StringUtils.h"
 #include "features/pve/DefendManager.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -41,7 +41,7 @@
 #include "protocol/fight/PVPMsgSender.h"
 #include "startup/GlobalData.h"
 #include "tables/XmlFile.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

@@ -16,7 +16,7 @@
 #include "battle/hud/ArrowsShow.h"
 #include "battle/hud/SkillBar.h"
 #include "battle/hud/WarriorInfoBar.h"
-#include "battle/units/BattleEnums.h"
+#include "core/BattleEnums.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"

@@ -6,7 +6,7 @@
 #include "battle/flow/BattleWarriors.h"
 #include "battle/flow/FightData.h"
 #include "battle/flow/FightMain.h"
-#include "core/StringUtils.h"
+#include "ui/StringUtils.h"
 #include "battle/hud/FightPanel.h"
 #include "battle/units/Warrior.h"
 #include "model/HeroData.h"
@@ -23,7 +23,7 @@
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
 #include "protocol/fight/PVPMsgSender.h"
-#include "protocol/hero/HeroRecords.h"
+#include "net/records/HeroRecords.h"
 #include "startup/ResourcesManager.h"
 #include "tables/XmlFile.h"
 

@@ -2,8 +2,8 @@
 
 #include "battle/flow/BattleCameraManager.h"
 #include "battle/flow/FightMain.h"
-#include "core/AudioManager.h"
-#include "core/MessageDispatcher.h"
+#include "audio/AudioManager.h"
+#include "battle/flow/MessageDispatcher.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -12,7 +12,7 @@
 #include "platform/widgets/UIEventListener.h"
 #include "protocol/pve/PVEMsgSender.h"
 #include "startup/GlobalData.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "battle/flow/FightMain.h"
 #include "battle/units/Troops.h"
 #include "battle/units/Warrior.h"
-#include "core/MessageDispatcher.h"
+#include "battle/flow/MessageDispatcher.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"

@@ -9,12 +9,12 @@
 #include "platform/engine/Transform.h"
 #include "platform/widgets/Tweens.h"
 #include "platform/widgets/UILabel.h"
-#include "protocol/pve/PveFightRecords.h"
+#include "net/records/PveFightRecords.h"
 #include "startup/GlobalData.h"
 #include "tables/EquipRows.h"
 #include "tables/ItemRows.h"
 #include "tables/XmlFile.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "battle/flow/WarriorData.h"
 #include "battle/units/Troops.h"
 #include "battle/units/Warrior.h"
-#include "core/MessageDispatcher.h"
+#include "battle/flow/MessageDispatcher.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"

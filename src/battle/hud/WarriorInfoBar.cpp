@@ -8,7 +8,7 @@
 #include "battle/flow/FightMain.h"
 #include "battle/units/Warrior.h"
 #include "model/RoleData.h"
-#include "net/RoleRecords.h"
+#include "net/records/RoleRecords.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Texture.h"

@@ -1,8 +1,8 @@
 #include "battle/render/BossWarningEffect.h"
 
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "core/Logger.h"
-#include "core/MessageDispatcher.h"
+#include "battle/flow/MessageDispatcher.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "startup/GlobalData.h"

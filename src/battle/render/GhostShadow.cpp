@@ -1,7 +1,7 @@
 #include "battle/render/GhostShadow.h"
 
 #include "battle/render/GraphicsQualityManager.h"
-#include "core/MessageDispatcher.h"
+#include "battle/flow/MessageDispatcher.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"

@@ -5,7 +5,7 @@
 #include "battle/render/CameraLayerCullDistances.h"
 #include "battle/render/ShadowLight.h"
 #include "city/SceneMain.h"
-#include "core/MessageDispatcher.h"
+#include "battle/flow/MessageDispatcher.h"
 #include "model/CommonData.h"
 #include "model/GraphicsInfo.h"
 #include "platform/engine/Application.h"

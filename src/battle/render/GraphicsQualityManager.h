@@ -16,6 +16,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "core/GraphicsLevels.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Screen.h"
 
@@ -25,32 +26,18 @@ class GraphicsInfo;
 
 class GraphicsQualityManager : public engine::Behaviour {
 public:
-    enum class TextureQuality : int32_t { Low = 0, High = 1 };
-    enum class RoleAmountLimit : int32_t { Low = 5, Medium = 35, High = 50 };  // other roles shown
-    enum class CityCameraMode : int32_t { LookDown = 0, LookFront = 1 };
-    enum class EffectLevel : int32_t { Low = 0, Medium = 1, High = 2 };
-    enum class HpTipsLevel : int32_t { Low = 0, High = 1 };
-    enum class CameraCullLevel : int32_t {
-        None = 0,
-        Effect = 1,
-        Effect_Lod0 = 2,
-        Effect_Lod0_Lod1 = 3,
-        Effect_Lod0_Lod1_Lod2 = 4,
-        Effect_Lod0_Lod1_Lod2_GasWall_Building = 5,
-    };
-    enum class FrameRateLimit : int32_t { Low = 25, Medium = 28, High = 30 };  // frames per second
-    enum class ResolutionLevel : int32_t { High = 100, Medium = 85, Low = 70 };
-    enum class IPhoneLevel : int32_t { Low = 0, Medium = 1, High = 2 };
-    enum class ShaderQuality : int32_t {
-        None = 0,
-        Lowest = 950,
-        Poor = 960,
-        Low = 970,
-        Medium = 980,
-        High = 990,
-        Highest = 1000
-    };
-    enum class BattleCameraMode : int32_t { Global = 0, Feature = 1 };
+    // The levels (core/GraphicsLevels.h), named as the manager's own.
+    using TextureQuality = GraphicsLevels::TextureQuality;
+    using RoleAmountLimit = GraphicsLevels::RoleAmountLimit;
+    using CityCameraMode = GraphicsLevels::CityCameraMode;
+    using EffectLevel = GraphicsLevels::EffectLevel;
+    using HpTipsLevel = GraphicsLevels::HpTipsLevel;
+    using CameraCullLevel = GraphicsLevels::CameraCullLevel;
+    using FrameRateLimit = GraphicsLevels::FrameRateLimit;
+    using ResolutionLevel = GraphicsLevels::ResolutionLevel;
+    using IPhoneLevel = GraphicsLevels::IPhoneLevel;
+    using ShaderQuality = GraphicsLevels::ShaderQuality;
+    using BattleCameraMode = GraphicsLevels::BattleCameraMode;
 
     // The manager of the run; null before its Awake.
     static GraphicsQualityManager* instance();

@@ -7,7 +7,7 @@
 #include "platform/engine/Debug.h"
 #include "tables/ItemRows.h"
 #include "tables/XmlFile.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

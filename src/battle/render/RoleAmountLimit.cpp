@@ -2,7 +2,7 @@
 
 #include "battle/render/GraphicsQualityManager.h"
 #include "city/SceneData.h"
-#include "core/MessageDispatcher.h"
+#include "battle/flow/MessageDispatcher.h"
 #include "model/RoleData.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/render/GraphicsQualityManager.h"
 #include "battle/render/TerrainBakeTwoLayers.h"
 #include "core/Logger.h"
 #include "model/CommonData.h"

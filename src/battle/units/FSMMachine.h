@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/units/BattleEnums.h"
+#include "core/BattleEnums.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 //
 // Ownership: the machine owns its states; a state keeps a plain pointer to its owner, which
 // owns the machine and therefore outlives the state.
-#include "battle/units/BattleEnums.h"
+#include "core/BattleEnums.h"
 #include "battle/units/FSMControl.h"
 
 namespace game {

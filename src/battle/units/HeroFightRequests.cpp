@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "protocol/fight/FightActionRecords.h"
+#include "net/records/FightActionRecords.h"
 #include "protocol/fight/PVPMsgSender.h"
 
 namespace game {

@@ -13,7 +13,7 @@
 #include "battle/units/SkillCross.h"
 #include "battle/units/Troops.h"
 #include "battle/units/Warrior.h"
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "core/CommonUtils.h"
 #include "core/Logger.h"
 #include "platform/engine/Random.h"

@@ -9,7 +9,7 @@
 #include "battle/units/Troops.h"
 #include "battle/units/Warrior.h"
 #include "core/Logger.h"
-#include "core/MessageDispatcher.h"
+#include "battle/flow/MessageDispatcher.h"
 #include "platform/engine/Animator.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/NavMesh.h"

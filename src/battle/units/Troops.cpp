@@ -8,7 +8,7 @@
 #include "battle/flow/FightMain.h"
 #include "battle/units/Soldier.h"
 #include "battle/units/Warrior.h"
-#include "core/MessageDispatcher.h"
+#include "battle/flow/MessageDispatcher.h"
 #include "platform/engine/Transform.h"
 #include "tables/XmlFile.h"
 

@@ -12,7 +12,7 @@
 #include "battle/units/Troops.h"
 #include "battle/units/Warrior.h"
 #include "core/Logger.h"
-#include "core/MessageDispatcher.h"
+#include "battle/flow/MessageDispatcher.h"
 #include "features/stages/UG_Main.h"
 #include "features/stages/UserGuide.h"
 #include "model/RoleData.h"

@@ -14,7 +14,7 @@
 #include "battle/units/Warrior.h"
 #include "battle/units/WarriorMoveObstacleDetector.h"
 #include "core/Logger.h"
-#include "core/MessageDispatcher.h"
+#include "battle/flow/MessageDispatcher.h"
 #include "model/RoleData.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"

@@ -12,9 +12,9 @@
 #include "features/stages/DropBagManager.h"
 #include "battle/units/Warrior.h"
 #include "battle/units/WarriorMoveObstacleDetector.h"
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "core/Logger.h"
-#include "core/MessageDispatcher.h"
+#include "battle/flow/MessageDispatcher.h"
 #include "platform/engine/NavMesh.h"
 
 namespace game {

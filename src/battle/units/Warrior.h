@@ -21,7 +21,7 @@
 
 #include "battle/flow/Formation.h"
 #include "battle/flow/WarriorData.h"
-#include "battle/units/BattleEnums.h"
+#include "core/BattleEnums.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Object.h"

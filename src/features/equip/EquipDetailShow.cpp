@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "protocol/equip/EquipRecords.h"
-#include "protocol/hero/HeroRecords.h"
+#include "net/records/EquipRecords.h"
+#include "net/records/HeroRecords.h"
 
 #include "platform/engine/ComponentRegistry.h"
 

@@ -1,7 +1,7 @@
 #include "features/hero/AdvancedEquipPanel.h"
 
 #include "platform/engine/ComponentRegistry.h"
-#include "protocol/equip/EquipRecords.h"
+#include "net/records/EquipRecords.h"
 
 namespace game {
 

@@ -13,7 +13,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
-#include "protocol/equip/EquipRecords.h"
+#include "net/records/EquipRecords.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "platform/engine/Transform.h"
 #include "ui/UIGridBag.h"
 #include "ui/UIGridItem.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

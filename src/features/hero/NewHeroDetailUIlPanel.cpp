@@ -1,7 +1,7 @@
 #include "features/hero/NewHeroDetailUIlPanel.h"
 
 #include "platform/engine/ComponentRegistry.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "features/magic/MagicDetailShow.h"
 
 #include "platform/engine/ComponentRegistry.h"
-#include "protocol/magic/MagicRecords.h"
+#include "net/records/MagicRecords.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "model/CampaignData.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "protocol/campaign/CampaignMsgSender.h"
-#include "protocol/campaign/CampaignRecords.h"
+#include "net/records/CampaignRecords.h"
 
 namespace game {
 

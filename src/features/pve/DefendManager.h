@@ -10,7 +10,7 @@
 
 #include "platform/engine/Math.h"
 
-#include "battle/units/BattleEnums.h"
+#include "core/BattleEnums.h"
 
 namespace game {
 

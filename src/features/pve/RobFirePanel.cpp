@@ -1,7 +1,7 @@
 #include "features/pve/RobFirePanel.h"
 
 #include "platform/engine/ComponentRegistry.h"
-#include "protocol/training/TrainingRecords.h"
+#include "net/records/TrainingRecords.h"
 
 namespace game {
 

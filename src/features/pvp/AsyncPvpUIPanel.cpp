@@ -7,7 +7,7 @@
 #include "model/RoleData.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
-#include "protocol/arena/ArenaRecords.h"
+#include "net/records/ArenaRecords.h"
 #include "protocol/arena/AsyncMsgSender.h"
 #include "protocol/pve/PVEMsgSender.h"
 #include "startup/GlobalData.h"

@@ -3,9 +3,9 @@
 #include <any>
 
 #include "platform/engine/ComponentRegistry.h"
-#include "protocol/training/TrainingRecords.h"
+#include "net/records/TrainingRecords.h"
 #include "tables/XmlFile.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "protocol/team/AttackMutualPVPMsgSender.h"
-#include "protocol/team/TeamBattleRecords.h"
+#include "net/records/TeamBattleRecords.h"
 #include "startup/ResourcesManager.h"
 
 namespace game {

@@ -5,9 +5,9 @@
 #include "model/RoleData.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
-#include "protocol/team/TeamBattleRecords.h"
+#include "net/records/TeamBattleRecords.h"
 #include "tables/XmlFile.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

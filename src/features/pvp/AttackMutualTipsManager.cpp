@@ -2,7 +2,7 @@
 
 #include "battle/flow/FightData.h"
 #include "battle/units/Warrior.h"
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "features/pvp/AttackMutualKillTipsPanel.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Time.h"
-#include "protocol/snatch/SnatchRecords.h"
+#include "net/records/SnatchRecords.h"
 
 namespace game {
 

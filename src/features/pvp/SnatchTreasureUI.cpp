@@ -1,15 +1,15 @@
 #include "features/pvp/SnatchTreasureUI.h"
 
 #include "model/RoleData.h"
-#include "net/RoleRecords.h"
+#include "net/records/RoleRecords.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UIGrid.h"
 #include "platform/engine/Time.h"
-#include "protocol/snatch/SnatchRecords.h"
+#include "net/records/SnatchRecords.h"
 #include "tables/XmlFile.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

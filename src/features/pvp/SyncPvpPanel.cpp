@@ -3,7 +3,7 @@
 #include "model/RoleData.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "startup/LoadingMgr.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

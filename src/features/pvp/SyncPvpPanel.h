@@ -8,7 +8,7 @@
 
 #include "model/SyncPvpData.h"
 #include "platform/engine/Behaviour.h"
-#include "protocol/fight/FightServerRecords.h"
+#include "net/records/FightServerRecords.h"
 
 namespace game {
 

@@ -1,14 +1,14 @@
 #include "features/shop/GoldBuyReceiver.h"
 
-#include "core/NetDelayMgr.h"
+#include "uibase/NetDelayMgr.h"
 #include "features/shop/GoldBuySender.h"
 #include "features/shop/GoldBuyTip.h"
 #include "features/shop/VIP.h"
 #include "model/RoleData.h"
 #include "net/Client.h"
-#include "net/RoleRecords.h"
+#include "net/records/RoleRecords.h"
 #include "platform/engine/ComponentRegistry.h"
-#include "protocol/goldbuy/GoldBuyRecords.h"
+#include "net/records/GoldBuyRecords.h"
 #include "tables/ItemRows.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "features/shop/GoldBuySender.h"
 
-#include "core/NetDelayMgr.h"
+#include "uibase/NetDelayMgr.h"
 #include "net/Client.h"
-#include "protocol/goldbuy/GoldBuyRecords.h"
+#include "net/records/GoldBuyRecords.h"
 #include "tables/ItemRows.h"
 
 namespace game {

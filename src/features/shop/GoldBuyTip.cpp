@@ -2,14 +2,14 @@
 
 #include "features/shop/VIP.h"
 #include "model/RoleData.h"
-#include "net/RoleRecords.h"
+#include "net/records/RoleRecords.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "tables/ItemRows.h"
 #include "tables/XmlFile.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

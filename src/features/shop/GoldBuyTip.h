@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/engine/Behaviour.h"
-#include "ui/SystemInfoPanel.h"
+#include "uibase/SystemInfoPanel.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 
 #include "battle/flow/FightData.h"
 #include "battle/flow/FightMain.h"
-#include "battle/units/BattleEnums.h"
-#include "core/AudioManager.h"
+#include "core/BattleEnums.h"
+#include "audio/AudioManager.h"
 #include "core/CommonUtils.h"
 #include "core/Logger.h"
 #include "core/TextParse.h"
@@ -19,14 +19,14 @@
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
-#include "protocol/pve/PveFightRecords.h"
+#include "net/records/PveFightRecords.h"
 #include "protocol/scene/SceneMsgSender.h"
 #include "startup/GlobalData.h"
 #include "tables/EquipRows.h"
 #include "tables/ItemRows.h"
 #include "tables/XmlFile.h"
 #include "ui/CommonItemShow.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

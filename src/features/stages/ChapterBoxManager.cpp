@@ -18,7 +18,7 @@
 #include "protocol/pve/PVEMsgSender.h"
 #include "tables/XmlFile.h"
 #include "ui/PackagePanels.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

@@ -17,7 +17,7 @@
 #include "platform/kits/Tween.h"
 #include "platform/widgets/UIEventListener.h"
 #include "tables/StageRows.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

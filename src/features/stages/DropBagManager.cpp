@@ -14,9 +14,9 @@
 #include "battle/hud/ShowPickBagPanel.h"
 #include "battle/units/Troops.h"
 #include "battle/units/Warrior.h"
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "core/Logger.h"
-#include "core/MessageDispatcher.h"
+#include "battle/flow/MessageDispatcher.h"
 #include "features/pve/DefendManager.h"
 #include "features/stages/PassManager.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -26,11 +26,11 @@
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/Tweens.h"
-#include "protocol/pve/PveFightRecords.h"
+#include "net/records/PveFightRecords.h"
 #include "tables/EquipRows.h"
 #include "tables/ItemRows.h"
 #include "tables/XmlFile.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

@@ -16,17 +16,17 @@
 #include "features/stages/PassNetworkMessage.h"
 #include "platform/engine/Time.h"
 #include "protocol/pve/PVEMsgSender.h"
-#include "protocol/pve/PveFightRecords.h"
+#include "net/records/PveFightRecords.h"
 #include "tables/StageRows.h"
 #include "tables/XmlFile.h"
 #include "core/TextParse.h"
 #include "features/stages/TrainingPanel.h"
 #include "model/HeroData.h"
 #include "model/RoleData.h"
-#include "net/AccountRecords.h"
+#include "net/records/AccountRecords.h"
 #include "platform/engine/PlayerPrefs.h"
-#include "protocol/campaign/CampaignRecords.h"
-#include "protocol/hero/HeroRecords.h"
+#include "net/records/CampaignRecords.h"
+#include "net/records/HeroRecords.h"
 
 namespace game {
 

@@ -16,7 +16,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "protocol/pve/PVEMsgSender.h"
-#include "protocol/pve/PveFightRecords.h"
+#include "net/records/PveFightRecords.h"
 #include "tables/StageRows.h"
 #include "tables/XmlFile.h"
 

@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/units/BattleEnums.h"
-#include "core/MessageDispatcher.h"
+#include "core/BattleEnums.h"
+#include "battle/flow/MessageDispatcher.h"
 #include "features/stages/ObstacleGroups.h"
 #include "platform/engine/Object.h"
 

@@ -11,7 +11,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
 #include "startup/GlobalData.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

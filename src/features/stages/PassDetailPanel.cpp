@@ -7,7 +7,7 @@
 
 #include "city/RoleController.h"
 #include "city/SceneData.h"
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "core/CommonUtils.h"
 #include "core/Logger.h"
 #include "core/NumberFormat.h"
@@ -41,7 +41,7 @@
 #include "startup/ResourcesManager.h"
 #include "tables/XmlFile.h"
 #include "ui/CommonItemShow.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

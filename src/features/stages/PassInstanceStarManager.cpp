@@ -9,7 +9,7 @@
 #include "battle/units/Soldier.h"
 #include "battle/units/Warrior.h"
 #include "core/Logger.h"
-#include "core/StringUtils.h"
+#include "ui/StringUtils.h"
 #include "features/stages/PassDetailPanel.h"
 #include "features/stages/PassManager.h"
 #include "platform/engine/ComponentRegistry.h"

@@ -13,7 +13,7 @@
 #include "battle/hud/FightPanel.h"
 #include "battle/units/Troops.h"
 #include "battle/units/Warrior.h"
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "core/Logger.h"
 #include "core/SceneBehaviours.h"
 #include "core/TextParse.h"
@@ -28,11 +28,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
-#include "protocol/pve/PveFightRecords.h"
+#include "net/records/PveFightRecords.h"
 #include "tables/StageRows.h"
 #include "tables/TableValues.h"
 #include "tables/XmlFile.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

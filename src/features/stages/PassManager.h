@@ -36,7 +36,7 @@
 #include <string>
 #include <vector>
 
-#include "core/MessageDispatcher.h"
+#include "battle/flow/MessageDispatcher.h"
 #include "features/stages/ObstacleGroups.h"
 #include "platform/engine/Object.h"
 

@@ -13,7 +13,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Time.h"
 #include "model/RoleData.h"
-#include "protocol/hero/HeroRecords.h"
+#include "net/records/HeroRecords.h"
 #include "protocol/pve/PVEMsgSender.h"
 #include "tables/StageRows.h"
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "battle/render/REZIRurizoDivev.h"
+#include "core/REZIRurizoDivev.h"
 #include "city/SceneData.h"
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "core/Logger.h"
 #include "core/TextParse.h"
 #include "features/stages/PassDetailPanel.h"
@@ -33,7 +33,7 @@
 #include "startup/GlobalData.h"
 #include "startup/ResourcesManager.h"
 #include "tables/XmlFile.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

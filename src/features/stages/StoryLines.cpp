@@ -3,23 +3,23 @@
 #include <utility>
 #include <vector>
 
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "core/Logger.h"
 #include "core/TextParse.h"
 #include "login/CreateSelectRolePanel.h"
 #include "model/HeroData.h"
 #include "model/RoleData.h"
-#include "net/RoleRecords.h"
+#include "net/records/RoleRecords.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/kits/Tween.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
-#include "protocol/hero/HeroRecords.h"
+#include "net/records/HeroRecords.h"
 #include "platform/engine/Texture.h"
 #include "startup/ResourcesManager.h"
 #include "ui/CommonCardShow.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game::story {
 

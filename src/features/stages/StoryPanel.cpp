@@ -5,9 +5,9 @@
 #include "battle/flow/CutSceneManager.h"
 #include "battle/flow/FightMain.h"
 #include "battle/hud/FightPanel.h"
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "core/Logger.h"
-#include "core/MessageDispatcher.h"
+#include "battle/flow/MessageDispatcher.h"
 #include "core/TimerManager.h"
 #include "features/stages/PanelChildren.h"
 #include "login/CreateSelectRolePanel.h"
@@ -25,7 +25,7 @@
 #include "platform/engine/Texture.h"
 #include "startup/ResourcesManager.h"
 #include "tables/XmlFile.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "platform/engine/ComponentRegistry.h"
-#include "protocol/pve/PveFightRecords.h"
-#include "core/AudioManager.h"
+#include "net/records/PveFightRecords.h"
+#include "audio/AudioManager.h"
 
 namespace game {
 

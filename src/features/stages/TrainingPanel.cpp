@@ -7,9 +7,9 @@
 #include "model/RoleData.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Object.h"
-#include "protocol/campaign/CampaignRecords.h"
+#include "net/records/CampaignRecords.h"
 #include "protocol/pve/PVEMsgSender.h"
-#include "protocol/pve/PveFightRecords.h"
+#include "net/records/PveFightRecords.h"
 
 namespace game {
 

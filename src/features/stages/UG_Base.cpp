@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "battle/flow/FightMain.h"
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "core/Logger.h"
 #include "core/TextParse.h"
 #include "features/stages/FloatStoryPanel.h"
@@ -24,10 +24,10 @@
 #include "platform/widgets/UIDragDropItem.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UISprite.h"
-#include "protocol/hero/HeroRecords.h"
+#include "net/records/HeroRecords.h"
 #include "ui/QLXJoystick.h"
 #include "tables/XmlFile.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

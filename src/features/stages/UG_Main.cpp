@@ -3,6 +3,7 @@
 #include "city/ActivityEntryPages.h"
 #include "city/ActivityEntryUIPanel.h"
 #include "features/worldmap/WorldMapMain.h"
+#include "uibase/PanelHooks.h"
 
 #include <charconv>
 #include <optional>
@@ -16,7 +17,7 @@
 #include "city/MainUIPanel.h"
 #include "city/RoleController.h"
 #include "core/Logger.h"
-#include "core/MessageDispatcher.h"
+#include "battle/flow/MessageDispatcher.h"
 #include "features/equip/NewEquipBuildUIPanel.h"
 #include "features/hero/HeroDetailPanel.h"
 #include "features/hero/NewHerosUIPanel.h"
@@ -26,11 +27,11 @@
 #include "features/stages/UserGuide.h"
 #include "model/HeroData.h"
 #include "model/RoleData.h"
-#include "protocol/hero/HeroRecords.h"
+#include "net/records/HeroRecords.h"
 #include "protocol/pve/PVEMsgSender.h"
-#include "protocol/pve/PveFightRecords.h"
+#include "net/records/PveFightRecords.h"
 #include "protocol/scene/SceneMsgSender.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
@@ -49,6 +50,21 @@
 namespace game {
 
 ENGINE_REGISTER_COMPONENT(UG_Main);
+
+namespace {
+// The panel framework defers to the running tutorial (uibase/PanelHooks.h).
+[[maybe_unused]] const bool kPanelHooksInstalled = [] {
+    PanelHooks::TutorialCameraShowing = [] {
+        UG_Main* guide = UG_Main::Instance();
+        return guide && guide->IsCameraShowing();
+    };
+    PanelHooks::TutorialCameraObjectShowing = [] {
+        UG_Main* guide = UG_Main::Instance();
+        return guide && guide->IsCameraObjectShowing();
+    };
+    return true;
+}();
+}  // namespace
 
 namespace {
 UG_Main* gInstance = nullptr;

@@ -5,12 +5,12 @@
 
 #include "core/Logger.h"
 #include "net/Client.h"
-#include "net/RoleRecords.h"
+#include "net/records/RoleRecords.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "startup/GlobalData.h"
 #include "tables/XmlFile.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 // and a wave's monsters loading. The stage and the money fights subscribe to them alike, with
 // the manager as the owner, so that unsubscribing takes exactly its own handlers. The manager
 // has OpenObstacle, CloseObstacle and LoadMonsters. Main thread only.
-#include "core/MessageDispatcher.h"
+#include "battle/flow/MessageDispatcher.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/ComponentRegistry.h"
-#include "protocol/task/TaskRecords.h"
+#include "net/records/TaskRecords.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "protocol/task/TaskRecords.h"
+#include "net/records/TaskRecords.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "features/worldmap/WorldMapMain.h"
 
-#include "protocol/worldmap/WorldMapRecords.h"
+#include "net/records/WorldMapRecords.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "protocol/worldmap/WorldMapRecords.h"
+#include "net/records/WorldMapRecords.h"
 
 namespace game {
 

@@ -32,10 +32,13 @@ std::optional<PixelImage> PixelImage::Create(int width, int height, uint32_t rgb
     PixelImage img;
     img.width_ = width;
     img.height_ = height;
-    img.pixels_.resize(static_cast<size_t>(width) * height * 4);
     const uint8_t c[4] = {static_cast<uint8_t>(rgba >> 24), static_cast<uint8_t>(rgba >> 16),
                           static_cast<uint8_t>(rgba >> 8), static_cast<uint8_t>(rgba)};
-    for (size_t i = 0; i < img.pixels_.size(); i += 4) std::memcpy(&img.pixels_[i], c, 4);
+    // One row of the colour, then copies of it: no zero fill before the colour.
+    std::vector<uint8_t> row(static_cast<size_t>(width) * 4);
+    for (size_t i = 0; i < row.size(); i += 4) std::memcpy(&row[i], c, 4);
+    img.pixels_.reserve(row.size() * static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y) img.pixels_.insert(img.pixels_.end(), row.begin(), row.end());
     return img;
 }
 

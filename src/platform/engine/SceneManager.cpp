@@ -1,7 +1,11 @@
 #include "platform/engine/SceneManager.h"
 
 #include <deque>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Prefab.h"
@@ -46,6 +50,22 @@ struct SceneLoadDriver {
     }
 };
 
+namespace {
+
+// "object \"Root/Child\" names the unknown component type \"Type\"" for the first such
+// component, depth first in file order; nothing when every type is registered.
+std::optional<std::string> FirstUnknownComponent(const std::vector<NodeDescription>& nodes) {
+    for (const NodeDescription& node : nodes) {
+        for (const ComponentDescription& component : node.components)
+            if (!ComponentRegistry::Find(component.type))
+                return "object \"" + node.path + "\" names the unknown component type \"" + component.type + "\"";
+        if (std::optional<std::string> below = FirstUnknownComponent(node.children)) return below;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 Scene SceneManager::GetActiveScene() {
     Runtime& rt = Runtime::Instance();
     if (!rt.booted()) return {};
@@ -71,6 +91,11 @@ bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
     std::optional<SceneDescription> scene = PrefabParser::LoadScene(name);
     if (!scene) {
         Debug::LogError("SceneManager: scene \"" + std::string(name) + "\" not loaded");
+        return false;
+    }
+    // A scene must be whole: one object without its behaviour would fail later, far from here.
+    if (std::optional<std::string> unknown = FirstUnknownComponent(scene->roots)) {
+        Debug::LogError("SceneManager: scene \"" + std::string(name) + "\" not loaded: " + *unknown);
         return false;
     }
     if (!scene->name.empty() && scene->name != name) {

@@ -5,8 +5,9 @@
 // Loading a scene (single mode): a new scene is created and made active, every other loaded
 // scene is unloaded (its roots destroyed: OnDisable, OnDestroy), except the keep-on-load scene
 // of DontDestroyOnLoad objects; then the new roots are built and awoken (Awake, OnEnable) in
-// file order. Additive mode keeps the loaded scenes. A scene that is missing or malformed is
-// not loaded: logged, and the current scenes stay as they were.
+// file order. Additive mode keeps the loaded scenes. A scene that is missing or malformed, or
+// names a component type nobody registered, is not loaded: logged (for an unknown type with the
+// scene, the object's path and the type), and the current scenes stay as they were.
 //
 // LoadScene is immediate: done when it returns (objects it destroyed stay in memory until the
 // end of the frame, so a caller inside a destroyed scene may safely return). LoadSceneAsync

@@ -41,8 +41,11 @@ std::shared_ptr<UIAtlas> UIAtlas::FromJson(std::string_view json, std::string_vi
             if (!s.is_object() || !s.contains("name") || !s["name"].is_string()) continue;
             UISpriteData d;
             d.name = s["name"].get<std::string>();
-            d.x = Int(s, "x");
-            d.y = Int(s, "y");
+            // A sprite without a place in the sheet has no art there: x and y are -1 (the
+            // renderer draws it as a box named by the sprite).
+            const bool placed = s.contains("x") || s.contains("y");
+            d.x = placed ? Int(s, "x") : -1;
+            d.y = placed ? Int(s, "y") : -1;
             d.width = Int(s, "width");
             d.height = Int(s, "height");
             if (auto b = s.find("border"); b != s.end() && b->is_array() && b->size() == 4) {

@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/GlyphRasterizer.h"
@@ -33,11 +35,21 @@ using engine::Vector3;
 // Kept per resources root, so a changed root never serves another root's files; the root's
 // entry is looked up once per picture (CurrentCaches).
 
+// A picture prepared once: premultiplied RGBA, rows from the top.
+struct Stamp {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+};
+
 template <typename T>
 using ByPath = std::map<std::string, T, std::less<>>;
 struct Caches {
     ByPath<std::shared_ptr<PixelImage>> images;
     ByPath<std::unique_ptr<engine::GlyphRasterizer>> fonts;
+    // A glyph's coverage grown by one pixel each way (the dark edge of label text), by glyph.
+    std::unordered_map<const engine::GlyphBitmap*, engine::GlyphBitmap> outlines;
+    // Names in small type drawn once as premultiplied stamps, by ink ('d' dark, 'l' light) and text.
+    std::unordered_map<std::string, struct Stamp> stamps;
     // Sheet rectangles by image and place: whether all their texels are opaque.
     std::map<std::tuple<const void*, int, int, int, int>, bool> opaque;
 };
@@ -101,6 +113,27 @@ engine::GlyphRasterizer* LoadFont(const UIFont& font) {
     }
     slot = std::move(r);
     return slot.get();
+}
+
+// The glyph's coverage grown by one pixel in every direction (3 x 3 maximum), one pixel wider
+// and taller on each side, so that its origin moves one pixel left and up.
+const engine::GlyphBitmap& Outline(const engine::GlyphBitmap& g) {
+    auto& cache = CurrentCaches().outlines;
+    if (auto it = cache.find(&g); it != cache.end()) return it->second;
+    engine::GlyphBitmap o;
+    o.width = g.width + 2, o.height = g.height + 2;
+    o.left = g.left - 1, o.top = g.top + 1, o.advance = g.advance;
+    o.coverage.assign(static_cast<size_t>(o.width) * o.height, 0);
+    for (int y = 0; y < g.height; ++y)
+        for (int x = 0; x < g.width; ++x) {
+            const uint8_t c = g.coverage[static_cast<size_t>(y) * g.width + x];
+            if (c == 0) continue;
+            for (int dy = 0; dy < 3; ++dy) {
+                uint8_t* row = o.coverage.data() + static_cast<size_t>(y + dy) * o.width + x;
+                for (int dx = 0; dx < 3; ++dx) row[dx] = std::max(row[dx], c);
+            }
+        }
+    return cache.emplace(&g, std::move(o)).first->second;
 }
 
 // ---- the canvas: pixels, clipping and blending ----
@@ -194,12 +227,17 @@ public:
     void FillRect(float fx0, float fy0, float fx1, float fy1, const Rgba8& c) {
         int x0, y0, x1, y1;
         if (c.a == 0 || !PixelRange(fx0, fy0, fx1, fy1, x0, y0, x1, y1)) return;
+        const uint8_t opaque[4] = {static_cast<uint8_t>(c.r), static_cast<uint8_t>(c.g), static_cast<uint8_t>(c.b), 255};
         for (int y = y0; y < y1; ++y) {
             if (soft_) {
                 for (int x = x0; x < x1; ++x) BlendAt(x, y, c.r, c.g, c.b, c.a);
                 continue;
             }
             uint8_t* d = img_.Row(y) + static_cast<size_t>(x0) * 4;
+            if (c.a >= 255) {  // a plain store of the colour
+                for (int x = x0; x < x1; ++x, d += 4) std::memcpy(d, opaque, 4);
+                continue;
+            }
             for (int x = x0; x < x1; ++x, d += 4) Blend(d, c.r, c.g, c.b, c.a);
         }
     }
@@ -326,6 +364,14 @@ public:
         const bool flat = top == bottom;
         const Rgba8 k0 = ToRgba8(top);
         const float rowTop = baseY - static_cast<float>(g.top);
+        // Only the pixels whose centres the bitmap covers (the quad is mostly empty around it).
+        const float inkX0 = penX + static_cast<float>(g.left) * sx, inkX1 = inkX0 + static_cast<float>(g.width) * sx;
+        if (!(std::fabs(rowTop) < 1e7f && std::fabs(inkX0) < 1e7f && std::fabs(inkX1) < 1e7f)) return;
+        y0 = std::max(y0, static_cast<int>(std::floor(rowTop)));
+        y1 = std::min(y1, static_cast<int>(std::ceil(rowTop + static_cast<float>(g.height))) + 1);
+        x0 = std::max(x0, static_cast<int>(std::floor(inkX0)));
+        x1 = std::min(x1, static_cast<int>(std::ceil(inkX1)) + 1);
+        if (x1 <= x0 || y1 <= y0) return;
         columns_.resize(static_cast<size_t>(x1 - x0));
         for (int x = x0; x < x1; ++x) {
             const int i = Index((x + 0.5f - penX) / sx - static_cast<float>(g.left), g.width);
@@ -337,10 +383,42 @@ public:
             Rgba8 k = k0;
             if (!flat) k = ToRgba8(Color::Lerp(top, bottom, (y + 0.5f - qy0) / std::max(1.0f, qy1 - qy0)));
             const uint8_t* row = g.coverage.data() + static_cast<size_t>(j) * g.width;
-            for (int x = x0; x < x1; ++x) {
+            if (soft_) {
+                for (int x = x0; x < x1; ++x) {
+                    const int i = columns_[x - x0];
+                    if (i < 0 || row[i] == 0) continue;
+                    BlendAt(x, y, k.r, k.g, k.b, (k.a * row[i] + 127) / 255);
+                }
+                continue;
+            }
+            uint8_t* d = img_.Row(y) + static_cast<size_t>(x0) * 4;
+            for (int x = x0; x < x1; ++x, d += 4) {
                 const int i = columns_[x - x0];
                 if (i < 0 || row[i] == 0) continue;
-                BlendAt(x, y, k.r, k.g, k.b, (k.a * row[i] + 127) / 255);
+                Blend(d, k.r, k.g, k.b, (k.a * row[i] + 127) / 255);
+            }
+        }
+    }
+
+    // A stamp with its top-left at pixel (x, y), cut at x1 and y1, its alpha scaled by k (0..255).
+    void DrawStamp(const Stamp& st, int x, int y, float x1, float y1, int k) {
+        int px0, py0, px1, py1;
+        if (st.width == 0 || k <= 0 ||
+            !PixelRange(static_cast<float>(x), static_cast<float>(y), std::min(x1, static_cast<float>(x + st.width)),
+                        std::min(y1, static_cast<float>(y + st.height)), px0, py0, px1, py1))
+            return;
+        for (int py = py0; py < py1; ++py) {
+            const uint8_t* src = st.rgba.data() + (static_cast<size_t>(py - y) * st.width + (px0 - x)) * 4;
+            uint8_t* d = img_.Row(py) + static_cast<size_t>(px0) * 4;
+            for (int px = px0; px < px1; ++px, src += 4, d += 4) {
+                int a = src[3];
+                if (a == 0) continue;
+                int f = k;
+                if (soft_) f = static_cast<int>(std::lround(f * Soft(px, py)));
+                a = (a * f + 127) / 255;
+                const int ia = 255 - a;
+                for (int ch = 0; ch < 3; ++ch) d[ch] = static_cast<uint8_t>((src[ch] * f + 127) / 255 + (d[ch] * ia + 127) / 255);
+                d[3] = static_cast<uint8_t>(a + (d[3] * ia + 127) / 255);
             }
         }
     }
@@ -368,6 +446,8 @@ struct Projector {
 };
 
 // Every clipping region the widget is drawn inside, in image pixels.
+std::unordered_map<const UIPanel*, std::vector<ClipRect>> gClipsByPanel;  // this picture's
+
 std::vector<ClipRect> ClipsOf(const UIWidget& w, const Projector& project) {
     std::vector<ClipRect> clips;
     for (UIPanel* p = w.panel(); p != nullptr;) {
@@ -413,6 +493,124 @@ void DrawFlat(Canvas& canvas, const UIWidget& w, const std::vector<Vector2>& v) 
     canvas.FlatRect(x0, y0, x1, y1, w.geometry.cols.empty() ? w.color() : w.geometry.cols[0]);
 }
 
+// A colour of its own for every name (FNV-1a of the name to a hue; mid saturation and value),
+// so boxes of different art tell apart and the same art looks the same on every screen.
+Color NameColour(std::string_view name) {
+    uint32_t h = 2166136261u;
+    for (char c : name) h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
+    const float hue = static_cast<float>(h % 360u) / 60.0f;
+    const float sat = 0.45f + static_cast<float>((h >> 12) % 20u) / 100.0f;
+    const float val = 0.55f + static_cast<float>((h >> 20) % 25u) / 100.0f;
+    const float c = val * sat, x = c * (1.0f - std::fabs(std::fmod(hue, 2.0f) - 1.0f)), m = val - c;
+    float r = 0, g = 0, b = 0;
+    switch (static_cast<int>(hue)) {
+        case 0: r = c, g = x; break;
+        case 1: r = x, g = c; break;
+        case 2: g = c, b = x; break;
+        case 3: g = x, b = c; break;
+        case 4: r = x, b = c; break;
+        default: r = c, b = x; break;
+    }
+    return Color(r + m, g + m, b + m, 1.0f);
+}
+
+float Luminance(const Color& c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
+
+// Small type for the names on boxes: the default font at 10 pixels (none: no names), looked
+// up once per picture.
+bool gSmallTypeKnown = false;
+engine::GlyphRasterizer* gSmallType = nullptr;
+engine::GlyphRasterizer* SmallType() {
+    if (!gSmallTypeKnown) {
+        gSmallTypeKnown = true;
+        std::shared_ptr<UIFont> font = UIFont::Load("Default");
+        gSmallType = font ? LoadFont(*font) : nullptr;
+    }
+    return gSmallType;
+}
+constexpr int kSmallTypePixels = 10;
+
+// `text` in small type, dark or light ink with the opposite edge around it, as one stamp
+// (built once per text and ink: names repeat across a screen and between pictures).
+const Stamp& NameStamp(std::string_view text, bool darkInk) {
+    auto& cache = CurrentCaches().stamps;
+    std::string key = (darkInk ? "d" : "l") + std::string(text);
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    Stamp& st = cache[key];
+    engine::GlyphRasterizer* raster = SmallType();
+    if (raster == nullptr) return st;
+    std::vector<const engine::GlyphBitmap*> glyphs;
+    int width = 2;
+    for (char ch : text) {
+        const engine::GlyphBitmap* g = raster->Get(static_cast<uint8_t>(ch), kSmallTypePixels);
+        if (g == nullptr) continue;
+        glyphs.push_back(g);
+        width += std::max(0, g->advance);
+        if (width > 1024) break;  // more than any box shows
+    }
+    st.width = width, st.height = kSmallTypePixels + 4;
+    std::vector<uint8_t> ink(static_cast<size_t>(st.width) * st.height), edge(ink.size());
+    const int base = kSmallTypePixels - 1;  // the baseline row, one pixel of edge above the caps
+    auto put = [&](std::vector<uint8_t>& cov, const engine::GlyphBitmap& g, int pen) {
+        for (int gy = 0; gy < g.height; ++gy)
+            for (int gx = 0; gx < g.width; ++gx) {
+                const int X = pen + g.left + gx, Y = base - g.top + gy;
+                if (X < 0 || Y < 0 || X >= st.width || Y >= st.height) continue;
+                uint8_t& c = cov[static_cast<size_t>(Y) * st.width + X];
+                c = std::max(c, g.coverage[static_cast<size_t>(gy) * g.width + gx]);
+            }
+    };
+    int pen = 1;
+    for (const engine::GlyphBitmap* g : glyphs) {
+        put(ink, *g, pen);
+        put(edge, Outline(*g), pen);
+        pen += std::max(0, g->advance);
+    }
+    // The ink over its edge, premultiplied: C = ink a_i + edge a_e (1 - a_i), A = 1 - (1 - a_i)(1 - a_e).
+    const int inkRgb = darkInk ? 13 : 255, edgeRgb = darkInk ? 255 : 13, edgeAlpha = darkInk ? 153 : 204;
+    st.rgba.resize(ink.size() * 4);
+    for (size_t i = 0; i < ink.size(); ++i) {
+        const int ai = ink[i], ae = (edge[i] * edgeAlpha + 127) / 255;
+        const int rest = (ae * (255 - ai) + 127) / 255;
+        const int c = (inkRgb * ai + edgeRgb * rest + 127) / 255;
+        uint8_t* p = &st.rgba[i * 4];
+        p[0] = p[1] = p[2] = static_cast<uint8_t>(std::min(c, 255));
+        p[3] = static_cast<uint8_t>(std::min(255, ai + rest));
+    }
+    return st;
+}
+
+// Art without an image: a box in the name's colour (a coloured tint keeps its own colour; a
+// white or grey one scales the name's, so disabled buttons and fades dim it; `shade` darkens it,
+// for pictures that fill a background), desaturated for grey atlases, with a one-pixel outline
+// and, when it is large enough, its name in small type.
+void DrawNamedBox(Canvas& canvas, const UIWidget& w, const std::vector<Vector2>& v, std::string_view name,
+                  bool greyed, float shade = 1.0f) {
+    if (v.empty()) return;
+    float x0, y0, x1, y1;
+    Bounds(v, x0, y0, x1, y1);
+    const Color tint = w.geometry.cols.empty() ? w.color() : w.geometry.cols[0];
+    Color fill = tint;
+    if (std::fabs(tint.r - tint.g) < 0.02f && std::fabs(tint.g - tint.b) < 0.02f) {
+        const Color own = NameColour(name);
+        fill = Color(own.r * tint.r * shade, own.g * tint.g * shade, own.b * tint.b * shade, tint.a);
+    }
+    if (greyed) {
+        const float l = Luminance(fill) * 0.7f;
+        fill = Color(l, l, l, fill.a);
+    }
+    canvas.FlatRect(x0, y0, x1, y1, fill);
+    x0 = std::round(x0), y0 = std::round(y0), x1 = std::round(x1), y1 = std::round(y1);
+    if (name.empty() || x1 - x0 < 28 || y1 - y0 < kSmallTypePixels + 4) return;
+    canvas.DrawStamp(NameStamp(name, Luminance(fill) > 0.55f), static_cast<int>(x0) + 2, static_cast<int>(y0) + 1, x1 - 2,
+                     y1 - 1, ToRgba8(tint).a);
+}
+
+bool GreyAtlas(const UIAtlas& atlas) {
+    const std::string& n = atlas.name();
+    return n.size() >= 4 && (n.compare(n.size() - 4, 4, "Gray") == 0 || n.compare(n.size() - 4, 4, "Grey") == 0);
+}
+
 // Whether every texel of the rectangle is opaque (found once per sheet rectangle).
 bool Opaque(const PixelImage& tex, int rx, int ry, int rw, int rh) {
     auto& cache = CurrentCaches().opaque;
@@ -454,10 +652,10 @@ void DrawSprite(Canvas& canvas, const UISprite& s, const std::vector<Vector2>& v
         DrawQuads(canvas, s, v, *sheet, data->x, data->y, data->width, data->height);
         return;
     }
-    if (sheet != nullptr)
+    if (sheet != nullptr && data->x >= 0 && data->y >= 0)
         LogOnce("UIRenderer: sprite \"" + data->name + "\" lies outside the sheet of atlas " + s.atlas()->name() +
                 " (drawn flat)");
-    DrawFlat(canvas, s, v);
+    DrawNamedBox(canvas, s, v, s.spriteName(), s.atlas() && GreyAtlas(*s.atlas()));
 }
 
 void DrawTexture(Canvas& canvas, const UITexture& t, const std::vector<Vector2>& v) {
@@ -466,7 +664,18 @@ void DrawTexture(Canvas& canvas, const UITexture& t, const std::vector<Vector2>&
         DrawQuads(canvas, t, v, *img, 0, 0, img->width(), img->height());
         return;
     }
-    DrawFlat(canvas, t, v);
+    const std::string& path = t.mainTexture();
+    const std::string_view name = std::string_view(path).substr(path.find_last_of('/') + 1);
+    // A cover named by its colour is that colour (a fade's "black").
+    if (name == "black" || name == "white") {
+        const Color tint = t.geometry.cols.empty() ? t.color() : t.geometry.cols[0];
+        const float k = name == "black" ? 0.0f : 1.0f;
+        float x0, y0, x1, y1;
+        Bounds(v, x0, y0, x1, y1);
+        canvas.FillRect(x0, y0, x1, y1, ToRgba8(Color(k * tint.r, k * tint.g, k * tint.b, tint.a)));
+        return;
+    }
+    DrawNamedBox(canvas, t, v, name, false, 0.6f);
 }
 
 void DrawBox(Canvas& canvas, float x0, float y0, float x1, float y1, const Color& c) {
@@ -490,6 +699,8 @@ void DrawLabel(Canvas& canvas, const UILabel& label, const std::vector<Vector2>&
     const bool known = perPass > 0 && quads % perPass == 0;
     const float lineHeight = static_cast<float>(std::max(1, font->lineHeight()));
     bool missing = false;
+    // The effect copies come first; the text itself is the last pass.
+    const size_t textFrom = known ? quads - perPass : 0;
     for (size_t q = 0; q < quads; ++q) {
         const Vector2* c = &v[q * 4];
         const Color& bottom = cols[q * 4];
@@ -518,6 +729,13 @@ void DrawLabel(Canvas& canvas, const UILabel& label, const std::vector<Vector2>&
         const float sx = span > w ? w / span : 1.0f;
         const float penX = x0 + (w - span * sx) * 0.5f - inkL * sx;
         const float baseY = y0 + h * static_cast<float>(font->baseline()) / lineHeight;
+        if (q >= textFrom && g->width > 0) {
+            // The thin edge that keeps any text legible on any fill: dark, or light for dark text.
+            const float a = std::max(top.a, bottom.a);
+            const Color edge = Luminance(Color::Lerp(top, bottom, 0.5f)) < 0.3f ? Color(0.92f, 0.92f, 0.92f, 0.7f * a)
+                                                                            : Color(0.04f, 0.04f, 0.06f, 0.85f * a);
+            canvas.Glyph(Outline(*g), x0 - 1, y0 - 1, x1 + 1, y1 + 1, penX, baseY, sx, edge, edge);
+        }
         canvas.Glyph(*g, x0, y0, x1, y1, penX, baseY, sx, top, bottom);
     }
     if (missing) LogOnce("UIRenderer: font \"" + font->name() + "\" lacks some glyphs (drawn as boxes)");
@@ -526,7 +744,10 @@ void DrawLabel(Canvas& canvas, const UILabel& label, const std::vector<Vector2>&
 void DrawWidget(Canvas& canvas, UIWidget& w, const Projector& project) {
     w.UpdateGeometry(true);
     if (!w.geometry.hasVertices()) return;
-    canvas.SetClips(ClipsOf(w, project));
+    // Every widget of a panel is cut by the same regions: found once per panel and picture.
+    auto [clips, fresh] = gClipsByPanel.try_emplace(w.panel());
+    if (fresh) clips->second = ClipsOf(w, project);
+    canvas.SetClips(clips->second);
     const std::vector<Vector2> v = ScreenVerts(w, project);
     // Far outside the screen (or not a number): nothing to see, and no pixel arithmetic on it.
     constexpr float kFar = 1e6f;
@@ -536,17 +757,29 @@ void DrawWidget(Canvas& canvas, UIWidget& w, const Projector& project) {
             return;
         }
     }
-    if (auto* s = dynamic_cast<UISprite*>(&w)) DrawSprite(canvas, *s, v);
+    // The exact kinds by their type's identity first (a dynamic_cast across the shared libraries
+    // compares type names), then any kind derived from them.
+    const std::type_info& type = typeid(w);
+    if (&type == &typeid(UISprite)) DrawSprite(canvas, static_cast<UISprite&>(w), v);
+    else if (&type == &typeid(UILabel)) DrawLabel(canvas, static_cast<UILabel&>(w), v);
+    else if (auto* s = dynamic_cast<UISprite*>(&w)) DrawSprite(canvas, *s, v);
     else if (auto* l = dynamic_cast<UILabel*>(&w)) DrawLabel(canvas, *l, v);
     else if (auto* t = dynamic_cast<UITexture*>(&w)) DrawTexture(canvas, *t, v);
     else DrawFlat(canvas, w, v);
 }
 
+UIRenderer::ScenePainter& ScenePainterSlot() {
+    static UIRenderer::ScenePainter painter;
+    return painter;
+}
+
 }  // namespace
+
+void UIRenderer::SetScenePainter(ScenePainter painter) { ScenePainterSlot() = std::move(painter); }
 
 std::optional<PixelImage> UIRenderer::Render(const UICamera* camera, int width, int height, std::string* error) {
     std::string why;
-    auto img = PixelImage::Create(width, height, engine::Rgba(0, 0, 0, 255), &why);
+    auto img = PixelImage::Create(width, height, kBackdrop, &why);
     if (!img) {
         if (error != nullptr) *error = "UIRenderer: cannot draw the screen: " + why;
         return std::nullopt;
@@ -554,9 +787,12 @@ std::optional<PixelImage> UIRenderer::Render(const UICamera* camera, int width, 
     if (camera == nullptr) camera = UICamera::mainCamera();
     Projector project{camera, static_cast<float>(height)};
     const engine::Transform* root = camera != nullptr ? camera->transform()->root() : nullptr;
+    if (ScenePainterSlot()) ScenePainterSlot()(*img);
     Canvas canvas(*img);
     gCaches = nullptr;  // the root may have changed since the last picture
     gLastAtlas = nullptr, gLastSheet = nullptr;
+    gSmallTypeKnown = false, gSmallType = nullptr;
+    gClipsByPanel.clear();
     for (UIPanel* panel : UIPanel::list()) {
         if (!panel->gameObject()->activeInHierarchy()) continue;
         if (root != nullptr && panel->transform()->root() != root) continue;
@@ -579,6 +815,7 @@ bool UIRenderer::Screenshot(const std::filesystem::path& file, std::string* erro
 
 void UIRenderer::ClearCache() {
     gCaches = nullptr;
+    gSmallTypeKnown = false, gSmallType = nullptr;
     gLastAtlas = nullptr, gLastSheet = nullptr;
     AllCaches().clear();
 }

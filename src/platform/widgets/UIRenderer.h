@@ -5,22 +5,30 @@
 //
 // What is drawn, in the toolkit's order (panel depth, then widget depth), each widget's quads
 // as its geometry holds them (pivot, scale, slicing, fill and printing already applied), tinted
-// by the vertex colours (colour, markup colours, widget and panel alpha), over an opaque black
-// screen, blended by alpha, and cut by every clipping panel the widget is in (soft edges fade
-// over the panel's clip softness):
+// by the vertex colours (colour, markup colours, widget and panel alpha), over the scene painter's
+// picture (a battle field seen from above) or else a dark neutral backdrop (kBackdrop), blended by
+// alpha, and cut by every clipping panel the widget is in (soft edges fade over the panel's clip
+// softness):
 //   - UISprite: texels of its sprite in the atlas sheet (`"texture"` of the atlas descriptor, a
-//     PNG); without a readable sheet a flat rectangle in the sprite's tint with a one-pixel
-//     darker outline, so layout can still be judged.
+//     PNG); without a readable sheet, a sprite the atlas lacks or one that has no place in the
+//     sheet (an entry without "x" and "y": placeholder art), a box in a colour derived
+//     from the sprite name (a coloured tint keeps its own colour; a white or grey tint scales
+//     the name's colour, so disabled and faded widgets dim; an atlas named "...Gray" greys it),
+//     with a one-pixel darker outline and, when it is large enough, the name in small type.
 //   - UITexture: the PNG named by its texture ("<name>" or "<name>.png" under the resources),
-//     else the same flat rectangle.
+//     else the same box named by the texture, darker (textures are mostly backgrounds); a
+//     missing texture named "black" or "white" is a plain cover of that colour.
 //   - UILabel: every printed glyph rasterised from the font descriptor's outline font file, in
 //     the quad the printer computed (so ink stays inside the printed size), effect copies
-//     first; a glyph the font lacks, or a font without a readable file, draws as a box.
+//     first, the text itself with a thin dark edge (light for dark text) so it reads on any
+//     fill; a glyph the font lacks, or a font without a readable file, draws as a box.
 // Missing or corrupt images and fonts are logged once per name and never stop the drawing.
 //
 // Pixels are sampled at their centres (no smoothing), so pictures are exact and repeatable.
 // Main thread only (the widgets and the printer are).
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -32,6 +40,13 @@ class UICamera;
 
 class UIRenderer {
 public:
+    // Where no scene is drawn.
+    static constexpr uint32_t kBackdrop = engine::Rgba(34, 36, 40);
+    // Draws the scene beneath the interface into the picture (filled with kBackdrop already);
+    // one at a time, set by the scene that has something to show, cleared (empty) when it goes.
+    using ScenePainter = std::function<void(engine::PixelImage&)>;
+    static void SetScenePainter(ScenePainter painter);
+
     // Draws into a width x height image through the camera's projection (the main camera when
     // null; world units are pixels when there is none). Only panels below the camera's root are
     // drawn when a camera is used. nullopt with `error` set for a side of 0 or above 8192.

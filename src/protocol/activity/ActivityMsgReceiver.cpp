@@ -3,13 +3,13 @@
 #include <array>
 #include <utility>
 
-#include "core/NetDelayMgr.h"
+#include "uibase/NetDelayMgr.h"
 #include "model/ActivityData.h"
 #include "net/Client.h"
-#include "net/SucceededReply.h"
+#include "protocol/SucceededReply.h"
 #include "net/ServerMessage.h"
 #include "platform/engine/ComponentRegistry.h"
-#include "protocol/activity/ActivityRecords.h"
+#include "net/records/ActivityRecords.h"
 #include "startup/GlobalData.h"
 
 namespace game {

@@ -1,13 +1,13 @@
 #include "protocol/arena/AsyncMsgReceiver.h"
 
-#include "core/NetDelayMgr.h"
+#include "uibase/NetDelayMgr.h"
 #include "features/pvp/AsyncPvpUIPanel.h"
 #include "model/RoleData.h"
 #include "net/Client.h"
 #include "net/ServerMessage.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "protocol/ModeReply.h"
-#include "protocol/arena/ArenaRecords.h"
+#include "net/records/ArenaRecords.h"
 
 namespace game {
 

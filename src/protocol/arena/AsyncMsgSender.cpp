@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "core/NetDelayMgr.h"
+#include "uibase/NetDelayMgr.h"
 #include "net/Client.h"
 #include "net/ServerMessage.h"
-#include "protocol/arena/ArenaRecords.h"
+#include "net/records/ArenaRecords.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/NetDelayMgr.h"
+#include "uibase/NetDelayMgr.h"
 #include "features/pve/ActivityPrizeUIPanel.h"
 #include "features/pve/CampaignUIPanel.h"
 #include "model/CampaignData.h"
@@ -12,8 +12,8 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "protocol/ModeReply.h"
-#include "protocol/campaign/CampaignRecords.h"
-#include "ui/UIMgr.h"
+#include "net/records/CampaignRecords.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

@@ -6,17 +6,17 @@
 #include "battle/units/Troops.h"
 #include "battle/units/Warrior.h"
 #include "core/Logger.h"
-#include "core/NetDelayMgr.h"
+#include "uibase/NetDelayMgr.h"
 #include "model/RoleData.h"
 #include "model/SyncPvpData.h"
 #include "net/Client.h"
-#include "protocol/fight/FightActionRecords.h"
-#include "protocol/fight/FightServerRecords.h"
+#include "net/records/FightActionRecords.h"
+#include "net/records/FightServerRecords.h"
 #include "protocol/fight/PVPMsgReceiver.h"
 #include "tables/BattleRows.h"
 #include "tables/HeroRows.h"
 #include "tables/XmlFile.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "core/NetDelayMgr.h"
+#include "uibase/NetDelayMgr.h"
 #include "net/Client.h"
 #include "protocol/formation/FormationMsgReceiver.h"
-#include "protocol/formation/FormationRecords.h"
+#include "net/records/FormationRecords.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "net/ServerMessage.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "protocol/ModeReply.h"
-#include "protocol/gem/GemRecords.h"
+#include "net/records/GemRecords.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "net/Client.h"
 #include "net/ServerMessage.h"
-#include "protocol/gem/GemRecords.h"
+#include "net/records/GemRecords.h"
 
 namespace game {
 

@@ -1,14 +1,14 @@
 #include "protocol/giftpackage/GiftPackageMsgReceiver.h"
 
-#include "core/NetDelayMgr.h"
+#include "uibase/NetDelayMgr.h"
 #include "model/GiftPackagesData.h"
 #include "model/OnlinePackageTimer.h"
 #include "net/Client.h"
-#include "net/SucceededReply.h"
+#include "protocol/SucceededReply.h"
 #include "net/ServerMessage.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
-#include "protocol/giftpackage/GiftPackageRecords.h"
+#include "net/records/GiftPackageRecords.h"
 #include "startup/GlobalData.h"
 
 namespace game {

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "core/NetDelayMgr.h"
+#include "uibase/NetDelayMgr.h"
 #include "net/Client.h"
 #include "net/ServerMessage.h"
-#include "protocol/giftpackage/GiftPackageRecords.h"
+#include "net/records/GiftPackageRecords.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,6 @@
 #include "protocol/magic/MagicMsgSender.h"
 
-#include "core/NetDelayMgr.h"
+#include "uibase/NetDelayMgr.h"
 #include "net/Client.h"
 #include "net/ServerMessage.h"
 

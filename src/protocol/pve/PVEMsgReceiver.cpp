@@ -25,8 +25,8 @@
 #include "battle/flow/FightData.h"
 #include "battle/flow/FightMain.h"
 #include "core/Logger.h"
-#include "core/MessageDispatcher.h"
-#include "core/NetDelayMgr.h"
+#include "battle/flow/MessageDispatcher.h"
+#include "uibase/NetDelayMgr.h"
 #include "core/TextParse.h"
 #include "features/pve/DefendManager.h"
 #include "features/pvp/AttackMutualManager.h"
@@ -35,7 +35,7 @@
 #include "features/stages/PassSelectPanel.h"
 #include "features/stages/SweepResultPanel.h"
 #include "battle/hud/BRSuccessPanel.h"
-#include "protocol/campaign/CampaignRecords.h"
+#include "net/records/CampaignRecords.h"
 #include "features/worldmap/WorldMapMain.h"
 #include "model/NewPveData.h"
 #include "model/RoleData.h"
@@ -45,8 +45,9 @@
 #include "net/ReplyTable.h"
 #include "net/ServerMessage.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
-#include "protocol/pve/PveFightRecords.h"
+#include "net/records/PveFightRecords.h"
 #include "protocol/scene/SceneMsgSender.h"
 #include "startup/LoadingMgr.h"
 #include "tables/StageRows.h"
@@ -54,7 +55,7 @@
 #include "tables/XmlFile.h"
 #include "ui/PackagePanels.h"
 #include "ui/SystemBulletinPanel.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 
@@ -229,6 +230,13 @@ void PVEMsgReceiver::OnIntoFight(int32_t id, const void*, std::shared_ptr<Messag
     if (scene.empty()) {
         Logger::LogError("into-fight reply of fight type " + std::to_string(type) + " (\"" + text +
                          "\") names no scene: back to the city");
+        SceneMsgSender::JoinScene(false, 0);
+        return;
+    }
+    // A scene this client does not carry would leave the player behind a loading panel for good.
+    if (!engine::Resources::FindWithExtension("Scenes/" + scene, ".scene.json")) {
+        Logger::LogError("into-fight reply of fight type " + std::to_string(type) + " (\"" + text +
+                         "\") names the scene \"" + scene + "\", which this client does not carry: back to the city");
         SceneMsgSender::JoinScene(false, 0);
         return;
     }

@@ -11,7 +11,8 @@
 // behind the loading panel. A
 // reply that names no scene (an unknown stage row, a fight type whose scene is not known here)
 // is logged with its type and text, loads nothing and returns the player to the city
-// (SceneMsgSender::JoinScene(false, 0)) rather than leaving him on closed panels.
+// (SceneMsgSender::JoinScene(false, 0)) rather than leaving him on closed panels; so is a reply
+// naming a scene that the resources do not carry (the log names the scene).
 //
 // OnFightEnd drops the held report (only when it is the fight-end report), dismisses an open
 // pause menu, then on success keeps the reply, pauses the battle, closes the HUD and opens

@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "core/NetDelayMgr.h"
+#include "uibase/NetDelayMgr.h"
 #include "net/Client.h"
 #include "net/ServerMessage.h"
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "protocol/pve/PveFightRecords.h"
+#include "net/records/PveFightRecords.h"
 
 namespace game {
 

@@ -6,17 +6,17 @@
 #include "city/SceneMain.h"
 #include "city/SceneTransmitFm.h"
 #include "core/Logger.h"
-#include "core/NetDelayMgr.h"
+#include "uibase/NetDelayMgr.h"
 #include "features/worldmap/WorldMapMain.h"
 #include "login/OtherRoleCheckPanel.h"
 #include "model/CommonData.h"
 #include "net/Client.h"
 #include "net/ServerMessage.h"
 #include "platform/engine/ComponentRegistry.h"
-#include "protocol/scene/SceneRecords.h"
+#include "net/records/SceneRecords.h"
 #include "startup/LoadingMgr.h"
 #include "tables/XmlFile.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

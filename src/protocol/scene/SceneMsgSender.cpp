@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "core/Logger.h"
-#include "core/NetDelayMgr.h"
+#include "uibase/NetDelayMgr.h"
 #include "net/Client.h"
 #include "net/ServerMessage.h"
-#include "protocol/scene/SceneRecords.h"
+#include "net/records/SceneRecords.h"
 
 namespace game {
 

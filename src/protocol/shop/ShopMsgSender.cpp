@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "core/NetDelayMgr.h"
+#include "uibase/NetDelayMgr.h"
 #include "net/Client.h"
-#include "protocol/shop/StoreRecords.h"
+#include "net/records/StoreRecords.h"
 
 namespace game {
 

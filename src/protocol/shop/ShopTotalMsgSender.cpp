@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "core/NetDelayMgr.h"
+#include "uibase/NetDelayMgr.h"
 #include "net/Client.h"
 #include "net/ServerMessage.h"
-#include "protocol/shop/RechargeRecords.h"
+#include "net/records/RechargeRecords.h"
 
 namespace game {
 

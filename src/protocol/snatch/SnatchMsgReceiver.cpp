@@ -1,14 +1,14 @@
 #include "protocol/snatch/SnatchMsgReceiver.h"
 
-#include "core/NetDelayMgr.h"
+#include "uibase/NetDelayMgr.h"
 #include "features/pvp/SnatchManager.h"
 #include "features/pvp/SnatchTreasureUI.h"
 #include "net/Client.h"
 #include "net/ServerMessage.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "protocol/ModeReply.h"
-#include "protocol/snatch/SnatchRecords.h"
-#include "ui/UIMgr.h"
+#include "net/records/SnatchRecords.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

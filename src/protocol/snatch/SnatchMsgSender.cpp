@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "core/NetDelayMgr.h"
+#include "uibase/NetDelayMgr.h"
 #include "net/Client.h"
 #include "net/ServerMessage.h"
-#include "protocol/snatch/SnatchRecords.h"
+#include "net/records/SnatchRecords.h"
 
 namespace game {
 namespace {

@@ -11,11 +11,11 @@
 #include "net/Client.h"
 #include "net/MessageBody.h"
 #include "platform/engine/ComponentRegistry.h"
-#include "protocol/social/ChatRecords.h"
+#include "net/records/ChatRecords.h"
 #include "tables/EquipRows.h"
 #include "tables/XmlFile.h"
 #include "ui/SystemBulletinPanel.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

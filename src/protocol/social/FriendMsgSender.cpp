@@ -4,7 +4,7 @@
 
 #include "net/Client.h"
 #include "net/ServerMessage.h"
-#include "protocol/social/FriendRecords.h"
+#include "net/records/FriendRecords.h"
 
 namespace game {
 

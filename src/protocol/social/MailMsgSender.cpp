@@ -4,7 +4,7 @@
 
 #include "net/Client.h"
 #include "net/ServerMessage.h"
-#include "protocol/social/SocialRecords.h"
+#include "net/records/SocialRecords.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "protocol/task/TaskMsgReceiver.h"
 
-#include "battle/render/REZIRurizoDivev.h"
-#include "core/AudioManager.h"
+#include "core/REZIRurizoDivev.h"
+#include "audio/AudioManager.h"
 #include "core/Logger.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"

@@ -4,7 +4,7 @@
 
 #include "net/Client.h"
 #include "net/ServerMessage.h"
-#include "protocol/task/TaskRecords.h"
+#include "net/records/TaskRecords.h"
 
 namespace game {
 

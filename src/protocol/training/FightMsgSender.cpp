@@ -2,7 +2,7 @@
 
 #include "net/Client.h"
 #include "net/ServerMessage.h"
-#include "protocol/pve/FightArmyRecords.h"
+#include "net/records/FightArmyRecords.h"
 
 namespace game {
 

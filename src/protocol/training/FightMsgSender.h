@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/units/BattleEnums.h"
+#include "core/BattleEnums.h"
 #include "protocol/training/DeployType.h"
 
 namespace game {

@@ -7,10 +7,10 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "protocol/ModeReply.h"
-#include "protocol/pve/FightArmyRecords.h"
-#include "protocol/training/TrainingRecords.h"
+#include "net/records/FightArmyRecords.h"
+#include "net/records/TrainingRecords.h"
 #include "ui/QLXJoystick.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 

@@ -31,7 +31,8 @@ using game::BattleCameraMode;
 using game::BattleCameraState;
 using game::MessageDispatcher;
 
-constexpr const char* kStick = "UI Root/Camera/SampleJoystick/stick";
+// The battle HUD's joystick.
+constexpr const char* kStick = "UI Root/Camera/FightPanel/AnchorBottomLeft/Joystick/stick";
 
 float Flat(Vector3 a, Vector3 b) {
     return Vector3::Distance(Vector3(a.x, 0, a.z), Vector3(b.x, 0, b.z));
@@ -44,22 +45,14 @@ protected:
         game::CommonData::Instance().Reset();
         engine::PlayerPrefs::DeleteKey("GraphicsInfo");
         game::GraphicsInfo(3).SaveAndApply();  // the player's settings: near view
-        engine::GameObject* pad = engine::Prefab::Instantiate("UI/Panel/SampleJoystick", world_.camera());
-        ASSERT_NE(pad, nullptr);
-        pad->set_name("SampleJoystick");
-        joystick_ = engine::GameObject::Create("Joystick");
-        engine::DontDestroyOnLoad(joystick_);
-        joystick_->AddComponent<game::QLXJoystick>();
     }
     void TearDown() override {
         Leave();
-        engine::Destroy(joystick_);
         engine::Time::set_timeScale(1.0f);
         engine::PlayerPrefs::DeleteKey("GraphicsInfo");
         game::CommonData::Instance().Reset();
         BattleScene::TearDown();
     }
-    engine::GameObject* joystick_ = nullptr;
 };
 
 TEST_F(BattleCameraRoad, TheJoystickWalksTheArmyRoundTheWallUnderTheCameraThenViewsAndCloseUps) {

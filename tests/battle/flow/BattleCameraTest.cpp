@@ -12,7 +12,7 @@
 #include "battle/render/ShadowLight.h"
 #include "battle/flow/BattleCameraManager.h"
 #include "battle/units/Troops.h"
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "model/CommonData.h"
 #include "model/GraphicsInfo.h"
 #include "platform/engine/Camera.h"

@@ -1,7 +1,8 @@
 #pragma once
 // The battle scene "TestBattle" (root "BattleRoot" with FightMain, spawn points
 // "Map/BirthPoint/Blue" 0..2 and "Red" 0..1) loaded on the test clock under a UI root with the
-// panel manager that outlives the scene load, with the Base, skill and AI tables. Armies come
+// panel manager that outlives the scene load, with the Base, skill and AI tables. Road tests
+// take ShippedBattleScene: the world booted in the shipped first scene. Armies come
 // from WarriorData::Parse lines. Every process-wide battle state is reset before and after.
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@
 #include "battle/flow/FightMain.h"
 #include "battle/flow/TriggerService.h"
 #include "battle/units/Troops.h"
-#include "core/MessageDispatcher.h"
+#include "battle/flow/MessageDispatcher.h"
 #include "features/pvp/AttackMutualManager.h"
 #include "features/pve/DefendManager.h"
 #include "features/stages/MoneyActivityData.h"
@@ -30,6 +31,7 @@
 #include "startup/GlobalData.h"
 #include "support/LogCapture.h"
 #include "support/PanelWorld.h"
+#include "support/ShippedWorld.h"
 #include "tables/LoadDataFormXML.h"
 #include "tables/XmlFile.h"
 
@@ -57,8 +59,12 @@ inline void ResetBattleState() {
     game::GlobalData::get_Instance().set_ApplicationIsQuit(false);
 }
 
-class BattleScene : public ::testing::Test {
+// The world type: PanelWorld for a unit of the battle, ShippedWorld (the shipped first scene's
+// kept objects) for a road test.
+template <class WorldType>
+class BattleSceneOn : public ::testing::Test {
 protected:
+    using BattleScene = BattleSceneOn;  // what derived fixtures call up to (BattleScene::SetUp)
     static constexpr int kShadowLayer = 9;
 
     void SetUp() override {
@@ -118,9 +124,12 @@ protected:
     // Frames until the predicate holds, at most `seconds` of game time.
     bool Until(const std::function<bool()>& done, float seconds) { return world_.RunUntil(done, seconds); }
 
-    game::testing::PanelWorld world_;
+    WorldType world_;
     testsupport::LogCapture log_;
 };
+
+using BattleScene = BattleSceneOn<game::testing::PanelWorld>;
+using ShippedBattleScene = BattleSceneOn<game::testing::ShippedWorld>;
 
 // Collects the values of a battle event while in scope.
 class ClockEvents {

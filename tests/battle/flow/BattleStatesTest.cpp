@@ -13,7 +13,7 @@
 #include "peers/GamePeer.h"
 #include "platform/engine/Resources.h"
 #include "platform/widgets/UILabel.h"
-#include "protocol/fight/FightServerRecords.h"
+#include "net/records/FightServerRecords.h"
 #include "protocol/fight/PVPMsgSender.h"
 #include "ui/GameCountDownPanel.h"
 

@@ -11,7 +11,7 @@
 #include "features/stages/UserGuide.h"
 #include "model/SyncPvpData.h"
 #include "platform/kits/SpawnPool.h"
-#include "protocol/fight/FightServerRecords.h"
+#include "net/records/FightServerRecords.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "battle/flow/FightData.h"
 #include "battle/flow/FightDef.h"
 #include "battle/flow/WarriorData.h"
-#include "protocol/fight/FightServerRecords.h"
+#include "net/records/FightServerRecords.h"
 #include "support/LogCapture.h"
 #include "support/World.h"
 #include "tables/BattleRows.h"

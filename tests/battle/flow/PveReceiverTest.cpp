@@ -10,22 +10,22 @@
 #include "platform/engine/Time.h"
 #include "protocol/pve/PVEMsgReceiver.h"
 #include "protocol/pve/PVEMsgSender.h"
-#include "protocol/pve/PveFightRecords.h"
+#include "net/records/PveFightRecords.h"
 #include "tables/StageRows.h"
-#include "core/MessageDispatcher.h"
+#include "battle/flow/MessageDispatcher.h"
 #include "features/pve/WorldBossManager.h"
 #include "features/pvp/PvpResultPanel.h"
 #include "features/stages/ExpActivityData.h"
 #include "features/worldmap/WorldMapMain.h"
 #include "model/AsyncPvpData.h"
 #include "model/CampaignData.h"
-#include "protocol/campaign/CampaignRecords.h"
+#include "net/records/CampaignRecords.h"
 #include "battle/hud/BRSuccessPanel.h"
 #include "features/stages/SweepResultPanel.h"
 #include "model/MineRobData.h"
 #include "model/RoleData.h"
 #include "net/MessageHead.h"
-#include "net/RoleRecords.h"
+#include "net/records/RoleRecords.h"
 #include "startup/LoadingMgr.h"
 #include "tables/ActivityRows.h"
 #include "tables/XmlFile.h"
@@ -149,25 +149,28 @@ TEST_F(PveReceiver, AnUnaskedCountDownHeldMessageIsKeptAndABodyOfAnotherClassIsI
 }
 
 // The scene each fight type loads, with the mode's own record kept; the texts that name no
-// scene load nothing and send the player back to the city.
+// scene, or a scene the client does not carry, load nothing and send the player back to the city.
 TEST_F(PveReceiver, EachFightTypeLoadsItsSceneAndKeepsItsModeRecord) {
     game::XmlFile& store = game::XmlFile::Instance();
     game::ExpActivityXMLInfo training;
     training.No = 9;
     training.ActivityType = 1;
     training.Level = 77001;
-    training.SceneName = "Battle_Exp_T";
+    training.SceneName = "Battle_Exp_1";
     store.AddExpActivityInfo(training);
     game::CampaignXMLInfo campaign;
     campaign.No = 1;
     game::CampaignXMLInfo::CampaignGateXMLInfo gate;
     gate.Gate = 3;
-    gate.SceneName = "zc_campaign_3";
+    gate.SceneName = "Battle_SiShui";
+    campaign.gateList.push_back(gate);
+    gate.Gate = 5;
+    gate.SceneName = "Battle_Nowhere";  // a row naming a scene the client does not carry
     campaign.gateList.push_back(gate);
     store.AddCampaignXMLInfo(campaign);
     game::WorldBossInfo boss;
     boss.m_BossId = 5;
-    boss.m_SceneName = "zc_boss_5";
+    boss.m_SceneName = "Battle_WorldBoss";
     store.AddWorldBossInfo(5, boss);
 
     struct Case {
@@ -175,14 +178,14 @@ TEST_F(PveReceiver, EachFightTypeLoadsItsSceneAndKeepsItsModeRecord) {
         const char* text;
         const char* scene;  // "" for none
     } cases[] = {
-        {1, "1,1,10101", "TestBattle"}, {2, "", "zc_jingjichang"}, {4, "77001", "Battle_Exp_T"},
-        {6, "3", "zc_campaign_3"}, {7, "gw9", "zc_HuLaoGuan01 _X2"}, {8, "1,2", "zc_Tongyong_yw _X2"},
+        {1, "1,1,10101", "TestBattle"}, {2, "", "zc_jingjichang"}, {4, "77001", "Battle_Exp_1"},
+        {6, "3", "Battle_SiShui"}, {7, "gw9", "zc_HuLaoGuan01 _X2"}, {8, "1,2", "zc_Tongyong_yw _X2"},
         {8, "1,8", "zc_heliuxianjing _X2"}, {10, "", "zc_fangshouGK"}, {12, "", "zc_fangshouGK"},
-        {11, "", "zc_duigongGK"}, {13, "", "zc_duigongGK"}, {15, "5,0,0", "zc_boss_5"},
+        {11, "", "zc_duigongGK"}, {13, "", "zc_duigongGK"}, {15, "5,0,0", "Battle_WorldBoss"},
         {18, "", "zc_Tongyong_yw _X2"}, {19, "", "zc_Tongyong_yw _X2"},
         // none
         {3, "", ""}, {4, "x", ""}, {4, "77002", ""}, {6, "4", ""}, {8, "1,3", ""}, {15, "5,0", ""},
-        {15, "0,0,0", ""}, {15, "6,0,0", ""},
+        {15, "0,0,0", ""}, {15, "6,0,0", ""}, {6, "5", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " \"" + c.text + "\"");
@@ -203,7 +206,10 @@ TEST_F(PveReceiver, EachFightTypeLoadsItsSceneAndKeepsItsModeRecord) {
             EXPECT_EQ(FightData::Instance().typeNumber(), c.type);
             EXPECT_EQ(game::LoadingMgr::GetTargetSceneName(), scene);
         } else {
-            EXPECT_GE(log_.Count("names no scene: back to the city"), 1u);
+            const bool uncarried = c.type == 6 && std::string(c.text) == "5";
+            EXPECT_GE(log_.Count(uncarried ? "names the scene \"Battle_Nowhere\", which this client does not carry: back to the city"
+                                           : "names no scene: back to the city"),
+                      1u);
         }
         const bool arena = c.type == 2 || c.type == 8 || c.type == 11 || c.type == 13;
         EXPECT_EQ(game::AsyncPvpData::get_AsyncPvpFightData() == reply, arena);

@@ -5,14 +5,14 @@
 #include "BattleSceneFixture.h"
 #include "features/pvp/AttackMutualPvpManager.h"
 #include "model/HeroData.h"
-#include "protocol/arena/FightDeployRecords.h"
-#include "protocol/hero/HeroRecords.h"
+#include "net/records/FightDeployRecords.h"
+#include "net/records/HeroRecords.h"
 #include "net/ByteReader.h"
 #include "net/MessageCode.h"
 #include "net/NetMessageConfig.h"
 #include "platform/engine/Resources.h"
 #include "protocol/PveWire.h"
-#include "protocol/fight/FightServerRecords.h"
+#include "net/records/FightServerRecords.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "net/NetMessageConfig.h"
 #include "peers/GamePeer.h"
 #include "platform/engine/Resources.h"
-#include "protocol/fight/FightServerRecords.h"
+#include "net/records/FightServerRecords.h"
 #include "protocol/fight/PVPMsgSender.h"
 #include "platform/engine/Transform.h"
 #include "support/PeerLink.h"

@@ -21,13 +21,13 @@
 #include "platform/engine/Prefab.h"
 #include "platform/kits/Sequencer.h"
 #include "platform/kits/Tween.h"
-#include "protocol/pve/PveFightRecords.h"
+#include "net/records/PveFightRecords.h"
 #include "support/LoadTables.h"
 #include "tables/BattleRows.h"
 #include "tables/StageRows.h"
 #include "features/stages/ExpActivityData.h"
 #include "features/stages/MoneyActivityData.h"
-#include "core/MessageDispatcher.h"
+#include "battle/flow/MessageDispatcher.h"
 #include "net/Client.h"
 
 namespace {

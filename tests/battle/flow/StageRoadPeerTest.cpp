@@ -18,7 +18,7 @@
 #include "battle/hud/FightPanel.h"
 #include "battle/units/Troops.h"
 #include "battle/units/Warrior.h"
-#include "core/NetDelayMgr.h"
+#include "uibase/NetDelayMgr.h"
 #include "core/TimerManager.h"
 #include "features/stages/DropBagManager.h"
 #include "features/stages/PassNetworkMessage.h"
@@ -31,7 +31,7 @@
 #include "platform/engine/Application.h"
 #include "protocol/PveWire.h"
 #include "protocol/pve/PVEMsgReceiver.h"
-#include "protocol/pve/PveFightRecords.h"
+#include "net/records/PveFightRecords.h"
 #include "support/DropRecords.h"
 #include "support/LoadTables.h"
 #include "support/PeerLink.h"
@@ -50,11 +50,6 @@ constexpr int32_t kRoleId = 7;
 constexpr int32_t kIntoFight = 0xAA07;
 constexpr int32_t kStart = 0xAA01;
 constexpr int32_t kFightEnd = 0xAA09;
-
-class NetPump : public engine::Behaviour {
-public:
-    void Update() override { game::Client::NetMessageDispather().OnUpdate(); }
-};
 
 using game::testing::DropBag;
 using game::testing::DropItem;
@@ -106,7 +101,8 @@ std::shared_ptr<game::FightEndReq> LastReport(const peers::GamePeer& peer, Bytes
     return req;
 }
 
-class StageRoadPeer : public BattleScene {
+// The client as shipped: the first scene's kept receivers (pumping the replies each frame) and timers.
+class StageRoadPeer : public ShippedBattleScene {
 protected:
     void SetUp() override {
         BattleScene::SetUp();
@@ -121,13 +117,7 @@ protected:
         ASSERT_TRUE(game::NetMessageConfig::getInstance().loadConfig());
         game::Client::GameSocket().setCryptoType(0);
         game::Client::SetRoleIdSource(+[] { return kRoleId; });
-        engine::GameObject* net = engine::GameObject::Create("PVEMsgReceiver");
-        engine::DontDestroyOnLoad(net);
-        net->AddComponent<game::PVEMsgReceiver>();
-        net->AddComponent<NetPump>();
-        engine::GameObject* timers = engine::GameObject::Create("Timers");
-        engine::DontDestroyOnLoad(timers);
-        timers->AddComponent<game::TimerManager>();
+        ASSERT_TRUE(world_.booted());
         engine::Application::set_isPlaying(true);
     }
     void TearDown() override {

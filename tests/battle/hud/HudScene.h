@@ -10,12 +10,16 @@
 
 namespace battletest {
 
-class HudScene : public BattleScene {
+// Base: BattleScene for a unit of the HUD, ShippedBattleScene for a road test.
+template <class Base>
+class HudSceneOn : public Base {
 protected:
-    explicit HudScene(float soldierHp = 0) : soldierHp_(soldierHp) {}
+    using HudScene = HudSceneOn;  // what derived fixtures construct and call up to
+
+    explicit HudSceneOn(float soldierHp = 0) : soldierHp_(soldierHp) {}
 
     void SetUp() override {
-        BattleScene::SetUp();
+        Base::SetUp();
         ASSERT_TRUE(game::LoadDataFormXML::Instance().LoadFixedTextConfig());
     }
     // An army of the line with the record changed by `edit`, at `pos`.
@@ -30,5 +34,8 @@ protected:
 private:
     float soldierHp_;
 };
+
+using HudScene = HudSceneOn<BattleScene>;
+using ShippedHudScene = HudSceneOn<ShippedBattleScene>;
 
 }  // namespace battletest

@@ -14,8 +14,8 @@
 #include "battle/hud/BRSuccessPanel.h"
 #include "battle/units/Troops.h"
 #include "battle/units/Warrior.h"
-#include "core/AudioManager.h"
-#include "core/NetDelayMgr.h"
+#include "audio/AudioManager.h"
+#include "uibase/NetDelayMgr.h"
 #include "core/TimerManager.h"
 #include "features/snatch/SnatchResultPanel.h"
 #include "features/stages/UserGuide.h"
@@ -27,7 +27,7 @@
 #include "model/RoleData.h"
 #include "net/Client.h"
 #include "net/NetMessageConfig.h"
-#include "net/RoleRecords.h"
+#include "net/records/RoleRecords.h"
 #include "net/ServerMessage.h"
 #include "peers/GamePeer.h"
 #include "peers/StageScripts.h"
@@ -41,13 +41,13 @@
 #include "support/LoadTables.h"
 #include "ui/CommonItemShow.h"
 #include "protocol/PveWire.h"
-#include "protocol/arena/FightDeployRecords.h"
+#include "net/records/FightDeployRecords.h"
 #include "features/stages/ExpActivityData.h"
 #include "model/CampaignData.h"
-#include "protocol/campaign/CampaignRecords.h"
-#include "protocol/hero/HeroRecords.h"
+#include "net/records/CampaignRecords.h"
+#include "net/records/HeroRecords.h"
 #include "protocol/pve/PVEMsgReceiver.h"
-#include "protocol/pve/PveFightRecords.h"
+#include "net/records/PveFightRecords.h"
 #include "support/PeerLink.h"
 #include "tables/HeroRows.h"
 #include "tables/StageRows.h"
@@ -65,12 +65,6 @@ using SM = game::ServerMessage;
 constexpr int32_t kRoleId = 7;
 constexpr int32_t kMainHeroId = 101;
 constexpr const char* kRoot = "UI Root/Camera/";
-
-class NetPump : public engine::Behaviour {
-public:
-    void Update() override { game::Client::NetMessageDispather().OnUpdate(); }
-};
-ENGINE_REGISTER_COMPONENT(NetPump);
 
 std::shared_ptr<BattlePrize> Prize(std::string no, int32_t num, uint8_t type) {
     auto p = std::make_shared<BattlePrize>();
@@ -93,7 +87,9 @@ std::shared_ptr<game::HeroDetailRe> Hero(int32_t id, int32_t no, int16_t deploy,
     return d;
 }
 
-class ResultPanels : public HudScene {
+// The client as shipped: the first scene's kept sound manager, receivers (pumping the replies each
+// frame) and timers.
+class ResultPanels : public ShippedHudScene {
 protected:
     void SetUp() override {
         HudScene::SetUp();
@@ -104,9 +100,7 @@ protected:
                  &game::LoadDataFormXML::LoadFunctionOpen, &game::LoadDataFormXML::LoadHeroInfo,
                  &game::LoadDataFormXML::LoadPropInfoConfig, &game::LoadDataFormXML::LoadEquipInfoConfig,
                  &game::LoadDataFormXML::LoadMagicConfig}));
-        engine::GameObject* audio = engine::GameObject::Create("AudioManager");
-        engine::DontDestroyOnLoad(audio);
-        audio->AddComponent<game::AudioManager>();
+        ASSERT_TRUE(world_.booted());
         auto role = std::make_shared<game::QueryRoleInfoResp>();
         role->setRoleName("赵子龙");
         game::RoleData::Instance().set_RoleInfoResp(role);
@@ -179,10 +173,6 @@ protected:
         if (!game::NetMessageConfig::getInstance().loadConfig()) return false;
         game::Client::GameSocket().setCryptoType(0);
         game::Client::SetRoleIdSource(+[] { return kRoleId; });
-        engine::GameObject* net = engine::GameObject::Create("MessageReceiver");
-        engine::DontDestroyOnLoad(net);
-        net->AddComponent<game::PVEMsgReceiver>();
-        net->AddComponent<NetPump>();
         engine::Application::set_isPlaying(true);
         return game::testing::ConnectToPeer(game::Client::GameSocket(), peer.port(), [this] { world_.Step(); }) &&
                peer.WaitForClient(5s);
@@ -458,8 +448,6 @@ TEST_F(ResultPanels, TheStarPunchesKeepTheirTimingWhateverTheTaps) {
 
 // The delay panel reports a won fight by its type with the start reply's fight id.
 TEST_F(ResultPanels, TheDelayPanelReportsByFightTypeWithTheFightId) {
-    engine::GameObject* timers = engine::GameObject::Create("Timers");
-    timers->AddComponent<game::TimerManager>();
     auto start = std::make_shared<game::IntoFightResp>();
     start->setId(7001);
     NewPveData::Instance().SetFightDetailData(start);
@@ -477,7 +465,6 @@ TEST_F(ResultPanels, TheDelayPanelReportsByFightTypeWithTheFightId) {
         EXPECT_EQ(log_.Count(c.log), 1u);
     }
     NewPveData::Instance().SetFightDetailData(nullptr);
-    engine::DestroyImmediate(timers);
 }
 
 // ---- battle report ---------------------------------------------------------------------------

@@ -12,7 +12,7 @@
 #include "battle/hud/FightPanel.h"
 #include "battle/hud/SkillBar.h"
 #include "battle/units/Troops.h"
-#include "core/NetDelayMgr.h"
+#include "uibase/NetDelayMgr.h"
 #include "core/TimerManager.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Application.h"
@@ -69,12 +69,8 @@ pvetest::Bytes IntoFightBody(int32_t ad = 0) {
     return w.b;
 }
 
-class NetPump : public engine::Behaviour {
-public:
-    void Update() override { game::Client::NetMessageDispather().OnUpdate(); }
-};
-
-class SkillBarRoad : public BattleScene {
+// The client as shipped: the first scene's kept receivers (pumping the replies each frame) and timers.
+class SkillBarRoad : public ShippedBattleScene {
 protected:
     void SetUp() override {
         BattleScene::SetUp();
@@ -87,11 +83,7 @@ protected:
         ASSERT_TRUE(game::NetMessageConfig::getInstance().loadConfig());
         game::Client::GameSocket().setCryptoType(0);
         game::Client::SetRoleIdSource(+[] { return kRoleId; });
-        // The kept receiver object of the running client: it registers the replies and pumps them.
-        auto* receiver = engine::GameObject::Create("MessageReceiver");
-        engine::DontDestroyOnLoad(receiver);
-        receiver->AddComponent<NetPump>();
-        receiver->AddComponent<game::PVEMsgReceiver>();
+        ASSERT_TRUE(world_.booted());
     }
     void TearDown() override {
         game::testing::ResetGameConnection();
@@ -167,8 +159,7 @@ TEST_F(SkillBarRoad, TheStagesArmyAttacksReleasesItsSkillAndTheButtonCountsDownT
 // pressed now and then) while the test reads the clock, the bars over the armies, the hit
 // numbers and the kill banner; then the auto button is tapped through its three labels and the
 // pause button stops the fight under its menu.
-// The stage's own flow as the running client has it: timers, the playing flag, the monsters'
-// tables.
+// The stage's own flow as the running client has it: the playing flag, the monsters' tables.
 class HudRoad : public SkillBarRoad {
 protected:
     void SetUp() override {
@@ -178,9 +169,6 @@ protected:
         for (bool loaded : {t.LoadNpcPower(), t.LoadStoryConfig(), t.LoadPropInfoConfig(), t.LoadEquipInfoConfig(),
                             t.LoadMagicConfig()})
             ASSERT_TRUE(loaded);
-        engine::GameObject* timers = engine::GameObject::Create("Timers");
-        engine::DontDestroyOnLoad(timers);
-        timers->AddComponent<game::TimerManager>();
         engine::Application::set_isPlaying(true);
     }
     void TearDown() override {

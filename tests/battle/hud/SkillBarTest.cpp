@@ -24,7 +24,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
-#include "protocol/fight/FightServerRecords.h"
+#include "net/records/FightServerRecords.h"
 #include "protocol/fight/PVPMsgSender.h"
 #include "support/PeerLink.h"
 #include "tables/BattleRows.h"

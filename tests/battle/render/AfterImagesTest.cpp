@@ -5,7 +5,7 @@
 
 #include "battle/render/GhostShadow.h"
 #include "battle/render/GraphicsQualityManager.h"
-#include "core/MessageDispatcher.h"
+#include "battle/flow/MessageDispatcher.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/ImageEffects.h"
 #include "platform/engine/Material.h"

@@ -9,7 +9,7 @@
 #include "battle/render/GameObjectEffects.h"
 #include "battle/render/MaterialColor.h"
 #include "battle/render/PoolAutoRecycle.h"
-#include "core/MessageDispatcher.h"
+#include "battle/flow/MessageDispatcher.h"
 #include "platform/engine/Animation.h"
 #include "platform/engine/AnimationClip.h"
 #include "platform/engine/ParticleSystem.h"

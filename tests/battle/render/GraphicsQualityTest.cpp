@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "QualityWorld.h"
-#include "core/MessageDispatcher.h"
+#include "battle/flow/MessageDispatcher.h"
+#include "battle/render/GraphicsQualityManager.h"
 #include "model/GraphicsInfo.h"
 #include "platform/widgets/UICamera.h"
 #include "support/LogCapture.h"

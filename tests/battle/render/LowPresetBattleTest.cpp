@@ -5,6 +5,7 @@
 
 #include "../flow/BattleSceneFixture.h"
 #include "QualityWorld.h"
+#include "battle/render/GraphicsQualityManager.h"
 #include "core/TimerManager.h"
 #include "model/CommonData.h"
 #include "model/GraphicsInfo.h"

@@ -21,7 +21,7 @@
 #include "platform/kits/NcEffectAniBehaviour.h"
 #include "support/LogCapture.h"
 #include "tables/ItemRows.h"
-#include "ui/UIMgr.h"
+#include "uibase/UIMgr.h"
 
 namespace rendertest {
 namespace {

@@ -4,6 +4,7 @@
 // the hero's light and the building.
 #include "battle/render/SceneRenderWorld.h"
 
+#include "battle/render/GraphicsQualityManager.h"
 #include "battle/render/HeroSimulateLight.h"
 #include "battle/render/HeroTransparentBuilding.h"
 #include "battle/render/TerrainBake.h"

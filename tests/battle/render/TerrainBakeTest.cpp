@@ -3,6 +3,7 @@
 // two-layer scheme's far bake, near patch and coordinate transform.
 #include "battle/render/SceneRenderWorld.h"
 
+#include "battle/render/GraphicsQualityManager.h"
 #include "battle/render/TerrainBake.h"
 #include "battle/render/TerrainBakeTwoLayers.h"
 #include "model/GraphicsInfo.h"

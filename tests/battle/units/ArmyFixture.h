@@ -19,7 +19,7 @@
 #include "battle/units/Soldier.h"
 #include "battle/units/Troops.h"
 #include "battle/units/Warrior.h"
-#include "core/MessageDispatcher.h"
+#include "battle/flow/MessageDispatcher.h"
 #include "core/SceneBehaviours.h"
 #include "model/HeroData.h"
 #include "platform/engine/AudioSource.h"

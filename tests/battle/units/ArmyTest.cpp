@@ -2,7 +2,7 @@
 // built from records on the test clock: creation, the unit base and its states, the army's
 // update, live time and the exit of the battle.
 #include "battle/units/ArmyFixture.h"
-#include "net/NetworkTransformSender.h"
+#include "protocol/fight/NetworkTransformSender.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Transform.h"
 

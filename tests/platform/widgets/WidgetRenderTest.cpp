@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <limits>
 
 #include "../TempFolder.h"
@@ -19,6 +20,8 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIRenderer.h"
 #include "platform/widgets/UITexture.h"
+#include "platform/widgets/Tweens.h"
+#include "platform/widgets/UIPanel.h"
 #include "support/LogCapture.h"
 #include "support/UIWorld.h"
 
@@ -31,7 +34,7 @@ using engine::Rgba;
 using widgets::UISprite;
 
 constexpr int kW = 1136, kH = 640;
-constexpr uint32_t kBlack = Rgba(0, 0, 0);
+constexpr uint32_t kBack = widgets::UIRenderer::kBackdrop;  // where nothing is drawn
 
 // Image pixel (x, y from the top-left) of a point given in UI units from the screen centre
 // (one UI unit is one pixel under the test root).
@@ -39,6 +42,15 @@ struct At {
     int x, y;
 };
 At Centre(int dx, int dy) { return {kW / 2 + dx, kH / 2 - 1 - dy}; }
+
+// A colour at alpha a (0..255) blended over the backdrop, rounded as the renderer rounds.
+uint32_t OverBackdrop(int r, int g, int b, int a) {
+    auto ch = [&](int c, int shift) {
+        const int d = static_cast<int>((kBack >> shift) & 255);
+        return static_cast<uint8_t>((c * a + d * (255 - a) + 127) / 255);
+    };
+    return Rgba(ch(r, 24), ch(g, 16), ch(b, 8));
+}
 
 ::testing::AssertionResult Near(uint32_t got, uint32_t want, int tolerance = 1) {
     for (int shift = 0; shift < 32; shift += 8) {
@@ -116,10 +128,10 @@ TEST(WidgetRenderScenes, FlatSpritesPlacementDepthClippingAndBlending) {
           {"last inside column", Centre(48, 0), Rgba(255, 0, 0)},
           {"outline left", Centre(-50, 0), Rgba(128, 0, 0)},
           {"outline top", Centre(0, 24), Rgba(128, 0, 0)},
-          {"outside left", Centre(-51, 0), kBlack},
-          {"outside right", Centre(50, 0), kBlack},
-          {"outside top", Centre(0, 25), kBlack},
-          {"outside bottom", Centre(0, -26), kBlack}}},
+          {"outside left", Centre(-51, 0), kBack},
+          {"outside right", Centre(50, 0), kBack},
+          {"outside top", Centre(0, 25), kBack},
+          {"outside bottom", Centre(0, -26), kBack}}},
         {"pivot and scale",
          [&](WidgetRender& t) {
              UISprite* s = AddSprite(t.panel, "S", 0, 0, 20, 10, 0, red, atlas);
@@ -127,8 +139,8 @@ TEST(WidgetRenderScenes, FlatSpritesPlacementDepthClippingAndBlending) {
              s->transform()->set_localScale(engine::Vector3(2, 3, 1));
          },
          {{"inside near the far corner", Centre(38, 28), Rgba(255, 0, 0)},
-          {"past the scaled width", Centre(40, 5), kBlack},
-          {"left of the pivot", Centre(-1, 5), kBlack}}},
+          {"past the scaled width", Centre(40, 5), kBack},
+          {"left of the pivot", Centre(-1, 5), kBack}}},
         {"depth order across creation order",
          [&](WidgetRender& t) {
              AddSprite(t.panel, "Top", 0, 0, 60, 60, 5, red, atlas);
@@ -146,16 +158,16 @@ TEST(WidgetRenderScenes, FlatSpritesPlacementDepthClippingAndBlending) {
         {"half-transparent widget over another",
          [&](WidgetRender& t) {
              AddSprite(t.panel, "Under", 0, 0, 60, 60, 0, red, atlas);
-             AddSprite(t.panel, "Over", 0, 0, 40, 40, 1, Color(1, 1, 1, 0.5f), atlas);
+             AddSprite(t.panel, "Over", 0, 0, 40, 40, 1, Color(0, 1, 0, 0.5f), atlas);
          },
-         // 0.5 white over opaque red: r = 255, g = b = 255 * 0.5 (128 as alpha 0.5 rounds to 128).
-         {{"blend", Centre(0, 0), Rgba(255, 128, 128)}, {"red alone", Centre(25, 0), Rgba(255, 0, 0)}}},
+         // 0.5 green over opaque red (alpha 0.5 rounds to 128): r = 255 * 127 / 255, g = 128.
+         {{"blend", Centre(0, 0), Rgba(127, 128, 0)}, {"red alone", Centre(25, 0), Rgba(255, 0, 0)}}},
         {"panel alpha multiplies the widget's",
          [&](WidgetRender& t) {
              t.panel->GetComponent<widgets::UIPanel>()->set_alpha(0.5f);
              AddSprite(t.panel, "S", 0, 0, 40, 40, 0, Color(0, 1, 0, 0.5f), atlas);
          },
-         {{"quarter green over black", Centre(0, 0), Rgba(0, 64, 0)}}},
+         {{"quarter green over the backdrop", Centre(0, 0), OverBackdrop(0, 255, 0, 64)}}},
         {"hard clip cuts a sprite at its edge",
          [&](WidgetRender& t) {
              auto* p = t.panel->GetComponent<widgets::UIPanel>();
@@ -165,8 +177,8 @@ TEST(WidgetRenderScenes, FlatSpritesPlacementDepthClippingAndBlending) {
          },
          {{"inside the region", Centre(45, 0), Rgba(255, 0, 0)},
           {"at the region's last column", Centre(49, 0), Rgba(255, 0, 0)},
-          {"past the region", Centre(50, 0), kBlack},
-          {"far past it", Centre(70, 0), kBlack}}},
+          {"past the region", Centre(50, 0), kBack},
+          {"far past it", Centre(70, 0), kBack}}},
         {"soft clip fades over its softness",
          [&](WidgetRender& t) {
              auto* p = t.panel->GetComponent<widgets::UIPanel>();
@@ -177,8 +189,8 @@ TEST(WidgetRenderScenes, FlatSpritesPlacementDepthClippingAndBlending) {
          },
          // Pixel centre 5.5 px inside the edge: factor 0.55.
          {{"full inside the band", Centre(30, 0), Rgba(255, 0, 0)},
-          {"half way through the band", Centre(44, 0), Rgba(140, 0, 0)},
-          {"outside", Centre(50, 0), kBlack}}},
+          {"half way through the band", Centre(44, 0), OverBackdrop(255, 0, 0, 140)},
+          {"outside", Centre(50, 0), kBack}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -208,8 +220,9 @@ TEST_F(WidgetRender, LabelInkLiesWithinItsPrintedSizeInItsColours) {
     for (int y = 0; y < kH; ++y)
         for (int x = 0; x < kW; ++x) {
             uint32_t p = img.At(x, y);
-            if (p == kBlack) continue;
-            (x >= left && x < right && y >= top && y < bottom ? inside : outside)++;
+            if (p == kBack) continue;
+            // The text's one-pixel dark edge may lie just outside the printed size.
+            (x >= left - 1 && x < right + 1 && y >= top - 1 && y < bottom + 1 ? inside : outside)++;
             if ((p >> 24) > 128 && ((p >> 16) & 255) < 64) ++red;
             if (((p >> 16) & 255) > 128 && (p >> 24) < 64) ++green;
         }
@@ -308,7 +321,7 @@ TEST_F(WidgetRenderSheets, SlicedSpriteKeepsItsBordersUnscaled) {
         {"left edge", Centre(-45, 0), Rgba(0, 255, 0)},
         {"middle", Centre(0, 0), Rgba(0, 0, 255)},
         {"middle near the border", Centre(39, 19), Rgba(0, 0, 255)},
-        {"outside", Centre(50, 0), kBlack},
+        {"outside", Centre(50, 0), kBack},
     };
     for (const Probe& p : probes) EXPECT_TRUE(Near(img.At(p.at.x, p.at.y), p.want)) << p.what;
 }
@@ -369,9 +382,9 @@ TEST_F(WidgetRenderSheets, BadImagesAndFontsDrawTheFallbackAndAreLoggedOnce) {
     const int gx = kW / 2 + 200 - 10;  // first glyph's quad: x 190..200 from the centre, y -10..10
     int ink = 0;
     for (int y = kH / 2 - 10; y < kH / 2 + 10; ++y)
-        for (int xx = gx; xx < gx + 10; ++xx) ink += img.At(xx, y) != kBlack;
+        for (int xx = gx; xx < gx + 10; ++xx) ink += img.At(xx, y) != kBack;
     EXPECT_GT(ink, 10);
-    EXPECT_EQ(img.At(gx + 5, kH / 2), kBlack);
+    EXPECT_EQ(img.At(gx + 5, kH / 2), kBack);
 }
 
 TEST(PixelImage, RefusesBadSizesAndReadsBackWhatItWrites) {
@@ -452,35 +465,125 @@ TEST(WidgetRenderGolden, SamplePanelMatchesItsPicture) {
 
 namespace {
 
-TEST(PanelScreenshots, OnePicturePerPanelThatOpensNamedByFrameAndPanel) {
+std::vector<std::string> FileNames(const std::vector<std::filesystem::path>& files) {
+    std::vector<std::string> out;
+    for (const auto& f : files) out.push_back(f.filename().string());
+    return out;
+}
+
+TEST(PanelScreenshots, OnePicturePerPanelThatOpensNumberedAndNamedByFrameAndPanel) {
     servicestest::TempFolder folder;
     Scene scene;  // its panel "Panel" opens in the first frame
     widgets::PanelScreenshots shots(folder.path() / "shots");
     ASSERT_TRUE(shots.Prepare());
     scene.world.Step(1);
-    auto names = [](const std::vector<std::filesystem::path>& files) {
-        std::vector<std::string> out;
-        for (const auto& f : files) out.push_back(f.filename().string());
-        return out;
-    };
     using V = std::vector<std::string>;
-    EXPECT_EQ(names(shots.AfterFrame(1)), V{"frame1-Panel.png"});
-    EXPECT_TRUE(PixelImage::LoadPng(folder.path() / "shots/frame1-Panel.png"));
-    EXPECT_EQ(names(shots.AfterFrame(2)), V{});  // still open: nothing new
+    EXPECT_EQ(FileNames(shots.AfterFrame(1)), V{"001-frame1-Panel.png"});
+    EXPECT_TRUE(PixelImage::LoadPng(folder.path() / "shots/001-frame1-Panel.png"));
+    EXPECT_EQ(FileNames(shots.AfterFrame(2)), V{});  // still open: nothing new
 
     // A panel opening with a panel inside it gives one picture, named by the outer one.
     GameObject* dialog = widgettest::AddPanel(scene.camera, "Dialog(Clone)", 5);
     widgettest::AddPanel(dialog, "Inner", 6);
     scene.world.Step(1);
-    EXPECT_EQ(names(shots.AfterFrame(3)), V{"frame3-Dialog.png"});
+    EXPECT_EQ(FileNames(shots.AfterFrame(3)), V{"002-frame3-Dialog.png"});
 
     // Closed and opened again: a new picture.
     dialog->SetActive(false);
     scene.world.Step(1);
-    EXPECT_EQ(names(shots.AfterFrame(4)), V{});
+    EXPECT_EQ(FileNames(shots.AfterFrame(4)), V{});
     dialog->SetActive(true);
     scene.world.Step(1);
-    EXPECT_EQ(names(shots.AfterFrame(5)), V{"frame5-Dialog.png"});
+    EXPECT_EQ(FileNames(shots.AfterFrame(5)), V{"003-frame5-Dialog.png"});
+    // A shot of the whole screen, between them in the numbering.
+    shots.SetContext("line 7: shot after-dialog");
+    auto shot = shots.Shoot(5, "after dialog");
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->filename(), "004-frame5-after_dialog.png");
+}
+
+// The settle rule on the test clock: a panel fading in is shot in the frame its fade ends; a
+// panel that never settles (a looping scale on it) is shot 3 s after it opened; a looping tween
+// inside a panel does not hold it back; a panel that closes while it fades is not shot.
+TEST(PanelScreenshots, APanelIsShotOnceItHasSettledOrAfterThreeSeconds) {
+    servicestest::TempFolder folder;
+    Scene scene;
+    widgets::PanelScreenshots shots(folder.path());
+    scene.world.Step(1);
+    long long frame = 1;
+    ASSERT_EQ(FileNames(shots.AfterFrame(frame)).size(), 1u);  // "Panel"
+    auto framesUntilShot = [&](const std::string& name, int limit) {
+        for (int i = 1; i <= limit; ++i) {
+            scene.world.Step(1);
+            for (const std::string& f : FileNames(shots.AfterFrame(++frame)))
+                if (f.find("-" + name + ".png") != std::string::npos) return i;
+        }
+        return -1;
+    };
+    const float dt = scene.world.frameTime();
+
+    GameObject* fading = widgettest::AddPanel(scene.camera, "Fading", 3);
+    AddSprite(fading, "Box", 0, 0, 100, 100, 0, Color(1, 0, 0), FlatAtlas());
+    widgets::UIPanel* fadingPanel = fading->GetComponent<widgets::UIPanel>();
+    fadingPanel->set_alpha(0);
+    widgets::TweenAlpha* fade = widgets::TweenAlpha::Begin(fading, 0.5f, 1.0f);
+    const int fadeFrames = framesUntilShot("Fading", 200);
+    EXPECT_FALSE(fade->enabled());
+    EXPECT_NEAR(fadeFrames * dt, 0.5f, 2.5f * dt);
+    // The picture shows the panel whole, not half faded.
+    auto picture = PixelImage::LoadPng(folder.path() / shots.entries().back().file);
+    ASSERT_TRUE(picture);
+    const At c = Centre(0, 0);
+    EXPECT_TRUE(Near(picture->At(c.x, c.y), Rgba(255, 0, 0), 2));
+
+    GameObject* restless = widgettest::AddPanel(scene.camera, "Restless", 4);
+    auto* pulse = widgets::TweenScale::Begin(restless, 0.4f, engine::Vector3(1.2f, 1.2f, 1));
+    pulse->style = widgets::UITweener::Style::PingPong;
+    EXPECT_NEAR(framesUntilShot("Restless", 200) * dt, 3.0f, 1.5f * dt);
+
+    GameObject* calm = widgettest::AddPanel(scene.camera, "Calm", 5);
+    GameObject* arrow = widgettest::AddBox(calm, "Arrow", 0, 0, 10, 10, 0);
+    widgets::TweenPosition::Begin(arrow, 0.3f, engine::Vector3(0, 20, 0))->style = widgets::UITweener::Style::Loop;
+    EXPECT_EQ(framesUntilShot("Calm", 5), 1);
+
+    GameObject* gone = widgettest::AddPanel(scene.camera, "Gone", 6);
+    widgets::TweenAlpha::Begin(gone, 1.0f, 1.0f);
+    scene.world.Step(2);
+    shots.AfterFrame(++frame);
+    gone->SetActive(false);
+    EXPECT_EQ(framesUntilShot("Gone", 120), -1);
+}
+
+// The index page lists every picture written, in order, with its frame, name and the play
+// line running then, escaped; it is rewritten after each picture.
+TEST(PanelScreenshots, TheIndexPageListsWhatWasWritten) {
+    servicestest::TempFolder folder;
+    Scene scene;
+    widgets::PanelScreenshots shots(folder.path());
+    scene.world.Step(1);
+    shots.SetContext("line 3: wait LoginUIPanel 60");
+    ASSERT_EQ(shots.AfterFrame(1).size(), 1u);
+    auto index = [&] {
+        std::ifstream in(folder.path() / "index.html");
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    std::string page = index();
+    EXPECT_NE(page.find("<img src=\"001-frame1-Panel.png\""), std::string::npos) << page;
+    EXPECT_NE(page.find("frame 1"), std::string::npos) << page;
+    EXPECT_NE(page.find("line 3: wait LoginUIPanel 60"), std::string::npos) << page;
+    shots.SetContext("line 9: tap <b>&\"x\"");
+    ASSERT_TRUE(shots.Shoot(2, "city"));
+    page = index();
+    const size_t first = page.find("001-frame1-Panel.png"), second = page.find("002-frame2-city.png");
+    ASSERT_NE(second, std::string::npos) << page;
+    EXPECT_LT(first, second);
+    EXPECT_NE(page.find("line 9: tap &lt;b&gt;&amp;&quot;x&quot;"), std::string::npos) << page;
+    EXPECT_EQ(page.find("<b>&"), std::string::npos) << page;
+    // Every file the page names is in the folder.
+    for (const auto& e : shots.entries()) EXPECT_TRUE(std::filesystem::exists(folder.path() / e.file)) << e.file;
+    EXPECT_EQ(shots.entries().size(), 2u);
 }
 
 TEST(PanelScreenshots, ObjectNamesNeverSteerThePath) {

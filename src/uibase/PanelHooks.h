@@ -1,0 +1,24 @@
+#pragma once
+// The hooks through which the panel framework consults screens above it. The game's rules make
+// the panel manager and the wait panel defer to the running tutorial and to the fight-value show,
+// which live in the game layer; those install the hooks when their library loads, and an unset
+// hook acts as if the screen were absent. Main thread only.
+//
+//   TutorialCameraShowing        dialogs asked to come to the front of the tutorial take its
+//                                depth and layer while the tutorial's camera shows
+//                                (features/stages/UG_Main.cpp: UG_Main::IsCameraShowing).
+//   TutorialCameraObjectShowing  the wait panel joins the tutorial's layer while the tutorial's
+//                                camera object shows (UG_Main::IsCameraObjectShowing).
+//   PanelOpening                 a panel opening hides the fight-value show's rise effect
+//                                (ui/FightValueChangePanel.cpp: HideUpEffect).
+namespace game {
+
+struct PanelHooks {
+    using Query = bool (*)();
+    using Notice = void (*)();
+    static Query TutorialCameraShowing;
+    static Query TutorialCameraObjectShowing;
+    static Notice PanelOpening;
+};
+
+}  // namespace game

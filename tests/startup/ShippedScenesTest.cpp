@@ -1,0 +1,217 @@
+// What the player's client carries, checked against the table of docs/architecture.md ("Shipped
+// scene objects"): each listed object is in its shipped scene or prefab with its components,
+// every shipped scene is listed, and no shipped scene or panel names a component type that
+// nobody registered. Also: every battle scene that the PVE receiver can name from the bundled
+// tables or by fight type is bundled.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/PrefabDescription.h"
+#include "platform/engine/Resources.h"
+#include "support/World.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Row {
+    std::string object;
+    std::vector<std::string> places;  // scene names, or prefab paths ("UI/Panel/MainUIPanel")
+    std::vector<std::string> components;
+    int line = 0;
+};
+
+std::vector<std::string> Quoted(const std::string& cell) {
+    std::vector<std::string> out;
+    static const std::regex code("`([^`]+)`");
+    for (auto it = std::sregex_iterator(cell.begin(), cell.end(), code); it != std::sregex_iterator(); ++it)
+        out.push_back((*it)[1].str());
+    return out;
+}
+
+std::vector<std::string> Cells(const std::string& line) {
+    std::vector<std::string> cells;
+    std::stringstream in(line.substr(1));
+    std::string cell;
+    while (std::getline(in, cell, '|')) cells.push_back(cell);
+    return cells;
+}
+
+// The rows of the table under "## Shipped scene objects", those made at run time left out.
+std::vector<Row> TableRows() {
+    std::ifstream in(fs::path(CLIENT_SOURCE_DIR) / "docs" / "architecture.md");
+    std::vector<Row> rows;
+    std::string line;
+    bool inSection = false;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (line.rfind("## ", 0) == 0) {
+            if (inSection) break;
+            inSection = line == "## Shipped scene objects";
+            continue;
+        }
+        if (!inSection || line.rfind("| `", 0) != 0) continue;
+        const std::vector<std::string> cells = Cells(line);
+        if (cells.size() < 3 || cells[1].find("made at run time") != std::string::npos) continue;
+        Row row;
+        const auto object = Quoted(cells[0]);
+        row.object = object.empty() ? "" : object[0];
+        row.places = Quoted(cells[1]);
+        row.components = Quoted(cells[2]);
+        row.line = number;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+bool IsPrefab(const std::string& place) { return place.rfind("UI/", 0) == 0; }
+
+// Every node of a tree, by path.
+void Index(const engine::NodeDescription& node, std::map<std::string, const engine::NodeDescription*>& out) {
+    out[node.path] = &node;
+    for (const auto& child : node.children) Index(child, out);
+}
+
+// The nodes of a shipped scene or prefab, by path; nullopt when it cannot be read.
+struct Tree {
+    std::vector<engine::NodeDescription> roots;
+    std::map<std::string, const engine::NodeDescription*> nodes;
+};
+std::optional<Tree> Load(const std::string& place) {
+    Tree tree;
+    if (IsPrefab(place)) {
+        auto prefab = engine::PrefabParser::LoadPrefab(place);
+        if (!prefab) return std::nullopt;
+        tree.roots.push_back(prefab->root);
+    } else {
+        auto scene = engine::PrefabParser::LoadScene(place);
+        if (!scene) return std::nullopt;
+        tree.roots = scene->roots;
+    }
+    for (const auto& root : tree.roots) Index(root, tree.nodes);
+    return tree;
+}
+
+std::vector<std::string> SceneNames(const fs::path& resources) {
+    std::vector<std::string> names;
+    const std::string suffix = ".scene.json";
+    for (const auto& entry : fs::directory_iterator(resources / "Scenes")) {
+        const std::string file = entry.path().filename().string();
+        if (entry.is_regular_file() && file.size() > suffix.size() && file.ends_with(suffix))
+            names.push_back(file.substr(0, file.size() - suffix.size()));
+    }
+    return names;
+}
+
+class ShippedScenes : public ::testing::Test {
+protected:
+    engine::testing::World world;  // the bundled resources of the build
+    std::vector<Row> rows = TableRows();
+};
+
+TEST_F(ShippedScenes, EveryListedObjectIsInItsSceneOrPrefabWithItsComponents) {
+    ASSERT_GT(rows.size(), 10u) << "the table of docs/architecture.md was not found";
+    std::map<std::string, std::optional<Tree>> trees;
+    for (const Row& row : rows) {
+        ASSERT_FALSE(row.object.empty()) << "docs/architecture.md:" << row.line << ": no object";
+        ASSERT_FALSE(row.places.empty()) << "docs/architecture.md:" << row.line << ": no scene or prefab";
+        for (const std::string& place : row.places) {
+            auto [at, fresh] = trees.try_emplace(place);
+            if (fresh) at->second = Load(place);
+            const std::optional<Tree>& tree = at->second;
+            if (!tree) {
+                ADD_FAILURE() << "docs/architecture.md:" << row.line << ": \"" << place << "\" is not shipped";
+                continue;
+            }
+            auto node = tree->nodes.find(row.object);
+            if (node == tree->nodes.end()) {
+                ADD_FAILURE() << place << " has no object \"" << row.object << "\" (docs/architecture.md:" << row.line
+                              << ")";
+                continue;
+            }
+            for (const std::string& type : row.components) {
+                bool found = false;
+                for (const auto& component : node->second->components) found = found || component.type == type;
+                EXPECT_TRUE(found) << place << ": \"" << row.object << "\" lacks " << type
+                                   << " (docs/architecture.md:" << row.line << ")";
+            }
+        }
+    }
+}
+
+TEST_F(ShippedScenes, EveryShippedSceneIsListed) {
+    std::set<std::string> listed;
+    for (const Row& row : rows) listed.insert(row.places.begin(), row.places.end());
+    const auto scenes = SceneNames(world.resourcesRoot());
+    ASSERT_FALSE(scenes.empty());
+    for (const std::string& scene : scenes)
+        EXPECT_TRUE(listed.count(scene)) << "the shipped scene \"" << scene
+                                         << "\" is missing from the table of docs/architecture.md";
+}
+
+// A scene naming an unknown type would not load; a panel would lose the behaviour silently.
+TEST_F(ShippedScenes, EveryShippedSceneAndPanelNamesRegisteredTypesOnly) {
+    std::function<void(const engine::NodeDescription&, const std::string&)> check =
+        [&](const engine::NodeDescription& node, const std::string& where) {
+            for (const auto& component : node.components)
+                EXPECT_NE(engine::ComponentRegistry::Find(component.type), nullptr)
+                    << where << ": \"" << node.path << "\" names the unknown component type " << component.type;
+            for (const auto& child : node.children) check(child, where);
+        };
+    for (const std::string& scene : SceneNames(world.resourcesRoot())) {
+        auto tree = Load(scene);
+        ASSERT_TRUE(tree) << scene;
+        for (const auto& root : tree->roots) check(root, "Scenes/" + scene);
+    }
+    size_t prefabs = 0;
+    const fs::path ui = world.resourcesRoot() / "UI";
+    for (const auto& entry : fs::recursive_directory_iterator(ui)) {
+        const std::string file = entry.path().string();
+        if (!file.ends_with(".prefab.json")) continue;
+        std::string path = fs::relative(entry.path(), world.resourcesRoot()).string();
+        path.resize(path.size() - std::string(".prefab.json").size());
+        auto tree = Load(path);
+        ASSERT_TRUE(tree) << path;
+        for (const auto& root : tree->roots) check(root, path);
+        ++prefabs;
+    }
+    EXPECT_GT(prefabs, 0u);
+}
+
+// The stage, training, campaign and world-boss rows name their scenes; the other fight types
+// name theirs in the receiver. Each must be bundled, or the fight is refused.
+TEST_F(ShippedScenes, EveryBattleSceneThePveReceiverCanNameIsBundled) {
+    std::set<std::string> names{"zc_jingjichang", "zc_HuLaoGuan01 _X2", "zc_Tongyong_yw _X2", "zc_heliuxianjing _X2",
+                                "zc_fangshouGK", "zc_duigongGK"};
+    static const std::regex sceneName("SceneName=\"([^\"]*)\"");
+    for (const char* table : {"Challenge", "Exp", "Campaign", "WorldBoss"}) {
+        std::ifstream in(fs::path(CLIENT_SOURCE_DIR) / "resources" / "ConfigureXML" / (std::string(table) + ".xml"));
+        ASSERT_TRUE(in) << table;
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string xml = text.str();
+        size_t rows = 0;
+        for (auto it = std::sregex_iterator(xml.begin(), xml.end(), sceneName); it != std::sregex_iterator(); ++it) {
+            if (!(*it)[1].str().empty()) names.insert((*it)[1].str());
+            ++rows;
+        }
+        EXPECT_GT(rows, 0u) << table;
+    }
+    for (const std::string& name : names)
+        EXPECT_TRUE(engine::Resources::FindWithExtension("Scenes/" + name, ".scene.json"))
+            << "the battle scene \"" << name << "\" is not bundled";
+}
+
+}  // namespace

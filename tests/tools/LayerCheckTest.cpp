@@ -1,0 +1,120 @@
+// The include check that holds src/ to its order of layers, run on small planted trees and on the
+// project's own tree as the build runs it.
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tools/ToolRun.h"
+
+namespace {
+
+using namespace tooltest;
+
+class LayerCheck : public ToolRun {
+protected:
+    LayerCheck() : ToolRun(PYTHON3_PATH) {}
+
+    // A tree under the test's folder: each file (relative to the tree) with its text.
+    fs::path Tree(const std::vector<std::pair<std::string, std::string>>& files) {
+        const fs::path root = dir / "tree";
+        for (const auto& [name, text] : files) {
+            fs::create_directories((root / name).parent_path());
+            std::ofstream(root / name, std::ios::binary) << text;
+        }
+        return root;
+    }
+    Run Check(const fs::path& root, const std::string& exceptions = {}) {
+        const fs::path list = Write("exceptions.txt", exceptions);
+        return Tool({LAYER_CHECK_PATH, "--root", root.string(), "--exceptions", list.string()});
+    }
+};
+
+TEST_F(LayerCheck, TheProjectTreePasses) {
+    Run run = Tool({LAYER_CHECK_PATH, "--root", CLIENT_SOURCE_DIR});
+    EXPECT_EQ(run.exit, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("layer check: no include runs up the layers"), std::string::npos) << run.out;
+    // Every exception is printed with its reason, and none is left that matches nothing.
+    EXPECT_NE(run.out.find("exception(s)"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("matches nothing"), std::string::npos) << run.out;
+}
+
+// A planted include that runs up fails, naming the file, the line and both layers.
+TEST_F(LayerCheck, AnUpwardIncludeFailsWithFileLineAndLayers) {
+    struct Case {
+        std::string file;
+        std::string include;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"src/core/Planted.cpp", "ui/UIMgr.h",
+         "src/core/Planted.cpp:3: layer core (core/) includes \"ui/UIMgr.h\" of the higher layer game (ui/)"},
+        {"src/net/Planted.h", "model/RoleData.h",
+         "src/net/Planted.h:3: layer net (net/) includes \"model/RoleData.h\" of the higher layer model (model/)"},
+        {"src/tables/Planted.cpp", "net/records/BagRecords.h",
+         "src/tables/Planted.cpp:3: layer tables (tables/) includes \"net/records/BagRecords.h\" of the higher layer net (net/)"},
+        {"src/uibase/Planted.cpp", "features/shop/VIP.h",
+         "src/uibase/Planted.cpp:3: layer uibase (uibase/) includes \"features/shop/VIP.h\" of the higher layer game (features/)"},
+        {"src/battle/Planted.cpp", "app/PlayScript.h",
+         "src/battle/Planted.cpp:3: layer game (battle/) includes \"app/PlayScript.h\" of the higher layer app (app/)"},
+        {"src/platform/engine/Planted.cpp", "core/Logger.h",
+         "src/platform/engine/Planted.cpp:3: layer platform (platform/) includes \"core/Logger.h\" of the higher layer core (core/)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        fs::remove_all(dir / "tree");
+        const fs::path root = Tree({{c.file, "// planted\n#include <string>\n#include \"" + c.include + "\"\n"}});
+        Run run = Check(root);
+        EXPECT_EQ(run.exit, 1) << run.out;
+        EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
+    }
+}
+
+// Includes of the own layer and of lower ones pass; so do system headers and the game layer's
+// folders among themselves.
+TEST_F(LayerCheck, DownwardAndSideIncludesPass) {
+    const fs::path root = Tree({
+        {"src/core/A.cpp", "#include \"core/B.h\"\n#include \"platform/engine/X.h\"\n#include <vector>\n"},
+        {"src/net/records/R.h", "#include \"net/MessageBody.h\"\n#include \"tables/StageRows.h\"\n"},
+        {"src/model/M.cpp", "#include \"net/records/R.h\"\n#  include \"core/A.h\"\n"},
+        {"src/uibase/U.cpp", "#include \"model/M.h\"\n"},
+        {"src/battle/B.cpp", "#include \"features/F.h\"\n#include \"ui/P.h\"\n#include \"uibase/U.h\"\n"},
+        {"src/features/F.cpp", "#include \"battle/B.h\"\n#include \"protocol/role/R.h\"\n"},
+        {"src/app/main.cpp", "#include \"startup/S.h\"\n"},
+        {"src/core/Local.cpp", "#include \"Local.h\"\n"},
+    });
+    Run run = Check(root);
+    EXPECT_EQ(run.exit, 0) << run.out;
+}
+
+// A listed exception passes and is printed with its reason; one that matches nothing is named.
+TEST_F(LayerCheck, ExceptionsArePrintedWithTheirReasons) {
+    const fs::path root = Tree({{"src/core/A.cpp", "#include \"ui/UIMgr.h\"\n"}});
+    Run run = Check(root,
+                    "# comment\n"
+                    "src/core/A.cpp ui/UIMgr.h  # waits for the hook\n"
+                    "src/core/Gone.cpp ui/UIMgr.h  # moved already\n");
+    EXPECT_EQ(run.exit, 0) << run.out;
+    EXPECT_NE(run.out.find("exception: src/core/A.cpp includes \"ui/UIMgr.h\": waits for the hook\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("exception: src/core/Gone.cpp includes \"ui/UIMgr.h\": moved already  [matches nothing"),
+              std::string::npos)
+        << run.out;
+
+    // An exception without its reason is refused.
+    Run bare = Check(root, "src/core/A.cpp ui/UIMgr.h\n");
+    EXPECT_NE(bare.exit, 0);
+    EXPECT_NE(bare.err.find("an exception is 'FILE INCLUDE  # reason'"), std::string::npos) << bare.err;
+}
+
+// A folder of src/ that no layer names fails, so that a new room is placed on purpose.
+TEST_F(LayerCheck, AFolderWithoutALayerFails) {
+    const fs::path root = Tree({{"src/newroom/A.cpp", "#include \"core/Logger.h\"\n"}});
+    Run run = Check(root);
+    EXPECT_EQ(run.exit, 1) << run.out;
+    EXPECT_NE(run.out.find("src/newroom/: a folder of src/ that has no layer"), std::string::npos) << run.out;
+}
+
+}  // namespace
