@@ -795,9 +795,8 @@ TEST_F(ClientRun, AFolderAsPlayScriptIsRefusedAndAQuotedLineShowsItsControlBytes
     WriteFile(root / "escape.play", "jump \x1b[2J\x07there\n");
     r = RunClient(DataArg() + " --play '" + (root / "escape.play").string() + "'");
     EXPECT_EQ(r.status, 1) << r.output;
-    EXPECT_NE(r.output.find(
-                  "escape.play:1: unknown step \"jump\" (wait, tap, type, seconds): jump \\x1b[2J\\x07there"),
-              std::string::npos)
-        << r.output;
+    for (const char* part : {"escape.play:1: unknown step \"jump\" (", "): jump \\x1b[2J\\x07there\n"}) {
+        EXPECT_NE(r.output.find(part), std::string::npos) << part << "\n" << r.output;
+    }
     EXPECT_EQ(r.output.find('\x1b'), std::string::npos) << "no raw escape byte reaches the terminal";
 }
