@@ -468,7 +468,7 @@ TEST_F(ClientRun, WithAScreenshotFolderTheRoadLeavesNumberedPicturesAndAnIndex) 
         at = where;
     }
     for (size_t i = 0; i < files.size(); ++i) {
-        char number[8];
+        char number[24];  // room for any size_t, so gcc sees no truncation
         std::snprintf(number, sizeof number, "%03zu-", i + 1);
         EXPECT_EQ(files[i].rfind(number, 0), 0u) << files[i];
         EXPECT_NE(index.str().find(files[i]), std::string::npos) << files[i];
