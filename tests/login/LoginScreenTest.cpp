@@ -279,8 +279,10 @@ TEST_F(Screen, TheConnectionWatchRunsOnEngineTime) {
         // The given-up attempt comes back afterwards (the peer goes): the give-up stays its one
         // report, and nothing takes it for a connection.
         engine::Time::set_timeScale(0.0f);
+        // A given-up attempt no longer reports back (only the current attempt does), so the test
+        // waits for the connection's completions instead.
         pending.reset();
-        ASSERT_TRUE(RealTimeUntil([] { return game::Client::GameSocket().BeginConnectIsBack.load(); }, 10.0f));
+        game::Client::GameSocket().WaitForCompletions();
         world.Step(3);
         engine::Time::set_timeScale(1.0f);
         EXPECT_EQ(log.Count("Connect server timeout!"), 1u);
