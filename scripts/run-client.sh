@@ -5,7 +5,9 @@
 # resources/LocalWorld/world.json, all on 127.0.0.1), points the client at them through the
 # addresses file they write, and plays the bundled road script (resources/LocalWorld/road.play:
 # the first server, the first role, into the city) unless the arguments name a --play script of
-# their own. The servers stop when the client stops.
+# their own. A play script may bring its own world: NAME.json beside NAME.play (the first fight's
+# new account, resources/LocalWorld/first-fight.json) is played in place of world.json. The
+# servers stop when the client stops, and list the game requests they got with their answers.
 #
 #   scripts/run-client.sh [--remote] [client arguments...]
 #
@@ -54,10 +56,23 @@ if [ "$remote" = 1 ]; then
   exit "$status"
 fi
 
+# The world of the play script, when one lies beside it.
+world=()
+previous=
+for arg in "${args[@]+"${args[@]}"}"; do
+  script=
+  case "$arg" in
+    --play=*) script=${arg#--play=} ;;
+    *) [ "$previous" = --play ] && script=$arg ;;
+  esac
+  if [ -n "$script" ] && [ -f "${script%.play}.json" ]; then world=(--world "${script%.play}.json"); fi
+  previous=$arg
+done
+
 work=$(mktemp -d -t local-servers.XXXXXX)
 log="$work/log"
 addresses="$work/addresses.json"
-build/release/bin/local-servers --res "$run/resources/Raw" --addresses "$addresses" >"$log" 2>&1 &
+build/release/bin/local-servers --res "$run/resources/Raw" --addresses "$addresses" "${world[@]+"${world[@]}"}" >"$log" 2>&1 &
 servers=$!
 trap 'kill "$servers" 2>/dev/null; wait "$servers" 2>/dev/null; sed "s/^/  /" "$log"; rm -rf "$work"' EXIT
 

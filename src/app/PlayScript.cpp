@@ -10,6 +10,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UICamera.h"
@@ -115,9 +116,13 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, const std::
         step.line = number;
         step.text = body.substr(body.find_first_not_of(" \t"));
         while (!step.text.empty() && (step.text.back() == ' ' || step.text.back() == '\t')) step.text.pop_back();
-        if (w[0] == "wait" || w[0] == "tap") {
-            if (w.size() < 2 || w.size() > 3) return bad(w[0] + " needs a target and at most a time-out");
-            step.kind = w[0] == "wait" ? Step::Kind::Wait : Step::Kind::Tap;
+        if (w[0] == "wait" || w[0] == "tap" || w[0] == "scene" || w[0] == "closed") {
+            if (w.size() < 2 || w.size() > 3)
+                return bad(w[0] + (w[0] == "scene" ? " needs a scene name" : " needs a target") + " and at most a time-out");
+            step.kind = w[0] == "wait"    ? Step::Kind::Wait
+                        : w[0] == "tap"   ? Step::Kind::Tap
+                        : w[0] == "scene" ? Step::Kind::Scene
+                                          : Step::Kind::Closed;
             step.target = w[1];
             step.seconds = kDefaultTimeOut;
             if (w.size() == 3) {
@@ -147,7 +152,7 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, const std::
             step.kind = Step::Kind::Shot;
             step.typed = w[1];
         } else {
-            return bad("unknown step \"" + w[0] + "\" (wait, tap, type, seconds, shot)");
+            return bad("unknown step \"" + w[0] + "\" (wait, tap, type, seconds, shot, scene, closed)");
         }
         script.steps_.push_back(std::move(step));
     }
@@ -220,6 +225,18 @@ PlayScript::State PlayScript::BeforeFrame() {
             }
             finish();
             return state_;
+        }
+        if (step.kind == Step::Kind::Scene || step.kind == Step::Kind::Closed) {
+            const bool met = step.kind == Step::Kind::Scene ? engine::SceneManager::GetActiveScene().name == step.target
+                                                            : Resolve(step.target) == nullptr;
+            if (!met) {
+                if (wall - startedAt_ > step.seconds) fail();
+                return state_;
+            }
+            engine::Debug::Log("play: line " + std::to_string(step.line) + ": " + step.target +
+                               (step.kind == Step::Kind::Scene ? " is the scene" : " is gone"));
+            finish();
+            continue;
         }
         engine::GameObject* go = Resolve(step.target);
         if (!go) {

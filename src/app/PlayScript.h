@@ -10,12 +10,15 @@
 //   seconds N               lets N seconds of game time pass
 //   shot NAME               a picture of the whole screen now, named NAME (with
 //                           --screenshot-dir; without a shooter it is logged and skipped)
+//   scene NAME [SECONDS]    until the scene NAME is loaded and active
+//   closed TARGET [SECONDS] until TARGET is no longer there (a panel closed, a button hidden)
 //
 // TARGET is an open panel's name ("LoginUIPanel"), a path below an open panel
 // ("LoginUIPanel/ShowAccountInfo/EnterGameButton"), or any object path from a root object of a
 // loaded scene; it is there when it is active in the hierarchy. Time-outs are wall-clock time
 // (the network runs meanwhile). A step that is not there within its time-out fails the script
-// with its line number. Each step is logged when it starts, a wait also when its target is there.
+// with its line number. Each step is logged when it starts, a wait (wait, scene, closed) also when
+// it is met.
 //
 // Main thread: BeforeFrame is called before each engine frame.
 #include <filesystem>
@@ -29,10 +32,10 @@ namespace app {
 class PlayScript {
 public:
     struct Step {
-        enum class Kind { Wait, Tap, Type, Seconds, Shot };
+        enum class Kind { Wait, Tap, Type, Seconds, Shot, Scene, Closed };
         Kind kind = Kind::Wait;
-        std::string target;
-        double seconds = 0.0;  // time-out (Wait, Tap) or game time to let pass (Seconds)
+        std::string target;  // an object path, or the scene's name (Scene)
+        double seconds = 0.0;  // time-out (Wait, Tap, Type, Scene, Closed) or game time to let pass (Seconds)
         int line = 0;
         std::string text;  // the line as written
         std::string typed;  // Type: the text typed; Shot: the picture's name

@@ -2,6 +2,7 @@
 
 #include "battle/units/Warrior.h"
 #include "core/Logger.h"
+#include "audio/VoiceEndReport.h"
 #include "battle/flow/MessageDispatcher.h"
 #include "model/CommonData.h"
 #include "platform/engine/Application.h"
@@ -477,6 +478,21 @@ void AudioManager::PlayUserGuideAudioClipByNo(std::string_view audioClipNo) {
     if (engine::GameObject* go =
             PlayVoice(audioClipNo, m_UserGuideAudioClipPath, "UIAudio:[UserGuideAudioClip]-", true))
         m_CurrentUserGuideAudio = go;
+}
+
+bool AudioManager::PlayUserGuideAudioClipByNo(int32_t stateId, std::string_view audioClipNo,
+                                              engine::Delegate<void(int32_t)> end) {
+    if (!SoundOn()) return false;
+    engine::GameObject* go = PlayVoice(audioClipNo, m_UserGuideAudioClipPath, "UIAudio:[UserGuideAudioClip]-", true);
+    if (go == nullptr) return false;
+    m_CurrentUserGuideAudio = go;
+    auto* report = dynamic_cast<VoiceEndReport*>(go->AddComponent("UGAudioPlayer"));
+    if (report == nullptr) {
+        Logger::LogError("UGAudioPlayer is not a known component: the voice's end is not reported");
+        return false;
+    }
+    report->SetEndEvent(stateId, std::move(end));
+    return true;
 }
 
 void AudioManager::StopCurrentHeroSpeaking() {

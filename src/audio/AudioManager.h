@@ -28,6 +28,7 @@
 
 #include "core/AudioType.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Delegate.h"
 
 namespace engine {
 class AudioSource;
@@ -119,6 +120,10 @@ public:
     void PlayStoryAudioByNo(std::string_view no);
     void PlayChestAudioByNo(std::string_view no);
     void PlayUserGuideAudioClipByNo(std::string_view audioClipNo);
+    // The same, and the voice's object gets the tutorial's "UGAudioPlayer" with
+    // SetEndEvent(stateId, end), so that end(stateId) runs when the voice goes. False when no
+    // voice plays (sound off, no row, no file): then nothing will ever report an end.
+    bool PlayUserGuideAudioClipByNo(int32_t stateId, std::string_view audioClipNo, engine::Delegate<void(int32_t)> end);
     void StopCurrentHeroSpeaking();
     void StopCurrentUserGuideAudio();  // works whatever the sound switch
     void StopCurrentStoryAudio();

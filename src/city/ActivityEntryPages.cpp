@@ -10,6 +10,8 @@
 #include "audio/AudioManager.h"
 #include "core/Logger.h"
 #include "core/TextParse.h"
+#include "features/pve/CampaignUIPanel.h"
+#include "features/stages/TrainingPanel.h"
 #include "model/HeroData.h"
 #include "model/RedDotData.h"
 #include "model/RoleData.h"
@@ -239,8 +241,11 @@ bool ActivityLiLian::StatusLine(const ActivityEntry::ItemInfo& item, engine::Gam
 
 bool ActivityLiLian::Act(const ActivityEntry::ItemInfo& item) {
     const std::string& key = item.Name;
-    if (key == "LianBingChang") Open("TrainingPanel", true, "LeftToCenter");
-    else if (key == "GongChengLueDi") Open("CampaignUIPanel");
+    if (key == "LianBingChang") {
+        UIMgr* ui = UIMgr::Instance();
+        engine::Transform* opened = ui ? ui->OpenUI("TrainingPanel", true, "LeftToCenter") : nullptr;
+        if (TrainingPanel* screen = opened ? opened->gameObject()->GetComponent<TrainingPanel>() : nullptr) screen->Init();
+    } else if (key == "GongChengLueDi") CampaignUIPanel::OpenAndInit(true);
     else if (key == "NiZhengWoDuo") {
         UIMgr* ui = UIMgr::Instance();
         if (ui && ui->OpenUI("SnatchTreasureUI", true, "LeftToCenter"))

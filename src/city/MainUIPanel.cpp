@@ -49,6 +49,7 @@
 #include "tables/ItemRows.h"
 #include "tables/XmlFile.h"
 #include "ui/LvlupUIPanel.h"
+#include "ui/SystemBulletinPanel.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -344,6 +345,8 @@ void MainUIPanel::OnDestroy() {
         if (timers->IsRunning(kFuncTimer)) timers->Destroy(kFuncTimer, true);
         if (timers->IsRunning(kBottomTimer)) timers->Destroy(kBottomTimer, true);
     }
+    // The scrolling bulletin bar lives outside the panel list: it goes with the HUD.
+    if (SystemBulletinPanel::Instance()) SystemBulletinPanel::Destroy();
     if (gInstance == this) gInstance = nullptr;
 }
 

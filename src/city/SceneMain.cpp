@@ -19,6 +19,7 @@
 #include "core/CommonUtils.h"
 #include "core/Logger.h"
 #include "features/hero/HeroAvatarMgr.h"
+#include "features/pve/CampaignUIPanel.h"
 #include "features/stages/PassEntryUtil.h"
 #include "features/stages/UserGuide.h"
 #include "features/worldmap/WorldMapTimeDownPanel.h"
@@ -183,7 +184,7 @@ void SceneMain::ShowActivityPanel(bool campaignEnd, bool asyncEnd) {
     UIMgr* ui = UIMgr::Instance();
     if (!ui) return;
     if (asyncEnd) ui->OpenUI("AsyncPvpUIPanel", true);
-    if (campaignEnd) ui->OpenUI("CampaignUIPanel");
+    if (campaignEnd) CampaignUIPanel::OpenAndInit(false);
 }
 
 void SceneMain::ApplyCityCameraMode() {

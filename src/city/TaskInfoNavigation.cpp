@@ -6,6 +6,11 @@
 #include "city/MainUIPanel.h"
 #include "city/RoleController.h"
 #include "city/SceneData.h"
+#include "features/hero/NewHerosUIPanel.h"
+#include "features/pve/CampaignUIPanel.h"
+#include "features/stages/TrainingPanel.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "protocol/training/TrainingMsgSender.h"
 #include "tables/ItemRows.h"
 #include "tables/StageRows.h"
@@ -31,6 +36,12 @@ std::vector<std::string_view> Parts(std::string_view text) {
 engine::Transform* Open(std::string_view uiName, bool effect = true, std::string_view style = {}) {
     UIMgr* mgr = UIMgr::Instance();
     return mgr ? mgr->OpenUI(uiName, effect, style, false, 0) : nullptr;
+}
+
+// The screen component of a panel that opened, or null.
+template <class T>
+T* Opened(engine::Transform* panel) {
+    return panel ? panel->gameObject()->GetComponent<T>() : nullptr;
 }
 
 void Close(std::string_view uiName) {
@@ -70,7 +81,7 @@ void TaskInfo::GoToComplete(std::string_view condition) {
         else if (which == "2")
             MainScreen(&MainUIPanel::OnHerosHandler);
     } else if (kind == "yxup") {
-        Open("NewHerosUIPanel");
+        if (auto* screen = Opened<NewHerosUIPanel>(Open("NewHerosUIPanel"))) screen->Init();
     } else if (kind == "zbup") {
         MainScreen(&MainUIPanel::OnForgingHandler);
     } else if (kind == "xlxf") {
@@ -80,9 +91,9 @@ void TaskInfo::GoToComplete(std::string_view condition) {
         TrainingMsgSender::DefendReq();
     } else if (kind == "jtcl") {
         Close("TaskPanel");
-        Open("TrainingPanel", true, "LeftToCenter");
+        if (auto* screen = Opened<TrainingPanel>(Open("TrainingPanel", true, "LeftToCenter"))) screen->Init();
     } else if (kind == "shjw") {
-        Open("CampaignUIPanel", false);
+        CampaignUIPanel::OpenAndInit(false);
     } else if (kind == "chouka") {
         Open("NewChestUIPanel");
     } else if (kind == "fbNum") {

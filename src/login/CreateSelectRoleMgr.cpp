@@ -167,12 +167,14 @@ void CreateSelectRoleMgr::Init(std::any) {
                 state = State::SELECT_ROLE_1;
                 break;
             default:
-                // No stand shows this hero: none is shown, and the camera refuses the state
-                // with its log line, so the panel does not open on a stage with the wrong hero.
+                // No stand shows this hero (the tables may lack it): none is shown, the camera
+                // goes to the first stands, and the panel opens with the role's card drawn
+                // without a model (the panel logs the number).
                 HideTarvikRole();
                 HideMorwenRole();
                 HideKessalyRole();
                 HideDovranRole();
+                state = State::SELECT_ROLE_1;
                 break;
         }
         if (cameraController) cameraController->Move(state, opened);
@@ -200,7 +202,10 @@ void CreateSelectRoleMgr::OpenCreateSelectRolePanel() {
         case HeroJob::Morwen: InMorwenRole(); break;
         case HeroJob::Kessaly: InKessalyRole(); break;
         case HeroJob::Dovran: InDovranRole(); break;
-        default: InTarvikRole(); break;  // 0 (a new account) begins with Tarvik too
+        case HeroJob::Tarvik: InTarvikRole(); break;
+        default:
+            if (defaultHeroNo == 0) InTarvikRole();  // a new account begins with Tarvik too
+            break;                                   // a hero no stand shows enters no model
     }
 }
 

@@ -204,6 +204,8 @@ Transform* CreateSelectRolePanel::GetRoleItemByHeroNo(int32_t heroNo) const {
 
 std::shared_ptr<UserRoleRe> CreateSelectRolePanel::GetRoleReByRoleItem(const Transform* card) const {
     if (!card) return nullptr;
+    for (const auto& [drawnOn, role] : cardlessRoles)
+        if (drawnOn == card) return role;
     const std::string& name = card->gameObject()->name();
     const int32_t hero = name.size() == 1 ? HeroOfDigit(name[0]) : 0;
     for (const auto& role : roleList)
@@ -226,16 +228,31 @@ void CreateSelectRolePanel::Init() {
     int32_t chosenId = engine::PlayerPrefs::GetInt("CurrRoleId", 0);
     if (chosenId == 0 && roleList.front()) chosenId = roleList.front()->getRoleId();
     std::vector<Transform*> freeCards{roleItem1, roleItem2, roleItem3, roleItem4};
+    for (const auto& role : roleList)
+        if (role) freeCards.erase(std::remove(freeCards.begin(), freeCards.end(), GetRoleItemByHeroNo(role->getHeroNo())),
+                                  freeCards.end());
+    cardlessRoles.clear();
     bool anyChosen = false;
     std::shared_ptr<UserRoleRe> firstWithCard;
     for (const auto& role : roleList) {
         if (!role) continue;
         Transform* card = GetRoleItemByHeroNo(role->getHeroNo());
         if (!card) {
+            // A hero no card shows (the tables may lack it): the role still gets a card, a free
+            // one, drawn without a model, so the account can enter with it.
+            const bool row = XmlFile::Instance().GetHeroInfo(role->getHeroNo()) != nullptr;
+            const std::string why = std::string(row ? ", which no card shows" : ", which has no Hero row");
+            if (freeCards.empty()) {
+                engine::Debug::LogWarning("CreateSelectRolePanel: role " + std::to_string(role->getRoleId()) +
+                                          " has hero number " + std::to_string(role->getHeroNo()) + why +
+                                          ", and no card is free; skipped");
+                continue;
+            }
+            card = freeCards.front();
+            cardlessRoles.emplace_back(card, role);
             engine::Debug::LogWarning("CreateSelectRolePanel: role " + std::to_string(role->getRoleId()) +
-                                      " has hero number " + std::to_string(role->getHeroNo()) +
-                                      ", which no card shows; skipped");
-            continue;
+                                      " has hero number " + std::to_string(role->getHeroNo()) + why +
+                                      "; drawn on card " + card->gameObject()->name() + " without a model");
         }
         if (!firstWithCard) firstWithCard = role;
         const bool chosen = role->getRoleId() == chosenId;
@@ -244,7 +261,12 @@ void CreateSelectRolePanel::Init() {
         freeCards.erase(std::remove(freeCards.begin(), freeCards.end(), card), freeCards.end());
     }
     for (Transform* card : freeCards) ShowInfo(card, nullptr, false);
-    if (!anyChosen && firstWithCard) ShowInfo(GetRoleItemByHeroNo(firstWithCard->getHeroNo()), firstWithCard, true);
+    if (!anyChosen && firstWithCard) {
+        Transform* card = GetRoleItemByHeroNo(firstWithCard->getHeroNo());
+        for (const auto& [drawnOn, role] : cardlessRoles)
+            if (role == firstWithCard) card = drawnOn;
+        ShowInfo(card, firstWithCard, true);
+    }
 }
 
 void CreateSelectRolePanel::ShowInfo(Transform* card, const std::shared_ptr<UserRoleRe>& role, bool chosen) {

@@ -60,6 +60,9 @@ public:
     std::vector<std::shared_ptr<UserRoleRe>> roleList;  // the account's roles, server order
     bool hasClickOk = false;  // a log-in or creation request is outstanding
     std::shared_ptr<UserRoleRe> selectedRoleRe;
+    // Roles whose hero no card shows (no stand, no Hero row): each drawn on a free card without
+    // a model.
+    std::vector<std::pair<engine::Transform*, std::shared_ptr<UserRoleRe>>> cardlessRoles;
     std::vector<std::string> mSurName, mNanName, mNvName;
     bool curNameNan = false;  // the name in the input was drawn with the male list
 

@@ -51,7 +51,12 @@ bool SendOn(UnitySocket& socket, int32_t messageId, std::shared_ptr<MessageBody>
         Logger::Log("client: not sent " + ServerMessage::Describe(messageId) + " (not connected)");
         return false;
     }
-    socket.sendData(Message(HeadFor(socket, messageId, roleId), std::move(body)));
+    // The connection can fail between the check and the send (or the frame be refused): that
+    // send is a failure for the caller, never a success.
+    if (!socket.sendData(Message(HeadFor(socket, messageId, roleId), std::move(body)))) {
+        Logger::Log("client: not sent " + ServerMessage::Describe(messageId) + " (the send failed)");
+        return false;
+    }
     Logger::Log("client: sent " + ServerMessage::Describe(messageId));
     return true;
 }

@@ -8,7 +8,8 @@
 // numbers: 8 is the layer of the interface's widgets (the rays' mask 256), 9 the ground the rays
 // test (mask 512), 10 to 15 the culled groups of the battle scenes' cull distances (masks 1024,
 // 8192, 14336 and 49152), 20 the tutorial's layer that the guide camera draws and answers
-// (mask 1048576 in the scenes' rig). No layer is named "Nothing".
+// (mask 1048576 in the scenes' rig); 18 and 19 the hero and NPC models shown on the interface's
+// model cameras. No layer is named "Nothing".
 #include <array>
 
 namespace game {
@@ -31,9 +32,10 @@ public:
     static constexpr int kFloor = 16;
     static constexpr int kShadow = 17;
     static constexpr int kModel = 18;
+    static constexpr int kNpcModel = 19;
     static constexpr int kUserGuide = 20;
 
-    static constexpr std::array<Named, 12> kNamed = {{
+    static constexpr std::array<Named, 13> kNamed = {{
         {kNGUI, "NGUI"},
         {kGround, "Ground"},
         {kEffect, "Effect"},
@@ -45,6 +47,7 @@ public:
         {kFloor, "Floor"},
         {kShadow, "Shadow"},
         {kModel, "Model"},
+        {kNpcModel, "NpcModel"},
         {kUserGuide, "UserGuide"},
     }};
 

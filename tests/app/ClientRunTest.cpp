@@ -65,6 +65,7 @@ struct RunOptions {
     bool unprivileged = false;  // run as "nobody" when the tests run as root (permissions bite)
     const char* signalAfter = nullptr;  // send SIGHUP once this text appeared in the output
     bool brokenPipeFirst = false;       // send SIGPIPE just before that SIGHUP
+    int seconds = 60;                   // killed (and failed) after this long
 };
 
 ClientResult RunClient(const std::string& arguments, RunOptions run = {}) {
@@ -94,7 +95,7 @@ ClientResult RunClient(const std::string& arguments, RunOptions run = {}) {
         return r;
     }
     bool signalled = false;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(run.seconds);
     char buf[4096];
     for (;;) {
         pollfd p{fds[0], POLLIN, 0};
@@ -166,9 +167,10 @@ class PeerProcess {
 public:
     static fs::path Path() { return apptest::LocalServersProcess::Path(); }
 
-    // Starts it on the client's built-in packages; false when it does not come up.
-    bool Start() {
-        process_ = std::make_unique<apptest::LocalServersProcess>("120");
+    // Starts it on the client's built-in packages (with `args`, e.g. a world); false when it
+    // does not come up.
+    bool Start(std::vector<std::string> args = {}) {
+        process_ = std::make_unique<apptest::LocalServersProcess>("300", std::move(args));
         if (!process_->started()) return false;
         const std::string announce = "local-servers: config ";
         if (!process_->ReadUntil([&](const std::string& out) {
@@ -188,6 +190,11 @@ public:
         static const std::string kNone;
         if (!process_) return kNone;
         process_->ReadAvailable(ms);
+        return process_->output();
+    }
+    // Stops it; everything it printed, the request list of the stop included.
+    const std::string& Stop() {
+        process_->Stop();
         return process_->output();
     }
 
@@ -426,26 +433,76 @@ TEST_F(ClientRun, WithTheRoadScriptTheClientWalksFromStartUpIntoTheCity) {
         ASSERT_NE(at, std::string::npos) << request << "\n" << served;
     }
     for (const char* id : {"0xA001", "0xA007", "0xFF02", "0xA017", "0xAB04", "0xD112"}) {
-        const std::string line = std::string("game server got message ") + id + "\n";
+        const std::string line = std::string("game server got message ") + id + ", answered 0x";
         at = served.find(line, at);
         ASSERT_NE(at, std::string::npos) << id << "\n" << served;
         EXPECT_EQ(served.find(line, at + 1), std::string::npos) << id << " twice\n" << served;
     }
 }
 
+// The bundled play scripts played against the peer program, each on its world, paced as a player
+// runs it and bounded in wall time: the log shows the scenes and panels the script passes in order, and at the stop the
+// peers list no request left unanswered.
+struct PlayRun {
+    const char* script;
+    const char* world;  // beside the script, or null for the default
+    std::vector<const char*> passes;
+};
+
+void PlayAgainstThePeers(const fs::path& data, const PlayRun& play) {
+    PeerProcess peers;
+    std::vector<std::string> args;
+    const fs::path folder = fs::path(CLIENT_SOURCE_DIR) / "resources" / "LocalWorld";
+    if (play.world) args = {"--world", (folder / play.world).string()};
+    ASSERT_TRUE(peers.Start(args)) << peers.Output();
+    const std::string script = (folder / play.script).string();
+    const std::string done = std::string(play.script) + " done";
+    ClientResult r = RunClient("--data '" + data.string() + "' --config-server " + peers.url() +
+                                   " --play '" + script + "'",
+                               {.signalAfter = done.c_str(), .seconds = 300});
+    EXPECT_EQ(r.status, 0) << r.output;
+    size_t at = 0;
+    for (const char* step : play.passes) {
+        at = r.output.find(step, at);
+        ASSERT_NE(at, std::string::npos) << step << "\n" << r.output;
+    }
+    EXPECT_NE(r.output.find("play: " + script + " done"), std::string::npos) << r.output;
+    const std::string served = peers.Stop();
+    EXPECT_NE(served.find("local-servers: 0 unanswered\n"), std::string::npos) << served;
+    EXPECT_EQ(served.find("UNANSWERED"), std::string::npos) << served;
+}
+
+TEST_F(ClientRun, TheStageScriptWinsTheFirstStageAndComesBackToTheCity) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"stage.play", nullptr,
+                               {"loaded scene \"city_001\"", "client: panel \"MainUIPanel\" opened",
+                                "client: panel \"PassSelectPanel\" opened", "client: panel \"PassDetailPanel\" opened",
+                                "client: sent 0xAA01", "loaded scene \"fb_001\"", "client: panel \"FightPanel\" opened",
+                                "tap FightPanel/AnchorTopRight/FuncBtn/BtnAuto", "client: panel \"FightCheckDelayPanel\" opened",
+                                "client: sent 0xAA09", "client: panel \"BRSuccessPanel\" opened",
+                                "client: panel \"BRBattleReportPanel\" opened", "loaded scene \"city_001\"",
+                                "client: panel \"PassSelectPanel\" opened", "PassSelectPanel is gone", "MainUIPanel is there"}});
+}
+
+TEST_F(ClientRun, TheFirstFightScriptTakesANewAccountThroughTheFirstFightIntoTheCity) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"first-fight.play", "first-fight.json",
+                               {"client: panel \"CreateSelectRolePanel\" opened", "client: sent 0xA005",
+                                "client: sent 0xAA01", "loaded scene \"fb_000\"", "UserGuideCamera/Panel/Anchor/PanelTips is there",
+                                "client: panel \"BRSuccessPanel\" opened", "client: panel \"BRBattleReportPanel\" opened",
+                                "loaded scene \"city_001\"", "MainUIPanel is there"}});
+}
+
 // The road with a screenshot folder: each screen is shot once it has settled (the role screen
-// after its fade-in), the script's own `shot` too, numbered in order, and index.html shows them
+// after its fade-in), the road's own shots too, numbered in order, and index.html shows them
 // with the play-script line that was running.
 TEST_F(ClientRun, WithAScreenshotFolderTheRoadLeavesNumberedPicturesAndAnIndex) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PeerProcess peers;
     ASSERT_TRUE(peers.Start()) << peers.Output();
-    std::ifstream in(fs::path(CLIENT_RUN_RESOURCES) / "LocalWorld/road.play");
-    std::stringstream road;
-    road << in.rdbuf();
-    WriteFile(root / "road.play", road.str() + "seconds 1\nshot city\n");
     const fs::path shots = data / "shots";
-    ClientResult r = RunClient(DataArg() + " --config-server " + peers.url() + " --play '" + (root / "road.play").string() +
+    const std::string road = (fs::path(CLIENT_RUN_RESOURCES) / "LocalWorld/road.play").string();
+    ClientResult r = RunClient(DataArg() + " --config-server " + peers.url() + " --play '" + road +
                                    "' --screenshot-dir '" + shots.string() + "'",
                                {.signalAfter = "road.play done"});
     EXPECT_EQ(r.status, 0) << r.output;
@@ -458,7 +515,7 @@ TEST_F(ClientRun, WithAScreenshotFolderTheRoadLeavesNumberedPicturesAndAnIndex) 
     std::stringstream index;
     index << indexFile.rdbuf();
     size_t at = 0;
-    for (const char* name : {"-LoginUIPanel.png", "-CreateSelectRolePanel.png", "-MainUIPanel.png", "-city.png"}) {
+    for (const char* name : {"-LoginUIPanel.png", "-LogIn.png", "-CreateSelectRolePanel.png", "-MainUIPanel.png", "-City.png"}) {
         auto it = std::find_if(files.begin(), files.end(), [&](const std::string& f) { return f.ends_with(name); });
         ASSERT_NE(it, files.end()) << name;
         // In the index in the order taken, which the numbers give.
@@ -468,12 +525,12 @@ TEST_F(ClientRun, WithAScreenshotFolderTheRoadLeavesNumberedPicturesAndAnIndex) 
         at = where;
     }
     for (size_t i = 0; i < files.size(); ++i) {
-        char number[8];
+        char number[32];
         std::snprintf(number, sizeof number, "%03zu-", i + 1);
         EXPECT_EQ(files[i].rfind(number, 0), 0u) << files[i];
         EXPECT_NE(index.str().find(files[i]), std::string::npos) << files[i];
     }
-    EXPECT_NE(index.str().find("shot city"), std::string::npos) << index.str();
+    EXPECT_NE(index.str().find("shot City"), std::string::npos) << index.str();
     EXPECT_NE(index.str().find("<code>line "), std::string::npos) << index.str();
 }
 
@@ -580,6 +637,10 @@ TEST_F(ClientRun, APlayScriptStepThatNeverMatchesOrCannotBeReadStopsTheClient) {
         {"shot\n", "road.play:1: shot needs one name"},
         {"shot a b\n", "road.play:1: shot needs one name"},
         {"type Nowhere/Input \"two words\" 0.2\n", "road.play:1: \"type Nowhere/Input \"two words\" 0.2\" did not match"},
+        {"scene NoSuchScene 0.3\n", "road.play:1: \"scene NoSuchScene 0.3\" did not match within 0.3 s"},
+        {"scene\n", "road.play:1: scene needs a scene name"},
+        {"closed \"UI Root\" 0.3\n", "road.play:1: \"closed \"UI Root\" 0.3\" did not match"},
+        {"closed a b c\n", "road.play:1: closed needs a target"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

@@ -83,13 +83,20 @@ public:
             ms = 0;
         }
     }
+    // Asks it to stop (SIGTERM) and waits for it; its exit status.
+    int Stop() {
+        if (pid_ > 0 && !exited_) ::kill(pid_, SIGTERM);
+        return Wait();
+    }
     // Waits for the process to end; its exit status (-1 when killed or still running).
     int Wait() {
+        if (exited_) return status_;
         ReadUntil([](const std::string&) { return false; }, 20);
         int raw = 0;
         ::waitpid(pid_, &raw, 0);
         exited_ = true;
-        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        return status_;
     }
     const std::string& output() const { return output_; }
 
@@ -97,6 +104,7 @@ private:
     pid_t pid_ = -1;
     int out_ = -1;
     bool exited_ = false;
+    int status_ = -1;
     std::string output_;
 };
 

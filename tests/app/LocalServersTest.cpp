@@ -71,6 +71,30 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
         {[](nlohmann::json& w) { w["city"].erase("at"); }, "field \"city.at\" is missing"},
         {[](nlohmann::json& w) { w["city"]["roles"][2]["x"] = nullptr; }, "field \"city.roles[2].x\" must be a number"},
         {[](nlohmann::json& w) { w.erase("guide"); }, "field \"guide\" is missing"},
+        {[](nlohmann::json& w) { w["heroes"][0]["level"] = "ten"; }, "field \"heroes[0].level\" must be a whole number"},
+        {[](nlohmann::json& w) { w["stages"]["reached"][0].erase("storySeen"); },
+         "field \"stages.reached[0].storySeen\" is missing"},
+        {[](nlohmann::json& w) { w["fights"]["stage"]["armies"] = nlohmann::json::array(); },
+         "field \"fights.stage.armies\" must list at least one army"},
+        {[](nlohmann::json& w) { w["heroes"][1]["position"] = 1, w["heroes"][0]["position"] = 0; }, ""},
+        // Numbers the bundled tables lack.
+        {[](nlohmann::json& w) { w["roles"][0]["heroNo"] = 39999999; },
+         "field \"roles[0].heroNo\" names hero 39999999, which the bundled tables lack"},
+        {[](nlohmann::json& w) { w["heroes"][1]["heroNo"] = 35999999; },
+         "field \"heroes[1].heroNo\" names hero 35999999, which the bundled tables lack"},
+        {[](nlohmann::json& w) { w["bag"][0]["itemNo"] = 38199999; },
+         "field \"bag[0].itemNo\" names item 38199999, which the bundled tables lack"},
+        {[](nlohmann::json& w) { w["stages"]["reached"][0]["no"] = 10199; },
+         "field \"stages.reached[0].no\" names stage 10199, which the bundled tables lack"},
+        {[](nlohmann::json& w) { w["stages"]["open"] = "10102"; },
+         "field \"stages.open\" names stage \"10102\", which stages.reached lacks"},
+        {[](nlohmann::json& w) { w["fights"]["stage"]["armies"][1]["heroNo"] = 1; },
+         "field \"fights.stage.armies[1].heroNo\" names hero 1, which the bundled tables lack"},
+        {[](nlohmann::json& w) { w["fights"]["firstFight"]["prizes"] = {{{"itemNo", 5}, {"count", 1}}}; },
+         "field \"fights.firstFight.prizes[0].itemNo\" names item 5, which the bundled tables lack"},
+        {[](nlohmann::json& w) { w["tasks"][0]["no"] = 999; }, "field \"tasks[0].no\" names task 999, which the bundled tables lack"},
+        {[](nlohmann::json& w) { w["mails"][0]["attachment"] = "38100001"; },
+         "field \"mails[0].attachment\" names item \"38100001\", which the bundled tables lack"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
@@ -78,14 +102,20 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
         c.spoil(world);
         const fs::path file = root / "world.json";
         std::ofstream(file) << world.dump();
+        fs::remove(root / "addresses.json");
         Servers servers({"--world", file.string(), "--addresses", (root / "addresses.json").string()});
-        EXPECT_EQ(servers.Wait(), 1) << servers.output();
+        if (!*c.says) {  // a good world: it starts
+            EXPECT_TRUE(servers.ReadUntil([](const std::string& out) { return out.find("local-servers: config ") != std::string::npos; }))
+                << servers.output();
+            continue;
+        }
+        EXPECT_EQ(servers.Wait(), 2) << servers.output();
         EXPECT_NE(servers.output().find(file.string() + ": " + c.says), std::string::npos) << servers.output();
         EXPECT_FALSE(fs::exists(root / "addresses.json")) << "nothing listened";
     }
     std::ofstream(root / "world.json") << "{ not json";
     Servers servers({"--world", (root / "world.json").string()});
-    EXPECT_EQ(servers.Wait(), 1);
+    EXPECT_EQ(servers.Wait(), 2);
     EXPECT_NE(servers.output().find("not a JSON object"), std::string::npos) << servers.output();
 }
 
@@ -233,6 +263,152 @@ TEST_F(LocalServers, AConnectionDroppedMidFrameLeavesTheGameServerForTheNext) {
     uint8_t length[4];
     EXPECT_EQ(::read(second, length, 4), 4);
     ::close(second);
+}
+
+// The reply's message id (the head's sixth field).
+int32_t IdOf(const pvetest::Bytes& reply) {
+    return reply.size() < 24 ? -1 : Body{reply, 20}.i32();
+}
+
+// Connected to the game server of fresh servers on the bundled world.
+struct GameLink {
+    explicit GameLink(const fs::path& root)
+        : addresses(root / "addresses.json"), servers({"--addresses", addresses.string()}) {
+        const int port = GamePort(servers, addresses);
+        fd = port > 0 ? ConnectTo(port) : -1;
+    }
+    ~GameLink() {
+        if (fd >= 0) ::close(fd);
+    }
+    bool Send(int32_t id, const pvetest::Bytes& body = {}) {
+        const pvetest::Bytes frame = ClientFrame(id, body);
+        return ::write(fd, frame.data(), frame.size()) == static_cast<ssize_t>(frame.size());
+    }
+    fs::path addresses;
+    Servers servers;
+    int fd = -1;
+};
+
+// Each query the main city sends on entering is answered with its reply, result 1.
+TEST_F(LocalServers, EveryFirstQueryOfTheCityIsAnswered) {
+    GameLink link(root);
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    struct Case {
+        int32_t request;
+        pvetest::Bytes body;
+        int32_t reply;
+    };
+    const Case cases[] = {
+        {0xD112, {}, 0xD113}, {0xE303, {}, 0xE304}, {0xD012, pvetest::Wire().i32(0).i32(0).b, 0xD013},
+        {0xA551, pvetest::Wire().str("").b, 0xA552}, {0xCC01, {}, 0xCC02}, {0xCC05, {}, 0xCC06},
+        {0xCC31, {}, 0xCC32}, {0xB105, {}, 0xB106}, {0xB101, pvetest::Wire().u8(2).b, 0xB102},
+        {0xB117, {}, 0xB118}, {0xB121, {}, 0xB122}, {0xB125, {}, 0xB126},
+        {0xA581, {}, 0xA582}, {0xCC17, {}, 0xCC18}, {0xA401, {}, 0xA402},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.request);
+        ASSERT_TRUE(link.Send(c.request, c.body));
+        const pvetest::Bytes reply = ReadReply(link.fd);
+        ASSERT_EQ(IdOf(reply), c.reply);
+        Body body{reply};
+        EXPECT_EQ(body.i32(), 1) << "result";
+        if (c.request == 0xB101) {
+            EXPECT_EQ(reply.at(28), 2) << "the type asked";
+        }
+        if (c.request == 0xA551) {  // noStr "", one task: 1001
+            EXPECT_EQ(body.str(), "");
+            EXPECT_EQ(body.i32(), 1);
+            EXPECT_EQ(body.i32(), 1001);
+        }
+        if (c.request == 0xD012) {  // receiveCount, count, then the mail: id 1, type, sender 0, "Cai"
+            EXPECT_EQ(body.i32(), 1);
+            EXPECT_EQ(body.i32(), 1);
+            body.at += 8 + 1 + 4;
+            EXPECT_EQ(body.str(), "Cai");
+            EXPECT_EQ(body.str(), "Welcome");
+        }
+    }
+}
+
+// The stage road at the game server: a reached stage starts (the start reply, then the fight set
+// up); a stage the role has not reached, or a fight type the world does not play, is refused with
+// a result code; the won report gives the stars and prizes, the stage list with the next stage
+// follows, and the role detail afterwards has them.
+TEST_F(LocalServers, AStageStartsIsReportedWonAndOpensTheNextStage) {
+    GameLink link(root);
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    auto start = [&](uint8_t type, const std::string& mode) {
+        return link.Send(0xAA01, pvetest::Wire().u8(type).u8(1).str(mode).i32(1).i32(31).i32(11).u8(1).b);
+    };
+    for (auto [type, mode] : {std::pair<uint8_t, const char*>{1, "1,1,10102"}, {1, "1,1,10199"}, {1, "stage"}, {9, "1"}}) {
+        SCOPED_TRACE(mode);
+        ASSERT_TRUE(start(type, mode));
+        const pvetest::Bytes refused = ReadReply(link.fd);
+        ASSERT_EQ(IdOf(refused), 0xAA02);
+        EXPECT_EQ(Body{refused}.i32(), 0) << "the game-error table's \"operation failed\"";
+    }
+    ASSERT_TRUE(start(1, "1,1,10101"));
+    const pvetest::Bytes started = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(started), 0xAA02);
+    EXPECT_EQ(Body{started}.i32(), 1);
+    const pvetest::Bytes into = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(into), 0xAA07);
+    Body fight{into};
+    EXPECT_EQ(fight.i32(), 1);
+    fight.at += 8;  // the fight id
+    EXPECT_EQ(fight.str(), "");  // map type
+    EXPECT_EQ(fight.i32(), 1);  // fight type
+    EXPECT_EQ(fight.str(), "1,1,10101");
+    EXPECT_EQ(fight.i32(), 1);  // one side
+
+    // The report: no army lines, fight 7001, server 1, rt 1, the blue side won.
+    ASSERT_TRUE(link.Send(0xAA09, pvetest::Wire().i32(0).i64(7001).i32(1).u8(1).u8(0).str("").i16(-1).i32(0).i32(0).i16(40).i32(0).b));
+    const pvetest::Bytes end = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(end), 0xAA06);
+    Body won{end};
+    EXPECT_EQ(won.i32(), 1);
+    EXPECT_EQ(won.i32(), 1);  // fight type
+    EXPECT_EQ(won.str(), "");  // param
+    EXPECT_EQ(won.str(), "1,2,3");  // stars met
+    EXPECT_EQ(won.str(), "1,2,3");
+    EXPECT_EQ(won.i32(), 3);  // the item, money, experience
+    EXPECT_EQ(won.str(), "38100001");
+    EXPECT_EQ(won.i32(), 2);
+    const pvetest::Bytes list = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(list), 0xA517);
+    Body stages{list};
+    EXPECT_EQ(stages.i32(), 1);
+    EXPECT_EQ(stages.i32(), 2);  // 10101 and 10102
+    const std::string tail(list.end() - 7, list.end());
+    EXPECT_EQ(tail.substr(2), "10102") << "the next stage is the new one";
+
+    // The next stage can now be started; a second report without a fight is refused.
+    ASSERT_TRUE(start(1, "1,1,10102"));
+    EXPECT_EQ(Body{ReadReply(link.fd)}.i32(), 1);
+    EXPECT_EQ(IdOf(ReadReply(link.fd)), 0xAA07);
+    ASSERT_TRUE(link.Send(0xD118));
+    EXPECT_EQ(IdOf(ReadReply(link.fd)), 0xD119);
+    ASSERT_TRUE(link.Send(0xAA09, pvetest::Wire().i32(0).i64(7002).i32(1).u8(1).u8(1).str("").i16(-1).i32(0).i32(0).i16(40).i32(0).b));
+    const pvetest::Bytes none = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(none), 0xAA06);
+    EXPECT_EQ(Body{none}.i32(), 0);
+    ::close(link.fd);
+    link.fd = -1;
+    // The request list names every request with its answers, and none unanswered.
+    link.servers.ReadUntil([](const std::string& out) { return out.find("game server got message 0xAA09, answered 0xAA06\n") != std::string::npos; });
+    EXPECT_NE(link.servers.output().find("game server got message 0xAA01, answered 0xAA02, 0xAA07\n"), std::string::npos)
+        << link.servers.output();
+    EXPECT_NE(link.servers.output().find("answered 0xAA06, 0xA517\n"), std::string::npos) << link.servers.output();
+}
+
+// A request no route answers is logged as such.
+TEST_F(LocalServers, ARequestWithoutARouteIsLoggedAsUnanswered) {
+    GameLink link(root);
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    ASSERT_TRUE(link.Send(0xFC01));
+    ASSERT_TRUE(link.servers.ReadUntil([](const std::string& out) {
+        return out.find("game server got message 0xFC01, unanswered\n") != std::string::npos;
+    })) << link.servers.output();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "battle/flow/FightData.h"
 #include "city/MainUIPanel.h"
 #include "audio/AudioManager.h"
+#include "ui/SystemBulletinPanel.h"
 #include "core/TimerManager.h"
 #include "features/hero/NewHerosUIPanel.h"
 #include "features/stages/UG_Main.h"
@@ -516,9 +517,15 @@ TEST_F(MainUIPanelTest, ATearDownUnbindsItsButtonsButNotDuringQuit) {
     MainUIPanel* hud = OpenHud();
     ASSERT_NE(hud, nullptr);
     engine::DestroyImmediate(Obj("Right/Store"));  // a button already gone is skipped
+    SystemBulletinPanel::Show("The gates open at noon");
+    ASSERT_NE(SystemBulletinPanel::Instance(), nullptr);
+    world.Step();
     world.mgr().CloseUI("MainUIPanel");
     world.Step();
     EXPECT_EQ(MainUIPanel::get_Instance(), nullptr);
+    EXPECT_EQ(SystemBulletinPanel::Instance(), nullptr);  // the bulletin bar went with the HUD
+    world.Step();
+    EXPECT_EQ(world.FindAny("UI Root/Camera/SystemBulletinPanel"), nullptr);
 
     // During the application's quit the tear-down removes nothing: the buttons keep their
     // handlers and the instance stays.

@@ -8,6 +8,7 @@
 
 #include "battle/units/Warrior.h"
 #include "audio/AudioManager.h"
+#include "audio/VoiceEndReport.h"
 #include "battle/flow/MessageDispatcher.h"
 #include "model/CommonData.h"
 #include "platform/engine/AudioClip.h"
@@ -133,6 +134,39 @@ TEST_F(AudioManagerTest, ClearingForNewMusicKeepsTutorialAndStoryVoices) {
     world.Step();
     EXPECT_EQ(Children(), (std::vector<std::string>{"UIAudio:[UserGuideAudioClip]-500101", "UIAudio:[StoryAudio]-500201"}));
     EXPECT_TRUE(AudioMixer::IsAudible("maincity_bg"));
+}
+
+// The tutorial's voice with an end report: the voice's object carries the tutorial's
+// "UGAudioPlayer", whose end runs with the state number when the voice goes, at its end or
+// when a newer voice stops it early. With the sound off nothing plays and nothing will report.
+TEST_F(AudioManagerTest, ATutorialVoiceWithAnEndReportsItWhenTheVoiceGoes) {
+    std::vector<int32_t> ended;
+    engine::Delegate<void(int32_t)> end(&ended, [&ended](int32_t s) { ended.push_back(s); });
+    ASSERT_TRUE(mgr->PlayUserGuideAudioClipByNo(7, "500101", end));
+    GameObject* voice = mgr->m_CurrentUserGuideAudio.get();
+    ASSERT_NE(voice, nullptr);
+    EXPECT_EQ(voice->name(), "UIAudio:[UserGuideAudioClip]-500101");
+    EXPECT_NE(voice->GetComponent<game::VoiceEndReport>(), nullptr);
+    ASSERT_TRUE(world.RunUntil([&] { return !ended.empty(); }, 60.0f));  // the clip's length
+    EXPECT_EQ(ended, std::vector<int32_t>{7});
+    EXPECT_EQ(mgr->m_CurrentUserGuideAudio, nullptr);
+
+    ASSERT_TRUE(mgr->PlayUserGuideAudioClipByNo(8, "500101", end));
+    ASSERT_TRUE(mgr->PlayUserGuideAudioClipByNo(9, "500101", end));  // stops the one before
+    world.Step();
+    EXPECT_EQ(ended, (std::vector<int32_t>{7, 8}));
+    mgr->StopCurrentUserGuideAudio();
+    world.Step();
+    EXPECT_EQ(ended, (std::vector<int32_t>{7, 8, 9}));
+
+    EXPECT_FALSE(mgr->PlayUserGuideAudioClipByNo(10, "no-such-row", end));
+    const float volume = game::CommonData::Instance().get_m_fSoundVolume();
+    game::CommonData::Instance().set_m_fSoundVolume(0.5f);
+    EXPECT_FALSE(mgr->PlayUserGuideAudioClipByNo(11, "500101", end));
+    world.Step();
+    EXPECT_EQ(mgr->m_CurrentUserGuideAudio, nullptr);
+    EXPECT_EQ(ended, (std::vector<int32_t>{7, 8, 9}));
+    game::CommonData::Instance().set_m_fSoundVolume(volume);
 }
 
 TEST_F(AudioManagerTest, BelowFullSoundVolumeNothingButTheMusicPlays) {

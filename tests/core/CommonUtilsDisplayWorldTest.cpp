@@ -19,6 +19,7 @@
 #include "platform/widgets/UITexture.h"
 #include "net/records/HeroRecords.h"
 #include "startup/ResourcesManager.h"
+#include "support/GameLayerNames.h"
 #include "support/LogCapture.h"
 #include "tables/LoadDataFormXML.h"
 #include "tables/TableResources.h"
@@ -47,8 +48,7 @@ protected:
                     ASSERT_TRUE(loader.Run(table)) << table.table;
                 }
             }
-        engine::LayerMask::SetLayerName(8, "NGUI");
-        engine::LayerMask::SetLayerName(10, "NpcModel");
+        game::GameLayers::Define();  // the layer names the client gives itself at start-up
 
         // The player's main hero is hero 35000001 (type 2).
         auto info = std::make_shared<HeroInfoRe>();
@@ -61,8 +61,7 @@ protected:
         HeroData::Instance().GetHeroDic().Add(1, hero);
     }
     void TearDown() override {
-        engine::LayerMask::SetLayerName(8, "");
-        engine::LayerMask::SetLayerName(10, "");
+        testsupport::ClearGameLayerNames();
         HeroData::Instance().Clear();
         XmlFile::Reset();
         ResourcesManager::Reset();
@@ -120,7 +119,8 @@ TEST_F(BundledDisplayWorld, ChestScreensAndNpcModel) {
     GameObject* npcCamera = SceneCamera("NpcModelCamera");
     CommonUtils::CreateNpcModel(40000001, npcCamera->transform()->Find("Card"));
     GameObject* npc = npcCamera->transform()->Find("Card/40000001")->gameObject();
-    EXPECT_EQ(npc->layer(), 10);
+    EXPECT_EQ(npc->layer(), game::GameLayers::kNpcModel);
+    EXPECT_EQ(npc->layer(), engine::LayerMask::NameToLayer("NpcModel"));
     EXPECT_NEAR(npc->transform()->localScale().x, 1.2f, 1e-4f);
     auto* shown = GameObject::Create("NpcTexture")->AddComponent<widgets::UITexture>();
     CommonUtils::SetNpcTexture(shown);

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "core/CommonUtils.h"
+#include "features/shop/AddSilverUIPanel.h"
 #include "features/shop/GoldBuyReceiver.h"
 #include "features/shop/GoldBuyTip.h"
 #include "model/RoleData.h"
@@ -59,6 +60,7 @@ protected:
   <head class="StateServerMessageHead" name="StateServer" length-endian="1"/>
   <protocol-processors>
     <processor-mapping><protocolId>0xD109</protocolId><message-body>GoldBuyResp</message-body></processor-mapping>
+    <processor-mapping><protocolId>0xD111</protocolId><message-body>QueryGoldBuyResp</message-body></processor-mapping>
   </protocol-processors>
 </protocols></config>)")
                                                                     .value()));
@@ -70,6 +72,8 @@ protected:
         texts.Set("buy_energy_tip2", "for {@0} energy");
         texts.Set("buy_times_tip", "purchase {@0} of {@1}");
         texts.Set("GoldBuyTip_Success", "Bought");
+        texts.Set("buy_Silver", "{@0} gold for {@1} money");
+        texts.Set("buy_Silver_mul", "{@0} gold for {@1} money (x{@2})");
         XmlFile::Instance().set_Language(std::move(texts));
         GoldBuyInfo energy;
         energy.no = 4;
@@ -114,9 +118,9 @@ protected:
     bool Connect(peers::GamePeer& peer) {
         return testing::ConnectToPeer(Client::GameSocket(), peer.port(), [this] { Frame(); }) && peer.WaitForClient(5s);
     }
-    static size_t Purchases(const peers::GamePeer& peer) {
+    static size_t Purchases(const peers::GamePeer& peer, int32_t id = 0xD108) {
         size_t n = 0;
-        for (const auto& r : peer.received()) n += r.id == 0xD108;
+        for (const auto& r : peer.received()) n += r.id == id;
         return n;
     }
 
@@ -181,6 +185,77 @@ TEST_F(GoldBuySessionTest, AFailedAnswerAndALostConnectionBothAllowTheNextPurcha
     EXPECT_FALSE(GoldBuyInfo::CanBuy());
     peer.Drop();  // the answer will never come
     ASSERT_TRUE(RunUntil([] { return GoldBuyInfo::CanBuy(); }, 5.0f));
+}
+
+// The money purchase screen as the player meets it: it asks for the day's figures when it opens,
+// shows them, lists each purchase's result newest first and then asks again. Replies of other
+// buy types leave it as it is, and a money purchase changes no stamina or energy.
+TEST_F(GoldBuySessionTest, TheMoneyScreenShowsTheFiguresAndListsEachPurchaseNewestFirst) {
+    peers::GamePeer peer;
+    ASSERT_TRUE(Connect(peer));
+    ASSERT_NE(world.mgr().OpenUI("AddSilverUIPanel", true), nullptr);
+    ASSERT_NE(AddSilverUIPanel::Instance(), nullptr);
+    world.Step();  // the screen starts
+    ASSERT_TRUE(peer.WaitFor(1, 5s, 0xD110));
+    EXPECT_EQ(peer.received().back().payload.back(), 1);  // buy type 1: money
+    const std::string labels = "UI Root/Camera/AddSilverUIPanel/RealPanel/Info/";
+
+    auto figures = [](uint8_t type, uint8_t made, uint8_t most) {
+        auto r = std::make_shared<QueryGoldBuyResp>();
+        r->setResult(1);
+        r->setBuyType(type);
+        r->setBuyNum(made);
+        r->setMaxBuyNum(most);
+        r->setCostGold(10 * (made + 1));
+        r->setGain(20000);
+        return r;
+    };
+    peer.SendRaw(peer.Frame(0xD111, figures(1, 2, 5)));
+    ASSERT_TRUE(RunUntil([&] { return AddSilverUIPanel::Instance()->get_resp() != nullptr; }, 5.0f));
+    EXPECT_EQ(world.LabelText(labels + "LabelNum"), "[452916]2/5");
+    EXPECT_EQ(world.LabelText(labels + "GoldNum"), "30");
+    EXPECT_EQ(world.LabelText(labels + "MoneyNum"), "20000");
+    const auto shown = AddSilverUIPanel::Instance()->get_resp();
+    peer.SendRaw(peer.Frame(0xD111, figures(2, 4, 5)));  // stamina figures: not this screen's
+    peer.SendRaw(peer.Frame(0xD111, figures(1, 5, 5)));  // today's purchases used up: the count in red
+    ASSERT_TRUE(RunUntil([&] { return AddSilverUIPanel::Instance()->get_resp() != shown; }, 5.0f));
+    EXPECT_EQ(AddSilverUIPanel::Instance()->get_resp()->getBuyType(), 1);
+    EXPECT_EQ(world.LabelText(labels + "LabelNum"), "[ca1616]5[-][452916]/5");
+
+    // A batch of two, the second multiplied.
+    auto bought = std::make_shared<GoldBuyResp>();
+    bought->setResult(1);
+    bought->setBuyType(1);
+    bought->setCount(2);
+    RecordList<GoldBuyRe> entries;
+    for (float mul : {1.0f, 2.5f}) {
+        auto e = std::make_shared<GoldBuyRe>();
+        e->setCostGold(30);
+        e->setGain(20001);
+        e->setMul(mul);
+        entries.push_back(e);
+    }
+    bought->setList(entries);
+    bought->setSourceType(4);  // only stamina and energy purchases apply their source change
+    bought->setSourceChange(60);
+    peer.SendRaw(peer.Frame(0xD109, bought));
+    ASSERT_TRUE(RunUntil([&] { return AddSilverUIPanel::Instance()->resultLines().size() == 2; }, 5.0f));
+    EXPECT_EQ(AddSilverUIPanel::Instance()->resultLines(),
+              (std::vector<std::string>{"30 gold for 50002.5 money (x2.5)", "30 gold for 20001 money"}));
+    EXPECT_EQ(detail->getEnergy(), 5);
+    ASSERT_TRUE(peer.WaitFor(2, 5s, 0xD110));  // the new figures asked for
+
+    // A failed purchase shows its error and adds no line.
+    auto failed = std::make_shared<GoldBuyResp>();
+    failed->setResult(20001);
+    failed->setBuyType(1);
+    peer.SendRaw(peer.Frame(0xD109, failed));
+    peer.SendRaw(peer.Frame(0xD111, figures(1, 3, 5)));  // read after the failure
+    ASSERT_TRUE(RunUntil([&] { return AddSilverUIPanel::Instance()->get_resp()->getBuyNum() == 3; }, 5.0f));
+    EXPECT_EQ(AddSilverUIPanel::Instance()->resultLines().size(), 2u);
+    world.mgr().CloseUI("AddSilverUIPanel");
+    world.Step();
+    EXPECT_EQ(AddSilverUIPanel::Instance(), nullptr);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // that nothing is marked; the client then asks for stage 63010001 with the main hero alone, the
 // server's into-fight reply loads the stage's scene, the battle waits for the set-up state of
 // trigger 14, the HUD's state pauses the fight under the joystick tip, a tap resumes it, and the
-// first joystick move marks step 2 at the server.
+// first move of a finger on the HUD's joystick marks step 2 at the server.
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -166,7 +166,15 @@ TEST_F(FirstFightRoad, ANewRoleLogsInIntoTheFirstFightAndItsFirstMoveMarksStepTw
     EXPECT_EQ(pauses, (std::vector<uint8_t>{1, 2}));
     EXPECT_EQ(tutorial->curState, 132);
     world_.Step();
-    FightMain::s_instance()->getMoveControler()->On_JoystickMove(0.3f, 0.4f);
+    // The first move, by a finger on the battle HUD's joystick, which comes on with the fight.
+    const std::string stick = "UI Root/Camera/FightPanel/AnchorBottomLeft/Joystick/stick/Base";
+    ASSERT_TRUE(RealUntil([&] { return world_.IsVisible(stick); })) << "the joystick comes on for the first move";
+    engine::Vector2 centre;
+    ASSERT_TRUE(world_.CenterOf(stick, centre));
+    world_.PointerDown(centre);
+    world_.PointerMove(centre + engine::Vector2(30, 40));
+    world_.Step(3);  // held: the stick's start, then its moves
+    world_.PointerUp(centre + engine::Vector2(30, 40));
     ASSERT_TRUE(peer.WaitFor(1, 5s, game::UserGuide::SERVER_SETUSERGUIDE_REQ));
     // Steps 0 and 1 were never marked: the marks grow with 0s up to step 2.
     const std::vector<uint8_t> marks{0, 5, '0', ',', '0', ',', '1'};

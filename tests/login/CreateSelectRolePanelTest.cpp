@@ -336,14 +336,19 @@ TEST_F(RolePanelTest, NamesFollowTheChosenHerosListAndTheButtonNeverRepeats) {
     EXPECT_EQ(Input(), "赵云");
 }
 
-TEST_F(RolePanelTest, ARoleWithoutACardIsSkippedWithALogLine) {
+// A role whose hero no card shows is drawn on the first free card (without a model), logged once
+// with the number; tapping that card chooses it.
+TEST_F(RolePanelTest, ARoleWithoutACardIsDrawnOnAFreeCardWithALogLine) {
     engine::PlayerPrefs::SetInt("CurrRoleId", 2);
     CreateSelectRolePanel* panel = Enter({Role(1, 123, "Odd", 1), Role(2, kKessaly, "Bea", 3)});
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(log.Count("has hero number 123, which no card shows"), 1u);
+    EXPECT_EQ(log.Count("role 1 has hero number 123, which has no Hero row; drawn on card 1 without a model"), 1u);
     EXPECT_EQ(Plate(), "name_2");
     EXPECT_EQ(world.SpriteName(std::string(kCards) + "2/Background"), "role_2_s");
-    for (char card : {'1', '3', '4'}) EXPECT_TRUE(world.IsVisible(std::string(kCards) + card + "/NotCreateGray")) << card;
+    EXPECT_FALSE(world.IsVisible(std::string(kCards) + "1/NotCreateGray")) << "card 1 shows the role";
+    for (char card : {'3', '4'}) EXPECT_TRUE(world.IsVisible(std::string(kCards) + card + "/NotCreateGray")) << card;
+    ASSERT_NE(panel->GetRoleReByRoleItem(panel->roleItem1), nullptr);
+    EXPECT_EQ(panel->GetRoleReByRoleItem(panel->roleItem1)->getRoleId(), 1);
 }
 
 TEST_F(RolePanelTest, OnTheAppStoreChannelThePanelPreparesTheProductsUntilTheShopListIsIn) {

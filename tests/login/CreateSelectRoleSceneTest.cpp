@@ -211,6 +211,22 @@ TEST_F(RoleSceneTest, MorwenWithTarvikOnTheAccountHidesBothAndOnlyMorwenEnters) 
     EXPECT_FALSE(Model(kTarvik)->activeSelf());
 }
 
+// A role whose hero has no Hero row (and so no stand): the scene still opens the panel, with no
+// model on any stand, and the role's card chosen so that it can enter.
+TEST_F(RoleSceneTest, ARoleWhoseHeroHasNoRowOpensThePanelWithoutAModel) {
+    engine::PlayerPrefs::DeleteKey("CurrRoleId");
+    mgr->SaveData({Role(81, 39999999)}, "");
+    mgr->Init();
+    EXPECT_EQ(mgr->defaultHeroNo, 39999999);
+    RunUntilStill();
+    world.Step(2);
+    ASSERT_NE(Panel(), nullptr) << "the panel opens";
+    EXPECT_TRUE(Visible().empty()) << "no model shows";
+    ASSERT_NE(Panel()->selectedRoleRe, nullptr);
+    EXPECT_EQ(Panel()->selectedRoleRe->getRoleId(), 81);
+    EXPECT_EQ(log.Count("role 81 has hero number 39999999, which has no Hero row; drawn on card 1 without a model"), 1u);
+}
+
 // ---- a new account ----
 
 TEST_F(RoleSceneTest, ANewAccountGetsTheWordsTheCreationFlightTarvikAndEvent3) {
@@ -341,15 +357,6 @@ TEST_F(RoleSceneTest, GoingBackAndLoggingInAgainKeepsTheStandPositions) {
 }
 
 // ---- bad input ----
-
-TEST_F(RoleSceneTest, AnUnknownHeroNumberIsLoggedAndShowsNoHero) {
-    mgr->SaveData({Role(1, 123)}, "");
-    mgr->Init();
-    world.Step(5);
-    EXPECT_EQ(log.Count("未处理状态:NONE"), 1u);
-    EXPECT_EQ(Panel(), nullptr);
-    EXPECT_TRUE(Visible().empty());
-}
 
 TEST_F(RoleSceneTest, AMissingSceneReferenceIsLoggedOnceAndItsStepSkipped) {
     mgr->kessalyInEffectTra = nullptr;

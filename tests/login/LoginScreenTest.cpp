@@ -4,6 +4,7 @@
 // scroller, the scene's start, and late or orphaned answers.
 #include "LoginFixture.h"
 
+#include "battle/render/GraphicsQualityManager.h"
 #include "login/CreateSelectRoleMgr.h"
 #include "login/LoginMain.h"
 #include "login/StateServerManager.h"
@@ -11,6 +12,7 @@
 #include "peers/GamePeer.h"
 #include "platform/device/Keychain.h"
 #include "platform/engine/AudioSource.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/widgets/Tweens.h"
 #include "platform/widgets/UILabel.h"
@@ -61,6 +63,26 @@ protected:
     }
     LoginUIPanel* panel_ = nullptr;
 };
+
+// The screen's start applies the device's table resolution once the graphics manager exists
+// (the first scene carries it); without one the screen starts all the same.
+TEST_F(Screen, ItsStartAppliesTheDeviceResolutionOfTheGraphicsManager) {
+    ASSERT_TRUE(game::LoadDataFormXML::Instance().LoadDeviceResolutionConfig());
+    game::GlobalData::get_Instance().DeviceType = "iPad4,1";
+    peers::GamePeer peer;
+    OpenOn(peer.port());
+    world.Advance(1.0f);
+    EXPECT_EQ(engine::Screen::currentResolution().width, 1136) << "no graphics manager, nothing changes";
+    world.mgr().CloseUI("LoginUIPanel");
+    world.Step();
+
+    engine::GameObject::Create("GraphicsQualityManager")->AddComponent<game::GraphicsQualityManager>();
+    OpenOn(peer.port());
+    world.Advance(1.0f);
+    EXPECT_EQ(engine::Screen::currentResolution().width, 2048);
+    EXPECT_EQ(engine::Screen::currentResolution().height, 1536);
+    game::GlobalData::get_Instance().DeviceType.clear();
+}
 
 TEST_F(Screen, TheAnswerIsStoredWithCommasAndACancelGoesNowhere) {
     peers::GamePeer peer;
@@ -238,8 +260,8 @@ TEST_F(Screen, TheConnectionWatchRunsOnEngineTime) {
         game::Client::GameSocket().setCryptoType(0);
     }
     {  // no answer by 8.1 s: the time-out error, then the supervisor's tip
-        PendingPeer pending;
-        peers::GamePeer& peer = pending.peer;
+        auto pending = std::make_unique<PendingPeer>();
+        peers::GamePeer& peer = pending->peer;
         OpenOn(peer.port());
         testsupport::LogCapture log;
         world.mgr().CloseUI("SystemInfoWordTipsPanel");
@@ -254,7 +276,41 @@ TEST_F(Screen, TheConnectionWatchRunsOnEngineTime) {
         EXPECT_EQ(Tip(), Text("login_15"));
         EXPECT_FALSE(game::Client::GameSocket().HasSocket());
         EXPECT_EQ(peer.connectionsAccepted(), 0u);
+        // The given-up attempt comes back afterwards (the peer goes): the give-up stays its one
+        // report, and nothing takes it for a connection.
+        engine::Time::set_timeScale(0.0f);
+        pending.reset();
+        ASSERT_TRUE(RealTimeUntil([] { return game::Client::GameSocket().BeginConnectIsBack.load(); }, 10.0f));
+        world.Step(3);
+        engine::Time::set_timeScale(1.0f);
+        EXPECT_EQ(log.Count("Connect server timeout!"), 1u);
+        EXPECT_FALSE(log.Contains("Network connected error."));
+        EXPECT_FALSE(log.Contains("socket connecton succ"));
+        EXPECT_FALSE(game::Client::GameSocket().get_IsConnected());
+        EXPECT_FALSE(panel_->mbLogin->load());
+        EXPECT_FALSE(panel_->checkSocketConnTimeout);
     }
+}
+
+// A verification that the connection cannot take (here its frame cannot be enciphered) is a
+// failed send: the screen shows "login_2" and drops the connection, the log says once that it
+// was not sent and never that it was, and nothing of the sign-in is stored.
+TEST_F(Screen, AVerificationThatCannotBeSentIsAFailureNeverASuccess) {
+    peers::GamePeer peer;
+    OpenOn(peer.port());
+    testsupport::LogCapture log;
+    game::Client::GameSocket().setCryptoType(77);  // no such cipher
+    SignIn(peers::LoginAnswer("2", "u42", "sess-9", ""));
+    ASSERT_TRUE(RealTimeUntil([&] { return Tip() == Text("login_2"); }));
+    world.Step(5);
+    EXPECT_EQ(log.Count("client: not sent"), 1u);
+    EXPECT_FALSE(log.Contains("client: sent"));
+    EXPECT_FALSE(game::Client::GameSocket().get_IsConnected());
+    EXPECT_FALSE(panel_->mbLogin->load());
+    EXPECT_EQ(CountOf(peer, 0xA001), 0u);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("uin"));
+    EXPECT_EQ(device::Keychain::Get("sessionid"), std::nullopt);
+    game::Client::GameSocket().setCryptoType(0);
 }
 
 TEST_F(Screen, TheVerificationRepliesAsThePlayerSeesThem) {

@@ -60,6 +60,9 @@ struct GamePeer::Impl {
     void Shutdown() {
         asio::error_code ignored;
         lifetime.cancel();
+        for (auto& push : pushes)
+            if (auto timer = push.lock()) timer->cancel();
+        pushes.clear();
         acceptor.close(ignored);
         if (client) client->close(ignored);
         guard.reset();
@@ -124,17 +127,28 @@ struct GamePeer::Impl {
             r.id = -1;
         }
         std::vector<std::vector<uint8_t>> replies;
+        std::vector<std::pair<std::chrono::milliseconds, std::vector<uint8_t>>> later;
         {
             std::lock_guard lock(mutex);
             got.push_back(r);
+            Received& noted = got.back();
             if (r.id == 0xFFFF) {
                 if (answerHeartbeats) replies.push_back(FrameLocked(0xFFFF, nullptr, 0));
             } else if (auto it = answerers.find(r.id); it != answerers.end()) {
                 // The body is read like the client's replies: a failure keeps the fields read.
                 std::shared_ptr<game::MessageBody> request = it->second.newRequest ? it->second.newRequest() : nullptr;
                 if (request) codec.getMessageBody(reader, std::to_string(r.id), *request);
-                replies.push_back(FrameLocked(it->second.replyId, it->second.answer(request.get()), 0));
+                noted.handled = true;
+                for (Outgoing& out : it->second.answer(request.get())) {
+                    noted.replies.push_back(out.id);
+                    if (out.after.count() > 0)
+                        later.emplace_back(out.after, FrameLocked(out.id, std::move(out.record), 0));
+                    else
+                        replies.push_back(FrameLocked(out.id, std::move(out.record), 0));
+                }
             } else if (auto it = script.find(r.id); it != script.end()) {
+                noted.handled = true;
+                noted.replies.push_back(it->second.first);
                 replies.push_back(FrameLocked(it->second.first, it->second.second, 0));
             }
         }
@@ -142,6 +156,18 @@ struct GamePeer::Impl {
         for (auto& reply : replies) {
             asio::error_code ignored;
             asio::write(*socket, asio::buffer(reply), ignored);
+        }
+        // Pushes: written on the peer's thread when their time comes, to the connection that
+        // asked, if it is still the client's.
+        for (auto& [after, frame] : later) {
+            auto timer = std::make_shared<asio::steady_timer>(io, after);
+            std::erase_if(pushes, [](const std::weak_ptr<asio::steady_timer>& p) { return p.expired(); });
+            pushes.push_back(timer);
+            timer->async_wait([this, timer, socket, frame = std::move(frame)](asio::error_code e) {
+                if (e || socket != client) return;
+                asio::error_code ignored;
+                asio::write(*socket, asio::buffer(frame), ignored);
+            });
         }
     }
 
@@ -181,6 +207,7 @@ struct GamePeer::Impl {
     asio::steady_timer lifetime;
     asio::executor_work_guard<asio::io_context::executor_type> guard;
     std::shared_ptr<tcp::socket> client;  // peer thread only
+    std::vector<std::weak_ptr<asio::steady_timer>> pushes;  // peer thread only: pushes not yet sent
     int32_t port = 0;
     std::thread thread;
 
@@ -191,9 +218,8 @@ struct GamePeer::Impl {
     bool answerHeartbeats = true;
     std::map<int32_t, std::pair<int32_t, std::shared_ptr<game::MessageBody>>> script;
     struct Answerer {
-        int32_t replyId = 0;
         std::function<std::shared_ptr<game::MessageBody>()> newRequest;
-        Answer answer;
+        Replies answer;
     };
     std::map<int32_t, Answerer> answerers;
 };
@@ -220,7 +246,16 @@ void GamePeer::OnRequest(int32_t requestId, int32_t replyId,
                          std::function<std::shared_ptr<game::MessageBody>()> newRequest, Answer answer) {
     std::lock_guard lock(impl_->mutex);
     impl_->script.erase(requestId);
-    impl_->answerers[requestId] = {replyId, std::move(newRequest), std::move(answer)};
+    impl_->answerers[requestId] = {std::move(newRequest), [replyId, answer = std::move(answer)](const game::MessageBody* r) {
+                                       return std::vector<Outgoing>{{replyId, answer(r), {}}};
+                                   }};
+}
+
+void GamePeer::OnRequestReplies(int32_t requestId, std::function<std::shared_ptr<game::MessageBody>()> newRequest,
+                                Replies answer) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->script.erase(requestId);
+    impl_->answerers[requestId] = {std::move(newRequest), std::move(answer)};
 }
 
 void GamePeer::SetAnswerHeartbeats(bool on) {

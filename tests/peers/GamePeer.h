@@ -31,6 +31,15 @@ public:
         int32_t id = 0;                // the head's message id
         std::vector<uint8_t> payload;  // plain head and body
         std::vector<uint8_t> wire;     // the frame as it came (length included)
+        bool handled = false;          // a script or answer took it (false: unanswered)
+        std::vector<int32_t> replies;  // the ids it was answered with, in order (none for a notice)
+    };
+    // One message sent for a request: its id and record (nullptr: head only), `after` the
+    // replies before it (0: at once; later ones are pushes the client gets on its own).
+    struct Outgoing {
+        int32_t id = 0;
+        std::shared_ptr<game::MessageBody> record;
+        std::chrono::milliseconds after{0};
     };
 
     explicit GamePeer(Options options);
@@ -60,6 +69,12 @@ public:
                 return answer(static_cast<const Request&>(*r));
             });
     }
+    // On a message with id `requestId`, decode its body into `newRequest()` (null: the body is
+    // not read) and send every message `answer` makes of it, each `after` its delay (one after
+    // the other when delays are equal). Replaces a scripted reply of that id.
+    using Replies = std::function<std::vector<Outgoing>(const game::MessageBody* request)>;
+    void OnRequestReplies(int32_t requestId, std::function<std::shared_ptr<game::MessageBody>()> newRequest,
+                          Replies answer);
     // Stops or resumes heartbeat replies.
     void SetAnswerHeartbeats(bool on);
 

@@ -58,8 +58,6 @@ std::shared_ptr<SysTimeResp> Time(int32_t result, int64_t currTime) {
     return r;
 }
 
-namespace {
-
 std::shared_ptr<HeroDetailRe> Hero(int32_t heroId, int32_t heroNo, int16_t deploy) {
     auto info = std::make_shared<HeroInfoRe>();
     info->setHeroId(heroId);
@@ -71,8 +69,6 @@ std::shared_ptr<HeroDetailRe> Hero(int32_t heroId, int32_t heroNo, int16_t deplo
     h->setHeroInfo(info);
     return h;
 }
-
-}  // namespace
 
 std::shared_ptr<RoleDetailResp> Detail(const DetailOptions& o) {
     auto info = std::make_shared<QueryRoleInfoResp>();

@@ -33,6 +33,9 @@ std::shared_ptr<game::UserLoginResp> Login(int32_t result, int32_t roleId, uint8
 // 0xFF03.
 std::shared_ptr<game::SysTimeResp> Time(int32_t result, int64_t currTime);
 
+// A hero of the role at level 10 (`deploy` 1: the main hero, 0: not placed).
+std::shared_ptr<game::HeroDetailRe> Hero(int32_t heroId, int32_t heroNo, int16_t deploy);
+
 // 0xA018, result 1, the role "Ann" in competition state `state` with stamina `sp` / energy
 // `energy` last recovered at the given server times. Heroes 35000001 (id 11, the main hero) and
 // 35000002 (id 12); bag equipment 36000001 (id 501); items 38100001 (id 601, 5 units, no chip)

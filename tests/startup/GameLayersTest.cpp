@@ -28,7 +28,7 @@ TEST(GameLayers, EachNameFindsItsOneNumberAndTheEnginesNamesStay) {
     for (const Case& c : {Case{"Default", 0}, Case{"UI", 5}, Case{"NGUI", 8}, Case{"Ground", 9}, Case{"Effect", 10},
                           Case{"CameraCull_LOD0", 11}, Case{"CameraCull_LOD1", 12}, Case{"CameraCull_LOD2", 13},
                           Case{"GasWall", 14}, Case{"Building", 15}, Case{"Floor", 16}, Case{"Shadow", 17},
-                          Case{"Model", 18}, Case{"UserGuide", 20}, Case{"Nothing", -1}})
+                          Case{"Model", 18}, Case{"NpcModel", 19}, Case{"UserGuide", 20}, Case{"Nothing", -1}})
         EXPECT_EQ(LayerMask::NameToLayer(c.name), c.layer) << c.name;
     std::set<int> numbers;
     for (const GameLayers::Named& l : GameLayers::kNamed) {

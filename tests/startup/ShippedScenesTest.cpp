@@ -2,7 +2,9 @@
 // scene objects"): each listed object is in its shipped scene or prefab with its components,
 // every shipped scene is listed, and no shipped scene or panel names a component type that
 // nobody registered. Also: every battle scene that the PVE receiver can name from the bundled
-// tables or by fight type is bundled.
+// tables or by fight type is bundled; the booted first scene handles the fight replies, runs
+// timers, supervises the connection and keeps the first of each singleton; the HUDs bring their
+// joystick.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,10 +18,20 @@
 #include <string>
 #include <vector>
 
+#include "audio/AudioManager.h"
+#include "core/TimerManager.h"
+#include "net/Client.h"
+#include "protocol/connection/SocketCheck.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/PrefabDescription.h"
 #include "platform/engine/Resources.h"
+#include "platform/kits/Joystick.h"
+#include "support/LogCapture.h"
+#include "support/ResourceCopy.h"
+#include "support/ShippedWorld.h"
 #include "support/World.h"
+#include "ui/QLXJoystick.h"
 
 namespace {
 
@@ -212,6 +224,90 @@ TEST_F(ShippedScenes, EveryBattleSceneThePveReceiverCanNameIsBundled) {
     for (const std::string& name : names)
         EXPECT_TRUE(engine::Resources::FindWithExtension("Scenes/" + name, ".scene.json"))
             << "the battle scene \"" << name << "\" is not bundled";
+}
+
+// The replies that start and end stage battles had no handler in the client while only the
+// tests attached the receiver; the booted first scene registers them, runs timers and
+// supervises the connection.
+TEST(ShippedFirstScene, RegistersTheFightRepliesRunsTimersAndSupervisesTheConnection) {
+    game::Client::NetMessageDispather().Clear();
+    {
+        game::testing::ShippedWorld world;
+        ASSERT_TRUE(world.booted());
+        for (int32_t id : {0xAA02, 0xAA07, 0xAA06, 0xA517, 0xD117, 0xA512, 0xA506, 0xD119, 0xD121})
+            EXPECT_TRUE(game::Client::NetMessageDispather().HasHandler(id)) << std::hex << id;
+        engine::Ref<game::TimerManager> timers = game::TimerManager::Instance();
+        ASSERT_TRUE(timers);
+        bool fired = false;
+        ASSERT_TRUE(timers->AddTimer("ShippedProbe", 0.5f, game::TimerManager::TimerManagerHandler(&fired, [&fired] { fired = true; })));
+        world.Advance(0.7f);
+        EXPECT_TRUE(fired);
+        ASSERT_NE(game::SocketCheck::instance(), nullptr);
+        EXPECT_EQ(game::SocketCheck::instance()->gameObject(), world.receivers());
+        // Kept across a scene load, as the whole run needs them.
+        ASSERT_TRUE(engine::SceneManager::LoadScene("city_001"));
+        world.Step();
+        EXPECT_TRUE(game::TimerManager::Instance());
+        EXPECT_NE(game::SocketCheck::instance(), nullptr);
+        EXPECT_TRUE(game::Client::NetMessageDispather().HasHandler(0xAA07));
+    }
+    game::Client::NetMessageDispather().Clear();
+}
+
+// The city HUD and the battle HUD each bring the joystick the role controller and the battle's
+// move controller steer with; it stays hidden until a screen switches it on.
+TEST(ShippedFirstScene, EachHudBringsItsJoystick) {
+    game::testing::ShippedWorld world;
+    ASSERT_TRUE(world.booted());
+    for (const char* hud : {"MainUIPanel", "FightPanel"}) {
+        SCOPED_TRACE(hud);
+        ASSERT_NE(world.mgr().OpenUI(hud), nullptr);
+        world.Step();
+        game::QLXJoystick* wrapper = game::QLXJoystick::instance();
+        ASSERT_NE(wrapper, nullptr);
+        EXPECT_TRUE(wrapper->transform()->IsChildOf(world.mgr().GetOpenUI(hud)));
+        ASSERT_NE(wrapper->joystick(), nullptr);
+        EXPECT_EQ(wrapper->joystick(), kits::VCAnalogJoystickBase::GetInstance("stick"));
+        EXPECT_FALSE(wrapper->joystickGo->activeSelf());
+        wrapper->SetEnabled(true);
+        EXPECT_TRUE(world.IsVisible(world.root()->name() + "/Camera/" + hud +
+                                    (std::string(hud) == "FightPanel" ? "/AnchorBottomLeft" : "") + "/Joystick/stick/Base"));
+        world.mgr().CloseUI(hud);
+        world.Step();
+        EXPECT_EQ(game::QLXJoystick::instance(), nullptr) << "the joystick goes with its HUD";
+    }
+}
+
+// A later scene that brings a second timer manager, sound manager or connection supervisor
+// keeps the first of each; the second is logged and stands down.
+TEST(ShippedFirstScene, ASecondSingletonInALaterSceneIsLoggedAndTheFirstStays) {
+    game::testing::ResourceCopy copy("shippedsingletons_");
+    std::ofstream(copy.root / "Scenes" / "Doubles.scene.json") << R"({ "name": "Doubles", "roots": [
+        { "name": "MoreTimers", "components": [ { "type": "TimerManager" } ] },
+        { "name": "MoreSound", "components": [ { "type": "AudioManager" } ] },
+        { "name": "MoreSupervision", "components": [ { "type": "SocketCheck" } ] } ] })";
+    game::Client::NetMessageDispather().Clear();
+    {
+        game::testing::ShippedWorld world(copy.Options());
+        ASSERT_TRUE(world.booted());
+        engine::Ref<game::TimerManager> timers = game::TimerManager::Instance();
+        game::AudioManager* sound = game::AudioManager::Instance();
+        game::SocketCheck* supervisor = game::SocketCheck::instance();
+        ASSERT_TRUE(timers && sound && supervisor);
+        testsupport::LogCapture log;
+        ASSERT_TRUE(engine::SceneManager::LoadScene("Doubles"));
+        world.Step();
+        EXPECT_EQ(game::TimerManager::Instance().get(), timers.get());
+        EXPECT_EQ(game::AudioManager::Instance(), sound);
+        EXPECT_EQ(game::SocketCheck::instance(), supervisor);
+        EXPECT_TRUE(log.Contains("TimerManager: a second manager on \"MoreTimers\" stands down; the one on \"TimerManager\" stays"));
+        EXPECT_TRUE(log.Contains("AudioManager: a second manager on \"MoreSound\" goes; the one on \"AudioManager\" stays"));
+        EXPECT_TRUE(log.Contains(
+            "SocketCheck: a second supervisor on \"MoreSupervision\" stands down; the one on \"MessageReceiver\" stays"));
+        EXPECT_EQ(world.FindAny("MoreTimers")->GetComponent<game::TimerManager>(), nullptr);
+        EXPECT_EQ(world.FindAny("MoreSupervision")->GetComponent<game::SocketCheck>(), nullptr);
+    }
+    game::Client::NetMessageDispather().Clear();
 }
 
 }  // namespace

@@ -11,6 +11,17 @@
 #include "city/MainUIPanel.h"
 #include "city/RoleController.h"
 #include "city/SceneData.h"
+#include "uibase/NetDelayMgr.h"
+#include "features/hero/NewHerosUIPanel.h"
+#include "features/pve/CampaignUIPanel.h"
+#include "features/stages/TrainingPanel.h"
+#include "model/CampaignData.h"
+#include "net/Client.h"
+#include "net/NetMessageConfig.h"
+#include "net/ServerMessage.h"
+#include "peers/GamePeer.h"
+#include "net/records/CampaignRecords.h"
+#include "support/PeerLink.h"
 #include "model/BagItemData.h"
 #include "platform/engine/Debug.h"
 #include "support/LogCapture.h"
@@ -102,8 +113,12 @@ protected:
                                  "AttackMutualChoosePanel", "TrainingPanel", "CampaignUIPanel", "NewChestUIPanel",
                                  "SignInUI", "ShopUIPanel", "AttackMutualPvpPanel", "NewEquipBuildUIPanel",
                                  "AddSilverUIPanel", "MagicPanel"}) {
+            // The screens whose openers go on to set them up carry their screen component.
+            const std::string_view screen = name;
+            const bool withScreen = screen == "NewHerosUIPanel" || screen == "TrainingPanel" || screen == "CampaignUIPanel";
             std::ofstream out(root / "UI/Panel" / (std::string(name) + ".prefab.json"));
-            out << R"({"name": ")" << name << R"(", "components": [{"type": "UIPanel", "depth": 0}]})";
+            out << R"({"name": ")" << name << R"(", "components": [{"type": "UIPanel", "depth": 0})"
+                << (withScreen ? R"(, {"type": ")" + std::string(name) + R"("})" : std::string()) << "]}";
         }
         return root;
     }
@@ -185,6 +200,8 @@ TEST_F(TaskShortcut, EachKindOpensItsScreenOrWalksToItsCharacter) {
     auto piece = std::make_shared<game::EquipDetailRe>();
     piece->setEquipInfo(info);
     game::BagItemData::Instance().InitEquipDetailList({piece});
+    // A cached campaign reply: the map fills from it and sends no query (tested below).
+    game::CampaignData::Instance().set_camQueryResp(std::make_shared<game::QueryCampaignResp>());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.condition);
         game::SceneData::Instance().worldMapTaskNpcCityNo = 3;
@@ -209,6 +226,7 @@ TEST_F(TaskShortcut, EachKindOpensItsScreenOrWalksToItsCharacter) {
         world_.Step();
         world_.mgr().CloseAllUI();  // a walk that reached the stage NPC opened the stage selection
     }
+    game::CampaignData::Instance().set_camQueryResp(nullptr);
     game::BagItemData::Instance().Clear();
 }
 
@@ -239,6 +257,58 @@ TEST_F(TaskShortcut, TheArenaTaskWalksToTheCitysArenaCharacter) {
     EXPECT_EQ(game::testing::WalkTarget(role_), engine::Vector3(4.0f, 0.0f, -2.0f));
     world_.Step();
     EXPECT_EQ(world_.Find("UI Root/Camera/TaskPanel"), nullptr);
+}
+
+// The hero, training and campaign shortcuts set up the screen they open: the hero list and the
+// training screen are initialised, the campaign map looks up its widgets and fills from the
+// cached campaign reply, or asks the game server for it when nothing is cached.
+TEST_F(TaskShortcut, TheHeroTrainingAndCampaignShortcutsSetUpTheScreenTheyOpen) {
+    using namespace std::chrono_literals;
+    game::NetMessageConfig::getInstance().Reset();
+    ASSERT_TRUE(game::NetMessageConfig::getInstance().loadConfig());
+    game::Client::GameSocket().setCryptoType(0);
+    peers::GamePeer peer;
+    ASSERT_TRUE(game::testing::ConnectToPeer(game::Client::GameSocket(), peer.port(), [this] { world_.Step(); }));
+    ASSERT_TRUE(peer.WaitForClient(5s));
+    game::CampaignData::Instance().set_camQueryResp(nullptr);
+
+    TaskInfo::GoToComplete("yxup-2");
+    ASSERT_NE(game::NewHerosUIPanel::Instance(), nullptr);
+    EXPECT_EQ(game::NewHerosUIPanel::Instance()->initCount(), 1);
+    world_.mgr().CloseAllUI();
+
+    TaskInfo::GoToComplete("jtcl-1");
+    ASSERT_NE(game::TrainingPanel::Instance(), nullptr);
+    EXPECT_EQ(game::TrainingPanel::Instance()->initCount(), 1);
+    world_.mgr().CloseAllUI();
+    world_.Step();
+
+    // Nothing cached: the map is set up, stays empty and the query goes out.
+    TaskInfo::GoToComplete("shjw-1");
+    game::CampaignUIPanel* map = game::CampaignUIPanel::instance();
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(map->isInitComponent);
+    EXPECT_EQ(map->fillCount, 0);
+    ASSERT_TRUE(peer.WaitFor(1, 5s, game::ServerMessage::SERVER_CAMPAIGN_QUERY_REQ));
+    game::NetDelayMgr::Instance().CloseLoadingUI();
+    world_.mgr().CloseAllUI();
+    world_.Step();
+
+    // A cached reply fills the map at once and asks nothing.
+    auto cached = std::make_shared<game::QueryCampaignResp>();
+    cached->setLastFightBattleNo(4);
+    game::CampaignData::Instance().set_camQueryResp(cached);
+    TaskInfo::GoToComplete("shjw-1");
+    map = game::CampaignUIPanel::instance();
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(map->isInitComponent);
+    EXPECT_EQ(map->fillCount, 1);
+    EXPECT_EQ(map->currentGate, 4);
+    world_.Step();
+    EXPECT_FALSE(peer.WaitFor(2, 200ms, game::ServerMessage::SERVER_CAMPAIGN_QUERY_REQ));
+
+    game::CampaignData::Instance().set_camQueryResp(nullptr);
+    game::testing::ResetGameConnection();
 }
 
 }  // namespace

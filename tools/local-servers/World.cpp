@@ -1,5 +1,6 @@
 #include "World.h"
 
+#include <algorithm>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -45,6 +46,11 @@ public:
         const json* v = Field(key, &json::is_number, "a number");
         return v ? v->get<float>() : 0.0f;
     }
+    bool Bool(const char* key) {
+        const json* v = Field(key, &json::is_boolean, "true or false");
+        return v && v->get<bool>();
+    }
+    bool Has(const char* key) const { return o_.contains(key); }
     std::string Path(const char* key) const { return path_.empty() ? key : path_ + "." + key; }
     std::nullptr_t Fail(const std::string& key, const std::string& why) {
         if (ok_ && error_) *error_ = "field \"" + Path(key.c_str()) + "\" " + why;
@@ -75,6 +81,50 @@ bool ReadRole(const json& o, const std::string& path, WorldRole& role, std::stri
     return r.ok();
 }
 
+// Reads each element of the list at `key` (an object) with `read(reader, element)`; false with
+// the error of the first that fails.
+template <class T, class Read>
+bool ReadList(Reader& parent, const char* key, std::vector<T>& out, std::string* error, Read read) {
+    const json* list = parent.Field(key, &json::is_array, "a list");
+    if (!list) return false;
+    for (size_t i = 0; i < list->size(); ++i) {
+        const std::string path = parent.Path(key) + "[" + std::to_string(i) + "]";
+        if (!(*list)[i].is_object()) {
+            if (error) *error = "field \"" + path + "\" must be an object";
+            return false;
+        }
+        Reader r((*list)[i], path, error);
+        T item;
+        read(r, item);
+        if (!r.ok()) return false;
+        out.push_back(std::move(item));
+    }
+    return true;
+}
+
+bool ReadFight(Reader& parent, const char* key, WorldFight& fight, std::string* error) {
+    const json* o = parent.Field(key, &json::is_object, "an object");
+    if (!o) return false;
+    Reader f(*o, parent.Path(key), error);
+    if (!ReadList(f, "armies", fight.armies, error, [](Reader& r, WorldArmy& a) {
+            a.heroNo = r.Integer<int32_t>("heroNo");
+            a.hp = r.Integer<int32_t>("hp");
+            a.attack = r.Integer<int32_t>("attack");
+            a.ad = r.Integer<int32_t>("ad");
+        }))
+        return false;
+    if (fight.armies.empty()) return f.Fail("armies", "must list at least one army"), false;
+    fight.starsMet = f.Text("starsMet");
+    if (!ReadList(f, "prizes", fight.prizes, error, [](Reader& r, WorldPrize& p) {
+            p.itemNo = r.Integer<int32_t>("itemNo");
+            p.count = r.Integer<int32_t>("count");
+        }))
+        return false;
+    fight.money = f.Integer<int32_t>("money");
+    fight.exp = f.Integer<int32_t>("exp");
+    return f.ok();
+}
+
 }  // namespace
 
 std::optional<World> World::Parse(const std::string& text, const std::string& origin, std::string* error) {
@@ -100,7 +150,6 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
     w.serverId = s.Integer<int32_t>("id");
     w.serverName = s.Text("name");
     if (!s.ok()) return fail(why);
-    if (roles->empty()) return fail("field \"roles\" must list at least one role");
     for (size_t i = 0; i < roles->size(); ++i) {
         WorldRole role;
         if (!ReadRole((*roles)[i], "roles[" + std::to_string(i) + "]", role, &why)) return fail(why);
@@ -132,6 +181,79 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
             return fail(why);
         w.cityRoles.push_back(role);
     }
+
+    // The role's belongings and progress.
+    Reader more(doc, "", &why);
+    if (!ReadList(more, "heroes", w.heroes, &why, [](Reader& r, WorldHero& h) {
+            h.heroId = r.Integer<int32_t>("heroId");
+            h.heroNo = r.Integer<int32_t>("heroNo");
+            h.level = r.Integer<int16_t>("level");
+            h.position = r.Integer<int16_t>("position");
+        }))
+        return fail(why);
+    if (!ReadList(more, "bag", w.bag, &why, [](Reader& r, WorldItem& item) {
+            item.itemId = r.Integer<int32_t>("itemId");
+            item.itemNo = r.Integer<int32_t>("itemNo");
+            item.count = r.Integer<int32_t>("count");
+        }))
+        return fail(why);
+    const json* stages = more.Field("stages", &json::is_object, "an object");
+    if (!stages) return fail(why);
+    Reader st(*stages, "stages", &why);
+    if (!ReadList(st, "reached", w.stages, &why, [](Reader& r, WorldStage& s) {
+            s.type = r.Integer<uint8_t>("type");
+            s.chapter = r.Integer<int16_t>("chapter");
+            s.no = r.Integer<int32_t>("no");
+            s.stars = r.Integer<uint8_t>("stars");
+            s.storySeen = r.Bool("storySeen");
+            s.challengesLeft = r.Integer<int32_t>("challengesLeft");
+        }))
+        return fail(why);
+    if (!ReadList(st, "chapters", w.chapters, &why, [](Reader& r, WorldChapter& c) {
+            c.type = r.Integer<uint8_t>("type");
+            c.no = r.Integer<int16_t>("no");
+            c.boxesTaken = r.Text("boxesTaken");
+        }))
+        return fail(why);
+    w.openStage = st.Text("open");
+    if (!st.ok()) return fail(why);
+    const json* fights = more.Field("fights", &json::is_object, "an object");
+    if (!fights) return fail(why);
+    Reader fi(*fights, "fights", &why);
+    if (!ReadFight(fi, "stage", w.stageFight, &why) || !ReadFight(fi, "firstFight", w.firstFight, &why) ||
+        !ReadFight(fi, "activity", w.activityFight, &why))
+        return fail(why);
+    if (!ReadList(more, "tasks", w.tasks, &why, [](Reader& r, WorldTask& t) {
+            t.no = r.Integer<int32_t>("no");
+            t.status = r.Integer<uint8_t>("status");
+            t.value = r.Integer<int32_t>("value");
+        }))
+        return fail(why);
+    if (!ReadList(more, "mails", w.mails, &why, [](Reader& r, WorldMail& m) {
+            m.mailId = r.Integer<int64_t>("mailId");
+            m.from = r.Text("from");
+            m.title = r.Text("title");
+            m.content = r.Text("content");
+            m.attachment = r.Text("attachment");
+            m.read = r.Bool("read");
+        }))
+        return fail(why);
+    const json* activities = more.Field("activities", &json::is_object, "an object");
+    if (!activities) return fail(why);
+    Reader act(*activities, "activities", &why);
+    w.firstCharge = act.Integer<uint8_t>("firstCharge");
+    w.phoneBinding = act.Integer<uint8_t>("phoneBinding");
+    if (!act.ok()) return fail(why);
+    if (w.firstCharge > 2) return fail("field \"activities.firstCharge\" must be 0, 1 or 2");
+    if (w.phoneBinding > 2) return fail("field \"activities.phoneBinding\" must be 0, 1 or 2");
+    if (!more.ok()) return fail(why);
+    for (size_t i = 0; i < w.heroes.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (w.heroes[i].heroId == w.heroes[j].heroId)
+                return fail("field \"heroes[" + std::to_string(i) + "].heroId\" repeats heroes[" + std::to_string(j) + "]");
+    if (!w.heroes.empty() &&
+        std::none_of(w.heroes.begin(), w.heroes.end(), [](const WorldHero& h) { return h.position == 1; }))
+        return fail("field \"heroes\" has no main hero (position 1)");
     return w;
 }
 
@@ -144,6 +266,87 @@ std::optional<World> World::Load(const std::filesystem::path& file, std::string*
     std::ostringstream text;
     text << in.rdbuf();
     return Parse(text.str(), file.string(), error);
+}
+
+namespace {
+
+std::string Names(const std::string& path, const char* what, long long number) {
+    return "field \"" + path + "\" names " + what + " " + std::to_string(number) + ", which the bundled tables lack";
+}
+
+// The first army or prize of a fight that is not a row.
+std::optional<std::string> CheckFight(const WorldFight& fight, const std::string& path, const Tables& tables) {
+    for (size_t i = 0; i < fight.armies.size(); ++i)
+        if (!tables.hero(fight.armies[i].heroNo))
+            return Names(path + ".armies[" + std::to_string(i) + "].heroNo", "hero", fight.armies[i].heroNo);
+    for (size_t i = 0; i < fight.prizes.size(); ++i)
+        if (!tables.item(fight.prizes[i].itemNo))
+            return Names(path + ".prizes[" + std::to_string(i) + "].itemNo", "item", fight.prizes[i].itemNo);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> Check(const World& world, const Tables& tables) {
+    auto at = [](const char* list, size_t i, const char* field) {
+        return std::string(list) + "[" + std::to_string(i) + "]." + field;
+    };
+    for (size_t i = 0; i < world.roles.size(); ++i)
+        if (!tables.hero(world.roles[i].heroNo)) return Names(at("roles", i, "heroNo"), "hero", world.roles[i].heroNo);
+    for (size_t i = 0; i < world.cityRoles.size(); ++i)
+        if (!tables.hero(world.cityRoles[i].role.heroNo))
+            return Names(at("city.roles", i, "heroNo"), "hero", world.cityRoles[i].role.heroNo);
+    for (size_t i = 0; i < world.heroes.size(); ++i)
+        if (!tables.hero(world.heroes[i].heroNo)) return Names(at("heroes", i, "heroNo"), "hero", world.heroes[i].heroNo);
+    for (size_t i = 0; i < world.bag.size(); ++i)
+        if (!tables.item(world.bag[i].itemNo)) return Names(at("bag", i, "itemNo"), "item", world.bag[i].itemNo);
+    for (size_t i = 0; i < world.stages.size(); ++i) {
+        const WorldStage& s = world.stages[i];
+        if (!tables.stage(s.type, s.chapter, s.no)) return Names(at("stages.reached", i, "no"), "stage", s.no);
+    }
+    if (!world.openStage.empty()) {
+        bool known = false;
+        try {
+            size_t used = 0;
+            const long no = std::stol(world.openStage, &used);
+            known = used == world.openStage.size() &&
+                    std::any_of(world.stages.begin(), world.stages.end(), [no](const WorldStage& s) { return s.no == no; });
+        } catch (const std::exception&) {
+        }
+        if (!known) return "field \"stages.open\" names stage \"" + world.openStage + "\", which stages.reached lacks";
+    }
+    for (size_t i = 0; i < world.tasks.size(); ++i)
+        if (!tables.task(world.tasks[i].no)) return Names(at("tasks", i, "no"), "task", world.tasks[i].no);
+    for (size_t i = 0; i < world.mails.size(); ++i) {
+        // "no,count;no,count"
+        const std::string& text = world.mails[i].attachment;
+        size_t from = 0;
+        while (from < text.size()) {
+            size_t end = text.find(';', from);
+            if (end == std::string::npos) end = text.size();
+            const std::string entry = text.substr(from, end - from);
+            long long no = -1;
+            try {
+                no = std::stoll(entry.substr(0, entry.find(',')));
+            } catch (const std::exception&) {
+            }
+            if (entry.find(',') == std::string::npos || no < 0 || !tables.item(static_cast<int32_t>(no)))
+                return "field \"" + at("mails", i, "attachment") + "\" names item \"" + entry +
+                       "\", which the bundled tables lack (entries are \"itemNo,count\" joined by \";\")";
+            from = end + 1;
+        }
+    }
+    if (auto bad = CheckFight(world.stageFight, "fights.stage", tables)) return bad;
+    if (auto bad = CheckFight(world.firstFight, "fights.firstFight", tables)) return bad;
+    if (auto bad = CheckFight(world.activityFight, "fights.activity", tables)) return bad;
+    return std::nullopt;
+}
+
+std::optional<std::pair<int16_t, int32_t>> NextStage(uint8_t type, int16_t chapter, int32_t no, const Tables& tables) {
+    if (tables.stage(type, chapter, no + 1)) return std::pair{chapter, no + 1};
+    const int32_t first = (no / 100 + 1) * 100 + 1;
+    if (tables.stage(type, chapter + 1, first)) return std::pair{static_cast<int16_t>(chapter + 1), first};
+    return std::nullopt;
 }
 
 }  // namespace localservers

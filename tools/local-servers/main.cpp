@@ -1,24 +1,26 @@
 // local-servers: the local servers the run command points the client at, on 127.0.0.1 at ports
 // the kernel chooses (so a port in use is never taken: the kernel gives a free one).
 //
-//   local-servers --res DIR [--files DIR] [--world FILE] [--addresses FILE] [--lifetime SECONDS]
+//   local-servers --res DIR [--files DIR] [--world FILE] [--addresses FILE] [--tables DIR]
+//                 [--lifetime SECONDS]
 //
 // - an HTTP server for the configuration (the files of --files, by default the source tree's
 //   tests/peers/http/) and the resource packages (--res, served under "/Res/"); the resource
 //   information is served with the state server's port in place of its "StateServerPort";
 // - a state server that answers the server-list query with one server, the game server below;
 // - a game server that accepts the connection (a newer one replaces a dropped one), answers
-//   heartbeats and plays the world of --world (resources/LocalWorld/world.json, World.h): the
-//   verification with the account's roles, role creation (name and main hero as asked), the
-//   log-in of the role asked for, server time, role detail and tutorial progress (the replies of
-//   the client's sample tables), and the join into the city with the roles standing there.
+//   heartbeats and plays the world of --world (resources/LocalWorld/world.json): the request
+//   table of GameWorld.cpp, one route per request, laid out by feature in docs/local-world.md.
+//   The world's numbers are checked against the bundled tables before anything listens.
 //
 // Once everything listens it prints "local-servers: config <url>" (the client's
 // --config-server) and, with --addresses, writes {"config": url, "state": "127.0.0.1:port",
 // "game": "127.0.0.1:port"} to that file (the client's --addresses); then one line per request
-// it gets (the game server's by id, in arrival order). It runs until SIGINT / SIGTERM / SIGHUP or
-// the lifetime ends. Exit status 0 after a clean stop, 2 for a command line it does not accept,
-// 1 when a file is missing or the world file has a missing or malformed field (named).
+// it gets (the game server's by id, in arrival order, with the ids that answered it). It runs
+// until SIGINT / SIGTERM / SIGHUP or the lifetime ends, then lists each game request once with
+// its answers and the number left unanswered. Exit status 0 after a clean stop, 2 for a command
+// line or a world file it does not accept (the field's path named: missing, malformed, or a
+// number the bundled tables lack), 1 when a file or the tables are missing.
 
 #include <algorithm>
 #include <atomic>
@@ -35,14 +37,15 @@
 #include <string_view>
 #include <thread>
 
+#include "GameWorld.h"
 #include "World.h"
-#include "net/records/AccountRecords.h"
 #include "net/records/StateServerRecords.h"
 #include "platform/engine/AtomicFile.h"
 #include "peers/GamePeer.h"
 #include "peers/HttpPeer.h"
-#include "peers/RoleScripts.h"
-#include "net/records/SceneRecords.h"
+#include "tables/LoadDataFormXML.h"
+#include "tables/TableResources.h"
+#include "tables/XmlFile.h"
 
 namespace {
 
@@ -59,17 +62,20 @@ struct Options {
     fs::path res;
     fs::path world = CLIENT_WORLD_DEFAULT;
     fs::path addresses;
+    fs::path tables;  // the resources root of the bundled tables (default: the parent of --res)
     long long lifetime = 24 * 3600;
 };
 
 void PrintUsage(std::FILE* out) {
     std::fprintf(out,
                  "usage: local-servers --res DIR [--files DIR] [--world FILE] [--addresses FILE]\n"
-                 "                     [--lifetime SECONDS]\n"
+                 "                     [--tables DIR] [--lifetime SECONDS]\n"
                  "  --res DIR           resource packages and their ResVersion.xml, served under /Res/\n"
                  "  --files DIR         configuration files, served under / (default: %s)\n"
                  "  --world FILE        the world the game server plays (default: %s)\n"
                  "  --addresses FILE    where to write the addresses chosen (JSON)\n"
+                 "  --tables DIR        the client's resources root whose tables the world's numbers\n"
+                 "                      must be rows of (default: the parent of --res)\n"
                  "  --lifetime SECONDS  stop after this long (default: one day)\n",
                  CLIENT_PEER_FILES_DEFAULT, CLIENT_WORLD_DEFAULT);
 }
@@ -95,6 +101,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             o.world = value;
         } else if (arg == "--addresses") {
             o.addresses = value;
+        } else if (arg == "--tables") {
+            o.tables = value;
         } else if (arg == "--lifetime") {
             try {
                 size_t used = 0;
@@ -116,109 +124,35 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     return o;
 }
 
-std::shared_ptr<game::SceneRolePointInfo> CityRole(int64_t id, const std::string& name, int32_t heroNo, float x,
-                                                   float z) {
-    auto r = std::make_shared<game::SceneRolePointInfo>();
-    r->setRoleId(id);
-    r->setRoleName(name);
-    r->setHeroNo(heroNo);
-    r->setPointX(x);
-    r->setPointZ(z);
-    return r;
+// The bundled tables the world's numbers are checked against (and the stages ordered by), read
+// from the client's resources root.
+std::optional<localservers::Tables> LoadTables(const fs::path& root) {
+    game::TableResources::SetRoot(root);
+    game::LoadDataFormXML& load = game::LoadDataFormXML::Instance();
+    if (!load.LoadHeroInfo() || !load.LoadPropInfoConfig() || !load.LoadPassChallenge() || !load.LoadTaskConfig())
+        return std::nullopt;
+    const game::XmlFile& xml = game::XmlFile::Instance();
+    localservers::Tables tables;
+    tables.hero = [&xml](int32_t no) { return xml.GetHeroInfo(no) != nullptr; };
+    tables.item = [&xml](int32_t no) { return xml.GetPropInfo(no) != nullptr; };
+    tables.stage = [&xml](uint8_t type, int32_t chapter, int32_t no) { return xml.GetPassInfo(type, chapter, no) != nullptr; };
+    tables.task = [&xml](int32_t no) { return xml.GetTaskInfo(no) != nullptr; };
+    return tables;
 }
 
-// The game server's road through the world: verification with the account's roles, creation
-// of a new role (its name and main hero as asked), the log-in of the role asked for, then the
-// server time, role detail and progress of the shared role scripts for the role logged in, and
-// the join into the city. The answers run on the game server's thread, one message at a time,
-// so `state` needs no lock.
-struct WorldState {
-    localservers::World world;
-    std::vector<localservers::WorldRole> roles;
-    int32_t current = 0;  // the role logged in (0: none yet)
-    int64_t startedAt = 0;                             // server milliseconds at the start
+std::string Hex(int32_t id) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%X", static_cast<unsigned>(id));
+    return text;
+}
 
-    const localservers::WorldRole* Find(int32_t roleId) const {
-        for (const auto& role : roles)
-            if (role.roleId == roleId) return &role;
-        return nullptr;
-    }
-    // The role logged in, else the first.
-    const localservers::WorldRole& Current() const {
-        const localservers::WorldRole* role = Find(current);
-        return role ? *role : roles.front();
-    }
-};
-
-void ScriptGameServer(peers::GamePeer& game, const localservers::World& world) {
-    auto state = std::make_shared<WorldState>();
-    state->world = world;
-    state->roles = world.roles;
-    state->startedAt = std::chrono::duration_cast<std::chrono::milliseconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
-    // Time, role detail and progress are scripted for the first role; the log-in below answers
-    // the detail again for the role it logs in.
-    peers::role::DetailOptions first;
-    first.sp = world.sp;
-    first.lastRecoverSpTime = state->startedAt;
-    first.energy = world.energy;
-    first.lastRecoverEnergyTime = state->startedAt;
-    peers::role::ScriptRoad(game, world.roles.front().roleId, world.vipLevel, state->startedAt, first, world.guide);
-
-    game.OnRequest(0xA001, 0xA002, nullptr, [state](const game::MessageBody*) {
-        std::vector<std::shared_ptr<game::UserRoleRe>> roles;
-        for (const auto& role : state->roles) {
-            auto r = peers::role::Role(role.roleId, role.name);
-            r->setHeroNo(role.heroNo);
-            roles.push_back(r);
-        }
-        return peers::role::Verify(1, roles, state->world.account);
-    });
-    auto loggedIn = [state](const localservers::WorldRole& role) {
-        state->current = role.roleId;
-        return peers::role::Login(1, role.roleId, state->world.vipLevel, role.name, state->world.account);
-    };
-    game.OnRequest<game::CreateRoleReq>(0xA005, 0xA006, [state, loggedIn](const game::CreateRoleReq& req) {
-        int32_t id = 0;
-        for (const auto& role : state->roles) id = std::max(id, role.roleId);
-        localservers::WorldRole role;
-        role.roleId = id + 1;
-        role.name = req.getRoleName().empty() ? "Role" + std::to_string(role.roleId) : req.getRoleName();
-        role.heroNo = req.getHeroNo();
-        state->roles.push_back(role);
-        return loggedIn(state->roles.back());
-    });
-    game.OnRequest<game::UserLoginReq>(0xA007, 0xA006, [state, loggedIn](const game::UserLoginReq& req) {
-        const localservers::WorldRole* role = state->Find(req.getRoleId());
-        // No such role: a failed log-in (the client shows the result's error).
-        if (!role) return peers::role::Login(0, req.getRoleId(), 0, "", state->world.account);
-        return loggedIn(*role);
-    });
-    game.OnRequest(0xA017, 0xA018, nullptr, [state](const game::MessageBody*) -> std::shared_ptr<game::MessageBody> {
-        peers::role::DetailOptions detail;
-        const localservers::WorldRole& role = state->Current();
-        detail.roleId = role.roleId;
-        detail.roleName = role.name;
-        detail.sp = state->world.sp;
-        detail.lastRecoverSpTime = state->startedAt;
-        detail.energy = state->world.energy;
-        detail.lastRecoverEnergyTime = state->startedAt;
-        return peers::role::Detail(detail);
-    });
-    game.OnRequest(0xAB04, 0xAB05, nullptr, [state](const game::MessageBody*) -> std::shared_ptr<game::MessageBody> {
-        const localservers::WorldRole& own = state->Current();
-        auto join = std::make_shared<game::RoleJoinSceneResp>();
-        join->setRoleId(own.roleId);
-        join->setSceneNo(state->world.sceneNo);
-        game::RecordList<game::SceneRolePointInfo> standing;
-        standing.push_back(CityRole(own.roleId, own.name, own.heroNo, state->world.cityX, state->world.cityZ));
-        for (const auto& c : state->world.cityRoles)
-            standing.push_back(CityRole(c.role.roleId, c.role.name, c.role.heroNo, c.x, c.z));
-        join->setRolePointList(standing);
-        join->setRoleNum(static_cast<int32_t>(standing.size()));
-        return join;
-    });
+// "game server got message 0xAA01, answered 0xAA02, 0xAA07" (or ", unanswered").
+std::string Answered(const peers::GamePeer::Received& r) {
+    std::string line = "game server got message 0x" + Hex(r.id);
+    if (!r.handled) return line + ", unanswered";
+    if (r.replies.empty()) return line + ", a notice (no reply)";
+    for (size_t k = 0; k < r.replies.size(); ++k) line += (k == 0 ? ", answered 0x" : ", 0x") + Hex(r.replies[k]);
+    return line;
 }
 
 std::optional<std::string> ReadFile(const fs::path& path) {
@@ -251,7 +185,18 @@ int main(int argc, char** argv) {
     std::optional<localservers::World> world = localservers::World::Load(options->world, &worldError);
     if (!world) {
         std::fprintf(stderr, "local-servers: %s\n", worldError.c_str());
+        return 2;
+    }
+    const fs::path tablesRoot = options->tables.empty() ? options->res.parent_path() : options->tables;
+    std::optional<localservers::Tables> tables = LoadTables(tablesRoot);
+    if (!tables) {
+        std::fprintf(stderr, "local-servers: the bundled tables (Hero, Prop, Challenge, Task) cannot be read under %s\n",
+                     tablesRoot.c_str());
         return 1;
+    }
+    if (std::optional<std::string> unknown = localservers::Check(*world, *tables)) {
+        std::fprintf(stderr, "local-servers: %s: %s\n", options->world.c_str(), unknown->c_str());
+        return 2;
     }
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
@@ -261,7 +206,11 @@ int main(int argc, char** argv) {
     peers::GamePeer::Options gameOptions;
     gameOptions.lifetime = lifetime;
     peers::GamePeer game(gameOptions);
-    ScriptGameServer(game, *world);
+    const int64_t startedAt = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                  std::chrono::system_clock::now().time_since_epoch())
+                                  .count();
+    localservers::GameWorld played(*world, *tables, startedAt);
+    localservers::GameWorld::Serve(game, played.Routes());
 
     peers::GamePeer::Options stateOptions;
     stateOptions.serverName = "StateServer";
@@ -324,12 +273,41 @@ int main(int argc, char** argv) {
         const auto messages = state.received();
         for (; shownState < messages.size(); ++shownState)
             std::printf("local-servers: state server got message %d\n", static_cast<int>(messages[shownState].id));
-        const auto played = game.received();
-        for (; shownGame < played.size(); ++shownGame)
-            if (played[shownGame].id != 0xFFFF)  // heartbeats are not listed
-                std::printf("local-servers: game server got message 0x%X\n", static_cast<unsigned>(played[shownGame].id));
+        const auto got = game.received();
+        for (; shownGame < got.size(); ++shownGame)
+            if (got[shownGame].id != 0xFFFF) std::printf("local-servers: %s\n", Answered(got[shownGame]).c_str());
         std::fflush(stdout);
     }
+    // The request list: every request of the game server once, with how often it came and what
+    // answered it.
+    struct Kind {
+        int32_t id;
+        bool handled;
+        std::vector<int32_t> replies;
+    };
+    std::vector<Kind> kinds;
+    std::vector<size_t> counts;
+    size_t unanswered = 0;
+    for (const auto& r : game.received()) {
+        if (r.id == 0xFFFF) continue;
+        auto it = std::find_if(kinds.begin(), kinds.end(), [&](const Kind& k) { return k.id == r.id; });
+        if (it == kinds.end()) {
+            kinds.push_back({r.id, r.handled, r.replies});
+            counts.push_back(0);
+            it = kinds.end() - 1;
+        }
+        ++counts[static_cast<size_t>(it - kinds.begin())];
+        unanswered += !r.handled;
+    }
+    std::printf("local-servers: requests of the game server:\n");
+    for (size_t k = 0; k < kinds.size(); ++k) {
+        std::string replies;
+        for (int32_t id : kinds[k].replies) replies += (replies.empty() ? " 0x" : ", 0x") + Hex(id);
+        if (!kinds[k].handled) replies = " UNANSWERED";
+        else if (replies.empty()) replies = " (a notice: no reply)";
+        std::printf("local-servers:   0x%s x%zu ->%s\n", Hex(kinds[k].id).c_str(), counts[k], replies.c_str());
+    }
+    std::printf("local-servers: %zu unanswered\n", unanswered);
     std::printf("local-servers: stopped\n");
     return 0;
 }

@@ -6,6 +6,9 @@
 #include "battle/flow/BattleCameraManager.h"
 #include "battle/flow/BattleEffectManager.h"
 #include "battle/flow/BattleModelManager.h"
+#include "battle/flow/BattleWarriors.h"
+#include "battle/flow/FightData.h"
+#include "battle/flow/FightMain.h"
 #include "battle/render/FrameMeshAnimation.h"
 #include "battle/units/Soldier.h"
 #include "battle/units/Troops.h"
@@ -317,12 +320,35 @@ UnitFSMStateIdle::UnitFSMStateIdle(StateID eID, FSMControl* kControl)
 void UnitFSMStateIdle::Enter() {
     idleTime = 0;
     if (unit) unit->PlayAnim("idle", false, true, false);
-    isEnemy = false;  // the fight record's red list joins with the battle orchestration
+    // An enemy: the army's record is one of the current fight's red army records.
+    isEnemy = false;
+    if (Warrior* army = unit ? unit->GetWarrior() : nullptr) {
+        const std::string& id = army->getWarriorData().armyId;
+        for (const WarriorData& red : FightData::Instance().getRedWarriorDataList())
+            if (!id.empty() && red.armyId == id) {
+                isEnemy = true;
+                break;
+            }
+    }
 }
 
 void UnitFSMStateIdle::Update(float fDelta) {
     idleTime += fDelta;
-    if (idleTime > 2.5f) idleTime = 0;
+    if (idleTime > 2.5f) {
+        // A standing enemy of a stage battle keeps its idle clip while it has someone in sight
+        // farther off, and stands still without one.
+        Warrior* army = unit ? unit->GetWarrior() : nullptr;
+        Troops* hero = army ? army->getTroops() : nullptr;
+        FightMain* fight = FightMain::s_instance();
+        if (isEnemy && army && !unit->GetDeath() && hero && !hero->GetDeath() && fight &&
+            fight->getBattleWarriors().GetBattleState() == BattleState::PVE) {
+            if (army->getFartherTargetWarrior())
+                unit->PlayAnim("idle", false, true, false);
+            else
+                unit->StopAnim("idle");
+        }
+        idleTime = 0;
+    }
     if (unit) unit->UpdateRotation(fDelta);
 }
 

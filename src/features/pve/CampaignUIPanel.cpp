@@ -3,8 +3,11 @@
 #include "features/shop/VIP.h"
 #include "model/CampaignData.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "protocol/campaign/CampaignMsgSender.h"
 #include "net/records/CampaignRecords.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 
@@ -18,6 +21,36 @@ constexpr auto kCampaignResets = static_cast<VIP::VipFuncType>(18);
 
 CampaignUIPanel* CampaignUIPanel::instance() {
     return gInstance.get();
+}
+
+CampaignUIPanel* CampaignUIPanel::OpenAndInit(bool effect) {
+    UIMgr* ui = UIMgr::Instance();
+    engine::Transform* opened = ui ? ui->OpenUI("CampaignUIPanel", effect, "", false, 0) : nullptr;
+    CampaignUIPanel* map = opened ? opened->gameObject()->GetComponent<CampaignUIPanel>() : nullptr;
+    if (map == nullptr) return nullptr;
+    map->InitComponent();
+    if (CampaignData::Instance().get_camQueryResp())
+        map->InitData();
+    else
+        CampaignMsgSender::QueryCampaignReq();
+    return map;
+}
+
+void CampaignUIPanel::InitComponent() {
+    engine::Transform* info = transform()->Find("RealPanel/Info");
+    auto at = [info](std::string_view path) -> engine::GameObject* {
+        engine::Transform* t = info ? info->Find(path) : nullptr;
+        return t ? t->gameObject() : nullptr;
+    };
+    labelNum = at("AnchorTL/Info/LabelNum");
+    gatePrefab = at("GatePrefab");
+    gateParent = at("AnchorCenter/Gate");
+    prizeParent = at("AnchorCenter/Case");
+    btnClose = at("AnchorTR/ButtonBack");
+    btnQue = at("AnchorTR/ButtonQue");
+    btnReset = at("AnchorBR/ButtonReset");
+    btnExchange = at("AnchorBL/ButtonExchange");
+    isInitComponent = true;
 }
 
 void CampaignUIPanel::Awake() {

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Object.h"
 
 namespace game {
 
@@ -14,6 +15,15 @@ class CampaignUIPanel : public engine::Behaviour {
 public:
     // The open campaign screen, or nullptr.
     static CampaignUIPanel* instance();
+
+    // Opens the campaign map as every opener does (activity tile, task shortcut, return from a
+    // campaign fight): opened with or without the opening effect, its widgets looked up, then
+    // filled from the cached reply, or the campaign query sent when nothing is cached (its reply
+    // fills the map). Null when the panel did not open.
+    static CampaignUIPanel* OpenAndInit(bool effect);
+
+    // Looks up the map's widgets under "RealPanel/Info" (each optional until the map's art comes).
+    void InitComponent();
 
     // Fills the screen from CampaignData's cached reply (nothing shown without one): resets
     // left = VIP function 18's allowance minus resetNum, the current gate, the chests by
@@ -33,6 +43,9 @@ public:
     std::map<int32_t, bool> chestTaken;  // gate number -> chest shown as taken
     int32_t selectedChest = 0;
     int32_t fillCount = 0;  // InitData runs
+    bool isInitComponent = false;
+    engine::Ref<engine::GameObject> labelNum, gatePrefab, gateParent, prizeParent;
+    engine::Ref<engine::GameObject> btnClose, btnQue, btnReset, btnExchange;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "features/shop/GoldBuyReceiver.h"
 
+#include "features/shop/AddSilverUIPanel.h"
 #include "uibase/NetDelayMgr.h"
 #include "features/shop/GoldBuySender.h"
 #include "features/shop/GoldBuyTip.h"
@@ -17,6 +18,7 @@ ENGINE_REGISTER_COMPONENT(GoldBuyReceiver);
 
 namespace {
 constexpr int32_t kSuccess = 1;
+constexpr uint8_t kBuyMoney = 1;
 constexpr uint8_t kBuyStamina = 2;
 constexpr uint8_t kBuyEnergy = 4;
 }  // namespace
@@ -46,7 +48,8 @@ void GoldBuyReceiver::OnQueryGoldHandler(int32_t, const void*, std::shared_ptr<M
         Client::ResultError(resp->getResult());
         return;
     }
-    // Buy type 1 feeds the money purchase screen, which is not part of the client yet.
+    if (resp->getBuyType() != kBuyMoney) return;
+    if (AddSilverUIPanel* screen = AddSilverUIPanel::Instance()) screen->RefreshGoldInfo(resp);
 }
 
 void GoldBuyReceiver::OnGoldBuyHandler(int32_t, const void*, std::shared_ptr<MessageBody> args) {
@@ -61,6 +64,8 @@ void GoldBuyReceiver::OnGoldBuyHandler(int32_t, const void*, std::shared_ptr<Mes
     const uint8_t buyType = resp->getBuyType();
     if (buyType == kBuyStamina || buyType == kBuyEnergy)
         RoleData::Instance().UpdateSourceNum(resp->getSourceType(), resp->getSourceChange());
+    if (buyType == kBuyMoney)
+        if (AddSilverUIPanel* screen = AddSilverUIPanel::Instance()) screen->RefreshBuyGoldInfo(*resp);
     GoldBuyTip* tip = GoldBuyTip::Instance();
     if (!tip) return;
     if (QueryRoleInfoResp* info = RoleData::Instance().get_RoleInfoResp().get()) {

@@ -13,6 +13,11 @@ public:
     // The open training screen, or null.
     static TrainingPanel* Instance();
 
+    // The screen's initialiser, run by its openers right after opening (counted: the screen
+    // draws nothing of its own yet).
+    void Init() { ++initCount_; }
+    int initCount() const { return initCount_; }
+
     void Awake() override;
     void OnDestroy() override;
 
@@ -21,6 +26,9 @@ public:
     bool Go2ActivityFight(int32_t level);
 
     bool m_IsEnteringFight = false;
+
+private:
+    int initCount_ = 0;
 };
 
 }  // namespace game

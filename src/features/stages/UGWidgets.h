@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 
+#include "audio/VoiceEndReport.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Delegate.h"
 #include "platform/engine/Math.h"
@@ -31,9 +32,6 @@ class UISprite;
 namespace game {
 
 class UG_Base;
-
-// The report that what a state waited for has happened (the engine's StateEnd).
-using UGStateEnd = engine::Delegate<void(int32_t)>;
 
 class DelayActive : public engine::Behaviour {
 public:
@@ -151,12 +149,12 @@ private:
     void DisableBoxColliders();
 };
 
-class UGAudioPlayer : public engine::Behaviour {
+class UGAudioPlayer : public VoiceEndReport {
 public:
     UGStateEnd m_EndEvent;
     int32_t m_No = 0;
 
-    void SetEndEvent(int32_t no, UGStateEnd end);
+    void SetEndEvent(int32_t no, UGStateEnd end) override;
     void OnDestroy() override;
 };
 

@@ -421,22 +421,12 @@ void UG_Base::RunOperation(int32_t stateId, const UGOperationData& op, engine::G
 
 void UG_Base::PlayClipWithEnd(int32_t stateId, const std::string& text) {
     AudioManager* audio = AudioManager::Instance();
-    engine::GameObject* clip = nullptr;
-    if (audio) {
-        audio->PlayUserGuideAudioClipByNo(text);
-        clip = audio->m_CurrentUserGuideAudio.get();
-        if (clip && clip->name() != "UIAudio:[UserGuideAudioClip]-" + text) clip = nullptr;
-    }
-    if (!clip) {
+    if (audio == nullptr || !audio->PlayUserGuideAudioClipByNo(stateId, text, StateEndEvent())) {
         // Nothing would ever report the end: the state ends now instead of waiting for ever.
         Logger::LogError("voice clip " + text + " does not play at state " + std::to_string(stateId) +
                          "; the state ends at once");
         StateEnd(stateId);
-        return;
     }
-    UGAudioPlayer* player = clip->GetComponent<UGAudioPlayer>();
-    if (!player) player = clip->AddComponent<UGAudioPlayer>();
-    player->SetEndEvent(stateId, StateEndEvent());
 }
 
 // ---- pointers ------------------------------------------------------------------------------

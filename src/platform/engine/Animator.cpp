@@ -1,5 +1,6 @@
 #include "platform/engine/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -31,6 +32,7 @@ std::shared_ptr<RuntimeAnimatorController> RuntimeAnimatorController::Load(std::
     for (const Properties& lp : p.GetObjectArray("layers")) {
         Layer layer;
         layer.name = lp.GetString("name", "Layer " + std::to_string(c->layers.size()));
+        std::vector<std::vector<std::pair<std::string, float>>> wanted;  // transitions by state, by name
         for (const Properties& sp : lp.GetObjectArray("states")) {
             State s;
             s.name = sp.GetString("name", "");
@@ -40,8 +42,31 @@ std::shared_ptr<RuntimeAnimatorController> RuntimeAnimatorController::Load(std::
                 p.LogError("layers", "layer \"" + layer.name + "\": a state needs a name and a length of 0 or more; skipped");
                 continue;
             }
+            std::vector<std::pair<std::string, float>> out;
+            for (const Properties& tp : sp.GetObjectArray("transitions")) {
+                const float exitTime = tp.GetFloat("exitTime", 1.0f);
+                if (!(exitTime >= 0.0f) || !std::isfinite(exitTime)) {
+                    p.LogError("layers", "state \"" + s.name + "\": a transition's exit time must be 0 or more; skipped");
+                    continue;
+                }
+                out.emplace_back(tp.GetString("to", ""), exitTime);
+            }
+            wanted.push_back(std::move(out));
             layer.states.push_back(std::move(s));
         }
+        for (size_t i = 0; i < layer.states.size(); ++i)
+            for (const auto& want : wanted[i]) {
+                const std::string& to = want.first;
+                const float exitTime = want.second;
+                auto it = std::find_if(layer.states.begin(), layer.states.end(),
+                                       [&to](const State& st) { return st.name == to; });
+                if (it == layer.states.end()) {
+                    p.LogError("layers", "state \"" + layer.states[i].name + "\": no state \"" + to +
+                                             "\" to go to; transition skipped");
+                    continue;
+                }
+                layer.states[i].transitions.push_back({static_cast<int>(it - layer.states.begin()), exitTime});
+            }
         layer.defaultState = lp.GetString("defaultState", layer.states.empty() ? "" : layer.states.front().name);
         c->layers.push_back(std::move(layer));
     }
@@ -135,8 +160,19 @@ void Animator::Update() {
         const auto& states = controller_->layers[l].states;
         if (states.empty()) continue;
         LayerState& ls = layers_[l];
-        const auto& s = states[static_cast<size_t>(ls.state)];
         ls.time += dt;
+        // Exit-time transitions, as many as the frame's time carries the layer through (at most
+        // one pass over the states, so states of no length cannot keep it going round).
+        for (size_t hops = 0; hops < states.size(); ++hops) {
+            const auto& s = states[static_cast<size_t>(ls.state)];
+            if (s.transitions.empty()) break;
+            const auto& t = s.transitions.front();
+            const float exitAt = t.exitTime * s.length;
+            if (ls.time < exitAt) break;
+            ls.time -= exitAt;
+            ls.state = t.to;
+        }
+        const auto& s = states[static_cast<size_t>(ls.state)];
         if (!s.loop && ls.time > s.length) ls.time = s.length;  // a state that does not loop holds its end
     }
 }

@@ -2,13 +2,17 @@
 // Animator: the state-machine animation component, as far as the game drives it: switched on
 // and off, told to play a state of a layer from a normalised time, its controller set by
 // resource path. Each layer plays one state at a time; its time advances with game time while
-// the component is enabled (no transitions: headless nothing blends).
+// the component is enabled. A state's transitions with an exit time move the layer on by
+// themselves: once the state's normalised time reaches the first transition's "exitTime" (1 by
+// default: the end of its clip), the layer plays the transition's state, from the time left
+// over. Headless nothing blends, so a transition takes no time of its own.
 //
 // Controller file "<path>.controller.json":
 //   { "layers": [ { "name": "Base Layer", "defaultState": "Open",
-//                   "states": [ { "name": "Open", "length": 1.0, "loop": false } ] } ] }
-// Bad values are logged with the file and key and skipped. Prefab properties: "controller"
-// (the path), "speed".
+//                   "states": [ { "name": "Open", "length": 1.0, "loop": false,
+//                                 "transitions": [ { "to": "Idle", "exitTime": 1.0 } ] } ] } ] }
+// Bad values are logged with the file and key and skipped (a transition to a state the layer
+// lacks too). Prefab properties: "controller" (the path), "speed".
 #include <limits>
 #include <memory>
 #include <set>
@@ -22,10 +26,15 @@ namespace engine {
 
 class RuntimeAnimatorController {
 public:
+    struct Transition {
+        int to = 0;            // index in the layer's states
+        float exitTime = 1.0f; // normalised time of the state at which the layer moves on
+    };
     struct State {
         std::string name;
         float length = 1.0f;
         bool loop = false;
+        std::vector<Transition> transitions;  // the first one with an exit time counts
     };
     struct Layer {
         std::string name;

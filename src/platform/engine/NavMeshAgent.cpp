@@ -1,6 +1,8 @@
 #include "platform/engine/NavMeshAgent.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
@@ -19,7 +21,51 @@ bool NavMeshAgent::Ready(const char* operation) const {
     return false;
 }
 
-void NavMeshAgent::OnEnable() { position_ = transform()->position() - Vector3(0, baseOffset, 0); }
+namespace {
+// The enabled agents, in the order they were enabled (the order avoidance looks at them).
+std::vector<NavMeshAgent*>& Agents() {
+    static std::vector<NavMeshAgent*> agents;
+    return agents;
+}
+void Forget(NavMeshAgent* agent) {
+    auto& all = Agents();
+    all.erase(std::remove(all.begin(), all.end(), agent), all.end());
+}
+}  // namespace
+
+NavMeshAgent::~NavMeshAgent() { Forget(this); }
+
+void NavMeshAgent::OnEnable() {
+    position_ = transform()->position() - Vector3(0, baseOffset, 0);
+    Forget(this);
+    Agents().push_back(this);
+}
+
+void NavMeshAgent::OnDisable() { Forget(this); }
+
+void NavMeshAgent::AvoidOthers(const Vector3& way) {
+    const Vector3 flat(way.x, 0.0f, way.z);
+    const bool moving = flat.sqrMagnitude() > 1e-10f;
+    const Vector3 side = moving ? Vector3(flat.z, 0.0f, -flat.x).normalized() : Vector3::right;  // right of the way
+    for (NavMeshAgent* other : Agents()) {
+        if (other == this || !other->isActiveAndEnabled() ||
+            other->obstacleAvoidanceType == ObstacleAvoidanceType::NoObstacleAvoidance ||
+            other->avoidancePriority > avoidancePriority)
+            continue;
+        const Vector3 at = other->transform()->position() - Vector3(0, other->baseOffset, 0);
+        const Vector3 apart(position_.x - at.x, 0.0f, position_.z - at.z);
+        const float clear = radius + other->radius;
+        const float distance = apart.magnitude();
+        if (!(distance < clear)) continue;
+        // Out of the other's circle; an agent walking into it slides round it to the right
+        // rather than being pushed back the way it came.
+        Vector3 out = distance > 1e-4f ? apart / distance : side;
+        if (moving && Vector3::Dot(out, flat) < 0.0f) out = (out + side).normalized();
+        const Vector3 wanted(at.x + out.x * clear, position_.y, at.z + out.z * clear);
+        NavMeshHit hit;
+        if (NavMesh::SamplePosition(wanted, hit, std::max(radius, 0.1f))) position_ = hit.position;
+    }
+}
 
 void NavMeshAgent::Resync() {
     if (updatePosition && transform()) position_ = transform()->position() - Vector3(0, baseOffset, 0);
@@ -111,6 +157,7 @@ void NavMeshAgent::Update() {
             break;
         }
     }
+    if (obstacleAvoidanceType != ObstacleAvoidanceType::NoObstacleAvoidance) AvoidOthers(position_ - start);
     const Vector3 moved = position_ - start;
     velocity_ = moved / dt;
     Transform* t = transform();

@@ -1,8 +1,14 @@
 #pragma once
 // NavMeshAgent: a unit that walks over the walkable area (NavMesh.h) with game time. Headless
-// the agent moves at `speed` along its path's corners (no acceleration phase, no avoidance of
-// other agents) and turns toward where it walks by at most angularSpeed degrees per second.
-// It stops within stoppingDistance of the last corner; then it has no path.
+// the agent moves at `speed` along its path's corners (no acceleration phase) and turns toward
+// where it walks by at most angularSpeed degrees per second. It stops within stoppingDistance of
+// the last corner; then it has no path.
+//
+// Avoidance: a walking agent whose obstacleAvoidanceType is not None keeps its radius clear of
+// every other active avoiding agent that matters at least as much (an avoidancePriority of the
+// same or a lower number): after each step it is pushed out of such an agent's circle in the
+// ground plane (sideways, to the right of its way, when the two centres meet), onto the walkable
+// area; where no walkable point is near, it keeps its step. Agents standing still are not moved.
 //
 // SetDestination and CalculatePath need the agent enabled on an active object (otherwise logged
 // and false). A destination off the walkable area gives a partial path to the nearest walkable
@@ -63,12 +69,15 @@ public:
     const Vector3& nextPosition() const { return position_; }
     const Vector3& steeringTarget() const;
 
+    ~NavMeshAgent() override;
     void Deserialize(const Properties& properties) override;
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
     bool Ready(const char* operation) const;
+    void AvoidOthers(const Vector3& way);
     void Resync();  // the position from the transform (moved by someone else)
     Vector3 position_;
     Vector3 destination_;

@@ -357,31 +357,39 @@ public:
 
     // A glyph's coverage drawn into the box [qx0, qx1) x [qy0, qy1) with its pen at penX and
     // its baseline at baseY, squeezed horizontally by sx; ink outside the box is cut.
+    // `slant`: how far right the glyph's top edge lies of its bottom edge (image row `bottomY`),
+    // as an italic label's quads are sheared; each row moves by its share of it.
     void Glyph(const engine::GlyphBitmap& g, float qx0, float qy0, float qx1, float qy1, float penX, float baseY,
-               float sx, const Color& top, const Color& bottom) {
+               float sx, const Color& top, const Color& bottom, float slant = 0.0f, float bottomY = 0.0f) {
         int x0, y0, x1, y1;
-        if (g.width == 0 || !PixelRange(qx0, qy0, qx1, qy1, x0, y0, x1, y1)) return;
+        if (g.width == 0 ||
+            !PixelRange(qx0 + std::min(0.0f, slant), qy0, qx1 + std::max(0.0f, slant), qy1, x0, y0, x1, y1))
+            return;
         const bool flat = top == bottom;
         const Rgba8 k0 = ToRgba8(top);
         const float rowTop = baseY - static_cast<float>(g.top);
-        // Only the pixels whose centres the bitmap covers (the quad is mostly empty around it).
+        const float height = std::max(1.0f, qy1 - qy0);
+        // Only the pixels whose centres the bitmap covers (the quad is mostly empty around it),
+        // widened by the slant of an italic glyph.
         const float inkX0 = penX + static_cast<float>(g.left) * sx, inkX1 = inkX0 + static_cast<float>(g.width) * sx;
         if (!(std::fabs(rowTop) < 1e7f && std::fabs(inkX0) < 1e7f && std::fabs(inkX1) < 1e7f)) return;
         y0 = std::max(y0, static_cast<int>(std::floor(rowTop)));
         y1 = std::min(y1, static_cast<int>(std::ceil(rowTop + static_cast<float>(g.height))) + 1);
-        x0 = std::max(x0, static_cast<int>(std::floor(inkX0)));
-        x1 = std::min(x1, static_cast<int>(std::ceil(inkX1)) + 1);
+        x0 = std::max(x0, static_cast<int>(std::floor(inkX0 + std::min(0.0f, slant))));
+        x1 = std::min(x1, static_cast<int>(std::ceil(inkX1 + std::max(0.0f, slant))) + 1);
         if (x1 <= x0 || y1 <= y0) return;
         columns_.resize(static_cast<size_t>(x1 - x0));
-        for (int x = x0; x < x1; ++x) {
-            const int i = Index((x + 0.5f - penX) / sx - static_cast<float>(g.left), g.width);
-            columns_[x - x0] = i;
-        }
+        auto fillColumns = [&](float shift) {
+            for (int x = x0; x < x1; ++x)
+                columns_[x - x0] = Index((x + 0.5f - penX - shift) / sx - static_cast<float>(g.left), g.width);
+        };
+        if (slant == 0.0f) fillColumns(0.0f);
         for (int y = y0; y < y1; ++y) {
             const int j = Index(y + 0.5f - rowTop, g.height);
             if (j < 0) continue;
+            if (slant != 0.0f) fillColumns(slant * std::fabs(y + 0.5f - bottomY) / height);
             Rgba8 k = k0;
-            if (!flat) k = ToRgba8(Color::Lerp(top, bottom, (y + 0.5f - qy0) / std::max(1.0f, qy1 - qy0)));
+            if (!flat) k = ToRgba8(Color::Lerp(top, bottom, (y + 0.5f - qy0) / height));
             const uint8_t* row = g.coverage.data() + static_cast<size_t>(j) * g.width;
             if (soft_) {
                 for (int x = x0; x < x1; ++x) {
@@ -705,9 +713,11 @@ void DrawLabel(Canvas& canvas, const UILabel& label, const std::vector<Vector2>&
         const Vector2* c = &v[q * 4];
         const Color& bottom = cols[q * 4];
         const Color& top = cols[q * 4 + 1];
-        // The quad's box: its bottom edge spans the advance (italic slant left out).
+        // The quad's box: its bottom edge spans the advance; an italic quad's top edge is moved
+        // right by its slant, and the glyph is sheared along with it.
         const float x0 = std::min(c[0].x, c[3].x), x1 = std::max(c[0].x, c[3].x);
         const float y0 = std::min(c[0].y, c[1].y), y1 = std::max(c[0].y, c[1].y);
+        const float slant = c[1].x - c[0].x;
         const uint32_t cp = known ? chars[q % perPass] : 0xFFFD;
         if (cp == 0) {  // underline or strike bar
             canvas.FillRect(x0, y0, x1, y1, ToRgba8(top));
@@ -734,9 +744,9 @@ void DrawLabel(Canvas& canvas, const UILabel& label, const std::vector<Vector2>&
             const float a = std::max(top.a, bottom.a);
             const Color edge = Luminance(Color::Lerp(top, bottom, 0.5f)) < 0.3f ? Color(0.92f, 0.92f, 0.92f, 0.7f * a)
                                                                             : Color(0.04f, 0.04f, 0.06f, 0.85f * a);
-            canvas.Glyph(Outline(*g), x0 - 1, y0 - 1, x1 + 1, y1 + 1, penX, baseY, sx, edge, edge);
+            canvas.Glyph(Outline(*g), x0 - 1, y0 - 1, x1 + 1, y1 + 1, penX, baseY, sx, edge, edge, slant, c[0].y);
         }
-        canvas.Glyph(*g, x0, y0, x1, y1, penX, baseY, sx, top, bottom);
+        canvas.Glyph(*g, x0, y0, x1, y1, penX, baseY, sx, top, bottom, slant, c[0].y);
     }
     if (missing) LogOnce("UIRenderer: font \"" + font->name() + "\" lacks some glyphs (drawn as boxes)");
 }

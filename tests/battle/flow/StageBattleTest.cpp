@@ -128,18 +128,18 @@ TEST_F(StageBattle, TheMainArmyStandsAtTheSpawnAndTheOthersAroundIt) {
     Reply({ArmyRecord(15, 5), ArmyRecord(13, 3), ArmyRecord(11, 1), ArmyRecord(99, 2, 1), ArmyRecord(12, 2, 0, 2),
            ArmyRecord(14, 4)});
     ASSERT_NE(Enter(BattleState::PVE, 3), nullptr);
-    PassInitData::InitHeroData(Vector3(20, 7, 40), 45);
+    PassInitData::InitHeroData(Vector3(10, 7, 15), 45);
     const auto& blue = Registry().getBlueWarriorList();
     ASSERT_EQ(blue.size(), 5u);  // the side-1 record is left out
     struct Expect {
         const char* id;
         Vector3 at;
         bool main;
-    } expected[] = {{"11", {20, 7, 40}, true},
-                    {"12", {23, 0, 43}, false},
-                    {"13", {17, 0, 37}, false},
-                    {"14", {23, 0, 37}, false},
-                    {"15", {17, 0, 37}, false}};
+    } expected[] = {{"11", {10, 0, 15}, true},  // on the field's ground under the spawn
+                    {"12", {13, 0, 18}, false},
+                    {"13", {7, 0, 12}, false},
+                    {"14", {13, 0, 12}, false},
+                    {"15", {7, 0, 12}, false}};
     for (size_t i = 0; i < blue.size(); ++i) {
         SCOPED_TRACE(expected[i].id);
         const WarriorData& d = blue[i]->getWarriorData();

@@ -10,6 +10,7 @@
 #include "battle/hud/WarriorInfoBar.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIProgressBar.h"
+#include "platform/widgets/UISprite.h"
 
 namespace {
 
@@ -185,6 +186,52 @@ TEST_F(HeadBarsTest, HitsReachTheMainBarAndTheBossBarThroughTheBattleEvents) {
     MessageDispatcher::Instance().FireHPTips(main, boss, -500000, 1, false, false, false, false, false);
     ASSERT_TRUE(Shows(FightPanel::Instance()->targetBar(), 2500000, 0.5f));
     EXPECT_FLOAT_EQ(FightPanel::Instance()->targetBar()->colour(0)->value(), 0.5f);
+}
+
+// The boss's shield on the target bar, through the battle's shield event: full when the boss
+// comes with its shield, shown with the boss's name, worn by normal attacks (skills leave it),
+// empty and never below once broken. A head without a shield sprite shows nothing of it.
+TEST_F(HeadBarsTest, TheBossShieldFillsTheTargetBarsShieldSprite) {
+    ASSERT_NE(Enter(BattleState::PVE, 3), nullptr);
+    world_.Step();
+    Warrior* main = ArmyAt("blue 7 2 1 20001 -", Vector3(4, 0, 4), [](WarriorData& d) { d.isMain = true; });
+    Warrior* boss = ArmyAt("red 8 2 1 20001 -", Vector3(8, 0, 4), [](WarriorData& d) {
+        d.isBoss = true;
+        d.hp = d.curHp = 1000;
+        d.bossShield = 100;
+        d.shieldBackTime = 60;
+    });
+    auto* shield = world_.FindAny(std::string(kTarget) + "Shield")->GetComponent<widgets::UISprite>();
+    ASSERT_NE(shield, nullptr);
+    EXPECT_EQ(shield->type(), widgets::UISprite::Type::Filled);
+    EXPECT_FLOAT_EQ(shield->fillAmount(), 1.0f);  // the boss came with its whole shield
+    EXPECT_FALSE(shield->gameObject()->activeSelf());
+    MessageDispatcher::Instance().FireUpdateAttackTarget(boss);
+    EXPECT_TRUE(shield->gameObject()->activeInHierarchy());  // shown with the boss's name
+
+    auto hit = [&](bool normal) {
+        game::DefendInfo d;
+        d.attackWarrior = main;
+        d.lossHp = 60;
+        d.isCommonAttack = normal;
+        d.time = engine::Time::time();
+        boss->defendList.push_back(d);
+        boss->calDefend();
+    };
+    hit(false);  // a skill: the shield stays
+    EXPECT_FLOAT_EQ(shield->fillAmount(), 1.0f);
+    hit(true);
+    EXPECT_FLOAT_EQ(shield->fillAmount(), 0.4f);
+    hit(true);  // broken at -20 of 100: empty
+    EXPECT_FLOAT_EQ(shield->fillAmount(), 0.0f);
+    // The main-hero bar's own shield sprite is not the boss's.
+    EXPECT_FLOAT_EQ(world_.FindAny(std::string(kMain) + "Shield")->GetComponent<widgets::UISprite>()->fillAmount(), 0.0f);
+
+    engine::GameObject* bare = engine::GameObject::Create("BareHead");
+    WarriorInfoBar plain(bare, true);
+    plain.UpdateShieldBar(40, 100);  // no shield sprite: nothing
+    plain.UpdateShieldBar(1, 0);     // and no division by a shield of 0
+    EXPECT_EQ(bare->transform()->childCount(), 0);
 }
 
 }  // namespace

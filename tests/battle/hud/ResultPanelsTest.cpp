@@ -778,8 +778,8 @@ TEST_F(ResultPanels, ADefeatEntryNamesTheCityScreenAndTheFightTypeTheWayBack) {
 
 // While the tutorial refuses the entries, a tap leaves the fight with no screen requested.
 TEST_F(ResultPanels, ATutorialRefusingTheEntriesLeavesWithNoScreen) {
-    engine::GameObject* go = engine::GameObject::Create("UserGuide");
-    auto* guide = go->AddComponent<game::UserGuide>();
+    auto* guide = world_.receivers()->GetComponent<game::UserGuide>();  // the shipped tutorial state
+    ASSERT_NE(guide, nullptr);
     guide->SetProgress(0, {});  // the main tutorial is not over
     ASSERT_FALSE(guide->CheckIfThisButtonCanEnable());
     world_.mgr().CloseUI("SystemInfoPanel");
@@ -790,7 +790,6 @@ TEST_F(ResultPanels, ATutorialRefusingTheEntriesLeavesWithNoScreen) {
     ASSERT_TRUE(world_.Tap(P("BRFailurePanel", "RealPanel/Btns/UpgradeHero/Equip/UpgradeHeroBtn")));
     EXPECT_FALSE(Open("BRFailurePanel"));
     EXPECT_EQ(FightData::Instance().panelFromBattleFail, "");
-    engine::DestroyImmediate(go);
 }
 
 // ---- level-up --------------------------------------------------------------------------------
@@ -887,7 +886,6 @@ TEST_F(ResultPanels, GivingUpWaitsForTheServerAndARefusalBringsTheMenuBack) {
     ASSERT_TRUE(Connect());
     for (int32_t result : {0, 1}) {
         SCOPED_TRACE(result);
-        peer.OnMessage(SM::SERVER_BREAK_FIGHT_REQ, SM::SERVER_BREAK_FIGHT_RESP, peers::stage::GiveUpReply(result));
         FightMain* root = Enter(BattleState::PVE, 3);
         ASSERT_NE(root, nullptr);
         world_.Step();
@@ -898,10 +896,13 @@ TEST_F(ResultPanels, GivingUpWaitsForTheServerAndARefusalBringsTheMenuBack) {
         ASSERT_TRUE(world_.Tap(P("GameControlPanel", "GameControl/BackButton")));
         EXPECT_FALSE(Open("GameControlPanel"));
         EXPECT_FALSE(Open("GameCountDownPanel"));
-        // Stopped until the reply: read before any frame runs, since a frame may already handle it.
+        // Stopped until the reply, which the server sends only once the request is there.
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
         ASSERT_TRUE(WaitRequests(before + 1));
         EXPECT_EQ(Payload(SM::SERVER_BREAK_FIGHT_REQ), ClientHead(kRoleId, SM::SERVER_BREAK_FIGHT_REQ));
+        world_.Step();
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+        peer.SendRaw(peer.Frame(SM::SERVER_BREAK_FIGHT_RESP, peers::stage::GiveUpReply(result)));
         ASSERT_TRUE(game::testing::RunFramesUntil(
             [&] { return result == 1 ? Requests().size() >= before + 2 : Open("GameControlPanel"); },
             [&] { world_.Step(); }));

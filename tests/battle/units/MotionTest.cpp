@@ -7,6 +7,8 @@
 #include "battle/flow/BattleWarriors.h"
 #include "battle/units/Skill.h"
 #include "platform/engine/Animator.h"
+#include "platform/engine/NavMesh.h"
+#include "platform/kits/PathFinding.h"
 #include "platform/engine/SkinnedMeshRenderer.h"
 
 #include <algorithm>
@@ -90,6 +92,24 @@ TEST_F(Motion, TheHeroWalksItsPathToTheEndWithoutOvershoot) {
     EXPECT_NEAR(hero->GetPos().x, 4.5f, 1e-4f);
     EXPECT_NEAR(hero->GetPos().z, 8.0f, 1e-4f);
     EXPECT_EQ(hero->GetPathList().size(), 1u);
+}
+
+// The battle field's paths come from the path-finding kit that the scene carries: round the
+// wall, and none at all into the wall's cells, rather than a partial path towards them.
+TEST_F(Motion, TheBattleFieldFindsItsPathsWithThePathFindingKit) {
+    kits::NavigationGrid* grid = kits::NavigationGrid::current();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->gameObject()->name(), "Walkable");
+    EXPECT_NE(dynamic_cast<kits::PathFindingProvider*>(&engine::NavMesh::provider()), nullptr);
+    engine::NavMeshPath path;
+    ASSERT_TRUE(engine::NavMesh::CalculatePath(Vector3(8.5f, 0, 9.5f), Vector3(12.5f, 0, 9.5f),
+                                               engine::NavMesh::AllAreas, path));
+    EXPECT_EQ(path.status(), engine::NavMeshPathStatus::PathComplete);
+    EXPECT_GT(path.corners().size(), 2u);  // round the wall's end
+    for (const Vector3& c : path.corners()) EXPECT_TRUE(c.z <= 6.0f || c.z >= 12.0f || c.x != 10.5f);
+    EXPECT_FALSE(engine::NavMesh::CalculatePath(Vector3(8.5f, 0, 9.5f), Vector3(10.5f, 0, 9.5f),
+                                                engine::NavMesh::AllAreas, path));
+    EXPECT_NE(path.status(), engine::NavMeshPathStatus::PathPartial);
 }
 
 TEST_F(Motion, AnAboutTurnOf170DegreesSwapsTheSlotsOnce) {

@@ -65,6 +65,56 @@ TEST_F(SoldierStates, TheSoldiersTakeTheStateTheHeroReports) {
     }
 }
 
+// A standing soldier of an enemy army (its record among the fight's red armies) in a stage
+// battle keeps its idle clip while its army has someone farther off in sight, and stands still
+// once it has seen nobody for 2.5 s; an army that is no enemy record idles on.
+TEST_F(SoldierStates, AStandingEnemyKeepsItsIdleClipOnlyWhileSomeoneIsInSight) {
+    auto army = [&](const std::string& line, Vector3 at, bool enemy) {
+        WarriorData d = Data(line, at);
+        d.speed = 0;  // armies that hold their ground
+        if (enemy) FightData::Instance().addRedWarriorData(d);
+        Warrior* w = Load(d);
+        for (size_t i = 1; i < w->getSoldierList().size(); ++i) {
+            auto* animation = w->getSoldierList()[i]->GetGameObject()->GetComponentInChildren<engine::Animation>(true);
+            EXPECT_NE(animation, nullptr);
+            if (!animation) continue;
+            auto clip = std::make_shared<engine::AnimationClip>();
+            clip->name = "idle";
+            clip->length = 1.0f;
+            clip->wrapMode = engine::WrapMode::Loop;
+            animation->AddClip(clip, clip->name);
+        }
+        return w;
+    };
+    // Red armies only: nobody to fight. The first is given someone far off in sight.
+    Warrior* watching = army("red 8 2 2 20001 -", Vector3(4, 0, 6), true);
+    Warrior* alone = army("red 9 2 2 20001 -", Vector3(4, 0, 12), true);
+    Warrior* other = army("red 10 2 2 20001 -", Vector3(15, 0, 8), false);  // no enemy record
+    auto settled = [&] {  // every soldier stands idle on its slot
+        for (Warrior* w : {watching, alone, other})
+            for (size_t i = 1; i < w->getSoldierList().size(); ++i)
+                if (w->getSoldierList()[i]->GetCurrentStateID() != StateID::UNIT_SID_IDLE) return false;
+        return true;
+    };
+    ASSERT_TRUE(Until(settled, 10.0f));
+    watching->setFartherTargetWarrior(other);
+    for (Warrior* w : {watching, alone, other})
+        for (size_t i = 1; i < w->getSoldierList().size(); ++i) w->getSoldierList()[i]->PlayAnim("idle", false, false, false);
+    world_.Advance(2.7f);
+    auto idles = [](Warrior* w) {
+        for (size_t i = 1; i < w->getSoldierList().size(); ++i) {
+            EXPECT_EQ(Id(w->getSoldierList()[i]->GetCurrentStateID()), Id(StateID::UNIT_SID_IDLE))
+                << w->getWarriorData().armyId << " slot " << i;
+            if (!w->getSoldierList()[i]->AnimPlaying("idle")) return false;
+        }
+        return true;
+    };
+    ASSERT_EQ(watching->getFartherTargetWarrior(), other);
+    EXPECT_TRUE(idles(watching));
+    EXPECT_FALSE(idles(alone));
+    EXPECT_TRUE(idles(other));
+}
+
 struct ClipCase {
     BattleState kind;
     int plays;  // attack clips started in the first 1.5 s of a stay in attack

@@ -369,4 +369,51 @@ TEST(AnimatorControl, PlaysStatesOfItsControllerByLayerAndTime) {
     EXPECT_EQ(animator->layerCount(), 0);
 }
 
+// Exit-time transitions move a layer on by themselves: at the end of a clip that does not loop,
+// part way through one that does, several in one long frame, and never round a ring of empty
+// states for ever. A transition to a state the layer lacks is logged and left out.
+TEST(AnimatorControl, ExitTimeTransitionsMoveTheLayerOnFromTheTimeLeftOver) {
+    servicestest::TempFolder res;
+    res.Write("Anim/Chest.controller.json", R"({ "layers": [
+        { "name": "Base Layer", "defaultState": "Shut",
+          "states": [ { "name": "Shut", "length": 1.0, "loop": true },
+                      { "name": "Opening", "length": 1.0, "transitions": [ { "to": "Open" } ] },
+                      { "name": "Open", "length": 2.0, "loop": true,
+                        "transitions": [ { "to": "Glint", "exitTime": 0.5 }, { "to": "Shut" } ] },
+                      { "name": "Glint", "length": 0.5, "transitions": [ { "to": "Nowhere" }, { "to": "Open", "exitTime": 1 } ] },
+                      { "name": "A", "length": 0, "transitions": [ { "to": "B" } ] },
+                      { "name": "B", "length": 0, "transitions": [ { "to": "A" } ] } ] } ] })");
+    engine::testing::World::Options o;
+    o.resourcesRoot = res.path();
+    o.frameTime = 0.25f;
+    engine::testing::World world(o);
+    testsupport::LogCapture logs;
+    auto* animator = GameObject::Create("Chest")->AddComponent<engine::Animator>();
+    ASSERT_TRUE(animator->SetController("Anim/Chest"));
+    EXPECT_EQ(logs.Count("no state \"Nowhere\""), 1u);
+    auto at = [&] { return animator->GetCurrentAnimatorStateInfo(0); };
+
+    world.Step(8);  // a looping state without transitions loops on
+    EXPECT_TRUE(at().IsName("Shut"));
+    animator->Play("Opening", 0, 0.0f);
+    world.Step(3);
+    EXPECT_TRUE(at().IsName("Opening"));
+    world.Step(1);  // its clip ends: on to "Open" from the start
+    EXPECT_TRUE(at().IsName("Open"));
+    EXPECT_FLOAT_EQ(at().normalizedTime, 0.0f);
+    world.Step(5);  // half of "Open" passed a quarter second ago: "Glint" from 0.25 s
+    EXPECT_TRUE(at().IsName("Glint"));
+    EXPECT_FLOAT_EQ(at().normalizedTime, 0.5f);
+
+    animator->speed = 4.0f;  // one frame of 1 s: "Glint" ends, and "Open" goes on 0.75 s into its clip
+    world.Step(1);
+    EXPECT_TRUE(at().IsName("Open"));
+    EXPECT_FLOAT_EQ(at().normalizedTime, 0.375f);
+    animator->speed = 1.0f;
+
+    animator->Play("A", 0, 0.0f);
+    world.Step(1);  // the ring of empty states stops after one pass
+    EXPECT_TRUE(at().IsName("A") || at().IsName("B"));
+}
+
 }  // namespace

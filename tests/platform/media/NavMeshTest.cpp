@@ -2,6 +2,8 @@
 // sampling, straight-line walks that stop at an edge, carving obstacles and an agent walking.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/engine/NavMesh.h"
 #include "platform/engine/NavMeshAgent.h"
 #include "platform/engine/Time.h"
@@ -179,6 +181,47 @@ TEST(NavMeshAgents, AnAgentWalksToItsDestinationOnTheStepClock) {
     agent->set_enabled(false);
     EXPECT_FALSE(agent->SetDestination({1.5f, 0, 2.5f}));
     EXPECT_TRUE(logs.Contains("can only be called on an active agent"));
+}
+
+// Two agents in each other's way: the walker steps round the one standing on its line and still
+// arrives; with avoidance off, or past an agent that matters less, it walks straight through.
+TEST(NavMeshAgents, AWalkingAgentKeepsClearOfTheAgentsInItsWay) {
+    struct Case {
+        const char* what;
+        engine::ObstacleAvoidanceType walkerAvoids;
+        int standerPriority;
+        bool keepsClear;
+    } cases[] = {
+        {"avoiding one that matters as much", engine::ObstacleAvoidanceType::HighQualityObstacleAvoidance, 50, true},
+        {"avoidance off", engine::ObstacleAvoidanceType::NoObstacleAvoidance, 50, false},
+        {"one that matters less", engine::ObstacleAvoidanceType::HighQualityObstacleAvoidance, 60, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::testing::World world;
+        Field();
+        GameObject* walker = GameObject::Create("Walker");
+        walker->transform()->set_position({0.5f, 0, 4.5f});
+        auto* agent = walker->AddComponent<engine::NavMeshAgent>();
+        agent->speed = 3.0f;
+        agent->obstacleAvoidanceType = c.walkerAvoids;
+        GameObject* stander = GameObject::Create("Stander");
+        stander->transform()->set_position({6.0f, 0, 4.5f});  // on the walker's straight line
+        auto* still = stander->AddComponent<engine::NavMeshAgent>();
+        still->avoidancePriority = c.standerPriority;
+        ASSERT_TRUE(agent->SetDestination({9.5f, 0, 4.5f}));
+        float closest = 100.0f;
+        ASSERT_TRUE(world.RunUntil(
+            [&] {
+                const Vector3 d = walker->transform()->position() - stander->transform()->position();
+                closest = std::min(closest, Vector3(d.x, 0, d.z).magnitude());
+                return !agent->hasPath();
+            },
+            10.0f));
+        EXPECT_EQ(closest >= 1.0f - 1e-3f, c.keepsClear) << closest;
+        ExpectNear(stander->transform()->position(), {6.0f, 0, 4.5f});  // standing agents are not moved
+        EXPECT_NEAR(walker->transform()->position().x, 9.5f, 0.6f);        // and the walker arrives
+    }
 }
 
 }  // namespace

@@ -144,6 +144,13 @@ TEST_F(WidgetLabel, SlicedSpriteKeepsItsBordersAndTextureShowsItsUvRect) {
     s->UpdateGeometry(true);
     ASSERT_EQ(s->geometry.verts.size(), 4u);
     EXPECT_EQ(s->geometry.verts[2], engine::Vector3(0, 160, 0));
+    // A value past its cap (a stamina of 130 of 120) fills the bar and never reaches beyond it.
+    s->set_fillAmount(130.0f / 120.0f);
+    EXPECT_EQ(s->fillAmount(), 1.0f);
+    s->UpdateGeometry(true);
+    ASSERT_EQ(s->geometry.verts.size(), 4u);
+    EXPECT_EQ(s->geometry.verts[2], engine::Vector3(280, 160, 0));
+    EXPECT_EQ(s->geometry.uvs[2], Vector2(1, 1));
 
     GameObject* tgo = widgets::NGUITools::AddChild(panel);
     auto* t = tgo->AddComponent<widgets::UITexture>();

@@ -3,6 +3,8 @@
 // sample panel against its committed picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -230,6 +232,43 @@ TEST_F(WidgetRender, LabelInkLiesWithinItsPrintedSizeInItsColours) {
     EXPECT_GT(inside, 100);
     EXPECT_GT(red, 30);
     EXPECT_GT(green, 30);
+    EXPECT_FALSE(log.Contains("UIRenderer")) << log.Lines().front();
+}
+
+// An italic label's glyphs lean right: the ink of its upper rows lies right of its lower rows'
+// by about the quads' slant, while the same text in the normal style stands upright.
+TEST_F(WidgetRender, ItalicLabelsAreDrawnSlanted) {
+    GameObject* go = widgets::NGUITools::AddChild(panel);
+    go->set_name("L");
+    auto* label = go->AddComponent<widgets::UILabel>();
+    label->set_fontName("Default");
+    label->set_fontSize(40);
+    label->set_overflowMethod(widgets::UILabel::Overflow::ResizeFreely);
+    label->set_text("III");
+    label->set_color(Color(1, 1, 1));
+    // Mean ink column of the upper and the lower third of the inked rows.
+    auto lean = [&] {
+        PixelImage img = Draw();
+        int first = kH, last = -1;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                if (img.At(x, y) != kBack) first = std::min(first, y), last = std::max(last, y);
+        EXPECT_GT(last - first, 12);
+        auto meanX = [&](int y0, int y1) {
+            double sum = 0, n = 0;
+            for (int y = y0; y < y1; ++y)
+                for (int x = 0; x < kW; ++x)
+                    if (img.At(x, y) != kBack) sum += x, ++n;
+            return n > 0 ? sum / n : 0.0;
+        };
+        const int third = (last - first + 1) / 3;
+        return meanX(first, first + third) - meanX(last + 1 - third, last + 1);
+    };
+    const double upright = lean();
+    label->set_fontStyle(widgets::UILabel::FontStyle::Italic);
+    const double slanted = lean();
+    EXPECT_LT(std::fabs(upright), 0.5);
+    EXPECT_GT(slanted, 1.5);  // two thirds of the ink's height apart, of a slant of a tenth of the line
     EXPECT_FALSE(log.Contains("UIRenderer")) << log.Lines().front();
 }
 

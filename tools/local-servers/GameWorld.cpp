@@ -1,0 +1,570 @@
+#include "GameWorld.h"
+
+#include <algorithm>
+#include <chrono>
+#include <sstream>
+
+#include "ServerRecords.h"
+#include "net/RecordClass.h"
+#include "peers/RoleScripts.h"
+#include "peers/StageScripts.h"
+#include "net/records/AccountRecords.h"
+#include "net/records/RoleRecords.h"
+#include "net/records/ActivityRecords.h"
+#include "net/records/BagRecords.h"
+#include "net/records/FightArmyRecords.h"
+#include "net/records/PveFightRecords.h"
+#include "net/records/FormationRecords.h"
+#include "net/records/SceneRecords.h"
+#include "net/records/StoreRecords.h"
+#include "net/records/TaskRecords.h"
+
+namespace localservers {
+
+namespace {
+
+using game::MessageBody;
+using Outgoing = peers::GamePeer::Outgoing;
+using Replies = std::vector<Outgoing>;
+using namespace std::chrono_literals;
+
+// The result code of a request the world cannot answer ("操作失败" of the game-error table).
+constexpr int32_t kRefused = 0;
+// The first fight of the tutorial: stage 63010001 of normal chapter 0.
+constexpr int32_t kFirstFightStage = 63010001;
+// The fight types the server sets up: stages (and the first fight), training field, money.
+constexpr int32_t kStageFight = 1, kTrainingFight = 4, kMoneyFight = 5;
+
+// A reply of a registered record class with its `result` set to 1 and every list empty.
+std::shared_ptr<MessageBody> Empty(const char* recordClass) {
+    std::shared_ptr<MessageBody> record = game::RecordRegistry::CreateBody(recordClass);
+    if (!record) return nullptr;
+    if (const game::FieldAccessor* f = record->GetRecordClass().FindField("result"); f && f->type == game::WireType::Int32)
+        *static_cast<int32_t*>(f->ref(*record)) = 1;
+    return record;
+}
+
+std::vector<std::string> Split(const std::string& text, char by) {
+    std::vector<std::string> parts;
+    std::stringstream in(text);
+    for (std::string part; std::getline(in, part, by);) parts.push_back(part);
+    return parts;
+}
+
+std::optional<long long> Number(const std::string& text) {
+    try {
+        size_t used = 0;
+        const long long n = std::stoll(text, &used);
+        if (used == text.size()) return n;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+// A route whose request is read as a `Request` record.
+template <class Request>
+void Add(std::vector<Route>& routes, int32_t id, const char* feature, std::function<Replies(const Request&)> answer) {
+    routes.push_back({id, feature, [] { return std::make_shared<Request>(); },
+                      [answer = std::move(answer)](const MessageBody* r) { return answer(static_cast<const Request&>(*r)); }});
+}
+
+}  // namespace
+
+struct GameWorld::State {
+    World world;
+    Tables tables;
+    int64_t startedAt = 0;
+    std::vector<WorldRole> roles;
+    int32_t current = 0;         // the role logged in (0: none yet)
+    bool createdHere = false;    // the role logged in was created in this run: a new role
+    int32_t createdHeroNo = 0;   // its main hero
+    std::string guide;           // the tutorial progress of the role logged in
+    std::vector<WorldStage> stages;
+    std::vector<WorldChapter> chapters;
+    std::string openStage;
+    // The fight set up by the last start: its type and mode text.
+    int32_t fightType = 0;
+    std::string fightMode;
+    int64_t nextFightId = 7001;
+
+    const WorldRole* Find(int32_t roleId) const {
+        for (const auto& role : roles)
+            if (role.roleId == roleId) return &role;
+        return nullptr;
+    }
+    const WorldRole& Current() const {
+        const WorldRole* role = Find(current);
+        return role ? *role : roles.front();
+    }
+
+    // The role's heroes: the world's, or a created role's main hero alone.
+    std::vector<WorldHero> Heroes() const {
+        if (!createdHere) return world.heroes;
+        return {WorldHero{static_cast<int32_t>(peers::role::kNewRoleMainHeroId), createdHeroNo, 1, 1}};
+    }
+
+    std::shared_ptr<game::RoleDetailResp> Detail() const {
+        peers::role::DetailOptions o;
+        if (!roles.empty()) {
+            o.roleId = Current().roleId;
+            o.roleName = Current().name;
+        }
+        o.sp = world.sp;
+        o.lastRecoverSpTime = startedAt;
+        o.energy = world.energy;
+        o.lastRecoverEnergyTime = startedAt;
+        auto d = peers::role::Detail(o);
+        game::RecordList<game::HeroDetailRe> heroes;
+        for (const WorldHero& h : Heroes()) {
+            auto hero = peers::role::Hero(h.heroId, h.heroNo, h.position);
+            hero->getHeroInfo()->setHeroLevel(h.level);
+            heroes.push_back(hero);
+        }
+        d->setHeroCount(static_cast<int32_t>(heroes.size()));
+        d->setHeroList(std::move(heroes));
+        game::RecordList<game::BagItemRe> bag;
+        if (!createdHere) {
+            for (const WorldItem& i : world.bag) {
+                auto item = std::make_shared<game::BagItemRe>();
+                item->setItemId(i.itemId);
+                item->setItemNo(i.itemNo);
+                item->setItemNum(i.count);
+                item->setItemType(5);
+                item->setColour(1);
+                bag.push_back(item);
+            }
+        } else {
+            d->setBagEquipList({});
+            d->setBagEquipCount(0);
+            d->setSoldierList({});
+            d->setSoldierCount(0);
+        }
+        d->setRoleBagCount(static_cast<int32_t>(bag.size()));
+        d->setRoleBagList(std::move(bag));
+        auto list = StageList();
+        d->setBattleCount(static_cast<int32_t>(list.size()));
+        d->setBattleList(std::move(list));
+        d->setNewBattle(createdHere ? std::string() : openStage);
+        game::RecordList<game::ChapterDetailRe> chapterList;
+        if (!createdHere) {
+            for (const WorldChapter& c : chapters) {
+                auto chapter = std::make_shared<game::ChapterDetailRe>();
+                chapter->setChapterType(c.type);
+                chapter->setChapterNo(c.no);
+                chapter->setReserve(c.boxesTaken);
+                chapterList.push_back(chapter);
+            }
+        }
+        d->setPrizeCount(static_cast<int32_t>(chapterList.size()));
+        d->setChapterList(std::move(chapterList));
+        return d;
+    }
+
+    std::vector<std::shared_ptr<game::BattleDetailRe>> StageList() const {
+        std::vector<std::shared_ptr<game::BattleDetailRe>> list;
+        if (createdHere) return list;
+        for (const WorldStage& s : stages) {
+            auto r = peers::stage::Record(s.type, s.chapter, s.no, s.stars);
+            r->setShowStory(s.storySeen ? 1 : 0);
+            r->setCanFightNum(s.challengesLeft);
+            list.push_back(r);
+        }
+        return list;
+    }
+
+    WorldStage* Stage(uint8_t type, int32_t chapter, int32_t no) {
+        for (WorldStage& s : stages)
+            if (s.type == type && s.chapter == chapter && s.no == no) return &s;
+        return nullptr;
+    }
+
+    // The into-fight reply of a fight: the player's armies of `fight`, the main one the role's
+    // main hero.
+    std::shared_ptr<game::IntoFightResp> IntoFight(int32_t type, const std::string& mode, const WorldFight& fight) {
+        const std::vector<WorldHero> heroes = Heroes();
+        int32_t mainId = 0, mainNo = 0;
+        for (const WorldHero& h : heroes)
+            if (h.position == 1) mainId = h.heroId, mainNo = h.heroNo;
+        auto reply = peers::stage::IntoFightReply(type, mode, mainId, mainNo);
+        reply->setId(nextFightId++);
+        game::RecordList<game::FightArmyDataInfo> armies;
+        for (size_t k = 0; k < fight.armies.size(); ++k) {
+            const WorldArmy& a = fight.armies[k];
+            auto army = std::make_shared<game::FightArmyDataInfo>();
+            // The main army is the main hero (its number as the role has it); the others take
+            // the id of the role's hero of that number, else one of their own.
+            int64_t id = 1000 + static_cast<int64_t>(k);
+            int32_t heroNo = a.heroNo;
+            if (k == 0 && mainId != 0) {
+                id = mainId;
+                heroNo = mainNo;
+            } else {
+                for (const WorldHero& h : heroes)
+                    if (h.heroNo == a.heroNo && h.position != 1) id = h.heroId;
+            }
+            army->setId(id);
+            army->setSide(0);
+            army->setHeroNo(heroNo);
+            army->setDeployStatus(k == 0 ? 1 : 2);
+            army->setEMiliType(1);
+            army->setHp(a.hp);
+            army->setCurrHp(a.hp);
+            army->setAttack(a.attack);
+            army->setAd(a.ad);
+            army->setMoveSpeed(5);
+            army->setAttackRange(2);
+            army->setLookRange(10);
+            army->setAttackSpeed(1);
+            armies.push_back(army);
+        }
+        auto& side = reply->getSizeList()[0];
+        side->setFightArmyNum(static_cast<int32_t>(armies.size()));
+        side->setArmyInfos(std::move(armies));
+        return reply;
+    }
+
+    // The end reply of a won fight: the stars met and the fight's prizes.
+    static std::shared_ptr<game::FightEndResp> Won(int32_t type, const WorldFight& fight, const std::string& starNo) {
+        auto r = peers::stage::FightEndReply(fight.starsMet, starNo, 0);
+        r->setFightType(type);
+        game::RecordList<game::BattlePrize> prizes;
+        auto prize = [&](const std::string& no, int32_t num, uint8_t kind) {
+            auto p = std::make_shared<game::BattlePrize>();
+            p->setNo(no);
+            p->setNum(num);
+            p->setItemType(kind);
+            prizes.push_back(p);
+        };
+        for (const WorldPrize& p : fight.prizes) prize(std::to_string(p.itemNo), p.count, 0);
+        if (fight.money > 0) prize("money", fight.money, 1);
+        if (fight.exp > 0) prize("exp", fight.exp, 2);
+        r->setPrizeNum(static_cast<int32_t>(prizes.size()));
+        r->setPrize(std::move(prizes));
+        return r;
+    }
+};
+
+GameWorld::GameWorld(World world, Tables tables, int64_t startedAt) : state_(std::make_shared<State>()) {
+    state_->world = std::move(world);
+    state_->tables = std::move(tables);
+    state_->startedAt = startedAt;
+    state_->roles = state_->world.roles;
+    state_->guide = state_->world.guide;
+    state_->stages = state_->world.stages;
+    state_->chapters = state_->world.chapters;
+    state_->openStage = state_->world.openStage;
+}
+
+std::vector<Route> GameWorld::Routes() {
+    auto s = state_;
+    std::vector<Route> routes;
+    // A route whose request is its head alone.
+    auto head = [&routes](int32_t id, const char* feature, std::function<Replies()> answer) {
+        routes.push_back({id, feature, nullptr, [answer = std::move(answer)](const MessageBody*) { return answer(); }});
+    };
+    // A head-only query answered by an empty reply of its class.
+    auto empty = [&head](int32_t id, int32_t reply, const char* recordClass, const char* feature) {
+        head(id, feature, [reply, recordClass] { return Replies{{reply, Empty(recordClass)}}; });
+    };
+
+    // ---- road: verification, role creation and log-in, time, role detail, tutorial, city ----
+    head(0xA001, "road", [s] {
+        std::vector<std::shared_ptr<game::UserRoleRe>> roles;
+        for (const auto& role : s->roles) {
+            auto r = peers::role::Role(role.roleId, role.name);
+            r->setHeroNo(role.heroNo);
+            roles.push_back(r);
+        }
+        return Replies{{0xA002, peers::role::Verify(1, roles, s->world.account)}};
+    });
+    auto loggedIn = [s](const WorldRole& role, bool created) {
+        s->current = role.roleId;
+        s->createdHere = created;
+        if (created) {
+            s->createdHeroNo = role.heroNo;
+            s->guide = peers::role::kNoProgress;
+        }
+        return Replies{{0xA006, peers::role::Login(1, role.roleId, s->world.vipLevel, role.name, s->world.account)}};
+    };
+    Add<game::CreateRoleReq>(routes, 0xA005, "road", [s, loggedIn](const game::CreateRoleReq& req) {
+        int32_t id = 30;
+        for (const auto& role : s->roles) id = std::max(id, role.roleId);
+        WorldRole role;
+        role.roleId = id + 1;
+        role.name = req.getRoleName().empty() ? "Role" + std::to_string(role.roleId) : req.getRoleName();
+        role.heroNo = req.getHeroNo();
+        s->roles.push_back(role);
+        return loggedIn(s->roles.back(), true);
+    });
+    Add<game::UserLoginReq>(routes, 0xA007, "road", [s, loggedIn](const game::UserLoginReq& req) {
+        const WorldRole* role = s->Find(req.getRoleId());
+        // No such role: a failed log-in (the client shows the result's error).
+        if (!role) return Replies{{0xA006, peers::role::Login(kRefused, req.getRoleId(), 0, "", s->world.account)}};
+        return loggedIn(*role, false);
+    });
+    head(0xFF02, "road", [s] {
+        const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                std::chrono::system_clock::now().time_since_epoch())
+                                .count();
+        return Replies{{0xFF03, peers::role::Time(1, now)}};
+    });
+    head(0xA017, "road", [s] { return Replies{{0xA018, s->Detail()}}; });
+    head(0xA573, "road", [s] { return Replies{{0xA574, peers::role::Guide(1, s->guide)}}; });
+    Add<game::UpdateStepReq>(routes, 0xA571, "road", [s](const game::UpdateStepReq& req) {
+        s->guide = req.getRate();
+        return Replies{{0xA572, Empty("UpdateStepResp")}};
+    });
+    head(0xAB04, "road", [s] {
+        const WorldRole& own = s->Current();
+        auto join = std::make_shared<game::RoleJoinSceneResp>();
+        join->setRoleId(own.roleId);
+        join->setSceneNo(s->world.sceneNo);
+        game::RecordList<game::SceneRolePointInfo> standing;
+        auto at = [](int64_t id, const std::string& name, int32_t heroNo, float x, float z) {
+            auto r = std::make_shared<game::SceneRolePointInfo>();
+            r->setRoleId(id);
+            r->setRoleName(name);
+            r->setHeroNo(heroNo);
+            r->setPointX(x);
+            r->setPointZ(z);
+            return r;
+        };
+        standing.push_back(at(own.roleId, own.name, own.heroNo, s->world.cityX, s->world.cityZ));
+        for (const auto& c : s->world.cityRoles) standing.push_back(at(c.role.roleId, c.role.name, c.role.heroNo, c.x, c.z));
+        join->setRolePointList(standing);
+        join->setRoleNum(static_cast<int32_t>(standing.size()));
+        return Replies{{0xAB05, join}};
+    });
+
+    // The role's walk in the city: a notice the server passes to the others standing there (none
+    // here), with no reply.
+    head(0xAB00, "road", [] { return Replies{}; });
+
+    // ---- city: the first queries of the main city ----
+    head(0xD112, "city", [] {
+        auto r = std::make_shared<QueryChestResp>();
+        r->setResult(1);
+        r->setChestLimit(5);
+        r->setChestMoneySpaceTime(10);
+        r->setChestCoinSpaceTime(48);
+        r->setRecruitHeroSpaceTime(72);
+        return Replies{{0xD113, r}};
+    });
+    head(0xE303, "city", [] {
+        auto r = std::make_shared<QueryRoleWeaponInfoResp>();
+        r->setResult(1);
+        return Replies{{0xE304, r}};
+    });
+    Add<game::ListReq>(routes, 0xD012, "city", [s](const game::ListReq&) {
+        auto r = std::make_shared<ListResp>();
+        r->setResult(1);
+        game::RecordList<game::ReceiveMailInfo> mails;
+        for (const WorldMail& m : s->world.mails) {
+            auto mail = std::make_shared<game::ReceiveMailInfo>();
+            mail->setMailId(m.mailId);
+            mail->setSendRoleName(m.from);
+            mail->setMailTitle(m.title);
+            mail->setMailContent(m.content);
+            mail->setAttachment(m.attachment);
+            mail->setReadState(m.read ? 1 : 0);
+            mail->setSendTime(s->startedAt);
+            mails.push_back(mail);
+        }
+        r->setReceiveCount(static_cast<int32_t>(mails.size()));
+        r->setCount(static_cast<int32_t>(mails.size()));
+        r->setReceiveInfoList(std::move(mails));
+        return Replies{{0xD013, r}};
+    });
+    Add<game::QueryQuestReq>(routes, 0xA551, "city", [s](const game::QueryQuestReq& req) {
+        auto r = std::make_shared<game::QueryQuestResp>();
+        r->setResult(1);
+        r->setNoStr(req.getNoStr());
+        game::RecordList<game::QuestInfoRe> list;
+        for (const WorldTask& t : s->world.tasks) {
+            auto task = std::make_shared<game::QuestInfoRe>();
+            task->setQuestProtoNo(t.no);
+            task->setStatus(t.status);
+            task->setValue(t.value);
+            list.push_back(task);
+        }
+        r->setCount(static_cast<int32_t>(list.size()));
+        r->setList(std::move(list));
+        return Replies{{0xA552, r}};
+    });
+    empty(0xCC01, 0xCC02, "QueryCheckInListResp", "city");
+    empty(0xCC05, 0xCC06, "QueryCheckIn7DayListResp", "city");
+    empty(0xCC31, 0xCC32, "QueryLevelGiftListResp", "city");
+    empty(0xB105, 0xB106, "QueryDailyOnlineResp", "city");
+    Add<game::QueryFirstChargeReq>(routes, 0xB101, "city", [s](const game::QueryFirstChargeReq& req) {
+        auto r = std::make_shared<game::QueryFirstChargeResp>();
+        r->setResult(1);
+        r->setActType(req.getActType());
+        r->setActState(req.getActType() == 1 ? s->world.firstCharge : req.getActType() == 2 ? s->world.phoneBinding : 0);
+        return Replies{{0xB102, r}};
+    });
+    empty(0xB117, 0xB118, "QuerySevenDayResp", "city");
+    empty(0xB121, 0xB122, "QueryWonderResp", "city");
+    empty(0xB125, 0xB126, "QueryAllTimeActionTypeResp", "city");
+    empty(0xA581, 0xA582, "QueryVipShopResp", "city");
+    empty(0xCC17, 0xCC18, "QuerySnatchInfoResp", "city");
+    Add<game::QueryStoreReq>(routes, 0xA101, "city", [](const game::QueryStoreReq& req) {
+        auto r = std::make_shared<game::QueryStoreResp>();
+        r->setResult(1);
+        r->setStoreType(req.getStoreType());
+        return Replies{{0xA102, r}};
+    });
+    Add<game::QueryFightDeployReq>(routes, 0xA601, "heroes", [](const game::QueryFightDeployReq& req) {
+        auto r = std::make_shared<QueryFightDeployResp>();
+        r->setResult(1);
+        r->setDeployType(req.getDeployType());
+        return Replies{{0xA602, r}};
+    });
+    head(0xA401, "heroes", [s] {
+        auto r = std::make_shared<QueryHeroResp>();
+        r->setResult(1);
+        game::RecordList<game::HeroDetailRe> list;
+        for (const WorldHero& h : s->Heroes()) {
+            auto hero = peers::role::Hero(h.heroId, h.heroNo, h.position);
+            hero->getHeroInfo()->setHeroLevel(h.level);
+            list.push_back(hero);
+        }
+        r->setCount(static_cast<int32_t>(list.size()));
+        r->setList(std::move(list));
+        return Replies{{0xA402, r}};
+    });
+
+    // ---- stage road and fights: start, end report, boxes, count-down, give-up, sweeps ----
+    Add<game::StartFightReq>(routes, 0xAA01, "fights", [s](const game::StartFightReq& req) {
+        auto refuse = [] {
+            auto r = peers::stage::StartReply();
+            r->setResult(kRefused);
+            return Replies{{0xAA02, r}};
+        };
+        const int32_t type = req.getFightType();
+        const std::string& mode = req.getDefendStr();
+        const WorldFight* fight = nullptr;
+        if (type == kStageFight) {
+            // "type,chapter,stage"
+            const std::vector<std::string> parts = Split(mode, ',');
+            if (parts.size() != 3) return refuse();
+            const auto t = Number(parts[0]), chapter = Number(parts[1]), no = Number(parts[2]);
+            if (!t || !chapter || !no) return refuse();
+            if (*no == kFirstFightStage) {
+                fight = &s->world.firstFight;
+            } else {
+                // A stage the role has reached and the tables know.
+                if (!s->tables.stage(static_cast<uint8_t>(*t), static_cast<int32_t>(*chapter), static_cast<int32_t>(*no)) ||
+                    !s->Stage(static_cast<uint8_t>(*t), static_cast<int32_t>(*chapter), static_cast<int32_t>(*no)))
+                    return refuse();
+                fight = &s->world.stageFight;
+            }
+        } else if (type == kTrainingFight || type == kMoneyFight) {
+            if (!Number(mode)) return refuse();
+            fight = &s->world.activityFight;
+        } else {
+            return refuse();
+        }
+        s->fightType = type;
+        s->fightMode = mode;
+        return Replies{{0xAA02, peers::stage::StartReply()}, {0xAA07, s->IntoFight(type, mode, *fight)}};
+    });
+    Add<game::FightEndReq>(routes, 0xAA09, "fights", [s](const game::FightEndReq& req) {
+        const int32_t type = s->fightType;
+        const std::string mode = s->fightMode;
+        s->fightType = 0;
+        if (type == 0) {
+            auto r = peers::stage::LostReply();
+            r->setResult(kRefused);  // no fight was set up
+            return Replies{{0xAA06, r}};
+        }
+        const bool won = req.getWinSide() == 0;
+        if (type != kStageFight) {
+            if (!won) {
+                auto r = peers::stage::LostReply();
+                r->setFightType(type);
+                return Replies{{0xAA06, r}};
+            }
+            return Replies{{0xAA06, State::Won(type, s->world.activityFight, "")}};
+        }
+        // The mode text was read when the fight started.
+        const std::vector<std::string> parts = Split(mode, ',');
+        const auto t = Number(parts.at(0)), chapter = Number(parts.at(1)), no = Number(parts.at(2));
+        if (*no == kFirstFightStage) {
+            if (!won) return Replies{{0xAA06, peers::stage::LostReply()}};
+            return Replies{{0xAA06, State::Won(type, s->world.firstFight, "1,2,3")}};
+        }
+        WorldStage* stage = s->Stage(static_cast<uint8_t>(*t), static_cast<int32_t>(*chapter), static_cast<int32_t>(*no));
+        if (!won || !stage) return Replies{{0xAA06, peers::stage::LostReply()}};
+        // The stage's stars (the best so far), one challenge fewer, the story seen, the next
+        // stage opened; the new list follows the reply.
+        const uint8_t stars = static_cast<uint8_t>(std::min<size_t>(3, Split(s->world.stageFight.starsMet, ',').size()));
+        stage->stars = std::max(stage->stars, stars);
+        stage->storySeen = true;
+        if (stage->challengesLeft > 0) --stage->challengesLeft;
+        Replies replies{{0xAA06, State::Won(type, s->world.stageFight, "1,2,3")}};
+        if (auto next = NextStage(stage->type, stage->chapter, stage->no, s->tables)) {
+            const uint8_t stageType = stage->type;  // `stage` moves with the list below
+            if (!s->Stage(stageType, next->first, next->second)) {
+                s->stages.push_back(WorldStage{stageType, next->first, next->second, 0, false, 5});
+                s->openStage = std::to_string(next->second);
+            }
+        }
+        replies.push_back({0xA517, peers::stage::RefreshReply(s->StageList(), s->openStage), 200ms});
+        return replies;
+    });
+    Add<game::GetPrizeReq>(routes, 0xA505, "stages", [s](const game::GetPrizeReq& req) {
+        WorldChapter* chapter = nullptr;
+        for (WorldChapter& c : s->chapters)
+            if (c.type == req.getChapterType() && c.no == req.getChapterNo()) chapter = &c;
+        if (!chapter) {
+            s->chapters.push_back(WorldChapter{req.getChapterType(), static_cast<int16_t>(req.getChapterNo()), ""});
+            chapter = &s->chapters.back();
+        }
+        const std::string box = std::to_string(req.getPrizeNo());
+        for (const std::string& taken : Split(chapter->boxesTaken, ','))
+            if (taken == box) {
+                auto r = peers::stage::PrizeReply(chapter->type, chapter->no, chapter->boxesTaken, 0);
+                r->setResult(kRefused);  // taken already
+                return Replies{{0xA506, r}};
+            }
+        chapter->boxesTaken += (chapter->boxesTaken.empty() ? "" : ",") + box;
+        return Replies{{0xA506, peers::stage::PrizeReply(chapter->type, chapter->no, chapter->boxesTaken, 1)}};
+    });
+    head(0xD116, "fights", [] {
+        auto r = std::make_shared<game::FightTimeResp>();
+        r->setResult(1);
+        return Replies{{0xD117, r}};
+    });
+    head(0xD118, "fights", [s] {
+        s->fightType = 0;
+        return Replies{{0xD119, peers::stage::GiveUpReply(1)}};
+    });
+    Add<game::SweepReq>(routes, 0xA511, "stages", [s](const game::SweepReq& req) {
+        WorldStage* stage = s->Stage(req.getChapterType(), req.getChapterNo(), req.getBattleId());
+        const int32_t times = req.getTimes();
+        if (!stage || stage->stars < 3 || stage->challengesLeft < times) {
+            auto r = peers::stage::SweepReply(req.getChapterType(), req.getChapterNo(), req.getBattleId(), 0, 0);
+            r->setResult(kRefused);
+            return Replies{{0xA512, r}};
+        }
+        stage->challengesLeft -= times;
+        return Replies{{0xA512, peers::stage::SweepReply(stage->type, stage->chapter, stage->no, stage->challengesLeft, times)}};
+    });
+    Add<game::FightNumReq>(routes, 0xD120, "stages", [s](const game::FightNumReq& req) {
+        WorldStage* stage = s->Stage(req.getChapterType(), req.getChapterNo(), req.getBattleNo());
+        if (!stage) {
+            auto r = peers::stage::ResetReply(0);
+            r->setResult(kRefused);
+            return Replies{{0xD121, r}};
+        }
+        stage->challengesLeft = 5;
+        return Replies{{0xD121, peers::stage::ResetReply(1)}};
+    });
+    return routes;
+}
+
+void GameWorld::Serve(peers::GamePeer& peer, std::vector<Route> routes) {
+    for (Route& r : routes) peer.OnRequestReplies(r.request, std::move(r.newRequest), std::move(r.answer));
+}
+
+}  // namespace localservers

@@ -1,0 +1,42 @@
+#pragma once
+// The local game server's request table: one route per request the client sends, grouped by
+// feature (the road into the city, the city's first queries, the stage road, the fights), each
+// answering from the world (World.h) and the progress the role made since the start. A feature
+// adds its routes to the list in GameWorld.cpp and its section to docs/local-world.md.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "World.h"
+#include "peers/GamePeer.h"
+
+namespace localservers {
+
+struct Route {
+    int32_t request = 0;
+    const char* feature = "";  // the docs' section that answers it
+    // The request's body record (null: the request is read as its head only).
+    std::function<std::shared_ptr<game::MessageBody>()> newRequest;
+    // The replies, each with its delay (pushes come after the reply).
+    peers::GamePeer::Replies answer;
+};
+
+class GameWorld {
+public:
+    // `tables` also gives the order of the stages (the next one opened by a win).
+    GameWorld(World world, Tables tables, int64_t startedAt);
+
+    // Every route of the game server.
+    std::vector<Route> Routes();
+
+    // The routes put on a peer.
+    static void Serve(peers::GamePeer& peer, std::vector<Route> routes);
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+}  // namespace localservers
