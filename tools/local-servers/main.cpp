@@ -41,6 +41,7 @@
 #include "World.h"
 #include "net/records/StateServerRecords.h"
 #include "platform/engine/AtomicFile.h"
+#include "startup/ResourcesManager.h"
 #include "peers/GamePeer.h"
 #include "peers/HttpPeer.h"
 #include "tables/LoadDataFormXML.h"
@@ -127,6 +128,9 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
 // The bundled tables the world's numbers are checked against (and the stages ordered by), read
 // from the client's resources root.
 std::optional<localservers::Tables> LoadTables(const fs::path& root) {
+    // The asset loader serves the tables' bytes (it installs itself into TableResources when
+    // its library loads: naming it keeps the library linked).
+    game::ResourcesManager::get_Instance();
     game::TableResources::SetRoot(root);
     game::LoadDataFormXML& load = game::LoadDataFormXML::Instance();
     if (!load.LoadHeroInfo() || !load.LoadPropInfoConfig() || !load.LoadPassChallenge() || !load.LoadTaskConfig())
