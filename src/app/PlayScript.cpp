@@ -39,6 +39,23 @@ std::optional<double> Seconds(const std::string& text) {
     return value;
 }
 
+// A script line as it is quoted in the log: control bytes as "\xNN", so that a stray escape
+// sequence or carriage return in a script cannot rewrite the terminal that shows the log.
+std::string Printable(const std::string& text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : text) {
+        if (c < 0x20 || c == 0x7f) {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 // The object a target names, active in the hierarchy; null when it is not there.
 engine::GameObject* Resolve(const std::string& target) {
     const std::string first = target.substr(0, target.find('/'));
@@ -87,13 +104,16 @@ bool CenterOf(engine::GameObject* go, engine::Vector2& out) {
 }  // namespace
 
 std::optional<PlayScript> PlayScript::Load(const std::filesystem::path& file, std::string* error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    // A folder opens as a stream that reads nothing; it must not pass for an empty script.
+    std::error_code ec;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(file, ec)) in.open(file, std::ios::binary);
+    std::ostringstream text;
+    if (in.is_open()) text << in.rdbuf();
+    if (!in.is_open() || in.bad() || (text.fail() && in.peek() != std::char_traits<char>::eof())) {
         if (error) *error = "cannot read the play script " + file.string();
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     return Parse(text.str(), file.string(), error);
 }
 
@@ -109,13 +129,14 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, const std::
         std::vector<std::string> w = Words(body);
         if (w.empty()) continue;
         auto bad = [&](const std::string& why) {
-            if (error) *error = name + ":" + std::to_string(number) + ": " + why + ": " + line;
+            if (error) *error = Printable(name + ":" + std::to_string(number) + ": " + why + ": " + line);
             return std::nullopt;
         };
         Step step;
         step.line = number;
         step.text = body.substr(body.find_first_not_of(" \t"));
         while (!step.text.empty() && (step.text.back() == ' ' || step.text.back() == '\t')) step.text.pop_back();
+        step.text = Printable(step.text);  // only ever shown
         if (w[0] == "wait" || w[0] == "tap" || w[0] == "scene" || w[0] == "closed") {
             if (w.size() < 2 || w.size() > 3)
                 return bad(w[0] + (w[0] == "scene" ? " needs a scene name" : " needs a target") + " and at most a time-out");

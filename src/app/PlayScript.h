@@ -19,6 +19,7 @@
 // (the network runs meanwhile). A step that is not there within its time-out fails the script
 // with its line number. Each step is logged when it starts, a wait (wait, scene, closed) also when
 // it is met.
+// A script that is a folder or cannot be read is refused; quoted lines show control bytes as "\xNN".
 //
 // Main thread: BeforeFrame is called before each engine frame.
 #include <filesystem>

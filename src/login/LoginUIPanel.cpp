@@ -112,7 +112,7 @@ void LoginUIPanel::ShowTip(std::string_view key) const {
 
 void LoginUIPanel::ResetGameConnection() {
     UnitySocket& game = Client::GameSocket();
-    game._lastReceiveTime = 0;
+    game.ResetReceiveTime();
     game._isTryConnecting = false;
     game._isKickedOut = false;
 }

@@ -29,13 +29,18 @@ bool NetMessageConfig::loadConfig() {
     const std::string path = std::string("ConfigureXMLBytes/") + GlobalConfig::FUNCTION_CONFIG_PATH;
     std::optional<std::vector<uint8_t>> bytes =
         TableResources::LoadConfigXML(GlobalConfig::FUNCTION_CONFIG_PATH);
+    lastLoadComplete_ = false;
     if (!bytes || bytes->empty()) {
         Fail("no bytes in the resource " + path + "; every received message will be dropped");
         return false;
     }
     // Bytes were there: the load counts as done even when they did not all read (the reason and
     // what stays configured are logged by ReadConfig1).
-    if (!ReadConfig1(*bytes)) Fail("the resource " + path + " has bytes that did not read as a configuration");
+    if (!ReadConfig1(*bytes)) {
+        Fail("the resource " + path + " has bytes that did not read as a configuration");
+        return true;
+    }
+    lastLoadComplete_ = true;
     return true;
 }
 
@@ -157,6 +162,7 @@ void NetMessageConfig::Reset() {
     std::unique_lock guard(lock_);
     protocolsProcessor.reset();
     messageHeadConfigMap.reset();
+    lastLoadComplete_ = false;
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 //
 // Loaded once on the main thread before any connection opens; afterwards only read (from the
 // socket threads), so lookups may run on any thread.
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <shared_mutex>
@@ -70,10 +71,16 @@ public:
     // The head settings of a server, or nullopt (also before loading).
     std::optional<MessageHeadConfig> getMessageHeadConfig(std::string_view serverName) const;
 
+    // Whether the last loadConfig read its whole document (false before any, and after a load
+    // that found no bytes or bytes that did not all read): the start-up does not go on to the
+    // log-in with a configuration it only partly has.
+    bool get_LastLoadComplete() const { return lastLoadComplete_; }
+
     // Forgets everything read (tests).
     void Reset();
 
 private:
+    std::atomic<bool> lastLoadComplete_{false};
     struct KeyHash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }

@@ -61,7 +61,7 @@ void SocketReceiveHandle::HandelMessage(std::span<const uint8_t> data, MessageCo
             GlobalConfig::GAME_SERVER_SEQUENCEID = game->getUserID2();
     }
     if (id == SERVER_ACTIVE_REQ) {
-        Client::GameSocket()._lastReceiveTime = UnitySocket::NowMs();
+        Client::GameSocket().StampReceiveTime();
         return;
     }
     std::string key = std::to_string(id);

@@ -265,8 +265,11 @@ void UnitySocket::AsyncConnect() {
 }
 
 void UnitySocket::OnConnected(const std::shared_ptr<Conn>& conn, bool ok, const std::string& error) {
-    BeginConnectIsBack = true;
+    // Only the current attempt reports back: a connect given up on (closed by OnError, or replaced)
+    // completes later on the pool, by the wall clock, and would otherwise end the attempt that
+    // followed it before that one had its own answer or its own time-out.
     if (CurrentConn() != conn) return;
+    BeginConnectIsBack = true;
     try {
         if (!ok) {
             // The fixed text is what the reconnection logic and its users know; the system's
@@ -592,7 +595,15 @@ void UnitySocket::_CheckServerThread(uint64_t generation) {
     tlsHeartbeatOwner = this;
     auto current = [&] { return heartbeatGeneration_ == generation && !_isClose; };
     while (current()) {
+        // Read before the role: a log-out clears the role and then resets the receive time, so a
+        // heartbeat that still saw the role carries the count from before the reset.
+        uint64_t resets = 0;
+        {
+            std::lock_guard lock(receiveTimeLock_);
+            resets = receiveTimeResets_;
+        }
         if (get_IsConnected() && Client::CurrentRoleId() >= 1 && serverName != "PVPServer") {
+            resetsAtHeartbeat_ = resets;
             try {
                 auto head = BaseMessageHandle::getMessageHead(Client::CurrentRoleId(), 1, 0, 1, 0, 0, 0, 0,
                                                               SERVER_ACTIVE_REQ);
@@ -607,6 +618,18 @@ void UnitySocket::_CheckServerThread(uint64_t generation) {
     }
     OPENSSL_thread_stop();
     heartbeatEnds++;
+}
+
+void UnitySocket::StampReceiveTime() {
+    std::lock_guard lock(receiveTimeLock_);
+    if (resetsAtHeartbeat_ != receiveTimeResets_) return;
+    _lastReceiveTime = NowMs();
+}
+
+void UnitySocket::ResetReceiveTime() {
+    std::lock_guard lock(receiveTimeLock_);
+    ++receiveTimeResets_;
+    _lastReceiveTime = 0;
 }
 
 }  // namespace game

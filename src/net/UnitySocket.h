@@ -17,6 +17,7 @@
 //
 // Lock order (a lock may be taken while holding the ones before it, never the other way):
 //   _lock -> stateLock_ -> eventLock_ -> heartbeatLock_ -> joinLock_ -> threadLock_ -> pendingLock_
+// and _lock -> receiveTimeLock_ (a heartbeat reply stamps the receive time under it),
 // and, outside this class, _lock -> the dispatcher's msgLock (a decoded message is queued under
 // it) and _lock -> the error listeners' own locks.
 // A receive completion that fails calls OnError with `_lock` held, so the error listeners run
@@ -145,8 +146,15 @@ public:
     std::atomic<int32_t> _tryConnectMaxNum;
     // Local times in milliseconds since 1970 (0: unset). The last heartbeat answer: set by
     // SocketReceiveHandle (pool thread) and the reconnection reply, moved by SocketCheck across
-    // a pause, cleared by the log-out and the log-in screen.
+    // a pause, cleared by the log-out and the log-in screen (through ResetReceiveTime).
     std::atomic<int64_t> _lastReceiveTime{0};
+    // A heartbeat reply arrived (pool thread): _lastReceiveTime becomes now, unless the time was
+    // reset since this connection last sent a heartbeat. A reply already on its way when the
+    // log-out reset the time belongs to the session that ended; stamping it would make the
+    // supervisor judge a connection nobody heartbeats any more.
+    void StampReceiveTime();
+    // Clears _lastReceiveTime; replies to heartbeats sent before this no longer stamp it.
+    void ResetReceiveTime();
     // When the reconnection notice went out: set at construction, by SendReconnectServer and by
     // the reconnection reply; never cleared.
     std::atomic<int64_t> sendReconnectTime;
@@ -228,6 +236,11 @@ private:
     std::atomic<int32_t> heartbeatStarts{0};
     std::atomic<int32_t> heartbeatEnds{0};
     std::atomic<int64_t> connectTimeOutMs{8000};
+
+    // Receive-time resets so far, and their count when the last heartbeat went out.
+    std::mutex receiveTimeLock_;
+    uint64_t receiveTimeResets_ = 0;  // under receiveTimeLock_
+    std::atomic<uint64_t> resetsAtHeartbeat_{0};
 
     // Completions still to run; the destructor waits for them.
     std::mutex pendingLock_;

@@ -1,9 +1,11 @@
 #include "startup/DownloadManager.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <pugixml.hpp>
 
 #include "core/Logger.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/AssetBundle.h"
 #include "platform/engine/AssetBundleTypes.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -16,6 +18,7 @@
 #include "startup/GlobalData.h"
 #include "startup/LoadingMgr.h"
 #include "startup/ResourcesManager.h"
+#include "startup/SetAside.h"
 
 namespace game {
 
@@ -102,6 +105,8 @@ engine::Coroutine DownloadManager::QueueStep() {
 
 engine::Coroutine DownloadManager::RunRequest(DownloadHandle handle) {
     const std::vector<std::string>& modules = *handle.module;
+    loadFailure_.clear();
+    urlRead_ = false;  // a retry after a failure may read another base folder
     if (!handle.additive) {
         for (size_t i = m_LoadedModuleList.size(); i-- > 0;) {
             if (i >= m_LoadedModuleList.size()) continue;
@@ -115,6 +120,7 @@ engine::Coroutine DownloadManager::RunRequest(DownloadHandle handle) {
     ColletAssetCount(modules);
     co_await LoadAsset();
     for (const std::string& m : modules) {
+        if (LoadFailed()) break;  // loaded again by the next request that names it
         if (std::find(m_LoadedModuleList.begin(), m_LoadedModuleList.end(), m) == m_LoadedModuleList.end()) {
             m_LoadedModuleList.push_back(m);
         }
@@ -130,13 +136,16 @@ void DownloadManager::ReadModuleList() {
     listRead_ = true;
     std::optional<std::string> text = ResourcesManager::get_Instance().LoadAssetConfig("LoadAsset");
     if (!text) {
-        Logger::LogError("LoadAsset: the module list is missing");
+        listRead_ = false;  // read again by the next request
+        NoteFailure("LoadAsset: the module list is missing");
         return;
     }
     pugi::xml_document doc;
     const pugi::xml_parse_result ok = doc.load_buffer(text->data(), text->size());
     if (!ok) {
-        Logger::LogError(std::string("LoadAsset: the module list is not well-formed: ") + ok.description());
+        listRead_ = false;
+        NoteFailure(std::string("LoadAsset: the module list is not well-formed: ") + ok.description() +
+                    " at byte " + std::to_string(ok.offset));
         return;
     }
     const pugi::xml_node root = doc.child("LoadAsset");
@@ -147,8 +156,8 @@ void DownloadManager::ReadModuleList() {
             const std::string need = Lower(e.attribute("Need").value());
             if (need != "true") {
                 if (need != "false") {
-                    Logger::LogError("LoadAsset: Need \"" + std::string(e.attribute("Need").value()) + "\" of " +
-                                     a.Path + "/" + a.Name + " is neither true nor false");
+                    engine::Debug::LogError("LoadAsset: Need \"" + std::string(e.attribute("Need").value()) +
+                                            "\" of " + a.Path + "/" + a.Name + " is neither true nor false");
                 }
                 continue;
             }
@@ -172,7 +181,8 @@ void DownloadManager::ColletAssetCount(const std::vector<std::string>& modules) 
         Logger::LogError(module);
         auto it = m_LoadAssetDataDic.find(module);
         if (it == m_LoadAssetDataDic.end()) {
-            Logger::Log(module + " is not find : LoadAsset");
+            engine::Debug::LogWarning(module + " is not find : LoadAsset");
+            if (module == "Basic") NoteFailure("LoadAsset: the module list has no module Basic");
             continue;
         }
         for (const Asset& a : it->second) {
@@ -200,7 +210,7 @@ void DownloadManager::AddDependencies(const std::string& bundleNo, std::vector<s
     if (std::find(chain.begin(), chain.end(), dep->second) != chain.end()) {
         std::string text;
         for (const std::string& k : chain) text += k + " -> ";
-        Logger::LogError("LoadAsset: dependence cycle " + text + dep->second);
+        engine::Debug::LogError("LoadAsset: dependence cycle " + text + dep->second);
         m_BundleDependenceDic.erase(dep);
         return;
     }
@@ -228,6 +238,32 @@ engine::Coroutine DownloadManager::LoadAsset() {
     loading->UpdateLoadingInfosProgress(1.0f);
     Logger::Log("Load Module Finish...");
     co_await engine::WaitForSeconds(0.05f);
+}
+
+void DownloadManager::NoteFailure(const std::string& reason) {
+    engine::Debug::LogError(reason);
+    if (loadFailure_.empty()) loadFailure_ = reason;
+}
+
+std::string DownloadManager::SetAsideDownloaded(const std::string& url, const std::string& reason) {
+    const std::string local = "File://" + engine::Application::persistentDataPath() + "/";
+    if (url.size() <= local.size() || url.compare(0, local.size(), local) != 0) return {};
+    const std::string rel = url.substr(local.size());
+    const std::filesystem::path file = engine::Application::persistentDataPath() + "/" + rel;
+    const std::filesystem::path list = engine::Application::persistentDataPath() + "/ResVersion.xml";
+    for (const std::filesystem::path& damaged : {file, list}) {
+        std::error_code ec;
+        if (!std::filesystem::exists(damaged, ec)) continue;
+        std::filesystem::path aside;
+        std::string error;
+        if (SetAside(damaged, &aside, &error))
+            engine::Debug::LogWarning("LoadBundle: " + damaged.string() + " set aside as " +
+                                      aside.filename().string() + " (" + reason +
+                                      "); the next update downloads it again");
+        else
+            engine::Debug::LogError("LoadBundle: " + damaged.string() + " could not be set aside: " + error);
+    }
+    return "File://" + engine::Application::dataPath() + "/Raw/" + rel;
 }
 
 std::string DownloadManager::GetAssetPath(const std::string& bundlePath) {
@@ -261,22 +297,33 @@ engine::Coroutine DownloadManager::WebLoadAssetBundle(std::string bundle) {
     if (entry != m_BundleDic.end()) assets = entry->second;
     std::shared_ptr<OpenPackage> pkg;
     if (!SafeKey(bundle)) {
-        engine::Debug::LogError("LoadBundle: refused package key \"" + bundle + "\" (not a relative path below the root)");
+        NoteFailure("LoadBundle: refused package key \"" + bundle +
+                    "\" (not a relative path below the root)");
     } else {
-        const std::string url = GetAssetPath(bundle);
-        pkg = std::make_shared<OpenPackage>();
-        pkg->www = std::make_unique<engine::WWW>(url);
-        co_await *pkg->www;
-        if (!pkg->www->error().empty()) {
-            engine::Debug::LogError("LoadBundle: " + url + " failed: " + pkg->www->error());
+        std::string url = GetAssetPath(bundle);
+        for (bool bundled = false;; bundled = true) {
+            pkg = std::make_shared<OpenPackage>();
+            pkg->www = std::make_unique<engine::WWW>(url);
+            co_await *pkg->www;
+            std::string reason;
+            if (!pkg->www->error().empty()) {
+                reason = pkg->www->error();
+            } else if (engine::AssetBundle* b = pkg->www->assetBundle()) {
+                pkg->bundle = b;
+                break;
+            } else {
+                reason = "not an asset bundle";
+            }
             ClosePackage(*pkg);
             pkg.reset();
-        } else if (engine::AssetBundle* b = pkg->www->assetBundle()) {
-            pkg->bundle = b;
-        } else {
-            engine::Debug::LogError("LoadBundle: " + url + " is not an asset bundle");
-            ClosePackage(*pkg);
-            pkg.reset();
+            std::string copy = bundled ? std::string() : SetAsideDownloaded(url, reason);
+            if (copy.empty()) {
+                NoteFailure("LoadBundle: " + url + " failed: " + reason);
+                break;
+            }
+            engine::Debug::LogError("LoadBundle: " + url + " failed: " + reason +
+                                    "; opening the bundled copy " + copy);
+            url = std::move(copy);
         }
     }
     if (pkg) {
@@ -287,7 +334,7 @@ engine::Coroutine DownloadManager::WebLoadAssetBundle(std::string bundle) {
                 const std::string key = a.Path + "/" + a.Name;
                 const std::string type = "UnityEngine." + a.AType;
                 const bool known = engine::AssetTypes::Find(type) != nullptr;
-                if (!known) Logger::LogError("res type is error..." + type);
+                if (!known) engine::Debug::LogError("res type is error..." + type);
                 if (rm.IsExsitRes(key) || !known) continue;
                 engine::Object* obj = assets.size() == 1 ? b->mainAsset() : b->Load(a.Name, type);
                 if (obj) rm.CacheResources(key, obj);

@@ -7,10 +7,14 @@
 // dependence chain, stores every listed asset under Path + "/" + Name, closes the packages
 // (font packages stay open for the run) and calls the requester back.
 //
-// Packages are read from GlobalData::CanUpdateResourcePath (read once, at the first package).
-// A package key that is absolute, holds a ".." or empty segment or a backslash is refused; a
-// package that fails to download or is no bundle is logged with its URL and skipped. Either
-// way the request goes on and its handler is called. Main thread only.
+// Packages are read from GlobalData::CanUpdateResourcePath (read at the first package of each
+// request). A package key that is absolute, holds a ".." or empty segment or a backslash is
+// refused; a package that fails to download or is no bundle is logged with its URL and skipped.
+// A downloaded one (in the data folder) that does not open is set aside with the local version
+// list, so that the next update fetches it again, and the bundled copy is opened in its place.
+// Either way the request goes on and its handler is called; LoadFailed then tells the requester
+// that a module is incomplete (a refused or unopened package, a module list that is missing or
+// does not read), and the modules of that request are not counted as loaded. Main thread only.
 #include <any>
 #include <deque>
 #include <map>
@@ -79,6 +83,9 @@ public:
     size_t OpenFonts() const { return m_FontDic.size(); }
     bool IsDependenceOpen(const std::string& key) const { return m_DependenceWWWDic.count(key) != 0; }
     bool Busy() const { return running_; }
+    // The last request left a module incomplete; the first reason (logged when it happened).
+    bool LoadFailed() const { return !loadFailure_.empty(); }
+    const std::string& LoadFailure() const { return loadFailure_; }
 
     engine::Event<void(float)> UpdateProgressEvent;  // added to, never raised
 
@@ -96,6 +103,11 @@ private:
     void DisposeDependence(const std::string& bundle);
     void ClosePackage(OpenPackage& p);
     bool IsDependenceOfSome(const std::string& bundle) const;
+    void NoteFailure(const std::string& reason);
+    // A package of the data folder that did not open: set aside with the local list; the URL of
+    // the bundled copy, or empty when the package was not a downloaded one.
+    std::string SetAsideDownloaded(const std::string& url, const std::string& reason);
+    std::string loadFailure_;
 
     bool listRead_ = false;
     std::unordered_map<std::string, std::vector<Asset>> m_LoadAssetDataDic;

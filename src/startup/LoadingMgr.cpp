@@ -1,6 +1,7 @@
 #include "startup/LoadingMgr.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "core/QlxGC.h"
 #include "bridge/DataCollectionManager.h"
@@ -11,7 +12,10 @@
 #include "core/SceneBehaviours.h"
 #include "login/StateServerManager.h"
 #include "net/GlobalConfig.h"
+#include "net/NetMessageConfig.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Enumerator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -20,6 +24,8 @@
 #include "startup/DownloadManager.h"
 #include "startup/GlobalData.h"
 #include "startup/ConfigMgr.h"
+#include "startup/InitializedMgr.h"
+#include "startup/SetAside.h"
 #include "tables/XmlFile.h"
 #include "ui/LoadingPanel.h"
 #include "uibase/UIMgr.h"
@@ -109,7 +115,27 @@ void LoadingMgr::Load(const std::string& sceneName, bool showLoading) {
     VeskoPluginsUtils::get_getInstance().ChangeScene(sceneName);
 }
 
+namespace {
+
+// The start-up cannot go on with what it loaded: the update failure dialog, whose retry runs the
+// resource update again (which, with the damaged files set aside, fetches or falls back anew).
+void StartUpFailed(const std::string& reason) {
+    engine::Debug::LogError("LoadingMgr: the start-up stops before the log-in: " + reason);
+    InitializedMgr* init = InitializedMgr::get_instance();
+    if (!init) {
+        engine::Debug::LogError("LoadingMgr: no start-up object to offer a retry");
+        return;
+    }
+    init->BaseResUpdateError(XmlFile::Instance().GetAwakeText("DownloadAssetBundle"));
+}
+
+}  // namespace
+
 void LoadingMgr::LoadedBasicRes(const std::vector<std::any>&) {
+    if (DownloadManager* loader = DownloadManager::get_Instance(); loader && loader->LoadFailed()) {
+        StartUpFailed("the module Basic is incomplete (" + loader->LoadFailure() + ")");
+        return;
+    }
     StartCoroutine(LoadConfig());
 }
 
@@ -118,6 +144,22 @@ engine::Coroutine LoadingMgr::LoadConfig() {
     InitLoadingDesc(GlobalData::LOADING_ANALYSERESOURCES);
     std::shared_ptr<engine::IEnumerator> tables = ConfigMgr::Instance().LoadAll();
     co_await engine::AdvanceEachFrame(tables);
+    if (COMMDEF::IS_ASSETBUNDLE_LOAD && !NetMessageConfig::getInstance().get_LastLoadComplete()) {
+        // Without the whole message configuration the log-in would talk to the servers with the
+        // wrong heads. A downloaded package is the likely cause: the local list goes aside, so
+        // the retry falls back to the bundled packages and the next update fetches them again.
+        const std::filesystem::path list = engine::Application::persistentDataPath() + "/ResVersion.xml";
+        std::error_code ec;
+        std::filesystem::path aside;
+        std::string error;
+        if (GlobalData::get_Instance().get_CanUpdateResourcePath() !=
+                "File://" + engine::Application::dataPath() + "/Raw" &&
+            std::filesystem::exists(list, ec) && SetAside(list, &aside, &error))
+            engine::Debug::LogWarning("LoadingMgr: the local list set aside as " + aside.filename().string());
+        if (DownloadManager* loader = DownloadManager::get_Instance()) loader->UnloadAsset("Basic");
+        StartUpFailed("the message configuration (function-config) did not load whole");
+        co_return;
+    }
     StateServerManager::queryServerList();
     co_await engine::WaitForSeconds(kServerListWait);
     DataCollectionManager::Instance().ResourceLoadComp(true);

@@ -1,6 +1,7 @@
 #include "startup/ResourcesManager.h"
 
 #include "core/Logger.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/Resources.h"
@@ -197,7 +198,7 @@ std::shared_ptr<engine::Material> ResourcesManager::LoadEffectMaterail(std::stri
 
 std::optional<std::vector<uint8_t>> ResourcesManager::LoadBuiltInBytes(const std::string& key, std::string_view name) {
     if (!engine::Resources::Find(key)) {
-        Logger::LogWarning("Load TextAsset: " + std::string(name) + "is not find");
+        engine::Debug::LogWarning("Load TextAsset: " + std::string(name) + "is not find");
         return std::nullopt;
     }
     return engine::Resources::LoadBytes(key);  // a file that cannot be read is logged there
@@ -219,13 +220,13 @@ engine::TextAsset* ResourcesManager::LoadXMLAsset(std::string_view name, std::st
     if (COMMDEF::IS_ASSETBUNDLE_LOAD) {
         auto found = m_AssetBundleDic.find(key);
         if (found == m_AssetBundleDic.end()) {
-            Logger::LogError("Prefab " + key + " is NOT found in assetBundle");
+            engine::Debug::LogError("Prefab " + key + " is NOT found in assetBundle");
             return nullptr;
         }
         auto* asset = dynamic_cast<engine::TextAsset*>(found->second.get());
         // A table is read once: its entry leaves the store as it is handed out.
         RemoveResource(name, path);
-        if (!asset) Logger::LogError("Prefab " + key + " in assetBundle is not a TextAsset");
+        if (!asset) engine::Debug::LogError("Prefab " + key + " in assetBundle is not a TextAsset");
         return asset;
     }
     std::optional<std::vector<uint8_t>> bytes = LoadBuiltInBytes(key, name);

@@ -19,6 +19,7 @@
 #include "platform/engine/WWW.h"
 #include "startup/GlobalData.h"
 #include "startup/LoadingMgr.h"
+#include "startup/SetAside.h"
 #include "tables/XmlFile.h"
 #include "uibase/UIMgr.h"
 
@@ -43,21 +44,14 @@ bool SameMd5(const std::string& a, const std::string& b) {
 }
 
 // A damaged local list is kept for inspection under a unique name, never overwritten.
-void SetAside(const fs::path& file, const std::string& reason) {
-    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                     std::chrono::system_clock::now().time_since_epoch()).count();
-    fs::path base = file;
-    base += ".corrupt-" + std::to_string(stamp);
-    fs::path aside = base;
-    std::error_code ec;
-    for (int n = 1; fs::symlink_status(aside, ec).type() != fs::file_type::not_found; ++n) {
-        aside = base;
-        aside += "-" + std::to_string(n);
-    }
-    fs::rename(file, aside, ec);
-    engine::Debug::LogWarning("ResourcesUpdater: the local list " + file.string() + " is unreadable (" + reason +
-                              (ec ? "); it could not be moved aside (" + ec.message() + ")"
-                                  : "); moved aside as " + aside.filename().string()) +
+void SetAsideList(const fs::path& file, const std::string& reason) {
+    fs::path aside;
+    std::string error;
+    const bool moved = game::SetAside(file, &aside, &error);
+    engine::Debug::LogWarning("ResourcesUpdater: the local list " + file.string() + " is unreadable (" +
+                              reason +
+                              (!moved ? "); it could not be moved aside (" + error + ")"
+                                      : "); moved aside as " + aside.filename().string()) +
                               "; rebuilding from the built-in list");
 }
 
@@ -126,8 +120,9 @@ engine::Coroutine ResourcesUpdater::ReadLocalList() {
     engine::WWW www("File://" + path);
     co_await www;
     if (!www.error().empty()) {
-        engine::Debug::LogError("Request " + path + " failed! " + www.error());
-        FailWith("ParserLocalRVL");
+        // A folder or an unreadable file in its place: as with a damaged one, failing here would
+        // fail every start, so it is set aside and the list rebuilt.
+        SetAsideList(path, www.error());
         co_return;
     }
     std::string version, error;
@@ -135,7 +130,7 @@ engine::Coroutine ResourcesUpdater::ReadLocalList() {
     www.Dispose();
     if (!map) {
         // Our own file, damaged: failing here would fail every start, so rebuild instead.
-        SetAside(path, error);
+        SetAsideList(path, error);
         co_return;
     }
     m_LocalRVLDic = std::move(map);
@@ -322,6 +317,9 @@ engine::Coroutine ResourcesUpdater::DownloadStep() {
     for (const VersionAssetData& entry : std::vector<VersionAssetData>(m_UpdateResList)) {
         const std::string url = GetAssetServerPath(entry.ID, entry.Path) + "?p=" + getHttpReqPlus();
         curExcuteWWW = std::make_unique<engine::WWW>(url);
+        // No larger than the list says (kilobytes, rounded either way); a list without a size
+        // keeps the default bound.
+        if (entry.Size > 0) curExcuteWWW->set_maxBytes((static_cast<uint64_t>(entry.Size) + 1) * 1024);
         co_await *curExcuteWWW;
         if (!curExcuteWWW->error().empty()) {
             engine::Debug::LogError("Request " + url + " failed! " + curExcuteWWW->error());

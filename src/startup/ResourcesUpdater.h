@@ -22,8 +22,9 @@
 // digits, any letter case); it is written through AtomicFile and recorded in the local list only
 // after the rename, so the local list never names a package the disk lacks. Lists whose entries
 // would leave the local root fail whole before anything is touched. A local list that does not
-// parse is set aside ("ResVersion.xml.corrupt-<time>") and read as absent, so the update rebuilds
-// from the built-in base. Main thread only.
+// parse or cannot be read (a folder in its place) is set aside ("ResVersion.xml.corrupt-<time>")
+// and read as absent, so the update rebuilds from the built-in base. A package download is
+// bounded by the size its entry gives. Main thread only.
 #include <any>
 #include <memory>
 #include <optional>

@@ -3,18 +3,23 @@
 // gets wrong.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -652,4 +657,207 @@ TEST_F(ClientRun, APlayScriptStepThatNeverMatchesOrCannotBeReadStopsTheClient) {
     ClientResult r = RunClient(DataArg() + " --play '" + (root / "none.play").string() + "'");
     EXPECT_EQ(r.status, 1) << r.output;
     EXPECT_NE(r.output.find("cannot read the play script"), std::string::npos) << r.output;
+}
+
+namespace {
+
+// An HTTP peer on 127.0.0.1 that answers every request with a body that never ends (no length,
+// or a declared length far past any limit), until the client hangs up or a bound is reached.
+class EndlessHttpPeer {
+public:
+    explicit EndlessHttpPeer(std::string headers) : headers_(std::move(headers)) {
+        listen_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (listen_ < 0 || ::bind(listen_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+            ::listen(listen_, 8) != 0 || ::getsockname(listen_, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+            return;
+        port_ = ntohs(a.sin_port);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~EndlessHttpPeer() {
+        stop_ = true;
+        ::shutdown(listen_, SHUT_RDWR);
+        ::close(listen_);
+        if (thread_.joinable()) thread_.join();
+    }
+    int port() const { return port_; }
+    // The most body bytes one request was sent before the client hung up.
+    size_t mostSent() const { return mostSent_; }
+
+private:
+    void Serve() {
+        while (!stop_) {
+            pollfd p{listen_, POLLIN, 0};
+            if (::poll(&p, 1, 100) <= 0) continue;
+            int c = ::accept(listen_, nullptr, nullptr);
+            if (c < 0) continue;
+            char request[4096];
+            (void)::recv(c, request, sizeof request, 0);
+            const std::string head = "HTTP/1.1 200 OK\r\n" + headers_ + "\r\n";
+            ::send(c, head.data(), head.size(), MSG_NOSIGNAL);
+            const std::string chunk(64 * 1024, '<');
+            size_t sent = 0;
+            // Bounded: 256 MiB at most, far past the limit, well short of hurting the machine.
+            while (!stop_ && sent < (size_t{256} << 20)) {
+                ssize_t n = ::send(c, chunk.data(), chunk.size(), MSG_NOSIGNAL);
+                if (n <= 0) break;
+                sent += static_cast<size_t>(n);
+            }
+            mostSent_ = std::max(mostSent_.load(), sent);
+            ::close(c);
+        }
+    }
+    std::string headers_;
+    int listen_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::atomic<size_t> mostSent_{0};
+    std::thread thread_;
+};
+
+// The bundled resources copied for one test, to be damaged there.
+fs::path CopyResources(const fs::path& to) {
+    fs::copy(fs::path(CLIENT_RUN_RESOURCES), to, fs::copy_options::recursive);
+    return to;
+}
+
+// The built-in version list's entry of a package: its folder below Raw (Path).
+std::string PackageFolder(const std::string& list, const std::string& id) {
+    const size_t at = list.find("ID=\"" + id + "\"");
+    if (at == std::string::npos) return {};
+    const size_t path = list.find("Path=\"", at);
+    if (path == std::string::npos) return {};
+    const size_t end = list.find('"', path + 6);
+    return list.substr(path + 6, end - path - 6);
+}
+
+void Truncate(const fs::path& file) {
+    const std::string bytes = ReadFile(file);
+    WriteFile(file, bytes.substr(0, bytes.size() / 2));
+}
+
+}  // namespace
+
+// Hostile local inputs, each with its clear outcome: the client either sets the damage aside and
+// reaches the log-in, or stops at the update failure dialog (whose retry runs the update again),
+// or refuses with status 1; it never hangs, never buffers without bound, and the log names what
+// was wrong.
+TEST_F(ClientRun, HostileLocalInputsAreSetAsideRefusedOrReportedNeverLeftSilent) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    const fs::path raw = fs::path(CLIENT_RUN_RESOURCES) / "Raw";
+    const std::string builtInList = ReadFile(raw / "ResVersion.xml");
+    const std::string basicFolder = PackageFolder(builtInList, "Basic");
+    ASSERT_FALSE(basicFolder.empty()) << builtInList;
+    struct Case {
+        const char* name;
+        std::function<std::string()> prepare;  // damages a copy; gives extra arguments
+        const char* until;                     // the line after which the client is told to quit
+        std::vector<std::string> says;         // in the log
+        std::vector<std::string> never;        // not in the log
+        const char* asidePrefix;               // an entry of the data folder set aside, or null
+    };
+    PeerProcess peers;
+    ASSERT_TRUE(peers.Start()) << peers.Output();
+    const std::string login = "loaded scene \"Login\"";
+    const std::string stops = "LoadingMgr: the start-up stops before the log-in";
+    const Case cases[] = {
+        {"a folder as the local version list",
+         [&] {
+             fs::create_directories(data / "ResVersion.xml" / "inside");
+             return std::string();
+         },
+         login.c_str(),
+         {"the local list " + (data / "ResVersion.xml").string() + " is unreadable", login},
+         {"本地资源列表解析失败"},
+         "ResVersion.xml.corrupt-"},
+        {"a truncated downloaded Basic package",
+         [&] {
+             std::string list = builtInList;
+             const size_t v = list.find("Version=\"");
+             list.replace(v, list.find('"', v + 9) + 1 - v, "Version=\"9.0\"");  // newer than the bundled
+             WriteFile(data / "ResVersion.xml", list);
+             fs::create_directories(data / basicFolder);
+             fs::copy_file(raw / basicFolder / "Basic.unity3d", data / basicFolder / "Basic.unity3d");
+             Truncate(data / basicFolder / "Basic.unity3d");
+             return std::string();
+         },
+         login.c_str(),
+         {"Basic.unity3d set aside as Basic.unity3d.corrupt-", login},
+         {stops},
+         "ResVersion.xml.corrupt-"},
+        {"a truncated bundled Basic package",
+         [&] {
+             const fs::path res = CopyResources(root / "res");
+             Truncate(res / "Raw" / basicFolder / "Basic.unity3d");
+             return " --resources '" + res.string() + "'";
+         },
+         stops.c_str(),
+         {"Basic.unity3d failed", stops, "the module Basic is incomplete"},
+         {login},
+         nullptr},
+        {"a truncated module list",
+         [&] {
+             const fs::path res = CopyResources(root / "res");
+             Truncate(res / "LoadAsset.xml");
+             return " --resources '" + res.string() + "'";
+         },
+         stops.c_str(),
+         {"LoadAsset: the module list is not well-formed", stops},
+         {login},
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(data);
+        fs::remove_all(root / "res");
+        fs::create_directories(data);
+        const std::string extra = c.prepare();
+        ClientResult r =
+            RunClient(DataArg() + " --config-server " + peers.url() + extra, {.signalAfter = c.until});
+        EXPECT_EQ(r.status, 0) << r.output;
+        for (const std::string& s : c.says)
+            EXPECT_NE(r.output.find(s), std::string::npos) << s << "\n" << r.output;
+        for (const std::string& s : c.never)
+            EXPECT_EQ(r.output.find(s), std::string::npos) << s << "\n" << r.output;
+        if (c.asidePrefix) {
+            EXPECT_EQ(Entries(c.asidePrefix).size(), 1u) << r.output;
+        }
+    }
+}
+
+// A configuration server whose answer never ends, or declares a length past any limit: the
+// request fails at the limit with the reason in the log, and the start-up shows its dialog.
+TEST_F(ClientRun, AnEndlessAnswerFailsAtItsLimitInsteadOfFillingMemory) {
+    for (const char* headers : {"Content-Type: text/xml\r\nConnection: close\r\n",
+                                "Content-Type: text/xml\r\nContent-Length: 900000000000\r\n"}) {
+        SCOPED_TRACE(headers);
+        EndlessHttpPeer peer(headers);
+        ASSERT_GT(peer.port(), 0);
+        ClientResult r =
+            RunClient(DataArg() + " --config-server http://127.0.0.1:" + std::to_string(peer.port()),
+                      {.signalAfter = "Body larger than 4194304 bytes"});
+        EXPECT_EQ(r.status, 0) << r.output;
+        EXPECT_NE(r.output.find("Body larger than 4194304 bytes"), std::string::npos) << r.output;
+        EXPECT_LT(peer.mostSent(), size_t{64} << 20) << "the client read on past its limit";
+    }
+}
+
+TEST_F(ClientRun, AFolderAsPlayScriptIsRefusedAndAQuotedLineShowsItsControlBytesEscaped) {
+    fs::create_directories(root / "folder.play");
+    ClientResult r = RunClient(DataArg() + " --play '" + (root / "folder.play").string() + "'");
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("cannot read the play script " + (root / "folder.play").string()),
+              std::string::npos)
+        << r.output;
+
+    WriteFile(root / "escape.play", "jump \x1b[2J\x07there\n");
+    r = RunClient(DataArg() + " --play '" + (root / "escape.play").string() + "'");
+    EXPECT_EQ(r.status, 1) << r.output;
+    for (const char* part : {"escape.play:1: unknown step \"jump\" (", "): jump \\x1b[2J\\x07there\n"}) {
+        EXPECT_NE(r.output.find(part), std::string::npos) << part << "\n" << r.output;
+    }
+    EXPECT_EQ(r.output.find('\x1b'), std::string::npos) << "no raw escape byte reaches the terminal";
 }

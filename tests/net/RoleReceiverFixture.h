@@ -138,9 +138,11 @@ protected:
     bool RunUntil(const std::function<bool()>& predicate, float seconds = 5.0f) {
         return testing::RunFramesUntil(predicate, [this] { world.Step(); }, seconds);
     }
+    // Connected once the peer has accepted this connection (not an earlier one it still holds).
     bool Connect() {
+        const size_t before = peer.connectionsAccepted();
         return testing::ConnectToPeer(Client::GameSocket(), peer.port(), [this] { world.Step(); }) &&
-               peer.WaitForClient(5s);
+               peer.WaitForClient(5s, before);
     }
     // The server pushes a record.
     void Push(int32_t id, std::shared_ptr<MessageBody> record) {

@@ -310,9 +310,9 @@ bool GamePeer::WaitFor(size_t count, std::chrono::milliseconds timeOut, int32_t 
     });
 }
 
-bool GamePeer::WaitForClient(std::chrono::milliseconds timeOut) const {
+bool GamePeer::WaitForClient(std::chrono::milliseconds timeOut, size_t after) const {
     std::unique_lock lock(impl_->mutex);
-    return impl_->changed.wait_for(lock, timeOut, [&] { return impl_->accepted > 0; });
+    return impl_->changed.wait_for(lock, timeOut, [&] { return impl_->accepted > after; });
 }
 
 std::vector<GamePeer::Received> GamePeer::received() const {

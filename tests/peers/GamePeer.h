@@ -93,7 +93,10 @@ public:
     bool HasClient() const;
     // Waits (bounded) until `count` messages (or `count` of id `id` when id != 0) have come.
     bool WaitFor(size_t count, std::chrono::milliseconds timeOut, int32_t id = 0) const;
-    bool WaitForClient(std::chrono::milliseconds timeOut) const;
+    // Waits (bounded) until more than `after` connections have been accepted. A test that
+    // connects again passes the count from before: until the peer has accepted the new
+    // connection, what it sends goes out on the one the client is closing and is lost.
+    bool WaitForClient(std::chrono::milliseconds timeOut, size_t after = 0) const;
     std::vector<Received> received() const;
     size_t connectionsAccepted() const;
 

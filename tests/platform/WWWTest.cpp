@@ -109,6 +109,30 @@ TEST_F(WWWTest, TruncatedBodyIsReportedAsPartial) {
     EXPECT_TRUE(www.bytes().empty());
 }
 
+// Each request has a body limit: a body past it fails the request (a slow one while it comes, a
+// declared length before the body is read); one at the limit arrives whole; the default bounds a
+// request that sets none.
+TEST_F(WWWTest, ABodyPastTheRequestsLimitFailsWithTheLimitNamed) {
+    struct Case {
+        const char* path;
+        uint64_t limit;  // 0: the default
+        const char* error;
+    };
+    folder.Write("res/large.bin", std::string(WWW::kDefaultMaxBytes + 1, 'L'));
+    http.SlowBody("/res/slow.bin", 10, 5ms);
+    for (const Case& c :
+         {Case{"/res/hundred.bin", 99, "Body larger than 99 bytes"}, Case{"/res/hundred.bin", 100, ""},
+          Case{"/res/slow.bin", 25, "Body larger than 25 bytes"},
+          Case{"/res/large.bin", 0, "Body larger than 4194304 bytes"}}) {
+        SCOPED_TRACE(std::string(c.path) + " " + std::to_string(c.limit));
+        WWW www(http.Url(c.path));
+        if (c.limit) www.set_maxBytes(c.limit);
+        ASSERT_TRUE(Finish(www));
+        EXPECT_EQ(www.error(), c.error);
+        EXPECT_EQ(www.bytes().empty(), *c.error != 0);
+    }
+}
+
 TEST_F(WWWTest, TimeOutCountsOnTheWorldsClock) {
     http.DelayReply("/res/ResVersion.xml", 5000ms);
     WWW www(http.Url("/res/ResVersion.xml"));

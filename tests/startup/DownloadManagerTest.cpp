@@ -3,6 +3,7 @@
 // shared and font dependences, "Need", equal requests, a missing package and a cycle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "peers/HttpPeer.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TextAsset.h"
 #include "startup/COMMDEF.h"
@@ -240,16 +242,63 @@ TEST_F(Modules, AnEqualRequestIsQueuedOnce) {
     EXPECT_EQ(dm_->QueueLength(), 2u);
 }
 
-TEST_F(Modules, BadPackagesAreSkippedAndTheRequestGoesOn) {
+TEST_F(Modules, BadPackagesAreSkippedAndTheRequestGoesOnReportingThatItIsIncomplete) {
     // A missing package, an unsafe key and an unknown module: the next package loads and the
-    // handler is called.
+    // handler is called; the request says it is incomplete and counts no module as loaded.
     ASSERT_TRUE(Load({"Broken", "Nowhere"}));
     EXPECT_TRUE(Has("plain"));
     EXPECT_FALSE(Has("gone"));
+    EXPECT_TRUE(dm_->LoadFailed());
+    EXPECT_NE(dm_->LoadFailure().find("Fix/Gone.unity3d failed"), std::string::npos) << dm_->LoadFailure();
+    EXPECT_TRUE(dm_->LoadedModules().empty());
     ResourcesManager::Reset();
     ASSERT_TRUE(Load({"Evil"}));
     EXPECT_FALSE(ResourcesManager::get_Instance().IsExsitRes("Fix/../evil"));
     EXPECT_TRUE(Has("plain"));
+    EXPECT_NE(dm_->LoadFailure().find("refused package key \"Fix/../Plain\""), std::string::npos)
+        << dm_->LoadFailure();
+    ResourcesManager::Reset();
+    ASSERT_TRUE(Load({"B"}));
+    EXPECT_FALSE(dm_->LoadFailed());
+    EXPECT_EQ(dm_->LoadedModules(), std::vector<std::string>{"B"});
+}
+
+// A downloaded package (in the data folder) that does not open is set aside with the local
+// version list and its bundled copy (resources root + "/Raw") is opened instead; a bundled copy
+// that does not open either leaves the request incomplete.
+TEST_F(Modules, ADamagedDownloadedPackageIsSetAsideAndTheBundledCopyOpened) {
+    const fs::path data = engine::Application::persistentDataPath();
+    const fs::path raw = fs::path(engine::Application::dataPath()) / "Raw";
+    fs::create_directories(data / "Fix");
+    fs::create_directories(raw / "Fix");
+    fs::copy_file(fs::path(CLIENT_TEST_BUNDLES) / "Fix/Plain.unity3d", raw / "Fix/Plain.unity3d");
+    std::ofstream(data / "Fix/Plain.unity3d") << "not a bundle";
+    std::ofstream(data / "ResVersion.xml") << "<VersionAssets Version=\"9.0\"/>";
+    GlobalData::get_Instance().set_CanUpdateResourcePath("File://" + data.string());
+    ASSERT_TRUE(Load({"B"}));
+    EXPECT_FALSE(dm_->LoadFailed()) << dm_->LoadFailure();
+    EXPECT_EQ(Take("plain"), "plain\n");
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(data)) names.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(data / "Fix")) names.push_back(e.path().filename().string());
+    EXPECT_FALSE(fs::exists(data / "ResVersion.xml")) << "the next update fetches the package again";
+    EXPECT_FALSE(fs::exists(data / "Fix/Plain.unity3d"));
+    EXPECT_EQ(std::count_if(names.begin(), names.end(),
+                            [](const std::string& n) { return n.starts_with("ResVersion.xml.corrupt-"); }),
+              1);
+    EXPECT_EQ(std::count_if(names.begin(), names.end(),
+                            [](const std::string& n) { return n.starts_with("Plain.unity3d.corrupt-"); }),
+              1);
+
+    ResourcesManager::Reset();
+    dm_->UnloadAsset("B");
+    std::ofstream(data / "Fix/Plain.unity3d") << "not a bundle";
+    std::ofstream(raw / "Fix/Plain.unity3d", std::ios::trunc) << "not a bundle either";
+    ASSERT_TRUE(Load({"B"}));
+    EXPECT_TRUE(dm_->LoadFailed());
+    EXPECT_NE(dm_->LoadFailure().find("Raw/Fix/Plain.unity3d failed: "), std::string::npos)
+        << dm_->LoadFailure();
+    EXPECT_FALSE(Has("plain"));
 }
 
 TEST_F(Modules, ADependenceCycleIsBrokenAndLoads) {

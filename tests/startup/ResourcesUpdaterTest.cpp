@@ -502,24 +502,31 @@ TEST(ResourcesUpdater, AMissingBuiltInListOrServerListFails) {
     }
 }
 
-TEST(ResourcesUpdater, ADamagedLocalListIsSetAsideAndTheFolderRebuilt) {
-    Env env;
-    testsupport::LogCapture log;
-    Put(env.world.dataPath() / "ResVersion.xml", "<VersionAssets Version=\"1.2\"><VersionAsset ID=");
-    env.BuiltIn({"1.0", {{"a"}}});
-    env.Server({"1.1", {{"a", "2"}}});
-    env.Create();
-    ASSERT_TRUE(env.Prepare());
-    EXPECT_TRUE(env.errors.empty());
-    EXPECT_EQ(env.Base(), "builtin");
-    bool setAside = false;
-    for (const std::string& f : Files(env.world.dataPath())) setAside |= f.starts_with("ResVersion.xml.corrupt-");
-    EXPECT_TRUE(setAside);
-    EXPECT_TRUE(log.Contains("unreadable"));
-    ASSERT_TRUE(env.Check());
-    ASSERT_TRUE(env.ConfirmDownload());
-    EXPECT_EQ(env.LocalListVersion(), "1.1");
-    EXPECT_EQ(env.Base(), "local");
+TEST(ResourcesUpdater, ADamagedOrUnreadableLocalListIsSetAsideAndTheFolderRebuilt) {
+    for (bool folder : {false, true}) {
+        SCOPED_TRACE(folder ? "a folder in its place" : "truncated");
+        Env env;
+        testsupport::LogCapture log;
+        if (folder)
+            std::filesystem::create_directories(env.world.dataPath() / "ResVersion.xml" / "inside");
+        else
+            Put(env.world.dataPath() / "ResVersion.xml", "<VersionAssets Version=\"1.2\"><VersionAsset ID=");
+        env.BuiltIn({"1.0", {{"a"}}});
+        env.Server({"1.1", {{"a", "2"}}});
+        env.Create();
+        ASSERT_TRUE(env.Prepare());
+        EXPECT_TRUE(env.errors.empty());
+        EXPECT_EQ(env.Base(), "builtin");
+        bool setAside = false;  // the file or the folder, under its new name
+        for (const auto& e : fs::directory_iterator(env.world.dataPath()))
+            setAside |= e.path().filename().string().starts_with("ResVersion.xml.corrupt-");
+        EXPECT_TRUE(setAside);
+        EXPECT_TRUE(log.Contains("unreadable"));
+        ASSERT_TRUE(env.Check());
+        ASSERT_TRUE(env.ConfirmDownload());
+        EXPECT_EQ(env.LocalListVersion(), "1.1");
+        EXPECT_EQ(env.Base(), "local");
+    }
 }
 
 TEST(ResourcesUpdater, NoServerRootEndsTheUpdateWithoutARequest) {

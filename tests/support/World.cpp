@@ -1,11 +1,13 @@
 #include "support/World.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <cmath>
 #include <string>
 #include <system_error>
-#include <unistd.h>
 
+#include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
 
 #if __has_include("platform/engine/Resources.h")
@@ -55,6 +57,9 @@ World::World(Options options) : options_(std::move(options)) {
     if (options_.resourcesRoot.empty()) options_.resourcesRoot = CLIENT_RUN_RESOURCES;
     if (!(options_.frameTime > 0.0f)) options_.frameTime = 1.0f / 30.0f;
     dataPath_ = FreshFolder();
+    // The game's debug-only lines are written whatever the build type, so that a test sees the
+    // same log in a Release build as in a Debug one.
+    Debug::set_isDebugBuild(true);
     Runtime::Instance().Boot(RuntimeOptions{options_.frameTime});
 #ifdef WORLD_HAS_RESOURCES
     Resources::SetRoot(options_.resourcesRoot);

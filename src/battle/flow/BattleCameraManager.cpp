@@ -118,6 +118,15 @@ void BattleCameraManager::breakDefendCloseUp(Warrior* warrior) {
     engine::Time::set_timeScale(kBreakDefendTimeScale);
 }
 
+void BattleCameraManager::endCloseUp() {
+    BattleCamera* camera = battleCamera.get();
+    if (!camera) return;
+    if (camera->state != BattleCameraState::KillCloseUp && camera->state != BattleCameraState::BreakDefend) return;
+    if (camera->state == BattleCameraState::KillCloseUp) MessageDispatcher::Instance().FireGhostShadow(false);
+    camera->state = BattleCameraState::CameraFollow;
+    engine::Time::set_timeScale(1.0f);
+}
+
 void BattleCameraManager::playNpcDeathSound(Warrior* warrior) {
     if (!warrior) return;
     const std::string& sounds = warrior->getWarriorData().killNpcSound;

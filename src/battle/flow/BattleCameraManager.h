@@ -66,6 +66,10 @@ public:
 
     void killCloseUp(Warrior* warrior);
     void breakDefendCloseUp(Warrior* warrior);
+    // Ends a running close-up at once: the camera follows again and game time runs at scale 1
+    // (the kill close-up's after-images end too). The result of a fight calls it, so that its
+    // count-downs never run in the slow motion of the blow that decided it.
+    void endCloseUp();
     // One of the army's "killNpcSound" numbers ("a,b,..."), drawn evenly; none for "-1" or empty.
     void playNpcDeathSound(Warrior* warrior);
 

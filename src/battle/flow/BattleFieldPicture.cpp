@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "battle/flow/BallisticArrow.h"
@@ -13,6 +14,7 @@
 #include "platform/engine/NavMesh.h"
 #include "platform/engine/PixelImage.h"
 #include "platform/engine/Transform.h"
+#include "platform/kits/PathFinding.h"
 
 namespace game {
 
@@ -100,11 +102,25 @@ void BattleFieldPicture::Paint(FightMain& battle, engine::PixelImage& image) {
     auto take = [&](float x, float z) {
         minX = std::min(minX, x), maxX = std::max(maxX, x), minZ = std::min(minZ, z), maxZ = std::max(maxZ, z);
     };
-    engine::NavMeshGrid* grid = engine::NavMeshGrid::current();
-    if (grid != nullptr && grid->width() > 0 && grid->depth() > 0) {
-        const engine::Vector3 c = grid->Corner();
+    // The field's cells: the path-finding kit's grid the battle scenes carry, else the engine's.
+    struct Cells {
+        int width = 0, depth = 0;
+        float cellSize = 1.0f;
+        engine::Vector3 corner;
+        std::function<bool(int, int)> walkable;
+    } cells;
+    if (kits::NavigationGrid* kit = kits::NavigationGrid::current(); kit != nullptr && kit->valid()) {
+        cells = {kit->width(), kit->depth(), kit->cellSize, kit->Corner(),
+                 [kit](int x, int z) { return kit->IsWalkable(x, z); }};
+    } else if (engine::NavMeshGrid* own = engine::NavMeshGrid::current(); own != nullptr) {
+        cells = {own->width(), own->depth(), own->cellSize, own->Corner(),
+                 [own](int x, int z) { return own->IsWalkableCell(x, z); }};
+    }
+    const bool hasCells = cells.width > 0 && cells.depth > 0;
+    if (hasCells) {
+        const engine::Vector3 c = cells.corner;
         take(c.x, c.z);
-        take(c.x + grid->width() * grid->cellSize, c.z + grid->depth() * grid->cellSize);
+        take(c.x + cells.width * cells.cellSize, c.z + cells.depth * cells.cellSize);
     }
     for (const Warrior* w : armies) {
         const engine::Vector3 p = PositionOf(*w);
@@ -121,12 +137,12 @@ void BattleFieldPicture::Paint(FightMain& battle, engine::PixelImage& image) {
 
     Plot plot(image);
     plot.Fill(toX(minX), toY(maxZ), toX(maxX), toY(minZ), kGround);
-    if (grid != nullptr && grid->width() > 0 && grid->depth() > 0) {
-        const engine::Vector3 c = grid->Corner();
-        const float s = grid->cellSize;
-        for (int z = 0; z < grid->depth(); ++z)
-            for (int x = 0; x < grid->width(); ++x)
-                if (!grid->IsWalkableCell(x, z))
+    if (hasCells) {
+        const engine::Vector3 c = cells.corner;
+        const float s = cells.cellSize;
+        for (int z = 0; z < cells.depth; ++z)
+            for (int x = 0; x < cells.width; ++x)
+                if (!cells.walkable(x, z))
                     plot.Fill(toX(c.x + x * s), toY(c.z + (z + 1) * s), toX(c.x + (x + 1) * s), toY(c.z + z * s), kBlocked);
     }
     plot.Frame(toX(minX), toY(maxZ), toX(maxX), toY(minZ), kEdge);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "battle/flow/BattleCameraManager.h"
 #include "battle/flow/FightData.h"
 #include "battle/flow/FightMain.h"
 #include "battle/flow/MessageDispatcher.h"
@@ -247,6 +248,9 @@ StateID BattleStateFighting::CheckTransitions() {
 
 void BattleStateResult::Enter() {
     time = 0;
+    // The blow that decided the fight may have started a close-up: its slow motion must not
+    // stretch the result's count-downs (the delay panel's five seconds) by game time.
+    BattleCameraManager::Instance().endCloseUp();
     switch (FightType()) {
         case 1:
             if (PassManager::Instance().GetPassResult() == PassManager::PassResult::PR_FAILED)

@@ -34,11 +34,13 @@ struct WWWRequest {
     // Shared with the worker.
     std::atomic<bool> cancelled{false};
     std::atomic<float> liveProgress{0.0f};
+    std::atomic<uint64_t> maxBytes{WWW::kDefaultMaxBytes};
 
     // Worker only until handed over through the core's finished list.
     std::string resultError;
     std::vector<uint8_t> resultBytes;
     std::string statusLine;  // the last "HTTP/…" header line
+    bool tooLarge = false;   // the body passed maxBytes: the transfer was stopped
     CURL* easy = nullptr;
     curl_mime* mime = nullptr;
 
@@ -93,8 +95,18 @@ std::string ReasonOf(const std::string& statusLine) {
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
     auto* r = static_cast<WWWRequest*>(user);
     if (r->cancelled) return 0;  // aborts the transfer
-    r->resultBytes.insert(r->resultBytes.end(), data, data + size * count);
-    return size * count;
+    const size_t n = size * count;
+    // A body that never ends (or is far larger than anything we asked for) is not buffered.
+    if (r->resultBytes.size() + n > r->maxBytes.load()) {
+        r->tooLarge = true;
+        return 0;  // aborts the transfer
+    }
+    r->resultBytes.insert(r->resultBytes.end(), data, data + n);
+    return n;
+}
+
+std::string TooLargeText(uint64_t limit) {
+    return "Body larger than " + std::to_string(limit) + " bytes";
 }
 
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
@@ -106,6 +118,11 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
 
 int OnProgress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_off_t) {
     auto* r = static_cast<WWWRequest*>(user);
+    // A declared length past the limit fails before the body is read.
+    if (dltotal > 0 && static_cast<uint64_t>(dltotal) > r->maxBytes.load()) {
+        r->tooLarge = true;
+        return 1;
+    }
     if (dltotal > 0) r->liveProgress = std::min(0.99f, static_cast<float>(dlnow) / static_cast<float>(dltotal));
     return r->cancelled ? 1 : 0;
 }
@@ -115,7 +132,8 @@ void ReadFile(WWWRequest& r) {
     std::string path = r.url.substr(7);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
-        r.resultError = "Couldn't open file " + path + ": no such file";
+        const bool there = std::filesystem::exists(path, ec);
+        r.resultError = "Couldn't open file " + path + (there ? ": not a regular file" : ": no such file");
         return;
     }
     std::ifstream in(path, std::ios::binary);
@@ -315,6 +333,11 @@ private:
     }
 
     static void Complete(WWWRequest& r, CURLcode result) {
+        if (r.tooLarge) {
+            r.resultError = TooLargeText(r.maxBytes.load());
+            r.resultBytes.clear();
+            return;
+        }
         if (result != CURLE_OK) {
             r.resultError = curl_easy_strerror(result);
             r.resultBytes.clear();
@@ -393,6 +416,13 @@ std::string WWW::text() const {
 }
 
 void WWW::set_timeout(float seconds) { request_->timeout = seconds > 0.0f ? seconds : 0.0; }
+
+void WWW::set_maxBytes(uint64_t bytes) {
+    request_->maxBytes = bytes;
+}
+uint64_t WWW::maxBytes() const {
+    return request_->maxBytes.load();
+}
 
 AssetBundle* WWW::assetBundle() {
     if (bundle_) return bundle_.get();

@@ -18,6 +18,9 @@
 //   HTTP status >= 400 error() "<code> <reason>" ("404 Not Found"), no bytes
 //   transport failure  error() libcurl's text ("Transferred a partial file" for a body shorter
 //                      than its declared length, "Timeout was reached"), no bytes
+//   body too large     more bytes than the request's limit (set_maxBytes; kDefaultMaxBytes
+//                      unless set), or a declared Content-Length past it: error() "Body larger
+//                      than <n> bytes", no bytes. A body is never longer than its Content-Length.
 //   time-out           set_timeout(seconds) > 0: not done that many seconds of real time
 //                      (Time::realtimeSinceStartup) after it started: "Timeout was reached"
 //   Dispose            the transfer is cancelled, isDone() true, error() "Request disposed";
@@ -27,6 +30,7 @@
 // https keeps libcurl's certificate checks; only http, https and file URLs are served.
 // Main thread only (construction included). The object must outlive any co_await on it; the
 // destructor disposes an unfinished request.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +70,11 @@ public:
 
     // Seconds of real time the request may take from its start; 0 (the default) waits forever.
     void set_timeout(float seconds);
+    // The largest body an HTTP(S) request accepts (file URLs read our own files whole). Set it
+    // right after construction; the transfer checks it with every piece of the body.
+    static constexpr uint64_t kDefaultMaxBytes = 4u << 20;
+    void set_maxBytes(uint64_t bytes);
+    uint64_t maxBytes() const;
     // Cancels the transfer and releases the body (see above). Calling it again does nothing.
     void Dispose();
 

@@ -68,7 +68,7 @@ void RoleMsgReceiver::OnRespLogout(int32_t, const void*, std::shared_ptr<Message
         return;
     }
     // A role change: the log-in scene offers the reply's roles without a new verification.
-    socket._lastReceiveTime = 0;
+    socket.ResetReceiveTime();
     if (UIMgr* mgr = UIMgr::Instance()) mgr->CloseAllUI();
     GlobalConfig::isChangeRole = true;
     if (LoadingMgr* loading = LoadingMgr::Instance()) loading->Load("Login", true);

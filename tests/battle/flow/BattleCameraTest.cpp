@@ -233,6 +233,32 @@ TEST_F(BattleCameraTest, AShieldBreakCloseUpRunsAtItsScaleWithoutEvents) {
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
+// The fight's result ends either close-up at once, so that its count-downs run at full speed.
+TEST_F(BattleCameraTest, EndingACloseUpRestoresFullSpeedAndTheFollowAtOnce) {
+    Place("blue", Vector3(4, 0, 4), 0, true);
+    Warrior* enemy = Place("red", Vector3(16, 0, 16), 180, false);
+    world_.Step();
+    for (bool kill : {true, false}) {
+        SCOPED_TRACE(kill ? "kill close-up" : "shield break close-up");
+        CameraEvents events;
+        if (kill)
+            manager_->killCloseUp(enemy);
+        else
+            manager_->breakDefendCloseUp(enemy);
+        world_.Step(2);
+        ASSERT_NE(camera_->state, BattleCameraState::CameraFollow);
+        manager_->endCloseUp();
+        EXPECT_EQ(camera_->state, BattleCameraState::CameraFollow);
+        EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+        EXPECT_EQ(events.hidden, kill ? 1 : 0);  // a kill close-up's after-images end with it
+    }
+    // Outside a close-up it changes nothing (a paused game stays paused).
+    engine::Time::set_timeScale(0.0f);
+    manager_->endCloseUp();
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    engine::Time::set_timeScale(1.0f);
+}
+
 TEST_F(BattleCameraTest, AViewSwitchDuringAKillCloseUpEndsTheSlowMotion) {
     Place("blue", Vector3(4, 0, 4), 0, true);
     Warrior* enemy = Place("red", Vector3(16, 0, 16), 180, false);
