@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/Logger.h"
+#include "platform/engine/Debug.h"
 #include "net/ServerMessage.h"
 #include "net/BaseMessageHandle.h"
 #include "net/GameMessageHead.h"
@@ -46,18 +47,19 @@ UnitySocket& Route(int32_t messageId, Client::ServerName serverName) {
 }
 
 bool SendOn(UnitySocket& socket, int32_t messageId, std::shared_ptr<MessageBody> body, int32_t roleId) {
-    // The log names the message only: bodies carry keys, passwords and tickets.
+    // The log names the message only: bodies carry keys, passwords and tickets. These trace lines
+    // go to the engine log, which every build writes, so a run's log shows its requests.
     if (!socket.get_IsConnected()) {
-        Logger::Log("client: not sent " + ServerMessage::Describe(messageId) + " (not connected)");
+        engine::Debug::Log("client: not sent " + ServerMessage::Describe(messageId) + " (not connected)");
         return false;
     }
     // The connection can fail between the check and the send (or the frame be refused): that
     // send is a failure for the caller, never a success.
     if (!socket.sendData(Message(HeadFor(socket, messageId, roleId), std::move(body)))) {
-        Logger::Log("client: not sent " + ServerMessage::Describe(messageId) + " (the send failed)");
+        engine::Debug::Log("client: not sent " + ServerMessage::Describe(messageId) + " (the send failed)");
         return false;
     }
-    Logger::Log("client: sent " + ServerMessage::Describe(messageId));
+    engine::Debug::Log("client: sent " + ServerMessage::Describe(messageId));
     return true;
 }
 

@@ -79,7 +79,7 @@ void EventDispatcher::OnUpdate() {
         }
         if (!handler) continue;
         // Heartbeat replies are not listed: one every few seconds says nothing.
-        if (m.id != kHeartbeat) Logger::Log("client: handled " + ServerMessage::Describe(m.id));
+        if (m.id != kHeartbeat) engine::Debug::Log("client: handled " + ServerMessage::Describe(m.id));
         try {
             handler(m.id, m.sender, m.args);
         } catch (const std::exception& e) {
