@@ -12,6 +12,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "protocol/training/TrainingMsgSender.h"
+#include "core/TextParse.h"
 #include "tables/ItemRows.h"
 #include "tables/StageRows.h"
 #include "tables/XmlFile.h"
@@ -20,18 +21,6 @@
 namespace game {
 
 namespace {
-
-std::vector<std::string_view> Parts(std::string_view text) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t dash = text.find('-', start);
-        parts.push_back(text.substr(start, dash == std::string_view::npos ? std::string_view::npos : dash - start));
-        if (dash == std::string_view::npos) break;
-        start = dash + 1;
-    }
-    return parts;
-}
 
 engine::Transform* Open(std::string_view uiName, bool effect = true, std::string_view style = {}) {
     UIMgr* mgr = UIMgr::Instance();
@@ -65,7 +54,7 @@ void MainScreen(Handler handler) {
 
 void TaskInfo::GoToComplete(std::string_view condition) {
     if (condition.empty()) return;
-    const std::vector<std::string_view> parts = Parts(condition);
+    const std::vector<std::string_view> parts = SplitText(condition, '-');
     const std::string_view kind = parts[0];
     using F = SceneNpcInfo::Function;
     if (kind == "nzwd") {

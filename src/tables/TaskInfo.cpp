@@ -4,24 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "core/TextParse.h"
 #include "tables/ItemRows.h"
 #include "tables/StageRows.h"
 
 namespace game {
 
 namespace {
-
-std::vector<std::string_view> Parts(std::string_view text) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t dash = text.find('-', start);
-        parts.push_back(text.substr(start, dash == std::string_view::npos ? std::string_view::npos : dash - start));
-        if (dash == std::string_view::npos) break;
-        start = dash + 1;
-    }
-    return parts;
-}
 
 // Part i as a decimal integer; 0 when missing or not a number.
 int32_t Number(const std::vector<std::string_view>& parts, size_t i) {
@@ -56,7 +45,7 @@ int32_t TaskInfo::GetNpcCityNo() const {
 TaskCondition TaskInfo::GetCondition(std::string_view condition) {
     TaskCondition result;
     if (condition.empty()) return result;
-    const std::vector<std::string_view> parts = Parts(condition);
+    const std::vector<std::string_view> parts = SplitText(condition, '-');
     const std::string_view kind = parts[0];
     if (kind == "taskTime") {
         result.Times = 1;
@@ -80,7 +69,7 @@ TaskCondition TaskInfo::GetCondition(std::string_view condition) {
 }
 
 bool TaskInfo::IsTimeTask(std::string_view condition) {
-    return !condition.empty() && Parts(condition)[0] == "taskTime";
+    return !condition.empty() && SplitText(condition, '-')[0] == "taskTime";
 }
 
 std::string TaskInfo::GetRewardIcon(std::string_view name) {
