@@ -8,26 +8,16 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
-#include "model/HeroData.h"
-#include "model/RoleData.h"
-#include "net/records/AccountRecords.h"
-#include "net/records/RoleRecords.h"
-#include "platform/engine/Debug.h"
+#include "CityHudWorld.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
-#include "net/records/HeroRecords.h"
-#include "tables/LoadDataFormXML.h"
-#include "tables/TableResources.h"
-#include "tables/XmlFile.h"
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UIRenderer.h"
@@ -43,61 +33,17 @@ struct Fixture {
     fs::path root;
     game::UIMgr* mgr = nullptr;
     Fixture() {
-        engine::Debug::SetEcho(false);
-        root = fs::temp_directory_path() / ("bench-hud-picture-" + std::to_string(::getpid()));
-        fs::create_directories(root);
-        for (const fs::directory_entry& entry : fs::directory_iterator(CLIENT_RUN_RESOURCES))
-            fs::copy(entry.path(), root / entry.path().filename(), fs::copy_options::recursive);
-        engine::Resources::SetRoot(root);
-        game::TableResources::SetRoot(root);
-        game::XmlFile::Reset();
-        for (auto list : {game::LoadDataFormXML::FirstTables(), game::LoadDataFormXML::GiftTables()})
-            for (const auto& table : list) game::LoadDataFormXML::Instance().Run(table);
-        engine::Runtime::Instance().Boot(engine::RuntimeOptions{1.0f / 30.0f});
-        // The sample role: its records and a main hero.
-        auto login = std::make_shared<game::UserLoginResp>();
-        login->setRoleId(1);
-        game::RoleData::Instance().set_UserData(login);
-        auto info = std::make_shared<game::QueryRoleInfoResp>();
-        info->setRoleName("Aria");
-        info->setCoin(5200);
-        info->setMoney(250000);
-        game::RoleData::Instance().set_RoleInfoResp(info);
-        auto detail = std::make_shared<game::RoleDetailResp>();
-        detail->setSp(42);
-        game::RoleData::Instance().set_RoleDetail(detail);
-        auto hero = std::make_shared<game::HeroInfoRe>();
-        hero->setHeroId(1);
-        hero->setHeroNo(30000001);
-        hero->setHeroLevel(10);
-        hero->setDeployStatus(1);
-        auto heroDetail = std::make_shared<game::HeroDetailRe>();
-        heroDetail->setHeroId(1);
-        heroDetail->setHeroInfo(hero);
-        game::HeroData::Instance().GetHeroDic().Add(1, heroDetail);
-        game::HeroData::Instance().set_PreMainHeroLv(10);
-
-        engine::GameObject* uiRoot = engine::GameObject::Create("UI Root");
-        engine::GameObject* camera = engine::GameObject::Create("Camera");
-        camera->transform()->SetParent(uiRoot->transform(), false);
-        uiRoot->SetActive(false);
-        mgr = uiRoot->AddComponent<game::UIMgr>();
-        mgr->uiCamera = camera->transform();
-        uiRoot->AddComponent<widgets::UIRoot>();
-        camera->AddComponent<widgets::UICamera>();
-        uiRoot->SetActive(true);
-        engine::Runtime::Instance().Frame();
+        root = bench::CopyRunResources("bench-hud-picture");
+        bench::BootWithSampleRole(root);
+        mgr = bench::CreateUIRoot([](engine::GameObject* uiRoot, engine::GameObject* camera) {
+            uiRoot->AddComponent<widgets::UIRoot>();
+            camera->AddComponent<widgets::UICamera>();
+        });
         mgr->OpenUI("MainUIPanel");
         // Every opening tween over, as the picture of a run waits for.
         for (int i = 0; i < 100; ++i) engine::Runtime::Instance().Frame();
     }
-    ~Fixture() {
-        engine::Runtime::Instance().Shutdown();
-        game::HeroData::Instance().Clear();
-        game::XmlFile::Reset();
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
+    ~Fixture() { bench::ShutDown(root); }
 };
 
 Fixture& F() {
