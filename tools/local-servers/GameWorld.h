@@ -2,7 +2,8 @@
 // The local game server's request table: one route per request the client sends, grouped by
 // feature (the road into the city, the city's first queries, the stage road, the fights), each
 // answering from the world (World.h) and the progress the role made since the start. A feature
-// adds its routes to the list in GameWorld.cpp and its section to docs/local-world.md.
+// puts its routes in routes/<Feature>Routes.cpp (declared in routes/FeatureRoutes.h), adds one
+// line to GameWorld::Routes() and its section to docs/local-world.md.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -34,8 +35,10 @@ public:
     // The routes put on a peer.
     static void Serve(peers::GamePeer& peer, std::vector<Route> routes);
 
-private:
+    // The world's state the routes share (RouteKit.h).
     struct State;
+
+private:
     std::shared_ptr<State> state_;
 };
 

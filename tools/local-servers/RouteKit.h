@@ -1,0 +1,252 @@
+#pragma once
+// What the request tables of the local game server share: the world's state (the role logged in,
+// its stages and fights, the progress made since the start), and the small helpers a route uses.
+// A feature puts its routes in routes/<Feature>Routes.cpp and adds one line to GameWorld::Routes().
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "GameWorld.h"
+#include "ServerRecords.h"
+#include "net/RecordClass.h"
+#include "peers/RoleScripts.h"
+#include "peers/StageScripts.h"
+#include "net/records/AccountRecords.h"
+#include "net/records/RoleRecords.h"
+#include "net/records/ActivityRecords.h"
+#include "net/records/BagRecords.h"
+#include "net/records/FightArmyRecords.h"
+#include "net/records/PveFightRecords.h"
+#include "net/records/FormationRecords.h"
+#include "net/records/SceneRecords.h"
+#include "net/records/StoreRecords.h"
+#include "net/records/TaskRecords.h"
+
+namespace localservers {
+
+
+using game::MessageBody;
+using Outgoing = peers::GamePeer::Outgoing;
+using Replies = std::vector<Outgoing>;
+using namespace std::chrono_literals;
+
+// The result code of a request the world cannot answer ("操作失败" of the game-error table).
+constexpr int32_t kRefused = 0;
+// The first fight of the tutorial: stage 63010001 of normal chapter 0.
+constexpr int32_t kFirstFightStage = 63010001;
+// The fight types the server sets up: stages (and the first fight), training field, money.
+constexpr int32_t kStageFight = 1, kTrainingFight = 4, kMoneyFight = 5;
+
+// A reply of a registered record class with its `result` set to 1 and every list empty.
+inline std::shared_ptr<MessageBody> Empty(const char* recordClass) {
+    std::shared_ptr<MessageBody> record = game::RecordRegistry::CreateBody(recordClass);
+    if (!record) return nullptr;
+    if (const game::FieldAccessor* f = record->GetRecordClass().FindField("result"); f && f->type == game::WireType::Int32)
+        *static_cast<int32_t*>(f->ref(*record)) = 1;
+    return record;
+}
+
+inline std::vector<std::string> Split(const std::string& text, char by) {
+    std::vector<std::string> parts;
+    std::stringstream in(text);
+    for (std::string part; std::getline(in, part, by);) parts.push_back(part);
+    return parts;
+}
+
+inline std::optional<long long> Number(const std::string& text) {
+    try {
+        size_t used = 0;
+        const long long n = std::stoll(text, &used);
+        if (used == text.size()) return n;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+// A route whose request is read as a `Request` record.
+template <class Request>
+void Add(std::vector<Route>& routes, int32_t id, const char* feature, std::function<Replies(const Request&)> answer) {
+    routes.push_back({id, feature, [] { return std::make_shared<Request>(); },
+                      [answer = std::move(answer)](const MessageBody* r) { return answer(static_cast<const Request&>(*r)); }});
+}
+
+
+struct GameWorld::State {
+    World world;
+    Tables tables;
+    int64_t startedAt = 0;
+    std::vector<WorldRole> roles;
+    int32_t current = 0;         // the role logged in (0: none yet)
+    bool createdHere = false;    // the role logged in was created in this run: a new role
+    int32_t createdHeroNo = 0;   // its main hero
+    std::string guide;           // the tutorial progress of the role logged in
+    std::vector<WorldStage> stages;
+    std::vector<WorldChapter> chapters;
+    std::string openStage;
+    // The fight set up by the last start: its type and mode text.
+    int32_t fightType = 0;
+    std::string fightMode;
+    int64_t nextFightId = 7001;
+
+    const WorldRole* Find(int32_t roleId) const {
+        for (const auto& role : roles)
+            if (role.roleId == roleId) return &role;
+        return nullptr;
+    }
+    const WorldRole& Current() const {
+        const WorldRole* role = Find(current);
+        return role ? *role : roles.front();
+    }
+
+    // The role's heroes: the world's, or a created role's main hero alone.
+    std::vector<WorldHero> Heroes() const {
+        if (!createdHere) return world.heroes;
+        return {WorldHero{static_cast<int32_t>(peers::role::kNewRoleMainHeroId), createdHeroNo, 1, 1}};
+    }
+
+    std::shared_ptr<game::RoleDetailResp> Detail() const {
+        peers::role::DetailOptions o;
+        if (!roles.empty()) {
+            o.roleId = Current().roleId;
+            o.roleName = Current().name;
+        }
+        o.sp = world.sp;
+        o.lastRecoverSpTime = startedAt;
+        o.energy = world.energy;
+        o.lastRecoverEnergyTime = startedAt;
+        auto d = peers::role::Detail(o);
+        game::RecordList<game::HeroDetailRe> heroes;
+        for (const WorldHero& h : Heroes()) {
+            auto hero = peers::role::Hero(h.heroId, h.heroNo, h.position);
+            hero->getHeroInfo()->setHeroLevel(h.level);
+            heroes.push_back(hero);
+        }
+        d->setHeroCount(static_cast<int32_t>(heroes.size()));
+        d->setHeroList(std::move(heroes));
+        game::RecordList<game::BagItemRe> bag;
+        if (!createdHere) {
+            for (const WorldItem& i : world.bag) {
+                auto item = std::make_shared<game::BagItemRe>();
+                item->setItemId(i.itemId);
+                item->setItemNo(i.itemNo);
+                item->setItemNum(i.count);
+                item->setItemType(5);
+                item->setColour(1);
+                bag.push_back(item);
+            }
+        } else {
+            d->setBagEquipList({});
+            d->setBagEquipCount(0);
+            d->setSoldierList({});
+            d->setSoldierCount(0);
+        }
+        d->setRoleBagCount(static_cast<int32_t>(bag.size()));
+        d->setRoleBagList(std::move(bag));
+        auto list = StageList();
+        d->setBattleCount(static_cast<int32_t>(list.size()));
+        d->setBattleList(std::move(list));
+        d->setNewBattle(createdHere ? std::string() : openStage);
+        game::RecordList<game::ChapterDetailRe> chapterList;
+        if (!createdHere) {
+            for (const WorldChapter& c : chapters) {
+                auto chapter = std::make_shared<game::ChapterDetailRe>();
+                chapter->setChapterType(c.type);
+                chapter->setChapterNo(c.no);
+                chapter->setReserve(c.boxesTaken);
+                chapterList.push_back(chapter);
+            }
+        }
+        d->setPrizeCount(static_cast<int32_t>(chapterList.size()));
+        d->setChapterList(std::move(chapterList));
+        return d;
+    }
+
+    std::vector<std::shared_ptr<game::BattleDetailRe>> StageList() const {
+        std::vector<std::shared_ptr<game::BattleDetailRe>> list;
+        if (createdHere) return list;
+        for (const WorldStage& s : stages) {
+            auto r = peers::stage::Record(s.type, s.chapter, s.no, s.stars);
+            r->setShowStory(s.storySeen ? 1 : 0);
+            r->setCanFightNum(s.challengesLeft);
+            list.push_back(r);
+        }
+        return list;
+    }
+
+    WorldStage* Stage(uint8_t type, int32_t chapter, int32_t no) {
+        for (WorldStage& s : stages)
+            if (s.type == type && s.chapter == chapter && s.no == no) return &s;
+        return nullptr;
+    }
+
+    // The into-fight reply of a fight: the player's armies of `fight`, the main one the role's
+    // main hero.
+    std::shared_ptr<game::IntoFightResp> IntoFight(int32_t type, const std::string& mode, const WorldFight& fight) {
+        const std::vector<WorldHero> heroes = Heroes();
+        int32_t mainId = 0, mainNo = 0;
+        for (const WorldHero& h : heroes)
+            if (h.position == 1) mainId = h.heroId, mainNo = h.heroNo;
+        auto reply = peers::stage::IntoFightReply(type, mode, mainId, mainNo);
+        reply->setId(nextFightId++);
+        game::RecordList<game::FightArmyDataInfo> armies;
+        for (size_t k = 0; k < fight.armies.size(); ++k) {
+            const WorldArmy& a = fight.armies[k];
+            auto army = std::make_shared<game::FightArmyDataInfo>();
+            // The main army is the main hero (its number as the role has it); the others take
+            // the id of the role's hero of that number, else one of their own.
+            int64_t id = 1000 + static_cast<int64_t>(k);
+            int32_t heroNo = a.heroNo;
+            if (k == 0 && mainId != 0) {
+                id = mainId;
+                heroNo = mainNo;
+            } else {
+                for (const WorldHero& h : heroes)
+                    if (h.heroNo == a.heroNo && h.position != 1) id = h.heroId;
+            }
+            army->setId(id);
+            army->setSide(0);
+            army->setHeroNo(heroNo);
+            army->setDeployStatus(k == 0 ? 1 : 2);
+            army->setEMiliType(1);
+            army->setHp(a.hp);
+            army->setCurrHp(a.hp);
+            army->setAttack(a.attack);
+            army->setAd(a.ad);
+            army->setMoveSpeed(5);
+            army->setAttackRange(2);
+            army->setLookRange(10);
+            army->setAttackSpeed(1);
+            armies.push_back(army);
+        }
+        auto& side = reply->getSizeList()[0];
+        side->setFightArmyNum(static_cast<int32_t>(armies.size()));
+        side->setArmyInfos(std::move(armies));
+        return reply;
+    }
+
+    // The end reply of a won fight: the stars met and the fight's prizes.
+    static std::shared_ptr<game::FightEndResp> Won(int32_t type, const WorldFight& fight, const std::string& starNo) {
+        auto r = peers::stage::FightEndReply(fight.starsMet, starNo, 0);
+        r->setFightType(type);
+        game::RecordList<game::BattlePrize> prizes;
+        auto prize = [&](const std::string& no, int32_t num, uint8_t kind) {
+            auto p = std::make_shared<game::BattlePrize>();
+            p->setNo(no);
+            p->setNum(num);
+            p->setItemType(kind);
+            prizes.push_back(p);
+        };
+        for (const WorldPrize& p : fight.prizes) prize(std::to_string(p.itemNo), p.count, 0);
+        if (fight.money > 0) prize("money", fight.money, 1);
+        if (fight.exp > 0) prize("exp", fight.exp, 2);
+        r->setPrizeNum(static_cast<int32_t>(prizes.size()));
+        r->setPrize(std::move(prizes));
+        return r;
+    }
+};
+
+}  // namespace localservers

@@ -1,0 +1,13 @@
+#pragma once
+// The routes of each feature, each in its own file beside this one, added to the request table
+// by GameWorld::Routes().
+#include <memory>
+#include <vector>
+
+#include "GameWorld.h"
+
+namespace localservers {
+
+using WorldState = std::shared_ptr<GameWorld::State>;
+
+}  // namespace localservers
