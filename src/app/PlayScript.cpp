@@ -15,6 +15,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/UIInput.h"
+#include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIWidget.h"
 #include "uibase/UIMgr.h"
 
@@ -265,7 +266,10 @@ PlayScript::State PlayScript::BeforeFrame() {
             return state_;
         }
         if (step.kind == Step::Kind::Wait) {
-            engine::Debug::Log("play: line " + std::to_string(step.line) + ": " + step.target + " is there");
+            // A label says what it shows.
+            const widgets::UILabel* label = go->GetComponent<widgets::UILabel>();
+            engine::Debug::Log("play: line " + std::to_string(step.line) + ": " + step.target + " is there" +
+                               (label ? ", showing \"" + Printable(label->text()) + "\"" : std::string()));
             finish();
             continue;
         }

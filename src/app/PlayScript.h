@@ -2,7 +2,7 @@
 // PlayScript: an input script the client plays on its own (--play FILE), through the same
 // pointer input the UI camera takes from a player. One step a line; "#" starts a comment:
 //
-//   wait TARGET [SECONDS]   until TARGET is there (default time-out 30 s)
+//   wait TARGET [SECONDS]   until TARGET is there (default time-out 30 s); a label's text is logged
 //   tap TARGET [SECONDS]    waits for TARGET as above, then presses and releases on it
 //   type TARGET TEXT [SECONDS]  taps TARGET (an input field) as above, then types TEXT on the
 //                           keyboard the tap opened and presses its done key ("..." quotes a

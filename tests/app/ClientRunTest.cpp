@@ -498,6 +498,15 @@ TEST_F(ClientRun, TheFirstFightScriptTakesANewAccountThroughTheFirstFightIntoThe
                                 "loaded scene \"city_001\"", "MainUIPanel is there"}});
 }
 
+TEST_F(ClientRun, TheGoldBuyScriptBuysStaminaFromTheCity) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"goldbuy.play", "goldbuy.json",
+                               {"client: sent 0xA101", "client: panel \"MainUIPanel\" opened",
+                                "MainUIPanel/TopLeft/Head/LabelSp is there, showing \"[ffe14f]60[ffffff]/", "client: panel \"GoldBuyTip\" opened",
+                                "client: sent 0xD108", "client: handled 0xD109",
+                                "MainUIPanel/TopLeft/Head/LabelSp is there, showing \"[ffe14f]180[ffffff]/"}});
+}
+
 // The road with a screenshot folder: each screen is shot once it has settled (the role screen
 // after its fade-in), the road's own shots too, numbered in order, and index.html shows them
 // with the play-script line that was running.

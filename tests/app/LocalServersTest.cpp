@@ -93,6 +93,15 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
         {[](nlohmann::json& w) { w["fights"]["firstFight"]["prizes"] = {{{"itemNo", 5}, {"count", 1}}}; },
          "field \"fights.firstFight.prizes[0].itemNo\" names item 5, which the bundled tables lack"},
         {[](nlohmann::json& w) { w["tasks"][0]["no"] = 999; }, "field \"tasks[0].no\" names task 999, which the bundled tables lack"},
+        {[](nlohmann::json& w) { w["shops"]["stores"][0]["items"][1].erase("costNum"); },
+         "field \"shops.stores[0].items[1].costNum\" is missing"},
+        {[](nlohmann::json& w) { w["shops"]["money"].erase("allowance"); }, "field \"shops.money.allowance\" is missing"},
+        {[](nlohmann::json& w) { w["shops"]["ranks"][1]["entries"][0]["name"] = 3; },
+         "field \"shops.ranks[1].entries[0].name\" must be a text"},
+        {[](nlohmann::json& w) { w["shops"]["stores"][1]["storeType"] = 4; }, "field \"shops.stores[1].storeType\" repeats stores[0]"},
+        {[](nlohmann::json& w) { w["shops"]["mutualRank"].erase("myValue"); }, "field \"shops.mutualRank.myValue\" is missing"},
+        {[](nlohmann::json& w) { w["shops"]["stores"][0]["items"][0]["itemNo"] = 5; },
+         "field \"shops.stores[0].items[0].itemNo\" names item 5, which the bundled tables lack"},
         {[](nlohmann::json& w) { w["mails"][0]["attachment"] = "38100001"; },
          "field \"mails[0].attachment\" names item \"38100001\", which the bundled tables lack"},
     };
@@ -272,8 +281,8 @@ int32_t IdOf(const pvetest::Bytes& reply) {
 
 // Connected to the game server of fresh servers on the bundled world.
 struct GameLink {
-    explicit GameLink(const fs::path& root)
-        : addresses(root / "addresses.json"), servers({"--addresses", addresses.string()}) {
+    explicit GameLink(const fs::path& root, std::vector<std::string> more = {})
+        : addresses(root / "addresses.json"), servers(Args(addresses, std::move(more))) {
         const int port = GamePort(servers, addresses);
         fd = port > 0 ? ConnectTo(port) : -1;
     }
@@ -283,6 +292,10 @@ struct GameLink {
     bool Send(int32_t id, const pvetest::Bytes& body = {}) {
         const pvetest::Bytes frame = ClientFrame(id, body);
         return ::write(fd, frame.data(), frame.size()) == static_cast<ssize_t>(frame.size());
+    }
+    static std::vector<std::string> Args(const fs::path& addresses, std::vector<std::string> more) {
+        more.insert(more.begin(), {"--addresses", addresses.string()});
+        return more;
     }
     fs::path addresses;
     Servers servers;
@@ -408,6 +421,70 @@ TEST_F(LocalServers, ARequestWithoutARouteIsLoggedAsUnanswered) {
     ASSERT_TRUE(link.Send(0xFC01));
     ASSERT_TRUE(link.servers.ReadUntil([](const std::string& out) {
         return out.find("game server got message 0xFC01, unanswered\n") != std::string::npos;
+    })) << link.servers.output();
+}
+
+// The shops of a world file: the normal store's offer with its refresh time ahead of the server
+// clock, a purchase from it, and gold purchases of stamina up to the day's allowance.
+TEST_F(LocalServers, StoreQueriesAndGoldPurchasesAreAnsweredFromTheWorldFile) {
+    nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
+    world["shops"]["stores"] = nlohmann::json::parse(R"([{ "storeType": 4, "currencyType": 2, "currencyNum": 0,
+        "refreshIn": 12, "refreshCost": 20, "items": [ { "id": 7, "itemNo": 38100001, "itemNum": 1, "costType": 2, "costNum": 40 } ] }])");
+    world["shops"]["stamina"] = {{"price", 50}, {"gain", 120}, {"allowance", 1}};
+    std::ofstream(root / "shops.json") << world.dump();
+    GameLink link(root, {"--world", (root / "shops.json").string()});
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+
+    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    ASSERT_TRUE(link.Send(0xA101, {/*storeType*/ 4}));
+    pvetest::Bytes reply = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(reply), 0xA102);
+    // result, storeType, currencyType, currencyNum (the role's gold), refreshTime, buyNum, count, the slot.
+    Body body{reply};
+    EXPECT_EQ(body.i32(), 1);
+    ASSERT_GE(reply.size(), 24u + 6 + 16);
+    EXPECT_EQ(reply[28], 4);
+    EXPECT_EQ(reply[29], 2);
+    body.at = 30;
+    const int64_t gold = int64_t{body.i32()} << 32 | static_cast<uint32_t>(body.i32());
+    EXPECT_EQ(gold, 500);
+    const int64_t refresh = int64_t{body.i32()} << 32 | static_cast<uint32_t>(body.i32());
+    EXPECT_GE(refresh - now, 11'000);
+    EXPECT_LE(refresh - now, 13'000);
+    EXPECT_EQ(body.i32(), 0) << "refreshes bought";
+    EXPECT_EQ(body.i32(), 1) << "one slot";
+    EXPECT_EQ(body.i32(), 7) << "its id";
+
+    struct Case {
+        int32_t request;
+        pvetest::Bytes body;
+        int32_t reply;
+        int32_t result;
+    };
+    const Case cases[] = {
+        {0xA105, pvetest::Wire().u8(4).i32(7).b, 0xA106, 1},
+        {0xA105, pvetest::Wire().u8(4).i32(7).b, 0xA106, 0},  // sold out
+        {0xD108, pvetest::Wire().u8(2).u8(0).b, 0xD109, 1},   // stamina
+        {0xD108, pvetest::Wire().u8(2).u8(0).b, 0xD109, 0},   // the day's allowance used
+        {0xD110, pvetest::Wire().u8(1).b, 0xD111, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.request);
+        ASSERT_TRUE(link.Send(c.request, c.body));
+        reply = ReadReply(link.fd);
+        ASSERT_EQ(IdOf(reply), c.reply);
+        Body b{reply};
+        EXPECT_EQ(b.i32(), c.result);
+        if (c.request == 0xD108 && c.result == 1) {  // buyType, count 0, source type 3 (stamina) +120
+            ASSERT_EQ(reply.size(), 24u + 4 + 1 + 4 + 1 + 4);
+            EXPECT_EQ(reply[28], 2);
+            EXPECT_EQ(reply[33], 3);
+            b.at = 34;
+            EXPECT_EQ(b.i32(), 120);
+        }
+    }
+    ASSERT_TRUE(link.servers.ReadUntil([](const std::string& out) {
+        return out.find("game server got message 0xD110") != std::string::npos;
     })) << link.servers.output();
 }
 

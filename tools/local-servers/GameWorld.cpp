@@ -170,12 +170,6 @@ std::vector<Route> GameWorld::Routes() {
     empty(0xB125, 0xB126, "QueryAllTimeActionTypeResp", "city");
     empty(0xA581, 0xA582, "QueryVipShopResp", "city");
     empty(0xCC17, 0xCC18, "QuerySnatchInfoResp", "city");
-    Add<game::QueryStoreReq>(routes, 0xA101, "city", [](const game::QueryStoreReq& req) {
-        auto r = std::make_shared<game::QueryStoreResp>();
-        r->setResult(1);
-        r->setStoreType(req.getStoreType());
-        return Replies{{0xA102, r}};
-    });
     Add<game::QueryFightDeployReq>(routes, 0xA601, "heroes", [](const game::QueryFightDeployReq& req) {
         auto r = std::make_shared<QueryFightDeployResp>();
         r->setResult(1);
@@ -325,6 +319,7 @@ std::vector<Route> GameWorld::Routes() {
     });
 
     // ---- the features' routes (routes/), one line each ----
+    AddShopRoutes(routes, s);
     return routes;
 }
 

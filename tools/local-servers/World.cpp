@@ -51,6 +51,8 @@ public:
         return v && v->get<bool>();
     }
     bool Has(const char* key) const { return o_.contains(key); }
+    // A nested read failed with its own message.
+    void Failed() { ok_ = false; }
     std::string Path(const char* key) const { return path_.empty() ? key : path_ + "." + key; }
     std::nullptr_t Fail(const std::string& key, const std::string& why) {
         if (ok_ && error_) *error_ = "field \"" + Path(key.c_str()) + "\" " + why;
@@ -123,6 +125,75 @@ bool ReadFight(Reader& parent, const char* key, WorldFight& fight, std::string* 
     fight.money = f.Integer<int32_t>("money");
     fight.exp = f.Integer<int32_t>("exp");
     return f.ok();
+}
+
+bool ReadGoldBuy(Reader& parent, const char* key, WorldGoldBuy& buy, std::string* error) {
+    const json* o = parent.Field(key, &json::is_object, "an object");
+    if (!o) return false;
+    Reader r(*o, parent.Path(key), error);
+    buy.price = r.Integer<int32_t>("price");
+    buy.gain = r.Integer<int32_t>("gain");
+    buy.allowance = r.Integer<int32_t>("allowance");
+    return r.ok();
+}
+
+void ReadRankEntry(Reader& r, WorldRankEntry& e, const char* valueKey) {
+    e.roleId = r.Integer<int32_t>("roleId");
+    e.name = r.Text("name");
+    e.heroNo = r.Integer<int32_t>("heroNo");
+    e.level = r.Integer<int32_t>("level");
+    e.param = r.Integer<int64_t>(valueKey);
+}
+
+// The "shops" section: stores, gold purchases, rank lists.
+bool ReadShops(Reader& top, WorldShops& shops, std::string* error) {
+    const json* o = top.Field("shops", &json::is_object, "an object");
+    if (!o) return false;
+    Reader sh(*o, "shops", error);
+    if (!ReadList(sh, "stores", shops.stores, error, [error](Reader& r, WorldStore& store) {
+            store.storeType = r.Integer<uint8_t>("storeType");
+            store.currencyType = r.Integer<uint8_t>("currencyType");
+            store.refreshIn = r.Integer<int32_t>("refreshIn");
+            store.refreshCost = r.Integer<int32_t>("refreshCost");
+            store.currencyNum = r.Integer<int64_t>("currencyNum");
+            if (!ReadList(r, "items", store.items, error, [](Reader& i, WorldStoreItem& item) {
+                    item.id = i.Integer<int32_t>("id");
+                    item.itemNo = i.Integer<int32_t>("itemNo");
+                    item.itemNum = i.Integer<int32_t>("itemNum");
+                    item.costType = i.Integer<uint8_t>("costType");
+                    item.costNum = i.Integer<int32_t>("costNum");
+                }))
+                r.Failed();
+        }))
+        return false;
+    for (size_t i = 0; i < shops.stores.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (shops.stores[i].storeType == shops.stores[j].storeType)
+                return sh.Fail("stores[" + std::to_string(i) + "].storeType", "repeats stores[" + std::to_string(j) + "]"), false;
+    if (!ReadGoldBuy(sh, "money", shops.money, error)) return false;
+    shops.moneyBatch = sh.Integer<int32_t>("moneyBatch");
+    shops.openShopPrice = sh.Integer<int32_t>("openShopPrice");
+    if (!ReadGoldBuy(sh, "stamina", shops.stamina, error) || !ReadGoldBuy(sh, "energy", shops.energy, error)) return false;
+    if (!ReadList(sh, "ranks", shops.ranks, error, [error](Reader& r, WorldRank& rank) {
+            rank.rankType = r.Integer<int32_t>("rankType");
+            if (!ReadList(r, "entries", rank.entries, error, [](Reader& e, WorldRankEntry& entry) {
+                    ReadRankEntry(e, entry, "param");
+                    entry.perMax = e.Integer<int64_t>("perMax");
+                }))
+                r.Failed();
+            rank.myRank = r.Integer<int32_t>("myRank");
+            rank.myParam = r.Integer<int64_t>("myParam");
+            rank.myPerMax = r.Integer<int64_t>("myPerMax");
+        }))
+        return false;
+    const json* mutual = sh.Field("mutualRank", &json::is_object, "an object");
+    if (!mutual) return false;
+    Reader m(*mutual, "shops.mutualRank", error);
+    if (!ReadList(m, "entries", shops.mutualRank, error, [](Reader& e, WorldRankEntry& entry) { ReadRankEntry(e, entry, "score"); }))
+        return false;
+    shops.mutualMyRank = m.Integer<int32_t>("myRank");
+    shops.mutualMyValue = m.Integer<int32_t>("myValue");
+    return m.ok() && sh.ok();
 }
 
 }  // namespace
@@ -246,6 +317,7 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
     if (!act.ok()) return fail(why);
     if (w.firstCharge > 2) return fail("field \"activities.firstCharge\" must be 0, 1 or 2");
     if (w.phoneBinding > 2) return fail("field \"activities.phoneBinding\" must be 0, 1 or 2");
+    if (!ReadShops(more, w.shops, &why)) return fail(why);
     if (!more.ok()) return fail(why);
     for (size_t i = 0; i < w.heroes.size(); ++i)
         for (size_t j = 0; j < i; ++j)
@@ -339,6 +411,13 @@ std::optional<std::string> Check(const World& world, const Tables& tables) {
     if (auto bad = CheckFight(world.stageFight, "fights.stage", tables)) return bad;
     if (auto bad = CheckFight(world.firstFight, "fights.firstFight", tables)) return bad;
     if (auto bad = CheckFight(world.activityFight, "fights.activity", tables)) return bad;
+    for (size_t i = 0; i < world.shops.stores.size(); ++i) {
+        const auto& items = world.shops.stores[i].items;
+        for (size_t k = 0; k < items.size(); ++k)
+            if (!tables.item(items[k].itemNo))
+                return Names("shops.stores[" + std::to_string(i) + "].items[" + std::to_string(k) + "].itemNo", "item",
+                             items[k].itemNo);
+    }
     return std::nullopt;
 }
 

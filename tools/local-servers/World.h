@@ -91,6 +91,61 @@ struct WorldMail {
     bool read = false;
 };
 
+// ---- shops: the stores, the gold purchases and the rank lists ----
+struct WorldStoreItem {
+    int32_t id = 0;  // the slot's id, sent back by a purchase
+    int32_t itemNo = 0;
+    int32_t itemNum = 0;  // units offered
+    uint8_t costType = 0;  // the price's source type
+    int32_t costNum = 0;
+};
+
+struct WorldStore {
+    uint8_t storeType = 0;
+    uint8_t currencyType = 0;    // the source type the store is priced in
+    int32_t refreshIn = 0;       // seconds from a query to the next automatic refresh (0: none)
+    int32_t refreshCost = 0;     // gold a paid refresh costs
+    int64_t currencyNum = 0;     // the role's amount of the currency at the start (money and gold: the role detail's)
+    std::vector<WorldStoreItem> items;
+};
+
+// A gold purchase: its price, what it gives and how many a day.
+struct WorldGoldBuy {
+    int32_t price = 0;
+    int32_t gain = 0;
+    int32_t allowance = 0;
+};
+
+struct WorldRankEntry {
+    int32_t roleId = 0;
+    std::string name;
+    int32_t heroNo = 0;
+    int32_t level = 0;
+    int64_t param = 0;   // the ranked value (the mutual-attack list's score)
+    int64_t perMax = 0;  // the best single world boss damage
+};
+
+struct WorldRank {
+    int32_t rankType = 0;  // 1 level, 2 fight value, 3 world boss damage, 4 hero count
+    std::vector<WorldRankEntry> entries;
+    int32_t myRank = 0;
+    int64_t myParam = 0;
+    int64_t myPerMax = 0;
+};
+
+struct WorldShops {
+    std::vector<WorldStore> stores;
+    WorldGoldBuy money;   // buy type 1
+    int32_t moneyBatch = 0;  // purchases of one batch
+    int32_t openShopPrice = 0;  // gold the opening of a purchasable shop costs
+    WorldGoldBuy stamina;  // buy type 2
+    WorldGoldBuy energy;   // buy type 4
+    std::vector<WorldRank> ranks;
+    std::vector<WorldRankEntry> mutualRank;
+    int32_t mutualMyRank = 0;
+    int32_t mutualMyValue = 0;
+};
+
 struct World {
     std::string account;
     int32_t serverId = 0;
@@ -116,6 +171,7 @@ struct World {
     std::vector<WorldMail> mails;
     // The first-charge and phone-binding activities' states: 0 not earned, 1 claimable, 2 taken.
     uint8_t firstCharge = 0, phoneBinding = 0;
+    WorldShops shops;
 
     // The world of a JSON text; nullopt with `error` ("<origin>: field \"roles[1].heroNo\" ...").
     static std::optional<World> Parse(const std::string& text, const std::string& origin, std::string* error);

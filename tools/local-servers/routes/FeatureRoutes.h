@@ -10,4 +10,7 @@ namespace localservers {
 
 using WorldState = std::shared_ptr<GameWorld::State>;
 
+// The stores, the gold purchases and the rank lists (routes/ShopRoutes.cpp).
+void AddShopRoutes(std::vector<Route>& routes, const WorldState& s);
+
 }  // namespace localservers
