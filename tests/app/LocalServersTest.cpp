@@ -96,6 +96,7 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
         {[](nlohmann::json& w) { w["shops"]["stores"][0]["items"][1].erase("costNum"); },
          "field \"shops.stores[0].items[1].costNum\" is missing"},
         {[](nlohmann::json& w) { w["shops"]["money"].erase("allowance"); }, "field \"shops.money.allowance\" is missing"},
+        {[](nlohmann::json& w) { w["shops"]["stamina"]["price"] = -50; }, "field \"shops.stamina.price\" must not be negative"},
         {[](nlohmann::json& w) { w["shops"]["ranks"][1]["entries"][0]["name"] = 3; },
          "field \"shops.ranks[1].entries[0].name\" must be a text"},
         {[](nlohmann::json& w) { w["shops"]["stores"][1]["storeType"] = 4; }, "field \"shops.stores[1].storeType\" repeats stores[0]"},

@@ -140,6 +140,10 @@ TEST_F(ShopReceiverTest, RequestsCarryTheirBodiesAndOnlyTheirOwnWaitPanel) {
     EXPECT_EQ(LastBody(0xC031), Bytes{}) << "head only";
     world.Step();
     EXPECT_TRUE(Waiting());
+    // The shop-open pair's replies leave the wait panel as it is.
+    peer.SendRaw(peer.Frame(0xA108, peers::shop::ShopsOpen(1, 0, 0, 0)));
+    Deliver(0xA110, peers::shop::ShopBought(1, 1, kGold, -100), [this] { return info->getCoin() == 400; });
+    EXPECT_TRUE(Waiting());
 }
 
 // The normal store's automatic refresh from the role log-in: the log-in's store query is

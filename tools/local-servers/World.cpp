@@ -127,13 +127,21 @@ bool ReadFight(Reader& parent, const char* key, WorldFight& fight, std::string* 
     return f.ok();
 }
 
+// Fails `key` when `value` is below 0 (prices, counts and times of the shops).
+template <class Int>
+Int NotNegative(Reader& r, const char* key) {
+    const Int value = r.Integer<Int>(key);
+    if (value < 0) r.Fail(key, "must not be negative");
+    return value;
+}
+
 bool ReadGoldBuy(Reader& parent, const char* key, WorldGoldBuy& buy, std::string* error) {
     const json* o = parent.Field(key, &json::is_object, "an object");
     if (!o) return false;
     Reader r(*o, parent.Path(key), error);
-    buy.price = r.Integer<int32_t>("price");
-    buy.gain = r.Integer<int32_t>("gain");
-    buy.allowance = r.Integer<int32_t>("allowance");
+    buy.price = NotNegative<int32_t>(r, "price");
+    buy.gain = NotNegative<int32_t>(r, "gain");
+    buy.allowance = NotNegative<int32_t>(r, "allowance");
     return r.ok();
 }
 
@@ -153,15 +161,15 @@ bool ReadShops(Reader& top, WorldShops& shops, std::string* error) {
     if (!ReadList(sh, "stores", shops.stores, error, [error](Reader& r, WorldStore& store) {
             store.storeType = r.Integer<uint8_t>("storeType");
             store.currencyType = r.Integer<uint8_t>("currencyType");
-            store.refreshIn = r.Integer<int32_t>("refreshIn");
-            store.refreshCost = r.Integer<int32_t>("refreshCost");
-            store.currencyNum = r.Integer<int64_t>("currencyNum");
+            store.refreshIn = NotNegative<int32_t>(r, "refreshIn");
+            store.refreshCost = NotNegative<int32_t>(r, "refreshCost");
+            store.currencyNum = NotNegative<int64_t>(r, "currencyNum");
             if (!ReadList(r, "items", store.items, error, [](Reader& i, WorldStoreItem& item) {
                     item.id = i.Integer<int32_t>("id");
                     item.itemNo = i.Integer<int32_t>("itemNo");
-                    item.itemNum = i.Integer<int32_t>("itemNum");
+                    item.itemNum = NotNegative<int32_t>(i, "itemNum");
                     item.costType = i.Integer<uint8_t>("costType");
-                    item.costNum = i.Integer<int32_t>("costNum");
+                    item.costNum = NotNegative<int32_t>(i, "costNum");
                 }))
                 r.Failed();
         }))
@@ -171,8 +179,8 @@ bool ReadShops(Reader& top, WorldShops& shops, std::string* error) {
             if (shops.stores[i].storeType == shops.stores[j].storeType)
                 return sh.Fail("stores[" + std::to_string(i) + "].storeType", "repeats stores[" + std::to_string(j) + "]"), false;
     if (!ReadGoldBuy(sh, "money", shops.money, error)) return false;
-    shops.moneyBatch = sh.Integer<int32_t>("moneyBatch");
-    shops.openShopPrice = sh.Integer<int32_t>("openShopPrice");
+    shops.moneyBatch = NotNegative<int32_t>(sh, "moneyBatch");
+    shops.openShopPrice = NotNegative<int32_t>(sh, "openShopPrice");
     if (!ReadGoldBuy(sh, "stamina", shops.stamina, error) || !ReadGoldBuy(sh, "energy", shops.energy, error)) return false;
     if (!ReadList(sh, "ranks", shops.ranks, error, [error](Reader& r, WorldRank& rank) {
             rank.rankType = r.Integer<int32_t>("rankType");

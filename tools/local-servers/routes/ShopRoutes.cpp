@@ -2,6 +2,7 @@
 // shops, the gold purchases (money, stamina, energy) and the rank lists, answered from the
 // world's "shops" section and what the role bought since the start (kept for the run).
 #include <algorithm>
+#include <cstdint>
 #include <map>
 
 #include "RouteKit.h"
@@ -152,7 +153,8 @@ void AddShopRoutes(std::vector<Route>& routes, const WorldState& s) {
         st.purse[kGold] -= int64_t{buy->price} * n;
         if (type == kBuyMoney) {
             st.purse[kMoney] += int64_t{buy->gain} * n;
-            return Replies{{0xD109, peers::shop::GoldBought(type, n, buy->price, buy->gain, kMoney, buy->gain * n)}};
+            const auto gained = static_cast<int32_t>(std::min<int64_t>(int64_t{buy->gain} * n, INT32_MAX));
+            return Replies{{0xD109, peers::shop::GoldBought(type, n, buy->price, buy->gain, kMoney, gained)}};
         }
         if (type == kBuyStamina) {
             st.sp += buy->gain;
