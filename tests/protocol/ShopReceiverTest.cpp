@@ -50,7 +50,7 @@ using Bytes = std::vector<uint8_t>;
 constexpr int64_t kNow = 900'000'000'000;
 int64_t FixedClock() { return kNow; }
 
-constexpr uint8_t kGold = 2, kCourage = 8;
+constexpr uint8_t kMoney = 1, kGold = 2, kCourage = 8;
 
 class ShopReceiverTest : public ::testing::Test {
 protected:
@@ -63,6 +63,7 @@ protected:
         ASSERT_TRUE(testing::ConnectToPeer(Client::GameSocket(), peer.port(), [this] { world.Step(); }, 10.0f) &&
                     peer.WaitForClient(5s));
         info = std::make_shared<QueryRoleInfoResp>();
+        info->setMoney(500);
         info->setCoin(500);
         info->setCourage(300);
         RoleData::Instance().set_RoleInfoResp(info);
@@ -280,13 +281,13 @@ TEST_F(ShopReceiverTest, StoreRepliesReachTheScreensOfTheirType) {
     EXPECT_EQ(melting->shopInfos, 1);
 }
 
-// A purchase in the store window with the arena screen open reaches both and the role's money;
+// A purchase in the store window with the arena screen open reaches both and the role's silver;
 // the real-time arena tab only for its own type.
-TEST_F(ShopReceiverTest, APurchaseReachesTheStoreWindowTheArenaTabAndTheMoney) {
+TEST_F(ShopReceiverTest, APurchaseReachesTheStoreWindowTheArenaTabAndTheSilver) {
     auto* window = Open<ShopPanel>("ShopPanel");
     auto* arena = Open<AsyncPvpUIPanel>("AsyncPvpUIPanel");
     auto* sync = Open<SyncPvpPanel>("SyncPvpPanel");
-    Deliver(0xA102, peers::shop::Store(4, kGold, 500, 0, {{401, 38100001, 5, kGold, 10}}), [&] { return window->shelf.Find(4); });
+    Deliver(0xA102, peers::shop::Store(4, kMoney, 500, 0, {{401, 38100001, 5, kMoney, 10}}), [&] { return window->shelf.Find(4); });
     Deliver(0xA102, peers::shop::Store(1, kCourage, 300, 0, {{101, 38100001, 3, kCourage, 50}}),
             [&] { return arena->GetShopResp() != nullptr; });
     EXPECT_NE(window->shelf.Find(1), nullptr);
@@ -294,7 +295,7 @@ TEST_F(ShopReceiverTest, APurchaseReachesTheStoreWindowTheArenaTabAndTheMoney) {
 
     ShopMsgSender::BuyItem(4, 401);
     ASSERT_TRUE(peer.WaitFor(1, 5s, 0xA105));
-    Deliver(0xA106, peers::shop::Bought(1, 4, 401, 1, kGold, -10), [this] { return info->getCoin() == 490; });
+    Deliver(0xA106, peers::shop::Bought(1, 4, 401, 1, kMoney, -10), [this] { return info->getMoney() == 490; });
     EXPECT_FALSE(Waiting());
     ASSERT_EQ(window->bought.size(), 1u);
     EXPECT_EQ(window->bought[0].storeItemId, 401);
@@ -309,14 +310,14 @@ TEST_F(ShopReceiverTest, APurchaseReachesTheStoreWindowTheArenaTabAndTheMoney) {
     EXPECT_EQ(arena->shop.bought.size(), 2u);
 
     // A refresh's price changes the other offers of its currency; a shop bought is marked.
-    Deliver(0xA102, peers::shop::Store(7, kGold, 490, 0), [&] { return window->shelf.Find(7); });
-    Deliver(0xA104, peers::shop::Refreshed(1, 4, kGold, -20), [this] { return info->getCoin() == 470; });
-    EXPECT_EQ(window->shelf.Find(4)->getCurrencyNum(), 490) << "the refreshed store itself";
-    EXPECT_EQ(window->shelf.Find(7)->getCurrencyNum(), 470);
+    Deliver(0xA102, peers::shop::Store(7, kMoney, 490, 0), [&] { return window->shelf.Find(7); });
+    Deliver(0xA104, peers::shop::Refreshed(1, 7, kMoney, -20), [this] { return info->getMoney() == 470; });
+    EXPECT_EQ(window->shelf.Find(7)->getCurrencyNum(), 490) << "the refreshed store itself";
+    EXPECT_EQ(window->shelf.Find(4)->getCurrencyNum(), 470);
     Deliver(0xA108, peers::shop::ShopsOpen(1, 0, 0, 1), [&] { return window->shopOpen != nullptr; });
     Deliver(0xA110, peers::shop::ShopBought(1, 2, kGold, -100), [&] { return !window->shopsBought.empty(); });
     EXPECT_EQ(window->shopsBought[0], 2);
-    EXPECT_EQ(info->getCoin(), 370);
+    EXPECT_EQ(info->getCoin(), 400);
 }
 
 TEST_F(ShopReceiverTest, TheRankWindowsTabsFillFromTheReplies) {
