@@ -25,6 +25,15 @@ void NewEquipBuildUIPanel::OnDestroy() {
     if (gInstance.get() == this) gInstance = nullptr;
 }
 
+void NewEquipBuildUIPanel::EquipStrengSucess(int32_t equipId, int32_t equipFightValue, int16_t equipLevel,
+                                             int32_t exp, bool oneKey) {
+    lastStrengthened = Strengthened{equipId, equipFightValue, equipLevel, exp, oneKey};
+}
+
+void NewEquipBuildUIPanel::EquipRefSucess(int32_t refineLevel, int32_t equipFightValue) {
+    lastRefined = Refined{refineLevel, equipFightValue};
+}
+
 engine::GameObject* NewEquipBuildUIPanel::GetFirstChildInLeftEquipGrid() {
     // The shown list is the "LeftUiGrid" child, however it was made.
     if (!mEquipListPanelEx && mEquipLeftUI)

@@ -78,6 +78,11 @@ void HeroDetailPanel::OnDestroy() {
     if (gInstance.get() == this) gInstance = nullptr;
 }
 
+void HeroDetailPanel::UpdateHeroDetails(bool delay) {
+    ++heroDetailsUpdates;
+    lastUpdateDelayed = delay;
+}
+
 void HeroDetailPanel::OnCloseHandler(engine::GameObject*) {
     UIMgr* mgr = UIMgr::Instance();
     if (!mgr) return;

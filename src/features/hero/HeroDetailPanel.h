@@ -50,6 +50,12 @@ public:
 
     static HeroDetailPanel* Instance();
 
+    // Redraws the shown hero after a change of its values; `delay` waits a frame first. Not
+    // drawn yet: the calls are counted and the last `delay` kept.
+    void UpdateHeroDetails(bool delay);
+    int32_t heroDetailsUpdates = 0;
+    bool lastUpdateDelayed = false;
+
     // Closes the screen with the equipment and magic item pop-ups it opened; go may be null.
     void OnCloseHandler(engine::GameObject* go);
 

@@ -10,4 +10,7 @@ namespace localservers {
 
 using WorldState = std::shared_ptr<GameWorld::State>;
 
+// The forge: strengthen 0xA455, one-key strengthen 0xA463, refine 0xA461, merge 0xA457.
+void ForgeRoutes(std::vector<Route>& routes, const WorldState& s);
+
 }  // namespace localservers
