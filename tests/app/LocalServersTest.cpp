@@ -452,6 +452,25 @@ TEST_F(LocalServers, TheForgeStrengthensAndRefinesTheWorldsPiecesForItsSilver) {
     EXPECT_NE(servers.output().find("game server got message 0xA461, answered 0xA462\n"), std::string::npos) << servers.output();
 }
 
+// The hero query (a head alone, as the result screens send it) is answered with the world's
+// heroes as they stand: result 1, the whole list ("" for its ids), the main hero first.
+TEST_F(LocalServers, TheHeroQueryIsAnsweredWithTheWorldsHeroes) {
+    GameLink link(root);
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    ASSERT_TRUE(link.Send(0xA401));
+    const pvetest::Bytes reply = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(reply), 0xA402);
+    Body heroes{reply};
+    EXPECT_EQ(heroes.i32(), 1);
+    EXPECT_EQ(heroes.str(), "");
+    EXPECT_EQ(heroes.i32(), 2);
+    // HeroDetailRe: heroId, then HeroInfoRe: heroId, heroNo, deployStatus (short), heroLevel (short).
+    EXPECT_EQ(heroes.i32(), 11);
+    EXPECT_EQ(heroes.i32(), 11);
+    EXPECT_EQ(heroes.i32(), 30000001);
+    EXPECT_EQ(heroes.i32(), 0x00010014) << "deploy status 1, level 20";
+}
+
 // A request no route answers is logged as such.
 TEST_F(LocalServers, ARequestWithoutARouteIsLoggedAsUnanswered) {
     GameLink link(root);

@@ -183,7 +183,7 @@ std::vector<Route> GameWorld::Routes() {
         return Replies{{0xA602, r}};
     });
     head(0xA401, "heroes", [s] {
-        auto r = std::make_shared<QueryHeroResp>();
+        auto r = std::make_shared<game::QueryHeroResp>();
         r->setResult(1);
         game::RecordList<game::HeroDetailRe> list;
         for (const WorldHero& h : s->Heroes()) {

@@ -21,6 +21,9 @@ public:
     // reply gave them.
     void ReceiveMelting(const std::string& resolveItems, const std::string& resetEquipInfo);
     int32_t meltingsReceived = 0;
+    // The bag changed: the counts of what melting needs redrawn (counted).
+    void ReSetBlackNum() { ++blackNumResets; }
+    int32_t blackNumResets = 0;
     std::string lastResolveItems, lastResetEquipInfo;
 
     void Awake() override;

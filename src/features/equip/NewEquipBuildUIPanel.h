@@ -8,11 +8,15 @@
 // recorded (EquipStrengSucess, EquipRefSucess), and the silver they last showed as a cost is
 // mStrOrRefNeedSilver.
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/engine/Behaviour.h"
 
 namespace game {
+
+class EquipInfoRe;
 
 class NewEquipBuildUIPanel : public engine::Behaviour {
 public:
@@ -49,6 +53,18 @@ public:
     void EquipStrengSucess(int32_t equipId, int32_t equipFightValue, int16_t equipLevel, int32_t exp, bool oneKey);
     // A refine of the piece on the refine page succeeded.
     void EquipRefSucess(int32_t refineLevel, int32_t equipFightValue);
+
+    // The pieces the left list offers: the main hero's worn pieces, then the bag's.
+    std::vector<std::shared_ptr<EquipInfoRe>> GetEquipList() const;
+    // The left list rebuilt from `list`, the page of the chosen piece and the gem counts
+    // refreshed: not drawn yet, counted (and the list's length kept).
+    void CreateEquipList(const std::vector<std::shared_ptr<EquipInfoRe>>& list) {
+        ++equipListsCreated;
+        equipListLength = static_cast<int32_t>(list.size());
+    }
+    void RefreshEquipInfo() { ++equipInfoRefreshes; }
+    void RefreshGemItemInfo() { ++gemItemRefreshes; }
+    int32_t equipListsCreated = 0, equipListLength = 0, equipInfoRefreshes = 0, gemItemRefreshes = 0;
 
     void Awake() override;
     void OnDestroy() override;
