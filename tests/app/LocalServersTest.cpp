@@ -77,6 +77,8 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
         {[](nlohmann::json& w) { w["fights"]["stage"]["armies"] = nlohmann::json::array(); },
          "field \"fights.stage.armies\" must list at least one army"},
         {[](nlohmann::json& w) { w["heroes"][1]["position"] = 1, w["heroes"][0]["position"] = 0; }, ""},
+        {[](nlohmann::json& w) { w["forge"].erase("refineSilver"); }, "field \"forge.refineSilver\" is missing"},
+        {[](nlohmann::json& w) { w["forge"]["strengthenSilver"] = -1; }, "field \"forge.strengthenSilver\" must not be negative"},
         // Numbers the bundled tables lack.
         {[](nlohmann::json& w) { w["roles"][0]["heroNo"] = 39999999; },
          "field \"roles[0].heroNo\" names hero 39999999, which the bundled tables lack"},
@@ -413,6 +415,74 @@ TEST_F(LocalServers, AStageStartsIsReportedWonAndOpensTheNextStage) {
     EXPECT_NE(link.servers.output().find("game server got message 0xAA01, answered 0xAA02, 0xAA07\n"), std::string::npos)
         << link.servers.output();
     EXPECT_NE(link.servers.output().find("answered 0xAA06, 0xA517\n"), std::string::npos) << link.servers.output();
+}
+
+// The forge at the game server, on a world with 300 silver, strengthens at 200 and refine steps
+// at 150: the bag's piece 501 goes one level up for 200, and the refine after it is refused for
+// want of silver (100 left), as are a second strengthen and a one-key strengthen: the state is
+// kept for the run.
+TEST_F(LocalServers, TheForgeStrengthensAndRefinesTheWorldsPiecesForItsSilver) {
+    nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
+    world["forge"] = {{"silver", 300}, {"strengthenSilver", 200}, {"refineSilver", 150}};
+    const fs::path file = root / "world.json";
+    std::ofstream(file) << world.dump();
+    const fs::path addressesFile = root / "addresses.json";
+    Servers servers({"--world", file.string(), "--addresses", addressesFile.string()});
+    const int port = GamePort(servers, addressesFile);
+    ASSERT_GT(port, 0) << servers.output();
+    const int fd = ConnectTo(port);
+    ASSERT_GE(fd, 0);
+    auto send = [fd](int32_t id, const pvetest::Bytes& body) {
+        const pvetest::Bytes frame = ClientFrame(id, body);
+        return ::write(fd, frame.data(), frame.size()) == static_cast<ssize_t>(frame.size());
+    };
+    auto body = [](const pvetest::Bytes& reply) { return pvetest::Bytes(reply.begin() + std::min<size_t>(24, reply.size()), reply.end()); };
+
+    // 0xA455: hero 0 (a bag piece), piece 501, no pieces eaten, one debris.
+    ASSERT_TRUE(send(0xA455, {0, 0, 0, 0, 0, 0, 0x01, 0xF5, 0, 0, 0, 0, 0, 1}));
+    const pvetest::Bytes up = ReadReply(fd);
+    ASSERT_EQ(IdOf(up), 0xA456);
+    // result 1, hero 0, hero fight value 0, piece 501, level 1, piece fight value 10, silver -200, exp 0.
+    EXPECT_EQ(body(up), (pvetest::Bytes{0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x01, 0xF5, 0, 1, 0, 0, 0, 10,
+                                        1, 0xFF, 0xFF, 0xFF, 0x38, 0, 0, 0, 0}));
+
+    // 0xA461: piece 501 first, then hero 0.
+    ASSERT_TRUE(send(0xA461, {0, 0, 0x01, 0xF5, 0, 0, 0, 0}));
+    const pvetest::Bytes refine = ReadReply(fd);
+    ASSERT_EQ(IdOf(refine), 0xA462);
+    EXPECT_EQ(Body{refine}.i32(), 120011) << "100 silver left, a step costs 150";
+
+    ASSERT_TRUE(send(0xA455, {0, 0, 0, 0, 0, 0, 0x01, 0xF5, 0, 0, 0, 0, 0, 1}));
+    const pvetest::Bytes again = ReadReply(fd);
+    ASSERT_EQ(IdOf(again), 0xA456);
+    EXPECT_EQ(Body{again}.i32(), 120011);
+    ASSERT_TRUE(send(0xA463, {0, 0, 0, 0, 0, 0, 0x01, 0xF5}));
+    const pvetest::Bytes oneKey = ReadReply(fd);
+    ASSERT_EQ(IdOf(oneKey), 0xA464);
+    EXPECT_EQ(Body{oneKey}.i32(), 126221);
+    ::close(fd);
+    servers.ReadUntil([](const std::string& out) { return out.find("message 0xA463, answered 0xA464") != std::string::npos; });
+    EXPECT_NE(servers.output().find("game server got message 0xA455, answered 0xA456\n"), std::string::npos) << servers.output();
+    EXPECT_NE(servers.output().find("game server got message 0xA461, answered 0xA462\n"), std::string::npos) << servers.output();
+}
+
+// The hero query (a head alone, as the result screens send it) is answered with the world's
+// heroes as they stand: result 1, the whole list ("" for its ids), the main hero first.
+TEST_F(LocalServers, TheHeroQueryIsAnsweredWithTheWorldsHeroes) {
+    GameLink link(root);
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    ASSERT_TRUE(link.Send(0xA401));
+    const pvetest::Bytes reply = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(reply), 0xA402);
+    Body heroes{reply};
+    EXPECT_EQ(heroes.i32(), 1);
+    EXPECT_EQ(heroes.str(), "");
+    EXPECT_EQ(heroes.i32(), 2);
+    // HeroDetailRe: heroId, then HeroInfoRe: heroId, heroNo, deployStatus (short), heroLevel (short).
+    EXPECT_EQ(heroes.i32(), 11);
+    EXPECT_EQ(heroes.i32(), 11);
+    EXPECT_EQ(heroes.i32(), 30000001);
+    EXPECT_EQ(heroes.i32(), 0x00010014) << "deploy status 1, level 20";
 }
 
 // A request no route answers is logged as such.

@@ -177,7 +177,7 @@ std::vector<Route> GameWorld::Routes() {
         return Replies{{0xA602, r}};
     });
     head(0xA401, "heroes", [s] {
-        auto r = std::make_shared<QueryHeroResp>();
+        auto r = std::make_shared<game::QueryHeroResp>();
         r->setResult(1);
         game::RecordList<game::HeroDetailRe> list;
         for (const WorldHero& h : s->Heroes()) {
@@ -320,6 +320,7 @@ std::vector<Route> GameWorld::Routes() {
 
     // ---- the features' routes (routes/), one line each ----
     AddShopRoutes(routes, s);
+    ForgeRoutes(routes, s);
     return routes;
 }
 

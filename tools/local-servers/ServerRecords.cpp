@@ -32,13 +32,6 @@ void QueryRoleWeaponInfoResp::setSequnce(ProtocolSequence& ps) const {
     ps.addObjectArray("list", "RoleWeaponInfoRe", "count");
 }
 
-void QueryHeroResp::setSequnce(ProtocolSequence& ps) const {
-    ps.add("result", 0);
-    ps.add("idStr", 0);
-    ps.add("count", 0);
-    ps.addObjectArray("list", "HeroDetailRe", "count");
-}
-
 void QueryFightDeployResp::setSequnce(ProtocolSequence& ps) const {
     ps.add("result", 0);
     ps.add("deployType", 0);
@@ -49,7 +42,6 @@ void QueryFightDeployResp::setSequnce(ProtocolSequence& ps) const {
 GAME_DEFINE_RECORD(QueryChestResp)
 GAME_DEFINE_RECORD(ListResp)
 GAME_DEFINE_RECORD(QueryRoleWeaponInfoResp)
-GAME_DEFINE_RECORD(QueryHeroResp)
 GAME_DEFINE_RECORD(QueryFightDeployResp)
 
 }  // namespace localservers

@@ -53,17 +53,6 @@ public:
     void setSequnce(ProtocolSequence& ps) const override;
 };
 
-// 0xA402: the role's heroes (`idStr` empty: the whole list).
-class QueryHeroResp final : public MessageBody {
-    GAME_RECORD(QueryHeroResp)
-    GAME_FIELD(int32_t, result, Result)
-    GAME_FIELD(std::string, idStr, IdStr)
-    GAME_FIELD(int32_t, count, Count)
-    GAME_FIELD(RecordList<game::HeroDetailRe>, list, List)
-public:
-    void setSequnce(ProtocolSequence& ps) const override;
-};
-
 // 0xA602: the heroes placed in a formation (its records are not sent: the list stays empty).
 class QueryFightDeployResp final : public MessageBody {
     GAME_RECORD(QueryFightDeployResp)

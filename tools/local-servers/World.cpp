@@ -5,6 +5,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <utility>
 
 namespace localservers {
 
@@ -326,6 +327,16 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
     if (w.firstCharge > 2) return fail("field \"activities.firstCharge\" must be 0, 1 or 2");
     if (w.phoneBinding > 2) return fail("field \"activities.phoneBinding\" must be 0, 1 or 2");
     if (!ReadShops(more, w.shops, &why)) return fail(why);
+    const json* forge = more.Field("forge", &json::is_object, "an object");
+    if (!forge) return fail(why);
+    Reader fr(*forge, "forge", &why);
+    w.forge.silver = fr.Integer<int32_t>("silver");
+    w.forge.strengthenSilver = fr.Integer<int32_t>("strengthenSilver");
+    w.forge.refineSilver = fr.Integer<int32_t>("refineSilver");
+    if (!fr.ok()) return fail(why);
+    for (auto [value, key] : {std::pair{w.forge.silver, "silver"}, std::pair{w.forge.strengthenSilver, "strengthenSilver"},
+                              std::pair{w.forge.refineSilver, "refineSilver"}})
+        if (value < 0) return fail(std::string("field \"forge.") + key + "\" must not be negative");
     if (!more.ok()) return fail(why);
     for (size_t i = 0; i < w.heroes.size(); ++i)
         for (size_t j = 0; j < i; ++j)

@@ -144,6 +144,11 @@ struct WorldShops {
     std::vector<WorldRankEntry> mutualRank;
     int32_t mutualMyRank = 0;
     int32_t mutualMyValue = 0;
+// The forge: the role's silver at the start and what a strengthen and a refine step cost.
+struct WorldForge {
+    int32_t silver = 0;
+    int32_t strengthenSilver = 0;
+    int32_t refineSilver = 0;
 };
 
 struct World {
@@ -172,6 +177,7 @@ struct World {
     // The first-charge and phone-binding activities' states: 0 not earned, 1 claimable, 2 taken.
     uint8_t firstCharge = 0, phoneBinding = 0;
     WorldShops shops;
+    WorldForge forge;
 
     // The world of a JSON text; nullopt with `error` ("<origin>: field \"roles[1].heroNo\" ...").
     static std::optional<World> Parse(const std::string& text, const std::string& origin, std::string* error);
