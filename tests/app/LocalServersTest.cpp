@@ -95,6 +95,17 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
         {[](nlohmann::json& w) { w["tasks"][0]["no"] = 999; }, "field \"tasks[0].no\" names task 999, which the bundled tables lack"},
         {[](nlohmann::json& w) { w["mails"][0]["attachment"] = "38100001"; },
          "field \"mails[0].attachment\" names item \"38100001\", which the bundled tables lack"},
+        // The world map.
+        {[](nlohmann::json& w) { w.erase("worldMap"); }, "field \"worldMap\" is missing"},
+        {[](nlohmann::json& w) { w["worldMap"]["players"][0].erase("protection"); },
+         "field \"worldMap.players[0].protection\" is missing"},
+        {[](nlohmann::json& w) { w["worldMap"]["players"][1]["status"] = 7; },
+         "field \"worldMap.players[1].status\" must be 0 to 6"},
+        {[](nlohmann::json& w) { w["worldMap"]["at"].erase("z"); }, "field \"worldMap.at.z\" is missing"},
+        {[](nlohmann::json& w) { w["worldMap"]["players"][0]["heroNo"] = 1; },
+         "field \"worldMap.players[0].heroNo\" names hero 1, which the bundled tables lack"},
+        {[](nlohmann::json& w) { w["worldMap"]["npcs"] = {999}; },
+         "field \"worldMap.npcs[0]\" names map NPC 999, which the bundled tables lack"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
@@ -409,6 +420,57 @@ TEST_F(LocalServers, ARequestWithoutARouteIsLoggedAsUnanswered) {
     ASSERT_TRUE(link.servers.ReadUntil([](const std::string& out) {
         return out.find("game server got message 0xFC01, unanswered\n") != std::string::npos;
     })) << link.servers.output();
+}
+
+}  // namespace
+
+namespace {
+
+// The world map answered from a world file: entering it (the own role at the world's point with
+// its protection, then the map NPCs in view) and the players around a point laid by hand.
+TEST_F(LocalServers, TheWorldMapIsEnteredAndThePlayersAroundAPointAnsweredFromTheWorldFile) {
+    nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
+    world["worldMap"] = {{"at", {{"x", -10}, {"z", 20}}},
+                         {"protection", 30},
+                         {"view", 10},
+                         {"players", {{{"roleId", 50}, {"name", "Fen"}, {"heroNo", 30000002}, {"level", 12},
+                                       {"x", 3}, {"z", 4}, {"status", 4}, {"protection", 0}},
+                                      {{"roleId", 51}, {"name", "Gus"}, {"heroNo", 30000004}, {"level", 9},
+                                       {"x", 50}, {"z", 50}, {"status", 0}, {"protection", 0}}}},
+                         {"npcs", {2}}};
+    const fs::path file = root / "map-world.json";
+    std::ofstream(file) << world.dump();
+    const fs::path addressesFile = root / "addresses.json";
+    Servers servers({"--world", file.string(), "--addresses", addressesFile.string()});
+    const int port = GamePort(servers, addressesFile);
+    ASSERT_GT(port, 0) << servers.output();
+    const int fd = ConnectTo(port);
+    ASSERT_GE(fd, 0);
+    auto send = [fd](int32_t id, const pvetest::Bytes& body) {
+        const pvetest::Bytes frame = ClientFrame(id, body);
+        return ::write(fd, frame.data(), frame.size()) == static_cast<ssize_t>(frame.size());
+    };
+
+    ASSERT_TRUE(send(0xAC04, {}));
+    const pvetest::Bytes entered = ReadReply(fd);
+    ASSERT_EQ(IdOf(entered), 0xAC05);
+    // One role: 31 "Ann", hero 30000001, race 1, at (-10, 20), status 2, fight value 1000,
+    // 30 s of protection, no cart, no guild, level 1, no equipment.
+    const pvetest::Bytes own = pvetest::Cat(
+        {pvetest::Wire().i32(1).i32(31).str("Ann").i32(30000001).u8(1).f32(-10).f32(20).u8(2).i32(1000).i16(30).u8(0).str("").i32(1).str("").b});
+    EXPECT_EQ(pvetest::Bytes(entered.begin() + 24, entered.end()), own);
+    const pvetest::Bytes npcs = ReadReply(fd);
+    ASSERT_EQ(IdOf(npcs), 0xAC0C);
+    EXPECT_EQ(pvetest::Bytes(npcs.begin() + 24, npcs.end()), pvetest::Wire().str("2").b);
+
+    // Around (2, 3): Fen at (3, 4) is within 10, Gus at (50, 50) is not.
+    ASSERT_TRUE(send(0xAC15, {0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x03, 0x00}));
+    const pvetest::Bytes around = ReadReply(fd);
+    ASSERT_EQ(IdOf(around), 0xAC16);
+    EXPECT_EQ(pvetest::Bytes(around.begin() + 24, around.end()),
+              pvetest::Wire().i32(1).str("").i32(1).i32(50).str("Fen").i32(30000002).u8(1).f32(3).f32(4).u8(4)
+                  .i32(12000).i16(0).u8(0).str("").i32(12).str("").b);
+    ::close(fd);
 }
 
 }  // namespace

@@ -325,6 +325,7 @@ std::vector<Route> GameWorld::Routes() {
     });
 
     // ---- the features' routes (routes/), one line each ----
+    WorldMapRoutes(routes, s);
     return routes;
 }
 

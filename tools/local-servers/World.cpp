@@ -1,6 +1,7 @@
 #include "World.h"
 
 #include <algorithm>
+#include <climits>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -125,6 +126,57 @@ bool ReadFight(Reader& parent, const char* key, WorldFight& fight, std::string* 
     return f.ok();
 }
 
+// The section "worldMap": {at {x, z}, protection, view, players [{roleId, name, heroNo, level,
+// x, z, status, protection}], npcs [numbers]}.
+bool ReadWorldMap(Reader& parent, WorldMapState& map, std::string* error) {
+    const json* o = parent.Field("worldMap", &json::is_object, "an object");
+    if (!o) return false;
+    Reader m(*o, "worldMap", error);
+    const json* at = m.Field("at", &json::is_object, "an object");
+    map.protection = m.Integer<int16_t>("protection");
+    map.view = static_cast<float>(m.Number("view"));
+    const json* npcs = m.Field("npcs", &json::is_array, "a list");
+    if (!m.ok()) return false;
+    Reader a(*at, "worldMap.at", error);
+    map.x = static_cast<float>(a.Number("x"));
+    map.z = static_cast<float>(a.Number("z"));
+    if (!a.ok()) return false;
+    if (map.protection < 0) return m.Fail("protection", "must not be negative"), false;
+    if (map.view <= 0) return m.Fail("view", "must be above 0"), false;
+    if (!ReadList(m, "players", map.players, error, [](Reader& r, MapPlayer& p) {
+            p.role.roleId = r.Integer<int32_t>("roleId");
+            p.role.name = r.Text("name");
+            p.role.heroNo = r.Integer<int32_t>("heroNo");
+            p.level = r.Integer<int32_t>("level");
+            p.x = static_cast<float>(r.Number("x"));
+            p.z = static_cast<float>(r.Number("z"));
+            p.status = r.Integer<uint8_t>("status");
+            p.protection = r.Integer<int16_t>("protection");
+        }))
+        return false;
+    for (size_t i = 0; i < map.players.size(); ++i) {
+        const std::string path = "worldMap.players[" + std::to_string(i) + "]";
+        if (map.players[i].status > 6) {
+            if (error) *error = "field \"" + path + ".status\" must be 0 to 6";
+            return false;
+        }
+        for (size_t j = 0; j < i; ++j)
+            if (map.players[i].role.roleId == map.players[j].role.roleId) {
+                if (error) *error = "field \"" + path + ".roleId\" repeats worldMap.players[" + std::to_string(j) + "]";
+                return false;
+            }
+    }
+    for (size_t i = 0; i < npcs->size(); ++i) {
+        const json& n = (*npcs)[i];
+        if (!n.is_number_integer() || n.get<long long>() < INT32_MIN || n.get<long long>() > INT32_MAX) {
+            if (error) *error = "field \"worldMap.npcs[" + std::to_string(i) + "]\" must be a whole number";
+            return false;
+        }
+        map.npcs.push_back(n.get<int32_t>());
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<World> World::Parse(const std::string& text, const std::string& origin, std::string* error) {
@@ -247,6 +299,7 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
     if (w.firstCharge > 2) return fail("field \"activities.firstCharge\" must be 0, 1 or 2");
     if (w.phoneBinding > 2) return fail("field \"activities.phoneBinding\" must be 0, 1 or 2");
     if (!more.ok()) return fail(why);
+    if (!ReadWorldMap(more, w.worldMap, &why)) return fail(why);
     for (size_t i = 0; i < w.heroes.size(); ++i)
         for (size_t j = 0; j < i; ++j)
             if (w.heroes[i].heroId == w.heroes[j].heroId)
@@ -339,6 +392,13 @@ std::optional<std::string> Check(const World& world, const Tables& tables) {
     if (auto bad = CheckFight(world.stageFight, "fights.stage", tables)) return bad;
     if (auto bad = CheckFight(world.firstFight, "fights.firstFight", tables)) return bad;
     if (auto bad = CheckFight(world.activityFight, "fights.activity", tables)) return bad;
+    for (size_t i = 0; i < world.worldMap.players.size(); ++i)
+        if (!tables.hero(world.worldMap.players[i].role.heroNo))
+            return Names(at("worldMap.players", i, "heroNo"), "hero", world.worldMap.players[i].role.heroNo);
+    if (tables.mapNpc)
+        for (size_t i = 0; i < world.worldMap.npcs.size(); ++i)
+            if (!tables.mapNpc(world.worldMap.npcs[i]))
+                return Names("worldMap.npcs[" + std::to_string(i) + "]", "map NPC", world.worldMap.npcs[i]);
     return std::nullopt;
 }
 

@@ -91,6 +91,26 @@ struct WorldMail {
     bool read = false;
 };
 
+// A player standing on the world map: status as the map shows it (0 free, 1 in a fight, 2 and 3
+// protected, 4 to 6 escorting), protection seconds left.
+struct MapPlayer {
+    WorldRole role;
+    int32_t level = 1;
+    float x = 0, z = 0;
+    uint8_t status = 0;
+    int16_t protection = 0;
+};
+
+// The world map: the own point and protection, the players standing on it, the map NPCs in view
+// (MapCityNPC numbers) and how far the view reaches from a point (in each ground direction).
+struct WorldMapState {
+    float x = 0, z = 0;
+    int16_t protection = 0;
+    float view = 0;
+    std::vector<MapPlayer> players;
+    std::vector<int32_t> npcs;
+};
+
 struct World {
     std::string account;
     int32_t serverId = 0;
@@ -116,6 +136,8 @@ struct World {
     std::vector<WorldMail> mails;
     // The first-charge and phone-binding activities' states: 0 not earned, 1 claimable, 2 taken.
     uint8_t firstCharge = 0, phoneBinding = 0;
+    // The world map (section "worldMap").
+    WorldMapState worldMap;
 
     // The world of a JSON text; nullopt with `error` ("<origin>: field \"roles[1].heroNo\" ...").
     static std::optional<World> Parse(const std::string& text, const std::string& origin, std::string* error);
@@ -128,6 +150,7 @@ struct Tables {
     std::function<bool(int32_t)> item;
     std::function<bool(uint8_t type, int32_t chapter, int32_t no)> stage;
     std::function<bool(int32_t)> task;
+    std::function<bool(int32_t)> mapNpc;  // MapCityNPC rows (unset: not checked)
 };
 
 // The first number of the world that no table row has: "field \"heroes[0].heroNo\" names hero

@@ -1,10 +1,16 @@
 #pragma once
-// SceneMsgReceiver: the scene replies and notices of the game server, registered by Awake (one
-// handler per id; the handlers stay registered when the object goes). So far the city's:
-// entering a city, other players entering and leaving, their moves (ignored), renames and
-// equipment changes, and the inspect reply. "City loaded" means SceneMain::Instance() is set.
+// SceneMsgReceiver: the scene replies and notices of the game server, registered by Awake from
+// one table in its fixed order (one handler per id; the handlers stay registered when the object
+// goes). The city's: entering a city, other players entering and leaving, their moves
+// (ignored), renames and equipment changes, and the inspect reply. The world map's: entering
+// it, the own moves answered, the players and map NPCs coming into and leaving the view, the
+// fights, the stay at a map NPC, the players around the camera and the own position.
+// "City loaded" means SceneMain::Instance() is set, "map loaded" WorldMapMain::Instance().
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "platform/engine/Behaviour.h"
 
@@ -18,6 +24,18 @@ public:
 
     void Awake() override;
     static void InitNetMessage();
+
+    using Handler = void (*)(int32_t, const void*, std::shared_ptr<MessageBody>);
+    struct Entry {
+        int32_t id;
+        Handler handler;
+    };
+    // The ids and handlers InitNetMessage registers, in registration order.
+    static std::span<const Entry> Table();
+
+    // The ids of a comma-separated id list: empty parts skipped; a part that is not a number
+    // is logged and skipped.
+    static std::vector<int32_t> SplitIds(const std::string& text);
 
     // 0xAB05: stores the city and its roles; in the loaded city rebuilds the roles (a rejoin
     // after reconnecting), else loads the city scene of the Scene row behind the loading panel.
@@ -36,6 +54,38 @@ public:
     // opens "OtherRoleCheckPanel" and fills it (entries of the hero list that are null are
     // passed over); another result shows the server's error text.
     static void OnRespCheckOtherRole(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+
+    // ---- world map
+    // 0xAC05: caches the roles in view (the own one among them) and loads "WorldMap".
+    static void OnRespWorldMapGo(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xAC07: only on the loaded map: the roles that left go, those that came are cached and built.
+    static void OnRespWorldMapSelfMove(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xAC08: caches the player and, on the map, builds it.
+    static void OnRespWorldMapOtherJoin(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xAC09: the roles of the list leave the cache (and the map).
+    static void OnRespWorldMapOtherExit(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xAC0A: a cached role's move and state; an uncached role changes nothing.
+    static void OnRespWorldMapOtherMove(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xAC0C / 0xAC11: map NPCs cached / forgotten, shown / removed on the map.
+    static void OnRespWorldMapNpcAdd(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    static void OnRespWorldMapNpcRemove(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xAC0E: a refused attack closes the fight tip and shows the code's text.
+    static void OnRespWorldMapFight(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xAC10: the fight tip ("worldmap_fight_" + type1 with the role name); type1 2 closes by
+    // itself, 1 asks to enter the fight; every type stops the own walk (logged and skipped when
+    // the own object is missing), resets the walk targets and closes "WorldMapCiTanPanel".
+    static void OnRespWorldMapFightNofity(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xAC14: the floating text "worldmap_destroy_foods" with the map NPC's name.
+    static void OnRespWorldMapStayNpc(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xAC16: dropped while another scene than "WorldMap" loads; result 1 caches the roles in
+    // view, removes those that left and builds the new ones on the map; 128009 goes back to the
+    // city (0xAB04 with 0, 0); another code shows its text.
+    static void OnRespWorldMapShowOther(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xAC17: caches the own role and loads "WorldMap".
+    static void OnRespWorldMapQuerySelfPos(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+
+    // The show-others result that sends the role back to the city.
+    static constexpr int32_t kBackToCity = 128009;
 };
 
 }  // namespace game

@@ -1,7 +1,9 @@
 #pragma once
-// SceneMsgSender: the city scene's requests to the game server. Static, main thread; a request
-// that cannot go out (connection down) is dropped, its wait indicator closed.
+// SceneMsgSender: the scene requests to the game server, the city's and the world map's. Static,
+// main thread; a request that cannot go out (connection down) is dropped, its wait indicator
+// closed. The world map's requests open no wait indicator and are not kept for resending.
 #include <cstdint>
+#include <string>
 
 #include "platform/engine/Math.h"
 
@@ -16,10 +18,27 @@ public:
     static void SelfMove(const engine::Vector3& pos);
     // 0xAB07 with the wait indicator: inspect another player (arenaId 0 outside the arena lists).
     static void CheckOtherRole(int32_t roleId, int32_t arenaId);
-    // 0xAC04, head only: enter the world map (its reply takes the role there).
+    // 0xAC04, head only: enter the world map (its reply takes the role there); forgets the
+    // escort's pause point first.
     static void WorldMapGo();
+    // 0xAC06: the own ground position (x and z of `pos`).
+    static void WorldMapSelfMove(const engine::Vector3& pos);
+    // 0xAC0B, head only (no screen asks for it).
+    static void WorldMapRefresh();
+    // 0xAC0D: attack `roleId`; fightType is sent as its low byte (1 rob the cart, 2 the player).
+    static void WorldMapFight(int32_t roleId, int32_t fightType);
     // 0xAC0F, head only: back to the world map after a fight started there.
     static void WorldMapFightReturn();
+    // 0xAC12: reached map NPC or city `npcNo`; reachType 2 when its decimal text has six or
+    // more characters, else 1.
+    static void WorldMapReachNpc(int32_t npcNo);
+    // 0xAC13: the stay at map NPC `npcNo` (type, low byte: 1 begins, 2 cancelled, 3 ran out).
+    static void WorldMapStayNpc(int32_t type, int32_t npcNo);
+    // 0xAC15, only while the world map is loaded: the players around the ground point
+    // `worldPos`, x and z cut toward zero; `reqAll` (asking again after a reconnection) sends 1.
+    static void WorldMapShowOther(const engine::Vector3& worldPos, bool reqAll);
+    // 0xAC19: enter the fight against the role of that name.
+    static void WorldMapIntoFight(const std::string& enemyName);
 };
 
 }  // namespace game

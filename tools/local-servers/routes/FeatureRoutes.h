@@ -10,4 +10,7 @@ namespace localservers {
 
 using WorldState = std::shared_ptr<GameWorld::State>;
 
+// The world map (section "worldMap").
+void WorldMapRoutes(std::vector<Route>& routes, const WorldState& s);
+
 }  // namespace localservers

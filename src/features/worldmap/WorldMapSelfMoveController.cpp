@@ -1,0 +1,14 @@
+#include "features/worldmap/WorldMapSelfMoveController.h"
+
+#include "platform/engine/ComponentRegistry.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(WorldMapSelfMoveController);
+
+void WorldMapSelfMoveController::StopPath(bool, bool) {
+    walking = false;
+    ++stopCount;
+}
+
+}  // namespace game
