@@ -106,6 +106,9 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
          "field \"worldMap.players[0].heroNo\" names hero 1, which the bundled tables lack"},
         {[](nlohmann::json& w) { w["worldMap"]["npcs"] = {999}; },
          "field \"worldMap.npcs[0]\" names map NPC 999, which the bundled tables lack"},
+        // The escort.
+        {[](nlohmann::json& w) { w["escort"].erase("silver"); }, "field \"escort.silver\" is missing"},
+        {[](nlohmann::json& w) { w["escort"]["cart"] = 6; }, "field \"escort.cart\" must be 1 to 5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
@@ -470,6 +473,46 @@ TEST_F(LocalServers, TheWorldMapIsEnteredAndThePlayersAroundAPointAnsweredFromTh
     EXPECT_EQ(pvetest::Bytes(around.begin() + 24, around.end()),
               pvetest::Wire().i32(1).str("").i32(1).i32(50).str("Fen").i32(30000002).u8(1).f32(3).f32(4).u8(4)
                   .i32(12000).i16(0).u8(0).str("").i32(12).str("").b);
+    ::close(fd);
+}
+
+}  // namespace
+
+namespace {
+
+// The escort answered from a world file: the state, a start laid by hand, an end before the
+// route's time refused, the start refused while one runs.
+TEST_F(LocalServers, AnEscortStartIsAnsweredFromTheWorldFileAndItsEndWaitsForTheRoute) {
+    nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
+    world["escort"] = {{"escortsLeft", 2}, {"robberiesLeft", 1}, {"cart", 4}, {"freeRefreshes", 0}, {"refreshes", 1},
+                       {"refreshPrice", 10}, {"bestCartPrice", 100}, {"silver", 700}, {"routeSeconds", 3600}};
+    const fs::path file = root / "escort-world.json";
+    std::ofstream(file) << world.dump();
+    const fs::path addressesFile = root / "addresses.json";
+    Servers servers({"--world", file.string(), "--addresses", addressesFile.string()});
+    const int port = GamePort(servers, addressesFile);
+    ASSERT_GT(port, 0) << servers.output();
+    const int fd = ConnectTo(port);
+    ASSERT_GE(fd, 0);
+    auto ask = [fd](int32_t id) {
+        const pvetest::Bytes frame = ClientFrame(id);
+        EXPECT_EQ(::write(fd, frame.data(), frame.size()), static_cast<ssize_t>(frame.size()));
+        return ReadReply(fd);
+    };
+    auto body = [](const pvetest::Bytes& reply) { return pvetest::Bytes(reply.begin() + 24, reply.end()); };
+
+    const pvetest::Bytes state = ask(0xAC25);
+    ASSERT_EQ(IdOf(state), 0xAC26);
+    EXPECT_EQ(body(state), (pvetest::Bytes{0x00, 0x00, 0x00, 0x01, 0x01, 0x00, 0x04, 0x02, 0x01}));
+    const pvetest::Bytes started = ask(0xAC23);
+    ASSERT_EQ(IdOf(started), 0xAC24);
+    EXPECT_EQ(body(started), (pvetest::Bytes{0x00, 0x00, 0x00, 0x01, 0x04}));
+    const pvetest::Bytes again = ask(0xAC23);
+    ASSERT_EQ(IdOf(again), 0xAC24);
+    EXPECT_NE(Body{again}.i32(), 1) << "one escort at a time";
+    const pvetest::Bytes early = ask(0xAC20);
+    ASSERT_EQ(IdOf(early), 0xAC21);
+    EXPECT_NE(Body{early}.i32(), 1) << "the route has not had its time";
     ::close(fd);
 }
 

@@ -326,6 +326,7 @@ std::vector<Route> GameWorld::Routes() {
 
     // ---- the features' routes (routes/), one line each ----
     WorldMapRoutes(routes, s);
+    EscortRoutes(routes, s);
     return routes;
 }
 

@@ -177,6 +177,30 @@ bool ReadWorldMap(Reader& parent, WorldMapState& map, std::string* error) {
     return true;
 }
 
+// The section "escort": {escortsLeft, robberiesLeft, cart, freeRefreshes, refreshes,
+// refreshPrice, bestCartPrice, silver, routeSeconds}.
+bool ReadEscort(Reader& parent, WorldEscort& e, std::string* error) {
+    const json* o = parent.Field("escort", &json::is_object, "an object");
+    if (!o) return false;
+    Reader r(*o, "escort", error);
+    e.escortsLeft = r.Integer<uint8_t>("escortsLeft");
+    e.robberiesLeft = r.Integer<uint8_t>("robberiesLeft");
+    e.cart = r.Integer<uint8_t>("cart");
+    e.freeRefreshes = r.Integer<uint8_t>("freeRefreshes");
+    e.refreshes = r.Integer<uint8_t>("refreshes");
+    e.refreshPrice = r.Integer<int32_t>("refreshPrice");
+    e.bestCartPrice = r.Integer<int32_t>("bestCartPrice");
+    e.silver = r.Integer<int32_t>("silver");
+    e.routeSeconds = r.Number("routeSeconds");
+    if (!r.ok()) return false;
+    if (e.cart < 1 || e.cart > 5) return r.Fail("cart", "must be 1 to 5"), false;
+    if (e.refreshPrice < 0) return r.Fail("refreshPrice", "must not be negative"), false;
+    if (e.bestCartPrice < 0) return r.Fail("bestCartPrice", "must not be negative"), false;
+    if (e.silver < 0) return r.Fail("silver", "must not be negative"), false;
+    if (e.routeSeconds < 0) return r.Fail("routeSeconds", "must not be negative"), false;
+    return true;
+}
+
 }  // namespace
 
 std::optional<World> World::Parse(const std::string& text, const std::string& origin, std::string* error) {
@@ -300,6 +324,7 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
     if (w.phoneBinding > 2) return fail("field \"activities.phoneBinding\" must be 0, 1 or 2");
     if (!more.ok()) return fail(why);
     if (!ReadWorldMap(more, w.worldMap, &why)) return fail(why);
+    if (!ReadEscort(more, w.escort, &why)) return fail(why);
     for (size_t i = 0; i < w.heroes.size(); ++i)
         for (size_t j = 0; j < i; ++j)
             if (w.heroes[i].heroId == w.heroes[j].heroId)

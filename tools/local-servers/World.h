@@ -111,6 +111,16 @@ struct WorldMapState {
     std::vector<int32_t> npcs;
 };
 
+// The escort: escorts and robberies left today, the cart offered (grade 1 to 5), the free
+// re-rolls left and re-rolls made, the gold a paid re-roll costs per re-roll made and the best
+// cart's price, the silver an escort's end pays, and the seconds the route takes (an end asked
+// earlier after the start is refused: the server times the route itself).
+struct WorldEscort {
+    uint8_t escortsLeft = 0, robberiesLeft = 0, cart = 1, freeRefreshes = 0, refreshes = 0;
+    int32_t refreshPrice = 0, bestCartPrice = 0, silver = 0;
+    float routeSeconds = 0;
+};
+
 struct World {
     std::string account;
     int32_t serverId = 0;
@@ -138,6 +148,8 @@ struct World {
     uint8_t firstCharge = 0, phoneBinding = 0;
     // The world map (section "worldMap").
     WorldMapState worldMap;
+    // The escort (section "escort").
+    WorldEscort escort;
 
     // The world of a JSON text; nullopt with `error` ("<origin>: field \"roles[1].heroNo\" ...").
     static std::optional<World> Parse(const std::string& text, const std::string& origin, std::string* error);

@@ -68,6 +68,17 @@ engine::GameObject* WorldMapMain::GetNpcObj(int32_t npcNo) const {
     return it == npcObjs.end() ? nullptr : it->second.get();
 }
 
+void WorldMapMain::StartEscort(uint8_t biaocheType) {
+    escortCart = biaocheType;
+    WorldMapSelfMoveController::SetEscorting(true);
+    engine::GameObject* own = WorldMapData::Instance().GetRoleObj(RoleData::Instance().GetRoleId());
+    if (auto* walker = own ? own->GetComponent<WorldMapSelfMoveController>() : nullptr) {
+        walker->SetWalking(true);
+    } else {
+        Logger::LogWarning("WorldMapMain: escort of cart " + std::to_string(biaocheType) + " without the own walker");
+    }
+}
+
 void WorldMapMain::StartProtection(int16_t seconds) {
     if (seconds <= 0) return;
     engine::Ref<TimerManager> timers = TimerManager::Instance();

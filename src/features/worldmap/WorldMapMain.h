@@ -41,6 +41,10 @@ public:
     void UnShowNpc(int32_t npcNo);
     engine::GameObject* GetNpcObj(int32_t npcNo) const;
 
+    // Builds the route of that cart kind and starts the own walk along it (escorting).
+    void StartEscort(uint8_t biaocheType);
+    uint8_t GetEscortCart() const { return escortCart; }
+
     // The own role's protection against attacks: after `seconds` (above 0) the own record's
     // status and protectPVPTime become 0 and its position is reported (0xAC06) at once.
     static constexpr const char* kProtectTimer = "WorldMapProtectPVP";
@@ -72,6 +76,7 @@ public:
 
 private:
     std::map<int32_t, engine::Ref<engine::GameObject>> npcObjs;
+    uint8_t escortCart = 0;
     std::vector<std::shared_ptr<SceneMineRe>> unShown;
     std::vector<std::string> guideCalls;
 };

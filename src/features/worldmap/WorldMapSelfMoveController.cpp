@@ -6,6 +6,10 @@ namespace game {
 
 ENGINE_REGISTER_COMPONENT(WorldMapSelfMoveController);
 
+void WorldMapSelfMoveController::ContinueEscortIfNotOver() {
+    if (escorting) walking = true;
+}
+
 void WorldMapSelfMoveController::StopPath(bool, bool) {
     walking = false;
     ++stopCount;

@@ -22,6 +22,8 @@ public:
     bool IsWalking() const { return walking; }
     void SetWalking(bool value) { walking = value; }
     int GetStopCount() const { return stopCount; }
+    // Walks the escort's route again after a robbery fight, unless the escort is over.
+    void ContinueEscortIfNotOver();
 
 private:
     static inline bool escorting = false;

@@ -67,7 +67,19 @@ std::span<const SceneMsgReceiver::Entry> SceneMsgReceiver::Table() {
         {SM::SERVER_WORLDMAP_STAY_NPC_RESP, &OnRespWorldMapStayNpc},
         {SM::SERVER_WORLDMAP_SHOW_OTHER_RESP, &OnRespWorldMapShowOther},
         {SM::SERVER_WORLDMAP_QUERY_SELFINFO_RESP, &OnRespWorldMapQuerySelfPos},
-        // escort (here), then mines (here)
+        // escort
+        {SM::SERVER_ESCORT_QUERY_RESP, &OnRespQueryEscort},
+        {SM::SERVER_ESCORT_REFRESH_RESP, &OnRespRefreshEscort},
+        {SM::SERVER_ESCORT_START_RESP, &OnRespStartEscort},
+        {SM::SERVER_ESCORT_HELP_RESP, &OnRespHelpEscort},
+        {SM::SERVER_ESCORT_HELP_NOTIFY_RESP, &OnRespHelpEscortNotify},
+        {SM::SERVER_ESCORT_HELP_EXEC_RESP, &OnRespExecEscortHelp},
+        {SM::SERVER_ESCORT_END_RESP, &OnRespEndEscort},
+        {SM::SERVER_ESCORT_ROB_NOTIFY_RESP, &OnRespEscortRobNotify},
+        {SM::SERVER_ESCORT_ROB_END_RESP, &OnRespEscortRobEnd},
+        {SM::SERVER_ESCORT_CHECK_OTHER_RESP, &OnRespCheckOtherEscort},
+        {SM::SERVER_ESCORT_BUY_RESP, &OnRespBuyOrangeEscort},
+        // mines (here)
         // city: the equipment notice closes the table
         {SM::SERVER_ROLE_EQUIPCHANGED_NOTIFY, &OnRespOtherHeroEquipChanged},
     };

@@ -6,6 +6,7 @@
 // it, the own moves answered, the players and map NPCs coming into and leaving the view, the
 // fights, the stay at a map NPC, the players around the camera and the own position.
 // "City loaded" means SceneMain::Instance() is set, "map loaded" WorldMapMain::Instance().
+#include <any>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -20,7 +21,11 @@ class MessageBody;
 
 class SceneMsgReceiver : public engine::Behaviour {
 public:
-    float escortHelpReqTime = 0.0f;  // game time of the last escort-help request dialog
+    // Game time (seconds) at which the last escort-help request dialog opened; shared by the
+    // receiver's static handlers (there is one receiver).
+    static inline float escortHelpReqTime = 0.0f;
+    // An agreement to help an escort is sent up to this many seconds after the dialog opened.
+    static constexpr float kEscortHelpSeconds = 60.0f;
 
     void Awake() override;
     static void InitNetMessage();
@@ -83,6 +88,37 @@ public:
     static void OnRespWorldMapShowOther(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
     // 0xAC17: caches the own role and loads "WorldMap".
     static void OnRespWorldMapQuerySelfPos(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+
+    // ---- escort (protocol/escort/SceneEscortReceiver.cpp)
+    // 0xAC26 / 0xAC1B / 0xAC2E: the escort window's state, re-roll and best-cart purchase (the
+    // prices reach the role's resources whether or not the window is open).
+    static void OnRespQueryEscort(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    static void OnRespRefreshEscort(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    static void OnRespBuyOrangeEscort(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xAC24: closes the window; on the map the own role escorts (status 4) and walks the route.
+    static void OnRespStartEscort(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xAC2A: the help dialog (agree / refuse), its time noted.
+    static void OnRespHelpEscortNotify(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // The dialog's buttons; `param` is the asking role's id as decimal text. An agreement later
+    // than kEscortHelpSeconds after the dialog opened shows "escort_help_req_timeout" instead.
+    static void AgreeHelpEscort(std::any param);
+    static void RefuseHelpEscort(std::any param);
+    // 0xAC1F: helpRoleId not 0 marks the own role as escorting for a friend.
+    static void OnRespExecEscortHelp(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xAC1D: the friend's answer; an agreement starts the escort at once.
+    static void OnRespHelpEscort(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xAC21: clears the help mark first; the silver, on the map one escort fewer and status 0,
+    // the reward window.
+    static void OnRespEndEscort(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xAC27: the robbery notice's tip by part; off the map the map steps are logged and skipped.
+    static void OnRespEscortRobNotify(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xAC2B: the robbery's outcome, stored for later or shown at once with the walk resumed.
+    static void OnRespEscortRobEnd(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xAC29: another player's cart in "WorldMapEscortInfoPanel".
+    static void OnRespCheckOtherEscort(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // Sets the own map role's status (its cached point, `cart` or, below 0, its cached cart) and
+    // moves its object; false, logged, when the own role is not cached.
+    static bool SetOwnStatus(uint8_t status, int cart = -1);
 
     // The show-others result that sends the role back to the city.
     static constexpr int32_t kBackToCity = 128009;

@@ -39,6 +39,22 @@ public:
     static void WorldMapShowOther(const engine::Vector3& worldPos, bool reqAll);
     // 0xAC19: enter the fight against the role of that name.
     static void WorldMapIntoFight(const std::string& enemyName);
+
+    // ---- escort (protocol/escort/SceneEscortSender.cpp)
+    // Head only: 0xAC25 the state, 0xAC1A a re-roll, 0xAC23 the start, 0xAC20 the end (sent when
+    // the own cart reaches its route's end: the server times the route itself), 0xAC2D the best
+    // cart.
+    static void QueryEscort();
+    static void RefreshEscort();
+    static void StartEscort();
+    static void ReqEndEscort();
+    static void BuyOrangeEscort();
+    // 0xAC1C: ask that friend to escort along.
+    static void ReqEscortHelp(int32_t friendRoleId);
+    // 0xAC1E: the answer to `beHelpedId`: helpType 1 when `helpOrNot`, else 2.
+    static void ExecEscortHelpReq(int32_t beHelpedId, bool helpOrNot);
+    // 0xAC28: another player's cart.
+    static void CheckOtherEscort(int32_t roleId);
 };
 
 }  // namespace game

@@ -12,5 +12,7 @@ using WorldState = std::shared_ptr<GameWorld::State>;
 
 // The world map (section "worldMap").
 void WorldMapRoutes(std::vector<Route>& routes, const WorldState& s);
+// The escort (section "escort").
+void EscortRoutes(std::vector<Route>& routes, const WorldState& s);
 
 }  // namespace localservers
