@@ -109,6 +109,12 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
         // The escort.
         {[](nlohmann::json& w) { w["escort"].erase("silver"); }, "field \"escort.silver\" is missing"},
         {[](nlohmann::json& w) { w["escort"]["cart"] = 6; }, "field \"escort.cart\" must be 1 to 5"},
+        // The mines.
+        {[](nlohmann::json& w) { w["mines"]["own"][0].erase("pointId"); }, "field \"mines.own[0].pointId\" is missing"},
+        {[](nlohmann::json& w) { w["mines"]["own"][0]["mineId"] = 99; },
+         "field \"mines.own[0].mineId\" names no mine of mines.onMap"},
+        {[](nlohmann::json& w) { w["mines"]["onMap"][1]["mineNo"] = 99; },
+         "field \"mines.onMap[1].mineNo\" names mine 99, which the bundled tables lack"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
@@ -513,6 +519,68 @@ TEST_F(LocalServers, AnEscortStartIsAnsweredFromTheWorldFileAndItsEndWaitsForThe
     const pvetest::Bytes early = ask(0xAC20);
     ASSERT_EQ(IdOf(early), 0xAC21);
     EXPECT_NE(Body{early}.i32(), 1) << "the route has not had its time";
+    ::close(fd);
+}
+
+}  // namespace
+
+namespace {
+
+// The own mines laid by hand and answered from a world file: one held, one ended with its reward
+// waiting; the reward given once.
+TEST_F(LocalServers, TheOwnMinesAreAnsweredFromTheWorldFileAndARewardIsGivenOnce) {
+    nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
+    world["mines"] = {{"made", 2}, {"limit", 5}, {"bought", 1}, {"buyPrice", 20},
+                      {"onMap", {{{"mineId", 5}, {"position", 5}, {"mineNo", 1}, {"occupiers", 1}},
+                                 {{"mineId", 7}, {"position", 7}, {"mineNo", 2}, {"occupiers", 0}}}},
+                      {"own", {{{"mineId", 5}, {"pointId", 1}, {"minutesLeft", 60}},
+                               {{"mineId", 7}, {"pointId", 2}, {"minutesLeft", 0}}}},
+                      {"reward", {{{"itemNo", 38100001}, {"count", 2}}}}};
+    const fs::path file = root / "mine-world.json";
+    std::ofstream(file) << world.dump();
+    const fs::path addressesFile = root / "addresses.json";
+    Servers servers({"--world", file.string(), "--addresses", addressesFile.string()});
+    const int port = GamePort(servers, addressesFile);
+    ASSERT_GT(port, 0) << servers.output();
+    const int fd = ConnectTo(port);
+    ASSERT_GE(fd, 0);
+    auto ask = [fd](int32_t id, const pvetest::Bytes& body) {
+        const pvetest::Bytes frame = ClientFrame(id, body);
+        EXPECT_EQ(::write(fd, frame.data(), frame.size()), static_cast<ssize_t>(frame.size()));
+        return ReadReply(fd);
+    };
+
+    const pvetest::Bytes own = ask(0xB201, {});
+    ASSERT_EQ(IdOf(own), 0xB202);
+    Body b{own};
+    EXPECT_EQ(b.i32(), 1);
+    EXPECT_EQ(b.i32(), 2) << "robberies made";
+    EXPECT_EQ(b.i32(), 5);
+    EXPECT_EQ(b.i32(), 1);
+    EXPECT_EQ(b.str(), "");
+    EXPECT_EQ(b.i32(), 1) << "one held";
+    EXPECT_EQ(b.i32(), 5) << "mine 5";
+    b.at += 4 + 4 + 8;      // position, row, since
+    EXPECT_EQ(b.i32(), 0);  // no heroes
+    EXPECT_EQ(b.i32(), 1) << "point 1";
+    EXPECT_EQ(b.i32(), 31);
+    EXPECT_EQ(b.str(), "Ann");
+    b.at += 4 + 4 + 4 + 8 + 8;
+    EXPECT_EQ(b.i32(), 0);  // no helpers
+    EXPECT_EQ(b.i32(), 1) << "one ended";
+    EXPECT_EQ(b.i32(), 7) << "mine 7";
+
+    const pvetest::Bytes prize = ask(0xB211, pvetest::Wire().i32(7).i32(2).b);
+    ASSERT_EQ(IdOf(prize), 0xB212);
+    Body p{prize};
+    EXPECT_EQ(p.i32(), 1);
+    EXPECT_EQ(p.i32(), 7);
+    EXPECT_EQ(p.i32(), 2);
+    EXPECT_EQ(p.i32(), 1) << "one prize";
+    EXPECT_EQ(p.str(), "38100001");
+    EXPECT_EQ(p.i32(), 2);
+    const pvetest::Bytes again = ask(0xB211, pvetest::Wire().i32(7).i32(2).b);
+    EXPECT_NE(Body{again}.i32(), 1) << "given once";
     ::close(fd);
 }
 

@@ -327,6 +327,7 @@ std::vector<Route> GameWorld::Routes() {
     // ---- the features' routes (routes/), one line each ----
     WorldMapRoutes(routes, s);
     EscortRoutes(routes, s);
+    MineRoutes(routes, s);
     return routes;
 }
 

@@ -201,6 +201,45 @@ bool ReadEscort(Reader& parent, WorldEscort& e, std::string* error) {
     return true;
 }
 
+// The section "mines": {made, limit, bought, buyPrice, onMap [{mineId, position, mineNo,
+// occupiers}], own [{mineId, pointId, minutesLeft}], reward [{itemNo, count}]}.
+bool ReadMines(Reader& parent, WorldMines& m, std::string* error) {
+    const json* o = parent.Field("mines", &json::is_object, "an object");
+    if (!o) return false;
+    Reader r(*o, "mines", error);
+    m.made = r.Integer<int32_t>("made");
+    m.limit = r.Integer<int32_t>("limit");
+    m.bought = r.Integer<int32_t>("bought");
+    m.buyPrice = r.Integer<int32_t>("buyPrice");
+    if (!r.ok()) return false;
+    if (!ReadList(r, "onMap", m.onMap, error, [](Reader& e, MapMineSpot& spot) {
+            spot.mineId = e.Integer<int32_t>("mineId");
+            spot.position = e.Integer<int32_t>("position");
+            spot.mineNo = e.Integer<int32_t>("mineNo");
+            spot.occupiers = e.Integer<int32_t>("occupiers");
+        }))
+        return false;
+    if (!ReadList(r, "own", m.own, error, [](Reader& e, OwnMine& own) {
+            own.mineId = e.Integer<int32_t>("mineId");
+            own.pointId = e.Integer<int32_t>("pointId");
+            own.minutesLeft = e.Integer<int32_t>("minutesLeft");
+        }))
+        return false;
+    if (!ReadList(r, "reward", m.reward, error, [](Reader& e, WorldPrize& p) {
+            p.itemNo = e.Integer<int32_t>("itemNo");
+            p.count = e.Integer<int32_t>("count");
+        }))
+        return false;
+    for (size_t i = 0; i < m.own.size(); ++i) {
+        const int32_t id = m.own[i].mineId;
+        if (std::none_of(m.onMap.begin(), m.onMap.end(), [id](const MapMineSpot& s) { return s.mineId == id; })) {
+            if (error) *error = "field \"mines.own[" + std::to_string(i) + "].mineId\" names no mine of mines.onMap";
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<World> World::Parse(const std::string& text, const std::string& origin, std::string* error) {
@@ -325,6 +364,7 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
     if (!more.ok()) return fail(why);
     if (!ReadWorldMap(more, w.worldMap, &why)) return fail(why);
     if (!ReadEscort(more, w.escort, &why)) return fail(why);
+    if (!ReadMines(more, w.mines, &why)) return fail(why);
     for (size_t i = 0; i < w.heroes.size(); ++i)
         for (size_t j = 0; j < i; ++j)
             if (w.heroes[i].heroId == w.heroes[j].heroId)
@@ -420,6 +460,13 @@ std::optional<std::string> Check(const World& world, const Tables& tables) {
     for (size_t i = 0; i < world.worldMap.players.size(); ++i)
         if (!tables.hero(world.worldMap.players[i].role.heroNo))
             return Names(at("worldMap.players", i, "heroNo"), "hero", world.worldMap.players[i].role.heroNo);
+    if (tables.mine)
+        for (size_t i = 0; i < world.mines.onMap.size(); ++i)
+            if (!tables.mine(world.mines.onMap[i].mineNo))
+                return Names(at("mines.onMap", i, "mineNo"), "mine", world.mines.onMap[i].mineNo);
+    for (size_t i = 0; i < world.mines.reward.size(); ++i)
+        if (!tables.item(world.mines.reward[i].itemNo))
+            return Names(at("mines.reward", i, "itemNo"), "item", world.mines.reward[i].itemNo);
     if (tables.mapNpc)
         for (size_t i = 0; i < world.worldMap.npcs.size(); ++i)
             if (!tables.mapNpc(world.worldMap.npcs[i]))

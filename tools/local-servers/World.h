@@ -121,6 +121,23 @@ struct WorldEscort {
     float routeSeconds = 0;
 };
 
+// The mines: the robbery counts (made, limit, bought) and the price of one more, the mines on the
+// map (Mine table rows), the own occupations (at a map mine, its point, the minutes left: 0 or
+// less is ended, its reward waiting) and the reward an ended one gives.
+struct MapMineSpot {
+    int32_t mineId = 0, position = 0, mineNo = 0, occupiers = 0;
+};
+struct OwnMine {
+    int32_t mineId = 0, pointId = 0;
+    int32_t minutesLeft = 0;
+};
+struct WorldMines {
+    int32_t made = 0, limit = 0, bought = 0, buyPrice = 0;
+    std::vector<MapMineSpot> onMap;
+    std::vector<OwnMine> own;
+    std::vector<WorldPrize> reward;
+};
+
 struct World {
     std::string account;
     int32_t serverId = 0;
@@ -150,6 +167,8 @@ struct World {
     WorldMapState worldMap;
     // The escort (section "escort").
     WorldEscort escort;
+    // The mines (section "mines").
+    WorldMines mines;
 
     // The world of a JSON text; nullopt with `error` ("<origin>: field \"roles[1].heroNo\" ...").
     static std::optional<World> Parse(const std::string& text, const std::string& origin, std::string* error);
@@ -163,6 +182,7 @@ struct Tables {
     std::function<bool(uint8_t type, int32_t chapter, int32_t no)> stage;
     std::function<bool(int32_t)> task;
     std::function<bool(int32_t)> mapNpc;  // MapCityNPC rows (unset: not checked)
+    std::function<bool(int32_t)> mine;    // Mine rows (unset: not checked)
 };
 
 // The first number of the world that no table row has: "field \"heroes[0].heroNo\" names hero

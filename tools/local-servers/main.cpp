@@ -134,7 +134,7 @@ std::optional<localservers::Tables> LoadTables(const fs::path& root) {
     game::TableResources::SetRoot(root);
     game::LoadDataFormXML& load = game::LoadDataFormXML::Instance();
     if (!load.LoadHeroInfo() || !load.LoadPropInfoConfig() || !load.LoadPassChallenge() || !load.LoadTaskConfig() ||
-        !load.LoadMapCityNpcInfoConfig())
+        !load.LoadMapCityNpcInfoConfig() || !load.LoadMineConfig())
         return std::nullopt;
     const game::XmlFile& xml = game::XmlFile::Instance();
     localservers::Tables tables;
@@ -143,6 +143,7 @@ std::optional<localservers::Tables> LoadTables(const fs::path& root) {
     tables.stage = [&xml](uint8_t type, int32_t chapter, int32_t no) { return xml.GetPassInfo(type, chapter, no) != nullptr; };
     tables.task = [&xml](int32_t no) { return xml.GetTaskInfo(no) != nullptr; };
     tables.mapNpc = [&xml](int32_t no) { return xml.GetMapCityNpcInfo(no) != nullptr; };
+    tables.mine = [&xml](int32_t no) { return xml.GetMineInfo(no) != nullptr; };
     return tables;
 }
 

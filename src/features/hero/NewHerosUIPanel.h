@@ -15,6 +15,11 @@ public:
     static NewHerosUIPanel* get_Instance();
     static NewHerosUIPanel* Instance() { return get_Instance(); }
 
+    // The line-up's mode.
+    enum class OperateType : int32_t { NORMAL = 0, CAMPAIGN = 1, TRAINING = 2, MINE = 3 };
+    void SetOpType(OperateType type) { opType_ = type; }
+    OperateType GetOpType() const { return opType_; }
+
     // Fills the list (counted).
     void Init() { ++initCount_; }
     int initCount() const { return initCount_; }
@@ -46,6 +51,7 @@ public:
     void OnDestroy() override;
 
 private:
+    OperateType opType_ = OperateType::NORMAL;
     int initCount_ = 0;
     int skillTechUpdates_ = 0;
     bool fetterEffectShown_ = true;

@@ -100,6 +100,23 @@ void WorldMapMain::StartProtection(int16_t seconds) {
     }));
 }
 
+void WorldMapMain::InitMine() {
+    if (WorldMapData::MineList* mines = WorldMapData::Instance().GetMineCacheList())
+        for (const auto& mine : *mines) ShowMine(mine);
+    SceneMsgSender::QuerySelfMine();
+}
+
+void WorldMapMain::ShowMine(const std::shared_ptr<SceneMineRe>& mineRe) {
+    if (mineRe) shown.push_back(mineRe);
+}
+
+void WorldMapMain::UpdateMine(const std::shared_ptr<SceneMineRe>& mineRe) {
+    if (!mineRe) return;
+    ++mineUpdates;
+    for (auto& m : shown)
+        if (m->getMineId() == mineRe->getMineId()) m = mineRe;
+}
+
 void WorldMapMain::UnShowMine(const std::shared_ptr<SceneMineRe>& mineRe) {
     if (mineRe) unShown.push_back(mineRe);
 }

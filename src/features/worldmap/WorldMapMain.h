@@ -50,6 +50,14 @@ public:
     static constexpr const char* kProtectTimer = "WorldMapProtectPVP";
     static void StartProtection(int16_t seconds);
 
+    // The map's mines: shows every cached mine and asks for the own mines (0xB201).
+    void InitMine();
+    // Shows a new mine / redraws a known one's occupier count.
+    void ShowMine(const std::shared_ptr<SceneMineRe>& mineRe);
+    void UpdateMine(const std::shared_ptr<SceneMineRe>& mineRe);
+    const std::vector<std::shared_ptr<SceneMineRe>>& GetShownMines() const { return shown; }
+    int GetMineUpdateCount() const { return mineUpdates; }
+
     // Removes the mine's display from the scene.
     void UnShowMine(const std::shared_ptr<SceneMineRe>& mineRe);
 
@@ -78,6 +86,8 @@ private:
     std::map<int32_t, engine::Ref<engine::GameObject>> npcObjs;
     uint8_t escortCart = 0;
     std::vector<std::shared_ptr<SceneMineRe>> unShown;
+    std::vector<std::shared_ptr<SceneMineRe>> shown;
+    int mineUpdates = 0;
     std::vector<std::string> guideCalls;
 };
 

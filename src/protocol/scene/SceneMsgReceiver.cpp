@@ -79,7 +79,21 @@ std::span<const SceneMsgReceiver::Entry> SceneMsgReceiver::Table() {
         {SM::SERVER_ESCORT_ROB_END_RESP, &OnRespEscortRobEnd},
         {SM::SERVER_ESCORT_CHECK_OTHER_RESP, &OnRespCheckOtherEscort},
         {SM::SERVER_ESCORT_BUY_RESP, &OnRespBuyOrangeEscort},
-        // mines (here)
+        // mines
+        {SM::SERVER_QUERY_SELF_MINE_RESP, &OnRespQuerySelfMine},
+        {SM::SERVER_REFRESH_SELF_MINE_RESP, &OnRespRefreshSelfMine},
+        {SM::SERVER_QUERY_SCENE_MINE_RESP, &OnRespQuerySceneMine},
+        {SM::SERVER_REFRESH_SCENE_MINE_RESP, &OnRespRefreshSceneMine},
+        {SM::SERVER_QUERY_MINE_DETAIL_RESP, &OnRespQueryMineDetail},
+        {SM::SERVER_QUERY_MINE_COLLECT_RESP, &OnRespQueryMineCollect},
+        {SM::SERVER_QUERY_MINE_LOOT_RESP, &OnRespQueryMineLoot},
+        {SM::SERVER_GET_MINE_PRIZE_RESP, &OnRespGetMinePrize},
+        {SM::SERVER_QUERY_MINE_HERO_RESP, &OnRespQueryMineHero},
+        {SM::SERVER_DROP_MINE_RESP, &OnRespDropMine},
+        {SM::SERVER_INVITE_MINE_HELP_RESP, &OnRespInviteMineHelp},
+        {SM::SERVER_AGREE_MINE_HELP_RESP, &OnRespAgreeMineHelp},
+        {SM::SERVER_MINE_DEPLOY_RESP, &OnRespChangeDeploy},
+        {SM::SERVER_BUY_MINE_NUM_RESP, &OnRespBuyMineNum},
         // city: the equipment notice closes the table
         {SM::SERVER_ROLE_EQUIPCHANGED_NOTIFY, &OnRespOtherHeroEquipChanged},
     };

@@ -116,6 +116,37 @@ public:
     static void OnRespEscortRobEnd(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
     // 0xAC29: another player's cart in "WorldMapEscortInfoPanel".
     static void OnRespCheckOtherEscort(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // ---- mines (protocol/mine/SceneMineReceiver.cpp)
+    // 0xB202: the robbery counts; on the map the own, ended and log caches; the overview; the
+    // detail of the last mine fought for (none, logged, when it is no longer held), once.
+    static void OnRespQuerySelfMine(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xB218: the counts; the mines gone (by idStr), changed, ended and new log entries to the
+    // caches (on the map), the overview and the detail.
+    static void OnRespRefreshSelfMine(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xB204: the map's mines replaced; on the map shown and the own mines asked for.
+    static void OnRespQuerySceneMine(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xB220: each mine replaced in place or added; on the map redrawn or shown.
+    static void OnRespRefreshSceneMine(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xB206 / 0xB208 / 0xB210: the occupiers, the mines to occupy and to rob, to their windows.
+    static void OnRespQueryMineDetail(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    static void OnRespQueryMineCollect(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    static void OnRespQueryMineLoot(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xB212: the reward leaves the caches; the reward window shows the prizes there are.
+    static void OnRespGetMinePrize(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xB214: a role check (OnRespCheckOtherRole).
+    static void OnRespQueryMineHero(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xB216: closes the detail.
+    static void OnRespDropMine(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xB226: "mine_friend_send" / "mine_guild_send".
+    static void OnRespInviteMineHelp(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xB222: action 0 opens the hero line-up in mine mode for the help; else the help is in
+    // place and its detail opens.
+    static void OnRespAgreeMineHelp(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xB224: the deployment changed; the detail opens.
+    static void OnRespChangeDeploy(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+    // 0xB228: the counts and the price.
+    static void OnRespBuyMineNum(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+
     // Sets the own map role's status (its cached point, `cart` or, below 0, its cached cart) and
     // moves its object; false, logged, when the own role is not cached.
     static bool SetOwnStatus(uint8_t status, int cart = -1);

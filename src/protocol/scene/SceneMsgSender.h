@@ -3,11 +3,15 @@
 // main thread; a request that cannot go out (connection down) is dropped, its wait indicator
 // closed. The world map's requests open no wait indicator and are not kept for resending.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Math.h"
 
 namespace game {
+
+class StartFightPosInfo;
 
 class SceneMsgSender {
 public:
@@ -55,6 +59,31 @@ public:
     static void ExecEscortHelpReq(int32_t beHelpedId, bool helpOrNot);
     // 0xAC28: another player's cart.
     static void CheckOtherEscort(int32_t roleId);
+
+    // ---- mines (protocol/mine/SceneMineSender.cpp)
+    using PosList = std::vector<std::shared_ptr<StartFightPosInfo>>;
+    // Head only: 0xB201 the own mines, 0xB207 the mines to occupy, 0xB209 the mines to rob,
+    // 0xB227 a robbery bought, 0xB229 the log page opened (answered by nothing).
+    static void QuerySelfMine();
+    static void QueryCollectMine();
+    static void QueryLootMine();
+    static void BuyMineNum();
+    static void LookMineLog();
+    // 0xB205: the occupations at the mine.
+    static void QueryMineDetail(int32_t mineId);
+    // 0xB211: the reward of an ended occupation.
+    static void GetMinePrize(int32_t mineId, int32_t minePointId);
+    // 0xB213: the heroes `roleId` (or its helper `helpRoleId`) keeps at the mine.
+    static void QueryMineHero(int32_t mineId, int32_t roleId, int32_t helpRoleId);
+    // 0xB215: give up the own occupation.
+    static void DropMine(int32_t mineId, int32_t roleId);
+    // 0xB225: invite a friend (`helpId`) or the own guild (0).
+    static void InviteMineHelp(int32_t mineId, int32_t helpId);
+    // 0xB221: action 0 when `doCheck` (a chat link: no positions), else 1 with a copy of
+    // `fightPosList` (null: size 0).
+    static void AgreeMineHelp(bool doCheck, int32_t mineId, int32_t roleId, const PosList* fightPosList);
+    // 0xB223: the changed deployment (null: size 0).
+    static void ChangeMineDeploy(int32_t mineId, int32_t roleId, const PosList* fightPosList);
 };
 
 }  // namespace game

@@ -14,5 +14,7 @@ using WorldState = std::shared_ptr<GameWorld::State>;
 void WorldMapRoutes(std::vector<Route>& routes, const WorldState& s);
 // The escort (section "escort").
 void EscortRoutes(std::vector<Route>& routes, const WorldState& s);
+// The mines (section "mines").
+void MineRoutes(std::vector<Route>& routes, const WorldState& s);
 
 }  // namespace localservers
