@@ -2,6 +2,9 @@
 
 #include "core/Logger.h"
 #include "net/MessageBody.h"
+#include "net/records/MineRecords.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -22,6 +25,64 @@ void MineRobData::ClearSceneData() {
     selfMineList.clear();
     rewardMineList.clear();
     recordList.clear();
+    tempDeployDic.clear();
+}
+
+namespace {
+template <class T>
+void CopyNonNull(std::vector<std::shared_ptr<T>>& to, const std::vector<std::shared_ptr<T>>& from) {
+    to.clear();
+    for (const auto& e : from)
+        if (e) to.push_back(e);
+}
+int32_t PointOf(const MineRobData::Mine& m) { return m->getZlDetail() ? m->getZlDetail()->getMinePointId() : 0; }
+}  // namespace
+
+void MineRobData::SaveSelfMineCacheList(const std::vector<Mine>& list) { CopyNonNull(selfMineList, list); }
+void MineRobData::SaveRewardMineList(const std::vector<Mine>& list) { CopyNonNull(rewardMineList, list); }
+void MineRobData::SaveRecordCacheList(const std::vector<Log>& list) { CopyNonNull(recordList, list); }
+
+MineRobData::Mine MineRobData::GetSelfMineCache(int32_t mineId) const {
+    for (const Mine& m : selfMineList)
+        if (m->getMineId() == mineId) return m;
+    return nullptr;
+}
+
+void MineRobData::DelSelfMineCache(int32_t mineId) {
+    std::erase_if(selfMineList, [&](const Mine& m) { return m->getMineId() == mineId; });
+}
+
+void MineRobData::UpdateSelfMineCache(const Mine& mine) {
+    if (!mine) return;
+    for (Mine& m : selfMineList)
+        if (m->getMineId() == mine->getMineId()) {
+            m = mine;
+            return;
+        }
+    selfMineList.push_back(mine);
+}
+
+void MineRobData::UpdateRewardMineCache(const Mine& mine) {
+    if (!mine) return;
+    for (Mine& m : rewardMineList)
+        if (m->getMineId() == mine->getMineId() && PointOf(m) == PointOf(mine)) {
+            m = mine;
+            return;
+        }
+    rewardMineList.push_back(mine);
+}
+
+void MineRobData::DelRewardMineCache(int32_t mineId, int32_t minePointId) {
+    std::erase_if(rewardMineList, [&](const Mine& m) { return m->getMineId() == mineId && PointOf(m) == minePointId; });
+}
+
+void MineRobData::AddRecordCache(const Log& log) {
+    if (log) recordList.push_back(log);
+}
+
+void MineRobData::ResetDeployList(int32_t mineId, int32_t roleId) {
+    tempDeployMineId = mineId;
+    tempDeployRoleId = roleId;
     tempDeployDic.clear();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// MineRobData: the mine-robbing state of the role. So far the counts, the cached lists (held
-// untyped until their records are declared with the mine messages) and the instance's life:
-// Clear drops the instance so the next Instance() starts fresh. Main thread only.
+// MineRobData: the mine state of the role: the robbery counts (made, limit, bought), the own
+// occupations, the ended ones whose reward waits (by mine and point), the defence log, the
+// pending deployment (operation, mine and occupier), the mine of the last mine fight, and the
+// instance's life: Clear drops the instance so the next Instance() starts fresh. Main thread only.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -10,6 +11,8 @@
 namespace game {
 
 class MessageBody;
+class MineInfoRe;
+class MineDefendLogRe;
 
 class MineRobData {
 public:
@@ -35,6 +38,7 @@ public:
     // Remembers the mine of a won mine fight (the world map reopens its detail).
     void SaveLastFightMineId() { lastFightMineId = tempDeployMineId; }
 
+    // The robberies made today (QueryMineResp.mineNum; the screens show limit - made as left).
     int32_t GetRobNum() const { return robNum; }
     void SetRobNum(int32_t value) { robNum = value; }
     int32_t GetMaxRobNum() const { return maxRobNum; }
@@ -42,9 +46,33 @@ public:
     int32_t GetBuyRobNum() const { return buyRobNum; }
     void SetBuyRobNum(int32_t value) { buyRobNum = value; }
 
-    std::vector<std::shared_ptr<MessageBody>> selfMineList;
-    std::vector<std::shared_ptr<MessageBody>> rewardMineList;
-    std::vector<std::shared_ptr<MessageBody>> recordList;
+    using Mine = std::shared_ptr<MineInfoRe>;
+    using Log = std::shared_ptr<MineDefendLogRe>;
+    // The pending deployment's operation.
+    enum class OperateType : int32_t { MINE = 0, MINE_HELP = 1, ROB = 2, CHANGE = 3 };
+
+    // The lists of a whole own-mine reply (null entries passed over).
+    void SaveSelfMineCacheList(const std::vector<Mine>& list);
+    void SaveRewardMineList(const std::vector<Mine>& list);
+    void SaveRecordCacheList(const std::vector<Log>& list);
+    // The own occupation of that mine, or null.
+    Mine GetSelfMineCache(int32_t mineId) const;
+    void DelSelfMineCache(int32_t mineId);
+    // In place of the occupation of the same mine, else appended.
+    void UpdateSelfMineCache(const Mine& mine);
+    // In place of the reward of the same mine and point, else appended.
+    void UpdateRewardMineCache(const Mine& mine);
+    void DelRewardMineCache(int32_t mineId, int32_t minePointId);
+    void AddRecordCache(const Log& log);
+    OperateType GetTempOpType() const { return tempOpType; }
+    void SetTempOpType(OperateType type) { tempOpType = type; }
+    // The deployment about to be chosen for that mine and occupier (its positions emptied).
+    void ResetDeployList(int32_t mineId, int32_t roleId);
+
+    std::vector<Mine> selfMineList;
+    std::vector<Mine> rewardMineList;
+    std::vector<Log> recordList;
+    OperateType tempOpType = OperateType::MINE;
     int32_t tempDeployMineId = 0;
     int32_t tempDeployRoleId = 0;
     std::map<int32_t, std::vector<std::shared_ptr<MessageBody>>> tempDeployDic;

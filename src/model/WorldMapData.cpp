@@ -30,8 +30,16 @@ WorldMapData& WorldMapData::Instance() {
 }
 
 void WorldMapData::SaveRoleCacheList(const std::vector<Role>& list) {
-    for (const Role& r : list)
-        if (r) roleCacheList.push_back(r);
+    for (const Role& r : list) {
+        if (!r) continue;
+        auto it = std::find_if(roleCacheList.begin(), roleCacheList.end(),
+                               [&](const Role& cached) { return cached->getRoleId() == r->getRoleId(); });
+        if (it != roleCacheList.end()) {
+            *it = r;  // the fresh record in the cached one's place
+        } else {
+            roleCacheList.push_back(r);
+        }
+    }
 }
 
 WorldMapData::Role WorldMapData::GetRoleCache(int32_t id) const {

@@ -35,9 +35,11 @@ public:
     static WorldMapData& Instance();
 
     // ---- roles
-    // Appends every role of a reply's list; the list is not emptied first.
+    // Adds every role of a reply's list by role id: a role already cached has its record
+    // replaced in place (the list keeps its order), a new one is appended; nothing is removed.
     void SaveRoleCacheList(const std::vector<Role>& list);
-    // Appends one role and adds its row to the open role list panel.
+    // Adds one role and its row to the open role list panel; a role already cached has its
+    // record (and row) replaced.
     void AddRoleCache(const Role& roleCache);
     // Sets position, status and escort cart of the cached role, redraws its row in the open
     // role list panel and returns the record; an uncached role is logged and gives null.

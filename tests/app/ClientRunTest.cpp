@@ -507,6 +507,15 @@ TEST_F(ClientRun, TheGoldBuyScriptBuysStaminaFromTheCity) {
                                 "MainUIPanel/TopLeft/Head/LabelSp is there, showing \"[ffe14f]180[ffffff]/"}});
 }
 
+TEST_F(ClientRun, TheWorldMapScriptLeavesTheCityThroughTheGateOntoTheMap) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"worldmap.play", "worldmap.json",
+                               {"loaded scene \"city_001\"", "client: panel \"MainUIPanel\" opened",
+                                "client: panel \"ActivityEntryUIPanel\" opened", "client: sent 0xAC04",
+                                "client: handled 0xAC05", "loaded scene \"WorldMap\"", "WorldMap is the scene",
+                                "client: sent 0xAC15", "client: handled 0xAC16"}});
+}
+
 // The road with a screenshot folder: each screen is shot once it has settled (the role screen
 // after its fade-in), the road's own shots too, numbered in order, and index.html shows them
 // with the play-script line that was running.

@@ -107,6 +107,26 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
          "field \"shops.stores[0].items[0].itemNo\" names item 5, which the bundled tables lack"},
         {[](nlohmann::json& w) { w["mails"][0]["attachment"] = "38100001"; },
          "field \"mails[0].attachment\" names item \"38100001\", which the bundled tables lack"},
+        // The world map.
+        {[](nlohmann::json& w) { w.erase("worldMap"); }, "field \"worldMap\" is missing"},
+        {[](nlohmann::json& w) { w["worldMap"]["players"][0].erase("protection"); },
+         "field \"worldMap.players[0].protection\" is missing"},
+        {[](nlohmann::json& w) { w["worldMap"]["players"][1]["status"] = 7; },
+         "field \"worldMap.players[1].status\" must be 0 to 6"},
+        {[](nlohmann::json& w) { w["worldMap"]["at"].erase("z"); }, "field \"worldMap.at.z\" is missing"},
+        {[](nlohmann::json& w) { w["worldMap"]["players"][0]["heroNo"] = 1; },
+         "field \"worldMap.players[0].heroNo\" names hero 1, which the bundled tables lack"},
+        {[](nlohmann::json& w) { w["worldMap"]["npcs"] = {999}; },
+         "field \"worldMap.npcs[0]\" names map NPC 999, which the bundled tables lack"},
+        // The escort.
+        {[](nlohmann::json& w) { w["escort"].erase("silver"); }, "field \"escort.silver\" is missing"},
+        {[](nlohmann::json& w) { w["escort"]["cart"] = 6; }, "field \"escort.cart\" must be 1 to 5"},
+        // The mines.
+        {[](nlohmann::json& w) { w["mines"]["own"][0].erase("pointId"); }, "field \"mines.own[0].pointId\" is missing"},
+        {[](nlohmann::json& w) { w["mines"]["own"][0]["mineId"] = 99; },
+         "field \"mines.own[0].mineId\" names no mine of mines.onMap"},
+        {[](nlohmann::json& w) { w["mines"]["onMap"][1]["mineNo"] = 99; },
+         "field \"mines.onMap[1].mineNo\" names mine 99, which the bundled tables lack"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
@@ -557,6 +577,159 @@ TEST_F(LocalServers, StoreQueriesAndGoldPurchasesAreAnsweredFromTheWorldFile) {
     ASSERT_TRUE(link.servers.ReadUntil([](const std::string& out) {
         return out.find("game server got message 0xD110") != std::string::npos;
     })) << link.servers.output();
+}
+
+}  // namespace
+
+namespace {
+
+// The world map answered from a world file: entering it (the own role at the world's point with
+// its protection, then the map NPCs in view) and the players around a point laid by hand.
+TEST_F(LocalServers, TheWorldMapIsEnteredAndThePlayersAroundAPointAnsweredFromTheWorldFile) {
+    nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
+    world["worldMap"] = {{"at", {{"x", -10}, {"z", 20}}},
+                         {"protection", 30},
+                         {"view", 10},
+                         {"players", {{{"roleId", 50}, {"name", "Fen"}, {"heroNo", 30000002}, {"level", 12},
+                                       {"x", 3}, {"z", 4}, {"status", 4}, {"protection", 0}},
+                                      {{"roleId", 51}, {"name", "Gus"}, {"heroNo", 30000004}, {"level", 9},
+                                       {"x", 50}, {"z", 50}, {"status", 0}, {"protection", 0}}}},
+                         {"npcs", {2}}};
+    const fs::path file = root / "map-world.json";
+    std::ofstream(file) << world.dump();
+    const fs::path addressesFile = root / "addresses.json";
+    Servers servers({"--world", file.string(), "--addresses", addressesFile.string()});
+    const int port = GamePort(servers, addressesFile);
+    ASSERT_GT(port, 0) << servers.output();
+    const int fd = ConnectTo(port);
+    ASSERT_GE(fd, 0);
+    auto send = [fd](int32_t id, const pvetest::Bytes& body) {
+        const pvetest::Bytes frame = ClientFrame(id, body);
+        return ::write(fd, frame.data(), frame.size()) == static_cast<ssize_t>(frame.size());
+    };
+
+    ASSERT_TRUE(send(0xAC04, {}));
+    const pvetest::Bytes entered = ReadReply(fd);
+    ASSERT_EQ(IdOf(entered), 0xAC05);
+    // One role: 31 "Ann", hero 30000001, race 1, at (-10, 20), status 2, fight value 1000,
+    // 30 s of protection, no cart, no guild, level 1, no equipment.
+    const pvetest::Bytes own = pvetest::Cat(
+        {pvetest::Wire().i32(1).i32(31).str("Ann").i32(30000001).u8(1).f32(-10).f32(20).u8(2).i32(1000).i16(30).u8(0).str("").i32(1).str("").b});
+    EXPECT_EQ(pvetest::Bytes(entered.begin() + 24, entered.end()), own);
+    const pvetest::Bytes npcs = ReadReply(fd);
+    ASSERT_EQ(IdOf(npcs), 0xAC0C);
+    EXPECT_EQ(pvetest::Bytes(npcs.begin() + 24, npcs.end()), pvetest::Wire().str("2").b);
+
+    // Around (2, 3): Fen at (3, 4) is within 10, Gus at (50, 50) is not.
+    ASSERT_TRUE(send(0xAC15, {0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x03, 0x00}));
+    const pvetest::Bytes around = ReadReply(fd);
+    ASSERT_EQ(IdOf(around), 0xAC16);
+    EXPECT_EQ(pvetest::Bytes(around.begin() + 24, around.end()),
+              pvetest::Wire().i32(1).str("").i32(1).i32(50).str("Fen").i32(30000002).u8(1).f32(3).f32(4).u8(4)
+                  .i32(12000).i16(0).u8(0).str("").i32(12).str("").b);
+    ::close(fd);
+}
+
+}  // namespace
+
+namespace {
+
+// The escort answered from a world file: the state, a start laid by hand, an end before the
+// route's time refused, the start refused while one runs.
+TEST_F(LocalServers, AnEscortStartIsAnsweredFromTheWorldFileAndItsEndWaitsForTheRoute) {
+    nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
+    world["escort"] = {{"escortsLeft", 2}, {"robberiesLeft", 1}, {"cart", 4}, {"freeRefreshes", 0}, {"refreshes", 1},
+                       {"refreshPrice", 10}, {"bestCartPrice", 100}, {"silver", 700}, {"routeSeconds", 3600}};
+    const fs::path file = root / "escort-world.json";
+    std::ofstream(file) << world.dump();
+    const fs::path addressesFile = root / "addresses.json";
+    Servers servers({"--world", file.string(), "--addresses", addressesFile.string()});
+    const int port = GamePort(servers, addressesFile);
+    ASSERT_GT(port, 0) << servers.output();
+    const int fd = ConnectTo(port);
+    ASSERT_GE(fd, 0);
+    auto ask = [fd](int32_t id) {
+        const pvetest::Bytes frame = ClientFrame(id);
+        EXPECT_EQ(::write(fd, frame.data(), frame.size()), static_cast<ssize_t>(frame.size()));
+        return ReadReply(fd);
+    };
+    auto body = [](const pvetest::Bytes& reply) { return pvetest::Bytes(reply.begin() + 24, reply.end()); };
+
+    const pvetest::Bytes state = ask(0xAC25);
+    ASSERT_EQ(IdOf(state), 0xAC26);
+    EXPECT_EQ(body(state), (pvetest::Bytes{0x00, 0x00, 0x00, 0x01, 0x01, 0x00, 0x04, 0x02, 0x01}));
+    const pvetest::Bytes started = ask(0xAC23);
+    ASSERT_EQ(IdOf(started), 0xAC24);
+    EXPECT_EQ(body(started), (pvetest::Bytes{0x00, 0x00, 0x00, 0x01, 0x04}));
+    const pvetest::Bytes again = ask(0xAC23);
+    ASSERT_EQ(IdOf(again), 0xAC24);
+    EXPECT_NE(Body{again}.i32(), 1) << "one escort at a time";
+    const pvetest::Bytes early = ask(0xAC20);
+    ASSERT_EQ(IdOf(early), 0xAC21);
+    EXPECT_NE(Body{early}.i32(), 1) << "the route has not had its time";
+    ::close(fd);
+}
+
+}  // namespace
+
+namespace {
+
+// The own mines laid by hand and answered from a world file: one held, one ended with its reward
+// waiting; the reward given once.
+TEST_F(LocalServers, TheOwnMinesAreAnsweredFromTheWorldFileAndARewardIsGivenOnce) {
+    nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
+    world["mines"] = {{"made", 2}, {"limit", 5}, {"bought", 1}, {"buyPrice", 20},
+                      {"onMap", {{{"mineId", 5}, {"position", 5}, {"mineNo", 1}, {"occupiers", 1}},
+                                 {{"mineId", 7}, {"position", 7}, {"mineNo", 2}, {"occupiers", 0}}}},
+                      {"own", {{{"mineId", 5}, {"pointId", 1}, {"minutesLeft", 60}},
+                               {{"mineId", 7}, {"pointId", 2}, {"minutesLeft", 0}}}},
+                      {"reward", {{{"itemNo", 38100001}, {"count", 2}}}}};
+    const fs::path file = root / "mine-world.json";
+    std::ofstream(file) << world.dump();
+    const fs::path addressesFile = root / "addresses.json";
+    Servers servers({"--world", file.string(), "--addresses", addressesFile.string()});
+    const int port = GamePort(servers, addressesFile);
+    ASSERT_GT(port, 0) << servers.output();
+    const int fd = ConnectTo(port);
+    ASSERT_GE(fd, 0);
+    auto ask = [fd](int32_t id, const pvetest::Bytes& body) {
+        const pvetest::Bytes frame = ClientFrame(id, body);
+        EXPECT_EQ(::write(fd, frame.data(), frame.size()), static_cast<ssize_t>(frame.size()));
+        return ReadReply(fd);
+    };
+
+    const pvetest::Bytes own = ask(0xB201, {});
+    ASSERT_EQ(IdOf(own), 0xB202);
+    Body b{own};
+    EXPECT_EQ(b.i32(), 1);
+    EXPECT_EQ(b.i32(), 2) << "robberies made";
+    EXPECT_EQ(b.i32(), 5);
+    EXPECT_EQ(b.i32(), 1);
+    EXPECT_EQ(b.str(), "");
+    EXPECT_EQ(b.i32(), 1) << "one held";
+    EXPECT_EQ(b.i32(), 5) << "mine 5";
+    b.at += 4 + 4 + 8;      // position, row, since
+    EXPECT_EQ(b.i32(), 0);  // no heroes
+    EXPECT_EQ(b.i32(), 1) << "point 1";
+    EXPECT_EQ(b.i32(), 31);
+    EXPECT_EQ(b.str(), "Ann");
+    b.at += 4 + 4 + 4 + 8 + 8;
+    EXPECT_EQ(b.i32(), 0);  // no helpers
+    EXPECT_EQ(b.i32(), 1) << "one ended";
+    EXPECT_EQ(b.i32(), 7) << "mine 7";
+
+    const pvetest::Bytes prize = ask(0xB211, pvetest::Wire().i32(7).i32(2).b);
+    ASSERT_EQ(IdOf(prize), 0xB212);
+    Body p{prize};
+    EXPECT_EQ(p.i32(), 1);
+    EXPECT_EQ(p.i32(), 7);
+    EXPECT_EQ(p.i32(), 2);
+    EXPECT_EQ(p.i32(), 1) << "one prize";
+    EXPECT_EQ(p.str(), "38100001");
+    EXPECT_EQ(p.i32(), 2);
+    const pvetest::Bytes again = ask(0xB211, pvetest::Wire().i32(7).i32(2).b);
+    EXPECT_NE(Body{again}.i32(), 1) << "given once";
+    ::close(fd);
 }
 
 }  // namespace

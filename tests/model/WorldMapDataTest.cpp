@@ -53,11 +53,15 @@ protected:
     engine::testing::World world;
 };
 
-TEST_F(WorldMapDataTest, RolesAreAppendedUpdatedAndKeptInStepWithTheOpenList) {
+TEST_F(WorldMapDataTest, RolesAreAddedByIdUpdatedAndKeptInStepWithTheOpenList) {
+    // A role in two replies is cached once, with the later record, in its first place.
     map.SaveRoleCacheList({Point(1, "first"), Point(2)});
-    map.SaveRoleCacheList({Point(1, "again"), Point(2)});
-    EXPECT_EQ(map.GetRoleCacheList().size(), 4u);
-    EXPECT_EQ(map.GetRoleCache(1)->getRoleName(), "first");
+    auto again = Point(1, "again");
+    map.SaveRoleCacheList({Point(5), again, Point(2)});
+    ASSERT_EQ(map.GetRoleCacheList().size(), 3u);
+    EXPECT_EQ(map.GetRoleCacheList()[0], again);
+    EXPECT_EQ(map.GetRoleCacheList()[1]->getRoleId(), 2);
+    EXPECT_EQ(map.GetRoleCacheList()[2]->getRoleId(), 5);
 
     map.AddRoleCache(Point(3));  // no panel open: only cached
     WorldMapRoleListPanel& panel = WorldMapRoleListPanel::Open();
@@ -65,6 +69,13 @@ TEST_F(WorldMapDataTest, RolesAreAppendedUpdatedAndKeptInStepWithTheOpenList) {
     ASSERT_EQ(panel.GetRows().size(), 1u);
     EXPECT_EQ(panel.GetRows()[0]->getRoleId(), 4);
     EXPECT_EQ(panel.GetRedrawCount(), 1);
+    // Added again: one record and one row, both the new one.
+    auto fresh = Point(4, "fresh");
+    map.AddRoleCache(fresh);
+    ASSERT_EQ(panel.GetRows().size(), 1u);
+    EXPECT_EQ(panel.GetRows()[0], fresh);
+    EXPECT_EQ(map.GetRoleCache(4), fresh);
+    EXPECT_EQ(map.GetRoleCacheList().size(), 5u);
 
     auto moved = map.UpdateRoleCache(4, 12.5f, -3.0f, 2, 5);
     ASSERT_NE(moved, nullptr);
@@ -91,7 +102,7 @@ TEST_F(WorldMapDataTest, RemovingARoleDoesEitherHalfAlone) {
     engine::Ref<engine::GameObject> a(onlyObject), b(both);
     map.AddRoleObj(7, onlyObject);
     map.AddRoleObj(8, both);
-    map.SaveRoleCacheList({Point(8), Point(9), Point(8)});
+    map.SaveRoleCacheList({Point(8), Point(9)});
 
     testsupport::LogCapture log;
     auto* second = engine::GameObject::Create("Role7bis");
@@ -102,13 +113,12 @@ TEST_F(WorldMapDataTest, RemovingARoleDoesEitherHalfAlone) {
 
     map.RemoveRoleObj(7);  // object, no record
     map.RemoveRoleObj(9);  // record, no object
-    map.RemoveRoleObj(8);  // the first of two records and the object
+    map.RemoveRoleObj(8);  // the record and the object
     world.Step();
     EXPECT_FALSE(a);
     EXPECT_FALSE(b);
     EXPECT_EQ(map.GetRoleObj(7), nullptr);
-    ASSERT_EQ(map.GetRoleCacheList().size(), 1u);
-    EXPECT_EQ(map.GetRoleCacheList()[0]->getRoleId(), 8);
+    EXPECT_TRUE(map.GetRoleCacheList().empty());
 
     // An object destroyed elsewhere no longer blocks a new one for its id.
     auto* replaced = engine::GameObject::Create("Role7new");

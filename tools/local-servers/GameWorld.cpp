@@ -321,6 +321,9 @@ std::vector<Route> GameWorld::Routes() {
     // ---- the features' routes (routes/), one line each ----
     AddShopRoutes(routes, s);
     ForgeRoutes(routes, s);
+    WorldMapRoutes(routes, s);
+    EscortRoutes(routes, s);
+    MineRoutes(routes, s);
     return routes;
 }
 

@@ -1,6 +1,7 @@
 #include "World.h"
 
 #include <algorithm>
+#include <climits>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -203,6 +204,118 @@ bool ReadShops(Reader& top, WorldShops& shops, std::string* error) {
     shops.mutualMyRank = m.Integer<int32_t>("myRank");
     shops.mutualMyValue = m.Integer<int32_t>("myValue");
     return m.ok() && sh.ok();
+// The section "worldMap": {at {x, z}, protection, view, players [{roleId, name, heroNo, level,
+// x, z, status, protection}], npcs [numbers]}.
+bool ReadWorldMap(Reader& parent, WorldMapState& map, std::string* error) {
+    const json* o = parent.Field("worldMap", &json::is_object, "an object");
+    if (!o) return false;
+    Reader m(*o, "worldMap", error);
+    const json* at = m.Field("at", &json::is_object, "an object");
+    map.protection = m.Integer<int16_t>("protection");
+    map.view = static_cast<float>(m.Number("view"));
+    const json* npcs = m.Field("npcs", &json::is_array, "a list");
+    if (!m.ok()) return false;
+    Reader a(*at, "worldMap.at", error);
+    map.x = static_cast<float>(a.Number("x"));
+    map.z = static_cast<float>(a.Number("z"));
+    if (!a.ok()) return false;
+    if (map.protection < 0) return m.Fail("protection", "must not be negative"), false;
+    if (map.view <= 0) return m.Fail("view", "must be above 0"), false;
+    if (!ReadList(m, "players", map.players, error, [](Reader& r, MapPlayer& p) {
+            p.role.roleId = r.Integer<int32_t>("roleId");
+            p.role.name = r.Text("name");
+            p.role.heroNo = r.Integer<int32_t>("heroNo");
+            p.level = r.Integer<int32_t>("level");
+            p.x = static_cast<float>(r.Number("x"));
+            p.z = static_cast<float>(r.Number("z"));
+            p.status = r.Integer<uint8_t>("status");
+            p.protection = r.Integer<int16_t>("protection");
+        }))
+        return false;
+    for (size_t i = 0; i < map.players.size(); ++i) {
+        const std::string path = "worldMap.players[" + std::to_string(i) + "]";
+        if (map.players[i].status > 6) {
+            if (error) *error = "field \"" + path + ".status\" must be 0 to 6";
+            return false;
+        }
+        for (size_t j = 0; j < i; ++j)
+            if (map.players[i].role.roleId == map.players[j].role.roleId) {
+                if (error) *error = "field \"" + path + ".roleId\" repeats worldMap.players[" + std::to_string(j) + "]";
+                return false;
+            }
+    }
+    for (size_t i = 0; i < npcs->size(); ++i) {
+        const json& n = (*npcs)[i];
+        if (!n.is_number_integer() || n.get<long long>() < INT32_MIN || n.get<long long>() > INT32_MAX) {
+            if (error) *error = "field \"worldMap.npcs[" + std::to_string(i) + "]\" must be a whole number";
+            return false;
+        }
+        map.npcs.push_back(n.get<int32_t>());
+    }
+    return true;
+}
+
+// The section "escort": {escortsLeft, robberiesLeft, cart, freeRefreshes, refreshes,
+// refreshPrice, bestCartPrice, silver, routeSeconds}.
+bool ReadEscort(Reader& parent, WorldEscort& e, std::string* error) {
+    const json* o = parent.Field("escort", &json::is_object, "an object");
+    if (!o) return false;
+    Reader r(*o, "escort", error);
+    e.escortsLeft = r.Integer<uint8_t>("escortsLeft");
+    e.robberiesLeft = r.Integer<uint8_t>("robberiesLeft");
+    e.cart = r.Integer<uint8_t>("cart");
+    e.freeRefreshes = r.Integer<uint8_t>("freeRefreshes");
+    e.refreshes = r.Integer<uint8_t>("refreshes");
+    e.refreshPrice = r.Integer<int32_t>("refreshPrice");
+    e.bestCartPrice = r.Integer<int32_t>("bestCartPrice");
+    e.silver = r.Integer<int32_t>("silver");
+    e.routeSeconds = r.Number("routeSeconds");
+    if (!r.ok()) return false;
+    if (e.cart < 1 || e.cart > 5) return r.Fail("cart", "must be 1 to 5"), false;
+    if (e.refreshPrice < 0) return r.Fail("refreshPrice", "must not be negative"), false;
+    if (e.bestCartPrice < 0) return r.Fail("bestCartPrice", "must not be negative"), false;
+    if (e.silver < 0) return r.Fail("silver", "must not be negative"), false;
+    if (e.routeSeconds < 0) return r.Fail("routeSeconds", "must not be negative"), false;
+    return true;
+}
+
+// The section "mines": {made, limit, bought, buyPrice, onMap [{mineId, position, mineNo,
+// occupiers}], own [{mineId, pointId, minutesLeft}], reward [{itemNo, count}]}.
+bool ReadMines(Reader& parent, WorldMines& m, std::string* error) {
+    const json* o = parent.Field("mines", &json::is_object, "an object");
+    if (!o) return false;
+    Reader r(*o, "mines", error);
+    m.made = r.Integer<int32_t>("made");
+    m.limit = r.Integer<int32_t>("limit");
+    m.bought = r.Integer<int32_t>("bought");
+    m.buyPrice = r.Integer<int32_t>("buyPrice");
+    if (!r.ok()) return false;
+    if (!ReadList(r, "onMap", m.onMap, error, [](Reader& e, MapMineSpot& spot) {
+            spot.mineId = e.Integer<int32_t>("mineId");
+            spot.position = e.Integer<int32_t>("position");
+            spot.mineNo = e.Integer<int32_t>("mineNo");
+            spot.occupiers = e.Integer<int32_t>("occupiers");
+        }))
+        return false;
+    if (!ReadList(r, "own", m.own, error, [](Reader& e, OwnMine& own) {
+            own.mineId = e.Integer<int32_t>("mineId");
+            own.pointId = e.Integer<int32_t>("pointId");
+            own.minutesLeft = e.Integer<int32_t>("minutesLeft");
+        }))
+        return false;
+    if (!ReadList(r, "reward", m.reward, error, [](Reader& e, WorldPrize& p) {
+            p.itemNo = e.Integer<int32_t>("itemNo");
+            p.count = e.Integer<int32_t>("count");
+        }))
+        return false;
+    for (size_t i = 0; i < m.own.size(); ++i) {
+        const int32_t id = m.own[i].mineId;
+        if (std::none_of(m.onMap.begin(), m.onMap.end(), [id](const MapMineSpot& s) { return s.mineId == id; })) {
+            if (error) *error = "field \"mines.own[" + std::to_string(i) + "].mineId\" names no mine of mines.onMap";
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -338,6 +451,9 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
                               std::pair{w.forge.refineSilver, "refineSilver"}})
         if (value < 0) return fail(std::string("field \"forge.") + key + "\" must not be negative");
     if (!more.ok()) return fail(why);
+    if (!ReadWorldMap(more, w.worldMap, &why)) return fail(why);
+    if (!ReadEscort(more, w.escort, &why)) return fail(why);
+    if (!ReadMines(more, w.mines, &why)) return fail(why);
     for (size_t i = 0; i < w.heroes.size(); ++i)
         for (size_t j = 0; j < i; ++j)
             if (w.heroes[i].heroId == w.heroes[j].heroId)
@@ -437,6 +553,20 @@ std::optional<std::string> Check(const World& world, const Tables& tables) {
                 return Names("shops.stores[" + std::to_string(i) + "].items[" + std::to_string(k) + "].itemNo", "item",
                              items[k].itemNo);
     }
+    for (size_t i = 0; i < world.worldMap.players.size(); ++i)
+        if (!tables.hero(world.worldMap.players[i].role.heroNo))
+            return Names(at("worldMap.players", i, "heroNo"), "hero", world.worldMap.players[i].role.heroNo);
+    if (tables.mine)
+        for (size_t i = 0; i < world.mines.onMap.size(); ++i)
+            if (!tables.mine(world.mines.onMap[i].mineNo))
+                return Names(at("mines.onMap", i, "mineNo"), "mine", world.mines.onMap[i].mineNo);
+    for (size_t i = 0; i < world.mines.reward.size(); ++i)
+        if (!tables.item(world.mines.reward[i].itemNo))
+            return Names(at("mines.reward", i, "itemNo"), "item", world.mines.reward[i].itemNo);
+    if (tables.mapNpc)
+        for (size_t i = 0; i < world.worldMap.npcs.size(); ++i)
+            if (!tables.mapNpc(world.worldMap.npcs[i]))
+                return Names("worldMap.npcs[" + std::to_string(i) + "]", "map NPC", world.worldMap.npcs[i]);
     return std::nullopt;
 }
 

@@ -149,6 +149,51 @@ struct WorldForge {
     int32_t silver = 0;
     int32_t strengthenSilver = 0;
     int32_t refineSilver = 0;
+// A player standing on the world map: status as the map shows it (0 free, 1 in a fight, 2 and 3
+// protected, 4 to 6 escorting), protection seconds left.
+struct MapPlayer {
+    WorldRole role;
+    int32_t level = 1;
+    float x = 0, z = 0;
+    uint8_t status = 0;
+    int16_t protection = 0;
+};
+
+// The world map: the own point and protection, the players standing on it, the map NPCs in view
+// (MapCityNPC numbers) and how far the view reaches from a point (in each ground direction).
+struct WorldMapState {
+    float x = 0, z = 0;
+    int16_t protection = 0;
+    float view = 0;
+    std::vector<MapPlayer> players;
+    std::vector<int32_t> npcs;
+};
+
+// The escort: escorts and robberies left today, the cart offered (grade 1 to 5), the free
+// re-rolls left and re-rolls made, the gold a paid re-roll costs per re-roll made and the best
+// cart's price, the silver an escort's end pays, and the seconds the route takes (an end asked
+// earlier after the start is refused: the server times the route itself).
+struct WorldEscort {
+    uint8_t escortsLeft = 0, robberiesLeft = 0, cart = 1, freeRefreshes = 0, refreshes = 0;
+    int32_t refreshPrice = 0, bestCartPrice = 0, silver = 0;
+    float routeSeconds = 0;
+};
+
+// The mines: the robbery counts (made, limit, bought) and the price of one more, the mines on the
+// map (Mine table rows), the own occupations (at a map mine, its point, the minutes left: 0 or
+// less is ended, its reward waiting) and the reward an ended one gives.
+struct MapMineSpot {
+    int32_t mineId = 0, position = 0, mineNo = 0, occupiers = 0;
+};
+struct OwnMine {
+    int32_t mineId = 0, pointId = 0;
+    int32_t minutesLeft = 0;
+};
+struct WorldMines {
+    int32_t made = 0, limit = 0, bought = 0, buyPrice = 0;
+    std::vector<MapMineSpot> onMap;
+    std::vector<OwnMine> own;
+    std::vector<WorldPrize> reward;
 };
 
 struct World {
@@ -178,6 +223,12 @@ struct World {
     uint8_t firstCharge = 0, phoneBinding = 0;
     WorldShops shops;
     WorldForge forge;
+    // The world map (section "worldMap").
+    WorldMapState worldMap;
+    // The escort (section "escort").
+    WorldEscort escort;
+    // The mines (section "mines").
+    WorldMines mines;
 
     // The world of a JSON text; nullopt with `error` ("<origin>: field \"roles[1].heroNo\" ...").
     static std::optional<World> Parse(const std::string& text, const std::string& origin, std::string* error);
@@ -190,6 +241,8 @@ struct Tables {
     std::function<bool(int32_t)> item;
     std::function<bool(uint8_t type, int32_t chapter, int32_t no)> stage;
     std::function<bool(int32_t)> task;
+    std::function<bool(int32_t)> mapNpc;  // MapCityNPC rows (unset: not checked)
+    std::function<bool(int32_t)> mine;    // Mine rows (unset: not checked)
 };
 
 // The first number of the world that no table row has: "field \"heroes[0].heroNo\" names hero

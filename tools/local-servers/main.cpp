@@ -133,7 +133,8 @@ std::optional<localservers::Tables> LoadTables(const fs::path& root) {
     game::ResourcesManager::get_Instance();
     game::TableResources::SetRoot(root);
     game::LoadDataFormXML& load = game::LoadDataFormXML::Instance();
-    if (!load.LoadHeroInfo() || !load.LoadPropInfoConfig() || !load.LoadPassChallenge() || !load.LoadTaskConfig())
+    if (!load.LoadHeroInfo() || !load.LoadPropInfoConfig() || !load.LoadPassChallenge() || !load.LoadTaskConfig() ||
+        !load.LoadMapCityNpcInfoConfig() || !load.LoadMineConfig())
         return std::nullopt;
     const game::XmlFile& xml = game::XmlFile::Instance();
     localservers::Tables tables;
@@ -141,6 +142,8 @@ std::optional<localservers::Tables> LoadTables(const fs::path& root) {
     tables.item = [&xml](int32_t no) { return xml.GetPropInfo(no) != nullptr; };
     tables.stage = [&xml](uint8_t type, int32_t chapter, int32_t no) { return xml.GetPassInfo(type, chapter, no) != nullptr; };
     tables.task = [&xml](int32_t no) { return xml.GetTaskInfo(no) != nullptr; };
+    tables.mapNpc = [&xml](int32_t no) { return xml.GetMapCityNpcInfo(no) != nullptr; };
+    tables.mine = [&xml](int32_t no) { return xml.GetMineInfo(no) != nullptr; };
     return tables;
 }
 

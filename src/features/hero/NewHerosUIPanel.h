@@ -38,6 +38,11 @@ public:
     static NewHerosUIPanel* get_Instance();
     static NewHerosUIPanel* Instance() { return get_Instance(); }
 
+    // The line-up's mode.
+    enum class OperateType : int32_t { NORMAL = 0, CAMPAIGN = 1, TRAINING = 2, MINE = 3 };
+    void SetOpType(OperateType type) { opType_ = type; }
+    OperateType GetOpType() const { return opType_; }
+
     // Fills the list (counted).
     void Init() { ++initCount_; }
     int initCount() const { return initCount_; }
@@ -69,6 +74,7 @@ public:
     void OnDestroy() override;
 
 private:
+    OperateType opType_ = OperateType::NORMAL;
     int initCount_ = 0;
     int skillTechUpdates_ = 0;
     bool fetterEffectShown_ = true;

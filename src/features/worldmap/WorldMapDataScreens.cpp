@@ -16,8 +16,16 @@ namespace game {
 
 void WorldMapData::AddRoleCache(const Role& roleCache) {
     if (!roleCache) return;
-    roleCacheList.push_back(roleCache);
-    if (WorldMapRoleListPanel* panel = WorldMapRoleListPanel::Instance()) panel->AddItem(roleCache, true);
+    WorldMapRoleListPanel* panel = WorldMapRoleListPanel::Instance();
+    auto it = std::find_if(roleCacheList.begin(), roleCacheList.end(),
+                           [&](const Role& r) { return r->getRoleId() == roleCache->getRoleId(); });
+    if (it != roleCacheList.end()) {
+        if (panel) panel->DelItem(*it);
+        *it = roleCache;
+    } else {
+        roleCacheList.push_back(roleCache);
+    }
+    if (panel) panel->AddItem(roleCache, true);
 }
 
 WorldMapData::Role WorldMapData::UpdateRoleCache(int32_t roleId, float posX, float posZ, uint8_t status,

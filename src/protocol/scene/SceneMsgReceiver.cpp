@@ -1,5 +1,7 @@
 #include "protocol/scene/SceneMsgReceiver.h"
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "city/SceneData.h"
@@ -7,7 +9,14 @@
 #include "city/SceneTransmitFm.h"
 #include "core/Logger.h"
 #include "uibase/NetDelayMgr.h"
+#include "core/TextParse.h"
 #include "features/worldmap/WorldMapMain.h"
+#include "features/worldmap/WorldMapSelfMoveController.h"
+#include "model/RoleData.h"
+#include "model/WorldMapData.h"
+#include "net/records/WorldMapRecords.h"
+#include "protocol/scene/SceneMsgSender.h"
+#include "uibase/SystemInfoTipsPanel.h"
 #include "login/OtherRoleCheckPanel.h"
 #include "model/CommonData.h"
 #include "net/Client.h"
@@ -35,15 +44,77 @@ std::shared_ptr<T> As(const std::shared_ptr<MessageBody>& body, int32_t id) {
 
 void SceneMsgReceiver::Awake() { InitNetMessage(); }
 
+std::span<const SceneMsgReceiver::Entry> SceneMsgReceiver::Table() {
+    using SM = ServerMessage;
+    static const Entry table[] = {
+        // city
+        {SM::SERVER_JOIN_SCENE_RESP, &OnRespJoinSence},
+        {SM::SERVER_OTHER_JOIN_SCENE_RESP, &OnRespOtherJoinScene},
+        {SM::SERVER_OTHER_EXIT_SCENE_RESP, &OnRespOtherExitScene},
+        {SM::SERVER_OTHER_ROLE_MOVE_RESP, &OnRespOtherRoleMove},
+        {SM::SERVER_CHECK_OTHER_ROEL_RESP, &OnRespCheckOtherRole},
+        {SM::SERVER_UPDATE_NAME_RESP, &OnRespUpdateName},
+        // world map
+        {SM::SERVER_WORLDMAP_JOIN_RESP, &OnRespWorldMapGo},
+        {SM::SERVER_WORLDMAP_SELF_MOVE_RESP, &OnRespWorldMapSelfMove},
+        {SM::SERVER_WORLDMAP_OTHER_JOIN_RESP, &OnRespWorldMapOtherJoin},
+        {SM::SERVER_WORLDMAP_OTHER_EXIT_RESP, &OnRespWorldMapOtherExit},
+        {SM::SERVER_WORLDMAP_OTHER_MOVE_RESP, &OnRespWorldMapOtherMove},
+        {SM::SERVER_WORLDMAP_NPC_ADD_RESP, &OnRespWorldMapNpcAdd},
+        {SM::SERVER_WORLDMAP_NPC_REMOVE_RESP, &OnRespWorldMapNpcRemove},
+        {SM::SERVER_WORLDMAP_FIGHT_RESP, &OnRespWorldMapFight},
+        {SM::SERVER_WORLDMAP_FIGHT_NOTIFY_RESP, &OnRespWorldMapFightNofity},
+        {SM::SERVER_WORLDMAP_STAY_NPC_RESP, &OnRespWorldMapStayNpc},
+        {SM::SERVER_WORLDMAP_SHOW_OTHER_RESP, &OnRespWorldMapShowOther},
+        {SM::SERVER_WORLDMAP_QUERY_SELFINFO_RESP, &OnRespWorldMapQuerySelfPos},
+        // escort
+        {SM::SERVER_ESCORT_QUERY_RESP, &OnRespQueryEscort},
+        {SM::SERVER_ESCORT_REFRESH_RESP, &OnRespRefreshEscort},
+        {SM::SERVER_ESCORT_START_RESP, &OnRespStartEscort},
+        {SM::SERVER_ESCORT_HELP_RESP, &OnRespHelpEscort},
+        {SM::SERVER_ESCORT_HELP_NOTIFY_RESP, &OnRespHelpEscortNotify},
+        {SM::SERVER_ESCORT_HELP_EXEC_RESP, &OnRespExecEscortHelp},
+        {SM::SERVER_ESCORT_END_RESP, &OnRespEndEscort},
+        {SM::SERVER_ESCORT_ROB_NOTIFY_RESP, &OnRespEscortRobNotify},
+        {SM::SERVER_ESCORT_ROB_END_RESP, &OnRespEscortRobEnd},
+        {SM::SERVER_ESCORT_CHECK_OTHER_RESP, &OnRespCheckOtherEscort},
+        {SM::SERVER_ESCORT_BUY_RESP, &OnRespBuyOrangeEscort},
+        // mines
+        {SM::SERVER_QUERY_SELF_MINE_RESP, &OnRespQuerySelfMine},
+        {SM::SERVER_REFRESH_SELF_MINE_RESP, &OnRespRefreshSelfMine},
+        {SM::SERVER_QUERY_SCENE_MINE_RESP, &OnRespQuerySceneMine},
+        {SM::SERVER_REFRESH_SCENE_MINE_RESP, &OnRespRefreshSceneMine},
+        {SM::SERVER_QUERY_MINE_DETAIL_RESP, &OnRespQueryMineDetail},
+        {SM::SERVER_QUERY_MINE_COLLECT_RESP, &OnRespQueryMineCollect},
+        {SM::SERVER_QUERY_MINE_LOOT_RESP, &OnRespQueryMineLoot},
+        {SM::SERVER_GET_MINE_PRIZE_RESP, &OnRespGetMinePrize},
+        {SM::SERVER_QUERY_MINE_HERO_RESP, &OnRespQueryMineHero},
+        {SM::SERVER_DROP_MINE_RESP, &OnRespDropMine},
+        {SM::SERVER_INVITE_MINE_HELP_RESP, &OnRespInviteMineHelp},
+        {SM::SERVER_AGREE_MINE_HELP_RESP, &OnRespAgreeMineHelp},
+        {SM::SERVER_MINE_DEPLOY_RESP, &OnRespChangeDeploy},
+        {SM::SERVER_BUY_MINE_NUM_RESP, &OnRespBuyMineNum},
+        // city: the equipment notice closes the table
+        {SM::SERVER_ROLE_EQUIPCHANGED_NOTIFY, &OnRespOtherHeroEquipChanged},
+    };
+    return table;
+}
+
 void SceneMsgReceiver::InitNetMessage() {
-    using H = EventDispatcher::EventHandler;
-    Client::NetMessageRegist(ServerMessage::SERVER_JOIN_SCENE_RESP, H(&OnRespJoinSence));
-    Client::NetMessageRegist(ServerMessage::SERVER_OTHER_JOIN_SCENE_RESP, H(&OnRespOtherJoinScene));
-    Client::NetMessageRegist(ServerMessage::SERVER_OTHER_EXIT_SCENE_RESP, H(&OnRespOtherExitScene));
-    Client::NetMessageRegist(ServerMessage::SERVER_OTHER_ROLE_MOVE_RESP, H(&OnRespOtherRoleMove));
-    Client::NetMessageRegist(ServerMessage::SERVER_UPDATE_NAME_RESP, H(&OnRespUpdateName));
-    Client::NetMessageRegist(ServerMessage::SERVER_ROLE_EQUIPCHANGED_NOTIFY, H(&OnRespOtherHeroEquipChanged));
-    Client::NetMessageRegist(ServerMessage::SERVER_CHECK_OTHER_ROEL_RESP, H(&OnRespCheckOtherRole));
+    for (const Entry& e : Table()) Client::NetMessageRegist(e.id, EventDispatcher::EventHandler(e.handler));
+}
+
+std::vector<int32_t> SceneMsgReceiver::SplitIds(const std::string& text) {
+    std::vector<int32_t> ids;
+    for (const std::string& part : SplitStrings(text, ',')) {
+        if (part.empty()) continue;
+        if (std::optional<int32_t> id = ParseInt32(part)) {
+            ids.push_back(*id);
+        } else {
+            Logger::LogWarning("SceneMsgReceiver: id \"" + part + "\" of the list \"" + text + "\" is not a number; skipped");
+        }
+    }
+    return ids;
 }
 
 void SceneMsgReceiver::OnRespJoinSence(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
@@ -139,6 +210,157 @@ void SceneMsgReceiver::OnRespCheckOtherRole(int32_t id, const void*, std::shared
     panel->setHeroCardData(resp->getHeroInfo());
     panel->setOtherHeroFightValue(resp->getFightValue());
     panel->setOtherName(resp->getOtherRoleName());
+}
+
+}  // namespace game
+
+namespace game {
+
+// ---- world map
+
+void SceneMsgReceiver::OnRespWorldMapGo(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
+    auto resp = As<OutCityResp>(body, id);
+    if (!resp) return;
+    WorldMapData::Instance().SaveRoleCacheList(resp->getRoleList());
+    if (LoadingMgr* loading = LoadingMgr::Instance()) loading->Load("WorldMap", true);
+}
+
+void SceneMsgReceiver::OnRespWorldMapQuerySelfPos(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
+    auto resp = As<QueryMePointResp>(body, id);
+    if (!resp) return;
+    if (resp->getPointRe()) WorldMapData::Instance().AddRoleCache(resp->getPointRe());
+    if (LoadingMgr* loading = LoadingMgr::Instance()) loading->Load("WorldMap", true);
+}
+
+void SceneMsgReceiver::OnRespWorldMapSelfMove(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
+    WorldMapMain* map = WorldMapMain::Instance();
+    if (!map) return;
+    auto resp = As<MapMoveResp>(body, id);
+    if (!resp) return;
+    WorldMapData& data = WorldMapData::Instance();
+    for (int32_t gone : SplitIds(resp->getDelRoleId())) data.RemoveRoleObj(gone);
+    for (const auto& entry : resp->getOtherRoleList()) {
+        if (!entry) continue;
+        data.AddRoleCache(entry);
+        map->CreateRole(entry);
+    }
+}
+
+void SceneMsgReceiver::OnRespWorldMapOtherJoin(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
+    auto role = As<MapRolePointRe>(body, id);
+    if (!role) return;
+    WorldMapData::Instance().AddRoleCache(role);
+    if (WorldMapMain* map = WorldMapMain::Instance()) map->CreateRole(role);
+}
+
+void SceneMsgReceiver::OnRespWorldMapOtherExit(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
+    auto resp = As<AreaDelResp>(body, id);
+    if (!resp) return;
+    for (int32_t gone : SplitIds(resp->getDelRoleId())) WorldMapData::Instance().RemoveRoleObj(gone);
+}
+
+void SceneMsgReceiver::OnRespWorldMapOtherMove(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
+    auto resp = As<MapMoveUpdateResp>(body, id);
+    if (!resp) return;
+    WorldMapData& data = WorldMapData::Instance();
+    if (!data.GetRoleCache(resp->getRoleId())) return;
+    WorldMapData::Role updated = data.UpdateRoleCache(resp->getRoleId(), resp->getPointx(), resp->getPointz(),
+                                                      resp->getStatus(), resp->getBiaocheType());
+    if (WorldMapMain* map = WorldMapMain::Instance()) map->UpdateRole(updated);
+}
+
+void SceneMsgReceiver::OnRespWorldMapNpcAdd(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
+    auto resp = As<MapNPCPointResp>(body, id);
+    if (!resp) return;
+    const std::vector<int32_t> npcs = SplitIds(resp->getNpcArtStr());
+    for (int32_t no : npcs) WorldMapData::Instance().AddNpcCache(no);
+    if (WorldMapMain* map = WorldMapMain::Instance())
+        for (int32_t no : npcs) map->ShowNpc(no);
+}
+
+void SceneMsgReceiver::OnRespWorldMapNpcRemove(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
+    auto resp = As<DelMapNPCResp>(body, id);
+    if (!resp) return;
+    const std::vector<int32_t> npcs = SplitIds(resp->getNpcArtStr());
+    for (int32_t no : npcs) WorldMapData::Instance().RemoveNpc(no);
+    if (WorldMapMain* map = WorldMapMain::Instance())
+        for (int32_t no : npcs) map->UnShowNpc(no);
+}
+
+void SceneMsgReceiver::OnRespWorldMapFight(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
+    auto resp = As<MapPvpFightResp>(body, id);
+    if (!resp || resp->getResult() == 1) return;
+    if (UIMgr* ui = UIMgr::Instance()) ui->CloseUI("SystemInfoTipsPanel");
+    Client::ResultError(resp->getResult());
+}
+
+void SceneMsgReceiver::OnRespWorldMapFightNofity(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
+    auto resp = As<MapPvpFightNofityResp>(body, id);
+    if (!resp) return;
+    const std::string text =
+        XmlFile::Instance().GetText("worldmap_fight_" + std::to_string(resp->getType1()), {resp->getRoleName()});
+    UIMgr* ui = UIMgr::Instance();
+    engine::Transform* opened = ui ? ui->OpenUI("SystemInfoTipsPanel") : nullptr;
+    SystemInfoTipsPanel* tip = opened ? opened->gameObject()->GetComponent<SystemInfoTipsPanel>() : nullptr;
+    if (tip) {
+        tip->Init(text);
+        if (resp->getType1() == 2) tip->DelayAutoClose();
+    } else {
+        Logger::LogWarning("SceneMsgReceiver: the fight tip \"" + text + "\" has no panel to show in");
+    }
+    if (resp->getType1() == 1) SceneMsgSender::WorldMapIntoFight(resp->getRoleName());
+
+    const int32_t ownId = RoleData::Instance().GetRoleId();
+    engine::GameObject* own = WorldMapData::Instance().GetRoleObj(ownId);
+    WorldMapSelfMoveController* walker = own ? own->GetComponent<WorldMapSelfMoveController>() : nullptr;
+    if (walker) {
+        walker->StopPath(false, false);
+    } else {
+        Logger::LogWarning("SceneMsgReceiver: fight notice without the own role " + std::to_string(ownId) +
+                           " on the map; no walk to stop");
+    }
+    SceneData& scene = SceneData::Instance();
+    scene.scTargetCityNo = 0;
+    scene.worldMapTaskNpcCityNo = 0;
+    if (ui) ui->CloseUI("WorldMapCiTanPanel");
+}
+
+void SceneMsgReceiver::OnRespWorldMapStayNpc(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
+    auto resp = As<StayMapNpcResp>(body, id);
+    if (!resp) return;
+    const MapCityNpcInfo* npc = XmlFile::Instance().GetMapCityNpcInfo(resp->getNo());
+    if (!npc) {
+        Logger::LogError("SceneMsgReceiver: no MapCityNPC row " + std::to_string(resp->getNo()) + " for the stay");
+        return;
+    }
+    if (UIMgr* ui = UIMgr::Instance()) ui->ShowDialog(XmlFile::Instance().GetText("worldmap_destroy_foods", {npc->name}));
+}
+
+void SceneMsgReceiver::OnRespWorldMapShowOther(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
+    UIMgr* ui = UIMgr::Instance();
+    if (ui && ui->GetOpenUI("LoadingPanel") && LoadingMgr::GetTargetSceneName() != "WorldMap") {
+        Logger::Log("SceneMsgReceiver: players around the camera dropped while " + LoadingMgr::GetTargetSceneName() +
+                    " loads");
+        return;
+    }
+    auto resp = As<ScreenMoveResp>(body, id);
+    if (!resp) return;
+    if (resp->getResult() == kBackToCity) {
+        SceneMsgSender::JoinScene(false, 0);
+        return;
+    }
+    if (resp->getResult() != 1) {
+        Client::ResultError(resp->getResult());
+        return;
+    }
+    WorldMapData& data = WorldMapData::Instance();
+    data.SaveRoleCacheList(resp->getAddRoleList());
+    for (int32_t gone : SplitIds(resp->getDelRoleId())) data.RemoveRoleObj(gone);
+    if (WorldMapMain* map = WorldMapMain::Instance()) {
+        const auto& list = resp->getAddRoleList();
+        const size_t count = std::min(list.size(), static_cast<size_t>(std::max(resp->getAddRoleCount(), 0)));
+        for (size_t i = 0; i < count; ++i) map->CreateRole(list[i]);
+    }
 }
 
 }  // namespace game

@@ -14,5 +14,11 @@ using WorldState = std::shared_ptr<GameWorld::State>;
 void AddShopRoutes(std::vector<Route>& routes, const WorldState& s);
 // The forge: strengthen 0xA455, one-key strengthen 0xA463, refine 0xA461, merge 0xA457.
 void ForgeRoutes(std::vector<Route>& routes, const WorldState& s);
+// The world map (section "worldMap").
+void WorldMapRoutes(std::vector<Route>& routes, const WorldState& s);
+// The escort (section "escort").
+void EscortRoutes(std::vector<Route>& routes, const WorldState& s);
+// The mines (section "mines").
+void MineRoutes(std::vector<Route>& routes, const WorldState& s);
 
 }  // namespace localservers
