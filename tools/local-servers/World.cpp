@@ -125,6 +125,71 @@ bool ReadFight(Reader& parent, const char* key, WorldFight& fight, std::string* 
     return f.ok();
 }
 
+// The friends, guilds and gifts of the "social" section.
+bool ReadSocial(Reader& parent, WorldSocial& social, std::string* error) {
+    const json* o = parent.Field("social", &json::is_object, "an object");
+    if (!o) return false;
+    Reader r(*o, "social", error);
+    auto role = [](Reader& f, WorldFriend& e) {
+        e.roleId = f.Integer<int32_t>("roleId");
+        e.name = f.Text("name");
+        e.level = f.Integer<int32_t>("level");
+        e.heroNo = f.Integer<int32_t>("heroNo");
+        e.online = f.Bool("online");
+    };
+    for (auto [key, list] : {std::pair{"friends", &social.friends}, {"applicants", &social.applicants},
+                             {"candidates", &social.candidates}, {"blackList", &social.blackList}})
+        if (!ReadList(r, key, *list, error, role)) return false;
+    if (!ReadList(r, "gifts", social.gifts, error, [](Reader& f, WorldGift& g) {
+            g.egId = f.Integer<int32_t>("egId");
+            g.roleId = f.Integer<int32_t>("roleId");
+            g.name = f.Text("name");
+        }))
+        return false;
+    social.giftsTakenToday = r.Integer<int32_t>("giftsTakenToday");
+    const json* guilds = r.Field("guilds", &json::is_array, "a list");
+    if (!guilds) return false;
+    for (size_t i = 0; i < guilds->size(); ++i) {
+        const std::string path = "social.guilds[" + std::to_string(i) + "]";
+        if (!(*guilds)[i].is_object()) {
+            if (error) *error = "field \"" + path + "\" must be an object";
+            return false;
+        }
+        Reader g((*guilds)[i], path, error);
+        WorldGuild guild;
+        guild.guildId = g.Integer<int64_t>("guildId");
+        guild.name = g.Text("name");
+        guild.notice = g.Text("notice");
+        guild.icon = g.Integer<int32_t>("icon");
+        guild.type = g.Integer<int32_t>("type");
+        guild.minLevel = g.Integer<int32_t>("minLevel");
+        guild.race = g.Integer<int32_t>("race");
+        if (!g.ok()) return false;
+        if (!ReadList(g, "members", guild.members, error, [](Reader& f, WorldGuildMember& m) {
+                m.roleId = f.Integer<int64_t>("roleId");
+                m.name = f.Text("name");
+                m.level = f.Integer<int32_t>("level");
+                m.post = f.Integer<int32_t>("post");
+            }))
+            return false;
+        if (!ReadList(g, "log", guild.log, error, [](Reader& f, WorldGuildLog& l) {
+                l.action = f.Integer<int32_t>("action");
+                l.roleId = f.Integer<int64_t>("roleId");
+                l.name = f.Text("name");
+                l.time = f.Integer<int64_t>("time");
+            }))
+            return false;
+        if (guild.type < 1 || guild.type > 3) return g.Fail("type", "must be 1, 2 or 3"), false;
+        social.guilds.push_back(std::move(guild));
+    }
+    social.guild = r.Integer<int64_t>("guild");
+    if (!r.ok()) return false;
+    if (social.guild != 0 && std::none_of(social.guilds.begin(), social.guilds.end(),
+                                          [&](const WorldGuild& g) { return g.guildId == social.guild; }))
+        return r.Fail("guild", "names guild " + std::to_string(social.guild) + ", which social.guilds lacks"), false;
+    return true;
+}
+
 }  // namespace
 
 std::optional<World> World::Parse(const std::string& text, const std::string& origin, std::string* error) {
@@ -238,6 +303,7 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
             m.read = r.Bool("read");
         }))
         return fail(why);
+    if (!ReadSocial(more, w.social, &why)) return fail(why);
     const json* activities = more.Field("activities", &json::is_object, "an object");
     if (!activities) return fail(why);
     Reader act(*activities, "activities", &why);
@@ -336,6 +402,10 @@ std::optional<std::string> Check(const World& world, const Tables& tables) {
             from = end + 1;
         }
     }
+    for (auto [key, list] : {std::pair{"social.friends", &world.social.friends}, {"social.applicants", &world.social.applicants},
+                             {"social.candidates", &world.social.candidates}, {"social.blackList", &world.social.blackList}})
+        for (size_t i = 0; i < list->size(); ++i)
+            if (!tables.hero((*list)[i].heroNo)) return Names(at(key, i, "heroNo"), "hero", (*list)[i].heroNo);
     if (auto bad = CheckFight(world.stageFight, "fights.stage", tables)) return bad;
     if (auto bad = CheckFight(world.firstFight, "fights.firstFight", tables)) return bad;
     if (auto bad = CheckFight(world.activityFight, "fights.activity", tables)) return bad;

@@ -91,6 +91,56 @@ struct WorldMail {
     bool read = false;
 };
 
+// Friends, legion guild and mail: one role of the friend lists.
+struct WorldFriend {
+    int32_t roleId = 0;
+    std::string name;
+    int32_t level = 1;
+    int32_t heroNo = 0;
+    bool online = false;
+};
+
+// An energy gift not yet taken, keyed by `egId`, from a role.
+struct WorldGift {
+    int32_t egId = 0;
+    int32_t roleId = 0;
+    std::string name;
+};
+
+struct WorldGuildMember {
+    int64_t roleId = 0;
+    std::string name;
+    int32_t level = 1;
+    int32_t post = 2;  // 0 leader, 1 elder, 2 member
+};
+
+struct WorldGuildLog {
+    int32_t action = 0;  // 261 created, 262 joined, ...
+    int64_t roleId = 0;
+    std::string name;
+    int64_t time = 0;
+};
+
+struct WorldGuild {
+    int64_t guildId = 0;
+    std::string name;
+    std::string notice;
+    int32_t icon = 1;
+    int32_t type = 1;      // 1 open, 2 on consent, 3 closed
+    int32_t minLevel = 1;  // role level needed to join
+    int32_t race = 0;      // the kingdom
+    std::vector<WorldGuildMember> members;
+    std::vector<WorldGuildLog> log;
+};
+
+struct WorldSocial {
+    std::vector<WorldFriend> friends, applicants, candidates, blackList;
+    std::vector<WorldGift> gifts;
+    int32_t giftsTakenToday = 0;
+    std::vector<WorldGuild> guilds;
+    int64_t guild = 0;  // the role's guild, one of `guilds` (0: none)
+};
+
 struct World {
     std::string account;
     int32_t serverId = 0;
@@ -114,6 +164,7 @@ struct World {
     WorldFight activityFight;  // training-field and money fights
     std::vector<WorldTask> tasks;
     std::vector<WorldMail> mails;
+    WorldSocial social;
     // The first-charge and phone-binding activities' states: 0 not earned, 1 claimable, 2 taken.
     uint8_t firstCharge = 0, phoneBinding = 0;
 
