@@ -95,6 +95,17 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
         {[](nlohmann::json& w) { w["tasks"][0]["no"] = 999; }, "field \"tasks[0].no\" names task 999, which the bundled tables lack"},
         {[](nlohmann::json& w) { w["mails"][0]["attachment"] = "38100001"; },
          "field \"mails[0].attachment\" names item \"38100001\", which the bundled tables lack"},
+        // Friends, legion guild and mail.
+        {[](nlohmann::json& w) { w.erase("social"); }, "field \"social\" is missing"},
+        {[](nlohmann::json& w) { w["social"]["gifts"][0].erase("egId"); }, "field \"social.gifts[0].egId\" is missing"},
+        {[](nlohmann::json& w) { w["social"]["friends"][1]["online"] = 1; },
+         "field \"social.friends[1].online\" must be true or false"},
+        {[](nlohmann::json& w) { w["social"]["guilds"][0]["members"][1].erase("post"); },
+         "field \"social.guilds[0].members[1].post\" is missing"},
+        {[](nlohmann::json& w) { w["social"]["guilds"][1]["type"] = 4; }, "field \"social.guilds[1].type\" must be 1, 2 or 3"},
+        {[](nlohmann::json& w) { w["social"]["guild"] = 77; }, "field \"social.guild\" names guild 77, which social.guilds lacks"},
+        {[](nlohmann::json& w) { w["social"]["candidates"][0]["heroNo"] = 2; },
+         "field \"social.candidates[0].heroNo\" names hero 2, which the bundled tables lack"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
@@ -328,6 +339,73 @@ TEST_F(LocalServers, EveryFirstQueryOfTheCityIsAnswered) {
             EXPECT_EQ(body.str(), "Welcome");
         }
     }
+}
+
+// Friends and mail answered from a world file, and changed for the run: the friend list (0xBB01)
+// with its black list, a gift taken once, the mail list (0xD012) and an attachment taken, which
+// removes its mail from the next list.
+TEST_F(LocalServers, FriendsAndMailAreAnsweredFromTheWorldFileAndKeptForTheRun) {
+    nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
+    world["social"]["friends"] = {{{"roleId", 55}, {"name", "Zoe"}, {"level", 33}, {"heroNo", 30000001}, {"online", true}}};
+    world["mails"][0]["mailId"] = 12;
+    const fs::path file = root / "social.json";
+    std::ofstream(file) << world.dump();
+    const fs::path addressesFile = root / "addresses.json";
+    Servers servers({"--world", file.string(), "--addresses", addressesFile.string()});
+    const int port = GamePort(servers, addressesFile);
+    ASSERT_GT(port, 0) << servers.output();
+    const int fd = ConnectTo(port);
+    ASSERT_GE(fd, 0);
+    auto send = [&](int32_t id, const pvetest::Bytes& body = {}) {
+        const pvetest::Bytes frame = ClientFrame(id, body);
+        return ::write(fd, frame.data(), frame.size()) == static_cast<ssize_t>(frame.size());
+    };
+
+    ASSERT_TRUE(send(0xBB01));
+    const pvetest::Bytes list = ReadReply(fd);
+    ASSERT_EQ(IdOf(list), 0xBB02);
+    Body friends{list};
+    EXPECT_EQ(friends.i32(), 1);
+    EXPECT_EQ(friends.i32(), 1);   // one friend
+    EXPECT_EQ(friends.i32(), 55);  // roleId, roleName, level
+    EXPECT_EQ(friends.str(), "Zoe");
+    EXPECT_EQ(friends.i32(), 33);
+    friends.at += 4 + 4 + 8 + 4 + 4 + 4;  // fightValue, status, applyTime, heroNo, egId, canGive
+    EXPECT_EQ(friends.i32(), 1);  // the black list: Gus
+    EXPECT_EQ(friends.i32(), 44);
+    EXPECT_EQ(friends.str(), "Gus");
+
+    for (int32_t expected : {1, 0}) {  // gift 501, then again: taken already
+        ASSERT_TRUE(send(0xBB19, pvetest::Wire().i32(501).b));
+        const pvetest::Bytes taken = ReadReply(fd);
+        ASSERT_EQ(IdOf(taken), 0xBB20);
+        EXPECT_EQ(Body{taken}.i32(), expected);
+    }
+
+    auto mails = [&] {
+        EXPECT_TRUE(send(0xD012, pvetest::Wire().i32(0).i32(0).b));
+        const pvetest::Bytes reply = ReadReply(fd);
+        EXPECT_EQ(IdOf(reply), 0xD013);
+        Body b{reply};
+        EXPECT_EQ(b.i32(), 1);
+        b.i32();
+        const int32_t count = b.i32();
+        if (count > 0) {
+            const int64_t id = static_cast<int64_t>(static_cast<uint32_t>(b.i32())) << 32 | static_cast<uint32_t>(b.i32());
+            EXPECT_EQ(id, 12);
+        }
+        return count;
+    };
+    EXPECT_EQ(mails(), 1);
+    ASSERT_TRUE(send(0xD020, pvetest::Wire().i64(12).b));
+    const pvetest::Bytes taken = ReadReply(fd);
+    ASSERT_EQ(IdOf(taken), 0xD021);
+    Body attachment{taken};
+    EXPECT_EQ(attachment.i32(), 1);
+    EXPECT_EQ(attachment.i32(), 0);
+    EXPECT_EQ(attachment.i32(), 12);
+    EXPECT_EQ(mails(), 0) << "the mail went with its attachment";
+    ::close(fd);
 }
 
 // The stage road at the game server: a reached stage starts (the start reply, then the fight set

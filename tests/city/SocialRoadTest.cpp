@@ -192,6 +192,12 @@ TEST_F(SocialRoadTest, ANewMailNoticeBringsAListQueryAndTheMailRedDot) {
     EXPECT_EQ(Body(SM::SERVER_MAIL_LIST_REQ), Wire().i32(0).i32(0).b);
     ASSERT_TRUE(RunUntil([] { return MailData::Instance().GetMail(7) != nullptr; }));
     EXPECT_EQ(Dot(RedDotType::MAIL_UNREAD), 1);
+    // A list with no mail turns it off again.
+    peer.OnMessage(SM::SERVER_MAIL_LIST_REQ, SM::SERVER_MAIL_LIST_RESP, social::MailList({}));
+    Push(SM::SERVER_MAIL_REMIND_RESP, social::NewMail());
+    ASSERT_TRUE(RunUntil([] { return MailData::Instance().GetMailList()->empty(); }));
+    EXPECT_EQ(Dot(RedDotType::MAIL_UNREAD), 0);
+    MailData::Instance().SaveMailList({social::Mail(7, "Cai", "Hello", "", "", false, 0)});
     OpenFunctions();
     ASSERT_TRUE(world.Tap("UI Root/Camera/MainUIPanel/Right/FunctionPanel/2"));
     EXPECT_NE(world.mgr().GetOpenUI("MailPanel"), nullptr);

@@ -124,11 +124,9 @@ void GuildMsgReceiver::RefreshGuidMemberInfo(int32_t id, const void*, std::share
         }
         if (auto old = data.getGuildMemberRe(roleId)) {
             members.erase(std::find(members.begin(), members.end(), old));
-            if (list.empty()) {
-                AddToMemberCount(data, -1);  // left or expelled
-            } else {
-                addEntriesOf(roleId);  // its state changed
-            }
+            // Its new state, if `list` has one; else it left or was expelled (also when `list`
+            // holds only other roles' entries: the count follows the entries).
+            if (!addEntriesOf(roleId)) AddToMemberCount(data, -1);
         } else if (addEntriesOf(roleId)) {
             AddToMemberCount(data, 1);  // a new member
         }
