@@ -306,6 +306,7 @@ std::vector<Route> GameWorld::Routes() {
 
     // ---- the features' routes (routes/), one line each ----
     SocialRoutes(routes, s);
+    ClubRoutes(routes, s);
     return routes;
 }
 
