@@ -106,6 +106,14 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
         {[](nlohmann::json& w) { w["social"]["guild"] = 77; }, "field \"social.guild\" names guild 77, which social.guilds lacks"},
         {[](nlohmann::json& w) { w["social"]["candidates"][0]["heroNo"] = 2; },
          "field \"social.candidates[0].heroNo\" names hero 2, which the bundled tables lack"},
+        // The club and chat.
+        {[](nlohmann::json& w) { w.erase("club"); }, "field \"club\" is missing"},
+        {[](nlohmann::json& w) { w["club"]["clubs"][0]["members"][0].erase("contribution"); },
+         "field \"club.clubs[0].members[0].contribution\" is missing"},
+        {[](nlohmann::json& w) { w["club"]["member"] = 99; }, "field \"club.member\" names club 99, which club.clubs lacks"},
+        {[](nlohmann::json& w) { w["club"]["levels"] = nlohmann::json::array(); }, "field \"club.levels\" must list at least one level"},
+        {[](nlohmann::json& w) { w["club"]["chat"][0]["channel"] = 9; }, "field \"club.chat[0].channel\" must be 1 to 6"},
+        {[](nlohmann::json& w) { w["club"]["create"].erase("cost"); }, "field \"club.create.cost\" is missing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
@@ -405,6 +413,72 @@ TEST_F(LocalServers, FriendsAndMailAreAnsweredFromTheWorldFileAndKeptForTheRun) 
     EXPECT_EQ(attachment.i32(), 0);
     EXPECT_EQ(attachment.i32(), 12);
     EXPECT_EQ(mails(), 0) << "the mail went with its attachment";
+    ::close(fd);
+}
+
+// The club from a world file: the role's club (0xBB27) with its members, a donation that raises
+// its points for the next query; and a channel line the client sends (0xD001) coming back as
+// 0xD002 from the role.
+TEST_F(LocalServers, TheClubIsAnsweredFromTheWorldFileAndAChannelLineComesBack) {
+    nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
+    world["club"]["clubs"][0]["name"] = "Pine Lodge";
+    world["club"]["clubs"][0]["build"] = 5;
+    const fs::path file = root / "club.json";
+    std::ofstream(file) << world.dump();
+    const fs::path addressesFile = root / "addresses.json";
+    Servers servers({"--world", file.string(), "--addresses", addressesFile.string()});
+    const int port = GamePort(servers, addressesFile);
+    ASSERT_GT(port, 0) << servers.output();
+    const int fd = ConnectTo(port);
+    ASSERT_GE(fd, 0);
+    auto send = [&](int32_t id, const pvetest::Bytes& body = {}) {
+        const pvetest::Bytes frame = ClientFrame(id, body);
+        return ::write(fd, frame.data(), frame.size()) == static_cast<ssize_t>(frame.size());
+    };
+    // result, clubId, clubName, imageId, declaration, description, memberNum, memberNumLimit,
+    // flag, build, levelLimit, approve, level, count, then the first member's id.
+    auto club = [&](int32_t expectedBuild) {
+        EXPECT_TRUE(send(0xBB27));
+        const pvetest::Bytes reply = ReadReply(fd);
+        EXPECT_EQ(IdOf(reply), 0xBB28);
+        Body b{reply};
+        EXPECT_EQ(b.i32(), 1);
+        EXPECT_EQ(b.i32(), 7);
+        EXPECT_EQ(b.str(), "Pine Lodge");
+        b.i32();
+        b.str();
+        b.str();
+        EXPECT_EQ(b.i32(), 2);   // members
+        EXPECT_EQ(b.i32(), 20);  // the level's limit
+        b.i32();
+        EXPECT_EQ(b.i32(), expectedBuild);
+        b.i32();
+        b.i32();
+        b.i32();
+        EXPECT_EQ(b.i32(), 2);
+        EXPECT_EQ(b.i32(), 40);
+    };
+    club(5);
+    ASSERT_TRUE(send(0xBB45, pvetest::Wire().i32(1).b));  // the second donation: 50 points for 20 of resource 2
+    const pvetest::Bytes donated = ReadReply(fd);
+    ASSERT_EQ(IdOf(donated), 0xBB46);
+    Body d{donated};
+    EXPECT_EQ(d.i32(), 1);
+    EXPECT_EQ(d.i32(), 50);
+    club(55);
+
+    // 0xD001: channel 1, no addressee, the line.
+    ASSERT_TRUE(send(0xD001, pvetest::Wire().i32(1).i64(0).str("").str("hello all").b));
+    const pvetest::Bytes echo = ReadReply(fd);
+    ASSERT_EQ(IdOf(echo), 0xD002);
+    Body line{echo};
+    EXPECT_EQ(line.i32(), 1);
+    EXPECT_EQ(line.i32(), 1);  // channel
+    line.at += 8;              // the sender's id
+    EXPECT_EQ(line.str(), "Ann");
+    line.at += 1 + 4 + 8;  // race, main hero, addressee id
+    EXPECT_EQ(line.str(), "");
+    EXPECT_EQ(line.str(), "hello all");
     ::close(fd);
 }
 
