@@ -127,6 +127,25 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
          "field \"mines.own[0].mineId\" names no mine of mines.onMap"},
         {[](nlohmann::json& w) { w["mines"]["onMap"][1]["mineNo"] = 99; },
          "field \"mines.onMap[1].mineNo\" names mine 99, which the bundled tables lack"},
+        // Friends, legion guild and mail.
+        {[](nlohmann::json& w) { w.erase("social"); }, "field \"social\" is missing"},
+        {[](nlohmann::json& w) { w["social"]["gifts"][0].erase("egId"); }, "field \"social.gifts[0].egId\" is missing"},
+        {[](nlohmann::json& w) { w["social"]["friends"][1]["online"] = 1; },
+         "field \"social.friends[1].online\" must be true or false"},
+        {[](nlohmann::json& w) { w["social"]["guilds"][0]["members"][1].erase("post"); },
+         "field \"social.guilds[0].members[1].post\" is missing"},
+        {[](nlohmann::json& w) { w["social"]["guilds"][1]["type"] = 4; }, "field \"social.guilds[1].type\" must be 1, 2 or 3"},
+        {[](nlohmann::json& w) { w["social"]["guild"] = 77; }, "field \"social.guild\" names guild 77, which social.guilds lacks"},
+        {[](nlohmann::json& w) { w["social"]["candidates"][0]["heroNo"] = 2; },
+         "field \"social.candidates[0].heroNo\" names hero 2, which the bundled tables lack"},
+        // The club and chat.
+        {[](nlohmann::json& w) { w.erase("club"); }, "field \"club\" is missing"},
+        {[](nlohmann::json& w) { w["club"]["clubs"][0]["members"][0].erase("contribution"); },
+         "field \"club.clubs[0].members[0].contribution\" is missing"},
+        {[](nlohmann::json& w) { w["club"]["member"] = 99; }, "field \"club.member\" names club 99, which club.clubs lacks"},
+        {[](nlohmann::json& w) { w["club"]["levels"] = nlohmann::json::array(); }, "field \"club.levels\" must list at least one level"},
+        {[](nlohmann::json& w) { w["club"]["chat"][0]["channel"] = 9; }, "field \"club.chat[0].channel\" must be 1 to 6"},
+        {[](nlohmann::json& w) { w["club"]["create"].erase("cost"); }, "field \"club.create.cost\" is missing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
@@ -364,6 +383,139 @@ TEST_F(LocalServers, EveryFirstQueryOfTheCityIsAnswered) {
             EXPECT_EQ(body.str(), "Welcome");
         }
     }
+}
+
+// Friends and mail answered from a world file, and changed for the run: the friend list (0xBB01)
+// with its black list, a gift taken once, the mail list (0xD012) and an attachment taken, which
+// removes its mail from the next list.
+TEST_F(LocalServers, FriendsAndMailAreAnsweredFromTheWorldFileAndKeptForTheRun) {
+    nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
+    world["social"]["friends"] = {{{"roleId", 55}, {"name", "Zoe"}, {"level", 33}, {"heroNo", 30000001}, {"online", true}}};
+    world["mails"][0]["mailId"] = 12;
+    const fs::path file = root / "social.json";
+    std::ofstream(file) << world.dump();
+    const fs::path addressesFile = root / "addresses.json";
+    Servers servers({"--world", file.string(), "--addresses", addressesFile.string()});
+    const int port = GamePort(servers, addressesFile);
+    ASSERT_GT(port, 0) << servers.output();
+    const int fd = ConnectTo(port);
+    ASSERT_GE(fd, 0);
+    auto send = [&](int32_t id, const pvetest::Bytes& body = {}) {
+        const pvetest::Bytes frame = ClientFrame(id, body);
+        return ::write(fd, frame.data(), frame.size()) == static_cast<ssize_t>(frame.size());
+    };
+
+    ASSERT_TRUE(send(0xBB01));
+    const pvetest::Bytes list = ReadReply(fd);
+    ASSERT_EQ(IdOf(list), 0xBB02);
+    Body friends{list};
+    EXPECT_EQ(friends.i32(), 1);
+    EXPECT_EQ(friends.i32(), 1);   // one friend
+    EXPECT_EQ(friends.i32(), 55);  // roleId, roleName, level
+    EXPECT_EQ(friends.str(), "Zoe");
+    EXPECT_EQ(friends.i32(), 33);
+    friends.at += 4 + 4 + 8 + 4 + 4 + 4;  // fightValue, status, applyTime, heroNo, egId, canGive
+    EXPECT_EQ(friends.i32(), 1);  // the black list: Gus
+    EXPECT_EQ(friends.i32(), 44);
+    EXPECT_EQ(friends.str(), "Gus");
+
+    for (int32_t expected : {1, 0}) {  // gift 501, then again: taken already
+        ASSERT_TRUE(send(0xBB19, pvetest::Wire().i32(501).b));
+        const pvetest::Bytes taken = ReadReply(fd);
+        ASSERT_EQ(IdOf(taken), 0xBB20);
+        EXPECT_EQ(Body{taken}.i32(), expected);
+    }
+
+    auto mails = [&] {
+        EXPECT_TRUE(send(0xD012, pvetest::Wire().i32(0).i32(0).b));
+        const pvetest::Bytes reply = ReadReply(fd);
+        EXPECT_EQ(IdOf(reply), 0xD013);
+        Body b{reply};
+        EXPECT_EQ(b.i32(), 1);
+        b.i32();
+        const int32_t count = b.i32();
+        if (count > 0) {
+            const int64_t id = static_cast<int64_t>(static_cast<uint32_t>(b.i32())) << 32 | static_cast<uint32_t>(b.i32());
+            EXPECT_EQ(id, 12);
+        }
+        return count;
+    };
+    EXPECT_EQ(mails(), 1);
+    ASSERT_TRUE(send(0xD020, pvetest::Wire().i64(12).b));
+    const pvetest::Bytes taken = ReadReply(fd);
+    ASSERT_EQ(IdOf(taken), 0xD021);
+    Body attachment{taken};
+    EXPECT_EQ(attachment.i32(), 1);
+    EXPECT_EQ(attachment.i32(), 0);
+    EXPECT_EQ(attachment.i32(), 12);
+    EXPECT_EQ(mails(), 0) << "the mail went with its attachment";
+    ::close(fd);
+}
+
+// The club from a world file: the role's club (0xBB27) with its members, a donation that raises
+// its points for the next query; and a channel line the client sends (0xD001) coming back as
+// 0xD002 from the role.
+TEST_F(LocalServers, TheClubIsAnsweredFromTheWorldFileAndAChannelLineComesBack) {
+    nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
+    world["club"]["clubs"][0]["name"] = "Pine Lodge";
+    world["club"]["clubs"][0]["build"] = 5;
+    const fs::path file = root / "club.json";
+    std::ofstream(file) << world.dump();
+    const fs::path addressesFile = root / "addresses.json";
+    Servers servers({"--world", file.string(), "--addresses", addressesFile.string()});
+    const int port = GamePort(servers, addressesFile);
+    ASSERT_GT(port, 0) << servers.output();
+    const int fd = ConnectTo(port);
+    ASSERT_GE(fd, 0);
+    auto send = [&](int32_t id, const pvetest::Bytes& body = {}) {
+        const pvetest::Bytes frame = ClientFrame(id, body);
+        return ::write(fd, frame.data(), frame.size()) == static_cast<ssize_t>(frame.size());
+    };
+    // result, clubId, clubName, imageId, declaration, description, memberNum, memberNumLimit,
+    // flag, build, levelLimit, approve, level, count, then the first member's id.
+    auto club = [&](int32_t expectedBuild) {
+        EXPECT_TRUE(send(0xBB27));
+        const pvetest::Bytes reply = ReadReply(fd);
+        EXPECT_EQ(IdOf(reply), 0xBB28);
+        Body b{reply};
+        EXPECT_EQ(b.i32(), 1);
+        EXPECT_EQ(b.i32(), 7);
+        EXPECT_EQ(b.str(), "Pine Lodge");
+        b.i32();
+        b.str();
+        b.str();
+        EXPECT_EQ(b.i32(), 2);   // members
+        EXPECT_EQ(b.i32(), 20);  // the level's limit
+        b.i32();
+        EXPECT_EQ(b.i32(), expectedBuild);
+        b.i32();
+        b.i32();
+        b.i32();
+        EXPECT_EQ(b.i32(), 2);
+        EXPECT_EQ(b.i32(), 40);
+    };
+    club(5);
+    ASSERT_TRUE(send(0xBB45, pvetest::Wire().i32(1).b));  // the second donation: 50 points for 20 of resource 2
+    const pvetest::Bytes donated = ReadReply(fd);
+    ASSERT_EQ(IdOf(donated), 0xBB46);
+    Body d{donated};
+    EXPECT_EQ(d.i32(), 1);
+    EXPECT_EQ(d.i32(), 50);
+    club(55);
+
+    // 0xD001: channel 1, no addressee, the line.
+    ASSERT_TRUE(send(0xD001, pvetest::Wire().i32(1).i64(0).str("").str("hello all").b));
+    const pvetest::Bytes echo = ReadReply(fd);
+    ASSERT_EQ(IdOf(echo), 0xD002);
+    Body line{echo};
+    EXPECT_EQ(line.i32(), 1);
+    EXPECT_EQ(line.i32(), 1);  // channel
+    line.at += 8;              // the sender's id
+    EXPECT_EQ(line.str(), "Ann");
+    line.at += 1 + 4 + 8;  // race, main hero, addressee id
+    EXPECT_EQ(line.str(), "");
+    EXPECT_EQ(line.str(), "hello all");
+    ::close(fd);
 }
 
 // The stage road at the game server: a reached stage starts (the start reply, then the fight set

@@ -118,26 +118,6 @@ std::vector<Route> GameWorld::Routes() {
         r->setResult(1);
         return Replies{{0xE304, r}};
     });
-    Add<game::ListReq>(routes, 0xD012, "city", [s](const game::ListReq&) {
-        auto r = std::make_shared<ListResp>();
-        r->setResult(1);
-        game::RecordList<game::ReceiveMailInfo> mails;
-        for (const WorldMail& m : s->world.mails) {
-            auto mail = std::make_shared<game::ReceiveMailInfo>();
-            mail->setMailId(m.mailId);
-            mail->setSendRoleName(m.from);
-            mail->setMailTitle(m.title);
-            mail->setMailContent(m.content);
-            mail->setAttachment(m.attachment);
-            mail->setReadState(m.read ? 1 : 0);
-            mail->setSendTime(s->startedAt);
-            mails.push_back(mail);
-        }
-        r->setReceiveCount(static_cast<int32_t>(mails.size()));
-        r->setCount(static_cast<int32_t>(mails.size()));
-        r->setReceiveInfoList(std::move(mails));
-        return Replies{{0xD013, r}};
-    });
     Add<game::QueryQuestReq>(routes, 0xA551, "city", [s](const game::QueryQuestReq& req) {
         auto r = std::make_shared<game::QueryQuestResp>();
         r->setResult(1);
@@ -324,6 +304,8 @@ std::vector<Route> GameWorld::Routes() {
     WorldMapRoutes(routes, s);
     EscortRoutes(routes, s);
     MineRoutes(routes, s);
+    SocialRoutes(routes, s);
+    ClubRoutes(routes, s);
     return routes;
 }
 

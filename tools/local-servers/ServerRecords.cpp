@@ -18,14 +18,6 @@ void QueryChestResp::setSequnce(ProtocolSequence& ps) const {
     ps.add("oneRecrutiHeroNum", 0);
 }
 
-void ListResp::setSequnce(ProtocolSequence& ps) const {
-    ps.add("result", 0);
-    ps.add("receiveCount", 0);
-    ps.add("count", 0);
-    ps.addObjectArray("receiveInfoList", "ReceiveMailInfo", "count");
-    ps.add("index", 0);
-}
-
 void QueryRoleWeaponInfoResp::setSequnce(ProtocolSequence& ps) const {
     ps.add("result", 0);
     ps.add("count", 0);
@@ -40,7 +32,6 @@ void QueryFightDeployResp::setSequnce(ProtocolSequence& ps) const {
 }
 
 GAME_DEFINE_RECORD(QueryChestResp)
-GAME_DEFINE_RECORD(ListResp)
 GAME_DEFINE_RECORD(QueryRoleWeaponInfoResp)
 GAME_DEFINE_RECORD(QueryFightDeployResp)
 

@@ -5,7 +5,6 @@
 #include "net/MessageBody.h"
 #include "net/records/HeroRecords.h"
 #include "net/records/MagicRecords.h"
-#include "net/records/SocialRecords.h"
 
 namespace localservers {
 
@@ -27,18 +26,6 @@ class QueryChestResp final : public MessageBody {
     GAME_FIELD(uint8_t, recruitHeroSpaceTime, RecruitHeroSpaceTime)
     GAME_FIELD(uint8_t, oneRecruitCoinOpTimes, OneRecruitCoinOpTimes)
     GAME_FIELD(uint8_t, oneRecrutiHeroNum, OneRecrutiHeroNum)
-public:
-    void setSequnce(ProtocolSequence& ps) const override;
-};
-
-// 0xD013: the mails received.
-class ListResp final : public MessageBody {
-    GAME_RECORD(ListResp)
-    GAME_FIELD(int32_t, result, Result)
-    GAME_FIELD(int32_t, receiveCount, ReceiveCount)
-    GAME_FIELD(int32_t, count, Count)
-    GAME_FIELD(RecordList<game::ReceiveMailInfo>, receiveInfoList, ReceiveInfoList)
-    GAME_FIELD(int32_t, index, Index)
 public:
     void setSequnce(ProtocolSequence& ps) const override;
 };

@@ -315,6 +315,151 @@ bool ReadMines(Reader& parent, WorldMines& m, std::string* error) {
             return false;
         }
     }
+// The friends, guilds and gifts of the "social" section.
+bool ReadSocial(Reader& parent, WorldSocial& social, std::string* error) {
+    const json* o = parent.Field("social", &json::is_object, "an object");
+    if (!o) return false;
+    Reader r(*o, "social", error);
+    auto role = [](Reader& f, WorldFriend& e) {
+        e.roleId = f.Integer<int32_t>("roleId");
+        e.name = f.Text("name");
+        e.level = f.Integer<int32_t>("level");
+        e.heroNo = f.Integer<int32_t>("heroNo");
+        e.online = f.Bool("online");
+    };
+    for (auto [key, list] : {std::pair{"friends", &social.friends}, {"applicants", &social.applicants},
+                             {"candidates", &social.candidates}, {"blackList", &social.blackList}})
+        if (!ReadList(r, key, *list, error, role)) return false;
+    if (!ReadList(r, "gifts", social.gifts, error, [](Reader& f, WorldGift& g) {
+            g.egId = f.Integer<int32_t>("egId");
+            g.roleId = f.Integer<int32_t>("roleId");
+            g.name = f.Text("name");
+        }))
+        return false;
+    social.giftsTakenToday = r.Integer<int32_t>("giftsTakenToday");
+    const json* guilds = r.Field("guilds", &json::is_array, "a list");
+    if (!guilds) return false;
+    for (size_t i = 0; i < guilds->size(); ++i) {
+        const std::string path = "social.guilds[" + std::to_string(i) + "]";
+        if (!(*guilds)[i].is_object()) {
+            if (error) *error = "field \"" + path + "\" must be an object";
+            return false;
+        }
+        Reader g((*guilds)[i], path, error);
+        WorldGuild guild;
+        guild.guildId = g.Integer<int64_t>("guildId");
+        guild.name = g.Text("name");
+        guild.notice = g.Text("notice");
+        guild.icon = g.Integer<int32_t>("icon");
+        guild.type = g.Integer<int32_t>("type");
+        guild.minLevel = g.Integer<int32_t>("minLevel");
+        guild.race = g.Integer<int32_t>("race");
+        if (!g.ok()) return false;
+        if (!ReadList(g, "members", guild.members, error, [](Reader& f, WorldGuildMember& m) {
+                m.roleId = f.Integer<int64_t>("roleId");
+                m.name = f.Text("name");
+                m.level = f.Integer<int32_t>("level");
+                m.post = f.Integer<int32_t>("post");
+            }))
+            return false;
+        if (!ReadList(g, "log", guild.log, error, [](Reader& f, WorldGuildLog& l) {
+                l.action = f.Integer<int32_t>("action");
+                l.roleId = f.Integer<int64_t>("roleId");
+                l.name = f.Text("name");
+                l.time = f.Integer<int64_t>("time");
+            }))
+            return false;
+        if (guild.type < 1 || guild.type > 3) return g.Fail("type", "must be 1, 2 or 3"), false;
+        social.guilds.push_back(std::move(guild));
+    }
+    social.guild = r.Integer<int64_t>("guild");
+    if (!r.ok()) return false;
+    if (social.guild != 0 && std::none_of(social.guilds.begin(), social.guilds.end(),
+                                          [&](const WorldGuild& g) { return g.guildId == social.guild; }))
+        return r.Fail("guild", "names guild " + std::to_string(social.guild) + ", which social.guilds lacks"), false;
+    return true;
+}
+
+// The clubs, levels, donations and chat lines of the "club" section.
+bool ReadClub(Reader& parent, WorldClubs& club, std::string* error) {
+    const json* o = parent.Field("club", &json::is_object, "an object");
+    if (!o) return false;
+    Reader r(*o, "club", error);
+    auto member = [](Reader& f, WorldClubMember& m) {
+        m.roleId = f.Integer<int32_t>("roleId");
+        m.name = f.Text("name");
+        m.level = f.Integer<int32_t>("level");
+        m.heroNo = f.Integer<int32_t>("heroNo");
+        m.post = f.Integer<int32_t>("post");
+        m.contribution = f.Integer<int32_t>("contribution");
+        m.online = f.Bool("online");
+    };
+    const json* clubs = r.Field("clubs", &json::is_array, "a list");
+    if (!clubs) return false;
+    for (size_t i = 0; i < clubs->size(); ++i) {
+        const std::string path = "club.clubs[" + std::to_string(i) + "]";
+        if (!(*clubs)[i].is_object()) {
+            if (error) *error = "field \"" + path + "\" must be an object";
+            return false;
+        }
+        Reader c((*clubs)[i], path, error);
+        WorldClub w;
+        w.clubId = c.Integer<int32_t>("clubId");
+        w.name = c.Text("name");
+        w.declaration = c.Text("declaration");
+        w.description = c.Text("description");
+        w.level = c.Integer<int32_t>("level");
+        w.imageId = c.Integer<int32_t>("imageId");
+        w.approve = c.Integer<int32_t>("approve");
+        w.levelLimit = c.Integer<int32_t>("levelLimit");
+        w.build = c.Integer<int32_t>("build");
+        if (!c.ok()) return false;
+        if (!ReadList(c, "members", w.members, error, member) || !ReadList(c, "applications", w.applications, error, member))
+            return false;
+        if (!ReadList(c, "events", w.events, error, [](Reader& f, WorldClubEvent& e) {
+                e.roleId = f.Integer<int32_t>("roleId");
+                e.name = f.Text("name");
+                e.eve = f.Integer<int32_t>("eve");
+                e.time = f.Integer<int64_t>("time");
+            }))
+            return false;
+        club.clubs.push_back(std::move(w));
+    }
+    club.member = r.Integer<int32_t>("member");
+    if (!ReadList(r, "levels", club.levels, error, [](Reader& f, WorldClubLevel& l) {
+            l.level = f.Integer<int32_t>("level");
+            l.memberLimit = f.Integer<int32_t>("memberLimit");
+            l.buildNeeded = f.Integer<int32_t>("buildNeeded");
+        }))
+        return false;
+    if (!ReadList(r, "donations", club.donations, error, [](Reader& f, WorldDonation& d) {
+            d.build = f.Integer<int32_t>("build");
+            d.sourceType = f.Integer<uint8_t>("sourceType");
+            d.cost = f.Integer<int32_t>("cost");
+            d.contribution = f.Integer<int32_t>("contribution");
+        }))
+        return false;
+    const json* create = r.Field("create", &json::is_object, "an object");
+    if (!create) return false;
+    Reader cr(*create, "club.create", error);
+    club.createSourceType = cr.Integer<uint8_t>("sourceType");
+    club.createCost = cr.Integer<int32_t>("cost");
+    if (!cr.ok()) return false;
+    if (!ReadList(r, "chat", club.chat, error, [](Reader& f, WorldChatLine& l) {
+            l.channel = f.Integer<int32_t>("channel");
+            l.roleId = f.Integer<int32_t>("roleId");
+            l.name = f.Text("name");
+            l.content = f.Text("content");
+        }))
+        return false;
+    if (!r.ok()) return false;
+    if (club.levels.empty()) return r.Fail("levels", "must list at least one level"), false;
+    if (club.member != 0 &&
+        std::none_of(club.clubs.begin(), club.clubs.end(), [&](const WorldClub& c) { return c.clubId == club.member; }))
+        return r.Fail("member", "names club " + std::to_string(club.member) + ", which club.clubs lacks"), false;
+    for (size_t i = 0; i < club.chat.size(); ++i)
+        if (club.chat[i].channel < 1 || club.chat[i].channel > 6)
+            return r.Fail("chat[" + std::to_string(i) + "].channel", "must be 1 to 6"), false;
     return true;
 }
 
@@ -431,6 +576,8 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
             m.read = r.Bool("read");
         }))
         return fail(why);
+    if (!ReadSocial(more, w.social, &why)) return fail(why);
+    if (!ReadClub(more, w.club, &why)) return fail(why);
     const json* activities = more.Field("activities", &json::is_object, "an object");
     if (!activities) return fail(why);
     Reader act(*activities, "activities", &why);
@@ -543,6 +690,10 @@ std::optional<std::string> Check(const World& world, const Tables& tables) {
             from = end + 1;
         }
     }
+    for (auto [key, list] : {std::pair{"social.friends", &world.social.friends}, {"social.applicants", &world.social.applicants},
+                             {"social.candidates", &world.social.candidates}, {"social.blackList", &world.social.blackList}})
+        for (size_t i = 0; i < list->size(); ++i)
+            if (!tables.hero((*list)[i].heroNo)) return Names(at(key, i, "heroNo"), "hero", (*list)[i].heroNo);
     if (auto bad = CheckFight(world.stageFight, "fights.stage", tables)) return bad;
     if (auto bad = CheckFight(world.firstFight, "fights.firstFight", tables)) return bad;
     if (auto bad = CheckFight(world.activityFight, "fights.activity", tables)) return bad;
