@@ -28,6 +28,7 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -50,6 +51,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SystemInfo.h"
 #include "sdk/LocalStoreSdk.h"
+#include "platform/device/ViewDriver.h"
 #include "platform/widgets/PanelScreenshots.h"
 #include "platform/widgets/WidgetDump.h"
 #include "startup/ConfigValues.h"
@@ -99,12 +101,15 @@ void PrintUsage(std::FILE* out) {
                  "                     local-servers addresses file (as --config-server)\n"
                  "  --screenshot-dir DIR\n"
                  "                     write NNN-frameF-PanelName.png there when a panel opens and\n"
-                 "                     has settled, and index.html listing them in order\n"
+                 "                     has settled (NNN-frameF-Controller.png when a device screen\n"
+                 "                     appears), and index.html listing them in order\n"
                  "  --play FILE        play the input script FILE (steps: wait TARGET [SECONDS],\n"
                  "                     tap TARGET [SECONDS], type TARGET TEXT [SECONDS],\n"
+                 "                     a TARGET \"view:<id|#tag|text>\" naming a device view,\n"
                  "                     seconds N, shot NAME); a step that does not\n"
                  "                     match in time stops the client with status 1\n"
-                 "  --dump-widgets     log the visible widget tree of each panel that opens\n"
+                 "  --dump-widgets     log the visible widget tree of each panel that opens (and the\n"
+                 "                     view tree of each device screen that appears)\n"
                  "  --help             this text\n"
                  "Every option with a value also takes the form --option=value.\n"
                  "Without --frames the client runs paced to its target frame rate until the game\n"
@@ -422,6 +427,17 @@ int main(int argc, char** argv) {
     } else {
         if (!options->frames) engine::Debug::Log("client: running until quit (Ctrl-C to stop)");
         PanelWatch panels(options->dumpWidgets);
+        // A device screen that appears (an SDK's controller) is pictured after its frame and,
+        // on request, its view tree logged (secure fields masked).
+        std::vector<std::string> appeared;
+        device::UIViewController::SetAppearanceObserver([&](device::UIViewController& controller) {
+            appeared.push_back(controller.className());
+            engine::Debug::Log("client: device screen \"" + controller.className() + "\" appeared");
+            if (options->dumpWidgets && controller.view) {
+                std::istringstream tree(device::ViewDriver::Dump(*controller.view));
+                for (std::string line; std::getline(tree, line);) engine::Debug::Log("client:   " + line);
+            }
+        });
         if (play && screenshots) {
             play->SetShooter([&](const std::string& name) {
                 screenshots->SetContext(play->CurrentLine());
@@ -442,7 +458,9 @@ int main(int argc, char** argv) {
             if (screenshots) {
                 screenshots->SetContext(play ? play->CurrentLine() : std::string());
                 screenshots->AfterFrame(frames);
+                for (const std::string& name : appeared) screenshots->Shoot(frames, name);
             }
+            appeared.clear();
             if (!options->frames) {
                 // Paced: sleep to the next frame start; after a stall start afresh instead of racing.
                 auto period = std::chrono::duration_cast<Clock::duration>(
@@ -456,6 +474,7 @@ int main(int argc, char** argv) {
         if (gSignalled.load()) engine::Debug::Log("client: interrupted, quitting");
     }
 
+    device::UIViewController::SetAppearanceObserver(nullptr);
     engine::Application::NotifyQuit();  // OnApplicationQuit for every behaviour, preferences saved
     // Every connection closed and its heartbeat joined while the cipher library is still whole.
     game::Client::Shutdown();

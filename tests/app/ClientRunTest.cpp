@@ -646,6 +646,10 @@ TEST_F(ClientRun, APlayScriptStepThatNeverMatchesOrCannotBeReadStopsTheClient) {
         {"scene\n", "road.play:1: scene needs a scene name"},
         {"closed \"UI Root\" 0.3\n", "road.play:1: \"closed \"UI Root\" 0.3\" did not match"},
         {"closed a b c\n", "road.play:1: closed needs a target"},
+        // Device views: a target naming no view fails the step with its text.
+        {"seconds 0\ntap view:NoSuchView 0.3\n", "road.play:2: \"tap view:NoSuchView 0.3\" did not match within 0.3 s"},
+        {"wait view:#9999 0.2\n", "road.play:1: \"wait view:#9999 0.2\" did not match within 0.2 s"},
+        {"type view:name Ada 0.2\n", "road.play:1: \"type view:name Ada 0.2\" did not match"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
