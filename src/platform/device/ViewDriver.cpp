@@ -6,6 +6,7 @@
 
 #include "platform/device/Controls.h"
 #include "platform/device/RunLoop.h"
+#include "platform/device/WebView.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Screen.h"
@@ -264,6 +265,27 @@ std::vector<std::string> ViewDriver::OpenedURLs() {
 
 void ViewDriver::FinishAnimations() {
     RunLoop::FinishAnimations();
+}
+
+std::vector<UIView*> ViewDriver::FindAllVisible() {
+    std::vector<UIView*> views = VisibleViews();
+    std::reverse(views.begin(), views.end());
+    return views;
+}
+
+bool ViewDriver::FinishWebLoad(const std::string& title) {
+    auto loading = UIWebView::Loading();
+    return !loading.empty() && loading.front()->FinishLoad(title);
+}
+
+bool ViewDriver::FailWebLoad(const std::string& error) {
+    auto loading = UIWebView::Loading();
+    return !loading.empty() && loading.front()->FailLoad(error);
+}
+
+bool ViewDriver::RedirectWebLoad(const std::string& url) {
+    auto loading = UIWebView::Loading();
+    return !loading.empty() && loading.front()->Redirect(url);
 }
 
 }  // namespace device

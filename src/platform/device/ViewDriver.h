@@ -52,6 +52,13 @@ public:
     static std::vector<std::string> OpenedURLs();
     // Completes every running animation now.
     static void FinishAnimations();
+    // The top-most loading web view's page finishes (with a title), fails, or is redirected;
+    // false when no shown web view is loading.
+    static bool FinishWebLoad(const std::string& title = {});
+    static bool FailWebLoad(const std::string& error);
+    static bool RedirectWebLoad(const std::string& url);
+    // Every visible view, top-most first.
+    static std::vector<UIView*> FindAllVisible();
     // The window centre of a view.
     static CGPoint CenterOf(const UIView& view);
     // Whether the view and every ancestor are shown in a shown window.
