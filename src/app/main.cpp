@@ -38,6 +38,7 @@
 
 #include "app/PlayScript.h"
 #include "bridge/native/AppController.h"
+#include "bridge/native/OrderServiceSettings.h"
 #include "net/Client.h"
 #include "net/NetSettings.h"
 #include "platform/device/DeviceFacts.h"
@@ -50,8 +51,9 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SystemInfo.h"
-#include "sdk/LocalStoreSdk.h"
 #include "platform/device/ViewDriver.h"
+#include "sdk/LocalStoreSdk.h"
+#include "sdk/stats/SdkSettings.h"
 #include "platform/widgets/PanelScreenshots.h"
 #include "platform/widgets/WidgetDump.h"
 #include "startup/ConfigValues.h"
@@ -77,6 +79,8 @@ struct Options {
     bool dumpWidgets = false;
     engine::LogType logLevel = engine::LogType::Log;
     std::vector<std::string> netSettings;  // "--net-setting=NAME=VALUE", for NetSettings::Load
+    std::vector<std::string> sdkSettings;  // "--sdk-setting=NAME=VALUE", for sdk::SdkSettings::Load
+    std::vector<std::string> orderSettings;  // "--order-setting=ENV.NAME=VALUE"
     std::vector<std::string> configServers;  // the configuration roots, in order
     bool help = false;
 };
@@ -93,6 +97,11 @@ void PrintUsage(std::FILE* out) {
                  "                     a network key (DES_KEY_LEN8, DES_IV_LEN8, AES_KEY_LEN16,\n"
                  "                     AES_IV_LEN16, DES3_KEY_LEN24, DES3_IV_LEN8); overrides the\n"
                  "                     bundled file and <data folder>/NetSettings.json\n"
+                 "  --sdk-setting NAME=VALUE\n"
+                 "                     override one setting of the SDKs' files (Config/StatisticsKit,\n"
+                 "                     Config/StoreSdk), after the data folder's files of those names\n"
+                 "  --order-setting ENV.NAME=VALUE\n"
+                 "                     override one order service setting (production or debug)\n"
                  "  --config-server URL\n"
                  "                     the configuration server root (scheme and host, no path);\n"
                  "                     once for both roots, twice for the numeric one and then the\n"
@@ -169,6 +178,10 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             auto v = value(arg);
             if (!v) return std::nullopt;
             o.netSettings.push_back("--net-setting=" + std::string(*v));
+        } else if (arg == "--sdk-setting" || arg == "--order-setting") {
+            auto v = value(arg);
+            if (!v) return std::nullopt;
+            (arg == "--sdk-setting" ? o.sdkSettings : o.orderSettings).push_back(std::string(arg) + "=" + std::string(*v));
         } else if (arg == "--config-server") {
             auto v = value(arg);
             if (!v) return std::nullopt;
@@ -405,6 +418,20 @@ int main(int argc, char** argv) {
     std::string sources;
     for (const auto& source : netReport.sources) sources += (sources.empty() ? "" : ", ") + source;
     engine::Debug::Log("client: network settings from " + sources);
+
+    // The SDKs' settings: the bundled files, the data folder's, then the command line.
+    sdk::SdkSettings::LoadReport sdkReport;
+    if (!sdk::SdkSettings::Load(data, options->sdkSettings, &sdkReport) || sdkReport.rejected) {
+        engine::Debug::LogError("client: SDK settings rejected (the reason is above)");
+        return 2;
+    }
+    std::string sdkSources;
+    for (const auto& source : sdkReport.sources) sdkSources += (sdkSources.empty() ? "" : ", ") + source;
+    engine::Debug::Log("client: SDK settings from " + sdkSources);
+    if (!game::native::OrderServiceSettings::SetCommandLine(options->orderSettings)) {
+        engine::Debug::LogError("client: order service settings rejected (the reason is above)");
+        return 2;
+    }
 
     if (!options->configServers.empty()) {
         game::GameConfigUpdater::ConfigServerRoots = {options->configServers.front(), options->configServers.back()};

@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 
+#include "platform/device/DeviceHardware.h"
 #include "platform/device/RunLoop.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Runtime.h"
@@ -654,6 +655,8 @@ void AlertsReset();  // Controls.cpp
 void UIApplication::Reset() {
     AppState& app = App();
     AlertsReset();
+    DeviceHardware::Reset();
+    UIDevice::Reset();
     SystemKeyboard::Instance().Reset();
     NotificationCenter::defaultCenter().Reset();
     RunLoop::Reset();
