@@ -204,6 +204,8 @@ bool ReadShops(Reader& top, WorldShops& shops, std::string* error) {
     shops.mutualMyRank = m.Integer<int32_t>("myRank");
     shops.mutualMyValue = m.Integer<int32_t>("myValue");
     return m.ok() && sh.ok();
+}
+
 // The section "worldMap": {at {x, z}, protection, view, players [{roleId, name, heroNo, level,
 // x, z, status, protection}], npcs [numbers]}.
 bool ReadWorldMap(Reader& parent, WorldMapState& map, std::string* error) {
@@ -315,6 +317,9 @@ bool ReadMines(Reader& parent, WorldMines& m, std::string* error) {
             return false;
         }
     }
+    return true;
+}
+
 // The friends, guilds and gifts of the "social" section.
 bool ReadSocial(Reader& parent, WorldSocial& social, std::string* error) {
     const json* o = parent.Field("social", &json::is_object, "an object");

@@ -144,11 +144,15 @@ struct WorldShops {
     std::vector<WorldRankEntry> mutualRank;
     int32_t mutualMyRank = 0;
     int32_t mutualMyValue = 0;
+};
+
 // The forge: the role's silver at the start and what a strengthen and a refine step cost.
 struct WorldForge {
     int32_t silver = 0;
     int32_t strengthenSilver = 0;
     int32_t refineSilver = 0;
+};
+
 // A player standing on the world map: status as the map shows it (0 free, 1 in a fight, 2 and 3
 // protected, 4 to 6 escorting), protection seconds left.
 struct MapPlayer {
@@ -194,6 +198,8 @@ struct WorldMines {
     std::vector<MapMineSpot> onMap;
     std::vector<OwnMine> own;
     std::vector<WorldPrize> reward;
+};
+
 // Friends, legion guild and mail: one role of the friend lists.
 struct WorldFriend {
     int32_t roleId = 0;

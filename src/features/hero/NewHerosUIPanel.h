@@ -20,8 +20,9 @@ class NewHerosUIPanel : public engine::Behaviour {
 public:
     // The line-up mode the screen was opened in.
     enum class OperateType : int32_t { NORMAL = 0, CAMPAIGN = 1, TRAINING = 2, MINE = 3 };
-    OperateType opType = OperateType::NORMAL;
-    OperateType getOPType() const { return opType; }
+    void SetOpType(OperateType type) { opType_ = type; }
+    OperateType GetOpType() const { return opType_; }
+    OperateType getOPType() const { return opType_; }
 
     // The hero list and the soul-stone list rebuilt, the recruit tip shown (recorded: the
     // calls in order, the recruited hero).
@@ -37,11 +38,6 @@ public:
     // The open line-up screen, or nullptr.
     static NewHerosUIPanel* get_Instance();
     static NewHerosUIPanel* Instance() { return get_Instance(); }
-
-    // The line-up's mode.
-    enum class OperateType : int32_t { NORMAL = 0, CAMPAIGN = 1, TRAINING = 2, MINE = 3 };
-    void SetOpType(OperateType type) { opType_ = type; }
-    OperateType GetOpType() const { return opType_; }
 
     // Fills the list (counted).
     void Init() { ++initCount_; }

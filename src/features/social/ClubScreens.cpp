@@ -28,6 +28,11 @@ void GuildUIPanel::OnDestroy() {
     if (gClubWindow == this) gClubWindow = nullptr;
 }
 
+void GuildUIPanel::BuySuccess(uint8_t storeType, int32_t storeItemId, int32_t buyNum) {
+    bought.push_back({storeType, storeItemId, buyNum});
+    shelf.AddBought(storeType, storeItemId, buyNum);
+}
+
 void GuildUIPanel::ShowGuildInfo(std::shared_ptr<GetClubInfoResp> info) {
     club = std::move(info);
     Record("ShowGuildInfo " + std::to_string(club->getClubId()) + " " + std::to_string(club->getList().size()) + " members");

@@ -1,12 +1,16 @@
 #pragma once
 // The least forms of the club windows the club receiver calls: "GuildUIPanel" (the club window,
 // a content-only prefab with a "ButtonClose") keeps the last club reply and its members and
-// records each of its fourteen calls in `calls`; "GuildCreatePanel" (the creation pop-up, a
+// records each of its fourteen calls in `calls`, and keeps the club store's offer the store
+// receiver gives it with the purchases made there; "GuildCreatePanel" (the creation pop-up, a
 // content-only prefab) is closed by a created club. Main thread only.
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include <vector>
+
+#include "features/shop/StoreShelf.h"
 #include "features/social/SocialScreens.h"
 
 namespace game {
@@ -15,6 +19,7 @@ class ClubEveInfoMsgResp;
 class ClubJoinRequestInfoMsgResp;
 class ClubRoleMemberInfoMsgResp;
 class GetClubInfoResp;
+class QueryStoreResp;
 class SearchClubResp;
 class UpdateClubInfoResp;
 
@@ -42,6 +47,17 @@ public:
     void GuildAppiontResult();
     void GuildDevResult(int32_t build);
     void GuildUpgradeResult();
+
+    // The club store (store type 3): its offer as replied, and each purchase made in it.
+    void ShowShopInfo(std::shared_ptr<QueryStoreResp> reply) { shelf.Keep(std::move(reply)); }
+    void BuySuccess(uint8_t storeType, int32_t storeItemId, int32_t buyNum);
+    struct Bought {
+        uint8_t storeType;
+        int32_t storeItemId;
+        int32_t buyNum;
+    };
+    StoreShelf shelf;
+    std::vector<Bought> bought;
 
     void Awake() override;
     void OnDestroy() override;

@@ -208,7 +208,7 @@ TEST_F(HeroBagRoad, TheReportsContinueBringsTheHeroesAndDropsToTheCityAndAUseSho
     // mode the overlay rolls to the new total.
     engine::GameObject* lineUpObject = engine::GameObject::Create("NewHerosUIPanel");
     auto* lineUp = lineUpObject->AddComponent<game::NewHerosUIPanel>();
-    lineUp->opType = game::NewHerosUIPanel::OperateType::CAMPAIGN;
+    lineUp->SetOpType(game::NewHerosUIPanel::OperateType::CAMPAIGN);
     auto closeness = [this](int32_t fightValue) {
         peer.SendRaw(peer.Frame(SM::HELO_PROP_USE_RESP, peers::hero::Closeness(peers::hero::Info(kMainHeroId, 30000001, 1, 22, fightValue))));
         ASSERT_TRUE(world_.RunUntil([&] { return game::HeroData::Instance().GetMainHeroInfoRe()->getFightValue() == fightValue; }, 5.0f));
@@ -216,7 +216,7 @@ TEST_F(HeroBagRoad, TheReportsContinueBringsTheHeroesAndDropsToTheCityAndAUseSho
     };
     closeness(5400);
     EXPECT_FALSE(game::FightValueChangePanel::Instance() && game::FightValueChangePanel::Instance()->curFightValue == "5400");
-    lineUp->opType = game::NewHerosUIPanel::OperateType::NORMAL;
+    lineUp->SetOpType(game::NewHerosUIPanel::OperateType::NORMAL);
     closeness(5500);
     ASSERT_TRUE(game::FightValueChangePanel::Instance());
     EXPECT_EQ(game::FightValueChangePanel::Instance()->curFightValue, "5500");
