@@ -102,7 +102,9 @@ TEST(SdkSettingsLoad, BundledThenDataFolderThenCommandLineAndABadOverrideIsRefus
     };
     for (const Bad& b : bads) {
         testsupport::LogCapture log;
-        if (!b.dataFile.empty()) ASSERT_TRUE(engine::AtomicFile::Write(world.dataPath() / "StoreSdk.json", b.dataFile));
+        if (!b.dataFile.empty()) {
+            ASSERT_TRUE(engine::AtomicFile::Write(world.dataPath() / "StoreSdk.json", b.dataFile));
+        }
         EXPECT_FALSE(SdkSettings::Load(world.dataPath(), b.args, &report)) << b.says;
         EXPECT_TRUE(report.rejected);
         EXPECT_TRUE(log.Contains(b.says)) << b.says;

@@ -51,11 +51,17 @@ TEST_F(DeviceKit, TextIsMeasuredWithinItsWidthAndHeightCapByCharacterOrWord) {
     };
     for (const Case& c : cases) {
         const CGSize s = TextMeasure::sizeWithFont(c.text, font, c.cap, c.mode);
-        if (c.lines > 0) EXPECT_EQ(s.height, c.lines * line) << c.name;
-        else if (!c.text.empty()) EXPECT_GT(s.height, line) << c.name;
-        else EXPECT_EQ(s.height, 0) << c.name;
+        if (c.lines > 0) {
+            EXPECT_EQ(s.height, c.lines * line) << c.name;
+        } else if (!c.text.empty()) {
+            EXPECT_GT(s.height, line) << c.name;
+        } else {
+            EXPECT_EQ(s.height, 0) << c.name;
+        }
         EXPECT_LE(s.width, c.cap.width) << c.name;
-        if (c.capsWidth) EXPECT_GT(s.width, c.cap.width * 0.6) << c.name;
+        if (c.capsWidth) {
+            EXPECT_GT(s.width, c.cap.width * 0.6) << c.name;
+        }
     }
     // Bold is wider; the label's shrink to fit keeps a long text within its width.
     EXPECT_GT(TextMeasure::sizeWithFont("Hello world", UIFont::boldSystemFontOfSize(14), {1000, 0}).width, wide);
