@@ -1,6 +1,8 @@
 // Cost of advancing 1,000 animated objects by one frame (each an Animation with a looping idle
 // clip carrying one event and a queued attack), against the floor: a plain loop over the same
-// number of state times adding the frame time and folding it into the clip.
+// number of state times adding the frame time and folding it into the clip. Goal: the engine's
+// frame within 30 times the floor (each animation's states sit behind their own allocations and
+// carry events, fades and a queue that the floor does not have).
 #include <benchmark/benchmark.h>
 
 #include <cmath>

@@ -1,5 +1,6 @@
 // One ray against 5,000 box colliders through Physics::Raycast, against the floor: a plain loop
-// of ray-box slab tests over the same boxes' world extents in flat arrays.
+// of ray-box slab tests over the same boxes' world extents in flat arrays. Goal: the raycast
+// within 5 times the floor.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

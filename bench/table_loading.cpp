@@ -205,13 +205,20 @@ void ReadThroughReader(benchmark::State& state, const std::vector<TableSpec>& sp
     game::TableResources::SetRoot(root);
     size_t rows = 0;
     double docMiB = 0;
+    bool failed = false;
     for (auto _ : state) {
+        if (failed) break;
         rows = 0;
         docMiB = 0;
         for (const TableSpec& t : specs) {
             auto bytes = game::TableResources::LoadConfigXML(t.name);
             const double before = HeapInUseMiB();
-            auto doc = game::TbXml::Load(*bytes);
+            auto doc = bytes ? game::TbXml::Load(*bytes) : nullptr;
+            if (!doc) {
+                state.SkipWithError(("no table file: " + t.name).c_str());
+                failed = true;
+                break;
+            }
             auto found = doc->docNode.GetNodes(t.rowPath);
             docMiB += HeapInUseMiB() - before;
             rows += found.size();
@@ -230,10 +237,17 @@ void ReadThroughReader(benchmark::State& state, const std::vector<TableSpec>& sp
 void ReadEveryAttribute(benchmark::State& state, const std::vector<TableSpec>& specs, const fs::path& root) {
     engine::Debug::SetEcho(false);
     game::TableResources::SetRoot(root);
+    bool failed = false;
     for (auto _ : state) {
+        if (failed) break;
         for (const TableSpec& t : specs) {
             auto bytes = game::TableResources::LoadConfigXML(t.name);
-            auto doc = game::TbXml::Load(*bytes);
+            auto doc = bytes ? game::TbXml::Load(*bytes) : nullptr;
+            if (!doc) {
+                state.SkipWithError(("no table file: " + t.name).c_str());
+                failed = true;
+                break;
+            }
             for (const game::TbXmlNode* row : doc->docNode.GetNodes(t.rowPath)) {
                 for (const std::string& name : doc->nodeTemplates[row->templateId].attributeNames)
                     benchmark::DoNotOptimize(row->GetValue(name));

@@ -192,12 +192,13 @@ struct Connection {
     }
 };
 
-// The main thread's pump: delivers queued messages until `done` holds.
+// The main thread's pump: delivers queued messages until `done` holds, sleeping on the
+// dispatcher between deliveries (a yield loop hands the processor to whatever else runs).
 template <class Done>
 void PumpUntil(Done done) {
     while (!done()) {
         Client::NetMessageDispather().OnUpdate();
-        if (!done()) std::this_thread::yield();
+        if (!done()) Client::NetMessageDispather().WaitForMessages(std::chrono::milliseconds(1));
     }
 }
 

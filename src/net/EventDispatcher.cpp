@@ -42,6 +42,7 @@ void EventDispatcher::Dispatch(int32_t id, const void* sender, std::shared_ptr<M
     if (!it->second) return;
     m_messages.push_back(TMessage{id, sender, std::move(args)});
     queued_.store(true, std::memory_order_release);
+    arrived_.notify_one();
 }
 
 void EventDispatcher::DispatchNow(int32_t id, const void* sender, std::shared_ptr<MessageBody> args) {
@@ -94,6 +95,11 @@ void EventDispatcher::OnUpdate() {
 size_t EventDispatcher::PendingCount() const {
     std::lock_guard lock(msgLock);
     return m_messages.size();
+}
+
+bool EventDispatcher::WaitForMessages(std::chrono::microseconds timeout) {
+    std::unique_lock lock(msgLock);
+    return arrived_.wait_for(lock, timeout, [this] { return !m_messages.empty(); });
 }
 
 void EventDispatcher::Clear() {

@@ -8,6 +8,8 @@
 // msgLock guards the queue and the handler table; it is never held while a handler runs, so a
 // handler may register or remove handlers (its own included).
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -51,11 +53,15 @@ public:
     void OnUpdate();
     // Messages waiting for the next OnUpdate.
     size_t PendingCount() const;
+    // Main thread, between pumps: sleeps until a message is queued (or the time-out passes)
+    // instead of spinning; true when one is waiting. Wakes at once when one already is.
+    bool WaitForMessages(std::chrono::microseconds timeout);
     // Forgets handlers and queued messages (tests, log-out of the process).
     void Clear();
 
 private:
     mutable std::mutex msgLock;
+    std::condition_variable arrived_;  // signalled by Dispatch for WaitForMessages
     std::unordered_map<int32_t, EventHandler> m_handlers;
     std::vector<TMessage> m_messages;
     std::vector<TMessage> m_messages_tmp;  // main thread only

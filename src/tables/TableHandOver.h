@@ -22,7 +22,8 @@ bool ReadTableOnceFetched(std::string_view resource, std::string_view rowPath, O
     if (!bytes || bytes->empty()) return false;
     onBytes();
     std::unique_ptr<TbXml> doc = TbXml::Load(*bytes);
-    return detail::ReadRows(*doc, resource, rowPath, readRow);
+    auto none = [](size_t) {};
+    return detail::ReadRows(*doc, resource, rowPath, readRow, none);
 }
 
 // Puts the map in the store when it goes out of scope once armed, whatever the outcome.

@@ -30,10 +30,12 @@ std::vector<const TbXmlNode*> TableRows(const TbXml& doc, std::string_view resou
 
 // Calls readRow for each row at rowPath in document order; false when none match. An error
 // raised while reading a row is raised again naming the row's position.
-template <class ReadRow>
-bool ReadRows(const TbXml& doc, std::string_view resource, std::string_view rowPath, ReadRow& readRow) {
+template <class ReadRow, class BeforeRows>
+bool ReadRows(const TbXml& doc, std::string_view resource, std::string_view rowPath, ReadRow& readRow,
+              BeforeRows& beforeRows) {
     std::vector<const TbXmlNode*> rows = TableRows(doc, resource, rowPath);
     if (rows.empty()) return false;
+    beforeRows(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         try {
             readRow(*rows[i]);
@@ -52,7 +54,16 @@ template <class ReadRow>
 bool ReadTable(std::string_view resource, std::string_view rowPath, ReadRow&& readRow) {
     std::unique_ptr<TbXml> doc = detail::LoadTableDocument(resource);
     if (!doc) return false;
-    return detail::ReadRows(*doc, resource, rowPath, readRow);
+    auto none = [](size_t) {};
+    return detail::ReadRows(*doc, resource, rowPath, readRow, none);
+}
+// The same, calling beforeRows(count) once with the number of rows before the first is read,
+// so that the container they go into is sized once instead of growing row by row.
+template <class BeforeRows, class ReadRow>
+bool ReadTable(std::string_view resource, std::string_view rowPath, BeforeRows&& beforeRows, ReadRow&& readRow) {
+    std::unique_ptr<TbXml> doc = detail::LoadTableDocument(resource);
+    if (!doc) return false;
+    return detail::ReadRows(*doc, resource, rowPath, readRow, beforeRows);
 }
 
 // The child elements of a row at a relative path. A required list that is empty raises

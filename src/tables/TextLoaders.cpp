@@ -20,8 +20,9 @@ namespace game {
 
 bool TextLoaders::LoadTextConfig() {
     TableMap<std::string, std::string> texts;
-    bool ok = ReadTable("Text", "Text/String",
-                        [&](const TbXmlNode& r) { texts.Add(ReadText(r, "Name"), ReadText(r, "Content")); });
+    bool ok = ReadTable(
+        "Text", "Text/String", [&](size_t rows) { texts.reserve(rows); },
+        [&](const TbXmlNode& r) { texts.Add(ReadText(r, "Name"), ReadText(r, "Content")); });
     if (ok) XmlFile::Instance().set_Language(std::move(texts));
     return ok;
 }

@@ -89,23 +89,41 @@ void EmoticonLabel::DrawEmoticons(UILabel& label) {
         prefabMissing = prefab == nullptr;
         if (prefab != nullptr) emoticonPool->SetContext(engine::Ref<engine::Object>(prefab));
     }
-    emoticonPool->ReleaseAll();
     // The printer's shared state is read now, before any other label prints.
-    if (!EmoticonText::GetMatchedEmoticons(EmoticonText::processingText, &emoticonMatches, &emoticonConfigs)) return;
-    if (emoticonMatches.empty()) return;
+    if (!EmoticonText::GetMatchedEmoticons(EmoticonText::processingText, &emoticonMatches, &emoticonConfigs) ||
+        emoticonMatches.empty()) {
+        emoticonPool->ReleaseAll();
+        return;
+    }
     if (prefabMissing) {
         // The codes stay printed and invisible; the fill goes on.
+        emoticonPool->ReleaseAll();
         widgets::LogOnce("EmoticonLabel: missing prefab " + prefabPath + " for " +
                          widgets::NGUITools::GetHierarchy(label.gameObject()));
         return;
     }
+    // The sprites of the last fill are laid again where they are (they already hang under the
+    // label); only the count that differs goes back to the pool or comes from it, so that a
+    // refill does not move every sprite out to the pool's holder and back.
+    for (int i = 0; i < emoticonPool->GetNumUsing(); ++i)
+        if (!emoticonPool->GetUsing(i)) {
+            emoticonPool->ReleaseAll();  // one was destroyed behind the pool's back: start afresh
+            break;
+        }
+    int shown = 0;
+    auto nextSprite = [&]() -> engine::Ref<engine::GameObject> {
+        engine::Ref<engine::GameObject> go =
+            shown < emoticonPool->GetNumUsing() ? emoticonPool->GetUsing(shown) : emoticonPool->Get();
+        if (go) ++shown;
+        return go;
+    };
     // The corners are read before any sprite is shown (showing one may fill other widgets).
     for (size_t i = 0; i < emoticonMatches.size(); ++i) {
         Vector2 lt, rb, lb, rt;
         if (!EmoticonText::GetStringArea(emoticonMatches[i].index, emoticonMatches[i].length, lt, rb, lb, rt)) continue;
         const Emoticon* row = emoticonConfigs[i];
-        engine::Ref<engine::GameObject> go = emoticonPool->Get();
-        if (!go) return;  // logged by the pool
+        engine::Ref<engine::GameObject> go = nextSprite();
+        if (!go) break;  // logged by the pool
         auto* anim = go->GetComponent<AnimationEmoticon>();
         go->transform()->set_parent(label.transform());
         go->transform()->set_localPosition(SpritePosition(label, *row, lt, rb, lb, rt));
@@ -116,6 +134,11 @@ void EmoticonLabel::DrawEmoticons(UILabel& label) {
         }
         anim->SetDepth(label.depth() + 1);
         anim->Show(row);
+    }
+    // Sprites left over from a longer text go back, the latest first.
+    while (emoticonPool->GetNumUsing() > shown) {
+        engine::Ref<engine::GameObject> last = emoticonPool->GetUsing(emoticonPool->GetNumUsing() - 1);
+        if (!emoticonPool->Release(last)) break;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/EmoticonText.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Utf8.h"
@@ -35,13 +36,24 @@ struct ByteMatch {
 };
 
 // The matching in byte ranges (UTF-8 is self-synchronising, so an ordinal byte search of a
-// whole code finds exactly the code-point matches).
+// whole code finds exactly the code-point matches). Rows are taken in table order: a code
+// overlapping one matched by an earlier row is left out, and each row's own matches run left
+// to right without overlapping each other. One pass over the text first notes where any code
+// can begin (its first byte), so that each row is then tried only at those places.
 void MatchBytes(std::string_view text, std::vector<ByteMatch>& out, std::vector<const Emoticon*>& rows) {
     out.clear();
     rows.clear();
     if (text.empty()) return;
     const XmlFile& table = XmlFile::Instance();
     const int32_t n = table.GetNumEmoticons();
+    // The rows with a code, in table order, read from the table once per call.
+    struct Row {
+        const Emoticon* row;
+        std::string_view code;
+    };
+    static std::vector<Row> codes;
+    codes.clear();
+    std::array<bool, 256> startsCode{};
     for (int32_t r = 0; r < n; ++r) {
         const Emoticon* row = table.GetEmoticon(r);
         if (row == nullptr) continue;
@@ -50,8 +62,22 @@ void MatchBytes(std::string_view text, std::vector<ByteMatch>& out, std::vector<
             widgets::LogOnce("Emoticon: row " + std::to_string(r) + " has an empty symbol and is skipped");
             continue;
         }
-        size_t pos = 0;
-        while ((pos = text.find(code, pos)) != std::string_view::npos) {
+        codes.push_back({row, code});
+        startsCode[static_cast<unsigned char>(code[0])] = true;
+    }
+    static std::vector<size_t> starts;
+    starts.clear();
+    for (size_t p = 0; p < text.size(); ++p)
+        if (startsCode[static_cast<unsigned char>(text[p])]) starts.push_back(p);
+    if (starts.empty()) return;
+    for (const Row& r : codes) {
+        const std::string_view code = r.code;
+        size_t from = 0;  // where this row's next match may begin
+        for (const size_t pos : starts) {
+            if (pos < from || text.size() - pos < code.size()) continue;
+            size_t k = 1;  // the first byte matched already
+            while (k < code.size() && text[pos + k] == code[k]) ++k;
+            if (k != code.size()) continue;
             const size_t end = pos + code.size();
             bool overlaps = false;
             for (const ByteMatch& m : out)
@@ -61,9 +87,9 @@ void MatchBytes(std::string_view text, std::vector<ByteMatch>& out, std::vector<
                 }
             if (!overlaps) {
                 out.push_back({pos, end});
-                rows.push_back(row);
+                rows.push_back(r.row);
             }
-            pos = end;
+            from = end;
         }
     }
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <thread>
 
@@ -149,4 +150,20 @@ TEST_F(EventDispatcherTest, MessagesFromManyThreadsKeepEachThreadsOrder) {
         int t = a / 1000;
         EXPECT_EQ(a % 1000, next[t]++);
     }
+}
+
+TEST_F(EventDispatcherTest, TheMainThreadSleepsUntilAMessageIsQueued) {
+    dispatcher.Register(7, Recorder(d));
+    // Nothing queued, and a dropped message of an unhandled id does not count.
+    dispatcher.Dispatch(8, nullptr, Pair(0));
+    EXPECT_FALSE(dispatcher.WaitForMessages(std::chrono::milliseconds(1)));
+    // One from a socket thread wakes the wait (the long time-out only bounds a broken wake-up).
+    std::thread socket([this] { dispatcher.Dispatch(7, nullptr, Pair(1)); });
+    EXPECT_TRUE(dispatcher.WaitForMessages(std::chrono::seconds(30)));
+    socket.join();
+    // Already waiting: true at once, and the message is still there for OnUpdate.
+    EXPECT_TRUE(dispatcher.WaitForMessages(std::chrono::seconds(0)));
+    dispatcher.OnUpdate();
+    EXPECT_EQ(d.seen, (std::vector<std::pair<int32_t, int32_t>>{{7, 1}}));
+    EXPECT_FALSE(dispatcher.WaitForMessages(std::chrono::milliseconds(1)));
 }

@@ -293,6 +293,48 @@ TEST(Matrix4x4, TRSTransformsPointsAndItsInverseUndoesIt) {
     EXPECT_FLOAT_EQ(m.transpose()(3, 0), 1);
 }
 
+
+// A matrix written row by row, as on paper (the memory order is column by column).
+Matrix4x4 FromRows(const float (&rows)[4][4]) {
+    Matrix4x4 m;
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) m(r, c) = rows[r][c];
+    return m;
+}
+
+TEST(Matrix4x4, ProductsInversesAndSingularMatricesMatchHandWorkedValues) {
+    // Neither matrix is symmetric, so a row/column mix-up in the product or the cofactors shows.
+    const Matrix4x4 a = FromRows({{2, 0, 1, 0}, {1, 1, 0, 0}, {0, 0, 1, 1}, {0, 1, 0, 2}});
+    const Matrix4x4 b = FromRows({{1, 2, 3, 4}, {0, 1, 0, 0}, {0, 0, 2, 0}, {1, 0, 0, 1}});
+    // Row i of a times column j of b, worked out by hand; exact in floats.
+    EXPECT_EQ(a * b, FromRows({{2, 4, 8, 8}, {1, 3, 3, 4}, {1, 0, 2, 1}, {2, 1, 0, 2}}));
+    EXPECT_EQ(b * a, FromRows({{4, 6, 4, 11}, {1, 1, 0, 0}, {0, 0, 2, 2}, {2, 1, 1, 2}}));
+    EXPECT_EQ(a * Matrix4x4::identity, a);
+    EXPECT_EQ(a.transpose()(0, 1), 1.0f);
+    EXPECT_EQ(a[1], 1.0f);  // flat index 1 is row 1, column 0
+    EXPECT_EQ(a * Vector4(1, 2, 3, 4), Vector4(5, 3, 7, 10));
+
+    // det a = 3; the inverse is the adjugate over 3.
+    EXPECT_NEAR(a.determinant(), 3, 1e-5f);
+    const float thirds[4][4] = {{2, -1, -2, 1}, {-2, 4, 2, -1}, {-1, 2, 4, -2}, {1, -2, -1, 2}};
+    const Matrix4x4 inv = a.inverse();
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) EXPECT_NEAR(inv(r, c), thirds[r][c] / 3.0f, 1e-6f) << r << "," << c;
+    EXPECT_EQ(Matrix4x4::Inverse(a), inv);
+    // An affine matrix: the inverse undoes the scale, then the translation.
+    const Matrix4x4 affine = FromRows({{2, 0, 0, 1}, {0, 1, 0, 2}, {0, 0, 4, 3}, {0, 0, 0, 1}});
+    EXPECT_EQ(affine.inverse(), FromRows({{0.5f, 0, 0, -0.5f}, {0, 1, 0, -2}, {0, 0, 0.25f, -0.75f}, {0, 0, 0, 1}}));
+
+    // Singular: the last row is the sum of the first two, so no inverse (the zero matrix).
+    const Matrix4x4 singular = FromRows({{1, 2, 3, 4}, {0, 1, 1, 0}, {2, 0, 1, 5}, {1, 3, 4, 4}});
+    EXPECT_EQ(singular.determinant(), 0.0f);
+    EXPECT_EQ(singular.inverse(), Matrix4x4::zero);
+    EXPECT_EQ(Matrix4x4::zero.inverse(), Matrix4x4::zero);
+    // Not a number anywhere gives no inverse either.
+    Matrix4x4 broken = a;
+    broken(2, 1) = std::nanf("");
+    EXPECT_EQ(broken.inverse(), Matrix4x4::zero);
+}
 TEST(Matrix4x4, ProjectionsMapTheClipPlanes) {
     Matrix4x4 p = Matrix4x4::Perspective(60, 1.5f, 0.3f, 1000);
     EXPECT_NEAR(p.MultiplyPoint(Vector3(0, 0, -0.3f)).z, -1, 1e-4f);

@@ -2,6 +2,8 @@
 // panel, emoticon table, atlas and "Default" font (size 20: space 5, "il.,:;!'|" 4, others 10).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
@@ -100,6 +102,51 @@ TEST_F(EmoticonLabelTest, SpritesFollowTheTextAndSitAboveTheLabel) {
     chat->set_text("");
     world.Step();
     EXPECT_TRUE(Sprites(chat).empty());
+}
+
+// A refill lays the sprites it already has under the label again (no trip through the pool's
+// holder), takes more from the pool only for more codes, and replaces one destroyed meanwhile.
+TEST_F(EmoticonLabelTest, ARefillKeepsItsSpritesAndReplacesADestroyedOne) {
+    UILabel* chat = Label("Chat");
+    ASSERT_NE(chat, nullptr);
+    auto sprites = Sprites(chat);
+    ASSERT_EQ(sprites.size(), 2u);
+    GameObject* first = sprites[0]->gameObject();
+    GameObject* second = sprites[1]->gameObject();
+
+    chat->set_text("/:D then /:)");
+    world.Step();
+    sprites = Sprites(chat);
+    ASSERT_EQ(sprites.size(), 2u);
+    EXPECT_EQ(sprites[0]->gameObject(), first);
+    EXPECT_EQ(sprites[1]->gameObject(), second);
+    EXPECT_EQ(chat->transform()->childCount(), 2);
+
+    chat->set_text("/:)");
+    world.Step();
+    ASSERT_EQ(Sprites(chat).size(), 1u);
+    EXPECT_EQ(Sprites(chat)[0]->gameObject(), first);
+    chat->set_text("/:) /:D /:)");
+    world.Step();
+    sprites = Sprites(chat);
+    ASSERT_EQ(sprites.size(), 3u);
+    EXPECT_EQ(sprites[0]->gameObject(), first);
+    EXPECT_EQ(sprites[1]->gameObject(), second);  // back from the pool
+    for (auto* s : sprites) EXPECT_EQ(s->transform()->parent(), chat->transform());
+
+    engine::DestroyImmediate(first);
+    chat->set_text("/:D /:)");
+    world.Step();
+    sprites = Sprites(chat);
+    ASSERT_EQ(sprites.size(), 2u);
+    for (auto* s : sprites) {
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->transform()->parent(), chat->transform());
+    }
+    std::vector<std::string> shown = {sprites[0]->config->symbol(), sprites[1]->config->symbol()};
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (std::vector<std::string>{"/:)", "/:D"}));
+    EXPECT_EQ(chat->transform()->childCount(), 2);
 }
 
 TEST_F(EmoticonLabelTest, SwitchOffDestroysSpritesAndOnLaysThemAtOnce) {

@@ -191,7 +191,7 @@ void Camera::RenderPass() {
         GameObject* go = camera->gameObject();
         if (!go || !go->activeInHierarchy()) continue;
         for (Behaviour* b : go->GetComponents<Behaviour>()) {
-            auto* receiver = dynamic_cast<PreRenderReceiver*>(b);
+            auto* receiver = FastCast<PreRenderReceiver>(b);
             if (!receiver || b->IsDestroyed() || !b->isActiveAndEnabled()) continue;
             try {
                 receiver->OnPreRender();

@@ -184,6 +184,7 @@ public:
 
 // ---- template definitions ----
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/TypeCast.h"
 
 namespace engine {
 
@@ -202,7 +203,7 @@ template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_) {
         if (c->IsDestroyed()) continue;
-        if (T* t = dynamic_cast<T*>(c.get())) return t;
+        if (T* t = FastCast<T>(c.get())) return t;
     }
     return nullptr;
 }
@@ -212,7 +213,7 @@ std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
         if (c->IsDestroyed()) continue;
-        if (T* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (T* t = FastCast<T>(c.get())) out.push_back(t);
     }
     return out;
 }
@@ -222,7 +223,7 @@ void GameObject::Collect(std::vector<T*>& out, bool includeInactive, bool first)
     if (!includeInactive && !activeInHierarchy_) return;
     for (const auto& c : components_) {
         if (c->IsDestroyed()) continue;
-        if (T* t = dynamic_cast<T*>(c.get())) {
+        if (T* t = FastCast<T>(c.get())) {
             out.push_back(t);
             if (first) return;
         }

@@ -62,7 +62,7 @@ void Guarded(Behaviour* b, const char* hook, F&& call) {
 std::vector<Behaviour*> BehavioursOf(GameObject* go) {
     std::vector<Behaviour*> out;
     for (Component* c : go->GetAllComponents())
-        if (auto* b = dynamic_cast<Behaviour*>(c)) out.push_back(b);
+        if (auto* b = FastCast<Behaviour>(c)) out.push_back(b);
     return out;
 }
 
@@ -110,7 +110,7 @@ Component* Lifecycle::AttachQuietly(GameObject* go, std::unique_ptr<Component> c
 }
 
 void Lifecycle::AttachComponent(GameObject* go, Component* c) {
-    auto* b = dynamic_cast<Behaviour*>(c);
+    auto* b = FastCast<Behaviour>(c);
     if (!b || !go->activeInHierarchy_) return;
     Awake(b);
     if (go->activeInHierarchy_ && !b->IsDestroyed()) Enable(b);
@@ -222,7 +222,7 @@ void Lifecycle::Activate(GameObject* go, bool parentActive) {
 
 void Lifecycle::DestroyLater(Object* object, float delay) {
     if (!object || object->IsPendingDestroy()) return;
-    if (dynamic_cast<Transform*>(object)) {
+    if (FastCast<Transform>(object)) {
         Debug::LogError("Destroy: a Transform cannot be removed from '" + object->name() +
                         "'; destroy the game object instead");
         return;
@@ -245,7 +245,7 @@ void Lifecycle::DestroyLater(Object* object, float delay) {
         }
     } else {
         object->pendingDestroy_ = true;
-        if (auto* b = dynamic_cast<Behaviour*>(object)) Unschedule(b);
+        if (auto* b = FastCast<Behaviour>(object)) Unschedule(b);
     }
     s.pendingDestroy.push_back(object);
 }
@@ -312,7 +312,7 @@ void Lifecycle::DestroyHooks(GameObject* go) {
 
 void Lifecycle::BuryComponent(Component* c) {
     c->MarkDestroyed();
-    if (auto* b = dynamic_cast<Behaviour*>(c)) StopBehaviour(b);
+    if (auto* b = FastCast<Behaviour>(c)) StopBehaviour(b);
 }
 
 void Lifecycle::Bury(GameObject* go) {
@@ -363,12 +363,12 @@ void Lifecycle::DestroyNow(Object* object) {
         Runtime::Instance().DestroyAsset(object);  // an asset (text asset, bundle, media)
         return;
     }
-    if (dynamic_cast<Transform*>(c)) {
+    if (FastCast<Transform>(c)) {
         Debug::LogError("DestroyImmediate: a Transform cannot be removed from '" + c->name() + "'");
         return;
     }
     c->pendingDestroy_ = true;
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = FastCast<Behaviour>(c)) {
         Disable(b);
         if (b->awoken_) Guarded(b, "OnDestroy", [b] { b->OnDestroy(); });
     }

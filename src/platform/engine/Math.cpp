@@ -173,26 +173,13 @@ Vector2 Vector2::Reflect(const Vector2& direction, const Vector2& normal) {
 // ---------------------------------------------------------------------------------------------
 // Vector3
 // ---------------------------------------------------------------------------------------------
-Vector3 Vector3::normalized() const {
-    float m = magnitude();
-    if (m > 1e-5f) return *this / m;
-    return zero;
-}
 
-Vector3 Vector3::Cross(const Vector3& a, const Vector3& b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
 
-float Vector3::Distance(const Vector3& a, const Vector3& b) { return (a - b).magnitude(); }
 
 float Vector3::Angle(const Vector3& from, const Vector3& to) {
     return std::acos(Mathf::Clamp(Dot(from.normalized(), to.normalized()), -1.0f, 1.0f)) * Mathf::Rad2Deg;
 }
 
-Vector3 Vector3::Lerp(const Vector3& a, const Vector3& b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
-Vector3 Vector3::LerpUnclamped(const Vector3& a, const Vector3& b, float t) {
-    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
-}
 
 namespace {
 // An axis perpendicular to v (v not zero).
@@ -312,20 +299,6 @@ Vector4 Vector4::MoveTowards(const Vector4& current, const Vector4& target, floa
 // ---------------------------------------------------------------------------------------------
 // Quaternion
 // ---------------------------------------------------------------------------------------------
-Quaternion operator*(const Quaternion& l, const Quaternion& r) {
-    return {l.w * r.x + l.x * r.w + l.y * r.z - l.z * r.y, l.w * r.y + l.y * r.w + l.z * r.x - l.x * r.z,
-            l.w * r.z + l.z * r.w + l.x * r.y - l.y * r.x, l.w * r.w - l.x * r.x - l.y * r.y - l.z * r.z};
-}
-
-Vector3 operator*(const Quaternion& q, const Vector3& p) {
-    float x2 = q.x * 2.0f, y2 = q.y * 2.0f, z2 = q.z * 2.0f;
-    float xx = q.x * x2, yy = q.y * y2, zz = q.z * z2;
-    float xy = q.x * y2, xz = q.x * z2, yz = q.y * z2;
-    float wx = q.w * x2, wy = q.w * y2, wz = q.w * z2;
-    return {(1.0f - (yy + zz)) * p.x + (xy - wz) * p.y + (xz + wy) * p.z,
-            (xy + wz) * p.x + (1.0f - (xx + zz)) * p.y + (yz - wx) * p.z,
-            (xz - wy) * p.x + (yz + wx) * p.y + (1.0f - (xx + yy)) * p.z};
-}
 
 Quaternion Quaternion::Euler(float x, float y, float z) {
     // q = qy * qx * qz, computed in double so that round trips stay tight.
@@ -447,11 +420,6 @@ Quaternion Quaternion::FromToRotation(const Vector3& fromIn, const Vector3& toIn
     return Normalize({axis.x, axis.y, axis.z, 1.0f + d});
 }
 
-Quaternion Quaternion::Inverse(const Quaternion& q) {
-    float n = Dot(q, q);
-    if (n <= 0.0f) return identity;
-    return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
-}
 
 float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
     // From the relative rotation conj(a) * b with atan2, in double: acos of the dot product
@@ -501,64 +469,11 @@ Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& t
     return SlerpUnclamped(from, to, Mathf::Min(1.0f, maxDegreesDelta / angle));
 }
 
-Quaternion Quaternion::Normalize(const Quaternion& q) {
-    float n = std::sqrt(Dot(q, q));
-    if (n < Mathf::Epsilon || !std::isfinite(n)) return identity;
-    return {q.x / n, q.y / n, q.z / n, q.w / n};
-}
 
 // ---------------------------------------------------------------------------------------------
 // Matrix4x4
 // ---------------------------------------------------------------------------------------------
-float& Matrix4x4::operator[](int index) {
-    assert(index >= 0 && index < 16);
-    return (&m00)[std::clamp(index, 0, 15)];
-}
 
-float Matrix4x4::operator[](int index) const {
-    assert(index >= 0 && index < 16);
-    return (&m00)[std::clamp(index, 0, 15)];
-}
-
-Vector4 Matrix4x4::GetColumn(int i) const { return {(*this)(0, i), (*this)(1, i), (*this)(2, i), (*this)(3, i)}; }
-Vector4 Matrix4x4::GetRow(int i) const { return {(*this)(i, 0), (*this)(i, 1), (*this)(i, 2), (*this)(i, 3)}; }
-void Matrix4x4::SetColumn(int i, const Vector4& v) {
-    (*this)(0, i) = v.x, (*this)(1, i) = v.y, (*this)(2, i) = v.z, (*this)(3, i) = v.w;
-}
-void Matrix4x4::SetRow(int i, const Vector4& v) {
-    (*this)(i, 0) = v.x, (*this)(i, 1) = v.y, (*this)(i, 2) = v.z, (*this)(i, 3) = v.w;
-}
-
-Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
-    Matrix4x4 r;
-    for (int row = 0; row < 4; ++row)
-        for (int col = 0; col < 4; ++col) {
-            float s = 0.0f;
-            for (int k = 0; k < 4; ++k) s += a(row, k) * b(k, col);
-            r(row, col) = s;
-        }
-    return r;
-}
-
-Vector4 operator*(const Matrix4x4& m, const Vector4& v) {
-    return {m.m00 * v.x + m.m01 * v.y + m.m02 * v.z + m.m03 * v.w,
-            m.m10 * v.x + m.m11 * v.y + m.m12 * v.z + m.m13 * v.w,
-            m.m20 * v.x + m.m21 * v.y + m.m22 * v.z + m.m23 * v.w,
-            m.m30 * v.x + m.m31 * v.y + m.m32 * v.z + m.m33 * v.w};
-}
-
-bool operator==(const Matrix4x4& a, const Matrix4x4& b) {
-    for (int i = 0; i < 16; ++i)
-        if (a[i] != b[i]) return false;
-    return true;
-}
-
-Matrix4x4 Matrix4x4::transpose() const {
-    Matrix4x4 r;
-    for (int row = 0; row < 4; ++row)
-        for (int col = 0; col < 4; ++col) r(row, col) = (*this)(col, row);
-    return r;
-}
 
 float Matrix4x4::determinant() const {
     const Matrix4x4& m = *this;
@@ -572,106 +487,7 @@ float Matrix4x4::determinant() const {
                               c * (e * jp_ln - f * ip_lm + h * in_jm) - d * (e * jo_kn - f * io_km + g * in_jm));
 }
 
-Matrix4x4 Matrix4x4::inverse() const {
-    // Cofactor expansion in double; rows of the input as a[row][col].
-    double a[4][4];
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c) a[r][c] = (*this)(r, c);
-    double inv[4][4];
-    inv[0][0] = a[1][1] * a[2][2] * a[3][3] - a[1][1] * a[2][3] * a[3][2] - a[2][1] * a[1][2] * a[3][3] +
-                a[2][1] * a[1][3] * a[3][2] + a[3][1] * a[1][2] * a[2][3] - a[3][1] * a[1][3] * a[2][2];
-    inv[1][0] = -a[1][0] * a[2][2] * a[3][3] + a[1][0] * a[2][3] * a[3][2] + a[2][0] * a[1][2] * a[3][3] -
-                a[2][0] * a[1][3] * a[3][2] - a[3][0] * a[1][2] * a[2][3] + a[3][0] * a[1][3] * a[2][2];
-    inv[2][0] = a[1][0] * a[2][1] * a[3][3] - a[1][0] * a[2][3] * a[3][1] - a[2][0] * a[1][1] * a[3][3] +
-                a[2][0] * a[1][3] * a[3][1] + a[3][0] * a[1][1] * a[2][3] - a[3][0] * a[1][3] * a[2][1];
-    inv[3][0] = -a[1][0] * a[2][1] * a[3][2] + a[1][0] * a[2][2] * a[3][1] + a[2][0] * a[1][1] * a[3][2] -
-                a[2][0] * a[1][2] * a[3][1] - a[3][0] * a[1][1] * a[2][2] + a[3][0] * a[1][2] * a[2][1];
-    inv[0][1] = -a[0][1] * a[2][2] * a[3][3] + a[0][1] * a[2][3] * a[3][2] + a[2][1] * a[0][2] * a[3][3] -
-                a[2][1] * a[0][3] * a[3][2] - a[3][1] * a[0][2] * a[2][3] + a[3][1] * a[0][3] * a[2][2];
-    inv[1][1] = a[0][0] * a[2][2] * a[3][3] - a[0][0] * a[2][3] * a[3][2] - a[2][0] * a[0][2] * a[3][3] +
-                a[2][0] * a[0][3] * a[3][2] + a[3][0] * a[0][2] * a[2][3] - a[3][0] * a[0][3] * a[2][2];
-    inv[2][1] = -a[0][0] * a[2][1] * a[3][3] + a[0][0] * a[2][3] * a[3][1] + a[2][0] * a[0][1] * a[3][3] -
-                a[2][0] * a[0][3] * a[3][1] - a[3][0] * a[0][1] * a[2][3] + a[3][0] * a[0][3] * a[2][1];
-    inv[3][1] = a[0][0] * a[2][1] * a[3][2] - a[0][0] * a[2][2] * a[3][1] - a[2][0] * a[0][1] * a[3][2] +
-                a[2][0] * a[0][2] * a[3][1] + a[3][0] * a[0][1] * a[2][2] - a[3][0] * a[0][2] * a[2][1];
-    inv[0][2] = a[0][1] * a[1][2] * a[3][3] - a[0][1] * a[1][3] * a[3][2] - a[1][1] * a[0][2] * a[3][3] +
-                a[1][1] * a[0][3] * a[3][2] + a[3][1] * a[0][2] * a[1][3] - a[3][1] * a[0][3] * a[1][2];
-    inv[1][2] = -a[0][0] * a[1][2] * a[3][3] + a[0][0] * a[1][3] * a[3][2] + a[1][0] * a[0][2] * a[3][3] -
-                a[1][0] * a[0][3] * a[3][2] - a[3][0] * a[0][2] * a[1][3] + a[3][0] * a[0][3] * a[1][2];
-    inv[2][2] = a[0][0] * a[1][1] * a[3][3] - a[0][0] * a[1][3] * a[3][1] - a[1][0] * a[0][1] * a[3][3] +
-                a[1][0] * a[0][3] * a[3][1] + a[3][0] * a[0][1] * a[1][3] - a[3][0] * a[0][3] * a[1][1];
-    inv[3][2] = -a[0][0] * a[1][1] * a[3][2] + a[0][0] * a[1][2] * a[3][1] + a[1][0] * a[0][1] * a[3][2] -
-                a[1][0] * a[0][2] * a[3][1] - a[3][0] * a[0][1] * a[1][2] + a[3][0] * a[0][2] * a[1][1];
-    inv[0][3] = -a[0][1] * a[1][2] * a[2][3] + a[0][1] * a[1][3] * a[2][2] + a[1][1] * a[0][2] * a[2][3] -
-                a[1][1] * a[0][3] * a[2][2] - a[2][1] * a[0][2] * a[1][3] + a[2][1] * a[0][3] * a[1][2];
-    inv[1][3] = a[0][0] * a[1][2] * a[2][3] - a[0][0] * a[1][3] * a[2][2] - a[1][0] * a[0][2] * a[2][3] +
-                a[1][0] * a[0][3] * a[2][2] + a[2][0] * a[0][2] * a[1][3] - a[2][0] * a[0][3] * a[1][2];
-    inv[2][3] = -a[0][0] * a[1][1] * a[2][3] + a[0][0] * a[1][3] * a[2][1] + a[1][0] * a[0][1] * a[2][3] -
-                a[1][0] * a[0][3] * a[2][1] - a[2][0] * a[0][1] * a[1][3] + a[2][0] * a[0][3] * a[1][1];
-    inv[3][3] = a[0][0] * a[1][1] * a[2][2] - a[0][0] * a[1][2] * a[2][1] - a[1][0] * a[0][1] * a[2][2] +
-                a[1][0] * a[0][2] * a[2][1] + a[2][0] * a[0][1] * a[1][2] - a[2][0] * a[0][2] * a[1][1];
-    double det = a[0][0] * inv[0][0] + a[0][1] * inv[1][0] + a[0][2] * inv[2][0] + a[0][3] * inv[3][0];
-    if (det == 0.0 || !std::isfinite(det)) return zero;
-    Matrix4x4 r;
-    for (int row = 0; row < 4; ++row)
-        for (int col = 0; col < 4; ++col) r(row, col) = static_cast<float>(inv[row][col] / det);
-    return r;
-}
 
-bool Matrix4x4::isIdentity() const { return *this == identity; }
-
-Vector3 Matrix4x4::MultiplyPoint(const Vector3& v) const {
-    float x = m00 * v.x + m01 * v.y + m02 * v.z + m03;
-    float y = m10 * v.x + m11 * v.y + m12 * v.z + m13;
-    float z = m20 * v.x + m21 * v.y + m22 * v.z + m23;
-    float w = m30 * v.x + m31 * v.y + m32 * v.z + m33;
-    if (w == 0.0f) return {x, y, z};
-    w = 1.0f / w;
-    return {x * w, y * w, z * w};
-}
-
-Vector3 Matrix4x4::MultiplyPoint3x4(const Vector3& v) const {
-    return {m00 * v.x + m01 * v.y + m02 * v.z + m03, m10 * v.x + m11 * v.y + m12 * v.z + m13,
-            m20 * v.x + m21 * v.y + m22 * v.z + m23};
-}
-
-Vector3 Matrix4x4::MultiplyVector(const Vector3& v) const {
-    return {m00 * v.x + m01 * v.y + m02 * v.z, m10 * v.x + m11 * v.y + m12 * v.z, m20 * v.x + m21 * v.y + m22 * v.z};
-}
-
-Matrix4x4 Matrix4x4::Rotate(const Quaternion& q) {
-    float x2 = q.x * 2.0f, y2 = q.y * 2.0f, z2 = q.z * 2.0f;
-    float xx = q.x * x2, yy = q.y * y2, zz = q.z * z2;
-    float xy = q.x * y2, xz = q.x * z2, yz = q.y * z2;
-    float wx = q.w * x2, wy = q.w * y2, wz = q.w * z2;
-    Matrix4x4 m;
-    m.m00 = 1.0f - (yy + zz), m.m01 = xy - wz, m.m02 = xz + wy;
-    m.m10 = xy + wz, m.m11 = 1.0f - (xx + zz), m.m12 = yz - wx;
-    m.m20 = xz - wy, m.m21 = yz + wx, m.m22 = 1.0f - (xx + yy);
-    m.m33 = 1.0f;
-    return m;
-}
-
-Matrix4x4 Matrix4x4::Scale(const Vector3& s) {
-    Matrix4x4 m;
-    m.m00 = s.x, m.m11 = s.y, m.m22 = s.z, m.m33 = 1.0f;
-    return m;
-}
-
-Matrix4x4 Matrix4x4::Translate(const Vector3& v) {
-    Matrix4x4 m = identity;
-    m.m03 = v.x, m.m13 = v.y, m.m23 = v.z;
-    return m;
-}
-
-Matrix4x4 Matrix4x4::TRS(const Vector3& pos, const Quaternion& q, const Vector3& s) {
-    Matrix4x4 m = Rotate(q);
-    m.m00 *= s.x, m.m10 *= s.x, m.m20 *= s.x;
-    m.m01 *= s.y, m.m11 *= s.y, m.m21 *= s.y;
-    m.m02 *= s.z, m.m12 *= s.z, m.m22 *= s.z;
-    m.m03 = pos.x, m.m13 = pos.y, m.m23 = pos.z;
-    return m;
-}
 
 Matrix4x4 Matrix4x4::Ortho(float left, float right, float bottom, float top, float zNear, float zFar) {
     Matrix4x4 m = identity;

@@ -11,6 +11,7 @@
 //   - Matrix4x4 is column-major in memory and multiplies column vectors (M * v).
 //
 // Sections: Mathf, Vector2, Vector3, Vector4, Quaternion, Matrix4x4, Color, Color32, Rect, Bounds.
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -341,9 +342,9 @@ struct Quaternion {
 };
 
 // Composition: (a * b) applies b first, then a.
-Quaternion operator*(const Quaternion& a, const Quaternion& b);
+inline Quaternion operator*(const Quaternion& a, const Quaternion& b);
 // Rotates a vector.
-Vector3 operator*(const Quaternion& q, const Vector3& v);
+inline Vector3 operator*(const Quaternion& q, const Vector3& v);
 inline Quaternion& operator*=(Quaternion& a, const Quaternion& b) { return a = a * b; }
 // Approximate: the same rotation up to a tiny angle (dot product above 0.999999).
 inline bool operator==(const Quaternion& a, const Quaternion& b) { return Quaternion::Dot(a, b) > 0.999999f; }
@@ -363,8 +364,9 @@ struct Matrix4x4 {
 
     static const Matrix4x4 zero, identity;
 
-    // Element by flat index (row + column * 4) or by row and column; out-of-range indices are
-    // a programming error (asserted, then clamped).
+    // Element by flat index (row + column * 4) or by row and column; an out-of-range index is a
+    // programming error, asserted in debug builds (release builds do not check: this is the
+    // innermost access of every product).
     float& operator[](int index);
     float operator[](int index) const;
     float& operator()(int row, int column) { return (*this)[row + column * 4]; }
@@ -403,10 +405,205 @@ struct Matrix4x4 {
 inline constexpr Matrix4x4 Matrix4x4::zero{};
 inline constexpr Matrix4x4 Matrix4x4::identity{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
-Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b);
-Vector4 operator*(const Matrix4x4& m, const Vector4& v);
-bool operator==(const Matrix4x4& a, const Matrix4x4& b);  // exact, element by element
+inline Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b);
+inline Vector4 operator*(const Matrix4x4& m, const Vector4& v);
+inline bool operator==(const Matrix4x4& a, const Matrix4x4& b);  // exact, element by element
 inline bool operator!=(const Matrix4x4& a, const Matrix4x4& b) { return !(a == b); }
+
+// ---------------------------------------------------------------------------------------------
+// Inline definitions: the hot paths (element access, products, rotations, inverses) compile into
+// their callers; the rest of the maths lives in Math.cpp.
+// ---------------------------------------------------------------------------------------------
+inline Vector3 Vector3::normalized() const {
+    float m = magnitude();
+    if (m > 1e-5f) return *this / m;
+    return zero;
+}
+
+inline Vector3 Vector3::Cross(const Vector3& a, const Vector3& b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+inline float Vector3::Distance(const Vector3& a, const Vector3& b) { return (a - b).magnitude(); }
+
+inline Vector3 Vector3::LerpUnclamped(const Vector3& a, const Vector3& b, float t) {
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
+}
+inline Vector3 Vector3::Lerp(const Vector3& a, const Vector3& b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+
+inline Quaternion operator*(const Quaternion& l, const Quaternion& r) {
+    return {l.w * r.x + l.x * r.w + l.y * r.z - l.z * r.y, l.w * r.y + l.y * r.w + l.z * r.x - l.x * r.z,
+            l.w * r.z + l.z * r.w + l.x * r.y - l.y * r.x, l.w * r.w - l.x * r.x - l.y * r.y - l.z * r.z};
+}
+
+inline Vector3 operator*(const Quaternion& q, const Vector3& p) {
+    float x2 = q.x * 2.0f, y2 = q.y * 2.0f, z2 = q.z * 2.0f;
+    float xx = q.x * x2, yy = q.y * y2, zz = q.z * z2;
+    float xy = q.x * y2, xz = q.x * z2, yz = q.y * z2;
+    float wx = q.w * x2, wy = q.w * y2, wz = q.w * z2;
+    return {(1.0f - (yy + zz)) * p.x + (xy - wz) * p.y + (xz + wy) * p.z,
+            (xy + wz) * p.x + (1.0f - (xx + zz)) * p.y + (yz - wx) * p.z,
+            (xz - wy) * p.x + (yz + wx) * p.y + (1.0f - (xx + yy)) * p.z};
+}
+
+inline Quaternion Quaternion::Inverse(const Quaternion& q) {
+    float n = Dot(q, q);
+    if (n <= 0.0f) return identity;
+    return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
+}
+
+inline Quaternion Quaternion::Normalize(const Quaternion& q) {
+    float n = std::sqrt(Dot(q, q));
+    if (n < Mathf::Epsilon || !std::isfinite(n)) return identity;
+    return {q.x / n, q.y / n, q.z / n, q.w / n};
+}
+
+inline float& Matrix4x4::operator[](int index) {
+    assert(index >= 0 && index < 16);
+    return (&m00)[index];
+}
+
+inline float Matrix4x4::operator[](int index) const {
+    assert(index >= 0 && index < 16);
+    return (&m00)[index];
+}
+
+inline Vector4 Matrix4x4::GetColumn(int i) const { return {(*this)(0, i), (*this)(1, i), (*this)(2, i), (*this)(3, i)}; }
+inline Vector4 Matrix4x4::GetRow(int i) const { return {(*this)(i, 0), (*this)(i, 1), (*this)(i, 2), (*this)(i, 3)}; }
+inline void Matrix4x4::SetColumn(int i, const Vector4& v) {
+    (*this)(0, i) = v.x, (*this)(1, i) = v.y, (*this)(2, i) = v.z, (*this)(3, i) = v.w;
+}
+inline void Matrix4x4::SetRow(int i, const Vector4& v) {
+    (*this)(i, 0) = v.x, (*this)(i, 1) = v.y, (*this)(i, 2) = v.z, (*this)(i, 3) = v.w;
+}
+
+inline Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
+    Matrix4x4 r;
+    r.m00 = a.m00 * b.m00 + a.m01 * b.m10 + a.m02 * b.m20 + a.m03 * b.m30;
+    r.m10 = a.m10 * b.m00 + a.m11 * b.m10 + a.m12 * b.m20 + a.m13 * b.m30;
+    r.m20 = a.m20 * b.m00 + a.m21 * b.m10 + a.m22 * b.m20 + a.m23 * b.m30;
+    r.m30 = a.m30 * b.m00 + a.m31 * b.m10 + a.m32 * b.m20 + a.m33 * b.m30;
+    r.m01 = a.m00 * b.m01 + a.m01 * b.m11 + a.m02 * b.m21 + a.m03 * b.m31;
+    r.m11 = a.m10 * b.m01 + a.m11 * b.m11 + a.m12 * b.m21 + a.m13 * b.m31;
+    r.m21 = a.m20 * b.m01 + a.m21 * b.m11 + a.m22 * b.m21 + a.m23 * b.m31;
+    r.m31 = a.m30 * b.m01 + a.m31 * b.m11 + a.m32 * b.m21 + a.m33 * b.m31;
+    r.m02 = a.m00 * b.m02 + a.m01 * b.m12 + a.m02 * b.m22 + a.m03 * b.m32;
+    r.m12 = a.m10 * b.m02 + a.m11 * b.m12 + a.m12 * b.m22 + a.m13 * b.m32;
+    r.m22 = a.m20 * b.m02 + a.m21 * b.m12 + a.m22 * b.m22 + a.m23 * b.m32;
+    r.m32 = a.m30 * b.m02 + a.m31 * b.m12 + a.m32 * b.m22 + a.m33 * b.m32;
+    r.m03 = a.m00 * b.m03 + a.m01 * b.m13 + a.m02 * b.m23 + a.m03 * b.m33;
+    r.m13 = a.m10 * b.m03 + a.m11 * b.m13 + a.m12 * b.m23 + a.m13 * b.m33;
+    r.m23 = a.m20 * b.m03 + a.m21 * b.m13 + a.m22 * b.m23 + a.m23 * b.m33;
+    r.m33 = a.m30 * b.m03 + a.m31 * b.m13 + a.m32 * b.m23 + a.m33 * b.m33;
+    return r;
+}
+
+inline Vector4 operator*(const Matrix4x4& m, const Vector4& v) {
+    return {m.m00 * v.x + m.m01 * v.y + m.m02 * v.z + m.m03 * v.w,
+            m.m10 * v.x + m.m11 * v.y + m.m12 * v.z + m.m13 * v.w,
+            m.m20 * v.x + m.m21 * v.y + m.m22 * v.z + m.m23 * v.w,
+            m.m30 * v.x + m.m31 * v.y + m.m32 * v.z + m.m33 * v.w};
+}
+
+inline bool operator==(const Matrix4x4& a, const Matrix4x4& b) {
+    return a.m00 == b.m00 && a.m10 == b.m10 && a.m20 == b.m20 && a.m30 == b.m30 &&  //
+           a.m01 == b.m01 && a.m11 == b.m11 && a.m21 == b.m21 && a.m31 == b.m31 &&  //
+           a.m02 == b.m02 && a.m12 == b.m12 && a.m22 == b.m22 && a.m32 == b.m32 &&  //
+           a.m03 == b.m03 && a.m13 == b.m13 && a.m23 == b.m23 && a.m33 == b.m33;
+}
+
+inline bool Matrix4x4::isIdentity() const { return *this == identity; }
+
+inline Matrix4x4 Matrix4x4::transpose() const {
+    return {m00, m01, m02, m03, m10, m11, m12, m13, m20, m21, m22, m23, m30, m31, m32, m33};
+}
+
+inline Matrix4x4 Matrix4x4::inverse() const {
+    // Cofactor expansion in double (the adjugate over the determinant), by 2x2 minors of the
+    // top two rows (s) and of the bottom two rows (c).
+    double a00 = m00, a01 = m01, a02 = m02, a03 = m03;
+    double a10 = m10, a11 = m11, a12 = m12, a13 = m13;
+    double a20 = m20, a21 = m21, a22 = m22, a23 = m23;
+    double a30 = m30, a31 = m31, a32 = m32, a33 = m33;
+    double s0 = a00 * a11 - a10 * a01, s1 = a00 * a12 - a10 * a02, s2 = a00 * a13 - a10 * a03;
+    double s3 = a01 * a12 - a11 * a02, s4 = a01 * a13 - a11 * a03, s5 = a02 * a13 - a12 * a03;
+    double c5 = a22 * a33 - a32 * a23, c4 = a21 * a33 - a31 * a23, c3 = a21 * a32 - a31 * a22;
+    double c2 = a20 * a33 - a30 * a23, c1 = a20 * a32 - a30 * a22, c0 = a20 * a31 - a30 * a21;
+    double det = s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0;
+    if (det == 0.0 || !std::isfinite(det)) return zero;
+    double k = 1.0 / det;
+    Matrix4x4 r;
+    r.m00 = static_cast<float>((a11 * c5 - a12 * c4 + a13 * c3) * k);
+    r.m01 = static_cast<float>((-a01 * c5 + a02 * c4 - a03 * c3) * k);
+    r.m02 = static_cast<float>((a31 * s5 - a32 * s4 + a33 * s3) * k);
+    r.m03 = static_cast<float>((-a21 * s5 + a22 * s4 - a23 * s3) * k);
+    r.m10 = static_cast<float>((-a10 * c5 + a12 * c2 - a13 * c1) * k);
+    r.m11 = static_cast<float>((a00 * c5 - a02 * c2 + a03 * c1) * k);
+    r.m12 = static_cast<float>((-a30 * s5 + a32 * s2 - a33 * s1) * k);
+    r.m13 = static_cast<float>((a20 * s5 - a22 * s2 + a23 * s1) * k);
+    r.m20 = static_cast<float>((a10 * c4 - a11 * c2 + a13 * c0) * k);
+    r.m21 = static_cast<float>((-a00 * c4 + a01 * c2 - a03 * c0) * k);
+    r.m22 = static_cast<float>((a30 * s4 - a31 * s2 + a33 * s0) * k);
+    r.m23 = static_cast<float>((-a20 * s4 + a21 * s2 - a23 * s0) * k);
+    r.m30 = static_cast<float>((-a10 * c3 + a11 * c1 - a12 * c0) * k);
+    r.m31 = static_cast<float>((a00 * c3 - a01 * c1 + a02 * c0) * k);
+    r.m32 = static_cast<float>((-a30 * s3 + a31 * s1 - a32 * s0) * k);
+    r.m33 = static_cast<float>((a20 * s3 - a21 * s1 + a22 * s0) * k);
+    return r;
+}
+
+inline Vector3 Matrix4x4::MultiplyPoint(const Vector3& v) const {
+    float x = m00 * v.x + m01 * v.y + m02 * v.z + m03;
+    float y = m10 * v.x + m11 * v.y + m12 * v.z + m13;
+    float z = m20 * v.x + m21 * v.y + m22 * v.z + m23;
+    float w = m30 * v.x + m31 * v.y + m32 * v.z + m33;
+    if (w == 0.0f) return {x, y, z};
+    w = 1.0f / w;
+    return {x * w, y * w, z * w};
+}
+
+inline Vector3 Matrix4x4::MultiplyPoint3x4(const Vector3& v) const {
+    return {m00 * v.x + m01 * v.y + m02 * v.z + m03, m10 * v.x + m11 * v.y + m12 * v.z + m13,
+            m20 * v.x + m21 * v.y + m22 * v.z + m23};
+}
+
+inline Vector3 Matrix4x4::MultiplyVector(const Vector3& v) const {
+    return {m00 * v.x + m01 * v.y + m02 * v.z, m10 * v.x + m11 * v.y + m12 * v.z, m20 * v.x + m21 * v.y + m22 * v.z};
+}
+
+inline Matrix4x4 Matrix4x4::Rotate(const Quaternion& q) {
+    float x2 = q.x * 2.0f, y2 = q.y * 2.0f, z2 = q.z * 2.0f;
+    float xx = q.x * x2, yy = q.y * y2, zz = q.z * z2;
+    float xy = q.x * y2, xz = q.x * z2, yz = q.y * z2;
+    float wx = q.w * x2, wy = q.w * y2, wz = q.w * z2;
+    Matrix4x4 m;
+    m.m00 = 1.0f - (yy + zz), m.m01 = xy - wz, m.m02 = xz + wy;
+    m.m10 = xy + wz, m.m11 = 1.0f - (xx + zz), m.m12 = yz - wx;
+    m.m20 = xz - wy, m.m21 = yz + wx, m.m22 = 1.0f - (xx + yy);
+    m.m33 = 1.0f;
+    return m;
+}
+
+inline Matrix4x4 Matrix4x4::Scale(const Vector3& s) {
+    Matrix4x4 m;
+    m.m00 = s.x, m.m11 = s.y, m.m22 = s.z, m.m33 = 1.0f;
+    return m;
+}
+
+inline Matrix4x4 Matrix4x4::Translate(const Vector3& v) {
+    Matrix4x4 m = identity;
+    m.m03 = v.x, m.m13 = v.y, m.m23 = v.z;
+    return m;
+}
+
+inline Matrix4x4 Matrix4x4::TRS(const Vector3& pos, const Quaternion& q, const Vector3& s) {
+    Matrix4x4 m = Rotate(q);
+    m.m00 *= s.x, m.m10 *= s.x, m.m20 *= s.x;
+    m.m01 *= s.y, m.m11 *= s.y, m.m21 *= s.y;
+    m.m02 *= s.z, m.m12 *= s.z, m.m22 *= s.z;
+    m.m03 = pos.x, m.m13 = pos.y, m.m23 = pos.z;
+    return m;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Color: linear floats, usually 0..1

@@ -169,6 +169,7 @@ void Transform::set_localPosition(const Vector3& p) {
 
 void Transform::set_localRotation(const Quaternion& q) {
     localRotation_ = Quaternion::Normalize(q);
+    eulerDirty_ = true;
     Changed();
 }
 
@@ -180,7 +181,16 @@ void Transform::set_localScale(const Vector3& s) {
 void Transform::SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q) {
     localPosition_ = p;
     localRotation_ = Quaternion::Normalize(q);
+    eulerDirty_ = true;
     Changed();
+}
+
+Vector3 Transform::localEulerAngles() const {
+    if (eulerDirty_) {
+        localEuler_ = localRotation_.eulerAngles();
+        eulerDirty_ = false;
+    }
+    return localEuler_;
 }
 
 // ---- world pose ----
@@ -196,8 +206,18 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
             worldRotation_ = localRotation_;
         }
         worldDirty_ = false;
+        inverseDirty_ = true;
     }
     return localToWorld_;
+}
+
+const Matrix4x4& Transform::worldToLocalMatrix() const {
+    const Matrix4x4& world = localToWorldMatrix();
+    if (inverseDirty_) {
+        worldToLocal_ = world.inverse();
+        inverseDirty_ = false;
+    }
+    return worldToLocal_;
 }
 
 Vector3 Transform::position() const {
@@ -272,7 +292,7 @@ void Transform::LookAt(const Transform* target, const Vector3& worldUp) {
 Vector3 Transform::TransformPoint(const Vector3& p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
-    return localToWorldMatrix().inverse().MultiplyPoint3x4(p);
+    return worldToLocalMatrix().MultiplyPoint3x4(p);
 }
 
 Vector3 Transform::TransformDirection(const Vector3& d) const { return rotation() * d; }
@@ -282,7 +302,7 @@ Vector3 Transform::InverseTransformDirection(const Vector3& d) const { return Qu
 Vector3 Transform::TransformVector(const Vector3& v) const { return localToWorldMatrix().MultiplyVector(v); }
 
 Vector3 Transform::InverseTransformVector(const Vector3& v) const {
-    return localToWorldMatrix().inverse().MultiplyVector(v);
+    return worldToLocalMatrix().MultiplyVector(v);
 }
 
 // ---- change flag ----

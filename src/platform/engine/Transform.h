@@ -56,7 +56,8 @@ public:
     void set_localPosition(const Vector3& p);
     const Quaternion& localRotation() const { return localRotation_; }
     void set_localRotation(const Quaternion& q);
-    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    // Decomposed once per rotation change.
+    Vector3 localEulerAngles() const;
     void set_localEulerAngles(const Vector3& e) { set_localRotation(Quaternion::Euler(e)); }
     const Vector3& localScale() const { return localScale_; }
     void set_localScale(const Vector3& s);
@@ -77,7 +78,8 @@ public:
     Vector3 forward() const { return rotation() * Vector3::forward; }
     void set_forward(const Vector3& f) { set_rotation(Quaternion::LookRotation(f)); }
     const Matrix4x4& localToWorldMatrix() const;
-    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    // Inverted once per change of the world matrix.
+    const Matrix4x4& worldToLocalMatrix() const;
 
     // ---- moving ----
     void Translate(const Vector3& translation, Space relativeTo = Space::Self);
@@ -119,8 +121,12 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     mutable Matrix4x4 localToWorld_ = Matrix4x4::identity;
+    mutable Matrix4x4 worldToLocal_ = Matrix4x4::identity;
     mutable Quaternion worldRotation_;
+    mutable Vector3 localEuler_;
     mutable bool worldDirty_ = false;
+    mutable bool inverseDirty_ = false;
+    mutable bool eulerDirty_ = false;
     bool hasChanged_ = true;
 };
 

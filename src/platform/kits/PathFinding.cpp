@@ -397,21 +397,44 @@ bool NavigationGrid::SamplePosition(const Vector3& source, float maxDistance, en
     double best = std::numeric_limits<double>::infinity();
     int bx = -1, bz = -1;
     double px = 0, pz = 0;
-    for (int z = za; z <= zb; ++z) {
+    // The cells in rings around the source's cell, nearest ring first. A cell k rings out lies at
+    // least k - 1 cells away in the ground plane, so the search ends once a ring two further out
+    // than the best point's distance is reached (one ring of slack covers rounding). Among equal
+    // distances the cell first in row order (z, then x) wins, as a scan of the whole square would.
+    auto consider = [&](int x, int z) {
+        if (x < xa || x > xb || z < za || z > zb || !IsWalkable(x, z)) return;
         const double z0 = c.z + static_cast<double>(z) * cellSize;
         const double qz = std::clamp<double>(source.z, z0, z0 + cellSize);
-        for (int x = xa; x <= xb; ++x) {
-            if (!IsWalkable(x, z)) continue;
-            const double x0 = c.x + static_cast<double>(x) * cellSize;
-            const double qx = std::clamp<double>(source.x, x0, x0 + cellSize);
-            const double d = (qx - source.x) * (qx - source.x) + (qz - source.z) * (qz - source.z);
-            if (d < best) {
-                best = d;
-                bx = x;
-                bz = z;
-                px = qx;
-                pz = qz;
-            }
+        const double x0 = c.x + static_cast<double>(x) * cellSize;
+        const double qx = std::clamp<double>(source.x, x0, x0 + cellSize);
+        const double d = (qx - source.x) * (qx - source.x) + (qz - source.z) * (qz - source.z);
+        if (d < best || (d == best && (z < bz || (z == bz && x < bx)))) {
+            best = d;
+            bx = x;
+            bz = z;
+            px = qx;
+            pz = qz;
+        }
+    };
+    const long rings = std::max({static_cast<long>(cx) - xa, static_cast<long>(xb) - cx, static_cast<long>(cz) - za,
+                                 static_cast<long>(zb) - cz});
+    for (long k = 0; k <= rings; ++k) {
+        if (k >= 2) {
+            const double nearest = static_cast<double>(k - 2) * cellSize;
+            if (nearest * nearest > best) break;
+        }
+        const int ik = static_cast<int>(k);
+        if (k == 0) {
+            consider(cx, cz);
+            continue;
+        }
+        for (int x = cx - ik; x <= cx + ik; ++x) {
+            consider(x, cz - ik);
+            consider(x, cz + ik);
+        }
+        for (int z = cz - ik + 1; z <= cz + ik - 1; ++z) {
+            consider(cx - ik, z);
+            consider(cx + ik, z);
         }
     }
     if (bx < 0 || std::sqrt(best) > maxDistance) return false;

@@ -767,14 +767,10 @@ void DrawWidget(Canvas& canvas, UIWidget& w, const Projector& project) {
             return;
         }
     }
-    // The exact kinds by their type's identity first (a dynamic_cast across the shared libraries
-    // compares type names), then any kind derived from them.
-    const std::type_info& type = typeid(w);
-    if (&type == &typeid(UISprite)) DrawSprite(canvas, static_cast<UISprite&>(w), v);
-    else if (&type == &typeid(UILabel)) DrawLabel(canvas, static_cast<UILabel&>(w), v);
-    else if (auto* s = dynamic_cast<UISprite*>(&w)) DrawSprite(canvas, *s, v);
-    else if (auto* l = dynamic_cast<UILabel*>(&w)) DrawLabel(canvas, *l, v);
-    else if (auto* t = dynamic_cast<UITexture*>(&w)) DrawTexture(canvas, *t, v);
+    // The kind of widget, by a cached type test (a plain dynamic_cast compares type names).
+    if (auto* s = engine::FastCast<UISprite>(&w)) DrawSprite(canvas, *s, v);
+    else if (auto* l = engine::FastCast<UILabel>(&w)) DrawLabel(canvas, *l, v);
+    else if (auto* t = engine::FastCast<UITexture>(&w)) DrawTexture(canvas, *t, v);
     else DrawFlat(canvas, w, v);
 }
 
