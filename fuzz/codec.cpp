@@ -3,7 +3,7 @@
 // fields of every type, a typed list, an untyped list and a nested record. From first byte 3
 // on, the body is instead the account or role record the head's id names (the role detail,
 // the verification reply, the server list, the fight replies, the real-time fight and team
-// battle replies, ...).
+// battle replies, the hero list, ...).
 #include <cstddef>
 #include <cstdint>
 
@@ -83,6 +83,7 @@ std::shared_ptr<MessageBody> RoleRecordFor(int64_t id) {
         {0xFC48, "ShowActResp"},     {0xFC49, "AttackDamageResp"},  {0xFC50, "BuffResp"},
         {0xFC51, "RefreshSceneItemResp"}, {0xFC61, "PlayerHPHighChangeResp"}, {0xFC63, "RefreshSceneNpcResp"},
         {0xFC14, "TimeSyncResp"},    {0xFF01, "GmResp"},            {0xFF03, "SysTimeResp"},
+        {0xA402, "QueryHeroResp"},
         {0x0002, "QueryServerListResp"},
     };
     for (const auto& [value, name] : kRecords) {

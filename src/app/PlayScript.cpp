@@ -6,15 +6,18 @@
 #include <iomanip>
 #include <sstream>
 
+#include "platform/device/ViewDriver.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/UIInput.h"
+#include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIWidget.h"
 #include "uibase/UIMgr.h"
 
@@ -23,6 +26,11 @@ namespace app {
 namespace {
 
 constexpr double kDefaultTimeOut = 30.0;
+constexpr std::string_view kViewPrefix = "view:";
+
+bool IsViewTarget(const std::string& target) {
+    return target.rfind(kViewPrefix, 0) == 0;
+}
 
 std::vector<std::string> Words(const std::string& line) {
     std::vector<std::string> words;
@@ -125,7 +133,11 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, const std::
     for (std::string line; std::getline(in, line);) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::string body = line.substr(0, line.find('#'));
+        // "#" starts a comment where a word starts, so "view:#12" keeps its tag.
+        size_t hash = line.find('#');
+        while (hash != std::string::npos && hash > 0 && line[hash - 1] != ' ' && line[hash - 1] != '\t')
+            hash = line.find('#', hash + 1);
+        std::string body = line.substr(0, hash);
         std::vector<std::string> w = Words(body);
         if (w.empty()) continue;
         auto bad = [&](const std::string& why) {
@@ -238,7 +250,8 @@ PlayScript::State PlayScript::BeforeFrame() {
         }
         if (pressed_) {
             // The press went in last frame; the release goes in this one.
-            widgets::UICamera::InjectPointerUp(0, {pointX_, pointY_});
+            // Through the device views' gate: a view over the game takes the finger instead.
+            device::ViewDriver::TouchUp({pointX_, engine::Screen::height() - pointY_});
             if (step.kind == Step::Kind::Type) {
                 pressed_ = false;
                 released_ = true;
@@ -246,6 +259,30 @@ PlayScript::State PlayScript::BeforeFrame() {
             }
             finish();
             return state_;
+        }
+        if (IsViewTarget(step.target) && step.kind != Step::Kind::Scene) {
+            // A device view: found, tapped and typed into through the view driver.
+            const std::string view = step.target.substr(kViewPrefix.size());
+            device::UIView* found = device::ViewDriver::Find(view);
+            const bool met = step.kind == Step::Kind::Closed ? found == nullptr : found != nullptr;
+            if (!met) {
+                if (wall - startedAt_ > step.seconds) fail();
+                return state_;
+            }
+            std::string error;
+            bool ok = true;
+            if (step.kind == Step::Kind::Tap) ok = device::ViewDriver::Tap(view, &error);
+            if (step.kind == Step::Kind::Type) ok = device::ViewDriver::Type(view, step.typed, true, &error);
+            if (!ok) {
+                state_ = State::Failed;
+                failure_ = name_ + ":" + std::to_string(step.line) + ": \"" + step.text + "\": " + error;
+                engine::Debug::LogError("play: " + failure_);
+                return state_;
+            }
+            engine::Debug::Log("play: line " + std::to_string(step.line) + ": " + step.target +
+                               (step.kind == Step::Kind::Closed ? " is gone" : " is there"));
+            finish();
+            continue;
         }
         if (step.kind == Step::Kind::Scene || step.kind == Step::Kind::Closed) {
             const bool met = step.kind == Step::Kind::Scene ? engine::SceneManager::GetActiveScene().name == step.target
@@ -265,7 +302,10 @@ PlayScript::State PlayScript::BeforeFrame() {
             return state_;
         }
         if (step.kind == Step::Kind::Wait) {
-            engine::Debug::Log("play: line " + std::to_string(step.line) + ": " + step.target + " is there");
+            // A label says what it shows.
+            const widgets::UILabel* label = go->GetComponent<widgets::UILabel>();
+            engine::Debug::Log("play: line " + std::to_string(step.line) + ": " + step.target + " is there" +
+                               (label ? ", showing \"" + Printable(label->text()) + "\"" : std::string()));
             finish();
             continue;
         }
@@ -273,7 +313,7 @@ PlayScript::State PlayScript::BeforeFrame() {
         if (!CenterOf(go, at)) return state_;  // no UI camera yet: tried again next frame
         pointX_ = at.x;
         pointY_ = at.y;
-        widgets::UICamera::InjectPointerDown(0, at);
+        device::ViewDriver::TouchDown({at.x, engine::Screen::height() - at.y});
         pressed_ = true;
         return state_;
     }

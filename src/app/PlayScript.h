@@ -1,8 +1,8 @@
 #pragma once
 // PlayScript: an input script the client plays on its own (--play FILE), through the same
-// pointer input the UI camera takes from a player. One step a line; "#" starts a comment:
+// pointer input the UI camera takes from a player. One step a line; "#" where a word starts begins a comment:
 //
-//   wait TARGET [SECONDS]   until TARGET is there (default time-out 30 s)
+//   wait TARGET [SECONDS]   until TARGET is there (default time-out 30 s); a label's text is logged
 //   tap TARGET [SECONDS]    waits for TARGET as above, then presses and releases on it
 //   type TARGET TEXT [SECONDS]  taps TARGET (an input field) as above, then types TEXT on the
 //                           keyboard the tap opened and presses its done key ("..." quotes a
@@ -15,7 +15,10 @@
 //
 // TARGET is an open panel's name ("LoginUIPanel"), a path below an open panel
 // ("LoginUIPanel/ShowAccountInfo/EnterGameButton"), or any object path from a root object of a
-// loaded scene; it is there when it is active in the hierarchy. Time-outs are wall-clock time
+// loaded scene; it is there when it is active in the hierarchy. "view:<id|#tag|text>" names a
+// device view instead (device::ViewDriver: a layout id, a tag, or a shown text; it is there when
+// it is visible; a tap goes through hit testing, a type step taps the field and types through the
+// system keyboard, then presses return). A tap on the game that a device view covers goes to that view. Time-outs are wall-clock time
 // (the network runs meanwhile). A step that is not there within its time-out fails the script
 // with its line number. Each step is logged when it starts, a wait (wait, scene, closed) also when
 // it is met.

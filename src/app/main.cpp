@@ -28,6 +28,7 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -37,6 +38,7 @@
 
 #include "app/PlayScript.h"
 #include "bridge/native/AppController.h"
+#include "bridge/native/OrderServiceSettings.h"
 #include "net/Client.h"
 #include "net/NetSettings.h"
 #include "platform/device/DeviceFacts.h"
@@ -49,7 +51,9 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SystemInfo.h"
+#include "platform/device/ViewDriver.h"
 #include "sdk/LocalStoreSdk.h"
+#include "sdk/stats/SdkSettings.h"
 #include "platform/widgets/PanelScreenshots.h"
 #include "platform/widgets/WidgetDump.h"
 #include "startup/ConfigValues.h"
@@ -75,6 +79,8 @@ struct Options {
     bool dumpWidgets = false;
     engine::LogType logLevel = engine::LogType::Log;
     std::vector<std::string> netSettings;  // "--net-setting=NAME=VALUE", for NetSettings::Load
+    std::vector<std::string> sdkSettings;  // "--sdk-setting=NAME=VALUE", for sdk::SdkSettings::Load
+    std::vector<std::string> orderSettings;  // "--order-setting=ENV.NAME=VALUE"
     std::vector<std::string> configServers;  // the configuration roots, in order
     bool help = false;
 };
@@ -91,6 +97,11 @@ void PrintUsage(std::FILE* out) {
                  "                     a network key (DES_KEY_LEN8, DES_IV_LEN8, AES_KEY_LEN16,\n"
                  "                     AES_IV_LEN16, DES3_KEY_LEN24, DES3_IV_LEN8); overrides the\n"
                  "                     bundled file and <data folder>/NetSettings.json\n"
+                 "  --sdk-setting NAME=VALUE\n"
+                 "                     override one setting of the SDKs' files (Config/StatisticsKit,\n"
+                 "                     Config/StoreSdk), after the data folder's files of those names\n"
+                 "  --order-setting ENV.NAME=VALUE\n"
+                 "                     override one order service setting (production or debug)\n"
                  "  --config-server URL\n"
                  "                     the configuration server root (scheme and host, no path);\n"
                  "                     once for both roots, twice for the numeric one and then the\n"
@@ -99,12 +110,15 @@ void PrintUsage(std::FILE* out) {
                  "                     local-servers addresses file (as --config-server)\n"
                  "  --screenshot-dir DIR\n"
                  "                     write NNN-frameF-PanelName.png there when a panel opens and\n"
-                 "                     has settled, and index.html listing them in order\n"
+                 "                     has settled (NNN-frameF-Controller.png when a device screen\n"
+                 "                     appears), and index.html listing them in order\n"
                  "  --play FILE        play the input script FILE (steps: wait TARGET [SECONDS],\n"
                  "                     tap TARGET [SECONDS], type TARGET TEXT [SECONDS],\n"
+                 "                     a TARGET \"view:<id|#tag|text>\" naming a device view,\n"
                  "                     seconds N, shot NAME); a step that does not\n"
                  "                     match in time stops the client with status 1\n"
-                 "  --dump-widgets     log the visible widget tree of each panel that opens\n"
+                 "  --dump-widgets     log the visible widget tree of each panel that opens (and the\n"
+                 "                     view tree of each device screen that appears)\n"
                  "  --help             this text\n"
                  "Every option with a value also takes the form --option=value.\n"
                  "Without --frames the client runs paced to its target frame rate until the game\n"
@@ -164,6 +178,10 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             auto v = value(arg);
             if (!v) return std::nullopt;
             o.netSettings.push_back("--net-setting=" + std::string(*v));
+        } else if (arg == "--sdk-setting" || arg == "--order-setting") {
+            auto v = value(arg);
+            if (!v) return std::nullopt;
+            (arg == "--sdk-setting" ? o.sdkSettings : o.orderSettings).push_back(std::string(arg) + "=" + std::string(*v));
         } else if (arg == "--config-server") {
             auto v = value(arg);
             if (!v) return std::nullopt;
@@ -401,6 +419,20 @@ int main(int argc, char** argv) {
     for (const auto& source : netReport.sources) sources += (sources.empty() ? "" : ", ") + source;
     engine::Debug::Log("client: network settings from " + sources);
 
+    // The SDKs' settings: the bundled files, the data folder's, then the command line.
+    sdk::SdkSettings::LoadReport sdkReport;
+    if (!sdk::SdkSettings::Load(data, options->sdkSettings, &sdkReport) || sdkReport.rejected) {
+        engine::Debug::LogError("client: SDK settings rejected (the reason is above)");
+        return 2;
+    }
+    std::string sdkSources;
+    for (const auto& source : sdkReport.sources) sdkSources += (sdkSources.empty() ? "" : ", ") + source;
+    engine::Debug::Log("client: SDK settings from " + sdkSources);
+    if (!game::native::OrderServiceSettings::SetCommandLine(options->orderSettings)) {
+        engine::Debug::LogError("client: order service settings rejected (the reason is above)");
+        return 2;
+    }
+
     if (!options->configServers.empty()) {
         game::GameConfigUpdater::ConfigServerRoots = {options->configServers.front(), options->configServers.back()};
         engine::Debug::Log("client: configuration from " + options->configServers.front() +
@@ -422,6 +454,17 @@ int main(int argc, char** argv) {
     } else {
         if (!options->frames) engine::Debug::Log("client: running until quit (Ctrl-C to stop)");
         PanelWatch panels(options->dumpWidgets);
+        // A device screen that appears (an SDK's controller) is pictured after its frame and,
+        // on request, its view tree logged (secure fields masked).
+        std::vector<std::string> appeared;
+        device::UIViewController::SetAppearanceObserver([&](device::UIViewController& controller) {
+            appeared.push_back(controller.className());
+            engine::Debug::Log("client: device screen \"" + controller.className() + "\" appeared");
+            if (options->dumpWidgets && controller.view) {
+                std::istringstream tree(device::ViewDriver::Dump(*controller.view));
+                for (std::string line; std::getline(tree, line);) engine::Debug::Log("client:   " + line);
+            }
+        });
         if (play && screenshots) {
             play->SetShooter([&](const std::string& name) {
                 screenshots->SetContext(play->CurrentLine());
@@ -442,7 +485,9 @@ int main(int argc, char** argv) {
             if (screenshots) {
                 screenshots->SetContext(play ? play->CurrentLine() : std::string());
                 screenshots->AfterFrame(frames);
+                for (const std::string& name : appeared) screenshots->Shoot(frames, name);
             }
+            appeared.clear();
             if (!options->frames) {
                 // Paced: sleep to the next frame start; after a stall start afresh instead of racing.
                 auto period = std::chrono::duration_cast<Clock::duration>(
@@ -456,6 +501,7 @@ int main(int argc, char** argv) {
         if (gSignalled.load()) engine::Debug::Log("client: interrupted, quitting");
     }
 
+    device::UIViewController::SetAppearanceObserver(nullptr);
     engine::Application::NotifyQuit();  // OnApplicationQuit for every behaviour, preferences saved
     // Every connection closed and its heartbeat joined while the cipher library is still whole.
     game::Client::Shutdown();

@@ -9,6 +9,7 @@
 #include "platform/engine/Debug.h"
 #include "sdk/Later.h"
 #include "sdk/LocalVeskoKit.h"
+#include "sdk/stats/CMVeskoUtil.h"
 
 namespace sdk {
 
@@ -69,6 +70,7 @@ void LinkDefaultSdks() {
     if (!MobileVeskoKit::Linked()) MobileVeskoKit::Link(std::make_shared<LocalVeskoKit>());
     if (!AdCollectKit::Linked()) AdCollectKit::Link(std::make_shared<LocalAdCollectKit>());
     if (!KvComPlatform::Linked()) KvComPlatform::Link(std::make_shared<LocalBindingSdk>());
+    LinkKitUtilities();  // the kit's codings and device facts in place of the bridge's defaults
 }
 
 }  // namespace sdk

@@ -371,6 +371,27 @@ TEST_F(ClientRun, NetworkSettingsComeFromTheDataFolderAndTheCommandLine) {
     EXPECT_NE(r.output.find("DES_IV_LEN8 must be 8 characters"), std::string::npos) << r.output;
 }
 
+TEST_F(ClientRun, SdkAndOrderSettingsComeFromTheDataFolderAndTheCommandLine) {
+    WriteFile(data / "StoreSdk.json", R"({"storeServiceAddress":"http://folder-store.test"})");
+    ClientResult r = RunClient("--frames 1 " + DataArg() + " --sdk-setting ipEchoHost=http://echo-secret.test" +
+                               " --order-setting production.seed=seed-secret-1");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("client: SDK settings from bundled, data folder, command line"), std::string::npos)
+        << r.output;
+    for (const char* value : {"folder-store.test", "echo-secret.test", "seed-secret-1"})
+        EXPECT_EQ(r.output.find(value), std::string::npos) << value << " was logged\n" << r.output;
+    struct Bad { const char* args; const char* says; };
+    for (const Bad& b : {Bad{"--sdk-setting noSuchSetting=v4lue", "unknown setting \"noSuchSetting\""},
+                         Bad{"--sdk-setting=ipEchoHost", "needs NAME=VALUE"},
+                         Bad{"--order-setting staging.seed=v4lue", "names no setting \"staging.seed\""},
+                         Bad{"--order-setting production.colour=v4lue", "names no setting \"production.colour\""}}) {
+        r = RunClient(std::string("--frames 1 ") + DataArg() + " " + b.args);
+        EXPECT_EQ(r.status, 2) << b.args << "\n" << r.output;
+        EXPECT_NE(r.output.find(b.says), std::string::npos) << b.args << "\n" << r.output;
+        EXPECT_EQ(r.output.find("v4lue"), std::string::npos) << r.output;
+    }
+}
+
 // The run command's road: the client on a fresh data folder against the peer program starts in
 // "Initialization", downloads the configuration, asks the state server for the list and ends in
 // "Login"; a second run on the same folder downloads no package.
@@ -496,6 +517,15 @@ TEST_F(ClientRun, TheFirstFightScriptTakesANewAccountThroughTheFirstFightIntoThe
                                 "client: sent 0xAA01", "loaded scene \"fb_000\"", "UserGuideCamera/Panel/Anchor/PanelTips is there",
                                 "client: panel \"BRSuccessPanel\" opened", "client: panel \"BRBattleReportPanel\" opened",
                                 "loaded scene \"city_001\"", "MainUIPanel is there"}});
+}
+
+TEST_F(ClientRun, TheGoldBuyScriptBuysStaminaFromTheCity) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"goldbuy.play", "goldbuy.json",
+                               {"client: sent 0xA101", "client: panel \"MainUIPanel\" opened",
+                                "MainUIPanel/TopLeft/Head/LabelSp is there, showing \"[ffe14f]60[ffffff]/", "client: panel \"GoldBuyTip\" opened",
+                                "client: sent 0xD108", "client: handled 0xD109",
+                                "MainUIPanel/TopLeft/Head/LabelSp is there, showing \"[ffe14f]180[ffffff]/"}});
 }
 
 TEST_F(ClientRun, TheWorldMapScriptLeavesTheCityThroughTheGateOntoTheMap) {
@@ -655,6 +685,10 @@ TEST_F(ClientRun, APlayScriptStepThatNeverMatchesOrCannotBeReadStopsTheClient) {
         {"scene\n", "road.play:1: scene needs a scene name"},
         {"closed \"UI Root\" 0.3\n", "road.play:1: \"closed \"UI Root\" 0.3\" did not match"},
         {"closed a b c\n", "road.play:1: closed needs a target"},
+        // Device views: a target naming no view fails the step with its text.
+        {"seconds 0\ntap view:NoSuchView 0.3\n", "road.play:2: \"tap view:NoSuchView 0.3\" did not match within 0.3 s"},
+        {"wait view:#9999 0.2\n", "road.play:1: \"wait view:#9999 0.2\" did not match within 0.2 s"},
+        {"type view:name Ada 0.2\n", "road.play:1: \"type view:name Ada 0.2\" did not match"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

@@ -77,6 +77,8 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
         {[](nlohmann::json& w) { w["fights"]["stage"]["armies"] = nlohmann::json::array(); },
          "field \"fights.stage.armies\" must list at least one army"},
         {[](nlohmann::json& w) { w["heroes"][1]["position"] = 1, w["heroes"][0]["position"] = 0; }, ""},
+        {[](nlohmann::json& w) { w["forge"].erase("refineSilver"); }, "field \"forge.refineSilver\" is missing"},
+        {[](nlohmann::json& w) { w["forge"]["strengthenSilver"] = -1; }, "field \"forge.strengthenSilver\" must not be negative"},
         // Numbers the bundled tables lack.
         {[](nlohmann::json& w) { w["roles"][0]["heroNo"] = 39999999; },
          "field \"roles[0].heroNo\" names hero 39999999, which the bundled tables lack"},
@@ -93,6 +95,16 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
         {[](nlohmann::json& w) { w["fights"]["firstFight"]["prizes"] = {{{"itemNo", 5}, {"count", 1}}}; },
          "field \"fights.firstFight.prizes[0].itemNo\" names item 5, which the bundled tables lack"},
         {[](nlohmann::json& w) { w["tasks"][0]["no"] = 999; }, "field \"tasks[0].no\" names task 999, which the bundled tables lack"},
+        {[](nlohmann::json& w) { w["shops"]["stores"][0]["items"][1].erase("costNum"); },
+         "field \"shops.stores[0].items[1].costNum\" is missing"},
+        {[](nlohmann::json& w) { w["shops"]["money"].erase("allowance"); }, "field \"shops.money.allowance\" is missing"},
+        {[](nlohmann::json& w) { w["shops"]["stamina"]["price"] = -50; }, "field \"shops.stamina.price\" must not be negative"},
+        {[](nlohmann::json& w) { w["shops"]["ranks"][1]["entries"][0]["name"] = 3; },
+         "field \"shops.ranks[1].entries[0].name\" must be a text"},
+        {[](nlohmann::json& w) { w["shops"]["stores"][1]["storeType"] = 4; }, "field \"shops.stores[1].storeType\" repeats stores[0]"},
+        {[](nlohmann::json& w) { w["shops"]["mutualRank"].erase("myValue"); }, "field \"shops.mutualRank.myValue\" is missing"},
+        {[](nlohmann::json& w) { w["shops"]["stores"][0]["items"][0]["itemNo"] = 5; },
+         "field \"shops.stores[0].items[0].itemNo\" names item 5, which the bundled tables lack"},
         {[](nlohmann::json& w) { w["mails"][0]["attachment"] = "38100001"; },
          "field \"mails[0].attachment\" names item \"38100001\", which the bundled tables lack"},
         // The world map.
@@ -115,6 +127,25 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
          "field \"mines.own[0].mineId\" names no mine of mines.onMap"},
         {[](nlohmann::json& w) { w["mines"]["onMap"][1]["mineNo"] = 99; },
          "field \"mines.onMap[1].mineNo\" names mine 99, which the bundled tables lack"},
+        // Friends, legion guild and mail.
+        {[](nlohmann::json& w) { w.erase("social"); }, "field \"social\" is missing"},
+        {[](nlohmann::json& w) { w["social"]["gifts"][0].erase("egId"); }, "field \"social.gifts[0].egId\" is missing"},
+        {[](nlohmann::json& w) { w["social"]["friends"][1]["online"] = 1; },
+         "field \"social.friends[1].online\" must be true or false"},
+        {[](nlohmann::json& w) { w["social"]["guilds"][0]["members"][1].erase("post"); },
+         "field \"social.guilds[0].members[1].post\" is missing"},
+        {[](nlohmann::json& w) { w["social"]["guilds"][1]["type"] = 4; }, "field \"social.guilds[1].type\" must be 1, 2 or 3"},
+        {[](nlohmann::json& w) { w["social"]["guild"] = 77; }, "field \"social.guild\" names guild 77, which social.guilds lacks"},
+        {[](nlohmann::json& w) { w["social"]["candidates"][0]["heroNo"] = 2; },
+         "field \"social.candidates[0].heroNo\" names hero 2, which the bundled tables lack"},
+        // The club and chat.
+        {[](nlohmann::json& w) { w.erase("club"); }, "field \"club\" is missing"},
+        {[](nlohmann::json& w) { w["club"]["clubs"][0]["members"][0].erase("contribution"); },
+         "field \"club.clubs[0].members[0].contribution\" is missing"},
+        {[](nlohmann::json& w) { w["club"]["member"] = 99; }, "field \"club.member\" names club 99, which club.clubs lacks"},
+        {[](nlohmann::json& w) { w["club"]["levels"] = nlohmann::json::array(); }, "field \"club.levels\" must list at least one level"},
+        {[](nlohmann::json& w) { w["club"]["chat"][0]["channel"] = 9; }, "field \"club.chat[0].channel\" must be 1 to 6"},
+        {[](nlohmann::json& w) { w["club"]["create"].erase("cost"); }, "field \"club.create.cost\" is missing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
@@ -292,8 +323,8 @@ int32_t IdOf(const pvetest::Bytes& reply) {
 
 // Connected to the game server of fresh servers on the bundled world.
 struct GameLink {
-    explicit GameLink(const fs::path& root)
-        : addresses(root / "addresses.json"), servers({"--addresses", addresses.string()}) {
+    explicit GameLink(const fs::path& root, std::vector<std::string> more = {})
+        : addresses(root / "addresses.json"), servers(Args(addresses, std::move(more))) {
         const int port = GamePort(servers, addresses);
         fd = port > 0 ? ConnectTo(port) : -1;
     }
@@ -303,6 +334,10 @@ struct GameLink {
     bool Send(int32_t id, const pvetest::Bytes& body = {}) {
         const pvetest::Bytes frame = ClientFrame(id, body);
         return ::write(fd, frame.data(), frame.size()) == static_cast<ssize_t>(frame.size());
+    }
+    static std::vector<std::string> Args(const fs::path& addresses, std::vector<std::string> more) {
+        more.insert(more.begin(), {"--addresses", addresses.string()});
+        return more;
     }
     fs::path addresses;
     Servers servers;
@@ -348,6 +383,139 @@ TEST_F(LocalServers, EveryFirstQueryOfTheCityIsAnswered) {
             EXPECT_EQ(body.str(), "Welcome");
         }
     }
+}
+
+// Friends and mail answered from a world file, and changed for the run: the friend list (0xBB01)
+// with its black list, a gift taken once, the mail list (0xD012) and an attachment taken, which
+// removes its mail from the next list.
+TEST_F(LocalServers, FriendsAndMailAreAnsweredFromTheWorldFileAndKeptForTheRun) {
+    nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
+    world["social"]["friends"] = {{{"roleId", 55}, {"name", "Zoe"}, {"level", 33}, {"heroNo", 30000001}, {"online", true}}};
+    world["mails"][0]["mailId"] = 12;
+    const fs::path file = root / "social.json";
+    std::ofstream(file) << world.dump();
+    const fs::path addressesFile = root / "addresses.json";
+    Servers servers({"--world", file.string(), "--addresses", addressesFile.string()});
+    const int port = GamePort(servers, addressesFile);
+    ASSERT_GT(port, 0) << servers.output();
+    const int fd = ConnectTo(port);
+    ASSERT_GE(fd, 0);
+    auto send = [&](int32_t id, const pvetest::Bytes& body = {}) {
+        const pvetest::Bytes frame = ClientFrame(id, body);
+        return ::write(fd, frame.data(), frame.size()) == static_cast<ssize_t>(frame.size());
+    };
+
+    ASSERT_TRUE(send(0xBB01));
+    const pvetest::Bytes list = ReadReply(fd);
+    ASSERT_EQ(IdOf(list), 0xBB02);
+    Body friends{list};
+    EXPECT_EQ(friends.i32(), 1);
+    EXPECT_EQ(friends.i32(), 1);   // one friend
+    EXPECT_EQ(friends.i32(), 55);  // roleId, roleName, level
+    EXPECT_EQ(friends.str(), "Zoe");
+    EXPECT_EQ(friends.i32(), 33);
+    friends.at += 4 + 4 + 8 + 4 + 4 + 4;  // fightValue, status, applyTime, heroNo, egId, canGive
+    EXPECT_EQ(friends.i32(), 1);  // the black list: Gus
+    EXPECT_EQ(friends.i32(), 44);
+    EXPECT_EQ(friends.str(), "Gus");
+
+    for (int32_t expected : {1, 0}) {  // gift 501, then again: taken already
+        ASSERT_TRUE(send(0xBB19, pvetest::Wire().i32(501).b));
+        const pvetest::Bytes taken = ReadReply(fd);
+        ASSERT_EQ(IdOf(taken), 0xBB20);
+        EXPECT_EQ(Body{taken}.i32(), expected);
+    }
+
+    auto mails = [&] {
+        EXPECT_TRUE(send(0xD012, pvetest::Wire().i32(0).i32(0).b));
+        const pvetest::Bytes reply = ReadReply(fd);
+        EXPECT_EQ(IdOf(reply), 0xD013);
+        Body b{reply};
+        EXPECT_EQ(b.i32(), 1);
+        b.i32();
+        const int32_t count = b.i32();
+        if (count > 0) {
+            const int64_t id = static_cast<int64_t>(static_cast<uint32_t>(b.i32())) << 32 | static_cast<uint32_t>(b.i32());
+            EXPECT_EQ(id, 12);
+        }
+        return count;
+    };
+    EXPECT_EQ(mails(), 1);
+    ASSERT_TRUE(send(0xD020, pvetest::Wire().i64(12).b));
+    const pvetest::Bytes taken = ReadReply(fd);
+    ASSERT_EQ(IdOf(taken), 0xD021);
+    Body attachment{taken};
+    EXPECT_EQ(attachment.i32(), 1);
+    EXPECT_EQ(attachment.i32(), 0);
+    EXPECT_EQ(attachment.i32(), 12);
+    EXPECT_EQ(mails(), 0) << "the mail went with its attachment";
+    ::close(fd);
+}
+
+// The club from a world file: the role's club (0xBB27) with its members, a donation that raises
+// its points for the next query; and a channel line the client sends (0xD001) coming back as
+// 0xD002 from the role.
+TEST_F(LocalServers, TheClubIsAnsweredFromTheWorldFileAndAChannelLineComesBack) {
+    nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
+    world["club"]["clubs"][0]["name"] = "Pine Lodge";
+    world["club"]["clubs"][0]["build"] = 5;
+    const fs::path file = root / "club.json";
+    std::ofstream(file) << world.dump();
+    const fs::path addressesFile = root / "addresses.json";
+    Servers servers({"--world", file.string(), "--addresses", addressesFile.string()});
+    const int port = GamePort(servers, addressesFile);
+    ASSERT_GT(port, 0) << servers.output();
+    const int fd = ConnectTo(port);
+    ASSERT_GE(fd, 0);
+    auto send = [&](int32_t id, const pvetest::Bytes& body = {}) {
+        const pvetest::Bytes frame = ClientFrame(id, body);
+        return ::write(fd, frame.data(), frame.size()) == static_cast<ssize_t>(frame.size());
+    };
+    // result, clubId, clubName, imageId, declaration, description, memberNum, memberNumLimit,
+    // flag, build, levelLimit, approve, level, count, then the first member's id.
+    auto club = [&](int32_t expectedBuild) {
+        EXPECT_TRUE(send(0xBB27));
+        const pvetest::Bytes reply = ReadReply(fd);
+        EXPECT_EQ(IdOf(reply), 0xBB28);
+        Body b{reply};
+        EXPECT_EQ(b.i32(), 1);
+        EXPECT_EQ(b.i32(), 7);
+        EXPECT_EQ(b.str(), "Pine Lodge");
+        b.i32();
+        b.str();
+        b.str();
+        EXPECT_EQ(b.i32(), 2);   // members
+        EXPECT_EQ(b.i32(), 20);  // the level's limit
+        b.i32();
+        EXPECT_EQ(b.i32(), expectedBuild);
+        b.i32();
+        b.i32();
+        b.i32();
+        EXPECT_EQ(b.i32(), 2);
+        EXPECT_EQ(b.i32(), 40);
+    };
+    club(5);
+    ASSERT_TRUE(send(0xBB45, pvetest::Wire().i32(1).b));  // the second donation: 50 points for 20 of resource 2
+    const pvetest::Bytes donated = ReadReply(fd);
+    ASSERT_EQ(IdOf(donated), 0xBB46);
+    Body d{donated};
+    EXPECT_EQ(d.i32(), 1);
+    EXPECT_EQ(d.i32(), 50);
+    club(55);
+
+    // 0xD001: channel 1, no addressee, the line.
+    ASSERT_TRUE(send(0xD001, pvetest::Wire().i32(1).i64(0).str("").str("hello all").b));
+    const pvetest::Bytes echo = ReadReply(fd);
+    ASSERT_EQ(IdOf(echo), 0xD002);
+    Body line{echo};
+    EXPECT_EQ(line.i32(), 1);
+    EXPECT_EQ(line.i32(), 1);  // channel
+    line.at += 8;              // the sender's id
+    EXPECT_EQ(line.str(), "Ann");
+    line.at += 1 + 4 + 8;  // race, main hero, addressee id
+    EXPECT_EQ(line.str(), "");
+    EXPECT_EQ(line.str(), "hello all");
+    ::close(fd);
 }
 
 // The stage road at the game server: a reached stage starts (the start reply, then the fight set
@@ -421,6 +589,74 @@ TEST_F(LocalServers, AStageStartsIsReportedWonAndOpensTheNextStage) {
     EXPECT_NE(link.servers.output().find("answered 0xAA06, 0xA517\n"), std::string::npos) << link.servers.output();
 }
 
+// The forge at the game server, on a world with 300 silver, strengthens at 200 and refine steps
+// at 150: the bag's piece 501 goes one level up for 200, and the refine after it is refused for
+// want of silver (100 left), as are a second strengthen and a one-key strengthen: the state is
+// kept for the run.
+TEST_F(LocalServers, TheForgeStrengthensAndRefinesTheWorldsPiecesForItsSilver) {
+    nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
+    world["forge"] = {{"silver", 300}, {"strengthenSilver", 200}, {"refineSilver", 150}};
+    const fs::path file = root / "world.json";
+    std::ofstream(file) << world.dump();
+    const fs::path addressesFile = root / "addresses.json";
+    Servers servers({"--world", file.string(), "--addresses", addressesFile.string()});
+    const int port = GamePort(servers, addressesFile);
+    ASSERT_GT(port, 0) << servers.output();
+    const int fd = ConnectTo(port);
+    ASSERT_GE(fd, 0);
+    auto send = [fd](int32_t id, const pvetest::Bytes& body) {
+        const pvetest::Bytes frame = ClientFrame(id, body);
+        return ::write(fd, frame.data(), frame.size()) == static_cast<ssize_t>(frame.size());
+    };
+    auto body = [](const pvetest::Bytes& reply) { return pvetest::Bytes(reply.begin() + std::min<size_t>(24, reply.size()), reply.end()); };
+
+    // 0xA455: hero 0 (a bag piece), piece 501, no pieces eaten, one debris.
+    ASSERT_TRUE(send(0xA455, {0, 0, 0, 0, 0, 0, 0x01, 0xF5, 0, 0, 0, 0, 0, 1}));
+    const pvetest::Bytes up = ReadReply(fd);
+    ASSERT_EQ(IdOf(up), 0xA456);
+    // result 1, hero 0, hero fight value 0, piece 501, level 1, piece fight value 10, silver -200, exp 0.
+    EXPECT_EQ(body(up), (pvetest::Bytes{0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x01, 0xF5, 0, 1, 0, 0, 0, 10,
+                                        1, 0xFF, 0xFF, 0xFF, 0x38, 0, 0, 0, 0}));
+
+    // 0xA461: piece 501 first, then hero 0.
+    ASSERT_TRUE(send(0xA461, {0, 0, 0x01, 0xF5, 0, 0, 0, 0}));
+    const pvetest::Bytes refine = ReadReply(fd);
+    ASSERT_EQ(IdOf(refine), 0xA462);
+    EXPECT_EQ(Body{refine}.i32(), 120011) << "100 silver left, a step costs 150";
+
+    ASSERT_TRUE(send(0xA455, {0, 0, 0, 0, 0, 0, 0x01, 0xF5, 0, 0, 0, 0, 0, 1}));
+    const pvetest::Bytes again = ReadReply(fd);
+    ASSERT_EQ(IdOf(again), 0xA456);
+    EXPECT_EQ(Body{again}.i32(), 120011);
+    ASSERT_TRUE(send(0xA463, {0, 0, 0, 0, 0, 0, 0x01, 0xF5}));
+    const pvetest::Bytes oneKey = ReadReply(fd);
+    ASSERT_EQ(IdOf(oneKey), 0xA464);
+    EXPECT_EQ(Body{oneKey}.i32(), 126221);
+    ::close(fd);
+    servers.ReadUntil([](const std::string& out) { return out.find("message 0xA463, answered 0xA464") != std::string::npos; });
+    EXPECT_NE(servers.output().find("game server got message 0xA455, answered 0xA456\n"), std::string::npos) << servers.output();
+    EXPECT_NE(servers.output().find("game server got message 0xA461, answered 0xA462\n"), std::string::npos) << servers.output();
+}
+
+// The hero query (a head alone, as the result screens send it) is answered with the world's
+// heroes as they stand: result 1, the whole list ("" for its ids), the main hero first.
+TEST_F(LocalServers, TheHeroQueryIsAnsweredWithTheWorldsHeroes) {
+    GameLink link(root);
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    ASSERT_TRUE(link.Send(0xA401));
+    const pvetest::Bytes reply = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(reply), 0xA402);
+    Body heroes{reply};
+    EXPECT_EQ(heroes.i32(), 1);
+    EXPECT_EQ(heroes.str(), "");
+    EXPECT_EQ(heroes.i32(), 2);
+    // HeroDetailRe: heroId, then HeroInfoRe: heroId, heroNo, deployStatus (short), heroLevel (short).
+    EXPECT_EQ(heroes.i32(), 11);
+    EXPECT_EQ(heroes.i32(), 11);
+    EXPECT_EQ(heroes.i32(), 30000001);
+    EXPECT_EQ(heroes.i32(), 0x00010014) << "deploy status 1, level 20";
+}
+
 // A request no route answers is logged as such.
 TEST_F(LocalServers, ARequestWithoutARouteIsLoggedAsUnanswered) {
     GameLink link(root);
@@ -428,6 +664,70 @@ TEST_F(LocalServers, ARequestWithoutARouteIsLoggedAsUnanswered) {
     ASSERT_TRUE(link.Send(0xFC01));
     ASSERT_TRUE(link.servers.ReadUntil([](const std::string& out) {
         return out.find("game server got message 0xFC01, unanswered\n") != std::string::npos;
+    })) << link.servers.output();
+}
+
+// The shops of a world file: the normal store's offer with its refresh time ahead of the server
+// clock, a purchase from it, and gold purchases of stamina up to the day's allowance.
+TEST_F(LocalServers, StoreQueriesAndGoldPurchasesAreAnsweredFromTheWorldFile) {
+    nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
+    world["shops"]["stores"] = nlohmann::json::parse(R"([{ "storeType": 4, "currencyType": 2, "currencyNum": 0,
+        "refreshIn": 12, "refreshCost": 20, "items": [ { "id": 7, "itemNo": 38100001, "itemNum": 1, "costType": 2, "costNum": 40 } ] }])");
+    world["shops"]["stamina"] = {{"price", 50}, {"gain", 120}, {"allowance", 1}};
+    std::ofstream(root / "shops.json") << world.dump();
+    GameLink link(root, {"--world", (root / "shops.json").string()});
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+
+    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    ASSERT_TRUE(link.Send(0xA101, {/*storeType*/ 4}));
+    pvetest::Bytes reply = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(reply), 0xA102);
+    // result, storeType, currencyType, currencyNum (the role's gold), refreshTime, buyNum, count, the slot.
+    Body body{reply};
+    EXPECT_EQ(body.i32(), 1);
+    ASSERT_GE(reply.size(), 24u + 6 + 16);
+    EXPECT_EQ(reply[28], 4);
+    EXPECT_EQ(reply[29], 2);
+    body.at = 30;
+    const int64_t gold = int64_t{body.i32()} << 32 | static_cast<uint32_t>(body.i32());
+    EXPECT_EQ(gold, 500);
+    const int64_t refresh = int64_t{body.i32()} << 32 | static_cast<uint32_t>(body.i32());
+    EXPECT_GE(refresh - now, 11'000);
+    EXPECT_LE(refresh - now, 13'000);
+    EXPECT_EQ(body.i32(), 0) << "refreshes bought";
+    EXPECT_EQ(body.i32(), 1) << "one slot";
+    EXPECT_EQ(body.i32(), 7) << "its id";
+
+    struct Case {
+        int32_t request;
+        pvetest::Bytes body;
+        int32_t reply;
+        int32_t result;
+    };
+    const Case cases[] = {
+        {0xA105, pvetest::Wire().u8(4).i32(7).b, 0xA106, 1},
+        {0xA105, pvetest::Wire().u8(4).i32(7).b, 0xA106, 0},  // sold out
+        {0xD108, pvetest::Wire().u8(2).u8(0).b, 0xD109, 1},   // stamina
+        {0xD108, pvetest::Wire().u8(2).u8(0).b, 0xD109, 0},   // the day's allowance used
+        {0xD110, pvetest::Wire().u8(1).b, 0xD111, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.request);
+        ASSERT_TRUE(link.Send(c.request, c.body));
+        reply = ReadReply(link.fd);
+        ASSERT_EQ(IdOf(reply), c.reply);
+        Body b{reply};
+        EXPECT_EQ(b.i32(), c.result);
+        if (c.request == 0xD108 && c.result == 1) {  // buyType, count 0, source type 3 (stamina) +120
+            ASSERT_EQ(reply.size(), 24u + 4 + 1 + 4 + 1 + 4);
+            EXPECT_EQ(reply[28], 2);
+            EXPECT_EQ(reply[33], 3);
+            b.at = 34;
+            EXPECT_EQ(b.i32(), 120);
+        }
+    }
+    ASSERT_TRUE(link.servers.ReadUntil([](const std::string& out) {
+        return out.find("game server got message 0xD110") != std::string::npos;
     })) << link.servers.output();
 }
 

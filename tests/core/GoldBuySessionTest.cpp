@@ -24,6 +24,8 @@
 #include "tables/ItemRows.h"
 #include "tables/TbXmlSerializer.h"
 #include "tables/XmlFile.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/engine/Transform.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -243,6 +245,18 @@ TEST_F(GoldBuySessionTest, TheMoneyScreenShowsTheFiguresAndListsEachPurchaseNewe
     EXPECT_EQ(AddSilverUIPanel::Instance()->resultLines(),
               (std::vector<std::string>{"30 gold for 50002.5 money (x2.5)", "30 gold for 20001 money"}));
     EXPECT_EQ(detail->getEnergy(), 5);
+    // On the screen: the result area shown, one line each in the grid, the newest at its origin.
+    const std::string area = "UI Root/Camera/AddSilverUIPanel/RealPanel/UseInfo";
+    ASSERT_NE(world.Find(area + "/Bk"), nullptr);
+    engine::GameObject* grid = world.Find(area + "/UseInfoArea/Grid");
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->transform()->childCount(), 2);
+    const engine::Transform* older = grid->transform()->GetChild(0);
+    const engine::Transform* newest = grid->transform()->GetChild(1);
+    EXPECT_EQ(newest->localPosition().y, 0.0f);
+    EXPECT_EQ(older->localPosition().y, -30.0f);
+    EXPECT_EQ(newest->Find("Label")->gameObject()->GetComponent<widgets::UILabel>()->text(),
+              "30 gold for 50002.5 money (x2.5)");
     ASSERT_TRUE(peer.WaitFor(2, 5s, 0xD110));  // the new figures asked for
 
     // A failed purchase shows its error and adds no line.

@@ -27,6 +27,7 @@
 #include "net/records/CampaignRecords.h"
 #include "net/records/GiftPackageRecords.h"
 #include "protocol/social/ChatMsgReceiver.h"
+#include "net/records/ChatRecords.h"
 #include "net/records/TaskRecords.h"
 #include "support/LogCapture.h"
 #include "support/World.h"
@@ -83,7 +84,7 @@ TEST(RoleCacheClearTest, EveryRoleModelIsForgottenAndNothingElse) {
     AsyncPvpData::blueArmyWarriorList.emplace();
     ChatPanel::m_HistoryList.push_back(std::make_shared<QueryQuestReq>());
     ChatMsgReceiver::mMainCityMsg = "[World] hi";
-    ChatMsgReceiver::queue.push_back(std::make_shared<QueryQuestReq>());
+    ChatMsgReceiver::queue.push_back(std::make_shared<ChatResp>());
     MineRobData::Instance().SetRobNum(3);
 
     testsupport::LogCapture log;

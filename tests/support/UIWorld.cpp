@@ -1,5 +1,8 @@
 #include "support/UIWorld.h"
 
+#include "platform/device/ViewDriver.h"
+#include "platform/engine/Screen.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/Transform.h"
@@ -85,16 +88,21 @@ bool Where(const UIWorld& w, std::string_view path, Vector2& p) {
 }
 }  // namespace
 
+// The first finger goes through the device views' gate, as a player's does: a device view over
+// the game takes it, anything else reaches the event camera.
 void UIWorld::PointerDown(const Vector2& s, int id) {
-    UICamera::InjectPointerDown(id, s);
+    if (id == 0) device::ViewDriver::TouchDown({s.x, engine::Screen::height() - s.y});
+    else UICamera::InjectPointerDown(id, s);
     Step();
 }
 void UIWorld::PointerMove(const Vector2& s, int id) {
-    UICamera::InjectPointerMove(id, s);
+    if (id == 0) device::ViewDriver::TouchMove({s.x, engine::Screen::height() - s.y});
+    else UICamera::InjectPointerMove(id, s);
     Step();
 }
 void UIWorld::PointerUp(const Vector2& s, int id) {
-    UICamera::InjectPointerUp(id, s);
+    if (id == 0) device::ViewDriver::TouchUp({s.x, engine::Screen::height() - s.y});
+    else UICamera::InjectPointerUp(id, s);
     Step();
 }
 

@@ -26,6 +26,11 @@
 #include "platform/device/DeviceFacts.h"
 #define WORLD_HAS_DEVICE_FACTS 1
 #endif
+#if __has_include("platform/device/DeviceViews.h")
+#include "platform/device/DeviceViews.h"
+#define WORLD_HAS_DEVICE_VIEWS 1
+#endif
+
 #if __has_include("platform/engine/Graphics.h")
 #include "platform/engine/Graphics.h"
 #define WORLD_HAS_RENDER_SETTINGS 1
@@ -76,6 +81,9 @@ World::World(Options options) : options_(std::move(options)) {
 #endif
 #ifdef WORLD_HAS_DEVICE_FACTS
     device::DeviceFacts::Reset();  // a fresh phone per test
+#endif
+#ifdef WORLD_HAS_DEVICE_VIEWS
+    device::UIApplication::Reset();  // no views, windows, timers or animations of an earlier test
 #endif
 #ifdef WORLD_HAS_RENDER_SETTINGS
     RenderSettings::Reset();

@@ -118,26 +118,6 @@ std::vector<Route> GameWorld::Routes() {
         r->setResult(1);
         return Replies{{0xE304, r}};
     });
-    Add<game::ListReq>(routes, 0xD012, "city", [s](const game::ListReq&) {
-        auto r = std::make_shared<ListResp>();
-        r->setResult(1);
-        game::RecordList<game::ReceiveMailInfo> mails;
-        for (const WorldMail& m : s->world.mails) {
-            auto mail = std::make_shared<game::ReceiveMailInfo>();
-            mail->setMailId(m.mailId);
-            mail->setSendRoleName(m.from);
-            mail->setMailTitle(m.title);
-            mail->setMailContent(m.content);
-            mail->setAttachment(m.attachment);
-            mail->setReadState(m.read ? 1 : 0);
-            mail->setSendTime(s->startedAt);
-            mails.push_back(mail);
-        }
-        r->setReceiveCount(static_cast<int32_t>(mails.size()));
-        r->setCount(static_cast<int32_t>(mails.size()));
-        r->setReceiveInfoList(std::move(mails));
-        return Replies{{0xD013, r}};
-    });
     Add<game::QueryQuestReq>(routes, 0xA551, "city", [s](const game::QueryQuestReq& req) {
         auto r = std::make_shared<game::QueryQuestResp>();
         r->setResult(1);
@@ -170,12 +150,6 @@ std::vector<Route> GameWorld::Routes() {
     empty(0xB125, 0xB126, "QueryAllTimeActionTypeResp", "city");
     empty(0xA581, 0xA582, "QueryVipShopResp", "city");
     empty(0xCC17, 0xCC18, "QuerySnatchInfoResp", "city");
-    Add<game::QueryStoreReq>(routes, 0xA101, "city", [](const game::QueryStoreReq& req) {
-        auto r = std::make_shared<game::QueryStoreResp>();
-        r->setResult(1);
-        r->setStoreType(req.getStoreType());
-        return Replies{{0xA102, r}};
-    });
     Add<game::QueryFightDeployReq>(routes, 0xA601, "heroes", [](const game::QueryFightDeployReq& req) {
         auto r = std::make_shared<QueryFightDeployResp>();
         r->setResult(1);
@@ -183,7 +157,7 @@ std::vector<Route> GameWorld::Routes() {
         return Replies{{0xA602, r}};
     });
     head(0xA401, "heroes", [s] {
-        auto r = std::make_shared<QueryHeroResp>();
+        auto r = std::make_shared<game::QueryHeroResp>();
         r->setResult(1);
         game::RecordList<game::HeroDetailRe> list;
         for (const WorldHero& h : s->Heroes()) {
@@ -325,9 +299,13 @@ std::vector<Route> GameWorld::Routes() {
     });
 
     // ---- the features' routes (routes/), one line each ----
+    AddShopRoutes(routes, s);
+    ForgeRoutes(routes, s);
     WorldMapRoutes(routes, s);
     EscortRoutes(routes, s);
     MineRoutes(routes, s);
+    SocialRoutes(routes, s);
+    ClubRoutes(routes, s);
     return routes;
 }
 

@@ -13,6 +13,7 @@
 #include "GameWorld.h"
 #include "ServerRecords.h"
 #include "net/RecordClass.h"
+#include "peers/EquipScripts.h"
 #include "peers/RoleScripts.h"
 #include "peers/StageScripts.h"
 #include "net/records/AccountRecords.h"
@@ -91,6 +92,9 @@ struct GameWorld::State {
     int32_t fightType = 0;
     std::string fightMode;
     int64_t nextFightId = 7001;
+    // The forge's pieces, fight values and silver, taken from the role detail at the first
+    // forge request and kept for the run (routes/ForgeRoutes.cpp).
+    std::optional<peers::equip::State> forge;
 
     const WorldRole* Find(int32_t roleId) const {
         for (const auto& role : roles)
@@ -162,6 +166,9 @@ struct GameWorld::State {
         }
         d->setPrizeCount(static_cast<int32_t>(chapterList.size()));
         d->setChapterList(std::move(chapterList));
+        // The forge's silver, and its pieces as the forge left them.
+        if (const auto& info = d->getRoleInfo()) info->setMoney(createdHere ? 0 : world.forge.silver);
+        if (forge) forge->ApplyTo(*d);
         return d;
     }
 

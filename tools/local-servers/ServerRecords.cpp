@@ -18,25 +18,10 @@ void QueryChestResp::setSequnce(ProtocolSequence& ps) const {
     ps.add("oneRecrutiHeroNum", 0);
 }
 
-void ListResp::setSequnce(ProtocolSequence& ps) const {
-    ps.add("result", 0);
-    ps.add("receiveCount", 0);
-    ps.add("count", 0);
-    ps.addObjectArray("receiveInfoList", "ReceiveMailInfo", "count");
-    ps.add("index", 0);
-}
-
 void QueryRoleWeaponInfoResp::setSequnce(ProtocolSequence& ps) const {
     ps.add("result", 0);
     ps.add("count", 0);
     ps.addObjectArray("list", "RoleWeaponInfoRe", "count");
-}
-
-void QueryHeroResp::setSequnce(ProtocolSequence& ps) const {
-    ps.add("result", 0);
-    ps.add("idStr", 0);
-    ps.add("count", 0);
-    ps.addObjectArray("list", "HeroDetailRe", "count");
 }
 
 void QueryFightDeployResp::setSequnce(ProtocolSequence& ps) const {
@@ -47,9 +32,7 @@ void QueryFightDeployResp::setSequnce(ProtocolSequence& ps) const {
 }
 
 GAME_DEFINE_RECORD(QueryChestResp)
-GAME_DEFINE_RECORD(ListResp)
 GAME_DEFINE_RECORD(QueryRoleWeaponInfoResp)
-GAME_DEFINE_RECORD(QueryHeroResp)
 GAME_DEFINE_RECORD(QueryFightDeployResp)
 
 }  // namespace localservers

@@ -5,7 +5,6 @@
 #include "net/MessageBody.h"
 #include "net/records/HeroRecords.h"
 #include "net/records/MagicRecords.h"
-#include "net/records/SocialRecords.h"
 
 namespace localservers {
 
@@ -31,35 +30,12 @@ public:
     void setSequnce(ProtocolSequence& ps) const override;
 };
 
-// 0xD013: the mails received.
-class ListResp final : public MessageBody {
-    GAME_RECORD(ListResp)
-    GAME_FIELD(int32_t, result, Result)
-    GAME_FIELD(int32_t, receiveCount, ReceiveCount)
-    GAME_FIELD(int32_t, count, Count)
-    GAME_FIELD(RecordList<game::ReceiveMailInfo>, receiveInfoList, ReceiveInfoList)
-    GAME_FIELD(int32_t, index, Index)
-public:
-    void setSequnce(ProtocolSequence& ps) const override;
-};
-
 // 0xE304: the role's magic items.
 class QueryRoleWeaponInfoResp final : public MessageBody {
     GAME_RECORD(QueryRoleWeaponInfoResp)
     GAME_FIELD(int32_t, result, Result)
     GAME_FIELD(int32_t, count, Count)
     GAME_FIELD(RecordList<game::RoleWeaponInfoRe>, list, List)
-public:
-    void setSequnce(ProtocolSequence& ps) const override;
-};
-
-// 0xA402: the role's heroes (`idStr` empty: the whole list).
-class QueryHeroResp final : public MessageBody {
-    GAME_RECORD(QueryHeroResp)
-    GAME_FIELD(int32_t, result, Result)
-    GAME_FIELD(std::string, idStr, IdStr)
-    GAME_FIELD(int32_t, count, Count)
-    GAME_FIELD(RecordList<game::HeroDetailRe>, list, List)
 public:
     void setSequnce(ProtocolSequence& ps) const override;
 };

@@ -6,6 +6,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <utility>
 
 namespace localservers {
 
@@ -52,6 +53,8 @@ public:
         return v && v->get<bool>();
     }
     bool Has(const char* key) const { return o_.contains(key); }
+    // A nested read failed with its own message.
+    void Failed() { ok_ = false; }
     std::string Path(const char* key) const { return path_.empty() ? key : path_ + "." + key; }
     std::nullptr_t Fail(const std::string& key, const std::string& why) {
         if (ok_ && error_) *error_ = "field \"" + Path(key.c_str()) + "\" " + why;
@@ -126,6 +129,81 @@ bool ReadFight(Reader& parent, const char* key, WorldFight& fight, std::string* 
     return f.ok();
 }
 
+// Fails `key` when `value` is below 0 (prices, counts and times of the shops).
+template <class Int>
+Int NotNegative(Reader& r, const char* key) {
+    const Int value = r.Integer<Int>(key);
+    if (value < 0) r.Fail(key, "must not be negative");
+    return value;
+}
+
+bool ReadGoldBuy(Reader& parent, const char* key, WorldGoldBuy& buy, std::string* error) {
+    const json* o = parent.Field(key, &json::is_object, "an object");
+    if (!o) return false;
+    Reader r(*o, parent.Path(key), error);
+    buy.price = NotNegative<int32_t>(r, "price");
+    buy.gain = NotNegative<int32_t>(r, "gain");
+    buy.allowance = NotNegative<int32_t>(r, "allowance");
+    return r.ok();
+}
+
+void ReadRankEntry(Reader& r, WorldRankEntry& e, const char* valueKey) {
+    e.roleId = r.Integer<int32_t>("roleId");
+    e.name = r.Text("name");
+    e.heroNo = r.Integer<int32_t>("heroNo");
+    e.level = r.Integer<int32_t>("level");
+    e.param = r.Integer<int64_t>(valueKey);
+}
+
+// The "shops" section: stores, gold purchases, rank lists.
+bool ReadShops(Reader& top, WorldShops& shops, std::string* error) {
+    const json* o = top.Field("shops", &json::is_object, "an object");
+    if (!o) return false;
+    Reader sh(*o, "shops", error);
+    if (!ReadList(sh, "stores", shops.stores, error, [error](Reader& r, WorldStore& store) {
+            store.storeType = r.Integer<uint8_t>("storeType");
+            store.currencyType = r.Integer<uint8_t>("currencyType");
+            store.refreshIn = NotNegative<int32_t>(r, "refreshIn");
+            store.refreshCost = NotNegative<int32_t>(r, "refreshCost");
+            store.currencyNum = NotNegative<int64_t>(r, "currencyNum");
+            if (!ReadList(r, "items", store.items, error, [](Reader& i, WorldStoreItem& item) {
+                    item.id = i.Integer<int32_t>("id");
+                    item.itemNo = i.Integer<int32_t>("itemNo");
+                    item.itemNum = NotNegative<int32_t>(i, "itemNum");
+                    item.costType = i.Integer<uint8_t>("costType");
+                    item.costNum = NotNegative<int32_t>(i, "costNum");
+                }))
+                r.Failed();
+        }))
+        return false;
+    for (size_t i = 0; i < shops.stores.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (shops.stores[i].storeType == shops.stores[j].storeType)
+                return sh.Fail("stores[" + std::to_string(i) + "].storeType", "repeats stores[" + std::to_string(j) + "]"), false;
+    if (!ReadGoldBuy(sh, "money", shops.money, error)) return false;
+    shops.moneyBatch = NotNegative<int32_t>(sh, "moneyBatch");
+    shops.openShopPrice = NotNegative<int32_t>(sh, "openShopPrice");
+    if (!ReadGoldBuy(sh, "stamina", shops.stamina, error) || !ReadGoldBuy(sh, "energy", shops.energy, error)) return false;
+    if (!ReadList(sh, "ranks", shops.ranks, error, [error](Reader& r, WorldRank& rank) {
+            rank.rankType = r.Integer<int32_t>("rankType");
+            if (!ReadList(r, "entries", rank.entries, error, [](Reader& e, WorldRankEntry& entry) {
+                    ReadRankEntry(e, entry, "param");
+                    entry.perMax = e.Integer<int64_t>("perMax");
+                }))
+                r.Failed();
+            rank.myRank = r.Integer<int32_t>("myRank");
+            rank.myParam = r.Integer<int64_t>("myParam");
+            rank.myPerMax = r.Integer<int64_t>("myPerMax");
+        }))
+        return false;
+    const json* mutual = sh.Field("mutualRank", &json::is_object, "an object");
+    if (!mutual) return false;
+    Reader m(*mutual, "shops.mutualRank", error);
+    if (!ReadList(m, "entries", shops.mutualRank, error, [](Reader& e, WorldRankEntry& entry) { ReadRankEntry(e, entry, "score"); }))
+        return false;
+    shops.mutualMyRank = m.Integer<int32_t>("myRank");
+    shops.mutualMyValue = m.Integer<int32_t>("myValue");
+    return m.ok() && sh.ok();
 // The section "worldMap": {at {x, z}, protection, view, players [{roleId, name, heroNo, level,
 // x, z, status, protection}], npcs [numbers]}.
 bool ReadWorldMap(Reader& parent, WorldMapState& map, std::string* error) {
@@ -237,6 +315,151 @@ bool ReadMines(Reader& parent, WorldMines& m, std::string* error) {
             return false;
         }
     }
+// The friends, guilds and gifts of the "social" section.
+bool ReadSocial(Reader& parent, WorldSocial& social, std::string* error) {
+    const json* o = parent.Field("social", &json::is_object, "an object");
+    if (!o) return false;
+    Reader r(*o, "social", error);
+    auto role = [](Reader& f, WorldFriend& e) {
+        e.roleId = f.Integer<int32_t>("roleId");
+        e.name = f.Text("name");
+        e.level = f.Integer<int32_t>("level");
+        e.heroNo = f.Integer<int32_t>("heroNo");
+        e.online = f.Bool("online");
+    };
+    for (auto [key, list] : {std::pair{"friends", &social.friends}, {"applicants", &social.applicants},
+                             {"candidates", &social.candidates}, {"blackList", &social.blackList}})
+        if (!ReadList(r, key, *list, error, role)) return false;
+    if (!ReadList(r, "gifts", social.gifts, error, [](Reader& f, WorldGift& g) {
+            g.egId = f.Integer<int32_t>("egId");
+            g.roleId = f.Integer<int32_t>("roleId");
+            g.name = f.Text("name");
+        }))
+        return false;
+    social.giftsTakenToday = r.Integer<int32_t>("giftsTakenToday");
+    const json* guilds = r.Field("guilds", &json::is_array, "a list");
+    if (!guilds) return false;
+    for (size_t i = 0; i < guilds->size(); ++i) {
+        const std::string path = "social.guilds[" + std::to_string(i) + "]";
+        if (!(*guilds)[i].is_object()) {
+            if (error) *error = "field \"" + path + "\" must be an object";
+            return false;
+        }
+        Reader g((*guilds)[i], path, error);
+        WorldGuild guild;
+        guild.guildId = g.Integer<int64_t>("guildId");
+        guild.name = g.Text("name");
+        guild.notice = g.Text("notice");
+        guild.icon = g.Integer<int32_t>("icon");
+        guild.type = g.Integer<int32_t>("type");
+        guild.minLevel = g.Integer<int32_t>("minLevel");
+        guild.race = g.Integer<int32_t>("race");
+        if (!g.ok()) return false;
+        if (!ReadList(g, "members", guild.members, error, [](Reader& f, WorldGuildMember& m) {
+                m.roleId = f.Integer<int64_t>("roleId");
+                m.name = f.Text("name");
+                m.level = f.Integer<int32_t>("level");
+                m.post = f.Integer<int32_t>("post");
+            }))
+            return false;
+        if (!ReadList(g, "log", guild.log, error, [](Reader& f, WorldGuildLog& l) {
+                l.action = f.Integer<int32_t>("action");
+                l.roleId = f.Integer<int64_t>("roleId");
+                l.name = f.Text("name");
+                l.time = f.Integer<int64_t>("time");
+            }))
+            return false;
+        if (guild.type < 1 || guild.type > 3) return g.Fail("type", "must be 1, 2 or 3"), false;
+        social.guilds.push_back(std::move(guild));
+    }
+    social.guild = r.Integer<int64_t>("guild");
+    if (!r.ok()) return false;
+    if (social.guild != 0 && std::none_of(social.guilds.begin(), social.guilds.end(),
+                                          [&](const WorldGuild& g) { return g.guildId == social.guild; }))
+        return r.Fail("guild", "names guild " + std::to_string(social.guild) + ", which social.guilds lacks"), false;
+    return true;
+}
+
+// The clubs, levels, donations and chat lines of the "club" section.
+bool ReadClub(Reader& parent, WorldClubs& club, std::string* error) {
+    const json* o = parent.Field("club", &json::is_object, "an object");
+    if (!o) return false;
+    Reader r(*o, "club", error);
+    auto member = [](Reader& f, WorldClubMember& m) {
+        m.roleId = f.Integer<int32_t>("roleId");
+        m.name = f.Text("name");
+        m.level = f.Integer<int32_t>("level");
+        m.heroNo = f.Integer<int32_t>("heroNo");
+        m.post = f.Integer<int32_t>("post");
+        m.contribution = f.Integer<int32_t>("contribution");
+        m.online = f.Bool("online");
+    };
+    const json* clubs = r.Field("clubs", &json::is_array, "a list");
+    if (!clubs) return false;
+    for (size_t i = 0; i < clubs->size(); ++i) {
+        const std::string path = "club.clubs[" + std::to_string(i) + "]";
+        if (!(*clubs)[i].is_object()) {
+            if (error) *error = "field \"" + path + "\" must be an object";
+            return false;
+        }
+        Reader c((*clubs)[i], path, error);
+        WorldClub w;
+        w.clubId = c.Integer<int32_t>("clubId");
+        w.name = c.Text("name");
+        w.declaration = c.Text("declaration");
+        w.description = c.Text("description");
+        w.level = c.Integer<int32_t>("level");
+        w.imageId = c.Integer<int32_t>("imageId");
+        w.approve = c.Integer<int32_t>("approve");
+        w.levelLimit = c.Integer<int32_t>("levelLimit");
+        w.build = c.Integer<int32_t>("build");
+        if (!c.ok()) return false;
+        if (!ReadList(c, "members", w.members, error, member) || !ReadList(c, "applications", w.applications, error, member))
+            return false;
+        if (!ReadList(c, "events", w.events, error, [](Reader& f, WorldClubEvent& e) {
+                e.roleId = f.Integer<int32_t>("roleId");
+                e.name = f.Text("name");
+                e.eve = f.Integer<int32_t>("eve");
+                e.time = f.Integer<int64_t>("time");
+            }))
+            return false;
+        club.clubs.push_back(std::move(w));
+    }
+    club.member = r.Integer<int32_t>("member");
+    if (!ReadList(r, "levels", club.levels, error, [](Reader& f, WorldClubLevel& l) {
+            l.level = f.Integer<int32_t>("level");
+            l.memberLimit = f.Integer<int32_t>("memberLimit");
+            l.buildNeeded = f.Integer<int32_t>("buildNeeded");
+        }))
+        return false;
+    if (!ReadList(r, "donations", club.donations, error, [](Reader& f, WorldDonation& d) {
+            d.build = f.Integer<int32_t>("build");
+            d.sourceType = f.Integer<uint8_t>("sourceType");
+            d.cost = f.Integer<int32_t>("cost");
+            d.contribution = f.Integer<int32_t>("contribution");
+        }))
+        return false;
+    const json* create = r.Field("create", &json::is_object, "an object");
+    if (!create) return false;
+    Reader cr(*create, "club.create", error);
+    club.createSourceType = cr.Integer<uint8_t>("sourceType");
+    club.createCost = cr.Integer<int32_t>("cost");
+    if (!cr.ok()) return false;
+    if (!ReadList(r, "chat", club.chat, error, [](Reader& f, WorldChatLine& l) {
+            l.channel = f.Integer<int32_t>("channel");
+            l.roleId = f.Integer<int32_t>("roleId");
+            l.name = f.Text("name");
+            l.content = f.Text("content");
+        }))
+        return false;
+    if (!r.ok()) return false;
+    if (club.levels.empty()) return r.Fail("levels", "must list at least one level"), false;
+    if (club.member != 0 &&
+        std::none_of(club.clubs.begin(), club.clubs.end(), [&](const WorldClub& c) { return c.clubId == club.member; }))
+        return r.Fail("member", "names club " + std::to_string(club.member) + ", which club.clubs lacks"), false;
+    for (size_t i = 0; i < club.chat.size(); ++i)
+        if (club.chat[i].channel < 1 || club.chat[i].channel > 6)
+            return r.Fail("chat[" + std::to_string(i) + "].channel", "must be 1 to 6"), false;
     return true;
 }
 
@@ -353,6 +576,8 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
             m.read = r.Bool("read");
         }))
         return fail(why);
+    if (!ReadSocial(more, w.social, &why)) return fail(why);
+    if (!ReadClub(more, w.club, &why)) return fail(why);
     const json* activities = more.Field("activities", &json::is_object, "an object");
     if (!activities) return fail(why);
     Reader act(*activities, "activities", &why);
@@ -361,6 +586,17 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
     if (!act.ok()) return fail(why);
     if (w.firstCharge > 2) return fail("field \"activities.firstCharge\" must be 0, 1 or 2");
     if (w.phoneBinding > 2) return fail("field \"activities.phoneBinding\" must be 0, 1 or 2");
+    if (!ReadShops(more, w.shops, &why)) return fail(why);
+    const json* forge = more.Field("forge", &json::is_object, "an object");
+    if (!forge) return fail(why);
+    Reader fr(*forge, "forge", &why);
+    w.forge.silver = fr.Integer<int32_t>("silver");
+    w.forge.strengthenSilver = fr.Integer<int32_t>("strengthenSilver");
+    w.forge.refineSilver = fr.Integer<int32_t>("refineSilver");
+    if (!fr.ok()) return fail(why);
+    for (auto [value, key] : {std::pair{w.forge.silver, "silver"}, std::pair{w.forge.strengthenSilver, "strengthenSilver"},
+                              std::pair{w.forge.refineSilver, "refineSilver"}})
+        if (value < 0) return fail(std::string("field \"forge.") + key + "\" must not be negative");
     if (!more.ok()) return fail(why);
     if (!ReadWorldMap(more, w.worldMap, &why)) return fail(why);
     if (!ReadEscort(more, w.escort, &why)) return fail(why);
@@ -454,9 +690,20 @@ std::optional<std::string> Check(const World& world, const Tables& tables) {
             from = end + 1;
         }
     }
+    for (auto [key, list] : {std::pair{"social.friends", &world.social.friends}, {"social.applicants", &world.social.applicants},
+                             {"social.candidates", &world.social.candidates}, {"social.blackList", &world.social.blackList}})
+        for (size_t i = 0; i < list->size(); ++i)
+            if (!tables.hero((*list)[i].heroNo)) return Names(at(key, i, "heroNo"), "hero", (*list)[i].heroNo);
     if (auto bad = CheckFight(world.stageFight, "fights.stage", tables)) return bad;
     if (auto bad = CheckFight(world.firstFight, "fights.firstFight", tables)) return bad;
     if (auto bad = CheckFight(world.activityFight, "fights.activity", tables)) return bad;
+    for (size_t i = 0; i < world.shops.stores.size(); ++i) {
+        const auto& items = world.shops.stores[i].items;
+        for (size_t k = 0; k < items.size(); ++k)
+            if (!tables.item(items[k].itemNo))
+                return Names("shops.stores[" + std::to_string(i) + "].items[" + std::to_string(k) + "].itemNo", "item",
+                             items[k].itemNo);
+    }
     for (size_t i = 0; i < world.worldMap.players.size(); ++i)
         if (!tables.hero(world.worldMap.players[i].role.heroNo))
             return Names(at("worldMap.players", i, "heroNo"), "hero", world.worldMap.players[i].role.heroNo);

@@ -91,6 +91,64 @@ struct WorldMail {
     bool read = false;
 };
 
+// ---- shops: the stores, the gold purchases and the rank lists ----
+struct WorldStoreItem {
+    int32_t id = 0;  // the slot's id, sent back by a purchase
+    int32_t itemNo = 0;
+    int32_t itemNum = 0;  // units offered
+    uint8_t costType = 0;  // the price's source type
+    int32_t costNum = 0;
+};
+
+struct WorldStore {
+    uint8_t storeType = 0;
+    uint8_t currencyType = 0;    // the source type the store is priced in
+    int32_t refreshIn = 0;       // seconds from a query to the next automatic refresh (0: none)
+    int32_t refreshCost = 0;     // gold a paid refresh costs
+    int64_t currencyNum = 0;     // the role's amount of the currency at the start (money and gold: the role detail's)
+    std::vector<WorldStoreItem> items;
+};
+
+// A gold purchase: its price, what it gives and how many a day.
+struct WorldGoldBuy {
+    int32_t price = 0;
+    int32_t gain = 0;
+    int32_t allowance = 0;
+};
+
+struct WorldRankEntry {
+    int32_t roleId = 0;
+    std::string name;
+    int32_t heroNo = 0;
+    int32_t level = 0;
+    int64_t param = 0;   // the ranked value (the mutual-attack list's score)
+    int64_t perMax = 0;  // the best single world boss damage
+};
+
+struct WorldRank {
+    int32_t rankType = 0;  // 1 level, 2 fight value, 3 world boss damage, 4 hero count
+    std::vector<WorldRankEntry> entries;
+    int32_t myRank = 0;
+    int64_t myParam = 0;
+    int64_t myPerMax = 0;
+};
+
+struct WorldShops {
+    std::vector<WorldStore> stores;
+    WorldGoldBuy money;   // buy type 1
+    int32_t moneyBatch = 0;  // purchases of one batch
+    int32_t openShopPrice = 0;  // gold the opening of a purchasable shop costs
+    WorldGoldBuy stamina;  // buy type 2
+    WorldGoldBuy energy;   // buy type 4
+    std::vector<WorldRank> ranks;
+    std::vector<WorldRankEntry> mutualRank;
+    int32_t mutualMyRank = 0;
+    int32_t mutualMyValue = 0;
+// The forge: the role's silver at the start and what a strengthen and a refine step cost.
+struct WorldForge {
+    int32_t silver = 0;
+    int32_t strengthenSilver = 0;
+    int32_t refineSilver = 0;
 // A player standing on the world map: status as the map shows it (0 free, 1 in a fight, 2 and 3
 // protected, 4 to 6 escorting), protection seconds left.
 struct MapPlayer {
@@ -136,6 +194,118 @@ struct WorldMines {
     std::vector<MapMineSpot> onMap;
     std::vector<OwnMine> own;
     std::vector<WorldPrize> reward;
+// Friends, legion guild and mail: one role of the friend lists.
+struct WorldFriend {
+    int32_t roleId = 0;
+    std::string name;
+    int32_t level = 1;
+    int32_t heroNo = 0;
+    bool online = false;
+};
+
+// An energy gift not yet taken, keyed by `egId`, from a role.
+struct WorldGift {
+    int32_t egId = 0;
+    int32_t roleId = 0;
+    std::string name;
+};
+
+struct WorldGuildMember {
+    int64_t roleId = 0;
+    std::string name;
+    int32_t level = 1;
+    int32_t post = 2;  // 0 leader, 1 elder, 2 member
+};
+
+struct WorldGuildLog {
+    int32_t action = 0;  // 261 created, 262 joined, ...
+    int64_t roleId = 0;
+    std::string name;
+    int64_t time = 0;
+};
+
+struct WorldGuild {
+    int64_t guildId = 0;
+    std::string name;
+    std::string notice;
+    int32_t icon = 1;
+    int32_t type = 1;      // 1 open, 2 on consent, 3 closed
+    int32_t minLevel = 1;  // role level needed to join
+    int32_t race = 0;      // the kingdom
+    std::vector<WorldGuildMember> members;
+    std::vector<WorldGuildLog> log;
+};
+
+struct WorldSocial {
+    std::vector<WorldFriend> friends, applicants, candidates, blackList;
+    std::vector<WorldGift> gifts;
+    int32_t giftsTakenToday = 0;
+    std::vector<WorldGuild> guilds;
+    int64_t guild = 0;  // the role's guild, one of `guilds` (0: none)
+};
+
+// The club and chat: one member, application or event of a club.
+struct WorldClubMember {
+    int32_t roleId = 0;
+    std::string name;
+    int32_t level = 1;
+    int32_t heroNo = 0;
+    int32_t post = 0;  // 1 president, 2 vice president, 3 officer, 0 member
+    int32_t contribution = 0;
+    bool online = false;
+};
+
+struct WorldClubEvent {
+    int32_t roleId = 0;
+    std::string name;
+    int32_t eve = 0;  // the event kind
+    int64_t time = 0;
+};
+
+struct WorldClub {
+    int32_t clubId = 0;
+    std::string name, declaration, description;
+    int32_t level = 1;
+    int32_t imageId = 1;
+    int32_t approve = 0;  // applications need approval
+    int32_t levelLimit = 1;
+    int32_t build = 0;    // construction points
+    std::vector<WorldClubMember> members;
+    std::vector<WorldClubMember> applications;
+    std::vector<WorldClubEvent> events;
+};
+
+// A club level: its member limit and the construction points the upgrade to it costs.
+struct WorldClubLevel {
+    int32_t level = 1;
+    int32_t memberLimit = 0;
+    int32_t buildNeeded = 0;
+};
+
+// A donation kind (the request's flag is its index): the points it brings, its cost in one role
+// resource (a source type of the role model) and the contribution it gives.
+struct WorldDonation {
+    int32_t build = 0;
+    uint8_t sourceType = 0;
+    int32_t cost = 0;
+    int32_t contribution = 0;
+};
+
+struct WorldChatLine {
+    int32_t channel = 1;  // 1 world, 2 guild, 3 bulletin, 4 system, 5 private, 6 team
+    int32_t roleId = 0;
+    std::string name;
+    std::string content;
+};
+
+struct WorldClubs {
+    std::vector<WorldClub> clubs;
+    int32_t member = 0;  // the role's club, one of `clubs` (0: none)
+    std::vector<WorldClubLevel> levels;
+    std::vector<WorldDonation> donations;
+    uint8_t createSourceType = 0;
+    int32_t createCost = 0;
+    std::vector<WorldChatLine> chat;  // pushed after the city's join, in order
 };
 
 struct World {
@@ -161,8 +331,12 @@ struct World {
     WorldFight activityFight;  // training-field and money fights
     std::vector<WorldTask> tasks;
     std::vector<WorldMail> mails;
+    WorldSocial social;
+    WorldClubs club;
     // The first-charge and phone-binding activities' states: 0 not earned, 1 claimable, 2 taken.
     uint8_t firstCharge = 0, phoneBinding = 0;
+    WorldShops shops;
+    WorldForge forge;
     // The world map (section "worldMap").
     WorldMapState worldMap;
     // The escort (section "escort").

@@ -17,6 +17,7 @@ namespace {
 struct Held {
     std::optional<OrderServiceSettings> used;
     std::optional<OrderServiceSettings> loaded;
+    std::vector<std::pair<std::string, std::string>> commandLine;  // "env.name", value
 };
 
 Held& held() {
@@ -74,9 +75,43 @@ const OrderServiceSettings& OrderServiceSettings::Current() {
         if (std::filesystem::exists(file, ec)) {
             if (auto text = engine::AtomicFile::Read(file)) settings.ApplyText(*text, "data folder");
         }
+        for (const auto& [name, value] : h.commandLine) {
+            const size_t dot = name.find('.');
+            OrderEnvironment& env = name.substr(0, dot) == "production" ? settings.production : settings.debug;
+            for (const auto& [key, field] : kFields)
+                if (name.substr(dot + 1) == key) env.*field = value;
+        }
         h.loaded = std::move(settings);
     }
     return *h.loaded;
+}
+
+bool OrderServiceSettings::SetCommandLine(const std::vector<std::string>& args) {
+    std::vector<std::pair<std::string, std::string>> kept;
+    const std::string prefix = std::string(kOption) + "=";
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string assignment;
+        if (args[i] == kOption) {
+            if (i + 1 >= args.size()) return Reject("the command line", std::string(kOption) + " needs ENV.NAME=VALUE");
+            assignment = args[++i];
+        } else if (args[i].rfind(prefix, 0) == 0) {
+            assignment = args[i].substr(prefix.size());
+        } else {
+            continue;
+        }
+        const size_t eq = assignment.find('=');
+        const std::string name = assignment.substr(0, eq);
+        const size_t dot = name.find('.');
+        const std::string env = name.substr(0, dot);
+        const std::string key = dot == std::string::npos ? std::string() : name.substr(dot + 1);
+        const bool known = std::any_of(std::begin(kFields), std::end(kFields), [&](const auto& f) { return key == f.first; });
+        if (eq == std::string::npos || (env != "production" && env != "debug") || !known)
+            return Reject("the command line", std::string(kOption) + " names no setting \"" + name + "\"");
+        kept.emplace_back(name, assignment.substr(eq + 1));
+    }
+    held().commandLine = std::move(kept);
+    held().loaded.reset();
+    return true;
 }
 
 void OrderServiceSettings::Use(std::optional<OrderServiceSettings> settings) {

@@ -7,11 +7,14 @@
 //   { "production": { "paymentHost": "...", "passportHost": "...", "seed": "...",
 //                     "accessPassword": "..." },
 //     "debug": { ... } }
+// The command line overrides last: "--order-setting ENV.NAME=VALUE" (or "--order-setting=..."),
+// ENV "production" or "debug", NAME one of the four; a bad one is refused, named, never its value.
 // A host left empty means the service is not configured for that environment: requests then
 // fail at once (logged). Values are never logged. Main thread.
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace game::native {
 
@@ -25,6 +28,7 @@ struct OrderEnvironment {
 struct OrderServiceSettings {
     static constexpr std::string_view kResourcePath = "Config/OrderService";
     static constexpr std::string_view kDataFileName = "OrderService.json";
+    static constexpr std::string_view kOption = "--order-setting";
 
     OrderEnvironment production;
     OrderEnvironment debug;
@@ -38,6 +42,10 @@ struct OrderServiceSettings {
     static const OrderServiceSettings& Current();
     // Replaces the settings in force (tests, an SDK's own); nullopt goes back to the files.
     static void Use(std::optional<OrderServiceSettings> settings);
+    // Keeps the command line's "--order-setting" assignments (other arguments are left alone)
+    // for every later load, over the files; false (nothing kept, the setting named in the log)
+    // when one is malformed or names no setting.
+    static bool SetCommandLine(const std::vector<std::string>& args);
 };
 
 }  // namespace game::native

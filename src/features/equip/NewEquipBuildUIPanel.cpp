@@ -1,5 +1,9 @@
 #include "features/equip/NewEquipBuildUIPanel.h"
 
+#include "model/BagItemData.h"
+#include "model/HeroData.h"
+#include "net/records/EquipRecords.h"
+#include "net/records/HeroRecords.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -23,6 +27,25 @@ void NewEquipBuildUIPanel::Awake() {
 
 void NewEquipBuildUIPanel::OnDestroy() {
     if (gInstance.get() == this) gInstance = nullptr;
+}
+
+std::vector<std::shared_ptr<EquipInfoRe>> NewEquipBuildUIPanel::GetEquipList() const {
+    std::vector<std::shared_ptr<EquipInfoRe>> list;
+    if (std::shared_ptr<HeroDetailRe> hero = HeroData::Instance().GetMainHeroInfo())
+        for (const auto& entry : hero->getEquipList())
+            if (entry && entry->getEquipInfo() && entry->getEquipInfo()->getEquipNo() != 0) list.push_back(entry->getEquipInfo());
+    for (const auto& entry : BagItemData::Instance().GetEquipDetailList())
+            if (entry && entry->getEquipInfo()) list.push_back(entry->getEquipInfo());
+    return list;
+}
+
+void NewEquipBuildUIPanel::EquipStrengSucess(int32_t equipId, int32_t equipFightValue, int16_t equipLevel,
+                                             int32_t exp, bool oneKey) {
+    lastStrengthened = Strengthened{equipId, equipFightValue, equipLevel, exp, oneKey};
+}
+
+void NewEquipBuildUIPanel::EquipRefSucess(int32_t refineLevel, int32_t equipFightValue) {
+    lastRefined = Refined{refineLevel, equipFightValue};
 }
 
 engine::GameObject* NewEquipBuildUIPanel::GetFirstChildInLeftEquipGrid() {

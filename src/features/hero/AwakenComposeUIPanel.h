@@ -32,6 +32,13 @@ public:
     }
     const std::vector<ComposeStep>& GetComposeProcessList() const { return composeProcessList; }
     void ClearComposeProcess() { composeProcessList.clear(); }
+    // A compose reply: success moves to the next queued step (counted); a failure enables the
+    // compose button again and drops the queued steps.
+    void ComposePocess() { ++composeProgressed; }
+    void RefreshComposeItemBtn(bool enabled) { composeButtonEnabled = enabled; }
+    void ClearComposeProcessList() { composeProcessList.clear(); }
+    int32_t composeProgressed = 0;
+    bool composeButtonEnabled = false;
 
     // The hero whose awakening material is composed.
     void SetHeroInfoRe(std::shared_ptr<HeroInfoRe> heroInfoRe) { heroInfo = std::move(heroInfoRe); }

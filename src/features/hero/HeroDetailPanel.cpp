@@ -68,6 +68,16 @@ engine::GameObject* HerosProp::GetGridChildByNo(int32_t itemNo) const {
     return nullptr;
 }
 
+void HerosProp::RefreshBagItem(int32_t type, int32_t useId, int32_t useNo, int32_t useNum, int32_t extraUseId,
+                               const std::string& gainItem, int32_t gainId) {
+    bagRefreshes.push_back({type, useId, useNo, useNum, extraUseId, gainItem, gainId});
+}
+
+void HerosChip::RefreshChipBagItem(int32_t type, int32_t useId, int32_t useNo, int32_t useNum,
+                                   const std::string& gainItem) {
+    chipRefreshes.push_back({type, useId, useNo, useNum, gainItem});
+}
+
 void HeroDetailPanel::Awake() {
     gInstance = this;
     if (!herosProp) herosProp = GetComponentInChildren<HerosProp>(true);
@@ -76,6 +86,11 @@ void HeroDetailPanel::Awake() {
 
 void HeroDetailPanel::OnDestroy() {
     if (gInstance.get() == this) gInstance = nullptr;
+}
+
+void HeroDetailPanel::UpdateHeroDetails(bool delay) {
+    ++heroDetailsUpdates;
+    lastUpdateDelayed = delay;
 }
 
 void HeroDetailPanel::OnCloseHandler(engine::GameObject*) {

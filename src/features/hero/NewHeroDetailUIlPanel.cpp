@@ -23,6 +23,11 @@ void NewHeroDetailUIlPanel::OnCloseHandle(engine::GameObject*) {
     if (UIMgr* mgr = UIMgr::Instance()) mgr->CloseUI("NewHeroDetailUIlPanel");
 }
 
+void NewHeroDetailUIlPanel::SetHeroInfoRe(std::shared_ptr<HeroInfoRe> info) {
+    heroInfo = std::move(info);
+    calls.push_back("SetHeroInfoRe()");
+}
+
 void NewHeroDetailUIlPanel::Awake() {
     gInstance = this;
 }

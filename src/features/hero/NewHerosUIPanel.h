@@ -1,16 +1,39 @@
 #pragma once
 // NewHerosUIPanel: the hero line-up screen (panel "NewHerosUIPanel"). So far what other screens
 // use: the open screen, the fill (counted, for the awakening return), and showing or hiding its
-// relation effects (which would otherwise draw through a dialog or a rules sheet on top of it).
+// relation effects (which would otherwise draw through a dialog or a rules sheet on top of it);
+// the line-up mode, and what the recruit reply asks of it (recorded).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Delegate.h"
 
 namespace game {
 
 class UIGridBag;
+class HeroInfoRe;
 
 class NewHerosUIPanel : public engine::Behaviour {
 public:
+    // The line-up mode the screen was opened in.
+    enum class OperateType : int32_t { NORMAL = 0, CAMPAIGN = 1, TRAINING = 2, MINE = 3 };
+    OperateType opType = OperateType::NORMAL;
+    OperateType getOPType() const { return opType; }
+
+    // The hero list and the soul-stone list rebuilt, the recruit tip shown (recorded: the
+    // calls in order, the recruited hero).
+    std::vector<std::string> calls;
+    std::shared_ptr<HeroInfoRe> mergedHero;
+    void InitHeroData(bool keepScroll) { calls.push_back(std::string("InitHeroData(") + (keepScroll ? "true" : "false") + ")"); }
+    void InitHeroStarStoneData() { calls.push_back("InitHeroStarStoneData()"); }
+    void InitMergeHeroTipsPanel(std::shared_ptr<HeroInfoRe> hero) {
+        mergedHero = std::move(hero);
+        calls.push_back("InitMergeHeroTipsPanel()");
+    }
+
     // The open line-up screen, or nullptr.
     static NewHerosUIPanel* get_Instance();
     static NewHerosUIPanel* Instance() { return get_Instance(); }

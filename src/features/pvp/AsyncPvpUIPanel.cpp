@@ -8,6 +8,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "net/records/ArenaRecords.h"
+#include "net/records/StoreRecords.h"
 #include "protocol/arena/AsyncMsgSender.h"
 #include "protocol/pve/PVEMsgSender.h"
 #include "startup/GlobalData.h"
@@ -136,6 +137,20 @@ void AsyncPvpUIPanel::ShowMyRank() {
     const int32_t place = std::max(RoleData::Instance().get_rank(), 1);
     rank.page = (place - 1) / pageSize + 1;
     AsyncMsgSender::OnQueryRankReq(rank.page);
+}
+
+void AsyncPvpShop::SetQueryResp(std::shared_ptr<BuyResp> reply) {
+    if (reply) shelf.ApplySource(reply->getSourceType(), reply->getSourceChange());
+}
+
+void AsyncPvpShop::BuySuccess(uint8_t type, int32_t storeItemId, int32_t buyNum) {
+    bought.push_back({type, storeItemId, buyNum});
+    shelf.AddBought(type, storeItemId, buyNum);
+}
+
+void AsyncPvpUIPanel::RefreshShopData(std::shared_ptr<QueryStoreResp> reply) {
+    shopResp_ = reply;
+    shop.SetShopData(std::move(reply));
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "features/shop/StoreShelf.h"
 #include "net/RecordClass.h"
 #include "platform/engine/Behaviour.h"
 
@@ -16,6 +17,8 @@ namespace game {
 
 class ArenaRe;
 class QueryArenaResp;
+class QueryStoreResp;
+class BuyResp;
 class AsyncPvpUIPanel;
 
 // What a rival card or a ranking row shows: the entry's name and place, the portrait and level
@@ -66,6 +69,25 @@ public:
     int32_t page = 1;  // the page last asked for
 };
 
+// The store tab of the arena screen (store type 1). So far the least the store receiver calls:
+// the offer, the purchases' price and the units bought, applied to the kept offer.
+class AsyncPvpShop {
+public:
+    explicit AsyncPvpShop(uint8_t type) : storeType(type) {}
+    void SetShopData(std::shared_ptr<QueryStoreResp> reply) { shelf.Keep(std::move(reply)); }
+    void SetQueryResp(std::shared_ptr<BuyResp> reply);
+    void BuySuccess(uint8_t type, int32_t storeItemId, int32_t buyNum);
+
+    struct Bought {
+        uint8_t storeType;
+        int32_t storeItemId;
+        int32_t buyNum;
+    };
+    uint8_t storeType;
+    StoreShelf shelf;
+    std::vector<Bought> bought;
+};
+
 class AsyncPvpUIPanel : public engine::Behaviour {
 public:
     // The arena screen while it exists, or nullptr.
@@ -79,15 +101,21 @@ public:
     // The page holding the player's place: (place - 1) / n + 1, n = Base "Condition177".
     void ShowMyRank();
 
+    // A store reply of type 1: kept as the shown reply and given to the store tab.
+    void RefreshShopData(std::shared_ptr<QueryStoreResp> reply);
+    const std::shared_ptr<QueryStoreResp>& GetShopResp() const { return shopResp_; }
+
     void Awake() override;
     void OnDestroy() override;
 
+    AsyncPvpShop shop{1};
     AsyncPvpMatch match{*this};
     AsyncPvpRank rank;
     int32_t shownPlace = 0;
 
 private:
     std::shared_ptr<QueryArenaResp> queryResp_;
+    std::shared_ptr<QueryStoreResp> shopResp_;
 };
 
 }  // namespace game

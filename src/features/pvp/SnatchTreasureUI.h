@@ -30,6 +30,11 @@ public:
     static SnatchTreasureUI* Instance();
 
     void RefreshItemList();
+    // A bag change came while the screen was open (set before RefreshAfterMix).
+    bool bagReceive = false;
+    // After a bag change: the item and piece list rebuilt from the bag (counted).
+    void RefreshAfterMix() { ++mixRefreshes; }
+    int32_t mixRefreshes = 0;
     int32_t refreshCount() const { return refreshCount_; }
 
     // One item per rival; an empty list shows the dialog "snatch_player0". With rivals the

@@ -4,8 +4,10 @@
 // pages it is given (standing, records, ranking), kept as given. Its layout, buttons and
 // requests come with the arena screens.
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "features/pvp/AsyncPvpUIPanel.h"
 #include "model/SyncPvpData.h"
 #include "platform/engine/Behaviour.h"
 #include "net/records/FightServerRecords.h"
@@ -35,10 +37,15 @@ public:
     // Shows or hides the award icon by the standing's award flags.
     void chargeIsShowAwardIcon() { ++awardIconChecks; }
 
+    // The store tab given a store reply of type 5 (the receiver sets the currency label).
+    void InitShopPanel(std::shared_ptr<QueryStoreResp> reply) { shop.SetShopData(std::move(reply)); }
+
     void Awake() override;
     void OnDestroy() override;
 
     SyncPvpRank rank;
+    AsyncPvpShop shop{5};
+    std::string m_moneyLabel;  // the store tab's currency label text
     std::vector<std::shared_ptr<RoleInfoVo>> versus;  // the participants of the versus screen
     std::shared_ptr<SyncPvpBaseData> shownBase;
     std::vector<std::shared_ptr<SyncPvpFightRecordData>> shownRecords;

@@ -2,11 +2,14 @@
 // AddSilverUIPanel: the money (silver) purchase screen ("AddSilverUIPanel"). So far what the
 // gold purchase replies need of it: the open screen (Instance()), the figures of the latest
 // query reply on its three labels, and the result lines of each money purchase reply, newest
-// first, after which it asks for the new figures. Its buttons, continuous-purchase dialog and
-// the icons placed inside the result lines come with the screen's own work.
+// first (a copy of the line template in the result grid each, the result area shown and the
+// continuous-purchase dialog hidden), after which it asks for the new figures. Its buttons,
+// continuous-purchase dialog and the icons placed inside the result lines come with the
+// screen's own work.
 //
-// Labels: "RealPanel/Info/LabelNum", "RealPanel/Info/GoldNum", "RealPanel/Info/MoneyNum"
-// (each optional).
+// Labels: "RealPanel/Info/LabelNum", "RealPanel/Info/GoldNum", "RealPanel/Info/MoneyNum"; result
+// area "RealPanel/UseInfo" with "Bk", "UseInfoArea/Grid" (UIGrid) and the hidden template
+// "Item" (child "Label"); "RealPanel/ContinueUseDialog" (each optional).
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +44,10 @@ public:
 
 private:
     void SetLabel(std::string_view path, const std::string& text);
+    void SetShown(std::string_view path, bool shown);
+    // A copy of the line template "RealPanel/UseInfo/Item" in the result grid, its "Label"
+    // given `text`, at the grid's origin; the lines before it move down one cell.
+    void AddResultLine(const std::string& text);
 
     std::shared_ptr<QueryGoldBuyResp> resp;
     std::vector<std::string> resultLines_;

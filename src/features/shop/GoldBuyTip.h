@@ -26,6 +26,10 @@ public:
     // purchases (energy: the energy price list, "buy_SpAndEnergy", "buy_energy_tip2",
     // "buy_times_tip"; stamina: "buy_thew_tip2" for the gain).
     void RefreshBuyTimes();
+    // After an item was used: the item grid redrawn and the success tip shown (counted).
+    void RefreshGrid() { ++gridRefreshes; }
+    void ShowUseSuccessTips() { ++useSuccessTips; }
+    int32_t gridRefreshes = 0, useSuccessTips = 0;
     // The word tip of "GoldBuyTip_Success".
     void ShowGoldBuySuccessTips();
 

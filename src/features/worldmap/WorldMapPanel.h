@@ -11,8 +11,15 @@ public:
     static WorldMapPanel* get_Instance();
     static WorldMapPanel* Instance() { return get_Instance(); }
 
+    // Redraws the HUD's chat button from the chat receiver's flags (least form: counted).
+    void ShowChat() { ++chatShows_; }
+    int chatShows() const { return chatShows_; }
+
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    int chatShows_ = 0;
 };
 
 }  // namespace game

@@ -38,6 +38,28 @@ void ChatGmccMsgReq::setSequnce(ProtocolSequence& ps) const {
     ps.addString("content", "flashCode", 0);
 }
 
+void ChatReq::setSequnce(ProtocolSequence& ps) const {
+    ps.add("msgType", 0);
+    ps.add("recRoleId", 0);
+    ps.addString("recRoleName", "flashCode", 0);
+    ps.addString("msgContent", "flashCode", 0);
+}
+
+void PersonalChatReq::setSequnce(ProtocolSequence& ps) const {
+    ps.add("recRoleId", 0);
+    ps.addString("recRoleName", "flashCode", 0);
+    ps.addString("msgContent", "flashCode", 0);
+}
+
+void SendGmccMsgReq::setSequnce(ProtocolSequence& ps) const {
+    ps.add("flag", 0);
+    ps.addString("content", "flashCode", 0);
+    ps.addString("addContent", "flashCode", 0);
+}
+
+GAME_REGISTER_RECORD(ChatReq)
+GAME_REGISTER_RECORD(PersonalChatReq)
+GAME_REGISTER_RECORD(SendGmccMsgReq)
 GAME_REGISTER_RECORD(ChatResp)
 GAME_REGISTER_RECORD(PersonalChatResp)
 GAME_REGISTER_RECORD(ChatGmccMsgReq)

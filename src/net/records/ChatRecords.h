@@ -60,4 +60,35 @@ public:
     void setSequnce(ProtocolSequence& ps) const override;
 };
 
+// 0xD001: a channel line; the chat window sends addressee 0 and "".
+class ChatReq final : public MessageBody {
+    GAME_RECORD(ChatReq)
+    GAME_FIELD(int32_t, msgType, MsgType)
+    GAME_FIELD(int64_t, recRoleId, RecRoleId)
+    GAME_FIELD(std::string, recRoleName, RecRoleName)
+    GAME_FIELD(std::string, msgContent, MsgContent)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+// 0xD003: a private line.
+class PersonalChatReq final : public MessageBody {
+    GAME_RECORD(PersonalChatReq)
+    GAME_FIELD(int64_t, recRoleId, RecRoleId)
+    GAME_FIELD(std::string, recRoleName, RecRoleName)
+    GAME_FIELD(std::string, msgContent, MsgContent)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+// 0xFF1E: a customer-service line: the service state (0 to 3) and the text twice.
+class SendGmccMsgReq final : public MessageBody {
+    GAME_RECORD(SendGmccMsgReq)
+    GAME_FIELD(uint8_t, flag, Flag)
+    GAME_FIELD(std::string, content, Content)
+    GAME_FIELD(std::string, addContent, AddContent)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
 }  // namespace game

@@ -58,9 +58,165 @@ void HeroPropertyRe::setSequnce(ProtocolSequence& ps) const {
     ps.add("bulletSpeed", 0);
 }
 
+void HeroEquipDetailInfo::setSequnce(ProtocolSequence& ps) const {
+    ps.add("pos", 0);
+    ps.add("equipNo", 0);
+    ps.add("addStar", 0);
+    ps.add("equipId", 0);
+    ps.add("equipLevel", 0);
+    ps.add("equipExp", 0);
+}
+
+void HeroEquipsInfo::setSequnce(ProtocolSequence& ps) const {
+    ps.add("heroId", 0);
+    ps.add("equipNum", 0);
+    ps.addObjectArray("equips", "HeroEquipDetailInfo", "equipNum");
+}
+
+void QueryHeroReq::setSequnce(ProtocolSequence& ps) const {
+    ps.add("idStr", 0);
+}
+
+void QueryHeroEquipReq::setSequnce(ProtocolSequence& ps) const {
+    ps.add("idStr", 0);
+}
+
+void QueryHeroResp::setSequnce(ProtocolSequence& ps) const {
+    ps.add("result", 0);
+    ps.add("idStr", 0);
+    ps.add("count", 0);
+    ps.addObjectArray("list", "HeroDetailRe", "count");
+}
+
+void HeroUpgradeReq::setSequnce(ProtocolSequence& ps) const {
+    ps.add("heroId", 0);
+    ps.add("num", 0);
+}
+
+void HeroUpgradeResp::setSequnce(ProtocolSequence& ps) const {
+    ps.add("result", 0);
+    ps.addObject("heroInfo", "HeroInfoRe");
+    ps.add("sourceType", 0);
+    ps.add("sourceChange", 0);
+}
+
+void HeroStarUpReq::setSequnce(ProtocolSequence& ps) const {
+    ps.add("heroId", 0);
+}
+
+void HeroStarUpResp::setSequnce(ProtocolSequence& ps) const {
+    ps.add("result", 0);
+    ps.addObject("heroInfo", "HeroInfoRe");
+    ps.add("sourceType", 0);
+    ps.add("sourceChange", 0);
+}
+
+void HeroColorUpReq::setSequnce(ProtocolSequence& ps) const {
+    ps.add("heroId", 0);
+}
+
+void HeroColorUpResp::setSequnce(ProtocolSequence& ps) const {
+    ps.add("result", 0);
+    ps.addObject("heroInfo", "HeroInfoRe");
+    ps.add("sourceType", 0);
+    ps.add("sourceChange", 0);
+}
+
+void HeroPropUseReq::setSequnce(ProtocolSequence& ps) const {
+    ps.add("action", 0);
+    ps.add("heroId", 0);
+    ps.add("itemNo", 0);
+    ps.add("itemNum", 0);
+}
+
+void HeroPropUseResp::setSequnce(ProtocolSequence& ps) const {
+    ps.add("result", 0);
+    ps.addObject("heroInfo", "HeroInfoRe");
+}
+
+void MergeHeroReq::setSequnce(ProtocolSequence& ps) const {
+    ps.add("heroNo", 0);
+}
+
+void MergeHeroResp::setSequnce(ProtocolSequence& ps) const {
+    ps.add("result", 0);
+    ps.addObject("heroDetail", "HeroDetailRe");
+}
+
+void UpdateHeroReq::setSequnce(ProtocolSequence& ps) const {
+    ps.add("heroId", 0);
+    ps.add("num", 0);
+}
+
+void UpdateHeroResp::setSequnce(ProtocolSequence& ps) const {
+    ps.add("result", 0);
+    ps.add("heroId", 0);
+    ps.add("num", 0);
+}
+
+void AdvanceReq::setSequnce(ProtocolSequence& ps) const {
+    ps.add("heroId", 0);
+}
+
+void AdvanceResp::setSequnce(ProtocolSequence& ps) const {
+    ps.add("result", 0);
+    ps.add("heroId", 0);
+}
+
+void ColorUpReq::setSequnce(ProtocolSequence& ps) const {
+    ps.add("heroId", 0);
+}
+
+void ColorUpResp::setSequnce(ProtocolSequence& ps) const {
+    ps.add("result", 0);
+    ps.add("heroId", 0);
+}
+
+void HeroListDetail::setSequnce(ProtocolSequence& ps) const {
+    ps.add("heroId", 0);
+    ps.add("heroNo", 0);
+    ps.add("lv", 0);
+    ps.add("star", 0);
+    ps.add("quality", 0);
+    ps.add("fightValue", 0);
+    ps.add("totalHp", 0);
+    ps.add("hp", 0);
+    ps.add("mp", 0);
+    ps.add("fighted", 0);
+}
+
+void HeroListResp::setSequnce(ProtocolSequence& ps) const {
+    ps.add("result", 0);
+    ps.add("count", 0);
+    ps.addObjectArray("list", "HeroListDetail", "count");
+}
+
 GAME_REGISTER_RECORD(HeroInfoRe)
 GAME_REGISTER_RECORD(HeroSkillRe)
 GAME_REGISTER_RECORD(HeroDetailRe)
 GAME_REGISTER_RECORD(HeroPropertyRe)
+GAME_REGISTER_RECORD(HeroEquipDetailInfo)
+GAME_REGISTER_RECORD(HeroEquipsInfo)
+GAME_REGISTER_RECORD(QueryHeroReq)
+GAME_REGISTER_RECORD(QueryHeroEquipReq)
+GAME_REGISTER_RECORD(QueryHeroResp)
+GAME_REGISTER_RECORD(HeroUpgradeReq)
+GAME_REGISTER_RECORD(HeroUpgradeResp)
+GAME_REGISTER_RECORD(HeroStarUpReq)
+GAME_REGISTER_RECORD(HeroStarUpResp)
+GAME_REGISTER_RECORD(HeroColorUpReq)
+GAME_REGISTER_RECORD(HeroColorUpResp)
+GAME_REGISTER_RECORD(HeroPropUseReq)
+GAME_REGISTER_RECORD(HeroPropUseResp)
+GAME_REGISTER_RECORD(MergeHeroReq)
+GAME_REGISTER_RECORD(MergeHeroResp)
+GAME_REGISTER_RECORD(UpdateHeroReq)
+GAME_REGISTER_RECORD(UpdateHeroResp)
+GAME_REGISTER_RECORD(AdvanceReq)
+GAME_REGISTER_RECORD(AdvanceResp)
+GAME_REGISTER_RECORD(ColorUpReq)
+GAME_REGISTER_RECORD(ColorUpResp)
+GAME_REGISTER_RECORD(HeroListDetail)
+GAME_REGISTER_RECORD(HeroListResp)
 
 }  // namespace game

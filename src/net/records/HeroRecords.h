@@ -3,6 +3,7 @@
 // learned skill (HeroSkillRe) and an owned hero as the hero map keeps it (HeroDetailRe).
 // Fields in wire order, big-endian.
 #include <cstdint>
+#include <string>
 #include <memory>
 
 #include "net/MessageBody.h"
@@ -80,6 +81,228 @@ class HeroPropertyRe final : public MessageBody {
     GAME_FIELD(int32_t, radius, Radius)
     GAME_FIELD(int32_t, lookRange, LookRange)
     GAME_FIELD(int32_t, bulletSpeed, BulletSpeed)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+// One piece of a hero equipment list (inside HeroEquipsInfo); read by no receiver.
+class HeroEquipDetailInfo final : public MessageBody {
+    GAME_RECORD(HeroEquipDetailInfo)
+    GAME_FIELD(int32_t, pos, Pos)
+    GAME_FIELD(int32_t, equipNo, EquipNo)
+    GAME_FIELD(int32_t, addStar, AddStar)
+    GAME_FIELD(int64_t, equipId, EquipId)
+    GAME_FIELD(int32_t, equipLevel, EquipLevel)
+    GAME_FIELD(int32_t, equipExp, EquipExp)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+// A hero's pieces; read by no receiver.
+class HeroEquipsInfo final : public MessageBody {
+    GAME_RECORD(HeroEquipsInfo)
+    GAME_FIELD(int64_t, heroId, HeroId)
+    GAME_FIELD(int32_t, equipNum, EquipNum)
+    GAME_FIELD(RecordList<HeroEquipDetailInfo>, equips, Equips)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+// Filled by HeroMsgSender::QueryHeroProperty and QueryHeroEquip, never sent: the hero query
+// (0xA401) is a head alone.
+class QueryHeroReq final : public MessageBody {
+    GAME_RECORD(QueryHeroReq)
+    GAME_FIELD(std::string, idStr, IdStr)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+// Filled by HeroMsgSender::QueryHeroEquip, never sent.
+class QueryHeroEquipReq final : public MessageBody {
+    GAME_RECORD(QueryHeroEquipReq)
+    GAME_FIELD(std::string, idStr, IdStr)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+// 0xA402: the heroes. `idStr` empty: the whole list; else hero ids joined by ",": the
+// entries of `list` added or replaced, or, with `list` empty, those heroes removed.
+class QueryHeroResp final : public MessageBody {
+    GAME_RECORD(QueryHeroResp)
+    GAME_FIELD(int32_t, result, Result)
+    GAME_FIELD(std::string, idStr, IdStr)
+    GAME_FIELD(int32_t, count, Count)
+    GAME_FIELD(RecordList<HeroDetailRe>, list, List)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+// 0xA405: `num` levels up (1 or 10).
+class HeroUpgradeReq final : public MessageBody {
+    GAME_RECORD(HeroUpgradeReq)
+    GAME_FIELD(int32_t, heroId, HeroId)
+    GAME_FIELD(int32_t, num, Num)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+// 0xA406: the hero after the change and one resource change (as RoleData::UpdateSourceNum
+// takes it); the star-up and awakening replies carry the same.
+class HeroUpgradeResp final : public MessageBody {
+    GAME_RECORD(HeroUpgradeResp)
+    GAME_FIELD(int32_t, result, Result)
+    GAME_FIELD(std::shared_ptr<HeroInfoRe>, heroInfo, HeroInfo)
+    GAME_FIELD(uint8_t, sourceType, SourceType)
+    GAME_FIELD(int32_t, sourceChange, SourceChange)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+// 0xA409.
+class HeroStarUpReq final : public MessageBody {
+    GAME_RECORD(HeroStarUpReq)
+    GAME_FIELD(int32_t, heroId, HeroId)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+// 0xA410.
+class HeroStarUpResp final : public MessageBody {
+    GAME_RECORD(HeroStarUpResp)
+    GAME_FIELD(int32_t, result, Result)
+    GAME_FIELD(std::shared_ptr<HeroInfoRe>, heroInfo, HeroInfo)
+    GAME_FIELD(uint8_t, sourceType, SourceType)
+    GAME_FIELD(int32_t, sourceChange, SourceChange)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+// 0xA407: awaken with the materials in the hero's slots.
+class HeroColorUpReq final : public MessageBody {
+    GAME_RECORD(HeroColorUpReq)
+    GAME_FIELD(int32_t, heroId, HeroId)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+// 0xA408.
+class HeroColorUpResp final : public MessageBody {
+    GAME_RECORD(HeroColorUpResp)
+    GAME_FIELD(int32_t, result, Result)
+    GAME_FIELD(std::shared_ptr<HeroInfoRe>, heroInfo, HeroInfo)
+    GAME_FIELD(uint8_t, sourceType, SourceType)
+    GAME_FIELD(int32_t, sourceChange, SourceChange)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+// 0xA417: closeness items; the action byte goes first (0 `itemNum` of `itemNo`, 1 one-key
+// with both 0).
+class HeroPropUseReq final : public MessageBody {
+    GAME_RECORD(HeroPropUseReq)
+    GAME_FIELD(uint8_t, action, Action)
+    GAME_FIELD(int32_t, heroId, HeroId)
+    GAME_FIELD(int32_t, itemNo, ItemNo)
+    GAME_FIELD(int32_t, itemNum, ItemNum)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+// 0xA418.
+class HeroPropUseResp final : public MessageBody {
+    GAME_RECORD(HeroPropUseResp)
+    GAME_FIELD(int32_t, result, Result)
+    GAME_FIELD(std::shared_ptr<HeroInfoRe>, heroInfo, HeroInfo)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+// 0xA403: recruit hero `heroNo` from its soul stones.
+class MergeHeroReq final : public MessageBody {
+    GAME_RECORD(MergeHeroReq)
+    GAME_FIELD(int32_t, heroNo, HeroNo)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+// 0xA404: the new hero.
+class MergeHeroResp final : public MessageBody {
+    GAME_RECORD(MergeHeroResp)
+    GAME_FIELD(int32_t, result, Result)
+    GAME_FIELD(std::shared_ptr<HeroDetailRe>, heroDetail, HeroDetail)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+// Records with no message id, exchanged by no screen.
+class UpdateHeroReq final : public MessageBody {
+    GAME_RECORD(UpdateHeroReq)
+    GAME_FIELD(int64_t, heroId, HeroId)
+    GAME_FIELD(int32_t, num, Num)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+class UpdateHeroResp final : public MessageBody {
+    GAME_RECORD(UpdateHeroResp)
+    GAME_FIELD(int32_t, result, Result)
+    GAME_FIELD(int64_t, heroId, HeroId)
+    GAME_FIELD(int32_t, num, Num)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+class AdvanceReq final : public MessageBody {
+    GAME_RECORD(AdvanceReq)
+    GAME_FIELD(int64_t, heroId, HeroId)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+class AdvanceResp final : public MessageBody {
+    GAME_RECORD(AdvanceResp)
+    GAME_FIELD(int32_t, result, Result)
+    GAME_FIELD(int32_t, heroId, HeroId)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+class ColorUpReq final : public MessageBody {
+    GAME_RECORD(ColorUpReq)
+    GAME_FIELD(int64_t, heroId, HeroId)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+class ColorUpResp final : public MessageBody {
+    GAME_RECORD(ColorUpResp)
+    GAME_FIELD(int32_t, result, Result)
+    GAME_FIELD(int64_t, heroId, HeroId)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+class HeroListDetail final : public MessageBody {
+    GAME_RECORD(HeroListDetail)
+    GAME_FIELD(int64_t, heroId, HeroId)
+    GAME_FIELD(int32_t, heroNo, HeroNo)
+    GAME_FIELD(int32_t, lv, Lv)
+    GAME_FIELD(int32_t, star, Star)
+    GAME_FIELD(int32_t, quality, Quality)
+    GAME_FIELD(int32_t, fightValue, FightValue)
+    GAME_FIELD(float, totalHp, TotalHp)
+    GAME_FIELD(float, hp, Hp)
+    GAME_FIELD(float, mp, Mp)
+    GAME_FIELD(int32_t, fighted, Fighted)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+class HeroListResp final : public MessageBody {
+    GAME_RECORD(HeroListResp)
+    GAME_FIELD(int32_t, result, Result)
+    GAME_FIELD(int32_t, count, Count)
+    GAME_FIELD(RecordList<HeroListDetail>, list, List)
 public:
     void setSequnce(ProtocolSequence& ps) const override;
 };

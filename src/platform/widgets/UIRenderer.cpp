@@ -783,9 +783,16 @@ UIRenderer::ScenePainter& ScenePainterSlot() {
     return painter;
 }
 
+UIRenderer::ScenePainter& OverlayPainterSlot() {
+    static UIRenderer::ScenePainter painter;
+    return painter;
+}
+
 }  // namespace
 
 void UIRenderer::SetScenePainter(ScenePainter painter) { ScenePainterSlot() = std::move(painter); }
+
+void UIRenderer::SetOverlayPainter(ScenePainter painter) { OverlayPainterSlot() = std::move(painter); }
 
 std::optional<PixelImage> UIRenderer::Render(const UICamera* camera, int width, int height, std::string* error) {
     std::string why;
@@ -810,6 +817,7 @@ std::optional<PixelImage> UIRenderer::Render(const UICamera* camera, int width, 
             if (w->isVisible()) DrawWidget(canvas, *w, project);
         }
     }
+    if (OverlayPainterSlot()) OverlayPainterSlot()(*img);
     return img;
 }
 

@@ -46,6 +46,8 @@ public:
     // one at a time, set by the scene that has something to show, cleared (empty) when it goes.
     using ScenePainter = std::function<void(engine::PixelImage&)>;
     static void SetScenePainter(ScenePainter painter);
+    // Draws over the interface once it is drawn (the device layer's views); one, set once.
+    static void SetOverlayPainter(ScenePainter painter);
 
     // Draws into a width x height image through the camera's projection (the main camera when
     // null; world units are pixels when there is none). Only panels below the camera's root are

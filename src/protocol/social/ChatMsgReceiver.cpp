@@ -6,11 +6,16 @@
 #include "city/MainUIPanel.h"
 #include "core/CommonUtils.h"
 #include "core/TextParse.h"
+#include "features/social/ChatPanel.h"
 #include "features/worldmap/WorldMapMain.h"
+#include "features/worldmap/WorldMapPanel.h"
 #include "model/HeroData.h"
 #include "net/Client.h"
 #include "net/MessageBody.h"
+#include "model/RoleData.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Time.h"
+#include "platform/widgets/NGUIText.h"
 #include "net/records/ChatRecords.h"
 #include "tables/EquipRows.h"
 #include "tables/XmlFile.h"
@@ -48,6 +53,34 @@ std::optional<int32_t> Int32(const std::string& text) {
 void ChatMsgReceiver::Clear() {
     mMainCityMsg.clear();
     queue.clear();
+    pendingPrivate.clear();
+    m_LastTime = 0;
+}
+
+void ChatMsgReceiver::SendPrivateChat(std::shared_ptr<PersonalChatResp> resp) {
+    pendingPrivate.push_back({engine::Time::time() + 1.0f, std::move(resp)});
+}
+
+void ChatMsgReceiver::Update() {
+    ChatPanel* panel = ChatPanel::get_Instance();
+    const float now = engine::Time::time();
+    for (size_t i = 0; i < pendingPrivate.size();) {
+        if (pendingPrivate[i].due > now) {
+            ++i;
+            continue;
+        }
+        auto line = std::move(pendingPrivate[i].line);
+        pendingPrivate.erase(pendingPrivate.begin() + static_cast<long>(i));
+        m_LastTime = now;
+        if (panel) panel->UpdatePersonalChatArea(line, true);
+    }
+    if (!panel || queue.empty()) return;
+    if (m_LastTime != 0 && now - m_LastTime < 0.5f) return;
+    m_LastTime = now;
+    auto line = queue.front();
+    queue.pop_front();
+    panel->UpdateChatArea(line, true);
+    if (queue.empty()) m_LastTime = 0;
 }
 
 void ChatMsgReceiver::Awake() {
@@ -84,6 +117,7 @@ std::string ChatMsgReceiver::GetMainCityMsg(int32_t type, const std::string& nam
 
 void ChatMsgReceiver::ShowChatOnScreens() {
     if (MainUIPanel* hud = MainUIPanel::get_Instance()) hud->ShowChat();
+    if (WorldMapPanel* map = WorldMapPanel::get_Instance()) map->ShowChat();
 }
 
 void ChatMsgReceiver::ShowBulletin(const std::string& content) {
@@ -137,10 +171,22 @@ void ChatMsgReceiver::OnRespChat(int32_t, const void*, std::shared_ptr<MessageBo
     if (line->getMsgType() == kChannelTeam &&
         HeroData::Instance().GetMainHeroLevel() < XmlFile::Instance().GetFunctionOpenLv(kFunctionTeam))
         return;
-    hasNew = true;
-    if (mList.size() >= static_cast<size_t>(CHAT_RECORD_MAX_NUM)) mList.erase(mList.begin());
-    mList.push_back(line);
-    ShowChatOnScreens();
+    const bool own = line->getSendRoleId() == RoleData::Instance().GetRoleId();
+    // Another player's text carries no markup of the toolkit into this client.
+    if (!own) line->setMsgContent(widgets::NGUIText::StripSymbols(line->getMsgContent()));
+    if (ChatPanel* panel = ChatPanel::get_Instance()) {
+        if (own) {
+            panel->UpdateChatArea(line, true);
+        } else {
+            if (queue.size() >= QUEUE_MAX_NUM) queue.pop_front();
+            queue.push_back(line);
+        }
+    } else {
+        hasNew = true;
+        if (mList.size() >= static_cast<size_t>(CHAT_RECORD_MAX_NUM)) mList.erase(mList.begin());
+        mList.push_back(line);
+        ShowChatOnScreens();
+    }
     mMainCityMsg = GetMainCityMsg(line->getMsgType(), line->getSendRoleName(), line->getMsgContent(),
                                   line->getVipLevel());
     if (MainUIPanel* hud = MainUIPanel::get_Instance()) hud->ShowChatMsg(line->getMsgType(), line->getSendRoleId());
@@ -157,10 +203,22 @@ void ChatMsgReceiver::OnRespPersonalChat(int32_t, const void*, std::shared_ptr<M
         WordTip(line->getMsgContent());
         return;
     }
-    hasNew = true;
-    hasNewP = true;
-    mPList.push_back(line);
-    ShowChatOnScreens();
+    if (line->getRoleId() != RoleData::Instance().GetRoleId())
+        line->setMsgContent(widgets::NGUIText::StripSymbols(line->getMsgContent()));
+    if (ChatPanel* panel = ChatPanel::get_Instance()) {
+        const float now = engine::Time::time();
+        if (m_LastTime != 0 && now - m_LastTime < 1.0f) {
+            SendPrivateChat(line);
+        } else {
+            m_LastTime = now;
+            panel->UpdatePersonalChatArea(line, true);
+        }
+    } else {
+        hasNew = true;
+        hasNewP = true;
+        mPList.push_back(line);
+        ShowChatOnScreens();
+    }
     mMainCityMsg = GetMainCityMsg(kChannelPrivate, line->getRoleName(), line->getMsgContent(), line->getVipLv());
     if (MainUIPanel* hud = MainUIPanel::get_Instance()) hud->ShowChatMsg(kChannelPrivate, 0);
 }
@@ -168,6 +226,10 @@ void ChatMsgReceiver::OnRespPersonalChat(int32_t, const void*, std::shared_ptr<M
 void ChatMsgReceiver::OnRespGMCC(int32_t, const void*, std::shared_ptr<MessageBody> body) {
     auto answer = RecordCast<ChatGmccMsgReq>(body);
     if (!answer) return;
+    if (ChatPanel* panel = ChatPanel::get_Instance()) {
+        panel->GMCCRespHandler(answer);
+        return;
+    }
     hasNew = true;
     hasNewGM = true;
     mGMList.push_back(answer);

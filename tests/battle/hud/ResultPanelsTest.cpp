@@ -183,10 +183,15 @@ protected:
             if (r.id != 0xFFFF) ids.push_back(r.id);
         return ids;
     }
-    std::vector<uint8_t> Payload(int32_t id) const {
+    // The payload of the first (or, with `last`, the last) message `id` received.
+    std::vector<uint8_t> Payload(int32_t id, bool last = false) const {
+        std::vector<uint8_t> found;
         for (const auto& r : peer.received())
-            if (r.id == id) return r.payload;
-        return {};
+            if (r.id == id) {
+                found = r.payload;
+                if (!last) break;
+            }
+        return found;
     }
     bool WaitRequests(size_t n) {
         return world_.RunUntil([&] { return Requests().size() >= n; }, 5.0f) || Requests().size() >= n;
@@ -650,7 +655,8 @@ TEST_F(ResultPanels, BackCityTakesTheWayOfTheFightType) {
         const std::vector<int32_t> all = Requests();
         EXPECT_EQ(std::vector<int32_t>(all.begin() + static_cast<long>(before), all.end()), c.requests);
         if (!c.requests.empty() && c.requests[0] == SM::SERVER_JOIN_SCENE_REQ) {
-            EXPECT_EQ(peer.received().back().payload, join);
+            // The last request (a heartbeat may come after it).
+            EXPECT_EQ(Payload(SM::SERVER_JOIN_SCENE_REQ, true), join);
         }
         EXPECT_EQ(Open("SnatchResultPanel"), c.cards);
         EXPECT_EQ(NewPveData::Instance().isFightEnd, c.fightEnd);

@@ -10,11 +10,23 @@ namespace localservers {
 
 using WorldState = std::shared_ptr<GameWorld::State>;
 
+// The stores, the gold purchases and the rank lists (routes/ShopRoutes.cpp).
+void AddShopRoutes(std::vector<Route>& routes, const WorldState& s);
+// The forge: strengthen 0xA455, one-key strengthen 0xA463, refine 0xA461, merge 0xA457.
+void ForgeRoutes(std::vector<Route>& routes, const WorldState& s);
 // The world map (section "worldMap").
 void WorldMapRoutes(std::vector<Route>& routes, const WorldState& s);
 // The escort (section "escort").
 void EscortRoutes(std::vector<Route>& routes, const WorldState& s);
 // The mines (section "mines").
 void MineRoutes(std::vector<Route>& routes, const WorldState& s);
+// Friends (0xBB01 to 0xBB19), the legion guild (0xA753 to 0xA781) and the mailbox (0xD006 to
+// 0xD020), answered from the world's "social" section and `mails`, kept for the run.
+void SocialRoutes(std::vector<Route>& routes, const WorldState& s);
+
+// The club (0xBB25 to 0xBB47) from the world's "club" section, kept for the run; the chat: a
+// line the client sends (0xD001, 0xD003) comes back as 0xD002 or 0xD004, and the world's lines
+// are pushed after the city's join (0xAB04).
+void ClubRoutes(std::vector<Route>& routes, const WorldState& s);
 
 }  // namespace localservers

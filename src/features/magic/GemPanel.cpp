@@ -1,0 +1,30 @@
+#include "features/magic/GemPanel.h"
+
+#include "net/records/BagRecords.h"
+#include "platform/engine/ComponentRegistry.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(GemPanel);
+
+namespace {
+engine::Ref<GemPanel> gInstance;
+}
+
+GemPanel* GemPanel::Instance() { return gInstance.get(); }
+
+void GemPanel::Awake() { gInstance = this; }
+
+void GemPanel::RefreshCGemGrid(const BagItemRe& item) {
+    calls.push_back("RefreshCGemGrid(" + std::to_string(item.getItemNo()) + ")");
+}
+
+void GemPanel::RefreshMGemGrid(const BagItemRe& item) {
+    calls.push_back("RefreshMGemGrid(" + std::to_string(item.getItemNo()) + ")");
+}
+
+void GemPanel::OnDestroy() {
+    if (gInstance.get() == this) gInstance = nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+// GemPanel: the gem screen (panel "GemPanel"). So far the bag changes it is handed (the item
+// numbers, recorded).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Behaviour.h"
+
+namespace game {
+
+class BagItemRe;
+
+class GemPanel : public engine::Behaviour {
+public:
+    static constexpr const char* kPanelName = "GemPanel";
+
+    // The open screen, or nullptr.
+    static GemPanel* Instance();
+
+    // What the screen was asked to do, in order ("Name(arguments)"): it is not drawn yet.
+    std::vector<std::string> calls;
+
+    void RefreshCGemGrid(const BagItemRe& item);
+    void RefreshMGemGrid(const BagItemRe& item);
+
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+}  // namespace game

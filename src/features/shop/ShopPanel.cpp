@@ -1,0 +1,44 @@
+#include "features/shop/ShopPanel.h"
+
+#include "net/records/StoreRecords.h"
+#include "platform/engine/ComponentRegistry.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(ShopPanel);
+
+namespace {
+ShopPanel* gInstance = nullptr;
+}
+
+ShopPanel* ShopPanel::Instance() { return gInstance; }
+
+void ShopPanel::Awake() { gInstance = this; }
+
+void ShopPanel::OnDestroy() {
+    if (gInstance == this) gInstance = nullptr;
+}
+
+void ShopPanel::QueryStoreSuccess(std::shared_ptr<QueryStoreResp> reply) { shelf.Keep(std::move(reply)); }
+
+void ShopPanel::UpdateOtherShopSource(int32_t storeType, uint8_t sourceType, int32_t sourceChange) {
+    shelf.ApplySource(sourceType, sourceChange, storeType);
+}
+
+void ShopPanel::SetQueryResp(std::shared_ptr<BuyResp> reply) {
+    if (!reply) return;
+    shelf.ApplySource(reply->getSourceType(), reply->getSourceChange());
+    lastBuy = std::move(reply);
+}
+
+void ShopPanel::BuySuccess(uint8_t storeType, int32_t storeItemId, int32_t buyNum) {
+    bought.push_back({storeType, storeItemId, buyNum});
+    shelf.AddBought(storeType, storeItemId, buyNum);
+}
+
+void ShopPanel::BuyShopSuccess(uint8_t shopType, uint8_t sourceType, int32_t sourceChange) {
+    shopsBought.push_back(shopType);
+    shelf.ApplySource(sourceType, sourceChange);
+}
+
+}  // namespace game

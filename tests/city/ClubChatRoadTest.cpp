@@ -1,0 +1,168 @@
+// The club and the chat against a game server on 127.0.0.1, in the shipped client: a club
+// created (0xBB25, then 0xBB27 from its reply, the club window open with its members) and a
+// donation (two resources); with the chat window closed two channel lines and a private line (the
+// HUD's chat button and preview as a player sees them), then the window opened from the HUD,
+// the lines replayed, and the next lines from others shown one per 0.5 s.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+
+#include "CityWorld.h"
+#include "city/MainUIPanel.h"
+#include "features/social/ChatPanel.h"
+#include "features/social/ClubScreens.h"
+#include "model/RoleData.h"
+#include "net/Client.h"
+#include "net/NetMessageConfig.h"
+#include "net/ServerMessage.h"
+#include "net/records/AccountRecords.h"
+#include "net/records/RoleRecords.h"
+#include "peers/ClubScripts.h"
+#include "peers/GamePeer.h"
+#include "protocol/PveWire.h"
+#include "protocol/scene/SceneMsgSender.h"
+#include "protocol/social/ChatMsgReceiver.h"
+#include "protocol/social/ClubMsgSender.h"
+#include "startup/LoadingMgr.h"
+#include "support/PeerLink.h"
+#include "support/ResourceCopy.h"
+#include "uibase/UIMgr.h"
+
+namespace game::citytest {
+namespace {
+
+using namespace std::chrono_literals;
+using pvetest::Wire;
+using SM = ServerMessage;
+namespace club = peers::club;
+
+struct CopiedResources {
+    testing::ResourceCopy copy{"clubroad_"};
+};
+
+class ClubChatRoadTest : public CopiedResources, public ShippedCityWorld {
+protected:
+    ClubChatRoadTest() : CityWorld(copy.Options()) {}
+
+    void SetUp() override {
+        NetMessageConfig::getInstance().Reset();
+        ASSERT_TRUE(NetMessageConfig::getInstance().loadConfig());
+        Client::GameSocket().setCryptoType(0);
+        ASSERT_TRUE(world.booted());
+        LoadingMgr::enterGame = true;
+        Reset();
+        HeroData::Instance().GetHeroDic().GetByKey(1)->getHeroInfo()->setHeroLevel(25);
+        auto detail = std::make_shared<RoleDetailResp>();
+        detail->setResult(1);
+        auto info = std::make_shared<QueryRoleInfoResp>();
+        info->setRoleId(kOwnId);
+        info->setRoleName("Me");
+        info->setMoney(5000);
+        info->setCoin(300);
+        detail->setRoleInfo(info);
+        RoleData::Instance().set_RoleDetail(detail);
+        RoleData::Instance().set_RoleInfoResp(info);
+        ASSERT_TRUE(testing::ConnectToPeer(Client::GameSocket(), peer.port(), [this] { world.Step(); }, 10.0f) &&
+                    peer.WaitForClient(5s));
+    }
+    void TearDown() override {
+        testing::ResetGameConnection();
+        LoadingMgr::enterGame = false;
+        Reset();
+        RoleData::Instance().set_RoleDetail(nullptr);
+        RoleData::Instance().set_RoleInfoResp(nullptr);
+    }
+    static void Reset() {
+        ChatMsgReceiver::Clear();
+        ChatMsgReceiver::mList.clear();
+        ChatMsgReceiver::mPList.clear();
+        ChatMsgReceiver::mGMList.clear();
+        ChatMsgReceiver::hasNew = ChatMsgReceiver::hasNewP = ChatMsgReceiver::hasNewGM = false;
+        ChatPanel::Clear();
+    }
+    bool RunUntil(const std::function<bool()>& predicate, float seconds = 10.0f) {
+        return testing::RunFramesUntil(predicate, [this] { world.Step(); }, seconds);
+    }
+    void JoinCity() {
+        auto join = std::make_shared<RoleJoinSceneResp>();
+        join->setRoleId(kOwnId);
+        join->setSceneNo(1001);
+        join->setRolePointList({Role(kOwnId, "Me", 30000001, {2, 0, 3})});
+        join->setRoleNum(1);
+        peer.OnMessage(SM::SERVER_JOIN_SCENE_REQ, SM::SERVER_JOIN_SCENE_RESP, join);
+        SceneMsgSender::JoinScene(false, 0);
+        ASSERT_TRUE(RunUntil([] {
+            return MainUIPanel::get_Instance() && UIMgr::Instance() && !UIMgr::Instance()->GetOpenUI("LoadingPanel");
+        }));
+    }
+    size_t Count(int32_t id) const {
+        size_t n = 0;
+        for (const auto& r : peer.received()) n += r.id == id;
+        return n;
+    }
+    std::vector<uint8_t> Body(int32_t id) const {
+        std::vector<uint8_t> body;
+        for (const auto& r : peer.received())
+            if (r.id == id) body.assign(r.payload.begin() + 24, r.payload.end());
+        return body;
+    }
+    void Push(int32_t id, std::shared_ptr<MessageBody> record) { peer.SendRaw(peer.Frame(id, std::move(record))); }
+
+    peers::GamePeer peer;
+};
+
+TEST_F(ClubChatRoadTest, AClubIsCreatedAndShownWithItsMembersAndADonationChangesTwoResources) {
+    peer.OnMessage(SM::CREATE_CLUB_REQ, SM::CREATE_CLUB_RESP, club::Created(7, 2, -100));
+    peer.OnMessage(SM::GET_CLUB_INFO_REQ, SM::GET_CLUB_INFO_RESP,
+                   club::Info(7, "Oak", {club::Member(kOwnId, "Me", 1), club::Member(40, "Cai")}));
+    peer.OnMessage(SM::CLUB_BUILD_REQ, SM::CLUB_BUILD_RESP, club::Donated(10, 1, -1000, 10));
+    JoinCity();
+
+    // The creation pop-up's button.
+    ASSERT_TRUE(ClubMsgSender::CreateClub("Oak", 1));
+    ASSERT_TRUE(RunUntil([&] { return Count(SM::GET_CLUB_INFO_REQ) == 1; })) << "asked by the create reply";
+    EXPECT_EQ(Body(SM::CREATE_CLUB_REQ), Wire().str("Oak").i32(1).b);
+    ASSERT_TRUE(RunUntil([] { return GuildUIPanel::Instance() && !GuildUIPanel::Instance()->calls.empty(); }));
+    EXPECT_NE(world.mgr().GetOpenUI("GuildUIPanel"), nullptr);
+    EXPECT_EQ(GuildUIPanel::Instance()->calls.back(), "ShowGuildInfo 7 2 members");
+    EXPECT_EQ(RoleData::Instance().get_UserData()->getGuildId(), 7);
+    EXPECT_EQ(RoleData::Instance().get_RoleInfoResp()->getCoin(), 200) << "the creation's cost";
+    EXPECT_EQ(world.mgr().GetOpenUI("ReconnectingPanel"), nullptr) << "the replies closed the wait";
+
+    // A donation row.
+    ASSERT_TRUE(ClubMsgSender::ClubBuild(0));
+    ASSERT_TRUE(RunUntil([] { return GuildUIPanel::Instance()->calls.back() == "GuildDevResult 10"; }));
+    EXPECT_EQ(RoleData::Instance().get_RoleInfoResp()->getMoney(), 4000);
+    EXPECT_EQ(RoleData::Instance().get_RoleInfoResp()->getClubContribution(), 10);
+}
+
+TEST_F(ClubChatRoadTest, LinesKeptWhileTheChatIsClosedAreReplayedAndOthersAreThenPaced) {
+    JoinCity();
+    const std::string hud = "UI Root/Camera/MainUIPanel/";
+    Push(SM::SERVER_CHAT_RESP, club::Line(1, 40, "Cai", "Anyone for the arena?"));
+    Push(SM::SERVER_CHAT_RESP, club::Line(1, 41, "Dov", "Me!"));
+    Push(SM::SERVER_PERSONALCHAT_RESP, club::Private(42, "Eri", "See you at the gate.", kOwnId, "Me"));
+    ASSERT_TRUE(RunUntil([] { return ChatMsgReceiver::mPList.size() == 1; }));
+    EXPECT_EQ(ChatMsgReceiver::mList.size(), 2u);
+    EXPECT_TRUE(world.FindAny(hud + "Left/Message/Point")->activeSelf()) << "the private line's mark";
+    EXPECT_TRUE(world.IsVisible(hud + "Left/Message/Window_5_0/Label"));
+    const std::string preview = world.LabelText(hud + "Left/Message/Window_5_0/Label");
+    EXPECT_NE(preview.find("Eri"), std::string::npos) << preview;
+    EXPECT_NE(preview.find("See you at the gate."), std::string::npos) << preview;
+
+    ASSERT_TRUE(world.Tap(hud + "Left/Message"));
+    ASSERT_TRUE(RunUntil([] { return ChatPanel::get_Instance() && ChatPanel::get_Instance()->shown.size() == 3; }));
+    ChatPanel* panel = ChatPanel::get_Instance();
+    EXPECT_EQ(panel->shown[0].content, "Anyone for the arena?");
+    EXPECT_EQ(panel->shown[2].content, "See you at the gate.");
+    EXPECT_TRUE(ChatMsgReceiver::mList.empty());
+
+    for (const char* text : {"one", "two", "three"}) Push(SM::SERVER_CHAT_RESP, club::Line(1, 40, "Cai", text));
+    ASSERT_TRUE(RunUntil([&] { return panel->shown.size() == 6; }));
+    EXPECT_NEAR(panel->shown[4].at - panel->shown[3].at, 0.5f, 0.05f);
+    EXPECT_NEAR(panel->shown[5].at - panel->shown[4].at, 0.5f, 0.05f);
+}
+
+}  // namespace
+}  // namespace game::citytest

@@ -1,0 +1,403 @@
+// The friend, legion guild and mail replies as the game server sends them, decoded by the
+// client's codec and handed to the three receivers: what the model keeps, what the open windows
+// are asked to draw (their least forms record it), the tips, and what changes nothing.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "features/social/SocialScreens.h"
+#include "model/FriendData.h"
+#include "model/GuildData.h"
+#include "model/MailData.h"
+#include "model/RedDotData.h"
+#include "model/RoleData.h"
+#include "net/Client.h"
+#include "net/NetMessageConfig.h"
+#include "net/ServerMessage.h"
+#include "net/records/GoldBuyRecords.h"
+#include "net/records/RoleRecords.h"
+#include "peers/GamePeer.h"
+#include "peers/SocialScripts.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "protocol/social/FriendMsgReceiver.h"
+#include "protocol/social/GuildMsgReceiver.h"
+#include "protocol/social/MailMsgReceiver.h"
+#include "support/LogCapture.h"
+#include "support/PanelWorld.h"
+#include "support/PeerLink.h"
+#include "tables/LoadDataFormXML.h"
+#include "tables/TableResources.h"
+#include "tables/XmlFile.h"
+#include "uibase/UIMgr.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+using SM = ServerMessage;
+namespace social = peers::social;
+using Calls = std::vector<std::string>;
+
+constexpr const char* kTip = "UI Root/Camera/SystemInfoWordTipsPanel/Offset/LabelContent";
+constexpr int32_t kSentinel = 0xD109;  // a reply none of the three receivers takes
+
+class SocialReceiversTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Resources::SetRoot(CLIENT_RUN_RESOURCES);
+        TableResources::SetRoot(CLIENT_RUN_RESOURCES);
+        XmlFile::Reset();
+        for (const auto& table : LoadDataFormXML::FirstTables()) LoadDataFormXML::Instance().Run(table);
+        NetMessageConfig::getInstance().Reset();
+        ASSERT_TRUE(NetMessageConfig::getInstance().loadConfig());
+        Client::GameSocket().setCryptoType(0);
+        Client::SetRoleIdSource(+[] { return 31; });
+        FriendData::Instance().Clear();
+        MailData::Instance().Clear();
+        GuildData::get_Instance().get_playerGuildData().Clear();
+        GuildData::get_Instance().get_campGuildData().Clear();
+        auto detail = std::make_shared<RoleDetailResp>();
+        detail->setEnergy(30);
+        auto info = std::make_shared<QueryRoleInfoResp>();
+        info->setRoleRace(1);
+        detail->setRoleInfo(info);
+        RoleData::Instance().set_RoleDetail(detail);
+        RoleData::Instance().set_RoleInfoResp(info);
+        engine::GameObject* receivers = engine::GameObject::Create("MessageReceiver");
+        receivers->AddComponent<FriendMsgReceiver>();
+        receivers->AddComponent<GuildMsgReceiver>();
+        receivers->AddComponent<MailMsgReceiver>();
+        Client::NetMessageRegist(kSentinel, EventDispatcher::EventHandler(this, [this](int32_t, const void*, std::shared_ptr<MessageBody>) {
+            ++settled;
+        }));
+        ASSERT_TRUE(testing::ConnectToPeer(Client::GameSocket(), peer.port(), [this] { Frame(); }) && peer.WaitForClient(5s));
+    }
+    void TearDown() override {
+        testing::ResetGameConnection();
+        FriendData::Instance().Clear();
+        MailData::Instance().Clear();
+        GuildData::get_Instance().get_playerGuildData().Clear();
+        GuildData::get_Instance().get_campGuildData().Clear();
+        RoleData::Instance().set_RoleDetail(nullptr);
+        RoleData::Instance().set_RoleInfoResp(nullptr);
+        XmlFile::Reset();
+    }
+    void Frame() {
+        Client::NetMessageDispather().OnUpdate();
+        world.Step();
+    }
+    // Sends the replies, then a sentinel, and runs frames until the sentinel was handled (so was
+    // every reply before it).
+    void Send(std::initializer_list<std::pair<int32_t, std::shared_ptr<MessageBody>>> replies) {
+        for (const auto& [id, record] : replies) peer.SendRaw(peer.Frame(id, record));
+        const int expected = settled + 1;
+        peer.SendRaw(peer.Frame(kSentinel, std::make_shared<GoldBuyResp>()));
+        ASSERT_TRUE(testing::RunFramesUntil([&] { return settled == expected; }, [this] { Frame(); }));
+    }
+    template <class Panel>
+    Panel* OpenLeast() {
+        return engine::GameObject::Create("Least")->AddComponent<Panel>();
+    }
+    std::string Tip() const { return world.LabelText(kTip); }
+    uint8_t Dot(RedDotType t) const { return RedDotData::Instance().GetRedDotDataByType(t); }
+    size_t Count(int32_t id) const {
+        size_t n = 0;
+        for (const auto& r : peer.received()) n += r.id == id;
+        return n;
+    }
+
+    testing::PanelWorld world;
+    peers::GamePeer peer;
+    int settled = 0;
+    FriendData& friends = FriendData::Instance();
+};
+
+// ---- friends ----
+
+TEST_F(SocialReceiversTest, CandidateAndSearchRepliesClearTheTabAndShowOrHideItsEmptyTip) {
+    FriendsPanel* panel = OpenLeast<FriendsPanel>();
+    struct Case {
+        const char* what;
+        int32_t id;
+        std::shared_ptr<MessageBody> reply;
+        Calls calls;
+        std::vector<int32_t> model;  // candidates afterwards
+    };
+    friends.AddBeFriendList(social::Friend(99, "Old"));
+    const Case cases[] = {
+        {"candidates shown, none", 0xBB12, social::Candidates({}, 1), {"ClearBeFriends", "SetTipPanelVisible 1"}, {}},
+        {"candidates shown", 0xBB12, social::Candidates({social::Friend(42, "Eri")}, 1),
+         {"ClearBeFriends", "SetTipPanelVisible 99", "OnSearchHandlerSuccess 42"}, {42}},
+        {"candidates into the model only", 0xBB12, social::Candidates({social::Friend(43, "Fay")}, 0), {}, {43}},
+        {"another action", 0xBB12, social::Candidates({social::Friend(44, "Gus")}, 2), {}, {43}},
+        {"search, none", 0xBB10, social::Found({}), {"ClearBeFriends", "SetTipPanelVisible 1"}, {43}},
+        {"search: the window only", 0xBB10, social::Found({social::Friend(45, "Hal")}),
+         {"ClearBeFriends", "SetTipPanelVisible 99", "OnSearchHandlerSuccess 45"}, {43}},
+        {"failed", 0xBB12, social::Candidates({social::Friend(46, "Ivo")}, 1, 0), {}, {43}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        panel->calls.clear();
+        Send({{c.id, c.reply}});
+        EXPECT_EQ(panel->calls, c.calls);
+        std::vector<int32_t> model;
+        for (int32_t i = 0; i < friends.GetBeFriendList().Count(); ++i) model.push_back(friends.GetBeFriendList().GetByIndex(i)->getRoleId());
+        EXPECT_EQ(model, c.model);
+    }
+}
+
+TEST_F(SocialReceiversTest, GiftsSetTheirRedDotByTheReplysCountAndATakenGiftGivesTheBaseAmount) {
+    Send({{0xBB16, social::Gifts({social::Gift(501, 40, "Cai"), social::Gift(502, 41, "Dov")}, 1)}});
+    EXPECT_EQ(Dot(RedDotType::FRIEND_PRESENT_ENERGY), 1);
+    Send({{0xBB16, social::Gifts({}, 1)}});
+    EXPECT_EQ(Dot(RedDotType::FRIEND_PRESENT_ENERGY), 0) << "count 0, though the model holds two gifts";
+    EXPECT_EQ(friends.GetReceiveList().Count(), 2);
+
+    FriendsPanel* panel = OpenLeast<FriendsPanel>();
+    Send({{0xBB16, social::Gifts({}, 3)}});
+    EXPECT_EQ(panel->GotTimes, 3);
+    const int32_t amount = std::stoi(XmlFile::Instance().GetBaseInfo("Condition247")->Amount);
+    Send({{0xBB20, social::Taken(501, 40)}});
+    EXPECT_EQ(RoleData::Instance().get_RoleDetail()->getEnergy(), 30 + amount);
+    EXPECT_EQ(panel->GotTimes, 4);
+    EXPECT_EQ(panel->calls, (Calls{"ReceiveEgSuccess 501"}));
+    EXPECT_EQ(Tip(), XmlFile::Instance().GetText("FriendsPanel_Receive_Eg", {std::to_string(amount)}));
+    EXPECT_EQ(Dot(RedDotType::FRIEND_PRESENT_ENERGY), 1) << "gift 502 is left";
+    Send({{0xBB20, social::Taken(502, 41)}, {0xBB20, social::Taken(503, 41, 0)}});
+    EXPECT_EQ(RoleData::Instance().get_RoleDetail()->getEnergy(), 30 + 2 * amount) << "the failed one gives nothing";
+    EXPECT_EQ(Dot(RedDotType::FRIEND_PRESENT_ENERGY), 0);
+}
+
+TEST_F(SocialReceiversTest, AListReplyAddsWithoutRemovingAndOpensTheWindow) {
+    friends.AddFriendsList(social::Friend(40, "Cai"));
+    Send({{0xBB02, social::FriendList({social::Friend(41, "Dov")}, {social::Friend(44, "Gus")})}});
+    EXPECT_NE(friends.GetFriendByRoleId(40), nullptr);
+    EXPECT_NE(friends.GetFriendByRoleId(41), nullptr);
+    EXPECT_NE(friends.GetBalckFriendByRoleId(44), nullptr);
+    EXPECT_NE(world.mgr().GetOpenUI("FriendsPanel"), nullptr);
+    ASSERT_TRUE(testing::RunFramesUntil([&] { return Count(0xBB15) == 1; }, [this] { Frame(); }));
+    EXPECT_EQ(Count(0xBB05), 1u);
+    EXPECT_EQ(Count(0xBB11), 1u);
+}
+
+TEST_F(SocialReceiversTest, DisposeRepliesMoveRolesBetweenTheListsWithTheWindowOpenOrClosed) {
+    // The accept that comes after the window closed: the model changes, no window is called.
+    friends.AddApplyFriends(social::Friend(43, "Fay"));
+    Send({{0xBB08, social::Disposed(0, 43)}});
+    EXPECT_NE(friends.GetFriendByRoleId(43), nullptr);
+    EXPECT_EQ(friends.GetApplyFriendByRoleId(43), nullptr);
+    EXPECT_EQ(Tip(), "Fay已经是你的好友");
+
+    FriendsPanel* panel = OpenLeast<FriendsPanel>();
+    friends.AddApplyFriends(social::Friend(45, "Hal"));
+    friends.AddApplyFriends(social::Friend(46, "Ivo"));
+    friends.AddFriendsList(social::Friend(40, "Cai"));
+    struct Case {
+        const char* what;
+        std::shared_ptr<MessageBody> reply;
+        Calls calls;
+        std::function<bool()> model;
+    };
+    const Case cases[] = {
+        {"accepted", social::Disposed(0, 45), {"RefreshFriendsList 45 0", "ResetFriendGrid", "DisposeSuccess 45"},
+         [&] { return friends.GetFriendByRoleId(45) && !friends.GetApplyFriendByRoleId(45); }},
+        {"refused", social::Disposed(1, 46), {"DisposeSuccess 46"},
+         [&] { return !friends.GetFriendByRoleId(46) && !friends.GetApplyFriendByRoleId(46); }},
+        {"accept of no application", social::Disposed(0, 47), {}, [&] { return !friends.GetFriendByRoleId(47); }},
+        {"a friend black-listed", social::Disposed(2, 40), {"RefreshBlackFriend 40", "ResetBlackGrid", "DeleteFriendSuccess 40"},
+         [&] { return friends.GetBalckFriendByRoleId(40) && !friends.GetFriendByRoleId(40); }},
+        {"a stranger black-listed from chat", social::Disposed(2, 48), {},
+         [&] { return !friends.GetBalckFriendByRoleId(48) && friends.GetBlackList().Count() == 1; }},
+        {"off the black list", social::Disposed(3, 40), {"DisposeBlackSuccess 40"},
+         [&] { return !friends.GetBalckFriendByRoleId(40); }},
+    };
+    ChatFunctionPanel* chat = nullptr;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (std::string(c.what).find("chat") != std::string::npos) chat = OpenLeast<ChatFunctionPanel>();
+        panel->calls.clear();
+        Send({{0xBB08, c.reply}});
+        EXPECT_EQ(panel->calls, c.calls);
+        EXPECT_TRUE(c.model());
+        if (chat) {
+            EXPECT_EQ(Tip(), XmlFile::Instance().GetText("chat_shield"));
+            engine::DestroyImmediate(chat->gameObject());
+            chat = nullptr;
+        }
+    }
+}
+
+TEST_F(SocialReceiversTest, EachPushTypeReachesTheOpenWindowAndNothingWhileItIsClosed) {
+    struct Case {
+        int32_t type;
+        Calls calls;
+        std::function<bool()> model;
+    };
+    auto friendOnline = [&](int32_t id) { auto f = friends.GetFriendByRoleId(id); return f && f->getStatus() == 1; };
+    const Case cases[] = {
+        {0, {"SetApplyDetail"}, [&] { return friends.GetApplyFriendByRoleId(50) != nullptr; }},
+        {1, {"RefreshFriendsList 50 0", "ResetFriendGrid"}, [&] { return friends.GetFriendByRoleId(50) != nullptr; }},
+        {2, {"RefreshReceiveList 50", "ResetReceiveGrid"}, [&] { return friends.GetReceiveList().ContainsKey(60); }},
+        {3, {"RefreshFriendsList 50 3"}, [&] { return friends.GetFriendByRoleId(50) == nullptr; }},
+        {4, {"RefreshReceiveList 50", "ResetReceiveGrid"}, [&] { return friends.GetReceiveList().ContainsKey(60); }},
+        {5, {"RefreshFriendsList 50 0"}, [&] { return friends.GetFriendByRoleId(50) != nullptr; }},
+        {6, {"RefreshBeFriend 50"}, [&] { return friends.GetBeFriendList().ContainsKey(50); }},
+        {7, {"RefreshReceiveList 50"}, [&] { return friends.GetReceiveList().ContainsKey(60); }},
+        {8, {"RefreshApplyFriend 50 0"}, [&] { return friends.GetApplyFriendByRoleId(50) != nullptr; }},
+        {9, {"RefreshBlackFriend 50"}, [&] { return friends.GetBalckFriendByRoleId(50) != nullptr; }},
+        {10, {"RefreshFriendsList 51 10"}, [&] { return friendOnline(51); }},
+        {11, {"RefreshBlackFriend 52"}, [&] { return friends.GetBalckFriendByRoleId(52)->getStatus() == 1; }},
+        {12, {"RefreshApplyFriend 53 0"}, [&] { return friends.GetApplyFriendByRoleId(53)->getStatus() == 1; }},
+        {13, {}, [] { return true; }},
+    };
+    for (bool open : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.type) + (open ? " open" : " closed"));
+            friends.Clear();
+            // Known roles offline, for the status pushes.
+            friends.AddFriendsList(social::Friend(51, "F", false));
+            friends.AddBlackList(social::Friend(52, "B", false));
+            friends.AddApplyFriends(social::Friend(53, "A", false));
+            if (c.type == 3) friends.AddFriendsList(social::Friend(50, "X"));
+            FriendsPanel* panel = open ? OpenLeast<FriendsPanel>() : nullptr;
+            const int32_t role = c.type >= 10 && c.type <= 12 ? 50 + c.type - 9 : 50;
+            auto entry = social::Gift(60, role, "X");
+            Send({{0xBB00, social::Push(c.type, {entry, social::Friend(70, "Unknown")})}});
+            if (open) {
+                // The second entry draws as the first does, except a status push for an unknown role.
+                Calls firstOnly(panel->calls.begin(), panel->calls.begin() + static_cast<long>(std::min(panel->calls.size(), c.calls.size())));
+                EXPECT_EQ(firstOnly, c.calls);
+                if (c.type >= 10) EXPECT_EQ(panel->calls.size(), c.calls.size()) << "the unknown role draws nothing";
+                EXPECT_TRUE(c.model());
+                engine::DestroyImmediate(panel->gameObject());
+            } else {
+                EXPECT_EQ(friends.GetFriendsList().Count(), c.type == 3 ? 2 : 1) << "nothing changes";
+                EXPECT_EQ(friends.GetApplyFriends().size(), 1u);
+                EXPECT_EQ(friends.GetReceiveList().Count(), 0);
+                EXPECT_EQ(friends.GetFriendByRoleId(51)->getStatus(), 0);
+            }
+        }
+    }
+}
+
+// ---- legion guild ----
+
+TEST_F(SocialReceiversTest, AStateReplyReplacesTheGuildAndAnotherResultMeansNone) {
+    GuildMainPanel* main = OpenLeast<GuildMainPanel>();
+    Send({{0xA754, social::GuildState(social::Guild(9001, "Iron", 1, 2), {social::Member(40, "Cai", 0), social::Member(41, "Dov")})}});
+    PlayerGuildData* data = &GuildData::get_Instance().get_playerGuildData();
+    EXPECT_TRUE(data->get_hasJoinGuild());
+    EXPECT_EQ(data->get_guildMemeberList()->size(), 2u);
+    const std::string tipBefore = Tip();
+    Send({{0xA768, social::NoGuild()}});
+    data = &GuildData::get_Instance().get_playerGuildData();
+    EXPECT_FALSE(data->get_hasJoinGuild());
+    EXPECT_NE(data->get_guildRe(), nullptr);
+    EXPECT_EQ(Tip(), tipBefore) << "no error shown";
+    EXPECT_EQ(main->calls, (Calls{"UpdatePlayerGuildInfo joined 42836", "UpdatePlayerGuildInfo none 42856"}));
+}
+
+TEST_F(SocialReceiversTest, MemberChangesFollowTheIdsInOrderAndMoveTheCountOnlyByEntriesAddedOrRemoved) {
+    struct Case {
+        const char* what;
+        std::string idStr;
+        social::Members list;
+        std::vector<int64_t> members;  // afterwards, in order
+        int32_t memberNum;
+    };
+    auto changed = social::Member(41, "Dov", 1);
+    const Case cases[] = {
+        {"a known role with an empty list leaves", "41", {}, {40}, 1},
+        {"a known role's new state replaces it", "41", {changed}, {40, 41}, 2},
+        {"a new member", "45", {social::Member(45, "Hal")}, {40, 41, 45}, 3},
+        {"an unknown role not in the list changes nothing", "46", {}, {40, 41}, 2},
+        {"several ids in order: one leaves, one joins", "41,45", {social::Member(45, "Hal")}, {40, 45}, 2},
+        {"an id that is not a number is skipped", "x4,45", {social::Member(45, "Hal")}, {40, 41, 45}, 3},
+        {"an empty idStr after a success does nothing", "", {social::Member(45, "Hal")}, {40, 41}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Send({{0xA754, social::GuildState(social::Guild(9001, "Iron", 1, 2), {social::Member(40, "Cai", 0), social::Member(41, "Dov")})}});
+        GuildMemberPanel* panel = OpenLeast<GuildMemberPanel>();
+        testsupport::LogCapture log;
+        const std::string tipBefore = Tip();
+        Send({{0xA774, social::MemberChange(c.idStr, c.list)}});
+        PlayerGuildData& data = GuildData::get_Instance().get_playerGuildData();
+        std::vector<int64_t> members;
+        for (const auto& m : *data.get_guildMemeberList()) members.push_back(m->getRoleId());
+        EXPECT_EQ(members, c.members);
+        EXPECT_EQ(data.get_guildRe()->getMemberNum(), c.memberNum);
+        if (c.idStr.empty()) {
+            EXPECT_EQ(Tip(), tipBefore) << "no error text";
+            EXPECT_TRUE(panel->calls.empty());
+        } else {
+            EXPECT_EQ(panel->calls.size(), 1u);
+        }
+        if (c.idStr == "x4,45") EXPECT_TRUE(log.Contains("\"x4\"")) << ::testing::PrintToString(log.Lines());
+        engine::DestroyImmediate(panel->gameObject());
+    }
+    // The visit reply: the tip alone.
+    Send({{0xA780, social::MemberChange("40", {})}});
+    EXPECT_EQ(Tip(), XmlFile::Instance().GetText("visit_success"));
+    EXPECT_EQ(GuildData::get_Instance().get_playerGuildData().get_guildMemeberList()->size(), 2u);
+}
+
+TEST_F(SocialReceiversTest, TheSearchKeepsThePlayersKingdomStoringOnlyTheJoinListAndTheLogIsReplaced) {
+    GuildPanel* panel = OpenLeast<GuildPanel>();
+    auto own = social::Guild(9001, "Iron", 1, 2), other = social::Guild(9002, "Far", 2, 1), mine = social::Guild(9003, "Oak", 1, 5);
+    Send({{0xA762, social::SearchResult("", {own, other, mine})}});
+    EXPECT_EQ(GuildData::get_Instance().get_campGuildData().get_GuildList().size(), 2u);
+    Send({{0xA762, social::SearchResult("Iron", {own, other})}});
+    EXPECT_EQ(GuildData::get_Instance().get_campGuildData().get_GuildList().size(), 2u) << "a search text is not stored";
+    EXPECT_EQ(panel->calls, (Calls{"ShowJoinGuildListBox 9001 9003", "ShowSearchGuildListBox 9001"}));
+
+    GuildLogPanel* logPanel = OpenLeast<GuildLogPanel>();
+    Send({{0xA760, social::Log({social::LogLine(9001, 261, 40, "Cai", 1), social::LogLine(9001, 262, 41, "Dov", 2)})}});
+    Send({{0xA760, social::Log({social::LogLine(9001, 264, 41, "Dov", 3)})}});
+    auto* logs = GuildData::get_Instance().get_playerGuildData().get_guildLogList();
+    ASSERT_NE(logs, nullptr);
+    ASSERT_EQ(logs->size(), 1u);
+    EXPECT_EQ((*logs)[0]->getAction(), 264);
+    EXPECT_EQ(logPanel->calls, (Calls{"ShowLog 261", "ShowLog 262", "ShowLog 264"}));
+}
+
+// ---- mail ----
+
+TEST_F(SocialReceiversTest, MailRepliesMarkReadRemoveTakenMailsAndTheNoticeAsksAgain) {
+    Send({{0xD013, social::MailList({social::Mail(7, "Cai", "A", "", "38100001,2", false, 0), social::Mail(8, "Dov", "B", "", "", false, 0),
+                                     social::Mail(9, "Eri", "C", "", "", false, 0)})}});
+    MailData& mail = MailData::Instance();
+    ASSERT_EQ(mail.GetMailList()->size(), 3u);
+    MailPanel* panel = OpenLeast<MailPanel>();
+    Send({{0xD009, social::Read(8)}, {0xD021, social::AttachmentTaken(7)}, {0xD009, social::Read(99)},
+          {0xD021, social::AttachmentTaken(98)}});
+    ASSERT_EQ(mail.GetMailList()->size(), 2u) << "the taken mail goes; unknown ids change nothing";
+    EXPECT_EQ(mail.GetMail(8)->getReadState(), 1);
+    EXPECT_EQ(mail.GetMail(9)->getReadState(), 0);
+    EXPECT_EQ(panel->calls, (Calls{"ReadSuccess 8", "GetAttachmentSuccess 7"}));
+
+    // The notice with the window open: the list is asked (0, 0) and replaced, the window not redrawn.
+    peer.OnMessage(0xD012, 0xD013, social::MailList({social::Mail(10, "Fay", "D", "", "", true, 0)}));
+    panel->calls.clear();
+    Send({{0xD016, social::NewMail()}});
+    ASSERT_TRUE(testing::RunFramesUntil([&] { return mail.GetMail(10) != nullptr; }, [this] { Frame(); }));
+    EXPECT_EQ(mail.GetMailList()->size(), 1u);
+    EXPECT_TRUE(panel->calls.empty());
+
+    // readState 0 is unread, any other value read.
+    for (auto [state, unread] : {std::pair<uint8_t, bool>{0, true}, {1, false}, {2, false}}) {
+        auto m = social::Mail(11, "G", "E", "", "", false, 0);
+        m->setReadState(state);
+        Send({{0xD013, social::MailList({m})}});
+        EXPECT_EQ(mail.HasUnReadMail(), unread) << int(state);
+    }
+    Send({{0xD013, social::MailList({})}});
+    EXPECT_TRUE(mail.GetMailList()->empty());
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,185 @@
+// The shops section's routes: the stores' offers, refreshes and purchases, the two purchasable
+// shops, the gold purchases (money, stamina, energy) and the rank lists, answered from the
+// world's "shops" section and what the role bought since the start (kept for the run).
+#include <algorithm>
+#include <cstdint>
+#include <map>
+
+#include "RouteKit.h"
+#include "net/records/GoldBuyRecords.h"
+#include "net/records/RankRecords.h"
+#include "peers/ShopScripts.h"
+#include "routes/FeatureRoutes.h"
+
+namespace localservers {
+
+namespace {
+
+constexpr uint8_t kMoney = 1, kGold = 2, kStamina = 3, kEventOnly = 10;
+constexpr uint8_t kBuyMoney = 1, kBuyStamina = 2, kBuyEnergy = 4;
+
+int64_t NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// What the role did at the shops since the start.
+struct ShopState {
+    bool started = false;
+    std::map<uint8_t, int64_t> purse;              // source type -> amount (money, gold, others 0)
+    std::map<uint8_t, std::map<int32_t, int32_t>> bought;  // store type -> slot id -> units bought
+    std::map<uint8_t, int32_t> refreshes;           // store type -> paid refreshes
+    std::map<uint8_t, int32_t> goldBuys;            // buy type -> purchases today
+    bool shopBought[3] = {false, false, false};     // by shop type 1, 2
+    int32_t sp = 0, energy = 0;
+};
+
+}  // namespace
+
+void AddShopRoutes(std::vector<Route>& routes, const WorldState& s) {
+    auto shop = std::make_shared<ShopState>();
+    const WorldShops* world = &s->world.shops;
+    // The purse starts from the role's money and gold in its detail, stamina and energy from the world.
+    auto state = [s, shop, world]() -> ShopState& {
+        if (!shop->started) {
+            shop->started = true;
+            for (const WorldStore& w : world->stores)
+                if (w.currencyType != kMoney && w.currencyType != kGold) shop->purse[w.currencyType] = w.currencyNum;
+            const auto detail = s->Detail();
+            if (const auto& info = detail->getRoleInfo()) {
+                shop->purse[kMoney] = info->getMoney();
+                shop->purse[kGold] = info->getCoin();
+            }
+            shop->sp = s->world.sp;
+            shop->energy = s->world.energy;
+        }
+        return *shop;
+    };
+    auto store = [world](int32_t type) -> const WorldStore* {
+        for (const WorldStore& w : world->stores)
+            if (w.storeType == type) return &w;
+        return nullptr;
+    };
+    auto head = [&routes](int32_t id, std::function<Replies()> answer) {
+        routes.push_back({id, "shops", nullptr, [answer = std::move(answer)](const MessageBody*) { return answer(); }});
+    };
+
+    Add<game::QueryStoreReq>(routes, 0xA101, "shops", [state, store](const game::QueryStoreReq& req) {
+        ShopState& st = state();
+        const WorldStore* w = store(req.getStoreType());
+        if (!w) return Replies{{0xA102, peers::shop::Store(req.getStoreType(), 0, 0, 0)}};
+        std::vector<peers::shop::Slot> slots;
+        for (const WorldStoreItem& i : w->items)
+            slots.push_back({i.id, i.itemNo, i.itemNum, i.costType, i.costNum, st.bought[w->storeType][i.id]});
+        const int64_t refresh = w->refreshIn > 0 ? NowMs() + int64_t{w->refreshIn} * 1000 : 0;
+        auto r = peers::shop::Store(w->storeType, w->currencyType, st.purse[w->currencyType], refresh, slots);
+        r->setBuyNum(st.refreshes[w->storeType]);
+        return Replies{{0xA102, r}};
+    });
+    Add<game::RefreshStoreReq>(routes, 0xA103, "shops", [state, store](const game::RefreshStoreReq& req) {
+        ShopState& st = state();
+        const WorldStore* w = req.getStoreType() >= 0 && req.getStoreType() <= 255 ? store(req.getStoreType()) : nullptr;
+        if (!w || st.purse[kGold] < w->refreshCost)
+            return Replies{{0xA104, peers::shop::Refreshed(kRefused, req.getStoreType(), kGold, 0)}};
+        st.purse[kGold] -= w->refreshCost;
+        ++st.refreshes[w->storeType];
+        st.bought[w->storeType].clear();
+        return Replies{{0xA104, peers::shop::Refreshed(1, req.getStoreType(), kGold, -w->refreshCost)}};
+    });
+    Add<game::BuyReq>(routes, 0xA105, "shops", [state, store](const game::BuyReq& req) {
+        ShopState& st = state();
+        const uint8_t type = req.getStoreType();
+        auto refused = Replies{{0xA106, peers::shop::Bought(kRefused, type, req.getStoreItemId(), 0, 0, 0)}};
+        const WorldStore* w = store(type);
+        if (!w) return refused;
+        auto slot = std::find_if(w->items.begin(), w->items.end(), [&](const WorldStoreItem& i) { return i.id == req.getStoreItemId(); });
+        if (slot == w->items.end()) return refused;
+        int32_t& bought = st.bought[type][slot->id];
+        if (bought >= slot->itemNum || st.purse[slot->costType] < slot->costNum) return refused;
+        ++bought;
+        st.purse[slot->costType] -= slot->costNum;
+        return Replies{{0xA106, peers::shop::Bought(1, type, slot->id, 1, slot->costType, -slot->costNum)}};
+    });
+    head(0xA107, [state, store] {
+        ShopState& st = state();
+        return Replies{{0xA108, peers::shop::ShopsOpen(store(7) ? 1 : 0, store(9) ? 1 : 0, st.shopBought[1] ? 1 : 0,
+                                                       st.shopBought[2] ? 1 : 0)}};
+    });
+    Add<game::BuyShopReq>(routes, 0xA109, "shops", [state, world](const game::BuyShopReq& req) {
+        ShopState& st = state();
+        const uint8_t type = req.getShopType();
+        if ((type != 1 && type != 2) || st.shopBought[type] || st.purse[kGold] < world->openShopPrice)
+            return Replies{{0xA110, peers::shop::ShopBought(kRefused, type, kGold, 0)}};
+        st.shopBought[type] = true;
+        st.purse[kGold] -= world->openShopPrice;
+        return Replies{{0xA110, peers::shop::ShopBought(1, type, kGold, -world->openShopPrice)}};
+    });
+
+    // Gold purchases: the money figures, and a purchase of money (once or a batch), stamina or energy.
+    Add<game::QueryGoldBuyReq>(routes, 0xD110, "shops", [state, world](const game::QueryGoldBuyReq& req) {
+        ShopState& st = state();
+        if (req.getBuyType() != kBuyMoney) {
+            auto r = std::make_shared<game::QueryGoldBuyResp>();
+            r->setResult(kRefused);
+            r->setBuyType(req.getBuyType());
+            return Replies{{0xD111, r}};
+        }
+        const int32_t made = st.goldBuys[kBuyMoney];
+        const int32_t left = std::max(world->money.allowance - made, 0);
+        return Replies{{0xD111, peers::shop::MoneyFigures(static_cast<uint8_t>(std::min(made, 255)),
+                                                          static_cast<uint8_t>(std::min(world->money.allowance, 255)),
+                                                          world->money.price, world->money.gain,
+                                                          std::min(world->moneyBatch, left))}};
+    });
+    Add<game::GoldBuyReq>(routes, 0xD108, "shops", [s, state, world](const game::GoldBuyReq& req) {
+        ShopState& st = state();
+        const uint8_t type = req.getBuyType();
+        const WorldGoldBuy* buy = type == kBuyMoney ? &world->money
+                                  : type == kBuyStamina ? &world->stamina
+                                  : type == kBuyEnergy ? &world->energy
+                                                       : nullptr;
+        auto refused = [type] {
+            auto r = std::make_shared<game::GoldBuyResp>();
+            r->setResult(kRefused);
+            r->setBuyType(type);
+            return Replies{{0xD109, r}};
+        };
+        if (!buy) return refused();
+        int32_t& made = st.goldBuys[type];
+        const int32_t wanted = type == kBuyMoney && req.getRepeat() == 1 ? world->moneyBatch : 1;
+        const int32_t n = std::min(wanted, buy->allowance - made);
+        if (n <= 0 || st.purse[kGold] < int64_t{buy->price} * n) return refused();
+        made += n;
+        st.purse[kGold] -= int64_t{buy->price} * n;
+        if (type == kBuyMoney) {
+            st.purse[kMoney] += int64_t{buy->gain} * n;
+            const auto gained = static_cast<int32_t>(std::min<int64_t>(int64_t{buy->gain} * n, INT32_MAX));
+            return Replies{{0xD109, peers::shop::GoldBought(type, n, buy->price, buy->gain, kMoney, gained)}};
+        }
+        if (type == kBuyStamina) {
+            st.sp += buy->gain;
+            return Replies{{0xD109, peers::shop::GoldBought(type, 0, 0, 0, kStamina, buy->gain)}};
+        }
+        st.energy += buy->gain;
+        return Replies{{0xD109, peers::shop::GoldBought(type, 0, 0, 0, kEventOnly, buy->gain)},
+                       {0xA038, peers::role::EgPush(st.energy, s->startedAt, 0)}};
+    });
+
+    // Rank lists: the world's list of the type asked (an unknown type: an empty list).
+    Add<game::RankReq>(routes, 0xD130, "shops", [world](const game::RankReq& req) {
+        for (const WorldRank& rank : world->ranks) {
+            if (rank.rankType != req.getRankType()) continue;
+            std::vector<peers::shop::Entry> entries;
+            for (const WorldRankEntry& e : rank.entries) entries.push_back({e.roleId, e.name, e.heroNo, e.level, e.param, e.perMax});
+            return Replies{{0xD131, peers::shop::Ranks(rank.rankType, entries, rank.myRank, rank.myParam, rank.myPerMax)}};
+        }
+        return Replies{{0xD131, peers::shop::Ranks(req.getRankType(), {}, 0, 0, 0)}};
+    });
+    head(0xC031, [world] {
+        std::vector<peers::shop::Entry> entries;
+        for (const WorldRankEntry& e : world->mutualRank) entries.push_back({e.roleId, e.name, e.heroNo, e.level, e.param, 0});
+        return Replies{{0xC032, peers::shop::MutualRanks(entries, world->mutualMyRank, world->mutualMyValue)}};
+    });
+}
+
+}  // namespace localservers
