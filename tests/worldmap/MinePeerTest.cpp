@@ -173,7 +173,9 @@ TEST_F(MinePeerTest, ARewardShowsThePrizesThereAreWithOrWithoutTheOverview) {
         EXPECT_EQ(world.LabelText("UI Root/Camera/PackageGainPanel/RealPanel/RoleDetail/Title"),
                   xml.GetText("mine_reward_title"));
         EXPECT_EQ(Ids(MineRobData::Instance().rewardMineList), (std::vector<int32_t>{6}));
-        if (overviewOpen) EXPECT_TRUE(MineCheckPanel::Instance()->rewards.empty());
+        if (overviewOpen) {
+            EXPECT_TRUE(MineCheckPanel::Instance()->rewards.empty());
+        }
     }
 }
 

@@ -264,7 +264,9 @@ TEST_F(WorldMapPeerTest, TheRoadGoesFromTheLogInThroughTheCityOntoTheMapAndBack)
     engine::GameObject::Create("CreateSelectRoleMgr")->AddComponent<CreateSelectRoleMgr>();
     ASSERT_NE(UIMgr::Instance()->OpenUI("LoginUIPanel"), nullptr);
     world.Step();
-    if (!Client::GameSocket().get_IsConnected()) ASSERT_TRUE(Connect());
+    if (!Client::GameSocket().get_IsConnected()) {
+        ASSERT_TRUE(Connect());
+    }
     ASSERT_TRUE(RoleMsgSender::ReqUserVerify(peers::role::kAccount, "pw", "", "v"));
     ASSERT_TRUE(RunUntil([&] { return GlobalData::m_LoginType.load() == LoginType::LoginTwo; }));
     ASSERT_TRUE(RoleMsgSender::ReqRoleLogin(peers::role::kAccount, "pw", kOwnId, "v"));
