@@ -358,7 +358,9 @@ TEST_F(ChatReceiverTest, TheSendingRules) {
             world.Step(3);
             EXPECT_EQ(sent().size(), before) << "nothing sent";
         }
-        if (std::string(c.what).find("crash") != std::string::npos) EXPECT_TRUE(log.Contains("does not stop"));
+        if (std::string(c.what).find("crash") != std::string::npos) {
+            EXPECT_TRUE(log.Contains("does not stop"));
+        }
     }
     testing::ResetGameConnection();
 }
