@@ -336,22 +336,31 @@ TEST_F(ChatReceiverTest, TheSendingRules) {
         {"four wide characters are no command", C::World, "／gm x", false, 0xD001, Wire().i32(1).i64(0).str("").str("／gm x").b},
         {"a console line", C::Guild, "/gm additem 1", false, console ? 0xFF00 : 0, Wire().str("/gm additem 1").b},
     };
+    // The chat and console requests the peer has had (heartbeats come between them).
+    auto sent = [&] {
+        std::vector<peers::GamePeer::Received> out;
+        for (const auto& r : peer.received())
+            if (r.id == 0xD001 || r.id == 0xD003 || r.id == 0xFF1E || r.id == 0xFF00) out.push_back(r);
+        return out;
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         testsupport::LogCapture log;
-        const size_t before = peer.received().size();
+        const size_t before = sent().size();
         panel->channel = c.channel;
         EXPECT_EQ(panel->SendInput(c.text, c.returnKey), c.id != 0);
         if (c.id != 0) {
-            ASSERT_TRUE(peer.WaitFor(before + 1, 5s));
-            const auto got = peer.received().back();
+            ASSERT_TRUE(testing::RunFramesUntil([&] { return sent().size() > before; }, [this] { world.Step(); }));
+            const auto got = sent().back();
             EXPECT_EQ(got.id, c.id);
             EXPECT_EQ(pvetest::Bytes(got.payload.begin() + 24, got.payload.end()), c.body);
         } else {
             world.Step(3);
-            EXPECT_EQ(peer.received().size(), before) << "nothing sent";
+            EXPECT_EQ(sent().size(), before) << "nothing sent";
         }
-        if (std::string(c.what).find("crash") != std::string::npos) EXPECT_TRUE(log.Contains("does not stop"));
+        if (std::string(c.what).find("crash") != std::string::npos) {
+            EXPECT_TRUE(log.Contains("does not stop"));
+        }
     }
     testing::ResetGameConnection();
 }

@@ -271,7 +271,9 @@ TEST_F(SocialReceiversTest, EachPushTypeReachesTheOpenWindowAndNothingWhileItIsC
                 // The second entry draws as the first does, except a status push for an unknown role.
                 Calls firstOnly(panel->calls.begin(), panel->calls.begin() + static_cast<long>(std::min(panel->calls.size(), c.calls.size())));
                 EXPECT_EQ(firstOnly, c.calls);
-                if (c.type >= 10) EXPECT_EQ(panel->calls.size(), c.calls.size()) << "the unknown role draws nothing";
+                if (c.type >= 10) {
+                    EXPECT_EQ(panel->calls.size(), c.calls.size()) << "the unknown role draws nothing";
+                }
                 EXPECT_TRUE(c.model());
                 engine::DestroyImmediate(panel->gameObject());
             } else {
@@ -337,7 +339,9 @@ TEST_F(SocialReceiversTest, MemberChangesFollowTheIdsInOrderAndMoveTheCountOnlyB
         } else {
             EXPECT_EQ(panel->calls.size(), 1u);
         }
-        if (c.idStr == "x4,45") EXPECT_TRUE(log.Contains("\"x4\"")) << ::testing::PrintToString(log.Lines());
+        if (c.idStr == "x4,45") {
+            EXPECT_TRUE(log.Contains("\"x4\"")) << ::testing::PrintToString(log.Lines());
+        }
         engine::DestroyImmediate(panel->gameObject());
     }
     // The visit reply: the tip alone.

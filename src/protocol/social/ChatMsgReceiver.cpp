@@ -72,7 +72,14 @@ void ChatMsgReceiver::Update() {
         auto line = std::move(pendingPrivate[i].line);
         pendingPrivate.erase(pendingPrivate.begin() + static_cast<long>(i));
         m_LastTime = now;
-        if (panel) panel->UpdatePersonalChatArea(line, true);
+        if (panel) {
+            panel->UpdatePersonalChatArea(line, true);
+        } else {  // the window closed meanwhile: kept for it, as a line that came while closed
+            hasNew = true;
+            hasNewP = true;
+            mPList.push_back(std::move(line));
+            ShowChatOnScreens();
+        }
     }
     if (!panel || queue.empty()) return;
     if (m_LastTime != 0 && now - m_LastTime < 0.5f) return;
