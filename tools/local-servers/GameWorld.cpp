@@ -224,6 +224,10 @@ std::vector<Route> GameWorld::Routes() {
         } else if (type == kTrainingFight || type == kMoneyFight) {
             if (!Number(mode)) return refuse();
             fight = &s->world.activityFight;
+        } else if (auto hook = s->fightStarts.find(type); hook != s->fightStarts.end()) {
+            s->fightType = type;
+            s->fightMode = mode;
+            return hook->second(req);
         } else {
             return refuse();
         }
@@ -240,6 +244,7 @@ std::vector<Route> GameWorld::Routes() {
             r->setResult(kRefused);  // no fight was set up
             return Replies{{0xAA06, r}};
         }
+        if (auto hook = s->fightEnds.find(type); hook != s->fightEnds.end()) return hook->second(req, mode);
         const bool won = req.getWinSide() == 0;
         if (type != kStageFight) {
             if (!won) {
@@ -325,6 +330,7 @@ std::vector<Route> GameWorld::Routes() {
     });
 
     // ---- the features' routes (routes/), one line each ----
+    ArenaRoutes(routes, s);
     return routes;
 }
 

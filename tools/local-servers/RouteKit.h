@@ -4,6 +4,7 @@
 // A feature puts its routes in routes/<Feature>Routes.cpp and adds one line to GameWorld::Routes().
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -91,6 +92,11 @@ struct GameWorld::State {
     int32_t fightType = 0;
     std::string fightMode;
     int64_t nextFightId = 7001;
+    // The fight types a feature sets up (routes/<Feature>Routes.cpp): the start (0xAA01, after
+    // fightType and fightMode are set; a refusal sets fightType back to 0) and the end report
+    // (0xAA09, fightType already back to 0) by fight type.
+    std::map<int32_t, std::function<Replies(const game::StartFightReq&)>> fightStarts;
+    std::map<int32_t, std::function<Replies(const game::FightEndReq&, const std::string& mode)>> fightEnds;
 
     const WorldRole* Find(int32_t roleId) const {
         for (const auto& role : roles)

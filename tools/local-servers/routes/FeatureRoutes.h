@@ -10,4 +10,7 @@ namespace localservers {
 
 using WorldState = std::shared_ptr<GameWorld::State>;
 
+// The arena-type fights' start and end (hooks into the fight routes by fight type).
+void ArenaRoutes(std::vector<Route>& routes, const WorldState& state);
+
 }  // namespace localservers
