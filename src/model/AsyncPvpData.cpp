@@ -1,7 +1,6 @@
 #include "model/AsyncPvpData.h"
 
-#include "core/Logger.h"
-#include "net/MessageBody.h"
+#include "net/records/PveFightRecords.h"
 
 namespace game {
 
@@ -12,12 +11,8 @@ void AsyncPvpData::Clear() {
     redArmyWarriorList.reset();
 }
 
-void AsyncPvpData::InitFightData() {
-    Logger::Log(std::string("AsyncPvpData.InitFightData"));
-}
-
-void AsyncPvpData::RequestServerFightEnd() {
-    Logger::Log(std::string("AsyncPvpData.RequestServerFightEnd"));
+bool AsyncPvpData::IsMainHeroNo(int32_t heroNo) {
+    return heroNo == 30000001 || heroNo == 30000002 || heroNo == 30000004 || heroNo == 30000005;
 }
 
 }  // namespace game

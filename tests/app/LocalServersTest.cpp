@@ -105,6 +105,16 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
         {[](nlohmann::json& w) { w["shops"]["mutualRank"].erase("myValue"); }, "field \"shops.mutualRank.myValue\" is missing"},
         {[](nlohmann::json& w) { w["shops"]["stores"][0]["items"][0]["itemNo"] = 5; },
          "field \"shops.stores[0].items[0].itemNo\" names item 5, which the bundled tables lack"},
+        // The arena-type fights.
+        {[](nlohmann::json& w) { w["arena"]["fights"][0]["red"] = nlohmann::json::array(); },
+         "field \"arena.fights[0].red\" must list at least one army"},
+        {[](nlohmann::json& w) { w["arena"]["fights"][1]["fightType"] = 3; },
+         "field \"arena.fights[1].fightType\" must be 2, 8, 11 or 13"},
+        {[](nlohmann::json& w) { w["arena"]["fights"][0]["blue"][0].erase("hp"); },
+         "field \"arena.fights[0].blue[0].hp\" is missing"},
+        {[](nlohmann::json& w) { w["arena"]["fights"][1]["red"][1]["heroNo"] = 1; },
+         "field \"arena.fights[1].red[1].heroNo\" names hero 1, which the bundled tables lack"},
+        {[](nlohmann::json& w) { w.erase("arena"); }, ""},
         {[](nlohmann::json& w) { w["mails"][0]["attachment"] = "38100001"; },
          "field \"mails[0].attachment\" names item \"38100001\", which the bundled tables lack"},
         // The world map.
@@ -655,6 +665,43 @@ TEST_F(LocalServers, TheHeroQueryIsAnsweredWithTheWorldsHeroes) {
     EXPECT_EQ(heroes.i32(), 11);
     EXPECT_EQ(heroes.i32(), 30000001);
     EXPECT_EQ(heroes.i32(), 0x00010014) << "deploy status 1, level 20";
+}
+
+// The arena fight: started with both sides, its end answered as an arena end; a type the world
+// has no fight of is refused.
+TEST_F(LocalServers, AnArenaFightStartsWithBothSidesAndItsEndIsAnswered) {
+    GameLink link(root);
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    auto start = [&](uint8_t type, const std::string& mode) {
+        return link.Send(0xAA01, pvetest::Wire().u8(type).u8(0).str(mode).i32(0).b);
+    };
+    ASSERT_TRUE(start(8, "1,8"));
+    const pvetest::Bytes refused = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(refused), 0xAA02);
+    EXPECT_EQ(Body{refused}.i32(), 0);
+    ASSERT_TRUE(start(2, "1001"));
+    EXPECT_EQ(Body{ReadReply(link.fd)}.i32(), 1);
+    const pvetest::Bytes into = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(into), 0xAA07);
+    Body fight{into};
+    EXPECT_EQ(fight.i32(), 1);
+    fight.at += 8;  // the fight id
+    EXPECT_EQ(fight.str(), "");
+    EXPECT_EQ(fight.i32(), 2);  // fight type
+    EXPECT_EQ(fight.str(), "1001");
+    EXPECT_EQ(fight.i32(), 2);  // both sides
+    EXPECT_EQ(fight.i32(), 0);  // the blue side first
+    ASSERT_TRUE(link.Send(0xAA09, pvetest::Wire().i32(0).i64(7001).i32(1).u8(1).u8(0).str("").i16(-1).i32(0).i32(0).i16(0).i32(0).b));
+    const pvetest::Bytes end = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(end), 0xAA06);
+    Body ended{end};
+    EXPECT_EQ(ended.i32(), 1);
+    EXPECT_EQ(ended.i32(), 2);  // fight type
+    ::close(link.fd);
+    link.fd = -1;
+    link.servers.ReadUntil([](const std::string& out) { return out.find("game server got message 0xAA09, answered 0xAA06\n") != std::string::npos; });
+    EXPECT_NE(link.servers.output().find("game server got message 0xAA01, answered 0xAA02, 0xAA07\n"), std::string::npos)
+        << link.servers.output();
 }
 
 // A request no route answers is logged as such.

@@ -20,6 +20,7 @@
 #include "net/Client.h"
 #include "net/NetMessageConfig.h"
 #include "protocol/role/RoleMsgReceiver.h"
+#include "net/records/PveFightRecords.h"
 #include "net/records/RoleRecords.h"
 #include "peers/GamePeer.h"
 #include "platform/engine/PlayerPrefs.h"
@@ -80,7 +81,7 @@ TEST(RoleCacheClearTest, EveryRoleModelIsForgottenAndNothingElse) {
     ShopPaymentData::Instance().set_PaymentPackage_IsInProgress(true);
     CampaignData::Instance().set_camQueryResp(std::make_shared<QueryCampaignResp>());
     CampaignData::Instance().isFightEnd = true;
-    AsyncPvpData::set_AsyncPvpFightData(std::make_shared<QueryQuestReq>());
+    AsyncPvpData::set_AsyncPvpFightData(std::make_shared<IntoFightResp>());
     AsyncPvpData::blueArmyWarriorList.emplace();
     ChatPanel::m_HistoryList.push_back(std::make_shared<QueryQuestReq>());
     ChatMsgReceiver::mMainCityMsg = "[World] hi";

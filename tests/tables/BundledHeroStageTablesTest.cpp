@@ -29,12 +29,17 @@ protected:
 
 TEST_F(BundledHeroStageTables, EveryTableInLoadOrder) {
     EXPECT_EQ(LoadDataFormXML::HeroStageTables().size(), 44u);
-    EXPECT_EQ(store().GetHeroInfoList().size(), 6u);
-    EXPECT_EQ(store().get_HeroUpStarInfosMap().size(), 6u);
+    // The hero and grade tables grow with the features' rows: the first six are all there.
+    EXPECT_GE(store().GetHeroInfoList().size(), 6u);
+    for (int32_t no : {35000001, 35000002, 30000001, 30000002, 30000004, 30000005})
+        EXPECT_NE(store().GetHeroInfo(no), nullptr) << no;
+    EXPECT_GE(store().get_HeroUpStarInfosMap().size(), 6u);
     EXPECT_EQ(store().get_HeroPosInfosMap().size(), 2u);
-    EXPECT_EQ(store().get_HeroUpColorList().size(), 6u);
+    EXPECT_GE(store().get_HeroUpColorList().size(), 6u);
+    for (int32_t no : {35000001, 35000002, 30000001, 30000002, 30000004, 30000005})
+        EXPECT_NE(store().GetHeroUpColorEvo(no), nullptr) << no;
     EXPECT_EQ(store().get_HeroUpInfoDic().size(), 2u);
-    EXPECT_EQ(store().get_HeroSkillDic().size(), 6u);
+    EXPECT_GE(store().get_HeroSkillDic().size(), 6u);
     EXPECT_EQ(store().get_SkillUpInfoList().size(), 4u);
     // The battle rule tables grow with the battle's own sample rows: the first rows, and the
     // rows the buff, AI, trigger, summon and skill tests use, are all there.

@@ -198,6 +198,10 @@ std::vector<Route> GameWorld::Routes() {
         } else if (type == kTrainingFight || type == kMoneyFight) {
             if (!Number(mode)) return refuse();
             fight = &s->world.activityFight;
+        } else if (auto hook = s->fightStarts.find(type); hook != s->fightStarts.end()) {
+            s->fightType = type;
+            s->fightMode = mode;
+            return hook->second(req);
         } else {
             return refuse();
         }
@@ -214,6 +218,7 @@ std::vector<Route> GameWorld::Routes() {
             r->setResult(kRefused);  // no fight was set up
             return Replies{{0xAA06, r}};
         }
+        if (auto hook = s->fightEnds.find(type); hook != s->fightEnds.end()) return hook->second(req, mode);
         const bool won = req.getWinSide() == 0;
         if (type != kStageFight) {
             if (!won) {
@@ -306,6 +311,7 @@ std::vector<Route> GameWorld::Routes() {
     MineRoutes(routes, s);
     SocialRoutes(routes, s);
     ClubRoutes(routes, s);
+    ArenaRoutes(routes, s);
     return routes;
 }
 

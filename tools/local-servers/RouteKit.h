@@ -4,6 +4,7 @@
 // A feature puts its routes in routes/<Feature>Routes.cpp and adds one line to GameWorld::Routes().
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -95,6 +96,11 @@ struct GameWorld::State {
     // The forge's pieces, fight values and silver, taken from the role detail at the first
     // forge request and kept for the run (routes/ForgeRoutes.cpp).
     std::optional<peers::equip::State> forge;
+    // The fight types a feature sets up (routes/<Feature>Routes.cpp): the start (0xAA01, after
+    // fightType and fightMode are set; a refusal sets fightType back to 0) and the end report
+    // (0xAA09, fightType already back to 0) by fight type.
+    std::map<int32_t, std::function<Replies(const game::StartFightReq&)>> fightStarts;
+    std::map<int32_t, std::function<Replies(const game::FightEndReq&, const std::string& mode)>> fightEnds;
 
     const WorldRole* Find(int32_t roleId) const {
         for (const auto& role : roles)

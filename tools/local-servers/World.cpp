@@ -106,6 +106,42 @@ bool ReadList(Reader& parent, const char* key, std::vector<T>& out, std::string*
     return true;
 }
 
+bool ReadArmies(Reader& parent, const char* key, std::vector<WorldArmy>& armies, std::string* error) {
+    if (!ReadList(parent, key, armies, error, [](Reader& r, WorldArmy& a) {
+            a.heroNo = r.Integer<int32_t>("heroNo");
+            a.hp = r.Integer<int32_t>("hp");
+            a.attack = r.Integer<int32_t>("attack");
+            a.ad = r.Integer<int32_t>("ad");
+        }))
+        return false;
+    if (armies.empty()) return parent.Fail(key, "must list at least one army"), false;
+    return true;
+}
+
+// Section "arena": {"fights": [{fightType, mode, enemyName, blue: [army], red: [army]}]}.
+bool ReadArena(Reader& parent, std::vector<WorldArenaFight>& fights, std::string* error) {
+    if (!parent.Has("arena")) return true;
+    const json* o = parent.Field("arena", &json::is_object, "an object");
+    if (!o) return false;
+    Reader a(*o, "arena", error);
+    bool armiesOk = true;
+    if (!ReadList(a, "fights", fights, error, [&](Reader& r, WorldArenaFight& f) {
+            f.fightType = r.Integer<int32_t>("fightType");
+            if (r.ok() && f.fightType != 2 && f.fightType != 8 && f.fightType != 11 && f.fightType != 13)
+                r.Fail("fightType", "must be 2, 8, 11 or 13");
+            f.mode = r.Text("mode");
+            f.enemyName = r.Text("enemyName");
+            if (r.ok()) armiesOk = ReadArmies(r, "blue", f.blue, error) && ReadArmies(r, "red", f.red, error);
+            if (!armiesOk && r.ok()) {  // a list's element failed: keep its message, stop here
+                const std::string kept = error ? *error : std::string();
+                r.Fail("blue", "");
+                if (error) *error = kept;
+            }
+        }))
+        return false;
+    return a.ok();
+}
+
 bool ReadFight(Reader& parent, const char* key, WorldFight& fight, std::string* error) {
     const json* o = parent.Field(key, &json::is_object, "an object");
     if (!o) return false;
@@ -583,6 +619,7 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
         return fail(why);
     if (!ReadSocial(more, w.social, &why)) return fail(why);
     if (!ReadClub(more, w.club, &why)) return fail(why);
+    if (!ReadArena(more, w.arenaFights, &why)) return fail(why);
     const json* activities = more.Field("activities", &json::is_object, "an object");
     if (!activities) return fail(why);
     Reader act(*activities, "activities", &why);
@@ -723,6 +760,15 @@ std::optional<std::string> Check(const World& world, const Tables& tables) {
         for (size_t i = 0; i < world.worldMap.npcs.size(); ++i)
             if (!tables.mapNpc(world.worldMap.npcs[i]))
                 return Names("worldMap.npcs[" + std::to_string(i) + "]", "map NPC", world.worldMap.npcs[i]);
+    for (size_t i = 0; i < world.arenaFights.size(); ++i) {
+        const WorldArenaFight& f = world.arenaFights[i];
+        const std::string path = "arena.fights[" + std::to_string(i) + "]";
+        for (const auto* side : {&f.blue, &f.red})
+            for (size_t k = 0; k < side->size(); ++k)
+                if (!tables.hero((*side)[k].heroNo))
+                    return Names(path + (side == &f.blue ? ".blue[" : ".red[") + std::to_string(k) + "].heroNo", "hero",
+                                 (*side)[k].heroNo);
+    }
     return std::nullopt;
 }
 

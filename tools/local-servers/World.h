@@ -76,6 +76,17 @@ struct WorldFight {
     int32_t exp = 0;
 };
 
+// An arena-type fight the server sets up (types 2, 8, 11, 13; section "arena"): the mode text it
+// answers ("" any), the opponent's name and both sides' armies (the blue side's first is the
+// role's main hero), and whether a reported blue win is answered as won.
+struct WorldArenaFight {
+    int32_t fightType = 0;
+    std::string mode;
+    std::string enemyName;
+    std::vector<WorldArmy> blue;
+    std::vector<WorldArmy> red;
+};
+
 struct WorldTask {
     int32_t no = 0;
     uint8_t status = 0;
@@ -336,6 +347,8 @@ struct World {
     WorldFight firstFight;
     WorldFight activityFight;  // training-field and money fights
     std::vector<WorldTask> tasks;
+    // Section "arena" (optional): the arena-type fights by fight type.
+    std::vector<WorldArenaFight> arenaFights;
     std::vector<WorldMail> mails;
     WorldSocial social;
     WorldClubs club;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/BattleEnums.h"
+#include "platform/engine/Math.h"
 
 namespace game {
 
@@ -16,6 +17,10 @@ class Warrior;
 class AttackMutualManager {
 public:
     static AttackMutualManager& get_Instance();
+
+    // Where the heroes of the lane battle appear: the player's (blue) and the opponent's (red).
+    static inline const engine::Vector3 MY_HERO_SPAWNPOSITION{1.7f, 0.0f, -141.41f};
+    static inline const engine::Vector3 ENEMY_HERO_SPAWNPOSITION{1.7f, 0.0f, 145.81f};
 
     void InitSceneElement();
     bool CheckFightTime();

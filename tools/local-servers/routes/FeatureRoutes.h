@@ -28,5 +28,7 @@ void SocialRoutes(std::vector<Route>& routes, const WorldState& s);
 // line the client sends (0xD001, 0xD003) comes back as 0xD002 or 0xD004, and the world's lines
 // are pushed after the city's join (0xAB04).
 void ClubRoutes(std::vector<Route>& routes, const WorldState& s);
+// The arena-type fights' start and end (hooks into the fight routes by fight type).
+void ArenaRoutes(std::vector<Route>& routes, const WorldState& state);
 
 }  // namespace localservers
