@@ -93,6 +93,18 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
         {[](nlohmann::json& w) { w["fights"]["firstFight"]["prizes"] = {{{"itemNo", 5}, {"count", 1}}}; },
          "field \"fights.firstFight.prizes[0].itemNo\" names item 5, which the bundled tables lack"},
         {[](nlohmann::json& w) { w["tasks"][0]["no"] = 999; }, "field \"tasks[0].no\" names task 999, which the bundled tables lack"},
+        // The tasks, activities and gifts.
+        {[](nlohmann::json& w) { w["tasks"][1].erase("isEffect"); }, "field \"tasks[1].isEffect\" is missing"},
+        {[](nlohmann::json& w) { w["tasks"][0]["status"] = 4; }, "field \"tasks[0].status\" must be 1, 2 or 3"},
+        {[](nlohmann::json& w) { w["activities"]["sevenDays"]["rewards"][2]["state"] = 3; },
+         "field \"activities.sevenDays.rewards[2].state\" must be 0, 1 or 2"},
+        {[](nlohmann::json& w) { w["activities"]["timeLimited"][0]["rewards"][0].erase("target"); },
+         "field \"activities.timeLimited[0].rewards[0].target\" is missing"},
+        {[](nlohmann::json& w) { w["activities"].erase("standing"); }, "field \"activities.standing\" is missing"},
+        {[](nlohmann::json& w) { w["gifts"]["signIn"]["days"][1]["signed"] = 0; },
+         "field \"gifts.signIn.days[1].signed\" must be true or false"},
+        {[](nlohmann::json& w) { w["gifts"]["online"].erase("seconds"); }, "field \"gifts.online.seconds\" is missing"},
+        {[](nlohmann::json& w) { w.erase("gifts"); }, "field \"gifts\" is missing"},
         {[](nlohmann::json& w) { w["mails"][0]["attachment"] = "38100001"; },
          "field \"mails[0].attachment\" names item \"38100001\", which the bundled tables lack"},
     };
@@ -270,10 +282,16 @@ int32_t IdOf(const pvetest::Bytes& reply) {
     return reply.size() < 24 ? -1 : Body{reply, 20}.i32();
 }
 
-// Connected to the game server of fresh servers on the bundled world.
+std::vector<std::string> Args(const fs::path& addresses, const fs::path& world) {
+    std::vector<std::string> args{"--addresses", addresses.string()};
+    if (!world.empty()) args.insert(args.end(), {"--world", world.string()});
+    return args;
+}
+
+// Connected to the game server of fresh servers on the bundled world (or `world`).
 struct GameLink {
-    explicit GameLink(const fs::path& root)
-        : addresses(root / "addresses.json"), servers({"--addresses", addresses.string()}) {
+    explicit GameLink(const fs::path& root, const fs::path& world = {})
+        : addresses(root / "addresses.json"), servers(Args(addresses, world)) {
         const int port = GamePort(servers, addresses);
         fd = port > 0 ? ConnectTo(port) : -1;
     }
@@ -315,9 +333,9 @@ TEST_F(LocalServers, EveryFirstQueryOfTheCityIsAnswered) {
         if (c.request == 0xB101) {
             EXPECT_EQ(reply.at(28), 2) << "the type asked";
         }
-        if (c.request == 0xA551) {  // noStr "", one task: 1001
+        if (c.request == 0xA551) {  // noStr "", three tasks, the first 1001
             EXPECT_EQ(body.str(), "");
-            EXPECT_EQ(body.i32(), 1);
+            EXPECT_EQ(body.i32(), 3);
             EXPECT_EQ(body.i32(), 1001);
         }
         if (c.request == 0xD012) {  // receiveCount, count, then the mail: id 1, type, sender 0, "Cai"
@@ -409,6 +427,60 @@ TEST_F(LocalServers, ARequestWithoutARouteIsLoggedAsUnanswered) {
     ASSERT_TRUE(link.servers.ReadUntil([](const std::string& out) {
         return out.find("game server got message 0xFC01, unanswered\n") != std::string::npos;
     })) << link.servers.output();
+}
+
+// A hand-in and a seven-day log-in claim, laid out by hand, answered from a world file: each
+// succeeds once, its entry taken for the run (the second claim is refused, the next list names
+// the task finished), and a task still running is refused.
+TEST_F(LocalServers, ClaimsAreAnsweredFromTheWorldAndKeptForTheRun) {
+    nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
+    world["tasks"] = {{{"no", 2002}, {"status", 2}, {"value", 1}, {"isEffect", 0}},
+                      {{"no", 1001}, {"status", 1}, {"value", 0}, {"isEffect", 0}}};
+    world["gifts"]["sevenDayLogin"] = {{"today", 3}, {"maxDay", 3}, {"gifts", {{{"no", 5}, {"day", 3}, {"taken", false}, {"itemNo", "38100001"}, {"count", 2}}}}};
+    const fs::path file = root / "claims.json";
+    std::ofstream(file) << world.dump();
+    GameLink link(root, file);
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    struct Case {
+        int32_t request;
+        pvetest::Bytes body;
+        int32_t reply;
+        int32_t result;
+    };
+    const Case cases[] = {
+        {0xA553, {0, 0, 0x07, 0xD2}, 0xA554, 1},  // task 2002, status 2
+        {0xA553, {0, 0, 0x07, 0xD2}, 0xA554, 0},  // handed in already
+        {0xA553, {0, 0, 0x03, 0xE9}, 0xA554, 0},  // task 1001 is running
+        {0xCC07, {0, 0, 0, 5}, 0xCC08, 1},
+        {0xCC07, {0, 0, 0, 5}, 0xCC08, 0},
+        {0xCC07, {0, 0, 0, 6}, 0xCC08, 0},  // no such gift
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.request);
+        ASSERT_TRUE(link.Send(c.request, c.body));
+        const pvetest::Bytes reply = ReadReply(link.fd);
+        ASSERT_EQ(IdOf(reply), c.reply);
+        Body body{reply};
+        EXPECT_EQ(body.i32(), c.result);
+        EXPECT_EQ(body.i32(), Body{pvetest::Cat({pvetest::Bytes(24), c.body})}.i32()) << "the number repeated";
+    }
+    ASSERT_TRUE(link.Send(0xA551, {0, 0}));
+    const pvetest::Bytes list = ReadReply(link.fd);
+    Body tasks{list};
+    EXPECT_EQ(tasks.i32(), 1);
+    EXPECT_EQ(tasks.str(), "2002") << "named finished";
+    EXPECT_EQ(tasks.i32(), 1);
+    EXPECT_EQ(tasks.i32(), 1001);
+    ASSERT_TRUE(link.Send(0xCC05));
+    const pvetest::Bytes gifts = ReadReply(link.fd);
+    Body login{gifts};
+    EXPECT_EQ(login.i32(), 1);
+    EXPECT_EQ(login.i32(), 3);  // today
+    EXPECT_EQ(login.i32(), 3);  // maxDay
+    EXPECT_EQ(login.i32(), 1);  // one gift: no 5, day 3, taken
+    EXPECT_EQ(login.i32(), 5);
+    EXPECT_EQ(login.i32(), 3);
+    EXPECT_EQ(gifts.at(login.at), 1);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "peers/ActivityScripts.h"
+
 namespace localservers {
 
 struct WorldRole {
@@ -76,12 +78,6 @@ struct WorldFight {
     int32_t exp = 0;
 };
 
-struct WorldTask {
-    int32_t no = 0;
-    uint8_t status = 0;
-    int32_t value = 0;
-};
-
 struct WorldMail {
     int64_t mailId = 0;
     std::string from;
@@ -112,10 +108,10 @@ struct World {
     WorldFight stageFight;
     WorldFight firstFight;
     WorldFight activityFight;  // training-field and money fights
-    std::vector<WorldTask> tasks;
     std::vector<WorldMail> mails;
-    // The first-charge and phone-binding activities' states: 0 not earned, 1 claimable, 2 taken.
-    uint8_t firstCharge = 0, phoneBinding = 0;
+    // The role's tasks, the activities and the gifts with their claim states (the tasks' `kept`
+    // is not in the file: the server sets it from the Task table's type).
+    peers::activity::State activity;
 
     // The world of a JSON text; nullopt with `error` ("<origin>: field \"roles[1].heroNo\" ...").
     static std::optional<World> Parse(const std::string& text, const std::string& origin, std::string* error);
@@ -128,6 +124,7 @@ struct Tables {
     std::function<bool(int32_t)> item;
     std::function<bool(uint8_t type, int32_t chapter, int32_t no)> stage;
     std::function<bool(int32_t)> task;
+    std::function<int32_t(int32_t)> taskType;  // the Task row's Type (0 without a row)
 };
 
 // The first number of the world that no table row has: "field \"heroes[0].heroNo\" names hero

@@ -141,6 +141,10 @@ std::optional<localservers::Tables> LoadTables(const fs::path& root) {
     tables.item = [&xml](int32_t no) { return xml.GetPropInfo(no) != nullptr; };
     tables.stage = [&xml](uint8_t type, int32_t chapter, int32_t no) { return xml.GetPassInfo(type, chapter, no) != nullptr; };
     tables.task = [&xml](int32_t no) { return xml.GetTaskInfo(no) != nullptr; };
+    tables.taskType = [&xml](int32_t no) {
+        const game::TaskInfo* row = xml.GetTaskInfo(no);
+        return row ? row->Type : 0;
+    };
     return tables;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // WorldMapPanel: the world map's HUD (panel "WorldMapPanel"). So far the open HUD, under which
-// the auto-walk hint of the world map is placed.
+// the auto-walk hint of the world map is placed, and its task-complete check.
 #include "platform/engine/Behaviour.h"
 
 namespace game {
@@ -10,6 +10,10 @@ public:
     // The world-map HUD, or nullptr outside the world map.
     static WorldMapPanel* get_Instance();
     static WorldMapPanel* Instance() { return get_Instance(); }
+
+    // Plays the task-complete effect the task receiver holds back (TaskMsgReceiver::
+    // ifNeedPlayEffect), once.
+    void ShowTaskComplete();
 
     void Awake() override;
     void OnDestroy() override;

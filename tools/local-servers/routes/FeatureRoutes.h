@@ -10,4 +10,7 @@ namespace localservers {
 
 using WorldState = std::shared_ptr<GameWorld::State>;
 
+// The tasks, activities and gifts (docs/local-world.md "Tasks, activities and gifts").
+void ActivityRoutes(std::vector<Route>& routes, const WorldState& s);
+
 }  // namespace localservers
