@@ -105,6 +105,11 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
          "field \"gifts.signIn.days[1].signed\" must be true or false"},
         {[](nlohmann::json& w) { w["gifts"]["online"].erase("seconds"); }, "field \"gifts.online.seconds\" is missing"},
         {[](nlohmann::json& w) { w.erase("gifts"); }, "field \"gifts\" is missing"},
+        // Recharge and sharing.
+        {[](nlohmann::json& w) { w["recharge"]["products"][1] = "two"; }, "field \"recharge.products[1]\" must be a whole number"},
+        {[](nlohmann::json& w) { w["recharge"]["order"].erase("sign"); }, "field \"recharge.order.sign\" is missing"},
+        {[](nlohmann::json& w) { w["recharge"]["saleBoxes"][0].erase("left"); }, "field \"recharge.saleBoxes[0].left\" is missing"},
+        {[](nlohmann::json& w) { w["sharing"]["daily"] = 5; }, "field \"sharing.daily\" must be 0, 1 or 2"},
         {[](nlohmann::json& w) { w["mails"][0]["attachment"] = "38100001"; },
          "field \"mails[0].attachment\" names item \"38100001\", which the bundled tables lack"},
     };
@@ -322,6 +327,7 @@ TEST_F(LocalServers, EveryFirstQueryOfTheCityIsAnswered) {
         {0xCC31, {}, 0xCC32}, {0xB105, {}, 0xB106}, {0xB101, pvetest::Wire().u8(2).b, 0xB102},
         {0xB117, {}, 0xB118}, {0xB121, {}, 0xB122}, {0xB125, {}, 0xB126},
         {0xA581, {}, 0xA582}, {0xCC17, {}, 0xCC18}, {0xA401, {}, 0xA402},
+        {0xB127, pvetest::Wire().i32(1).b, 0xB128},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.request);
@@ -481,6 +487,43 @@ TEST_F(LocalServers, ClaimsAreAnsweredFromTheWorldAndKeptForTheRun) {
     EXPECT_EQ(login.i32(), 5);
     EXPECT_EQ(login.i32(), 3);
     EXPECT_EQ(gifts.at(login.at), 1);
+}
+
+// The pre-charge check and a share reward claim, laid out by hand, answered from a world file:
+// a product the world sells passes and another is refused; the claimable first-share reward is
+// taken once, the daily one not earned is refused, and the next state query shows them.
+TEST_F(LocalServers, TheCheckAndTheShareRewardAreAnsweredFromTheWorld) {
+    nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
+    world["recharge"]["products"] = {8};
+    world["sharing"] = {{"first", 1}, {"daily", 0}};
+    const fs::path file = root / "shop.json";
+    std::ofstream(file) << world.dump();
+    GameLink link(root, file);
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    struct Case {
+        int32_t request;
+        pvetest::Bytes body;
+        int32_t reply;
+        int32_t result;
+        pvetest::Bytes rest;  // the reply's fields after its result
+    };
+    const Case cases[] = {
+        {0xA585, {0, 0, 0, 8}, 0xA586, 1, {0, 0, 0, 8}},
+        {0xA585, {0, 0, 0, 2}, 0xA586, 0, {0, 0, 0, 2}},
+        {0xB115, {1}, 0xB116, 1, {1}},
+        {0xB115, {1}, 0xB116, 0, {1}},  // taken already
+        {0xB115, {2}, 0xB116, 0, {2}},  // not earned
+        {0xB111, {}, 0xB112, 1, {2, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.request);
+        ASSERT_TRUE(link.Send(c.request, c.body));
+        const pvetest::Bytes reply = ReadReply(link.fd);
+        ASSERT_EQ(IdOf(reply), c.reply);
+        Body body{reply};
+        EXPECT_EQ(body.i32(), c.result);
+        EXPECT_EQ(pvetest::Bytes(reply.begin() + static_cast<long>(body.at), reply.end()), c.rest);
+    }
 }
 
 }  // namespace

@@ -138,7 +138,6 @@ std::vector<Route> GameWorld::Routes() {
         r->setReceiveInfoList(std::move(mails));
         return Replies{{0xD013, r}};
     });
-    empty(0xA581, 0xA582, "QueryVipShopResp", "city");
     empty(0xCC17, 0xCC18, "QuerySnatchInfoResp", "city");
     Add<game::QueryStoreReq>(routes, 0xA101, "city", [](const game::QueryStoreReq& req) {
         auto r = std::make_shared<game::QueryStoreResp>();
@@ -296,6 +295,7 @@ std::vector<Route> GameWorld::Routes() {
 
     // ---- the features' routes (routes/), one line each ----
     ActivityRoutes(routes, s);
+    ShopRoutes(routes, s);
     return routes;
 }
 

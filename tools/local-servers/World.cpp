@@ -230,6 +230,70 @@ bool ReadActivity(Reader& top, peers::activity::State& a, std::string* error) {
     return true;
 }
 
+// A list of whole numbers at `key`.
+bool ReadNumbers(Reader& parent, const char* key, std::vector<int32_t>& out, std::string* error) {
+    const json* list = parent.Field(key, &json::is_array, "a list");
+    if (!list) return false;
+    for (size_t i = 0; i < list->size(); ++i) {
+        const json& v = (*list)[i];
+        if (!v.is_number_integer() || v.get<long long>() < std::numeric_limits<int32_t>::min() ||
+            v.get<long long>() > std::numeric_limits<int32_t>::max()) {
+            if (error) *error = "field \"" + parent.Path(key) + "[" + std::to_string(i) + "]\" must be a whole number";
+            return false;
+        }
+        out.push_back(v.get<int32_t>());
+    }
+    return true;
+}
+
+// The section "recharge, VIP, sale boxes and sharing": the top-level "recharge" and "sharing".
+bool ReadShop(Reader& top, peers::shop::State& s, std::string* error) {
+    using namespace peers::shop;
+    const json* recharge = top.Field("recharge", &json::is_object, "an object");
+    if (!recharge) return false;
+    Reader r(*recharge, "recharge", error);
+    s.vipLevel = r.Integer<uint8_t>("vipLevel");
+    s.totalCharge = r.Integer<int32_t>("totalCharge");
+    s.cardType = r.Integer<uint8_t>("cardType");
+    if (r.ok() && s.cardType > 3) r.Fail("cardType", "must be 0, 1, 2 or 3");
+    s.extraBought = r.Bool("extraBought");
+    s.firstChargeSale = r.Text("firstChargeSale");
+    const json* order = r.Field("order", &json::is_object, "an object");
+    if (!r.ok() || !ReadNumbers(r, "vipGiftsTaken", s.vipGiftsTaken, error) || !ReadNumbers(r, "products", s.products, error))
+        return false;
+    Reader o(*order, r.Path("order"), error);
+    s.order.orderId = o.Text("orderId");
+    s.order.channelOrder = o.Text("channelOrder");
+    s.order.channelSign = o.Text("channelSign");
+    s.order.sign = o.Text("sign");
+    if (!o.ok()) return false;
+    if (!ReadList(r, "chargeBoxes", s.chargeBoxes, error, [](Reader& x, ChargeBox& b) {
+            b.productNo = x.Integer<int32_t>("productNo");
+            b.items = x.Text("items");
+        }))
+        return false;
+    if (!ReadList(r, "saleBoxes", s.saleBoxes, error, [](Reader& x, SaleBox& b) {
+            b.boxId = x.Integer<int32_t>("boxId");
+            b.name = x.Text("name");
+            b.price = x.Integer<int32_t>("price");
+            b.left = x.Integer<int32_t>("left");
+            b.items = x.Text("items");
+        }))
+        return false;
+    if (!ReadList(r, "vipPurchases", s.vipPurchases, error, [](Reader& x, VipPurchase& p) {
+            p.no = x.Integer<int32_t>("no");
+            p.bought = x.Integer<int32_t>("bought");
+            p.limit = x.Integer<int32_t>("limit");
+        }))
+        return false;
+    const json* sharing = top.Field("sharing", &json::is_object, "an object");
+    if (!sharing) return false;
+    Reader sh(*sharing, "sharing", error);
+    s.firstShare = ClaimState(sh, "first");
+    s.dailyShare = ClaimState(sh, "daily");
+    return sh.ok();
+}
+
 }  // namespace
 
 std::optional<World> World::Parse(const std::string& text, const std::string& origin, std::string* error) {
@@ -339,6 +403,7 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
         return fail(why);
     if (!ReadActivity(more, w.activity, &why)) return fail(why);
     w.activity.vipLevel = w.vipLevel;
+    if (!ReadShop(more, w.shop, &why)) return fail(why);
     if (!more.ok()) return fail(why);
     for (size_t i = 0; i < w.heroes.size(); ++i)
         for (size_t j = 0; j < i; ++j)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "peers/ActivityScripts.h"
+#include "peers/ShopScripts.h"
 
 namespace localservers {
 
@@ -112,6 +113,8 @@ struct World {
     // The role's tasks, the activities and the gifts with their claim states (the tasks' `kept`
     // is not in the file: the server sets it from the Task table's type).
     peers::activity::State activity;
+    // The recharge state, the VIP gifts and purchases, the sale boxes and the share rewards.
+    peers::shop::State shop;
 
     // The world of a JSON text; nullopt with `error` ("<origin>: field \"roles[1].heroNo\" ...").
     static std::optional<World> Parse(const std::string& text, const std::string& origin, std::string* error);
