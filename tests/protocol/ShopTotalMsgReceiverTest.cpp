@@ -25,6 +25,9 @@
 #include "protocol/PveWire.h"
 #include "protocol/shop/ShopTotalMsgReceiver.h"
 #include "protocol/shop/ShopTotalMsgSender.h"
+#include "features/shop/ShopUIPanel.h"
+#include "model/RedDotData.h"
+#include "ui/PackagePanels.h"
 #include "startup/GlobalData.h"
 #include "support/LogCapture.h"
 #include "support/PeerLink.h"
@@ -259,6 +262,51 @@ TEST_F(ShopTotalMsgReceiverTest, AFailedCheckReportsMinusOneAndThePaymentResultS
     ShopTotalMsgReceiver::getPayCallBack(std::string("1"), std::string());
     world.Step();
     EXPECT_NE(world.mgr().GetOpenUI("SystemInfoPanel"), nullptr) << "a dialog, also with an empty message";
+}
+
+TEST_F(ShopTotalMsgReceiverTest, AVipGiftGoesToTheShopWindowBeforeTheVipWindowAndIsDroppedWithNeither) {
+    VIPInfo row;
+    row.m_VipLevel = 2;
+    row.m_VipPrizeNo = "银币袋";
+    XmlFile::Instance().AddVIPInfo(2, row);
+    ShopPaymentData::set_CURRENT_VIP_LEVEL(2);
+    ShopPaymentData::set_VIP_PACKAGE_ISGET("0");
+    state->vipLevel = 2;
+    state->vipGiftsTaken = {0};
+    auto component = [&](const char* name) { return world.mgr().OpenUI(name)->gameObject(); };
+    ShopUIPanel* shop = component("ShopUIPanel")->GetComponent<ShopUIPanel>();
+    VIPUIPanel* vip = component("VIPUIPanel")->GetComponent<VIPUIPanel>();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_NE(vip, nullptr);
+
+    // Both open: the shop window shows the package once and refreshes the VIP window.
+    shop->GetVipGift();
+    EXPECT_FALSE(WaitPanelOpen());
+    ASSERT_TRUE(RunUntil([&] { return world.mgr().GetOpenUI("PackageGainPanel") != nullptr; }));
+    EXPECT_EQ(Bodies(0xA583), (std::vector<Bytes>{{0, 0, 0, 2}}));
+    EXPECT_EQ(vip->refreshed, 1);
+    EXPECT_EQ(ShopPaymentData::get_VIP_PACKAGE_ISGET(), "0,2");
+    EXPECT_EQ(RedDotData::Instance().GetRedDotDataByType(RedDotType::SHOP_VIP_PACKAGE), 1) << "level 1 still to take";
+    ASSERT_NE(PackageGainPanel::get_Instance(), nullptr);
+    EXPECT_EQ(PackageGainPanel::get_Instance()->m_ItemDataList.at(0).ItemName, "money");
+    world.mgr().CloseUI("PackageGainPanel");
+
+    // The shop window closed: the VIP window takes it (taken already: the error text).
+    world.mgr().CloseUI("ShopUIPanel");
+    world.Step(2);
+    vip->GetVipGift();
+    ASSERT_TRUE(RunUntil([&] { return vip->refreshed == 2; }));
+    EXPECT_EQ(world.mgr().GetOpenUI("PackageGainPanel"), nullptr);
+
+    // Neither open: dropped, logged.
+    world.mgr().CloseUI("VIPUIPanel");
+    world.Step(2);
+    testsupport::LogCapture log;
+    peer.SendRaw(ServerFrame(0xA584, Wire().i32(1).i32(1).b));
+    ASSERT_TRUE(RunUntil([&] { return log.Contains("dropped"); }));
+    EXPECT_EQ(ShopPaymentData::get_VIP_PACKAGE_ISGET(), "0,2");
+    ShopPaymentData::set_CURRENT_VIP_LEVEL(0);
+    ShopPaymentData::set_VIP_PACKAGE_ISGET("");
 }
 
 }  // namespace
