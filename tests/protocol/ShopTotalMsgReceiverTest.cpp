@@ -26,6 +26,9 @@
 #include "protocol/shop/ShopTotalMsgReceiver.h"
 #include "protocol/shop/ShopTotalMsgSender.h"
 #include "features/shop/ShopUIPanel.h"
+#include "features/shop/ShopProductPackage.h"
+#include "features/shop/FuliPackage.h"
+#include "platform/widgets/UIButton.h"
 #include "model/RedDotData.h"
 #include "ui/PackagePanels.h"
 #include "startup/GlobalData.h"
@@ -52,6 +55,8 @@ std::shared_ptr<peers::shop::State> ShopState() {
     auto s = std::make_shared<peers::shop::State>();
     s->products = {1, 8};
     s->order = {"LO-000123", "CH-000456", "channel-signature", "server-signature"};
+    s->saleBoxes = {{7, "Stone box", 98, 1, "2:38100001"}, {9, "Empty box", 50, 0, "1:38100001"}};
+    s->vipPurchases = {{1, 0, 5}, {2, 3, 3}};
     return s;
 }
 
@@ -307,6 +312,67 @@ TEST_F(ShopTotalMsgReceiverTest, AVipGiftGoesToTheShopWindowBeforeTheVipWindowAn
     EXPECT_EQ(ShopPaymentData::get_VIP_PACKAGE_ISGET(), "0,2");
     ShopPaymentData::set_CURRENT_VIP_LEVEL(0);
     ShopPaymentData::set_VIP_PACKAGE_ISGET("");
+}
+
+TEST_F(ShopTotalMsgReceiverTest, SaleBoxesShowWhatIsLeftGreyAtZeroAndOutliveTheirPage) {
+    const std::string page = "UI Root/Camera/ShopProductPackage/RealPanel/";
+    auto enabled = [&](const std::string& row) {
+        engine::GameObject* go = world.FindAny(page + "Grid/" + row + "/BuyButton");
+        auto* b = go ? go->GetComponent<widgets::UIButton>() : nullptr;
+        return b && b->isEnabled();
+    };
+    ASSERT_NE(world.mgr().OpenUI("ShopProductPackage"), nullptr);
+    ShopProductPackage* boxes = ShopProductPackage::get_Instance();
+    ASSERT_NE(boxes, nullptr);
+    boxes->Init();
+    EXPECT_TRUE(WaitPanelOpen());
+    ASSERT_TRUE(RunUntil([&] { return world.FindAny(page + "Grid/9") != nullptr; }));
+    EXPECT_FALSE(WaitPanelOpen());
+    EXPECT_EQ(world.LabelText(page + "Grid/7/Name"), "Stone box");
+    EXPECT_EQ(world.LabelText(page + "Grid/7/Count"), "总共可购买1个");
+    EXPECT_TRUE(enabled("7"));
+    EXPECT_FALSE(enabled("9")) << "none left";
+
+    // Bought down to 0: the button greys.
+    ASSERT_TRUE(world.Tap(page + "Grid/7/BuyButton"));
+    ASSERT_TRUE(RunUntil([&] { return world.LabelText(page + "Grid/7/Count") == "总共可购买0个"; }));
+    EXPECT_EQ(Bodies(0xA589), (std::vector<Bytes>{{0, 0, 0, 7}}));
+    EXPECT_FALSE(enabled("7"));
+    EXPECT_EQ(world.LabelText(page + "Grid/7/BuyButton/Label"), "[484848]购买[-]");
+
+    // An empty list shows its label.
+    peer.SendRaw(ServerFrame(0xA588, Wire().i32(1).i32(0).b));
+    ASSERT_TRUE(RunUntil([&] { return world.LabelText(page + "Empty") == "暂无可购买的礼包"; }));
+
+    // The page gone: a purchase reply reaches nothing, logged.
+    world.mgr().CloseUI("ShopProductPackage");
+    world.Step(2);
+    testsupport::LogCapture log;
+    peer.SendRaw(ServerFrame(0xA590, Wire().i32(1).i32(7).i32(0).b));
+    ASSERT_TRUE(RunUntil([&] { return log.Contains("page gone, dropped"); }));
+}
+
+TEST_F(ShopTotalMsgReceiverTest, VipPurchasesReachTheOpenWelfarePageOnly) {
+    const std::string page = "UI Root/Camera/FuliPackage/RealPanel/Grid/";
+    ASSERT_NE(world.mgr().OpenUI("FuliPackage"), nullptr);
+    FuliPackage* fuli = FuliPackage::get_Instance();
+    ASSERT_NE(fuli, nullptr);
+    fuli->Init();
+    EXPECT_FALSE(WaitPanelOpen());
+    ASSERT_TRUE(RunUntil([&] { return fuli->BuyNums().size() == 2; }));
+    EXPECT_EQ(Bodies(0xA591), (std::vector<Bytes>{{}}));
+    EXPECT_EQ(world.LabelText(page + "2/Bought"), "3");
+
+    fuli->Buy(1, 2);
+    ASSERT_TRUE(RunUntil([&] { return fuli->BuyNums().at(1) == 2; }));
+    EXPECT_EQ(Bodies(0xA593), (std::vector<Bytes>{{0, 0, 0, 1, 0, 0, 0, 2}}));
+    EXPECT_EQ(world.LabelText(page + "1/Bought"), "2");
+
+    // Closed: both replies removed, a late one dropped.
+    world.mgr().CloseUI("FuliPackage");
+    world.Step(2);
+    EXPECT_FALSE(Client::NetMessageDispather().HasHandler(0xA592));
+    EXPECT_FALSE(Client::NetMessageDispather().HasHandler(0xA594));
 }
 
 }  // namespace
