@@ -121,6 +121,9 @@ protected:
         ActivityData::get_Instance().Clear();
         engine::AudioClip::ClearCache();
     }
+    // The folder is made when a test of this suite runs, not when the test program starts: every
+    // process of the program (one per test, and the listing) would otherwise leave one behind.
+    static void SetUpTestSuite() { root_ = MakeRoot(); }
     static void TearDownTestSuite() {
         std::error_code ec;
         fs::remove_all(root_, ec);
@@ -163,7 +166,7 @@ protected:
         for (const auto& entry : dict) RedDotData::Instance().UpdateRedDotData(entry.first, 0);
     }
 
-    inline static fs::path root_ = MakeRoot();
+    inline static fs::path root_;
 };
 
 TEST_F(MainUIPanelTest, RoleValuesShowAsThePlayerReadsThem) {

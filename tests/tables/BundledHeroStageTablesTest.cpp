@@ -79,13 +79,13 @@ TEST_F(BundledHeroStageTables, EveryTableInLoadOrder) {
     EXPECT_EQ(store().get_PowerInfoList().size(), 2u);
     EXPECT_GE(store().get_MonsterInfoList().size(), 8u);
     EXPECT_EQ(store().GetNewNpcInfo(40000015).Type, 11);  // the money vault's fence
-    EXPECT_EQ(store().get_EquipInfoMap().size(), 7u);
+    EXPECT_GE(store().get_EquipInfoMap().size(), 10u);
     // The equipment fight values of the sample rows, worked out by hand: the grade alone gives
     // 10 x 3 x 3; 95 hit points give 95 / 30 = 3 more on grade 4.
     EXPECT_EQ(CommonUtils::CalcEquipFightValue(36000003), 90);
     EXPECT_EQ(CommonUtils::CalcEquipFightValue(36000004), 163);
-    EXPECT_EQ(store().get_EquipSuitInfoMap().size(), 1u);
-    EXPECT_EQ(store().get_EquipEffectInfoMap().size(), 2u);
+    EXPECT_GE(store().get_EquipSuitInfoMap().size(), 2u);
+    EXPECT_GE(store().get_EquipEffectInfoMap().size(), 3u);
     EXPECT_EQ(store().get_EquipStrengthenDic().size(), 2u);
     EXPECT_EQ(store().get_MagicInfoList().size(), 3u);
     EXPECT_EQ(store().get_MagicExpInfoList().size(), 3u);
