@@ -393,7 +393,9 @@ void IAPBehaviour::InitAppStoreUserInfo(const std::string& userInfo) {
 }
 
 void IAPBehaviour::RemoveVerifyReceipt(const std::string& receipt) {
-    engine::Debug::Log("RemoveVerifyReceipt receipt = " + receipt);
+    // The receipt's id stays out of the log: its length and last four characters only.
+    engine::Debug::Log("RemoveVerifyReceipt receipt of " + std::to_string(receipt.size()) + " characters ending \"" +
+                       (receipt.size() > 4 ? receipt.substr(receipt.size() - 4) : receipt) + "\"");
     ::U3D_RemoveVerifyReceipt(receipt.c_str());
 }
 

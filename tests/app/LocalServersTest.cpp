@@ -115,6 +115,23 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
         {[](nlohmann::json& w) { w["arena"]["fights"][1]["red"][1]["heroNo"] = 1; },
          "field \"arena.fights[1].red[1].heroNo\" names hero 1, which the bundled tables lack"},
         {[](nlohmann::json& w) { w.erase("arena"); }, ""},
+        // The tasks, activities and gifts.
+        {[](nlohmann::json& w) { w["tasks"][1].erase("isEffect"); }, "field \"tasks[1].isEffect\" is missing"},
+        {[](nlohmann::json& w) { w["tasks"][0]["status"] = 4; }, "field \"tasks[0].status\" must be 1, 2 or 3"},
+        {[](nlohmann::json& w) { w["activities"]["sevenDays"]["rewards"][2]["state"] = 3; },
+         "field \"activities.sevenDays.rewards[2].state\" must be 0, 1 or 2"},
+        {[](nlohmann::json& w) { w["activities"]["timeLimited"][0]["rewards"][0].erase("target"); },
+         "field \"activities.timeLimited[0].rewards[0].target\" is missing"},
+        {[](nlohmann::json& w) { w["activities"].erase("standing"); }, "field \"activities.standing\" is missing"},
+        {[](nlohmann::json& w) { w["gifts"]["signIn"]["days"][1]["signed"] = 0; },
+         "field \"gifts.signIn.days[1].signed\" must be true or false"},
+        {[](nlohmann::json& w) { w["gifts"]["online"].erase("seconds"); }, "field \"gifts.online.seconds\" is missing"},
+        {[](nlohmann::json& w) { w.erase("gifts"); }, "field \"gifts\" is missing"},
+        // Recharge and sharing.
+        {[](nlohmann::json& w) { w["recharge"]["products"][1] = "two"; }, "field \"recharge.products[1]\" must be a whole number"},
+        {[](nlohmann::json& w) { w["recharge"]["order"].erase("sign"); }, "field \"recharge.order.sign\" is missing"},
+        {[](nlohmann::json& w) { w["recharge"]["saleBoxes"][0].erase("left"); }, "field \"recharge.saleBoxes[0].left\" is missing"},
+        {[](nlohmann::json& w) { w["sharing"]["daily"] = 5; }, "field \"sharing.daily\" must be 0, 1 or 2"},
         {[](nlohmann::json& w) { w["mails"][0]["attachment"] = "38100001"; },
          "field \"mails[0].attachment\" names item \"38100001\", which the bundled tables lack"},
         // The world map.
@@ -369,6 +386,7 @@ TEST_F(LocalServers, EveryFirstQueryOfTheCityIsAnswered) {
         {0xCC31, {}, 0xCC32}, {0xB105, {}, 0xB106}, {0xB101, pvetest::Wire().u8(2).b, 0xB102},
         {0xB117, {}, 0xB118}, {0xB121, {}, 0xB122}, {0xB125, {}, 0xB126},
         {0xA581, {}, 0xA582}, {0xCC17, {}, 0xCC18}, {0xA401, {}, 0xA402},
+        {0xB127, pvetest::Wire().i32(1).b, 0xB128},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.request);
@@ -380,9 +398,9 @@ TEST_F(LocalServers, EveryFirstQueryOfTheCityIsAnswered) {
         if (c.request == 0xB101) {
             EXPECT_EQ(reply.at(28), 2) << "the type asked";
         }
-        if (c.request == 0xA551) {  // noStr "", one task: 1001
+        if (c.request == 0xA551) {  // noStr "", three tasks, the first 1001
             EXPECT_EQ(body.str(), "");
-            EXPECT_EQ(body.i32(), 1);
+            EXPECT_EQ(body.i32(), 3);
             EXPECT_EQ(body.i32(), 1001);
         }
         if (c.request == 0xD012) {  // receiveCount, count, then the mail: id 1, type, sender 0, "Cai"
@@ -929,6 +947,97 @@ TEST_F(LocalServers, TheOwnMinesAreAnsweredFromTheWorldFileAndARewardIsGivenOnce
     const pvetest::Bytes again = ask(0xB211, pvetest::Wire().i32(7).i32(2).b);
     EXPECT_NE(Body{again}.i32(), 1) << "given once";
     ::close(fd);
+}
+
+// A hand-in and a seven-day log-in claim, laid out by hand, answered from a world file: each
+// succeeds once, its entry taken for the run (the second claim is refused, the next list names
+// the task finished), and a task still running is refused.
+TEST_F(LocalServers, ClaimsAreAnsweredFromTheWorldAndKeptForTheRun) {
+    nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
+    world["tasks"] = {{{"no", 2002}, {"status", 2}, {"value", 1}, {"isEffect", 0}},
+                      {{"no", 1001}, {"status", 1}, {"value", 0}, {"isEffect", 0}}};
+    world["gifts"]["sevenDayLogin"] = {{"today", 3}, {"maxDay", 3}, {"gifts", {{{"no", 5}, {"day", 3}, {"taken", false}, {"itemNo", "38100001"}, {"count", 2}}}}};
+    const fs::path file = root / "claims.json";
+    std::ofstream(file) << world.dump();
+    GameLink link(root, {"--world", file.string()});
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    struct Case {
+        int32_t request;
+        pvetest::Bytes body;
+        int32_t reply;
+        int32_t result;
+    };
+    const Case cases[] = {
+        {0xA553, {0, 0, 0x07, 0xD2}, 0xA554, 1},  // task 2002, status 2
+        {0xA553, {0, 0, 0x07, 0xD2}, 0xA554, 0},  // handed in already
+        {0xA553, {0, 0, 0x03, 0xE9}, 0xA554, 0},  // task 1001 is running
+        {0xCC07, {0, 0, 0, 5}, 0xCC08, 1},
+        {0xCC07, {0, 0, 0, 5}, 0xCC08, 0},
+        {0xCC07, {0, 0, 0, 6}, 0xCC08, 0},  // no such gift
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.request);
+        ASSERT_TRUE(link.Send(c.request, c.body));
+        const pvetest::Bytes reply = ReadReply(link.fd);
+        ASSERT_EQ(IdOf(reply), c.reply);
+        Body body{reply};
+        EXPECT_EQ(body.i32(), c.result);
+        EXPECT_EQ(body.i32(), Body{pvetest::Cat({pvetest::Bytes(24), c.body})}.i32()) << "the number repeated";
+    }
+    ASSERT_TRUE(link.Send(0xA551, {0, 0}));
+    const pvetest::Bytes list = ReadReply(link.fd);
+    Body tasks{list};
+    EXPECT_EQ(tasks.i32(), 1);
+    EXPECT_EQ(tasks.str(), "2002") << "named finished";
+    EXPECT_EQ(tasks.i32(), 1);
+    EXPECT_EQ(tasks.i32(), 1001);
+    ASSERT_TRUE(link.Send(0xCC05));
+    const pvetest::Bytes gifts = ReadReply(link.fd);
+    Body login{gifts};
+    EXPECT_EQ(login.i32(), 1);
+    EXPECT_EQ(login.i32(), 3);  // today
+    EXPECT_EQ(login.i32(), 3);  // maxDay
+    EXPECT_EQ(login.i32(), 1);  // one gift: no 5, day 3, taken
+    EXPECT_EQ(login.i32(), 5);
+    EXPECT_EQ(login.i32(), 3);
+    EXPECT_EQ(gifts.at(login.at), 1);
+}
+
+// The pre-charge check and a share reward claim, laid out by hand, answered from a world file:
+// a product the world sells passes and another is refused; the claimable first-share reward is
+// taken once, the daily one not earned is refused, and the next state query shows them.
+TEST_F(LocalServers, TheCheckAndTheShareRewardAreAnsweredFromTheWorld) {
+    nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
+    world["recharge"]["products"] = {8};
+    world["sharing"] = {{"first", 1}, {"daily", 0}};
+    const fs::path file = root / "shop.json";
+    std::ofstream(file) << world.dump();
+    GameLink link(root, {"--world", file.string()});
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    struct Case {
+        int32_t request;
+        pvetest::Bytes body;
+        int32_t reply;
+        int32_t result;
+        pvetest::Bytes rest;  // the reply's fields after its result
+    };
+    const Case cases[] = {
+        {0xA585, {0, 0, 0, 8}, 0xA586, 1, {0, 0, 0, 8}},
+        {0xA585, {0, 0, 0, 2}, 0xA586, 0, {0, 0, 0, 2}},
+        {0xB115, {1}, 0xB116, 1, {1}},
+        {0xB115, {1}, 0xB116, 0, {1}},  // taken already
+        {0xB115, {2}, 0xB116, 0, {2}},  // not earned
+        {0xB111, {}, 0xB112, 1, {2, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.request);
+        ASSERT_TRUE(link.Send(c.request, c.body));
+        const pvetest::Bytes reply = ReadReply(link.fd);
+        ASSERT_EQ(IdOf(reply), c.reply);
+        Body body{reply};
+        EXPECT_EQ(body.i32(), c.result);
+        EXPECT_EQ(pvetest::Bytes(reply.begin() + static_cast<long>(body.at), reply.end()), c.rest);
+    }
 }
 
 }  // namespace

@@ -136,5 +136,24 @@ TEST(GiftTaskRechargeRecordsTest, TaskAndRechargeRepliesDecodeEveryField) {
     EXPECT_EQ(check.getItemId(), 7);
 }
 
+// The hand-in and its reply: each hand-written body decoded and written back byte for byte.
+TEST(GiftTaskRechargeRecordsTest, TheHandInAndItsReplyRoundTrip) {
+    MessageCode code("GameServer");
+    const Bytes request{/*questProtoNo*/ 0, 0, 0x1B, 0x59};
+    auto req = Decode<FinishQuestReq>(request, "42323");
+    EXPECT_EQ(req.getQuestProtoNo(), 7001);
+    Bytes out;
+    code.setMessageBody(out, "42323", req);
+    EXPECT_EQ(out, request);
+
+    const Bytes reply{/*result*/ 0, 0, 0, 1, /*questProtoNo*/ 0, 0, 0x07, 0xD2};
+    auto resp = Decode<FinishQuestResp>(reply, "42324");
+    EXPECT_EQ(resp.getResult(), 1);
+    EXPECT_EQ(resp.getQuestProtoNo(), 2002);
+    out.clear();
+    code.setMessageBody(out, "42324", resp);
+    EXPECT_EQ(out, reply);
+}
+
 }  // namespace
 }  // namespace game

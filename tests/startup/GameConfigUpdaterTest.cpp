@@ -174,8 +174,11 @@ TEST(GameConfigUpdater, DownloadsTheFourFilesIntoTheStoreWithTheBarAndFinishesOn
     EXPECT_EQ(s2->port, 9102);
     EXPECT_EQ(s2->isNew, 1);
     EXPECT_EQ(s2->onlineOrder, 1);
-    EXPECT_EQ(store.GetPaymentConfigCount(), 3);
+    EXPECT_EQ(store.GetPaymentConfigCount(), 4);
     EXPECT_FLOAT_EQ(store.GetPaymentConfigData(5)->pay_Cash, 25.5f);
+    ASSERT_NE(store.GetPaymentConfigData(8), nullptr);
+    EXPECT_EQ(store.GetPaymentConfigData(8)->Type, 8);
+    EXPECT_FLOAT_EQ(store.GetPaymentConfigData(8)->pay_Cash, 6.9f);
 }
 
 TEST(GameConfigUpdater, TheSlotSuffixFollowsTheDeviceClock) {
@@ -325,8 +328,8 @@ TEST(GameConfigUpdater, OnTheAppStoreChannelEveryStoredProductGoesToThePaymentSe
         EXPECT_EQ(c.finished, 1);
         auto calls = native::NativeSide::Instance().CallsOf("U3D_getProductsInfo");
         ASSERT_EQ(calls.size(), 1u);
-        // Products 1, 2 and 5: all three, in map order, none missing above the count of three.
-        EXPECT_EQ(calls[0].args.at(0).text, "local.gold.60;local.gold.300;local.card.month");
+        // Products 1, 2, 5 and 8: all four, in map order, none missing above the count of three.
+        EXPECT_EQ(calls[0].args.at(0).text, "local.gold.60;local.gold.300;local.card.month;local.gold.69");
     }
     VeskoPluginsUtils::Reset();
     native::NativeSide::Instance().Reset();

@@ -84,7 +84,7 @@ TEST_F(SampleTables, PropsBagsAndAttributes) {
     EXPECT_EQ(store().GetPropInfo(38200001)->getPropTypeName(), "宝石");
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadPropBagConfig));
-    ASSERT_EQ(store().get_PropBagInfoList().size(), 7u);
+    ASSERT_EQ(store().get_PropBagInfoList().size(), 10u);
     ASSERT_NE(store().GetPropBagItemList("初战掉落"), nullptr);
     EXPECT_EQ(store().GetPropBagItemList("初战掉落")->size(), 2u);
     const PropBagInfo& bag = store().get_PropBagInfoList()[0];
@@ -129,7 +129,7 @@ TEST_F(SampleTables, ChestsAndSnatch) {
 
 TEST_F(SampleTables, TasksAndActivities) {
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadTaskConfig));
-    ASSERT_EQ(store().get_TaskInfoList().size(), 3u);
+    ASSERT_EQ(store().get_TaskInfoList().size(), 5u);
     const TaskInfo& first = store().get_TaskInfoList()[0];
     EXPECT_EQ(first.No, 1001);
     EXPECT_EQ(first.FinishCondition, "pass-1-1");

@@ -118,37 +118,6 @@ std::vector<Route> GameWorld::Routes() {
         r->setResult(1);
         return Replies{{0xE304, r}};
     });
-    Add<game::QueryQuestReq>(routes, 0xA551, "city", [s](const game::QueryQuestReq& req) {
-        auto r = std::make_shared<game::QueryQuestResp>();
-        r->setResult(1);
-        r->setNoStr(req.getNoStr());
-        game::RecordList<game::QuestInfoRe> list;
-        for (const WorldTask& t : s->world.tasks) {
-            auto task = std::make_shared<game::QuestInfoRe>();
-            task->setQuestProtoNo(t.no);
-            task->setStatus(t.status);
-            task->setValue(t.value);
-            list.push_back(task);
-        }
-        r->setCount(static_cast<int32_t>(list.size()));
-        r->setList(std::move(list));
-        return Replies{{0xA552, r}};
-    });
-    empty(0xCC01, 0xCC02, "QueryCheckInListResp", "city");
-    empty(0xCC05, 0xCC06, "QueryCheckIn7DayListResp", "city");
-    empty(0xCC31, 0xCC32, "QueryLevelGiftListResp", "city");
-    empty(0xB105, 0xB106, "QueryDailyOnlineResp", "city");
-    Add<game::QueryFirstChargeReq>(routes, 0xB101, "city", [s](const game::QueryFirstChargeReq& req) {
-        auto r = std::make_shared<game::QueryFirstChargeResp>();
-        r->setResult(1);
-        r->setActType(req.getActType());
-        r->setActState(req.getActType() == 1 ? s->world.firstCharge : req.getActType() == 2 ? s->world.phoneBinding : 0);
-        return Replies{{0xB102, r}};
-    });
-    empty(0xB117, 0xB118, "QuerySevenDayResp", "city");
-    empty(0xB121, 0xB122, "QueryWonderResp", "city");
-    empty(0xB125, 0xB126, "QueryAllTimeActionTypeResp", "city");
-    empty(0xA581, 0xA582, "QueryVipShopResp", "city");
     empty(0xCC17, 0xCC18, "QuerySnatchInfoResp", "city");
     Add<game::QueryFightDeployReq>(routes, 0xA601, "heroes", [](const game::QueryFightDeployReq& req) {
         auto r = std::make_shared<QueryFightDeployResp>();
@@ -312,6 +281,8 @@ std::vector<Route> GameWorld::Routes() {
     SocialRoutes(routes, s);
     ClubRoutes(routes, s);
     ArenaRoutes(routes, s);
+    ActivityRoutes(routes, s);
+    RechargeRoutes(routes, s);
     return routes;
 }
 

@@ -55,6 +55,8 @@ public:
     bool Has(const char* key) const { return o_.contains(key); }
     // A nested read failed with its own message.
     void Failed() { ok_ = false; }
+    // Marks the object failed by a nested read that named the error already.
+    void Spoil() { ok_ = false; }
     std::string Path(const char* key) const { return path_.empty() ? key : path_ + "." + key; }
     std::nullptr_t Fail(const std::string& key, const std::string& why) {
         if (ok_ && error_) *error_ = "field \"" + Path(key.c_str()) + "\" " + why;
@@ -504,6 +506,173 @@ bool ReadClub(Reader& parent, WorldClubs& club, std::string* error) {
     return true;
 }
 
+// A claim state of an activity: 0 not earned, 1 claimable, 2 taken.
+uint8_t ClaimState(Reader& r, const char* key) {
+    const uint8_t state = r.Integer<uint8_t>(key);
+    if (r.ok() && state > 2) r.Fail(key, "must be 0, 1 or 2");
+    return state;
+}
+
+// The section "tasks, activities and gifts": the top-level lists "tasks", "activities" and
+// "gifts".
+bool ReadActivity(Reader& top, peers::activity::State& a, std::string* error) {
+    using namespace peers::activity;
+    if (!ReadList(top, "tasks", a.tasks, error, [](Reader& r, Task& t) {
+            t.no = r.Integer<int32_t>("no");
+            t.status = r.Integer<uint8_t>("status");
+            t.value = r.Integer<int32_t>("value");
+            t.isEffect = r.Integer<uint8_t>("isEffect");
+            if (r.ok() && (t.status < 1 || t.status > 3)) r.Fail("status", "must be 1, 2 or 3");
+            if (r.ok() && t.isEffect > 1) r.Fail("isEffect", "must be 0 or 1");
+        }))
+        return false;
+    const json* activities = top.Field("activities", &json::is_object, "an object");
+    if (!activities) return false;
+    Reader act(*activities, "activities", error);
+    a.firstCharge = ClaimState(act, "firstCharge");
+    a.phoneBinding = ClaimState(act, "phoneBinding");
+    const json* seven = act.Field("sevenDays", &json::is_object, "an object");
+    const json* standing = act.Field("standing", &json::is_object, "an object");
+    if (!act.ok()) return false;
+    Reader sd(*seven, act.Path("sevenDays"), error);
+    a.sevenDaysDay = sd.Integer<uint8_t>("day");
+    a.sevenDaysSecondsLeft = sd.Integer<int32_t>("secondsLeft");
+    if (!sd.ok() || !ReadList(sd, "rewards", a.sevenDays, error, [](Reader& r, SevenDayReward& e) {
+            e.day = r.Integer<uint8_t>("day");
+            e.no = r.Integer<int32_t>("no");
+            e.state = ClaimState(r, "state");
+        }))
+        return false;
+    Reader st(*standing, act.Path("standing"), error);
+    a.planBought = st.Bool("planBought");
+    a.totalCost = st.Integer<int32_t>("totalCost");
+    if (!st.ok() || !ReadList(st, "rows", a.standing, error, [](Reader& r, StandingRow& e) {
+            e.no = r.Integer<int32_t>("no");
+            e.state = ClaimState(r, "state");
+        }))
+        return false;
+    if (!ReadList(act, "timeLimited", a.timeLimited, error, [error](Reader& r, TimeLimited& t) {
+            t.actNo = r.Integer<int32_t>("actNo");
+            t.name = r.Text("name");
+            t.introduction = r.Text("introduction");
+            t.open = r.Bool("open");
+            if (r.ok() && !ReadList(r, "rewards", t.rewards, error, [](Reader& w, TimeLimitedReward& e) {
+                    e.rewardNo = w.Integer<uint8_t>("rewardNo");
+                    e.name = w.Text("name");
+                    e.items = w.Text("items");
+                    e.value = w.Integer<int32_t>("value");
+                    e.target = w.Integer<int32_t>("target");
+                    e.state = ClaimState(w, "state");
+                }))
+                r.Spoil();
+        }))
+        return false;
+
+    const json* gifts = top.Field("gifts", &json::is_object, "an object");
+    if (!gifts) return false;
+    Reader g(*gifts, "gifts", error);
+    const json* signIn = g.Field("signIn", &json::is_object, "an object");
+    const json* login = g.Field("sevenDayLogin", &json::is_object, "an object");
+    const json* online = g.Field("online", &json::is_object, "an object");
+    if (!g.ok()) return false;
+    Reader si(*signIn, g.Path("signIn"), error);
+    a.signInToday = si.Integer<int32_t>("today");
+    a.remedyCost = si.Integer<int32_t>("remedyCost");
+    if (!si.ok() || !ReadList(si, "days", a.signIn, error, [](Reader& r, SignInDay& d) {
+            d.day = r.Integer<int32_t>("day");
+            d.signed_ = r.Bool("signed");
+            d.prizeNo = r.Text("prizeNo");
+            d.vipTaken = r.Bool("vipTaken");
+            d.vipPrizeNo = r.Text("vipPrizeNo");
+            d.needVipLv = r.Integer<uint8_t>("needVipLv");
+        }))
+        return false;
+    Reader lo(*login, g.Path("sevenDayLogin"), error);
+    a.loginToday = lo.Integer<int32_t>("today");
+    a.loginMaxDay = lo.Integer<int32_t>("maxDay");
+    if (!lo.ok() || !ReadList(lo, "gifts", a.login, error, [](Reader& r, LoginGift& e) {
+            e.no = r.Integer<int32_t>("no");
+            e.day = r.Integer<int32_t>("day");
+            e.taken = r.Bool("taken");
+            e.itemNo = r.Text("itemNo");
+            e.count = r.Integer<int32_t>("count");
+        }))
+        return false;
+    auto gift = [](Reader& r, Gift& e) {
+        e.no = r.Integer<int32_t>("no");
+        e.taken = r.Bool("taken");
+    };
+    if (!ReadList(g, "level", a.level, error, gift)) return false;
+    Reader on(*online, g.Path("online"), error);
+    a.onlineSeconds = on.Integer<int32_t>("seconds");
+    if (!on.ok() || !ReadList(on, "gifts", a.online, error, gift)) return false;
+    return true;
+}
+
+// A list of whole numbers at `key`.
+bool ReadNumbers(Reader& parent, const char* key, std::vector<int32_t>& out, std::string* error) {
+    const json* list = parent.Field(key, &json::is_array, "a list");
+    if (!list) return false;
+    for (size_t i = 0; i < list->size(); ++i) {
+        const json& v = (*list)[i];
+        if (!v.is_number_integer() || v.get<long long>() < std::numeric_limits<int32_t>::min() ||
+            v.get<long long>() > std::numeric_limits<int32_t>::max()) {
+            if (error) *error = "field \"" + parent.Path(key) + "[" + std::to_string(i) + "]\" must be a whole number";
+            return false;
+        }
+        out.push_back(v.get<int32_t>());
+    }
+    return true;
+}
+
+// The section "recharge, VIP, sale boxes and sharing": the top-level "recharge" and "sharing".
+bool ReadRecharge(Reader& top, peers::recharge::State& s, std::string* error) {
+    using namespace peers::recharge;
+    const json* recharge = top.Field("recharge", &json::is_object, "an object");
+    if (!recharge) return false;
+    Reader r(*recharge, "recharge", error);
+    s.vipLevel = r.Integer<uint8_t>("vipLevel");
+    s.totalCharge = r.Integer<int32_t>("totalCharge");
+    s.cardType = r.Integer<uint8_t>("cardType");
+    if (r.ok() && s.cardType > 3) r.Fail("cardType", "must be 0, 1, 2 or 3");
+    s.extraBought = r.Bool("extraBought");
+    s.firstChargeSale = r.Text("firstChargeSale");
+    const json* order = r.Field("order", &json::is_object, "an object");
+    if (!r.ok() || !ReadNumbers(r, "vipGiftsTaken", s.vipGiftsTaken, error) || !ReadNumbers(r, "products", s.products, error))
+        return false;
+    Reader o(*order, r.Path("order"), error);
+    s.order.orderId = o.Text("orderId");
+    s.order.channelOrder = o.Text("channelOrder");
+    s.order.channelSign = o.Text("channelSign");
+    s.order.sign = o.Text("sign");
+    if (!o.ok()) return false;
+    if (!ReadList(r, "chargeBoxes", s.chargeBoxes, error, [](Reader& x, ChargeBox& b) {
+            b.productNo = x.Integer<int32_t>("productNo");
+            b.items = x.Text("items");
+        }))
+        return false;
+    if (!ReadList(r, "saleBoxes", s.saleBoxes, error, [](Reader& x, SaleBox& b) {
+            b.boxId = x.Integer<int32_t>("boxId");
+            b.name = x.Text("name");
+            b.price = x.Integer<int32_t>("price");
+            b.left = x.Integer<int32_t>("left");
+            b.items = x.Text("items");
+        }))
+        return false;
+    if (!ReadList(r, "vipPurchases", s.vipPurchases, error, [](Reader& x, VipPurchase& p) {
+            p.no = x.Integer<int32_t>("no");
+            p.bought = x.Integer<int32_t>("bought");
+            p.limit = x.Integer<int32_t>("limit");
+        }))
+        return false;
+    const json* sharing = top.Field("sharing", &json::is_object, "an object");
+    if (!sharing) return false;
+    Reader sh(*sharing, "sharing", error);
+    s.firstShare = ClaimState(sh, "first");
+    s.dailyShare = ClaimState(sh, "daily");
+    return sh.ok();
+}
+
 }  // namespace
 
 std::optional<World> World::Parse(const std::string& text, const std::string& origin, std::string* error) {
@@ -602,12 +771,6 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
     if (!ReadFight(fi, "stage", w.stageFight, &why) || !ReadFight(fi, "firstFight", w.firstFight, &why) ||
         !ReadFight(fi, "activity", w.activityFight, &why))
         return fail(why);
-    if (!ReadList(more, "tasks", w.tasks, &why, [](Reader& r, WorldTask& t) {
-            t.no = r.Integer<int32_t>("no");
-            t.status = r.Integer<uint8_t>("status");
-            t.value = r.Integer<int32_t>("value");
-        }))
-        return fail(why);
     if (!ReadList(more, "mails", w.mails, &why, [](Reader& r, WorldMail& m) {
             m.mailId = r.Integer<int64_t>("mailId");
             m.from = r.Text("from");
@@ -620,14 +783,9 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
     if (!ReadSocial(more, w.social, &why)) return fail(why);
     if (!ReadClub(more, w.club, &why)) return fail(why);
     if (!ReadArena(more, w.arenaFights, &why)) return fail(why);
-    const json* activities = more.Field("activities", &json::is_object, "an object");
-    if (!activities) return fail(why);
-    Reader act(*activities, "activities", &why);
-    w.firstCharge = act.Integer<uint8_t>("firstCharge");
-    w.phoneBinding = act.Integer<uint8_t>("phoneBinding");
-    if (!act.ok()) return fail(why);
-    if (w.firstCharge > 2) return fail("field \"activities.firstCharge\" must be 0, 1 or 2");
-    if (w.phoneBinding > 2) return fail("field \"activities.phoneBinding\" must be 0, 1 or 2");
+    if (!ReadActivity(more, w.activity, &why)) return fail(why);
+    w.activity.vipLevel = w.vipLevel;
+    if (!ReadRecharge(more, w.recharge, &why)) return fail(why);
     if (!ReadShops(more, w.shops, &why)) return fail(why);
     const json* forge = more.Field("forge", &json::is_object, "an object");
     if (!forge) return fail(why);
@@ -711,8 +869,9 @@ std::optional<std::string> Check(const World& world, const Tables& tables) {
         }
         if (!known) return "field \"stages.open\" names stage \"" + world.openStage + "\", which stages.reached lacks";
     }
-    for (size_t i = 0; i < world.tasks.size(); ++i)
-        if (!tables.task(world.tasks[i].no)) return Names(at("tasks", i, "no"), "task", world.tasks[i].no);
+    for (size_t i = 0; i < world.activity.tasks.size(); ++i)
+        if (!tables.task(world.activity.tasks[i].no))
+            return Names(at("tasks", i, "no"), "task", world.activity.tasks[i].no);
     for (size_t i = 0; i < world.mails.size(); ++i) {
         // "no,count;no,count"
         const std::string& text = world.mails[i].attachment;

@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "peers/ActivityScripts.h"
+#include "peers/RechargeScripts.h"
+
 namespace localservers {
 
 struct WorldRole {
@@ -85,12 +88,6 @@ struct WorldArenaFight {
     std::string enemyName;
     std::vector<WorldArmy> blue;
     std::vector<WorldArmy> red;
-};
-
-struct WorldTask {
-    int32_t no = 0;
-    uint8_t status = 0;
-    int32_t value = 0;
 };
 
 struct WorldMail {
@@ -346,14 +343,16 @@ struct World {
     WorldFight stageFight;
     WorldFight firstFight;
     WorldFight activityFight;  // training-field and money fights
-    std::vector<WorldTask> tasks;
     // Section "arena" (optional): the arena-type fights by fight type.
     std::vector<WorldArenaFight> arenaFights;
     std::vector<WorldMail> mails;
+    // The role's tasks, the activities and the gifts with their claim states (the tasks' `kept`
+    // is not in the file: the server sets it from the Task table's type).
+    peers::activity::State activity;
+    // The recharge state, the VIP gifts and purchases, the sale boxes and the share rewards.
+    peers::recharge::State recharge;
     WorldSocial social;
     WorldClubs club;
-    // The first-charge and phone-binding activities' states: 0 not earned, 1 claimable, 2 taken.
-    uint8_t firstCharge = 0, phoneBinding = 0;
     WorldShops shops;
     WorldForge forge;
     // The world map (section "worldMap").
@@ -376,6 +375,7 @@ struct Tables {
     std::function<bool(int32_t)> task;
     std::function<bool(int32_t)> mapNpc;  // MapCityNPC rows (unset: not checked)
     std::function<bool(int32_t)> mine;    // Mine rows (unset: not checked)
+    std::function<int32_t(int32_t)> taskType;  // the Task row's Type (0 without a row)
 };
 
 // The first number of the world that no table row has: "field \"heroes[0].heroNo\" names hero

@@ -144,6 +144,10 @@ std::optional<localservers::Tables> LoadTables(const fs::path& root) {
     tables.task = [&xml](int32_t no) { return xml.GetTaskInfo(no) != nullptr; };
     tables.mapNpc = [&xml](int32_t no) { return xml.GetMapCityNpcInfo(no) != nullptr; };
     tables.mine = [&xml](int32_t no) { return xml.GetMineInfo(no) != nullptr; };
+    tables.taskType = [&xml](int32_t no) {
+        const game::TaskInfo* row = xml.GetTaskInfo(no);
+        return row ? row->Type : 0;
+    };
     return tables;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "net/records/TaskRecords.h"
+#include "tables/XmlFile.h"
 
 namespace game {
 
@@ -27,6 +28,12 @@ void TaskPanel::OnDestroy() {
 
 void TaskPanel::UpdateData(const std::vector<std::shared_ptr<QuestInfoRe>>& list, bool /*resetPosition*/) {
     rows_ = list;
+}
+
+void TaskPanel::GetRewardByNo(int32_t no) {
+    const TaskInfo* row = XmlFile::Instance().GetTaskInfo(no);
+    if (!row || row->Type == 7) return;
+    std::erase_if(rows_, [no](const auto& quest) { return quest && quest->getQuestProtoNo() == no; });
 }
 
 void TaskPanel::UpdateRedDotsStatus(uint8_t remindType, uint8_t light) {

@@ -1,6 +1,7 @@
 #include "features/worldmap/WorldMapPanel.h"
 
 #include "platform/engine/ComponentRegistry.h"
+#include "protocol/task/TaskMsgReceiver.h"
 
 namespace game {
 
@@ -16,6 +17,11 @@ WorldMapPanel* WorldMapPanel::get_Instance() {
 
 void WorldMapPanel::Awake() {
     gInstance = this;
+}
+
+void WorldMapPanel::ShowTaskComplete() {
+    if (!TaskMsgReceiver::ifNeedPlayEffect) return;
+    if (TaskMsgReceiver* receiver = TaskMsgReceiver::Instance()) receiver->PlayEffect();
 }
 
 void WorldMapPanel::OnDestroy() {

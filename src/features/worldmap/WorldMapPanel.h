@@ -1,6 +1,6 @@
 #pragma once
 // WorldMapPanel: the world map's HUD (panel "WorldMapPanel"). So far the open HUD, under which
-// the auto-walk hint of the world map is placed.
+// the auto-walk hint of the world map is placed, and its task-complete check.
 #include "platform/engine/Behaviour.h"
 
 namespace game {
@@ -14,6 +14,9 @@ public:
     // Redraws the HUD's chat button from the chat receiver's flags (least form: counted).
     void ShowChat() { ++chatShows_; }
     int chatShows() const { return chatShows_; }
+    // Plays the task-complete effect the task receiver holds back (TaskMsgReceiver::
+    // ifNeedPlayEffect), once.
+    void ShowTaskComplete();
 
     void Awake() override;
     void OnDestroy() override;

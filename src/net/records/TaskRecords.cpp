@@ -28,9 +28,20 @@ void QueryQuestResp::setSequnce(ProtocolSequence& ps) const {
     ps.addObjectArray("list", "QuestInfoRe", "count");
 }
 
+void FinishQuestReq::setSequnce(ProtocolSequence& ps) const {
+    ps.add("questProtoNo", 0);
+}
+
+void FinishQuestResp::setSequnce(ProtocolSequence& ps) const {
+    ps.add("result", 0);
+    ps.add("questProtoNo", 0);
+}
+
 GAME_REGISTER_RECORD(QueryQuestReq)
 GAME_REGISTER_RECORD(NpcTalkOrderReq)
 GAME_REGISTER_RECORD(QuestInfoRe)
 GAME_REGISTER_RECORD(QueryQuestResp)
+GAME_REGISTER_RECORD(FinishQuestReq)
+GAME_REGISTER_RECORD(FinishQuestResp)
 
 }  // namespace game

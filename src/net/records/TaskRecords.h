@@ -1,5 +1,5 @@
 #pragma once
-// Task records: the task query and its reply. Fields in wire order.
+// Task records: the task query and its reply, the hand-in and its reply. Fields in wire order.
 #include <cstdint>
 #include <string>
 
@@ -46,6 +46,23 @@ class QueryQuestResp final : public MessageBody {
     GAME_FIELD(std::string, noStr, NoStr)
     GAME_FIELD(int32_t, count, Count)
     GAME_FIELD(RecordList<QuestInfoRe>, list, List)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+// 0xA553, client -> game server: the reward of a completed task claimed (the task handed in).
+class FinishQuestReq final : public MessageBody {
+    GAME_RECORD(FinishQuestReq)
+    GAME_FIELD(int32_t, questProtoNo, QuestProtoNo)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+// 0xA554, game server -> client: the hand-in's result, repeating the task.
+class FinishQuestResp final : public MessageBody {
+    GAME_RECORD(FinishQuestResp)
+    GAME_FIELD(int32_t, result, Result)
+    GAME_FIELD(int32_t, questProtoNo, QuestProtoNo)
 public:
     void setSequnce(ProtocolSequence& ps) const override;
 };

@@ -30,5 +30,10 @@ void SocialRoutes(std::vector<Route>& routes, const WorldState& s);
 void ClubRoutes(std::vector<Route>& routes, const WorldState& s);
 // The arena-type fights' start and end (hooks into the fight routes by fight type).
 void ArenaRoutes(std::vector<Route>& routes, const WorldState& state);
+// The tasks, activities and gifts (docs/local-world.md "Tasks, activities and gifts").
+void ActivityRoutes(std::vector<Route>& routes, const WorldState& s);
+// Recharging, VIP, sale boxes and sharing (docs/local-world.md "Recharge, VIP, sale boxes and
+// sharing").
+void RechargeRoutes(std::vector<Route>& routes, const WorldState& s);
 
 }  // namespace localservers

@@ -1,0 +1,64 @@
+#pragma once
+// Scripts of the game server for recharging, VIP gifts and purchases, sale boxes and sharing,
+// answered from one state kept for the run (as ActivityScripts): tests put it on a peer with
+// Script(), the local game server answers from the world file's state through Answers(). The
+// server prices an order from its own catalogue by product number (the client's price is not
+// read), keeps its own notification address and limits the share rewards to their states.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "peers/ActivityScripts.h"
+#include "peers/GamePeer.h"
+
+namespace peers::recharge {
+
+using activity::Answer;
+
+struct ChargeBox {
+    int32_t productNo = 0;
+    std::string items;  // "count:item;count:item"
+};
+struct SaleBox {
+    int32_t boxId = 0;
+    std::string name;
+    int32_t price = 0;
+    int32_t left = 0;  // how many can still be bought
+    std::string items;
+};
+// A VIP purchase row: bought so far and at most.
+struct VipPurchase {
+    int32_t no = 0;
+    int32_t bought = 0;
+    int32_t limit = 0;
+};
+// What the server answers an order of a channel that needs it first.
+struct OrderAnswer {
+    std::string orderId;         // the server's order number
+    std::string channelOrder;    // the channel's order number ("vivo")
+    std::string channelSign;     // the channel's signature ("vivo")
+    std::string sign;            // the signature of a signed order ("meizu")
+};
+
+struct State {
+    uint8_t vipLevel = 0;
+    int32_t totalCharge = 0;
+    uint8_t cardType = 0;  // 0 offers products 1-3, 1 offers 4 and 5, 2 offers 6, 3 none
+    bool extraBought = false;
+    std::vector<int32_t> vipGiftsTaken;  // VIP levels whose gift was taken
+    std::string firstChargeSale;         // product numbers joined by ","
+    std::vector<ChargeBox> chargeBoxes;
+    std::vector<int32_t> products;       // the product numbers the server sells
+    OrderAnswer order;
+    std::vector<SaleBox> saleBoxes;
+    std::vector<VipPurchase> vipPurchases;
+    uint8_t firstShare = 0, dailyShare = 0;  // 0 not earned, 1 claimable, 2 taken
+};
+
+// The thirteen requests: 0xA581, 0xA585, 0xA041, 0xA043, 0xA045 (recharge), 0xA583, 0xA591,
+// 0xA593 (VIP), 0xA587, 0xA589 (sale boxes), 0xB111, 0xB113, 0xB115 (sharing).
+std::vector<Answer> Answers(std::shared_ptr<State> state);
+void Script(GamePeer& peer, std::shared_ptr<State> state);
+
+}  // namespace peers::recharge
