@@ -1,6 +1,8 @@
 #include "GameWorld.h"
 
 #include <algorithm>
+#include <map>
+#include <sstream>
 
 #include "RouteKit.h"
 #include "routes/FeatureRoutes.h"
@@ -284,6 +286,18 @@ std::vector<Route> GameWorld::Routes() {
     ActivityRoutes(routes, s);
     RechargeRoutes(routes, s);
     return routes;
+}
+
+std::string GameWorld::RepeatedRoutes(const std::vector<Route>& routes) {
+    std::map<int32_t, const char*> first;
+    std::ostringstream repeated;
+    for (const Route& r : routes) {
+        auto [at, added] = first.emplace(r.request, r.feature);
+        if (!added)
+            repeated << "request 0x" << std::hex << std::uppercase << r.request << std::dec << " has two routes (\""
+                     << at->second << "\" and \"" << r.feature << "\")\n";
+    }
+    return repeated.str();
 }
 
 void GameWorld::Serve(peers::GamePeer& peer, std::vector<Route> routes) {

@@ -34,6 +34,9 @@ public:
 
     // The routes put on a peer.
     static void Serve(peers::GamePeer& peer, std::vector<Route> routes);
+    // A line for each request more than one route answers (empty when each has one): the peer
+    // keeps the last route of an id, so a second one would silently replace the first.
+    static std::string RepeatedRoutes(const std::vector<Route>& routes);
 
     // The world's state the routes share (RouteKit.h).
     struct State;

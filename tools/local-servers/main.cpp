@@ -221,7 +221,12 @@ int main(int argc, char** argv) {
                                   std::chrono::system_clock::now().time_since_epoch())
                                   .count();
     localservers::GameWorld played(*world, *tables, startedAt);
-    localservers::GameWorld::Serve(game, played.Routes());
+    std::vector<localservers::Route> routes = played.Routes();
+    if (const std::string repeated = localservers::GameWorld::RepeatedRoutes(routes); !repeated.empty()) {
+        std::fprintf(stderr, "local-servers: %s", repeated.c_str());
+        return 2;
+    }
+    localservers::GameWorld::Serve(game, std::move(routes));
 
     peers::GamePeer::Options stateOptions;
     stateOptions.serverName = "StateServer";
