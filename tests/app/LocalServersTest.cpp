@@ -682,7 +682,7 @@ TEST_F(LocalServers, TheHeroQueryIsAnsweredWithTheWorldsHeroes) {
     EXPECT_EQ(heroes.i32(), 11);
     EXPECT_EQ(heroes.i32(), 11);
     EXPECT_EQ(heroes.i32(), 30000001);
-    EXPECT_EQ(heroes.i32(), 0x00010014) << "deploy status 1, level 20";
+    EXPECT_EQ(heroes.i32(), 0x00010019) << "deploy status 1, level 25";
 }
 
 // The arena fight: started with both sides, its end answered as an arena end; a type the world
