@@ -14,23 +14,6 @@ using game::MessageBody;
 using Replies = std::vector<GamePeer::Outgoing>;
 using StatePtr = std::shared_ptr<State>;
 
-template <class Request>
-Answer With(int32_t id, std::function<Replies(const Request&)> answer) {
-    return {id, [] { return std::make_shared<Request>(); },
-            [answer = std::move(answer)](const MessageBody* r) { return answer(static_cast<const Request&>(*r)); }};
-}
-
-Answer Head(int32_t id, std::function<Replies()> answer) {
-    return {id, nullptr, [answer = std::move(answer)](const MessageBody*) { return answer(); }};
-}
-
-template <class T>
-std::shared_ptr<T> Result(bool ok) {
-    auto r = std::make_shared<T>();
-    r->setResult(ok ? 1 : kRefused);
-    return r;
-}
-
 template <class T, class Pred>
 T* FindIf(std::vector<T>& list, Pred pred) {
     auto it = std::find_if(list.begin(), list.end(), pred);

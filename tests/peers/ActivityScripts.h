@@ -105,6 +105,23 @@ struct Answer {
     GamePeer::Replies replies;
 };
 
+// The answers of a request read as a `Request` record, and of one read as its head alone.
+template <class Request>
+Answer With(int32_t id, std::function<std::vector<GamePeer::Outgoing>(const Request&)> answer) {
+    return {id, [] { return std::make_shared<Request>(); },
+            [answer = std::move(answer)](const game::MessageBody* r) { return answer(static_cast<const Request&>(*r)); }};
+}
+inline Answer Head(int32_t id, std::function<std::vector<GamePeer::Outgoing>()> answer) {
+    return {id, nullptr, [answer = std::move(answer)](const game::MessageBody*) { return answer(); }};
+}
+// A reply record with its result: 1, or kRefused.
+template <class T>
+std::shared_ptr<T> Result(bool ok) {
+    auto r = std::make_shared<T>();
+    r->setResult(ok ? 1 : kRefused);
+    return r;
+}
+
 // The twenty requests: 0xA551, 0xA553 (tasks), 0xB101, 0xB103, 0xB117, 0xB119, 0xB121, 0xB123,
 // 0xB125, 0xB127, 0xB129, 0xB131 (activities), 0xCC01, 0xCC03, 0xCC05, 0xCC07, 0xCC31, 0xCC33,
 // 0xB105, 0xB107 (gifts).

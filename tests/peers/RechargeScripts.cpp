@@ -11,24 +11,10 @@ namespace {
 
 using game::MessageBody;
 using Replies = std::vector<GamePeer::Outgoing>;
+using activity::Head;
+using activity::Result;
+using activity::With;
 constexpr int32_t kRefused = activity::kRefused;
-
-template <class Request>
-Answer With(int32_t id, std::function<Replies(const Request&)> answer) {
-    return {id, [] { return std::make_shared<Request>(); },
-            [answer = std::move(answer)](const MessageBody* r) { return answer(static_cast<const Request&>(*r)); }};
-}
-
-Answer Head(int32_t id, std::function<Replies()> answer) {
-    return {id, nullptr, [answer = std::move(answer)](const MessageBody*) { return answer(); }};
-}
-
-template <class T>
-std::shared_ptr<T> Result(bool ok) {
-    auto r = std::make_shared<T>();
-    r->setResult(ok ? 1 : kRefused);
-    return r;
-}
 
 std::string Joined(const std::vector<int32_t>& numbers) {
     std::string out;
