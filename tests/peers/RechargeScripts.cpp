@@ -14,7 +14,6 @@ using Replies = std::vector<GamePeer::Outgoing>;
 using activity::Head;
 using activity::Result;
 using activity::With;
-constexpr int32_t kRefused = activity::kRefused;
 
 std::string Joined(const std::vector<int32_t>& numbers) {
     std::string out;
