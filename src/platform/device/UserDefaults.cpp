@@ -41,7 +41,9 @@ json ToJson(const DefaultsValue& v) {
 
 std::optional<DefaultsValue> FromJson(const json& j, int depth = 0) {
     if (!j.is_object() || j.size() != 1 || depth > 64) return std::nullopt;
-    const auto& [kind, v] = *j.items().begin();
+    const auto it = j.begin();
+    const std::string& kind = it.key();
+    const json& v = it.value();
     if (kind == "text" && v.is_string()) return DefaultsValue::Text(v.get<std::string>());
     if ((kind == "number" || kind == "date") && v.is_number()) {
         const double n = v.get<double>();
