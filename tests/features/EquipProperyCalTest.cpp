@@ -182,7 +182,9 @@ TEST_F(EquipProperyCalTest, RefinePageAtAndBelowTheLastLevel) {
         SCOPED_TRACE("refine level " + std::to_string(c.refine));
         auto piece = Piece(kP, 10, c.refine);
         EXPECT_EQ(cal.ShowRefineFoundationPro(*piece, p_), c.below);
-        if (c.refine == 0 || c.refine == 3) EXPECT_EQ(cal.GetRefineFoundationPro(*piece, p_), c.last);
+        if (c.refine == 0 || c.refine == 3) {
+            EXPECT_EQ(cal.GetRefineFoundationPro(*piece, p_), c.last);
+        }
     }
     EXPECT_EQ(cal.GetRefineFoundationPro(*Piece(kP, 10, -1), p_), Lines{});
 }
