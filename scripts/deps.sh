@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev ccache pkg-config
   zlib1g-dev nlohmann-json3-dev libpugixml-dev libssl-dev libcurl4-openssl-dev
   libasio-dev libminizip-dev libcpp-httplib-dev liblz4-dev
-  libpng-dev libfreetype-dev
+  libpng-dev libjpeg62-turbo-dev libfreetype-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 missing=()

@@ -239,7 +239,7 @@ void UIImage::ResetLog() {
 
 std::shared_ptr<UIImage> UIImage::imageWithData(const std::vector<uint8_t>& bytes, const std::string& name) {
     std::string error;
-    auto decoded = engine::PixelImage::DecodePng(bytes, &error);
+    auto decoded = engine::PixelImage::Decode(bytes, &error);
     if (!decoded) {
         LogImageOnce(name, "does not decode: " + error);
         return nullptr;

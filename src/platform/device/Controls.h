@@ -74,7 +74,7 @@ public:
     // The PNG at a path below the resources root ("kvBundle.bundle/close.png"; ".png" may be
     // left out); null, logged once per name, when it is missing or does not decode.
     static std::shared_ptr<UIImage> imageNamed(const std::string& path);
-    // A PNG's bytes; null, logged once per name, when they do not decode.
+    // A PNG's or a JPEG's bytes (a captcha); null, logged once per name, when they do not decode.
     static std::shared_ptr<UIImage> imageWithData(const std::vector<uint8_t>& bytes,
                                                   const std::string& name = "data");
     // A PNG file; null, logged once per path, when it is missing or does not decode.

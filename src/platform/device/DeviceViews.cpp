@@ -194,8 +194,9 @@ std::string UIView::description() const {
 
 CGPoint UIView::convertPointToWindow(CGPoint p) const {
     for (const UIView* v = this; v != nullptr && v->superview_ != nullptr; v = v->superview_) {
-        p.x += v->frame.x;
-        p.y += v->frame.y;
+        const CGPoint shift = v->superview_->boundsOrigin();
+        p.x += v->frame.x - shift.x;
+        p.y += v->frame.y - shift.y;
     }
     return p;
 }
@@ -217,9 +218,10 @@ bool UIView::pointInside(CGPoint p) const {
 UIView* UIView::hitTest(CGPoint p) {
     if (hidden || alpha <= 0.01 || !userInteractionEnabled) return nullptr;
     if (!pointInside(p)) return nullptr;
+    const CGPoint shift = boundsOrigin();
     for (auto it = subviews_.rbegin(); it != subviews_.rend(); ++it) {
         UIView* child = it->get();
-        if (UIView* hit = child->hitTest({p.x - child->frame.x, p.y - child->frame.y})) return hit;
+        if (UIView* hit = child->hitTest({p.x + shift.x - child->frame.x, p.y + shift.y - child->frame.y})) return hit;
     }
     return this;
 }

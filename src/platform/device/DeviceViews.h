@@ -95,6 +95,9 @@ public:
     CALayer layer;
 
     CGRect bounds() const { return {0, 0, frame.width, frame.height}; }
+    // Where the subviews' coordinates start in this view: a scroll view's content offset
+    // ((0, 0) for other views). Subview frames, hit testing and pictures are shifted by it.
+    virtual CGPoint boundsOrigin() const { return {}; }
     CGPoint center() const { return {frame.x + frame.width / 2, frame.y + frame.height / 2}; }
     virtual std::string className() const { return "UIView"; }
 

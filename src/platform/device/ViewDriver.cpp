@@ -6,6 +6,7 @@
 
 #include "platform/device/Controls.h"
 #include "platform/device/RunLoop.h"
+#include "platform/device/ScrollViews.h"
 #include "platform/device/WebView.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -239,6 +240,41 @@ bool ViewDriver::Drag(std::string_view target, CGPoint delta, int steps, std::st
     TouchDown(c);
     for (int i = 1; i <= steps; ++i) TouchMove({c.x + delta.x * i / steps, c.y + delta.y * i / steps});
     TouchUp({c.x + delta.x, c.y + delta.y});
+    return true;
+}
+
+bool ViewDriver::SwipeDelete(std::string_view target, std::string* error) {
+    UIView* v = Find(target);
+    if (v == nullptr) {
+        if (error) *error = "no view matches \"" + std::string(target) + "\"";
+        return false;
+    }
+    UITableViewCell* cell = nullptr;
+    UITableView* table = nullptr;
+    for (UIView* at = v; at != nullptr && table == nullptr; at = at->superview()) {
+        if (!cell) cell = dynamic_cast<UITableViewCell*>(at);
+        if (cell && at != cell) table = dynamic_cast<UITableView*>(at);
+    }
+    if (table == nullptr) {
+        if (error) *error = "\"" + std::string(target) + "\" is in no table row";
+        return false;
+    }
+    const CGPoint c = CenterOf(*cell);
+    TouchDown(c);
+    for (int i = 1; i <= 8; ++i) TouchMove({c.x - 12.0 * i, c.y});
+    TouchUp({c.x - 96, c.y});
+    NSIndexPath path;
+    UIButton* button = nullptr;
+    if (table->indexPathForDeleteConfirmation(&path))
+        for (const auto& sub : cell->subviews())
+            if (auto* b = dynamic_cast<UIButton*>(sub.get())) button = b;
+    if (button == nullptr) {
+        if (error) *error = "no delete button showed on \"" + std::string(target) + "\"";
+        return false;
+    }
+    const CGPoint at = CenterOf(*button);
+    TouchDown(at);
+    TouchUp(at);
     return true;
 }
 

@@ -41,6 +41,9 @@ public:
                      std::string* error = nullptr);
     // A drag from the target's centre by a delta in `steps` moves.
     static bool Drag(std::string_view target, CGPoint delta, int steps = 8, std::string* error = nullptr);
+    // Swipes the target's table row to the left and taps the delete button that shows; false
+    // (the reason in *error) when no view matches, it is in no table, or no button showed.
+    static bool SwipeDelete(std::string_view target, std::string* error = nullptr);
 
     // The target's shown text ("" when none matches).
     static std::string Text(std::string_view target);

@@ -229,7 +229,9 @@ void DrawTree(engine::PixelImage& picture, const UIView& view, CGPoint origin, C
     view.drawContent(canvas);
     canvas.Frame(local, view.layer.borderColor, view.layer.borderWidth, radius);
     const CGRect childClip = view.clipsToBounds || view.layer.masksToBounds ? Intersect(clip, rect) : clip;
-    for (const auto& child : view.subviews()) DrawTree(picture, *child, {rect.x, rect.y}, childClip, a);
+    const CGPoint shift = view.boundsOrigin();
+    for (const auto& child : view.subviews())
+        DrawTree(picture, *child, {rect.x - shift.x, rect.y - shift.y}, childClip, a);
 }
 
 // The interface renderer draws the device views over its picture.

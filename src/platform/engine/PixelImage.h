@@ -1,6 +1,6 @@
 #pragma once
 // PixelImage: an RGBA image of 8 bits per channel (straight alpha), rows from the top, and its
-// PNG form. What the interface renderer draws into and reads its sheets from.
+// PNG form (JPEGs decode too). What the interface renderer draws into and reads its sheets from.
 //
 // Sizes are 1 to kMaxSide pixels per side; anything else is refused with a reason, so a bad
 // screen size or a hostile image header never asks for gigabytes.
@@ -24,6 +24,11 @@ public:
     // bytes are not a readable PNG or the image is too large.
     static std::optional<PixelImage> DecodePng(const std::vector<uint8_t>& bytes, std::string* error = nullptr);
     static std::optional<PixelImage> LoadPng(const std::filesystem::path& file, std::string* error = nullptr);
+    // Decodes a baseline or progressive JPEG (grey, RGB or CMYK, made opaque RGBA); nullopt with
+    // `error` set when the bytes are not a readable JPEG or the image is too large.
+    static std::optional<PixelImage> DecodeJpeg(const std::vector<uint8_t>& bytes, std::string* error = nullptr);
+    // A PNG or a JPEG, told apart by their first bytes; anything else is refused.
+    static std::optional<PixelImage> Decode(const std::vector<uint8_t>& bytes, std::string* error = nullptr);
 
     // The PNG bytes of the image (empty when it has no pixels or encoding fails).
     std::vector<uint8_t> EncodePng() const;

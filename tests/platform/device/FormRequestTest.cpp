@@ -1,0 +1,200 @@
+// Form requests against the local HTTP peer. Asynchronous results reach the main thread only on
+// a turn of the main loop, so the tests step the world; the wall-clock bound is there because the
+// transfers run on real sockets.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "peers/HttpPeer.h"
+#include "platform/device/FormRequest.h"
+#include "platform/device/RunLoop.h"
+#include "support/World.h"
+
+using namespace std::chrono_literals;
+using device::FormRequest;
+
+namespace {
+
+class Recorder : public device::FormRequestDelegate {
+public:
+    void requestFinished(FormRequest& r) override { calls.push_back("finished " + std::to_string(r.tag)); }
+    void requestFailed(FormRequest& r) override { calls.push_back("failed " + r.error()); }
+    std::vector<std::string> calls;
+};
+
+class FormRequests : public ::testing::Test {
+protected:
+    bool RunUntil(const std::function<bool()>& predicate, float seconds = 10.0f) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
+        while (!predicate()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            world.Step();
+            std::this_thread::sleep_for(1ms);
+        }
+        return true;
+    }
+    engine::testing::World world;
+    peers::HttpPeer http;
+};
+
+TEST_F(FormRequests, FieldsGoInTheOrderSetAndAReSetMovesToTheEnd) {
+    http.SetReply("/form", {200, "ok", "text/plain"});
+    auto r = FormRequest::Make(http.Url("/form"));
+    r->setPostValue("a", "1");
+    r->setPostValue("b", "x y&z");
+    r->setPostValue("a", "2");
+    EXPECT_EQ(r->postBody(), "b=x%20y%26z&a=2");
+    ASSERT_TRUE(r->startSynchronous());
+    auto got = http.received();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].method, "POST");
+    EXPECT_EQ(got[0].body, "b=x%20y%26z&a=2");
+
+    auto get = FormRequest::Make(http.Url("/form?q=1"), FormRequest::Method::Get);
+    ASSERT_TRUE(get->startSynchronous());
+    got = http.received();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[1].method, "GET");
+    EXPECT_EQ(got[1].query, "q=1");
+
+    auto upload = FormRequest::Make(http.Url("/form"));
+    upload->setPostValue("id", "7");
+    upload->addData("file", {'z', 'i', 'p'}, "trace.zip", "application/zip");
+    EXPECT_EQ(upload->postBody(), "") << "a form with a file goes as multipart";
+    ASSERT_TRUE(upload->startSynchronous());
+    got = http.received();
+    ASSERT_EQ(got.size(), 3u);
+    const auto* file = got[2].FindPart("file");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->fileName, "trace.zip");
+    EXPECT_EQ(file->content, "zip");
+    ASSERT_NE(got[2].FindPart("id"), nullptr);
+    EXPECT_EQ(got[2].FindPart("id")->content, "7");
+}
+
+TEST_F(FormRequests, AnyStatusFinishesWithItsHeadersAndBody) {
+    http.SetReply("/broken", {500, "{\"error\":\"busy\"}", "application/json"});
+    // "你好" in GB18030, as the top-up service answers.
+    http.SetReply("/gb", {200, "\xC4\xE3\xBA\xC3", "text/plain; charset=GB18030"});
+
+    auto broken = FormRequest::Make(http.Url("/broken"));
+    auto recorder = std::make_shared<Recorder>();
+    Recorder* seen = recorder.get();
+    broken->setDelegate(recorder);
+    broken->startAsynchronous();
+    ASSERT_TRUE(RunUntil([&] { return !seen->calls.empty(); }));
+    EXPECT_EQ(seen->calls, std::vector<std::string>{"finished 0"});
+    EXPECT_EQ(broken->responseStatusCode(), 500);
+    EXPECT_EQ(broken->responseString(), "{\"error\":\"busy\"}");
+    EXPECT_EQ(broken->error(), "");
+
+    auto gb = FormRequest::Make(http.Url("/gb"), FormRequest::Method::Get);
+    ASSERT_TRUE(gb->startSynchronous());
+    EXPECT_EQ(gb->responseHeader("content-TYPE"), "text/plain; charset=GB18030");
+    EXPECT_EQ(gb->responseHeader("X-Missing"), "");
+    EXPECT_EQ(gb->responseString(FormRequest::Encoding::GB18030), "\xE4\xBD\xA0\xE5\xA5\xBD");
+    EXPECT_EQ(gb->responseData().size(), 4u);
+}
+
+TEST_F(FormRequests, HandlersRunAfterAFrameAndTheRequestKeepsItsOwnerUntilThen) {
+    http.SetReply("/ok", {200, "done", "text/plain"});
+    auto owner = std::make_shared<Recorder>();
+    std::weak_ptr<Recorder> watch = owner;
+    Recorder* seen = owner.get();
+    std::vector<std::string> blocks;
+    {
+        auto r = FormRequest::Make(http.Url("/ok"));
+        r->tag = 5;
+        r->userInfo["file"] = "trace.zip";
+        r->setDelegate(std::move(owner));
+        r->setCompletionBlock([&](FormRequest& done) { blocks.push_back(done.userInfo["file"]); });
+        r->startAsynchronous();
+    }  // the caller lets go of the request at once
+    EXPECT_EQ(FormRequest::InFlight(), 1u);
+    ASSERT_TRUE(http.WaitFor(1, 5s));
+    std::this_thread::sleep_for(50ms);
+    EXPECT_TRUE(seen->calls.empty()) << "nothing runs between frames";
+    EXPECT_FALSE(watch.expired()) << "the request keeps its owner";
+    ASSERT_TRUE(RunUntil([&] { return watch.expired(); }));
+    EXPECT_EQ(blocks, std::vector<std::string>{"trace.zip"});
+    EXPECT_EQ(FormRequest::InFlight(), 0u);
+}
+
+TEST_F(FormRequests, ATimeOutFailsTheRequest) {
+    http.SetReply("/slow", {200, "late", "text/plain"});
+    http.DelayReply("/slow", 1500ms);
+    auto recorder = std::make_shared<Recorder>();
+    Recorder* seen = recorder.get();
+    auto r = FormRequest::Make(http.Url("/slow"));
+    EXPECT_EQ(r->timeOutSeconds(), 10.0);
+    r->setTimeOutSeconds(0.3);
+    r->setDelegate(recorder);
+    r->startAsynchronous();
+    ASSERT_TRUE(RunUntil([&] { return !seen->calls.empty(); }, 1.2f));
+    EXPECT_EQ(seen->calls, std::vector<std::string>{std::string("failed ") + FormRequest::kTimedOut});
+    EXPECT_TRUE(r->isFailed());
+    EXPECT_EQ(r->responseData().size(), 0u);
+}
+
+TEST_F(FormRequests, AURLWithoutAHostFailsAtOnce) {
+    struct Case {
+        const char* url;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"", FormRequest::kNoHost},
+        {"http:///user/IpServlet", FormRequest::kNoHost},
+        {"https://:8443/x", FormRequest::kNoHost},
+        {"http://user@/x", FormRequest::kNoHost},
+        {"ftp://example.test/x", FormRequest::kBadScheme},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        auto sync = FormRequest::Make(c.url);
+        EXPECT_FALSE(sync->startSynchronous());
+        EXPECT_EQ(sync->error(), c.error);
+
+        auto recorder = std::make_shared<Recorder>();
+        Recorder* seen = recorder.get();
+        auto async = FormRequest::Make(c.url);
+        async->setDelegate(recorder);
+        async->startAsynchronous();
+        EXPECT_TRUE(async->isFailed()) << "failed before any transfer";
+        EXPECT_TRUE(seen->calls.empty()) << "its handler still waits for the main loop";
+        world.Step();
+        EXPECT_EQ(seen->calls, std::vector<std::string>{std::string("failed ") + c.error});
+    }
+    EXPECT_TRUE(http.received().empty());
+}
+
+TEST_F(FormRequests, SynchronousStartsWorkOnAWorkerAndKeepTheMainLoopTurning) {
+    http.SetReply("/ip", {200, "127.0.0.1", "text/plain"});
+    std::string fromWorker;
+    std::thread worker([&] {
+        auto r = FormRequest::Make(http.Url("/ip"), FormRequest::Method::Get);
+        r->setTimeOutSeconds(3);
+        if (r->startSynchronous()) fromWorker = r->responseString();
+    });
+    worker.join();
+    EXPECT_EQ(fromWorker, "127.0.0.1");
+
+    // The peer answers only once the main loop ran what it handed over, and a delayed call
+    // made before the start runs during the wait too.
+    std::atomic<bool> handedRan{false};
+    bool delayedRan = false;
+    http.OnRequest("/wait", [&](const peers::HttpPeer::Request&) {
+        device::RunLoop::RunOnMainThread([&] { handedRan = true; });
+        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        while (!handedRan && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+        return peers::HttpPeer::Reply{200, handedRan ? "turned" : "stuck", "text/plain"};
+    });
+    device::RunLoop::PerformAfterDelay(0, [&] { delayedRan = true; });
+    auto r = FormRequest::Make(http.Url("/wait"));
+    ASSERT_TRUE(r->startSynchronous());
+    EXPECT_EQ(r->responseString(), "turned");
+    EXPECT_TRUE(delayedRan);
+}
+
+}  // namespace
