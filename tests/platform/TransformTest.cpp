@@ -1,6 +1,9 @@
 // Transform hierarchy maths.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+
 #include "platform/engine/GameObject.h"
 #include "support/LogCapture.h"
 #include "support/World.h"
@@ -103,6 +106,46 @@ TEST(Transform, HasChangedFollowsParentsAndLookAtFaces) {
     ExpectNear(eye->forward(), {1, 0, 0});
     eye->Rotate(0, -90, 0);
     ExpectNear(eye->forward(), {0, 0, 1});
+}
+
+// The cached world values must follow every kind of edit along a chain: moves (which only shift
+// translations), turns and scales, in any order, read or not read in between.
+TEST(Transform, CachedWorldValuesFollowMovesTurnsAndScalesAlongAChain) {
+    Rig r;
+    Transform* grandchild = GameObject::Create("Grandchild")->transform();
+    r.child->SetParent(r.parent, false);
+    grandchild->SetParent(r.child, false);
+    grandchild->set_localPosition({0, 0, 1});
+    struct Step {
+        Transform* who;
+        Vector3 position;
+        Vector3 euler;
+        Vector3 scale;
+        bool read;  // read the grandchild's world values after this step
+    };
+    const Step steps[] = {
+        {r.child, {1, 0, 0}, {0, 0, 0}, {1, 1, 1}, true},     {r.parent, {10, 2, 0}, {0, 90, 0}, {2, 2, 2}, false},
+        {r.child, {1, 0, 3}, {0, 0, 0}, {1, 1, 1}, true},     {r.child, {1, 0, 3}, {0, 45, 0}, {1, 1, 1}, false},
+        {r.parent, {-4, 0, 1}, {0, 90, 0}, {2, 2, 2}, true},  {r.parent, {-4, 0, 1}, {30, 90, 0}, {1, 3, 1}, true},
+        {grandchild, {2, 0, 1}, {0, 0, 0}, {1, 1, 1}, true},   {r.parent, {5, 5, 5}, {30, 90, 0}, {1, 3, 1}, true},
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        const Step& s = steps[i];
+        // Set in this order so that a position-only change really is the last edit.
+        s.who->set_localScale(s.scale);
+        s.who->set_localRotation(Quaternion::Euler(s.euler));
+        if (s.read) (void)grandchild->position();
+        s.who->set_localPosition(s.position);
+        auto trs = [](const Transform* t) { return engine::Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale()); };
+        const engine::Matrix4x4 expected = trs(r.parent) * trs(r.child) * trs(grandchild);
+        const engine::Matrix4x4& world = grandchild->localToWorldMatrix();
+        SCOPED_TRACE("step " + std::to_string(i));
+        ExpectNear(world.MultiplyPoint3x4({0, 0, 0}), expected.MultiplyPoint3x4({0, 0, 0}));
+        ExpectNear(world.MultiplyVector({1, 2, 3}), expected.MultiplyVector({1, 2, 3}));
+        ExpectNear(grandchild->InverseTransformPoint(expected.MultiplyPoint3x4({1, -1, 2})), {1, -1, 2}, 1e-3f);
+        const Quaternion rotation = r.parent->localRotation() * r.child->localRotation() * grandchild->localRotation();
+        ExpectNear(grandchild->forward(), rotation * Vector3::forward);
+    }
 }
 
 }  // namespace

@@ -164,7 +164,7 @@ void Transform::DetachChildren() {
 
 void Transform::set_localPosition(const Vector3& p) {
     localPosition_ = p;
-    Changed();
+    Changed(true);
 }
 
 void Transform::set_localRotation(const Quaternion& q) {
@@ -196,7 +196,17 @@ Vector3 Transform::localEulerAngles() const {
 // ---- world pose ----
 
 const Matrix4x4& Transform::localToWorldMatrix() const {
-    if (worldDirty_) {
+    if (worldDirty_ && translationOnly_) {
+        // world = parent * local: with the rotation and scale parts unchanged along the chain,
+        // only the translation column moves (and the world rotation stays).
+        const Vector3 t = parent_ ? parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition_) : localPosition_;
+        localToWorld_.m03 = t.x;
+        localToWorld_.m13 = t.y;
+        localToWorld_.m23 = t.z;
+        inverseDirty_ = true;
+        worldDirty_ = false;
+        translationOnly_ = false;
+    } else if (worldDirty_) {
         Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
         if (parent_) {
             localToWorld_ = parent_->localToWorldMatrix() * local;
@@ -206,6 +216,7 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
             worldRotation_ = localRotation_;
         }
         worldDirty_ = false;
+        translationOnly_ = false;
         inverseDirty_ = true;
     }
     return localToWorld_;
@@ -307,10 +318,11 @@ Vector3 Transform::InverseTransformVector(const Vector3& v) const {
 
 // ---- change flag ----
 
-void Transform::Changed() {
+void Transform::Changed(bool positionOnly) {
     hasChanged_ = true;
+    translationOnly_ = positionOnly && (!worldDirty_ || translationOnly_);
     worldDirty_ = true;
-    for (Transform* child : children_) child->Changed();
+    for (Transform* child : children_) child->Changed(positionOnly);
 }
 
 }  // namespace engine

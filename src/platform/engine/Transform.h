@@ -111,7 +111,10 @@ public:
 private:
     friend class GameObject;
     friend class detail::Lifecycle;
-    void Changed();  // marks this subtree's world values stale and changed
+    // Marks this subtree's world values stale and changed. A change of local position alone
+    // leaves every rotation and scale along the subtree as it was: only the translations are
+    // recomputed then.
+    void Changed(bool positionOnly = false);
     void AttachChild(Transform* child);
     void DetachChild(Transform* child);
 
@@ -125,6 +128,7 @@ private:
     mutable Quaternion worldRotation_;
     mutable Vector3 localEuler_;
     mutable bool worldDirty_ = false;
+    mutable bool translationOnly_ = false;  // while worldDirty_: the rotation and scale part still holds
     mutable bool inverseDirty_ = false;
     mutable bool eulerDirty_ = false;
     bool hasChanged_ = true;

@@ -418,10 +418,20 @@ bool NavigationGrid::SamplePosition(const Vector3& source, float maxDistance, en
     };
     const long rings = std::max({static_cast<long>(cx) - xa, static_cast<long>(xb) - cx, static_cast<long>(cz) - za,
                                  static_cast<long>(zb) - cz});
+    // How far the source lies inside its own cell (negative: off the grid, or its cell index
+    // rounded the other way). When it is inside, a cell k rings out is at least k - 1 cells plus
+    // that gap away (less a margin for rounding), so a point found in the source's cell or next
+    // to it ends the search a ring or two sooner than the bound above.
+    const double ox = c.x + static_cast<double>(cx) * cellSize, oz = c.z + static_cast<double>(cz) * cellSize;
+    const double gap = std::min({source.x - ox, ox + cellSize - source.x, source.z - oz, oz + cellSize - source.z});
     for (long k = 0; k <= rings; ++k) {
         if (k >= 2) {
             const double nearest = static_cast<double>(k - 2) * cellSize;
             if (nearest * nearest > best) break;
+        }
+        if (k >= 1 && gap >= 0.0) {
+            const double nearest = static_cast<double>(k - 1) * cellSize + gap - 1e-6 * cellSize;
+            if (nearest > 0.0 && nearest * nearest > best) break;
         }
         const int ik = static_cast<int>(k);
         if (k == 0) {

@@ -98,17 +98,22 @@ void NetworkTransformManager::LoopCollectPosition() {
             continue;
         }
         known->second = now;
-        auto info = std::make_shared<NetworkTransformChangeInfo>();
-        info->setObjId(id);
-        info->setX(now.position.x);
-        info->setY(now.position.y);
-        info->setZ(now.position.z);
-        info->setRy(now.angleRotation.y);
-        auto it = std::find_if(collectData.begin(), collectData.end(), [id](const auto& e) { return e.first == id; });
+        // The army's record is filled in place when only this map holds it: then it is in no
+        // upload under way and not in collectData either, so no search for the id is needed.
+        std::shared_ptr<NetworkTransformChangeInfo>& report = reports_[id];
+        const bool free = report && report.use_count() == 1;
+        if (!free) report = std::make_shared<NetworkTransformChangeInfo>();
+        report->setObjId(id);
+        report->setX(now.position.x);
+        report->setY(now.position.y);
+        report->setZ(now.position.z);
+        report->setRy(now.angleRotation.y);
+        auto it = free ? collectData.end()
+                       : std::find_if(collectData.begin(), collectData.end(), [id](const auto& e) { return e.first == id; });
         if (it != collectData.end())
-            it->second = std::move(info);
+            it->second = report;
         else
-            collectData.emplace_back(id, std::move(info));
+            collectData.emplace_back(id, report);
     }
 }
 

@@ -50,6 +50,8 @@ public:
 
 private:
     std::unordered_map<int32_t, bool> missingLogged_;
+    // Each own army's change record, reused by the next upload once nothing else holds it.
+    std::unordered_map<int32_t, std::shared_ptr<NetworkTransformChangeInfo>> reports_;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // obstacles switched on and off, bad grids, and an agent walking a grid from a scene file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -200,6 +201,44 @@ TEST(PathFindingSamples, TheNearestWalkablePointWithinTheRadiusInTheGroundPlane)
     EXPECT_FLOAT_EQ(hit.distance, 20.0f);
     EXPECT_FALSE(NavMesh::SamplePosition({-16, 0, 2.5f}, hit, 19.0f));
     EXPECT_FALSE(hit.hit);
+}
+
+// The nearest walkable point, checked against a scan of every cell in row order (z, then x; the
+// first of equal distances wins): sources inside cells, on their edges and corners, next to walls
+// and off the grid. Each cell's height names it, so the winning cell shows in the answer.
+TEST(PathFindingQueries, SamplePositionAgreesWithAScanOfEveryCell) {
+    engine::testing::World world;
+    const std::vector<std::string> rows = {"..#..", ".##..", "...#.", "#...."};
+    std::vector<std::vector<float>> heights(rows.size(), std::vector<float>(rows[0].size()));
+    for (size_t z = 0; z < rows.size(); ++z)
+        for (size_t x = 0; x < rows[z].size(); ++x) heights[z][x] = static_cast<float>(z * 10 + x);
+    auto* grid = Grid(rows, 2.0f, 0.0f, heights);
+    const float probes[] = {-3.0f, 0.0f, 0.5f, 2.0f, 3.0f, 4.0f, 4.25f, 6.0f, 7.5f, 8.0f, 10.0f, 13.0f};
+    for (float sx : probes)
+        for (float sz : probes) {
+            double best = std::numeric_limits<double>::infinity();
+            double bx = 0, bz = 0;
+            float by = 0;
+            for (size_t z = 0; z < rows.size(); ++z)
+                for (size_t x = 0; x < rows[z].size(); ++x) {
+                    if (rows[z][x] != '.') continue;
+                    const double qx = std::clamp<double>(sx, 2.0 * x, 2.0 * x + 2), qz = std::clamp<double>(sz, 2.0 * z, 2.0 * z + 2);
+                    const double d = (qx - sx) * (qx - sx) + (qz - sz) * (qz - sz);
+                    if (d < best) {
+                        best = d;
+                        bx = qx;
+                        bz = qz;
+                        by = heights[z][x];
+                    }
+                }
+            NavMeshHit hit;
+            SCOPED_TRACE(std::to_string(sx) + ", " + std::to_string(sz));
+            ASSERT_TRUE(grid->SamplePosition({sx, 5, sz}, 30.0f, hit));
+            EXPECT_FLOAT_EQ(hit.position.x, static_cast<float>(bx));
+            EXPECT_FLOAT_EQ(hit.position.z, static_cast<float>(bz));
+            EXPECT_FLOAT_EQ(hit.position.y, by);
+            EXPECT_NEAR(hit.distance, std::sqrt(best), 1e-4);
+        }
 }
 
 TEST(PathFindingQueries, NotANumberAnswersNoPathNoHitPointAndNoSample) {
