@@ -29,7 +29,7 @@ std::filesystem::path& CurrentBundle() {
     return folder;
 }
 
-// The spec of a class and its bases, nearest first.
+// The registered entries of a class and of its bases, nearest first.
 std::vector<const Nib::ClassSpec*> Chain(const std::string& name) {
     std::vector<const Nib::ClassSpec*> chain;
     std::string at = name;
