@@ -29,7 +29,7 @@ struct Part {
     bool file = false;
 };
 
-struct Spec {
+struct Job {
     std::string url;
     bool get = false;
     std::vector<Part> parts;
@@ -112,22 +112,22 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 }
 
 // The whole transfer, blocking the calling thread.
-FormRequest::Outcome Transfer(const Spec& spec) {
+FormRequest::Outcome Transfer(const Job& job) {
     FormRequest::Outcome o;
-    o.abort = spec.abort.get();
+    o.abort = job.abort.get();
     CURL* e = curl_easy_init();
     if (!e) {
         o.error = "The request could not be set up";
         return o;
     }
     curl_mime* mime = nullptr;
-    curl_easy_setopt(e, CURLOPT_URL, spec.url.c_str());
+    curl_easy_setopt(e, CURLOPT_URL, job.url.c_str());
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(spec.timeOut * 1000.0));
+    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(job.timeOut * 1000.0));
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &o);
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
@@ -135,11 +135,11 @@ FormRequest::Outcome Transfer(const Spec& spec) {
     curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, OnProgress);
     curl_easy_setopt(e, CURLOPT_XFERINFODATA, &o);
-    if (!spec.caFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, spec.caFile.c_str());
-    if (!spec.get) {
-        if (spec.multipart) {
+    if (!job.caFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, job.caFile.c_str());
+    if (!job.get) {
+        if (job.multipart) {
             mime = curl_mime_init(e);
-            for (const Part& p : spec.parts) {
+            for (const Part& p : job.parts) {
                 curl_mimepart* part = curl_mime_addpart(mime);
                 curl_mime_name(part, p.key.c_str());
                 if (p.file) {
@@ -152,8 +152,8 @@ FormRequest::Outcome Transfer(const Spec& spec) {
             }
             curl_easy_setopt(e, CURLOPT_MIMEPOST, mime);
         } else {
-            curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE, static_cast<long>(spec.body.size()));
-            curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, spec.body.c_str());
+            curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE, static_cast<long>(job.body.size()));
+            curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, job.body.c_str());
         }
     }
     const CURLcode result = curl_easy_perform(e);
@@ -306,10 +306,10 @@ void FormRequest::Take(Outcome&& o) {
 }
 
 namespace {
-Spec MakeSpec(const std::string& url, bool get, const std::vector<Part>& parts, std::string body,
+Job MakeJob(const std::string& url, bool get, const std::vector<Part>& parts, std::string body,
               bool multipart, double timeOut, const std::string& caFile,
               std::shared_ptr<std::atomic<bool>> abort) {
-    Spec s;
+    Job s;
     s.url = url;
     s.get = get;
     s.parts = parts;
@@ -341,9 +341,9 @@ void FormRequest::startAsynchronous() {
         parts.push_back({f.key, f.value, f.fileName, f.contentType, f.data, f.file});
         multipart = multipart || f.file;
     }
-    Spec spec = MakeSpec(url_, method_ == Method::Get, parts, postBody(), multipart, timeOut_, caFile_, abort_);
-    TransferThread::Instance().Post([self, spec = std::move(spec)]() mutable {
-        auto outcome = std::make_shared<Outcome>(Transfer(spec));
+    Job job = MakeJob(url_, method_ == Method::Get, parts, postBody(), multipart, timeOut_, caFile_, abort_);
+    TransferThread::Instance().Post([self, job = std::move(job)]() mutable {
+        auto outcome = std::make_shared<Outcome>(Transfer(job));
         RunLoop::RunOnMainThread([self, outcome] {
             if (self->state_ != State::Running) return;  // cancelled meanwhile
             self->Take(std::move(*outcome));
@@ -367,16 +367,16 @@ bool FormRequest::startSynchronous() {
         parts.push_back({f.key, f.value, f.fileName, f.contentType, f.data, f.file});
         multipart = multipart || f.file;
     }
-    Spec spec = MakeSpec(url_, method_ == Method::Get, parts, postBody(), multipart, timeOut_, caFile_, abort_);
+    Job job = MakeJob(url_, method_ == Method::Get, parts, postBody(), multipart, timeOut_, caFile_, abort_);
     if (std::this_thread::get_id() != kMainThread) {
-        Take(Transfer(spec));
+        Take(Transfer(job));
         return isFinished();
     }
     // The main thread: the transfer runs beside, the main loop keeps turning.
     Outcome outcome;
     std::atomic<bool> done{false};
     std::thread transfer([&] {
-        outcome = Transfer(spec);
+        outcome = Transfer(job);
         done = true;
     });
     while (!done) {

@@ -18,8 +18,8 @@ namespace {
 
 using json = nlohmann::json;
 
-std::map<std::string, Nib::ClassSpec>& Classes() {
-    static std::map<std::string, Nib::ClassSpec> classes;
+std::map<std::string, Nib::ClassEntry>& Classes() {
+    static std::map<std::string, Nib::ClassEntry> classes;
     return classes;
 }
 
@@ -30,33 +30,33 @@ std::filesystem::path& CurrentBundle() {
 }
 
 // The registered entries of a class and of its bases, nearest first.
-std::vector<const Nib::ClassSpec*> Chain(const std::string& name) {
-    std::vector<const Nib::ClassSpec*> chain;
+std::vector<const Nib::ClassEntry*> Chain(const std::string& name) {
+    std::vector<const Nib::ClassEntry*> chain;
     std::string at = name;
     while (!at.empty() && chain.size() < 16) {
-        const Nib::ClassSpec* spec = Nib::Find(at);
-        if (!spec) break;
-        chain.push_back(spec);
-        at = spec->base;
+        const Nib::ClassEntry* entry = Nib::Find(at);
+        if (!entry) break;
+        chain.push_back(entry);
+        at = entry->base;
     }
     return chain;
 }
 
 const Nib::OutletSetter* FindOutlet(const std::string& cls, const std::string& name) {
-    for (const auto* spec : Chain(cls))
-        if (auto it = spec->outlets.find(name); it != spec->outlets.end()) return &it->second;
+    for (const auto* entry : Chain(cls))
+        if (auto it = entry->outlets.find(name); it != entry->outlets.end()) return &it->second;
     return nullptr;
 }
 
 const Nib::ActionCaller* FindAction(const std::string& cls, const std::string& name) {
-    for (const auto* spec : Chain(cls))
-        if (auto it = spec->actions.find(name); it != spec->actions.end()) return &it->second;
+    for (const auto* entry : Chain(cls))
+        if (auto it = entry->actions.find(name); it != entry->actions.end()) return &it->second;
     return nullptr;
 }
 
 const Nib::PropertySetter* FindProperty(const std::string& cls, const std::string& name) {
-    for (const auto* spec : Chain(cls))
-        if (auto it = spec->properties.find(name); it != spec->properties.end()) return &it->second;
+    for (const auto* entry : Chain(cls))
+        if (auto it = entry->properties.find(name); it != entry->properties.end()) return &it->second;
     return nullptr;
 }
 
@@ -152,15 +152,15 @@ struct Loader {
         if (!object.is_object()) Fail(path + " is not an object");
         if (!object.contains("class") || !object["class"].is_string()) Fail(path + " names no class");
         const std::string cls = object["class"].get<std::string>();
-        const Nib::ClassSpec* spec = Nib::Find(cls);
-        if (!spec || !spec->make) Fail("unknown class \"" + cls + "\" (" + path + ")");
+        const Nib::ClassEntry* entry = Nib::Find(cls);
+        if (!entry || !entry->make) Fail("unknown class \"" + cls + "\" (" + path + ")");
         std::string id = path;
         if (object.contains("id")) {
             if (!object["id"].is_string() || object["id"].get<std::string>().empty()) Fail(path + " has a bad id");
             id = object["id"].get<std::string>();
             if (id == "owner" || byId.count(id)) Fail("the id \"" + id + "\" is used twice (or is \"owner\")");
         }
-        std::shared_ptr<UIView> view = spec->make();
+        std::shared_ptr<UIView> view = entry->make();
         if (object.contains("id")) view->identifier = id;
         if (object.contains("tag")) {
             if (!object["tag"].is_number_integer()) Fail("\"" + id + "\" tag is not a whole number");
@@ -307,14 +307,14 @@ struct Loader {
             };
         }
         if (owner) {
-            for (const auto* spec : Chain(ownerClass))
-                for (const std::string& need : spec->required)
+            for (const auto* entry : Chain(ownerClass))
+                for (const std::string& need : entry->required)
                     if (!connected[owner].count(need))
                         Fail("the owner \"" + ownerClass + "\" requires the outlet \"" + need + "\", not connected");
         }
         for (const Made& m : order) {
-            for (const auto* spec : Chain(m.className))
-                for (const std::string& need : spec->required)
+            for (const auto* entry : Chain(m.className))
+                for (const std::string& need : entry->required)
                     if (!connected[m.view.get()].count(need))
                         Fail("class \"" + m.className + "\" requires the outlet \"" + need + "\", not connected");
         }
@@ -323,12 +323,12 @@ struct Loader {
 
 }  // namespace
 
-void Nib::Register(ClassSpec spec) {
-    std::string name = spec.name;
-    Classes()[name] = std::move(spec);
+void Nib::Register(ClassEntry entry) {
+    std::string name = entry.name;
+    Classes()[name] = std::move(entry);
 }
 
-const Nib::ClassSpec* Nib::Find(const std::string& name) {
+const Nib::ClassEntry* Nib::Find(const std::string& name) {
     auto it = Classes().find(name);
     return it == Classes().end() ? nullptr : &it->second;
 }
@@ -381,14 +381,14 @@ std::optional<std::vector<std::shared_ptr<UIView>>> Nib::LoadText(const std::str
         if (!doc.is_object()) loader.Fail("not a layout (no JSON object)");
         if (owner && !Find(ownerClass)) loader.Fail("unknown class \"" + ownerClass + "\" (the owner)");
         if (owner) {
-            const ClassSpec* spec = Find(ownerClass);
-            if (spec->isA && !spec->isA(*owner)) loader.Fail("the owner is no \"" + ownerClass + "\"");
+            const ClassEntry* entry = Find(ownerClass);
+            if (entry->isA && !entry->isA(*owner)) loader.Fail("the owner is no \"" + ownerClass + "\"");
         }
         if (doc.contains("owner")) {
             if (!doc["owner"].is_string()) loader.Fail("the owner's class is not a text");
             const std::string want = doc["owner"].get<std::string>();
             bool fits = false;
-            for (const auto* spec : Chain(ownerClass)) fits = fits || spec->name == want;
+            for (const auto* entry : Chain(ownerClass)) fits = fits || entry->name == want;
             if (!owner || !fits) loader.Fail("it wants an owner of class \"" + want + "\", not \"" + ownerClass + "\"");
         }
         if (!doc.contains("objects") || !doc["objects"].is_array()) loader.Fail("no list of objects");

@@ -54,7 +54,7 @@ public:
     using PropertySetter = std::function<bool(NSObject& object, const std::string& value)>;
     using IsA = std::function<bool(const NSObject& object)>;
 
-    struct ClassSpec {
+    struct ClassEntry {
         std::string name, base;
         Factory make;  // views only
         IsA isA;
@@ -64,8 +64,8 @@ public:
         std::map<std::string, PropertySetter> properties;
     };
     // Adds or replaces a class.
-    static void Register(ClassSpec spec);
-    static const ClassSpec* Find(const std::string& name);
+    static void Register(ClassEntry entry);
+    static const ClassEntry* Find(const std::string& name);
 
     // The layout "<name>.nib.json" of a bundle folder (a name below the resources, or a path),
     // connected to the owner (of the class ownerClass; null: no owner). nullopt with `error`
@@ -141,7 +141,7 @@ public:
     }
 
 private:
-    Nib::ClassSpec spec_;
+    Nib::ClassEntry spec_;
 };
 
 }  // namespace device
