@@ -158,7 +158,14 @@ TEST_F(ClubChatRoadTest, LinesKeptWhileTheChatIsClosedAreReplayedAndOthersAreThe
     EXPECT_EQ(panel->shown[2].content, "See you at the gate.");
     EXPECT_TRUE(ChatMsgReceiver::mList.empty());
 
-    for (const char* text : {"one", "two", "three"}) Push(SM::SERVER_CHAT_RESP, club::Line(1, 40, "Cai", text));
+    // The three in one write, so that they wait in the queue together: a line that comes once the
+    // queue has emptied is shown at once.
+    std::vector<uint8_t> three;
+    for (const char* text : {"one", "two", "three"}) {
+        std::vector<uint8_t> frame = peer.Frame(SM::SERVER_CHAT_RESP, club::Line(1, 40, "Cai", text));
+        three.insert(three.end(), frame.begin(), frame.end());
+    }
+    peer.SendRaw(std::move(three));
     ASSERT_TRUE(RunUntil([&] { return panel->shown.size() == 6; }));
     EXPECT_NEAR(panel->shown[4].at - panel->shown[3].at, 0.5f, 0.05f);
     EXPECT_NEAR(panel->shown[5].at - panel->shown[4].at, 0.5f, 0.05f);

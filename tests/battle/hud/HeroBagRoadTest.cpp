@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -106,6 +107,11 @@ protected:
         HudScene::TearDown();
     }
     bool Open(const char* name) const { return world_.mgr().GetOpenUI(name) != nullptr; }
+    // Frames until `predicate` holds, for up to five seconds of wall time: a reply crosses a real
+    // socket, and a fast build steps five seconds of game time before it lands.
+    bool Replied(const std::function<bool()>& predicate) {
+        return game::testing::RunFramesUntil(predicate, [this] { world_.Step(); });
+    }
     std::vector<int32_t> Requests() const {
         std::vector<int32_t> ids;
         for (const auto& r : peer.received())
@@ -199,7 +205,7 @@ TEST_F(HeroBagRoad, TheReportsContinueBringsTheHeroesAndDropsToTheCityAndAUseSho
     EXPECT_EQ(game::HeroData::Instance().get_PreMainHeroLv(), 21) << "the HUD took the new level";
     peer.SendRaw(peer.Frame(SM::SERVER_QUERY_HERO_RESP, peers::hero::Heroes({peers::hero::Detail(
                                                             peers::hero::Info(kMainHeroId, 30000001, 1, 22, 5300))})));
-    ASSERT_TRUE(world_.RunUntil([] { return game::HeroData::Instance().GetMainHeroLevel() == 22; }, 5.0f));
+    ASSERT_TRUE(Replied([] { return game::HeroData::Instance().GetMainHeroLevel() == 22; }));
     world_.Step();
     EXPECT_EQ(upgrades, 1);
     game::ClientMessage::remove_MainHeroUpgradeEvent(counter);
@@ -211,7 +217,7 @@ TEST_F(HeroBagRoad, TheReportsContinueBringsTheHeroesAndDropsToTheCityAndAUseSho
     lineUp->SetOpType(game::NewHerosUIPanel::OperateType::CAMPAIGN);
     auto closeness = [this](int32_t fightValue) {
         peer.SendRaw(peer.Frame(SM::HELO_PROP_USE_RESP, peers::hero::Closeness(peers::hero::Info(kMainHeroId, 30000001, 1, 22, fightValue))));
-        ASSERT_TRUE(world_.RunUntil([&] { return game::HeroData::Instance().GetMainHeroInfoRe()->getFightValue() == fightValue; }, 5.0f));
+        ASSERT_TRUE(Replied([&] { return game::HeroData::Instance().GetMainHeroInfoRe()->getFightValue() == fightValue; }));
         world_.Step();
     };
     closeness(5400);
@@ -234,7 +240,7 @@ TEST_F(HeroBagRoad, TheReportsContinueBringsTheHeroesAndDropsToTheCityAndAUseSho
     ASSERT_TRUE(peer.WaitFor(1, 5s, SM::SERVER_BAG_USE_PROP_REQ));
     EXPECT_EQ(Payload(SM::SERVER_BAG_USE_PROP_REQ),
               Cat({ClientHead(kRoleId, SM::SERVER_BAG_USE_PROP_REQ), {0, 0, 0x02, 0x59, 0x02, 0x45, 0x5C, 0x21, 0, 0, 0, 1}}));
-    ASSERT_TRUE(world_.RunUntil([this] { return !Open("ReconnectingPanel"); }, 5.0f)) << "the reply came";
+    ASSERT_TRUE(Replied([this] { return !Open("ReconnectingPanel"); })) << "the reply came";
     EXPECT_TRUE(screen->herosProp->bagRefreshes.empty()) << "the tab waits 0.2 s of game time";
     world_.Advance(0.25f);
     ASSERT_EQ(screen->herosProp->bagRefreshes.size(), 1u);

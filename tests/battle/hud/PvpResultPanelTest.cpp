@@ -358,7 +358,7 @@ TEST_F(PvpResult, MissingOrBadServerDataHidesWhatItWouldShow) {
     EXPECT_EQ(Text("RankShow/Left/LabelSelfRankChange"), "排名不变");
     ASSERT_TRUE(Next());
     EXPECT_FALSE(PanelOpen("AsyncPvpRankChgPanel"));
-    ASSERT_TRUE(world_.RunUntil([&] { return !Requests().empty(); }, 5) || !Requests().empty());
+    ASSERT_TRUE(game::testing::RunFramesUntil([&] { return !Requests().empty(); }, [this] { world_.Step(); }));
     EXPECT_EQ(Requests(), std::vector<int32_t>{SM::SERVER_JOIN_SCENE_REQ});
     game::NetDelayMgr::Instance().CloseLoadingUI();
     world_.Step();
@@ -402,7 +402,7 @@ TEST_F(PvpResult, MissingOrBadServerDataHidesWhatItWouldShow) {
     ASSERT_TRUE(Next());
     EXPECT_EQ(log_.Count("an arena fight left without its end record"), 1u);
     EXPECT_FALSE(PanelOpen("SnatchResultPanel"));
-    ASSERT_TRUE(world_.RunUntil([&] { return Requests().size() > before; }, 5) || Requests().size() > before);
+    ASSERT_TRUE(game::testing::RunFramesUntil([&] { return Requests().size() > before; }, [this] { world_.Step(); }));
     EXPECT_EQ(Requests().back(), SM::SERVER_JOIN_SCENE_REQ);
 }
 

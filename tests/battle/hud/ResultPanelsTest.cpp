@@ -194,7 +194,7 @@ protected:
         return found;
     }
     bool WaitRequests(size_t n) {
-        return world_.RunUntil([&] { return Requests().size() >= n; }, 5.0f) || Requests().size() >= n;
+        return game::testing::RunFramesUntil([&] { return Requests().size() >= n; }, [this] { world_.Step(); });
     }
 
     peers::GamePeer peer;
