@@ -537,6 +537,16 @@ TEST_F(ClientRun, TheWorldMapScriptLeavesTheCityThroughTheGateOntoTheMap) {
                                 "client: sent 0xAC15", "client: handled 0xAC16"}});
 }
 
+TEST_F(ClientRun, TheLegionScriptFoundsAGuildFromTheOpenedGuildListAndVisitsAMember) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"legion.play", nullptr,
+                               {"client: panel \"MainUIPanel\" opened", "GuildPanel opened", "client: panel \"GuildPanel\" opened",
+                                "client: sent 0xA761", "client: handled 0xA762", "client: panel \"GuildIconPanel\" opened",
+                                "client: sent 0xA765", "client: panel \"GuildMainPanel\" opened", "client: panel \"VisitTypePanel\" opened",
+                                "client: sent 0xA779", "client: handled 0xA780", "client: sent 0xA759",
+                                "client: panel \"GuildLogPanel\" opened", "GuildMainPanel is gone"}});
+}
+
 // The road with a screenshot folder: each screen is shot once it has settled (the role screen
 // after its fade-in), the road's own shots too, numbered in order, and index.html shows them
 // with the play-script line that was running.
@@ -679,6 +689,7 @@ TEST_F(ClientRun, APlayScriptStepThatNeverMatchesOrCannotBeReadStopsTheClient) {
         {"wait\n", "road.play:1: wait needs a target"},
         {"type LoginUIPanel\n", "road.play:1: type needs a target, one text"},
         {"shot\n", "road.play:1: shot needs one name"},
+        {"open\n", "road.play:1: open needs a panel name"},
         {"shot a b\n", "road.play:1: shot needs one name"},
         {"type Nowhere/Input \"two words\" 0.2\n", "road.play:1: \"type Nowhere/Input \"two words\" 0.2\" did not match"},
         {"scene NoSuchScene 0.3\n", "road.play:1: \"scene NoSuchScene 0.3\" did not match within 0.3 s"},
