@@ -540,9 +540,11 @@ TEST_F(ClientRun, TheWorldMapScriptLeavesTheCityThroughTheGateOntoTheMap) {
 TEST_F(ClientRun, TheLegionScriptFoundsAGuildFromTheOpenedGuildListAndVisitsAMember) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PlayAgainstThePeers(data, {"legion.play", nullptr,
-                               {"client: panel \"MainUIPanel\" opened", "GuildPanel opened", "client: panel \"GuildPanel\" opened",
-                                "client: sent 0xA761", "client: handled 0xA762", "client: panel \"GuildIconPanel\" opened",
-                                "client: sent 0xA765", "client: panel \"GuildMainPanel\" opened", "client: panel \"VisitTypePanel\" opened",
+                               {"client: panel \"MainUIPanel\" opened", "GuildPanel opened", "client: sent 0xA761",
+                                "client: panel \"GuildPanel\" opened", "9001/NameLabel is there, showing \"Iron Oath\"",
+                                "client: panel \"GuildIconPanel\" opened",
+                                "client: sent 0xA765", "client: handled 0xA766", "client: panel \"GuildMainPanel\" opened",
+                                "client: panel \"VisitTypePanel\" opened",
                                 "client: sent 0xA779", "client: handled 0xA780", "client: sent 0xA759",
                                 "client: panel \"GuildLogPanel\" opened", "GuildMainPanel is gone"}});
 }
