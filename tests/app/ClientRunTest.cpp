@@ -473,6 +473,7 @@ struct PlayRun {
     const char* script;
     const char* world;  // beside the script, or null for the default
     std::vector<const char*> passes;
+    std::vector<const char*> served = {};  // requests the game server must list as answered
 };
 
 void PlayAgainstThePeers(const fs::path& data, const PlayRun& play) {
@@ -494,6 +495,9 @@ void PlayAgainstThePeers(const fs::path& data, const PlayRun& play) {
     }
     EXPECT_NE(r.output.find("play: " + script + " done"), std::string::npos) << r.output;
     const std::string served = peers.Stop();
+    for (const char* request : play.served)
+        EXPECT_NE(served.find(std::string("game server got message ") + request + ", answered"), std::string::npos)
+            << request << "\n" << served;
     EXPECT_NE(served.find("local-servers: 0 unanswered\n"), std::string::npos) << served;
     EXPECT_EQ(served.find("UNANSWERED"), std::string::npos) << served;
 }
@@ -546,7 +550,8 @@ TEST_F(ClientRun, TheLegionScriptFoundsAGuildFromTheOpenedGuildListAndVisitsAMem
                                 "client: sent 0xA765", "client: handled 0xA766", "client: panel \"GuildMainPanel\" opened",
                                 "client: panel \"VisitTypePanel\" opened",
                                 "client: sent 0xA779", "client: handled 0xA780", "client: sent 0xA759",
-                                "client: panel \"GuildLogPanel\" opened", "GuildMainPanel is gone"}});
+                                "client: panel \"GuildLogPanel\" opened", "GuildMainPanel is gone"},
+                               {"0xA761", "0xA765", "0xA779"}});
 }
 
 // The road with a screenshot folder: each screen is shot once it has settled (the role screen

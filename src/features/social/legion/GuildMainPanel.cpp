@@ -1,6 +1,7 @@
 #include "features/social/legion/GuildMainPanel.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "core/DateTime.h"
 #include "core/Logger.h"
