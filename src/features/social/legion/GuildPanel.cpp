@@ -181,8 +181,8 @@ void GuildPanel::Start() {
 }
 
 void GuildPanel::Init() {
-    show = Child(transform(), "Show") ? Child(transform(), "Show")->transform() : nullptr;
-    buttonManager = Child(transform(), "ButtonManager") ? Child(transform(), "ButtonManager")->transform() : nullptr;
+    if (engine::GameObject* go = Child(transform(), "Show")) show = go->transform();
+    if (engine::GameObject* go = Child(transform(), "ButtonManager")) buttonManager = go->transform();
     if (const BaseInfo* cost = XmlFile::Instance().GetBaseInfo("Condition035")) {
         if (costLabel) costLabel->set_text(cost->Amount);
     } else {
