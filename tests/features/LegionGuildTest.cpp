@@ -416,6 +416,21 @@ TEST_F(LegionGuildTest, TheHallShowsTheHeaderAndTheMembersByTheirNamesInitials) 
     EXPECT_TRUE(testsupport::MatchesGolden(*world.Render(), "features/golden/GuildMainPanel.png"));
 }
 
+TEST_F(LegionGuildTest, AnAccessorWhoseCachedPanelIsGoneFindsTheLiveOneInTheScene) {
+    InGuild({Member(kOwnId, "Me", 20, 0)});
+    Open("GuildMainPanel");
+    legion::GuildMainPanel* shown = legion::GuildMainPanel::get_Instance();
+    ASSERT_NE(shown, nullptr);
+    // Another one wakes (and is cached), then goes at once.
+    engine::GameObject* other = engine::GameObject::Create("Other");
+    EXPECT_EQ(other->AddComponent<legion::GuildMainPanel>(), legion::GuildMainPanel::get_Instance());
+    engine::DestroyImmediate(other);
+    EXPECT_EQ(legion::GuildMainPanel::get_Instance(), shown);
+    world.mgr().CloseUI("GuildMainPanel");
+    Frame();
+    EXPECT_EQ(legion::GuildMainPanel::get_Instance(), nullptr);
+}
+
 TEST_F(LegionGuildTest, AnOrdinaryMembersHallHasNoManagement) {
     InGuild({Member(40, "Cai", 10, 0), Member(kOwnId, "Me", 20, 2)});
     Open("GuildMainPanel");
