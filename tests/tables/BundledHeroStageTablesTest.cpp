@@ -62,7 +62,8 @@ TEST_F(BundledHeroStageTables, EveryTableInLoadOrder) {
     for (const int32_t story : {1, 2, 10101, 10103}) EXPECT_NE(store().GetStoryInfo(story), nullptr) << story;
     EXPECT_EQ(store().get_DefencePositionInfoDic().size(), 1u);
     EXPECT_EQ(store().get_DefendActivityInfoList().size(), 1u);
-    EXPECT_EQ(store().get_OppositeFightInfoList().size(), 2u);
+    EXPECT_GE(store().get_OppositeFightInfoList().size(), 2u);  // other features add rows: check the ones read here
+    for (const int32_t no : {1, 2}) EXPECT_NE(store().GetOppositeFightInfoByNo(no), nullptr) << no;
     EXPECT_EQ(store().get_PvpRankPrizeInfoList().size(), 3u);
     EXPECT_EQ(store().get_AreanPrizeList().size(), 2u);
     EXPECT_EQ(store().get_KuafuLevelInfoDic().size(), 2u);
@@ -76,7 +77,8 @@ TEST_F(BundledHeroStageTables, EveryTableInLoadOrder) {
     EXPECT_EQ(store().get_RoleSoldierDataMap()->size(), 2u);
     EXPECT_EQ(store().get_BattleRestrain()->size(), 3u);
     EXPECT_EQ(store().get_BattalionDataMap()->size(), 2u);
-    EXPECT_EQ(store().get_ArmsDifferenceList().size(), 2u);
+    EXPECT_GE(store().get_ArmsDifferenceList().size(), 2u);
+    for (const int32_t no : {1, 2}) EXPECT_NE(store().GetArmsDifferenceInfo(no), nullptr) << no;
     EXPECT_EQ(store().get_MoraleInfoList().size(), 2u);
     EXPECT_EQ(store().get_FormationInfoList().size(), 2u);
     EXPECT_GE(store().get_NewNpcInfoList().size(), 8u);

@@ -442,6 +442,35 @@ TEST_F(ArenaSetUp, TheReportLeavesOutNpcsAndScryedArmiesAndWinsOnlyOnABlueWin) {
     EXPECT_TRUE(req->getArmyFightingInfos().empty());
 }
 
+// The mutual-attack stage 10108 (battle type 8): its Duigong row's type-5 point names the group
+// 50000031 of two NPCs, who join the red side as revivable armies at the enemy heroes' spawn,
+// facing (0, 180, 0), whatever place their group rows give.
+TEST_F(ArenaSetUp, TheMutualStagesNpcHeroesJoinTheRedSideAtTheEnemySpawn) {
+    const game::PassInfo* stage = game::XmlFile::Instance().GetPassInfo(1, 1, 10108);
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(stage->battleType, 8);
+    StoreTwoSides(13, "1,1,10108");
+    ASSERT_NE(Open(13, ""), nullptr);
+    ASSERT_EQ(AsyncPvpData::blueArmyWarriorList->size(), 3u);
+    ASSERT_EQ(AsyncPvpData::redArmyWarriorList->size(), 5u);
+    const auto& reds = FightData::Instance().getRedWarriorDataList();
+    ASSERT_EQ(reds.size(), 2u);
+    for (size_t k = 3; k < 5; ++k) {
+        SCOPED_TRACE(k);
+        const WarriorData& d = AsyncPvpData::redArmyWarriorList->at(k)->getWarriorData();
+        EXPECT_EQ(d.side, ESide::SIDE_Red);
+        EXPECT_EQ(d.spawnPosition, game::AttackMutualManager::ENEMY_HERO_SPAWNPOSITION);
+        EXPECT_EQ(d.spawnRotation, Quaternion::Euler(0, 180, 0));
+        EXPECT_TRUE(d.isRevive);
+        EXPECT_EQ(d.armyId.rfind("NPC_", 0), 0u) << d.armyId;
+        EXPECT_EQ(reds[k - 3].spawnPosition, game::AttackMutualManager::ENEMY_HERO_SPAWNPOSITION);
+    }
+    EXPECT_EQ(AsyncPvpData::redArmyWarriorList->at(3)->getWarriorData().npcNo, "40000031");
+    EXPECT_EQ(AsyncPvpData::redArmyWarriorList->at(4)->getWarriorData().npcNo, "40000032");
+    EXPECT_EQ(log_.Count("mutual-attack stage: 2 NPC heroes of \"50000031\" built"), 1u);
+    EXPECT_EQ(FightData::Instance().getBlueWarriorDataList().size(), 6u) << "every army record, red or blue";
+}
+
 TEST_F(ArenaSetUp, BadInputIsLeftOutAndLogged) {
     // A hero the table does not know.
     Store(2, "", {Side(0, "me", {Record(kMainHeroId, 30000001, 1), Record(105, 39999999, 2)})});
