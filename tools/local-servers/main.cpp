@@ -173,7 +173,7 @@ std::optional<std::string> FightStart(const peers::GamePeer::Received& r) {
     constexpr size_t kHead = 24;
     if (r.id != 0xAA01 || r.payload.size() < kHead + 4) return std::nullopt;
     const uint8_t* body = r.payload.data() + kHead;
-    const size_t length = static_cast<size_t>(body[2]) << 8 | body[3];
+    const size_t length = (static_cast<size_t>(body[2]) << 8) | body[3];
     if (r.payload.size() < kHead + 4 + length) return std::nullopt;
     const std::string mode(reinterpret_cast<const char*>(body + 4), length);
     return "0xAA01 fight type " + std::to_string(body[0]) + ", mode \"" + mode + "\"";
