@@ -566,6 +566,29 @@ TEST_F(ArenaSetUp, BadInputIsLeftOutAndLogged) {
     StoreTwoSides(13, "1,2");
     ASSERT_NE(Open(13, ""), nullptr);
     EXPECT_EQ(log_.Count("mutual-attack stage: mode text \"1,2\" names no stage"), 1u);
+    // A stage without a Duigong row, a row without a type-5 point, a point naming no group: each
+    // logged, no NPC heroes, the two sides built as ever.
+    game::OppositeFightInfo noPoint;
+    noPoint.no = 10106;
+    noPoint.pointInfoList.push_back({1, "50000031", 1, 0});
+    game::XmlFile::Instance().AddOppositeFightInfo(noPoint);
+    game::OppositeFightInfo noGroup;
+    noGroup.no = 10105;
+    noGroup.pointInfoList.push_back({1, "59999999", 5, 0});
+    game::XmlFile::Instance().AddOppositeFightInfo(noGroup);
+    struct Case {
+        const char* mode;
+        const char* logged;
+    };
+    for (const Case& c : {Case{"1,1,10107", "mutual-attack stage: no Duigong row 10107, no NPC heroes"},
+                          Case{"1,1,10106", "mutual-attack stage: Duigong row 10106 has no type-5 point, no NPC heroes"},
+                          Case{"1,1,10105", "mutual-attack stage: no monster group \"59999999\", no NPC heroes"}}) {
+        SCOPED_TRACE(c.mode);
+        StoreTwoSides(13, c.mode);
+        ASSERT_NE(Open(13, ""), nullptr);
+        EXPECT_EQ(AsyncPvpData::redArmyWarriorList->size(), 3u);
+        EXPECT_EQ(log_.Count(c.logged), 1u);
+    }
 }
 
 TEST_F(ArenaSetUp, ClearDropsTheFightButNotItsEnd) {
