@@ -473,7 +473,7 @@ struct PlayRun {
     const char* script;
     const char* world;  // beside the script, or null for the default
     std::vector<const char*> passes;
-    std::vector<const char*> served = {};  // requests the game server must list as answered
+    std::vector<const char*> served = {};  // lines of the servers' listing, in order
 };
 
 void PlayAgainstThePeers(const fs::path& data, const PlayRun& play) {
@@ -495,9 +495,11 @@ void PlayAgainstThePeers(const fs::path& data, const PlayRun& play) {
     }
     EXPECT_NE(r.output.find("play: " + script + " done"), std::string::npos) << r.output;
     const std::string served = peers.Stop();
-    for (const char* request : play.served)
-        EXPECT_NE(served.find(std::string("game server got message ") + request + ", answered"), std::string::npos)
-            << request << "\n" << served;
+    at = 0;
+    for (const char* line : play.served) {
+        at = served.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << served;
+    }
     EXPECT_NE(served.find("local-servers: 0 unanswered\n"), std::string::npos) << served;
     EXPECT_EQ(served.find("UNANSWERED"), std::string::npos) << served;
 }
@@ -551,7 +553,21 @@ TEST_F(ClientRun, TheLegionScriptFoundsAGuildFromTheOpenedGuildListAndVisitsAMem
                                 "client: panel \"VisitTypePanel\" opened",
                                 "client: sent 0xA779", "client: handled 0xA780", "client: sent 0xA759",
                                 "client: panel \"GuildLogPanel\" opened", "GuildMainPanel is gone"},
-                               {"0xA761", "0xA765", "0xA779"}});
+                               {"game server got message 0xA761, answered", "game server got message 0xA765, answered",
+                                "game server got message 0xA779, answered"}});
+}
+
+TEST_F(ClientRun, TheMutualStageScriptStartsTheLaneBattleStageWithBothSidesAndItsNpcHeroes) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"mutual-stage.play", "mutual-stage.json",
+                               {"loaded scene \"city_001\"", "client: panel \"PassSelectPanel\" opened",
+                                "client: panel \"PassDetailPanel\" opened", "client: sent 0xAA01",
+                                "arena set-up: SIDE_Blue helper group", "arena set-up: SIDE_Red helper group",
+                                "mutual-attack stage: 2 NPC heroes of \"50000031\" built",
+                                "arena set-up: fight type 13, 2 blue and 4 red armies",
+                                "loaded scene \"zc_duigongGK\"", "client: panel \"FightPanel\" opened"},
+                               {"game server got message 0xAA01, answered 0xAA02, 0xAA07\n",
+                                "local-servers: 0xAA01 fight type 13, mode \"1,1,10108\"\n"}});
 }
 
 // The road with a screenshot folder: each screen is shot once it has settled (the role screen

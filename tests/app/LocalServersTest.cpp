@@ -735,7 +735,8 @@ TEST_F(LocalServers, TheHeroQueryIsAnsweredWithTheWorldsHeroes) {
 // The arena fight: started with both sides, its end answered as an arena end; a type the world
 // has no fight of is refused.
 TEST_F(LocalServers, AnArenaFightStartsWithBothSidesAndItsEndIsAnswered) {
-    GameLink link(root);
+    // The mutual-attack stage's world: the same fights, chapter 1 reached up to stage 10108.
+    GameLink link(root, {"--world", (World().parent_path() / "mutual-stage.json").string()});
     ASSERT_GE(link.fd, 0) << link.servers.output();
     auto start = [&](uint8_t type, const std::string& mode) {
         return link.Send(0xAA01, pvetest::Wire().u8(type).u8(0).str(mode).i32(0).b);
@@ -762,10 +763,29 @@ TEST_F(LocalServers, AnArenaFightStartsWithBothSidesAndItsEndIsAnswered) {
     Body ended{end};
     EXPECT_EQ(ended.i32(), 1);
     EXPECT_EQ(ended.i32(), 2);  // fight type
+    // The mutual-attack stage (13) only for a stage the role has reached: 10201 is not, 10108 is.
+    ASSERT_TRUE(start(13, "1,2,10201"));
+    const pvetest::Bytes unreached = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(unreached), 0xAA02);
+    EXPECT_EQ(Body{unreached}.i32(), 0);
+    ASSERT_TRUE(start(13, "1,1,10108"));
+    EXPECT_EQ(Body{ReadReply(link.fd)}.i32(), 1);
+    const pvetest::Bytes stage = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(stage), 0xAA07);
+    Body lanes{stage};
+    EXPECT_EQ(lanes.i32(), 1);
+    lanes.at += 8;
+    EXPECT_EQ(lanes.str(), "");
+    EXPECT_EQ(lanes.i32(), 13);
+    EXPECT_EQ(lanes.str(), "1,1,10108");
     ::close(link.fd);
     link.fd = -1;
-    link.servers.ReadUntil([](const std::string& out) { return out.find("game server got message 0xAA09, answered 0xAA06\n") != std::string::npos; });
+    link.servers.ReadUntil([](const std::string& out) { return out.find("fight type 13, mode \"1,1,10108\"\n") != std::string::npos; });
+    EXPECT_NE(link.servers.output().find("game server got message 0xAA09, answered 0xAA06\n"), std::string::npos)
+        << link.servers.output();
     EXPECT_NE(link.servers.output().find("game server got message 0xAA01, answered 0xAA02, 0xAA07\n"), std::string::npos)
+        << link.servers.output();
+    EXPECT_NE(link.servers.output().find("local-servers: 0xAA01 fight type 13, mode \"1,1,10108\"\n"), std::string::npos)
         << link.servers.output();
 }
 
