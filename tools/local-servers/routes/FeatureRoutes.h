@@ -35,5 +35,8 @@ void ActivityRoutes(std::vector<Route>& routes, const WorldState& s);
 // Recharging, VIP, sale boxes and sharing (docs/local-world.md "Recharge, VIP, sale boxes and
 // sharing").
 void RechargeRoutes(std::vector<Route>& routes, const WorldState& s);
+// The hero screens: the temporary heroes' refresh 0xC061 the hero list sends when it closes on
+// the world map (the roster itself rides on the role detail, section "heroBag").
+void HeroListRoutes(std::vector<Route>& routes, const WorldState& s);
 
 }  // namespace localservers
