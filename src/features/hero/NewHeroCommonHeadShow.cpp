@@ -138,7 +138,8 @@ void NewHeroCommonHeadShow::Init(int32_t id, int32_t heroNo, uint8_t quality, ui
     if (const HeroUpCostInfo* cost = tables.GetHeroUpCostInfo(quality)) {
         if (bgSprite) bgSprite->set_spriteName(cost->Colour == 1 ? "grid_bg" : "sbBg_" + std::to_string(cost->Colour));
         const std::string mark = "zuanshi_" + std::to_string(cost->FrameColour);
-        for (size_t k = 0; k < colorSpriteList.size() && k < cost->FrameCount; ++k)
+        const size_t shown = cost->FrameCount;
+        for (size_t k = 0; k < colorSpriteList.size() && k < shown; ++k)
             if (colorSpriteList[k]) {
                 colorSpriteList[k]->set_spriteName(mark);
                 colorSpriteList[k]->gameObject()->SetActive(true);
@@ -175,11 +176,12 @@ void NewHeroCommonHeadShow::SetOfficeShow(uint8_t isShowOffice) {
 
 void NewHeroCommonHeadShow::SetHeroStar(uint8_t heroStar) {
     SetActive(starGrid, true);
+    const size_t stars = heroStar;
     for (size_t k = 0; k < starSpriteList.size(); ++k) {
         const auto& star = starSpriteList[k];
         if (!star) continue;
-        if (k < heroStar) star->set_spriteName("star_1");
-        star->gameObject()->SetActive(k < heroStar);
+        if (k < stars) star->set_spriteName("star_1");
+        star->gameObject()->SetActive(k < stars);
     }
     if (starGrid) starGrid->set_repositionNow(true);
 }
