@@ -33,6 +33,7 @@
 #include "platform/widgets/UITexture.h"
 #include "platform/widgets/UIWidget.h"
 #include "platform/widgets/WidgetDump.h"
+#include "support/GoldenPicture.h"
 #include "support/LogCapture.h"
 #include "support/PanelWorld.h"
 #include "tables/LoadDataFormXML.h"
@@ -343,6 +344,18 @@ TEST_F(HeroList, CellsShowNameLevelArmLineUpMarkAndDotAndOutsideTheCampaignNoBar
     const std::string dump = widgets::DumpWidgetTree(world.FindAny("UI Root/Camera/NewHerosUIPanel"));
     EXPECT_NE(dump.find("\"红脸将军\""), std::string::npos) << dump;
     EXPECT_NE(dump.find("\"Lv:40\""), std::string::npos) << dump;
+}
+
+// The list as the picture of a run shows it: the road's roster, the placed heroes first with
+// their marks, the dots of 35000001 (awaken) and 35000021 (a star), the tabs and the line-up.
+TEST_F(HeroList, TheListMatchesItsPicture) {
+    Own(peers::hero::SampleRoster());
+    Bag(peers::hero::SampleBag());
+    ASSERT_NE(Open(), nullptr);
+    world.Step(60);
+    auto picture = world.Render();
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(testsupport::MatchesGolden(*picture, "features/golden/NewHerosUIPanel.png"));
 }
 
 TEST_F(HeroList, TheMineAndTrainingModesMarkTheirOwnLineUps) {
