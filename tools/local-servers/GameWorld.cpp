@@ -282,6 +282,7 @@ std::vector<Route> GameWorld::Routes() {
     ActivityRoutes(routes, s);
     RechargeRoutes(routes, s);
     HeroListRoutes(routes, s);
+    LegionRoutes(routes, s);
     return routes;
 }
 
