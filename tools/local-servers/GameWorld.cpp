@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "RouteKit.h"
+#include "net/records/ChestRecords.h"
 #include "routes/FeatureRoutes.h"
 
 namespace localservers {
@@ -107,7 +108,7 @@ std::vector<Route> GameWorld::Routes() {
 
     // ---- city: the first queries of the main city ----
     head(0xD112, "city", [] {
-        auto r = std::make_shared<QueryChestResp>();
+        auto r = std::make_shared<game::QueryChestResp>();
         r->setResult(1);
         r->setChestLimit(5);
         r->setChestMoneySpaceTime(10);
@@ -121,10 +122,16 @@ std::vector<Route> GameWorld::Routes() {
         return Replies{{0xE304, r}};
     });
     empty(0xCC17, 0xCC18, "QuerySnatchInfoResp", "city");
-    Add<game::QueryFightDeployReq>(routes, 0xA601, "heroes", [](const game::QueryFightDeployReq& req) {
-        auto r = std::make_shared<QueryFightDeployResp>();
+    // The formation: the role's placed heroes at their positions.
+    Add<game::QueryFightDeployReq>(routes, 0xA601, "heroes", [s](const game::QueryFightDeployReq& req) {
+        auto r = std::make_shared<game::QueryFightDeployResp>();
         r->setResult(1);
         r->setDeployType(req.getDeployType());
+        game::RecordList<game::FightDeployRe> list;
+        for (const WorldHero& h : s->Heroes())
+            if (h.position > 0) list.push_back(std::make_shared<game::FightDeployRe>(h.heroId, static_cast<uint8_t>(h.position)));
+        r->setCount(static_cast<int32_t>(list.size()));
+        r->setList(std::move(list));
         return Replies{{0xA602, r}};
     });
     head(0xA401, "heroes", [s] {
@@ -134,6 +141,7 @@ std::vector<Route> GameWorld::Routes() {
         for (const WorldHero& h : s->Heroes()) {
             auto hero = peers::role::Hero(h.heroId, h.heroNo, h.position);
             hero->getHeroInfo()->setHeroLevel(h.level);
+            hero->getHeroInfo()->setFightValue(h.fightValue);
             list.push_back(hero);
         }
         r->setCount(static_cast<int32_t>(list.size()));
@@ -285,6 +293,7 @@ std::vector<Route> GameWorld::Routes() {
     ArenaRoutes(routes, s);
     ActivityRoutes(routes, s);
     RechargeRoutes(routes, s);
+    GemRoutes(routes, s);
     return routes;
 }
 

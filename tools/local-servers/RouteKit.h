@@ -133,6 +133,7 @@ struct GameWorld::State {
         for (const WorldHero& h : Heroes()) {
             auto hero = peers::role::Hero(h.heroId, h.heroNo, h.position);
             hero->getHeroInfo()->setHeroLevel(h.level);
+            hero->getHeroInfo()->setFightValue(h.fightValue);
             heroes.push_back(hero);
         }
         d->setHeroCount(static_cast<int32_t>(heroes.size()));

@@ -33,6 +33,7 @@ struct WorldHero {
     int32_t heroNo = 0;
     int16_t level = 1;
     int16_t position = 0;
+    int32_t fightValue = 0;  // optional in the file: 0
 };
 
 struct WorldItem {
@@ -159,6 +160,12 @@ struct WorldForge {
     int32_t silver = 0;
     int32_t strengthenSilver = 0;
     int32_t refineSilver = 0;
+};
+
+// Gems: the silver a gem taken out of a seat costs, and a composed gem.
+struct WorldGems {
+    int32_t removeCost = 0;
+    int32_t composeCost = 0;
 };
 
 // A player standing on the world map: status as the map shows it (0 free, 1 in a fight, 2 and 3
@@ -355,6 +362,8 @@ struct World {
     WorldClubs club;
     WorldShops shops;
     WorldForge forge;
+    // Section "gems".
+    WorldGems gems;
     // The world map (section "worldMap").
     WorldMapState worldMap;
     // The escort (section "escort").

@@ -35,6 +35,20 @@ public:
         calls.push_back("InitMergeHeroTipsPanel()");
     }
 
+    // What the formation and camp replies ask of the line-up, recorded in `calls` with their
+    // arguments ("ResetHeroTips(12)", "InitHeroStatus(12, true, false)"): the prompt dots and the
+    // line-up drawings are not built yet. The relation detail panel is shown while
+    // `fetterDetailPanel` is set and active; `showFetterHeroId` is the hero it shows (0 none).
+    void ResetHeroTips(const std::shared_ptr<HeroInfoRe>& heroInfoRe);
+    void InitHeroStatus(int32_t heroId, bool isShowCampFlag, bool isRefreshUI);
+    void RefreshCampaignFetterTip(int32_t heroId) { calls.push_back("RefreshCampaignFetterTip(" + std::to_string(heroId) + ")"); }
+    void InitFetterDetailData(const std::shared_ptr<HeroInfoRe>& heroInfoRe);
+    void InitFetterData() { calls.push_back("InitFetterData()"); }
+    void InitCampaignFetterData() { calls.push_back("InitCampaignFetterData()"); }
+    void InitTrainingFetterData() { calls.push_back("InitTrainingFetterData()"); }
+    engine::Ref<engine::Transform> fetterDetailPanel;
+    int32_t showFetterHeroId = 0;
+
     // The open line-up screen, or nullptr.
     static NewHerosUIPanel* get_Instance();
     static NewHerosUIPanel* Instance() { return get_Instance(); }

@@ -35,5 +35,8 @@ void ActivityRoutes(std::vector<Route>& routes, const WorldState& s);
 // Recharging, VIP, sale boxes and sharing (docs/local-world.md "Recharge, VIP, sale boxes and
 // sharing").
 void RechargeRoutes(std::vector<Route>& routes, const WorldState& s);
+// Gems set into and taken out of seats (0xAC00) and composed (0xAC02), from the role's pieces
+// and bag, kept for the run (docs/local-world.md "Gems").
+void GemRoutes(std::vector<Route>& routes, const WorldState& s);
 
 }  // namespace localservers
