@@ -2,8 +2,8 @@
 // after the role detail the server receives the formation query (kind 0) and answers two placed
 // heroes, which the hero model holds when the join request leaves; then, in the city, a hero
 // deployed at position 2 displaces another, a gold chest draw adds its silver bonus, a piece put
-// on the main hero rebuilds the own model, and a skill upgrade to no points starts the skill
-// point timer once.
+// on the main hero rebuilds the own model (another hero's change does not), and a skill upgrade
+// to no points starts the skill point timer once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -184,6 +184,13 @@ TEST_F(FormationRoadTest, TheFormationReplyFillsTheLineUpBeforeTheCityAndTheHero
     ASSERT_TRUE(RunUntil([&] { return ModelName(self) == "3011"; }));
     EXPECT_EQ(HeroData::Instance().GetDetailHeroInfo(11)->getEquipList().size(), 1u);
     EXPECT_EQ(HeroData::Instance().GetHeroInfoRe(11)->getFightValue(), 4500);
+    // Another hero's equipment reply leaves the own model as it is (the same object).
+    engine::Ref<engine::GameObject> model = self->transform()->Find("Model")->GetChild(0)->gameObject();
+    Push(SM::SERVER_OPERATE_EQUIP_RESP, hero::EquipOperated(13, 1850, "", "", 1));
+    ASSERT_TRUE(RunUntil([] { return HeroData::Instance().GetHeroInfoRe(13)->getFightValue() == 1850; }));
+    world.Step();
+    ASSERT_TRUE(model);
+    EXPECT_EQ(self->transform()->Find("Model")->GetChild(0)->gameObject(), model.get());
 
     // With the detail screen open and its skill panel hidden, an upgrade to no points starts the
     // five-second skill point timer, once: the role receiver's of that name had stopped (the
