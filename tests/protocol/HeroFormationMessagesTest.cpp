@@ -433,7 +433,7 @@ TEST_F(HeroPartTwoReceiverTest, TheDeployChangeReplyAppliesBothHeroesAndRedrawsT
         std::vector<std::pair<int32_t, int32_t>> fightValues;
         int voices;
         std::vector<std::string> calls;
-        bool detailShown = false;
+        bool detailShown;
     };
     const std::vector<Case> cases = {
         {"position 0: taken down, out of the list, no voice",
@@ -441,14 +441,16 @@ TEST_F(HeroPartTwoReceiverTest, TheDeployChangeReplyAppliesBothHeroesAndRedrawsT
          {{7, 1}},
          {{8, 900}},
          0,
-         {"ResetHeroTips(8)", "InitHeroStatus(0, false, false)", "InitHeroStatus(8, false, true)", "InitHeroData(true)"}},
+         {"ResetHeroTips(8)", "InitHeroStatus(0, false, false)", "InitHeroStatus(8, false, true)", "InitHeroData(true)"},
+         false},
         {"nobody displaced: the entry {0, ...} matches no hero, the relation tip shows",
          Body<DeployChangeResp>(Wire().i32(1).i32(9).u8(3).i32(1600).i32(0).u8(4).i32(0).i32(0).b),
          {{7, 1}, {8, 2}, {9, 3}},
          {{9, 1600}},
          1,
          {"ResetHeroTips(9)", "InitHeroStatus(0, true, false)", "InitHeroStatus(9, true, true)", "InitHeroData(true)",
-          "RefreshCampaignFetterTip(9)"}},
+          "RefreshCampaignFetterTip(9)"},
+         false},
         {"a displaced hero: both from the reply, both dots, no tip; the relation detail redrawn",
          Body<DeployChangeResp>(
              Wire().i32(1).i32(9).u8(2).i32(1600).i32(8).u8(0).i32(1900).i32(1).i32(7).i32(5050).b),
@@ -463,7 +465,8 @@ TEST_F(HeroPartTwoReceiverTest, TheDeployChangeReplyAppliesBothHeroesAndRedrawsT
          {{7, 1}, {8, 2}},
          {{9, 1500}, {8, 2000}},
          0,
-         {"InitFetterData()", "InitHeroData(true)"}},
+         {"InitFetterData()", "InitHeroData(true)"},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

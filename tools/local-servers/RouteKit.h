@@ -115,7 +115,7 @@ struct GameWorld::State {
     // The role's heroes: the world's, or a created role's main hero alone.
     std::vector<WorldHero> Heroes() const {
         if (!createdHere) return world.heroes;
-        return {WorldHero{static_cast<int32_t>(peers::role::kNewRoleMainHeroId), createdHeroNo, 1, 1}};
+        return {WorldHero{static_cast<int32_t>(peers::role::kNewRoleMainHeroId), createdHeroNo, 1, 1, 0}};
     }
 
     std::shared_ptr<game::RoleDetailResp> Detail() const {
