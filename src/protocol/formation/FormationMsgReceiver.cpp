@@ -109,9 +109,10 @@ void FormationMsgReceiver::OnRespChangeDeployStatus(int32_t id, const void*, std
         std::shared_ptr<HeroInfoRe> moved = heroes.GetHeroInfoRe(resp->getHeroId());
         if (moved && moved->getDeployStatus() > 0 && resp->getChangeHeroId() < 1)
             lineUp->RefreshCampaignFetterTip(resp->getHeroId());
-        if (Shown(lineUp->fetterDetailPanel) && lineUp->showFetterHeroId > 0)
+        if (Shown(lineUp->fetterDetailPanel) && lineUp->showFetterHeroId > 0) {
             if (std::shared_ptr<HeroInfoRe> shown = heroes.GetHeroInfoRe(lineUp->showFetterHeroId))
                 lineUp->InitFetterDetailData(shown);
+        }
     }
     for (const auto& entry : resp->getList()) {
         if (!entry) continue;

@@ -40,11 +40,12 @@ void HeroMsgReceiver::OnRespUpgradeSkill(int32_t id, const void*, std::shared_pt
     NewHeroDetailUIlPanel* detailScreen = NewHeroDetailUIlPanel::get_Instance();
     // Out of points while the skill panel is hidden: the points are recomputed every five seconds
     // (one timer of that name at most; the role receiver's does the same).
-    if (resp->getTech() < 1 && detailScreen && !detailScreen->SkillPanelShown())
-        if (engine::Ref<TimerManager> timers = TimerManager::Instance();
-            timers && !timers->IsRunning(RoleMsgReceiver::kSkillPointTimer))
+    if (resp->getTech() < 1 && detailScreen && !detailScreen->SkillPanelShown()) {
+        engine::Ref<TimerManager> timers = TimerManager::Instance();
+        if (timers && !timers->IsRunning(RoleMsgReceiver::kSkillPointTimer))
             timers->AddTimerRepeat(RoleMsgReceiver::kSkillPointTimer, kSkillPointPeriod,
                                    TimerManager::TimerManagerHandler(&HeroMsgReceiver::AutoUpgradeSkillPoint));
+    }
     if (!hero) {
         Logger::LogError("message " + std::to_string(id) + ": hero " + std::to_string(resp->getHeroId()) +
                          " is not in the hero list, no hero changed");
