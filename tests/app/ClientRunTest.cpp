@@ -473,6 +473,7 @@ struct PlayRun {
     const char* script;
     const char* world;  // beside the script, or null for the default
     std::vector<const char*> passes;
+    std::vector<const char*> served = {};  // requests the game server must list as answered
 };
 
 void PlayAgainstThePeers(const fs::path& data, const PlayRun& play) {
@@ -494,6 +495,9 @@ void PlayAgainstThePeers(const fs::path& data, const PlayRun& play) {
     }
     EXPECT_NE(r.output.find("play: " + script + " done"), std::string::npos) << r.output;
     const std::string served = peers.Stop();
+    for (const char* request : play.served)
+        EXPECT_NE(served.find(std::string("game server got message ") + request + ", answered"), std::string::npos)
+            << request << "\n" << served;
     EXPECT_NE(served.find("local-servers: 0 unanswered\n"), std::string::npos) << served;
     EXPECT_EQ(served.find("UNANSWERED"), std::string::npos) << served;
 }
@@ -535,6 +539,19 @@ TEST_F(ClientRun, TheWorldMapScriptLeavesTheCityThroughTheGateOntoTheMap) {
                                 "client: panel \"ActivityEntryUIPanel\" opened", "client: sent 0xAC04",
                                 "client: handled 0xAC05", "loaded scene \"WorldMap\"", "WorldMap is the scene",
                                 "client: sent 0xAC15", "client: handled 0xAC16"}});
+}
+
+TEST_F(ClientRun, TheLegionScriptFoundsAGuildFromTheOpenedGuildListAndVisitsAMember) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"legion.play", nullptr,
+                               {"client: panel \"MainUIPanel\" opened", "GuildPanel opened", "client: sent 0xA761",
+                                "client: panel \"GuildPanel\" opened", "9001/NameLabel is there, showing \"Iron Oath\"",
+                                "client: panel \"GuildIconPanel\" opened",
+                                "client: sent 0xA765", "client: handled 0xA766", "client: panel \"GuildMainPanel\" opened",
+                                "client: panel \"VisitTypePanel\" opened",
+                                "client: sent 0xA779", "client: handled 0xA780", "client: sent 0xA759",
+                                "client: panel \"GuildLogPanel\" opened", "GuildMainPanel is gone"},
+                               {"0xA761", "0xA765", "0xA779"}});
 }
 
 // The road with a screenshot folder: each screen is shot once it has settled (the role screen
@@ -679,6 +696,7 @@ TEST_F(ClientRun, APlayScriptStepThatNeverMatchesOrCannotBeReadStopsTheClient) {
         {"wait\n", "road.play:1: wait needs a target"},
         {"type LoginUIPanel\n", "road.play:1: type needs a target, one text"},
         {"shot\n", "road.play:1: shot needs one name"},
+        {"open\n", "road.play:1: open needs a panel name"},
         {"shot a b\n", "road.play:1: shot needs one name"},
         {"type Nowhere/Input \"two words\" 0.2\n", "road.play:1: \"type Nowhere/Input \"two words\" 0.2\" did not match"},
         {"scene NoSuchScene 0.3\n", "road.play:1: \"scene NoSuchScene 0.3\" did not match within 0.3 s"},

@@ -163,12 +163,17 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
         {[](nlohmann::json& w) { w["social"]["gifts"][0].erase("egId"); }, "field \"social.gifts[0].egId\" is missing"},
         {[](nlohmann::json& w) { w["social"]["friends"][1]["online"] = 1; },
          "field \"social.friends[1].online\" must be true or false"},
-        {[](nlohmann::json& w) { w["social"]["guilds"][0]["members"][1].erase("post"); },
-         "field \"social.guilds[0].members[1].post\" is missing"},
-        {[](nlohmann::json& w) { w["social"]["guilds"][1]["type"] = 4; }, "field \"social.guilds[1].type\" must be 1, 2 or 3"},
-        {[](nlohmann::json& w) { w["social"]["guild"] = 77; }, "field \"social.guild\" names guild 77, which social.guilds lacks"},
         {[](nlohmann::json& w) { w["social"]["candidates"][0]["heroNo"] = 2; },
          "field \"social.candidates[0].heroNo\" names hero 2, which the bundled tables lack"},
+        // The legion guild.
+        {[](nlohmann::json& w) { w.erase("legion"); }, "field \"legion\" is missing"},
+        {[](nlohmann::json& w) { w["legion"]["guilds"][0]["members"][1].erase("post"); },
+         "field \"legion.guilds[0].members[1].post\" is missing"},
+        {[](nlohmann::json& w) { w["legion"]["guilds"][1]["type"] = 4; }, "field \"legion.guilds[1].type\" must be 1, 2 or 3"},
+        {[](nlohmann::json& w) { w["legion"]["guild"] = 77; }, "field \"legion.guild\" names guild 77, which legion.guilds lacks"},
+        {[](nlohmann::json& w) { w["legion"]["applications"][0].erase("sex"); },
+         "field \"legion.applications[0].sex\" is missing"},
+        {[](nlohmann::json& w) { w["legion"]["visitLimit"] = -1; }, "field \"legion.visitLimit\" must not be negative"},
         // The club and chat.
         {[](nlohmann::json& w) { w.erase("club"); }, "field \"club\" is missing"},
         {[](nlohmann::json& w) { w["club"]["clubs"][0]["members"][0].erase("contribution"); },
@@ -420,6 +425,48 @@ TEST_F(LocalServers, EveryFirstQueryOfTheCityIsAnswered) {
 // Friends and mail answered from a world file, and changed for the run: the friend list (0xBB01)
 // with its black list, a gift taken once, the mail list (0xD012) and an attachment taken, which
 // removes its mail from the next list.
+TEST_F(LocalServers, TheLegionGuildIsAnsweredFromTheWorldFileAndKeptForTheRun) {
+    const fs::path addressesFile = root / "addresses.json";
+    Servers servers({"--world", World().string(), "--addresses", addressesFile.string()});
+    const int port = GamePort(servers, addressesFile);
+    ASSERT_GT(port, 0) << servers.output();
+    const int fd = ConnectTo(port);
+    ASSERT_GE(fd, 0);
+    // The first field of the reply to one request (its result), checking the reply's id.
+    auto result = [&](int32_t id, int32_t replyId, const pvetest::Bytes& body = {}) {
+        const pvetest::Bytes frame = ClientFrame(id, body);
+        EXPECT_EQ(::write(fd, frame.data(), frame.size()), static_cast<ssize_t>(frame.size()));
+        const pvetest::Bytes reply = ReadReply(fd);
+        EXPECT_EQ(IdOf(reply), replyId);
+        return Body{reply}.i32();
+    };
+    EXPECT_EQ(result(0xA753, 0xA754), 0) << "no guild at the start";
+    EXPECT_EQ(result(0xA765, 0xA766, pvetest::Wire().str("Iron Oath").i32(2).b), 0) << "a name taken";
+    EXPECT_EQ(result(0xA765, 0xA766, pvetest::Wire().str("Oak Hall").i32(2).b), 1);
+    EXPECT_EQ(result(0xA753, 0xA754), 1) << "kept for the run";
+    // Two applications: one agreed, then gone.
+    {
+        const pvetest::Bytes frame = ClientFrame(0xA769, {});
+        ASSERT_EQ(::write(fd, frame.data(), frame.size()), static_cast<ssize_t>(frame.size()));
+        const pvetest::Bytes reply = ReadReply(fd);
+        ASSERT_EQ(IdOf(reply), 0xA770);
+        Body b{reply};
+        EXPECT_EQ(b.i32(), 1);
+        EXPECT_EQ(b.i32(), 2);
+    }
+    EXPECT_EQ(result(0xA771, 0xA772, pvetest::Wire().i32(1).i64(46).b), 1);
+    EXPECT_EQ(result(0xA771, 0xA772, pvetest::Wire().i32(1).i64(46).b), 0) << "answered already";
+    // Visits: another member, three a day; never oneself.
+    EXPECT_EQ(result(0xA779, 0xA780, pvetest::Wire().i64(31).i32(1).b), 0);
+    for (int32_t expected : {1, 1, 1, 0}) EXPECT_EQ(result(0xA779, 0xA780, pvetest::Wire().i64(42).i32(3).b), expected);
+    // Settings within their bounds only.
+    EXPECT_EQ(result(0xA777, 0xA778, pvetest::Wire().i32(3).i32(4).i32(0).b), 0);
+    EXPECT_EQ(result(0xA777, 0xA778, pvetest::Wire().i32(3).i32(2).i32(100).b), 1);
+    // Dismissed by its leader: no guild again.
+    EXPECT_EQ(result(0xA767, 0xA768), 0);
+    EXPECT_EQ(result(0xA753, 0xA754), 0);
+}
+
 TEST_F(LocalServers, FriendsAndMailAreAnsweredFromTheWorldFileAndKeptForTheRun) {
     nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
     world["social"]["friends"] = {{{"roleId", 55}, {"name", "Zoe"}, {"level", 33}, {"heroNo", 30000001}, {"online", true}}};

@@ -293,6 +293,7 @@ std::vector<Route> GameWorld::Routes() {
     ArenaRoutes(routes, s);
     ActivityRoutes(routes, s);
     RechargeRoutes(routes, s);
+    LegionRoutes(routes, s);
     GemRoutes(routes, s);
     return routes;
 }
