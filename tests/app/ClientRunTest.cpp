@@ -510,6 +510,16 @@ TEST_F(ClientRun, TheStageScriptWinsTheFirstStageAndComesBackToTheCity) {
                                 "client: panel \"PassSelectPanel\" opened", "PassSelectPanel is gone", "MainUIPanel is there"}});
 }
 
+TEST_F(ClientRun, TheDefenceStageScriptHoldsTheHomeBaseToTheResult) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"defence-stage.play", "defence-stage.json",
+                               {"loaded scene \"city_001\"", "client: panel \"PassSelectPanel\" opened",
+                                "client: panel \"PassDetailPanel\" opened", "client: sent 0xAA01",
+                                "loaded scene \"zc_fangshouGK\"", "DefendManager.Init 10 \"1,1,10108\"",
+                                "client: panel \"FightPanel\" opened", "client: sent 0xAA09",
+                                "client: panel \"BRSuccessPanel\" opened"}});
+}
+
 TEST_F(ClientRun, TheFirstFightScriptTakesANewAccountThroughTheFirstFightIntoTheCity) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PlayAgainstThePeers(data, {"first-fight.play", "first-fight.json",

@@ -264,7 +264,7 @@ TEST_F(StageSelectTest, TouchingTheOpenChapterFoldsItInAndAgainOutAndQuickTouche
     EXPECT_EQ(panel->curOpenChapterNo, 1);
     EXPECT_TRUE(Shown(Stage(1, 1)));
     world.Advance(0.25f);
-    EXPECT_FLOAT_EQ(Local(Card(2)).x, 151.0f + 7 * 128.0f);
+    EXPECT_FLOAT_EQ(Local(Card(2)).x, 151.0f + 8 * 128.0f);  // chapter 1 holds eight stages
 }
 
 TEST_F(StageSelectTest, TheModeButtonsRebuildOnlyForTheOtherTypeAtItsHighestChapter) {

@@ -60,8 +60,8 @@ TEST_F(BundledHeroStageTables, EveryTableInLoadOrder) {
         EXPECT_NE(store().get_SummonXMLInfoMap()->Find(no), nullptr) << no;
     EXPECT_EQ(store().get_ChallengeList().size(), 2u);
     for (const int32_t story : {1, 2, 10101, 10103}) EXPECT_NE(store().GetStoryInfo(story), nullptr) << story;
-    EXPECT_EQ(store().get_DefencePositionInfoDic().size(), 1u);
-    EXPECT_EQ(store().get_DefendActivityInfoList().size(), 1u);
+    EXPECT_EQ(store().get_DefencePositionInfoDic().size(), 4u);  // levels 1 to 3, stage 10108
+    EXPECT_EQ(store().get_DefendActivityInfoList().size(), 2u);
     EXPECT_EQ(store().get_OppositeFightInfoList().size(), 2u);
     EXPECT_EQ(store().get_PvpRankPrizeInfoList().size(), 3u);
     EXPECT_EQ(store().get_AreanPrizeList().size(), 2u);
@@ -76,8 +76,8 @@ TEST_F(BundledHeroStageTables, EveryTableInLoadOrder) {
     EXPECT_EQ(store().get_RoleSoldierDataMap()->size(), 2u);
     EXPECT_EQ(store().get_BattleRestrain()->size(), 3u);
     EXPECT_EQ(store().get_BattalionDataMap()->size(), 2u);
-    EXPECT_EQ(store().get_ArmsDifferenceList().size(), 2u);
-    EXPECT_EQ(store().get_MoraleInfoList().size(), 2u);
+    EXPECT_EQ(store().get_ArmsDifferenceList().size(), 3u);
+    EXPECT_EQ(store().get_MoraleInfoList().size(), 3u);
     EXPECT_EQ(store().get_FormationInfoList().size(), 2u);
     EXPECT_GE(store().get_NewNpcInfoList().size(), 8u);
     EXPECT_EQ(store().GetNewNpcInfo(40000009).No, 40000009);  // the summoned monster

@@ -36,4 +36,8 @@ void ActivityRoutes(std::vector<Route>& routes, const WorldState& s);
 // sharing").
 void RechargeRoutes(std::vector<Route>& routes, const WorldState& s);
 
+// The tower defence fights: the defend query 0xE005 and the starts and ends of fight types 10 and
+// 12 (section "defence").
+void DefenceRoutes(std::vector<Route>& routes, const WorldState& state);
+
 }  // namespace localservers
