@@ -515,8 +515,9 @@ TEST_F(ClientRun, TheDefenceStageScriptHoldsTheHomeBaseToTheResult) {
     PlayAgainstThePeers(data, {"defence-stage.play", "defence-stage.json",
                                {"loaded scene \"city_001\"", "client: panel \"PassSelectPanel\" opened",
                                 "client: panel \"PassDetailPanel\" opened", "client: sent 0xAA01",
-                                "loaded scene \"zc_fangshouGK\"", "DefendManager.Init 10 \"1,1,10108\"",
-                                "client: panel \"FightPanel\" opened", "client: sent 0xAA09",
+                                "loaded scene \"zc_fangshouGK\"", "client: panel \"FightPanel\" opened",
+                                "tap FightPanel/AnchorTopRight/FuncBtn/BtnAuto",
+                                "client: panel \"FightCheckDelayPanel\" opened", "client: sent 0xAA09",
                                 "client: panel \"BRSuccessPanel\" opened"}});
 }
 

@@ -187,7 +187,8 @@ TEST_F(BundledHeroStageTables, ModesPrizesAndTheMapAsTheirScreensReadThem) {
     EXPECT_EQ(defence->contentArr.size(), 2u);
     ASSERT_NE(store().GetDefenceInfo(2, *defence), nullptr);
     EXPECT_EQ(store().GetDefenceInfo(2, *defence)->defencePointInfoList.size(), 2u);
-    EXPECT_EQ(store().GetDefendActivityNpcInfo(1, 1)->defendPointInfoList[1].npc, "40000002");
+    EXPECT_EQ(store().GetDefendActivityNpcInfo(1, 1)->defendPointInfoList[1].npc, "50000033");
+    EXPECT_EQ(store().GetDefendActivityNpcInfo(1, 1)->defendPointInfoList[1].nextGW, -1);
 
     const OppositeFightInfo* band = store().GetOppositeFightInfoByLevel(45);
     ASSERT_NE(band, nullptr);
