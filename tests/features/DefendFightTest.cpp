@@ -41,11 +41,13 @@ constexpr int32_t kBase = 40000031;    // arm type 9, the home base
 constexpr int32_t kTower = 40000032;   // arm type 8, an arrow tower
 constexpr const char* kScene = "zc_fangshouGK";
 
+// A monster record of a test group: its type, NPC, point and side (red unless given).
 struct Record {
+    Record(uint8_t t, int32_t n, float px, float pz, int s = 1) : type(t), npc(n), x(px), z(pz), side(s) {}
     uint8_t type;
     int32_t npc;
     float x, z;
-    int side = 1;
+    int side;
 };
 
 std::shared_ptr<game::FightArmyDataInfo> ArmyRecord(int64_t id, uint8_t deploy) {

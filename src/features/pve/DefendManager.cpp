@@ -396,6 +396,7 @@ void DefendManager::FreshMonster() {
 }
 
 void DefendManager::nextWaveLogic() {
+    Logger::Log(std::string("DefendManager.nextWaveLogic"));
     SystemBulletinPanel::Destroy();
     ShowNextWaveBtn(false);
     if (!isBegin || setUpFailed) return;
