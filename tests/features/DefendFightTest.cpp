@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "battle/flow/BattleSceneFixture.h"
@@ -701,7 +702,9 @@ TEST_F(DefendFight, TheReportCarriesEveryArmyTheKillTargetTheWaveAndTheTimeFough
         monster->getWarriorData().curHp = monster->getWarriorData().hp / 4;
         Red()[1]->getWarriorData().hp = 0;  // no share of nothing
         FightData::Instance().set_Time(c.left);
-        if (c.type == 12) EXPECT_TRUE(Check());  // the time is up: won
+        if (c.type == 12) {
+            EXPECT_TRUE(Check());  // the time is up: won
+        }
         DefendManager::winSide = c.type == 12 ? 0 : 1;
         D().RequestFightEnd(7001);
         auto req = Report();

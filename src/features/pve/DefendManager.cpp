@@ -4,6 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "battle/flow/BattleWarriors.h"
 #include "battle/flow/FightData.h"
