@@ -38,8 +38,8 @@ using game::EBattleResult;
 
 constexpr int32_t kHero = 35000001;
 constexpr int32_t kBandit = 40000011;  // a common NPC
-constexpr int32_t kBase = 40000031;    // arm type 9, the home base
-constexpr int32_t kTower = 40000032;   // arm type 8, an arrow tower
+constexpr int32_t kBase = 40000041;    // arm type 9, the home base
+constexpr int32_t kTower = 40000042;   // arm type 8, an arrow tower
 constexpr const char* kScene = "zc_fangshouGK";
 
 // A monster record of a test group: its type, NPC, point and side (red unless given).

@@ -224,13 +224,13 @@ TEST_F(DefendRoad, TheShortcutOpensTheScreenAndActivityOneHoldsTheHomeBaseToTheW
 
 TEST_F(DefendRoad, AStageDefenceLostByItsHomeBaseReportsAtOnceAndEndsOnTheFailurePanel) {
     peers::GamePeer peer;
-    AnswerStart(peer, 10, "1,1,10108");
+    AnswerStart(peer, 10, "1,1,10109");
     auto lost = peers::stage::LostReply();
     lost->setFightType(10);
     peer.OnMessage(0xAA09, 0xAA06, lost);
     ASSERT_TRUE(Connect(peer));
     game::NewPveData::Instance().SetFightDetailData(nullptr);
-    ASSERT_TRUE(game::PassNetworkMessage::ReqStartFight(1, 10108, 1, 10, 1));
+    ASSERT_TRUE(game::PassNetworkMessage::ReqStartFight(1, 10109, 1, 10, 1));
     ASSERT_TRUE(peer.WaitFor(1, 5s, 0xAA01));
     ASSERT_TRUE(Fighting());
     DefendManager& d = DefendManager::Instance();
