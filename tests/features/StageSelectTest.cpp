@@ -532,7 +532,7 @@ TEST_F(StageSelectTest, TheFurthestAndLastPlayedEntriesScrollTheStageIntoView) {
     // A position beyond the chapter leaves the view at the chapter.
     world.mgr().CloseAllUI();
     world.Step();
-    PassEntryUtil::cachePassNo = 9;
+    PassEntryUtil::cachePassNo = 10;  // chapter 1 holds nine
     PassEntryUtil::ShowPassPanelInCurrentChapter();
     world.Step();
     EXPECT_FLOAT_EQ(ScrollX(), 0.0f);
