@@ -516,6 +516,20 @@ TEST_F(ClientRun, TheStageScriptWinsTheFirstStageAndComesBackToTheCity) {
                                 "client: panel \"PassSelectPanel\" opened", "PassSelectPanel is gone", "MainUIPanel is there"}});
 }
 
+TEST_F(ClientRun, TheDefenceStageScriptHoldsTheHomeBaseToTheResult) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"defence-stage.play", "defence-stage.json",
+                               {"loaded scene \"city_001\"", "client: panel \"PassSelectPanel\" opened",
+                                "client: panel \"PassDetailPanel\" opened", "client: sent 0xAA01",
+                                "loaded scene \"zc_fangshouGK\"", "client: panel \"FightPanel\" opened",
+                                "tap FightPanel/AnchorTopRight/FuncBtn/BtnAuto",
+                                "client: panel \"FightCheckDelayPanel\" opened", "client: sent 0xAA09",
+                                "client: panel \"BRSuccessPanel\" opened"},
+                               {"game server got message 0xAA01, answered 0xAA02, 0xAA07\n",
+                                "local-servers: 0xAA01 fight type 10, mode \"1,1,10109\"\n",
+                                "game server got message 0xAA09, answered 0xAA06\n"}});
+}
+
 TEST_F(ClientRun, TheFirstFightScriptTakesANewAccountThroughTheFirstFightIntoTheCity) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PlayAgainstThePeers(data, {"first-fight.play", "first-fight.json",

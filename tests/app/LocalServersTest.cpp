@@ -78,6 +78,11 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
          "field \"fights.stage.armies\" must list at least one army"},
         {[](nlohmann::json& w) { w["heroes"][1]["position"] = 1, w["heroes"][0]["position"] = 0; }, ""},
         {[](nlohmann::json& w) { w["forge"].erase("refineSilver"); }, "field \"forge.refineSilver\" is missing"},
+        {[](nlohmann::json& w) { w["defence"].erase("remainTime"); }, "field \"defence.remainTime\" is missing"},
+        {[](nlohmann::json& w) { w["defence"]["activities"][1].erase("reply"); },
+         "field \"defence.activities[1].reply\" is missing"},
+        {[](nlohmann::json& w) { w["defence"]["stage"]["no"] = 10199; },
+         "field \"defence.stage.no\" names stage 10199 of chapter 1, which the bundled tables lack"},
         {[](nlohmann::json& w) { w["forge"]["strengthenSilver"] = -1; }, "field \"forge.strengthenSilver\" must not be negative"},
         {[](nlohmann::json& w) { w["gems"].erase("composeCost"); }, "field \"gems.composeCost\" is missing"},
         {[](nlohmann::json& w) { w["gems"]["removeCost"] = -5; }, "field \"gems.removeCost\" must not be negative"},
@@ -865,6 +870,68 @@ TEST_F(LocalServers, AnArenaFightStartsWithBothSidesAndItsEndIsAnswered) {
     EXPECT_NE(link.servers.output().find("game server got message 0xAA01, answered 0xAA02, 0xAA07\n"), std::string::npos)
         << link.servers.output();
     EXPECT_NE(link.servers.output().find("local-servers: 0xAA01 fight type 13, mode \"1,1,10108\"\n"), std::string::npos)
+        << link.servers.output();
+}
+
+// The tower defence fights of the world's "defence" section: the defend query's attempts, an
+// activity started by its number and set up by the reply's "difficulty,level", its end answered
+// with one attempt fewer, the stage defence of the world's stage only.
+TEST_F(LocalServers, TheDefenceFightsAreAnsweredFromTheWorldFile) {
+    GameLink link(root);
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    auto attempts = [&] {
+        EXPECT_TRUE(link.Send(0xE005));
+        const pvetest::Bytes reply = ReadReply(link.fd);
+        EXPECT_EQ(IdOf(reply), 0xE006);
+        Body b{reply};
+        EXPECT_EQ(b.i32(), 1);
+        return b.at < reply.size() ? int{reply[b.at]} : -1;  // remainTime, a byte
+    };
+    auto start = [&](uint8_t type, const std::string& mode) {
+        return link.Send(0xAA01, pvetest::Wire().u8(type).u8(1).str(mode).i32(0).b);
+    };
+    // The into-fight reply's type and mode text, after the start reply's result 1.
+    auto intoFight = [&](int32_t type, const std::string& mode) {
+        const pvetest::Bytes started = ReadReply(link.fd);
+        ASSERT_EQ(IdOf(started), 0xAA02);
+        EXPECT_EQ(Body{started}.i32(), 1);
+        const pvetest::Bytes into = ReadReply(link.fd);
+        ASSERT_EQ(IdOf(into), 0xAA07);
+        Body fight{into};
+        EXPECT_EQ(fight.i32(), 1);
+        fight.at += 8;  // the fight id
+        EXPECT_EQ(fight.str(), "");
+        EXPECT_EQ(fight.i32(), type);
+        EXPECT_EQ(fight.str(), mode);
+    };
+    auto refused = [&] {
+        const pvetest::Bytes reply = ReadReply(link.fd);
+        ASSERT_EQ(IdOf(reply), 0xAA02);
+        EXPECT_EQ(Body{reply}.i32(), 0);
+    };
+    EXPECT_EQ(attempts(), 3);
+    ASSERT_TRUE(start(12, "9"));
+    refused();
+    ASSERT_TRUE(start(12, "2"));
+    intoFight(12, "2,3");
+    ASSERT_TRUE(link.Send(0xAA09, pvetest::Wire().i32(0).i64(7001).i32(1).u8(1).u8(0).str("2").i16(-1).i32(0).i32(0).i16(600).i32(0).b));
+    const pvetest::Bytes end = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(end), 0xAA06);
+    Body ended{end};
+    EXPECT_EQ(ended.i32(), 1);
+    EXPECT_EQ(ended.i32(), 12);  // fight type
+    EXPECT_EQ(attempts(), 2);
+    ASSERT_TRUE(start(10, "1,1,10101"));
+    refused();
+    ASSERT_TRUE(start(10, "1,1,10109"));
+    intoFight(10, "1,1,10109");
+    ::close(link.fd);
+    link.fd = -1;
+    link.servers.ReadUntil([](const std::string& out) {
+        return out.find("game server got message 0xE005, answered 0xE006\n") != std::string::npos &&
+               out.find("game server got message 0xAA09, answered 0xAA06\n") != std::string::npos;
+    });
+    EXPECT_NE(link.servers.output().find("game server got message 0xE005, answered 0xE006\n"), std::string::npos)
         << link.servers.output();
 }
 

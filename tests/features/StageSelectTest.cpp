@@ -264,7 +264,7 @@ TEST_F(StageSelectTest, TouchingTheOpenChapterFoldsItInAndAgainOutAndQuickTouche
     EXPECT_EQ(panel->curOpenChapterNo, 1);
     EXPECT_TRUE(Shown(Stage(1, 1)));
     world.Advance(0.25f);
-    EXPECT_FLOAT_EQ(Local(Card(2)).x, 151.0f + 8 * 128.0f);  // chapter 1's eight stages
+    EXPECT_FLOAT_EQ(Local(Card(2)).x, 151.0f + 9 * 128.0f);  // chapter 1's nine stages
 }
 
 TEST_F(StageSelectTest, TheModeButtonsRebuildOnlyForTheOtherTypeAtItsHighestChapter) {
@@ -532,7 +532,7 @@ TEST_F(StageSelectTest, TheFurthestAndLastPlayedEntriesScrollTheStageIntoView) {
     // A position beyond the chapter leaves the view at the chapter.
     world.mgr().CloseAllUI();
     world.Step();
-    PassEntryUtil::cachePassNo = 9;
+    PassEntryUtil::cachePassNo = 10;  // chapter 1 holds nine
     PassEntryUtil::ShowPassPanelInCurrentChapter();
     world.Step();
     EXPECT_FLOAT_EQ(ScrollX(), 0.0f);

@@ -45,6 +45,7 @@
 #include "protocol/training/TrainingmsgReceiver.h"
 #include "startup/GlobalData.h"
 #include "support/LogCapture.h"
+#include "support/LoadTables.h"
 #include "support/PanelWorld.h"
 #include "support/PeerLink.h"
 #include "tables/XmlFile.h"
@@ -569,15 +570,17 @@ TEST_F(ModeReceiversTest, GemRepliesShowOnlyTheirFailures) {
 }
 
 TEST_F(ModeReceiversTest, ADefenceReplyOpensThePanelOnceAndAnOpenPanelKeepsItsData) {
+    ASSERT_TRUE(testsupport::LoadTables({&game::LoadDataFormXML::LoadMoneyActivityInfo,
+                                         &game::LoadDataFormXML::LoadFixedTextConfig}));
+    const std::string count = "RobFirePanel/RealPanel/Count";
     // 0xE006: result, remainTime.
     ASSERT_TRUE(Reply(0xE006, Wire().i32(1).u8(3).b, [] { return RobFirePanel::Instance() != nullptr; }));
     RobFirePanel* panel = RobFirePanel::Instance();
-    EXPECT_EQ(panel->remainTime, 3);
+    EXPECT_EQ(world.LabelText(count), "3");
     peer.SendRaw(ServerFrame(0xE006, Wire().i32(1).u8(1).b));
     Settle();
     EXPECT_EQ(RobFirePanel::Instance(), panel);
-    EXPECT_EQ(panel->remainTime, 3);
-    EXPECT_EQ(panel->initCount, 1);
+    EXPECT_EQ(world.LabelText(count), "3");
     ASSERT_TRUE(FailureShown(0xE006, Wire().i32(20010).u8(0).b, 20010));
 }
 

@@ -46,7 +46,8 @@ TEST_F(BattleSampleTables, EveryTableInLoadOrder) {
     EXPECT_EQ(store().get_PlayDic().size(), 1u);
     EXPECT_GE(store().GetExpActivityList(1)->size(), 2u);
     EXPECT_EQ(store().GetExpActivityList(2)->size(), 1u);
-    EXPECT_GE(store().GetMoneyActivityInfoDict().size(), 4u);
+    // Exactly three: the defend activity screen offers one activity per row.
+    EXPECT_EQ(store().GetMoneyActivityInfoDict().size(), 3u);
     // The silver vault: three waves 2 -> 3 -> end, gate_2 opened when the second falls.
     const auto* vault = store().GetMoneypActivityInfo(70);
     ASSERT_NE(vault, nullptr);

@@ -60,8 +60,9 @@ TEST_F(BundledHeroStageTables, EveryTableInLoadOrder) {
         EXPECT_NE(store().get_SummonXMLInfoMap()->Find(no), nullptr) << no;
     EXPECT_GE(store().get_ChallengeList().size(), 2u);
     for (const int32_t story : {1, 2, 10101, 10103}) EXPECT_NE(store().GetStoryInfo(story), nullptr) << story;
-    for (const int32_t stage : {1, 10101, 63010001}) EXPECT_NE(store().GetDefencePositionInfo(stage), nullptr) << stage;
-    EXPECT_GE(store().get_DefendActivityInfoList().size(), 1u);
+    for (const int32_t stage : {1, 2, 3, 10101, 10109, 63010001})
+        EXPECT_NE(store().GetDefencePositionInfo(stage), nullptr) << stage;
+    EXPECT_GE(store().get_DefendActivityInfoList().size(), 2u);
     EXPECT_GE(store().get_OppositeFightInfoList().size(), 2u);
     for (const int32_t no : {1, 2}) EXPECT_NE(store().GetOppositeFightInfoByNo(no), nullptr) << no;
     EXPECT_GE(store().get_PvpRankPrizeInfoList().size(), 3u);
@@ -189,7 +190,8 @@ TEST_F(BundledHeroStageTables, ModesPrizesAndTheMapAsTheirScreensReadThem) {
     EXPECT_EQ(defence->contentArr.size(), 2u);
     ASSERT_NE(store().GetDefenceInfo(2, *defence), nullptr);
     EXPECT_EQ(store().GetDefenceInfo(2, *defence)->defencePointInfoList.size(), 2u);
-    EXPECT_EQ(store().GetDefendActivityNpcInfo(1, 1)->defendPointInfoList[1].npc, "40000002");
+    EXPECT_EQ(store().GetDefendActivityNpcInfo(1, 1)->defendPointInfoList[1].npc, "50000043");
+    EXPECT_EQ(store().GetDefendActivityNpcInfo(1, 1)->defendPointInfoList[1].nextGW, -1);
 
     const OppositeFightInfo* band = store().GetOppositeFightInfoByLevel(45);
     ASSERT_NE(band, nullptr);

@@ -291,6 +291,7 @@ std::vector<Route> GameWorld::Routes() {
     HeroListRoutes(routes, s);
     LegionRoutes(routes, s);
     GemRoutes(routes, s);
+    DefenceRoutes(routes, s);
     return routes;
 }
 

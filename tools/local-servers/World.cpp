@@ -225,6 +225,33 @@ bool ReadArena(Reader& parent, std::vector<WorldArenaFight>& fights, std::string
     return a.ok();
 }
 
+bool ReadFight(Reader& parent, const char* key, WorldFight& fight, std::string* error);
+
+// Section "defence": {remainTime, stage: {type, chapter, no}, activities: [{activity, reply}], fight}.
+bool ReadDefence(Reader& parent, WorldDefence& d, std::string* error) {
+    if (!parent.Has("defence")) return true;
+    const json* o = parent.Field("defence", &json::is_object, "an object");
+    if (!o) return false;
+    Reader r(*o, "defence", error);
+    d.present = true;
+    d.remainTime = r.Integer<uint8_t>("remainTime");
+    if (const json* stage = r.Field("stage", &json::is_object, "an object")) {
+        Reader st(*stage, "defence.stage", error);
+        d.stageType = st.Integer<uint8_t>("type");
+        d.stageChapter = st.Integer<int32_t>("chapter");
+        d.stageNo = st.Integer<int32_t>("no");
+        if (!st.ok()) return false;
+    }
+    if (!r.ok()) return false;
+    if (!ReadList(r, "activities", d.activities, error, [](Reader& a, WorldDefenceActivity& x) {
+            x.activity = a.Text("activity");
+            x.reply = a.Text("reply");
+        }))
+        return false;
+    if (!ReadFight(r, "fight", d.fight, error)) return false;
+    return r.ok();
+}
+
 bool ReadFight(Reader& parent, const char* key, WorldFight& fight, std::string* error) {
     const json* o = parent.Field(key, &json::is_object, "an object");
     if (!o) return false;
@@ -885,6 +912,7 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
     if (!ReadLegion(more, w.legion, &why)) return fail(why);
     if (!ReadClub(more, w.club, &why)) return fail(why);
     if (!ReadArena(more, w.arenaFights, &why)) return fail(why);
+    if (!ReadDefence(more, w.defence, &why)) return fail(why);
     if (!ReadActivity(more, w.activity, &why)) return fail(why);
     w.activity.vipLevel = w.vipLevel;
     if (!ReadRecharge(more, w.recharge, &why)) return fail(why);
@@ -1045,6 +1073,13 @@ std::optional<std::string> Check(const World& world, const Tables& tables) {
                 if (!tables.hero((*side)[k].heroNo))
                     return Names(path + (side == &f.blue ? ".blue[" : ".red[") + std::to_string(k) + "].heroNo", "hero",
                                  (*side)[k].heroNo);
+    }
+    if (world.defence.present) {
+        const WorldDefence& d = world.defence;
+        if (!tables.stage(d.stageType, d.stageChapter, d.stageNo))
+            return "field \"defence.stage.no\" names stage " + std::to_string(d.stageNo) + " of chapter " +
+                   std::to_string(d.stageChapter) + ", which the bundled tables lack";
+        if (auto bad = CheckFight(d.fight, "defence.fight", tables)) return bad;
     }
     return std::nullopt;
 }

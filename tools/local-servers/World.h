@@ -115,6 +115,25 @@ struct WorldArenaFight {
     std::vector<WorldArmy> red;
 };
 
+// ---- tower defence (section "defence", optional) ----
+// The defence fights the server sets up: the stage defence (fight type 10) of one stage row of
+// battle type 7, and the defend activity (fight type 12), whose start names the activity ("1" to
+// "3") and whose into-fight reply names the difficulty and level ("2,3"); the attempts left that
+// the defend query (0xE005) reports; the player's armies of both and the prizes of a win.
+struct WorldDefenceActivity {
+    std::string activity;  // the start's mode text
+    std::string reply;     // the into-fight reply's mode text "difficulty,level"
+};
+struct WorldDefence {
+    bool present = false;
+    uint8_t remainTime = 0;
+    uint8_t stageType = 0;
+    int32_t stageChapter = 0;
+    int32_t stageNo = 0;
+    std::vector<WorldDefenceActivity> activities;
+    WorldFight fight;
+};
+
 struct WorldMail {
     int64_t mailId = 0;
     std::string from;
@@ -410,6 +429,8 @@ struct World {
     WorldEscort escort;
     // The mines (section "mines").
     WorldMines mines;
+    // The tower defence fights (section "defence").
+    WorldDefence defence;
 
     // The world of a JSON text; nullopt with `error` ("<origin>: field \"roles[1].heroNo\" ...").
     static std::optional<World> Parse(const std::string& text, const std::string& origin, std::string* error);

@@ -142,11 +142,17 @@ engine::Vector3 RandomSpawnPoint::GetSpawnPoint(engine::Vector3 origin, int i) {
 
 namespace {
 
-// The defence points of a defence fight: stage row from the mode text "type,chapter,stage",
-// position row by the stage (type 10) or by the text's second number (type 12).
+// The defence points of a defence fight: the position row by the stage of the mode text
+// "type,chapter,stage" (type 10) or by the level of "difficulty,level" (type 12).
 const std::vector<DefencePositionInfo::DefencePointInfo>* DefencePoints(const IntoFightResp& reply) {
     const XmlFile& tables = XmlFile::Instance();
     const auto parts = SplitText(reply.getDefendStr(), ',');
+    if (reply.getFightType() == 12) {
+        const auto level = parts.size() >= 2 ? ParseInt32(parts[1]) : std::nullopt;
+        const DefencePositionInfo* position = level ? tables.GetDefencePositionInfo(*level) : nullptr;
+        const DefencePositionInfo::DefenceInfo* info = position ? tables.GetDefenceInfo(7, *position) : nullptr;
+        return info ? &info->defencePointInfoList : nullptr;
+    }
     if (parts.size() < 3) return nullptr;
     const auto type = ParseInt32(parts[0]);
     const auto chapter = ParseInt32(parts[1]);
@@ -154,8 +160,7 @@ const std::vector<DefencePositionInfo::DefencePointInfo>* DefencePoints(const In
     if (!type || !chapter || !pass) return nullptr;
     const PassInfo* stage = tables.GetPassInfo(static_cast<uint8_t>(*type), *chapter, *pass);
     if (!stage) return nullptr;
-    const DefencePositionInfo* position =
-        tables.GetDefencePositionInfo(reply.getFightType() == 12 ? *chapter : stage->No);
+    const DefencePositionInfo* position = tables.GetDefencePositionInfo(stage->No);
     if (!position) return nullptr;
     const DefencePositionInfo::DefenceInfo* info = tables.GetDefenceInfo(7, *position);
     return info ? &info->defencePointInfoList : nullptr;

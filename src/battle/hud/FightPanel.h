@@ -116,6 +116,8 @@ public:
     void Show();
     // The sub-panels of the defence fights and of the mutual-attack fights (null when missing).
     engine::GameObject* DefencePanel() const { return defencePanel.get(); }
+    // The defence fights' next-wave button (shown by the defence mode when a wave is cleared).
+    engine::GameObject* NextWaveBtn() const { return nextWaveBtn.get(); }
     engine::GameObject* AttackMutualPanel() const { return attackMutualPane.get(); }
     void HideBtnFunDefence();
     void ResetSkillIcon();

@@ -10,6 +10,7 @@
 #include "core/Logger.h"
 #include "core/TimerManager.h"
 #include "features/hero/NewHerosUIPanel.h"
+#include "features/pve/RobFirePanel.h"
 #include "features/stages/UG_Main.h"
 #include "features/stages/UserGuide.h"
 #include "login/ClickHeadInfo.h"
@@ -170,6 +171,7 @@ void RoleMsgReceiver::UpdateActivityLeftTimes(uint8_t exp1, uint8_t exp2, uint8_
     role.set_ExpLeftTimes6(exp6);
     role.set_MoneyLeftTimes(money);
     role.set_MutualFightTimes(mutualFightTimes);
+    if (RobFirePanel* open = RobFirePanel::Instance()) open->LeftTimesUpdated(money);
 }
 
 void RoleMsgReceiver::OnRespRoleInfo(int32_t, const void*, std::shared_ptr<MessageBody> body) {

@@ -44,4 +44,8 @@ void LegionRoutes(std::vector<Route>& routes, const WorldState& s);
 // and bag, kept for the run (docs/local-world.md "Gems").
 void GemRoutes(std::vector<Route>& routes, const WorldState& s);
 
+// The tower defence fights: the defend query 0xE005 and the starts and ends of fight types 10 and
+// 12 (section "defence").
+void DefenceRoutes(std::vector<Route>& routes, const WorldState& state);
+
 }  // namespace localservers
