@@ -537,6 +537,17 @@ TEST_F(ClientRun, TheWorldMapScriptLeavesTheCityThroughTheGateOntoTheMap) {
                                 "client: sent 0xAC15", "client: handled 0xAC16"}});
 }
 
+TEST_F(ClientRun, TheWorldBossScriptShowsTheRanksTheSweepsAndTheBossFight) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"world-boss.play", "world-boss.json",
+                               {"loaded scene \"city_001\"", "client: panel \"RankUIPanel\" opened",
+                                "client: sent 0xD130", "client: sent 0xC031", "client: sent 0xA511",
+                                "client: panel \"SweepResultPanel\" opened", "loaded scene \"WorldMap\"",
+                                "client: panel \"WorldBossUIPanel\" opened", "client: sent 0xD124",
+                                "client: handled 0xD125", "client: sent 0xAA01", "loaded scene \"Battle_WorldBoss\"",
+                                "client: sent 0xAA09", "client: panel \"BRFailurePanel\" opened"}});
+}
+
 // The road with a screenshot folder: each screen is shot once it has settled (the role screen
 // after its fade-in), the road's own shots too, numbered in order, and index.html shows them
 // with the play-script line that was running.
