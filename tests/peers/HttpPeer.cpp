@@ -7,11 +7,16 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <thread>
 
 namespace peers {
@@ -55,6 +60,46 @@ bool SafeRelative(const std::string& rel) {
     return true;
 }
 
+// A new temporary folder holding "peer.pem", a self-signed certificate for 127.0.0.1 (also
+// its own authority), and "peer.key", its P-256 key.
+std::filesystem::path MakeCertificate() {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "http-peer-XXXXXX";
+    std::string templ = folder.string();
+    if (!mkdtemp(templ.data())) throw std::runtime_error("HttpPeer: no temporary folder for the certificate");
+    folder = templ;
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* cert = X509_new();
+    if (!key || !cert) throw std::runtime_error("HttpPeer: no key or certificate");
+    X509_set_version(cert, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(cert), 1);
+    X509_gmtime_adj(X509_getm_notBefore(cert), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(cert), 24 * 3600);
+    X509_set_pubkey(cert, key);
+    X509_NAME* name = X509_get_subject_name(cert);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_set_issuer_name(cert, name);
+    X509V3_CTX ctx;
+    X509V3_set_ctx_nodb(&ctx);
+    X509V3_set_ctx(&ctx, cert, cert, nullptr, nullptr, 0);
+    for (auto [nid, value] : {std::pair{NID_subject_alt_name, "IP:127.0.0.1"},
+                              std::pair{NID_basic_constraints, "critical,CA:TRUE"},
+                              std::pair{NID_key_usage, "critical,digitalSignature,keyCertSign"}}) {
+        X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value);
+        if (ext) X509_add_ext(cert, ext, -1);
+        X509_EXTENSION_free(ext);
+    }
+    const bool signedOk = X509_sign(cert, key, EVP_sha256()) > 0;
+    FILE* pem = std::fopen((folder / "peer.pem").c_str(), "w");
+    FILE* pkey = std::fopen((folder / "peer.key").c_str(), "w");
+    const bool written = pem && pkey && PEM_write_X509(pem, cert) && PEM_write_PrivateKey(pkey, key, nullptr, nullptr, 0, nullptr, nullptr);
+    if (pem) std::fclose(pem);
+    if (pkey) std::fclose(pkey);
+    X509_free(cert);
+    EVP_PKEY_free(key);
+    if (!signedOk || !written) throw std::runtime_error("HttpPeer: the certificate could not be made");
+    return folder;
+}
+
 }  // namespace
 
 const HttpPeer::Part* HttpPeer::Request::FindPart(std::string_view name) const {
@@ -64,7 +109,9 @@ const HttpPeer::Part* HttpPeer::Request::FindPart(std::string_view name) const {
 }
 
 struct HttpPeer::Impl {
-    httplib::Server server;
+    std::unique_ptr<httplib::Server> server;  // an SSLServer when the peer speaks TLS
+    bool tls = false;
+    std::filesystem::path certificateFolder;  // the TLS peer's own certificate and key
     std::thread thread;
     std::thread watchdog;
     int port = 0;
@@ -176,21 +223,30 @@ HttpPeer::HttpPeer() : HttpPeer(Options{}) {}
 
 HttpPeer::HttpPeer(Options options) : impl_(std::make_unique<Impl>()) {
     Impl* impl = impl_.get();
+    if (options.tls) {
+        impl->tls = true;
+        impl->certificateFolder = MakeCertificate();
+        const std::string cert = (impl->certificateFolder / "peer.pem").string();
+        const std::string key = (impl->certificateFolder / "peer.key").string();
+        impl->server = std::make_unique<httplib::SSLServer>(cert.c_str(), key.c_str());
+    } else {
+        impl->server = std::make_unique<httplib::Server>();
+    }
     auto handler = [impl](const httplib::Request& req, httplib::Response& res) { impl->Handle(req, res); };
-    impl->server.Get(".*", handler);
-    impl->server.Post(".*", handler);
-    impl->server.set_keep_alive_max_count(1);  // one request per connection: faults stay per request
-    impl->port = impl->server.bind_to_any_port("127.0.0.1");
-    impl->thread = std::thread([impl] { impl->server.listen_after_bind(); });
+    impl->server->Get(".*", handler);
+    impl->server->Post(".*", handler);
+    impl->server->set_keep_alive_max_count(1);  // one request per connection: faults stay per request
+    impl->port = impl->server->bind_to_any_port("127.0.0.1");
+    impl->thread = std::thread([impl] { impl->server->listen_after_bind(); });
     // A stop before the listening loop runs would be lost and leave the loop running forever.
-    for (int i = 0; i < 5000 && !impl->server.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int i = 0; i < 5000 && !impl->server->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     auto lifetime = options.lifetime;
     impl->watchdog = std::thread([impl, lifetime] {
         std::unique_lock<std::mutex> guard(impl->lock);
         impl->changed.wait_for(guard, lifetime, [impl] { return impl->stopping.load(); });
         guard.unlock();
         impl->stopping = true;
-        impl->server.stop();
+        impl->server->stop();
     });
 }
 
@@ -201,14 +257,22 @@ HttpPeer::~HttpPeer() {
     }
     impl_->changed.notify_all();
     impl_->watchdog.join();
-    impl_->server.stop();
+    impl_->server->stop();
     impl_->thread.join();
+    if (!impl_->certificateFolder.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(impl_->certificateFolder, ec);
+    }
+}
+
+std::filesystem::path HttpPeer::caFile() const {
+    return impl_->certificateFolder.empty() ? std::filesystem::path() : impl_->certificateFolder / "peer.pem";
 }
 
 int HttpPeer::port() const { return impl_->port; }
 
 std::string HttpPeer::Url(std::string_view path) const {
-    return "http://127.0.0.1:" + std::to_string(impl_->port) + std::string(path);
+    return std::string(impl_->tls ? "https" : "http") + "://127.0.0.1:" + std::to_string(impl_->port) + std::string(path);
 }
 
 void HttpPeer::ServeFolder(std::string prefix, std::filesystem::path folder) {

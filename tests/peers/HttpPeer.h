@@ -24,6 +24,8 @@ class HttpPeer {
 public:
     struct Options {
         std::chrono::seconds lifetime{30};
+        // https with a self-signed certificate for 127.0.0.1, made for this peer (caFile()).
+        bool tls = false;
     };
     struct Part {  // a multipart part: a text field or a file
         std::string name;
@@ -53,7 +55,9 @@ public:
     HttpPeer& operator=(const HttpPeer&) = delete;
 
     int port() const;
-    std::string Url(std::string_view path) const;  // "http://127.0.0.1:<port>" + path
+    std::string Url(std::string_view path) const;  // "http(s)://127.0.0.1:<port>" + path
+    // The TLS peer's certificate (PEM), its own authority; empty for a plain peer.
+    std::filesystem::path caFile() const;
 
     // GET prefix + relative path answers the file folder/relative path (no "..", no absolute).
     void ServeFolder(std::string prefix, std::filesystem::path folder);

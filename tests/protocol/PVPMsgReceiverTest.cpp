@@ -344,7 +344,10 @@ TEST_F(PvpReceiver, ReLoginRepliesEnterLeaveOrGiveUpByState) {
     // 0xC018 result 1: connection and log-in with reconnect 1.
     RoleData::Instance().isConnectFight = true;
     receiver->OnFightReadyReconnectResp(0xC018, nullptr, Ready(1, "127.0.0.1:" + std::to_string(fight.port()), "tk2"));
-    EXPECT_FALSE(RoleData::Instance().isConnectFight);
+    // Cleared until the connection completes; a loopback connect may already have completed.
+    if (!Client::PVPFightSocket().get_IsConnected()) {
+        EXPECT_FALSE(RoleData::Instance().isConnectFight);
+    }
     ASSERT_TRUE(RunUntil([&] { return fight.WaitFor(1, 0ms, 0xFC01); }));
     EXPECT_EQ(fight.received()[0].payload, pvetest::Cat({FightHead(0xFC01), Wire().i32(kRoleId).str("tk2").u8(1).b}));
     EXPECT_TRUE(RoleData::Instance().isConnectFight);

@@ -366,16 +366,17 @@ TEST_F(TransformEvents, AttacksSkillsSprintsAndMonsterMoves) {
     // An own summoning skill asks the server for its summons; the rival's does not, nor an own
     // skill without its row.
     addSkill(own, 31999999);
-    const size_t before = fight.received().size();
+    // (Counted by id: the battle's reconnect notice may still be on its way.)
     ownReceiver->OnSkillSync(*act(ShowAct(2, 1001, 0, 31999999, 2, 0)));
     rivalReceiver->OnSkillSync(*act(ShowAct(2, 2001, 0, 31000103, 2, 0)));
     ownReceiver->OnSkillSync(*act(ShowAct(2, 1001, 0, 31000103, 2, 0)));
-    ASSERT_TRUE(fight.WaitFor(before + 1, 5s));
+    ASSERT_TRUE(fight.WaitFor(1, 5s, 0xFC38));
     Frame();
-    const auto got = fight.received();
-    ASSERT_EQ(got.size(), before + 1);
-    EXPECT_EQ(got.back().id, 0xFC38);
-    const Bytes& p = got.back().payload;
+    std::vector<peers::GamePeer::Received> summons;
+    for (const auto& r : fight.received())
+        if (r.id == 0xFC38) summons.push_back(r);
+    ASSERT_EQ(summons.size(), 1u);
+    const Bytes& p = summons.back().payload;
     ASSERT_GE(p.size(), 8u + 12);
     EXPECT_EQ(Bytes(p.begin() + 8, p.begin() + 20), Wire().i32(1001).i32(31000103).i32(2).b);  // two points
 

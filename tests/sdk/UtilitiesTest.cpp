@@ -7,6 +7,7 @@
 #include "platform/device/Controls.h"
 #include "platform/device/DeviceFacts.h"
 #include "platform/device/DeviceHardware.h"
+#include "platform/device/DeviceViews.h"
 #include "platform/device/KeyedArchive.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AtomicFile.h"
@@ -100,6 +101,16 @@ TEST_F(KitUtilities, ModelsCarriersAndThePhoneRecordFromSetFacts) {
         DeviceHardware::set_dataNetworkType(n.type);
         EXPECT_EQ(CMVeskoUtil::dataNetworkTypeFromStatusBar(), n.code);
     }
+    // A hidden status bar is shown for the reading and hidden again.
+    device::UIApplication::setStatusBarHidden(true);
+    EXPECT_EQ(CMVeskoUtil::dataNetworkTypeFromStatusBar(), "0");
+    EXPECT_TRUE(device::UIApplication::statusBarHidden());
+    device::UIApplication::setStatusBarHidden(false);
+    device::DeviceFacts::set_systemVersion("8.1");
+    device::DeviceFacts::set_idiom(device::DeviceFacts::Idiom::Pad);
+    EXPECT_EQ(CMVeskoUtil::getDeviceInfo(),
+              "localized model: iPad \nsystem version: 8.1 \nsystem name: iPhone OS \nmodel: iPad");
+    device::DeviceFacts::set_idiom(device::DeviceFacts::Idiom::Phone);
 
     DeviceHardware::set_modelIdentifier("iPhone7,2");
     DeviceHardware::set_physicalMemory(1ull << 30);

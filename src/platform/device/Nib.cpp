@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/device/Controls.h"
+#include "platform/device/ScrollViews.h"
 #include "platform/engine/AtomicFile.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Resources.h"
@@ -452,6 +453,29 @@ bool SetAlignment(NSTextAlignment& field, const std::string& text) {
     return true;
 }
 
+// "a,b" or "a,b,c,d": numbers separated by commas, exactly `count` of them.
+std::optional<std::vector<double>> Numbers(const std::string& text, size_t count) {
+    std::vector<double> values;
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = text.find(',', start);
+        auto v = Number(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (!v) return std::nullopt;
+        values.push_back(*v);
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    if (values.size() != count) return std::nullopt;
+    return values;
+}
+
+bool SetInsets(UIEdgeInsets& field, const std::string& text) {
+    auto v = Numbers(text, 4);
+    if (!v) return false;
+    field = {(*v)[0], (*v)[1], (*v)[2], (*v)[3]};
+    return true;
+}
+
 std::optional<UITextField::ViewMode> Mode(const std::string& t) {
     if (t == "never") return UITextField::ViewMode::Never;
     if (t == "whileEditing") return UITextField::ViewMode::WhileEditing;
@@ -546,6 +570,22 @@ std::optional<UITextField::ViewMode> Mode(const std::string& t) {
             else v.stopAnimating();
             return true;
         });
+    NibClass<UIScrollView>("UIScrollView", "UIView")
+        .property("contentSize", [](UIScrollView& v, const std::string& t) {  // "width,height"
+            auto size = Numbers(t, 2);
+            if (!size) return false;
+            v.contentSize = {(*size)[0], (*size)[1]};
+            return true;
+        })
+        .property("contentInset", [](UIScrollView& v, const std::string& t) { return SetInsets(v.contentInset, t); })
+        .property("bounces", [](UIScrollView& v, const std::string& t) { return SetFlag(v.bounces, t); })
+        .property("scrollEnabled", [](UIScrollView& v, const std::string& t) { return SetFlag(v.scrollEnabled, t); });
+    NibClass<UITableView>("UITableView", "UIScrollView")
+        .property("rowHeight", [](UITableView& v, const std::string& t) { return SetNumber(v.rowHeight, t); })
+        .property("sectionHeaderHeight", [](UITableView& v, const std::string& t) { return SetNumber(v.sectionHeaderHeight, t); })
+        .property("sectionFooterHeight", [](UITableView& v, const std::string& t) { return SetNumber(v.sectionFooterHeight, t); })
+        .property("separatorInset", [](UITableView& v, const std::string& t) { return SetInsets(v.separatorInset, t); })
+        .property("separatorColor", [](UITableView& v, const std::string& t) { return SetColor(v.separatorColor, t); });
     NibClass<UIViewController>("UIViewController").outlet("view", &UIViewController::view, true);
     return true;
 }();

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "platform/device/RunLoop.h"
+#include "platform/device/ViewPicture.h"
 #include "platform/engine/Debug.h"
 
 namespace device {
@@ -95,6 +96,12 @@ UITableViewCell::UITableViewCell(std::string reuseIdentifier)
     textLabel->userInteractionEnabled = false;
     contentView->addSubview(textLabel);
     addSubview(contentView);
+}
+
+void UITableViewCell::drawContent(ViewCanvas& canvas) const {
+    const CGRect b = bounds();
+    const double width = b.width - separatorInset.left - separatorInset.right;
+    if (width > 0 && b.height >= 1) canvas.Fill({separatorInset.left, b.height - 1, width, 1}, separatorColor);
 }
 
 UITableView::UITableView(CGRect frame) : UIScrollView(frame) {
@@ -216,6 +223,8 @@ void UITableView::LayOut() {
             cell->frame = rectForRowAtIndexPath(p);
             cell->contentView->frame = cell->bounds();
             cell->selected = hasSelection_ && selected_ == p;
+            cell->separatorInset = separatorInset;
+            cell->separatorColor = separatorColor;
             addSubview(cell);
             if (delegate) delegate->willDisplayCell(*this, *cell, p);
             shown_.push_back({p, std::move(cell)});

@@ -92,8 +92,13 @@ public:
     std::shared_ptr<UIView> contentView;
     std::shared_ptr<UILabel> textLabel;
     bool selected = false;
+    // The line along the cell's foot, set by its table as it lays the cell out: from the left
+    // inset to the width less the right one (none when the insets leave no width).
+    UIEdgeInsets separatorInset{0, 15, 0, 0};
+    UIColor separatorColor = "lightGray";
     // Before the table hands the cell out again.
     virtual void prepareForReuse() { selected = false; }
+    void drawContent(ViewCanvas& canvas) const override;
 
 private:
     std::string reuseIdentifier_;
@@ -136,7 +141,8 @@ public:
     double rowHeight = 44;
     double sectionHeaderHeight = 0;
     double sectionFooterHeight = 0;
-    UIEdgeInsets separatorInset{0, 15, 0, 0};
+    UIEdgeInsets separatorInset{0, 15, 0, 0};  // of every row's foot line
+    UIColor separatorColor = "lightGray";
     // Above the first section and below the last.
     void setTableHeaderView(std::shared_ptr<UIView> view);
     void setTableFooterView(std::shared_ptr<UIView> view);

@@ -197,4 +197,28 @@ TEST_F(FormRequests, SynchronousStartsWorkOnAWorkerAndKeepTheMainLoopTurning) {
     EXPECT_TRUE(delayedRan);
 }
 
+// https keeps the certificate checks: a self-signed server is refused until its authority is
+// added, and then answers.
+TEST(FormRequestsTls, AnUnknownAuthorityIsRefusedAndAnAddedOneLetsTheRequestThrough) {
+    engine::testing::World world;
+    peers::HttpPeer::Options options;
+    options.tls = true;
+    peers::HttpPeer https(options);
+    https.SetReply("/hello", {200, "hi", "text/plain"});
+    ASSERT_EQ(https.Url("/hello").rfind("https://", 0), 0u);
+
+    auto refused = FormRequest::Make(https.Url("/hello"), FormRequest::Method::Get);
+    EXPECT_FALSE(refused->startSynchronous());
+    EXPECT_TRUE(refused->isFailed());
+    EXPECT_FALSE(refused->error().empty());
+    EXPECT_TRUE(https.received().empty()) << "no request crosses an unchecked connection";
+
+    auto trusted = FormRequest::Make(https.Url("/hello"), FormRequest::Method::Get);
+    trusted->setCAFile(https.caFile().string());
+    ASSERT_TRUE(trusted->startSynchronous()) << trusted->error();
+    EXPECT_EQ(trusted->responseStatusCode(), 200);
+    EXPECT_EQ(trusted->responseString(), "hi");
+    EXPECT_EQ(https.received().size(), 1u);
+}
+
 }  // namespace

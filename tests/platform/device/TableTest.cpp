@@ -1,6 +1,7 @@
 // Scroll views, tables and the pull-to-refresh header, driven by the finger (ViewDriver).
 #include <gtest/gtest.h>
 
+#include "platform/device/Nib.h"
 #include "platform/device/ScrollViews.h"
 #include "platform/device/ViewDriver.h"
 #include "support/LogCapture.h"
@@ -263,6 +264,47 @@ TEST_F(DeviceTables, AScrollViewMovesItsContentAndBouncesBack) {
     scroll->scrollEnabled = false;
     ASSERT_TRUE(ViewDriver::Drag("scroll", {0, -100}));
     EXPECT_EQ(scroll->contentOffset().y, 0);
+}
+
+// A table from a layout, with the looks the layout gives it; each row's foot line is drawn
+// within the separator insets, and a malformed inset refuses the layout.
+TEST(DeviceTableLayouts, ALaidOutTableDrawsEachRowsFootLineWithinItsInsets) {
+    widgets::testing::UIWorld world;
+    world.CreateUIRoot();
+    const char* layout = R"({"objects": [ {"class": "UITableView", "id": "list", "frame": [0, 0, 320, 300],
+        "properties": {"rowHeight": "30", "separatorInset": "0,40,0,10", "separatorColor": "black",
+                       "bounces": "false", "contentInset": "0,0,10,0"}} ]})";
+    std::string error;
+    auto objects = device::Nib::LoadText(layout, "List", nullptr, {}, &error);
+    ASSERT_TRUE(objects) << error;
+    auto table = std::dynamic_pointer_cast<UITableView>(objects->at(0));
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->rowHeight, 30);
+    EXPECT_FALSE(table->bounces);
+    EXPECT_EQ(table->contentInset, (device::UIEdgeInsets{0, 0, 10, 0}));
+    Source source;
+    table->dataSource = &source;
+    table->delegate = &source;
+    device::UIApplication::rootViewController()->view->addSubview(table);
+    table->reloadData();
+    world.Step();
+    auto picture = world.Render();
+    ASSERT_TRUE(picture);
+    // Row 0.0 lies from 20 (below its section header) to 50: its foot line is y 49.
+    struct Pixel {
+        int x, y;
+        uint32_t rgba;
+    };
+    for (const Pixel& p : {Pixel{20, 49, 0xFFFFFFFF}, Pixel{100, 49, 0x000000FF}, Pixel{305, 49, 0x000000FF},
+                           Pixel{315, 49, 0xFFFFFFFF}, Pixel{100, 48, 0xFFFFFFFF}}) {
+        SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
+        EXPECT_EQ(picture->At(p.x, p.y), p.rgba);
+    }
+
+    testsupport::LogCapture log;
+    EXPECT_FALSE(device::Nib::LoadText(R"({"objects": [ {"class": "UITableView", "id": "list",
+        "properties": {"separatorInset": "0,40"}} ]})", "Short", nullptr, {}, &error));
+    EXPECT_NE(error.find("separatorInset"), std::string::npos) << error;
 }
 
 }  // namespace
