@@ -111,6 +111,12 @@ widgets::UILabel* WorldBossUIPanel::Label(const char* path) const {
 
 void WorldBossUIPanel::Awake() { gInstance = this; }
 
+void WorldBossUIPanel::SetWorldBossId(int32_t bossId, int32_t bossNo) {
+    m_CurBossModelId = bossId;
+    m_CurBossNo = bossNo;
+    if (informed) ShowBoss();
+}
+
 void WorldBossUIPanel::Start() {
     auto wire = [this](const char* path, void (WorldBossUIPanel::*handler)(engine::GameObject*)) {
         if (engine::GameObject* go = Object(path)) Listener::Get(go)->onClick += Click(this, handler);
@@ -159,6 +165,7 @@ void WorldBossUIPanel::WorldBossUIInfo(int32_t, const void*, std::shared_ptr<Mes
     m_BossCurHp = resp->getNowHp();
     m_BossMaxHp = resp->getAllHp();
     m_BossLevel = resp->getBossLv();
+    informed = true;
     ShowBoss();
     ShowRankInfo(resp->getRank(), resp->getBestAttHp(), resp->getTodayAttHp());
     ShowButtons(resp->getNextTime());

@@ -41,10 +41,8 @@ public:
     // the city number. False, nothing opened, otherwise.
     static bool OpenAtCity(int32_t cityNo);
 
-    void SetWorldBossId(int32_t bossId, int32_t bossNo) {
-        m_CurBossModelId = bossId;
-        m_CurBossNo = bossNo;
-    }
+    // The boss of the screen; a state reply that came before it is shown again for this boss.
+    void SetWorldBossId(int32_t bossId, int32_t bossNo);
 
     void Awake() override;
     void Start() override;
@@ -98,6 +96,7 @@ private:
     widgets::UILabel* Label(const char* path) const;
 
     bool registered = false;
+    bool informed = false;  // a state reply was shown
     bool challengeWired = false;
     bool resetWired = false;
 };
