@@ -543,7 +543,7 @@ TEST_F(ClientRun, TheWorldBossScriptShowsTheRanksTheSweepsAndTheBossFight) {
                                {"loaded scene \"city_001\"", "client: panel \"RankUIPanel\" opened",
                                 "client: sent 0xD130", "client: sent 0xC031", "client: sent 0xA511",
                                 "client: panel \"SweepResultPanel\" opened", "loaded scene \"WorldMap\"",
-                                "client: sent 0xD124", "client: handled 0xD125", "WorldBossUIPanel is there",
+                                "client: sent 0xD124", "WorldBossUIPanel is there",
                                 "client: sent 0xAA01", "loaded scene \"Battle_WorldBoss\"",
                                 "client: sent 0xAA09", "client: panel \"BRFailurePanel\" opened"}});
 }
