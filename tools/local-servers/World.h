@@ -27,12 +27,36 @@ struct CityRole {
     float x = 0, z = 0;
 };
 
-// A hero the role owns; `position` 1 is the main hero, 0 not placed.
+// A piece of equipment: worn in slot `type` (1 to 6) by a hero, or lying in the bag.
+struct WorldPiece {
+    int32_t equipId = 0;
+    int32_t equipNo = 0;
+    uint8_t type = 0;
+};
+
+// A hero the role owns; `position` 1 is the main hero, 0 not placed. Quality, stars and the
+// worn pieces are optional (quality 1, no stars, nothing worn).
 struct WorldHero {
     int32_t heroId = 0;
     int32_t heroNo = 0;
     int16_t level = 1;
     int16_t position = 0;
+    uint8_t quality = 1;
+    uint8_t stars = 0;
+    std::vector<WorldPiece> worn;
+};
+
+// Section "heroBag" (optional): the bag the hero screens read, carried by the role detail in
+// place of its sample piece: equipment pieces, props, hero stones and chips.
+struct WorldHeroBag {
+    bool present = false;
+    std::vector<WorldPiece> equipment;
+    struct Entry {
+        int32_t itemId = 0;
+        int32_t itemNo = 0;
+        int32_t count = 0;
+    };
+    std::vector<Entry> props, stones, chips;
 };
 
 struct WorldItem {
@@ -254,8 +278,22 @@ struct WorldSocial {
     std::vector<WorldFriend> friends, applicants, candidates, blackList;
     std::vector<WorldGift> gifts;
     int32_t giftsTakenToday = 0;
+};
+
+// The legion guild ("legion"): an application to the role's guild.
+struct WorldGuildApply {
+    int64_t roleId = 0;
+    std::string name;
+    int32_t level = 1;
+    int32_t sex = 0;
+};
+
+struct WorldLegion {
     std::vector<WorldGuild> guilds;
     int64_t guild = 0;  // the role's guild, one of `guilds` (0: none)
+    std::vector<WorldGuildApply> applications;  // to the role's guild, or to the one it founds
+    std::vector<WorldGuildMember> recruits;     // join a guild the role founds, as ordinary members
+    int32_t visitLimit = 3;                     // visits a day
 };
 
 // The club and chat: one member, application or event of a club.
@@ -350,6 +388,7 @@ struct World {
     // The role's belongings and progress (role detail, stage road, city queries).
     std::vector<WorldHero> heroes;
     std::vector<WorldItem> bag;
+    WorldHeroBag heroBag;
     std::vector<WorldStage> stages;
     std::vector<WorldChapter> chapters;
     std::string openStage;  // the newly opened stage the selection points at
@@ -365,6 +404,7 @@ struct World {
     // The recharge state, the VIP gifts and purchases, the sale boxes and the share rewards.
     peers::recharge::State recharge;
     WorldSocial social;
+    WorldLegion legion;
     WorldClubs club;
     WorldShops shops;
     WorldForge forge;
@@ -391,6 +431,8 @@ struct Tables {
     std::function<bool(int32_t)> mapNpc;  // MapCityNPC rows (unset: not checked)
     std::function<bool(int32_t)> mine;    // Mine rows (unset: not checked)
     std::function<int32_t(int32_t)> taskType;  // the Task row's Type (0 without a row)
+    std::function<bool(int32_t)> equip;        // Equip rows (unset: not checked)
+    std::function<bool(int32_t)> quality;      // HeroUpCost levels (unset: not checked)
 };
 
 // The first number of the world that no table row has: "field \"heroes[0].heroNo\" names hero

@@ -134,7 +134,8 @@ std::optional<localservers::Tables> LoadTables(const fs::path& root) {
     game::TableResources::SetRoot(root);
     game::LoadDataFormXML& load = game::LoadDataFormXML::Instance();
     if (!load.LoadHeroInfo() || !load.LoadPropInfoConfig() || !load.LoadPassChallenge() || !load.LoadTaskConfig() ||
-        !load.LoadMapCityNpcInfoConfig() || !load.LoadMineConfig())
+        !load.LoadMapCityNpcInfoConfig() || !load.LoadMineConfig() || !load.LoadEquipInfoConfig() ||
+        !load.LoadHeroUpCostInfo())
         return std::nullopt;
     const game::XmlFile& xml = game::XmlFile::Instance();
     localservers::Tables tables;
@@ -144,6 +145,10 @@ std::optional<localservers::Tables> LoadTables(const fs::path& root) {
     tables.task = [&xml](int32_t no) { return xml.GetTaskInfo(no) != nullptr; };
     tables.mapNpc = [&xml](int32_t no) { return xml.GetMapCityNpcInfo(no) != nullptr; };
     tables.mine = [&xml](int32_t no) { return xml.GetMineInfo(no) != nullptr; };
+    tables.equip = [&xml](int32_t no) { return xml.GetEquipInfo(no) != nullptr; };
+    tables.quality = [&xml](int32_t level) {
+        return level >= 0 && level <= 255 && xml.GetHeroUpCostInfo(static_cast<uint8_t>(level)) != nullptr;
+    };
     tables.taskType = [&xml](int32_t no) {
         const game::TaskInfo* row = xml.GetTaskInfo(no);
         return row ? row->Type : 0;
@@ -164,6 +169,19 @@ std::string Answered(const peers::GamePeer::Received& r) {
     if (r.replies.empty()) return line + ", a notice (no reply)";
     for (size_t k = 0; k < r.replies.size(); ++k) line += (k == 0 ? ", answered 0x" : ", 0x") + Hex(r.replies[k]);
     return line;
+}
+
+// A fight start's type and mode text, read from the request's body (fight type, isFight, the
+// text's length and bytes after the 24-byte head): "0xAA01 fight type 13, mode \"1,1,10108\"";
+// nullopt for another request or a body too short to hold them.
+std::optional<std::string> FightStart(const peers::GamePeer::Received& r) {
+    constexpr size_t kHead = 24;
+    if (r.id != 0xAA01 || r.payload.size() < kHead + 4) return std::nullopt;
+    const uint8_t* body = r.payload.data() + kHead;
+    const size_t length = (static_cast<size_t>(body[2]) << 8) | body[3];
+    if (r.payload.size() < kHead + 4 + length) return std::nullopt;
+    const std::string mode(reinterpret_cast<const char*>(body + 4), length);
+    return "0xAA01 fight type " + std::to_string(body[0]) + ", mode \"" + mode + "\"";
 }
 
 std::optional<std::string> ReadFile(const fs::path& path) {
@@ -291,7 +309,10 @@ int main(int argc, char** argv) {
             std::printf("local-servers: state server got message %d\n", static_cast<int>(messages[shownState].id));
         const auto got = game.received();
         for (; shownGame < got.size(); ++shownGame)
-            if (got[shownGame].id != 0xFFFF) std::printf("local-servers: %s\n", Answered(got[shownGame]).c_str());
+            if (got[shownGame].id != 0xFFFF) {
+                std::printf("local-servers: %s\n", Answered(got[shownGame]).c_str());
+                if (const auto start = FightStart(got[shownGame])) std::printf("local-servers: %s\n", start->c_str());
+            }
         std::fflush(stdout);
     }
     // The request list: every request of the game server once, with how often it came and what
