@@ -552,6 +552,8 @@ TEST_F(ClientRun, TheWorldBossScriptShowsTheRanksTheSweepsAndTheBossFight) {
                                 "client: sent 0xD124", "WorldBossUIPanel is there",
                                 "client: sent 0xAA01", "loaded scene \"Battle_WorldBoss\"",
                                 "client: sent 0xAA09", "client: panel \"BRFailurePanel\" opened"}});
+}
+
 // The hero list from the city's heroes button: the list opens with the world's heroes (the first
 // cell the placed 35000001, its head named by its number) and a tap on that head asks for its
 // detail screen.
