@@ -557,6 +557,17 @@ TEST_F(ClientRun, TheWorldMapScriptLeavesTheCityThroughTheGateOntoTheMap) {
                                 "client: sent 0xAC15", "client: handled 0xAC16"}});
 }
 
+TEST_F(ClientRun, TheWorldBossScriptShowsTheRanksTheSweepsAndTheBossFight) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"world-boss.play", "world-boss.json",
+                               {"loaded scene \"city_001\"", "client: panel \"RankUIPanel\" opened",
+                                "client: sent 0xD130", "client: sent 0xC031", "client: sent 0xA511",
+                                "client: panel \"SweepResultPanel\" opened", "loaded scene \"WorldMap\"",
+                                "client: sent 0xD124", "WorldBossUIPanel is there",
+                                "client: sent 0xAA01", "loaded scene \"Battle_WorldBoss\"",
+                                "client: sent 0xAA09", "client: panel \"BRFailurePanel\" opened"}});
+}
+
 // The hero list from the city's heroes button: the list opens with the world's heroes (the first
 // cell the placed 35000001, its head named by its number) and a tap on that head asks for its
 // detail screen.

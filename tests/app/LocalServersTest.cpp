@@ -157,6 +157,14 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
         // The escort.
         {[](nlohmann::json& w) { w["escort"].erase("silver"); }, "field \"escort.silver\" is missing"},
         {[](nlohmann::json& w) { w["escort"]["cart"] = 6; }, "field \"escort.cart\" must be 1 to 5"},
+        // The world boss (an optional section).
+        {[](nlohmann::json& w) { w["worldBoss"] = {{"clock", "25:00"}}; }, "field \"worldBoss.npc\" is missing"},
+        {[](nlohmann::json& w) {
+             w["worldBoss"] = {{"clock", "25:00"}, {"npc", 40000010}, {"hp", 1}, {"allHp", 1}, {"growth", 0},
+                               {"level", 1}, {"rank", 0}, {"bestHurt", 0}, {"todayHurt", 0},
+                               {"nextChallengeIn", -1}, {"cooldown", 0}, {"resetPrice", 0}};
+         },
+         "field \"worldBoss.clock\" must be \"hh:mm\" (00:00 to 23:59) or empty"},
         // The mines.
         {[](nlohmann::json& w) { w["mines"]["own"][0].erase("pointId"); }, "field \"mines.own[0].pointId\" is missing"},
         {[](nlohmann::json& w) { w["mines"]["own"][0]["mineId"] = 99; },
@@ -1251,6 +1259,66 @@ TEST_F(LocalServers, TheCheckAndTheShareRewardAreAnsweredFromTheWorld) {
         EXPECT_EQ(body.i32(), c.result);
         EXPECT_EQ(pvetest::Bytes(reply.begin() + static_cast<long>(body.at), reply.end()), c.rest);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The world boss answered from a world file: the server's clock at the world's time of day, the
+// boss's state and the paid reset, after which the state names no wait.
+TEST_F(LocalServers, TheWorldBossStateAndResetAreAnsweredOnTheWorldsClock) {
+    nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
+    world["worldBoss"] = {{"clock", "20:15"}, {"npc", 40000010}, {"hp", 500000}, {"allHp", 5000000}, {"growth", 3},
+                          {"level", 30}, {"rank", 5}, {"bestHurt", 7}, {"todayHurt", 6},
+                          {"nextChallengeIn", 600}, {"cooldown", 60}, {"resetPrice", 20}};
+    const fs::path file = root / "boss-world.json";
+    std::ofstream(file) << world.dump();
+    const fs::path addressesFile = root / "addresses.json";
+    Servers servers({"--world", file.string(), "--addresses", addressesFile.string()});
+    const int port = GamePort(servers, addressesFile);
+    ASSERT_GT(port, 0) << servers.output();
+    const int fd = ConnectTo(port);
+    ASSERT_GE(fd, 0);
+    auto ask = [fd](int32_t id) {
+        const pvetest::Bytes frame = ClientFrame(id);
+        EXPECT_EQ(::write(fd, frame.data(), frame.size()), static_cast<ssize_t>(frame.size()));
+        return ReadReply(fd);
+    };
+    auto i64 = [](Body& b) { return int64_t(uint64_t(uint32_t(b.i32())) << 32 | uint32_t(b.i32())); };
+
+    const pvetest::Bytes time = ask(0xFF02);
+    ASSERT_EQ(IdOf(time), 0xFF03);
+    Body t{time};
+    t.i32();  // result
+    const int64_t now = i64(t);
+    const int64_t minuteOfDay = (now + 8 * 3600000LL) % 86400000LL / 60000;
+    EXPECT_GE(minuteOfDay, 20 * 60 + 15);
+    EXPECT_LE(minuteOfDay, 20 * 60 + 16) << "the server's day (UTC+8) at the world's clock";
+
+    const pvetest::Bytes state = ask(0xD124);
+    ASSERT_EQ(IdOf(state), 0xD125);
+    Body b{state};
+    EXPECT_EQ(b.i32(), 1);
+    EXPECT_EQ(b.i32(), 5);   // rank
+    EXPECT_EQ(i64(b), 7);    // best
+    EXPECT_EQ(i64(b), 6);    // today
+    const int64_t next = i64(b);
+    EXPECT_GE(next - now, 590000);
+    EXPECT_LE(next - now, 600000);
+    EXPECT_EQ(i64(b), 5000000);
+    EXPECT_EQ(i64(b), 500000);
+    EXPECT_EQ(b.i32(), 30);
+
+    const pvetest::Bytes reset = ask(0xD126);
+    ASSERT_EQ(IdOf(reset), 0xD127);
+    EXPECT_EQ(pvetest::Bytes(reset.begin() + 24, reset.end()),
+              (pvetest::Bytes{0, 0, 0, 1, /*gold*/ 2, /*-20*/ 0xFF, 0xFF, 0xFF, 0xEC}));
+    const pvetest::Bytes after = ask(0xD124);
+    Body a{after};
+    a.at += 4 + 4 + 8 + 8;
+    EXPECT_EQ(i64(a), 0) << "no wait after the reset";
+    ::close(fd);
 }
 
 }  // namespace

@@ -326,7 +326,7 @@ TEST_F(ShopReceiverTest, TheRankWindowsTabsFillFromTheReplies) {
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(peer.WaitFor(1, 5s, 0xD130));
     EXPECT_EQ(LastBody(0xD130), (Bytes{1, 0, 1})) << "list 1, page 1 when it wakes";
-    for (int32_t tab = 1; tab <= 4; ++tab) window->ChooseTab(tab);
+    for (int32_t tab = 1; tab <= 4; ++tab) window->InitFunctionPanel(tab);
     ASSERT_TRUE(peer.WaitFor(1, 5s, 0xC031));
     EXPECT_EQ(Sent(0xD130), 4u);
 
@@ -335,13 +335,13 @@ TEST_F(ShopReceiverTest, TheRankWindowsTabsFillFromTheReplies) {
         peer.SendRaw(peer.Frame(0xD131, peers::shop::Ranks(type, entries, type, 10 * type, 0)));
     Deliver(0xC032, peers::shop::MutualRanks({{41, "Dov", 30000005, 25, 880, 0}}, -1, 0),
             [&] { return window->duigongRank->own != nullptr; });
-    EXPECT_EQ(window->levelRank->shown.size(), 2u);
+    EXPECT_EQ(window->levelRank->rankList.size(), 2u);
     EXPECT_EQ(window->levelRank->own->getMyRank(), 1);
     EXPECT_EQ(window->fightValueRank->own->getMyRank(), 2);
-    EXPECT_EQ(window->fightValueRank->shown[0]->getName(), "Cai");
+    EXPECT_EQ(window->fightValueRank->rankList[0]->getName(), "Cai");
     EXPECT_EQ(window->bossHurtRank->own->getMyParam(), 30);
-    EXPECT_EQ(window->herosNumRank->shown[1]->getRankNum(), 2);
-    EXPECT_EQ(window->duigongRank->shown[0]->getScroeValue(), 880);
+    EXPECT_EQ(window->herosNumRank->rankList[1]->getRankNum(), 2);
+    EXPECT_EQ(window->duigongRank->rankList[0]->getScroeValue(), 880);
     EXPECT_EQ(window->duigongRank->own->getMyRank(), -1);
 
     // Type 5, a missing tab and a failure change nothing.

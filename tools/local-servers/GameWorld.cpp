@@ -68,12 +68,7 @@ std::vector<Route> GameWorld::Routes() {
         if (!role) return Replies{{0xA006, peers::role::Login(kRefused, req.getRoleId(), 0, "", s->world.account)}};
         return loggedIn(*role, false);
     });
-    head(0xFF02, "road", [s] {
-        const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                std::chrono::system_clock::now().time_since_epoch())
-                                .count();
-        return Replies{{0xFF03, peers::role::Time(1, now)}};
-    });
+    head(0xFF02, "road", [s] { return Replies{{0xFF03, peers::role::Time(1, s->NowMs())}}; });
     head(0xA017, "road", [s] { return Replies{{0xA018, s->Detail()}}; });
     head(0xA573, "road", [s] { return Replies{{0xA574, peers::role::Guide(1, s->guide)}}; });
     Add<game::UpdateStepReq>(routes, 0xA571, "road", [s](const game::UpdateStepReq& req) {
@@ -292,6 +287,7 @@ std::vector<Route> GameWorld::Routes() {
     LegionRoutes(routes, s);
     GemRoutes(routes, s);
     DefenceRoutes(routes, s);
+    BossRoutes(routes, s);
     return routes;
 }
 

@@ -101,6 +101,14 @@ struct GameWorld::State {
     // (0xAA09, fightType already back to 0) by fight type.
     std::map<int32_t, std::function<Replies(const game::StartFightReq&)>> fightStarts;
     std::map<int32_t, std::function<Replies(const game::FightEndReq&, const std::string& mode)>> fightEnds;
+    // The server clock's shift from the real one in milliseconds (0xFF02 and the world boss's
+    // times; routes/BossRoutes.cpp sets it from "worldBoss.clock").
+    int64_t clockShiftMs = 0;
+    int64_t NowMs() const {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+                   .count() +
+               clockShiftMs;
+    }
 
     const WorldRole* Find(int32_t roleId) const {
         for (const auto& role : roles)

@@ -1,6 +1,7 @@
 #include "World.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <fstream>
 #include <limits>
@@ -250,6 +251,44 @@ bool ReadDefence(Reader& parent, WorldDefence& d, std::string* error) {
         return false;
     if (!ReadFight(r, "fight", d.fight, error)) return false;
     return r.ok();
+}
+
+// Section "worldBoss" (optional): {clock, npc, hp, allHp, growth, level, rank, bestHurt, todayHurt,
+// nextChallengeIn, cooldown, resetPrice}.
+bool ReadWorldBoss(Reader& parent, WorldBoss& b, std::string* error) {
+    if (!parent.Has("worldBoss")) return true;
+    const json* o = parent.Field("worldBoss", &json::is_object, "an object");
+    if (!o) return false;
+    Reader r(*o, "worldBoss", error);
+    b.clock = r.Text("clock");
+    b.npc = r.Integer<int32_t>("npc");
+    b.hp = r.Integer<int32_t>("hp");
+    b.allHp = r.Integer<int32_t>("allHp");
+    b.growth = r.Integer<int32_t>("growth");
+    b.level = r.Integer<int32_t>("level");
+    b.rank = r.Integer<int32_t>("rank");
+    b.bestHurt = r.Integer<int64_t>("bestHurt");
+    b.todayHurt = r.Integer<int64_t>("todayHurt");
+    b.nextChallengeIn = r.Integer<int32_t>("nextChallengeIn");
+    b.cooldown = r.Integer<int32_t>("cooldown");
+    b.resetPrice = r.Integer<int32_t>("resetPrice");
+    if (!r.ok()) return false;
+    if (!b.clock.empty()) {
+        const auto colon = b.clock.find(':');
+        const bool shaped = b.clock.size() == 5 && colon == 2 && std::isdigit(static_cast<unsigned char>(b.clock[0])) &&
+                            std::isdigit(static_cast<unsigned char>(b.clock[1])) &&
+                            std::isdigit(static_cast<unsigned char>(b.clock[3])) &&
+                            std::isdigit(static_cast<unsigned char>(b.clock[4]));
+        if (!shaped || std::stoi(b.clock.substr(0, 2)) > 23 || std::stoi(b.clock.substr(3)) > 59)
+            return r.Fail("clock", "must be \"hh:mm\" (00:00 to 23:59) or empty"), false;
+    }
+    if (b.npc < 1) return r.Fail("npc", "must be at least 1"), false;
+    if (b.hp < 0) return r.Fail("hp", "must not be negative"), false;
+    if (b.allHp < 0) return r.Fail("allHp", "must not be negative"), false;
+    if (b.growth < 0) return r.Fail("growth", "must not be negative"), false;
+    if (b.cooldown < 0) return r.Fail("cooldown", "must not be negative"), false;
+    if (b.resetPrice < 0) return r.Fail("resetPrice", "must not be negative"), false;
+    return true;
 }
 
 bool ReadFight(Reader& parent, const char* key, WorldFight& fight, std::string* error) {
@@ -932,6 +971,7 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
     if (!ReadEscort(more, w.escort, &why)) return fail(why);
     if (!ReadMines(more, w.mines, &why)) return fail(why);
     if (!ReadGems(more, w.gems, &why)) return fail(why);
+    if (!ReadWorldBoss(more, w.worldBoss, &why)) return fail(why);
     if (!ReadHeroBag(more, w, &why)) return fail(why);
     for (size_t i = 0; i < w.heroes.size(); ++i)
         for (size_t j = 0; j < i; ++j)

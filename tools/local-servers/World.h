@@ -386,6 +386,19 @@ struct WorldClubs {
     std::vector<WorldChatLine> chat;  // pushed after the city's join, in order
 };
 
+// The world boss (section "worldBoss", optional): the server's clock of day ("hh:mm" in the
+// server's time, UTC+8; empty: the real clock), the boss (NPC number, HP left and full, growth
+// count, level), the own standing (rank, best and today's damage), the seconds to the next
+// challenge (negative: allowed now) and after each challenge, and the reset's gold price.
+struct WorldBoss {
+    std::string clock;
+    int32_t npc = 40000010;
+    int32_t hp = 500000, allHp = 5000000, growth = 3, level = 30;
+    int32_t rank = 0;
+    int64_t bestHurt = 0, todayHurt = 0;
+    int32_t nextChallengeIn = -1, cooldown = 60, resetPrice = 20;
+};
+
 struct World {
     std::string account;
     int32_t serverId = 0;
@@ -431,6 +444,8 @@ struct World {
     WorldMines mines;
     // The tower defence fights (section "defence").
     WorldDefence defence;
+    // The world boss (section "worldBoss").
+    WorldBoss worldBoss;
 
     // The world of a JSON text; nullopt with `error` ("<origin>: field \"roles[1].heroNo\" ...").
     static std::optional<World> Parse(const std::string& text, const std::string& origin, std::string* error);

@@ -4,6 +4,8 @@
 
 #include "core/Logger.h"
 #include "core/TimerManager.h"
+#include "city/SceneData.h"
+#include "features/pve/WorldBossUIPanel.h"
 #include "features/worldmap/WorldMapMain.h"
 #include "model/RoleData.h"
 #include "model/WorldMapData.h"
@@ -32,6 +34,10 @@ void WorldMapScene::Start() {
         return;
     }
     SceneMsgSender::WorldMapShowOther(engine::Vector3(own->getPointX(), 0.0f, own->getPointZ()), false);
+    // An activity that led to a world boss's city on the map: the role is at the boss.
+    SceneData& scene = SceneData::Instance();
+    if (scene.worldMapTaskNpcCityNo > 0 && WorldBossUIPanel::OpenAtCity(scene.worldMapTaskNpcCityNo))
+        scene.worldMapTaskNpcCityNo = 0;
 }
 
 void WorldMapScene::OnDestroy() {

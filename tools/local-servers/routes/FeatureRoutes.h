@@ -35,6 +35,9 @@ void ActivityRoutes(std::vector<Route>& routes, const WorldState& s);
 // Recharging, VIP, sale boxes and sharing (docs/local-world.md "Recharge, VIP, sale boxes and
 // sharing").
 void RechargeRoutes(std::vector<Route>& routes, const WorldState& s);
+// The world boss (section "worldBoss"): its state 0xD124, the paid reset 0xD126, the boss fight
+// (type 15) and its end; the server clock shifted to "worldBoss.clock".
+void BossRoutes(std::vector<Route>& routes, const WorldState& s);
 // The hero screens: the temporary heroes' refresh 0xC061 the hero list sends when it closes on
 // the world map (the roster itself rides on the role detail, section "heroBag").
 void HeroListRoutes(std::vector<Route>& routes, const WorldState& s);

@@ -1,0 +1,106 @@
+// The world boss road against the game peer, on the shipped client and the test clock: an
+// activity's walk to the boss's city brings the role onto the map, where the boss screen opens
+// with the peer's figures; the rank button shows the boss tab's rows; the challenge goes out,
+// the into-fight reply "npc,500000,3" loads the boss scene with the boss wounded, the time runs
+// out and the peer receives one end report carrying the boss's HP left, whose reply opens the
+// result panel.
+#include <bit>
+#include <filesystem>
+
+#include "MapPeer.h"
+#include "battle/flow/BattleWarriors.h"
+#include "battle/flow/FightData.h"
+#include "battle/flow/FightMain.h"
+#include "battle/units/Warrior.h"
+#include "city/SceneData.h"
+#include "features/pve/WorldBossManager.h"
+#include "features/pve/WorldBossUIPanel.h"
+#include "features/rank/RankUIPanel.h"
+#include "peers/BossScripts.h"
+#include "peers/StageScripts.h"
+
+namespace game::worldmaptest {
+namespace {
+
+constexpr const char* kScreen = "UI Root/Camera/WorldBossUIPanel/RealPanel/Info/";
+
+class WorldBossRoad : public WorldMapPeerTest {
+protected:
+    void TearDown() override {
+        SceneData::Instance().worldMapTaskNpcCityNo = 0;
+        WorldBossManager::Reset();
+        FightData::Reset();
+        WorldMapPeerTest::TearDown();
+    }
+};
+
+TEST_F(WorldBossRoad, TheBossScreenOnTheMapChallengesAndTheTimeUpReportsTheBossesHp) {
+    peers::boss::Standing s;
+    s.rank = 3;
+    s.bestAttHp = 20000;
+    s.todayAttHp = 8000;
+    s.nextTime = GlobalData::get_Instance().GetSystemTime() - 1000;
+    peer.OnMessage(0xD124, 0xD125, peers::boss::Query(s));
+    peer.OnMessage(0xD130, 0xD131, peers::boss::RankList(3, 3, 2, 8000, 5000));
+    peers::boss::Fight(peer, 1, 30000001);
+
+    // The boss tile led the walk to city 9; the map's entry reply brings the role onto the map.
+    SceneData::Instance().worldMapTaskNpcCityNo = 9;
+    Push(0xAC05, wm::Enter({wm::Role(kOwnId, "Me", 30000001, 120, 80)}));
+    ASSERT_TRUE(RunUntil([] { return WorldBossUIPanel::get_Instance() != nullptr; }));
+    WorldBossUIPanel* screen = WorldBossUIPanel::get_Instance();
+    EXPECT_EQ(screen->m_CurBossModelId, 40000010);
+    EXPECT_EQ(screen->m_CurBossNo, 9);
+    ASSERT_TRUE(Sent(0xD124));
+    ASSERT_TRUE(RunUntil([&] { return screen->m_BossMaxHp == 5000000; }));
+    world.Step();
+    EXPECT_EQ(world.LabelText(std::string(kScreen) + "Rank/RankInfoLabel/RankNumberLabel"), "3");
+    EXPECT_EQ(world.LabelText(std::string(kScreen) + "BossModel/BossHPLabel"), "500000/5000000");
+    const std::string dump = world.Dump("UI Root/Camera/WorldBossUIPanel");
+    EXPECT_NE(dump.find("世界首领 Lv.30"), std::string::npos) << dump;
+    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "world-boss-road-screen.png";
+    EXPECT_TRUE(world.Screenshot(shot));
+    std::filesystem::remove(shot);
+
+    // The rank button: the boss tab's rows.
+    ASSERT_TRUE(world.Tap(std::string(kScreen) + "ShowRankButton"));
+    ASSERT_TRUE(Sent(0xD130));
+    ASSERT_TRUE(RunUntil([] { return RankUIPanel::get_Instance() && RankUIPanel::get_Instance()->bossHurtRank->lists == 1; }));
+    EXPECT_EQ(world.FindAny("UI Root/Camera/RankUIPanel/RealPanel/Info/Boss/Info/ScrollView/GridParent/Grid")
+                  ->transform()->childCount(), 3);
+    world.mgr().CloseUI("RankUIPanel");
+    world.Step(2);
+
+    // The challenge: the boss scene with the boss wounded.
+    ASSERT_TRUE(world.Tap(std::string(kScreen) + "ChallengeButton/Button"));
+    ASSERT_TRUE(Sent(0xAA01));
+    ASSERT_TRUE(RunUntil([] { return FightMain::s_instance() && !FightMain::s_instance()->getBattleWarriors().getRedWarriorList().empty(); }));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Battle_WorldBoss");
+    EXPECT_EQ(WorldBossUIPanel::get_Instance(), nullptr) << "the battle's start closed the screen";
+    const Warrior* boss = FightMain::s_instance()->getBattleWarriors().getRedWarriorList()[0];
+    EXPECT_FLOAT_EQ(boss->get_CurrHp(), 500000.0f);
+    EXPECT_FLOAT_EQ(boss->getWarriorData().hp, 5000000.0f * 1.3f);
+
+    // The time runs out on the test clock: one report, 5 s into the result state.
+    FightData::Instance().set_Time(2.0f);
+    ASSERT_TRUE(RunUntil([&] { return Count(0xAA09) == 1; }, 40.0f));
+    const Bytes report = Payloads(0xAA09)[0];
+    // The boss's line: its NPC number as id and as NPCno, side 1, its HP left.
+    Wire line;
+    line.i64(40000010).str("40000010").u8(0).u8(1);
+    const auto at = std::search(report.begin(), report.end(), line.b.begin(), line.b.end());
+    ASSERT_NE(at, report.end());
+    const auto hpAt = at + static_cast<std::ptrdiff_t>(line.b.size());
+    ASSERT_GE(report.end() - hpAt, 4);
+    const uint32_t bits = uint32_t(hpAt[0]) << 24 | uint32_t(hpAt[1]) << 16 | uint32_t(hpAt[2]) << 8 | uint32_t(hpAt[3]);
+    const float hpLeft = std::bit_cast<float>(bits);
+    EXPECT_FLOAT_EQ(hpLeft, boss->get_CurrHp()) << "the boss's HP left";
+    EXPECT_GT(hpLeft, 0.0f);
+    EXPECT_LE(hpLeft, 500000.0f);
+    ASSERT_TRUE(RunUntil([this] { return world.mgr().GetOpenUI("BRFailurePanel") != nullptr; }));
+    world.Step(10);
+    EXPECT_EQ(Count(0xAA09), 1u) << "one report per fight";
+}
+
+}  // namespace
+}  // namespace game::worldmaptest
