@@ -28,10 +28,6 @@ std::string Format(const char* format, double value) {
 }
 }  // namespace
 
-MobileVeskoKit::~MobileVeskoKit() {
-    for (const auto& observer : observers_) device::NotificationCenter::defaultCenter().removeObserver(observer.get());
-}
-
 void MobileVeskoKit::setDebugModel(bool debug) {
     State().isDebug = debug;
 }
@@ -89,11 +85,10 @@ void MobileVeskoKit::sendSMS(const std::string& mobile) {
 }
 
 void MobileVeskoKit::initPushMsg() {
-    // Every call adds one more observation (each stores the same token).
+    // The state object observes, once more with every call (each stores the same token); it
+    // lives for the run, so the observations need no removal.
     device::NotificationCenter& center = device::NotificationCenter::defaultCenter();
-    observers_.push_back(std::make_unique<char>());
-    const void* observer = observers_.back().get();
-    center.addObserver(observer, game::native::kDidRegisterForRemoteNotifications, [](const device::Notification& n) {
+    center.addObserver(&State(), game::native::kDidRegisterForRemoteNotifications, [](const device::Notification& n) {
         const Bytes token(n.object.begin(), n.object.end());
         State().deviceToken = NSDataEncryption::stringWithHexBytes2(token);
         ToolConstants::Log("StatisticTool ====tokenRegisterSuccess (" + std::to_string(token.size()) + " bytes)");

@@ -11,7 +11,6 @@
 // getUUID is the run's 32-character life-cycle id; initPushMsg adds one observation of the
 // push-token notification per call, each storing the token's bytes (the notification's text
 // object) as upper-case hexadecimal. Main thread.
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,8 +22,6 @@ namespace sdk {
 
 class MobileVeskoKit : public LocalVeskoKit {
 public:
-    ~MobileVeskoKit() override;
-
     void setDebugModel(bool debug) override;
     bool getDebugModel() override;
     void initRegisterServerAddress(const std::string& address) override;
@@ -62,9 +59,6 @@ public:
     static bool isMobileNumber(const std::string& text);
     static int pingTime(const std::string& host);
     static std::string getArchiture();
-
-private:
-    std::vector<std::unique_ptr<char>> observers_;  // one per initPushMsg
 };
 
 }  // namespace sdk
