@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 
@@ -158,6 +159,32 @@ TEST(KitSetUp, JsonReadersGiveNoneForNoJson) {
     EXPECT_EQ(sdk::toJSONObjectFO("[1, 2]")->compact, "[1,2]");
     EXPECT_EQ(sdk::stringFromJson(R"({ "k" : "v" })"), R"({"k":"v"})");
     EXPECT_FALSE(sdk::stringFromJson("3"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KitSetUp, DocumentsFilesReadBackTheirArrayAndNothingElse) {
+    kittest::KitWorld kit;
+    using sdk::PlistArray;
+    using sdk::PlistValue;
+    PlistArray list{PlistValue{std::string("a&b")}, PlistValue{2.5},
+                    PlistValue{sdk::PlistDictionary{{"k", PlistValue{std::string("v")}}}}};
+    ASSERT_TRUE(sdk::VeskoFileUtil::writeFile("list.plist", list));
+    const auto back = sdk::VeskoFileUtil::readFile("list.plist");
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->size(), 3u);
+    EXPECT_EQ(std::get<std::string>((*back)[0].value), "a&b");
+    EXPECT_EQ(std::get<double>((*back)[1].value), 2.5);
+    EXPECT_EQ(std::get<std::string>(std::get<sdk::PlistDictionary>((*back)[2].value).at("k").value), "v");
+
+    ASSERT_TRUE(sdk::VeskoFileUtil::writeFile("dict.plist", sdk::PlistDictionary{{"k", PlistValue{1.0}}}));
+    EXPECT_FALSE(sdk::VeskoFileUtil::readFile("dict.plist")) << "a dictionary is no array";
+    EXPECT_FALSE(sdk::VeskoFileUtil::readFile("missing.plist"));
+    EXPECT_FALSE(sdk::VeskoFileUtil::readFile("../list.plist"));
+    sdk::VeskoFileUtil::delFile("list.plist");
+    EXPECT_FALSE(sdk::VeskoFileUtil::readFile("list.plist"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <thread>
 
 #include "platform/device/IcmpEcho.h"
 #include "platform/device/RunLoop.h"
@@ -69,7 +70,9 @@ TEST(Ping, AnswersAreReadAtTicksAndOnlyThisMeasurementsEchoCounts) {
         EXPECT_EQ(result.speed, c.expected);
         ASSERT_EQ(echo.sent.size(), c.sends);
         EXPECT_EQ(echo.hosts[0], 0xC0000205u);
-        if (c.expected == 30000) EXPECT_EQ(clock.NowMicros() - begin, 2100000) << "ended at the 21st tick";
+        if (c.expected == 30000) {
+            EXPECT_EQ(clock.NowMicros() - begin, 2100000) << "ended at the 21st tick";
+        }
         if (c.sends == 2) {
             // The same identifier and sequence, sent on the 1st and the 11th tick.
             EXPECT_EQ(std::memcmp(echo.sent[0].data() + 4, echo.sent[1].data() + 4, 4), 0);

@@ -20,6 +20,9 @@ struct Server {
 class VeskoFileUtil {
 public:
     static bool writeFile(std::string_view fileName, const FileObject& object);
+    // The array stored as a property list in the documents file; none when the file is missing,
+    // is no property list or holds no array at its top.
+    static std::optional<PlistArray> readFile(std::string_view fileName);
     static void delFile(std::string_view fileName);
     // The bundle's "<name>.ini" split at every "\n" (a "\r" before it kept, the empty text after
     // a last "\n" kept); none when the bundle has no such resource.
