@@ -69,6 +69,11 @@ TEST(Collection, EventsPostTheCommonFieldsThenTheirOwnAndTheClientIsFreedAfterwa
     };
     const std::vector<Event> events = {
         {"login", [](auto& c) { c.sendLoginRequest(42); }, "2", {{"act_time", "42"}, {"extend_data", phone}}},
+        {"role created", [](auto& c) { c.sendCreateRoleRequest(-5); }, "3", {{"act_time", "-5"}, {"extend_data", phone}}},
+        {"off line", [](auto& c) { c.sendOffLineRequest(7); }, "14", {{"act_time", "7"}, {"extend_data", phone}}},
+        {"activation", [](auto& c) { c.sendActivationRequest(); }, "30", {{"extend_data", phone}}},
+        {"resources loaded", [](auto& c) { c.sendLoadResourceRequest(true); }, "31", {{"extend_data", phone}}},
+        {"launch", [](auto& c) { c.sendLuncherRequest(); }, "32", {{"extend_data", phone}}},
         {"run time", [](auto& c) { c.sendBackGroundRequest(75); }, "20", {{"extend_data", phone + ":75|"}}},
         {"resources failed", [](auto& c) { c.sendLoadResourceRequest(false); }, "31", {{"extend_data", phone}}, "0"},
         {"logout", [](auto& c) { c.sendLogoutRequest(9); }, "33", {{"extend_data", phone + "9|"}}},

@@ -139,6 +139,12 @@ TEST(Registration, EveryPostSendsItsFieldsInOrderAndAnswersOnceWithTheServicesRe
     // The facade wrote the state before its request.
     EXPECT_EQ(sdk::ToolConstants::getInstance().channelID, "ch8");
     EXPECT_EQ(sdk::ToolConstants::getInstance().pid, "P9");
+    {  // a taken name: the service's refusal passes as it came
+        kittest::Seen seen({game::native::kKvCommonRegister});
+        facade.commondRegisternew("carol", "pw", "16", "apw", "1", "sd", "23", "ch7", "", "");
+        ASSERT_TRUE(kit.RunUntil([&] { return !seen.all.empty(); }));
+        EXPECT_EQ(seen.all[0].userInfo, (Pairs{{"msgcode", "2"}, {"message", "用户名已存在"}}));
+    }
     device::DeviceFacts::Reset();
 }
 
