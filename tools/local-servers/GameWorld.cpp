@@ -285,6 +285,7 @@ std::vector<Route> GameWorld::Routes() {
     ArenaRoutes(routes, s);
     ActivityRoutes(routes, s);
     RechargeRoutes(routes, s);
+    LegionRoutes(routes, s);
     return routes;
 }
 
