@@ -35,6 +35,9 @@ void ActivityRoutes(std::vector<Route>& routes, const WorldState& s);
 // Recharging, VIP, sale boxes and sharing (docs/local-world.md "Recharge, VIP, sale boxes and
 // sharing").
 void RechargeRoutes(std::vector<Route>& routes, const WorldState& s);
+// The hero screens: the temporary heroes' refresh 0xC061 the hero list sends when it closes on
+// the world map (the roster itself rides on the role detail, section "heroBag").
+void HeroListRoutes(std::vector<Route>& routes, const WorldState& s);
 // The legion guild (0xA753 to 0xA781) from the world's "legion" section, kept for the run.
 void LegionRoutes(std::vector<Route>& routes, const WorldState& s);
 
