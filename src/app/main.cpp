@@ -107,7 +107,8 @@ void PrintUsage(std::FILE* out) {
                  "                     once for both roots, twice for the numeric one and then the\n"
                  "                     named one (default: the local peer on port 8088)\n"
                  "  --addresses FILE   the configuration root from the \"config\" address of a\n"
-                 "                     local-servers addresses file (as --config-server)\n"
+                 "                     local-servers addresses file (as --config-server); the\n"
+                 "                     statistics kit posts its events to the same host\n"
                  "  --screenshot-dir DIR\n"
                  "                     write NNN-frameF-PanelName.png there when a panel opens and\n"
                  "                     has settled (NNN-frameF-Controller.png when a device screen\n"
@@ -203,6 +204,10 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
                              root ? "at most two configuration roots" : error.c_str());
                 return std::nullopt;
             }
+            // The statistics kit's collection service answers on the same local host; a setting
+            // given on the command line still wins.
+            for (const char* name : {"collectionProductionAddress", "collectionDebugAddress"})
+                o.sdkSettings.insert(o.sdkSettings.begin(), "--sdk-setting=" + std::string(name) + "=" + *root + "/actionimp.json");
             o.configServers.push_back(std::move(*root));
         } else if (arg == "--resources") {
             auto v = value(arg);

@@ -10,6 +10,7 @@
 #include "sdk/Later.h"
 #include "sdk/LocalVeskoKit.h"
 #include "sdk/stats/CMVeskoUtil.h"
+#include "sdk/stats/MobileVeskoKit.h"
 
 namespace sdk {
 
@@ -67,7 +68,8 @@ void LocalStoreSdk::veskoLogOut() {
 void LinkDefaultSdks() {
     if (!RedovComPlatform::Linked()) RedovComPlatform::Link(std::make_shared<LocalStoreSdk>());
     using namespace game::native;
-    if (!MobileVeskoKit::Linked()) MobileVeskoKit::Link(std::make_shared<LocalVeskoKit>());
+    if (!game::native::MobileVeskoKit::Linked())
+        game::native::MobileVeskoKit::Link(std::make_shared<sdk::MobileVeskoKit>());  // the kit's own facade
     if (!AdCollectKit::Linked()) AdCollectKit::Link(std::make_shared<LocalAdCollectKit>());
     if (!KvComPlatform::Linked()) KvComPlatform::Link(std::make_shared<LocalBindingSdk>());
     LinkKitUtilities();  // the kit's codings and device facts in place of the bridge's defaults

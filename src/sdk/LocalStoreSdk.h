@@ -37,7 +37,8 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// Links the client's default SDKs behind the bridge's interfaces (the executable's start).
+// Links the client's default SDKs behind the bridge's interfaces (the executable's start): the
+// statistics kit's own facade (sdk::MobileVeskoKit), the local store SDK, beacons and binding.
 void LinkDefaultSdks();
 
 }  // namespace sdk

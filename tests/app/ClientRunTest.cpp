@@ -975,3 +975,24 @@ TEST_F(ClientRun, AFolderAsPlayScriptIsRefusedAndAQuotedLineShowsItsControlBytes
     }
     EXPECT_EQ(r.output.find('\x1b'), std::string::npos) << "no raw escape byte reaches the terminal";
 }
+
+// The registration script against the local servers: the log-in screen's form registers a new
+// account at the statistics kit's registration service, whose reply comes back to the game.
+TEST_F(ClientRun, TheRegisterScriptRegistersAnAccountAtTheLocalRegistrationService) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PeerProcess peers;
+    ASSERT_TRUE(peers.Start()) << peers.Output();
+    const std::string script = (fs::path(CLIENT_SOURCE_DIR) / "resources/LocalWorld/register.play").string();
+    ClientResult r = RunClient(DataArg() + " --config-server " + peers.url() + " --play '" + script + "'",
+                               {.signalAfter = "register.play done"});
+    EXPECT_EQ(r.status, 0) << r.output;
+    size_t at = 0;
+    for (const char* step : {"tap LoginUIPanel/Registration/RegisAndLoginButton",
+                             "statistics plug-in: commonRegisterFinished (msgcode 1)",
+                             "InputAccAndPsw/AccountInput/Label is there, showing \"localhero1\"", "register.play done"}) {
+        at = r.output.find(step, at);
+        ASSERT_NE(at, std::string::npos) << step << "\n" << r.output;
+    }
+    const std::string served = peers.Stop();
+    EXPECT_NE(served.find("local-servers: POST /register/user/RegisterServlet\n"), std::string::npos) << served;
+}

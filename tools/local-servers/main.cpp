@@ -6,7 +6,9 @@
 //
 // - an HTTP server for the configuration (the files of --files, by default the source tree's
 //   tests/peers/http/) and the resource packages (--res, served under "/Res/"); the resource
-//   information is served with the state server's port in place of its "StateServerPort";
+//   information is served with the state server's port in place of its "StateServerPort" and
+//   this server's "/register/" as its "Register_Server_Url"; the statistics kit's registration
+//   and collection services (tests/peers/KitServices.h) answer there;
 // - a state server that answers the server-list query with one server, the game server below;
 // - a game server that accepts the connection (a newer one replaces a dropped one), answers
 //   heartbeats and plays the world of --world (resources/LocalWorld/world.json): the request
@@ -44,6 +46,7 @@
 #include "startup/ResourcesManager.h"
 #include "peers/GamePeer.h"
 #include "peers/HttpPeer.h"
+#include "peers/KitServices.h"
 #include "tables/LoadDataFormXML.h"
 #include "tables/TableResources.h"
 #include "tables/XmlFile.h"
@@ -264,6 +267,7 @@ int main(int argc, char** argv) {
 
     peers::HttpPeer::Options httpOptions;
     httpOptions.lifetime = lifetime;
+    peers::KitServices kitServices;  // outlives the peer that routes to it
     peers::HttpPeer http(httpOptions);
     std::string served = *info;
     std::smatch port;
@@ -273,6 +277,10 @@ int main(int argc, char** argv) {
     }
     served.replace(static_cast<size_t>(port.position(1)), static_cast<size_t>(port.length(1)),
                    std::to_string(state.port()));
+    // The statistics kit's registration and collection services, at this peer.
+    kitServices.Serve(http, "/register/");
+    served = std::regex_replace(served, std::regex(R"re((ID="Register_Server_Url"[^>]*Value=")[^"]*")re"),
+                                "$1" + http.Url("/register/") + "\"");
     http.OnRequest("/zor/Vesko/ResourceInfo.xml", [served](const peers::HttpPeer::Request&) {
         return peers::HttpPeer::Reply{200, served, "text/xml"};
     });

@@ -85,6 +85,8 @@ void VeskoComPlugin::sendU3dMessage(const std::string& method,
 void VeskoComPlugin::Forward(const std::string& method, const device::Notification& n) {
     if (method == "autoRegisterFinished") engine::Debug::Log("一键注册回调");
     if (method == "UpdateNetworkSendEnd") engine::Debug::Log("一UpdateNetworkSendEndUpdateNetworkSendEndUpdateNetworkSendEnd");
+    // A service's answer is logged by its code only: replies may hold passwords.
+    if (Has(n, "msgcode")) engine::Debug::Log("statistics plug-in: " + method + " (msgcode " + ValueOf(n, "msgcode") + ")");
     sendU3dMessage(method, n.userInfo);
 }
 

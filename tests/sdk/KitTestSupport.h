@@ -1,0 +1,92 @@
+#pragma once
+// Shared pieces of the kit's request tests: a fresh kit state, the notifications seen, and a
+// form body's fields in the order sent.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/device/DeviceViews.h"
+#include "sdk/stats/SdkSettings.h"
+#include "sdk/stats/ToolConstants.h"
+#include "support/PeerLink.h"
+#include "support/World.h"
+
+namespace kittest {
+
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+inline std::string Decode(const std::string& s) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '+') {
+            out += ' ';
+        } else if (s[i] == '%' && i + 2 < s.size()) {
+            out += static_cast<char>(std::stoi(s.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+// The URL-encoded body's fields in order.
+inline Pairs FieldsOf(const std::string& body) {
+    Pairs fields;
+    size_t start = 0;
+    while (start < body.size()) {
+        size_t end = body.find('&', start);
+        if (end == std::string::npos) end = body.size();
+        const std::string part = body.substr(start, end - start);
+        const size_t eq = part.find('=');
+        fields.emplace_back(Decode(part.substr(0, eq)), eq == std::string::npos ? "" : Decode(part.substr(eq + 1)));
+        start = end + 1;
+    }
+    return fields;
+}
+
+inline std::vector<std::string> KeysOf(const Pairs& fields) {
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : fields) keys.push_back(k);
+    return keys;
+}
+
+inline std::string ValueOf(const Pairs& fields, const std::string& key) {
+    for (const auto& [k, v] : fields)
+        if (k == key) return v;
+    return "<absent>";
+}
+
+// The notifications of the given names, as posted.
+class Seen {
+public:
+    explicit Seen(std::vector<std::string> names) {
+        for (const std::string& name : names)
+            device::NotificationCenter::defaultCenter().addObserver(
+                this, name, [this](const device::Notification& n) { all.push_back(n); });
+    }
+    ~Seen() { device::NotificationCenter::defaultCenter().removeObserver(this); }
+    Seen(const Seen&) = delete;
+    Seen& operator=(const Seen&) = delete;
+    std::vector<device::Notification> all;
+};
+
+// A test world with the kit's state made anew from the bundled settings.
+struct KitWorld {
+    KitWorld() { Fresh(); }
+    explicit KitWorld(engine::testing::World::Options options) : world(std::move(options)) { Fresh(); }
+    void Fresh() {
+        sdk::SdkSettings::Reset();
+        sdk::ToolConstants::Recreate();
+    }
+    ~KitWorld() {
+        sdk::ToolConstants::Recreate();
+        sdk::SdkSettings::Reset();
+    }
+    bool RunUntil(const std::function<bool()>& done, float seconds = 5.0f) {
+        return game::testing::RunFramesUntil(done, [this] { world.Step(); }, seconds);
+    }
+    engine::testing::World world;
+};
+
+}  // namespace kittest
