@@ -18,12 +18,6 @@ void QueryChestResp::setSequnce(ProtocolSequence& ps) const {
     ps.add("oneRecrutiHeroNum", 0);
 }
 
-void QueryRoleWeaponInfoResp::setSequnce(ProtocolSequence& ps) const {
-    ps.add("result", 0);
-    ps.add("count", 0);
-    ps.addObjectArray("list", "RoleWeaponInfoRe", "count");
-}
-
 void QueryFightDeployResp::setSequnce(ProtocolSequence& ps) const {
     ps.add("result", 0);
     ps.add("deployType", 0);
@@ -32,7 +26,6 @@ void QueryFightDeployResp::setSequnce(ProtocolSequence& ps) const {
 }
 
 GAME_DEFINE_RECORD(QueryChestResp)
-GAME_DEFINE_RECORD(QueryRoleWeaponInfoResp)
 GAME_DEFINE_RECORD(QueryFightDeployResp)
 
 }  // namespace localservers

@@ -7,6 +7,10 @@
 #include "net/records/MagicRecords.h"
 
 namespace localservers {
+using game::QueryRoleWeaponInfoResp;
+}
+
+namespace localservers {
 
 using game::MessageBody;
 using game::ProtocolSequence;
@@ -26,16 +30,6 @@ class QueryChestResp final : public MessageBody {
     GAME_FIELD(uint8_t, recruitHeroSpaceTime, RecruitHeroSpaceTime)
     GAME_FIELD(uint8_t, oneRecruitCoinOpTimes, OneRecruitCoinOpTimes)
     GAME_FIELD(uint8_t, oneRecrutiHeroNum, OneRecrutiHeroNum)
-public:
-    void setSequnce(ProtocolSequence& ps) const override;
-};
-
-// 0xE304: the role's magic items.
-class QueryRoleWeaponInfoResp final : public MessageBody {
-    GAME_RECORD(QueryRoleWeaponInfoResp)
-    GAME_FIELD(int32_t, result, Result)
-    GAME_FIELD(int32_t, count, Count)
-    GAME_FIELD(RecordList<game::RoleWeaponInfoRe>, list, List)
 public:
     void setSequnce(ProtocolSequence& ps) const override;
 };
