@@ -92,9 +92,9 @@ TEST_F(BundledHeroStageTables, EveryTableInLoadOrder) {
     EXPECT_GE(store().get_EquipSuitInfoMap().size(), 2u);
     EXPECT_GE(store().get_EquipEffectInfoMap().size(), 3u);
     EXPECT_EQ(store().get_EquipStrengthenDic().size(), 2u);
-    EXPECT_EQ(store().get_MagicInfoList().size(), 3u);
-    EXPECT_EQ(store().get_MagicExpInfoList().size(), 3u);
-    EXPECT_EQ(store().get_MagicSuitInfoList().size(), 1u);
+    EXPECT_EQ(store().get_MagicInfoList().size(), 9u);
+    EXPECT_EQ(store().get_MagicExpInfoList().size(), 5u);
+    EXPECT_EQ(store().get_MagicSuitInfoList().size(), 2u);
 }
 
 TEST_F(BundledHeroStageTables, TheHeroScreenReadsAHeroItsGrowthAndSkills) {

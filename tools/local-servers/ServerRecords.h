@@ -4,11 +4,6 @@
 // sends is answered with its reply.
 #include "net/MessageBody.h"
 #include "net/records/HeroRecords.h"
-#include "net/records/MagicRecords.h"
-
-namespace localservers {
-using game::QueryRoleWeaponInfoResp;
-}
 
 namespace localservers {
 

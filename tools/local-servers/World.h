@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "peers/ActivityScripts.h"
+#include "peers/MagicScripts.h"
 #include "peers/RechargeScripts.h"
 
 namespace localservers {
@@ -159,6 +160,13 @@ struct WorldForge {
     int32_t silver = 0;
     int32_t strengthenSilver = 0;
     int32_t refineSilver = 0;
+};
+
+// The magic items (section "magic"): the role's items as the first query gives them, and what a
+// level-up makes of an item at each level (a level without an entry gains one level).
+struct WorldMagic {
+    std::vector<peers::magic::Item> items;
+    std::vector<peers::magic::LevelUp> levelUps;
 };
 
 // A player standing on the world map: status as the map shows it (0 free, 1 in a fight, 2 and 3
@@ -361,6 +369,8 @@ struct World {
     WorldEscort escort;
     // The mines (section "mines").
     WorldMines mines;
+    // The magic items (section "magic").
+    WorldMagic magic;
 
     // The world of a JSON text; nullopt with `error` ("<origin>: field \"roles[1].heroNo\" ...").
     static std::optional<World> Parse(const std::string& text, const std::string& origin, std::string* error);
@@ -376,6 +386,7 @@ struct Tables {
     std::function<bool(int32_t)> mapNpc;  // MapCityNPC rows (unset: not checked)
     std::function<bool(int32_t)> mine;    // Mine rows (unset: not checked)
     std::function<int32_t(int32_t)> taskType;  // the Task row's Type (0 without a row)
+    std::function<int32_t(int32_t)> magicType;  // the Magic row's type (0 without a row; unset: not checked)
 };
 
 // The first number of the world that no table row has: "field \"heroes[0].heroNo\" names hero

@@ -552,7 +552,18 @@ void MagicPanel::Redraw() {
     if (pos != 0 && dfAttriLabel) dfAttriLabel->set_text(GetTotalAttriStr(pos, equipedMagics[static_cast<size_t>(pos - 1)]));
 }
 
-void MagicPanel::EquipMagicSuccess(int32_t, int32_t, int32_t, int32_t) { Redraw(); }
+void MagicPanel::EquipMagicSuccess(int32_t, int32_t pos, int32_t type, int32_t unEquipPos) {
+    ClassifyData();
+    // The slots the item entered or left, and the red marks of the empty slots of its type.
+    for (int p = 1; p <= kPositionCount; ++p) {
+        const bool empty = type >= 1 && type <= kTypeCount &&
+                           !equipedMagics[static_cast<size_t>(p - 1)][static_cast<size_t>(type - 1)];
+        if (p == pos || p == unEquipPos || empty) RefreshDfMagicItem(p, type);
+    }
+    const int cur = GetCurPos();
+    if (cur != 0 && (cur == pos || cur == unEquipPos) && dfAttriLabel)
+        dfAttriLabel->set_text(GetTotalAttriStr(cur, equipedMagics[static_cast<size_t>(cur - 1)]));
+}
 
 void MagicPanel::UpMagicSuccess(int32_t) { Redraw(); }
 

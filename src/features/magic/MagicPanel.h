@@ -104,9 +104,11 @@ public:
     void OpenEquipPanel(engine::GameObject* go);
 
     // ---- replies (from MagicMsgReceiver, after the bag model changed) ----
-    // The item is in `pos` now (0: taken out of `unEquipPos`): reclassified, slots and the shown
-    // totals drawn again.
+    // The item of `type` is in `pos` now (0: taken out of `unEquipPos`): reclassified; the slots of
+    // pos and unEquipPos and the empty slots of the type drawn again, and the totals when the
+    // shown position is one of the two.
     void EquipMagicSuccess(int32_t id, int32_t pos, int32_t type, int32_t unEquipPos);
+    // Reclassified, every slot and the shown totals drawn again.
     void UpMagicSuccess(int32_t id);
 
     void SetDefaultUpMagic(int32_t id) { defaultUpMagicId = id; }

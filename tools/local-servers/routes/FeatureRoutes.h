@@ -35,5 +35,7 @@ void ActivityRoutes(std::vector<Route>& routes, const WorldState& s);
 // Recharging, VIP, sale boxes and sharing (docs/local-world.md "Recharge, VIP, sale boxes and
 // sharing").
 void RechargeRoutes(std::vector<Route>& routes, const WorldState& s);
+// The magic items: the query 0xE303, equip 0xE305 and level-up 0xE307 (section "magic").
+void MagicRoutes(std::vector<Route>& routes, const WorldState& s);
 
 }  // namespace localservers
