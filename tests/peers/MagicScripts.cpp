@@ -1,6 +1,7 @@
 #include "peers/MagicScripts.h"
 
 #include <algorithm>
+#include <exception>
 #include <sstream>
 #include <string>
 
