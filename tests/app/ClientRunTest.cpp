@@ -537,6 +537,15 @@ TEST_F(ClientRun, TheWorldMapScriptLeavesTheCityThroughTheGateOntoTheMap) {
                                 "client: sent 0xAC15", "client: handled 0xAC16"}});
 }
 
+TEST_F(ClientRun, TheMagicScriptOpensTheMagicScreenAndEquipsPositionTwo) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"magic.play", nullptr,
+                               {"client: sent 0xE303", "client: handled 0xE304", "client: panel \"MainUIPanel\" opened",
+                                "client: panel \"MagicPanel\" opened", "tap MagicPanel/RealPanel/Panel/BtnNext",
+                                "tap MagicPanel/RealPanel/Panel/Right/BtnEquip", "client: sent 0xE305",
+                                "client: handled 0xE306"}});
+}
+
 // The road with a screenshot folder: each screen is shot once it has settled (the role screen
 // after its fade-in), the road's own shots too, numbered in order, and index.html shows them
 // with the play-script line that was running.
