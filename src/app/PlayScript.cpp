@@ -149,13 +149,16 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, const std::
         step.text = body.substr(body.find_first_not_of(" \t"));
         while (!step.text.empty() && (step.text.back() == ' ' || step.text.back() == '\t')) step.text.pop_back();
         step.text = Printable(step.text);  // only ever shown
-        if (w[0] == "wait" || w[0] == "tap" || w[0] == "scene" || w[0] == "closed") {
+        if (w[0] == "wait" || w[0] == "tap" || w[0] == "scene" || w[0] == "closed" || w[0] == "open") {
             if (w.size() < 2 || w.size() > 3)
-                return bad(w[0] + (w[0] == "scene" ? " needs a scene name" : " needs a target") + " and at most a time-out");
-            step.kind = w[0] == "wait"    ? Step::Kind::Wait
-                        : w[0] == "tap"   ? Step::Kind::Tap
-                        : w[0] == "scene" ? Step::Kind::Scene
-                                          : Step::Kind::Closed;
+                return bad(w[0] +
+                           (w[0] == "scene" ? " needs a scene name" : w[0] == "open" ? " needs a panel name" : " needs a target") +
+                           " and at most a time-out");
+            step.kind = w[0] == "wait"     ? Step::Kind::Wait
+                        : w[0] == "tap"    ? Step::Kind::Tap
+                        : w[0] == "scene"  ? Step::Kind::Scene
+                        : w[0] == "open"   ? Step::Kind::Open
+                                           : Step::Kind::Closed;
             step.target = w[1];
             step.seconds = kDefaultTimeOut;
             if (w.size() == 3) {
@@ -185,7 +188,7 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, const std::
             step.kind = Step::Kind::Shot;
             step.typed = w[1];
         } else {
-            return bad("unknown step \"" + w[0] + "\" (wait, tap, type, seconds, shot, scene, closed)");
+            return bad("unknown step \"" + w[0] + "\" (wait, tap, type, seconds, shot, scene, closed, open)");
         }
         script.steps_.push_back(std::move(step));
     }
@@ -259,6 +262,22 @@ PlayScript::State PlayScript::BeforeFrame() {
             }
             finish();
             return state_;
+        }
+        if (step.kind == Step::Kind::Open) {
+            game::UIMgr* ui = game::UIMgr::Instance();
+            if (!ui) {
+                if (wall - startedAt_ > step.seconds) fail();
+                return state_;
+            }
+            if (!ui->OpenUI(step.target)) {
+                state_ = State::Failed;
+                failure_ = name_ + ":" + std::to_string(step.line) + ": \"" + step.text + "\": the panel did not open";
+                engine::Debug::LogError("play: " + failure_);
+                return state_;
+            }
+            engine::Debug::Log("play: line " + std::to_string(step.line) + ": " + step.target + " opened");
+            finish();
+            continue;
         }
         if (IsViewTarget(step.target) && step.kind != Step::Kind::Scene) {
             // A device view: found, tapped and typed into through the view driver.

@@ -12,6 +12,8 @@
 //                           --screenshot-dir; without a shooter it is logged and skipped)
 //   scene NAME [SECONDS]    until the scene NAME is loaded and active
 //   closed TARGET [SECONDS] until TARGET is no longer there (a panel closed, a button hidden)
+//   open PANEL [SECONDS]    opens the panel of that name through the panel manager (waiting for
+//                           the manager as above), for screens no button reaches
 //
 // TARGET is an open panel's name ("LoginUIPanel"), a path below an open panel
 // ("LoginUIPanel/ShowAccountInfo/EnterGameButton"), or any object path from a root object of a
@@ -36,10 +38,10 @@ namespace app {
 class PlayScript {
 public:
     struct Step {
-        enum class Kind { Wait, Tap, Type, Seconds, Shot, Scene, Closed };
+        enum class Kind { Wait, Tap, Type, Seconds, Shot, Scene, Closed, Open };
         Kind kind = Kind::Wait;
-        std::string target;  // an object path, or the scene's name (Scene)
-        double seconds = 0.0;  // time-out (Wait, Tap, Type, Scene, Closed) or game time to let pass (Seconds)
+        std::string target;  // an object path, the scene's name (Scene) or the panel's (Open)
+        double seconds = 0.0;  // time-out (Wait, Tap, Type, Scene, Closed, Open) or game time to let pass (Seconds)
         int line = 0;
         std::string text;  // the line as written
         std::string typed;  // Type: the text typed; Shot: the picture's name

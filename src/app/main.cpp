@@ -115,7 +115,7 @@ void PrintUsage(std::FILE* out) {
                  "  --play FILE        play the input script FILE (steps: wait TARGET [SECONDS],\n"
                  "                     tap TARGET [SECONDS], type TARGET TEXT [SECONDS],\n"
                  "                     a TARGET \"view:<id|#tag|text>\" naming a device view,\n"
-                 "                     seconds N, shot NAME); a step that does not\n"
+                 "                     seconds N, shot NAME, open PANEL [SECONDS]); a step that does not\n"
                  "                     match in time stops the client with status 1\n"
                  "  --dump-widgets     log the visible widget tree of each panel that opens (and the\n"
                  "                     view tree of each device screen that appears)\n"

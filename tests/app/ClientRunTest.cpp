@@ -473,6 +473,7 @@ struct PlayRun {
     const char* script;
     const char* world;  // beside the script, or null for the default
     std::vector<const char*> passes;
+    std::vector<const char*> served = {};  // lines of the servers' listing, in order
 };
 
 void PlayAgainstThePeers(const fs::path& data, const PlayRun& play) {
@@ -494,6 +495,11 @@ void PlayAgainstThePeers(const fs::path& data, const PlayRun& play) {
     }
     EXPECT_NE(r.output.find("play: " + script + " done"), std::string::npos) << r.output;
     const std::string served = peers.Stop();
+    at = 0;
+    for (const char* line : play.served) {
+        at = served.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << served;
+    }
     EXPECT_NE(served.find("local-servers: 0 unanswered\n"), std::string::npos) << served;
     EXPECT_EQ(served.find("UNANSWERED"), std::string::npos) << served;
 }
@@ -543,7 +549,36 @@ TEST_F(ClientRun, TheMagicScriptOpensTheMagicScreenAndEquipsPositionTwo) {
                                {"client: sent 0xE303", "client: handled 0xE304", "client: panel \"MainUIPanel\" opened",
                                 "client: panel \"MagicPanel\" opened", "tap MagicPanel/RealPanel/Panel/BtnNext",
                                 "tap MagicPanel/RealPanel/Panel/Right/BtnEquip", "client: sent 0xE305",
-                                "client: handled 0xE306"}});
+                                "client: handled 0xE306"},
+                               {"game server got message 0xE303, answered 0xE304",
+                                "game server got message 0xE305, answered 0xE306"}});
+}
+
+TEST_F(ClientRun, TheLegionScriptFoundsAGuildFromTheOpenedGuildListAndVisitsAMember) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"legion.play", nullptr,
+                               {"client: panel \"MainUIPanel\" opened", "GuildPanel opened", "client: sent 0xA761",
+                                "client: panel \"GuildPanel\" opened", "9001/NameLabel is there, showing \"Iron Oath\"",
+                                "client: panel \"GuildIconPanel\" opened",
+                                "client: sent 0xA765", "client: handled 0xA766", "client: panel \"GuildMainPanel\" opened",
+                                "client: panel \"VisitTypePanel\" opened",
+                                "client: sent 0xA779", "client: handled 0xA780", "client: sent 0xA759",
+                                "client: panel \"GuildLogPanel\" opened", "GuildMainPanel is gone"},
+                               {"game server got message 0xA761, answered", "game server got message 0xA765, answered",
+                                "game server got message 0xA779, answered"}});
+}
+
+TEST_F(ClientRun, TheMutualStageScriptStartsTheLaneBattleStageWithBothSidesAndItsNpcHeroes) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"mutual-stage.play", "mutual-stage.json",
+                               {"loaded scene \"city_001\"", "client: panel \"PassSelectPanel\" opened",
+                                "client: panel \"PassDetailPanel\" opened", "client: sent 0xAA01",
+                                "arena set-up: SIDE_Blue helper group", "arena set-up: SIDE_Red helper group",
+                                "mutual-attack stage: 2 NPC heroes of \"50000031\" built",
+                                "arena set-up: fight type 13, 2 blue and 4 red armies",
+                                "loaded scene \"zc_duigongGK\"", "client: panel \"FightPanel\" opened"},
+                               {"game server got message 0xAA01, answered 0xAA02, 0xAA07\n",
+                                "local-servers: 0xAA01 fight type 13, mode \"1,1,10108\"\n"}});
 }
 
 // The road with a screenshot folder: each screen is shot once it has settled (the role screen
@@ -688,6 +723,7 @@ TEST_F(ClientRun, APlayScriptStepThatNeverMatchesOrCannotBeReadStopsTheClient) {
         {"wait\n", "road.play:1: wait needs a target"},
         {"type LoginUIPanel\n", "road.play:1: type needs a target, one text"},
         {"shot\n", "road.play:1: shot needs one name"},
+        {"open\n", "road.play:1: open needs a panel name"},
         {"shot a b\n", "road.play:1: shot needs one name"},
         {"type Nowhere/Input \"two words\" 0.2\n", "road.play:1: \"type Nowhere/Input \"two words\" 0.2\" did not match"},
         {"scene NoSuchScene 0.3\n", "road.play:1: \"scene NoSuchScene 0.3\" did not match within 0.3 s"},

@@ -166,12 +166,17 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
         {[](nlohmann::json& w) { w["social"]["gifts"][0].erase("egId"); }, "field \"social.gifts[0].egId\" is missing"},
         {[](nlohmann::json& w) { w["social"]["friends"][1]["online"] = 1; },
          "field \"social.friends[1].online\" must be true or false"},
-        {[](nlohmann::json& w) { w["social"]["guilds"][0]["members"][1].erase("post"); },
-         "field \"social.guilds[0].members[1].post\" is missing"},
-        {[](nlohmann::json& w) { w["social"]["guilds"][1]["type"] = 4; }, "field \"social.guilds[1].type\" must be 1, 2 or 3"},
-        {[](nlohmann::json& w) { w["social"]["guild"] = 77; }, "field \"social.guild\" names guild 77, which social.guilds lacks"},
         {[](nlohmann::json& w) { w["social"]["candidates"][0]["heroNo"] = 2; },
          "field \"social.candidates[0].heroNo\" names hero 2, which the bundled tables lack"},
+        // The legion guild.
+        {[](nlohmann::json& w) { w.erase("legion"); }, "field \"legion\" is missing"},
+        {[](nlohmann::json& w) { w["legion"]["guilds"][0]["members"][1].erase("post"); },
+         "field \"legion.guilds[0].members[1].post\" is missing"},
+        {[](nlohmann::json& w) { w["legion"]["guilds"][1]["type"] = 4; }, "field \"legion.guilds[1].type\" must be 1, 2 or 3"},
+        {[](nlohmann::json& w) { w["legion"]["guild"] = 77; }, "field \"legion.guild\" names guild 77, which legion.guilds lacks"},
+        {[](nlohmann::json& w) { w["legion"]["applications"][0].erase("sex"); },
+         "field \"legion.applications[0].sex\" is missing"},
+        {[](nlohmann::json& w) { w["legion"]["visitLimit"] = -1; }, "field \"legion.visitLimit\" must not be negative"},
         // The club and chat.
         {[](nlohmann::json& w) { w.erase("club"); }, "field \"club\" is missing"},
         {[](nlohmann::json& w) { w["club"]["clubs"][0]["members"][0].erase("contribution"); },
@@ -423,6 +428,48 @@ TEST_F(LocalServers, EveryFirstQueryOfTheCityIsAnswered) {
 // Friends and mail answered from a world file, and changed for the run: the friend list (0xBB01)
 // with its black list, a gift taken once, the mail list (0xD012) and an attachment taken, which
 // removes its mail from the next list.
+TEST_F(LocalServers, TheLegionGuildIsAnsweredFromTheWorldFileAndKeptForTheRun) {
+    const fs::path addressesFile = root / "addresses.json";
+    Servers servers({"--world", World().string(), "--addresses", addressesFile.string()});
+    const int port = GamePort(servers, addressesFile);
+    ASSERT_GT(port, 0) << servers.output();
+    const int fd = ConnectTo(port);
+    ASSERT_GE(fd, 0);
+    // The first field of the reply to one request (its result), checking the reply's id.
+    auto result = [&](int32_t id, int32_t replyId, const pvetest::Bytes& body = {}) {
+        const pvetest::Bytes frame = ClientFrame(id, body);
+        EXPECT_EQ(::write(fd, frame.data(), frame.size()), static_cast<ssize_t>(frame.size()));
+        const pvetest::Bytes reply = ReadReply(fd);
+        EXPECT_EQ(IdOf(reply), replyId);
+        return Body{reply}.i32();
+    };
+    EXPECT_EQ(result(0xA753, 0xA754), 0) << "no guild at the start";
+    EXPECT_EQ(result(0xA765, 0xA766, pvetest::Wire().str("Iron Oath").i32(2).b), 0) << "a name taken";
+    EXPECT_EQ(result(0xA765, 0xA766, pvetest::Wire().str("Oak Hall").i32(2).b), 1);
+    EXPECT_EQ(result(0xA753, 0xA754), 1) << "kept for the run";
+    // Two applications: one agreed, then gone.
+    {
+        const pvetest::Bytes frame = ClientFrame(0xA769, {});
+        ASSERT_EQ(::write(fd, frame.data(), frame.size()), static_cast<ssize_t>(frame.size()));
+        const pvetest::Bytes reply = ReadReply(fd);
+        ASSERT_EQ(IdOf(reply), 0xA770);
+        Body b{reply};
+        EXPECT_EQ(b.i32(), 1);
+        EXPECT_EQ(b.i32(), 2);
+    }
+    EXPECT_EQ(result(0xA771, 0xA772, pvetest::Wire().i32(1).i64(46).b), 1);
+    EXPECT_EQ(result(0xA771, 0xA772, pvetest::Wire().i32(1).i64(46).b), 0) << "answered already";
+    // Visits: another member, three a day; never oneself.
+    EXPECT_EQ(result(0xA779, 0xA780, pvetest::Wire().i64(31).i32(1).b), 0);
+    for (int32_t expected : {1, 1, 1, 0}) EXPECT_EQ(result(0xA779, 0xA780, pvetest::Wire().i64(42).i32(3).b), expected);
+    // Settings within their bounds only.
+    EXPECT_EQ(result(0xA777, 0xA778, pvetest::Wire().i32(3).i32(4).i32(0).b), 0);
+    EXPECT_EQ(result(0xA777, 0xA778, pvetest::Wire().i32(3).i32(2).i32(100).b), 1);
+    // Dismissed by its leader: no guild again.
+    EXPECT_EQ(result(0xA767, 0xA768), 0);
+    EXPECT_EQ(result(0xA753, 0xA754), 0);
+}
+
 TEST_F(LocalServers, FriendsAndMailAreAnsweredFromTheWorldFileAndKeptForTheRun) {
     nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
     world["social"]["friends"] = {{{"roleId", 55}, {"name", "Zoe"}, {"level", 33}, {"heroNo", 30000001}, {"online", true}}};
@@ -761,7 +808,8 @@ TEST_F(LocalServers, TheHeroQueryIsAnsweredWithTheWorldsHeroes) {
 // The arena fight: started with both sides, its end answered as an arena end; a type the world
 // has no fight of is refused.
 TEST_F(LocalServers, AnArenaFightStartsWithBothSidesAndItsEndIsAnswered) {
-    GameLink link(root);
+    // The mutual-attack stage's world: the same fights, chapter 1 reached up to stage 10108.
+    GameLink link(root, {"--world", (World().parent_path() / "mutual-stage.json").string()});
     ASSERT_GE(link.fd, 0) << link.servers.output();
     auto start = [&](uint8_t type, const std::string& mode) {
         return link.Send(0xAA01, pvetest::Wire().u8(type).u8(0).str(mode).i32(0).b);
@@ -788,10 +836,29 @@ TEST_F(LocalServers, AnArenaFightStartsWithBothSidesAndItsEndIsAnswered) {
     Body ended{end};
     EXPECT_EQ(ended.i32(), 1);
     EXPECT_EQ(ended.i32(), 2);  // fight type
+    // The mutual-attack stage (13) only for a stage the role has reached: 10201 is not, 10108 is.
+    ASSERT_TRUE(start(13, "1,2,10201"));
+    const pvetest::Bytes unreached = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(unreached), 0xAA02);
+    EXPECT_EQ(Body{unreached}.i32(), 0);
+    ASSERT_TRUE(start(13, "1,1,10108"));
+    EXPECT_EQ(Body{ReadReply(link.fd)}.i32(), 1);
+    const pvetest::Bytes stage = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(stage), 0xAA07);
+    Body lanes{stage};
+    EXPECT_EQ(lanes.i32(), 1);
+    lanes.at += 8;
+    EXPECT_EQ(lanes.str(), "");
+    EXPECT_EQ(lanes.i32(), 13);
+    EXPECT_EQ(lanes.str(), "1,1,10108");
     ::close(link.fd);
     link.fd = -1;
-    link.servers.ReadUntil([](const std::string& out) { return out.find("game server got message 0xAA09, answered 0xAA06\n") != std::string::npos; });
+    link.servers.ReadUntil([](const std::string& out) { return out.find("fight type 13, mode \"1,1,10108\"\n") != std::string::npos; });
+    EXPECT_NE(link.servers.output().find("game server got message 0xAA09, answered 0xAA06\n"), std::string::npos)
+        << link.servers.output();
     EXPECT_NE(link.servers.output().find("game server got message 0xAA01, answered 0xAA02, 0xAA07\n"), std::string::npos)
+        << link.servers.output();
+    EXPECT_NE(link.servers.output().find("local-servers: 0xAA01 fight type 13, mode \"1,1,10108\"\n"), std::string::npos)
         << link.servers.output();
 }
 

@@ -2,8 +2,9 @@
 // the shipped client: the HUD's friend button asks for the friend list, whose reply opens
 // "FriendsPanel", which asks for its other lists; a gift is taken (the energy and the day's
 // count as a player sees them); an application pushed while the window is open is accepted; a
-// new-mail notice brings a list query and the mail red dot; a guild joined from the list shows
-// its member count, which a member change then moves.
+// new-mail notice brings a list query and the mail red dot; a role without a legion guild opens
+// the guild list, founds a guild whose reply opens the hall, visits a member for gold, reads the
+// log and, from the management, makes a member an elder and changes the notice.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -23,6 +24,8 @@
 #include "net/records/RoleRecords.h"
 #include "peers/GamePeer.h"
 #include "peers/SocialScripts.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "protocol/PveWire.h"
 #include "protocol/scene/SceneMsgSender.h"
 #include "protocol/social/FriendMsgSender.h"
@@ -31,6 +34,7 @@
 #include "support/PeerLink.h"
 #include "support/ResourceCopy.h"
 #include "uibase/NetDelayMgr.h"
+#include "tables/XmlFile.h"
 #include "uibase/UIMgr.h"
 
 namespace game::citytest {
@@ -203,33 +207,93 @@ TEST_F(SocialRoadTest, ANewMailNoticeBringsAListQueryAndTheMailRedDot) {
     EXPECT_NE(world.mgr().GetOpenUI("MailPanel"), nullptr);
 }
 
-TEST_F(SocialRoadTest, AGuildJoinedFromTheListShowsItsMemberCountWhichAMemberChangeMoves) {
+TEST_F(SocialRoadTest, ARoleWithoutAGuildFoundsOneVisitsAMemberReadsTheLogAndManagesIt) {
     JoinCity();
-    // The guild windows stand open (their screens are not built yet).
-    engine::GameObject* screens = engine::GameObject::Create("GuildScreens");
-    GuildPanel* list = screens->AddComponent<GuildPanel>();
-    GuildMainPanel* main = screens->AddComponent<GuildMainPanel>();
+    RoleData::Instance().get_RoleInfoResp()->setCoin(1000);
+    const std::string ui = "UI Root/Camera/";
+    auto rows = [&](const std::string& grid) {
+        std::vector<std::string> out;
+        if (engine::GameObject* g = world.FindAny(ui + grid))
+            for (engine::Transform* c : g->transform()->children())
+                if (c->gameObject()->activeSelf() && !c->gameObject()->IsPendingDestroy()) out.push_back(c->gameObject()->name());
+        return out;
+    };
+    // No screen of the city opens the guild list: it is opened by name. Its search fills it.
     peer.OnMessage(SM::SEARCH_GUILD_REQ, SM::SEARCH_GUILD_RESP,
                    social::SearchResult("", {social::Guild(9001, "Iron Oath", 0, 2), social::Guild(9002, "Far Banner", 2, 1)}));
-    ASSERT_TRUE(GuildSender::ReqSearchGuild(""));
-    ASSERT_TRUE(RunUntil([&] { return !list->calls.empty(); }));
-    EXPECT_EQ(list->calls.back(), "ShowJoinGuildListBox 9001") << "the other kingdom's guild is dropped";
-    ASSERT_EQ(GuildData::get_Instance().get_campGuildData().get_GuildList().size(), 1u);
+    ASSERT_NE(UIMgr::Instance()->OpenUI("GuildPanel"), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return rows("GuildPanel/Show/Join/List") == std::vector<std::string>{"9001"}; }))
+        << "the other kingdom's guild is left out";
+    EXPECT_EQ(world.LabelText(ui + "GuildPanel/Show/Join/List/9001/NameLabel"), "Iron Oath");
 
-    auto joined = social::Guild(9001, "Iron Oath", 0, 3);
-    peer.OnMessage(SM::OPERATE_GUILD_REQ, SM::OPERATE_GUILD_RESP,
-                   social::GuildState(joined, {social::Member(40, "Cai", 0), social::Member(41, "Dov"), social::Member(kOwnId, "Me")}));
-    ASSERT_TRUE(GuildSender::OnOperatorReq(9001, 1));
-    ASSERT_TRUE(RunUntil([] { return GuildData::get_Instance().get_playerGuildData().get_hasJoinGuild(); }));
-    EXPECT_EQ(Body(SM::OPERATE_GUILD_REQ), Wire().i64(9001).i32(1).b);
-    EXPECT_EQ(main->calls.back(), "UpdatePlayerGuildInfo joined " + std::to_string(SM::OPERATE_GUILD_RESP));
-    EXPECT_EQ(GuildData::get_Instance().get_playerGuildData().get_guildRe()->getMemberNum(), 3);
-
-    Push(SM::QUERY_GUILD_MEMBER_RESP, social::MemberChange("45", {social::Member(45, "Hal")}));
-    ASSERT_TRUE(RunUntil([&] { return main->calls.back().rfind("RefreshGuildMemberInfo", 0) == 0; }));
-    EXPECT_EQ(main->calls.back(), "RefreshGuildMemberInfo 4 members, count 4");
-    engine::Destroy(screens);
+    // Founding "Oak Hall": its reply opens the hall with the members by name.
+    auto member = [](int64_t id, const char* name, int32_t level, int32_t rank) {
+        auto m = social::Member(id, name, rank);
+        m->setRoleLevel(level);
+        return m;
+    };
+    auto oak = social::Guild(9010, "Oak Hall", 0, 4);
+    peer.OnMessage(SM::CREATE_GUILD_REQ, SM::CREATE_GUILD_RESP,
+                   social::GuildState(oak, {member(kOwnId, "Me", 20, 0), member(41, "Dov", 30, 2), member(40, "Cai", 10, 2),
+                                            member(42, "Bea", 12, 2)}));
+    ASSERT_TRUE(world.Tap(ui + "GuildPanel/ButtonManager/Create_Button"));
+    ASSERT_TRUE(world.Type(ui + "GuildPanel/Show/Create/NameInput", "Oak Hall"));
+    ASSERT_TRUE(world.Tap(ui + "GuildPanel/Show/Create/ConfirmButton"));
+    ASSERT_TRUE(RunUntil([] { return UIMgr::Instance()->GetOpenUI("GuildMainPanel") && !UIMgr::Instance()->GetOpenUI("GuildPanel"); }));
+    EXPECT_EQ(Body(SM::CREATE_GUILD_REQ), Wire().str("Oak Hall").i32(1).b);
     world.Step();
+    EXPECT_EQ(rows("GuildMainPanel/Members/Grid"), (std::vector<std::string>{"42", "40", "41", std::to_string(kOwnId)}));
+    EXPECT_EQ(world.LabelText(ui + "GuildMainPanel/Info/IdLabel"), "[921312]军团ID:[d3c7b4]9010");
+
+    // Dov is ten levels above: a visit for gold.
+    peer.OnMessage(SM::VISIT_GUILD_MEMBER_REQ, SM::VISIT_GUILD_MEMBER_RESP, social::MemberChange("41", {}));
+    ASSERT_TRUE(world.Tap(ui + "GuildMainPanel/Members/Grid/41/VisitButton"));
+    ASSERT_TRUE(RunUntil([] { return UIMgr::Instance()->GetOpenUI("VisitTypePanel") != nullptr; }));
+    world.Step();
+    ASSERT_TRUE(world.Tap(ui + "VisitTypePanel/GoldButton"));
+    ASSERT_TRUE(RunUntil([&] {
+        return world.LabelText("UI Root/Camera/SystemInfoWordTipsPanel/Offset/LabelContent") == XmlFile::Instance().GetText("visit_success");
+    }));
+    EXPECT_EQ(Body(SM::VISIT_GUILD_MEMBER_REQ), Wire().i64(41).i32(3).b);
+
+    // The log: the reply's line and its date.
+    peer.OnMessage(SM::QUERY_GUILD_LOG_REQ, SM::QUERY_GUILD_LOG_RESP,
+                   social::Log({social::LogLine(9010, 261, kOwnId, "Me", 1'700'000'000'000)}));
+    ASSERT_TRUE(world.Tap(ui + "GuildMainPanel/LogButton"));
+    ASSERT_TRUE(RunUntil([&] { return world.LabelText(ui + "GuildLogPanel/DateLabel") == "2023-11-15"; }));
+    EXPECT_EQ(world.LabelText(ui + "GuildLogPanel/LogList"), XmlFile::Instance().GetText("create_guild", {"Me"}));
+    ASSERT_TRUE(world.Tap(ui + "GuildLogPanel/CloseButton"));
+    ASSERT_TRUE(RunUntil([] { return !UIMgr::Instance()->GetOpenUI("GuildLogPanel"); }));
+
+    // Management: Dov made an elder.
+    peer.OnMessage(SM::MANAGE_GUILD_MEMBER_REQ, SM::MANAGE_GUILD_MEMBER_RESP, social::MemberChange("41", {member(41, "Dov", 30, 1)}));
+    ASSERT_TRUE(world.Tap(ui + "GuildMainPanel/MemberMgrButton"));
+    ASSERT_TRUE(RunUntil([] { return UIMgr::Instance()->GetOpenUI("GuildMgrPanel") != nullptr; }));
+    world.Step();
+    ASSERT_TRUE(world.Tap(ui + "GuildMgrPanel/MemberMgrButton"));
+    ASSERT_TRUE(RunUntil([] { return UIMgr::Instance()->GetOpenUI("GuildMemberPanel") != nullptr; }));
+    world.Step();
+    EXPECT_FALSE(world.IsVisible(ui + "GuildMemberPanel/Grid/" + std::to_string(kOwnId) + "/SetOutBtb")) << "the leader's row";
+    ASSERT_TRUE(world.Tap(ui + "GuildMemberPanel/Grid/41/SetZhanglaoBtb"));
+    ASSERT_TRUE(RunUntil([] { return GuildData::get_Instance().get_playerGuildData().getGuildMemberRe(41)->getMemberLv() == 1; }));
+    EXPECT_EQ(Body(SM::MANAGE_GUILD_MEMBER_REQ), Wire().i32(2).i64(41).b);
+    ASSERT_TRUE(world.Tap(ui + "GuildMemberPanel/CloseButton"));
+    ASSERT_TRUE(RunUntil([] { return !UIMgr::Instance()->GetOpenUI("GuildMemberPanel"); }));
+
+    // And the notice changed.
+    auto noticed = social::Guild(9010, "Oak Hall", 0, 4);
+    noticed->setGuildNotice("Train on Fridays.");
+    peer.OnMessage(SM::EDIT_GUILD_NOTICE_REQ, SM::EDIT_GUILD_NOTICE_RESP, social::GuildChanged(noticed));
+    ASSERT_TRUE(world.Tap(ui + "GuildMainPanel/MemberMgrButton"));
+    ASSERT_TRUE(RunUntil([] { return UIMgr::Instance()->GetOpenUI("GuildMgrPanel") != nullptr; }));
+    world.Step();
+    ASSERT_TRUE(world.Tap(ui + "GuildMgrPanel/ChangeInfoButton"));
+    ASSERT_TRUE(RunUntil([] { return UIMgr::Instance()->GetOpenUI("GuildInfoPanel") != nullptr; }));
+    world.Step();
+    ASSERT_TRUE(world.Type(ui + "GuildInfoPanel/Input", "Train on Fridays."));
+    ASSERT_TRUE(world.Tap(ui + "GuildInfoPanel/ConfirmButton"));
+    ASSERT_TRUE(RunUntil([&] { return world.LabelText(ui + "GuildMainPanel/Info/NoticeLabel") == "Train on Fridays."; }));
+    EXPECT_EQ(Body(SM::EDIT_GUILD_NOTICE_REQ), Wire().str("Train on Fridays.").b);
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ protected:
     }
 
     // Normal chapters 3 and 4 of one stage each and chapter 5 of ten stages with three boxes,
-    // after the bundled chapters 1 (seven stages, no boxes) and 2 (three stages).
+    // after the bundled chapters 1 (eight stages, no boxes) and 2 (three stages).
     static void AddChapters() {
         TableList<ChallengeInfo> challenges = XmlFile::Instance().get_ChallengeList();
         for (ChallengeInfo& type : challenges) {
@@ -264,7 +264,7 @@ TEST_F(StageSelectTest, TouchingTheOpenChapterFoldsItInAndAgainOutAndQuickTouche
     EXPECT_EQ(panel->curOpenChapterNo, 1);
     EXPECT_TRUE(Shown(Stage(1, 1)));
     world.Advance(0.25f);
-    EXPECT_FLOAT_EQ(Local(Card(2)).x, 151.0f + 7 * 128.0f);
+    EXPECT_FLOAT_EQ(Local(Card(2)).x, 151.0f + 8 * 128.0f);  // chapter 1's eight stages
 }
 
 TEST_F(StageSelectTest, TheModeButtonsRebuildOnlyForTheOtherTypeAtItsHighestChapter) {

@@ -183,6 +183,46 @@ std::shared_ptr<QueryGuildApplyResp> GuildApplications(std::vector<std::shared_p
     return r;
 }
 
+std::shared_ptr<GuildApplyRe> Application(int64_t guildId, int64_t roleId, const std::string& name, int32_t level,
+                                          int32_t sex) {
+    auto a = std::make_shared<GuildApplyRe>();
+    a->setGuildId(guildId);
+    a->setRoleId(roleId);
+    a->setRoleName(name);
+    a->setRoleLevel(level);
+    a->setRoleSex(sex);
+    return a;
+}
+
+std::shared_ptr<GuildLogRe> LogLine(int64_t guildId, int32_t action, const std::string& opRoleName,
+                                    const std::string& roleNamebyOp, int64_t time) {
+    auto l = LogLine(guildId, action, 0, opRoleName, time);
+    l->setRoleNamebyOp(roleNamebyOp);
+    return l;
+}
+
+std::shared_ptr<ManageGuildApplyResp> ApplicationAnswered(int32_t result) {
+    auto r = std::make_shared<ManageGuildApplyResp>();
+    r->setResult(result);
+    return r;
+}
+
+std::shared_ptr<GuildRe> GuildChanged(std::shared_ptr<GuildRe> guild, int32_t result) {
+    auto r = Guild(guild->getGuildId(), guild->getGuildName(), guild->getRace(), guild->getMemberNum(), result);
+    r->setGuildNotice(guild->getGuildNotice());
+    r->setGuildIcon(guild->getGuildIcon());
+    r->setGuildType(guild->getGuildType());
+    r->setMinValue(guild->getMinValue());
+    r->setHyPoint(guild->getHyPoint());
+    return r;
+}
+
+std::shared_ptr<VisitGuildPrizeResp> VisitReward(int32_t result) {
+    auto r = std::make_shared<VisitGuildPrizeResp>();
+    r->setResult(result);
+    return r;
+}
+
 std::shared_ptr<ReceiveMailInfo> Mail(int64_t mailId, const std::string& from, const std::string& title,
                                       const std::string& content, const std::string& attachment, bool read, int64_t sendTime) {
     auto m = std::make_shared<ReceiveMailInfo>();

@@ -54,6 +54,16 @@ std::shared_ptr<game::SearchGuildResp> SearchResult(const std::string& param, st
                                                     int32_t result = 1);
 std::shared_ptr<game::QueryGuildApplyResp> GuildApplications(std::vector<std::shared_ptr<game::GuildApplyRe>> list,
                                                              int32_t result = 1);
+// The legion guild screens' other replies: an application of that role to `guildId`; a log line
+// with the role acted upon; 0xA772 (the answer to an application), 0xA776 / 0xA778 (the guild
+// after its notice or settings changed: result 1 unless given), 0xA782 (the visit reward).
+std::shared_ptr<game::GuildApplyRe> Application(int64_t guildId, int64_t roleId, const std::string& name, int32_t level,
+                                                int32_t sex = 0);
+std::shared_ptr<game::GuildLogRe> LogLine(int64_t guildId, int32_t action, const std::string& opRoleName,
+                                          const std::string& roleNamebyOp, int64_t time);
+std::shared_ptr<game::ManageGuildApplyResp> ApplicationAnswered(int32_t result = 1);
+std::shared_ptr<game::GuildRe> GuildChanged(std::shared_ptr<game::GuildRe> guild, int32_t result = 1);
+std::shared_ptr<game::VisitGuildPrizeResp> VisitReward(int32_t result = 1);
 
 // A received mail, unread unless `read`.
 std::shared_ptr<game::ReceiveMailInfo> Mail(int64_t mailId, const std::string& from, const std::string& title,

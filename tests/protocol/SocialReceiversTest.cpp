@@ -23,6 +23,8 @@
 #include "peers/SocialScripts.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Transform.h"
+#include "platform/widgets/UITextList.h"
 #include "protocol/social/FriendMsgReceiver.h"
 #include "protocol/social/GuildMsgReceiver.h"
 #include "protocol/social/MailMsgReceiver.h"
@@ -103,6 +105,14 @@ protected:
         return engine::GameObject::Create("Least")->AddComponent<Panel>();
     }
     std::string Tip() const { return world.LabelText(kTip); }
+    // The names of the active rows below a grid, in order.
+    Calls Rows(const std::string& grid) const {
+        Calls out;
+        if (engine::GameObject* g = world.FindAny("UI Root/Camera/" + grid))
+            for (engine::Transform* c : g->transform()->children())
+                if (c->gameObject()->activeSelf() && !c->gameObject()->IsPendingDestroy()) out.push_back(c->gameObject()->name());
+        return out;
+    }
     uint8_t Dot(RedDotType t) const { return RedDotData::Instance().GetRedDotDataByType(t); }
     size_t Count(int32_t id) const {
         size_t n = 0;
@@ -289,18 +299,22 @@ TEST_F(SocialReceiversTest, EachPushTypeReachesTheOpenWindowAndNothingWhileItIsC
 // ---- legion guild ----
 
 TEST_F(SocialReceiversTest, AStateReplyReplacesTheGuildAndAnotherResultMeansNone) {
-    GuildMainPanel* main = OpenLeast<GuildMainPanel>();
+    world.mgr().OpenUI("GuildMainPanel");
+    Frame();
     Send({{0xA754, social::GuildState(social::Guild(9001, "Iron", 1, 2), {social::Member(40, "Cai", 0), social::Member(41, "Dov")})}});
     PlayerGuildData* data = &GuildData::get_Instance().get_playerGuildData();
     EXPECT_TRUE(data->get_hasJoinGuild());
     EXPECT_EQ(data->get_guildMemeberList()->size(), 2u);
+    EXPECT_EQ(Rows("GuildMainPanel/Members/Grid"), (Calls{"40", "41"})) << "the hall shows them";
     const std::string tipBefore = Tip();
     Send({{0xA768, social::NoGuild()}});
     data = &GuildData::get_Instance().get_playerGuildData();
     EXPECT_FALSE(data->get_hasJoinGuild());
     EXPECT_NE(data->get_guildRe(), nullptr);
     EXPECT_EQ(Tip(), tipBefore) << "no error shown";
-    EXPECT_EQ(main->calls, (Calls{"UpdatePlayerGuildInfo joined 42836", "UpdatePlayerGuildInfo none 42856"}));
+    EXPECT_EQ(world.LabelText("UI Root/Camera/SystemInfoPanel/RealPanel/Info/LabelContent"),
+              XmlFile::Instance().GetText("destroy_guild"))
+        << "the hall says why it goes";
 }
 
 TEST_F(SocialReceiversTest, MemberChangesFollowTheIdsInOrderAndMoveTheCountOnlyByEntriesAddedOrRemoved) {
@@ -324,25 +338,28 @@ TEST_F(SocialReceiversTest, MemberChangesFollowTheIdsInOrderAndMoveTheCountOnlyB
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Send({{0xA754, social::GuildState(social::Guild(9001, "Iron", 1, 2), {social::Member(40, "Cai", 0), social::Member(41, "Dov")})}});
-        GuildMemberPanel* panel = OpenLeast<GuildMemberPanel>();
+        world.mgr().OpenUI("GuildMemberPanel");
+        Frame();
         testsupport::LogCapture log;
         const std::string tipBefore = Tip();
         Send({{0xA774, social::MemberChange(c.idStr, c.list)}});
+        Frame();
         PlayerGuildData& data = GuildData::get_Instance().get_playerGuildData();
-        std::vector<int64_t> members;
-        for (const auto& m : *data.get_guildMemeberList()) members.push_back(m->getRoleId());
-        EXPECT_EQ(members, c.members);
+        Calls members;
+        for (const auto& m : *data.get_guildMemeberList()) members.push_back(std::to_string(m->getRoleId()));
+        Calls expected;
+        for (int64_t id : c.members) expected.push_back(std::to_string(id));
+        EXPECT_EQ(members, expected);
+        EXPECT_EQ(Rows("GuildMemberPanel/Grid"), expected) << "the open member screen follows";
         EXPECT_EQ(data.get_guildRe()->getMemberNum(), c.memberNum);
         if (c.idStr.empty()) {
             EXPECT_EQ(Tip(), tipBefore) << "no error text";
-            EXPECT_TRUE(panel->calls.empty());
-        } else {
-            EXPECT_EQ(panel->calls.size(), 1u);
         }
         if (c.idStr == "x4,45") {
             EXPECT_TRUE(log.Contains("\"x4\"")) << ::testing::PrintToString(log.Lines());
         }
-        engine::DestroyImmediate(panel->gameObject());
+        world.mgr().CloseUI("GuildMemberPanel");
+        Frame();
     }
     // The visit reply: the tip alone.
     Send({{0xA780, social::MemberChange("40", {})}});
@@ -351,22 +368,26 @@ TEST_F(SocialReceiversTest, MemberChangesFollowTheIdsInOrderAndMoveTheCountOnlyB
 }
 
 TEST_F(SocialReceiversTest, TheSearchKeepsThePlayersKingdomStoringOnlyTheJoinListAndTheLogIsReplaced) {
-    GuildPanel* panel = OpenLeast<GuildPanel>();
+    world.mgr().OpenUI("GuildPanel");
+    Frame();
     auto own = social::Guild(9001, "Iron", 1, 2), other = social::Guild(9002, "Far", 2, 1), mine = social::Guild(9003, "Oak", 1, 5);
     Send({{0xA762, social::SearchResult("", {own, other, mine})}});
     EXPECT_EQ(GuildData::get_Instance().get_campGuildData().get_GuildList().size(), 2u);
     Send({{0xA762, social::SearchResult("Iron", {own, other})}});
     EXPECT_EQ(GuildData::get_Instance().get_campGuildData().get_GuildList().size(), 2u) << "a search text is not stored";
-    EXPECT_EQ(panel->calls, (Calls{"ShowJoinGuildListBox 9001 9003", "ShowSearchGuildListBox 9001"}));
+    EXPECT_EQ(Rows("GuildPanel/Show/Join/List"), (Calls{"9001", "9003"}));
+    EXPECT_EQ(Rows("GuildPanel/Show/Search/List"), (Calls{"9001"}));
 
-    GuildLogPanel* logPanel = OpenLeast<GuildLogPanel>();
+    world.mgr().OpenUI("GuildLogPanel");
+    Frame();
     Send({{0xA760, social::Log({social::LogLine(9001, 261, 40, "Cai", 1), social::LogLine(9001, 262, 41, "Dov", 2)})}});
     Send({{0xA760, social::Log({social::LogLine(9001, 264, 41, "Dov", 3)})}});
     auto* logs = GuildData::get_Instance().get_playerGuildData().get_guildLogList();
     ASSERT_NE(logs, nullptr);
     ASSERT_EQ(logs->size(), 1u);
     EXPECT_EQ((*logs)[0]->getAction(), 264);
-    EXPECT_EQ(logPanel->calls, (Calls{"ShowLog 261", "ShowLog 262", "ShowLog 264"}));
+    const auto* lines = world.FindAny("UI Root/Camera/GuildLogPanel/LogList")->GetComponent<widgets::UITextList>();
+    EXPECT_EQ(lines->paragraphs().size(), 3u) << "a line per entry of each reply while the log is open";
 }
 
 // ---- mail ----

@@ -63,6 +63,7 @@ TEST_F(BundledHeroStageTables, EveryTableInLoadOrder) {
     for (const int32_t stage : {1, 10101, 63010001}) EXPECT_NE(store().GetDefencePositionInfo(stage), nullptr) << stage;
     EXPECT_GE(store().get_DefendActivityInfoList().size(), 1u);
     EXPECT_GE(store().get_OppositeFightInfoList().size(), 2u);
+    for (const int32_t no : {1, 2}) EXPECT_NE(store().GetOppositeFightInfoByNo(no), nullptr) << no;
     EXPECT_GE(store().get_PvpRankPrizeInfoList().size(), 3u);
     EXPECT_GE(store().get_AreanPrizeList().size(), 2u);
     EXPECT_GE(store().get_KuafuLevelInfoDic().size(), 2u);
@@ -77,6 +78,7 @@ TEST_F(BundledHeroStageTables, EveryTableInLoadOrder) {
     EXPECT_EQ(store().get_BattleRestrain()->size(), 3u);
     EXPECT_EQ(store().get_BattalionDataMap()->size(), 2u);
     EXPECT_GE(store().get_ArmsDifferenceList().size(), 2u);
+    for (const int32_t no : {1, 2}) EXPECT_NE(store().GetArmsDifferenceInfo(no), nullptr) << no;
     EXPECT_GE(store().get_MoraleInfoList().size(), 2u);
     EXPECT_GE(store().get_FormationInfoList().size(), 2u);
     EXPECT_GE(store().get_NewNpcInfoList().size(), 8u);

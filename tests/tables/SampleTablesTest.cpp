@@ -47,7 +47,7 @@ TEST_F(SampleTables, BaseNumbersNamesAndSounds) {
     ASSERT_NE(store().GetBaseInfo("Condition380"), nullptr);  // the low-memory threshold in MB
     EXPECT_EQ(store().GetBaseInfo("Condition380")->Amount, "150");
     EXPECT_EQ(store().GetBaseInfo("Condition105")->Amount, "300");
-    EXPECT_EQ(store().GetBaseInfo("Condition035")->Amount, "5");
+    EXPECT_EQ(store().GetBaseInfo("Condition035")->Amount, "500");
     EXPECT_EQ(store().GetBaseInfo("Condition35"), nullptr);
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadRandomNameConfig));
@@ -71,7 +71,7 @@ TEST_F(SampleTables, BaseNumbersNamesAndSounds) {
 TEST_F(SampleTables, PropsBagsAndAttributes) {
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadTextConfig));
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadPropInfoConfig));
-    ASSERT_EQ(store().GetAllPropInfo().size(), 19u);
+    ASSERT_EQ(store().GetAllPropInfo().size(), 23u);  // four of them guild icons (type 2)
     const PropInfo* exp = store().GetPropInfo(38100001);
     ASSERT_NE(exp, nullptr);
     EXPECT_EQ(exp->type, PropInfo::PropType::Expend);

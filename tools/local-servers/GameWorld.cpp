@@ -281,6 +281,7 @@ std::vector<Route> GameWorld::Routes() {
     ActivityRoutes(routes, s);
     RechargeRoutes(routes, s);
     MagicRoutes(routes, s);
+    LegionRoutes(routes, s);
     return routes;
 }
 

@@ -393,7 +393,7 @@ bool ReadMines(Reader& parent, WorldMines& m, std::string* error) {
     return true;
 }
 
-// The friends, guilds and gifts of the "social" section.
+// The friends and gifts of the "social" section.
 bool ReadSocial(Reader& parent, WorldSocial& social, std::string* error) {
     const json* o = parent.Field("social", &json::is_object, "an object");
     if (!o) return false;
@@ -415,10 +415,24 @@ bool ReadSocial(Reader& parent, WorldSocial& social, std::string* error) {
         }))
         return false;
     social.giftsTakenToday = r.Integer<int32_t>("giftsTakenToday");
+    return r.ok();
+}
+
+// The guilds, the role's guild, applications, recruits and visits of the "legion" section.
+bool ReadLegion(Reader& parent, WorldLegion& legion, std::string* error) {
+    const json* o = parent.Field("legion", &json::is_object, "an object");
+    if (!o) return false;
+    Reader r(*o, "legion", error);
+    auto member = [](Reader& f, WorldGuildMember& m) {
+        m.roleId = f.Integer<int64_t>("roleId");
+        m.name = f.Text("name");
+        m.level = f.Integer<int32_t>("level");
+        m.post = f.Integer<int32_t>("post");
+    };
     const json* guilds = r.Field("guilds", &json::is_array, "a list");
     if (!guilds) return false;
     for (size_t i = 0; i < guilds->size(); ++i) {
-        const std::string path = "social.guilds[" + std::to_string(i) + "]";
+        const std::string path = "legion.guilds[" + std::to_string(i) + "]";
         if (!(*guilds)[i].is_object()) {
             if (error) *error = "field \"" + path + "\" must be an object";
             return false;
@@ -433,13 +447,7 @@ bool ReadSocial(Reader& parent, WorldSocial& social, std::string* error) {
         guild.minLevel = g.Integer<int32_t>("minLevel");
         guild.race = g.Integer<int32_t>("race");
         if (!g.ok()) return false;
-        if (!ReadList(g, "members", guild.members, error, [](Reader& f, WorldGuildMember& m) {
-                m.roleId = f.Integer<int64_t>("roleId");
-                m.name = f.Text("name");
-                m.level = f.Integer<int32_t>("level");
-                m.post = f.Integer<int32_t>("post");
-            }))
-            return false;
+        if (!ReadList(g, "members", guild.members, error, member)) return false;
         if (!ReadList(g, "log", guild.log, error, [](Reader& f, WorldGuildLog& l) {
                 l.action = f.Integer<int32_t>("action");
                 l.roleId = f.Integer<int64_t>("roleId");
@@ -448,13 +456,23 @@ bool ReadSocial(Reader& parent, WorldSocial& social, std::string* error) {
             }))
             return false;
         if (guild.type < 1 || guild.type > 3) return g.Fail("type", "must be 1, 2 or 3"), false;
-        social.guilds.push_back(std::move(guild));
+        legion.guilds.push_back(std::move(guild));
     }
-    social.guild = r.Integer<int64_t>("guild");
+    legion.guild = r.Integer<int64_t>("guild");
+    if (!ReadList(r, "applications", legion.applications, error, [](Reader& f, WorldGuildApply& a) {
+            a.roleId = f.Integer<int64_t>("roleId");
+            a.name = f.Text("name");
+            a.level = f.Integer<int32_t>("level");
+            a.sex = f.Integer<int32_t>("sex");
+        }))
+        return false;
+    if (!ReadList(r, "recruits", legion.recruits, error, member)) return false;
+    legion.visitLimit = r.Integer<int32_t>("visitLimit");
     if (!r.ok()) return false;
-    if (social.guild != 0 && std::none_of(social.guilds.begin(), social.guilds.end(),
-                                          [&](const WorldGuild& g) { return g.guildId == social.guild; }))
-        return r.Fail("guild", "names guild " + std::to_string(social.guild) + ", which social.guilds lacks"), false;
+    if (legion.guild != 0 && std::none_of(legion.guilds.begin(), legion.guilds.end(),
+                                          [&](const WorldGuild& g) { return g.guildId == legion.guild; }))
+        return r.Fail("guild", "names guild " + std::to_string(legion.guild) + ", which legion.guilds lacks"), false;
+    if (legion.visitLimit < 0) return r.Fail("visitLimit", "must not be negative"), false;
     return true;
 }
 
@@ -816,6 +834,7 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
         }))
         return fail(why);
     if (!ReadSocial(more, w.social, &why)) return fail(why);
+    if (!ReadLegion(more, w.legion, &why)) return fail(why);
     if (!ReadClub(more, w.club, &why)) return fail(why);
     if (!ReadArena(more, w.arenaFights, &why)) return fail(why);
     if (!ReadActivity(more, w.activity, &why)) return fail(why);

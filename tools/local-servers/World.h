@@ -262,8 +262,22 @@ struct WorldSocial {
     std::vector<WorldFriend> friends, applicants, candidates, blackList;
     std::vector<WorldGift> gifts;
     int32_t giftsTakenToday = 0;
+};
+
+// The legion guild ("legion"): an application to the role's guild.
+struct WorldGuildApply {
+    int64_t roleId = 0;
+    std::string name;
+    int32_t level = 1;
+    int32_t sex = 0;
+};
+
+struct WorldLegion {
     std::vector<WorldGuild> guilds;
     int64_t guild = 0;  // the role's guild, one of `guilds` (0: none)
+    std::vector<WorldGuildApply> applications;  // to the role's guild, or to the one it founds
+    std::vector<WorldGuildMember> recruits;     // join a guild the role founds, as ordinary members
+    int32_t visitLimit = 3;                     // visits a day
 };
 
 // The club and chat: one member, application or event of a club.
@@ -360,6 +374,7 @@ struct World {
     // The recharge state, the VIP gifts and purchases, the sale boxes and the share rewards.
     peers::recharge::State recharge;
     WorldSocial social;
+    WorldLegion legion;
     WorldClubs club;
     WorldShops shops;
     WorldForge forge;

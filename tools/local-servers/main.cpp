@@ -170,6 +170,19 @@ std::string Answered(const peers::GamePeer::Received& r) {
     return line;
 }
 
+// A fight start's type and mode text, read from the request's body (fight type, isFight, the
+// text's length and bytes after the 24-byte head): "0xAA01 fight type 13, mode \"1,1,10108\"";
+// nullopt for another request or a body too short to hold them.
+std::optional<std::string> FightStart(const peers::GamePeer::Received& r) {
+    constexpr size_t kHead = 24;
+    if (r.id != 0xAA01 || r.payload.size() < kHead + 4) return std::nullopt;
+    const uint8_t* body = r.payload.data() + kHead;
+    const size_t length = (static_cast<size_t>(body[2]) << 8) | body[3];
+    if (r.payload.size() < kHead + 4 + length) return std::nullopt;
+    const std::string mode(reinterpret_cast<const char*>(body + 4), length);
+    return "0xAA01 fight type " + std::to_string(body[0]) + ", mode \"" + mode + "\"";
+}
+
 std::optional<std::string> ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
@@ -295,7 +308,10 @@ int main(int argc, char** argv) {
             std::printf("local-servers: state server got message %d\n", static_cast<int>(messages[shownState].id));
         const auto got = game.received();
         for (; shownGame < got.size(); ++shownGame)
-            if (got[shownGame].id != 0xFFFF) std::printf("local-servers: %s\n", Answered(got[shownGame]).c_str());
+            if (got[shownGame].id != 0xFFFF) {
+                std::printf("local-servers: %s\n", Answered(got[shownGame]).c_str());
+                if (const auto start = FightStart(got[shownGame])) std::printf("local-servers: %s\n", start->c_str());
+            }
         std::fflush(stdout);
     }
     // The request list: every request of the game server once, with how often it came and what

@@ -1,8 +1,6 @@
 #include "features/social/SocialScreens.h"
 
 #include "model/FriendData.h"
-#include "model/GuildData.h"
-#include "net/records/GuildRecords.h"
 #include "net/records/SocialRecords.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -16,11 +14,6 @@ namespace game {
 
 ENGINE_REGISTER_COMPONENT(FriendsPanel);
 ENGINE_REGISTER_COMPONENT(MailPanel);
-ENGINE_REGISTER_COMPONENT(GuildMainPanel);
-ENGINE_REGISTER_COMPONENT(GuildPanel);
-ENGINE_REGISTER_COMPONENT(GuildMemberPanel);
-ENGINE_REGISTER_COMPONENT(GuildLogPanel);
-ENGINE_REGISTER_COMPONENT(GuildApplyPanel);
 ENGINE_REGISTER_COMPONENT(ChatFunctionPanel);
 
 namespace {
@@ -42,18 +35,6 @@ void Leave(T* self) {
 }
 
 std::string Id(const std::shared_ptr<FriendDetailRe>& e) { return e ? std::to_string(e->getRoleId()) : "null"; }
-
-std::string Members(PlayerGuildData& data) {
-    const auto* list = data.get_guildMemeberList();
-    const auto& guild = data.get_guildRe();
-    return std::to_string(list ? list->size() : 0) + " members, count " + std::to_string(guild ? guild->getMemberNum() : 0);
-}
-
-std::string Ids(const std::vector<std::shared_ptr<GuildRe>>& list) {
-    std::string out;
-    for (const auto& g : list) out += " " + std::to_string(g->getGuildId());
-    return out;
-}
 
 }  // namespace
 
@@ -117,45 +98,6 @@ void MailPanel::GetAttachmentSuccess(int64_t mailId) {
     Record("GetAttachmentSuccess " + std::to_string(mailId));
     if (UIMgr* mgr = UIMgr::Instance()) mgr->ShowDialog(XmlFile::Instance().GetText("mail_receive"));
 }
-
-// ---- the guild windows ----
-GuildMainPanel* GuildMainPanel::Instance() { return Open<GuildMainPanel>(); }
-void GuildMainPanel::Awake() { Slot<GuildMainPanel>() = this; }
-void GuildMainPanel::OnDestroy() { Leave(this); }
-void GuildMainPanel::UpdatePlayerGuildInfo(PlayerGuildData& data, int32_t messageId) {
-    Record("UpdatePlayerGuildInfo " + std::string(data.get_hasJoinGuild() ? "joined " : "none ") +
-           std::to_string(messageId));
-}
-void GuildMainPanel::UpdateGuildInfo(const GuildRe& guild) { Record("UpdateGuildInfo " + std::to_string(guild.getGuildId())); }
-void GuildMainPanel::RefreshGuildMemberInfo(PlayerGuildData& data) { Record("RefreshGuildMemberInfo " + Members(data)); }
-void GuildMainPanel::ChangeNotice() { Record("ChangeNotice"); }
-
-GuildPanel* GuildPanel::Instance() { return Open<GuildPanel>(); }
-void GuildPanel::Awake() { Slot<GuildPanel>() = this; }
-void GuildPanel::OnDestroy() { Leave(this); }
-void GuildPanel::UpdatePlayerGuildInfo() { Record("UpdatePlayerGuildInfo"); }
-void GuildPanel::ShowJoinGuildListBox(const std::vector<std::shared_ptr<GuildRe>>& list) {
-    Record("ShowJoinGuildListBox" + Ids(list));
-}
-void GuildPanel::ShowSearchGuildListBox(const std::vector<std::shared_ptr<GuildRe>>& list) {
-    Record("ShowSearchGuildListBox" + Ids(list));
-}
-
-GuildMemberPanel* GuildMemberPanel::Instance() { return Open<GuildMemberPanel>(); }
-void GuildMemberPanel::Awake() { Slot<GuildMemberPanel>() = this; }
-void GuildMemberPanel::OnDestroy() { Leave(this); }
-void GuildMemberPanel::RefreshGuildMemberInfo(PlayerGuildData& data) { Record("RefreshGuildMemberInfo " + Members(data)); }
-
-GuildLogPanel* GuildLogPanel::Instance() { return Open<GuildLogPanel>(); }
-void GuildLogPanel::Awake() { Slot<GuildLogPanel>() = this; }
-void GuildLogPanel::OnDestroy() { Leave(this); }
-void GuildLogPanel::ShowLog(const GuildLogRe& entry) { Record("ShowLog " + std::to_string(entry.getAction())); }
-
-GuildApplyPanel* GuildApplyPanel::Instance() { return Open<GuildApplyPanel>(); }
-void GuildApplyPanel::Awake() { Slot<GuildApplyPanel>() = this; }
-void GuildApplyPanel::OnDestroy() { Leave(this); }
-void GuildApplyPanel::ShowList(const GuildApplyRe& entry) { Record("ShowList " + std::to_string(entry.getRoleId())); }
-void GuildApplyPanel::ApplyCount(const std::string& count) { Record("ApplyCount " + count); }
 
 ChatFunctionPanel* ChatFunctionPanel::Instance() { return Open<ChatFunctionPanel>(); }
 void ChatFunctionPanel::Awake() { Slot<ChatFunctionPanel>() = this; }

@@ -1,9 +1,9 @@
 #pragma once
-// The least forms of the social windows the friend, legion guild and mail replies call: each a
-// behaviour whose open instance (set while it lives) takes the replies' calls and records them
-// in `calls` ("RefreshFriendsList 40 0"), in order, for the window that will draw them.
-// FriendsPanel and MailPanel sit on content-only prefabs ("UI/Panel/FriendsPanel",
-// "UI/Panel/MailPanel"); the guild windows and the chat function pop-up have no prefab yet.
+// The least forms of the social windows the friend and mail replies call: each a behaviour whose
+// open instance (set while it lives) takes the replies' calls and records them in `calls`
+// ("RefreshFriendsList 40 0"), in order, for the window that will draw them. FriendsPanel and
+// MailPanel sit on content-only prefabs ("UI/Panel/FriendsPanel", "UI/Panel/MailPanel"); the
+// chat function pop-up has no prefab yet. The legion guild's screens are in social/legion/.
 // FriendsPanel asks for its other lists when it starts, as the full window does; the two windows
 // close by their "ButtonClose". Main thread only.
 #include <cstdint>
@@ -16,10 +16,6 @@
 namespace game {
 
 class FriendDetailRe;
-class GuildApplyRe;
-class GuildLogRe;
-class GuildRe;
-class PlayerGuildData;
 
 // What a least window was asked to do, in order.
 class RecordedScreen : public engine::Behaviour {
@@ -75,52 +71,6 @@ public:
     // The content closes, the row goes and the word tip "mail_receive" shows.
     void GetAttachmentSuccess(int64_t mailId);
 
-    void Awake() override;
-    void OnDestroy() override;
-};
-
-class GuildMainPanel : public RecordedScreen {
-public:
-    static GuildMainPanel* Instance();
-    void UpdatePlayerGuildInfo(PlayerGuildData& data, int32_t messageId);
-    void UpdateGuildInfo(const GuildRe& guild);
-    void RefreshGuildMemberInfo(PlayerGuildData& data);
-    void ChangeNotice();
-    void Awake() override;
-    void OnDestroy() override;
-};
-
-class GuildPanel : public RecordedScreen {
-public:
-    static GuildPanel* Instance();
-    void UpdatePlayerGuildInfo();
-    void ShowJoinGuildListBox(const std::vector<std::shared_ptr<GuildRe>>& list);
-    void ShowSearchGuildListBox(const std::vector<std::shared_ptr<GuildRe>>& list);
-    void Awake() override;
-    void OnDestroy() override;
-};
-
-class GuildMemberPanel : public RecordedScreen {
-public:
-    static GuildMemberPanel* Instance();
-    void RefreshGuildMemberInfo(PlayerGuildData& data);
-    void Awake() override;
-    void OnDestroy() override;
-};
-
-class GuildLogPanel : public RecordedScreen {
-public:
-    static GuildLogPanel* Instance();
-    void ShowLog(const GuildLogRe& entry);
-    void Awake() override;
-    void OnDestroy() override;
-};
-
-class GuildApplyPanel : public RecordedScreen {
-public:
-    static GuildApplyPanel* Instance();
-    void ShowList(const GuildApplyRe& entry);
-    void ApplyCount(const std::string& count);
     void Awake() override;
     void OnDestroy() override;
 };

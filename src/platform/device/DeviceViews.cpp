@@ -735,8 +735,10 @@ void NotificationCenter::Reset() {
 // ---- the system keyboard ----
 
 SystemKeyboard& SystemKeyboard::Instance() {
-    static SystemKeyboard keyboard;
-    return keyboard;
+    // Never destroyed: a text field held by another static (a root controller's input bar)
+    // unfocuses itself when it goes at exit, which may be after this one's turn.
+    static SystemKeyboard* keyboard = new SystemKeyboard;
+    return *keyboard;
 }
 
 SystemKeyboard::SystemKeyboard() {

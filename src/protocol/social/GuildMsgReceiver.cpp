@@ -5,7 +5,9 @@
 
 #include "core/Logger.h"
 #include "core/TextParse.h"
-#include "features/social/SocialScreens.h"
+#include "features/social/legion/GuildMainPanel.h"
+#include "features/social/legion/GuildMgrPanel.h"
+#include "features/social/legion/GuildPanel.h"
 #include "model/GuildData.h"
 #include "model/RoleData.h"
 #include "net/Client.h"
@@ -24,6 +26,11 @@ ENGINE_REGISTER_COMPONENT(GuildMsgReceiver);
 namespace {
 
 using SM = ServerMessage;
+using legion::GuildApplyPanel;
+using legion::GuildLogPanel;
+using legion::GuildMainPanel;
+using legion::GuildMemberPanel;
+using legion::GuildPanel;
 
 template <class T>
 T* As(const std::shared_ptr<MessageBody>& body, const char* handler) {
@@ -84,8 +91,8 @@ void GuildMsgReceiver::OnGuildInfoResp(int32_t id, const void*, std::shared_ptr<
     data->set_guildRe(resp->getGuildInfo() ? resp->getGuildInfo() : std::make_shared<GuildRe>());
     data->set_guildMemeberList(First(resp->getList(), resp->getCount()));
     GuildData::get_Instance().set_playerGuildData(data);
-    if (GuildMainPanel* main = GuildMainPanel::Instance()) main->UpdatePlayerGuildInfo(*data, id);
-    if (GuildPanel* list = GuildPanel::Instance()) list->UpdatePlayerGuildInfo();
+    if (GuildMainPanel* main = GuildMainPanel::get_Instance()) main->UpdatePlayerGuildInfo(*data, id);
+    if (GuildPanel* list = GuildPanel::get_Instance()) list->UpdatePlayerGuildInfo();
     if (SettingsPanel::Instance()) WordTip(XmlFile::Instance().GetText("leave_guild_success"));
 }
 
@@ -93,7 +100,7 @@ void GuildMsgReceiver::OnRefreshGuildDetailInfo(int32_t, const void*, std::share
     auto guild = std::dynamic_pointer_cast<GuildRe>(body);
     if (!guild) return;
     GuildData::get_Instance().get_playerGuildData().set_guildRe(guild);
-    if (GuildMainPanel* main = GuildMainPanel::Instance()) main->UpdateGuildInfo(*guild);
+    if (GuildMainPanel* main = GuildMainPanel::get_Instance()) main->UpdateGuildInfo(*guild);
 }
 
 void GuildMsgReceiver::RefreshGuidMemberInfo(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
@@ -131,15 +138,15 @@ void GuildMsgReceiver::RefreshGuidMemberInfo(int32_t id, const void*, std::share
             AddToMemberCount(data, 1);  // a new member
         }
     }
-    if (GuildMainPanel* main = GuildMainPanel::Instance()) main->RefreshGuildMemberInfo(data);
-    if (GuildMemberPanel* panel = GuildMemberPanel::Instance()) panel->RefreshGuildMemberInfo(data);
+    if (GuildMainPanel* main = GuildMainPanel::get_Instance()) main->RefreshGuildMemberInfo(data);
+    if (GuildMemberPanel* panel = GuildMemberPanel::get_Instance()) panel->RefreshGuildMemberInfo(data);
 }
 
 void GuildMsgReceiver::OnQueryGuildLog(int32_t, const void*, std::shared_ptr<MessageBody> body) {
     auto* resp = As<QueryGuildLogResp>(body, "OnQueryGuildLog");
     if (!resp || !Succeeded(resp->getResult())) return;
     auto logs = First(resp->getList(), resp->getCount());
-    if (GuildLogPanel* panel = GuildLogPanel::Instance())
+    if (GuildLogPanel* panel = GuildLogPanel::get_Instance())
         for (const auto& e : logs)
             if (e) panel->ShowLog(*e);
     GuildData::get_Instance().get_playerGuildData().set_guildLogList(std::move(logs));
@@ -153,7 +160,7 @@ void GuildMsgReceiver::OnSearchGuild(int32_t, const void*, std::shared_ptr<Messa
     std::vector<std::shared_ptr<GuildRe>> list;
     for (const auto& g : First(resp->getList(), resp->getCount()))
         if (g && g->getRace() == kingdom) list.push_back(g);
-    GuildPanel* panel = GuildPanel::Instance();
+    GuildPanel* panel = GuildPanel::get_Instance();
     if (resp->getParam().empty()) {
         GuildData::get_Instance().get_campGuildData().set_GuildList(list);
         if (panel) panel->ShowJoinGuildListBox(list);
@@ -165,7 +172,7 @@ void GuildMsgReceiver::OnSearchGuild(int32_t, const void*, std::shared_ptr<Messa
 void GuildMsgReceiver::OnQueryGuildApply(int32_t, const void*, std::shared_ptr<MessageBody> body) {
     auto* resp = As<QueryGuildApplyResp>(body, "OnQueryGuildApply");
     if (!resp || !Succeeded(resp->getResult())) return;
-    GuildApplyPanel* panel = GuildApplyPanel::Instance();
+    GuildApplyPanel* panel = GuildApplyPanel::get_Instance();
     if (!panel) return;
     for (const auto& e : resp->getList())
         if (e) panel->ShowList(*e);
@@ -180,7 +187,7 @@ void GuildMsgReceiver::OnEditGuildNotice(int32_t, const void*, std::shared_ptr<M
     auto guild = std::dynamic_pointer_cast<GuildRe>(body);
     if (!guild || !Succeeded(guild->getResult())) return;
     GuildData::get_Instance().get_playerGuildData().set_guildRe(guild);
-    if (GuildMainPanel* main = GuildMainPanel::Instance()) main->ChangeNotice();
+    if (GuildMainPanel* main = GuildMainPanel::get_Instance()) main->ChangeNotice();
 }
 
 void GuildMsgReceiver::OnEditGuildSetting(int32_t, const void*, std::shared_ptr<MessageBody> body) {

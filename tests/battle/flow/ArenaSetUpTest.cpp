@@ -1,7 +1,9 @@
 // The arena-type fights (types 2, 8, 11, 13) built from the stored into-fight reply on the
 // shipped arena scenes: the army mapping, both sides' names, flags and skills, the placement by
 // fight type, the mutual-attack stage's NPC heroes, the fight-end report and the bad input.
+#include <chrono>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,10 @@
 #include "net/records/HeroRecords.h"
 #include "net/records/PveFightRecords.h"
 #include "net/records/RoleRecords.h"
+#include "net/NetMessageConfig.h"
+#include "peers/GamePeer.h"
+#include "protocol/PveWire.h"
+#include "support/PeerLink.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "tables/BattleRows.h"
@@ -26,6 +32,7 @@
 namespace {
 
 using namespace battletest;
+using namespace std::chrono_literals;
 using engine::Quaternion;
 using engine::Vector3;
 using game::AsyncPvpData;
@@ -442,6 +449,97 @@ TEST_F(ArenaSetUp, TheReportLeavesOutNpcsAndScryedArmiesAndWinsOnlyOnABlueWin) {
     EXPECT_TRUE(req->getArmyFightingInfos().empty());
 }
 
+// The mutual-attack stage 10108 (battle type 8): its Duigong row's type-5 point names the group
+// 50000031 of two NPCs, who join the red side as revivable armies at the enemy heroes' spawn,
+// facing (0, 180, 0), whatever place their group rows give.
+TEST_F(ArenaSetUp, TheMutualStagesNpcHeroesJoinTheRedSideAtTheEnemySpawn) {
+    const game::PassInfo* stage = game::XmlFile::Instance().GetPassInfo(1, 1, 10108);
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(stage->battleType, 8);
+    StoreTwoSides(13, "1,1,10108");
+    ASSERT_NE(Open(13, ""), nullptr);
+    ASSERT_EQ(AsyncPvpData::blueArmyWarriorList->size(), 3u);
+    ASSERT_EQ(AsyncPvpData::redArmyWarriorList->size(), 5u);
+    const auto& reds = FightData::Instance().getRedWarriorDataList();
+    ASSERT_EQ(reds.size(), 2u);
+    for (size_t k = 3; k < 5; ++k) {
+        SCOPED_TRACE(k);
+        const WarriorData& d = AsyncPvpData::redArmyWarriorList->at(k)->getWarriorData();
+        EXPECT_EQ(d.side, ESide::SIDE_Red);
+        EXPECT_EQ(d.spawnPosition, game::AttackMutualManager::ENEMY_HERO_SPAWNPOSITION);
+        EXPECT_EQ(d.spawnRotation, Quaternion::Euler(0, 180, 0));
+        EXPECT_TRUE(d.isRevive);
+        EXPECT_EQ(d.armyId.rfind("NPC_", 0), 0u) << d.armyId;
+        EXPECT_EQ(reds[k - 3].spawnPosition, game::AttackMutualManager::ENEMY_HERO_SPAWNPOSITION);
+    }
+    EXPECT_EQ(AsyncPvpData::redArmyWarriorList->at(3)->getWarriorData().npcNo, "40000031");
+    EXPECT_EQ(AsyncPvpData::redArmyWarriorList->at(4)->getWarriorData().npcNo, "40000032");
+    EXPECT_EQ(log_.Count("mutual-attack stage: 2 NPC heroes of \"50000031\" built"), 1u);
+    EXPECT_EQ(FightData::Instance().getBlueWarriorDataList().size(), 6u) << "every army record, red or blue";
+}
+
+// The report as the game server receives it, written by hand: an undecided fight (BR_None) is
+// reported as lost (win side 1); the scryed army and "NPC_3" are left out; and after a
+// reconnection the held report goes out again byte for byte.
+TEST_F(ArenaSetUp, TheReportAtTheGamePeerIsLostWhenUndecidedAndSentAgainAfterAReconnection) {
+    game::NetMessageConfig::getInstance().Reset();
+    ASSERT_TRUE(game::NetMessageConfig::getInstance().loadConfig());
+    game::Client::GameSocket().setCryptoType(0);
+    game::Client::SetRoleIdSource(+[] { return 7; });
+    struct Reset {
+        ~Reset() { game::testing::ResetGameConnection(); }
+    } reset;
+    peers::GamePeer peer;
+    ASSERT_TRUE(game::testing::ConnectToPeer(game::Client::GameSocket(), peer.port(), [this] { world_.Step(); }));
+    ASSERT_TRUE(peer.WaitForClient(5s));
+    StoreTwoSides(2, "");
+    FightMain* root = Open(2, "");
+    ASSERT_NE(root, nullptr);
+    AsyncPvpData::redArmyWarriorList->at(1)->isScryed = true;
+    WarriorData npc = AsyncPvpData::redArmyWarriorList->at(2)->getWarriorData();
+    npc.armyId = "NPC_3";
+    root->getBattleWarriors().loadWarriors(npc, Vector3(0, 0, 0), Quaternion(), true);
+    AsyncPvpData::blueArmyWarriorList->at(0)->set_CurrHp(640);
+    game::Client::CancelReSendMessage();
+    AsyncPvpData::RequestServerFightEnd();
+    ASSERT_TRUE(peer.WaitFor(1, 5s, 0xAA09));
+    pvetest::Wire body;
+    body.i32(5);  // fightArmyNum: three blue, two red
+    // id 0, NPCno "", NPCtype 0, side, current HP twice, output 0
+    for (const auto& [side, hp] : std::vector<std::pair<uint8_t, float>>{{0, 640}, {0, 1000}, {0, 1000}, {1, 1000}, {1, 1000}})
+        body.raw({0, 0, 0, 0, 0, 0, 0, 0}).raw({0, 0}).u8(0).u8(side).f32(hp).f32(hp).f32(0);
+    body.raw({0, 0, 0, 0, 0, 0, 0x23, 0x29})  // fightId 9001
+        .raw({0, 0, 0, 1})                      // fightServerId
+        .u8(1)                                  // rt
+        .u8(1)                                  // winSide: undecided is not a blue win
+        .raw({0, 0})                            // reserve ""
+        .raw({0xFF, 0xFF})                      // killNpcId -1
+        .raw({0, 0, 0, 0, 0, 0, 0, 0})          // threeKill, killNum
+        .raw({0, 0})                            // fightTime
+        .raw({0, 0, 0, 0});                     // dropCount
+    const pvetest::Bytes expected = pvetest::Cat({pvetest::ClientHead(7, 0xAA09), body.b});
+    auto reports = [&peer] {
+        std::vector<pvetest::Bytes> out;
+        for (const auto& r : peer.received())
+            if (r.id == 0xAA09) out.push_back(r.payload);
+        return out;
+    };
+    ASSERT_EQ(reports().size(), 1u);
+    EXPECT_EQ(reports()[0], expected);
+    EXPECT_FALSE(AsyncPvpData::get_armyInfo()->win);
+
+    peer.Drop();
+    ASSERT_TRUE(game::testing::RunFramesUntil([] { return game::Client::GameSocket()._hasError.load(); },
+                                              [this] { world_.Step(); }));
+    game::Client::GameSocket()._isTryConnecting = true;
+    game::Client::ReConnect("127.0.0.1", peer.port());
+    ASSERT_TRUE(peer.WaitFor(1, 5s, 0xFFFA));
+    game::Client::ReSend();
+    ASSERT_TRUE(peer.WaitFor(2, 5s, 0xAA09));
+    ASSERT_EQ(reports().size(), 2u);
+    EXPECT_EQ(reports()[1], expected);
+}
+
 TEST_F(ArenaSetUp, BadInputIsLeftOutAndLogged) {
     // A hero the table does not know.
     Store(2, "", {Side(0, "me", {Record(kMainHeroId, 30000001, 1), Record(105, 39999999, 2)})});
@@ -468,6 +566,29 @@ TEST_F(ArenaSetUp, BadInputIsLeftOutAndLogged) {
     StoreTwoSides(13, "1,2");
     ASSERT_NE(Open(13, ""), nullptr);
     EXPECT_EQ(log_.Count("mutual-attack stage: mode text \"1,2\" names no stage"), 1u);
+    // A stage without a Duigong row, a row without a type-5 point, a point naming no group: each
+    // logged, no NPC heroes, the two sides built as ever.
+    game::OppositeFightInfo noPoint;
+    noPoint.no = 10106;
+    noPoint.pointInfoList.push_back({1, "50000031", 1, 0});
+    game::XmlFile::Instance().AddOppositeFightInfo(noPoint);
+    game::OppositeFightInfo noGroup;
+    noGroup.no = 10105;
+    noGroup.pointInfoList.push_back({1, "59999999", 5, 0});
+    game::XmlFile::Instance().AddOppositeFightInfo(noGroup);
+    struct Case {
+        const char* mode;
+        const char* logged;
+    };
+    for (const Case& c : {Case{"1,1,10107", "mutual-attack stage: no Duigong row 10107, no NPC heroes"},
+                          Case{"1,1,10106", "mutual-attack stage: Duigong row 10106 has no type-5 point, no NPC heroes"},
+                          Case{"1,1,10105", "mutual-attack stage: no monster group \"59999999\", no NPC heroes"}}) {
+        SCOPED_TRACE(c.mode);
+        StoreTwoSides(13, c.mode);
+        ASSERT_NE(Open(13, ""), nullptr);
+        EXPECT_EQ(AsyncPvpData::redArmyWarriorList->size(), 3u);
+        EXPECT_EQ(log_.Count(c.logged), 1u);
+    }
 }
 
 TEST_F(ArenaSetUp, ClearDropsTheFightButNotItsEnd) {

@@ -1,4 +1,4 @@
-// Callback lists, localisation, tables, play tweens and centring: the toolkit's helpers.
+// Callback lists, localisation, tables, text lists, play tweens and centring: the toolkit's helpers.
 #include <gtest/gtest.h>
 
 #include "platform/widgets/EventDelegate.h"
@@ -13,6 +13,8 @@
 #include "platform/widgets/UIPlayTween.h"
 #include "platform/widgets/UIScrollView.h"
 #include "platform/widgets/UITable.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UITextList.h"
 #include "support/UIWorld.h"
 #include "WidgetTestKit.h"
 
@@ -93,6 +95,25 @@ TEST_F(WidgetHelpers, TableStacksCellsByTheirSize) {
     EXPECT_EQ(pos("A"), Vector3(55, -25, 0));
     EXPECT_EQ(pos("B"), Vector3(145, -45, 0));
     EXPECT_EQ(pos("C"), Vector3(55, -105, 0));
+}
+
+TEST_F(WidgetHelpers, ATextListAppendsEachParagraphAsALineAndDropsTheOldestPastItsHistory) {
+    GameObject* go = widgets::NGUITools::AddChild(panel);
+    auto* label = go->AddComponent<widgets::UILabel>();
+    auto* list = go->AddComponent<widgets::UITextList>();
+    list->paragraphHistory = 3;
+    for (const char* line : {"one", "two", "three"}) list->Add(line);
+    EXPECT_EQ(label->text(), "one\ntwo\nthree");
+    list->Add("four");
+    EXPECT_EQ(label->text(), "two\nthree\nfour");
+    // A clone draws into its own label.
+    GameObject* copy = engine::Instantiate(go, panel->transform());
+    auto* copied = copy->GetComponent<widgets::UITextList>();
+    copied->Add("five");
+    EXPECT_EQ(copy->GetComponent<widgets::UILabel>()->text(), "three\nfour\nfive");
+    EXPECT_EQ(label->text(), "two\nthree\nfour");
+    list->Clear();
+    EXPECT_EQ(label->text(), "");
 }
 
 TEST_F(WidgetHelpers, PlayTweenPlaysTheTargetsTweensOnClickAndReportsTheEnd) {

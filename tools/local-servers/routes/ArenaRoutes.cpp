@@ -40,7 +40,20 @@ void ArenaRoutes(std::vector<Route>& routes, const WorldState& state) {
                     fight = &f;
                     break;
                 }
-            if (!fight) {
+            // The mutual-attack stage (13) is a stage of the road: its mode text "type,chapter,stage"
+            // must name one the tables know and the role has reached.
+            bool stageOpen = true;
+            if (type == 13) {
+                const std::vector<std::string> parts = Split(req.getDefendStr(), ',');
+                const auto t = parts.size() == 3 ? Number(parts[0]) : std::nullopt;
+                const auto chapter = parts.size() == 3 ? Number(parts[1]) : std::nullopt;
+                const auto no = parts.size() == 3 ? Number(parts[2]) : std::nullopt;
+                stageOpen = t && chapter && no && *t >= 0 && *t <= 255 &&
+                            s->tables.stage(static_cast<uint8_t>(*t), static_cast<int32_t>(*chapter),
+                                            static_cast<int32_t>(*no)) &&
+                            s->Stage(static_cast<uint8_t>(*t), static_cast<int32_t>(*chapter), static_cast<int32_t>(*no));
+            }
+            if (!fight || !stageOpen) {
                 s->fightType = 0;
                 auto r = peers::stage::StartReply();
                 r->setResult(kRefused);

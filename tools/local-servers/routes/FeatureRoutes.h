@@ -20,8 +20,8 @@ void WorldMapRoutes(std::vector<Route>& routes, const WorldState& s);
 void EscortRoutes(std::vector<Route>& routes, const WorldState& s);
 // The mines (section "mines").
 void MineRoutes(std::vector<Route>& routes, const WorldState& s);
-// Friends (0xBB01 to 0xBB19), the legion guild (0xA753 to 0xA781) and the mailbox (0xD006 to
-// 0xD020), answered from the world's "social" section and `mails`, kept for the run.
+// Friends (0xBB01 to 0xBB19) and the mailbox (0xD006 to 0xD020), answered from the world's
+// "social" section and `mails`, kept for the run.
 void SocialRoutes(std::vector<Route>& routes, const WorldState& s);
 
 // The club (0xBB25 to 0xBB47) from the world's "club" section, kept for the run; the chat: a
@@ -37,5 +37,7 @@ void ActivityRoutes(std::vector<Route>& routes, const WorldState& s);
 void RechargeRoutes(std::vector<Route>& routes, const WorldState& s);
 // The magic items: the query 0xE303, equip 0xE305 and level-up 0xE307 (section "magic").
 void MagicRoutes(std::vector<Route>& routes, const WorldState& s);
+// The legion guild (0xA753 to 0xA781) from the world's "legion" section, kept for the run.
+void LegionRoutes(std::vector<Route>& routes, const WorldState& s);
 
 }  // namespace localservers

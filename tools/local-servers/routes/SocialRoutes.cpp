@@ -1,5 +1,5 @@
-// Friends, the legion guild and the mailbox: the role's lists from the world's "social" section
-// and `mails`, changed by the requests and kept for the run.
+// Friends and the mailbox: the role's lists from the world's "social" section and `mails`,
+// changed by the requests and kept for the run (the legion guild: LegionRoutes.cpp).
 #include <algorithm>
 
 #include "RouteKit.h"
@@ -42,21 +42,6 @@ std::optional<T> Take(std::vector<T>& list, Pred pred) {
 
 auto ById(int32_t roleId) {
     return [roleId](const WorldFriend& f) { return f.roleId == roleId; };
-}
-
-std::shared_ptr<game::GuildRe> GuildRecord(const WorldGuild& g) {
-    auto r = social::Guild(g.guildId, g.name, g.race, static_cast<int32_t>(g.members.size()));
-    r->setGuildNotice(g.notice);
-    r->setGuildIcon(g.icon);
-    r->setGuildType(g.type);
-    r->setMinValue(g.minLevel);
-    return r;
-}
-
-std::shared_ptr<game::GuildMemberRe> MemberRecord(const WorldGuildMember& m) {
-    auto r = social::Member(m.roleId, m.name, m.post);
-    r->setRoleLevel(m.level);
-    return r;
 }
 
 std::shared_ptr<game::ReceiveMailInfo> MailRecord(const WorldMail& m, int64_t sendTime) {
@@ -149,128 +134,6 @@ void SocialRoutes(std::vector<Route>& routes, const WorldState& s) {
         if (!gift) return Replies{{0xBB20, social::Taken(req.getId(), 0, kRefused)}};
         ++st->world.giftsTakenToday;
         return Replies{{0xBB20, social::Taken(gift->egId, gift->roleId)}};
-    });
-
-    // ---- the legion guild ----
-    auto joined = [st]() -> WorldGuild* {
-        for (WorldGuild& g : st->world.guilds)
-            if (g.guildId == st->world.guild && g.guildId != 0) return &g;
-        return nullptr;
-    };
-    auto state = [joined] {
-        WorldGuild* g = joined();
-        if (!g) return std::shared_ptr<game::QueryGuildResp>(social::NoGuild());
-        social::Members members;
-        for (const WorldGuildMember& m : g->members) members.push_back(MemberRecord(m));
-        return social::GuildState(GuildRecord(*g), std::move(members));
-    };
-    auto own = [s] { return s->Current(); };
-    head(0xA753, [state] { return Replies{{0xA754, state()}}; });
-    head(0xA759, [joined] {
-        WorldGuild* g = joined();
-        std::vector<std::shared_ptr<game::GuildLogRe>> lines;
-        if (g)
-            for (const WorldGuildLog& l : g->log) lines.push_back(social::LogLine(g->guildId, l.action, l.roleId, l.name, l.time));
-        return Replies{{0xA760, social::Log(std::move(lines), g ? 1 : kRefused)}};
-    });
-    Add<game::SearchGuildReq>(routes, 0xA761, "social", [st](const game::SearchGuildReq& req) {
-        std::vector<std::shared_ptr<game::GuildRe>> list;
-        const std::string& text = req.getParam();
-        for (const WorldGuild& g : st->world.guilds)
-            if (text.empty() || g.name.find(text) != std::string::npos || std::to_string(g.guildId) == text)
-                list.push_back(GuildRecord(g));
-        return Replies{{0xA762, social::SearchResult(text, std::move(list))}};
-    });
-    Add<game::OperateGuildReq>(routes, 0xA763, "social", [st, state, joined, own, s](const game::OperateGuildReq& req) {
-        // Joins an open guild at once; one on consent or closed leaves the role without a guild.
-        if (!joined() && req.getAction() == 1) {
-            for (WorldGuild& g : st->world.guilds)
-                if (g.guildId == req.getGuildId() && g.type == 1) {
-                    const WorldRole role = own();
-                    g.members.push_back(WorldGuildMember{role.roleId, role.name, 10, 2});
-                    g.log.push_back(WorldGuildLog{262, role.roleId, role.name, s->startedAt});
-                    st->world.guild = g.guildId;
-                }
-        }
-        return Replies{{0xA764, state()}};
-    });
-    Add<game::CreateGuildReq>(routes, 0xA765, "social", [st, state, joined, own, s](const game::CreateGuildReq& req) {
-        if (!joined() && !req.getName().empty()) {
-            int64_t id = 9000;
-            for (const WorldGuild& g : st->world.guilds) id = std::max(id, g.guildId);
-            const WorldRole role = own();
-            WorldGuild g;
-            g.guildId = id + 1;
-            g.name = req.getName();
-            g.icon = req.getIcon();
-            g.members.push_back(WorldGuildMember{role.roleId, role.name, 10, 0});
-            g.log.push_back(WorldGuildLog{261, role.roleId, role.name, s->startedAt});
-            st->world.guilds.push_back(g);
-            st->world.guild = g.guildId;
-        }
-        return Replies{{0xA766, state()}};
-    });
-    head(0xA767, [st, joined, own] {
-        // The leader dismisses the guild; another member leaves it.
-        if (WorldGuild* g = joined()) {
-            const int64_t me = own().roleId;
-            auto it = std::find_if(g->members.begin(), g->members.end(), [&](const auto& m) { return m.roleId == me; });
-            if (it != g->members.end() && it->post == 0) {
-                const int64_t id = g->guildId;
-                st->world.guilds.erase(std::remove_if(st->world.guilds.begin(), st->world.guilds.end(),
-                                                      [id](const WorldGuild& x) { return x.guildId == id; }),
-                                       st->world.guilds.end());
-            } else if (it != g->members.end()) {
-                g->members.erase(it);
-            }
-            st->world.guild = 0;
-        }
-        return Replies{{0xA768, social::NoGuild()}};
-    });
-    head(0xA769, [joined] { return Replies{{0xA770, social::GuildApplications({}, joined() ? 1 : kRefused)}}; });
-    Add<game::ManageGuildApplyReq>(routes, 0xA771, "social", [](const game::ManageGuildApplyReq&) {
-        auto r = std::make_shared<game::ManageGuildApplyResp>();
-        r->setResult(kRefused);  // the world holds no applications to the role's guild
-        return Replies{{0xA772, r}};
-    });
-    Add<game::ManageGuildMemberReq>(routes, 0xA773, "social", [joined](const game::ManageGuildMemberReq& req) {
-        WorldGuild* g = joined();
-        const int64_t id = req.getMemberRoleId();
-        auto it = g ? std::find_if(g->members.begin(), g->members.end(), [&](const auto& m) { return m.roleId == id; })
-                    : std::vector<WorldGuildMember>::iterator{};
-        if (!g || it == g->members.end() || req.getAction() < 1 || req.getAction() > 3)
-            return Replies{{0xA774, social::MemberChange("", {}, kRefused)}};
-        if (req.getAction() == 3) {
-            g->members.erase(it);
-            return Replies{{0xA774, social::MemberChange(std::to_string(id), {})}};
-        }
-        it->post = req.getAction() == 1 ? 0 : 1;
-        return Replies{{0xA774, social::MemberChange(std::to_string(id), {MemberRecord(*it)})}};
-    });
-    Add<game::EditGuildNoticeReq>(routes, 0xA775, "social", [joined](const game::EditGuildNoticeReq& req) {
-        WorldGuild* g = joined();
-        if (!g) return Replies{{0xA776, social::Guild(0, "", 0, 0, kRefused)}};
-        g->notice = req.getNotice();
-        return Replies{{0xA776, GuildRecord(*g)}};
-    });
-    Add<game::EditGuildSettingReq>(routes, 0xA777, "social", [joined](const game::EditGuildSettingReq& req) {
-        WorldGuild* g = joined();
-        if (!g || req.getGuildType() < 1 || req.getGuildType() > 3) return Replies{{0xA778, social::Guild(0, "", 0, 0, kRefused)}};
-        g->icon = req.getGuildIcon();
-        g->type = req.getGuildType();
-        g->minLevel = req.getMinValue();
-        return Replies{{0xA778, GuildRecord(*g)}};
-    });
-    Add<game::VisitGuildReq>(routes, 0xA779, "social", [joined](const game::VisitGuildReq& req) {
-        WorldGuild* g = joined();
-        const bool member = g && std::any_of(g->members.begin(), g->members.end(),
-                                             [&](const auto& m) { return m.roleId == req.getVisitRoleId(); });
-        return Replies{{0xA780, social::MemberChange(std::to_string(req.getVisitRoleId()), {}, member ? 1 : kRefused)}};
-    });
-    head(0xA781, [] {
-        auto r = std::make_shared<game::VisitGuildPrizeResp>();
-        r->setResult(1);
-        return Replies{{0xA782, r}};
     });
 
     // ---- the mailbox ----
