@@ -717,7 +717,7 @@ TEST_F(LocalServers, MagicItemsAreEquippedAndLevelledFromTheWorldAndKeptForTheRu
     EXPECT_EQ(u.i32(), 1);
     EXPECT_EQ(u.str(), "908,909");
     ASSERT_GE(up.size(), u.at + 6);
-    EXPECT_EQ(up[u.at] << 8 | up[u.at + 1], 3) << "the world's level-up from 1";
+    EXPECT_EQ((up[u.at] << 8) | up[u.at + 1], 3) << "the world's level-up from 1";
     u.at += 2;
     EXPECT_EQ(u.i32(), 15);
     // An unknown item is refused.

@@ -101,7 +101,7 @@ protected:
             if (r.payload.size() != head.size() + 8) continue;
             auto at = [&](size_t i) {
                 const uint8_t* p = r.payload.data() + head.size() + i;
-                return static_cast<int32_t>(uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]);
+                return static_cast<int32_t>((uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3]);
             };
             out.emplace_back(at(0), at(4));
         }
@@ -233,7 +233,9 @@ TEST_F(MagicPanelTest, PositionsAndTypesOpenAtTheirBaseLevelsAndAClosedSlotCanno
         EXPECT_EQ(world.FindAny(Slot(c.pos, c.type, "Add"))->activeSelf(), c.open);
         const std::string notOpen = std::string(kPanel) + "Panel/Left/" + std::to_string(c.pos) + "/NotOpen";
         EXPECT_EQ(world.FindAny(notOpen)->activeSelf(), c.notOpen != nullptr);
-        if (c.notOpen) EXPECT_EQ(world.LabelText(notOpen), c.notOpen);
+        if (c.notOpen) {
+            EXPECT_EQ(world.LabelText(notOpen), c.notOpen);
+        }
         if (c.pos == 1) {
             world.Tap(Slot(1, c.type));
             EXPECT_EQ(world.FindAny(std::string(kPanel) + "EqPanel")->activeSelf(), c.open) << "the item page";

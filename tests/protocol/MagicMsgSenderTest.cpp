@@ -103,7 +103,9 @@ TEST_F(MagicSenderTest, WithTheConnectionDownTheWaitPanelClosesAgainAndTheIdIsLo
         SCOPED_TRACE(r.name);
         r.send();
         EXPECT_FALSE(WaitPanelOpen());
-        if (r.id != 0xE303) EXPECT_TRUE(log.Contains("request " + std::to_string(r.id) + " not sent"));
+        if (r.id != 0xE303) {
+            EXPECT_TRUE(log.Contains("request " + std::to_string(r.id) + " not sent"));
+        }
     }
 }
 
