@@ -137,8 +137,7 @@ void MagicPanel::Start() {
     if (defaultUpMagicId != 0) {
         if (MagicRecord item = BagItemData::Instance().GetMagicById(defaultUpMagicId)) {
             selectedMagic = item;
-            if (eqPanel) eqPanel->SetActive(true);
-            if (dfPanel) dfPanel->SetActive(false);
+            ShowItemPage(true);
         } else {
             Logger::LogError("MagicPanel: item " + std::to_string(defaultUpMagicId) + " to open is not in the bag");
         }
@@ -524,8 +523,7 @@ void MagicPanel::CloseRulePanel(engine::GameObject*) {
 void MagicPanel::CloseUI(engine::GameObject*) {
     if (eqPanel && eqPanel->activeSelf()) {
         if (AudioManager* audio = AudioManager::get_Instance()) audio->PlayUIAudio(kCloseSound);
-        eqPanel->SetActive(false);
-        if (dfPanel) dfPanel->SetActive(true);
+        ShowItemPage(false);
         return;
     }
     if (UIMgr* mgr = UIMgr::Instance()) mgr->CloseUI(kPanelName);
@@ -537,10 +535,15 @@ void MagicPanel::OpenEquipPanel(engine::GameObject* go) {
     for (int type = 1; type <= kTypeCount; ++type)
         if (Slot(pos, type) == go) {
             selectedMagic = equipedMagics[static_cast<size_t>(pos - 1)][static_cast<size_t>(type - 1)];
-            if (eqPanel) eqPanel->SetActive(true);
-            if (dfPanel) dfPanel->SetActive(false);
+            ShowItemPage(true);
             return;
         }
+}
+
+void MagicPanel::ShowItemPage(bool on) {
+    if (eqPanel) eqPanel->SetActive(on);
+    if (checkPanel) checkPanel->SetActive(on);
+    if (dfPanel) dfPanel->SetActive(!on);
 }
 
 // ---- replies ------------------------------------------------------------------------------------

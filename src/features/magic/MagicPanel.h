@@ -125,6 +125,8 @@ private:
     void FindChildObjs();
     void AddClickEvent();
     void Redraw();
+    // The item page (with its spare grids) in place of the positions page, or back.
+    void ShowItemPage(bool on);
     engine::GameObject* Find(const std::string& path) const;
 };
 
