@@ -254,15 +254,17 @@ void OtherRoleCheckPanel::SetOtherHero() {
         NewHeroCommonHeadShow* head = nullptr;
         if (slot->transform()->childCount() > 0)
             head = slot->transform()->GetChild(0)->gameObject()->GetComponent<NewHeroCommonHeadShow>();
-        const std::string label = std::to_string(i);
-        if (head) {
-            if (hero) head->Init(hero->getHeroNo(), hero->getQuality(), hero->getStar(), label);
-            else head->Init(0, 0, 0, label);
+        if (!head) {
+            head = hero ? NewHeroCommonHeadShow::Create(slot->transform(), 1, 0, hero->getHeroNo(), hero->getQuality(),
+                                                        hero->getStar(), 0, false, false, false)
+                        : NewHeroCommonHeadShow::CreateEmpty(slot->transform(), 1, 0, false, false);
         } else if (hero) {
-            NewHeroCommonHeadShow::Create(slot->transform(), hero->getHeroNo(), hero->getQuality(), hero->getStar(), label);
+            head->Init(0, hero->getHeroNo(), hero->getQuality(), hero->getStar(), 0, false, false, false);
         } else {
-            NewHeroCommonHeadShow::CreateEmpty(slot->transform(), label);
+            head->Init(0, false, false);
         }
+        // The slot's head is named by the hero number, an empty one by the slot.
+        if (head) head->gameObject()->set_name(hero ? std::to_string(hero->getHeroNo()) : std::to_string(i));
     }
 }
 

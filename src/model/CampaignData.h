@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "tables/StageRows.h"
 
@@ -13,6 +14,7 @@ namespace game {
 
 class QueryCampaignResp;
 class CampaignHeroRe;
+class HeroDetailRe;
 
 class CampaignData {
 public:
@@ -28,6 +30,11 @@ public:
     // far each logs its name).
     void InitFightData();
     void RequestServerFightEnd();
+
+    // Copies of the owned heroes with their campaign position as deploy status (the main hero
+    // keeps 1; a hero without a campaign record 0), so the hero screen never touches the real
+    // formation.
+    std::vector<std::shared_ptr<HeroDetailRe>> GetAllHeros() const;
 
     std::map<int32_t, std::shared_ptr<CampaignHeroRe>> campHeroDic;  // hero id -> campaign hero
     bool isFightEnd = false;

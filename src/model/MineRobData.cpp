@@ -2,6 +2,8 @@
 
 #include "core/Logger.h"
 #include "net/MessageBody.h"
+#include "model/HeroData.h"
+#include "net/records/HeroRecords.h"
 #include "net/records/MineRecords.h"
 
 #include <algorithm>
@@ -26,6 +28,7 @@ void MineRobData::ClearSceneData() {
     rewardMineList.clear();
     recordList.clear();
     tempDeployDic.clear();
+    tempDeployList.clear();
 }
 
 namespace {
@@ -84,6 +87,7 @@ void MineRobData::ResetDeployList(int32_t mineId, int32_t roleId) {
     tempDeployMineId = mineId;
     tempDeployRoleId = roleId;
     tempDeployDic.clear();
+    tempDeployList.clear();
 }
 
 void MineRobData::InitFightData() {
@@ -107,6 +111,30 @@ bool MineRobData::IsFightTimeOut() {
 
 void MineRobData::RequestServerFightEnd(bool timeOver) {
     Logger::Log(std::string("MineRobData.RequestServerFightEnd") + (timeOver ? " true" : " false"));
+}
+
+int32_t MineRobData::GetDeployPos(int32_t heroId) const {
+    for (const auto& placed : tempDeployList)
+        if (placed && placed->getHeroId() == heroId) return placed->getPosition();
+    return -1;
+}
+
+std::vector<std::shared_ptr<HeroDetailRe>> MineRobData::GetAllHeros(bool /*getTempDeploy*/) const {
+    std::vector<std::shared_ptr<HeroDetailRe>> list;
+    const auto& heroes = HeroData::Instance().GetHeroDic();
+    for (int32_t i = 0; i < heroes.Count(); ++i) {
+        const auto& hero = heroes.GetByIndex(i);
+        if (!hero) continue;
+        auto copy = std::make_shared<HeroDetailRe>(*hero);
+        if (const auto& info = hero->getHeroInfo()) {
+            auto infoCopy = std::make_shared<HeroInfoRe>(*info);
+            if (info->getDeployStatus() != 1)
+                infoCopy->setDeployStatus(static_cast<int16_t>(GetDeployPos(hero->getHeroId())));
+            copy->setHeroInfo(infoCopy);
+        }
+        list.push_back(copy);
+    }
+    return list;
 }
 
 }  // namespace game

@@ -13,6 +13,8 @@ namespace game {
 class MessageBody;
 class MineInfoRe;
 class MineDefendLogRe;
+class MineHeroRe;
+class HeroDetailRe;
 
 class MineRobData {
 public:
@@ -69,6 +71,15 @@ public:
     // The deployment about to be chosen for that mine and occupier (its positions emptied).
     void ResetDeployList(int32_t mineId, int32_t roleId);
 
+    // The pending mine line-up: one {position, heroId} per placed hero.
+    std::vector<std::shared_ptr<MineHeroRe>>& GetTempDeployList() { return tempDeployList; }
+    // The hero's position in the pending line-up; -1 when not placed.
+    int32_t GetDeployPos(int32_t heroId) const;
+    // Copies of the owned heroes, the main hero at 1 and every other at its mine position (-1
+    // when not placed); the pending positions with getTempDeploy, else those of the mine's
+    // last deployment (the same list until the mine screens keep a saved one).
+    std::vector<std::shared_ptr<HeroDetailRe>> GetAllHeros(bool getTempDeploy) const;
+
     std::vector<Mine> selfMineList;
     std::vector<Mine> rewardMineList;
     std::vector<Log> recordList;
@@ -76,6 +87,7 @@ public:
     int32_t tempDeployMineId = 0;
     int32_t tempDeployRoleId = 0;
     std::map<int32_t, std::vector<std::shared_ptr<MessageBody>>> tempDeployDic;
+    std::vector<std::shared_ptr<MineHeroRe>> tempDeployList;
     int32_t lastFightMineId = 0;
     bool isMonsterLoaded = true;
 

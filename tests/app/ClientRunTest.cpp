@@ -554,6 +554,18 @@ TEST_F(ClientRun, TheMagicScriptOpensTheMagicScreenAndEquipsPositionTwo) {
                                 "game server got message 0xE305, answered 0xE306"}});
 }
 
+// The hero list from the city's heroes button: the list opens with the world's heroes (the first
+// cell the placed 35000001, its head named by its number) and a tap on that head asks for its
+// detail screen.
+TEST_F(ClientRun, TheHeroesScriptOpensTheHeroListFromTheCityAndAHeroFromTheList) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"heroes.play", nullptr,
+                               {"loaded scene \"city_001\"", "client: panel \"MainUIPanel\" opened",
+                                "tap MainUIPanel/BottomRight/BottomFunc/1", "client: panel \"NewHerosUIPanel\" opened",
+                                "Grid/Item0/HeroHead/35000001 is there", "client: panel \"NewHeroDetailUIlPanel\" opened"},
+                               {"0xA017"}});
+}
+
 TEST_F(ClientRun, TheLegionScriptFoundsAGuildFromTheOpenedGuildListAndVisitsAMember) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PlayAgainstThePeers(data, {"legion.play", nullptr,

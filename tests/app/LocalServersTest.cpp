@@ -797,7 +797,7 @@ TEST_F(LocalServers, TheHeroQueryIsAnsweredWithTheWorldsHeroes) {
     Body heroes{reply};
     EXPECT_EQ(heroes.i32(), 1);
     EXPECT_EQ(heroes.str(), "");
-    EXPECT_EQ(heroes.i32(), 2);
+    EXPECT_EQ(heroes.i32(), 8);
     // HeroDetailRe: heroId, then HeroInfoRe: heroId, heroNo, deployStatus (short), heroLevel (short).
     EXPECT_EQ(heroes.i32(), 11);
     EXPECT_EQ(heroes.i32(), 11);

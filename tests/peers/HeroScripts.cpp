@@ -130,4 +130,73 @@ std::shared_ptr<ComposeChipResp> Composed(int32_t itemId, int32_t itemNo, int16_
     return r;
 }
 
+std::shared_ptr<EquipDetailRe> PieceRecord(const Piece& piece, int32_t heroId) {
+    auto info = std::make_shared<EquipInfoRe>();
+    info->setEquipId(piece.equipId);
+    info->setHeroId(heroId);
+    info->setEquipNo(piece.equipNo);
+    info->setEquipType(piece.type);
+    auto entry = std::make_shared<EquipDetailRe>();
+    entry->setEquipId(piece.equipId);
+    entry->setEquipNum(1);
+    entry->setEquipInfo(std::move(info));
+    return entry;
+}
+
+std::shared_ptr<HeroDetailRe> RosterHeroRecord(const RosterHero& h) {
+    auto info = Info(h.heroId, h.heroNo, h.position, h.level);
+    info->setQuality(h.quality);
+    info->setHeroStar(h.stars);
+    auto hero = Detail(std::move(info));
+    RecordList<EquipDetailRe> worn;
+    for (const Piece& p : h.worn) worn.push_back(PieceRecord(p, h.heroId));
+    hero->setEquipCount(static_cast<int32_t>(worn.size()));
+    hero->setEquipList(std::move(worn));
+    return hero;
+}
+
+std::shared_ptr<RoleDetailResp> RosterDetail(int32_t roleId, const std::vector<RosterHero>& heroes,
+                                             const std::vector<Piece>& bagPieces,
+                                             const std::vector<std::shared_ptr<BagItemRe>>& bag) {
+    auto info = std::make_shared<QueryRoleInfoResp>();
+    info->setResult(1);
+    info->setRoleId(roleId);
+    info->setRoleName("Me");
+    info->setMoney(5000);
+    auto d = std::make_shared<RoleDetailResp>();
+    d->setResult(1);
+    d->setRoleInfo(info);
+    d->setTech(3);
+    RecordList<HeroDetailRe> list;
+    for (const RosterHero& h : heroes) list.push_back(RosterHeroRecord(h));
+    d->setHeroCount(static_cast<int32_t>(list.size()));
+    d->setHeroList(std::move(list));
+    RecordList<EquipDetailRe> pieces;
+    for (const Piece& p : bagPieces) pieces.push_back(PieceRecord(p, 0));
+    d->setBagEquipCount(static_cast<int32_t>(pieces.size()));
+    d->setBagEquipList(std::move(pieces));
+    d->setRoleBagCount(static_cast<int32_t>(bag.size()));
+    d->setRoleBagList(RecordList<BagItemRe>(bag.begin(), bag.end()));
+    return d;
+}
+
+std::vector<RosterHero> SampleRoster() {
+    std::vector<Piece> six;
+    for (uint8_t t = 1; t <= 6; ++t) six.push_back({800 + t, 36000000 + t, t});
+    return {
+        {11, 30000001, 25, 1, 1, 0, {}},
+        {12, 35000001, 40, 2, 3, 2, six},
+        {13, 35000002, 30, 6, 2, 1, {}},
+        {14, 35000021, 20, 0, 3, 0, {}},
+        {15, 35000022, 22, 0, 2, 1, {}},
+        {16, 35000023, 18, 0, 2, 0, {}},
+        {17, 35000024, 15, 0, 1, 0, {}},
+        {18, 35000025, 12, 0, 1, 0, {}},
+    };
+}
+
+std::vector<std::shared_ptr<BagItemRe>> SampleBag() {
+    return {Item(701, 3, 38500021, 12), Item(702, 8, 38500001, 5), Item(703, 5, 38100001, 3)};
+}
+
 }  // namespace peers::hero

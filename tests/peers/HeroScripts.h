@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "net/records/BagRecords.h"
+#include "net/records/EquipRecords.h"
 #include "net/records/HeroRecords.h"
+#include "net/records/RoleRecords.h"
 
 namespace peers::hero {
 
@@ -45,5 +47,35 @@ std::shared_ptr<game::SellItemResp> Sold(const game::SellItemReq& req, int32_t i
 // 0xD123 with its gain text (result 1 unless given).
 std::shared_ptr<game::ComposeChipResp> Composed(int32_t itemId, int32_t itemNo, int16_t itemNum,
                                                 const std::string& gainItem, int32_t result = 1);
+
+// ---- the hero list's road: a role with a roster ----
+// A piece worn in a slot (1 to 6) or lying in the bag (heroId 0).
+struct Piece {
+    int32_t equipId = 0;
+    int32_t equipNo = 0;
+    uint8_t type = 0;
+};
+// A hero of the roster: its record's numbers and the pieces it wears.
+struct RosterHero {
+    int32_t heroId = 0;
+    int32_t heroNo = 0;
+    int16_t level = 1;
+    int16_t position = 0;  // 1 the main hero, 2 to 5 the camp, 6 and above the relations, 0 not placed
+    uint8_t quality = 1;
+    uint8_t stars = 0;
+    std::vector<Piece> worn;
+};
+std::shared_ptr<game::EquipDetailRe> PieceRecord(const Piece& piece, int32_t heroId);
+std::shared_ptr<game::HeroDetailRe> RosterHeroRecord(const RosterHero& hero);
+// The role detail (0xA018) of role `roleId` with these heroes, bag pieces and bag entries
+// (BagItemRe: itemType 3 stones, 5 props, 8 chips), 5000 silver and 3 skill points.
+std::shared_ptr<game::RoleDetailResp> RosterDetail(int32_t roleId, const std::vector<RosterHero>& heroes,
+                                                   const std::vector<Piece>& bagPieces,
+                                                   const std::vector<std::shared_ptr<game::BagItemRe>>& bag);
+// The road's roster of eight heroes: the main hero 30000001 and seven others, two placed
+// (35000001 at 2, level 40, quality 3, wearing six pieces; 35000002 at 6); the bag: stones of
+// 35000021 enough for its first star, chips of 35000001 enough to awaken it, a prop.
+std::vector<RosterHero> SampleRoster();
+std::vector<std::shared_ptr<game::BagItemRe>> SampleBag();
 
 }  // namespace peers::hero

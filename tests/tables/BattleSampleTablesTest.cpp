@@ -36,7 +36,7 @@ TEST_F(BattleSampleTables, EveryTableInLoadOrder) {
     EXPECT_EQ(store().get_RelationShipDic().size(), 2u);
     EXPECT_EQ(store().get_HeroCloseDic().size(), 2u);
     EXPECT_EQ(store().get_HeroCloseCostList().size(), 3u);
-    EXPECT_EQ(store().get_HeroUpCostList().size(), 3u);
+    EXPECT_EQ(store().get_HeroUpCostList().size(), 5u);
     EXPECT_GE(store().get_HeroStarDic().size(), 6u);  // grows with the features' heroes
     EXPECT_EQ(store().get_ChipComposeDicInfo().size(), 3u);
     EXPECT_EQ(store().get_AwakenMaterialDetailInfoDic().size(), 3u);
@@ -107,7 +107,7 @@ TEST_F(BattleSampleTables, HeroScreensReadRecipesCostsAndModels) {
     const auto* green = store().get_HeroUpCostList()[0].GetMaterialList(1);
     ASSERT_NE(green, nullptr);
     EXPECT_EQ((*green)[0].No, 38600001);
-    EXPECT_EQ(store().get_HeroUpCostList()[1].GetMaterialList(2)->size(), 2u);
+    EXPECT_EQ(store().get_HeroUpCostList()[1].GetMaterialList(2)->size(), 6u);
     EXPECT_EQ(store().get_AwakenMaterialDetailInfoDic().Find(38600001)->HeroList->size(), 2u);
     EXPECT_FALSE(store().get_AwakenMaterialDetailInfoDic().Find(38600003)->HeroList.has_value());
     EXPECT_EQ(store().get_HeroStarDic().Find(35000001)->starList[1].AddProperty.Attack, 0.25f);

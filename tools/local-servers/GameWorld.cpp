@@ -126,11 +126,7 @@ std::vector<Route> GameWorld::Routes() {
         auto r = std::make_shared<game::QueryHeroResp>();
         r->setResult(1);
         game::RecordList<game::HeroDetailRe> list;
-        for (const WorldHero& h : s->Heroes()) {
-            auto hero = peers::role::Hero(h.heroId, h.heroNo, h.position);
-            hero->getHeroInfo()->setHeroLevel(h.level);
-            list.push_back(hero);
-        }
+        for (const WorldHero& h : s->Heroes()) list.push_back(State::HeroRecord(h));
         r->setCount(static_cast<int32_t>(list.size()));
         r->setList(std::move(list));
         return Replies{{0xA402, r}};
@@ -281,6 +277,7 @@ std::vector<Route> GameWorld::Routes() {
     ActivityRoutes(routes, s);
     RechargeRoutes(routes, s);
     MagicRoutes(routes, s);
+    HeroListRoutes(routes, s);
     LegionRoutes(routes, s);
     return routes;
 }

@@ -115,8 +115,17 @@ struct GameWorld::State {
     // The role's heroes: the world's, or a created role's main hero alone.
     std::vector<WorldHero> Heroes() const {
         if (!createdHere) return world.heroes;
-        return {WorldHero{static_cast<int32_t>(peers::role::kNewRoleMainHeroId), createdHeroNo, 1, 1}};
+        WorldHero main;
+        main.heroId = static_cast<int32_t>(peers::role::kNewRoleMainHeroId);
+        main.heroNo = createdHeroNo;
+        main.position = 1;
+        return {main};
     }
+
+    // A hero's record as the role detail and the hero query carry it, and the world's hero bag
+    // in the role detail in place of its sample piece (routes/HeroListRoutes.cpp).
+    static std::shared_ptr<game::HeroDetailRe> HeroRecord(const WorldHero& h);
+    void ApplyHeroBag(game::RoleDetailResp& d) const;
 
     std::shared_ptr<game::RoleDetailResp> Detail() const {
         peers::role::DetailOptions o;
@@ -130,11 +139,7 @@ struct GameWorld::State {
         o.lastRecoverEnergyTime = startedAt;
         auto d = peers::role::Detail(o);
         game::RecordList<game::HeroDetailRe> heroes;
-        for (const WorldHero& h : Heroes()) {
-            auto hero = peers::role::Hero(h.heroId, h.heroNo, h.position);
-            hero->getHeroInfo()->setHeroLevel(h.level);
-            heroes.push_back(hero);
-        }
+        for (const WorldHero& h : Heroes()) heroes.push_back(HeroRecord(h));
         d->setHeroCount(static_cast<int32_t>(heroes.size()));
         d->setHeroList(std::move(heroes));
         game::RecordList<game::BagItemRe> bag;
@@ -172,6 +177,7 @@ struct GameWorld::State {
         }
         d->setPrizeCount(static_cast<int32_t>(chapterList.size()));
         d->setChapterList(std::move(chapterList));
+        if (!createdHere) ApplyHeroBag(*d);
         // The forge's silver, and its pieces as the forge left them.
         if (const auto& info = d->getRoleInfo()) info->setMoney(createdHere ? 0 : world.forge.silver);
         if (forge) forge->ApplyTo(*d);

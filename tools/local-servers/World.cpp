@@ -120,6 +120,71 @@ bool ReadArmies(Reader& parent, const char* key, std::vector<WorldArmy>& armies,
     return true;
 }
 
+// ---- the hero screens: a hero's quality, stars and worn pieces; section "heroBag" ----
+bool ReadPieces(Reader& parent, const char* key, std::vector<WorldPiece>& pieces, std::string* error, bool worn) {
+    if (!ReadList(parent, key, pieces, error, [](Reader& r, WorldPiece& p) {
+            p.equipId = r.Integer<int32_t>("equipId");
+            p.equipNo = r.Integer<int32_t>("equipNo");
+            p.type = r.Integer<uint8_t>("type");
+            if (r.ok() && (p.type < 1 || p.type > 6)) r.Fail("type", "must be a slot from 1 to 6");
+        }))
+        return false;
+    for (size_t i = 0; i < pieces.size(); ++i)
+        for (size_t j = 0; j < i; ++j) {
+            if (worn && pieces[i].type == pieces[j].type)
+                return parent.Fail(std::string(key) + "[" + std::to_string(i) + "].type",
+                                   "repeats " + std::string(key) + "[" + std::to_string(j) + "]"),
+                       false;
+        }
+    return true;
+}
+
+// The optional "quality", "stars" and "worn" of a hero.
+void ReadHeroRoster(Reader& r, WorldHero& h, std::string* error) {
+    if (r.Has("quality")) h.quality = r.Integer<uint8_t>("quality");
+    if (r.Has("stars")) h.stars = r.Integer<uint8_t>("stars");
+    if (r.ok() && r.Has("worn") && !ReadPieces(r, "worn", h.worn, error, true)) r.Spoil();
+}
+
+// Section "heroBag" (optional): {equipment: [{equipId, equipNo, type}], props, stones, chips:
+// [{itemId, itemNo, count}]}.
+bool ReadHeroBag(Reader& parent, World& w, std::string* error) {
+    if (!parent.Has("heroBag")) return true;
+    const json* o = parent.Field("heroBag", &json::is_object, "an object");
+    if (!o) return false;
+    Reader b(*o, "heroBag", error);
+    w.heroBag.present = true;
+    if (!ReadPieces(b, "equipment", w.heroBag.equipment, error, false)) return false;
+    auto entries = [&](const char* key, std::vector<WorldHeroBag::Entry>& out) {
+        return ReadList(b, key, out, error, [](Reader& r, WorldHeroBag::Entry& e) {
+            e.itemId = r.Integer<int32_t>("itemId");
+            e.itemNo = r.Integer<int32_t>("itemNo");
+            e.count = r.Integer<int32_t>("count");
+            if (r.ok() && e.count < 1) r.Fail("count", "must be at least 1");
+        });
+    };
+    if (!entries("props", w.heroBag.props) || !entries("stones", w.heroBag.stones) || !entries("chips", w.heroBag.chips))
+        return false;
+    // Every piece and entry id once: the client finds them by id.
+    std::vector<std::pair<int32_t, std::string>> seen;
+    auto once = [&](int32_t id, const std::string& path) {
+        for (const auto& [other, where] : seen)
+            if (other == id) {
+                if (error) *error = "field \"" + path + "\" repeats the id of " + where;
+                return false;
+            }
+        seen.emplace_back(id, path);
+        return true;
+    };
+    for (size_t i = 0; i < w.heroes.size(); ++i)
+        for (size_t k = 0; k < w.heroes[i].worn.size(); ++k)
+            if (!once(w.heroes[i].worn[k].equipId, "heroes[" + std::to_string(i) + "].worn[" + std::to_string(k) + "].equipId"))
+                return false;
+    for (size_t i = 0; i < w.heroBag.equipment.size(); ++i)
+        if (!once(w.heroBag.equipment[i].equipId, "heroBag.equipment[" + std::to_string(i) + "].equipId")) return false;
+    return true;
+}
+
 // Section "arena": {"fights": [{fightType, mode, enemyName, blue: [army], red: [army]}]}.
 bool ReadArena(Reader& parent, std::vector<WorldArenaFight>& fights, std::string* error) {
     if (!parent.Has("arena")) return true;
@@ -785,11 +850,12 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
 
     // The role's belongings and progress.
     Reader more(doc, "", &why);
-    if (!ReadList(more, "heroes", w.heroes, &why, [](Reader& r, WorldHero& h) {
+    if (!ReadList(more, "heroes", w.heroes, &why, [&why](Reader& r, WorldHero& h) {
             h.heroId = r.Integer<int32_t>("heroId");
             h.heroNo = r.Integer<int32_t>("heroNo");
             h.level = r.Integer<int16_t>("level");
             h.position = r.Integer<int16_t>("position");
+            ReadHeroRoster(r, h, &why);
         }))
         return fail(why);
     if (!ReadList(more, "bag", w.bag, &why, [](Reader& r, WorldItem& item) {
@@ -856,6 +922,7 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
     if (!ReadEscort(more, w.escort, &why)) return fail(why);
     if (!ReadMines(more, w.mines, &why)) return fail(why);
     if (!ReadMagic(more, w.magic, &why)) return fail(why);
+    if (!ReadHeroBag(more, w, &why)) return fail(why);
     for (size_t i = 0; i < w.heroes.size(); ++i)
         for (size_t j = 0; j < i; ++j)
             if (w.heroes[i].heroId == w.heroes[j].heroId)
@@ -909,6 +976,20 @@ std::optional<std::string> Check(const World& world, const Tables& tables) {
         if (!tables.hero(world.heroes[i].heroNo)) return Names(at("heroes", i, "heroNo"), "hero", world.heroes[i].heroNo);
     for (size_t i = 0; i < world.bag.size(); ++i)
         if (!tables.item(world.bag[i].itemNo)) return Names(at("bag", i, "itemNo"), "item", world.bag[i].itemNo);
+    for (size_t i = 0; i < world.heroes.size(); ++i) {
+        const WorldHero& h = world.heroes[i];
+        if (tables.quality && !tables.quality(h.quality)) return Names(at("heroes", i, "quality"), "quality", h.quality);
+        for (size_t k = 0; k < h.worn.size(); ++k)
+            if (tables.equip && !tables.equip(h.worn[k].equipNo))
+                return Names(at("heroes", i, ("worn[" + std::to_string(k) + "].equipNo").c_str()), "equipment", h.worn[k].equipNo);
+    }
+    for (size_t i = 0; i < world.heroBag.equipment.size(); ++i)
+        if (tables.equip && !tables.equip(world.heroBag.equipment[i].equipNo))
+            return Names(at("heroBag.equipment", i, "equipNo"), "equipment", world.heroBag.equipment[i].equipNo);
+    for (auto [list, key] : {std::pair{&world.heroBag.props, "heroBag.props"}, std::pair{&world.heroBag.stones, "heroBag.stones"},
+                             std::pair{&world.heroBag.chips, "heroBag.chips"}})
+        for (size_t i = 0; i < list->size(); ++i)
+            if (!tables.item((*list)[i].itemNo)) return Names(at(key, i, "itemNo"), "item", (*list)[i].itemNo);
     for (size_t i = 0; i < world.stages.size(); ++i) {
         const WorldStage& s = world.stages[i];
         if (!tables.stage(s.type, s.chapter, s.no)) return Names(at("stages.reached", i, "no"), "stage", s.no);

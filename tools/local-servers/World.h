@@ -28,12 +28,36 @@ struct CityRole {
     float x = 0, z = 0;
 };
 
-// A hero the role owns; `position` 1 is the main hero, 0 not placed.
+// A piece of equipment: worn in slot `type` (1 to 6) by a hero, or lying in the bag.
+struct WorldPiece {
+    int32_t equipId = 0;
+    int32_t equipNo = 0;
+    uint8_t type = 0;
+};
+
+// A hero the role owns; `position` 1 is the main hero, 0 not placed. Quality, stars and the
+// worn pieces are optional (quality 1, no stars, nothing worn).
 struct WorldHero {
     int32_t heroId = 0;
     int32_t heroNo = 0;
     int16_t level = 1;
     int16_t position = 0;
+    uint8_t quality = 1;
+    uint8_t stars = 0;
+    std::vector<WorldPiece> worn;
+};
+
+// Section "heroBag" (optional): the bag the hero screens read, carried by the role detail in
+// place of its sample piece: equipment pieces, props, hero stones and chips.
+struct WorldHeroBag {
+    bool present = false;
+    std::vector<WorldPiece> equipment;
+    struct Entry {
+        int32_t itemId = 0;
+        int32_t itemNo = 0;
+        int32_t count = 0;
+    };
+    std::vector<Entry> props, stones, chips;
 };
 
 struct WorldItem {
@@ -359,6 +383,7 @@ struct World {
     // The role's belongings and progress (role detail, stage road, city queries).
     std::vector<WorldHero> heroes;
     std::vector<WorldItem> bag;
+    WorldHeroBag heroBag;
     std::vector<WorldStage> stages;
     std::vector<WorldChapter> chapters;
     std::string openStage;  // the newly opened stage the selection points at
@@ -402,6 +427,8 @@ struct Tables {
     std::function<bool(int32_t)> mine;    // Mine rows (unset: not checked)
     std::function<int32_t(int32_t)> taskType;  // the Task row's Type (0 without a row)
     std::function<int32_t(int32_t)> magicType;  // the Magic row's type (0 without a row; unset: not checked)
+    std::function<bool(int32_t)> equip;        // Equip rows (unset: not checked)
+    std::function<bool(int32_t)> quality;      // HeroUpCost levels (unset: not checked)
 };
 
 // The first number of the world that no table row has: "field \"heroes[0].heroNo\" names hero

@@ -134,7 +134,8 @@ std::optional<localservers::Tables> LoadTables(const fs::path& root) {
     game::TableResources::SetRoot(root);
     game::LoadDataFormXML& load = game::LoadDataFormXML::Instance();
     if (!load.LoadHeroInfo() || !load.LoadPropInfoConfig() || !load.LoadPassChallenge() || !load.LoadTaskConfig() ||
-        !load.LoadMapCityNpcInfoConfig() || !load.LoadMineConfig() || !load.LoadMagicConfig())
+        !load.LoadMapCityNpcInfoConfig() || !load.LoadMineConfig() || !load.LoadEquipInfoConfig() ||
+        !load.LoadHeroUpCostInfo() || !load.LoadMagicConfig())
         return std::nullopt;
     const game::XmlFile& xml = game::XmlFile::Instance();
     localservers::Tables tables;
@@ -144,6 +145,10 @@ std::optional<localservers::Tables> LoadTables(const fs::path& root) {
     tables.task = [&xml](int32_t no) { return xml.GetTaskInfo(no) != nullptr; };
     tables.mapNpc = [&xml](int32_t no) { return xml.GetMapCityNpcInfo(no) != nullptr; };
     tables.mine = [&xml](int32_t no) { return xml.GetMineInfo(no) != nullptr; };
+    tables.equip = [&xml](int32_t no) { return xml.GetEquipInfo(no) != nullptr; };
+    tables.quality = [&xml](int32_t level) {
+        return level >= 0 && level <= 255 && xml.GetHeroUpCostInfo(static_cast<uint8_t>(level)) != nullptr;
+    };
     tables.taskType = [&xml](int32_t no) {
         const game::TaskInfo* row = xml.GetTaskInfo(no);
         return row ? row->Type : 0;

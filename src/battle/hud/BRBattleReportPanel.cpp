@@ -234,7 +234,8 @@ void BRBattleReportPanel::InitHeros() {
         label("Desc/Name", info ? info->Name : std::string());
         label("Desc/lv", std::to_string(hero->getHeroLevel()));
         if (engine::Transform* head = row->transform()->Find("Head"))
-            NewHeroCommonHeadShow::Create(head, hero->getHeroNo(), hero->getQuality(), hero->getHeroStar(), "");
+            NewHeroCommonHeadShow::Create(head, 1, hero->getHeroId(), hero->getHeroNo(), hero->getQuality(),
+                                          hero->getHeroStar(), 0, false, false, false);
         label("Desc/Kill", std::to_string(registry->CollectWarriorKillNumberByHeroNo(army->getWarriorData().heroNo)));
         label("Desc/HurtValue", std::to_string(static_cast<int64_t>(std::floor(army->totalHurtValue))));
     }

@@ -1,58 +1,822 @@
 #include "features/hero/NewHerosUIPanel.h"
 
+#include <algorithm>
+#include <climits>
+#include <string>
+#include <tuple>
+
+#include "audio/AudioManager.h"
+#include "features/hero/HeroScreenLog.h"
+#include "features/hero/NewHeroCommonHeadShow.h"
+#include "features/hero/NewHeroDetailUIlPanel.h"
+#include "features/stages/ExpActivityData.h"
+#include "features/stages/UG_Main.h"
+#include "features/stages/UserGuide.h"
+#include "features/worldmap/WorldMapMain.h"
+#include "model/BagItemData.h"
+#include "model/CampaignData.h"
+#include "model/HeroData.h"
+#include "model/MineRobData.h"
+#include "model/RoleData.h"
+#include "net/records/CampaignRecords.h"
+#include "net/records/EquipRecords.h"
+#include "net/records/HeroRecords.h"
+#include "net/records/RoleRecords.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/widgets/UIButton.h"
+#include "platform/widgets/UIDragScrollView.h"
+#include "platform/widgets/UIEventListener.h"
+#include "platform/widgets/UIGrid.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIProgressBar.h"
+#include "platform/widgets/UIScrollView.h"
+#include "platform/widgets/UISprite.h"
+#include "protocol/team/AttackMutualPVPMsgSender.h"
+#include "startup/GlobalData.h"
+#include "tables/XmlFile.h"
+#include "ui/CommonItemShow.h"
+#include "ui/GameRulesUI.h"
 #include "ui/UIGridBag.h"
+#include "ui/UIGridItem.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 
 ENGINE_REGISTER_COMPONENT(NewHerosUIPanel);
 
 namespace {
+
 NewHerosUIPanel* gInstance = nullptr;
+
+constexpr const char* kPanelName = "NewHerosUIPanel";
+constexpr float kPressTick = 0.2f;        // the press tick's period and first delay
+constexpr float kPressTimeScale = 10.0f;  // frame time x 10 per tick
+constexpr float kLongPress = 0.6f;        // from here the press is no longer a tap
+constexpr float kPressedScale = 0.9f;
+constexpr int32_t kUISoundTab = 200005;
+
+// Cell scripts by index (index 1 unused).
+enum CellScript : size_t {
+    kHead = 0, kName = 2, kLevel = 3, kHpBar = 4, kDead = 5, kAwakeHolder = 6, kDeployMark = 7, kArm = 8
+};
+
+engine::GameObject* Script(const UIGridItem& item, size_t index) {
+    return index < item.mScripts.size() ? item.mScripts[index].get() : nullptr;
 }
+template <class T>
+T* ScriptAs(const UIGridItem& item, size_t index) {
+    engine::GameObject* go = Script(item, index);
+    return go ? go->GetComponent<T>() : nullptr;
+}
+
+void Show(engine::GameObject* go, bool on) {
+    if (go) go->SetActive(on);
+}
+
+// The line-up mark of a position: 2 to 5 the camp, 6 and above the relations, else none.
+void DeployMark(widgets::UISprite* mark, int32_t position) {
+    if (!mark) return;
+    if (position >= 2 && position <= 5) {
+        mark->set_spriteName("shangzhen_1");
+        mark->gameObject()->SetActive(true);
+    } else if (position >= 6) {
+        mark->set_spriteName("shangzhen_2");
+        mark->gameObject()->SetActive(true);
+    } else {
+        mark->gameObject()->SetActive(false);
+    }
+}
+
+std::shared_ptr<HeroInfoRe> CopyOf(const NewheroInfo& info) {
+    auto h = std::make_shared<HeroInfoRe>();
+    h->setHeroId(info.heroId);
+    h->setHeroNo(info.heroNo);
+    h->setHeroLevel(info.heroLevel);
+    h->setQuality(info.quality);
+    h->setHeroStar(info.heroStar);
+    h->setDeployStatus(info.deployStatus);
+    return h;
+}
+
+// The list's order key: the campaign's fallen last, then placed heroes by position before the
+// unplaced, then higher quality, then higher level. One key per hero keeps the order a strict
+// weak one whatever the data.
+std::tuple<int, int32_t, int32_t, int32_t> OrderKey(const HeroInfoRe* h, bool campaign) {
+    if (!h) return {2, INT32_MAX, 0, 0};
+    int fallen = 0;
+    if (campaign) {
+        const auto& dic = CampaignData::Instance().campHeroDic;
+        auto it = dic.find(h->getHeroId());
+        if (it != dic.end() && it->second && it->second->getHeroStatus() == 0) fallen = 1;
+    }
+    const int32_t place = h->getDeployStatus() >= 1 ? h->getDeployStatus() : INT32_MAX;
+    return {fallen, place, -static_cast<int32_t>(h->getQuality()), -static_cast<int32_t>(h->getHeroLevel())};
+}
+
+// A piece the bag can put on now: a piece of that number, or a stack of at least one.
+bool CanWear(int32_t no) {
+    const BagItemData& bag = BagItemData::Instance();
+    if (bag.GetEquipDetailByNo(no)) return true;
+    const BagItemRe* stack = bag.GetBagItemByNo(no);
+    return stack && stack->getItemNum() >= 1;
+}
+
+}  // namespace
+
+// ---- modes and opening ------------------------------------------------------------------
 
 NewHerosUIPanel* NewHerosUIPanel::get_Instance() {
     return gInstance && !gInstance->IsDestroyed() ? gInstance : nullptr;
 }
 
-void NewHerosUIPanel::HideOrShowFetterEffect(bool show) {
-    fetterEffectShown_ = show;
+void NewHerosUIPanel::SetOpType(OperateType type) {
+    opType = type;
+    if (type == OperateType::MINE && WorldMapMain::Instance()) isMutualPvpOpen = true;
 }
 
 void NewHerosUIPanel::Awake() {
     gInstance = this;
-    engine::Transform* grid = transform()->Find("RealPanel/Info/HeroPanel/ScrollView/Grid");
-    heroObjGrid = grid ? grid->gameObject()->GetComponent<UIGridBag>() : nullptr;
+    // The tutorial's lookups read the grid before the first fill.
+    if (engine::Transform* grid = transform()->Find("RealPanel/Info/HeroPanel/ScrollView/Grid"))
+        heroObjGrid = grid->gameObject()->GetComponent<UIGridBag>();
 }
+
+void NewHerosUIPanel::Start() {
+    UG_Main* tutorial = UG_Main::Instance();
+    UserGuide* guide = UserGuide::Instance();
+    if (tutorial && guide && (guide->NeedShowOut(UserGuide::STEP::SSS_UserGuideEnd) || guide->needCheckFunctionGuide))
+        tutorial->CheckAfterEnterNewHerosUIPanel();
+}
+
+void NewHerosUIPanel::Init() {
+    ++initCount_;
+    if (!isInitComponent) {
+        isInitComponent = true;
+        InitCompenent();
+    }
+    if (mergeHeroTipsPanel) mergeHeroTipsPanel->gameObject()->SetActive(false);
+    if (fetterDetailPanel) fetterDetailPanel->gameObject()->SetActive(false);
+    OnHeroButtonHandler(nullptr);
+    if (heroObjGrid) {
+        heroObjGrid->set_enabled(true);
+        heroObjGrid->BindCustomCallBack(UIGridBag::OnUpdateDataRow(this, &NewHerosUIPanel::OnGridChange));
+        heroObjGrid->StartCustom();
+    }
+    InitHeroData(false);
+    DrawLineUp();
+}
+
+void NewHerosUIPanel::InitCompenent() {
+    engine::Transform* root = transform()->Find("RealPanel");
+    realPanel = root;
+    if (!root) {
+        herolog::Once("hero screen child", "RealPanel", "NewHerosUIPanel: the prefab has no \"RealPanel\"");
+        return;
+    }
+    auto object = [root](const std::string& path) -> engine::GameObject* {
+        engine::Transform* t = root->Find(path);
+        if (!t) herolog::Once("hero screen child", path, "NewHerosUIPanel: the prefab has no \"RealPanel/" + path + "\"");
+        return t ? t->gameObject() : nullptr;
+    };
+    auto listener = [&](const std::string& path) -> widgets::UIEventListener* {
+        engine::GameObject* go = object(path);
+        return go ? widgets::UIEventListener::Get(go) : nullptr;
+    };
+    auto component = [&]<class T>(const std::string& path, T*) -> T* {
+        engine::GameObject* go = object(path);
+        T* c = go ? go->GetComponent<T>() : nullptr;
+        if (go && !c)
+            herolog::Once("hero screen component", path, "NewHerosUIPanel: \"RealPanel/" + path + "\" lacks its component");
+        return c;
+    };
+    auto numbered = [&](const std::string& path) {
+        std::vector<engine::Ref<engine::GameObject>> list;
+        if (engine::GameObject* parent = object(path))
+            for (int k = 0; k < parent->transform()->childCount(); ++k)
+                list.emplace_back(object(path + "/" + std::to_string(k + 1)));
+        return list;
+    };
+    heroButton = listener("Info/ToggleV/HeroButton");
+    heroStarButton = listener("Info/ToggleV/HeroStarButton");
+    campButton = listener("Info/ToggleH/CampButton");
+    fetterButton = listener("Info/ToggleH/FetterButton");
+    closeButton = listener("Info/ButtonClose");
+    rulesButton = listener("Info/ButtonRules");
+    bgDragScrollView = component("Bk/SpriteHeroBg", static_cast<widgets::UIDragScrollView*>(nullptr));
+    heroPanel = object("Info/HeroPanel");
+    heroStarPanel = object("Info/HeroStarPanel");
+    campPanel = object("Info/CampPanel");
+    fetterPanel = object("Info/FetterPanel");
+    heroObj = object("Info/HeroPanel/HeroObj");
+    heroObjGrid = component("Info/HeroPanel/ScrollView/Grid", static_cast<UIGridBag*>(nullptr));
+    heroStarObj = object("Info/HeroStarPanel/HeroStarObj");
+    heroStarObjGrid = component("Info/HeroStarPanel/ScrollView/Grid", static_cast<widgets::UIGrid*>(nullptr));
+    startFightBtn = listener("Info/FetterPanel/ButtonStartFight");
+    fetterCampObj = object("Info/FetterPanel/CampObj");
+    fetterCampObjList = numbered("Info/FetterPanel/Camp");
+    fetterObj = object("Info/FetterPanel/FetterObj");
+    fetterObjGrid = component("Info/FetterPanel/GridFetter", static_cast<widgets::UIGrid*>(nullptr));
+    campEffectList = numbered("Info/FetterPanel/Effect");
+    labelFetterTile = object("Info/FetterPanel/LabelFetterTitle");
+    if (engine::GameObject* go = object("Info/MergeHeroPanel")) mergeHeroTipsPanel = go->transform();
+    mergeHeadParent = object("Info/MergeHeroPanel/Head");
+    mergeHeroDescLabel = component("Info/MergeHeroPanel/LabelDesc", static_cast<widgets::UILabel*>(nullptr));
+    mergePanelCloseBtn = listener("Info/MergeHeroPanel/ButtonClose");
+    if (engine::GameObject* go = object("Info/FetterDetailPanel")) fetterDetailPanel = go->transform();
+    fetterDetailHeroNameLabel = component("Info/FetterDetailPanel/LabelHeroName", static_cast<widgets::UILabel*>(nullptr));
+    fetterDetailObj = object("Info/FetterDetailPanel/LabelFetterDetailObj");
+    fetterDetailObjGrid = object("Info/FetterDetailPanel/GridFetterDetail");
+    fetterDetailPanelCloseBtn = listener("Info/FetterDetailPanel/ButtonClose");
+    InitEventLister();
+}
+
+void NewHerosUIPanel::InitEventLister() {
+    if (heroButton) heroButton->onClick += {this, &NewHerosUIPanel::OnHeroButtonHandler};
+    if (closeButton) closeButton->onClick += {this, &NewHerosUIPanel::OnCloseHandler};
+    if (rulesButton) rulesButton->onClick += {this, &NewHerosUIPanel::OnRulesHandler};
+    if (startFightBtn) startFightBtn->onClick += {this, &NewHerosUIPanel::OnStartFightHandle};
+}
+
+void NewHerosUIPanel::UnInitEventLister() {
+    if (heroButton) heroButton->onClick -= {this, &NewHerosUIPanel::OnHeroButtonHandler};
+    if (closeButton) closeButton->onClick -= {this, &NewHerosUIPanel::OnCloseHandler};
+    if (rulesButton) rulesButton->onClick -= {this, &NewHerosUIPanel::OnRulesHandler};
+    if (startFightBtn) startFightBtn->onClick -= {this, &NewHerosUIPanel::OnStartFightHandle};
+}
+
+void NewHerosUIPanel::OnDestroy() {
+    if (GlobalData::Instance().get_ApplicationIsQuit()) return;
+    UnInitEventLister();
+    fetterCampObjList.clear();
+    campEffectList.clear();
+    spriteFetterObjList.clear();
+    selectHeroObj = nullptr;
+    heroObjGrid = nullptr;
+    heroStarObjGrid = nullptr;
+    if (gInstance == this) gInstance = nullptr;
+}
+
+// ---- the list ---------------------------------------------------------------------------
+
+void NewHerosUIPanel::InitHeroData(bool isRefresh) {
+    calls.push_back(std::string("InitHeroData(") + (isRefresh ? "true" : "false") + ")");
+    InitAllHeroList();
+    if (!heroObjGrid) return;
+    std::vector<GridItemData> data(allHeroList.begin(), allHeroList.end());
+    if (isRefresh) heroObjGrid->UpdateCustomDataListAll(data);
+    else heroObjGrid->AddCustomDataList(data);
+}
+
+void NewHerosUIPanel::InitAllHeroList() {
+    allHeroList.clear();
+    HeroData::HeroDetailList source;
+    switch (opType) {
+        case OperateType::MINE: source = MineRobData::Instance().GetAllHeros(false); break;
+        case OperateType::TRAINING: {
+            ExpActivityData& training = ExpActivityData::Instance();
+            training.RefreshAllHeros(training.get_m_CurTrainingType());
+            source = training.GetAllHeros(training.get_m_CurTrainingType());
+            break;
+        }
+        case OperateType::CAMPAIGN: source = CampaignData::Instance().GetAllHeros(); break;
+        default:
+            for (int32_t i = 0; i < HeroData::Instance().GetHeroDic().Count(); ++i)
+                source.push_back(HeroData::Instance().GetHeroDic().GetByIndex(i));
+            break;
+    }
+    std::vector<std::shared_ptr<HeroInfoRe>> listed;
+    if (source.size() >= 2) {
+        std::sort(source.begin(), source.end(), [this](const auto& a, const auto& b) {
+            if (!a || !b) return static_cast<bool>(a) && !b;
+            return CompareList(*a, *b) < 0;
+        });
+        for (const auto& entry : source) {
+            const std::shared_ptr<HeroInfoRe> h = entry ? entry->getHeroInfo() : nullptr;
+            if (!h || h->getDeployStatus() == 1) continue;
+            auto info = std::make_shared<NewheroInfo>();
+            info->heroId = h->getHeroId();
+            info->heroNo = h->getHeroNo();
+            info->deployStatus = h->getDeployStatus();
+            info->heroLevel = h->getHeroLevel();
+            info->quality = h->getQuality();
+            info->heroStar = h->getHeroStar();
+            allHeroList.push_back(std::move(info));
+            listed.push_back(h);
+        }
+    }
+    if (heroButton) {
+        if (engine::Transform* prompt = heroButton->transform()->Find("Prompt")) {
+            bool any = false;
+            for (const auto& h : listed)
+                if (!any) any = IsHeroPrompt(h.get());
+            prompt->gameObject()->SetActive(any);
+        }
+    }
+}
+
+int NewHerosUIPanel::CompareList(const HeroDetailRe& o1, const HeroDetailRe& o2) const {
+    const bool campaign = opType == OperateType::CAMPAIGN;
+    const auto a = OrderKey(o1.getHeroInfo().get(), campaign);
+    const auto b = OrderKey(o2.getHeroInfo().get(), campaign);
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+int NewHerosUIPanel::CompareNotRecuritList(const HeroInfo& a1, const HeroInfo& a2) {
+    auto recruitable = [](const HeroInfo& row) {
+        const BagItemRe* soul = BagItemData::Instance().GetHeroSoulItemByNo(row.ChipNo);
+        return soul && soul->getItemNum() >= row.ChipCount;
+    };
+    const bool r1 = recruitable(a1), r2 = recruitable(a2);
+    if (r1 != r2) return r1 ? -1 : 1;
+    return a1.No < a2.No ? -1 : (a2.No < a1.No ? 1 : 0);
+}
+
+std::shared_ptr<HeroInfoRe> NewHerosUIPanel::SummaryOf(const NewheroInfo& info) const {
+    switch (opType) {
+        case OperateType::NORMAL: return HeroData::Instance().GetHeroInfoRe(info.heroId);
+        case OperateType::TRAINING: return ExpActivityData::Instance().GetHeroInfoReByHeroId(info.heroId);
+        default: return CopyOf(info);
+    }
+}
+
+void NewHerosUIPanel::OnGridChange(UIGridItem* item) {
+    if (!item || item->mScripts.empty() || !item->oData) return;
+    // Only this screen's own records are read as heroes: the grid holds untyped items.
+    const NewheroInfo* info = nullptr;
+    for (const auto& listed : allHeroList)
+        if (listed.get() == item->oData.get()) info = listed.get();
+    if (!info) {
+        herolog::Once("hero cell data", "foreign", "NewHerosUIPanel: a cell holds data that is not a listed hero");
+        return;
+    }
+    if (info->deployStatus == 1) return;
+    const std::shared_ptr<HeroInfoRe> summary = SummaryOf(*info);
+    const HeroInfo* row = XmlFile::Instance().GetHeroInfo(info->heroNo);
+    if (!summary || !row) {
+        herolog::Once("hero cell", std::to_string(info->heroNo),
+                      "NewHerosUIPanel: hero " + std::to_string(info->heroNo) +
+                          (row ? " has no summary" : " has no Hero row") + "; its cell is left as it was");
+        return;
+    }
+    if (auto* name = ScriptAs<widgets::UILabel>(*item, kName)) name->set_text(row->Name);
+    auto* mark = ScriptAs<widgets::UISprite>(*item, kDeployMark);
+    DeployMark(mark, summary->getDeployStatus());
+    if (auto* arm = ScriptAs<widgets::UISprite>(*item, kArm)) {
+        arm->gameObject()->SetActive(true);
+        arm->set_spriteName("bingzhong_" + std::to_string(row->Type));
+        arm->MakePixelPerfect();
+    }
+    if (engine::GameObject* holder = Script(*item, kAwakeHolder)) InitAwakeMateral(row->No, holder->transform());
+    if (auto* level = ScriptAs<widgets::UILabel>(*item, kLevel))
+        level->set_text("Lv:" + std::to_string(summary->getHeroLevel()));
+
+    // Campaign hit points: the bar and the dead mark.
+    auto* bar = ScriptAs<widgets::UIProgressBar>(*item, kHpBar);
+    engine::GameObject* dead = Script(*item, kDead);
+    const auto& campaign = CampaignData::Instance().campHeroDic;
+    const auto record = campaign.find(info->heroId);
+    if (opType != OperateType::CAMPAIGN) {
+        if (bar) bar->gameObject()->SetActive(false);
+        Show(dead, false);
+    } else {
+        if (bar) bar->gameObject()->SetActive(true);
+        float value = 1.0f;
+        bool fallen = false;
+        if (record != campaign.end()) {
+            if (record->second && record->second->getHeroStatus() != 0) {
+                // A hero whose totals are missing or zero shows an empty bar, never a NaN.
+                value = 0.0f;
+                const auto own = HeroData::Instance().GetHeroInfoRe(info->heroId);
+                if (auto totals = HeroData::Instance().CalOtherHeroProperty(own.get()); totals && totals->Hp > 0)
+                    value = std::clamp(static_cast<float>(static_cast<double>(totals->Hp) - record->second->getCutHp()) /
+                                           static_cast<float>(totals->Hp),
+                                       0.0f, 1.0f);
+            } else {
+                value = 0.0f;
+                fallen = true;
+            }
+        }
+        if (bar) bar->set_value(value);
+        Show(dead, fallen);
+    }
+
+    // The head: made once per cell, refilled afterwards.
+    engine::GameObject* holder = Script(*item, kHead);
+    NewHeroCommonHeadShow* head = nullptr;
+    if (holder) {
+        if (holder->transform()->childCount() > 0)
+            head = holder->transform()->GetChild(0)->gameObject()->GetComponent<NewHeroCommonHeadShow>();
+        if (head) {
+            head->Init(info->heroId, info->heroNo, info->quality, info->heroStar, 0, false, false, false);
+        } else {
+            head = NewHeroCommonHeadShow::Create(holder->transform(), 5, info->heroId, info->heroNo, info->quality,
+                                                 info->heroStar, 0, false, false, true);
+            holder->transform()->set_localScale(engine::Vector3::one);
+        }
+    }
+    if (head) head->SetTips(IsHeroPrompt(summary.get()));
+
+    // The mode's own line-up marks.
+    if (opType == OperateType::MINE) {
+        DeployMark(mark, MineRobData::Instance().GetDeployPos(info->heroId));
+    } else if (opType == OperateType::TRAINING) {
+        if (auto placed = ExpActivityData::Instance().GetCampaignHeroReInFormationById(info->heroId))
+            DeployMark(mark, placed->getDeployPos());
+    } else if (opType == OperateType::CAMPAIGN && record != campaign.end() && record->second) {
+        DeployMark(mark, record->second->getHeroStatus() == 0 ? 0 : record->second->getDeployPos());
+    }
+    if (head) head->gameObject()->set_name(std::to_string(row->No));
+    if (holder && !holder->GetComponent<widgets::UIEventListener>()) {
+        widgets::UIEventListener* listener = widgets::UIEventListener::Get(holder);
+        listener->onClick += {this, &NewHerosUIPanel::OnHeroHeadClickHandle};
+        listener->onPress += {this, &NewHerosUIPanel::OnHeroHeadPressHandle};
+    }
+}
+
+void NewHerosUIPanel::InitAwakeMateral(int32_t heroNo, engine::Transform* holder) {
+    if (!holder && heroObjGrid) {
+        // The cell showing that hero: its head carries the hero number.
+        const std::string name = std::to_string(heroNo);
+        for (int k = 0; k < heroObjGrid->transform()->childCount() && !holder; ++k) {
+            engine::Transform* cell = heroObjGrid->transform()->GetChild(k);
+            if (cell->Find("HeroHead/" + name)) holder = cell->Find("GridEquip");
+        }
+    }
+    if (!holder) return;
+    const XmlFile& tables = XmlFile::Instance();
+    const HeroInfo* row = tables.GetHeroInfo(heroNo);
+    if (!row) return;
+    const std::shared_ptr<HeroInfoRe> owned = HeroData::Instance().GetHeroByHeroNo(heroNo);
+    uint8_t quality = static_cast<uint8_t>(row->Color);
+    RecordList<EquipDetailRe> worn;
+    if (owned) {
+        quality = owned->getQuality();
+        if (auto detail = HeroData::Instance().GetDetailHeroInfo(owned->getHeroId())) worn = detail->getEquipList();
+    }
+    const auto* pieces = tables.GetHeroUpCostMaterialListByHeroNo(quality, heroNo);
+    for (int k = 1; k <= holder->childCount(); ++k) {
+        engine::Transform* slot = holder->Find(std::to_string(k));
+        if (!slot) continue;
+        engine::Transform* equip = slot->Find("Equip");
+        engine::Transform* statusT = slot->Find("SpriteStatus");
+        auto* status = statusT ? statusT->gameObject()->GetComponent<widgets::UISprite>() : nullptr;
+        CommonItemShow* cell = nullptr;
+        if (equip && equip->childCount() > 0) cell = equip->GetChild(0)->gameObject()->GetComponent<CommonItemShow>();
+        std::shared_ptr<EquipInfoRe> piece;
+        for (const auto& w : worn)
+            if (w && w->getEquipInfo() && w->getEquipInfo()->getEquipType() == k) piece = w->getEquipInfo();
+        // What the slot's cell shows: a worn piece by id, or an empty slot by type and wear type.
+        // A cell already showing it is left alone (scrolling rebinds cells every few frames).
+        auto unchanged = [&](int64_t key) {
+            if (!equip || !cell) return false;
+            auto& drawn = drawnSlots_[equip];
+            const bool same = drawn.cell.get() == cell && drawn.key == key;
+            drawn.cell = cell;
+            drawn.key = key;
+            return same;
+        };
+        if (piece) {
+            const int64_t key = (int64_t{1} << 40) | static_cast<uint32_t>(piece->getEquipId());
+            if (cell && unchanged(key)) {
+                // already shown
+            } else if (cell) {
+                cell->Init(piece->getEquipNo(), "");
+                cell->set_Id(piece->getEquipId());
+            } else if (equip) {
+                cell = CommonItemShow::Create(equip, 5, piece->getEquipNo(), 0, CommonItemShow::VoidDelegate{},
+                                              piece->getEquipId(), -1, false, nullptr);
+            }
+            if (status) status->gameObject()->SetActive(false);
+        } else {
+            const HeroUpCostInfo::NeedMaterial* need = nullptr;
+            if (pieces)
+                for (const auto& p : *pieces)
+                    if (!need && p.Type == k) need = &p;
+            const uint8_t wearType = need && std::to_string(need->No).rfind("36", 0) == 0 ? 0 : 1;
+            const int64_t key = (int64_t{2} << 40) | (static_cast<int64_t>(k) << 8) | wearType;
+            if (cell && unchanged(key)) {
+                // already shown
+            } else if (cell) {
+                cell->SetEmptyEquipType(k, wearType);
+                cell->set_Id(0);
+            } else if (equip) {
+                cell = CommonItemShow::CreateEmptyEquip(equip, 5, k, CommonItemShow::VoidDelegate{}, false, wearType);
+            }
+            if (status) {
+                if (owned && need && CanWear(need->No)) {
+                    status->set_spriteName("wuzhuangbei_2");
+                    status->gameObject()->SetActive(true);
+                } else if (owned && need && tables.CheckIsCanCompose(need->No, need->Count, 0) > 0) {
+                    status->set_spriteName("wuzhuangbei_3");
+                    status->gameObject()->SetActive(true);
+                } else {
+                    status->gameObject()->SetActive(false);
+                }
+            }
+        }
+        if (cell) cell->gameObject()->set_name(std::to_string(k));
+    }
+}
+
+void NewHerosUIPanel::InitHeroStatus(int32_t heroId, bool /*isShowCampFlag*/, bool isRefreshUI) {
+    if (HeroData::Instance().GetHeroInfoRe(heroId) && isRefreshUI) DrawLineUp();
+}
+
+void NewHerosUIPanel::RefreshUIInfo() {
+    DrawLineUp();
+    InitHeroData(true);
+    if (initHeroStarPanelFlag) InitHeroStarStoneData();
+}
+
+// The line-up drawings of the four modes come with the line-up page.
+void NewHerosUIPanel::DrawLineUp() {}
+
+// ---- heads: taps and presses ------------------------------------------------------------
+
+void NewHerosUIPanel::OnHeroHeadPressHandle(engine::GameObject* go, bool pressed) {
+    pressTime = 0;
+    selectHeroObj = go;
+    if (pressed) {
+        // Each press starts as a tap: a hold past the toolkit's long press sends no click, and
+        // the press state must not swallow the next tap.
+        isPress = true;
+        if (go) go->transform()->set_localScale(engine::Vector3(kPressedScale, kPressedScale, kPressedScale));
+        CancelInvoke(&NewHerosUIPanel::CallOnPressTime);
+        InvokeRepeating(&NewHerosUIPanel::CallOnPressTime, kPressTick, kPressTick);
+        return;
+    }
+    wasShowFetter = false;
+    if (go) go->transform()->set_localScale(engine::Vector3::one);
+    CancelInvoke(&NewHerosUIPanel::CallOnPressTime);
+    if (fetterPanel && fetterPanel->activeSelf())
+        for (const auto& slot : fetterCampObjList) {
+            if (!slot || slot->transform()->childCount() == 0) continue;
+            engine::Transform* head = slot->transform()->GetChild(0)->Find("Head");
+            if (!head || head->childCount() == 0) continue;
+            if (engine::Transform* mark = head->GetChild(0)->Find("SpriteFetter")) mark->gameObject()->SetActive(false);
+        }
+    for (const auto& mark : spriteFetterObjList)
+        if (mark) mark->SetActive(false);
+    spriteFetterObjList.clear();
+}
+
+void NewHerosUIPanel::CallOnPressTime() {
+    pressTime += engine::Time::deltaTime() * kPressTimeScale;
+    if (pressTime >= kLongPress) isPress = false;
+    if (!wasShowFetter) wasShowFetter = true;  // the relation tips come with the line-up page
+}
+
+void NewHerosUIPanel::OnHeroHeadClickHandle(engine::GameObject* go) {
+    HideOrShowFetterEffect(false);
+    if (isMutualPvpOpen) return;
+    if (isPress) {
+        selectHeroObj = go;
+        int32_t heroId = 0;
+        if (go && go->transform()->childCount() > 0)
+            if (auto* head = go->transform()->GetChild(0)->gameObject()->GetComponent<NewHeroCommonHeadShow>())
+                heroId = head->heroId;
+        if (auto hero = HeroData::Instance().GetHeroInfoRe(heroId))
+            if (UIMgr* mgr = UIMgr::Instance())
+                if (engine::Transform* opened = mgr->OpenUI("NewHeroDetailUIlPanel", true, "", false))
+                    if (auto* detail = opened->gameObject()->GetComponent<NewHeroDetailUIlPanel>())
+                        detail->Init(hero->getHeroNo(), "");
+    }
+    isPress = true;
+    pressTime = 0;
+    wasShowFetter = false;
+}
+
+void NewHerosUIPanel::CancelPressInvoke() {
+    if (IsInvoking(&NewHerosUIPanel::CallOnPressTime)) CancelInvoke(&NewHerosUIPanel::CallOnPressTime);
+    if (selectHeroObj) selectHeroObj->transform()->set_localScale(engine::Vector3::one);
+    for (const auto& mark : spriteFetterObjList)
+        if (mark) mark->SetActive(false);
+    spriteFetterObjList.clear();
+    isPress = true;
+    wasShowFetter = false;
+    pressTime = 0;
+}
+
+// ---- paging -----------------------------------------------------------------------------
+
+int32_t NewHerosUIPanel::GetNextOrPreHeroNo(int32_t currHeroNo, uint8_t type) const {
+    if (HeroData::Instance().GetHeroByHeroNo(currHeroNo)) {
+        const auto n = static_cast<int64_t>(allHeroList.size());
+        for (int64_t i = 0; i < n; ++i) {
+            if (allHeroList[static_cast<size_t>(i)]->heroNo != currHeroNo) continue;
+            const int64_t j = type == 0 ? (i == 0 ? n - 1 : i - 1) : (i == n - 1 ? 0 : i + 1);
+            return allHeroList[static_cast<size_t>(j)]->heroNo;
+        }
+        return 0;
+    }
+    if (!heroStarObjGrid) return 0;
+    engine::Transform* grid = heroStarObjGrid->transform();
+    const int n = grid->childCount();
+    auto parts = [](const std::string& name) {
+        std::vector<std::string> out(1);
+        for (char c : name) {
+            if (c == '-') out.emplace_back();
+            else out.back() += c;
+        }
+        return out;
+    };
+    const std::string wanted = std::to_string(currHeroNo);
+    for (int i = 0; i < n; ++i) {
+        const auto p = parts(grid->GetChild(i)->gameObject()->name());
+        if (p.size() != 2 || p[1] != wanted) continue;
+        const int j = type == 0 ? (i == 0 ? n - 1 : i - 1) : (i == n - 1 ? 0 : i + 1);
+        const auto q = parts(grid->GetChild(j)->gameObject()->name());
+        if (q.size() < 2) return 0;
+        int32_t no = 0;
+        for (char c : q[1]) {
+            if (c < '0' || c > '9' || no > (INT32_MAX - 9) / 10) return 0;
+            no = no * 10 + (c - '0');
+        }
+        return no;
+    }
+    return 0;
+}
+
+// ---- prompt dots ------------------------------------------------------------------------
+
+bool NewHerosUIPanel::IsHeroPrompt(const HeroInfoRe* hero) {
+    return IsCanAwaken(hero) || IsCanUpSkill(hero) || IsCanUpStar(hero);
+}
+
+bool NewHerosUIPanel::IsCanUpStar(const HeroInfoRe* hero) {
+    if (!hero) return false;
+    const XmlFile& tables = XmlFile::Instance();
+    const HeroStarInfo::StarInfo* next = tables.GetHeroStarInfo(hero->getHeroNo(), hero->getHeroStar() + 1);
+    const HeroInfo* row = tables.GetHeroInfo(hero->getHeroNo());
+    if (!next || !row) return false;
+    const BagItemRe* stones = BagItemData::Instance().GetHeroSoulItemByNo(row->ChipNo);
+    return stones && stones->getItemNum() >= next->Num;
+}
+
+bool NewHerosUIPanel::IsCanUpSkill(const HeroInfoRe* hero) {
+    if (!hero || hero->getDeployStatus() < 2 || hero->getDeployStatus() > 5) return false;
+    const XmlFile& tables = XmlFile::Instance();
+    const HeroSkillInfo* row = tables.GetHeroSkillInfo(hero->getHeroNo());
+    if (!row || row->skillMap.empty()) return false;
+    RecordList<HeroSkillRe> learned;
+    if (auto detail = HeroData::Instance().GetDetailHeroInfo(hero->getHeroId())) learned = detail->getSkillList();
+    const auto& roleDetail = RoleData::Instance().get_RoleDetail();
+    const auto& roleInfo = RoleData::Instance().get_RoleInfoResp();
+    const int32_t points = roleDetail ? roleDetail->getTech() : 0;
+    const int64_t silver = roleInfo ? roleInfo->getMoney() : 0;
+    // The skills in the row's order: the table keeps them by number, each with its Order.
+    std::vector<const HeroSkillInfo::SkillInfo*> skills;
+    for (const auto& [no, skill] : row->skillMap) skills.push_back(&skill);
+    std::sort(skills.begin(), skills.end(), [](const auto* a, const auto* b) {
+        return std::tie(a->Order, a->SkillNo) < std::tie(b->Order, b->SkillNo);
+    });
+    int32_t place = 0;
+    for (const HeroSkillInfo::SkillInfo* skill : skills) {
+        ++place;
+        const CSVSkillInfo* csv = tables.GetCSVSkillInfo(skill->SkillNo);
+        if (!csv) continue;
+        const HeroSkillRe* have = nullptr;
+        for (const auto& s : learned)
+            if (s && s->getSkillNo() == csv->no) have = s.get();
+        const SkillUpInfo* slot = tables.GetSkillUpInfo(place);
+        const int32_t level = have ? have->getSkillLevel() : 0;
+        const bool closed = !have && (!slot || slot->otherColorOpen > hero->getQuality());
+        if (hero->getHeroId() < 1 || closed || level >= hero->getHeroLevel()) continue;
+        // Priced through the slot row's type (the skill tab prices by slot number).
+        const SkillUpInfo::Upgrade* price = slot ? tables.GetSkillUpInfo(slot->type, level + 1) : nullptr;
+        if (!price) continue;
+        if (price->needOtherSilver > silver || !roleDetail || points < 1) continue;
+        return true;
+    }
+    return false;
+}
+
+bool NewHerosUIPanel::IsCanAwaken(const HeroInfoRe* hero) {
+    if (!hero || hero->getHeroId() < 1) return false;
+    auto detail = HeroData::Instance().GetDetailHeroInfo(hero->getHeroId());
+    if (!detail || detail->getEquipList().size() < 6) return false;
+    const XmlFile& tables = XmlFile::Instance();
+    const HeroInfo* row = tables.GetHeroInfo(hero->getHeroNo());
+    const HeroUpCostInfo* next = tables.GetHeroUpCostInfo(static_cast<uint8_t>(hero->getQuality() + 1));
+    if (!row || !next) return false;
+    if (hero->getHeroLevel() < next->LevelLimit) return false;
+    // The hero's chips arrive as chip entries (item type 8); the prop list is read too, where a
+    // bag without chip entries keeps them.
+    const BagItemData& bag = BagItemData::Instance();
+    const BagItemRe* chips = bag.GetChipByNo(row->ChipNo);
+    const int64_t held = static_cast<int64_t>(bag.GetBagItemNum(row->ChipNo)) + (chips ? chips->getItemNum() : 0);
+    return held >= next->ItemNum;
+}
+
+void NewHerosUIPanel::ResetHeroTips(const HeroInfoRe* hero) {
+    if (!hero || !heroObjGrid) return;
+    const std::string name = std::to_string(hero->getHeroNo());
+    engine::Transform* grid = heroObjGrid->transform();
+    for (int k = 0; k < grid->childCount(); ++k) {
+        engine::Transform* holder = grid->GetChild(k)->Find("HeroHead");
+        if (!holder || holder->childCount() == 0 || holder->GetChild(0)->gameObject()->name() != name) continue;
+        if (auto* head = holder->GetChild(0)->gameObject()->GetComponent<NewHeroCommonHeadShow>())
+            head->SetTips(IsHeroPrompt(hero));
+        return;
+    }
+}
+
+// ---- tabs, closing, rules, fight --------------------------------------------------------
+
+void NewHerosUIPanel::OnHeroButtonHandler(engine::GameObject*) {
+    if (heroPanel && !heroPanel->activeSelf())
+        if (AudioManager* audio = AudioManager::get_Instance()) audio->PlayUIAudio(kUISoundTab);
+    if (heroButton) CheckButton(heroButton->gameObject()->GetComponent<widgets::UIButton>(), "tabBar_down", true, 1);
+    if (heroStarButton)
+        CheckButton(heroStarButton->gameObject()->GetComponent<widgets::UIButton>(), "tabBar_up", false, 1);
+    if (bgDragScrollView && heroObjGrid && heroObjGrid->transform()->parent())
+        bgDragScrollView->scrollView = heroObjGrid->transform()->parent()->gameObject()->GetComponent<widgets::UIScrollView>();
+    Show(heroPanel.get(), true);
+    Show(heroStarPanel.get(), false);
+}
+
+void NewHerosUIPanel::CheckButton(widgets::UIButton* button, const std::string& status, bool labelStatus,
+                                  uint8_t buttonType) {
+    if (!button) return;
+    button->set_normalSprite(status);
+    engine::Transform* labelT = button->transform()->Find("Label");
+    auto* label = labelT ? labelT->gameObject()->GetComponent<widgets::UILabel>() : nullptr;
+    auto rgb = [](int r, int g, int b) { return engine::Color(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f); };
+    if (buttonType == 1) {
+        if (!label) return;
+        label->set_color(labelStatus ? rgb(255, 255, 255) : rgb(205, 165, 99));
+        label->effectStyle = widgets::UILabel::Effect::Outline;
+        label->effectColor = labelStatus ? rgb(100, 76, 56) : rgb(56, 48, 35);
+    } else if (buttonType == 2) {
+        if (label) label->set_color(labelStatus ? rgb(255, 255, 255) : rgb(184, 145, 42));
+        engine::Transform* spriteT = button->transform()->Find("Sprite");
+        if (auto* sprite = spriteT ? spriteT->gameObject()->GetComponent<widgets::UISprite>() : nullptr) {
+            const bool camp = button->gameObject()->name() == "CampButton";
+            sprite->set_spriteName(std::string(camp ? "buzhen_0" : "jiban_0") + (labelStatus ? "1" : "2"));
+        }
+    }
+}
+
+void NewHerosUIPanel::OnCloseHandler(engine::GameObject*) {
+    if (isMutualPvpOpen) {
+        isMutualPvpOpen = false;
+        AttackMutualPVPMsgSender::MutualTempHeroRefresh();
+    }
+    if (UIMgr* mgr = UIMgr::Instance()) mgr->CloseUI(kPanelName);
+}
+
+void NewHerosUIPanel::OnRulesHandler(engine::GameObject*) {
+    HideOrShowFetterEffect(false);
+    const XmlFile& tables = XmlFile::Instance();
+    GameRulesUI::ShowRules(tables.GetFixedText("TrainUI_HeroTitle"), tables.GetFixedText("TrainUI_HeroContent"));
+}
+
+void NewHerosUIPanel::OnStartFightHandle(engine::GameObject*) {
+    switch (opType) {
+        case OperateType::TRAINING: ExpActivityData::Instance().GoTrainingField(); break;
+        case OperateType::MINE:
+        case OperateType::CAMPAIGN:
+            // The mine and campaign fights start from their own screens, which are not built yet.
+            engine::Debug::LogWarning("NewHerosUIPanel: the mine and campaign fights start from their own screens");
+            break;
+        default: break;
+    }
+}
+
+void NewHerosUIPanel::HideOrShowFetterEffect(bool show) {
+    fetterEffectShown_ = show;
+    if (!campEffectList.empty() && campEffectList.front() && campEffectList.front()->transform()->parent())
+        campEffectList.front()->transform()->parent()->gameObject()->SetActive(show);
+}
+
+// ---- tutorial ---------------------------------------------------------------------------
 
 engine::GameObject* NewHerosUIPanel::GetFirstHeroInLeftHeroList() const {
     if (!heroObjGrid || heroObjGrid->transform()->childCount() == 0) return nullptr;
     return heroObjGrid->transform()->GetChild(0)->gameObject();
 }
 
-void NewHerosUIPanel::OnDestroy() {
-    if (gInstance == this) gInstance = nullptr;
-}
-
 void NewHerosUIPanel::SetDragTriggers(OnDragOperationEvent dragStart, OnDragOperationEvent dragFailed,
                                       OnDragOperationEvent dragSucceeded) {
-    dragStart_ = dragStart;
-    dragFailed_ = dragFailed;
-    dragSucceeded_ = dragSucceeded;
+    OnDragStart = dragStart;
+    OnDragFailed = dragFailed;
+    OnDragSucceeded = dragSucceeded;
 }
 
-void NewHerosUIPanel::ClearDragTriggers() { dragStart_ = dragFailed_ = dragSucceeded_ = nullptr; }
+void NewHerosUIPanel::ClearDragTriggers() { OnDragStart = OnDragFailed = OnDragSucceeded = nullptr; }
 
-void NewHerosUIPanel::RaiseDragStart() {
-    if (dragStart_) dragStart_();
+void NewHerosUIPanel::TryFireDragStartEvent() {
+    if (OnDragStart) OnDragStart();
 }
-void NewHerosUIPanel::RaiseDragFailed() {
-    if (dragFailed_) dragFailed_();
+void NewHerosUIPanel::TryFireDragFailedEvent() {
+    if (OnDragFailed) OnDragFailed();
 }
-void NewHerosUIPanel::RaiseDragSucceeded() {
-    if (dragSucceeded_) dragSucceeded_();
+void NewHerosUIPanel::TryFireDragSucceededEvent() {
+    if (OnDragSucceeded) OnDragSucceeded();
 }
 
 }  // namespace game

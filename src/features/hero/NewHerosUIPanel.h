@@ -1,80 +1,220 @@
 #pragma once
-// NewHerosUIPanel: the hero line-up screen (panel "NewHerosUIPanel"). So far what other screens
-// use: the open screen, the fill (counted, for the awakening return), and showing or hiding its
-// relation effects (which would otherwise draw through a dialog or a rules sheet on top of it);
-// the line-up mode, and what the recruit reply asks of it (recorded).
+// NewHerosUIPanel: the hero screen (panel "NewHerosUIPanel"). On its left the player's heroes in
+// a virtual grid (UIGridBag) of hero heads, or on the second tab the hero stones; on its right the
+// line-up of the screen's mode (standing formation, campaign, training field, mine fight).
+//
+// Sections: modes and opening | the list | heads: taps and presses | paging | prompt dots |
+// tabs, closing, rules, fight | tutorial | what the replies ask | fields.
+//
+// The list: InitHeroData rebuilds `allHeroList` from the mode's store (only from two entries,
+// sorted by CompareList, the main hero never listed) and hands it to the grid, whose row
+// callback OnGridChange fills the visible cells. A cell's head widget and listeners are made
+// once per cell; scrolling re-binds cells and adds no handler.
+//
+// Presses: a press starts the repeating "CallOnPressTime" (every 0.2 s); each tick adds the
+// frame time x 10 to `pressTime`, and from 0.6 the press no longer counts as a tap. `isPress`
+// lives from that tick to the next tap or CancelPressInvoke, which set it back to true.
+//
+// Bad data: a hero without a Hero row, or a cell whose data is not one of this screen's
+// records, leaves the cell as it was (logged once per number); a missing child of the prefab
+// leaves its field empty (logged with its path) and the steps using it skip.
+//
+// Not built yet, and doing nothing: the line-up drawings and relation tips (InitFetterData and
+// the three mode forms, RefreshFetterChangeTips, OnCloseFetterHeroPanelHandle), the hero-stone
+// page (InitHeroStarStoneData, OnHeroStarButtonHandler, OnCloseMergeHeroTipsPanelHandle,
+// CheckHeroStoneUIPrompt, recorded in `calls`), the drag items of the line-up (cell step 13).
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Delegate.h"
 
+namespace widgets {
+class UIDragScrollView;
+class UIEventListener;
+class UIGrid;
+class UILabel;
+class UIButton;
+}  // namespace widgets
+
 namespace game {
 
+class CommonItemShow;
 class UIGridBag;
+class UIGridItem;
 class HeroInfoRe;
+class HeroDetailRe;
+struct HeroInfo;
+
+// One listed hero: the grid's data object.
+struct NewheroInfo {
+    int32_t heroId = 0;
+    int32_t heroNo = 0;
+    int16_t deployStatus = 0;  // position in the mode's line-up (0 / -1 in the mine not placed)
+    int16_t heroLevel = 0;
+    uint8_t quality = 0;
+    uint8_t heroStar = 0;
+};
 
 class NewHerosUIPanel : public engine::Behaviour {
 public:
-    // The line-up mode the screen was opened in.
+    // ---- modes and opening ----------------------------------------------------------------
     enum class OperateType : int32_t { NORMAL = 0, CAMPAIGN = 1, TRAINING = 2, MINE = 3 };
-    void SetOpType(OperateType type) { opType_ = type; }
-    OperateType GetOpType() const { return opType_; }
-    OperateType getOPType() const { return opType_; }
+    // Sets the mode (before Init); MINE with the world map loaded also sets isMutualPvpOpen.
+    void SetOpType(OperateType type);
+    OperateType GetOpType() const { return opType; }
+    OperateType getOPType() const { return opType; }
 
-    // The hero list and the soul-stone list rebuilt, the recruit tip shown (recorded: the
-    // calls in order, the recruited hero).
-    std::vector<std::string> calls;
-    std::shared_ptr<HeroInfoRe> mergedHero;
-    void InitHeroData(bool keepScroll) { calls.push_back(std::string("InitHeroData(") + (keepScroll ? "true" : "false") + ")"); }
-    void InitHeroStarStoneData() { calls.push_back("InitHeroStarStoneData()"); }
-    void InitMergeHeroTipsPanel(std::shared_ptr<HeroInfoRe> hero) {
-        mergedHero = std::move(hero);
-        calls.push_back("InitMergeHeroTipsPanel()");
-    }
-
-    // The open line-up screen, or nullptr.
+    // The open hero screen, or nullptr.
     static NewHerosUIPanel* get_Instance();
     static NewHerosUIPanel* Instance() { return get_Instance(); }
 
-    // Fills the list (counted).
-    void Init() { ++initCount_; }
-    int initCount() const { return initCount_; }
+    // Fills the screen: children bound the first time, the hero tab, the list, the line-up.
+    void Init();
+    int initCount() const { return initCount_; }  // how many times the screen was filled
 
-    // Refreshes the role's skill points on the screen (counted).
-    void UpdateRoleSkillTech() { ++skillTechUpdates_; }
-    int skillTechUpdates() const { return skillTechUpdates_; }
+    // ---- the list -------------------------------------------------------------------------
+    // Rebuilds allHeroList; false hands it to the grid as new content, true refreshes in place.
+    void InitHeroData(bool isRefresh);
+    // With the hero owned and isRefreshUI, redraws the line-up of the mode.
+    void InitHeroStatus(int32_t heroId, bool isShowCampFlag, bool isRefreshUI);
+    // The line-up of the mode, the list in place, and the stone page when built.
+    void RefreshUIInfo();
+    // The list order: negative puts o1 first (a strict weak order; equal heroes are unordered).
+    int CompareList(const HeroDetailRe& o1, const HeroDetailRe& o2) const;
+    // The hero-stone order: recruitable rows first, then ascending No.
+    static int CompareNotRecuritList(const HeroInfo& a1, const HeroInfo& a2);
+    // The awakening marks of one cell: the six slots of the hero's quality in `holder` (or, when
+    // null, in "GridEquip" of the grid's cell of that hero).
+    void InitAwakeMateral(int32_t heroNo, engine::Transform* holder);
+
+    // ---- heads: taps and presses ----------------------------------------------------------
+    void OnHeroHeadClickHandle(engine::GameObject* go);
+    void OnHeroHeadPressHandle(engine::GameObject* go, bool isPress);
+    void CallOnPressTime();
+    void CancelPressInvoke();
+
+    // ---- paging ---------------------------------------------------------------------------
+    // The hero number before (type 0) or after (type 1) currHeroNo, wrapping; 0 when none.
+    int32_t GetNextOrPreHeroNo(int32_t currHeroNo, uint8_t type) const;
+
+    // ---- prompt dots ----------------------------------------------------------------------
+    // A hero's dot: IsCanAwaken, then IsCanUpSkill, then IsCanUpStar.
+    static bool IsHeroPrompt(const HeroInfoRe* hero);
+    static bool IsCanUpStar(const HeroInfoRe* heroInfoRe);
+    static bool IsCanUpSkill(const HeroInfoRe* hero);
+    static bool IsCanAwaken(const HeroInfoRe* hero);
+    // The dot of that hero's head in the grid, when the hero is shown.
+    void ResetHeroTips(const HeroInfoRe* heroInfoRe);
+
+    // ---- tabs, closing, rules, fight ------------------------------------------------------
+    void OnHeroButtonHandler(engine::GameObject* go);
+    // buttonType 1 the vertical tabs, 2 the horizontal toggles.
+    static void CheckButton(widgets::UIButton* button, const std::string& status, bool labelStatus, uint8_t buttonType);
+    void OnCloseHandler(engine::GameObject* go);
+    void OnRulesHandler(engine::GameObject* go);
+    void OnStartFightHandle(engine::GameObject* go);
 
     // Shows (true) or hides (false) the relation effects of the line-up.
     void HideOrShowFetterEffect(bool show);
     bool fetterEffectShown() const { return fetterEffectShown_; }
 
-    // The tutorial's formation-drag call-backs: run when a drag onto the formation starts,
-    // fails or succeeds (the screen's drag reports through the three Raise methods).
+    // ---- tutorial -------------------------------------------------------------------------
     using OnDragOperationEvent = engine::Delegate<void()>;
     void SetDragTriggers(OnDragOperationEvent dragStart, OnDragOperationEvent dragFailed,
                          OnDragOperationEvent dragSucceeded);
     void ClearDragTriggers();
-    void RaiseDragStart();
-    void RaiseDragFailed();
-    void RaiseDragSucceeded();
-
-    // The hero page's list grid ("RealPanel/Info/HeroPanel/ScrollView/Grid"), found on Awake.
-    engine::Ref<UIGridBag> heroObjGrid;
+    void TryFireDragStartEvent();
+    void TryFireDragFailedEvent();
+    void TryFireDragSucceededEvent();
+    void RaiseDragStart() { TryFireDragStartEvent(); }
+    void RaiseDragFailed() { TryFireDragFailedEvent(); }
+    void RaiseDragSucceeded() { TryFireDragSucceededEvent(); }
     // The first cell of the list in child order; nullptr when the grid is missing or empty.
     engine::GameObject* GetFirstHeroInLeftHeroList() const;
 
+    // ---- what the replies ask of the pages not built yet ----------------------------------
+    // The hero-stone page and the recruit tip (recorded: the calls in order, with InitHeroData,
+    // and the recruited hero).
+    std::vector<std::string> calls;
+    std::shared_ptr<HeroInfoRe> mergedHero;
+    void InitHeroStarStoneData() { calls.push_back("InitHeroStarStoneData()"); }
+    void InitMergeHeroTipsPanel(std::shared_ptr<HeroInfoRe> hero) {
+        mergedHero = std::move(hero);
+        calls.push_back("InitMergeHeroTipsPanel()");
+    }
+    // Refreshes the role's skill points on the screen (counted; the skill tab completes it).
+    void UpdateRoleSkillTech() { ++skillTechUpdates_; }
+    int skillTechUpdates() const { return skillTechUpdates_; }
+
+    // ---- engine calls ---------------------------------------------------------------------
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
+    // ---- fields (bound once by InitCompenent; empty when the prefab lacks the child) -------
+    engine::Ref<engine::Transform> realPanel;
+    engine::Ref<widgets::UIEventListener> heroButton, heroStarButton, campButton, fetterButton;
+    engine::Ref<widgets::UIEventListener> closeButton, rulesButton;
+    engine::Ref<widgets::UIDragScrollView> bgDragScrollView;
+    engine::Ref<engine::GameObject> heroPanel, heroStarPanel, campPanel, fetterPanel;
+    engine::Ref<engine::GameObject> heroObj;
+    engine::Ref<UIGridBag> heroObjGrid;
+    std::vector<std::shared_ptr<NewheroInfo>> allHeroList;
+    engine::Ref<engine::GameObject> heroStarObj;
+    engine::Ref<widgets::UIGrid> heroStarObjGrid;
+    engine::Ref<widgets::UIEventListener> startFightBtn;
+    engine::Ref<engine::GameObject> fetterCampObj;
+    std::vector<engine::Ref<engine::GameObject>> fetterCampObjList;
+    engine::Ref<engine::GameObject> fetterObj;
+    engine::Ref<widgets::UIGrid> fetterObjGrid;
+    std::vector<engine::Ref<engine::GameObject>> campEffectList;
+    engine::Ref<engine::GameObject> labelFetterTile;
+    engine::Ref<engine::Transform> mergeHeroTipsPanel;
+    engine::Ref<engine::GameObject> mergeHeadParent;
+    engine::Ref<widgets::UILabel> mergeHeroDescLabel;
+    engine::Ref<widgets::UIEventListener> mergePanelCloseBtn;
+    engine::Ref<engine::Transform> fetterDetailPanel;
+    engine::Ref<widgets::UILabel> fetterDetailHeroNameLabel;
+    engine::Ref<engine::GameObject> fetterDetailObj;
+    engine::Ref<engine::GameObject> fetterDetailObjGrid;
+    engine::Ref<widgets::UIEventListener> fetterDetailPanelCloseBtn;
+    int32_t showFetterHeroId = 0;
+    OperateType opType = OperateType::NORMAL;
+    bool isMutualPvpOpen = false;  // set by SetOpType(MINE) on the world map, cleared by closing
+    bool isPress = true;           // a press on a head still counts as a tap
+    float pressTime = 0;           // the long-press accumulator
+    bool wasShowFetter = false;    // the relation tips of this press were shown
+    std::vector<engine::Ref<engine::GameObject>> spriteFetterObjList;
+    engine::Ref<engine::GameObject> selectHeroObj;
+    bool initHeroStarPanelFlag = false;
+    bool isInitComponent = false;
+    bool isDragItem = false;
+    OnDragOperationEvent OnDragStart, OnDragFailed, OnDragSucceeded;
+
 private:
-    OperateType opType_ = OperateType::NORMAL;
+    void InitCompenent();
+    void InitEventLister();
+    void UnInitEventLister();
+    void InitAllHeroList();
+    void OnGridChange(UIGridItem* item);
+    void DrawLineUp();
+    // The summary of a listed hero in the mode (null when the mode's store lacks it).
+    std::shared_ptr<HeroInfoRe> SummaryOf(const NewheroInfo& info) const;
+
+    // The awakening slots' cells as last drawn, by their "Equip" holder: a rebound cell showing
+    // the same slot again is not refilled.
+    struct DrawnSlot {
+        engine::Ref<CommonItemShow> cell;
+        int64_t key = 0;
+    };
+    std::unordered_map<const engine::Transform*, DrawnSlot> drawnSlots_;
     int initCount_ = 0;
     int skillTechUpdates_ = 0;
     bool fetterEffectShown_ = true;
-    OnDragOperationEvent dragStart_, dragFailed_, dragSucceeded_;
 };
 
 }  // namespace game

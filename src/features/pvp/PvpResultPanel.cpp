@@ -279,13 +279,13 @@ void PvpResultPanel::InitHeroGid(std::vector<Warrior*> list, engine::Transform* 
             const Warrior* w = list[static_cast<size_t>(i)];
             const WarriorData& d = w->getWarriorData();
             if (headParent)
-                NewHeroCommonHeadShow::Create(headParent, HeroNoOf(w), static_cast<uint8_t>(d.awakeLevel),
-                                              static_cast<uint8_t>(d.heroStar), "");
+                NewHeroCommonHeadShow::Create(headParent, 1, 0, HeroNoOf(w), static_cast<uint8_t>(d.awakeLevel),
+                                              static_cast<uint8_t>(d.heroStar), 0, false, false, false);
             if (name)
                 if (auto* label = name->gameObject()->GetComponent<widgets::UILabel>()) label->set_text(d.armyName);
             if (die) die->gameObject()->SetActive(Fallen(w));
         } else {
-            if (headParent) NewHeroCommonHeadShow::CreateEmpty(headParent, "");
+            if (headParent) NewHeroCommonHeadShow::CreateEmpty(headParent, 1, 0, false, false);
             if (name) name->gameObject()->SetActive(false);
             if (die) die->gameObject()->SetActive(false);
         }
@@ -317,8 +317,8 @@ void PvpResultPanel::SideChange(bool own, const std::string& name, const std::st
     if (army)
         if (engine::GameObject* head = Child(side + (own ? "SelfHead" : "EnemyHead"))) {
             const WarriorData& d = army->getWarriorData();
-            NewHeroCommonHeadShow::Create(head->transform(), HeroNoOf(army), static_cast<uint8_t>(d.awakeLevel),
-                                          static_cast<uint8_t>(d.heroStar), "");
+            NewHeroCommonHeadShow::Create(head->transform(), 1, 0, HeroNoOf(army), static_cast<uint8_t>(d.awakeLevel),
+                                          static_cast<uint8_t>(d.heroStar), 0, false, false, false);
         }
 }
 

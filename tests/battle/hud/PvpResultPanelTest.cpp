@@ -29,6 +29,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/AudioClip.h"
 #include "platform/engine/AudioMixer.h"
+#include "features/hero/NewHeroCommonHeadShow.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
@@ -235,7 +236,9 @@ TEST_F(PvpResult, TheArenaPageShowsTheOutcomeBothNamesAndTheMainArmyFirst) {
         // The main army's head on the rank page: 30000004, the later main.
         auto* head = world_.FindAny(kRoot + "RankShow/Left/SelfHead")->transform();
         ASSERT_EQ(head->childCount(), 1);
-        EXPECT_EQ(head->GetChild(0)->gameObject()->name(), "30000004");
+        auto* shown = head->GetChild(0)->gameObject()->GetComponent<game::NewHeroCommonHeadShow>();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->iconTexture->mainTexture(), "hero_icon_1_s");  // 30000004's Icon
         world_.mgr().CloseUI(PvpResultPanel::kPanelName);
         world_.Step();
         Leave();

@@ -37,6 +37,9 @@ void ActivityRoutes(std::vector<Route>& routes, const WorldState& s);
 void RechargeRoutes(std::vector<Route>& routes, const WorldState& s);
 // The magic items: the query 0xE303, equip 0xE305 and level-up 0xE307 (section "magic").
 void MagicRoutes(std::vector<Route>& routes, const WorldState& s);
+// The hero screens: the temporary heroes' refresh 0xC061 the hero list sends when it closes on
+// the world map (the roster itself rides on the role detail, section "heroBag").
+void HeroListRoutes(std::vector<Route>& routes, const WorldState& s);
 // The legion guild (0xA753 to 0xA781) from the world's "legion" section, kept for the run.
 void LegionRoutes(std::vector<Route>& routes, const WorldState& s);
 
