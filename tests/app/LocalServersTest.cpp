@@ -79,6 +79,10 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
         {[](nlohmann::json& w) { w["heroes"][1]["position"] = 1, w["heroes"][0]["position"] = 0; }, ""},
         {[](nlohmann::json& w) { w["forge"].erase("refineSilver"); }, "field \"forge.refineSilver\" is missing"},
         {[](nlohmann::json& w) { w["forge"]["strengthenSilver"] = -1; }, "field \"forge.strengthenSilver\" must not be negative"},
+        {[](nlohmann::json& w) { w["gems"].erase("composeCost"); }, "field \"gems.composeCost\" is missing"},
+        {[](nlohmann::json& w) { w["gems"]["removeCost"] = -5; }, "field \"gems.removeCost\" must not be negative"},
+        {[](nlohmann::json& w) { w.erase("gems"); }, "field \"gems\" is missing"},
+        {[](nlohmann::json& w) { w["heroes"][1]["fightValue"] = "high"; }, "field \"heroes[1].fightValue\" must be a whole number"},
         // Numbers the bundled tables lack.
         {[](nlohmann::json& w) { w["roles"][0]["heroNo"] = 39999999; },
          "field \"roles[0].heroNo\" names hero 39999999, which the bundled tables lack"},
@@ -803,6 +807,81 @@ TEST_F(LocalServers, TheHeroQueryIsAnsweredWithTheWorldsHeroes) {
     EXPECT_EQ(heroes.i32(), 11);
     EXPECT_EQ(heroes.i32(), 30000001);
     EXPECT_EQ(heroes.i32(), 0x00010019) << "deploy status 1, level 25";
+}
+
+// The formation query is answered with the world's placed heroes at their positions.
+TEST_F(LocalServers, TheFormationQueryIsAnsweredWithTheWorldsPlacedHeroes) {
+    GameLink link(root);
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    ASSERT_TRUE(link.Send(0xA601, {0}));
+    const pvetest::Bytes reply = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(reply), 0xA602);
+    // result 1, deploy type 0, the three placed heroes: 11 at 1, 13 at 2, 14 at 6 (a relation).
+    EXPECT_EQ(pvetest::Bytes(reply.begin() + 24, reply.end()),
+              pvetest::Wire().i32(1).u8(0).i32(3).i32(11).u8(1).i32(13).u8(2).i32(14).u8(6).b);
+}
+
+// The gems at the game server, on a world with 300 silver, four gems 38200001 in the bag (id
+// 602), removals at 100 and composes at 200: a gem set into seat 2 of the bag's piece 501 comes
+// back as the whole piece with its bag notice (three left); the same seat again is refused; the
+// gem taken out costs 100 (four again); three of them make one 38200002 for 200, and a second
+// compose with one left is refused.
+TEST_F(LocalServers, GemsAreSetTakenOutAndComposedFromTheWorldsPiecesAndBag) {
+    nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
+    world["forge"]["silver"] = 300;
+    world["gems"] = {{"removeCost", 100}, {"composeCost", 200}};
+    world["bag"].push_back({{"itemId", 602}, {"itemNo", 38200001}, {"count", 4}});
+    const fs::path file = root / "world.json";
+    std::ofstream(file) << world.dump();
+    GameLink link(root, {"--world", file.string()});
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    auto body = [](const pvetest::Bytes& reply) { return pvetest::Bytes(reply.begin() + std::min<size_t>(24, reply.size()), reply.end()); };
+    // QueryItemResp of one gem: result 1, count 1, itemId, itemType 5, itemNo, itemNum, colour 1, 0.
+    auto notice = [](int32_t itemId, int32_t itemNo, int32_t count) {
+        return pvetest::Wire().i32(1).i32(1).i32(itemId).u8(5).i32(itemNo).i32(count).u8(1).u8(0).b;
+    };
+    const pvetest::Bytes seat2 = pvetest::Wire().i32(0).i32(501).u8(0).i32(38200001).u8(2).b;
+
+    ASSERT_TRUE(link.Send(0xAC00, seat2));
+    const pvetest::Bytes set = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(set), 0xAC01);
+    // result 1, hero 0, piece 501, fight value 0; the piece: 501, hero 0, 36000001, type 1, level
+    // 0, exp 0, fight value 0, refine 0, one gem {seat 2, 38200001}; silver, change 0.
+    EXPECT_EQ(body(set), pvetest::Wire().i32(1).i32(0).i32(501).i32(0)
+                             .i32(501).i32(0).i32(36000001).u8(1).i16(0).i32(0).i32(0).i32(0).i32(1).u8(2).i32(38200001)
+                             .u8(1).i32(0).b);
+    const pvetest::Bytes left = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(left), 0xD101);
+    EXPECT_EQ(body(left), notice(602, 38200001, 3));
+
+    ASSERT_TRUE(link.Send(0xAC00, seat2));
+    const pvetest::Bytes taken = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(taken), 0xAC01);
+    EXPECT_EQ(Body{taken}.i32(), 0) << "seat 2 is taken";
+
+    ASSERT_TRUE(link.Send(0xAC00, pvetest::Wire().i32(0).i32(501).u8(1).i32(0).u8(2).b));
+    const pvetest::Bytes out = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(out), 0xAC01);
+    const pvetest::Bytes outBody = body(out);
+    EXPECT_EQ(Body{out}.i32(), 1);
+    EXPECT_EQ(pvetest::Bytes(outBody.end() - 5, outBody.end()), pvetest::Wire().u8(1).i32(-100).b) << "the removal's cost";
+    EXPECT_EQ(body(ReadReply(link.fd)), notice(602, 38200001, 4));
+
+    ASSERT_TRUE(link.Send(0xAC02, pvetest::Wire().i32(38200001).i32(38200002).i16(1).b));
+    const pvetest::Bytes composed = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(composed), 0xAC03);
+    EXPECT_EQ(body(composed), pvetest::Wire().i32(1).u8(1).i32(-200).b);
+    const pvetest::Bytes gems = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(gems), 0xD101);
+    // The material (one left) and the new gem under the next free id.
+    EXPECT_EQ(body(gems), pvetest::Wire().i32(1).i32(2)
+                              .i32(602).u8(5).i32(38200001).i32(1).u8(1).u8(0)
+                              .i32(9001).u8(5).i32(38200002).i32(1).u8(1).u8(0).b);
+
+    ASSERT_TRUE(link.Send(0xAC02, pvetest::Wire().i32(38200001).i32(38200002).i16(1).b));
+    const pvetest::Bytes refused = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(refused), 0xAC03);
+    EXPECT_EQ(Body{refused}.i32(), 0) << "one gem left, three needed";
 }
 
 // The arena fight: started with both sides, its end answered as an arena end; a type the world

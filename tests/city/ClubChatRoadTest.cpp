@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <functional>
+#include <thread>
 
 #include "CityWorld.h"
 #include "city/MainUIPanel.h"
@@ -166,6 +167,12 @@ TEST_F(ClubChatRoadTest, LinesKeptWhileTheChatIsClosedAreReplayedAndOthersAreThe
         three.insert(three.end(), frame.begin(), frame.end());
     }
     peer.SendRaw(std::move(three));
+    // The reader hands the lines over one by one: no frame runs until all three are queued, or a
+    // frame between them would show the first alone and find the queue empty.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (Client::NetMessageDispather().PendingCount() < 3 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_GE(Client::NetMessageDispather().PendingCount(), 3u);
     ASSERT_TRUE(RunUntil([&] { return panel->shown.size() == 6; }));
     EXPECT_NEAR(panel->shown[4].at - panel->shown[3].at, 0.5f, 0.05f);
     EXPECT_NEAR(panel->shown[5].at - panel->shown[4].at, 0.5f, 0.05f);

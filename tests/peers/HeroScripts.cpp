@@ -1,5 +1,7 @@
 #include "peers/HeroScripts.h"
 
+#include <algorithm>
+
 namespace peers::hero {
 
 using namespace game;
@@ -197,6 +199,275 @@ std::vector<RosterHero> SampleRoster() {
 
 std::vector<std::shared_ptr<BagItemRe>> SampleBag() {
     return {Item(701, 3, 38500021, 12), Item(702, 8, 38500001, 5), Item(703, 5, 38100001, 3)};
+}
+
+}  // namespace peers::hero
+
+namespace peers::hero {
+
+using namespace game;
+
+std::shared_ptr<QueryFightDeployResp> Formation(const std::vector<std::pair<int32_t, uint8_t>>& deployed,
+                                                uint8_t deployType) {
+    auto r = std::make_shared<QueryFightDeployResp>();
+    r->setResult(1);
+    r->setDeployType(deployType);
+    RecordList<FightDeployRe> list;
+    for (auto [heroId, position] : deployed) list.push_back(std::make_shared<FightDeployRe>(heroId, position));
+    r->setCount(static_cast<int32_t>(list.size()));
+    r->setList(std::move(list));
+    return r;
+}
+
+std::shared_ptr<DeployChangeResp> DeployChanged(int32_t heroId, uint8_t position, int32_t fightValue, int32_t changeHeroId,
+                                                uint8_t changeHeroPosition, int32_t changeHeroFightValue, int32_t result) {
+    auto r = std::make_shared<DeployChangeResp>();
+    r->setResult(result);
+    r->setHeroId(heroId);
+    r->setPosition(position);
+    r->setFightValue(fightValue);
+    r->setChangeHeroId(changeHeroId);
+    r->setChangeHeroPosition(changeHeroPosition);
+    r->setChangeHeroFightValue(changeHeroFightValue);
+    return r;
+}
+
+std::shared_ptr<BuyDeployPosResp> CampBought(const std::string& deployPosOpenStr, uint8_t sourceType, int32_t sourceChange) {
+    auto r = std::make_shared<BuyDeployPosResp>();
+    r->setResult(1);
+    r->setDeployPosOpenStr(deployPosOpenStr);
+    r->setSourceType(sourceType);
+    r->setSourceChange(sourceChange);
+    return r;
+}
+
+namespace {
+template <class Reply>
+void SetDraws(Reply& r, const FreeDraws& d) {
+    r.setChestLimit(d.chestLimit);
+    r.setChestMoneyNum(d.chestMoneyNum);
+    r.setLastChestMoneyTime(d.lastChestMoneyTime);
+    r.setLastChestCoinTime(d.lastChestCoinTime);
+    r.setLastRecruitHeroTime(d.lastRecruitHeroTime);
+    r.setChestMoneySpaceTime(d.chestMoneySpaceTime);
+    r.setChestCoinSpaceTime(d.chestCoinSpaceTime);
+    r.setRecruitHeroSpaceTime(d.recruitHeroSpaceTime);
+    r.setOneRecruitCoinOpTimes(d.oneRecruitCoinOpTimes);
+    r.setOneRecrutiHeroNum(d.oneRecrutiHeroNum);
+}
+}  // namespace
+
+std::shared_ptr<QueryChestResp> ChestState(const FreeDraws& draws) {
+    auto r = std::make_shared<QueryChestResp>();
+    r->setResult(1);
+    SetDraws(*r, draws);
+    return r;
+}
+
+std::shared_ptr<ChestItemResp> ChestDrawn(uint8_t action, const std::vector<std::tuple<int32_t, uint8_t, uint8_t>>& items,
+                                          uint8_t sourceType, int32_t sourceChange, const FreeDraws& draws, int32_t result) {
+    auto r = std::make_shared<ChestItemResp>();
+    r->setResult(result);
+    r->setAction(action);
+    RecordList<ChestItemRe> list;
+    int32_t id = 900;
+    for (auto [itemNo, itemNum, itemType] : items) {
+        auto item = std::make_shared<ChestItemRe>();
+        item->setId(id++);
+        item->setItemNo(itemNo);
+        item->setItemNum(itemNum);
+        item->setItemType(itemType);
+        list.push_back(item);
+    }
+    r->setCount(static_cast<int32_t>(list.size()));
+    r->setList(std::move(list));
+    r->setSourceType(sourceType);
+    r->setSourceChange(sourceChange);
+    SetDraws(*r, draws);
+    return r;
+}
+
+std::shared_ptr<QueryRecruitHeroResp> RecruitList(const std::vector<std::array<int32_t, 4>>& heroes) {
+    auto r = std::make_shared<QueryRecruitHeroResp>();
+    r->setResult(1);
+    RecordList<QueryRecuitHeroRe> list;
+    for (const auto& h : heroes) {
+        auto e = std::make_shared<QueryRecuitHeroRe>();
+        e->setNo(h[0]);
+        e->setCostNum(h[1]);
+        e->setCostSilver(h[2]);
+        e->setRemainNum(h[3]);
+        list.push_back(e);
+    }
+    r->setHeroListCount(static_cast<int32_t>(list.size()));
+    r->setRecruitHeroList(std::move(list));
+    return r;
+}
+
+std::shared_ptr<OperateEquipResp> EquipOperated(int32_t heroId, int32_t fightValue, const std::string& upEquipId,
+                                                const std::string& downEquipId, uint8_t action, uint8_t equipType) {
+    auto r = std::make_shared<OperateEquipResp>();
+    r->setResult(1);
+    r->setHeroId(heroId);
+    r->setFightValue(fightValue);
+    r->setUpEquipId(upEquipId);
+    r->setDownEquipId(downEquipId);
+    r->setAction(action);
+    r->setEquipType(equipType);
+    return r;
+}
+
+std::shared_ptr<HeroSkillUpResp> SkillUp(int32_t heroId, int32_t fightValue, int32_t skillNo, int32_t skillLevel, int32_t tech,
+                                         int64_t lastRecoverTechTime, uint8_t sourceType, int32_t sourceChange) {
+    auto r = std::make_shared<HeroSkillUpResp>();
+    r->setResult(1);
+    r->setHeroId(heroId);
+    r->setFightValue(fightValue);
+    r->setSkillNo(skillNo);
+    r->setSkillLevel(skillLevel);
+    r->setSourceType(sourceType);
+    r->setSourceChange(sourceChange);
+    r->setTech(tech);
+    r->setLastRecoverTechTime(lastRecoverTechTime);
+    return r;
+}
+
+std::shared_ptr<NotifyRefTechResp> TechNotice(int32_t tech, int64_t lastRefTechTime, int16_t buyTimeNum) {
+    auto r = std::make_shared<NotifyRefTechResp>();
+    r->setTech(tech);
+    r->setLastRefTechTime(lastRefTechTime);
+    r->setBuyTimeNum(buyTimeNum);
+    return r;
+}
+
+// ---- gems ----
+
+namespace {
+
+constexpr uint8_t kSilver = 1;
+constexpr uint8_t kSeat = 0, kTakeOut = 1;
+constexpr uint8_t kFirstSeat = 1, kLastSeat = 5;
+constexpr uint8_t kPropType = 5;
+
+std::shared_ptr<EquipInfoRe> CopyOf(const EquipInfoRe& piece) {
+    auto copy = std::make_shared<EquipInfoRe>(piece);
+    RecordList<EquipStoneRe> stones;
+    for (const auto& s : piece.getStoneList())
+        if (s) stones.push_back(std::make_shared<EquipStoneRe>(*s));
+    copy->setStoneList(std::move(stones));
+    return copy;
+}
+
+// The bag notice of the given items as they now stand.
+std::shared_ptr<QueryItemResp> Notice(std::vector<std::shared_ptr<BagItemRe>> items) {
+    std::vector<std::shared_ptr<BagItemRe>> copies;
+    for (const auto& i : items) copies.push_back(std::make_shared<BagItemRe>(*i));
+    return ItemsChanged(std::move(copies));
+}
+
+// `count` more (or fewer) of gem `itemNo`; a gem new to the bag gets the next id.
+std::shared_ptr<BagItemRe> AddGems(GemState& state, int32_t itemNo, int32_t count) {
+    for (const auto& item : state.bag)
+        if (item && item->getItemNo() == itemNo) {
+            item->setItemNum(item->getItemNum() + count);
+            return item;
+        }
+    auto item = Item(state.nextItemId++, kPropType, itemNo, count);
+    state.bag.push_back(item);
+    return item;
+}
+
+}  // namespace
+
+GemState GemState::Of(const RoleDetailResp& detail) {
+    GemState s;
+    if (const auto& info = detail.getRoleInfo()) s.silver = info->getMoney();
+    for (const auto& entry : detail.getBagEquipList())
+        if (entry && entry->getEquipInfo()) s.pieces.push_back(CopyOf(*entry->getEquipInfo()));
+    for (const auto& hero : detail.getHeroList()) {
+        if (!hero) continue;
+        s.heroFightValues.emplace_back(hero->getHeroId(), hero->getHeroInfo() ? hero->getHeroInfo()->getFightValue() : 0);
+        for (const auto& entry : hero->getEquipList())
+            if (entry && entry->getEquipInfo()) s.pieces.push_back(CopyOf(*entry->getEquipInfo()));
+    }
+    for (const auto& item : detail.getRoleBagList()) {
+        if (!item) continue;
+        s.bag.push_back(std::make_shared<BagItemRe>(*item));
+        s.nextItemId = std::max(s.nextItemId, item->getItemId() + 1);
+    }
+    return s;
+}
+
+BagItemRe* GemState::Gem(int32_t itemNo) {
+    for (const auto& item : bag)
+        if (item && item->getItemNo() == itemNo && item->getItemNum() > 0) return item.get();
+    return nullptr;
+}
+
+std::pair<std::shared_ptr<InlayStoneResp>, std::shared_ptr<QueryItemResp>> Inlay(GemState& state, const InlayStoneReq& req) {
+    auto r = std::make_shared<InlayStoneResp>();
+    r->setHeroId(req.getHeroId());
+    r->setEquipId(req.getEquipId());
+    r->setSourceType(kSilver);
+    r->setResult(kNoSuchGem);
+    std::shared_ptr<EquipInfoRe> piece;
+    for (const auto& p : state.pieces)
+        if (p && p->getEquipId() == req.getEquipId() && p->getHeroId() == req.getHeroId()) piece = p;
+    const uint8_t seat = req.getSeat();
+    if (!piece || seat < kFirstSeat || seat > kLastSeat) return {r, nullptr};
+    for (auto [heroId, fightValue] : state.heroFightValues)
+        if (heroId == req.getHeroId()) r->setFightValue(fightValue);
+    RecordList<EquipStoneRe> stones = piece->getStoneList();
+    auto seated = std::find_if(stones.begin(), stones.end(), [seat](const auto& s) { return s && s->getSeat() == seat; });
+    std::shared_ptr<BagItemRe> moved;
+    if (req.getFlag() == kSeat) {
+        if (seated != stones.end() || !state.Gem(req.getStoneNo())) return {r, nullptr};
+        auto stone = std::make_shared<EquipStoneRe>();
+        stone->setSeat(seat);
+        stone->setStoneNo(req.getStoneNo());
+        stones.push_back(stone);
+        moved = AddGems(state, req.getStoneNo(), -1);
+    } else if (req.getFlag() == kTakeOut) {
+        if (seated == stones.end()) return {r, nullptr};
+        if (state.silver < state.removeCost) {
+            r->setResult(kNotEnoughSilverForGems);
+            return {r, nullptr};
+        }
+        const int32_t stoneNo = (*seated)->getStoneNo();
+        stones.erase(seated);
+        state.silver -= state.removeCost;
+        r->setSourceChange(-state.removeCost);
+        moved = AddGems(state, stoneNo, 1);
+    } else {
+        return {r, nullptr};
+    }
+    piece->setStoneList(std::move(stones));
+    piece->setStoneNum(static_cast<int32_t>(piece->getStoneList().size()));
+    r->setResult(1);
+    r->setEquipInfo(CopyOf(*piece));
+    return {r, Notice({moved})};
+}
+
+std::pair<std::shared_ptr<CompStoneResp>, std::shared_ptr<QueryItemResp>> ComposeGems(GemState& state, const CompStoneReq& req) {
+    auto r = std::make_shared<CompStoneResp>();
+    r->setSourceType(kSilver);
+    r->setResult(kNoSuchGem);
+    const int32_t made = req.getCompCount();
+    if (made < 1) return {r, nullptr};
+    const int64_t needed = static_cast<int64_t>(made) * kGemsPerCompose;
+    const BagItemRe* material = state.Gem(req.getStoneNo1());
+    if (!material || material->getItemNum() < needed || req.getStoneNo2() == req.getStoneNo1()) return {r, nullptr};
+    const int64_t cost = static_cast<int64_t>(made) * state.composeCost;
+    if (state.silver < cost) {
+        r->setResult(kNotEnoughSilverForGems);
+        return {r, nullptr};
+    }
+    state.silver -= static_cast<int32_t>(cost);
+    r->setSourceChange(-static_cast<int32_t>(cost));
+    r->setResult(1);
+    auto used = AddGems(state, req.getStoneNo1(), -static_cast<int32_t>(needed));
+    auto gained = AddGems(state, req.getStoneNo2(), made);
+    return {r, Notice({used, gained})};
 }
 
 }  // namespace peers::hero

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "RouteKit.h"
+#include "net/records/ChestRecords.h"
 #include "routes/FeatureRoutes.h"
 
 namespace localservers {
@@ -107,7 +108,7 @@ std::vector<Route> GameWorld::Routes() {
 
     // ---- city: the first queries of the main city ----
     head(0xD112, "city", [] {
-        auto r = std::make_shared<QueryChestResp>();
+        auto r = std::make_shared<game::QueryChestResp>();
         r->setResult(1);
         r->setChestLimit(5);
         r->setChestMoneySpaceTime(10);
@@ -116,10 +117,16 @@ std::vector<Route> GameWorld::Routes() {
         return Replies{{0xD113, r}};
     });
     empty(0xCC17, 0xCC18, "QuerySnatchInfoResp", "city");
-    Add<game::QueryFightDeployReq>(routes, 0xA601, "heroes", [](const game::QueryFightDeployReq& req) {
-        auto r = std::make_shared<QueryFightDeployResp>();
+    // The formation: the role's placed heroes at their positions.
+    Add<game::QueryFightDeployReq>(routes, 0xA601, "heroes", [s](const game::QueryFightDeployReq& req) {
+        auto r = std::make_shared<game::QueryFightDeployResp>();
         r->setResult(1);
         r->setDeployType(req.getDeployType());
+        game::RecordList<game::FightDeployRe> list;
+        for (const WorldHero& h : s->Heroes())
+            if (h.position > 0) list.push_back(std::make_shared<game::FightDeployRe>(h.heroId, static_cast<uint8_t>(h.position)));
+        r->setCount(static_cast<int32_t>(list.size()));
+        r->setList(std::move(list));
         return Replies{{0xA602, r}};
     });
     head(0xA401, "heroes", [s] {
@@ -279,6 +286,7 @@ std::vector<Route> GameWorld::Routes() {
     MagicRoutes(routes, s);
     HeroListRoutes(routes, s);
     LegionRoutes(routes, s);
+    GemRoutes(routes, s);
     return routes;
 }
 

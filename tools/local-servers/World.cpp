@@ -185,6 +185,22 @@ bool ReadHeroBag(Reader& parent, World& w, std::string* error) {
     return true;
 }
 
+// Section "gems": {removeCost, composeCost}, silver, not negative.
+bool ReadGems(Reader& parent, WorldGems& gems, std::string* error) {
+    const json* o = parent.Field("gems", &json::is_object, "an object");
+    if (!o) return false;
+    Reader g(*o, "gems", error);
+    gems.removeCost = g.Integer<int32_t>("removeCost");
+    gems.composeCost = g.Integer<int32_t>("composeCost");
+    if (!g.ok()) return false;
+    for (auto [value, key] : {std::pair{gems.removeCost, "removeCost"}, std::pair{gems.composeCost, "composeCost"}})
+        if (value < 0) {
+            g.Fail(key, "must not be negative");
+            return false;
+        }
+    return true;
+}
+
 // Section "arena": {"fights": [{fightType, mode, enemyName, blue: [army], red: [army]}]}.
 bool ReadArena(Reader& parent, std::vector<WorldArenaFight>& fights, std::string* error) {
     if (!parent.Has("arena")) return true;
@@ -855,6 +871,7 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
             h.heroNo = r.Integer<int32_t>("heroNo");
             h.level = r.Integer<int16_t>("level");
             h.position = r.Integer<int16_t>("position");
+            if (r.Has("fightValue")) h.fightValue = r.Integer<int32_t>("fightValue");
             ReadHeroRoster(r, h, &why);
         }))
         return fail(why);
@@ -922,6 +939,7 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
     if (!ReadEscort(more, w.escort, &why)) return fail(why);
     if (!ReadMines(more, w.mines, &why)) return fail(why);
     if (!ReadMagic(more, w.magic, &why)) return fail(why);
+    if (!ReadGems(more, w.gems, &why)) return fail(why);
     if (!ReadHeroBag(more, w, &why)) return fail(why);
     for (size_t i = 0; i < w.heroes.size(); ++i)
         for (size_t j = 0; j < i; ++j)

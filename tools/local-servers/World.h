@@ -45,6 +45,7 @@ struct WorldHero {
     uint8_t quality = 1;
     uint8_t stars = 0;
     std::vector<WorldPiece> worn;
+    int32_t fightValue = 0;  // optional in the file: 0
 };
 
 // Section "heroBag" (optional): the bag the hero screens read, carried by the role detail in
@@ -191,6 +192,12 @@ struct WorldForge {
 struct WorldMagic {
     std::vector<peers::magic::Item> items;
     std::vector<peers::magic::LevelUp> levelUps;
+};
+
+// Gems: the silver a gem taken out of a seat costs, and a composed gem.
+struct WorldGems {
+    int32_t removeCost = 0;
+    int32_t composeCost = 0;
 };
 
 // A player standing on the world map: status as the map shows it (0 free, 1 in a fight, 2 and 3
@@ -403,6 +410,8 @@ struct World {
     WorldClubs club;
     WorldShops shops;
     WorldForge forge;
+    // Section "gems".
+    WorldGems gems;
     // The world map (section "worldMap").
     WorldMapState worldMap;
     // The escort (section "escort").

@@ -25,6 +25,11 @@ public:
     // Opens the screen (a fresh step list) and returns it; Close drops it.
     static AwakenComposeUIPanel& Open();
     static void Close();
+    // The close button: closes the screen (this object is gone afterwards).
+    void OnCloseHandle(const void* go) {
+        (void)go;
+        Close();
+    }
 
     // Appends one step.
     void AddComposePorecessNo(int32_t propNo, int32_t needNum) {

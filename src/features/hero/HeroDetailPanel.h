@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
@@ -44,6 +45,11 @@ public:
     std::vector<BagRefresh> bagRefreshes;
     void RefreshBagItem(int32_t type, int32_t useId, int32_t useNo, int32_t useNum, int32_t extraUseId,
                         const std::string& gainItem, int32_t gainId);
+    // A one-key equip: the ids put on and taken off (each joined by ","). Kept.
+    std::vector<std::pair<std::string, std::string>> oneKeyRefreshes;
+    void RefreshBagItemAfterOnekeyEquip(const std::string& upEquipId, const std::string& downEquipId) {
+        oneKeyRefreshes.emplace_back(upEquipId, downEquipId);
+    }
 
     void Awake() override;
 
@@ -88,6 +94,15 @@ public:
     void SetShowData(std::shared_ptr<HeroDetailRe> hero) { shownHero = std::move(hero); }
     int32_t heroDetailsUpdates = 0;
     bool lastUpdateDelayed = false;
+
+    // What the equipment and skill replies ask of the screen, in order ("Name(arguments)").
+    std::vector<std::string> calls;
+    void InitTab(bool first, bool second, bool third) {
+        auto flag = [](bool v) { return v ? std::string("true") : std::string("false"); };
+        calls.push_back("InitTab(" + flag(first) + ", " + flag(second) + ", " + flag(third) + ")");
+    }
+    void UpdateHeroSkilInfo() { calls.push_back("UpdateHeroSkilInfo()"); }
+    void ShowSkillUpTips() { calls.push_back("ShowSkillUpTips()"); }
 
     // Closes the screen with the equipment and magic item pop-ups it opened; go may be null.
     void OnCloseHandler(engine::GameObject* go);

@@ -1,6 +1,8 @@
 #include "features/hero/NewHeroDetailUIlPanel.h"
 
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -26,6 +28,10 @@ void NewHeroDetailUIlPanel::OnCloseHandle(engine::GameObject*) {
 void NewHeroDetailUIlPanel::SetHeroInfoRe(std::shared_ptr<HeroInfoRe> info) {
     heroInfo = std::move(info);
     calls.push_back("SetHeroInfoRe()");
+}
+
+bool NewHeroDetailUIlPanel::SkillPanelShown() const {
+    return skillPanel && skillPanel->gameObject()->activeInHierarchy();
 }
 
 void NewHeroDetailUIlPanel::Awake() {

@@ -60,6 +60,11 @@ public:
     void RefreshFightValue() { calls.push_back("RefreshFightValue()"); }
     void RefreshCloselyProp(int32_t itemNo) { calls.push_back("RefreshCloselyProp(" + std::to_string(itemNo) + ")"); }
     void InitAwakeMateral() { calls.push_back("InitAwakeMateral()"); }
+    void SetAwakenButton() { calls.push_back("SetAwakenButton()"); }
+    void ShowSkillUpTips() { calls.push_back("ShowSkillUpTips()"); }
+    // The skill tab's panel ("Info/SkillPanel"); shown while set and active in the hierarchy.
+    engine::Ref<engine::Transform> skillPanel;
+    bool SkillPanelShown() const;
 
     void Awake() override;
     void OnDestroy() override;

@@ -522,7 +522,9 @@ void NewHerosUIPanel::InitAwakeMateral(int32_t heroNo, engine::Transform* holder
     }
 }
 
-void NewHerosUIPanel::InitHeroStatus(int32_t heroId, bool /*isShowCampFlag*/, bool isRefreshUI) {
+void NewHerosUIPanel::InitHeroStatus(int32_t heroId, bool isShowCampFlag, bool isRefreshUI) {
+    calls.push_back("InitHeroStatus(" + std::to_string(heroId) + ", " + (isShowCampFlag ? "true" : "false") + ", " +
+                    (isRefreshUI ? "true" : "false") + ")");
     if (HeroData::Instance().GetHeroInfoRe(heroId) && isRefreshUI) DrawLineUp();
 }
 

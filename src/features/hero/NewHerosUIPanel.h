@@ -146,6 +146,16 @@ public:
         mergedHero = std::move(hero);
         calls.push_back("InitMergeHeroTipsPanel()");
     }
+    // What the formation and camp replies ask of the line-up and its relation tips, recorded in
+    // `calls` with their arguments ("ResetHeroTips(12)", "InitHeroStatus(12, true, false)"): the
+    // line-up drawings come with the line-up page. The relation detail is redrawn while
+    // `fetterDetailPanel` is shown and `showFetterHeroId` names its hero.
+    void ResetHeroTips(const std::shared_ptr<HeroInfoRe>& heroInfoRe);
+    void RefreshCampaignFetterTip(int32_t heroId) { calls.push_back("RefreshCampaignFetterTip(" + std::to_string(heroId) + ")"); }
+    void InitFetterDetailData(const std::shared_ptr<HeroInfoRe>& heroInfoRe);
+    void InitFetterData() { calls.push_back("InitFetterData()"); }
+    void InitCampaignFetterData() { calls.push_back("InitCampaignFetterData()"); }
+    void InitTrainingFetterData() { calls.push_back("InitTrainingFetterData()"); }
     // Refreshes the role's skill points on the screen (counted; the skill tab completes it).
     void UpdateRoleSkillTech() { ++skillTechUpdates_; }
     int skillTechUpdates() const { return skillTechUpdates_; }

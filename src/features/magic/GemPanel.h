@@ -1,6 +1,6 @@
 #pragma once
-// GemPanel: the gem screen (panel "GemPanel"). So far the bag changes it is handed (the item
-// numbers, recorded).
+// GemPanel: the gem screen (panel "GemPanel"). So far the bag changes and the gem replies it is
+// handed (the item numbers, the piece's id, recorded).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,6 +11,7 @@
 namespace game {
 
 class BagItemRe;
+class EquipInfoRe;
 
 class GemPanel : public engine::Behaviour {
 public:
@@ -24,6 +25,9 @@ public:
 
     void RefreshCGemGrid(const BagItemRe& item);
     void RefreshMGemGrid(const BagItemRe& item);
+    // A gem set into or taken out of a seat of that piece; gems composed.
+    void RefreshHeroEquip(const EquipInfoRe& equipInfo);
+    void ComposeSuccess();
 
     void Awake() override;
     void OnDestroy() override;

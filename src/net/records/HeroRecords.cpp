@@ -191,6 +191,72 @@ void HeroListResp::setSequnce(ProtocolSequence& ps) const {
     ps.addObjectArray("list", "HeroListDetail", "count");
 }
 
+void OperateEquipReq::setSequnce(ProtocolSequence& ps) const {
+    ps.add("heroId", 0);
+    ps.add("equipId", 0);
+    ps.add("equipType", 0);
+    ps.add("action", 0);
+}
+
+void OperateEquipResp::setSequnce(ProtocolSequence& ps) const {
+    ps.add("result", 0);
+    ps.add("heroId", 0);
+    ps.add("fightValue", 0);
+    ps.add("upEquipId", 0);
+    ps.add("downEquipId", 0);
+    ps.add("action", 0);
+    ps.add("equipType", 0);
+}
+
+void QueryHeroEquipResp::setSequnce(ProtocolSequence& ps) const {
+    ps.add("result", 0);
+    ps.add("heroId", 0);
+    ps.add("heroNum", 0);
+    ps.addObjectArray("heroLIst", "HeroEquipsInfo", "heroNum");
+}
+
+void RefreshHeroEquipResp::setSequnce(ProtocolSequence& ps) const {
+    ps.add("result", 0);
+    ps.add("heroId", 0);
+    ps.add("count", 0);
+    ps.addObjectArray("list", "HeroEquipDetailInfo", "count");
+}
+
+void HeroSkillUpReq::setSequnce(ProtocolSequence& ps) const {
+    ps.add("heroId", 0);
+    ps.add("skillNo", 0);
+    ps.add("upType", 0);
+}
+
+void HeroSkillUpResp::setSequnce(ProtocolSequence& ps) const {
+    ps.add("result", 0);
+    ps.add("heroId", 0);
+    ps.add("fightValue", 0);
+    ps.add("skillNo", 0);
+    ps.add("skillLevel", 0);
+    ps.add("sourceType", 0);
+    ps.add("sourceChange", 0);
+    ps.add("tech", 0);
+    ps.add("lastRecoverTechTime", 0);
+}
+
+void NotifyRefTechResp::setSequnce(ProtocolSequence& ps) const {
+    ps.add("tech", 0);
+    ps.add("lastRefTechTime", 0);
+    ps.add("buyTimeNum", 0);
+}
+
+void QueryTechResp::setSequnce(ProtocolSequence& ps) const {
+    ps.add("result", 0);
+    ps.add("tech", 0);
+    ps.add("buyTechNum", 0);
+    ps.add("techTime", 0);
+}
+
+void BuTechResp::setSequnce(ProtocolSequence& ps) const {
+    ps.add("result", 0);
+}
+
 GAME_REGISTER_RECORD(HeroInfoRe)
 GAME_REGISTER_RECORD(HeroSkillRe)
 GAME_REGISTER_RECORD(HeroDetailRe)
@@ -218,5 +284,14 @@ GAME_REGISTER_RECORD(ColorUpReq)
 GAME_REGISTER_RECORD(ColorUpResp)
 GAME_REGISTER_RECORD(HeroListDetail)
 GAME_REGISTER_RECORD(HeroListResp)
+GAME_REGISTER_RECORD(OperateEquipReq)
+GAME_REGISTER_RECORD(OperateEquipResp)
+GAME_REGISTER_RECORD(QueryHeroEquipResp)
+GAME_REGISTER_RECORD(RefreshHeroEquipResp)
+GAME_REGISTER_RECORD(HeroSkillUpReq)
+GAME_REGISTER_RECORD(HeroSkillUpResp)
+GAME_REGISTER_RECORD(NotifyRefTechResp)
+GAME_REGISTER_RECORD(QueryTechResp)
+GAME_REGISTER_RECORD(BuTechResp)
 
 }  // namespace game

@@ -307,4 +307,113 @@ public:
     void setSequnce(ProtocolSequence& ps) const override;
 };
 
+// ---- hero equipment (0xA453 / 0xA454) and the equipment query records no screen exchanges ----
+
+// 0xA453: action 1 puts piece `equipId` on the hero, 2 takes it off, 3 puts on a one-key set
+// (`equipId` then decimal ids joined by ","); equipType 0 for equipment, else the awakening
+// slot's material type. The type goes before the action, unlike the sender's arguments.
+class OperateEquipReq final : public MessageBody {
+    GAME_RECORD(OperateEquipReq)
+    GAME_FIELD(int32_t, heroId, HeroId)
+    GAME_FIELD(std::string, equipId, EquipId)
+    GAME_FIELD(uint8_t, equipType, EquipType)
+    GAME_FIELD(uint8_t, action, Action)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+// 0xA454: the hero's new fight value, what was put on and taken off (each "" when nothing; for
+// action 3 decimal ids joined by ",", else one id), and the request's action and type.
+class OperateEquipResp final : public MessageBody {
+    GAME_RECORD(OperateEquipResp)
+    GAME_FIELD(int32_t, result, Result)
+    GAME_FIELD(int32_t, heroId, HeroId)
+    GAME_FIELD(int32_t, fightValue, FightValue)
+    GAME_FIELD(std::string, upEquipId, UpEquipId)
+    GAME_FIELD(std::string, downEquipId, DownEquipId)
+    GAME_FIELD(uint8_t, action, Action)
+    GAME_FIELD(uint8_t, equipType, EquipType)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+// Records with no id that no receiver registers.
+class QueryHeroEquipResp final : public MessageBody {
+    GAME_RECORD(QueryHeroEquipResp)
+    GAME_FIELD(int32_t, result, Result)
+    GAME_FIELD(std::string, heroId, HeroId)
+    GAME_FIELD(int32_t, heroNum, HeroNum)
+    GAME_FIELD(RecordList<HeroEquipsInfo>, heroLIst, HeroLIst)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+class RefreshHeroEquipResp final : public MessageBody {
+    GAME_RECORD(RefreshHeroEquipResp)
+    GAME_FIELD(int32_t, result, Result)
+    GAME_FIELD(int64_t, heroId, HeroId)
+    GAME_FIELD(int32_t, count, Count)
+    GAME_FIELD(RecordList<HeroEquipDetailInfo>, list, List)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+// ---- skills (0xA411 / 0xA412) and skill points (notice 0xA039) ------------------------------
+
+// 0xA411: upType 0 one level, 1 as far as the player can go at once.
+class HeroSkillUpReq final : public MessageBody {
+    GAME_RECORD(HeroSkillUpReq)
+    GAME_FIELD(int32_t, heroId, HeroId)
+    GAME_FIELD(int32_t, skillNo, SkillNo)
+    GAME_FIELD(uint8_t, upType, UpType)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+// 0xA412: the hero's new fight value, the skill's new level, the cost, the role's skill points
+// left and the server time (ms) from which the next point regenerates.
+class HeroSkillUpResp final : public MessageBody {
+    GAME_RECORD(HeroSkillUpResp)
+    GAME_FIELD(int32_t, result, Result)
+    GAME_FIELD(int32_t, heroId, HeroId)
+    GAME_FIELD(int32_t, fightValue, FightValue)
+    GAME_FIELD(int32_t, skillNo, SkillNo)
+    GAME_FIELD(int32_t, skillLevel, SkillLevel)
+    GAME_FIELD(uint8_t, sourceType, SourceType)
+    GAME_FIELD(int32_t, sourceChange, SourceChange)
+    GAME_FIELD(int32_t, tech, Tech)
+    GAME_FIELD(int64_t, lastRecoverTechTime, LastRecoverTechTime)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+// 0xA039, a notice without result: the role's skill points, their regeneration time and the
+// purchases made today.
+class NotifyRefTechResp final : public MessageBody {
+    GAME_RECORD(NotifyRefTechResp)
+    GAME_FIELD(int32_t, tech, Tech)
+    GAME_FIELD(int64_t, lastRefTechTime, LastRefTechTime)
+    GAME_FIELD(int16_t, buyTimeNum, BuyTimeNum)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+// Skill point records with no id.
+class QueryTechResp final : public MessageBody {
+    GAME_RECORD(QueryTechResp)
+    GAME_FIELD(int32_t, result, Result)
+    GAME_FIELD(int32_t, tech, Tech)
+    GAME_FIELD(int32_t, buyTechNum, BuyTechNum)
+    GAME_FIELD(int64_t, techTime, TechTime)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
+class BuTechResp final : public MessageBody {
+    GAME_RECORD(BuTechResp)
+    GAME_FIELD(int32_t, result, Result)
+public:
+    void setSequnce(ProtocolSequence& ps) const override;
+};
+
 }  // namespace game

@@ -87,13 +87,18 @@ void HeroMsgReceiver::InitNetMessage() {
     Client::NetMessageRegist(ServerMessage::SERVER_QUERY_HERO_RESP, &HeroMsgReceiver::OnQueryHeroResp);
     Client::NetMessageRegist(ServerMessage::SERVER_HERO_STAR_UP_RESP, &HeroMsgReceiver::OnHeroStarUp);
     Client::NetMessageRegist(ServerMessage::SERVER_HERO_LEVEL_UP_RESP, &HeroMsgReceiver::OnHeroLevelUpResp);
-    // 0xA454 (hero equipment) and 0xA412 (skill level-up) come here.
+    Client::NetMessageRegist(ServerMessage::SERVER_OPERATE_EQUIP_RESP, &HeroMsgReceiver::OnOperateEquipResp);
+    Client::NetMessageRegist(ServerMessage::SERVER_HELO_SKILL_UP_RESP, &HeroMsgReceiver::OnRespUpgradeSkill);
     Client::NetMessageRegist(ServerMessage::SERVER_MERGE_HERO_RESP, &HeroMsgReceiver::OnRespMergeHero);
-    // 0xD113, 0xD115 (chests), 0xAC03, 0xAC01 (gems) come here.
+    Client::NetMessageRegist(ServerMessage::SERVER_QUERY_CHEST_RESP, &HeroMsgReceiver::OnRespQueryChest);
+    Client::NetMessageRegist(ServerMessage::SERVER_CHEST_RESP, &HeroMsgReceiver::OnRespChestItem);
+    Client::NetMessageRegist(ServerMessage::SERVER_GEM_COMPOSE_RESP, &HeroMsgReceiver::OnRespGemCompose);
+    Client::NetMessageRegist(ServerMessage::SERVER_GEM_MOSAIC_RESP, &HeroMsgReceiver::OnRespGemMosaic);
     Client::NetMessageRegist(ServerMessage::SERVER_HELO_COLOR_UP_RESP, &HeroMsgReceiver::OnRespHeroRouse);
-    // 0xA422 (recruiting) comes here.
+    Client::NetMessageRegist(ServerMessage::SERVER_RECRUIT_HERO_RESP, &HeroMsgReceiver::OnRespRecruitHero);
     Client::NetMessageRegist(ServerMessage::HELO_PROP_USE_RESP, &HeroMsgReceiver::OnHeroPropUseResp);
-    // 0xA608 (camp slots) and 0xA039 (skill points) come here.
+    Client::NetMessageRegist(ServerMessage::BUY_FIGHT_DEPLOY_RESP, &HeroMsgReceiver::OnBuyFightDeployResp);
+    Client::NetMessageRegist(ServerMessage::NOTIFY_REF_TECH_RESP, &HeroMsgReceiver::OnRefreshSkillPoint);
 }
 
 void HeroMsgReceiver::OnQueryHeroResp(int32_t id, const void*, std::shared_ptr<MessageBody> body) {

@@ -6,6 +6,9 @@
 #include "core/Logger.h"
 #include "net/Client.h"
 #include "net/ServerMessage.h"
+#include "net/records/ChestRecords.h"
+#include "net/records/EquipRecords.h"
+#include "net/records/FormationRecords.h"
 #include "net/records/HeroRecords.h"
 #include "uibase/NetDelayMgr.h"
 
@@ -13,22 +16,28 @@ namespace game {
 
 namespace {
 
+void NotSent(int32_t id) {
+    Logger::LogError("HeroMsgSender: request " + std::to_string(id) + " not sent, the game connection is down");
+}
+
 void Send(int32_t id, std::shared_ptr<MessageBody> body) {
     NetDelayMgr::Instance().OpenLoadingUI();
     if (Client::SendMessage(id, std::move(body), Client::ServerName::GameServer)) return;
     NetDelayMgr::Instance().CloseLoadingUI();
-    Logger::LogError("HeroMsgSender: request " + std::to_string(id) + " not sent, the game connection is down");
+    NotSent(id);
 }
 
 }  // namespace
 
 void HeroMsgSender::QueryChest() {
     NetDelayMgr::Instance().OpenLoadingUI();
-    if (!Client::SendMessageOnlyHead(ServerMessage::SERVER_QUERY_CHEST_REQ)) NetDelayMgr::Instance().CloseLoadingUI();
+    if (Client::SendMessageOnlyHead(ServerMessage::SERVER_QUERY_CHEST_REQ)) return;
+    NetDelayMgr::Instance().CloseLoadingUI();
+    NotSent(ServerMessage::SERVER_QUERY_CHEST_REQ);
 }
 
 void HeroMsgSender::HeroRecruit() {
-    Client::SendMessageOnlyHead(ServerMessage::SERVER_RECRUIT_HERO_REQ);
+    if (!Client::SendMessageOnlyHead(ServerMessage::SERVER_RECRUIT_HERO_REQ)) NotSent(ServerMessage::SERVER_RECRUIT_HERO_REQ);
 }
 
 void HeroMsgSender::ReqQueryHero() {
@@ -67,6 +76,54 @@ void HeroMsgSender::HeroPropUseReq(int32_t heroId, int32_t itemNo, int32_t itemN
     req->setItemNo(itemNo);
     req->setItemNum(itemNum);
     Send(ServerMessage::HELO_PROP_USE_REQ, req);
+}
+
+void HeroMsgSender::UpgradeSkill(int32_t heroId, int32_t skillNo, uint8_t upType) {
+    auto req = std::make_shared<HeroSkillUpReq>();
+    req->setHeroId(heroId);
+    req->setSkillNo(skillNo);
+    req->setUpType(upType);
+    Send(ServerMessage::SERVER_HELO_SKILL_UP_REQ, req);
+}
+
+void HeroMsgSender::OperateEquipReq(const std::string& equipId, int32_t heroId, uint8_t action, uint8_t equipType) {
+    auto req = std::make_shared<game::OperateEquipReq>();
+    req->setHeroId(heroId);
+    req->setEquipId(equipId);
+    req->setEquipType(equipType);
+    req->setAction(action);
+    Send(ServerMessage::SERVER_OPERATE_EQUIP_REQ, req);
+}
+
+void HeroMsgSender::BuyCamp(uint8_t index) {
+    auto req = std::make_shared<BuyDeployPosReq>();
+    req->setPosition(index);
+    if (!Client::SendMessage(ServerMessage::BUY_FIGHT_DEPLOY_REQ, req, Client::ServerName::GameServer))
+        NotSent(ServerMessage::BUY_FIGHT_DEPLOY_REQ);
+}
+
+void HeroMsgSender::GemMosaic(int32_t heroId, int32_t equipId, uint8_t flag, int32_t stoneNo, uint8_t seat) {
+    auto req = std::make_shared<InlayStoneReq>();
+    req->setHeroId(heroId);
+    req->setEquipId(equipId);
+    req->setFlag(flag);
+    req->setStoneNo(stoneNo);
+    req->setSeat(seat);
+    Send(ServerMessage::SERVER_GEM_MOSAIC_REQ, req);
+}
+
+void HeroMsgSender::GemCompose(int32_t materialNo, int32_t targetNo, int16_t composeNum) {
+    auto req = std::make_shared<CompStoneReq>();
+    req->setStoneNo1(materialNo);
+    req->setStoneNo2(targetNo);
+    req->setCompCount(composeNum);
+    Send(ServerMessage::SERVER_GEM_COMPOSE_REQ, req);
+}
+
+void HeroMsgSender::GetChestItem(uint8_t recruitKindId) {
+    auto req = std::make_shared<ChestItemReq>();
+    req->setAction(recruitKindId);
+    Send(ServerMessage::SERVER_CHEST_REQ, req);
 }
 
 void HeroMsgSender::QueryHeroProperty(const std::string& idStr) {

@@ -42,5 +42,8 @@ void MagicRoutes(std::vector<Route>& routes, const WorldState& s);
 void HeroListRoutes(std::vector<Route>& routes, const WorldState& s);
 // The legion guild (0xA753 to 0xA781) from the world's "legion" section, kept for the run.
 void LegionRoutes(std::vector<Route>& routes, const WorldState& s);
+// Gems set into and taken out of seats (0xAC00) and composed (0xAC02), from the role's pieces
+// and bag, kept for the run (docs/local-world.md "Gems").
+void GemRoutes(std::vector<Route>& routes, const WorldState& s);
 
 }  // namespace localservers

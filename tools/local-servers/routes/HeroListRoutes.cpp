@@ -16,7 +16,9 @@ std::shared_ptr<game::HeroDetailRe> GameWorld::State::HeroRecord(const WorldHero
     hero.quality = h.quality;
     hero.stars = h.stars;
     for (const WorldPiece& p : h.worn) hero.worn.push_back({p.equipId, p.equipNo, p.type});
-    return peers::hero::RosterHeroRecord(hero);
+    auto record = peers::hero::RosterHeroRecord(hero);
+    if (h.fightValue != 0 && record->getHeroInfo()) record->getHeroInfo()->setFightValue(h.fightValue);
+    return record;
 }
 
 void GameWorld::State::ApplyHeroBag(game::RoleDetailResp& d) const {
