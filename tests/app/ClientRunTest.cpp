@@ -568,6 +568,17 @@ TEST_F(ClientRun, TheWorldBossScriptShowsTheRanksTheSweepsAndTheBossFight) {
                                 "client: sent 0xAA09", "client: panel \"BRFailurePanel\" opened"}});
 }
 
+TEST_F(ClientRun, TheMagicScriptOpensTheMagicScreenAndEquipsPositionTwo) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"magic.play", nullptr,
+                               {"client: sent 0xE303", "client: handled 0xE304", "client: panel \"MainUIPanel\" opened",
+                                "client: panel \"MagicPanel\" opened", "tap MagicPanel/RealPanel/Panel/BtnNext",
+                                "tap MagicPanel/RealPanel/Panel/Right/BtnEquip", "client: sent 0xE305",
+                                "client: handled 0xE306"},
+                               {"game server got message 0xE303, answered 0xE304",
+                                "game server got message 0xE305, answered 0xE306"}});
+}
+
 // The hero list from the city's heroes button: the list opens with the world's heroes (the first
 // cell the placed 35000001, its head named by its number) and a tap on that head asks for its
 // detail screen.

@@ -171,6 +171,13 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
          "field \"mines.own[0].mineId\" names no mine of mines.onMap"},
         {[](nlohmann::json& w) { w["mines"]["onMap"][1]["mineNo"] = 99; },
          "field \"mines.onMap[1].mineNo\" names mine 99, which the bundled tables lack"},
+        // The magic items.
+        {[](nlohmann::json& w) { w["magic"]["items"][0].erase("experience"); }, "field \"magic.items[0].experience\" is missing"},
+        {[](nlohmann::json& w) { w["magic"]["items"][1]["number"] = 71999999; },
+         "field \"magic.items[1].number\" names magic item 71999999, which the bundled tables lack"},
+        {[](nlohmann::json& w) { w["magic"]["items"][2]["position"] = 7; }, "field \"magic.items[2].position\" must be 0 to 6"},
+        {[](nlohmann::json& w) { w["magic"]["items"][3]["id"] = 901; }, "field \"magic.items[3].id\" repeats magic.items[0]"},
+        {[](nlohmann::json& w) { w["magic"]["levelUps"][0].erase("toLevel"); }, "field \"magic.levelUps[0].toLevel\" is missing"},
         // Friends, legion guild and mail.
         {[](nlohmann::json& w) { w.erase("social"); }, "field \"social\" is missing"},
         {[](nlohmann::json& w) { w["social"]["gifts"][0].erase("egId"); }, "field \"social.gifts[0].egId\" is missing"},
@@ -685,6 +692,72 @@ TEST_F(LocalServers, AStageStartsIsReportedWonAndOpensTheNextStage) {
 // at 150: the bag's piece 501 goes one level up for 200, and the refine after it is refused for
 // want of silver (100 left), as are a second strengthen and a one-key strengthen: the state is
 // kept for the run.
+// The magic items of the world: an equip places the item and sends the one of its type at that
+// position back to the spares, a level-up takes the materials and the world's level, and the
+// query gives what they left, for the rest of the run.
+TEST_F(LocalServers, MagicItemsAreEquippedAndLevelledFromTheWorldAndKeptForTheRun) {
+    nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
+    world["magic"] = nlohmann::json::parse(R"({"items": [
+        {"id": 901, "number": 71000001, "level": 3, "experience": 40, "position": 1},
+        {"id": 902, "number": 71000002, "level": 1, "experience": 0, "position": 1},
+        {"id": 903, "number": 71000008, "level": 1, "experience": 0, "position": 0},
+        {"id": 908, "number": 71000007, "level": 1, "experience": 0, "position": 0},
+        {"id": 909, "number": 71000007, "level": 1, "experience": 0, "position": 0}],
+      "levelUps": [{"level": 1, "toLevel": 3, "toExperience": 15}]})");
+    const fs::path file = root / "world.json";
+    std::ofstream(file) << world.dump();
+    const fs::path addressesFile = root / "addresses.json";
+    Servers servers({"--world", file.string(), "--addresses", addressesFile.string()});
+    const int port = GamePort(servers, addressesFile);
+    ASSERT_GT(port, 0) << servers.output();
+    const int fd = ConnectTo(port);
+    ASSERT_GE(fd, 0);
+    auto send = [fd](int32_t id, const pvetest::Bytes& body) {
+        const pvetest::Bytes frame = ClientFrame(id, body);
+        return ::write(fd, frame.data(), frame.size()) == static_cast<ssize_t>(frame.size());
+    };
+    // 0xE305: item 903 (type 1) into position 1.
+    ASSERT_TRUE(send(0xE305, {0, 0, 0x03, 0x87, 0, 0, 0, 1}));
+    const pvetest::Bytes equip = ReadReply(fd);
+    ASSERT_EQ(IdOf(equip), 0xE306);
+    Body e{equip};
+    EXPECT_EQ(e.i32(), 1);
+    EXPECT_EQ(e.i32(), 903);
+    EXPECT_EQ(e.i32(), 1);
+    EXPECT_EQ(e.i32(), 11) << "the main hero";
+    // 0xE307: item 903 eating 908 and 909.
+    ASSERT_TRUE(send(0xE307, {0, 0, 0x03, 0x87, 0, 7, '9', '0', '8', ',', '9', '0', '9'}));
+    const pvetest::Bytes up = ReadReply(fd);
+    ASSERT_EQ(IdOf(up), 0xE308);
+    Body u{up};
+    EXPECT_EQ(u.i32(), 903);
+    EXPECT_EQ(u.i32(), 1);
+    EXPECT_EQ(u.str(), "908,909");
+    ASSERT_GE(up.size(), u.at + 6);
+    EXPECT_EQ((up[u.at] << 8) | up[u.at + 1], 3) << "the world's level-up from 1";
+    u.at += 2;
+    EXPECT_EQ(u.i32(), 15);
+    // An unknown item is refused.
+    ASSERT_TRUE(send(0xE305, {0, 0, 0x03, 0xE7, 0, 0, 0, 1}));
+    const pvetest::Bytes refused = ReadReply(fd);
+    ASSERT_EQ(IdOf(refused), 0xE306);
+    EXPECT_EQ(Body{refused}.i32(), 0);
+    // 0xE303: the tiger back in the spares, the book still at 1, the dragon at 1 and level 3.
+    ASSERT_TRUE(send(0xE303, {}));
+    const pvetest::Bytes query = ReadReply(fd);
+    ASSERT_EQ(IdOf(query), 0xE304);
+    Body q{query};
+    EXPECT_EQ(q.i32(), 1);
+    ASSERT_EQ(q.i32(), 3);
+    const pvetest::Bytes items(query.begin() + static_cast<long>(q.at), query.end());
+    EXPECT_EQ(items, (pvetest::Bytes{0, 0, 0x03, 0x85, 0, 0, 0, 40, 0, 3, 0, 0x04, 0x3B, 0x5F, 0xC1,  //
+                                     0, 0, 0x03, 0x86, 0, 0, 0, 0, 0, 1, 1, 0x04, 0x3B, 0x5F, 0xC2,   //
+                                     0, 0, 0x03, 0x87, 0, 0, 0, 15, 0, 3, 1, 0x04, 0x3B, 0x5F, 0xC8}));
+    ::close(fd);
+    servers.ReadUntil([](const std::string& out) { return out.find("message 0xE303, answered 0xE304") != std::string::npos; });
+    EXPECT_NE(servers.output().find("game server got message 0xE305, answered 0xE306\n"), std::string::npos) << servers.output();
+}
+
 TEST_F(LocalServers, TheForgeStrengthensAndRefinesTheWorldsPiecesForItsSilver) {
     nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
     world["forge"] = {{"silver", 300}, {"strengthenSilver", 200}, {"refineSilver", 150}};

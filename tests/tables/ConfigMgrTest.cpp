@@ -274,7 +274,9 @@ TEST_F(ConfigMgrTest, TheBundledTablesLoadBehindTheLoadingBar) {
     EXPECT_TRUE(FailureLines().empty()) << FailureLines().front();
     EXPECT_FLOAT_EQ(panel->clipPanel->clipOffset().x, 600.0f);  // 114/109: full
     EXPECT_FALSE(world_.mgr().funcLimitDic.empty());
-    EXPECT_FALSE(world_.mgr().JudgeFuncNotLimit("MagicPanel"));
+    // Base "Condition203" ("MagicPanel_1"): read, and the magic item screen open.
+    EXPECT_EQ(world_.mgr().funcLimitDic.count("MagicPanel"), 1u);
+    EXPECT_TRUE(world_.mgr().JudgeFuncNotLimit("MagicPanel"));
 
     const game::XmlFile& store = game::XmlFile::Instance();
     EXPECT_NE(store.GetHeroInfo(35000001), nullptr);

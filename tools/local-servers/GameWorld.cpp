@@ -111,11 +111,6 @@ std::vector<Route> GameWorld::Routes() {
         r->setRecruitHeroSpaceTime(72);
         return Replies{{0xD113, r}};
     });
-    head(0xE303, "city", [] {
-        auto r = std::make_shared<QueryRoleWeaponInfoResp>();
-        r->setResult(1);
-        return Replies{{0xE304, r}};
-    });
     empty(0xCC17, 0xCC18, "QuerySnatchInfoResp", "city");
     // The formation: the role's placed heroes at their positions.
     Add<game::QueryFightDeployReq>(routes, 0xA601, "heroes", [s](const game::QueryFightDeployReq& req) {
@@ -283,6 +278,7 @@ std::vector<Route> GameWorld::Routes() {
     ArenaRoutes(routes, s);
     ActivityRoutes(routes, s);
     RechargeRoutes(routes, s);
+    MagicRoutes(routes, s);
     HeroListRoutes(routes, s);
     LegionRoutes(routes, s);
     GemRoutes(routes, s);

@@ -4,7 +4,6 @@
 // sends is answered with its reply.
 #include "net/MessageBody.h"
 #include "net/records/HeroRecords.h"
-#include "net/records/MagicRecords.h"
 
 namespace localservers {
 
@@ -12,14 +11,6 @@ using game::MessageBody;
 using game::ProtocolSequence;
 using game::RecordList;
 
-// 0xE304: the role's magic items.
-class QueryRoleWeaponInfoResp final : public MessageBody {
-    GAME_RECORD(QueryRoleWeaponInfoResp)
-    GAME_FIELD(int32_t, result, Result)
-    GAME_FIELD(int32_t, count, Count)
-    GAME_FIELD(RecordList<game::RoleWeaponInfoRe>, list, List)
-public:
-    void setSequnce(ProtocolSequence& ps) const override;
-};
+// (none at present)
 
 }  // namespace localservers

@@ -468,6 +468,41 @@ bool ReadEscort(Reader& parent, WorldEscort& e, std::string* error) {
 
 // The section "mines": {made, limit, bought, buyPrice, onMap [{mineId, position, mineNo,
 // occupiers}], own [{mineId, pointId, minutesLeft}], reward [{itemNo, count}]}.
+// Section "magic" (optional: no items): the role's items (each field required) and the level-ups.
+bool ReadMagic(Reader& parent, WorldMagic& m, std::string* error) {
+    if (!parent.Has("magic")) return true;
+    const json* o = parent.Field("magic", &json::is_object, "an object");
+    if (!o) return false;
+    Reader r(*o, "magic", error);
+    if (!ReadList(r, "items", m.items, error, [](Reader& e, peers::magic::Item& item) {
+            item.weaponId = e.Integer<int32_t>("id");
+            item.weaponNo = e.Integer<int32_t>("number");
+            item.level = e.Integer<int16_t>("level");
+            item.exp = e.Integer<int32_t>("experience");
+            item.position = e.Integer<uint8_t>("position");
+        }))
+        return false;
+    if (!ReadList(r, "levelUps", m.levelUps, error, [](Reader& e, peers::magic::LevelUp& up) {
+            up.level = e.Integer<int16_t>("level");
+            up.toLevel = e.Integer<int16_t>("toLevel");
+            up.toExp = e.Integer<int32_t>("toExperience");
+        }))
+        return false;
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        return false;
+    };
+    for (size_t i = 0; i < m.items.size(); ++i) {
+        const std::string at = "field \"magic.items[" + std::to_string(i) + "]";
+        if (m.items[i].position > 6) return fail(at + ".position\" must be 0 to 6");
+        if (m.items[i].level < 1) return fail(at + ".level\" must be at least 1");
+        for (size_t j = 0; j < i; ++j)
+            if (m.items[i].weaponId == m.items[j].weaponId)
+                return fail(at + ".id\" repeats magic.items[" + std::to_string(j) + "]");
+    }
+    return true;
+}
+
 bool ReadMines(Reader& parent, WorldMines& m, std::string* error) {
     const json* o = parent.Field("mines", &json::is_object, "an object");
     if (!o) return false;
@@ -970,6 +1005,7 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
     if (!ReadWorldMap(more, w.worldMap, &why)) return fail(why);
     if (!ReadEscort(more, w.escort, &why)) return fail(why);
     if (!ReadMines(more, w.mines, &why)) return fail(why);
+    if (!ReadMagic(more, w.magic, &why)) return fail(why);
     if (!ReadGems(more, w.gems, &why)) return fail(why);
     if (!ReadWorldBoss(more, w.worldBoss, &why)) return fail(why);
     if (!ReadHeroBag(more, w, &why)) return fail(why);
@@ -1101,6 +1137,10 @@ std::optional<std::string> Check(const World& world, const Tables& tables) {
     for (size_t i = 0; i < world.mines.reward.size(); ++i)
         if (!tables.item(world.mines.reward[i].itemNo))
             return Names(at("mines.reward", i, "itemNo"), "item", world.mines.reward[i].itemNo);
+    if (tables.magicType)
+        for (size_t i = 0; i < world.magic.items.size(); ++i)
+            if (tables.magicType(world.magic.items[i].weaponNo) == 0)
+                return Names(at("magic.items", i, "number"), "magic item", world.magic.items[i].weaponNo);
     if (tables.mapNpc)
         for (size_t i = 0; i < world.worldMap.npcs.size(); ++i)
             if (!tables.mapNpc(world.worldMap.npcs[i]))

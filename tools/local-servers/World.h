@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "peers/ActivityScripts.h"
+#include "peers/MagicScripts.h"
 #include "peers/RechargeScripts.h"
 
 namespace localservers {
@@ -203,6 +204,13 @@ struct WorldForge {
     int32_t silver = 0;
     int32_t strengthenSilver = 0;
     int32_t refineSilver = 0;
+};
+
+// The magic items (section "magic"): the role's items as the first query gives them, and what a
+// level-up makes of an item at each level (a level without an entry gains one level).
+struct WorldMagic {
+    std::vector<peers::magic::Item> items;
+    std::vector<peers::magic::LevelUp> levelUps;
 };
 
 // Gems: the silver a gem taken out of a seat costs, and a composed gem.
@@ -446,6 +454,8 @@ struct World {
     WorldDefence defence;
     // The world boss (section "worldBoss").
     WorldBoss worldBoss;
+    // The magic items (section "magic").
+    WorldMagic magic;
 
     // The world of a JSON text; nullopt with `error` ("<origin>: field \"roles[1].heroNo\" ...").
     static std::optional<World> Parse(const std::string& text, const std::string& origin, std::string* error);
@@ -461,6 +471,7 @@ struct Tables {
     std::function<bool(int32_t)> mapNpc;  // MapCityNPC rows (unset: not checked)
     std::function<bool(int32_t)> mine;    // Mine rows (unset: not checked)
     std::function<int32_t(int32_t)> taskType;  // the Task row's Type (0 without a row)
+    std::function<int32_t(int32_t)> magicType;  // the Magic row's type (0 without a row; unset: not checked)
     std::function<bool(int32_t)> equip;        // Equip rows (unset: not checked)
     std::function<bool(int32_t)> quality;      // HeroUpCost levels (unset: not checked)
 };

@@ -138,7 +138,7 @@ std::optional<localservers::Tables> LoadTables(const fs::path& root) {
     game::LoadDataFormXML& load = game::LoadDataFormXML::Instance();
     if (!load.LoadHeroInfo() || !load.LoadPropInfoConfig() || !load.LoadPassChallenge() || !load.LoadTaskConfig() ||
         !load.LoadMapCityNpcInfoConfig() || !load.LoadMineConfig() || !load.LoadEquipInfoConfig() ||
-        !load.LoadHeroUpCostInfo())
+        !load.LoadHeroUpCostInfo() || !load.LoadMagicConfig())
         return std::nullopt;
     const game::XmlFile& xml = game::XmlFile::Instance();
     localservers::Tables tables;
@@ -155,6 +155,10 @@ std::optional<localservers::Tables> LoadTables(const fs::path& root) {
     tables.taskType = [&xml](int32_t no) {
         const game::TaskInfo* row = xml.GetTaskInfo(no);
         return row ? row->Type : 0;
+    };
+    tables.magicType = [&xml](int32_t no) {
+        const game::MagicInfo* row = xml.GetMagicInfo(no);
+        return row ? row->type : 0;
     };
     return tables;
 }
