@@ -465,7 +465,9 @@ TEST_F(LegionGuildTest, AVisitNeedsMoreThanTheLevelGapAVisitLeftAndTheCurrencyOf
         SCOPED_TRACE(std::string(c.button) + " " + std::to_string(c.money) + " " + std::to_string(c.gold));
         info->setMoney(c.money);
         info->setCoin(c.gold);
-        if (!IsOpen("VisitTypePanel")) ASSERT_TRUE(Tap(rows + "41/VisitButton"));
+        if (!IsOpen("VisitTypePanel")) {
+            ASSERT_TRUE(Tap(rows + "41/VisitButton"));
+        }
         ASSERT_TRUE(IsOpen("VisitTypePanel"));
         EXPECT_EQ(legion::VisitTypePanel::get_Instance()->beVisitedRoleId(), 41);
         const size_t before = Count(SM::VISIT_GUILD_MEMBER_REQ);

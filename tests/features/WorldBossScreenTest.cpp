@@ -190,7 +190,9 @@ TEST_F(WorldBossScreen, TheNextTimeDecidesTheButtonsAndTheCountDown) {
         EXPECT_TRUE(Shown("Info/ChallengeButton/Button"));
         EXPECT_EQ(Counting(), c.counting);
         TapChallenge();
-        if (!c.waiting) EXPECT_TRUE(peer.WaitFor(sent + 1, 5s, 0xAA01));
+        if (!c.waiting) {
+            EXPECT_TRUE(peer.WaitFor(sent + 1, 5s, 0xAA01));
+        }
         EXPECT_EQ(Count(0xAA01) - sent, c.waiting ? 0u : 1u) << "the challenge runs only when allowed";
         if (c.counting) {
             // The first tick shows the whole second, then the challenge is allowed.

@@ -356,10 +356,12 @@ TEST_F(EquipReceiverTest, EachReplyChangesTheModelsAndTheOpenScreensInItsOrder) 
         c.handler(c.id, nullptr, c.body());
         EXPECT_FALSE(world.mgr().GetOpenUI("ReconnectingPanel")) << "the wait panel closes first";
         c.check(s);
-        if (std::string(c.name) == "a body of another class")
+        if (std::string(c.name) == "a body of another class") {
             EXPECT_TRUE(log.Contains("message " + std::to_string(0xA456))) << "logged with the id";
-        if (std::string(c.name).find("lacks") != std::string::npos)
+        }
+        if (std::string(c.name).find("lacks") != std::string::npos) {
             EXPECT_TRUE(log.Contains("hero 9")) << "logged with the hero";
+        }
         if (SystemInfoPanel* dialog = SystemInfoPanel::get_Instance()) engine::DestroyImmediate(dialog->gameObject());
         TearDown();
         opened.clear();

@@ -138,7 +138,9 @@ TEST_F(HeroBagSenderTest, WithTheConnectionDownNoWaitPanelIsLeft) {
         SCOPED_TRACE(r.name);
         r.send();
         EXPECT_FALSE(WaitPanelOpen());
-        if (r.waits) EXPECT_TRUE(log.Contains("request " + std::to_string(r.id) + " not sent"));
+        if (r.waits) {
+            EXPECT_TRUE(log.Contains("request " + std::to_string(r.id) + " not sent"));
+        }
     }
 }
 
@@ -284,8 +286,9 @@ TEST_F(ReceiverTest, TheHeroQueryReadsItsIdTextAndListAsTheCasesSay) {
             EXPECT_EQ(screen->shownHero->getHeroId(), 7);
         }
         EXPECT_EQ(HeroData::Instance().get_PreMainHeroLv(), 10) << "left as it was";
-        if (std::string(c.name).starts_with("a given text"))
+        if (std::string(c.name).starts_with("a given text")) {
             EXPECT_EQ(HeroData::Instance().GetHeroInfoRe(7)->getHeroLevel(), 12) << "the replaced record";
+        }
     }
     EXPECT_EQ(upgrades, 0) << "the level-up event waits for the HUD";
     ClientMessage::remove_MainHeroUpgradeEvent(counter);
@@ -480,7 +483,9 @@ TEST_F(ReceiverTest, ASaleIsCreditedAndRefreshesTheTabOfWhatWasSold0Point3GameSe
         GameSeconds(0.1f);
         EXPECT_EQ(screen->herosChip->chipRefreshes.size(), c.chipTab ? 1u : 0u);
         EXPECT_EQ(screen->herosProp->bagRefreshes.size(), c.bagTab ? 1u : 0u);
-        if (c.chipTab) EXPECT_EQ(screen->herosChip->chipRefreshes[0].type, 1);
+        if (c.chipTab) {
+            EXPECT_EQ(screen->herosChip->chipRefreshes[0].type, 1);
+        }
         if (c.bagTab) {
             EXPECT_EQ(screen->herosProp->bagRefreshes[0].type, 1);
             EXPECT_EQ(screen->herosProp->bagRefreshes[0].useNum, 2);
