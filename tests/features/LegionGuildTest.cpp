@@ -423,7 +423,8 @@ TEST_F(LegionGuildTest, AnAccessorWhoseCachedPanelIsGoneFindsTheLiveOneInTheScen
     ASSERT_NE(shown, nullptr);
     // Another one wakes (and is cached), then goes at once.
     engine::GameObject* other = engine::GameObject::Create("Other");
-    EXPECT_EQ(other->AddComponent<legion::GuildMainPanel>(), legion::GuildMainPanel::get_Instance());
+    legion::GuildMainPanel* woken = other->AddComponent<legion::GuildMainPanel>();
+    EXPECT_EQ(woken, legion::GuildMainPanel::get_Instance());
     engine::DestroyImmediate(other);
     EXPECT_EQ(legion::GuildMainPanel::get_Instance(), shown);
     world.mgr().CloseUI("GuildMainPanel");
