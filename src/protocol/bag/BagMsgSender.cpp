@@ -7,18 +7,14 @@
 #include "net/Client.h"
 #include "net/ServerMessage.h"
 #include "net/records/BagRecords.h"
+#include "protocol/SendBehindWait.h"
 #include "uibase/NetDelayMgr.h"
 
 namespace game {
 
 namespace {
 
-void Send(int32_t id, std::shared_ptr<MessageBody> body) {
-    NetDelayMgr::Instance().OpenLoadingUI();
-    if (Client::SendMessage(id, std::move(body), Client::ServerName::GameServer)) return;
-    NetDelayMgr::Instance().CloseLoadingUI();
-    Logger::LogError("BagMsgSender: request " + std::to_string(id) + " not sent, the game connection is down");
-}
+void Send(int32_t id, std::shared_ptr<MessageBody> body) { SendBehindWait("BagMsgSender", id, std::move(body)); }
 
 }  // namespace
 

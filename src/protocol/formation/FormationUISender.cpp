@@ -7,6 +7,7 @@
 #include "features/hero/NewHerosUIPanel.h"
 #include "net/Client.h"
 #include "net/records/FormationRecords.h"
+#include "protocol/SendBehindWait.h"
 #include "protocol/formation/FormationMsgReceiver.h"
 #include "uibase/NetDelayMgr.h"
 
@@ -16,10 +17,7 @@ namespace {
 
 // Sends `body`; with the wait indicator open (`waits`) a send that fails closes it again.
 void Send(int32_t id, std::shared_ptr<MessageBody> body, bool waits) {
-    if (waits) NetDelayMgr::Instance().OpenLoadingUI();
-    if (Client::SendMessage(id, std::move(body), Client::ServerName::GameServer)) return;
-    if (waits) NetDelayMgr::Instance().CloseLoadingUI();
-    Logger::LogError("FormationUISender: request " + std::to_string(id) + " not sent, the game connection is down");
+    SendBehindWait("FormationUISender", id, std::move(body), waits);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "net/records/EquipRecords.h"
 #include "net/records/FormationRecords.h"
 #include "net/records/HeroRecords.h"
+#include "protocol/SendBehindWait.h"
 #include "uibase/NetDelayMgr.h"
 
 namespace game {
@@ -20,12 +21,7 @@ void NotSent(int32_t id) {
     Logger::LogError("HeroMsgSender: request " + std::to_string(id) + " not sent, the game connection is down");
 }
 
-void Send(int32_t id, std::shared_ptr<MessageBody> body) {
-    NetDelayMgr::Instance().OpenLoadingUI();
-    if (Client::SendMessage(id, std::move(body), Client::ServerName::GameServer)) return;
-    NetDelayMgr::Instance().CloseLoadingUI();
-    NotSent(id);
-}
+void Send(int32_t id, std::shared_ptr<MessageBody> body) { SendBehindWait("HeroMsgSender", id, std::move(body)); }
 
 }  // namespace
 

@@ -6,18 +6,14 @@
 #include "net/Client.h"
 #include "net/ServerMessage.h"
 #include "net/records/MagicRecords.h"
+#include "protocol/SendBehindWait.h"
 #include "uibase/NetDelayMgr.h"
 
 namespace game {
 
 namespace {
 
-void Send(int32_t id, std::shared_ptr<MessageBody> body) {
-    NetDelayMgr::Instance().OpenLoadingUI();
-    if (Client::SendMessage(id, std::move(body), Client::ServerName::GameServer)) return;
-    NetDelayMgr::Instance().CloseLoadingUI();
-    Logger::LogError("MagicMsgSender: request " + std::to_string(id) + " not sent, the game connection is down");
-}
+void Send(int32_t id, std::shared_ptr<MessageBody> body) { SendBehindWait("MagicMsgSender", id, std::move(body)); }
 
 }  // namespace
 
