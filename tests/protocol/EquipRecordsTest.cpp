@@ -16,26 +16,16 @@
 #include "net/records/SoldierRecords.h"
 #include "platform/engine/Resources.h"
 #include "protocol/PveWire.h"
+#include "protocol/RecordBytes.h"
 
 namespace game {
 namespace {
 
 using pvetest::Bytes;
 using pvetest::Wire;
-
-size_t Decode(const Bytes& bytes, MessageBody& r) {
-    MessageCode code("GameServer");
-    ByteReader in(bytes);
-    code.getMessageBody(in, r.GetRecordClass().Name(), r);
-    return in.Remaining();
-}
-
-Bytes Encode(const MessageBody& r) {
-    MessageCode code("GameServer");
-    Bytes out;
-    code.setMessageBody(out, r.GetRecordClass().Name(), r);
-    return out;
-}
+using recordtest::Decode;
+using recordtest::Encode;
+using recordtest::Make;
 
 struct Case {
     const char* name;
@@ -47,11 +37,6 @@ struct Case {
 template <class T>
 std::function<void(const MessageBody&)> As(std::function<void(const T&)> f) {
     return [f](const MessageBody& b) { f(static_cast<const T&>(b)); };
-}
-
-template <class T>
-std::function<std::shared_ptr<MessageBody>()> Make() {
-    return [] { return std::make_shared<T>(); };
 }
 
 // A piece: equipId, heroId, equipNo, equipType, level, exp, fightValue, refineLv, stoneNum, stones.

@@ -14,26 +14,16 @@
 #include "net/records/HeroRecords.h"
 #include "platform/engine/Resources.h"
 #include "protocol/PveWire.h"
+#include "protocol/RecordBytes.h"
 
 namespace game {
 namespace {
 
 using pvetest::Bytes;
 using pvetest::Wire;
-
-size_t Decode(const Bytes& bytes, MessageBody& r) {
-    MessageCode code("GameServer");
-    ByteReader in(bytes);
-    code.getMessageBody(in, r.GetRecordClass().Name(), r);
-    return in.Remaining();
-}
-
-Bytes Encode(const MessageBody& r) {
-    MessageCode code("GameServer");
-    Bytes out;
-    code.setMessageBody(out, r.GetRecordClass().Name(), r);
-    return out;
-}
+using recordtest::Decode;
+using recordtest::Encode;
+using recordtest::Make;
 
 // HeroInfoRe: heroId, heroNo, deployStatus, heroLevel, heroExp, intimacyLevel, intimacyValue,
 // quality, heroStar, fightValue.
@@ -48,11 +38,6 @@ Wire& Detail(Wire& w, int32_t heroId) {
     w.i32(1).i32(1001).i32(2);
     w.i32(1).i32(501).i16(1);
     return w.i32(501).i32(heroId).i32(36000001).u8(1).i16(3).i32(0).i32(40).i32(0).i32(0);
-}
-
-template <class T>
-std::function<std::shared_ptr<MessageBody>()> Make() {
-    return [] { return std::make_shared<T>(); };
 }
 
 TEST(HeroBagRecords, EveryRecordReadsItsHandLaidBodyAndWritesTheSameBytes) {

@@ -43,6 +43,7 @@
 #include "platform/engine/Time.h"
 #include "platform/widgets/UIToggle.h"
 #include "protocol/PveWire.h"
+#include "protocol/RecordBytes.h"
 #include "protocol/formation/FormationMsgReceiver.h"
 #include "protocol/formation/FormationUISender.h"
 #include "protocol/hero/HeroMsgReceiver.h"
@@ -64,23 +65,12 @@ using pvetest::Bytes;
 using pvetest::Cat;
 using pvetest::ClientHead;
 using pvetest::Wire;
+using recordtest::Decode;
+using recordtest::Encode;
+using recordtest::Make;
 
 constexpr int32_t kRoleId = 7;
 constexpr const char* kTip = "UI Root/Camera/SystemInfoWordTipsPanel/Offset/LabelContent";
-
-size_t Decode(const Bytes& bytes, MessageBody& r) {
-    MessageCode code("GameServer");
-    ByteReader in(bytes);
-    code.getMessageBody(in, r.GetRecordClass().Name(), r);
-    return in.Remaining();
-}
-
-Bytes Encode(const MessageBody& r) {
-    MessageCode code("GameServer");
-    Bytes out;
-    code.setMessageBody(out, r.GetRecordClass().Name(), r);
-    return out;
-}
 
 template <class T>
 std::shared_ptr<MessageBody> Body(const Bytes& bytes) {
@@ -98,11 +88,6 @@ Wire& Draws(Wire& w) {
 Wire& EquipDetailInfo(Wire& w) { return w.i32(2).i32(36000002).i32(0).i64(502).i32(1).i32(0); }
 
 // ---- records ------------------------------------------------------------------------------
-
-template <class T>
-std::function<std::shared_ptr<MessageBody>()> Make() {
-    return [] { return std::make_shared<T>(); };
-}
 
 TEST(HeroFormationRecords, EveryRecordReadsItsHandLaidBodyAndWritesTheSameBytes) {
     struct Case {

@@ -14,26 +14,16 @@
 #include "net/records/MagicRecords.h"
 #include "platform/engine/Resources.h"
 #include "protocol/PveWire.h"
+#include "protocol/RecordBytes.h"
 
 namespace game {
 namespace {
 
 using pvetest::Bytes;
 using pvetest::Wire;
-
-size_t Decode(const Bytes& bytes, MessageBody& r) {
-    MessageCode code("GameServer");
-    ByteReader in(bytes);
-    code.getMessageBody(in, r.GetRecordClass().Name(), r);
-    return in.Remaining();
-}
-
-Bytes Encode(const MessageBody& r) {
-    MessageCode code("GameServer");
-    Bytes out;
-    code.setMessageBody(out, r.GetRecordClass().Name(), r);
-    return out;
-}
+using recordtest::Decode;
+using recordtest::Encode;
+using recordtest::Make;
 
 struct Case {
     const char* name;
@@ -45,11 +35,6 @@ struct Case {
 template <class T>
 std::function<void(const MessageBody&)> As(std::function<void(const T&)> f) {
     return [f](const MessageBody& b) { f(static_cast<const T&>(b)); };
-}
-
-template <class T>
-std::function<std::shared_ptr<MessageBody>()> Make() {
-    return [] { return std::make_shared<T>(); };
 }
 
 // One item in the bodies: weaponId 1021, exp 350 (0x015E), level 4, position 2, weaponNo 71000006

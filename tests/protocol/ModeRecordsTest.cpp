@@ -13,6 +13,7 @@
 #include "net/NetMessageConfig.h"
 #include "platform/engine/Resources.h"
 #include "protocol/PveWire.h"
+#include "protocol/RecordBytes.h"
 #include "net/records/ArenaRecords.h"
 #include "net/records/CampaignRecords.h"
 #include "net/records/GemRecords.h"
@@ -26,20 +27,8 @@ namespace {
 
 using pvetest::Bytes;
 using pvetest::Wire;
-
-size_t Decode(const Bytes& bytes, MessageBody& r) {
-    MessageCode code("GameServer");
-    ByteReader in(bytes);
-    code.getMessageBody(in, r.GetRecordClass().Name(), r);
-    return in.Remaining();
-}
-
-Bytes Encode(const MessageBody& r) {
-    MessageCode code("GameServer");
-    Bytes out;
-    code.setMessageBody(out, r.GetRecordClass().Name(), r);
-    return out;
-}
+using recordtest::Decode;
+using recordtest::Encode;
 
 // One deployed hero of another player: heroNo, deployPos, heroLevel, intimacyLevel, star,
 // quality, fightValue.
