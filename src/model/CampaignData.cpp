@@ -28,23 +28,11 @@ void CampaignData::RequestServerFightEnd() {
 }
 
 std::vector<std::shared_ptr<HeroDetailRe>> CampaignData::GetAllHeros() const {
-    std::vector<std::shared_ptr<HeroDetailRe>> list;
-    const auto& heroes = HeroData::Instance().GetHeroDic();
-    for (int32_t i = 0; i < heroes.Count(); ++i) {
-        const auto& hero = heroes.GetByIndex(i);
-        if (!hero) continue;
-        auto copy = std::make_shared<HeroDetailRe>(*hero);
-        if (const auto& info = hero->getHeroInfo()) {
-            auto infoCopy = std::make_shared<HeroInfoRe>(*info);
-            if (info->getDeployStatus() != 1) {
-                auto it = campHeroDic.find(hero->getHeroId());
-                infoCopy->setDeployStatus(it != campHeroDic.end() && it->second ? it->second->getDeployPos() : 0);
-            }
-            copy->setHeroInfo(infoCopy);
-        }
-        list.push_back(copy);
-    }
-    return list;
+    return HeroData::Instance().CopiesPlacedBy([this](const HeroDetailRe& hero, const HeroInfoRe& info) -> int16_t {
+        if (info.getDeployStatus() == 1) return 1;
+        auto it = campHeroDic.find(hero.getHeroId());
+        return it != campHeroDic.end() && it->second ? it->second->getDeployPos() : 0;
+    });
 }
 
 }  // namespace game

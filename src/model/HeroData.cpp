@@ -50,6 +50,23 @@ bool HeroData::CheckHeroLevel(int32_t level) const {
     return GetMainHeroLevel() >= level;
 }
 
+HeroData::HeroDetailList HeroData::CopiesPlacedBy(
+    const std::function<int16_t(const HeroDetailRe&, const HeroInfoRe&)>& positionOf) const {
+    HeroDetailList list;
+    for (int32_t i = 0; i < heroDetailDic.Count(); ++i) {
+        const auto& hero = heroDetailDic.GetByIndex(i);
+        if (!hero) continue;
+        auto copy = std::make_shared<HeroDetailRe>(*hero);
+        if (const auto& info = hero->getHeroInfo()) {
+            auto infoCopy = std::make_shared<HeroInfoRe>(*info);
+            infoCopy->setDeployStatus(positionOf(*hero, *info));
+            copy->setHeroInfo(infoCopy);
+        }
+        list.push_back(std::move(copy));
+    }
+    return list;
+}
+
 std::shared_ptr<HeroDetailRe> HeroData::GetDetailHeroInfo(int32_t heroId) const {
     return heroDetailDic.GetByKey(heroId);
 }

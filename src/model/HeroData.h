@@ -8,6 +8,7 @@
 //
 // SoldierData: the level of each soldier kind the player has raised.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -45,6 +46,11 @@ public:
     int32_t GetMainHeroLevel() const;                       // 0 when none
     int32_t GetMainHeroNo() const;                          // 0 when none
     bool CheckHeroLevel(int32_t level) const;               // main hero level >= level
+
+    // Every owned hero as a copy with its own copy of the hero info, whose deploy status is what
+    // `positionOf` gives for that hero (a mode's line-up, kept apart from the standing
+    // formation); a hero without info is copied as it is.
+    HeroDetailList CopiesPlacedBy(const std::function<int16_t(const HeroDetailRe&, const HeroInfoRe&)>& positionOf) const;
 
     // ---- lookups (null or 0 for what the player does not own) -----------------------------
     std::shared_ptr<HeroDetailRe> GetDetailHeroInfo(int32_t heroId) const;

@@ -120,21 +120,9 @@ int32_t MineRobData::GetDeployPos(int32_t heroId) const {
 }
 
 std::vector<std::shared_ptr<HeroDetailRe>> MineRobData::GetAllHeros(bool /*getTempDeploy*/) const {
-    std::vector<std::shared_ptr<HeroDetailRe>> list;
-    const auto& heroes = HeroData::Instance().GetHeroDic();
-    for (int32_t i = 0; i < heroes.Count(); ++i) {
-        const auto& hero = heroes.GetByIndex(i);
-        if (!hero) continue;
-        auto copy = std::make_shared<HeroDetailRe>(*hero);
-        if (const auto& info = hero->getHeroInfo()) {
-            auto infoCopy = std::make_shared<HeroInfoRe>(*info);
-            if (info->getDeployStatus() != 1)
-                infoCopy->setDeployStatus(static_cast<int16_t>(GetDeployPos(hero->getHeroId())));
-            copy->setHeroInfo(infoCopy);
-        }
-        list.push_back(copy);
-    }
-    return list;
+    return HeroData::Instance().CopiesPlacedBy([this](const HeroDetailRe& hero, const HeroInfoRe& info) {
+        return info.getDeployStatus() == 1 ? int16_t{1} : static_cast<int16_t>(GetDeployPos(hero.getHeroId()));
+    });
 }
 
 }  // namespace game

@@ -326,21 +326,11 @@ void ExpActivityData::UpdateFormationWithSwitchOperation(int32_t oriPos, int32_t
 }
 
 void ExpActivityData::RefreshAllHeros(int32_t) {
-    m_AllHeroDetailInfoReList.clear();
     const int32_t main = MainHeroId();
-    const auto& heroes = HeroData::Instance().GetHeroDic();
-    for (int32_t i = 0; i < heroes.Count(); ++i) {
-        const auto& hero = heroes.GetByIndex(i);
-        if (!hero) continue;
-        auto copy = std::make_shared<HeroDetailRe>(*hero);
-        if (const auto& info = hero->getHeroInfo()) {
-            auto infoCopy = std::make_shared<HeroInfoRe>(*info);
-            const int32_t id = hero->getHeroId();
-            infoCopy->setDeployStatus(static_cast<int16_t>(id == main ? 1 : GetHeroDeployStatusById(id)));
-            copy->setHeroInfo(infoCopy);
-        }
-        m_AllHeroDetailInfoReList.push_back(copy);
-    }
+    m_AllHeroDetailInfoReList = HeroData::Instance().CopiesPlacedBy([&](const HeroDetailRe& hero, const HeroInfoRe&) {
+        const int32_t id = hero.getHeroId();
+        return static_cast<int16_t>(id == main ? 1 : GetHeroDeployStatusById(id));
+    });
 }
 
 std::shared_ptr<HeroInfoRe> ExpActivityData::GetHeroInfoReByHeroId(int32_t id) const {
