@@ -217,6 +217,9 @@ TEST_F(ClientRun, LoadsTheFirstSceneAndStopsCleanlyAfterTheGivenFrames) {
     // Every line carries its level and frame.
     EXPECT_NE(r.output.find("[info] [frame 10] client: stopped after 10 frames"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("client: network settings from bundled\n"), std::string::npos) << r.output;
+    // The statistics kit's start finds its "config" property list and its language file.
+    for (const char* file : {"no asset \"config.plist\"", "no asset \"cn.ini\"", "no asset \"default.ini\""})
+        EXPECT_EQ(r.output.find(file), std::string::npos) << file << "\n" << r.output;
     EXPECT_TRUE(fs::is_directory(data));
     EXPECT_TRUE(Entries(".write-check").empty());
 }

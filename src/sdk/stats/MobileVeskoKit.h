@@ -44,6 +44,7 @@ public:
     void getSceneID(const std::string& sceneId) override;
     std::vector<std::pair<std::string, std::string>> getPhoneInfo() override;
     double getBatteryLevel() override;
+    int32_t pingTime(const std::string& host) override;
     void setCurrLanguage(const std::string& language) override;
 
     // Set-up and device facts the bridge does not reach.
@@ -57,7 +58,6 @@ public:
     static std::string getNetworkType();
     static std::string getCTCarrierName();
     static bool isMobileNumber(const std::string& text);
-    static int pingTime(const std::string& host);
     static std::string getArchiture();
 };
 
