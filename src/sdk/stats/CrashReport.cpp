@@ -31,6 +31,13 @@ ToolConstants& State() {
     return ToolConstants::getInstance();
 }
 
+// The run's life-cycle id, made on first use (no facade object: this may run on the reporter
+// thread, and a facade object hooks the frames).
+std::string LifeCycleId() {
+    MobileVeskoKit::initLifeCycleCatch();
+    return State().lifeCycleID;
+}
+
 std::string Format(const char* format, double value) {
     char text[48];
     std::snprintf(text, sizeof text, format, value);
@@ -194,7 +201,7 @@ void MobileVeskoKit::postBrokeninfo(const std::string& address) {
     request->setPostValue("fmemory", Format("%.1lf", CMVeskoUtil::freeMemory()));
     request->setPostValue("type", "ios");
     request->setPostValue("gameId", std::to_string(s.gameId));
-    request->setPostValue("lifespan", MobileVeskoKit().getUUID());
+    request->setPostValue("lifespan", LifeCycleId());
     request->setPostValue("sceneid", s.sceneID);
     for (const auto& [key, value] : s.postInfoDic) request->setPostValue(key, value);
     if (!request->startSynchronous()) {
@@ -275,7 +282,7 @@ void MobileVeskoKit::postUpdateNetworkInfo(const std::string& channelId, const s
     request->setPostValue("version", version);
     request->setPostValue("type", type);
     request->setPostValue("sceneid", State().sceneID);
-    request->setPostValue("lifespan", MobileVeskoKit().getUUID());
+    request->setPostValue("lifespan", LifeCycleId());
     request->userInfo["fille"] = parmess;
     request->setDelegate(NetworkReports());
     request->startAsynchronous();

@@ -49,6 +49,10 @@ std::string MobileVeskoKit::KeychainService() {
 }
 
 void MobileVeskoKit::saveDataToDevice(const std::string& key, const std::string& value, bool isUpdate) {
+    storeDataToDevice(key, value, isUpdate);
+}
+
+void MobileVeskoKit::storeDataToDevice(const std::string& key, const std::string& value, bool isUpdate) {
     if (key.empty() || value.empty()) {
         ToolConstants::Log("saveDataToDevice error: no key or no value");
         return;

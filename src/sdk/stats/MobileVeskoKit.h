@@ -74,6 +74,7 @@ public:
     // Items of the service "<bundle id>.keychain", one per key; a new key is added, an existing
     // one replaced only with the update flag. Values are never logged.
     void saveDataToDevice(const std::string& key, const std::string& value, bool isUpdate) override;
+    static void storeDataToDevice(const std::string& key, const std::string& value, bool isUpdate);
     static std::optional<std::string> getDataFromDevice(const std::string& key);
     static std::string KeychainService();
     // Notifications by the user information's "key": every start cancels the key's first

@@ -30,6 +30,20 @@ std::shared_ptr<DataCollectClient> Client() {
     return DataCollectClient::make();
 }
 
+// The events, sent without a facade object (the life-cycle observers send them too).
+struct Events {
+    static void Login(long long time);
+    static void CreateRole(int time);
+    static void OffLine(int time);
+    static void BackGround(long long seconds);
+    static void Activation();
+    static void LoadResource(bool success);
+    static void Luncher();
+    static void WakeUp();
+    static void Logout(long long time);
+    static void Custom(int eventId, const std::string& content);
+};
+
 }  // namespace
 
 bool MobileVeskoKit::collectIsInit() {
@@ -81,83 +95,93 @@ void MobileVeskoKit::ApplicationDidEnterBackground() {
     s.isBackGroud = true;
     const int64_t run = CMVeskoUtil::getNowSince1970() - s.startTime;
     ToolConstants::Log("run = " + std::to_string(run));
-    MobileVeskoKit().collectBackGround(run);
+    Events::BackGround(run);
 }
 
 void MobileVeskoKit::ApplicationDidBecomeActive() {
     ToolConstants& s = State();
     s.isBackGroud = false;
     s.startTime = CMVeskoUtil::getNowSince1970();
-    MobileVeskoKit().appWakeUp();
+    Events::WakeUp();
 }
 
 void MobileVeskoKit::ApplicationDidFinishLaunching() {
-    MobileVeskoKit kit;
     if (!FileUtil::fileISExist(kActivationMarker)) {
         FileUtil::writeToFile(std::string("1"), kActivationMarker);  // a failed write sends it again next launch
-        kit.collectActivation();
+        Events::Activation();
     }
-    kit.appLuncher();
+    Events::Luncher();
 }
 
-void MobileVeskoKit::collectLogin(long long time) {
+void Events::Login(long long time) {
     if (!Ready()) return;
     ToolConstants::Log("StatisticTool :登陆采集! " + std::to_string(static_cast<int32_t>(time)));
     Client()->sendLoginRequest(static_cast<int32_t>(time));
 }
 
-void MobileVeskoKit::collectCreateRole(int time) {
+void Events::CreateRole(int time) {
     if (!Ready()) return;
     ToolConstants::Log("StatisticTool :创建角色采集! " + std::to_string(time));
     Client()->sendCreateRoleRequest(time);
 }
 
-void MobileVeskoKit::collectOffLine(int time) {
+void Events::OffLine(int time) {
     if (!Ready() || State().isBackGroud) return;
     ToolConstants::Log("StatisticTool :掉线采集! " + std::to_string(time));
     Client()->sendOffLineRequest(time);
 }
 
-void MobileVeskoKit::collectBackGround(long long seconds) {
+void Events::BackGround(long long seconds) {
     if (!Ready()) return;
     ToolConstants::Log("StatisticTool :运行时间采集! " + std::to_string(seconds));
     Client()->sendBackGroundRequest(seconds);
 }
 
-void MobileVeskoKit::collectActivation() {
+void Events::Activation() {
     if (!Ready()) return;
     ToolConstants::Log("StatisticTool :APP激活采集!");
     Client()->sendActivationRequest();
 }
 
-void MobileVeskoKit::collectLoadResource(bool success) {
+void Events::LoadResource(bool success) {
     if (!Ready()) return;
     ToolConstants::Log("StatisticTool :资源加载采集! " + std::to_string(success ? 1 : 0));
     Client()->sendLoadResourceRequest(success);
 }
 
-void MobileVeskoKit::appLuncher() {
+void Events::Luncher() {
     if (!Ready()) return;
     ToolConstants::Log("StatisticTool :APP运行采集!");
     Client()->sendLuncherRequest();
 }
 
-void MobileVeskoKit::appWakeUp() {
+void Events::WakeUp() {
     if (!Ready()) return;
     ToolConstants::Log("StatisticTool :APP唤醒采集!");
     Client()->sendWakeUp();
 }
 
-void MobileVeskoKit::logout(long long time) {
+void Events::Logout(long long time) {
     if (!Ready()) return;
     ToolConstants::Log("StatisticTool :角色拿出采集!");
     Client()->sendLogoutRequest(time);
 }
 
-void MobileVeskoKit::customEvent(int eventId, const std::string& content) {
+void Events::Custom(int eventId, const std::string& content) {
     if (!Ready()) return;
     ToolConstants::Log("StatisticTool :自定义事件采集!");
     Client()->sendEventRequest(eventId, content);
 }
+
+void MobileVeskoKit::collectLogin(long long time) { Events::Login(time); }
+void MobileVeskoKit::collectCreateRole(int time) { Events::CreateRole(time); }
+void MobileVeskoKit::collectOffLine(int time) { Events::OffLine(time); }
+void MobileVeskoKit::collectBackGround(long long seconds) { Events::BackGround(seconds); }
+void MobileVeskoKit::collectActivation() { Events::Activation(); }
+void MobileVeskoKit::collectLoadResource(bool success) { Events::LoadResource(success); }
+void MobileVeskoKit::appLuncher() { Events::Luncher(); }
+void MobileVeskoKit::appWakeUp() { Events::WakeUp(); }
+void MobileVeskoKit::logout(long long time) { Events::Logout(time); }
+void MobileVeskoKit::customEvent(int eventId, const std::string& content) { Events::Custom(eventId, content); }
 
 }  // namespace sdk

@@ -194,7 +194,7 @@ std::string VeskoUncaughtExceptionHandler::ReportText(const std::string& name, c
 void VeskoUncaughtExceptionHandler::handleException(const std::string& name, const std::string& reason,
                                                     const std::vector<std::string>& stack) {
     const std::optional<std::string> flag = MobileVeskoKit::getDataFromDevice(kPhonePromptItem);
-    if (!flag || flag->empty()) MobileVeskoKit().saveDataToDevice(kPhonePromptItem, "unfinished", true);
+    if (!flag || flag->empty()) MobileVeskoKit::storeDataToDevice(kPhonePromptItem, "unfinished", true);
     ToolConstants::Log("alertFlag:" + MobileVeskoKit::getDataFromDevice(kPhonePromptItem).value_or(""));
     const std::string report = ReportText(name, reason, stack);
     device::NotificationCenter::defaultCenter().post(game::native::kKvException,

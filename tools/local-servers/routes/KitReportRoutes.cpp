@@ -4,6 +4,7 @@
 #include <map>
 #include <regex>
 #include <string>
+#include <utility>
 
 #include "routes/FeatureRoutes.h"
 
@@ -25,7 +26,16 @@ std::string KitReportRoutes(peers::HttpPeer& http, peers::KitReportServices& ser
     // Every service address of the resource information that names the development host.
     std::string own = http.Url("");
     while (!own.empty() && own.back() == '/') own.pop_back();
-    return std::regex_replace(resourceInfo, std::regex(R"(http://127\.0\.0\.1:8088)"), own);
+    std::string info = std::regex_replace(resourceInfo, std::regex(R"(http://127\.0\.0\.1:8088)"), own);
+    // The error logs' second addresses (the crash file's upload, the log-in log's network
+    // report), which the development information leaves as bare ids.
+    const std::pair<const char*, const char*> second[] = {
+        {"ErrorLogUrlId", peers::KitReportServices::kUploadPath},
+        {"loginErrorLogUrlId", peers::KitReportServices::kNetworkReportPath}};
+    for (const auto& [id, path] : second)
+        info = std::regex_replace(info, std::regex(std::string("(ID=\"") + id + "\"[^>]*Value=\")[^\"]*\""),
+                                  "$1" + own + path + "\"");
+    return info;
 }
 
 std::string DescribeKitRequest(const peers::HttpPeer::Request& request) {
