@@ -64,27 +64,41 @@ struct ChildEnd {
 
 // Runs this program's child test in `mode` and waits (at most 60 s) for it to end.
 ChildEnd RunChild(const std::string& mode, const fs::path& data, const std::string& peer) {
+    // Everything the child needs is made before the fork: between fork and exec a child of a
+    // threaded process may only make async-signal-safe calls (no allocation).
+    std::vector<std::string> environment;
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        const bool ours = entry.rfind("ASAN_OPTIONS=", 0) == 0 || entry.rfind("UBSAN_OPTIONS=", 0) == 0 ||
+                          entry.rfind("KIT_CRASH_", 0) == 0;
+        if (!ours) environment.push_back(entry);
+    }
+    environment.push_back("ASAN_OPTIONS=handle_segv=0:handle_abort=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:"
+                          "allow_user_segv_handler=1:detect_leaks=0");
+    environment.push_back("UBSAN_OPTIONS=handle_segv=0:handle_abort=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0");
+    environment.push_back(std::string(kModeVariable) + "=" + mode);
+    environment.push_back("KIT_CRASH_DATA=" + data.string());
+    environment.push_back("KIT_CRASH_PEER=" + peer);
+    std::vector<char*> envp;
+    for (std::string& e : environment) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string self = fs::read_symlink("/proc/self/exe").string();
+    std::string filter = "--gtest_filter=CrashCatcherChild.*";
+    std::string noCatch = "--gtest_catch_exceptions=0";
+    char* argv[] = {self.data(), filter.data(), noCatch.data(), nullptr};
+    // Its output goes to a file beside the data folder (shown when a check fails).
+    const int log = ::open((data.string() + ".log").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     const auto started = std::chrono::steady_clock::now();
     const pid_t pid = ::fork();
     if (pid == 0) {
-        std::string asan = "handle_segv=0:handle_abort=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:"
-                           "allow_user_segv_handler=1:detect_leaks=0";
-        ::setenv("ASAN_OPTIONS", asan.c_str(), 1);
-        ::setenv("UBSAN_OPTIONS", "handle_segv=0:handle_abort=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0", 1);
-        ::setenv(kModeVariable, mode.c_str(), 1);
-        ::setenv("KIT_CRASH_DATA", data.c_str(), 1);
-        ::setenv("KIT_CRASH_PEER", peer.c_str(), 1);
-        // Its output goes to a file beside the data folder (shown when a check fails).
-        const int log = ::open((data.string() + ".log").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         if (log >= 0) {
             ::dup2(log, 1);
             ::dup2(log, 2);
         }
-        const std::string self = fs::read_symlink("/proc/self/exe").string();
-        ::execl(self.c_str(), self.c_str(), "--gtest_filter=CrashCatcherChild.*", "--gtest_catch_exceptions=0",
-                static_cast<char*>(nullptr));
+        ::execve(argv[0], argv, envp.data());
         ::_exit(127);
     }
+    if (log >= 0) ::close(log);
     ChildEnd end;
     if (pid < 0) return end;
     int status = 0;

@@ -11,6 +11,7 @@
 #include "peers/HttpPeer.h"
 #include "peers/KitReportServices.h"
 #include "platform/device/Controls.h"
+#include "platform/device/FormRequest.h"
 #include "sdk/stats/CMVeskoUtil.h"
 #include "sdk/stats/MobileVeskoKit.h"
 #include "sdk/stats/VeskoUncaughtExceptionHandler.h"
@@ -29,7 +30,10 @@ protected:
         Handler::SetInstallable(false);  // the catcher stays out of the test process
         reports.Serve(http);
     }
-    ~CrashReports() override { Handler::SetInstallable(true); }
+    ~CrashReports() override {
+        kit.RunUntil([] { return device::FormRequest::InFlight() == 0; });  // every upload answered
+        Handler::SetInstallable(true);
+    }
     static void WriteDocument(const std::string& name, const std::string& content) {
         const fs::path path = sdk::FileUtil::getFilePath(name);
         fs::create_directories(path.parent_path());

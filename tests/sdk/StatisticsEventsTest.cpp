@@ -9,6 +9,7 @@
 #include "peers/KitReportServices.h"
 #include "peers/KitServices.h"
 #include "platform/device/AppLifecycle.h"
+#include "platform/device/FormRequest.h"
 #include "platform/engine/Application.h"
 #include "sdk/stats/CMVeskoUtil.h"
 #include "sdk/stats/MobileVeskoKit.h"
@@ -35,7 +36,10 @@ protected:
         Set("statisticToolProductionBase", http.Url("/VeskoStatisticTool"));
         Set("statisticToolDebugBase", http.Url("/debug/VeskoStatisticTool"));
     }
-    ~StatisticsEvents() override { sdk::CMVeskoUtil::SetNowForTests(std::nullopt); }
+    ~StatisticsEvents() override {
+        kit.RunUntil([] { return device::FormRequest::InFlight() == 0; });  // every event answered
+        sdk::CMVeskoUtil::SetNowForTests(std::nullopt);
+    }
     static void Set(const char* name, const std::string& value) { ASSERT_TRUE(sdk::SdkSettings::Set(name, value)); }
 
     void Init(bool debug = false) { facade.dataCollectionInit(7, 3, "10.0.0.2", "acc", "Role", "ch1", debug); }

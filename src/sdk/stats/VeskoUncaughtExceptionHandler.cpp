@@ -41,10 +41,13 @@ int gWake[2] = {-1, -1};  // handler -> reporter
 int gDone[2] = {-1, -1};  // reporter -> handler
 std::atomic<int> gCrashes{0};
 std::atomic<bool> gRecorded{false};
+std::atomic<bool> gWoken{false};
 std::atomic<bool> gInstalled{false};
 std::atomic<bool> gInstallable{true};
 volatile sig_atomic_t gHandled[sizeof kSignals / sizeof kSignals[0]] = {};  // the signals caught
 std::terminate_handler gPreviousTerminate = nullptr;
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
+              "the signal handler uses only lock-free atomics");
 
 void RestoreDefaults() {
     struct sigaction action {};
@@ -91,18 +94,25 @@ void Reporter() {
 }
 
 // Async-signal-safe from here to the end of the handler.
+// The first crash is recorded and reported; one of another thread meanwhile waits for that
+// report as well (within the same bound) rather than cutting it short.
 extern "C" void OnFatalSignal(int signal) {
-    if (gCrashes.fetch_add(1) + 1 <= VeskoUncaughtExceptionHandler::kMaxCrashes && !gRecorded.exchange(true)) {
-        gSlot.signal = signal;
-        gSlot.frameCount = ::backtrace(gSlot.frames, kMaxFrames);  // warmed up at installation
-        const char byte = 1;
-        if (::write(gWake[1], &byte, 1) == 1) {
+    const int savedErrno = errno;
+    if (gCrashes.fetch_add(1) + 1 <= VeskoUncaughtExceptionHandler::kMaxCrashes) {
+        if (!gRecorded.exchange(true)) {
+            gSlot.signal = signal;
+            gSlot.frameCount = ::backtrace(gSlot.frames, kMaxFrames);  // warmed up at installation
+            const char byte = 1;
+            gWoken = ::write(gWake[1], &byte, 1) == 1;
+        }
+        if (gWoken) {
             pollfd done{gDone[0], POLLIN, 0};
             while (::poll(&done, 1, VeskoUncaughtExceptionHandler::kWaitBoundMillis) < 0 && errno == EINTR) {
             }
         }
     }
     RestoreDefaults();
+    errno = savedErrno;
     ::raise(signal);  // delivered with its default action once the handler returns
 }
 
