@@ -98,6 +98,49 @@ protected:
     bool keepPatrols = false;
 };
 
+// ---- the route graph ---------------------------------------------------------------------------
+
+// The shipped roads: path 1 c1-101-102-c10001 (links 101->102, 102->c10001), path 2 c1-201-202-c2
+// (link 201->202), path 3 102-301-302.
+TEST_F(WorldMapWalkTest, TheRouteGraphNamesLocatesAndSnapsThePoints) {
+    WorldMapMain* map = Enter();
+    ASSERT_NE(map, nullptr);
+    const Vector3 c1 = kStart, p101{160, 0, 100}, p102{200, 0, 140}, c2{-60, 0, -40.5f}, p301{260, 0, 120};
+    EXPECT_EQ(map->GetPointPos(102), p102);
+    EXPECT_EQ(map->GetPointPos(10001), Vector3(240, 0, 180));
+    EXPECT_EQ(map->GetPointPos(777), Vector3::zero);
+    EXPECT_TRUE(trace.Contains("777"));
+    EXPECT_EQ(map->GetOnPathNoList(p102), (std::vector<int32_t>{1, 3}));
+
+    struct Snap {
+        Vector3 tap, expected;
+    };
+    for (const Snap& c : {Snap{{-60, 0, -10.5f}, WorldMapMain::kNoPoint}, Snap{{-60, 0, -10.6f}, c2},
+                          Snap{{161, 0, 101}, p101}}) {
+        EXPECT_EQ(map->GetNearestPoint(c.tap), c.expected) << c.tap.x << ", " << c.tap.z;
+    }
+
+    struct Start {
+        std::vector<Vector3> path;
+        int32_t cur, expected;
+    };
+    const Vector3 off{0, 0, 0};
+    for (const Start& c : {Start{{c2, c1}, 9, 2}, Start{{off, c1}, 9, 9}, Start{{off, p301}, 9, 3},
+                           Start{{p102, p301}, 9, 3}, Start{{p102, c1}, 9, 1}, Start{{p102}, 9, 0}}) {
+        EXPECT_EQ(map->GetStartPathNo(c.path, c.cur), c.expected) << c.path.size() << " points, expected " << c.expected;
+    }
+
+    EXPECT_TRUE(map->IsPathPoint(p101));
+    EXPECT_TRUE(map->IsPathPoint({240.05f, 7, 179.91f})) << "a link's end; height ignored";
+    EXPECT_FALSE(map->IsPathPoint(c1));
+    EXPECT_TRUE(map->IsCityPoint(c1));
+    EXPECT_FALSE(map->IsCityPoint(p101));
+    EXPECT_FALSE(WorldMapMain::WorldMapPointEqual(c1, {c1.x + 0.11f, 0, c1.z}));
+    EXPECT_EQ(map->GetOnPathNo({180, 0, 120}), 1) << "on the link 101->102";
+    EXPECT_EQ(map->GetOnPathNo(p102), 1) << "at the link's end";
+    EXPECT_EQ(map->GetOnPathNo({120, 0, 40}), 0);
+}
+
 // ---- the camera -------------------------------------------------------------------------------
 
 TEST_F(WorldMapWalkTest, TheCameraTellsTapsFromDragsAndRefusesTapsItMustNotWalk) {
