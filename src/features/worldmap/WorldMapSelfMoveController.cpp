@@ -11,6 +11,7 @@
 #include "features/worldmap/MinePanels.h"
 #include "features/worldmap/WorldMapCiTanPanel.h"
 #include "features/worldmap/WorldMapMain.h"
+#include "features/worldmap/WorldMapPanel.h"
 #include "features/worldmap/WorldMapTimeDownPanel.h"
 #include "model/HeroData.h"
 #include "model/MineRobData.h"
@@ -261,7 +262,8 @@ void WorldMapSelfMoveController::Update() {
     }
     if (engine::Transform* m = Model())
         if (auto* anim = m->gameObject()->GetComponent<engine::Animation>()) anim->Play("run");
-    AutoPathPanel::Show(false);
+    // The hint lives on the map's HUD; without it there is nothing to show (and no error each frame).
+    if (WorldMapPanel::get_Instance()) AutoPathPanel::Show(false);
     if (WorldMapMain* map = WorldMapMain::Instance()) map->PlayEscortRunAnim(self, true);
 }
 
