@@ -183,7 +183,7 @@ TEST_F(WorldMapWalkTest, TheCameraTellsTapsFromDragsAndRefusesTapsItMustNotWalk)
             ASSERT_EQ(paths.requests.size(), 1u);
             EXPECT_TRUE(WorldMapMain::WorldMapPointEqual(paths.requests[0].end, kStart)) << "snapped to city 1";
         }
-        if (c.tipKey) EXPECT_EQ(world.LabelText(kWordTip), XmlFile::Instance().GetText(c.tipKey));
+        if (c.tipKey) { EXPECT_EQ(world.LabelText(kWordTip), XmlFile::Instance().GetText(c.tipKey)); }
         kits::Seeker::SetService(nullptr);
         engine::SceneManager::LoadScene("Loading");
         world.Step();
@@ -431,11 +431,13 @@ TEST_F(WorldMapWalkTest, ArrivalsOpenWhatTheTargetOffers) {
                           c.body);
             }
         }
-        if (c.log) EXPECT_TRUE(trace.Contains(c.log));
-        if (std::string(c.name) == "battleType 5 below the level")
+        if (c.log) { EXPECT_TRUE(trace.Contains(c.log)); }
+        if (std::string(c.name) == "battleType 5 below the level") {
             EXPECT_EQ(world.LabelText(kWordTip), XmlFile::Instance().GetText("escort_open", {"20"}));
-        if (std::string(c.name) == "battleType 4 of the own race")
+        }
+        if (std::string(c.name) == "battleType 4 of the own race") {
             EXPECT_EQ(world.LabelText(kWordTip), XmlFile::Instance().GetText("worldmap_not_destroy_foods"));
+        }
         if (std::string(c.name) == "battleType 2 without energy") {
             ASSERT_TRUE(Flush());
             EXPECT_EQ(Count(0xAA01), fights);
