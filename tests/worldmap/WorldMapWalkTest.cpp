@@ -74,10 +74,13 @@ protected:
         world.Step();
     }
     // A marker request behind everything sent so far: when it has arrived, so has all before it.
+    // Waited for in wall time without frames, so no game time passes meanwhile.
     bool Flush() {
-        const size_t before = Count(0xAC12);
+        const size_t before = Count(0xAC12) + markersInFlight;
         SceneMsgSender::WorldMapReachNpc(0);
-        return Sent(0xAC12, before + 1);
+        if (peer.WaitFor(before + 1, 5s, 0xAC12)) return true;
+        ++markersInFlight;
+        return false;
     }
     // The x and z of each 0xAC06 report, in order.
     std::vector<Vector2> Reports() const {
@@ -96,6 +99,7 @@ protected:
     }
     kits::ScriptedPathService paths;
     bool keepPatrols = false;
+    size_t markersInFlight = 0;
 };
 
 // ---- the route graph ---------------------------------------------------------------------------
@@ -285,6 +289,7 @@ TEST_F(WorldMapWalkTest, TheWalkReportsAtPointsEveryFiveSecondsAndOncePerStop) {
 
     // A long walk: every 5 s between points, once at the stop; a cart of 1.5 walks 75 per second.
     walker->SetSpeedRatio(1.5f);
+    ASSERT_TRUE(Flush());
     const Vector3 from = Own();
     paths.results = {{from, {from.x - 3.0f, 0, from.z}, {from.x - 3.0f, 0, from.z + 600}}};
     walker->AutoPath({from.x - 3.0f, 0, from.z + 600}, 0);
@@ -294,6 +299,7 @@ TEST_F(WorldMapWalkTest, TheWalkReportsAtPointsEveryFiveSecondsAndOncePerStop) {
     world.Advance(1.0f);
     EXPECT_NEAR(Own().z - z0, 75.0f, 2.0f);
     EXPECT_NEAR(Own().x, from.x - 3.0f, 0.01f) << "3.0 away was not taken: walked toward it first";
+    ASSERT_TRUE(Flush());
     const size_t before = Count(0xAC06);
     world.Advance(5.0f);
     ASSERT_TRUE(Sent(0xAC06, before + 1));
@@ -416,6 +422,7 @@ TEST_F(WorldMapWalkTest, ArrivalsOpenWhatTheTargetOffers) {
         trace.Clear();
         kits::Seeker::SetService(&paths);
         paths.results = {{kStart, {kStart.x + 10, 0, kStart.z}}};
+        ASSERT_TRUE(Flush());
         const size_t before = c.sentId ? Count(c.sentId) : 0;
         const size_t fights = Count(0xAA01);
         Walker()->AutoPath({kStart.x + 10, 0, kStart.z}, c.target);
