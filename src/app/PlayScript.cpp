@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/device/ViewDriver.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -103,6 +104,13 @@ bool CenterOf(engine::GameObject* go, engine::Vector2& out) {
     if (auto* w = go->GetComponent<widgets::UIWidget>()) {
         std::vector<engine::Vector3> corners = w->worldCorners();
         out = cam->WorldToScreenPoint(engine::Vector3::Lerp(corners[0], corners[2], 0.5f));
+        return true;
+    }
+    // An object of the game's world (the map's floor marks): where the scene's camera shows it.
+    engine::Camera* main = engine::Camera::main();
+    if (main && !go->transform()->IsChildOf(cam->transform())) {
+        const engine::Vector3 p = main->WorldToScreenPoint(go->transform()->position());
+        out = engine::Vector2(p.x, p.y);
         return true;
     }
     out = cam->WorldToScreenPoint(go->transform()->position());

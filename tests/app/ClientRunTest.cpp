@@ -584,7 +584,9 @@ TEST_F(ClientRun, TheWorldMapScriptLeavesTheCityThroughTheGateOntoTheMap) {
                                {"loaded scene \"city_001\"", "client: panel \"MainUIPanel\" opened",
                                 "client: panel \"ActivityEntryUIPanel\" opened", "client: sent 0xAC04",
                                 "client: handled 0xAC05", "loaded scene \"WorldMap\"", "WorldMap is the scene",
-                                "client: sent 0xAC15", "client: handled 0xAC16"}});
+                                "client: sent 0xAC15", "client: handled 0xAC16", "tap WorldMapMain/Marks/WalkHere",
+                                "a tap walks the own role", "client: sent 0xAC06", "arrived at"},
+                               {"game server got message 0xAC06, answered 0xAC07"}});
 }
 
 TEST_F(ClientRun, TheWorldBossScriptShowsTheRanksTheSweepsAndTheBossFight) {
@@ -593,7 +595,8 @@ TEST_F(ClientRun, TheWorldBossScriptShowsTheRanksTheSweepsAndTheBossFight) {
                                {"loaded scene \"city_001\"", "client: panel \"RankUIPanel\" opened",
                                 "client: sent 0xD130", "client: sent 0xC031", "client: sent 0xA511",
                                 "client: panel \"SweepResultPanel\" opened", "loaded scene \"WorldMap\"",
-                                "client: sent 0xD124", "WorldBossUIPanel is there",
+                                "client: sent 0xAC06", "arrived at", "opens \"WorldBossUIPanel\"",
+                                "WorldBossUIPanel is there", "client: sent 0xD124",
                                 "client: sent 0xAA01", "loaded scene \"Battle_WorldBoss\"",
                                 "client: sent 0xAA09", "client: panel \"BRFailurePanel\" opened"}});
 }

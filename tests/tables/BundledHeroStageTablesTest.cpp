@@ -72,7 +72,7 @@ TEST_F(BundledHeroStageTables, EveryTableInLoadOrder) {
     EXPECT_GE(store().get_KuafuMapInfoDic().size(), 1u);
     EXPECT_GE(store().get_SceneInfoList().size(), 1u);
     EXPECT_EQ(store().GetMapCityInfoList().size(), 2u);
-    EXPECT_EQ(store().GetMapCityNpcList().size(), 6u);
+    EXPECT_EQ(store().GetMapCityNpcList().size(), 10u);
     EXPECT_GE(store().get_WorldMapRoadList().size(), 2u);
     EXPECT_EQ(store().GetAllSoldierInfos().size(), 2u);
     EXPECT_EQ(store().get_RoleSoldierDataMap()->size(), 2u);

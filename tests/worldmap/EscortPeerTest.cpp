@@ -182,7 +182,9 @@ TEST_F(EscortPeerTest, ARobberyNoticeOffTheMapSkipsTheMapStepsAndStillShowsItsTe
 TEST_F(EscortPeerTest, RobberyOutcomesAreStoredOrShownWithTheWalkResumed) {
     XmlFile& xml = XmlFile::Instance();
     ASSERT_NE(OnTheMap(5, 3), nullptr);
-    WorldMapSelfMoveController::SetEscorting(true);
+    // An escort under way to a far point (the walk each resumed case continues).
+    Walker()->StartEscort({{300, 0, 80}}, 8);
+    Walker()->StopPath(false, false);
     struct Case {
         uint8_t outcome, part;
         const char* friendName;
@@ -209,7 +211,7 @@ TEST_F(EscortPeerTest, RobberyOutcomesAreStoredOrShownWithTheWalkResumed) {
         scene.isHelpEscortFight = false;
         UIMgr::Instance()->CloseUI("SystemInfoPanel");
         SceneMsgReceiver::SetOwnStatus(5);
-        Walker()->SetWalking(false);
+        Walker()->StopPath(false, false);
         const int32_t money = Info().getMoney();
         ASSERT_TRUE(Handled(0xAC2B, es::RobberyEnd(c.part, c.outcome, "Cid", c.friendName, 70)));
         if (c.dialog) {

@@ -44,10 +44,19 @@ TEST_F(WorldBossRoad, TheBossScreenOnTheMapChallengesAndTheTimeUpReportsTheBosse
     peer.OnMessage(0xD130, 0xD131, peers::boss::RankList(3, 3, 2, 8000, 5000));
     peers::boss::Fight(peer, 1, 30000001);
 
-    // The boss tile led the walk to city 9; the map's entry reply brings the role onto the map.
+    // The boss tile led the walk to NPC 9; the map's entry reply brings the role onto the map and
+    // the server shows the boss NPC. The role walks to it; its arrival opens the screen.
     SceneData::Instance().worldMapTaskNpcCityNo = 9;
-    Push(0xAC05, wm::Enter({wm::Role(kOwnId, "Me", 30000001, 120, 80)}));
+    peer.SendRaw(Cat({peer.Frame(0xAC05, wm::Enter({wm::Role(kOwnId, "Me", 30000001, 120, 80)})),
+                      peer.Frame(0xAC0C, wm::NpcsIn("9"))}));
+    ASSERT_TRUE(RunUntil([] { return WorldMapMain::Instance() != nullptr; }));
+    EXPECT_EQ(WorldBossUIPanel::get_Instance(), nullptr) << "not before the role is there";
     ASSERT_TRUE(RunUntil([] { return WorldBossUIPanel::get_Instance() != nullptr; }));
+    engine::GameObject* self = world.FindAny("self_31");
+    ASSERT_NE(self, nullptr);
+    EXPECT_TRUE(WorldMapMain::WorldMapPointEqual(self->transform()->position(), WorldMapMain::Instance()->GetPointPos(301)))
+        << "at the boss NPC's route point";
+    ASSERT_TRUE(Sent(0xAC06));
     WorldBossUIPanel* screen = WorldBossUIPanel::get_Instance();
     EXPECT_EQ(screen->m_CurBossModelId, 40000010);
     EXPECT_EQ(screen->m_CurBossNo, 9);

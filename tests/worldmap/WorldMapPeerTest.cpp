@@ -103,7 +103,9 @@ TEST_F(WorldMapPeerTest, IdListsMovesAndNpcsApplyToTheCacheAndTheLoadedMap) {
     ASSERT_TRUE(Sync());
     EXPECT_EQ(CachedIds(), (std::vector<int32_t>{56, kOwnId}));
     EXPECT_EQ(world.FindAny("other_99"), nullptr);
-    EXPECT_EQ(world.FindAny("other_56")->transform()->position(), engine::Vector3(7.5f, 0.0f, -4.0f));
+    EXPECT_TRUE(RunUntil([&] {
+        return world.FindAny("other_56")->transform()->position() == engine::Vector3(7.5f, 0.0f, -4.0f);
+    })) << "it walks to its new point";
     EXPECT_EQ(WorldMapData::Instance().GetRoleCache(56)->getStatus(), 4);
 
     // The own move answered on the map: one leaves, one comes.
@@ -130,7 +132,9 @@ TEST_F(WorldMapPeerTest, FightNoticesShowTheirTipStopTheWalkAndResetTheTargets) 
     SceneData& scene = SceneData::Instance();
 
     // Type 2: the tip closes by itself after 3 s.
-    walker->SetWalking(true);
+    walker->AutoPath({300, 0, 80}, 0);
+    world.Step(2);
+    ASSERT_TRUE(walker->IsWalking());
     scene.scTargetCityNo = 7;
     scene.worldMapTaskNpcCityNo = 9;
     ASSERT_TRUE(PushAndWait(0xAC10, wm::FightNotice(2, "Bob"),

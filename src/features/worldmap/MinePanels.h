@@ -36,6 +36,15 @@ public:
     std::vector<std::shared_ptr<SceneMineRe>> canMine;
 };
 
+// MinePanel: the pop-up of a mine the own role reached and does not occupy; so far the mine
+// it was given.
+class MinePanel {
+public:
+    static constexpr const char* kPanelName = "MinePanel";
+    static inline int32_t mineId = 0;
+    static void SetMineId(int32_t id) { mineId = id; }
+};
+
 class MineDetailPanel {
 public:
     static constexpr const char* kPanelName = "MineDetailPanel";

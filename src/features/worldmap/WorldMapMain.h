@@ -1,26 +1,44 @@
 #pragma once
 // WorldMapMain: the world map scene's controller, present while the scene "WorldMap" is loaded
-// (its WorldMapScene component opens it). So far: the role objects ("self_<id>" with the own
-// walker, "other_<id>") placed at their ground point, moved and registered with WorldMapData;
+// (its WorldMapScene component opens it). The route graph read from the scene's route tree
+// (InitPath; see docs/worldmap.md for the naming); the role objects ("self_<id>" with the own
+// walker and its path requester, "other_<id>" with the other-role mover and tap) placed at their
+// ground point and registered with WorldMapData, other roles walking to their reported points;
+// the five patrols; the camera's start and flights;
 // the map NPCs shown ("mapnpc_<no>" objects); the own protection's one-shot timer; taking a
 // mine's display off the scene, recorded in order; the model preview camera that hero screens
 // parent their models under; and the tutorial's five map operations, whose requests are kept
 // (the map's camera, NPC effects and information panel follow them once the map is drawn).
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Math.h"
 
 namespace game {
 
 class MapRolePointRe;
 class SceneMineRe;
 
+// One route path of the map: its points' numbers and positions in child order, and its link
+// segments as pairs (the point, the link's far end).
+struct WorldMapPath {
+    int32_t no = 0;
+    std::vector<int32_t> pointNoList;
+    std::vector<engine::Vector3> pointList;
+    std::vector<engine::Vector3> pointPathList;
+};
+
 class WorldMapMain {
 public:
+    static constexpr int32_t NEARSET_POINT_RANGE = 30;
+    static inline const engine::Vector3 kNoPoint{-9999.0f, -9999.0f, -9999.0f};
+    static constexpr int32_t kPatrolModels[5] = {34300007, 34300009, 34300121, 34300122, 34300123};
+
     // The controller of the loaded world map scene, or nullptr.
     // The monster group and the fight id of the current world-map fight.
     static inline std::string WorldMapFightGw;
@@ -31,17 +49,52 @@ public:
     static WorldMapMain& Open();
     static void Close();
 
+    // ---- the route graph ----
+    engine::Ref<engine::Transform> mapCityRoot;
+    engine::Ref<engine::Transform> pathRoot;
+    std::vector<WorldMapPath> pathList;
+    std::vector<std::pair<int32_t, engine::Vector3>> cityPointDic;  // first met per city
+    // Reads the route tree under `root` (each child a path "<x>_<no>", each grandchild a point:
+    // "c<city>" or "<no>", with a kits::NodeLink for a link).
+    void InitPath(engine::Transform* root);
+    engine::Vector3 GetPointPos(int32_t no) const;
+    engine::Vector3 GetNearestPoint(const engine::Vector3& pos) const;
+    std::vector<int32_t> GetOnPathNoList(const engine::Vector3& pos) const;
+    int32_t GetStartPathNo(const std::vector<engine::Vector3>& path, int32_t curPathNo) const;
+    int32_t GetOnPathNo(const engine::Vector3& pos) const;
+    bool IsPathPoint(const engine::Vector3& pos) const;
+    bool IsCityPoint(const engine::Vector3& point) const;
+    static bool WorldMapPointEqual(const engine::Vector3& a, const engine::Vector3& b);
+    // The route point number an object's walk ends at (the first child of its "PathPointNo").
+    static std::optional<int32_t> PathPointNoOf(engine::Transform* obj);
+    // The authored map NPC "Npc/<no>" under mapCityRoot, or nullptr.
+    engine::Transform* FindNpc(int32_t npcNo) const;
+    // The map object a target number names by its length: below 3 digits an NPC, 3 or 4 a mine
+    // place, else a city; nullptr when there is none.
+    engine::Transform* FindTargetObject(int32_t no) const;
+
+    // The main hero has reached the map's operating level; else the word tip "canot_operate".
+    int32_t canOperateLv = 0;
+    bool CanOperate() const;
+
     // The object of the role (made once per role id; a second call moves the one there). The own
     // role's object gets the walker; its protectPVPTime above 0 starts the protection timer.
     engine::GameObject* CreateRole(const std::shared_ptr<MapRolePointRe>& role);
-    // Moves the role's object to its cached point (its marks and cart come with the map's art).
+    // Another role walks to its cached point (the own role follows its own walk).
     void UpdateRole(const std::shared_ptr<MapRolePointRe>& role);
+    // The cart's clip on the role of that transform ("run" or "idle"); no cart: nothing.
+    void PlayEscortRunAnim(engine::Transform* role, bool play);
+    // The five patrol NPCs ("patrolnpc_<model>") at random cities, roaming.
+    void ShowNpcPatrol();
+    // The map NPC is shown (its authored object active, or its marker made).
+    bool GetNpcIsShow(int32_t npcNo) const;
     // Shows / removes the map NPC of that MapCityNPC number ("mapnpc_<no>"; once per number).
     void ShowNpc(int32_t npcNo);
     void UnShowNpc(int32_t npcNo);
     engine::GameObject* GetNpcObj(int32_t npcNo) const;
 
-    // Builds the route of that cart kind and starts the own walk along it (escorting).
+    // Builds the route of that cart kind (its EscortInfo path's route points) and starts the own
+    // escort walk along it; a kind without a row or points escorts without a route, logged.
     void StartEscort(uint8_t biaocheType);
     uint8_t GetEscortCart() const { return escortCart; }
 
@@ -67,8 +120,10 @@ public:
 
     const std::vector<std::shared_ptr<SceneMineRe>>& GetUnShownMines() const { return unShown; }
 
+    // The camera to the own cached role's point at once, asking for the roles around it.
+    void InitCameraPos();
     // The tutorial's map operations.
-    // Flies the camera to the NPC of that number / to the player's role.
+    // Glides the camera to the NPC of that number / to the player's role.
     void FlyCameraToNpc(int32_t npcNo);
     void FlyCameraToSelf();
     // Switches NPC effects from an underscore-separated list; ShowNpcEffect shows the NPC task
@@ -84,6 +139,7 @@ public:
 
 private:
     std::map<int32_t, engine::Ref<engine::GameObject>> npcObjs;
+    std::vector<engine::Ref<engine::GameObject>> patrols;
     uint8_t escortCart = 0;
     std::vector<std::shared_ptr<SceneMineRe>> unShown;
     std::vector<std::shared_ptr<SceneMineRe>> shown;

@@ -7,12 +7,17 @@
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Properties.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 
 namespace kits {
 
 ENGINE_REGISTER_COMPONENT(NavigationGrid);
+ENGINE_REGISTER_COMPONENT(Seeker);
+ENGINE_REGISTER_COMPONENT(NodeLink);
 
 namespace {
 
@@ -525,6 +530,111 @@ bool PathFindingProvider::Raycast(const Vector3& source, const Vector3& target, 
         return true;
     }
     return grid->Raycast(source, target, hit);
+}
+
+// ---- seekers ----------------------------------------------------------------------------------
+
+namespace {
+
+struct PendingPath {
+    engine::Ref<Seeker> seeker;
+    const Seeker* owner = nullptr;  // identity while the seeker may be gone
+    Vector3 start, end;
+    Seeker::OnPathDelegate callback;
+    int frame = 0;
+};
+
+struct SeekerQueue {
+    std::deque<PendingPath> pending;
+    PathService* service = nullptr;
+    bool hooked = false;
+};
+
+SeekerQueue& Queue() {
+    static SeekerQueue queue;
+    return queue;
+}
+
+}  // namespace
+
+Path GridPathService::Search(const Vector3& start, const Vector3& end) {
+    Path path;
+    NavigationGrid* grid = NavigationGrid::current();
+    if (!grid) {
+        path.error = true;
+        path.errorLog = "no navigation grid";
+    } else if (!grid->FindPath(start, end, path.vectorPath) || path.vectorPath.empty()) {
+        path.vectorPath.clear();
+        path.error = true;
+        path.errorLog = "no way";
+    }
+    return path;
+}
+
+Path ScriptedPathService::Search(const Vector3& start, const Vector3& end) {
+    requests.push_back({start, end});
+    Path path;
+    if (results.empty()) {
+        path.error = true;
+        path.errorLog = "no scripted result left";
+        return path;
+    }
+    path.vectorPath = std::move(results.front());
+    results.pop_front();
+    return path;
+}
+
+void Seeker::StartPath(const Vector3& start, const Vector3& end, OnPathDelegate callback) {
+    SeekerQueue& q = Queue();
+    if (!q.hooked) {
+        q.hooked = true;
+        engine::Runtime::Instance().AddFrameHook([] { Seeker::DeliverDue(); });
+    }
+    // A newer request of this seeker supersedes its pending one.
+    std::erase_if(q.pending, [this](const PendingPath& p) { return p.owner == this; });
+    q.pending.push_back({engine::Ref<Seeker>(this), this, start, end, std::move(callback), engine::Time::frameCount()});
+}
+
+bool Seeker::IsPending() const {
+    for (const PendingPath& p : Queue().pending)
+        if (p.owner == this) return true;
+    return false;
+}
+
+void Seeker::OnDestroy() {
+    std::erase_if(Queue().pending, [this](const PendingPath& p) { return p.owner == this; });
+}
+
+void Seeker::SetService(PathService* service) { Queue().service = service; }
+
+size_t Seeker::PendingCount() { return Queue().pending.size(); }
+
+void Seeker::ClearPending() { Queue().pending.clear(); }
+
+void Seeker::DeliverDue() {
+    SeekerQueue& q = Queue();
+    const int now = engine::Time::frameCount();
+    GridPathService grid;
+    // Callbacks may ask again: those requests carry this frame and wait for the next.
+    while (!q.pending.empty() && q.pending.front().frame < now) {
+        PendingPath next = std::move(q.pending.front());
+        q.pending.pop_front();
+        Seeker* seeker = next.seeker.get();
+        if (!seeker || seeker->IsDestroyed() || !seeker->gameObject() || seeker->gameObject()->IsDestroyed()) continue;
+        PathService* service = q.service ? q.service : &grid;
+        const Path path = service->Search(next.start, next.end);
+        if (next.callback) next.callback(path);
+    }
+}
+
+engine::Transform* NodeLink::EndTransform() const {
+    if (engine::Transform* end = End.get()) return end;
+    return transform()->Find("End");
+}
+
+void NodeLink::Deserialize(const engine::Properties& properties) {
+    if (properties.IsReference("End"))
+        if (engine::GameObject* go = properties.GetGameObject("End")) End = go->transform();
 }
 
 }  // namespace kits

@@ -30,8 +30,21 @@
 // (scene and node named) and leaves the grid without cells: queries answer as without
 // navigation.
 //
-// Sections: the grid | queries | the seam
+// Seeker: a requester of paths on an object (the world map's walkers). StartPath(start, end,
+// callback) asks the path service (by default a search on NavigationGrid::current()); the
+// callback gets the result in a LATER frame (at the frame hooks' phase), results of all seekers
+// in the order of their requests. A newer request of the same seeker supersedes its pending one
+// (whose callback never runs); a seeker destroyed meanwhile gets nothing. A result's vectorPath
+// starts at the start position and ends at the end; a failed search has `error` set and an empty
+// vectorPath. ScriptedPathService answers requests from a list (tests).
+//
+// NodeLink: marks a route point's link to a far end ("End": a reference to an object of the same
+// scene root, else the point's child "End").
+//
+// Sections: the grid | queries | the seam | seekers
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -120,6 +133,68 @@ public:
     bool SamplePosition(const Vector3& source, engine::NavMeshHit& hit, float maxDistance, int areaMask) override;
     bool CalculatePath(const Vector3& source, const Vector3& target, int areaMask, engine::NavMeshPath& path) override;
     bool Raycast(const Vector3& source, const Vector3& target, engine::NavMeshHit& hit, int areaMask) override;
+};
+
+// ---- seekers ----------------------------------------------------------------------------------
+
+class Path {
+public:
+    std::vector<Vector3> vectorPath;
+    bool error = false;
+    std::string errorLog;
+};
+
+// What answers a seeker's request (called when the result is delivered).
+class PathService {
+public:
+    virtual ~PathService() = default;
+    virtual Path Search(const Vector3& start, const Vector3& end) = 0;
+};
+
+// The default: NavigationGrid::current()'s FindPath; no grid or no way is an error.
+class GridPathService : public PathService {
+public:
+    Path Search(const Vector3& start, const Vector3& end) override;
+};
+
+// Answers from `results` in order (each request takes the next; none left: an error) and keeps
+// the requests it was asked.
+class ScriptedPathService : public PathService {
+public:
+    struct Request {
+        Vector3 start, end;
+    };
+    std::deque<std::vector<Vector3>> results;
+    std::vector<Request> requests;
+    Path Search(const Vector3& start, const Vector3& end) override;
+};
+
+class Seeker : public engine::Behaviour {
+public:
+    using OnPathDelegate = std::function<void(const Path&)>;
+
+    void StartPath(const Vector3& start, const Vector3& end, OnPathDelegate callback);
+    // A request of this seeker awaits its result.
+    bool IsPending() const;
+    void OnDestroy() override;
+
+    // The service every seeker asks (nullptr: the grid's); the caller keeps it alive.
+    static void SetService(PathService* service);
+    // Requests of all seekers waiting for their frame.
+    static size_t PendingCount();
+    // Delivers every request made before the current frame (the frame hook; tests and benches
+    // without frames may call it).
+    static void DeliverDue();
+    // Forgets every pending request (boot, tests).
+    static void ClearPending();
+};
+
+class NodeLink : public engine::Behaviour {
+public:
+    engine::Ref<engine::Transform> End;
+    // End, else the child "End"; nullptr when neither is there.
+    engine::Transform* EndTransform() const;
+    void Deserialize(const engine::Properties& properties) override;
 };
 
 }  // namespace kits

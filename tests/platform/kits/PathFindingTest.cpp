@@ -337,3 +337,63 @@ TEST(PathFindingSeam, AnAgentWalksRoundTheWallOfASceneGridAndTheSeamIsGivenBackA
 }
 
 }  // namespace
+
+namespace {
+
+// Seekers: results come in a later frame, in the order of the requests of all seekers; a newer
+// request of one seeker supersedes its pending one; a seeker destroyed meanwhile gets nothing;
+// the grid's answer starts at the start and ends at the end, and a way that does not exist is an
+// error with no positions.
+TEST(PathFindingSeekers, ResultsComeLaterInRequestOrderAndANewerRequestSupersedes) {
+    engine::testing::World world;
+    kits::Seeker::ClearPending();
+    Grid({".....", ".###.", ".....", "#####", "....."});
+    auto* a = GameObject::Create("a")->AddComponent<kits::Seeker>();
+    auto* b = GameObject::Create("b")->AddComponent<kits::Seeker>();
+    auto* c = GameObject::Create("c")->AddComponent<kits::Seeker>();
+    std::vector<std::string> got;
+    std::vector<Vector3> aPath;
+    bool unreachable = false;
+    b->StartPath({0.5f, 0, 0.5f}, {4.5f, 0, 0.5f}, [&](const kits::Path&) { got.push_back("b old"); });
+    a->StartPath({0.5f, 0, 0.5f}, {4.5f, 0, 2.5f}, [&](const kits::Path& p) {
+        got.push_back("a");
+        aPath = p.vectorPath;
+    });
+    c->StartPath({0.5f, 0, 0.5f}, {1.5f, 0, 0.5f}, [&](const kits::Path&) { got.push_back("c"); });
+    b->StartPath({0.5f, 0, 0.5f}, {0.5f, 0, 4.5f}, [&](const kits::Path& p) {
+        got.push_back("b");
+        unreachable = p.error && p.vectorPath.empty();
+    });
+    engine::DestroyImmediate(c->gameObject());
+    EXPECT_TRUE(got.empty()) << "nothing inside the request";
+    EXPECT_TRUE(a->IsPending());
+    world.Step();
+    EXPECT_EQ(got, (std::vector<std::string>{"a", "b"}));
+    ASSERT_GE(aPath.size(), 2u);
+    EXPECT_EQ(aPath.front(), Vector3(0.5f, 0, 0.5f));
+    EXPECT_EQ(aPath.back(), Vector3(4.5f, 0, 2.5f));
+    EXPECT_TRUE(unreachable) << "the wall row closes the far side";
+    EXPECT_FALSE(a->IsPending());
+
+    // A request made inside a callback waits for the next frame.
+    kits::ScriptedPathService scripted;
+    scripted.results = {{{1, 0, 1}}, {{2, 0, 2}, {3, 0, 3}}};
+    kits::Seeker::SetService(&scripted);
+    int calls = 0;
+    a->StartPath({0, 0, 0}, {1, 0, 1}, [&](const kits::Path&) {
+        ++calls;
+        a->StartPath({1, 0, 1}, {3, 0, 3}, [&](const kits::Path& p) {
+            ++calls;
+            EXPECT_EQ(p.vectorPath.size(), 2u);
+        });
+    });
+    world.Step();
+    EXPECT_EQ(calls, 1);
+    world.Step();
+    EXPECT_EQ(calls, 2);
+    ASSERT_EQ(scripted.requests.size(), 2u);
+    EXPECT_EQ(scripted.requests[1].end, Vector3(3, 0, 3));
+    kits::Seeker::SetService(nullptr);
+}
+
+}  // namespace
