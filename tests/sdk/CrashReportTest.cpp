@@ -87,7 +87,9 @@ TEST_F(CrashReports, AnsweredReportsUploadTheCrashFileWithTheReplyAsIdAndDeleteI
     EXPECT_FALSE(sdk::FileUtil::fileISExist(Handler::kReportFile)) << "deleted after the upload";
     EXPECT_EQ(ends.all.size(), 1u);
     EXPECT_FALSE(log.Contains("the report"));
-    if (const std::string id = sdk::MobileVeskoKit::getDeviceId(); !id.empty()) EXPECT_FALSE(log.Contains(id));
+    if (const std::string id = sdk::MobileVeskoKit::getDeviceId(); !id.empty()) {
+        EXPECT_FALSE(log.Contains(id));
+    }
 
     // No answer: no upload, the file stays, the end is still posted.
     WriteDocument(Handler::kReportFile, "the second report");

@@ -76,7 +76,9 @@ TEST(KitSetUp, TheShippedBundleHoldsTheConfigListAndTheLanguageFiles) {
             const std::string text = sdk::CMVeskoUtil::getLanguageTxtForKey(key);
             EXPECT_FALSE(text.empty()) << key;
             EXPECT_EQ(text.find('\r'), std::string::npos) << key;
-            if (std::string(language) == "cn") EXPECT_NE(text, key) << key << " has its own text";
+            if (std::string(language) == "cn") {
+                EXPECT_NE(text, key) << key << " has its own text";
+            }
         }
     }
     EXPECT_EQ(sdk::CMVeskoUtil::getLanguageTxtForKey("AlertOKBtn"), "OK");
