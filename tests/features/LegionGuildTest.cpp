@@ -226,6 +226,7 @@ protected:
 
 TEST_F(LegionGuildTest, OpeningAsksForTheJoinListWhoseRowsShowEachGuildAndItsJoinButton) {
     OpenJoinList();
+    ASSERT_TRUE(peer.WaitFor(1, 5s, SM::SEARCH_GUILD_REQ)) << "the opening's search crosses the socket";
     EXPECT_EQ(Body(SM::SEARCH_GUILD_REQ), Wire().str("").b) << "the search with no name";
     EXPECT_EQ(Rows("GuildPanel/Show/Join/List"), (Names{"9001", "9002", "9003", "9005"}));
     const std::string row = "GuildPanel/Show/Join/List/9002/";
