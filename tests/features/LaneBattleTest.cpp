@@ -131,7 +131,7 @@ public:
     // tower and camp groups (none when empty), springs at z -100 and 100 of radius 5.
     static void Row(const std::string& towers, const std::string& camps, std::vector<Vector3> lanes = {Vector3(0, 0, 20)},
                     std::vector<Vector3> oLanes = {Vector3(0, 0, 60), Vector3(0, 0, 80)}, int16_t level = 150) {
-        Group("t155wave", {{kSoldier, 0, -2, -20}, {kSoldier, 1, 2, 20}, {kSoldier, 0, 2, -20}});
+        Group("t155wave", {{kSoldier, 0, -2, -20, 1}, {kSoldier, 1, 2, 20, 1}, {kSoldier, 0, 2, -20, 1}});
         game::OppositeFightInfo row;
         row.no = 901;
         row.minLv = row.maxLv = level;
