@@ -20,16 +20,17 @@ namespace game {
 
 namespace {
 
-// "buff,value;buff,value" into the map; a repeated buff keeps its first value and is reported
-// naming the table and the row.
+// "buff,value;buff,value" into the map, the buffs also in their listing order; a repeated buff
+// keeps its first value and is reported naming the table and the row.
 void ReadBuffEffects(std::string_view text, std::string_view table, int32_t rowNo,
-                     std::unordered_map<int32_t, int32_t>& out) {
+                     std::unordered_map<int32_t, int32_t>& out, std::vector<int32_t>& order) {
     for (std::string_view group : SplitText(text, ';')) {
         std::vector<std::string_view> parts = SplitText(group, ',');
         if (parts.size() < 2) throw TableFormatError("BuffEffects needs buff,value: " + std::string(group));
         const int32_t buff = ParseTableInt(parts[0]);
         const int32_t value = ParseTableInt(parts[1]);
-        if (!out.emplace(buff, value).second)
+        if (out.emplace(buff, value).second) order.push_back(buff);
+        else
             engine::Debug::LogError(std::string(table) + " @BuffEffects has repeat buffNo, buffNo:" +
                                     std::to_string(buff) + " no: " + std::to_string(rowNo));
     }
@@ -174,7 +175,7 @@ bool StageLoaders::LoadDefenceConfig() {
         row.no = r.GetIntValue("NO");
         row.name = ReadText(r, "Name");
         row.buffRefreshPointList = ParseVectorList(ReadText(r, "Buff"));
-        ReadBuffEffects(ReadText(r, "BuffEffects"), "Defence.xml", row.no, row.buffEffectDic);
+        ReadBuffEffects(ReadText(r, "BuffEffects"), "Defence.xml", row.no, row.buffEffectDic, row.buffNoList);
         row.buffRefreshTime = r.GetIntValue("BuffTime");
         row.checkPointRadius = r.GetIntValue("CheckPointRadius");
         row.checkPointArr = ParseVectorList(ReadText(r, "CheckPoint"));
@@ -226,7 +227,7 @@ bool StageLoaders::LoadDuigongConfig() {
         row.NormalBag = ReadText(r, "NormalBag");
         row.HardBag = ReadText(r, "HardBag");
         row.buffRefreshPointList = ParseVectorList(ReadText(r, "Buff"));
-        ReadBuffEffects(ReadText(r, "BuffEffects"), "Duigong.xml", row.no, row.buffEffectDic);
+        ReadBuffEffects(ReadText(r, "BuffEffects"), "Duigong.xml", row.no, row.buffEffectDic, row.buffNoList);
         row.buffRefreshTime = r.GetIntValue("BuffTime");
         row.springPos = ParseVector(ReadText(r, "Spring"));
         row.oSpringPos = ParseVector(ReadText(r, "OSpring"));

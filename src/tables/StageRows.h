@@ -175,6 +175,7 @@ struct DefencePositionInfo {
     std::string name;
     std::vector<engine::Vector3> buffRefreshPointList;
     std::unordered_map<int32_t, int32_t> buffEffectDic;
+    std::vector<int32_t> buffNoList;  // the keys of buffEffectDic in their listing order
     int32_t buffRefreshTime = 0;
     int32_t checkPointRadius = 0;
     std::vector<engine::Vector3> checkPointArr;
@@ -220,6 +221,7 @@ struct OppositeFightInfo {
     int32_t time = 0;
     std::vector<engine::Vector3> buffRefreshPointList;
     std::unordered_map<int32_t, int32_t> buffEffectDic;
+    std::vector<int32_t> buffNoList;  // the keys of buffEffectDic in their listing order
     int32_t buffRefreshTime = 0;
     engine::Vector3 springPos;
     engine::Vector3 oSpringPos;

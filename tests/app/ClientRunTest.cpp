@@ -638,7 +638,7 @@ TEST_F(ClientRun, TheLegionScriptFoundsAGuildFromTheOpenedGuildListAndVisitsAMem
                                 "game server got message 0xA779, answered"}});
 }
 
-TEST_F(ClientRun, TheMutualStageScriptStartsTheLaneBattleStageWithBothSidesAndItsNpcHeroes) {
+TEST_F(ClientRun, TheMutualStageScriptPlaysTheLaneBattleStageOnAutomaticToItsResult) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PlayAgainstThePeers(data, {"mutual-stage.play", "mutual-stage.json",
                                {"loaded scene \"city_001\"", "client: panel \"PassSelectPanel\" opened",
@@ -646,9 +646,14 @@ TEST_F(ClientRun, TheMutualStageScriptStartsTheLaneBattleStageWithBothSidesAndIt
                                 "arena set-up: SIDE_Blue helper group", "arena set-up: SIDE_Red helper group",
                                 "mutual-attack stage: 2 NPC heroes of \"50000031\" built",
                                 "arena set-up: fight type 13, 2 blue and 4 red armies",
-                                "loaded scene \"zc_duigongGK\"", "client: panel \"FightPanel\" opened"},
+                                "lane battle: Duigong row 10108, 4 towers, 2 camps, 6 heroes",
+                                "loaded scene \"zc_duigongGK\"", "client: panel \"FightPanel\" opened",
+                                "tap FightPanel/AnchorTopRight/FuncBtn/BtnAuto",
+                                "AttackMutualManager.RequestFightEnd", "client: sent 0xAA09",
+                                "client: panel \"BRFailurePanel\" opened"},
                                {"game server got message 0xAA01, answered 0xAA02, 0xAA07\n",
-                                "local-servers: 0xAA01 fight type 13, mode \"1,1,10108\"\n"}});
+                                "local-servers: 0xAA01 fight type 13, mode \"1,1,10108\"\n",
+                                "game server got message 0xAA09, answered 0xAA06"}});
 }
 
 // The road with a screenshot folder: each screen is shot once it has settled (the role screen

@@ -4,6 +4,7 @@
 // check and the fight-end report as it is kept for sending. The fight is paused so that only the
 // checks called here move it; the armies are the bundled NPCs, the stage and its position are
 // this fixture's rows (stage 3-4-501, position 501) beside the bundled defence rows.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +19,9 @@
 #include "battle/units/Warrior.h"
 #include "features/pve/DefendManager.h"
 #include "features/pve/DefendTipsManager.h"
+#include "features/pvp/AttackMutualLane.h"
+#include "features/pvp/AttackMutualMoraleManager.h"
+#include "platform/engine/Time.h"
 #include "model/NewPveData.h"
 #include "net/Client.h"
 #include "net/Message.h"
@@ -736,3 +740,68 @@ TEST_F(DefendFight, TheReportCarriesEveryArmyTheKillTargetTheWaveAndTheTimeFough
 }
 
 }  // namespace
+
+// ---- buff points and morale ----
+
+// The position's buff points get their items one refresh time after the set-up, the player's
+// army picks one up by walking over it, and a red army killed by the main army raises the
+// player's morale, which raises the added army; a kill by another army raises nothing.
+TEST_F(DefendFight, BuffItemsAppearOnTheBuffPointsAndMainArmyKillsRaiseTheMorale) {
+    ASSERT_TRUE(testsupport::LoadTables({&game::LoadDataFormXML::LoadBuffConfig, &game::LoadDataFormXML::LoadMoraleInfo}));
+    auto added = std::make_shared<game::FightArmyDataInfo>();
+    added->setId(12);
+    added->setAttack(200);
+    addArmies_ = {added};
+    Group("b1", {{3, kBase, 3, 2, 0}, {1, kBandit, 15, 15}, {1, kBandit, 17, 14}});
+    Stage({{1, "b1", 30, -1}}, 300, 0, 502);
+    game::DefencePositionInfo pos = *game::XmlFile::Instance().GetDefencePositionInfo(501);
+    pos.no = 502;
+    pos.buffRefreshPointList = {Vector3(8, 0, 8), Vector3(10, 0, 2)};
+    pos.buffEffectDic = {{4002002, 90000001}, {4002003, 90000002}};
+    pos.buffNoList = {4002002, 4002003};
+    game::XmlFile::Instance().AddDefencePositionInfo(pos);
+    ASSERT_NE(Start(10, "3,4,502"), nullptr);
+    ASSERT_NE(D().buffManager, nullptr);
+    EXPECT_FALSE(CheckFor(27));  // 29 s of game time
+    EXPECT_TRUE(D().buffManager->buffDic.empty());
+    EXPECT_FALSE(CheckFor(1.5f));
+    ASSERT_EQ(D().buffManager->buffDic.size(), 2u);
+    for (const auto& [i, point] : D().buffManager->buffDic) {
+        EXPECT_EQ(point.buffNo, 4002002);  // the last listed buff is never drawn
+        ASSERT_NE(point.buffEffect.get(), nullptr);
+        EXPECT_EQ(point.buffEffect.get()->transform()->position(), pos.buffRefreshPointList[static_cast<size_t>(i)]);
+    }
+    Warrior* main = Registry().get_SelectedWarrior();
+    ASSERT_NE(main, nullptr);
+    Place(main, Vector3(9, 3, 8));
+    EXPECT_FALSE(Check());
+    EXPECT_EQ(D().buffManager->buffDic.count(0), 0u);
+    EXPECT_EQ(D().buffManager->buffDic.count(1), 1u);
+    EXPECT_TRUE(std::any_of(main->currBuffList.begin(), main->currBuffList.end(),
+                            [](const game::BuffInfo& b) { return b.buffNo == "4002002"; }));
+
+    Warrior* army = Registry().getBlueWarriorList()[1];
+    ASSERT_EQ(army->getWarriorData().armyId, "12");
+    const float base = army->baseWarriorData.attack;
+    std::vector<Warrior*> red = Red();
+    ASSERT_GE(red.size(), 2u);
+    auto kill = [](Warrior* target, Warrior* by) {
+        target->getWarriorData().miliType = game::EMiliType(1);  // the Morale row of 1.5
+        game::DefendInfo hit;
+        hit.attackWarrior = by;
+        hit.lossHp = target->get_CurrHp() + 1;
+        hit.lossSoldierHp = target->get_CurrSoldierHp() + 1;
+        hit.time = engine::Time::time();
+        target->defendList.push_back(hit);
+        target->calDefend();
+    };
+    kill(red[0], army);
+    EXPECT_FLOAT_EQ(game::AttackMutualMoraleManager::myselfMorale, 0.0f);
+    EXPECT_FLOAT_EQ(army->getWarriorData().attack, base);
+    kill(red[1], main);
+    EXPECT_TRUE(red[1]->getTroops()->GetDeath());
+    EXPECT_FLOAT_EQ(game::AttackMutualMoraleManager::myselfMorale, 1.5f);
+    EXPECT_FLOAT_EQ(army->getWarriorData().attack, base + 0.01f * 200);  // 1 %
+    Leave();
+    EXPECT_EQ(D().buffManager, nullptr);
+}

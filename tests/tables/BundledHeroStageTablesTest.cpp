@@ -196,8 +196,9 @@ TEST_F(BundledHeroStageTables, ModesPrizesAndTheMapAsTheirScreensReadThem) {
     const OppositeFightInfo* band = store().GetOppositeFightInfoByLevel(45);
     ASSERT_NE(band, nullptr);
     EXPECT_EQ(band->no, 2);
-    EXPECT_EQ(store().GetOppositeFightInfoByLevel(25)->GetFightPointInfoByType(2)->npc, "40000003");
-    EXPECT_EQ(store().GetOppositeFightInfoByLevel(25)->springPos, engine::Vector3(-20, 0, 0));
+    EXPECT_EQ(store().GetOppositeFightInfoByLevel(25)->GetFightPointInfoByType(2)->npc, "50000052");
+    EXPECT_EQ(store().GetOppositeFightInfoByLevel(25)->springPos, engine::Vector3(1.7f, 0, -141.41f));
+    EXPECT_EQ(store().GetOppositeFightInfoByLevel(25)->buffNoList, (std::vector<int32_t>{4002002, 4002003, 4002004}));
 
     EXPECT_EQ(store().get_PvpRankPrizeInfoList()[2].maxPlace, INT32_MAX);
     EXPECT_EQ(store().get_AreanPrizeList()[1].MaxPlace, 0);

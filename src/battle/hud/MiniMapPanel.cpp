@@ -170,6 +170,10 @@ void MiniMapPanel::UpdateSpecifyWarrior(Warrior* w) {
     if (w == nullptr || !pointsReady_ || !map_ || m_player == nullptr || root == nullptr ||
         root->getBattleCameraManager() == nullptr)
         return;
+    // A panel kept open into the next battle still names the last battle's army until the new
+    // one's armies are known: nothing is drawn for that army, which is gone.
+    const auto& armies = root->getBattleWarriors().GetWarriorList();
+    if (std::find(armies.begin(), armies.end(), m_player) == armies.end()) return;
     const WarriorData& d = w->getWarriorData();
     if (d.isMain && !Living(w)) {
         if (GameObject* dot = dotOf(w); dot && dot->activeSelf()) dot->SetActive(false);

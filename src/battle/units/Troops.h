@@ -75,9 +75,20 @@ public:
     // A red army hit by `attack` takes it as target when it has none and calls its neighbours
     // within Base "Condition150" that have none.
     void counterAttack(Warrior* attack);
-    // The team battles' hero logic; without a listed army it is the plain target search.
+    // The lane battles' AI (TroopsLane.cpp): soldier and tower armies fight what is near and
+    // otherwise march to the enemy lane point nearest the enemy's nearest building; AI heroes
+    // wait for the first wave, prefer enemy heroes, go home below 30 % HP and wait there until
+    // whole; every other army searches as usual.
     void AttackMutualLogic();
+    // A non-main lane hero hit by a tower retreats beyond the tower's reach, unless it is
+    // finishing that tower (at most 10 % HP left).
+    void AttackMutualUnderAttackLogic(Warrior* attack);
     bool isSkillHasPrepare() const;
+private:
+    void AttackMutualSoliderLogic();
+    void AttackMutualHeroLogic();
+    bool isArriveBorthPos() const;
+public:
     bool isSkillHasPower() const;
     bool isSkillRelease();
     // The skill state the chosen skill starts in (prepare, power or attack), or the given id

@@ -193,13 +193,6 @@ void Troops::searchAttackTarget(bool isMoveToAttackTarget) {
     updateTargetPos(point, true, true);
 }
 
-void Troops::AttackMutualLogic() {
-    // The team battles' soldier and hero logic run for the armies their manager lists; every
-    // other army (all of them while the manager lists none) searches as usual.
-    if (GetDeath()) return;
-    searchAttackTarget(true);
-}
-
 // ---- following and counter-attack ----
 
 void Troops::checkMainDistance() {

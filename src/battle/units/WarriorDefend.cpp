@@ -1,6 +1,7 @@
 // Hits on an army: the queue of landing hits and heals, the split between soldiers and hero,
 // the tips, the combo and kill counters, the fall of the hero, the boss shield, the soldiers
 // that fall and rise by thirds with the banner, knock-down and knock-back.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -18,6 +19,8 @@
 #include "battle/units/WarriorMoveObstacleDetector.h"
 #include "audio/AudioManager.h"
 #include "core/Logger.h"
+#include "features/pvp/AttackMutualManager.h"
+#include "features/pvp/AttackMutualMoraleManager.h"
 #include "battle/flow/MessageDispatcher.h"
 #include "core/SceneBehaviours.h"
 #include "core/TimerManager.h"
@@ -133,21 +136,37 @@ void Warrior::calDefend() {
             }
             if (IsPve() && warriorData.curHp == 0) {
                 int type = FightTypeNumber();
-                if (attacker && type != 11 && type != 13 && warriorData.miliType != EMiliType::MT_ZhaLan &&
+                const bool lane = type == 11 || type == 13;
+                if (attacker && !lane && warriorData.miliType != EMiliType::MT_ZhaLan &&
                     warriorData.miliType != EMiliType::MT_JiSuiWu)
                     attacker->killNum += 1;
+                if (attacker && lane) {
+                    const auto& heroes = AttackMutualManager::get_Instance().m_listAttackHeroWarriors;
+                    if (std::find(heroes.begin(), heroes.end(), this) != heroes.end()) attacker->killNum += 1;
+                }
                 FightMain* fight = FightMain::s_instance();
                 if (fight) fight->getBattleWarriors().disableSkillWithwarriorDeath(this);
                 const bool saved = (deathTriggerSkill && deathTriggerSkill(this)) || SkillService::deathTriggerSkill(this, false);
                 if (!saved) {
                     troops->SetDeath();
+                    if (lane) {
+                        AttackMutualManager& mutual = AttackMutualManager::get_Instance();
+                        std::erase(mutual.m_listAttackSoldierWarriors, this);
+                        mutual.CalculateKillHeroNum(this);
+                    }
                     removeEffectInTarget(this);
                     PlayDeathAudio(this);
+                    if (type == 10 || type == 12) AttackMutualMoraleManager::AddMorale(this, MoraleInfo::FightType::Defence);
+                    else if (lane) AttackMutualMoraleManager::AddMorale(this, MoraleInfo::FightType::AttackMutual);
                     defendList.clear();
                     return;
                 }
             }
-            if (attacker) troops->counterAttack(attacker);
+            if (attacker) {
+                troops->counterAttack(attacker);
+                const int fightType = FightTypeNumber();
+                if (fightType == 11 || fightType == 13) troops->AttackMutualUnderAttackLogic(attacker);
+            }
             playAttackedAnim();
         }
 

@@ -20,6 +20,7 @@
 #include "core/Logger.h"
 #include "core/TextParse.h"
 #include "features/pve/DefendTipsManager.h"
+#include "features/pvp/AttackMutualLane.h"
 #include "features/stages/DropBagManager.h"
 #include "features/stages/PassNetworkMessage.h"
 #include "model/AsyncPvpData.h"
@@ -241,6 +242,8 @@ void DefendManager::Init() {
     GetHeroSpawnPoint();
     LoadMonsters(type == kStageDefence ? passMonsterInfo->NPC : defendActivityPointInfo->npc, false);
     isBegin = true;
+    buffManager = std::make_unique<AttackMutualBuffManager>(positionInfo->buffRefreshPointList,
+                                                            positionInfo->buffEffectDic, positionInfo->buffNoList);
     m_fInitBuffSpaceTime = static_cast<float>(positionInfo->buffRefreshTime);
     m_fPerInitBuffTime = engine::Time::time();
     Subscribe();
@@ -479,6 +482,7 @@ bool DefendManager::FightStateCheckInUpdate() {
     SneakStep();
     CommonMonsterLogic();
     InitBuffByTime(m_fInitBuffSpaceTime);
+    if (buffManager) buffManager->checkBuff();
     if (tipsManager) tipsManager->Update();
     return false;
 }
@@ -552,6 +556,7 @@ void DefendManager::InitBuffByTime(float spaceTime) {
     if (now - m_fPerInitBuffTime <= spaceTime) return;
     m_fPerInitBuffTime = now;
     ++buffRefreshCount;
+    if (buffManager) buffManager->LoadBuff();
     Logger::Log("DefendManager: buff points refreshed (" + std::to_string(buffRefreshCount) + ")");
 }
 
@@ -725,6 +730,7 @@ void DefendManager::Clear() {
     m_fPerInitBuffTime = 0;
     buffRefreshCount = 0;
     tipsManager.reset();
+    buffManager.reset();
     monsterDetailInfoList.clear();
     isLoad = false;
     isAsync = false;

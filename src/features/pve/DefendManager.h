@@ -6,7 +6,9 @@
 // Set-up (Init, from the battle root) reads the start reply's mode text ("type,chapter,stage" or
 // "difficulty,level"), the stage row or the activity's difficulty and level, the position row of
 // the Defence table and its sneak path, builds the player's armies and the first wave at once.
-// Later waves come on the count-down (one tick a second) or on the player's next-wave button and
+// Buff items appear on the position row's free buff points every refresh time, and the player's
+// army picks one up by walking over it; the player's morale (raised when the main army kills a
+// red army) raises the added armies' values. Later waves come on the count-down (one tick a second) or on the player's next-wave button and
 // spawn one record per check, at least 0.5 s apart. Each fight-state check (at most every 0.3 s)
 // first decides the end (home base fallen, controlled army fallen: lost; last wave cleared, or
 // the time up: won) and otherwise runs the wave steps, the sneaks along their path, the idle
@@ -30,6 +32,7 @@
 
 namespace game {
 
+class AttackMutualBuffManager;
 class DropBagManager;
 class DefendTipsManager;
 class FightArmyDataInfo;
@@ -121,6 +124,7 @@ public:
     bool isBegin = false;
     bool setUpFailed = false;  // the set-up was refused: the first check ends the fight
     std::unique_ptr<DefendTipsManager> tipsManager;
+    std::unique_ptr<AttackMutualBuffManager> buffManager;  // the position row's buff points
     float m_fInitBuffSpaceTime = 0;
     float m_fPerInitBuffTime = 0;
     int32_t buffRefreshCount = 0;  // buff refreshes of this fight

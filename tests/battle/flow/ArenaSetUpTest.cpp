@@ -343,8 +343,10 @@ TEST_F(ArenaSetUp, PlacementFollowsTheFightType) {
         SCOPED_TRACE(std::to_string(c.type) + " " + c.mode);
         StoreTwoSides(c.type, c.mode);
         ASSERT_NE(Open(c.type, c.mode), nullptr);
+        // The six heroes first; in 11 the lane row of the main hero's level (here the one of
+        // levels 0 to 0) adds its blue towers and camp after them; 13 without a mode has none.
         const auto& records = FightData::Instance().getBlueWarriorDataList();
-        ASSERT_EQ(records.size(), 6u);
+        ASSERT_EQ(records.size(), c.type == 11 ? 9u : 6u);
         const WarriorData& blue = records[0];
         const WarriorData& red = records[3];
         EXPECT_EQ(blue.spawnPosition, c.blue0);
@@ -460,8 +462,9 @@ TEST_F(ArenaSetUp, TheMutualStagesNpcHeroesJoinTheRedSideAtTheEnemySpawn) {
     ASSERT_NE(Open(13, ""), nullptr);
     ASSERT_EQ(AsyncPvpData::blueArmyWarriorList->size(), 3u);
     ASSERT_EQ(AsyncPvpData::redArmyWarriorList->size(), 5u);
+    // The NPC heroes' records come first; the lane's red towers and camp follow them.
     const auto& reds = FightData::Instance().getRedWarriorDataList();
-    ASSERT_EQ(reds.size(), 2u);
+    ASSERT_EQ(reds.size(), 2u + 3u);
     for (size_t k = 3; k < 5; ++k) {
         SCOPED_TRACE(k);
         const WarriorData& d = AsyncPvpData::redArmyWarriorList->at(k)->getWarriorData();
@@ -475,7 +478,8 @@ TEST_F(ArenaSetUp, TheMutualStagesNpcHeroesJoinTheRedSideAtTheEnemySpawn) {
     EXPECT_EQ(AsyncPvpData::redArmyWarriorList->at(3)->getWarriorData().npcNo, "40000031");
     EXPECT_EQ(AsyncPvpData::redArmyWarriorList->at(4)->getWarriorData().npcNo, "40000032");
     EXPECT_EQ(log_.Count("mutual-attack stage: 2 NPC heroes of \"50000031\" built"), 1u);
-    EXPECT_EQ(FightData::Instance().getBlueWarriorDataList().size(), 6u) << "every army record, red or blue";
+    EXPECT_EQ(FightData::Instance().getBlueWarriorDataList().size(), 6u + 3u)
+        << "every army record, red or blue, and the lane's blue towers and camp";
 }
 
 // The report as the game server receives it, written by hand: an undecided fight (BR_None) is
