@@ -129,17 +129,28 @@ TEST(Transform, CachedWorldValuesFollowMovesTurnsAndScalesAlongAChain) {
         {r.parent, {-4, 0, 1}, {0, 90, 0}, {2, 2, 2}, true},  {r.parent, {-4, 0, 1}, {30, 90, 0}, {1, 3, 1}, true},
         {grandchild, {2, 0, 1}, {0, 0, 0}, {1, 1, 1}, true},   {r.parent, {5, 5, 5}, {30, 90, 0}, {1, 3, 1}, true},
     };
+    auto trs = [](const Transform* t) { return engine::Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale()); };
+    auto worldOrigin = [&](const Transform* t) {
+        engine::Matrix4x4 m = trs(t);
+        for (const Transform* p = t->parent(); p; p = p->parent()) m = trs(p) * m;
+        return m.MultiplyPoint3x4({0, 0, 0});
+    };
     for (size_t i = 0; i < std::size(steps); ++i) {
         const Step& s = steps[i];
+        SCOPED_TRACE("step " + std::to_string(i));
         // Set in this order so that a position-only change really is the last edit.
         s.who->set_localScale(s.scale);
         s.who->set_localRotation(Quaternion::Euler(s.euler));
-        if (s.read) (void)grandchild->position();
+        if (s.read) {
+            (void)grandchild->position();
+            // A turn or a scale keeps the edited transform's own world position.
+            ExpectNear(s.who->position(), worldOrigin(s.who));
+        }
         s.who->set_localPosition(s.position);
-        auto trs = [](const Transform* t) { return engine::Matrix4x4::TRS(t->localPosition(), t->localRotation(), t->localScale()); };
         const engine::Matrix4x4 expected = trs(r.parent) * trs(r.child) * trs(grandchild);
+        // Every world position along the chain, read first through the position alone.
+        for (const Transform* t : {r.parent, r.child, grandchild}) ExpectNear(t->position(), worldOrigin(t));
         const engine::Matrix4x4& world = grandchild->localToWorldMatrix();
-        SCOPED_TRACE("step " + std::to_string(i));
         ExpectNear(world.MultiplyPoint3x4({0, 0, 0}), expected.MultiplyPoint3x4({0, 0, 0}));
         ExpectNear(world.MultiplyVector({1, 2, 3}), expected.MultiplyVector({1, 2, 3}));
         ExpectNear(grandchild->InverseTransformPoint(expected.MultiplyPoint3x4({1, -1, 2})), {1, -1, 2}, 1e-3f);

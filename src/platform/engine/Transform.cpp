@@ -164,7 +164,19 @@ void Transform::DetachChildren() {
 
 void Transform::set_localPosition(const Vector3& p) {
     localPosition_ = p;
-    Changed(true);
+    if (worldDirty_ || (parent_ && parent_->worldDirty_)) {
+        Changed(true);
+        return;
+    }
+    // The world rotation and scale of this transform and its parent's world matrix still hold:
+    // the world translation is set at once, and the subtree below is marked as Changed(true) does.
+    const Vector3 t = parent_ ? parent_->localToWorld_.MultiplyPoint3x4(localPosition_) : localPosition_;
+    localToWorld_.m03 = t.x;
+    localToWorld_.m13 = t.y;
+    localToWorld_.m23 = t.z;
+    inverseDirty_ = true;
+    hasChanged_ = true;
+    for (Transform* child : children_) child->Changed(true);
 }
 
 void Transform::set_localRotation(const Quaternion& q) {

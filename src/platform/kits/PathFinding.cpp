@@ -149,19 +149,18 @@ Vector3 NavigationGrid::CellCentre(int x, int z) const {
     return {c.x + (static_cast<float>(x) + 0.5f) * cellSize, CellHeight(x, z), c.z + (static_cast<float>(z) + 0.5f) * cellSize};
 }
 
-// A point on the grid's far edge belongs to the last cell; far outside clamps to one cell off.
-int NavigationGrid::CellX(float wx) const {
-    const double f = (static_cast<double>(wx) - Corner().x) / cellSize;
+namespace {
+// The cell along one axis of `count` cells for `f` cells past the corner: a point on the far
+// edge belongs to the last cell; far outside clamps to one cell off.
+int CellAlong(double f, int count) {
     if (!std::isfinite(f)) return -1;
-    if (f == static_cast<double>(width_)) return width_ - 1;
-    return static_cast<int>(std::clamp(std::floor(f), -1.0, static_cast<double>(width_)));
+    if (f == static_cast<double>(count)) return count - 1;
+    return static_cast<int>(std::clamp(std::floor(f), -1.0, static_cast<double>(count)));
 }
-int NavigationGrid::CellZ(float wz) const {
-    const double f = (static_cast<double>(wz) - Corner().z) / cellSize;
-    if (!std::isfinite(f)) return -1;
-    if (f == static_cast<double>(depth_)) return depth_ - 1;
-    return static_cast<int>(std::clamp(std::floor(f), -1.0, static_cast<double>(depth_)));
-}
+}  // namespace
+
+int NavigationGrid::CellX(float wx) const { return CellAlong((static_cast<double>(wx) - Corner().x) / cellSize, width_); }
+int NavigationGrid::CellZ(float wz) const { return CellAlong((static_cast<double>(wz) - Corner().z) / cellSize, depth_); }
 
 NavigationGrid* NavigationGrid::current() { return Grids().empty() ? nullptr : Grids().back(); }
 
@@ -394,7 +393,8 @@ bool NavigationGrid::SamplePosition(const Vector3& source, float maxDistance, en
     if (!valid() || !Finite(source) || !(maxDistance >= 0.0f) || std::isnan(maxDistance)) return false;
     RefreshObstacles();
     const Vector3 c = Corner();
-    const int cx = CellX(source.x), cz = CellZ(source.z);
+    const int cx = CellAlong((static_cast<double>(source.x) - c.x) / cellSize, width_);
+    const int cz = CellAlong((static_cast<double>(source.z) - c.z) / cellSize, depth_);
     const double reach = std::min<double>(maxDistance, (static_cast<double>(width_) + depth_) * cellSize + 1.0);
     const long r = static_cast<long>(std::ceil(reach / cellSize)) + 1;
     const int xa = static_cast<int>(std::max<long>(0, cx - r)), xb = static_cast<int>(std::min<long>(width_ - 1, cx + r));
@@ -453,7 +453,9 @@ bool NavigationGrid::SamplePosition(const Vector3& source, float maxDistance, en
         }
     }
     if (bx < 0 || std::sqrt(best) > maxDistance) return false;
-    hit.position = Vector3(static_cast<float>(px), CellHeight(bx, bz), static_cast<float>(pz));
+    // The best cell lies on the grid (the rings are clipped to it): its height is the corner's
+    // plus its own.
+    hit.position = Vector3(static_cast<float>(px), c.y + heights_[Index(bx, bz)], static_cast<float>(pz));
     hit.distance = static_cast<float>(std::sqrt(best));
     hit.normal = Vector3::up;
     hit.mask = 1;

@@ -1,5 +1,7 @@
 #include "protocol/fight/NetworkTransformManager.h"
 
+#include <algorithm>
+
 #include "battle/flow/BattleWarriors.h"
 #include "battle/flow/FightMain.h"
 #include "battle/units/Troops.h"
@@ -48,7 +50,9 @@ void NetworkTransformManager::AttachSync(Warrior& warrior) {
     } else {
         if (FightMain* fight = FightMain::s_instance()) fight->getBattleWarriors().SelfWarriorList.push_back(&warrior);
         if (NetworkTransformManager* manager = Instance()) {
-            manager->lastStateDic.try_emplace(data.GetObjId(), NetworkTransform::FromTransform(*go->transform()));
+            const int32_t id = data.GetObjId();
+            manager->lastStateDic.try_emplace(id, NetworkTransform::FromTransform(*go->transform()));
+            manager->lastStateDic.Find(id)->warrior = &warrior;
         } else if (!g_missingLogged) {
             g_missingLogged = true;
             Logger::LogError("real-time battle without NetworkTransformManager: own positions are not uploaded");
@@ -59,6 +63,10 @@ void NetworkTransformManager::AttachSync(Warrior& warrior) {
 }
 
 void NetworkTransformManager::DetachSync(Warrior& warrior) {
+    // A later army at the same address is not taken for this one.
+    if (g_instance)
+        for (auto& place : g_instance->lastStateDic.places_)
+            if (place.warrior == &warrior) place.warrior = nullptr;
     Troops* hero = warrior.getTroops();
     engine::GameObject* go = hero ? hero->GetGameObject() : nullptr;
     if (!go) return;
@@ -77,52 +85,116 @@ void NetworkTransformManager::Update() {
     if (!collectData.empty()) sendDataToServer();
 }
 
+OwnArmyStates::Place* NetworkTransformManager::PlaceOf(const Warrior& warrior, size_t& next) {
+    auto& places = lastStateDic.places_;
+    if (next < places.size() && places[next].warrior == &warrior) return &places[next++];
+    const int32_t id = warrior.getWarriorData().GetObjId();
+    OwnArmyStates::Place* place = lastStateDic.Find(id);
+    if (!place) place = &lastStateDic.Make(id);
+    place->warrior = &warrior;
+    next = static_cast<size_t>(place - places.data()) + 1;
+    return place;
+}
+
 void NetworkTransformManager::LoopCollectPosition() {
+    size_t next = 0;
     for (Warrior* warrior : FightMain::s_instance()->getBattleWarriors().SelfWarriorList) {
         Troops* hero = warrior ? warrior->getTroops() : nullptr;
-        if (!hero || hero->GetDeath() || !hero->GetTransform()) continue;
-        const engine::Transform& transform = *hero->GetTransform();
-        const int32_t id = warrior->getWarriorData().GetObjId();
+        const engine::Transform* transform = hero && !hero->GetDeath() ? hero->GetTransform() : nullptr;
+        if (!transform) continue;
         // Position and angles read once: the comparison and the report use the same values.
-        const NetworkTransform now = NetworkTransform::FromTransform(transform);
-        auto known = lastStateDic.find(id);
-        if (known == lastStateDic.end()) {
-            // Every own army gets its entry when it is created; one without is reported.
-            if (!missingLogged_[id]) {
-                missingLogged_[id] = true;
-                Logger::LogError("own army " + std::to_string(id) + " had no last state: reported now");
+        const NetworkTransform now = NetworkTransform::FromTransform(*transform);
+        OwnArmyStates::Place& place = *PlaceOf(*warrior, next);
+        if (!place.hasState) {
+            // Every own army gets its state when it is created; one without is reported.
+            if (!place.missingLogged) {
+                place.missingLogged = true;
+                Logger::LogError("own army " + std::to_string(place.id) + " had no last state: reported now");
             }
-            known = lastStateDic.emplace(id, now).first;
-        } else if (engine::Vector3::Distance(known->second.position, now.position) <= accuracy &&
-                   engine::Vector3::Distance(known->second.angleRotation, now.angleRotation) <= accuracy) {
+            place.hasState = true;
+        } else if (engine::Vector3::Distance(place.state.position, now.position) <= accuracy &&
+                   engine::Vector3::Distance(place.state.angleRotation, now.angleRotation) <= accuracy) {
             continue;
         }
-        known->second = now;
-        // The army's record is filled in place when only this map holds it: then it is in no
-        // upload under way and not in collectData either, so no search for the id is needed.
-        std::shared_ptr<NetworkTransformChangeInfo>& report = reports_[id];
-        const bool free = report && report.use_count() == 1;
-        if (!free) report = std::make_shared<NetworkTransformChangeInfo>();
-        report->setObjId(id);
-        report->setX(now.position.x);
-        report->setY(now.position.y);
-        report->setZ(now.position.z);
-        report->setRy(now.angleRotation.y);
-        auto it = free ? collectData.end()
-                       : std::find_if(collectData.begin(), collectData.end(), [id](const auto& e) { return e.first == id; });
-        if (it != collectData.end())
-            it->second = report;
-        else
-            collectData.emplace_back(id, report);
+        place.state = now;
+        // The record is filled in place when only the place holds it: then it is in no upload
+        // under way (it may be queued in this one already, and is then replaced there).
+        if (!place.report || place.report.use_count() != 1) place.report = std::make_shared<NetworkTransformChangeInfo>();
+        NetworkTransformChangeInfo& report = *place.report;
+        report.setObjId(place.id);
+        report.setX(now.position.x);
+        report.setY(now.position.y);
+        report.setZ(now.position.z);
+        report.setRy(now.angleRotation.y);
+        const auto index = static_cast<uint32_t>(&place - lastStateDic.places_.data());
+        if (place.queuedAt >= collectData.size() || collectData[place.queuedAt] != index) {
+            place.queuedAt = static_cast<uint32_t>(collectData.size());
+            collectData.push_back(index);
+        }
     }
 }
 
 void NetworkTransformManager::sendDataToServer() {
+    auto& places = lastStateDic.places_;
     std::vector<std::shared_ptr<NetworkTransformChangeInfo>> list;
     list.reserve(collectData.size());
-    for (auto& [id, info] : collectData) list.push_back(info);
-    PVPMsgSender::TransformUpdateReq(std::move(list));
+    for (size_t at = 0; at < collectData.size(); ++at) {
+        const uint32_t index = collectData[at];
+        // A place queued before the states were cleared is gone.
+        if (index >= places.size() || places[index].queuedAt != at || !places[index].report) continue;
+        places[index].queuedAt = OwnArmyStates::kNotQueued;
+        list.push_back(places[index].report);
+    }
     collectData.clear();
+    if (!list.empty()) PVPMsgSender::TransformUpdateReq(std::move(list));
+}
+
+// ---- OwnArmyStates ----
+
+const OwnArmyStates::Place* OwnArmyStates::Find(int32_t id) const {
+    for (const Place& p : places_)
+        if (p.id == id) return &p;
+    return nullptr;
+}
+
+OwnArmyStates::Place* OwnArmyStates::Find(int32_t id) {
+    return const_cast<Place*>(static_cast<const OwnArmyStates*>(this)->Find(id));
+}
+
+OwnArmyStates::Place& OwnArmyStates::Make(int32_t id) {
+    Place& p = places_.emplace_back();
+    p.id = id;
+    return p;
+}
+
+bool OwnArmyStates::contains(int32_t id) const {
+    const Place* p = Find(id);
+    return p && p->hasState;
+}
+
+size_t OwnArmyStates::size() const {
+    return static_cast<size_t>(std::count_if(places_.begin(), places_.end(), [](const Place& p) { return p.hasState; }));
+}
+
+NetworkTransform& OwnArmyStates::operator[](int32_t id) {
+    Place* p = Find(id);
+    if (!p) p = &Make(id);
+    if (!p->hasState) p->state = NetworkTransform{};
+    p->hasState = true;
+    return p->state;
+}
+
+bool OwnArmyStates::try_emplace(int32_t id, const NetworkTransform& state) {
+    Place* p = Find(id);
+    if (!p) p = &Make(id);
+    if (p->hasState) return false;
+    p->state = state;
+    p->hasState = true;
+    return true;
+}
+
+void OwnArmyStates::erase(int32_t id) {
+    if (Place* p = Find(id)) p->hasState = false;
 }
 
 }  // namespace game

@@ -10,8 +10,6 @@
 // Main thread only.
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "protocol/fight/NetworkTransform.h"
@@ -21,6 +19,40 @@ namespace game {
 
 class NetworkTransformChangeInfo;
 class Warrior;
+
+// The last reported state of each own army by object id, kept flat: one place per army in the
+// order its entry was made, with the army's change record beside it, so that an upload walks
+// it in step with the own-army list and finds no id in a map. A place is only added within a
+// battle (erasing a state keeps the place), so a place number holds until clear().
+class OwnArmyStates {
+public:
+    bool contains(int32_t id) const;
+    size_t size() const;  // the armies with a state
+    // The army's state, made (a zero state) when it has none.
+    NetworkTransform& operator[](int32_t id);
+    // Sets the state unless the army has one; true when it was set.
+    bool try_emplace(int32_t id, const NetworkTransform& state);
+    void erase(int32_t id);
+    void clear() { places_.clear(); }
+
+private:
+    friend class NetworkTransformManager;
+    static constexpr uint32_t kNotQueued = ~0u;
+    struct Place {
+        int32_t id = 0;
+        const Warrior* warrior = nullptr;  // the army last met with this id
+        bool hasState = false;
+        bool missingLogged = false;
+        uint32_t queuedAt = kNotQueued;  // its index in collectData while queued there
+        NetworkTransform state;
+        // Filled in place by the next upload once nothing else (an upload under way) holds it.
+        std::shared_ptr<NetworkTransformChangeInfo> report;
+    };
+    Place* Find(int32_t id);
+    const Place* Find(int32_t id) const;
+    Place& Make(int32_t id);
+    std::vector<Place> places_;
+};
 
 class NetworkTransformManager : public engine::Behaviour {
 public:
@@ -44,14 +76,14 @@ public:
     float accuracy = 0.002f;
     float sendingPeriod = 0.2f;
     float lastSendTime = 0.0f;
-    // This upload's changes, by object id in the order first met.
-    std::vector<std::pair<int32_t, std::shared_ptr<NetworkTransformChangeInfo>>> collectData;
-    std::unordered_map<int32_t, NetworkTransform> lastStateDic;
+    // This upload's changes: the armies' places in lastStateDic, in the order first met.
+    std::vector<uint32_t> collectData;
+    OwnArmyStates lastStateDic;
 
 private:
-    std::unordered_map<int32_t, bool> missingLogged_;
-    // Each own army's change record, reused by the next upload once nothing else holds it.
-    std::unordered_map<int32_t, std::shared_ptr<NetworkTransformChangeInfo>> reports_;
+    // The army's place: the one after the previous army's when it was met there (the usual
+    // case: both follow the own-army order), else the one of its id, bound to it then.
+    OwnArmyStates::Place* PlaceOf(const Warrior& warrior, size_t& next);
 };
 
 }  // namespace game
