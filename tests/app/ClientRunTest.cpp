@@ -591,6 +591,22 @@ TEST_F(ClientRun, TheHeroesScriptOpensTheHeroListFromTheCityAndAHeroFromTheList)
                                {"0xA017"}});
 }
 
+// The awakening road: from the hero list a tap on hero 35000001 (level 40, quality 3, six pieces)
+// opens its detail screen with the card and the attribute overlay; the awaken button sends 0xA407,
+// the game server answers 0xA408 and the result panel opens; closing it shows the new quality.
+TEST_F(ClientRun, TheAwakenScriptAwakensAHeroFromItsDetailScreen) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"awaken.play", nullptr,
+                               {"client: panel \"NewHerosUIPanel\" opened", "client: panel \"NewHeroDetailUIlPanel\" opened",
+                                "CardPanel/AwakenManage/LabelLv is there, showing \"Lv:40\"",
+                                "LabelFightValue/LabelValue is there, showing \"1300\"",
+                                "GridDetail/Force is there", "client: sent 0xA407", "client: handled 0xA408",
+                                "client: panel \"AwakeningResultUIPanel\" opened",
+                                "FightMgr/LabelAddValue is there, showing \"350\"", "AwakeningResultUIPanel is gone",
+                                "CardPanel/EquipUpTips/1 is there"},
+                               {"game server got message 0xA407, answered 0xA408"}});
+}
+
 TEST_F(ClientRun, TheLegionScriptFoundsAGuildFromTheOpenedGuildListAndVisitsAMember) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PlayAgainstThePeers(data, {"legion.play", nullptr,

@@ -88,6 +88,8 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
         {[](nlohmann::json& w) { w["gems"]["removeCost"] = -5; }, "field \"gems.removeCost\" must not be negative"},
         {[](nlohmann::json& w) { w.erase("gems"); }, "field \"gems\" is missing"},
         {[](nlohmann::json& w) { w["heroes"][1]["fightValue"] = "high"; }, "field \"heroes[1].fightValue\" must be a whole number"},
+        {[](nlohmann::json& w) { w["awaken"]["fightValueGain"] = "more"; }, "field \"awaken.fightValueGain\" must be a whole number"},
+        {[](nlohmann::json& w) { w["awaken"] = 5; }, "field \"awaken\" must be an object"},
         // Numbers the bundled tables lack.
         {[](nlohmann::json& w) { w["roles"][0]["heroNo"] = 39999999; },
          "field \"roles[0].heroNo\" names hero 39999999, which the bundled tables lack"},
@@ -283,6 +285,12 @@ struct Body {
         for (int k = 0; k < 4 && at < b.size(); ++k) v = static_cast<int32_t>(static_cast<uint32_t>(v) << 8 | b[at++]);
         return v;
     }
+    int16_t i16() {
+        uint16_t v = 0;
+        for (int k = 0; k < 2 && at < b.size(); ++k) v = static_cast<uint16_t>(v << 8 | b[at++]);
+        return static_cast<int16_t>(v);
+    }
+    uint8_t u8() { return at < b.size() ? b[at++] : 0; }
     std::string str() {
         if (at + 2 > b.size()) return {};
         const size_t n = size_t(b[at]) << 8 | b[at + 1];
@@ -820,6 +828,38 @@ TEST_F(LocalServers, TheHeroQueryIsAnsweredWithTheWorldsHeroes) {
     EXPECT_EQ(heroes.i32(), 11);
     EXPECT_EQ(heroes.i32(), 30000001);
     EXPECT_EQ(heroes.i32(), 0x00010019) << "deploy status 1, level 25";
+}
+
+// The awakening at the game server: hero 13 (level 40, quality 3, six pieces; quality 4 needs
+// level 40) rises to quality 4 with its fight value up by the world's 350; asked again it wears
+// nothing and is refused, as is hero 12 (level 10, below quality 3's limit of 30).
+TEST_F(LocalServers, TheAwakeningRaisesAHeroAtItsLimitOnceAndRefusesTheOthers) {
+    GameLink link(root);
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    struct Case {
+        int32_t heroId;
+        int32_t result;
+    };
+    for (const Case c : {Case{13, 1}, Case{13, 0}, Case{12, 0}, Case{99, 0}}) {
+        SCOPED_TRACE(c.heroId);
+        ASSERT_TRUE(link.Send(0xA407, pvetest::Wire().i32(c.heroId).b));
+        const pvetest::Bytes reply = ReadReply(link.fd);
+        ASSERT_EQ(IdOf(reply), 0xA408);
+        Body body{reply};
+        EXPECT_EQ(body.i32(), c.result);
+        if (c.result != 1) continue;
+        // HeroInfoRe: heroId, heroNo, deployStatus and heroLevel (shorts), heroExp, intimacyLevel
+        // (short), intimacyValue, quality, heroStar, fightValue.
+        EXPECT_EQ(body.i32(), 13);
+        EXPECT_EQ(body.i32(), 35000001);
+        EXPECT_EQ(body.i32(), 0x00020028) << "deploy status 2, level 40";
+        body.i32();
+        body.i16();
+        body.i32();
+        EXPECT_EQ(body.u8(), 4) << "the next quality";
+        EXPECT_EQ(body.u8(), 2) << "stars kept";
+        EXPECT_EQ(body.i32(), 1300 + 350);
+    }
 }
 
 // The formation query is answered with the world's placed heroes at their positions.

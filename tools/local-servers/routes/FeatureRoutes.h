@@ -53,4 +53,7 @@ void GemRoutes(std::vector<Route>& routes, const WorldState& s);
 // 12 (section "defence").
 void DefenceRoutes(std::vector<Route>& routes, const WorldState& state);
 
+// The hero awakening 0xA407 from the world's heroes and section "awaken", kept for the run.
+void AwakenRoutes(std::vector<Route>& routes, const WorldState& s);
+
 }  // namespace localservers
