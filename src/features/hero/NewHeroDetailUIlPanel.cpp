@@ -7,6 +7,7 @@
 #include "city/SceneMain.h"
 #include "core/CommonUtils.h"
 #include "core/NumberFormat.h"
+#include "features/hero/HeroBreakUIPanel.h"
 #include "features/hero/AwakenComposeUIPanel.h"
 #include "features/hero/HeroScreenLog.h"
 #include "features/hero/HeroSoulPanel.h"
@@ -31,6 +32,7 @@
 #include "platform/widgets/UIProgressBar.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
+#include "platform/widgets/Tweens.h"
 #include "protocol/hero/HeroMsgSender.h"
 #include "startup/GlobalData.h"
 #include "tables/CommonProperty.h"
@@ -336,14 +338,17 @@ void NewHeroDetailUIlPanel::InitEventListener() {
     click(closeBtn.get(), &P::OnCloseHandle);
     click(breakFromBtn.get(), &P::OnBreakPropFromHandle);
     click(detailBtn.get(), &P::OnDetailHandle);
+    click(upLevelBtn.get(), &P::OnUPgradeLvHandle);
     click(detailPanelCloseBtn.get(), &P::OnCloseDetailPanelHandle);
     click(rulesBtn.get(), &P::OnRulesHandle);
     if (rotationHeroModel) rotationHeroModel->onDrag += {this, &P::OnDragHandler};
     click(rotationHeroModel.get(), &P::OnHeroClickHandler);
     click(preHerobtn.get(), &P::OnPreHeroHandle);
     click(nextHeroBtn.get(), &P::OnNextHeroHandle);
+    click(upStarBtn.get(), &P::OnUpStarHandle);
     click(nextAwkenBtn.get(), &P::OnNextAwakenHandle);
     click(closeNextAwakenAddPanelBtn.get(), &P::OnCloseNextAwakenAddPanelHandle);
+    click(starFromBtn.get(), &P::OnStoneFromHandle);
     if (UIMgr* mgr = UIMgr::Instance()) {
         mgr->m_OnPanelDepthChanged += UIMgr::OnPanelDepthChanged::Handler(this, &P::OnUIDepthChangedEvent);
         depthSubscribed_ = true;
@@ -363,14 +368,17 @@ void NewHeroDetailUIlPanel::UnEventListener() {
     click(closeBtn.get(), &P::OnCloseHandle);
     click(breakFromBtn.get(), &P::OnBreakPropFromHandle);
     click(detailBtn.get(), &P::OnDetailHandle);
+    click(upLevelBtn.get(), &P::OnUPgradeLvHandle);
     click(detailPanelCloseBtn.get(), &P::OnCloseDetailPanelHandle);
     click(rulesBtn.get(), &P::OnRulesHandle);
     if (rotationHeroModel) rotationHeroModel->onDrag -= {this, &P::OnDragHandler};
     click(rotationHeroModel.get(), &P::OnHeroClickHandler);
     click(preHerobtn.get(), &P::OnPreHeroHandle);
     click(nextHeroBtn.get(), &P::OnNextHeroHandle);
+    click(upStarBtn.get(), &P::OnUpStarHandle);
     click(nextAwkenBtn.get(), &P::OnNextAwakenHandle);
     click(closeNextAwakenAddPanelBtn.get(), &P::OnCloseNextAwakenAddPanelHandle);
+    click(starFromBtn.get(), &P::OnStoneFromHandle);
     if (depthSubscribed_)
         if (UIMgr* mgr = UIMgr::Instance())
             mgr->m_OnPanelDepthChanged -= UIMgr::OnPanelDepthChanged::Handler(this, &P::OnUIDepthChangedEvent);
@@ -389,6 +397,7 @@ void NewHeroDetailUIlPanel::OnDestroy() {
     model = nullptr;
     cardObj = nullptr;
     if (isInitComponent) CommonUtils::ReleaseRenderTexture(true);
+    CancelInvoke();
 }
 
 void NewHeroDetailUIlPanel::SetHeroInfoRe(std::shared_ptr<HeroInfoRe> info) {
@@ -798,7 +807,8 @@ void NewHeroDetailUIlPanel::InitAwakeData() {
                 sprite->set_spriteName(prop->icon);
             }
     }
-    // The hero-stone count and the level-up row belong to the level-up controls.
+    RefreshHeroStoneNum();
+    LevelUpRow();
     CheckIsCanShowNextAwakenPropertyAdd(q + 1);
 }
 
@@ -918,6 +928,220 @@ void NewHeroDetailUIlPanel::OnBreakPropFromHandle(engine::GameObject*) {
     engine::Transform* shown = mgr ? mgr->OpenUI("HeroSoulPanel", false) : nullptr;
     if (auto* soul = shown ? shown->gameObject()->GetComponent<HeroSoulPanel>() : nullptr) {
         soul->SetParam(up->Prop, heroInfoRe->getHeroId(), HeroSoulPanel::GetType::MATERIAL);
+        soul->RefreshFbData();
+    }
+}
+
+// ---- level-up and star-up ---------------------------------------------------------------------
+
+void NewHeroDetailUIlPanel::SetButton(widgets::UIEventListener* listener, bool enabled) {
+    if (!listener) return;
+    engine::GameObject* go = listener->gameObject();
+    auto* button = go->GetComponent<widgets::UIButton>();
+    if (button) button->set_enabled(false);
+    if (engine::BoxCollider* c = ColliderOf(go)) c->set_enabled(enabled);
+    if (auto* label = ChildAs<widgets::UILabel>(go, "Label")) label->set_color(enabled ? Rgb(110, 62, 32) : Rgb(72, 72, 72));
+    if (listener == upStarBtn.get()) SeUpStarEffectHideOrShow();
+    if (button) button->set_enabled(true);
+}
+
+void NewHeroDetailUIlPanel::RefreshUpgradeButton(bool enabled) {
+    Record(std::string("RefreshUpgradeButton(") + (enabled ? "true" : "false") + ")");
+    SetButton(upLevelBtn.get(), enabled);
+}
+
+void NewHeroDetailUIlPanel::RefreshUpgradeLvBtn(bool enabled) {
+    Record(std::string("RefreshUpgradeLvBtn(") + (enabled ? "true" : "false") + ")");
+    SetButton(upLevelBtn.get(), enabled);
+}
+
+void NewHeroDetailUIlPanel::LevelUpRow() {
+    if (!heroInfoRe) return;
+    const XmlFile& tables = XmlFile::Instance();
+    const HeroUpInfo::UpgradeInfo* next = tables.GetHeroUpgradeInfo(2, heroInfoRe->getHeroLevel() + 1);
+    auto* buttonLabel = upLevelBtn ? ChildAs<widgets::UILabel>(upLevelBtn->gameObject(), "Label") : nullptr;
+    auto plain = [&] {
+        if (upBreakSprite) upBreakSprite->gameObject()->SetActive(false);
+        if (upLevelSprite) upLevelSprite->gameObject()->SetActive(true);
+        if (breakFromBtn) breakFromBtn->gameObject()->SetActive(false);
+    };
+    if (!next) {
+        if (!tables.GetHeroUpInfo(2))
+            herolog::Once("hero detail level row", "", std::string(kLog) + "the HeroUp table has no row of type 2: no level-up");
+        if (upLevelOrBreakLable) upLevelOrBreakLable->gameObject()->SetActive(false);
+        if (buttonLabel) buttonLabel->set_text(Text("NewHero_Hero_Max_Level"));
+        plain();
+        RefreshUpgradeButton(false);
+        return;
+    }
+    if (upLevelOrBreakLable) upLevelOrBreakLable->gameObject()->SetActive(true);
+    if (upLevelBtn) upLevelBtn->gameObject()->SetActive(true);
+    const int32_t mainLevel = HeroData::Instance().GetMainHeroLevel();
+    bool enabled = false;
+    if (next->Prop < 1) {
+        plain();
+        if (buttonLabel) buttonLabel->set_text(Text("NewHero_Hero_Up_Level"));
+        if (upLevelOrBreakLable) upLevelOrBreakLable->set_text(std::to_string(next->Exp));
+        enabled = heroInfoRe->getHeroLevel() < mainLevel;
+    } else {
+        if (upBreakSprite) upBreakSprite->gameObject()->SetActive(true);
+        if (upLevelSprite) upLevelSprite->gameObject()->SetActive(false);
+        if (breakFromBtn) breakFromBtn->gameObject()->SetActive(true);
+        if (buttonLabel) buttonLabel->set_text(Text("NewHero_Hero_Break"));
+        const BagItemRe* stack = BagItemData::Instance().GetBagItemByNo(next->Prop);
+        const int32_t have = stack ? stack->getItemNum() : 0;
+        if (upLevelOrBreakLable)
+            upLevelOrBreakLable->set_text("[E4D3B1]" + std::to_string(have) + "[-] [E4D3B1]/ " + std::to_string(next->NeedNum) + "[-]");
+        if (upBreakSprite)
+            if (const PropInfo* prop = tables.GetPropInfo(next->Prop)) {
+                upBreakSprite->set_atlas(CommonUtils::GetItemIconAtlasByNo(prop->icon));
+                upBreakSprite->set_spriteName(prop->icon);
+            }
+        enabled = have >= next->NeedNum && heroInfoRe->getHeroLevel() < mainLevel;
+    }
+    RefreshUpgradeButton(enabled);
+    if (heroInfoRe->getHeroId() < 1) RefreshUpgradeButton(false);
+}
+
+void NewHeroDetailUIlPanel::OnUPgradeLvHandle(engine::GameObject*) {
+    if (!heroInfoRe) return;
+    RefreshUpgradeLvBtn(false);
+    const XmlFile& tables = XmlFile::Instance();
+    const HeroUpInfo* row = tables.GetHeroUpInfo(2);
+    if (!row) return;
+    const int32_t level = heroInfoRe->getHeroLevel();
+    if (level >= static_cast<int32_t>(row->UpgradeList.size())) return;  // the top level
+    const HeroUpInfo::UpgradeInfo* next = nullptr;
+    for (const auto& entry : row->UpgradeList)
+        if (!next && entry.Level == level + 1) next = &entry;
+    if (!next) return;
+    UIMgr* mgr = UIMgr::Instance();
+    if (next->Prop < 1) {
+        const auto main = HeroData::Instance().GetMainHeroInfoRe();
+        if (main && level >= main->getHeroLevel()) {
+            if (mgr) mgr->ShowDialog(Text("NewHero_Upgrade_Level_Error_01"));
+            return;
+        }
+        if (!CommonUtils::CheckMoneyWhetherEnough(next->Exp)) {
+            RefreshUpgradeLvBtn(true);
+            return;
+        }
+        HeroMsgSender::UpgradeHero(heroInfoRe->getHeroId(), 1);
+        return;
+    }
+    const BagItemRe* stack = BagItemData::Instance().GetBagItemByNo(next->Prop);
+    if (!stack || stack->getItemNum() < next->NeedNum) {
+        if (mgr) mgr->ShowDialog(Text("NewHero_Break_Prop_Not_Enough"));
+        return;
+    }
+    engine::Transform* shown = mgr ? mgr->OpenUI(HeroBreakUIPanel::kPanelName) : nullptr;
+    if (auto* panel = shown ? shown->gameObject()->GetComponent<HeroBreakUIPanel>() : nullptr) panel->SetHeroInfoRe(heroInfoRe);
+    RefreshUpgradeLvBtn(true);
+}
+
+void NewHeroDetailUIlPanel::ShowUpTips() {
+    Record("ShowUpTips()");
+    if (!tipsLabel) return;
+    engine::GameObject* go = tipsLabel->gameObject();
+    go->transform()->set_localPosition(tipsLabelPosition);
+    go->SetActive(true);
+    widgets::TweenPosition::Begin(go, 0.2f, tipsLabelPosition + engine::Vector3(0, 20, 0));
+    // A new tip cancels both pending steps: a tip restarted within 0.5 s of the last fade
+    // would otherwise be hidden early by that fade's close.
+    CancelInvoke(&NewHeroDetailUIlPanel::AutoDisappear);
+    CancelInvoke(&NewHeroDetailUIlPanel::AutoClose);
+    tipsLabel->set_alpha(1.0f);
+    if (auto* fade = go->GetComponent<widgets::TweenAlpha>()) engine::Destroy(fade);
+    Invoke(&NewHeroDetailUIlPanel::AutoDisappear, 1.0f);
+}
+
+void NewHeroDetailUIlPanel::AutoDisappear() {
+    if (!tipsLabel) return;
+    widgets::TweenAlpha::Begin(tipsLabel->gameObject(), 0.5f, 0.0f);
+    Invoke(&NewHeroDetailUIlPanel::AutoClose, 0.5f);
+}
+
+void NewHeroDetailUIlPanel::AutoClose() {
+    if (tipsLabel) tipsLabel->gameObject()->SetActive(false);
+}
+
+void NewHeroDetailUIlPanel::RefreshHeroStoneNum() {
+    if (!heroInfoRe) return;
+    const XmlFile& tables = XmlFile::Instance();
+    const HeroStarInfo::StarInfo* next = tables.GetHeroStarInfo(heroNo_, heroInfoRe->getHeroStar() + 1);
+    auto* count = upStarSlider ? ChildAs<widgets::UILabel>(upStarSlider->gameObject(), "Label") : nullptr;
+    auto* buttonLabel = upStarBtn ? ChildAs<widgets::UILabel>(upStarBtn->gameObject(), "Label") : nullptr;
+    if (next) {
+        const HeroInfo* row = tables.GetHeroInfo(heroNo_);
+        const BagItemRe* stones = row ? BagItemData::Instance().GetHeroSoulItemByNo(row->ChipNo) : nullptr;
+        const int32_t have = stones ? stones->getItemNum() : 0;
+        // A target of 0 shows the bar full rather than an infinity or NaN.
+        if (upStarSlider) upStarSlider->set_value(next->Num > 0 ? static_cast<float>(have) / static_cast<float>(next->Num) : 1.0f);
+        if (count) {
+            count->gameObject()->SetActive(true);
+            count->set_text(std::to_string(have) + "/" + std::to_string(next->Num));
+        }
+        if (buttonLabel) buttonLabel->set_text(Text("NewHero_Hero_Up_Star"));
+        RefreshUpStarButton(have >= next->Num);
+    } else {
+        if (upStarSlider) upStarSlider->set_value(1.0f);
+        if (count) count->gameObject()->SetActive(false);
+        if (buttonLabel) buttonLabel->set_text(Text("NewHero_Hero_Max_Star"));
+        RefreshUpStarButton(false);
+    }
+    if (heroInfoRe->getHeroId() <= 0) RefreshUpStarButton(false);
+}
+
+void NewHeroDetailUIlPanel::RefreshUpStarButton(bool enabled) { SetButton(upStarBtn.get(), enabled); }
+
+void NewHeroDetailUIlPanel::RefershHeroStar() {
+    Record("RefershHeroStar()");
+    if (!heroInfoRe) return;
+    if (fightValueLabel) fightValueLabel->set_text(std::to_string(heroInfoRe->getFightValue()));
+    for (size_t i = 0; i < heroStarList.size(); ++i)
+        if (heroStarList[i]) heroStarList[i]->set_spriteName(i < heroInfoRe->getHeroStar() ? "star_1" : "star_2");
+}
+
+void NewHeroDetailUIlPanel::OnUpStarHandle(engine::GameObject*) {
+    if (!heroInfoRe) return;
+    const HeroStarInfo::StarInfo* next = XmlFile::Instance().GetHeroStarInfo(heroNo_, heroInfoRe->getHeroStar() + 1);
+    UIMgr* mgr = UIMgr::Instance();
+    if (!mgr) return;
+    if (!next) {
+        mgr->ShowDialog(Text("NewHero_Hero_Star"));
+        return;
+    }
+    mgr->ShowDialog(XmlFile::Instance().GetText("NewHero_Hero_UpStar_NeedSilver", {std::to_string(next->NeedSilver)}),
+                    UIMgr::PromptHandler(this, &NewHeroDetailUIlPanel::DoUpStar), {}, true);
+}
+
+void NewHeroDetailUIlPanel::DoUpStar(std::any) {
+    if (!heroInfoRe) return;
+    const XmlFile& tables = XmlFile::Instance();
+    const HeroStarInfo::StarInfo* next = tables.GetHeroStarInfo(heroNo_, heroInfoRe->getHeroStar() + 1);
+    const HeroInfo* row = tables.GetHeroInfo(heroNo_);
+    UIMgr* mgr = UIMgr::Instance();
+    if (!next || !row) {
+        if (mgr) mgr->ShowDialog(Text("NewHero_Hero_Star"));
+        return;
+    }
+    const BagItemRe* stones = BagItemData::Instance().GetHeroSoulItemByNo(row->ChipNo);
+    if (!stones || stones->getItemNum() < next->Num) {
+        if (mgr) mgr->ShowDialog(Text("NewHero_Hero_Star_Not_Enough"));
+        return;
+    }
+    if (CommonUtils::CheckMoneyWhetherEnough(next->NeedSilver)) HeroMsgSender::HeroStarUp(heroInfoRe->getHeroId());
+}
+
+void NewHeroDetailUIlPanel::OnStoneFromHandle(engine::GameObject*) {
+    SetpStarEffectHide();
+    Sound(kSoundClose);
+    if (!heroInfoRe) return;
+    const HeroInfo* row = XmlFile::Instance().GetHeroInfo(heroNo_);
+    UIMgr* mgr = UIMgr::Instance();
+    engine::Transform* shown = mgr ? mgr->OpenUI("HeroSoulPanel") : nullptr;
+    if (auto* soul = shown ? shown->gameObject()->GetComponent<HeroSoulPanel>() : nullptr) {
+        soul->SetParam(row ? row->ChipNo : 0, heroInfoRe->getHeroId(), HeroSoulPanel::GetType::MATERIAL);
         soul->RefreshFbData();
     }
 }

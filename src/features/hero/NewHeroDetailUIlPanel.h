@@ -4,8 +4,9 @@
 // stars), the six awakening slots with their marks and the awaken button, the tabs
 // (awakening, skills, relations, closeness), the attribute overlay, paging through the hero
 // list, the next-quality preview and the effects hidden while other panels cover the screen.
-// The skill, relation, closeness, level-up and star-up members are still least forms that only
-// record their calls (see docs/features.md).
+// The level-up row and the star row sit on the awakening tab. The skill, relation and closeness
+// members are still least forms that only record their calls (see docs/features.md).
+#include <any>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -114,10 +115,22 @@ public:
     bool GetIsFetterPanleInit() const { return fetterPanelInit; }
     bool GetIsCloselyPanleInit() const { return closelyPanelInit; }
 
-    // ---- members of the level-up, star-up, skill, relation and closeness tabs: recorded ----
-    void RefreshUpgradeButton(bool enabled) { Record(std::string("RefreshUpgradeButton(") + (enabled ? "true" : "false") + ")"); }
-    void RefreshUpgradeLvBtn(bool enabled) { Record(std::string("RefreshUpgradeLvBtn(") + (enabled ? "true" : "false") + ")"); }
-    void ShowUpTips() { Record("ShowUpTips()"); }
+    // ---- level-up and star-up (on the awakening tab) ----
+    void RefreshUpgradeButton(bool enabled);
+    void RefreshUpgradeLvBtn(bool enabled);
+    void OnUPgradeLvHandle(engine::GameObject* go);
+    // The floating success tip: up 20 in 0.2 s, faded out from 1.0 s to 1.5 s, then hidden.
+    void ShowUpTips();
+    void AutoDisappear();
+    void AutoClose();
+    void RefreshHeroStoneNum();
+    void RefreshUpStarButton(bool enabled);
+    void RefershHeroStar();
+    void OnUpStarHandle(engine::GameObject* go);
+    void DoUpStar(std::any param);
+    void OnStoneFromHandle(engine::GameObject* go);
+
+    // ---- members of the skill, relation and closeness tabs: recorded ----
     void ResetSkillPanelTips() { Record("ResetSkillPanelTips()"); }
     void InitSkillData() { Record("InitSkillData()"); }
     void RefreshCloseProgress() { Record("RefreshCloseProgress()"); }
@@ -125,7 +138,6 @@ public:
     void InitFetterData() { Record("InitFetterData()"); }
     void RefreshCloselyProp(int32_t itemNo) { Record("RefreshCloselyProp(" + std::to_string(itemNo) + ")"); }
     void ShowSkillUpTips() { Record("ShowSkillUpTips()"); }
-    void RefershHeroStar() { Record("RefershHeroStar()"); }
 
     // What the replies and other screens asked of the screen, in order ("Name(arguments)"):
     // only calls from outside are listed, not the screen's own nested steps.
@@ -174,6 +186,8 @@ private:
     void Page(uint8_t type);
     void Record(std::string call);
     uint8_t Quality() const;
+    void LevelUpRow();
+    void SetButton(widgets::UIEventListener* button, bool enabled);
 
     // Counts nested steps so that only the outermost call is recorded.
     struct Step {
