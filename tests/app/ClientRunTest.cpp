@@ -607,6 +607,24 @@ TEST_F(ClientRun, TheAwakenScriptAwakensAHeroFromItsDetailScreen) {
                                {"game server got message 0xA407, answered 0xA408"}});
 }
 
+// The level-up road: hero 35000022 (level 22 below the main hero's 25, one star, 25 stones) rises
+// a level for silver (0xA405, the tip), then a star (the dialog's OK sends 0xA409; the bag change
+// comes before the reply) and the result panel shows before and after.
+TEST_F(ClientRun, TheLevelUpScriptRaisesAHerosLevelAndStar) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"levelup.play", nullptr,
+                               {"client: panel \"NewHeroDetailUIlPanel\" opened",
+                                "CardPanel/AwakenManage/LabelLv is there, showing \"Lv:22\"",
+                                "UpLevelOrBreak/LabelProgress is there, showing \"2300\"", "client: sent 0xA405",
+                                "client: handled 0xA406", "TipsPanel/LabelTips is there",
+                                "CardPanel/AwakenManage/LabelLv is there, showing \"Lv:23\"",
+                                "SliderStarStone/Label is there, showing \"25/20\"", "client: sent 0xA409",
+                                "client: handled 0xD101", "client: handled 0xA410",
+                                "client: panel \"HeroUpStarSuccessUIPanel\" opened", "HeroUpStarSuccessUIPanel is gone"},
+                               {"game server got message 0xA405, answered 0xA406",
+                                "game server got message 0xA409, answered 0xD101, 0xA410"}});
+}
+
 TEST_F(ClientRun, TheLegionScriptFoundsAGuildFromTheOpenedGuildListAndVisitsAMember) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PlayAgainstThePeers(data, {"legion.play", nullptr,

@@ -29,6 +29,7 @@
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIProgressBar.h"
 #include "platform/widgets/UISprite.h"
 #include "protocol/hero/HeroMsgReceiver.h"
 #include "support/LogCapture.h"
@@ -465,6 +466,126 @@ TEST_F(HeroDetail, ARefusedAwakeningRedrawsNothingAndTheSkillBlockShowsTheOpened
     EXPECT_TRUE(Active(result->skillName->transform()->parent()->parent()));
     const CSVSkillInfo* skill = XmlFile::Instance().GetCSVSkillInfo(31000103);
     if (skill) EXPECT_EQ(Text(result->skillName.get()), skill->name);
+}
+
+// ---- level-up and star-up -------------------------------------------------------------------
+
+TEST_F(HeroDetail, TheLevelUpRowByLevelMainHeroAndBreakItems) {
+    struct Case {
+        const char* name;
+        int16_t level;
+        int32_t items;  // break items 38300021 in the bag
+        bool owned;
+        const char* cost;  // nullptr: hidden
+        const char* button;
+        bool enabled;
+        bool breakSprite;
+    };
+    const Case cases[] = {
+        {"the top level", 60, 0, true, nullptr, "已满级", false, false},
+        {"plain below the main hero", 22, 0, true, "2300", "升级", true, false},
+        {"plain at the main hero's level", 25, 0, true, "2600", "升级", false, false},
+        {"a break with enough items", 23, 2, true, "[E4D3B1]2[-] [E4D3B1]/ 2[-]", "突破", true, true},
+        {"a break with too few", 23, 1, true, "[E4D3B1]1[-] [E4D3B1]/ 2[-]", "突破", false, true},
+        {"a preview", 1, 0, false, "200", "升级", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetModels();
+        if (c.owned) Own({MainHero(), {15, 35000022, c.level, 0, 2, 1, {}}});
+        else Own({MainHero()});
+        if (c.items > 0) BagItemData::Instance().InitBagItemList({peers::hero::Item(611, 5, 38300021, c.items)});
+        NewHeroDetailUIlPanel* s = Open(35000022);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->upLevelOrBreakLable->gameObject()->activeSelf(), c.cost != nullptr);
+        if (c.cost) EXPECT_EQ(Text(s->upLevelOrBreakLable.get()), c.cost);
+        EXPECT_EQ(Label(s->upLevelBtn->gameObject(), "Label"), c.button);
+        EXPECT_EQ(Enabled(s->upLevelBtn->gameObject()), c.enabled);
+        EXPECT_EQ(s->upBreakSprite->gameObject()->activeSelf(), c.breakSprite);
+        EXPECT_EQ(s->breakFromBtn->gameObject()->activeSelf(), c.breakSprite);
+        world.mgr().CloseAllUI();
+        world.Step();
+    }
+}
+
+TEST_F(HeroDetail, TheSuccessTipOnTheTestClockAndARestartDuringItsFade) {
+    Own({MainHero(), {15, 35000022, 22, 0, 2, 1, {}}});
+    NewHeroDetailUIlPanel* s = Open(35000022);
+    ASSERT_NE(s, nullptr);
+    GameObject* tip = s->tipsLabel->gameObject();
+    s->ShowUpTips();
+    EXPECT_TRUE(tip->activeSelf());
+    world.Advance(0.3f);
+    EXPECT_NEAR(tip->transform()->localPosition().y, 20.0f, 0.01f) << "up 20 in 0.2 s";
+    world.Advance(0.8f);  // 1.1 s: fading
+    EXPECT_TRUE(tip->activeSelf());
+    EXPECT_LT(s->tipsLabel->alpha(), 1.0f);
+    world.Advance(0.5f);  // 1.6 s
+    EXPECT_FALSE(tip->activeSelf()) << "hidden after the fade";
+
+    // Restarted 1.3 s after the first (during its fade): shown a full second later.
+    s->ShowUpTips();
+    world.Advance(1.3f);
+    s->ShowUpTips();
+    EXPECT_FLOAT_EQ(s->tipsLabel->alpha(), 1.0f);
+    world.Advance(0.9f);  // 2.2 s after the first
+    EXPECT_TRUE(tip->activeSelf()) << "the first tip's close no longer hides the second";
+    world.Advance(0.8f);
+    EXPECT_FALSE(tip->activeSelf());
+}
+
+TEST_F(HeroDetail, TheStarRowByStonesAndTheStarUpChecks) {
+    struct Case {
+        const char* name;
+        uint8_t stars;
+        int32_t stones;
+        float value;
+        const char* count;  // nullptr: hidden
+        const char* button;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"14 of 20", 1, 14, 0.7f, "14/20", "升星", false},
+        {"24 of 20", 1, 24, 1.0f, "24/20", "升星", true},
+        {"the top star", 2, 24, 1.0f, nullptr, "已满星", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetModels();
+        Own({MainHero(), {15, 35000022, 22, 0, 2, c.stars, {}}});
+        BagItemData::Instance().InitBagItemList({peers::hero::Item(621, 3, 38500022, c.stones)});
+        NewHeroDetailUIlPanel* s = Open(35000022);
+        ASSERT_NE(s, nullptr);
+        EXPECT_NEAR(std::min(s->upStarSlider->value(), 1.0f), c.value, 0.001f);
+        GameObject* count = s->upStarSlider->transform()->Find("Label")->gameObject();
+        EXPECT_EQ(count->activeSelf(), c.count != nullptr);
+        if (c.count) EXPECT_EQ(Label(s->upStarSlider->gameObject(), "Label"), c.count);
+        EXPECT_EQ(Label(s->upStarBtn->gameObject(), "Label"), c.button);
+        EXPECT_EQ(Enabled(s->upStarBtn->gameObject()), c.enabled);
+        EXPECT_EQ(s->upStarBtn->transform()->Find("Effect")->gameObject()->activeSelf(), c.enabled);
+        if (c.stars == 1) {
+            std::vector<std::string> stars;
+            for (const auto& star : s->heroStarList) stars.push_back(star->spriteName());
+            EXPECT_EQ(stars, (std::vector<std::string>{"star_1", "star_2", "star_2", "star_2", "star_2"}));
+        }
+        // The click: a dialog with the silver, and the OK's stone check.
+        s->OnUpStarHandle(nullptr);
+        world.Step();
+        const std::string tip = world.LabelText("UI Root/Camera/SystemInfoWordTipsPanel/Offset/LabelContent");
+        if (c.stars == 2) {
+            EXPECT_EQ(tip, "武将已达最高星级");
+        } else {
+            EXPECT_NE(world.mgr().GetOpenUI("SystemInfoPanel"), nullptr) << "the two-button dialog";
+            if (!c.enabled) {
+                world.mgr().CloseUI("SystemInfoPanel");
+                s->DoUpStar({});
+                world.Step();
+                EXPECT_EQ(world.LabelText("UI Root/Camera/SystemInfoWordTipsPanel/Offset/LabelContent"), "将魂不足");
+            }
+        }
+        world.mgr().CloseAllUI();
+        world.Step();
+    }
 }
 
 }  // namespace

@@ -285,6 +285,7 @@ std::vector<Route> GameWorld::Routes() {
     DefenceRoutes(routes, s);
     BossRoutes(routes, s);
     AwakenRoutes(routes, s);
+    LevelUpRoutes(routes, s);
     return routes;
 }
 
