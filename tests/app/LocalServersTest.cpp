@@ -862,6 +862,56 @@ TEST_F(LocalServers, TheAwakeningRaisesAHeroAtItsLimitOnceAndRefusesTheOthers) {
     }
 }
 
+// The level-up and star-up at the game server, from the world's hero 15 (35000022, level 22,
+// one star), its 25 stones, two break items 38300021 and 5000 silver: a star for 20 stones and
+// 2000 silver (the stones' change first); no third star; a level for 2300; the break level 24
+// for the two items (their change first); level 25's 2500 is more than the 700 left.
+TEST_F(LocalServers, TheLevelUpAndStarUpAreAnsweredFromTheWorldsBagAndSilver) {
+    GameLink link(root);
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    struct Case {
+        int32_t request;
+        std::vector<int32_t> replies;
+        int32_t result;
+        int32_t levelWord;  // deploy status and level of the hero record (0: not read)
+        int32_t itemLeft;   // the bag change's count (-1: none)
+    };
+    const Case cases[] = {
+        {0xA409, {0xD101, 0xA410}, 1, 0x00000016, 5},
+        {0xA409, {0xA410}, 0, 0, -1},
+        {0xA405, {0xA406}, 1, 0x00000017, -1},
+        {0xA405, {0xD101, 0xA406}, 1, 0x00000018, 0},
+        {0xA405, {0xA406}, 0, 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.request) + " then " + std::to_string(c.levelWord));
+        pvetest::Wire body;
+        body.i32(15);
+        if (c.request == 0xA405) body.i32(1);
+        ASSERT_TRUE(link.Send(c.request, body.b));
+        for (int32_t id : c.replies) {
+            const pvetest::Bytes reply = ReadReply(link.fd);
+            ASSERT_EQ(IdOf(reply), id);
+            Body b{reply};
+            if (id == 0xD101) {
+                // result, count, then BagItemRe: itemId, itemType, itemNo, itemNum.
+                EXPECT_EQ(b.i32(), 1);
+                EXPECT_EQ(b.i32(), 1);
+                b.i32();
+                b.u8();
+                b.i32();
+                EXPECT_EQ(b.i32(), c.itemLeft);
+                continue;
+            }
+            EXPECT_EQ(b.i32(), c.result);
+            if (c.result != 1) continue;
+            EXPECT_EQ(b.i32(), 15);
+            EXPECT_EQ(b.i32(), 35000022);
+            EXPECT_EQ(b.i32(), c.levelWord);
+        }
+    }
+}
+
 // The formation query is answered with the world's placed heroes at their positions.
 TEST_F(LocalServers, TheFormationQueryIsAnsweredWithTheWorldsPlacedHeroes) {
     GameLink link(root);
