@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <type_traits>
 
 #include "audio/AudioManager.h"
 #include "city/SceneMain.h"
@@ -1099,7 +1100,7 @@ void NewHeroDetailUIlPanel::RefershHeroStar() {
     if (!heroInfoRe) return;
     if (fightValueLabel) fightValueLabel->set_text(std::to_string(heroInfoRe->getFightValue()));
     for (size_t i = 0; i < heroStarList.size(); ++i)
-        if (heroStarList[i]) heroStarList[i]->set_spriteName(i < heroInfoRe->getHeroStar() ? "star_1" : "star_2");
+        if (heroStarList[i]) heroStarList[i]->set_spriteName(i < static_cast<size_t>(heroInfoRe->getHeroStar()) ? "star_1" : "star_2");
 }
 
 void NewHeroDetailUIlPanel::OnUpStarHandle(engine::GameObject*) {
