@@ -4,7 +4,8 @@
 // quality, fight value, six slots and their marks) and pictured; the attribute overlay opens,
 // paging goes to the next hero and back; the awaken button sends 0xA407 {12}, the reply opens
 // the result panel, and closing it shows the new quality with six empty slots. A refusal
-// redraws nothing.
+// redraws nothing. Another hero's level-up (0xA405) and star-up (0xA409) reach the peer byte for
+// byte and their replies redraw the card and open the star-up result.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -16,6 +17,7 @@
 #include "CityWorld.h"
 #include "city/MainUIPanel.h"
 #include "features/hero/AwakeningResultUIPanel.h"
+#include "features/hero/HeroUpStarSuccessUIPanel.h"
 #include "features/hero/NewHeroDetailUIlPanel.h"
 #include "features/hero/NewHerosUIPanel.h"
 #include "model/BagItemData.h"
@@ -213,6 +215,52 @@ TEST_F(HeroDetailRoad, ARefusedAwakeningRedrawsNothing) {
     EXPECT_EQ(AwakeningResultUIPanel::get_Instance(), nullptr);
     EXPECT_EQ(Card(), card);
     EXPECT_EQ(Slots(), (std::vector<std::string>{"801", "802", "803", "804", "805", "806"}));
+}
+
+// Hero 14 (35000021, level 20 below the main hero's 25, no star, 12 of its stones): the level-up
+// button sends 0xA405 {14, 1} and the reply raises the card's level with the tip; the star-up
+// button's dialog OK sends 0xA409 {14} and the reply opens the result with both heads.
+TEST_F(HeroDetailRoad, LevelUpAndStarUpSendTheirRequestsAndTheRepliesRedraw) {
+    ASSERT_TRUE(OpenFromHud());
+    ASSERT_TRUE(world.Tap(std::string(kList) + "Item2/HeroHead"));
+    ASSERT_TRUE(RunUntil([this] { return Detail() != nullptr; }));
+    world.Step(2);
+    ASSERT_EQ(Detail()->heroNo(), 35000021);
+    const std::string info = "UI Root/Camera/NewHeroDetailUIlPanel/RealPanel/Info/";
+    EXPECT_EQ(world.LabelText(info + "AwakeningPanel/UpLevelOrBreak/LabelProgress"), "2100");
+    EXPECT_EQ(world.LabelText(info + "AwakeningPanel/SliderStarStone/Label"), "12/10");
+
+    auto levelled = peers::hero::Info(14, 35000021, 0, 21, 900);
+    levelled->setQuality(3);
+    peer.OnMessage(SM::SERVER_HERO_LEVEL_UP_REQ, SM::SERVER_HERO_LEVEL_UP_RESP, peers::hero::LevelUp(1, levelled));
+    ASSERT_TRUE(world.Tap(info + "AwakeningPanel/ButtonManage/UpLevelBtn"));
+    ASSERT_TRUE(peer.WaitFor(1, 5s, SM::SERVER_HERO_LEVEL_UP_REQ));
+    EXPECT_EQ(Body(peer.received().back()), (std::vector<uint8_t>{0, 0, 0, 14, 0, 0, 0, 1})) << "heroId 14, one level";
+    ASSERT_TRUE(RunUntil([this] { return world.LabelText(std::string(kCard) + "AwakenManage/LabelLv") == "Lv:21"; }));
+    EXPECT_TRUE(world.IsVisible(info + "TipsPanel/LabelTips"));
+    EXPECT_EQ(world.LabelText(info + "AwakeningPanel/UpLevelOrBreak/LabelProgress"), "2200");
+
+    auto starred = peers::hero::Info(14, 35000021, 0, 21, 950);
+    starred->setQuality(3);
+    starred->setHeroStar(1);
+    peer.OnMessage(SM::SERVER_HERO_STAR_UP_REQ, SM::SERVER_HERO_STAR_UP_RESP, peers::hero::StarUp(starred));
+    ASSERT_TRUE(world.Tap(info + "AwakeningPanel/ButtonManage/UpStarBtn"));
+    ASSERT_TRUE(RunUntil([this] { return world.IsVisible("UI Root/Camera/SystemInfoPanel/RealPanel/Info/ButtonEnter"); }));
+    ASSERT_TRUE(world.Tap("UI Root/Camera/SystemInfoPanel/RealPanel/Info/ButtonEnter"));
+    ASSERT_TRUE(peer.WaitFor(1, 5s, SM::SERVER_HERO_STAR_UP_REQ));
+    EXPECT_EQ(Body(peer.received().back()), (std::vector<uint8_t>{0, 0, 0, 14})) << "heroId 14";
+    ASSERT_TRUE(RunUntil([] { return HeroUpStarSuccessUIPanel::Instance() != nullptr; }));
+    world.Step(2);
+    HeroUpStarSuccessUIPanel* result = HeroUpStarSuccessUIPanel::Instance();
+    EXPECT_EQ(result->before->getHeroStar(), 0);
+    EXPECT_EQ(result->after->getHeroStar(), 1);
+    EXPECT_EQ(result->preHeadParent->transform()->childCount(), 1);
+    EXPECT_EQ(result->nextHeadParent->transform()->childCount(), 1);
+    ASSERT_TRUE(world.Tap("UI Root/Camera/HeroUpStarSuccessUIPanel/RealPanel/Info/ButtonClose"));
+    ASSERT_TRUE(RunUntil([] { return HeroUpStarSuccessUIPanel::Instance() == nullptr; }));
+    world.Step(2);
+    EXPECT_EQ(world.SpriteName(std::string(kCard) + "StarManage/1"), "star_1");
+    EXPECT_EQ(world.SpriteName(std::string(kCard) + "StarManage/2"), "star_2");
 }
 
 }  // namespace
