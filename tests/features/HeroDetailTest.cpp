@@ -12,6 +12,7 @@
 
 #include "features/hero/AwakenComposeUIPanel.h"
 #include "features/hero/AwakeningResultUIPanel.h"
+#include "features/hero/HeroBreakUIPanel.h"
 #include "features/hero/NewHeroDetailUIlPanel.h"
 #include "features/hero/NewHerosUIPanel.h"
 #include "model/BagItemData.h"
@@ -586,6 +587,52 @@ TEST_F(HeroDetail, TheStarRowByStonesAndTheStarUpChecks) {
         world.mgr().CloseAllUI();
         world.Step();
     }
+}
+
+TEST_F(HeroDetail, TheBreakPanelOpensAtABreakLevelWithItsItemsAndKeepsTheNeededCount) {
+    constexpr const char* kTip = "UI Root/Camera/SystemInfoWordTipsPanel/Offset/LabelContent";
+    // Level 23: level 24 needs two 38300021. With one, the click gives the word tip.
+    Own({MainHero(), {15, 35000022, 23, 0, 2, 1, {}}});
+    BagItemData::Instance().InitBagItemList({peers::hero::Item(611, 5, 38300021, 1)});
+    NewHeroDetailUIlPanel* s = Open(35000022);
+    ASSERT_NE(s, nullptr);
+    s->OnUPgradeLvHandle(nullptr);
+    world.Step();
+    EXPECT_EQ(world.LabelText(kTip), "突破材料不足");
+    EXPECT_EQ(HeroBreakUIPanel::Intance(), nullptr);
+
+    // With two the panel opens with the item, "2/2", the hero's head and the break button live.
+    BagItemData::Instance().InitBagItemList({peers::hero::Item(611, 5, 38300021, 2)});
+    s->OnUPgradeLvHandle(nullptr);
+    world.Step();
+    HeroBreakUIPanel* panel = HeroBreakUIPanel::Intance();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->heroInfo, s->heroInfoRe);
+    EXPECT_EQ(Text(panel->propProgressLabel.get()), "2/2");
+    EXPECT_EQ(panel->propHeadObj->transform()->childCount(), 1);
+    EXPECT_EQ(panel->heroHeadObj->transform()->childCount(), 1);
+    EXPECT_TRUE(Enabled(panel->breakBtn->gameObject()));
+    EXPECT_TRUE(Enabled(s->upLevelBtn->gameObject())) << "the detail screen's button is live again";
+
+    // A bag change keeps the needed count after the first "/"; a label without one takes the row's.
+    panel->propProgressLabel->set_text("2/7");
+    BagItemData::Instance().InitBagItemList({peers::hero::Item(611, 5, 38300021, 1)});
+    panel->RefreshItemNum();
+    EXPECT_EQ(Text(panel->propProgressLabel.get()), "1/7");
+    panel->propProgressLabel->set_text("none");
+    panel->RefreshItemNum();
+    EXPECT_EQ(Text(panel->propProgressLabel.get()), "1/2");
+    panel->OnBreakHandle(nullptr);
+    world.Step();
+    EXPECT_EQ(world.LabelText(kTip), "突破材料不足");
+
+    // Closing after a level-up reply redraws the detail screen's tab and card.
+    panel->isUpLevel = true;
+    s->calls.clear();
+    panel->OnCloseHandle(nullptr);
+    world.Step();
+    EXPECT_EQ(HeroBreakUIPanel::Intance(), nullptr);
+    EXPECT_EQ(s->calls, (std::vector<std::string>{"InitAwakeData()", "ResetSkillPanelTips()", "InitCardData()"}));
 }
 
 }  // namespace

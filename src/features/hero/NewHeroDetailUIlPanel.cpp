@@ -593,6 +593,12 @@ void NewHeroDetailUIlPanel::InitDetailData() {
     if (propertyObjGrid) propertyObjGrid->Reposition();
 }
 
+std::vector<std::tuple<std::string, double, bool>> NewHeroDetailUIlPanel::PropertyFields(const CommonProperty& property) {
+    std::vector<std::tuple<std::string, double, bool>> out;
+    for (const FieldValue& f : Fields(property, true)) out.emplace_back(f.name, f.value, f.isFloat);
+    return out;
+}
+
 std::string NewHeroDetailUIlPanel::DetailValueText(const std::string& field, double value, bool isFloat) {
     if (field == "HpBack" || field == "CureUp")
         return value == 0 ? "0" : FormatFloat(static_cast<float>(value * 100)) + "%";
@@ -1036,7 +1042,7 @@ void NewHeroDetailUIlPanel::OnUPgradeLvHandle(engine::GameObject*) {
         return;
     }
     engine::Transform* shown = mgr ? mgr->OpenUI(HeroBreakUIPanel::kPanelName) : nullptr;
-    if (auto* panel = shown ? shown->gameObject()->GetComponent<HeroBreakUIPanel>() : nullptr) panel->SetHeroInfoRe(heroInfoRe);
+    if (auto* panel = shown ? shown->gameObject()->GetComponent<HeroBreakUIPanel>() : nullptr) panel->Init(heroInfoRe);
     RefreshUpgradeLvBtn(true);
 }
 

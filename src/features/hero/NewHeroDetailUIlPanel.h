@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
@@ -66,6 +67,9 @@ public:
     // An overlay line's value: HpBack and CureUp as a percentage ("0" for 0), other fields as
     // their text, a text with a "." brought to two decimals.
     static std::string DetailValueText(const std::string& field, double value, bool isFloat);
+    // Every field of a property set in declaration order (percentage fields last): name, value,
+    // whether the field is a float.
+    static std::vector<std::tuple<std::string, double, bool>> PropertyFields(const CommonProperty& property);
     // Name and value of the first positive attribute (nullopt where none), and materalNo.
     static std::array<std::optional<std::string>, 3> GetEquipActivePropertyNameValue(const CommonProperty& property,
                                                                                       const std::string& materalNo);
