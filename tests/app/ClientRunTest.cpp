@@ -624,6 +624,40 @@ TEST_F(ClientRun, TheHeroesScriptOpensTheHeroListFromTheCityAndAHeroFromTheList)
                                {"0xA017"}});
 }
 
+// The awakening road: from the hero list a tap on hero 35000001 (level 40, quality 3, six pieces)
+// opens its detail screen with the card and the attribute overlay; the awaken button sends 0xA407,
+// the game server answers 0xA408 and the result panel opens; closing it shows the new quality.
+TEST_F(ClientRun, TheAwakenScriptAwakensAHeroFromItsDetailScreen) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"awaken.play", nullptr,
+                               {"client: panel \"NewHerosUIPanel\" opened", "client: panel \"NewHeroDetailUIlPanel\" opened",
+                                "CardPanel/AwakenManage/LabelLv is there, showing \"Lv:40\"",
+                                "LabelFightValue/LabelValue is there, showing \"1300\"",
+                                "GridDetail/Force is there", "client: sent 0xA407", "client: handled 0xA408",
+                                "client: panel \"AwakeningResultUIPanel\" opened",
+                                "FightMgr/LabelAddValue is there, showing \"350\"", "AwakeningResultUIPanel is gone",
+                                "CardPanel/EquipUpTips/1 is there"},
+                               {"game server got message 0xA407, answered 0xA408"}});
+}
+
+// The level-up road: hero 35000022 (level 22 below the main hero's 25, one star, 25 stones) rises
+// a level for silver (0xA405, the tip), then a star (the dialog's OK sends 0xA409; the bag change
+// comes before the reply) and the result panel shows before and after.
+TEST_F(ClientRun, TheLevelUpScriptRaisesAHerosLevelAndStar) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"levelup.play", nullptr,
+                               {"client: panel \"NewHeroDetailUIlPanel\" opened",
+                                "CardPanel/AwakenManage/LabelLv is there, showing \"Lv:22\"",
+                                "UpLevelOrBreak/LabelProgress is there, showing \"2300\"", "client: sent 0xA405",
+                                "client: handled 0xA406", "TipsPanel/LabelTips is there",
+                                "CardPanel/AwakenManage/LabelLv is there, showing \"Lv:23\"",
+                                "SliderStarStone/Label is there, showing \"25/20\"", "client: sent 0xA409",
+                                "client: handled 0xD101", "client: handled 0xA410",
+                                "client: panel \"HeroUpStarSuccessUIPanel\" opened", "HeroUpStarSuccessUIPanel is gone"},
+                               {"game server got message 0xA405, answered 0xA406",
+                                "game server got message 0xA409, answered 0xD101, 0xA410"}});
+}
+
 TEST_F(ClientRun, TheLegionScriptFoundsAGuildFromTheOpenedGuildListAndVisitsAMember) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PlayAgainstThePeers(data, {"legion.play", nullptr,

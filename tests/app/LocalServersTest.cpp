@@ -89,6 +89,8 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
         {[](nlohmann::json& w) { w["gems"]["removeCost"] = -5; }, "field \"gems.removeCost\" must not be negative"},
         {[](nlohmann::json& w) { w.erase("gems"); }, "field \"gems\" is missing"},
         {[](nlohmann::json& w) { w["heroes"][1]["fightValue"] = "high"; }, "field \"heroes[1].fightValue\" must be a whole number"},
+        {[](nlohmann::json& w) { w["awaken"]["fightValueGain"] = "more"; }, "field \"awaken.fightValueGain\" must be a whole number"},
+        {[](nlohmann::json& w) { w["awaken"] = 5; }, "field \"awaken\" must be an object"},
         // Numbers the bundled tables lack.
         {[](nlohmann::json& w) { w["roles"][0]["heroNo"] = 39999999; },
          "field \"roles[0].heroNo\" names hero 39999999, which the bundled tables lack"},
@@ -284,6 +286,12 @@ struct Body {
         for (int k = 0; k < 4 && at < b.size(); ++k) v = static_cast<int32_t>(static_cast<uint32_t>(v) << 8 | b[at++]);
         return v;
     }
+    int16_t i16() {
+        uint16_t v = 0;
+        for (int k = 0; k < 2 && at < b.size(); ++k) v = static_cast<uint16_t>(v << 8 | b[at++]);
+        return static_cast<int16_t>(v);
+    }
+    uint8_t u8() { return at < b.size() ? b[at++] : 0; }
     std::string str() {
         if (at + 2 > b.size()) return {};
         const size_t n = size_t(b[at]) << 8 | b[at + 1];
@@ -821,6 +829,88 @@ TEST_F(LocalServers, TheHeroQueryIsAnsweredWithTheWorldsHeroes) {
     EXPECT_EQ(heroes.i32(), 11);
     EXPECT_EQ(heroes.i32(), 30000001);
     EXPECT_EQ(heroes.i32(), 0x00010019) << "deploy status 1, level 25";
+}
+
+// The awakening at the game server: hero 13 (level 40, quality 3, six pieces; quality 4 needs
+// level 40) rises to quality 4 with its fight value up by the world's 350; asked again it wears
+// nothing and is refused, as is hero 12 (level 10, below quality 3's limit of 30).
+TEST_F(LocalServers, TheAwakeningRaisesAHeroAtItsLimitOnceAndRefusesTheOthers) {
+    GameLink link(root);
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    struct Case {
+        int32_t heroId;
+        int32_t result;
+    };
+    for (const Case c : {Case{13, 1}, Case{13, 0}, Case{12, 0}, Case{99, 0}}) {
+        SCOPED_TRACE(c.heroId);
+        ASSERT_TRUE(link.Send(0xA407, pvetest::Wire().i32(c.heroId).b));
+        const pvetest::Bytes reply = ReadReply(link.fd);
+        ASSERT_EQ(IdOf(reply), 0xA408);
+        Body body{reply};
+        EXPECT_EQ(body.i32(), c.result);
+        if (c.result != 1) continue;
+        // HeroInfoRe: heroId, heroNo, deployStatus and heroLevel (shorts), heroExp, intimacyLevel
+        // (short), intimacyValue, quality, heroStar, fightValue.
+        EXPECT_EQ(body.i32(), 13);
+        EXPECT_EQ(body.i32(), 35000001);
+        EXPECT_EQ(body.i32(), 0x00020028) << "deploy status 2, level 40";
+        body.i32();
+        body.i16();
+        body.i32();
+        EXPECT_EQ(body.u8(), 4) << "the next quality";
+        EXPECT_EQ(body.u8(), 2) << "stars kept";
+        EXPECT_EQ(body.i32(), 1300 + 350);
+    }
+}
+
+// The level-up and star-up at the game server, from the world's hero 15 (35000022, level 22,
+// one star), its 25 stones, two break items 38300021 and 5000 silver: a star for 20 stones and
+// 2000 silver (the stones' change first); no third star; a level for 2300; the break level 24
+// for the two items (their change first); level 25's 2500 is more than the 700 left.
+TEST_F(LocalServers, TheLevelUpAndStarUpAreAnsweredFromTheWorldsBagAndSilver) {
+    GameLink link(root);
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    struct Case {
+        int32_t request;
+        std::vector<int32_t> replies;
+        int32_t result;
+        int32_t levelWord;  // deploy status and level of the hero record (0: not read)
+        int32_t itemLeft;   // the bag change's count (-1: none)
+    };
+    const Case cases[] = {
+        {0xA409, {0xD101, 0xA410}, 1, 0x00000016, 5},
+        {0xA409, {0xA410}, 0, 0, -1},
+        {0xA405, {0xA406}, 1, 0x00000017, -1},
+        {0xA405, {0xD101, 0xA406}, 1, 0x00000018, 0},
+        {0xA405, {0xA406}, 0, 0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.request) + " then " + std::to_string(c.levelWord));
+        pvetest::Wire body;
+        body.i32(15);
+        if (c.request == 0xA405) body.i32(1);
+        ASSERT_TRUE(link.Send(c.request, body.b));
+        for (int32_t id : c.replies) {
+            const pvetest::Bytes reply = ReadReply(link.fd);
+            ASSERT_EQ(IdOf(reply), id);
+            Body b{reply};
+            if (id == 0xD101) {
+                // result, count, then BagItemRe: itemId, itemType, itemNo, itemNum.
+                EXPECT_EQ(b.i32(), 1);
+                EXPECT_EQ(b.i32(), 1);
+                b.i32();
+                b.u8();
+                b.i32();
+                EXPECT_EQ(b.i32(), c.itemLeft);
+                continue;
+            }
+            EXPECT_EQ(b.i32(), c.result);
+            if (c.result != 1) continue;
+            EXPECT_EQ(b.i32(), 15);
+            EXPECT_EQ(b.i32(), 35000022);
+            EXPECT_EQ(b.i32(), c.levelWord);
+        }
+    }
 }
 
 // The formation query is answered with the world's placed heroes at their positions.

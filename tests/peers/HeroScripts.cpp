@@ -60,6 +60,12 @@ std::shared_ptr<HeroColorUpResp> Awaken(std::shared_ptr<HeroInfoRe> info, uint8_
     return r;
 }
 
+std::shared_ptr<HeroColorUpResp> AwakenRefused(int32_t result) {
+    auto r = std::make_shared<HeroColorUpResp>();
+    r->setResult(result);
+    return r;
+}
+
 std::shared_ptr<HeroPropUseResp> Closeness(std::shared_ptr<HeroInfoRe> info) {
     auto r = std::make_shared<HeroPropUseResp>();
     r->setResult(1);

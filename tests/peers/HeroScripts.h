@@ -37,6 +37,8 @@ std::shared_ptr<game::HeroStarUpResp> StarUp(std::shared_ptr<game::HeroInfoRe> i
                                              int32_t sourceChange = 0);
 std::shared_ptr<game::HeroColorUpResp> Awaken(std::shared_ptr<game::HeroInfoRe> info, uint8_t sourceType = 0,
                                               int32_t sourceChange = 0);
+// 0xA408 refused with `result` (no hero record).
+std::shared_ptr<game::HeroColorUpResp> AwakenRefused(int32_t result);
 // 0xA418, 0xA404.
 std::shared_ptr<game::HeroPropUseResp> Closeness(std::shared_ptr<game::HeroInfoRe> info);
 std::shared_ptr<game::MergeHeroResp> Recruited(std::shared_ptr<game::HeroDetailRe> hero);

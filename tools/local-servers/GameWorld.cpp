@@ -284,6 +284,8 @@ std::vector<Route> GameWorld::Routes() {
     GemRoutes(routes, s);
     DefenceRoutes(routes, s);
     BossRoutes(routes, s);
+    AwakenRoutes(routes, s);
+    LevelUpRoutes(routes, s);
     return routes;
 }
 

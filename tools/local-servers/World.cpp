@@ -228,6 +228,16 @@ bool ReadArena(Reader& parent, std::vector<WorldArenaFight>& fights, std::string
 
 bool ReadFight(Reader& parent, const char* key, WorldFight& fight, std::string* error);
 
+// Section "awaken" (optional): {fightValueGain}, a whole number (a negative gain is allowed).
+bool ReadAwaken(Reader& parent, WorldAwaken& awaken, std::string* error) {
+    if (!parent.Has("awaken")) return true;
+    const json* o = parent.Field("awaken", &json::is_object, "an object");
+    if (!o) return false;
+    Reader a(*o, "awaken", error);
+    awaken.fightValueGain = a.Integer<int32_t>("fightValueGain");
+    return a.ok();
+}
+
 // Section "defence": {remainTime, stage: {type, chapter, no}, activities: [{activity, reply}], fight}.
 bool ReadDefence(Reader& parent, WorldDefence& d, std::string* error) {
     if (!parent.Has("defence")) return true;
@@ -987,6 +997,7 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
     if (!ReadClub(more, w.club, &why)) return fail(why);
     if (!ReadArena(more, w.arenaFights, &why)) return fail(why);
     if (!ReadDefence(more, w.defence, &why)) return fail(why);
+    if (!ReadAwaken(more, w.awaken, &why)) return fail(why);
     if (!ReadActivity(more, w.activity, &why)) return fail(why);
     w.activity.vipLevel = w.vipLevel;
     if (!ReadRecharge(more, w.recharge, &why)) return fail(why);

@@ -206,6 +206,12 @@ struct WorldForge {
     int32_t refineSilver = 0;
 };
 
+// The hero awakening (section "awaken", optional): how much a hero's fight value rises when it
+// awakens to the next quality.
+struct WorldAwaken {
+    int32_t fightValueGain = 0;
+};
+
 // The magic items (section "magic"): the role's items as the first query gives them, and what a
 // level-up makes of an item at each level (a level without an entry gains one level).
 struct WorldMagic {
@@ -456,6 +462,8 @@ struct World {
     WorldBoss worldBoss;
     // The magic items (section "magic").
     WorldMagic magic;
+    // The hero awakening (section "awaken").
+    WorldAwaken awaken;
 
     // The world of a JSON text; nullopt with `error` ("<origin>: field \"roles[1].heroNo\" ...").
     static std::optional<World> Parse(const std::string& text, const std::string& origin, std::string* error);

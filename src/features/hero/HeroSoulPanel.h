@@ -1,6 +1,6 @@
 #pragma once
 // HeroSoulPanel: the hero soul screen ("HeroSoulPanel"). For now it records what it was set to
-// show (item number, hero id, kind) and whether it was filled.
+// show (item number, hero id, kind) and how often it was filled and asked for its sources.
 #include <cstdint>
 
 #include "platform/engine/Behaviour.h"
@@ -17,6 +17,9 @@ public:
         type_ = type;
     }
     void Init() { ++initCount_; }
+    // The list of places the item comes from: counted until the item source screen is drawn.
+    void RefreshFbData() { ++refreshFbDataCount_; }
+    int refreshFbDataCount() const { return refreshFbDataCount_; }
 
     int32_t itemNo() const { return itemNo_; }
     int32_t heroId() const { return heroId_; }
@@ -28,6 +31,7 @@ private:
     int32_t heroId_ = 0;
     GetType type_ = GetType::EQUIP;
     int initCount_ = 0;
+    int refreshFbDataCount_ = 0;
 };
 
 }  // namespace game

@@ -65,4 +65,9 @@ std::string DescribeKitRequest(const peers::HttpPeer::Request& request);
 // 12 (section "defence").
 void DefenceRoutes(std::vector<Route>& routes, const WorldState& state);
 
+// The hero awakening 0xA407 from the world's heroes and section "awaken", kept for the run.
+void AwakenRoutes(std::vector<Route>& routes, const WorldState& s);
+// A hero's level-up 0xA405 and star-up 0xA409 from the world's heroes, hero bag and silver.
+void LevelUpRoutes(std::vector<Route>& routes, const WorldState& s);
+
 }  // namespace localservers
