@@ -591,6 +591,21 @@ TEST_F(ClientRun, TheHeroesScriptOpensTheHeroListFromTheCityAndAHeroFromTheList)
                                {"0xA017"}});
 }
 
+// The main hero's screen from the HUD's role button: the card with the two worn pieces, one-key
+// equip wearing the bag's better sword (0xA453 answered by 0xA454), the skill tab's study (0xA411
+// answered by 0xA412) and the attribute pop-up.
+TEST_F(ClientRun, TheHeroDetailScriptOpensTheMainHerosScreenWearsTheBetterSwordAndStudiesASkill) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"herodetail.play", "herodetail.json",
+                               {"client: panel \"MainUIPanel\" opened", "tap MainUIPanel/BottomRight/BottomFunc/0",
+                                "client: panel \"HeroDetailPanel\" opened", "Equips/1/1-701-36000001 is there",
+                                "client: sent 0xA453", "client: handled 0xA454", "Equips/1/1-501-36000101 is there",
+                                "client: sent 0xA411", "client: handled 0xA412", "Grid/1-0 is there",
+                                "client: panel \"MainHeroDetailShow\" opened", "HeroDetailPanel is gone"},
+                               {"game server got message 0xA453, answered 0xA454",
+                                "game server got message 0xA411, answered 0xA412"}});
+}
+
 TEST_F(ClientRun, TheLegionScriptFoundsAGuildFromTheOpenedGuildListAndVisitsAMember) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PlayAgainstThePeers(data, {"legion.play", nullptr,

@@ -202,6 +202,23 @@ bool ReadGems(Reader& parent, WorldGems& gems, std::string* error) {
     return true;
 }
 
+// Section "heroDetail" (optional): {skillSilver, fightValueStep}, each optional, not negative.
+bool ReadHeroDetail(Reader& parent, WorldHeroDetail& d, std::string* error) {
+    if (!parent.Has("heroDetail")) return true;
+    const json* o = parent.Field("heroDetail", &json::is_object, "an object");
+    if (!o) return false;
+    Reader r(*o, "heroDetail", error);
+    if (r.Has("skillSilver")) d.skillSilver = r.Integer<int32_t>("skillSilver");
+    if (r.Has("fightValueStep")) d.fightValueStep = r.Integer<int32_t>("fightValueStep");
+    if (!r.ok()) return false;
+    for (auto [value, key] : {std::pair{d.skillSilver, "skillSilver"}, std::pair{d.fightValueStep, "fightValueStep"}})
+        if (value < 0) {
+            r.Fail(key, "must not be negative");
+            return false;
+        }
+    return true;
+}
+
 // Section "arena": {"fights": [{fightType, mode, enemyName, blue: [army], red: [army]}]}.
 bool ReadArena(Reader& parent, std::vector<WorldArenaFight>& fights, std::string* error) {
     if (!parent.Has("arena")) return true;
@@ -1009,6 +1026,7 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
     if (!ReadGems(more, w.gems, &why)) return fail(why);
     if (!ReadWorldBoss(more, w.worldBoss, &why)) return fail(why);
     if (!ReadHeroBag(more, w, &why)) return fail(why);
+    if (!ReadHeroDetail(more, w.heroDetail, &why)) return fail(why);
     for (size_t i = 0; i < w.heroes.size(); ++i)
         for (size_t j = 0; j < i; ++j)
             if (w.heroes[i].heroId == w.heroes[j].heroId)

@@ -213,6 +213,13 @@ struct WorldMagic {
     std::vector<peers::magic::LevelUp> levelUps;
 };
 
+// Section "heroDetail" (optional: both 0): what the main hero's screen's requests change: the
+// silver one skill level costs and the fight value a piece put on or a skill level adds.
+struct WorldHeroDetail {
+    int32_t skillSilver = 0;
+    int32_t fightValueStep = 0;
+};
+
 // Gems: the silver a gem taken out of a seat costs, and a composed gem.
 struct WorldGems {
     int32_t removeCost = 0;
@@ -456,6 +463,8 @@ struct World {
     WorldBoss worldBoss;
     // The magic items (section "magic").
     WorldMagic magic;
+    // The main hero's screen (section "heroDetail").
+    WorldHeroDetail heroDetail;
 
     // The world of a JSON text; nullopt with `error` ("<origin>: field \"roles[1].heroNo\" ...").
     static std::optional<World> Parse(const std::string& text, const std::string& origin, std::string* error);

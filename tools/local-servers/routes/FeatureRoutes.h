@@ -53,4 +53,8 @@ void GemRoutes(std::vector<Route>& routes, const WorldState& s);
 // 12 (section "defence").
 void DefenceRoutes(std::vector<Route>& routes, const WorldState& state);
 
+// The main hero's screen: equipment on and off 0xA453 and skill levels 0xA411, kept for the run
+// (section "heroDetail").
+void HeroDetailRoutes(std::vector<Route>& routes, const WorldState& s);
+
 }  // namespace localservers
