@@ -606,6 +606,19 @@ TEST_F(ClientRun, TheHeroDetailScriptOpensTheMainHerosScreenWearsTheBetterSwordA
                                 "game server got message 0xA411, answered 0xA412"}});
 }
 
+// The bag tab of the main hero's screen: a prop held once sold at once, 2 of 5 sold through the
+// amount pop-up's plus, and the tidy.
+TEST_F(ClientRun, TheBagScriptSellsFromTheMainHerosBagTabAndTidiesIt) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"bag.play", "bag.json",
+                               {"client: panel \"HeroDetailPanel\" opened", "client: sent 0xD104", "client: handled 0xD101",
+                                "client: handled 0xD105", "client: panel \"OperateBagItemPanel\" opened",
+                                "client: sent 0xD104", "client: handled 0xD105",
+                                "tap HeroDetailPanel/RealPanel/Info/HeroFunction/PropPanel/Sprite/BtnReset"},
+                               {"game server got message 0xD104, answered 0xD101, 0xD105",
+                                "game server got message 0xD104, answered 0xD101, 0xD105"}});
+}
+
 TEST_F(ClientRun, TheLegionScriptFoundsAGuildFromTheOpenedGuildListAndVisitsAMember) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PlayAgainstThePeers(data, {"legion.play", nullptr,

@@ -4,6 +4,7 @@
 // attribute pop-up, and the hero avatar's parts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -153,7 +154,9 @@ TEST_F(HeroScreen, OpeningShowsTheBagTabFillsItsGridAMomentLaterAndTheChipGridOn
         << "the skill list is filled at once";
     world.Step();
     EXPECT_EQ(screen->herosProp->fills, 1);
-    EXPECT_EQ(screen->herosProp->m_grid->mDataSource.size(), 1u);
+    EXPECT_EQ(std::count_if(screen->herosProp->allItemList.begin(), screen->herosProp->allItemList.end(),
+                            [](const auto& c) { return c->Id != 0; }),
+              1) << "the bag's one piece, then empty cells";
     EXPECT_EQ(screen->frontTab, 0);
     EXPECT_TRUE(Active("Info/ToggleGrid/Toggle0/Down"));
     EXPECT_FALSE(Active("Info/ToggleGrid/Toggle0/Up"));

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <map>
 #include <vector>
 
 #include "peers/ActivityScripts.h"
@@ -218,6 +219,10 @@ struct WorldMagic {
 struct WorldHeroDetail {
     int32_t skillSilver = 0;
     int32_t fightValueStep = 0;
+    // The silver one piece sells for, by item or equipment number (absent: 0), and the gain
+    // text a use of an item number replies with (absent: "").
+    std::map<int32_t, int32_t> sellPrices;
+    std::map<int32_t, std::string> useGains;
 };
 
 // Gems: the silver a gem taken out of a seat costs, and a composed gem.

@@ -32,12 +32,12 @@
 #include "startup/GlobalData.h"
 #include "ui/UIGridBag.h"
 #include "ui/UIGridItem.h"
+#include "uibase/SystemInfoPanel.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
 
 ENGINE_REGISTER_COMPONENT(HeroDetailPanel);
-ENGINE_REGISTER_COMPONENT(HerosProp);
 ENGINE_REGISTER_COMPONENT(HerosChip);
 
 namespace {
@@ -56,92 +56,6 @@ void Show(engine::GameObject* go, bool on) {
 }
 
 }  // namespace
-
-// ---- the tabs' selection -------------------------------------------------------------------
-
-void TabSelection::Drop() {
-    if (m_preSelectGrid) {
-        if (auto* item = m_preSelectGrid->GetComponent<UIGridItem>(); item && item->mScripts.size() > 5 && item->mScripts[5])
-            item->mScripts[5]->SetActive(false);
-    }
-    m_preSelectGrid = nullptr;
-    m_preSelectIndex = -1;
-    m_preSelectItem = nullptr;
-}
-
-// ---- the bag tab (what the frame and the tutorial use of it) ----------------------------------
-
-void HerosProp::Awake() {
-    engine::Transform* t = transform()->Find("ScrollView/Grid");
-    m_grid = t ? t->gameObject()->GetComponent<UIGridBag>() : nullptr;
-    if (!m_grid) return;
-    m_grid->set_enabled(true);
-    m_grid->BindCustomCallBack(UIGridBag::OnUpdateDataRow(this, &HerosProp::OnGridChange));
-    m_grid->StartCustom();
-}
-
-// The cell's drawing is the bag tab's fill; the grid binds the item to the row itself.
-void HerosProp::OnGridChange(UIGridItem*) {}
-
-void HerosProp::SetHerosPropData(std::function<void()> ready) {
-    ++fills;
-    cells_.clear();
-    const BagItemData& bag = BagItemData::Instance();
-    for (const auto& piece : bag.GetEquipDetailList()) {
-        if (!piece || !piece->getEquipInfo()) continue;
-        auto cell = std::make_shared<BagItemInfo>();
-        cell->Id = piece->getEquipId();
-        cell->No = piece->getEquipInfo()->getEquipNo();
-        cell->Obj = piece;
-        cells_.push_back(cell);
-    }
-    if (const auto* items = bag.GetBagItemList())
-        for (const auto& item : *items) {
-            if (!item) continue;
-            auto cell = std::make_shared<BagItemInfo>();
-            cell->Id = item->getItemId();
-            cell->No = item->getItemNo();
-            cell->Obj = item;
-            cells_.push_back(cell);
-        }
-    if (m_grid) m_grid->UpdateCustomDataListAll(cells_);
-    if (ready) ready();
-}
-
-engine::GameObject* HerosProp::GetFirstChildInGrid() const {
-    if (!m_grid || m_grid->mDataSource.empty()) return nullptr;
-    return m_grid->GetSelected(0);
-}
-
-engine::GameObject* HerosProp::GetGridChildByNo(int32_t itemNo) const {
-    if (!m_grid) return nullptr;
-    const BagItemData& bag = BagItemData::Instance();
-    for (int i = 0; i < static_cast<int>(m_grid->mDataSource.size()); ++i) {
-        engine::GameObject* row = m_grid->GetSelected(i);
-        if (!row) return nullptr;
-        UIGridItem* item = row->GetComponent<UIGridItem>();
-        // The bag tab hands the grid BagItemInfo cells only.
-        const auto* cell = item ? static_cast<const BagItemInfo*>(item->oData.get()) : nullptr;
-        if (!cell) return nullptr;
-        int32_t no = 0;
-        if (CommonUtils::IsEquip(cell->No)) {
-            auto piece = bag.GetEquipDetailById(cell->Id);
-            if (!piece || !piece->getEquipInfo()) return nullptr;
-            no = piece->getEquipInfo()->getEquipNo();
-        } else {
-            const BagItemRe* prop = bag.GetBagItem(cell->Id);
-            if (!prop) return nullptr;
-            no = prop->getItemNo();
-        }
-        if (no == itemNo) return row;
-    }
-    return nullptr;
-}
-
-void HerosProp::RefreshBagItem(int32_t type, int32_t useId, int32_t useNo, int32_t useNum, int32_t extraUseId,
-                               const std::string& gainItem, int32_t gainId) {
-    bagRefreshes.push_back({type, useId, useNo, useNum, extraUseId, gainItem, gainId});
-}
 
 void HerosChip::RefreshChipBagItem(int32_t type, int32_t useId, int32_t useNo, int32_t useNum,
                                    const std::string& gainItem) {
@@ -224,6 +138,7 @@ void HeroDetailPanel::InitEventListener() {
     if (UIMgr* mgr = UIMgr::Instance())
         mgr->m_OnPanelDepthChanged += UIMgr::OnPanelDepthChanged::Handler(this, &HeroDetailPanel::OnUIDepthChangedEvent);
     ClientMessage::add_UpdateRoleDataEvent({this, &HeroDetailPanel::OnUpdateRoleInfo});
+    SystemInfoPanel::OnDialogClosed() += engine::Event<void()>::Handler(this, &HeroDetailPanel::OnDialogClosed);
     subscribed_ = true;
 }
 
@@ -237,6 +152,7 @@ void HeroDetailPanel::OnDestroy() {
         if (UIMgr* mgr = UIMgr::Instance())
             mgr->m_OnPanelDepthChanged -= UIMgr::OnPanelDepthChanged::Handler(this, &HeroDetailPanel::OnUIDepthChangedEvent);
         ClientMessage::remove_UpdateRoleDataEvent({this, &HeroDetailPanel::OnUpdateRoleInfo});
+        SystemInfoPanel::OnDialogClosed() -= engine::Event<void()>::Handler(this, &HeroDetailPanel::OnDialogClosed);
         subscribed_ = false;
     }
     herosCard.reset();
@@ -380,6 +296,10 @@ void HeroDetailPanel::OnUIDepthChangedEvent() {
     const bool front = mgr && mgr->IsUIInFront(kPanelName);
     if (herosProp) herosProp->SetMaskVisible(front);
     if (herosChip) herosChip->SetMaskVisible(front);
+}
+
+void HeroDetailPanel::OnDialogClosed() {
+    if (herosProp) herosProp->ClickGridItemEvent();
 }
 
 void HeroDetailPanel::OnUpdateRoleInfo() {

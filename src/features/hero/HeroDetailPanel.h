@@ -18,6 +18,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Math.h"
+#include "features/hero/HerosProp.h"
 
 namespace widgets {
 class UIEventListener;
@@ -33,67 +34,6 @@ class HerosCard;
 class HerosDetail;
 class HerosSkill;
 
-// A tab's selected cell, dropped when another tab comes to the front or a slot is tapped.
-struct TabSelection {
-    engine::Ref<engine::GameObject> m_preSelectGrid;
-    int32_t m_preSelectIndex = -1;
-    std::shared_ptr<void> m_preSelectItem;
-    // Hides the cell's highlight (entry 5 of its row objects) and clears the selection.
-    void Drop();
-};
-
-// The hero screen's bag tab: the bag as a virtualised grid ("ScrollView/Grid" below the tab),
-// whose cells are BagItemInfo records (instance id, item number, record).
-class HerosProp : public engine::Behaviour, public TabSelection {
-public:
-    bool CommonPropDetailPanelShow = false;
-    engine::Ref<UIGridBag> m_grid;
-
-    // The row object that shows cell 0; nullptr without a grid or a row.
-    engine::GameObject* GetFirstChildInGrid() const;
-    // The row object of the first cell, in grid order, whose item (read again from the bag
-    // model: the piece's equipNo for equipment, the prop's itemNo otherwise) is itemNo. The
-    // search ends with nullptr at the first cell without a row or without a bag record (an
-    // empty cell), so a number that is not in the bag gives nullptr.
-    engine::GameObject* GetGridChildByNo(int32_t itemNo) const;
-
-    // Fills the grid from the bag model (pieces of equipment, then props) and calls `ready`.
-    void SetHerosPropData(std::function<void()> ready);
-    int32_t fills = 0;
-    // The sell button's state (0 hidden) and the tidy button's; kept for the bag tab's fill.
-    int32_t sellBtnState = 0;
-    bool resetBtnEnabled = true;
-    void SetSellBtnState(int32_t state, bool enabled) {
-        sellBtnState = state;
-        (void)enabled;
-    }
-    void SetResetBtnState(bool enabled) { resetBtnEnabled = enabled; }
-    // The mask over the tab while another panel covers the screen.
-    bool maskVisible = false;
-    void SetMaskVisible(bool visible) { maskVisible = visible; }
-
-    // The bag changed: `type` 0 an item was used, 1 something sold, 5 something composed; the
-    // entry used, a second entry spent with it, the gain text. Not drawn yet: each call is kept.
-    struct BagRefresh {
-        int32_t type = 0, useId = 0, useNo = 0, useNum = 0, extraUseId = 0;
-        std::string gainItem;
-        int32_t gainId = 0;
-    };
-    std::vector<BagRefresh> bagRefreshes;
-    void RefreshBagItem(int32_t type, int32_t useId, int32_t useNo, int32_t useNum, int32_t extraUseId,
-                        const std::string& gainItem, int32_t gainId);
-    // A one-key equip: the ids put on and taken off (each joined by ","). Kept.
-    std::vector<std::pair<std::string, std::string>> oneKeyRefreshes;
-    void RefreshBagItemAfterOnekeyEquip(const std::string& upEquipId, const std::string& downEquipId) {
-        oneKeyRefreshes.emplace_back(upEquipId, downEquipId);
-    }
-
-    void Awake() override;
-
-private:
-    void OnGridChange(UIGridItem* item);
-    std::vector<std::shared_ptr<void>> cells_;
-};
 
 // The hero screen's chip tab.
 class HerosChip : public engine::Behaviour, public TabSelection {
@@ -102,6 +42,8 @@ public:
     // The tab has not been shown yet: it fills itself from the bag when it first shows.
     bool FirstInit = true;
 
+    // The chip grid's selection is bound again (the chip tab's fill binds it first).
+    void ClickGridItemEvent() {}
     void SetHerosChipData() {
         FirstInit = false;
         ++fills;
@@ -193,6 +135,7 @@ public:
     void UpdateRedDotsStatus(int32_t type, int32_t state);
     void OnUIDepthChangedEvent();
     void OnUpdateRoleInfo();
+    void OnDialogClosed();
     void SetFunctionPanelVisible(int32_t tab);
 
     engine::Ref<engine::GameObject> m_skillPanelBg;

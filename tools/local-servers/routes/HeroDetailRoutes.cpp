@@ -11,6 +11,7 @@
 #include "RouteKit.h"
 #include "net/records/EquipRecords.h"
 #include "net/records/HeroRecords.h"
+#include "net/records/BagRecords.h"
 #include "peers/HeroScripts.h"
 #include "routes/FeatureRoutes.h"
 
@@ -26,6 +27,7 @@ struct HeroPieces {
 
 struct HeroDetailState {
     bool loaded = false;
+    std::vector<std::shared_ptr<game::BagItemRe>> items;
     std::map<int32_t, HeroPieces> heroes;
     std::vector<std::shared_ptr<game::EquipDetailRe>> bag;
     int32_t tech = 0;
@@ -45,6 +47,7 @@ HeroDetailState& Of(HeroDetailState& h, const GameWorld::State& s) {
         p.fightValue = hero->getHeroInfo()->getFightValue();
     }
     h.bag.assign(detail->getBagEquipList().begin(), detail->getBagEquipList().end());
+    h.items.assign(detail->getRoleBagList().begin(), detail->getRoleBagList().end());
     h.tech = detail->getTech();
     h.lastRecoverTechTime = detail->getLastRecoverTechTime();
     return h;
@@ -115,6 +118,50 @@ void HeroDetailRoutes(std::vector<Route>& routes, const WorldState& s) {
         if (up.empty() && down.empty()) return Refused<game::OperateEquipResp>(0xA454);
         return Replies{{0xA454, peers::hero::EquipOperated(req.getHeroId(), hero->second.fightValue, up, down,
                                                              req.getAction(), req.getEquipType())}};
+    });
+    // The bag: a sale (0xD104: the entry lessened or gone, 0xD101, or the piece gone, 0xD107; then
+    // 0xD105 with the silver) and a use (0xD102: the entry lessened, 0xD101; then 0xD103 with the
+    // world's gain text for that item).
+    Add<game::SellItemReq>(routes, 0xD104, "hero detail", [s, state](const game::SellItemReq& req) {
+        HeroDetailState& h = Of(*state, *s);
+        const auto& prices = s->world.heroDetail.sellPrices;
+        auto priceOf = [&prices](int32_t no) {
+            auto it = prices.find(no);
+            return it == prices.end() ? 0 : it->second;
+        };
+        if (req.getNum() < 1) return Refused<game::SellItemResp>(0xD105);
+        if (req.getFlag() == 1) {
+            auto piece = Take(h.bag, req.getItemId());
+            if (!piece || !piece->getEquipInfo() || req.getNum() != 1) return Refused<game::SellItemResp>(0xD105);
+            piece->setEquipNum(0);
+            const int32_t no = piece->getEquipInfo()->getEquipNo();
+            return Replies{{0xD107, peers::hero::PiecesChanged({piece})},
+                           {0xD105, peers::hero::Sold(req, no, 1, priceOf(no))}};
+        }
+        auto it = std::find_if(h.items.begin(), h.items.end(), [&](const auto& i) { return i && i->getItemId() == req.getItemId(); });
+        if (it == h.items.end() || (*it)->getItemNum() < req.getNum()) return Refused<game::SellItemResp>(0xD105);
+        auto left = std::make_shared<game::BagItemRe>(**it);
+        left->setItemNum((*it)->getItemNum() - req.getNum());
+        const int32_t no = left->getItemNo();
+        if (left->getItemNum() == 0) h.items.erase(it);
+        else *it = left;
+        const int64_t silver = static_cast<int64_t>(priceOf(no)) * req.getNum();
+        return Replies{{0xD101, peers::hero::ItemsChanged({left})},
+                       {0xD105, peers::hero::Sold(req, no, 1, static_cast<int32_t>(std::min<int64_t>(silver, INT32_MAX)))}};
+    });
+    Add<game::PropUseReq>(routes, 0xD102, "hero detail", [s, state](const game::PropUseReq& req) {
+        HeroDetailState& h = Of(*state, *s);
+        auto it = std::find_if(h.items.begin(), h.items.end(), [&](const auto& i) { return i && i->getItemId() == req.getPropId(); });
+        if (req.getPropNum() < 1 || it == h.items.end() || (*it)->getItemNum() < req.getPropNum())
+            return Refused<game::PropUseResp>(0xD103);
+        auto left = std::make_shared<game::BagItemRe>(**it);
+        left->setItemNum((*it)->getItemNum() - req.getPropNum());
+        if (left->getItemNum() == 0) h.items.erase(it);
+        else *it = left;
+        const auto& gains = s->world.heroDetail.useGains;
+        const auto gain = gains.find(req.getPropNo());
+        return Replies{{0xD101, peers::hero::ItemsChanged({left})},
+                       {0xD103, peers::hero::Used(req, left->getItemNum(), gain == gains.end() ? std::string() : gain->second)}};
     });
     Add<game::HeroSkillUpReq>(routes, 0xA411, "hero detail", [s, state](const game::HeroSkillUpReq& req) {
         HeroDetailState& h = Of(*state, *s);
