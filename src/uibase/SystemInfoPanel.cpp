@@ -125,9 +125,16 @@ void SystemInfoPanel::CloseUI() {
     if (UIMgr* mgr = UIMgr::Instance()) mgr->CloseUI("SystemInfoPanel");
 }
 
+engine::Event<void()>& SystemInfoPanel::OnDialogClosed() {
+    static engine::Event<void()> closed;
+    return closed;
+}
+
 void SystemInfoPanel::OnCloseHandler(engine::GameObject*) {
     CloseUI();
-    // Call point of the hero screen: it re-binds its bag grid's selection.
+    // A copy: a handler may unsubscribe.
+    engine::Event<void()> handlers = OnDialogClosed();
+    handlers();
 }
 
 }  // namespace game

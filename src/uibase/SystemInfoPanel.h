@@ -36,6 +36,9 @@ public:
                                                                 engine::Vector3(120, -67, 0)};  // Cancel, OK
 
     static SystemInfoPanel* get_Instance();  // the live dialog, nullptr when none
+    // Raised after a dialog closed by its close or cancel button (screens that locked their
+    // cells behind a dialog unlock them here; they subscribe while they are open).
+    static engine::Event<void()>& OnDialogClosed();
 
     engine::Ref<widgets::UIEventListener> m_closeBtn;
     engine::Ref<widgets::UILabel> m_labelContent;

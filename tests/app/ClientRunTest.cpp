@@ -656,6 +656,32 @@ TEST_F(ClientRun, TheLevelUpScriptRaisesAHerosLevelAndStar) {
                                 "client: panel \"HeroUpStarSuccessUIPanel\" opened", "HeroUpStarSuccessUIPanel is gone"},
                                {"game server got message 0xA405, answered 0xA406",
                                 "game server got message 0xA409, answered 0xD101, 0xA410"}});
+// The main hero's screen from the HUD's role button: the card with the two worn pieces, one-key
+// equip wearing the bag's better sword (0xA453 answered by 0xA454), the skill tab's study (0xA411
+// answered by 0xA412) and the attribute pop-up.
+TEST_F(ClientRun, TheHeroDetailScriptOpensTheMainHerosScreenWearsTheBetterSwordAndStudiesASkill) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"herodetail.play", "herodetail.json",
+                               {"client: panel \"MainUIPanel\" opened", "tap MainUIPanel/BottomRight/BottomFunc/0",
+                                "client: panel \"HeroDetailPanel\" opened", "Equips/1/1-701-36000001 is there",
+                                "client: sent 0xA453", "client: handled 0xA454", "Equips/1/1-501-36000101 is there",
+                                "client: sent 0xA411", "client: handled 0xA412", "Grid/1-0 is there",
+                                "client: panel \"MainHeroDetailShow\" opened", "HeroDetailPanel is gone"},
+                               {"game server got message 0xA453, answered 0xA454",
+                                "game server got message 0xA411, answered 0xA412"}});
+}
+
+// The bag tab of the main hero's screen: a prop held once sold at once, 2 of 5 sold through the
+// amount pop-up's plus, and the tidy.
+TEST_F(ClientRun, TheBagScriptSellsFromTheMainHerosBagTabAndTidiesIt) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"bag.play", "bag.json",
+                               {"client: panel \"HeroDetailPanel\" opened", "client: sent 0xD104", "client: handled 0xD101",
+                                "client: handled 0xD105", "client: panel \"OperateBagItemPanel\" opened",
+                                "client: sent 0xD104", "client: handled 0xD105",
+                                "tap HeroDetailPanel/RealPanel/Info/HeroFunction/PropPanel/Sprite/BtnReset"},
+                               {"game server got message 0xD104, answered 0xD101, 0xD105",
+                                "game server got message 0xD104, answered 0xD101, 0xD105"}});
 }
 
 TEST_F(ClientRun, TheLegionScriptFoundsAGuildFromTheOpenedGuildListAndVisitsAMember) {

@@ -87,6 +87,9 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
         {[](nlohmann::json& w) { w["forge"]["strengthenSilver"] = -1; }, "field \"forge.strengthenSilver\" must not be negative"},
         {[](nlohmann::json& w) { w["gems"].erase("composeCost"); }, "field \"gems.composeCost\" is missing"},
         {[](nlohmann::json& w) { w["gems"]["removeCost"] = -5; }, "field \"gems.removeCost\" must not be negative"},
+        {[](nlohmann::json& w) { w["heroDetail"] = {{"skillSilver", -1}}; }, "field \"heroDetail.skillSilver\" must not be negative"},
+        {[](nlohmann::json& w) { w["heroDetail"] = {{"fightValueStep", "5"}}; },
+         "field \"heroDetail.fightValueStep\" must be a whole number"},
         {[](nlohmann::json& w) { w.erase("gems"); }, "field \"gems\" is missing"},
         {[](nlohmann::json& w) { w["heroes"][1]["fightValue"] = "high"; }, "field \"heroes[1].fightValue\" must be a whole number"},
         {[](nlohmann::json& w) { w["awaken"]["fightValueGain"] = "more"; }, "field \"awaken.fightValueGain\" must be a whole number"},
@@ -986,6 +989,48 @@ TEST_F(LocalServers, GemsAreSetTakenOutAndComposedFromTheWorldsPiecesAndBag) {
     const pvetest::Bytes refused = ReadReply(link.fd);
     ASSERT_EQ(IdOf(refused), 0xAC03);
     EXPECT_EQ(Body{refused}.i32(), 0) << "one gem left, three needed";
+}
+
+// The main hero's screen: one-key equip moves the bag's sword onto the main hero and its worn
+// sword into the bag, once; skill levels count up from 1 for the world's silver.
+TEST_F(LocalServers, EquipmentAndSkillLevelsOfTheMainHerosScreenAreKeptForTheRun) {
+    nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
+    world["heroes"][0]["worn"] = {{{"equipId", 701}, {"equipNo", 36000001}, {"type", 1}}};
+    world["heroBag"]["equipment"] = {{{"equipId", 501}, {"equipNo", 36000101}, {"type", 1}}};
+    world["heroDetail"] = {{"skillSilver", 100}, {"fightValueStep", 50}};
+    const fs::path file = root / "world.json";
+    std::ofstream(file) << world.dump();
+    GameLink link(root, {"--world", file.string()});
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    auto body = [](const pvetest::Bytes& reply) { return pvetest::Bytes(reply.begin() + std::min<size_t>(24, reply.size()), reply.end()); };
+    // OperateEquipReq: heroId, equipId text, equipType, action.
+    const pvetest::Bytes oneKey = pvetest::Wire().i32(11).str("501").u8(0).u8(3).b;
+    ASSERT_TRUE(link.Send(0xA453, oneKey));
+    const pvetest::Bytes worn = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(worn), 0xA454);
+    // result 1, hero 11, fight value 4200 + 50, up "501", down "701", action 3, type 0.
+    EXPECT_EQ(body(worn), pvetest::Wire().i32(1).i32(11).i32(4250).str("501").str("701").u8(3).u8(0).b);
+    ASSERT_TRUE(link.Send(0xA453, oneKey));
+    const pvetest::Bytes again = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(again), 0xA454);
+    EXPECT_EQ(Body{again}.i32(), 0) << "the sword is worn already";
+    ASSERT_TRUE(link.Send(0xA453, pvetest::Wire().i32(11).str("x,0").u8(0).u8(3).b));
+    EXPECT_EQ(Body{ReadReply(link.fd)}.i32(), 0) << "ids that are not pieces move nothing";
+
+    // HeroSkillUpReq: heroId, skillNo, upType.
+    for (int32_t level : {1, 2}) {
+        ASSERT_TRUE(link.Send(0xA411, pvetest::Wire().i32(11).i32(31000201).u8(0).b));
+        const pvetest::Bytes up = ReadReply(link.fd);
+        ASSERT_EQ(IdOf(up), 0xA412);
+        Body b{up};
+        EXPECT_EQ(b.i32(), 1);
+        EXPECT_EQ(b.i32(), 11);
+        EXPECT_EQ(b.i32(), 4250 + 50 * level);
+        EXPECT_EQ(b.i32(), 31000201);
+        EXPECT_EQ(b.i32(), level);
+    }
+    ASSERT_TRUE(link.Send(0xA411, pvetest::Wire().i32(99).i32(31000201).u8(0).b));
+    EXPECT_EQ(Body{ReadReply(link.fd)}.i32(), 0) << "a hero the role lacks";
 }
 
 // The arena fight: started with both sides, its end answered as an arena end; a type the world

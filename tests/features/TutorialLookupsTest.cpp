@@ -16,6 +16,8 @@
 #include "features/stages/UG_Main.h"
 #include "TutorialRig.h"
 #include "model/BagItemData.h"
+#include "model/HeroData.h"
+#include "net/records/HeroRecords.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UIGrid.h"
@@ -55,6 +57,7 @@ protected:
         world.Step();
         engine::DestroyImmediate(host);
         game::BagItemData::Instance().Clear();
+        game::HeroData::Instance().Clear();
         game::XmlFile::Reset();
         engine::LayerMask::SetLayerName(9, "");
     }
@@ -125,6 +128,23 @@ TEST_F(TutorialLookups, TheHeroScreensBagGridGivesTheCellOfANumberAndItsFirstCel
     info->setEquipId(kPieceId);
     info->setEquipNo(kPieceNo);
     piece->setEquipInfo(info);
+    // The screen shows the main hero (without one it closes) and fills its grid from the bag,
+    // empty at the opening; the cells are then handed to the grid below.
+    auto mainHero = std::make_shared<game::HeroInfoRe>();
+    mainHero->setHeroId(11);
+    mainHero->setHeroNo(30000001);
+    mainHero->setDeployStatus(1);
+    auto mainRecord = std::make_shared<game::HeroDetailRe>();
+    mainRecord->setHeroId(11);
+    mainRecord->setHeroInfo(mainHero);
+    game::HeroData::Instance().GetHeroDic().Add(11, mainRecord);
+    auto* panel = Open<game::HeroDetailPanel>(game::HeroDetailPanel::kPanelName);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->herosProp);
+    ASSERT_TRUE(panel->herosProp->m_grid);
+    EXPECT_EQ(tutorial->GetCustomGameObjectById(1), nullptr);  // an unfilled grid
+    EXPECT_EQ(Lookup("1,36000001"), nullptr);
+
     game::BagItemData::Instance().InitEquipDetailList({piece});
     auto prop = std::make_shared<game::BagItemRe>();
     prop->setItemId(kPropId);
@@ -132,13 +152,6 @@ TEST_F(TutorialLookups, TheHeroScreensBagGridGivesTheCellOfANumberAndItsFirstCel
     prop->setItemNo(kPropNo);
     prop->setItemNum(2);
     game::BagItemData::Instance().InitBagItemList({prop});
-
-    auto* panel = Open<game::HeroDetailPanel>(game::HeroDetailPanel::kPanelName);
-    ASSERT_NE(panel, nullptr);
-    ASSERT_TRUE(panel->herosProp);
-    ASSERT_TRUE(panel->herosProp->m_grid);
-    EXPECT_EQ(tutorial->GetCustomGameObjectById(1), nullptr);  // an unfilled grid
-    EXPECT_EQ(Lookup("1,36000001"), nullptr);
 
     auto cell = [](int32_t id, int32_t no) { return std::make_shared<game::BagItemInfo>(game::BagItemInfo{id, no, {}}); };
     game::UIGridBag* grid = panel->herosProp->m_grid.get();

@@ -17,6 +17,7 @@
 #include "model/ActivityData.h"
 #include "model/BagItemData.h"
 #include "model/CommonData.h"
+#include "model/HeroData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIAtlas.h"
 #include "platform/widgets/UILabel.h"
@@ -93,6 +94,7 @@ protected:
     }
     ~CommonItemShowTest() override {
         CommonData::Instance().set_OtherHeroInfoRe(nullptr);
+        HeroData::Instance().Clear();
         BagItemData::Instance().Clear();
         ActivityData::get_Instance().Clear();
         XmlFile::Reset();
@@ -472,11 +474,22 @@ TEST_F(CommonItemShowTest, ACellWithoutAHandlerIgnoresTapsAndAGivenHandlerReplac
 }
 
 TEST_F(CommonItemShowTest, TheAdvertisementClosesTheHeroScreensAndOpensTheFirstCharge) {
+    // The hero screen shows the main hero; without one it would close by itself.
+    auto mainHero = std::make_shared<HeroInfoRe>();
+    mainHero->setHeroId(11);
+    mainHero->setHeroNo(30000001);
+    mainHero->setDeployStatus(1);
+    mainHero->setHeroLevel(20);
+    auto mainRecord = std::make_shared<HeroDetailRe>();
+    mainRecord->setHeroId(11);
+    mainRecord->setHeroInfo(mainHero);
+    HeroData::Instance().GetHeroDic().Add(11, mainRecord);
     ASSERT_NE(world.mgr().OpenUI(HeroDetailPanel::kPanelName, false, "", false, 0), nullptr);
     ASSERT_NE(world.mgr().OpenUI(OtherRoleCheckPanel::kPanelName, false, "", false, 0), nullptr);
     ASSERT_NE(world.mgr().OpenUI(EquipDetailShow::kPanelName, false, "", false, 0), nullptr);
     world.Step();
     ASSERT_NE(OtherRoleCheckPanel::Instance(), nullptr);
+    ASSERT_NE(world.mgr().GetOpenUI(HeroDetailPanel::kPanelName), nullptr);
     CommonItemShow* slot =
         CommonItemShow::CreateEmptyEquip(holder(), 0, 8, CommonItemShow::VoidDelegate(), false, 1);
     slot->gameObject()->set_name("Slot");

@@ -286,6 +286,7 @@ std::vector<Route> GameWorld::Routes() {
     BossRoutes(routes, s);
     AwakenRoutes(routes, s);
     LevelUpRoutes(routes, s);
+    HeroDetailRoutes(routes, s);
     return routes;
 }
 

@@ -202,6 +202,47 @@ bool ReadGems(Reader& parent, WorldGems& gems, std::string* error) {
     return true;
 }
 
+// Section "heroDetail" (optional): {skillSilver, fightValueStep}, each optional, not negative.
+bool ReadHeroDetail(Reader& parent, WorldHeroDetail& d, std::string* error) {
+    if (!parent.Has("heroDetail")) return true;
+    const json* o = parent.Field("heroDetail", &json::is_object, "an object");
+    if (!o) return false;
+    Reader r(*o, "heroDetail", error);
+    if (r.Has("skillSilver")) d.skillSilver = r.Integer<int32_t>("skillSilver");
+    if (r.Has("fightValueStep")) d.fightValueStep = r.Integer<int32_t>("fightValueStep");
+    if (!r.ok()) return false;
+    for (const char* list : {"sellPrices", "useGains"}) {
+        if (!r.Has(list)) continue;
+        const json* a = r.Field(list, &json::is_array, "a list");
+        if (!a) return false;
+        for (size_t i = 0; i < a->size(); ++i) {
+            const json& e = (*a)[i];
+            const std::string at = std::string("heroDetail.") + list + "[" + std::to_string(i) + "]";
+            if (!e.is_object()) {
+                if (error) *error = "field \"" + at + "\" must be an object";
+                return false;
+            }
+            Reader er(e, at, error);
+            const int32_t no = er.Integer<int32_t>("itemNo");
+            if (std::string(list) == "sellPrices") {
+                const int32_t price = er.Integer<int32_t>("price");
+                if (er.ok() && price < 0) er.Fail("price", "must not be negative");
+                if (er.ok()) d.sellPrices[no] = price;
+            } else {
+                const std::string gain = er.Text("gain");
+                if (er.ok()) d.useGains[no] = gain;
+            }
+            if (!er.ok()) return false;
+        }
+    }
+    for (auto [value, key] : {std::pair{d.skillSilver, "skillSilver"}, std::pair{d.fightValueStep, "fightValueStep"}})
+        if (value < 0) {
+            r.Fail(key, "must not be negative");
+            return false;
+        }
+    return true;
+}
+
 // Section "arena": {"fights": [{fightType, mode, enemyName, blue: [army], red: [army]}]}.
 bool ReadArena(Reader& parent, std::vector<WorldArenaFight>& fights, std::string* error) {
     if (!parent.Has("arena")) return true;
@@ -1020,6 +1061,7 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
     if (!ReadGems(more, w.gems, &why)) return fail(why);
     if (!ReadWorldBoss(more, w.worldBoss, &why)) return fail(why);
     if (!ReadHeroBag(more, w, &why)) return fail(why);
+    if (!ReadHeroDetail(more, w.heroDetail, &why)) return fail(why);
     for (size_t i = 0; i < w.heroes.size(); ++i)
         for (size_t j = 0; j < i; ++j)
             if (w.heroes[i].heroId == w.heroes[j].heroId)

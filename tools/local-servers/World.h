@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <map>
 #include <vector>
 
 #include "peers/ActivityScripts.h"
@@ -217,6 +218,17 @@ struct WorldAwaken {
 struct WorldMagic {
     std::vector<peers::magic::Item> items;
     std::vector<peers::magic::LevelUp> levelUps;
+};
+
+// Section "heroDetail" (optional: both 0): what the main hero's screen's requests change: the
+// silver one skill level costs and the fight value a piece put on or a skill level adds.
+struct WorldHeroDetail {
+    int32_t skillSilver = 0;
+    int32_t fightValueStep = 0;
+    // The silver one piece sells for, by item or equipment number (absent: 0), and the gain
+    // text a use of an item number replies with (absent: "").
+    std::map<int32_t, int32_t> sellPrices;
+    std::map<int32_t, std::string> useGains;
 };
 
 // Gems: the silver a gem taken out of a seat costs, and a composed gem.
@@ -464,6 +476,8 @@ struct World {
     WorldMagic magic;
     // The hero awakening (section "awaken").
     WorldAwaken awaken;
+    // The main hero's screen (section "heroDetail").
+    WorldHeroDetail heroDetail;
 
     // The world of a JSON text; nullopt with `error` ("<origin>: field \"roles[1].heroNo\" ...").
     static std::optional<World> Parse(const std::string& text, const std::string& origin, std::string* error);

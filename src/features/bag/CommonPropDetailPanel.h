@@ -29,6 +29,13 @@ public:
     void ShowFromBtnMid(int32_t itemNo);
     // The source and the detail buttons.
     void ShowFromBtnAndDetailBtn(int32_t itemNo);
+    // A bag entry of the hero screen's bag tab (`fromBag`: the bag tab opened it).
+    void SetBagItemInfo(int32_t itemNo, bool fromBag);
+    bool fromBagTab = false;
+    // Closes the pop-up (a tap on its dimmed background does the same); the bag tab forgets it.
+    void OnCloseHandler(engine::GameObject* go);
+
+    void Start() override;
 };
 
 }  // namespace game

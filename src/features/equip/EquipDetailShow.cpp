@@ -7,6 +7,8 @@
 
 #include "platform/engine/ComponentRegistry.h"
 
+#include "uibase/UIMgr.h"
+
 namespace game {
 
 ENGINE_REGISTER_COMPONENT(EquipDetailShow);
@@ -24,6 +26,10 @@ void EquipDetailShow::SetOtherEquipDetailInfo(std::shared_ptr<EquipInfoRe> equip
         equipId = otherEquip->getEquipId();
         equipNo = otherEquip->getEquipNo();
     }
+}
+
+void EquipDetailShow::OnCloseHandler(engine::GameObject*) {
+    if (UIMgr* mgr = UIMgr::Instance()) mgr->CloseUI(kPanelName);
 }
 
 }  // namespace game

@@ -16,6 +16,9 @@ class EquipDetailShow : public engine::Behaviour {
 public:
     static constexpr const char* kPanelName = "EquipDetailShow";
 
+    // Closes the pop-up; go may be null.
+    void OnCloseHandler(engine::GameObject* go);
+
     int32_t equipId = 0;
     int32_t equipNo = 0;
     uint8_t flag = 0;  // display mode; an item cell passes 3

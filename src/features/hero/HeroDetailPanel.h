@@ -1,68 +1,61 @@
 #pragma once
-// HeroDetailPanel: the tabbed hero screen (panel "HeroDetailPanel"). So far what other screens
-// read of it: its bag tab and its chip tab, each remembering whether the prop detail pop-up it
-// opened is showing; closing it; what the hero and bag replies hand it and its tabs (the hero
-// shown, the refreshes asked for, recorded). `Instance` is the recorded screen, else the first
-// one found in the scene.
+// HeroDetailPanel: the tabbed hero screen of the main hero (panel "HeroDetailPanel"). Around
+// the fixed card (HerosCard: name, slots, the turning model) and the experience area
+// (HerosDetail) it offers three tabs: the bag (0, HerosProp), the chips (1, HerosChip) and the
+// skills (2, HerosSkill). The card, experience and skill areas are plain objects the screen
+// makes over parts of its prefab and owns; the bag and chip tabs are components of their prefab
+// parts (the tutorial's lookups and the receivers reach them through `herosProp`/`herosChip`).
+//
+// Opening: the areas are built, the bag tab shown, the skill list filled at once and the bag
+// grid 0.005 s later; the chip grid fills 0.005 s after the chip tab is first shown. Without a
+// main hero the screen closes again (logged). `Instance` is empty while the screen is closed.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Math.h"
+#include "features/hero/HerosProp.h"
+
+namespace widgets {
+class UIEventListener;
+class UILabel;
+}  // namespace widgets
 
 namespace game {
 
 class UIGridBag;
 class UIGridItem;
 class HeroDetailRe;
+class HerosCard;
+class HerosDetail;
+class HerosSkill;
 
-// The hero screen's bag tab: the bag as a virtualised grid ("ScrollView/Grid" below the tab),
-// whose cells are BagItemInfo records (instance id, item number, record). So far the grid's
-// start-up and the two cells the tutorial points at; filling and drawing the cells belong to
-// the bag tab's own fill.
-class HerosProp : public engine::Behaviour {
-public:
-    bool CommonPropDetailPanelShow = false;
-    engine::Ref<UIGridBag> m_grid;
-
-    // The row object that shows cell 0; nullptr without a grid or a row.
-    engine::GameObject* GetFirstChildInGrid() const;
-    // The row object of the first cell, in grid order, whose item (read again from the bag
-    // model: the piece's equipNo for equipment, the prop's itemNo otherwise) is itemNo. The
-    // search ends with nullptr at the first cell without a row or without a bag record (an
-    // empty cell), so a number that is not in the bag gives nullptr.
-    engine::GameObject* GetGridChildByNo(int32_t itemNo) const;
-
-    // The bag changed: `type` 0 an item was used, 1 something sold, 5 something composed; the
-    // entry used, a second entry spent with it, the gain text. Not drawn yet: each call is kept.
-    struct BagRefresh {
-        int32_t type = 0, useId = 0, useNo = 0, useNum = 0, extraUseId = 0;
-        std::string gainItem;
-        int32_t gainId = 0;
-    };
-    std::vector<BagRefresh> bagRefreshes;
-    void RefreshBagItem(int32_t type, int32_t useId, int32_t useNo, int32_t useNum, int32_t extraUseId,
-                        const std::string& gainItem, int32_t gainId);
-    // A one-key equip: the ids put on and taken off (each joined by ","). Kept.
-    std::vector<std::pair<std::string, std::string>> oneKeyRefreshes;
-    void RefreshBagItemAfterOnekeyEquip(const std::string& upEquipId, const std::string& downEquipId) {
-        oneKeyRefreshes.emplace_back(upEquipId, downEquipId);
-    }
-
-    void Awake() override;
-
-private:
-    void OnGridChange(UIGridItem* item);
-};
 
 // The hero screen's chip tab.
-class HerosChip : public engine::Behaviour {
+class HerosChip : public engine::Behaviour, public TabSelection {
 public:
     bool CommonPropDetailPanelShow = false;
     // The tab has not been shown yet: it fills itself from the bag when it first shows.
     bool FirstInit = true;
+
+    // The chip grid's selection is bound again (the chip tab's fill binds it first).
+    void ClickGridItemEvent() {}
+    void SetHerosChipData() {
+        FirstInit = false;
+        ++fills;
+    }
+    int32_t fills = 0;
+    int32_t sellBtnState = 0;
+    bool resetBtnEnabled = true;
+    void SetSellBtnState(int32_t state, bool enabled) {
+        sellBtnState = state;
+        (void)enabled;
+    }
+    void SetResetBtnState(bool enabled) { resetBtnEnabled = enabled; }
 
     // The chips changed: `type` 0 a chip composed, 1 a chip sold, 2 chips gained by using an
     // item; the entry and the gain text. Not drawn yet: each call is kept.
@@ -72,43 +65,105 @@ public:
     };
     std::vector<ChipRefresh> chipRefreshes;
     void RefreshChipBagItem(int32_t type, int32_t useId, int32_t useNo, int32_t useNum, const std::string& gainItem);
-    // The mask over the tab while a compose is under way.
+    // The mask over the tab while a compose is under way or another panel covers the screen.
     bool maskVisible = false;
     void SetMaskVisible(bool visible) { maskVisible = visible; }
 };
 
 class HeroDetailPanel : public engine::Behaviour {
 public:
+    static constexpr const char* kPanelName = "HeroDetailPanel";
+    static constexpr float kGridFillDelay = 0.005f;
+
+    HeroDetailPanel();
+    ~HeroDetailPanel() override;
+    // A copy made from the prefab starts afresh: the areas are built by its own Awake.
+    HeroDetailPanel& operator=(const HeroDetailPanel& other) {
+        engine::Behaviour::operator=(other);
+        return *this;
+    }
+
     engine::Ref<HerosProp> herosProp;
     engine::Ref<HerosChip> herosChip;
+    std::unique_ptr<HerosCard> herosCard;
+    std::unique_ptr<HerosDetail> herosDetail;
+    std::unique_ptr<HerosSkill> herosSkill;
 
-    static constexpr const char* kPanelName = "HeroDetailPanel";
-
+    // The open screen, or nullptr.
     static HeroDetailPanel* Instance();
 
-    // Redraws the shown hero after a change of its values; `delay` waits a frame first. Not
-    // drawn yet: the calls are counted and the last `delay` kept.
-    void UpdateHeroDetails(bool delay);
-    // The hero the screen shows (kept; drawn by UpdateHeroDetails).
-    std::shared_ptr<HeroDetailRe> shownHero;
-    void SetShowData(std::shared_ptr<HeroDetailRe> hero) { shownHero = std::move(hero); }
+    // The shown hero: the main hero's record.
+    std::shared_ptr<HeroDetailRe> heroDetailRe;
+    std::shared_ptr<HeroDetailRe> shownHero;  // the same record (read by the receivers' tests)
+    int32_t getHeroId() const;
+    void SetShowData(std::shared_ptr<HeroDetailRe> hero) {
+        heroDetailRe = hero;
+        shownHero = std::move(hero);
+    }
+
+    // Redraws the card, the experience area and the tabs. `delay` changes nothing (the
+    // receivers pass one); the calls are counted and the last flag kept.
+    void UpdateHeroDetails(bool delay = false);
     int32_t heroDetailsUpdates = 0;
     bool lastUpdateDelayed = false;
 
-    // What the equipment and skill replies ask of the screen, in order ("Name(arguments)").
+    // What the receivers asked of the screen, in order ("Name(arguments)").
     std::vector<std::string> calls;
-    void InitTab(bool first, bool second, bool third) {
-        auto flag = [](bool v) { return v ? std::string("true") : std::string("false"); };
-        calls.push_back("InitTab(" + flag(first) + ", " + flag(second) + ", " + flag(third) + ")");
-    }
-    void UpdateHeroSkilInfo() { calls.push_back("UpdateHeroSkilInfo()"); }
-    void ShowSkillUpTips() { calls.push_back("ShowSkillUpTips()"); }
+    // The tab buttons from the states ("Up" when off, "Down" and no collider when on); the last
+    // tab whose state is on comes to the front.
+    void InitTab(bool first, bool second, bool third);
+    void InitTab(const std::vector<bool>& states);
+    // Redraws the skill tab and the card's labels.
+    void UpdateHeroSkilInfo();
+    // The floating skill-upgraded tip beside the upgraded skill.
+    void ShowSkillUpTips();
 
     // Closes the screen with the equipment and magic item pop-ups it opened; go may be null.
     void OnCloseHandler(engine::GameObject* go);
 
+    // The tab on show (-1 before the first InitTab).
+    int32_t frontTab = -1;
+    // Tutorial hooks: the bag tab's grid is ready; the check runs once per screen.
+    void PropIsReady();
+    void TryUserGuideTrigger();
+    void CheckUserGuideTrigger();
+    int32_t guideChecks = 0;
+
+    // Internal steps, public for the tests that drive them.
+    void OnTabHandler(engine::GameObject* button);
+    void InitRedDotsStatus();
+    void UpdateRedDotsStatus(int32_t type, int32_t state);
+    void OnUIDepthChangedEvent();
+    void OnUpdateRoleInfo();
+    void OnDialogClosed();
+    void SetFunctionPanelVisible(int32_t tab);
+
+    engine::Ref<engine::GameObject> m_skillPanelBg;
+    std::vector<engine::Ref<widgets::UIEventListener>> tabEventList;
+    engine::Ref<engine::Transform> cardTran, detailTran, propTran, chipTran, skillTran;
+    engine::Ref<engine::GameObject> noticeHeroSkill, noticeSuiPian;
+    engine::Ref<widgets::UILabel> tipsLabel;
+
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
+
+private:
+    void InitComponent();
+    void Init();
+    void InitEventListener();
+    void DelayInitData();
+    void DelayInitPropData();
+    void DelayInitChipData();
+    void AutoDisappear();
+    void AutoClose();
+
+    engine::Ref<widgets::UIEventListener> btnClose;
+    bool m_setPropFlag = true;
+    bool m_setChipFlag = true;
+    bool m_IsFirstCheck = true;
+    bool m_IsPropReady = false;
+    bool subscribed_ = false;
 };
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "net/records/MagicRecords.h"
 
+#include "uibase/UIMgr.h"
+
 namespace game {
 
 ENGINE_REGISTER_COMPONENT(MagicDetailShow);
@@ -11,6 +13,10 @@ void MagicDetailShow::SetMagicItemInfo(std::shared_ptr<RoleWeaponInfoRe> re, int
     record = std::move(re);
     type = layout;
     inBag = isInBag;
+}
+
+void MagicDetailShow::OnCloseHandler(engine::GameObject*) {
+    if (UIMgr* mgr = UIMgr::Instance()) mgr->CloseUI(kPanelName);
 }
 
 }  // namespace game

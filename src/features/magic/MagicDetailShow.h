@@ -14,6 +14,9 @@ class MagicDetailShow : public engine::Behaviour {
 public:
     static constexpr const char* kPanelName = "MagicDetailShow";
 
+    // Closes the pop-up; go may be null.
+    void OnCloseHandler(engine::GameObject* go);
+
     std::shared_ptr<RoleWeaponInfoRe> record;
     int32_t type = 0;  // the Magic row's type: core or normal layout
     bool inBag = false;

@@ -100,6 +100,7 @@ T* UITweener::Begin(engine::GameObject* go, float duration) {
         }
     }
     if (comp == nullptr) comp = go->AddComponent<T>();
+    if (comp == nullptr) return nullptr;  // an object being destroyed takes no new tween
     comp->Restart(duration);
     return comp;
 }

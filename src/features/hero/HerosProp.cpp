@@ -1,0 +1,696 @@
+#include "features/hero/HerosProp.h"
+
+#include <algorithm>
+#include <string>
+
+#include "audio/AudioManager.h"
+#include "core/CommonUtils.h"
+#include "core/Logger.h"
+#include "core/TextParse.h"
+#include "core/TimerManager.h"
+#include "features/bag/CommonPropDetailPanel.h"
+#include "features/bag/OperateBagItemPanel.h"
+#include "features/equip/EquipDetailShow.h"
+#include "features/shop/VIP.h"
+#include "model/BagItemData.h"
+#include "model/ShopPaymentData.h"
+#include "net/records/BagRecords.h"
+#include "net/records/EquipRecords.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Texture.h"
+#include "platform/engine/Transform.h"
+#include "platform/widgets/UIButton.h"
+#include "platform/widgets/UIEventListener.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIScrollView.h"
+#include "platform/widgets/UISprite.h"
+#include "platform/widgets/UITexture.h"
+#include "protocol/bag/BagMsgSender.h"
+#include "startup/GlobalData.h"
+#include "startup/ResourcesManager.h"
+#include "tables/XmlFile.h"
+#include "ui/PackagePanels.h"
+#include "ui/UIGridBag.h"
+#include "ui/UIGridItem.h"
+#include "uibase/UIMgr.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(HerosProp);
+
+namespace {
+
+constexpr int32_t kPerLine = 4;
+constexpr int32_t kHeroStoneWithoutMark = 38000000;
+enum Row : size_t { kBackground = 0, kHeroHead = 1, kIcon = 2, kBadge = 3, kCount = 4, kFrame = 5 };
+
+engine::GameObject* RowObject(const UIGridItem& item, size_t index) {
+    return index < item.mScripts.size() ? item.mScripts[index].get() : nullptr;
+}
+template <class T>
+T* RowWidget(const UIGridItem& item, size_t index) {
+    engine::GameObject* go = RowObject(item, index);
+    return go ? go->GetComponent<T>() : nullptr;
+}
+void Show(engine::GameObject* go, bool on) {
+    if (go) go->SetActive(on);
+}
+void Tip(const std::string& text) {
+    if (UIMgr* mgr = UIMgr::Instance()) mgr->ShowDialog(text);
+}
+std::string Counter(int32_t used, int32_t capacity) {
+    return "[ca3601]" + std::to_string(used) + "[692c00] / " + std::to_string(capacity);
+}
+std::shared_ptr<BagItemInfo> Cell(int32_t id, int32_t no, std::any obj) {
+    auto cell = std::make_shared<BagItemInfo>();
+    cell->Id = id;
+    cell->No = no;
+    cell->Obj = std::move(obj);
+    return cell;
+}
+std::shared_ptr<EquipDetailRe> EquipOf(const BagItemInfo& cell) {
+    const auto* piece = std::any_cast<std::shared_ptr<EquipDetailRe>>(&cell.Obj);
+    return piece ? *piece : nullptr;
+}
+std::shared_ptr<BagItemRe> PropOf(const BagItemInfo& cell) {
+    const auto* prop = std::any_cast<std::shared_ptr<BagItemRe>>(&cell.Obj);
+    return prop ? *prop : nullptr;
+}
+void SetButton(engine::GameObject* button, bool value) {
+    if (!button) return;
+    if (auto* b = button->GetComponent<widgets::UIButton>()) b->set_isEnabled(value);
+    if (engine::Transform* t = button->transform()->Find("Sprite/Label")) t->gameObject()->SetActive(value);
+    if (engine::Transform* t = button->transform()->Find("Sprite/GrayLabel")) t->gameObject()->SetActive(!value);
+}
+// The gained entries of a gain text: decimal triplets (number, id, count). An entry with a field
+// that is not a number is skipped and logged; a short tail ends the list.
+struct Gain {
+    int32_t no = 0, id = 0, count = 0;
+};
+std::vector<Gain> ParseGain(const std::string& text) {
+    std::vector<Gain> gains;
+    if (text.empty()) return gains;
+    const std::vector<std::string> parts = SplitStrings(text, ',');
+    for (size_t i = 0; i + 2 < parts.size(); i += 3) {
+        const auto no = ParseInt32(parts[i]), id = ParseInt32(parts[i + 1]), count = ParseInt32(parts[i + 2]);
+        if (!no || !id || !count) {
+            Logger::LogWarning("HerosProp: gain entry \"" + parts[i] + "," + parts[i + 1] + "," + parts[i + 2] +
+                               "\" has a field that is not a number; skipped");
+            continue;
+        }
+        gains.push_back({*no, *id, *count});
+    }
+    if (parts.size() % 3 != 0) Logger::LogWarning("HerosProp: gain text \"" + text + "\" ends in a short entry");
+    return gains;
+}
+
+}  // namespace
+
+// ---- selection and set-up ----------------------------------------------------------------------
+
+void TabSelection::Drop() {
+    if (m_preSelectGrid) {
+        if (auto* item = m_preSelectGrid->GetComponent<UIGridItem>(); item && item->mScripts.size() > kFrame && item->mScripts[kFrame])
+            item->mScripts[kFrame]->SetActive(false);
+    }
+    m_preSelectGrid = nullptr;
+    m_preSelectIndex = -1;
+    m_preSelectItem = nullptr;
+}
+
+void HerosProp::Awake() {
+    if (found_) return;
+    found_ = true;
+    engine::Transform* root = transform();
+    if (engine::Transform* t = root->Find("ScrollView")) scrollView = t->gameObject()->GetComponent<widgets::UIScrollView>();
+    engine::Transform* t = root->Find("ScrollView/Grid");
+    m_grid = t ? t->gameObject()->GetComponent<UIGridBag>() : nullptr;
+    if (m_grid) {
+        m_grid->set_enabled(true);
+        m_grid->BindCustomCallBack(UIGridBag::OnUpdateDataRow(this, &HerosProp::OnGridChange));
+        ClickGridItemEvent();
+        m_grid->StartCustom();
+    }
+    if (engine::Transform* b = root->Find("Sprite/BtnSell")) {
+        m_btnSell = b->gameObject();
+        widgets::UIEventListener::Get(b->gameObject())->onClick += {this, &HerosProp::OnClickSellHandler};
+    }
+    if (engine::Transform* b = root->Find("Sprite/BtnReset")) {
+        m_btnReset = b->gameObject();
+        widgets::UIEventListener::Get(b->gameObject())->onClick += {this, &HerosProp::OnClickResetHandler};
+    }
+    if (engine::Transform* l = root->Find("Sprite/LabelPrice")) m_price = l->gameObject()->GetComponent<widgets::UILabel>();
+    if (engine::Transform* l = root->Find("NumShow")) m_numShow = l->gameObject()->GetComponent<widgets::UILabel>();
+    if (engine::Transform* m = root->Find("Mask")) m_mask = m->gameObject();
+    baseConfigNum = VIP::get_Instance().GetFuncNum(VIP::VipFuncType::VipFuncType_BagNum);
+    SetSellBtnState(0, false);
+    SetResetBtnState(false);
+    buttonsShown_ = true;
+}
+
+void HerosProp::OnDestroy() {
+    if (GlobalData::Instance().get_ApplicationIsQuit()) return;
+    if (m_btnSell) widgets::UIEventListener::Get(m_btnSell.get())->onClick -= {this, &HerosProp::OnClickSellHandler};
+    if (m_btnReset) widgets::UIEventListener::Get(m_btnReset.get())->onClick -= {this, &HerosProp::OnClickResetHandler};
+    if (engine::Ref<TimerManager> timers = TimerManager::Instance()) timers->Destroy(kClickTimer, true);
+    allItemList.clear();
+    m_preSelectGrid = nullptr;
+    m_preSelectItem = nullptr;
+}
+
+void HerosProp::SetMaskVisible(bool visible) {
+    maskVisible = visible;
+    Show(m_mask.get(), visible);
+}
+
+// ---- filling ------------------------------------------------------------------------------------
+
+int HerosProp::SortPropByColor(const BagItemRe& a, const BagItemRe& b) {
+    const PropInfo* ra = XmlFile::Instance().GetPropInfo(a.getItemNo());
+    const PropInfo* rb = XmlFile::Instance().GetPropInfo(b.getItemNo());
+    const int32_t ca = ra ? ra->color : 0, cb = rb ? rb->color : 0;
+    return ca > cb ? -1 : (ca < cb ? 1 : 0);
+}
+
+void HerosProp::GetAllItemList() {
+    allItemList.clear();
+    listCount = 0;
+    hasProp = false;
+    XmlFile& tables = XmlFile::Instance();
+    const BagItemData& bag = BagItemData::Instance();
+    for (const auto& piece : bag.GetEquipDetailList()) {
+        ++listCount;
+        hasProp = true;
+        const EquipInfo* row = piece && piece->getEquipInfo() ? tables.GetEquipInfo(piece->getEquipInfo()->getEquipNo()) : nullptr;
+        if (row) allItemList.push_back(Cell(piece->getEquipId(), row->No, piece));
+    }
+    if (const auto* items = bag.GetBagItemList(); items && !items->empty()) {
+        std::vector<std::shared_ptr<BagItemRe>> props(items->begin(), items->end());
+        std::stable_sort(props.begin(), props.end(), [](const auto& a, const auto& b) {
+            return a && b && SortPropByColor(*a, *b) < 0;
+        });
+        for (const auto& prop : props) {
+            ++listCount;
+            const PropInfo* row = prop ? tables.GetPropInfo(prop->getItemNo()) : nullptr;
+            if (row) allItemList.push_back(Cell(prop->getItemId(), row->no, prop));
+        }
+        hasProp = true;
+    }
+}
+
+void HerosProp::GetBankGrid(int32_t sum, int32_t perLine) {
+    int32_t empties = 0;
+    if (sum < baseConfigNum) {
+        empties = baseConfigNum - sum;
+    } else if (perLine > 0) {
+        const int32_t d = (sum - baseConfigNum) % perLine;
+        empties = d == 0 ? 0 : perLine - d;
+    }
+    for (int32_t i = 0; i < empties; ++i) allItemList.push_back(Cell(0, 0, std::any()));
+}
+
+void HerosProp::SetHerosPropData(std::function<void()> ready) {
+    ++fills;
+    GetAllItemList();
+    GetBankGrid(hasProp ? listCount : 0, kPerLine);
+    if (m_numShow) m_numShow->set_text(Counter(hasProp ? listCount : 0, baseConfigNum));
+    if (m_grid) m_grid->AddCustomDataList(std::vector<GridItemData>(allItemList.begin(), allItemList.end()));
+    if (scrollView) scrollView->ResetPosition();
+    if (ready) ready();
+}
+
+void HerosProp::ResetUIGrid() {
+    std::vector<std::shared_ptr<EquipDetailRe>> pieces;
+    std::vector<std::shared_ptr<BagItemRe>> props;
+    for (const auto& cell : allItemList) {
+        if (!cell || cell->Id == 0) continue;
+        if (CommonUtils::IsEquip(cell->No)) {
+            if (auto p = EquipOf(*cell)) pieces.push_back(p);
+        } else if (CommonUtils::IsProp(cell->No)) {
+            if (auto p = PropOf(*cell)) props.push_back(p);
+        }
+    }
+    if (!pieces.empty()) {
+        const CommonUtils::EquipList ordered = CommonUtils::ClassfyEquipByQuality(CommonUtils::EquipList(pieces.begin(), pieces.end()));
+        pieces.assign(ordered.begin(), ordered.end());
+    }
+    allItemList.clear();
+    XmlFile& tables = XmlFile::Instance();
+    for (const auto& piece : pieces)
+        if (const EquipInfo* row = piece->getEquipInfo() ? tables.GetEquipInfo(piece->getEquipInfo()->getEquipNo()) : nullptr)
+            allItemList.push_back(Cell(piece->getEquipId(), row->No, piece));
+    std::stable_sort(props.begin(), props.end(), [](const auto& a, const auto& b) { return SortPropByColor(*a, *b) < 0; });
+    for (const auto& prop : props)
+        if (const PropInfo* row = tables.GetPropInfo(prop->getItemNo())) allItemList.push_back(Cell(prop->getItemId(), row->no, prop));
+    listCount = static_cast<int32_t>(allItemList.size());
+    GetBankGrid(listCount, kPerLine);
+    if (m_numShow) m_numShow->set_text(Counter(listCount, baseConfigNum));
+    if (m_grid) m_grid->AddCustomDataList(std::vector<GridItemData>(allItemList.begin(), allItemList.end()));
+}
+
+void HerosProp::OnClickResetHandler(engine::GameObject*) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayUIAudio(200068);
+    m_preSelectItem = nullptr;
+    if (m_preSelectGrid) {
+        if (auto* item = m_preSelectGrid->GetComponent<UIGridItem>()) Show(RowObject(*item, kFrame), false);
+        m_preSelectGrid = nullptr;
+    }
+    ResetUIGrid();
+    SetResetBtnState(false);
+}
+
+// ---- drawing ------------------------------------------------------------------------------------
+
+std::shared_ptr<BagItemInfo> HerosProp::Selected() const {
+    return std::static_pointer_cast<BagItemInfo>(m_preSelectItem);
+}
+
+void HerosProp::OnGridChange(UIGridItem* item) {
+    if (!item || item->mScripts.empty() || !item->oData) return;
+    // Only this tab's own cells are drawn: the grid holds untyped items.
+    const BagItemInfo* cell = nullptr;
+    for (const auto& own : allItemList)
+        if (own.get() == item->oData.get()) cell = own.get();
+    if (!cell) return;
+    Show(RowObject(*item, kHeroHead), false);
+    const auto selected = Selected();
+    Show(RowObject(*item, kFrame), selected && selected->Id == cell->Id);
+    auto* background = RowWidget<widgets::UISprite>(*item, kBackground);
+    auto* icon = RowWidget<widgets::UISprite>(*item, kIcon);
+    auto* badge = RowWidget<widgets::UISprite>(*item, kBadge);
+    auto* count = RowWidget<widgets::UILabel>(*item, kCount);
+    if (cell->No < 1) {
+        if (background) background->set_spriteName("grid_bg");
+        for (size_t i : {kHeroHead, kIcon, kBadge, kCount}) Show(RowObject(*item, i), false);
+        return;
+    }
+    Show(RowObject(*item, kBadge), false);
+    Show(RowObject(*item, kIcon), true);
+    if (icon) {
+        icon->transform()->set_localPosition(engine::Vector3::zero);
+        icon->transform()->set_localScale(engine::Vector3::one);
+    }
+    XmlFile& tables = XmlFile::Instance();
+    const BagItemData& bag = BagItemData::Instance();
+    if (CommonUtils::IsEquip(cell->No)) {
+        Show(RowObject(*item, kCount), false);
+        if (const EquipInfo* row = tables.GetEquipInfo(cell->No)) {
+            if (icon) {
+                icon->set_atlas(CommonUtils::GetItemIconAtlasByNo(std::to_string(cell->No)));
+                icon->set_spriteName(CommonUtils::GetEquipIconSpriteName(cell->No));
+            }
+            if (background) background->set_spriteName("gridBg_" + std::to_string(row->Quality));
+        }
+        const auto piece = cell->Id != 0 ? bag.GetEquipDetailById(cell->Id) : bag.GetEquipDetailByNo(cell->No);
+        const int32_t refine = piece && piece->getEquipInfo() ? piece->getEquipInfo()->getRefineLv() : 0;
+        if (badge) {
+            if (refine > 3) {
+                badge->set_spriteName("jinglian-" + std::to_string(refine));
+                badge->gameObject()->SetActive(true);
+            } else {
+                badge->set_spriteName("");
+            }
+        }
+        return;
+    }
+    const auto prop = PropOf(*cell);
+    Show(RowObject(*item, kCount), true);
+    if (count && prop) count->set_text(std::to_string(prop->getItemNum()));
+    const PropInfo* row = tables.GetPropInfo(cell->No);
+    if (!row) {
+        Logger::LogError("Prop_" + std::to_string(cell->No) + " is not exsit");
+        return;
+    }
+    if (row->type == PropInfo::PropType::HeroStone) {
+        Show(RowObject(*item, kIcon), false);
+        engine::GameObject* head = RowObject(*item, kHeroHead);
+        Show(head, true);
+        if (head) {
+            if (engine::Transform* stone = head->transform()->Find("Stone"))
+                stone->gameObject()->SetActive(cell->No != kHeroStoneWithoutMark);
+            if (engine::Transform* t = head->transform()->Find("Texture"))
+                if (auto* texture = t->gameObject()->GetComponent<widgets::UITexture>()) {
+                    if (auto picture = ResourcesManager::get_Instance().GetHeroHeadTexture(row->icon))
+                        texture->set_mainTexture(std::shared_ptr<engine::Texture>(picture));
+                    else
+                        texture->set_mainTexture(row->icon);
+                }
+        }
+        if (background) background->set_spriteName("gridBg_" + std::to_string(row->color));
+        return;
+    }
+    if (icon) {
+        icon->set_atlas(CommonUtils::GetItemIconAtlasByNo(row->icon));
+        icon->set_spriteName(row->icon);
+    }
+    if (background) {
+        if (row->type == PropInfo::PropType::Chip)
+            background->set_spriteName(row->color == 1 ? std::string("grid_bg") : "sbBg_" + std::to_string(row->color));
+        else
+            background->set_spriteName("gridBg_" + std::to_string(row->color));
+    }
+}
+
+void HerosProp::Redraw(const std::shared_ptr<BagItemInfo>& cell) {
+    if (m_grid && cell) m_grid->UpdateBagCustomData(cell);
+}
+
+void HerosProp::Empty(const std::shared_ptr<BagItemInfo>& cell) {
+    cell->Id = 0;
+    cell->No = 0;
+    cell->Obj = std::any();
+    Redraw(cell);
+}
+
+std::shared_ptr<BagItemInfo> HerosProp::FirstEmpty() const {
+    for (const auto& cell : allItemList)
+        if (cell && cell->Id == 0) return cell;
+    return nullptr;
+}
+
+// ---- selecting and selling ---------------------------------------------------------------------
+
+bool HerosProp::SelectionBound() const { return m_grid && static_cast<bool>(m_grid->SelectItem); }
+
+void HerosProp::OnSelectGridItem(int iSelectIndex) {
+    if (!m_grid) return;
+    const GridItemData data = m_grid->GetSelected();
+    std::shared_ptr<BagItemInfo> cell;
+    for (const auto& own : allItemList)
+        if (own.get() == data.get()) cell = own;
+    if (!cell || cell->No == 0) return;
+    m_preSelectIndex = iSelectIndex;
+    m_preSelectItem = cell;
+    if (m_preSelectGrid)
+        if (auto* item = m_preSelectGrid->GetComponent<UIGridItem>()) Show(RowObject(*item, kFrame), false);
+    UIGridItem* row = m_grid->GetSelectedGridItem();
+    m_preSelectGrid = row ? row->gameObject() : nullptr;
+    if (row) Show(RowObject(*row, kFrame), true);
+    UIMgr* mgr = UIMgr::Instance();
+    if (CommonUtils::IsEquip(cell->No)) {
+        const auto piece = BagItemData::Instance().GetEquipDetailById(cell->Id);
+        if (piece && piece->getEquipInfo() && mgr) {
+            engine::Transform* t = mgr->OpenUI(EquipDetailShow::kPanelName, true, "", false, 0);
+            if (auto* show = t ? t->gameObject()->GetComponent<EquipDetailShow>() : nullptr)
+                show->SetEquipDetailInfo(piece->getEquipInfo()->getEquipId(), piece->getEquipInfo()->getEquipNo(), 1);
+            EquipDeteilPanelShow = true;
+        }
+    } else if (mgr) {
+        if (engine::Transform* open = mgr->GetOpenUI(EquipDetailShow::kPanelName))
+            if (auto* show = open->gameObject()->GetComponent<EquipDetailShow>()) show->OnCloseHandler(nullptr);
+        engine::Transform* t = mgr->OpenUI(CommonPropDetailPanel::kPanelName, true, "", false, 0);
+        if (auto* detail = t ? t->gameObject()->GetComponent<CommonPropDetailPanel>() : nullptr)
+            detail->SetBagItemInfo(cell->No, true);
+        CommonPropDetailPanelShow = true;
+    }
+    SetPropSellInfo(*cell);
+}
+
+void HerosProp::SetPropSellInfo(const BagItemInfo& cell) {
+    XmlFile& tables = XmlFile::Instance();
+    const BagItemData& bag = BagItemData::Instance();
+    if (CommonUtils::IsEquip(cell.No)) {
+        const auto piece = bag.GetEquipDetailById(cell.Id);
+        const EquipInfo* row = piece && piece->getEquipInfo() ? tables.GetEquipInfo(piece->getEquipInfo()->getEquipNo()) : nullptr;
+        if (row) SetSellBtnState(row->Sale, row->Sale != 0);
+        return;
+    }
+    const BagItemRe* prop = bag.GetBagItem(cell.Id);
+    const PropInfo* row = prop ? tables.GetPropInfo(prop->getItemNo()) : nullptr;
+    if (row) SetSellBtnState(row->sellPrice, row->sellPrice != 0);
+}
+
+void HerosProp::SetSellBtnState(int32_t priceNum, bool value) {
+    // A refresh sets the buttons every time; a state already shown is not drawn again.
+    if (buttonsShown_ && priceNum == sellBtnState && value == sellBtnEnabled_) return;
+    sellBtnState = priceNum;
+    sellBtnEnabled_ = value;
+    if (m_price) m_price->set_text(std::to_string(priceNum));
+    SetButton(m_btnSell.get(), value);
+}
+
+void HerosProp::SetResetBtnState(bool value) {
+    if (buttonsShown_ && value == resetBtnEnabled) return;
+    resetBtnEnabled = value;
+    SetButton(m_btnReset.get(), value);
+}
+
+void HerosProp::OnClickSellHandler(engine::GameObject*) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayUIAudio(200068);
+    if (m_price && m_price->text() == "0") {
+        SetSellBtnState(0, false);
+        return;
+    }
+    UIMgr* mgr = UIMgr::Instance();
+    if (mgr) {
+        if (engine::Transform* open = mgr->GetOpenUI(EquipDetailShow::kPanelName)) {
+            if (auto* show = open->gameObject()->GetComponent<EquipDetailShow>()) show->OnCloseHandler(nullptr);
+            EquipDeteilPanelShow = false;
+        }
+        if (engine::Transform* open = mgr->GetOpenUI(CommonPropDetailPanel::kPanelName)) {
+            if (auto* detail = open->gameObject()->GetComponent<CommonPropDetailPanel>()) detail->OnCloseHandler(nullptr);
+            CommonPropDetailPanelShow = false;
+        }
+    }
+    const auto cell = Selected();
+    if (!cell) return;
+    const BagItemData& bag = BagItemData::Instance();
+    if (CommonUtils::IsEquip(cell->No)) {
+        const auto piece = bag.GetEquipDetailById(cell->Id);
+        const auto info = piece ? piece->getEquipInfo() : nullptr;
+        if (!info || !XmlFile::Instance().GetEquipInfo(cell->No)) return;
+        const std::string name = CommonUtils::GetEquipName(cell->No, -1);
+        const char* key = info->getRefineLv() > 0 || info->getLevel() > 0 ? "bag_sell_4" : "bag_sell_0";
+        if (mgr)
+            mgr->ShowDialog(XmlFile::Instance().GetText(key, {name}), {this, &HerosProp::okHandler}, std::any(cell->Id), true,
+                            std::nullopt, std::nullopt, false, 0);
+    } else {
+        const BagItemRe* prop = bag.GetBagItem(cell->Id);
+        if (!prop) return;
+        if (prop->getItemNum() >= 2) {
+            BagItemData::Instance().set_OperateType(0);
+            engine::Transform* t = mgr ? mgr->OpenUI(OperateBagItemPanel::kPanelName, true, "", false, 0) : nullptr;
+            if (auto* amount = t ? t->gameObject()->GetComponent<OperateBagItemPanel>() : nullptr) amount->SetOperateData(*prop);
+        } else {
+            BagMsgSender::SellProp(prop->getItemId(), 1, prop->getItemType());
+        }
+    }
+    if (m_grid) m_grid->SelectItem = nullptr;
+}
+
+void HerosProp::okHandler(std::any param) {
+    const int32_t* id = std::any_cast<int32_t>(&param);
+    if (!id) {
+        Logger::LogWarning("HerosProp: the sale dialog's parameter holds no equipment id; nothing sold");
+        return;
+    }
+    BagMsgSender::SellProp(*id, 1, 1);
+}
+
+void HerosProp::ClickGridItemEvent() {
+    if (engine::Ref<TimerManager> timers = TimerManager::Instance()) timers->Destroy(kClickTimer, true);
+    if (m_grid && !m_grid->SelectItem) m_grid->SelectItem = {this, &HerosProp::OnSelectGridItem};
+}
+
+void HerosProp::SetGridItemClickEvent() {
+    if (engine::Ref<TimerManager> timers = TimerManager::Instance())
+        timers->AddTimer(kClickTimer, kClickDelay, {this, &HerosProp::ClickGridItemEvent});
+    else
+        ClickGridItemEvent();
+}
+
+// ---- the tutorial's lookups ---------------------------------------------------------------------
+
+engine::GameObject* HerosProp::GetFirstChildInGrid() const {
+    if (!m_grid || m_grid->mDataSource.empty()) return nullptr;
+    return m_grid->GetSelected(0);
+}
+
+engine::GameObject* HerosProp::GetGridChildByNo(int32_t itemNo) const {
+    if (!m_grid) return nullptr;
+    const BagItemData& bag = BagItemData::Instance();
+    for (int i = 0; i < static_cast<int>(m_grid->mDataSource.size()); ++i) {
+        engine::GameObject* row = m_grid->GetSelected(i);
+        if (!row) return nullptr;
+        UIGridItem* item = row->GetComponent<UIGridItem>();
+        // The bag tab hands the grid BagItemInfo cells only.
+        const auto* cell = item ? static_cast<const BagItemInfo*>(item->oData.get()) : nullptr;
+        if (!cell) return nullptr;
+        int32_t no = 0;
+        if (CommonUtils::IsEquip(cell->No)) {
+            auto piece = bag.GetEquipDetailById(cell->Id);
+            if (!piece || !piece->getEquipInfo()) return nullptr;
+            no = piece->getEquipInfo()->getEquipNo();
+        } else {
+            const BagItemRe* prop = bag.GetBagItem(cell->Id);
+            if (!prop) return nullptr;
+            no = prop->getItemNo();
+        }
+        if (no == itemNo) return row;
+    }
+    return nullptr;
+}
+
+// ---- refreshes after replies ----------------------------------------------------------------
+
+void HerosProp::ResetNumShow() {
+    listCount = static_cast<int32_t>(std::count_if(allItemList.begin(), allItemList.end(),
+                                                   [](const auto& c) { return c && c->Id != 0; }));
+    if (m_numShow) m_numShow->set_text(Counter(listCount, baseConfigNum));
+}
+
+void HerosProp::Finish() {
+    SetResetBtnState(true);
+    ResetNumShow();
+}
+
+void HerosProp::RefreshBagItem(int32_t type, int32_t useId, int32_t useNo, int32_t useNum, int32_t extraUseId,
+                               const std::string& gainItem, int32_t gainId) {
+    bagRefreshes.push_back({type, useId, useNo, useNum, extraUseId, gainItem, gainId});
+    XmlFile& tables = XmlFile::Instance();
+    const BagItemData& bag = BagItemData::Instance();
+    auto fillPiece = [&](const std::shared_ptr<BagItemInfo>& cell, const std::shared_ptr<EquipDetailRe>& piece) {
+        const EquipInfo* row = piece && piece->getEquipInfo() ? tables.GetEquipInfo(piece->getEquipInfo()->getEquipNo()) : nullptr;
+        if (!cell || !row) return;
+        cell->Id = piece->getEquipId();
+        cell->No = row->No;
+        cell->Obj = piece;
+        Redraw(cell);
+    };
+    auto fillProp = [&](const std::shared_ptr<BagItemInfo>& cell, const BagItemRe& prop) {
+        // The bag model keeps its records as shared handles; the cell holds the same one.
+        std::shared_ptr<BagItemRe> record;
+        if (const auto* items = bag.GetBagItemList())
+            for (const auto& r : *items)
+                if (r && r->getItemId() == prop.getItemId()) record = r;
+        cell->Id = prop.getItemId();
+        cell->No = prop.getItemNo();
+        cell->Obj = record;
+        Redraw(cell);
+    };
+    auto dropSelection = [this] {
+        if (m_preSelectGrid)
+            if (auto* item = m_preSelectGrid->GetComponent<UIGridItem>()) Show(RowObject(*item, kFrame), false);
+        m_preSelectGrid = nullptr;
+        m_preSelectItem = nullptr;
+    };
+    switch (type) {
+        case 2: {
+            auto empty = FirstEmpty();
+            if (!empty) return Finish();
+            dropSelection();
+            fillPiece(empty, bag.GetEquipDetailById(useId));
+            return Finish();
+        }
+        case 4: {
+            for (const auto& cell : allItemList)
+                if (cell && CommonUtils::IsEquip(cell->No) && cell->Id == useId) {
+                    dropSelection();
+                    Empty(cell);
+                    fillPiece(cell, bag.GetEquipDetailById(gainId));
+                    break;
+                }
+            Finish();
+            SetSellBtnState(0, false);
+            return;
+        }
+        case 5:
+            Finish();
+            return;
+        default: break;
+    }
+    if (extraUseId != 0)
+        for (const auto& cell : allItemList)
+            if (cell && cell->Id == extraUseId) {
+                if (const BagItemRe* prop = bag.GetBagItem(extraUseId)) fillProp(cell, *prop);
+                else {
+                    Empty(cell);
+                    SetResetBtnState(true);
+                }
+                break;
+            }
+    const auto selected = Selected();
+    if (!selected) return;
+    for (const auto& cell : allItemList) {
+        if (!cell || cell->Id != selected->Id) continue;
+        if (!CommonUtils::IsEquip(cell->No)) {
+            const PropInfo* row = tables.GetPropInfo(useNo);
+            if (!row) continue;
+            const std::string name = CommonUtils::GetItemColorStr(row->color) + row->name;
+            if (type == 1)
+                Tip(tables.GetText("bag_sell_1", {name, std::to_string(useNum)}) + "\n" +
+                    tables.GetText("bag_sell_2", {std::to_string(static_cast<int64_t>(row->sellPrice) * useNum)}));
+            else if (type == 0 && gainItem.empty())
+                Tip(tables.GetText("bag_use_1", {name, std::to_string(useNum)}) + "\n" + row->explain);
+            else if (type == 0)
+                ParseGain(gainItem);  // the gain panel is the use refresh's; checked here for its form
+            for (const auto& same : allItemList) {
+                if (!same || same->Id != useId) continue;
+                if (const BagItemRe* prop = bag.GetBagItem(useId)) {
+                    fillProp(same, *prop);
+                } else {
+                    dropSelection();
+                    Empty(same);
+                    SetSellBtnState(0, false);
+                }
+            }
+            Finish();
+            SetGridItemClickEvent();
+            return;
+        }
+        if (cell->Id != useId) continue;
+        if (auto piece = bag.GetEquipDetailById(useId)) {
+            cell->Obj = piece;
+            Redraw(cell);
+            return;
+        }
+        dropSelection();
+        Empty(cell);
+        SetSellBtnState(0, false);
+        if (type == 1)
+            if (const EquipInfo* row = tables.GetEquipInfo(useNo))
+                Tip(tables.GetText("bag_sell_1", {CommonUtils::GetItemColorStr(row->Quality) + CommonUtils::GetEquipName(row->No, -1),
+                                                  std::to_string(useNum)}) +
+                    "\n" + tables.GetText("bag_sell_2", {std::to_string(static_cast<int64_t>(row->Sale) * useNum)}));
+        Finish();
+        SetGridItemClickEvent();
+        return;
+    }
+}
+
+void HerosProp::RefreshBagItemAfterOnekeyEquip(const std::string& upEquipId, const std::string& downEquipId) {
+    oneKeyRefreshes.emplace_back(upEquipId, downEquipId);
+    const BagItemData& bag = BagItemData::Instance();
+    XmlFile& tables = XmlFile::Instance();
+    auto ids = [](const std::string& text) {
+        std::vector<int32_t> out;
+        if (text.empty()) return out;
+        for (const std::string& part : SplitStrings(text, ','))
+            if (const auto id = ParseInt32(part)) out.push_back(*id);
+            else Logger::LogWarning("HerosProp: one-key id \"" + part + "\" is not a number; skipped");
+        return out;
+    };
+    for (int32_t id : ids(downEquipId)) {
+        const auto piece = bag.GetEquipDetailById(id);
+        if (const EquipInfo* row = piece && piece->getEquipInfo() ? tables.GetEquipInfo(piece->getEquipInfo()->getEquipNo()) : nullptr)
+            allItemList.push_back(Cell(id, row->No, piece));
+    }
+    for (int32_t id : ids(upEquipId))
+        allItemList.erase(std::remove_if(allItemList.begin(), allItemList.end(), [id](const auto& c) { return c && c->Id == id; }),
+                          allItemList.end());
+    if (m_preSelectGrid)
+        if (auto* item = m_preSelectGrid->GetComponent<UIGridItem>()) Show(RowObject(*item, kFrame), false);
+    m_preSelectGrid = nullptr;
+    m_preSelectItem = nullptr;
+    if (!allItemList.empty()) {
+        ResetUIGrid();
+        SetSellBtnState(0, false);
+    } else {
+        GetBankGrid(0, kPerLine);
+        if (m_grid) m_grid->UpdateCustomDataListAll(std::vector<GridItemData>(allItemList.begin(), allItemList.end()));
+        if (m_numShow) m_numShow->set_text(Counter(listCount, baseConfigNum));
+    }
+}
+
+}  // namespace game
