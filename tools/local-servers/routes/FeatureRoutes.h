@@ -53,4 +53,7 @@ void GemRoutes(std::vector<Route>& routes, const WorldState& s);
 // 12 (section "defence").
 void DefenceRoutes(std::vector<Route>& routes, const WorldState& state);
 
+// The chests: the query 0xD112 and a draw 0xD114 (section "chest").
+void ChestRoutes(std::vector<Route>& routes, const WorldState& s);
+
 }  // namespace localservers
