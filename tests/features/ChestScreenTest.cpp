@@ -14,11 +14,16 @@
 #include <vector>
 
 #include "features/bag/ChestManager.h"
+#include "features/bag/GetHeroUIPanel.h"
 #include "features/bag/NewChestUIPanel.h"
 #include "model/ShopPaymentData.h"
 #include "features/stages/UG_Main.h"
 #include "features/stages/UserGuide.h"
+#include "core/CommonUtils.h"
 #include "model/BagItemData.h"
+#include "model/CommonData.h"
+#include "net/records/EquipRecords.h"
+#include "platform/widgets/UIWidget.h"
 #include "model/RoleData.h"
 #include "net/Client.h"
 #include "net/NetMessageConfig.h"
@@ -397,6 +402,13 @@ TEST_F(ChestScreen, AFreeSingleDrawGoesUncheckedAndASecondTapOrBackDuringItDoNot
 TEST_F(ChestScreen, ARefusedDrawShowsItsTextAndBringsPageOneAndPageTwosButtonsBack) {
     server.draws = {{4, 900, {}}};
     server.gold = 10;  // the server knows better than the client's 1000
+    // The refusal comes 300 ms after the request, so the page is read while the draw runs.
+    peer.OnRequestReplies(0xD114, [] { return std::make_shared<ChestItemReq>(); },
+                          [this](const MessageBody* req) {
+                              std::lock_guard lock(mutex);
+                              return std::vector<peers::GamePeer::Outgoing>{
+                                  {0xD115, peers::chest::DrawReply(server, static_cast<const ChestItemReq&>(*req)), 300ms}};
+                          });
     NewChestUIPanel* screen = Open();
     screen->InitFreeTimes(Times(0, 0, 0));
     OpenChest("EmptyRight");
@@ -617,6 +629,210 @@ TEST_F(ChestScreen, PressingAChestShrinksItAndReleasingRestoresIt) {
     EXPECT_FLOAT_EQ(world.FindAny(chest)->transform()->localScale().x, 0.9f);
     ASSERT_TRUE(world.Release(chest));
     EXPECT_FLOAT_EQ(world.FindAny(chest)->transform()->localScale().x, 1.0f);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+std::shared_ptr<ChestItemRe> Item(int32_t id, int32_t no, uint8_t num, uint8_t type) {
+    auto re = std::make_shared<ChestItemRe>();
+    re->setId(id);
+    re->setItemNo(no);
+    re->setItemNum(num);
+    re->setItemType(type);
+    return re;
+}
+
+// ---- draw results ------------------------------------------------------------------------------
+
+TEST(ChestResultLayout, TenCellsInTwoRowsOfFive) {
+    struct Case {
+        int j;
+        Vector3 at;
+    };
+    for (const Case& c : {Case{0, {0, 0, 0}}, Case{4, {560, 0, 0}}, Case{5, {0, -130, 0}}, Case{9, {560, -130, 0}}})
+        EXPECT_EQ(NewChestUIPanel::CellPosition(c.j), c.at) << c.j;
+    struct Flash {
+        int index;
+        bool single;
+        Vector3 at;
+    };
+    for (const Flash& f : {Flash{0, true, {3, 35, 0}}, Flash{7, false, {-10, -25, 0}}, Flash{0, false, {-290, 105, 0}}})
+        EXPECT_EQ(GetHeroUIPanel::FlashPosition(f.index, f.single), f.at) << f.index;
+}
+
+TEST_F(ChestScreen, ATenDrawFillsItsCellsPausesForEachHeroAndFinishesAfterTheLast) {
+    NewChestUIPanel* screen = Open();
+    CommonData::Instance().set_m_DontPlayGetHeroAni(false);
+    std::vector<std::shared_ptr<ChestItemRe>> items;
+    for (int i = 0; i < 8; ++i) items.push_back(Item(700 + i, 38100001, 1, 1));
+    items.insert(items.begin() + 3, Item(800, 35000001, 1, 4));  // a hero
+    items.push_back(Item(801, 38000002, 5, 4));                  // stones: revealed as 35000002, the last item
+    screen->chestKindId = 8;
+    screen->canChest = false;
+    screen->ShowResult(8, items);
+    const std::string grid = std::string(kPanel) + "Result/ResultItemGrid/";
+    EXPECT_TRUE(Active("Result"));
+    EXPECT_EQ(world.FindAny(grid + "ChestItem00")->transform()->localPosition(), Vector3(210, 210, 0)) << "flies in";
+    ASSERT_TRUE(testing::RunFramesUntil([] { return GetHeroUIPanel::Instance() != nullptr; }, [this] { world.Step(); }, 5.0f));
+    EXPECT_EQ(screen->lastChestPauseIndex, 3);
+    EXPECT_EQ(GetHeroUIPanel::Instance()->mHeroNo, 35000001);
+    EXPECT_FALSE(GetHeroUIPanel::Instance()->mStar);
+    EXPECT_FALSE(world.FindAny(grid + "ChestItem04")) << "paused";
+    EXPECT_FALSE(screen->canChest);
+    // A close before effectTime does nothing; after it the continue button resumes.
+    const std::string reveal = "UI Root/Camera/GetHeroUIPanel/";
+    ASSERT_TRUE(world.Tap(reveal + "ContinueBtn"));
+    EXPECT_TRUE(GetHeroUIPanel::Instance());
+    Seconds(4.1f);
+    ASSERT_TRUE(world.Tap(reveal + "ContinueBtn"));
+    world.Step(2);
+    ASSERT_TRUE(testing::RunFramesUntil([] { return GetHeroUIPanel::Instance() != nullptr; }, [this] { world.Step(); }, 5.0f));
+    EXPECT_EQ(screen->lastChestPauseIndex, 9);
+    EXPECT_EQ(GetHeroUIPanel::Instance()->mHeroNo, 35000002) << "\"38\" revealed as \"35\"";
+    EXPECT_TRUE(GetHeroUIPanel::Instance()->mStar);
+    EXPECT_FALSE(screen->canChest) << "no finish before the last reveal closes";
+    Seconds(4.1f);
+    EXPECT_EQ(world.LabelText(reveal + "Title"), XmlFile::Instance().GetText("chest_6", {"羽扇军师", "5"}));
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(world.FindAny(reveal + "Right/Info/Star/" + std::to_string(i))->activeInHierarchy(), i <= 1)
+            << "the hero's one star, star " << i;
+    ASSERT_TRUE(world.Tap(reveal + "CloseBtn"));
+    ASSERT_TRUE(testing::RunFramesUntil([&] { return screen->canChest; }, [this] { world.Step(); }, 5.0f));
+    EXPECT_TRUE(screen->mCheckBox->enabled());
+    EXPECT_EQ(world.FindAny(grid + "ChestItem05")->transform()->localPosition(), Vector3(0, -130, 0));
+    EXPECT_EQ(world.FindAny(grid + "ChestItem09")->transform()->localPosition(), Vector3(560, -130, 0));
+    EXPECT_EQ(world.LabelText(grid + "ChestItem03/ResultItemLabel(Clone)"), "红脸将军");
+    EXPECT_EQ(Label("Result/CostLabel"), "2520");
+    EXPECT_EQ(Label("Result/Bg/Label"), XmlFile::Instance().GetText("chest_19", {XmlFile::Instance().GetBaseInfo("Condition429")->Amount}));
+    // The bag has the props and the stones at once; the hero is no bag item.
+    const auto* bag = BagItemData::Instance().GetBagItemList();
+    ASSERT_NE(bag, nullptr);
+    size_t props = 0;
+    for (const auto& re : *bag) props += re->getItemNo() == 38100001;
+    EXPECT_EQ(props, 8u);
+}
+
+TEST_F(ChestScreen, WithTheToggleOnHeroesStayInTheirCellsAndTheSingleCellFadesInAtTheCentre) {
+    NewChestUIPanel* screen = Open();
+    CommonData::Instance().set_m_DontPlayGetHeroAni(true);
+    screen->chestKindId = 7;
+    screen->canChest = false;
+    screen->ShowResult(7, {Item(800, 35000001, 1, 4)});
+    const std::string cell = std::string(kPanel) + "Result/ResultItem/ChestItem00";
+    ASSERT_NE(world.FindAny(cell), nullptr);
+    EXPECT_EQ(world.FindAny(cell)->transform()->localPosition(), Vector3(0, 0, 0));
+    Seconds(0.15f);
+    const float grown = world.FindAny(cell)->transform()->localScale().x;
+    EXPECT_GT(grown, 0.2f) << "half way through its 0.3-s growth";
+    EXPECT_LT(grown, 0.8f);
+    ASSERT_TRUE(testing::RunFramesUntil([&] { return screen->canChest; }, [this] { world.Step(); }, 5.0f));
+    EXPECT_EQ(GetHeroUIPanel::Instance(), nullptr) << "never paused";
+    EXPECT_FALSE(Active("Page1/EmptyCenter/Prompt")) << "the drawn single draw's dot goes off";
+}
+
+TEST_F(ChestScreen, KindZeroAndAHeroWithoutARowLeaveTheGateOpen) {
+    NewChestUIPanel* screen = Open();
+    CommonData::Instance().set_m_DontPlayGetHeroAni(false);
+    testsupport::LogCapture capture;
+    screen->canChest = false;
+    screen->ShowResult(0, {Item(1, 38100001, 1, 1)});
+    EXPECT_TRUE(capture.Contains("chestKindId=0"));
+    EXPECT_TRUE(screen->canChest);
+    EXPECT_TRUE(Active("Page1"));
+
+    screen->canChest = false;
+    screen->ShowResult(8, {Item(1, 38100001, 1, 1), Item(2, 35999999, 1, 4)});
+    ASSERT_TRUE(testing::RunFramesUntil([&] { return screen->canChest; }, [this] { world.Step(); }, 5.0f));
+    EXPECT_TRUE(capture.Contains("35999999 hero is not exsit"));
+    EXPECT_EQ(GetHeroUIPanel::Instance(), nullptr);
+}
+
+TEST_F(ChestScreen, TheBagTakesPropsEquipmentAndMagicItemsButNoHeroes) {
+    BagItemData::Instance().Clear();
+    BagItemData::Instance().InitMagicDetailList({});  // the city's magic query
+    NewChestUIPanel::UpdateBagItemData({Item(11, 38100001, 2, 1), Item(12, 38500001, 5, 4), Item(13, 36000001, 1, 2),
+                                        Item(14, 71000001, 1, 7), Item(15, 35000001, 1, 4)});
+    const BagItemData& bag = BagItemData::Instance();
+    ASSERT_NE(bag.GetBagItemList(), nullptr);
+    bool prop = false, stones = false;
+    for (const auto& re : *bag.GetBagItemList())
+        if (re->getItemId() == 11) prop = re->getItemNum() == 2 && re->getItemType() == 5;
+    for (const auto* list : {bag.GetChipList(), bag.GetBagItemList()})
+        if (list)
+            for (const auto& re : *list) stones = stones || (re->getItemId() == 12 && re->getItemType() == 8);
+    EXPECT_TRUE(prop) << "type and colour from the Prop row";
+    EXPECT_TRUE(stones) << "an item of type 4 that is no hero number is a prop";
+    bool equip = false;
+    for (const auto& e : bag.GetEquipDetailList())
+        equip = equip || (e->getEquipId() == 13 && e->getEquipInfo()->getFightValue() == CommonUtils::CalcEquipFightValue(36000001));
+    EXPECT_TRUE(equip);
+    ASSERT_NE(bag.GetMagicDetailList(), nullptr);
+    EXPECT_TRUE(bag.GetMagicById(14));
+    // A list without magic items leaves the magic items as they were.
+    NewChestUIPanel::UpdateBagItemData({Item(16, 38100001, 1, 1)});
+    EXPECT_EQ(bag.GetMagicDetailList()->size(), 1u);
+}
+
+TEST_F(ChestScreen, TheAgainDrawChecksTheBagAndTheSilverAndSendsTheLastKind) {
+    server.draws = {{1, 10000, {{1, 38100001, 1, 1}}}, {4, 900, {}}};
+    server.gold = 0;
+    NewChestUIPanel* screen = Open();
+    screen->chestKindId = 1;
+    screen->ShowResult(1, {Item(1, 38100001, 1, 1)});
+    ASSERT_TRUE(testing::RunFramesUntil([&] { return screen->canChest; }, [this] { world.Step(); }, 5.0f));
+    RoleData::Instance().get_RoleInfoResp()->setMoney(9999);
+    ASSERT_TRUE(world.Tap(std::string(kPanel) + "Result/ButtonAgain"));
+    EXPECT_TRUE(world.mgr().GetOpenUI("SystemInfoPanel")) << "the offer to buy silver";
+    EXPECT_TRUE(screen->canChest);
+    world.mgr().CloseUI("SystemInfoPanel");
+    world.Step(2);
+    screen->mResultCost->set_text(XmlFile::Instance().GetText("chest_4"));
+    ASSERT_TRUE(world.Tap(std::string(kPanel) + "Result/ButtonAgain"));
+    ASSERT_TRUE(peer.WaitFor(1, 5s, 0xD114));
+    EXPECT_EQ(LastKind(), 1) << "the free text goes unchecked";
+    // A refused gold again-draw reopens the gate and keeps the old result.
+    ASSERT_TRUE(testing::RunFramesUntil([&] { return screen->canChest; }, [this] { world.Step(); }, 5.0f));
+    screen->chestKindId = 4;
+    screen->ShowResult(4, {Item(2, 38100001, 1, 1)});
+    ASSERT_TRUE(testing::RunFramesUntil([&] { return screen->canChest; }, [this] { world.Step(); }, 5.0f));
+    ASSERT_TRUE(world.Tap(std::string(kPanel) + "Result/ButtonAgain"));
+    ASSERT_TRUE(peer.WaitFor(2, 5s, 0xD114));
+    ASSERT_TRUE(testing::RunFramesUntil([&] { return screen->canChest; }, [this] { world.Step(); }, 5.0f));
+    EXPECT_EQ(screen->lastChestKindId, 4);
+    ASSERT_EQ(screen->lastChestItemList.size(), 1u);
+    EXPECT_EQ(screen->lastChestItemList[0]->getId(), 2);
+    // The bag at its allowance.
+    for (int i = 0; i < 100; ++i) BagItemData::Instance().AddBagItem([i] {
+        auto re = std::make_shared<BagItemRe>();
+        re->setItemId(5000 + i);
+        re->setItemNo(38100001);
+        re->setItemNum(1);
+        return re;
+    }());
+    ASSERT_TRUE(world.Tap(std::string(kPanel) + "Result/ButtonAgain"));
+    world.Step(3);
+    EXPECT_EQ(world.LabelText(kTip), XmlFile::Instance().GetServerErrorText(120194));
+    EXPECT_EQ(Draws(), 2u);
+}
+
+TEST_F(ChestScreen, TheRevealCallsItsCloseHandlerOnceAndANullHandlerKeepsIt) {
+    world.mgr().OpenUI("GetHeroUIPanel");
+    GetHeroUIPanel* reveal = GetHeroUIPanel::Instance();
+    ASSERT_NE(reveal, nullptr);
+    int calls = 0;
+    reveal->SetCloseEvent([&calls] { ++calls; });
+    reveal->SetCloseEvent(nullptr);
+    reveal->Init(35000001, false, 4, 0);
+    Seconds(4.1f);
+    EXPECT_TRUE(reveal->closeBound);
+    ASSERT_TRUE(world.Tap("UI Root/Camera/GetHeroUIPanel/CloseBtn"));
+    world.Step(2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(world.mgr().GetOpenUI("GetHeroUIPanel"));
 }
 
 }  // namespace

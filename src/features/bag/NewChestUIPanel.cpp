@@ -141,6 +141,9 @@ void NewChestUIPanel::AddClickEvent() {
     click(mEmptyLeft2.get(), &NewChestUIPanel::Chest);
     click(mEmptyRight2.get(), &NewChestUIPanel::Chest);
     click(mResultCloseBtn.get(), &NewChestUIPanel::CloseResult);
+    click(mBtnAgain.get(), &NewChestUIPanel::ChestAgain);
+    if (mCheckBox)
+        widgets::EventDelegate::Add(mCheckBox->onChange, widgets::EventDelegate::Callback(this, &NewChestUIPanel::OnToggleChange));
 }
 
 void NewChestUIPanel::RemoveClickEvent() {
@@ -157,6 +160,11 @@ void NewChestUIPanel::RemoveClickEvent() {
     unclick(mEmptyLeft2.get(), &NewChestUIPanel::Chest);
     unclick(mEmptyRight2.get(), &NewChestUIPanel::Chest);
     unclick(mResultCloseBtn.get(), &NewChestUIPanel::CloseResult);
+    unclick(mBtnAgain.get(), &NewChestUIPanel::ChestAgain);
+    if (mCheckBox) {
+        const widgets::EventDelegate mine(widgets::EventDelegate::Callback(this, &NewChestUIPanel::OnToggleChange));
+        std::erase(mCheckBox->onChange, mine);
+    }
 }
 
 void NewChestUIPanel::OnDestroy() {
@@ -265,12 +273,6 @@ void NewChestUIPanel::DrawRefused() {
     EndDraw();
     if (mPage1) mPage1->SetActive(true);
     ShowResultDongHuaBack(chestKindId);
-}
-
-void NewChestUIPanel::ShowResult(uint8_t kind, std::vector<std::shared_ptr<ChestItemRe>> items) {
-    lastChestKindId = kind;
-    lastChestItemList = std::move(items);
-    ++showResultCalls;
 }
 
 void NewChestUIPanel::Back(engine::GameObject*) {

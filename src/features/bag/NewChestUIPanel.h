@@ -10,6 +10,7 @@
 // (NewChestUIPanelCarousel.cpp).
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,9 +65,22 @@ public:
     // A draw reply that refused the draw: the gate and the toggle open again, page 1 shows and
     // page 2's picture, bar and back button come back (as closing a result does).
     void DrawRefused();
-    // A draw's result: the kind drawn and the items won (kept for the result page).
-    void ShowResult(uint8_t chestKindId, std::vector<std::shared_ptr<ChestItemRe>> items);
     void CheckUserGuideTrigger();
+
+    // ---- draw results ----
+    // A draw's result: the result page with the items filling in one by one, the bag updated at
+    // once. Kind 0 shows nothing (logged) and ends the draw as a refused one does.
+    void ShowResult(uint8_t chestKindId, std::vector<std::shared_ptr<ChestItemRe>> items);
+    // The item sequence from item `start`; a hero to reveal pauses it (the reveal's close calls
+    // ContinueShowResult); the finish reopens the gate and shows the highlights and tips.
+    engine::Coroutine OneByOne(std::vector<std::shared_ptr<ChestItemRe>> list, int start);
+    void ContinueShowResult();
+    void ChestAgain(engine::GameObject* go);
+    void OnToggleChange();
+    // The won items into the bag model (props, equipment, magic items; heroes skipped).
+    static void UpdateBagItemData(const std::vector<std::shared_ptr<ChestItemRe>>& items);
+    // A ten draw's cell j: (140 x (j mod 5), -130 x (j div 5), 0).
+    static engine::Vector3 CellPosition(int j);
 
     // ---- free-draw clocks ----
     // The chest query's state (InitFreeTimes, then the entry hook) and a draw's (ResetFreeTimes).
@@ -126,6 +140,8 @@ public:
     bool m_IsFirstCheck = true;
     uint8_t lastChestKindId = 0;
     std::vector<std::shared_ptr<ChestItemRe>> lastChestItemList;
+    int lastChestPauseIndex = 0;
+    std::vector<engine::Ref<engine::GameObject>> effectList;
     int showResultCalls = 0;
 
     // The free-draw state (the ten values) and the date of the last used-up silver tick.
@@ -161,7 +177,14 @@ private:
     engine::Coroutine Opening(char side);
     engine::Coroutine Closing(char side);
 
+    engine::GameObject* MakeCell(const ChestItemRe& item, int j, bool single);
+    void NameLine(engine::GameObject* cell, const ChestItemRe& item);
+    void Highlight(engine::GameObject* cell, int32_t itemNo);
+    void FinishShowResult();
+    static std::optional<int32_t> ParseHero(const std::string& text);
+
     std::vector<uint8_t> loggedKinds_;
+    std::vector<int32_t> loggedItems_;
 };
 
 }  // namespace game
