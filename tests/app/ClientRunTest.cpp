@@ -593,6 +593,18 @@ TEST_F(ClientRun, TheChestScriptOpensTheGoldChestAndDrawsItsFreeSingleDraw) {
                                 "game server got message 0xD114, answered 0xD115"}});
 }
 
+// The hero chest's ten draw: the reply's two heroes each revealed and continued, the result page
+// finished and closed.
+TEST_F(ClientRun, TheChestDrawScriptRevealsBothHeroesOfTheHeroTenDraw) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"chestdraw.play", nullptr,
+                               {"client: panel \"NewChestUIPanel\" opened", "tap NewChestUIPanel/RealPanel/Hero/Down/EmptyRight2",
+                                "client: sent 0xD114", "client: handled 0xD115", "client: panel \"GetHeroUIPanel\" opened",
+                                "tap GetHeroUIPanel/ContinueBtn", "client: panel \"GetHeroUIPanel\" opened",
+                                "tap GetHeroUIPanel/ContinueBtn", "tap NewChestUIPanel/RealPanel/Result/CloseBtn"},
+                               {"game server got message 0xD114, answered 0xD115"}});
+}
+
 // The hero list from the city's heroes button: the list opens with the world's heroes (the first
 // cell the placed 35000001, its head named by its number) and a tap on that head asks for its
 // detail screen.

@@ -250,9 +250,9 @@ TEST_F(ChestScreen, APriceTurnsFreeWithinASecondOfItsClockRunningOutNotForOneRun
     OpenChest("EmptyCenter");
     // ... but the page's own setup reads the clock line.
     EXPECT_EQ(Label("Hero/Down/CostLabelLeft"), T("chest_4"));
-    screen->mLeftCost2->set_text("280");
+    screen->mLeftCost2->set_text("50");
     Seconds(1.0f);
-    EXPECT_EQ(Label("Hero/Down/CostLabelLeft"), "280");
+    EXPECT_EQ(Label("Hero/Down/CostLabelLeft"), "50");
 }
 
 TEST_F(ChestScreen, TheEntryHookRunsAtEveryFirstStateNotAtADrawsState) {
@@ -276,7 +276,7 @@ TEST_F(ChestScreen, TheEntryHookRunsAtEveryFirstStateNotAtADrawsState) {
 // ---- draws -----------------------------------------------------------------------------------
 
 TEST_F(ChestScreen, TheSixDrawButtonsSendTheirKinds) {
-    server.draws = {{1, 10000, {}}, {2, 90000, {}}, {3, 100, {}}, {4, 900, {}}, {7, 280, {}}, {8, 2520, {}}};
+    server.draws = {{1, 10000, {}}, {2, 90000, {}}, {3, 100, {}}, {4, 900, {}}, {7, 50, {}}, {8, 450, {}}};
     server.gold = server.silver = 1;  // every draw refused (no clock run out): the page stays open
     server.clocks = {0, 0, 0, 0, 0, 10, 48, 72, 0, 0};
     RoleData::Instance().get_RoleInfoResp()->setCoin(100000);
@@ -585,7 +585,7 @@ TEST_F(ChestScreen, TheDetailPageOfEachSide) {
          "", "goumai1ci", "goumai10ci"},
         {"EmptyRight", "Gold", "100", "900", false, T("chest_14", "3"), T("chest_15"), "TimeLabelRight", "rightBg", "right",
          820, 679, T("chest_29", odd), T("chest_33"), T("chest_30", even), T("chest_34"), "goumai1ci", "goumai10ci"},
-        {"EmptyCenter", "Hero", "280", "2520", false, T("chest_16", "7"), T("chest_17"), "TimeLabelCenter", "centerBg",
+        {"EmptyCenter", "Hero", "50", "450", false, T("chest_16", "7"), T("chest_17"), "TimeLabelCenter", "centerBg",
          "center", 469, 655, T("chest_31", odd), T("chest_35"), T("chest_32", even), T("chest_36"), "qingke1ci",
          "qingke10ci"},
     };
@@ -706,7 +706,7 @@ TEST_F(ChestScreen, ATenDrawFillsItsCellsPausesForEachHeroAndFinishesAfterTheLas
     EXPECT_EQ(world.FindAny(grid + "ChestItem05")->transform()->localPosition(), Vector3(0, -130, 0));
     EXPECT_EQ(world.FindAny(grid + "ChestItem09")->transform()->localPosition(), Vector3(560, -130, 0));
     EXPECT_EQ(world.LabelText(grid + "ChestItem03/ResultItemLabel(Clone)"), "红脸将军");
-    EXPECT_EQ(Label("Result/CostLabel"), "2520");
+    EXPECT_EQ(Label("Result/CostLabel"), "450");
     EXPECT_EQ(Label("Result/Bg/Label"), XmlFile::Instance().GetText("chest_19", {XmlFile::Instance().GetBaseInfo("Condition429")->Amount}));
     // The bag has the props and the stones at once; the hero is no bag item.
     const auto* bag = BagItemData::Instance().GetBagItemList();

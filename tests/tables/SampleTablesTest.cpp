@@ -120,7 +120,7 @@ TEST_F(SampleTables, ChestsAndSnatch) {
     EXPECT_EQ(store().GetChestKindInfoList()[3].condition->ConditionVipLv, 1);
     EXPECT_EQ(store().GetChestKindInfoList()[3].discount, "0.9");
     EXPECT_FALSE(store().GetChestKindInfoList()[4].condition.has_value());
-    EXPECT_EQ(store().GetChestKindInfoList()[6].condition->ConditionGold, 280);
+    EXPECT_EQ(store().GetChestKindInfoList()[6].condition->ConditionGold, 50);
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadSnatchConfig));
     ASSERT_EQ(store().get_SnatchItemInfoList().size(), 1u);

@@ -1187,8 +1187,10 @@ std::optional<std::string> Check(const World& world, const Tables& tables) {
             const peers::chest::Item& item = world.chest.draws[i].items[j];
             const std::string path = "chest.draws[" + std::to_string(i) + "].items[" + std::to_string(j) + "].itemNo";
             const bool hero = item.itemType == 4 && (item.itemNo / 1000000 == 34 || item.itemNo / 1000000 == 35);
+            // Stones "38..." of type 4 are revealed as the hero "35..." of the same digits.
+            const bool stones = item.itemType == 4 && item.itemNo / 1000000 == 38 && tables.hero(item.itemNo - 3000000);
             if (hero && !tables.hero(item.itemNo)) return Names(path, "hero", item.itemNo);
-            if (!hero && item.itemType != 2 && item.itemType != 7 && !tables.item(item.itemNo))
+            if (!hero && !stones && item.itemType != 2 && item.itemType != 7 && !tables.item(item.itemNo))
                 return Names(path, "item", item.itemNo);
         }
     if (tables.magicType)
