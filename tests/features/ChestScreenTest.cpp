@@ -837,3 +837,47 @@ TEST_F(ChestScreen, TheRevealCallsItsCloseHandlerOnceAndANullHandlerKeepsIt) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(ChestScreen, ThePreviewFillsItsThreeListsOnceBySectionAndKeepsItselfAndPageTwoApart) {
+    struct Cell {
+        int n;
+        Vector3 at;
+    };
+    for (const Cell& c : {Cell{0, {0, 0, 0}}, Cell{6, {732, 0, 0}}, Cell{7, {0, -165, 0}}})
+        EXPECT_EQ(NewChestUIPanel::PreviewCellPosition(c.n), c.at) << c.n;
+    NewChestUIPanel* screen = Open();
+    const std::string preview = std::string(kPanel) + "ChestPreview/";
+    ASSERT_TRUE(world.Tap(std::string(kPanel) + "Page1/BtnPreview"));
+    EXPECT_TRUE(screen->showPreview);
+    EXPECT_FALSE(screen->mClosePreviewBtn->GetComponent<widgets::UIButton>()->isEnabled()) << "off while filling";
+    // A chest tap while the preview is open does nothing.
+    screen->ShowDetail(world.FindAny(std::string(kPanel) + "Page1/EmptyRight"));
+    EXPECT_FALSE(screen->showDetail);
+    Seconds(0.3f);
+    EXPECT_TRUE(screen->mClosePreviewBtn->GetComponent<widgets::UIButton>()->isEnabled());
+    // Gold (RecruitDepot row 3): the item of section 3 in the third section, empty sections hidden.
+    EXPECT_TRUE(world.FindAny(preview + "GoldScrollView/Table/Section3/Grid/ChestItem01"));
+    EXPECT_EQ(world.LabelText(preview + "GoldScrollView/Table/Section2/Grid/ChestItem00/Name"), "关羽碎片");
+    EXPECT_FALSE(Active("ChestPreview/GoldScrollView/Table/Section1")) << "no item in section 1";
+    EXPECT_TRUE(Active("ChestPreview/GoldScrollView/Table/Section2"));
+    EXPECT_EQ(world.LabelText(preview + "HeroScrollView/Table/Section1/Grid/ChestItem00/Name"), "红脸将军");
+    EXPECT_TRUE(world.FindAny(preview + "SilverScrollView/Table/Section5/Grid/ChestItem02"));
+    ASSERT_TRUE(world.Tap(preview + "CloseBtn"));
+    EXPECT_FALSE(screen->showPreview);
+    EXPECT_FALSE(Active("ChestPreview"));
+    // A second opening adds nothing.
+    ASSERT_TRUE(world.Tap(std::string(kPanel) + "Page1/BtnPreview"));
+    Seconds(0.3f);
+    EXPECT_EQ(world.FindAny(preview + "GoldScrollView/Table/Section3/Grid")->transform()->childCount(), 1);
+    ASSERT_TRUE(world.Tap(preview + "CloseBtn"));
+    // The preview button while page 2 is open does nothing.
+    OpenChest("EmptyLeft");
+    screen->ShowChestPreview(nullptr);
+    EXPECT_FALSE(screen->showPreview);
+}
+
+}  // namespace
+}  // namespace game

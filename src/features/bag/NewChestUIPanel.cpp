@@ -161,6 +161,7 @@ void NewChestUIPanel::RemoveClickEvent() {
     unclick(mEmptyRight2.get(), &NewChestUIPanel::Chest);
     unclick(mResultCloseBtn.get(), &NewChestUIPanel::CloseResult);
     unclick(mBtnAgain.get(), &NewChestUIPanel::ChestAgain);
+    unclick(mClosePreviewBtn.get(), &NewChestUIPanel::ClosePreview);
     if (mCheckBox) {
         const widgets::EventDelegate mine(widgets::EventDelegate::Callback(this, &NewChestUIPanel::OnToggleChange));
         std::erase(mCheckBox->onChange, mine);
@@ -184,7 +185,7 @@ void NewChestUIPanel::Init() {
 
 const ChestKindInfo* NewChestUIPanel::KindRow(uint8_t kind) {
     const auto& rows = XmlFile::Instance().GetChestKindInfoList();
-    if (kind >= 1 && kind <= rows.size()) return &rows[kind - 1u];
+    if (kind >= 1 && static_cast<size_t>(kind) <= rows.size()) return &rows[kind - 1u];
     bool logged = false;
     for (uint8_t k : loggedKinds_) logged = logged || k == kind;
     if (!logged) {

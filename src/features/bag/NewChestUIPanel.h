@@ -25,6 +25,8 @@ class UILabel;
 class UITexture;
 class UIToggle;
 class UIGrid;
+class UIScrollView;
+class UITable;
 }  // namespace widgets
 
 namespace game {
@@ -97,7 +99,14 @@ public:
 
     // ---- carousel and detail page ----
     void ShowDetail(engine::GameObject* go);
+    // The preview overlay "RealPanel/ChestPreview": bound at the first opening, its three lists
+    // filled once (hero, gold, silver, 0.1 s apart), the close button off while they fill.
     void ShowChestPreview(engine::GameObject* go);
+    engine::Coroutine ShowChestPreviewItem();
+    void ClosePreview(engine::GameObject* go);
+    // A preview cell n of its section: seven to a row, 122 across, 165 down.
+    static engine::Vector3 PreviewCellPosition(int n);
+    engine::Ref<engine::GameObject> mChestPreview, mChestItem, mClosePreviewBtn;
     void ShowResultDongHua(uint8_t chestKindId);
     void ShowResultDongHuaBack(uint8_t chestKindId);
     engine::Coroutine MoveCenterAndRight();
@@ -182,6 +191,14 @@ private:
     void Highlight(engine::GameObject* cell, int32_t itemNo);
     void FinishShowResult();
     static std::optional<int32_t> ParseHero(const std::string& text);
+
+    struct PreviewList {
+        engine::Ref<widgets::UIScrollView> scrollView;
+        engine::Ref<widgets::UITable> table;
+        std::vector<engine::Ref<engine::Transform>> grids;  // one per section, in order
+    };
+    void FillPreviewList(PreviewList& list, int32_t depotRow);
+    PreviewList silverList_, goldList_, heroList_;
 
     std::vector<uint8_t> loggedKinds_;
     std::vector<int32_t> loggedItems_;

@@ -253,13 +253,4 @@ void NewChestUIPanel::ShowDetail(engine::GameObject* go) {
     caption(mEmptyRight2.get(), s.caption10);
 }
 
-void NewChestUIPanel::ShowChestPreview(engine::GameObject*) {
-    if (showDetail) return;
-    if (!myTransform || !myTransform->Find("RealPanel/ChestPreview")) {
-        Logger::LogError("NewChestUIPanel: no preview overlay \"RealPanel/ChestPreview\"");
-        return;
-    }
-    showPreview = true;
-}
-
 }  // namespace game

@@ -1,6 +1,9 @@
 // NewChestUIPanel: the draw results: the result page, the cells filling one by one with their
 // name lines and highlights, the new-hero reveal pausing them, the finish, the again-draw, the
 // skip toggle and the bag update.
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "audio/AudioManager.h"
