@@ -782,6 +782,7 @@ TEST_F(ChestScreen, TheAgainDrawChecksTheBagAndTheSilverAndSendsTheLastKind) {
     server.gold = 0;
     NewChestUIPanel* screen = Open();
     screen->chestKindId = 1;
+    screen->canChest = false;
     screen->ShowResult(1, {Item(1, 38100001, 1, 1)});
     ASSERT_TRUE(testing::RunFramesUntil([&] { return screen->canChest; }, [this] { world.Step(); }, 5.0f));
     RoleData::Instance().get_RoleInfoResp()->setMoney(9999);
@@ -797,6 +798,7 @@ TEST_F(ChestScreen, TheAgainDrawChecksTheBagAndTheSilverAndSendsTheLastKind) {
     // A refused gold again-draw reopens the gate and keeps the old result.
     ASSERT_TRUE(testing::RunFramesUntil([&] { return screen->canChest; }, [this] { world.Step(); }, 5.0f));
     screen->chestKindId = 4;
+    screen->canChest = false;
     screen->ShowResult(4, {Item(2, 38100001, 1, 1)});
     ASSERT_TRUE(testing::RunFramesUntil([&] { return screen->canChest; }, [this] { world.Step(); }, 5.0f));
     ASSERT_TRUE(world.Tap(std::string(kPanel) + "Result/ButtonAgain"));
@@ -877,6 +879,26 @@ TEST_F(ChestScreen, ThePreviewFillsItsThreeListsOnceBySectionAndKeepsItselfAndPa
     OpenChest("EmptyLeft");
     screen->ShowChestPreview(nullptr);
     EXPECT_FALSE(screen->showPreview);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(ChestScreen, ANewResultWhileCellsStillFillReplacesThemWhole) {
+    NewChestUIPanel* screen = Open();
+    std::vector<std::shared_ptr<ChestItemRe>> ten;
+    for (int i = 0; i < 10; ++i) ten.push_back(Item(900 + i, 38100001, 1, 1));
+    screen->canChest = false;
+    screen->ShowResult(2, ten);
+    Seconds(0.1f);  // the first cell still flying in
+    screen->ShowResult(1, {Item(1, 38100002, 1, 1)});
+    ASSERT_TRUE(testing::RunFramesUntil([&] { return screen->canChest; }, [this] { world.Step(); }, 5.0f));
+    Seconds(0.5f);
+    EXPECT_EQ(world.FindAny(std::string(kPanel) + "Result/ResultItemGrid")->transform()->childCount(), 0);
+    EXPECT_EQ(world.LabelText(std::string(kPanel) + "Result/ResultItem/ChestItem00/ResultItemLabel(Clone)"), "银币袋");
 }
 
 }  // namespace

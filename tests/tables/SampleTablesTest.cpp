@@ -108,9 +108,10 @@ TEST_F(SampleTables, PropsBagsAndAttributes) {
 
 TEST_F(SampleTables, ChestsAndSnatch) {
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadChestConfig));
-    ASSERT_EQ(store().get_RdItemInfoList().size(), 2u);
+    // Rows 1 to 3: the silver, hero and gold chests, each item with its section.
+    ASSERT_EQ(store().get_RdItemInfoList().size(), 3u);
     EXPECT_EQ(store().get_RdItemInfoList()[0].ItemList[1].No, 38100002);
-    EXPECT_EQ(store().get_RdItemInfoList()[1].ItemList[0].Num, 5);
+    EXPECT_EQ(store().get_RdItemInfoList()[2].ItemList[1].Num, 3);
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadChestKindInfoConfig));
     // One row per chest kind 1 to 8, kind k at index k - 1.

@@ -200,6 +200,7 @@ private:
     void FillPreviewList(PreviewList& list, int32_t depotRow);
     PreviewList silverList_, goldList_, heroList_;
 
+    engine::RunningCoroutine sequence_;  // the item sequence filling the result page
     std::vector<uint8_t> loggedKinds_;
     std::vector<int32_t> loggedItems_;
 };

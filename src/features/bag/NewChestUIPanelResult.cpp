@@ -70,6 +70,8 @@ Vector3 NewChestUIPanel::CellPosition(int j) { return Vector3(140.0f * (j % 5), 
 
 void NewChestUIPanel::ShowResult(uint8_t kind, std::vector<std::shared_ptr<ChestItemRe>> items) {
     ++showResultCalls;
+    // A sequence still filling the old cells stops: its cells go now.
+    StopCoroutine(sequence_);
     if (AudioManager* audio = AudioManager::get_Instance()) audio->PlayUIAudio(AudioType_Chest);
     engine::Transform* grid = mResultItemGrid ? mResultItemGrid->transform() : nullptr;
     for (engine::Transform* holder : {grid, mResultItem.get()}) {
@@ -114,7 +116,7 @@ void NewChestUIPanel::ShowResult(uint8_t kind, std::vector<std::shared_ptr<Chest
             label->set_text(xml.GetFixedText(kind <= 4 ? "ChestUI_11" : "ChestUI_29"));
     if (mResult) mResult->SetActive(true);
     effectList.clear();
-    StartCoroutine(OneByOne(lastChestItemList, 0));
+    sequence_ = StartCoroutine(OneByOne(lastChestItemList, 0));
     UpdateBagItemData(lastChestItemList);
     if (kind == 1 && mPromptLeft) mPromptLeft->SetActive(false);
     if (kind == 3 && mPromptRight) mPromptRight->SetActive(false);
@@ -200,7 +202,8 @@ engine::Coroutine NewChestUIPanel::OneByOne(std::vector<std::shared_ptr<ChestIte
     const bool single = list.size() == 1;
     for (int j = start; j < static_cast<int>(list.size()); ++j) {
         const ChestItemRe& item = *list[static_cast<size_t>(j)];
-        engine::GameObject* cell = MakeCell(item, j, single);
+        const engine::Ref<engine::GameObject> made = MakeCell(item, j, single);
+        engine::GameObject* cell = made.get();
         float time = 0.2f;
         if (cell) {
             const Vector3 target = single ? Vector3(0, 0, 0) : CellPosition(j);
@@ -214,6 +217,7 @@ engine::Coroutine NewChestUIPanel::OneByOne(std::vector<std::shared_ptr<ChestIte
             widgets::TweenScale::Begin(cell, time, Vector3(1, 1, 1));
         }
         co_await engine::WaitForSeconds(time);
+        cell = made.get();  // null when the cell went meanwhile
         NameLine(cell, item);
         Highlight(cell, item.getItemNo());
         const bool skip = mCheckBox && mCheckBox->value();
@@ -260,7 +264,7 @@ void NewChestUIPanel::FinishShowResult() {
 
 void NewChestUIPanel::ContinueShowResult() {
     if (lastChestPauseIndex + 1 < static_cast<int>(lastChestItemList.size()))
-        StartCoroutine(OneByOne(lastChestItemList, lastChestPauseIndex + 1));
+        sequence_ = StartCoroutine(OneByOne(lastChestItemList, lastChestPauseIndex + 1));
     else
         FinishShowResult();
 }
