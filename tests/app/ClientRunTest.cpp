@@ -612,6 +612,32 @@ TEST_F(ClientRun, TheMagicScriptOpensTheMagicScreenAndEquipsPositionTwo) {
                                 "game server got message 0xE305, answered 0xE306"}});
 }
 
+// The chest screen from the city's chest entry: the chest query answered, the screen opened on
+// page 1, the gold chest's page and its free single draw answered by the local server.
+TEST_F(ClientRun, TheChestScriptOpensTheGoldChestAndDrawsItsFreeSingleDraw) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"chest.play", nullptr,
+                               {"client: sent 0xD112", "client: handled 0xD113", "client: panel \"MainUIPanel\" opened",
+                                "tap MainUIPanel/Right/Chest", "client: panel \"NewChestUIPanel\" opened",
+                                "tap NewChestUIPanel/RealPanel/Page1/EmptyRight",
+                                "tap NewChestUIPanel/RealPanel/Gold/Down/EmptyLeft2", "client: sent 0xD114",
+                                "client: handled 0xD115"},
+                               {"game server got message 0xD112, answered 0xD113",
+                                "game server got message 0xD114, answered 0xD115"}});
+}
+
+// The hero chest's ten draw: the reply's two heroes each revealed and continued, the result page
+// finished and closed.
+TEST_F(ClientRun, TheChestDrawScriptRevealsBothHeroesOfTheHeroTenDraw) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"chestdraw.play", nullptr,
+                               {"client: panel \"NewChestUIPanel\" opened", "tap NewChestUIPanel/RealPanel/Hero/Down/EmptyRight2",
+                                "client: sent 0xD114", "client: handled 0xD115", "client: panel \"GetHeroUIPanel\" opened",
+                                "tap GetHeroUIPanel/ContinueBtn", "client: panel \"GetHeroUIPanel\" opened",
+                                "tap GetHeroUIPanel/ContinueBtn", "tap NewChestUIPanel/RealPanel/Result/CloseBtn"},
+                               {"game server got message 0xD114, answered 0xD115"}});
+}
+
 // The hero list from the city's heroes button: the list opens with the world's heroes (the first
 // cell the placed 35000001, its head named by its number) and a tap on that head asks for its
 // detail screen.

@@ -184,6 +184,15 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
         {[](nlohmann::json& w) { w["magic"]["items"][2]["position"] = 7; }, "field \"magic.items[2].position\" must be 0 to 6"},
         {[](nlohmann::json& w) { w["magic"]["items"][3]["id"] = 901; }, "field \"magic.items[3].id\" repeats magic.items[0]"},
         {[](nlohmann::json& w) { w["magic"]["levelUps"][0].erase("toLevel"); }, "field \"magic.levelUps[0].toLevel\" is missing"},
+        // The chests.
+        {[](nlohmann::json& w) { w["chest"].erase("goldHours"); }, "field \"chest.goldHours\" is missing"},
+        {[](nlohmann::json& w) { w["chest"]["used"] = 6; }, "field \"chest.used\" must not exceed \"chest.limit\""},
+        {[](nlohmann::json& w) { w["chest"]["draws"][1]["kind"] = 5; }, "field \"chest.draws[1].kind\" must be 1, 2, 3, 4, 7 or 8"},
+        {[](nlohmann::json& w) { w["chest"]["draws"][2]["kind"] = 1; }, "field \"chest.draws[2].kind\" repeats chest.draws[0]"},
+        {[](nlohmann::json& w) { w["chest"]["draws"][0]["items"][0]["itemNo"] = 38999999; },
+         "field \"chest.draws[0].items[0].itemNo\" names item 38999999, which the bundled tables lack"},
+        {[](nlohmann::json& w) { w["chest"]["draws"][0]["items"][0].erase("itemType"); },
+         "field \"chest.draws[0].items[0].itemType\" is missing"},
         // Friends, legion guild and mail.
         {[](nlohmann::json& w) { w.erase("social"); }, "field \"social\" is missing"},
         {[](nlohmann::json& w) { w["social"]["gifts"][0].erase("egId"); }, "field \"social.gifts[0].egId\" is missing"},
@@ -704,6 +713,83 @@ TEST_F(LocalServers, AStageStartsIsReportedWonAndOpensTheNextStage) {
 // at 150: the bag's piece 501 goes one level up for 200, and the refine after it is refused for
 // want of silver (100 left), as are a second strengthen and a one-key strengthen: the state is
 // kept for the run.
+// The chests of the world: the gold clock has run out, so the first gold single draw is free and
+// restarts the clock; the second costs its 100 gold of the role's 500; the ten draw's 900 are
+// then short and refused with 3; the query gives the clock as the draw left it.
+TEST_F(LocalServers, ChestDrawsAreFreeOnARunOutClockChargedOtherwiseAndRefusedWhenShort) {
+    const fs::path addressesFile = root / "addresses.json";
+    Servers servers({"--world", World().string(), "--addresses", addressesFile.string()});
+    const int port = GamePort(servers, addressesFile);
+    ASSERT_GT(port, 0) << servers.output();
+    const int fd = ConnectTo(port);
+    ASSERT_GE(fd, 0);
+    auto draw = [fd](uint8_t kind) {
+        const pvetest::Bytes frame = ClientFrame(0xD114, {kind});
+        EXPECT_EQ(::write(fd, frame.data(), frame.size()), static_cast<ssize_t>(frame.size()));
+        return ReadReply(fd);
+    };
+    struct Reply {
+        int32_t result;
+        uint8_t kind;
+        int32_t count, firstItemNo;
+        uint8_t sourceType;
+        int32_t change;
+        int64_t lastGold;
+    };
+    auto read = [](const pvetest::Bytes& b) {
+        Body r{b};
+        Reply out{};
+        out.result = r.i32();
+        out.kind = b.at(r.at++);
+        out.count = r.i32();
+        for (int32_t i = 0; i < out.count; ++i) {
+            r.i32();
+            const int32_t no = r.i32();
+            if (i == 0) out.firstItemNo = no;
+            r.at += 2;
+        }
+        out.sourceType = b.at(r.at++);
+        out.change = r.i32();
+        r.at += 2 + 8;  // limit, used, last silver
+        out.lastGold = int64_t{r.i32()} << 32 | static_cast<uint32_t>(r.i32());
+        return out;
+    };
+    const pvetest::Bytes free = draw(3);
+    ASSERT_EQ(IdOf(free), 0xD115);
+    const Reply f = read(free);
+    EXPECT_EQ(f.result, 1);
+    EXPECT_EQ(f.kind, 3);
+    EXPECT_EQ(f.count, 1);
+    EXPECT_EQ(f.firstItemNo, 38500001);
+    EXPECT_EQ(f.sourceType, 2);
+    EXPECT_EQ(f.change, 0) << "free";
+    const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    EXPECT_NEAR(static_cast<double>(f.lastGold), static_cast<double>(now), 60'000.0) << "the clock restarted";
+
+    const Reply paid = read(draw(3));
+    EXPECT_EQ(paid.result, 1);
+    EXPECT_EQ(paid.change, -100);
+    EXPECT_EQ(paid.lastGold, f.lastGold);
+    const Reply shortOfGold = read(draw(4));
+    EXPECT_EQ(shortOfGold.result, 3);
+    EXPECT_EQ(shortOfGold.count, 0);
+    EXPECT_EQ(read(draw(5)).result, 0) << "no such kind in the world";
+
+    const pvetest::Bytes frame = ClientFrame(0xD112, {});
+    ASSERT_EQ(::write(fd, frame.data(), frame.size()), static_cast<ssize_t>(frame.size()));
+    const pvetest::Bytes query = ReadReply(fd);
+    ASSERT_EQ(IdOf(query), 0xD113);
+    Body q{query};
+    EXPECT_EQ(q.i32(), 1);
+    EXPECT_EQ(query.at(q.at), 5);
+    EXPECT_EQ(query.at(q.at + 1), 2);
+    q.at += 2 + 8;
+    EXPECT_EQ(int64_t{q.i32()} << 32 | static_cast<uint32_t>(q.i32()), f.lastGold);
+    ::close(fd);
+    servers.ReadUntil([](const std::string& out) { return out.find("message 0xD112, answered 0xD113") != std::string::npos; });
+    EXPECT_NE(servers.output().find("game server got message 0xD114, answered 0xD115\n"), std::string::npos) << servers.output();
+}
+
 // The magic items of the world: an equip places the item and sends the one of its type at that
 // position back to the spares, a level-up takes the materials and the world's level, and the
 // query gives what they left, for the rest of the run.

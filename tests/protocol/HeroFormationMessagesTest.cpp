@@ -549,14 +549,14 @@ TEST_F(HeroPartTwoReceiverTest, ChestRepliesHandTheFreeDrawsInSecondsAndGoldAndH
         const int32_t before = Silver();
         HeroMsgReceiver::OnRespChestItem(0xD115, nullptr, Body<ChestItemResp>(Drawn(1, c.kind)));
         EXPECT_EQ(Silver(), before - 100 + c.bonus);
-        EXPECT_EQ(screen->shownKind, c.kind);
-        ASSERT_EQ(screen->shownItems.size(), 1u);
-        EXPECT_EQ(screen->shownItems[0]->getItemNo(), 38100001);
+        EXPECT_EQ(screen->lastChestKindId, c.kind);
+        ASSERT_EQ(screen->lastChestItemList.size(), 1u);
+        EXPECT_EQ(screen->lastChestItemList[0]->getItemNo(), 38100001);
     }
     EXPECT_EQ(screen->resetFreeTimesCalls, 5);
     EXPECT_EQ(clock->resetFreeTimesCalls, 5);
     const ChestFreeTimes seconds{5, 1, 1700000000000LL, 1700000100000LL, 1700000200000LL, 600, 86400, 259200, 3, 4};
-    EXPECT_EQ(screen->freeTimes, seconds) << "10 minutes as 600 s, 24 hours as 86400 s";
+    EXPECT_EQ(screen->FreeTimes(), seconds) << "10 minutes as 600 s, 24 hours as 86400 s";
     EXPECT_EQ(clock->freeTimes, seconds);
 
     // The query hands the same state to both.

@@ -33,7 +33,8 @@ TEST_F(SampleTables, TextsAndServerErrors) {
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadErrorConfig));
     ASSERT_NE(store().get_ErrorMap(), nullptr);
-    EXPECT_EQ(store().get_ErrorMap()->size(), 11u);  // two of them the stage start's refusals
+    EXPECT_EQ(store().get_ErrorMap()->size(), 12u);  // two of them the stage start's refusals, one the full bag of a chest draw
+    EXPECT_EQ(store().GetServerErrorText(120194), "背包已满，请先整理背包");
     EXPECT_EQ(store().GetServerErrorText(110006), "渠道登录已失效，请重新登录");
     EXPECT_EQ(store().GetServerErrorText(10999), "");  // a row whose text is empty
     EXPECT_EQ(store().GetServerErrorText(20029), "您的账号已在别处登录");
@@ -107,17 +108,20 @@ TEST_F(SampleTables, PropsBagsAndAttributes) {
 
 TEST_F(SampleTables, ChestsAndSnatch) {
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadChestConfig));
-    ASSERT_EQ(store().get_RdItemInfoList().size(), 2u);
+    // Rows 1 to 3: the silver, hero and gold chests, each item with its section.
+    ASSERT_EQ(store().get_RdItemInfoList().size(), 3u);
     EXPECT_EQ(store().get_RdItemInfoList()[0].ItemList[1].No, 38100002);
-    EXPECT_EQ(store().get_RdItemInfoList()[1].ItemList[0].Num, 5);
+    EXPECT_EQ(store().get_RdItemInfoList()[2].ItemList[1].Num, 3);
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadChestKindInfoConfig));
-    ASSERT_EQ(store().GetChestKindInfoList().size(), 3u);
+    // One row per chest kind 1 to 8, kind k at index k - 1.
+    ASSERT_EQ(store().GetChestKindInfoList().size(), 8u);
     EXPECT_EQ(store().GetChestKindInfoList()[0].condition->ConditionMoney, 10000);
-    EXPECT_EQ(store().GetChestKindInfoList()[1].condition->ConditionGold, 280);
-    EXPECT_EQ(store().GetChestKindInfoList()[1].condition->ConditionVipLv, 1);
-    EXPECT_EQ(store().GetChestKindInfoList()[1].discount, "0.9");
-    EXPECT_FALSE(store().GetChestKindInfoList()[2].condition.has_value());
+    EXPECT_EQ(store().GetChestKindInfoList()[3].condition->ConditionGold, 900);
+    EXPECT_EQ(store().GetChestKindInfoList()[3].condition->ConditionVipLv, 1);
+    EXPECT_EQ(store().GetChestKindInfoList()[3].discount, "0.9");
+    EXPECT_FALSE(store().GetChestKindInfoList()[4].condition.has_value());
+    EXPECT_EQ(store().GetChestKindInfoList()[6].condition->ConditionGold, 50);
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadSnatchConfig));
     ASSERT_EQ(store().get_SnatchItemInfoList().size(), 1u);

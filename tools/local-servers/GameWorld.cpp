@@ -102,15 +102,6 @@ std::vector<Route> GameWorld::Routes() {
     head(0xAB00, "road", [] { return Replies{}; });
 
     // ---- city: the first queries of the main city ----
-    head(0xD112, "city", [] {
-        auto r = std::make_shared<game::QueryChestResp>();
-        r->setResult(1);
-        r->setChestLimit(5);
-        r->setChestMoneySpaceTime(10);
-        r->setChestCoinSpaceTime(48);
-        r->setRecruitHeroSpaceTime(72);
-        return Replies{{0xD113, r}};
-    });
     empty(0xCC17, 0xCC18, "QuerySnatchInfoResp", "city");
     // The formation: the role's placed heroes at their positions.
     Add<game::QueryFightDeployReq>(routes, 0xA601, "heroes", [s](const game::QueryFightDeployReq& req) {
@@ -287,6 +278,7 @@ std::vector<Route> GameWorld::Routes() {
     AwakenRoutes(routes, s);
     LevelUpRoutes(routes, s);
     HeroDetailRoutes(routes, s);
+    ChestRoutes(routes, s);
     return routes;
 }
 

@@ -519,6 +519,50 @@ bool ReadEscort(Reader& parent, WorldEscort& e, std::string* error) {
 
 // The section "mines": {made, limit, bought, buyPrice, onMap [{mineId, position, mineNo,
 // occupiers}], own [{mineId, pointId, minutesLeft}], reward [{itemNo, count}]}.
+// Section "chest" (optional: no free draws, every draw refused): {limit, used, silverMinutes,
+// goldHours, heroHours, goldDraws, heroDraws, lastSilverSeconds, lastGoldSeconds,
+// lastHeroSeconds, draws [{kind, price, items [{id, itemNo, itemNum, itemType}]}]}.
+bool ReadChest(Reader& parent, WorldChest& c, std::string* error) {
+    if (!parent.Has("chest")) return true;
+    const json* o = parent.Field("chest", &json::is_object, "an object");
+    if (!o) return false;
+    Reader r(*o, "chest", error);
+    c.clocks.limit = r.Integer<uint8_t>("limit");
+    c.clocks.used = r.Integer<uint8_t>("used");
+    c.clocks.silverMinutes = r.Integer<uint8_t>("silverMinutes");
+    c.clocks.goldHours = r.Integer<uint8_t>("goldHours");
+    c.clocks.heroHours = r.Integer<uint8_t>("heroHours");
+    c.clocks.goldDraws = r.Integer<uint8_t>("goldDraws");
+    c.clocks.heroDraws = r.Integer<uint8_t>("heroDraws");
+    c.lastSilverSeconds = r.Integer<int32_t>("lastSilverSeconds");
+    c.lastGoldSeconds = r.Integer<int32_t>("lastGoldSeconds");
+    c.lastHeroSeconds = r.Integer<int32_t>("lastHeroSeconds");
+    if (!r.ok()) return false;
+    if (c.clocks.used > c.clocks.limit) return r.Fail("used", "must not exceed \"chest.limit\""), false;
+    if (!ReadList(r, "draws", c.draws, error, [error](Reader& e, peers::chest::Draw& d) {
+            d.kind = e.Integer<uint8_t>("kind");
+            d.price = e.Integer<int32_t>("price");
+            if (!e.ok()) return;
+            if (d.kind < 1 || d.kind > 8 || d.kind == 5 || d.kind == 6) return e.Fail("kind", "must be 1, 2, 3, 4, 7 or 8"), void();
+            if (d.price < 0) return e.Fail("price", "must not be negative"), void();
+            const bool itemsRead = ReadList(e, "items", d.items, error, [](Reader& i, peers::chest::Item& item) {
+                item.id = i.Integer<int32_t>("id");
+                item.itemNo = i.Integer<int32_t>("itemNo");
+                item.itemNum = i.Integer<uint8_t>("itemNum");
+                item.itemType = i.Integer<uint8_t>("itemType");
+            });
+            if (!itemsRead) e.Failed();
+        }))
+        return false;
+    for (size_t i = 0; i < c.draws.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (c.draws[i].kind == c.draws[j].kind) {
+                if (error) *error = "field \"chest.draws[" + std::to_string(i) + "].kind\" repeats chest.draws[" + std::to_string(j) + "]";
+                return false;
+            }
+    return true;
+}
+
 // Section "magic" (optional: no items): the role's items (each field required) and the level-ups.
 bool ReadMagic(Reader& parent, WorldMagic& m, std::string* error) {
     if (!parent.Has("magic")) return true;
@@ -1058,6 +1102,7 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
     if (!ReadEscort(more, w.escort, &why)) return fail(why);
     if (!ReadMines(more, w.mines, &why)) return fail(why);
     if (!ReadMagic(more, w.magic, &why)) return fail(why);
+    if (!ReadChest(more, w.chest, &why)) return fail(why);
     if (!ReadGems(more, w.gems, &why)) return fail(why);
     if (!ReadWorldBoss(more, w.worldBoss, &why)) return fail(why);
     if (!ReadHeroBag(more, w, &why)) return fail(why);
@@ -1190,6 +1235,17 @@ std::optional<std::string> Check(const World& world, const Tables& tables) {
     for (size_t i = 0; i < world.mines.reward.size(); ++i)
         if (!tables.item(world.mines.reward[i].itemNo))
             return Names(at("mines.reward", i, "itemNo"), "item", world.mines.reward[i].itemNo);
+    for (size_t i = 0; i < world.chest.draws.size(); ++i)
+        for (size_t j = 0; j < world.chest.draws[i].items.size(); ++j) {
+            const peers::chest::Item& item = world.chest.draws[i].items[j];
+            const std::string path = "chest.draws[" + std::to_string(i) + "].items[" + std::to_string(j) + "].itemNo";
+            const bool hero = item.itemType == 4 && (item.itemNo / 1000000 == 34 || item.itemNo / 1000000 == 35);
+            // Stones "38..." of type 4 are revealed as the hero "35..." of the same digits.
+            const bool stones = item.itemType == 4 && item.itemNo / 1000000 == 38 && tables.hero(item.itemNo - 3000000);
+            if (hero && !tables.hero(item.itemNo)) return Names(path, "hero", item.itemNo);
+            if (!hero && !stones && item.itemType != 2 && item.itemType != 7 && !tables.item(item.itemNo))
+                return Names(path, "item", item.itemNo);
+        }
     if (tables.magicType)
         for (size_t i = 0; i < world.magic.items.size(); ++i)
             if (tables.magicType(world.magic.items[i].weaponNo) == 0)

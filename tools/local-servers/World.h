@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "peers/ActivityScripts.h"
+#include "peers/ChestScripts.h"
 #include "peers/MagicScripts.h"
 #include "peers/RechargeScripts.h"
 
@@ -235,6 +236,14 @@ struct WorldHeroDetail {
 struct WorldGems {
     int32_t removeCost = 0;
     int32_t composeCost = 0;
+};
+
+// The chests (section "chest"): the free-draw state at the start, the last free draws given in
+// seconds from the start (negative: before it), and what each kind gives and costs.
+struct WorldChest {
+    peers::chest::Clocks clocks;  // the last-draw times are filled in at the start
+    int64_t lastSilverSeconds = 0, lastGoldSeconds = 0, lastHeroSeconds = 0;
+    std::vector<peers::chest::Draw> draws;
 };
 
 // A player standing on the world map: status as the map shows it (0 free, 1 in a fight, 2 and 3
@@ -478,6 +487,8 @@ struct World {
     WorldAwaken awaken;
     // The main hero's screen (section "heroDetail").
     WorldHeroDetail heroDetail;
+    // The chests (section "chest").
+    WorldChest chest;
 
     // The world of a JSON text; nullopt with `error` ("<origin>: field \"roles[1].heroNo\" ...").
     static std::optional<World> Parse(const std::string& text, const std::string& origin, std::string* error);

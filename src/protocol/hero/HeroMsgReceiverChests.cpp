@@ -12,7 +12,6 @@
 #include "net/records/ChestRecords.h"
 #include "net/records/FormationRecords.h"
 #include "net/records/RoleRecords.h"
-#include "platform/widgets/UIToggle.h"
 #include "protocol/ModeReply.h"
 #include "protocol/hero/HeroMsgReceiver.h"
 #include "tables/XmlFile.h"
@@ -59,11 +58,9 @@ void HeroMsgReceiver::OnRespChestItem(int32_t id, const void*, std::shared_ptr<M
     NewChestUIPanel* screen = NewChestUIPanel::Instance();
     if (resp->getResult() != 1) {
         Client::ResultError(resp->getResult());
-        // The draw can be tried again.
-        if (screen) {
-            screen->canChest = true;
-            if (screen->mCheckBox) screen->mCheckBox->set_enabled(true);
-        }
+        // The draw can be tried again: the gate and the toggle open, and page 1 and page 2's
+        // picture, bar and back button come back, as closing a result does.
+        if (screen) screen->DrawRefused();
         return;
     }
     RoleData& role = RoleData::Instance();

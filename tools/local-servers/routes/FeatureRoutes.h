@@ -72,5 +72,7 @@ void LevelUpRoutes(std::vector<Route>& routes, const WorldState& s);
 // The main hero's screen: equipment on and off 0xA453 and skill levels 0xA411, kept for the run
 // (section "heroDetail").
 void HeroDetailRoutes(std::vector<Route>& routes, const WorldState& s);
+// The chests: the query 0xD112 and a draw 0xD114 (section "chest").
+void ChestRoutes(std::vector<Route>& routes, const WorldState& s);
 
 }  // namespace localservers

@@ -1,0 +1,159 @@
+#include "features/bag/GetHeroUIPanel.h"
+
+#include <string>
+
+#include "audio/AudioManager.h"
+#include "core/AudioType.h"
+#include "core/Logger.h"
+#include "features/bag/NewChestUIPanel.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Properties.h"
+#include "platform/engine/Transform.h"
+#include "platform/widgets/UIEventListener.h"
+#include "platform/widgets/UILabel.h"
+#include "startup/ResourcesManager.h"
+#include "tables/XmlFile.h"
+#include "uibase/UIMgr.h"
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(GetHeroUIPanel);
+
+namespace {
+
+engine::Ref<GetHeroUIPanel> gInstance;
+using Click = widgets::UIEventListener::VoidDelegate;
+
+void SetLabel(engine::GameObject* root, std::string_view path, const std::string& text) {
+    engine::Transform* t = root ? root->transform()->Find(path) : nullptr;
+    if (auto* label = t ? t->gameObject()->GetComponent<widgets::UILabel>() : nullptr) label->set_text(text);
+}
+
+}  // namespace
+
+GetHeroUIPanel* GetHeroUIPanel::Instance() { return gInstance.get(); }
+
+void GetHeroUIPanel::Awake() {
+    gInstance = this;
+    engine::Transform* t = transform();
+    auto object = [t](const char* path) {
+        engine::Transform* found = t->Find(path);
+        return found ? found->gameObject() : nullptr;
+    };
+    closeBtn = object("CloseBtn");
+    continuBtn = object("ContinueBtn");
+    bg = object("Bg");
+    Left = object("Left");
+    Right = object("Right");
+    if (engine::GameObject* go = object("Effects")) effectParent = go->transform();
+    if (engine::GameObject* go = object("Hero")) heroParent = go->transform();
+    if (engine::GameObject* go = object("Title")) titleLabel = go->GetComponent<widgets::UILabel>();
+}
+
+void GetHeroUIPanel::OnDestroy() {
+    if (gInstance.get() == this) gInstance = nullptr;
+}
+
+void GetHeroUIPanel::Deserialize(const engine::Properties& p) {
+    showCardDelay = p.GetFloat("showCardDelay", 0.0f);
+    effectTime = p.GetFloat("effectTime", 4.0f);
+}
+
+engine::Vector3 GetHeroUIPanel::FlashPosition(int32_t index, bool single) {
+    const engine::Vector3 base = single ? engine::Vector3(3, 35, 0) : engine::Vector3(-290, 105, 0);
+    return engine::Vector3(base.x + 140.0f * static_cast<float>(index % 5), base.y - 130.0f * static_cast<float>(index / 5), 0);
+}
+
+void GetHeroUIPanel::ShowEffect(const char* name, bool onLeft, const engine::Vector3& at) {
+    engine::Transform* parent = effectParent.get();
+    if (onLeft && Left) parent = Left->transform()->Find("Info");
+    if (engine::GameObject* prefab = ResourcesManager::get_Instance().GetUIEffect(name); prefab && parent) {
+        engine::GameObject* fx = engine::Instantiate(prefab);
+        fx->transform()->SetParent(parent, false);
+        fx->transform()->set_localPosition(at);
+        fx->transform()->set_localScale(engine::Vector3(1, 1, 1));
+        fx->set_name(name);
+    }
+    // A missing effect is skipped; the buttons still bind after effectTime.
+    Invoke(&GetHeroUIPanel::EffectShowEnd, effectTime);
+}
+
+void GetHeroUIPanel::EffectShowEnd() {
+    for (engine::GameObject* button : {closeBtn.get(), continuBtn.get()})
+        if (button) widgets::UIEventListener::Get(button)->onClick = Click::Handler(this, &GetHeroUIPanel::Close);
+    closeBound = true;
+}
+
+void GetHeroUIPanel::InitHero(int32_t heroNo, bool star, uint8_t num, int32_t index, bool single) {
+    mHeroNo = heroNo;
+    mStar = star;
+    mNum = num;
+    ShowEffect("effect_ui_shilianchoushan1", false, FlashPosition(index, single));
+    StartCoroutine(PlayEffect2());
+    if (AudioManager* audio = AudioManager::get_Instance()) audio->PlayUIAudio(AudioType_ChestHero);
+}
+
+engine::Coroutine GetHeroUIPanel::PlayEffect2() {
+    co_await engine::WaitForSeconds(0.72f);
+    ShowEffect("effect_ui_shilianchou_total", false, engine::Vector3(0, 0, 0));
+    ShowAllPanel();
+}
+
+void GetHeroUIPanel::ShowAllPanel() {
+    const XmlFile& xml = XmlFile::Instance();
+    const HeroInfo* row = xml.GetHeroInfo(mHeroNo);
+    if (!row) {
+        Logger::LogError("GetHeroUIPanel: no Hero row " + std::to_string(mHeroNo));
+        return;
+    }
+    const bool rare = row->Xiyou == 1;
+    if (titleLabel) {
+        if (mStar) titleLabel->set_text(xml.GetText(rare ? "chest_8" : "chest_6", {row->Name, std::to_string(mNum)}));
+        else titleLabel->set_text(xml.GetText(rare ? "chest_7" : "chest_5", {row->Name}));
+    }
+    SetLabel(Left.get(), "Info/Name", row->Name);
+    SetLabel(Left.get(), "Info/Des", row->Desc);
+    SetLabel(Right.get(), "Info/WuLi/Label", xml.GetText("chest_10") + "   " + std::to_string(row->Force));
+    SetLabel(Right.get(), "Info/ZhiLi/Label", xml.GetText("chest_11") + "   " + std::to_string(row->Intelligence));
+    SetLabel(Right.get(), "Info/TongShuai/Label", xml.GetText("chest_12") + "   " + std::to_string(row->Troops));
+    if (bg) bg->SetActive(true);
+    StartCoroutine(WaitShowPanel(row->Star));
+}
+
+engine::Coroutine GetHeroUIPanel::WaitShowPanel(int stars) {
+    co_await engine::WaitForSeconds(1.0f);
+    ShowEffect("effect_ui_shilianchou_dovran", true, engine::Vector3(10, 80, 0));
+    if (titleLabel) titleLabel->gameObject()->SetActive(true);
+    if (Left) Left->SetActive(true);
+    if (Right) Right->SetActive(true);
+    co_await engine::WaitForSeconds(0.5f);
+    engine::Transform* row = Right ? Right->transform()->Find("Info/Star") : nullptr;
+    for (int i = 0; row && i < stars && i < row->childCount(); ++i) {
+        row->GetChild(i)->gameObject()->SetActive(true);
+        co_await engine::WaitForSeconds(0.1f);
+    }
+}
+
+void GetHeroUIPanel::Init(int32_t heroNo, bool star, int32_t, int32_t) {
+    mHeroNo = heroNo;
+    mStar = star;
+    ShowEffect("effect_kapaihuode_v3", false, engine::Vector3(0, 0, 0));
+    if (AudioManager* audio = AudioManager::get_Instance()) audio->PlayUIAudio(AudioType_ChestHero);
+}
+
+void GetHeroUIPanel::SetCloseEvent(ClickCloseHandle handler) {
+    if (handler) clickCloseHandleEvent = std::move(handler);
+}
+
+void GetHeroUIPanel::Close(engine::GameObject*) {
+    if (UIMgr* ui = UIMgr::Instance()) ui->CloseUI(kPanelName);
+    if (NewChestUIPanel* chest = NewChestUIPanel::Instance()) chest->ContinueShowResult();
+    if (clickCloseHandleEvent) {
+        ClickCloseHandle handler = std::move(clickCloseHandleEvent);
+        clickCloseHandleEvent = nullptr;
+        handler();
+    }
+}
+
+}  // namespace game
