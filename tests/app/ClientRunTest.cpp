@@ -682,6 +682,8 @@ TEST_F(ClientRun, TheLevelUpScriptRaisesAHerosLevelAndStar) {
                                 "client: panel \"HeroUpStarSuccessUIPanel\" opened", "HeroUpStarSuccessUIPanel is gone"},
                                {"game server got message 0xA405, answered 0xA406",
                                 "game server got message 0xA409, answered 0xD101, 0xA410"}});
+}
+
 // The main hero's screen from the HUD's role button: the card with the two worn pieces, one-key
 // equip wearing the bag's better sword (0xA453 answered by 0xA454), the skill tab's study (0xA411
 // answered by 0xA412) and the attribute pop-up.
