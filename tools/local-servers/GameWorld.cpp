@@ -284,6 +284,7 @@ std::vector<Route> GameWorld::Routes() {
     GemRoutes(routes, s);
     DefenceRoutes(routes, s);
     BossRoutes(routes, s);
+    LineUpRoutes(routes, s);
     return routes;
 }
 

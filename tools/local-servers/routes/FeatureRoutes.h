@@ -53,4 +53,9 @@ void GemRoutes(std::vector<Route>& routes, const WorldState& s);
 // 12 (section "defence").
 void DefenceRoutes(std::vector<Route>& routes, const WorldState& state);
 
+// The hero screen's line-up: a hero placed, moved or taken out (0xA605, answered by 0xA606 with
+// both changes) and a relation position bought (0xA607, answered by 0xA608), on the world's heroes
+// and its "lineUp" section, kept for the run.
+void LineUpRoutes(std::vector<Route>& routes, const WorldState& s);
+
 }  // namespace localservers
