@@ -176,11 +176,14 @@ TEST_F(LineUpRoadTest, AHeroDraggedOntoTheSecondCampSlotIsSentRedrawnMovedTakenO
     EXPECT_EQ(Bodies(0xA605).back(), (Bytes{0, 7, 0, 0, 0, 14}));
     EXPECT_EQ(SlotHero(Relation(6)), 0);
 
-    // A refusal: its error text, and the slot drawn again as the server left it.
+    // A refusal: the slot is drawn again as the server left it (the reply may land within the
+    // drag's own frames, so the picture shown meanwhile is read in the line-up's own test).
     peer.OnMessage(SM::SERVER_OP_SINGLEHEROFOMATION_REQ, SM::SERVER_OP_SINGLEHEROFOMATION_RESP,
                    peers::hero::DeployChanged(14, 3, 0, 0, 0, 0, 5));
+    const size_t sent = Bodies(0xA605).size();
     ASSERT_TRUE(world.Drag(List(Listed(14)) + "/HeroHead", Camp(2)));
-    EXPECT_EQ(SlotHero(Camp(2) + "/Content/Head"), 14) << "shown at once";
+    ASSERT_TRUE(peer.WaitFor(sent + 1, 5s, SM::SERVER_OP_SINGLEHEROFOMATION_REQ));
+    world.Step(5);
     ASSERT_TRUE(RunUntil([&] { return SlotHero(Camp(2) + "/Content/Head") == 0; }));
     EXPECT_EQ(HeroData::Instance().GetHeroInfoRe(14)->getDeployStatus(), 0);
 

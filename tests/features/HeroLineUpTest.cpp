@@ -340,6 +340,12 @@ TEST_F(LineUp, DragsEditTheModesOwnLineUpOrRefuseWithTheirTip) {
     };
     auto mineAt = [](int32_t id) { return MineRobData::Instance().GetDeployPos(id); };
     const std::vector<Case> cases = {
+        {"normal: the slot shows the hero at once, the line-up waits for the server", Mode::NORMAL, 0, [] {},
+         [](LineUp& t) { return List(t.ListIndexOf(15)); }, Camp(2), nullptr,
+         [&](LineUp& t) {
+             EXPECT_EQ(t.CampHero(2), 15);
+             EXPECT_EQ(HeroData::Instance().GetHeroInfoRe(15)->getDeployStatus(), 0);
+         }},
         {"mine: a list hero onto an empty open slot", Mode::MINE, 0, [] {},
          [](LineUp& t) { return List(t.ListIndexOf(12)); }, Camp(2), nullptr,
          [&](LineUp& t) {
