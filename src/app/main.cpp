@@ -208,6 +208,10 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             // given on the command line still wins.
             for (const char* name : {"collectionProductionAddress", "collectionDebugAddress"})
                 o.sdkSettings.insert(o.sdkSettings.begin(), "--sdk-setting=" + std::string(name) + "=" + *root + "/actionimp.json");
+            for (const char* name : {"statisticToolProductionBase", "statisticToolDebugBase"})
+                o.sdkSettings.insert(o.sdkSettings.begin(), "--sdk-setting=" + std::string(name) + "=" + *root + "/VeskoStatisticTool");
+            o.sdkSettings.insert(o.sdkSettings.begin(),
+                                 "--sdk-setting=crashLogCustomerInfoAddress=" + *root + "/crashlog/api/customer/info");
             o.configServers.push_back(std::move(*root));
         } else if (arg == "--resources") {
             auto v = value(arg);

@@ -54,6 +54,10 @@ public:
     void getSceneID(const std::string&) override { Once("getSceneID"); }
     std::vector<std::pair<std::string, std::string>> getPhoneInfo() override;
     double getBatteryLevel() override { return -100; }
+    int32_t pingTime(const std::string&) override {
+        Once("pingTime");
+        return 30000;
+    }
     void startANotfi(const std::string&, int, const std::string&) override { Once("startANotfi"); }
     void startANotfiWithDay(const std::string&, const std::string&, const std::string&) override {
         Once("startANotfiWithDay");

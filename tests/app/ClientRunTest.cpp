@@ -217,6 +217,9 @@ TEST_F(ClientRun, LoadsTheFirstSceneAndStopsCleanlyAfterTheGivenFrames) {
     // Every line carries its level and frame.
     EXPECT_NE(r.output.find("[info] [frame 10] client: stopped after 10 frames"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("client: network settings from bundled\n"), std::string::npos) << r.output;
+    // The statistics kit's start finds its "config" property list and its language file.
+    for (const char* file : {"no asset \"config.plist\"", "no asset \"cn.ini\"", "no asset \"default.ini\""})
+        EXPECT_EQ(r.output.find(file), std::string::npos) << file << "\n" << r.output;
     EXPECT_TRUE(fs::is_directory(data));
     EXPECT_TRUE(Entries(".write-check").empty());
 }
@@ -464,6 +467,33 @@ TEST_F(ClientRun, WithTheRoadScriptTheClientWalksFromStartUpIntoTheCity) {
         ASSERT_NE(at, std::string::npos) << id << "\n" << served;
         EXPECT_EQ(served.find(line, at + 1), std::string::npos) << id << " twice\n" << served;
     }
+}
+
+// The run command's way: the client reads the addresses file local-servers wrote, so the
+// statistics kit reports to them too: the launch at the start and the log-in once the role is in.
+TEST_F(ClientRun, OnTheLocalServersAddressesTheLaunchAndLogInEventsReachThem) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    const fs::path addresses = root / "addresses.json";
+    PeerProcess peers;
+    ASSERT_TRUE(peers.Start({"--addresses", addresses.string()})) << peers.Output();
+    const std::string road = (fs::path(CLIENT_RUN_RESOURCES) / "LocalWorld/road.play").string();
+    ClientResult r = RunClient(DataArg() + " --addresses '" + addresses.string() + "' --play '" + road + "'",
+                               {.signalAfter = "road.play done"});
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("road.play done"), std::string::npos) << r.output;
+    const std::string served = peers.Stop();
+    // The address lookup first; the launch and the first run's activation, posted in one frame,
+    // arrive in either order; the log-in comes once the role is in.
+    const size_t lookup = served.find("POST /VeskoStatisticTool/user/IpServlet\n");
+    ASSERT_NE(lookup, std::string::npos) << served;
+    size_t last = lookup;
+    for (const char* event : {"POST /actionimp.json (statistics event 32 launch)\n",
+                              "POST /actionimp.json (statistics event 30 activation)\n"}) {
+        const size_t at = served.find(event, lookup);
+        ASSERT_NE(at, std::string::npos) << event << "\n" << served;
+        last = std::max(last, at);
+    }
+    EXPECT_NE(served.find("POST /actionimp.json (statistics event 2 log-in)\n", last), std::string::npos) << served;
 }
 
 // The bundled play scripts played against the peer program, each on its world, paced as a player

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "LocalServersProcess.h"
+#include "platform/device/FormRequest.h"
 #include "net/BaseMessageHandle.h"
 #include "protocol/PveWire.h"
 
@@ -1392,6 +1393,46 @@ TEST_F(LocalServers, TheWorldBossStateAndResetAreAnsweredOnTheWorldsClock) {
     a.at += 4 + 4 + 8 + 8;
     EXPECT_EQ(i64(a), 0) << "no wait after the reset";
     ::close(fd);
+}
+
+}  // namespace
+
+namespace {
+
+// The statistics kit's report services at the configuration server, and the served resource
+// information naming them: no development address is left in it.
+TEST_F(LocalServers, TheKitsReportServicesAnswerAtTheAddressesTheResourceInformationNames) {
+    Servers servers({});
+    const std::string announce = "local-servers: config ";
+    ASSERT_TRUE(servers.ReadUntil([&](const std::string& out) {
+        const size_t at = out.find(announce);
+        return at != std::string::npos && out.find('\n', at) != std::string::npos;
+    })) << servers.output();
+    const size_t at = servers.output().find(announce) + announce.size();
+    const std::string url = servers.output().substr(at, servers.output().find('\n', at) - at);
+
+    auto info = device::FormRequest::Make(url + "/zor/Vesko/ResourceInfo.xml", device::FormRequest::Method::Get);
+    ASSERT_TRUE(info->startSynchronous()) << info->error();
+    const std::string text = info->responseString();
+    EXPECT_EQ(text.find("127.0.0.1:8088"), std::string::npos) << text;
+    for (const std::string& entry : {"ID=\"ErrorLogUrl\" Name=\"error log address\" Value=\"" + url + "/errorlog\"",
+                                     "ID=\"ErrorLogUrlId\" Name=\"error log id\" Value=\"" + url + "/upload\"",
+                                     "ID=\"loginErrorLogUrlId\" Name=\"log-in error log id\" Value=\"" + url + "/loginerror\""})
+        EXPECT_NE(text.find(entry), std::string::npos) << entry << "\n" << text;
+
+    auto lookup = device::FormRequest::Make(url + "/VeskoStatisticTool/user/IpServlet");
+    ASSERT_TRUE(lookup->startSynchronous()) << lookup->error();
+    EXPECT_EQ(nlohmann::json::parse(lookup->responseString()), (nlohmann::json{{"ip", "127.0.0.1"}}));
+    auto crash = device::FormRequest::Make(url + "/errorlog");
+    crash->setPostValue("projectName", "p");
+    ASSERT_TRUE(crash->startSynchronous());
+    EXPECT_EQ(crash->responseString(), "1001") << "the upload id";
+    auto launch = device::FormRequest::Make(url + "/actionimp.json");
+    launch->setPostValue("act_id", "32");
+    ASSERT_TRUE(launch->startSynchronous());
+    EXPECT_TRUE(servers.ReadUntil([](const std::string& out) {
+        return out.find("local-servers: POST /actionimp.json (statistics event 32 launch)\n") != std::string::npos;
+    })) << servers.output();
 }
 
 }  // namespace

@@ -97,6 +97,7 @@ std::vector<EntryCase> Entries() {
         {"U3DgetPhoneInfo", [] { U3DgetPhoneInfo(); }, {}},
         {"U3DgetUUID", [] { std::free(U3DgetUUID()); }, {}},
         {"U3DgetBatteryLevel", [] { (void)U3DgetBatteryLevel(); }, {}},
+        {"U3DpingTime", [] { (void)U3DpingTime("10.0.0.1"); }, {T("10.0.0.1")}},
         {"U3DinitExceptionCatch",
          [] { U3DinitExceptionCatch("p", "9", "r", "a", "f", true); },
          {T("p"), T("9"), T("r"), T("a"), T("f"), B(true)}},
@@ -163,6 +164,7 @@ TEST_F(NativeBoundary, ScalarsCrossAtTheirDeclaredWidths) {
     static_assert(std::is_same_v<decltype(&U3DCollectLogin), void (*)(int64_t)>);
     static_assert(std::is_same_v<decltype(&U3DCollectCreateRole), void (*)(int32_t)>);
     static_assert(std::is_same_v<decltype(&U3DgetBatteryLevel), double (*)()>);
+    static_assert(std::is_same_v<decltype(&U3DpingTime), int32_t (*)(const char*)>);
     native().SetReturn("U3DGetDebugModel", NativeValue::Bool(true));
     native().SetReturn("U3DGetUpdateStauts", NativeValue::Int(-2));
     native().SetReturn("U3DgetBatteryLevel", NativeValue::Double(57.5));

@@ -164,6 +164,9 @@ TEST_F(StatisticsPlugin, EntriesThatAnswerReturnTheKitsResults) {
     EXPECT_EQ(U3DGetUpdateStauts(), 2);
     EXPECT_TRUE(U3DGetDebugModel());
     EXPECT_EQ(U3DgetBatteryLevel(), 57.5);
+    kit->ping = 30000;
+    EXPECT_EQ(U3DpingTime("192.0.2.7"), 30000);
+    EXPECT_EQ(kit->calls.back(), (testsupport::KitCall{"pingTime", {"192.0.2.7"}}));
     kit->postResult = true;
     EXPECT_TRUE(U3DPostIAPinfo("a", "r", "g", "s", "o", "p", "6", "1", "sig", "http://p"));
     EXPECT_EQ(kit->calls.back().args.size(), 10u);

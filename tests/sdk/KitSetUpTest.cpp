@@ -15,6 +15,7 @@
 #include "platform/device/FormRequest.h"
 #include "platform/engine/AtomicFile.h"
 #include "sdk/stats/CMOImageView.h"
+#include "sdk/stats/CMVeskoUtil.h"
 #include "sdk/stats/MobileVeskoKit.h"
 #include "sdk/stats/VeskoFileUtil.h"
 #include "support/LogCapture.h"
@@ -58,6 +59,28 @@ TEST(KitSetUp, LanguageLinesGiveTheTableAndAMissingLanguageReadsTheDefault) {
     EXPECT_EQ(sdk::ToolConstants::getInstance().languageDic, cn);
     facade.setCurrLanguage("fr");
     EXPECT_EQ(sdk::ToolConstants::getInstance().languageDic, (std::map<std::string, std::string>{{"Ok", "好"}}));
+}
+
+// The shipped bundle holds what the kit reads at start: the "config" property list with the
+// registration address of the local run, and the language files with every text the kit looks up.
+TEST(KitSetUp, TheShippedBundleHoldsTheConfigListAndTheLanguageFiles) {
+    testsupport::LogCapture log;
+    kittest::KitWorld kit;  // the bundled resources; the state made anew reads "config"
+    EXPECT_EQ(sdk::ToolConstants::getInstance().HTTP_ADDRESS, std::optional<std::string>("http://127.0.0.1:18080/register/"));
+    sdk::MobileVeskoKit facade;
+    const std::vector<std::string> keys{"AlertOKBtn", "Updates detected", "Update now", "Don't display again", "Skip"};
+    for (const char* language : {"cn", "default"}) {
+        SCOPED_TRACE(language);
+        facade.setCurrLanguage(language);
+        for (const std::string& key : keys) {
+            const std::string text = sdk::CMVeskoUtil::getLanguageTxtForKey(key);
+            EXPECT_FALSE(text.empty()) << key;
+            EXPECT_EQ(text.find('\r'), std::string::npos) << key;
+            if (std::string(language) == "cn") EXPECT_NE(text, key) << key << " has its own text";
+        }
+    }
+    EXPECT_EQ(sdk::CMVeskoUtil::getLanguageTxtForKey("AlertOKBtn"), "OK");
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
 TEST(KitSetUp, TheLifeCycleIdTheTokenAndOneObservationPerPushSetUp) {

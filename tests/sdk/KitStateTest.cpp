@@ -23,8 +23,8 @@ TEST(KitState, EveryWayOfMakingItGivesTheOneObjectMadeByTheCreationSteps) {
     EXPECT_EQ(&ToolConstants::alloc(), &a);
     EXPECT_EQ(&a.copy(), &a);
     EXPECT_EQ(&ToolConstants::getInstance(), &a);
-    // Without a "config" property list there is no registration address.
-    EXPECT_FALSE(a.HTTP_ADDRESS);
+    // The bundle's "config" property list gives the registration address.
+    EXPECT_EQ(a.HTTP_ADDRESS, "http://127.0.0.1:18080/register/");
     EXPECT_EQ(a.gameId, -1);
     EXPECT_EQ(a.caijiIp, SdkSettings::Get("collectionProductionAddress"));
     EXPECT_FALSE(a.caijiIp.empty());

@@ -91,11 +91,26 @@ TEST(Ping, TheWaitKeepsTheMainLoopTurningAndBadHostsOrNoSocketGive30000) {
     FakeIcmpEcho echo(clock);
     echo.SetScript({{Answer::After, 500}});
     int ran = 0;
+    std::vector<int64_t> fired;  // the ping clock's time waited at each firing, in ms
     device::RunLoop::PerformAfterDelay(0, [&] { ++ran; });
     std::thread worker([&] { device::RunLoop::RunOnMainThread([&] { ++ran; }); });
     worker.join();
+    auto timer = device::NSTimer::scheduledTimer(0.15, true, [&](device::NSTimer&) {
+        fired.push_back((clock.NowMicros() - kStart) / 1000);
+    });
+    bool late = false;
+    device::RunLoop::PerformAfterDelay(0.3, [&] { late = true; });
     EXPECT_EQ(sdk::DMPing::start("127.0.0.1", echo, clock).speed, 500);
     EXPECT_EQ(ran, 2) << "a delayed call and a hand-off ran during the measurement";
+    EXPECT_TRUE(late) << "a call due 0.3 s in ran during the 0.5 s wait";
+    EXPECT_EQ(fired, (std::vector<int64_t>{150, 300, 450})) << "the timer fired on the time waited";
+    // After the wait the loop's clock holds where the wait left it: the timer's next firing is
+    // 0.15 s past the last, not as soon as the frame clock's 0.15 s.
+    world.Advance(0.1f);
+    EXPECT_EQ(fired.size(), 3u);
+    world.Advance(0.6f);
+    EXPECT_EQ(fired.size(), 4u);
+    timer->invalidate();
 
     testsupport::LogCapture log;
     FakeIcmpEcho unused(clock);

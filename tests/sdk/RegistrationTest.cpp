@@ -191,7 +191,7 @@ TEST(Registration, WithoutABaseAddressNothingIsSentAndEachRequestGetsTheTimeOutR
     kittest::KitWorld kit;
     peers::HttpPeer http;
     sdk::MobileVeskoKit facade;
-    ASSERT_FALSE(sdk::ToolConstants::getInstance().HTTP_ADDRESS);
+    sdk::ToolConstants::getInstance().HTTP_ADDRESS.reset();  // as without a "config" property list
     kittest::Seen seen({game::native::kKvCheckAccount, game::native::kKvCommonRegister, game::native::kKvSendSMS});
     facade.checkAccount("alice", "16", "pw", "1", "sd");
     facade.commondRegisternew("bob", "pw", "16", "pw", "1", "sd", "23", "ch", "", "");

@@ -28,6 +28,7 @@ public:
     int updateStatus = 0;
     bool postResult = false;
     double battery = 57.5;
+    int ping = 42;
     int badgeAtLanguage = -1;  // the icon badge when the language was set
 
     static std::shared_ptr<FakeVeskoKit> Link() {
@@ -101,6 +102,7 @@ public:
         return {{"useMemory", "120"}, {"net", "wifi"}};
     }
     double getBatteryLevel() override { return R("getBatteryLevel"), battery; }
+    int32_t pingTime(const std::string& host) override { return R("pingTime", host), ping; }
     void startANotfi(const std::string& k, int s, const std::string& t) override { R("startANotfi", k, s, t); }
     void startANotfiWithDay(const std::string& k, const std::string& s, const std::string& t) override {
         R("startANotfiWithDay", k, s, t);

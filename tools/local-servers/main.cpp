@@ -46,7 +46,9 @@
 #include "startup/ResourcesManager.h"
 #include "peers/GamePeer.h"
 #include "peers/HttpPeer.h"
+#include "peers/KitReportServices.h"
 #include "peers/KitServices.h"
+#include "routes/FeatureRoutes.h"
 #include "tables/LoadDataFormXML.h"
 #include "tables/TableResources.h"
 #include "tables/XmlFile.h"
@@ -272,6 +274,7 @@ int main(int argc, char** argv) {
     peers::HttpPeer::Options httpOptions;
     httpOptions.lifetime = lifetime;
     peers::KitServices kitServices;  // outlives the peer that routes to it
+    peers::KitReportServices kitReports;  // as well
     peers::HttpPeer http(httpOptions);
     std::string served = *info;
     std::smatch port;
@@ -285,6 +288,7 @@ int main(int argc, char** argv) {
     kitServices.Serve(http, "/register/");
     served = std::regex_replace(served, std::regex(R"re((ID="Register_Server_Url"[^>]*Value=")[^"]*")re"),
                                 "$1" + http.Url("/register/") + "\"");
+    served = localservers::KitReportRoutes(http, kitReports, served);
     http.OnRequest("/zor/Vesko/ResourceInfo.xml", [served](const peers::HttpPeer::Request&) {
         return peers::HttpPeer::Reply{200, served, "text/xml"};
     });
@@ -315,7 +319,8 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         const auto requests = http.received();
         for (; shownHttp < requests.size(); ++shownHttp)
-            std::printf("local-servers: %s %s\n", requests[shownHttp].method.c_str(), requests[shownHttp].path.c_str());
+            std::printf("local-servers: %s %s%s\n", requests[shownHttp].method.c_str(), requests[shownHttp].path.c_str(),
+                        localservers::DescribeKitRequest(requests[shownHttp]).c_str());
         const auto messages = state.received();
         for (; shownState < messages.size(); ++shownState)
             std::printf("local-servers: state server got message %d\n", static_cast<int>(messages[shownState].id));

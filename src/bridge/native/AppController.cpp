@@ -6,6 +6,7 @@
 
 #include "bridge/native/NativeInterface.h"
 #include "bridge/native/VeskoKit.h"
+#include "platform/device/AppLifecycle.h"
 #include "platform/device/DeviceViews.h"
 #include "platform/engine/Debug.h"
 
@@ -21,6 +22,7 @@ bool UnityAppController::didFinishLaunchingWithOptions(const LaunchOptions&) {
     // Cleared first, whatever notification the launch came from.
     device::UIApplication::setApplicationIconBadgeNumber(0);
     if (MobileVeskoKit* kit = MobileVeskoKit::Linked()) kit->setCurrLanguage("cn");
+    device::AppLifecycle::FinishLaunching();  // the launch steps are done
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The application delegate's additions around the engine's launch: the icon badge cleared and
-// the statistics kit's language set at every launch (before the engine's own launch steps), the
+// the statistics kit's language set at every launch (before the engine's own launch steps), then
+// the system's launch notification (device::AppLifecycle), the
 // chat application's return URLs handed to its SDK with this delegate, and its share answers
 // sent to the game as "OnShareCallback" on "MessageName" with the code in decimal ("0" success).
 // Made safe: only URLs of the chat application's registered scheme are handed to its SDK; any

@@ -81,6 +81,9 @@ void U3DStartANotfiWithDay(const char* nName, const char* dateStr, const char* _
 void U3DgetPhoneInfo();
 char* U3DgetUUID();
 double U3DgetBatteryLevel();
+// the round-trip time to a dotted IPv4 host in milliseconds, 30000 without an answer; blocks
+// for up to about 2.1 s
+int32_t U3DpingTime(const char* host);
 // crash catching and uploads
 void U3DinitExceptionCatch(const char* projectName, const char* gameId, const char* roleName,
                            const char* address, const char* fileAddress, bool open);

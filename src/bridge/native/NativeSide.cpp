@@ -335,6 +335,7 @@ const std::map<std::string, KitCall, std::less<>>& KitEntries() {
              k.postUpdateNetworkInfo(t(c, 0), t(c, 1), t(c, 2), t(c, 3), t(c, 4));
              return std::optional<NativeValue>(NativeValue{}); }},
         {"U3DgetBatteryLevel", [](MobileVeskoKit& k, A) { return std::optional<NativeValue>(NativeValue::Double(k.getBatteryLevel())); }},
+        {"U3DpingTime", [t](MobileVeskoKit& k, A c) { return std::optional<NativeValue>(NativeValue::Int(k.pingTime(t(c, 0)))); }},
         {"U3DinitExceptionCatch", [t](MobileVeskoKit& k, A c) {
              k.initExceptionCatch(t(c, 0), DecimalOf(t(c, 1)), t(c, 2), t(c, 3), t(c, 4), BoolArg(c, 5));
              return std::optional<NativeValue>(NativeValue{}); }},
@@ -670,6 +671,9 @@ char* U3DgetUUID() {
 }
 double U3DgetBatteryLevel() {
     return AsDouble(Enter("U3DgetBatteryLevel", Plugin::ComPlugin));
+}
+int32_t U3DpingTime(const char* host) {
+    return AsInt(Enter("U3DpingTime", Plugin::ComPlugin, {T(host)}));
 }
 
 void U3DinitExceptionCatch(const char* projectName, const char* gameId, const char* roleName,

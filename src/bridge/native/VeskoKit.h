@@ -5,6 +5,7 @@
 // src/sdk/ implement them and are linked at start-up. Until one is linked the plug-in's
 // forwarding entries only record their calls (NativeSide.h).
 // Main thread, except that a crash report may be posted from the thread that caught it.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -80,6 +81,9 @@ public:
     // "gameVersion", "net", in the order the kit lists them.
     virtual std::vector<std::pair<std::string, std::string>> getPhoneInfo() = 0;
     virtual double getBatteryLevel() = 0;
+    // The round-trip time to a dotted IPv4 host in milliseconds (30000: no answer); blocks for
+    // up to about 2.1 s while the main loop keeps turning.
+    virtual int32_t pingTime(const std::string& host) = 0;
     virtual void startANotfi(const std::string& key, int seconds, const std::string& text) = 0;
     virtual void startANotfiWithDay(const std::string& key, const std::string& time, const std::string& text) = 0;
     virtual void startLoading(const std::string& text) = 0;

@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 
+#include "platform/device/AppLifecycle.h"
 #include "platform/device/DeviceHardware.h"
 #include "platform/device/RunLoop.h"
 #include "platform/engine/Application.h"
@@ -662,6 +663,7 @@ void UIApplication::Reset() {
     SystemKeyboard::Instance().Reset();
     NotificationCenter::defaultCenter().Reset();
     RunLoop::Reset();
+    LocalNotifications::cancelAll();
     std::shared_ptr<UIWindow> old = std::move(app.mainWindow);
     app.mainWindow.reset();
     app.windows.clear();

@@ -379,8 +379,10 @@ bool FormRequest::startSynchronous() {
         outcome = Transfer(job);
         done = true;
     });
+    RunLoop::Waiting wait;
+    const auto began = std::chrono::steady_clock::now();
     while (!done) {
-        RunLoop::Turn();
+        wait.Turn(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     transfer.join();

@@ -12,10 +12,6 @@ namespace device {
 
 namespace {
 
-double Now() {
-    return engine::Time::unscaledTimeAsDouble();
-}
-
 struct Delayed {
     double at;
     std::function<void()> call;
@@ -43,11 +39,21 @@ struct LoopState {
     long long order = 0;
     std::mutex handOffLock;  // guards handOff only
     std::vector<std::function<void()>> handOff;
+    // Waits: how far the loop's clock runs ahead of the frame clock now, and where the last
+    // outermost wait left it (held until the frame clock passes it; a frame clock that went
+    // back, a reset, drops it).
+    double ahead = 0;
+    double heldAt = 0;
+    double heldFrame = -1;
 };
 
 LoopState& Loop() {
     static LoopState state;
     return state;
+}
+
+double Now() {
+    return RunLoop::Now();
 }
 
 // The loop turns once a frame, from the first frame on.
@@ -60,6 +66,32 @@ void Collect(const std::shared_ptr<UIView>& view, std::vector<AnimatedView>& out
 }
 
 }  // namespace
+
+// ---- the loop's clock and waits ----
+
+double RunLoop::Now() {
+    LoopState& loop = Loop();
+    const double frame = engine::Time::unscaledTimeAsDouble();
+    if (loop.ahead > 0) return frame + loop.ahead;
+    if (loop.heldFrame >= 0 && frame >= loop.heldFrame && frame < loop.heldAt) return loop.heldAt;
+    return frame;
+}
+
+RunLoop::Waiting::Waiting() : base_(Loop().ahead) {}
+
+RunLoop::Waiting::~Waiting() {
+    LoopState& loop = Loop();
+    if (base_ <= 0 && loop.ahead > 0) {
+        loop.heldAt = engine::Time::unscaledTimeAsDouble() + loop.ahead;
+        loop.heldFrame = engine::Time::unscaledTimeAsDouble();
+    }
+    loop.ahead = base_;
+}
+
+void RunLoop::Waiting::Turn(double waitedSeconds) {
+    Loop().ahead = base_ + std::max(waitedSeconds, 0.0);
+    RunLoop::Turn();
+}
 
 // ---- timers ----
 
@@ -265,6 +297,8 @@ void RunLoop::Reset() {
     }
     loop.delayed.clear();
     loop.animations.clear();
+    loop.ahead = 0;
+    loop.heldFrame = -1;
     std::lock_guard<std::mutex> lock(loop.handOffLock);
     loop.handOff.clear();
 }

@@ -9,6 +9,13 @@
 //   - view animations (UIView::animate): their final values apply at once, the pictures draw
 //     the frames and alphas in between, the completion runs once the duration has passed.
 //
+// A synchronous wait on the main thread (a blocking request, the ping) holds up the frames, so
+// the frame clock stands still while it lasts: the wait turns the loop through a
+// RunLoop::Waiting, telling it how long it has waited, and the loop's clock runs that far ahead
+// of the frame clock, so timers and delayed calls fall due during the wait as they would on the
+// phone. After the wait the loop's clock does not run back: it holds where the wait left it
+// until the frame clock passes it.
+//
 // Main thread, except RunOnMainThread.
 #include <functional>
 #include <memory>
@@ -68,6 +75,22 @@ public:
     static void Turn();
     // No timers, calls or animations (tests, a new run).
     static void Reset();
+    // The loop's clock in seconds (the frame clock's real time, or ahead of it during a wait).
+    static double Now();
+
+    // A synchronous wait (main thread; waits may nest).
+    class Waiting {
+    public:
+        Waiting();
+        ~Waiting();
+        Waiting(const Waiting&) = delete;
+        Waiting& operator=(const Waiting&) = delete;
+        // One turn, `waitedSeconds` after the wait began.
+        void Turn(double waitedSeconds);
+
+    private:
+        double base_;
+    };
 };
 
 }  // namespace device

@@ -28,6 +28,7 @@ struct AppState {
     std::vector<std::string> openedURLs;
     Application::PauseHandler pauseHandler;
     Application::QuitHandler quitHandler;
+    std::vector<Application::PauseHandler> pauseObservers;
     // Log callbacks: id 0 is the single registered handler.
     std::vector<std::pair<int, Application::LogCallback>> logCallbacks;
     int nextLogId = 1;
@@ -184,7 +185,19 @@ void Application::NotifyPause(bool paused) {
     } else if (Runtime::Instance().booted()) {
         Runtime::Instance().ApplicationPause(paused);
     }
+    std::vector<PauseHandler> observers;
+    {
+        std::lock_guard<std::mutex> guard(S().lock);
+        observers = S().pauseObservers;
+    }
+    for (const PauseHandler& observer : observers) observer(paused);
     if (paused) PlayerPrefs::Save();
+}
+
+void Application::AddPauseObserver(PauseHandler observer) {
+    if (!observer) return;
+    std::lock_guard<std::mutex> guard(S().lock);
+    S().pauseObservers.push_back(std::move(observer));
 }
 
 void Application::NotifyQuit() {

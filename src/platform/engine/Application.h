@@ -88,6 +88,9 @@ public:
     using QuitHandler = std::function<void()>;
     static void SetPauseHandler(PauseHandler handler);  // empty: back to the Runtime
     static void SetQuitHandler(QuitHandler handler);
+    // Process-wide observers of every pause change, called after the handler (or the
+    // Runtime), in the order added; kept across resets (the device layer's life-cycle).
+    static void AddPauseObserver(PauseHandler observer);
 
     // --- Log callbacks -------------------------------------------------------------------------
     // condition is the logged text; stackTrace is empty headless.

@@ -432,7 +432,19 @@ long long CMVeskoUtil::getFileAttributes(const std::filesystem::path& path) {
     return static_cast<long long>(size / 1024);
 }
 
+namespace {
+std::optional<int64_t>& FixedNow() {
+    static std::optional<int64_t> now;
+    return now;
+}
+}  // namespace
+
+void CMVeskoUtil::SetNowForTests(std::optional<int64_t> seconds) {
+    FixedNow() = seconds;
+}
+
 int64_t CMVeskoUtil::getNowSince1970() {
+    if (FixedNow()) return *FixedNow();
     using namespace std::chrono;
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }

@@ -90,6 +90,8 @@ public:
     static std::string getFreeDiskspace();
     static long long getFileAttributes(const std::filesystem::path& path);
     static int64_t getNowSince1970();
+    // Tests: a fixed "now" in seconds since 1970 (none: the system clock again).
+    static void SetNowForTests(std::optional<int64_t> seconds);
     static std::string getNowFrom1970();
 
     // ---- documents files and bundle resources ----

@@ -78,11 +78,12 @@ Server DMPing::start(const std::string& host, device::IcmpEchoChannel& channel, 
     bool socketOpen = false;
     int64_t clicks = -1;
     const int64_t begin = clock.NowMicros();
+    device::RunLoop::Waiting wait;
     for (int64_t tick = 1;; ++tick) {
-        // Wait for the tick, turning the main loop.
+        // Wait for the tick, turning the main loop on the time waited.
         const int64_t due = begin + tick * kTickMicros;
         for (int64_t now = clock.NowMicros(); now < due; now = clock.NowMicros()) {
-            device::RunLoop::Turn();
+            wait.Turn(static_cast<double>(now - begin) / 1e6);
             clock.SleepMicros(std::min(kTurnMicros, due - now));
         }
         const int64_t c = clicks++;

@@ -8,8 +8,8 @@
 // time is then now − send time, in whole milliseconds (taken on the full 64-bit times, so a
 // wrap of the low 32 bits between send and read does no harm), and the measurement ends. No
 // answer, or no socket, gives 30000. A host that is not dotted IPv4 gives 30000 at once
-// (logged). start() blocks its caller and turns the main loop between ticks, so delayed calls
-// and hand-offs keep running. Main thread.
+// (logged). start() blocks its caller and turns the main loop on the time waited by its clock,
+// so timers, delayed calls and hand-offs keep running. Main thread.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -158,7 +158,7 @@ std::string MobileVeskoKit::getOSType() { return CMVeskoUtil::isJailbroken() ? "
 std::string MobileVeskoKit::getNetworkType() { return CMVeskoUtil::dataNetworkTypeFromStatusBar(); }
 std::string MobileVeskoKit::getCTCarrierName() { return CMVeskoUtil::CTCarrierName(); }
 bool MobileVeskoKit::isMobileNumber(const std::string& text) { return CMVeskoUtil::isMobileNo(text); }
-int MobileVeskoKit::pingTime(const std::string& host) { return DMPing::start(host).speed; }
+int32_t MobileVeskoKit::pingTime(const std::string& host) { return DMPing::start(host).speed; }
 std::string MobileVeskoKit::getArchiture() { return CMVeskoUtil::deviceArchiture(); }
 
 }  // namespace sdk

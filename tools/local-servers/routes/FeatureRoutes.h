@@ -2,9 +2,12 @@
 // The routes of each feature, each in its own file beside this one, added to the request table
 // by GameWorld::Routes().
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "GameWorld.h"
+#include "peers/HttpPeer.h"
+#include "peers/KitReportServices.h"
 
 namespace localservers {
 
@@ -48,6 +51,15 @@ void LegionRoutes(std::vector<Route>& routes, const WorldState& s);
 // Gems set into and taken out of seats (0xAC00) and composed (0xAC02), from the role's pieces
 // and bag, kept for the run (docs/local-world.md "Gems").
 void GemRoutes(std::vector<Route>& routes, const WorldState& s);
+
+// The statistics kit's report services (address lookup, purchase, crash, network report,
+// upload, phone) on the configuration peer, and the served resource information with its
+// service addresses ("http://127.0.0.1:8088...") moved to that peer's own host; returns the
+// rewritten information (routes/KitReportRoutes.cpp).
+std::string KitReportRoutes(peers::HttpPeer& http, peers::KitReportServices& services, std::string resourceInfo);
+// What a request to the kit's services carries, for the request list: " (statistics event N
+// <name>)" for a collection post, else "".
+std::string DescribeKitRequest(const peers::HttpPeer::Request& request);
 
 // The tower defence fights: the defend query 0xE005 and the starts and ends of fight types 10 and
 // 12 (section "defence").
