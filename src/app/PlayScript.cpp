@@ -27,6 +27,7 @@ namespace app {
 namespace {
 
 constexpr double kDefaultTimeOut = 30.0;
+constexpr int kDragMoves = 8;  // the frames a drag step moves over
 constexpr std::string_view kViewPrefix = "view:";
 
 bool IsViewTarget(const std::string& target) {
@@ -186,6 +187,18 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, const std::
                 if (!s) return bad("the time-out is not a number of seconds");
                 step.seconds = *s;
             }
+        } else if (w[0] == "drag") {
+            if (w.size() < 3 || w.size() > 4) return bad("drag needs the object dragged, the object dropped on and at most a time-out");
+            if (IsViewTarget(w[1]) || IsViewTarget(w[2])) return bad("drag moves objects of the game, not device views");
+            step.kind = Step::Kind::Drag;
+            step.target = w[1];
+            step.typed = w[2];
+            step.seconds = kDefaultTimeOut;
+            if (w.size() == 4) {
+                auto s = Seconds(w[3]);
+                if (!s) return bad("the time-out is not a number of seconds");
+                step.seconds = *s;
+            }
         } else if (w[0] == "seconds") {
             auto s = w.size() == 2 ? Seconds(w[1]) : std::nullopt;
             if (!s) return bad("seconds needs one number of seconds");
@@ -196,7 +209,7 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, const std::
             step.kind = Step::Kind::Shot;
             step.typed = w[1];
         } else {
-            return bad("unknown step \"" + w[0] + "\" (wait, tap, type, seconds, shot, scene, closed, open)");
+            return bad("unknown step \"" + w[0] + "\" (wait, tap, type, drag, seconds, shot, scene, closed, open)");
         }
         script.steps_.push_back(std::move(step));
     }
@@ -256,6 +269,20 @@ PlayScript::State PlayScript::BeforeFrame() {
             }
             keyboard->text = step.typed;
             keyboard->done = true;
+            finish();
+            return state_;
+        }
+        if (pressed_ && step.kind == Step::Kind::Drag) {
+            // The finger moves a part of the way each frame, then lifts on the target.
+            if (dragMoves_ < kDragMoves) {
+                ++dragMoves_;
+                const float f = static_cast<float>(dragMoves_) / static_cast<float>(kDragMoves);
+                const float x = pointX_ + (toX_ - pointX_) * f, y = pointY_ + (toY_ - pointY_) * f;
+                device::ViewDriver::TouchMove({x, engine::Screen::height() - y});
+                return state_;
+            }
+            device::ViewDriver::TouchUp({toX_, engine::Screen::height() - toY_});
+            engine::Debug::Log("play: line " + std::to_string(step.line) + ": dropped on " + step.typed);
             finish();
             return state_;
         }
@@ -337,6 +364,18 @@ PlayScript::State PlayScript::BeforeFrame() {
             continue;
         }
         engine::Vector2 at;
+        if (step.kind == Step::Kind::Drag) {
+            engine::GameObject* onto = Resolve(step.typed);
+            if (!onto) {
+                if (wall - startedAt_ > step.seconds) fail();
+                return state_;
+            }
+            engine::Vector2 end;
+            if (!CenterOf(onto, end)) return state_;
+            toX_ = end.x;
+            toY_ = end.y;
+            dragMoves_ = 0;
+        }
         if (!CenterOf(go, at)) return state_;  // no UI camera yet: tried again next frame
         pointX_ = at.x;
         pointY_ = at.y;

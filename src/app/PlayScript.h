@@ -4,6 +4,8 @@
 //
 //   wait TARGET [SECONDS]   until TARGET is there (default time-out 30 s); a label's text is logged
 //   tap TARGET [SECONDS]    waits for TARGET as above, then presses and releases on it
+//   drag FROM TO [SECONDS]  waits for FROM and TO as above, presses on FROM, moves to TO over a
+//                           few frames and releases there (objects of the game, not views)
 //   type TARGET TEXT [SECONDS]  taps TARGET (an input field) as above, then types TEXT on the
 //                           keyboard the tap opened and presses its done key ("..." quotes a
 //                           TEXT with spaces); fails when no keyboard opens within the time-out
@@ -40,13 +42,13 @@ namespace app {
 class PlayScript {
 public:
     struct Step {
-        enum class Kind { Wait, Tap, Type, Seconds, Shot, Scene, Closed, Open };
+        enum class Kind { Wait, Tap, Type, Seconds, Shot, Scene, Closed, Open, Drag };
         Kind kind = Kind::Wait;
         std::string target;  // an object path, the scene's name (Scene) or the panel's (Open)
         double seconds = 0.0;  // time-out (Wait, Tap, Type, Scene, Closed, Open) or game time to let pass (Seconds)
         int line = 0;
         std::string text;  // the line as written
-        std::string typed;  // Type: the text typed; Shot: the picture's name
+        std::string typed;  // Type: the text typed; Shot: the picture's name; Drag: the object dropped on
     };
     enum class State { Running, Done, Failed };
 
@@ -73,6 +75,8 @@ private:
     bool released_ = false;   // a type step's tap is done; the keyboard is awaited
     double startedAt_ = 0.0;  // wall (Wait, Tap) or game (Seconds) seconds at the step's start
     float pointX_ = 0.0f, pointY_ = 0.0f;
+    float toX_ = 0.0f, toY_ = 0.0f;  // a drag's end
+    int dragMoves_ = 0;              // a drag's moves made so far
     State state_ = State::Running;
     std::string failure_;
     std::function<void(const std::string&)> shooter_;

@@ -36,6 +36,16 @@ public:
     // formation.
     std::vector<std::shared_ptr<HeroDetailRe>> GetAllHeros() const;
 
+    // ---- the campaign line-up the hero screen edits ----
+    // The campaign record whose owned hero has that number; null when none.
+    std::shared_ptr<CampaignHeroRe> GetCampaignReByHeroNo(int32_t heroNo) const;
+    // Moves oriHeroId to oriPosition and targetHeroId to targetPosition (0 ids are passed over;
+    // a target whose status is 0 leaves the line-up with position 0). With isUpHero a hero
+    // without a campaign record gets one (status 1) at its new position.
+    void ExchangeHero(int32_t oriHeroId, int32_t targetHeroId, uint8_t oriPosition, uint8_t targetPosition, bool isUpHero);
+    // Takes the hero out of the campaign line-up (position 0).
+    void Remove(int32_t heroId);
+
     std::map<int32_t, std::shared_ptr<CampaignHeroRe>> campHeroDic;  // hero id -> campaign hero
     bool isFightEnd = false;
     const CampaignXMLInfo::CampaignGateXMLInfo* gateXMLInfo = nullptr;  // the gate being fought

@@ -7,6 +7,7 @@
 #include "net/records/MineRecords.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace game {
 
@@ -123,6 +124,47 @@ std::vector<std::shared_ptr<HeroDetailRe>> MineRobData::GetAllHeros(bool /*getTe
     return HeroData::Instance().CopiesPlacedBy([this](const HeroDetailRe& hero, const HeroInfoRe& info) {
         return info.getDeployStatus() == 1 ? int16_t{1} : static_cast<int16_t>(GetDeployPos(hero.getHeroId()));
     });
+}
+
+int32_t MineRobData::GetTempDeployPosByHeroNo(int32_t heroNo) const {
+    const HeroData& heroes = HeroData::Instance();
+    for (const auto& placed : tempDeployList) {
+        if (!placed) continue;
+        const auto owned = heroes.GetHeroInfoRe(placed->getHeroId());
+        if (owned && owned->getHeroNo() == heroNo) return placed->getPosition();
+    }
+    return 0;
+}
+
+void MineRobData::UpdateTempDeployPos(int32_t heroId, int32_t pos) {
+    if (heroId < 1) return;
+    auto it = std::find_if(tempDeployList.begin(), tempDeployList.end(),
+                           [heroId](const auto& placed) { return placed && placed->getHeroId() == heroId; });
+    if (pos <= 0 || pos > 255) {
+        if (it != tempDeployList.end()) tempDeployList.erase(it);
+        return;
+    }
+    if (it == tempDeployList.end()) {
+        auto placed = std::make_shared<MineHeroRe>();
+        placed->setHeroId(heroId);
+        tempDeployList.push_back(placed);
+        it = std::prev(tempDeployList.end());
+    }
+    (*it)->setPosition(static_cast<uint8_t>(pos));
+}
+
+std::shared_ptr<HeroInfoRe> MineRobData::GetTempHeroInfoRe(int32_t heroId) const {
+    const auto owned = HeroData::Instance().GetHeroInfoRe(heroId);
+    if (!owned) return nullptr;
+    auto copy = std::make_shared<HeroInfoRe>(*owned);
+    const int32_t pos = GetDeployPos(heroId);
+    copy->setDeployStatus(owned->getDeployStatus() == 1 ? int16_t{1} : static_cast<int16_t>(pos < 0 ? 0 : pos));
+    return copy;
+}
+
+std::shared_ptr<HeroInfoRe> MineRobData::GetTempHeroInfoReByHeroNo(int32_t heroNo) const {
+    const auto owned = HeroData::Instance().GetHeroByHeroNo(heroNo);
+    return owned ? GetTempHeroInfoRe(owned->getHeroId()) : nullptr;
 }
 
 }  // namespace game

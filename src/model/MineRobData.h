@@ -15,6 +15,7 @@ class MineInfoRe;
 class MineDefendLogRe;
 class MineHeroRe;
 class HeroDetailRe;
+class HeroInfoRe;
 
 class MineRobData {
 public:
@@ -75,6 +76,14 @@ public:
     std::vector<std::shared_ptr<MineHeroRe>>& GetTempDeployList() { return tempDeployList; }
     // The hero's position in the pending line-up; -1 when not placed.
     int32_t GetDeployPos(int32_t heroId) const;
+    // The same by hero number; 0 when absent.
+    int32_t GetTempDeployPosByHeroNo(int32_t heroNo) const;
+    // Sets the hero's position in the pending line-up; position 0 takes the hero out.
+    void UpdateTempDeployPos(int32_t heroId, int32_t pos);
+    // A copy of the owned hero whose deploy status is its pending position (0 when not
+    // placed); null when the hero is not owned.
+    std::shared_ptr<HeroInfoRe> GetTempHeroInfoRe(int32_t heroId) const;
+    std::shared_ptr<HeroInfoRe> GetTempHeroInfoReByHeroNo(int32_t heroNo) const;
     // Copies of the owned heroes, the main hero at 1 and every other at its mine position (-1
     // when not placed); the pending positions with getTempDeploy, else those of the mine's
     // last deployment (the same list until the mine screens keep a saved one).

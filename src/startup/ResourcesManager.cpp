@@ -169,7 +169,8 @@ std::shared_ptr<engine::Texture2D> ResourcesManager::GetHeroTexture(std::string_
     return LoadPrefabForLocal(name, COMMDEF::RESPATH_TEXTURE_HERO, isCache).texture();
 }
 std::shared_ptr<engine::Texture2D> ResourcesManager::GetHeroHeadTexture(std::string_view name) {
-    return LoadPrefabForLocal(std::string(name) + "_s", COMMDEF::RESPATH_TEXTURE_HERO, false).texture();
+    // Kept: lists and line-ups show the same few heads over and over.
+    return LoadPrefabForLocal(std::string(name) + "_s", COMMDEF::RESPATH_TEXTURE_HERO, true).texture();
 }
 std::shared_ptr<engine::Texture2D> ResourcesManager::GetHeroTextureFromBR(std::string_view name) {
     return LoadPrefabForLocal(name, COMMDEF::RESPATH_TEXTURE_BATTKERESULT, false).texture();

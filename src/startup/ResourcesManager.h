@@ -100,7 +100,7 @@ public:
     // sceneName + "/lightmap" + "_high" (level true) or "_low", "Scene/Lightmap".
     std::shared_ptr<engine::Texture2D> LoadLightmap(std::string_view sceneName, bool level);
     std::shared_ptr<engine::Texture2D> GetHeroTexture(std::string_view name, bool isCache);  // "UI/Texture/Hero"
-    std::shared_ptr<engine::Texture2D> GetHeroHeadTexture(std::string_view name);  // name + "_s", "UI/Texture/Hero"
+    std::shared_ptr<engine::Texture2D> GetHeroHeadTexture(std::string_view name);  // name + "_s", "UI/Texture/Hero", kept
     std::shared_ptr<engine::Texture2D> GetHeroTextureFromBR(std::string_view name);  // "UI/Texture/BattleResult"
     std::shared_ptr<engine::Texture2D> GetPassTypeTexture(std::string_view name);    // "UI/Texture/Pass"
     std::shared_ptr<engine::Texture2D> GetChestBg(std::string_view name);            // "UI/Texture/Chest"

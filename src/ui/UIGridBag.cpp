@@ -302,7 +302,13 @@ void UIGridBag::UpdateCustomView() {
     if (mSelectItem) mSelectItem->SetActive(false);
     int x = 0, y = 0;
     for (GridMapper& e : mDataSource) {
-        if (Transform* t = e.oTrans.get()) t->set_localPosition(CellPosition(x, y, t->localPosition().z));
+        if (Transform* t = e.oTrans.get()) {
+            // A cell already in place is left alone: moving it would mark its whole subtree
+            // changed, every scroll step, for every cell of the window.
+            const Vector3 now = t->localPosition();
+            const Vector3 want = CellPosition(x, y, now.z);
+            if (want.x != now.x || want.y != now.y) t->set_localPosition(want);
+        }
         if (e.iIndex == miSelectIndex && mSelectItem) {
             mSelectItem->set_name("Item" + std::to_string(miSelectIndex));
             mSelectItem->SetActive(true);

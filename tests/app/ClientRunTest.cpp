@@ -712,6 +712,18 @@ TEST_F(ClientRun, TheBagScriptSellsFromTheMainHerosBagTabAndTidiesIt) {
                                 "game server got message 0xD104, answered 0xD101, 0xD105"}});
 }
 
+// The line-up from the city's heroes button: a listed head dragged onto the second camp slot
+// sends one 0xA605, the server answers 0xA606 and the slot shows the hero.
+TEST_F(ClientRun, TheLineUpScriptDragsAListedHeroOntoTheSecondCampSlot) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"lineup.play", nullptr,
+                               {"client: panel \"NewHerosUIPanel\" opened", "Grid/Item2/HeroHead/35000022 is there",
+                                "dropped on NewHerosUIPanel/RealPanel/Info/FetterPanel/Camp/2",
+                                "client: sent 0xA605", "client: handled 0xA606",
+                                "Camp/2/Content/Head/35000022 is there"},
+                               {"game server got message 0xA605, answered 0xA606"}});
+}
+
 TEST_F(ClientRun, TheLegionScriptFoundsAGuildFromTheOpenedGuildListAndVisitsAMember) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PlayAgainstThePeers(data, {"legion.play", nullptr,
@@ -893,6 +905,13 @@ TEST_F(ClientRun, APlayScriptStepThatNeverMatchesOrCannotBeReadStopsTheClient) {
         {"scene\n", "road.play:1: scene needs a scene name"},
         {"closed \"UI Root\" 0.3\n", "road.play:1: \"closed \"UI Root\" 0.3\" did not match"},
         {"closed a b c\n", "road.play:1: closed needs a target"},
+        // Drags: both objects must be there; device views are not dragged.
+        {"drag Nowhere/A\n", "road.play:1: drag needs the object dragged, the object dropped on"},
+        {"drag a b 1 2\n", "road.play:1: drag needs the object dragged, the object dropped on"},
+        {"drag a b soon\n", "road.play:1: the time-out is not a number of seconds"},
+        {"drag view:name Nowhere\n", "road.play:1: drag moves objects of the game, not device views"},
+        {"drag Nowhere/A \"UI Root\" 0.2\n", "road.play:1: \"drag Nowhere/A \"UI Root\" 0.2\" did not match within 0.2 s"},
+        {"drag \"UI Root\" Nowhere/B 0.2\n", "road.play:1: \"drag \"UI Root\" Nowhere/B 0.2\" did not match within 0.2 s"},
         // Device views: a target naming no view fails the step with its text.
         {"seconds 0\ntap view:NoSuchView 0.3\n", "road.play:2: \"tap view:NoSuchView 0.3\" did not match within 0.3 s"},
         {"wait view:#9999 0.2\n", "road.play:1: \"wait view:#9999 0.2\" did not match within 0.2 s"},

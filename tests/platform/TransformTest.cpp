@@ -100,6 +100,17 @@ TEST(Transform, HasChangedFollowsParentsAndLookAtFaces) {
     r.child->set_hasChanged(false);
     r.parent->set_localPosition({0, 1, 0});
     EXPECT_TRUE(r.child->hasChanged());
+    // The subtree is still stale (nothing read it): a flag cleared below comes back with the
+    // next change all the same, and a child joining the stale parent is marked and placed.
+    r.child->set_hasChanged(false);
+    r.parent->set_localPosition({0, 2, 0});
+    EXPECT_TRUE(r.child->hasChanged());
+    Transform* late = GameObject::Create("Late")->transform();
+    late->SetParent(r.parent, false);
+    late->set_hasChanged(false);
+    r.parent->set_localPosition({0, 3, 0});
+    EXPECT_TRUE(late->hasChanged());
+    ExpectNear(late->position(), r.parent->position());
     Transform* eye = GameObject::Create("Eye")->transform();
     eye->set_position({0, 0, -5});
     eye->LookAt(Vector3(5, 0, -5));

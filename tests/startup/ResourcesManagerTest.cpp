@@ -113,7 +113,7 @@ TEST_F(ResourcesManagerTest, TypedGettersUseTheirNamesFoldersAndCacheFlags) {
         {"LoadLightmap low", [&] { return texture(r.LoadLightmap("City", false)); }, "lightmap_low", false},
         {"GetHeroTexture kept", [&] { return texture(r.GetHeroTexture("H1", true)); }, "H1", true},
         {"GetHeroTexture", [&] { return texture(r.GetHeroTexture("H1", false)); }, "H1", false},
-        {"GetHeroHeadTexture", [&] { return texture(r.GetHeroHeadTexture("H1")); }, "H1_s", false},
+        {"GetHeroHeadTexture kept", [&] { return texture(r.GetHeroHeadTexture("H1")); }, "H1_s", true},
         {"GetHeroImageMaterial", [&] { return material(r.GetHeroImageMaterial("HM")); }, "HM", false},
         {"GetHeroTextureFromBR", [&] { return texture(r.GetHeroTextureFromBR("B1")); }, "B1", false},
         {"GetHeroTextureFromBRMtrl", [&] { return material(r.GetHeroTextureFromBRMtrl("BM")); }, "BM", false},

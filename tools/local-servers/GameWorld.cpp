@@ -279,6 +279,7 @@ std::vector<Route> GameWorld::Routes() {
     LevelUpRoutes(routes, s);
     HeroDetailRoutes(routes, s);
     ChestRoutes(routes, s);
+    LineUpRoutes(routes, s);
     return routes;
 }
 

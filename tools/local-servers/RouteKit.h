@@ -134,6 +134,8 @@ struct GameWorld::State {
     // in the role detail in place of its sample piece (routes/HeroListRoutes.cpp).
     static std::shared_ptr<game::HeroDetailRe> HeroRecord(const WorldHero& h);
     void ApplyHeroBag(game::RoleDetailResp& d) const;
+    // The bought line-up positions in the role detail (routes/LineUpRoutes.cpp).
+    void ApplyLineUp(game::RoleDetailResp& d) const;
 
     std::shared_ptr<game::RoleDetailResp> Detail() const {
         peers::role::DetailOptions o;
@@ -186,6 +188,7 @@ struct GameWorld::State {
         d->setPrizeCount(static_cast<int32_t>(chapterList.size()));
         d->setChapterList(std::move(chapterList));
         if (!createdHere) ApplyHeroBag(*d);
+        ApplyLineUp(*d);
         // The forge's silver, and its pieces as the forge left them.
         if (const auto& info = d->getRoleInfo()) info->setMoney(createdHere ? 0 : world.forge.silver);
         if (forge) forge->ApplyTo(*d);

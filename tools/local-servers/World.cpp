@@ -147,6 +147,20 @@ void ReadHeroRoster(Reader& r, WorldHero& h, std::string* error) {
     if (r.ok() && r.Has("worn") && !ReadPieces(r, "worn", h.worn, error, true)) r.Spoil();
 }
 
+// Section "lineUp" (optional): {boughtPositions: "0,0"}, two flags each "0" or "1".
+bool ReadLineUp(Reader& parent, World& w, std::string* error) {
+    if (!parent.Has("lineUp")) return true;
+    const json* o = parent.Field("lineUp", &json::is_object, "an object");
+    if (!o) return false;
+    Reader r(*o, "lineUp", error);
+    const std::string flags = r.Text("boughtPositions");
+    if (!r.ok()) return false;
+    if (flags.size() != 3 || (flags[0] != '0' && flags[0] != '1') || flags[1] != ',' || (flags[2] != '0' && flags[2] != '1'))
+        return r.Fail("boughtPositions", "must be two flags \"0\" or \"1\" separated by a comma"), false;
+    w.lineUp.boughtPositions = flags;
+    return true;
+}
+
 // Section "heroBag" (optional): {equipment: [{equipId, equipNo, type}], props, stones, chips:
 // [{itemId, itemNo, count}]}.
 bool ReadHeroBag(Reader& parent, World& w, std::string* error) {
@@ -1107,6 +1121,7 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
     if (!ReadWorldBoss(more, w.worldBoss, &why)) return fail(why);
     if (!ReadHeroBag(more, w, &why)) return fail(why);
     if (!ReadHeroDetail(more, w.heroDetail, &why)) return fail(why);
+    if (!ReadLineUp(more, w, &why)) return fail(why);
     for (size_t i = 0; i < w.heroes.size(); ++i)
         for (size_t j = 0; j < i; ++j)
             if (w.heroes[i].heroId == w.heroes[j].heroId)

@@ -50,6 +50,12 @@ struct WorldHero {
     int32_t fightValue = 0;  // optional in the file: 0
 };
 
+// Section "lineUp" (optional): the role's bought line-up positions, "1" bought and "0" not, one
+// flag per purchasable relation slot (position 12, then 13), as the role detail carries them.
+struct WorldLineUp {
+    std::string boughtPositions = "0,0";
+};
+
 // Section "heroBag" (optional): the bag the hero screens read, carried by the role detail in
 // place of its sample piece: equipment pieces, props, hero stones and chips.
 struct WorldHeroBag {
@@ -450,6 +456,7 @@ struct World {
     std::vector<WorldHero> heroes;
     std::vector<WorldItem> bag;
     WorldHeroBag heroBag;
+    WorldLineUp lineUp;
     std::vector<WorldStage> stages;
     std::vector<WorldChapter> chapters;
     std::string openStage;  // the newly opened stage the selection points at

@@ -9,6 +9,7 @@
 #include "features/hero/HeroScreenLog.h"
 #include "features/hero/NewHeroCommonHeadShow.h"
 #include "features/hero/NewHeroDetailUIlPanel.h"
+#include "features/hero/NewHeroDragDropItem.h"
 #include "features/stages/ExpActivityData.h"
 #include "features/stages/UG_Main.h"
 #include "features/stages/UserGuide.h"
@@ -239,6 +240,7 @@ void NewHerosUIPanel::InitEventLister() {
     if (closeButton) closeButton->onClick += {this, &NewHerosUIPanel::OnCloseHandler};
     if (rulesButton) rulesButton->onClick += {this, &NewHerosUIPanel::OnRulesHandler};
     if (startFightBtn) startFightBtn->onClick += {this, &NewHerosUIPanel::OnStartFightHandle};
+    if (fetterDetailPanelCloseBtn) fetterDetailPanelCloseBtn->onClick += {this, &NewHerosUIPanel::OnCloseFetterHeroPanelHandle};
 }
 
 void NewHerosUIPanel::UnInitEventLister() {
@@ -246,6 +248,7 @@ void NewHerosUIPanel::UnInitEventLister() {
     if (closeButton) closeButton->onClick -= {this, &NewHerosUIPanel::OnCloseHandler};
     if (rulesButton) rulesButton->onClick -= {this, &NewHerosUIPanel::OnRulesHandler};
     if (startFightBtn) startFightBtn->onClick -= {this, &NewHerosUIPanel::OnStartFightHandle};
+    if (fetterDetailPanelCloseBtn) fetterDetailPanelCloseBtn->onClick -= {this, &NewHerosUIPanel::OnCloseFetterHeroPanelHandle};
 }
 
 void NewHerosUIPanel::OnDestroy() {
@@ -430,6 +433,10 @@ void NewHerosUIPanel::OnGridChange(UIGridItem* item) {
         DeployMark(mark, record->second->getHeroStatus() == 0 ? 0 : record->second->getDeployPos());
     }
     if (head) head->gameObject()->set_name(std::to_string(row->No));
+    // Step 13: the head holder drags a list hero onto the line-up.
+    if (auto* drag = holder ? holder->GetComponent<NewHeroDragDropItem>() : nullptr;
+        drag && drag->campType == NewHeroDragDropItem::CampOperateType::NONE)
+        drag->Init(NewHeroDragDropItem::CampOperateType::UP, NewHeroDragDropItem::CampOperateType::LITTLE_FRIENDS);
     if (holder && !holder->GetComponent<widgets::UIEventListener>()) {
         widgets::UIEventListener* listener = widgets::UIEventListener::Get(holder);
         listener->onClick += {this, &NewHerosUIPanel::OnHeroHeadClickHandle};
@@ -534,8 +541,7 @@ void NewHerosUIPanel::RefreshUIInfo() {
     if (initHeroStarPanelFlag) InitHeroStarStoneData();
 }
 
-// The line-up drawings of the four modes come with the line-up page.
-void NewHerosUIPanel::DrawLineUp() {}
+void NewHerosUIPanel::DrawLineUp() { DrawFetter(); }
 
 // ---- heads: taps and presses ------------------------------------------------------------
 
@@ -569,7 +575,10 @@ void NewHerosUIPanel::OnHeroHeadPressHandle(engine::GameObject* go, bool pressed
 void NewHerosUIPanel::CallOnPressTime() {
     pressTime += engine::Time::deltaTime() * kPressTimeScale;
     if (pressTime >= kLongPress) isPress = false;
-    if (!wasShowFetter) wasShowFetter = true;  // the relation tips come with the line-up page
+    if (!wasShowFetter) {
+        wasShowFetter = true;
+        RefreshFetterChangeTips(0);
+    }
 }
 
 void NewHerosUIPanel::OnHeroHeadClickHandle(engine::GameObject* go) {

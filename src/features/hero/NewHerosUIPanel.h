@@ -19,17 +19,22 @@
 // records, leaves the cell as it was (logged once per number); a missing child of the prefab
 // leaves its field empty (logged with its path) and the steps using it skip.
 //
-// Not built yet, and doing nothing: the line-up drawings and relation tips (InitFetterData and
-// the three mode forms, RefreshFetterChangeTips, OnCloseFetterHeroPanelHandle), the hero-stone
-// page (InitHeroStarStoneData, OnHeroStarButtonHandler, OnCloseMergeHeroTipsPanelHandle,
-// CheckHeroStoneUIPrompt, recorded in `calls`), the drag items of the line-up (cell step 13).
+// The line-up page (four camp and eight relation slots, NewHeroDragDropItem on each and on the
+// list heads) is drawn for the mode by NewHerosUIPanelLineUp.cpp; docs/hero.md has its rules.
+// Not built yet, and doing nothing: the hero-stone page (InitHeroStarStoneData,
+// OnHeroStarButtonHandler, OnCloseMergeHeroTipsPanelHandle, CheckHeroStoneUIPrompt, recorded in
+// `calls`).
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include <any>
+
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Coroutine.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Delegate.h"
 
 namespace widgets {
@@ -43,6 +48,7 @@ class UIButton;
 namespace game {
 
 class CommonItemShow;
+class NewHeroCommonHeadShow;
 class UIGridBag;
 class UIGridItem;
 class HeroInfoRe;
@@ -146,16 +152,44 @@ public:
         mergedHero = std::move(hero);
         calls.push_back("InitMergeHeroTipsPanel()");
     }
-    // What the formation and camp replies ask of the line-up and its relation tips, recorded in
-    // `calls` with their arguments ("ResetHeroTips(12)", "InitHeroStatus(12, true, false)"): the
-    // line-up drawings come with the line-up page. The relation detail is redrawn while
-    // `fetterDetailPanel` is shown and `showFetterHeroId` names its hero.
-    void ResetHeroTips(const std::shared_ptr<HeroInfoRe>& heroInfoRe);
-    void RefreshCampaignFetterTip(int32_t heroId) { calls.push_back("RefreshCampaignFetterTip(" + std::to_string(heroId) + ")"); }
+    // ---- the line-up (NewHerosUIPanelLineUp.cpp) -----------------------------------------
+    // Camp slot i (0 to 3) holds position i + 2, relation slot j (0 to 7) position j + 6. The
+    // calls the formation and camp replies make are also recorded in `calls` with their
+    // arguments ("ResetHeroTips(12)", "InitHeroStatus(12, true, false)", "InitFetterData()").
+    //
+    // Whether a slot is open: type 1 a camp slot (Base "Condition176"), else a relation slot
+    // ("Condition175", where "-1" means bought: the role's bought-positions flag). A Base list
+    // shorter than its slots opens them all; an entry that is not a number, or a flags list too
+    // short, counts as closed (logged once with the row's name).
+    bool CampPositionIsOpen(int index, uint8_t type) const;
+    // A slot's opening tip (the level in two lines) or, for opLevel -1, its buy label.
+    void SetOpenCampPosition(int opLevel, const engine::Vector3& position, widgets::UILabel* tipsLabel, int index);
+    // The purchase dialog's OK: the position as an integer that fits a byte, else nothing sent.
+    void DoBuyCamp(std::any param);
+    // Takes the hero at that position out of the mode's line-up.
+    void SetDownCampHero(int exchangeIndex);
+    // Moves the hero at position oriIndex onto the slot named targetIndex, swapping.
+    void SetExChangeCampHero(int oriIndex, int targetIndex);
+    // Places a list hero at `position` (the slot's head shows it at once).
+    void PlaceHero(int32_t heroId, NewHeroCommonHeadShow* slotHead, int position);
+    // Active relations of an owned hero in the standing line-up (the main hero counts).
+    static int CalHeroRelationNum(const HeroInfoRe* heroInfoRe);
+    // The line-up page of each mode (recorded when called from outside).
+    void InitFetterData();
+    void InitCampaignFetterData();
+    void InitTrainingFetterData();
+    void InitMineFetterData();
+    // The relation detail panel of one hero.
     void InitFetterDetailData(const std::shared_ptr<HeroInfoRe>& heroInfoRe);
-    void InitFetterData() { calls.push_back("InitFetterData()"); }
-    void InitCampaignFetterData() { calls.push_back("InitCampaignFetterData()"); }
-    void InitTrainingFetterData() { calls.push_back("InitTrainingFetterData()"); }
+    void OnShowFetterDetailHandle(engine::GameObject* go);
+    void OnCloseFetterHeroPanelHandle(engine::GameObject* go);
+    // Lights the relation marks of a hero (0: the pressed head's).
+    void RefreshFetterChangeTips(int32_t heroId);
+    // The marks, hidden again 2.5 s later (each call waits on its own).
+    void RefreshCampaignFetterTip(int32_t heroId);
+    // A click on a relation slot's "Head": the purchase of a bought slot.
+    void OnFetterOperatorHandle(engine::GameObject* go);
+    void ResetHeroTips(const std::shared_ptr<HeroInfoRe>& heroInfoRe);
     // Refreshes the role's skill points on the screen (counted; the skill tab completes it).
     void UpdateRoleSkillTech() { ++skillTechUpdates_; }
     int skillTechUpdates() const { return skillTechUpdates_; }
@@ -212,6 +246,8 @@ private:
     void InitAllHeroList();
     void OnGridChange(UIGridItem* item);
     void DrawLineUp();
+    void DrawFetter();
+    engine::Coroutine CancelFetterTipInvoke();
     // The summary of a listed hero in the mode (null when the mode's store lacks it).
     std::shared_ptr<HeroInfoRe> SummaryOf(const NewheroInfo& info) const;
 

@@ -17,6 +17,8 @@ public:
         VipFuncType_ChallSwep = 13, // single sweeps of stages below three stars
         VipFuncType_SPNum = 8,     // stamina cap
         VipFuncType_EngNum = 9,    // energy cap
+        VipFuncType_JP1 = 26,      // buying line-up position 12
+        VipFuncType_JP2 = 28,      // buying line-up position 13
     };
 
     static VIP& get_Instance();

@@ -218,6 +218,7 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
         inverseDirty_ = true;
         worldDirty_ = false;
         translationOnly_ = false;
+        subtreeMarked_ = false;
     } else if (worldDirty_) {
         Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
         if (parent_) {
@@ -230,6 +231,7 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
         worldDirty_ = false;
         translationOnly_ = false;
         inverseDirty_ = true;
+        subtreeMarked_ = false;
     }
     return localToWorld_;
 }
@@ -331,10 +333,20 @@ Vector3 Transform::InverseTransformVector(const Vector3& v) const {
 // ---- change flag ----
 
 void Transform::Changed(bool positionOnly) {
+    // Already marked throughout, with nothing that this change would widen: the flags below
+    // would come out as they are.
+    if (subtreeMarked_ && worldDirty_ && hasChanged_ && (positionOnly || !translationOnly_)) return;
     hasChanged_ = true;
     translationOnly_ = positionOnly && (!worldDirty_ || translationOnly_);
     worldDirty_ = true;
     for (Transform* child : children_) child->Changed(positionOnly);
+    subtreeMarked_ = true;
+}
+
+void Transform::set_hasChanged(bool changed) {
+    hasChanged_ = changed;
+    if (changed) return;
+    for (Transform* t = this; t; t = t->parent_) t->subtreeMarked_ = false;
 }
 
 }  // namespace engine

@@ -106,14 +106,14 @@ public:
     // Set whenever the local pose of this transform or of any ancestor changes, and on
     // reparenting; only user code clears it.
     bool hasChanged() const { return hasChanged_; }
-    void set_hasChanged(bool changed) { hasChanged_ = changed; }
+    void set_hasChanged(bool changed);
 
 private:
     friend class GameObject;
     friend class detail::Lifecycle;
     // Marks this subtree's world values stale and changed. A change of local position alone
     // leaves every rotation and scale along the subtree as it was: only the translations are
-    // recomputed then.
+    // recomputed then. A subtree already marked throughout is not walked again.
     void Changed(bool positionOnly = false);
     void AttachChild(Transform* child);
     void DetachChild(Transform* child);
@@ -132,6 +132,10 @@ private:
     mutable bool inverseDirty_ = false;
     mutable bool eulerDirty_ = false;
     bool hasChanged_ = true;
+    // Set by Changed: every transform of this subtree is stale and changed, with translations
+    // only at most where this one is. Cleared when this world pose is computed (which any
+    // descendant's computing does first) and when a flag below is cleared by hand.
+    mutable bool subtreeMarked_ = false;
 };
 
 }  // namespace engine

@@ -74,5 +74,9 @@ void LevelUpRoutes(std::vector<Route>& routes, const WorldState& s);
 void HeroDetailRoutes(std::vector<Route>& routes, const WorldState& s);
 // The chests: the query 0xD112 and a draw 0xD114 (section "chest").
 void ChestRoutes(std::vector<Route>& routes, const WorldState& s);
+// The hero screen's line-up: a hero placed, moved or taken out (0xA605, answered by 0xA606 with
+// both changes) and a relation position bought (0xA607, answered by 0xA608), on the world's heroes
+// and its "lineUp" section, kept for the run.
+void LineUpRoutes(std::vector<Route>& routes, const WorldState& s);
 
 }  // namespace localservers
