@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "CityWorld.h"
+#include "HeroRoadWorld.h"
 #include "city/MainUIPanel.h"
 #include "features/hero/NewHeroDetailUIlPanel.h"
 #include "features/hero/NewHerosUIPanel.h"
@@ -43,64 +43,12 @@ namespace {
 using namespace std::chrono_literals;
 using SM = ServerMessage;
 
-struct CopiedResources {
-    testing::ResourceCopy copy{"herolistroad_"};
-};
-
-constexpr const char* kHud = "UI Root/Camera/MainUIPanel/";
 constexpr const char* kList = "UI Root/Camera/NewHerosUIPanel/RealPanel/Info/HeroPanel/ScrollView/Grid/";
 
-class HeroListRoadTest : public CopiedResources, public ShippedCityWorld {
+class HeroListRoadTest : public HeroRoadWorld {
 protected:
-    HeroListRoadTest() : CityWorld(copy.Options()) {}
+    HeroListRoadTest() : HeroRoadWorld("herolistroad_") {}
 
-    void SetUp() override {
-        NetMessageConfig::getInstance().Reset();
-        ASSERT_TRUE(NetMessageConfig::getInstance().loadConfig());
-        Client::GameSocket().setCryptoType(0);
-        ASSERT_TRUE(world.booted());
-        LoadingMgr::enterGame = true;
-        ASSERT_TRUE(testing::ConnectToPeer(Client::GameSocket(), peer.port(), [this] { world.Step(); }, 10.0f) &&
-                    peer.WaitForClient(5s));
-        // The role detail as the server sends it, then the city's join.
-        peer.OnMessage(SM::SERVER_ROLE_DETAIL_REQ, SM::SERVER_ROLE_DETAIL_RESP,
-                       peers::hero::RosterDetail(kOwnId, peers::hero::SampleRoster(), {}, peers::hero::SampleBag()));
-        RoleMsgSender::ReqRoleDetailQuery();
-        ASSERT_TRUE(RunUntil([] { return HeroData::Instance().GetHeroDic().Count() == 8; }));
-        auto join = std::make_shared<RoleJoinSceneResp>();
-        join->setRoleId(kOwnId);
-        join->setSceneNo(1001);
-        join->setRolePointList({Role(kOwnId, "Me", 30000001, {2, 0, 3})});
-        join->setRoleNum(1);
-        peer.OnMessage(SM::SERVER_JOIN_SCENE_REQ, SM::SERVER_JOIN_SCENE_RESP, join);
-        SceneMsgSender::JoinScene(false, 0);
-        ASSERT_TRUE(RunUntil([] {
-            return MainUIPanel::get_Instance() && UIMgr::Instance() && !UIMgr::Instance()->GetOpenUI("LoadingPanel");
-        }));
-        NetDelayMgr::Instance().CloseLoadingUI();  // the city's first queries go unanswered here
-    }
-    void TearDown() override {
-        NetDelayMgr::Instance().CloseLoadingUI();
-        Client::GameSocket().DisconnectNow();
-        Client::GameSocket().WaitForCompletions();
-        Client::GameSocket().setCryptoType(99);
-        Client::CancelReSendMessage();
-        Client::NetMessageDispather().Clear();
-        NetMessageConfig::getInstance().Reset();
-        LoadingMgr::enterGame = false;
-        RoleData::Instance().set_RoleInfoResp(nullptr);
-        RoleData::Instance().set_RoleDetail(nullptr);
-        BagItemData::Instance().Clear();
-    }
-    bool RunUntil(const std::function<bool()>& predicate, float seconds = 10.0f) {
-        return testing::RunFramesUntil(predicate, [this] { world.Step(); }, seconds);
-    }
-    NewHerosUIPanel* OpenFromHud() {
-        if (!world.Tap(std::string(kHud) + "BottomRight/BottomFunc/1")) return nullptr;
-        if (!RunUntil([] { return NewHerosUIPanel::Instance() != nullptr; })) return nullptr;
-        world.Advance(1.0f);  // the opening slide from the left is over
-        return NewHerosUIPanel::Instance();
-    }
     // The visible cells as the player reads them, top to bottom.
     std::vector<std::string> Read() {
         std::vector<std::string> lines;
@@ -118,7 +66,6 @@ protected:
     }
     NewHeroDetailUIlPanel* Detail() { return NewHeroDetailUIlPanel::Instance(); }
 
-    peers::GamePeer peer;
 };
 
 TEST_F(HeroListRoadTest, TheHeroesButtonListsTheRolesHeroesAndATapOnAHeadAsksForItsDetail) {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "CityWorld.h"
+#include "HeroRoadWorld.h"
 #include "city/MainUIPanel.h"
 #include "features/hero/NewHeroCommonHeadShow.h"
 #include "features/hero/NewHerosUIPanel.h"
@@ -44,11 +44,6 @@ using namespace std::chrono_literals;
 using SM = ServerMessage;
 using Bytes = std::vector<uint8_t>;
 
-struct CopiedResources {
-    testing::ResourceCopy copy{"lineuproad_"};
-};
-
-constexpr const char* kHud = "UI Root/Camera/MainUIPanel/";
 constexpr const char* kInfo = "UI Root/Camera/NewHerosUIPanel/RealPanel/Info/";
 constexpr const char* kTip = "UI Root/Camera/SystemInfoWordTipsPanel/Offset/LabelContent";
 constexpr size_t kHead = 24;  // the client head before each body
@@ -57,59 +52,11 @@ std::string List(int item) { return std::string(kInfo) + "HeroPanel/ScrollView/G
 std::string Camp(int slot) { return std::string(kInfo) + "FetterPanel/Camp/" + std::to_string(slot); }
 std::string Relation(int slot) { return std::string(kInfo) + "FetterPanel/GridFetter/" + std::to_string(slot) + "/Head"; }
 
-class LineUpRoadTest : public CopiedResources, public ShippedCityWorld {
+class LineUpRoadTest : public HeroRoadWorld {
 protected:
-    LineUpRoadTest() : CityWorld(copy.Options()) {}
+    LineUpRoadTest() : HeroRoadWorld("lineuproad_") {}
 
-    void SetUp() override {
-        NetMessageConfig::getInstance().Reset();
-        ASSERT_TRUE(NetMessageConfig::getInstance().loadConfig());
-        Client::GameSocket().setCryptoType(0);
-        ASSERT_TRUE(world.booted());
-        LoadingMgr::enterGame = true;
-        ASSERT_TRUE(testing::ConnectToPeer(Client::GameSocket(), peer.port(), [this] { world.Step(); }, 10.0f) &&
-                    peer.WaitForClient(5s));
-        auto detail = peers::hero::RosterDetail(kOwnId, peers::hero::SampleRoster(), {}, peers::hero::SampleBag());
-        detail->setDeployPosOpenStr("0,0");
-        peer.OnMessage(SM::SERVER_ROLE_DETAIL_REQ, SM::SERVER_ROLE_DETAIL_RESP, detail);
-        RoleMsgSender::ReqRoleDetailQuery();
-        ASSERT_TRUE(RunUntil([] { return HeroData::Instance().GetHeroDic().Count() == 8; }));
-        auto join = std::make_shared<RoleJoinSceneResp>();
-        join->setRoleId(kOwnId);
-        join->setSceneNo(1001);
-        join->setRolePointList({Role(kOwnId, "Me", 30000001, {2, 0, 3})});
-        join->setRoleNum(1);
-        peer.OnMessage(SM::SERVER_JOIN_SCENE_REQ, SM::SERVER_JOIN_SCENE_RESP, join);
-        SceneMsgSender::JoinScene(false, 0);
-        ASSERT_TRUE(RunUntil([] {
-            return MainUIPanel::get_Instance() && UIMgr::Instance() && !UIMgr::Instance()->GetOpenUI("LoadingPanel");
-        }));
-        NetDelayMgr::Instance().CloseLoadingUI();
-    }
-    void TearDown() override {
-        NetDelayMgr::Instance().CloseLoadingUI();
-        Client::GameSocket().DisconnectNow();
-        Client::GameSocket().WaitForCompletions();
-        Client::GameSocket().setCryptoType(99);
-        Client::CancelReSendMessage();
-        Client::NetMessageDispather().Clear();
-        NetMessageConfig::getInstance().Reset();
-        LoadingMgr::enterGame = false;
-        RoleData::Instance().set_RoleInfoResp(nullptr);
-        RoleData::Instance().set_RoleDetail(nullptr);
-        BagItemData::Instance().Clear();
-        CampaignData::Instance().Clear();
-        ShopPaymentData::set_CURRENT_VIP_LEVEL(0);
-    }
-    bool RunUntil(const std::function<bool()>& predicate, float seconds = 10.0f) {
-        return testing::RunFramesUntil(predicate, [this] { world.Step(); }, seconds);
-    }
-    NewHerosUIPanel* OpenFromHud() {
-        if (!world.Tap(std::string(kHud) + "BottomRight/BottomFunc/1")) return nullptr;
-        if (!RunUntil([] { return NewHerosUIPanel::Instance() != nullptr; })) return nullptr;
-        world.Advance(1.0f);
-        return NewHerosUIPanel::Instance();
-    }
+    void ChangeDetail(RoleDetailResp& detail) override { detail.setDeployPosOpenStr("0,0"); }
     std::vector<Bytes> Bodies(int32_t id) {
         std::vector<Bytes> out;
         for (const auto& r : peer.received())
@@ -130,7 +77,6 @@ protected:
     }
     std::string Jiban(int n) { return XmlFile::Instance().GetText("NewHero_JiBan_Num", {std::to_string(n)}); }
 
-    peers::GamePeer peer;
 };
 
 TEST_F(LineUpRoadTest, AHeroDraggedOntoTheSecondCampSlotIsSentRedrawnMovedTakenOutAndASlotBought) {
