@@ -328,38 +328,22 @@ void NewHeroDetailUIlPanel::InitCompenent() {
 
 void NewHeroDetailUIlPanel::InitEventListener() {
     using P = NewHeroDetailUIlPanel;
-    auto click = [this](widgets::UIEventListener* l, void (P::*h)(engine::GameObject*)) {
-        if (l) l->onClick += {this, h};
-    };
-    click(awakenBtn.get(), &P::OnAwkaeningOPHandle);
-    click(awkaeningPanelBtn.get(), &P::OnAwkaeningPanelHandle);
-    click(skillPanelBtn.get(), &P::OnSkillPanelHandle);
-    click(fetterPanelBtn.get(), &P::OnFetterPanelHandle);
-    click(closelyPanelBtn.get(), &P::OnCloselyPanelHandle);
-    click(closeBtn.get(), &P::OnCloseHandle);
-    click(breakFromBtn.get(), &P::OnBreakPropFromHandle);
-    click(detailBtn.get(), &P::OnDetailHandle);
-    click(upLevelBtn.get(), &P::OnUPgradeLvHandle);
-    click(detailPanelCloseBtn.get(), &P::OnCloseDetailPanelHandle);
-    click(rulesBtn.get(), &P::OnRulesHandle);
-    if (rotationHeroModel) rotationHeroModel->onDrag += {this, &P::OnDragHandler};
-    click(rotationHeroModel.get(), &P::OnHeroClickHandler);
-    click(preHerobtn.get(), &P::OnPreHeroHandle);
-    click(nextHeroBtn.get(), &P::OnNextHeroHandle);
-    click(upStarBtn.get(), &P::OnUpStarHandle);
-    click(nextAwkenBtn.get(), &P::OnNextAwakenHandle);
-    click(closeNextAwakenAddPanelBtn.get(), &P::OnCloseNextAwakenAddPanelHandle);
-    click(starFromBtn.get(), &P::OnStoneFromHandle);
+    Clicks(true);
     if (UIMgr* mgr = UIMgr::Instance()) {
         mgr->m_OnPanelDepthChanged += UIMgr::OnPanelDepthChanged::Handler(this, &P::OnUIDepthChangedEvent);
         depthSubscribed_ = true;
     }
 }
 
-void NewHeroDetailUIlPanel::UnEventListener() {
+// Adds or withdraws the click handlers of the screen's buttons: one list for both.
+void NewHeroDetailUIlPanel::Clicks(bool add) {
     using P = NewHeroDetailUIlPanel;
-    auto click = [this](widgets::UIEventListener* l, void (P::*h)(engine::GameObject*)) {
-        if (l) l->onClick -= {this, h};
+    auto click = [this, add](widgets::UIEventListener* l, void (P::*h)(engine::GameObject*)) {
+        if (!l) return;
+        if (add)
+            l->onClick += {this, h};
+        else
+            l->onClick -= {this, h};
     };
     click(awakenBtn.get(), &P::OnAwkaeningOPHandle);
     click(awkaeningPanelBtn.get(), &P::OnAwkaeningPanelHandle);
@@ -372,7 +356,12 @@ void NewHeroDetailUIlPanel::UnEventListener() {
     click(upLevelBtn.get(), &P::OnUPgradeLvHandle);
     click(detailPanelCloseBtn.get(), &P::OnCloseDetailPanelHandle);
     click(rulesBtn.get(), &P::OnRulesHandle);
-    if (rotationHeroModel) rotationHeroModel->onDrag -= {this, &P::OnDragHandler};
+    if (rotationHeroModel) {
+        if (add)
+            rotationHeroModel->onDrag += {this, &P::OnDragHandler};
+        else
+            rotationHeroModel->onDrag -= {this, &P::OnDragHandler};
+    }
     click(rotationHeroModel.get(), &P::OnHeroClickHandler);
     click(preHerobtn.get(), &P::OnPreHeroHandle);
     click(nextHeroBtn.get(), &P::OnNextHeroHandle);
@@ -380,6 +369,11 @@ void NewHeroDetailUIlPanel::UnEventListener() {
     click(nextAwkenBtn.get(), &P::OnNextAwakenHandle);
     click(closeNextAwakenAddPanelBtn.get(), &P::OnCloseNextAwakenAddPanelHandle);
     click(starFromBtn.get(), &P::OnStoneFromHandle);
+}
+
+void NewHeroDetailUIlPanel::UnEventListener() {
+    using P = NewHeroDetailUIlPanel;
+    Clicks(false);
     if (depthSubscribed_)
         if (UIMgr* mgr = UIMgr::Instance())
             mgr->m_OnPanelDepthChanged -= UIMgr::OnPanelDepthChanged::Handler(this, &P::OnUIDepthChangedEvent);

@@ -183,6 +183,7 @@ private:
     void InitCompenent();
     void InitEventListener();
     void UnEventListener();
+    void Clicks(bool add);
     void CheckButton(widgets::UIEventListener* button, const std::string& status, bool labelStatus);
     // The common steps of the awakening, relations and closeness tabs.
     void ShowTab(engine::Transform* panel, widgets::UIEventListener* button, bool* built, void (NewHeroDetailUIlPanel::*build)());
