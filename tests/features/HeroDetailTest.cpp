@@ -210,7 +210,9 @@ TEST_F(HeroDetail, QualityColoursAndTheNextQualityTip) {
         EXPECT_EQ(Text(s->colorLabel.get()), c.label);
         EXPECT_EQ(s->colorSprite->spriteName(), c.sprite);
         EXPECT_EQ(s->labelAwkaenTips->gameObject()->activeSelf(), c.tip != nullptr);
-        if (c.tip) EXPECT_EQ(Text(s->labelAwkaenTips.get()), c.tip);
+        if (c.tip) {
+            EXPECT_EQ(Text(s->labelAwkaenTips.get()), c.tip);
+        }
     }
 }
 
@@ -246,7 +248,9 @@ TEST_F(HeroDetail, TabsByNameAndTheClosenessOpeningLevel) {
             if (Active(p)) shown.push_back(p->gameObject()->name());
         EXPECT_EQ(shown, std::vector<std::string>{c.shown});
         EXPECT_EQ(s->activityPanel ? s->activityPanel->gameObject()->name() : "", c.active);
-        if (c.tip) EXPECT_EQ(world.LabelText("UI Root/Camera/SystemInfoWordTipsPanel/Offset/LabelContent"), c.tip);
+        if (c.tip) {
+            EXPECT_EQ(world.LabelText("UI Root/Camera/SystemInfoWordTipsPanel/Offset/LabelContent"), c.tip);
+        }
         EXPECT_EQ(s->GetIsSkillPanelInit(), std::string(c.active) == "SkillPanel") << "built on its first show";
         if (std::string(c.name) == "DetailPanel") {
             s->OnCloseDetailPanelHandle(nullptr);
@@ -466,7 +470,9 @@ TEST_F(HeroDetail, ARefusedAwakeningRedrawsNothingAndTheSkillBlockShowsTheOpened
     ASSERT_NE(result, nullptr);
     EXPECT_TRUE(Active(result->skillName->transform()->parent()->parent()));
     const CSVSkillInfo* skill = XmlFile::Instance().GetCSVSkillInfo(31000103);
-    if (skill) EXPECT_EQ(Text(result->skillName.get()), skill->name);
+    if (skill) {
+        EXPECT_EQ(Text(result->skillName.get()), skill->name);
+    }
 }
 
 // ---- level-up and star-up -------------------------------------------------------------------
@@ -499,7 +505,9 @@ TEST_F(HeroDetail, TheLevelUpRowByLevelMainHeroAndBreakItems) {
         NewHeroDetailUIlPanel* s = Open(35000022);
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->upLevelOrBreakLable->gameObject()->activeSelf(), c.cost != nullptr);
-        if (c.cost) EXPECT_EQ(Text(s->upLevelOrBreakLable.get()), c.cost);
+        if (c.cost) {
+            EXPECT_EQ(Text(s->upLevelOrBreakLable.get()), c.cost);
+        }
         EXPECT_EQ(Label(s->upLevelBtn->gameObject(), "Label"), c.button);
         EXPECT_EQ(Enabled(s->upLevelBtn->gameObject()), c.enabled);
         EXPECT_EQ(s->upBreakSprite->gameObject()->activeSelf(), c.breakSprite);
@@ -560,7 +568,9 @@ TEST_F(HeroDetail, TheStarRowByStonesAndTheStarUpChecks) {
         EXPECT_NEAR(std::min(s->upStarSlider->value(), 1.0f), c.value, 0.001f);
         GameObject* count = s->upStarSlider->transform()->Find("Label")->gameObject();
         EXPECT_EQ(count->activeSelf(), c.count != nullptr);
-        if (c.count) EXPECT_EQ(Label(s->upStarSlider->gameObject(), "Label"), c.count);
+        if (c.count) {
+            EXPECT_EQ(Label(s->upStarSlider->gameObject(), "Label"), c.count);
+        }
         EXPECT_EQ(Label(s->upStarBtn->gameObject(), "Label"), c.button);
         EXPECT_EQ(Enabled(s->upStarBtn->gameObject()), c.enabled);
         EXPECT_EQ(s->upStarBtn->transform()->Find("Effect")->gameObject()->activeSelf(), c.enabled);

@@ -299,7 +299,9 @@ TEST_F(LaneBattle, WavesStartAtTheFirstCheckPastTenSecondsAndSpawnOneArmyPerChec
         if (M().m_listAttackSoldierWarriors.size() > before) spawns.push_back(now);
         if (loading && !M().soldierManager->isLoad) ends.push_back(now);
         loading = M().soldierManager->isLoad;
-        if (!M().IsGameStart()) EXPECT_TRUE(M().m_listAttackSoldierWarriors.empty());
+        if (!M().IsGameStart()) {
+            EXPECT_TRUE(M().m_listAttackSoldierWarriors.empty());
+        }
     }
     ASSERT_EQ(spawns.size(), 4u);
     EXPECT_GT(waveStart, 10.0f);
@@ -703,8 +705,9 @@ TEST_F(LaneBattle, TheReportCarriesIdsRatiosTheKilledNpcAndTheElapsedTimeByFight
         EXPECT_EQ(M().battleResult, EBattleResult::BR_BlueSideWin);
         bool found = false;
         for (const auto& line : report->getArmyFightingInfos())
-            if (line->getId() == 17) {
+            if (line->getId() == 17) { {
                 found = true;
+            }
                 EXPECT_EQ(line->getNPCtype(), c.campType);
                 EXPECT_FLOAT_EQ(line->getCurrentHp(), 0.5f);
                 EXPECT_EQ(line->getSideId(), 1);
@@ -717,8 +720,9 @@ TEST_F(LaneBattle, TheReportCarriesIdsRatiosTheKilledNpcAndTheElapsedTimeByFight
         M().RequestFightEnd(7001, c.isMatch);
         EXPECT_EQ(Report()->getKillNPCId(), 17);
         for (const auto& line : Report()->getArmyFightingInfos())
-            if (line->getId() == 17 && line->getSideId() == 1 && line->getNPCtype() == c.campType)
+            if (line->getId() == 17 && line->getSideId() == 1 && line->getNPCtype() == c.campType) {
                 EXPECT_FLOAT_EQ(line->getCurrentHp(), 0.0f);
+            }
         game::Client::CancelReSendMessage();
         // Clear keeps the outcome and leaves no morale handler.
         Restart();
