@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -9,9 +10,19 @@
 namespace engine {
 namespace {
 
+// A listener and the lock its calls run under: removing it waits for a call on another thread to
+// end, so no line reaches a listener after its removal returned. The lock is recursive, so a
+// listener may log or remove itself.
+struct ListenerEntry {
+    explicit ListenerEntry(Debug::Listener f) : fn(std::move(f)) {}
+    Debug::Listener fn;
+    std::recursive_mutex call;
+    bool removed = false;  // under `call`
+};
+
 struct LogState {
     std::mutex lock;
-    std::vector<std::pair<int, Debug::Listener>> listeners;
+    std::vector<std::pair<int, std::shared_ptr<ListenerEntry>>> listeners;
     int nextId = 1;
 };
 
@@ -50,7 +61,7 @@ void Debug::LogException(std::string_view message) { Write(LogType::Exception, m
 void Debug::Write(LogType type, std::string_view message) {
     if (static_cast<int>(type) < gMinimum.load(std::memory_order_relaxed)) return;
     LogState& state = State();
-    std::vector<Listener> snapshot;
+    std::vector<std::shared_ptr<ListenerEntry>> snapshot;
     {
         std::lock_guard<std::mutex> guard(state.lock);
         if (gEcho.load(std::memory_order_relaxed)) {
@@ -60,8 +71,11 @@ void Debug::Write(LogType type, std::string_view message) {
         snapshot.reserve(state.listeners.size());
         for (auto& entry : state.listeners) snapshot.push_back(entry.second);
     }
-    // Listeners run outside the lock so that one may log or remove itself.
-    for (auto& listener : snapshot) listener(type, message);
+    // Listeners run outside the list's lock so that one may log or remove itself.
+    for (auto& entry : snapshot) {
+        std::lock_guard<std::recursive_mutex> call(entry->call);
+        if (!entry->removed) entry->fn(type, message);
+    }
 }
 
 void Debug::SetMinimumLevel(LogType level) { gMinimum.store(static_cast<int>(level)); }
@@ -75,19 +89,26 @@ int Debug::AddListener(Listener listener) {
     LogState& state = State();
     std::lock_guard<std::mutex> guard(state.lock);
     int id = state.nextId++;
-    state.listeners.emplace_back(id, std::move(listener));
+    state.listeners.emplace_back(id, std::make_shared<ListenerEntry>(std::move(listener)));
     return id;
 }
 
 void Debug::RemoveListener(int id) {
     LogState& state = State();
-    std::lock_guard<std::mutex> guard(state.lock);
-    for (auto it = state.listeners.begin(); it != state.listeners.end(); ++it) {
-        if (it->first == id) {
-            state.listeners.erase(it);
-            return;
+    std::shared_ptr<ListenerEntry> entry;
+    {
+        std::lock_guard<std::mutex> guard(state.lock);
+        for (auto it = state.listeners.begin(); it != state.listeners.end(); ++it) {
+            if (it->first == id) {
+                entry = std::move(it->second);
+                state.listeners.erase(it);
+                break;
+            }
         }
     }
+    if (!entry) return;
+    std::lock_guard<std::recursive_mutex> call(entry->call);  // a call on another thread ends first
+    entry->removed = true;
 }
 
 }  // namespace engine

@@ -40,7 +40,9 @@ public:
     static bool isDebugBuild();
     static void set_isDebugBuild(bool on);
 
-    // Listeners receive every line at or above the minimum level; the id removes it again.
+    // Listeners receive every line at or above the minimum level, on the thread that logs; the id
+    // removes it again. Removal returns once no call of that listener runs on another thread, so
+    // no line reaches it afterwards; a listener may log or remove itself.
     static int AddListener(Listener listener);
     static void RemoveListener(int id);
 
