@@ -158,6 +158,14 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, const std::
         step.text = body.substr(body.find_first_not_of(" \t"));
         while (!step.text.empty() && (step.text.back() == ' ' || step.text.back() == '\t')) step.text.pop_back();
         step.text = Printable(step.text);  // only ever shown
+        // The step's time-out: the word at `at` when the line has it, else the default.
+        auto timeOut = [&](size_t at) {
+            step.seconds = kDefaultTimeOut;
+            if (w.size() <= at) return true;
+            auto s = Seconds(w[at]);
+            if (s) step.seconds = *s;
+            return s.has_value();
+        };
         if (w[0] == "wait" || w[0] == "tap" || w[0] == "scene" || w[0] == "closed" || w[0] == "open") {
             if (w.size() < 2 || w.size() > 3)
                 return bad(w[0] +
@@ -169,36 +177,21 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, const std::
                         : w[0] == "open"   ? Step::Kind::Open
                                            : Step::Kind::Closed;
             step.target = w[1];
-            step.seconds = kDefaultTimeOut;
-            if (w.size() == 3) {
-                auto s = Seconds(w[2]);
-                if (!s) return bad("the time-out is not a number of seconds");
-                step.seconds = *s;
-            }
+            if (!timeOut(2)) return bad("the time-out is not a number of seconds");
         } else if (w[0] == "type") {
             if (w.size() < 3 || w.size() > 4)
                 return bad("type needs a target, one text (quote a text with spaces) and at most a time-out");
             step.kind = Step::Kind::Type;
             step.target = w[1];
             step.typed = w[2];
-            step.seconds = kDefaultTimeOut;
-            if (w.size() == 4) {
-                auto s = Seconds(w[3]);
-                if (!s) return bad("the time-out is not a number of seconds");
-                step.seconds = *s;
-            }
+            if (!timeOut(3)) return bad("the time-out is not a number of seconds");
         } else if (w[0] == "drag") {
             if (w.size() < 3 || w.size() > 4) return bad("drag needs the object dragged, the object dropped on and at most a time-out");
             if (IsViewTarget(w[1]) || IsViewTarget(w[2])) return bad("drag moves objects of the game, not device views");
             step.kind = Step::Kind::Drag;
             step.target = w[1];
             step.typed = w[2];
-            step.seconds = kDefaultTimeOut;
-            if (w.size() == 4) {
-                auto s = Seconds(w[3]);
-                if (!s) return bad("the time-out is not a number of seconds");
-                step.seconds = *s;
-            }
+            if (!timeOut(3)) return bad("the time-out is not a number of seconds");
         } else if (w[0] == "seconds") {
             auto s = w.size() == 2 ? Seconds(w[1]) : std::nullopt;
             if (!s) return bad("seconds needs one number of seconds");
