@@ -712,6 +712,20 @@ TEST_F(ClientRun, TheBagScriptSellsFromTheMainHerosBagTabAndTidiesIt) {
                                 "game server got message 0xD104, answered 0xD101, 0xD105"}});
 }
 
+// The equipment detail pop-up from the main hero's screen: the bag's sword shown and worn
+// (0xA453 answered by 0xA454), the worn slot's pop-up with its full list, and the take-off.
+TEST_F(ClientRun, TheEquipScriptWearsTheBagsSwordFromItsPopUpAndTakesItOffFromTheSlot) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"equip.play", "herodetail.json",
+                               {"client: panel \"HeroDetailPanel\" opened", "client: panel \"EquipDetailShow\" opened",
+                                "client: sent 0xA453", "client: panel \"EquipDetailShow\" closed",
+                                "client: handled 0xA454", "Equips/1/1-501-36000101 is there",
+                                "client: panel \"EquipDetailShow\" opened", "EquipPropertyPanel2/UIGrid/0 is there",
+                                "client: sent 0xA453", "client: handled 0xA454", "Equips/1/1 is there"},
+                               {"game server got message 0xA453, answered 0xA454",
+                                "game server got message 0xA453, answered 0xA454"}});
+}
+
 // The line-up from the city's heroes button: a listed head dragged onto the second camp slot
 // sends one 0xA605, the server answers 0xA606 and the slot shows the hero.
 TEST_F(ClientRun, TheLineUpScriptDragsAListedHeroOntoTheSecondCampSlot) {

@@ -1119,6 +1119,33 @@ TEST_F(LocalServers, EquipmentAndSkillLevelsOfTheMainHerosScreenAreKeptForTheRun
     EXPECT_EQ(Body{ReadReply(link.fd)}.i32(), 0) << "a hero the role lacks";
 }
 
+// One piece on and off the main hero (0xA453 actions 1 and 2): a take-off into a bag that holds
+// the world's room is refused, one into a bag with room moves the piece back.
+TEST_F(LocalServers, APieceTakenOffNeedsRoomInTheBag) {
+    nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
+    world["heroes"][0]["worn"] = {{{"equipId", 701}, {"equipNo", 36000001}, {"type", 1}}};
+    world["bag"] = nlohmann::json::array();
+    world["heroBag"] = {{"equipment", {{{"equipId", 501}, {"equipNo", 36000101}, {"type", 1}},
+                                       {{"equipId", 502}, {"equipNo", 36000003}, {"type", 3}}}}};
+    world["heroDetail"] = {{"fightValueStep", 50}, {"bagSize", 2}};
+    const fs::path file = root / "world.json";
+    std::ofstream(file) << world.dump();
+    GameLink link(root, {"--world", file.string()});
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    auto body = [](const pvetest::Bytes& reply) { return pvetest::Bytes(reply.begin() + std::min<size_t>(24, reply.size()), reply.end()); };
+    auto operate = [&](const char* id, uint8_t action) {
+        EXPECT_TRUE(link.Send(0xA453, pvetest::Wire().i32(11).str(id).u8(0).u8(action).b));
+        const pvetest::Bytes reply = ReadReply(link.fd);
+        EXPECT_EQ(IdOf(reply), 0xA454);
+        return body(reply);
+    };
+    EXPECT_EQ(Body{operate("701", 2)}.i32(), 0) << "two pieces in a bag of room 2";
+    EXPECT_EQ(operate("502", 1), pvetest::Wire().i32(1).i32(11).i32(4250).str("502").str("").u8(1).u8(0).b);
+    EXPECT_EQ(operate("502", 2), pvetest::Wire().i32(1).i32(11).i32(4250).str("").str("502").u8(2).u8(0).b);
+    EXPECT_EQ(Body{operate("701", 2)}.i32(), 0) << "the bag is full again";
+    EXPECT_EQ(Body{operate("999", 1)}.i32(), 0) << "a piece the bag lacks";
+}
+
 // The arena fight: started with both sides, its end answered as an arena end; a type the world
 // has no fight of is refused.
 TEST_F(LocalServers, AnArenaFightStartsWithBothSidesAndItsEndIsAnswered) {

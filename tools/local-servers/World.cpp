@@ -216,7 +216,7 @@ bool ReadGems(Reader& parent, WorldGems& gems, std::string* error) {
     return true;
 }
 
-// Section "heroDetail" (optional): {skillSilver, fightValueStep}, each optional, not negative.
+// Section "heroDetail" (optional): {skillSilver, fightValueStep, bagSize}, each optional, not negative.
 bool ReadHeroDetail(Reader& parent, WorldHeroDetail& d, std::string* error) {
     if (!parent.Has("heroDetail")) return true;
     const json* o = parent.Field("heroDetail", &json::is_object, "an object");
@@ -224,6 +224,7 @@ bool ReadHeroDetail(Reader& parent, WorldHeroDetail& d, std::string* error) {
     Reader r(*o, "heroDetail", error);
     if (r.Has("skillSilver")) d.skillSilver = r.Integer<int32_t>("skillSilver");
     if (r.Has("fightValueStep")) d.fightValueStep = r.Integer<int32_t>("fightValueStep");
+    if (r.Has("bagSize")) d.bagSize = r.Integer<int32_t>("bagSize");
     if (!r.ok()) return false;
     for (const char* list : {"sellPrices", "useGains"}) {
         if (!r.Has(list)) continue;
@@ -249,7 +250,8 @@ bool ReadHeroDetail(Reader& parent, WorldHeroDetail& d, std::string* error) {
             if (!er.ok()) return false;
         }
     }
-    for (auto [value, key] : {std::pair{d.skillSilver, "skillSilver"}, std::pair{d.fightValueStep, "fightValueStep"}})
+    for (auto [value, key] : {std::pair{d.skillSilver, "skillSilver"}, std::pair{d.fightValueStep, "fightValueStep"},
+                              std::pair{d.bagSize, "bagSize"}})
         if (value < 0) {
             r.Fail(key, "must not be negative");
             return false;

@@ -232,6 +232,9 @@ struct WorldMagic {
 struct WorldHeroDetail {
     int32_t skillSilver = 0;
     int32_t fightValueStep = 0;
+    // The bag's room (pieces and items together; 0: no limit): a piece taken off into a bag
+    // that holds this many is refused.
+    int32_t bagSize = 0;
     // The silver one piece sells for, by item or equipment number (absent: 0), and the gain
     // text a use of an item number replies with (absent: "").
     std::map<int32_t, int32_t> sellPrices;

@@ -1,5 +1,5 @@
 // The main hero's screen: equipment put on and taken off (0xA453: action 1 one piece on, 2 one
-// off, 3 a one-key set) and skill levels (0xA411), for every hero of the role. The pieces, the
+// off, refused into a full bag, 3 a one-key set) and skill levels (0xA411), for every hero of the role. The pieces, the
 // skill levels, the fight values and the silver start from the role detail at the first request
 // and are kept for the run; section "heroDetail" gives the silver of a skill level and the fight
 // value each change adds.
@@ -105,6 +105,9 @@ void HeroDetailRoutes(std::vector<Route>& routes, const WorldState& s) {
             hero->second.fightValue += s->world.heroDetail.fightValueStep;
         };
         if (req.getAction() == 2) {
+            const int32_t room = s->world.heroDetail.bagSize;
+            if (room > 0 && h.bag.size() + h.items.size() >= static_cast<size_t>(room))
+                return Refused<game::OperateEquipResp>(0xA454);  // the bag is full
             const auto id = Number(req.getEquipId());
             if (auto piece = id && *id > 0 && *id <= INT32_MAX ? Take(hero->second.worn, static_cast<int32_t>(*id)) : nullptr) {
                 if (piece->getEquipInfo()) piece->getEquipInfo()->setHeroId(0);
