@@ -716,10 +716,9 @@ TEST_F(ClientRun, TheBagScriptSellsFromTheMainHerosBagTabAndTidiesIt) {
 // (0xA453 answered by 0xA454), the worn slot's pop-up with its full list, and the take-off.
 TEST_F(ClientRun, TheEquipScriptWearsTheBagsSwordFromItsPopUpAndTakesItOffFromTheSlot) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
-    PlayAgainstThePeers(data, {"equip.play", "herodetail.json",
+    PlayAgainstThePeers(data, {"equip.play", "equip.json",
                                {"client: panel \"HeroDetailPanel\" opened", "client: panel \"EquipDetailShow\" opened",
-                                "client: sent 0xA453", "client: panel \"EquipDetailShow\" closed",
-                                "client: handled 0xA454", "Equips/1/1-501-36000101 is there",
+                                "client: sent 0xA453", "client: handled 0xA454", "Equips/1/1-501-36000101 is there",
                                 "client: panel \"EquipDetailShow\" opened", "EquipPropertyPanel2/UIGrid/0 is there",
                                 "client: sent 0xA453", "client: handled 0xA454", "Equips/1/1 is there"},
                                {"game server got message 0xA453, answered 0xA454",

@@ -1126,7 +1126,10 @@ TEST_F(LocalServers, APieceTakenOffNeedsRoomInTheBag) {
     world["heroes"][0]["worn"] = {{{"equipId", 701}, {"equipNo", 36000001}, {"type", 1}}};
     world["bag"] = nlohmann::json::array();
     world["heroBag"] = {{"equipment", {{{"equipId", 501}, {"equipNo", 36000101}, {"type", 1}},
-                                       {{"equipId", 502}, {"equipNo", 36000003}, {"type", 3}}}}};
+                                       {{"equipId", 502}, {"equipNo", 36000003}, {"type", 3}}}},
+                         {"props", nlohmann::json::array()},
+                         {"stones", nlohmann::json::array()},
+                         {"chips", nlohmann::json::array()}};
     world["heroDetail"] = {{"fightValueStep", 50}, {"bagSize", 2}};
     const fs::path file = root / "world.json";
     std::ofstream(file) << world.dump();
