@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "battle/hud/BRSuccessPanel.h"
 #include "core/CommonUtils.h"
+#include "features/bag/CommonPropDetailPanel.h"
 #include "features/equip/EquipProperyCal.h"
 #include "features/equip/EquipPropertyList.h"
 #include "features/equip/NewEquipBuildUIPanel.h"
@@ -30,6 +32,7 @@
 #include "peers/HeroScripts.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/widgets/BoxCollider.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "support/LogCapture.h"
@@ -203,6 +206,36 @@ TEST_F(EquipPopUp, EachFlagShowsItsPieceAtItsPlaceWithItsButtons) {
     EXPECT_FALSE(Active("PanelOne/UIRight/BtnEquip"));
     EXPECT_FALSE(Active("PanelOne/UIRight/BtnStrengthen"));
     EXPECT_FALSE(Active("PanelOne/UIRight/BtnOffload"));
+}
+
+TEST_F(EquipPopUp, APreviewOverAnActiveBattleResultWidensItsMaskAndCollider) {
+    ASSERT_TRUE(Own({}, {}));
+    GameObject* result = GameObject::Create("BRSuccessPanel");
+    result->AddComponent<BRSuccessPanel>();
+    for (bool active : {false, true}) {
+        SCOPED_TRACE(active ? "active result" : "inactive result");
+        result->SetActive(active);
+        ASSERT_TRUE(world.mgr().OpenUI(CommonPropDetailPanel::kPanelName, true, "", false, 0));
+        Transform* t = world.mgr().OpenUI(EquipDetailShow::kPanelName, true, "", false, 0);
+        ASSERT_TRUE(t);
+        t->gameObject()->GetComponent<EquipDetailShow>()->SetEquipDetailInfo(0, kSword, 3);
+        Transform* mask = At("PanelOne/EarlyZ_Mask")->transform();
+        auto* box = At("PanelOne")->GetComponent<widgets::BoxCollider>();
+        if (active) {
+            EXPECT_EQ(mask->localPosition().x, 0.0f);
+            EXPECT_EQ(mask->localScale().x, 508.0f);
+            EXPECT_EQ(box->size, (engine::Vector3{3000.0f, 2000.0f, 1.0f}));
+            EXPECT_FALSE(world.mgr().GetOpenUI(CommonPropDetailPanel::kPanelName)) << "the item pop-up closes";
+        } else {
+            EXPECT_EQ(mask->localScale().x, 1.0f);
+            EXPECT_NE(box->size.x, 3000.0f);
+            EXPECT_TRUE(world.mgr().GetOpenUI(CommonPropDetailPanel::kPanelName));
+        }
+        world.mgr().CloseUI(EquipDetailShow::kPanelName);
+        world.mgr().CloseUI(CommonPropDetailPanel::kPanelName);
+        world.Step();
+    }
+    engine::DestroyImmediate(result);
 }
 
 TEST_F(EquipPopUp, APieceThatCannotBeFoundClosesThePopUp) {
