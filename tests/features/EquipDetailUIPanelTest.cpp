@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +14,9 @@
 #include "core/CommonUtils.h"
 #include "core/TimerManager.h"
 #include "features/equip/EquipAttrShow.h"
+#include "features/equip/NewEquipBuildUIPanel.h"
 #include "features/hero/HeroDetailPanel.h"
+#include "features/magic/GemPanel.h"
 #include "model/BagItemData.h"
 #include "model/HeroData.h"
 #include "model/RoleData.h"
@@ -181,6 +184,33 @@ TEST_F(EquipCard, AWornPieceShowsTakeOffStrengthenAndInlayFromTheGemLevel) {
         EXPECT_TRUE(world.FindAny(card + "ButtonEquipDown")->GetComponent<widgets::BoxCollider>()->enabled())
             << "the player owns the hero";
         EXPECT_EQ(X(std::string(kReal) + "LeftParent"), 250.0f);
+        Reset();
+    }
+}
+
+TEST_F(EquipCard, InlayAndStrengthenOpenTheirScreensOnTheWornPieceAndCloseTheHeroScreen) {
+    const int16_t level = static_cast<int16_t>(std::max(25, XmlFile::Instance().GetFunctionOpenLv(12)));
+    for (const char* button : {"ButtonInlay", "ButtonStrengthen"}) {
+        SCOPED_TRACE(button);
+        Own({{701, kSword, 1}}, {}, level);
+        ASSERT_TRUE(Pop(701, kSword, false));
+        ASSERT_TRUE(world.Tap(Card(false) + button));
+        world.Advance(0.3f);
+        EXPECT_FALSE(world.mgr().GetOpenUI(EquipDetailUIPanel::kPanelName));
+        EXPECT_FALSE(world.mgr().GetOpenUI(HeroDetailPanel::kPanelName));
+        if (std::string(button) == "ButtonInlay") {
+            Transform* gems = world.mgr().GetOpenUI(GemPanel::kPanelName);
+            ASSERT_TRUE(gems);
+            auto* panel = gems->gameObject()->GetComponent<GemPanel>();
+            EXPECT_EQ(panel->defaultHeroId, kMain);
+            EXPECT_EQ(panel->defaultEquipType, XmlFile::Instance().GetEquipInfo(kSword)->Type);
+        } else {
+            Transform* forge = world.mgr().GetOpenUI(NewEquipBuildUIPanel::kPanelName);
+            ASSERT_TRUE(forge);
+            const auto& piece = forge->gameObject()->GetComponent<NewEquipBuildUIPanel>()->strEquipInfo;
+            ASSERT_TRUE(piece);
+            EXPECT_EQ(piece->getEquipId(), 701);
+        }
         Reset();
     }
 }
