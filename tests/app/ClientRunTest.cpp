@@ -695,7 +695,7 @@ TEST_F(ClientRun, TheSkillsScriptRaisesASkillWaitsForThePointAndMergesAHero) {
                                 "client: handled 0xA412", "1-31000101-1/LabelSkillLv is there, showing \"Lv:1\"",
                                 "SkillButton/Prompt is there", "NewHeroDetailUIlPanel is gone",
                                 "Grid/1-30000003/ButtonMerge is there", "client: sent 0xA403", "client: handled 0xA404",
-                                "MergeHeroPanel/LabelDesc is there"},
+                                "MergeHeroPanel/LabelDesc is there", "Grid/Item2/HeroHead/30000003 is there"},
                                {"game server got message 0xA411, answered 0xA412",
                                 "game server got message 0xA403, answered 0xD101, 0xA404"}});
 }
