@@ -468,6 +468,16 @@ TEST_F(SkillTab, TheStoneTabListsLackedHeroesSummedStonesAndTheMerge) {
     EXPECT_TRUE(Shown(item + "1-30000003/ButtonMerge"));
     EXPECT_EQ(Text(item + "0-35000023/StarStone/LabelProgress"), "[462413]([-][A84826]0[-] [462413]/ 30)[-]");
 
+    // A head tap: the detail screen as a preview of that hero.
+    list->OnClickStarStoneHeadHandle(At(item + "1-30000003/HeroHead"));
+    world.Step();
+    NewHeroDetailUIlPanel* preview = NewHeroDetailUIlPanel::get_Instance();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->heroNo(), 30000003);
+    EXPECT_EQ(preview->GetHeroInfoRe()->getHeroId(), 0);
+    world.mgr().CloseUI(NewHeroDetailUIlPanel::kPanelName);
+    world.Step();
+
     // The merge reply: the hero owned, off the stone tab, the result panel with its name.
     auto merged = peers::hero::RosterHeroRecord({40, 30000003, 1, 0, 3, 1, {}});
     HeroMsgReceiver::OnRespMergeHero(0xA404, nullptr, peers::hero::Recruited(merged));
