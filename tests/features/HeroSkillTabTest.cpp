@@ -52,6 +52,8 @@ constexpr int32_t kMax = 10;          // VIP function 29 at VIP level 0
 constexpr int32_t kHero = 13;         // 35000001 at camp position 2, level 40
 int64_t gNow = kStart;
 int64_t Now() { return gNow; }
+// The server clock: the test's local clock plus whatever offset a server-time reply left.
+int64_t ServerNow() { return GlobalData::get_Instance().GetSystemTime(); }
 
 constexpr const char* kTab = "UI Root/Camera/NewHeroDetailUIlPanel/RealPanel/Info/SkillPanel/";
 constexpr const char* kList = "UI Root/Camera/NewHerosUIPanel/RealPanel/Info/";
@@ -98,7 +100,8 @@ protected:
                                                 {}, bag);
         detail->getRoleInfo()->setMoney(silver);
         detail->setTech(tech);
-        detail->setLastRecoverTechTime(gNow - ago);
+        detail->setLastRecoverTechTime(ServerNow() - ago);
+        detail->setDeployPosOpenStr("0,0");
         auto& dic = HeroData::Instance().GetHeroDic();
         for (const auto& h : detail->getHeroList()) dic.Add(h->getHeroId(), h);
         RecordList<HeroSkillRe> learned;
@@ -397,7 +400,7 @@ TEST_F(SkillRequests, TheReplyRebuildsTheTabWithItsTipAndARestartedTipOutlivesTh
     NewHeroDetailUIlPanel* s = Open();
     ASSERT_NE(s, nullptr);
     const std::string g = std::string(kTab) + "ScrollViewSkill/GridSkill/";
-    HeroMsgReceiver::OnRespUpgradeSkill(0xA412, nullptr, peers::hero::SkillUp(kHero, 1400, 31000101, 2, 0, gNow));
+    HeroMsgReceiver::OnRespUpgradeSkill(0xA412, nullptr, peers::hero::SkillUp(kHero, 1400, 31000101, 2, 0, ServerNow()));
     world.Step();
     EXPECT_TRUE(Shown(g + "1-31000101-2"));
     EXPECT_EQ(Text(g + "1-31000101-2/LabelSkillLv"), "Lv:2");
@@ -428,7 +431,7 @@ TEST_F(SkillRequests, BuyingBeyondTheRowsOffersTheLastRowAndTheNoticeRebuildsThe
     ASSERT_TRUE(peer.WaitFor(1, 5s, 0xD108));
     NetDelayMgr::Instance().CloseLoadingUI();
     EXPECT_EQ(Bodies(0xD108, 2), (std::vector<std::vector<uint8_t>>{{3, 0}}));
-    HeroMsgReceiver::OnRefreshSkillPoint(0xA039, nullptr, peers::hero::TechNotice(10, gNow, 6));
+    HeroMsgReceiver::OnRefreshSkillPoint(0xA039, nullptr, peers::hero::TechNotice(10, ServerNow(), 6));
     world.Step();
     EXPECT_EQ(Role().getTech(), 10);
     EXPECT_TRUE(Shown(std::string(kTab) + "LabelFullPoint")) << "10 is the maximum";
