@@ -684,6 +684,22 @@ TEST_F(ClientRun, TheLevelUpScriptRaisesAHerosLevelAndStar) {
                                 "game server got message 0xA409, answered 0xD101, 0xA410"}});
 }
 
+// The skill tab and the stones: hero 35000001's skill tab with its one point raises the first
+// skill (0xA411 answered by 0xA412), the awakening tab's timer brings the point back and lights
+// the skill tab's dot, and the stone tab merges hero 30000003 (0xA403 answered by 0xD101, 0xA404).
+TEST_F(ClientRun, TheSkillsScriptRaisesASkillWaitsForThePointAndMergesAHero) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"skills.play", nullptr,
+                               {"client: panel \"NewHeroDetailUIlPanel\" opened", "1-31000101-1/LabelNeedSilver is there",
+                                "LabelBackPointReaminTime is there, showing \"(", "client: sent 0xA411",
+                                "client: handled 0xA412", "1-31000101-1/LabelSkillLv is there, showing \"Lv:1\"",
+                                "SkillButton/Prompt is there", "NewHeroDetailUIlPanel is gone",
+                                "Grid/1-30000003/ButtonMerge is there", "client: sent 0xA403", "client: handled 0xA404",
+                                "MergeHeroPanel/LabelDesc is there", "Grid/Item2/HeroHead/30000003 is there"},
+                               {"game server got message 0xA411, answered 0xA412",
+                                "game server got message 0xA403, answered 0xD101, 0xA404"}});
+}
+
 // The main hero's screen from the HUD's role button: the card with the two worn pieces, one-key
 // equip wearing the bag's better sword (0xA453 answered by 0xA454), the skill tab's study (0xA411
 // answered by 0xA412) and the attribute pop-up.

@@ -1084,6 +1084,7 @@ TEST_F(LocalServers, EquipmentAndSkillLevelsOfTheMainHerosScreenAreKeptForTheRun
     world["heroes"][0]["worn"] = {{{"equipId", 701}, {"equipNo", 36000001}, {"type", 1}}};
     world["heroBag"]["equipment"] = {{{"equipId", 501}, {"equipNo", 36000101}, {"type", 1}}};
     world["heroDetail"] = {{"skillSilver", 100}, {"fightValueStep", 50}};
+    world["detail"]["tech"] = 5;
     const fs::path file = root / "world.json";
     std::ofstream(file) << world.dump();
     GameLink link(root, {"--world", file.string()});
@@ -1147,6 +1148,48 @@ TEST_F(LocalServers, APieceTakenOffNeedsRoomInTheBag) {
     EXPECT_EQ(operate("502", 2), pvetest::Wire().i32(1).i32(11).i32(4250).str("").str("502").u8(2).u8(0).b);
     EXPECT_EQ(Body{operate("701", 2)}.i32(), 0) << "the bag is full again";
     EXPECT_EQ(Body{operate("999", 1)}.i32(), 0) << "a piece the bag lacks";
+}
+
+// The skill points of the world: one, spent by a skill level of the placed hero (0xA412 with 0
+// left), then refused; a gold purchase of type 3 adds the world's gain (0xD109, then the 0xA039
+// notice). The stones: hero 30000003 merged from two entries (0xD101 with both spent, 0xA404),
+// once; a hero never offered (Initial 1) is refused.
+TEST_F(LocalServers, SkillPointsAreSpentAndBoughtAndStonesMergeIntoAHeroOnce) {
+    GameLink link(root, {"--world", World().string()});
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    ASSERT_TRUE(link.Send(0xA411, pvetest::Wire().i32(13).i32(31000101).u8(0).b));
+    const pvetest::Bytes up = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(up), 0xA412);
+    Body b{up};
+    EXPECT_EQ(b.i32(), 1);
+    EXPECT_EQ(b.i32(), 13);
+    b.i32();
+    EXPECT_EQ(b.i32(), 31000101);
+    EXPECT_EQ(b.i32(), 1) << "level 1";
+    b.u8();
+    b.i32();
+    EXPECT_EQ(b.i32(), 0) << "no point left";
+    ASSERT_TRUE(link.Send(0xA411, pvetest::Wire().i32(13).i32(31000101).u8(1).b));
+    EXPECT_EQ(Body{ReadReply(link.fd)}.i32(), 0) << "no points";
+
+    ASSERT_TRUE(link.Send(0xD108, pvetest::Wire().u8(3).u8(0).b));
+    const pvetest::Bytes bought = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(bought), 0xD109);
+    EXPECT_EQ(Body{bought}.i32(), 1);
+    const pvetest::Bytes notice = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(notice), 0xA039);
+    EXPECT_EQ(Body{notice}.i32(), 10) << "the world's gain";
+
+    ASSERT_TRUE(link.Send(0xA403, pvetest::Wire().i32(30000003).b));
+    const pvetest::Bytes spent = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(spent), 0xD101);
+    const pvetest::Bytes merged = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(merged), 0xA404);
+    EXPECT_EQ(Body{merged}.i32(), 1);
+    ASSERT_TRUE(link.Send(0xA403, pvetest::Wire().i32(30000003).b));
+    EXPECT_EQ(Body{ReadReply(link.fd)}.i32(), 0) << "owned now, the stones spent";
+    ASSERT_TRUE(link.Send(0xA403, pvetest::Wire().i32(30000002).b));
+    EXPECT_EQ(Body{ReadReply(link.fd)}.i32(), 0) << "never offered";
 }
 
 // The arena fight: started with both sides, its end answered as an arena end; a type the world

@@ -734,7 +734,7 @@ TEST_F(HeroPartTwoReceiverTest, ASkillUpToNoPointsStartsTheFiveSecondTimerOnceAn
     auto* detail = Open<NewHeroDetailUIlPanel>("NewHeroDetailUIlPanel");
     detail->skillPanel = engine::GameObject::Create("SkillPanel")->transform();
     opened.push_back(detail->skillPanel->gameObject());
-    auto* lineUp = Open<NewHerosUIPanel>("NewHerosUIPanel");
+    Open<NewHerosUIPanel>("NewHerosUIPanel");
     const char* timer = RoleMsgReceiver::kSkillPointTimer;
 
     // The skill panel shown: no timer.
@@ -759,14 +759,18 @@ TEST_F(HeroPartTwoReceiverTest, ASkillUpToNoPointsStartsTheFiveSecondTimerOnceAn
     world.Step();
     ASSERT_TRUE(timers->IsRunning(timer));
     EXPECT_EQ(HeroData::Instance().GetDetailHeroInfo(7)->getSkillList()[0]->getSkillLevel(), 3);
-    world.Advance(4.9f);
-    EXPECT_EQ(lineUp->skillTechUpdates(), 0);
-    world.Advance(0.2f);
-    EXPECT_EQ(lineUp->skillTechUpdates(), 1);
+    world.Advance(5.1f);
+    EXPECT_TRUE(timers->IsRunning(timer)) << "a tick at 0 points keeps the timer";
     HeroMsgReceiver::OnRespUpgradeSkill(0xA412, nullptr, Body<HeroSkillUpResp>(SkillUp(7, 1002, 1, 0)));
-    world.Advance(5.0f);
-    EXPECT_EQ(lineUp->skillTechUpdates(), 2) << "still the one timer, not restarted";
+    world.Step();
+    EXPECT_TRUE(timers->IsRunning(timer));
     EXPECT_EQ(HeroData::Instance().GetDetailHeroInfo(7)->getSkillList().size(), 2u);
+    // Points back: the next tick ends the timer.
+    RoleData::Instance().get_RoleDetail()->setTech(1);
+    world.Advance(5.1f);
+    world.Step();
+    EXPECT_FALSE(timers->IsRunning(timer));
+    RoleData::Instance().get_RoleDetail()->setTech(0);
 
     // While the role receiver's timer of that name runs, none is added.
     timers->Destroy(timer, true);
@@ -776,8 +780,7 @@ TEST_F(HeroPartTwoReceiverTest, ASkillUpToNoPointsStartsTheFiveSecondTimerOnceAn
     world.Step();
     HeroMsgReceiver::OnRespUpgradeSkill(0xA412, nullptr, Body<HeroSkillUpResp>(SkillUp(7, 1002, 2, 0)));
     world.Advance(5.1f);
-    EXPECT_EQ(roleTicks, 1);
-    EXPECT_EQ(lineUp->skillTechUpdates(), 2);
+    EXPECT_EQ(roleTicks, 1) << "the running timer was kept";
     timers->Destroy(timer, true);
 }
 

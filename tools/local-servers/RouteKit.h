@@ -2,6 +2,7 @@
 // What the request tables of the local game server share: the world's state (the role logged in,
 // its stages and fights, the progress made since the start), and the small helpers a route uses.
 // A feature puts its routes in routes/<Feature>Routes.cpp and adds one line to GameWorld::Routes().
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -104,6 +105,12 @@ struct GameWorld::State {
     // The server clock's shift from the real one in milliseconds (0xFF02 and the world boss's
     // times; routes/BossRoutes.cpp sets it from "worldBoss.clock").
     int64_t clockShiftMs = 0;
+    // The role's skill points and the server time (ms) up to which they were counted back, from
+    // the world's "detail" at the start and kept for the run (routes/SkillRoutes.cpp); the
+    // purchases of skill points made.
+    std::optional<int32_t> tech;
+    int64_t lastRecoverTechTime = 0;
+    int32_t techBought = 0;
     int64_t NowMs() const {
         return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
                    .count() +
@@ -192,6 +199,9 @@ struct GameWorld::State {
         // The forge's silver, and its pieces as the forge left them.
         if (const auto& info = d->getRoleInfo()) info->setMoney(createdHere ? 0 : world.forge.silver);
         if (forge) forge->ApplyTo(*d);
+        d->setTech(tech ? *tech : world.tech);
+        d->setLastRecoverTechTime(tech ? lastRecoverTechTime : startedAt - int64_t{world.techRecoveredSecondsAgo} * 1000);
+        if (const auto& info = d->getRoleInfo()) info->setBuySkillPointTime(static_cast<int16_t>(std::min(techBought, 32767)));
         return d;
     }
 

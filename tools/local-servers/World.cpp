@@ -436,6 +436,7 @@ bool ReadShops(Reader& top, WorldShops& shops, std::string* error) {
     shops.moneyBatch = NotNegative<int32_t>(sh, "moneyBatch");
     shops.openShopPrice = NotNegative<int32_t>(sh, "openShopPrice");
     if (!ReadGoldBuy(sh, "stamina", shops.stamina, error) || !ReadGoldBuy(sh, "energy", shops.energy, error)) return false;
+    if (sh.Has("skillPoints") && !ReadGoldBuy(sh, "skillPoints", shops.skillPoints, error)) return false;
     if (!ReadList(sh, "ranks", shops.ranks, error, [error](Reader& r, WorldRank& rank) {
             rank.rankType = r.Integer<int32_t>("rankType");
             if (!ReadList(r, "entries", rank.entries, error, [](Reader& e, WorldRankEntry& entry) {
@@ -1024,6 +1025,8 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
     Reader d(*detail, "detail", &why);
     w.sp = d.Integer<int32_t>("sp");
     w.energy = d.Integer<int32_t>("energy");
+    if (d.Has("tech")) w.tech = NotNegative<int32_t>(d, "tech");
+    if (d.Has("techRecoveredSecondsAgo")) w.techRecoveredSecondsAgo = NotNegative<int32_t>(d, "techRecoveredSecondsAgo");
     if (!d.ok()) return fail(why);
     Reader c(*city, "city", &why);
     w.sceneNo = c.Integer<int32_t>("sceneNo");

@@ -201,6 +201,7 @@ struct WorldShops {
     int32_t openShopPrice = 0;  // gold the opening of a purchasable shop costs
     WorldGoldBuy stamina;  // buy type 2
     WorldGoldBuy energy;   // buy type 4
+    WorldGoldBuy skillPoints;  // buy type 3 (optional "skillPoints": none allowed)
     std::vector<WorldRank> ranks;
     std::vector<WorldRankEntry> mutualRank;
     int32_t mutualMyRank = 0;
@@ -451,6 +452,10 @@ struct World {
     uint8_t vipLevel = 0;
     int32_t sp = 0;
     int32_t energy = 0;
+    // The role's skill points ("detail.tech", optional: 0) and how long before the server's
+    // start they were last counted back ("detail.techRecoveredSecondsAgo", optional: 0).
+    int32_t tech = 0;
+    int32_t techRecoveredSecondsAgo = 0;
     std::string guide;
     int32_t sceneNo = 0;
     float cityX = 0, cityZ = 0;

@@ -165,7 +165,10 @@ NewHeroDetailUIlPanel* NewHeroDetailUIlPanel::get_Instance() {
     return gInstance && !gInstance->IsDestroyed() ? gInstance : nullptr;
 }
 
-void NewHeroDetailUIlPanel::Awake() { gInstance = this; }
+void NewHeroDetailUIlPanel::Awake() {
+    gInstance = this;
+    SubscribeSkillCountdowns();
+}
 
 bool NewHeroDetailUIlPanel::SkillPanelShown() const {
     return skillPanel && skillPanel->gameObject()->activeInHierarchy();
@@ -369,6 +372,7 @@ void NewHeroDetailUIlPanel::Clicks(bool add) {
     click(nextAwkenBtn.get(), &P::OnNextAwakenHandle);
     click(closeNextAwakenAddPanelBtn.get(), &P::OnCloseNextAwakenAddPanelHandle);
     click(starFromBtn.get(), &P::OnStoneFromHandle);
+    click(buySkillPointBtn.get(), &P::OnBuySkillPointHandle);
 }
 
 void NewHeroDetailUIlPanel::UnEventListener() {
@@ -508,13 +512,11 @@ void NewHeroDetailUIlPanel::ShowTab(engine::Transform* panel, widgets::UIEventLi
     }
     for (engine::Transform* p : {awkaeningPanel.get(), skillPanel.get(), fetterPanel.get(), closelyPanel.get(), detailPanel.get()})
         if (p != panel) Show(p, false);
+    if (panel != skillPanel.get()) NewHerosUIPanel::StartSkillPointTimerAtZero();
 }
 
 void NewHeroDetailUIlPanel::OnAwkaeningPanelHandle(engine::GameObject*) {
     ShowTab(awkaeningPanel.get(), awkaeningPanelBtn.get(), nullptr, nullptr);
-}
-void NewHeroDetailUIlPanel::OnSkillPanelHandle(engine::GameObject*) {
-    ShowTab(skillPanel.get(), skillPanelBtn.get(), &skillPanelInit, &NewHeroDetailUIlPanel::InitSkillData);
 }
 void NewHeroDetailUIlPanel::OnFetterPanelHandle(engine::GameObject*) {
     ShowTab(fetterPanel.get(), fetterPanelBtn.get(), &fetterPanelInit, &NewHeroDetailUIlPanel::InitFetterData);
@@ -536,6 +538,7 @@ void NewHeroDetailUIlPanel::OnDetailHandle(engine::GameObject*) {
         InitDetailData();
         detailPanelInit = true;
     }
+    NewHerosUIPanel::StartSkillPointTimerAtZero();
     for (engine::Transform* p : {awkaeningPanel.get(), skillPanel.get(), fetterPanel.get(), closelyPanel.get()}) Show(p, false);
 }
 
@@ -632,6 +635,7 @@ void NewHeroDetailUIlPanel::OnPreHeroHandle(engine::GameObject*) { Page(0); }
 void NewHeroDetailUIlPanel::OnNextHeroHandle(engine::GameObject*) { Page(1); }
 
 void NewHeroDetailUIlPanel::OnCloseHandle(engine::GameObject*) {
+    NewHerosUIPanel::StartSkillPointTimer();
     if (NewHerosUIPanel* list = NewHerosUIPanel::get_Instance()) list->RefreshUIInfo();
     SetFetterEffect(true);
     if (UIMgr* mgr = UIMgr::Instance()) mgr->CloseUI(kPanelName);

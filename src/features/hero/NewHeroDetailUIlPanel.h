@@ -4,8 +4,9 @@
 // stars), the six awakening slots with their marks and the awaken button, the tabs
 // (awakening, skills, relations, closeness), the attribute overlay, paging through the hero
 // list, the next-quality preview and the effects hidden while other panels cover the screen.
-// The level-up row and the star row sit on the awakening tab. The skill, relation and closeness
-// members are still least forms that only record their calls (see docs/features.md).
+// The level-up row and the star row sit on the awakening tab; the skill tab is in
+// NewHeroDetailUIlPanelSkills.cpp. The relation and closeness members are still least forms that
+// only record their calls (see docs/features.md).
 #include <any>
 #include <array>
 #include <cstdint>
@@ -134,14 +135,34 @@ public:
     void DoUpStar(std::any param);
     void OnStoneFromHandle(engine::GameObject* go);
 
-    // ---- members of the skill, relation and closeness tabs: recorded ----
-    void ResetSkillPanelTips() { Record("ResetSkillPanelTips()"); }
-    void InitSkillData() { Record("InitSkillData()"); }
+    // ---- the skill tab (NewHeroDetailUIlPanelSkills.cpp) ----
+    // Builds or refreshes the tab: the points and countdown, one item per skill slot named
+    // "slot-skill-level" (level 0 written as 1), locks, prices, the selection, the buttons.
+    void InitSkillData();
+    // Regeneration, then the point labels and the countdown (mode 4 with points, 5 at 0).
+    void RefreshSkillPointBackTime();
+    // The tab button's dot: shown exactly when a skill of the owned hero can be raised.
+    void ResetSkillPanelTips();
+    static void AutoUpgradeSkillPoint();
+    void OnClickSkillHandle(engine::GameObject* item);
+    void OnClickSkillDetailHandler(engine::GameObject* icon);
+    void OnUpgradeSkillLvHandle(engine::GameObject* go);
+    void OnUpgradeSkillMaxLvHandle(engine::GameObject* go);
+    void OnBuySkillPointHandle(engine::GameObject* go);
+    void DoBuySkillPoint(std::any param);
+    void SendSkillUpReq(int32_t slot, uint8_t upType);
+    void ShowSkillUpTips();
+    void SkillTipsAutoDisappear();
+    void SkillTipsAutoClose();
+    engine::Ref<engine::GameObject> selectedSkillObj;
+    // The countdowns of modes 4 and 5 rebuild a built skill tab when they end (once per process).
+    static void SubscribeSkillCountdowns();
+
+    // ---- members of the relation and closeness tabs: recorded ----
     void RefreshCloseProgress() { Record("RefreshCloseProgress()"); }
     void InitCloselyData() { Record("InitCloselyData()"); }
     void InitFetterData() { Record("InitFetterData()"); }
     void RefreshCloselyProp(int32_t itemNo) { Record("RefreshCloselyProp(" + std::to_string(itemNo) + ")"); }
-    void ShowSkillUpTips() { Record("ShowSkillUpTips()"); }
 
     // What the replies and other screens asked of the screen, in order ("Name(arguments)"):
     // only calls from outside are listed, not the screen's own nested steps.
@@ -189,6 +210,7 @@ private:
     void ShowTab(engine::Transform* panel, widgets::UIEventListener* button, bool* built, void (NewHeroDetailUIlPanel::*build)());
     void OpenCompose(engine::GameObject* go, int32_t nextFlag);
     void Page(uint8_t type);
+    void UpgradeSkill(engine::GameObject* button, uint8_t upType);
     void Record(std::string call);
     uint8_t Quality() const;
     void LevelUpRow();

@@ -78,5 +78,12 @@ void ChestRoutes(std::vector<Route>& routes, const WorldState& s);
 // both changes) and a relation position bought (0xA607, answered by 0xA608), on the world's heroes
 // and its "lineUp" section, kept for the run.
 void LineUpRoutes(std::vector<Route>& routes, const WorldState& s);
+// The role's skill points and the hero stones' merge 0xA403 (routes/SkillStoneRoutes.cpp). The
+// points after the regeneration up to now; a spending of n (false, nothing spent, when fewer are
+// left); a gain of n, counted as a purchase. Each returns or keeps the points for the run.
+void SkillStoneRoutes(std::vector<Route>& routes, const WorldState& s);
+int32_t SkillPoints(GameWorld::State& s);
+bool SpendSkillPoints(GameWorld::State& s, int32_t n);
+int32_t GainSkillPoints(GameWorld::State& s, int32_t n);
 
 }  // namespace localservers

@@ -1,5 +1,7 @@
 // The main hero's screen: equipment put on and taken off (0xA453: action 1 one piece on, 2 one
-// off, refused into a full bag, 3 a one-key set) and skill levels (0xA411), for every hero of the role. The pieces, the
+// off, refused into a full bag, 3 a one-key set) and skill levels (0xA411, paid with the role's
+// skill points of routes/SkillStoneRoutes.cpp, at most the hero's level), for every hero of the
+// role. The pieces, the
 // skill levels, the fight values and the silver start from the role detail at the first request
 // and are kept for the run; section "heroDetail" gives the silver of a skill level and the fight
 // value each change adds.
@@ -30,8 +32,6 @@ struct HeroDetailState {
     std::vector<std::shared_ptr<game::BagItemRe>> items;
     std::map<int32_t, HeroPieces> heroes;
     std::vector<std::shared_ptr<game::EquipDetailRe>> bag;
-    int32_t tech = 0;
-    int64_t lastRecoverTechTime = 0;
 };
 
 HeroDetailState& Of(HeroDetailState& h, const GameWorld::State& s) {
@@ -48,8 +48,6 @@ HeroDetailState& Of(HeroDetailState& h, const GameWorld::State& s) {
     }
     h.bag.assign(detail->getBagEquipList().begin(), detail->getBagEquipList().end());
     h.items.assign(detail->getRoleBagList().begin(), detail->getRoleBagList().end());
-    h.tech = detail->getTech();
-    h.lastRecoverTechTime = detail->getLastRecoverTechTime();
     return h;
 }
 
@@ -168,14 +166,24 @@ void HeroDetailRoutes(std::vector<Route>& routes, const WorldState& s) {
     });
     Add<game::HeroSkillUpReq>(routes, 0xA411, "hero detail", [s, state](const game::HeroSkillUpReq& req) {
         HeroDetailState& h = Of(*state, *s);
+        // A hero merged in this run joins the ones read at the first request.
+        const auto world = std::find_if(s->world.heroes.begin(), s->world.heroes.end(),
+                                        [&](const WorldHero& w) { return w.heroId == req.getHeroId(); });
+        if (!h.heroes.contains(req.getHeroId()) && world != s->world.heroes.end() && !s->createdHere)
+            h.heroes[req.getHeroId()].fightValue = world->fightValue;
         auto hero = h.heroes.find(req.getHeroId());
         if (hero == h.heroes.end()) return Refused<game::HeroSkillUpResp>(0xA412);
         int32_t& level = hero->second.skills[req.getSkillNo()];
-        ++level;
-        hero->second.fightValue += s->world.heroDetail.fightValueStep;
+        // A level at most the hero's; one point a level, type 1 as many as the points allow.
+        const int32_t heroLevel = world != s->world.heroes.end() && !s->createdHere ? world->level : INT32_MAX;
+        const int32_t room = heroLevel - level;
+        const int32_t steps = req.getUpType() == 1 ? std::min(room, SkillPoints(*s)) : 1;
+        if (room < 1 || steps < 1 || !SpendSkillPoints(*s, steps)) return Refused<game::HeroSkillUpResp>(0xA412);
+        level += steps;
+        hero->second.fightValue += s->world.heroDetail.fightValueStep * steps;
         return Replies{{0xA412, peers::hero::SkillUp(req.getHeroId(), hero->second.fightValue, req.getSkillNo(), level,
-                                                     h.tech, h.lastRecoverTechTime, 1,
-                                                     -s->world.heroDetail.skillSilver)}};
+                                                     *s->tech, s->lastRecoverTechTime, 1,
+                                                     -s->world.heroDetail.skillSilver * steps)}};
     });
 }
 

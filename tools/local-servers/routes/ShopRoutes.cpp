@@ -6,6 +6,7 @@
 #include <map>
 
 #include "RouteKit.h"
+#include "peers/HeroScripts.h"
 #include "net/records/GoldBuyRecords.h"
 #include "net/records/RankRecords.h"
 #include "peers/ShopScripts.h"
@@ -16,7 +17,7 @@ namespace localservers {
 namespace {
 
 constexpr uint8_t kMoney = 1, kGold = 2, kStamina = 3, kEventOnly = 10;
-constexpr uint8_t kBuyMoney = 1, kBuyStamina = 2, kBuyEnergy = 4;
+constexpr uint8_t kBuyMoney = 1, kBuyStamina = 2, kBuySkillPoints = 3, kBuyEnergy = 4;
 
 int64_t NowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -144,6 +145,7 @@ void AddShopRoutes(std::vector<Route>& routes, const WorldState& s) {
             r->setBuyType(type);
             return Replies{{0xD109, r}};
         };
+        if (type == kBuySkillPoints) buy = &world->skillPoints;
         if (!buy) return refused();
         int32_t& made = st.goldBuys[type];
         const int32_t wanted = type == kBuyMoney && req.getRepeat() == 1 ? world->moneyBatch : 1;
@@ -155,6 +157,12 @@ void AddShopRoutes(std::vector<Route>& routes, const WorldState& s) {
             st.purse[kMoney] += int64_t{buy->gain} * n;
             const auto gained = static_cast<int32_t>(std::min<int64_t>(int64_t{buy->gain} * n, INT32_MAX));
             return Replies{{0xD109, peers::shop::GoldBought(type, n, buy->price, buy->gain, kMoney, gained)}};
+        }
+        if (type == kBuySkillPoints) {
+            const int32_t tech = GainSkillPoints(*s, buy->gain);
+            return Replies{{0xD109, peers::shop::GoldBought(type, 0, 0, 0, kEventOnly, buy->gain)},
+                           {0xA039, peers::hero::TechNotice(tech, s->lastRecoverTechTime,
+                                                            static_cast<int16_t>(std::min(s->techBought, 32767)))}};
         }
         if (type == kBuyStamina) {
             st.sp += buy->gain;
