@@ -69,9 +69,12 @@ constexpr int32_t kFour = 38600020, kThree = 38600021, kTwo = 38600022, kTwice =
                   kOne = 38600025;
 constexpr int32_t kRawA = 38100020, kRawB = 38100021, kRawC = 38100022;
 // The tree: A from B and C, B from D, D from 2 x kDust, C from 2 x kSand.
-constexpr int32_t kA = 38600030, kB = 38600031, kC = 38600032, kD = 38600033, kDust = 38100030, kSand = 38100031;
+constexpr int32_t kA = 38600030, kB = 38600031, kC = 38600032, kD = 38600033, kDust = 38100030,
+                  kSand = 38100031;
 
-std::string T(const char* key) { return XmlFile::Instance().GetText(key); }
+std::string T(const char* key) {
+    return XmlFile::Instance().GetText(key);
+}
 
 class AwakenCompose : public ::testing::Test {
 protected:
@@ -79,8 +82,8 @@ protected:
         ASSERT_TRUE(world.booted());
         TableResources::SetRoot(CLIENT_RUN_RESOURCES);
         XmlFile::Reset();
-        for (auto list : {LoadDataFormXML::FirstTables(), LoadDataFormXML::GiftTables(), LoadDataFormXML::BattleTables(),
-                          LoadDataFormXML::HeroStageTables()})
+        for (auto list : {LoadDataFormXML::FirstTables(), LoadDataFormXML::GiftTables(),
+                          LoadDataFormXML::BattleTables(), LoadDataFormXML::HeroStageTables()})
             for (const auto& table : list) LoadDataFormXML::Instance().Run(table);
         ResetModels();
     }
@@ -103,9 +106,10 @@ protected:
     // The role: main hero (level `level`), hero 13 and hero 12 at `quality`.
     void Own(uint8_t quality = 1, int16_t level = 25) {
         auto& dic = HeroData::Instance().GetHeroDic();
-        for (const peers::hero::RosterHero& h : {peers::hero::RosterHero{11, 30000001, level, 1, 1, 0, {}},
-                                                 peers::hero::RosterHero{kHeroId, kHeroNo, 30, 2, quality, 1, {}},
-                                                 peers::hero::RosterHero{kOtherId, kOtherNo, 30, 3, quality, 1, {}}})
+        for (const peers::hero::RosterHero& h :
+             {peers::hero::RosterHero{11, 30000001, level, 1, 1, 0, {}},
+              peers::hero::RosterHero{kHeroId, kHeroNo, 30, 2, quality, 1, {}},
+              peers::hero::RosterHero{kOtherId, kOtherNo, 30, 3, quality, 1, {}}})
             dic.Add(h.heroId, peers::hero::RosterHeroRecord(h));
         auto detail = peers::hero::RosterDetail(31, {}, {}, {});
         RoleData::Instance().set_RoleDetail(detail);
@@ -179,7 +183,14 @@ TEST_F(AwakenCompose, InitShowsTheSlotsMaterialByFlagAndBag) {
     const Case cases[] = {
         {"enough owned: wear", 1, 0, {{38600001, 1}}, 38600001, "军团图标1", "NewHero_Wear_Equip", true},
         {"short, with a recipe: compose", 1, 0, {}, 38600001, "军团图标1", "NewHero_Compose_Show", true},
-        {"short, no recipe: the sources", 2, 0, {{38100001, 4}}, 38100001, "小经验丹", "NewHero_Compose_Check_From", true},
+        {"short, no recipe: the sources",
+         2,
+         0,
+         {{38100001, 4}},
+         38100001,
+         "小经验丹",
+         "NewHero_Compose_Check_From",
+         true},
         {"the next quality, no button", 1, 1, {}, 38600002, "军团图标2", nullptr, false},
         {"the current quality, no button", 1, 2, {{38600001, 9}}, 38600001, "军团图标1", nullptr, true},
         {"a piece without a Prop row stops", 3, 0, {}, 36000003, "", "", true},
@@ -252,18 +263,20 @@ protected:
 TEST_F(AwakenComposePeer, EnoughOwnedWearsAndTheReplyClosesThePanel) {
     Own();
     Bag({{38600001, 2}});
-    peer.OnRequestReplies(0xA453, [] { return std::make_shared<OperateEquipReq>(); },
-                          [](const MessageBody* body) {
-                              const auto& req = static_cast<const OperateEquipReq&>(*body);
-                              return std::vector<peers::GamePeer::Outgoing>{
-                                  {0xA454, peers::hero::EquipOperated(req.getHeroId(), 1400, req.getEquipId(), "",
-                                                                      req.getAction(), req.getEquipType())}};
-                          });
+    peer.OnRequestReplies(
+        0xA453, [] { return std::make_shared<OperateEquipReq>(); },
+        [](const MessageBody* body) {
+            const auto& req = static_cast<const OperateEquipReq&>(*body);
+            return std::vector<peers::GamePeer::Outgoing>{
+                {0xA454, peers::hero::EquipOperated(req.getHeroId(), 1400, req.getEquipId(), "",
+                                                    req.getAction(), req.getEquipType())}};
+        });
     ASSERT_NE(Open(kHeroId, 1, 0), nullptr);
     ASSERT_TRUE(world.Tap(std::string(kPanel) + "Left/ButtonCompose"));
     ASSERT_TRUE(peer.WaitFor(1, 5s, 0xA453));
     // heroId 13, equipId "600" (the bag entry's id as text), equipType 1, action 1.
-    const std::vector<uint8_t> body{/*heroId*/ 0, 0, 0, 13, /*equipId*/ 0, 3, '6', '0', '0', /*equipType*/ 1,
+    const std::vector<uint8_t> body{/*heroId*/ 0,    0, 0, 13, /*equipId*/ 0, 3, '6', '0', '0',
+                                    /*equipType*/ 1,
                                     /*action*/ 1};
     const std::vector<uint8_t> payload = Body(0xA453);
     ASSERT_GE(payload.size(), body.size());
@@ -298,7 +311,7 @@ TEST_F(AwakenCompose, NotEnoughOwnedTogglesTheRightHalf) {
 TEST_F(AwakenCompose, SonLayoutsByTheNumberOfSonMaterials) {
     struct Case {
         int32_t no;
-        const char* layout;  // nullptr: none drawn
+        const char* layout;                                      // nullptr: none drawn
         std::vector<std::pair<const char*, std::string>> slots;  // slot -> progress
         std::vector<const char*> hidden;
     };
@@ -316,9 +329,11 @@ TEST_F(AwakenCompose, SonLayoutsByTheNumberOfSonMaterials) {
         AwakenComposeUIPanel* panel = Right(c.no);
         ASSERT_NE(panel, nullptr);
         for (const char* layout : {"4SonMaterials", "3SonMaterials", "1SonMaterials"})
-            EXPECT_EQ(Active(std::string("Right/SonMaterials/") + layout), std::string(layout) == c.layout) << layout;
+            EXPECT_EQ(Active(std::string("Right/SonMaterials/") + layout), std::string(layout) == c.layout)
+                << layout;
         for (const auto& [slot, progress] : c.slots) EXPECT_EQ(Progress(c.layout, slot), progress) << slot;
-        for (const char* slot : c.hidden) EXPECT_FALSE(Active(std::string("Right/SonMaterials/") + c.layout + "/" + slot));
+        for (const char* slot : c.hidden)
+            EXPECT_FALSE(Active(std::string("Right/SonMaterials/") + c.layout + "/" + slot));
         EXPECT_TRUE(Active("Right/ButtonCompose"));
         EXPECT_FALSE(Active("Right/MaterialFrom"));
         EXPECT_EQ(Label("Right/ButtonCompose/Label"), T("NewHero_Compose"));
@@ -482,18 +497,19 @@ TEST_F(AwakenCompose, TooLittleForTheChainTipsAndSendsNothing) {
 TEST_F(AwakenComposePeer, ComposeSendsOneRequestAndTheReplyPlaysTheRun) {
     Own();
     Bag({{kDust, 2}, {kSand, 2}});
-    peer.OnRequestReplies(0xD122, [] { return std::make_shared<ComposeChipReq>(); }, [](const MessageBody* body) {
-        const auto& req = static_cast<const ComposeChipReq&>(*body);
-        auto bag = std::make_shared<QueryItemResp>();
-        bag->setResult(1);
-        bag->setList({peers::hero::Item(600, 5, kDust, 0), peers::hero::Item(601, 5, kSand, 0),
-                      peers::hero::Item(700, 5, req.getItemNo(), 1)});
-        auto made = std::make_shared<ComposeChipResp>();
-        made->setResult(1);
-        made->setItemNo(req.getItemNo());
-        made->setItemId(700);
-        return std::vector<peers::GamePeer::Outgoing>{{0xD101, bag}, {0xD123, made}};
-    });
+    peer.OnRequestReplies(
+        0xD122, [] { return std::make_shared<ComposeChipReq>(); },
+        [](const MessageBody* body) {
+            const auto& req = static_cast<const ComposeChipReq&>(*body);
+            auto bag = peers::hero::ItemsChanged({peers::hero::Item(600, 5, kDust, 0),
+                                                  peers::hero::Item(601, 5, kSand, 0),
+                                                  peers::hero::Item(700, 5, req.getItemNo(), 1)});
+            auto made = std::make_shared<ComposeChipResp>();
+            made->setResult(1);
+            made->setItemNo(req.getItemNo());
+            made->setItemId(700);
+            return std::vector<peers::GamePeer::Outgoing>{{0xD101, bag}, {0xD123, made}};
+        });
     AwakenComposeUIPanel* panel = Right(kA);
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(world.Tap(std::string(kPanel) + "Right/ButtonCompose"));
@@ -512,6 +528,66 @@ TEST_F(AwakenComposePeer, ComposeSendsOneRequestAndTheReplyPlaysTheRun) {
     NetDelayMgr::Instance().CloseLoadingUI();
 }
 
+// From the slot of hero 12 (quality 1: 38600002 = 2 x 38600001 + 38200001) with what the missing
+// 38600001 is made of in the bag: the right half, one compose, the reply's bag change and run end
+// on the real counts and a wear caption; the left button wears it and the reply closes the panel.
+TEST_F(AwakenComposePeer, TheSlotsPieceIsComposedFromTheBagThenWorn) {
+    Own();
+    Bag({{38500001, 10}, {38100001, 2}, {38200001, 1}});
+    peer.OnRequestReplies(
+        0xD122, [] { return std::make_shared<ComposeChipReq>(); },
+        [](const MessageBody* body) {
+            const auto& req = static_cast<const ComposeChipReq&>(*body);
+            auto bag = peers::hero::ItemsChanged(
+                {peers::hero::Item(600, 5, 38500001, 0), peers::hero::Item(601, 5, 38100001, 0),
+                 peers::hero::Item(602, 5, 38200001, 0), peers::hero::Item(700, 5, req.getItemNo(), 1)});
+            auto made = std::make_shared<ComposeChipResp>();
+            made->setResult(1);
+            made->setItemNo(req.getItemNo());
+            made->setItemId(700);
+            return std::vector<peers::GamePeer::Outgoing>{{0xD101, bag}, {0xD123, made}};
+        });
+    peer.OnRequestReplies(
+        0xA453, [] { return std::make_shared<OperateEquipReq>(); },
+        [](const MessageBody* body) {
+            const auto& req = static_cast<const OperateEquipReq&>(*body);
+            return std::vector<peers::GamePeer::Outgoing>{
+                {0xA454, peers::hero::EquipOperated(req.getHeroId(), 1400, req.getEquipId(), "", 1,
+                                                    req.getEquipType())}};
+        });
+    AwakenComposeUIPanel* panel = Open(kOtherId, 1, 0);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(Label("Left/ButtonCompose/Label"), T("NewHero_Compose_Show"));
+    ASSERT_TRUE(world.Tap(std::string(kPanel) + "Left/ButtonCompose"));
+    EXPECT_TRUE(Active("Right"));
+    EXPECT_EQ(Progress("3SonMaterials", "1"), "0/2");
+    EXPECT_EQ(Progress("3SonMaterials", "3"), "1/1");
+    EXPECT_EQ(Label("Right/ButtonCompose/Label"), T("NewHero_OneKey_Compose"));
+    ASSERT_TRUE(world.Tap(std::string(kPanel) + "Right/ButtonCompose"));
+    ASSERT_TRUE(peer.WaitFor(1, 5s, 0xD122));
+    ASSERT_TRUE(Until([panel] { return panel->isProcess; }));
+    world.Advance(2.5f);
+    EXPECT_EQ(Count(0xD122), 1u);
+    EXPECT_FALSE(panel->isProcess);
+    EXPECT_EQ(Label("Left/Material/LabelNum"),
+              XmlFile::Instance().GetText("NewHero_Hero_Own_Prop_Num", {"1"}));
+    EXPECT_EQ(Label("Left/ButtonCompose/Label"), T("NewHero_Wear_Equip"));
+    EXPECT_EQ(Progress("3SonMaterials", "1"), "0/2") << "A's real counts";
+    EXPECT_EQ(Progress("3SonMaterials", "3"), "0/1");
+    ASSERT_TRUE(world.Tap(std::string(kPanel) + "Left/ButtonCompose"));
+    ASSERT_TRUE(peer.WaitFor(1, 5s, 0xA453));
+    const std::vector<uint8_t> body{
+        /*heroId*/ 0, 0, 0, 12, /*equipId*/ 0, 3, '7', '0', '0', /*equipType*/ 1, /*action*/ 1};
+    const std::vector<uint8_t> payload = Body(0xA453);
+    ASSERT_GE(payload.size(), body.size());
+    EXPECT_EQ(std::vector<uint8_t>(payload.end() - static_cast<long>(body.size()), payload.end()), body);
+    ASSERT_TRUE(Until([] { return AwakenComposeUIPanel::Instance() == nullptr; }));
+    const auto& worn = HeroData::Instance().GetHeroDic().GetByKey(kOtherId)->getEquipList();
+    ASSERT_EQ(worn.size(), 1u);
+    EXPECT_EQ(worn[0]->getEquipInfo()->getEquipNo(), 38600002);
+    NetDelayMgr::Instance().CloseLoadingUI();
+}
+
 TEST_F(AwakenComposePeer, ARefusedComposeShowsTheErrorAndGivesTheButtonBack) {
     Own();
     Bag({{kRawA, 3}});
@@ -525,7 +601,8 @@ TEST_F(AwakenComposePeer, ARefusedComposeShowsTheErrorAndGivesTheButtonBack) {
     ASSERT_TRUE(Until([this] { return Collider("Right/ButtonCompose"); }));
     EXPECT_TRUE(panel->composeProcessNoList.empty());
     EXPECT_FALSE(panel->isProcess);
-    EXPECT_EQ(panel->GetRightPanelMaterials(), (std::vector<int32_t>{38600001, kOne})) << "the sequence stays";
+    EXPECT_EQ(panel->GetRightPanelMaterials(), (std::vector<int32_t>{38600001, kOne}))
+        << "the sequence stays";
     EXPECT_EQ(Progress("1SonMaterials", "MaterialHead"), "3/3");
 }
 
@@ -541,7 +618,10 @@ TEST_F(AwakenCompose, SourcesListTheirRowsByKind) {
     const std::string elite = "[452916]1" + T("HeroSoulPanel_Elite");
     const std::string locked = "[692c00]([-][ca3601]" + T("HeroSoulPanel_UnOpen") + "[-][692c00])";
     const Case cases[] = {
-        {"1 of 3 left", {{1, 1, 10101, 5}, {2, 1, 20101, 1}}, "[-][692c00]([-][ca3601]1[-][692c00] / 3)", true},
+        {"1 of 3 left",
+         {{1, 1, 10101, 5}, {2, 1, 20101, 1}},
+         "[-][692c00]([-][ca3601]1[-][692c00] / 3)",
+         true},
         {"no elite record", {{1, 1, 10101, 5}}, nullptr, false},
         // Only the normal stage of the elite row's numbers is open: the elite row stays locked.
         {"a normal record of the same numbers", {{1, 1, 20101, 5}, {1, 1, 10101, 5}}, nullptr, false},
@@ -579,7 +659,9 @@ TEST_F(AwakenCompose, SourcesListTheirRowsByKind) {
     EXPECT_TRUE(Active("Right/MaterialFrom/LabelNoWay"));
     EXPECT_EQ(Label("Right/MaterialFrom/LabelNoWay"), "活动中获得");
     EXPECT_TRUE(Active("Right/MaterialFrom/ScrollView/Grid/2_0_0_0"));
-    EXPECT_EQ(world.FindAny(std::string(kPanel) + "Right/MaterialFrom/ScrollView/Grid")->transform()->childCount(), 1);
+    EXPECT_EQ(
+        world.FindAny(std::string(kPanel) + "Right/MaterialFrom/ScrollView/Grid")->transform()->childCount(),
+        1);
     // No Prop row.
     panel->InitRightPanel(38100099, false, true);
     EXPECT_EQ(Label("Right/MaterialFrom/LabelNoWay"), T("NewHero_Origin_Error_01"));
@@ -621,14 +703,15 @@ TEST_F(AwakenCompose, GoButtonsCheckTheLevelAndTheGuildAndLeaveTheReturnRecord) 
         world.Step();
         AwakenComposeUIPanel* panel = Right(kRawA);
         ASSERT_NE(panel, nullptr);
-        const std::string go = std::string(kPanel) + "Right/MaterialFrom/ScrollView/Grid/" + std::to_string(c.kind) +
-                               "_0_0_0/Info/ButtonGo";
+        const std::string go = std::string(kPanel) + "Right/MaterialFrom/ScrollView/Grid/" +
+                               std::to_string(c.kind) + "_0_0_0/Info/ButtonGo";
         ASSERT_NE(world.FindAny(go), nullptr);
         panel->OnGotoFBHandler(world.FindAny(go));
         world.Step(3);
         if (c.tip) {
-            EXPECT_EQ(world.LabelText(kTip), c.tipLevel ? XmlFile::Instance().GetText(c.tip, {std::to_string(c.tipLevel)})
-                                                        : T(c.tip));
+            EXPECT_EQ(
+                world.LabelText(kTip),
+                c.tipLevel ? XmlFile::Instance().GetText(c.tip, {std::to_string(c.tipLevel)}) : T(c.tip));
             EXPECT_FALSE(AdvancedEquipTipData::get_IsGetRouseItem()) << "no record";
             EXPECT_TRUE(world.mgr().GetOpenUI(AwakenComposeUIPanel::kPanelName));
         } else {
@@ -687,7 +770,8 @@ TEST_F(AwakenCompose, AStageGoNeedsTheStageNpcAndBadRowsAreLogged) {
 TEST_F(AwakenCompose, CloseAssociatedUIClosesTheHeroScreensInOrderThenThePanel) {
     Own();
     Bag({});
-    for (const char* name : {"NewHeroDetailUIlPanel", "NewHerosUIPanel", "HeroSoulPanel"}) world.mgr().OpenUI(name);
+    for (const char* name : {"NewHeroDetailUIlPanel", "NewHerosUIPanel", "HeroSoulPanel"})
+        world.mgr().OpenUI(name);
     AwakenComposeUIPanel* panel = Right(kRawA);
     ASSERT_NE(panel, nullptr);
     log.Clear();
@@ -695,10 +779,13 @@ TEST_F(AwakenCompose, CloseAssociatedUIClosesTheHeroScreensInOrderThenThePanel) 
     world.Step();
     std::vector<std::string> closes;
     for (const std::string& line : log.Lines())
-        if (auto at = line.find("AwakenComposeUIPanel: closes "); at != std::string::npos) closes.push_back(line.substr(at + 29));
-    EXPECT_EQ(closes, (std::vector<std::string>{"HeroSoulPanel", "NewHerosUIPanel", "NewHeroDetailUIlPanel", "itself"}));
+        if (auto at = line.find("AwakenComposeUIPanel: closes "); at != std::string::npos)
+            closes.push_back(line.substr(at + 29));
+    EXPECT_EQ(closes, (std::vector<std::string>{"HeroSoulPanel", "NewHerosUIPanel", "NewHeroDetailUIlPanel",
+                                                "itself"}));
     EXPECT_EQ(AwakenComposeUIPanel::Instance(), nullptr);
-    for (const char* name : {"NewHeroDetailUIlPanel", "NewHerosUIPanel", "HeroSoulPanel", "AwakenComposeUIPanel"})
+    for (const char* name :
+         {"NewHeroDetailUIlPanel", "NewHerosUIPanel", "HeroSoulPanel", "AwakenComposeUIPanel"})
         EXPECT_FALSE(world.mgr().GetOpenUI(name)) << name;
 }
 
@@ -716,7 +803,8 @@ TEST_F(AwakenCompose, TheReturnRecordHoldsThePathLeftAndComingBackRebuildsIt) {
     // Two steps back: the path left is the slot's material, kFour and kRawA.
     panel->OnMaterialHandle(world.FindAny(std::string(kPanel) + "Right/ScrollViewTop/Grid/2/Head/2"));
     ASSERT_EQ(panel->GetRightPanelMaterials(), (std::vector<int32_t>{38600001, kFour, kRawA}));
-    panel->OnGotoFBHandler(world.FindAny(std::string(kPanel) + "Right/MaterialFrom/ScrollView/Grid/9_0_0_0/Info/ButtonGo"));
+    panel->OnGotoFBHandler(
+        world.FindAny(std::string(kPanel) + "Right/MaterialFrom/ScrollView/Grid/9_0_0_0/Info/ButtonGo"));
     world.Step(2);
     ASSERT_TRUE(AdvancedEquipTipData::get_IsGetRouseItem());
     EXPECT_EQ(AdvancedEquipTipData::get_MaterialSequence().value_or("?"), "38600001,38600020,38100020");

@@ -71,15 +71,21 @@ void Sound(int32_t id) {
     if (AudioManager* audio = AudioManager::get_Instance()) audio->PlayUIAudio(id);
 }
 
-std::string Text(std::string_view key) { return XmlFile::Instance().GetText(key); }
+std::string Text(std::string_view key) {
+    return XmlFile::Instance().GetText(key);
+}
 
 void Tip(const std::string& text) {
     if (UIMgr* mgr = UIMgr::Instance()) mgr->ShowDialog(text);
 }
 
-void Log(const std::string& what) { Logger::LogWarning("AwakenComposeUIPanel: " + what); }
+void Log(const std::string& what) {
+    Logger::LogWarning("AwakenComposeUIPanel: " + what);
+}
 
-engine::Transform* At(engine::Transform* base, std::string_view path) { return base ? base->Find(path) : nullptr; }
+engine::Transform* At(engine::Transform* base, std::string_view path) {
+    return base ? base->Find(path) : nullptr;
+}
 engine::Transform* At(engine::GameObject* base, std::string_view path) {
     return base ? base->transform()->Find(path) : nullptr;
 }
@@ -95,7 +101,9 @@ void Show(engine::Transform* t, bool on) {
 void Show(engine::GameObject* go, bool on) {
     if (go) go->SetActive(on);
 }
-bool Shown(engine::Transform* t) { return t && t->gameObject()->activeSelf(); }
+bool Shown(engine::Transform* t) {
+    return t && t->gameObject()->activeSelf();
+}
 
 void SetText(engine::Transform* t, const std::string& text) {
     if (auto* label = As<widgets::UILabel>(t)) label->set_text(text);
@@ -119,7 +127,8 @@ std::string OwnText(int32_t itemNo) {
 }
 
 void ReportComposeStep(int32_t itemNo, int32_t needNum) {
-    if (AwakenComposeUIPanel* screen = AwakenComposeUIPanel::Instance()) screen->AddComposePorecessNo(itemNo, needNum);
+    if (AwakenComposeUIPanel* screen = AwakenComposeUIPanel::Instance())
+        screen->AddComposePorecessNo(itemNo, needNum);
 }
 
 // The awakening material of a slot type at a quality for the hero; nullptr when the quality,
@@ -138,7 +147,9 @@ const HeroUpCostInfo::NeedMaterial* SlotMaterial(const HeroInfoRe& hero, uint8_t
 
 // ---- opening ---------------------------------------------------------------------------------
 
-AwakenComposeUIPanel* AwakenComposeUIPanel::Instance() { return gInstance.get(); }
+AwakenComposeUIPanel* AwakenComposeUIPanel::Instance() {
+    return gInstance.get();
+}
 
 AwakenComposeUIPanel& AwakenComposeUIPanel::Open() {
     if (AwakenComposeUIPanel* open = Instance()) return *open;
@@ -194,7 +205,9 @@ void AwakenComposeUIPanel::InitCompenent() {
         return found;
     };
     auto go = [](engine::Transform* t) { return t ? t->gameObject() : nullptr; };
-    auto listener = [](engine::Transform* t) { return t ? widgets::UIEventListener::Get(t->gameObject()) : nullptr; };
+    auto listener = [](engine::Transform* t) {
+        return t ? widgets::UIEventListener::Get(t->gameObject()) : nullptr;
+    };
     realPanel = need(transform(), "RealPanel");
     leftPanel = need(realPanel.get(), "Info/Left");
     rightPanel = need(realPanel.get(), "Info/Right");
@@ -245,7 +258,9 @@ void AwakenComposeUIPanel::UnEventListener() {
     if (backBtn) backBtn->onClick -= {this, &P::OnMaterialBackHandle};
 }
 
-void AwakenComposeUIPanel::SetHeroInfoRe(std::shared_ptr<HeroInfoRe> hero) { heroInfoRe = std::move(hero); }
+void AwakenComposeUIPanel::SetHeroInfoRe(std::shared_ptr<HeroInfoRe> hero) {
+    heroInfoRe = std::move(hero);
+}
 
 void AwakenComposeUIPanel::Init(int32_t type, uint8_t nextFlag) {
     initType = type;
@@ -281,7 +296,8 @@ void AwakenComposeUIPanel::Init(int32_t type, uint8_t nextFlag) {
         if (CommonItemShow* icon = IconIn(itemHeadParent->transform()))
             icon->Init(materialNo, "");
         else
-            CommonItemShow::Create(itemHeadParent->transform(), kIconDepth, materialNo, 0, {}, materialNo, -1, false, nullptr);
+            CommonItemShow::Create(itemHeadParent->transform(), kIconDepth, materialNo, 0, {}, materialNo, -1,
+                                   false, nullptr);
     }
     if (labelName) labelName->set_text(prop->name);
     if (labelNum) labelNum->set_text(OwnText(materialNo));
@@ -289,7 +305,8 @@ void AwakenComposeUIPanel::Init(int32_t type, uint8_t nextFlag) {
         const auto entry = std::find_if(colour->upgradesList.begin(), colour->upgradesList.end(),
                                         [q](const auto& u) { return u.Level == q; });
         if (entry != colour->upgradesList.end()) {
-            const auto t = NewHeroDetailUIlPanel::GetEquipActivePropertyNameValue(entry->GetEquipTypeActivityProperty(type), "");
+            const auto t = NewHeroDetailUIlPanel::GetEquipActivePropertyNameValue(
+                entry->GetEquipTypeActivityProperty(type), "");
             const std::string value = t[1].value_or("");
             // Percent bonuses read "15%": the number before the sign decides.
             std::string_view digits = value;
@@ -298,8 +315,9 @@ void AwakenComposeUIPanel::Init(int32_t type, uint8_t nextFlag) {
             engine::Transform* line = labelProperty ? labelProperty->transform()->parent() : nullptr;
             if (number && *number > 0) {
                 Show(line, true);
-                labelProperty->set_text(tables.GetText("NewHero_Hero_Next_Awaken_Property",
-                                                       {t[0] ? Text("NewHero_" + *t[0]) : std::string(), value}));
+                labelProperty->set_text(
+                    tables.GetText("NewHero_Hero_Next_Awaken_Property",
+                                   {t[0] ? Text("NewHero_" + *t[0]) : std::string(), value}));
             } else {
                 Show(line, false);
             }
@@ -330,8 +348,8 @@ void AwakenComposeUIPanel::OnShowRightHandle(engine::GameObject*) {
     const BagItemRe* entry = BagItemData::Instance().GetBagItemByNo(materialNo);
     if (need && entry && entry->getItemNum() >= need->Count) {
         Sound(kSoundPutOn);
-        HeroMsgSender::OperateEquipReq(std::to_string(entry->getItemId()), heroInfoRe->getHeroId(), kActionPutOn,
-                                       static_cast<uint8_t>(materialType));
+        HeroMsgSender::OperateEquipReq(std::to_string(entry->getItemId()), heroInfoRe->getHeroId(),
+                                       kActionPutOn, static_cast<uint8_t>(materialType));
         return;
     }
     Sound(kSoundPopUp);
@@ -385,7 +403,8 @@ int32_t AwakenComposeUIPanel::EntryCount() const {
 
 int32_t AwakenComposeUIPanel::EntryItemNo(int32_t k) const {
     if (k < 0 || k >= EntryCount()) return 0;
-    CommonItemShow* icon = IconIn(At(composeSequenceGrid->transform()->GetChild(static_cast<int>(k)), "Head"));
+    CommonItemShow* icon =
+        IconIn(At(composeSequenceGrid->transform()->GetChild(static_cast<int>(k)), "Head"));
     return icon ? icon->get_ItemNo() : 0;
 }
 
@@ -410,12 +429,14 @@ int32_t AwakenComposeUIPanel::GetSelectMaterialNo() const {
 }
 
 int32_t AwakenComposeUIPanel::OwnedCount(int32_t itemNo) {
-    const BagItemRe* entry = CommonUtils::IsAwakeningChip(itemNo) ? BagItemData::Instance().GetChipByNo(itemNo)
-                                                                  : BagItemData::Instance().GetBagItemByNo(itemNo);
+    const BagItemRe* entry = CommonUtils::IsAwakeningChip(itemNo)
+                                 ? BagItemData::Instance().GetChipByNo(itemNo)
+                                 : BagItemData::Instance().GetBagItemByNo(itemNo);
     return entry ? entry->getItemNum() : 0;
 }
 
-int32_t AwakenComposeUIPanel::CallShowMaterialNum(int32_t chipNo, int32_t chipCount, std::map<int32_t, int32_t>& need,
+int32_t AwakenComposeUIPanel::CallShowMaterialNum(int32_t chipNo, int32_t chipCount,
+                                                  std::map<int32_t, int32_t>& need,
                                                   std::map<int32_t, int32_t>& used) const {
     int32_t owned = OwnedCount(chipNo);
     if (auto u = used.find(chipNo); u != used.end()) owned = std::max(owned - u->second, 0);
@@ -469,8 +490,9 @@ void AwakenComposeUIPanel::InitRightPanel(int32_t propNo, bool isRefreshShow, bo
         CommonItemShow* icon = IconIn(head);
         if (icon) {
             icon->Init(propNo, "");
-        } else if ((icon = CommonItemShow::Create(head, kIconDepth, propNo, 0, {this, &AwakenComposeUIPanel::OnMaterialHandle},
-                                                  propNo, -1, false, nullptr))) {
+        } else if ((icon = CommonItemShow::Create(head, kIconDepth, propNo, 0,
+                                                  {this, &AwakenComposeUIPanel::OnMaterialHandle}, propNo, -1,
+                                                  false, nullptr))) {
             icon->gameObject()->AddComponent<widgets::UIDragScrollView>()->scrollView = topScrollView;
         }
         if (icon) icon->gameObject()->set_name(index);
@@ -480,7 +502,8 @@ void AwakenComposeUIPanel::InitRightPanel(int32_t propNo, bool isRefreshShow, bo
     composeSequenceGrid->Reposition();
     if (topScrollView) {
         topScrollView->ResetPosition();
-        if (widgets::UIProgressBar* bar = topScrollView->horizontalScrollBar.get()) bar->set_value(k >= 4 ? 1.0f : 0.0f);
+        if (widgets::UIProgressBar* bar = topScrollView->horizontalScrollBar.get())
+            bar->set_value(k >= 4 ? 1.0f : 0.0f);
     }
 
     const XmlFile& tables = XmlFile::Instance();
@@ -519,7 +542,8 @@ void AwakenComposeUIPanel::InitRightPanel(int32_t propNo, bool isRefreshShow, bo
         engine::Transform* own = holder->Find("1");
         if (CommonItemShow* icon = own ? own->gameObject()->GetComponent<CommonItemShow>() : nullptr)
             icon->Init(propNo, "");
-        else if (CommonItemShow* made = CommonItemShow::Create(holder, kIconDepth, propNo, 0, {}, 0, -1, false, nullptr))
+        else if (CommonItemShow* made =
+                     CommonItemShow::Create(holder, kIconDepth, propNo, 0, {}, 0, -1, false, nullptr))
             made->gameObject()->set_name("1");
     }
     std::map<int32_t, int32_t> need, used;
@@ -546,7 +570,8 @@ void AwakenComposeUIPanel::InitRightPanel(int32_t propNo, bool isRefreshShow, bo
             ShowSonSlot(SonSlot(n, i), sons[i].ChipNo, sons[i].ChipCount, isRefreshShow, need, used);
     if (!isRefreshShow && composeButton)
         SetText(At(composeButton, "Label"),
-                Text(tables.CheckIsCanCompose(recipe->No, 1, 0) == 2 ? "NewHero_OneKey_Compose" : "NewHero_Compose"));
+                Text(tables.CheckIsCanCompose(recipe->No, 1, 0) == 2 ? "NewHero_OneKey_Compose"
+                                                                     : "NewHero_Compose"));
 }
 
 engine::Transform* AwakenComposeUIPanel::SonSlot(size_t c, size_t i) const {
@@ -555,8 +580,9 @@ engine::Transform* AwakenComposeUIPanel::SonSlot(size_t c, size_t i) const {
     return At(oneSonMaterials.get(), "MaterialHead");
 }
 
-void AwakenComposeUIPanel::ShowSonSlot(engine::Transform* slot, int32_t chipNo, int32_t chipCount, bool isRefreshShow,
-                                       std::map<int32_t, int32_t>& need, std::map<int32_t, int32_t>& used) {
+void AwakenComposeUIPanel::ShowSonSlot(engine::Transform* slot, int32_t chipNo, int32_t chipCount,
+                                       bool isRefreshShow, std::map<int32_t, int32_t>& need,
+                                       std::map<int32_t, int32_t>& used) {
     if (!slot) return;
     Show(slot, true);
     engine::Transform* son = slot->Find("1");
@@ -574,8 +600,9 @@ void AwakenComposeUIPanel::ShowSonSlot(engine::Transform* slot, int32_t chipNo, 
         if (icon)
             icon->Init(chipNo, "");
         else
-            icon = CommonItemShow::Create(head, kIconDepth, chipNo, 0, {this, &AwakenComposeUIPanel::OnSonMaterialHandle}, 0,
-                                          -1, false, nullptr);
+            icon = CommonItemShow::Create(head, kIconDepth, chipNo, 0,
+                                          {this, &AwakenComposeUIPanel::OnSonMaterialHandle}, 0, -1, false,
+                                          nullptr);
     }
     if (auto* sprite = As<widgets::UISprite>(son->Find("Sprite"))) {
         if (auto* from = icon ? As<widgets::UISprite>(icon->transform()->Find("Icon")) : nullptr) {
@@ -584,7 +611,8 @@ void AwakenComposeUIPanel::ShowSonSlot(engine::Transform* slot, int32_t chipNo, 
         }
         sprite->gameObject()->SetActive(false);
     }
-    const int32_t shown = isRefreshShow ? std::max(OwnedCount(chipNo), chipCount) : CallShowMaterialNum(chipNo, chipCount, need, used);
+    const int32_t shown = isRefreshShow ? std::max(OwnedCount(chipNo), chipCount)
+                                        : CallShowMaterialNum(chipNo, chipCount, need, used);
     SetText(son->Find("LabelProgress"), std::to_string(shown) + "/" + std::to_string(chipCount));
 }
 
@@ -630,7 +658,8 @@ void AwakenComposeUIPanel::ClearComposeProcessList() {
 
 std::vector<AwakenComposeUIPanel::ComposeStep> AwakenComposeUIPanel::GetComposeProcessList() const {
     std::vector<ComposeStep> steps;
-    for (size_t i = 0; i < composeProcessNoList.size() && i < composeProcessNumList.size(); ++i) steps.push_back({composeProcessNoList[i], composeProcessNumList[i]});
+    for (size_t i = 0; i < composeProcessNoList.size() && i < composeProcessNumList.size(); ++i)
+        steps.push_back({composeProcessNoList[i], composeProcessNumList[i]});
     return steps;
 }
 
@@ -677,7 +706,8 @@ void AwakenComposeUIPanel::ComposePocess() {
 
 void AwakenComposeUIPanel::MovePropIcon() {
     if (composeProcessNoList.empty()) {
-        if (IsInvoking(&AwakenComposeUIPanel::MovePropIcon)) CancelInvoke(&AwakenComposeUIPanel::MovePropIcon);
+        if (IsInvoking(&AwakenComposeUIPanel::MovePropIcon))
+            CancelInvoke(&AwakenComposeUIPanel::MovePropIcon);
         RefreshWearBtn();
         isProcess = false;
         ClearComposeProcessList();
@@ -687,12 +717,14 @@ void AwakenComposeUIPanel::MovePropIcon() {
     const int32_t item = composeProcessNoList[d];
     NextComposeShowRefresh(static_cast<int32_t>(d), true);
     std::vector<engine::Ref<engine::GameObject>> sprites;
-    if (const ChipComposeInfo* recipe = XmlFile::Instance().GetChipComposeInfo(item); recipe && recipe->ComposeItemList) {
+    if (const ChipComposeInfo* recipe = XmlFile::Instance().GetChipComposeInfo(item);
+        recipe && recipe->ComposeItemList) {
         const size_t c = recipe->ComposeItemList->size();
         for (size_t i = 0; i < c; ++i) {
             engine::Transform* slot = SonSlot(c, i);
             if (!slot) continue;
-            engine::Transform* son = c == 4 ? (slot->childCount() > 0 ? slot->GetChild(0) : nullptr) : slot->Find("1");
+            engine::Transform* son =
+                c == 4 ? (slot->childCount() > 0 ? slot->GetChild(0) : nullptr) : slot->Find("1");
             engine::Transform* sprite = At(son, "Sprite");
             engine::Transform* marker = slot->Find("0");
             if (!sprite) continue;
@@ -708,7 +740,8 @@ void AwakenComposeUIPanel::MovePropIcon() {
     StartCoroutine(NextCompose(kFlightTime, std::move(sprites), static_cast<int32_t>(d)));
 }
 
-engine::Coroutine AwakenComposeUIPanel::NextCompose(float delaTime, std::vector<engine::Ref<engine::GameObject>> objList,
+engine::Coroutine AwakenComposeUIPanel::NextCompose(float delaTime,
+                                                    std::vector<engine::Ref<engine::GameObject>> objList,
                                                     int32_t index) {
     co_await engine::WaitForSeconds{delaTime};
     for (auto& obj : objList)
@@ -748,7 +781,8 @@ void AwakenComposeUIPanel::RefreshWearBtn() {
     engine::GameObject* left = composeShowBtn ? composeShowBtn->gameObject() : nullptr;
     ToggleCollider(left, true);
     if (left && need)
-        SetText(At(left, "Label"), Text(BagCount(materialNo) >= need->Count ? "NewHero_Wear_Equip" : "NewHero_Compose_Show"));
+        SetText(At(left, "Label"),
+                Text(BagCount(materialNo) >= need->Count ? "NewHero_Wear_Equip" : "NewHero_Compose_Show"));
 }
 
 // ---- tutorial hooks ----------------------------------------------------------------------------
@@ -758,7 +792,8 @@ void AwakenComposeUIPanel::CheckUserGuideTrigger() {
     m_IsFirstCheck = false;
     UG_Main* tutorial = UG_Main::Instance();
     UserGuide* guide = UserGuide::Instance();
-    if (tutorial && guide && (guide->NeedShowOut(UserGuide::STEP::SSS_UserGuideEnd) || guide->needCheckFunctionGuide))
+    if (tutorial && guide &&
+        (guide->NeedShowOut(UserGuide::STEP::SSS_UserGuideEnd) || guide->needCheckFunctionGuide))
         tutorial->CheckAfterEnterAwakenComposeUIPanel();
 }
 
@@ -767,7 +802,8 @@ void AwakenComposeUIPanel::CheckUserGuideTrigger_OnClose() {
     m_FirstCheck_OnClose = false;
     UG_Main* tutorial = UG_Main::Instance();
     UserGuide* guide = UserGuide::Instance();
-    if (tutorial && guide && (guide->NeedShowOut(UserGuide::STEP::SSS_UserGuideEnd) || guide->needCheckFunctionGuide))
+    if (tutorial && guide &&
+        (guide->NeedShowOut(UserGuide::STEP::SSS_UserGuideEnd) || guide->needCheckFunctionGuide))
         tutorial->CheckAfterExitAwakenComposeUIPanel();
 }
 

@@ -71,7 +71,8 @@ public:
     int32_t GetSelectMaterialNo() const;
     // The owned count shown beside one son material; a short supply of an item listed in
     // several slots fills the earlier slots first.
-    int32_t CallShowMaterialNum(int32_t chipNo, int32_t chipCount, std::map<int32_t, int32_t>& sameMaterialNeedNum,
+    int32_t CallShowMaterialNum(int32_t chipNo, int32_t chipCount,
+                                std::map<int32_t, int32_t>& sameMaterialNeedNum,
                                 std::map<int32_t, int32_t>& sameMaterialUsedNum) const;
     // Owned count on the right half: the chip bag for awakening chips, else the prop bag.
     static int32_t OwnedCount(int32_t itemNo);
@@ -83,7 +84,8 @@ public:
     // Starts the animated run after a successful compose reply.
     void ComposePocess();
     void MovePropIcon();
-    engine::Coroutine NextCompose(float delaTime, std::vector<engine::Ref<engine::GameObject>> objList, int32_t index);
+    engine::Coroutine NextCompose(float delaTime, std::vector<engine::Ref<engine::GameObject>> objList,
+                                  int32_t index);
     void NextComposeShowRefresh(int32_t index, bool isRefreshShow);
     void RefreshWearBtn();
 
@@ -124,9 +126,11 @@ public:
     // ---- fields ----
     engine::Ref<engine::Transform> realPanel, leftPanel, rightPanel;
     engine::Ref<widgets::UIEventListener> closeBtn, composeShowBtn, closeRightBtn, composeItemBtn, backBtn;
-    engine::Ref<widgets::UILabel> labelDesc, labelName, labelNum, labelProperty, labelMaterialName, labelNoWay;
+    engine::Ref<widgets::UILabel> labelDesc, labelName, labelNum, labelProperty, labelMaterialName,
+        labelNoWay;
     engine::Ref<engine::GameObject> itemHeadParent, composeSequenceObj, composeItemParent, sonMaterialObj;
-    engine::Ref<engine::GameObject> fourSonMaterials, threeSonMaterials, oneSonMaterials, effectObj, fbItemObj;
+    engine::Ref<engine::GameObject> fourSonMaterials, threeSonMaterials, oneSonMaterials, effectObj,
+        fbItemObj;
     engine::Ref<widgets::UIGrid> composeSequenceGrid;
     engine::Ref<widgets::UIScrollView> topScrollView, scrollView;
     engine::Ref<engine::Transform> fbItemParent;

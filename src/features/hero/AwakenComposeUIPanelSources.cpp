@@ -48,9 +48,13 @@ constexpr uint8_t kStore2 = 2;
 constexpr int32_t kAttackMutualShop = 10;
 constexpr int32_t kExploitShop = 6;
 
-void Log(const std::string& what) { Logger::LogWarning("AwakenComposeUIPanel: " + what); }
+void Log(const std::string& what) {
+    Logger::LogWarning("AwakenComposeUIPanel: " + what);
+}
 
-std::string Text(std::string_view key) { return XmlFile::Instance().GetText(key); }
+std::string Text(std::string_view key) {
+    return XmlFile::Instance().GetText(key);
+}
 
 void Tip(const std::string& text) {
     if (UIMgr* mgr = UIMgr::Instance()) mgr->ShowDialog(text);
@@ -69,7 +73,9 @@ void SetText(engine::Transform* t, const std::string& text) {
     if (auto* label = As<widgets::UILabel>(t)) label->set_text(text);
 }
 
-engine::Color Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f}; }
+engine::Color Rgb(int r, int g, int b) {
+    return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f};
+}
 
 // The go button enabled or greyed (its collider off), its caption coloured to match.
 void SetGoButton(engine::Transform* button, bool enabled) {
@@ -95,7 +101,8 @@ bool LevelOpen(uint8_t function) {
 std::optional<int32_t> NpcOf(Function function) {
     const int32_t city = SceneData::Instance().GetCurSceneNo();
     if (const SceneNpcInfo* npc = XmlFile::Instance().GetSceneNpcInfo(city, function)) return npc->no;
-    Log("city " + std::to_string(city) + " has no NPC of function " + std::to_string(static_cast<int32_t>(function)));
+    Log("city " + std::to_string(city) + " has no NPC of function " +
+        std::to_string(static_cast<int32_t>(function)));
     return std::nullopt;
 }
 
@@ -146,8 +153,8 @@ void AwakenComposeUIPanel::RefreshFbData(int32_t propNo) {
                 chapter = tables.GetChapterInfo(way.ChallengeType, way.Chapter);
                 pass = tables.GetPassInfo(way.ChallengeType, way.Chapter, way.Gate);
                 if (!chapter || !pass) {
-                    Log("stage source " + std::to_string(way.Chapter) + "_" + std::to_string(way.Gate) + " of " +
-                        std::to_string(propNo) + " has no chapter or stage row");
+                    Log("stage source " + std::to_string(way.Chapter) + "_" + std::to_string(way.Gate) +
+                        " of " + std::to_string(propNo) + " has no chapter or stage row");
                     continue;
                 }
             }
@@ -163,7 +170,8 @@ void AwakenComposeUIPanel::RefreshFbData(int32_t propNo) {
                 row->set_localPosition({0, 0, 0});
                 row->set_localScale({1, 1, 1});
             }
-            row->gameObject()->set_name(std::to_string(way.OutputType) + "_" + std::to_string(way.ChallengeType) + "_" +
+            row->gameObject()->set_name(std::to_string(way.OutputType) + "_" +
+                                        std::to_string(way.ChallengeType) + "_" +
                                         std::to_string(way.Chapter) + "_" + std::to_string(way.Gate));
             engine::Transform* go = row->Find("Info/ButtonGo");
             if (go) {
@@ -171,8 +179,10 @@ void AwakenComposeUIPanel::RefreshFbData(int32_t propNo) {
                 if (listener && listener->onClick.Empty())
                     listener->onClick += {this, &AwakenComposeUIPanel::OnGotoFBHandler};
             }
-            if (auto* mark = As<widgets::UISprite>(row->Find("Info/TipSp/Sprite"))) mark->set_spriteName(way.SpName);
-            SetText(row->Find("Info/TipSp/Modi/Label"), Text("HeroSoulPanel_" + std::to_string(way.OutputType)));
+            if (auto* mark = As<widgets::UISprite>(row->Find("Info/TipSp/Sprite")))
+                mark->set_spriteName(way.SpName);
+            SetText(row->Find("Info/TipSp/Modi/Label"),
+                    Text("HeroSoulPanel_" + std::to_string(way.OutputType)));
             engine::Transform* chapterLabel = row->Find("Info/LabelChapter");
             engine::Transform* nameLabel = row->Find("Info/LabelChapterName");
             engine::Transform* content = row->Find("Info/LabelContent");
@@ -332,8 +342,8 @@ engine::Coroutine AwakenComposeUIPanel::DelayOpenShopUI(int32_t type) {
 void AwakenComposeUIPanel::CloseAssociatedUI() {
     if (HeroDetailPanel* old = HeroDetailPanel::Instance()) old->OnCloseHandler(nullptr);
     if (UIMgr* mgr = UIMgr::Instance())
-        for (const char* name : {"HeroSoulPanel", "NewHerosUIPanel", "NewHeroDetailUIlPanel", "ActivityPrizeUIPanel",
-                                 "CampaignUIPanel", "CampaignShowPanel"})
+        for (const char* name : {"HeroSoulPanel", "NewHerosUIPanel", "NewHeroDetailUIlPanel",
+                                 "ActivityPrizeUIPanel", "CampaignUIPanel", "CampaignShowPanel"})
             if (mgr->GetOpenUI(name)) {
                 Logger::Log(std::string("AwakenComposeUIPanel: closes ") + name);
                 mgr->CloseUI(name);
