@@ -1121,8 +1121,9 @@ TEST_F(LocalServers, EquipmentAndSkillLevelsOfTheMainHerosScreenAreKeptForTheRun
 
 // The compose world: hero 12 (35000002, quality 1) needs 38600002 (2 x 38600001 and 1 x
 // 38200001; 38600001 of 5 x 38500001 and 1 x 38100001) in slot 1; the bag holds 10 x 38500001,
-// 2 (and the world bag 5) x 38100001 and 1 x 38200001. One compose spends the tree (the missing 38600001 made on the
-// way), the bag change before the reply; a second one is short. Wearing takes the made piece.
+// 2 (and the world's bag 5) x 38100001 and 1 x 38200001. One compose spends the tree (the
+// missing 38600001 made on the way), the bag change before the reply; a second one is short.
+// Wearing takes the made piece.
 TEST_F(LocalServers, AwakeningMaterialsAreComposedFromTheBagAndWornKeptForTheRun) {
     const fs::path world = fs::path(CLIENT_SOURCE_DIR) / "resources" / "LocalWorld" / "compose.json";
     GameLink link(root, {"--world", world.string()});
