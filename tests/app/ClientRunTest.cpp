@@ -666,6 +666,24 @@ TEST_F(ClientRun, TheAwakenScriptAwakensAHeroFromItsDetailScreen) {
                                {"game server got message 0xA407, answered 0xA408"}});
 }
 
+// The compose road: hero 35000002's empty slot opens the compose panel; down the recipe tree to a
+// material's sources, the stage source walks to the stage NPC and the stage screen's close brings
+// the hero screens and the panel back; one-key compose (0xD122, the bag change before 0xD123)
+// makes the piece and wear (0xA453) puts it on, closing the panel.
+TEST_F(ClientRun, TheComposeScriptComposesAnAwakeningPieceAndWearsIt) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"compose.play", "compose.json",
+                               {"client: panel \"NewHeroDetailUIlPanel\" opened", "AwakenComposeUIPanel opened",
+                                "Left/ButtonCompose/Label is there, showing \"合成\"",
+                                "Right/ButtonCompose/Label is there, showing \"一键合成\"",
+                                "Grid/1_1_1_10101/Info/LabelChapter is there", "client: panel \"PassDetailPanel\" opened",
+                                "AwakenComposeUIPanel opened", "client: sent 0xD122", "client: handled 0xD101",
+                                "client: handled 0xD123", "Left/ButtonCompose/Label is there, showing \"装备\"",
+                                "client: sent 0xA453", "client: handled 0xA454", "AwakenComposeUIPanel is gone"},
+                               {"game server got message 0xD122, answered 0xD101, 0xD123",
+                                "game server got message 0xA453, answered 0xD101, 0xA454"}});
+}
+
 // The level-up road: hero 35000022 (level 22 below the main hero's 25, one star, 25 stones) rises
 // a level for silver (0xA405, the tip), then a star (the dialog's OK sends 0xA409; the bag change
 // comes before the reply) and the result panel shows before and after.

@@ -1192,6 +1192,76 @@ TEST_F(LocalServers, SkillPointsAreSpentAndBoughtAndStonesMergeIntoAHeroOnce) {
     EXPECT_EQ(Body{ReadReply(link.fd)}.i32(), 0) << "never offered";
 }
 
+// The compose world: hero 12 (35000002, quality 1) needs 38600002 (2 x 38600001 and 1 x
+// 38200001; 38600001 of 5 x 38500001 and 1 x 38100001) in slot 1; the bag holds 10 x 38500001,
+// 2 (and the world's bag 5) x 38100001 and 1 x 38200001. One compose spends the tree (the
+// missing 38600001 made on the way), the bag change before the reply; a second one is short.
+// Wearing takes the made piece.
+TEST_F(LocalServers, AwakeningMaterialsAreComposedFromTheBagAndWornKeptForTheRun) {
+    const fs::path world = fs::path(CLIENT_SOURCE_DIR) / "resources" / "LocalWorld" / "compose.json";
+    GameLink link(root, {"--world", world.string()});
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    struct Entry {
+        int32_t id, no, num;
+        bool operator==(const Entry&) const = default;
+    };
+    auto entries = [](const pvetest::Bytes& reply) {
+        Body b{reply};
+        std::vector<Entry> list;
+        EXPECT_EQ(b.i32(), 1);
+        const int32_t n = b.i32();
+        for (int32_t k = 0; k < n && k < 16; ++k) {
+            Entry e{};
+            e.id = b.i32();
+            b.u8();
+            e.no = b.i32();
+            e.num = b.i32();
+            b.u8();
+            b.u8();
+            list.push_back(e);
+        }
+        return list;
+    };
+    // ComposeChipReq: itemNo.
+    ASSERT_TRUE(link.Send(0xD122, pvetest::Wire().i32(38600002).b));
+    const pvetest::Bytes change = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(change), 0xD101) << "the bag change comes first";
+    // 38100001 is taken from the first entry holding it (601, 5 of the world's "bag").
+    EXPECT_EQ(entries(change), (std::vector<Entry>{{601, 38100001, 3}, {641, 38500001, 0}, {643, 38200001, 0},
+                                                   {9001, 38600002, 1}}));
+    const pvetest::Bytes made = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(made), 0xD123);
+    Body m{made};
+    EXPECT_EQ(m.i32(), 1);
+    EXPECT_EQ(m.i32(), 9001);
+    EXPECT_EQ(m.i32(), 38600002);
+    EXPECT_EQ(m.i16(), 0);
+    EXPECT_EQ(m.str(), "38600002,9001,1");
+    ASSERT_TRUE(link.Send(0xD122, pvetest::Wire().i32(38600002).b));
+    const pvetest::Bytes short_ = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(short_), 0xD123);
+    EXPECT_EQ(Body{short_}.i32(), 0) << "the bag is spent";
+    ASSERT_TRUE(link.Send(0xD122, pvetest::Wire().i32(38500001).b));
+    EXPECT_EQ(Body{ReadReply(link.fd)}.i32(), 0) << "no recipe";
+
+    // OperateEquipReq: heroId, equipId text, equipType, action. Slot 2 needs another material.
+    ASSERT_TRUE(link.Send(0xA453, pvetest::Wire().i32(12).str("9001").u8(2).u8(1).b));
+    EXPECT_EQ(Body{ReadReply(link.fd)}.i32(), 0) << "not slot 2's material";
+    ASSERT_TRUE(link.Send(0xA453, pvetest::Wire().i32(12).str("9001").u8(1).u8(1).b));
+    const pvetest::Bytes spent = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(spent), 0xD101);
+    EXPECT_EQ(entries(spent), (std::vector<Entry>{{9001, 38600002, 0}}));
+    const pvetest::Bytes worn = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(worn), 0xA454);
+    Body w{worn};
+    EXPECT_EQ(w.i32(), 1);
+    EXPECT_EQ(w.i32(), 12);
+    w.i32();
+    EXPECT_EQ(w.str(), "9001");
+    ASSERT_TRUE(link.Send(0xA453, pvetest::Wire().i32(12).str("9001").u8(1).u8(1).b));
+    EXPECT_EQ(Body{ReadReply(link.fd)}.i32(), 0) << "worn already: the bag has none";
+}
+
 // The arena fight: started with both sides, its end answered as an arena end; a type the world
 // has no fight of is refused.
 TEST_F(LocalServers, AnArenaFightStartsWithBothSidesAndItsEndIsAnswered) {

@@ -69,8 +69,8 @@ void DefenceRoutes(std::vector<Route>& routes, const WorldState& state);
 void AwakenRoutes(std::vector<Route>& routes, const WorldState& s);
 // A hero's level-up 0xA405 and star-up 0xA409 from the world's heroes, hero bag and silver.
 void LevelUpRoutes(std::vector<Route>& routes, const WorldState& s);
-// The main hero's screen: equipment on and off 0xA453 and skill levels 0xA411, kept for the run
-// (section "heroDetail").
+// The main hero's screen: equipment on and off 0xA453 (awakening materials worn from the prop
+// bag too), compose 0xD122 and skill levels 0xA411, kept for the run (section "heroDetail").
 void HeroDetailRoutes(std::vector<Route>& routes, const WorldState& s);
 // The chests: the query 0xD112 and a draw 0xD114 (section "chest").
 void ChestRoutes(std::vector<Route>& routes, const WorldState& s);
