@@ -20,6 +20,8 @@
 #include "features/stages/UG_Main.h"
 #include "features/stages/UserGuide.h"
 #include "core/CommonUtils.h"
+#include "core/REZIRurizoDivev.h"
+#include "platform/engine/Animation.h"
 #include "model/BagItemData.h"
 #include "model/CommonData.h"
 #include "net/records/EquipRecords.h"
@@ -899,6 +901,57 @@ TEST_F(ChestScreen, ANewResultWhileCellsStillFillReplacesThemWhole) {
     Seconds(0.5f);
     EXPECT_EQ(world.FindAny(std::string(kPanel) + "Result/ResultItemGrid")->transform()->childCount(), 0);
     EXPECT_EQ(world.LabelText(std::string(kPanel) + "Result/ResultItem/ChestItem00/ResultItemLabel(Clone)"), "银币袋");
+}
+
+// The draw reveal's model: created 1.6 s in under "Hero" with its horse hidden, its entry clip
+// played, then the idle loop once the entry ended; the hero's voice; the effects drawn above.
+TEST_F(ChestScreen, TheDrawRevealShowsTheModelsEntryThenIdleItsVoiceAndEffectsAboveTheWidgets) {
+    world.mgr().OpenUI("GetHeroUIPanel");
+    GetHeroUIPanel* reveal = GetHeroUIPanel::Instance();
+    ASSERT_NE(reveal, nullptr);
+    reveal->InitHero(35000001, false, 1, 7, false);
+    world.Step();
+    const std::string root = "UI Root/Camera/GetHeroUIPanel/";
+    engine::GameObject* flash = world.FindAny(root + "Effects/effect_ui_shilianchoushan1");
+    ASSERT_TRUE(flash);
+    EXPECT_EQ(flash->transform()->localPosition(), Vector3(-10, -25, 0));
+    ASSERT_GT(flash->transform()->childCount(), 0);
+    for (engine::Transform* child : flash->transform()->children()) {
+        auto* queue = child->gameObject()->GetComponent<REZIRurizoDivev>();
+        ASSERT_TRUE(queue) << child->gameObject()->name();
+        EXPECT_EQ(queue->renderQueue, 9000);
+    }
+    Seconds(1.5f);
+    EXPECT_FALSE(world.FindAny(root + "Hero/35000001")) << "no model before 1.6 s";
+    Seconds(0.2f);
+    engine::GameObject* model = world.FindAny(root + "Hero/35000001");
+    ASSERT_TRUE(model);
+    EXPECT_FALSE(model->transform()->Find("Horse")->gameObject()->activeSelf()) << "HideHorse";
+    auto* ani = model->GetComponent<engine::Animation>();
+    ASSERT_TRUE(ani);
+    EXPECT_TRUE(ani->IsPlaying("attack1")) << "the entry clip";
+    EXPECT_TRUE(world.FindAny("AudioManager/UIAudio:[hero speaking]-35000001")) << "the hero's voice";
+    Seconds(1.6f);
+    EXPECT_TRUE(ani->IsPlaying("idle")) << "the idle loop after the entry";
+    EXPECT_TRUE(world.FindAny(root + "Left/Info/effect_ui_shilianchou_dovran"));
+}
+
+TEST_F(ChestScreen, AHeroWithoutALayoutRowShowsItsModelWithoutClipsLoggedOnce) {
+    testsupport::LogCapture log;
+    for (int i = 0; i < 2; ++i) {
+        world.mgr().OpenUI("GetHeroUIPanel");
+        GetHeroUIPanel* reveal = GetHeroUIPanel::Instance();
+        ASSERT_NE(reveal, nullptr);
+        reveal->InitHero(35000021, false, 1, 0, true);  // model 35000001, no UiHeroScale row
+        Seconds(1.7f);
+        engine::GameObject* model = world.FindAny("UI Root/Camera/GetHeroUIPanel/Hero/35000001");
+        ASSERT_TRUE(model);
+        EXPECT_EQ(model->transform()->localPosition(), Vector3(0, 0, 0));
+        EXPECT_FALSE(reveal->ani);
+        world.mgr().CloseUI("GetHeroUIPanel");
+        world.Step(2);
+    }
+    EXPECT_EQ(log.Count("35000021 has no UiHeroScale row"), 1u);
 }
 
 }  // namespace

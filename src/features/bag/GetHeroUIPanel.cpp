@@ -1,11 +1,15 @@
 #include "features/bag/GetHeroUIPanel.h"
 
+#include <set>
 #include <string>
 
 #include "audio/AudioManager.h"
 #include "core/AudioType.h"
+#include "core/CommonUtils.h"
 #include "core/Logger.h"
+#include "core/REZIRurizoDivev.h"
 #include "features/bag/NewChestUIPanel.h"
+#include "platform/engine/Animation.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Properties.h"
@@ -23,6 +27,7 @@ ENGINE_REGISTER_COMPONENT(GetHeroUIPanel);
 namespace {
 
 engine::Ref<GetHeroUIPanel> gInstance;
+constexpr int kEffectQueue = 9000;
 using Click = widgets::UIEventListener::VoidDelegate;
 
 void SetLabel(engine::GameObject* root, std::string_view path, const std::string& text) {
@@ -74,6 +79,9 @@ void GetHeroUIPanel::ShowEffect(const char* name, bool onLeft, const engine::Vec
         fx->transform()->set_localPosition(at);
         fx->transform()->set_localScale(engine::Vector3(1, 1, 1));
         fx->set_name(name);
+        // Drawn above the interface.
+        for (engine::Transform* child : fx->transform()->children())
+            child->gameObject()->AddComponent<REZIRurizoDivev>()->renderQueue = kEffectQueue;
     }
     // A missing effect is skipped; the buttons still bind after effectTime.
     Invoke(&GetHeroUIPanel::EffectShowEnd, effectTime);
@@ -91,6 +99,7 @@ void GetHeroUIPanel::InitHero(int32_t heroNo, bool star, uint8_t num, int32_t in
     mNum = num;
     ShowEffect("effect_ui_shilianchoushan1", false, FlashPosition(index, single));
     StartCoroutine(PlayEffect2());
+    StartCoroutine(ShowHeroModle());
     if (AudioManager* audio = AudioManager::get_Instance()) audio->PlayUIAudio(AudioType_ChestHero);
 }
 
@@ -135,6 +144,34 @@ engine::Coroutine GetHeroUIPanel::WaitShowPanel(int stars) {
     }
 }
 
+engine::Coroutine GetHeroUIPanel::ShowHeroModle() {
+    co_await engine::WaitForSeconds(1.6f);
+    model = CommonUtils::CreateHeroModel(mHeroNo, heroParent.get(), true, CommonUtils::UIPanelType::CHEST, nullptr, false);
+    const UIHeroScaleXMLInfo* layout = XmlFile::Instance().GetUIHeroScaleXMLInfo(mHeroNo);
+    if (model && layout) {
+        if (!layout->HideHorse.empty())
+            if (engine::Transform* horse = model->transform()->Find(layout->HideHorse)) horse->gameObject()->SetActive(false);
+        ani = model->GetComponent<engine::Animation>();
+        action = layout->Action;
+        if (ani && !action.empty() && ani->GetClip(action)) ani->CrossFade(action);
+    } else if (model) {
+        // Every revealed hero is expected to have a layout row: without one the model stands
+        // without clips.
+        static std::set<int32_t> logged;
+        if (logged.insert(mHeroNo).second)
+            Logger::LogWarning("GetHeroUIPanel: hero " + std::to_string(mHeroNo) + " has no UiHeroScale row; its model shows without clips");
+    }
+    if (AudioManager* audio = AudioManager::get_Instance()) audio->PlayHeroSpeakingByNo(std::to_string(mHeroNo));
+    if (ani) InvokeRepeating(&GetHeroUIPanel::CheckIsPlaying, 1.0f, 0.05f);
+}
+
+void GetHeroUIPanel::CheckIsPlaying() {
+    if (ani && !action.empty() && ani->IsPlaying(action)) return;
+    CancelInvoke(&GetHeroUIPanel::CheckIsPlaying);
+    const UIHeroScaleXMLInfo* layout = XmlFile::Instance().GetUIHeroScaleXMLInfo(mHeroNo);
+    if (ani && layout && !layout->PlayAnimation.empty()) ani->CrossFade(layout->PlayAnimation);
+}
+
 void GetHeroUIPanel::Init(int32_t heroNo, bool star, int32_t, int32_t) {
     mHeroNo = heroNo;
     mStar = star;
@@ -149,6 +186,7 @@ void GetHeroUIPanel::SetCloseEvent(ClickCloseHandle handler) {
 void GetHeroUIPanel::Close(engine::GameObject*) {
     if (UIMgr* ui = UIMgr::Instance()) ui->CloseUI(kPanelName);
     if (NewChestUIPanel* chest = NewChestUIPanel::Instance()) chest->ContinueShowResult();
+    if (AudioManager* audio = AudioManager::get_Instance()) audio->StopUIAudio(AudioType_ChestHero);
     if (clickCloseHandleEvent) {
         ClickCloseHandle handler = std::move(clickCloseHandleEvent);
         clickCloseHandleEvent = nullptr;
