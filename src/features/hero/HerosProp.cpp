@@ -621,11 +621,15 @@ void HerosProp::RefreshBagItem(int32_t type, int32_t useId, int32_t useNo, int32
         Redraw(cell);
     };
     auto fillProp = [&](const std::shared_ptr<BagItemInfo>& cell, const BagItemRe& prop) {
-        // The bag model keeps its records as shared handles; the cell holds the same one.
-        std::shared_ptr<BagItemRe> record;
-        if (const auto* items = bag.GetBagItemList())
-            for (const auto& r : *items)
-                if (r && r->getItemId() == prop.getItemId()) record = r;
+        // The bag model keeps its records as shared handles; the cell holds the same one (a
+        // cell still holding it needs no search).
+        std::shared_ptr<BagItemRe> record = PropOf(*cell);
+        if (record.get() != &prop) {
+            record = nullptr;
+            if (const auto* items = bag.GetBagItemList())
+                for (const auto& r : *items)
+                    if (r.get() == &prop) record = r;
+        }
         cell->Id = prop.getItemId();
         cell->No = prop.getItemNo();
         cell->Obj = record;
