@@ -1,7 +1,7 @@
 // The main hero's screen: equipment put on and taken off (0xA453: action 1 one piece on, 2 one
 // off, 3 a one-key set) and skill levels (0xA411), for every hero of the role. The pieces, the
 // skill levels, the fight values and the silver start from the role detail at the first request
-// and are kept for the run; section "heroDetail" gives the silver of a skill level and the fight
+// and are kept for the run (the bag is the world's, shared with the draws); section "heroDetail" gives the silver of a skill level and the fight
 // value each change adds.
 #include <algorithm>
 #include <climits>
@@ -27,14 +27,12 @@ struct HeroPieces {
 
 struct HeroDetailState {
     bool loaded = false;
-    std::vector<std::shared_ptr<game::BagItemRe>> items;
     std::map<int32_t, HeroPieces> heroes;
-    std::vector<std::shared_ptr<game::EquipDetailRe>> bag;
     int32_t tech = 0;
     int64_t lastRecoverTechTime = 0;
 };
 
-HeroDetailState& Of(HeroDetailState& h, const GameWorld::State& s) {
+HeroDetailState& Of(HeroDetailState& h, GameWorld::State& s) {
     if (h.loaded) return h;
     h.loaded = true;
     const auto detail = s.Detail();
@@ -46,8 +44,6 @@ HeroDetailState& Of(HeroDetailState& h, const GameWorld::State& s) {
             if (skill) p.skills[skill->getSkillNo()] = skill->getSkillLevel();
         p.fightValue = hero->getHeroInfo()->getFightValue();
     }
-    h.bag.assign(detail->getBagEquipList().begin(), detail->getBagEquipList().end());
-    h.items.assign(detail->getRoleBagList().begin(), detail->getRoleBagList().end());
     h.tech = detail->getTech();
     h.lastRecoverTechTime = detail->getLastRecoverTechTime();
     return h;
@@ -88,7 +84,7 @@ void HeroDetailRoutes(std::vector<Route>& routes, const WorldState& s) {
         if (hero == h.heroes.end()) return Refused<game::OperateEquipResp>(0xA454);
         std::string up, down;
         auto putOn = [&](int32_t id) {
-            auto piece = Take(h.bag, id);
+            auto piece = Take(s->Bag().pieces, id);
             if (!piece) return;
             const uint8_t type = TypeOf(piece);
             auto worn = std::find_if(hero->second.worn.begin(), hero->second.worn.end(),
@@ -96,7 +92,7 @@ void HeroDetailRoutes(std::vector<Route>& routes, const WorldState& s) {
             if (worn != hero->second.worn.end()) {
                 Join(down, (*worn)->getEquipId());
                 if ((*worn)->getEquipInfo()) (*worn)->getEquipInfo()->setHeroId(0);
-                h.bag.push_back(*worn);
+                s->Bag().pieces.push_back(*worn);
                 hero->second.worn.erase(worn);
             }
             if (piece->getEquipInfo()) piece->getEquipInfo()->setHeroId(req.getHeroId());
@@ -108,7 +104,7 @@ void HeroDetailRoutes(std::vector<Route>& routes, const WorldState& s) {
             const auto id = Number(req.getEquipId());
             if (auto piece = id && *id > 0 && *id <= INT32_MAX ? Take(hero->second.worn, static_cast<int32_t>(*id)) : nullptr) {
                 if (piece->getEquipInfo()) piece->getEquipInfo()->setHeroId(0);
-                h.bag.push_back(piece);
+                s->Bag().pieces.push_back(piece);
                 Join(down, piece->getEquipId());
             }
         } else {
@@ -122,8 +118,7 @@ void HeroDetailRoutes(std::vector<Route>& routes, const WorldState& s) {
     // The bag: a sale (0xD104: the entry lessened or gone, 0xD101, or the piece gone, 0xD107; then
     // 0xD105 with the silver) and a use (0xD102: the entry lessened, 0xD101; then 0xD103 with the
     // world's gain text for that item).
-    Add<game::SellItemReq>(routes, 0xD104, "hero detail", [s, state](const game::SellItemReq& req) {
-        HeroDetailState& h = Of(*state, *s);
+    Add<game::SellItemReq>(routes, 0xD104, "hero detail", [s](const game::SellItemReq& req) {
         const auto& prices = s->world.heroDetail.sellPrices;
         auto priceOf = [&prices](int32_t no) {
             auto it = prices.find(no);
@@ -131,32 +126,33 @@ void HeroDetailRoutes(std::vector<Route>& routes, const WorldState& s) {
         };
         if (req.getNum() < 1) return Refused<game::SellItemResp>(0xD105);
         if (req.getFlag() == 1) {
-            auto piece = Take(h.bag, req.getItemId());
+            auto piece = Take(s->Bag().pieces, req.getItemId());
             if (!piece || !piece->getEquipInfo() || req.getNum() != 1) return Refused<game::SellItemResp>(0xD105);
             piece->setEquipNum(0);
             const int32_t no = piece->getEquipInfo()->getEquipNo();
             return Replies{{0xD107, peers::hero::PiecesChanged({piece})},
                            {0xD105, peers::hero::Sold(req, no, 1, priceOf(no))}};
         }
-        auto it = std::find_if(h.items.begin(), h.items.end(), [&](const auto& i) { return i && i->getItemId() == req.getItemId(); });
-        if (it == h.items.end() || (*it)->getItemNum() < req.getNum()) return Refused<game::SellItemResp>(0xD105);
+        auto& items = s->Bag().items;
+        auto it = std::find_if(items.begin(), items.end(), [&](const auto& i) { return i && i->getItemId() == req.getItemId(); });
+        if (it == items.end() || (*it)->getItemNum() < req.getNum()) return Refused<game::SellItemResp>(0xD105);
         auto left = std::make_shared<game::BagItemRe>(**it);
         left->setItemNum((*it)->getItemNum() - req.getNum());
         const int32_t no = left->getItemNo();
-        if (left->getItemNum() == 0) h.items.erase(it);
+        if (left->getItemNum() == 0) items.erase(it);
         else *it = left;
         const int64_t silver = static_cast<int64_t>(priceOf(no)) * req.getNum();
         return Replies{{0xD101, peers::hero::ItemsChanged({left})},
                        {0xD105, peers::hero::Sold(req, no, 1, static_cast<int32_t>(std::min<int64_t>(silver, INT32_MAX)))}};
     });
-    Add<game::PropUseReq>(routes, 0xD102, "hero detail", [s, state](const game::PropUseReq& req) {
-        HeroDetailState& h = Of(*state, *s);
-        auto it = std::find_if(h.items.begin(), h.items.end(), [&](const auto& i) { return i && i->getItemId() == req.getPropId(); });
-        if (req.getPropNum() < 1 || it == h.items.end() || (*it)->getItemNum() < req.getPropNum())
+    Add<game::PropUseReq>(routes, 0xD102, "hero detail", [s](const game::PropUseReq& req) {
+        auto& items = s->Bag().items;
+        auto it = std::find_if(items.begin(), items.end(), [&](const auto& i) { return i && i->getItemId() == req.getPropId(); });
+        if (req.getPropNum() < 1 || it == items.end() || (*it)->getItemNum() < req.getPropNum())
             return Refused<game::PropUseResp>(0xD103);
         auto left = std::make_shared<game::BagItemRe>(**it);
         left->setItemNum((*it)->getItemNum() - req.getPropNum());
-        if (left->getItemNum() == 0) h.items.erase(it);
+        if (left->getItemNum() == 0) items.erase(it);
         else *it = left;
         const auto& gains = s->world.heroDetail.useGains;
         const auto gain = gains.find(req.getPropNo());
