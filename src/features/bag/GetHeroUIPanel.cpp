@@ -153,7 +153,10 @@ engine::Coroutine GetHeroUIPanel::ShowHeroModle() {
             if (engine::Transform* horse = model->transform()->Find(layout->HideHorse)) horse->gameObject()->SetActive(false);
         ani = model->GetComponent<engine::Animation>();
         action = layout->Action;
-        if (ani && !action.empty() && ani->GetClip(action)) ani->CrossFade(action);
+        if (ani && !action.empty() && ani->GetClip(action)) {
+            ani->CrossFade(action);
+            Logger::Log("GetHeroUIPanel: the model of hero " + std::to_string(mHeroNo) + " plays " + action);
+        }
     } else if (model) {
         // Every revealed hero is expected to have a layout row: without one the model stands
         // without clips.
