@@ -954,5 +954,42 @@ TEST_F(ChestScreen, AHeroWithoutALayoutRowShowsItsModelWithoutClipsLoggedOnce) {
     EXPECT_EQ(log.Count("35000021 has no UiHeroScale row"), 1u);
 }
 
+// The card reveal: the card effect drawn above the widgets (the particle holder passing it to
+// its particle system), its picture scaling out, the card under "card" shown after the delay,
+// and a tap on the card closing the reveal at any time.
+TEST_F(ChestScreen, TheCardRevealShowsTheCardInItsEffectAndATapOnTheCardClosesIt) {
+    world.mgr().OpenUI("GetHeroUIPanel");
+    GetHeroUIPanel* reveal = GetHeroUIPanel::Instance();
+    ASSERT_NE(reveal, nullptr);
+    reveal->showCardDelay = 0.5f;
+    reveal->Init(35000001, true, 4, 0);
+    const std::string fx = "UI Root/Camera/GetHeroUIPanel/Effects/effect_kapaihuode_v3/";
+    engine::GameObject* card = world.FindAny(fx + "card/CommonCardShow");
+    ASSERT_TRUE(card);
+    EXPECT_FALSE(card->activeSelf()) << "hidden until showCardDelay";
+    EXPECT_EQ(card->transform()->localPosition(), Vector3(15, -15, 0));
+    struct Part {
+        const char* path;
+        bool queued;
+    };
+    for (const Part& p : {Part{"Texture", true}, Part{"Glow", true}, Part{"card/Frame", true}, Part{"card/particle_T", false},
+                          Part{"card/particle_T/Particle System", true}, Part{"card", false}}) {
+        engine::GameObject* go = world.FindAny(fx + p.path);
+        ASSERT_TRUE(go) << p.path;
+        auto* queue = go->GetComponent<REZIRurizoDivev>();
+        EXPECT_EQ(queue != nullptr, p.queued) << p.path;
+        if (queue) {
+            EXPECT_EQ(queue->renderQueue, 9000) << p.path;
+        }
+    }
+    Seconds(0.6f);
+    EXPECT_TRUE(card->activeSelf());
+    EXPECT_EQ(world.FindAny(fx + "Texture")->transform()->localScale(), Vector3(-275, 275, 1));
+    EXPECT_FALSE(reveal->closeBound) << "the buttons wait for effectTime";
+    ASSERT_TRUE(world.Tap(fx + "card/CommonCardShow"));
+    world.Step(2);
+    EXPECT_FALSE(world.mgr().GetOpenUI("GetHeroUIPanel"));
+}
+
 }  // namespace
 }  // namespace game

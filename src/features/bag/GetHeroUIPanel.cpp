@@ -15,9 +15,13 @@
 #include "platform/engine/Properties.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UIEventListener.h"
+#include "platform/engine/Collider.h"
+#include "platform/widgets/Tweens.h"
 #include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIPanel.h"
 #include "startup/ResourcesManager.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonCardShow.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -28,6 +32,7 @@ namespace {
 
 engine::Ref<GetHeroUIPanel> gInstance;
 constexpr int kEffectQueue = 9000;
+constexpr const char* kCardEffect = "effect_kapaihuode_v3";
 using Click = widgets::UIEventListener::VoidDelegate;
 
 void SetLabel(engine::GameObject* root, std::string_view path, const std::string& text) {
@@ -175,11 +180,56 @@ void GetHeroUIPanel::CheckIsPlaying() {
     if (ani && layout && !layout->PlayAnimation.empty()) ani->CrossFade(layout->PlayAnimation);
 }
 
-void GetHeroUIPanel::Init(int32_t heroNo, bool star, int32_t, int32_t) {
+void GetHeroUIPanel::Init(int32_t heroNo, bool star, int32_t colour, int32_t) {
     mHeroNo = heroNo;
     mStar = star;
-    ShowEffect("effect_kapaihuode_v3", false, engine::Vector3(0, 0, 0));
+    engine::GameObject* fx = nullptr;
+    if (engine::GameObject* prefab = ResourcesManager::get_Instance().GetUIEffect(kCardEffect); prefab && effectParent) {
+        fx = engine::Instantiate(prefab);
+        fx->transform()->SetParent(effectParent.get(), false);
+        fx->transform()->set_localPosition(engine::Vector3(0, 0, 0));
+        fx->transform()->set_localScale(engine::Vector3(1, 1, 1));
+        fx->set_name(kCardEffect);
+        // Drawn above the interface: the card's children (a particle holder passes it to its
+        // particle system) and every other direct child.
+        auto above = [](engine::Transform* t) { t->gameObject()->AddComponent<REZIRurizoDivev>()->renderQueue = kEffectQueue; };
+        for (engine::Transform* child : fx->transform()->children()) {
+            if (child->gameObject()->name() != "card") {
+                above(child);
+                continue;
+            }
+            for (engine::Transform* part : child->children()) {
+                engine::Transform* particles = part->gameObject()->name() == "particle_T" ? part->Find("Particle System") : nullptr;
+                above(particles ? particles : part);
+            }
+        }
+        if (engine::Transform* texture = fx->transform()->Find("Texture"))
+            widgets::TweenScale::Begin(texture->gameObject(), 0.5f, engine::Vector3(-275, 275, 1));
+    } else {
+        Logger::LogWarning(std::string("GetHeroUIPanel: effect ") + kCardEffect + " is missing; the card shows without it");
+    }
+    const auto* panel = GetComponent<widgets::UIPanel>();
+    CommonCardShow* card = CommonCardShow::Create(transform(), panel ? panel->depth() : 0, 0.85f, heroNo, star ? 1 : 0, colour, "");
+    if (card) {
+        commonCard = card->transform();
+        engine::Transform* holder = fx ? fx->transform()->Find("card") : nullptr;
+        commonCard->SetParent(holder ? holder : transform(), false);
+        commonCard->set_localPosition(engine::Vector3(15, -15, 0));
+        commonCard->set_localScale(engine::Vector3(0.85f, 0.85f, 0.85f));
+        card->gameObject()->set_name("CommonCardShow");
+        auto* box = card->gameObject()->AddComponent<engine::BoxCollider>();
+        box->center = engine::Vector3(0, 0, -2);
+        box->size = engine::Vector3(375, 494, 1);
+        widgets::UIEventListener::Get(card->gameObject())->onClick = Click::Handler(this, &GetHeroUIPanel::Close);
+        card->gameObject()->SetActive(false);
+    }
+    Invoke(&GetHeroUIPanel::ShowCardData, showCardDelay);
+    Invoke(&GetHeroUIPanel::EffectShowEnd, effectTime);
     if (AudioManager* audio = AudioManager::get_Instance()) audio->PlayUIAudio(AudioType_ChestHero);
+}
+
+void GetHeroUIPanel::ShowCardData() {
+    if (commonCard) commonCard->gameObject()->SetActive(true);
 }
 
 void GetHeroUIPanel::SetCloseEvent(ClickCloseHandle handler) {

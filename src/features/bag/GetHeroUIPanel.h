@@ -37,7 +37,8 @@ public:
     // The draw reveal of hero `heroNo` (star: a stone item "38..."; num its count), the cell
     // `index` of a ten draw or the single draw's cell.
     void InitHero(int32_t heroNo, bool star, uint8_t num, int32_t index, bool single);
-    // The card reveal.
+    // The card reveal: the card effect with the hero's card (star flag, colour frame) shown
+    // after showCardDelay; a tap on the card closes the reveal.
     void Init(int32_t heroNo, bool star, int32_t colour, int32_t unused);
     // A null handler keeps the registered one.
     void SetCloseEvent(ClickCloseHandle handler);
@@ -58,6 +59,8 @@ public:
     bool mStar = false;
     uint8_t mNum = 0;
     bool closeBound = false;
+    // The card of the card reveal (hidden until ShowCardData; a tap closes the reveal).
+    engine::Ref<engine::Transform> commonCard;
     // The hero's model under heroParent (ShowHeroModle), its animation and entry clip.
     engine::Ref<engine::GameObject> model;
     engine::Ref<engine::Animation> ani;
@@ -72,6 +75,7 @@ private:
     // CheckIsPlaying every 0.05 s from 1 s on, which turns to the idle clip once the entry ends.
     engine::Coroutine ShowHeroModle();
     void CheckIsPlaying();
+    void ShowCardData();
     ClickCloseHandle clickCloseHandleEvent;
 };
 
