@@ -627,15 +627,18 @@ TEST_F(ClientRun, TheChestScriptOpensTheGoldChestAndDrawsItsFreeSingleDraw) {
 }
 
 // The hero chest's ten draw: the reply's two heroes each revealed and continued, the result page
-// finished and closed.
+// finished and closed; the drawn items are in the bag tab and the server, which kept them, buys
+// the drawn silver bag.
 TEST_F(ClientRun, TheChestDrawScriptRevealsBothHeroesOfTheHeroTenDraw) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PlayAgainstThePeers(data, {"chestdraw.play", nullptr,
                                {"client: panel \"NewChestUIPanel\" opened", "tap NewChestUIPanel/RealPanel/Hero/Down/EmptyRight2",
                                 "client: sent 0xD114", "client: handled 0xD115", "client: panel \"GetHeroUIPanel\" opened",
                                 "tap GetHeroUIPanel/ContinueBtn", "client: panel \"GetHeroUIPanel\" opened",
-                                "tap GetHeroUIPanel/ContinueBtn", "tap NewChestUIPanel/RealPanel/Result/CloseBtn"},
-                               {"game server got message 0xD114, answered 0xD115"}});
+                                "tap GetHeroUIPanel/ContinueBtn", "tap NewChestUIPanel/RealPanel/Result/CloseBtn",
+                                "client: panel \"HeroDetailPanel\" opened", "client: sent 0xD104", "client: handled 0xD105"},
+                               {"game server got message 0xD114, answered 0xD115",
+                                "game server got message 0xD104, answered 0xD101, 0xD105"}});
 }
 
 // The hero list from the city's heroes button: the list opens with the world's heroes (the first

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -788,6 +789,37 @@ TEST_F(LocalServers, ChestDrawsAreFreeOnARunOutClockChargedOtherwiseAndRefusedWh
     ::close(fd);
     servers.ReadUntil([](const std::string& out) { return out.find("message 0xD112, answered 0xD113") != std::string::npos; });
     EXPECT_NE(servers.output().find("game server got message 0xD114, answered 0xD115\n"), std::string::npos) << servers.output();
+}
+
+// A draw's props and pieces join the role's bag for the run: the drawn stones can be sold, and
+// the role detail carries them.
+TEST_F(LocalServers, ADrawsItemsJoinTheRolesBagForTheRun) {
+    GameLink link(root, {"--world", World().string()});
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    // SellItemReq: id 4103 (the gold chest's free draw: 5 of 38500001), amount 5, flag 5.
+    const pvetest::Bytes sale = pvetest::Wire().i32(4103).i32(5).u8(5).b;
+    ASSERT_TRUE(link.Send(0xD104, sale));
+    const pvetest::Bytes before = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(before), 0xD105);
+    EXPECT_EQ(Body{before}.i32(), 0) << "not held before the draw";
+    ASSERT_TRUE(link.Send(0xD114, {3}));
+    const pvetest::Bytes drawn = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(drawn), 0xD115);
+    ASSERT_EQ(Body{drawn}.i32(), 1);
+    ASSERT_TRUE(link.Send(0xD104, sale));
+    const pvetest::Bytes changed = ReadReply(link.fd);
+    EXPECT_EQ(IdOf(changed), 0xD101) << "the stones left the bag";
+    const pvetest::Bytes sold = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(sold), 0xD105);
+    EXPECT_EQ(Body{sold}.i32(), 1);
+    // A second draw; the role detail then holds its stones.
+    ASSERT_TRUE(link.Send(0xD114, {3}));
+    ASSERT_EQ(IdOf(ReadReply(link.fd)), 0xD115);
+    ASSERT_TRUE(link.Send(0xA017));
+    const pvetest::Bytes detail = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(detail), 0xA018);
+    const pvetest::Bytes stones = pvetest::Wire().i32(4103).u8(5).i32(38500001).i32(5).b;
+    EXPECT_NE(std::search(detail.begin(), detail.end(), stones.begin(), stones.end()), detail.end());
 }
 
 // The magic items of the world: an equip places the item and sends the one of its type at that

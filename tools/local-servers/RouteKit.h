@@ -97,6 +97,24 @@ struct GameWorld::State {
     // The forge's pieces, fight values and silver, taken from the role detail at the first
     // forge request and kept for the run (routes/ForgeRoutes.cpp).
     std::optional<peers::equip::State> forge;
+    // The role's bag as the run changed it (sales, uses, draws): its props and the pieces not
+    // worn, taken from the role detail at the first request that reads or changes it; the role
+    // detail carries it from then on.
+    struct RoleBag {
+        std::vector<std::shared_ptr<game::BagItemRe>> items;
+        std::vector<std::shared_ptr<game::EquipDetailRe>> pieces;
+    };
+    std::optional<RoleBag> roleBag;
+    RoleBag& Bag() {
+        if (!roleBag) {
+            const auto d = Detail();
+            RoleBag bag;
+            bag.items.assign(d->getRoleBagList().begin(), d->getRoleBagList().end());
+            bag.pieces.assign(d->getBagEquipList().begin(), d->getBagEquipList().end());
+            roleBag = std::move(bag);
+        }
+        return *roleBag;
+    }
     // The fight types a feature sets up (routes/<Feature>Routes.cpp): the start (0xAA01, after
     // fightType and fightMode are set; a refusal sets fightType back to 0) and the end report
     // (0xAA09, fightType already back to 0) by fight type.
@@ -196,6 +214,12 @@ struct GameWorld::State {
         d->setChapterList(std::move(chapterList));
         if (!createdHere) ApplyHeroBag(*d);
         ApplyLineUp(*d);
+        if (roleBag) {
+            d->setRoleBagList(game::RecordList<game::BagItemRe>(roleBag->items.begin(), roleBag->items.end()));
+            d->setRoleBagCount(static_cast<int32_t>(roleBag->items.size()));
+            d->setBagEquipList(game::RecordList<game::EquipDetailRe>(roleBag->pieces.begin(), roleBag->pieces.end()));
+            d->setBagEquipCount(static_cast<int32_t>(roleBag->pieces.size()));
+        }
         // The forge's silver, and its pieces as the forge left them.
         if (const auto& info = d->getRoleInfo()) info->setMoney(createdHere ? 0 : world.forge.silver);
         if (forge) forge->ApplyTo(*d);

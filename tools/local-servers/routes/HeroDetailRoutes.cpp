@@ -4,8 +4,8 @@
 // levels (0xA411, paid with the role's skill points of routes/SkillStoneRoutes.cpp, at most the
 // hero's level), for every hero of the role. The pieces, the
 // skill levels, the fight values and the silver start from the role detail at the first request
-// and are kept for the run; section "heroDetail" gives the silver of a skill level and the fight
-// value each change adds.
+// and are kept for the run (the bag is the run's, shared with the draws); section "heroDetail"
+// gives the silver of a skill level and the fight value each change adds.
 #include <algorithm>
 #include <climits>
 #include <map>
@@ -34,12 +34,10 @@ struct HeroPieces {
 
 struct HeroDetailState {
     bool loaded = false;
-    std::vector<std::shared_ptr<game::BagItemRe>> items;
     std::map<int32_t, HeroPieces> heroes;
-    std::vector<std::shared_ptr<game::EquipDetailRe>> bag;
 };
 
-HeroDetailState& Of(HeroDetailState& h, const GameWorld::State& s) {
+HeroDetailState& Of(HeroDetailState& h, GameWorld::State& s) {
     if (h.loaded) return h;
     h.loaded = true;
     const auto detail = s.Detail();
@@ -53,8 +51,6 @@ HeroDetailState& Of(HeroDetailState& h, const GameWorld::State& s) {
             if (skill) p.skills[skill->getSkillNo()] = skill->getSkillLevel();
         p.fightValue = hero->getHeroInfo()->getFightValue();
     }
-    h.bag.assign(detail->getBagEquipList().begin(), detail->getBagEquipList().end());
-    h.items.assign(detail->getRoleBagList().begin(), detail->getRoleBagList().end());
     return h;
 }
 
@@ -77,8 +73,8 @@ void Join(std::string& ids, int32_t id) {
 }
 
 // The prop bag entry of that id; end when absent.
-auto ItemById(HeroDetailState& h, int32_t id) {
-    return std::find_if(h.items.begin(), h.items.end(), [id](const auto& i) { return i && i->getItemId() == id; });
+auto ItemById(std::vector<std::shared_ptr<game::BagItemRe>>& items, int32_t id) {
+    return std::find_if(items.begin(), items.end(), [id](const auto& i) { return i && i->getItemId() == id; });
 }
 
 template <class Resp>
@@ -92,12 +88,12 @@ Replies Refused(int32_t replyId) {
 // hero's slot `equipType` at its quality, at least its count; that count leaves the bag (0xD101)
 // and the hero wears it (0xA454). Nullopt when the id names no prop bag entry (an equipment
 // piece); a refusal when the entry is not that slot's material or too few.
-std::optional<Replies> WearAwakeningMaterial(HeroDetailState& h, HeroPieces& hero, const game::OperateEquipReq& req,
+std::optional<Replies> WearAwakeningMaterial(std::vector<std::shared_ptr<game::BagItemRe>>& items, HeroPieces& hero, const game::OperateEquipReq& req,
                                              int32_t fightValueStep) {
     const auto id = Number(req.getEquipId());
     if (!id || *id <= 0 || *id > INT32_MAX) return std::nullopt;
-    auto it = ItemById(h, static_cast<int32_t>(*id));
-    if (it == h.items.end()) return std::nullopt;
+    auto it = ItemById(items, static_cast<int32_t>(*id));
+    if (it == items.end()) return std::nullopt;
     const auto* list = game::XmlFile::Instance().GetHeroUpCostMaterialListByHeroNo(hero.quality, hero.heroNo);
     const game::HeroUpCostInfo::NeedMaterial* need = nullptr;
     if (list)
@@ -107,7 +103,7 @@ std::optional<Replies> WearAwakeningMaterial(HeroDetailState& h, HeroPieces& her
         return Refused<game::OperateEquipResp>(0xA454);
     auto left = std::make_shared<game::BagItemRe>(**it);
     left->setItemNum((*it)->getItemNum() - need->Count);
-    if (left->getItemNum() == 0) h.items.erase(it);
+    if (left->getItemNum() == 0) items.erase(it);
     else *it = left;
     hero.fightValue += fightValueStep;
     return Replies{{0xD101, peers::hero::ItemsChanged({left})},
@@ -144,7 +140,7 @@ void HeroDetailRoutes(std::vector<Route>& routes, const WorldState& s) {
         if (hero == h.heroes.end()) return Refused<game::OperateEquipResp>(0xA454);
         std::string up, down;
         auto putOn = [&](int32_t id) {
-            auto piece = Take(h.bag, id);
+            auto piece = Take(s->Bag().pieces, id);
             if (!piece) return;
             const uint8_t type = TypeOf(piece);
             auto worn = std::find_if(hero->second.worn.begin(), hero->second.worn.end(),
@@ -152,7 +148,7 @@ void HeroDetailRoutes(std::vector<Route>& routes, const WorldState& s) {
             if (worn != hero->second.worn.end()) {
                 Join(down, (*worn)->getEquipId());
                 if ((*worn)->getEquipInfo()) (*worn)->getEquipInfo()->setHeroId(0);
-                h.bag.push_back(*worn);
+                s->Bag().pieces.push_back(*worn);
                 hero->second.worn.erase(worn);
             }
             if (piece->getEquipInfo()) piece->getEquipInfo()->setHeroId(req.getHeroId());
@@ -161,16 +157,16 @@ void HeroDetailRoutes(std::vector<Route>& routes, const WorldState& s) {
             hero->second.fightValue += s->world.heroDetail.fightValueStep;
         };
         if (req.getAction() == 1) {
-            if (auto worn = WearAwakeningMaterial(h, hero->second, req, s->world.heroDetail.fightValueStep)) return *worn;
+            if (auto worn = WearAwakeningMaterial(s->Bag().items, hero->second, req, s->world.heroDetail.fightValueStep)) return *worn;
         }
         if (req.getAction() == 2) {
             const int32_t room = s->world.heroDetail.bagSize;
-            if (room > 0 && h.bag.size() + h.items.size() >= static_cast<size_t>(room))
+            if (room > 0 && s->Bag().pieces.size() + s->Bag().items.size() >= static_cast<size_t>(room))
                 return Refused<game::OperateEquipResp>(0xA454);  // the bag is full
             const auto id = Number(req.getEquipId());
             if (auto piece = id && *id > 0 && *id <= INT32_MAX ? Take(hero->second.worn, static_cast<int32_t>(*id)) : nullptr) {
                 if (piece->getEquipInfo()) piece->getEquipInfo()->setHeroId(0);
-                h.bag.push_back(piece);
+                s->Bag().pieces.push_back(piece);
                 Join(down, piece->getEquipId());
             }
         } else {
@@ -184,8 +180,7 @@ void HeroDetailRoutes(std::vector<Route>& routes, const WorldState& s) {
     // The bag: a sale (0xD104: the entry lessened or gone, 0xD101, or the piece gone, 0xD107; then
     // 0xD105 with the silver) and a use (0xD102: the entry lessened, 0xD101; then 0xD103 with the
     // world's gain text for that item).
-    Add<game::SellItemReq>(routes, 0xD104, "hero detail", [s, state](const game::SellItemReq& req) {
-        HeroDetailState& h = Of(*state, *s);
+    Add<game::SellItemReq>(routes, 0xD104, "hero detail", [s](const game::SellItemReq& req) {
         const auto& prices = s->world.heroDetail.sellPrices;
         auto priceOf = [&prices](int32_t no) {
             auto it = prices.find(no);
@@ -193,32 +188,33 @@ void HeroDetailRoutes(std::vector<Route>& routes, const WorldState& s) {
         };
         if (req.getNum() < 1) return Refused<game::SellItemResp>(0xD105);
         if (req.getFlag() == 1) {
-            auto piece = Take(h.bag, req.getItemId());
+            auto piece = Take(s->Bag().pieces, req.getItemId());
             if (!piece || !piece->getEquipInfo() || req.getNum() != 1) return Refused<game::SellItemResp>(0xD105);
             piece->setEquipNum(0);
             const int32_t no = piece->getEquipInfo()->getEquipNo();
             return Replies{{0xD107, peers::hero::PiecesChanged({piece})},
                            {0xD105, peers::hero::Sold(req, no, 1, priceOf(no))}};
         }
-        auto it = std::find_if(h.items.begin(), h.items.end(), [&](const auto& i) { return i && i->getItemId() == req.getItemId(); });
-        if (it == h.items.end() || (*it)->getItemNum() < req.getNum()) return Refused<game::SellItemResp>(0xD105);
+        auto& items = s->Bag().items;
+        auto it = std::find_if(items.begin(), items.end(), [&](const auto& i) { return i && i->getItemId() == req.getItemId(); });
+        if (it == items.end() || (*it)->getItemNum() < req.getNum()) return Refused<game::SellItemResp>(0xD105);
         auto left = std::make_shared<game::BagItemRe>(**it);
         left->setItemNum((*it)->getItemNum() - req.getNum());
         const int32_t no = left->getItemNo();
-        if (left->getItemNum() == 0) h.items.erase(it);
+        if (left->getItemNum() == 0) items.erase(it);
         else *it = left;
         const int64_t silver = static_cast<int64_t>(priceOf(no)) * req.getNum();
         return Replies{{0xD101, peers::hero::ItemsChanged({left})},
                        {0xD105, peers::hero::Sold(req, no, 1, static_cast<int32_t>(std::min<int64_t>(silver, INT32_MAX)))}};
     });
-    Add<game::PropUseReq>(routes, 0xD102, "hero detail", [s, state](const game::PropUseReq& req) {
-        HeroDetailState& h = Of(*state, *s);
-        auto it = std::find_if(h.items.begin(), h.items.end(), [&](const auto& i) { return i && i->getItemId() == req.getPropId(); });
-        if (req.getPropNum() < 1 || it == h.items.end() || (*it)->getItemNum() < req.getPropNum())
+    Add<game::PropUseReq>(routes, 0xD102, "hero detail", [s](const game::PropUseReq& req) {
+        auto& items = s->Bag().items;
+        auto it = std::find_if(items.begin(), items.end(), [&](const auto& i) { return i && i->getItemId() == req.getPropId(); });
+        if (req.getPropNum() < 1 || it == items.end() || (*it)->getItemNum() < req.getPropNum())
             return Refused<game::PropUseResp>(0xD103);
         auto left = std::make_shared<game::BagItemRe>(**it);
         left->setItemNum((*it)->getItemNum() - req.getPropNum());
-        if (left->getItemNum() == 0) h.items.erase(it);
+        if (left->getItemNum() == 0) items.erase(it);
         else *it = left;
         const auto& gains = s->world.heroDetail.useGains;
         const auto gain = gains.find(req.getPropNo());
@@ -228,17 +224,17 @@ void HeroDetailRoutes(std::vector<Route>& routes, const WorldState& s) {
     // A compose (0xD122): the recipe tree of the item spent from the prop bag, short sons composed
     // on the way (one-key compose), one of the item made: 0xD101 with every changed entry, then
     // 0xD123 with the gain. Too little in the bag, or an item without a recipe: refused.
-    Add<game::ComposeChipReq>(routes, 0xD122, "hero detail", [s, state](const game::ComposeChipReq& req) {
-        HeroDetailState& h = Of(*state, *s);
+    Add<game::ComposeChipReq>(routes, 0xD122, "hero detail", [s](const game::ComposeChipReq& req) {
+        auto& items = s->Bag().items;
         std::map<int32_t, int32_t> held;
-        for (const auto& item : h.items)
+        for (const auto& item : items)
             if (item) held[item->getItemNo()] += item->getItemNum();
         const std::map<int32_t, int32_t> before = held;
         if (!Spend(held, req.getItemNo(), 1, 0)) return Refused<game::ComposeChipResp>(0xD123);
         std::map<int32_t, int32_t> spent;  // item number -> count still to take from the entries
         for (const auto& [no, count] : before) spent[no] = count - held[no];
         std::vector<std::shared_ptr<game::BagItemRe>> changed;
-        for (auto& item : h.items) {
+        for (auto& item : items) {
             if (!item) continue;
             int32_t& due = spent[item->getItemNo()];
             const int32_t take = std::min(due, item->getItemNum());
@@ -249,16 +245,16 @@ void HeroDetailRoutes(std::vector<Route>& routes, const WorldState& s) {
             item = left;
             changed.push_back(left);
         }
-        std::erase_if(h.items, [](const auto& i) { return !i || i->getItemNum() == 0; });
+        std::erase_if(items, [](const auto& i) { return !i || i->getItemNum() == 0; });
         int32_t nextId = 1;
-        for (const auto& item : h.items) nextId = std::max(nextId, item->getItemId() + 1);
+        for (const auto& item : items) nextId = std::max(nextId, item->getItemId() + 1);
         std::shared_ptr<game::BagItemRe> made;
-        for (const auto& item : h.items)
+        for (const auto& item : items)
             if (item->getItemNo() == req.getItemNo()) made = item;
         if (made) {
             auto more = std::make_shared<game::BagItemRe>(*made);
             more->setItemNum(made->getItemNum() + 1);
-            std::replace(h.items.begin(), h.items.end(), made, more);
+            std::replace(items.begin(), items.end(), made, more);
             made = more;
         } else {
             made = std::make_shared<game::BagItemRe>();
@@ -267,7 +263,7 @@ void HeroDetailRoutes(std::vector<Route>& routes, const WorldState& s) {
             made->setItemNum(1);
             if (const game::PropInfo* prop = game::XmlFile::Instance().GetPropInfo(req.getItemNo()))
                 made->setItemType(static_cast<uint8_t>(prop->type));
-            h.items.push_back(made);
+            items.push_back(made);
         }
         changed.push_back(made);
         auto reply = std::make_shared<game::ComposeChipResp>();
