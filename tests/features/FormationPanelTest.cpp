@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "audio/AudioManager.h"
+#include "features/bag/CommonPropDetailPanel.h"
 #include "features/hero/AwakenMaterialDetailUIPanel.h"
 #include "features/hero/ChangeFormatDragItem.h"
 #include "features/hero/FormationDragDropItem.h"
@@ -758,6 +759,30 @@ TEST_F(MaterialDetail, AQualityColourOutsideOneToFiveLeavesTheQualityLabel) {
     ASSERT_FALSE(heroes.empty());
     EXPECT_EQ(Text(heroes[0]->mScripts[1].get()), XmlFile::Instance().GetHeroInfo(35000001)->Name);
     EXPECT_EQ(Text(heroes[0]->mScripts[2].get()), "");
+}
+
+TEST_F(MaterialDetail, TheItemPopUpsDetailButtonShowsForAwakeningMaterialsAndOpensTheirDetail) {
+    Transform* t = world.mgr().OpenUI(CommonPropDetailPanel::kPanelName, true);
+    auto* popUp = t ? t->gameObject()->GetComponent<CommonPropDetailPanel>() : nullptr;
+    ASSERT_NE(popUp, nullptr);
+    world.Step();
+    const auto bag = [](CommonPropDetailPanel* p, int32_t no) { p->SetBagItemInfo(no, true); };
+    popUp->ShowFromBtnMid(38600001);
+    EXPECT_TRUE(popUp->detailShown()) << "an item with a detail row";
+    popUp->ShowFromBtnAndDetailBtn(38300021);
+    EXPECT_FALSE(popUp->detailShown()) << "a pill has none";
+    bag(popUp, 38300021);
+    EXPECT_FALSE(popUp->detailShown()) << "a bag pill";
+    bag(popUp, 38600101);
+    ASSERT_TRUE(popUp->detailShown()) << "a bag awakening material (type 6, sub-type 40)";
+    ASSERT_TRUE(world.Tap("UI Root/Camera/CommonPropDetailPanel/RealPanel/Info/ButtonDetail"));
+    world.Step(3);
+    EXPECT_EQ(world.mgr().GetOpenUI(CommonPropDetailPanel::kPanelName), nullptr);
+    AwakenMaterialDetailUIPanel* detail = AwakenMaterialDetailUIPanel::Instance();
+    ASSERT_NE(detail, nullptr);
+    ASSERT_EQ(Cells(detail->materialObjGrid.get()).size(), 1u);
+    EXPECT_EQ(Text(Cells(detail->materialObjGrid.get())[0]->mScripts[1].get()), "白虎魂");
+    EXPECT_EQ(Cells(detail->heroObjGrid.get()).size(), 2u);
 }
 
 }  // namespace
