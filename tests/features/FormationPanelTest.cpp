@@ -498,6 +498,18 @@ TEST_F(FormationPanel, DragsMoveHeadsBetweenSlotsAndTheServerHearsTheMovedHerosN
     EXPECT_TRUE(log.Contains("\"Slot_\" is no formation slot"));
     Frame(10);
     EXPECT_EQ(Count(0xA605), sent);
+
+    // Slot 1 onto the full slot 2: both flags stay, the heads and their indexes exchange.
+    ASSERT_TRUE(world.Drag(Anchor(4) + "/12", Anchor(1)));
+    ASSERT_TRUE(RunUntil([&] { return Count(0xA605) == sent + 1; }));
+    ASSERT_TRUE(world.Drag(Anchor(1) + "/12", Anchor(2) + "/14"));
+    ASSERT_TRUE(RunUntil([&] { return Count(0xA605) == sent + 2; }));
+    EXPECT_EQ(Deploys().back(), Deploy(1, 3, 12));
+    EXPECT_EQ(panel->CollectCurrentFormationToString(), "11,14,12,,");
+    EXPECT_EQ(world.FindAny(Anchor(1) + "/14")->GetComponent<FormationDragDropItem>()->m_Index, 1);
+    EXPECT_EQ(world.FindAny(Anchor(2) + "/12")->GetComponent<FormationDragDropItem>()->m_Index, 2);
+    EXPECT_TRUE(world.FindAny(Anchor(1) + "/flag")->activeSelf());
+    EXPECT_TRUE(world.FindAny(Anchor(2) + "/flag")->activeSelf());
 }
 
 TEST_F(FormationPanel, ASecondReplyRefillsAndARefusedChangeAsksTheFormationAgainWithoutAReverseRequest) {
