@@ -774,6 +774,24 @@ TEST_F(ClientRun, TheLineUpScriptDragsAListedHeroOntoTheSecondCampSlot) {
                                {"game server got message 0xA605, answered 0xA606"}});
 }
 
+// The five-slot formation panel opened by name: the server's formation fills its slots, a tap
+// places a listed hero and a drag moves the vanguard to slot 3 (two 0xA605, both answered; the
+// heads move before the replies come); then the bag's awakening material opens its detail from
+// the item pop-up.
+TEST_F(ClientRun, TheFormationScriptPlacesAndMovesHeroesAndOpensAMaterialsDetail) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"formation.play", "formation.json",
+                               {"FormationUIPanel opened", "client: sent 0xA601", "client: handled 0xA602",
+                                "Slot_1/IconAnchor/13 is there", "client: sent 0xA605", "Slot_2/IconAnchor/12 is there",
+                                "dropped on FormationUIPanel/RealPanel/Formation/Slots/Slot_3/IconAnchor",
+                                "client: sent 0xA605", "Slot_3/IconAnchor/13 is there",
+                                "client: panel \"CommonPropDetailPanel\" opened",
+                                "client: panel \"AwakenMaterialDetailUIPanel\" opened"},
+                               {"game server got message 0xA601, answered 0xA602",
+                                "game server got message 0xA605, answered 0xA606",
+                                "game server got message 0xA605, answered 0xA606"}});
+}
+
 TEST_F(ClientRun, TheLegionScriptFoundsAGuildFromTheOpenedGuildListAndVisitsAMember) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PlayAgainstThePeers(data, {"legion.play", nullptr,

@@ -1044,6 +1044,14 @@ TEST_F(LocalServers, TheFormationQueryIsAnsweredWithTheWorldsPlacedHeroes) {
     // result 1, deploy type 0, the three placed heroes: 11 at 1, 13 at 2, 14 at 6 (a relation).
     EXPECT_EQ(pvetest::Bytes(reply.begin() + 24, reply.end()),
               pvetest::Wire().i32(1).u8(0).i32(3).i32(11).u8(1).i32(13).u8(2).i32(14).u8(6).b);
+    // The formation panel's placing of 12 at position 4 (0xA605) is in the next answer.
+    ASSERT_TRUE(link.Send(0xA605, pvetest::Wire().u8(1).u8(4).i32(12).b));
+    ASSERT_EQ(IdOf(ReadReply(link.fd)), 0xA606);
+    ASSERT_TRUE(link.Send(0xA601, {0}));
+    const pvetest::Bytes again = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(again), 0xA602);
+    EXPECT_EQ(pvetest::Bytes(again.begin() + 24, again.end()),
+              pvetest::Wire().i32(1).u8(0).i32(4).i32(11).u8(1).i32(12).u8(4).i32(13).u8(2).i32(14).u8(6).b);
 }
 
 // The gems at the game server, on a world with 300 silver, four gems 38200001 in the bag (id
