@@ -369,6 +369,7 @@ void NewHeroDetailUIlPanel::Clicks(bool add) {
     click(nextAwkenBtn.get(), &P::OnNextAwakenHandle);
     click(closeNextAwakenAddPanelBtn.get(), &P::OnCloseNextAwakenAddPanelHandle);
     click(starFromBtn.get(), &P::OnStoneFromHandle);
+    click(onekeyBtn.get(), &P::OnOnekeyHandle);
 }
 
 void NewHeroDetailUIlPanel::UnEventListener() {
