@@ -152,9 +152,7 @@ TEST_F(HeroClosenessRoad, ATapAHoldAndOneKeySendTheirRequestsAndTheRepliesRedraw
     EXPECT_EQ(screen->tipsLabelPosition, engine::Vector3(160, -156, 0));
 
     // A refusal: its error text; the tab keeps its state.
-    auto refusal = std::make_shared<HeroPropUseResp>();
-    refusal->setResult(0);
-    peer.OnMessage(SM::HELO_PROP_USE_REQ, SM::HELO_PROP_USE_RESP, refusal);
+    peer.OnMessage(SM::HELO_PROP_USE_REQ, SM::HELO_PROP_USE_RESP, peers::hero::ClosenessRefused(0));
     world.Advance(2.0f);
     ASSERT_TRUE(world.Tap(Item(38400102)));
     ASSERT_TRUE(peer.WaitFor(7, 5s, SM::HELO_PROP_USE_REQ));

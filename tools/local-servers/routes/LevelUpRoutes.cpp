@@ -113,9 +113,7 @@ void LevelUpRoutes(std::vector<Route>& routes, const WorldState& s) {
     // until the closeness can rise no more; only what was used is spent.
     Add<game::HeroPropUseReq>(routes, 0xA417, "closeness", [s](const game::HeroPropUseReq& req) {
         WorldHero* hero = Hero(*s, req.getHeroId());
-        auto refusal = std::make_shared<game::HeroPropUseResp>();
-        refusal->setResult(kRefused);
-        const Replies refused{{0xA418, refusal}};
+        const Replies refused{{0xA418, peers::hero::ClosenessRefused(kRefused)}};
         if (!hero || !CanRise(*hero) || req.getAction() > 1) return refused;
         std::vector<WorldHeroBag::Entry*> items;
         if (req.getAction() == 0) {
