@@ -1046,6 +1046,8 @@ TEST_F(LocalServers, TheClosenessItemsAreAnsweredFromTheWorldsBag) {
                 EXPECT_EQ(b.u8(), 5);
                 const int32_t no = b.i32();
                 left.emplace_back(no, b.i32());
+                b.u8();  // colour
+                b.u8();  // level
             }
             std::sort(left.begin(), left.end());
             for (size_t k = 0; k < c.changed.size(); ++k)
