@@ -689,8 +689,9 @@ TEST_F(ClientRun, TheComposeScriptComposesAnAwakeningPieceAndWearsIt) {
 
 // The level-up road: hero 35000022 (level 22 below the main hero's 25, one star, 25 stones) rises
 // a level for silver (0xA405, the tip), then a star (the dialog's OK sends 0xA409; the bag change
-// comes before the reply) and the result panel shows before and after.
-TEST_F(ClientRun, TheLevelUpScriptRaisesAHerosLevelAndStar) {
+// comes before the reply) and the result panel shows before and after; then its closeness rises
+// by a tapped item and a held one (0xA417 repeated while held) to level 1.
+TEST_F(ClientRun, TheLevelUpScriptRaisesAHerosLevelStarAndCloseness) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PlayAgainstThePeers(data, {"levelup.play", nullptr,
                                {"client: panel \"NewHeroDetailUIlPanel\" opened",
@@ -700,9 +701,14 @@ TEST_F(ClientRun, TheLevelUpScriptRaisesAHerosLevelAndStar) {
                                 "CardPanel/AwakenManage/LabelLv is there, showing \"Lv:23\"",
                                 "SliderStarStone/Label is there, showing \"25/20\"", "client: sent 0xA409",
                                 "client: handled 0xD101", "client: handled 0xA410",
-                                "client: panel \"HeroUpStarSuccessUIPanel\" opened", "HeroUpStarSuccessUIPanel is gone"},
+                                "client: panel \"HeroUpStarSuccessUIPanel\" opened", "HeroUpStarSuccessUIPanel is gone",
+                                "SliderClosely/Label is there, showing \"0/100\"", "client: sent 0xA417",
+                                "client: handled 0xA418", "SliderClosely/Label is there, showing \"50/100\"",
+                                "released NewHeroDetailUIlPanel", "TipsPanel/LabelTips is there",
+                                "CloselyPanel/LabelCloseValue is there, showing \"1\""},
                                {"game server got message 0xA405, answered 0xA406",
-                                "game server got message 0xA409, answered 0xD101, 0xA410"}});
+                                "game server got message 0xA409, answered 0xD101, 0xA410",
+                                "game server got message 0xA417, answered 0xD101, 0xA418"}});
 }
 
 // The skill tab and the stones: hero 35000001's skill tab with its one point raises the first
@@ -980,6 +986,10 @@ TEST_F(ClientRun, APlayScriptStepThatNeverMatchesOrCannotBeReadStopsTheClient) {
         {"drag view:name Nowhere\n", "road.play:1: drag moves objects of the game, not device views"},
         {"drag Nowhere/A \"UI Root\" 0.2\n", "road.play:1: \"drag Nowhere/A \"UI Root\" 0.2\" did not match within 0.2 s"},
         {"drag \"UI Root\" Nowhere/B 0.2\n", "road.play:1: \"drag \"UI Root\" Nowhere/B 0.2\" did not match within 0.2 s"},
+        // Holds: a target and the time held; device views are not held.
+        {"hold Nowhere/A\n", "road.play:1: hold needs a target and one number of seconds to hold it"},
+        {"hold Nowhere/A soon\n", "road.play:1: hold needs a target and one number of seconds to hold it"},
+        {"hold view:name 1\n", "road.play:1: hold presses objects of the game, not device views"},
         // Device views: a target naming no view fails the step with its text.
         {"seconds 0\ntap view:NoSuchView 0.3\n", "road.play:2: \"tap view:NoSuchView 0.3\" did not match within 0.3 s"},
         {"wait view:#9999 0.2\n", "road.play:1: \"wait view:#9999 0.2\" did not match within 0.2 s"},

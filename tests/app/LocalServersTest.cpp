@@ -1034,6 +1034,73 @@ TEST_F(LocalServers, TheLevelUpAndStarUpAreAnsweredFromTheWorldsBagAndSilver) {
     }
 }
 
+// The closeness items at the game server, from the world's hero 15 (35000022, level 22, closeness
+// 0) and the bag's ten 38400101 (+10) and two 38400102 (+50): one 38400102 (the bag change first,
+// 50 points); two more are refused (one left), as is a prop that is no closeness item and an
+// unknown hero; one key uses the last 38400102 and all ten 38400101 (level 1 at 100, then 100 of
+// the next 300), both bag changes first; a second one key has nothing left.
+TEST_F(LocalServers, TheClosenessItemsAreAnsweredFromTheWorldsBag) {
+    GameLink link(root);
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    struct Left {
+        int32_t itemNo, count;
+    };
+    struct Case {
+        const char* name;
+        uint8_t action;
+        int32_t heroId, itemNo, itemNum;
+        std::vector<Left> changed;  // the bag change's entries (none: refused)
+        int16_t level;
+        int32_t points;
+    };
+    const Case cases[] = {
+        {"one of 38400102", 0, 15, 38400102, 1, {{38400102, 1}}, 0, 50},
+        {"two of the one left", 0, 15, 38400102, 2, {}, 0, 0},
+        {"no closeness item", 0, 15, 38300021, 1, {}, 0, 0},
+        {"an unknown hero", 0, 99, 38400101, 1, {}, 0, 0},
+        {"one key", 1, 15, 0, 0, {{38400101, 0}, {38400102, 0}}, 1, 100},
+        {"one key with none left", 1, 15, 0, 0, {}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // HeroPropUseReq: action byte, heroId, itemNo, itemNum.
+        ASSERT_TRUE(link.Send(0xA417, pvetest::Wire().u8(c.action).i32(c.heroId).i32(c.itemNo).i32(c.itemNum).b));
+        if (!c.changed.empty()) {
+            const pvetest::Bytes change = ReadReply(link.fd);
+            ASSERT_EQ(IdOf(change), 0xD101);
+            Body b{change};
+            EXPECT_EQ(b.i32(), 1);
+            ASSERT_EQ(b.i32(), static_cast<int32_t>(c.changed.size()));
+            std::vector<std::pair<int32_t, int32_t>> left;
+            for (size_t k = 0; k < c.changed.size(); ++k) {
+                b.i32();
+                EXPECT_EQ(b.u8(), 5);
+                const int32_t no = b.i32();
+                left.emplace_back(no, b.i32());
+                b.u8();  // colour
+                b.u8();  // level
+            }
+            std::sort(left.begin(), left.end());
+            for (size_t k = 0; k < c.changed.size(); ++k)
+                EXPECT_EQ(left[k], std::make_pair(c.changed[k].itemNo, c.changed[k].count));
+        }
+        const pvetest::Bytes reply = ReadReply(link.fd);
+        ASSERT_EQ(IdOf(reply), 0xA418);
+        Body b{reply};
+        if (c.changed.empty()) {
+            EXPECT_EQ(b.i32(), 0) << "refused";
+            continue;
+        }
+        EXPECT_EQ(b.i32(), 1);
+        EXPECT_EQ(b.i32(), 15);
+        EXPECT_EQ(b.i32(), 35000022);
+        EXPECT_EQ(b.i32(), 0x00000016) << "not placed, level 22";
+        b.i32();
+        EXPECT_EQ(b.i16(), c.level);
+        EXPECT_EQ(b.i32(), c.points);
+    }
+}
+
 // The formation query is answered with the world's placed heroes at their positions.
 TEST_F(LocalServers, TheFormationQueryIsAnsweredWithTheWorldsPlacedHeroes) {
     GameLink link(root);

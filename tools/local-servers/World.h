@@ -48,6 +48,9 @@ struct WorldHero {
     uint8_t stars = 0;
     std::vector<WorldPiece> worn;
     int32_t fightValue = 0;  // optional in the file: 0
+    // Closeness level and points towards the next, raised by closeness items during the run.
+    int16_t intimacyLevel = 0;
+    int32_t intimacyValue = 0;
 };
 
 // Section "lineUp" (optional): the role's bought line-up positions, "1" bought and "0" not, one

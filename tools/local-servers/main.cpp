@@ -131,8 +131,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
 }
 
 // The bundled tables the world's numbers are checked against (and the stages ordered by, and the
-// hero level-up, star-up, awakening and compose routes priced by, the skill points counted by),
-// read from the client's resources root.
+// hero level-up, star-up, closeness, awakening and compose routes priced by, the skill points
+// counted by), read from the client's resources root.
 std::optional<localservers::Tables> LoadTables(const fs::path& root) {
     // The asset loader serves the tables' bytes (it installs itself into TableResources when
     // its library loads: naming it keeps the library linked).
@@ -142,7 +142,8 @@ std::optional<localservers::Tables> LoadTables(const fs::path& root) {
     if (!load.LoadHeroInfo() || !load.LoadPropInfoConfig() || !load.LoadPassChallenge() || !load.LoadTaskConfig() ||
         !load.LoadMapCityNpcInfoConfig() || !load.LoadMineConfig() || !load.LoadEquipInfoConfig() ||
         !load.LoadHeroUpCostInfo() || !load.LoadMagicConfig() || !load.LoadHeroUpInfoConfig() || !load.LoadHeroStarInfo() ||
-        !load.LoadBaseInfoConfig() || !load.LoadVIPInfoConfig() || !load.LoadChipCompose())
+        !load.LoadBaseInfoConfig() || !load.LoadVIPInfoConfig() || !load.LoadChipCompose() ||
+        !load.LoadHeroCloseCostInfo())
         return std::nullopt;
     const game::XmlFile& xml = game::XmlFile::Instance();
     localservers::Tables tables;

@@ -373,6 +373,7 @@ void NewHeroDetailUIlPanel::Clicks(bool add) {
     click(closeNextAwakenAddPanelBtn.get(), &P::OnCloseNextAwakenAddPanelHandle);
     click(starFromBtn.get(), &P::OnStoneFromHandle);
     click(buySkillPointBtn.get(), &P::OnBuySkillPointHandle);
+    click(onekeyBtn.get(), &P::OnOnekeyHandle);
 }
 
 void NewHeroDetailUIlPanel::UnEventListener() {

@@ -5,8 +5,8 @@
 // (awakening, skills, relations, closeness), the attribute overlay, paging through the hero
 // list, the next-quality preview and the effects hidden while other panels cover the screen.
 // The level-up row and the star row sit on the awakening tab; the skill tab is in
-// NewHeroDetailUIlPanelSkills.cpp. The relation and closeness members are still least forms that
-// only record their calls (see docs/features.md).
+// NewHeroDetailUIlPanelSkills.cpp, the closeness and relations tabs in
+// NewHeroDetailUIlPanelCloseness.cpp.
 #include <any>
 #include <array>
 #include <cstdint>
@@ -158,11 +158,25 @@ public:
     // The countdowns of modes 4 and 5 rebuild a built skill tab when they end (once per process).
     static void SubscribeSkillCountdowns();
 
-    // ---- members of the relation and closeness tabs: recorded ----
-    void RefreshCloseProgress() { Record("RefreshCloseProgress()"); }
-    void InitCloselyData() { Record("InitCloselyData()"); }
-    void InitFetterData() { Record("InitFetterData()"); }
-    void RefreshCloselyProp(int32_t itemNo) { Record("RefreshCloselyProp(" + std::to_string(itemNo) + ")"); }
+    // ---- the closeness tab and the relations tab ----
+    // Builds or redraws the closeness tab: effect lines, item lines, the selection, the progress.
+    void InitCloselyData();
+    // The slider (points of the next level's need; full at the maximum) and the level label.
+    void RefreshCloseProgress();
+    // The owned count of one item line (none: nothing).
+    void RefreshCloselyProp(int32_t itemNo);
+    void OnClickCloselyPropHandle(engine::GameObject* go);
+    // Press: after 1 s one item every 0.2 s until the release or the first refusal.
+    void OnPressCloselyPropHandle(engine::GameObject* go, bool state);
+    // Uses one of the selected item (0xA417 action 0) after the checks; a refusal is a word tip
+    // and stops a held item's repetition.
+    void SendHeroPropUseReq();
+    void CancelCloselyPropUse();
+    // Uses all closeness items (0xA417 action 1) after the level checks.
+    void OnOnekeyHandle(engine::GameObject* go);
+    // The relations, lit when active in the current line-up (the hero at positions 1 to 5).
+    void InitFetterData();
+    engine::Ref<engine::GameObject> selectedCloselyPropObj;
 
     // What the replies and other screens asked of the screen, in order ("Name(arguments)"):
     // only calls from outside are listed, not the screen's own nested steps.
@@ -215,6 +229,9 @@ private:
     uint8_t Quality() const;
     void LevelUpRow();
     void SetButton(widgets::UIEventListener* button, bool enabled);
+    void SelectCloselyProp(engine::GameObject* widget);
+    // Checks 1 and 2 of a closeness use: a word tip and false at the maximum or at the hero's level.
+    bool CanRaiseCloseness();
 
     // Counts nested steps so that only the outermost call is recorded.
     struct Step {

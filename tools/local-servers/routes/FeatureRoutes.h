@@ -67,7 +67,8 @@ void DefenceRoutes(std::vector<Route>& routes, const WorldState& state);
 
 // The hero awakening 0xA407 from the world's heroes and section "awaken", kept for the run.
 void AwakenRoutes(std::vector<Route>& routes, const WorldState& s);
-// A hero's level-up 0xA405 and star-up 0xA409 from the world's heroes, hero bag and silver.
+// A hero's level-up 0xA405, star-up 0xA409 and closeness items 0xA417 from the world's heroes,
+// hero bag and silver.
 void LevelUpRoutes(std::vector<Route>& routes, const WorldState& s);
 // The main hero's screen: equipment on and off 0xA453 (awakening materials worn from the prop
 // bag too), compose 0xD122 and skill levels 0xA411, kept for the run (section "heroDetail").

@@ -18,6 +18,10 @@ std::shared_ptr<game::HeroDetailRe> GameWorld::State::HeroRecord(const WorldHero
     for (const WorldPiece& p : h.worn) hero.worn.push_back({p.equipId, p.equipNo, p.type});
     auto record = peers::hero::RosterHeroRecord(hero);
     if (h.fightValue != 0 && record->getHeroInfo()) record->getHeroInfo()->setFightValue(h.fightValue);
+    if (record->getHeroInfo()) {
+        record->getHeroInfo()->setIntimacyLevel(h.intimacyLevel);
+        record->getHeroInfo()->setIntimacyValue(h.intimacyValue);
+    }
     return record;
 }
 
