@@ -280,6 +280,7 @@ std::vector<Route> GameWorld::Routes() {
     HeroDetailRoutes(routes, s);
     ChestRoutes(routes, s);
     LineUpRoutes(routes, s);
+    MeltingRoutes(routes, s);
     return routes;
 }
 
