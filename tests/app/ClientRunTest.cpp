@@ -761,8 +761,9 @@ TEST_F(ClientRun, TheMutualStageScriptPlaysTheLaneBattleStageOnAutomaticToItsRes
 TEST_F(ClientRun, TheMeltingScriptRecastsMeltsThreePiecesAndExchangesCrystals) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PlayAgainstThePeers(data, {"melting.play", "melting.json",
-                               {"tap MainUIPanel/BottomRight/BottomFunc/3", "client: panel \"EquipMeltingUIPanel\" opened",
-                                "client: sent 0xA101", "client: handled 0xA102", "ShopUIGrid/10/ExchangeButton is there",
+                               {"tap MainUIPanel/BottomRight/BottomFunc/3", "client: sent 0xA101",
+                                "client: panel \"EquipMeltingUIPanel\" opened", "ShopUIGrid/10/ExchangeButton is there",
+                                "TimeLabel is there, showing \"00:01:",
                                 "client: sent 0xA459", "client: handled 0xA460",
                                 "client: panel \"MeltAndRecastSucUIPanel\" opened", "client: sent 0xA459",
                                 "client: handled 0xA460", "client: sent 0xA105", "client: handled 0xA106",

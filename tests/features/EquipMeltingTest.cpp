@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -487,8 +488,31 @@ TEST_F(MeltingRequests, TheStoreReplyListsTheRowsByIdAsTextWithTheCountdown) {
     ASSERT_TRUE(Until([this] { return world.mgr().GetOpenUI("CommonItemGetPanel") != nullptr; }));
     EXPECT_EQ(Label(std::string(kRight) + "CrystalLabel"), "70");
     EXPECT_FALSE(enabled("10"));
-    std::lock_guard<std::mutex> hold(seen->lock);
-    EXPECT_EQ(seen->buys, (std::vector<int32_t>{10}));
+    {
+        std::lock_guard<std::mutex> hold(seen->lock);
+        EXPECT_EQ(seen->buys, (std::vector<int32_t>{10}));
+    }
+    world.mgr().CloseUI("CommonItemGetPanel");
+    NetDelayMgr::Instance().CloseLoadingUI();
+    // A buy reply for a row no longer listed only disables the pressed button.
+    GameObject* button = world.FindAny(std::string(kRows) + "11/ExchangeButton");
+    ASSERT_TRUE(button);
+    screen->OnExchangeButton(button);
+    screen->mStoreItemRe = nullptr;
+    screen->ExchangeSuc();
+    EXPECT_FALSE(enabled("11"));
+    EXPECT_EQ(Label(std::string(kRight) + "CrystalLabel"), "70");
+    EXPECT_EQ(world.mgr().GetOpenUI("CommonItemGetPanel"), nullptr);
+    NetDelayMgr::Instance().CloseLoadingUI();
+    // A balance beyond 32 bits is shown in full and kept saturated; a reply with no rows leaves
+    // an empty list and the countdown.
+    screen->SetShopInfo(5'000'000'000LL, GlobalData::get_Instance().GetSystemTime() + 3'600'000, {});
+    world.Step(2);
+    EXPECT_EQ(Label(std::string(kRight) + "CrystalLabel"), "5000000000");
+    EXPECT_EQ(screen->mCurSpar, INT32_MAX);
+    EXPECT_TRUE(screen->mStoreItemDictionary.empty());
+    EXPECT_EQ(world.FindAny(std::string(kRows) + "10"), nullptr);
+    EXPECT_EQ(Label(std::string(kRight) + "TimeLabel"), "01:00:00");
 }
 
 TEST_F(MeltingRequests, TheRefreshChoiceFollowsTheBlackOrdersAndPaysByOrderOrByGold) {

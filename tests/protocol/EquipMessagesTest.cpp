@@ -329,6 +329,7 @@ TEST_F(EquipReceiverTest, EachReplyChangesTheModelsAndTheOpenScreensInItsOrder) 
              engine::Transform* shown = world.mgr().GetOpenUI("MeltAndRecastSucUIPanel");
              ASSERT_TRUE(shown);
              EXPECT_EQ(shown->gameObject()->GetComponent<MeltAndRecastSucUIPanel>()->shownItems, "38402001,2");
+             EXPECT_EQ(s.melting->mCurSpar, 0) << "a recast adds no crystals";
              EXPECT_EQ(shown->gameObject()->GetComponent<MeltAndRecastSucUIPanel>()->shownKind, EquipMeltingType::Recasting);
              world.mgr().CloseUI("MeltAndRecastSucUIPanel");
          }},
