@@ -72,7 +72,8 @@ TEST_F(SampleTables, BaseNumbersNamesAndSounds) {
 TEST_F(SampleTables, PropsBagsAndAttributes) {
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadTextConfig));
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadPropInfoConfig));
-    ASSERT_EQ(store().GetAllPropInfo().size(), 28u);  // four of them guild icons (type 2), five hero chips
+    // Four of them guild icons (type 2), five hero chips, three of the melting screen.
+    ASSERT_EQ(store().GetAllPropInfo().size(), 31u);
     const PropInfo* exp = store().GetPropInfo(38100001);
     ASSERT_NE(exp, nullptr);
     EXPECT_EQ(exp->type, PropInfo::PropType::Expend);
