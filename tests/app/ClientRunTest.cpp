@@ -830,6 +830,24 @@ TEST_F(ClientRun, TheMutualStageScriptPlaysTheLaneBattleStageOnAutomaticToItsRes
                                 "game server got message 0xAA09, answered 0xAA06"}});
 }
 
+// The melting screen from the HUD's smelting button: the crystal store asked for and listed, a
+// recast, the one-key melt of the three bag pieces after its confirmation, and an exchange.
+TEST_F(ClientRun, TheMeltingScriptRecastsMeltsThreePiecesAndExchangesCrystals) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"melting.play", "melting.json",
+                               {"tap MainUIPanel/BottomRight/BottomFunc/3", "client: sent 0xA101",
+                                "client: panel \"EquipMeltingUIPanel\" opened", "ShopUIGrid/10/ExchangeButton is there",
+                                "TimeLabel is there, showing \"00:01:",
+                                "client: sent 0xA459", "client: handled 0xA460",
+                                "client: panel \"MeltAndRecastSucUIPanel\" opened", "client: sent 0xA459",
+                                "client: handled 0xA460", "client: sent 0xA105", "client: handled 0xA106",
+                                "client: panel \"CommonItemGetPanel\" opened"},
+                               {"game server got message 0xA101, answered 0xA102",
+                                "game server got message 0xA459, answered 0xD107, 0xA460",
+                                "game server got message 0xA459, answered 0xD107, 0xA460",
+                                "game server got message 0xA105, answered 0xD101, 0xA106"}});
+}
+
 // The road with a screenshot folder: each screen is shot once it has settled (the role screen
 // after its fade-in), the road's own shots too, numbered in order, and index.html shows them
 // with the play-script line that was running.

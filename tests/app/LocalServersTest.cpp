@@ -1184,6 +1184,59 @@ TEST_F(LocalServers, GemsAreSetTakenOutAndComposedFromTheWorldsPiecesAndBag) {
     EXPECT_EQ(Body{refused}.i32(), 0) << "one gem left, three needed";
 }
 
+// Melting and recasting on the melting world's bag pieces: the bag change before each reply,
+// refusals that change nothing, the crystals of a melt in the crystal store's balance, and a
+// crystal store exchange landing in the bag.
+TEST_F(LocalServers, MeltingAndRecastingChangeTheBagBeforeTheirReplyAndFeedTheCrystalStore) {
+    GameLink link(root, {"--world", (fs::path(CLIENT_SOURCE_DIR) / "resources/LocalWorld/melting.json").string()});
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    auto resolved = [](const std::string& items, const std::string& reset, int32_t type) {
+        // result 1, resolveType, returnItemNum, sourceType, sourceChange, equipMoney, the texts.
+        return pvetest::Wire().i32(1).i32(type).i32(0).u8(0).i32(0).i32(0).str(items).str(reset).b;
+    };
+    auto body = [](const pvetest::Bytes& reply) { return pvetest::Bytes(reply.begin() + std::min<size_t>(24, reply.size()), reply.end()); };
+    auto refusedWith = [&](const std::string& ids, int32_t type) {
+        EXPECT_TRUE(link.Send(0xA459, pvetest::Wire().str(ids).i32(type).b));
+        const pvetest::Bytes reply = ReadReply(link.fd);
+        EXPECT_EQ(IdOf(reply), 0xA460) << ids;
+        EXPECT_EQ(Body{reply}.i32(), 0) << ids;
+    };
+
+    ASSERT_TRUE(link.Send(0xA459, pvetest::Wire().str("9001:9003:").i32(0).b));
+    const pvetest::Bytes gone = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(gone), 0xD107) << "the bag change comes first";
+    const pvetest::Bytes melted = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(melted), 0xA460);
+    EXPECT_EQ(body(melted), resolved("38402002:10;38402001:10", "", 0));
+    for (const auto& [ids, type] : {std::pair{"9001:", 0}, std::pair{"9002:9002:", 0}, std::pair{"x:", 0},
+                                    std::pair{"", 0}, std::pair{"9002:", 7}})
+        refusedWith(ids, type);
+
+    ASSERT_TRUE(link.Send(0xA459, pvetest::Wire().str("9002:").i32(1).b));
+    ASSERT_EQ(IdOf(ReadReply(link.fd)), 0xD107);
+    const pvetest::Bytes recast = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(recast), 0xA460);
+    EXPECT_EQ(body(recast), resolved("38402001:45;38402008:2", "9002:", 1));
+    refusedWith("9002:", 1);  // nothing left to take back
+
+    ASSERT_TRUE(link.Send(0xA101, {/*storeType*/ 8}));
+    const pvetest::Bytes store = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(store), 0xA102);
+    Body balance{store};
+    balance.at = 30;
+    const int64_t crystals = int64_t{balance.i32()} << 32 | static_cast<uint32_t>(balance.i32());
+    EXPECT_EQ(crystals, 110) << "100 and the melt's 10";
+
+    ASSERT_TRUE(link.Send(0xA105, pvetest::Wire().u8(8).i32(10).b));
+    const pvetest::Bytes gained = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(gained), 0xD101);
+    // result 1, one entry: id, item type 5, 38100001, count 2, colour, level.
+    EXPECT_EQ(body(gained), pvetest::Wire().i32(1).i32(1).i32(880000 + 38100001 % 100000).u8(5).i32(38100001).i32(2).u8(1).u8(0).b);
+    const pvetest::Bytes bought = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(bought), 0xA106);
+    EXPECT_EQ(Body{bought}.i32(), 1);
+}
+
 // The main hero's screen: one-key equip moves the bag's sword onto the main hero and its worn
 // sword into the bag, once; skill levels count up from 1 for the world's silver.
 TEST_F(LocalServers, EquipmentAndSkillLevelsOfTheMainHerosScreenAreKeptForTheRun) {

@@ -73,8 +73,8 @@ TEST_F(SampleTables, PropsBagsAndAttributes) {
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadTextConfig));
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadPropInfoConfig));
     // among them four guild icons (type 2), five hero chips, awakening materials and their
-    // recipe parts, three closeness items (type 6, sub-type 8)
-    ASSERT_GE(store().GetAllPropInfo().size(), 31u);
+    // recipe parts, three closeness items (type 6, sub-type 8), three of the melting screen
+    ASSERT_GE(store().GetAllPropInfo().size(), 34u);
     const PropInfo* exp = store().GetPropInfo(38100001);
     ASSERT_NE(exp, nullptr);
     EXPECT_EQ(exp->type, PropInfo::PropType::Expend);

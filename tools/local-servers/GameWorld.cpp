@@ -281,6 +281,7 @@ std::vector<Route> GameWorld::Routes() {
     ChestRoutes(routes, s);
     LineUpRoutes(routes, s);
     SkillStoneRoutes(routes, s);
+    MeltingRoutes(routes, s);
     return routes;
 }
 

@@ -115,6 +115,9 @@ struct GameWorld::State {
         }
         return *roleBag;
     }
+    // Currency won outside the stores (melting's crystals) by source type, not yet in the
+    // stores' purse; the store routes move it there when they next read it.
+    std::map<uint8_t, int64_t> earned;
     // The fight types a feature sets up (routes/<Feature>Routes.cpp): the start (0xAA01, after
     // fightType and fightMode are set; a refusal sets fightType back to 0) and the end report
     // (0xAA09, fightType already back to 0) by fight type.

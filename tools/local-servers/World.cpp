@@ -128,6 +128,10 @@ bool ReadPieces(Reader& parent, const char* key, std::vector<WorldPiece>& pieces
             p.equipNo = r.Integer<int32_t>("equipNo");
             p.type = r.Integer<uint8_t>("type");
             if (r.ok() && (p.type < 1 || p.type > 6)) r.Fail("type", "must be a slot from 1 to 6");
+            if (r.Has("level")) p.level = r.Integer<int16_t>("level");
+            if (r.Has("exp")) p.exp = r.Integer<int32_t>("exp");
+            if (r.Has("refineLv")) p.refineLv = r.Integer<int32_t>("refineLv");
+            if (r.ok() && (p.level < 0 || p.exp < 0 || p.refineLv < 0)) r.Fail("level", "level, exp and refineLv must not be negative");
         }))
         return false;
     for (size_t i = 0; i < pieces.size(); ++i)
@@ -197,6 +201,30 @@ bool ReadHeroBag(Reader& parent, World& w, std::string* error) {
                 return false;
     for (size_t i = 0; i < w.heroBag.equipment.size(); ++i)
         if (!once(w.heroBag.equipment[i].equipId, "heroBag.equipment[" + std::to_string(i) + "].equipId")) return false;
+    return true;
+}
+
+// Section "melting" (optional): {yields: [{equipNo, crystals, debris, recastDebris,
+// recastStones}]}, amounts not negative, each number once.
+bool ReadMelting(Reader& parent, WorldMelting& melting, std::string* error) {
+    if (!parent.Has("melting")) return true;
+    const json* o = parent.Field("melting", &json::is_object, "an object");
+    if (!o) return false;
+    Reader m(*o, "melting", error);
+    if (!ReadList(m, "yields", melting.yields, error, [](Reader& r, WorldMeltYield& y) {
+            y.equipNo = r.Integer<int32_t>("equipNo");
+            y.crystals = r.Integer<int32_t>("crystals");
+            y.debris = r.Integer<int32_t>("debris");
+            if (r.Has("recastDebris")) y.recastDebris = r.Integer<int32_t>("recastDebris");
+            if (r.Has("recastStones")) y.recastStones = r.Integer<int32_t>("recastStones");
+            if (r.ok() && (y.crystals < 0 || y.debris < 0 || y.recastDebris < 0 || y.recastStones < 0))
+                r.Fail("crystals", "amounts must not be negative");
+        }))
+        return false;
+    for (size_t i = 0; i < melting.yields.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (melting.yields[i].equipNo == melting.yields[j].equipNo)
+                return m.Fail("yields[" + std::to_string(i) + "].equipNo", "repeats yields[" + std::to_string(j) + "]"), false;
     return true;
 }
 
@@ -1123,6 +1151,7 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
     if (!ReadMagic(more, w.magic, &why)) return fail(why);
     if (!ReadChest(more, w.chest, &why)) return fail(why);
     if (!ReadGems(more, w.gems, &why)) return fail(why);
+    if (!ReadMelting(more, w.melting, &why)) return fail(why);
     if (!ReadWorldBoss(more, w.worldBoss, &why)) return fail(why);
     if (!ReadHeroBag(more, w, &why)) return fail(why);
     if (!ReadHeroDetail(more, w.heroDetail, &why)) return fail(why);

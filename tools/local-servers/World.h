@@ -35,6 +35,24 @@ struct WorldPiece {
     int32_t equipId = 0;
     int32_t equipNo = 0;
     uint8_t type = 0;
+    // Optional for a bag piece: its strengthening level and experience and its refine level.
+    int16_t level = 0;
+    int32_t exp = 0;
+    int32_t refineLv = 0;
+};
+
+// Melting and recasting (section "melting", optional): what a piece of an equipment number
+// gives when melted (crystals, in the currency of the crystal store, type 8, and debris) and when
+// recast (debris and refine stones); numbers the section lacks give nothing.
+struct WorldMeltYield {
+    int32_t equipNo = 0;
+    int32_t crystals = 0;
+    int32_t debris = 0;
+    int32_t recastDebris = 0;
+    int32_t recastStones = 0;
+};
+struct WorldMelting {
+    std::vector<WorldMeltYield> yields;
 };
 
 // A hero the role owns; `position` 1 is the main hero, 0 not placed. Quality, stars and the
@@ -507,6 +525,8 @@ struct World {
     WorldHeroDetail heroDetail;
     // The chests (section "chest").
     WorldChest chest;
+    // Melting and recasting (section "melting").
+    WorldMelting melting;
 
     // The world of a JSON text; nullopt with `error` ("<origin>: field \"roles[1].heroNo\" ...").
     static std::optional<World> Parse(const std::string& text, const std::string& origin, std::string* error);

@@ -15,6 +15,8 @@ using WorldState = std::shared_ptr<GameWorld::State>;
 
 // The stores, the gold purchases and the rank lists (routes/ShopRoutes.cpp).
 void AddShopRoutes(std::vector<Route>& routes, const WorldState& s);
+// Melting and recasting 0xA459 on the role's bag pieces (section "melting").
+void MeltingRoutes(std::vector<Route>& routes, const WorldState& s);
 // The forge: strengthen 0xA455, one-key strengthen 0xA463, refine 0xA461, merge 0xA457.
 void ForgeRoutes(std::vector<Route>& routes, const WorldState& s);
 // The world map (section "worldMap").

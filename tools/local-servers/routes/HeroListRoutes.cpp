@@ -29,7 +29,14 @@ void GameWorld::State::ApplyHeroBag(game::RoleDetailResp& d) const {
     const WorldHeroBag& bag = world.heroBag;
     if (!bag.present) return;
     game::RecordList<game::EquipDetailRe> pieces;
-    for (const WorldPiece& p : bag.equipment) pieces.push_back(peers::hero::PieceRecord({p.equipId, p.equipNo, p.type}, 0));
+    for (const WorldPiece& p : bag.equipment) {
+        pieces.push_back(peers::hero::PieceRecord({p.equipId, p.equipNo, p.type}, 0));
+        if (const auto& info = pieces.back()->getEquipInfo()) {
+            info->setLevel(p.level);
+            info->setExp(p.exp);
+            info->setRefineLv(p.refineLv);
+        }
+    }
     d.setBagEquipCount(static_cast<int32_t>(pieces.size()));
     d.setBagEquipList(std::move(pieces));
     game::RecordList<game::BagItemRe> items = d.getRoleBagList();
