@@ -1,5 +1,5 @@
-// Melting and recasting 0xA459, on the role's bag pieces (taken from the role detail at the first
-// request and kept for the run) and the world's "melting" yields. A melt takes the pieces out of
+// Melting and recasting 0xA459, on the role's bag pieces (the run's one bag, shared with sales,
+// draws and the hero screens) and the world's "melting" yields. A melt takes the pieces out of
 // the bag (0xD107, count 0) and credits the crystals to the crystal store's currency; a recast
 // takes strengthened or refined pieces back to level 0 (0xD107 with the reset pieces). Both
 // announce the bag change before the reply 0xA460; a selection with an id that is not a bag
@@ -21,11 +21,6 @@ namespace {
 constexpr int32_t kMelting = 0, kRecasting = 1;
 constexpr uint8_t kCrystalStore = 8;
 constexpr int32_t kCrystalNo = 38402002, kDebrisNo = 38402001, kStoneNo = 38402008;
-
-struct MeltingState {
-    bool loaded = false;
-    std::vector<std::shared_ptr<game::EquipDetailRe>> bag;
-};
 
 std::shared_ptr<game::EquipResolveResp> Resolved(int32_t result, int32_t type, const std::string& items,
                                                  const std::string& reset) {
@@ -52,14 +47,8 @@ std::string ItemText(const std::vector<std::pair<int32_t, int64_t>>& amounts) {
 }  // namespace
 
 void MeltingRoutes(std::vector<Route>& routes, const WorldState& s) {
-    auto melting = std::make_shared<MeltingState>();
-    Add<game::EquipResolveReq>(routes, 0xA459, "melting", [s, melting](const game::EquipResolveReq& req) {
-        MeltingState& m = *melting;
-        if (!m.loaded) {
-            m.loaded = true;
-            const auto detail = s->Detail();
-            m.bag.assign(detail->getBagEquipList().begin(), detail->getBagEquipList().end());
-        }
+    Add<game::EquipResolveReq>(routes, 0xA459, "melting", [s](const game::EquipResolveReq& req) {
+        auto& bag = s->Bag().pieces;  // the run's bag, shared with the other routes
         const int32_t type = req.getResolveType();
         auto refused = Replies{{0xA460, Resolved(kRefused, type, "", "")}};
         if (type != kMelting && type != kRecasting) return refused;
@@ -69,9 +58,9 @@ void MeltingRoutes(std::vector<Route>& routes, const WorldState& s) {
             if (part.empty()) continue;
             const auto id = Number(part);
             if (!id || *id <= 0 || *id > INT32_MAX) return refused;
-            auto at = std::find_if(m.bag.begin(), m.bag.end(), [&](const auto& p) { return p && p->getEquipId() == *id; });
-            if (at == m.bag.end()) return refused;
-            const auto index = static_cast<size_t>(at - m.bag.begin());
+            auto at = std::find_if(bag.begin(), bag.end(), [&](const auto& p) { return p && p->getEquipId() == *id; });
+            if (at == bag.end()) return refused;
+            const auto index = static_cast<size_t>(at - bag.begin());
             if (std::find(chosen.begin(), chosen.end(), index) != chosen.end()) return refused;
             chosen.push_back(index);
         }
@@ -86,11 +75,11 @@ void MeltingRoutes(std::vector<Route>& routes, const WorldState& s) {
             int64_t debris = 0, stones = 0;
             std::string reset;
             for (size_t index : chosen) {
-                const auto& info = m.bag[index]->getEquipInfo();
+                const auto& info = bag[index]->getEquipInfo();
                 if (!info || (info->getLevel() <= 0 && info->getRefineLv() <= 0)) return refused;
             }
             for (size_t index : chosen) {
-                auto piece = std::make_shared<game::EquipDetailRe>(*m.bag[index]);
+                auto piece = std::make_shared<game::EquipDetailRe>(*bag[index]);
                 auto info = std::make_shared<game::EquipInfoRe>(*piece->getEquipInfo());
                 const WorldMeltYield y = yield(info->getEquipNo());
                 debris += y.recastDebris + info->getExp();
@@ -99,7 +88,7 @@ void MeltingRoutes(std::vector<Route>& routes, const WorldState& s) {
                 info->setExp(0);
                 info->setRefineLv(0);
                 piece->setEquipInfo(info);
-                m.bag[index] = piece;
+                bag[index] = piece;
                 changed.push_back(piece);
                 reset += std::to_string(piece->getEquipId()) + ":";
             }
@@ -108,7 +97,7 @@ void MeltingRoutes(std::vector<Route>& routes, const WorldState& s) {
         }
         int64_t crystals = 0, debris = 0;
         for (size_t index : chosen) {
-            auto gone = std::make_shared<game::EquipDetailRe>(*m.bag[index]);
+            auto gone = std::make_shared<game::EquipDetailRe>(*bag[index]);
             gone->setEquipNum(0);
             changed.push_back(gone);
             const auto& info = gone->getEquipInfo();
@@ -117,7 +106,7 @@ void MeltingRoutes(std::vector<Route>& routes, const WorldState& s) {
             debris += y.debris + (info ? info->getExp() : 0);
         }
         std::sort(chosen.rbegin(), chosen.rend());
-        for (size_t index : chosen) m.bag.erase(m.bag.begin() + static_cast<std::ptrdiff_t>(index));
+        for (size_t index : chosen) bag.erase(bag.begin() + static_cast<std::ptrdiff_t>(index));
         for (const WorldStore& store : s->world.shops.stores)
             if (store.storeType == kCrystalStore) s->earned[store.currencyType] += crystals;
         return Replies{{0xD107, peers::hero::PiecesChanged(changed)},
