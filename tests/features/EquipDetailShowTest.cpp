@@ -38,6 +38,7 @@
 #include "support/LogCapture.h"
 #include "support/PanelWorld.h"
 #include "support/PeerLink.h"
+#include "support/LoadTables.h"
 #include "tables/LoadDataFormXML.h"
 #include "tables/TableResources.h"
 #include "tables/XmlFile.h"
@@ -66,11 +67,7 @@ constexpr uint8_t kVipRoomy = 60, kVipFull = 61;
 class EquipPopUp : public ::testing::Test {
 protected:
     EquipPopUp() {
-        TableResources::SetRoot(CLIENT_RUN_RESOURCES);
-        XmlFile::Reset();
-        for (auto list : {LoadDataFormXML::FirstTables(), LoadDataFormXML::GiftTables(), LoadDataFormXML::BattleTables(),
-                          LoadDataFormXML::HeroStageTables()})
-            for (const auto& table : list) LoadDataFormXML::Instance().Run(table);
+        testsupport::LoadBundledScreenTables();
         XmlFile& t = XmlFile::Instance();
         EquipInfo high = *t.GetEquipInfo(kSword);
         high.No = kHigh;

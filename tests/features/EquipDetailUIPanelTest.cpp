@@ -30,6 +30,7 @@
 #include "platform/widgets/UILabel.h"
 #include "support/LogCapture.h"
 #include "support/PanelWorld.h"
+#include "support/LoadTables.h"
 #include "tables/LoadDataFormXML.h"
 #include "tables/TableResources.h"
 #include "tables/XmlFile.h"
@@ -52,11 +53,7 @@ constexpr int32_t kHigh = 36990012;   // a copy needing level 30, selling for 30
 class EquipCard : public ::testing::Test {
 protected:
     EquipCard() {
-        TableResources::SetRoot(CLIENT_RUN_RESOURCES);
-        XmlFile::Reset();
-        for (auto list : {LoadDataFormXML::FirstTables(), LoadDataFormXML::GiftTables(), LoadDataFormXML::BattleTables(),
-                          LoadDataFormXML::HeroStageTables()})
-            for (const auto& table : list) LoadDataFormXML::Instance().Run(table);
+        testsupport::LoadBundledScreenTables();
         XmlFile& t = XmlFile::Instance();
         for (auto [no, level, sale] : {std::tuple{kFree, 10, 0}, std::tuple{kHigh, 30, 30}}) {
             EquipInfo row = *t.GetEquipInfo(kSword);

@@ -40,6 +40,7 @@
 #include "support/LogCapture.h"
 #include "support/PanelWorld.h"
 #include "support/PeerLink.h"
+#include "support/LoadTables.h"
 #include "tables/LoadDataFormXML.h"
 #include "tables/TableResources.h"
 #include "tables/XmlFile.h"
@@ -75,11 +76,7 @@ std::shared_ptr<EquipDetailRe> Piece(const PieceState& p) {
 class MeltingScreen : public ::testing::Test {
 protected:
     MeltingScreen() {
-        TableResources::SetRoot(CLIENT_RUN_RESOURCES);
-        XmlFile::Reset();
-        for (auto list : {LoadDataFormXML::FirstTables(), LoadDataFormXML::GiftTables(), LoadDataFormXML::BattleTables(),
-                          LoadDataFormXML::HeroStageTables()})
-            for (const auto& table : list) LoadDataFormXML::Instance().Run(table);
+        testsupport::LoadBundledScreenTables();
         timers = GameObject::Create("Timers");
         timers->AddComponent<TimerManager>();
         audio = GameObject::Create("AudioManager");

@@ -33,6 +33,7 @@
 #include "support/LogCapture.h"
 #include "support/PanelWorld.h"
 #include "support/PeerLink.h"
+#include "support/LoadTables.h"
 #include "tables/LoadDataFormXML.h"
 #include "tables/TableResources.h"
 #include "tables/XmlFile.h"
@@ -57,11 +58,7 @@ std::shared_ptr<BagItemRe> Prop(int32_t id, int32_t no, int32_t count) { return 
 class BagTab : public ::testing::Test {
 protected:
     BagTab() {
-        TableResources::SetRoot(CLIENT_RUN_RESOURCES);
-        XmlFile::Reset();
-        for (auto list : {LoadDataFormXML::FirstTables(), LoadDataFormXML::GiftTables(), LoadDataFormXML::BattleTables(),
-                          LoadDataFormXML::HeroStageTables()})
-            for (const auto& table : list) LoadDataFormXML::Instance().Run(table);
+        testsupport::LoadBundledScreenTables();
         VIPInfo sixty;
         sixty.m_VipLevel = kLevel60;
         sixty.m_VipFuncNum.Add(7, 60);

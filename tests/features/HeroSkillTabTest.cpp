@@ -33,6 +33,7 @@
 #include "support/LogCapture.h"
 #include "support/PanelWorld.h"
 #include "support/PeerLink.h"
+#include "support/LoadTables.h"
 #include "tables/LoadDataFormXML.h"
 #include "tables/TableResources.h"
 #include "tables/XmlFile.h"
@@ -68,11 +69,7 @@ void ResetModels() {
 class SkillTab : public ::testing::Test {
 protected:
     SkillTab() {
-        TableResources::SetRoot(CLIENT_RUN_RESOURCES);
-        XmlFile::Reset();
-        for (auto list : {LoadDataFormXML::FirstTables(), LoadDataFormXML::GiftTables(), LoadDataFormXML::BattleTables(),
-                          LoadDataFormXML::HeroStageTables()})
-            for (const auto& table : list) LoadDataFormXML::Instance().Run(table);
+        testsupport::LoadBundledScreenTables();
         ResetModels();
         gNow = kStart;
         GlobalData::SetLocalClock(&Now);

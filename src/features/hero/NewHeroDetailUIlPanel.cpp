@@ -1048,17 +1048,21 @@ void NewHeroDetailUIlPanel::OnUPgradeLvHandle(engine::GameObject*) {
 void NewHeroDetailUIlPanel::ShowUpTips() {
     Record("ShowUpTips()");
     if (!tipsLabel) return;
-    engine::GameObject* go = tipsLabel->gameObject();
-    go->transform()->set_localPosition(tipsLabelPosition);
-    go->SetActive(true);
-    widgets::TweenPosition::Begin(go, 0.2f, tipsLabelPosition + engine::Vector3(0, 20, 0));
+    RiseTip(tipsLabel.get(), tipsLabelPosition);
     // A new tip cancels both pending steps: a tip restarted within 0.5 s of the last fade
     // would otherwise be hidden early by that fade's close.
     CancelInvoke(&NewHeroDetailUIlPanel::AutoDisappear);
     CancelInvoke(&NewHeroDetailUIlPanel::AutoClose);
-    tipsLabel->set_alpha(1.0f);
-    if (auto* fade = go->GetComponent<widgets::TweenAlpha>()) engine::Destroy(fade);
     Invoke(&NewHeroDetailUIlPanel::AutoDisappear, 1.0f);
+}
+
+void NewHeroDetailUIlPanel::RiseTip(widgets::UILabel* label, const engine::Vector3& at) {
+    engine::GameObject* go = label->gameObject();
+    go->transform()->set_localPosition(at);
+    go->SetActive(true);
+    widgets::TweenPosition::Begin(go, 0.2f, at + engine::Vector3(0, 20, 0));
+    label->set_alpha(1.0f);
+    if (auto* fade = go->GetComponent<widgets::TweenAlpha>()) engine::Destroy(fade);
 }
 
 void NewHeroDetailUIlPanel::AutoDisappear() {

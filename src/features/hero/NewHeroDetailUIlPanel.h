@@ -126,6 +126,9 @@ public:
     void OnUPgradeLvHandle(engine::GameObject* go);
     // The floating success tip: up 20 in 0.2 s, faded out from 1.0 s to 1.5 s, then hidden.
     void ShowUpTips();
+    // A tip label shown at `at` rising 20 over 0.2 s, fully opaque again (a fade still running
+    // goes); the caller cancels and schedules its own fade steps.
+    static void RiseTip(widgets::UILabel* label, const engine::Vector3& at);
     void AutoDisappear();
     void AutoClose();
     void RefreshHeroStoneNum();

@@ -431,16 +431,11 @@ void NewHeroDetailUIlPanel::ShowSkillUpTips() {
     auto* tips = selectedSkillObj && !selectedSkillObj->IsDestroyed() ? ChildAs<widgets::UILabel>(selectedSkillObj.get(), "LabelTips")
                                                                        : nullptr;
     if (!tips) return;
-    engine::GameObject* go = tips->gameObject();
-    go->SetActive(true);
-    go->transform()->set_localPosition(skillTipsPosition);
-    widgets::TweenPosition::Begin(go, 0.2f, skillTipsPosition + engine::Vector3(0, 20, 0));
+    RiseTip(tips, skillTipsPosition);
     // Both pending steps go: a tip restarted just after the last fade began would otherwise be
     // hidden by that fade's close.
     CancelInvoke(&NewHeroDetailUIlPanel::SkillTipsAutoDisappear);
     CancelInvoke(&NewHeroDetailUIlPanel::SkillTipsAutoClose);
-    tips->set_alpha(1.0f);
-    if (auto* fade = go->GetComponent<widgets::TweenAlpha>()) engine::Destroy(fade);
     Invoke(&NewHeroDetailUIlPanel::SkillTipsAutoDisappear, 1.0f);
 }
 
