@@ -6,6 +6,7 @@
 
 #include "audio/AudioManager.h"
 #include "core/Logger.h"
+#include "features/hero/HeroQualityColour.h"
 #include "features/hero/NewHeroCommonHeadShow.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -33,17 +34,6 @@ engine::Ref<AwakenMaterialDetailUIPanel> gInstance;
 constexpr int32_t kAddDepth = 5;
 using Entry = AwakenMaterialDetailUIPanel::Entry;
 
-// The quality colour codes by a HeroUpCost row's Colour 1 to 5.
-const char* ColourCode(uint8_t colour) {
-    switch (colour) {
-        case 1: return "[FFFFFF]";
-        case 2: return "[197217]";
-        case 3: return "[0066A0]";
-        case 4: return "[931477]";
-        case 5: return "[C85A00]";
-        default: return nullptr;
-    }
-}
 
 const Entry* EntryOf(const UIGridItem* item, Entry::Kind kind) {
     if (!item || !item->oData) return nullptr;
@@ -158,7 +148,7 @@ void AwakenMaterialDetailUIPanel::OnHeroChange(UIGridItem* item) {
     if (!hero) return;
     if (widgets::UILabel* name = LabelOf(item, 1)) name->set_text(hero->Name);
     if (const HeroUpCostInfo* quality = tables.GetHeroUpCostInfo(entry->colour))
-        if (const char* code = ColourCode(quality->Colour))
+        if (const char* code = HeroQualityColourCode(quality->Colour))
             if (widgets::UILabel* label = LabelOf(item, 2)) label->set_text(std::string(code) + quality->Name + "[-]");
     engine::GameObject* holder = Script(item, 0);
     if (!holder) return;

@@ -10,6 +10,7 @@
 #include "core/NumberFormat.h"
 #include "features/hero/HeroBreakUIPanel.h"
 #include "features/hero/AwakenComposeUIPanel.h"
+#include "features/hero/HeroQualityColour.h"
 #include "features/hero/HeroScreenLog.h"
 #include "features/hero/HeroSoulPanel.h"
 #include "features/hero/NewHerosUIPanel.h"
@@ -81,17 +82,6 @@ T* ChildAs(engine::GameObject* go, const char* path) {
 
 engine::Color Rgb(int r, int g, int b) { return engine::Color(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f); }
 
-// The colour code of a HeroUpCost row's Colour, or nullptr for other values.
-const char* ColourCode(uint8_t colour) {
-    switch (colour) {
-        case 1: return "[FFFFFF]";
-        case 2: return "[197217]";
-        case 3: return "[0066A0]";
-        case 4: return "[931477]";
-        case 5: return "[C85A00]";
-        default: return nullptr;
-    }
-}
 
 std::string Text(const std::string& key) { return XmlFile::Instance().GetText(key); }
 
@@ -423,7 +413,7 @@ void NewHeroDetailUIlPanel::InitCardData() {
     }
     const uint8_t q = Quality();
     if (const HeroUpCostInfo* cost = tables.GetHeroUpCostInfo(q)) {
-        if (const char* code = ColourCode(cost->Colour); code && colorLabel) colorLabel->set_text(code + cost->Name + "[-]");
+        if (const char* code = HeroQualityColourCode(cost->Colour); code && colorLabel) colorLabel->set_text(code + cost->Name + "[-]");
         if (colorSprite) colorSprite->set_spriteName("juexing_" + std::to_string(cost->Colour));
     }
     if (labelAwkaenTips) {
@@ -879,7 +869,7 @@ void NewHeroDetailUIlPanel::OnNextAwakenHandle(engine::GameObject*) {
     }
     Show(cardPanel.get(), false);
     Show(nextAwakenAddPanel.get(), true);
-    if (const char* code = ColourCode(next->Colour); code && nextAwakenLevelLabel)
+    if (const char* code = HeroQualityColourCode(next->Colour); code && nextAwakenLevelLabel)
         nextAwakenLevelLabel->set_text(tables.GetText("NewHero_Hero_Next_Awaken_Level", {code + next->Name + "[-]"}));
     const auto* pieces = tables.GetHeroUpCostMaterialListByHeroNo(q1, heroNo_);
     if (!pieces) return;
