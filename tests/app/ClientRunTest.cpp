@@ -516,7 +516,9 @@ void PlayAgainstThePeers(const fs::path& data, const PlayRun& play) {
     const std::string done = std::string(play.script) + " done";
     ClientResult r = RunClient("--data '" + data.string() + "' --config-server " + peers.url() +
                                    " --play '" + script + "'",
-                               {.signalAfter = done.c_str(), .seconds = 300});
+                               // Well inside the test runner's limit, so a run that stalls fails
+                               // here with the client's log instead of being killed without it.
+                               {.signalAfter = done.c_str(), .seconds = 240});
     EXPECT_EQ(r.status, 0) << r.output;
     size_t at = 0;
     for (const char* step : play.passes) {
