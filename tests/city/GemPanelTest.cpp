@@ -11,6 +11,7 @@
 
 #include "CityWorld.h"
 #include "audio/AudioManager.h"
+#include "core/CommonUtils.h"
 #include "features/hero/AdvancedEquipPanel.h"
 #include "features/magic/GemPanel.h"
 #include "model/BagItemData.h"
@@ -423,10 +424,11 @@ TEST_F(AdvancedEquipTest, CardsComeFromTheEndEachTapSendsOneEquipAndTheReplyBrin
         p->getEquipInfo()->setEquipId(id);
         return p;
     };
-    BagItemData::Instance().InitEquipDetailList({bagPiece(701, 36000001), bagPiece(702, 36000003), bagPiece(703, 36000007)});
+    BagItemData::Instance().InitEquipDetailList(
+        {bagPiece(701, 36000001), bagPiece(702, 36000003), bagPiece(704, 36000002), bagPiece(703, 36000007)});
     peers::GamePeer peer;
     Connect(peer);
-    AdvancedEquipPanel* offer = Offer({701, 702, 703});
+    AdvancedEquipPanel* offer = Offer({701, 702, 704, 703});
     ASSERT_TRUE(offer);
     EXPECT_EQ(world.LabelText("UI Root/Camera/AdvancedEquipPanel/BottomRight/RealPanel/Info/LabelName"),
               XmlFile::Instance().GetText("AdvancedEquip_Title"));
@@ -440,25 +442,29 @@ TEST_F(AdvancedEquipTest, CardsComeFromTheEndEachTapSendsOneEquipAndTheReplyBrin
     EXPECT_FLOAT_EQ(offer->transform()->localPosition().x, AdvancedEquipPanel::kHiddenX) << "slid out";
     // A refused reply: the same card slides in again, and the next tap sends it again.
     Reply(false);
-    EXPECT_EQ(offer->m_cursor, 2);
+    EXPECT_EQ(offer->m_cursor, 3);
     EXPECT_EQ(CardName(), names[0]);
     world.Advance(0.3f);
     EXPECT_FLOAT_EQ(offer->transform()->localPosition().x, AdvancedEquipPanel::kShownX) << "back in view";
     ASSERT_TRUE(world.Tap(kEquipBtn));
     NetDelayMgr::Instance().CloseLoadingUI();
-    Reply(true);
+    // The next card's piece has left the bag meanwhile: skipped to the one before it.
+    BagItemData::Instance().InitEquipDetailList({bagPiece(701, 36000001), bagPiece(702, 36000003)});
+    {
+        testsupport::LogCapture log;
+        Reply(true);
+        EXPECT_TRUE(log.Contains("suggestion 704"));
+    }
     names.push_back(CardName());
-    // The second card's piece has gone from the bag: skipped to the first.
+    world.Advance(0.3f);
     ASSERT_TRUE(world.Tap(kEquipBtn));
     NetDelayMgr::Instance().CloseLoadingUI();
-    BagItemData::Instance().InitEquipDetailList({bagPiece(701, 36000001)});
-    testsupport::LogCapture log;
     Reply(true);
-    EXPECT_TRUE(log.Contains("suggestion 702"));
     names.push_back(CardName());
     EXPECT_EQ(names, (std::vector<std::string>{"[452916]" + CommonUtils::GetEquipName(36000007, -1),
                                                "[452916]" + CommonUtils::GetEquipName(36000003, -1),
                                                "[452916]" + CommonUtils::GetEquipName(36000001, -1)}));
+    world.Advance(0.3f);
     ASSERT_TRUE(world.Tap(kEquipBtn));
     NetDelayMgr::Instance().CloseLoadingUI();
     EXPECT_FALSE(offer->closeUISound) << "the last close is silent";
@@ -466,8 +472,8 @@ TEST_F(AdvancedEquipTest, CardsComeFromTheEndEachTapSendsOneEquipAndTheReplyBrin
     world.Step();
     EXPECT_FALSE(world.mgr().GetOpenUI("AdvancedEquipPanel"));
     ASSERT_TRUE(WaitFor(peer, 0xA453, 4));
-    // OperateEquipReq: the id text, the main hero, action 1, type 0.
-    auto req = [](const char* id) { return Wire().str(id).i32(1).u8(1).u8(0).b; };
+    // OperateEquipReq: the main hero, the id text, type 0, action 1.
+    auto req = [](const char* id) { return Wire().i32(1).str(id).u8(0).u8(1).b; };
     EXPECT_EQ(Bodies(peer, 0xA453), (std::vector<Bytes>{req("703"), req("703"), req("702"), req("701")}));
 }
 
@@ -491,6 +497,7 @@ TEST_F(AdvancedEquipTest, AnEmptyListLeavesThePanelUntouchedAndTheBackButtonSoun
     offer = Offer({701});
     ASSERT_TRUE(offer);
     EXPECT_EQ(AdvancedEquipPanel::get_Instance(), offer);
+    world.Advance(0.3f);  // slid into view
     engine::AudioMixer::ClearLog();
     ASSERT_TRUE(world.Tap("UI Root/Camera/AdvancedEquipPanel/BottomRight/RealPanel/Info/BtnBack"));
     world.Step();
