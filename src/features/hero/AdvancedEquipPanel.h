@@ -68,6 +68,7 @@ private:
     std::vector<std::shared_ptr<EquipDetailRe>> m_equipList;
     std::vector<std::string> m_equipIdList;
     engine::Ref<engine::Transform> m_Trans;
+    bool sent = false;  // an equip request of a card waits for its reply
 };
 
 }  // namespace game
