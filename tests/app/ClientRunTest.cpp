@@ -770,6 +770,19 @@ TEST_F(ClientRun, TheEquipScriptWearsTheBagsSwordFromItsPopUpAndTakesItOffFromTh
                                 "game server got message 0xA453, answered 0xA454"}});
 }
 
+// The gem screen on the main hero's sword: the life gems composed all (0xAC02, answered 0xAC03
+// and the bag notice) and a gem set into the sword's second seat (0xAC00, answered 0xAC01).
+TEST_F(ClientRun, TheGemsScriptComposesAllAndInlaysAGemIntoTheMainHerosSword) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"gems.play", "gems.json",
+                               {"client: panel \"EquipDetailShow\" opened", "client: panel \"GemPanel\" opened",
+                                "CurGemGrid/1_38200002 is there", "client: sent 0xAC02", "client: handled 0xAC03",
+                                "client: handled 0xD101", "Compose/Success is there", "client: sent 0xAC00",
+                                "client: handled 0xAC01", "CurGemGrid/2_38200003 is there"},
+                               {"game server got message 0xAC02, answered 0xAC03, 0xD101",
+                                "game server got message 0xAC00, answered 0xAC01, 0xD101"}});
+}
+
 // The line-up from the city's heroes button: a listed head dragged onto the second camp slot
 // sends one 0xA605, the server answers 0xA606 and the slot shows the hero.
 TEST_F(ClientRun, TheLineUpScriptDragsAListedHeroOntoTheSecondCampSlot) {

@@ -178,6 +178,13 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
          "field \"mines.own[0].mineId\" names no mine of mines.onMap"},
         {[](nlohmann::json& w) { w["mines"]["onMap"][1]["mineNo"] = 99; },
          "field \"mines.onMap[1].mineNo\" names mine 99, which the bundled tables lack"},
+        // The gems seated in a worn piece.
+        {[](nlohmann::json& w) { w["heroes"][2]["worn"][0]["stones"] = {{{"seat", 6}, {"stoneNo", 38200001}}}; },
+         "field \"heroes[2].worn[0].stones[0].seat\" must be a seat from 1 to 5"},
+        {[](nlohmann::json& w) {
+             w["heroes"][2]["worn"][0]["stones"] = {{{"seat", 1}, {"stoneNo", 38200001}}, {{"seat", 1}, {"stoneNo", 38200002}}};
+         },
+         "field \"heroes[2].worn[0].stones\" repeats seat 1"},
         // The magic items.
         {[](nlohmann::json& w) { w["magic"]["items"][0].erase("experience"); }, "field \"magic.items[0].experience\" is missing"},
         {[](nlohmann::json& w) { w["magic"]["items"][1]["number"] = 71999999; },
@@ -1131,6 +1138,7 @@ TEST_F(LocalServers, GemsAreSetTakenOutAndComposedFromTheWorldsPiecesAndBag) {
     world["forge"]["silver"] = 300;
     world["gems"] = {{"removeCost", 100}, {"composeCost", 200}};
     world["bag"].push_back({{"itemId", 602}, {"itemNo", 38200001}, {"count", 4}});
+    world["heroes"][2]["worn"][0]["stones"] = {{{"seat", 1}, {"stoneNo", 38200002}}};
     const fs::path file = root / "world.json";
     std::ofstream(file) << world.dump();
     GameLink link(root, {"--world", file.string()});
@@ -1182,6 +1190,18 @@ TEST_F(LocalServers, GemsAreSetTakenOutAndComposedFromTheWorldsPiecesAndBag) {
     const pvetest::Bytes refused = ReadReply(link.fd);
     ASSERT_EQ(IdOf(refused), 0xAC03);
     EXPECT_EQ(Body{refused}.i32(), 0) << "one gem left, three needed";
+
+    // Hero 13's worn piece 801 holds a gem in seat 1 (the world's stones): that seat is refused,
+    // seat 2 takes the last gem from the run's bag.
+    ASSERT_TRUE(link.Send(0xAC00, pvetest::Wire().i32(13).i32(801).u8(0).i32(38200001).u8(1).b));
+    const pvetest::Bytes seated = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(seated), 0xAC01);
+    EXPECT_EQ(Body{seated}.i32(), 0) << "seat 1 is taken";
+    ASSERT_TRUE(link.Send(0xAC00, pvetest::Wire().i32(13).i32(801).u8(0).i32(38200001).u8(2).b));
+    const pvetest::Bytes second = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(second), 0xAC01);
+    EXPECT_EQ(Body{second}.i32(), 1);
+    EXPECT_EQ(body(ReadReply(link.fd)), notice(602, 38200001, 0));
 }
 
 // Melting and recasting on the melting world's bag pieces: the bag change before each reply,

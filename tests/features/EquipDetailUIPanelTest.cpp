@@ -199,8 +199,8 @@ TEST_F(EquipCard, InlayAndStrengthenOpenTheirScreensOnTheWornPieceAndCloseTheHer
             Transform* gems = world.mgr().GetOpenUI(GemPanel::kPanelName);
             ASSERT_TRUE(gems);
             auto* panel = gems->gameObject()->GetComponent<GemPanel>();
-            EXPECT_EQ(panel->defaultHeroId, kMain);
-            EXPECT_EQ(panel->defaultEquipType, XmlFile::Instance().GetEquipInfo(kSword)->Type);
+            EXPECT_EQ(panel->defaultMosaicHeroId, kMain);
+            EXPECT_EQ(panel->defaultMosaicEquipIndex, XmlFile::Instance().GetEquipInfo(kSword)->Type);
         } else {
             Transform* forge = world.mgr().GetOpenUI(NewEquipBuildUIPanel::kPanelName);
             ASSERT_TRUE(forge);

@@ -97,15 +97,17 @@ TEST_F(SampleTables, PropsBagsAndAttributes) {
     EXPECT_EQ(store().get_PropBagInfoList()[1].ItemList[0].maxNum, 5000);
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadPropAttributeConfig));
-    ASSERT_EQ(store().get_PropAttriInfoList().size(), 3u);
+    ASSERT_EQ(store().get_PropAttriInfoList().size(), 6u);
     EXPECT_EQ(store().get_PropAttriInfoList()[0].type, PropAttributeInfo::PropAttributeType::Hp);
     EXPECT_EQ(store().get_PropAttriInfoList()[2].type, PropAttributeInfo::PropAttributeType::MagicDef);
     EXPECT_EQ(store().get_PropAttriInfoList()[1].num, 40);
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadGemComposeConfig));
-    ASSERT_EQ(store().get_GemComposeInfoList().size(), 2u);
-    EXPECT_EQ(store().get_GemComposeInfoList()[1].materialNo, 38200002);
-    EXPECT_EQ(store().get_GemComposeInfoList()[1].removeCost, 20);
+    // Three kinds at level 1 (one taken out for nothing) and each made of three at level 2.
+    ASSERT_EQ(store().get_GemComposeInfoList().size(), 6u);
+    EXPECT_EQ(store().get_GemComposeInfoList()[0].removeCost, 0);
+    EXPECT_EQ(store().get_GemComposeInfoList()[4].materialNo, 38200002);
+    EXPECT_EQ(store().get_GemComposeInfoList()[4].removeCost, 20);
 }
 
 TEST_F(SampleTables, ChestsAndSnatch) {

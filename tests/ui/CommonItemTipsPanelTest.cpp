@@ -203,7 +203,7 @@ TEST_F(CommonItemTipsPanelTest, GemsOfOneKindKeepTheLaterAndGemsWithoutRowsAreSk
         const char* hpValue;    // row 11's value, when shown
     };
     const std::vector<Case> cases = {
-        {"one kind twice", {38200001, 38200005}, {11}, "40"},
+        {"one kind twice", {38200001, 38200005}, {11}, "500"},
         {"missing prop and attribute rows", {38299999, 38200004, 38200001}, {11}, "200"},
         {"three kinds", {38200001, 38200002, 38200003}, {11, 12, 15}, "200"},
     };

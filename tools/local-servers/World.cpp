@@ -123,7 +123,7 @@ bool ReadArmies(Reader& parent, const char* key, std::vector<WorldArmy>& armies,
 
 // ---- the hero screens: a hero's quality, stars and worn pieces; section "heroBag" ----
 bool ReadPieces(Reader& parent, const char* key, std::vector<WorldPiece>& pieces, std::string* error, bool worn) {
-    if (!ReadList(parent, key, pieces, error, [](Reader& r, WorldPiece& p) {
+    if (!ReadList(parent, key, pieces, error, [error](Reader& r, WorldPiece& p) {
             p.equipId = r.Integer<int32_t>("equipId");
             p.equipNo = r.Integer<int32_t>("equipNo");
             p.type = r.Integer<uint8_t>("type");
@@ -132,6 +132,15 @@ bool ReadPieces(Reader& parent, const char* key, std::vector<WorldPiece>& pieces
             if (r.Has("exp")) p.exp = r.Integer<int32_t>("exp");
             if (r.Has("refineLv")) p.refineLv = r.Integer<int32_t>("refineLv");
             if (r.ok() && (p.level < 0 || p.exp < 0 || p.refineLv < 0)) r.Fail("level", "level, exp and refineLv must not be negative");
+            if (r.ok() && r.Has("stones") && !ReadList(r, "stones", p.stones, error, [](Reader& g, WorldPiece::Stone& st) {
+                    st.seat = g.Integer<uint8_t>("seat");
+                    st.stoneNo = g.Integer<int32_t>("stoneNo");
+                    if (g.ok() && (st.seat < 1 || st.seat > 5)) g.Fail("seat", "must be a seat from 1 to 5");
+                }))
+                r.Spoil();
+            for (size_t i = 0; r.ok() && i < p.stones.size(); ++i)
+                for (size_t j = 0; j < i; ++j)
+                    if (p.stones[i].seat == p.stones[j].seat) r.Fail("stones", "repeats seat " + std::to_string(p.stones[i].seat));
         }))
         return false;
     for (size_t i = 0; i < pieces.size(); ++i)

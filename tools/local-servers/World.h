@@ -39,6 +39,12 @@ struct WorldPiece {
     int16_t level = 0;
     int32_t exp = 0;
     int32_t refineLv = 0;
+    // Optional: the gems seated in it, seats 1 to 5, at most one gem per seat.
+    struct Stone {
+        uint8_t seat = 0;
+        int32_t stoneNo = 0;
+    };
+    std::vector<Stone> stones;
 };
 
 // Melting and recasting (section "melting", optional): what a piece of an equipment number

@@ -1,13 +1,21 @@
 #pragma once
-// AdvancedEquipPanel: the better-equipment offer ("AdvancedEquipPanel"): bag pieces better than
-// what the main hero wears, with their instance ids. For now it keeps what it was given and
-// counts the equipment replies' calls for the next offer; the one-tap equip comes with the hero
-// screens.
+// AdvancedEquipPanel: the better-equipment suggestion ("AdvancedEquipPanel"): bag pieces better
+// than what the main hero wears, offered one card at a time from the end of the list, each with a
+// button that puts it on the main hero (0xA453 action 1). The equip reply moves on to the next
+// card (SetNextAdvancedEquip), or closes the panel, silently, after the last; a refused reply
+// (EquipFailed) shows the same card again. A card whose bag piece has gone is skipped, logged.
+// Widgets under "BottomRight/RealPanel/Info". Main thread.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
+
+namespace widgets {
+class UILabel;
+class UIScrollView;
+class UIEventListener;
+}  // namespace widgets
 
 namespace game {
 
@@ -15,22 +23,52 @@ class EquipDetailRe;
 
 class AdvancedEquipPanel : public engine::Behaviour {
 public:
-    // The open offer, or nullptr.
-    static AdvancedEquipPanel* Instance();
-    // A piece was put on: the next offer, or the panel closes (counted).
-    void SetNextAdvancedEquip() { ++nextOffers; }
-    int nextOffers = 0;
+    static constexpr const char* kPanelName = "AdvancedEquipPanel";
+    static constexpr int32_t kClickSound = 200068;
+    static constexpr float kSlideSeconds = 0.2f;
+    static constexpr float kShownX = -385.0f, kHiddenX = 385.0f;
 
-    void Awake() override;
+    // The panel object in the scene, searched once and cached; nullptr when none.
+    static AdvancedEquipPanel* get_Instance();
+    static AdvancedEquipPanel* Instance() { return get_Instance(); }
+
+    // Shows the suggestion from the last piece; an empty list leaves the panel untouched.
+    void Init(std::vector<std::shared_ptr<EquipDetailRe>> equipList, std::vector<std::string> equipIdList);
+    // One card (the grid emptied first), slid in.
+    void SetAdvancedEquipInfo(const std::shared_ptr<EquipDetailRe>& edr);
+    // After an equip reply: the next card, or the panel closed.
+    void SetNextAdvancedEquip();
+    // After a refused equip reply: the cursor back on the card sent and that card slid in again.
+    void EquipFailed();
+
+    void OnEquipBtnClick(engine::GameObject* go);
+    void OnClickHandler(engine::GameObject* go);
+    void OnCloseUI(engine::GameObject* go);
+
+    const std::vector<std::shared_ptr<EquipDetailRe>>& equipList() const { return m_equipList; }
+    const std::vector<std::string>& ids() const { return m_equipIdList; }
+    int m_cursor = -1;
+    bool closeUISound = true;
+
+    engine::Ref<widgets::UILabel> labelName;
+    engine::Ref<engine::GameObject> fbItemObj;
+    engine::Ref<widgets::UIScrollView> scrollView;
+    engine::Ref<engine::Transform> fbItemParent;
+    engine::Ref<widgets::UIEventListener> btnBack;
+
     void OnDestroy() override;
 
-    void Init(std::vector<std::shared_ptr<EquipDetailRe>> equipList, std::vector<std::string> ids);
-    const std::vector<std::shared_ptr<EquipDetailRe>>& equipList() const { return equipList_; }
-    const std::vector<std::string>& ids() const { return ids_; }
-
 private:
-    std::vector<std::shared_ptr<EquipDetailRe>> equipList_;
-    std::vector<std::string> ids_;
+    void FindChildObjs();
+    // Shows m_equipList[m_cursor], skipping (logged) entries whose bag piece has gone; closes
+    // the panel when none is left.
+    void ShowCursor();
+    void Slide(float x);
+
+    std::vector<std::shared_ptr<EquipDetailRe>> m_equipList;
+    std::vector<std::string> m_equipIdList;
+    engine::Ref<engine::Transform> m_Trans;
+    bool sent = false;  // an equip request of a card waits for its reply
 };
 
 }  // namespace game

@@ -17,6 +17,23 @@ std::shared_ptr<game::HeroDetailRe> GameWorld::State::HeroRecord(const WorldHero
     hero.stars = h.stars;
     for (const WorldPiece& p : h.worn) hero.worn.push_back({p.equipId, p.equipNo, p.type});
     auto record = peers::hero::RosterHeroRecord(hero);
+    // The gems seated in the worn pieces.
+    for (const WorldPiece& p : h.worn) {
+        if (p.stones.empty()) continue;
+        for (const auto& entry : record->getEquipList()) {
+            const auto& info = entry ? entry->getEquipInfo() : nullptr;
+            if (!info || info->getEquipId() != p.equipId) continue;
+            game::RecordList<game::EquipStoneRe> stones;
+            for (const WorldPiece::Stone& st : p.stones) {
+                auto stone = std::make_shared<game::EquipStoneRe>();
+                stone->setSeat(st.seat);
+                stone->setStoneNo(st.stoneNo);
+                stones.push_back(stone);
+            }
+            info->setStoneNum(static_cast<int32_t>(stones.size()));
+            info->setStoneList(std::move(stones));
+        }
+    }
     if (h.fightValue != 0 && record->getHeroInfo()) record->getHeroInfo()->setFightValue(h.fightValue);
     if (record->getHeroInfo()) {
         record->getHeroInfo()->setIntimacyLevel(h.intimacyLevel);
