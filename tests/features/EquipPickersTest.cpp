@@ -53,7 +53,7 @@ std::string Entry(int index, int32_t id, int32_t no) {
 
 class Pickers : public ::testing::Test {
 protected:
-    Pickers() : world(engine::testing::World::Options{.frameTime = 0.01f}) {
+    Pickers() : world(engine::testing::World::Options{.resourcesRoot = {}, .frameTime = 0.01f}) {
         testsupport::LoadBundledScreenTables();
         // The main hero's kind picks the equipment icons.
         HeroData::Instance().GetHeroDic().Add(11, peers::hero::Detail(peers::hero::Info(11, 30000001, 1, 25, 4200)));
