@@ -863,6 +863,21 @@ TEST_F(ClientRun, TheMeltingScriptRecastsMeltsThreePiecesAndExchangesCrystals) {
                                 "game server got message 0xA105, answered 0xD101, 0xA106"}});
 }
 
+// The melting screen's picker: an empty slot opens it, its rows appear, two marked pieces fill the
+// slots and are melted, and the result panel lists what they gave.
+TEST_F(ClientRun, ThePickersScriptFillsTheMeltingSlotsFromThePickerAndShowsTheResult) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"pickers.play", "pickers.json",
+                               {"tap MainUIPanel/BottomRight/BottomFunc/3", "client: panel \"EquipMeltingUIPanel\" opened",
+                                "tap EquipMeltingUIPanel/RealPanel/MeltingLeft/AddEquip/0",
+                                "client: panel \"EquipBackpackUIPanel\" opened", "Grid/0,9003,36000501 is there",
+                                "Grid/2,9001,36000401/TheSelected is there", "EquipBackpackUIPanel is gone",
+                                "client: sent 0xA459", "client: handled 0xA460",
+                                "client: panel \"MeltAndRecastSucUIPanel\" opened", "TitleLabel is there, showing \"",
+                                "MeltAndRecastSucUIPanel is gone"},
+                               {"game server got message 0xA459, answered 0xD107, 0xA460"}});
+}
+
 // The road with a screenshot folder: each screen is shot once it has settled (the role screen
 // after its fade-in), the road's own shots too, numbered in order, and index.html shows them
 // with the play-script line that was running.

@@ -17,6 +17,7 @@
 #include "core/TimeRecount.h"
 #include "core/TimerManager.h"
 #include "features/equip/EquipMeltingUIPanel.h"
+#include "features/equip/MeltAndRecastSucUIPanel.h"
 #include "model/BagItemData.h"
 #include "model/HeroData.h"
 #include "net/Client.h"
@@ -375,6 +376,10 @@ TEST_F(MeltingRequests, QualityFourIsSentAtOnceQualityFiveAskedAndTheReplyEmptie
     auto* result = world.mgr().GetOpenUI("MeltAndRecastSucUIPanel")->gameObject()->GetComponent<MeltAndRecastSucUIPanel>();
     EXPECT_EQ(result->shownItems, meltItems);
     EXPECT_EQ(result->shownKind, EquipMeltingType::Melting);
+    EXPECT_EQ(world.LabelText("UI Root/Camera/MeltAndRecastSucUIPanel/TitleLabel"), XmlFile::Instance().GetText("MeltSuccess"));
+    // The result covers the screen until it is closed.
+    world.mgr().CloseUI("MeltAndRecastSucUIPanel");
+    world.Step();
     NetDelayMgr::Instance().CloseLoadingUI();
 
     // Quality 5 asks first; cancelling sends nothing, confirming sends.
@@ -415,6 +420,7 @@ TEST_F(MeltingRequests, ARecastOfPriceTwentyAsksWithThePriceAndResetsThePiecesWi
     ASSERT_TRUE(ring);
     EXPECT_TRUE(ring->activeInHierarchy());
     world.mgr().CloseUI("MeltAndRecastSucUIPanel");
+    world.Step();
     NetDelayMgr::Instance().CloseLoadingUI();
     // Price 20: asked with the price in place of every "X".
     screen->ShowAddItem({Entry(0, 2, kSword5)}, false);

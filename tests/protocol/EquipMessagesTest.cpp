@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "features/equip/EquipMeltingUIPanel.h"
+#include "features/equip/MeltAndRecastSucUIPanel.h"
 #include "features/equip/NewEquipBuildUIPanel.h"
 #include "features/hero/HeroDetailPanel.h"
 #include "model/HeroData.h"

@@ -10,6 +10,7 @@
 #include "core/CommonUtils.h"
 #include "core/Logger.h"
 #include "core/TimeRecount.h"
+#include "features/equip/EquipBackpackUIPanel.h"
 #include "model/AdvancedEquipTipData.h"
 #include "model/BagItemData.h"
 #include "model/HeroData.h"
@@ -41,7 +42,6 @@
 namespace game {
 
 ENGINE_REGISTER_COMPONENT(EquipMeltingUIPanel);
-ENGINE_REGISTER_COMPONENT(MeltAndRecastSucUIPanel);
 
 namespace {
 
@@ -50,7 +50,6 @@ engine::Ref<EquipMeltingUIPanel> gInstance;
 const engine::Color kActiveTab{255 / 255.0f, 249 / 255.0f, 206 / 255.0f, 1.0f};
 const engine::Color kInactiveTab{244 / 255.0f, 213 / 255.0f, 159 / 255.0f, 1.0f};
 constexpr int kSlotCount = 5;
-constexpr const char* kBackpackPanel = "EquipBackpackUIPanel";
 
 int32_t Saturate(int64_t v) {
     return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
@@ -368,8 +367,14 @@ void EquipMeltingUIPanel::OpenBackpack(engine::GameObject* go) {
     const int slot = ParseInt(go->name()).value_or(-1);
     widgets::UISprite* icon = SlotSprite(slot, "Icon");
     if (!icon || icon->spriteName().empty()) {
-        // The picker is opened by name; until it is shipped the request finds nothing to open.
-        if (UIMgr* ui = UIMgr::Instance()) ui->OpenUI(kBackpackPanel);
+        if (UIMgr* ui = UIMgr::Instance()) {
+            ui->OpenUI(EquipBackpackUIPanel::kPanelName);
+            engine::Transform* t = ui->GetOpenUI(EquipBackpackUIPanel::kPanelName);
+            if (auto* picker = t ? t->gameObject()->GetComponent<EquipBackpackUIPanel>() : nullptr) {
+                picker->mAddMaxCount = mAddMaxCount;
+                picker->CreateEquipList(equipMeltingType, mAddItemList, nullptr);
+            }
+        }
         UpdateCostGold();
         return;
     }
@@ -452,7 +457,12 @@ void EquipMeltingUIPanel::ShowAddItem(const std::vector<std::string>& addItemLis
     for (const std::string& entry : addItemList) {
         const std::string id = EntryId(entry);
         const bool held = std::any_of(mAddItemList.begin(), mAddItemList.end(), [&](const std::string& e) { return EntryId(e) == id; });
-        if (!held) mAddItemList.push_back(entry);
+        if (held) continue;
+        if (static_cast<int32_t>(mAddItemList.size()) >= mAddMaxCount) {
+            Logger::LogWarning("EquipMeltingUIPanel: the slots are full; \"" + entry + "\" is not added");
+            continue;
+        }
+        mAddItemList.push_back(entry);
     }
     ResetEquipPlace();
     if (equipMeltingType == EquipMeltingType::Recasting) {
@@ -787,11 +797,6 @@ void EquipMeltingUIPanel::ExchangeSuc() {
 void EquipMeltingUIPanel::ReSetBlackNum() {
     SetText(mBlackOrderLabel.get(),
             XmlFile::Instance().GetText("MeltingBlackOrder", {std::to_string(GetBlackOrderNum(kBlackOrderNo))}));
-}
-
-void MeltAndRecastSucUIPanel::GreateItemList(const std::string& resolveItems, EquipMeltingType kind) {
-    shownItems = resolveItems;
-    shownKind = kind;
 }
 
 }  // namespace game

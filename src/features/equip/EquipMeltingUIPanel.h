@@ -8,8 +8,6 @@
 //
 // Sections: lifecycle and clicks; the selection and its yields; melting and its reply; the
 // shop page; state (public so that screens and tests read what the player sees).
-//
-// MeltAndRecastSucUIPanel (panel "MeltAndRecastSucUIPanel") keeps what a melt or recast gave.
 #include <any>
 #include <cstdint>
 #include <memory>
@@ -74,7 +72,8 @@ public:
     // Orders by the pieces' Equip rows' Character, lowest first: each position against every
     // later one, swapped when the later one is lower (equal ones stay).
     static void EquipSortByCharacter(PieceList& itemList);
-    // The picker's confirmation: new entries (by equipment id) join the selection, laid out anew.
+    // The picker's confirmation: new entries (by equipment id) join the selection, laid out anew;
+    // entries beyond `mAddMaxCount` are dropped (logged), so no more pieces than slots are sent.
     void ShowAddItem(const std::vector<std::string>& addItemList, bool showItem);
     // The totals of addItemList shown; the slots stay as they are.
     void ShowRemoveItem(const std::vector<std::string>& addItemList, bool showItem);
@@ -150,16 +149,6 @@ private:
     engine::Ref<engine::GameObject> mRefreshButton, recastCostGold, ruleIntroductionButton, closeRulePanelButton,
         rulePanel, mEquipPanel, mGrid, mEquipShopInfo;
     engine::Ref<engine::Transform> mMeltingEffect, mRecastingEffect;
-};
-
-class MeltAndRecastSucUIPanel : public engine::Behaviour {
-public:
-    static constexpr const char* kPanelName = "MeltAndRecastSucUIPanel";
-
-    // The yields of a melt or of a recast (`kind`), as the reply gave them.
-    void GreateItemList(const std::string& resolveItems, EquipMeltingType kind);
-    std::string shownItems;
-    EquipMeltingType shownKind = EquipMeltingType::Melting;
 };
 
 }  // namespace game

@@ -44,6 +44,8 @@ void NewEquipBuildUIPanel::EquipStrengSucess(int32_t equipId, int32_t equipFight
     lastStrengthened = Strengthened{equipId, equipFightValue, equipLevel, exp, oneKey};
 }
 
+void NewEquipBuildUIPanel::ShowAddItem(const std::vector<std::string>& addItemList, bool) { mAddItemList = addItemList; }
+
 void NewEquipBuildUIPanel::EquipRefSucess(int32_t refineLevel, int32_t equipFightValue) {
     lastRefined = Refined{refineLevel, equipFightValue};
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -70,6 +71,13 @@ public:
     void RefreshEquipInfo() { ++equipInfoRefreshes; }
     void RefreshGemItemInfo() { ++gemItemRefreshes; }
     int32_t equipListsCreated = 0, equipListLength = 0, equipInfoRefreshes = 0, gemItemRefreshes = 0;
+
+    // The most pieces one feed may hold; the forge's picker marks up to this many.
+    int32_t mAddMaxCount = 10;
+    // The fed items that count now ("index,equipId,equipNo" each).
+    std::vector<std::string> mAddItemList;
+    // A picker's confirmation: the fed items become `addItemList`; the preview is not drawn yet.
+    void ShowAddItem(const std::vector<std::string>& addItemList, bool showItem);
 
     void Awake() override;
     void OnDestroy() override;

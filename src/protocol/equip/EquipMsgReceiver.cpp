@@ -8,6 +8,7 @@
 #include "core/CommonUtils.h"
 #include "core/Logger.h"
 #include "features/equip/EquipMeltingUIPanel.h"
+#include "features/equip/MeltAndRecastSucUIPanel.h"
 #include "features/equip/NewEquipBuildUIPanel.h"
 #include "features/hero/HeroDetailPanel.h"
 #include "model/HeroData.h"
