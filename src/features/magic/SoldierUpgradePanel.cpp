@@ -542,7 +542,7 @@ void SoldierUpgradePanel::CreateSoldierModel(const SoldierUpgradeInfo& upgrade, 
 
 void SoldierUpgradePanel::SetLayerToUI(Transform* parent) {
     if (!parent) return;
-    static const int layer = engine::LayerMask::NameToLayer("Model");
+    const int layer = engine::LayerMask::NameToLayer("Model");
     if (layer >= 0) parent->gameObject()->set_layer(layer);
     for (Transform* c : parent->children()) SetLayerToUI(c);
 }
