@@ -68,7 +68,8 @@ protected:
         SoldierData::Instance().Clear();
         // Infantry at 3 (85 %, next 4 the highest), archers at their only row, spearmen at 19
         // (97.5 %, the next level a new model step), cavalry and advisers at 1.
-        for (auto [kind, level] : {std::pair{1, 3}, {2, 1}, {3, 19}, {4, 1}, {5, 1}}) {
+        const std::pair<int, int> levels[] = {{1, 3}, {2, 1}, {3, 19}, {4, 1}, {5, 1}};
+        for (auto [kind, level] : levels) {
             SoldierData::Instance().SetSoldierLevel(static_cast<uint8_t>(kind), level);
             state.levels[static_cast<uint8_t>(kind)] = level;
         }
@@ -364,6 +365,37 @@ TEST_F(SoldierUpgradeTest, TheOverviewShowsThreeBonusesOnTwoPagesAndWrapsAtBothE
     ASSERT_TRUE(world.Tap(Df("BtnOverview")));
     EXPECT_FALSE(Shown(ov + "CardLeft"));
     EXPECT_FALSE(Shown(ov + "CardRight"));
+}
+
+// ---- the attributes --------------------------------------------------------------------------
+
+TEST_F(SoldierUpgradeTest, TheAttributePopUpShowsBothLevelsAndOnlyTheAttributesTheyHave) {
+    ASSERT_NE(Open(), nullptr);
+    const std::string at = std::string(kPanel) + "AttriPanel/Content/";
+    ASSERT_TRUE(world.Tap(Df("BtnAttri")));
+    ASSERT_TRUE(Shown(std::string(kPanel) + "AttriPanel"));
+    EXPECT_EQ(world.LabelText(at + "Title"), "步兵属性");
+    EXPECT_EQ(world.LabelText(at + "CardLeft/Lv"), "步兵Lv.3");
+    EXPECT_EQ(world.LabelText(at + "CardRight/Lv"), "步兵Lv.4");
+    EXPECT_EQ(world.LabelText(at + "CardLeft/SkillLv"), "横扫 Lv.2");
+    const std::string explain = world.LabelText(at + "CardLeft/SkillLv/Explain");
+    EXPECT_TRUE(explain.ends_with("\n冷却时间：8秒")) << explain;
+    EXPECT_EQ(world.LabelText(at + "CardLeft/Attrib/Grid/0Hp"), "生命:") << "the caption gains its colon once";
+    EXPECT_EQ(world.LabelText(at + "CardLeft/Attrib/Grid/0Hp/Value"), "+200");
+    EXPECT_EQ(world.LabelText(at + "CardRight/Attrib/Grid/5Ad/Value"), "+25");
+    EXPECT_FALSE(Shown(at + "CardLeft/Attrib/Grid/2MagicAttack")) << "0 hides the row";
+    ASSERT_TRUE(world.Tap(at + "BtnClose"));
+    EXPECT_FALSE(Shown(std::string(kPanel) + "AttriPanel"));
+
+    // The archers at their highest level: one card, centred.
+    const engine::Vector3 left = world.FindAny(at + "CardLeft")->transform()->localPosition();
+    const engine::Vector3 right = world.FindAny(at + "CardRight")->transform()->localPosition();
+    ASSERT_TRUE(world.Tap(Df("TypeBtns/2")));
+    ASSERT_TRUE(world.Tap(Df("BtnAttri")));
+    EXPECT_EQ(world.LabelText(at + "Title"), "弓兵属性");
+    EXPECT_FALSE(Shown(at + "CardRight"));
+    EXPECT_EQ(world.FindAny(at + "CardLeft")->transform()->localPosition(), (left + right) * 0.5f);
+    EXPECT_EQ(world.LabelText(at + "CardLeft/Attrib/Grid/0Hp"), "生命:");
 }
 
 // ---- upgrading -------------------------------------------------------------------------------
