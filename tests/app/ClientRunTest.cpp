@@ -614,6 +614,20 @@ TEST_F(ClientRun, TheMagicScriptOpensTheMagicScreenAndEquipsPositionTwo) {
                                 "game server got message 0xE305, answered 0xE306"}});
 }
 
+// The soldier upgrade screen from the HUD: the infantry's cards and chance, one tap of extra gold,
+// the upgrade answered by the local server, and the next level on the left card.
+TEST_F(ClientRun, TheSoldierScriptOpensTheUpgradeScreenAndRaisesTheInfantry) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"soldier.play", nullptr,
+                               {"client: panel \"SoldierUpgradePanel\" opened",
+                                "SoldierUpgradePanel/RealPanel/DefaultPanel/CardLeft/Level/Value is there, showing \"步兵 Lv.3\"",
+                                "SoldierUpgradePanel/RealPanel/DefaultPanel/UpCost/BaseRatio is there, showing \"85%\"",
+                                "SoldierUpgradePanel/RealPanel/DefaultPanel/UpCost/Cost is there, showing \"50\"",
+                                "client: sent 0xA413", "client: handled 0xA414",
+                                "SoldierUpgradePanel/RealPanel/DefaultPanel/CardLeft/Level/Value is there, showing \"步兵 Lv.4\""},
+                               {"game server got message 0xA413, answered 0xD101, 0xA414"}});
+}
+
 // The chest screen from the city's chest entry: the chest query answered, the screen opened on
 // page 1, the gold chest's page and its free single draw answered by the local server.
 TEST_F(ClientRun, TheChestScriptOpensTheGoldChestAndDrawsItsFreeSingleDraw) {

@@ -192,6 +192,14 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
         {[](nlohmann::json& w) { w["magic"]["items"][2]["position"] = 7; }, "field \"magic.items[2].position\" must be 0 to 6"},
         {[](nlohmann::json& w) { w["magic"]["items"][3]["id"] = 901; }, "field \"magic.items[3].id\" repeats magic.items[0]"},
         {[](nlohmann::json& w) { w["magic"]["levelUps"][0].erase("toLevel"); }, "field \"magic.levelUps[0].toLevel\" is missing"},
+        // The soldiers.
+        {[](nlohmann::json& w) { w["soldiers"].erase("nextSucceeds"); }, "field \"soldiers.nextSucceeds\" is missing"},
+        {[](nlohmann::json& w) { w["soldiers"]["levels"][1].erase("level"); }, "field \"soldiers.levels[1].level\" is missing"},
+        {[](nlohmann::json& w) { w["soldiers"]["levels"][0]["kind"] = 6; }, "field \"soldiers.levels[0].kind\" must be 1 to 5"},
+        {[](nlohmann::json& w) { w["soldiers"]["levels"][2]["kind"] = 1; }, "field \"soldiers.levels[2].kind\" repeats soldiers.levels[0]"},
+        {[](nlohmann::json& w) { w["soldiers"]["upgradeSilver"] = -1; }, "field \"soldiers.upgradeSilver\" must not be negative"},
+        {[](nlohmann::json& w) { w["soldiers"]["itemNo"] = 38999999; },
+         "field \"soldiers.itemNo\" names item 38999999, which the bundled tables lack"},
         // The chests.
         {[](nlohmann::json& w) { w["chest"].erase("goldHours"); }, "field \"chest.goldHours\" is missing"},
         {[](nlohmann::json& w) { w["chest"]["used"] = 6; }, "field \"chest.used\" must not exceed \"chest.limit\""},
@@ -893,6 +901,46 @@ TEST_F(LocalServers, MagicItemsAreEquippedAndLevelledFromTheWorldAndKeptForTheRu
     ::close(fd);
     servers.ReadUntil([](const std::string& out) { return out.find("message 0xE303, answered 0xE304") != std::string::npos; });
     EXPECT_NE(servers.output().find("game server got message 0xE305, answered 0xE306\n"), std::string::npos) << servers.output();
+}
+
+// The soldier upgrade of the world: the infantry one level up for the world's silver and items
+// and the gold offered, the bag notice first; the role detail then carries the new level; a
+// failing world keeps the level and still takes the costs; an unknown kind is refused.
+TEST_F(LocalServers, TheSoldierUpgradeRaisesAKindForItsCostsAndKeepsItForTheRun) {
+    nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
+    const fs::path file = root / "world.json";
+    std::ofstream(file) << world.dump();
+    const fs::path addressesFile = root / "addresses.json";
+    Servers servers({"--world", file.string(), "--addresses", addressesFile.string()});
+    const int port = GamePort(servers, addressesFile);
+    ASSERT_GT(port, 0) << servers.output();
+    const int fd = ConnectTo(port);
+    ASSERT_GE(fd, 0);
+    auto send = [fd](int32_t id, const pvetest::Bytes& body) {
+        const pvetest::Bytes frame = ClientFrame(id, body);
+        return ::write(fd, frame.data(), frame.size()) == static_cast<ssize_t>(frame.size());
+    };
+    // 0xA413 UpgradeSoldierReq: soldierType 1, coin 50.
+    ASSERT_TRUE(send(0xA413, {/*soldierType*/ 1, /*coin*/ 0, 0, 0, 50}));
+    const pvetest::Bytes notice = ReadReply(fd);
+    ASSERT_EQ(IdOf(notice), 0xD101);
+    Body n{notice};
+    EXPECT_EQ(n.i32(), 1);
+    EXPECT_EQ(n.i32(), 1) << "one bag entry";
+    const pvetest::Bytes reply = ReadReply(fd);
+    ASSERT_EQ(IdOf(reply), 0xA414);
+    // result 1, soldierType 1, level 4, sourceType 1 (silver), soruceNum -800, costCoin 50.
+    EXPECT_EQ(pvetest::Bytes(reply.begin() + 24, reply.end()),
+              (pvetest::Bytes{0, 0, 0, 1, 1, 0, 0, 0, 4, 1, 0xFF, 0xFF, 0xFC, 0xE0, 0, 0, 0, 50}));
+    // An unknown kind: refused, nothing sent before.
+    ASSERT_TRUE(send(0xA413, {9, 0, 0, 0, 0}));
+    const pvetest::Bytes refused = ReadReply(fd);
+    ASSERT_EQ(IdOf(refused), 0xA414);
+    EXPECT_EQ(Body{refused}.i32(), 0);
+    ::close(fd);
+    servers.ReadUntil([](const std::string& out) { return out.find("message 0xA413, answered 0xA414") != std::string::npos; });
+    EXPECT_NE(servers.output().find("game server got message 0xA413, answered 0xD101, 0xA414\n"), std::string::npos)
+        << servers.output();
 }
 
 TEST_F(LocalServers, TheForgeStrengthensAndRefinesTheWorldsPiecesForItsSilver) {

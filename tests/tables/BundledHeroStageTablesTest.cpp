@@ -74,7 +74,7 @@ TEST_F(BundledHeroStageTables, EveryTableInLoadOrder) {
     EXPECT_EQ(store().GetMapCityInfoList().size(), 2u);
     EXPECT_EQ(store().GetMapCityNpcList().size(), 10u);
     EXPECT_GE(store().get_WorldMapRoadList().size(), 2u);
-    EXPECT_EQ(store().GetAllSoldierInfos().size(), 2u);
+    EXPECT_EQ(store().GetAllSoldierInfos().size(), 5u);
     EXPECT_EQ(store().get_RoleSoldierDataMap()->size(), 2u);
     EXPECT_EQ(store().get_BattleRestrain()->size(), 3u);
     EXPECT_EQ(store().get_BattalionDataMap()->size(), 2u);

@@ -17,6 +17,7 @@
 #include "net/RecordClass.h"
 #include "peers/EquipScripts.h"
 #include "peers/RoleScripts.h"
+#include "peers/SoldierScripts.h"
 #include "peers/StageScripts.h"
 #include "net/records/AccountRecords.h"
 #include "net/records/RoleRecords.h"
@@ -115,6 +116,10 @@ struct GameWorld::State {
         }
         return *roleBag;
     }
+    // The soldier levels with the role's gold and what an upgrade costs, taken from the world's
+    // "soldiers" and the role detail at the first upgrade and kept for the run; the silver is the
+    // forge's (routes/SoldierRoutes.cpp). The role detail carries the levels from the start.
+    std::optional<peers::soldier::State> soldiers;
     // Currency won outside the stores (melting's crystals) by source type, not yet in the
     // stores' purse; the store routes move it there when they next read it.
     std::map<uint8_t, int64_t> earned;
@@ -226,6 +231,18 @@ struct GameWorld::State {
         // The forge's silver, and its pieces as the forge left them.
         if (const auto& info = d->getRoleInfo()) info->setMoney(createdHere ? 0 : world.forge.silver);
         if (forge) forge->ApplyTo(*d);
+        if (!createdHere && (soldiers || world.soldiers.present)) {
+            peers::soldier::State levels;
+            if (soldiers)
+                levels = *soldiers;
+            else
+                for (const auto& [kind, level] : world.soldiers.levels) levels.levels[kind] = level;
+            auto list = peers::soldier::SoldierList(levels);
+            d->setSoldierCount(static_cast<int32_t>(list.size()));
+            d->setSoldierList(std::move(list));
+        }
+        if (soldiers)
+            if (const auto& info = d->getRoleInfo()) info->setCoin(soldiers->gold);
         d->setTech(tech ? *tech : world.tech);
         d->setLastRecoverTechTime(tech ? lastRecoverTechTime : startedAt - int64_t{world.techRecoveredSecondsAgo} * 1000);
         if (const auto& info = d->getRoleInfo()) info->setBuySkillPointTime(static_cast<int16_t>(std::min(techBought, 32767)));

@@ -652,6 +652,39 @@ bool ReadMagic(Reader& parent, WorldMagic& m, std::string* error) {
     return true;
 }
 
+bool ReadSoldiers(Reader& parent, WorldSoldiers& w, std::string* error) {
+    if (!parent.Has("soldiers")) return true;
+    const json* o = parent.Field("soldiers", &json::is_object, "an object");
+    if (!o) return false;
+    Reader r(*o, "soldiers", error);
+    w.present = true;
+    if (!ReadList(r, "levels", w.levels, error, [](Reader& e, std::pair<uint8_t, int32_t>& level) {
+            level.first = e.Integer<uint8_t>("kind");
+            level.second = e.Integer<int32_t>("level");
+        }))
+        return false;
+    w.upgradeSilver = r.Integer<int32_t>("upgradeSilver");
+    w.itemNo = r.Integer<int32_t>("itemNo");
+    w.items = r.Integer<int32_t>("items");
+    w.nextSucceeds = r.Bool("nextSucceeds");
+    if (!r.ok()) return false;
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        return false;
+    };
+    for (size_t i = 0; i < w.levels.size(); ++i) {
+        const std::string at = "field \"soldiers.levels[" + std::to_string(i) + "]";
+        if (w.levels[i].first < 1 || w.levels[i].first > 5) return fail(at + ".kind\" must be 1 to 5");
+        if (w.levels[i].second < 0) return fail(at + ".level\" must not be negative");
+        for (size_t j = 0; j < i; ++j)
+            if (w.levels[i].first == w.levels[j].first)
+                return fail(at + ".kind\" repeats soldiers.levels[" + std::to_string(j) + "]");
+    }
+    if (w.upgradeSilver < 0) return fail("field \"soldiers.upgradeSilver\" must not be negative");
+    if (w.items < 0) return fail("field \"soldiers.items\" must not be negative");
+    return true;
+}
+
 bool ReadMines(Reader& parent, WorldMines& m, std::string* error) {
     const json* o = parent.Field("mines", &json::is_object, "an object");
     if (!o) return false;
@@ -1158,6 +1191,7 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
     if (!ReadEscort(more, w.escort, &why)) return fail(why);
     if (!ReadMines(more, w.mines, &why)) return fail(why);
     if (!ReadMagic(more, w.magic, &why)) return fail(why);
+    if (!ReadSoldiers(more, w.soldiers, &why)) return fail(why);
     if (!ReadChest(more, w.chest, &why)) return fail(why);
     if (!ReadGems(more, w.gems, &why)) return fail(why);
     if (!ReadMelting(more, w.melting, &why)) return fail(why);
@@ -1308,6 +1342,8 @@ std::optional<std::string> Check(const World& world, const Tables& tables) {
         for (size_t i = 0; i < world.magic.items.size(); ++i)
             if (tables.magicType(world.magic.items[i].weaponNo) == 0)
                 return Names(at("magic.items", i, "number"), "magic item", world.magic.items[i].weaponNo);
+    if (world.soldiers.items > 0 && !tables.item(world.soldiers.itemNo))
+        return Names("soldiers.itemNo", "item", world.soldiers.itemNo);
     if (tables.mapNpc)
         for (size_t i = 0; i < world.worldMap.npcs.size(); ++i)
             if (!tables.mapNpc(world.worldMap.npcs[i]))

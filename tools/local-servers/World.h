@@ -255,6 +255,18 @@ struct WorldMagic {
     std::vector<peers::magic::LevelUp> levelUps;
 };
 
+// Section "soldiers" (optional: absent, the role detail's sample levels and every upgrade
+// refused): the soldier levels by kind, what one upgrade attempt costs and whether the next one
+// succeeds; each field required.
+struct WorldSoldiers {
+    bool present = false;
+    std::vector<std::pair<uint8_t, int32_t>> levels;  // kind (1 to 5, each once) -> level
+    int32_t upgradeSilver = 0;
+    int32_t itemNo = 0;  // the item an attempt takes, `items` of them
+    int32_t items = 0;
+    bool nextSucceeds = true;
+};
+
 // Section "heroDetail" (optional: both 0): what the main hero's screen's requests change: the
 // silver one skill level costs and the fight value a piece put on or a skill level adds.
 struct WorldHeroDetail {
@@ -525,6 +537,8 @@ struct World {
     WorldBoss worldBoss;
     // The magic items (section "magic").
     WorldMagic magic;
+    // The soldier levels and upgrades (section "soldiers").
+    WorldSoldiers soldiers;
     // The hero awakening (section "awaken").
     WorldAwaken awaken;
     // The main hero's screen (section "heroDetail").

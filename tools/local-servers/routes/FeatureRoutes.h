@@ -45,6 +45,8 @@ void RechargeRoutes(std::vector<Route>& routes, const WorldState& s);
 void BossRoutes(std::vector<Route>& routes, const WorldState& s);
 // The magic items: the query 0xE303, equip 0xE305 and level-up 0xE307 (section "magic").
 void MagicRoutes(std::vector<Route>& routes, const WorldState& s);
+// The soldier upgrade 0xA413 (section "soldiers"), kept for the run.
+void SoldierRoutes(std::vector<Route>& routes, const WorldState& s);
 // The hero screens: the temporary heroes' refresh 0xC061 the hero list sends when it closes on
 // the world map (the roster itself rides on the role detail, section "heroBag").
 void HeroListRoutes(std::vector<Route>& routes, const WorldState& s);
