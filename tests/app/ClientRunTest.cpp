@@ -848,6 +848,20 @@ TEST_F(ClientRun, TheMeltingScriptRecastsMeltsThreePiecesAndExchangesCrystals) {
                                 "game server got message 0xA105, answered 0xD101, 0xA106"}});
 }
 
+// The forge from the HUD's forge button: the list of the world's pieces, the auto-add preview,
+// another piece chosen, the special attribute panel, and the forge opened again from the
+// equipment detail pop-up's strengthen button.
+TEST_F(ClientRun, TheForgeScriptListsTheWorldsPiecesFeedsThemAndOpensTheActivationPanel) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"forge.play", "forge.json",
+                               {"tap MainUIPanel/BottomRight/BottomFunc/2", "client: panel \"NewEquipBuildUIPanel\" opened",
+                                "LeftUiGrid/701/SelectedSprite is there", "LeftUiGrid/9106 is there",
+                                "tap NewEquipBuildUIPanel/RealPanel/EquipStrengUI/OnCenter/AudoAddButton",
+                                "LeftUiGrid/9102/SelectedSprite is there",
+                                "client: panel \"ActivateThePropUIPanel\" opened", "ActivateList is there",
+                                "client: panel \"EquipDetailShow\" opened", "client: panel \"NewEquipBuildUIPanel\" opened"}});
+}
+
 // The road with a screenshot folder: each screen is shot once it has settled (the role screen
 // after its fade-in), the road's own shots too, numbered in order, and index.html shows them
 // with the play-script line that was running.
