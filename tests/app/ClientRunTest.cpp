@@ -848,18 +848,21 @@ TEST_F(ClientRun, TheMeltingScriptRecastsMeltsThreePiecesAndExchangesCrystals) {
                                 "game server got message 0xA105, answered 0xD101, 0xA106"}});
 }
 
-// The forge from the HUD's forge button: the list of the world's pieces, the auto-add preview,
-// another piece chosen, the special attribute panel, and the forge opened again from the
-// equipment detail pop-up's strengthen button.
-TEST_F(ClientRun, TheForgeScriptListsTheWorldsPiecesFeedsThemAndOpensTheActivationPanel) {
+// The forge from the HUD's forge button: the list of the world's pieces, the auto-add preview and
+// the strengthen, the one-key strengthen, another piece chosen, the special attribute panel, a
+// refine, and the forge opened again from the equipment detail pop-up's strengthen button.
+TEST_F(ClientRun, TheForgeScriptStrengthensAndRefinesTheWorldsPiecesAndOpensTheActivationPanel) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PlayAgainstThePeers(data, {"forge.play", "forge.json",
                                {"tap MainUIPanel/BottomRight/BottomFunc/2", "client: panel \"NewEquipBuildUIPanel\" opened",
                                 "LeftUiGrid/701/SelectedSprite is there", "LeftUiGrid/9106 is there",
                                 "tap NewEquipBuildUIPanel/RealPanel/EquipStrengUI/OnCenter/AudoAddButton",
-                                "LeftUiGrid/9102/SelectedSprite is there",
-                                "client: panel \"ActivateThePropUIPanel\" opened", "ActivateList is there",
-                                "client: panel \"EquipDetailShow\" opened", "client: panel \"NewEquipBuildUIPanel\" opened"}});
+                                "client: sent 0xA455", "client: handled 0xA456", "client: sent 0xA463", "client: handled 0xA464",
+                                "LeftUiGrid/703/SelectedSprite is there", "client: panel \"ActivateThePropUIPanel\" opened",
+                                "ActivateList is there", "client: sent 0xA461", "client: handled 0xA462",
+                                "client: panel \"EquipDetailShow\" opened", "client: panel \"NewEquipBuildUIPanel\" opened"},
+                               {"game server got message 0xA455, answered 0xA456", "game server got message 0xA463, answered 0xA464",
+                                "game server got message 0xA461, answered 0xA462"}});
 }
 
 // The road with a screenshot folder: each screen is shot once it has settled (the role screen

@@ -15,7 +15,9 @@
 #include "features/stages/UserGuide.h"
 #include "model/BagItemData.h"
 #include "model/HeroData.h"
+#include "model/RoleData.h"
 #include "net/records/BagRecords.h"
+#include "net/records/RoleRecords.h"
 #include "net/records/EquipRecords.h"
 #include "net/records/HeroRecords.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -34,6 +36,7 @@
 #include "platform/widgets/UIProgressBar.h"
 #include "platform/widgets/UIScrollView.h"
 #include "platform/widgets/UISprite.h"
+#include "protocol/equip/EquipMsgSender.h"
 #include "startup/ResourcesManager.h"
 #include "tables/XmlFile.h"
 #include "ui/TweenSlider.h"
@@ -227,6 +230,8 @@ void NewEquipBuildUIPanel::InitializationStreng() {
         widgets::UIEventListener::Get(mStrTheQueryButton.get())->onClick = {this, &NewEquipBuildUIPanel::OnTheQueryButton};
     if (mStrAudoAddButton)
         widgets::UIEventListener::Get(mStrAudoAddButton.get())->onClick = {this, &NewEquipBuildUIPanel::OnAudoAddClick};
+    for (engine::GameObject* go : {mStrStrengButton.get(), mStrOneKeyStrengButton.get()})
+        if (go) widgets::UIEventListener::Get(go)->onClick = {this, &NewEquipBuildUIPanel::OnBelowClick};
     GreateAddEquipList();
     BoolCanSendSreReq(false);
 }
@@ -240,6 +245,8 @@ void NewEquipBuildUIPanel::InitialzationRefining() {
     mRefTheQueryLabel = Get<widgets::UILabel>(top, "TheQuery/TheQueryLabel");
     mRefEquipInfo = Find(top, "EquipInfo");
     mRefinedButton = ObjectAt(page, "OnBelow/RefinedButton");
+    if (mRefinedButton)
+        widgets::UIEventListener::Get(mRefinedButton.get())->onClick = {this, &NewEquipBuildUIPanel::OnSendRefining};
     if (mTheQueryButton)
         widgets::UIEventListener::Get(mTheQueryButton.get())->onClick = {this, &NewEquipBuildUIPanel::OnTheQueryButton};
 }
@@ -521,6 +528,13 @@ void NewEquipBuildUIPanel::ShowAddItem(const std::vector<std::string>& addItemLi
         return;
     }
     const int32_t needed = Saturate(int64_t{GetNextExp()} - exp);
+    if (needed <= 0) {
+        // No next level to feed (the top of its strengthen row): no debris, no cost.
+        Logger::Log("NewEquipBuildUIPanel: piece " + std::to_string(mCurEquipInfoRe->getEquipId()) + " needs no experience; no debris fed");
+        mHasEquipUpExp = 0;
+        SetConsumptioNum("0");
+        return;
+    }
     mHasEquipUpExp = needed;
     const EquipInfo* row = EquipRow(mCurEquipInfoRe->getEquipNo());
     const auto lines = row ? mEquipProperyCal.ShowFoundationPro(mCurEquipInfoRe.get(), *row, false, 1) : std::vector<std::string>{};
@@ -764,26 +778,217 @@ void NewEquipBuildUIPanel::SetEquipNameColor(int32_t quality, widgets::UILabel* 
     }
 }
 
+void NewEquipBuildUIPanel::OnBelowClick(engine::GameObject* go) {
+    if (!go) return;
+    if (go->name() == "StrengButton") {
+        SendStrengReq();
+    } else if (go->name() == "OneKeyStrengButton") {
+        if (UIMgr* ui = UIMgr::Instance()) ui->ShowDialog(Text("StrengLvGo3"), {this, &NewEquipBuildUIPanel::SendOneKeyStrengReq}, {}, true);
+    }
+}
+
+void NewEquipBuildUIPanel::SendStrengReq() {
+    if (!mCurEquipInfoRe) return;
+    std::string ids;
+    for (const std::string& item : mAddItemList) {
+        const auto parts = Split(item, ',');
+        if (parts.size() > 1) ids += parts[1] + ":";
+    }
+    if (!mAddItemList.empty()) {
+        EquipMsgSender::EquipUp(mCurEquipInfoRe->getHeroId(), mCurEquipInfoRe->getEquipId(), ids, 0);
+    } else if (mHasEquipUpExp >= 1) {
+        m_IsUseDebris = true;
+        EquipMsgSender::EquipUp(mCurEquipInfoRe->getHeroId(), mCurEquipInfoRe->getEquipId(), "", mHasEquipUpExp);
+    }
+}
+
+void NewEquipBuildUIPanel::SendOneKeyStrengReq(std::any) {
+    if (mCurEquipInfoRe) EquipMsgSender::EquipOneKeyStrength(mCurEquipInfoRe->getHeroId(), mCurEquipInfoRe->getEquipId());
+}
+
+// ---- the refine page --------------------------------------------------------------------------
+
+namespace {
+const EquipInfo::EquipRefine* LastStep(const EquipInfo& row, int32_t lv) {
+    const EquipInfo::EquipRefine* found = nullptr;
+    for (const auto& step : row.EquipRefineList)
+        if (step.Lv == lv) found = &step;
+    return found;
+}
+// The level of the highest step; -1 for a row without steps (so every level counts as the top).
+int32_t TopLevel(const EquipInfo& row) { return row.EquipRefineList.empty() ? -1 : row.EquipRefineList.back().Lv; }
+}  // namespace
+
+widgets::UILabel* NewEquipBuildUIPanel::RefineButtonLabel() const {
+    return mRefinedButton ? Get<widgets::UILabel>(mRefinedButton->transform(), "Label") : nullptr;
+}
+
+void NewEquipBuildUIPanel::SetRefineButton(bool enabled) {
+    if (!mRefinedButton) return;
+    if (auto* button = mRefinedButton->GetComponent<widgets::UIButton>()) button->set_isEnabled(enabled);
+    if (auto* label = RefineButtonLabel()) label->set_color(enabled ? kButtonOn : kButtonOff);
+}
+
 void NewEquipBuildUIPanel::SetRefEquipInfo(const Piece& equipInfoRe) {
     if (!equipInfoRe || !mRefEquipInfo) return;
     const EquipInfo* row = EquipRow(equipInfoRe->getEquipNo());
     if (!row) return;
+    const int32_t r = equipInfoRe->getRefineLv();
     engine::Transform* card = mRefEquipInfo.get();
     if (auto* s = Get<widgets::UISprite>(card, "EquipColor")) s->set_spriteName("gridBg_" + std::to_string(row->Quality));
+    if (auto* s = Get<widgets::UISprite>(card, "EquipQuality")) {
+        if (r >= 4) s->gameObject()->SetActive(true);
+        s->set_spriteName(r >= 4 ? "jinglian-" + std::to_string(r) : "");
+    }
     if (auto* s = Get<widgets::UISprite>(card, "EquipIcon")) s->set_spriteName(CommonUtils::GetEquipIconSpriteName(row->No));
-    if (auto* s = Get<widgets::UISprite>(card, "EquipQuality"))
-        s->set_spriteName(equipInfoRe->getRefineLv() >= 4 ? "jinglian-" + std::to_string(equipInfoRe->getRefineLv()) : "");
     auto* name = Get<widgets::UILabel>(card, "EquipName");
     SetText(name, CommonUtils::GetEquipName(row->No, -1));
     SetEquipNameColor(row->Quality, name);
-    SetText(Get<widgets::UILabel>(card, "EquipProperty"),
-            kValue + Text("RefininfLevel") + std::to_string(equipInfoRe->getRefineLv()) + kEnd);
+    if (r < TopLevel(*row))
+        SetText(Get<widgets::UILabel>(card, "EquipProperty"), kValue + Text("RefininfLevel") + std::to_string(r) + "[-][0065C4] +1[-]");
+    else
+        SetText(Get<widgets::UILabel>(card, "EquipProperty"), "[452916]" + Text("RefininfLevel") + std::to_string(r));
     ShowFightValue(Find(card, "FightValue"), equipInfoRe->getFightValue());
+    SetRefiningPro(equipInfoRe);
+    engine::Transform* below = Find(mEquipRefiningUI.get(), "OnBelow");
+    if (engine::Transform* box = Find(below, "EquipInfo")) ShowEatEquipInfo(box, r + 1, *row);
+    if (engine::Transform* box = Find(below, "GenInfo")) ShowEatEquipInfo(box, r + 1, *row);
+    ShowConsumOfSilver(r, *row);
     std::string query = Text("RefiningActivate") + ":0";
     for (const EquipInfo::EquipRefine& step : row->EquipRefineList)
-        if (step.Lv <= equipInfoRe->getRefineLv() && step.RefineType != 0)
-            query = Text("RefiningActivate") + ":" + std::to_string(step.Lv);
+        if (step.Lv == r) {
+            query = Text("RefiningActivate") + ":" + std::to_string(r);
+            break;
+        }
     SetText(mRefTheQueryLabel.get(), query);
+}
+
+void NewEquipBuildUIPanel::SetRefiningPro(const Piece& equipInfoRe) {
+    if (!equipInfoRe || !mEquipRefiningUI) return;
+    const EquipInfo* row = EquipRow(equipInfoRe->getEquipNo());
+    engine::Transform* top = Find(mEquipRefiningUI.get(), "OnTop");
+    if (!row || !top) return;
+    engine::Transform* box = top->Find("RefiningPro");
+    if (box) {
+        for (engine::Transform* child : box->children()) engine::Destroy(child->gameObject());
+    } else if (engine::GameObject* tpl = ObjectAt(top, "RefiningProperties")) {
+        if (engine::GameObject* made = engine::Instantiate(tpl, top)) {
+            made->set_name("RefiningPro");
+            made->SetActive(true);
+            box = made->transform();
+        }
+    }
+    if (!box) return;
+    const auto lines = equipInfoRe->getRefineLv() < TopLevel(*row) ? mEquipProperyCal.ShowRefineFoundationPro(*equipInfoRe, *row)
+                                                                    : mEquipProperyCal.GetRefineFoundationPro(*equipInfoRe, *row);
+    engine::GameObject* tpl = ObjectAt(top, "RefproLabel");
+    if (!tpl) return;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        engine::GameObject* line = engine::Instantiate(tpl, box);
+        if (!line) continue;
+        line->set_name("RefproLabel" + std::to_string(i));
+        line->SetActive(true);
+        line->transform()->set_localPosition(engine::Vector3(200, 135.0f - 60.0f * static_cast<float>(i), 0));
+        SetText(line->GetComponent<widgets::UILabel>(), lines[i]);
+    }
+}
+
+void NewEquipBuildUIPanel::ShowEatEquipInfo(engine::Transform* go, int32_t refLv, const EquipInfo& equipInfoXml) {
+    if (!go || !mCurEquipInfoRe) return;
+    int32_t count = 0;
+    for (const auto& entry : BagItemData::Instance().GetEquipDetailList())
+        if (entry && entry->getEquipInfo() && entry->getEquipInfo()->getEquipNo() == equipInfoXml.No &&
+            entry->getEquipInfo()->getEquipId() != mCurEquipInfoRe->getEquipId())
+            ++count;
+    const EquipInfo::EquipRefine* step = LastStep(equipInfoXml, refLv);
+    const int32_t need = step ? step->Consume : 0;
+    const int32_t limit = step ? step->LimitLv : 0;
+    engine::Transform* below = Find(mEquipRefiningUI.get(), "OnBelow");
+    auto* level = Get<widgets::UILabel>(below, "RefinedNeedevelLabel");
+    SetText(level, Text("EquipType_35") + std::to_string(limit));
+    const int32_t heroLevel = HeroData::Instance().GetMainHeroLevel();
+    if (heroLevel < limit) {
+        SetRefineButton(false);
+        if (level) level->set_color({1, 0, 0, 1});
+    } else if (level) {
+        level->set_color({0.27f, 0.16f, 0.086f, 1});
+    }
+    auto sprite = [go](const char* path) { return Get<widgets::UISprite>(go, path); };
+    if (go->gameObject()->name() == "EquipInfo") {
+        if (need == 0) {
+            go->gameObject()->SetActive(false);
+            return;
+        }
+        go->gameObject()->SetActive(true);
+        const bool grade6 = equipInfoXml.Quality == 5 && equipInfoXml.Character == 28;
+        if (auto* s = sprite("EquipColor")) s->set_spriteName("gridBg_" + std::to_string(grade6 ? 6 : equipInfoXml.Quality));
+        if (auto* s = sprite("EquipColor_2")) s->set_spriteName("Color_" + std::to_string(equipInfoXml.Quality));
+        if (auto* s = sprite("EquipIcon")) s->set_spriteName(CommonUtils::GetEquipIconSpriteName(equipInfoXml.No));
+        auto* name = Get<widgets::UILabel>(go, "EquipName");
+        SetText(name, CommonUtils::GetEquipName(equipInfoXml.No, -1));
+        SetEquipNameColor(equipInfoXml.Quality, name);
+        SetText(Get<widgets::UILabel>(go, "SparLabel"), std::to_string(count) + "/" + std::to_string(need));
+        SetRefineButton(count >= need);
+        return;
+    }
+    if (refLv == 0) {
+        if (auto* s = sprite("EquipIcon")) s->set_spriteName("");
+    } else if (!step) {
+        go->gameObject()->SetActive(false);
+    } else {
+        go->gameObject()->SetActive(true);
+        if (const PropInfo* prop = XmlFile::Instance().GetPropInfo(step->prop)) {
+            if (auto* s = sprite("EquipIcon")) {
+                s->set_atlas(widgets::UIAtlas::Load(prop->icon.starts_with("Special") ? "ItemIconAtlas/SpecialItemAtlas"
+                                                                                        : "ItemIconAtlas/MaterialAtlas"));
+                s->set_spriteName(prop->icon.starts_with("Special") ? prop->icon : std::to_string(prop->no));
+            }
+            SetText(Get<widgets::UILabel>(go, "EquipName"), prop->name);
+            SetText(Get<widgets::UILabel>(go, "SparLabel"), std::to_string(GetPropNum(step->prop)) + "/" + std::to_string(step->Num));
+            SetRefineButton(GetPropNum(step->prop) >= step->Num);
+        } else {
+            SetRefineButton(false);
+            if (auto* s = sprite("EquipIcon")) s->set_spriteName("");
+        }
+    }
+    if (count < need || !step) {
+        SetRefineButton(false);
+        return;
+    }
+    SetRefineButton(GetPropNum(step->prop) >= step->Num && heroLevel >= step->LimitLv);
+}
+
+void NewEquipBuildUIPanel::ShowConsumOfSilver(int32_t refineLv, const EquipInfo& equipInfoXml) {
+    engine::GameObject* condition = ObjectAt(mEquipRefiningUI.get(), "OnBelow/Condition");
+    if (!condition) return;
+    const EquipInfo::EquipRefine* step = refineLv == TopLevel(equipInfoXml) ? nullptr : LastStep(equipInfoXml, refineLv + 1);
+    condition->SetActive(step != nullptr);
+    if (!step) return;
+    const QueryRoleInfoResp* role = RoleData::Instance().get_RoleInfoResp().get();
+    const int64_t silver = role ? role->getMoney() : 0;
+    std::string text;
+    if (silver < step->Demoney) {
+        text = "[ef2200]";
+        if (auto* label = RefineButtonLabel()) label->set_color(kButtonOff);
+        mStrOrRefNeedSilver = step->Demoney;
+    } else {
+        text = "[ffffff]";
+        if (auto* label = RefineButtonLabel()) label->set_color(kButtonOn);
+    }
+    text += silver >= 100000 ? std::to_string(silver / 10000) + "万" : std::to_string(silver);
+    text += "[-][f5d5a4] / " + std::to_string(step->Demoney);
+    SetText(Get<widgets::UILabel>(condition->transform(), "Cost"), text);
+}
+
+int32_t NewEquipBuildUIPanel::GetPropNum(int32_t propNum) {
+    if (const auto* items = BagItemData::Instance().GetBagItemList())
+        for (const auto& item : *items)
+            if (item && item->getItemNo() == propNum) return item->getItemNum();
+    return 0;
+}
+
+void NewEquipBuildUIPanel::OnSendRefining(engine::GameObject*) {
+    if (mCurEquipInfoRe) EquipMsgSender::RefiningEquip(mCurEquipInfoRe->getHeroId(), mCurEquipInfoRe->getEquipId());
 }
 
 // ---- effects --------------------------------------------------------------------------------
@@ -847,14 +1052,55 @@ void NewEquipBuildUIPanel::CreateEffect(engine::GameObject* go) {
 void NewEquipBuildUIPanel::EquipStrengSucess(int32_t equipId, int32_t equipFightValue, int16_t equipLevel,
                                              int32_t exp, bool oneKey) {
     lastStrengthened = Strengthened{equipId, equipFightValue, equipLevel, exp, oneKey};
+    PlaySound(AudioType_Equip_QiangHua);
+    CreateEffect(mStrEquipInfo ? mStrEquipInfo->gameObject() : nullptr);
+    if (mCurEquipInfoRe && mCurEquipInfoRe->getEquipId() == equipId) {
+        // A level gained makes the bar jump. Only the strengthened piece takes the level: the
+        // chosen one is the model's own record and keeps its level when another piece rose.
+        if (mCurEquipInfoRe->getLevel() < equipLevel) m_ProIsMove = false;
+        mCurEquipInfoRe->setFightValue(equipFightValue);
+        mCurEquipInfoRe->setLevel(equipLevel);
+        mCurEquipInfoRe->setExp(exp);
+        SetStrEquipInfo(mCurEquipInfoRe);
+    } else if (const Piece piece = GetEquipInfoByID(equipId)) {
+        piece->setFightValue(equipFightValue);
+        piece->setLevel(equipLevel);
+        piece->setExp(exp);
+        ReSetTheSelectedEquipInfo(piece);
+    }
+    ClearAddEquipList();
+    m_IsUseDebris = false;
+    // The chosen piece's entry shows its new level whatever was fed (debris, pieces, one key).
+    ReSetTheSelectedEquipInfo(mCurEquipInfoRe);
 }
 
 void NewEquipBuildUIPanel::EquipRefSucess(int32_t refineLevel, int32_t equipFightValue) {
     lastRefined = Refined{refineLevel, equipFightValue};
+    PlaySound(AudioType_Equip_JingLian);
+    CreateEffect(mRefEquipInfo ? mRefEquipInfo->gameObject() : nullptr);
+    if (!mCurEquipInfoRe) return;
+    if (mCurEquipInfoRe->getRefineLv() < refineLevel) {
+        mCurEquipInfoRe->setRefineLv(refineLevel);
+        mCurEquipInfoRe->setFightValue(equipFightValue);
+        SetRefEquipInfo(mCurEquipInfoRe);
+        ReSetTheSelectedEquipInfo(nullptr);
+    }
+    if (const EquipInfo* row = EquipRow(mCurEquipInfoRe->getEquipNo())) ShowConsumOfSilver(mCurEquipInfoRe->getRefineLv(), *row);
 }
 
-void NewEquipBuildUIPanel::RefreshEquipInfo() { SetDebrisNum(); }
-void NewEquipBuildUIPanel::RefreshGemItemInfo() { SetDebrisNum(); }
+void NewEquipBuildUIPanel::RefreshEquipInfo() {
+    SetDebrisNum();
+    const EquipInfo* row = mCurEquipInfoRe ? EquipRow(mCurEquipInfoRe->getEquipNo()) : nullptr;
+    if (engine::Transform* box = row ? Find(mEquipRefiningUI.get(), "OnBelow/EquipInfo") : nullptr)
+        ShowEatEquipInfo(box, mCurEquipInfoRe->getRefineLv() + 1, *row);
+}
+
+void NewEquipBuildUIPanel::RefreshGemItemInfo() {
+    SetDebrisNum();
+    const EquipInfo* row = mCurEquipInfoRe ? EquipRow(mCurEquipInfoRe->getEquipNo()) : nullptr;
+    if (engine::Transform* box = row ? Find(mEquipRefiningUI.get(), "OnBelow/GenInfo") : nullptr)
+        ShowEatEquipInfo(box, mCurEquipInfoRe->getRefineLv() + 1, *row);
+}
 
 // ---- EquipInfoChild -------------------------------------------------------------------------
 

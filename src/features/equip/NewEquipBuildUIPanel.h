@@ -11,6 +11,7 @@
 // Sections: lifecycle and tabs; the left list; the strengthen page; effects; state.
 //
 // EquipInfoChild: the component of one list entry.
+#include <any>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -108,8 +109,24 @@ public:
     void BoolCanSendSreReq(bool isNotCan);
     // Colours a name by quality 1 to 6; any other quality leaves the colour.
     static void SetEquipNameColor(int32_t quality, widgets::UILabel* labelGradient);
-    // The refine page's card for the current piece.
+    // "StrengButton" sends the strengthen request; "OneKeyStrengButton" asks first, then sends
+    // the one-key request.
+    void OnBelowClick(engine::GameObject* go);
+    // The fed pieces' ids each followed by ":", or else the debris to use; nothing without either.
+    void SendStrengReq();
+    void SendOneKeyStrengReq(std::any param);
+    // ---- the refine page ------------------------------------------------------------------------
+    // The page for a piece: its card, the attribute box, both requirement boxes, the silver line.
     void SetRefEquipInfo(const Piece& equipInfoRe);
+    void SetRefiningPro(const Piece& equipInfoRe);
+    // One requirement box ("EquipInfo": same pieces, else the material) for step `refLv`, and
+    // the refine button decided by what the box found.
+    void ShowEatEquipInfo(engine::Transform* go, int32_t refLv, const EquipInfo& equipInfoXml);
+    // The silver of the step after `refineLv`: red when the role has less (the button keeps its
+    // state), the role's silver written in 万 from 100000.
+    void ShowConsumOfSilver(int32_t refineLv, const EquipInfo& equipInfoXml);
+    static int32_t GetPropNum(int32_t propNum);
+    void OnSendRefining(engine::GameObject* go);
 
     // ---- effects ------------------------------------------------------------------------------
     // Replays a prepared effect: kit animations reset, else particles from time 0.
@@ -129,10 +146,11 @@ public:
     };
     std::optional<Strengthened> lastStrengthened;
     std::optional<Refined> lastRefined;
-    // What a strengthen (one-key or not) and a refine reply gave; kept for the pages.
+    // A strengthen (one-key or not) of piece `equipId` succeeded: the effect, the piece's new
+    // values, the page or its entry redrawn, the feed emptied. Also kept in lastStrengthened.
     void EquipStrengSucess(int32_t equipId, int32_t equipFightValue, int16_t equipLevel, int32_t exp, bool oneKey);
     void EquipRefSucess(int32_t refineLevel, int32_t equipFightValue);
-    // The bag's equipment or items changed: the debris counter shown again.
+    // The bag's equipment (the same-piece box) or items (the material box and the debris) changed.
     void RefreshEquipInfo();
     void RefreshGemItemInfo();
 
@@ -164,6 +182,8 @@ public:
 private:
     void BuildEntry(int index, Piece piece, engine::Ref<engine::GameObject> list);
     void ShowFightValue(engine::Transform* digits, int32_t fightValue) const;
+    void SetRefineButton(bool enabled);
+    widgets::UILabel* RefineButtonLabel() const;
     std::string FirstFoundation(const EquipInfo& row, int32_t level) const;
     int32_t SilverPerExp() const;
     engine::Transform* Slot(int k) const;
