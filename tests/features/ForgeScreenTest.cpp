@@ -9,7 +9,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <mutex>
 
 #include "audio/AudioManager.h"
 #include "core/CommonUtils.h"
@@ -18,20 +24,29 @@
 #include "features/equip/NewEquipBuildUIPanel.h"
 #include "model/BagItemData.h"
 #include "model/HeroData.h"
+#include "model/RoleData.h"
 #include "net/records/BagRecords.h"
+#include "net/records/RoleRecords.h"
 #include "net/records/EquipRecords.h"
 #include "net/records/HeroRecords.h"
+#include "net/Client.h"
+#include "net/NetMessageConfig.h"
+#include "peers/GamePeer.h"
 #include "peers/HeroScripts.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/kits/NcEffectAniBehaviour.h"
+#include "platform/widgets/UIButton.h"
 #include "platform/widgets/UICenterOnChild.h"
+#include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIProgressBar.h"
 #include "platform/widgets/UIScrollView.h"
 #include "platform/widgets/UISprite.h"
 #include "protocol/bag/BagMsgReceiver.h"
+#include "protocol/equip/EquipMsgReceiver.h"
+#include "support/PeerLink.h"
 #include "support/LoadTables.h"
 #include "support/LogCapture.h"
 #include "support/PanelWorld.h"
@@ -262,6 +277,84 @@ TEST_F(ForgeScreen, ABagChangeWhileEntriesArePendingLeavesOneListWithTheNewPiece
     EXPECT_EQ(std::count(names.begin(), names.end(), "500"), 1);
 }
 
+// ---- tabs, clicks and colours ----------------------------------------------------------------------
+
+TEST_F(ForgeScreen, TabsSoundOnlyOnAChangeAndColourTheirLabels) {
+    const engine::Color white{1, 1, 1, 1}, other{0.7f, 0.57f, 0.32f, 1};
+    struct Step {
+        const char* tab;
+        bool sound;
+        EquipChoose page;
+    };
+    // From the strengthen page: the same tab, the refine tab, the refine tab again, back.
+    const std::vector<Step> steps = {{"Strengthen", false, EquipChoose::Strengthen},
+                                     {"Refining", true, EquipChoose::Refining},
+                                     {"Refining", false, EquipChoose::Refining},
+                                     {"Strengthen", true, EquipChoose::Strengthen}};
+    Own({{101, kSword1, 1, 1, 0, 0}}, {{201, kSword1}});
+    NewEquipBuildUIPanel* forge = OpenSettled();
+    ASSERT_TRUE(forge);
+    const std::string tabs = std::string(kForge) + "PublicUI/Switching/";
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.tab);
+        if (GameObject* old = world.FindAny("AudioManager/UIAudio:AudioType_ChangePage")) engine::DestroyImmediate(old);
+        ASSERT_TRUE(world.Tap(tabs + step.tab));
+        EXPECT_EQ(Sounded("AudioType_ChangePage"), step.sound);
+        EXPECT_EQ(forge->mEquipType, step.page);
+        const bool strengthen = step.page == EquipChoose::Strengthen;
+        EXPECT_EQ(world.IsVisible(std::string(kForge) + "EquipStrengUI/OnTop/EquipInfo/EquipName"), strengthen);
+        auto colour = [&](const char* tab) {
+            return world.FindAny(tabs + tab + "/Label")->GetComponent<widgets::UILabel>()->color();
+        };
+        EXPECT_EQ(colour("Strengthen"), strengthen ? white : other);
+        EXPECT_EQ(colour("Refining"), strengthen ? other : white);
+        // The list is redrawn for the page: the level line of the page's kind.
+        EXPECT_EQ(Label(std::string(kList) + "201/EquipProperty"), Text(strengthen ? "StrengLevel" : "RefininfLevel") + "0");
+    }
+}
+
+TEST_F(ForgeScreen, OnTheRefinePageASecondClickWithinThreeTenthsIsIgnored) {
+    Own({}, {{201, kSword1}, {202, kSword1}, {203, kSword1}});
+    for (bool refine : {false, true}) {
+        SCOPED_TRACE(refine);
+        NewEquipBuildUIPanel* forge = OpenSettled();
+        ASSERT_TRUE(forge);
+        if (refine) {
+            ASSERT_TRUE(world.Tap(std::string(kForge) + "PublicUI/Switching/Refining"));
+        }
+        const std::string first = Entries()[1], second = Entries()[2];
+        ASSERT_TRUE(world.Tap(kList + first));
+        EXPECT_EQ(Marked(), first);
+        EXPECT_FALSE(forge->m_ProIsMove) << "another piece: the bar jumps";
+        ASSERT_TRUE(world.Tap(kList + second));
+        EXPECT_EQ(Marked(), refine ? first : second);
+        world.Advance(0.35f);
+        ASSERT_TRUE(world.Tap(kList + second));
+        EXPECT_EQ(Marked(), second);
+        ASSERT_TRUE(world.Tap(kList + second));
+        world.Advance(0.35f);
+        ASSERT_TRUE(world.Tap(kList + second));
+        EXPECT_TRUE(forge->m_ProIsMove) << "the same piece again: the bar slides";
+        world.mgr().CloseAllUI();
+        world.Step();
+    }
+}
+
+TEST_F(ForgeScreen, NamesTakeTheSixQualityColoursAndOthersKeepTheirs) {
+    GameObject* go = GameObject::Create("Name");
+    auto* label = go->AddComponent<widgets::UILabel>();
+    const engine::Color kept{0.1f, 0.2f, 0.3f, 1};
+    const std::vector<std::pair<int32_t, engine::Color>> cases = {
+        {0, kept}, {1, {1, 1, 1, 1}}, {2, {0, 0.83f, 0.17f, 1}}, {3, {0, 0.57f, 0.9f, 1}},
+        {4, {0.78f, 0, 1, 1}}, {5, {0.78f, 0.35f, 0, 1}}, {6, {0.92f, 0, 0, 1}}, {7, kept}};
+    for (const auto& [quality, colour] : cases) {
+        label->set_color(kept);
+        NewEquipBuildUIPanel::SetEquipNameColor(quality, label);
+        EXPECT_EQ(label->color(), colour) << quality;
+    }
+    engine::DestroyImmediate(go);
+}
+
 // ---- the strengthen head ----------------------------------------------------------------------
 
 TEST_F(ForgeScreen, TheHeadShowsTheBadgeDigitsLinesAndTheLastReachedStrengthenRow) {
@@ -286,7 +379,9 @@ TEST_F(ForgeScreen, TheHeadShowsTheBadgeDigitsLinesAndTheLastReachedStrengthenRo
         for (size_t k = 1; k <= 6; ++k) {
             const std::string path = std::string(kHead) + "FightValue/" + std::to_string(k);
             EXPECT_EQ(world.IsVisible(path), k <= digits.size()) << k;
-            if (k <= digits.size()) EXPECT_EQ(world.SpriteName(path), std::string("zhandouli_") + digits[k - 1]);
+            if (k <= digits.size()) {
+                EXPECT_EQ(world.SpriteName(path), std::string("zhandouli_") + digits[k - 1]);
+            }
         }
         EXPECT_EQ(Label(std::string(kHead) + "EquipProperty"),
                   "[692c00]" + Text("StrengLevel") + std::to_string(c.piece.level) + "[-]");
@@ -476,6 +571,247 @@ TEST_F(ForgeScreen, TheQueryButtonListsTheRowsActiveUpToThePiecesLevelAndLockedA
     EXPECT_EQ(names, (std::vector<std::string>{"0", "2"}));
     EXPECT_EQ(Label(std::string(kRows) + "2/BoolActivateLabel"),
               "[692c00]" + XmlFile::Instance().GetText("StrengLvGoo2", {"2"}) + "[-]");
+}
+
+// ---- the refine page -----------------------------------------------------------------------------
+
+TEST_F(ForgeScreen, TheRefineButtonNeedsTheSamePiecesTheMaterialAndTheLevel) {
+    constexpr const char* kBelow = "UI Root/Camera/NewEquipBuildUIPanel/RealPanel/EquipRefinedUI/OnBelow/";
+    constexpr int32_t kSword5 = 36000501, kStone = 38402008;
+    auto stones = [](int32_t n) { return std::vector<std::shared_ptr<BagItemRe>>{peers::hero::Item(802, 6, kStone, n)}; };
+    struct Case {
+        const char* name;
+        P current;                 // worn by the main hero
+        std::vector<P> bag;
+        int32_t stones;
+        int16_t heroLevel;
+        bool enabled;
+        bool sameBoxShown;
+        const char* same;          // the same-piece box's count, when shown
+    };
+    // 36000501's first step: one more 36000501, two stones, main hero level 20; 36000601's step
+    // to refine 2 needs no same piece, three stones and level 30.
+    const std::vector<Case> cases = {
+        {"all there", {101, kSword5}, {{201, kSword5}}, 2, 30, true, true, "1/1"},
+        {"no same piece", {101, kSword5}, {{201, kArmor2, 2}}, 2, 30, false, true, "0/1"},
+        {"a stone short", {101, kSword5}, {{201, kSword5}}, 1, 30, false, true, "1/1"},
+        {"level short", {101, kSword5}, {{201, kSword5}}, 2, 10, false, true, "1/1"},
+        {"no same piece needed", {101, kSword6, 1, 0, 0, 1}, {}, 3, 30, true, false, ""},
+        {"highest step", {101, kSword5, 1, 0, 0, 3}, {{201, kSword5}}, 9, 30, false, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Own({c.current}, c.bag, stones(c.stones));
+        HeroData::Instance().GetMainHeroInfo()->getHeroInfo()->setHeroLevel(c.heroLevel);
+        NewEquipBuildUIPanel* forge = OpenSettled();
+        ASSERT_TRUE(forge);
+        ASSERT_TRUE(world.Tap(std::string(kForge) + "PublicUI/Switching/Refining"));
+        EXPECT_EQ(forge->mEquipType, EquipChoose::Refining);
+        auto* button = world.FindAny(std::string(kBelow) + "RefinedButton")->GetComponent<widgets::UIButton>();
+        EXPECT_EQ(button->isEnabled(), c.enabled);
+        EXPECT_EQ(world.IsVisible(std::string(kBelow) + "EquipInfo"), c.sameBoxShown);
+        if (c.sameBoxShown) {
+            EXPECT_EQ(Label(std::string(kBelow) + "EquipInfo/SparLabel"), c.same);
+        }
+        if (std::string(c.name) == "level short") {
+            EXPECT_EQ(world.FindAny(std::string(kBelow) + "RefinedNeedevelLabel")->GetComponent<widgets::UILabel>()->color().g, 0.0f);
+        }
+        if (std::string(c.name) == "highest step") {
+            EXPECT_FALSE(world.IsVisible(std::string(kBelow) + "GenInfo"));
+            EXPECT_FALSE(world.IsVisible(std::string(kBelow) + "Condition"));
+            EXPECT_EQ(Label(std::string(kForge) + "EquipRefinedUI/OnTop/EquipInfo/EquipProperty"), "[452916]" + Text("RefininfLevel") + "3");
+            EXPECT_EQ(world.SpriteName(std::string(kForge) + "EquipRefinedUI/OnTop/EquipInfo/EquipQuality"), "");
+        }
+        if (std::string(c.name) == "no same piece needed") {
+            EXPECT_EQ(Label(std::string(kForge) + "EquipRefinedUI/OnTop/EquipInfo/EquipProperty"),
+                      "[692c00]" + Text("RefininfLevel") + "1[-][0065C4] +1[-]");
+        }
+        if (std::string(c.name) == "no same piece") {
+            // A bag change: the same-piece box counts the new piece and the button follows.
+            BagItemData::Instance().InitEquipDetailList({Record({202, kSword5}, 0)});
+            forge->RefreshEquipInfo();
+            EXPECT_EQ(Label(std::string(kBelow) + "EquipInfo/SparLabel"), "1/1");
+            EXPECT_TRUE(button->isEnabled());
+        }
+        world.mgr().CloseAllUI();
+        world.Step();
+        HeroData::Instance().Clear();
+    }
+}
+
+TEST_F(ForgeScreen, TheRefineSilverLineWritesTenThousandsFromOneHundredThousandAndRedWhenShort) {
+    constexpr const char* kCost = "UI Root/Camera/NewEquipBuildUIPanel/RealPanel/EquipRefinedUI/OnBelow/Condition/Cost";
+    struct Case {
+        int32_t silver;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {123456, "[ffffff]12万[-][f5d5a4] / 100"},
+        {100000, "[ffffff]10万[-][f5d5a4] / 100"},
+        {99999, "[ffffff]99999[-][f5d5a4] / 100"},
+        {50, "[ef2200]50[-][f5d5a4] / 100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.silver);
+        auto role = std::make_shared<QueryRoleInfoResp>();
+        role->setMoney(c.silver);
+        RoleData::Instance().set_RoleInfoResp(role);
+        Own({{101, 36000501}}, {{201, 36000501}}, {peers::hero::Item(802, 6, 38402008, 5)});
+        NewEquipBuildUIPanel* forge = OpenSettled();
+        ASSERT_TRUE(forge);
+        ASSERT_TRUE(world.Tap(std::string(kForge) + "PublicUI/Switching/Refining"));
+        EXPECT_EQ(Label(kCost), c.text);
+        auto* button = world.FindAny(std::string(kForge) + "EquipRefinedUI/OnBelow/RefinedButton")->GetComponent<widgets::UIButton>();
+        EXPECT_TRUE(button->isEnabled()) << "silver alone never disables it";
+        EXPECT_EQ(forge->mStrOrRefNeedSilver, c.silver < 100 ? 100 : 0);
+        world.mgr().CloseAllUI();
+        world.Step();
+        HeroData::Instance().Clear();
+    }
+    RoleData::Instance().set_RoleInfoResp(nullptr);
+}
+
+// ---- the strengthen requests --------------------------------------------------------------------
+
+class ForgeRequests : public ForgeScreen {
+protected:
+    struct Seen {
+        std::mutex lock;
+        std::vector<std::tuple<int32_t, int32_t, std::string, int32_t>> ups;  // hero, piece, ids, debris
+        std::vector<std::pair<int32_t, int32_t>> oneKeys;
+    };
+    void SetUp() override {
+        Client::GameSocket().setCryptoType(0);
+        Client::SetRoleIdSource(+[] { return 31; });
+        ASSERT_TRUE(NetMessageConfig::getInstance().loadConfig());
+        peer.OnRequest<EquipUpReq>(0xA455, 0xA456, [this](const EquipUpReq& req) {
+            {
+                std::lock_guard<std::mutex> hold(seen->lock);
+                seen->ups.emplace_back(req.getHeroId(), req.getEquipId(), req.getResolveEquipIds(), req.getItemNum());
+            }
+            auto r = std::make_shared<EquipUpResp>();
+            r->setResult(1);
+            r->setHeroId(req.getHeroId());
+            r->setEquipId(req.getEquipId());
+            r->setEquipLevel(2);
+            r->setEquipFightValue(480);
+            r->setExp(4);
+            return r;
+        });
+        peer.OnRequest<EquipOneKeyStrengthReq>(0xA463, 0xA464, [this](const EquipOneKeyStrengthReq& req) {
+            {
+                std::lock_guard<std::mutex> hold(seen->lock);
+                seen->oneKeys.emplace_back(req.getHeroId(), req.getEquipId());
+            }
+            auto r = std::make_shared<EquipOneKeyStrengthResp>();
+            r->setResult(1);
+            r->setHeroId(req.getHeroId());
+            r->setEquipId(req.getEquipId());
+            r->setEquipLevel(3);
+            r->setEquipFightValue(500);
+            return r;
+        });
+        receivers = GameObject::Create("MessageReceiver");
+        receivers->AddComponent<EquipMsgReceiver>();
+        ASSERT_TRUE(testing::ConnectToPeer(Client::GameSocket(), peer.port(), [this] { world.Step(); }) &&
+                    peer.WaitForClient(std::chrono::seconds(5)));
+    }
+    void TearDown() override {
+        testing::ResetGameConnection();
+        if (receivers) engine::DestroyImmediate(receivers);
+    }
+    bool Until(const std::function<bool()>& done) {
+        return testing::RunFramesUntil(done, [this] {
+            Client::NetMessageDispather().OnUpdate();
+            world.Step();
+        });
+    }
+    size_t Ups() {
+        std::lock_guard<std::mutex> hold(seen->lock);
+        return seen->ups.size();
+    }
+
+    peers::GamePeer peer;
+    GameObject* receivers = nullptr;
+    std::shared_ptr<Seen> seen = std::make_shared<Seen>();
+};
+
+TEST_F(ForgeRequests, StrengthenSendsTheFedIdsOrTheDebrisAndTheReplyRedrawsThePiece) {
+    // The worn sword (hero 11, piece 101 at level 1) is the current piece; bag pieces 12 and 15.
+    Own({{101, kSword1, 1, 1, 5}}, {{12, kSword1}, {15, kArmor2, 2}},
+        {peers::hero::Item(801, 1, NewEquipBuildUIPanel::kDebrisNo, 40)});
+    NewEquipBuildUIPanel* forge = OpenSettled();
+    ASSERT_TRUE(forge);
+    ASSERT_TRUE(world.Tap(std::string(kCenter) + "AudoAddButton"));
+    ASSERT_TRUE(world.Tap(std::string(kForge) + "EquipStrengUI/OnBelow/StrengButton"));
+    ASSERT_TRUE(Until([this] { return Ups() == 1; }));
+    std::string fedIds;  // in bag order, each followed by ":"
+    for (const auto& entry : BagItemData::Instance().GetEquipDetailList()) fedIds += std::to_string(entry->getEquipId()) + ":";
+    ASSERT_TRUE(fedIds == "12:15:" || fedIds == "15:12:");
+    {
+        std::lock_guard<std::mutex> hold(seen->lock);
+        const auto& [hero, piece, ids, debris] = seen->ups[0];
+        EXPECT_EQ(hero, kMainHero);
+        EXPECT_EQ(piece, 101);
+        EXPECT_EQ(ids, fedIds);
+        EXPECT_EQ(debris, 0);
+    }
+    ASSERT_TRUE(Until([&] { return forge->mCurEquipInfoRe->getLevel() == 2; }));
+    EXPECT_EQ(forge->mCurEquipInfoRe->getExp(), 4);
+    EXPECT_EQ(HeroData::Instance().getEquipDetailReById(101, kMainHero)->getEquipInfo()->getLevel(), 2)
+        << "the model's own record";
+    EXPECT_EQ(Label(std::string(kHead) + "EquipProperty"), "[692c00]" + Text("StrengLevel") + "2[-]");
+    EXPECT_TRUE(forge->mAddItemList.empty());
+    EXPECT_EQ(Slot(0), "");
+    EXPECT_TRUE(world.FindAny("UI Root/Camera/NewEquipBuildUIPanel/effect_ui_qianghua_1"));
+    world.Advance(1.0f);
+    EXPECT_EQ(Label(std::string(kList) + "101/EquipProperty"), Text("StrengLevel") + "2");
+
+    // Nothing fed: the debris the preview chose (30 needed, 4 held: 26), no ids.
+    BagItemData::Instance().InitEquipDetailList({});
+    forge->ShowAddItem({}, true);
+    ASSERT_TRUE(world.Tap(std::string(kForge) + "EquipStrengUI/OnBelow/StrengButton"));
+    ASSERT_TRUE(Until([this] { return Ups() == 2; }));
+    {
+        std::lock_guard<std::mutex> hold(seen->lock);
+        EXPECT_EQ(std::get<2>(seen->ups[1]), "");
+        EXPECT_EQ(std::get<3>(seen->ups[1]), 26);
+    }
+    // Neither: nothing is sent.
+    world.Advance(4.5f);
+    forge->ClearAddEquipList();
+    forge->mHasEquipUpExp = 0;
+    forge->SendStrengReq();
+    world.Advance(0.5f);
+    EXPECT_EQ(Ups(), 2u);
+
+    // One-key: only after the dialog's confirmation.
+    ASSERT_TRUE(world.Tap(std::string(kForge) + "EquipStrengUI/OnBelow/OneKeyStrengButton"));
+    world.Step();
+    {
+        std::lock_guard<std::mutex> hold(seen->lock);
+        EXPECT_TRUE(seen->oneKeys.empty());
+    }
+    ASSERT_TRUE(world.Tap("UI Root/Camera/SystemInfoPanel/RealPanel/Info/ButtonEnter"));
+    ASSERT_TRUE(Until([this] {
+        std::lock_guard<std::mutex> hold(seen->lock);
+        return !seen->oneKeys.empty();
+    }));
+    ASSERT_TRUE(Until([&] { return forge->mCurEquipInfoRe->getFightValue() == 500; }));
+}
+
+TEST_F(ForgeRequests, ASuccessForAnotherPieceChangesThatPieceAndLeavesTheChosenOne) {
+    Own({{101, kSword1, 1, 2, 5}}, {{12, kSword1, 1, 1, 0}});
+    NewEquipBuildUIPanel* forge = OpenSettled();
+    ASSERT_TRUE(forge);
+    forge->EquipStrengSucess(12, 210, 2, 7, false);
+    EXPECT_EQ(forge->mCurEquipInfoRe->getEquipId(), 101);
+    EXPECT_EQ(forge->mCurEquipInfoRe->getLevel(), 2);
+    const auto other = BagItemData::Instance().GetEquipDetailById(12)->getEquipInfo();
+    EXPECT_EQ(other->getLevel(), 2);
+    EXPECT_EQ(other->getExp(), 7);
+    EXPECT_EQ(other->getFightValue(), 210);
+    EXPECT_EQ(Label(std::string(kList) + "12/EquipProperty"), Text("StrengLevel") + "2");
 }
 
 }  // namespace

@@ -470,7 +470,17 @@ void NewEquipBuildUIPanel::SetStrEquipInfo(Piece equipInfoRe) {
     if (!mCurEquipInfoRe) mCurEquipInfoRe = equipInfoRe;
     if (!equipInfoRe) return;
     const EquipInfo* row = EquipRow(equipInfoRe->getEquipNo());
-    if (!row) return;
+    if (!row) {
+        // Nothing to draw from the tables: the level and the experience, full bars, no feeding.
+        SetText(mStrengLV.get(), kValue + Text("StrengLevel") + std::to_string(equipInfoRe->getLevel()) + kEnd);
+        SetText(mAttributeLabel.get(), "");
+        SetStrEquipProgressBarTwo(0, 0);
+        SetStrEquipProgressBar(equipInfoRe->getExp(), 0);
+        SetConsumptioNum("0");
+        SetDebrisNum();
+        BoolCanSendSreReq(false);
+        return;
+    }
     if (mStrEquipColor) mStrEquipColor->set_spriteName("gridBg_" + std::to_string(row->Quality));
     if (mStrEquipIcon) mStrEquipIcon->set_spriteName(CommonUtils::GetEquipIconSpriteName(row->No));
     SetText(mStrEquipName.get(), CommonUtils::GetEquipName(row->No, -1));
@@ -498,6 +508,15 @@ void NewEquipBuildUIPanel::ShowAddItem(const std::vector<std::string>& addItemLi
     m_ProIsMove = true;
     if (!mCurEquipInfoRe) {
         Logger::LogWarning("NewEquipBuildUIPanel: items fed with no piece chosen; nothing previewed");
+        return;
+    }
+    const EquipInfo* own = EquipRow(mCurEquipInfoRe->getEquipNo());
+    if (!own || !XmlFile::Instance().GetEquipStrengthenInfo(own->Quality)) {
+        // Without its strengthen row the piece cannot be previewed nor strengthened.
+        static std::set<int32_t> logged;
+        if (logged.insert(mCurEquipInfoRe->getEquipNo()).second)
+            Logger::LogWarning("NewEquipBuildUIPanel: equipment " + std::to_string(mCurEquipInfoRe->getEquipNo()) +
+                               " has no strengthen row; nothing is fed");
         return;
     }
     const int32_t exp = mCurEquipInfoRe->getExp();
@@ -879,8 +898,10 @@ void NewEquipBuildUIPanel::SetRefiningPro(const Piece& equipInfoRe) {
         }
     }
     if (!box) return;
-    const auto lines = equipInfoRe->getRefineLv() < TopLevel(*row) ? mEquipProperyCal.ShowRefineFoundationPro(*equipInfoRe, *row)
-                                                                    : mEquipProperyCal.GetRefineFoundationPro(*equipInfoRe, *row);
+    // A piece without refine steps has nothing to show in the box.
+    const auto lines = row->EquipRefineList.empty()                   ? std::vector<std::string>{}
+                       : equipInfoRe->getRefineLv() < TopLevel(*row) ? mEquipProperyCal.ShowRefineFoundationPro(*equipInfoRe, *row)
+                                                                      : mEquipProperyCal.GetRefineFoundationPro(*equipInfoRe, *row);
     engine::GameObject* tpl = ObjectAt(top, "RefproLabel");
     if (!tpl) return;
     for (size_t i = 0; i < lines.size(); ++i) {
