@@ -892,6 +892,23 @@ TEST_F(ClientRun, ThePickersScriptFillsTheMeltingSlotsFromThePickerAndShowsTheRe
                                {"game server got message 0xA459, answered 0xD107, 0xA460"}});
 }
 
+// The forge from the HUD's forge button: the list of the world's pieces, the auto-add preview and
+// the strengthen, the one-key strengthen, another piece chosen, the special attribute panel, a
+// refine, and the forge opened again from the equipment detail pop-up's strengthen button.
+TEST_F(ClientRun, TheForgeScriptStrengthensAndRefinesTheWorldsPiecesAndOpensTheActivationPanel) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"forge.play", "forge.json",
+                               {"tap MainUIPanel/BottomRight/BottomFunc/2", "client: panel \"NewEquipBuildUIPanel\" opened",
+                                "LeftUiGrid/701/SelectedSprite is there", "LeftUiGrid/9106 is there",
+                                "tap NewEquipBuildUIPanel/RealPanel/EquipStrengUI/OnCenter/AudoAddButton",
+                                "client: sent 0xA455", "client: handled 0xA456", "client: sent 0xA463", "client: handled 0xA464",
+                                "LeftUiGrid/703/SelectedSprite is there", "client: panel \"ActivateThePropUIPanel\" opened",
+                                "ActivateList is there", "client: sent 0xA461", "client: handled 0xA462",
+                                "client: panel \"EquipDetailShow\" opened", "client: panel \"NewEquipBuildUIPanel\" opened"},
+                               {"game server got message 0xA455, answered 0xA456", "game server got message 0xA463, answered 0xA464",
+                                "game server got message 0xA461, answered 0xA462"}});
+}
+
 // The road with a screenshot folder: each screen is shot once it has settled (the role screen
 // after its fade-in), the road's own shots too, numbered in order, and index.html shows them
 // with the play-script line that was running.

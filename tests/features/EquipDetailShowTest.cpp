@@ -450,7 +450,7 @@ TEST_F(EquipPopUp, StrengthenOpensTheForgeOnThePieceAndClosesTheHeroScreen) {
         world.Step();
         Transform* forge = world.mgr().GetOpenUI(NewEquipBuildUIPanel::kPanelName);
         ASSERT_TRUE(forge);
-        EXPECT_EQ(forge->gameObject()->GetComponent<NewEquipBuildUIPanel>()->strEquipInfo, piece);
+        EXPECT_EQ(forge->gameObject()->GetComponent<NewEquipBuildUIPanel>()->mCurEquipInfoRe, piece);
         EXPECT_FALSE(world.mgr().GetOpenUI(HeroDetailPanel::kPanelName));
         EXPECT_FALSE(world.mgr().GetOpenUI(EquipDetailShow::kPanelName));
         world.mgr().CloseAllUI();

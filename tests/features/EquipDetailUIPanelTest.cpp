@@ -204,7 +204,7 @@ TEST_F(EquipCard, InlayAndStrengthenOpenTheirScreensOnTheWornPieceAndCloseTheHer
         } else {
             Transform* forge = world.mgr().GetOpenUI(NewEquipBuildUIPanel::kPanelName);
             ASSERT_TRUE(forge);
-            const auto& piece = forge->gameObject()->GetComponent<NewEquipBuildUIPanel>()->strEquipInfo;
+            const auto& piece = forge->gameObject()->GetComponent<NewEquipBuildUIPanel>()->mCurEquipInfoRe;
             ASSERT_TRUE(piece);
             EXPECT_EQ(piece->getEquipId(), 701);
         }

@@ -207,14 +207,10 @@ TEST_F(TutorialLookups, TheForgeGivesTheFirstEntryOfItsListAndLogsWhatIsMissing)
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->mEquipLeftUI);
     ASSERT_TRUE(panel->mEquipListPanel);
-    log.Clear();
-    EXPECT_EQ(Lookup("2"), nullptr);  // no list shown yet
-    EXPECT_TRUE(log.Contains("Can not find item with custom method in UI: EquipBuildUIPanel"));
-
-    // The list as the forge shows it: a copy of the list template with one entry per piece.
-    GameObject* list = engine::Instantiate(panel->mEquipListPanel.get(), panel->mEquipLeftUI.get());
-    list->set_name(game::NewEquipBuildUIPanel::kListName);
-    list->SetActive(true);
+    // The list the forge built without equipment: a copy of the list template, no entry yet.
+    ASSERT_TRUE(panel->mEquipListPanelEx);
+    GameObject* list = panel->mEquipListPanelEx.get();
+    EXPECT_EQ(list->name(), game::NewEquipBuildUIPanel::kListName);
     log.Clear();
     EXPECT_EQ(Lookup("2"), nullptr);  // an empty list
     EXPECT_TRUE(log.Contains("Can not find item with custom method in UI: EquipBuildUIPanel"));

@@ -18,8 +18,8 @@ ENGINE_REGISTER_COMPONENT(UICenterOnChild);
 
 UIScrollView* UICenterOnChild::FindScrollView() {
     if (!mScrollView) {
-        engine::Transform* p = transform()->parent();
-        mScrollView = p != nullptr ? p->gameObject()->GetComponentInParent<UIScrollView>() : nullptr;
+        // The view may sit on the same object as the children it centres, or above it.
+        mScrollView = gameObject()->GetComponentInParent<UIScrollView>();
         if (UIScrollView* sv = mScrollView.get()) sv->centerOnChild = this;
     }
     return mScrollView.get();

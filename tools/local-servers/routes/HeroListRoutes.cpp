@@ -34,6 +34,14 @@ std::shared_ptr<game::HeroDetailRe> GameWorld::State::HeroRecord(const WorldHero
             info->setStoneList(std::move(stones));
         }
     }
+    // The worn pieces' strengthen and refine state, as the bag's pieces carry theirs.
+    for (const auto& entry : record->getEquipList())
+        for (const WorldPiece& p : h.worn)
+            if (entry && entry->getEquipInfo() && entry->getEquipId() == p.equipId) {
+                entry->getEquipInfo()->setLevel(p.level);
+                entry->getEquipInfo()->setExp(p.exp);
+                entry->getEquipInfo()->setRefineLv(p.refineLv);
+            }
     if (h.fightValue != 0 && record->getHeroInfo()) record->getHeroInfo()->setFightValue(h.fightValue);
     if (record->getHeroInfo()) {
         record->getHeroInfo()->setIntimacyLevel(h.intimacyLevel);
