@@ -878,7 +878,8 @@ TEST_F(ClientRun, TheMeltingScriptRecastsMeltsThreePiecesAndExchangesCrystals) {
 }
 
 // The melting screen's picker: an empty slot opens it, its rows appear, two marked pieces fill the
-// slots and are melted, and the result panel lists what they gave.
+// slots and are melted, and the result panel lists what they gave; the forge's empty feed slot
+// opens its picker, whose chosen piece shows in the info panel and is fed on confirming.
 TEST_F(ClientRun, ThePickersScriptFillsTheMeltingSlotsFromThePickerAndShowsTheResult) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PlayAgainstThePeers(data, {"pickers.play", "pickers.json",
@@ -888,7 +889,10 @@ TEST_F(ClientRun, ThePickersScriptFillsTheMeltingSlotsFromThePickerAndShowsTheRe
                                 "Grid/2,9001,36000401/TheSelected is there", "EquipBackpackUIPanel is gone",
                                 "client: sent 0xA459", "client: handled 0xA460",
                                 "client: panel \"MeltAndRecastSucUIPanel\" opened", "TitleLabel is there, showing \"",
-                                "MeltAndRecastSucUIPanel is gone"},
+                                "MeltAndRecastSucUIPanel is gone", "client: panel \"NewEquipBuildUIPanel\" opened",
+                                "tap NewEquipBuildUIPanel/RealPanel/EquipStrengUI/OnCenter/UIGrid/0",
+                                "client: panel \"NewEquipBackpackUIPanel\" opened", "client: panel \"EquipBuildInfoUIPanel\" opened",
+                                "NewEquipBackpackUIPanel is gone"},
                                {"game server got message 0xA459, answered 0xD107, 0xA460"}});
 }
 

@@ -99,7 +99,7 @@ protected:
         auto* picker = t ? t->gameObject()->GetComponent<NewEquipBackpackUIPanel>() : nullptr;
         if (!picker) return nullptr;
         picker->mAddMaxCount = forge.mAddMaxCount;
-        picker->CreateEquipList(EquipMeltingType::Strengthen, forge.mAddItemList, forge.strEquipInfo.get());
+        picker->CreateEquipList(EquipMeltingType::Strengthen, forge.mAddItemList, forge.mCurEquipInfoRe.get());
         world.Step();  // its first frame places it
         return picker;
     }

@@ -11,6 +11,7 @@
 #include "core/Logger.h"
 #include "core/REZIRurizoDivev.h"
 #include "core/UnityTimer.h"
+#include "features/equip/NewEquipBackpackUIPanel.h"
 #include "features/stages/UG_Main.h"
 #include "features/stages/UserGuide.h"
 #include "model/BagItemData.h"
@@ -624,9 +625,12 @@ void NewEquipBuildUIPanel::OnAddItem(engine::GameObject* go) {
     if (iconName.empty()) {
         UIMgr* ui = UIMgr::Instance();
         engine::Transform* picker = ui ? ui->OpenUI(kBackpackPanel) : nullptr;
-        // The picker reads mAddMaxCount, mAddItemList and the current piece from the forge and
-        // hands its choice back through ShowAddItem.
-        Logger::Log(std::string("NewEquipBuildUIPanel: ") + kBackpackPanel + (picker ? " opened" : " could not be opened"));
+        // The picker offers neither the current piece nor the fed ones, marks up to mAddMaxCount
+        // and hands its choice back through ShowAddItem.
+        if (auto* backpack = picker ? picker->gameObject()->GetComponent<NewEquipBackpackUIPanel>() : nullptr)
+            backpack->CreateEquipList(EquipMeltingType::Strengthen, mAddItemList, mCurEquipInfoRe.get());
+        else
+            Logger::Log(std::string("NewEquipBuildUIPanel: ") + kBackpackPanel + " could not be opened");
         return;
     }
     if (iconName == kDebrisIcon) {
