@@ -228,6 +228,25 @@ bool ReadMelting(Reader& parent, WorldMelting& melting, std::string* error) {
     return true;
 }
 
+// Section "recruit" (optional): [{heroNo, costNum, costSilver}], counts at least 1, silver not
+// negative, each hero once.
+bool ReadRecruit(Reader& parent, std::vector<WorldRecruit>& recruit, std::string* error) {
+    if (!parent.Has("recruit")) return true;
+    if (!ReadList(parent, "recruit", recruit, error, [](Reader& r, WorldRecruit& e) {
+            e.heroNo = r.Integer<int32_t>("heroNo");
+            e.costNum = r.Integer<int32_t>("costNum");
+            e.costSilver = r.Integer<int32_t>("costSilver");
+            if (r.ok() && e.costNum < 1) r.Fail("costNum", "must be at least 1");
+            if (r.ok() && e.costSilver < 0) r.Fail("costSilver", "must not be negative");
+        }))
+        return false;
+    for (size_t i = 0; i < recruit.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (recruit[i].heroNo == recruit[j].heroNo)
+                return parent.Fail("recruit[" + std::to_string(i) + "].heroNo", "repeats recruit[" + std::to_string(j) + "]"), false;
+    return true;
+}
+
 // Section "gems": {removeCost, composeCost}, silver, not negative.
 bool ReadGems(Reader& parent, WorldGems& gems, std::string* error) {
     const json* o = parent.Field("gems", &json::is_object, "an object");
@@ -1152,6 +1171,7 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
     if (!ReadChest(more, w.chest, &why)) return fail(why);
     if (!ReadGems(more, w.gems, &why)) return fail(why);
     if (!ReadMelting(more, w.melting, &why)) return fail(why);
+    if (!ReadRecruit(more, w.recruit, &why)) return fail(why);
     if (!ReadWorldBoss(more, w.worldBoss, &why)) return fail(why);
     if (!ReadHeroBag(more, w, &why)) return fail(why);
     if (!ReadHeroDetail(more, w.heroDetail, &why)) return fail(why);
