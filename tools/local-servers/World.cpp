@@ -1229,6 +1229,9 @@ std::optional<std::string> Check(const World& world, const Tables& tables) {
         if (!tables.hero(world.heroes[i].heroNo)) return Names(at("heroes", i, "heroNo"), "hero", world.heroes[i].heroNo);
     for (size_t i = 0; i < world.bag.size(); ++i)
         if (!tables.item(world.bag[i].itemNo)) return Names(at("bag", i, "itemNo"), "item", world.bag[i].itemNo);
+    for (size_t i = 0; i < world.recruit.size(); ++i)
+        if (!tables.hero(world.recruit[i].heroNo))
+            return Names(at("recruit", i, "heroNo"), "hero", world.recruit[i].heroNo);
     for (size_t i = 0; i < world.heroes.size(); ++i) {
         const WorldHero& h = world.heroes[i];
         if (tables.quality && !tables.quality(h.quality)) return Names(at("heroes", i, "quality"), "quality", h.quality);
