@@ -1,6 +1,8 @@
 #include "features/bag/HeroRecruitUI.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <optional>
 
 #include "audio/AudioManager.h"
 #include "city/RoleController.h"

@@ -1,6 +1,6 @@
 // The recruit NPC's list: 0xA421 (no body) is answered with 0xA422 from the world's "recruit"
-// section, in order, the stones held counted in the run's bag by the hero's soul stone (the
-// Hero row's ChipNo). The recruit itself is the merge 0xA403 (routes/SkillStoneRoutes.cpp).
+// section, in order, the stones held counted in the run's bag: the hero stones (item type 3) of
+// the Hero row's ChipNo. The recruit itself is the merge 0xA403 (routes/SkillStoneRoutes.cpp).
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -21,7 +21,8 @@ void RecruitRoutes(std::vector<Route>& routes, const WorldState& s) {
                               int64_t held = 0;
                               if (row)
                                   for (const auto& item : items)
-                                      if (item && item->getItemNo() == row->ChipNo) held += item->getItemNum();
+                                      if (item && item->getItemType() == 3 && item->getItemNo() == row->ChipNo)
+                                          held += item->getItemNum();
                               list.push_back({e.heroNo, e.costNum, e.costSilver,
                                               static_cast<int32_t>(std::min<int64_t>(held, INT32_MAX))});
                           }
