@@ -690,7 +690,7 @@ TEST_F(ClientRun, TheComposeScriptComposesAnAwakeningPieceAndWearsIt) {
 // The recruit road: the recruit NPC tapped in the city opens "HeroRecruitUI", whose query 0xA421
 // the world's list answers (stones held counted in the bag); a filter, a recruit confirmed in its
 // dialog (0xA403), then a soul pop-up whose open stage row walks to the stage NPC and closes both
-// recruit screens before the stage opens.
+// recruit screens before the stage opens; back in the city the recruited hero's stone sources.
 TEST_F(ClientRun, TheRecruitScriptRecruitsAHeroAndFollowsASoulStoneToItsStage) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PlayAgainstThePeers(data, {"recruit.play", "recruit.json",
@@ -701,7 +701,9 @@ TEST_F(ClientRun, TheRecruitScriptRecruitsAHeroAndFollowsASoulStoneToItsStage) {
                                 "client: handled 0xA404", "client: panel \"HeroRecruitSoulUI\" opened",
                                 "Wei-1-1-10102/Info/LabelProgress is there", "HeroRecruitSoulUI: walks to the stage NPC",
                                 "HeroRecruitSoulUI is gone", "HeroRecruitUI is gone",
-                                "client: panel \"PassDetailPanel\" opened"},
+                                "client: panel \"PassDetailPanel\" opened", "client: panel \"NewHeroDetailUIlPanel\" opened",
+                                "Grid/1_2_1_20101/Info/LabelChapter is there", "Grid/2_0_0_0/Info/LabelContent is there",
+                                "HeroSoulPanel is gone"},
                                {"game server got message 0xA421, answered 0xA422",
                                 "game server got message 0xA403, answered 0xD101, 0xA404"}});
 }
