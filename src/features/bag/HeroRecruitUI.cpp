@@ -1,7 +1,6 @@
 #include "features/bag/HeroRecruitUI.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 
 #include "audio/AudioManager.h"
@@ -150,9 +149,8 @@ void HeroRecruitUI::ShowHero() {
         engine::GameObject* row = engine::Instantiate(mItem.get(), grid);
         row->transform()->set_localPosition({0, 0, 0});
         row->transform()->set_localScale({1, 1, 1});
-        char index[8];
-        std::snprintf(index, sizeof index, "%02d", static_cast<int>(i + 1));
-        row->set_name("Item" + std::string(index) + "_" + std::to_string(entry ? entry->getNo() : 0));
+        const std::string index = (i + 1 < 10 ? "0" : "") + std::to_string(i + 1);  // two digits at least
+        row->set_name("Item" + index + "_" + std::to_string(entry ? entry->getNo() : 0));
         row->SetActive(true);
         if (auto* item = row->GetComponent<HeroRecruitItem>()) item->InitInfo(entry);
     }
