@@ -17,6 +17,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UICamera.h"
+#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UIInput.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIWidget.h"
@@ -383,6 +384,20 @@ PlayScript::State PlayScript::BeforeFrame() {
             toX_ = end.x;
             toY_ = end.y;
             dragMoves_ = 0;
+        }
+        // A character of the city's world (an NPC) takes its taps through its click listener, as
+        // the scene camera's event picking hands them to it; the pointer never reaches it.
+        if (step.kind == Step::Kind::Tap && !go->GetComponent<engine::BoxCollider>() &&
+            !go->GetComponent<widgets::UIWidget>()) {
+            widgets::UICamera* cam = widgets::UICamera::mainCamera();
+            auto* listener = go->GetComponent<widgets::UIEventListener>();
+            if (listener && listener->onClick && cam && !go->transform()->IsChildOf(cam->transform())) {
+                engine::Debug::Log("play: line " + std::to_string(step.line) + ": " + step.target +
+                                   " clicked in the world");
+                listener->OnClick();
+                finish();
+                continue;
+            }
         }
         if (!CenterOf(go, at)) return state_;  // no UI camera yet: tried again next frame
         pointX_ = at.x;

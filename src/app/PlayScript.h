@@ -24,7 +24,8 @@
 // ("LoginUIPanel/ShowAccountInfo/EnterGameButton"), or any object path from a root object of a
 // loaded scene; it is there when it is active in the hierarchy. An object of a scene outside the
 // interface (no collider, no widget: a mark on the world map's floor) is tapped where the scene's
-// main camera shows it. "view:<id|#tag|text>" names a
+// main camera shows it; one with a click listener (a city NPC) is clicked through that listener,
+// as the scene camera's event picking would. "view:<id|#tag|text>" names a
 // device view instead (device::ViewDriver: a layout id, a tag, or a shown text; it is there when
 // it is visible; a tap goes through hit testing, a type step taps the field and types through the
 // system keyboard, then presses return). A tap on the game that a device view covers goes to that view. Time-outs are wall-clock time

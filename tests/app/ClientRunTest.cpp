@@ -703,6 +703,27 @@ TEST_F(ClientRun, TheComposeScriptComposesAnAwakeningPieceAndWearsIt) {
                                 "game server got message 0xA453, answered 0xD101, 0xA454"}});
 }
 
+// The recruit road: the recruit NPC tapped in the city opens "HeroRecruitUI", whose query 0xA421
+// the world's list answers (stones held counted in the bag); a filter, a recruit confirmed in its
+// dialog (0xA403), then a soul pop-up whose open stage row walks to the stage NPC and closes both
+// recruit screens before the stage opens; back in the city the recruited hero's stone sources.
+TEST_F(ClientRun, TheRecruitScriptRecruitsAHeroAndFollowsASoulStoneToItsStage) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"recruit.play", "recruit.json",
+                               {"npc_10001 clicked in the world", "client: sent 0xA421",
+                                "client: panel \"HeroRecruitUI\" opened", "client: handled 0xA422",
+                                "Item01_35000021_qi/Soul is there, showing \"[C96438]30/[-][FEEDD3]30\"",
+                                "Item01_35000021_qi is gone", "Item02_35000002_dao is there", "client: sent 0xA403",
+                                "client: handled 0xA404", "client: panel \"HeroRecruitSoulUI\" opened",
+                                "Wei-1-1-10102/Info/LabelProgress is there", "HeroRecruitSoulUI: walks to the stage NPC",
+                                "HeroRecruitSoulUI is gone", "HeroRecruitUI is gone",
+                                "client: panel \"PassDetailPanel\" opened", "client: panel \"NewHeroDetailUIlPanel\" opened",
+                                "Grid/1_2_1_20101/Info/LabelChapter is there", "Grid/2_0_0_0/Info/LabelContent is there",
+                                "HeroSoulPanel is gone"},
+                               {"game server got message 0xA421, answered 0xA422",
+                                "game server got message 0xA403, answered 0xD101, 0xA404"}});
+}
+
 // The level-up road: hero 35000022 (level 22 below the main hero's 25, one star, 25 stones) rises
 // a level for silver (0xA405, the tip), then a star (the dialog's OK sends 0xA409; the bag change
 // comes before the reply) and the result panel shows before and after; then its closeness rises

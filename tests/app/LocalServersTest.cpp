@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -121,6 +122,16 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
         {[](nlohmann::json& w) { w["shops"]["mutualRank"].erase("myValue"); }, "field \"shops.mutualRank.myValue\" is missing"},
         {[](nlohmann::json& w) { w["shops"]["stores"][0]["items"][0]["itemNo"] = 5; },
          "field \"shops.stores[0].items[0].itemNo\" names item 5, which the bundled tables lack"},
+        // The recruit list.
+        {[](nlohmann::json& w) { w["recruit"] = {{{"heroNo", 35000021}, {"costNum", 0}, {"costSilver", 1}}}; },
+         "field \"recruit[0].costNum\" must be at least 1"},
+        {[](nlohmann::json& w) {
+             w["recruit"] = {{{"heroNo", 35000021}, {"costNum", 1}, {"costSilver", 1}},
+                             {{"heroNo", 35000021}, {"costNum", 2}, {"costSilver", 1}}};
+         },
+         "field \"recruit[1].heroNo\" repeats recruit[0]"},
+        {[](nlohmann::json& w) { w["recruit"] = {{{"heroNo", 35999999}, {"costNum", 1}, {"costSilver", 1}}}; },
+         "field \"recruit[0].heroNo\" names hero 35999999, which the bundled tables lack"},
         // The arena-type fights.
         {[](nlohmann::json& w) { w["arena"]["fights"][0]["red"] = nlohmann::json::array(); },
          "field \"arena.fights[0].red\" must list at least one army"},
@@ -1418,6 +1429,31 @@ TEST_F(LocalServers, SkillPointsAreSpentAndBoughtAndStonesMergeIntoAHeroOnce) {
     EXPECT_EQ(Body{ReadReply(link.fd)}.i32(), 0) << "owned now, the stones spent";
     ASSERT_TRUE(link.Send(0xA403, pvetest::Wire().i32(30000002).b));
     EXPECT_EQ(Body{ReadReply(link.fd)}.i32(), 0) << "never offered";
+}
+
+// The recruit world: five heroes offered; the bag holds 30 stones of 35000021, 12 of 35000022
+// and 29 of 35000023. The list comes in the world's order with the stones held counted in the bag.
+TEST_F(LocalServers, TheRecruitListIsAnsweredInTheWorldsOrderWithTheStonesOfTheBag) {
+    GameLink link(root, {"--world", (fs::path(CLIENT_SOURCE_DIR) / "resources/LocalWorld/recruit.json").string()});
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    ASSERT_TRUE(link.Send(0xA421, {}));
+    const pvetest::Bytes reply = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(reply), 0xA422);
+    Body b{reply};
+    EXPECT_EQ(b.i32(), 1);
+    ASSERT_EQ(b.i32(), 5);
+    const std::array<std::array<int32_t, 4>, 5> expected = {{{35000021, 30, 5000, 30},
+                                                              {35000002, 30, 4000, 0},
+                                                              {35000022, 30, 3000, 12},
+                                                              {35000023, 30, 6000, 29},
+                                                              {35000025, 30, 2000, 0}}};
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e[0]);
+        EXPECT_EQ(b.i32(), e[0]);
+        EXPECT_EQ(b.i32(), e[1]);
+        EXPECT_EQ(b.i32(), e[2]);
+        EXPECT_EQ(b.i32(), e[3]);
+    }
 }
 
 // The compose world: hero 12 (35000002, quality 1) needs 38600002 (2 x 38600001 and 1 x

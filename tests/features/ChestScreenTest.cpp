@@ -22,7 +22,9 @@
 #include "core/CommonUtils.h"
 #include "core/REZIRurizoDivev.h"
 #include "platform/engine/Animation.h"
+#include "model/AdvancedEquipTipData.h"
 #include "model/BagItemData.h"
+#include "model/RedDotData.h"
 #include "model/CommonData.h"
 #include "net/records/EquipRecords.h"
 #include "platform/widgets/UIWidget.h"
@@ -38,6 +40,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UIButton.h"
+#include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UISprite.h"
@@ -989,6 +992,104 @@ TEST_F(ChestScreen, TheCardRevealShowsTheCardInItsEffectAndATapOnTheCardClosesIt
     ASSERT_TRUE(world.Tap(fx + "card/CommonCardShow"));
     world.Step(2);
     EXPECT_FALSE(world.mgr().GetOpenUI("GetHeroUIPanel"));
+}
+
+}  // namespace
+}  // namespace game
+
+// ---- closing ---------------------------------------------------------------------------------
+
+namespace game {
+namespace {
+
+TEST_F(ChestScreen, ClosingASilverResultRewritesItsPricesByTheFreeDrawButNotDuringADraw) {
+    const auto& kinds = XmlFile::Instance().GetChestKindInfoList();
+    ASSERT_GE(kinds.size(), 2u);
+    const std::string single = std::to_string(kinds[0].condition->ConditionMoney);
+    const std::string ten = std::to_string(kinds[1].condition->ConditionMoney);
+    for (const bool free : {true, false}) {
+        SCOPED_TRACE(free ? "a free silver draw" : "the silver clock running");
+        NewChestUIPanel* screen = Open();
+        ASSERT_NE(screen, nullptr);
+        screen->InitFreeTimes(Times(free ? 600'000 : 0, 0, 0));
+        OpenChest("EmptyLeft");
+        screen->mPage1->SetActive(false);
+        screen->mResult->SetActive(true);
+        screen->lastChestKindId = 1;
+        screen->mLeftCost2->set_text("?");
+        screen->canChest = false;  // a draw still running
+        screen->CloseResult(nullptr);
+        EXPECT_TRUE(screen->mResult->activeSelf());
+        EXPECT_EQ(Label("Silver/Down/CostLabelLeft"), "?");
+        screen->canChest = true;
+        screen->CloseResult(nullptr);
+        EXPECT_FALSE(screen->mResult->activeSelf());
+        EXPECT_TRUE(screen->mPage1->activeSelf());
+        EXPECT_TRUE(screen->mPage2->activeSelf());
+        EXPECT_EQ(Label("Silver/Down/CostLabelLeft"), free ? T("chest_4") : single);
+        EXPECT_EQ(Label("Silver/Down/CostLabelRight"), ten);
+        world.mgr().CloseUI("NewChestUIPanel");
+        world.Step();
+    }
+}
+
+TEST_F(ChestScreen, ClosingTheScreenSwitchesTheDotOffOnlyWithoutAFreeDrawAndOffersEquipmentOnce) {
+    ASSERT_TRUE(world.mgr().OpenUI("MainUIPanel"));
+    world.Step();
+    struct Case {
+        const char* name;
+        int64_t goldAgo;
+        uint8_t dot;
+    };
+    const Case cases[] = {{"only the gold chest free", 48 * 3'600'000LL, 1}, {"no chest free", 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RedDotData::Instance().UpdateByLocalDataAndFireNotiftyEvent(static_cast<uint8_t>(RedDotType::BOX_FREE), 1);
+        NewChestUIPanel* screen = Open();
+        ASSERT_NE(screen, nullptr);
+        screen->InitFreeTimes(Times(0, c.goldAgo, 0, 5));
+        world.Step();
+        screen->Close(nullptr);
+        world.Step();
+        EXPECT_FALSE(world.mgr().GetOpenUI("NewChestUIPanel"));
+        EXPECT_EQ(RedDotData::Instance().GetRedDotDataByType(RedDotType::BOX_FREE), c.dot);
+    }
+    // A draw that gained equipment: the offer runs at this close, and the record is cleared.
+    AdvancedEquipTipData::set_GetEquipFormChest(true);
+    AdvancedEquipTipData::get_TypeList() = {"1"};
+    Open()->Close(nullptr);
+    world.Step();
+    EXPECT_FALSE(AdvancedEquipTipData::get_GetEquipFormChest());
+    EXPECT_TRUE(AdvancedEquipTipData::get_TypeList().empty());
+    world.mgr().CloseAllUI();
+    world.Step();
+}
+
+TEST_F(ChestScreen, RemovingTheHandlersLeavesOnlyTheCheckBoxsAndTheTeardownDropsTheInstance) {
+    NewChestUIPanel* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    screen->ShowChestPreview(nullptr);  // binds the preview's close button
+    world.Step(20);
+    std::vector<engine::GameObject*> buttons = {screen->mCloseBtn,    screen->mEmptyLeft,      screen->mEmptyRight,
+                                                screen->mEmptyCenter, screen->mBtnPreview,     screen->mBackBtn,
+                                                screen->mEmptyLeft2,  screen->mEmptyRight2,    screen->mResultCloseBtn,
+                                                screen->mBtnAgain,    screen->mClosePreviewBtn};
+    for (engine::GameObject* b : buttons) ASSERT_NE(b, nullptr);
+    screen->RemoveClickEvent();
+    for (engine::GameObject* b : buttons) {
+        auto* listener = widgets::UIEventListener::Get(b);
+        EXPECT_FALSE(static_cast<bool>(listener->onClick)) << b->name();
+        EXPECT_FALSE(static_cast<bool>(listener->onPress)) << b->name();
+    }
+    EXPECT_EQ(screen->mCheckBox->onChange.size(), 1u);
+    // Quitting: the teardown leaves everything; otherwise the instance goes.
+    GlobalData::Instance().set_ApplicationIsQuit(true);
+    screen->OnDestroy();
+    EXPECT_EQ(NewChestUIPanel::Instance(), screen);
+    GlobalData::Instance().set_ApplicationIsQuit(false);
+    world.mgr().CloseUI("NewChestUIPanel");
+    world.Step();
+    EXPECT_EQ(NewChestUIPanel::Instance(), nullptr);
 }
 
 }  // namespace

@@ -581,12 +581,14 @@ TEST_F(HeroPartTwoReceiverTest, TheRecruitListReachesOnlyAnOpenScreen) {
     const Bytes reply = Wire().i32(1).i32(1).i32(35000002).i32(30).i32(5000).i32(12).b;
     HeroMsgReceiver::OnRespRecruitHero(0xA422, nullptr, Body<QueryRecruitHeroResp>(reply));  // dropped
     auto* screen = Open<HeroRecruitUI>("HeroRecruitUI");
-    EXPECT_EQ(screen->initHeroCalls, 0);
+    EXPECT_FALSE(screen->mRHresp);
     HeroMsgReceiver::OnRespRecruitHero(0xA422, nullptr, Body<QueryRecruitHeroResp>(reply));
-    ASSERT_TRUE(screen->shownList);
-    EXPECT_EQ(screen->shownList->getRecruitHeroList().at(0)->getRemainNum(), 12);
+    ASSERT_TRUE(screen->mRHresp);
+    ASSERT_EQ(screen->mHeroList.size(), 1u);
+    EXPECT_EQ(screen->mHeroList.at(0)->getRemainNum(), 12);
+    const auto shown = screen->mRHresp;
     HeroMsgReceiver::OnRespRecruitHero(0xA422, nullptr, Body<QueryRecruitHeroResp>(Wire().i32(3).i32(0).b));
-    EXPECT_EQ(screen->initHeroCalls, 1);
+    EXPECT_EQ(screen->mRHresp, shown) << "a refusal leaves the list";
 }
 
 // ---- equipment ----------------------------------------------------------------------------

@@ -283,6 +283,7 @@ std::vector<Route> GameWorld::Routes() {
     SkillStoneRoutes(routes, s);
     MeltingRoutes(routes, s);
     SoldierRoutes(routes, s);
+    RecruitRoutes(routes, s);
     return routes;
 }
 

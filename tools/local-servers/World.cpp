@@ -237,6 +237,25 @@ bool ReadMelting(Reader& parent, WorldMelting& melting, std::string* error) {
     return true;
 }
 
+// Section "recruit" (optional): [{heroNo, costNum, costSilver}], counts at least 1, silver not
+// negative, each hero once.
+bool ReadRecruit(Reader& parent, std::vector<WorldRecruit>& recruit, std::string* error) {
+    if (!parent.Has("recruit")) return true;
+    if (!ReadList(parent, "recruit", recruit, error, [](Reader& r, WorldRecruit& e) {
+            e.heroNo = r.Integer<int32_t>("heroNo");
+            e.costNum = r.Integer<int32_t>("costNum");
+            e.costSilver = r.Integer<int32_t>("costSilver");
+            if (r.ok() && e.costNum < 1) r.Fail("costNum", "must be at least 1");
+            if (r.ok() && e.costSilver < 0) r.Fail("costSilver", "must not be negative");
+        }))
+        return false;
+    for (size_t i = 0; i < recruit.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (recruit[i].heroNo == recruit[j].heroNo)
+                return parent.Fail("recruit[" + std::to_string(i) + "].heroNo", "repeats recruit[" + std::to_string(j) + "]"), false;
+    return true;
+}
+
 // Section "gems": {removeCost, composeCost}, silver, not negative.
 bool ReadGems(Reader& parent, WorldGems& gems, std::string* error) {
     const json* o = parent.Field("gems", &json::is_object, "an object");
@@ -1195,6 +1214,7 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
     if (!ReadChest(more, w.chest, &why)) return fail(why);
     if (!ReadGems(more, w.gems, &why)) return fail(why);
     if (!ReadMelting(more, w.melting, &why)) return fail(why);
+    if (!ReadRecruit(more, w.recruit, &why)) return fail(why);
     if (!ReadWorldBoss(more, w.worldBoss, &why)) return fail(why);
     if (!ReadHeroBag(more, w, &why)) return fail(why);
     if (!ReadHeroDetail(more, w.heroDetail, &why)) return fail(why);
@@ -1252,6 +1272,9 @@ std::optional<std::string> Check(const World& world, const Tables& tables) {
         if (!tables.hero(world.heroes[i].heroNo)) return Names(at("heroes", i, "heroNo"), "hero", world.heroes[i].heroNo);
     for (size_t i = 0; i < world.bag.size(); ++i)
         if (!tables.item(world.bag[i].itemNo)) return Names(at("bag", i, "itemNo"), "item", world.bag[i].itemNo);
+    for (size_t i = 0; i < world.recruit.size(); ++i)
+        if (!tables.hero(world.recruit[i].heroNo))
+            return Names(at("recruit", i, "heroNo"), "hero", world.recruit[i].heroNo);
     for (size_t i = 0; i < world.heroes.size(); ++i) {
         const WorldHero& h = world.heroes[i];
         if (tables.quality && !tables.quality(h.quality)) return Names(at("heroes", i, "quality"), "quality", h.quality);

@@ -61,6 +61,14 @@ struct WorldMelting {
     std::vector<WorldMeltYield> yields;
 };
 
+// A hero the recruit NPC offers (section "recruit"): its number, the soul stones it needs and
+// its silver price; the stones held are counted in the run's bag.
+struct WorldRecruit {
+    int32_t heroNo = 0;
+    int32_t costNum = 0;
+    int32_t costSilver = 0;
+};
+
 // A hero the role owns; `position` 1 is the main hero, 0 not placed. Quality, stars and the
 // worn pieces are optional (quality 1, no stars, nothing worn).
 struct WorldHero {
@@ -547,6 +555,8 @@ struct World {
     WorldChest chest;
     // Melting and recasting (section "melting").
     WorldMelting melting;
+    // The recruit NPC's list, in order (section "recruit").
+    std::vector<WorldRecruit> recruit;
 
     // The world of a JSON text; nullopt with `error` ("<origin>: field \"roles[1].heroNo\" ...").
     static std::optional<World> Parse(const std::string& text, const std::string& origin, std::string* error);

@@ -28,6 +28,7 @@
 #include "platform/widgets/UITexture.h"
 #include "platform/widgets/UIToggle.h"
 #include "protocol/hero/HeroMsgSender.h"
+#include "startup/GlobalData.h"
 #include "tables/XmlFile.h"
 #include "uibase/UIMgr.h"
 
@@ -162,14 +163,21 @@ void NewChestUIPanel::RemoveClickEvent() {
     unclick(mResultCloseBtn.get(), &NewChestUIPanel::CloseResult);
     unclick(mBtnAgain.get(), &NewChestUIPanel::ChestAgain);
     unclick(mClosePreviewBtn.get(), &NewChestUIPanel::ClosePreview);
-    if (mCheckBox) {
-        const widgets::EventDelegate mine(widgets::EventDelegate::Callback(this, &NewChestUIPanel::OnToggleChange));
-        std::erase(mCheckBox->onChange, mine);
-    }
+    // The check box keeps OnToggleChange: it is this screen's own child and goes with it.
 }
 
 void NewChestUIPanel::OnDestroy() {
+    if (GlobalData::get_Instance().get_ApplicationIsQuit()) return;
     RemoveClickEvent();
+    // No widget stays reachable from a destroyed screen; the check box keeps its own handler.
+    for (engine::Ref<engine::GameObject>* ref :
+         {&mCloseBtn, &mEmptyLeft, &mEmptyRight, &mEmptyCenter, &mBtnPreview, &mBackBtn, &mEmptyLeft2, &mEmptyRight2,
+          &mResultCloseBtn, &mBtnAgain, &mClosePreviewBtn, &mChestPreview, &mChestItem, &mPage1, &mPage2, &mResult})
+        ref->reset();
+    for (engine::Ref<widgets::UILabel>* ref : {&mLeftCost2, &mRightCost2, &mLeftTime, &mRightTime, &mLeftTimeLabel})
+        ref->reset();
+    silverList_ = {};
+    goldList_ = {};
     if (gInstance.get() == this) gInstance = nullptr;
 }
 

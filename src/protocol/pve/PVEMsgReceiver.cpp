@@ -10,6 +10,7 @@
 #include "battle/flow/BattleWarriors.h"
 #include "battle/units/Troops.h"
 #include "battle/units/Warrior.h"
+#include "features/hero/HeroSoulPanel.h"
 #include "features/pve/WorldBossManager.h"
 #include "features/pvp/PvpResultPanel.h"
 #include "features/stages/ExpActivityData.h"
@@ -468,6 +469,8 @@ void PVEMsgReceiver::OnSweepPass(int32_t id, const void*, std::shared_ptr<Messag
     } else {
         swept->setCanFightNum(reply->getCanFightNum());
         if (PassDetailPanel* panel = PassDetailPanel::Instance()) panel->UpdateChallengeNum(swept);
+        // The item source panel shows the stage's challenges left: its rows are updated in place.
+        if (HeroSoulPanel* sources = HeroSoulPanel::instance()) sources->RefreshFbData();
     }
     if (SceneMain* city = SceneMain::Instance()) city->ShowShopOpenDialog(reply->getRefreshShop());
 }

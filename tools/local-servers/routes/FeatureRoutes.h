@@ -56,6 +56,10 @@ void LegionRoutes(std::vector<Route>& routes, const WorldState& s);
 // and bag, kept for the run (docs/local-world.md "Gems").
 void GemRoutes(std::vector<Route>& routes, const WorldState& s);
 
+// The recruit NPC's list 0xA421 from the world's "recruit" section, the stones held counted in
+// the run's bag (routes/RecruitRoutes.cpp).
+void RecruitRoutes(std::vector<Route>& routes, const WorldState& s);
+
 // The statistics kit's report services (address lookup, purchase, crash, network report,
 // upload, phone) on the configuration peer, and the served resource information with its
 // service addresses ("http://127.0.0.1:8088...") moved to that peer's own host; returns the

@@ -2,7 +2,8 @@
 // techRecoveredSecondsAgo) and come back one per Base "Condition154" seconds up to the VIP
 // allowance 29, as the client counts them; a skill level (0xA411, routes/HeroDetailRoutes.cpp)
 // spends them and a gold purchase of type 3 (0xD108, routes/ShopRoutes.cpp) adds to them. A merge
-// (0xA403) spends the stones of a hero the role lacks and adds that hero. All kept for the run.
+// (0xA403) spends the stones of a hero the role lacks from the run's bag and adds that hero. All
+// kept for the run.
 #include <algorithm>
 #include <climits>
 
@@ -14,6 +15,8 @@
 namespace localservers {
 
 namespace {
+
+constexpr uint8_t kStoneType = 3;
 
 int32_t MaxSkillPoints(const GameWorld::State& s) {
     const game::VIPInfo* row = game::XmlFile::Instance().GetVIPInfo(s.world.vipLevel);
@@ -74,23 +77,27 @@ void SkillStoneRoutes(std::vector<Route>& routes, const WorldState& s) {
         auto& heroes = s->world.heroes;
         if (std::any_of(heroes.begin(), heroes.end(), [&](const WorldHero& h) { return h.heroNo == row->No; }))
             return refused();
-        auto& stones = s->world.heroBag.stones;
+        // The hero stones (item type 3) of the run's one bag, so the recruit list counts what is left.
+        auto& items = s->Bag().items;
+        auto stone = [&](const std::shared_ptr<game::BagItemRe>& e) {
+            return e && e->getItemType() == kStoneType && e->getItemNo() == row->ChipNo;
+        };
         int64_t held = 0;
-        for (const WorldHeroBag::Entry& e : stones)
-            if (e.itemNo == row->ChipNo) held += e.count;
+        for (const auto& e : items)
+            if (stone(e)) held += e->getItemNum();
         if (held < row->ChipCount) return refused();
         Replies replies;
         std::vector<std::shared_ptr<game::BagItemRe>> changed;
         int32_t due = std::max(row->ChipCount, 0);
-        for (WorldHeroBag::Entry& e : stones) {
+        for (auto& e : items) {
             if (due == 0) break;
-            if (e.itemNo != row->ChipNo) continue;
-            const int32_t take = std::min(e.count, due);
-            e.count -= take;
+            if (!stone(e)) continue;
+            const int32_t take = std::min(e->getItemNum(), due);
             due -= take;
-            changed.push_back(peers::hero::Item(e.itemId, 3, e.itemNo, e.count));
+            e = peers::hero::Item(e->getItemId(), e->getItemType(), e->getItemNo(), e->getItemNum() - take);
+            changed.push_back(e);
         }
-        std::erase_if(stones, [](const WorldHeroBag::Entry& e) { return e.count <= 0; });
+        std::erase_if(items, [](const auto& e) { return !e || e->getItemNum() <= 0; });
         if (!changed.empty()) replies.push_back({0xD101, peers::hero::ItemsChanged(changed)});
         WorldHero hero;
         for (const WorldHero& h : heroes) hero.heroId = std::max(hero.heroId, h.heroId);
