@@ -266,7 +266,9 @@ TEST_F(ChipTab, AHeldItemsButtonsFollowItsRow) {
         EXPECT_EQ(pop->m_btnUSe->activeSelf(), c.use);
         EXPECT_EQ(pop->m_btnDetail->activeSelf(), c.detail);
         EXPECT_EQ(pop->m_btnFrom->transform()->localPosition(), c.fromAt);
-        if (c.use) EXPECT_EQ(pop->m_btnUSe->transform()->localPosition(), right);
+        if (c.use) {
+            EXPECT_EQ(pop->m_btnUSe->transform()->localPosition(), right);
+        }
         if (c.compose) {
             EXPECT_EQ(pop->m_btnCompose->transform()->localPosition(), right);
             EXPECT_EQ(pop->m_canCompose, c.canCompose);
@@ -331,7 +333,9 @@ TEST_F(ChipTab, AnItemNumberIsShownByItsKindWithTheSnatchOffer) {
         else pop->ShowFromBtnMid(f.no);
         EXPECT_EQ(pop->m_btnFrom->activeSelf(), f.from);
         EXPECT_EQ(pop->m_btnDetail->activeSelf(), f.detail);
-        if (!f.both && !f.detail) EXPECT_EQ(pop->m_btnFrom->transform()->localPosition(), CommonPropDetailPanel::ONE_BTN);
+        if (!f.both && !f.detail) {
+            EXPECT_EQ(pop->m_btnFrom->transform()->localPosition(), CommonPropDetailPanel::ONE_BTN);
+        }
         EXPECT_EQ(pop->m_selectItem.No, f.no);
     }
     // The campaign's hidden prize.

@@ -80,8 +80,6 @@ void HerosChip::Awake() {
     if (engine::Transform* l = root->Find("Sprite/LabelPrice")) m_price = l->gameObject()->GetComponent<widgets::UILabel>();
     if (engine::Transform* l = root->Find("NumShow")) m_numShow = l->gameObject()->GetComponent<widgets::UILabel>();
     if (engine::Transform* m = root->Find("Mask")) m_mask = m->gameObject();
-    FirstInit = true;
-    m_preSelectIndex = -1;
     baseConfigNum = VIP::get_Instance().GetFuncNum(VIP::VipFuncType::VipFuncType_BagNum);
     SetSellBtnState(0, false);
     SetResetBtnState(false);
