@@ -222,7 +222,8 @@ void HeroDetailRoutes(std::vector<Route>& routes, const WorldState& s) {
         const auto& gains = s->world.heroDetail.useGains;
         const auto gain = gains.find(req.getPropNo());
         return Replies{{0xD101, peers::hero::ItemsChanged({left})},
-                       {0xD103, peers::hero::Used(req, left->getItemNum(), gain == gains.end() ? std::string() : gain->second)}};
+                       // The reply's count is the count used: the bag tab's tip names it.
+                       {0xD103, peers::hero::Used(req, req.getPropNum(), gain == gains.end() ? std::string() : gain->second)}};
     });
     // A compose (0xD122): the recipe tree of the item spent from the bag (props and chips), short
     // sons composed on the way (one-key compose), one of the item made: 0xD101 with every changed
