@@ -491,5 +491,19 @@ TEST_F(ChipTabAtPeer, UseSendsOneAtOnceOpensTheAmountPopUpForMoreAndChecksItsCon
     EXPECT_EQ(soul->refreshFbDataCount(), 1);
 }
 
+TEST_F(ChipTabAtPeer, TheSnatchButtonClosesThePopUpAndAsksTheSnatchScreenForTheRivals) {
+    ASSERT_TRUE(world.mgr().OpenUI("SnatchTreasureUI", true));
+    world.Step();
+    CommonPropDetailPanel* pop = OpenPopUp();
+    ASSERT_TRUE(pop);
+    pop->SetItemInfo(38500012, true, false, false, false);
+    ASSERT_TRUE(world.Tap(std::string(kPop) + "ButtonSnatch"));
+    ASSERT_TRUE(peer.WaitFor(1, 5s, 0xCC13));
+    // The rival query: the fragment 38500012.
+    EXPECT_EQ(Body(0xCC13, 4), (std::vector<uint8_t>{0x02, 0x4B, 0x76, 0xAC}));
+    world.Step();
+    EXPECT_FALSE(PopUp());
+}
+
 }  // namespace
 }  // namespace game
