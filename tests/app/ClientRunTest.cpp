@@ -792,6 +792,20 @@ TEST_F(ClientRun, TheBagScriptSellsFromTheMainHerosBagTabAndTidiesIt) {
                                 "game server got message 0xD104, answered 0xD101, 0xD105"}});
 }
 
+// The chip tab of the main hero's screen: the composable chip's item pop-up composes it (0xD122
+// answered 0xD101, 0xD107, 0xD123: the gain panel lists the piece), then in the bag tab the
+// awakening material's detail and three pills used through the amount pop-up (0xD102).
+TEST_F(ClientRun, TheChipsScriptComposesFromTheChipTabAndUsesFromTheBagTab) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"chips.play", "chips.json",
+                               {"client: panel \"HeroDetailPanel\" opened", "client: panel \"CommonPropDetailPanel\" opened",
+                                "client: sent 0xD122", "client: handled 0xD107", "client: handled 0xD123",
+                                "client: panel \"PackageGainPanel\" opened", "client: panel \"AwakenMaterialDetailUIPanel\" opened",
+                                "client: panel \"OperateBagItemPanel\" opened", "client: sent 0xD102", "client: handled 0xD103"},
+                               {"game server got message 0xD122, answered 0xD101, 0xD107, 0xD123",
+                                "game server got message 0xD102, answered 0xD101, 0xD103"}});
+}
+
 // The equipment detail pop-up from the main hero's screen: the bag's sword shown and worn
 // (0xA453 answered by 0xA454), the worn slot's pop-up with its full list, and the take-off.
 TEST_F(ClientRun, TheEquipScriptWearsTheBagsSwordFromItsPopUpAndTakesItOffFromTheSlot) {

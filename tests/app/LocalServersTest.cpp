@@ -1167,6 +1167,35 @@ TEST_F(LocalServers, TheClosenessItemsAreAnsweredFromTheWorldsBag) {
     }
 }
 
+// What the hero screens spend comes out of the one bag the role detail and the sales read: a
+// closeness item used (613, one of two 38400102) and the star-up's 20 stones (621, 25 of
+// 38500022) leave the entries the client sees, and a sale of more than is left is refused.
+TEST_F(LocalServers, ItemsSpentOnAHeroLeaveTheBagTheClientSees) {
+    GameLink link(root);
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    ASSERT_TRUE(link.Send(0xA417, pvetest::Wire().u8(0).i32(15).i32(38400102).i32(1).b));
+    ASSERT_EQ(IdOf(ReadReply(link.fd)), 0xD101);
+    ASSERT_EQ(Body{ReadReply(link.fd)}.i32(), 1);
+    ASSERT_TRUE(link.Send(0xA409, pvetest::Wire().i32(15).b));
+    ASSERT_EQ(IdOf(ReadReply(link.fd)), 0xD101);
+    ASSERT_EQ(Body{ReadReply(link.fd)}.i32(), 1);
+    ASSERT_TRUE(link.Send(0xA017));
+    const pvetest::Bytes detail = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(detail), 0xA018);
+    // BagItemRe: itemId, itemType, itemNo, itemNum.
+    for (const pvetest::Bytes& left : {pvetest::Wire().i32(613).u8(5).i32(38400102).i32(1).b,
+                                       pvetest::Wire().i32(621).u8(3).i32(38500022).i32(5).b})
+        EXPECT_NE(std::search(detail.begin(), detail.end(), left.begin(), left.end()), detail.end());
+    // SellItemReq: itemId, amount, flag.
+    ASSERT_TRUE(link.Send(0xD104, pvetest::Wire().i32(613).i32(2).u8(5).b));
+    const pvetest::Bytes refused = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(refused), 0xD105);
+    EXPECT_EQ(Body{refused}.i32(), 0) << "one is left";
+    ASSERT_TRUE(link.Send(0xD104, pvetest::Wire().i32(613).i32(1).u8(5).b));
+    EXPECT_EQ(IdOf(ReadReply(link.fd)), 0xD101);
+    EXPECT_EQ(Body{ReadReply(link.fd)}.i32(), 1);
+}
+
 // The formation query is answered with the world's placed heroes at their positions.
 TEST_F(LocalServers, TheFormationQueryIsAnsweredWithTheWorldsPlacedHeroes) {
     GameLink link(root);

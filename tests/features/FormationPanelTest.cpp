@@ -27,6 +27,7 @@
 #include "features/hero/HeroDataInFormation.h"
 #include "features/hero/HeroFormationItemSelection.h"
 #include "features/hero/NewHeroCommonHeadShow.h"
+#include "model/BagItemData.h"
 #include "model/CampaignData.h"
 #include "model/HeroData.h"
 #include "net/Client.h"
@@ -778,7 +779,12 @@ TEST_F(MaterialDetail, TheItemPopUpsDetailButtonShowsForAwakeningMaterialsAndOpe
     auto* popUp = t ? t->gameObject()->GetComponent<CommonPropDetailPanel>() : nullptr;
     ASSERT_NE(popUp, nullptr);
     world.Step();
-    const auto bag = [](CommonPropDetailPanel* p, int32_t no) { p->SetBagItemInfo(no, true); };
+    // A held entry of that number (id 700) shown from the bag.
+    const auto bag = [](CommonPropDetailPanel* p, int32_t no) {
+        auto held = peers::hero::Item(700, 5, no, 1);
+        BagItemData::Instance().InitBagItemList({held});
+        p->SetBagItemInfo(BagItemInfo{700, no, held}, true);
+    };
     popUp->ShowFromBtnMid(38600001);
     EXPECT_TRUE(popUp->detailShown()) << "an item with a detail row";
     popUp->ShowFromBtnAndDetailBtn(38300021);

@@ -112,12 +112,12 @@ std::shared_ptr<QueryEquipResp> PiecesChanged(std::vector<std::shared_ptr<EquipD
     return r;
 }
 
-std::shared_ptr<PropUseResp> Used(const PropUseReq& req, int32_t itemNumLeft, const std::string& gainItem) {
+std::shared_ptr<PropUseResp> Used(const PropUseReq& req, int32_t itemNum, const std::string& gainItem) {
     auto r = std::make_shared<PropUseResp>();
     r->setResult(1);
     r->setPropId(req.getPropId());
     r->setItemNo(req.getPropNo());
-    r->setItemNum(itemNumLeft);
+    r->setItemNum(itemNum);
     r->setGainItem(gainItem);
     return r;
 }

@@ -50,8 +50,8 @@ std::shared_ptr<game::BagItemRe> Item(int32_t itemId, uint8_t itemType, int32_t 
 // 0xD101 and 0xD107, result 1.
 std::shared_ptr<game::QueryItemResp> ItemsChanged(std::vector<std::shared_ptr<game::BagItemRe>> list);
 std::shared_ptr<game::QueryEquipResp> PiecesChanged(std::vector<std::shared_ptr<game::EquipDetailRe>> list);
-// 0xD103 for a use of `req`, with its gain text.
-std::shared_ptr<game::PropUseResp> Used(const game::PropUseReq& req, int32_t itemNumLeft, const std::string& gainItem);
+// 0xD103 for a use of `req` with the count it names and its gain text.
+std::shared_ptr<game::PropUseResp> Used(const game::PropUseReq& req, int32_t itemNum, const std::string& gainItem);
 // 0xD105: `sourceType` credited with `sourceChange`.
 std::shared_ptr<game::SellItemResp> Sold(const game::SellItemReq& req, int32_t itemNo, uint8_t sourceType,
                                          int32_t sourceChange);

@@ -38,7 +38,6 @@
 namespace game {
 
 ENGINE_REGISTER_COMPONENT(HeroDetailPanel);
-ENGINE_REGISTER_COMPONENT(HerosChip);
 
 namespace {
 
@@ -56,11 +55,6 @@ void Show(engine::GameObject* go, bool on) {
 }
 
 }  // namespace
-
-void HerosChip::RefreshChipBagItem(int32_t type, int32_t useId, int32_t useNo, int32_t useNum,
-                                   const std::string& gainItem) {
-    chipRefreshes.push_back({type, useId, useNo, useNum, gainItem});
-}
 
 // ---- the screen ------------------------------------------------------------------------------
 

@@ -18,6 +18,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Math.h"
+#include "features/hero/HerosChip.h"
 #include "features/hero/HerosProp.h"
 
 namespace widgets {
@@ -34,41 +35,6 @@ class HerosCard;
 class HerosDetail;
 class HerosSkill;
 
-
-// The hero screen's chip tab.
-class HerosChip : public engine::Behaviour, public TabSelection {
-public:
-    bool CommonPropDetailPanelShow = false;
-    // The tab has not been shown yet: it fills itself from the bag when it first shows.
-    bool FirstInit = true;
-
-    // The chip grid's selection is bound again (the chip tab's fill binds it first).
-    void ClickGridItemEvent() {}
-    void SetHerosChipData() {
-        FirstInit = false;
-        ++fills;
-    }
-    int32_t fills = 0;
-    int32_t sellBtnState = 0;
-    bool resetBtnEnabled = true;
-    void SetSellBtnState(int32_t state, bool enabled) {
-        sellBtnState = state;
-        (void)enabled;
-    }
-    void SetResetBtnState(bool enabled) { resetBtnEnabled = enabled; }
-
-    // The chips changed: `type` 0 a chip composed, 1 a chip sold, 2 chips gained by using an
-    // item; the entry and the gain text. Not drawn yet: each call is kept.
-    struct ChipRefresh {
-        int32_t type = 0, useId = 0, useNo = 0, useNum = 0;
-        std::string gainItem;
-    };
-    std::vector<ChipRefresh> chipRefreshes;
-    void RefreshChipBagItem(int32_t type, int32_t useId, int32_t useNo, int32_t useNum, const std::string& gainItem);
-    // The mask over the tab while a compose is under way or another panel covers the screen.
-    bool maskVisible = false;
-    void SetMaskVisible(bool visible) { maskVisible = visible; }
-};
 
 class HeroDetailPanel : public engine::Behaviour {
 public:

@@ -11,6 +11,7 @@
 #include "features/bag/CommonPropDetailPanel.h"
 #include "features/bag/OperateBagItemPanel.h"
 #include "features/equip/EquipDetailShow.h"
+#include "features/hero/BagTabKit.h"
 #include "features/shop/VIP.h"
 #include "model/BagItemData.h"
 #include "model/ShopPaymentData.h"
@@ -18,17 +19,14 @@
 #include "net/records/EquipRecords.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Texture.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIScrollView.h"
 #include "platform/widgets/UISprite.h"
-#include "platform/widgets/UITexture.h"
 #include "protocol/bag/BagMsgSender.h"
 #include "startup/GlobalData.h"
-#include "startup/ResourcesManager.h"
 #include "tables/XmlFile.h"
 #include "ui/PackagePanels.h"
 #include "ui/UIGridBag.h"
@@ -41,47 +39,19 @@ ENGINE_REGISTER_COMPONENT(HerosProp);
 
 namespace {
 
-constexpr int32_t kPerLine = 4;
-constexpr int32_t kHeroStoneWithoutMark = 38000000;
-enum Row : size_t { kBackground = 0, kHeroHead = 1, kIcon = 2, kBadge = 3, kCount = 4, kFrame = 5 };
+using namespace bagtab;  // the cells, rows, counter and buttons shared with the chip tab
 
-engine::GameObject* RowObject(const UIGridItem& item, size_t index) {
-    return index < item.mScripts.size() ? item.mScripts[index].get() : nullptr;
-}
 template <class T>
 T* RowWidget(const UIGridItem& item, size_t index) {
     engine::GameObject* go = RowObject(item, index);
     return go ? go->GetComponent<T>() : nullptr;
 }
-void Show(engine::GameObject* go, bool on) {
-    if (go) go->SetActive(on);
-}
 void Tip(const std::string& text) {
     if (UIMgr* mgr = UIMgr::Instance()) mgr->ShowDialog(text);
-}
-std::string Counter(int32_t used, int32_t capacity) {
-    return "[ca3601]" + std::to_string(used) + "[692c00] / " + std::to_string(capacity);
-}
-std::shared_ptr<BagItemInfo> Cell(int32_t id, int32_t no, std::any obj) {
-    auto cell = std::make_shared<BagItemInfo>();
-    cell->Id = id;
-    cell->No = no;
-    cell->Obj = std::move(obj);
-    return cell;
 }
 std::shared_ptr<EquipDetailRe> EquipOf(const BagItemInfo& cell) {
     const auto* piece = std::any_cast<std::shared_ptr<EquipDetailRe>>(&cell.Obj);
     return piece ? *piece : nullptr;
-}
-std::shared_ptr<BagItemRe> PropOf(const BagItemInfo& cell) {
-    const auto* prop = std::any_cast<std::shared_ptr<BagItemRe>>(&cell.Obj);
-    return prop ? *prop : nullptr;
-}
-void SetButton(engine::GameObject* button, bool value) {
-    if (!button) return;
-    if (auto* b = button->GetComponent<widgets::UIButton>()) b->set_isEnabled(value);
-    if (engine::Transform* t = button->transform()->Find("Sprite/Label")) t->gameObject()->SetActive(value);
-    if (engine::Transform* t = button->transform()->Find("Sprite/GrayLabel")) t->gameObject()->SetActive(!value);
 }
 // The gained entries of a gain text: decimal triplets (number, id, count). An entry with a field
 // that is not a number is skipped and logged; a short tail ends the list.
@@ -261,16 +231,7 @@ void HerosProp::GetAllItemList() {
     }
 }
 
-void HerosProp::GetBankGrid(int32_t sum, int32_t perLine) {
-    int32_t empties = 0;
-    if (sum < baseConfigNum) {
-        empties = baseConfigNum - sum;
-    } else if (perLine > 0) {
-        const int32_t d = (sum - baseConfigNum) % perLine;
-        empties = d == 0 ? 0 : perLine - d;
-    }
-    for (int32_t i = 0; i < empties; ++i) allItemList.push_back(Cell(0, 0, std::any()));
-}
+void HerosProp::GetBankGrid(int32_t sum, int32_t perLine) { bagtab::Pad(allItemList, sum, perLine, baseConfigNum); }
 
 void HerosProp::SetHerosPropData(std::function<void()> ready) {
     ++fills;
@@ -341,7 +302,6 @@ void HerosProp::OnGridChange(UIGridItem* item) {
     auto* background = RowWidget<widgets::UISprite>(*item, kBackground);
     auto* icon = RowWidget<widgets::UISprite>(*item, kIcon);
     auto* badge = RowWidget<widgets::UISprite>(*item, kBadge);
-    auto* count = RowWidget<widgets::UILabel>(*item, kCount);
     if (cell->No < 1) {
         if (background) background->set_spriteName("grid_bg");
         for (size_t i : {kHeroHead, kIcon, kBadge, kCount}) Show(RowObject(*item, i), false);
@@ -376,42 +336,7 @@ void HerosProp::OnGridChange(UIGridItem* item) {
         }
         return;
     }
-    const auto prop = PropOf(*cell);
-    Show(RowObject(*item, kCount), true);
-    if (count && prop) count->set_text(std::to_string(prop->getItemNum()));
-    const PropInfo* row = tables.GetPropInfo(cell->No);
-    if (!row) {
-        Logger::LogError("Prop_" + std::to_string(cell->No) + " is not exsit");
-        return;
-    }
-    if (row->type == PropInfo::PropType::HeroStone) {
-        Show(RowObject(*item, kIcon), false);
-        engine::GameObject* head = RowObject(*item, kHeroHead);
-        Show(head, true);
-        if (head) {
-            if (engine::Transform* stone = head->transform()->Find("Stone"))
-                stone->gameObject()->SetActive(cell->No != kHeroStoneWithoutMark);
-            if (engine::Transform* t = head->transform()->Find("Texture"))
-                if (auto* texture = t->gameObject()->GetComponent<widgets::UITexture>()) {
-                    if (auto picture = ResourcesManager::get_Instance().GetHeroHeadTexture(row->icon))
-                        texture->set_mainTexture(std::shared_ptr<engine::Texture>(picture));
-                    else
-                        texture->set_mainTexture(row->icon);
-                }
-        }
-        if (background) background->set_spriteName("gridBg_" + std::to_string(row->color));
-        return;
-    }
-    if (icon) {
-        icon->set_atlas(CommonUtils::GetItemIconAtlasByNo(row->icon));
-        icon->set_spriteName(row->icon);
-    }
-    if (background) {
-        if (row->type == PropInfo::PropType::Chip)
-            background->set_spriteName(row->color == 1 ? std::string("grid_bg") : "sbBg_" + std::to_string(row->color));
-        else
-            background->set_spriteName("gridBg_" + std::to_string(row->color));
-    }
+    bagtab::DrawPropCell(*item, *cell);
 }
 
 void HerosProp::Redraw(const std::shared_ptr<BagItemInfo>& cell) {
@@ -463,7 +388,7 @@ void HerosProp::OnSelectGridItem(int iSelectIndex) {
             if (auto* show = open->gameObject()->GetComponent<EquipDetailShow>()) show->OnCloseHandler(nullptr);
         engine::Transform* t = mgr->OpenUI(CommonPropDetailPanel::kPanelName, true, "", false, 0);
         if (auto* detail = t ? t->gameObject()->GetComponent<CommonPropDetailPanel>() : nullptr)
-            detail->SetBagItemInfo(cell->No, true);
+            detail->SetBagItemInfo(*cell, true);
         CommonPropDetailPanelShow = true;
     }
     SetPropSellInfo(*cell);
@@ -597,8 +522,7 @@ engine::GameObject* HerosProp::GetGridChildByNo(int32_t itemNo) const {
 // ---- refreshes after replies ----------------------------------------------------------------
 
 void HerosProp::ResetNumShow() {
-    listCount = static_cast<int32_t>(std::count_if(allItemList.begin(), allItemList.end(),
-                                                   [](const auto& c) { return c && c->Id != 0; }));
+    listCount = bagtab::Filled(allItemList);
     if (m_numShow) m_numShow->set_text(Counter(listCount, baseConfigNum));
 }
 

@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UIGrid.h"
+#include "protocol/snatch/SnatchMsgSender.h"
 #include "platform/engine/Time.h"
 #include "net/records/SnatchRecords.h"
 #include "tables/XmlFile.h"
@@ -42,6 +43,11 @@ void SnatchTreasureUI::OnDestroy() {
 
 void SnatchTreasureUI::Update() {
     countDown.Tick(engine::Time::unscaledDeltaTime());
+}
+
+void SnatchTreasureUI::GetPlayers(int32_t stoneNo) {
+    chosenStone = stoneNo;
+    SnatchMsgSender::GetRivalList(stoneNo);
 }
 
 void SnatchTreasureUI::RefreshItemList() {

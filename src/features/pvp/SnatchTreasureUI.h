@@ -30,6 +30,9 @@ public:
     static SnatchTreasureUI* Instance();
 
     void RefreshItemList();
+    // Asks the server for the rivals holding the fragment `stoneNo` (their list comes back in
+    // GetRivalListResp); the fragment becomes the chosen one.
+    void GetPlayers(int32_t stoneNo);
     // A bag change came while the screen was open (set before RefreshAfterMix).
     bool bagReceive = false;
     // After a bag change: the item and piece list rebuilt from the bag (counted).

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "RouteKit.h"
+#include "core/CommonUtils.h"
 #include "net/records/EquipRecords.h"
 #include "net/records/HeroRecords.h"
 #include "net/records/BagRecords.h"
@@ -76,6 +77,8 @@ void Join(std::string& ids, int32_t id) {
 auto ItemById(std::vector<std::shared_ptr<game::BagItemRe>>& items, int32_t id) {
     return std::find_if(items.begin(), items.end(), [id](const auto& i) { return i && i->getItemId() == id; });
 }
+
+constexpr uint8_t kChipType = 8;
 
 template <class Resp>
 Replies Refused(int32_t replyId) {
@@ -219,11 +222,14 @@ void HeroDetailRoutes(std::vector<Route>& routes, const WorldState& s) {
         const auto& gains = s->world.heroDetail.useGains;
         const auto gain = gains.find(req.getPropNo());
         return Replies{{0xD101, peers::hero::ItemsChanged({left})},
-                       {0xD103, peers::hero::Used(req, left->getItemNum(), gain == gains.end() ? std::string() : gain->second)}};
+                       // The reply's count is the count used: the bag tab's tip names it.
+                       {0xD103, peers::hero::Used(req, req.getPropNum(), gain == gains.end() ? std::string() : gain->second)}};
     });
-    // A compose (0xD122): the recipe tree of the item spent from the prop bag, short sons composed
-    // on the way (one-key compose), one of the item made: 0xD101 with every changed entry, then
-    // 0xD123 with the gain. Too little in the bag, or an item without a recipe: refused.
+    // A compose (0xD122): the recipe tree of the item spent from the bag (props and chips), short
+    // sons composed on the way (one-key compose), one of the item made: 0xD101 with every changed
+    // entry, for a piece of equipment 0xD107 with the new piece, then 0xD123 with the gain; a
+    // recipe of one chip names that chip's entry and the count spent. Too little in the bag, or an
+    // item without a recipe: refused.
     Add<game::ComposeChipReq>(routes, 0xD122, "hero detail", [s](const game::ComposeChipReq& req) {
         auto& items = s->Bag().items;
         std::map<int32_t, int32_t> held;
@@ -246,6 +252,28 @@ void HeroDetailRoutes(std::vector<Route>& routes, const WorldState& s) {
             changed.push_back(left);
         }
         std::erase_if(items, [](const auto& i) { return !i || i->getItemNum() == 0; });
+        auto reply = std::make_shared<game::ComposeChipResp>();
+        reply->setResult(1);
+        // A recipe of one chip names the chip entry spent (the chip tab redraws that cell).
+        const game::ChipComposeInfo* recipe = game::XmlFile::Instance().GetChipComposeInfo(req.getItemNo());
+        const bool ofOneChip = recipe && recipe->ComposeItemList && recipe->ComposeItemList->size() == 1;
+        std::shared_ptr<game::BagItemRe> chip;
+        for (const auto& c : changed)
+            if (ofOneChip && c->getItemType() == kChipType && c->getItemNo() == recipe->ComposeItemList->front().ChipNo) chip = c;
+        if (game::CommonUtils::IsEquip(req.getItemNo())) {
+            // A piece of equipment: made into the bag's pieces (0xD107 after the spent chips).
+            const game::EquipInfo* row = game::XmlFile::Instance().GetEquipInfo(req.getItemNo());
+            int32_t equipId = 9501;
+            for (const auto& p : s->Bag().pieces)
+                if (p) equipId = std::max(equipId, p->getEquipId() + 1);
+            auto piece = peers::hero::PieceRecord({equipId, req.getItemNo(), static_cast<uint8_t>(row ? row->Type : 0)}, 0);
+            s->Bag().pieces.push_back(piece);
+            reply->setItemId(chip ? chip->getItemId() : equipId);
+            reply->setItemNo(chip ? chip->getItemNo() : req.getItemNo());
+            reply->setItemNum(static_cast<int16_t>(chip ? recipe->ComposeItemList->front().ChipCount : 1));
+            reply->setGainItem(std::to_string(req.getItemNo()) + "," + std::to_string(equipId) + ",1");
+            return Replies{{0xD101, peers::hero::ItemsChanged(changed)}, {0xD107, peers::hero::PiecesChanged({piece})}, {0xD123, reply}};
+        }
         int32_t nextId = 1;
         for (const auto& item : items) nextId = std::max(nextId, item->getItemId() + 1);
         std::shared_ptr<game::BagItemRe> made;
@@ -266,10 +294,9 @@ void HeroDetailRoutes(std::vector<Route>& routes, const WorldState& s) {
             items.push_back(made);
         }
         changed.push_back(made);
-        auto reply = std::make_shared<game::ComposeChipResp>();
-        reply->setResult(1);
-        reply->setItemNo(req.getItemNo());
-        reply->setItemId(made->getItemId());
+        reply->setItemId(chip ? chip->getItemId() : made->getItemId());
+        reply->setItemNo(chip ? chip->getItemNo() : req.getItemNo());
+        reply->setItemNum(static_cast<int16_t>(chip ? recipe->ComposeItemList->front().ChipCount : 0));
         reply->setGainItem(std::to_string(req.getItemNo()) + "," + std::to_string(made->getItemId()) + ",1");
         return Replies{{0xD101, peers::hero::ItemsChanged(changed)}, {0xD123, reply}};
     });
