@@ -91,7 +91,11 @@ protected:
     NewEquipBuildUIPanel* OpenForge() {
         engine::Transform* t = world.mgr().OpenUI(NewEquipBuildUIPanel::kPanelName);
         world.Step();
-        return t ? t->gameObject()->GetComponent<NewEquipBuildUIPanel>() : nullptr;
+        world.Advance(0.5f);  // its list built entry by entry
+        auto* forge = t ? t->gameObject()->GetComponent<NewEquipBuildUIPanel>() : nullptr;
+        // The piece on the forge is a worn one, so every bag piece can be offered.
+        if (forge) forge->mCurEquipInfoRe = peers::hero::PieceRecord({99, 36000001, 1}, 11)->getEquipInfo();
+        return forge;
     }
     NewEquipBackpackUIPanel* OpenForgePicker(NewEquipBuildUIPanel& forge) {
         world.mgr().OpenUI(NewEquipBackpackUIPanel::kPanelName);
@@ -267,7 +271,8 @@ TEST_F(Pickers, ForgePickerOffersByCharacterWithoutTheFedOrTheCurrentPiece) {
     NewEquipBuildUIPanel* forge = OpenForge();
     ASSERT_TRUE(forge);
     forge->mAddItemList = {Entry(3, 10, 36000004)};
-    forge->SetStrEquipInfo(BagItemData::Instance().GetEquipDetailById(11)->getEquipInfo());
+    forge->mCurEquipInfoRe = BagItemData::Instance().GetEquipDetailById(11)->getEquipInfo();
+    forge->SetStrEquipInfo(forge->mCurEquipInfoRe);
     NewEquipBackpackUIPanel* picker = OpenForgePicker(*forge);
     ASSERT_TRUE(picker);
     world.Advance(0.3f);
