@@ -282,6 +282,7 @@ std::vector<Route> GameWorld::Routes() {
     LineUpRoutes(routes, s);
     SkillStoneRoutes(routes, s);
     MeltingRoutes(routes, s);
+    RankingRoutes(routes, s);
     return routes;
 }
 
