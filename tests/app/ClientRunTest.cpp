@@ -837,7 +837,7 @@ TEST_F(ClientRun, TheArenaScriptPagesTheRankTabAndFindsTheOwnRow) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PlayAgainstThePeers(data, {"arena.play", nullptr,
                                {"client: panel \"MainUIPanel\" opened", "client: panel \"ActivityEntryUIPanel\" opened",
-                                "client: panel \"AsyncPvpUIPanel\" opened", "client: sent 0xA701",
+                                "client: sent 0xA701", "client: panel \"AsyncPvpUIPanel\" opened",
                                 "Grid/10 is there", "Grid/14 is there", "Grid/1 is there",
                                 "Grid/13/Sprite_Me is there", "2Shop is there", "AsyncPvpUIPanel is gone"},
                                {"game server got message 0xA701, answered 0xA702",
