@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <any>
-#include <charconv>
 
 #include "core/Logger.h"
 #include "core/CommonUtils.h"
@@ -16,7 +15,6 @@
 #include "model/AdvancedEquipTipData.h"
 #include "model/RoleData.h"
 #include "model/ShopPaymentData.h"
-#include "net/records/HeroRecords.h"
 #include "net/records/RoleRecords.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/BoxCollider.h"
