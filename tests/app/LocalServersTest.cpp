@@ -1479,9 +1479,10 @@ TEST_F(LocalServers, AnArenaFightStartsWithBothSidesAndItsEndIsAnswered) {
         << link.servers.output();
 }
 
-// Both rankings of the world's "rankings" section, ten rows a page: the arena's pages from 1 in
-// the file's order (one row out of order), the role's own row with its name; the real-time
-// pages from 0, and the page of the role's own row; the arena data's place from that row.
+// The arena data (its place from the role's own ranking row, the world's rivals), a refresh and a
+// reset; both rankings of the world's "rankings" section, ten rows a page: the arena's pages from
+// 1 in the file's order (one row out of order), the role's own row with its name; the real-time
+// pages from 0, and the page of the role's own row.
 TEST_F(LocalServers, BothRankingsArePagedFromTheWorldFileWithTheRolesOwnRow) {
     GameLink link(root);
     ASSERT_GE(link.fd, 0) << link.servers.output();
@@ -1493,6 +1494,25 @@ TEST_F(LocalServers, BothRankingsArePagedFromTheWorldFileWithTheRolesOwnRow) {
     arena.i32();                 // roleId
     EXPECT_EQ(arena.i32(), 13);  // maxPlace
     EXPECT_EQ(arena.i32(), 13);  // place
+    arena.at += 8;               // resetTime
+    EXPECT_EQ(arena.i32(), 3) << "the world's three rivals";
+    EXPECT_EQ(arena.i32(), 610);  // the first one's arenaId
+    // A refresh offers the world's matches; a reset answers its gold.
+    ASSERT_TRUE(link.Send(0xA705, {}));
+    const pvetest::Bytes match = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(match), 0xA706);
+    Body offered{match};
+    EXPECT_EQ(offered.i32(), 1);
+    EXPECT_EQ(offered.i32(), 2);
+    EXPECT_EQ(offered.i32(), 608);
+    ASSERT_TRUE(link.Send(0xA707, {}));
+    const pvetest::Bytes reset = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(reset), 0xA708);
+    Body paid{reset};
+    EXPECT_EQ(paid.i32(), 1);
+    paid.at += 8;  // resetTime
+    EXPECT_EQ(paid.u8(), 2);     // gold
+    EXPECT_EQ(paid.i32(), -20);  // Base "Condition244"
 
     // An arena row: arenaId, roleId, roleName, maxPlace, place, size, its heroes.
     struct ArenaRow {
