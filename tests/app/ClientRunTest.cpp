@@ -894,6 +894,31 @@ TEST_F(ClientRun, TheMutualStageScriptPlaysTheLaneBattleStageOnAutomaticToItsRes
                                 "game server got message 0xAA09, answered 0xAA06"}});
 }
 
+// The arena screen from the activity entry's arena tile: the arena NPC's function opens it, the
+// rank tab pages through the world's ranking with its own buttons, my rank finds the role's row
+// on page 2, the shop tab shows the arena store; a challenge is fought on automatic to its result
+// and cards, and the city it leads back to opens the screen again.
+TEST_F(ClientRun, TheArenaScriptPagesTheRankTabAndComesBackFromAChallenge) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"arena.play", nullptr,
+                               {"client: panel \"MainUIPanel\" opened", "client: panel \"ActivityEntryUIPanel\" opened",
+                                "client: sent 0xA701", "client: panel \"AsyncPvpUIPanel\" opened",
+                                "Grid/10 is there", "Grid/14 is there", "Grid/1 is there",
+                                "Grid/13/Sprite_Me is there", "2Shop is there", "client: sent 0xAA01",
+                                "loaded scene \"zc_jingjichang\"", "client: panel \"FightPanel\" opened",
+                                "client: sent 0xAA09", "client: panel \"PvpResultPanel\" opened",
+                                "client: panel \"SnatchResultPanel\" opened", "loaded scene \"city_001\"",
+                                "client: panel \"AsyncPvpUIPanel\" opened", "AsyncPvpUIPanel is gone"},
+                               {"game server got message 0xA701, answered 0xA702",
+                                "game server got message 0xA703, answered 0xA704",
+                                "game server got message 0xA703, answered 0xA704",
+                                "game server got message 0xA703, answered 0xA704",
+                                "game server got message 0xA703, answered 0xA704",
+                                "game server got message 0xAA01, answered 0xAA02, 0xAA07",
+                                "game server got message 0xAA09, answered 0xAA06",
+                                "game server got message 0xA701, answered 0xA702"}});
+}
+
 // The melting screen from the HUD's smelting button: the crystal store asked for and listed, a
 // recast, the one-key melt of the three bag pieces after its confirmation, and an exchange.
 TEST_F(ClientRun, TheMeltingScriptRecastsMeltsThreePiecesAndExchangesCrystals) {

@@ -1612,6 +1612,117 @@ TEST_F(LocalServers, AnArenaFightStartsWithBothSidesAndItsEndIsAnswered) {
         << link.servers.output();
 }
 
+// The arena data (its place from the role's own ranking row, the world's rivals), a refresh and a
+// reset; both rankings of the world's "rankings" section, ten rows a page: the arena's pages from
+// 1 in the file's order (one row out of order), the role's own row with its name; the real-time
+// pages from 0, and the page of the role's own row.
+TEST_F(LocalServers, BothRankingsArePagedFromTheWorldFileWithTheRolesOwnRow) {
+    GameLink link(root);
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    ASSERT_TRUE(link.Send(0xA701, {}));
+    const pvetest::Bytes card = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(card), 0xA702);
+    Body arena{card};
+    EXPECT_EQ(arena.i32(), 1);
+    arena.i32();                 // roleId
+    EXPECT_EQ(arena.i32(), 13);  // maxPlace
+    EXPECT_EQ(arena.i32(), 13);  // place
+    arena.at += 8;               // resetTime
+    EXPECT_EQ(arena.i32(), 3) << "the world's three rivals";
+    EXPECT_EQ(arena.i32(), 610);  // the first one's arenaId
+    // A refresh offers the world's matches; a reset answers its gold.
+    ASSERT_TRUE(link.Send(0xA705, {}));
+    const pvetest::Bytes match = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(match), 0xA706);
+    Body offered{match};
+    EXPECT_EQ(offered.i32(), 1);
+    EXPECT_EQ(offered.i32(), 2);
+    EXPECT_EQ(offered.i32(), 608);
+    ASSERT_TRUE(link.Send(0xA707, {}));
+    const pvetest::Bytes reset = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(reset), 0xA708);
+    Body paid{reset};
+    EXPECT_EQ(paid.i32(), 1);
+    paid.at += 8;  // resetTime
+    EXPECT_EQ(paid.u8(), 2);     // gold
+    EXPECT_EQ(paid.i32(), -20);  // Base "Condition244"
+
+    // An arena row: arenaId, roleId, roleName, maxPlace, place, size, its heroes.
+    struct ArenaRow {
+        int32_t arenaId, roleId;
+        std::string name;
+        int32_t place, heroNo, level;
+    };
+    auto arenaPage = [&](int16_t page) {
+        std::vector<ArenaRow> rows;
+        EXPECT_TRUE(link.Send(0xA703, pvetest::Wire().i16(page).b));
+        const pvetest::Bytes reply = ReadReply(link.fd);
+        EXPECT_EQ(IdOf(reply), 0xA704);
+        Body b{reply};
+        EXPECT_EQ(b.i32(), 1);
+        const int32_t count = b.i32();
+        for (int32_t i = 0; i < count; ++i) {
+            ArenaRow r{};
+            r.arenaId = b.i32();
+            r.roleId = b.i32();
+            r.name = b.str();
+            b.i32();  // maxPlace
+            r.place = b.i32();
+            EXPECT_EQ(b.i32(), 1);  // one hero: the leader
+            r.heroNo = b.i32();
+            EXPECT_EQ(b.u8(), 1);  // at position 1
+            r.level = b.i32();
+            b.at += 16;  // closeness, star, quality, fight value
+            rows.push_back(r);
+        }
+        return rows;
+    };
+    const std::vector<ArenaRow> first = arenaPage(1);
+    ASSERT_EQ(first.size(), 10u);
+    std::vector<int32_t> places;
+    for (const ArenaRow& r : first) places.push_back(r.place);
+    EXPECT_EQ(places, (std::vector<int32_t>{1, 2, 4, 3, 5, 6, 7, 8, 9, 10})) << "the file's order";
+    EXPECT_EQ(first[0].name, "Ayla");
+    EXPECT_EQ(first[0].arenaId, 601);
+    const std::vector<ArenaRow> second = arenaPage(2);
+    ASSERT_EQ(second.size(), 4u);
+    EXPECT_EQ(second[2].place, 13);
+    EXPECT_EQ(second[2].name, "Ann") << "the role's own row";
+    EXPECT_EQ(second[2].roleId, 31);
+    EXPECT_EQ(second[2].heroNo, 30000001);
+    EXPECT_EQ(second[2].level, 30);
+    EXPECT_TRUE(arenaPage(3).empty());
+    EXPECT_TRUE(arenaPage(0).empty()) << "below page 1";
+
+    // A real-time row: rankNum, militaryRank, name, level, roleId, heroId.
+    auto realPage = [&](int32_t id, const pvetest::Bytes& body) {
+        std::vector<std::pair<int32_t, std::string>> rows;
+        EXPECT_TRUE(link.Send(id, body));
+        const pvetest::Bytes reply = ReadReply(link.fd);
+        EXPECT_EQ(IdOf(reply), 0xC012);
+        Body b{reply};
+        const int32_t count = b.i32();
+        for (int32_t i = 0; i < count; ++i) {
+            const int32_t place = b.i32();
+            b.u8();
+            std::string name = b.str();
+            b.at += 12;
+            rows.emplace_back(place, std::move(name));
+        }
+        return rows;
+    };
+    EXPECT_EQ(realPage(0xC011, pvetest::Wire().i32(0).b).size(), 10u);
+    const auto own = realPage(0xC011, pvetest::Wire().i32(1).b);
+    ASSERT_EQ(own.size(), 3u);
+    EXPECT_EQ(own[1], (std::pair<int32_t, std::string>{12, "Ann"}));
+    EXPECT_EQ(realPage(0xC019, {}), own) << "the page of the role's own row";
+    ::close(link.fd);
+    link.fd = -1;
+    link.servers.ReadUntil([](const std::string& out) { return out.find("got message 0xC019") != std::string::npos; });
+    EXPECT_NE(link.servers.output().find("game server got message 0xA703, answered 0xA704\n"), std::string::npos)
+        << link.servers.output();
+}
+
 // The tower defence fights of the world's "defence" section: the defend query's attempts, an
 // activity started by its number and set up by the reply's "difficulty,level", its end answered
 // with one attempt fewer, the stage defence of the world's stage only.

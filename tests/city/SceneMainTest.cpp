@@ -217,11 +217,14 @@ TEST_F(SceneMainTest, BattleEndFlagsAreConsumedOnlyWhileTheTutorialAllows) {
         NewPveData::Instance().isFightEnd = true;
         testsupport::LogCapture log;
         ASSERT_NE(EnterCity({Role(kOwnId, "Me", 30000001)}), nullptr);
+        // Asked of the panel manager: opened, or logged when the panel has no prefab.
         for (const char* panel : {"SyncPvpPanel", "AsyncPvpUIPanel", "CampaignUIPanel"})
-            EXPECT_EQ(log.Contains(std::string("can't find ui : ") + panel), tutorialAllows) << panel;
+            EXPECT_EQ(log.Contains(std::string("can't find ui : ") + panel) || OpenCount(panel) > 0, tutorialAllows) << panel;
         for (bool flag : {FightData::Instance().isPvpEnd, CampaignData::Instance().isFightEnd, AsyncPvpData::IsFightEnd,
                           NewPveData::Instance().isFightEnd})
             EXPECT_EQ(flag, !tutorialAllows);
+        world.mgr().CloseAllUI();
+        world.Step();
     }
 }
 

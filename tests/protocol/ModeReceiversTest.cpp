@@ -36,6 +36,8 @@
 #include "protocol/campaign/CampaignMsgSender.h"
 #include "net/records/CampaignRecords.h"
 #include "protocol/gem/PlayMsgReceiver.h"
+#include "protocol/shop/ShopMsgReceiver.h"
+#include "net/records/StoreRecords.h"
 #include "protocol/snatch/SnatchMsgReceiver.h"
 #include "protocol/snatch/SnatchMsgSender.h"
 #include "net/records/SnatchRecords.h"
@@ -161,6 +163,12 @@ protected:
         receiver->AddComponent<PlayMsgReceiver>();
         receiver->AddComponent<TrainingmsgReceiver>();
         receiver->AddComponent<FightMsgReceiver>();
+        receiver->AddComponent<ShopMsgReceiver>();
+        // The arena screen asks for its store when it opens.
+        auto store = std::make_shared<QueryStoreResp>();
+        store->setResult(1);
+        store->setStoreType(1);
+        peer.OnMessage(0xA101, 0xA102, store);
         ASSERT_TRUE(testing::ConnectToPeer(Client::GameSocket(), peer.port(), [this] { Frame(); }) &&
                     peer.WaitForClient(5s));
     }
@@ -212,6 +220,12 @@ protected:
     T* Screen(const char* name) {
         return engine::GameObject::Create(name)->AddComponent<T>();
     }
+    // The arena screen, once its store reply has closed the wait its query opened.
+    AsyncPvpUIPanel* ArenaScreen() {
+        auto* screen = Screen<AsyncPvpUIPanel>("AsyncPvpUIPanel");
+        EXPECT_TRUE(RunUntil([&] { return screen->GetShopResp() != nullptr && !WaitPanelOpen(); }));
+        return screen;
+    }
     int32_t Money() const { return RoleData::Instance().get_RoleInfoResp()->getMoney(); }
 
     peers::GamePeer peer;
@@ -226,7 +240,7 @@ TEST_F(ModeReceiversTest, AnArenaQuerySetsThePlacesAndFillsTheScreenOnlyWhenItIs
     EXPECT_EQ(AsyncPvpUIPanel::get_Instance(), nullptr);
 
     // Opening the screen asks for the arena state, head only, without the wait indicator.
-    AsyncPvpUIPanel* screen = Screen<AsyncPvpUIPanel>("AsyncPvpUIPanel");
+    AsyncPvpUIPanel* screen = ArenaScreen();
     ASSERT_TRUE(WaitForRequests(0xA701, 1));
     EXPECT_EQ(Bodies(0xA701), std::vector<Bytes>{Bytes{}});
     EXPECT_FALSE(WaitPanelOpen());
@@ -248,13 +262,13 @@ TEST_F(ModeReceiversTest, AnArenaQuerySetsThePlacesAndFillsTheScreenOnlyWhenItIs
 }
 
 TEST_F(ModeReceiversTest, FailedMatchAndRankRepliesCloseTheWaitShowTheErrorAndKeepTheLists) {
-    AsyncPvpUIPanel* screen = Screen<AsyncPvpUIPanel>("AsyncPvpUIPanel");
+    AsyncPvpUIPanel* screen = ArenaScreen();
     ASSERT_TRUE(Reply(0xA702, QueryArena(1, 2, 8, 0, {1, 2}), [&] { return screen->match.cards.size() == 2; }));
-    screen->InitFunctionPanel();  // the rank tab opens: page 1
+    screen->InitFunctionPanel(1);  // the rank tab opens: page 1
     ASSERT_TRUE(WaitForRequests(0xA703, 1));
     EXPECT_EQ(Bodies(0xA703)[0], (Bytes{/*arenaPage*/ 0, 1}));
-    ASSERT_TRUE(Reply(0xA704, ArenaList(1, {{5, 3}, {6, 1}}), [&] { return screen->rank.rows.size() == 2; }));
-    EXPECT_EQ(screen->rank.rows[0].place, 1);  // sorted by place
+    ASSERT_TRUE(Reply(0xA704, ArenaList(1, {{5, 3}, {6, 1}}), [&] { return screen->rank->rankList.size() == 2; }));
+    EXPECT_EQ(screen->rank->rankList[0]->getPlace(), 1);  // sorted by place
 
     screen->match.OnRefreshHandler();
     ASSERT_TRUE(WaitPanelOpen());
@@ -262,13 +276,13 @@ TEST_F(ModeReceiversTest, FailedMatchAndRankRepliesCloseTheWaitShowTheErrorAndKe
     EXPECT_FALSE(WaitPanelOpen());
     EXPECT_EQ(screen->match.cards.size(), 2u);
 
-    screen->rank.ShowNextPage();
+    screen->rank->ShowNextPage();
     ASSERT_TRUE(WaitForRequests(0xA703, 2));
     EXPECT_EQ(Bodies(0xA703)[1], (Bytes{/*arenaPage*/ 0, 2}));
     ASSERT_TRUE(WaitPanelOpen());
     ASSERT_TRUE(FailureShown(0xA704, ArenaList(20003, {}), 20003));
     EXPECT_FALSE(WaitPanelOpen());
-    EXPECT_EQ(screen->rank.rows.size(), 2u);
+    EXPECT_EQ(screen->rank->rankList.size(), 2u);
 
     // A list of count 0 reaches the screen as an empty list.
     ASSERT_TRUE(Reply(0xA706, ArenaList(1, {}), [&] { return screen->match.cards.empty(); }));
@@ -278,7 +292,7 @@ TEST_F(ModeReceiversTest, AResetPaysItsNegativeChangeAndMovesTheShownCoolDown) {
     // Closed screen: only the resource changes.
     ASSERT_TRUE(Reply(0xA708, Wire().i32(1).i64(1).u8(1).i32(-30).b, [&] { return Money() == 70; }));
 
-    AsyncPvpUIPanel* screen = Screen<AsyncPvpUIPanel>("AsyncPvpUIPanel");
+    AsyncPvpUIPanel* screen = ArenaScreen();
     ASSERT_TRUE(Reply(0xA702, QueryArena(1, 2, 8, 0, {}), [&] { return screen->GetQueryResp() != nullptr; }));
     const int64_t end = GlobalData::Instance().GetSystemTime() + 3'600'000;
     // result, resetTime, sourceType (1 money), sourceChange.
@@ -337,12 +351,12 @@ TEST_F(ModeReceiversTest, TheArenaCycleAsksAndShowsWhatTheServerAnswers) {
     peer.OnMessage(0xA707, 0xA708, reset);
 
     XmlFile::Instance().AddBaseInfo(BaseInfo{"Condition177", "", "10"});
-    AsyncPvpUIPanel* screen = Screen<AsyncPvpUIPanel>("AsyncPvpUIPanel");
+    AsyncPvpUIPanel* screen = ArenaScreen();
     ASSERT_TRUE(RunUntil([&] { return screen->GetQueryResp() != nullptr; }));
     screen->match.OnRefreshHandler();
     ASSERT_TRUE(RunUntil([&] { return !screen->match.cards.empty() && screen->match.cards[0].arenaId == 32; }));
     screen->ShowMyRank();  // place 25, ten a page: page 3
-    ASSERT_TRUE(RunUntil([&] { return screen->rank.rows.size() == 2; }));
+    ASSERT_TRUE(RunUntil([&] { return screen->rank->rankList.size() == 2; }));
     AsyncMsgSender::OnResetCDReq();
     ASSERT_TRUE(RunUntil([&] { return screen->match.showsCoolDown; }));
 
@@ -354,9 +368,9 @@ TEST_F(ModeReceiversTest, TheArenaCycleAsksAndShowsWhatTheServerAnswers) {
     EXPECT_EQ(RoleData::Instance().get_rank(), 25);
     EXPECT_EQ(RoleData::Instance().get_maxRank(), 4);
     EXPECT_EQ(screen->shownPlace, 25);
-    EXPECT_EQ(screen->rank.rows[0].place, 31);
-    EXPECT_TRUE(screen->rank.rows[0].own);
-    EXPECT_FALSE(screen->rank.rows[1].own);
+    EXPECT_EQ(screen->rank->rankList[0]->getPlace(), 31);
+    EXPECT_EQ(screen->rank->rankList[0]->getRoleId(), self);
+    EXPECT_EQ(screen->rank->rankList[1]->getRoleId(), self + 1);
     EXPECT_EQ(screen->match.coolDownEnd, coolDownEnd);
     EXPECT_EQ(Money(), 60);
     EXPECT_FALSE(WaitPanelOpen());

@@ -87,7 +87,7 @@ TEST_F(SampleTables, PropsBagsAndAttributes) {
     EXPECT_EQ(store().GetPropInfo(38200001)->getPropTypeName(), "宝石");
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadPropBagConfig));
-    ASSERT_EQ(store().get_PropBagInfoList().size(), 10u);
+    ASSERT_EQ(store().get_PropBagInfoList().size(), 14u);  // with the arena prizes' four bags
     ASSERT_NE(store().GetPropBagItemList("初战掉落"), nullptr);
     EXPECT_EQ(store().GetPropBagItemList("初战掉落")->size(), 2u);
     const PropBagInfo& bag = store().get_PropBagInfoList()[0];
@@ -95,6 +95,11 @@ TEST_F(SampleTables, PropsBagsAndAttributes) {
     EXPECT_EQ(bag.ItemList[0].GetPropNo(), 38900003);  // "gold"
     EXPECT_EQ(bag.ItemList[1].GetPropNo(), 38100001);
     EXPECT_EQ(store().get_PropBagInfoList()[1].ItemList[0].maxNum, 5000);
+    // The arena's first place: gold, courage and money.
+    const auto* first = store().GetPropBagItemList("ArenaPrize_1");
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->size(), 3u);
+    EXPECT_EQ((*first)[1].ItemName, "courage");
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadPropAttributeConfig));
     ASSERT_EQ(store().get_PropAttriInfoList().size(), 6u);

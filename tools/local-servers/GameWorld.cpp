@@ -284,6 +284,7 @@ std::vector<Route> GameWorld::Routes() {
     MeltingRoutes(routes, s);
     SoldierRoutes(routes, s);
     RecruitRoutes(routes, s);
+    RankingRoutes(routes, s);
     return routes;
 }
 

@@ -315,8 +315,11 @@ bool ReadHeroDetail(Reader& parent, WorldHeroDetail& d, std::string* error) {
     return true;
 }
 
-// Section "arena": {"fights": [{fightType, mode, enemyName, blue: [army], red: [army]}]}.
-bool ReadArena(Reader& parent, std::vector<WorldArenaFight>& fights, std::string* error) {
+// Section "arena": {"fights": [{fightType, mode, enemyName, blue: [army], red: [army]}],
+// "rivals"?: [rival], "matches"?: [rival]}, a rival {arenaId, roleId, name, place, heroNo, level,
+// fightValue}.
+bool ReadArena(Reader& parent, std::vector<WorldArenaFight>& fights, std::vector<WorldArenaRival>& rivals,
+               std::vector<WorldArenaRival>& matches, std::string* error) {
     if (!parent.Has("arena")) return true;
     const json* o = parent.Field("arena", &json::is_object, "an object");
     if (!o) return false;
@@ -336,10 +339,64 @@ bool ReadArena(Reader& parent, std::vector<WorldArenaFight>& fights, std::string
             }
         }))
         return false;
+    auto rival = [](Reader& r, WorldArenaRival& v) {
+        v.arenaId = r.Integer<int32_t>("arenaId");
+        v.roleId = r.Integer<int32_t>("roleId");
+        v.name = r.Text("name");
+        v.place = r.Integer<int32_t>("place");
+        if (r.ok() && v.place < 1) r.Fail("place", "must be at least 1");
+        v.heroNo = r.Integer<int32_t>("heroNo");
+        v.level = r.Integer<int32_t>("level");
+        v.fightValue = r.Integer<int32_t>("fightValue");
+    };
+    if (a.Has("rivals") && !ReadList(a, "rivals", rivals, error, rival)) return false;
+    if (a.Has("matches") && !ReadList(a, "matches", matches, error, rival)) return false;
     return a.ok();
 }
 
 bool ReadFight(Reader& parent, const char* key, WorldFight& fight, std::string* error);
+
+// Section "rankings": {arena: [{place, arenaId, roleId, name, self?, heroNo, level}],
+// realTime: [{place, roleId, name, self?, heroNo, level, militaryRank}]}; places from 1, each
+// once per list, at most one row of the role itself per list.
+bool ReadRankings(Reader& parent, WorldRankings& rankings, std::string* error) {
+    if (!parent.Has("rankings")) return true;
+    const json* o = parent.Field("rankings", &json::is_object, "an object");
+    if (!o) return false;
+    Reader r(*o, "rankings", error);
+    for (const bool arena : {true, false}) {
+        const char* key = arena ? "arena" : "realTime";
+        std::vector<WorldRankRow>& rows = arena ? rankings.arena : rankings.realTime;
+        if (!ReadList(r, key, rows, error, [arena](Reader& e, WorldRankRow& row) {
+                row.place = e.Integer<int32_t>("place");
+                if (e.ok() && row.place < 1) e.Fail("place", "must be at least 1");
+                row.self = e.Has("self") && e.Bool("self");
+                if (!row.self) {
+                    row.roleId = e.Integer<int32_t>("roleId");
+                    row.name = e.Text("name");
+                }
+                row.heroNo = e.Integer<int32_t>("heroNo");
+                row.level = e.Integer<int32_t>("level");
+                if (arena) row.arenaId = e.Integer<int32_t>("arenaId");
+                else row.militaryRank = e.Integer<uint8_t>("militaryRank");
+            }))
+            return false;
+        int selves = 0;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            selves += rows[i].self ? 1 : 0;
+            for (size_t j = 0; j < i; ++j)
+                if (rows[i].place == rows[j].place) {
+                    if (error) *error = "field \"rankings." + std::string(key) + "[" + std::to_string(i) + "].place\" repeats rankings." + key + "[" + std::to_string(j) + "]";
+                    return false;
+                }
+        }
+        if (selves > 1) {
+            if (error) *error = "field \"rankings." + std::string(key) + "\" has more than one row of the role itself";
+            return false;
+        }
+    }
+    return r.ok();
+}
 
 // Section "awaken" (optional): {fightValueGain}, a whole number (a negative gain is allowed).
 bool ReadAwaken(Reader& parent, WorldAwaken& awaken, std::string* error) {
@@ -1188,7 +1245,8 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
     if (!ReadSocial(more, w.social, &why)) return fail(why);
     if (!ReadLegion(more, w.legion, &why)) return fail(why);
     if (!ReadClub(more, w.club, &why)) return fail(why);
-    if (!ReadArena(more, w.arenaFights, &why)) return fail(why);
+    if (!ReadArena(more, w.arenaFights, w.arenaRivals, w.arenaMatches, &why)) return fail(why);
+    if (!ReadRankings(more, w.rankings, &why)) return fail(why);
     if (!ReadDefence(more, w.defence, &why)) return fail(why);
     if (!ReadAwaken(more, w.awaken, &why)) return fail(why);
     if (!ReadActivity(more, w.activity, &why)) return fail(why);
@@ -1380,6 +1438,18 @@ std::optional<std::string> Check(const World& world, const Tables& tables) {
                     return Names(path + (side == &f.blue ? ".blue[" : ".red[") + std::to_string(k) + "].heroNo", "hero",
                                  (*side)[k].heroNo);
     }
+    for (const auto* list : {&world.arenaRivals, &world.arenaMatches})
+        for (size_t i = 0; i < list->size(); ++i)
+            if (!tables.hero((*list)[i].heroNo))
+                return Names(std::string(list == &world.arenaRivals ? "arena.rivals[" : "arena.matches[") + std::to_string(i) +
+                                 "].heroNo",
+                             "hero", (*list)[i].heroNo);
+    for (const auto* list : {&world.rankings.arena, &world.rankings.realTime})
+        for (size_t i = 0; i < list->size(); ++i)
+            if (!tables.hero((*list)[i].heroNo))
+                return Names(std::string(list == &world.rankings.arena ? "rankings.arena[" : "rankings.realTime[") +
+                                 std::to_string(i) + "].heroNo",
+                             "hero", (*list)[i].heroNo);
     if (world.defence.present) {
         const WorldDefence& d = world.defence;
         if (!tables.stage(d.stageType, d.stageChapter, d.stageNo))

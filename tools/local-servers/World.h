@@ -151,12 +151,42 @@ struct WorldFight {
 // An arena-type fight the server sets up (types 2, 8, 11, 13; section "arena"): the mode text it
 // answers ("" any), the opponent's name and both sides' armies (the blue side's first is the
 // role's main hero), and whether a reported blue win is answered as won.
+// An opponent the arena offers: its entry and its leader at position 1 (fightValue the sum shown).
+struct WorldArenaRival {
+    int32_t arenaId = 0;
+    int32_t roleId = 0;
+    std::string name;
+    int32_t place = 0;
+    int32_t heroNo = 0;
+    int32_t level = 0;
+    int32_t fightValue = 0;
+};
+
 struct WorldArenaFight {
     int32_t fightType = 0;
     std::string mode;
     std::string enemyName;
     std::vector<WorldArmy> blue;
     std::vector<WorldArmy> red;
+};
+
+// ---- rankings (section "rankings", optional: both lists empty) ----
+// One row of the arena ranking (`place` from 1) or of the real-time ranking (`place` is its
+// rankNum). `self`: the row of the role logged in, whose id and name it takes.
+struct WorldRankRow {
+    int32_t place = 0;
+    int32_t roleId = 0;
+    std::string name;
+    bool self = false;
+    int32_t heroNo = 0;   // the leader (arena) or the player's hero (real time)
+    int32_t level = 0;
+    int32_t arenaId = 0;       // arena rows
+    uint8_t militaryRank = 0;  // real-time rows
+};
+
+struct WorldRankings {
+    std::vector<WorldRankRow> arena;
+    std::vector<WorldRankRow> realTime;
 };
 
 // ---- tower defence (section "defence", optional) ----
@@ -520,6 +550,11 @@ struct World {
     WorldFight activityFight;  // training-field and money fights
     // Section "arena" (optional): the arena-type fights by fight type.
     std::vector<WorldArenaFight> arenaFights;
+    // "arena.rivals" the opponents of the arena data, "arena.matches" those a refresh offers.
+    std::vector<WorldArenaRival> arenaRivals;
+    std::vector<WorldArenaRival> arenaMatches;
+    // Section "rankings" (optional): both arenas' ranking rows, a page of ten at a time.
+    WorldRankings rankings;
     std::vector<WorldMail> mails;
     // The role's tasks, the activities and the gifts with their claim states (the tasks' `kept`
     // is not in the file: the server sets it from the Task table's type).

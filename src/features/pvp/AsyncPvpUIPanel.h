@@ -4,6 +4,7 @@
 // player's arena state when it wakes, keeps the shown query reply, the rival cards, the
 // cool-down label and the ranking rows as the screen shows them; its art comes with the
 // screen. Main thread only.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,10 +13,20 @@
 #include "features/shop/StoreShelf.h"
 #include "net/RecordClass.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Object.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
 
 namespace game {
 
 class ArenaRe;
+class FightDeployDetailRe;
+namespace rankpage {
+struct Pane;
+}
 class QueryArenaResp;
 class QueryStoreResp;
 class BuyResp;
@@ -36,37 +47,74 @@ struct ArenaEntryView {
 
 ArenaEntryView MakeArenaEntryView(const ArenaRe& entry);
 
+// The match tab: the offered opponents as items reused by position (named roleId "_" arenaId,
+// their fight button's first child named arenaId), the fight value as digit sprites, the prizes
+// of each place, the energy line or the challenge cool-down with its paid reset, the refresh and
+// the challenge. Items beyond a shorter list are hidden.
 class AsyncPvpMatch {
 public:
     explicit AsyncPvpMatch(AsyncPvpUIPanel& screen) : screen_(screen) {}
-    // One rival card per entry, in list order.
+    // Finds the widgets under the match pane and hooks the refresh and reset buttons.
+    void Init(engine::Transform* tran);
+    // One item per entry, in list order; then SetLabelData.
     void SetAsyncMatchData(const RecordList<ArenaRe>& list);
-    // The energy cost of a challenge (Base "Condition141"), or while the shown reply's
-    // resetTime lies after the server clock, the cool-down count-down to that time.
+    // [0] the fight value summed over positions 1 to 5; from the leader (position 1): [1] heroNo,
+    // [2] quality, [3] star, [4] heroLevel (0 without one).
+    static std::array<int32_t, 5> GetFightValue(const RecordList<FightDeployDetailRe>& heros);
+    // "[b03500]" cost "[-][51320f]/" energy, or while the shown reply's resetTime lies after the
+    // server clock, the cool-down count-down with the reset button.
     void SetLabelData();
-    // The refresh button: a new set of rivals.
-    void OnRefreshHandler();
-    // A card's fight button: the arena fight (fight type 2) against that entry's arenaId.
+    void OnRefreshHandler(engine::GameObject* go = nullptr);   // a new set of opponents
+    void OnResetCDHandler(engine::GameObject* go = nullptr);   // the reset dialog
+    void DoResetCD();                                          // Base "Condition244" gold, then 0xA707
+    void OnFightHandler(engine::GameObject* go);               // the button's name is the arenaId
+    // The energy check (Base "Condition141"), then the arena fight (type 2) against `arenaId`.
     void OnFightHandler(int32_t arenaId);
+    void OnHeadClickHandler(engine::GameObject* go);           // the item's roleId and arenaId: 0xAB07
 
     std::vector<ArenaEntryView> cards;
+    RecordList<ArenaRe> matchList;
     bool showsCoolDown = false;
     int64_t coolDownEnd = 0;      // server milliseconds, while showsCoolDown
     std::string energyCost;       // Base "Condition141", while not showsCoolDown
 
 private:
+    engine::Transform* Find(const char* path) const;
     AsyncPvpUIPanel& screen_;
+    engine::Ref<engine::Transform> root_;
 };
 
+// The rank tab: one page of the arena ranking on the rank pane, rows reused by position and
+// named by place, the prizes of each place, the player's own row, the page buttons and a look
+// at another player. Pages count from 1.
 class AsyncPvpRank {
 public:
-    // The entries sorted by place, ascending; the player's own row marked.
-    void SetRanksData(const RecordList<ArenaRe>& list);
-    void ShowLastPage();  // the shown page - 1 (not below 1)
-    void ShowNextPage();  // the shown page + 1
+    explicit AsyncPvpRank(engine::Transform* tran = nullptr);
+    ~AsyncPvpRank();
+    AsyncPvpRank(const AsyncPvpRank&) = delete;
+    AsyncPvpRank& operator=(const AsyncPvpRank&) = delete;
 
-    std::vector<ArenaEntryView> rows;
-    int32_t page = 1;  // the page last asked for
+    // Shows one page; an empty list keeps the page on screen.
+    void SetRanksData(const RecordList<ArenaRe>& list);
+    // (first row's place - 1) / numInPage + 1; 1 without rows, a page size of 0 or a first row
+    // not named by a place (logged).
+    int32_t GetCurPage() const;
+    static std::shared_ptr<FightDeployDetailRe> GetMainHero(const RecordList<FightDeployDetailRe>& list);
+    static int CompareList(const ArenaRe& a, const ArenaRe& b);
+    void ShowLastPage(engine::GameObject* go = nullptr);  // asks for GetCurPage() - 1
+    void ShowNextPage(engine::GameObject* go = nullptr);  // asks for GetCurPage() + 1
+    void OnBtnClickHandler(engine::GameObject* go);       // a row's "ButtonCheck"
+    void OnHeadClickHandler(engine::GameObject* go);      // a row's "Head/Icon"
+    // The first shown row of that place: its player's details (0xAB07); nothing without one.
+    void QueryOtherInfo(int32_t place);
+
+    int32_t numInPage = 0;
+    bool showSelf = false;  // the next page shown scrolls to the player's own row
+    RecordList<ArenaRe> rankList;
+
+private:
+    void ScrollToRow(int index, int count);
+    std::unique_ptr<rankpage::Pane> pane_;
 };
 
 // The store tab of the arena screen (store type 1). So far the least the store receiver calls:
@@ -90,32 +138,48 @@ public:
 
 class AsyncPvpUIPanel : public engine::Behaviour {
 public:
+    static constexpr int kTabs = 3;
+
     // The arena screen while it exists, or nullptr.
     static AsyncPvpUIPanel* get_Instance();
 
     // Keeps `resp` as the shown query reply and shows its place.
     void InitCard(std::shared_ptr<QueryArenaResp> resp);
     const std::shared_ptr<QueryArenaResp>& GetQueryResp() const { return queryResp_; }
-    // The rank tab opened: page 1.
-    void InitFunctionPanel();
-    // The page holding the player's place: (place - 1) / n + 1, n = Base "Condition177".
-    void ShowMyRank();
+    // A tab button: the index after the button name's first six characters.
+    void OnTabHandler(engine::GameObject* go);
+    // The tab buttons' looks (the chosen one cannot be pressed again), then its pane.
+    void InitTab(const std::vector<bool>& flag);
+    // Shows the pane of tab `index`: 0 match, 1 rank (page 1 asked for), 2 shop (store 1
+    // asked for); any other shows the match pane only.
+    void InitFunctionPanel(int index = 1);
+    // Nothing before the arena data; then the rank tab's page holding the player's place:
+    // (place - 1) / n + 1, n = Base "Condition177" (0 gives page 1), scrolled to the own row.
+    void ShowMyRank(engine::GameObject* go = nullptr);
+    void OpenRulePanel(engine::GameObject* go);
+    void CloseRulePanel(engine::GameObject* go);
+    void OnCloseHandler(engine::GameObject* go);
 
     // A store reply of type 1: kept as the shown reply and given to the store tab.
     void RefreshShopData(std::shared_ptr<QueryStoreResp> reply);
     const std::shared_ptr<QueryStoreResp>& GetShopResp() const { return shopResp_; }
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
     AsyncPvpShop shop{1};
     AsyncPvpMatch match{*this};
-    AsyncPvpRank rank;
+    std::unique_ptr<AsyncPvpRank> rank = std::make_unique<AsyncPvpRank>();
     int32_t shownPlace = 0;
 
 private:
+    engine::Transform* Real(const char* path) const;
+    void SetShown(const char* path, bool shown) const;
+
     std::shared_ptr<QueryArenaResp> queryResp_;
     std::shared_ptr<QueryStoreResp> shopResp_;
+    std::vector<engine::Ref<engine::GameObject>> tabEventList_;
 };
 
 }  // namespace game

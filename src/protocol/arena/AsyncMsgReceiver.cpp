@@ -63,7 +63,7 @@ void AsyncMsgReceiver::OnRespQueryRankInfo(int32_t id, const void*, std::shared_
         Client::ResultError(resp->getResult());
         return;
     }
-    if (AsyncPvpUIPanel* screen = AsyncPvpUIPanel::get_Instance()) screen->rank.SetRanksData(resp->getList());
+    if (AsyncPvpUIPanel* screen = AsyncPvpUIPanel::get_Instance(); screen && screen->rank) screen->rank->SetRanksData(resp->getList());
 }
 
 void AsyncMsgReceiver::OnRespResetCD(int32_t id, const void*, std::shared_ptr<MessageBody> body) {

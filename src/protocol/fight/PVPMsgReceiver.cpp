@@ -721,7 +721,7 @@ void PVPMsgReceiver::OnQueryRankInfoResp(int32_t id, const void*, std::shared_pt
         rank->heroNo = row->getHeroId();
         ranks.push_back(std::move(rank));
     }
-    if (SyncPvpPanel* arena = SyncPvpPanel::Instance()) arena->rank.SetRanksData(std::move(ranks));
+    if (SyncPvpPanel* arena = SyncPvpPanel::Instance(); arena && arena->rank) arena->rank->SetRanksData(std::move(ranks));
 }
 
 void PVPMsgReceiver::OnFightHistroyResp(int32_t id, const void*, std::shared_ptr<MessageBody> body) {

@@ -19,6 +19,8 @@
 #include "battle/units/Troops.h"
 #include "battle/units/Warrior.h"
 #include "features/pvp/AsyncPvpUIPanel.h"
+#include "model/RoleData.h"
+#include "net/records/RoleRecords.h"
 #include "features/pvp/PvpResultPanel.h"
 #include "model/AsyncPvpData.h"
 #include "model/HeroData.h"
@@ -175,6 +177,10 @@ Fight ArenaRoad::Play(int seed) {
 
     // The match tab's fight button on a rival card (the screen goes with the scene it opened in).
     game::AsyncPvpUIPanel* screen = engine::GameObject::Create("AsyncPvpUIPanel")->AddComponent<game::AsyncPvpUIPanel>();
+    // A challenge costs energy (Base "Condition141"): the role has enough.
+    game::RoleData& role = game::RoleData::Instance();
+    if (!role.get_RoleDetail()) role.set_RoleDetail(std::make_shared<game::RoleDetailResp>());
+    role.get_RoleDetail()->setEnergy(99);
     screen->match.OnFightHandler(kArenaId);
     EXPECT_TRUE(peer.WaitFor(1, 5s, kStart));
     // The replies queued before the next frame handles them.

@@ -1,7 +1,9 @@
-// The arena-type fights (types 2, 8, 11, 13): the start answered with both sides of the world's
-// fight of that type (section "arena"), the end report with the arena's end reply. They hook into
-// the stage road's fight routes by fight type.
+// The arena data (0xA701) and the arena-type fights (types 2, 8, 11, 13): the start answered
+// with both sides of the world's fight of that type (section "arena"), the end report with the
+// arena's end reply. The fights hook into the stage road's fight routes by fight type.
 #include "RouteKit.h"
+#include "net/records/ArenaRecords.h"
+#include "tables/XmlFile.h"
 #include "peers/ArenaScripts.h"
 #include "routes/FeatureRoutes.h"
 
@@ -26,12 +28,67 @@ std::vector<peers::arena::Army> Armies(const std::vector<WorldArmy>& armies, int
     return out;
 }
 
+game::RecordList<game::ArenaRe> Rivals(const std::vector<WorldArenaRival>& rivals) {
+    game::RecordList<game::ArenaRe> list;
+    for (const WorldArenaRival& r : rivals) {
+        auto entry = std::make_shared<game::ArenaRe>();
+        entry->setArenaId(r.arenaId);
+        entry->setRoleId(r.roleId);
+        entry->setRoleName(r.name);
+        entry->setMaxPlace(r.place);
+        entry->setPlace(r.place);
+        auto leader = std::make_shared<game::FightDeployDetailRe>();
+        leader->setHeroNo(r.heroNo);
+        leader->setDeployPos(1);
+        leader->setHeroLevel(r.level);
+        leader->setFightValue(r.fightValue);
+        entry->setSize(1);
+        entry->setHeros({leader});
+        list.push_back(entry);
+    }
+    return list;
+}
+
 }  // namespace
 
 void ArenaRoutes(std::vector<Route>& routes, const WorldState& state) {
-    (void)routes;
     // The hooks live in the state: they hold it by a plain pointer (no cycle).
     GameWorld::State* s = state.get();
+    // The role's arena data: its place is that of its own row of the arena ranking (0 without),
+    // the world's rivals, no cool-down (the server keeps none).
+    routes.push_back({0xA701, "arena", nullptr, [s](const MessageBody*) {
+                          auto reply = std::make_shared<game::QueryArenaResp>();
+                          reply->setResult(1);
+                          reply->setRoleId(s->Current().roleId);
+                          for (const WorldRankRow& row : s->world.rankings.arena)
+                              if (row.self) {
+                                  reply->setPlace(row.place);
+                                  reply->setMaxPlace(row.place);
+                              }
+                          reply->setList(Rivals(s->world.arenaRivals));
+                          reply->setCount(static_cast<int32_t>(s->world.arenaRivals.size()));
+                          return Replies{{0xA702, reply}};
+                      }});
+    // A refresh: the world's matches (its rivals without any).
+    routes.push_back({0xA705, "arena", nullptr, [s](const MessageBody*) {
+                          const auto& offer = s->world.arenaMatches.empty() ? s->world.arenaRivals : s->world.arenaMatches;
+                          auto reply = std::make_shared<game::MatchArenaResp>();
+                          reply->setResult(1);
+                          reply->setList(Rivals(offer));
+                          reply->setCount(static_cast<int32_t>(offer.size()));
+                          return Replies{{0xA706, reply}};
+                      }});
+    // A paid reset of the challenge cool-down: Base "Condition244" gold (0 without the row).
+    routes.push_back({0xA707, "arena", nullptr, [](const MessageBody*) {
+                          const game::BaseInfo* row = game::XmlFile::Instance().GetBaseInfo("Condition244");
+                          const auto gold = row ? Number(row->Amount) : std::nullopt;
+                          auto reply = std::make_shared<game::ResetArenaResp>();
+                          reply->setResult(1);
+                          reply->setResetTime(0);
+                          reply->setSourceType(2);
+                          reply->setSourceChange(gold ? -static_cast<int32_t>(*gold) : 0);
+                          return Replies{{0xA708, reply}};
+                      }});
     for (const int32_t type : {2, 8, 11, 13}) {
         s->fightStarts[type] = [s, type](const game::StartFightReq& req) {
             const WorldArenaFight* fight = nullptr;

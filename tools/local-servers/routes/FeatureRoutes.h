@@ -33,6 +33,9 @@ void SocialRoutes(std::vector<Route>& routes, const WorldState& s);
 // line the client sends (0xD001, 0xD003) comes back as 0xD002 or 0xD004, and the world's lines
 // are pushed after the city's join (0xAB04).
 void ClubRoutes(std::vector<Route>& routes, const WorldState& s);
+// Both arenas' ranking pages (0xA703, 0xC011) and the real-time page of the role's own row
+// (0xC019), from the world's "rankings" section.
+void RankingRoutes(std::vector<Route>& routes, const WorldState& s);
 // The arena-type fights' start and end (hooks into the fight routes by fight type).
 void ArenaRoutes(std::vector<Route>& routes, const WorldState& state);
 // The tasks, activities and gifts (docs/local-world.md "Tasks, activities and gifts").
