@@ -108,6 +108,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     c->gameObject_ = this;
     c->name_ = name_;
     components_.push_back(std::move(component));
+    ++detail::gStructureVersion;
     detail::Lifecycle::AttachComponent(this, c);
     return c;
 }

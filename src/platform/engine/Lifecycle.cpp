@@ -106,6 +106,7 @@ Component* Lifecycle::AttachQuietly(GameObject* go, std::unique_ptr<Component> c
     raw->gameObject_ = go;
     raw->name_ = go->name();
     go->components_.push_back(std::move(c));
+    ++gStructureVersion;
     return raw;
 }
 
