@@ -2,12 +2,15 @@
 // its cell is filled again and that one row redrawn, the counter recounted) against the floor,
 // one UpdateBagCustomData of that cell, and against handing the whole list to the grid again
 // (UpdateCustomDataListAll). Goal: within 5x the floor and below a tenth of the hand-over.
+// BM_UseRefreshWithoutTimerManager: the same without a timer manager in the scene (screens
+// opened by tests and tools), where each lookup of the manager must not walk the scene.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
 #include "CityHudWorld.h"
+#include "core/TimerManager.h"
 #include "features/hero/HeroDetailPanel.h"
 #include "model/BagItemData.h"
 #include "model/HeroData.h"
@@ -27,6 +30,7 @@ struct Fixture {
     std::filesystem::path root;
     game::UIMgr* mgr = nullptr;
     game::HerosProp* tab = nullptr;
+    engine::GameObject* timers = nullptr;
     std::shared_ptr<game::BagItemRe> used;
     Fixture() {
         root = bench::CopyRunResources("bench-bagrefresh");
@@ -51,6 +55,9 @@ struct Fixture {
             items.push_back(item);
         }
         game::BagItemData::Instance().InitBagItemList(items);
+        // The timer manager the shipped first scene carries (the refresh arms its 0.6 s timer).
+        timers = engine::GameObject::Create("Timers");
+        timers->AddComponent<game::TimerManager>();
         mgr = bench::CreateUIRoot([](engine::GameObject*, engine::GameObject*) {});
         engine::Transform* t = mgr->OpenUI(game::HeroDetailPanel::kPanelName);
         for (int i = 0; i < 3; ++i) engine::Runtime::Instance().Frame();
@@ -75,6 +82,19 @@ void BM_UseRefresh(benchmark::State& state) {
     }
 }
 
+void BM_UseRefreshWithoutTimerManager(benchmark::State& state) {
+    Fixture& f = F();
+    if (f.timers) {
+        engine::DestroyImmediate(f.timers);
+        f.timers = nullptr;
+    }
+    for (auto _ : state) {
+        f.used->setItemNum(f.used->getItemNum() - 1);
+        f.tab->RefreshBagItem(3, 1000, 38100001, 1, 0, "", 0);
+        f.tab->bagRefreshes.clear();
+    }
+}
+
 void BM_FloorOneCellRedraw(benchmark::State& state) {
     Fixture& f = F();
     for (auto _ : state) f.tab->m_grid->UpdateBagCustomData(f.tab->allItemList[0]);
@@ -89,6 +109,7 @@ void BM_HandOverTheWholeList(benchmark::State& state) {
 BENCHMARK(BM_UseRefresh)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FloorOneCellRedraw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HandOverTheWholeList)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UseRefreshWithoutTimerManager)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -192,6 +192,14 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, const std::
             step.target = w[1];
             step.typed = w[2];
             if (!timeOut(3)) return bad("the time-out is not a number of seconds");
+        } else if (w[0] == "hold") {
+            auto held = w.size() == 3 ? Seconds(w[2]) : std::nullopt;
+            if (!held) return bad("hold needs a target and one number of seconds to hold it");
+            if (IsViewTarget(w[1])) return bad("hold presses objects of the game, not device views");
+            step.kind = Step::Kind::Hold;
+            step.target = w[1];
+            step.held = *held;
+            step.seconds = kDefaultTimeOut;
         } else if (w[0] == "seconds") {
             auto s = w.size() == 2 ? Seconds(w[1]) : std::nullopt;
             if (!s) return bad("seconds needs one number of seconds");
@@ -202,7 +210,7 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, const std::
             step.kind = Step::Kind::Shot;
             step.typed = w[1];
         } else {
-            return bad("unknown step \"" + w[0] + "\" (wait, tap, type, drag, seconds, shot, scene, closed, open)");
+            return bad("unknown step \"" + w[0] + "\" (wait, tap, type, drag, hold, seconds, shot, scene, closed, open)");
         }
         script.steps_.push_back(std::move(step));
     }
@@ -276,6 +284,13 @@ PlayScript::State PlayScript::BeforeFrame() {
             }
             device::ViewDriver::TouchUp({toX_, engine::Screen::height() - toY_});
             engine::Debug::Log("play: line " + std::to_string(step.line) + ": dropped on " + step.typed);
+            finish();
+            return state_;
+        }
+        if (pressed_ && step.kind == Step::Kind::Hold) {
+            if (engine::Time::timeAsDouble() - pressedAt_ < step.held) return state_;
+            device::ViewDriver::TouchUp({pointX_, engine::Screen::height() - pointY_});
+            engine::Debug::Log("play: line " + std::to_string(step.line) + ": released " + step.target);
             finish();
             return state_;
         }
@@ -374,6 +389,7 @@ PlayScript::State PlayScript::BeforeFrame() {
         pointY_ = at.y;
         device::ViewDriver::TouchDown({at.x, engine::Screen::height() - at.y});
         pressed_ = true;
+        pressedAt_ = engine::Time::timeAsDouble();
         return state_;
     }
     return state_;

@@ -6,6 +6,9 @@
 //   tap TARGET [SECONDS]    waits for TARGET as above, then presses and releases on it
 //   drag FROM TO [SECONDS]  waits for FROM and TO as above, presses on FROM, moves to TO over a
 //                           few frames and releases there (objects of the game, not views)
+//   hold TARGET HELD        waits for TARGET as above (default time-out), presses on it, keeps
+//                           it down for HELD seconds of game time and releases (objects of the
+//                           game, not views)
 //   type TARGET TEXT [SECONDS]  taps TARGET (an input field) as above, then types TEXT on the
 //                           keyboard the tap opened and presses its done key ("..." quotes a
 //                           TEXT with spaces); fails when no keyboard opens within the time-out
@@ -42,13 +45,14 @@ namespace app {
 class PlayScript {
 public:
     struct Step {
-        enum class Kind { Wait, Tap, Type, Seconds, Shot, Scene, Closed, Open, Drag };
+        enum class Kind { Wait, Tap, Type, Seconds, Shot, Scene, Closed, Open, Drag, Hold };
         Kind kind = Kind::Wait;
         std::string target;  // an object path, the scene's name (Scene) or the panel's (Open)
         double seconds = 0.0;  // time-out (Wait, Tap, Type, Scene, Closed, Open) or game time to let pass (Seconds)
         int line = 0;
         std::string text;  // the line as written
         std::string typed;  // Type: the text typed; Shot: the picture's name; Drag: the object dropped on
+        double held = 0.0;  // Hold: game seconds the pointer stays down
     };
     enum class State { Running, Done, Failed };
 
@@ -77,6 +81,7 @@ private:
     float pointX_ = 0.0f, pointY_ = 0.0f;
     float toX_ = 0.0f, toY_ = 0.0f;  // a drag's end
     int dragMoves_ = 0;              // a drag's moves made so far
+    double pressedAt_ = 0.0;         // game seconds when a hold's press went in
     State state_ = State::Running;
     std::string failure_;
     std::function<void(const std::string&)> shooter_;

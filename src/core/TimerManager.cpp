@@ -47,7 +47,13 @@ void TimerManager::Timer::Run() {
 }
 
 engine::Ref<TimerManager> TimerManager::Instance() {
-    if (!_Instance) _Instance = engine::FindObjectOfType<TimerManager>();
+    // A manager stores itself when it wakes, so the scenes are searched again at most once a
+    // frame: without one, every lookup walked the whole scene (a bag refresh looks twice).
+    static int searchedInFrame = -1;
+    if (!_Instance && searchedInFrame != engine::Time::frameCount()) {
+        _Instance = engine::FindObjectOfType<TimerManager>();
+        if (!_Instance) searchedInFrame = engine::Time::frameCount();
+    }
     return _Instance;
 }
 

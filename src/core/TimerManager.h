@@ -51,8 +51,9 @@ public:
         TimerManager* m_Manger;
     };
 
-    // The live manager: the stored one, else the first active TimerManager found in the loaded
-    // scenes (then stored). Never creates one; null when the scenes hold none.
+    // The live manager: the stored one (a manager stores itself when it wakes), else the first
+    // active TimerManager found in the loaded scenes (then stored; searched at most once a frame
+    // while none is found). Never creates one; null when the scenes hold none.
     static engine::Ref<TimerManager> Instance();
 
     // A one-shot timer due `duration` seconds from now. False, and nothing scheduled, for an empty

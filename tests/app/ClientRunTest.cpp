@@ -627,15 +627,18 @@ TEST_F(ClientRun, TheChestScriptOpensTheGoldChestAndDrawsItsFreeSingleDraw) {
 }
 
 // The hero chest's ten draw: the reply's two heroes each revealed and continued, the result page
-// finished and closed.
+// finished and closed; the drawn items are in the bag tab and the server, which kept them, buys
+// the drawn silver bag.
 TEST_F(ClientRun, TheChestDrawScriptRevealsBothHeroesOfTheHeroTenDraw) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PlayAgainstThePeers(data, {"chestdraw.play", nullptr,
                                {"client: panel \"NewChestUIPanel\" opened", "tap NewChestUIPanel/RealPanel/Hero/Down/EmptyRight2",
                                 "client: sent 0xD114", "client: handled 0xD115", "client: panel \"GetHeroUIPanel\" opened",
                                 "tap GetHeroUIPanel/ContinueBtn", "client: panel \"GetHeroUIPanel\" opened",
-                                "tap GetHeroUIPanel/ContinueBtn", "tap NewChestUIPanel/RealPanel/Result/CloseBtn"},
-                               {"game server got message 0xD114, answered 0xD115"}});
+                                "tap GetHeroUIPanel/ContinueBtn", "tap NewChestUIPanel/RealPanel/Result/CloseBtn",
+                                "client: panel \"HeroDetailPanel\" opened", "client: sent 0xD104", "client: handled 0xD105"},
+                               {"game server got message 0xD114, answered 0xD115",
+                                "game server got message 0xD104, answered 0xD101, 0xD105"}});
 }
 
 // The hero list from the city's heroes button: the list opens with the world's heroes (the first
@@ -666,10 +669,29 @@ TEST_F(ClientRun, TheAwakenScriptAwakensAHeroFromItsDetailScreen) {
                                {"game server got message 0xA407, answered 0xA408"}});
 }
 
+// The compose road: hero 35000002's empty slot opens the compose panel; down the recipe tree to a
+// material's sources, the stage source walks to the stage NPC and the stage screen's close brings
+// the hero screens and the panel back; one-key compose (0xD122, the bag change before 0xD123)
+// makes the piece and wear (0xA453) puts it on, closing the panel.
+TEST_F(ClientRun, TheComposeScriptComposesAnAwakeningPieceAndWearsIt) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"compose.play", "compose.json",
+                               {"client: panel \"NewHeroDetailUIlPanel\" opened", "AwakenComposeUIPanel opened",
+                                "Left/ButtonCompose/Label is there, showing \"合成\"",
+                                "Right/ButtonCompose/Label is there, showing \"一键合成\"",
+                                "Grid/1_1_1_10101/Info/LabelChapter is there", "client: panel \"PassDetailPanel\" opened",
+                                "AwakenComposeUIPanel opened", "client: sent 0xD122", "client: handled 0xD101",
+                                "client: handled 0xD123", "Left/ButtonCompose/Label is there, showing \"装备\"",
+                                "client: sent 0xA453", "client: handled 0xA454", "AwakenComposeUIPanel is gone"},
+                               {"game server got message 0xD122, answered 0xD101, 0xD123",
+                                "game server got message 0xA453, answered 0xD101, 0xA454"}});
+}
+
 // The level-up road: hero 35000022 (level 22 below the main hero's 25, one star, 25 stones) rises
 // a level for silver (0xA405, the tip), then a star (the dialog's OK sends 0xA409; the bag change
-// comes before the reply) and the result panel shows before and after.
-TEST_F(ClientRun, TheLevelUpScriptRaisesAHerosLevelAndStar) {
+// comes before the reply) and the result panel shows before and after; then its closeness rises
+// by a tapped item and a held one (0xA417 repeated while held) to level 1.
+TEST_F(ClientRun, TheLevelUpScriptRaisesAHerosLevelStarAndCloseness) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PlayAgainstThePeers(data, {"levelup.play", nullptr,
                                {"client: panel \"NewHeroDetailUIlPanel\" opened",
@@ -679,9 +701,30 @@ TEST_F(ClientRun, TheLevelUpScriptRaisesAHerosLevelAndStar) {
                                 "CardPanel/AwakenManage/LabelLv is there, showing \"Lv:23\"",
                                 "SliderStarStone/Label is there, showing \"25/20\"", "client: sent 0xA409",
                                 "client: handled 0xD101", "client: handled 0xA410",
-                                "client: panel \"HeroUpStarSuccessUIPanel\" opened", "HeroUpStarSuccessUIPanel is gone"},
+                                "client: panel \"HeroUpStarSuccessUIPanel\" opened", "HeroUpStarSuccessUIPanel is gone",
+                                "SliderClosely/Label is there, showing \"0/100\"", "client: sent 0xA417",
+                                "client: handled 0xA418", "SliderClosely/Label is there, showing \"50/100\"",
+                                "released NewHeroDetailUIlPanel", "TipsPanel/LabelTips is there",
+                                "CloselyPanel/LabelCloseValue is there, showing \"1\""},
                                {"game server got message 0xA405, answered 0xA406",
-                                "game server got message 0xA409, answered 0xD101, 0xA410"}});
+                                "game server got message 0xA409, answered 0xD101, 0xA410",
+                                "game server got message 0xA417, answered 0xD101, 0xA418"}});
+}
+
+// The skill tab and the stones: hero 35000001's skill tab with its one point raises the first
+// skill (0xA411 answered by 0xA412), the awakening tab's timer brings the point back and lights
+// the skill tab's dot, and the stone tab merges hero 30000003 (0xA403 answered by 0xD101, 0xA404).
+TEST_F(ClientRun, TheSkillsScriptRaisesASkillWaitsForThePointAndMergesAHero) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"skills.play", nullptr,
+                               {"client: panel \"NewHeroDetailUIlPanel\" opened", "1-31000101-1/LabelNeedSilver is there",
+                                "LabelBackPointReaminTime is there, showing \"(", "client: sent 0xA411",
+                                "client: handled 0xA412", "1-31000101-1/LabelSkillLv is there, showing \"Lv:1\"",
+                                "SkillButton/Prompt is there", "NewHeroDetailUIlPanel is gone",
+                                "Grid/1-30000003/ButtonMerge is there", "client: sent 0xA403", "client: handled 0xA404",
+                                "MergeHeroPanel/LabelDesc is there", "Grid/Item2/HeroHead/30000003 is there"},
+                               {"game server got message 0xA411, answered 0xA412",
+                                "game server got message 0xA403, answered 0xD101, 0xA404"}});
 }
 
 // The main hero's screen from the HUD's role button: the card with the two worn pieces, one-key
@@ -712,6 +755,19 @@ TEST_F(ClientRun, TheBagScriptSellsFromTheMainHerosBagTabAndTidiesIt) {
                                 "game server got message 0xD104, answered 0xD101, 0xD105"}});
 }
 
+// The equipment detail pop-up from the main hero's screen: the bag's sword shown and worn
+// (0xA453 answered by 0xA454), the worn slot's pop-up with its full list, and the take-off.
+TEST_F(ClientRun, TheEquipScriptWearsTheBagsSwordFromItsPopUpAndTakesItOffFromTheSlot) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"equip.play", "equip.json",
+                               {"client: panel \"HeroDetailPanel\" opened", "client: panel \"EquipDetailShow\" opened",
+                                "client: sent 0xA453", "client: handled 0xA454", "Equips/1/1-501-36000101 is there",
+                                "client: panel \"EquipDetailShow\" opened", "EquipPropertyPanel2/UIGrid/0 is there",
+                                "client: sent 0xA453", "client: handled 0xA454", "Equips/1/1 is there"},
+                               {"game server got message 0xA453, answered 0xA454",
+                                "game server got message 0xA453, answered 0xA454"}});
+}
+
 // The line-up from the city's heroes button: a listed head dragged onto the second camp slot
 // sends one 0xA605, the server answers 0xA606 and the slot shows the hero.
 TEST_F(ClientRun, TheLineUpScriptDragsAListedHeroOntoTheSecondCampSlot) {
@@ -722,6 +778,24 @@ TEST_F(ClientRun, TheLineUpScriptDragsAListedHeroOntoTheSecondCampSlot) {
                                 "client: sent 0xA605", "client: handled 0xA606",
                                 "Camp/2/Content/Head/35000022 is there"},
                                {"game server got message 0xA605, answered 0xA606"}});
+}
+
+// The five-slot formation panel opened by name: the server's formation fills its slots, a tap
+// places a listed hero and a drag moves the vanguard to slot 3 (two 0xA605, both answered; the
+// heads move before the replies come); then the bag's awakening material opens its detail from
+// the item pop-up.
+TEST_F(ClientRun, TheFormationScriptPlacesAndMovesHeroesAndOpensAMaterialsDetail) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"formation.play", "formation.json",
+                               {"FormationUIPanel opened", "client: sent 0xA601", "client: handled 0xA602",
+                                "Slot_1/IconAnchor/13 is there", "client: sent 0xA605", "Slot_2/IconAnchor/12 is there",
+                                "dropped on FormationUIPanel/RealPanel/Formation/Slots/Slot_3/IconAnchor",
+                                "client: sent 0xA605", "Slot_3/IconAnchor/13 is there",
+                                "client: panel \"CommonPropDetailPanel\" opened",
+                                "client: panel \"AwakenMaterialDetailUIPanel\" opened"},
+                               {"game server got message 0xA601, answered 0xA602",
+                                "game server got message 0xA605, answered 0xA606",
+                                "game server got message 0xA605, answered 0xA606"}});
 }
 
 TEST_F(ClientRun, TheLegionScriptFoundsAGuildFromTheOpenedGuildListAndVisitsAMember) {
@@ -754,6 +828,24 @@ TEST_F(ClientRun, TheMutualStageScriptPlaysTheLaneBattleStageOnAutomaticToItsRes
                                {"game server got message 0xAA01, answered 0xAA02, 0xAA07\n",
                                 "local-servers: 0xAA01 fight type 13, mode \"1,1,10108\"\n",
                                 "game server got message 0xAA09, answered 0xAA06"}});
+}
+
+// The melting screen from the HUD's smelting button: the crystal store asked for and listed, a
+// recast, the one-key melt of the three bag pieces after its confirmation, and an exchange.
+TEST_F(ClientRun, TheMeltingScriptRecastsMeltsThreePiecesAndExchangesCrystals) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"melting.play", "melting.json",
+                               {"tap MainUIPanel/BottomRight/BottomFunc/3", "client: sent 0xA101",
+                                "client: panel \"EquipMeltingUIPanel\" opened", "ShopUIGrid/10/ExchangeButton is there",
+                                "TimeLabel is there, showing \"00:01:",
+                                "client: sent 0xA459", "client: handled 0xA460",
+                                "client: panel \"MeltAndRecastSucUIPanel\" opened", "client: sent 0xA459",
+                                "client: handled 0xA460", "client: sent 0xA105", "client: handled 0xA106",
+                                "client: panel \"CommonItemGetPanel\" opened"},
+                               {"game server got message 0xA101, answered 0xA102",
+                                "game server got message 0xA459, answered 0xD107, 0xA460",
+                                "game server got message 0xA459, answered 0xD107, 0xA460",
+                                "game server got message 0xA105, answered 0xD101, 0xA106"}});
 }
 
 // The road with a screenshot folder: each screen is shot once it has settled (the role screen
@@ -912,6 +1004,10 @@ TEST_F(ClientRun, APlayScriptStepThatNeverMatchesOrCannotBeReadStopsTheClient) {
         {"drag view:name Nowhere\n", "road.play:1: drag moves objects of the game, not device views"},
         {"drag Nowhere/A \"UI Root\" 0.2\n", "road.play:1: \"drag Nowhere/A \"UI Root\" 0.2\" did not match within 0.2 s"},
         {"drag \"UI Root\" Nowhere/B 0.2\n", "road.play:1: \"drag \"UI Root\" Nowhere/B 0.2\" did not match within 0.2 s"},
+        // Holds: a target and the time held; device views are not held.
+        {"hold Nowhere/A\n", "road.play:1: hold needs a target and one number of seconds to hold it"},
+        {"hold Nowhere/A soon\n", "road.play:1: hold needs a target and one number of seconds to hold it"},
+        {"hold view:name 1\n", "road.play:1: hold presses objects of the game, not device views"},
         // Device views: a target naming no view fails the step with its text.
         {"seconds 0\ntap view:NoSuchView 0.3\n", "road.play:2: \"tap view:NoSuchView 0.3\" did not match within 0.3 s"},
         {"wait view:#9999 0.2\n", "road.play:1: \"wait view:#9999 0.2\" did not match within 0.2 s"},

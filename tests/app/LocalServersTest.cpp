@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -790,6 +791,37 @@ TEST_F(LocalServers, ChestDrawsAreFreeOnARunOutClockChargedOtherwiseAndRefusedWh
     EXPECT_NE(servers.output().find("game server got message 0xD114, answered 0xD115\n"), std::string::npos) << servers.output();
 }
 
+// A draw's props and pieces join the role's bag for the run: the drawn stones can be sold, and
+// the role detail carries them.
+TEST_F(LocalServers, ADrawsItemsJoinTheRolesBagForTheRun) {
+    GameLink link(root, {"--world", World().string()});
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    // SellItemReq: id 4103 (the gold chest's free draw: 5 of 38500001), amount 5, flag 5.
+    const pvetest::Bytes sale = pvetest::Wire().i32(4103).i32(5).u8(5).b;
+    ASSERT_TRUE(link.Send(0xD104, sale));
+    const pvetest::Bytes before = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(before), 0xD105);
+    EXPECT_EQ(Body{before}.i32(), 0) << "not held before the draw";
+    ASSERT_TRUE(link.Send(0xD114, {3}));
+    const pvetest::Bytes drawn = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(drawn), 0xD115);
+    ASSERT_EQ(Body{drawn}.i32(), 1);
+    ASSERT_TRUE(link.Send(0xD104, sale));
+    const pvetest::Bytes changed = ReadReply(link.fd);
+    EXPECT_EQ(IdOf(changed), 0xD101) << "the stones left the bag";
+    const pvetest::Bytes sold = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(sold), 0xD105);
+    EXPECT_EQ(Body{sold}.i32(), 1);
+    // A second draw; the role detail then holds its stones.
+    ASSERT_TRUE(link.Send(0xD114, {3}));
+    ASSERT_EQ(IdOf(ReadReply(link.fd)), 0xD115);
+    ASSERT_TRUE(link.Send(0xA017));
+    const pvetest::Bytes detail = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(detail), 0xA018);
+    const pvetest::Bytes stones = pvetest::Wire().i32(4103).u8(5).i32(38500001).i32(5).b;
+    EXPECT_NE(std::search(detail.begin(), detail.end(), stones.begin(), stones.end()), detail.end());
+}
+
 // The magic items of the world: an equip places the item and sends the one of its type at that
 // position back to the spares, a level-up takes the materials and the world's level, and the
 // query gives what they left, for the rest of the run.
@@ -1002,6 +1034,73 @@ TEST_F(LocalServers, TheLevelUpAndStarUpAreAnsweredFromTheWorldsBagAndSilver) {
     }
 }
 
+// The closeness items at the game server, from the world's hero 15 (35000022, level 22, closeness
+// 0) and the bag's ten 38400101 (+10) and two 38400102 (+50): one 38400102 (the bag change first,
+// 50 points); two more are refused (one left), as is a prop that is no closeness item and an
+// unknown hero; one key uses the last 38400102 and all ten 38400101 (level 1 at 100, then 100 of
+// the next 300), both bag changes first; a second one key has nothing left.
+TEST_F(LocalServers, TheClosenessItemsAreAnsweredFromTheWorldsBag) {
+    GameLink link(root);
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    struct Left {
+        int32_t itemNo, count;
+    };
+    struct Case {
+        const char* name;
+        uint8_t action;
+        int32_t heroId, itemNo, itemNum;
+        std::vector<Left> changed;  // the bag change's entries (none: refused)
+        int16_t level;
+        int32_t points;
+    };
+    const Case cases[] = {
+        {"one of 38400102", 0, 15, 38400102, 1, {{38400102, 1}}, 0, 50},
+        {"two of the one left", 0, 15, 38400102, 2, {}, 0, 0},
+        {"no closeness item", 0, 15, 38300021, 1, {}, 0, 0},
+        {"an unknown hero", 0, 99, 38400101, 1, {}, 0, 0},
+        {"one key", 1, 15, 0, 0, {{38400101, 0}, {38400102, 0}}, 1, 100},
+        {"one key with none left", 1, 15, 0, 0, {}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // HeroPropUseReq: action byte, heroId, itemNo, itemNum.
+        ASSERT_TRUE(link.Send(0xA417, pvetest::Wire().u8(c.action).i32(c.heroId).i32(c.itemNo).i32(c.itemNum).b));
+        if (!c.changed.empty()) {
+            const pvetest::Bytes change = ReadReply(link.fd);
+            ASSERT_EQ(IdOf(change), 0xD101);
+            Body b{change};
+            EXPECT_EQ(b.i32(), 1);
+            ASSERT_EQ(b.i32(), static_cast<int32_t>(c.changed.size()));
+            std::vector<std::pair<int32_t, int32_t>> left;
+            for (size_t k = 0; k < c.changed.size(); ++k) {
+                b.i32();
+                EXPECT_EQ(b.u8(), 5);
+                const int32_t no = b.i32();
+                left.emplace_back(no, b.i32());
+                b.u8();  // colour
+                b.u8();  // level
+            }
+            std::sort(left.begin(), left.end());
+            for (size_t k = 0; k < c.changed.size(); ++k)
+                EXPECT_EQ(left[k], std::make_pair(c.changed[k].itemNo, c.changed[k].count));
+        }
+        const pvetest::Bytes reply = ReadReply(link.fd);
+        ASSERT_EQ(IdOf(reply), 0xA418);
+        Body b{reply};
+        if (c.changed.empty()) {
+            EXPECT_EQ(b.i32(), 0) << "refused";
+            continue;
+        }
+        EXPECT_EQ(b.i32(), 1);
+        EXPECT_EQ(b.i32(), 15);
+        EXPECT_EQ(b.i32(), 35000022);
+        EXPECT_EQ(b.i32(), 0x00000016) << "not placed, level 22";
+        b.i32();
+        EXPECT_EQ(b.i16(), c.level);
+        EXPECT_EQ(b.i32(), c.points);
+    }
+}
+
 // The formation query is answered with the world's placed heroes at their positions.
 TEST_F(LocalServers, TheFormationQueryIsAnsweredWithTheWorldsPlacedHeroes) {
     GameLink link(root);
@@ -1012,6 +1111,14 @@ TEST_F(LocalServers, TheFormationQueryIsAnsweredWithTheWorldsPlacedHeroes) {
     // result 1, deploy type 0, the three placed heroes: 11 at 1, 13 at 2, 14 at 6 (a relation).
     EXPECT_EQ(pvetest::Bytes(reply.begin() + 24, reply.end()),
               pvetest::Wire().i32(1).u8(0).i32(3).i32(11).u8(1).i32(13).u8(2).i32(14).u8(6).b);
+    // The formation panel's placing of 12 at position 4 (0xA605) is in the next answer.
+    ASSERT_TRUE(link.Send(0xA605, pvetest::Wire().u8(1).u8(4).i32(12).b));
+    ASSERT_EQ(IdOf(ReadReply(link.fd)), 0xA606);
+    ASSERT_TRUE(link.Send(0xA601, {0}));
+    const pvetest::Bytes again = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(again), 0xA602);
+    EXPECT_EQ(pvetest::Bytes(again.begin() + 24, again.end()),
+              pvetest::Wire().i32(1).u8(0).i32(4).i32(11).u8(1).i32(12).u8(4).i32(13).u8(2).i32(14).u8(6).b);
 }
 
 // The gems at the game server, on a world with 300 silver, four gems 38200001 in the bag (id
@@ -1077,6 +1184,59 @@ TEST_F(LocalServers, GemsAreSetTakenOutAndComposedFromTheWorldsPiecesAndBag) {
     EXPECT_EQ(Body{refused}.i32(), 0) << "one gem left, three needed";
 }
 
+// Melting and recasting on the melting world's bag pieces: the bag change before each reply,
+// refusals that change nothing, the crystals of a melt in the crystal store's balance, and a
+// crystal store exchange landing in the bag.
+TEST_F(LocalServers, MeltingAndRecastingChangeTheBagBeforeTheirReplyAndFeedTheCrystalStore) {
+    GameLink link(root, {"--world", (fs::path(CLIENT_SOURCE_DIR) / "resources/LocalWorld/melting.json").string()});
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    auto resolved = [](const std::string& items, const std::string& reset, int32_t type) {
+        // result 1, resolveType, returnItemNum, sourceType, sourceChange, equipMoney, the texts.
+        return pvetest::Wire().i32(1).i32(type).i32(0).u8(0).i32(0).i32(0).str(items).str(reset).b;
+    };
+    auto body = [](const pvetest::Bytes& reply) { return pvetest::Bytes(reply.begin() + std::min<size_t>(24, reply.size()), reply.end()); };
+    auto refusedWith = [&](const std::string& ids, int32_t type) {
+        EXPECT_TRUE(link.Send(0xA459, pvetest::Wire().str(ids).i32(type).b));
+        const pvetest::Bytes reply = ReadReply(link.fd);
+        EXPECT_EQ(IdOf(reply), 0xA460) << ids;
+        EXPECT_EQ(Body{reply}.i32(), 0) << ids;
+    };
+
+    ASSERT_TRUE(link.Send(0xA459, pvetest::Wire().str("9001:9003:").i32(0).b));
+    const pvetest::Bytes gone = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(gone), 0xD107) << "the bag change comes first";
+    const pvetest::Bytes melted = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(melted), 0xA460);
+    EXPECT_EQ(body(melted), resolved("38402002:10;38402001:10", "", 0));
+    for (const auto& [ids, type] : {std::pair{"9001:", 0}, std::pair{"9002:9002:", 0}, std::pair{"x:", 0},
+                                    std::pair{"", 0}, std::pair{"9002:", 7}})
+        refusedWith(ids, type);
+
+    ASSERT_TRUE(link.Send(0xA459, pvetest::Wire().str("9002:").i32(1).b));
+    ASSERT_EQ(IdOf(ReadReply(link.fd)), 0xD107);
+    const pvetest::Bytes recast = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(recast), 0xA460);
+    EXPECT_EQ(body(recast), resolved("38402001:45;38402008:2", "9002:", 1));
+    refusedWith("9002:", 1);  // nothing left to take back
+
+    ASSERT_TRUE(link.Send(0xA101, {/*storeType*/ 8}));
+    const pvetest::Bytes store = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(store), 0xA102);
+    Body balance{store};
+    balance.at = 30;
+    const int64_t crystals = int64_t{balance.i32()} << 32 | static_cast<uint32_t>(balance.i32());
+    EXPECT_EQ(crystals, 110) << "100 and the melt's 10";
+
+    ASSERT_TRUE(link.Send(0xA105, pvetest::Wire().u8(8).i32(10).b));
+    const pvetest::Bytes gained = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(gained), 0xD101);
+    // result 1, one entry: id, item type 5, 38100001, count 2, colour, level.
+    EXPECT_EQ(body(gained), pvetest::Wire().i32(1).i32(1).i32(880000 + 38100001 % 100000).u8(5).i32(38100001).i32(2).u8(1).u8(0).b);
+    const pvetest::Bytes bought = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(bought), 0xA106);
+    EXPECT_EQ(Body{bought}.i32(), 1);
+}
+
 // The main hero's screen: one-key equip moves the bag's sword onto the main hero and its worn
 // sword into the bag, once; skill levels count up from 1 for the world's silver.
 TEST_F(LocalServers, EquipmentAndSkillLevelsOfTheMainHerosScreenAreKeptForTheRun) {
@@ -1084,6 +1244,7 @@ TEST_F(LocalServers, EquipmentAndSkillLevelsOfTheMainHerosScreenAreKeptForTheRun
     world["heroes"][0]["worn"] = {{{"equipId", 701}, {"equipNo", 36000001}, {"type", 1}}};
     world["heroBag"]["equipment"] = {{{"equipId", 501}, {"equipNo", 36000101}, {"type", 1}}};
     world["heroDetail"] = {{"skillSilver", 100}, {"fightValueStep", 50}};
+    world["detail"]["tech"] = 5;
     const fs::path file = root / "world.json";
     std::ofstream(file) << world.dump();
     GameLink link(root, {"--world", file.string()});
@@ -1117,6 +1278,148 @@ TEST_F(LocalServers, EquipmentAndSkillLevelsOfTheMainHerosScreenAreKeptForTheRun
     }
     ASSERT_TRUE(link.Send(0xA411, pvetest::Wire().i32(99).i32(31000201).u8(0).b));
     EXPECT_EQ(Body{ReadReply(link.fd)}.i32(), 0) << "a hero the role lacks";
+}
+
+// One piece on and off the main hero (0xA453 actions 1 and 2): a take-off into a bag that holds
+// the world's room is refused, one into a bag with room moves the piece back.
+TEST_F(LocalServers, APieceTakenOffNeedsRoomInTheBag) {
+    nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
+    world["heroes"][0]["worn"] = {{{"equipId", 701}, {"equipNo", 36000001}, {"type", 1}}};
+    world["bag"] = nlohmann::json::array();
+    world["heroBag"] = {{"equipment", {{{"equipId", 501}, {"equipNo", 36000101}, {"type", 1}},
+                                       {{"equipId", 502}, {"equipNo", 36000003}, {"type", 3}}}},
+                         {"props", nlohmann::json::array()},
+                         {"stones", nlohmann::json::array()},
+                         {"chips", nlohmann::json::array()}};
+    world["heroDetail"] = {{"fightValueStep", 50}, {"bagSize", 2}};
+    const fs::path file = root / "world.json";
+    std::ofstream(file) << world.dump();
+    GameLink link(root, {"--world", file.string()});
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    auto body = [](const pvetest::Bytes& reply) { return pvetest::Bytes(reply.begin() + std::min<size_t>(24, reply.size()), reply.end()); };
+    auto operate = [&](const char* id, uint8_t action) {
+        EXPECT_TRUE(link.Send(0xA453, pvetest::Wire().i32(11).str(id).u8(0).u8(action).b));
+        const pvetest::Bytes reply = ReadReply(link.fd);
+        EXPECT_EQ(IdOf(reply), 0xA454);
+        return body(reply);
+    };
+    EXPECT_EQ(Body{operate("701", 2)}.i32(), 0) << "two pieces in a bag of room 2";
+    EXPECT_EQ(operate("502", 1), pvetest::Wire().i32(1).i32(11).i32(4250).str("502").str("").u8(1).u8(0).b);
+    EXPECT_EQ(operate("502", 2), pvetest::Wire().i32(1).i32(11).i32(4250).str("").str("502").u8(2).u8(0).b);
+    EXPECT_EQ(Body{operate("701", 2)}.i32(), 0) << "the bag is full again";
+    EXPECT_EQ(Body{operate("999", 1)}.i32(), 0) << "a piece the bag lacks";
+}
+
+// The skill points of the world: one, spent by a skill level of the placed hero (0xA412 with 0
+// left), then refused; a gold purchase of type 3 adds the world's gain (0xD109, then the 0xA039
+// notice). The stones: hero 30000003 merged from two entries (0xD101 with both spent, 0xA404),
+// once; a hero never offered (Initial 1) is refused.
+TEST_F(LocalServers, SkillPointsAreSpentAndBoughtAndStonesMergeIntoAHeroOnce) {
+    GameLink link(root, {"--world", World().string()});
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    ASSERT_TRUE(link.Send(0xA411, pvetest::Wire().i32(13).i32(31000101).u8(0).b));
+    const pvetest::Bytes up = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(up), 0xA412);
+    Body b{up};
+    EXPECT_EQ(b.i32(), 1);
+    EXPECT_EQ(b.i32(), 13);
+    b.i32();
+    EXPECT_EQ(b.i32(), 31000101);
+    EXPECT_EQ(b.i32(), 1) << "level 1";
+    b.u8();
+    b.i32();
+    EXPECT_EQ(b.i32(), 0) << "no point left";
+    ASSERT_TRUE(link.Send(0xA411, pvetest::Wire().i32(13).i32(31000101).u8(1).b));
+    EXPECT_EQ(Body{ReadReply(link.fd)}.i32(), 0) << "no points";
+
+    ASSERT_TRUE(link.Send(0xD108, pvetest::Wire().u8(3).u8(0).b));
+    const pvetest::Bytes bought = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(bought), 0xD109);
+    EXPECT_EQ(Body{bought}.i32(), 1);
+    const pvetest::Bytes notice = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(notice), 0xA039);
+    EXPECT_EQ(Body{notice}.i32(), 10) << "the world's gain";
+
+    ASSERT_TRUE(link.Send(0xA403, pvetest::Wire().i32(30000003).b));
+    const pvetest::Bytes spent = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(spent), 0xD101);
+    const pvetest::Bytes merged = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(merged), 0xA404);
+    EXPECT_EQ(Body{merged}.i32(), 1);
+    ASSERT_TRUE(link.Send(0xA403, pvetest::Wire().i32(30000003).b));
+    EXPECT_EQ(Body{ReadReply(link.fd)}.i32(), 0) << "owned now, the stones spent";
+    ASSERT_TRUE(link.Send(0xA403, pvetest::Wire().i32(30000002).b));
+    EXPECT_EQ(Body{ReadReply(link.fd)}.i32(), 0) << "never offered";
+}
+
+// The compose world: hero 12 (35000002, quality 1) needs 38600002 (2 x 38600001 and 1 x
+// 38200001; 38600001 of 5 x 38500001 and 1 x 38100001) in slot 1; the bag holds 10 x 38500001,
+// 2 (and the world's bag 5) x 38100001 and 1 x 38200001. One compose spends the tree (the
+// missing 38600001 made on the way), the bag change before the reply; a second one is short.
+// Wearing takes the made piece.
+TEST_F(LocalServers, AwakeningMaterialsAreComposedFromTheBagAndWornKeptForTheRun) {
+    const fs::path world = fs::path(CLIENT_SOURCE_DIR) / "resources" / "LocalWorld" / "compose.json";
+    GameLink link(root, {"--world", world.string()});
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    struct Entry {
+        int32_t id, no, num;
+        bool operator==(const Entry&) const = default;
+    };
+    auto entries = [](const pvetest::Bytes& reply) {
+        Body b{reply};
+        std::vector<Entry> list;
+        EXPECT_EQ(b.i32(), 1);
+        const int32_t n = b.i32();
+        for (int32_t k = 0; k < n && k < 16; ++k) {
+            Entry e{};
+            e.id = b.i32();
+            b.u8();
+            e.no = b.i32();
+            e.num = b.i32();
+            b.u8();
+            b.u8();
+            list.push_back(e);
+        }
+        return list;
+    };
+    // ComposeChipReq: itemNo.
+    ASSERT_TRUE(link.Send(0xD122, pvetest::Wire().i32(38600002).b));
+    const pvetest::Bytes change = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(change), 0xD101) << "the bag change comes first";
+    // 38100001 is taken from the first entry holding it (601, 5 of the world's "bag").
+    EXPECT_EQ(entries(change), (std::vector<Entry>{{601, 38100001, 3}, {641, 38500001, 0}, {643, 38200001, 0},
+                                                   {9001, 38600002, 1}}));
+    const pvetest::Bytes made = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(made), 0xD123);
+    Body m{made};
+    EXPECT_EQ(m.i32(), 1);
+    EXPECT_EQ(m.i32(), 9001);
+    EXPECT_EQ(m.i32(), 38600002);
+    EXPECT_EQ(m.i16(), 0);
+    EXPECT_EQ(m.str(), "38600002,9001,1");
+    ASSERT_TRUE(link.Send(0xD122, pvetest::Wire().i32(38600002).b));
+    const pvetest::Bytes short_ = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(short_), 0xD123);
+    EXPECT_EQ(Body{short_}.i32(), 0) << "the bag is spent";
+    ASSERT_TRUE(link.Send(0xD122, pvetest::Wire().i32(38500001).b));
+    EXPECT_EQ(Body{ReadReply(link.fd)}.i32(), 0) << "no recipe";
+
+    // OperateEquipReq: heroId, equipId text, equipType, action. Slot 2 needs another material.
+    ASSERT_TRUE(link.Send(0xA453, pvetest::Wire().i32(12).str("9001").u8(2).u8(1).b));
+    EXPECT_EQ(Body{ReadReply(link.fd)}.i32(), 0) << "not slot 2's material";
+    ASSERT_TRUE(link.Send(0xA453, pvetest::Wire().i32(12).str("9001").u8(1).u8(1).b));
+    const pvetest::Bytes spent = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(spent), 0xD101);
+    EXPECT_EQ(entries(spent), (std::vector<Entry>{{9001, 38600002, 0}}));
+    const pvetest::Bytes worn = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(worn), 0xA454);
+    Body w{worn};
+    EXPECT_EQ(w.i32(), 1);
+    EXPECT_EQ(w.i32(), 12);
+    w.i32();
+    EXPECT_EQ(w.str(), "9001");
+    ASSERT_TRUE(link.Send(0xA453, pvetest::Wire().i32(12).str("9001").u8(1).u8(1).b));
+    EXPECT_EQ(Body{ReadReply(link.fd)}.i32(), 0) << "worn already: the bag has none";
 }
 
 // The arena fight: started with both sides, its end answered as an arena end; a type the world

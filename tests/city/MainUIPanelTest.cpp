@@ -22,6 +22,7 @@
 #include "model/MailData.h"
 #include "model/RedDotData.h"
 #include "model/ShopPaymentData.h"
+#include "uibase/NetDelayMgr.h"
 #include "net/records/RoleRecords.h"
 #include "platform/engine/AudioClip.h"
 #include "net/records/FightDeployRecords.h"
@@ -345,10 +346,14 @@ TEST_F(MainUIPanelTest, EntriesOpenTheirScreensWalkOrAskAtTheOpenLevelAndAnswerO
         if (c.panel) {
             EXPECT_TRUE(Opened(c.panel));
         }
-        EXPECT_EQ(world.mgr().GetAllOpenedUICount(), c.panel ? 2 : c.tip ? 2 : 1);
+        // A screen that asks the server as it opens (the melting screen's store) also shows the
+        // wait indicator.
+        const int waiting = Opened("ReconnectingPanel") ? 1 : 0;
+        EXPECT_EQ(world.mgr().GetAllOpenedUICount() - waiting, c.panel ? 2 : c.tip ? 2 : 1);
         if (c.tip) {
             EXPECT_EQ(Tip(), c.tip);
         }
+        NetDelayMgr::Instance().CloseLoadingUI();
         world.mgr().CloseAllUI();
         world.Step(2);
     }

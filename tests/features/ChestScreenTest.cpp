@@ -20,6 +20,8 @@
 #include "features/stages/UG_Main.h"
 #include "features/stages/UserGuide.h"
 #include "core/CommonUtils.h"
+#include "core/REZIRurizoDivev.h"
+#include "platform/engine/Animation.h"
 #include "model/BagItemData.h"
 #include "model/CommonData.h"
 #include "net/records/EquipRecords.h"
@@ -899,6 +901,94 @@ TEST_F(ChestScreen, ANewResultWhileCellsStillFillReplacesThemWhole) {
     Seconds(0.5f);
     EXPECT_EQ(world.FindAny(std::string(kPanel) + "Result/ResultItemGrid")->transform()->childCount(), 0);
     EXPECT_EQ(world.LabelText(std::string(kPanel) + "Result/ResultItem/ChestItem00/ResultItemLabel(Clone)"), "银币袋");
+}
+
+// The draw reveal's model: created 1.6 s in under "Hero" with its horse hidden, its entry clip
+// played, then the idle loop once the entry ended; the hero's voice; the effects drawn above.
+TEST_F(ChestScreen, TheDrawRevealShowsTheModelsEntryThenIdleItsVoiceAndEffectsAboveTheWidgets) {
+    world.mgr().OpenUI("GetHeroUIPanel");
+    GetHeroUIPanel* reveal = GetHeroUIPanel::Instance();
+    ASSERT_NE(reveal, nullptr);
+    reveal->InitHero(35000001, false, 1, 7, false);
+    world.Step();
+    const std::string root = "UI Root/Camera/GetHeroUIPanel/";
+    engine::GameObject* flash = world.FindAny(root + "Effects/effect_ui_shilianchoushan1");
+    ASSERT_TRUE(flash);
+    EXPECT_EQ(flash->transform()->localPosition(), Vector3(-10, -25, 0));
+    ASSERT_GT(flash->transform()->childCount(), 0);
+    for (engine::Transform* child : flash->transform()->children()) {
+        auto* queue = child->gameObject()->GetComponent<REZIRurizoDivev>();
+        ASSERT_TRUE(queue) << child->gameObject()->name();
+        EXPECT_EQ(queue->renderQueue, 9000);
+    }
+    Seconds(1.5f);
+    EXPECT_FALSE(world.FindAny(root + "Hero/35000001")) << "no model before 1.6 s";
+    Seconds(0.2f);
+    engine::GameObject* model = world.FindAny(root + "Hero/35000001");
+    ASSERT_TRUE(model);
+    EXPECT_FALSE(model->transform()->Find("Horse")->gameObject()->activeSelf()) << "HideHorse";
+    auto* ani = model->GetComponent<engine::Animation>();
+    ASSERT_TRUE(ani);
+    EXPECT_TRUE(ani->IsPlaying("attack1")) << "the entry clip";
+    EXPECT_TRUE(world.FindAny("AudioManager/UIAudio:[hero speaking]-35000001")) << "the hero's voice";
+    Seconds(1.6f);
+    EXPECT_TRUE(ani->IsPlaying("idle")) << "the idle loop after the entry";
+    EXPECT_TRUE(world.FindAny(root + "Left/Info/effect_ui_shilianchou_dovran"));
+}
+
+TEST_F(ChestScreen, AHeroWithoutALayoutRowShowsItsModelWithoutClipsLoggedOnce) {
+    testsupport::LogCapture log;
+    for (int i = 0; i < 2; ++i) {
+        world.mgr().OpenUI("GetHeroUIPanel");
+        GetHeroUIPanel* reveal = GetHeroUIPanel::Instance();
+        ASSERT_NE(reveal, nullptr);
+        reveal->InitHero(35000021, false, 1, 0, true);  // model 35000001, no UiHeroScale row
+        Seconds(1.7f);
+        engine::GameObject* model = world.FindAny("UI Root/Camera/GetHeroUIPanel/Hero/35000001");
+        ASSERT_TRUE(model);
+        EXPECT_EQ(model->transform()->localPosition(), Vector3(0, 0, 0));
+        EXPECT_FALSE(reveal->ani);
+        world.mgr().CloseUI("GetHeroUIPanel");
+        world.Step(2);
+    }
+    EXPECT_EQ(log.Count("35000021 has no UiHeroScale row"), 1u);
+}
+
+// The card reveal: the card effect drawn above the widgets (the particle holder passing it to
+// its particle system), its picture scaling out, the card under "card" shown after the delay,
+// and a tap on the card closing the reveal at any time.
+TEST_F(ChestScreen, TheCardRevealShowsTheCardInItsEffectAndATapOnTheCardClosesIt) {
+    world.mgr().OpenUI("GetHeroUIPanel");
+    GetHeroUIPanel* reveal = GetHeroUIPanel::Instance();
+    ASSERT_NE(reveal, nullptr);
+    reveal->showCardDelay = 0.5f;
+    reveal->Init(35000001, true, 4, 0);
+    const std::string fx = "UI Root/Camera/GetHeroUIPanel/Effects/effect_kapaihuode_v3/";
+    engine::GameObject* card = world.FindAny(fx + "card/CommonCardShow");
+    ASSERT_TRUE(card);
+    EXPECT_FALSE(card->activeSelf()) << "hidden until showCardDelay";
+    EXPECT_EQ(card->transform()->localPosition(), Vector3(15, -15, 0));
+    struct Part {
+        const char* path;
+        bool queued;
+    };
+    for (const Part& p : {Part{"Texture", true}, Part{"Glow", true}, Part{"card/Frame", true}, Part{"card/particle_T", false},
+                          Part{"card/particle_T/Particle System", true}, Part{"card", false}}) {
+        engine::GameObject* go = world.FindAny(fx + p.path);
+        ASSERT_TRUE(go) << p.path;
+        auto* queue = go->GetComponent<REZIRurizoDivev>();
+        EXPECT_EQ(queue != nullptr, p.queued) << p.path;
+        if (queue) {
+            EXPECT_EQ(queue->renderQueue, 9000) << p.path;
+        }
+    }
+    Seconds(0.6f);
+    EXPECT_TRUE(card->activeSelf());
+    EXPECT_EQ(world.FindAny(fx + "Texture")->transform()->localScale(), Vector3(-275, 275, 1));
+    EXPECT_FALSE(reveal->closeBound) << "the buttons wait for effectTime";
+    ASSERT_TRUE(world.Tap(fx + "card/CommonCardShow"));
+    world.Step(2);
+    EXPECT_FALSE(world.mgr().GetOpenUI("GetHeroUIPanel"));
 }
 
 }  // namespace

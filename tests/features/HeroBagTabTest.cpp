@@ -33,9 +33,11 @@
 #include "support/LogCapture.h"
 #include "support/PanelWorld.h"
 #include "support/PeerLink.h"
+#include "support/LoadTables.h"
 #include "tables/LoadDataFormXML.h"
 #include "tables/TableResources.h"
 #include "tables/XmlFile.h"
+#include "ui/PackagePanels.h"
 #include "ui/UIGridBag.h"
 #include "ui/UIGridItem.h"
 #include "uibase/NetDelayMgr.h"
@@ -56,11 +58,7 @@ std::shared_ptr<BagItemRe> Prop(int32_t id, int32_t no, int32_t count) { return 
 class BagTab : public ::testing::Test {
 protected:
     BagTab() {
-        TableResources::SetRoot(CLIENT_RUN_RESOURCES);
-        XmlFile::Reset();
-        for (auto list : {LoadDataFormXML::FirstTables(), LoadDataFormXML::GiftTables(), LoadDataFormXML::BattleTables(),
-                          LoadDataFormXML::HeroStageTables()})
-            for (const auto& table : list) LoadDataFormXML::Instance().Run(table);
+        testsupport::LoadBundledScreenTables();
         VIPInfo sixty;
         sixty.m_VipLevel = kLevel60;
         sixty.m_VipFuncNum.Add(7, 60);
@@ -117,6 +115,15 @@ protected:
         return row ? std::string(kTab) + "ScrollView/Grid/" + row->name() : std::string();
     }
     std::string WordTip() { return world.LabelText("UI Root/Camera/SystemInfoWordTipsPanel/Offset/LabelContent"); }
+    static int IndexOf(const HerosProp& tab, int32_t id) {
+        for (size_t i = 0; i < tab.allItemList.size(); ++i)
+            if (tab.allItemList[i]->Id == id) return static_cast<int>(i);
+        return -1;
+    }
+    static std::shared_ptr<BagItemRe> PropOfCell(const HerosProp& tab, size_t i) {
+        const auto* prop = std::any_cast<std::shared_ptr<BagItemRe>>(&tab.allItemList.at(i)->Obj);
+        return prop ? *prop : nullptr;
+    }
 
     testing::PanelWorld world;
     testsupport::LogCapture log;
@@ -267,6 +274,288 @@ TEST_F(BagTab, TheAmountPopUpStepsWithinItsBoundsAndAHeldPlusRepeatsAfterASecond
     world.Advance(10.0f);
     EXPECT_EQ(pop->num, 100) << "up to the held count";
     pop->OnAddBtnPress(nullptr, false);
+}
+
+// ---- more of the fill ------------------------------------------------------------------------
+
+TEST_F(BagTab, TheBadgeShowsFromRefineFourAndTheCommonHeroStoneHasNoStoneMark) {
+    auto three = peers::hero::PieceRecord({501, 36000001, 1}, 0);
+    three->getEquipInfo()->setRefineLv(3);
+    auto four = peers::hero::PieceRecord({502, 36000003, 3}, 0);
+    four->getEquipInfo()->setRefineLv(4);
+    HerosProp* tab = Open({three, four}, {Prop(601, 38000000, 2), Prop(602, 38700001, 2)});
+    ASSERT_TRUE(tab);
+    auto rowObject = [&](int cell, size_t slot) {
+        GameObject* row = cell >= 0 ? tab->m_grid->GetSelected(cell) : nullptr;
+        auto* item = row ? row->GetComponent<UIGridItem>() : nullptr;
+        return item && slot < item->mScripts.size() ? item->mScripts[slot].get() : nullptr;
+    };
+    ASSERT_EQ(Numbers(*tab).size(), 4u);
+    ASSERT_TRUE(rowObject(IndexOf(*tab, 501), 3) && rowObject(IndexOf(*tab, 502), 3));
+    EXPECT_FALSE(rowObject(IndexOf(*tab, 501), 3)->activeSelf()) << "refine 3: no badge";
+    EXPECT_TRUE(rowObject(IndexOf(*tab, 502), 3)->activeSelf()) << "refine 4";
+    for (auto [cell, marked] : {std::pair{IndexOf(*tab, 601), false}, std::pair{IndexOf(*tab, 602), true}}) {
+        GameObject* head = rowObject(cell, 1);
+        ASSERT_TRUE(head);
+        EXPECT_TRUE(head->activeSelf());
+        EXPECT_FALSE(rowObject(cell, 2)->activeSelf()) << "a stone shows the head, not the icon";
+        Transform* stone = head->transform()->Find("Stone");
+        ASSERT_TRUE(stone);
+        EXPECT_EQ(stone->gameObject()->activeSelf(), marked) << cell;
+    }
+}
+
+// ---- refreshes after replies --------------------------------------------------------------------
+
+// The tips of a use by the prop's kind, the count dropping while the prop stays selected, and
+// the last one emptying the cell.
+TEST_F(BagTab, AUseRefreshTipsByTheKindOfPropAndTheLastOneEmptiesTheCell) {
+    const std::string vip = XmlFile::Instance().GetText("bag_use_VIPCard", {std::to_string(kLevel60)});
+    struct Case {
+        int32_t no, held, used;
+        std::string second;  // the tip's second line
+    };
+    const std::string exp = XmlFile::Instance().GetText("bag_use_2") + XmlFile::Instance().GetText("bag_use_subType_ExpBag");
+    ASSERT_NE(XmlFile::Instance().GetText("bag_use_subType_ExpBag"), "");
+    for (const Case& c : {Case{38100001, 5, 3, exp + "300"}, Case{38100001, 1, 1, exp + "100"},
+                          Case{38300032, 5, 1, "三十天内每日领取元宝"}, Case{38300031, 5, 2, vip}}) {
+        SCOPED_TRACE(std::to_string(c.no) + " " + std::to_string(c.used) + " of " + std::to_string(c.held));
+        HerosProp* tab = Open({}, {Prop(601, c.no, c.held), Prop(602, 38100002, 1)});
+        ASSERT_TRUE(tab);
+        const int used = IndexOf(*tab, 601);
+        ASSERT_GE(used, 0);
+        ASSERT_TRUE(world.Tap(Row(*tab, used)));
+        ASSERT_TRUE(tab->m_preSelectItem);
+        const int32_t left = c.held - c.used;
+        std::vector<std::shared_ptr<BagItemRe>> after{Prop(602, 38100002, 1)};
+        if (left > 0) after.insert(after.begin(), Prop(601, c.no, left));
+        BagItemData::Instance().InitBagItemList(after);
+        tab->RefreshBagItem(0, 601, c.no, c.used, 0, "", 0);
+        const PropInfo* row = XmlFile::Instance().GetPropInfo(c.no);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(WordTip(), XmlFile::Instance().GetText("bag_use_1", {CommonUtils::GetItemColorStr(row->color) + row->name,
+                                                                        std::to_string(c.used)}) +
+                                 "\n" + c.second);
+        if (left > 0) {
+            EXPECT_EQ(tab->allItemList[used]->Id, 601);
+            auto* row = tab->m_grid->GetSelected(used)->GetComponent<UIGridItem>();
+            ASSERT_TRUE(row && row->mScripts.size() > 4);
+            EXPECT_EQ(row->mScripts[4]->GetComponent<widgets::UILabel>()->text(), std::to_string(left)) << "the count shown drops";
+            EXPECT_TRUE(tab->m_preSelectItem) << "still selected";
+        } else {
+            EXPECT_EQ(tab->allItemList[used]->Id, 0);
+            EXPECT_FALSE(tab->m_preSelectItem);
+            EXPECT_EQ(tab->sellBtnState, 0);
+            EXPECT_EQ(tab->m_numShow->text(), "[ca3601]1[692c00] / 60");
+        }
+        world.mgr().CloseAllUI();
+        world.Step();
+    }
+}
+
+TEST_F(BagTab, AUseGainSkipsTheHeroPlacesThePieceUpdatesTheHeldPropAndListsTwoEntries) {
+    HerosProp* tab = Open({}, {Prop(601, 38100002, 5), Prop(602, 38100001, 1)});
+    ASSERT_TRUE(tab);
+    ASSERT_TRUE(world.Tap(Row(*tab, 0)));
+    world.mgr().CloseUI(CommonPropDetailPanel::kPanelName);
+    world.Step();
+    BagItemData::Instance().InitEquipDetailList(RecordList<EquipDetailRe>{peers::hero::PieceRecord({701, 36000001, 1}, 0)});
+    BagItemData::Instance().InitBagItemList({Prop(601, 38100002, 4), Prop(602, 38100001, 4)});
+    tab->RefreshBagItem(0, 601, 38100002, 1, 0, "35000001,0,1,36000001,701,1,38100001,0,3", 0);
+    EXPECT_EQ(Numbers(*tab), (std::vector<int32_t>{38100002, 38100001, 36000001})) << "the piece in the first empty cell";
+    EXPECT_EQ(tab->allItemList[2]->Id, 701);
+    EXPECT_EQ(PropOfCell(*tab, 1)->getItemNum(), 4) << "the held prop's cell takes the new record";
+    EXPECT_EQ(WordTip(), "") << "a gain shows the panel, not a tip";
+    PackageGainPanel* gain = PackageGainPanel::get_Instance();
+    ASSERT_TRUE(gain);
+    ASSERT_EQ(gain->m_ItemDataList.size(), 2u) << "the hero adds no entry";
+    EXPECT_EQ(gain->m_ItemDataList[0].ItemName, "36000001");
+    EXPECT_EQ(gain->m_ItemDataList[1].ItemName, "38100001");
+    EXPECT_EQ(gain->m_ItemDataList[1].minNum, 3);
+    EXPECT_EQ(gain->m_ItemDataList[1].maxNum, 3);
+    EXPECT_EQ(gain->m_TitleLabel->text(), XmlFile::Instance().GetText("bag_detail_11"));
+}
+
+// Gain texts come from the server: a field that is not a number skips its entry, a short tail
+// ends the list, numbers no table knows place nothing.
+TEST_F(BagTab, ChipGainTextsAreParsedSafelyAndListedUnderTheComposeTitle) {
+    struct Case {
+        const char* gain;
+        std::vector<std::string> listed;
+        bool warned;
+    };
+    for (const Case& c : {Case{"38100001,0,3", {"38100001"}, false}, Case{"38100001,x,3,38100002,0,1", {"38100002"}, true},
+                          Case{"38100001,0,3,38100002", {"38100001"}, true}, Case{"x", {}, true},
+                          Case{"99999999999,0,1", {}, true}, Case{"38999999,0,2", {"38999999"}, false}}) {
+        SCOPED_TRACE(c.gain);
+        log.Clear();
+        HerosProp* tab = Open({}, {Prop(601, 38100001, 1)});
+        ASSERT_TRUE(tab);
+        BagItemData::Instance().InitBagItemList({Prop(601, 38100001, 4), Prop(602, 38100002, 1)});
+        tab->RefreshBagItem(5, 1, 1, 1, 0, c.gain, 0);
+        PackageGainPanel* gain = world.mgr().GetOpenUI("PackageGainPanel") ? PackageGainPanel::get_Instance() : nullptr;
+        if (c.listed.empty()) {
+            EXPECT_FALSE(gain);
+        } else {
+            ASSERT_TRUE(gain);
+            std::vector<std::string> listed;
+            for (const auto& item : gain->m_ItemDataList) listed.push_back(item.ItemName);
+            EXPECT_EQ(listed, c.listed);
+            EXPECT_EQ(gain->m_TitleLabel->text(), XmlFile::Instance().GetText("bag_detail_10"));
+        }
+        EXPECT_EQ(log.Contains("HerosProp: gain"), c.warned);
+        EXPECT_TRUE(tab->resetBtnEnabled);
+        const bool silverBag = std::string(c.gain).find("38100002,0,1") != std::string::npos;
+        const std::vector<int32_t> shown = silverBag ? std::vector<int32_t>{38100001, 38100002} : std::vector<int32_t>{38100001};
+        EXPECT_EQ(Numbers(*tab), shown);
+        world.mgr().CloseAllUI();
+        world.Step();
+    }
+}
+
+// The selected piece: sold (its Sale x amount in the tip), put on (no tip), put on while another
+// comes off into its cell, and the piece taken off when the one put on was not shown.
+TEST_F(BagTab, PieceRefreshesEmptyOrRefillTheirCellAndOnlyASaleTips) {
+    struct Case {
+        const char* name;
+        int32_t type, gainId;
+        bool tip;
+        std::vector<int32_t> after;  // the filled cells' ids
+    };
+    for (const Case& c : {Case{"sold", 1, 0, true, {602}}, Case{"put on", 3, 0, false, {602}},
+                          Case{"one on one off", 4, 703, false, {703, 602}}}) {
+        SCOPED_TRACE(c.name);
+        HerosProp* tab = Open({peers::hero::PieceRecord({701, 36000002, 2}, 0)}, {Prop(602, 38100001, 1)});
+        ASSERT_TRUE(tab);
+        ASSERT_TRUE(world.Tap(Row(*tab, 0)));
+        world.mgr().CloseUI(EquipDetailShow::kPanelName);
+        world.Step();
+        RecordList<EquipDetailRe> pieces;
+        if (c.gainId) pieces.push_back(peers::hero::PieceRecord({c.gainId, 36000003, 3}, 0));
+        BagItemData::Instance().InitEquipDetailList(pieces);
+        tab->RefreshBagItem(c.type, 701, 36000002, 1, 0, "", c.gainId);
+        std::vector<int32_t> ids;
+        for (const auto& cell : tab->allItemList)
+            if (cell->Id) ids.push_back(cell->Id);
+        EXPECT_EQ(ids, c.after);
+        EXPECT_FALSE(tab->m_preSelectItem);
+        EXPECT_EQ(tab->sellBtnState, 0);
+        const std::string sold = XmlFile::Instance().GetText("bag_sell_1", {CommonUtils::GetItemColorStr(2) + CommonUtils::GetEquipName(36000002, -1), "1"}) +
+                                 "\n" + XmlFile::Instance().GetText("bag_sell_2", {"200"});
+        EXPECT_EQ(WordTip(), c.tip ? sold : "");
+        world.mgr().CloseAllUI();
+        world.Step();
+    }
+
+    // Taken off while the piece put on had no cell: the piece goes to the first empty cell.
+    HerosProp* tab = Open({}, {Prop(601, 38100001, 1), Prop(602, 38100002, 1)});
+    ASSERT_TRUE(tab);
+    const int32_t first = tab->allItemList[0]->Id;
+    tab->allItemList[1]->Id = 0;  // a gap after the first entry
+    tab->allItemList[1]->No = 0;
+    BagItemData::Instance().InitEquipDetailList(RecordList<EquipDetailRe>{peers::hero::PieceRecord({703, 36000003, 3}, 0)});
+    tab->RefreshBagItem(4, 999, 36000002, 1, 0, "", 703);
+    EXPECT_EQ(tab->allItemList[0]->Id, first) << "never over another entry";
+    EXPECT_EQ(tab->allItemList[1]->Id, 703);
+}
+
+TEST_F(BagTab, AUseReplyWithoutASelectionChangesOnlyTheExtraCellAndOneKeyResorts) {
+    HerosProp* tab = Open({peers::hero::PieceRecord({701, 36000001, 1}, 0), peers::hero::PieceRecord({702, 36000003, 3}, 0)},
+                          {Prop(601, 38100001, 5), Prop(602, 38100002, 2)});
+    ASSERT_TRUE(tab);
+    BagItemData::Instance().InitBagItemList({Prop(601, 38100001, 4)});
+    tab->RefreshBagItem(0, 601, 38100001, 1, 602, "", 0);
+    EXPECT_EQ(IndexOf(*tab, 602), -1) << "the extra prop's cell emptied";
+    EXPECT_EQ(Numbers(*tab).size(), 3u);
+    EXPECT_EQ(PropOfCell(*tab, IndexOf(*tab, 601))->getItemNum(), 5) << "the used prop's cell is not touched without a selection";
+    EXPECT_TRUE(tab->resetBtnEnabled);
+
+    // One-key: both bag pieces put on, a better one taken off.
+    ASSERT_TRUE(world.Tap(Row(*tab, IndexOf(*tab, 601))));
+    world.mgr().CloseUI(CommonPropDetailPanel::kPanelName);
+    BagItemData::Instance().InitEquipDetailList(RecordList<EquipDetailRe>{peers::hero::PieceRecord({703, 36000005, 2}, 0)});
+    tab->RefreshBagItemAfterOnekeyEquip("701,702", "703");
+    EXPECT_EQ(Numbers(*tab), (std::vector<int32_t>{36000005, 38100001}));
+    EXPECT_FALSE(tab->m_preSelectItem);
+    EXPECT_EQ(tab->sellBtnState, 0);
+}
+
+TEST(PropSubTypeNames, EveryMemberByItsNameOtherValuesAsNumbers) {
+    EXPECT_EQ(HerosProp::PropSubTypeName(1), "ExpBag");
+    EXPECT_EQ(HerosProp::PropSubTypeName(6), "SpBag");
+    EXPECT_EQ(HerosProp::PropSubTypeName(34), "VipCard");
+    EXPECT_EQ(HerosProp::PropSubTypeName(40), "AwakenMaterial");
+    EXPECT_EQ(HerosProp::PropSubTypeName(0), "0");
+    EXPECT_EQ(HerosProp::PropSubTypeName(4), "4");
+}
+
+// ---- requests at the game peer ------------------------------------------------------------------
+
+class BagTabAtPeer : public BagTab {
+protected:
+    void SetUp() override {
+        NetMessageConfig::getInstance().Reset();
+        ASSERT_TRUE(NetMessageConfig::getInstance().loadConfig());
+        Client::GameSocket().setCryptoType(0);
+        Client::SetRoleIdSource(+[] { return 31; });
+        ASSERT_TRUE(testing::ConnectToPeer(Client::GameSocket(), peer.port(), [this] { world.Step(); }) &&
+                    peer.WaitForClient(5s));
+    }
+    void TearDown() override {
+        NetDelayMgr::Instance().CloseLoadingUI();
+        testing::ResetGameConnection();
+    }
+    // The last `size` bytes of the last request `id`: its body after the head.
+    std::vector<uint8_t> Body(int32_t id, size_t size) const {
+        std::vector<uint8_t> body;
+        for (const auto& r : peer.received())
+            if (r.id == id) body = r.payload;
+        if (body.size() > size) body.erase(body.begin(), body.end() - static_cast<std::ptrdiff_t>(size));
+        return body;
+    }
+    peers::GamePeer peer;
+};
+
+TEST_F(BagTabAtPeer, APropHeldOnceIsSoldAtOnceAndTheConditionCapsAUse) {
+    HerosProp* tab = Open({}, {Prop(601, 38100001, 1), Prop(602, 38300033, 5), Prop(603, 38300030, 3)});
+    ASSERT_TRUE(tab);
+    int sold = -1;
+    for (int i = 0; i < 3; ++i)
+        if (tab->allItemList[i]->Id == 601) sold = i;
+    ASSERT_GE(sold, 0);
+    ASSERT_TRUE(world.Tap(Row(*tab, sold)));
+    world.mgr().CloseUI(CommonPropDetailPanel::kPanelName);
+    world.Step();
+    ASSERT_TRUE(world.Tap(std::string(kTab) + "Sprite/BtnSell"));
+    ASSERT_TRUE(peer.WaitFor(1, 5s, 0xD104));
+    // SellItemReq: id 601, amount 1, the item type 5.
+    EXPECT_EQ(Body(0xD104, 9), (std::vector<uint8_t>{/*id*/ 0, 0, 2, 0x59, /*amount*/ 0, 0, 0, 1, /*type*/ 5}));
+    EXPECT_FALSE(world.mgr().GetOpenUI(OperateBagItemPanel::kPanelName));
+
+    // The copper chest needs the copper key: 5 held, 3 keys, the use of all 5 sends 3.
+    BagItemData::Instance().set_OperateType(1);
+    Transform* t = world.mgr().OpenUI(OperateBagItemPanel::kPanelName, true);
+    ASSERT_TRUE(t);
+    auto* pop = t->gameObject()->GetComponent<OperateBagItemPanel>();
+    pop->SetOperateData(*Prop(602, 38300033, 5));
+    pop->OnMaxBtnClick(nullptr);
+    pop->OnOperateHandler(nullptr);
+    ASSERT_TRUE(peer.WaitFor(1, 5s, 0xD102));
+    // PropUseReq: id 602, number 38300033, amount 3.
+    EXPECT_EQ(Body(0xD102, 12), (std::vector<uint8_t>{/*id*/ 0, 0, 2, 0x5A, /*number*/ 0x02, 0x48, 0x69, 0x81, /*amount*/ 0, 0, 0, 3}));
+
+    // Without the key: a tip naming it, nothing sent.
+    BagItemData::Instance().InitBagItemList({Prop(602, 38300033, 5)});
+    t = world.mgr().OpenUI(OperateBagItemPanel::kPanelName, true);
+    ASSERT_TRUE(t);
+    pop = t->gameObject()->GetComponent<OperateBagItemPanel>();
+    pop->SetOperateData(*Prop(602, 38300033, 5));
+    pop->OnOperateHandler(nullptr);
+    world.Step(3);
+    size_t uses = 0;
+    for (const auto& r : peer.received()) uses += r.id == 0xD102;
+    EXPECT_EQ(uses, 1u);
+    EXPECT_NE(WordTip().find("铜钥匙"), std::string::npos) << WordTip();
 }
 
 }  // namespace

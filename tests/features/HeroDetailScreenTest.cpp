@@ -38,6 +38,7 @@
 #include "support/LogCapture.h"
 #include "support/PanelWorld.h"
 #include "support/PeerLink.h"
+#include "support/LoadTables.h"
 #include "tables/CommonProperty.h"
 #include "tables/LoadDataFormXML.h"
 #include "tables/TableResources.h"
@@ -68,11 +69,7 @@ void ResetModels() {
 class HeroScreen : public ::testing::Test {
 protected:
     HeroScreen() {
-        TableResources::SetRoot(CLIENT_RUN_RESOURCES);
-        XmlFile::Reset();
-        for (auto list : {LoadDataFormXML::FirstTables(), LoadDataFormXML::GiftTables(), LoadDataFormXML::BattleTables(),
-                          LoadDataFormXML::HeroStageTables()})
-            for (const auto& table : list) LoadDataFormXML::Instance().Run(table);
+        testsupport::LoadBundledScreenTables();
         ResetModels();
         camera = GameObject::Create("ModelCamera");
         GameObject::Create("Card")->transform()->SetParent(camera->transform(), false);

@@ -35,6 +35,7 @@
 #include "protocol/hero/HeroMsgReceiver.h"
 #include "support/LogCapture.h"
 #include "support/PanelWorld.h"
+#include "support/LoadTables.h"
 #include "tables/CommonProperty.h"
 #include "tables/LoadDataFormXML.h"
 #include "tables/TableResources.h"
@@ -71,11 +72,7 @@ RosterHero MainHero(int16_t level = 25) { return {11, 30000001, level, 1, 1, 0, 
 class HeroDetail : public ::testing::Test {
 protected:
     HeroDetail() {
-        TableResources::SetRoot(CLIENT_RUN_RESOURCES);
-        XmlFile::Reset();
-        for (auto list : {LoadDataFormXML::FirstTables(), LoadDataFormXML::GiftTables(), LoadDataFormXML::BattleTables(),
-                          LoadDataFormXML::HeroStageTables()})
-            for (const auto& table : list) LoadDataFormXML::Instance().Run(table);
+        testsupport::LoadBundledScreenTables();
         ResetModels();
     }
     ~HeroDetail() override {

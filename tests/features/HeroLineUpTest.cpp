@@ -38,6 +38,7 @@
 #include "protocol/hero/HeroMsgReceiver.h"
 #include "support/LogCapture.h"
 #include "support/PanelWorld.h"
+#include "support/LoadTables.h"
 #include "tables/LoadDataFormXML.h"
 #include "tables/TableResources.h"
 #include "tables/XmlFile.h"
@@ -96,11 +97,7 @@ std::vector<RosterHero> Roster() {
 class LineUp : public ::testing::Test {
 public:
     LineUp() {
-        TableResources::SetRoot(CLIENT_RUN_RESOURCES);
-        XmlFile::Reset();
-        for (auto list : {LoadDataFormXML::FirstTables(), LoadDataFormXML::GiftTables(), LoadDataFormXML::BattleTables(),
-                          LoadDataFormXML::HeroStageTables()})
-            for (const auto& table : list) LoadDataFormXML::Instance().Run(table);
+        testsupport::LoadBundledScreenTables();
         ResetModels();
         Own(Roster());
     }

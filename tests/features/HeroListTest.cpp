@@ -36,6 +36,7 @@
 #include "support/GoldenPicture.h"
 #include "support/LogCapture.h"
 #include "support/PanelWorld.h"
+#include "support/LoadTables.h"
 #include "tables/LoadDataFormXML.h"
 #include "tables/TableResources.h"
 #include "tables/XmlFile.h"
@@ -64,11 +65,7 @@ void ResetModels() {
 class HeroList : public ::testing::Test {
 protected:
     HeroList() {
-        TableResources::SetRoot(CLIENT_RUN_RESOURCES);
-        XmlFile::Reset();
-        for (auto list : {LoadDataFormXML::FirstTables(), LoadDataFormXML::GiftTables(), LoadDataFormXML::BattleTables(),
-                          LoadDataFormXML::HeroStageTables()})
-            for (const auto& table : list) LoadDataFormXML::Instance().Run(table);
+        testsupport::LoadBundledScreenTables();
         ResetModels();
     }
     ~HeroList() override {

@@ -28,6 +28,7 @@
 #include "city/SceneData.h"
 #include "support/LogCapture.h"
 #include "support/PanelWorld.h"
+#include "support/LoadTables.h"
 #include "tables/LoadDataFormXML.h"
 #include "tables/TableResources.h"
 #include "tables/XmlFile.h"
@@ -62,11 +63,7 @@ std::shared_ptr<ChapterDetailRe> Prize(uint8_t type, int16_t chapter, const std:
 class StageSelectTest : public ::testing::Test {
 protected:
     StageSelectTest() {
-        TableResources::SetRoot(CLIENT_RUN_RESOURCES);
-        XmlFile::Reset();
-        for (auto list : {LoadDataFormXML::FirstTables(), LoadDataFormXML::GiftTables(), LoadDataFormXML::BattleTables(),
-                          LoadDataFormXML::HeroStageTables()})
-            for (const auto& table : list) LoadDataFormXML::Instance().Run(table);
+        testsupport::LoadBundledScreenTables();
         NewPveData::Instance().Clear();
         NewPveData::Instance().newUnlockedPass.clear();
         PassDetailPanel::passInfo = nullptr;

@@ -73,6 +73,12 @@ std::shared_ptr<HeroPropUseResp> Closeness(std::shared_ptr<HeroInfoRe> info) {
     return r;
 }
 
+std::shared_ptr<HeroPropUseResp> ClosenessRefused(int32_t result) {
+    auto r = std::make_shared<HeroPropUseResp>();
+    r->setResult(result);
+    return r;
+}
+
 std::shared_ptr<MergeHeroResp> Recruited(std::shared_ptr<HeroDetailRe> hero) {
     auto r = std::make_shared<MergeHeroResp>();
     r->setResult(1);

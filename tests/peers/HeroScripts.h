@@ -41,6 +41,8 @@ std::shared_ptr<game::HeroColorUpResp> Awaken(std::shared_ptr<game::HeroInfoRe> 
 std::shared_ptr<game::HeroColorUpResp> AwakenRefused(int32_t result);
 // 0xA418, 0xA404.
 std::shared_ptr<game::HeroPropUseResp> Closeness(std::shared_ptr<game::HeroInfoRe> info);
+// 0xA418 refused with `result` (no hero record).
+std::shared_ptr<game::HeroPropUseResp> ClosenessRefused(int32_t result);
 std::shared_ptr<game::MergeHeroResp> Recruited(std::shared_ptr<game::HeroDetailRe> hero);
 
 // A bag entry.

@@ -308,14 +308,13 @@ TEST_F(EquipReceiverTest, EachReplyChangesTheModelsAndTheOpenScreensInItsOrder) 
         {"melting with no yields", false, false, true, &EquipMsgReceiver::OnEquipMeltingResp, 0xA460,
          [] { return Body<EquipResolveResp>(Wire().i32(1).i32(0).i32(0).u8(1).i32(0).i32(0).str("").str("").b); },
          [this](const Screens& s) {
-             EXPECT_EQ(s.melting->meltingsReceived, 0);
+             EXPECT_TRUE(s.melting->mAddItemList.empty());
              EXPECT_FALSE(world.mgr().GetOpenUI("MeltAndRecastSucUIPanel"));
          }},
         {"a melt", false, false, true, &EquipMsgReceiver::OnEquipMeltingResp, 0xA460,
          [] { return Body<EquipResolveResp>(Wire().i32(1).i32(0).i32(1).u8(1).i32(300).i32(300).str("38402001,5").str("").b); },
          [this](const Screens& s) {
-             EXPECT_EQ(s.melting->lastResolveItems, "38402001,5");
-             EXPECT_EQ(s.melting->lastResetEquipInfo, "");
+             EXPECT_EQ(s.melting->equipMeltingType, EquipMeltingType::Melting);
              engine::Transform* shown = world.mgr().GetOpenUI("MeltAndRecastSucUIPanel");
              ASSERT_TRUE(shown);
              auto* result = shown->gameObject()->GetComponent<MeltAndRecastSucUIPanel>();
@@ -327,9 +326,10 @@ TEST_F(EquipReceiverTest, EachReplyChangesTheModelsAndTheOpenScreensInItsOrder) 
         {"a recast", false, false, true, &EquipMsgReceiver::OnEquipMeltingResp, 0xA460,
          [] { return Body<EquipResolveResp>(Wire().i32(1).i32(1).i32(1).u8(1).i32(0).i32(0).str("38402001,2").str("1001,36000003").b); },
          [this](const Screens& s) {
-             EXPECT_EQ(s.melting->lastResetEquipInfo, "1001,36000003");
              engine::Transform* shown = world.mgr().GetOpenUI("MeltAndRecastSucUIPanel");
              ASSERT_TRUE(shown);
+             EXPECT_EQ(shown->gameObject()->GetComponent<MeltAndRecastSucUIPanel>()->shownItems, "38402001,2");
+             EXPECT_EQ(s.melting->mCurSpar, 0) << "a recast adds no crystals";
              EXPECT_EQ(shown->gameObject()->GetComponent<MeltAndRecastSucUIPanel>()->shownKind, EquipMeltingType::Recasting);
              world.mgr().CloseUI("MeltAndRecastSucUIPanel");
          }},

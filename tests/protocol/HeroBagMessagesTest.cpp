@@ -355,8 +355,18 @@ TEST_F(ReceiverTest, HeroRepliesChangeTheHeroThenTheOpenScreensInTheirOrder) {
     ASSERT_TRUE(awaken);
     EXPECT_EQ(awaken->gameObject()->GetComponent<AwakeningResultUIPanel>()->before, before);
 
-    // Closeness: a rise of points only refreshes the progress; a level rise the whole tab.
+    // Closeness: a rise of points only refreshes the progress; a level rise the whole tab (of
+    // the hero the screen shows; a reply for another hero leaves the screen).
+    detail->heroInfoRe = HeroData::Instance().GetHeroInfoRe(12);
     detail->closelyPanelInit = true;
+    detail->calls.clear();
+    HeroMsgReceiver::OnHeroPropUseResp(0xA418, nullptr, Body<HeroPropUseResp>([] {
+        Wire w;
+        w.i32(1);
+        return Info(w, 15, 0, 10, 1).b;
+    }()));
+    EXPECT_TRUE(detail->calls.empty()) << "hero 15 is not shown";
+    detail->heroInfoRe = HeroData::Instance().GetHeroInfoRe(15);
     detail->calls.clear();
     HeroMsgReceiver::OnHeroPropUseResp(0xA418, nullptr, Body<HeroPropUseResp>([] {
         Wire w;
@@ -504,7 +514,9 @@ TEST_F(ReceiverTest, AComposeMarksBetterEquipmentAndAFailureResetsTheAwakeningCo
     EXPECT_TRUE(AdvancedEquipTipData::get_GetEquipFromChipCompose());
     ASSERT_EQ(screen->herosChip->chipRefreshes.size(), 1u);
     EXPECT_EQ(screen->herosChip->chipRefreshes[0].type, 0);
-    EXPECT_FALSE(screen->herosChip->maskVisible);
+    // The chip tab's mask is hidden, then follows the screen's place once the gain panel opened.
+    EXPECT_TRUE(world.mgr().GetOpenUI("PackageGainPanel")) << "the composed piece is shown as a gain";
+    EXPECT_EQ(screen->herosChip->maskVisible, world.mgr().IsUIInFront("HeroDetailPanel"));
     ASSERT_EQ(screen->herosProp->bagRefreshes.size(), 1u);
     EXPECT_EQ(screen->herosProp->bagRefreshes[0].type, 5);
     EXPECT_EQ(screen->herosProp->bagRefreshes[0].gainItem, "36000002,503,1");

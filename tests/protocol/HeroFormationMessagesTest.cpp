@@ -475,9 +475,7 @@ TEST_F(HeroPartTwoReceiverTest, TheFormationQueryFillsTheModelUnlessTheKindIsThr
     const Bytes reply = Wire().i32(1).u8(3).i32(2).i32(7).u8(1).i32(9).u8(2).b;
     formation->set_FormationType(3);
     FormationMsgReceiver::OnRespQueryFormation(0xA602, nullptr, Body<QueryFightDeployResp>(reply));
-    EXPECT_EQ(screen->serverFormationCalls, 1);
-    ASSERT_EQ(screen->serverFormation.size(), 2u);
-    EXPECT_EQ(screen->serverFormation[1]->getHeroId(), 9);
+    EXPECT_EQ(screen->formationText, "7,9,,,");
     EXPECT_EQ(FightHeros(), (std::vector<std::pair<int32_t, int>>{{7, 1}, {8, 2}})) << "kind 3 keeps the model";
 
     formation->set_FormationType(0);
@@ -488,12 +486,12 @@ TEST_F(HeroPartTwoReceiverTest, TheFormationQueryFillsTheModelUnlessTheKindIsThr
 
     // A failure changes nothing; the never-registered handlers do what their records say.
     FormationMsgReceiver::OnRespQueryFormation(0xA602, nullptr, Body<QueryFightDeployResp>(Wire().i32(9).u8(0).i32(0).b));
-    EXPECT_EQ(screen->serverFormationCalls, 2);
+    EXPECT_EQ(screen->formationText, "7,9,,,") << "a refused query leaves the screen as it was";
     FormationMsgReceiver::OnRespOpFormation(0, nullptr, Body<ModifyFightDeployResp>(Wire().i32(1).i32(1).i32(8).u8(1).b));
     EXPECT_EQ(FightHeros(), (std::vector<std::pair<int32_t, int>>{{8, 1}}));
+    // A switch reply stores the screen's own formation (its slots hold 7 and 9).
     FormationMsgReceiver::OnRespChangeDeployPosition(0, nullptr, Body<DeployPositionResp>(Wire().i32(1).u8(2).u8(3).b));
-    ASSERT_TRUE(screen->positionReply);
-    EXPECT_EQ(screen->positionReply->getBeChangePosition(), 3);
+    EXPECT_EQ(FightHeros(), (std::vector<std::pair<int32_t, int>>{{7, 1}, {9, 2}}));
 }
 
 TEST_F(HeroPartTwoReceiverTest, ACampPurchaseStoresTheFlagsAndRedrawsTheLineUpOfTheScreensMode) {
@@ -734,7 +732,7 @@ TEST_F(HeroPartTwoReceiverTest, ASkillUpToNoPointsStartsTheFiveSecondTimerOnceAn
     auto* detail = Open<NewHeroDetailUIlPanel>("NewHeroDetailUIlPanel");
     detail->skillPanel = engine::GameObject::Create("SkillPanel")->transform();
     opened.push_back(detail->skillPanel->gameObject());
-    auto* lineUp = Open<NewHerosUIPanel>("NewHerosUIPanel");
+    Open<NewHerosUIPanel>("NewHerosUIPanel");
     const char* timer = RoleMsgReceiver::kSkillPointTimer;
 
     // The skill panel shown: no timer.
@@ -759,14 +757,18 @@ TEST_F(HeroPartTwoReceiverTest, ASkillUpToNoPointsStartsTheFiveSecondTimerOnceAn
     world.Step();
     ASSERT_TRUE(timers->IsRunning(timer));
     EXPECT_EQ(HeroData::Instance().GetDetailHeroInfo(7)->getSkillList()[0]->getSkillLevel(), 3);
-    world.Advance(4.9f);
-    EXPECT_EQ(lineUp->skillTechUpdates(), 0);
-    world.Advance(0.2f);
-    EXPECT_EQ(lineUp->skillTechUpdates(), 1);
+    world.Advance(5.1f);
+    EXPECT_TRUE(timers->IsRunning(timer)) << "a tick at 0 points keeps the timer";
     HeroMsgReceiver::OnRespUpgradeSkill(0xA412, nullptr, Body<HeroSkillUpResp>(SkillUp(7, 1002, 1, 0)));
-    world.Advance(5.0f);
-    EXPECT_EQ(lineUp->skillTechUpdates(), 2) << "still the one timer, not restarted";
+    world.Step();
+    EXPECT_TRUE(timers->IsRunning(timer));
     EXPECT_EQ(HeroData::Instance().GetDetailHeroInfo(7)->getSkillList().size(), 2u);
+    // Points back: the next tick ends the timer.
+    RoleData::Instance().get_RoleDetail()->setTech(1);
+    world.Advance(5.1f);
+    world.Step();
+    EXPECT_FALSE(timers->IsRunning(timer));
+    RoleData::Instance().get_RoleDetail()->setTech(0);
 
     // While the role receiver's timer of that name runs, none is added.
     timers->Destroy(timer, true);
@@ -776,8 +778,7 @@ TEST_F(HeroPartTwoReceiverTest, ASkillUpToNoPointsStartsTheFiveSecondTimerOnceAn
     world.Step();
     HeroMsgReceiver::OnRespUpgradeSkill(0xA412, nullptr, Body<HeroSkillUpResp>(SkillUp(7, 1002, 2, 0)));
     world.Advance(5.1f);
-    EXPECT_EQ(roleTicks, 1);
-    EXPECT_EQ(lineUp->skillTechUpdates(), 2);
+    EXPECT_EQ(roleTicks, 1) << "the running timer was kept";
     timers->Destroy(timer, true);
 }
 

@@ -271,14 +271,13 @@ TEST_F(ShopReceiverTest, StoreRepliesReachTheScreensOfTheirType) {
     EXPECT_NE(guild->shelf.Find(3), nullptr);
     EXPECT_EQ(arena->GetShopResp(), nullptr);
     Deliver(0xA102, peers::shop::Store(8, 70, 40, kNow + 1000, {{801, 38100001, 1, 70, 10}}), [&] { return window->shelf.Find(8); });
-    EXPECT_EQ(melting->shopInfos, 1);
-    EXPECT_EQ(melting->shopCurrency, 40);
-    EXPECT_EQ(melting->shopRefreshTime, kNow + 1000);
-    ASSERT_EQ(melting->shopItems.size(), 1u);
+    EXPECT_EQ(melting->mCurSpar, 40);
+    ASSERT_EQ(melting->mStoreItemDictionary.size(), 1u);
+    EXPECT_EQ(melting->mStoreItemDictionary[0].first, 801);
     // A type no screen shows: the store window only.
     Deliver(0xA102, peers::shop::Store(6, 32, 10, 0), [&] { return window->shelf.Find(6); });
     EXPECT_EQ(guild->shelf.offers().size(), 1u);
-    EXPECT_EQ(melting->shopInfos, 1);
+    EXPECT_EQ(melting->mCurSpar, 40);
 }
 
 // A purchase in the store window with the arena screen open reaches both and the role's silver;

@@ -8,6 +8,8 @@
 #include <initializer_list>
 
 #include "tables/LoadDataFormXML.h"
+#include "tables/TableResources.h"
+#include "tables/XmlFile.h"
 
 namespace testsupport {
 
@@ -19,6 +21,17 @@ inline ::testing::AssertionResult LoadTables(std::initializer_list<game::LoadDat
         ++at;
     }
     return ::testing::AssertionSuccess();
+}
+
+// A fresh table store holding the run resources' bundled tables of every family the hero, bag,
+// equipment and stage screens read (the first, gift, battle and hero-stage tables).
+inline void LoadBundledScreenTables() {
+    using game::LoadDataFormXML;
+    game::TableResources::SetRoot(CLIENT_RUN_RESOURCES);
+    game::XmlFile::Reset();
+    for (auto list : {LoadDataFormXML::FirstTables(), LoadDataFormXML::GiftTables(), LoadDataFormXML::BattleTables(),
+                      LoadDataFormXML::HeroStageTables()})
+        for (const auto& table : list) LoadDataFormXML::Instance().Run(table);
 }
 
 }  // namespace testsupport

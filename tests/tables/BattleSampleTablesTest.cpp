@@ -38,8 +38,8 @@ TEST_F(BattleSampleTables, EveryTableInLoadOrder) {
     EXPECT_EQ(store().get_HeroCloseCostList().size(), 3u);
     EXPECT_EQ(store().get_HeroUpCostList().size(), 5u);
     EXPECT_GE(store().get_HeroStarDic().size(), 6u);  // grows with the features' heroes
-    EXPECT_EQ(store().get_ChipComposeDicInfo().size(), 3u);
-    EXPECT_EQ(store().get_AwakenMaterialDetailInfoDic().size(), 3u);
+    EXPECT_GE(store().get_ChipComposeDicInfo().size(), 3u);  // grows with the awakening recipes
+    EXPECT_EQ(store().get_AwakenMaterialDetailInfoDic().size(), 4u);
     EXPECT_EQ(store().get_BaseHerModelDic().size(), 6u);
     EXPECT_EQ(store().get_AvatarDic().size(), 4u);
     EXPECT_EQ(store().get_AvatarPositionDic().size(), 7u);

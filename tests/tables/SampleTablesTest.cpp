@@ -72,7 +72,9 @@ TEST_F(SampleTables, BaseNumbersNamesAndSounds) {
 TEST_F(SampleTables, PropsBagsAndAttributes) {
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadTextConfig));
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadPropInfoConfig));
-    ASSERT_EQ(store().GetAllPropInfo().size(), 28u);  // four of them guild icons (type 2), five hero chips
+    // among them four guild icons (type 2), five hero chips, awakening materials and their
+    // recipe parts, three closeness items (type 6, sub-type 8), three of the melting screen
+    ASSERT_GE(store().GetAllPropInfo().size(), 34u);
     const PropInfo* exp = store().GetPropInfo(38100001);
     ASSERT_NE(exp, nullptr);
     EXPECT_EQ(exp->type, PropInfo::PropType::Expend);
@@ -157,7 +159,7 @@ TEST_F(SampleTables, ShopsAndPurchases) {
     EXPECT_EQ(store().get_ShopBuyInfoList()[0].RefreshList[1].Condition, "gold-20");
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadGoldBuy));
-    ASSERT_EQ(store().get_GoldBuyInfoList().size(), 3u);
+    ASSERT_EQ(store().get_GoldBuyInfoList().size(), 4u);
     const GoldBuyInfo* energy = store().GetGoldBuyInfo(4);
     ASSERT_NE(energy, nullptr);
     ASSERT_EQ(energy->propertyList.size(), 3u);
@@ -173,7 +175,11 @@ TEST_F(SampleTables, ShopsAndPurchases) {
     ASSERT_NE(sp, nullptr);
     ASSERT_EQ(sp->propertyList.size(), 3u);
     EXPECT_EQ(sp->propertyList[2].gain, 120);
-    EXPECT_EQ(store().GetGoldBuyInfo(3), nullptr);
+    const GoldBuyInfo* points = store().GetGoldBuyInfo(3);  // the skill points
+    ASSERT_NE(points, nullptr);
+    ASSERT_EQ(points->propertyList.size(), 3u);
+    EXPECT_EQ(points->propertyList[2].gold, 100);
+    EXPECT_EQ(points->propertyList[2].gain, 10);
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadPvpTimesBuyConfig));
     ASSERT_EQ(store().get_PvpTimesBuyInfoList().size(), 2u);

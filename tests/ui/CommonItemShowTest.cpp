@@ -368,9 +368,9 @@ TEST_F(CommonItemShowTest, TapsOpenTheDetailPopUpOfEachKindWithItsArguments) {
     ASSERT_TRUE(world.Tap(Path("Equip")));
     auto* equip = OpenPopUp<EquipDetailShow>(EquipDetailShow::kPanelName);
     ASSERT_NE(equip, nullptr);
-    EXPECT_EQ(equip->equipId, 0);
-    EXPECT_EQ(equip->equipNo, 36000001);
-    EXPECT_EQ(equip->flag, 3);
+    EXPECT_EQ(equip->m_equipId, 0);
+    EXPECT_EQ(equip->m_equipNo, 36000001);
+    EXPECT_EQ(equip->m_flag, 3);
     world.mgr().CloseUI(EquipDetailShow::kPanelName);
     world.Step();
 

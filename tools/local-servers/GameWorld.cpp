@@ -280,6 +280,8 @@ std::vector<Route> GameWorld::Routes() {
     HeroDetailRoutes(routes, s);
     ChestRoutes(routes, s);
     LineUpRoutes(routes, s);
+    SkillStoneRoutes(routes, s);
+    MeltingRoutes(routes, s);
     return routes;
 }
 

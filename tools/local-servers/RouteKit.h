@@ -2,6 +2,7 @@
 // What the request tables of the local game server share: the world's state (the role logged in,
 // its stages and fights, the progress made since the start), and the small helpers a route uses.
 // A feature puts its routes in routes/<Feature>Routes.cpp and adds one line to GameWorld::Routes().
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -96,6 +97,27 @@ struct GameWorld::State {
     // The forge's pieces, fight values and silver, taken from the role detail at the first
     // forge request and kept for the run (routes/ForgeRoutes.cpp).
     std::optional<peers::equip::State> forge;
+    // The role's bag as the run changed it (sales, uses, draws): its props and the pieces not
+    // worn, taken from the role detail at the first request that reads or changes it; the role
+    // detail carries it from then on.
+    struct RoleBag {
+        std::vector<std::shared_ptr<game::BagItemRe>> items;
+        std::vector<std::shared_ptr<game::EquipDetailRe>> pieces;
+    };
+    std::optional<RoleBag> roleBag;
+    RoleBag& Bag() {
+        if (!roleBag) {
+            const auto d = Detail();
+            RoleBag bag;
+            bag.items.assign(d->getRoleBagList().begin(), d->getRoleBagList().end());
+            bag.pieces.assign(d->getBagEquipList().begin(), d->getBagEquipList().end());
+            roleBag = std::move(bag);
+        }
+        return *roleBag;
+    }
+    // Currency won outside the stores (melting's crystals) by source type, not yet in the
+    // stores' purse; the store routes move it there when they next read it.
+    std::map<uint8_t, int64_t> earned;
     // The fight types a feature sets up (routes/<Feature>Routes.cpp): the start (0xAA01, after
     // fightType and fightMode are set; a refusal sets fightType back to 0) and the end report
     // (0xAA09, fightType already back to 0) by fight type.
@@ -104,6 +126,12 @@ struct GameWorld::State {
     // The server clock's shift from the real one in milliseconds (0xFF02 and the world boss's
     // times; routes/BossRoutes.cpp sets it from "worldBoss.clock").
     int64_t clockShiftMs = 0;
+    // The role's skill points and the server time (ms) up to which they were counted back, from
+    // the world's "detail" at the start and kept for the run (routes/SkillRoutes.cpp); the
+    // purchases of skill points made.
+    std::optional<int32_t> tech;
+    int64_t lastRecoverTechTime = 0;
+    int32_t techBought = 0;
     int64_t NowMs() const {
         return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
                    .count() +
@@ -189,9 +217,18 @@ struct GameWorld::State {
         d->setChapterList(std::move(chapterList));
         if (!createdHere) ApplyHeroBag(*d);
         ApplyLineUp(*d);
+        if (roleBag) {
+            d->setRoleBagList(game::RecordList<game::BagItemRe>(roleBag->items.begin(), roleBag->items.end()));
+            d->setRoleBagCount(static_cast<int32_t>(roleBag->items.size()));
+            d->setBagEquipList(game::RecordList<game::EquipDetailRe>(roleBag->pieces.begin(), roleBag->pieces.end()));
+            d->setBagEquipCount(static_cast<int32_t>(roleBag->pieces.size()));
+        }
         // The forge's silver, and its pieces as the forge left them.
         if (const auto& info = d->getRoleInfo()) info->setMoney(createdHere ? 0 : world.forge.silver);
         if (forge) forge->ApplyTo(*d);
+        d->setTech(tech ? *tech : world.tech);
+        d->setLastRecoverTechTime(tech ? lastRecoverTechTime : startedAt - int64_t{world.techRecoveredSecondsAgo} * 1000);
+        if (const auto& info = d->getRoleInfo()) info->setBuySkillPointTime(static_cast<int16_t>(std::min(techBought, 32767)));
         return d;
     }
 

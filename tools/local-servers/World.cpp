@@ -128,6 +128,10 @@ bool ReadPieces(Reader& parent, const char* key, std::vector<WorldPiece>& pieces
             p.equipNo = r.Integer<int32_t>("equipNo");
             p.type = r.Integer<uint8_t>("type");
             if (r.ok() && (p.type < 1 || p.type > 6)) r.Fail("type", "must be a slot from 1 to 6");
+            if (r.Has("level")) p.level = r.Integer<int16_t>("level");
+            if (r.Has("exp")) p.exp = r.Integer<int32_t>("exp");
+            if (r.Has("refineLv")) p.refineLv = r.Integer<int32_t>("refineLv");
+            if (r.ok() && (p.level < 0 || p.exp < 0 || p.refineLv < 0)) r.Fail("level", "level, exp and refineLv must not be negative");
         }))
         return false;
     for (size_t i = 0; i < pieces.size(); ++i)
@@ -200,6 +204,30 @@ bool ReadHeroBag(Reader& parent, World& w, std::string* error) {
     return true;
 }
 
+// Section "melting" (optional): {yields: [{equipNo, crystals, debris, recastDebris,
+// recastStones}]}, amounts not negative, each number once.
+bool ReadMelting(Reader& parent, WorldMelting& melting, std::string* error) {
+    if (!parent.Has("melting")) return true;
+    const json* o = parent.Field("melting", &json::is_object, "an object");
+    if (!o) return false;
+    Reader m(*o, "melting", error);
+    if (!ReadList(m, "yields", melting.yields, error, [](Reader& r, WorldMeltYield& y) {
+            y.equipNo = r.Integer<int32_t>("equipNo");
+            y.crystals = r.Integer<int32_t>("crystals");
+            y.debris = r.Integer<int32_t>("debris");
+            if (r.Has("recastDebris")) y.recastDebris = r.Integer<int32_t>("recastDebris");
+            if (r.Has("recastStones")) y.recastStones = r.Integer<int32_t>("recastStones");
+            if (r.ok() && (y.crystals < 0 || y.debris < 0 || y.recastDebris < 0 || y.recastStones < 0))
+                r.Fail("crystals", "amounts must not be negative");
+        }))
+        return false;
+    for (size_t i = 0; i < melting.yields.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (melting.yields[i].equipNo == melting.yields[j].equipNo)
+                return m.Fail("yields[" + std::to_string(i) + "].equipNo", "repeats yields[" + std::to_string(j) + "]"), false;
+    return true;
+}
+
 // Section "gems": {removeCost, composeCost}, silver, not negative.
 bool ReadGems(Reader& parent, WorldGems& gems, std::string* error) {
     const json* o = parent.Field("gems", &json::is_object, "an object");
@@ -216,7 +244,7 @@ bool ReadGems(Reader& parent, WorldGems& gems, std::string* error) {
     return true;
 }
 
-// Section "heroDetail" (optional): {skillSilver, fightValueStep}, each optional, not negative.
+// Section "heroDetail" (optional): {skillSilver, fightValueStep, bagSize}, each optional, not negative.
 bool ReadHeroDetail(Reader& parent, WorldHeroDetail& d, std::string* error) {
     if (!parent.Has("heroDetail")) return true;
     const json* o = parent.Field("heroDetail", &json::is_object, "an object");
@@ -224,6 +252,7 @@ bool ReadHeroDetail(Reader& parent, WorldHeroDetail& d, std::string* error) {
     Reader r(*o, "heroDetail", error);
     if (r.Has("skillSilver")) d.skillSilver = r.Integer<int32_t>("skillSilver");
     if (r.Has("fightValueStep")) d.fightValueStep = r.Integer<int32_t>("fightValueStep");
+    if (r.Has("bagSize")) d.bagSize = r.Integer<int32_t>("bagSize");
     if (!r.ok()) return false;
     for (const char* list : {"sellPrices", "useGains"}) {
         if (!r.Has(list)) continue;
@@ -249,7 +278,8 @@ bool ReadHeroDetail(Reader& parent, WorldHeroDetail& d, std::string* error) {
             if (!er.ok()) return false;
         }
     }
-    for (auto [value, key] : {std::pair{d.skillSilver, "skillSilver"}, std::pair{d.fightValueStep, "fightValueStep"}})
+    for (auto [value, key] : {std::pair{d.skillSilver, "skillSilver"}, std::pair{d.fightValueStep, "fightValueStep"},
+                              std::pair{d.bagSize, "bagSize"}})
         if (value < 0) {
             r.Fail(key, "must not be negative");
             return false;
@@ -434,6 +464,7 @@ bool ReadShops(Reader& top, WorldShops& shops, std::string* error) {
     shops.moneyBatch = NotNegative<int32_t>(sh, "moneyBatch");
     shops.openShopPrice = NotNegative<int32_t>(sh, "openShopPrice");
     if (!ReadGoldBuy(sh, "stamina", shops.stamina, error) || !ReadGoldBuy(sh, "energy", shops.energy, error)) return false;
+    if (sh.Has("skillPoints") && !ReadGoldBuy(sh, "skillPoints", shops.skillPoints, error)) return false;
     if (!ReadList(sh, "ranks", shops.ranks, error, [error](Reader& r, WorldRank& rank) {
             rank.rankType = r.Integer<int32_t>("rankType");
             if (!ReadList(r, "entries", rank.entries, error, [](Reader& e, WorldRankEntry& entry) {
@@ -1022,6 +1053,8 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
     Reader d(*detail, "detail", &why);
     w.sp = d.Integer<int32_t>("sp");
     w.energy = d.Integer<int32_t>("energy");
+    if (d.Has("tech")) w.tech = NotNegative<int32_t>(d, "tech");
+    if (d.Has("techRecoveredSecondsAgo")) w.techRecoveredSecondsAgo = NotNegative<int32_t>(d, "techRecoveredSecondsAgo");
     if (!d.ok()) return fail(why);
     Reader c(*city, "city", &why);
     w.sceneNo = c.Integer<int32_t>("sceneNo");
@@ -1118,6 +1151,7 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
     if (!ReadMagic(more, w.magic, &why)) return fail(why);
     if (!ReadChest(more, w.chest, &why)) return fail(why);
     if (!ReadGems(more, w.gems, &why)) return fail(why);
+    if (!ReadMelting(more, w.melting, &why)) return fail(why);
     if (!ReadWorldBoss(more, w.worldBoss, &why)) return fail(why);
     if (!ReadHeroBag(more, w, &why)) return fail(why);
     if (!ReadHeroDetail(more, w.heroDetail, &why)) return fail(why);

@@ -35,6 +35,24 @@ struct WorldPiece {
     int32_t equipId = 0;
     int32_t equipNo = 0;
     uint8_t type = 0;
+    // Optional for a bag piece: its strengthening level and experience and its refine level.
+    int16_t level = 0;
+    int32_t exp = 0;
+    int32_t refineLv = 0;
+};
+
+// Melting and recasting (section "melting", optional): what a piece of an equipment number
+// gives when melted (crystals, in the currency of the crystal store, type 8, and debris) and when
+// recast (debris and refine stones); numbers the section lacks give nothing.
+struct WorldMeltYield {
+    int32_t equipNo = 0;
+    int32_t crystals = 0;
+    int32_t debris = 0;
+    int32_t recastDebris = 0;
+    int32_t recastStones = 0;
+};
+struct WorldMelting {
+    std::vector<WorldMeltYield> yields;
 };
 
 // A hero the role owns; `position` 1 is the main hero, 0 not placed. Quality, stars and the
@@ -48,6 +66,9 @@ struct WorldHero {
     uint8_t stars = 0;
     std::vector<WorldPiece> worn;
     int32_t fightValue = 0;  // optional in the file: 0
+    // Closeness level and points towards the next, raised by closeness items during the run.
+    int16_t intimacyLevel = 0;
+    int32_t intimacyValue = 0;
 };
 
 // Section "lineUp" (optional): the role's bought line-up positions, "1" bought and "0" not, one
@@ -201,6 +222,7 @@ struct WorldShops {
     int32_t openShopPrice = 0;  // gold the opening of a purchasable shop costs
     WorldGoldBuy stamina;  // buy type 2
     WorldGoldBuy energy;   // buy type 4
+    WorldGoldBuy skillPoints;  // buy type 3 (optional "skillPoints": none allowed)
     std::vector<WorldRank> ranks;
     std::vector<WorldRankEntry> mutualRank;
     int32_t mutualMyRank = 0;
@@ -232,6 +254,9 @@ struct WorldMagic {
 struct WorldHeroDetail {
     int32_t skillSilver = 0;
     int32_t fightValueStep = 0;
+    // The bag's room (pieces and items together; 0: no limit): a piece taken off into a bag
+    // that holds this many is refused.
+    int32_t bagSize = 0;
     // The silver one piece sells for, by item or equipment number (absent: 0), and the gain
     // text a use of an item number replies with (absent: "").
     std::map<int32_t, int32_t> sellPrices;
@@ -448,6 +473,10 @@ struct World {
     uint8_t vipLevel = 0;
     int32_t sp = 0;
     int32_t energy = 0;
+    // The role's skill points ("detail.tech", optional: 0) and how long before the server's
+    // start they were last counted back ("detail.techRecoveredSecondsAgo", optional: 0).
+    int32_t tech = 0;
+    int32_t techRecoveredSecondsAgo = 0;
     std::string guide;
     int32_t sceneNo = 0;
     float cityX = 0, cityZ = 0;
@@ -496,6 +525,8 @@ struct World {
     WorldHeroDetail heroDetail;
     // The chests (section "chest").
     WorldChest chest;
+    // Melting and recasting (section "melting").
+    WorldMelting melting;
 
     // The world of a JSON text; nullopt with `error` ("<origin>: field \"roles[1].heroNo\" ...").
     static std::optional<World> Parse(const std::string& text, const std::string& origin, std::string* error);

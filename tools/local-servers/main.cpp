@@ -131,7 +131,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
 }
 
 // The bundled tables the world's numbers are checked against (and the stages ordered by, and the
-// hero level-up, star-up and awakening routes priced by), read from the client's resources root.
+// hero level-up, star-up, closeness, awakening and compose routes priced by, the skill points
+// counted by), read from the client's resources root.
 std::optional<localservers::Tables> LoadTables(const fs::path& root) {
     // The asset loader serves the tables' bytes (it installs itself into TableResources when
     // its library loads: naming it keeps the library linked).
@@ -140,7 +141,9 @@ std::optional<localservers::Tables> LoadTables(const fs::path& root) {
     game::LoadDataFormXML& load = game::LoadDataFormXML::Instance();
     if (!load.LoadHeroInfo() || !load.LoadPropInfoConfig() || !load.LoadPassChallenge() || !load.LoadTaskConfig() ||
         !load.LoadMapCityNpcInfoConfig() || !load.LoadMineConfig() || !load.LoadEquipInfoConfig() ||
-        !load.LoadHeroUpCostInfo() || !load.LoadMagicConfig() || !load.LoadHeroUpInfoConfig() || !load.LoadHeroStarInfo())
+        !load.LoadHeroUpCostInfo() || !load.LoadMagicConfig() || !load.LoadHeroUpInfoConfig() || !load.LoadHeroStarInfo() ||
+        !load.LoadBaseInfoConfig() || !load.LoadVIPInfoConfig() || !load.LoadChipCompose() ||
+        !load.LoadHeroCloseCostInfo())
         return std::nullopt;
     const game::XmlFile& xml = game::XmlFile::Instance();
     localservers::Tables tables;

@@ -2,7 +2,9 @@
 // CommonPropDetailPanel: the item detail pop-up (panel "CommonPropDetailPanel") that an item
 // cell opens for a prop or a hero. So far it keeps what it was asked to show: the item number
 // and the snatch flags of SetItemInfo, and which button row the opener chose (the source button
-// alone, or the source and detail buttons).
+// alone, or the source and detail buttons). Its detail button ("RealPanel/Info/ButtonDetail")
+// shows for an item with an awakening-material detail row (an awakening material of the bag)
+// and opens "AwakenMaterialDetailUIPanel" for it.
 #include <cstdint>
 
 #include "platform/engine/Behaviour.h"
@@ -34,8 +36,16 @@ public:
     bool fromBagTab = false;
     // Closes the pop-up (a tap on its dimmed background does the same); the bag tab forgets it.
     void OnCloseHandler(engine::GameObject* go);
+    // The buttons' handler, by the button's name: "ButtonDetail" closes the pop-up and opens the
+    // awakening material detail for the item. Nothing before an item was set.
+    void OnClickHandler(engine::GameObject* go);
+    bool detailShown() const;
 
     void Start() override;
+
+private:
+    void ShowDetailButton(bool show);
+    engine::Ref<engine::GameObject> detailButton;
 };
 
 }  // namespace game

@@ -1,19 +1,27 @@
 #include "features/bag/GetHeroUIPanel.h"
 
+#include <set>
 #include <string>
 
 #include "audio/AudioManager.h"
 #include "core/AudioType.h"
+#include "core/CommonUtils.h"
 #include "core/Logger.h"
+#include "core/REZIRurizoDivev.h"
 #include "features/bag/NewChestUIPanel.h"
+#include "platform/engine/Animation.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Properties.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UIEventListener.h"
+#include "platform/engine/Collider.h"
+#include "platform/widgets/Tweens.h"
 #include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIPanel.h"
 #include "startup/ResourcesManager.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonCardShow.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -23,6 +31,8 @@ ENGINE_REGISTER_COMPONENT(GetHeroUIPanel);
 namespace {
 
 engine::Ref<GetHeroUIPanel> gInstance;
+constexpr int kEffectQueue = 9000;
+constexpr const char* kCardEffect = "effect_kapaihuode_v3";
 using Click = widgets::UIEventListener::VoidDelegate;
 
 void SetLabel(engine::GameObject* root, std::string_view path, const std::string& text) {
@@ -74,6 +84,9 @@ void GetHeroUIPanel::ShowEffect(const char* name, bool onLeft, const engine::Vec
         fx->transform()->set_localPosition(at);
         fx->transform()->set_localScale(engine::Vector3(1, 1, 1));
         fx->set_name(name);
+        // Drawn above the interface.
+        for (engine::Transform* child : fx->transform()->children())
+            child->gameObject()->AddComponent<REZIRurizoDivev>()->renderQueue = kEffectQueue;
     }
     // A missing effect is skipped; the buttons still bind after effectTime.
     Invoke(&GetHeroUIPanel::EffectShowEnd, effectTime);
@@ -91,6 +104,7 @@ void GetHeroUIPanel::InitHero(int32_t heroNo, bool star, uint8_t num, int32_t in
     mNum = num;
     ShowEffect("effect_ui_shilianchoushan1", false, FlashPosition(index, single));
     StartCoroutine(PlayEffect2());
+    StartCoroutine(ShowHeroModle());
     if (AudioManager* audio = AudioManager::get_Instance()) audio->PlayUIAudio(AudioType_ChestHero);
 }
 
@@ -135,11 +149,87 @@ engine::Coroutine GetHeroUIPanel::WaitShowPanel(int stars) {
     }
 }
 
-void GetHeroUIPanel::Init(int32_t heroNo, bool star, int32_t, int32_t) {
+engine::Coroutine GetHeroUIPanel::ShowHeroModle() {
+    co_await engine::WaitForSeconds(1.6f);
+    model = CommonUtils::CreateHeroModel(mHeroNo, heroParent.get(), true, CommonUtils::UIPanelType::CHEST, nullptr, false);
+    const UIHeroScaleXMLInfo* layout = XmlFile::Instance().GetUIHeroScaleXMLInfo(mHeroNo);
+    if (model && layout) {
+        if (!layout->HideHorse.empty())
+            if (engine::Transform* horse = model->transform()->Find(layout->HideHorse)) horse->gameObject()->SetActive(false);
+        ani = model->GetComponent<engine::Animation>();
+        action = layout->Action;
+        if (ani && !action.empty() && ani->GetClip(action)) {
+            ani->CrossFade(action);
+            Logger::Log("GetHeroUIPanel: the model of hero " + std::to_string(mHeroNo) + " plays " + action);
+        }
+    } else if (model) {
+        // Every revealed hero is expected to have a layout row: without one the model stands
+        // without clips.
+        static std::set<int32_t> logged;
+        if (logged.insert(mHeroNo).second)
+            Logger::LogWarning("GetHeroUIPanel: hero " + std::to_string(mHeroNo) + " has no UiHeroScale row; its model shows without clips");
+    }
+    if (AudioManager* audio = AudioManager::get_Instance()) audio->PlayHeroSpeakingByNo(std::to_string(mHeroNo));
+    if (ani) InvokeRepeating(&GetHeroUIPanel::CheckIsPlaying, 1.0f, 0.05f);
+}
+
+void GetHeroUIPanel::CheckIsPlaying() {
+    if (ani && !action.empty() && ani->IsPlaying(action)) return;
+    CancelInvoke(&GetHeroUIPanel::CheckIsPlaying);
+    const UIHeroScaleXMLInfo* layout = XmlFile::Instance().GetUIHeroScaleXMLInfo(mHeroNo);
+    if (ani && layout && !layout->PlayAnimation.empty()) ani->CrossFade(layout->PlayAnimation);
+}
+
+void GetHeroUIPanel::Init(int32_t heroNo, bool star, int32_t colour, int32_t) {
     mHeroNo = heroNo;
     mStar = star;
-    ShowEffect("effect_kapaihuode_v3", false, engine::Vector3(0, 0, 0));
+    engine::GameObject* fx = nullptr;
+    if (engine::GameObject* prefab = ResourcesManager::get_Instance().GetUIEffect(kCardEffect); prefab && effectParent) {
+        fx = engine::Instantiate(prefab);
+        fx->transform()->SetParent(effectParent.get(), false);
+        fx->transform()->set_localPosition(engine::Vector3(0, 0, 0));
+        fx->transform()->set_localScale(engine::Vector3(1, 1, 1));
+        fx->set_name(kCardEffect);
+        // Drawn above the interface: the card's children (a particle holder passes it to its
+        // particle system) and every other direct child.
+        auto above = [](engine::Transform* t) { t->gameObject()->AddComponent<REZIRurizoDivev>()->renderQueue = kEffectQueue; };
+        for (engine::Transform* child : fx->transform()->children()) {
+            if (child->gameObject()->name() != "card") {
+                above(child);
+                continue;
+            }
+            for (engine::Transform* part : child->children()) {
+                engine::Transform* particles = part->gameObject()->name() == "particle_T" ? part->Find("Particle System") : nullptr;
+                above(particles ? particles : part);
+            }
+        }
+        if (engine::Transform* texture = fx->transform()->Find("Texture"))
+            widgets::TweenScale::Begin(texture->gameObject(), 0.5f, engine::Vector3(-275, 275, 1));
+    } else {
+        Logger::LogWarning(std::string("GetHeroUIPanel: effect ") + kCardEffect + " is missing; the card shows without it");
+    }
+    const auto* panel = GetComponent<widgets::UIPanel>();
+    CommonCardShow* card = CommonCardShow::Create(transform(), panel ? panel->depth() : 0, 0.85f, heroNo, star ? 1 : 0, colour, "");
+    if (card) {
+        commonCard = card->transform();
+        engine::Transform* holder = fx ? fx->transform()->Find("card") : nullptr;
+        commonCard->SetParent(holder ? holder : transform(), false);
+        commonCard->set_localPosition(engine::Vector3(15, -15, 0));
+        commonCard->set_localScale(engine::Vector3(0.85f, 0.85f, 0.85f));
+        card->gameObject()->set_name("CommonCardShow");
+        auto* box = card->gameObject()->AddComponent<engine::BoxCollider>();
+        box->center = engine::Vector3(0, 0, -2);
+        box->size = engine::Vector3(375, 494, 1);
+        widgets::UIEventListener::Get(card->gameObject())->onClick = Click::Handler(this, &GetHeroUIPanel::Close);
+        card->gameObject()->SetActive(false);
+    }
+    Invoke(&GetHeroUIPanel::ShowCardData, showCardDelay);
+    Invoke(&GetHeroUIPanel::EffectShowEnd, effectTime);
     if (AudioManager* audio = AudioManager::get_Instance()) audio->PlayUIAudio(AudioType_ChestHero);
+}
+
+void GetHeroUIPanel::ShowCardData() {
+    if (commonCard) commonCard->gameObject()->SetActive(true);
 }
 
 void GetHeroUIPanel::SetCloseEvent(ClickCloseHandle handler) {
@@ -149,6 +239,7 @@ void GetHeroUIPanel::SetCloseEvent(ClickCloseHandle handler) {
 void GetHeroUIPanel::Close(engine::GameObject*) {
     if (UIMgr* ui = UIMgr::Instance()) ui->CloseUI(kPanelName);
     if (NewChestUIPanel* chest = NewChestUIPanel::Instance()) chest->ContinueShowResult();
+    if (AudioManager* audio = AudioManager::get_Instance()) audio->StopUIAudio(AudioType_ChestHero);
     if (clickCloseHandleEvent) {
         ClickCloseHandle handler = std::move(clickCloseHandleEvent);
         clickCloseHandleEvent = nullptr;

@@ -2,14 +2,21 @@
 // GetHeroUIPanel: the reveal of a newly gained hero (prefab "UI/Panel/GetHeroUIPanel"). The draw
 // reveal (InitHero): a flash over the hero's cell, the headline, the two boards (name and
 // description; force, intelligence, troops and the stars one by one); the card reveal (Init).
-// The close and continue buttons close it once `effectTime` has passed after an effect; closing
-// resumes the chest result and calls the handler the opener registered, once.
+// The draw reveal also shows the hero's model (its entry clip, then its idle loop) and plays its
+// voice. Every effect draws above the widgets (render queue 9000 on its direct children). The
+// close and continue buttons close it once `effectTime` has passed after an effect; closing
+// resumes the chest result, stops the reveal's sound and calls the handler the opener
+// registered, once.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Coroutine.h"
 
+namespace engine {
+class Animation;
+}
 namespace widgets {
 class UILabel;
 }
@@ -30,7 +37,8 @@ public:
     // The draw reveal of hero `heroNo` (star: a stone item "38..."; num its count), the cell
     // `index` of a ten draw or the single draw's cell.
     void InitHero(int32_t heroNo, bool star, uint8_t num, int32_t index, bool single);
-    // The card reveal.
+    // The card reveal: the card effect with the hero's card (star flag, colour frame) shown
+    // after showCardDelay; a tap on the card closes the reveal.
     void Init(int32_t heroNo, bool star, int32_t colour, int32_t unused);
     // A null handler keeps the registered one.
     void SetCloseEvent(ClickCloseHandle handler);
@@ -51,12 +59,23 @@ public:
     bool mStar = false;
     uint8_t mNum = 0;
     bool closeBound = false;
+    // The card of the card reveal (hidden until ShowCardData; a tap closes the reveal).
+    engine::Ref<engine::Transform> commonCard;
+    // The hero's model under heroParent (ShowHeroModle), its animation and entry clip.
+    engine::Ref<engine::GameObject> model;
+    engine::Ref<engine::Animation> ani;
+    std::string action;
 
 private:
     void ShowEffect(const char* name, bool onLeft, const engine::Vector3& at);
     void ShowAllPanel();
     engine::Coroutine PlayEffect2();
     engine::Coroutine WaitShowPanel(int stars);
+    // 1.6 s into the draw reveal: the model with its entry clip, the hero's voice, then
+    // CheckIsPlaying every 0.05 s from 1 s on, which turns to the idle clip once the entry ends.
+    engine::Coroutine ShowHeroModle();
+    void CheckIsPlaying();
+    void ShowCardData();
     ClickCloseHandle clickCloseHandleEvent;
 };
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
@@ -35,6 +36,10 @@ public:
 
     // The silver cost the strengthen or refine page showed last (0 before either showed one).
     int32_t mStrOrRefNeedSilver = 0;
+
+    // The piece the strengthen page was asked to show (SetStrEquipInfo); not drawn yet.
+    std::shared_ptr<EquipInfoRe> strEquipInfo;
+    void SetStrEquipInfo(std::shared_ptr<EquipInfoRe> equipInfoRe) { strEquipInfo = std::move(equipInfoRe); }
 
     // What the last strengthen (one-key or not) and the last refine reply gave the pages.
     struct Strengthened {

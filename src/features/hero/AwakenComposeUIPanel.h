@@ -1,80 +1,170 @@
 #pragma once
-// AwakenComposeUIPanel: the awakening-compose screen's state (the screen's prefab is
-// "AwakenComposeUIPanel"). So far what the compose checks of the table store and the awakening
-// return use: whether the screen is open, its list of compose steps (each item that has to be
-// made or is lacking, with the count needed) in the order they were reported, the hero and
-// equipment type it was filled for, and the materials of its right-hand panel in the order
-// they were shown.
+// AwakenComposeUIPanel: the pop-up of one awakening slot (prefab "AwakenComposeUIPanel").
+// Sections: opening and the left half (the slot's material, its wear / show-compose button);
+// the right half (a recipe browser with a row of visited materials, the compose sequence);
+// one-key compose (a plan of every short composition, one request, the plan replayed as an
+// animation after the reply); the drop sources of a material without a recipe, whose go
+// buttons send the player away and leave a return record (AdvancedEquipTipData).
+//
+// The panel is open from Awake to OnDestroy; meanwhile the table store's compose planning
+// reports its steps here (XmlFile::SetComposeStepReport). Sequence entries, son material
+// objects and their icons are created once and refilled afterwards. Main thread only.
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Coroutine.h"
+#include "platform/engine/Object.h"
+
+namespace engine {
+class Transform;
+class GameObject;
+}  // namespace engine
+
+namespace widgets {
+class UIEventListener;
+class UILabel;
+class UIGrid;
+class UIScrollView;
+}  // namespace widgets
 
 namespace game {
 
 class HeroInfoRe;
 
-class AwakenComposeUIPanel {
+class AwakenComposeUIPanel : public engine::Behaviour {
 public:
+    static constexpr const char* kPanelName = "AwakenComposeUIPanel";
+    static constexpr const char* kEffectName = "effect_ui_kuangtexiao";
+    static constexpr float kStepPeriod = 0.6f;  // one planned composition per step
+    static constexpr float kFlightTime = 0.3f;  // the son sprites' flight
+    static constexpr float kEffectTime = 0.55f;
+
     struct ComposeStep {
         int32_t propNo = 0;
         int32_t needNum = 0;
     };
 
-    // The open screen, or nullptr.
+    // ---- opening ----
+    // The open panel, or nullptr.
     static AwakenComposeUIPanel* Instance();
-    // Opens the screen (a fresh step list) and returns it; Close drops it.
+    // Opens the panel through the panel manager (a bare object named after the prefab when
+    // there is none, as in table and message tests) and returns it; Close closes it.
     static AwakenComposeUIPanel& Open();
     static void Close();
-    // The close button: closes the screen (this object is gone afterwards).
-    void OnCloseHandle(const void* go) {
-        (void)go;
-        Close();
-    }
 
-    // Appends one step.
-    void AddComposePorecessNo(int32_t propNo, int32_t needNum) {
-        composeProcessList.push_back({propNo, needNum});
-    }
-    const std::vector<ComposeStep>& GetComposeProcessList() const { return composeProcessList; }
-    void ClearComposeProcess() { composeProcessList.clear(); }
-    // A compose reply: success moves to the next queued step (counted); a failure enables the
-    // compose button again and drops the queued steps.
-    void ComposePocess() { ++composeProgressed; }
-    void RefreshComposeItemBtn(bool enabled) { composeButtonEnabled = enabled; }
-    void ClearComposeProcessList() { composeProcessList.clear(); }
-    int32_t composeProgressed = 0;
-    bool composeButtonEnabled = false;
+    // The hero whose material is shown; set before Init.
+    void SetHeroInfoRe(std::shared_ptr<HeroInfoRe> heroInfoRe);
+    // Shows the slot of material type `type`: nextFlag 0 the current quality with the left
+    // button, 1 the next quality without it, 2 the current quality without it.
+    void Init(int32_t type, uint8_t nextFlag);
 
-    // The hero whose awakening material is composed.
-    void SetHeroInfoRe(std::shared_ptr<HeroInfoRe> heroInfoRe) { heroInfo = std::move(heroInfoRe); }
-    // Fills the screen for an equipment type.
-    void Init(uint8_t type, int32_t flag) {
-        equipType = type;
-        nextFlag = flag;
-        ++initCount;
-    }
-    // Resets the right-hand material panel.
-    void BackRightPanel() { rightPanelMaterials.clear(); }
-    // Shows a material in the right-hand panel, one level deeper.
-    void InitRightPanel(int32_t propNo, bool isRefreshShow, bool isSonClick) {
-        (void)isRefreshShow;
-        (void)isSonClick;
-        rightPanelMaterials.push_back(propNo);
-    }
+    // ---- the right half ----
+    // Shows propNo (0: the selected entry's material) and appends it to the sequence.
+    void InitRightPanel(int32_t propNo, bool isRefreshShow, bool isSonClick);
+    // Opens the right half on the slot's material.
+    void BackRightPanel();
+    // The item number of the selected sequence entry; 0 when none.
+    int32_t GetSelectMaterialNo() const;
+    // The owned count shown beside one son material; a short supply of an item listed in
+    // several slots fills the earlier slots first.
+    int32_t CallShowMaterialNum(int32_t chipNo, int32_t chipCount,
+                                std::map<int32_t, int32_t>& sameMaterialNeedNum,
+                                std::map<int32_t, int32_t>& sameMaterialUsedNum) const;
+    // Owned count on the right half: the chip bag for awakening chips, else the prop bag.
+    static int32_t OwnedCount(int32_t itemNo);
+    void RefreshComposeItemBtn(bool flag);
 
-    const std::shared_ptr<HeroInfoRe>& GetHeroInfoRe() const { return heroInfo; }
-    uint8_t GetEquipType() const { return equipType; }
-    int32_t GetNextFlag() const { return nextFlag; }
-    int GetInitCount() const { return initCount; }
-    const std::vector<int32_t>& GetRightPanelMaterials() const { return rightPanelMaterials; }
+    // ---- the compose plan and its run ----
+    void AddComposePorecessNo(int32_t propNo, int32_t needNum);
+    void ClearComposeProcessList();
+    // Starts the animated run after a successful compose reply.
+    void ComposePocess();
+    void MovePropIcon();
+    engine::Coroutine NextCompose(float delaTime, std::vector<engine::Ref<engine::GameObject>> objList,
+                                  int32_t index);
+    void NextComposeShowRefresh(int32_t index, bool isRefreshShow);
+    void RefreshWearBtn();
+
+    // ---- click handlers ----
+    void OnShowRightHandle(engine::GameObject* go);
+    void OnCloseHandle(engine::GameObject* go);
+    void OnCloseRightPanelHandle(engine::GameObject* go);
+    void OnComposeItemHandle(engine::GameObject* go);
+    void OnSonMaterialHandle(engine::GameObject* go);
+    void OnMaterialHandle(engine::GameObject* go);
+    void OnMaterialBackHandle(engine::GameObject* go);
+
+    // ---- drop sources ----
+    void RefreshFbData(int32_t propNo);
+    void OnGotoFBHandler(engine::GameObject* go);
+    engine::Coroutine DelayOpenFbUI(engine::Ref<engine::GameObject> go);
+    engine::Coroutine DelayOpenShopUI(int32_t type);
+    // Closes the hero screens and this panel.
+    void CloseAssociatedUI();
+    // A stage of that challenge type is open: the role has a record of it in that type.
+    static bool StageOpen(uint8_t challengeType, int32_t chapter, int32_t gate);
+
+    // ---- tutorial hooks ----
+    void CheckUserGuideTrigger();
+    void CheckUserGuideTrigger_OnClose();
+
+    // ---- what tests and callers read ----
+    const std::shared_ptr<HeroInfoRe>& GetHeroInfoRe() const { return heroInfoRe; }
+    // The arguments of the last Init.
+    int32_t GetEquipType() const { return initType; }
+    int32_t GetNextFlag() const { return initNextFlag; }
+    // The item numbers of the used sequence entries, in order.
+    std::vector<int32_t> GetRightPanelMaterials() const;
+    std::vector<ComposeStep> GetComposeProcessList() const;
+    int32_t composeProgressed = 0;      // runs started
+    bool composeButtonEnabled = false;  // the right compose button's collider as last set
+
+    // ---- fields ----
+    engine::Ref<engine::Transform> realPanel, leftPanel, rightPanel;
+    engine::Ref<widgets::UIEventListener> closeBtn, composeShowBtn, closeRightBtn, composeItemBtn, backBtn;
+    engine::Ref<widgets::UILabel> labelDesc, labelName, labelNum, labelProperty, labelMaterialName,
+        labelNoWay;
+    engine::Ref<engine::GameObject> itemHeadParent, composeSequenceObj, composeItemParent, sonMaterialObj;
+    engine::Ref<engine::GameObject> fourSonMaterials, threeSonMaterials, oneSonMaterials, effectObj,
+        fbItemObj;
+    engine::Ref<widgets::UIGrid> composeSequenceGrid;
+    engine::Ref<widgets::UIScrollView> topScrollView, scrollView;
+    engine::Ref<engine::Transform> fbItemParent;
+    int32_t materialType = 0;
+    int32_t materialNo = 0;
+    int32_t selectMaterialIndex = 0;
+    std::shared_ptr<HeroInfoRe> heroInfoRe;
+    std::vector<int32_t> composeProcessNoList;
+    std::vector<int32_t> composeProcessNumList;
+    bool isInitComponent = false;
+    bool isProcess = false;
+    bool m_IsFirstCheck = true;
+    bool m_FirstCheck_OnClose = true;
+
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
-    std::vector<ComposeStep> composeProcessList;
-    std::shared_ptr<HeroInfoRe> heroInfo;
-    uint8_t equipType = 0;
-    int32_t nextFlag = 0;
-    int initCount = 0;
-    std::vector<int32_t> rightPanelMaterials;
+    void InitCompenent();
+    void InitEventListener();
+    void UnEventListener();
+    // Entry k's icon refilled with item 0 and hidden, for every entry from k on.
+    void FreeEntriesFrom(int32_t k);
+    int32_t EntryItemNo(int32_t k) const;
+    int32_t EntryCount() const;
+    void ShowSonSlot(engine::Transform* slot, int32_t chipNo, int32_t chipCount, bool isRefreshShow,
+                     std::map<int32_t, int32_t>& need, std::map<int32_t, int32_t>& used);
+    // The slot of son material i of a recipe of c son materials.
+    engine::Transform* SonSlot(size_t c, size_t i) const;
+    void ToggleCollider(engine::GameObject* go, bool flag);
+    void WriteReturnRecord(int32_t heroNo);
+
+    int32_t initType = 0;
+    int32_t initNextFlag = 0;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "core/Logger.h"
 #include "core/TextParse.h"
 #include "features/equip/EquipDetailShow.h"
+#include "features/equip/EquipDetailUIPanel.h"
 #include "features/hero/HeroAvatarMgr.h"
 #include "features/hero/HeroDetailPanel.h"
 #include "features/hero/HeroScreenLog.h"
@@ -355,7 +356,9 @@ void HerosEquip::SetDragScrollView(int32_t rows) {
 }
 
 void HerosEquip::OnClickHandler(engine::GameObject* cell) {
-    if (UIMgr* mgr = UIMgr::Instance()) mgr->OpenUI("EquipDetailUIPanel", true);
+    UIMgr* mgr = UIMgr::Instance();
+    engine::Transform* t = mgr ? mgr->OpenUI(EquipDetailUIPanel::kPanelName, true) : nullptr;
+    if (auto* pop = t ? t->gameObject()->GetComponent<EquipDetailUIPanel>() : nullptr) pop->SetEquipInfo(cell, true);
     selectEquip = cell;
 }
 

@@ -105,7 +105,69 @@ std::vector<Gain> ParseGain(const std::string& text) {
     return gains;
 }
 
+PackagePanelBase::Item GainItem(const Gain& g) {
+    PackagePanelBase::Item item;
+    item.ItemName = std::to_string(g.no);
+    item.minNum = item.maxNum = g.count;
+    return item;
+}
+
+constexpr const char* kGainPanel = "PackageGainPanel";
+
+// The tip of a use without gains: the first line, then the month card's explanation, the VIP
+// level, or what the kind of prop gave ("bag_use_2", the kind's text, useParam x amount).
+std::string UseTip(const PropInfo& row, const std::string& name, int32_t useNum) {
+    XmlFile& tables = XmlFile::Instance();
+    const std::string first = tables.GetText("bag_use_1", {name, std::to_string(useNum)}) + "\n";
+    switch (row.subType) {
+        case PropInfo::PropSubType::YueJiNianCard: return first + row.explain;
+        case PropInfo::PropSubType::VipCard:
+            return first + tables.GetText("bag_use_VIPCard", {std::to_string(ShopPaymentData::get_CURRENT_VIP_LEVEL())});
+        default: break;
+    }
+    const std::string kind = HerosProp::PropSubTypeName(static_cast<int32_t>(row.subType));
+    return first + tables.GetText("bag_use_2") + tables.GetText("bag_use_subType_" + kind) +
+           std::to_string(static_cast<int64_t>(row.useParam) * useNum);
+}
+
 }  // namespace
+
+std::string HerosProp::PropSubTypeName(int32_t subType) {
+    using S = PropInfo::PropSubType;
+    static constexpr std::pair<S, std::string_view> kNames[] = {
+        {S::ExpBag, "ExpBag"},
+        {S::SilverBag, "SilverBag"},
+        {S::GoldBag, "GoldBag"},
+        {S::CmeliaBag, "CmeliaBag"},
+        {S::SpBag, "SpBag"},
+        {S::CloselyProp, "CloselyProp"},
+        {S::EnergyBag, "EnergyBag"},
+        {S::HpGem, "HpGem"},
+        {S::AttackGem, "AttackGem"},
+        {S::MagicAttackGem, "MagicAttackGem"},
+        {S::AttackDefGem, "AttackDefGem"},
+        {S::MagicDefGem, "MagicDefGem"},
+        {S::CritGem, "CritGem"},
+        {S::CritAvoGem, "CritAvoGem"},
+        {S::SkillCritGem, "SkillCritGem"},
+        {S::SkillCritAvoGem, "SkillCritAvoGem"},
+        {S::IgnorAttackAvoGem, "IgnorAttackAvoGem"},
+        {S::IgnorMagicAvoGem, "IgnorMagicAvoGem"},
+        {S::MissGem, "MissGem"},
+        {S::HitGem, "HitGem"},
+        {S::Drawing, "Drawing"},
+        {S::OneToMuch, "OneToMuch"},
+        {S::MuchToOne, "MuchToOne"},
+        {S::RefreshToken, "RefreshToken"},
+        {S::VipCard, "VipCard"},
+        {S::YueJiNianCard, "YueJiNianCard"},
+        {S::AwakenMaterial, "AwakenMaterial"},
+    };
+    for (const auto& [value, name] : kNames)
+        if (static_cast<int32_t>(value) == subType) return std::string(name);
+    // A kind no member names reads as its number, as an enum's name would.
+    return std::to_string(subType);
+}
 
 // ---- selection and set-up ----------------------------------------------------------------------
 
@@ -559,11 +621,15 @@ void HerosProp::RefreshBagItem(int32_t type, int32_t useId, int32_t useNo, int32
         Redraw(cell);
     };
     auto fillProp = [&](const std::shared_ptr<BagItemInfo>& cell, const BagItemRe& prop) {
-        // The bag model keeps its records as shared handles; the cell holds the same one.
-        std::shared_ptr<BagItemRe> record;
-        if (const auto* items = bag.GetBagItemList())
-            for (const auto& r : *items)
-                if (r && r->getItemId() == prop.getItemId()) record = r;
+        // The bag model keeps its records as shared handles; the cell holds the same one (a
+        // cell still holding it needs no search).
+        std::shared_ptr<BagItemRe> record = PropOf(*cell);
+        if (record.get() != &prop) {
+            record = nullptr;
+            if (const auto* items = bag.GetBagItemList())
+                for (const auto& r : *items)
+                    if (r.get() == &prop) record = r;
+        }
         cell->Id = prop.getItemId();
         cell->No = prop.getItemNo();
         cell->Obj = record;
@@ -575,6 +641,30 @@ void HerosProp::RefreshBagItem(int32_t type, int32_t useId, int32_t useNo, int32
         m_preSelectGrid = nullptr;
         m_preSelectItem = nullptr;
     };
+    // Gain placement of a prop: its cells take the record again, or the first empty cell takes it.
+    auto placeGainedProp = [&](int32_t no) {
+        const BagItemRe* prop = bag.GetBagItemByNo(no);
+        if (!prop) return;
+        bool held = false;
+        for (const auto& cell : allItemList)
+            if (cell && cell->Id == prop->getItemId()) {
+                held = true;
+                fillProp(cell, *prop);
+            }
+        if (held) return;
+        if (!tables.GetPropInfo(prop->getItemNo())) return;
+        if (auto empty = FirstEmpty()) fillProp(empty, *prop);
+    };
+    auto placeGainedPiece = [&](int32_t id) {
+        if (auto empty = FirstEmpty()) fillPiece(empty, bag.GetEquipDetailById(id));
+    };
+    auto showGains = [&](const std::vector<PackagePanelBase::Item>& gained, const char* titleKey) {
+        UIMgr* mgr = UIMgr::Instance();
+        if (gained.empty() || !mgr) return;
+        engine::Transform* t = mgr->OpenUI(kGainPanel, false, "", false, 0);
+        if (auto* panel = t ? t->gameObject()->GetComponent<PackageGainPanel>() : nullptr)
+            panel->Init(0, gained, tables.GetText(titleKey), tables.GetFixedText("Common_Ok"), true, {});
+    };
     switch (type) {
         case 2: {
             auto empty = FirstEmpty();
@@ -584,20 +674,39 @@ void HerosProp::RefreshBagItem(int32_t type, int32_t useId, int32_t useNo, int32
             return Finish();
         }
         case 4: {
+            std::shared_ptr<BagItemInfo> worn;
             for (const auto& cell : allItemList)
                 if (cell && CommonUtils::IsEquip(cell->No) && cell->Id == useId) {
-                    dropSelection();
-                    Empty(cell);
-                    fillPiece(cell, bag.GetEquipDetailById(gainId));
+                    worn = cell;
                     break;
                 }
+            if (worn) {
+                dropSelection();
+                Empty(worn);
+                fillPiece(worn, bag.GetEquipDetailById(gainId));
+            } else {
+                // The piece put on was not shown (no room when it came back): the piece taken
+                // off goes to the first empty cell, never over another entry.
+                placeGainedPiece(gainId);
+            }
             Finish();
             SetSellBtnState(0, false);
             return;
         }
-        case 5:
+        case 5: {
+            std::vector<PackagePanelBase::Item> gained;
+            for (const Gain& g : ParseGain(gainItem)) {
+                if (CommonUtils::IsEquip(g.no)) placeGainedPiece(g.id);
+                else if (!CommonUtils::IsMagic(g.no)) placeGainedProp(g.no);
+                gained.push_back(GainItem(g));
+            }
+            if (!gained.empty()) {
+                showGains(gained, "bag_detail_10");
+                SetSellBtnState(0, false);
+            }
             Finish();
             return;
+        }
         default: break;
     }
     if (extraUseId != 0)
@@ -622,9 +731,22 @@ void HerosProp::RefreshBagItem(int32_t type, int32_t useId, int32_t useNo, int32
                 Tip(tables.GetText("bag_sell_1", {name, std::to_string(useNum)}) + "\n" +
                     tables.GetText("bag_sell_2", {std::to_string(static_cast<int64_t>(row->sellPrice) * useNum)}));
             else if (type == 0 && gainItem.empty())
-                Tip(tables.GetText("bag_use_1", {name, std::to_string(useNum)}) + "\n" + row->explain);
-            else if (type == 0)
-                ParseGain(gainItem);  // the gain panel is the use refresh's; checked here for its form
+                Tip(UseTip(*row, name, useNum));
+            else if (type == 0) {
+                std::vector<PackagePanelBase::Item> gained;
+                for (const Gain& g : ParseGain(gainItem)) {
+                    // Magic items and chips of magic items or equipment are listed without a cell.
+                    const bool listedOnly = CommonUtils::IsMagic(g.no) || CommonUtils::IsMagicChip(g.no) || CommonUtils::IsEquipChip(g.no);
+                    if (CommonUtils::IsEquip(g.no)) {
+                        placeGainedPiece(g.id);
+                    } else if (!listedOnly) {
+                        if (!CommonUtils::IsProp(g.no)) continue;  // a hero: no entry of the bag
+                        placeGainedProp(g.no);
+                    }
+                    gained.push_back(GainItem(g));
+                }
+                showGains(gained, "bag_detail_11");
+            }
             for (const auto& same : allItemList) {
                 if (!same || same->Id != useId) continue;
                 if (const BagItemRe* prop = bag.GetBagItem(useId)) {

@@ -104,6 +104,9 @@ public:
     std::vector<std::pair<std::string, std::string>> oneKeyRefreshes;
     void RefreshBagItemAfterOnekeyEquip(const std::string& upEquipId, const std::string& downEquipId);
     void ResetNumShow();
+    // The name of a PropSubType member ("ExpBag", ...), the number as text for other values;
+    // the tip of a use reads the key "bag_use_subType_" + this name.
+    static std::string PropSubTypeName(int32_t subType);
 
     void Awake() override;
     void OnDestroy() override;

@@ -10,6 +10,7 @@
 #include "core/NumberFormat.h"
 #include "features/hero/HeroBreakUIPanel.h"
 #include "features/hero/AwakenComposeUIPanel.h"
+#include "features/hero/HeroQualityColour.h"
 #include "features/hero/HeroScreenLog.h"
 #include "features/hero/HeroSoulPanel.h"
 #include "features/hero/NewHerosUIPanel.h"
@@ -81,17 +82,6 @@ T* ChildAs(engine::GameObject* go, const char* path) {
 
 engine::Color Rgb(int r, int g, int b) { return engine::Color(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f); }
 
-// The colour code of a HeroUpCost row's Colour, or nullptr for other values.
-const char* ColourCode(uint8_t colour) {
-    switch (colour) {
-        case 1: return "[FFFFFF]";
-        case 2: return "[197217]";
-        case 3: return "[0066A0]";
-        case 4: return "[931477]";
-        case 5: return "[C85A00]";
-        default: return nullptr;
-    }
-}
 
 std::string Text(const std::string& key) { return XmlFile::Instance().GetText(key); }
 
@@ -165,7 +155,10 @@ NewHeroDetailUIlPanel* NewHeroDetailUIlPanel::get_Instance() {
     return gInstance && !gInstance->IsDestroyed() ? gInstance : nullptr;
 }
 
-void NewHeroDetailUIlPanel::Awake() { gInstance = this; }
+void NewHeroDetailUIlPanel::Awake() {
+    gInstance = this;
+    SubscribeSkillCountdowns();
+}
 
 bool NewHeroDetailUIlPanel::SkillPanelShown() const {
     return skillPanel && skillPanel->gameObject()->activeInHierarchy();
@@ -369,6 +362,8 @@ void NewHeroDetailUIlPanel::Clicks(bool add) {
     click(nextAwkenBtn.get(), &P::OnNextAwakenHandle);
     click(closeNextAwakenAddPanelBtn.get(), &P::OnCloseNextAwakenAddPanelHandle);
     click(starFromBtn.get(), &P::OnStoneFromHandle);
+    click(buySkillPointBtn.get(), &P::OnBuySkillPointHandle);
+    click(onekeyBtn.get(), &P::OnOnekeyHandle);
 }
 
 void NewHeroDetailUIlPanel::UnEventListener() {
@@ -418,7 +413,7 @@ void NewHeroDetailUIlPanel::InitCardData() {
     }
     const uint8_t q = Quality();
     if (const HeroUpCostInfo* cost = tables.GetHeroUpCostInfo(q)) {
-        if (const char* code = ColourCode(cost->Colour); code && colorLabel) colorLabel->set_text(code + cost->Name + "[-]");
+        if (const char* code = HeroQualityColourCode(cost->Colour); code && colorLabel) colorLabel->set_text(code + cost->Name + "[-]");
         if (colorSprite) colorSprite->set_spriteName("juexing_" + std::to_string(cost->Colour));
     }
     if (labelAwkaenTips) {
@@ -508,13 +503,11 @@ void NewHeroDetailUIlPanel::ShowTab(engine::Transform* panel, widgets::UIEventLi
     }
     for (engine::Transform* p : {awkaeningPanel.get(), skillPanel.get(), fetterPanel.get(), closelyPanel.get(), detailPanel.get()})
         if (p != panel) Show(p, false);
+    if (panel != skillPanel.get()) NewHerosUIPanel::StartSkillPointTimerAtZero();
 }
 
 void NewHeroDetailUIlPanel::OnAwkaeningPanelHandle(engine::GameObject*) {
     ShowTab(awkaeningPanel.get(), awkaeningPanelBtn.get(), nullptr, nullptr);
-}
-void NewHeroDetailUIlPanel::OnSkillPanelHandle(engine::GameObject*) {
-    ShowTab(skillPanel.get(), skillPanelBtn.get(), &skillPanelInit, &NewHeroDetailUIlPanel::InitSkillData);
 }
 void NewHeroDetailUIlPanel::OnFetterPanelHandle(engine::GameObject*) {
     ShowTab(fetterPanel.get(), fetterPanelBtn.get(), &fetterPanelInit, &NewHeroDetailUIlPanel::InitFetterData);
@@ -536,6 +529,7 @@ void NewHeroDetailUIlPanel::OnDetailHandle(engine::GameObject*) {
         InitDetailData();
         detailPanelInit = true;
     }
+    NewHerosUIPanel::StartSkillPointTimerAtZero();
     for (engine::Transform* p : {awkaeningPanel.get(), skillPanel.get(), fetterPanel.get(), closelyPanel.get()}) Show(p, false);
 }
 
@@ -632,6 +626,7 @@ void NewHeroDetailUIlPanel::OnPreHeroHandle(engine::GameObject*) { Page(0); }
 void NewHeroDetailUIlPanel::OnNextHeroHandle(engine::GameObject*) { Page(1); }
 
 void NewHeroDetailUIlPanel::OnCloseHandle(engine::GameObject*) {
+    NewHerosUIPanel::StartSkillPointTimer();
     if (NewHerosUIPanel* list = NewHerosUIPanel::get_Instance()) list->RefreshUIInfo();
     SetFetterEffect(true);
     if (UIMgr* mgr = UIMgr::Instance()) mgr->CloseUI(kPanelName);
@@ -874,7 +869,7 @@ void NewHeroDetailUIlPanel::OnNextAwakenHandle(engine::GameObject*) {
     }
     Show(cardPanel.get(), false);
     Show(nextAwakenAddPanel.get(), true);
-    if (const char* code = ColourCode(next->Colour); code && nextAwakenLevelLabel)
+    if (const char* code = HeroQualityColourCode(next->Colour); code && nextAwakenLevelLabel)
         nextAwakenLevelLabel->set_text(tables.GetText("NewHero_Hero_Next_Awaken_Level", {code + next->Name + "[-]"}));
     const auto* pieces = tables.GetHeroUpCostMaterialListByHeroNo(q1, heroNo_);
     if (!pieces) return;
@@ -1043,17 +1038,21 @@ void NewHeroDetailUIlPanel::OnUPgradeLvHandle(engine::GameObject*) {
 void NewHeroDetailUIlPanel::ShowUpTips() {
     Record("ShowUpTips()");
     if (!tipsLabel) return;
-    engine::GameObject* go = tipsLabel->gameObject();
-    go->transform()->set_localPosition(tipsLabelPosition);
-    go->SetActive(true);
-    widgets::TweenPosition::Begin(go, 0.2f, tipsLabelPosition + engine::Vector3(0, 20, 0));
+    RiseTip(tipsLabel.get(), tipsLabelPosition);
     // A new tip cancels both pending steps: a tip restarted within 0.5 s of the last fade
     // would otherwise be hidden early by that fade's close.
     CancelInvoke(&NewHeroDetailUIlPanel::AutoDisappear);
     CancelInvoke(&NewHeroDetailUIlPanel::AutoClose);
-    tipsLabel->set_alpha(1.0f);
-    if (auto* fade = go->GetComponent<widgets::TweenAlpha>()) engine::Destroy(fade);
     Invoke(&NewHeroDetailUIlPanel::AutoDisappear, 1.0f);
+}
+
+void NewHeroDetailUIlPanel::RiseTip(widgets::UILabel* label, const engine::Vector3& at) {
+    engine::GameObject* go = label->gameObject();
+    go->transform()->set_localPosition(at);
+    go->SetActive(true);
+    widgets::TweenPosition::Begin(go, 0.2f, at + engine::Vector3(0, 20, 0));
+    label->set_alpha(1.0f);
+    if (auto* fade = go->GetComponent<widgets::TweenAlpha>()) engine::Destroy(fade);
 }
 
 void NewHeroDetailUIlPanel::AutoDisappear() {

@@ -4,8 +4,9 @@
 // stars), the six awakening slots with their marks and the awaken button, the tabs
 // (awakening, skills, relations, closeness), the attribute overlay, paging through the hero
 // list, the next-quality preview and the effects hidden while other panels cover the screen.
-// The level-up row and the star row sit on the awakening tab. The skill, relation and closeness
-// members are still least forms that only record their calls (see docs/features.md).
+// The level-up row and the star row sit on the awakening tab; the skill tab is in
+// NewHeroDetailUIlPanelSkills.cpp, the closeness and relations tabs in
+// NewHeroDetailUIlPanelCloseness.cpp.
 #include <any>
 #include <array>
 #include <cstdint>
@@ -125,6 +126,9 @@ public:
     void OnUPgradeLvHandle(engine::GameObject* go);
     // The floating success tip: up 20 in 0.2 s, faded out from 1.0 s to 1.5 s, then hidden.
     void ShowUpTips();
+    // A tip label shown at `at` rising 20 over 0.2 s, fully opaque again (a fade still running
+    // goes); the caller cancels and schedules its own fade steps.
+    static void RiseTip(widgets::UILabel* label, const engine::Vector3& at);
     void AutoDisappear();
     void AutoClose();
     void RefreshHeroStoneNum();
@@ -134,14 +138,48 @@ public:
     void DoUpStar(std::any param);
     void OnStoneFromHandle(engine::GameObject* go);
 
-    // ---- members of the skill, relation and closeness tabs: recorded ----
-    void ResetSkillPanelTips() { Record("ResetSkillPanelTips()"); }
-    void InitSkillData() { Record("InitSkillData()"); }
-    void RefreshCloseProgress() { Record("RefreshCloseProgress()"); }
-    void InitCloselyData() { Record("InitCloselyData()"); }
-    void InitFetterData() { Record("InitFetterData()"); }
-    void RefreshCloselyProp(int32_t itemNo) { Record("RefreshCloselyProp(" + std::to_string(itemNo) + ")"); }
-    void ShowSkillUpTips() { Record("ShowSkillUpTips()"); }
+    // ---- the skill tab (NewHeroDetailUIlPanelSkills.cpp) ----
+    // Builds or refreshes the tab: the points and countdown, one item per skill slot named
+    // "slot-skill-level" (level 0 written as 1), locks, prices, the selection, the buttons.
+    void InitSkillData();
+    // Regeneration, then the point labels and the countdown (mode 4 with points, 5 at 0).
+    void RefreshSkillPointBackTime();
+    // The tab button's dot: shown exactly when a skill of the owned hero can be raised.
+    void ResetSkillPanelTips();
+    static void AutoUpgradeSkillPoint();
+    void OnClickSkillHandle(engine::GameObject* item);
+    void OnClickSkillDetailHandler(engine::GameObject* icon);
+    void OnUpgradeSkillLvHandle(engine::GameObject* go);
+    void OnUpgradeSkillMaxLvHandle(engine::GameObject* go);
+    void OnBuySkillPointHandle(engine::GameObject* go);
+    void DoBuySkillPoint(std::any param);
+    void SendSkillUpReq(int32_t slot, uint8_t upType);
+    void ShowSkillUpTips();
+    void SkillTipsAutoDisappear();
+    void SkillTipsAutoClose();
+    engine::Ref<engine::GameObject> selectedSkillObj;
+    // The countdowns of modes 4 and 5 rebuild a built skill tab when they end (once per process).
+    static void SubscribeSkillCountdowns();
+
+    // ---- the closeness tab and the relations tab ----
+    // Builds or redraws the closeness tab: effect lines, item lines, the selection, the progress.
+    void InitCloselyData();
+    // The slider (points of the next level's need; full at the maximum) and the level label.
+    void RefreshCloseProgress();
+    // The owned count of one item line (none: nothing).
+    void RefreshCloselyProp(int32_t itemNo);
+    void OnClickCloselyPropHandle(engine::GameObject* go);
+    // Press: after 1 s one item every 0.2 s until the release or the first refusal.
+    void OnPressCloselyPropHandle(engine::GameObject* go, bool state);
+    // Uses one of the selected item (0xA417 action 0) after the checks; a refusal is a word tip
+    // and stops a held item's repetition.
+    void SendHeroPropUseReq();
+    void CancelCloselyPropUse();
+    // Uses all closeness items (0xA417 action 1) after the level checks.
+    void OnOnekeyHandle(engine::GameObject* go);
+    // The relations, lit when active in the current line-up (the hero at positions 1 to 5).
+    void InitFetterData();
+    engine::Ref<engine::GameObject> selectedCloselyPropObj;
 
     // What the replies and other screens asked of the screen, in order ("Name(arguments)"):
     // only calls from outside are listed, not the screen's own nested steps.
@@ -189,10 +227,14 @@ private:
     void ShowTab(engine::Transform* panel, widgets::UIEventListener* button, bool* built, void (NewHeroDetailUIlPanel::*build)());
     void OpenCompose(engine::GameObject* go, int32_t nextFlag);
     void Page(uint8_t type);
+    void UpgradeSkill(engine::GameObject* button, uint8_t upType);
     void Record(std::string call);
     uint8_t Quality() const;
     void LevelUpRow();
     void SetButton(widgets::UIEventListener* button, bool enabled);
+    void SelectCloselyProp(engine::GameObject* widget);
+    // Checks 1 and 2 of a closeness use: a word tip and false at the maximum or at the hero's level.
+    bool CanRaiseCloseness();
 
     // Counts nested steps so that only the outermost call is recorded.
     struct Step {

@@ -169,6 +169,7 @@ void NewHerosUIPanel::Init() {
     }
     InitHeroData(false);
     DrawLineUp();
+    CheckHeroStoneUIPrompt();
 }
 
 void NewHerosUIPanel::InitCompenent() {
@@ -237,6 +238,8 @@ void NewHerosUIPanel::InitCompenent() {
 
 void NewHerosUIPanel::InitEventLister() {
     if (heroButton) heroButton->onClick += {this, &NewHerosUIPanel::OnHeroButtonHandler};
+    if (heroStarButton) heroStarButton->onClick += {this, &NewHerosUIPanel::OnHeroStarButtonHandler};
+    if (mergePanelCloseBtn) mergePanelCloseBtn->onClick += {this, &NewHerosUIPanel::OnCloseMergeHeroTipsPanelHandle};
     if (closeButton) closeButton->onClick += {this, &NewHerosUIPanel::OnCloseHandler};
     if (rulesButton) rulesButton->onClick += {this, &NewHerosUIPanel::OnRulesHandler};
     if (startFightBtn) startFightBtn->onClick += {this, &NewHerosUIPanel::OnStartFightHandle};
@@ -245,6 +248,8 @@ void NewHerosUIPanel::InitEventLister() {
 
 void NewHerosUIPanel::UnInitEventLister() {
     if (heroButton) heroButton->onClick -= {this, &NewHerosUIPanel::OnHeroButtonHandler};
+    if (heroStarButton) heroStarButton->onClick -= {this, &NewHerosUIPanel::OnHeroStarButtonHandler};
+    if (mergePanelCloseBtn) mergePanelCloseBtn->onClick -= {this, &NewHerosUIPanel::OnCloseMergeHeroTipsPanelHandle};
     if (closeButton) closeButton->onClick -= {this, &NewHerosUIPanel::OnCloseHandler};
     if (rulesButton) rulesButton->onClick -= {this, &NewHerosUIPanel::OnRulesHandler};
     if (startFightBtn) startFightBtn->onClick -= {this, &NewHerosUIPanel::OnStartFightHandle};

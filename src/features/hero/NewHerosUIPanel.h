@@ -21,11 +21,10 @@
 //
 // The line-up page (four camp and eight relation slots, NewHeroDragDropItem on each and on the
 // list heads) is drawn for the mode by NewHerosUIPanelLineUp.cpp; docs/hero.md has its rules.
-// Not built yet, and doing nothing: the hero-stone page (InitHeroStarStoneData,
-// OnHeroStarButtonHandler, OnCloseMergeHeroTipsPanelHandle, CheckHeroStoneUIPrompt, recorded in
-// `calls`).
+// The hero-stone tab (candidates, merge and its result) is drawn by NewHerosUIPanelStones.cpp.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -142,16 +141,23 @@ public:
     // The first cell of the list in child order; nullptr when the grid is missing or empty.
     engine::GameObject* GetFirstHeroInLeftHeroList() const;
 
-    // ---- what the replies ask of the pages not built yet ----------------------------------
-    // The hero-stone page and the recruit tip (recorded: the calls in order, with InitHeroData,
-    // and the recruited hero).
+    // ---- the hero-stone tab (NewHerosUIPanelStones.cpp) ----------------------------------
+    // What the replies asked, in order ("InitHeroData(false)", "InitHeroStarStoneData()", ...),
+    // and the hero the last merge result showed.
     std::vector<std::string> calls;
     std::shared_ptr<HeroInfoRe> mergedHero;
-    void InitHeroStarStoneData() { calls.push_back("InitHeroStarStoneData()"); }
-    void InitMergeHeroTipsPanel(std::shared_ptr<HeroInfoRe> hero) {
-        mergedHero = std::move(hero);
-        calls.push_back("InitMergeHeroTipsPanel()");
-    }
+    // Candidates: Hero rows not Initial 1 and not owned, sorted by CompareNotRecuritList.
+    static std::vector<const HeroInfo*> StoneCandidates();
+    // Stones held of an item number: every hero-soul entry of it summed.
+    static int64_t HeldStones(int32_t chipNo);
+    void CheckHeroStoneUIPrompt();
+    // One item per candidate ("1-No" mergeable, "0-No" not; spares hidden as 9990000 + index).
+    void InitHeroStarStoneData();
+    void OnHeroStarButtonHandler(engine::GameObject* go);
+    void OnClickStarStoneHeadHandle(engine::GameObject* go);
+    void OnMergeHeroHandle(engine::GameObject* go);
+    void InitMergeHeroTipsPanel(std::shared_ptr<HeroInfoRe> hero);
+    void OnCloseMergeHeroTipsPanelHandle(engine::GameObject* go);
     // ---- the line-up (NewHerosUIPanelLineUp.cpp) -----------------------------------------
     // Camp slot i (0 to 3) holds position i + 2, relation slot j (0 to 7) position j + 6. The
     // calls the formation and camp replies make are also recorded in `calls` with their
@@ -190,9 +196,22 @@ public:
     // A click on a relation slot's "Head": the purchase of a bought slot.
     void OnFetterOperatorHandle(engine::GameObject* go);
     void ResetHeroTips(const std::shared_ptr<HeroInfoRe>& heroInfoRe);
-    // Refreshes the role's skill points on the screen (counted; the skill tab completes it).
-    void UpdateRoleSkillTech() { ++skillTechUpdates_; }
-    int skillTechUpdates() const { return skillTechUpdates_; }
+
+    // ---- skill points (NewHeroDetailUIlPanelSkills.cpp) -----------------------------------
+    // The one process-wide timer that counts the points back while they are at zero.
+    static constexpr const char* kSkillPointTimer = "AutoUpgradeSkillPoint";
+    // Regeneration: whole intervals since the last recovery, capped at the VIP allowance 29;
+    // returns the points (0 without a role detail).
+    static int CallSkillPoint();
+    // One tick of the timer: ends it when the points are above 0, else regenerates and, when a
+    // point came back, refreshes the detail screen's dot and the list.
+    static void UpdateRoleSkillTech();
+    // The Base row "Condition154" in ms; nothing (logged once) when missing, not a number or
+    // below 1 s: then no point comes back and no countdown runs.
+    static std::optional<int64_t> SkillPointInterval();
+    // Adds the timer unless it runs; the second form only at 0 points or below.
+    static void StartSkillPointTimer();
+    static void StartSkillPointTimerAtZero();
 
     // ---- engine calls ---------------------------------------------------------------------
     void Awake() override;
@@ -259,7 +278,6 @@ private:
     };
     std::unordered_map<const engine::Transform*, DrawnSlot> drawnSlots_;
     int initCount_ = 0;
-    int skillTechUpdates_ = 0;
     bool fetterEffectShown_ = true;
 };
 

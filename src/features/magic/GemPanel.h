@@ -28,6 +28,13 @@ public:
     // A gem set into or taken out of a seat of that piece; gems composed.
     void RefreshHeroEquip(const EquipInfoRe& equipInfo);
     void ComposeSuccess();
+    // The hero and the equipment slot type the screen preselects.
+    void SetDefaultMosaicEquip(int32_t heroId, int32_t equipType) {
+        defaultHeroId = heroId;
+        defaultEquipType = equipType;
+        calls.push_back("SetDefaultMosaicEquip(" + std::to_string(heroId) + "," + std::to_string(equipType) + ")");
+    }
+    int32_t defaultHeroId = 0, defaultEquipType = 0;
 
     void Awake() override;
     void OnDestroy() override;

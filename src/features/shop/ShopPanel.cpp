@@ -2,6 +2,8 @@
 
 #include "net/records/StoreRecords.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/GameObject.h"
+#include "uibase/UIMgr.h"
 
 namespace game {
 
@@ -9,6 +11,17 @@ ENGINE_REGISTER_COMPONENT(ShopPanel);
 
 namespace {
 ShopPanel* gInstance = nullptr;
+int32_t gShopType = 0;
+}  // namespace
+
+void ShopPanel::SetShopType(int32_t type) { gShopType = type; }
+int32_t ShopPanel::GetShopType() { return gShopType; }
+
+void ShopPanel::OnCloseHandler(engine::GameObject*) {
+    if (UIMgr* mgr = UIMgr::Instance(); mgr && mgr->GetOpenUI("ShopPanel"))
+        mgr->CloseUI("ShopPanel");
+    else
+        engine::Destroy(gameObject());
 }
 
 ShopPanel* ShopPanel::Instance() { return gInstance; }

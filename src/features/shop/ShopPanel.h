@@ -19,6 +19,12 @@ class QueryShopResp;
 class ShopPanel : public engine::Behaviour {
 public:
     static ShopPanel* Instance();
+    // The shop type the window shows when it opens next (a ShopType value: 6 exploit, 10 the
+    // attack-mutual shop, ...).
+    static void SetShopType(int32_t type);
+    static int32_t GetShopType();
+    // Closes the window.
+    void OnCloseHandler(engine::GameObject* go);
 
     // Keeps the offer of its store type.
     void QueryStoreSuccess(std::shared_ptr<QueryStoreResp> reply);

@@ -78,6 +78,7 @@ void FormationMsgReceiver::OnRespChangeDeployStatus(int32_t id, const void*, std
             lineUp->InitFetterData();
             lineUp->InitHeroData(true);
         }
+        if (FormationUIPanel* screen = FormationUIPanel::Instance()) screen->OnRespChangeDeployStatus(resp);
         return;
     }
     HeroData& heroes = HeroData::Instance();
@@ -118,6 +119,7 @@ void FormationMsgReceiver::OnRespChangeDeployStatus(int32_t id, const void*, std
         if (!entry) continue;
         if (std::shared_ptr<HeroInfoRe> hero = heroes.GetHeroInfoRe(entry->getHeroId())) hero->setFightValue(entry->getFightValue());
     }
+    if (FormationUIPanel* screen = FormationUIPanel::Instance()) screen->OnRespChangeDeployStatus(resp);
     FightValueChangePanel::ShowIfChange();
 }
 

@@ -231,7 +231,10 @@ void HeroMsgReceiver::OnHeroPropUseResp(int32_t id, const void*, std::shared_ptr
     if (!hero) return;
     const int16_t levelBefore = hero->getHeroInfo() ? hero->getHeroInfo()->getIntimacyLevel() : 0;
     hero->setHeroInfo(info);
-    if (NewHeroDetailUIlPanel* detail = NewHeroDetailUIlPanel::get_Instance()) {
+    NewHeroDetailUIlPanel* detail = NewHeroDetailUIlPanel::get_Instance();
+    // A reply for another hero than the screen shows (paged on meanwhile) leaves the screen.
+    if (detail && detail->heroInfoRe && detail->heroInfoRe->getHeroId() != info->getHeroId()) detail = nullptr;
+    if (detail) {
         detail->SetHeroInfoRe(info);
         if (detail->GetIsCloselyPanleInit()) {
             detail->RefreshCloseProgress();

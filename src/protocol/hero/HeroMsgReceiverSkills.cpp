@@ -22,7 +22,7 @@ constexpr float kSkillPointPeriod = 5.0f;
 }
 
 void HeroMsgReceiver::AutoUpgradeSkillPoint() {
-    if (NewHerosUIPanel* heroes = NewHerosUIPanel::get_Instance()) heroes->UpdateRoleSkillTech();
+    NewHerosUIPanel::UpdateRoleSkillTech();
 }
 
 void HeroMsgReceiver::OnRespUpgradeSkill(int32_t id, const void*, std::shared_ptr<MessageBody> body) {

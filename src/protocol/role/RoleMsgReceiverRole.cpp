@@ -221,7 +221,7 @@ void RoleMsgReceiver::AutoUpdateSpAndEnergy() {
 }
 
 void RoleMsgReceiver::AutoUpgradeSkillPoint() {
-    if (NewHerosUIPanel* heroes = NewHerosUIPanel::get_Instance()) heroes->UpdateRoleSkillTech();
+    NewHerosUIPanel::UpdateRoleSkillTech();
 }
 
 void RoleMsgReceiver::OnRespUpdateSp(int32_t, const void*, std::shared_ptr<MessageBody> body) {

@@ -15,6 +15,8 @@ using WorldState = std::shared_ptr<GameWorld::State>;
 
 // The stores, the gold purchases and the rank lists (routes/ShopRoutes.cpp).
 void AddShopRoutes(std::vector<Route>& routes, const WorldState& s);
+// Melting and recasting 0xA459 on the role's bag pieces (section "melting").
+void MeltingRoutes(std::vector<Route>& routes, const WorldState& s);
 // The forge: strengthen 0xA455, one-key strengthen 0xA463, refine 0xA461, merge 0xA457.
 void ForgeRoutes(std::vector<Route>& routes, const WorldState& s);
 // The world map (section "worldMap").
@@ -67,10 +69,11 @@ void DefenceRoutes(std::vector<Route>& routes, const WorldState& state);
 
 // The hero awakening 0xA407 from the world's heroes and section "awaken", kept for the run.
 void AwakenRoutes(std::vector<Route>& routes, const WorldState& s);
-// A hero's level-up 0xA405 and star-up 0xA409 from the world's heroes, hero bag and silver.
+// A hero's level-up 0xA405, star-up 0xA409 and closeness items 0xA417 from the world's heroes,
+// hero bag and silver.
 void LevelUpRoutes(std::vector<Route>& routes, const WorldState& s);
-// The main hero's screen: equipment on and off 0xA453 and skill levels 0xA411, kept for the run
-// (section "heroDetail").
+// The main hero's screen: equipment on and off 0xA453 (awakening materials worn from the prop
+// bag too), compose 0xD122 and skill levels 0xA411, kept for the run (section "heroDetail").
 void HeroDetailRoutes(std::vector<Route>& routes, const WorldState& s);
 // The chests: the query 0xD112 and a draw 0xD114 (section "chest").
 void ChestRoutes(std::vector<Route>& routes, const WorldState& s);
@@ -78,5 +81,12 @@ void ChestRoutes(std::vector<Route>& routes, const WorldState& s);
 // both changes) and a relation position bought (0xA607, answered by 0xA608), on the world's heroes
 // and its "lineUp" section, kept for the run.
 void LineUpRoutes(std::vector<Route>& routes, const WorldState& s);
+// The role's skill points and the hero stones' merge 0xA403 (routes/SkillStoneRoutes.cpp). The
+// points after the regeneration up to now; a spending of n (false, nothing spent, when fewer are
+// left); a gain of n, counted as a purchase. Each returns or keeps the points for the run.
+void SkillStoneRoutes(std::vector<Route>& routes, const WorldState& s);
+int32_t SkillPoints(GameWorld::State& s);
+bool SpendSkillPoints(GameWorld::State& s, int32_t n);
+int32_t GainSkillPoints(GameWorld::State& s, int32_t n);
 
 }  // namespace localservers

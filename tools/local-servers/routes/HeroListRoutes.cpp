@@ -18,6 +18,10 @@ std::shared_ptr<game::HeroDetailRe> GameWorld::State::HeroRecord(const WorldHero
     for (const WorldPiece& p : h.worn) hero.worn.push_back({p.equipId, p.equipNo, p.type});
     auto record = peers::hero::RosterHeroRecord(hero);
     if (h.fightValue != 0 && record->getHeroInfo()) record->getHeroInfo()->setFightValue(h.fightValue);
+    if (record->getHeroInfo()) {
+        record->getHeroInfo()->setIntimacyLevel(h.intimacyLevel);
+        record->getHeroInfo()->setIntimacyValue(h.intimacyValue);
+    }
     return record;
 }
 
@@ -25,7 +29,14 @@ void GameWorld::State::ApplyHeroBag(game::RoleDetailResp& d) const {
     const WorldHeroBag& bag = world.heroBag;
     if (!bag.present) return;
     game::RecordList<game::EquipDetailRe> pieces;
-    for (const WorldPiece& p : bag.equipment) pieces.push_back(peers::hero::PieceRecord({p.equipId, p.equipNo, p.type}, 0));
+    for (const WorldPiece& p : bag.equipment) {
+        pieces.push_back(peers::hero::PieceRecord({p.equipId, p.equipNo, p.type}, 0));
+        if (const auto& info = pieces.back()->getEquipInfo()) {
+            info->setLevel(p.level);
+            info->setExp(p.exp);
+            info->setRefineLv(p.refineLv);
+        }
+    }
     d.setBagEquipCount(static_cast<int32_t>(pieces.size()));
     d.setBagEquipList(std::move(pieces));
     game::RecordList<game::BagItemRe> items = d.getRoleBagList();

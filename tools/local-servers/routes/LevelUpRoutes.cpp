@@ -1,6 +1,7 @@
-// A hero's level-up 0xA405 and star-up 0xA409, answered from the world's heroes, the hero bag's
-// props and stones and the role's silver (the forge's, see docs/local-world.md "Hero level-up and
-// star-up"); each success is kept for the run. The bag change 0xD101 goes before the reply.
+// A hero's level-up 0xA405, star-up 0xA409 and closeness items 0xA417, answered from the world's
+// heroes, the hero bag's props and stones and the role's silver (the forge's, see
+// docs/local-world.md "Hero level-up and star-up"); each success is kept for the run. The bag
+// change 0xD101 goes before the reply.
 #include "RouteKit.h"
 #include "peers/HeroScripts.h"
 #include "routes/FeatureRoutes.h"
@@ -46,6 +47,29 @@ Outgoing Changed(const WorldHeroBag::Entry& e, uint8_t type) {
     return {0xD101, peers::hero::ItemsChanged({peers::hero::Item(e.itemId, type, e.itemNo, e.count)})};
 }
 
+// Whether the hero's closeness can rise: a next level exists and the level is below the hero's.
+bool CanRise(const WorldHero& h) {
+    return h.intimacyLevel < h.level && game::XmlFile::Instance().GetHeroCloseCostInfo(h.intimacyLevel + 1) != nullptr;
+}
+
+// Adds points, rising level by level while the need is met, not past the hero's level; at the
+// maximum closeness no points are kept.
+void AddCloseness(WorldHero& h, int32_t points) {
+    const game::XmlFile& tables = game::XmlFile::Instance();
+    h.intimacyValue += points;
+    while (const game::HeroCloseCostInfo* next = tables.GetHeroCloseCostInfo(h.intimacyLevel + 1)) {
+        if (h.intimacyLevel >= h.level || h.intimacyValue < next->CloseExp) return;
+        h.intimacyValue -= next->CloseExp;
+        h.intimacyLevel = static_cast<int16_t>(h.intimacyLevel + 1);
+    }
+    h.intimacyValue = 0;
+}
+
+bool IsClosenessItem(int32_t itemNo) {
+    const game::PropInfo* row = game::XmlFile::Instance().GetPropInfo(itemNo);
+    return row && row->type == game::PropInfo::PropType::Material && row->subType == game::PropInfo::PropSubType::CloselyProp;
+}
+
 }  // namespace
 
 void LevelUpRoutes(std::vector<Route>& routes, const WorldState& s) {
@@ -84,6 +108,38 @@ void LevelUpRoutes(std::vector<Route>& routes, const WorldState& s) {
         hero->stars = static_cast<uint8_t>(hero->stars + 1);
         return Replies{Changed(*stones, 3),
                        {0xA410, peers::hero::StarUp(Info(*hero), peers::equip::kSilver, -next->NeedSilver)}};
+    });
+    // Action 0 uses itemNum of itemNo, action 1 every closeness item of the bag, one at a time
+    // until the closeness can rise no more; only what was used is spent.
+    Add<game::HeroPropUseReq>(routes, 0xA417, "closeness", [s](const game::HeroPropUseReq& req) {
+        WorldHero* hero = Hero(*s, req.getHeroId());
+        const Replies refused{{0xA418, peers::hero::ClosenessRefused(kRefused)}};
+        if (!hero || !CanRise(*hero) || req.getAction() > 1) return refused;
+        std::vector<WorldHeroBag::Entry*> items;
+        if (req.getAction() == 0) {
+            WorldHeroBag::Entry* e = IsClosenessItem(req.getItemNo()) ? Entry(s->world.heroBag.props, req.getItemNo()) : nullptr;
+            if (!e || req.getItemNum() < 1 || e->count < req.getItemNum()) return refused;
+            items.push_back(e);
+        } else {
+            for (WorldHeroBag::Entry& e : s->world.heroBag.props)
+                if (e.count > 0 && IsClosenessItem(e.itemNo)) items.push_back(&e);
+            if (items.empty()) return refused;
+        }
+        const game::XmlFile& tables = game::XmlFile::Instance();
+        std::vector<std::shared_ptr<game::BagItemRe>> changed;
+        for (WorldHeroBag::Entry* e : items) {
+            const int32_t points = tables.GetPropInfo(e->itemNo)->useParam;
+            int32_t limit = req.getAction() == 0 ? req.getItemNum() : e->count;
+            int32_t used = 0;
+            while (used < limit && CanRise(*hero)) {
+                AddCloseness(*hero, points);
+                ++used;
+            }
+            if (used == 0) continue;
+            e->count -= used;
+            changed.push_back(peers::hero::Item(e->itemId, 5, e->itemNo, e->count));
+        }
+        return Replies{{0xD101, peers::hero::ItemsChanged(std::move(changed))}, {0xA418, peers::hero::Closeness(Info(*hero))}};
     });
 }
 

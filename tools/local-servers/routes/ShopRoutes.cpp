@@ -8,6 +8,7 @@
 #include "RouteKit.h"
 #include "net/records/GoldBuyRecords.h"
 #include "net/records/RankRecords.h"
+#include "peers/HeroScripts.h"
 #include "peers/ShopScripts.h"
 #include "routes/FeatureRoutes.h"
 
@@ -16,7 +17,9 @@ namespace localservers {
 namespace {
 
 constexpr uint8_t kMoney = 1, kGold = 2, kStamina = 3, kEventOnly = 10;
-constexpr uint8_t kBuyMoney = 1, kBuyStamina = 2, kBuyEnergy = 4;
+constexpr uint8_t kBuyMoney = 1, kBuyStamina = 2, kBuySkillPoints = 3, kBuyEnergy = 4;
+constexpr uint8_t kCrystalStore = 8;
+constexpr int32_t kGainedItemIds = 880000;  // bag ids of what the crystal store gave, by item
 
 int64_t NowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -32,6 +35,7 @@ struct ShopState {
     std::map<uint8_t, int32_t> goldBuys;            // buy type -> purchases today
     bool shopBought[3] = {false, false, false};     // by shop type 1, 2
     int32_t sp = 0, energy = 0;
+    std::map<int32_t, int32_t> gained;  // item number -> count the crystal store gave
 };
 
 }  // namespace
@@ -53,6 +57,8 @@ void AddShopRoutes(std::vector<Route>& routes, const WorldState& s) {
             shop->sp = s->world.sp;
             shop->energy = s->world.energy;
         }
+        for (const auto& [type, amount] : s->earned) shop->purse[type] += amount;
+        s->earned.clear();
         return *shop;
     };
     auto store = [world](int32_t type) -> const WorldStore* {
@@ -98,7 +104,13 @@ void AddShopRoutes(std::vector<Route>& routes, const WorldState& s) {
         if (bought >= slot->itemNum || st.purse[slot->costType] < slot->costNum) return refused;
         ++bought;
         st.purse[slot->costType] -= slot->costNum;
-        return Replies{{0xA106, peers::shop::Bought(1, type, slot->id, 1, slot->costType, -slot->costNum)}};
+        auto reply = peers::shop::Bought(1, type, slot->id, 1, slot->costType, -slot->costNum);
+        if (type != kCrystalStore) return Replies{{0xA106, reply}};
+        // The crystal store's exchanges land in the bag, announced before the reply.
+        int32_t& held = st.gained[slot->itemNo];
+        held += slot->itemNum;
+        auto item = peers::hero::Item(kGainedItemIds + slot->itemNo % 100000, 5, slot->itemNo, held);
+        return Replies{{0xD101, peers::hero::ItemsChanged({item})}, {0xA106, reply}};
     });
     head(0xA107, [state, store] {
         ShopState& st = state();
@@ -144,6 +156,7 @@ void AddShopRoutes(std::vector<Route>& routes, const WorldState& s) {
             r->setBuyType(type);
             return Replies{{0xD109, r}};
         };
+        if (type == kBuySkillPoints) buy = &world->skillPoints;
         if (!buy) return refused();
         int32_t& made = st.goldBuys[type];
         const int32_t wanted = type == kBuyMoney && req.getRepeat() == 1 ? world->moneyBatch : 1;
@@ -155,6 +168,12 @@ void AddShopRoutes(std::vector<Route>& routes, const WorldState& s) {
             st.purse[kMoney] += int64_t{buy->gain} * n;
             const auto gained = static_cast<int32_t>(std::min<int64_t>(int64_t{buy->gain} * n, INT32_MAX));
             return Replies{{0xD109, peers::shop::GoldBought(type, n, buy->price, buy->gain, kMoney, gained)}};
+        }
+        if (type == kBuySkillPoints) {
+            const int32_t tech = GainSkillPoints(*s, buy->gain);
+            return Replies{{0xD109, peers::shop::GoldBought(type, 0, 0, 0, kEventOnly, buy->gain)},
+                           {0xA039, peers::hero::TechNotice(tech, s->lastRecoverTechTime,
+                                                            static_cast<int16_t>(std::min(s->techBought, 32767)))}};
         }
         if (type == kBuyStamina) {
             st.sp += buy->gain;
