@@ -1,7 +1,9 @@
 #include "features/hero/HerosProp.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
+#include <string_view>
 
 #include "audio/AudioManager.h"
 #include "core/CommonUtils.h"
@@ -64,8 +66,16 @@ const std::string& ClickTimerKey() {
     static const std::string key(HerosProp::kClickTimer);
     return key;
 }
+// Written into one buffer: the counter is redrawn after every use.
 std::string Counter(int32_t used, int32_t capacity) {
-    return "[ca3601]" + std::to_string(used) + "[692c00] / " + std::to_string(capacity);
+    constexpr std::string_view kUsedColour = "[ca3601]", kRestColour = "[692c00] / ";
+    char a[12], b[12];
+    const size_t aSize = static_cast<size_t>(std::to_chars(a, a + sizeof a, used).ptr - a);
+    const size_t bSize = static_cast<size_t>(std::to_chars(b, b + sizeof b, capacity).ptr - b);
+    std::string text;
+    text.reserve(kUsedColour.size() + kRestColour.size() + sizeof a + sizeof b);
+    text.append(kUsedColour).append(a, aSize).append(kRestColour).append(b, bSize);
+    return text;
 }
 std::shared_ptr<BagItemInfo> Cell(int32_t id, int32_t no, std::any obj) {
     auto cell = std::make_shared<BagItemInfo>();
