@@ -1,15 +1,17 @@
 // The item kinds of CommonUtils: an item number's decimal text tested by its leading digits.
 #include "core/CommonUtils.h"
 
-#include <string>
+#include <charconv>
 #include <string_view>
 
 namespace game {
 namespace {
 
+// The text is written into a buffer on the stack: the tests run for every cell of a list.
 bool StartsWith(int32_t itemNo, std::string_view prefix) {
-    const std::string text = std::to_string(itemNo);
-    return std::string_view(text).starts_with(prefix);
+    char text[16];
+    const auto end = std::to_chars(text, text + sizeof text, itemNo).ptr;
+    return std::string_view(text, static_cast<size_t>(end - text)).starts_with(prefix);
 }
 
 }  // namespace

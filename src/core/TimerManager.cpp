@@ -69,7 +69,12 @@ bool TimerManager::Internal_AddTimer(const std::string& key, TIMER_MODE mode, fl
                                      TimerManagerHandler handler) {
     // `!(duration >= 0)` also turns away a duration that is not a number.
     if (key.empty() || !(duration >= 0.0f)) return false;
-    m_AddTimerList[key] = std::make_unique<Timer>(key, mode, Now(), duration, std::move(handler), this);
+    // A pending timer of the key is overwritten in place (screens re-arm theirs on every tap).
+    std::unique_ptr<Timer>& slot = m_AddTimerList[key];
+    if (slot)
+        *slot = Timer(key, mode, Now(), duration, std::move(handler), this);
+    else
+        slot = std::make_unique<Timer>(key, mode, Now(), duration, std::move(handler), this);
     return true;
 }
 

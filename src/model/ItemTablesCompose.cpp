@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/CommonUtils.h"
 #include "model/BagItemData.h"
@@ -40,7 +42,38 @@ ItemTables::ComposeStepReport& ComposeStepReporter() {
     return report;
 }
 
-void AddCount(TableMap<int32_t, int32_t>& map, int32_t key, int64_t count) {
+// What one recipe needs, by item number in the order first met. A recipe names a handful of
+// materials, so a flat list searched in place serves (the checks run for every slot a screen
+// draws); the table map is made only where the result is handed out.
+class NeedList {
+public:
+    using Entry = std::pair<int32_t, int32_t>;
+    int32_t* Find(int32_t key) {
+        for (Entry& e : entries_)
+            if (e.first == key) return &e.second;
+        return nullptr;
+    }
+    bool ContainsKey(int32_t key) const {
+        for (const Entry& e : entries_)
+            if (e.first == key) return true;
+        return false;
+    }
+    void Add(int32_t key, int32_t value) { entries_.emplace_back(key, value); }
+    size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    auto begin() const { return entries_.begin(); }
+    auto end() const { return entries_.end(); }
+    TableMap<int32_t, int32_t> ToMap() const {
+        TableMap<int32_t, int32_t> map;
+        for (const auto& [key, value] : entries_) map.Add(key, value);
+        return map;
+    }
+
+private:
+    std::vector<Entry> entries_;
+};
+
+void AddCount(NeedList& map, int32_t key, int64_t count) {
     if (int32_t* at = map.Find(key))
         *at = ClampToInt32(static_cast<int64_t>(*at) + count);
     else
@@ -54,10 +87,10 @@ struct ComposeWalk {
     int32_t type;
     bool cycled = false;
 
-    TableMap<int32_t, int32_t> Need(int32_t needNo, int32_t needNum, int32_t depth) {
+    NeedList Need(int32_t needNo, int32_t needNum, int32_t depth) {
         if (type == 1)
             if (ItemTables::ComposeStepReport report = ComposeStepReporter()) report(needNo, needNum);
-        TableMap<int32_t, int32_t> result;
+        NeedList result;
         const ChipComposeInfo* recipe = store.GetChipComposeInfo(needNo);
         if (recipe && depth >= ItemTables::kMaxComposeDepth) {
             if (!cycled)
@@ -79,7 +112,7 @@ struct ComposeWalk {
                 AddCount(result, item.ChipNo, need);
                 continue;
             }
-            TableMap<int32_t, int32_t> sub = Need(item.ChipNo, ClampToInt32(lack), depth + 1);
+            NeedList sub = Need(item.ChipNo, ClampToInt32(lack), depth + 1);
             if (sub.size() == 1 && sub.begin()->first == item.ChipNo) {
                 // A base material: the full need is consumed, held and lacking alike.
                 AddCount(result, item.ChipNo, have + sub.begin()->second);
@@ -95,7 +128,7 @@ struct ComposeWalk {
 
     int32_t CanCompose(int32_t composeNo, int32_t composeNum, int32_t depth) {
         if (depth >= ItemTables::kMaxComposeDepth) return 0;
-        TableMap<int32_t, int32_t> need = Need(composeNo, composeNum, depth);
+        NeedList need = Need(composeNo, composeNum, depth);
         if (cycled || need.empty()) return 0;
         for (const auto& [key, count] : need) {
             const int64_t shortBy = static_cast<int64_t>(count) - HeldCount(key);
@@ -138,7 +171,7 @@ int32_t ItemTables::CheckIsCanComposeByChipNo(int32_t chipNo) const {
 TableMap<int32_t, int32_t> ItemTables::GetComposeNeedItemNum(int32_t needNo, int32_t type,
                                                           int32_t needNum) const {
     ComposeWalk walk{*this, type};
-    return walk.Need(needNo, needNum, 0);
+    return walk.Need(needNo, needNum, 0).ToMap();
 }
 
 int32_t ItemTables::CheckIsCanCompose(int32_t composeNo, int32_t composeNum, uint8_t type) const {

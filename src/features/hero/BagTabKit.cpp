@@ -1,9 +1,12 @@
 #include "features/hero/BagTabKit.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string_view>
 
 #include "core/CommonUtils.h"
 #include "core/Logger.h"
+#include "features/hero/HerosProp.h"
 #include "model/BagItemData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Texture.h"
@@ -39,8 +42,21 @@ void Show(engine::GameObject* go, bool on) {
     if (go) go->SetActive(on);
 }
 
+// Written into one buffer: the counter is redrawn after every use.
 std::string Counter(int32_t used, int32_t capacity) {
-    return "[ca3601]" + std::to_string(used) + "[692c00] / " + std::to_string(capacity);
+    constexpr std::string_view kUsedColour = "[ca3601]", kRestColour = "[692c00] / ";
+    char a[12], b[12];
+    const size_t aSize = static_cast<size_t>(std::to_chars(a, a + sizeof a, used).ptr - a);
+    const size_t bSize = static_cast<size_t>(std::to_chars(b, b + sizeof b, capacity).ptr - b);
+    std::string text;
+    text.reserve(kUsedColour.size() + kRestColour.size() + sizeof a + sizeof b);
+    text.append(kUsedColour).append(a, aSize).append(kRestColour).append(b, bSize);
+    return text;
+}
+
+const std::string& ClickTimerKey() {
+    static const std::string key(HerosProp::kClickTimer);
+    return key;
 }
 
 std::shared_ptr<BagItemInfo> Cell(int32_t id, int32_t no, std::any obj) {

@@ -31,6 +31,9 @@ engine::GameObject* RowObject(const UIGridItem& item, size_t index);
 void Show(engine::GameObject* go, bool on);
 // "[ca3601]" used "[692c00] / " capacity.
 std::string Counter(int32_t used, int32_t capacity);
+// The selection lock's timer key (`HerosProp::kClickTimer`, shared by the bag and chip tabs),
+// made once: a refresh re-arms the timer after every use.
+const std::string& ClickTimerKey();
 std::shared_ptr<BagItemInfo> Cell(int32_t id, int32_t no, std::any obj);
 // Empty cells after `sum` filled ones: up to the capacity, or beyond it to a full row.
 void Pad(std::vector<std::shared_ptr<BagItemInfo>>& cells, int32_t sum, int32_t perLine, int32_t capacity);

@@ -294,13 +294,13 @@ void HerosChip::OnClickSellHandler(engine::GameObject*) {
 }
 
 void HerosChip::ClickGridItemEvent() {
-    if (engine::Ref<TimerManager> timers = TimerManager::Instance()) timers->Destroy(HerosProp::kClickTimer, true);
+    if (engine::Ref<TimerManager> timers = TimerManager::Instance()) timers->Destroy(bagtab::ClickTimerKey(), true);
     if (m_grid && !m_grid->SelectItem) m_grid->SelectItem = {this, &HerosChip::OnSelectGridItem};
 }
 
 void HerosChip::SetGridItemClickEvent() {
     if (engine::Ref<TimerManager> timers = TimerManager::Instance())
-        timers->AddTimer(HerosProp::kClickTimer, HerosProp::kClickDelay, {this, &HerosChip::ClickGridItemEvent});
+        timers->AddTimer(bagtab::ClickTimerKey(), HerosProp::kClickDelay, {this, &HerosChip::ClickGridItemEvent});
     else
         ClickGridItemEvent();
 }

@@ -185,7 +185,7 @@ void HerosProp::OnDestroy() {
     if (GlobalData::Instance().get_ApplicationIsQuit()) return;
     if (m_btnSell) widgets::UIEventListener::Get(m_btnSell.get())->onClick -= {this, &HerosProp::OnClickSellHandler};
     if (m_btnReset) widgets::UIEventListener::Get(m_btnReset.get())->onClick -= {this, &HerosProp::OnClickResetHandler};
-    if (engine::Ref<TimerManager> timers = TimerManager::Instance()) timers->Destroy(kClickTimer, true);
+    if (engine::Ref<TimerManager> timers = TimerManager::Instance()) timers->Destroy(bagtab::ClickTimerKey(), true);
     allItemList.clear();
     m_preSelectGrid = nullptr;
     m_preSelectItem = nullptr;
@@ -476,13 +476,13 @@ void HerosProp::okHandler(std::any param) {
 }
 
 void HerosProp::ClickGridItemEvent() {
-    if (engine::Ref<TimerManager> timers = TimerManager::Instance()) timers->Destroy(kClickTimer, true);
+    if (engine::Ref<TimerManager> timers = TimerManager::Instance()) timers->Destroy(bagtab::ClickTimerKey(), true);
     if (m_grid && !m_grid->SelectItem) m_grid->SelectItem = {this, &HerosProp::OnSelectGridItem};
 }
 
 void HerosProp::SetGridItemClickEvent() {
     if (engine::Ref<TimerManager> timers = TimerManager::Instance())
-        timers->AddTimer(kClickTimer, kClickDelay, {this, &HerosProp::ClickGridItemEvent});
+        timers->AddTimer(bagtab::ClickTimerKey(), kClickDelay, {this, &HerosProp::ClickGridItemEvent});
     else
         ClickGridItemEvent();
 }
@@ -650,12 +650,12 @@ void HerosProp::RefreshBagItem(int32_t type, int32_t useId, int32_t useNo, int32
         if (!CommonUtils::IsEquip(cell->No)) {
             const PropInfo* row = tables.GetPropInfo(useNo);
             if (!row) continue;
-            const std::string name = CommonUtils::GetItemColorStr(row->color) + row->name;
+            auto name = [&] { return CommonUtils::GetItemColorStr(row->color) + row->name; };  // only for a tip
             if (type == 1)
-                Tip(tables.GetText("bag_sell_1", {name, std::to_string(useNum)}) + "\n" +
+                Tip(tables.GetText("bag_sell_1", {name(), std::to_string(useNum)}) + "\n" +
                     tables.GetText("bag_sell_2", {std::to_string(static_cast<int64_t>(row->sellPrice) * useNum)}));
             else if (type == 0 && gainItem.empty())
-                Tip(UseTip(*row, name, useNum));
+                Tip(UseTip(*row, name(), useNum));
             else if (type == 0) {
                 std::vector<PackagePanelBase::Item> gained;
                 for (const Gain& g : ParseGain(gainItem)) {
@@ -671,17 +671,25 @@ void HerosProp::RefreshBagItem(int32_t type, int32_t useId, int32_t useNo, int32
                 }
                 showGains(gained, "bag_detail_11");
             }
+            // The counter is counted in the same walk (what Finish counts): the walk changes no
+            // cell but the one it visits.
+            int32_t held = 0;
             for (const auto& same : allItemList) {
-                if (!same || same->Id != useId) continue;
-                if (const BagItemRe* prop = bag.GetBagItem(useId)) {
-                    fillProp(same, *prop);
-                } else {
-                    dropSelection();
-                    Empty(same);
-                    SetSellBtnState(0, false);
+                if (!same) continue;
+                if (same->Id == useId) {
+                    if (const BagItemRe* prop = bag.GetBagItem(useId)) {
+                        fillProp(same, *prop);
+                    } else {
+                        dropSelection();
+                        Empty(same);
+                        SetSellBtnState(0, false);
+                    }
                 }
+                if (same->Id != 0) ++held;
             }
-            Finish();
+            SetResetBtnState(true);
+            listCount = held;
+            if (m_numShow) m_numShow->set_text(Counter(listCount, baseConfigNum));
             SetGridItemClickEvent();
             return;
         }

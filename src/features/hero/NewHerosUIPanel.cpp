@@ -471,7 +471,8 @@ void NewHerosUIPanel::InitAwakeMateral(int32_t heroNo, engine::Transform* holder
     }
     const auto* pieces = tables.GetHeroUpCostMaterialListByHeroNo(quality, heroNo);
     for (int k = 1; k <= holder->childCount(); ++k) {
-        engine::Transform* slot = holder->Find(std::to_string(k));
+        const std::string slotName = std::to_string(k);
+        engine::Transform* slot = holder->Find(slotName);
         if (!slot) continue;
         engine::Transform* equip = slot->Find("Equip");
         engine::Transform* statusT = slot->Find("SpriteStatus");
@@ -530,7 +531,7 @@ void NewHerosUIPanel::InitAwakeMateral(int32_t heroNo, engine::Transform* holder
                 }
             }
         }
-        if (cell) cell->gameObject()->set_name(std::to_string(k));
+        if (cell && cell->gameObject()->name() != slotName) cell->gameObject()->set_name(slotName);
     }
 }
 

@@ -2,6 +2,10 @@
 
 #include <array>
 #include <functional>
+#include <typeindex>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/detail/RuntimeState.h"
@@ -14,6 +18,8 @@ GameObject::GameObject(std::string name, bool dormant) : dormant_(dormant) {
     transform_ = transform.get();
     transform_->gameObject_ = this;
     transform_->name_ = name_;
+    // The transform and the few components an object usually carries, in one allocation.
+    components_.reserve(4);
     components_.push_back(std::move(transform));
 }
 
@@ -108,6 +114,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     c->gameObject_ = this;
     c->name_ = name_;
     components_.push_back(std::move(component));
+    ++detail::gStructureVersion;
     detail::Lifecycle::AttachComponent(this, c);
     return c;
 }
@@ -249,15 +256,33 @@ struct ClonePair {
     const ComponentRegistry::Entry* entry;
 };
 
-GameObject* CloneTree(const GameObject* original, CloneContext& context, std::vector<ClonePair>& pairs) {
+// The registry entries of the types met in one clone, by type identity: a prefab holds a few
+// types many times over, and the registry's own lookup hashes the type's name under a lock.
+class CloneEntries {
+public:
+    const ComponentRegistry::Entry* Find(const Component& c) {
+        const std::type_info* type = &typeid(c);
+        for (const auto& [known, entry] : seen_)
+            if (known == type) return entry;
+        const ComponentRegistry::Entry* entry = ComponentRegistry::Find(std::type_index(*type));
+        seen_.emplace_back(type, entry);
+        return entry;
+    }
+
+private:
+    std::vector<std::pair<const std::type_info*, const ComponentRegistry::Entry*>> seen_;
+};
+
+GameObject* CloneTree(const GameObject* original, CloneContext& context, std::vector<ClonePair>& pairs,
+                      CloneEntries& entries) {
     GameObject* clone = detail::Lifecycle::NewObject(original->name(), true);
     clone->set_layer(original->layer());
     clone->set_tag(original->tag());
     if (!original->activeSelf()) clone->SetActive(false);
     context.Add(original, clone);
     for (Component* c : original->GetAllComponents()) {
-        const ComponentRegistry::Entry* entry = ComponentRegistry::Find(std::type_index(typeid(*c)));
-        if (dynamic_cast<Transform*>(c)) {
+        const ComponentRegistry::Entry* entry = entries.Find(*c);
+        if (FastCast<Transform>(c)) {
             context.Add(c, clone->transform());
             if (entry) pairs.push_back({c, clone->transform(), entry});
             continue;
@@ -271,8 +296,11 @@ GameObject* CloneTree(const GameObject* original, CloneContext& context, std::ve
         context.Add(c, copy);
         pairs.push_back({c, copy, entry});
     }
-    for (Transform* child : original->transform()->children()) {
-        GameObject* childClone = CloneTree(child->gameObject(), context, pairs);
+    // Nothing runs between here and the end of the walk that could change the original's
+    // children (no hook is called while cloning), so the list is read in place.
+    const Transform* from = original->transform();
+    for (int k = 0; k < from->childCount(); ++k) {
+        GameObject* childClone = CloneTree(from->GetChild(k)->gameObject(), context, pairs, entries);
         childClone->transform()->SetParent(clone->transform(), false);
     }
     return clone;
@@ -292,7 +320,8 @@ GameObject* Clone(const GameObject* original, Transform* parent, const WorldPose
     CloneContext local;
     CloneContext& context = out ? *out : local;
     std::vector<ClonePair> pairs;
-    GameObject* clone = CloneTree(original, context, pairs);
+    CloneEntries entries;
+    GameObject* clone = CloneTree(original, context, pairs, entries);
     clone->set_name(original->name() + "(Clone)");
     for (const ClonePair& p : pairs) p.entry->copy(*p.original, *p.clone);
     for (const ClonePair& p : pairs) {

@@ -59,12 +59,8 @@ void Guarded(Behaviour* b, const char* hook, F&& call) {
     }
 }
 
-std::vector<Behaviour*> BehavioursOf(GameObject* go) {
-    std::vector<Behaviour*> out;
-    for (Component* c : go->GetAllComponents())
-        if (auto* b = FastCast<Behaviour>(c)) out.push_back(b);
-    return out;
-}
+// The live behaviours of the object, in component order (one list, made in one pass).
+std::vector<Behaviour*> BehavioursOf(GameObject* go) { return go->GetComponents<Behaviour>(); }
 
 void RemoveSlot(std::vector<Behaviour*>& list, int& slot, size_t& holes) {
     if (slot < 0) return;
@@ -106,6 +102,7 @@ Component* Lifecycle::AttachQuietly(GameObject* go, std::unique_ptr<Component> c
     raw->gameObject_ = go;
     raw->name_ = go->name();
     go->components_.push_back(std::move(c));
+    ++gStructureVersion;
     return raw;
 }
 

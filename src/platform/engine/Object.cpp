@@ -6,6 +6,9 @@
 #include "platform/engine/detail/RuntimeState.h"
 
 namespace engine {
+namespace detail {
+uint64_t gStructureVersion = 1;
+}
 namespace {
 std::atomic<int> gNextInstanceId{0};
 }
@@ -26,6 +29,7 @@ const std::shared_ptr<detail::Handle>& Object::handle() const {
 }
 
 void Object::MarkDestroyed() {
+    ++detail::gStructureVersion;  // a destroyed component is no longer found
     destroyed_ = true;
     pendingDestroy_ = true;
     if (handle_) handle_->object = nullptr;

@@ -14,6 +14,7 @@
 //
 // Accessor style used across the engine: a property reads as `name()` and writes as
 // `set_name(value)`, spelled as the engine property; methods are PascalCase.
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -52,7 +53,14 @@ struct Handle {
     int instanceId = 0;
 };
 class Lifecycle;
+// See StructureVersion(); starts at 1, so 0 never matches.
+extern uint64_t gStructureVersion;
 }  // namespace detail
+
+// A number that changes whenever any transform changes parent, or any component is attached or
+// destroyed, anywhere. An answer found by walking up the parents ("the nearest component of a
+// kind above this object") holds for as long as this number is the same.
+inline uint64_t StructureVersion() { return detail::gStructureVersion; }
 
 class Object {
 public:

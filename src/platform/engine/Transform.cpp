@@ -79,12 +79,14 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
 void Transform::AttachChild(Transform* child) {
     child->parent_ = this;
     children_.push_back(child);
+    ++detail::gStructureVersion;
 }
 
 void Transform::DetachChild(Transform* child) {
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it != children_.end()) children_.erase(it);
     child->parent_ = nullptr;
+    ++detail::gStructureVersion;
 }
 
 Transform* Transform::root() const {
@@ -162,53 +164,15 @@ void Transform::DetachChildren() {
 
 // ---- local pose ----
 
-void Transform::set_localPosition(const Vector3& p) {
-    localPosition_ = p;
-    if (worldDirty_ || (parent_ && parent_->worldDirty_)) {
-        Changed(true);
-        return;
-    }
-    // The world rotation and scale of this transform and its parent's world matrix still hold:
-    // the world translation is set at once, and the subtree below is marked as Changed(true) does.
-    const Vector3 t = parent_ ? parent_->localToWorld_.MultiplyPoint3x4(localPosition_) : localPosition_;
-    localToWorld_.m03 = t.x;
-    localToWorld_.m13 = t.y;
-    localToWorld_.m23 = t.z;
-    inverseDirty_ = true;
-    hasChanged_ = true;
-    for (Transform* child : children_) child->Changed(true);
-}
-
-void Transform::set_localRotation(const Quaternion& q) {
-    localRotation_ = Quaternion::Normalize(q);
-    eulerDirty_ = true;
-    Changed();
-}
-
-void Transform::set_localScale(const Vector3& s) {
-    localScale_ = s;
-    Changed();
-}
-
-void Transform::SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q) {
-    localPosition_ = p;
-    localRotation_ = Quaternion::Normalize(q);
-    eulerDirty_ = true;
-    Changed();
-}
-
-Vector3 Transform::localEulerAngles() const {
-    if (eulerDirty_) {
-        localEuler_ = localRotation_.eulerAngles();
-        eulerDirty_ = false;
-    }
-    return localEuler_;
+void Transform::RefreshEuler() const {
+    localEuler_ = localRotation_.eulerAngles();
+    eulerDirty_ = false;
 }
 
 // ---- world pose ----
 
-const Matrix4x4& Transform::localToWorldMatrix() const {
-    if (worldDirty_ && translationOnly_) {
+void Transform::RefreshWorld() const {
+    if (translationOnly_) {
         // world = parent * local: with the rotation and scale parts unchanged along the chain,
         // only the translation column moves (and the world rotation stays).
         const Vector3 t = parent_ ? parent_->localToWorldMatrix().MultiplyPoint3x4(localPosition_) : localPosition_;
@@ -219,7 +183,7 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
         worldDirty_ = false;
         translationOnly_ = false;
         subtreeMarked_ = false;
-    } else if (worldDirty_) {
+    } else {
         Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
         if (parent_) {
             localToWorld_ = parent_->localToWorldMatrix() * local;
@@ -233,34 +197,11 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
         inverseDirty_ = true;
         subtreeMarked_ = false;
     }
-    return localToWorld_;
 }
 
-const Matrix4x4& Transform::worldToLocalMatrix() const {
-    const Matrix4x4& world = localToWorldMatrix();
-    if (inverseDirty_) {
-        worldToLocal_ = world.inverse();
-        inverseDirty_ = false;
-    }
-    return worldToLocal_;
-}
-
-Vector3 Transform::position() const {
-    const Matrix4x4& m = localToWorldMatrix();
-    return Vector3(m.m03, m.m13, m.m23);
-}
-
-void Transform::set_position(const Vector3& p) {
-    set_localPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
-}
-
-Quaternion Transform::rotation() const {
-    localToWorldMatrix();
-    return worldRotation_;
-}
-
-void Transform::set_rotation(const Quaternion& q) {
-    set_localRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q);
+void Transform::RefreshInverse() const {
+    worldToLocal_ = localToWorld_.inverse();
+    inverseDirty_ = false;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -310,24 +251,6 @@ void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {
 
 void Transform::LookAt(const Transform* target, const Vector3& worldUp) {
     if (target) LookAt(target->position(), worldUp);
-}
-
-// ---- conversions ----
-
-Vector3 Transform::TransformPoint(const Vector3& p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
-
-Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
-    return worldToLocalMatrix().MultiplyPoint3x4(p);
-}
-
-Vector3 Transform::TransformDirection(const Vector3& d) const { return rotation() * d; }
-
-Vector3 Transform::InverseTransformDirection(const Vector3& d) const { return Quaternion::Inverse(rotation()) * d; }
-
-Vector3 Transform::TransformVector(const Vector3& v) const { return localToWorldMatrix().MultiplyVector(v); }
-
-Vector3 Transform::InverseTransformVector(const Vector3& v) const {
-    return worldToLocalMatrix().MultiplyVector(v);
 }
 
 // ---- change flag ----

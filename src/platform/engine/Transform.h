@@ -6,6 +6,9 @@
 // local value along the chain changes. Rotations follow the maths conventions of Math.h
 // (left-handed, Euler angles applied Z, then X, then Y).
 //
+// The reads and setters are inline: a read of a pose that is up to date is a load, and only
+// recomputing a stale one (or marking a subtree) calls into Transform.cpp.
+//
 // Sections: hierarchy | local pose | world pose | moving | conversions | change flag
 #include <cstddef>
 #include <string_view>
@@ -53,21 +56,44 @@ public:
 
     // ---- local pose ----
     const Vector3& localPosition() const { return localPosition_; }
-    void set_localPosition(const Vector3& p);
+    inline void set_localPosition(const Vector3& p);
     const Quaternion& localRotation() const { return localRotation_; }
-    void set_localRotation(const Quaternion& q);
+    void set_localRotation(const Quaternion& q) {
+        localRotation_ = Quaternion::Normalize(q);
+        eulerDirty_ = true;
+        Changed();
+    }
     // Decomposed once per rotation change.
-    Vector3 localEulerAngles() const;
+    Vector3 localEulerAngles() const {
+        if (eulerDirty_) RefreshEuler();
+        return localEuler_;
+    }
     void set_localEulerAngles(const Vector3& e) { set_localRotation(Quaternion::Euler(e)); }
     const Vector3& localScale() const { return localScale_; }
-    void set_localScale(const Vector3& s);
-    void SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q);
+    void set_localScale(const Vector3& s) {
+        localScale_ = s;
+        Changed();
+    }
+    void SetLocalPositionAndRotation(const Vector3& p, const Quaternion& q) {
+        localPosition_ = p;
+        localRotation_ = Quaternion::Normalize(q);
+        eulerDirty_ = true;
+        Changed();
+    }
 
     // ---- world pose ----
-    Vector3 position() const;
-    void set_position(const Vector3& p);
-    Quaternion rotation() const;
-    void set_rotation(const Quaternion& q);
+    Vector3 position() const {
+        const Matrix4x4& m = localToWorldMatrix();
+        return Vector3(m.m03, m.m13, m.m23);
+    }
+    void set_position(const Vector3& p) { set_localPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
+    Quaternion rotation() const {
+        localToWorldMatrix();
+        return worldRotation_;
+    }
+    void set_rotation(const Quaternion& q) {
+        set_localRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q);
+    }
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void set_eulerAngles(const Vector3& e) { set_rotation(Quaternion::Euler(e)); }
     // World scale, approximate when a parent is rotated and scaled unevenly.
@@ -77,9 +103,16 @@ public:
     Vector3 up() const { return rotation() * Vector3::up; }
     Vector3 forward() const { return rotation() * Vector3::forward; }
     void set_forward(const Vector3& f) { set_rotation(Quaternion::LookRotation(f)); }
-    const Matrix4x4& localToWorldMatrix() const;
+    const Matrix4x4& localToWorldMatrix() const {
+        if (worldDirty_) RefreshWorld();
+        return localToWorld_;
+    }
     // Inverted once per change of the world matrix.
-    const Matrix4x4& worldToLocalMatrix() const;
+    const Matrix4x4& worldToLocalMatrix() const {
+        localToWorldMatrix();
+        if (inverseDirty_) RefreshInverse();
+        return worldToLocal_;
+    }
 
     // ---- moving ----
     void Translate(const Vector3& translation, Space relativeTo = Space::Self);
@@ -95,12 +128,16 @@ public:
     void LookAt(const Transform* target, const Vector3& worldUp = Vector3::up);
 
     // ---- conversions ----
-    Vector3 TransformPoint(const Vector3& p) const;           // local point → world
-    Vector3 InverseTransformPoint(const Vector3& p) const;    // world point → local
-    Vector3 TransformDirection(const Vector3& d) const;       // rotation only
-    Vector3 InverseTransformDirection(const Vector3& d) const;
-    Vector3 TransformVector(const Vector3& v) const;          // rotation and scale
-    Vector3 InverseTransformVector(const Vector3& v) const;
+    // local point → world
+    Vector3 TransformPoint(const Vector3& p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
+    // world point → local
+    Vector3 InverseTransformPoint(const Vector3& p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
+    // rotation only
+    Vector3 TransformDirection(const Vector3& d) const { return rotation() * d; }
+    Vector3 InverseTransformDirection(const Vector3& d) const { return Quaternion::Inverse(rotation()) * d; }
+    // rotation and scale
+    Vector3 TransformVector(const Vector3& v) const { return localToWorldMatrix().MultiplyVector(v); }
+    Vector3 InverseTransformVector(const Vector3& v) const { return worldToLocalMatrix().MultiplyVector(v); }
 
     // ---- change flag ----
     // Set whenever the local pose of this transform or of any ancestor changes, and on
@@ -115,6 +152,11 @@ private:
     // leaves every rotation and scale along the subtree as it was: only the translations are
     // recomputed then. A subtree already marked throughout is not walked again.
     void Changed(bool positionOnly = false);
+    // The slow halves of the inline reads: recompute a stale world matrix (and rotation), its
+    // inverse, the local Euler angles.
+    void RefreshWorld() const;
+    void RefreshInverse() const;
+    void RefreshEuler() const;
     void AttachChild(Transform* child);
     void DetachChild(Transform* child);
 
@@ -137,5 +179,22 @@ private:
     // descendant's computing does first) and when a flag below is cleared by hand.
     mutable bool subtreeMarked_ = false;
 };
+
+inline void Transform::set_localPosition(const Vector3& p) {
+    localPosition_ = p;
+    if (worldDirty_ || (parent_ && parent_->worldDirty_)) {
+        Changed(true);
+        return;
+    }
+    // The world rotation and scale of this transform and its parent's world matrix still hold:
+    // the world translation is set at once, and the subtree below is marked as Changed(true) does.
+    const Vector3 t = parent_ ? parent_->localToWorld_.MultiplyPoint3x4(localPosition_) : localPosition_;
+    localToWorld_.m03 = t.x;
+    localToWorld_.m13 = t.y;
+    localToWorld_.m23 = t.z;
+    inverseDirty_ = true;
+    hasChanged_ = true;
+    for (Transform* child : children_) child->Changed(true);
+}
 
 }  // namespace engine

@@ -97,7 +97,14 @@ void UIWidget::set_depth(int value) {
     MarkAsChanged();
 }
 
-UIPanel* UIWidget::panel() const { return UIPanel::Find(transform()); }
+UIPanel* UIWidget::panel() const {
+    const uint64_t version = engine::StructureVersion();
+    if (panelCache_.version != version) {
+        panelCache_.panel = UIPanel::Find(transform());
+        panelCache_.version = version;
+    }
+    return panelCache_.panel;
+}
 
 int64_t UIWidget::raycastDepth() const {
     UIPanel* p = panel();

@@ -66,6 +66,7 @@ public:
     virtual int depth() const { return mDepth; }
     virtual void set_depth(int value);
     // The panel this widget draws in: the nearest UIPanel among its parents (itself included).
+    // Kept until a parent changes or a component is attached or destroyed anywhere.
     UIPanel* panel() const;
     // Draw order across panels: panel depth first, then widget depth.
     int64_t raycastDepth() const;
@@ -124,7 +125,21 @@ protected:
     bool mChanged = true;
 
 private:
+    // panel()'s answer and the structure version it was found at; clones start without one.
+    struct PanelCache {
+        UIPanel* panel = nullptr;
+        uint64_t version = 0;
+        PanelCache() = default;
+        PanelCache(const PanelCache&) {}
+        PanelCache& operator=(const PanelCache&) {
+            panel = nullptr;
+            version = 0;
+            return *this;
+        }
+    };
+
     ListSlot listIndex_;
+    mutable PanelCache panelCache_;
 };
 
 // Parses a colour property: [r, g, b(, a)] in 0..1 or a hex text "rrggbb" / "rrggbbaa".
