@@ -80,16 +80,32 @@ void EquipBackpackUIPanel::CreateEquipList(EquipMeltingType type, const std::vec
                                            const EquipInfoRe* equipInfoMe) {
     mEquipMeltingType = type;
     mAddEquipList.insert(mAddEquipList.end(), addEquipList.begin(), addEquipList.end());
-    std::erase_if(mEquipDetailList, [this](const Piece& piece) {
+    for (const auto& [piece, index] : OfferedPieces(mEquipDetailList, mAddEquipList, equipInfoMe, type)) CreateEquip(piece, index);
+}
+
+std::vector<std::pair<EquipBackpackUIPanel::Piece, int>> EquipBackpackUIPanel::OfferedPieces(
+    PieceList& list, const std::vector<std::string>& chosen, const EquipInfoRe* equipInfoMe, EquipMeltingType type) {
+    std::erase_if(list, [&chosen](const Piece& piece) {
         const std::string id = std::to_string(piece->getEquipId());
-        return std::any_of(mAddEquipList.begin(), mAddEquipList.end(), [&](const std::string& e) { return EntryId(e) == id; });
+        return std::any_of(chosen.begin(), chosen.end(), [&](const std::string& e) { return EntryId(e) == id; });
     });
-    for (size_t i = 0; i < mEquipDetailList.size(); ++i) {
-        const Piece& piece = mEquipDetailList[i];
+    std::vector<std::pair<Piece, int>> offered;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const Piece& piece = list[i];
         if (equipInfoMe && equipInfoMe->getEquipId() == piece->getEquipId()) continue;
         if (type == EquipMeltingType::Recasting && piece->getLevel() <= 0 && piece->getRefineLv() <= 0) continue;
-        CreateEquip(piece, static_cast<int>(i));
+        offered.emplace_back(piece, static_cast<int>(i));
     }
+    return offered;
+}
+
+engine::GameObject* EquipBackpackUIPanel::CopyRow(engine::Transform& item, engine::Transform& grid, const Piece& piece, int index) {
+    engine::GameObject* copy = engine::Instantiate(item.gameObject(), &grid);
+    copy->set_name(std::to_string(index) + "," + std::to_string(piece->getEquipId()) + "," +
+                   std::to_string(piece->getEquipNo()));
+    copy->SetActive(true);
+    copy->transform()->set_localScale(engine::Vector3::one);
+    return copy;
 }
 
 void EquipBackpackUIPanel::CreateEquip(Piece equipInfoRe, int index) {
@@ -105,11 +121,7 @@ void EquipBackpackUIPanel::CreateEquip(Piece equipInfoRe, int index) {
 void EquipBackpackUIPanel::BuildRow(const Piece& piece, int index) {
     if (!mGrid || !mEquipItem) return;
     const EquipInfo* row = XmlFile::Instance().GetEquipInfo(piece->getEquipNo());
-    engine::GameObject* copy = engine::Instantiate(mEquipItem->gameObject(), mGrid->transform());
-    copy->set_name(std::to_string(index) + "," + std::to_string(piece->getEquipId()) + "," +
-                   std::to_string(piece->getEquipNo()));
-    copy->SetActive(true);
-    copy->transform()->set_localScale(engine::Vector3::one);
+    engine::GameObject* copy = CopyRow(*mEquipItem, *mGrid->transform(), piece, index);
     widgets::UIEventListener::Get(copy)->onClick += {this, &EquipBackpackUIPanel::OnChooseEquip};
     mGrid->Reposition();
     SetEquipInfo(piece.get(), row, copy->transform());

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "net/records/EquipRecords.h"
@@ -44,6 +45,13 @@ public:
     void Initialization();
     // The melting screen's order: lowest Character of the Equip row first.
     static void EquipSortByCharacter(PieceList& itemList);
+    // Shared by both pickers: drops the pieces named in `chosen` ("i,id,no" entries) from `list`
+    // and returns the pieces offered with their index in it: not `equipInfoMe` (may be null) nor,
+    // when recasting, pieces of level and refine level 0.
+    static std::vector<std::pair<Piece, int>> OfferedPieces(PieceList& list, const std::vector<std::string>& chosen,
+                                                            const EquipInfoRe* equipInfoMe, EquipMeltingType type);
+    // A row copied from `item` under `grid`, named "index,equipId,equipNo", active at scale one.
+    static engine::GameObject* CopyRow(engine::Transform& item, engine::Transform& grid, const Piece& piece, int index);
 
     // Schedules the rows: pieces already in `addEquipList` are not offered, nor `equipInfoMe`
     // (may be null), nor, when recasting, pieces of level and refine level 0.

@@ -95,17 +95,8 @@ void NewEquipBackpackUIPanel::CreateEquipList(EquipMeltingType type, const std::
                                               const EquipInfoRe* equipInfoMe) {
     mEquipMeltingType = type;
     mAddEquipList.insert(mAddEquipList.end(), addEquipList.begin(), addEquipList.end());
-    if (mEquipDetailList.empty()) return;
-    std::erase_if(mEquipDetailList, [this](const Piece& piece) {
-        const std::string id = std::to_string(piece->getEquipId());
-        return std::any_of(mAddEquipList.begin(), mAddEquipList.end(), [&](const std::string& e) { return EntryId(e) == id; });
-    });
-    for (size_t i = 0; i < mEquipDetailList.size(); ++i) {
-        const Piece& piece = mEquipDetailList[i];
-        if (equipInfoMe && equipInfoMe->getEquipId() == piece->getEquipId()) continue;
-        if (type == EquipMeltingType::Recasting && piece->getLevel() <= 0 && piece->getRefineLv() <= 0) continue;
-        CreateEquip(piece, static_cast<int>(i));
-    }
+    for (const auto& [piece, index] : EquipBackpackUIPanel::OfferedPieces(mEquipDetailList, mAddEquipList, equipInfoMe, type))
+        CreateEquip(piece, index);
 }
 
 void NewEquipBackpackUIPanel::CreateEquip(Piece equipInfoRe, int index) {
@@ -121,11 +112,7 @@ void NewEquipBackpackUIPanel::CreateEquip(Piece equipInfoRe, int index) {
 void NewEquipBackpackUIPanel::BuildRow(const Piece& piece, int index) {
     if (!mGrid || !mEquipItem) return;
     const EquipInfo* row = XmlFile::Instance().GetEquipInfo(piece->getEquipNo());
-    engine::GameObject* copy = engine::Instantiate(mEquipItem->gameObject(), mGrid->transform());
-    copy->set_name(std::to_string(index) + "," + std::to_string(piece->getEquipId()) + "," +
-                   std::to_string(piece->getEquipNo()));
-    copy->SetActive(true);
-    copy->transform()->set_localScale(engine::Vector3::one);
+    engine::GameObject* copy = EquipBackpackUIPanel::CopyRow(*mEquipItem, *mGrid->transform(), piece, index);
     widgets::UIEventListener::Get(copy)->onClick += {this, &NewEquipBackpackUIPanel::OnChooseEquip};
     mGrid->Reposition();
     SetEquipInfo(piece.get(), row, copy->transform());

@@ -11,6 +11,7 @@
 #include "core/Logger.h"
 #include "core/REZIRurizoDivev.h"
 #include "core/UnityTimer.h"
+#include "features/equip/EquipMeltingUIPanel.h"
 #include "features/equip/NewEquipBackpackUIPanel.h"
 #include "features/stages/UG_Main.h"
 #include "features/stages/UserGuide.h"
@@ -24,9 +25,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
-#include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Transform.h"
-#include "platform/kits/NcEffectAniBehaviour.h"
 #include "platform/widgets/UIAtlas.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UICenterOnChild.h"
@@ -1018,21 +1017,8 @@ void NewEquipBuildUIPanel::OnSendRefining(engine::GameObject*) {
 
 // ---- effects --------------------------------------------------------------------------------
 
-void NewEquipBuildUIPanel::ShowEffect(engine::Transform* effect) {
-    if (!effect) return;
-    effect->gameObject()->SetActive(true);
-    for (engine::Transform* child : effect->children()) {
-        auto animations = child->gameObject()->GetComponentsInChildren<kits::NcEffectAniBehaviour>(true);
-        if (!animations.empty()) {
-            for (kits::NcEffectAniBehaviour* a : animations) a->ResetAnimation();
-        } else if (auto* particles = child->gameObject()->GetComponent<engine::ParticleSystem>()) {
-            particles->Stop();
-            particles->Clear();
-            particles->set_time(0);
-            particles->Play();
-        }
-    }
-}
+// The melting screen's restart: each child's effect animations from the start, else its particles.
+void NewEquipBuildUIPanel::ShowEffect(engine::Transform* effect) { EquipMeltingUIPanel::ShowEffect(effect); }
 
 namespace {
 // An instance of the UI effect under `parent` at `position`, its direct children drawn at
