@@ -311,9 +311,11 @@ void AwakenComposeUIPanel::Init(int32_t type, uint8_t nextFlag) {
             // Percent bonuses read "15%": the number before the sign decides.
             std::string_view digits = value;
             if (!digits.empty() && digits.back() == '%') digits.remove_suffix(1);
-            const auto number = digits.empty() ? std::nullopt : ParseFloat(digits);
+            // Not a number counts as 0 (read as a plain float: gcc 12 wrongly warns of an
+            // uninitialised optional here).
+            const float number = digits.empty() ? 0.0f : ParseFloat(digits).value_or(0.0f);
             engine::Transform* line = labelProperty ? labelProperty->transform()->parent() : nullptr;
-            if (number && *number > 0) {
+            if (number > 0) {
                 Show(line, true);
                 labelProperty->set_text(
                     tables.GetText("NewHero_Hero_Next_Awaken_Property",
