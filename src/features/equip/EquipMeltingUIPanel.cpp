@@ -9,6 +9,7 @@
 #include "core/AudioType.h"
 #include "core/CommonUtils.h"
 #include "core/Logger.h"
+#include "core/TextParse.h"
 #include "core/TimeRecount.h"
 #include "features/equip/EquipBackpackUIPanel.h"
 #include "model/AdvancedEquipTipData.h"
@@ -64,24 +65,13 @@ std::optional<int32_t> ParseInt(std::string_view text) {
     return value;
 }
 
-std::vector<std::string> Split(const std::string& text, char sep) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t at = text.find(sep, start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return parts;
-        start = at + 1;
-    }
-}
-
 // The fields of a selection entry "position,equipId,equipNo": the id as text and the number.
 std::string EntryId(const std::string& entry) {
-    const auto parts = Split(entry, ',');
+    const auto parts = SplitStrings(entry, ',');
     return parts.size() > 1 ? parts[1] : std::string();
 }
 int32_t EntryNo(const std::string& entry) {
-    const auto parts = Split(entry, ',');
+    const auto parts = SplitStrings(entry, ',');
     return parts.size() > 2 ? ParseInt(parts[2]).value_or(0) : 0;
 }
 std::string MakeEntry(size_t position, int32_t equipId, int32_t equipNo) {
@@ -634,7 +624,7 @@ void EquipMeltingUIPanel::ShowEffect(engine::Transform* effect) {
 void EquipMeltingUIPanel::SetEquipInfo(const std::string& itemList) {
     if (itemList.empty()) return;
     BagItemData& bag = BagItemData::Instance();
-    for (const std::string& part : Split(itemList, ':')) {
+    for (const std::string& part : SplitStrings(itemList, ':')) {
         const std::optional<int32_t> id = ParseInt(part);
         if (!id) continue;
         const BagItemData::EquipRecordList pieces = bag.GetEquipDetailList();

@@ -9,6 +9,7 @@
 #include "core/AudioType.h"
 #include "core/CommonUtils.h"
 #include "core/Logger.h"
+#include "core/TextParse.h"
 #include "core/REZIRurizoDivev.h"
 #include "core/UnityTimer.h"
 #include "features/equip/EquipMeltingUIPanel.h"
@@ -70,17 +71,6 @@ std::optional<int32_t> ParseInt(std::string_view text) {
     return value;
 }
 
-std::vector<std::string> Split(const std::string& text, char sep) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t at = text.find(sep, start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return parts;
-        start = at + 1;
-    }
-}
-
 std::string Text(const char* key) { return XmlFile::Instance().GetText(key); }
 
 void SetText(widgets::UILabel* label, const std::string& text) {
@@ -114,7 +104,7 @@ const EquipInfo* EquipRow(int32_t equipNo) {
 // The equipment number of a fed item "position,equipId,equipNo"; nullopt (logged) for a text
 // that does not come from a picker.
 std::optional<int32_t> FedNo(const std::string& item) {
-    const auto parts = Split(item, ',');
+    const auto parts = SplitStrings(item, ',');
     std::optional<int32_t> no = parts.size() >= 3 ? ParseInt(parts[2]) : std::nullopt;
     if (!no) Logger::LogWarning("NewEquipBuildUIPanel: fed item \"" + item + "\" is not position,id,number; it counts nothing");
     return no;
@@ -813,7 +803,7 @@ void NewEquipBuildUIPanel::SendStrengReq() {
     if (!mCurEquipInfoRe) return;
     std::string ids;
     for (const std::string& item : mAddItemList) {
-        const auto parts = Split(item, ',');
+        const auto parts = SplitStrings(item, ',');
         if (parts.size() > 1) ids += parts[1] + ":";
     }
     if (!mAddItemList.empty()) {
