@@ -6,6 +6,7 @@
 #include <exception>
 #include <string>
 
+#include "core/TextFormat.h"
 #include "platform/engine/Debug.h"
 #include "tables/LoadDataFormXML.h"
 #include "tables/TableList.h"
@@ -118,6 +119,17 @@ std::string TextTables::GetFixedText(std::string_view key) const {
     if (const std::string* text = fixedTextDic.Find(key)) return *text;
     engine::Debug::Log("无法找到FixedText,key: " + std::string(key));
     return {};
+}
+
+std::string TextTables::GetFixedText(std::string_view key, std::span<const std::string> args) const {
+    bool missing = false;
+    std::string text = FormatComposite(GetFixedText(key), args, &missing);
+    if (missing && formatFaultKeys_.find(key) == formatFaultKeys_.end()) {
+        formatFaultKeys_.emplace(key);
+        engine::Debug::LogWarning("FixedText " + std::string(key) + ": a placeholder has no argument (" +
+                                  std::to_string(args.size()) + " given)");
+    }
+    return text;
 }
 
 std::string TextTables::GetRandomNameInfo(std::string_view flag) const {

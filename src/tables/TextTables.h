@@ -9,6 +9,7 @@
 // Sections: lookups; set-whole containers; registration; containers.
 #include <cstdint>
 #include <initializer_list>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,6 +48,12 @@ public:
     // The fixed text of the key; the empty text, logged as "无法找到FixedText,key: " + key,
     // when missing.
     std::string GetFixedText(std::string_view key) const;
+    // The fixed text of the key composite-formatted with args ("{0}", "{1}", "{{", "}}"; see
+    // core/TextFormat.h). An item beyond the arguments stays as written, logged once per key.
+    std::string GetFixedText(std::string_view key, std::span<const std::string> args) const;
+    std::string GetFixedText(std::string_view key, std::initializer_list<std::string> args) const {
+        return GetFixedText(key, std::span<const std::string>(args.begin(), args.size()));
+    }
     // The Text of the first random-name row whose Type equals flag exactly; empty when none.
     std::string GetRandomNameInfo(std::string_view flag) const;
     const TableList<SongInfo>& GetSongList() const { return songList; }
@@ -104,6 +111,8 @@ private:
     TableList<SongInfo> songList;                                 // "Song"
     TableList<DeviceResolutionXmlInfo> deviceResolutionXmlInfos;              // "DeviceResolution"
     TableList<Emoticon> emoticons;                                  // "Emoticon"
+    // Keys whose formatting named an index beyond its arguments, logged once each.
+    mutable std::set<std::string, std::less<>> formatFaultKeys_;
     TableList<std::string> loadingTipsText;                         // "LoadingTipsText"
     TableList<std::string> fightSceneName;                          // "FightScene"
     WholeTableMap<std::string, std::string> m_awakeText;

@@ -71,6 +71,11 @@ TEST_F(BundledGiftTables, AnswersAsTheScreensAsk) {
     EXPECT_EQ(gift->level, 20);
     EXPECT_NE(store().GetPropBagItemList("任务奖励"), nullptr);
     EXPECT_EQ(store().GetOnlinePackageInfoByNo(2)->NeedMinutes, 15);
+    // Every level and online gift names a reward list the PropBag table has.
+    for (int32_t no = 1; const LevelGiftInfo* row = store().GetLevelGiftInfoByNo(no); ++no)
+        EXPECT_NE(store().GetPropBagItemList(row->propBagType), nullptr) << "level gift " << no;
+    for (int32_t no = 1; const OnlinePackageInfo* row = store().GetOnlinePackageInfoByNo(no); ++no)
+        EXPECT_NE(store().GetPropBagItemList(row->PropBag), nullptr) << "online gift " << no;
     EXPECT_EQ(store().GetSevenDaysInfoByNo(1)->GetActivityInfoByNo(2)->NeedGold, 60);
     EXPECT_EQ(store().GetSevenDaysInfoByNo(2)->GetActivityInfoByNo(3), nullptr);
     EXPECT_EQ(store().GetPersistentActivityConfigDataByNo(2)->Goal, 30);
