@@ -1374,18 +1374,21 @@ TEST_F(ClientRun, TheRegisterScriptRegistersAnAccountAtTheLocalRegistrationServi
     EXPECT_NE(served.find("local-servers: POST /register/user/RegisterServlet\n"), std::string::npos) << served;
 }
 
-// The gift packages window from the HUD's gift entry: the log-in tab first (the main hero below
-// the sign-in level), a log-in gift taken (0xCC07) with its gain panel, the level tab, and the
-// online tab counting down to a gift that is then taken (0xB107).
-TEST_F(ClientRun, TheGiftsScriptTakesALogInGiftAndAnOnlineGiftOnceItsTimeIsUp) {
+// The gift packages window from the HUD's gift entry: today signed from the calendar (0xCC03), a
+// log-in gift taken (0xCC07) with its gain panel, the level tab, and the online tab counting down
+// to a gift that is then taken (0xB107).
+TEST_F(ClientRun, TheGiftsScriptSignsInTodayAndTakesALogInGiftAndAnOnlineGiftOnceItsTimeIsUp) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PlayAgainstThePeers(data, {"gifts.play", nullptr,
                                {"client: panel \"MainUIPanel\" opened", "tap MainUIPanel/TopRight/ActivityRoot/Cimelia",
-                                "client: panel \"GiftPackagesUIPanel\" opened", "ItemGrid/003 is there",
-                                "client: sent 0xCC07", "client: panel \"PackageGainPanel\" opened",
+                                "client: panel \"GiftPackagesUIPanel\" opened", "ItemGrid/04/effect_ui_libao is there",
+                                "client: panel \"PackageDetailPanel\" opened", "client: sent 0xCC03",
+                                "client: panel \"PackageGainPanel\" opened", "ItemGrid/04/Flag is there",
+                                "ItemGrid/003 is there", "client: sent 0xCC07", "client: panel \"PackageGainPanel\" opened",
                                 "tap GiftPackagesUIPanel/RealPanel/TypeBtns/2_DengJi", "ItemGrid/004 is there",
                                 "TypeBtns/3_ZaiXian/Prompt is there", "client: sent 0xB107",
                                 "GiftPackagesUIPanel is gone"},
-                               {"game server got message 0xCC07, answered 0xCC08",
+                               {"game server got message 0xCC03, answered 0xCC04",
+                                "game server got message 0xCC07, answered 0xCC08",
                                 "game server got message 0xB107, answered 0xB108"}});
 }

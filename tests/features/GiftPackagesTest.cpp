@@ -13,11 +13,16 @@
 #include "core/TextFormat.h"
 #include "features/shop/packages/GiftPackagesUIPanel.h"
 #include "features/shop/packages/PackageItem.h"
+#include "features/shop/packages/SignInPackage.h"
 #include "model/GiftPackagesData.h"
 #include "model/HeroData.h"
 #include "model/OnlinePackageTimer.h"
 #include "model/RedDotData.h"
 #include "model/RoleData.h"
+#include "model/ShopPaymentData.h"
+#include "net/records/RoleRecords.h"
+#include "startup/GlobalData.h"
+#include "core/REZIRurizoDivev.h"
 #include "net/Client.h"
 #include "net/NetMessageConfig.h"
 #include "net/records/ActivityRecords.h"
@@ -119,6 +124,7 @@ protected:
 };
 
 TEST_F(GiftWindow, BelowTheSignInLevelItOpensOnTheLogInGiftsAndATakeShowsTheGainAndDropsTheRow) {
+    MainHeroAt(15);
     ASSERT_NE(Open(), nullptr);
     ASSERT_TRUE(RunUntil([&] { return Rows("1_KaiFu").size() == 2; }));
     EXPECT_TRUE(Shown(std::string(kWindow) + "Common/1_KaiFu"));
@@ -162,6 +168,7 @@ TEST_F(GiftWindow, AtTheSignInLevelItOpensOnTheSignInTabAndTheLevelTabChecksTheL
 }
 
 TEST_F(GiftWindow, BelowItsLevelTheSignInTabRefusesAndTheLogInTabStays) {
+    MainHeroAt(15);
     ASSERT_NE(Open(), nullptr);
     ASSERT_TRUE(world.Tap(std::string(kWindow) + "TypeBtns/0_QianDao"));
     world.Step(2);
@@ -256,6 +263,136 @@ TEST_F(GiftWindow, RewardRowsShowEachStateByTheirKind) {
     EXPECT_EQ(row->transform()->Find("IconGrid")->childCount(), 0);
     EXPECT_EQ(row->transform()->Find("Sprite/TitleLabel")->gameObject()->GetComponent<widgets::UILabel>()->text(), "t");
     engine::Destroy(row);
+}
+
+// ---- the monthly sign-in calendar --------------------------------------------------------------
+
+class SignInCalendar : public GiftWindow {
+protected:
+    void SetUp() override {
+        // A month of 30 days and the month reward (day 31): days 1, 2 and 4 signed, day 3 missed,
+        // today 5; day 4 has a VIP prize for VIP 3.
+        state->signInToday = 5;
+        state->remedyCost = 20;
+        for (int32_t d = 1; d <= 31; ++d) {
+            peers::activity::SignInDay day;
+            day.day = d;
+            day.signed_ = d == 1 || d == 2 || d == 4;
+            day.prizeNo = d == 31 ? "七日登录礼包" : "银币袋";
+            if (d == 4) day.vipPrizeNo = "任务奖励", day.needVipLv = 3;
+            state->signIn.push_back(day);
+        }
+        GiftWindow::SetUp();
+        ShopPaymentData::set_CURRENT_VIP_LEVEL(2);
+        RoleData::Instance().get_RoleInfoResp()->setCoin(10);
+    }
+    void TearDown() override {
+        ShopPaymentData::set_CURRENT_VIP_LEVEL(0);
+        GlobalData::get_Instance().set_DetaTimeBetweenServeAndClient(0);
+        GiftWindow::TearDown();
+    }
+    static std::string Cell(const char* index) {
+        return std::string(kWindow) + "Common/0_QianDao/Bottom/Scroll View/ItemGrid/" + index;
+    }
+    std::string Flag(const char* index) const {
+        return Shown(Cell(index) + "/Flag") ? world.SpriteName(Cell(index) + "/Flag") : "";
+    }
+    SignInPackage* Calendar() const {
+        engine::GameObject* go = world.FindAny(std::string(kWindow) + "Common/0_QianDao");
+        return go ? go->GetComponent<SignInPackage>() : nullptr;
+    }
+    static constexpr const char* kDetail = "UI Root/Camera/PackageDetailPanel/RealPanel/RoleDetail/";
+    static constexpr const char* kDialogOk = "UI Root/Camera/SystemInfoPanel/RealPanel/Info/ButtonEnter";
+    static constexpr const char* kTip = "UI Root/Camera/SystemInfoWordTipsPanel/Offset/LabelContent";
+};
+
+TEST_F(SignInCalendar, TheDaysShowTheirMarksAndTodaysSignInShowsTheGainAndMarksTheDay) {
+    ASSERT_NE(Open(), nullptr);
+    engine::GameObject* grid = world.FindAny(std::string(kWindow) + "Common/0_QianDao/Bottom/Scroll View/ItemGrid");
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return grid->transform()->childCount() == 30; })) << "no cell for the month reward";
+    EXPECT_EQ(grid->transform()->GetChild(29)->gameObject()->name(), "29");
+    struct Mark {
+        const char* cell;
+        std::string flag;
+        bool glow;
+    };
+    for (const Mark& m : {Mark{"00", "SignInUI_23", false}, Mark{"02", "buqian_61", false}, Mark{"03", "SignInUI_23", false},
+                          Mark{"04", "", true}, Mark{"05", "", false}}) {
+        EXPECT_EQ(Flag(m.cell), m.flag) << m.cell;
+        EXPECT_EQ(Shown(Cell(m.cell) + "/effect_ui_libao"), m.glow) << m.cell;
+    }
+    EXPECT_EQ(world.SpriteName(Cell("03") + "/Flag2"), "vip_3");
+    EXPECT_TRUE(Shown(std::string(kWindow) + "Common/0_QianDao/Top/GetButtonDisable")) << "not every day signed";
+    // At VIP 3 the signed day's VIP prize is open: it glows above the interface.
+    ShopPaymentData::set_CURRENT_VIP_LEVEL(3);
+    Calendar()->Refresh();
+    EXPECT_EQ(Flag("03"), "");
+    ASSERT_TRUE(Shown(Cell("03") + "/effect_ui_libao/Glow"));
+    EXPECT_EQ(world.FindAny(Cell("03") + "/effect_ui_libao/Glow")->GetComponent<REZIRurizoDivev>()->renderQueue, 9000);
+
+    ASSERT_TRUE(world.Tap(Cell("04")));
+    ASSERT_TRUE(RunUntil([&] { return world.mgr().GetOpenUI("PackageDetailPanel") != nullptr; }));
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "BtnConfirm/Label"), "[6E3E20]签到[-]");
+    ASSERT_TRUE(world.Tap(std::string(kDetail) + "BtnConfirm"));
+    ASSERT_TRUE(peer.WaitFor(1, 5s, 0xCC03));
+    EXPECT_EQ(Bodies(0xCC03), (std::vector<std::vector<uint8_t>>{{0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0}}));
+    ASSERT_TRUE(RunUntil([&] { return world.mgr().GetOpenUI("PackageGainPanel") != nullptr; }));
+    EXPECT_EQ(Flag("04"), "SignInUI_23");
+}
+
+TEST_F(SignInCalendar, AMissedDayIsMadeUpForTheMonthsPriceOnlyWithTheGold) {
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Shown(Cell("02")); }));
+    ASSERT_TRUE(world.Tap(Cell("02")));
+    ASSERT_TRUE(RunUntil([&] { return world.mgr().GetOpenUI("PackageDetailPanel") != nullptr; }));
+    EXPECT_EQ(world.LabelText(std::string(kDetail) + "BtnConfirm/Label"), "[6E3E20]补签[-]");
+    ASSERT_TRUE(world.Tap(std::string(kDetail) + "BtnConfirm"));
+    world.Step(2);
+    EXPECT_EQ(world.LabelText("UI Root/Camera/SystemInfoPanel/RealPanel/Info/LabelContent"), "补签需要20元宝，是否补签？");
+    ASSERT_TRUE(world.Tap(kDialogOk));
+    world.Step(2);
+    EXPECT_EQ(world.LabelText(kTip), "元宝不足");
+    world.Step(5);
+    EXPECT_TRUE(Bodies(0xCC03).empty());
+
+    RoleData::Instance().get_RoleInfoResp()->setCoin(20);
+    Calendar()->PackageDetailConfirmBtn(3);
+    world.Step(2);
+    ASSERT_TRUE(world.Tap(kDialogOk));
+    ASSERT_TRUE(peer.WaitFor(1, 5s, 0xCC03));
+    EXPECT_EQ(Bodies(0xCC03), (std::vector<std::vector<uint8_t>>{{0, 0, 0, 3, 0, 0, 0, 1, 0, 0, 0, 0}}));
+    ASSERT_TRUE(RunUntil([&] { return Flag("02") == "SignInUI_23"; }));
+}
+
+TEST_F(SignInCalendar, AMissedDaysVipPrizeAsksForTheSignInAndAMonthChangeRefusesEveryTake) {
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Shown(Cell("02")); }));
+    Calendar()->PackageDetailPlusConfirmBtn(3);
+    world.Step(2);
+    EXPECT_EQ(world.LabelText(kTip), "请先签到");
+    // Forty days later the month has changed since the tab was set up.
+    GlobalData::get_Instance().set_DetaTimeBetweenServeAndClient(40LL * 24 * 3600 * 1000);
+    Calendar()->PackageDetailConfirmBtn(5);
+    world.Step(2);
+    EXPECT_EQ(world.LabelText(kTip), "签到时间已过，请重新打开");
+    world.Step(5);
+    EXPECT_TRUE(Bodies(0xCC03).empty());
+}
+
+TEST_F(SignInCalendar, TheScrollAreaOpensOnTodaysPage) {
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Shown(Cell("02")); }));
+    engine::GameObject* view = world.FindAny(std::string(kWindow) + "Common/0_QianDao/Bottom/Scroll View");
+    ASSERT_NE(view, nullptr);
+    struct Page {
+        int32_t today;
+        float y;
+    };
+    for (const Page& p : {Page{5, -26}, Page{15, 153}, Page{31, 526}, Page{36, 526}}) {
+        Calendar()->Init(p.today, 20, GiftPackagesData::Instance().SignInPackage_DataList);
+        EXPECT_FLOAT_EQ(view->transform()->localPosition().y, p.y) << p.today << " (36 leaves it where it was)";
+    }
 }
 
 TEST(CompositeText, FillsIndexedItemsAndKeepsWhatItCannotFill) {

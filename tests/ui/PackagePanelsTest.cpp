@@ -11,6 +11,7 @@
 #include "features/gift/PackageItems.h"
 #include "model/ActivityData.h"
 #include "model/AdvancedEquipTipData.h"
+#include "platform/widgets/UIDragScrollView.h"
 #include "platform/engine/AudioClip.h"
 #include "platform/engine/AudioMixer.h"
 #include "platform/engine/GameObject.h"
@@ -82,10 +83,9 @@ TEST_F(PackagePanelsTest, TheGainPanelShowsItsItemsAndConfirmPassesThePackageNum
     EXPECT_EQ(Cells(grid), (std::vector<std::string>{"00", "01", "02"}));
     auto* cell = world.FindAny(grid + "/01")->GetComponent<PackageGainItem>();
     ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(cell->itemNo, 36000101);
-    EXPECT_EQ(cell->itemNum, 11);
-    EXPECT_FALSE(cell->needDragScroll);
-    EXPECT_EQ(world.LabelText(grid + "/01/Num"), "11");
+    EXPECT_EQ(cell->itemNo(), 36000101);
+    ASSERT_NE(world.FindAny(grid + "/01/CommonItemShow"), nullptr) << "the item's cell";
+    EXPECT_EQ(cell->GetComponentInChildren<widgets::UIDragScrollView>(true), nullptr) << "the gain list does not drag";
     EXPECT_EQ(world.LabelText(Path("PackageGainPanel", "Title")), "You got");
     EXPECT_EQ(world.LabelText(Path("PackageGainPanel", "BtnConfirm/Label")), "OK");  // no colour on the gain panel
 
@@ -109,7 +109,7 @@ TEST_F(PackagePanelsTest, ADetailPanelGreysADisabledButtonThatATapDoesNotPressAn
     EXPECT_NE(world.mgr().GetOpenUI("PackageDetailPanel"), nullptr);
     auto* cell = world.FindAny(Path("PackageDetailPanel", "Scroll View/ItemGrid/00"))->GetComponent<PackageDetailItem>();
     ASSERT_NE(cell, nullptr);
-    EXPECT_TRUE(cell->needDragScroll);
+    EXPECT_NE(cell->GetComponentInChildren<widgets::UIDragScrollView>(true), nullptr) << "the detail list drags";
 
     panel->Init(3, Items(2), "Pack", "Buy", true, count);
     EXPECT_EQ(world.LabelText(Path("PackageDetailPanel", "BtnConfirm/Label")), "[6E3E20]Buy[-]");
@@ -228,7 +228,7 @@ TEST_F(PackagePanelsTest, AnActivityRewardOpensTheGainPanelWithItsItemsAndTexts)
     EXPECT_EQ(world.LabelText(Path("PackageGainPanel", "BtnConfirm/Label")), "Fine");
     const std::string grid = Path("PackageGainPanel", "Scroll View/ItemGrid");
     EXPECT_EQ(Cells(grid), (std::vector<std::string>{"00", "01"}));
-    EXPECT_EQ(world.LabelText(grid + "/00/Num"), "10");
+    EXPECT_NE(world.FindAny(grid + "/00/CommonItemShow"), nullptr);
     ASSERT_TRUE(world.Tap(Path("PackageGainPanel", "BtnConfirm")));  // no callback: it only closes
     EXPECT_EQ(world.mgr().GetOpenUI("PackageGainPanel"), nullptr);
     model.Clear();

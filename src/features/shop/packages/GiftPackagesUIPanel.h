@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "features/shop/packages/PackagesUIPanel.h"
+#include "features/shop/packages/SignInPackage.h"
 #include "model/GiftPackagesData.h"
 #include "platform/engine/Object.h"
 
@@ -103,9 +104,6 @@ private:
     std::string RewardListOf(int32_t no) const override;
     void Take(int32_t no, int32_t requirement) override;
 };
-
-// The sign-in board's tab: shown and left as any tab; its board is not listed here.
-class SignInPackage : public BasePackage {};
 
 class GiftPackagesUIPanel : public PackagesUIPanel {
 public:
