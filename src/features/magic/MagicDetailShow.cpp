@@ -131,8 +131,10 @@ void MagicDetailShow::FindChildObjs() {
         if (button) widgets::UIEventListener::Get(button)->onClick = Click::Handler(this, &MagicDetailShow::OnClickUpOrUpgradeBtn);
 }
 
-void MagicDetailShow::SetMagicItemInfo(std::shared_ptr<RoleWeaponInfoRe> re, int32_t type, bool inBag) {
+void MagicDetailShow::SetMagicItemInfo(std::shared_ptr<RoleWeaponInfoRe> re, int32_t layout, bool isInBag) {
     FindChildObjs();
+    type = layout;
+    inBag = isInBag;
     if (re && !re->magicInfo) {
         Logger::LogError("MagicDetailShow: item " + std::to_string(re->getWeaponNo()) + " has no Magic row, the empty view");
         re = nullptr;

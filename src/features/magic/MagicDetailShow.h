@@ -46,6 +46,8 @@ public:
     static std::string GetSkillDesStr(int32_t skillNo, int32_t skillLv);
 
     std::shared_ptr<RoleWeaponInfoRe> selectedMagic;
+    int32_t type = 0;  // the layout last asked for
+    bool inBag = false;
 
     engine::Ref<engine::Transform> mTra;
     engine::Ref<engine::GameObject> btnClose;

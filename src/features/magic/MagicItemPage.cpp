@@ -444,6 +444,9 @@ void MagicPanel::RefreshCheckMagic(int type) {
         }
         go->set_name(kCellName);
     }
+    // A reused cell may now hold another item: no selection survives the refill.
+    for (engine::GameObject* go : Cells(grid))
+        if (CommonItemShow* cell = CellOf(go)) cell->SetSelected(false);
     GemPanel::ReFillItemGrid(grid, GRID_MIN_COUNT);
     Reposition(grid);
     if (engine::Transform* parent = t->parent())
