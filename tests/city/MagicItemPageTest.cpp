@@ -20,6 +20,8 @@
 #include "net/records/MagicRecords.h"
 #include "peers/GamePeer.h"
 #include "platform/engine/Collider.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/kits/NcEffectAniBehaviour.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIProgressBar.h"
 #include "platform/widgets/UIScrollView.h"
@@ -495,6 +497,35 @@ TEST_F(MagicItemPageTest, TheUpgradeCountsLevelOneCopiesAndSendsTheFirstInSpareO
     EXPECT_EQ(Tip(), "升到4阶需要主角25级");
     Settle(peer);
     EXPECT_EQ(Ups(peer).size(), 1u);
+}
+
+TEST_F(MagicItemPageTest, TheEffectRestartsItsKitAnimationsAndRewindsParticlesOfChildrenWithout) {
+    engine::GameObject* effect = engine::GameObject::Create("Effect");
+    effect->SetActive(false);
+    engine::GameObject* animated = engine::GameObject::Create("Animated");
+    animated->transform()->SetParent(effect->transform(), false);
+    engine::GameObject* inner = engine::GameObject::Create("Inner");
+    inner->transform()->SetParent(animated->transform(), false);
+    inner->SetActive(false);
+    auto* animation = inner->AddComponent<kits::NcEffectAniBehaviour>();
+    auto* skipped = animated->AddComponent<engine::ParticleSystem>();  // beside an animation: left alone
+    engine::GameObject* sparks = engine::GameObject::Create("Sparks");
+    sparks->transform()->SetParent(effect->transform(), false);
+    auto* particles = sparks->AddComponent<engine::ParticleSystem>();
+    particles->Play();
+    effect->SetActive(true);
+    for (int i = 0; i < 10; ++i) world.Step();
+    effect->SetActive(false);
+    ASSERT_GT(particles->time(), 0.0f);
+    const float skippedTime = skipped->time();
+    MagicPanel::ShowEffect(effect);
+    EXPECT_TRUE(effect->activeSelf());
+    EXPECT_EQ(animation->resetCount(), 1) << "inactive ones included";
+    EXPECT_TRUE(particles->isPlaying());
+    EXPECT_FLOAT_EQ(particles->time(), 0.0f);
+    EXPECT_EQ(skipped->time(), skippedTime) << "not rewound";
+    MagicPanel::ShowEffect(nullptr);
+    engine::DestroyImmediate(effect);
 }
 
 // ---- the road: a slot, a spare equipped, a level-up, and the pop-up back to the page -----------
