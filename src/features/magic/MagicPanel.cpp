@@ -588,7 +588,7 @@ void MagicPanel::CloseUI(engine::GameObject*) {
     if (UIMgr* mgr = UIMgr::Instance()) mgr->CloseUI(kPanelName);
 }
 
-// ---- replies ------------------------------------------------------------------------------------
+// ---- the tutorial's target ----------------------------------------------------------------------
 
 engine::GameObject* MagicPanel::GetFirstChildByGirdIndex(int32_t index) const {
     if (index < 0 || index >= kCheckGridCount) return nullptr;
