@@ -94,8 +94,10 @@ void MagicDetailShow::OnDestroy() {
     if (gInstance.get() == this) gInstance = nullptr;
 }
 
+// Wired once per pop-up. A pop-up opened while the one it replaces still waits for its
+// destruction takes the instance over instead of being left unwired.
 void MagicDetailShow::FindChildObjs() {
-    if (gInstance) return;
+    if (gInstance.get() == this) return;
     gInstance = this;
     mTra = transform();
     auto find = [this](const std::string& path) -> engine::GameObject* {
