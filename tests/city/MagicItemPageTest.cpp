@@ -662,6 +662,24 @@ TEST_F(MagicDetailShowTest, TheThreeViewsByType) {
     EXPECT_TRUE(log.Contains("has no Magic row"));
 }
 
+TEST_F(MagicDetailShowTest, APopUpOpenedWhileTheLastOneIsClosingWiresItself) {
+    MagicDetailShow* first = Pop(Magic(0, kTiger, 1), 1, false);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(MagicDetailShow::get_Instance(), first);
+    // Closed and reopened within one frame, before the first one's destruction has run.
+    world.mgr().CloseUI("MagicDetailShow");
+    engine::Transform* t = world.mgr().OpenUI("MagicDetailShow");
+    ASSERT_NE(t, nullptr);
+    auto* second = t->gameObject()->GetComponent<MagicDetailShow>();
+    ASSERT_NE(second, first);
+    second->SetMagicItemInfo(Magic(0, kBook, 1), 2, false);
+    EXPECT_EQ(MagicDetailShow::get_Instance(), second);
+    ASSERT_NE(second->eqNameLabel.get(), nullptr);
+    EXPECT_EQ(second->eqNameLabel->text(), "兵书");
+    world.Step();
+    EXPECT_EQ(MagicDetailShow::get_Instance(), second) << "the first one's destruction leaves it";
+}
+
 TEST_F(MagicDetailShowTest, OverTheVictoryPanelTheMaskWidensAndThePropDetailCloses) {
     ASSERT_TRUE(world.mgr().OpenUI("BRSuccessPanel"));
     ASSERT_TRUE(world.mgr().OpenUI("CommonPropDetailPanel"));
