@@ -603,15 +603,27 @@ TEST_F(ClientRun, TheWorldBossScriptShowsTheRanksTheSweepsAndTheBossFight) {
                                 "client: sent 0xAA09", "client: panel \"BRFailurePanel\" opened"}});
 }
 
-TEST_F(ClientRun, TheMagicScriptOpensTheMagicScreenAndEquipsPositionTwo) {
+TEST_F(ClientRun, TheMagicScriptEquipsASpareFromItsPageLevelsItUpAndUpgradesTheCore) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PlayAgainstThePeers(data, {"magic.play", nullptr,
                                {"client: sent 0xE303", "client: handled 0xE304", "client: panel \"MainUIPanel\" opened",
                                 "client: panel \"MagicPanel\" opened", "tap MagicPanel/RealPanel/Panel/BtnNext",
                                 "tap MagicPanel/RealPanel/Panel/Right/BtnEquip", "client: sent 0xE305",
-                                "client: handled 0xE306"},
+                                "client: handled 0xE306", "tap MagicPanel/RealPanel/CheckPanel/1/ScrollView/Grid/910",
+                                "tap MagicPanel/RealPanel/EqPanel/BtnEquip", "client: sent 0xE305",
+                                "client: handled 0xE306",
+                                "MagicPanel/RealPanel/EqPanel/CurItem/Equiped is there, showing \"已装备\"",
+                                "MagicPanel/RealPanel/EqPanel/Lv is there, showing \"[42240b]1[-][147607]+2\"",
+                                "tap MagicPanel/RealPanel/UpPanel/BtnUp", "client: sent 0xE307",
+                                "client: handled 0xE308", "MagicPanel/RealPanel/EqPanel/Lv is there, showing \"[42240b]2\"",
+                                "tap MagicPanel/RealPanel/Panel/Left/2/5",
+                                "MagicPanel/RealPanel/UgPanel/NumLabel is there, showing \"[42240b]传国玉玺[-] [a23c00]3[472717]/1\"",
+                                "tap MagicPanel/RealPanel/UgPanel/BtnUpgrade", "client: sent 0xE307", "client: handled 0xE308",
+                                "MagicPanel/RealPanel/EqPanel/Core/CurColor is there, showing \"3\""},
                                {"game server got message 0xE303, answered 0xE304",
-                                "game server got message 0xE305, answered 0xE306"}});
+                                "game server got message 0xE305, answered 0xE306",
+                                "game server got message 0xE307, answered 0xE308",
+                                "game server got message 0xE307, answered 0xE308"}});
 }
 
 // The soldier upgrade screen from the HUD: the infantry's cards and chance, one tap of extra gold,

@@ -370,7 +370,7 @@ TEST_F(ChipTab, TheIconLeadsToWhatTheChipMakesAndOverABattleResultThePopUpSitsHi
     tapIcon();
     Transform* magic = world.mgr().GetOpenUI(MagicDetailShow::kPanelName);
     ASSERT_TRUE(magic);
-    EXPECT_EQ(magic->gameObject()->GetComponent<MagicDetailShow>()->record->getWeaponNo(), 71000001);
+    EXPECT_EQ(magic->gameObject()->GetComponent<MagicDetailShow>()->selectedMagic->getWeaponNo(), 71000001);
     // An icon name with no number in it stops, logged.
     GameObject* odd = GameObject::Create("odd");
     pop->OnClick(odd);

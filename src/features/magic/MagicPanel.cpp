@@ -22,6 +22,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UIGrid.h"
+#include "platform/widgets/UIProgressBar.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
@@ -135,9 +136,14 @@ void MagicPanel::Start() {
     Init();
     SelectEquip(1);
     if (defaultUpMagicId != 0) {
-        if (MagicRecord item = BagItemData::Instance().GetMagicById(defaultUpMagicId)) {
-            selectedMagic = item;
-            ShowItemPage(true);
+        MagicRecord item = BagItemData::Instance().GetMagicById(defaultUpMagicId);
+        if (item && item->magicInfo) {
+            const int type = item->magicInfo->type;
+            OpenEquipPanel(type, 0, item);
+            if (type == CORE_MAGIC_TYPE)
+                OpenUpgradePanel(nullptr);
+            else
+                OpenUpPanel(nullptr);
         } else {
             Logger::LogError("MagicPanel: item " + std::to_string(defaultUpMagicId) + " to open is not in the bag");
         }
@@ -173,6 +179,48 @@ void MagicPanel::FindChildObjs() {
         engine::GameObject* grid = checkPanel ? Child(checkPanel.get(), std::to_string(type) + "/ScrollView/Grid") : nullptr;
         checkGrids[static_cast<size_t>(type - 1)] = grid ? grid->GetComponent<widgets::UIGrid>() : nullptr;
     }
+    auto label = [this](const std::string& path) -> widgets::UILabel* {
+        engine::GameObject* go = Find(path);
+        return go ? go->GetComponent<widgets::UILabel>() : nullptr;
+    };
+    auto grid = [this](const std::string& path) -> widgets::UIGrid* {
+        engine::GameObject* go = Find(path);
+        return go ? go->GetComponent<widgets::UIGrid>() : nullptr;
+    };
+    if (engine::GameObject* go = Find("EqPanel/TypeSp")) eqTypeSp = go->GetComponent<widgets::UISprite>();
+    eqNameLabel = label("EqPanel/Name");
+    eqQualityLabel = label("EqPanel/Quality");
+    eqLvLabel = label("EqPanel/Lv");
+    eqCurItem = Find("EqPanel/CurItem");
+    if (engine::GameObject* go = Find("EqPanel/ExpBar")) eqExpBar = go->GetComponent<widgets::UIProgressBar>();
+    eqNormalObj = Find("EqPanel/Normal");
+    eqBaseAttriGrid = grid("EqPanel/Normal/BaseAttriGrid");
+    eqBaseAttriPrefab = Find("EqPanel/Normal/BaseAttriLine");
+    eqSuitAttriGrid = grid("EqPanel/Normal/SuitAttriGrid");
+    eqSuitAttriPrefab = Find("EqPanel/Normal/SuitAttriLine");
+    eqSuitNameLabel = label("EqPanel/Normal/SuitName/Label");
+    eqSuitGrid = grid("EqPanel/Normal/SuitGrid");
+    eqSuitItemPrefab = Find("EqPanel/Normal/SuitItem");
+    eqCoreObj = Find("EqPanel/Core");
+    eqCurColor = label("EqPanel/Core/CurColor");
+    eqNextColor = label("EqPanel/Core/NextColor");
+    eqCurAttri = label("EqPanel/Core/CurAttri");
+    eqNextAttri = label("EqPanel/Core/NextAttri");
+    eqBtnEquip = Find("EqPanel/BtnEquip");
+    eqBtnUp = Find("EqPanel/BtnUp");
+    eqBtnUpgrade = Find("EqPanel/BtnUpgrade");
+    upPanel = Find("UpPanel");
+    upGrid = grid("UpPanel/ScrollView/Grid");
+    upMSelectedFlag = Find("UpPanel/MSelected");
+    upBtnAuto = Find("UpPanel/BtnAuto");
+    upBtnUp = Find("UpPanel/BtnUp");
+    upEffect = Find("UpPanel/Effect");
+    ugPanel = Find("UgPanel");
+    ugItem = Find("UgPanel/Item");
+    ugNumLabel = label("UgPanel/NumLabel");
+    ugBtn = Find("UgPanel/BtnUpgrade");
+    ugBtnClose = Find("UgPanel/BtnClose");
+    ugEffect = Find("UgPanel/Effect");
 }
 
 void MagicPanel::AddClickEvent() {
@@ -187,7 +235,18 @@ void MagicPanel::AddClickEvent() {
     on(dfBtnLast.get(), &MagicPanel::SelectLastEquip);
     on(dfBtnNext.get(), &MagicPanel::SelectNextequip);
     for (int pos = 1; pos <= kPositionCount; ++pos)
-        for (int type = 1; type <= kTypeCount; ++type) on(Slot(pos, type), &MagicPanel::OpenEquipPanel);
+        for (int type = 1; type <= kTypeCount; ++type) {
+            if (engine::GameObject* slot = Slot(pos, type))
+                widgets::UIEventListener::Get(slot)->onClick =
+                    Click::Handler(this, static_cast<void (MagicPanel::*)(engine::GameObject*)>(&MagicPanel::OpenEquipPanel));
+        }
+    on(eqBtnEquip.get(), &MagicPanel::EquipMagic);
+    on(eqBtnUp.get(), &MagicPanel::OpenUpPanel);
+    on(eqBtnUpgrade.get(), &MagicPanel::OpenUpgradePanel);
+    on(upBtnAuto.get(), &MagicPanel::AutoSelectUpMats);
+    on(upBtnUp.get(), &MagicPanel::UpMagic);
+    on(ugBtn.get(), &MagicPanel::UpgradeMagic);
+    on(ugBtnClose.get(), &MagicPanel::CloseUpgradePanel);
 }
 
 // ---- classification and order ----------------------------------------------------------------
@@ -523,52 +582,13 @@ void MagicPanel::CloseRulePanel(engine::GameObject*) {
 void MagicPanel::CloseUI(engine::GameObject*) {
     if (eqPanel && eqPanel->activeSelf()) {
         if (AudioManager* audio = AudioManager::get_Instance()) audio->PlayUIAudio(kCloseSound);
-        ShowItemPage(false);
+        ShowPositionsPage();
         return;
     }
     if (UIMgr* mgr = UIMgr::Instance()) mgr->CloseUI(kPanelName);
 }
 
-void MagicPanel::OpenEquipPanel(engine::GameObject* go) {
-    const int pos = GetCurPos();
-    if (pos == 0 || !go) return;
-    for (int type = 1; type <= kTypeCount; ++type)
-        if (Slot(pos, type) == go) {
-            selectedMagic = equipedMagics[static_cast<size_t>(pos - 1)][static_cast<size_t>(type - 1)];
-            ShowItemPage(true);
-            return;
-        }
-}
-
-void MagicPanel::ShowItemPage(bool on) {
-    if (eqPanel) eqPanel->SetActive(on);
-    if (checkPanel) checkPanel->SetActive(on);
-    if (dfPanel) dfPanel->SetActive(!on);
-}
-
-// ---- replies ------------------------------------------------------------------------------------
-
-void MagicPanel::Redraw() {
-    ClassifyData();
-    Init();
-    const int pos = GetCurPos();
-    if (pos != 0 && dfAttriLabel) dfAttriLabel->set_text(GetTotalAttriStr(pos, equipedMagics[static_cast<size_t>(pos - 1)]));
-}
-
-void MagicPanel::EquipMagicSuccess(int32_t, int32_t pos, int32_t type, int32_t unEquipPos) {
-    ClassifyData();
-    // The slots the item entered or left, and the red marks of the empty slots of its type.
-    for (int p = 1; p <= kPositionCount; ++p) {
-        const bool empty = type >= 1 && type <= kTypeCount &&
-                           !equipedMagics[static_cast<size_t>(p - 1)][static_cast<size_t>(type - 1)];
-        if (p == pos || p == unEquipPos || empty) RefreshDfMagicItem(p, type);
-    }
-    const int cur = GetCurPos();
-    if (cur != 0 && (cur == pos || cur == unEquipPos) && dfAttriLabel)
-        dfAttriLabel->set_text(GetTotalAttriStr(cur, equipedMagics[static_cast<size_t>(cur - 1)]));
-}
-
-void MagicPanel::UpMagicSuccess(int32_t) { Redraw(); }
+// ---- the tutorial's target ----------------------------------------------------------------------
 
 engine::GameObject* MagicPanel::GetFirstChildByGirdIndex(int32_t index) const {
     if (index < 0 || index >= kCheckGridCount) return nullptr;

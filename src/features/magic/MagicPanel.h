@@ -19,10 +19,14 @@
 namespace widgets {
 class UIGrid;
 class UILabel;
+class UIProgressBar;
+class UISprite;
 class UITexture;
 }  // namespace widgets
 
 namespace game {
+
+class CommonItemShow;
 
 class MagicPanel : public engine::Behaviour {
 public:
@@ -64,6 +68,25 @@ public:
     engine::Ref<engine::GameObject> eqPanel;
     engine::Ref<engine::GameObject> checkPanel;
     std::array<engine::Ref<widgets::UIGrid>, kCheckGridCount> checkGrids;
+    // the item page (under "EqPanel")
+    engine::Ref<widgets::UISprite> eqTypeSp;
+    engine::Ref<widgets::UILabel> eqNameLabel, eqQualityLabel, eqLvLabel;
+    engine::Ref<engine::GameObject> eqCurItem;
+    engine::Ref<widgets::UIProgressBar> eqExpBar;
+    engine::Ref<engine::GameObject> eqNormalObj;
+    engine::Ref<widgets::UIGrid> eqBaseAttriGrid, eqSuitAttriGrid, eqSuitGrid;
+    engine::Ref<engine::GameObject> eqBaseAttriPrefab, eqSuitAttriPrefab, eqSuitItemPrefab;
+    engine::Ref<widgets::UILabel> eqSuitNameLabel;
+    engine::Ref<engine::GameObject> eqCoreObj;
+    engine::Ref<widgets::UILabel> eqCurColor, eqNextColor, eqCurAttri, eqNextAttri;
+    engine::Ref<engine::GameObject> eqBtnEquip, eqBtnUp, eqBtnUpgrade;
+    // the level-up page ("UpPanel") and the upgrade page ("UgPanel")
+    engine::Ref<engine::GameObject> upPanel;
+    engine::Ref<widgets::UIGrid> upGrid;
+    engine::Ref<engine::GameObject> upMSelectedFlag, upBtnAuto, upBtnUp, upEffect;
+    engine::Ref<engine::GameObject> ugPanel, ugItem;
+    engine::Ref<widgets::UILabel> ugNumLabel;
+    engine::Ref<engine::GameObject> ugBtn, ugBtnClose, ugEffect;
 
     // ---- classification and order ----
     void ClassifyData();
@@ -100,15 +123,57 @@ public:
     void OpenRulePanel(engine::GameObject* go);
     void CloseRulePanel(engine::GameObject* go);
     void CloseUI(engine::GameObject* go);
-    // A slot tapped: the item page for it (its item, or none for an empty slot).
+    // A slot tapped (its name the type, its parent's the position): the item page for it.
     void OpenEquipPanel(engine::GameObject* go);
+
+    // ---- the item page ----
+    // The item page for a type and its item (null: the empty slot); pos is not read.
+    void OpenEquipPanel(int magicType, int pos, const MagicRecord& selectedRe);
+    void ShowMagicInfo(const MagicRecord& re, int type);
+    void ShowNormalMagicInfo(const MagicRecord& re);
+    void ShowCoreMagicInfo(const MagicRecord& re);
+    void ShowCheckMagic(int type);
+    void RefreshCheckMagic(int type);
+    int GetCurType() const;  // 1 to 5: the shown spare grid, 0 when none is shown
+    void SelectCheckMagic(engine::GameObject* go);
+    void EquipMagic(engine::GameObject* go);
+    // The item's own lines: base values "[0065c4]name: v[-]", special attributes active
+    // "[0065c4]name: v" or grey "[4e4e4e]name:v", each with its condition text.
+    std::string GetSingleAttriStr(int pos, const RoleWeaponInfoRe& info) const;
+    // The suit's entries, active when the shown item plus the other suit members at pos reach them.
+    std::string GetSuitAttriStr(int pos, const RoleWeaponInfoRe& re) const;
+    // The base values of an item at its level, by attribute number (3, 4, 5, 19, 20, 25 set).
+    static std::array<int32_t, ATTRI_NUM + 1> BaseAttriValues(const RoleWeaponInfoRe& re);
+
+    // ---- the level-up and upgrade pages ----
+    void OpenUpPanel(engine::GameObject* go);
+    void RefreshUpMagic();
+    // Experience items first, otherwise the reverse of the spare order.
+    static int SortWhenUp(const RoleWeaponInfoRe& re1, const RoleWeaponInfoRe& re2);
+    // The most experience the materials may give: up to one point short of the main hero's level + 1.
+    static int32_t CalcMagicMaxExp(const RoleWeaponInfoRe& re);
+    // What an item is worth as material: its table experience, its own and that of its levels.
+    static int32_t GetTotalExp(const RoleWeaponInfoRe* infoRe);
+    // The bar previews the chosen experience: the label's "a/b" read back, a moved by changeValue,
+    // the levels gained and the remainder; a label that is no "a/b" leaves the bar (logged).
+    void ChangeEqExpBarPgs(int32_t changeValue);
+    void SelectUpMat(engine::GameObject* go);
+    void AutoSelectUpMats(engine::GameObject* go);
+    void UpMagic(engine::GameObject* go);
+    void OpenUpgradePanel(engine::GameObject* go);
+    void UpgradeMagic(engine::GameObject* go);
+    void CloseUpgradePanel(engine::GameObject* go);
+    // The spare level-1 copies of the selected core item, in spare order.
+    MagicList CoreCopies() const;
+    static void ShowEffect(engine::GameObject* effect);
 
     // ---- replies (from MagicMsgReceiver, after the bag model changed) ----
     // The item of `type` is in `pos` now (0: taken out of `unEquipPos`): reclassified; the slots of
     // pos and unEquipPos and the empty slots of the type drawn again, and the totals when the
     // shown position is one of the two.
     void EquipMagicSuccess(int32_t id, int32_t pos, int32_t type, int32_t unEquipPos);
-    // Reclassified, every slot and the shown totals drawn again.
+    // Reclassified, the shown totals and item drawn again; the level-up (or upgrade) page of the
+    // item reopened with its effect when the item page shows it; every slot drawn again.
     void UpMagicSuccess(int32_t id);
 
     void SetDefaultUpMagic(int32_t id) { defaultUpMagicId = id; }
@@ -124,9 +189,10 @@ public:
 private:
     void FindChildObjs();
     void AddClickEvent();
-    void Redraw();
-    // The item page (with its spare grids) in place of the positions page, or back.
-    void ShowItemPage(bool on);
+    // The positions page again, the item page and its right-hand pages hidden.
+    void ShowPositionsPage();
+    // An item cell named "CommonItemShow" under holder, made on first use.
+    static CommonItemShow* HolderCell(engine::GameObject* holder);
     engine::GameObject* Find(const std::string& path) const;
 };
 
