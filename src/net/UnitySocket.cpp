@@ -353,10 +353,13 @@ bool UnitySocket::SendDataStream(std::span<const uint8_t> stream) {
         std::vector<uint8_t>& bytes = *wire;
         size_t sent = 0;
         std::lock_guard lock(conn->sendLock);
-        if (conn->writes.empty() && !conn->closed) {
+        if (conn->writes.empty() && !conn->closed && !conn->strand.running_in_this_thread()) {
             // Nothing queued: the frame goes out from this thread without waking the pool.
             // The socket is open (connected, not closed) and stays so while sendLock is held.
             // A short or failed write leaves the rest to the strand, which reports a failure.
+            // A send from within this connection's own completions (the reconnection notice of
+            // a connect) still goes out after that completion, once it has started the
+            // heartbeat.
             const ssize_t n = ::send(conn->socket.native_handle(), bytes.data(), bytes.size(),
                                      MSG_DONTWAIT | MSG_NOSIGNAL);
             if (n > 0) sent = static_cast<size_t>(n);
