@@ -29,19 +29,23 @@ bool EventDispatcher::HasHandler(int32_t id) const {
 }
 
 void EventDispatcher::Dispatch(int32_t id, const void* sender, std::shared_ptr<MessageBody> args) {
-    std::lock_guard lock(msgLock);
-    auto it = m_handlers.find(id);
-    if (it == m_handlers.end()) {
-        // Once per id, named, so a receiver missing from the scenes shows in the run's log without
-        // a line per reply. Socket thread: the engine log is the thread-safe one.
-        if (m_unhandledLogged.insert(id).second)
-            engine::Debug::LogWarning("Dispatch: has no id matched for:" + std::to_string(id) + " (" +
-                                      ServerMessage::Describe(id) + "); later replies of this id are dropped unlogged");
-        return;
+    {
+        std::lock_guard lock(msgLock);
+        auto it = m_handlers.find(id);
+        if (it == m_handlers.end()) {
+            // Once per id, named, so a receiver missing from the scenes shows in the run's log
+            // without a line per reply. Socket thread: the engine log is the thread-safe one.
+            if (m_unhandledLogged.insert(id).second)
+                engine::Debug::LogWarning("Dispatch: has no id matched for:" + std::to_string(id) + " (" +
+                                          ServerMessage::Describe(id) +
+                                          "); later replies of this id are dropped unlogged");
+            return;
+        }
+        if (!it->second) return;
+        m_messages.push_back(TMessage{id, sender, std::move(args)});
+        queued_.store(true, std::memory_order_release);
     }
-    if (!it->second) return;
-    m_messages.push_back(TMessage{id, sender, std::move(args)});
-    queued_.store(true, std::memory_order_release);
+    // Woken after the lock is let go, a waiting thread does not wake only to wait for it.
     arrived_.notify_one();
 }
 
@@ -80,7 +84,9 @@ void EventDispatcher::OnUpdate() {
         }
         if (!handler) continue;
         // Heartbeat replies are not listed: one every few seconds says nothing.
-        if (m.id != kHeartbeat) engine::Debug::Log("client: handled " + ServerMessage::Describe(m.id));
+        // The line is only made when informational lines are kept.
+        if (m.id != kHeartbeat && engine::Debug::MinimumLevel() <= engine::LogType::Log)
+            engine::Debug::Log("client: handled " + ServerMessage::Describe(m.id));
         try {
             handler(m.id, m.sender, m.args);
         } catch (const std::exception& e) {

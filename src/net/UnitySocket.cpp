@@ -2,6 +2,8 @@
 
 #include <openssl/crypto.h>
 
+#include <sys/socket.h>
+
 #include <asio.hpp>
 #include <deque>
 #include <exception>
@@ -91,7 +93,13 @@ struct UnitySocket::Conn {
     asio::ip::tcp::socket socket;
     asio::steady_timer timer;                 // connect time-out
     asio::ip::tcp::resolver resolver;         // the server's host name
-    std::deque<std::vector<uint8_t>> writes;  // frames waiting, the first one being written
+    // Frames waiting, the first one being written by the strand; under sendLock. While it is
+    // empty a sender writes its frame to the socket itself (SendDataStream), as far as the
+    // socket takes it at once.
+    std::deque<std::vector<uint8_t>> writes;
+    // Held through a sender's own write and through the close, so that the descriptor a sender
+    // writes to is never closed (and reused) under it.
+    std::mutex sendLock;
     std::atomic<bool> connected{false};
     std::atomic<bool> closed{false};
 
@@ -106,6 +114,7 @@ struct UnitySocket::Conn {
         asio::error_code ignored;
         timer.cancel();
         resolver.cancel();
+        std::lock_guard lock(sendLock);
         if (socket.is_open()) {
             socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
             socket.close(ignored);
@@ -341,10 +350,25 @@ bool UnitySocket::SendDataStream(std::span<const uint8_t> stream) {
             OnError("Sockect is not connect!");
             return false;
         }
-        conn->Run(this, [this, conn, bytes = std::move(*wire)]() mutable {
-            conn->writes.push_back(std::move(bytes));
-            if (conn->writes.size() == 1) DoWrite(conn);  // otherwise the running write goes on with it
-        });
+        std::vector<uint8_t>& bytes = *wire;
+        size_t sent = 0;
+        std::lock_guard lock(conn->sendLock);
+        if (conn->writes.empty() && !conn->closed && !conn->strand.running_in_this_thread()) {
+            // Nothing queued: the frame goes out from this thread without waking the pool.
+            // The socket is open (connected, not closed) and stays so while sendLock is held.
+            // A short or failed write leaves the rest to the strand, which reports a failure.
+            // A send from within this connection's own completions (the reconnection notice of
+            // a connect) still goes out after that completion, once it has started the
+            // heartbeat.
+            const ssize_t n = ::send(conn->socket.native_handle(), bytes.data(), bytes.size(),
+                                     MSG_DONTWAIT | MSG_NOSIGNAL);
+            if (n > 0) sent = static_cast<size_t>(n);
+            if (sent == bytes.size()) return true;
+        }
+        if (sent > 0) bytes.erase(bytes.begin(), bytes.begin() + static_cast<ptrdiff_t>(sent));
+        conn->writes.push_back(std::move(bytes));
+        // Otherwise the strand's running write goes on with it.
+        if (conn->writes.size() == 1) conn->Run(this, [this, conn] { DoWrite(conn); });
         return true;
     } catch (const std::exception& e) {
         OnError(e.what());
@@ -354,7 +378,14 @@ bool UnitySocket::SendDataStream(std::span<const uint8_t> stream) {
 
 // On the strand: writes the first waiting frame.
 void UnitySocket::DoWrite(const std::shared_ptr<Conn>& conn) {
-    asio::async_write(conn->socket, asio::buffer(conn->writes.front()),
+    asio::const_buffer first;
+    {
+        std::lock_guard lock(conn->sendLock);
+        if (conn->writes.empty()) return;
+        // The frame stays in place (a deque keeps its elements where they are) until OnWrite.
+        first = asio::buffer(conn->writes.front());
+    }
+    asio::async_write(conn->socket, first,
                       [this, conn, op = std::make_shared<PendingOp>(this)](asio::error_code e, size_t) {
                           OnWrite(conn, !e);
                       });
@@ -364,12 +395,20 @@ void UnitySocket::DoWrite(const std::shared_ptr<Conn>& conn) {
 // was closed on purpose); the next waiting frame follows.
 void UnitySocket::OnWrite(const std::shared_ptr<Conn>& conn, bool ok) {
     if (!ok) {
-        conn->writes.clear();
+        {
+            std::lock_guard lock(conn->sendLock);
+            conn->writes.clear();
+        }
         if (!conn->closed && CurrentConn() == conn) OnError("send is not complete");
         return;
     }
-    conn->writes.pop_front();
-    if (!conn->writes.empty()) DoWrite(conn);
+    bool more = false;
+    {
+        std::lock_guard lock(conn->sendLock);
+        conn->writes.pop_front();
+        more = !conn->writes.empty();
+    }
+    if (more) DoWrite(conn);
 }
 
 // --- reading ------------------------------------------------------------------------------
@@ -380,12 +419,19 @@ void UnitySocket::StartRead(const std::shared_ptr<Conn>& conn, int32_t state, ui
     _dataSize = size;
     _state = state;
     _dataBuffer.assign(size, 0);
-    ContinueRead(conn);
+    ContinueRead(conn, false);
 }
 
-// Called with _lock held, on the strand or before any read is pending.
-void UnitySocket::ContinueRead(const std::shared_ptr<Conn>& conn) {
+// Called with _lock held, on the strand or before any read is pending. With `now` (on the
+// strand, within a receive completion) the bytes the socket holds already are taken at once and
+// their count returned, sparing a trip through the pool; otherwise (nothing there, a failure
+// the asynchronous read then reports, or not `now`) a read is armed and 0 returned.
+size_t UnitySocket::ContinueRead(const std::shared_ptr<Conn>& conn, bool now) {
     auto want = asio::buffer(_dataBuffer.data() + _offset, _dataSize - static_cast<uint32_t>(_offset));
+    if (now && conn->strand.running_in_this_thread()) {
+        const ssize_t n = ::recv(conn->socket.native_handle(), want.data(), want.size(), MSG_DONTWAIT);
+        if (n > 0) return static_cast<size_t>(n);
+    }
     auto start = [this, conn, want] {
         conn->socket.async_read_some(
             want, [this, conn, op = std::make_shared<PendingOp>(this)](asio::error_code e, size_t n) {
@@ -396,6 +442,7 @@ void UnitySocket::ContinueRead(const std::shared_ptr<Conn>& conn) {
         start();
     else
         conn->Run(this, start);
+    return 0;
 }
 
 void UnitySocket::OnRead(const std::shared_ptr<Conn>& conn, bool ok, size_t count, const std::string& error) {
@@ -415,22 +462,19 @@ void UnitySocket::OnRead(const std::shared_ptr<Conn>& conn, bool ok, size_t coun
             OnError(error);
             return;
         }
-        _offset += static_cast<int32_t>(count);
-        if (_state == kReadPayload)
-            ReadMessage(conn);
-        else
-            BeginReadMsg(conn);
+        // Each step takes what the socket already holds for the next one, until it has to wait.
+        while (count > 0) {
+            _offset += static_cast<int32_t>(count);
+            count = _state == kReadPayload ? ReadMessage(conn) : BeginReadMsg(conn);
+        }
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("Socket disconnected..") + e.what());
         OnError(e.what());
     }
 }
 
-void UnitySocket::BeginReadMsg(const std::shared_ptr<Conn>& conn) {
-    if (static_cast<uint32_t>(_offset) != _dataSize) {
-        ContinueRead(conn);
-        return;
-    }
+size_t UnitySocket::BeginReadMsg(const std::shared_ptr<Conn>& conn) {
+    if (static_cast<uint32_t>(_offset) != _dataSize) return ContinueRead(conn, true);
     std::string endian;
     {
         std::lock_guard lock(stateLock_);
@@ -445,22 +489,19 @@ void UnitySocket::BeginReadMsg(const std::shared_ptr<Conn>& conn) {
     _dataSize = static_cast<uint32_t>(length);
     _state = kReadPayload;
     _dataBuffer.assign(_dataSize, 0);
-    ContinueRead(conn);
+    return ContinueRead(conn, true);
 }
 
-void UnitySocket::ReadMessage(const std::shared_ptr<Conn>& conn) {
-    if (static_cast<uint32_t>(_offset) != _dataSize) {
-        ContinueRead(conn);
-        return;
-    }
+size_t UnitySocket::ReadMessage(const std::shared_ptr<Conn>& conn) {
+    if (static_cast<uint32_t>(_offset) != _dataSize) return ContinueRead(conn, true);
     auto plain = Crypto::DecryptCutLenMessage(cryptoType, _dataBuffer);
     if (plain) SocketReceiveHandle::Instance().HandelMessage(*plain, messageCode);
-    if (conn->closed || CurrentConn() != conn) return;
+    if (conn->closed || CurrentConn() != conn) return 0;
     _offset = 0;
     _dataSize = kFrameLengthBytes;
     _state = kReadLength;
     _dataBuffer.assign(kFrameLengthBytes, 0);
-    ContinueRead(conn);
+    return ContinueRead(conn, true);
 }
 
 // --- closing ------------------------------------------------------------------------------

@@ -10,7 +10,9 @@
 // asynchronously; the connect time-out covers the resolution too.
 //
 // Threads: connects and sends are started on the main thread (sends also from the heartbeat
-// thread); completions run on the network pool. `_lock` is held through each receive completion
+// thread); completions run on the network pool. A send with nothing queued before it writes
+// the frame from the sending thread (what the socket does not take at once goes through the
+// pool). `_lock` is held through each receive completion
 // (deciphering, decoding and queueing included); the main thread never takes it.
 // Every failure ends the connection through OnError, which raises OnErrorEvent on the
 // reporting thread.
@@ -18,6 +20,7 @@
 // Lock order (a lock may be taken while holding the ones before it, never the other way):
 //   _lock -> stateLock_ -> eventLock_ -> heartbeatLock_ -> joinLock_ -> threadLock_ -> pendingLock_
 // and _lock -> receiveTimeLock_ (a heartbeat reply stamps the receive time under it),
+// and a connection's own send lock after any of them (nothing is taken while it is held),
 // and, outside this class, _lock -> the dispatcher's msgLock (a decoded message is queued under
 // it) and _lock -> the error listeners' own locks.
 // A receive completion that fails calls OnError with `_lock` held, so the error listeners run
@@ -184,12 +187,13 @@ private:
     void OnWrite(const std::shared_ptr<Conn>& conn, bool ok);
     // The read machine: StartRead arms a state, ContinueRead asks for the bytes still missing,
     // OnRead takes them and hands a complete length to BeginReadMsg, a complete payload to
-    // ReadMessage.
+    // ReadMessage. Within a receive completion the next bytes are taken at once when the socket
+    // holds them already: the steps then return their count and OnRead goes on with them.
     void StartRead(const std::shared_ptr<Conn>& conn, int32_t state, uint32_t size);
-    void ContinueRead(const std::shared_ptr<Conn>& conn);
+    size_t ContinueRead(const std::shared_ptr<Conn>& conn, bool now);
     void OnRead(const std::shared_ptr<Conn>& conn, bool ok, size_t count, const std::string& error);
-    void BeginReadMsg(const std::shared_ptr<Conn>& conn);
-    void ReadMessage(const std::shared_ptr<Conn>& conn);
+    size_t BeginReadMsg(const std::shared_ptr<Conn>& conn);
+    size_t ReadMessage(const std::shared_ptr<Conn>& conn);
     void StartHeartbeat();
     void StopHeartbeat();  // ends the running heartbeat thread at once
     void JoinHeartbeat();  // waits for a stopped heartbeat thread (not on that thread itself)

@@ -1,5 +1,7 @@
 #include "battle/flow/BattleEffectManager.h"
 
+#include <algorithm>
+
 #include "battle/flow/BattleModelManager.h"
 #include "battle/flow/BattlePrefabPools.h"
 #include "battle/flow/FightData.h"
@@ -76,12 +78,28 @@ void BattleEffectAutoRecycle::Restart() {
         if (a) a->ResetAnimation();
     for (auto& a : uvAnimations)
         if (a) a->ResetAnimation();
-    for (auto& p : particleSystems) {
-        if (!p) continue;
-        p->Stop();
-        p->Clear();
-        p->set_time(0);
-        p->Play();
+    // Each system with the systems below it (inactive ones too) is stopped, cleared, set to its
+    // start and played. Nested systems are gathered with their parents, so each one is reset
+    // once here, by one walk of the topmost system's subtree: a system met again would end in
+    // the same state, and a subtree already walked holds every system below it.
+    std::vector<engine::ParticleSystem*> reset;
+    reset.reserve(particleSystems.size());
+    auto done = [&reset](const engine::ParticleSystem* s) {
+        return std::find(reset.begin(), reset.end(), s) != reset.end();
+    };
+    for (auto& ref : particleSystems) {
+        engine::ParticleSystem* p = ref.get();
+        if (!p || done(p)) continue;
+        std::vector<engine::ParticleSystem*> subtree{p};
+        if (engine::GameObject* go = p->gameObject()) subtree = go->GetComponentsInChildren<engine::ParticleSystem>(true);
+        for (engine::ParticleSystem* s : subtree) {
+            if (done(s)) continue;
+            s->Stop(false);
+            s->Clear(false);
+            s->set_time(0);
+            s->Play(false);
+            reset.push_back(s);
+        }
     }
     for (auto& a : animations) {
         if (!a) continue;

@@ -14,6 +14,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "net/records/FightActionRecords.h"
 #include "protocol/fight/PVPMsgSender.h"
 
@@ -103,7 +104,10 @@ void NetworkTransformManager::LoopCollectPosition() {
         const engine::Transform* transform = hero && !hero->GetDeath() ? hero->GetTransform() : nullptr;
         if (!transform) continue;
         // Position and angles read once: the comparison and the report use the same values.
-        const NetworkTransform now = NetworkTransform::FromTransform(*transform);
+        // (FromTransform's reads, inline here: the pass runs over every own army.)
+        NetworkTransform now;
+        now.position = transform->position();
+        now.angleRotation = transform->localEulerAngles();
         OwnArmyStates::Place& place = *PlaceOf(*warrior, next);
         if (!place.hasState) {
             // Every own army gets its state when it is created; one without is reported.
@@ -116,7 +120,11 @@ void NetworkTransformManager::LoopCollectPosition() {
                    engine::Vector3::Distance(place.state.angleRotation, now.angleRotation) <= accuracy) {
             continue;
         }
-        place.state = now;
+        // Field by field: a copy of the whole value goes through the stack in pieces that the
+        // processor cannot forward to the wider load after them, which stalls every army.
+        place.state.position = now.position;
+        place.state.angleRotation = now.angleRotation;
+        place.state.timeStamp = now.timeStamp;
         // The record is filled in place when only the place holds it: then it is in no upload
         // under way (it may be queued in this one already, and is then replaced there).
         if (!place.report || place.report.use_count() != 1) place.report = std::make_shared<NetworkTransformChangeInfo>();

@@ -159,6 +159,13 @@ TEST_F(EffectPoolTest, AReusedEffectRestartsItsParticlesAndAnimations) {
         EXPECT_EQ(p->time(), 0.0f);
         EXPECT_TRUE(p->isPlaying());
     }
+    // Every system of the effect, nested and inactive ones too, starts over with no particles.
+    for (engine::ParticleSystem* p : e->GetComponentsInChildren<engine::ParticleSystem>(true)) {
+        EXPECT_EQ(p->time(), 0.0f);
+        EXPECT_TRUE(p->isPlaying());
+        EXPECT_TRUE(p->isEmitting());
+        EXPECT_EQ(p->particleCount(), 0);
+    }
     for (auto& a : recycle->animations)
         for (engine::AnimationState* s : a->states()) EXPECT_EQ(s->time(), 0.0f);
 }
