@@ -587,7 +587,8 @@ TEST_F(ClientRun, TheWorldMapScriptLeavesTheCityThroughTheGateOntoTheMap) {
                                 "client: panel \"ActivityEntryUIPanel\" opened", "client: sent 0xAC04",
                                 "client: handled 0xAC05", "loaded scene \"WorldMap\"", "WorldMap is the scene",
                                 "client: sent 0xAC15", "client: handled 0xAC16", "tap WorldMapMain/Marks/WalkHere",
-                                "a tap walks the own role", "client: sent 0xAC06", "arrived at"},
+                                "a tap walks the own role", "client: sent 0xAC06", "arrived at",
+                                "WorldMapMain: the own protection ended"},
                                {"game server got message 0xAC06, answered 0xAC07"}});
 }
 

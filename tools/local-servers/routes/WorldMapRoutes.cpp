@@ -24,7 +24,9 @@ bool InView(const MapPlayer& p, float x, float z, float view) {
 }
 
 std::shared_ptr<game::MapRolePointRe> Player(const MapPlayer& p) {
-    return wm::Role(p.role.roleId, p.role.name, p.role.heroNo, p.x, p.z, p.status, p.protection, p.level);
+    auto role = wm::Role(p.role.roleId, p.role.name, p.role.heroNo, p.x, p.z, p.status, p.protection, p.level);
+    role->setBiaocheType(p.cart);
+    return role;
 }
 
 // The players of the map around (x, z).
