@@ -8,7 +8,15 @@
 #include "net/records/HeroRecords.h"
 #include "platform/widgets/UIButton.h"
 #include "protocol/social/ChatMsgReceiver.h"
+#include "features/worldmap/WorldMapCiTanPanel.h"
+#include "features/worldmap/WorldMapEnterAreaPanel.h"
 #include "features/worldmap/WorldMapPanel.h"
+#include "features/worldmap/WorldMapTimeDownPanel.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UISprite.h"
+#include "model/MineRobData.h"
+#include "net/records/MineRecords.h"
+#include "peers/MineScripts.h"
 #include "worldmap/MapPeer.h"
 
 namespace game::worldmaptest {
@@ -207,6 +215,268 @@ TEST_F(WorldMapHudTest, TheChatButtonBlinksOnceForUnreadChatAndStopsOnMessageDow
 
     hud->CloseChatRemind();
     EXPECT_FALSE(Active(world.FindAny(point)));
+}
+
+// ---- the small panels --------------------------------------------------------------------------
+
+class WorldMapSmallPanelsTest : public WorldMapHudTest {
+protected:
+    void TearDown() override {
+        WorldMapTimeDownPanel::TimeDownStartTime = 0;
+        WorldMapTimeDownPanel::TargetNpcNo = 0;
+        WorldMapHudTest::TearDown();
+    }
+    // The stay reports of NPC 4 at the peer, by type, once every one the client sent arrived
+    // (waited for in wall time, no frames run meanwhile).
+    std::vector<uint8_t> StayTypes() {
+        const size_t sent = trace.Count("sent 0xAC13");
+        if (sent > 0) { EXPECT_TRUE(peer.WaitFor(sent, 5s, 0xAC13)); }
+        std::vector<uint8_t> types;
+        for (const Bytes& p : Payloads(0xAC13)) {
+            EXPECT_EQ(Bytes(p.end() - 4, p.end()), (Bytes{0, 0, 0, 4}));
+            types.push_back(p[p.size() - 5]);
+        }
+        return types;
+    }
+    std::string TimeLabel() const { return world.LabelText("UI Root/Camera/WorldMapTimeDownPanel/Info/TimeLabel"); }
+    bool Open(const char* panel) const { return UIMgr::Instance()->GetOpenUI(panel) != nullptr; }
+    int64_t Now() const { return GlobalData::get_Instance().GetSystemTime(); }
+};
+
+TEST_F(WorldMapSmallPanelsTest, TheCountDownReportsItsStartItsEndAndItsCancelAndResumesByWholeSeconds) {
+    ASSERT_NE(Enter(), nullptr);
+    WorldMapTimeDownPanel::TargetNpcNo = 4;  // MapCityNPC 4 counts 10 s
+    ASSERT_NE(UIMgr::Instance()->OpenUI("WorldMapTimeDownPanel"), nullptr);
+    world.Step();
+    EXPECT_EQ(TimeLabel(), "00:10");
+    EXPECT_EQ(StayTypes(), (std::vector<uint8_t>{1}));
+    world.Advance(10.05f);
+    EXPECT_EQ(TimeLabel(), "00:00");
+    EXPECT_EQ(StayTypes(), (std::vector<uint8_t>{1}));
+    world.Advance(1.0f);
+    EXPECT_EQ(StayTypes(), (std::vector<uint8_t>{1, 3}));
+    EXPECT_EQ(WorldMapTimeDownPanel::TimeDownStartTime, 0);
+    world.Step();
+    EXPECT_FALSE(Open("WorldMapTimeDownPanel"));
+
+    // Resumed 4.7 s after its start: 4 whole seconds gone, no new start report.
+    struct Resume {
+        int64_t agoMs;
+        const char* label;
+    };
+    for (const Resume& r : {Resume{4700, "00:06"}, Resume{20000, "00:00"}}) {
+        SCOPED_TRACE(r.label);
+        WorldMapTimeDownPanel::TimeDownStartTime = Now() - r.agoMs;
+        const size_t before = StayTypes().size();
+        ASSERT_NE(UIMgr::Instance()->OpenUI("WorldMapTimeDownPanel"), nullptr);
+        world.Step();
+        EXPECT_EQ(TimeLabel(), r.label);
+        EXPECT_EQ(StayTypes().size(), before);
+        if (r.agoMs == 20000) {
+            world.Advance(1.05f);
+            EXPECT_EQ(StayTypes().back(), 3) << "done a second later";
+        } else {
+            ASSERT_TRUE(world.Tap("UI Root/Camera/WorldMapTimeDownPanel/BtnClose"));
+            EXPECT_EQ(StayTypes().back(), 2);
+            EXPECT_EQ(WorldMapTimeDownPanel::TimeDownStartTime, 0);
+        }
+        world.Step();
+        EXPECT_FALSE(Open("WorldMapTimeDownPanel"));
+    }
+    // A later opening starts anew.
+    ASSERT_NE(UIMgr::Instance()->OpenUI("WorldMapTimeDownPanel"), nullptr);
+    world.Step();
+    EXPECT_EQ(StayTypes().back(), 1);
+    EXPECT_EQ(TimeLabel(), "00:10");
+
+    // The map entered while a count-down runs opens it again.
+    Leave();
+    WorldMapTimeDownPanel::TimeDownStartTime = Now() - 2000;
+    ASSERT_NE(Enter(), nullptr);
+    EXPECT_TRUE(Open("WorldMapTimeDownPanel"));
+    EXPECT_EQ(TimeLabel(), "00:08");
+}
+
+TEST_F(WorldMapSmallPanelsTest, ACountDownWithoutItsTargetOrItsRowSaysSo) {
+    ASSERT_NE(Enter(), nullptr);
+    WorldMapTimeDownPanel::TargetNpcNo = 0;
+    testsupport::LogCapture log;
+    ASSERT_NE(UIMgr::Instance()->OpenUI("WorldMapTimeDownPanel"), nullptr);
+    world.Step();
+    EXPECT_TRUE(log.Contains("未设置TargetNpcNo"));
+    EXPECT_EQ(TimeLabel(), "");
+    UIMgr::Instance()->CloseUI("WorldMapTimeDownPanel");
+    world.Step();
+
+    WorldMapTimeDownPanel::TargetNpcNo = 777;  // no row: 00:00, done a second later
+    ASSERT_NE(UIMgr::Instance()->OpenUI("WorldMapTimeDownPanel"), nullptr);
+    world.Step();
+    EXPECT_EQ(TimeLabel(), "00:00");
+    EXPECT_TRUE(log.Contains("no MapCityNPC row 777"));
+    world.Advance(1.05f);
+    EXPECT_FALSE(Open("WorldMapTimeDownPanel"));
+}
+
+TEST_F(WorldMapSmallPanelsTest, TheScoutingBarFillsInThreeSecondsAndReportsOnce) {
+    ASSERT_NE(Enter(), nullptr);
+    const std::string root = "UI Root/Camera/WorldMapCiTanPanel/Offset/";
+    struct Case {
+        int32_t no;
+        bool visit;
+    };
+    // Counted as the client sends (no frames run while waiting for the peer).
+    auto sent = [&] { return trace.Count("sent 0xAC12"); };
+    for (const Case& c : {Case{7, true}, Case{10001, false}}) {
+        SCOPED_TRACE(c.no);
+        const size_t before = sent();
+        ASSERT_NE(UIMgr::Instance()->OpenUI(WorldMapCiTanPanel::kPanelName), nullptr);
+        WorldMapCiTanPanel::SetTargetNo(c.no);
+        EXPECT_EQ(Active(world.FindAny(root + "BaiFangLabel")), c.visit);
+        EXPECT_EQ(Active(world.FindAny(root + "CiTanLabel")), !c.visit);
+        world.Advance(1.5f);
+        auto* bar = world.FindAny(root + "Foreground")->GetComponent<widgets::UISprite>();
+        EXPECT_NEAR(bar->fillAmount(), 0.5f, 0.05f);
+        world.Advance(1.2f);
+        EXPECT_EQ(sent(), before) << "not full at 2.7 s";
+        world.Advance(0.45f);
+        EXPECT_EQ(sent(), before + 1);
+        EXPECT_EQ(world.LabelText(kWordTip), XmlFile::Instance().GetText("worldmap_citan_over"));
+        world.Step();
+        EXPECT_FALSE(Open(WorldMapCiTanPanel::kPanelName));
+        world.Advance(1.0f);
+        EXPECT_EQ(sent(), before + 1) << "once";
+    }
+    ASSERT_TRUE(Sent(0xAC12, 2));
+    const auto reach = Payloads(0xAC12);
+    EXPECT_EQ(reach[0], Cat({ClientHead(kOwnId, 0xAC12), Wire().i32(7).u8(1).b}));
+    EXPECT_EQ(reach[1], Cat({ClientHead(kOwnId, 0xAC12), Wire().i32(10001).u8(1).b}));
+}
+
+TEST_F(WorldMapSmallPanelsTest, TheAreaBannerFadesInStaysFadesOutAndCloses) {
+    ASSERT_NE(Enter(), nullptr);
+    engine::Transform* panel = UIMgr::Instance()->OpenUI(WorldMapEnterAreaPanel::kPanelName);
+    ASSERT_NE(panel, nullptr);
+    panel->gameObject()->GetComponent<WorldMapEnterAreaPanel>()->Init(2);
+    const std::string label = "UI Root/Camera/WorldMapEnterAreaPanel/Top/Label";
+    EXPECT_EQ(world.LabelText(label), XmlFile::Instance().GetText("worldmap_area_2"));
+    auto alpha = [&] { return world.FindAny(label)->GetComponent<widgets::UILabel>()->color().a; };
+    EXPECT_NEAR(alpha(), 0.0f, 0.01f);
+    world.Advance(0.42f);
+    EXPECT_NEAR(alpha(), 1.0f, 0.01f);
+    world.Advance(0.9f);
+    EXPECT_NEAR(alpha(), 1.0f, 0.01f) << "until 1.4 s";
+    world.Advance(0.3f);
+    EXPECT_LT(alpha(), 0.5f) << "fading out";
+    world.Advance(0.2f);
+    world.Step();
+    EXPECT_FALSE(Open(WorldMapEnterAreaPanel::kPanelName));
+}
+
+// ---- mines on the map --------------------------------------------------------------------------
+
+namespace mn = peers::mine;
+
+class WorldMapMinesTest : public WorldMapHudTest {
+protected:
+    void TearDown() override {
+        MineRobData::Instance().selfMineList.clear();
+        MineRobData::Instance().rewardMineList.clear();
+        WorldMapHudTest::TearDown();
+    }
+    std::string Label(int32_t place) const {
+        return world.LabelText(std::string("WorldMapMain/MapCity/Mine/") + std::to_string(place) + "/Panel/NameBg/Name");
+    }
+    engine::Transform* Model(int32_t place) const {
+        engine::GameObject* go = world.FindAny("WorldMapMain/MapCity/Mine/" + std::to_string(place) + "/Model");
+        return go ? go->transform() : nullptr;
+    }
+    int64_t Now() const { return GlobalData::get_Instance().GetSystemTime(); }
+    void Tick() {
+        world.Advance(1.0f);
+        world.Step();
+    }
+};
+
+TEST_F(WorldMapMinesTest, MapMinesStandWithTheirCountsAndLeaveAtTheFirstTickAfterTheirEnd) {
+    // No list: no query, no timer.
+    ASSERT_NE(Enter(), nullptr);
+    EXPECT_FALSE(TimerManager::Instance()->IsRunning(WorldMapMain::kMineTimer));
+    EXPECT_FALSE(Active(world.FindAny("WorldMapMain/MapCity/Mine/205")) && Label(205) != "");
+
+    const int64_t now = Now();
+    Push(0xB204, mn::OnMap({mn::MapMine(1, 205, 1, now - 59 * 60000, 2), mn::MapMine(2, 206, 2, now, 0)}));
+    ASSERT_TRUE(Sent(0xB201, 1));
+    world.Step();
+    EXPECT_EQ(Label(205), "2/5");
+    EXPECT_EQ(Label(206), "0/3");
+    ASSERT_EQ(Model(205)->childCount(), 1);
+    EXPECT_EQ(Model(205)->GetChild(0)->gameObject()->name(), "mine_copper(Clone)");
+    EXPECT_TRUE(TimerManager::Instance()->IsRunning(WorldMapMain::kMineTimer));
+
+    // Mine 1 lasts 60 minutes: still there when its end is now, gone at the first tick after.
+    WorldMapData::Instance().GetMineCache(1)->mineInfo->existTime = 60;
+    gClockMs += 60000;  // its end is now
+    Tick();
+    EXPECT_NE(WorldMapData::Instance().GetMineCache(1), nullptr);
+    EXPECT_TRUE(Active(world.FindAny("WorldMapMain/MapCity/Mine/205")));
+    gClockMs += 1;
+    Tick();
+    EXPECT_EQ(WorldMapData::Instance().GetMineCache(1), nullptr);
+    EXPECT_FALSE(Active(world.FindAny("WorldMapMain/MapCity/Mine/205")));
+    EXPECT_EQ(Model(205)->childCount(), 0);
+    EXPECT_NE(WorldMapData::Instance().GetMineCache(2), nullptr);
+
+    // A refresh of a known mine changes its label only; of a new one shows its place and model.
+    Push(0xB220, mn::OnMap({mn::MapMine(2, 206, 2, now, 3), mn::MapMine(9, 205, 2, now, 1)}));
+    ASSERT_TRUE(Sync());
+    world.Step();
+    EXPECT_EQ(Label(206), "3/3");
+    EXPECT_EQ(Model(206)->childCount(), 1);
+    EXPECT_EQ(Label(205), "1/3");
+    EXPECT_TRUE(Active(world.FindAny("WorldMapMain/MapCity/Mine/205")));
+    ASSERT_EQ(Model(205)->childCount(), 1);
+    EXPECT_EQ(Model(205)->GetChild(0)->gameObject()->name(), "mine_gold(Clone)");
+
+    // Shown twice: one model.
+    WorldMapMain::Instance()->ShowMine(WorldMapData::Instance().GetMineCache(9));
+    world.Step();
+    EXPECT_EQ(Model(205)->childCount(), 1);
+
+    // A second list keeps one timer.
+    Push(0xB204, mn::OnMap({mn::MapMine(2, 206, 2, now, 3)}));
+    ASSERT_TRUE(Sent(0xB201, 2));
+    EXPECT_TRUE(TimerManager::Instance()->IsRunning(WorldMapMain::kMineTimer));
+}
+
+TEST_F(WorldMapMinesTest, FinishedOwnOccupationsMoveToTheRewardsInOneTick) {
+    WorldMapData::Instance().SaveMineCacheList({mn::MapMine(2, 206, 2, Now(), 0)});
+    ASSERT_NE(Enter(), nullptr);
+    const int64_t now = Now();
+    MineRobData& rob = MineRobData::Instance();
+    auto odd = std::make_shared<MineInfoRe>();  // no occupation record: passed over, logged
+    odd->setMineId(40);
+    rob.selfMineList = {mn::Held(10, 1, 1, kOwnId, "Me", now - 7200000, now - 5), odd,
+                        mn::Held(11, 1, 1, kOwnId, "Me", now - 7200000, now - 1),
+                        mn::Held(12, 1, 1, kOwnId, "Me", now - 60000, now + 60000)};
+    rob.rewardMineList.clear();
+    testsupport::LogCapture log;
+    Tick();
+    std::vector<int32_t> own, rewards;
+    for (const auto& m : rob.selfMineList) own.push_back(m->getMineId());
+    for (const auto& m : rob.rewardMineList) rewards.push_back(m->getMineId());
+    EXPECT_EQ(own, (std::vector<int32_t>{40, 12}));
+    EXPECT_EQ(rewards, (std::vector<int32_t>{10, 11}));
+    EXPECT_TRUE(log.Contains("without its occupation"));
+}
+
+// The end is computed in 64 bits: a 40000-minute mine (2.4e9 ms) does not wrap into the past.
+TEST_F(WorldMapMinesTest, ALongMineDoesNotWrapIntoThePast) {
+    WorldMapData::Instance().SaveMineCacheList({mn::MapMine(3, 206, 1, Now() - 1000, 0)});
+    WorldMapData::Instance().GetMineCache(3)->mineInfo->existTime = 40000;
+    ASSERT_NE(Enter(), nullptr);
+    Tick();
+    Tick();
+    EXPECT_NE(WorldMapData::Instance().GetMineCache(3), nullptr);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "features/hero/HeroAvatarMgr.h"
 #include "features/worldmap/WorldMapCamera.h"
 #include "features/worldmap/WorldMapCiTanPanel.h"
+#include "features/worldmap/WorldMapInfoPanels.h"
 #include "features/worldmap/WorldMapOthers.h"
 #include "features/worldmap/WorldMapTimeDownPanel.h"
 #include "model/HeroData.h"
@@ -740,26 +741,70 @@ TEST_F(WorldMapWalkTest, AnEscortFightsMessageIsShownOnceInWhite) {
     EXPECT_EQ(SystemInfoPanel::get_Instance(), nullptr);
 }
 
-TEST_F(WorldMapWalkTest, CityAndNpcTapsOpenTheirPopUpAtTheLevelOnly) {
+TEST_F(WorldMapWalkTest, CityAndNpcTapsOpenTheirPopUpAtTheLevelOnlyAndItsButtonWalks) {
     ASSERT_NE(Enter(), nullptr);
     auto tap = [&](const std::string& path) {
         engine::GameObject* collider = world.FindAny(std::string(kMapRoot) + path + "/Panel/Collider");
         ASSERT_NE(collider, nullptr) << path;
         widgets::UIEventListener::Get(collider)->onClick(collider);
     };
-    WorldMapCityInfoPanel::Init(0, 0);
-    WorldMapNpcInfoPanel::Init(0, 0);
+    auto opened = [](const char* name) -> engine::GameObject* {
+        engine::Transform* t = UIMgr::Instance()->GetOpenUI(name);
+        return t ? t->gameObject() : nullptr;
+    };
     SetLevel(9);
     tap("10001");
     EXPECT_EQ(world.LabelText(kWordTip), XmlFile::Instance().GetText("canot_operate"));
-    EXPECT_EQ(WorldMapCityInfoPanel::mapCityNo, 0);
+    EXPECT_EQ(opened("WorldMapCityInfoPanel"), nullptr);
     SetLevel(30);
     tap("10001");
-    EXPECT_EQ(WorldMapCityInfoPanel::mapCityNo, 10001);
-    EXPECT_EQ(WorldMapCityInfoPanel::pathPointNo, 10001);
+    ASSERT_NE(opened("WorldMapCityInfoPanel"), nullptr);
+    auto* city = opened("WorldMapCityInfoPanel")->GetComponent<WorldMapCityInfoPanel>();
+    ASSERT_NE(city, nullptr);
+    EXPECT_EQ(city->mapCityNo, 10001);
+    EXPECT_EQ(city->pathPointNo, 10001);
+    EXPECT_EQ(world.LabelText("UI Root/Camera/WorldMapCityInfoPanel/Offset/Name"), "东关");
+    EXPECT_TRUE(Active(world.FindAny("UI Root/Camera/WorldMapCityInfoPanel/Offset/BtnMove/Move"))) << "no scene";
+    UIMgr::Instance()->CloseUI("WorldMapCityInfoPanel");
+    world.Step();
+
+    // NPC 7 costs nothing: no cost line; its move button walks there with 7 as the target.
     tap("Npc/7");
-    EXPECT_EQ(WorldMapNpcInfoPanel::npcNo, 7);
-    EXPECT_EQ(WorldMapNpcInfoPanel::pathPointNo, 101);
+    ASSERT_NE(opened("WorldMapNpcInfoPanel"), nullptr);
+    auto* npc = opened("WorldMapNpcInfoPanel")->GetComponent<WorldMapNpcInfoPanel>();
+    EXPECT_EQ(npc->npcNo, 7);
+    EXPECT_EQ(npc->pathPointNo, 101);
+    EXPECT_EQ(world.LabelText("UI Root/Camera/WorldMapNpcInfoPanel/Offset/Name"), "镖局");
+    EXPECT_FALSE(Active(world.FindAny("UI Root/Camera/WorldMapNpcInfoPanel/Offset/Cost")));
+    world.Step();
+    ASSERT_TRUE(world.Tap("UI Root/Camera/WorldMapNpcInfoPanel/Offset/BtnMove"));
+    EXPECT_EQ(Walker()->targetNpcCity, 7);
+    EXPECT_TRUE(WorldMapMain::WorldMapPointEqual(Walker()->target, WorldMapMain::Instance()->GetPointPos(101)));
+    world.Step();
+    EXPECT_EQ(opened("WorldMapNpcInfoPanel"), nullptr);
+
+    // NPC 1 costs 5 energy: red with less.
+    auto detail = std::make_shared<RoleDetailResp>();
+    detail->setEnergy(4);
+    RoleData::Instance().set_RoleDetail(detail);
+    tap("Npc/1");
+    world.Step();
+    const std::string cost = "UI Root/Camera/WorldMapNpcInfoPanel/Offset/Cost";
+    EXPECT_EQ(world.LabelText(cost), XmlFile::Instance().GetText("worldmap_cost_eg", {"5"}));
+    EXPECT_EQ(world.FindAny(cost)->GetComponent<widgets::UILabel>()->color(), engine::Color::red);
+    UIMgr::Instance()->CloseUI("WorldMapNpcInfoPanel");
+    world.Step();
+    RoleData::Instance().set_RoleDetail(nullptr);
+
+    // While escorting the pop-up's walk is refused.
+    WorldMapData::Instance().GetRoleCache(kOwnId)->setStatus(4);
+    tap("10002");
+    world.Step();
+    const int32_t before = Walker()->targetNpcCity;
+    ASSERT_TRUE(world.Tap("UI Root/Camera/WorldMapCityInfoPanel/Offset/BtnMove"));
+    EXPECT_EQ(world.LabelText(kWordTip), XmlFile::Instance().GetText("worldmap_escort_tip_4"));
+    EXPECT_EQ(Walker()->targetNpcCity, before);
+    WorldMapData::Instance().GetRoleCache(kOwnId)->setStatus(0);
 
     // A mine place's tap walks to its route point with the place as target.
     tap("Mine/206");

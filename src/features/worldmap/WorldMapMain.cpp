@@ -11,6 +11,7 @@
 #include "model/MineRobData.h"
 #include "model/TaskData.h"
 #include "net/records/HeroRecords.h"
+#include "net/records/MineRecords.h"
 #include "net/records/RoleRecords.h"
 #include "platform/engine/Camera.h"
 #include "platform/widgets/UIEventListener.h"
@@ -18,6 +19,7 @@
 #include "startup/GlobalData.h"
 #include "uibase/SystemInfoPanel.h"
 #include "features/worldmap/WorldMapCamera.h"
+#include "features/worldmap/WorldMapInfoPanels.h"
 #include "features/worldmap/WorldMapOthers.h"
 #include "features/worldmap/WorldMapSelfMoveController.h"
 #include "model/HeroData.h"
@@ -491,15 +493,62 @@ void WorldMapMain::StartProtection(int16_t seconds) {
     }));
 }
 
+// ---- mines ---------------------------------------------------------------------------------------
+
+namespace {
+
+std::string MinersText(const SceneMineRe& mine) {
+    return std::to_string(mine.getZlNum()) + "/" + std::to_string(mine.mineInfo ? mine.mineInfo->maxMiners : 0);
+}
+
+}  // namespace
+
+engine::Transform* WorldMapMain::MinePlace(int32_t position) {
+    engine::Transform* place = mapCityRoot ? mapCityRoot->Find("Mine/" + std::to_string(position)) : nullptr;
+    if (!place) LogMissing("Mine/" + std::to_string(position));
+    return place;
+}
+
 void WorldMapMain::InitMine() {
     WorldMapData::MineList* mines = WorldMapData::Instance().GetMineCacheList();
     if (!mines) return;  // the map's mines come later (0xB204), which calls here again
-    for (const auto& mine : *mines) ShowMine(mine);
+    if (engine::Transform* holder = mapCityRoot ? mapCityRoot->Find("Mine") : nullptr)
+        for (int i = 0; i < holder->childCount(); ++i) holder->GetChild(i)->gameObject()->SetActive(false);
+    const WorldMapData::MineList list = *mines;  // a copy: showing changes nothing, but stays safe
+    for (const auto& mine : list) ShowMine(mine);
     SceneMsgSender::QuerySelfMine();
+    if (engine::Ref<TimerManager> timers = TimerManager::Instance()) {
+        timers->Destroy(kMineTimer, true);  // one timer, however often the list comes
+        timers->AddTimerRepeat(kMineTimer, 1.0f, TimerManager::TimerManagerHandler(kMineTimer, [] {
+            if (WorldMapMain* map = WorldMapMain::Instance()) map->MineAutoDisappear();
+        }));
+    }
 }
 
 void WorldMapMain::ShowMine(const std::shared_ptr<SceneMineRe>& mineRe) {
-    if (mineRe) shown.push_back(mineRe);
+    if (!mineRe) return;
+    shown.push_back(mineRe);
+    engine::Transform* place = MinePlace(mineRe->getPosition());
+    if (!place) return;
+    place->gameObject()->SetActive(true);
+    SetLabel(Child(place, "Mine/" + place->gameObject()->name(), "Panel/NameBg/Name"), MinersText(*mineRe));
+    engine::Transform* holder = Child(place, "Mine/" + place->gameObject()->name(), "Model");
+    if (!holder) return;
+    if (holder->childCount() > 0) {
+        engine::GameObject* old = holder->GetChild(0)->gameObject();
+        old->transform()->SetParent(nullptr, false);
+        engine::Destroy(old);
+    }
+    const std::string model = mineRe->mineInfo ? mineRe->mineInfo->model : std::string();
+    engine::GameObject* obj = model.empty() ? nullptr : ResourcesManager::get_Instance().GetMinePrefab(model);
+    if (!obj) {
+        Logger::LogWarning("WorldMapMain: no mine model \"Model/Mine/" + model + "\" for mine " +
+                           std::to_string(mineRe->getMineId()));
+        return;
+    }
+    obj->transform()->SetParent(holder, false);
+    obj->transform()->set_localPosition(Vector3::zero);
+    obj->transform()->set_localScale(Vector3::one);
 }
 
 void WorldMapMain::UpdateMine(const std::shared_ptr<SceneMineRe>& mineRe) {
@@ -507,10 +556,52 @@ void WorldMapMain::UpdateMine(const std::shared_ptr<SceneMineRe>& mineRe) {
     ++mineUpdates;
     for (auto& m : shown)
         if (m->getMineId() == mineRe->getMineId()) m = mineRe;
+    engine::Transform* place = MinePlace(mineRe->getPosition());
+    if (place) SetLabel(Child(place, "Mine/" + place->gameObject()->name(), "Panel/NameBg/Name"), MinersText(*mineRe));
 }
 
 void WorldMapMain::UnShowMine(const std::shared_ptr<SceneMineRe>& mineRe) {
-    if (mineRe) unShown.push_back(mineRe);
+    if (!mineRe) return;
+    unShown.push_back(mineRe);
+    engine::Transform* place = MinePlace(mineRe->getPosition());
+    if (!place) return;
+    place->gameObject()->SetActive(false);
+    engine::Transform* holder = place->Find("Model");
+    if (holder && holder->childCount() > 0) engine::Destroy(holder->GetChild(0)->gameObject());
+}
+
+void WorldMapMain::MineAutoDisappear() {
+    WorldMapData& data = WorldMapData::Instance();
+    WorldMapData::MineList* mines = data.GetMineCacheList();
+    if (!mines) {
+        if (engine::Ref<TimerManager> timers = TimerManager::Instance()) timers->Destroy(kMineTimer, false);
+        return;
+    }
+    const int64_t now = GlobalData::get_Instance().GetSystemTime();
+    std::vector<int32_t> expired;
+    for (const auto& mine : *mines) {
+        // In 64 bits: minutes times 60000 leave the 32-bit range after about 35791 minutes.
+        const int64_t existMs = static_cast<int64_t>(mine->mineInfo ? mine->mineInfo->existTime : 0) * 60000;
+        if (mine->getCreateTime() + existMs < now) expired.push_back(mine->getMineId());
+    }
+    for (int32_t id : expired) data.DelMineCache(id);
+    MineRobData& rob = MineRobData::Instance();
+    std::vector<MineRobData::Mine>& own = rob.selfMineList;
+    for (size_t i = 0; i < own.size();) {
+        const MineRobData::Mine mine = own[i];
+        const std::shared_ptr<MineRoleRe> role = mine ? mine->getZlDetail() : nullptr;
+        if (!role) {
+            Logger::LogWarning("WorldMapMain: an own mine without its occupation is passed over");
+            ++i;
+            continue;
+        }
+        if (role->getEndTime() < now) {
+            rob.UpdateRewardMineCache(mine);
+            rob.DelSelfMineCache(mine->getMineId());
+            continue;  // the list has shrunk: the same index again
+        }
+        ++i;
+    }
 }
 
 void WorldMapMain::InitCameraPos() {
@@ -591,11 +682,13 @@ void WorldMapMain::OpenInfoPanelOver(engine::GameObject* go, bool city) {
     }
     UIMgr* ui = UIMgr::Instance();
     const char* panelName = city ? WorldMapCityInfoPanel::kPanelName : WorldMapNpcInfoPanel::kPanelName;
-    PlaceOverObject(ui ? ui->OpenUI(panelName) : nullptr, obj);
+    engine::Transform* panel = ui ? ui->OpenUI(panelName) : nullptr;
+    PlaceOverObject(panel, obj);
+    if (!panel) return;
     if (city) {
-        WorldMapCityInfoPanel::Init(*no, *point);
-    } else {
-        WorldMapNpcInfoPanel::Init(*no, *point);
+        if (auto* p = panel->gameObject()->GetComponent<WorldMapCityInfoPanel>()) p->Init(*no, *point);
+    } else if (auto* p = panel->gameObject()->GetComponent<WorldMapNpcInfoPanel>()) {
+        p->Init(*no, *point);
     }
 }
 

@@ -156,9 +156,11 @@ public:
     static constexpr const char* kProtectTimer = "WorldMapProtectPVP";
     static void StartProtection(int16_t seconds);
 
-    // The map's mines: shows every cached mine and asks for the own mines (0xB201).
+    // The map's mines: without a list nothing; else every place hidden, every cached mine shown,
+    // the own mines asked for (0xB201) and the one repeating "MineAutoDisappear" started.
     void InitMine();
-    // Shows a new mine / redraws a known one's occupier count.
+    // Shows a new mine at its place ("zlNum/maxMiners", its model replaced) / redraws a known
+    // one's occupier count. A position without its place is logged once.
     void ShowMine(const std::shared_ptr<SceneMineRe>& mineRe);
     void UpdateMine(const std::shared_ptr<SceneMineRe>& mineRe);
     const std::vector<std::shared_ptr<SceneMineRe>>& GetShownMines() const { return shown; }
@@ -166,6 +168,9 @@ public:
 
     // Removes the mine's display from the scene.
     void UnShowMine(const std::shared_ptr<SceneMineRe>& mineRe);
+    // Every second: the cached mines whose time ran out strictly before now leave the map; the
+    // own occupations that ended move to the rewards.
+    void MineAutoDisappear();
 
     // The model preview camera object of the world map (null until the scene made one).
     engine::GameObject* GetModelCameraObj() const { return modelCameraObj.get(); }
@@ -204,6 +209,7 @@ private:
     // The child of `obj` at `path`, or nullptr logged once.
     engine::Transform* Child(engine::Transform* obj, const std::string& objPath, const std::string& path);
     void MoveToMinePlace(engine::Transform* place, int32_t pos);
+    engine::Transform* MinePlace(int32_t position);
     void EntryWalks();
     void OpenInfoPanelOver(engine::GameObject* collider, bool city);
     engine::GameObject* BuildAvatar(int32_t heroNo, const std::string& equipNoStr) const;

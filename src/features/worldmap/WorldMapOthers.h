@@ -63,24 +63,6 @@ public:
     static void Init(int32_t id) { roleId = id; }
 };
 
-// The city and NPC pop-ups as far as the map's taps reach them: the number and the route point
-// they were opened for.
-class WorldMapCityInfoPanel {
-public:
-    static constexpr const char* kPanelName = "WorldMapCityInfoPanel";
-    static inline int32_t mapCityNo = 0;
-    static inline int32_t pathPointNo = 0;
-    static void Init(int32_t no, int32_t point) { mapCityNo = no, pathPointNo = point; }
-};
-
-class WorldMapNpcInfoPanel {
-public:
-    static constexpr const char* kPanelName = "WorldMapNpcInfoPanel";
-    static inline int32_t npcNo = 0;
-    static inline int32_t pathPointNo = 0;
-    static void Init(int32_t no, int32_t point) { npcNo = no, pathPointNo = point; }
-};
-
 // Places an opened pop-up over a map object: the object's viewport point on the main camera
 // taken to the UI camera, the panel's own z kept.
 void PlaceOverObject(engine::Transform* panel, engine::Transform* obj);
