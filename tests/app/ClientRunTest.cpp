@@ -587,8 +587,16 @@ TEST_F(ClientRun, TheWorldMapScriptLeavesTheCityThroughTheGateOntoTheMap) {
                                 "client: panel \"ActivityEntryUIPanel\" opened", "client: sent 0xAC04",
                                 "client: handled 0xAC05", "loaded scene \"WorldMap\"", "WorldMap is the scene",
                                 "client: sent 0xAC15", "client: handled 0xAC16", "tap WorldMapMain/Marks/WalkHere",
-                                "a tap walks the own role", "client: sent 0xAC06", "arrived at"},
-                               {"game server got message 0xAC06, answered 0xAC07"}});
+                                "a tap walks the own role", "client: sent 0xAC06", "arrived at",
+                                "WorldMapMain: the own protection ended", "tap WorldMapPanel/TopLeft/Refresh",
+                                "client: panel \"WorldMapNpcInfoPanel\" opened",
+                                "client: panel \"WorldMapTimeDownPanel\" opened", "client: sent 0xAC13",
+                                "tap WorldMapPanel/TopRight/Back", "client: sent 0xAB04", "loaded scene \"city_001\"",
+                                "MainUIPanel is there"},
+                               {"game server got message 0xB201, answered 0xB202",
+                                "game server got message 0xAC06, answered 0xAC07",
+                                "game server got message 0xAC13", "game server got message 0xAC13",
+                                "game server got message 0xAB04"}});
 }
 
 TEST_F(ClientRun, TheWorldBossScriptShowsTheRanksTheSweepsAndTheBossFight) {

@@ -167,6 +167,8 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
          "field \"worldMap.players[0].protection\" is missing"},
         {[](nlohmann::json& w) { w["worldMap"]["players"][1]["status"] = 7; },
          "field \"worldMap.players[1].status\" must be 0 to 6"},
+        {[](nlohmann::json& w) { w["worldMap"]["players"][1]["cart"] = 6; },
+         "field \"worldMap.players[1].cart\" must be 1 to 5"},
         {[](nlohmann::json& w) { w["worldMap"]["at"].erase("z"); }, "field \"worldMap.at.z\" is missing"},
         {[](nlohmann::json& w) { w["worldMap"]["players"][0]["heroNo"] = 1; },
          "field \"worldMap.players[0].heroNo\" names hero 1, which the bundled tables lack"},
@@ -1899,14 +1901,36 @@ TEST_F(LocalServers, TheWorldMapIsEnteredAndThePlayersAroundAPointAnsweredFromTh
     const pvetest::Bytes npcs = ReadReply(fd);
     ASSERT_EQ(IdOf(npcs), 0xAC0C);
     EXPECT_EQ(pvetest::Bytes(npcs.begin() + 24, npcs.end()), pvetest::Wire().str("2").b);
+    // Then the world's map mines: result 1, no id list, two mines, each opened when the run
+    // started (its 8 bytes of createTime passed over here).
+    const pvetest::Bytes mines = ReadReply(fd);
+    ASSERT_EQ(IdOf(mines), 0xB204);
+    const pvetest::Bytes body(mines.begin() + 24, mines.end());
+    const pvetest::Bytes head = pvetest::Wire().i32(1).str("").i32(2).b;
+    const pvetest::Bytes first = pvetest::Wire().i32(5).i32(205).i32(1).b, second = pvetest::Wire().i32(7).i32(206).i32(2).b;
+    ASSERT_EQ(body.size(), head.size() + 2 * (first.size() + 8 + 4));
+    size_t at = 0;
+    auto take = [&](size_t n) {
+        pvetest::Bytes part(body.begin() + static_cast<std::ptrdiff_t>(at), body.begin() + static_cast<std::ptrdiff_t>(at + n));
+        at += n;
+        return part;
+    };
+    EXPECT_EQ(take(head.size()), head);
+    EXPECT_EQ(take(first.size()), first);
+    take(8);
+    EXPECT_EQ(take(4), pvetest::Wire().i32(1).b) << "one occupier";
+    EXPECT_EQ(take(second.size()), second);
+    take(8);
+    EXPECT_EQ(take(4), pvetest::Wire().i32(0).b);
 
-    // Around (2, 3): Fen at (3, 4) is within 10, Gus at (50, 50) is not.
+    // Around (2, 3): Fen at (3, 4) is within 10, Gus at (50, 50) is not. Fen escorts without a
+    // cart kind in the file: the plain cart (1).
     ASSERT_TRUE(send(0xAC15, {0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x03, 0x00}));
     const pvetest::Bytes around = ReadReply(fd);
     ASSERT_EQ(IdOf(around), 0xAC16);
     EXPECT_EQ(pvetest::Bytes(around.begin() + 24, around.end()),
               pvetest::Wire().i32(1).str("").i32(1).i32(50).str("Fen").i32(30000002).u8(1).f32(3).f32(4).u8(4)
-                  .i32(12000).i16(0).u8(0).str("").i32(12).str("").b);
+                  .i32(12000).i16(0).u8(1).str("").i32(12).str("").b);
     ::close(fd);
 }
 

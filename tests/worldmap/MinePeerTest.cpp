@@ -116,10 +116,12 @@ TEST_F(MinePeerTest, AnOwnMinePushRemovesChangesAndAddsAcrossTheCacheTheOverview
 TEST_F(MinePeerTest, MapMinesArePlacedAndAPushReplacesAKnownMineOrAddsANewOne) {
     WorldMapMain* map = OnTheMap();
     ASSERT_NE(map, nullptr);
-    ASSERT_TRUE(Handled(0xB204, mn::OnMap({mn::MapMine(5, 5, 1, 1000, 1)})));
+    // Opened now: the map's expiry walk keeps them.
+    const int64_t opened = GlobalData::get_Instance().GetSystemTime();
+    ASSERT_TRUE(Handled(0xB204, mn::OnMap({mn::MapMine(5, 5, 1, opened, 1)})));
     ASSERT_TRUE(Sent(0xB201)) << "the map asks for the own mines";
     ASSERT_EQ(map->GetShownMines().size(), 1u);
-    ASSERT_TRUE(Handled(0xB220, mn::OnMap({mn::MapMine(5, 5, 1, 1000, 3), mn::MapMine(7, 7, 2, 1000, 0)})));
+    ASSERT_TRUE(Handled(0xB220, mn::OnMap({mn::MapMine(5, 5, 1, opened, 3), mn::MapMine(7, 7, 2, opened, 0)})));
     WorldMapData& cache = WorldMapData::Instance();
     ASSERT_EQ(cache.GetMineCacheList()->size(), 2u);
     EXPECT_EQ(cache.GetMineCache(5)->getZlNum(), 3) << "replaced in place";

@@ -5,8 +5,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "city/SceneData.h"
+#include "core/TimerManager.h"
+#include "features/hero/HeroAvatarMgr.h"
 #include "features/worldmap/WorldMapCamera.h"
 #include "features/worldmap/WorldMapCiTanPanel.h"
+#include "features/worldmap/WorldMapInfoPanels.h"
 #include "features/worldmap/WorldMapOthers.h"
 #include "features/worldmap/WorldMapTimeDownPanel.h"
 #include "model/HeroData.h"
@@ -16,6 +20,9 @@
 #include "net/records/RoleRecords.h"
 #include "platform/engine/Camera.h"
 #include "platform/kits/PathFinding.h"
+#include "platform/widgets/UIEventListener.h"
+#include "platform/widgets/UILabel.h"
+#include "uibase/SystemInfoPanel.h"
 #include "worldmap/MapPeer.h"
 
 namespace game::worldmaptest {
@@ -584,6 +591,358 @@ TEST_F(WorldMapWalkTest, OtherRolesWalkToTheirReportsAndPatrolsRoam) {
     click->ClickOtherRole(odd);
     EXPECT_EQ(WorldMapOtherInfoPanel::roleId, 1005);
     EXPECT_TRUE(trace.Contains("\"other_x\" names no role id"));
+}
+
+// ---- the scene's set-up, roles and carts -----------------------------------------------------
+
+constexpr const char* kMapRoot = "WorldMapMain/MapCity/";
+
+// Adds a running world-map task whose condition names the NPC.
+void RunTaskFor(int32_t questNo, int32_t npcNo) {
+    TaskInfo row;
+    row.No = questNo;
+    row.Type = 4;
+    row.FinishCondition = "reachMapNpc-" + std::to_string(npcNo);
+    XmlFile::Instance().AddTaskInfo(row);
+    auto quest = std::make_shared<QuestInfoRe>();
+    quest->setQuestProtoNo(questNo);
+    quest->setStatus(1);
+    TaskData::Instance().GetTaskList().push_back(quest);
+}
+
+bool Active(const engine::GameObject* go) { return go && go->activeSelf(); }
+
+// The scene's numbers name their own objects by the target rules: every NPC under 100, every mine
+// place at 3 or 4 digits, every city added for the map at 5 or more (the first cities, 1 and 2,
+// predate the rule and are reached by name only).
+TEST_F(WorldMapWalkTest, EveryNumberTheSceneHoldsFindsItsOwnObject) {
+    WorldMapMain* map = Enter();
+    ASSERT_NE(map, nullptr);
+    engine::Transform* root = map->mapCityRoot.get();
+    ASSERT_NE(root, nullptr);
+    int checked = 0;
+    for (const char* holder : {"Npc", "Mine"}) {
+        engine::Transform* h = root->Find(holder);
+        ASSERT_NE(h, nullptr);
+        for (int i = 0; i < h->childCount(); ++i) {
+            engine::Transform* obj = h->GetChild(i);
+            const int32_t no = std::stoi(obj->gameObject()->name());
+            EXPECT_EQ(map->FindTargetObject(no), obj) << holder << "/" << no;
+            ++checked;
+        }
+    }
+    for (int32_t city : {10001, 10002}) {
+        EXPECT_EQ(map->FindTargetObject(city), root->Find(std::to_string(city))) << city;
+        ++checked;
+    }
+    EXPECT_GE(checked, 12);
+}
+
+TEST_F(WorldMapWalkTest, TheStartLabelsTheMapHidesTypeTwoNpcsAndMarksOtherRacesTaskNpcs) {
+    RunTaskFor(990101, 4);  // NPC 4 is of the own race 1: no marker
+    RunTaskFor(990102, 7);  // NPC 7 is of race 0: marked
+    ASSERT_NE(Enter(), nullptr);
+    const std::string root = kMapRoot;
+    EXPECT_EQ(world.LabelText(root + "1/Panel/NameBg/Name"), "北城");
+    EXPECT_EQ(world.LabelText(root + "10002/Panel/NameBg/Name"), "西关");
+    EXPECT_EQ(world.LabelText(root + "Npc/7/Panel/NameBg/Name"), "镖局");
+    EXPECT_TRUE(trace.Contains("\"Npc/601\"")) << "a row without its object is logged with its path";
+
+    // Type 2 stays hidden until the server lists it.
+    EXPECT_FALSE(Active(world.FindAny(root + "Npc/2")));
+    EXPECT_TRUE(Active(world.FindAny(root + "Npc/1")));
+    WorldMapMain::Instance()->ShowNpc(2);
+    EXPECT_TRUE(Active(world.FindAny(root + "Npc/2")));
+
+    EXPECT_TRUE(Active(world.FindAny(root + "Npc/7/Effect")));
+    EXPECT_FALSE(Active(world.FindAny(root + "Npc/4/Effect")));
+    EXPECT_FALSE(Active(world.FindAny(root + "Npc/1/Effect")));
+
+    // The tutorial's list: one entry per MapCityNPC row in table order, else nothing changes.
+    const auto& rows = XmlFile::Instance().GetMapCityNpcList();
+    auto list = [](size_t n, size_t on) {
+        std::string text;
+        for (size_t i = 0; i < n; ++i) text += (i ? "_" : "") + std::string(i == on ? "1" : "0");
+        return text;
+    };
+    size_t firstShown = 0;  // the first row whose NPC object stands in the scene
+    while (firstShown < rows.size() && !world.FindAny(root + "Npc/" + std::to_string(rows[firstShown].no))) ++firstShown;
+    ASSERT_LT(firstShown, rows.size());
+    const std::string first = root + "Npc/" + std::to_string(rows[firstShown].no) + "/Effect";
+    struct Case {
+        const char* name;
+        std::string text;
+        bool firstOn, sevenOn;
+    };
+    for (const Case& c : {Case{"one short", list(rows.size() - 1, firstShown), false, true},
+                          Case{"one long", list(rows.size() + 1, firstShown), false, true},
+                          Case{"exact", list(rows.size(), firstShown), true, false}}) {
+        SCOPED_TRACE(c.name);
+        WorldMapMain::Instance()->SetNPCEffectOnOff_UserGuideOnly(c.text);
+        EXPECT_EQ(Active(world.FindAny(first)), c.firstOn);
+        EXPECT_EQ(Active(world.FindAny(root + "Npc/7/Effect")), c.sevenOn);
+    }
+    WorldMapMain::Instance()->ShowNpcEffect();
+    EXPECT_FALSE(Active(world.FindAny(first)));
+    EXPECT_TRUE(Active(world.FindAny(root + "Npc/7/Effect")));
+
+    // The model preview cameras.
+    engine::GameObject* camera = WorldMapMain::Instance()->GetModelCameraObj();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->name(), "ModelCamera");
+    EXPECT_EQ(camera->transform()->localPosition(), Vector3(200, 0, 0));
+    ASSERT_NE(WorldMapMain::Instance()->GetNpcModelCameraObj(), nullptr);
+    EXPECT_EQ(WorldMapMain::Instance()->GetNpcModelCameraObj()->name(), "NpcModelCamera");
+    TaskData::Instance().Clear();
+}
+
+TEST_F(WorldMapWalkTest, EntryWalksFindTheirTargetByTheNumbersLengthAndTheCityWins) {
+    struct Case {
+        int32_t city, task;
+        int32_t target;  // the walk's target number
+        int32_t point;   // the route point it walks to
+    };
+    for (const Case& c : {Case{0, 7, 7, 101}, Case{0, 205, 205, 201}, Case{0, 10001, 10001, 10001},
+                          Case{10002, 7, 10002, 302}}) {
+        SCOPED_TRACE(std::to_string(c.city) + " / " + std::to_string(c.task));
+        SceneData::Instance().scTargetCityNo = c.city;
+        SceneData::Instance().worldMapTaskNpcCityNo = c.task;
+        WorldMapMain* map = Enter();
+        ASSERT_NE(map, nullptr);
+        ASSERT_NE(Walker(), nullptr);
+        EXPECT_EQ(Walker()->targetNpcCity, c.target);
+        EXPECT_TRUE(WorldMapMain::WorldMapPointEqual(Walker()->target, map->GetPointPos(c.point)));
+        EXPECT_EQ(SceneData::Instance().worldMapTaskNpcCityNo, c.city ? 0 : c.task) << "the city walk clears the task";
+        SceneData::Instance().scTargetCityNo = 0;
+        SceneData::Instance().worldMapTaskNpcCityNo = 0;
+        engine::SceneManager::LoadScene("Loading");
+        world.Step();
+    }
+}
+
+TEST_F(WorldMapWalkTest, AnEscortFightsMessageIsShownOnceInWhite) {
+    SceneData::Instance().escortFightEndTips = "镖车被劫";
+    ASSERT_NE(Enter(), nullptr);
+    world.Step();
+    SystemInfoPanel* dialog = SystemInfoPanel::get_Instance();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(world.LabelText("UI Root/Camera/SystemInfoPanel/RealPanel/Info/LabelContent"), "镖车被劫");
+    engine::GameObject* contentObj = world.FindAny("UI Root/Camera/SystemInfoPanel/RealPanel/Info/LabelContent");
+    ASSERT_NE(contentObj, nullptr);
+    auto* content = contentObj->GetComponent<widgets::UILabel>();
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(content->color(), engine::Color::white);
+    EXPECT_TRUE(SceneData::Instance().escortFightEndTips.empty());
+    UIMgr::Instance()->CloseUI("SystemInfoPanel");
+    engine::SceneManager::LoadScene("Loading");
+    world.Step();
+    ASSERT_NE(Enter(), nullptr);
+    world.Step();
+    EXPECT_EQ(SystemInfoPanel::get_Instance(), nullptr);
+}
+
+TEST_F(WorldMapWalkTest, CityAndNpcTapsOpenTheirPopUpAtTheLevelOnlyAndItsButtonWalks) {
+    ASSERT_NE(Enter(), nullptr);
+    auto tap = [&](const std::string& path) {
+        engine::GameObject* collider = world.FindAny(std::string(kMapRoot) + path + "/Panel/Collider");
+        ASSERT_NE(collider, nullptr) << path;
+        widgets::UIEventListener::Get(collider)->onClick(collider);
+    };
+    auto opened = [](const char* name) -> engine::GameObject* {
+        engine::Transform* t = UIMgr::Instance()->GetOpenUI(name);
+        return t ? t->gameObject() : nullptr;
+    };
+    SetLevel(9);
+    tap("10001");
+    EXPECT_EQ(world.LabelText(kWordTip), XmlFile::Instance().GetText("canot_operate"));
+    EXPECT_EQ(opened("WorldMapCityInfoPanel"), nullptr);
+    SetLevel(30);
+    tap("10001");
+    ASSERT_NE(opened("WorldMapCityInfoPanel"), nullptr);
+    auto* city = opened("WorldMapCityInfoPanel")->GetComponent<WorldMapCityInfoPanel>();
+    ASSERT_NE(city, nullptr);
+    EXPECT_EQ(city->mapCityNo, 10001);
+    EXPECT_EQ(city->pathPointNo, 10001);
+    EXPECT_EQ(world.LabelText("UI Root/Camera/WorldMapCityInfoPanel/Offset/Name"), "东关");
+    EXPECT_TRUE(Active(world.FindAny("UI Root/Camera/WorldMapCityInfoPanel/Offset/BtnMove/Move"))) << "no scene";
+    UIMgr::Instance()->CloseUI("WorldMapCityInfoPanel");
+    world.Step();
+
+    // NPC 7 costs nothing: no cost line; its move button walks there with 7 as the target.
+    tap("Npc/7");
+    ASSERT_NE(opened("WorldMapNpcInfoPanel"), nullptr);
+    auto* npc = opened("WorldMapNpcInfoPanel")->GetComponent<WorldMapNpcInfoPanel>();
+    EXPECT_EQ(npc->npcNo, 7);
+    EXPECT_EQ(npc->pathPointNo, 101);
+    EXPECT_EQ(world.LabelText("UI Root/Camera/WorldMapNpcInfoPanel/Offset/Name"), "镖局");
+    EXPECT_FALSE(Active(world.FindAny("UI Root/Camera/WorldMapNpcInfoPanel/Offset/Cost")));
+    world.Step();
+    ASSERT_TRUE(world.Tap("UI Root/Camera/WorldMapNpcInfoPanel/Offset/BtnMove"));
+    EXPECT_EQ(Walker()->targetNpcCity, 7);
+    EXPECT_TRUE(WorldMapMain::WorldMapPointEqual(Walker()->target, WorldMapMain::Instance()->GetPointPos(101)));
+    world.Step();
+    EXPECT_EQ(opened("WorldMapNpcInfoPanel"), nullptr);
+
+    // NPC 1 costs 5 energy: red with less.
+    auto detail = std::make_shared<RoleDetailResp>();
+    detail->setEnergy(4);
+    RoleData::Instance().set_RoleDetail(detail);
+    tap("Npc/1");
+    world.Step();
+    const std::string cost = "UI Root/Camera/WorldMapNpcInfoPanel/Offset/Cost";
+    EXPECT_EQ(world.LabelText(cost), XmlFile::Instance().GetText("worldmap_cost_eg", {"5"}));
+    EXPECT_EQ(world.FindAny(cost)->GetComponent<widgets::UILabel>()->color(), engine::Color::red);
+    UIMgr::Instance()->CloseUI("WorldMapNpcInfoPanel");
+    world.Step();
+    RoleData::Instance().set_RoleDetail(nullptr);
+
+    // While escorting the pop-up's walk is refused.
+    WorldMapData::Instance().GetRoleCache(kOwnId)->setStatus(4);
+    tap("10002");
+    world.Step();
+    const int32_t before = Walker()->targetNpcCity;
+    ASSERT_TRUE(world.Tap("UI Root/Camera/WorldMapCityInfoPanel/Offset/BtnMove"));
+    EXPECT_EQ(world.LabelText(kWordTip), XmlFile::Instance().GetText("worldmap_escort_tip_4"));
+    EXPECT_EQ(Walker()->targetNpcCity, before);
+    WorldMapData::Instance().GetRoleCache(kOwnId)->setStatus(0);
+
+    // A mine place's tap walks to its route point with the place as target.
+    tap("Mine/206");
+    EXPECT_EQ(Walker()->targetNpcCity, 206);
+    EXPECT_TRUE(WorldMapMain::WorldMapPointEqual(Walker()->target, WorldMapMain::Instance()->GetPointPos(301)));
+}
+
+TEST_F(WorldMapWalkTest, LeavingTheSceneClearsItsCachesAndTimersButNotWhileQuitting) {
+    ASSERT_NE(Enter(), nullptr);
+    auto noop = TimerManager::TimerManagerHandler(WorldMapMain::kMineTimer, [] {});
+    ASSERT_TRUE(TimerManager::Instance()->AddTimerRepeat(WorldMapMain::kMineTimer, 1.0f, noop));
+    world.Step();
+    ASSERT_TRUE(TimerManager::Instance()->IsRunning(WorldMapMain::kMineTimer));
+
+    // Quitting: the caches stay as they are.
+    GlobalData::get_Instance().set_ApplicationIsQuit(true);
+    engine::SceneManager::LoadScene("Loading");
+    world.Step();
+    GlobalData::get_Instance().set_ApplicationIsQuit(false);
+    EXPECT_FALSE(WorldMapData::Instance().GetRoleCacheList().empty());
+    EXPECT_TRUE(TimerManager::Instance()->IsRunning(WorldMapMain::kMineTimer));
+    WorldMapMain::Close();
+
+    ASSERT_NE(Enter(), nullptr);
+    ASSERT_NE(UIMgr::Instance()->OpenUI("SystemInfoWordTipsPanel"), nullptr);
+    engine::SceneManager::LoadScene("Loading");
+    world.Step();
+    world.Step();
+    EXPECT_EQ(WorldMapMain::Instance(), nullptr);
+    EXPECT_TRUE(WorldMapData::Instance().GetRoleCacheList().empty());
+    EXPECT_FALSE(TimerManager::Instance()->IsRunning(WorldMapMain::kMineTimer));
+    EXPECT_EQ(UIMgr::Instance()->GetOpenUI("SystemInfoWordTipsPanel"), nullptr);
+}
+
+// Roles of every status: markers, cart and speed; one cart after two escorting updates, none
+// and normal speed after a free one.
+TEST_F(WorldMapWalkTest, RolesShowTheirStatusMarkersCartsAndGuildLine) {
+    wm::Roles others;
+    for (uint8_t status = 0; status <= 6; ++status) {
+        auto r = wm::Role(100 + status, "R" + std::to_string(status), 30000002, 130.0f + status, 90);
+        r->setStatus(status);
+        r->setBiaocheType(1);
+        if (status != 3) r->setClubName("Club");
+        others.push_back(r);
+    }
+    ASSERT_NE(Enter(kStart, others), nullptr);
+    for (uint8_t status = 0; status <= 6; ++status) {
+        SCOPED_TRACE(static_cast<int>(status));
+        const std::string name = "other_" + std::to_string(100 + status);
+        engine::GameObject* obj = world.FindAny(name);
+        ASSERT_NE(obj, nullptr);
+        EXPECT_EQ(obj->transform()->localScale(), Vector3(40, 40, 40));
+        EXPECT_EQ(obj->transform()->position(), Vector3(130.0f + status, 0, 90));
+        EXPECT_EQ(world.LabelText(name + "/UIPanel/Name"), "R" + std::to_string(status));
+        EXPECT_EQ(Active(world.FindAny(name + "/UIPanel/InFight")), status == 1 || status == 5 || status == 6);
+        EXPECT_EQ(Active(world.FindAny(name + "/UIPanel/InProtect")), status == 2 || status == 3);
+        const bool cart = status >= 4;
+        EXPECT_EQ(obj->transform()->Find("Escort")->childCount(), cart ? 1 : 0);
+        EXPECT_FLOAT_EQ(obj->GetComponent<WorldMapOtherMoveController>()->speedRatio, cart ? 1.5f : 1.0f);
+        EXPECT_NE(obj->transform()->Find("Model")->childCount(), 0) << "the avatar";
+        EXPECT_EQ(WorldMapMain::Instance()->HasClubName(100 + status), status != 3);
+    }
+    // No guild: no guild line, the markers 24 lower.
+    const float withGuild = world.FindAny("other_102/UIPanel/InProtect")->transform()->localPosition().y;
+    const float without = world.FindAny("other_103/UIPanel/InProtect")->transform()->localPosition().y;
+    EXPECT_FLOAT_EQ(withGuild - without, 24.0f);
+    EXPECT_FALSE(Active(world.FindAny("other_103/UIPanel/ClubName")));
+    EXPECT_EQ(world.LabelText("other_102/UIPanel/ClubName"), "Club");
+
+    // A free role starts escorting twice: one cart; then free again: none, speed 1.
+    WorldMapMain* map = WorldMapMain::Instance();
+    auto free = WorldMapData::Instance().GetRoleCache(100);
+    free->setStatus(4);
+    map->UpdateRole(free);
+    map->UpdateRole(free);
+    engine::GameObject* obj = world.FindAny("other_100");
+    EXPECT_EQ(obj->transform()->Find("Escort")->childCount(), 1);
+    EXPECT_FLOAT_EQ(obj->GetComponent<WorldMapOtherMoveController>()->speedRatio, 1.5f);
+    free->setStatus(0);
+    map->UpdateRole(free);
+    EXPECT_EQ(obj->transform()->Find("Escort")->childCount(), 0);
+    EXPECT_FLOAT_EQ(obj->GetComponent<WorldMapOtherMoveController>()->speedRatio, 1.0f);
+    // A role without an object: nothing, logged.
+    map->UpdateRole(wm::Role(999, "Nobody", 30000002, 0, 0));
+    EXPECT_TRUE(trace.Contains("role 999 has no object"));
+}
+
+TEST_F(WorldMapWalkTest, TheOwnRoleWearsTheMainHerosEquipmentWhateverTheServerSent) {
+    auto own = wm::Role(kOwnId, "Me", 30000001, kStart.x, kStart.z);
+    own->setEquipNoStr("999,888");
+    WorldMapData::Instance().AddRoleCache(own);
+    ASSERT_NE(EnterMap(), nullptr);
+    auto hero = HeroData::Instance().GetMainHeroInfo();
+    const std::string expected = hero ? HeroAvatarMgr::GetAvatarEquipInfo(hero->getEquipList()) : std::string();
+    EXPECT_EQ(WorldMapData::Instance().GetRoleCache(kOwnId)->getEquipNoStr(), expected);
+    engine::GameObject* self = world.FindAny("self_31");
+    ASSERT_NE(self, nullptr);
+    EXPECT_NE(self->transform()->Find("Model")->childCount(), 0);
+    EXPECT_EQ(world.LabelText("self_31/UIPanel/Name"), "Me");
+}
+
+TEST_F(WorldMapWalkTest, TheProtectionEndDropsTheMarkerAndNothingFiresOnceTheSceneIsGone) {
+    // Protected 30 s: after it the marker is gone and the position reported.
+    ASSERT_NE(Enter(kStart, {}, 2), nullptr);
+    WorldMapData::Instance().GetRoleCache(kOwnId)->setProtectPVPTime(30);
+    WorldMapMain::StartProtection(30);
+    world.Step();
+    EXPECT_TRUE(Active(world.FindAny("self_31/UIPanel/InProtect")));
+    engine::Time::set_timeScale(5.0f);
+    world.Advance(30.4f / 5.0f);
+    engine::Time::set_timeScale(1.0f);
+    ASSERT_TRUE(Sent(0xAC06, 1));
+    EXPECT_EQ(WorldMapData::Instance().GetRoleCache(kOwnId)->getStatus(), 0);
+    EXPECT_FALSE(Active(world.FindAny("self_31/UIPanel/InProtect")));
+
+    // The scene gone before the end: nothing is sent.
+    const size_t reports = Count(0xAC06);
+    WorldMapMain::StartProtection(30);
+    engine::SceneManager::LoadScene("Loading");
+    world.Step();
+    engine::Time::set_timeScale(5.0f);
+    world.Advance(31.0f / 5.0f);
+    engine::Time::set_timeScale(1.0f);
+    ASSERT_TRUE(Flush());
+    EXPECT_EQ(Count(0xAC06), reports);
+}
+
+TEST_F(WorldMapWalkTest, AnEscortRouteWalksItsTargetsPointsInOrderToItsLastTarget) {
+    ASSERT_NE(Enter(), nullptr);
+    WorldMapMain* map = WorldMapMain::Instance();
+    map->StartEscort(3);  // route 1 (a city), 3 and 8 (NPCs)
+    const auto& route = WorldMapSelfMoveController::escortPath();
+    ASSERT_TRUE(route.has_value());
+    ASSERT_EQ(route->size(), 3u);
+    EXPECT_EQ((*route)[0], map->GetPointPos(1));
+    EXPECT_EQ((*route)[1], map->GetPointPos(201));
+    EXPECT_EQ((*route)[2], map->GetPointPos(102));
+    EXPECT_EQ(WorldMapSelfMoveController::escortTarget(), 8);
 }
 
 }  // namespace

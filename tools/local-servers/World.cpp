@@ -573,7 +573,7 @@ bool ReadShops(Reader& top, WorldShops& shops, std::string* error) {
 }
 
 // The section "worldMap": {at {x, z}, protection, view, players [{roleId, name, heroNo, level,
-// x, z, status, protection}], npcs [numbers]}.
+// x, z, status, protection, cart (optional)}], npcs [numbers]}.
 bool ReadWorldMap(Reader& parent, WorldMapState& map, std::string* error) {
     const json* o = parent.Field("worldMap", &json::is_object, "an object");
     if (!o) return false;
@@ -598,14 +598,22 @@ bool ReadWorldMap(Reader& parent, WorldMapState& map, std::string* error) {
             p.z = static_cast<float>(r.Number("z"));
             p.status = r.Integer<uint8_t>("status");
             p.protection = r.Integer<int16_t>("protection");
+            if (r.Has("cart")) p.cart = r.Integer<uint8_t>("cart");
         }))
         return false;
     for (size_t i = 0; i < map.players.size(); ++i) {
         const std::string path = "worldMap.players[" + std::to_string(i) + "]";
-        if (map.players[i].status > 6) {
+        MapPlayer& player = map.players[i];
+        if (player.status > 6) {
             if (error) *error = "field \"" + path + ".status\" must be 0 to 6";
             return false;
         }
+        if (player.cart > 5) {
+            if (error) *error = "field \"" + path + ".cart\" must be 1 to 5";
+            return false;
+        }
+        // An escorting player without a cart kind drives the plain cart.
+        if (player.status >= 4 && player.cart == 0) player.cart = 1;
         for (size_t j = 0; j < i; ++j)
             if (map.players[i].role.roleId == map.players[j].role.roleId) {
                 if (error) *error = "field \"" + path + ".roleId\" repeats worldMap.players[" + std::to_string(j) + "]";

@@ -341,6 +341,7 @@ struct MapPlayer {
     float x = 0, z = 0;
     uint8_t status = 0;
     int16_t protection = 0;
+    uint8_t cart = 0;  // the escort cart kind while escorting (status 4 to 6), else 0
 };
 
 // The world map: the own point and protection, the players standing on it, the map NPCs in view

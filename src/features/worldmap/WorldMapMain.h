@@ -1,9 +1,12 @@
 #pragma once
 // WorldMapMain: the world map scene's controller, present while the scene "WorldMap" is loaded
-// (its WorldMapScene component opens it). The route graph read from the scene's route tree
-// (InitPath; see docs/worldmap.md for the naming); the role objects ("self_<id>" with the own
-// walker and its path requester, "other_<id>" with the other-role mover and tap) placed at their
-// ground point and registered with WorldMapData, other roles walking to their reported points;
+// (its WorldMapScene component opens it, hands it the scene's prefabs and runs its Start and
+// OnDestroy). The cities, NPCs and mine places of the map root wired to their taps and labels;
+// the route graph read from the scene's route tree (InitPath; see docs/worldmap.md for the
+// naming); the role objects (instances of the scene's own and other role prefabs, "self_<id>"
+// with the own walker, "other_<id>" with the other-role mover and tap: avatar, name, guild name,
+// fight and protection markers, the escort cart) placed at their ground point and registered
+// with WorldMapData, other roles walking to their reported points;
 // the five patrols; the camera's start and flights;
 // the map NPCs shown ("mapnpc_<no>" objects); the own protection's one-shot timer; taking a
 // mine's display off the scene, recorded in order; the model preview camera that hero screens
@@ -49,6 +52,41 @@ public:
     static WorldMapMain& Open();
     static void Close();
 
+    // ---- the scene ----
+    // Set by the scene before Start: the role prefabs and the model preview camera prefabs.
+    engine::Ref<engine::GameObject> selfPrefab;
+    engine::Ref<engine::GameObject> otherPrefab;
+    engine::Ref<engine::GameObject> modelCamera;
+    engine::Ref<engine::GameObject> npcModelCamera;
+    // Builds the map under the scene root `root` (its "MapCity" and "Path"): closes every panel,
+    // reads the operating level, wires the map objects, the task markers, the route graph, the
+    // model cameras, the camera's start, Init, the mines and the patrols.
+    void Start(engine::Transform* root);
+    // The labels and taps of the table's cities and NPCs and the map's mine places; NPCs of
+    // table type 2 hidden. A row without its object, or an object without a named child, is
+    // skipped and logged once with the path.
+    void InitMapCityInfo();
+    // The two model preview cameras ("ModelCamera", "NpcModelCamera") at (200, 0, 0).
+    void InitModelCamera();
+    // The HUD, the cached roles and NPCs, a running count-down, the entry walks, an interrupted
+    // escort and the message an escort fight left.
+    void Init();
+    // The scene goes: the caches, the mine robbery scene data, every panel and the mine expiry
+    // timer cleared; nothing while the application quits.
+    static void OnDestroy();
+    // Taps on a city's / an NPC's "Panel/Collider": the pop-up over the object, below the map's
+    // level only the tip.
+    void ShowMapCityInfo(engine::GameObject* go);
+    // Walks the own role to the mine place at that position / of the tapped "Panel/Collider";
+    // below the map's level only the tip, while escorting the tip "worldmap_escort_tip_4".
+    void MoveToMine(int32_t pos);
+    void MoveToMine(engine::GameObject* go);
+    // The role shows a guild name (its "UIPanel/ClubName" active); false without object.
+    bool HasClubName(int32_t roleId) const;
+    engine::GameObject* GetNpcModelCameraObj() const { return npcModelCameraObj.get(); }
+    engine::Ref<engine::GameObject> npcModelCameraObj;
+    static constexpr const char* kMineTimer = "MineAutoDisappear";
+
     // ---- the route graph ----
     engine::Ref<engine::Transform> mapCityRoot;
     engine::Ref<engine::Transform> pathRoot;
@@ -77,11 +115,26 @@ public:
     int32_t canOperateLv = 0;
     bool CanOperate() const;
 
-    // The object of the role (made once per role id; a second call moves the one there). The own
-    // role's object gets the walker; its protectPVPTime above 0 starts the protection timer.
+    // The object of the role (made once per role id; a second call moves the one there): the own
+    // role from selfPrefab with the main hero's current equipment (its protectPVPTime above 0
+    // starts the protection timer), others from otherPrefab; the avatar under "Model", scale 40,
+    // the name, the markers by status, the cart for an escort, the guild name (without one the
+    // markers sit 24 lower). An avatar that cannot be built leaves the role without a model.
     engine::GameObject* CreateRole(const std::shared_ptr<MapRolePointRe>& role);
-    // Another role walks to its cached point (the own role follows its own walk).
+    // The markers and the cart by status; another role walks to its cached point (the own role
+    // follows its own walk). A role without an object does nothing, logged.
     void UpdateRole(const std::shared_ptr<MapRolePointRe>& role);
+    // Status markers: in a fight for 1, 5, 6; protected for 2, 3; a cart for 4, 5, 6.
+    static bool InFight(int status) { return status == 1 || status == 5 || status == 6; }
+    static bool InProtect(int status) { return status == 2 || status == 3; }
+    static bool Escorting(int status) { return status >= 4 && status <= 6; }
+    // The own protection's end: the position reported, the own record free, its markers redrawn.
+    void ProtectPvpTimeEnd();
+    // The cart of that kind under the role's "Escort" (one at most) with its kind's speed ratio;
+    // its removal with the ratio back to 1.
+    void CreateEscortCar(engine::GameObject* roleObj, int32_t type);
+    void DestroyEscortCar(engine::GameObject* roleObj);
+    void DestroySelfEscortCar();
     // The cart's clip on the role of that transform ("run" or "idle"); no cart: nothing.
     void PlayEscortRunAnim(engine::Transform* role, bool play);
     // The five patrol NPCs ("patrolnpc_<model>") at random cities, roaming.
@@ -103,9 +156,11 @@ public:
     static constexpr const char* kProtectTimer = "WorldMapProtectPVP";
     static void StartProtection(int16_t seconds);
 
-    // The map's mines: shows every cached mine and asks for the own mines (0xB201).
+    // The map's mines: without a list nothing; else every place hidden, every cached mine shown,
+    // the own mines asked for (0xB201) and the one repeating "MineAutoDisappear" started.
     void InitMine();
-    // Shows a new mine / redraws a known one's occupier count.
+    // Shows a new mine at its place ("zlNum/maxMiners", its model replaced) / redraws a known
+    // one's occupier count. A position without its place is logged once.
     void ShowMine(const std::shared_ptr<SceneMineRe>& mineRe);
     void UpdateMine(const std::shared_ptr<SceneMineRe>& mineRe);
     const std::vector<std::shared_ptr<SceneMineRe>>& GetShownMines() const { return shown; }
@@ -113,6 +168,9 @@ public:
 
     // Removes the mine's display from the scene.
     void UnShowMine(const std::shared_ptr<SceneMineRe>& mineRe);
+    // Every second: the cached mines whose time ran out strictly before now leave the map; the
+    // own occupations that ended move to the rewards.
+    void MineAutoDisappear();
 
     // The model preview camera object of the world map (null until the scene made one).
     engine::GameObject* GetModelCameraObj() const { return modelCameraObj.get(); }
@@ -145,6 +203,17 @@ private:
     std::vector<std::shared_ptr<SceneMineRe>> shown;
     int mineUpdates = 0;
     std::vector<std::string> guideCalls;
+    std::vector<std::string> loggedMissing;
+    // Logs a missing scene object once per path.
+    void LogMissing(const std::string& path);
+    // The child of `obj` at `path`, or nullptr logged once.
+    engine::Transform* Child(engine::Transform* obj, const std::string& objPath, const std::string& path);
+    void MoveToMinePlace(engine::Transform* place, int32_t pos);
+    engine::Transform* MinePlace(int32_t position);
+    void EntryWalks();
+    void OpenInfoPanelOver(engine::GameObject* collider, bool city);
+    engine::GameObject* BuildAvatar(int32_t heroNo, const std::string& equipNoStr) const;
+    void SetMarkers(engine::GameObject* obj, uint8_t status);
 };
 
 }  // namespace game

@@ -171,14 +171,17 @@ void WorldMapOtherRoleClick::ClickOtherRole(engine::GameObject* go) {
     }
     UIMgr* ui = UIMgr::Instance();
     Logger::Log("WorldMapOtherRoleClick: opens \"" + std::string(kPanelName) + "\" for " + std::to_string(*roleId));
-    engine::Transform* panel = ui ? ui->OpenUI(kPanelName) : nullptr;
+    PlaceOverObject(ui ? ui->OpenUI(kPanelName) : nullptr, go->transform());
+    WorldMapOtherInfoPanel::Init(*roleId);
+}
+
+void PlaceOverObject(engine::Transform* panel, engine::Transform* obj) {
+    UIMgr* ui = UIMgr::Instance();
     engine::Camera* main = engine::Camera::main();
     engine::Camera* uiCamera = ui && ui->uiCamera ? ui->uiCamera->gameObject()->GetComponent<engine::Camera>() : nullptr;
-    if (panel && main && uiCamera) {
-        const Vector3 at = uiCamera->ViewportToWorldPoint(main->WorldToViewportPoint(go->transform()->position()));
-        panel->set_position(Vector3(at.x, at.y, panel->position().z));
-    }
-    WorldMapOtherInfoPanel::Init(*roleId);
+    if (!panel || !obj || !main || !uiCamera) return;
+    const Vector3 at = uiCamera->ViewportToWorldPoint(main->WorldToViewportPoint(obj->position()));
+    panel->set_position(Vector3(at.x, at.y, panel->position().z));
 }
 
 }  // namespace game

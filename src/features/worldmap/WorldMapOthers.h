@@ -63,6 +63,10 @@ public:
     static void Init(int32_t id) { roleId = id; }
 };
 
+// Places an opened pop-up over a map object: the object's viewport point on the main camera
+// taken to the UI camera, the panel's own z kept.
+void PlaceOverObject(engine::Transform* panel, engine::Transform* obj);
+
 class WorldMapOtherRoleClick : public engine::Behaviour {
 public:
     static constexpr const char* kPanelName = "WorldMapOtherInfoPanel";

@@ -409,7 +409,7 @@ void WorldMapSelfMoveController::DoNpcCityFunction() {
         }
         case 4:
             if (CanNpcTimeDown(t)) {
-                WorldMapTimeDownPanel::TargetNo = t;
+                WorldMapTimeDownPanel::TargetNpcNo = t;
                 OpenPanel("WorldMapTimeDownPanel");
             } else {
                 WordTip(xml.GetText("worldmap_not_destroy_foods"));

@@ -1,10 +1,12 @@
-// The world map's routes: entering it (0xAC04), the players around a point (0xAC15), the own
+// The world map's routes: entering it (0xAC04, followed by the map NPCs in view and the mines of
+// the section "mines"), the players around a point (0xAC15), the own
 // moves (0xAC06), the arrival at a map NPC (0xAC12), the stay there (0xAC13) and attacks
 // (0xAC0D), answered from the world's section "worldMap". The own point moves with the role for
 // the run.
 #include <cmath>
 
 #include "RouteKit.h"
+#include "peers/MineScripts.h"
 #include "peers/WorldMapScripts.h"
 #include "routes/FeatureRoutes.h"
 
@@ -24,7 +26,9 @@ bool InView(const MapPlayer& p, float x, float z, float view) {
 }
 
 std::shared_ptr<game::MapRolePointRe> Player(const MapPlayer& p) {
-    return wm::Role(p.role.roleId, p.role.name, p.role.heroNo, p.x, p.z, p.status, p.protection, p.level);
+    auto role = wm::Role(p.role.roleId, p.role.name, p.role.heroNo, p.x, p.z, p.status, p.protection, p.level);
+    role->setBiaocheType(p.cart);
+    return role;
 }
 
 // The players of the map around (x, z).
@@ -59,6 +63,11 @@ void WorldMapRoutes(std::vector<Route>& routes, const WorldState& s) {
                                                                        protection > 0 ? 2 : 0, protection, 1)})}};
                           std::vector<int32_t> npcs = s->world.worldMap.npcs;
                           if (!npcs.empty()) replies.push_back({0xAC0C, wm::NpcsIn(wm::Ids(npcs)), 100ms});
+                          // The mines standing on the map, opened when the run started.
+                          std::vector<std::shared_ptr<game::SceneMineRe>> mines;
+                          for (const MapMineSpot& m : s->world.mines.onMap)
+                              mines.push_back(peers::mine::MapMine(m.mineId, m.position, m.mineNo, s->startedAt, m.occupiers));
+                          replies.push_back({0xB204, peers::mine::OnMap(std::move(mines)), 100ms});
                           return replies;
                       }});
     Add<game::ScreenMoveReq>(routes, 0xAC15, "worldMap", [s](const game::ScreenMoveReq& req) {
