@@ -102,7 +102,8 @@ void UIGridBag::Bind(Transform* cell, const GridMapper& entry, bool named, bool 
 }
 
 void UIGridBag::NewCell(GridMapper& entry) {
-    GameObject* go = engine::Instantiate(mgridItem.operator->());
+    GameObject* go = mfnNewCell ? mfnNewCell.Invoke() : nullptr;
+    if (go == nullptr) go = engine::Instantiate(mgridItem.operator->());
     Transform* t = go->transform();
     t->SetParent(transform(), false);
     t->set_localPosition(Vector3::zero);
@@ -540,6 +541,7 @@ void UIGridBag::OnCloned(const engine::CloneContext& context) {
     fnonClickSubItem = nullptr;
     SelectItem = nullptr;
     mfnOnChangeRow = nullptr;
+    mfnNewCell = nullptr;
 }
 
 }  // namespace game

@@ -49,6 +49,8 @@ public:
     using OnUpdateDataRow = engine::Delegate<void(UIGridItem*)>;
     using OnClickSubItem = widgets::DelegateList<void(UIGridItem*, engine::GameObject*)>;
     using OnSelectEvent = widgets::DelegateList<void(int)>;
+    // Gives custom mode a cell made earlier (one built from the same template), or nullptr.
+    using CellSource = engine::Delegate<engine::GameObject*()>;
 
     // One entry per item, in display order.
     class GridMapper {
@@ -82,6 +84,9 @@ public:
     engine::Ref<engine::GameObject> mgridItem;
     engine::Ref<engine::GameObject> mSelectItem;
     OnUpdateDataRow mfnOnChangeRow;
+    // When set, custom mode asks it before cloning mgridItem for a new cell; the cell it gives
+    // is placed and bound as a clone would be. Cells still leave by Destroy as clones do.
+    CellSource mfnNewCell;
     engine::Vector3 mPanelPos;
     engine::Vector3 mPanelInitPos;
     engine::Vector2 mPanelInitOffest;

@@ -5,5 +5,6 @@ namespace game {
 PanelHooks::Query PanelHooks::TutorialCameraShowing = nullptr;
 PanelHooks::Query PanelHooks::TutorialCameraObjectShowing = nullptr;
 PanelHooks::Notice PanelHooks::PanelOpening = nullptr;
+PanelHooks::Closing PanelHooks::PanelClosing = nullptr;
 
 }  // namespace game

@@ -11,6 +11,14 @@
 //                                camera object shows (UG_Main::IsCameraObjectShowing).
 //   PanelOpening                 a panel opening hides the fight-value show's rise effect
 //                                (ui/FightValueChangePanel.cpp: HideUpEffect).
+//   PanelClosing                 CloseUI / CloseAllUI pass each closing panel's root just before
+//                                it is destroyed, its tree still whole: the hero list takes back
+//                                the cells it keeps across openings
+//                                (features/hero/NewHerosUIPanel.cpp: KeepCells).
+namespace engine {
+class GameObject;
+}
+
 namespace game {
 
 struct PanelHooks {
@@ -19,6 +27,8 @@ struct PanelHooks {
     static Query TutorialCameraShowing;
     static Query TutorialCameraObjectShowing;
     static Notice PanelOpening;
+    using Closing = void (*)(engine::GameObject* panel);
+    static Closing PanelClosing;
 };
 
 }  // namespace game

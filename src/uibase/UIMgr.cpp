@@ -341,9 +341,11 @@ void UIMgr::CloseUI(std::string_view uiName) {
         if (!entry) continue;
         engine::GameObject* go = entry->gameObject();
         if (go->name() != uiName) continue;
-        PlayPanelSound(go->name(), kAudioTypeCloseUI);
-        engine::Destroy(go);
+        // Out of the list first: the closing hook may open or close panels.
         allOpendUIList.erase(it);
+        PlayPanelSound(go->name(), kAudioTypeCloseUI);
+        if (PanelHooks::PanelClosing) PanelHooks::PanelClosing(go);
+        engine::Destroy(go);
         QlxGC::GcAll();
         break;
     }
@@ -352,12 +354,14 @@ void UIMgr::CloseUI(std::string_view uiName) {
 
 void UIMgr::CloseAllUI() {
     std::vector<engine::Ref<engine::Transform>> kept;
-    for (const auto& entry : allOpendUIList) {
+    const std::vector<engine::Ref<engine::Transform>> open = Snapshot();  // the closing hook may change the list
+    for (const auto& entry : open) {
         engine::Transform* t = entry.get();
         if (!t) continue;  // already gone: nothing to keep
         if (t->gameObject()->name() == kLoadingPanel) {
             kept.push_back(entry);
         } else {
+            if (PanelHooks::PanelClosing) PanelHooks::PanelClosing(t->gameObject());
             engine::Destroy(t->gameObject());
         }
     }

@@ -4,6 +4,7 @@
 // in every mode, presses on the test clock, paging for the detail screen, the three dot rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,7 +29,9 @@
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIDragScrollView.h"
 #include "platform/widgets/UIProgressBar.h"
+#include "platform/widgets/UIScrollView.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
 #include "platform/widgets/UIWidget.h"
@@ -395,6 +398,74 @@ TEST_F(HeroList, ScrollingReusesTheCellsAndAddsNoListener) {
         EXPECT_EQ(holder->GetComponent<widgets::UIEventListener>()->onClick.Count(), 1u);
         EXPECT_EQ(holder->transform()->childCount(), 1) << "one head per cell";
     }
+}
+
+TEST_F(HeroList, ReopeningBindsTheKeptCellsWhoseHeadsAnswerTheNewScreen) {
+    Own({{11, 30000001, 25, 1, 1, 0, {}}, {12, 35000001, 40, 2, 3, 0, {}}, {13, 35000002, 30, 0, 2, 0, {}}});
+    NewHerosUIPanel* first = Open();
+    ASSERT_NE(first, nullptr);
+    const std::vector<std::string> shown = Read(first);
+    std::vector<int> cellIds, headIds;
+    for (int k = 0; k < first->heroObjGrid->transform()->childCount(); ++k) {
+        Transform* cell = first->heroObjGrid->transform()->GetChild(k);
+        cellIds.push_back(cell->gameObject()->GetInstanceID());
+        headIds.push_back(cell->Find("HeroHead")->GetChild(0)->gameObject()->GetInstanceID());
+    }
+    ASSERT_EQ(cellIds.size(), 2u);
+    world.mgr().CloseUI("NewHerosUIPanel");
+    world.Step();
+    EXPECT_EQ(world.FindAny(std::string(kList) + "Item0"), nullptr) << "the kept cells are in no panel";
+
+    NewHerosUIPanel* second = Open();
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second, first);
+    EXPECT_EQ(Read(second), shown);
+    Transform* grid = second->heroObjGrid->transform();
+    ASSERT_EQ(grid->childCount(), 2);
+    auto* view = grid->parent()->gameObject()->GetComponent<widgets::UIScrollView>();
+    for (int k = 0; k < grid->childCount(); ++k) {
+        Transform* holder = grid->GetChild(k)->Find("HeroHead");
+        EXPECT_NE(std::find(cellIds.begin(), cellIds.end(), grid->GetChild(k)->gameObject()->GetInstanceID()), cellIds.end());
+        ASSERT_EQ(holder->childCount(), 1) << "one head per cell";
+        EXPECT_NE(std::find(headIds.begin(), headIds.end(), holder->GetChild(0)->gameObject()->GetInstanceID()), headIds.end());
+        EXPECT_EQ(holder->gameObject()->GetComponent<widgets::UIEventListener>()->onClick.Count(), 1u);
+        EXPECT_EQ(holder->gameObject()->GetComponent<widgets::UIDragScrollView>()->scrollView.get(), view);
+    }
+
+    // A tap on a kept head reaches the open screen.
+    const std::string head = std::string(kList) + "Item1/HeroHead";
+    ASSERT_TRUE(world.Press(head));
+    ASSERT_TRUE(world.Release(head));
+    world.Step();
+    Transform* detail = world.mgr().GetOpenUI("NewHeroDetailUIlPanel");
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->gameObject()->GetComponent<NewHeroDetailUIlPanel>()->heroNo(), 35000002);
+}
+
+TEST_F(HeroList, ClosingAllPanelsAlsoKeepsTheCellsAndADraggedCopyGoesWithTheScreen) {
+    Own({{11, 30000001, 25, 1, 1, 0, {}}, {12, 35000001, 40, 2, 3, 0, {}}, {13, 35000002, 30, 0, 2, 0, {}}});
+    NewHerosUIPanel* first = Open();
+    ASSERT_NE(first, nullptr);
+    Transform* grid = first->heroObjGrid->transform();
+    ASSERT_EQ(grid->childCount(), 2);
+    const std::vector<std::string> shown = Read(first);
+    // A copy beside a head (as a drag leaves one) changes the cell's shape: that cell is not kept.
+    Transform* changed = grid->GetChild(0);
+    const int changedId = changed->gameObject()->GetInstanceID();
+    const int keptId = grid->GetChild(1)->gameObject()->GetInstanceID();
+    GameObject::Create("copy")->transform()->SetParent(changed, false);
+    world.mgr().CloseAllUI();
+    world.Step();
+
+    NewHerosUIPanel* second = Open();
+    ASSERT_NE(second, nullptr);
+    grid = second->heroObjGrid->transform();
+    ASSERT_EQ(grid->childCount(), 2);
+    std::vector<int> ids{grid->GetChild(0)->gameObject()->GetInstanceID(), grid->GetChild(1)->gameObject()->GetInstanceID()};
+    EXPECT_NE(std::find(ids.begin(), ids.end(), keptId), ids.end());
+    EXPECT_EQ(std::find(ids.begin(), ids.end(), changedId), ids.end());
+    EXPECT_EQ(Read(second), shown);
+    for (int k = 0; k < 2; ++k) EXPECT_EQ(grid->GetChild(k)->Find("HeroHead")->childCount(), 1);
 }
 
 // ---- presses ------------------------------------------------------------------------------

@@ -192,6 +192,33 @@ TEST_F(UIGridBagTest, EmptyListAndZeroPerLineCreateNoCells) {
     EXPECT_EQ(grid->CustomCapacity(), 0);
 }
 
+TEST_F(UIGridBagTest, NewCellsComeFromTheCellSourceFirstThenFromTheTemplate) {
+    Start(4, A::Vertical);
+    // Two kept cells, made from the template earlier and parked outside the grid.
+    std::vector<GameObject*> kept;
+    for (int i = 0; i < 2; ++i) {
+        GameObject* cell = engine::Instantiate(grid->mgridItem.get());
+        cell->set_name("kept" + std::to_string(i));
+        kept.push_back(cell);
+    }
+    std::vector<GameObject*> given = kept;
+    int asked = 0;
+    grid->mfnNewCell = UIGridBag::CellSource(this, [&]() -> GameObject* {
+        ++asked;
+        if (given.empty()) return nullptr;
+        GameObject* cell = given.back();
+        given.pop_back();
+        return cell;
+    });
+    grid->AddCustomDataList(Items(50));
+    world.Step(2);
+    const int capacity = static_cast<int>(grid->CustomCapacity());
+    EXPECT_EQ(asked, capacity) << "asked once per new cell";
+    EXPECT_EQ(Cells(), capacity);
+    ExpectWindow(0, capacity);  // kept and cloned cells alike: placed, named and filled
+    for (GameObject* cell : kept) EXPECT_EQ(cell->transform()->parent(), grid->transform());
+}
+
 TEST_F(UIGridBagTest, RefreshInPlaceGrowsAndShrinksTheWindow) {
     Start(4, A::Vertical);
     grid->AddCustomDataList(Items(8));

@@ -43,11 +43,22 @@
 #include "ui/GameRulesUI.h"
 #include "ui/UIGridBag.h"
 #include "ui/UIGridItem.h"
+#include "uibase/PanelHooks.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
 
 ENGINE_REGISTER_COMPONENT(NewHerosUIPanel);
+
+namespace {
+// The panel manager hands over each closing panel before destroying it (uibase/PanelHooks.h).
+[[maybe_unused]] const bool kPanelClosingInstalled = [] {
+    PanelHooks::PanelClosing = [](engine::GameObject* panel) {
+        if (auto* screen = panel ? panel->GetComponent<NewHerosUIPanel>() : nullptr) screen->KeepCells();
+    };
+    return true;
+}();
+}  // namespace
 
 namespace {
 
@@ -76,6 +87,25 @@ T* ScriptAs(const UIGridItem& item, size_t index) {
 
 void Show(engine::GameObject* go, bool on) {
     if (go) go->SetActive(on);
+}
+
+// The list's kept cells: closing parks the grid's cells (each with its head and awakening slot
+// cells) under one inactive root kept across scene loads, and the next opening's grid takes
+// them before it clones new ones. A cell is taken only while it still has its template's shape.
+constexpr size_t kKeptCellLimit = 32;
+struct KeptCells {
+    engine::Ref<engine::GameObject> holder;
+    std::vector<engine::Ref<engine::GameObject>> cells;
+};
+KeptCells& Kept() {
+    static KeptCells kept;
+    return kept;
+}
+bool SameShape(engine::GameObject* cell, engine::GameObject* model) {
+    const auto* a = cell->GetComponent<UIGridItem>();
+    const auto* b = model->GetComponent<UIGridItem>();
+    return a && b && a->mScripts.size() == b->mScripts.size() &&
+           cell->transform()->childCount() == model->transform()->childCount();
 }
 
 // The line-up mark of a position: 2 to 5 the camp, 6 and above the relations, else none.
@@ -165,6 +195,7 @@ void NewHerosUIPanel::Init() {
     if (heroObjGrid) {
         heroObjGrid->set_enabled(true);
         heroObjGrid->BindCustomCallBack(UIGridBag::OnUpdateDataRow(this, &NewHerosUIPanel::OnGridChange));
+        heroObjGrid->mfnNewCell = UIGridBag::CellSource(this, &NewHerosUIPanel::TakeKeptCell);
         heroObjGrid->StartCustom();
     }
     InitHeroData(false);
@@ -269,6 +300,60 @@ void NewHerosUIPanel::OnDestroy() {
 }
 
 // ---- the list ---------------------------------------------------------------------------
+
+void NewHerosUIPanel::KeepCells() {
+    if (IsPendingDestroy() || !heroObjGrid || !heroObjGrid->mgridItem) return;
+    KeptCells& kept = Kept();
+    std::erase_if(kept.cells, [](const engine::Ref<engine::GameObject>& cell) { return !cell; });
+    if (!kept.holder) {
+        kept.holder = engine::GameObject::Create("NewHerosUIPanel kept cells");
+        kept.holder->SetActive(false);
+        engine::DontDestroyOnLoad(kept.holder.get());
+    }
+    for (UIGridBag::GridMapper& entry : heroObjGrid->mDataSource) {
+        engine::Transform* cell = entry.oTrans.get();
+        if (!cell || kept.cells.size() >= kKeptCellLimit) continue;
+        // A cell with a drag's copy beside its head (or otherwise changed) goes with the screen.
+        if (!SameShape(cell->gameObject(), heroObjGrid->mgridItem.get())) continue;
+        auto* item = cell->gameObject()->GetComponent<UIGridItem>();
+        item->oData = nullptr;
+        item->onClick = nullptr;
+        if (engine::GameObject* holder = Script(*item, kHead)) {
+            holder->transform()->set_localScale(engine::Vector3::one);  // a press cut short by the closing
+            if (auto* listener = holder->GetComponent<widgets::UIEventListener>()) {
+                listener->onClick = nullptr;
+                listener->onPress = nullptr;
+            }
+        }
+        // The next screen's scroll view is found again when the cell comes back.
+        for (auto* drag : cell->gameObject()->GetComponentsInChildren<widgets::UIDragScrollView>(true))
+            drag->scrollView = nullptr;
+        if (!cell->SetParent(kept.holder->transform(), false)) continue;
+        entry.SetMapper(nullptr);
+        kept.cells.push_back(cell->gameObject());
+    }
+}
+
+engine::GameObject* NewHerosUIPanel::TakeKeptCell() {
+    KeptCells& kept = Kept();
+    while (!kept.cells.empty() && heroObjGrid && heroObjGrid->mgridItem) {
+        engine::GameObject* cell = kept.cells.back().get();
+        kept.cells.pop_back();
+        if (!cell || cell->IsPendingDestroy()) continue;
+        if (!SameShape(cell, heroObjGrid->mgridItem.get())) {
+            engine::Destroy(cell);
+            continue;
+        }
+        auto* item = cell->GetComponent<UIGridItem>();
+        if (engine::GameObject* holder = Script(*item, kHead))
+            if (auto* listener = holder->GetComponent<widgets::UIEventListener>()) {
+                listener->onClick += {this, &NewHerosUIPanel::OnHeroHeadClickHandle};
+                listener->onPress += {this, &NewHerosUIPanel::OnHeroHeadPressHandle};
+            }
+        return cell;
+    }
+    return nullptr;
+}
 
 void NewHerosUIPanel::InitHeroData(bool isRefresh) {
     calls.push_back(std::string("InitHeroData(") + (isRefresh ? "true" : "false") + ")");

@@ -9,7 +9,9 @@
 // The list: InitHeroData rebuilds `allHeroList` from the mode's store (only from two entries,
 // sorted by CompareList, the main hero never listed) and hands it to the grid, whose row
 // callback OnGridChange fills the visible cells. A cell's head widget and listeners are made
-// once per cell; scrolling re-binds cells and adds no handler.
+// once per cell; scrolling re-binds cells and adds no handler. The cells outlive the screen:
+// when the panel manager closes it they are parked (inactive, outside every panel) and the next
+// opening's grid binds them again in place of new clones.
 //
 // Presses: a press starts the repeating "CallOnPressTime" (every 0.2 s); each tick adds the
 // frame time x 10 to `pressTime`, and from 0.6 the press no longer counts as a tap. `isPress`
@@ -82,6 +84,9 @@ public:
     int initCount() const { return initCount_; }  // how many times the screen was filled
 
     // ---- the list -------------------------------------------------------------------------
+    // Parks the grid's cells for the next opening (the panel manager calls it as it closes the
+    // screen; see the list notes above).
+    void KeepCells();
     // Rebuilds allHeroList; false hands it to the grid as new content, true refreshes in place.
     void InitHeroData(bool isRefresh);
     // With the hero owned and isRefreshUI, redraws the line-up of the mode.
@@ -264,6 +269,8 @@ private:
     void UnInitEventLister();
     void InitAllHeroList();
     void OnGridChange(UIGridItem* item);
+    // Gives the grid a parked cell (nullptr when none fits).
+    engine::GameObject* TakeKeptCell();
     void DrawLineUp();
     void DrawFetter();
     engine::Coroutine CancelFetterTipInvoke();
