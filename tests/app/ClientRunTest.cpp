@@ -924,6 +924,24 @@ TEST_F(ClientRun, TheArenaScriptPagesTheRankTabAndComesBackFromAChallenge) {
                                 "game server got message 0xA701, answered 0xA702"}});
 }
 
+// The real-time arena screen from the activity entry's tile: the envoy's function opens it with
+// the world's standing, each tab is visited, the award of rank 3 is taken, and matching waits on
+// "MatchingPanel" until its cancel.
+TEST_F(ClientRun, TheRealTimeArenaScriptVisitsTheTabsTakesAnAwardAndCancelsAMatching) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"realtime-arena.play", nullptr,
+                               {"client: panel \"ActivityEntryUIPanel\" opened", "client: panel \"SyncPvpPanel\" opened",
+                                "client: sent 0xC009", "AwardCue is there", "Grid/1 is there", "client: sent 0xC019",
+                                "Mall is there", "client: panel \"MilitaryAwardPanel\" opened", "client: sent 0xC015",
+                                "AwardCue is gone", "client: sent 0xC001", "client: panel \"MatchingPanel\" opened",
+                                "client: sent 0xC003", "MatchingPanel is gone", "SyncPvpPanel is gone"},
+                               {"game server got message 0xC009, answered 0xC010",
+                                "game server got message 0xC011, answered 0xC012",
+                                "game server got message 0xC015, answered 0xC016",
+                                "game server got message 0xC001, answered 0xC002",
+                                "game server got message 0xC003, answered 0xC004"}});
+}
+
 // The melting screen from the HUD's smelting button: the crystal store asked for and listed, a
 // recast, the one-key melt of the three bag pieces after its confirmation, and an exchange.
 TEST_F(ClientRun, TheMeltingScriptRecastsMeltsThreePiecesAndExchangesCrystals) {

@@ -335,7 +335,7 @@ void AsyncPvpShop::BuySuccess(uint8_t type, int32_t itemId, int32_t buyNum) {
         item->gameObject()->set_name(renamed);
         const std::string amount = std::to_string(queryResp->getCurrencyNum());
         if (shopType == kRealTimeStore) {
-            if (SyncPvpPanel* panel = SyncPvpPanel::Instance()) panel->m_moneyLabel = amount;
+            if (SyncPvpPanel* panel = SyncPvpPanel::Instance()) panel->SetMoneyLabel(amount);
         } else if (shopType == kArenaStore) {
             if (AsyncPvpUIPanel* screen = AsyncPvpUIPanel::get_Instance()) screen->SetCourage(amount);
         }

@@ -51,6 +51,9 @@ public:
 
     // Without a pane (tests of the records alone) only the stored reply is kept.
     explicit AsyncPvpShop(uint8_t type, engine::Transform* tran = nullptr);
+    // The widgets' handlers hold this object: it stays where it was made.
+    AsyncPvpShop(const AsyncPvpShop&) = delete;
+    AsyncPvpShop& operator=(const AsyncPvpShop&) = delete;
     // Finds the widgets under the pane and hooks "ButtonRefresh"; a second call rebinds.
     void Init(engine::Transform* tran);
 
