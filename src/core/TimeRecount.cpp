@@ -91,7 +91,7 @@ void TimeRecount::TimeOver() {
         default:
             return;  // NONE, or a kind saved with a number no kind has
     }
-    Callback<>& reaction = OnTimeOver(type);
+    Callback<>& reaction = onTimeOver.Empty() ? OnTimeOver(type) : onTimeOver;
     if (!reaction.Empty()) reaction();
 }
 

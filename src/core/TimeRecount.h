@@ -54,6 +54,9 @@ public:
     void Deserialize(const engine::Properties& properties) override;  // "timeType"
 
     TimeType type = TimeType::NONE;
+    // This count's own reaction: when not empty it is raised in place of the kind's
+    // process-wide one (SHOP still once per count). Set by a screen on its own label.
+    Callback<> onTimeOver;
 
     int64_t timeInSecondsLeft() const { return mTimeInSecond; }
 

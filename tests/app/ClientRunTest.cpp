@@ -916,7 +916,8 @@ TEST_F(ClientRun, TheMutualStageScriptPlaysTheLaneBattleStageOnAutomaticToItsRes
 
 // The arena screen from the activity entry's arena tile: the arena NPC's function opens it, the
 // rank tab pages through the world's ranking with its own buttons, my rank finds the role's row
-// on page 2, the shop tab shows the arena store; a challenge is fought on automatic to its result
+// on page 2, the shop tab shows the arena store and buys its last badge (sold out after); a
+// challenge is fought on automatic to its result
 // and cards, and the city it leads back to opens the screen again.
 TEST_F(ClientRun, TheArenaScriptPagesTheRankTabAndComesBackFromAChallenge) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
@@ -924,7 +925,10 @@ TEST_F(ClientRun, TheArenaScriptPagesTheRankTabAndComesBackFromAChallenge) {
                                {"client: panel \"MainUIPanel\" opened", "client: panel \"ActivityEntryUIPanel\" opened",
                                 "client: sent 0xA701", "client: panel \"AsyncPvpUIPanel\" opened",
                                 "Grid/10 is there", "Grid/14 is there", "Grid/1 is there",
-                                "Grid/13/Sprite_Me is there", "2Shop is there", "client: sent 0xAA01",
+                                "Grid/13/Sprite_Me is there", "2Shop is there",
+                                "Grid/102-40-38100041-1-0 is there", "client: panel \"SystemInfoPanel\" opened",
+                                "client: sent 0xA105", "client: panel \"CommonItemGetPanel\" opened",
+                                "Grid/102-40-38100041-1-1/Empty is there", "client: sent 0xAA01",
                                 "loaded scene \"zc_jingjichang\"", "client: panel \"FightPanel\" opened",
                                 "client: sent 0xAA09", "client: panel \"PvpResultPanel\" opened",
                                 "client: panel \"SnatchResultPanel\" opened", "loaded scene \"city_001\"",
@@ -934,9 +938,28 @@ TEST_F(ClientRun, TheArenaScriptPagesTheRankTabAndComesBackFromAChallenge) {
                                 "game server got message 0xA703, answered 0xA704",
                                 "game server got message 0xA703, answered 0xA704",
                                 "game server got message 0xA703, answered 0xA704",
+                                "game server got message 0xA105, answered 0xA106",
                                 "game server got message 0xAA01, answered 0xAA02, 0xAA07",
                                 "game server got message 0xAA09, answered 0xAA06",
                                 "game server got message 0xA701, answered 0xA702"}});
+}
+
+// The real-time arena screen from the activity entry's tile: the envoy's function opens it with
+// the world's standing, each tab is visited, the award of rank 3 is taken, and matching waits on
+// "MatchingPanel" until its cancel.
+TEST_F(ClientRun, TheRealTimeArenaScriptVisitsTheTabsTakesAnAwardAndCancelsAMatching) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"realtime-arena.play", nullptr,
+                               {"client: panel \"ActivityEntryUIPanel\" opened", "client: panel \"SyncPvpPanel\" opened",
+                                "client: sent 0xC009", "AwardCue is there", "Grid/1 is there", "client: sent 0xC019",
+                                "Mall is there", "client: panel \"MilitaryAwardPanel\" opened", "client: sent 0xC015",
+                                "AwardCue is gone", "client: sent 0xC001", "client: panel \"MatchingPanel\" opened",
+                                "client: sent 0xC003", "MatchingPanel is gone", "SyncPvpPanel is gone"},
+                               {"game server got message 0xC009, answered 0xC010",
+                                "game server got message 0xC011, answered 0xC012",
+                                "game server got message 0xC015, answered 0xC016",
+                                "game server got message 0xC001, answered 0xC002",
+                                "game server got message 0xC003, answered 0xC004"}});
 }
 
 // The melting screen from the HUD's smelting button: the crystal store asked for and listed, a

@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -1618,6 +1619,42 @@ TEST_F(LocalServers, AnArenaFightStartsWithBothSidesAndItsEndIsAnswered) {
 // reset; both rankings of the world's "rankings" section, ten rows a page: the arena's pages from
 // 1 in the file's order (one row out of order), the role's own row with its name; the real-time
 // pages from 0, and the page of the role's own row.
+// The real-time arena's standing from the world file, its award taken once, and a matching with
+// its cancel (a cancel without a matching refused).
+TEST_F(LocalServers, TheRealTimeArenaStandingAwardsAndMatchingAreAnswered) {
+    GameLink link(root);
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    ASSERT_TRUE(link.Send(0xC009, {}));
+    const pvetest::Bytes standing = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(standing), 0xC010);
+    Body info{standing};
+    EXPECT_EQ(info.i32(), 1);
+    EXPECT_EQ(info.i32(), 4);    // wins
+    EXPECT_EQ(info.i32(), 2);    // losses
+    EXPECT_EQ(info.i32(), 300);  // points
+    EXPECT_EQ(info.u8(), 3);     // military rank
+    info.at += 3;                // the series counts and state
+    EXPECT_EQ(info.i32(), 15);   // place
+    EXPECT_EQ(info.str(), "3");  // the award ready
+    EXPECT_EQ(info.u8(), 3);     // stageAward
+    for (int32_t result : {1, 0}) {
+        SCOPED_TRACE(result);
+        ASSERT_TRUE(link.Send(0xC015, {/*stage*/ 3}));
+        const pvetest::Bytes taken = ReadReply(link.fd);
+        ASSERT_EQ(IdOf(taken), 0xC016);
+        Body award{taken};
+        EXPECT_EQ(award.i32(), result);
+        EXPECT_EQ(award.u8(), 3);
+    }
+    for (auto [id, reply, result] : {std::tuple{0xC003, 0xC004, 0}, {0xC001, 0xC002, 1}, {0xC003, 0xC004, 1}}) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(link.Send(id, {}));
+        const pvetest::Bytes r = ReadReply(link.fd);
+        ASSERT_EQ(IdOf(r), reply);
+        EXPECT_EQ(Body{r}.i32(), result);
+    }
+}
+
 TEST_F(LocalServers, BothRankingsArePagedFromTheWorldFileWithTheRolesOwnRow) {
     GameLink link(root);
     ASSERT_GE(link.fd, 0) << link.servers.output();

@@ -376,7 +376,8 @@ TEST_F(ArenaRank, TheRealTimeListPagesFromZeroWithSpritesForTheTopThree) {
     SyncPvpPanel* panel = SyncPvpPanel::Instance();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->rank->numInPage, 10);
-    PVPMsgSender::queryRankInfoReq(0);  // the rank tab's first page
+    world.Step();
+    ASSERT_TRUE(world.Tap("UI Root/Camera/SyncPvpPanel/RealPanel/Tag/tag2"));  // the rank tab asks for page 0
     ASSERT_TRUE(RunUntil([&] { return RowNames(kSyncRanks).size() == 10; }));
     for (int i = 0; i < 3; ++i) world.Step();
     EXPECT_FALSE(Shown(std::string(kSyncRank) + "NoRankLabel"));
@@ -422,9 +423,14 @@ TEST_F(ArenaRank, TheRealTimeListPagesFromZeroWithSpritesForTheTopThree) {
 }
 
 TEST_F(ArenaRank, TheRealTimeOwnRankButtonCentresTheOwnRowAndAnEmptyPageWaits) {
+    RealPageIs(0, Places(1, 10));
     ASSERT_TRUE(world.mgr().OpenUI("SyncPvpPanel"));
     SyncPvpPanel* panel = SyncPvpPanel::Instance();
     ASSERT_NE(panel, nullptr);
+    // The rank tab: its page 0 and the own-rank button.
+    world.Step();
+    ASSERT_TRUE(world.Tap("UI Root/Camera/SyncPvpPanel/RealPanel/Tag/tag2"));
+    ASSERT_TRUE(RunUntil([&] { return RowNames(kSyncRanks).size() == 10; }));
     const std::string label = std::string(kSyncRank) + "NoRankLabel";
     // An empty page while locating: the label stays hidden and the flag waits for a page.
     std::vector<Row> own = Places(11, 10);
@@ -439,7 +445,7 @@ TEST_F(ArenaRank, TheRealTimeOwnRankButtonCentresTheOwnRowAndAnEmptyPageWaits) {
 
     peer.OnMessage(0xC019, 0xC012, RealTimePage(own));
     ASSERT_TRUE(world.Tap("UI Root/Camera/SyncPvpPanel/RealPanel/Role/RoleInfo/MyRankButton"));
-    ASSERT_TRUE(RunUntil([&] { return RowNames(kSyncRanks).size() == 10; }));
+    ASSERT_TRUE(RunUntil([&] { return world.FindAny(std::string(kSyncRanks) + "ScrollView/GridParent/Grid/15") != nullptr; }));
     for (int i = 0; i < 3; ++i) world.Step();
     EXPECT_FALSE(panel->rank->isMyRankShow);
     const std::string rows = std::string(kSyncRanks) + "ScrollView/GridParent/Grid/";

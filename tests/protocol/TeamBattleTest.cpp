@@ -270,7 +270,7 @@ TEST_F(TeamBattle, TheTeamScreenFollowsOpeningJoiningRemovalAndChanges) {
     GamePush(game, 0xC048, Wire().u8(4).i32(kRoleId).i32(0).b);
     settle(4);
     ASSERT_NE(Panel<game::MatchingPanel>("MatchingPanel"), nullptr);
-    EXPECT_EQ(Panel<game::MatchingPanel>("MatchingPanel")->matchingType, game::MatchingType::AttackMutualPvp);
+    EXPECT_EQ(Panel<game::MatchingPanel>("MatchingPanel")->m_matchingType, game::MatchingType::AttackMutualPvp);
     GamePush(game, 0xC048, Wire().u8(5).i32(kLeader).i32(0).b);
     settle(5);
     EXPECT_TRUE(PanelOpen("MatchingPanel"));
@@ -538,7 +538,7 @@ TEST_F(TeamBattle, AWholeTeamBattleFromOpeningATeamToTheVictoryPanel) {
     ASSERT_TRUE(RunUntil([&] { return Team()->MemberCount() == 3; }));
     AttackMutualPVPMsgSender::MutualMatch(AttackMutualPVPMsgSender::MatchType::Mutil_Match);
     ASSERT_TRUE(RunUntil([&] { return PanelOpen("MatchingPanel"); }));
-    EXPECT_EQ(Panel<game::MatchingPanel>("MatchingPanel")->matchingType, game::MatchingType::AttackMutualPvp);
+    EXPECT_EQ(Panel<game::MatchingPanel>("MatchingPanel")->m_matchingType, game::MatchingType::AttackMutualPvp);
 
     // Matched: the fight server's set-up of battle type 3 loads the team-battle scene.
     Push(game, 0xC006, Ready(1, "127.0.0.1:" + std::to_string(fight.port()), "ticket-77"));

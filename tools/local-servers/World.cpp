@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <climits>
 #include <fstream>
 #include <limits>
@@ -312,6 +313,38 @@ bool ReadHeroDetail(Reader& parent, WorldHeroDetail& d, std::string* error) {
             r.Fail(key, "must not be negative");
             return false;
         }
+    return true;
+}
+
+// Section "realTimeArena": {militaryRank, point, win, lose, rankNum, awards ("3,5" or ""),
+// stageAward}; the ranks 1 to 255.
+bool ReadRealTimeArena(Reader& parent, WorldRealTimeArena& a, std::string* error) {
+    if (!parent.Has("realTimeArena")) return true;
+    const json* o = parent.Field("realTimeArena", &json::is_object, "an object");
+    if (!o) return false;
+    Reader r(*o, "realTimeArena", error);
+    a.present = true;
+    a.militaryRank = r.Integer<uint8_t>("militaryRank");
+    a.point = r.Integer<int32_t>("point");
+    a.win = r.Integer<int32_t>("win");
+    a.lose = r.Integer<int32_t>("lose");
+    a.rankNum = r.Integer<int32_t>("rankNum");
+    a.stageAward = r.Integer<uint8_t>("stageAward");
+    const std::string awards = r.Text("awards");
+    if (!r.ok()) return false;
+    if (a.militaryRank == 0) return r.Fail("militaryRank", "must be 1 to 255"), false;
+    if (a.point < 0 || a.win < 0 || a.lose < 0 || a.rankNum < 0) return r.Fail("point", "and the counts must not be negative"), false;
+    size_t from = 0;
+    while (from < awards.size()) {
+        size_t end = awards.find(',', from);
+        if (end == std::string::npos) end = awards.size();
+        int rank = 0;
+        const auto [ptr, ec] = std::from_chars(awards.data() + from, awards.data() + end, rank);
+        if (ec != std::errc() || ptr != awards.data() + end || rank < 1 || rank > 255)
+            return r.Fail("awards", "must be ranks 1 to 255 joined by \",\""), false;
+        a.awards.push_back(static_cast<uint8_t>(rank));
+        from = end + 1;
+    }
     return true;
 }
 
@@ -1255,6 +1288,7 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
     if (!ReadClub(more, w.club, &why)) return fail(why);
     if (!ReadArena(more, w.arenaFights, w.arenaRivals, w.arenaMatches, &why)) return fail(why);
     if (!ReadRankings(more, w.rankings, &why)) return fail(why);
+    if (!ReadRealTimeArena(more, w.realTimeArena, &why)) return fail(why);
     if (!ReadDefence(more, w.defence, &why)) return fail(why);
     if (!ReadAwaken(more, w.awaken, &why)) return fail(why);
     if (!ReadActivity(more, w.activity, &why)) return fail(why);

@@ -522,6 +522,18 @@ struct WorldBoss {
     int32_t nextChallengeIn = -1, cooldown = 60, resetPrice = 20;
 };
 
+// ---- the real-time arena: the role's standing and its rank awards ----
+struct WorldRealTimeArena {
+    bool present = false;
+    uint8_t militaryRank = 1;  // a KuafuLevel row
+    int32_t point = 0;
+    int32_t win = 0;
+    int32_t lose = 0;
+    int32_t rankNum = 0;
+    std::vector<uint8_t> awards;  // ranks whose award is ready
+    uint8_t stageAward = 0;       // ranks above it are still ahead
+};
+
 struct World {
     std::string account;
     int32_t serverId = 0;
@@ -556,6 +568,8 @@ struct World {
     std::vector<WorldArenaRival> arenaMatches;
     // Section "rankings" (optional): both arenas' ranking rows, a page of ten at a time.
     WorldRankings rankings;
+    // Section "realTimeArena" (optional): the real-time arena's standing and awards.
+    WorldRealTimeArena realTimeArena;
     std::vector<WorldMail> mails;
     // The role's tasks, the activities and the gifts with their claim states (the tasks' `kept`
     // is not in the file: the server sets it from the Task table's type).

@@ -12,7 +12,9 @@
 #include "features/pvp/RankPageRows.h"
 #include "features/stages/UG_Main.h"
 #include "features/stages/UserGuide.h"
+#include "features/hero/NewHeroCommonHeadShow.h"
 #include "model/AdvancedEquipTipData.h"
+#include "model/HeroData.h"
 #include "model/RoleData.h"
 #include "model/ShopPaymentData.h"
 #include "net/records/RoleRecords.h"
@@ -29,6 +31,8 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "net/records/ArenaRecords.h"
+#include "net/records/FightDeployRecords.h"
+#include "net/records/HeroRecords.h"
 #include "net/records/StoreRecords.h"
 #include "protocol/arena/AsyncMsgSender.h"
 #include "protocol/pve/PVEMsgSender.h"
@@ -432,6 +436,7 @@ void AsyncPvpUIPanel::Awake() {
         tabEventList_.emplace_back(t ? t->gameObject() : nullptr);
     }
     match.Init(Real("Info/PVPFunction/0Match"));
+    shop.Init(Real("Info/PVPFunction/2Shop"));
     rank = std::make_unique<AsyncPvpRank>(Real("Info/PVPFunction/1Rank"));
     Callback<>& over = TimeRecount::OnTimeOver(TimeRecount::TimeType::ASYNC);
     if (const Callback<>::Handler handler(&OnCoolDownOver); !over.Contains(handler)) over += handler;
@@ -458,8 +463,12 @@ void AsyncPvpUIPanel::Start() {
 
 void AsyncPvpUIPanel::OnDestroy() {
     if (gInstance.get() == this) gInstance = nullptr;
+    if (GlobalData::Instance().get_ApplicationIsQuit()) return;
     tabEventList_.clear();
     rank.reset();
+    queryResp_.reset();
+    shopResp_.reset();
+    shop.queryResp.reset();
 }
 
 void AsyncPvpUIPanel::OnTabHandler(engine::GameObject* go) {
@@ -554,21 +563,52 @@ void AsyncPvpUIPanel::ShowMyRank(engine::GameObject*) {
     AsyncMsgSender::OnQueryRankReq(pageSize > 0 ? (place - 1) / pageSize + 1 : 1);
 }
 
-void AsyncPvpShop::SetQueryResp(std::shared_ptr<BuyResp> reply) {
-    if (reply) shelf.ApplySource(reply->getSourceType(), reply->getSourceChange());
-}
-
-void AsyncPvpShop::BuySuccess(uint8_t type, int32_t storeItemId, int32_t buyNum) {
-    bought.push_back({type, storeItemId, buyNum});
-    shelf.AddBought(type, storeItemId, buyNum);
-}
-
 void AsyncPvpUIPanel::RefreshShopData(std::shared_ptr<QueryStoreResp> reply) {
     shopResp_ = reply;
     if (shopResp_)
         if (engine::Transform* t = transform()->Find("RealPanel"))
             rankpage::SetText(t, "Info/Card/LabelCourage", std::to_string(shopResp_->getCurrencyNum()));
     shop.SetShopData(std::move(reply));
+}
+
+void AsyncPvpUIPanel::SetCourage(const std::string& text) const {
+    if (engine::Transform* t = transform()->Find("RealPanel")) rankpage::SetText(t, "Info/Card/LabelCourage", text);
+}
+
+void AsyncPvpUIPanel::InitFightHeros(const RecordList<FightDeployRe>& list, engine::Transform* fightHerosGrid,
+                                     const HeadHandler& handler) {
+    if (!fightHerosGrid) return;
+    constexpr int32_t kHeadDepth = 5;
+    constexpr float kRowScale = 0.65f;
+    for (int32_t pos = 2; pos <= kLastFightSlot; ++pos) {
+        const std::string slotName = std::to_string(pos);
+        engine::Transform* slot = fightHerosGrid->Find(slotName);
+        std::shared_ptr<HeroDetailRe> hero;
+        for (const auto& deploy : list)
+            if (deploy && deploy->getDeployPos() == pos) {
+                hero = HeroData::Instance().GetDetailHeroInfo(deploy->getHeroId());
+                if (!hero) Logger::LogWarning("arena heroes: position " + slotName + " holds hero " +
+                                              std::to_string(deploy->getHeroId()) + ", not owned; an empty head");
+                break;
+            }
+        const HeroInfoRe* info = hero ? hero->getHeroInfo().get() : nullptr;
+        auto* head = slot ? slot->gameObject()->GetComponent<NewHeroCommonHeadShow>() : nullptr;
+        if (!slot) {
+            head = info ? NewHeroCommonHeadShow::Create(fightHerosGrid, kHeadDepth, info->getHeroId(), info->getHeroNo(),
+                                                        info->getQuality(), info->getHeroStar(), 0, false, false, false)
+                        : NewHeroCommonHeadShow::CreateEmpty(fightHerosGrid, kHeadDepth, 0, false, false);
+            if (!head) continue;
+            head->gameObject()->set_name(slotName);
+            if (handler) Listener::Get(head->gameObject())->onClick = handler;
+        } else if (head) {
+            if (info)
+                head->Init(info->getHeroId(), info->getHeroNo(), info->getQuality(), info->getHeroStar(), 0, false, false, false);
+            else
+                head->Init(0, false, false);
+        }
+    }
+    fightHerosGrid->set_localScale(engine::Vector3(kRowScale, kRowScale, kRowScale));
+    if (auto* g = fightHerosGrid->gameObject()->GetComponent<widgets::UIGrid>()) g->Reposition();
 }
 
 }  // namespace game

@@ -1,19 +1,19 @@
 #pragma once
-// AsyncPvpUIPanel: the arena screen with its match tab (rival cards) and rank tab (one page of
-// the ranking). So far what the arena messages need of it and its requests: it asks for the
-// player's arena state when it wakes, keeps the shown query reply, the rival cards, the
-// cool-down label and the ranking rows as the screen shows them; its art comes with the
-// screen. Main thread only.
+// AsyncPvpUIPanel: the arena screen: the card (place, settlement count-down, arena currency) and
+// three tabs, the match tab (the offered opponents), the rank tab (one page of the ranking) and
+// the arena store (AsyncPvpShop, store type 1). It asks for the store and the arena data when
+// it wakes. Main thread only.
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "features/shop/StoreShelf.h"
+#include "features/pvp/AsyncPvpShop.h"
 #include "net/RecordClass.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Object.h"
+#include "platform/widgets/UIEventListener.h"
 
 namespace engine {
 class GameObject;
@@ -30,6 +30,7 @@ struct Pane;
 class QueryArenaResp;
 class QueryStoreResp;
 class BuyResp;
+class FightDeployRe;
 class AsyncPvpUIPanel;
 
 // What a rival card or a ranking row shows: the entry's name and place, the portrait and level
@@ -117,25 +118,6 @@ private:
     std::unique_ptr<rankpage::Pane> pane_;
 };
 
-// The store tab of the arena screen (store type 1). So far the least the store receiver calls:
-// the offer, the purchases' price and the units bought, applied to the kept offer.
-class AsyncPvpShop {
-public:
-    explicit AsyncPvpShop(uint8_t type) : storeType(type) {}
-    void SetShopData(std::shared_ptr<QueryStoreResp> reply) { shelf.Keep(std::move(reply)); }
-    void SetQueryResp(std::shared_ptr<BuyResp> reply);
-    void BuySuccess(uint8_t type, int32_t storeItemId, int32_t buyNum);
-
-    struct Bought {
-        uint8_t storeType;
-        int32_t storeItemId;
-        int32_t buyNum;
-    };
-    uint8_t storeType;
-    StoreShelf shelf;
-    std::vector<Bought> bought;
-};
-
 class AsyncPvpUIPanel : public engine::Behaviour {
 public:
     static constexpr int kTabs = 3;
@@ -160,9 +142,20 @@ public:
     void CloseRulePanel(engine::GameObject* go);
     void OnCloseHandler(engine::GameObject* go);
 
-    // A store reply of type 1: kept as the shown reply and given to the store tab.
+    // A store reply of type 1: kept as the shown reply, its currency on the card, then the
+    // store tab redrawn.
     void RefreshShopData(std::shared_ptr<QueryStoreResp> reply);
     const std::shared_ptr<QueryStoreResp>& GetShopResp() const { return shopResp_; }
+    // The card's arena currency label.
+    void SetCourage(const std::string& text) const;
+
+    // A row of four hero heads for positions 2 to 5 under the grid's children named "2" to "5"
+    // (made when missing, named by position and hooked to handler when one is given): the
+    // deployed hero of that position, or an empty head. Position 1 never counts. The grid is
+    // then scaled to 0.65 and laid out again.
+    using HeadHandler = widgets::UIEventListener::VoidDelegate::Handler;
+    static void InitFightHeros(const RecordList<FightDeployRe>& list, engine::Transform* fightHerosGrid,
+                               const HeadHandler& handler = {});
 
     void Awake() override;
     void Start() override;

@@ -1,8 +1,5 @@
 #pragma once
-// SyncPvpPanel: the real-time arena screen. So far the least its fight receiver needs: the
-// instance while the screen exists, the versus screen's hand-over into the fight, and the
-// pages it is given (standing, records, ranking), kept as given. Its layout, buttons and
-// requests come with the arena screens.
+// SyncPvpPanel: the real-time arena screen and its rank tab (SyncPvpRank).
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,39 +51,68 @@ private:
     engine::Ref<engine::GameObject> noRankLabel_;
 };
 
+// The real-time arena screen (prefab "SyncPvpPanel"): military rank, points, wins, losses and
+// place, the deployed heroes, the promotion rule (the points bar, or the marks of a running
+// series), the recent fights, and three tabs ("Tag/tag1" to "tag3": base page, rank list,
+// store of type 5). From it the player matches (Base "Condition060" energy, then 0xC001), opens
+// the rank awards, and sees the VS page that leads into "zc_jingjichang" 3.0 s later.
+// Paths are under "RealPanel". Main thread only.
 class SyncPvpPanel : public engine::Behaviour {
 public:
+    static constexpr uint8_t kShopType = 5;
+    static constexpr float kVsSeconds = 3.0f;
+
     // The screen while it exists, else null.
     static SyncPvpPanel* Instance();
 
-    // Shows the versus screen of the participants, then enters the fight (EnterToFight).
+    // New rank and store controllers, the shop tab when asked for (else the congratulation when
+    // the cached rank passed the last one shown), then 0xC009 and 0xA101 {5}.
+    void InitData();
+    // A tab's click (go: the tab, or null to read the toggles as they are).
+    void OnToggleChangeHandler(engine::GameObject* go);
+    void InitContentPanel(uint8_t tab);
+    // The base page from the standing.
+    void InitBasePanel(std::shared_ptr<SyncPvpBaseData> baseData);
+    void InitRulePanel(const SyncPvpBaseData& data);
+    // The series marks: bit j of record is game j (1 a win); see the notes in the source.
+    void chargeWinOrLose(uint8_t record, const SyncPvpBaseData& data);
+    // "Role/AwardCue" shown while a rank award is ready.
+    void chargeIsShowAwardIcon();
+    void InitRecordPanel(const std::vector<std::shared_ptr<SyncPvpFightRecordData>>& recordDataList);
+    void setNoRecordPanelActive(bool active);
+    // The store tab given a store reply of type 5, and its currency label.
+    void InitShopPanel(std::shared_ptr<QueryStoreResp> reply);
+    void SetMoneyLabel(const std::string& text);
+    void ShowCongratulatePanel();
+    // Shows the versus page of the participants, then enters the fight 3.0 s later.
     void ShowVSPanel(const std::vector<std::shared_ptr<RoleInfoVo>>& roleInfoVoList);
     // Sets the PVP battle state and loads the arena battle scene "zc_jingjichang".
     void EnterToFight();
-    void InitBasePanel(std::shared_ptr<SyncPvpBaseData> baseData) { shownBase = std::move(baseData); }
-    void InitRecordPanel(const std::vector<std::shared_ptr<SyncPvpFightRecordData>>& recordDataList) {
-        shownRecords = recordDataList;
-    }
-    // Shows or hides the award icon by the standing's award flags.
-    void chargeIsShowAwardIcon() { ++awardIconChecks; }
 
-    // The store tab given a store reply of type 5 (the receiver sets the currency label).
-    void InitShopPanel(std::shared_ptr<QueryStoreResp> reply) { shop.SetShopData(std::move(reply)); }
-
+    void OnMatchingHandler(engine::GameObject* go);
+    void OnCloseHandler(engine::GameObject* go);
+    void OnShowAwardHandler(engine::GameObject* go);
     // The own-rank button: the next page is centred on the player's row, asked for with 0xC019.
     void OnLocationMyRankHandler(engine::GameObject* go = nullptr);
+    void OnCongratulatePanelClose(engine::GameObject* go);
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
-    // On "RealPanel/Content/Rank", made when the panel wakes.
+    // On "RealPanel/Content/Rank" and "RealPanel/Content/Mall", remade by InitData.
     std::unique_ptr<SyncPvpRank> rank = std::make_unique<SyncPvpRank>();
-    AsyncPvpShop shop{5};
-    std::string m_moneyLabel;  // the store tab's currency label text
+    AsyncPvpShop shop{kShopType};
+    std::string m_moneyLabel;  // the store tab's currency label text, as shown
     std::vector<std::shared_ptr<RoleInfoVo>> versus;  // the participants of the versus screen
-    std::shared_ptr<SyncPvpBaseData> shownBase;
-    std::vector<std::shared_ptr<SyncPvpFightRecordData>> shownRecords;
-    int awardIconChecks = 0;
+    std::shared_ptr<SyncPvpBaseData> m_syncPvpBaseData;
+    int currentToggleNum = 0;
+
+private:
+    engine::Transform* Real(const char* path) const;
+    void Hook(const char* path, void (SyncPvpPanel::*handler)(engine::GameObject*));
+    bool started_ = false;
+    engine::Ref<engine::Transform> militaryIcon_, fromIcon_, toIcon_;
 };
 
 }  // namespace game

@@ -88,7 +88,7 @@ void ShopMsgReceiver::OnRespQueryStore(int32_t id, const void*, std::shared_ptr<
         SyncPvpData::Instance().syncPvpShopData = resp;
         if (SyncPvpPanel* arena = SyncPvpPanel::Instance()) {
             arena->InitShopPanel(resp);
-            arena->m_moneyLabel = std::to_string(resp->getCurrencyNum());
+            arena->SetMoneyLabel(std::to_string(resp->getCurrencyNum()));
         }
     }
     if (Is(type, ShopType::EquipShop))

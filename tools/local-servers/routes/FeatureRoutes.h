@@ -98,4 +98,7 @@ int32_t SkillPoints(GameWorld::State& s);
 bool SpendSkillPoints(GameWorld::State& s, int32_t n);
 int32_t GainSkillPoints(GameWorld::State& s, int32_t n);
 
+// The real-time arena's standing, rank awards and matching from the "realTimeArena" section.
+void RealTimeArenaRoutes(std::vector<Route>& routes, const WorldState& s);
+
 }  // namespace localservers
