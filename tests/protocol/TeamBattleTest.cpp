@@ -128,8 +128,11 @@ protected:
     AttackMutualTeamPanel* Team() const { return Panel<AttackMutualTeamPanel>("AttackMutualTeamPanel"); }
     std::vector<AttackMutualKillTipsPanel::Tips> TipsShown() const {
         auto* p = Panel<AttackMutualKillTipsPanel>("AttackMutualKillTipsPanel");
-        return p ? std::vector<AttackMutualKillTipsPanel::Tips>(p->tipsQueue.begin(), p->tipsQueue.end())
-                 : std::vector<AttackMutualKillTipsPanel::Tips>{};
+        std::vector<AttackMutualKillTipsPanel::Tips> tips;
+        if (!p) return tips;
+        if (p->isShowing()) tips.push_back(p->shown());
+        tips.insert(tips.end(), p->waiting().begin(), p->waiting().end());
+        return tips;
     }
     // Names of the queued UI voices ("UIAudio:<AudioType>_<n>").
     std::vector<std::string> Voices() const {

@@ -98,4 +98,7 @@ int32_t SkillPoints(GameWorld::State& s);
 bool SpendSkillPoints(GameWorld::State& s, int32_t n);
 int32_t GainSkillPoints(GameWorld::State& s, int32_t n);
 
+// The mutual attack's opponent query 0xE001 (section "mutualAttack", routes/MutualAttackRoutes.cpp).
+void MutualAttackRoutes(std::vector<Route>& routes, const WorldState& s);
+
 }  // namespace localservers
