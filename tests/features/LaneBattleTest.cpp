@@ -977,9 +977,9 @@ TEST_F(LaneKillTips, TheCountAndStreakTablesAsWritten) {
 TEST_F(LaneKillTips, TheBannerShowsEachTipForItsSpanInOrderAndClosesAfterTheLast) {
     using Tips = game::AttackMutualKillTipsPanel::Tips;
     const std::string root = "UI Root/Camera/AttackMutualKillTipsPanel/";
-    game::AddKillTip(Tips{1, "hero_a", "", "hero_b", "", ""});
-    game::AddKillTip(Tips{3, "hero_a", "", "", "", "ziti_11"});
-    game::AddKillTip(Tips{7, "hero_c", "Ann", "", "Bo", "ziti_13"});
+    game::AddKillTip(Tips{1, "35000001", "", "35000002", "", ""});
+    game::AddKillTip(Tips{3, "35000001", "", "", "", "ziti_11"});
+    game::AddKillTip(Tips{7, "35000003", "Ann", "", "Bo", "ziti_13"});
     game::AttackMutualKillTipsPanel* banner = Banner();
     ASSERT_NE(banner, nullptr);
     EXPECT_EQ(banner->waiting().size(), 3u) << "added before Start";
@@ -989,9 +989,9 @@ TEST_F(LaneKillTips, TheBannerShowsEachTipForItsSpanInOrderAndClosesAfterTheLast
     EXPECT_TRUE(world_.FindAny(root + "Kill")->activeSelf());
     EXPECT_FALSE(world_.FindAny(root + "Achieve")->activeSelf());
     EXPECT_FALSE(world_.FindAny(root + "MyHead/Name")->activeSelf()) << "no names in the lane battle";
-    EXPECT_EQ(world_.FindAny(root + "MyHead/MyselfHeadImage")->GetComponent<widgets::UITexture>()->mainTexture(), "hero_a_s");
+    EXPECT_EQ(world_.FindAny(root + "MyHead/MyselfHeadImage")->GetComponent<widgets::UITexture>()->mainTexture(), "35000001_s");
     EXPECT_EQ(world_.FindAny(root + "Kill/EnemyHead/MyselfHeadImage")->GetComponent<widgets::UITexture>()->mainTexture(),
-              "hero_b_s");
+              "35000002_s");
     // The prefab's position tween lasts 0.5 s: the first tip shows for just over 2 s.
     world_.Advance(1.9f);
     EXPECT_EQ(banner->shown().flag, 1);
@@ -1004,7 +1004,7 @@ TEST_F(LaneKillTips, TheBannerShowsEachTipForItsSpanInOrderAndClosesAfterTheLast
     EXPECT_EQ(world_.LabelText(root + "Achieve/Label"), game::XmlFile::Instance().GetText("warrior_kill_sequential"));
     EXPECT_EQ(world_.SpriteName(root + "Achieve/Sprite"), "ziti_11");
     // A tip added while one shows waits; the panel stays open.
-    game::AddKillTip(Tips{4, "hero_a", "", "", "", "ziti_24"});
+    game::AddKillTip(Tips{4, "35000001", "", "", "", "ziti_24"});
     EXPECT_EQ(Banner(), banner);
     world_.Advance(2.1f);
     world_.Step();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "net/NetMessageConfig.h"
 #include "net/records/AccountRecords.h"
 #include "net/records/ArenaRecords.h"
+#include "net/records/FightDeployRecords.h"
 #include "net/records/HeroRecords.h"
 #include "net/records/RoleRecords.h"
 #include "net/records/TrainingRecords.h"
@@ -26,6 +28,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UIButton.h"
+#include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "protocol/PveWire.h"
 #include "support/LoadTables.h"
@@ -147,9 +150,15 @@ protected:
         engine::GameObject* go = world.FindAny(path);
         return go && go->activeInHierarchy();
     }
+    // A picture of the screen kept with the test's output, in its own temporary folder.
+    void Shot(const char* name) {
+        const auto shots = std::filesystem::temp_directory_path() / "mutual_attack_shots";
+        std::filesystem::create_directories(shots);
+        EXPECT_TRUE(world.Screenshot(shots / name));
+    }
     AttackMutualChoosePanel* OpenEntry() {
         if (!world.mgr().OpenUI("AttackMutualChoosePanel", true, "LeftToCenter")) return nullptr;
-        Settle();
+        world.Advance(1);  // slid in
         return AttackMutualChoosePanel::Instance();
     }
     // Opens the entry, taps entry `entry` with the peer answering `reply`, waits for the screen.
@@ -195,6 +204,7 @@ protected:
 
 TEST_F(MutualAttackScreens, TheEntryShowsTheAttemptsLeftAndEachEntrysPrizes) {
     ASSERT_NE(OpenEntry(), nullptr);
+    Shot("entry.png");
     EXPECT_EQ(world.LabelText(std::string(kEntry) + "Count"), "4");
     // The lane row of level 25 names the bags "对攻简单奖励", "对攻普通奖励" and "对攻困难奖励": a
     // hero head or an item cell for each of the first two items, then item 38900011 with 0.
@@ -227,11 +237,17 @@ TEST_F(MutualAttackScreens, TheEntryShowsTheAttemptsLeftAndEachEntrysPrizes) {
         }
     }
     // Counts: the item's least amount (the first item cell of entry 2 is its second item).
-    EXPECT_EQ(world.LabelText(std::string(kEntry) + "Items/ItemGrid/2/Open/Prize/CommonItemShow/Num"), "4");
+    engine::GameObject* second = world.FindAny(std::string(kEntry) + "Items/ItemGrid/2/Open/Prize");
+    ASSERT_NE(second, nullptr);
+    engine::Transform* num = second->transform()->GetChild(1)->Find("Num");
+    ASSERT_NE(num, nullptr);
+    auto* count = num->gameObject()->GetComponent<widgets::UILabel>();
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->text(), "4");
 }
 
 TEST_F(MutualAttackScreens, NoLaneRowForTheLevelShowsNoPrizesAndSaysWhy) {
-    HeroData::Instance().GetHeroDic().Find(501)->getHeroInfo()->setHeroLevel(5);
+    HeroData::Instance().GetHeroDic().GetByKey(501)->getHeroInfo()->setHeroLevel(5);
     ASSERT_NE(OpenEntry(), nullptr);
     for (int e = 1; e <= 3; ++e) {
         engine::GameObject* prize = world.FindAny(std::string(kEntry) + "Items/ItemGrid/" + std::to_string(e) + "/Open/Prize");
@@ -266,11 +282,11 @@ TEST_F(MutualAttackScreens, AnEntryAsksForItsDifficultyTheRulesAndTheStoreOpenAn
 
     ShopPanel::SetShopType(0);
     ASSERT_TRUE(world.Tap(std::string(kEntry) + "ExchangeButton"));
-    Settle();
+    world.Advance(1);  // slid in from the right
     EXPECT_NE(world.mgr().GetOpenUI("ShopPanel"), nullptr);
     EXPECT_EQ(ShopPanel::GetShopType(), 6);
     ASSERT_TRUE(world.Tap("UI Root/Camera/ShopPanel/RealPanel/BtnClose"));
-    Settle();
+    world.Advance(1);
     EXPECT_EQ(world.mgr().GetOpenUI("ShopPanel"), nullptr);
 
     ASSERT_TRUE(world.Tap(std::string(kEntry) + "Window/BtnClose"));
@@ -290,6 +306,8 @@ TEST_F(MutualAttackScreens, FiveOpposingHeroesWithAMainOneFaceTheDeployedHeroes)
     AttackMutualPanel* screen = OpenOpponent(Opponent({Foe(35000001, 1, 31), Foe(30000002, 2, 40), Foe(35000002, 3, 32),
                                                        Foe(35000021, 4, 33), Foe(35000022, 5, 34), Foe(35000023, 6, 35)}));
     ASSERT_NE(screen, nullptr);
+    world.Advance(1);
+    Shot("opponent.png");
     EXPECT_FALSE(stick->m_IsEnable);
     EXPECT_FALSE(AttackMutualChoosePanel::Instance()->gameObject()->activeSelf()) << "the entry hidden";
     // Red: the "30" hero is the main one; the five others take cells 0 to 4.
@@ -397,8 +415,8 @@ TEST_F(MutualAttackScreens, TheSlideInPutsTheSidesHomeFirstThenTopAndBottomThenT
     ASSERT_NE(screen, nullptr);
     // The screen is a few frames old; from now on the test clock runs in steps.
     auto local = [&](const char* part) { return world.FindAny(std::string(kMatch) + part)->transform()->localPosition(); };
-    world.mgr().CloseUI("AttackMutualPanel");
-    Settle();
+    ASSERT_TRUE(world.Tap(std::string(kMatch) + "Up/CloseButton"));
+    world.Advance(1);
     peer.OnMessage(0xE001, 0xE002, Opponent({Foe(30000002, 1, 40)}));
     ASSERT_TRUE(world.Tap(std::string(kEntry) + "Items/ItemGrid/1/Open"));
     ASSERT_TRUE(RunUntil([] { return AttackMutualPanel::Instance() != nullptr; }));

@@ -21,6 +21,7 @@
 #include "core/Logger.h"
 #include "features/pvp/AttackMutualManager.h"
 #include "features/pvp/AttackMutualMoraleManager.h"
+#include "features/pvp/AttackMutualPvpManager.h"
 #include "features/pvp/AttackMutualTipsManager.h"
 #include "battle/flow/MessageDispatcher.h"
 #include "core/SceneBehaviours.h"
@@ -167,6 +168,9 @@ void Warrior::calDefend() {
                         AttackMutualManager& mutual = AttackMutualManager::get_Instance();
                         std::erase(mutual.m_listAttackSoldierWarriors, this);
                         mutual.CalculateKillHeroNum(this);
+                    } else if (type == 14) {
+                        if (fight) fight->getBattleWarriors().RemoveFromWarriorList(this);
+                        AttackMutualPvpManager::Instance().CalculateKillHeroNum(this);
                     }
                     removeEffectInTarget(this);
                     PlayDeathAudio(this);
