@@ -445,7 +445,7 @@ TEST_F(TeamBattle, TheServersReviveAndHeroDeathsOnTheController) {
     // height, one interpolation sample there, the retreat flags kept, the revive event.
     own->set_CurrHp(0);
     own->set_CurrSoldierHp(0);
-    Troops* unit = own->getTroops();
+    game::Troops* unit = own->getTroops();
     unit->GetTransform()->set_position(engine::Vector3(30, 1.5f, 30));
     own->getWarriorData().spawnPosition = engine::Vector3(4, 9, 6);
     auto* smoothing = unit->GetGameObject()->GetComponent<game::NetworkTransformInterpolation>();
