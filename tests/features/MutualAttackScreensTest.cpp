@@ -25,6 +25,7 @@
 #include "net/records/RoleRecords.h"
 #include "net/records/TrainingRecords.h"
 #include "peers/GamePeer.h"
+#include "peers/MutualScripts.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UIButton.h"
@@ -303,8 +304,7 @@ TEST_F(MutualAttackScreens, FiveOpposingHeroesWithAMainOneFaceTheDeployedHeroes)
     QLXJoystick* stick = QLXJoystick::instance();
     ASSERT_NE(stick, nullptr);
     stick->SetEnabled(true);
-    AttackMutualPanel* screen = OpenOpponent(Opponent({Foe(35000001, 1, 31), Foe(30000002, 2, 40), Foe(35000002, 3, 32),
-                                                       Foe(35000021, 4, 33), Foe(35000022, 5, 34), Foe(35000023, 6, 35)}));
+    AttackMutualPanel* screen = OpenOpponent(peers::mutual::FiveHeroes());
     ASSERT_NE(screen, nullptr);
     world.Advance(1);
     Shot("opponent.png");
@@ -370,9 +370,9 @@ TEST_F(MutualAttackScreens, TwoHeroesLeaveHalfTransparentCellsAndNoneShowsTheDia
     EXPECT_EQ(red[3].second, AttackMutualPanel::m_RedHerosPos[3]);
 
     // None: the dialog, start disabled; the name, value and attempts still shown; refreshed in place.
-    peer.OnMessage(0xE001, 0xE002, Opponent({}, 99, 123));
+    peer.OnMessage(0xE001, 0xE002, peers::mutual::NoHeroes());
     ASSERT_TRUE(world.Tap(std::string(kMatch) + "Down/ChangeFighterButton"));
-    ASSERT_TRUE(RunUntil([&] { return screen->redRoleId() == 99; }));
+    ASSERT_TRUE(RunUntil([&] { return screen->redRoleId() == 90; }));
     Settle();
     EXPECT_EQ(AttackMutualPanel::Instance(), screen);
     EXPECT_EQ(Bodies(0xE001), (std::vector<Bytes>{Bytes{0, 0, 0, 1}, Bytes{0, 0, 0, 1}})) << "the stored difficulty again";
@@ -384,6 +384,16 @@ TEST_F(MutualAttackScreens, TwoHeroesLeaveHalfTransparentCellsAndNoneShowsTheDia
     ASSERT_TRUE(world.Tap("UI Root/Camera/SystemInfoPanel/RealPanel/Info/ButtonEnter"));
     Settle();
     EXPECT_EQ(world.mgr().GetOpenUI("SystemInfoPanel"), nullptr);
+
+    // Three without a main one: cells 0 to 2 and one empty cell; start enabled again.
+    peer.OnMessage(0xE001, 0xE002, peers::mutual::ThreeHeroes());
+    ASSERT_TRUE(world.Tap(std::string(kMatch) + "Down/ChangeFighterButton"));
+    ASSERT_TRUE(RunUntil([&] { return screen->redRoleId() == 89; }));
+    Settle();
+    ASSERT_EQ(Cells("Right/RedHeroesInfos").size(), 4u);
+    EXPECT_FLOAT_EQ(SpriteAlpha(grid + "HeroInfo2"), 1.0f);
+    EXPECT_FLOAT_EQ(SpriteAlpha(grid + "HeroInfo3"), 0.5f);
+    EXPECT_TRUE(world.FindAny(std::string(kMatch) + "Down/StartFightButton")->GetComponent<widgets::UIButton>()->isEnabled());
 }
 
 TEST_F(MutualAttackScreens, FightValuesAndTheBlueSideWithoutAMainHero) {
