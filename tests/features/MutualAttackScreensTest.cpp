@@ -380,6 +380,7 @@ TEST_F(MutualAttackScreens, TwoHeroesLeaveHalfTransparentCellsAndNoneShowsTheDia
               XmlFile::Instance().GetFixedText("AttackMutual_3"));
     EXPECT_FALSE(world.FindAny(std::string(kMatch) + "Down/StartFightButton")->GetComponent<widgets::UIButton>()->isEnabled());
     EXPECT_TRUE(Cells("Right/RedHeroesInfos").empty());
+    EXPECT_EQ(world.LabelText(std::string(kMatch) + "Right/Name"), "Empty");
     EXPECT_EQ(Digits("Right/RedPlayerInfos/RedPlayerFightValue"), (std::vector<std::string>{"r_1", "r_2", "r_3", "", "", ""}));
     ASSERT_TRUE(world.Tap("UI Root/Camera/SystemInfoPanel/RealPanel/Info/ButtonEnter"));
     Settle();

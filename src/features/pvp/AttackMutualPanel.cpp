@@ -187,6 +187,8 @@ void AttackMutualPanel::OnRespRedHeroesInfo(std::shared_ptr<AttackAnotherMatchRe
     ClearGrid(m_RedHerosGrid.get());
     auto* start = m_StartFightButton ? m_StartFightButton->GetComponent<widgets::UIButton>() : nullptr;
     if (resp->getMatchHeroListSize() < 1) {
+        // The opponent's name stays readable beside the dialog.
+        if (m_RedName) m_RedName->set_text(m_iRedRoleName);
         if (UIMgr* ui = UIMgr::Instance())
             ui->ShowDialog(XmlFile::Instance().GetFixedText("AttackMutual_3"), UIMgr::PromptHandler(&CloseDialog), {},
                            false, {}, std::nullopt, std::nullopt, false, false, 0);
