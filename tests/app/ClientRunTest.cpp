@@ -914,6 +914,26 @@ TEST_F(ClientRun, TheMutualStageScriptPlaysTheLaneBattleStageOnAutomaticToItsRes
                                 "game server got message 0xAA09, answered 0xAA06"}});
 }
 
+// The mutual attack against stored teams from the activity entry's "XiaLuXiangFeng" tile: the
+// entry screen, entry 1's opponent from the world's "mutualAttack" section on the opponent screen,
+// the start of the lane fight (type 11) from the world's arena-type fights, played on automatic
+// until its 60 s lane row runs out and the result panel opens.
+TEST_F(ClientRun, TheMutualAttackScriptGoesFromTheEntryAndOpponentScreensIntoTheLaneFight) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"mutual-attack.play", nullptr,
+                               {"client: panel \"ActivityEntryUIPanel\" opened",
+                                "client: panel \"AttackMutualChoosePanel\" opened", "client: sent 0xE001",
+                                "client: panel \"AttackMutualPanel\" opened", "client: sent 0xAA01",
+                                "lane battle: Duigong row 1, 4 towers, 2 camps, 4 heroes",
+                                "loaded scene \"zc_duigongGK\"", "client: panel \"FightPanel\" opened",
+                                "tap FightPanel/AnchorTopRight/FuncBtn/BtnAuto", "AttackMutualManager.RequestFightEnd",
+                                "client: sent 0xAA09", "client: panel \"BRFailurePanel\" opened"},
+                               {"game server got message 0xE001, answered 0xE002",
+                                "game server got message 0xAA01, answered 0xAA02, 0xAA07\n",
+                                "local-servers: 0xAA01 fight type 11, mode \"720\"\n",
+                                "game server got message 0xAA09, answered 0xAA06"}});
+}
+
 // The arena screen from the activity entry's arena tile: the arena NPC's function opens it, the
 // rank tab pages through the world's ranking with its own buttons, my rank finds the role's row
 // on page 2, the shop tab shows the arena store and buys its last badge (sold out after); a

@@ -1765,6 +1765,41 @@ TEST_F(LocalServers, BothRankingsArePagedFromTheWorldFileWithTheRolesOwnRow) {
 // The tower defence fights of the world's "defence" section: the defend query's attempts, an
 // activity started by its number and set up by the reply's "difficulty,level", its end answered
 // with one attempt fewer, the stage defence of the world's stage only.
+TEST_F(LocalServers, TheMutualAttackOpponentOfEachDifficultyComesFromTheWorldFile) {
+    GameLink link(root);
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    struct Case {
+        int32_t difficulty;
+        int32_t result;
+        int32_t roleId;
+        const char* name;
+        std::vector<int32_t> heroes;  // heroNo in deploy order
+    } cases[] = {{1, 1, 720, "Mo", {30000003, 35000002, 35000001}},
+                 {2, 1, 721, "Nan", {30000004, 35000021, 35000022, 35000023, 35000001}},
+                 {3, 1, 722, "Ode", {}},
+                 {4, 0, 0, "", {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.difficulty);
+        ASSERT_TRUE(link.Send(0xE001, pvetest::Wire().i32(c.difficulty).b));
+        const pvetest::Bytes reply = ReadReply(link.fd);
+        ASSERT_EQ(IdOf(reply), 0xE002);
+        Body b{reply};
+        EXPECT_EQ(b.i32(), c.result);
+        if (c.result != 1) continue;
+        EXPECT_EQ(b.u8(), 5) << "the attempts left";
+        EXPECT_EQ(b.i32(), c.roleId);
+        EXPECT_EQ(b.str(), c.name);
+        b.i32();  // level
+        b.i32();  // fight value
+        ASSERT_EQ(b.i32(), static_cast<int32_t>(c.heroes.size()));
+        for (size_t k = 0; k < c.heroes.size(); ++k) {
+            EXPECT_EQ(b.i32(), c.heroes[k]) << k;
+            EXPECT_EQ(b.u8(), k + 1) << "deploy position";
+            b.at += 5 * 4;  // level, closeness, star, quality, fight value
+        }
+    }
+}
+
 TEST_F(LocalServers, TheDefenceFightsAreAnsweredFromTheWorldFile) {
     GameLink link(root);
     ASSERT_GE(link.fd, 0) << link.servers.output();

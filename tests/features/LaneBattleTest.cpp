@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "battle/flow/BattleSceneFixture.h"
@@ -15,6 +16,8 @@
 #include "battle/flow/MessageDispatcher.h"
 #include "battle/units/Troops.h"
 #include "battle/units/Warrior.h"
+#include "audio/AudioManager.h"
+#include "features/pvp/AttackMutualKillTipsPanel.h"
 #include "features/pvp/AttackMutualLane.h"
 #include "features/pvp/AttackMutualManager.h"
 #include "features/pvp/AttackMutualMoraleManager.h"
@@ -31,6 +34,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/widgets/UITexture.h"
 #include "tables/StageRows.h"
 #include "tables/XmlFile.h"
 
@@ -147,8 +151,8 @@ public:
         if (!camps.empty()) row.pointInfoList.push_back({3, camps, 3, 0});
         game::XmlFile::Instance().AddOppositeFightInfo(row);
     }
-    // Both sides: blue the main hero 101 and 102, red 201 and 202; blue's added army 102.
-    FightMain* Start(int type, const std::string& mode = "") {
+    // Both sides: blue the main hero 101 and 102, red 201 and 202 (and 203); blue's added army 102.
+    FightMain* Start(int type, const std::string& mode = "", bool thirdRed = false) {
         auto reply = std::make_shared<game::IntoFightResp>();
         reply->setResult(1);
         reply->setId(7001);
@@ -157,7 +161,9 @@ public:
         auto added = ArmyRecord(102, 35000001, 2, 0);
         added->setAttack(40);
         reply->setSizeList({Side(0, {ArmyRecord(kMainHeroId, 30000001, 1), ArmyRecord(102, 35000001, 2)}, {added}),
-                            Side(2, {ArmyRecord(201, 30000002, 1, 1), ArmyRecord(202, 30000003, 2, 1)})});
+                            thirdRed ? Side(2, {ArmyRecord(201, 30000002, 1, 1), ArmyRecord(202, 30000003, 2, 1),
+                                                ArmyRecord(203, 35000002, 3, 1)})
+                                     : Side(2, {ArmyRecord(201, 30000002, 1, 1), ArmyRecord(202, 30000003, 2, 1)})});
         reply->setSizeNum(2);
         AsyncPvpData::set_AsyncPvpFightData(reply);
         game::NewPveData::Instance().SetFightDetailData(reply);
@@ -730,6 +736,293 @@ TEST_F(LaneBattle, TheReportCarriesIdsRatiosTheKilledNpcAndTheElapsedTimeByFight
         game::MessageDispatcher::Instance().FireMoraleChange(100, 100, ESide::SIDE_Blue);
         EXPECT_FLOAT_EQ(M().SelfReviveTime, 0.0f);
     }
+}
+
+// ---- morale, kill tips and the banner ----
+
+// The morale of both sides: capped at 100, the percent truncated, the changed side announced;
+// the defence fights count red deaths by the player's main hero only.
+TEST_F(LaneBattle, MoraleIsCappedTruncatedAndAnnouncedForTheChangedSide) {
+    ASSERT_NE(Start(11), nullptr);
+    auto& hub = game::MessageDispatcher::Instance();
+    std::vector<std::tuple<float, int32_t, ESide>> fired;
+    hub.m_moraleChange += game::MessageDispatcher::MoraleChange(
+        this, [&](float m, int32_t p, ESide s) { fired.emplace_back(m, p, s); });
+    using game::AttackMutualMoraleManager;
+    using FT = game::MoraleInfo::FightType;
+    game::MoraleInfo ten;
+    ten.no = 90;
+    ten.type = 3;
+    ten.fight = FT::AttackMutual;
+    ten.morale = 10;
+    game::XmlFile::Instance().AddMoraleInfo(ten);
+    game::MoraleInfo third = ten;
+    third.no = 91;
+    third.type = 4;
+    third.morale = 33.3f;
+    game::XmlFile::Instance().AddMoraleInfo(third);
+    game::MoraleInfo defence = ten;
+    defence.no = 92;
+    defence.fight = FT::Defence;
+    defence.morale = 7;
+    game::XmlFile::Instance().AddMoraleInfo(defence);
+    Warrior* blueMain = Heroes(ESide::SIDE_Blue)[0];
+    Warrior* blueOther = Heroes(ESide::SIDE_Blue)[1];
+    Warrior* red = Heroes(ESide::SIDE_Red)[0];
+    ASSERT_TRUE(blueMain->getWarriorData().isMain);
+    ASSERT_FALSE(blueOther->getWarriorData().isMain);
+    struct Case {
+        const char* what;
+        Warrior* dead;
+        Warrior* killer;
+        int kind;
+        FT fight;
+        float myBefore, oppBefore;
+        bool fires;
+        float morale;
+        int32_t percent;
+        ESide side;
+        float myAfter, oppAfter;
+    } cases[] = {
+        {"95 + 10 caps at 100", red, blueMain, 3, FT::AttackMutual, 95, 0, true, 100, 100, ESide::SIDE_Blue, 100, 0},
+        {"33.3 shows 33 %", red, blueOther, 4, FT::AttackMutual, 0, 0, true, 33.3f, 33, ESide::SIDE_Blue, 33.3f, 0},
+        {"a blue death raises red", blueOther, red, 3, FT::AttackMutual, 5, 20, true, 30, 30, ESide::SIDE_Red, 5, 30},
+        {"no row: nothing", red, blueMain, 6, FT::AttackMutual, 1, 2, false, 0, 0, ESide::SIDE_Blue, 1, 2},
+        {"defence: by the main hero", red, blueMain, 3, FT::Defence, 10, 0, true, 17, 17, ESide::SIDE_Blue, 17, 0},
+        {"defence: by another hero", red, blueOther, 3, FT::Defence, 10, 0, false, 0, 0, ESide::SIDE_Blue, 10, 0},
+        {"defence: without a killer", red, nullptr, 3, FT::Defence, 10, 0, false, 0, 0, ESide::SIDE_Blue, 10, 0},
+        {"defence: a blue death", blueOther, red, 3, FT::Defence, 10, 0, false, 0, 0, ESide::SIDE_Blue, 10, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fired.clear();
+        AttackMutualMoraleManager::myselfMorale = c.myBefore;
+        AttackMutualMoraleManager::oppSelfMorale = c.oppBefore;
+        c.dead->getWarriorData().miliType = game::EMiliType(c.kind);
+        c.dead->killedWarrior = c.killer;
+        AttackMutualMoraleManager::AddMorale(c.dead, c.fight);
+        EXPECT_FLOAT_EQ(AttackMutualMoraleManager::myselfMorale, c.myAfter);
+        EXPECT_FLOAT_EQ(AttackMutualMoraleManager::oppSelfMorale, c.oppAfter);
+        ASSERT_EQ(fired.size(), c.fires ? 1u : 0u);
+        if (c.fires) {
+            EXPECT_FLOAT_EQ(std::get<0>(fired[0]), c.morale);
+            EXPECT_EQ(std::get<1>(fired[0]), c.percent);
+            EXPECT_EQ(std::get<2>(fired[0]), c.side);
+        }
+    }
+    EXPECT_TRUE(log_.Contains("killedWarrior eMiliType is not in Morale.xml, eMiliType = 6"));
+    EXPECT_TRUE(log_.Contains("killedWarrior is Null!"));
+    hub.m_moraleChange -= game::MessageDispatcher::MoraleChange(this, [](float, int32_t, ESide) {});
+}
+
+class LaneKillTips : public LaneBattle {
+protected:
+    void SetUp() override {
+        LaneBattle::SetUp();
+        ASSERT_TRUE(game::LoadDataFormXML::Instance().LoadSoundConfig());
+        ASSERT_TRUE(game::LoadDataFormXML::Instance().LoadTextConfig());
+        if (!game::AudioManager::Instance())
+            engine::GameObject::Create("AudioManager")->AddComponent<game::AudioManager>();
+        audio = game::AudioManager::Instance();
+        ASSERT_NE(audio, nullptr);
+    }
+    void TearDown() override {
+        world_.mgr().CloseUI("AttackMutualKillTipsPanel");
+        LaneBattle::TearDown();
+    }
+    game::AttackMutualKillTipsPanel* Banner() const {
+        engine::Transform* t = world_.mgr().GetOpenUI("AttackMutualKillTipsPanel");
+        return t ? t->gameObject()->GetComponent<game::AttackMutualKillTipsPanel>() : nullptr;
+    }
+    // The tips on show and waiting: kind and picture.
+    std::vector<std::pair<int, std::string>> Tips() const {
+        std::vector<std::pair<int, std::string>> out;
+        game::AttackMutualKillTipsPanel* p = Banner();
+        if (!p) return out;
+        if (p->isShowing()) out.emplace_back(p->shown().flag, p->shown().content);
+        for (const auto& t : p->waiting()) out.emplace_back(t.flag, t.content);
+        return out;
+    }
+    // The queued voices, in queue order ("UIAudio:<AudioType>_<n>", n counting up).
+    std::vector<std::string> Voices() const {
+        std::vector<std::pair<int, std::string>> queued;
+        for (engine::Transform* c : audio->transform()->children()) {
+            const std::string& name = c->gameObject()->name();
+            if (name.rfind("UIAudio:AudioType_Kill_", 0) != 0) continue;
+            const auto underscore = name.rfind('_');
+            queued.emplace_back(std::stoi(name.substr(underscore + 1)), name.substr(8, underscore - 8));
+        }
+        std::sort(queued.begin(), queued.end());
+        std::vector<std::string> out;
+        for (const auto& [n, name] : queued) out.push_back(name);
+        return out;
+    }
+    void Drain() {
+        for (int i = 0; i < 40 && Banner(); ++i) world_.Advance(0.5f);
+        for (engine::Transform* c : audio->transform()->children())
+            if (c->gameObject()->name().rfind("UIAudio:", 0) == 0) engine::Destroy(c->gameObject());
+        world_.Step();
+    }
+    game::AudioManager* audio = nullptr;
+};
+
+TEST_F(LaneKillTips, ThreeHeroKillsWithinTwentySecondsGiveKillCountAndStreakTipsInOrder) {
+    ASSERT_NE(Start(11, "", true), nullptr);
+    using game::AttackMutualTipsManager;
+    Warrior* main = Heroes(ESide::SIDE_Blue)[0];
+    const auto reds = Heroes(ESide::SIDE_Red);
+    ASSERT_EQ(reds.size(), 3u);
+    ASSERT_TRUE(main->getWarriorData().isMain);
+    world_.Advance(25);  // past the first 20 s: the first kill starts a streak of 1
+    Kill(reds[0], main);
+    EXPECT_EQ(main->sequentialKillNum, 1);
+    EXPECT_EQ(Tips(), (std::vector<std::pair<int, std::string>>{{1, ""}}));
+    Drain();
+    world_.Advance(8);
+    Kill(reds[1], main);
+    EXPECT_EQ(main->sequentialKillNum, 2);
+    EXPECT_EQ(Tips(), (std::vector<std::pair<int, std::string>>{{1, ""}, {3, "ziti_11"}}));
+    Drain();
+    world_.Advance(8);
+    Kill(reds[2], main);
+    // The kill, then the kill count (third without dying), then the streak of three.
+    EXPECT_EQ(Tips(), (std::vector<std::pair<int, std::string>>{{1, ""}, {4, "ziti_24"}, {3, "ziti_13"}}));
+    EXPECT_EQ(Voices(), (std::vector<std::string>{"AudioType_Kill_YongGuanSanJun", "AudioType_Kill_SanSha"}));
+    EXPECT_EQ(AttackMutualTipsManager::killHeroNumDic[main], 3);
+    EXPECT_EQ(AttackMutualTipsManager::myKillHeroCount, 3);
+    EXPECT_EQ(AttackMutualTipsManager::threeKillNum, 1);
+    EXPECT_EQ(main->get_KillNum(), 3);
+
+    // The main hero dies: its count restarts; the kill tip names both heads.
+    Kill(main, reds[0]);
+    EXPECT_EQ(AttackMutualTipsManager::killHeroNumDic[main], 0);
+    EXPECT_EQ(AttackMutualTipsManager::killHeroNumDic[reds[0]], 1);
+    M().Clear();
+    EXPECT_TRUE(AttackMutualTipsManager::killHeroNumDic.empty());
+    EXPECT_EQ(AttackMutualTipsManager::threeKillNum, 0);
+}
+
+TEST_F(LaneKillTips, AGapOverTwentySecondsRestartsTheStreakAndSoldierOrTowerKillsShowNothing) {
+    ASSERT_NE(Start(11), nullptr);
+    Warrior* blue = Heroes(ESide::SIDE_Blue)[1];  // not the main hero
+    const auto reds = Heroes(ESide::SIDE_Red);
+    world_.Advance(25);
+    Kill(reds[0], blue);
+    Drain();
+    world_.Advance(21);
+    Kill(reds[1], blue);
+    EXPECT_EQ(blue->sequentialKillNum, 1);
+    EXPECT_EQ(Tips(), (std::vector<std::pair<int, std::string>>{{1, ""}})) << "no streak tip";
+    EXPECT_EQ(game::AttackMutualTipsManager::myKillHeroCount, 0) << "not the main hero's";
+    Drain();
+    // A tower kills a hero, a hero kills a tower: no tip, no count.
+    Warrior* tower = Towers(ESide::SIDE_Red)[0];
+    Warrior* other = Heroes(ESide::SIDE_Blue)[0];
+    Kill(other, tower);
+    Kill(Towers(ESide::SIDE_Blue)[0], reds[0]);
+    EXPECT_TRUE(Tips().empty());
+    EXPECT_EQ(game::AttackMutualTipsManager::killHeroNumDic.count(tower), 0u);
+    EXPECT_FALSE(game::AttackMutualTipsManager::IsHeroKillHero(other, tower));
+    EXPECT_TRUE(game::AttackMutualTipsManager::IsHeroKillHero(other, reds[0]));
+}
+
+TEST_F(LaneKillTips, TheCountAndStreakTablesAsWritten) {
+    ASSERT_NE(Start(11), nullptr);
+    using game::AttackMutualTipsManager;
+    Warrior* hero = Heroes(ESide::SIDE_Blue)[1];
+    const std::vector<std::tuple<int, const char*, const char*>> counts = {
+        {2, "", ""},
+        {3, "ziti_24", "AudioType_Kill_YongGuanSanJun"},
+        {4, "ziti_26", "AudioType_Kill_DaShaSiFang"},
+        {5, "ziti_28", "AudioType_Kill_ZhuZaiZhanChang"},
+        {6, "ziti_30", "AudioType_Kill_WuYiChaoQun"},
+        {7, "ziti_32", "AudioType_Kill_WuRenNengDang"},
+        {8, "ziti_34", "AudioType_Kill_AoShiQunXiong"},
+        {9, "ziti_36", "AudioType_Kill_WanFuMoDi"},
+        {12, "ziti_46", "AudioType_Kill_GaiShiWuShuang"}};
+    for (const auto& [n, sprite, voice] : counts) {
+        SCOPED_TRACE(n);
+        AttackMutualTipsManager::killHeroNumDic[hero] = n;
+        AttackMutualTipsManager::ShowKillNumTips(hero);
+        if (sprite[0]) {
+            EXPECT_EQ(Tips(), (std::vector<std::pair<int, std::string>>{{4, sprite}}));
+            EXPECT_EQ(Voices(), std::vector<std::string>{voice});
+        } else {
+            EXPECT_TRUE(Tips().empty());
+        }
+        Drain();
+    }
+    const std::vector<std::tuple<int, const char*, const char*>> streaks = {
+        {1, "", ""},
+        {2, "ziti_11", "AudioType_Kill_ShuangSha"},
+        {3, "ziti_13", "AudioType_Kill_SanSha"},
+        {4, "ziti_15", "AudioType_Kill_FengKuangShaLu"},
+        {6, "ziti_17", "AudioType_Kill_BaoZou"}};
+    for (const auto& [n, sprite, voice] : streaks) {
+        SCOPED_TRACE(n);
+        AttackMutualTipsManager::ShowSequentialKillTips(hero, n);
+        if (sprite[0]) {
+            EXPECT_EQ(Tips(), (std::vector<std::pair<int, std::string>>{{3, sprite}}));
+            EXPECT_EQ(Voices(), std::vector<std::string>{voice});
+        } else {
+            EXPECT_TRUE(Tips().empty());
+        }
+        Drain();
+    }
+    EXPECT_EQ(AttackMutualTipsManager::threeKillNum, 0) << "not the main hero";
+}
+
+// The banner: first in, first out, each tip its position tween's duration + 1.5 s, closing when
+// the queue has run empty.
+TEST_F(LaneKillTips, TheBannerShowsEachTipForItsSpanInOrderAndClosesAfterTheLast) {
+    using Tips = game::AttackMutualKillTipsPanel::Tips;
+    const std::string root = "UI Root/Camera/AttackMutualKillTipsPanel/";
+    game::AddKillTip(Tips{1, "35000001", "", "35000002", "", ""});
+    game::AddKillTip(Tips{3, "35000001", "", "", "", "ziti_11"});
+    game::AddKillTip(Tips{7, "35000003", "Ann", "", "Bo", "ziti_13"});
+    game::AttackMutualKillTipsPanel* banner = Banner();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->waiting().size(), 3u) << "added before Start";
+    world_.Step();
+    ASSERT_TRUE(banner->isShowing());
+    EXPECT_EQ(banner->shown().flag, 1);
+    EXPECT_TRUE(world_.FindAny(root + "Kill")->activeSelf());
+    EXPECT_FALSE(world_.FindAny(root + "Achieve")->activeSelf());
+    EXPECT_FALSE(world_.FindAny(root + "MyHead/Name")->activeSelf()) << "no names in the lane battle";
+    EXPECT_EQ(world_.FindAny(root + "MyHead/MyselfHeadImage")->GetComponent<widgets::UITexture>()->mainTexture(), "35000001_s");
+    EXPECT_EQ(world_.FindAny(root + "Kill/EnemyHead/MyselfHeadImage")->GetComponent<widgets::UITexture>()->mainTexture(),
+              "35000002_s");
+    // The prefab's position tween lasts 0.5 s: the first tip shows for just over 2 s.
+    world_.Advance(1.9f);
+    EXPECT_EQ(banner->shown().flag, 1);
+    world_.Advance(0.2f);
+    world_.Step();
+    ASSERT_TRUE(banner->isShowing());
+    EXPECT_EQ(banner->shown().flag, 3);
+    EXPECT_FALSE(world_.FindAny(root + "Kill")->activeSelf());
+    EXPECT_TRUE(world_.FindAny(root + "Achieve")->activeSelf());
+    EXPECT_EQ(world_.LabelText(root + "Achieve/Label"), game::XmlFile::Instance().GetText("warrior_kill_sequential"));
+    EXPECT_EQ(world_.SpriteName(root + "Achieve/Sprite"), "ziti_11");
+    // A tip added while one shows waits; the panel stays open.
+    game::AddKillTip(Tips{4, "35000001", "", "", "", "ziti_24"});
+    EXPECT_EQ(Banner(), banner);
+    world_.Advance(2.1f);
+    world_.Step();
+    EXPECT_EQ(banner->shown().flag, 7);
+    // Kind 7: the killer's head and the name plates only.
+    EXPECT_FALSE(world_.FindAny(root + "Kill")->activeSelf());
+    EXPECT_FALSE(world_.FindAny(root + "Achieve")->activeSelf());
+    EXPECT_TRUE(world_.FindAny(root + "MyHead/Name")->activeSelf());
+    EXPECT_EQ(world_.LabelText(root + "MyHead/Name/Label"), "Ann");
+    EXPECT_EQ(world_.LabelText(root + "Kill/EnemyHead/Name/Label"), "Bo");
+    world_.Advance(2.1f);
+    world_.Step();
+    EXPECT_EQ(banner->shown().flag, 4);
+    EXPECT_EQ(world_.LabelText(root + "Achieve/Label"), game::XmlFile::Instance().GetText("warrior_kill_name"));
+    world_.Advance(2.1f);
+    world_.Step();
+    world_.Step();
+    EXPECT_EQ(Banner(), nullptr) << "closed once the queue ran empty";
 }
 
 }  // namespace

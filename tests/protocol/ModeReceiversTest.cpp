@@ -616,16 +616,17 @@ TEST_F(ModeReceiversTest, AMatchingReplyRefreshesAnOpenPanelWithoutTouchingTheJo
     Hero(first, 1001, 1, 40, 3000);
     ASSERT_TRUE(Reply(0xE002, first.b, [] { return AttackMutualPanel::Instance() != nullptr; }));
     AttackMutualPanel* panel = AttackMutualPanel::Instance();
-    EXPECT_EQ(panel->shown->getSildeRoleLevel(), 40);
+    EXPECT_EQ(panel->redRoleId(), 88);
+    EXPECT_EQ(panel->redRoleName(), "S");
     EXPECT_FALSE(joystick->m_IsEnable);  // opening the panel switches the joystick off
 
     joystick->SetEnabled(true);
     Wire second;
     second.i32(1).u8(2).i32(89).str("T").i32(41).i32(13000).i32(1);
     Hero(second, 1002, 1, 41, 3100);
-    ASSERT_TRUE(Reply(0xE002, second.b, [&] { return panel->refreshCount == 2; }));
+    ASSERT_TRUE(Reply(0xE002, second.b, [&] { return panel->redRoleId() == 89; }));
     EXPECT_EQ(AttackMutualPanel::Instance(), panel);
-    EXPECT_EQ(panel->shown->getSideRoleName(), "T");
+    EXPECT_EQ(panel->redRoleName(), "T");
     EXPECT_TRUE(joystick->m_IsEnable);
 }
 

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "battle/flow/FightData.h"
+#include "battle/flow/MessageDispatcher.h"
 #include "battle/units/Troops.h"
 #include "audio/AudioManager.h"
 #include "uibase/NetDelayMgr.h"
@@ -17,6 +19,7 @@
 #include "model/NewPveData.h"
 #include "platform/engine/SceneManager.h"
 #include "protocol/RealTimeFightFixture.h"
+#include "protocol/fight/NetworkTransformInterpolation.h"
 #include "net/records/FightActionRecords.h"
 #include "net/records/PveFightRecords.h"
 #include "protocol/team/AttackMutualPVPMsgReceiver.h"
@@ -128,8 +131,11 @@ protected:
     AttackMutualTeamPanel* Team() const { return Panel<AttackMutualTeamPanel>("AttackMutualTeamPanel"); }
     std::vector<AttackMutualKillTipsPanel::Tips> TipsShown() const {
         auto* p = Panel<AttackMutualKillTipsPanel>("AttackMutualKillTipsPanel");
-        return p ? std::vector<AttackMutualKillTipsPanel::Tips>(p->tipsQueue.begin(), p->tipsQueue.end())
-                 : std::vector<AttackMutualKillTipsPanel::Tips>{};
+        std::vector<AttackMutualKillTipsPanel::Tips> tips;
+        if (!p) return tips;
+        if (p->isShowing()) tips.push_back(p->shown());
+        tips.insert(tips.end(), p->waiting().begin(), p->waiting().end());
+        return tips;
     }
     // Names of the queued UI voices ("UIAudio:<AudioType>_<n>").
     std::vector<std::string> Voices() const {
@@ -402,6 +408,69 @@ TEST_F(TeamBattle, ItemsNpcArmiesAndPickUpsOnTheField) {
         EXPECT_NEAR(w->getTroops()->GetTargetPos().x, 16, 1e-3f);
         EXPECT_NEAR(w->getTroops()->GetTargetPos().z, 11, 1e-3f);
     }
+}
+
+TEST_F(TeamBattle, TheServersReviveAndHeroDeathsOnTheController) {
+    peers::GamePeer fight(FightServer());
+    ConnectFight(fight);
+    FightMain* root = EnterTeamBattle();
+    ASSERT_NE(root, nullptr);
+    root->set_m_bFightingIsPausing(true);
+    AttackMutualPvpManager& mutual = AttackMutualPvpManager::Instance();
+    ASSERT_TRUE(mutual.ReviveHandlerOn()) << "Init registered it";
+    auto& hub = game::MessageDispatcher::Instance();
+    std::vector<std::tuple<int32_t, int32_t, game::ESide>> counted;
+    std::vector<Warrior*> revived;
+    hub.m_calculateKillHeroNum += game::MessageDispatcher::CalculateKillHeroNum(
+        this, [&](int32_t k, int32_t d, game::ESide side) { counted.emplace_back(k, d, side); });
+    hub.m_kWarriorRevive += game::MessageDispatcher::WarriorRevive(this, [&](Warrior* w) { revived.push_back(w); });
+    Warrior* own = root->getBattleWarriors().GetWarriorById("1001");
+    Warrior* rival = root->getBattleWarriors().GetWarriorById("2001");
+    ASSERT_TRUE(own && rival);
+    ASSERT_EQ(own->getWarriorData().side, game::ESide::SIDE_Blue);
+
+    // A blue hero killed: red + 1, the events from both sides; an army not listed counts nothing.
+    mutual.CalculateKillHeroNum(own);
+    EXPECT_EQ(mutual.RedKillHeroNum(), 1);
+    EXPECT_EQ(mutual.BlueKillHeroNum(), 0);
+    EXPECT_EQ(counted, (std::vector<std::tuple<int32_t, int32_t, game::ESide>>{
+                           {0, 1, game::ESide::SIDE_Blue}, {1, 0, game::ESide::SIDE_Red}}));
+    mutual.CalculateKillHeroNum(rival);
+    EXPECT_EQ(mutual.BlueKillHeroNum(), 1);
+    counted.clear();
+    mutual.CalculateKillHeroNum(nullptr);
+    EXPECT_TRUE(counted.empty());
+
+    // The server's revive: full HP and soldiers at the spawn point's x and z at the unit's
+    // height, one interpolation sample there, the retreat flags kept, the revive event.
+    own->set_CurrHp(0);
+    own->set_CurrSoldierHp(0);
+    game::Troops* unit = own->getTroops();
+    unit->GetTransform()->set_position(engine::Vector3(30, 1.5f, 30));
+    own->getWarriorData().spawnPosition = engine::Vector3(4, 9, 6);
+    auto* smoothing = unit->GetGameObject()->GetComponent<game::NetworkTransformInterpolation>();
+    if (!smoothing) smoothing = unit->GetGameObject()->AddComponent<game::NetworkTransformInterpolation>();
+    smoothing->StartReceiving();
+    const int32_t samples = smoothing->statesCount;
+    hub.FireCountDownReviveTimeEnd(own);
+    EXPECT_FLOAT_EQ(own->get_CurrHp(), own->getWarriorData().hp);
+    EXPECT_FLOAT_EQ(own->getWarriorData().curSoldierHp, own->getWarriorData().soldierHp);
+    EXPECT_NEAR(unit->GetTargetPos().x, 4, 1e-3f);
+    EXPECT_NEAR(unit->GetTargetPos().z, 6, 1e-3f);
+    EXPECT_EQ(smoothing->statesCount, samples + 1);
+    EXPECT_NEAR(smoothing->bufferedStates[0].position.x, 4, 1e-3f);
+    EXPECT_NEAR(smoothing->bufferedStates[0].position.y, 1.5f, 1e-3f);
+    EXPECT_EQ(revived, std::vector<Warrior*>{own});
+
+    // Clear: no handler, no counts.
+    AttackMutualPvpManager::Clear();
+    EXPECT_FALSE(mutual.ReviveHandlerOn());
+    EXPECT_EQ(mutual.BlueKillHeroNum() + mutual.RedKillHeroNum(), 0);
+    revived.clear();
+    hub.FireCountDownReviveTimeEnd(own);
+    EXPECT_TRUE(revived.empty());
+    hub.m_calculateKillHeroNum -= game::MessageDispatcher::CalculateKillHeroNum(this, [](int32_t, int32_t, game::ESide) {});
+    hub.m_kWarriorRevive -= game::MessageDispatcher::WarriorRevive(this, [](Warrior*) {});
 }
 
 TEST_F(TeamBattle, KillsShowTheirTipsAndVoicesByTheTable) {

@@ -286,6 +286,7 @@ std::vector<Route> GameWorld::Routes() {
     RecruitRoutes(routes, s);
     RankingRoutes(routes, s);
     RealTimeArenaRoutes(routes, s);
+    MutualAttackRoutes(routes, s);
     return routes;
 }
 

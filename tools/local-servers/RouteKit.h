@@ -246,6 +246,9 @@ struct GameWorld::State {
         d->setTech(tech ? *tech : world.tech);
         d->setLastRecoverTechTime(tech ? lastRecoverTechTime : startedAt - int64_t{world.techRecoveredSecondsAgo} * 1000);
         if (const auto& info = d->getRoleInfo()) info->setBuySkillPointTime(static_cast<int16_t>(std::min(techBought, 32767)));
+        // The mutual attack's attempts left (section "mutualAttack").
+        if (const auto& info = d->getRoleInfo(); info && world.mutualAttack.present)
+            info->setAttackFightTimes(world.mutualAttack.remainTime);
         return d;
     }
 

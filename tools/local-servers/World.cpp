@@ -7,6 +7,7 @@
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <utility>
 
@@ -464,6 +465,35 @@ bool ReadDefence(Reader& parent, WorldDefence& d, std::string* error) {
         return false;
     if (!ReadFight(r, "fight", d.fight, error)) return false;
     return r.ok();
+}
+
+// Section "mutualAttack" (optional): {remainTime, opponents: [{difficulty, roleId, name, level,
+// fightValue, heroes: [{heroNo, level, fightValue, quality?, star?}]}]}.
+bool ReadMutualAttack(Reader& parent, WorldMutualAttack& m, std::string* error) {
+    if (!parent.Has("mutualAttack")) return true;
+    const json* o = parent.Field("mutualAttack", &json::is_object, "an object");
+    if (!o) return false;
+    Reader r(*o, "mutualAttack", error);
+    m.present = true;
+    m.remainTime = r.Integer<uint8_t>("remainTime");
+    if (!r.ok()) return false;
+    bool heroesRead = true;
+    const bool read = ReadList(r, "opponents", m.opponents, error, [error, &heroesRead](Reader& a, WorldMutualOpponent& x) {
+        x.difficulty = a.Integer<int32_t>("difficulty");
+        x.roleId = a.Integer<int32_t>("roleId");
+        x.name = a.Text("name");
+        x.level = a.Integer<int32_t>("level");
+        x.fightValue = a.Integer<int32_t>("fightValue");
+        if (!a.ok() || !heroesRead) return;
+        heroesRead = ReadList(a, "heroes", x.heroes, error, [](Reader& h, WorldMutualHero& y) {
+            y.heroNo = h.Integer<int32_t>("heroNo");
+            y.level = h.Integer<int32_t>("level");
+            y.fightValue = h.Integer<int32_t>("fightValue");
+            if (h.Has("quality")) y.quality = h.Integer<int32_t>("quality");
+            if (h.Has("star")) y.star = h.Integer<int32_t>("star");
+        });
+    });
+    return read && heroesRead;
 }
 
 // Section "worldBoss" (optional): {clock, npc, hp, allHp, growth, level, rank, bestHurt, todayHurt,
@@ -1290,6 +1320,7 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
     if (!ReadRankings(more, w.rankings, &why)) return fail(why);
     if (!ReadRealTimeArena(more, w.realTimeArena, &why)) return fail(why);
     if (!ReadDefence(more, w.defence, &why)) return fail(why);
+    if (!ReadMutualAttack(more, w.mutualAttack, &why)) return fail(why);
     if (!ReadAwaken(more, w.awaken, &why)) return fail(why);
     if (!ReadActivity(more, w.activity, &why)) return fail(why);
     w.activity.vipLevel = w.vipLevel;
@@ -1498,6 +1529,12 @@ std::optional<std::string> Check(const World& world, const Tables& tables) {
             return "field \"defence.stage.no\" names stage " + std::to_string(d.stageNo) + " of chapter " +
                    std::to_string(d.stageChapter) + ", which the bundled tables lack";
         if (auto bad = CheckFight(d.fight, "defence.fight", tables)) return bad;
+    }
+    std::set<int32_t> difficulties;
+    for (size_t i = 0; i < world.mutualAttack.opponents.size(); ++i) {
+        const int32_t d = world.mutualAttack.opponents[i].difficulty;
+        if (d < 1 || d > 3 || !difficulties.insert(d).second)
+            return "field \"mutualAttack.opponents[" + std::to_string(i) + "].difficulty\" must be 1, 2 or 3, each once";
     }
     return std::nullopt;
 }

@@ -208,6 +208,30 @@ struct WorldDefence {
     WorldFight fight;
 };
 
+// ---- mutual attack against stored teams (section "mutualAttack", optional) ----
+// The attempts left (the role information's attackFightTimes and the opponent reply's
+// remainTime) and the opponent the server matches for each difficulty (0xE001 {attType}).
+struct WorldMutualHero {
+    int32_t heroNo = 0;
+    int32_t level = 1;
+    int32_t fightValue = 0;
+    int32_t quality = 0;
+    int32_t star = 0;
+};
+struct WorldMutualOpponent {
+    int32_t difficulty = 0;  // 1, 2 or 3
+    int32_t roleId = 0;
+    std::string name;
+    int32_t level = 0;
+    int32_t fightValue = 0;
+    std::vector<WorldMutualHero> heroes;  // in deploy order (slot 1 first); may be empty
+};
+struct WorldMutualAttack {
+    bool present = false;
+    uint8_t remainTime = 0;
+    std::vector<WorldMutualOpponent> opponents;
+};
+
 struct WorldMail {
     int64_t mailId = 0;
     std::string from;
@@ -591,6 +615,8 @@ struct World {
     WorldMines mines;
     // The tower defence fights (section "defence").
     WorldDefence defence;
+    // The mutual attack's attempts and opponents (section "mutualAttack").
+    WorldMutualAttack mutualAttack;
     // The world boss (section "worldBoss").
     WorldBoss worldBoss;
     // The magic items (section "magic").

@@ -82,6 +82,8 @@ public:
     // First army of warriorList with that id, living or dead.
     Warrior* GetWarriorById(const std::string& armyId) const;
     const std::vector<Warrior*>& GetWarriorList() const { return warriorList; }
+    // The army leaves warriorList (a fallen hero of the real-time team battle); absent: nothing.
+    void RemoveFromWarriorList(const Warrior* warrior) { std::erase(warriorList, warrior); }
     const std::vector<Warrior*>& getBlueWarriorList() const { return blueWarriorList; }
     const std::vector<Warrior*>& getRedWarriorList() const { return redWarriorList; }
     const std::vector<Warrior*>& getWarriorList(ESide side) const {

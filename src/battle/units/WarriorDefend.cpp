@@ -21,6 +21,8 @@
 #include "core/Logger.h"
 #include "features/pvp/AttackMutualManager.h"
 #include "features/pvp/AttackMutualMoraleManager.h"
+#include "features/pvp/AttackMutualPvpManager.h"
+#include "features/pvp/AttackMutualTipsManager.h"
 #include "battle/flow/MessageDispatcher.h"
 #include "core/SceneBehaviours.h"
 #include "core/TimerManager.h"
@@ -141,8 +143,21 @@ void Warrior::calDefend() {
                     warriorData.miliType != EMiliType::MT_JiSuiWu)
                     attacker->killNum += 1;
                 if (attacker && lane) {
+                    AttackMutualTipsManager::ShowKillTips(this);
+                    if (AttackMutualTipsManager::IsHeroKillHero(this, attacker)) {
+                        const float now = engine::Time::time();
+                        if (now - attacker->lastKillTime <= AttackMutualTipsManager::sequential_time) {
+                            attacker->sequentialKillNum += 1;
+                            attacker->lastKillTime = now;
+                            AttackMutualTipsManager::ShowSequentialKillTips(attacker, attacker->sequentialKillNum);
+                        } else {
+                            attacker->sequentialKillNum = 1;
+                            attacker->lastKillTime = now;
+                        }
+                    }
                     const auto& heroes = AttackMutualManager::get_Instance().m_listAttackHeroWarriors;
                     if (std::find(heroes.begin(), heroes.end(), this) != heroes.end()) attacker->killNum += 1;
+                    AttackMutualTipsManager::ResetKillCount(this);
                 }
                 FightMain* fight = FightMain::s_instance();
                 if (fight) fight->getBattleWarriors().disableSkillWithwarriorDeath(this);
@@ -153,6 +168,9 @@ void Warrior::calDefend() {
                         AttackMutualManager& mutual = AttackMutualManager::get_Instance();
                         std::erase(mutual.m_listAttackSoldierWarriors, this);
                         mutual.CalculateKillHeroNum(this);
+                    } else if (type == 14) {
+                        if (fight) fight->getBattleWarriors().RemoveFromWarriorList(this);
+                        AttackMutualPvpManager::Instance().CalculateKillHeroNum(this);
                     }
                     removeEffectInTarget(this);
                     PlayDeathAudio(this);

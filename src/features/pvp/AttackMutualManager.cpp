@@ -120,6 +120,7 @@ void AttackMutualManager::Reset() {
     AttackMutualMoraleManager::oppSelfMorale = 0;
     AttackMutualTipsManager::threeKillNum = 0;
     AttackMutualTipsManager::myKillHeroCount = 0;
+    AttackMutualTipsManager::killHeroNumDic.clear();
 }
 
 // ---- set-up ----
@@ -602,6 +603,7 @@ void AttackMutualManager::Clear() {
     m_springInitTime = m_fInitSoldierSpaceTime = m_fPerInitSoldierTime = m_fInitBuffSpaceTime = m_fPerInitBuffTime = 0;
     AttackMutualTipsManager::threeKillNum = 0;
     AttackMutualTipsManager::myKillHeroCount = 0;
+    AttackMutualTipsManager::killHeroNumDic.clear();
     AttackMutualMoraleManager::myselfMorale = 0;
     AttackMutualMoraleManager::oppSelfMorale = 0;
     SelfReviveTime = EnemyReviveTime = reviveProperty = 0;

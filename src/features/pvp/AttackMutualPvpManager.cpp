@@ -1,15 +1,21 @@
 #include "features/pvp/AttackMutualPvpManager.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "battle/flow/BattleWarriors.h"
 #include "battle/flow/FightMain.h"
+#include "battle/flow/MessageDispatcher.h"
+#include "battle/flow/PreLoadManager.h"
 #include "battle/flow/WarriorData.h"
 #include "battle/units/Troops.h"
 #include "battle/units/Warrior.h"
 #include "core/Logger.h"
+#include "net/NetworkTimeManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "protocol/fight/NetworkTransform.h"
+#include "protocol/fight/NetworkTransformInterpolation.h"
 #include "protocol/team/AttackMutualPVPMsgSender.h"
 #include "net/records/TeamBattleRecords.h"
 #include "startup/ResourcesManager.h"
@@ -43,6 +49,13 @@ AttackMutualPvpManager& AttackMutualPvpManager::Instance() {
 
 void AttackMutualPvpManager::Init(const std::string& npcGwNo) {
     Logger::Log(std::string("AttackMutualPvpManager.Init") + " " + npcGwNo);
+    AttackMutualPvpManager& self = Instance();
+    if (!self.reviveSubscribed) {
+        self.reviveSubscribed = true;
+        MessageDispatcher::Instance().m_countDownReviveTimeEnd += MessageDispatcher::CountDownReviveTimeEnd(
+            &self, &AttackMutualPvpManager::OnCountDownReviveTimeEnd);
+    }
+    PreLoadManager::preLoadGW(npcGwNo);
 }
 
 void AttackMutualPvpManager::CheckFightState() {
@@ -55,6 +68,49 @@ void AttackMutualPvpManager::Clear() {
     AttackMutualPvpManager& self = Instance();
     self.m_listAttackHeroWarriors.clear();
     self.m_sceneItemList.clear();
+    if (self.reviveSubscribed) {
+        self.reviveSubscribed = false;
+        MessageDispatcher::Instance().m_countDownReviveTimeEnd -= MessageDispatcher::CountDownReviveTimeEnd(
+            &self, &AttackMutualPvpManager::OnCountDownReviveTimeEnd);
+    }
+    self.blueKillHeroNum = 0;
+    self.redKillHeroNum = 0;
+}
+
+void AttackMutualPvpManager::OnCountDownReviveTimeEnd(Warrior* warrior) {
+    Troops* unit = warrior ? warrior->getTroops() : nullptr;
+    if (!unit) return;
+    WarriorData& data = warrior->getWarriorData();
+    warrior->set_CurrNum(0);
+    unit->SetRevive();
+    warrior->enableSkillWithControlled(2);
+    warrior->set_CurrHp(data.hp);
+    warrior->set_CurrSoldierHp(data.soldierHp);
+    warrior->setHeroRevive();
+    warrior->calSoldierNum();
+    const engine::Vector3 spawn(data.spawnPosition.x, unit->GetPos().y, data.spawnPosition.z);
+    unit->moveTo(spawn, false);
+    engine::GameObject* go = unit->GetGameObject();
+    if (auto* smoothing = go ? go->GetComponent<NetworkTransformInterpolation>() : nullptr) {
+        const NetworkTimeManager* clock = NetworkTimeManager::Instance();
+        smoothing->ReceivedTransform(NetworkTransform::Create(spawn, go->transform()->localRotation().eulerAngles(),
+                                                              clock ? clock->NetworkTime() : 0.0));
+    }
+    MessageDispatcher::Instance().FireWarriorRevive(warrior);
+}
+
+void AttackMutualPvpManager::CalculateKillHeroNum(const Warrior* deathWarrior) {
+    if (!deathWarrior ||
+        std::find(m_listAttackHeroWarriors.begin(), m_listAttackHeroWarriors.end(), deathWarrior) ==
+            m_listAttackHeroWarriors.end())
+        return;
+    if (deathWarrior->getWarriorData().side == ESide::SIDE_Blue)
+        ++redKillHeroNum;
+    else
+        ++blueKillHeroNum;
+    MessageDispatcher& hub = MessageDispatcher::Instance();
+    hub.FireCalculateKillHeroNum(blueKillHeroNum, redKillHeroNum, ESide::SIDE_Blue);
+    hub.FireCalculateKillHeroNum(redKillHeroNum, blueKillHeroNum, ESide::SIDE_Red);
 }
 
 void AttackMutualPvpManager::AddHeroWarrior(Warrior* warrior) {
@@ -120,7 +176,13 @@ void AttackMutualPvpManager::checkSceneItem() {
             const float dx = pos.x - at.x;
             const float dz = pos.z - at.z;
             if (dx * dx + dz * dz >= EAT_BUFF_DISTANCE * EAT_BUFF_DISTANCE) continue;
-            AttackMutualPVPMsgSender::PickupSceneItem(hero->getWarriorData().GetObjId(), itemId);
+            const int32_t heroId = hero->getWarriorData().GetObjId();
+            if (heroId <= 0) {
+                Logger::LogError("scene item " + std::to_string(itemId) + ": hero \"" + hero->getWarriorData().armyId +
+                                 "\" has no server object id, no pick-up asked");
+                continue;
+            }
+            AttackMutualPVPMsgSender::PickupSceneItem(heroId, itemId);
             m_sceneItemList.erase(m_sceneItemList.begin() + static_cast<std::ptrdiff_t>(i));
             engine::Destroy(item);
             picked = true;

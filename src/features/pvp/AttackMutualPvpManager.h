@@ -6,8 +6,10 @@
 //
 // One instance for the run (Instance()); a team battle fills it from Init and the set-up on,
 // Clear (from the battle root's OnDestroy) empties it. Item objects are named with the decimal
-// text of their server object id. Init, CheckFightState and Clear also log their call so that
-// a battle's mode hand-over can be followed. Main thread only.
+// text of their server object id. Init registers the revive of the server's count-down end and
+// preloads the NPC group's models; hero deaths count the kills of both sides. Init,
+// CheckFightState and Clear also log their call so that a battle's mode hand-over can be
+// followed. Main thread only.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,11 +33,24 @@ public:
 
     static AttackMutualPvpManager& Instance();
 
+    // The revive handler on the count-down end event, the NPC group's models preloaded.
     static void Init(const std::string& npcGwNo);
     // Runs checkSceneItem (the battle states call it at each transition check).
     static void CheckFightState();
-    // Forgets the heroes and the items (their objects go with the scene).
+    // Forgets the heroes, the items (their objects go with the scene) and both kill counts, and
+    // drops the revive handler.
     static void Clear();
+
+    // The server revived the hero: full HP and soldiers, back at its spawn point (x and z, at the
+    // unit's height), one interpolation sample there at the network time; the hero unit's retreat
+    // flags are left as they are. Then the revive event.
+    void OnCountDownReviveTimeEnd(Warrior* warrior);
+    // A listed hero's death: a red one counts for blue, a blue one for red; then the kill event
+    // from each side's point of view (kills, deaths, side).
+    void CalculateKillHeroNum(const Warrior* deathWarrior);
+    int32_t BlueKillHeroNum() const { return blueKillHeroNum; }
+    int32_t RedKillHeroNum() const { return redKillHeroNum; }
+    bool ReviveHandlerOn() const { return reviveSubscribed; }
 
     // A hero army of the set-up; every listed hero can trigger a pick-up request.
     void AddHeroWarrior(Warrior* warrior);
@@ -60,6 +75,9 @@ public:
 private:
     std::vector<Warrior*> m_listAttackHeroWarriors;
     std::vector<engine::Ref<engine::GameObject>> m_sceneItemList;
+    int32_t blueKillHeroNum = 0;  // red heroes killed
+    int32_t redKillHeroNum = 0;   // blue heroes killed
+    bool reviveSubscribed = false;
 };
 
 }  // namespace game

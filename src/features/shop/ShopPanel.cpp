@@ -3,6 +3,8 @@
 #include "net/records/StoreRecords.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/widgets/UIEventListener.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -26,7 +28,13 @@ void ShopPanel::OnCloseHandler(engine::GameObject*) {
 
 ShopPanel* ShopPanel::Instance() { return gInstance; }
 
-void ShopPanel::Awake() { gInstance = this; }
+void ShopPanel::Awake() {
+    gInstance = this;
+    // The window's close button, when the prefab has one.
+    if (engine::Transform* close = transform()->Find("RealPanel/BtnClose"))
+        widgets::UIEventListener::Get(close->gameObject())->onClick +=
+            widgets::UIEventListener::VoidDelegate::Handler(this, [this](engine::GameObject* go) { OnCloseHandler(go); });
+}
 
 void ShopPanel::OnDestroy() {
     if (gInstance == this) gInstance = nullptr;

@@ -100,5 +100,7 @@ int32_t GainSkillPoints(GameWorld::State& s, int32_t n);
 
 // The real-time arena's standing, rank awards and matching from the "realTimeArena" section.
 void RealTimeArenaRoutes(std::vector<Route>& routes, const WorldState& s);
+// The mutual attack's opponent query 0xE001 (section "mutualAttack", routes/MutualAttackRoutes.cpp).
+void MutualAttackRoutes(std::vector<Route>& routes, const WorldState& s);
 
 }  // namespace localservers
