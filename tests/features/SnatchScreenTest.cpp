@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CommonUtils.h"
 #include "core/REZIRurizoDivev.h"
 #include "core/TimerManager.h"
 #include "features/pvp/SafeModeCountDown.h"
@@ -19,7 +20,9 @@
 #include "features/pvp/SnatchVSPanel.h"
 #include "features/snatch/SnatchResultPanel.h"
 #include "features/snatch/SnatchResultPrizeItem.h"
+#include "battle/flow/FightData.h"
 #include "model/BagItemData.h"
+#include "model/NewPveData.h"
 #include "model/HeroData.h"
 #include "model/RoleData.h"
 #include "model/ShopPaymentData.h"
@@ -622,6 +625,145 @@ TEST_F(SnatchScreen, OkOnTheSafeModeDialogEndsTheModeFirstEvenWhenTheVipCheckThe
     EXPECT_FALSE(world.mgr().GetOpenUI(SnatchVSPanel::kPanelName));
     EXPECT_TRUE(screen->countDown.running);
     RoleData::Instance().set_RoleDetail(nullptr);
+}
+
+// ---- the result panel's snatch form -------------------------------------------------------------
+
+std::shared_ptr<BattlePrize> Prize(const std::string& no, int32_t num) {
+    auto p = std::make_shared<BattlePrize>();
+    p->setNo(no);
+    p->setNum(num);
+    return p;
+}
+
+std::shared_ptr<LootPrizeRe> Fight(bool won) {
+    auto e = std::make_shared<LootPrizeRe>();
+    e->setFightSuccess(won ? 1 : 0);
+    if (won) {
+        e->setPrize({Prize("money", 800), Prize("exp", 120)});
+        e->setCardPrize({Prize("38100001", 1), Prize("36000001", 1), Prize("71000002", 1)});
+    }
+    return e;
+}
+
+std::shared_ptr<LootResp> Loot(uint8_t lootSuccess, std::vector<std::shared_ptr<LootPrizeRe>> list) {
+    auto r = std::make_shared<LootResp>();
+    r->setResult(1);
+    r->setLootSuccess(lootSuccess);
+    r->setLootTimes(static_cast<int32_t>(list.size()));
+    r->setPrizeListSize(static_cast<int32_t>(list.size()));
+    r->setPrizeList(std::move(list));
+    return r;
+}
+
+constexpr const char* kResult = "UI Root/Camera/SnatchResultPanel/RealPanel/";
+
+TEST_F(SnatchScreen, TheResultShowsASingleSnatchsTitleHeaderAndCardsOrTheFiveFoldRows) {
+    const std::string stone = XmlFile::Instance().GetPropInfo(kFrag22)->name;
+    struct Case {
+        const char* name;
+        std::shared_ptr<LootResp> loot;
+        const char* title;
+        bool victory, cards;
+    } cases[] = {
+        {"taken, won", Loot(1, {Fight(true)}), "snatch_win", true, true},
+        {"not taken, won", Loot(2, {Fight(true)}), "snatch_lose", true, true},
+        {"lost", Loot(2, {Fight(false)}), "snatch_lose", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(world.mgr().OpenUI(SnatchResultPanel::kPanelName));
+        SnatchResultPanel* panel = SnatchResultPanel::Instance();
+        ASSERT_TRUE(panel);
+        panel->InitResult(c.loot, kFrag22, Rival("夺宝守卫", 30000001, 1));
+        world.Step();
+        EXPECT_EQ(world.LabelText(std::string(kResult) + "Title"), XmlFile::Instance().GetText(c.title, {"夺宝守卫", stone}));
+        EXPECT_EQ(Shown(std::string(kResult) + "Result_Victory"), c.victory);
+        EXPECT_EQ(Shown(std::string(kResult) + "Result_Failure"), !c.victory);
+        EXPECT_EQ(Shown(std::string(kResult) + "Card"), c.cards);
+        EXPECT_EQ(Shown(std::string(kResult) + "CardBg"), c.cards);
+        EXPECT_EQ(panel->snatchWin, c.loot->getLootSuccess() != 2);
+        if (c.victory) {
+            EXPECT_EQ(world.LabelText(std::string(kResult) + "Money"), XmlFile::Instance().GetText("snatch_money", {"800"}));
+            EXPECT_EQ(world.LabelText(std::string(kResult) + "Jingli"), XmlFile::Instance().GetText("snatch_jingli", {"2"}));
+        } else {
+            EXPECT_TRUE(Shown(std::string(kResult) + "ButtonSure"));
+            EXPECT_EQ(Find(std::string(kResult) + "ButtonSure")->transform()->localPosition(), Vector3(350, 0, 900));
+        }
+        world.mgr().CloseUI(SnatchResultPanel::kPanelName);
+        world.Step(2);
+    }
+
+    // Five-fold: five rows titled one to five; a lost entry reads 0, 0 with its mark; the
+    // fragment on the last row only when it was taken.
+    for (uint8_t taken : {uint8_t{1}, uint8_t{2}}) {
+        SCOPED_TRACE(taken);
+        ASSERT_TRUE(world.mgr().OpenUI(SnatchResultPanel::kPanelName));
+        SnatchResultPanel::Instance()->InitResult(
+            Loot(taken, {Fight(true), Fight(false), Fight(true), Fight(true), Fight(true)}), kFrag22, Rival("R", 1, 0));
+        world.Step();
+        const std::string grid = std::string(kResult) + "FiveSnatch/Scroll View/Grid/";
+        EXPECT_TRUE(Shown(std::string(kResult) + "FiveSnatch"));
+        const char* words[] = {"一", "二", "三", "四", "五"};
+        for (int i = 0; i < 5; ++i) {
+            const std::string row = grid + "PrizeItem" + std::to_string(i);
+            ASSERT_TRUE(Shown(row)) << row;
+            EXPECT_EQ(world.LabelText(row + "/Title"), XmlFile::Instance().GetText("snatch_count", {words[i]}));
+        }
+        EXPECT_EQ(world.LabelText(grid + "PrizeItem1/SilverNum"), "0");
+        EXPECT_EQ(world.LabelText(grid + "PrizeItem1/ExpNum"), "0");
+        EXPECT_TRUE(Shown(grid + "PrizeItem1/Lose"));
+        EXPECT_EQ(world.LabelText(grid + "PrizeItem0/SilverNum"), "800");
+        EXPECT_FALSE(Shown(grid + "PrizeItem0/Lose"));
+        EXPECT_EQ(Children(grid + "PrizeItem0/ItemGrid").size(), 1u);
+        EXPECT_EQ(Children(grid + "PrizeItem4/ItemGrid").size(), taken == 1 ? 2u : 1u);
+        EXPECT_EQ(SnatchResultPanel::Instance()->snatchWin, taken == 1);
+        world.mgr().CloseUI(SnatchResultPanel::kPanelName);
+        world.Step(2);
+    }
+}
+
+TEST_F(SnatchScreen, APickedCardShowsTheWonPrizeAndConfirmingReturnsToTheScreenWithoutAJoinRequest) {
+    SnatchTreasureUI* screen = Open({Chip(1, kFrag21, 1)});
+    ASSERT_TRUE(screen);
+    // A stage fight's end is still kept: the snatch exit alone is taken.
+    NewPveData::Instance().SetFightEndData(std::make_shared<FightEndResp>());
+    FightData::Instance().set_type(FightData::FightType::FIGHT_TYPE_1);
+    screen->mRivalStoneNo = kFrag22;
+    auto list = std::make_shared<GetRivalListResp>();
+    list->setRivalList({Rival("B", 30000002, 1)});
+    screen->GetRivalListResp(*list);
+    world.Step();
+    ASSERT_TRUE(screen->mPage2->activeSelf());
+    screen->mPlayerInfo = Rival("B", 30000002, 1);
+    screen->GetLootResp(Loot(1, {Fight(true)}));
+    world.Step();
+    ASSERT_TRUE(world.mgr().GetOpenUI(SnatchResultPanel::kPanelName));
+    world.Advance(0.5f);
+    ASSERT_TRUE(world.Tap(std::string(kResult) + "Card/Card3"));
+    ASSERT_TRUE(world.Tap(std::string(kResult) + "Card/Card1")) << "a second tap is ignored";
+    world.Advance(0.7f);
+    auto cardItem = [&](int card) {
+        std::vector<std::string> names = Children(std::string(kResult) + "Card/Card" + std::to_string(card));
+        for (const std::string& n : names)
+            if (n.rfind("CommonItemShow", 0) == 0)
+                return world.LabelText(std::string(kResult) + "Card/Card" + std::to_string(card) + "/" + n + "/NameLabel(Clone)");
+        return std::string();
+    };
+    EXPECT_EQ(cardItem(3), XmlFile::Instance().GetPropInfo(38100001)->name) << "the won prize on the picked card";
+    EXPECT_EQ(cardItem(1), CommonUtils::GetEquipName(36000001, -1));
+    EXPECT_EQ(cardItem(2), XmlFile::Instance().GetMagicInfo(71000002)->name);
+    EXPECT_TRUE(Shown(std::string(kResult) + "Card/Card3/SelectBg"));
+    EXPECT_FALSE(Shown(std::string(kResult) + "Card/Card1/SelectBg"));
+    ASSERT_TRUE(world.Tap(std::string(kResult) + "ButtonSure"));
+    world.Step(2);
+    EXPECT_FALSE(world.mgr().GetOpenUI(SnatchResultPanel::kPanelName));
+    EXPECT_TRUE(screen->mPage1->activeSelf()) << "back on page 1";
+    EXPECT_FALSE(screen->mPage2->activeSelf());
+    world.Step(5);
+    EXPECT_EQ(Sent(0xAB04), 0u) << "no battle exit after a snatch";
+    NewPveData::Instance().SetFightEndData(nullptr);
+    FightData::Instance().set_type(FightData::FightType::FIGHT_TYPE_NONE);
 }
 
 // ---- effects and the safe mode -------------------------------------------------------------------

@@ -8,6 +8,8 @@
 #include "audio/AudioManager.h"
 #include "core/CommonUtils.h"
 #include "core/Logger.h"
+#include "core/REZIRurizoDivev.h"
+#include "startup/ResourcesManager.h"
 #include "core/TextParse.h"
 #include "features/pvp/SnatchTreasureUI.h"
 #include "features/snatch/SnatchResultPrizeItem.h"
@@ -227,6 +229,17 @@ void SnatchResultPanel::ChooseCard(engine::GameObject* go) {
     const std::optional<int32_t> number = name.size() > 4 ? ParseInt32(name.substr(4)) : std::nullopt;
     if (!number || *number < 1 || *number > 3) return;
     cardChosen = true;
+    // The flip effect over the picked card, drawn above the widgets.
+    if (engine::GameObject* prefab = ResourcesManager::get_Instance().GetUIEffect("effect_ui_fanpai")) {
+        engine::GameObject* fx = engine::Instantiate(prefab);
+        fx->transform()->SetParent(go->transform()->parent(), false);
+        fx->transform()->set_localPosition(go->transform()->localPosition());
+        fx->transform()->set_localScale(engine::Vector3::one);
+        for (engine::Transform* child : fx->transform()->children())
+            child->gameObject()->AddComponent<REZIRurizoDivev>()->renderQueue = 9000;
+    } else {
+        Logger::LogError("no effect \"effect_ui_fanpai\" for the card flip");
+    }
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayUIAudio(200026);
     for (const char* path : kCards)
         if (engine::GameObject* card = Child(path)) {
