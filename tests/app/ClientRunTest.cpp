@@ -664,6 +664,20 @@ TEST_F(ClientRun, TheSnatchScriptListsRivalsSnatchesOnceAndMixesAFullSet) {
                                 "game server got message 0xCC19, answered 0xCC1A, 0xD101"}});
 }
 
+// A won stage whose end carries card prizes: leaving the report opens the card panel, a card is
+// picked and confirmed, and the client leaves the battle for the city with one join request.
+TEST_F(ClientRun, TheStageCardsScriptPicksACardAfterTheReportAndJoinsTheCityOnce) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"stage-cards.play", "stage-cards.json",
+                               {"client: sent 0xAA09", "client: handled 0xAA06",
+                                "client: panel \"BRBattleReportPanel\" opened",
+                                "client: panel \"SnatchResultPanel\" opened", "SnatchResultPanel/RealPanel/Card is there",
+                                "tap SnatchResultPanel/RealPanel/Card/Card2", "SnatchResultPanel/RealPanel/ButtonSure is there",
+                                "client: sent 0xAB04", "loaded scene \"city_001\""},
+                               {"game server got message 0xAA09, answered 0xAA06, 0xA517",
+                                "game server got message 0xAB04, answered 0xAB05"}});
+}
+
 // The hero chest's ten draw: the reply's two heroes each revealed and continued, the result page
 // finished and closed; the drawn items are in the bag tab and the server, which kept them, buys
 // the drawn silver bag.

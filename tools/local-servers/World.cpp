@@ -491,6 +491,15 @@ bool ReadFight(Reader& parent, const char* key, WorldFight& fight, std::string* 
         return false;
     fight.money = f.Integer<int32_t>("money");
     fight.exp = f.Integer<int32_t>("exp");
+    if (f.Has("cards")) {
+        const json* cards = f.Field("cards", &json::is_array, "a list");
+        if (!cards) return false;
+        for (const json& v : *cards) {
+            if (!v.is_number_integer() || v.get<long long>() <= 0 || v.get<long long>() > INT32_MAX)
+                return f.Fail("cards", "must hold item numbers"), false;
+            fight.cards.push_back(v.get<int32_t>());
+        }
+    }
     return f.ok();
 }
 

@@ -146,6 +146,9 @@ struct WorldFight {
     std::vector<WorldPrize> prizes;
     int32_t money = 0;
     int32_t exp = 0;
+    // Optional: the card prizes of a won fight (item numbers, the first the one won), picked from
+    // face-down cards after the report.
+    std::vector<int32_t> cards;
 };
 
 // An arena-type fight the server sets up (types 2, 8, 11, 13; section "arena"): the mode text it
