@@ -662,6 +662,42 @@ TEST_F(ClientRun, TheChestScriptOpensTheGoldChestAndDrawsItsFreeSingleDraw) {
                                 "game server got message 0xD114, answered 0xD115"}});
 }
 
+// Treasure snatching from the activity entry: the screen on category 1, the second item's missing
+// fragment's rivals and back, the safe mode bought, an NPC snatched once (the duel, the result
+// and a card), then the full set of item 1 mixed into the item-got panel; the servers list each
+// snatch request and its answers.
+TEST_F(ClientRun, TheSnatchScriptListsRivalsSnatchesOnceAndMixesAFullSet) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"snatch.play", nullptr,
+                               {"client: sent 0xCC17", "client: handled 0xCC18",
+                                "client: panel \"SnatchTreasureUI\" opened", "PatchList/Item_1_1 is there",
+                                "PatchList/SnatchPatch_38610202_0 is there", "client: sent 0xCC13",
+                                "ItemGrid/Player_2_38610202 is there", "client: sent 0xCC11", "Page1/SafeTime is there",
+                                "client: panel \"SnatchVSPanel\" opened", "client: sent 0xCC15",
+                                "client: panel \"SnatchResultPanel\" opened", "SnatchResultPanel is gone",
+                                "client: sent 0xCC19", "client: panel \"CommonItemGetPanel\" opened",
+                                "CommonItemGetPanel is gone"},
+                               {"game server got message 0xCC17, answered 0xCC18",
+                                "game server got message 0xCC13, answered 0xCC14",
+                                "game server got message 0xCC11, answered 0xCC12",
+                                "game server got message 0xCC15, answered 0xD101, 0xCC16",
+                                "game server got message 0xCC19, answered 0xCC1A, 0xD101"}});
+}
+
+// A won stage whose end carries card prizes: leaving the report opens the card panel, a card is
+// picked and confirmed, and the client leaves the battle for the city with one join request.
+TEST_F(ClientRun, TheStageCardsScriptPicksACardAfterTheReportAndJoinsTheCityOnce) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"stage-cards.play", "stage-cards.json",
+                               {"client: sent 0xAA09", "client: handled 0xAA06",
+                                "client: panel \"BRBattleReportPanel\" opened",
+                                "client: panel \"SnatchResultPanel\" opened", "SnatchResultPanel/RealPanel/Card is there",
+                                "tap SnatchResultPanel/RealPanel/Card/Card2", "SnatchResultPanel/RealPanel/ButtonSure is there",
+                                "client: sent 0xAB04", "loaded scene \"city_001\""},
+                               {"game server got message 0xAA09, answered 0xAA06, 0xA517",
+                                "game server got message 0xAB04, answered 0xAB05"}});
+}
+
 // The hero chest's ten draw: the reply's two heroes each revealed and continued, the result page
 // finished and closed; the drawn items are in the bag tab and the server, which kept them, buys
 // the drawn silver bag.

@@ -232,9 +232,13 @@ TEST_F(TutorialLookups, TheForgeGivesTheFirstEntryOfItsListAndLogsWhatIsMissing)
 TEST_F(TutorialLookups, TheSnatchScreenGivesTheFirstRivalsSnatchButton) {
     auto* panel = Open<game::SnatchTreasureUI>("SnatchTreasureUI");
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(Lookup("4"), nullptr);  // no rivals asked for yet
+    // No rivals asked for yet: an empty placeholder of the screen's own to highlight.
+    GameObject* placeholder = Lookup("4");
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(placeholder->transform()->childCount(), 0);
+    EXPECT_EQ(placeholder->transform()->parent(), panel->transform());
 
-    panel->chosenStone = 38101;
+    panel->mRivalStoneNo = 38101;
     game::GetRivalListResp resp;
     resp.setResult(1);
     resp.setRivalList({std::make_shared<game::RivalListRe>(), std::make_shared<game::RivalListRe>()});

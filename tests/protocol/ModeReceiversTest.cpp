@@ -526,14 +526,14 @@ TEST_F(ModeReceiversTest, SafeModeRunsTheCountDownFromASecondLeft) {
     // Screen closed: the count-down follows, the coin stays.
     // 0xCC12: result, safeModeLeftTimeMillie, remainGold.
     ASSERT_TRUE(Reply(0xCC12, Wire().i32(1).i64(1000).i64(880).b, [&] { return countDown->countDown.running; }));
-    EXPECT_EQ(countDown->countDown.secondsLeft, 1);
+    EXPECT_EQ(countDown->countDown.secondsLeft, 0) << "the first second is counted at once";
     EXPECT_EQ(RoleData::Instance().get_RoleInfoResp()->getCoin(), 10);
     ASSERT_TRUE(Reply(0xCC12, Wire().i32(1).i64(999).i64(880).b, [&] { return !countDown->countDown.running; }));
     EXPECT_EQ(countDown->countDown.secondsLeft, 0);
 
     SnatchTreasureUI* screen = Screen<SnatchTreasureUI>("SnatchTreasureUI");
     ASSERT_TRUE(Reply(0xCC12, Wire().i32(1).i64(5000).i64(880).b, [&] { return screen->countDown.running; }));
-    EXPECT_EQ(screen->countDown.secondsLeft, 5);
+    EXPECT_EQ(screen->countDown.secondsLeft, 4);
     EXPECT_FALSE(screen->safeButtonEnabled);
     EXPECT_EQ(RoleData::Instance().get_RoleInfoResp()->getCoin(), 880);
     ASSERT_TRUE(Reply(0xCC12, Wire().i32(1).i64(999).i64(1).b, [&] { return screen->safeButtonEnabled; }));
@@ -541,7 +541,7 @@ TEST_F(ModeReceiversTest, SafeModeRunsTheCountDownFromASecondLeft) {
     EXPECT_EQ(RoleData::Instance().get_RoleInfoResp()->getCoin(), 880);
 
     // 0xCC18: result, safeModeLeftTimeMillis.
-    ASSERT_TRUE(Reply(0xCC18, Wire().i32(1).i64(3000).b, [&] { return countDown->countDown.secondsLeft == 3; }));
+    ASSERT_TRUE(Reply(0xCC18, Wire().i32(1).i64(3000).b, [&] { return countDown->countDown.secondsLeft == 2; }));
     EXPECT_TRUE(countDown->countDown.running);
 }
 
@@ -565,7 +565,7 @@ TEST_F(ModeReceiversTest, AFailedSnatchClosesTheVersusScreenEvenWithTheSnatchScr
     ASSERT_NE(world.mgr().OpenUI("SnatchVSPanel"), nullptr);
     ASSERT_TRUE(Reply(0xCC16, Wire().i32(1).u8(1).i32(1).i32(0).b, [&] { return screen->lastLoot != nullptr; }));
     EXPECT_EQ(world.mgr().GetOpenUI("SnatchVSPanel"), nullptr);
-    ASSERT_TRUE(Reply(0xCC1A, Wire().i32(1).i32(3).b, [&] { return screen->madeNum == 3; }));
+    ASSERT_TRUE(Reply(0xCC1A, Wire().i32(1).i32(3).b, [&] { return screen->numReceive == 3; }));
 }
 
 // ---- gem, defence, matching --------------------------------------------------------------------

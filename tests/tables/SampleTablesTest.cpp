@@ -133,11 +133,19 @@ TEST_F(SampleTables, ChestsAndSnatch) {
     EXPECT_EQ(store().GetChestKindInfoList()[6].condition->ConditionGold, 50);
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadSnatchConfig));
-    ASSERT_EQ(store().get_SnatchItemInfoList().size(), 1u);
-    const SnatchInfo::Item& item = store().get_SnatchItemInfoList()[0].ItemList.at(0);
-    EXPECT_EQ(item.Name, "青龙印");
-    ASSERT_EQ(item.PatchList.size(), 2u);
-    EXPECT_EQ(item.PatchList[1].Prop, "38600002");
+    // Five categories; items of three, four and five fragments; category 2 with eleven items.
+    ASSERT_EQ(store().get_SnatchItemInfoList().size(), 5u);
+    const SnatchInfo& first = store().get_SnatchItemInfoList()[0];
+    EXPECT_EQ(first.No, 1);
+    ASSERT_EQ(first.ItemList.size(), 3u);
+    const SnatchInfo::Item& item = first.ItemList.at(0);
+    EXPECT_EQ(item.No, 1);
+    EXPECT_EQ(item.Prop, "71000001");
+    ASSERT_EQ(item.PatchList.size(), 3u);
+    EXPECT_EQ(item.PatchList[1].Prop, "38610102");
+    EXPECT_EQ(first.ItemList[1].PatchList.size(), 4u);
+    EXPECT_EQ(first.ItemList[2].PatchList.size(), 5u);
+    EXPECT_EQ(store().get_SnatchItemInfoList()[1].ItemList.size(), 11u);
 }
 
 TEST_F(SampleTables, TasksAndActivities) {

@@ -28,10 +28,6 @@ std::vector<Route> GameWorld::Routes() {
     auto head = [&routes](int32_t id, const char* feature, std::function<Replies()> answer) {
         routes.push_back({id, feature, nullptr, [answer = std::move(answer)](const MessageBody*) { return answer(); }});
     };
-    // A head-only query answered by an empty reply of its class.
-    auto empty = [&head](int32_t id, int32_t reply, const char* recordClass, const char* feature) {
-        head(id, feature, [reply, recordClass] { return Replies{{reply, Empty(recordClass)}}; });
-    };
 
     // ---- road: verification, role creation and log-in, time, role detail, tutorial, city ----
     head(0xA001, "road", [s] {
@@ -102,7 +98,6 @@ std::vector<Route> GameWorld::Routes() {
     head(0xAB00, "road", [] { return Replies{}; });
 
     // ---- city: the first queries of the main city ----
-    empty(0xCC17, 0xCC18, "QuerySnatchInfoResp", "city");
     // The formation: the role's placed heroes at their positions.
     Add<game::QueryFightDeployReq>(routes, 0xA601, "heroes", [s](const game::QueryFightDeployReq& req) {
         auto r = std::make_shared<game::QueryFightDeployResp>();
@@ -287,6 +282,7 @@ std::vector<Route> GameWorld::Routes() {
     RankingRoutes(routes, s);
     RealTimeArenaRoutes(routes, s);
     MutualAttackRoutes(routes, s);
+    SnatchRoutes(routes, s);
     return routes;
 }
 

@@ -332,6 +332,15 @@ struct GameWorld::State {
         if (fight.exp > 0) prize("exp", fight.exp, 2);
         r->setPrizeNum(static_cast<int32_t>(prizes.size()));
         r->setPrize(std::move(prizes));
+        game::RecordList<game::BattlePrize> cards;
+        for (int32_t no : fight.cards) {
+            auto p = std::make_shared<game::BattlePrize>();
+            p->setNo(std::to_string(no));
+            p->setNum(1);
+            cards.push_back(p);
+        }
+        r->setFpPrizeNum(static_cast<int32_t>(cards.size()));
+        r->setFpPrize(std::move(cards));
         return r;
     }
 };

@@ -554,6 +554,15 @@ bool ReadFight(Reader& parent, const char* key, WorldFight& fight, std::string* 
         return false;
     fight.money = f.Integer<int32_t>("money");
     fight.exp = f.Integer<int32_t>("exp");
+    if (f.Has("cards")) {
+        const json* cards = f.Field("cards", &json::is_array, "a list");
+        if (!cards) return false;
+        for (const json& v : *cards) {
+            if (!v.is_number_integer() || v.get<long long>() <= 0 || v.get<long long>() > INT32_MAX)
+                return f.Fail("cards", "must hold item numbers"), false;
+            fight.cards.push_back(v.get<int32_t>());
+        }
+    }
     return f.ok();
 }
 
@@ -761,6 +770,48 @@ bool ReadChest(Reader& parent, WorldChest& c, std::string* error) {
                 if (error) *error = "field \"chest.draws[" + std::to_string(i) + "].kind\" repeats chest.draws[" + std::to_string(j) + "]";
                 return false;
             }
+    return true;
+}
+
+// Section "snatch" (optional): {rivals [{roleName, roleLevel, probability, heroNo, isNPC}],
+// noRivalFor [stoneNo], safeSeconds, boughtSeconds, price, lootSuccess, fightSuccess, money,
+// exp, cards [itemNo]}.
+bool ReadSnatch(Reader& parent, WorldSnatch& n, std::string* error) {
+    if (!parent.Has("snatch")) return true;
+    const json* o = parent.Field("snatch", &json::is_object, "an object");
+    if (!o) return false;
+    Reader r(*o, "snatch", error);
+    n.safeSeconds = NotNegative<int64_t>(r, "safeSeconds");
+    n.boughtSeconds = NotNegative<int64_t>(r, "boughtSeconds");
+    n.price = NotNegative<int32_t>(r, "price");
+    n.lootSuccess = r.Integer<uint8_t>("lootSuccess");
+    n.fightSuccess = r.Integer<uint8_t>("fightSuccess");
+    n.money = NotNegative<int32_t>(r, "money");
+    n.exp = NotNegative<int32_t>(r, "exp");
+    if (!r.ok()) return false;
+    if (n.lootSuccess != 1 && n.lootSuccess != 2) return r.Fail("lootSuccess", "must be 1 or 2"), false;
+    if (n.fightSuccess > 1) return r.Fail("fightSuccess", "must be 0 or 1"), false;
+    if (!ReadList(r, "rivals", n.rivals, error, [](Reader& e, WorldSnatchRival& rival) {
+            rival.roleName = e.Text("roleName");
+            rival.roleLevel = e.Integer<int32_t>("roleLevel");
+            rival.probability = e.Integer<uint8_t>("probability");
+            rival.heroNo = e.Integer<int32_t>("heroNo");
+            rival.isNPC = e.Integer<uint8_t>("isNPC");
+            if (e.ok() && rival.isNPC > 1) e.Fail("isNPC", "must be 0 or 1");
+        }))
+        return false;
+    auto numbers = [&r](const char* key, std::vector<int32_t>& out) {
+        if (!r.Has(key)) return true;
+        const json* list = r.Field(key, &json::is_array, "a list");
+        if (!list) return false;
+        for (const json& v : *list) {
+            if (!v.is_number_integer()) return r.Fail(key, "must hold whole numbers"), false;
+            out.push_back(v.get<int32_t>());
+        }
+        return true;
+    };
+    if (!numbers("noRivalFor", n.noRivalFor) || !numbers("cards", n.cards)) return false;
+    if (n.fightSuccess == 1 && n.cards.size() != 3) return r.Fail("cards", "must hold three prizes"), false;
     return true;
 }
 
@@ -1346,6 +1397,7 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
     if (!ReadGems(more, w.gems, &why)) return fail(why);
     if (!ReadMelting(more, w.melting, &why)) return fail(why);
     if (!ReadRecruit(more, w.recruit, &why)) return fail(why);
+    if (!ReadSnatch(more, w.snatch, &why)) return fail(why);
     if (!ReadWorldBoss(more, w.worldBoss, &why)) return fail(why);
     if (!ReadHeroBag(more, w, &why)) return fail(why);
     if (!ReadHeroDetail(more, w.heroDetail, &why)) return fail(why);

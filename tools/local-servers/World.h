@@ -146,6 +146,9 @@ struct WorldFight {
     std::vector<WorldPrize> prizes;
     int32_t money = 0;
     int32_t exp = 0;
+    // Optional: the card prizes of a won fight (item numbers, the first the one won), picked from
+    // face-down cards after the report.
+    std::vector<int32_t> cards;
 };
 
 // An arena-type fight the server sets up (types 2, 8, 11, 13; section "arena"): the mode text it
@@ -558,6 +561,28 @@ struct WorldRealTimeArena {
     uint8_t stageAward = 0;       // ranks above it are still ahead
 };
 
+// Section "snatch" (optional: no rivals, no safe mode, every snatch lost): the rivals every
+// fragment's list offers, the safe mode left at the start and what a purchase gives and costs,
+// and how each snatch ends (the fragment taken or not, the fight won or not, its prizes).
+struct WorldSnatchRival {
+    std::string roleName;
+    int32_t roleLevel = 1;
+    uint8_t probability = 1;
+    int32_t heroNo = 0;
+    uint8_t isNPC = 0;
+};
+struct WorldSnatch {
+    std::vector<WorldSnatchRival> rivals;
+    std::vector<int32_t> noRivalFor;  // fragments whose list is empty
+    int64_t safeSeconds = 0;          // safe mode left at the start
+    int64_t boughtSeconds = 0;        // a purchase's safe mode
+    int32_t price = 0;                // a purchase's gold
+    uint8_t lootSuccess = 2;          // 1 the fragment taken, 2 not
+    uint8_t fightSuccess = 0;         // 1 each fight won
+    int32_t money = 0, exp = 0;       // each won fight's prizes
+    std::vector<int32_t> cards;       // each won fight's three card prizes, the first the one won
+};
+
 struct World {
     std::string account;
     int32_t serverId = 0;
@@ -633,6 +658,8 @@ struct World {
     WorldMelting melting;
     // The recruit NPC's list, in order (section "recruit").
     std::vector<WorldRecruit> recruit;
+    // Treasure snatching (section "snatch").
+    WorldSnatch snatch;
 
     // The world of a JSON text; nullopt with `error` ("<origin>: field \"roles[1].heroNo\" ...").
     static std::optional<World> Parse(const std::string& text, const std::string& origin, std::string* error);

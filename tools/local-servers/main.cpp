@@ -143,7 +143,7 @@ std::optional<localservers::Tables> LoadTables(const fs::path& root) {
         !load.LoadMapCityNpcInfoConfig() || !load.LoadMineConfig() || !load.LoadEquipInfoConfig() ||
         !load.LoadHeroUpCostInfo() || !load.LoadMagicConfig() || !load.LoadHeroUpInfoConfig() || !load.LoadHeroStarInfo() ||
         !load.LoadBaseInfoConfig() || !load.LoadVIPInfoConfig() || !load.LoadChipCompose() ||
-        !load.LoadHeroCloseCostInfo())
+        !load.LoadHeroCloseCostInfo() || !load.LoadSnatchConfig())
         return std::nullopt;
     const game::XmlFile& xml = game::XmlFile::Instance();
     localservers::Tables tables;

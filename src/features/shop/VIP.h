@@ -15,6 +15,7 @@ public:
         VipFuncType_EngerBuy = 3,  // energy purchases per day
         VipFuncType_BagNum = 7,     // bag capacity
         VipFuncType_ChallSwep = 13, // single sweeps of stages below three stars
+        VipFuncType_WLDB = 14,     // the five-times treasure snatch (exactly 1 unlocks it)
         VipFuncType_SPNum = 8,     // stamina cap
         VipFuncType_EngNum = 9,    // energy cap
         VipFuncType_JP1 = 26,      // buying line-up position 12

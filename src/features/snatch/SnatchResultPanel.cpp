@@ -8,7 +8,15 @@
 #include "audio/AudioManager.h"
 #include "core/CommonUtils.h"
 #include "core/Logger.h"
+#include "core/REZIRurizoDivev.h"
+#include "startup/ResourcesManager.h"
 #include "core/TextParse.h"
+#include "features/pvp/SnatchTreasureUI.h"
+#include "features/snatch/SnatchResultPrizeItem.h"
+#include "features/stages/UG_Main.h"
+#include "features/stages/UserGuide.h"
+#include "net/records/SnatchRecords.h"
+#include "platform/widgets/UIGrid.h"
 #include "model/NewPveData.h"
 #include "model/RoleData.h"
 #include "platform/engine/Collider.h"
@@ -99,7 +107,70 @@ void SnatchResultPanel::OnDestroy() {
     if (_instance.get() == this) _instance = nullptr;
 }
 
+void SnatchResultPanel::InitResult(std::shared_ptr<LootResp> resp, int32_t stoneNo,
+                                   std::shared_ptr<RivalListRe> mPlayerInfo) {
+    entry = Entry::Snatch;
+    mLoopResp = resp;
+    if (!resp || resp->getPrizeListSize() == 0 || resp->getPrizeList().empty()) return;
+    const XmlFile& t = XmlFile::Instance();
+    const auto& list = resp->getPrizeList();
+    if (resp->getPrizeListSize() == 1 && resp->getLootTimes() == 1) {
+        const char* key = "snatch_win";
+        if (resp->getLootSuccess() == 2) {
+            key = "snatch_lose";
+            snatchWin = false;
+        }
+        const PropInfo* stone = t.GetPropInfo(stoneNo);
+        SetLabel(Child("RealPanel/Title"),
+                 t.GetText(key, {mPlayerInfo ? mPlayerInfo->getRoleName() : std::string(), stone ? stone->name : std::string()}));
+        const auto& first = list[0];
+        if (first && first->getFightSuccess() == 1) {
+            if (engine::GameObject* victory = Child("RealPanel/Result_Victory")) victory->SetActive(true);
+            StartCoroutine(ShowStarFlareEffect(3));
+            for (const auto& p : first->getPrize()) {
+                if (!p) continue;
+                if (p->getNo() == "money")
+                    SetLabel(Child("RealPanel/Money"), t.GetText("snatch_money", {std::to_string(p->getNum())}));
+                else if (p->getNo() == "exp")
+                    SetLabel(Child("RealPanel/Exp"), t.GetText("snatch_exp", {std::to_string(p->getNum())}));
+            }
+            SetLabel(Child("RealPanel/Jingli"), t.GetText("snatch_jingli", {BaseAmount("Condition174")}));
+            singleCardPrizeList.assign(first->getCardPrize().begin(), first->getCardPrize().end());
+            if (singleCardPrizeList.size() < 3)
+                Logger::LogError("snatch reply with " + std::to_string(singleCardPrizeList.size()) +
+                                 " card prizes: the other cards stay blank");
+            for (const char* path : {"RealPanel/Please", "RealPanel/Card", "RealPanel/CardBg"})
+                if (engine::GameObject* go = Child(path)) go->SetActive(true);
+        } else {
+            if (engine::GameObject* failure = Child("RealPanel/Result_Failure")) failure->SetActive(true);
+            if (engine::GameObject* sure = Child("RealPanel/ButtonSure")) {
+                sure->transform()->set_localPosition({350, 0, 900});
+                sure->SetActive(true);
+            }
+        }
+        return;
+    }
+    if (engine::GameObject* five = Child("RealPanel/FiveSnatch")) five->SetActive(true);
+    engine::GameObject* proto = Child("RealPanel/FiveSnatch/Scroll View/Grid/PrizeItem");
+    engine::GameObject* gridObject = Child("RealPanel/FiveSnatch/Scroll View/Grid");
+    auto* grid = gridObject ? gridObject->GetComponent<widgets::UIGrid>() : nullptr;
+    if (proto && grid) {
+        for (size_t i = 0; i < list.size(); ++i) {
+            engine::GameObject* row = engine::Instantiate(proto, grid->transform());
+            row->transform()->set_localPosition({0, 0, 0});
+            row->transform()->set_localScale(engine::Vector3::one);
+            row->set_name("PrizeItem" + std::to_string(i));
+            row->SetActive(true);
+            if (auto* item = row->GetComponent<SnatchResultPrizeItem>())
+                item->InitInfo(list[i], static_cast<int32_t>(i), resp->getLootSuccess(), i + 1 == list.size(), stoneNo);
+            grid->Reposition();
+        }
+    }
+    if (resp->getLootSuccess() == 2) snatchWin = false;
+}
+
 void SnatchResultPanel::InitResult(const PrizeList& cardPrize, const PrizeList* battlePrizeList) {
+    entry = Entry::Battle;
     if (engine::GameObject* title = Child("RealPanel/Title")) title->SetActive(false);
     if (engine::GameObject* victory = Child("RealPanel/Result_Victory")) victory->SetActive(true);
     StartCoroutine(ShowStarFlareEffect(3));
@@ -158,6 +229,17 @@ void SnatchResultPanel::ChooseCard(engine::GameObject* go) {
     const std::optional<int32_t> number = name.size() > 4 ? ParseInt32(name.substr(4)) : std::nullopt;
     if (!number || *number < 1 || *number > 3) return;
     cardChosen = true;
+    // The flip effect over the picked card, drawn above the widgets.
+    if (engine::GameObject* prefab = ResourcesManager::get_Instance().GetUIEffect("effect_ui_fanpai")) {
+        engine::GameObject* fx = engine::Instantiate(prefab);
+        fx->transform()->SetParent(go->transform()->parent(), false);
+        fx->transform()->set_localPosition(go->transform()->localPosition());
+        fx->transform()->set_localScale(engine::Vector3::one);
+        for (engine::Transform* child : fx->transform()->children())
+            child->gameObject()->AddComponent<REZIRurizoDivev>()->renderQueue = 9000;
+    } else {
+        Logger::LogError("no effect \"effect_ui_fanpai\" for the card flip");
+    }
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayUIAudio(200026);
     for (const char* path : kCards)
         if (engine::GameObject* card = Child(path)) {
@@ -199,6 +281,40 @@ engine::Coroutine SnatchResultPanel::ShowChooseCardResult(int32_t no) {
 
 void SnatchResultPanel::MakeSure(engine::GameObject*) {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayUIAudio(200068);
+    // One way out: the last fight's end and type stay after a battle and would meet the battle
+    // exits' conditions after a snatch too.
+    if (entry == Entry::Snatch) SnatchExit();
+    else BattleExit();
+}
+
+void SnatchResultPanel::SnatchExit() {
+    SnatchTreasureUI* screen = SnatchTreasureUI::Instance();
+    if (!screen) {
+        if (UIMgr* ui = UIMgr::Instance()) ui->CloseUI(kPanelName);
+        return;
+    }
+    if (snatchWin) {
+        screen->Back(nullptr);
+        screen->Refresh();
+    }
+    if (UIMgr* ui = UIMgr::Instance()) ui->CloseUI(kPanelName);
+    std::vector<std::string> icons;
+    if (mLoopResp)
+        for (const auto& entryRe : mLoopResp->getPrizeList()) {
+            if (!entryRe || entryRe->getFightSuccess() != 1 || entryRe->getCardPrize().empty() || !entryRe->getCardPrize()[0])
+                continue;
+            const std::optional<int32_t> no = ParseInt32(entryRe->getCardPrize()[0]->getNo());
+            if (!no || !CommonUtils::IsMagicChip(*no)) continue;
+            if (const PropInfo* row = XmlFile::Instance().GetPropInfo(*no)) icons.push_back(row->icon);
+        }
+    if (!icons.empty()) screen->RefreshMagicChip(std::move(icons));
+    UG_Main* tutorial = UG_Main::Instance();
+    UserGuide* guide = UserGuide::get_Instance();
+    if (tutorial && guide && (guide->NeedShowOut(44) || guide->needCheckFunctionGuide))
+        tutorial->CheckAfterCloseSnatchResultPanel();
+}
+
+void SnatchResultPanel::BattleExit() {
     const int32_t type = FightData::Instance().typeNumber();
     const bool pveEnd = NewPveData::Instance().GetFightEndData() && (type == 2 || type == 6 || type == 1);
     FightMain* root = FightMain::s_instance();

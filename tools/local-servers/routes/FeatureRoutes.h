@@ -102,5 +102,9 @@ int32_t GainSkillPoints(GameWorld::State& s, int32_t n);
 void RealTimeArenaRoutes(std::vector<Route>& routes, const WorldState& s);
 // The mutual attack's opponent query 0xE001 (section "mutualAttack", routes/MutualAttackRoutes.cpp).
 void MutualAttackRoutes(std::vector<Route>& routes, const WorldState& s);
+// Treasure snatching (section "snatch"): the snatch info 0xCC17 and the safe mode 0xCC11 from the
+// safe time left, the rival list 0xCC13, a snatch 0xCC15 and a mix 0xCC19 on the role's bag of
+// chips, each bag change followed by its notice 0xD101; kept for the run.
+void SnatchRoutes(std::vector<Route>& routes, const WorldState& s);
 
 }  // namespace localservers

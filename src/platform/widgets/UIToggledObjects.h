@@ -1,0 +1,38 @@
+#pragma once
+// UIToggledObjects: shows the `activate` objects and hides the `deactivate` ones while the
+// toggle on the same object is on, and the reverse while it is off. It follows every change of
+// that toggle (its onChange) and the state the toggle starts with.
+//
+// Prefab properties: "activate", "deactivate" (lists of object references).
+#include <vector>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Object.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace widgets {
+
+class UIToggle;
+
+class UIToggledObjects : public engine::Behaviour {
+public:
+    std::vector<engine::Ref<engine::GameObject>> activate;
+    std::vector<engine::Ref<engine::GameObject>> deactivate;
+
+    // Hooks the toggle of this object (added before this component) and shows its state.
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void Deserialize(const engine::Properties& properties) override;
+
+    // Shows the objects for the toggle's present state.
+    void Toggle();
+
+private:
+    engine::Ref<UIToggle> toggle_;
+};
+
+}  // namespace widgets
