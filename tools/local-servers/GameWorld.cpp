@@ -285,6 +285,7 @@ std::vector<Route> GameWorld::Routes() {
     SoldierRoutes(routes, s);
     RecruitRoutes(routes, s);
     RankingRoutes(routes, s);
+    CampaignRoutes(routes, s);
     return routes;
 }
 

@@ -98,4 +98,8 @@ int32_t SkillPoints(GameWorld::State& s);
 bool SpendSkillPoints(GameWorld::State& s, int32_t n);
 int32_t GainSkillPoints(GameWorld::State& s, int32_t n);
 
+// The campaign of gates (section "campaign"): the query 0xA851, the reset 0xA853, a gate's chest
+// 0xA857 and the gate fight (type 6) with its end and the pushed hero states 0xA860.
+void CampaignRoutes(std::vector<Route>& routes, const WorldState& s);
+
 }  // namespace localservers
