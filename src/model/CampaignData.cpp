@@ -49,7 +49,8 @@ void CampaignData::Clear() {
 }
 
 std::vector<std::shared_ptr<HeroDetailRe>> CampaignData::GetAllHeros() const {
-    return HeroData::Instance().CopiesPlacedBy([this](const HeroDetailRe& hero, const HeroInfoRe&) -> int16_t {
+    return HeroData::Instance().CopiesPlacedBy([this](const HeroDetailRe& hero, const HeroInfoRe& info) -> int16_t {
+        if (info.getDeployStatus() == 1) return 1;  // the main hero stays the main hero (the hero list leaves it out)
         auto it = campHeroDic.find(hero.getHeroId());
         if (it == campHeroDic.end() || !it->second) return 0;
         const CampaignHeroRe& record = *it->second;

@@ -87,8 +87,9 @@ public:
     std::shared_ptr<CampaignHeroRe> GetCampaignReByHeroNo(int32_t heroNo) const;
     // The own hero of every campaign record, in record order (null for a hero no longer owned).
     std::vector<std::shared_ptr<HeroDetailRe>> GetFightHeros() const;
-    // Copies of the owned heroes with their campaign slot as deploy status (0 without a record;
-    // a fallen hero shows 1 only when it stands in slot 1), so the real heroes stay untouched.
+    // Copies of the owned heroes with their campaign slot as deploy status (the main hero keeps 1;
+    // 0 without a record; a fallen hero shows 1 only when it stands in slot 1), so the real heroes
+    // stay untouched.
     std::vector<std::shared_ptr<HeroDetailRe>> GetAllHeros() const;
 
     CampaignHeroDic campHeroDic;  // hero id -> campaign record
