@@ -1,6 +1,8 @@
 #include "features/shop/CampaignShopUIPanel.h"
 
+#include <algorithm>
 #include <charconv>
+#include <optional>
 
 #include "core/Callback.h"
 #include "core/Logger.h"
