@@ -1,13 +1,21 @@
 #pragma once
-// CampaignData: the campaign state of the role: the last campaign query or reset reply (the
-// cached state the campaign screens are filled from, patched in place by the chest reply and
-// the pushed hero states), the campaign heroes by hero id, the gate being fought and the
-// fight-end mark. The role-cache clear forgets them all. Main thread only.
+// CampaignData: the campaign of gates on the client. It caches the last campaign query or reset
+// reply (the state the campaign screens are drawn from, patched in place by the chest reply and
+// the hero states pushed after a fight), the own heroes' campaign records by hero id (kept in
+// the order they were added, so a hero taken off the line-up keeps its lost HP), the gate being
+// fought and the fight-end mark the city reads. It edits the campaign line-up for the hero
+// screens and is the controller of fight type 6. The role-cache clear forgets it all. Main
+// thread only.
+//
+// The gate fight's set-up and report, the hero swap (it plays the hero's voice) and the fetter
+// tip's timer need the battle, the audio and the hero screen: they are defined beside the
+// campaign screens (features/pve/CampaignFight.cpp) and only the game layer calls them.
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
+#include "platform/engine/Coroutine.h"
 #include "tables/StageRows.h"
 
 namespace game {
@@ -15,6 +23,35 @@ namespace game {
 class QueryCampaignResp;
 class CampaignHeroRe;
 class HeroDetailRe;
+
+// Hero id -> campaign record, enumerated in the order the ids were first added (a replaced
+// record keeps its place; an erased one leaves the order). Few heroes: a plain vector.
+class CampaignHeroDic {
+public:
+    using Entry = std::pair<int32_t, std::shared_ptr<CampaignHeroRe>>;
+    using iterator = std::vector<Entry>::iterator;
+    using const_iterator = std::vector<Entry>::const_iterator;
+
+    iterator begin() { return entries_.begin(); }
+    iterator end() { return entries_.end(); }
+    const_iterator begin() const { return entries_.begin(); }
+    const_iterator end() const { return entries_.end(); }
+    size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    void clear() { entries_.clear(); }
+
+    iterator find(int32_t id);
+    const_iterator find(int32_t id) const;
+    size_t count(int32_t id) const { return find(id) == end() ? 0 : 1; }
+    // The record under the id; throws std::out_of_range when absent.
+    const std::shared_ptr<CampaignHeroRe>& at(int32_t id) const;
+    // The record under the id, added (null, at the end) when absent.
+    std::shared_ptr<CampaignHeroRe>& operator[](int32_t id);
+    size_t erase(int32_t id);
+
+private:
+    std::vector<Entry> entries_;
+};
 
 class CampaignData {
 public:
@@ -26,29 +63,41 @@ public:
     // Forgets the reply, the gate and the heroes, and clears the fight-end mark.
     void Clear();
 
-    // The campaign fight's set-up and its end request (the campaign screens complete them; so
-    // far each logs its name).
+    // ---- fight type 6 (features/pve/CampaignFight.cpp) ----
+    // Builds the gate fight from the into-fight reply: 300 s, both sides at the gate row's
+    // origins. Without a cached state or gate row no army is built (logged): the battle's
+    // generic check then ends the fight as lost.
     void InitFightData();
+    // Sends the fight-end report (0xAA09): every army but empty, scryed and "NPC_" ones with its
+    // HP; winSide 0 when the blue side won, else 1.
     void RequestServerFightEnd();
+    // Waits 2.5 s, then ends the hero screen's fetter tip when the screen is open.
+    engine::Coroutine CancelFetterTipInvoke();
 
-    // Copies of the owned heroes with their campaign position as deploy status (the main hero
-    // keeps 1; a hero without a campaign record 0), so the hero screen never touches the real
-    // formation.
+    // ---- the campaign line-up the hero screens edit ----
+    // Puts oriHeroId at oriExchangePosition and targetHeroId at targetExchangePosition; a fallen
+    // target leaves the line-up (position 0). With isUpHero a hero not in the list gets a fresh
+    // record (status 1, its old cutHp) and its voice line plays.
+    void ExchangeHero(int32_t oriHeroId, int32_t targetHeroId, uint8_t oriExchangePosition,
+                      uint8_t targetExchangePosition, bool isUpHero);
+    // Takes the hero off the line-up: its record keeps its HP with position 0, and its first
+    // entry leaves the list.
+    void Remove(int32_t heroId);
+    // The line-up record of the own hero whose table number is heroNo; null when none.
+    std::shared_ptr<CampaignHeroRe> GetCampaignReByHeroNo(int32_t heroNo) const;
+    // The own hero of every campaign record, in record order (null for a hero no longer owned).
+    std::vector<std::shared_ptr<HeroDetailRe>> GetFightHeros() const;
+    // Copies of the owned heroes with their campaign slot as deploy status (the main hero keeps 1;
+    // 0 without a record; a fallen hero shows 1 only when it stands in slot 1), so the real heroes
+    // stay untouched.
     std::vector<std::shared_ptr<HeroDetailRe>> GetAllHeros() const;
 
-    // ---- the campaign line-up the hero screen edits ----
-    // The campaign record whose owned hero has that number; null when none.
-    std::shared_ptr<CampaignHeroRe> GetCampaignReByHeroNo(int32_t heroNo) const;
-    // Moves oriHeroId to oriPosition and targetHeroId to targetPosition (0 ids are passed over;
-    // a target whose status is 0 leaves the line-up with position 0). With isUpHero a hero
-    // without a campaign record gets one (status 1) at its new position.
-    void ExchangeHero(int32_t oriHeroId, int32_t targetHeroId, uint8_t oriPosition, uint8_t targetPosition, bool isUpHero);
-    // Takes the hero out of the campaign line-up (position 0).
-    void Remove(int32_t heroId);
-
-    std::map<int32_t, std::shared_ptr<CampaignHeroRe>> campHeroDic;  // hero id -> campaign hero
-    bool isFightEnd = false;
+    CampaignHeroDic campHeroDic;  // hero id -> campaign record
+    bool isFightEnd = false;      // set by the gate fight's end reply; the city reopens the map and clears it
     const CampaignXMLInfo::CampaignGateXMLInfo* gateXMLInfo = nullptr;  // the gate being fought
+
+    // The fight's longest time, in seconds.
+    static constexpr float kFightTime = 300.0f;
 
 private:
     CampaignData() = default;

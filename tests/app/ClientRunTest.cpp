@@ -611,6 +611,23 @@ TEST_F(ClientRun, TheWorldBossScriptShowsTheRanksTheSweepsAndTheBossFight) {
                                 "client: sent 0xAA09", "client: panel \"BRFailurePanel\" opened"}});
 }
 
+// The campaign of gates from the city's activity entry: the map, a gate fight on automatic and
+// the map again on the next gate with the cleared gate's chest; then a training level's start.
+TEST_F(ClientRun, TheCampaignScriptFightsAGateTakesItsChestAndStartsATrainingLevel) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"campaign.play", nullptr,
+                               {"loaded scene \"city_001\"", "client: sent 0xA851", "client: panel \"CampaignUIPanel\" opened",
+                                "client: panel \"ActivityPrizeUIPanel\" opened", "client: panel \"CampaignShopUIPanel\" opened",
+                                "client: sent 0xA105", "client: panel \"CampaignShowPanel\" opened",
+                                "client: panel \"NewHerosUIPanel\" opened", "client: sent 0xAA01", "loaded scene \"Battle_SiShui\"",
+                                "client: sent 0xAA09", "client: handled 0xA860", "client: panel \"BRSuccessPanel\" opened",
+                                "loaded scene \"city_001\"", "client: panel \"CampaignUIPanel\" opened", "client: sent 0xA857",
+                                "client: panel \"TrainingPanel\" opened", "client: sent 0xAA01", "loaded scene \"Battle_Exp_1\""},
+                               {"game server got message 0xA851, answered 0xA852\n", "0xAA01 fight type 6, mode \"1\"\n",
+                                "game server got message 0xAA09, answered 0xAA06, 0xA860\n",
+                                "game server got message 0xA857, answered 0xA858\n", "0xAA01 fight type 4, mode \"10010\"\n"}});
+}
+
 TEST_F(ClientRun, TheMagicScriptEquipsASpareFromItsPageLevelsItUpAndUpgradesTheCore) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PlayAgainstThePeers(data, {"magic.play", nullptr,

@@ -48,7 +48,12 @@
 #include "startup/GlobalData.h"
 #include "support/LogCapture.h"
 #include "support/LoadTables.h"
+#include "platform/engine/Collider.h"
+#include "platform/engine/Transform.h"
+#include "platform/widgets/UISprite.h"
 #include "support/PanelWorld.h"
+#include "tables/LoadDataFormXML.h"
+#include "tables/TableResources.h"
 #include "support/PeerLink.h"
 #include "tables/XmlFile.h"
 #include "ui/QLXJoystick.h"
@@ -433,9 +438,11 @@ TEST_F(ModeReceiversTest, AChestOfAnUnknownGateStillOpensThePrizePanel) {
     ASSERT_TRUE(Reply(0xA858, Chest(1, 9), [&] { return world.mgr().GetOpenUI("ActivityPrizeUIPanel"); }));
     auto* panel = world.mgr().GetOpenUI("ActivityPrizeUIPanel")->gameObject()->GetComponent<ActivityPrizeUIPanel>();
     ASSERT_NE(panel, nullptr);
-    ASSERT_EQ(panel->shown.size(), 1u);
-    EXPECT_EQ(panel->shown[0]->getNo(), "money");
-    EXPECT_EQ(panel->shown[0]->getNum(), 300);
+    // The money prize fills cell 1 of the four empty ones.
+    engine::Transform* grid = panel->transform()->Find("RealPanel/Info/Grid");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->childCount(), 4);
+    EXPECT_NE(grid->Find("1"), nullptr);
     for (const auto& gate : data.get_camQueryResp()->getBattleList()) EXPECT_EQ(gate->getIsGetPrize(), 0);
 }
 
@@ -443,7 +450,7 @@ TEST_F(ModeReceiversTest, TheCampaignCycleAsksPatchesTakesAChestAndResets) {
     peer.OnRequest(0xA851, 0xA852, nullptr, [](const MessageBody*) {
         auto resp = std::make_shared<QueryCampaignResp>();
         resp->setResult(1);
-        resp->setLastFightBattleNo(1);
+        resp->setLastFightBattleNo(2);
         resp->setList({std::make_shared<CampaignHeroRe>(11, 1, 1, 0), std::make_shared<CampaignHeroRe>(12, 2, 1, 0)});
         resp->setCount(2);
         auto gate1 = std::make_shared<CampaignBattleRe>();
@@ -473,28 +480,43 @@ TEST_F(ModeReceiversTest, TheCampaignCycleAsksPatchesTakesAChestAndResets) {
         return resp;
     });
 
-    CampaignUIPanel* screen = Screen<CampaignUIPanel>("CampaignUIPanel");
+    // The map drawn from the bundled gates: gate 1 and gate 3 carry a chest.
+    TableResources::SetRoot(CLIENT_RUN_RESOURCES);
+    for (const auto& table : LoadDataFormXML::FirstTables()) LoadDataFormXML::Instance().Run(table);
+    for (const auto& table : LoadDataFormXML::BattleTables()) LoadDataFormXML::Instance().Run(table);
+    engine::Transform* opened = world.mgr().OpenUI("CampaignUIPanel");
+    ASSERT_NE(opened, nullptr);
+    CampaignUIPanel* screen = opened->gameObject()->GetComponent<CampaignUIPanel>();
+    screen->InitComponent();
+    auto chest = [&](int slot) -> engine::GameObject* {
+        engine::Transform* t = opened->Find("RealPanel/Info/AnchorCenter/Case/" + std::to_string(slot));
+        return t && t->childCount() > 0 ? t->GetChild(0)->gameObject() : nullptr;
+    };
+    auto chestName = [&](int slot) { return chest(slot) ? chest(slot)->name() : std::string(); };
     CampaignData& data = CampaignData::Instance();
     CampaignMsgSender::QueryCampaignReq();
-    ASSERT_TRUE(RunUntil([&] { return screen->fillCount == 1; }));
-    EXPECT_EQ(screen->currentGate, 1);
-    EXPECT_EQ(screen->chestTaken, (std::map<int32_t, bool>{{1, false}, {2, false}}));
+    // Gate 1 below the current gate 2: its chest takeable; gate 3 has no record: a bare name.
+    ASSERT_TRUE(RunUntil([&] { return chestName(1) == "1_2"; }));
+    EXPECT_EQ(chestName(2), "3");
 
     // The fight at gate 1 is over: the server pushes the heroes' states and the gate's.
     ASSERT_TRUE(Reply(0xA860, HeroStates({{11, 120}}, 1, 0), [&] { return data.campHeroDic.at(11)->getCutHp() == 120; }));
     EXPECT_EQ(HeroIds(data.get_camQueryResp()->getList()), (std::vector<int32_t>{12, 11}));
 
-    screen->OnTakeHandler(1);
-    ASSERT_TRUE(RunUntil([&] { return screen->chestTaken[1]; }));
+    screen->OnTakeHandler(chest(1));
+    auto* sprite = chest(1)->GetComponent<widgets::UISprite>();
+    ASSERT_TRUE(RunUntil([&] { return sprite->spriteName() == "bag_2"; }));
+    EXPECT_FALSE(chest(1)->GetComponent<engine::Collider>()->enabled());
     EXPECT_EQ(GateNos(data.get_camQueryResp()->getBattleList()), (std::vector<int32_t>{2, 1}));
     EXPECT_EQ(data.get_camQueryResp()->getBattleList()[1]->getIsGetPrize(), 1);
     EXPECT_NE(world.mgr().GetOpenUI("ActivityPrizeUIPanel"), nullptr);
 
-    screen->RestCampaign();
-    ASSERT_TRUE(RunUntil([&] { return screen->fillCount == 2; }));
+    screen->RestCampaign({});
+    // The reset's state: gate 1 current again, its chest a preview.
+    ASSERT_TRUE(RunUntil([&] { return chestName(1) == "1_0"; }));
     EXPECT_EQ(data.get_camQueryResp()->getResetNum(), 1);
     EXPECT_TRUE(data.campHeroDic.empty());
-    EXPECT_EQ(screen->chestTaken, (std::map<int32_t, bool>{{1, false}}));
+    EXPECT_EQ(chestName(2), "3");
     EXPECT_EQ(RoleData::Instance().get_RoleInfoResp()->getMoneyLeftTimes(), 4);
 
     std::vector<int32_t> ids;

@@ -257,11 +257,11 @@ TEST_F(ShopReceiverTest, StoreRepliesReachTheScreensOfTheirType) {
             [] { return CampaignShopUIPanel::Instance() != nullptr; });
     CampaignShopUIPanel* campaign = CampaignShopUIPanel::Instance();
     EXPECT_NE(world.mgr().GetOpenUI("CampaignShopUIPanel"), nullptr);
-    EXPECT_EQ(campaign->setUps, 1);
-    ASSERT_NE(campaign->shelf.Find(2), nullptr);
-    // Open now: filled again, not set up again.
-    Deliver(0xA102, peers::shop::Store(2, 9, 120, 0), [&] { return campaign->shelf.Find(2)->getCurrencyNum() == 120; });
-    EXPECT_EQ(campaign->setUps, 1);
+    ASSERT_NE(campaign->resp, nullptr);
+    EXPECT_EQ(campaign->resp->getCurrencyNum(), 200);
+    // Open now: the same window filled again.
+    Deliver(0xA102, peers::shop::Store(2, 9, 120, 0), [&] { return campaign->resp->getCurrencyNum() == 120; });
+    EXPECT_EQ(CampaignShopUIPanel::Instance(), campaign);
 
     auto* window = Open<ShopPanel>("ShopPanel");
     auto* guild = Open<GuildUIPanel>("GuildUIPanel");

@@ -288,7 +288,7 @@ TEST_F(TaskShortcut, TheHeroTrainingAndCampaignShortcutsSetUpTheScreenTheyOpen) 
     game::CampaignUIPanel* map = game::CampaignUIPanel::instance();
     ASSERT_NE(map, nullptr);
     EXPECT_TRUE(map->isInitComponent);
-    EXPECT_EQ(map->fillCount, 0);
+    EXPECT_EQ(world_.LabelText("UI Root/Camera/CampaignUIPanel/RealPanel/Info/AnchorTL/Info/LabelNum"), "");
     ASSERT_TRUE(peer.WaitFor(1, 5s, game::ServerMessage::SERVER_CAMPAIGN_QUERY_REQ));
     game::NetDelayMgr::Instance().CloseLoadingUI();
     world_.mgr().CloseAllUI();
@@ -302,8 +302,7 @@ TEST_F(TaskShortcut, TheHeroTrainingAndCampaignShortcutsSetUpTheScreenTheyOpen) 
     map = game::CampaignUIPanel::instance();
     ASSERT_NE(map, nullptr);
     EXPECT_TRUE(map->isInitComponent);
-    EXPECT_EQ(map->fillCount, 1);
-    EXPECT_EQ(map->currentGate, 4);
+    EXPECT_NE(world_.LabelText("UI Root/Camera/CampaignUIPanel/RealPanel/Info/AnchorTL/Info/LabelNum"), "");
     world_.Step();
     EXPECT_FALSE(peer.WaitFor(2, 200ms, game::ServerMessage::SERVER_CAMPAIGN_QUERY_REQ));
 

@@ -283,6 +283,7 @@ std::vector<Route> GameWorld::Routes() {
     RealTimeArenaRoutes(routes, s);
     MutualAttackRoutes(routes, s);
     SnatchRoutes(routes, s);
+    CampaignRoutes(routes, s);
     return routes;
 }
 

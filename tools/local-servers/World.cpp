@@ -534,6 +534,60 @@ bool ReadWorldBoss(Reader& parent, WorldBoss& b, std::string* error) {
     return true;
 }
 
+// Section "campaign" (optional): {resetNum, lastGate, heroes: [{heroId, deployPos, heroStatus,
+// cutHp}], gates: [{battleNo, defendRoleName, prizeTaken, defenders: [{heroNo, deployPos, level,
+// star, quality, fightValue}], prizes: [{no, num}]}], blue: [armies], red: [armies]}.
+bool ReadCampaign(Reader& parent, WorldCampaign& c, std::string* error) {
+    if (!parent.Has("campaign")) return true;
+    const json* o = parent.Field("campaign", &json::is_object, "an object");
+    if (!o) return false;
+    Reader r(*o, "campaign", error);
+    c.resetNum = r.Integer<int32_t>("resetNum");
+    c.lastGate = r.Integer<int32_t>("lastGate");
+    if (!r.ok()) return false;
+    if (!ReadList(r, "heroes", c.heroes, error, [](Reader& h, WorldCampaignHero& e) {
+            e.heroId = h.Integer<int32_t>("heroId");
+            e.deployPos = h.Integer<uint8_t>("deployPos");
+            e.heroStatus = h.Integer<uint8_t>("heroStatus");
+            e.cutHp = h.Integer<int32_t>("cutHp");
+            if (h.ok() && e.deployPos > 5) h.Fail("deployPos", "must be a slot from 0 to 5");
+        }))
+        return false;
+    bool nestedOk = true;
+    if (!ReadList(r, "gates", c.gates, error, [&](Reader& g, WorldCampaignGate& e) {
+            e.battleNo = g.Integer<int32_t>("battleNo");
+            e.defendRoleName = g.Text("defendRoleName");
+            e.prizeTaken = g.Bool("prizeTaken");
+            if (!g.ok()) return;
+            nestedOk = ReadList(g, "defenders", e.defenders, error, [](Reader& d, WorldCampaignDefender& v) {
+                v.heroNo = d.Integer<int32_t>("heroNo");
+                v.deployPos = d.Integer<uint8_t>("deployPos");
+                v.level = d.Integer<int32_t>("level");
+                v.star = d.Integer<int32_t>("star");
+                v.quality = d.Integer<int32_t>("quality");
+                v.fightValue = d.Integer<int32_t>("fightValue");
+                if (d.ok() && (v.deployPos < 1 || v.deployPos > 5)) d.Fail("deployPos", "must be a slot from 1 to 5");
+            });
+            struct Prize {
+                std::string no;
+                int32_t num = 0;
+            };
+            std::vector<Prize> prizes;
+            if (nestedOk)
+                nestedOk = ReadList(g, "prizes", prizes, error, [](Reader& p, Prize& v) {
+                    v.no = p.Text("no");
+                    v.num = p.Integer<int32_t>("num");
+                });
+            for (const Prize& p : prizes) e.prizes.emplace_back(p.no, p.num);
+            if (!nestedOk) g.Spoil();
+        }))
+        return false;
+    if (!ReadArmies(r, "blue", c.blue, error) || !ReadArmies(r, "red", c.red, error)) return false;
+    if (c.lastGate != -1 && std::none_of(c.gates.begin(), c.gates.end(), [&](const WorldCampaignGate& g) { return g.battleNo == c.lastGate; }))
+        return r.Fail("lastGate", "must name one of the gates or be -1"), false;
+    return r.ok();
+}
+
 bool ReadFight(Reader& parent, const char* key, WorldFight& fight, std::string* error) {
     const json* o = parent.Field(key, &json::is_object, "an object");
     if (!o) return false;
@@ -1399,6 +1453,7 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
     if (!ReadRecruit(more, w.recruit, &why)) return fail(why);
     if (!ReadSnatch(more, w.snatch, &why)) return fail(why);
     if (!ReadWorldBoss(more, w.worldBoss, &why)) return fail(why);
+    if (!ReadCampaign(more, w.campaign, &why)) return fail(why);
     if (!ReadHeroBag(more, w, &why)) return fail(why);
     if (!ReadHeroDetail(more, w.heroDetail, &why)) return fail(why);
     if (!ReadLineUp(more, w, &why)) return fail(why);

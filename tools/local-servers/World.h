@@ -583,6 +583,36 @@ struct WorldSnatch {
     std::vector<int32_t> cards;       // each won fight's three card prizes, the first the one won
 };
 
+// The campaign of gates (section "campaign", optional: no gates): the resets used, the gate to
+// fight next (-1 all cleared), the own heroes' campaign records, the gates in order with their
+// defenders and chest prizes, and the gate fight's armies (the blue side's HP per placed hero,
+// in line-up order; the red side the defenders').
+struct WorldCampaignHero {
+    int32_t heroId = 0;
+    uint8_t deployPos = 0;
+    uint8_t heroStatus = 1;
+    int32_t cutHp = 0;
+};
+struct WorldCampaignDefender {
+    int32_t heroNo = 0;
+    uint8_t deployPos = 1;
+    int32_t level = 1, star = 1, quality = 1, fightValue = 0;
+};
+struct WorldCampaignGate {
+    int32_t battleNo = 0;
+    std::string defendRoleName;
+    bool prizeTaken = false;
+    std::vector<WorldCampaignDefender> defenders;
+    std::vector<std::pair<std::string, int32_t>> prizes;  // (item number or "justice", amount)
+};
+struct WorldCampaign {
+    int32_t resetNum = 0;
+    int32_t lastGate = -1;
+    std::vector<WorldCampaignHero> heroes;
+    std::vector<WorldCampaignGate> gates;
+    std::vector<WorldArmy> blue, red;
+};
+
 struct World {
     std::string account;
     int32_t serverId = 0;
@@ -644,6 +674,8 @@ struct World {
     WorldMutualAttack mutualAttack;
     // The world boss (section "worldBoss").
     WorldBoss worldBoss;
+    // The campaign of gates (section "campaign").
+    WorldCampaign campaign;
     // The magic items (section "magic").
     WorldMagic magic;
     // The soldier levels and upgrades (section "soldiers").

@@ -8,6 +8,7 @@
 #include "audio/AudioManager.h"
 #include "features/hero/HeroScreenLog.h"
 #include "features/hero/NewHeroCommonHeadShow.h"
+#include "features/pve/CampaignShowPanel.h"
 #include "features/hero/NewHeroDetailUIlPanel.h"
 #include "features/hero/NewHeroDragDropItem.h"
 #include "features/stages/ExpActivityData.h"
@@ -880,10 +881,12 @@ void NewHerosUIPanel::OnRulesHandler(engine::GameObject*) {
 void NewHerosUIPanel::OnStartFightHandle(engine::GameObject*) {
     switch (opType) {
         case OperateType::TRAINING: ExpActivityData::Instance().GoTrainingField(); break;
-        case OperateType::MINE:
         case OperateType::CAMPAIGN:
-            // The mine and campaign fights start from their own screens, which are not built yet.
-            engine::Debug::LogWarning("NewHerosUIPanel: the mine and campaign fights start from their own screens");
+            if (CampaignShowPanel::instance()) CampaignShowPanel::FightReq();
+            break;
+        case OperateType::MINE:
+            // The mine fights start from their own screens, which are not built yet.
+            engine::Debug::LogWarning("NewHerosUIPanel: the mine fights start from their own screens");
             break;
         default: break;
     }

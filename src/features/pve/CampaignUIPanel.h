@@ -1,51 +1,59 @@
 #pragma once
-// CampaignUIPanel: the campaign screen. So far what the campaign messages need of it: filled
-// from the cached campaign reply (resets left, the current gate, each gate's chest), the
-// chest the player picked shown as taken, and its reset and chest requests; its art comes
-// with the screen. Main thread only.
+// CampaignUIPanel: the campaign map (prefab "CampaignUIPanel"): one picture per gate slot, the
+// current gate with its arrow and the only live collider, the cleared gates broken, one chest
+// per gate that has a chest bag (named gate + "_0" preview, "_2" takeable, "_1" taken), the
+// resets left and the shop, rules, reset and close buttons. Redrawn whole by InitData after the
+// opening, the query reply and the reset reply. Main thread only.
 #include <cstdint>
-#include <map>
+#include <any>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Object.h"
 
 namespace game {
 
+
 class CampaignUIPanel : public engine::Behaviour {
 public:
-    // The open campaign screen, or nullptr.
+    static constexpr const char* kPanelName = "CampaignUIPanel";
+    static constexpr const char* kAtlas = "StoneActivityAtlas";
+    static constexpr const char* kAtlasGray = "StoneActivityAtlasGray";
+
+    // The open campaign map, or nullptr.
     static CampaignUIPanel* instance();
 
-    // Opens the campaign map as every opener does (activity tile, task shortcut, return from a
-    // campaign fight): opened with or without the opening effect, its widgets looked up, then
-    // filled from the cached reply, or the campaign query sent when nothing is cached (its reply
-    // fills the map). Null when the panel did not open.
+    // Opens the map as every opener does (activity entry, task shortcut, the city after a gate
+    // fight): widgets looked up, then drawn from the cached state, or the campaign query sent
+    // when nothing is cached (its reply draws the map). Null when the panel did not open.
     static CampaignUIPanel* OpenAndInit(bool effect);
 
-    // Looks up the map's widgets under "RealPanel/Info" (each optional until the map's art comes).
+    // Looks up the widgets under "RealPanel/Info" and binds the buttons (once).
     void InitComponent();
-
-    // Fills the screen from CampaignData's cached reply (nothing shown without one): resets
-    // left = VIP function 18's allowance minus resetNum, the current gate, the chests by
-    // isGetPrize.
+    // Draws gates, chests and the resets text from CampaignData's cached state.
     void InitData();
-    // Shows the chest picked last (OnTakeHandler) as taken.
+    // Shows the chest tapped last as taken (sprite "bag_2", collider off).
     void SetChestsStatus();
-    // The reset button and a gate's chest.
-    void RestCampaign();
-    void OnTakeHandler(int32_t battleNo);
+
+    // ---- handlers (each gets the tapped object) ----
+    void OnCloseHandler(engine::GameObject* go);
+    void OnOpenRule(engine::GameObject* go);
+    void OnResetHandler(engine::GameObject* go);
+    void OnExchangeHandler(engine::GameObject* go);
+    void RestCampaign(std::any param);
+    void OnClickHandler(engine::GameObject* go);
+    void OnTakeHandler(engine::GameObject* go);
 
     void Awake() override;
+    void Start() override {}
     void OnDestroy() override;
 
-    int32_t resetsLeft = 0;
-    int32_t currentGate = 0;
-    std::map<int32_t, bool> chestTaken;  // gate number -> chest shown as taken
-    int32_t selectedChest = 0;
-    int32_t fillCount = 0;  // InitData runs
     bool isInitComponent = false;
-    engine::Ref<engine::GameObject> labelNum, gatePrefab, gateParent, prizeParent;
+    engine::Ref<engine::GameObject> labelNum, gatePrefab;
+    engine::Ref<engine::Transform> gateParent, prizeParent, selectPrizeTran;
     engine::Ref<engine::GameObject> btnClose, btnQue, btnReset, btnExchange;
+
+private:
+    void Bind(engine::GameObject* button, void (CampaignUIPanel::*handler)(engine::GameObject*), bool on);
 };
 
 }  // namespace game

@@ -86,7 +86,6 @@ void CampaignMsgReceiver::OnRespQueryHerosHandler(int32_t id, const void*, std::
     auto& heroes = cached->heroes();
     for (const auto& hero : resp->getList()) {
         if (!hero) continue;
-        data.campHeroDic.erase(hero->getHeroId());
         data.campHeroDic[hero->getHeroId()] = hero;
         auto same = std::find_if(heroes.begin(), heroes.end(),
                                  [&](const auto& h) { return h && h->getHeroId() == hero->getHeroId(); });

@@ -11,6 +11,7 @@
 #include "core/TimerManager.h"
 #include "features/hero/NewHerosUIPanel.h"
 #include "features/pve/RobFirePanel.h"
+#include "features/stages/TrainingPanel.h"
 #include "features/stages/UG_Main.h"
 #include "features/stages/UserGuide.h"
 #include "login/ClickHeadInfo.h"
@@ -172,6 +173,7 @@ void RoleMsgReceiver::UpdateActivityLeftTimes(uint8_t exp1, uint8_t exp2, uint8_
     role.set_MoneyLeftTimes(money);
     role.set_MutualFightTimes(mutualFightTimes);
     if (RobFirePanel* open = RobFirePanel::Instance()) open->LeftTimesUpdated(money);
+    if (TrainingPanel* training = TrainingPanel::Instance()) training->LeftTimesUpdated(exp1);
 }
 
 void RoleMsgReceiver::OnRespRoleInfo(int32_t, const void*, std::shared_ptr<MessageBody> body) {

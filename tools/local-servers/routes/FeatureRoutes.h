@@ -106,5 +106,8 @@ void MutualAttackRoutes(std::vector<Route>& routes, const WorldState& s);
 // safe time left, the rival list 0xCC13, a snatch 0xCC15 and a mix 0xCC19 on the role's bag of
 // chips, each bag change followed by its notice 0xD101; kept for the run.
 void SnatchRoutes(std::vector<Route>& routes, const WorldState& s);
+// The campaign of gates (section "campaign"): the query 0xA851, the reset 0xA853, a gate's chest
+// 0xA857 and the gate fight (type 6) with its end and the pushed hero states 0xA860.
+void CampaignRoutes(std::vector<Route>& routes, const WorldState& s);
 
 }  // namespace localservers
