@@ -900,8 +900,12 @@ protected:
         const size_t reports = Count(SM::SERVER_FIGHT_END_REQ);
         world.Step();  // the panel starts
         for (int k = 0; k < 6 && world.mgr().GetOpenUI("FightCheckDelayPanel"); ++k) {
-            run.counts.push_back(world.LabelText(label));
-            world.Advance(1.0f);
+            const std::string shown = world.LabelText(label);
+            run.counts.push_back(shown);
+            // The next tick is due a second of game time later; on the float clock it may land a
+            // frame either side of that second, so wait for it rather than for exactly a second.
+            world.RunUntil([&] { return !world.mgr().GetOpenUI("FightCheckDelayPanel") || world.LabelText(label) != shown; },
+                           1.5f);
         }
         if (!RunUntil([&] { return Count(SM::SERVER_FIGHT_END_REQ) > reports; })) ADD_FAILURE() << "no report";
         run.report = Payload(SM::SERVER_FIGHT_END_REQ);

@@ -255,7 +255,9 @@ TEST_F(PvpReceiver, TheSetUpIsAReEntryOnlyInALiveBattleElseItDispatchesByFightTy
                 break;
             case Then::VersusScreen:
                 EXPECT_EQ(arena->GetComponent<game::SyncPvpPanel>()->versus.size(), 2u);
-                EXPECT_TRUE(entered);
+                EXPECT_FALSE(entered) << "the VS page shows first";
+                Play(game::SyncPvpPanel::kVsSeconds + 0.1f);
+                EXPECT_EQ(RoleData::Instance().get_CurrentBattleState(), BattleState::PVP);
                 break;
             case Then::TeamScene:
                 EXPECT_TRUE(entered);

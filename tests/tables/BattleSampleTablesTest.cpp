@@ -45,7 +45,7 @@ TEST_F(BattleSampleTables, EveryTableInLoadOrder) {
     EXPECT_EQ(store().get_AvatarPositionDic().size(), 7u);
     EXPECT_EQ(store().get_PlayDic().size(), 1u);
     EXPECT_GE(store().GetExpActivityList(1)->size(), 2u);
-    EXPECT_EQ(store().GetExpActivityList(2)->size(), 1u);
+    EXPECT_EQ(store().GetExpActivityList(2)->size(), 2u);
     // Exactly three: the defend activity screen offers one activity per row.
     EXPECT_EQ(store().GetMoneyActivityInfoDict().size(), 3u);
     // The silver vault: three waves 2 -> 3 -> end, gate_2 opened when the second falls.

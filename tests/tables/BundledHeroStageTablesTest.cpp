@@ -71,7 +71,7 @@ TEST_F(BundledHeroStageTables, EveryTableInLoadOrder) {
     EXPECT_GE(store().get_KuafuPrizeInfoDic().size(), 2u);
     EXPECT_GE(store().get_KuafuMapInfoDic().size(), 1u);
     EXPECT_GE(store().get_SceneInfoList().size(), 1u);
-    EXPECT_EQ(store().GetMapCityInfoList().size(), 2u);
+    EXPECT_EQ(store().GetMapCityInfoList().size(), 4u);
     EXPECT_EQ(store().GetMapCityNpcList().size(), 10u);
     EXPECT_GE(store().get_WorldMapRoadList().size(), 2u);
     EXPECT_EQ(store().GetAllSoldierInfos().size(), 5u);

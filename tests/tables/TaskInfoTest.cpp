@@ -110,12 +110,13 @@ protected:
         for (const fs::directory_entry& entry : fs::directory_iterator(CLIENT_RUN_RESOURCES))
             fs::copy(entry.path(), root / entry.path().filename(), fs::copy_options::recursive);
         for (const char* name : {"TaskPanel", "SnatchTreasureUI", "HeroDetailPanel", "NewHerosUIPanel",
-                                 "AttackMutualChoosePanel", "TrainingPanel", "CampaignUIPanel", "NewChestUIPanel",
+                                 "AttackMutualChoosePanel", "TrainingPanel", "NewChestUIPanel",
                                  "SignInUI", "ShopUIPanel", "AttackMutualPvpPanel", "NewEquipBuildUIPanel",
                                  "AddSilverUIPanel", "MagicPanel"}) {
-            // The screens whose openers go on to set them up carry their screen component.
+            // The screens whose openers go on to set them up carry their screen component (the
+            // campaign map keeps its shipped prefab: it fills its widgets).
             const std::string_view screen = name;
-            const bool withScreen = screen == "NewHerosUIPanel" || screen == "TrainingPanel" || screen == "CampaignUIPanel";
+            const bool withScreen = screen == "NewHerosUIPanel" || screen == "TrainingPanel";
             std::ofstream out(root / "UI/Panel" / (std::string(name) + ".prefab.json"));
             out << R"({"name": ")" << name << R"(", "components": [{"type": "UIPanel", "depth": 0})"
                 << (withScreen ? R"(, {"type": ")" + std::string(name) + R"("})" : std::string()) << "]}";

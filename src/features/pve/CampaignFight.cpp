@@ -38,6 +38,7 @@ int64_t ArmyNumber(const std::string& armyId) {
 }  // namespace
 
 void CampaignData::InitFightData() {
+    Logger::Log(std::string("CampaignData.InitFightData"));
     FightData::Instance().set_Time(kFightTime);
     const std::shared_ptr<IntoFightResp>& fight = NewPveData::Instance().GetFightDetailData();
     gateXMLInfo = camQueryResp ? XmlFile::Instance().GetCampaignGateXMLInfo(kCampaignNo, camQueryResp->getLastFightBattleNo())
@@ -62,6 +63,7 @@ void CampaignData::InitFightData() {
 }
 
 void CampaignData::RequestServerFightEnd() {
+    Logger::Log(std::string("CampaignData.RequestServerFightEnd"));
     RecordList<ArmyFightingInfo> lines;
     EBattleResult result = EBattleResult::BR_None;
     if (FightMain* root = FightMain::s_instance()) {
