@@ -413,18 +413,7 @@ void CommonPropDetailPanel::OnSnatch(engine::GameObject* go) {
     if (SnatchTreasureUI* snatchScreen = SnatchTreasureUI::Instance()) snatchScreen->GetPlayers(no);
 }
 
-void CommonPropDetailPanel::ShowMagicDetail(int32_t magicNo) {
-    const MagicInfo* row = XmlFile::Instance().GetMagicInfo(magicNo);
-    if (!row) return;
-    auto record = std::make_shared<RoleWeaponInfoRe>();
-    record->setWeaponId(0);
-    record->setExp(row->exp);
-    record->setLevel(1);
-    record->setPosition(0);
-    record->setWeaponNo(magicNo);
-    record->magicInfo = *row;
-    if (auto* show = Open<MagicDetailShow>(MagicDetailShow::kPanelName)) show->SetMagicItemInfo(record, row->type, false);
-}
+void CommonPropDetailPanel::ShowMagicDetail(int32_t magicNo) { MagicDetailShow::ShowUnheldItem(magicNo); }
 
 void CommonPropDetailPanel::ShowComposeTarget(int32_t chipNo) {
     const ChipComposeInfo* recipe = XmlFile::Instance().GetChipComposeMapInfo(chipNo);

@@ -250,19 +250,7 @@ void MagicDetailShow::ShowNormalMagicInfo(const std::shared_ptr<RoleWeaponInfoRe
             engine::Transform* grid = eqSuitGrid->transform();
             for (size_t k = 0; k < members.size(); ++k) {
                 const int32_t no = members[k];
-                engine::GameObject* member = nullptr;
-                if (static_cast<int>(k) < grid->childCount()) {
-                    member = grid->GetChild(static_cast<int>(k))->gameObject();
-                    if (CommonItemShow* c = member->GetComponentInChildren<CommonItemShow>(true)) c->Init(no, "");
-                } else if (eqSuitItemPrefab) {
-                    member = engine::Instantiate(eqSuitItemPrefab.get(), grid);
-                    member->transform()->set_localPosition(engine::Vector3::zero);
-                    member->transform()->set_localScale(engine::Vector3::one);
-                    member->SetActive(true);
-                    if (CommonItemShow* c =
-                            CommonItemShow::Create(member->transform(), 1, no, 0, -1, false, -1, false, false, nullptr))
-                        c->transform()->set_localScale(engine::Vector3(0.8f, 0.8f, 0.8f));
-                }
+                engine::GameObject* member = SuitMemberCell(grid, eqSuitItemPrefab.get(), k, no);
                 if (!member) continue;
                 const MagicInfo* row = XmlFile::Instance().GetMagicInfo(no);
                 for (const char* child : {"Name", "GrayName"})
@@ -357,6 +345,38 @@ void MagicDetailShow::OnClickUpOrUpgradeBtn(engine::GameObject*) {
 
 void MagicDetailShow::OnCloseHandler(engine::GameObject*) {
     if (UIMgr* mgr = UIMgr::Instance()) mgr->CloseUI(kPanelName);
+}
+
+void MagicDetailShow::ShowUnheldItem(int32_t magicNo) {
+    const MagicInfo* row = XmlFile::Instance().GetMagicInfo(magicNo);
+    if (!row) return;
+    auto record = std::make_shared<RoleWeaponInfoRe>();
+    record->setWeaponId(0);
+    record->setExp(row->exp);
+    record->setLevel(1);
+    record->setPosition(0);
+    record->setWeaponNo(magicNo);
+    record->magicInfo = *row;
+    UIMgr* ui = UIMgr::Instance();
+    engine::Transform* opened = ui ? ui->OpenUI(kPanelName, true, "", false, 0) : nullptr;
+    if (auto* show = opened ? opened->gameObject()->GetComponent<MagicDetailShow>() : nullptr)
+        show->SetMagicItemInfo(record, row->type, false);
+}
+
+engine::GameObject* MagicDetailShow::SuitMemberCell(engine::Transform* grid, engine::GameObject* prefab, size_t k, int32_t no) {
+    engine::GameObject* member = nullptr;
+    if (static_cast<int>(k) < grid->childCount()) {
+        member = grid->GetChild(static_cast<int>(k))->gameObject();
+        if (CommonItemShow* cell = member->GetComponentInChildren<CommonItemShow>(true)) cell->Init(no, "");
+    } else if (prefab) {
+        member = engine::Instantiate(prefab, grid);
+        member->transform()->set_localPosition(engine::Vector3::zero);
+        member->transform()->set_localScale(engine::Vector3::one);
+        member->SetActive(true);
+        if (CommonItemShow* cell = CommonItemShow::Create(member->transform(), 1, no, 0, -1, false, -1, false, false, nullptr))
+            cell->transform()->set_localScale(engine::Vector3(0.8f, 0.8f, 0.8f));
+    }
+    return member;
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 // own items (`inBag`) it sits to the left and offers the level-up or upgrade button, which opens
 // "MagicPanel" on that item's page (function 11's level reached) and closes the hero detail
 // screen. Main thread.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -34,6 +35,12 @@ public:
 
     // Shows re (null, or a record without its Magic row: the empty view) laid out for `type`.
     void SetMagicItemInfo(std::shared_ptr<RoleWeaponInfoRe> re, int32_t type, bool inBag);
+    // Opens the pop-up on a magic item nobody holds (a reward, a source): its table row at level
+    // 1 with the row's experience, outside the bag. Nothing for a number without a Magic row.
+    static void ShowUnheldItem(int32_t magicNo);
+    // The k-th member cell of a suit grid showing item `no`: the grid's own k-th child when it has
+    // one, else a new one from `prefab` (null when there is none).
+    static engine::GameObject* SuitMemberCell(engine::Transform* grid, engine::GameObject* prefab, size_t k, int32_t no);
     // Closes the pop-up; go may be null.
     void OnCloseHandler(engine::GameObject* go);
     // The level-up and upgrade buttons.

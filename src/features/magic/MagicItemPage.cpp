@@ -13,6 +13,7 @@
 #include "core/NumberFormat.h"
 #include "core/TextParse.h"
 #include "features/magic/GemPanel.h"
+#include "features/magic/MagicDetailShow.h"
 #include "features/magic/MagicPanel.h"
 #include "model/BagItemData.h"
 #include "model/HeroData.h"
@@ -265,19 +266,7 @@ void MagicPanel::ShowNormalMagicInfo(const MagicRecord& re) {
             DestroyChildren(eqSuitGrid.get(), static_cast<int>(members.size()));
             for (size_t k = 0; k < members.size(); ++k) {
                 const int32_t no = members[k];
-                engine::GameObject* member = nullptr;
-                if (static_cast<int>(k) < grid->childCount()) {
-                    member = grid->GetChild(static_cast<int>(k))->gameObject();
-                    if (CommonItemShow* cell = member->GetComponentInChildren<CommonItemShow>(true)) cell->Init(no, "");
-                } else if (eqSuitItemPrefab) {
-                    member = engine::Instantiate(eqSuitItemPrefab.get(), grid);
-                    member->transform()->set_localPosition(engine::Vector3::zero);
-                    member->transform()->set_localScale(engine::Vector3::one);
-                    member->SetActive(true);
-                    if (CommonItemShow* cell =
-                            CommonItemShow::Create(member->transform(), 1, no, 0, -1, false, -1, false, false, nullptr))
-                        cell->transform()->set_localScale(engine::Vector3(0.8f, 0.8f, 0.8f));
-                }
+                engine::GameObject* member = MagicDetailShow::SuitMemberCell(grid, eqSuitItemPrefab.get(), k, no);
                 if (!member) continue;
                 const MagicInfo* row = XmlFile::Instance().GetMagicInfo(no);
                 const std::string name = row ? row->name : "";

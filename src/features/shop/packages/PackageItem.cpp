@@ -12,7 +12,6 @@
 #include "features/magic/MagicDetailShow.h"
 #include "model/OnlinePackageTimer.h"
 #include "net/records/ActivityRecords.h"
-#include "net/records/MagicRecords.h"
 #include "platform/engine/Collider.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -205,18 +204,7 @@ void PackageItem::OnIconClick(engine::GameObject* go) {
         if (auto* panel = opened ? opened->gameObject()->GetComponent<EquipDetailShow>() : nullptr)
             panel->SetEquipDetailInfo(0, no, 3);
     } else if (CommonUtils::IsMagic(no)) {
-        const MagicInfo* row = XmlFile::Instance().GetMagicInfo(no);
-        if (!row) return;
-        auto record = std::make_shared<RoleWeaponInfoRe>();
-        record->setWeaponId(0);
-        record->setExp(row->exp);
-        record->setLevel(1);
-        record->setPosition(0);
-        record->setWeaponNo(no);
-        record->magicInfo = *row;
-        engine::Transform* opened = ui->OpenUI("MagicDetailShow", true);
-        if (auto* panel = opened ? opened->gameObject()->GetComponent<MagicDetailShow>() : nullptr)
-            panel->SetMagicItemInfo(record, row->type, false);
+        MagicDetailShow::ShowUnheldItem(no);
     } else {
         engine::Transform* opened = ui->OpenUI("CommonPropDetailPanel", true);
         if (auto* panel = opened ? opened->gameObject()->GetComponent<CommonPropDetailPanel>() : nullptr)
