@@ -13,6 +13,7 @@
 #include "core/NumberFormat.h"
 #include "core/TextParse.h"
 #include "features/magic/GemPanel.h"
+#include "features/equip/EquipMeltingUIPanel.h"
 #include "features/magic/MagicDetailShow.h"
 #include "features/magic/MagicPanel.h"
 #include "model/BagItemData.h"
@@ -787,19 +788,7 @@ void MagicPanel::UpMagicSuccess(int32_t id) {
 }
 
 void MagicPanel::ShowEffect(engine::GameObject* effect) {
-    if (!effect) return;
-    effect->SetActive(true);
-    for (engine::Transform* child : effect->transform()->children()) {
-        auto animations = child->gameObject()->GetComponentsInChildren<kits::NcEffectAniBehaviour>(true);
-        if (!animations.empty()) {
-            for (kits::NcEffectAniBehaviour* a : animations) a->ResetAnimation();
-        } else if (auto* particles = child->gameObject()->GetComponent<engine::ParticleSystem>()) {
-            particles->Stop();
-            particles->Clear();
-            particles->set_time(0);
-            particles->Play();
-        }
-    }
+    if (effect) EquipMeltingUIPanel::ShowEffect(effect->transform());
 }
 
 }  // namespace game
