@@ -1508,3 +1508,23 @@ TEST_F(ClientRun, TheGiftsScriptSignsInTodayAndTakesALogInGiftAndAnOnlineGiftOnc
                                 "game server got message 0xCC07, answered 0xCC08",
                                 "game server got message 0xB107, answered 0xB108"}});
 }
+
+// The social and sharing scripts: each reaches its window from the city against the local
+// servers (the friend list's reply opening the friends window, the club's the club window, the
+// settings screen's share entry the sharing screen and its reward).
+TEST_F(ClientRun, TheSocialAndShareScriptsReachTheirWindows) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    const PlayRun runs[] = {
+        {"friends.play", nullptr,
+         {"client: panel \"MainUIPanel\" opened", "client: panel \"FriendsPanel\" opened", "FriendsPanel is gone",
+          "client: panel \"MailPanel\" opened", "MailPanel is gone"}},
+        {"club.play", nullptr, {"client: panel \"MainUIPanel\" opened", "client: panel \"GuildUIPanel\" opened", "GuildUIPanel is gone"}},
+        {"share.play", nullptr,
+         {"client: panel \"SettingsPanel\" opened", "client: panel \"WeChatShareUIPanel\" opened",
+          "client: panel \"PackageGainPanel\" opened"}},
+    };
+    for (const PlayRun& run : runs) {
+        SCOPED_TRACE(run.script);
+        PlayAgainstThePeers(data, run);
+    }
+}
