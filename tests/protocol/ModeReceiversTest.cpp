@@ -554,6 +554,9 @@ TEST_F(ModeReceiversTest, SafeModeRunsTheCountDownFromASecondLeft) {
     EXPECT_EQ(countDown->countDown.secondsLeft, 0);
 
     SnatchTreasureUI* screen = Screen<SnatchTreasureUI>("SnatchTreasureUI");
+    // Its opening copies the manager's time (none left) before the reply comes: an opening in
+    // the reply's own frame would copy the reply's count and take its opening step on top.
+    Frame();
     ASSERT_TRUE(Reply(0xCC12, Wire().i32(1).i64(5000).i64(880).b, [&] { return screen->countDown.running; }));
     EXPECT_EQ(screen->countDown.secondsLeft, 4);
     EXPECT_FALSE(screen->safeButtonEnabled);
