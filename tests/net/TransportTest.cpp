@@ -307,8 +307,9 @@ TEST_F(TransportTest, StateServerBlocksAreDecompressedAndAnEmptyBlockIsDropped) 
                                              got.emplace_back(r->getA(), r->getB());
                                          }));
     roleId = 0;  // no heartbeat: nothing is sent, so received lengths stay big-endian
-    ErrorCounter counter(Client::StateServerSocket());
-    ASSERT_TRUE(ConnectTo(Client::StateServerSocket(), peer));
+    UnitySocket state("StateServer", 0);  // a connection object that never sent
+    ErrorCounter counter(state);
+    ASSERT_TRUE(ConnectTo(state, peer));
     // The little-endian state head of id 0x0102 and the record {a = 5 big-endian, b = 6 little}.
     const Bytes headAndBody =
         Cat({/*Version*/ {0, 0, 0, 0}, /*HeadReserved*/ {0, 0, 0, 0}, /*MsgType*/ {2, 1, 0, 0},
@@ -323,7 +324,7 @@ TEST_F(TransportTest, StateServerBlocksAreDecompressedAndAnEmptyBlockIsDropped) 
     peer.SendRaw(frame(Cat({/*compressed*/ {1, 0, 0, 0}, stored})));
     ASSERT_TRUE(RunUntil([&] { return !got.empty(); }, 5.0f));
     EXPECT_EQ(got, (std::vector<std::pair<int32_t, int32_t>>{{5, 6}}));
-    EXPECT_TRUE(Client::StateServerSocket().get_IsConnected());
+    EXPECT_TRUE(state.get_IsConnected());
     EXPECT_EQ(counter.errors, 0);
 }
 
@@ -335,7 +336,8 @@ TEST_F(TransportTest, AHeartbeatReplyOnTheStateConnectionMovesTheGameConnections
     LoadConfig(R"( length-endian="1")");
     peers::GamePeer peer(o);
     roleId = 0;  // no heartbeat of our own, whose reply would move the time too
-    ASSERT_TRUE(ConnectTo(Client::StateServerSocket(), peer));
+    UnitySocket state("StateServer", 0);  // a connection object that never sent
+    ASSERT_TRUE(ConnectTo(state, peer));
     Client::GameSocket()._lastReceiveTime = 0;
     int64_t before = UnitySocket::NowMs();
     // Nothing was sent yet, so the length goes big-endian.
