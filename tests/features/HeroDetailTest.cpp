@@ -13,6 +13,7 @@
 #include "features/hero/AwakenComposeUIPanel.h"
 #include "features/hero/AwakeningResultUIPanel.h"
 #include "features/hero/HeroBreakUIPanel.h"
+#include "features/hero/HeroScreenLog.h"
 #include "features/hero/NewHeroDetailUIlPanel.h"
 #include "features/hero/NewHerosUIPanel.h"
 #include "model/BagItemData.h"
@@ -72,6 +73,7 @@ RosterHero MainHero(int16_t level = 25) { return {11, 30000001, level, 1, 1, 0, 
 class HeroDetail : public ::testing::Test {
 protected:
     HeroDetail() {
+        game::herolog::Forget();  // each test sees the faults it makes logged
         testsupport::LoadBundledScreenTables();
         ResetModels();
     }

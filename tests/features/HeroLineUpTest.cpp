@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "features/hero/HeroScreenLog.h"
 #include "features/hero/NewHeroCommonHeadShow.h"
 #include "features/hero/NewHeroDragDropItem.h"
 #include "features/hero/NewHerosUIPanel.h"
@@ -97,6 +98,7 @@ std::vector<RosterHero> Roster() {
 class LineUp : public ::testing::Test {
 public:
     LineUp() {
+        game::herolog::Forget();  // each test sees the faults it makes logged
         testsupport::LoadBundledScreenTables();
         ResetModels();
         Own(Roster());

@@ -10,4 +10,7 @@ namespace game::herolog {
 // Logs `message` as a warning the first time `kind` is seen with `key`.
 void Once(std::string_view kind, std::string_view key, const std::string& message);
 
+// Forgets what was logged, so each fault is logged once more (a fresh session of the screens).
+void Forget();
+
 }  // namespace game::herolog

@@ -115,7 +115,9 @@ TEST_F(SimulatedLightsTest, TheHeroTakesTheGroundsLightmapAtItsFeetEveryFifteent
     engine::GameObject* hero = MakeHero(Vector3(3, 0, 5));
     world.Step();
     std::shared_ptr<engine::Material> m = Body(hero);
-    ASSERT_EQ(m->shader(), Shader::Find("Velmoran/Character/MainCity"));
+    // By name: shaders are kept by the resource cache, which outlives one test.
+    ASSERT_NE(m->shader(), nullptr);
+    ASSERT_EQ(m->shader()->name(), "Velmoran/Character/MainCity");
     EXPECT_EQ(m->mainTexture(), body);
     EXPECT_EQ(m->GetColor("_Color"), engine::Color(0.5f, 0.25f, 1, 1));
     EXPECT_EQ(m->GetTexture("_MainTexAlphaChannel"), alpha);
@@ -162,7 +164,8 @@ TEST_F(SimulatedLightsTest, MissingPiecesAreToldAndLeaveTheHeroAsItWas) {
         world.Step(2);
         EXPECT_EQ(unknown->GetComponent<HeroSimulateLight>(), nullptr);
         EXPECT_EQ(bare->GetComponent<HeroSimulateLight>(), nullptr);
-        EXPECT_EQ(Body(unknown)->shader(), Shader::Find("Velmoran/Character/MainCity"));
+        ASSERT_NE(Body(unknown)->shader(), nullptr);
+        EXPECT_EQ(Body(unknown)->shader()->name(), "Velmoran/Character/MainCity");
         EXPECT_FALSE(Body(unknown)->HasProperty("_x_footWorldPos") &&
                      Body(unknown)->GetVector("_x_footWorldPos") != Vector4());
         engine::DestroyImmediate(unknown);
