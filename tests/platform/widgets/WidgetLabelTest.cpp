@@ -2,6 +2,8 @@
 // bad content (unknown names, missing fonts) draws: nothing, logged once.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/widgets/UIAtlas.h"
 #include "platform/widgets/UIFont.h"
 #include "platform/widgets/UILabel.h"
@@ -93,6 +95,29 @@ TEST_F(WidgetLabel, QuadsSitInTheWidgetByPivotAndCarryMarkupColours) {
     l->UpdateGeometry(true);
     EXPECT_EQ(l->geometry.verts.size(), 8u * 5);  // four outline copies, then the text
     EXPECT_EQ(l->geometry.cols.back(), engine::Color::white);
+}
+
+// A new text is laid out by the fill that draws it; that fill leaves nothing pending, while a
+// change made before the fill (a label waiting for one) and one made after it are each drawn.
+TEST_F(WidgetLabel, NewTextIsFilledOnceAndLaterChangesAgain) {
+    UILabel* l = AddLabel("Level");
+    l->set_overflowMethod(UILabel::Overflow::ResizeFreely);
+    l->set_text("Lv:1");
+    ASSERT_TRUE(l->UpdateGeometry());
+    EXPECT_TRUE(l->geometry.hasVertices());
+    EXPECT_FALSE(l->isChanged());
+    EXPECT_FALSE(l->UpdateGeometry());  // the next frame has nothing to redo
+
+    l->set_text("Lv:12");
+    const size_t before = l->geometry.verts.size();
+    ASSERT_TRUE(l->UpdateGeometry());
+    EXPECT_GT(l->geometry.verts.size(), before);
+    EXPECT_EQ(l->width(), static_cast<int>(std::ceil(l->printedSize().x)));
+    EXPECT_FALSE(l->UpdateGeometry());
+
+    l->set_color(engine::Color(1, 0, 0, 1));
+    EXPECT_TRUE(l->UpdateGeometry());
+    EXPECT_EQ(l->geometry.cols[0], engine::Color(1, 0, 0, 1));
 }
 
 TEST_F(WidgetLabel, MissingFontUnknownSpriteAndAtlasDrawNothingLoggedOnce) {
