@@ -202,4 +202,25 @@ TEST_F(WidgetLabel, PanelAlphaMultipliesAndZeroAlphaHides) {
     EXPECT_FALSE(world.IsVisible("UI Root/Panel/Tip"));
 }
 
+// A panel's alpha multiplies the alphas of the panels above it as they stand now: nested,
+// moved under another panel, taken out from under any, and after the one above is destroyed.
+TEST_F(WidgetLabel, NestedPanelAlphaFollowsThePanelsAbove) {
+    auto* outer = panel->GetComponent<widgets::UIPanel>();
+    outer->set_alpha(0.5f);
+    GameObject* other = widgettest::AddPanel(root, "Other", 1);
+    other->GetComponent<widgets::UIPanel>()->set_alpha(0.25f);
+    GameObject* inner = widgettest::AddPanel(panel, "Inner", 2);
+    auto* p = inner->GetComponent<widgets::UIPanel>();
+    p->set_alpha(0.8f);
+    EXPECT_FLOAT_EQ(p->finalAlpha(), 0.4f);
+    inner->transform()->SetParent(other->transform(), false);
+    EXPECT_FLOAT_EQ(p->finalAlpha(), 0.2f);
+    other->GetComponent<widgets::UIPanel>()->set_alpha(1.0f);
+    EXPECT_FLOAT_EQ(p->finalAlpha(), 0.8f);
+    inner->transform()->SetParent(panel->transform(), false);
+    EXPECT_FLOAT_EQ(p->finalAlpha(), 0.4f);
+    engine::DestroyImmediate(outer);
+    EXPECT_FLOAT_EQ(p->finalAlpha(), 0.8f);
+}
+
 }  // namespace
