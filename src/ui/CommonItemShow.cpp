@@ -314,7 +314,14 @@ void CommonItemShow::ShowProp() {
 }
 
 void CommonItemShow::SetEmptyEquipType(int32_t equipType, uint8_t wearType) {
-    Init(0, "");
+    // The empty square of Init(0, ""), except its background and frame, set below: a widget
+    // switched off and on again, or renamed and named back, is drawn anew.
+    itemNo = 0;
+    SetSelected(false);
+    if (chipFlag) chipFlag->SetActive(false);
+    if (heroSoul) heroSoul->SetActive(false);
+    SetObjectActive(icon.get(), false);
+    SetCount(0, false);
     SetObjectActive(emptyEquipIcon.get(), true);
     if (zhanqi) {
         const bool advertise = equipType == kFirstChargeSlot &&

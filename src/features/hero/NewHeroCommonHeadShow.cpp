@@ -134,20 +134,19 @@ void NewHeroCommonHeadShow::Init(int32_t id, int32_t heroNo, uint8_t quality, ui
         herolog::Once("hero row", std::to_string(heroNo),
                       "NewHeroCommonHeadShow: no Hero row " + std::to_string(heroNo) + "; the texture stays");
     }
-    for (const auto& mark : colorSpriteList) SetActive(mark, false);
+    // Each mark is switched once to what it shows (a mark switched off and on again is drawn anew).
+    size_t shown = 0;
     if (const HeroUpCostInfo* cost = tables.GetHeroUpCostInfo(quality)) {
         if (bgSprite) bgSprite->set_spriteName(cost->Colour == 1 ? "grid_bg" : "sbBg_" + std::to_string(cost->Colour));
         const std::string mark = "zuanshi_" + std::to_string(cost->FrameColour);
-        const size_t shown = cost->FrameCount;
+        shown = cost->FrameCount;
         for (size_t k = 0; k < colorSpriteList.size() && k < shown; ++k)
-            if (colorSpriteList[k]) {
-                colorSpriteList[k]->set_spriteName(mark);
-                colorSpriteList[k]->gameObject()->SetActive(true);
-            }
+            if (colorSpriteList[k]) colorSpriteList[k]->set_spriteName(mark);
     } else {
         herolog::Once("quality row", std::to_string(quality),
                       "NewHeroCommonHeadShow: no HeroUpCost row " + std::to_string(quality) + "; the background stays");
     }
+    for (size_t k = 0; k < colorSpriteList.size(); ++k) SetActive(colorSpriteList[k], k < shown);
     SetActive(spriteBedFrame.get(), isShowBedFrame);
     SetActive(arrowSprite.get(), isShowArrow);
     SetOfficeShow(isShowOffice);

@@ -157,6 +157,56 @@ bool CanWear(int32_t no) {
     return stack && stack->getItemNum() >= 1;
 }
 
+// The children an awakening holder's slots are drawn through, looked up once per holder (a
+// row is refilled at every scroll step): slot k is the child named k, with its "Equip" holder and
+// "SpriteStatus" mark. Entries are checked against the tree before use and looked up again when
+// it changed; holders are pooled cells, so the table stays small (it is emptied if it grows).
+struct SlotBinding {
+    engine::Ref<engine::Transform> slot;
+    engine::Ref<engine::Transform> equip;
+    engine::Ref<widgets::UISprite> status;
+    std::string name;
+};
+struct HolderBinding {
+    engine::Ref<engine::Transform> holder;
+    std::vector<SlotBinding> slots;
+};
+const std::vector<SlotBinding>& SlotsOf(engine::Transform* holder) {
+    static std::unordered_map<const engine::Transform*, HolderBinding> bindings;
+    HolderBinding& bound = bindings[holder];
+    const auto fresh = [&] {
+        if (bound.holder.get() != holder || bound.slots.size() != static_cast<size_t>(holder->childCount()))
+            return false;
+        // A child found then and destroyed since (its id kept, the object gone) is looked up again.
+        auto gone = [](const auto& ref) { return ref.instanceId() != 0 && !ref; };
+        for (const SlotBinding& b : bound.slots) {
+            if (gone(b.slot) || gone(b.equip) || gone(b.status)) return false;
+            if (b.slot && b.slot->parent() != holder) return false;
+            if (b.equip && b.equip->parent() != b.slot.get()) return false;
+        }
+        return true;
+    };
+    if (fresh()) return bound.slots;
+    if (bindings.size() > 256) {
+        bindings.clear();
+        return SlotsOf(holder);
+    }
+    bound.holder = holder;
+    bound.slots.clear();
+    for (int k = 1; k <= holder->childCount(); ++k) {
+        SlotBinding b;
+        b.name = std::to_string(k);
+        if (engine::Transform* slot = holder->Find(b.name)) {
+            b.slot = slot;
+            b.equip = slot->Find("Equip");
+            if (engine::Transform* status = slot->Find("SpriteStatus"))
+                b.status = status->gameObject()->GetComponent<widgets::UISprite>();
+        }
+        bound.slots.push_back(std::move(b));
+    }
+    return bound.slots;
+}
+
 }  // namespace
 
 // ---- modes and opening ------------------------------------------------------------------
@@ -442,7 +492,10 @@ void NewHerosUIPanel::OnGridChange(UIGridItem* item) {
     // Only this screen's own records are read as heroes: the grid holds untyped items.
     const NewheroInfo* info = nullptr;
     for (const auto& listed : allHeroList)
-        if (listed.get() == item->oData.get()) info = listed.get();
+        if (listed.get() == item->oData.get()) {
+            info = listed.get();
+            break;
+        }
     if (!info) {
         herolog::Once("hero cell data", "foreign", "NewHerosUIPanel: a cell holds data that is not a listed hero");
         return;
@@ -556,13 +609,13 @@ void NewHerosUIPanel::InitAwakeMateral(int32_t heroNo, engine::Transform* holder
         if (auto detail = HeroData::Instance().GetDetailHeroInfo(owned->getHeroId())) worn = detail->getEquipList();
     }
     const auto* pieces = tables.GetHeroUpCostMaterialListByHeroNo(quality, heroNo);
-    for (int k = 1; k <= holder->childCount(); ++k) {
-        const std::string slotName = std::to_string(k);
-        engine::Transform* slot = holder->Find(slotName);
-        if (!slot) continue;
-        engine::Transform* equip = slot->Find("Equip");
-        engine::Transform* statusT = slot->Find("SpriteStatus");
-        auto* status = statusT ? statusT->gameObject()->GetComponent<widgets::UISprite>() : nullptr;
+    const std::vector<SlotBinding>& slots = SlotsOf(holder);
+    for (int k = 1; k <= static_cast<int>(slots.size()); ++k) {
+        const SlotBinding& bound = slots[static_cast<size_t>(k - 1)];
+        if (!bound.slot) continue;
+        const std::string& slotName = bound.name;
+        engine::Transform* equip = bound.equip.get();
+        widgets::UISprite* status = bound.status.get();
         CommonItemShow* cell = nullptr;
         if (equip && equip->childCount() > 0) cell = equip->GetChild(0)->gameObject()->GetComponent<CommonItemShow>();
         std::shared_ptr<EquipInfoRe> piece;

@@ -141,20 +141,23 @@ void BoxCollider::OnDestroy() {
 Bounds BoxCollider::bounds() const { return Transformed(Bounds(center, size), LocalToWorld()); }
 
 bool BoxCollider::Intersect(const Ray& ray, float maxDistance, RaycastHit& hit) const {
-    const Matrix4x4& w2l = WorldToLocal();
-    const Vector3 o = w2l.MultiplyPoint3x4(ray.origin);
-    const Vector3 d = w2l.MultiplyVector(ray.direction);  // same parameter as the world ray
-    const Vector3 lo = center - size * 0.5f, hi = center + size * 0.5f;
-    float tmin = -std::numeric_limits<float>::infinity(), tmax = std::numeric_limits<float>::infinity();
+    // The transform keeps its inverse until it moves: a box reads it there (while enabled it
+    // holds its transform), not through the collider's own copy, which costs a compare per test.
+    const Matrix4x4& w2l = trans_ != nullptr ? trans_->worldToLocalMatrix() : WorldToLocal();
+    const Vector3& ro = ray.origin;
+    const Vector3& rd = ray.direction;
+    // Beyond maxDistance is a miss too: a box further than that is left at its first axis.
+    float tmin = -std::numeric_limits<float>::infinity(), tmax = maxDistance;
     int axis = -1;
     float sign = 0.0f;
-    for (int i = 0; i < 3; ++i) {
-        const float lower = std::min(lo[i], hi[i]), upper = std::max(lo[i], hi[i]);
-        if (std::fabs(d[i]) < kParallel) {
-            if (o[i] < lower || o[i] > upper) return false;
-            continue;
-        }
-        float t0 = (lower - o[i]) / d[i], t1 = (upper - o[i]) / d[i];
+    // One axis at a time in the box's space (the ray's parameter is the world one): most boxes are
+    // missed before all three are transformed.
+    auto slab = [&](int i, float o, float d) {
+        const float a = center[i] - size[i] * 0.5f, b = center[i] + size[i] * 0.5f;
+        const float lower = std::min(a, b), upper = std::max(a, b);
+        if (std::fabs(d) < kParallel) return o >= lower && o <= upper;
+        const float inv = 1.0f / d;  // one division per axis, not per face
+        float t0 = (lower - o) * inv, t1 = (upper - o) * inv;
         float s = -1.0f;  // entering through the lower face
         if (t0 > t1) {
             std::swap(t0, t1);
@@ -166,8 +169,15 @@ bool BoxCollider::Intersect(const Ray& ray, float maxDistance, RaycastHit& hit) 
             sign = s;
         }
         tmax = std::min(tmax, t1);
-        if (tmin > tmax) return false;
-    }
+        return tmin <= tmax;
+    };
+    const Matrix4x4& m = w2l;
+    if (!slab(0, m.m00 * ro.x + m.m01 * ro.y + m.m02 * ro.z + m.m03, m.m00 * rd.x + m.m01 * rd.y + m.m02 * rd.z))
+        return false;
+    if (!slab(1, m.m10 * ro.x + m.m11 * ro.y + m.m12 * ro.z + m.m13, m.m10 * rd.x + m.m11 * rd.y + m.m12 * rd.z))
+        return false;
+    if (!slab(2, m.m20 * ro.x + m.m21 * ro.y + m.m22 * ro.z + m.m23, m.m20 * rd.x + m.m21 * rd.y + m.m22 * rd.z))
+        return false;
     if (axis < 0 || tmin < 0.0f || tmin > maxDistance) return false;  // inside, behind or too far
     Vector3 n = Vector3::zero;
     n[axis] = sign;

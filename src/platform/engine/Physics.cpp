@@ -27,8 +27,9 @@ bool Physics::Raycast(const Ray& anyRay, RaycastHit& hit, float maxDistance, int
     bool found = false;
     RaycastHit best, h;
     for (Collider* c : Collider::active()) {
-        if (!Selected(c, layerMask)) continue;
+        // The shape first: most colliders miss, and their objects (the layer) are not read then.
         if (!c->RaycastUnit(ray, h, found ? best.distance : maxDistance)) continue;
+        if (!Selected(c, layerMask)) continue;
         if (!found || h.distance < best.distance) {
             best = h;
             found = true;

@@ -209,7 +209,14 @@ void UILabel::ApplyShadow(std::vector<Vector3>& verts, std::vector<Vector2>& uvs
 }
 
 void UILabel::OnFill(std::vector<Vector3>& verts, std::vector<Vector2>& uvs, std::vector<Color>& cols) {
-    if (mShouldBeProcessed) ProcessText();
+    if (mShouldBeProcessed) {
+        // Processing marks the label changed so that a fill follows; this is that fill, so a
+        // label that was not waiting for one before stays so (else each new text filled twice,
+        // once more in the next frame).
+        const bool waiting = mChanged;
+        ProcessText();
+        mChanged = waiting;
+    }
     mGlyphChars.clear();
     // An emoticon label with an empty text still runs its pass, which takes its sprites back.
     if (!mFont || (mProcessedText.empty() && !(m_emoticon && mExtension.ptr))) return;

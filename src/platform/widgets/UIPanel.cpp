@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
@@ -26,6 +28,32 @@ InstanceList<UIPanel>& Panels() {
     static InstanceList<UIPanel> list;
     return list;
 }
+
+// The panel above each panel, found by walking up the parents and kept while the structure
+// version (parents and components anywhere) stays the same: every label and texture fill asks
+// for its panels' alpha. A panel at the address of a destroyed one is attached after it, which
+// changes the version, so an old entry never answers for it.
+struct ParentEntry {
+    uint64_t version = 0;
+    UIPanel* parent = nullptr;
+};
+std::unordered_map<const UIPanel*, ParentEntry>& ParentPanels() {
+    static std::unordered_map<const UIPanel*, ParentEntry> table;
+    return table;
+}
+UIPanel* ParentPanel(const UIPanel* panel) {
+    const uint64_t version = engine::StructureVersion();
+    auto& table = ParentPanels();
+    auto it = table.find(panel);
+    if (it != table.end() && it->second.version == version) return it->second.parent;
+    if (it == table.end() && table.size() >= 1024) table.clear();
+    UIPanel* up = nullptr;
+    engine::Transform* t = panel->transform();
+    for (engine::Transform* p = t != nullptr ? t->parent() : nullptr; p != nullptr && !up; p = p->parent())
+        up = p->gameObject()->GetComponent<UIPanel>();
+    table[panel] = ParentEntry{version, up};
+    return up;
+}
 }  // namespace
 
 void UIPanel::set_depth(int value) { mDepth = value; }
@@ -38,12 +66,8 @@ void UIPanel::set_alpha(float value) {
 }
 
 float UIPanel::finalAlpha() const {
-    float a = mAlpha;
-    engine::Transform* t = transform();
-    for (engine::Transform* p = t != nullptr ? t->parent() : nullptr; p != nullptr; p = p->parent()) {
-        if (UIPanel* up = p->gameObject()->GetComponent<UIPanel>()) return a * up->finalAlpha();
-    }
-    return a;
+    const UIPanel* up = ParentPanel(this);
+    return up != nullptr ? mAlpha * up->finalAlpha() : mAlpha;
 }
 
 bool UIPanel::hasCumulativeClipping() const {
@@ -215,7 +239,10 @@ void UIPanel::OnEnable() {
     mRebuild = true;
 }
 
-void UIPanel::OnDisable() { Panels().Remove(listIndex_); }
+void UIPanel::OnDisable() {
+    Panels().Remove(listIndex_);
+    ParentPanels().erase(this);
+}
 
 void UIPanel::LateUpdate() { UpdateWidgets(); }
 

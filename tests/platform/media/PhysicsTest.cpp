@@ -2,6 +2,8 @@
 // of two hits, the distance limit and rays that cannot hit.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 
 #include "platform/engine/Collider.h"
@@ -115,6 +117,49 @@ TEST(PhysicsRaycast, EveryShapeMasksStatesAndLimitsInOneTable) {
         ExpectNear(hit.normal, c.normal);
         EXPECT_EQ(hit.triangleIndex, c.triangle);
         if (c.triangle >= 0) ExpectNear(hit.barycentricCoordinate, c.bary);
+    }
+}
+
+// A box is tested in its own space as its transform stands at the query: moved, turned or moved
+// through its parent between two queries, the second sees the new pose.
+TEST(PhysicsRaycast, BoxFollowsItsTransformBetweenQueries) {
+    engine::testing::World world;
+    GameObject* base = GameObject::Create("Base");
+    GameObject* crate = Box("Crate", {0, 0, 10}, {2, 2, 2});
+    crate->transform()->SetParent(base->transform(), true);
+    const Vector3 origin(0, 0, 0), forward(0, 0, 1);
+    struct Step {
+        const char* name;
+        void (*move)(GameObject* base, GameObject* crate);
+        float distance;
+        Vector3 normal;
+    };
+    const Step steps[] = {
+        {"as placed", [](GameObject*, GameObject*) {}, 9.0f, {0, 0, -1}},
+        {"moved back", [](GameObject*, GameObject* c) { c->transform()->set_position({0, 0, 20}); }, 19.0f, {0, 0, -1}},
+        // Turned 30 degrees about y: the ray meets the turned front face 1 / cos 30 before the
+        // centre, and that face looks along (-sin 30, 0, -cos 30).
+        {"turned", [](GameObject*, GameObject* c) { c->transform()->set_localEulerAngles({0, 30, 0}); },
+         20.0f - 2.0f / std::sqrt(3.0f), {-0.5f, 0, -std::sqrt(3.0f) / 2}},
+        {"parent moved", [](GameObject* b, GameObject*) { b->transform()->set_position({0, 0, -5}); },
+         15.0f - 2.0f / std::sqrt(3.0f), {-0.5f, 0, -std::sqrt(3.0f) / 2}},
+        {"parent scaled", [](GameObject* b, GameObject* c) {
+             b->transform()->set_position({0, 0, 0});
+             c->transform()->set_localEulerAngles({0, 0, 0});
+             b->transform()->set_localScale({1, 1, 2});
+         }, 38.0f, {0, 0, -1}},
+        {"moved away", [](GameObject*, GameObject* c) { c->transform()->set_position({50, 0, 0}); }, -1.0f, {}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.move(base, crate);
+        RaycastHit hit;
+        const bool got = Physics::Raycast(origin, forward, hit);
+        ASSERT_EQ(got, step.distance >= 0);
+        if (!got) continue;
+        EXPECT_EQ(hit.collider->gameObject(), crate);
+        EXPECT_NEAR(hit.distance, step.distance, 1e-4f);
+        ExpectNear(hit.normal, step.normal);
     }
 }
 

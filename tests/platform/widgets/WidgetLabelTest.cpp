@@ -2,6 +2,8 @@
 // bad content (unknown names, missing fonts) draws: nothing, logged once.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/widgets/UIAtlas.h"
 #include "platform/widgets/UIFont.h"
 #include "platform/widgets/UILabel.h"
@@ -95,6 +97,29 @@ TEST_F(WidgetLabel, QuadsSitInTheWidgetByPivotAndCarryMarkupColours) {
     EXPECT_EQ(l->geometry.cols.back(), engine::Color::white);
 }
 
+// A new text is laid out by the fill that draws it; that fill leaves nothing pending, while a
+// change made before the fill (a label waiting for one) and one made after it are each drawn.
+TEST_F(WidgetLabel, NewTextIsFilledOnceAndLaterChangesAgain) {
+    UILabel* l = AddLabel("Level");
+    l->set_overflowMethod(UILabel::Overflow::ResizeFreely);
+    l->set_text("Lv:1");
+    ASSERT_TRUE(l->UpdateGeometry());
+    EXPECT_TRUE(l->geometry.hasVertices());
+    EXPECT_FALSE(l->isChanged());
+    EXPECT_FALSE(l->UpdateGeometry());  // the next frame has nothing to redo
+
+    l->set_text("Lv:12");
+    const size_t before = l->geometry.verts.size();
+    ASSERT_TRUE(l->UpdateGeometry());
+    EXPECT_GT(l->geometry.verts.size(), before);
+    EXPECT_EQ(l->width(), static_cast<int>(std::ceil(l->printedSize().x)));
+    EXPECT_FALSE(l->UpdateGeometry());
+
+    l->set_color(engine::Color(1, 0, 0, 1));
+    EXPECT_TRUE(l->UpdateGeometry());
+    EXPECT_EQ(l->geometry.cols[0], engine::Color(1, 0, 0, 1));
+}
+
 TEST_F(WidgetLabel, MissingFontUnknownSpriteAndAtlasDrawNothingLoggedOnce) {
     testsupport::LogCapture capture;
     for (int i = 0; i < 2; ++i) {
@@ -175,6 +200,27 @@ TEST_F(WidgetLabel, PanelAlphaMultipliesAndZeroAlphaHides) {
     EXPECT_TRUE(world.IsVisible("UI Root/Panel/Tip"));
     p->set_alpha(0.0f);
     EXPECT_FALSE(world.IsVisible("UI Root/Panel/Tip"));
+}
+
+// A panel's alpha multiplies the alphas of the panels above it as they stand now: nested,
+// moved under another panel, taken out from under any, and after the one above is destroyed.
+TEST_F(WidgetLabel, NestedPanelAlphaFollowsThePanelsAbove) {
+    auto* outer = panel->GetComponent<widgets::UIPanel>();
+    outer->set_alpha(0.5f);
+    GameObject* other = widgettest::AddPanel(root, "Other", 1);
+    other->GetComponent<widgets::UIPanel>()->set_alpha(0.25f);
+    GameObject* inner = widgettest::AddPanel(panel, "Inner", 2);
+    auto* p = inner->GetComponent<widgets::UIPanel>();
+    p->set_alpha(0.8f);
+    EXPECT_FLOAT_EQ(p->finalAlpha(), 0.4f);
+    inner->transform()->SetParent(other->transform(), false);
+    EXPECT_FLOAT_EQ(p->finalAlpha(), 0.2f);
+    other->GetComponent<widgets::UIPanel>()->set_alpha(1.0f);
+    EXPECT_FLOAT_EQ(p->finalAlpha(), 0.8f);
+    inner->transform()->SetParent(panel->transform(), false);
+    EXPECT_FLOAT_EQ(p->finalAlpha(), 0.4f);
+    engine::DestroyImmediate(outer);
+    EXPECT_FLOAT_EQ(p->finalAlpha(), 0.8f);
 }
 
 }  // namespace
