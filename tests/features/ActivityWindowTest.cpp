@@ -125,7 +125,7 @@ protected:
     }
     // Serves `activities` from the peer, enters the city, opens the window and waits for the
     // first open activity's page.
-    ActivityUIPanel* Open(std::vector<TimeLimited> activities) {
+    ActivityUIPanel* Open(std::vector<TimeLimited> activities, const std::function<void()>& inTheCity = {}) {
         state->timeLimited = std::move(activities);
         peers::activity::Script(peer, state);
         if (!testing::ConnectToPeer(
@@ -137,6 +137,7 @@ protected:
         // The city's start asks for the activities and their details.
         EXPECT_TRUE(RunUntil([&] { return EveryDetailHere(); }));
         NetDelayMgr::Instance().CloseLoadingUI();
+        if (inTheCity) inTheCity();
         engine::Transform* t = world.mgr().OpenUI(ActivityUIPanel::kPanelName, true, "RightToCenter");
         if (!t) return nullptr;
         auto* panel = t->gameObject()->GetComponent<ActivityUIPanel>();
@@ -379,6 +380,32 @@ TEST_F(ActivityWindow, TheModelPlaysOneActionClipPerTapAndTurnsWithADrag) {
     EXPECT_NE(model->transform()->eulerAngles().y, yaw);
 }
 
+TEST_F(ActivityWindow, WithoutTheModelCamerasCardTheModelIsLeftOutAndDrawsStillWork) {
+    testsupport::LogCapture log;
+    ActivityUIPanel* panel = Open({Gamble(5, 50, {{Prop(1)}})}, [] {
+        // The city's model camera without its "Card-X".
+        engine::GameObject* camera = SceneMain::Instance()->newModelCamera.get();
+        if (engine::Transform* card = camera ? camera->transform()->Find("Card-X") : nullptr)
+            engine::DestroyImmediate(card->gameObject());
+    });
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->gamble()->card(), nullptr);
+    EXPECT_TRUE(log.Contains("Card-X"));
+    ASSERT_TRUE(world.Tap(kGamble + "Top/5"));
+    ASSERT_TRUE(Answered(0xB129, 1));
+    ASSERT_TRUE(RunUntil([&] { return Cells("ResultItem").size() == 1; }));
+}
+
+TEST_F(ActivityWindow, AHeroWithoutAUiHeroScaleRowPlaysNothing) {
+    testsupport::LogCapture log;
+    engine::GameObject* model = engine::GameObject::Create("35000021");
+    auto* once = model->AddComponent<AnimationPlayOnce>();
+    once->PlayOnce(35000021);
+    EXPECT_FALSE(once->isPlaying);
+    EXPECT_TRUE(log.Contains("35000021 has no UiHeroScale row"));
+    engine::DestroyImmediate(model);
+}
+
 TEST_F(ActivityWindow, ADrawOfOneItemShowsItCentred) {
     ActivityUIPanel* panel = Open({Gamble(5, 50, {{Prop(1)}})});
     ASSERT_NE(panel, nullptr);
@@ -532,8 +559,15 @@ TEST_F(ActivityWindow, EachTierListIsBuiltOnceAndATakeShowsTheGainAndTheTakenRow
     EXPECT_FALSE(Shown(kOther + "7_丙"));
     EXPECT_TRUE(Shown(kOther + "Sprite_bg"));
 
+    // A take button whose name does not parse sends nothing.
+    for (const char* name : {"abc_001", "003", "003_xyz"}) {
+        engine::GameObject* fake = engine::GameObject::Create(name);
+        panel->other()->OnClickRewardEvent(fake);
+        engine::DestroyImmediate(fake);
+    }
     ASSERT_TRUE(world.Tap(kOther + "3_甲/ItemGrid/1_档位1/003_001"));
     ASSERT_TRUE(Answered(0xB129, 1));
+    EXPECT_EQ(Sent(0xB129), 1u);
     EXPECT_EQ(Bodies(0xB129).front(), Take(3, 1));
     ASSERT_TRUE(RunUntil([&] { return world.mgr().GetOpenUI("PackageGainPanel") != nullptr; }));
     EXPECT_EQ(world.LabelText(kOther + "3_甲/ItemGrid/1_档位1/003_001/Label"),
