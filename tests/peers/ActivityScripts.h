@@ -59,13 +59,13 @@ struct TimeLimited {
     std::string name;
     std::string introduction;
     bool open = false;
-    uint8_t type = 1;         // 3: a hero gamble
-    int32_t price = 0;        // gold of one draw
-    int32_t drawsLeft = 0;
-    std::string prizes;  // "hero,no:count,..."
     std::vector<TimeLimitedReward> rewards;
+    uint8_t type = 1;       // 3: a hero gamble
+    int32_t price = 0;      // gold of one draw
+    int32_t drawsLeft = 0;
+    std::string prizes = {};  // "hero,no:count,..."
     // The draws in turn, the last one repeated; none, or no draws left, refuses a draw.
-    std::vector<std::vector<DrawnItem>> draws;
+    std::vector<std::vector<DrawnItem>> draws = {};
     size_t drawsMade = 0;
 };
 
