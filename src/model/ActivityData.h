@@ -45,6 +45,7 @@ public:
     using OnOneActivityUpdate = engine::Event<void(int32_t)>;
     using OnOneAwardUpdate = engine::Event<void()>;
     using OnGetWarriorInfo = engine::Event<void(std::shared_ptr<GetTimeActionAwardResp>)>;
+    using OnWarriorDrawFailed = engine::Event<void(int32_t)>;
 
     static ActivityData& get_Instance();
 
@@ -97,6 +98,9 @@ public:
     void RequestRefreshData_TimeLimitActivityInfo(int32_t no);
     void RequestRefreshData_SingleActivity(int32_t no);
     void Update_TimeLimitActivityAwardState(std::shared_ptr<GetTimeActionAwardResp> awardResp);
+    // A refused 0xB129: for a gamble activity (type 3) OnWarriorDrawFailedEvent is raised with
+    // its number, so the page can allow the next draw; a refused take changes nothing.
+    void Fail_TimeLimitActivityAward(int32_t actNo);
     bool IsInDirtyList(int32_t no) const;
     int32_t GetFirstActiveActivityNo() const;
     // "amount:item;amount:item" as reward items; entries without ":" or with an amount that is
@@ -148,6 +152,7 @@ public:
     OnOneActivityUpdate OnOneActivityUpdateEvent;
     OnOneAwardUpdate OnOneAwardUpdateEvent;
     OnGetWarriorInfo OnGetWarriorInfoEvent;
+    OnWarriorDrawFailed OnWarriorDrawFailedEvent;
 
 private:
     ActivityData();

@@ -1509,6 +1509,21 @@ TEST_F(ClientRun, TheGiftsScriptSignsInTodayAndTakesALogInGiftAndAnOnlineGiftOnc
                                 "game server got message 0xB107, answered 0xB108"}});
 }
 
+// The activities script: the HUD's entry opens the time-limited window, the gamble draws once
+// and again (the second pausing for the hero's reveal) and a tier of the recharge activity is
+// taken with its gain panel.
+TEST_F(ClientRun, TheActivitiesScriptDrawsOnTheGambleAndTakesATier) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"activities.play", nullptr,
+                               {"client: panel \"MainUIPanel\" opened", "tap MainUIPanel/TopRight/ActivityRoot/Grid/Icon_5004",
+                                "client: panel \"ActivityUIPanel\" opened", "ItemGrid/1_登录一天 is there",
+                                "client: sent 0xB129", "ResultItem/00Activity is there",
+                                "client: panel \"GetHeroUIPanel\" opened", "ResultItemGrid/06Activity is there",
+                                "client: panel \"PackageGainPanel\" opened", "ActivityUIPanel is gone"},
+                               {"game server got message 0xB125, answered 0xB126",
+                                "game server got message 0xB129, answered 0xB130"}});
+}
+
 // The social and sharing scripts: each reaches its window from the city against the local
 // servers (the friend list's reply opening the friends window, the club's the club window, the
 // settings screen's share entry the sharing screen and its reward).

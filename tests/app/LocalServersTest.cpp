@@ -2111,6 +2111,65 @@ TEST_F(LocalServers, TheOwnMinesAreAnsweredFromTheWorldFileAndARewardIsGivenOnce
 // A hand-in and a seven-day log-in claim, laid out by hand, answered from a world file: each
 // succeeds once, its entry taken for the run (the second claim is refused, the next list names
 // the task finished), and a task still running is refused.
+// A gamble activity's draws (0xB129 with reward 0) give the world's draws in turn, count one off
+// the draws left (also in its details, 0xB128) and are refused once none is left.
+TEST_F(LocalServers, GambleDrawsGiveTheWorldsDrawsInTurnUntilNoneIsLeft) {
+    nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
+    world["activities"]["timeLimited"] = {
+        {{"actNo", 5}, {"name", "g"}, {"introduction", "i"}, {"open", true}, {"type", 3}, {"price", 50},
+         {"drawsLeft", 2}, {"prizes", "35000001,38100001:2"}, {"rewards", nlohmann::json::array()},
+         {"draws", {{{"items", {{{"id", 7}, {"no", 38100001}, {"count", 2}, {"type", 1}}}}},
+                    {{"items", {{{"id", 8}, {"no", 38000001}, {"count", 1}, {"type", 4}},
+                                {{"id", 9}, {"no", 38100002}, {"count", 3}, {"type", 1}}}}}}}}};
+    const fs::path file = root / "gamble.json";
+    std::ofstream(file) << world.dump();
+    GameLink link(root, {"--world", file.string()});
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    struct Item {
+        int32_t id, no;
+        uint8_t count, type;
+    };
+    struct Case {
+        int32_t result, left;
+        std::vector<Item> items;
+    };
+    const Case cases[] = {
+        {1, 1, {{7, 38100001, 2, 1}}},
+        {1, 0, {{8, 38000001, 1, 4}, {9, 38100002, 3, 1}}},
+        {0, 0, {}},  // none left
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        ASSERT_TRUE(link.Send(0xB129, {0, 0, 0, 5, 0}));
+        const pvetest::Bytes reply = ReadReply(link.fd);
+        ASSERT_EQ(IdOf(reply), 0xB130);
+        Body body{reply};
+        EXPECT_EQ(body.i32(), c.result);
+        EXPECT_EQ(body.i32(), 5);
+        EXPECT_EQ(body.u8(), 0);
+        EXPECT_EQ(body.i32(), c.left);
+        ASSERT_EQ(body.i32(), static_cast<int32_t>(c.items.size()));
+        for (const Item& i : c.items) {
+            EXPECT_EQ(body.i32(), i.id);
+            EXPECT_EQ(body.i32(), i.no);
+            EXPECT_EQ(body.u8(), i.count);
+            EXPECT_EQ(body.u8(), i.type);
+        }
+    }
+    ASSERT_TRUE(link.Send(0xB127, {0, 0, 0, 5}));
+    const pvetest::Bytes details = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(details), 0xB128);
+    Body d{details};
+    EXPECT_EQ(d.i32(), 1);
+    EXPECT_EQ(d.i32(), 5);
+    EXPECT_EQ(d.u8(), 3) << "a gamble";
+    EXPECT_EQ(d.str(), "g");
+    EXPECT_EQ(d.str(), "i");
+    EXPECT_EQ(d.i32(), 50);
+    EXPECT_EQ(d.i32(), 0) << "no draws left";
+    EXPECT_EQ(d.str(), "35000001,38100001:2");
+}
+
 TEST_F(LocalServers, ClaimsAreAnsweredFromTheWorldAndKeptForTheRun) {
     nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
     world["tasks"] = {{{"no", 2002}, {"status", 2}, {"value", 1}, {"isEffect", 0}},

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "net/records/ActivityRecords.h"
+#include "net/records/ChestRecords.h"
 #include "net/records/GiftPackageRecords.h"
 #include "net/records/TaskRecords.h"
 
@@ -25,6 +26,31 @@ bool Claim(uint8_t* state) {
     if (!state || *state != 1) return false;
     *state = 2;
     return true;
+}
+
+// A gamble draw: the next of the activity's draws, one draw less left; refused without one.
+std::shared_ptr<game::GetTimeActionAwardResp> Draw(TimeLimited& a) {
+    const bool ok = a.drawsLeft > 0 && !a.draws.empty();
+    auto r = Result<game::GetTimeActionAwardResp>(ok);
+    r->setActNo(a.actNo);
+    r->setRewardNo(0);
+    if (!ok) return r;
+    const auto& items = a.draws[std::min(a.drawsMade, a.draws.size() - 1)];
+    ++a.drawsMade;
+    --a.drawsLeft;
+    game::RecordList<game::ChestItemRe> list;
+    for (const DrawnItem& d : items) {
+        auto x = std::make_shared<game::ChestItemRe>();
+        x->setId(d.id);
+        x->setItemNo(d.itemNo);
+        x->setItemNum(d.count);
+        x->setItemType(d.itemType);
+        list.push_back(x);
+    }
+    r->setRemainNum(a.drawsLeft);
+    r->setCount(static_cast<int32_t>(list.size()));
+    r->setItemList(std::move(list));
+    return r;
 }
 
 std::shared_ptr<game::QueryQuestResp> TaskList(const State& s) {
@@ -144,9 +170,12 @@ void ActivityAnswers(std::vector<Answer>& out, const StatePtr& s) {
         auto r = Result<game::QueryTimeActionSingleResp>(a != nullptr);
         r->setActNo(req.getActNo());
         if (a) {
-            r->setActType(1);
+            r->setActType(a->type);
             r->setActName(a->name);
             r->setActIntroduce(a->introduction);
+            r->setLotCost(a->price);
+            r->setRemainNum(a->drawsLeft);
+            r->setLotRewardStr(a->prizes);
             game::RecordList<game::TimeActionRewardRe> rows;
             for (const TimeLimitedReward& w : a->rewards) {
                 auto x = std::make_shared<game::TimeActionRewardRe>();
@@ -156,7 +185,7 @@ void ActivityAnswers(std::vector<Answer>& out, const StatePtr& s) {
                 x->setCurVal(w.value);
                 x->setActTargetVal(w.target);
                 x->setIsGet(w.state);
-                x->setIsShowPro(1);
+                x->setIsShowPro(0);  // the progress shows
                 rows.push_back(x);
             }
             r->setCount(static_cast<int32_t>(rows.size()));
@@ -166,6 +195,7 @@ void ActivityAnswers(std::vector<Answer>& out, const StatePtr& s) {
     }));
     out.push_back(With<game::GetTimeActionAwardReq>(0xB129, [s](const game::GetTimeActionAwardReq& req) {
         TimeLimited* a = FindIf(s->timeLimited, [&](const TimeLimited& x) { return x.actNo == req.getActNo() && x.open; });
+        if (a && a->type == 3) return Replies{{0xB130, Draw(*a)}};
         TimeLimitedReward* w = a ? FindIf(a->rewards, [&](const TimeLimitedReward& x) { return x.rewardNo == req.getRewardNo(); }) : nullptr;
         auto r = Result<game::GetTimeActionAwardResp>(Claim(w ? &w->state : nullptr));
         r->setActNo(req.getActNo());

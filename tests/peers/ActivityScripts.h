@@ -47,12 +47,26 @@ struct TimeLimitedReward {
     int32_t target = 0;
     uint8_t state = 0;
 };
+// One item a gamble draw gives (itemType 4: a hero or a hero stone "38...").
+struct DrawnItem {
+    int32_t id = 0;
+    int32_t itemNo = 0;
+    uint8_t count = 1;
+    uint8_t itemType = 1;
+};
 struct TimeLimited {
     int32_t actNo = 0;
     std::string name;
     std::string introduction;
     bool open = false;
     std::vector<TimeLimitedReward> rewards;
+    uint8_t type = 1;       // 3: a hero gamble
+    int32_t price = 0;      // gold of one draw
+    int32_t drawsLeft = 0;
+    std::string prizes = {};  // "hero,no:count,..."
+    // The draws in turn, the last one repeated; none, or no draws left, refuses a draw.
+    std::vector<std::vector<DrawnItem>> draws = {};
+    size_t drawsMade = 0;
 };
 
 struct SignInDay {

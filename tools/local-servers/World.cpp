@@ -1190,6 +1190,22 @@ bool ReadActivity(Reader& top, peers::activity::State& a, std::string* error) {
             t.name = r.Text("name");
             t.introduction = r.Text("introduction");
             t.open = r.Bool("open");
+            // A gamble (type 3) adds its price, draws left, prizes and the draws it gives.
+            if (r.Has("type")) t.type = r.Integer<uint8_t>("type");
+            if (r.Has("price")) t.price = r.Integer<int32_t>("price");
+            if (r.Has("drawsLeft")) t.drawsLeft = r.Integer<int32_t>("drawsLeft");
+            if (r.Has("prizes")) t.prizes = r.Text("prizes");
+            if (r.ok() && r.Has("draws") &&
+                !ReadList(r, "draws", t.draws, error, [error](Reader& d, std::vector<DrawnItem>& items) {
+                    if (!ReadList(d, "items", items, error, [](Reader& i, DrawnItem& e) {
+                            e.id = i.Integer<int32_t>("id");
+                            e.itemNo = i.Integer<int32_t>("no");
+                            e.count = i.Integer<uint8_t>("count");
+                            e.itemType = i.Integer<uint8_t>("type");
+                        }))
+                        d.Spoil();
+                }))
+                r.Spoil();
             if (r.ok() && !ReadList(r, "rewards", t.rewards, error, [](Reader& w, TimeLimitedReward& e) {
                     e.rewardNo = w.Integer<uint8_t>("rewardNo");
                     e.name = w.Text("name");

@@ -333,4 +333,10 @@ void ActivityData::Update_TimeLimitActivityAwardState(std::shared_ptr<GetTimeAct
     }
 }
 
+void ActivityData::Fail_TimeLimitActivityAward(int32_t actNo) {
+    auto it = m_Dict_TimeLimitActivityInfo.find(actNo);
+    if (it == m_Dict_TimeLimitActivityInfo.end() || !it->second || it->second->getActType() != 3) return;
+    OnWarriorDrawFailedEvent.Invoke(actNo);
+}
+
 }  // namespace game

@@ -116,7 +116,11 @@ void ActivityMsgReceiver::OnRespond_Package_Query(int32_t, const void*, std::sha
 
 void ActivityMsgReceiver::OnRespond_Package_Award(int32_t, const void*, std::shared_ptr<MessageBody> body) {
     auto resp = SucceededReply<GetTimeActionAwardResp>(body);
-    if (!resp) return;
+    if (!resp) {
+        if (auto refused = RecordCast<GetTimeActionAwardResp>(body))
+            ActivityData::get_Instance().Fail_TimeLimitActivityAward(refused->getActNo());
+        return;
+    }
     ActivityData::get_Instance().Update_TimeLimitActivityAwardState(resp);
 }
 

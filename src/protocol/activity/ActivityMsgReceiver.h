@@ -1,7 +1,7 @@
 #pragma once
 // ActivityMsgReceiver: the activity replies handed to ActivityData. Every handler closes the
 // wait panel first; a failed result is shown (Client::ResultError) and leaves the model as it
-// was. Registered in Awake, removed in OnDestroy (not while the application quits).
+// was (a refused gamble draw also tells the model, which lets the page draw again). Registered in Awake, removed in OnDestroy (not while the application quits).
 #include <cstdint>
 #include <memory>
 
