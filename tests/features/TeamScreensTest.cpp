@@ -491,6 +491,24 @@ TEST_F(TeamScreens, TheNoticeCoolsDownOneSecondOfEngineTimePerTick) {
     EXPECT_TRUE(box->enabled());
 }
 
+TEST_F(TeamScreens, ACoolDownOfNoSecondsEndsAtOnce) {
+    ASSERT_NE(Lead(), nullptr);
+    const std::string button = std::string(kTeam) + "NoticeButton";
+    for (const char* seconds : {"0", "-3"}) {
+        SCOPED_TRACE(seconds);
+        const BaseInfo* row = XmlFile::Instance().GetBaseInfo("Condition125");
+        ASSERT_NE(row, nullptr);
+        const_cast<BaseInfo*>(row)->Amount = seconds;
+        const size_t before = Sent(0xC059);
+        ASSERT_TRUE(world.Tap(button));
+        ASSERT_TRUE(RunUntil([&] { return Sent(0xC059) == before + 1; }));
+        EXPECT_FALSE(Team()->isStartCountDown);
+        EXPECT_EQ(world.LabelText(button + "/Label"), "发布招募");
+        EXPECT_EQ(world.SpriteName(button + "/Background"), "btn_up");
+        EXPECT_TRUE(world.FindAny(button)->GetComponent<engine::BoxCollider>()->enabled());
+    }
+}
+
 TEST_F(TeamScreens, LeavingAsksFirstAndTheScreenWaitsForTheReply) {
     struct Case {
         bool leader;
