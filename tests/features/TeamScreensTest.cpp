@@ -178,7 +178,9 @@ protected:
         EXPECT_EQ(got.state, want.state);
         EXPECT_EQ(got.roleId, want.roleId);
         EXPECT_EQ(got.button, want.button);
-        if (want.button) EXPECT_EQ(got.caption, want.caption);
+        if (want.button) {
+            EXPECT_EQ(got.caption, want.caption);
+        }
         EXPECT_EQ(got.occupied, want.occupied);
     }
     // The heads shown for a place's temporary heroes (none when the row is hidden).
@@ -407,8 +409,12 @@ TEST_F(TeamScreens, TeamChangesByTypeOnlyForThisTeamsLeader) {
         Push(0xC048, c.push);
         EXPECT_EQ(PanelOpen("MatchingPanel"), c.matchingAfter);
         EXPECT_EQ(PanelOpen("AttackMutualTeamPanel"), c.teamOpen);
-        if (c.teamOpen) EXPECT_EQ(Team()->MemberCount(), c.members);
-        if (c.tip) EXPECT_EQ(world.LabelText(kTip), c.tip);
+        if (c.teamOpen) {
+            EXPECT_EQ(Team()->MemberCount(), c.members);
+        }
+        if (c.tip) {
+            EXPECT_EQ(world.LabelText(kTip), c.tip);
+        }
         world.mgr().CloseUI("MatchingPanel");
         world.mgr().CloseUI("AttackMutualTeamPanel");
         world.mgr().CloseUI("SystemInfoWordTipsPanel");
@@ -516,10 +522,11 @@ TEST_F(TeamScreens, LeavingAsksFirstAndTheScreenWaitsForTheReply) {
     } cases[] = {{true, "离开后队伍将解散，确定离开吗？"}, {false, "确定离开队伍吗？"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.question);
-        if (c.leader)
+        if (c.leader) {
             ASSERT_NE(Lead(), nullptr);
-        else
+        } else {
             Push(0xC038, Joined({{kLeader, "Lead"}, {kRoleId, "Me"}}, 2));
+        }
         const size_t before = Sent(0xC035);
         ASSERT_TRUE(world.Tap(std::string(kTeam) + "Window/BtnClose"));
         ASSERT_TRUE(RunUntil([this] { return PanelOpen("SystemInfoPanel"); }));
