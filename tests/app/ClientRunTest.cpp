@@ -1035,6 +1035,26 @@ TEST_F(ClientRun, TheRealTimeArenaScriptVisitsTheTabsTakesAnAwardAndCancelsAMatc
                                 "game server got message 0xC003, answered 0xC004"}});
 }
 
+// The real-time mutual attack from the activity entry's "ChangBanPo" tile: matching alone and
+// its cancel, then a team opened by the role and filled by the world's two joiners, whose team
+// matching waits on "MatchingPanel" until its cancel (the world makes no match).
+TEST_F(ClientRun, TheTeamBattleScriptMatchesAloneThenFormsATeamOfThreeAndMatchesIt) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"team-battle.play", nullptr,
+                               {"client: panel \"AttackMutualPvpPanel\" opened", "client: sent 0xC041",
+                                "client: panel \"MatchingPanel\" opened", "client: sent 0xC043",
+                                "MatchingPanel is gone", "client: sent 0xC033",
+                                "client: panel \"AttackMutualTeamPanel\" opened", "client: handled 0xC046",
+                                "client: handled 0xC046", "Member2/Top/NameTitle is there", "client: sent 0xC041",
+                                "client: panel \"MatchingPanel\" opened", "client: sent 0xC043",
+                                "MatchingPanel is gone"},
+                               {"game server got message 0xC041, answered 0xC042",
+                                "game server got message 0xC043, answered 0xC044",
+                                "game server got message 0xC033, answered 0xC034, 0xC046, 0xC046",
+                                "game server got message 0xC041, answered 0xC042",
+                                "game server got message 0xC043, answered 0xC044"}});
+}
+
 // The melting screen from the HUD's smelting button: the crystal store asked for and listed, a
 // recast, the one-key melt of the three bag pieces after its confirmation, and an exchange.
 TEST_F(ClientRun, TheMeltingScriptRecastsMeltsThreePiecesAndExchangesCrystals) {

@@ -247,6 +247,18 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
         {[](nlohmann::json& w) { w["club"]["levels"] = nlohmann::json::array(); }, "field \"club.levels\" must list at least one level"},
         {[](nlohmann::json& w) { w["club"]["chat"][0]["channel"] = 9; }, "field \"club.chat[0].channel\" must be 1 to 6"},
         {[](nlohmann::json& w) { w["club"]["create"].erase("cost"); }, "field \"club.create.cost\" is missing"},
+        // The real-time mutual attack's team.
+        {[](nlohmann::json& w) { w["realTimeMutualAttack"]["joiners"][0]["heroId"] = 2; },
+         "field \"realTimeMutualAttack.joiners[0].heroId\" names hero 2, which the bundled tables lack"},
+        {[](nlohmann::json& w) { w["realTimeMutualAttack"]["joiners"][1]["afterMs"] = -1; },
+         "field \"realTimeMutualAttack.joiners[1].afterMs\" must not be negative"},
+        {[](nlohmann::json& w) {
+             auto& joiners = w["realTimeMutualAttack"]["joiners"];
+             joiners.push_back(joiners[0]);
+         },
+         "field \"realTimeMutualAttack.joiners\" holds at most two players (a team has three places)"},
+        {[](nlohmann::json& w) { w["realTimeMutualAttack"].erase("fightTimes"); },
+         "field \"realTimeMutualAttack.fightTimes\" is missing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
@@ -1653,6 +1665,62 @@ TEST_F(LocalServers, TheRealTimeArenaStandingAwardsAndMatchingAreAnswered) {
         ASSERT_EQ(IdOf(r), reply);
         EXPECT_EQ(Body{r}.i32(), result);
     }
+}
+
+// The real-time mutual attack's team and matching in the order a player meets them: nothing
+// to cancel or remove before a team, matching alone, a team opened and filled by the world's
+// two joiners, matched as a team of three, a member removed, and the team closed.
+TEST_F(LocalServers, TheTeamBattlesTeamAndMatchingFollowTheWorldsJoiners) {
+    GameLink link(root);
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    const pvetest::Bytes none;
+    auto member = [](int32_t id) { return pvetest::Wire().i32(id).b; };
+    auto matchType = [](int32_t type) { return pvetest::Wire().i32(type).b; };
+    struct Step {
+        const char* name;
+        int32_t id;
+        pvetest::Bytes body;
+        int32_t reply;
+        int32_t result;
+    };
+    auto play = [&](std::initializer_list<Step> steps) {
+        for (const Step& st : steps) {
+            SCOPED_TRACE(st.name);
+            ASSERT_TRUE(link.Send(st.id, st.body));
+            const pvetest::Bytes r = ReadReply(link.fd);
+            ASSERT_EQ(IdOf(r), st.reply);
+            EXPECT_EQ(Body{r}.i32(), st.result);
+        }
+    };
+    play({{"cancel with nothing matching", 0xC043, none, 0xC044, 0},
+          {"team matching without a team", 0xC041, matchType(2), 0xC042, 0},
+          {"remove without a team", 0xC039, member(731), 0xC040, 0},
+          {"close without a team", 0xC035, none, 0xC036, 0},
+          {"matching alone", 0xC041, matchType(1), 0xC042, 1},
+          {"matching twice", 0xC041, matchType(1), 0xC042, 0},
+          {"its cancel", 0xC043, none, 0xC044, 1}});
+    // Opened: the reply, then each joiner of the world in its order.
+    ASSERT_TRUE(link.Send(0xC033, none));
+    const pvetest::Bytes opened = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(opened), 0xC034);
+    EXPECT_EQ(Body{opened}.i32(), 1);
+    for (auto [roleId, name] : {std::pair{731, "Pei"}, {732, "Qin"}}) {
+        SCOPED_TRACE(name);
+        const pvetest::Bytes joined = ReadReply(link.fd);
+        ASSERT_EQ(IdOf(joined), 0xC046);
+        Body b{joined};
+        EXPECT_EQ(b.i32(), roleId);
+        EXPECT_EQ(b.str(), name);
+    }
+    play({{"a second team", 0xC033, none, 0xC034, 0},
+          {"alone while in a team", 0xC041, matchType(1), 0xC042, 0},
+          {"the team of three", 0xC041, matchType(2), 0xC042, 1},
+          {"no removal while matching", 0xC039, member(731), 0xC040, 0},
+          {"its cancel", 0xC043, none, 0xC044, 1},
+          {"a joiner removed", 0xC039, member(731), 0xC040, 1},
+          {"someone not in the team", 0xC039, member(731), 0xC040, 0},
+          {"a team of two", 0xC041, matchType(2), 0xC042, 0},
+          {"closed", 0xC035, none, 0xC036, 1}});
 }
 
 TEST_F(LocalServers, BothRankingsArePagedFromTheWorldFileWithTheRolesOwnRow) {

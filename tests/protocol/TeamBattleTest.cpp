@@ -258,20 +258,20 @@ TEST_F(TeamBattle, TheTeamScreenFollowsOpeningJoiningRemovalAndChanges) {
     // Opened: the player leads in the first slot.
     GamePush(game, 0xC034, Wire().i32(1).i32(kRoleId).str("Hero").i32(35000001).i32(40).str("").i32(15000).b);
     ASSERT_TRUE(RunUntil([&] { return Team() != nullptr; }));
-    EXPECT_EQ(Team()->leaderRoleId, kRoleId);
-    EXPECT_EQ(Team()->members[0].name, "Hero");
+    EXPECT_EQ(Team()->leadRoleId, kRoleId);
+    EXPECT_EQ(Team()->m_members[0]->name(), "Hero");
     EXPECT_EQ(Team()->MemberCount(), 1);
     GamePush(game, 0xC046, Member(92, "B"));
     GamePush(game, 0xC046, Member(93, "C"));
     GamePush(game, 0xC062, Wire().i32(93).str("C").i32(35000002).i32(41).str("35000001:2").i32(13000).b);
     settle(2);
     ASSERT_EQ(Team()->MemberCount(), 3);
-    EXPECT_EQ(Team()->members[2].level, 41);
-    EXPECT_EQ(Team()->members[2].tempHeroId, "35000001:2");
+    EXPECT_EQ(Team()->m_members[2]->level(), 41);
+    EXPECT_EQ(Team()->m_members[2]->tempHeroId(), "35000001:2");
     GamePush(game, 0xC040, Wire().i32(1).i32(92).b);  // removed from the screen
     settle(3);
     EXPECT_EQ(Team()->MemberCount(), 2);
-    EXPECT_FALSE(Team()->members[1].filled);
+    EXPECT_EQ(Team()->m_members[1]->RoleId(), 0);
     // Matching started and cancelled for the team; a change of another team does nothing.
     GamePush(game, 0xC048, Wire().u8(4).i32(kRoleId).i32(0).b);
     settle(4);
@@ -295,7 +295,7 @@ TEST_F(TeamBattle, TheTeamScreenFollowsOpeningJoiningRemovalAndChanges) {
                                          Member(kRoleId, "Hero")}));
     ASSERT_TRUE(RunUntil([&] { return Team() != nullptr; }));
     EXPECT_EQ(Team()->MemberCount(), 3);
-    EXPECT_EQ(Team()->leaderRoleId, kLeader);
+    EXPECT_EQ(Team()->leadRoleId, kLeader);
     GamePush(game, 0xC038, pvetest::Cat({Wire().i32(1).i32(4).b, Member(kLeader, "Lead")}));
     settle(8);
     EXPECT_TRUE(log_.Contains("Members num is wrong when join the team！, num: 4"));

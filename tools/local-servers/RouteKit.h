@@ -181,6 +181,7 @@ struct GameWorld::State {
         o.energy = world.energy;
         o.lastRecoverEnergyTime = startedAt;
         auto d = peers::role::Detail(o);
+        if (world.realTimeMutual.present && d->getRoleInfo()) d->getRoleInfo()->setMutualFightTimes(world.realTimeMutual.fightTimes);
         game::RecordList<game::HeroDetailRe> heroes;
         for (const WorldHero& h : Heroes()) heroes.push_back(HeroRecord(h));
         d->setHeroCount(static_cast<int32_t>(heroes.size()));

@@ -496,6 +496,31 @@ bool ReadMutualAttack(Reader& parent, WorldMutualAttack& m, std::string* error) 
     return read && heroesRead;
 }
 
+// Section "realTimeMutualAttack" (optional): {fightTimes, joiners: [{roleId, name, heroId, level,
+// tempHeroId, fightValue, afterMs}]}, at most two joiners.
+bool ReadRealTimeMutual(Reader& parent, WorldRealTimeMutual& m, std::string* error) {
+    if (!parent.Has("realTimeMutualAttack")) return true;
+    const json* o = parent.Field("realTimeMutualAttack", &json::is_object, "an object");
+    if (!o) return false;
+    Reader r(*o, "realTimeMutualAttack", error);
+    m.present = true;
+    m.fightTimes = r.Integer<uint8_t>("fightTimes");
+    if (!r.ok()) return false;
+    const bool read = ReadList(r, "joiners", m.joiners, error, [](Reader& a, WorldTeamJoiner& j) {
+        j.roleId = a.Integer<int32_t>("roleId");
+        j.name = a.Text("name");
+        j.heroId = a.Integer<int32_t>("heroId");
+        j.level = a.Integer<int32_t>("level");
+        j.tempHeroId = a.Text("tempHeroId");
+        j.fightValue = a.Integer<int32_t>("fightValue");
+        j.afterMs = a.Integer<int32_t>("afterMs");
+        if (a.ok() && j.afterMs < 0) a.Fail("afterMs", "must not be negative");
+    });
+    if (!read) return false;
+    if (m.joiners.size() > 2) return r.Fail("joiners", "holds at most two players (a team has three places)"), false;
+    return true;
+}
+
 // Section "worldBoss" (optional): {clock, npc, hp, allHp, growth, level, rank, bestHurt, todayHurt,
 // nextChallengeIn, cooldown, resetPrice}.
 bool ReadWorldBoss(Reader& parent, WorldBoss& b, std::string* error) {
@@ -1442,6 +1467,7 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
     if (!ReadRealTimeArena(more, w.realTimeArena, &why)) return fail(why);
     if (!ReadDefence(more, w.defence, &why)) return fail(why);
     if (!ReadMutualAttack(more, w.mutualAttack, &why)) return fail(why);
+    if (!ReadRealTimeMutual(more, w.realTimeMutual, &why)) return fail(why);
     if (!ReadAwaken(more, w.awaken, &why)) return fail(why);
     if (!ReadActivity(more, w.activity, &why)) return fail(why);
     w.activity.vipLevel = w.vipLevel;
@@ -1659,6 +1685,9 @@ std::optional<std::string> Check(const World& world, const Tables& tables) {
         if (d < 1 || d > 3 || !difficulties.insert(d).second)
             return "field \"mutualAttack.opponents[" + std::to_string(i) + "].difficulty\" must be 1, 2 or 3, each once";
     }
+    for (size_t i = 0; i < world.realTimeMutual.joiners.size(); ++i)
+        if (!tables.hero(world.realTimeMutual.joiners[i].heroId))
+            return Names(at("realTimeMutualAttack.joiners", i, "heroId"), "hero", world.realTimeMutual.joiners[i].heroId);
     return std::nullopt;
 }
 

@@ -235,6 +235,25 @@ struct WorldMutualAttack {
     std::vector<WorldMutualOpponent> opponents;
 };
 
+// ---- real-time mutual attack (section "realTimeMutualAttack", optional) ----
+// The real-time attacks the role has taken (the role information's mutualFightTimes) and the
+// players who join a team the role opens, each pushed (0xC046) that many milliseconds after the
+// opening reply, in list order.
+struct WorldTeamJoiner {
+    int32_t roleId = 0;
+    std::string name;
+    int32_t heroId = 0;  // main hero number
+    int32_t level = 1;
+    std::string tempHeroId;  // "" or "heroNo:colour,..."
+    int32_t fightValue = 0;
+    int32_t afterMs = 0;
+};
+struct WorldRealTimeMutual {
+    bool present = false;
+    uint8_t fightTimes = 0;
+    std::vector<WorldTeamJoiner> joiners;  // at most two
+};
+
 struct WorldMail {
     int64_t mailId = 0;
     std::string from;
@@ -672,6 +691,8 @@ struct World {
     WorldDefence defence;
     // The mutual attack's attempts and opponents (section "mutualAttack").
     WorldMutualAttack mutualAttack;
+    // The real-time mutual attack's count and team joiners (section "realTimeMutualAttack").
+    WorldRealTimeMutual realTimeMutual;
     // The world boss (section "worldBoss").
     WorldBoss worldBoss;
     // The campaign of gates (section "campaign").

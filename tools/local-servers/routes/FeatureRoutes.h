@@ -109,5 +109,9 @@ void SnatchRoutes(std::vector<Route>& routes, const WorldState& s);
 // The campaign of gates (section "campaign"): the query 0xA851, the reset 0xA853, a gate's chest
 // 0xA857 and the gate fight (type 6) with its end and the pushed hero states 0xA860.
 void CampaignRoutes(std::vector<Route>& routes, const WorldState& s);
+// The real-time mutual attack's team and matching (section "realTimeMutualAttack"): a team
+// opened (0xC033) and filled by the section's joiners, closed (0xC035), a member removed (0xC039),
+// the notice (0xC059), matching (0xC041) and its cancel (0xC043).
+void TeamBattleRoutes(std::vector<Route>& routes, const WorldState& s);
 
 }  // namespace localservers
