@@ -514,7 +514,12 @@ void PlayAgainstThePeers(const fs::path& data, const PlayRun& play) {
     ASSERT_TRUE(peers.Start(args)) << peers.Output();
     const std::string script = (folder / play.script).string();
     const std::string done = std::string(play.script) + " done";
-    ClientResult r = RunClient("--data '" + data.string() + "' --config-server " + peers.url() +
+    // The local order service, as an addresses file's "order" would set it.
+    std::string orders;
+    for (const char* env : {"production", "debug"})
+        for (const char* name : {"paymentHost", "passportHost"})
+            orders += std::string(" --order-setting ") + env + "." + name + "=" + peers.url() + "/order";
+    ClientResult r = RunClient("--data '" + data.string() + "' --config-server " + peers.url() + orders +
                                    " --play '" + script + "'",
                                // Well inside the test runner's limit, so a run that stalls fails
                                // here with the client's log instead of being killed without it.
@@ -1507,6 +1512,20 @@ TEST_F(ClientRun, TheGiftsScriptSignsInTodayAndTakesALogInGiftAndAnOnlineGiftOnc
                                {"game server got message 0xCC03, answered 0xCC04",
                                 "game server got message 0xCC07, answered 0xCC08",
                                 "game server got message 0xB107, answered 0xB108"}});
+}
+
+// The shop window's recharge tab from the HUD's store entry with the world's products; a tapped
+// gold pack is checked (0xA585), its order taken from the local order service and registered
+// (0xA041), and the store SDK refuses the payment.
+TEST_F(ClientRun, TheRechargeScriptOpensTheShopAndBuysAProductThroughTheChannel) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"recharge.play", nullptr,
+                               {"client: panel \"MainUIPanel\" opened", "tap MainUIPanel/Right/Store",
+                                "client: panel \"ShopUIPanel\" opened", "ItemGrid/08 is there", "client: sent 0xA585",
+                                "client: sent 0xA041", "store SDK: purchases are not available", "ShopUIPanel is gone"},
+                               {"game server got message 0xA585, answered 0xA586",
+                                "POST /order/passport/login/createImprestOrder.do",
+                                "game server got message 0xA041, answered 0xA042"}});
 }
 
 // The social and sharing scripts: each reaches its window from the city against the local
