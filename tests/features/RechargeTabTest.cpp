@@ -359,6 +359,7 @@ TEST_F(RechargeTab, ACardCheckRebuildsTheListWithoutCardsBeforePayingAndAGoldPac
         world.Step(5);
         EXPECT_EQ(Native("U3DCallPayFunction"), 1u);
         EXPECT_EQ(LastPay().at(3), "test.product." + std::to_string(c.product));
+        ASSERT_TRUE(peer.WaitFor(&c - cases + 1, 5s, 0xA041));
         EXPECT_EQ(Bodies(0xA041).back(), Wire().str(std::to_string(c.product)).str("ORDER-" + std::to_string(c.product))
                                              .str("").i32(c.product == 8 ? 6 : 98).b);
         world.mgr().CloseAllUI();
@@ -426,6 +427,13 @@ TEST_F(RechargeTab, EachChannelPaysItsOwnWay) {
             ASSERT_TRUE(RunUntil([] { return Native("U3DCallPayFunction") == 1; }));
         }
         world.Step(10);
+        // What crosses the socket is waited for on the wall clock.
+        if (c.orders) {
+            EXPECT_TRUE(peer.WaitFor(orders + c.orders, 5s, 0xA041));
+        }
+        if (c.signs) {
+            EXPECT_TRUE(peer.WaitFor(signs + c.signs, 5s, 0xA045));
+        }
         EXPECT_EQ(Count(0xA041) - orders, c.orders);
         if (c.orders) {
             EXPECT_EQ(Bodies(0xA041).back(), Wire().str("8").str(c.order).str(c.notify).i32(6).b)

@@ -5,6 +5,8 @@
 #include "audio/AudioManager.h"
 #include "core/Logger.h"
 #include "core/TextParse.h"
+#include "features/shop/recharge/FuliPackage.h"
+#include "features/shop/recharge/ShopProductPackage.h"
 #include "model/RedDotData.h"
 #include "model/ShopPaymentData.h"
 #include "net/Client.h"
@@ -111,6 +113,12 @@ void ShopUIPanel::Start() {
 void ShopUIPanel::EnterPackage(BasePackage* package, bool isDefault) {
     if (ShopPaymentData::Instance().get_PaymentPackage_IsInProgress()) return;
     PackagesUIPanel::EnterPackage(package, isDefault);
+}
+
+void ShopUIPanel::OnDestroyEvent() {
+    ShopProductPackage::RemoveMessages();
+    FuliPackage::RemoveMessages();
+    PackagesUIPanel::OnDestroyEvent();
 }
 
 BasePackage* ShopUIPanel::Tab(int index) const {

@@ -39,6 +39,8 @@ public:
     // Refused while a purchase check is pending.
     void EnterPackage(BasePackage* package, bool isDefault) override;
     void Close(engine::GameObject* go = nullptr);
+    // The item and welfare tabs' replies go with the window.
+    void OnDestroyEvent() override;
     // The tab bound at `index` (0 recharge, 1 item shop, 2 welfare), or null.
     BasePackage* Tab(int index) const;
 
