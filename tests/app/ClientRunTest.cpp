@@ -1528,6 +1528,22 @@ TEST_F(ClientRun, TheRechargeScriptOpensTheShopAndBuysAProductThroughTheChannel)
                                 "game server got message 0xA041, answered 0xA042"}});
 }
 
+// The calendar's sign-in and the shop window's item and welfare tabs: today signed from the
+// gift window (0xCC03) and its gain panel, then a sale box bought at once (0xA589) and a welfare
+// item through the quantity window (0xA593).
+TEST_F(ClientRun, TheSignInScriptSignsInTodayAndBuysASaleBoxAndAWelfareItem) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"signin.play", nullptr,
+                               {"client: panel \"GiftPackagesUIPanel\" opened", "client: sent 0xCC03",
+                                "client: panel \"PackageGainPanel\" opened", "client: panel \"ShopUIPanel\" opened",
+                                "ItemGrid/1 is there", "client: sent 0xA589", "ItemGrid/38100001_1 is there",
+                                "client: panel \"BuyItemPanel\" opened", "client: sent 0xA593", "BuyItemPanel is gone",
+                                "ShopUIPanel is gone"},
+                               {"game server got message 0xCC03, answered 0xCC04",
+                                "game server got message 0xA589, answered 0xA590",
+                                "game server got message 0xA593, answered 0xA594"}});
+}
+
 // The social and sharing scripts: each reaches its window from the city against the local
 // servers (the friend list's reply opening the friends window, the club's the club window, the
 // settings screen's share entry the sharing screen and its reward).

@@ -208,8 +208,29 @@ TEST_F(ShopTabs, AWelfareReplyOfNoCountsLeavesTheTabEmpty) {
 }
 
 TEST_F(ShopTabs, SaleBoxesShowTheirContentsSellOutAndKeepTheEmptyNotice) {
+    // The first query unanswered: the wait panel stays up.
+    peer.OnRequestReplies(0xA587, nullptr, [](const MessageBody*) { return std::vector<peers::GamePeer::Outgoing>{}; });
     Open(1);
+    ASSERT_TRUE(peer.WaitFor(1, 5s, 0xA587));
+    world.Step(3);
     EXPECT_TRUE(WaitPanelOpen());
+    // The answer, late: the rows, the wait panel closed.
+    peers::recharge::Script(peer, state);
+    auto list = std::make_shared<QuerySaleBoxResp>();
+    list->setResult(1);
+    RecordList<QuerySaleBoxRe> boxes;
+    for (const peers::recharge::SaleBox& b : state->saleBoxes) {
+        auto x = std::make_shared<QuerySaleBoxRe>();
+        x->setBoxId(b.boxId);
+        x->setBoxName(b.name);
+        x->setCostPrice(b.price);
+        x->setItemSaleNum(b.left);
+        x->setItemStr(b.items);
+        boxes.push_back(x);
+    }
+    list->setCount(static_cast<int32_t>(boxes.size()));
+    list->setQueryList(std::move(boxes));
+    peer.SendRaw(peer.Frame(0xA588, list));
     ASSERT_TRUE(RunUntil([&] { return Rows(kItems).size() == 2; }));
     EXPECT_FALSE(WaitPanelOpen());
     EXPECT_EQ(Bodies(0xA587), (std::vector<Bytes>{{}}));
@@ -242,14 +263,14 @@ TEST_F(ShopTabs, SaleBoxesShowTheirContentsSellOutAndKeepTheEmptyNotice) {
     EXPECT_TRUE(Button(kItems, "7").first);
 
     // An empty list: the notice shows; a later list builds rows and leaves it shown.
-    const std::vector<peers::recharge::SaleBox> boxes = state->saleBoxes;
+    const std::vector<peers::recharge::SaleBox> offered = state->saleBoxes;
     state->saleBoxes.clear();
     ASSERT_TRUE(world.Tap(std::string(kWindow) + "TypeBtns/2_Fuli"));
     ASSERT_TRUE(world.Tap(std::string(kWindow) + "TypeBtns/1_DaoJu"));
     ASSERT_TRUE(RunUntil([&] { return world.FindAny(kItems + "Label")->activeInHierarchy(); }));
     EXPECT_EQ(world.LabelText(kItems + "Label"), "暂无可购买的礼包");
     EXPECT_EQ(Rows(kItems).size(), 2u) << "the earlier rows stay";
-    state->saleBoxes = {boxes[1]};
+    state->saleBoxes = {offered[1]};
     ASSERT_TRUE(world.Tap(std::string(kWindow) + "TypeBtns/2_Fuli"));
     ASSERT_TRUE(world.Tap(std::string(kWindow) + "TypeBtns/1_DaoJu"));
     ASSERT_TRUE(RunUntil([&] { return Rows(kItems) == std::vector<std::string>{"9"}; }));

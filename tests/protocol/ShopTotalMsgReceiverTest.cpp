@@ -324,9 +324,8 @@ TEST_F(ShopTotalMsgReceiverTest, SaleBoxesShowWhatIsLeftGreyAtZeroAndAreDroppedO
     ShopPaymentData::Instance().set_OpenShopUIPanelTabIndex(1);
     ASSERT_NE(world.mgr().OpenUI("ShopUIPanel"), nullptr);
     world.Step();
-    EXPECT_TRUE(WaitPanelOpen());
     ASSERT_TRUE(RunUntil([&] { return world.FindAny(page + "Scroll View/ItemGrid/9") != nullptr; }));
-    EXPECT_FALSE(WaitPanelOpen());
+    EXPECT_FALSE(WaitPanelOpen()) << "the list's reply closes the wait panel";
     EXPECT_EQ(ShopPaymentData::Instance().get_OpenShopUIPanelTabIndex(), 0) << "the index is used once";
     EXPECT_EQ(world.LabelText(page + "Scroll View/ItemGrid/7/Icon/Name"), "Stone box");
     EXPECT_EQ(world.LabelText(page + "Scroll View/ItemGrid/7/Content/LimitLabel"), "总共可购买1个");
