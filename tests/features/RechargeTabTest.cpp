@@ -419,6 +419,7 @@ TEST_F(RechargeTab, EachChannelPaysItsOwnWay) {
         GlobalData::Instance().ChannelName = c.channel;
         native::NativeSide::Instance().Reset();
         OrdersAnswered(c.order);
+        testsupport::LogCapture log;
         const size_t orders = Count(0xA041);
         const size_t signs = Count(0xA045);
         Buy(8);
@@ -444,6 +445,11 @@ TEST_F(RechargeTab, EachChannelPaysItsOwnWay) {
             EXPECT_EQ(Bodies(0xA045).back(), c.sign);
         }
         EXPECT_EQ(Native("U3DCallPayFunction"), c.payments);
+        // The server's answer to a registered order is in before the next case, so it cannot pay
+        // on the next case's channel.
+        if (c.orders && std::string(c.channel) != "vivo") {
+            EXPECT_TRUE(RunUntil([&] { return log.Contains("charge order reply on channel"); }));
+        }
         if (c.payments) {
             const std::vector<std::string> pay = LastPay();
             ASSERT_EQ(pay.size(), 11u);

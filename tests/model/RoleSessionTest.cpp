@@ -120,6 +120,7 @@ protected:
 </protocols></config>)")
                                                                     .value()));
         Client::GameSocket().setCryptoType(0);
+        RoleData::FeedMessageHeads();
         RoleData::Instance().Clear();
         HeroData::Instance().Clear();
     }

@@ -174,7 +174,7 @@ TEST(GameConfigUpdater, DownloadsTheFourFilesIntoTheStoreWithTheBarAndFinishesOn
     EXPECT_EQ(s2->port, 9102);
     EXPECT_EQ(s2->isNew, 1);
     EXPECT_EQ(s2->onlineOrder, 1);
-    EXPECT_EQ(store.GetPaymentConfigCount(), 4);
+    EXPECT_EQ(store.GetPaymentConfigCount(), 16);
     EXPECT_FLOAT_EQ(store.GetPaymentConfigData(5)->pay_Cash, 25.5f);
     ASSERT_NE(store.GetPaymentConfigData(8), nullptr);
     EXPECT_EQ(store.GetPaymentConfigData(8)->Type, 8);

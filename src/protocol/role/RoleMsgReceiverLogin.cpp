@@ -57,16 +57,11 @@ Record& BodyAs(const std::shared_ptr<MessageBody>& body, const char* what) {
     return *record;
 }
 
-// The logged-in role's id for the heads (any thread: the read is atomic).
-int32_t RoleIdForHeads() {
-    return RoleData::Instance().GetRoleId();
-}
-
 }  // namespace
 
 void RoleMsgReceiver::Awake() {
     // Heads and heartbeats carry the logged-in role (0 before the log-in reply).
-    Client::SetRoleIdSource(&RoleIdForHeads);
+    RoleData::FeedMessageHeads();
     InitNetMessage();
 }
 

@@ -1,6 +1,10 @@
 #include "features/shop/recharge/BuyItemPanel.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
+#include <utility>
 
 #include "audio/AudioManager.h"
 #include "core/CommonUtils.h"
@@ -84,7 +88,7 @@ void BuyItemPanel::GetItemPrice(int32_t itemCount, int32_t buyCount) {
     int64_t total = 0;
     for (int32_t k = buyCount; k < buyCount + itemCount; ++k)
         if (k >= 0 && static_cast<size_t>(k) < mRule->mPriceList.size()) total += mRule->mPriceList[static_cast<size_t>(k)];
-    mTotalPrice = static_cast<int32_t>(std::min<int64_t>(total, INT32_MAX));
+    mTotalPrice = static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max()));
     if (mBuyItemCount) mBuyItemCount->set_text(std::to_string(itemCount));
     if (mPrice) mPrice->set_text(std::to_string(mTotalPrice));
     if (mAddButton) mAddButton->set_isEnabled(CanBuyAfter(buyCount + itemCount));
