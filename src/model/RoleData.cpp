@@ -75,10 +75,6 @@ constexpr uint8_t kMainHeroLevel = 15;
 }  // namespace
 
 RoleData::RoleData() {
-    FeedMessageHeads();
-}
-
-void RoleData::FeedMessageHeads() {
     Client::SetRoleIdSource(&RoleIdForHeads);
 }
 

@@ -34,10 +34,6 @@ public:
     // The single instance; the first call also makes it the source of the role id in every
     // outgoing message head.
     static RoleData& Instance();
-    // Makes the message heads and heartbeats carry this model's role id (0 before the log-in
-    // reply). The model does it when it is made and the role receiver when it wakes; another
-    // source installed meanwhile (a test's fixed id) stays until this is called again.
-    static void FeedMessageHeads();
 
     // ---- account -------------------------------------------------------------------------
     const std::string& get_accoutName() const { return _accoutName; }

@@ -39,7 +39,6 @@ protected:
         detail = std::make_shared<RoleDetailResp>();
         RoleData::Instance().set_RoleInfoResp(info);
         RoleData::Instance().set_RoleDetail(detail);
-        RoleData::FeedMessageHeads();
         HeroData::Instance().Clear();
         HeroData::Instance().GetHeroDic().Add(2, Hero(2, 2, 20, 7));
         HeroData::Instance().GetHeroDic().Add(1, Hero(1, 1, 10, 5));

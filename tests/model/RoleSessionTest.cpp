@@ -120,7 +120,6 @@ protected:
 </protocols></config>)")
                                                                     .value()));
         Client::GameSocket().setCryptoType(0);
-        RoleData::FeedMessageHeads();
         RoleData::Instance().Clear();
         HeroData::Instance().Clear();
     }

@@ -33,29 +33,20 @@ inline bool RunFramesUntil(const std::function<bool()>& predicate, const std::fu
 inline bool ConnectToPeer(UnitySocket& socket, int32_t port, const std::function<void()>& frame,
                           float seconds = 5.0f) {
     auto connected = std::make_shared<std::atomic<int>>(-1);
-    // A new connection has no heartbeat answer on record, as after the log-in screen: an answer
-    // an earlier test's connection got would make the supervisor judge this one stopped at once.
-    socket.ResetReceiveTime();
     socket.SocketInit("127.0.0.1", port,
                       UnitySocket::OnSocketConnectHandler(&socket, [connected](bool ok) { connected->store(ok ? 1 : 0); }));
     return RunFramesUntil([&] { return connected->load() != -1; }, frame, seconds) && connected->load() == 1;
 }
 
 // Closes the game connection and puts the shared network state back as a test found it: the
-// wait panel closed, no resend pending, the connection's cipher back to the default, its
-// supervision state as the log-in screen leaves it (no heartbeat answer on record, no attempt
-// running, not kicked out, no notice waiting), no role-id source, no reply handlers, no message
-// configuration.
+// wait panel closed, no resend pending, the connection's cipher back to the default, no role-id
+// source, no reply handlers, no message configuration.
 inline void ResetGameConnection() {
     NetDelayMgr::Instance().CloseLoadingUI();
     Client::CancelReSendMessage();
     Client::GameSocket().DisconnectNow();
     Client::GameSocket().WaitForCompletions();
     Client::GameSocket().setCryptoType(99);
-    Client::GameSocket().ResetReceiveTime();
-    Client::GameSocket()._isTryConnecting = false;
-    Client::GameSocket()._isKickedOut = false;
-    Client::GameSocket().isSendReconnect = false;
     Client::SetRoleIdSource(nullptr);
     Client::NetMessageDispather().Clear();
     NetMessageConfig::getInstance().Reset();

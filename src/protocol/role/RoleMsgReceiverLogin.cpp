@@ -57,11 +57,16 @@ Record& BodyAs(const std::shared_ptr<MessageBody>& body, const char* what) {
     return *record;
 }
 
+// The logged-in role's id for the heads (any thread: the read is atomic).
+int32_t RoleIdForHeads() {
+    return RoleData::Instance().GetRoleId();
+}
+
 }  // namespace
 
 void RoleMsgReceiver::Awake() {
     // Heads and heartbeats carry the logged-in role (0 before the log-in reply).
-    RoleData::FeedMessageHeads();
+    Client::SetRoleIdSource(&RoleIdForHeads);
     InitNetMessage();
 }
 
