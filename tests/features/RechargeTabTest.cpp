@@ -337,6 +337,21 @@ TEST_F(RechargeTab, OneCheckAtATimeARefusalUnlocksAndNothingIsBought) {
     EXPECT_EQ(world.mgr().GetOpenUI("ReconnectingPanel"), nullptr);
     Buy(8);
     EXPECT_EQ(Count(0xA585), 3u);
+
+    // A check answer for a product no row shows buys nothing.
+    native::NativeSide::Instance().ClearCalls();
+    auto stray = std::make_shared<PayBeforeCheckResp>();
+    stray->setResult(1);
+    stray->setItemId(99);
+    std::vector<int32_t> answered;
+    const ShopPaymentData::PaymentPackage_BuyCheck::Handler seen(&answered, [&answered](int32_t id) { answered.push_back(id); });
+    ShopPaymentData::Instance().PaymentPackage_BuyCheckEvent += seen;
+    peer.SendRaw(peer.Frame(0xA586, stray));
+    EXPECT_TRUE(RunUntil([&] { return answered == std::vector<int32_t>{99}; }));
+    ShopPaymentData::Instance().PaymentPackage_BuyCheckEvent -= seen;
+    world.Step(5);
+    EXPECT_EQ(Native("U3DCallCreateOrderNoFunction"), 0u);
+    EXPECT_EQ(Products(), (std::vector<int32_t>{1, 2, 3, 7, 8}));
 }
 
 TEST_F(RechargeTab, ACardCheckRebuildsTheListWithoutCardsBeforePayingAndAGoldPackLeavesIt) {
