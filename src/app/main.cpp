@@ -108,7 +108,9 @@ void PrintUsage(std::FILE* out) {
                  "                     named one (default: the local peer on port 8088)\n"
                  "  --addresses FILE   the configuration root from the \"config\" address of a\n"
                  "                     local-servers addresses file (as --config-server); the\n"
-                 "                     statistics kit posts its events to the same host\n"
+                 "                     statistics kit posts its events to the same host, and its\n"
+                 "                     \"order\" address (when given) becomes the order service's\n"
+                 "                     hosts under any --order-setting\n"
                  "  --screenshot-dir DIR\n"
                  "                     write NNN-frameF-PanelName.png there when a panel opens and\n"
                  "                     has settled (NNN-frameF-Controller.png when a device screen\n"
@@ -149,6 +151,19 @@ std::optional<std::string> ConfigRootOf(const std::string& file, std::string* er
         return std::nullopt;
     }
     return root;
+}
+
+// The "order" address of an addresses file (the local order service), when it names one.
+std::optional<std::string> OrderHostOf(const std::string& file) {
+    std::optional<std::string> text = engine::AtomicFile::Read(file, nullptr);
+    if (!text) return std::nullopt;
+    const auto doc = nlohmann::json::parse(*text, nullptr, false);
+    const auto order = doc.is_object() ? doc.find("order") : doc.end();
+    if (doc.is_discarded() || !doc.is_object() || order == doc.end() || !order->is_string()) return std::nullopt;
+    std::string host = order->get<std::string>();
+    while (!host.empty() && host.back() == '/') host.pop_back();
+    if (!game::ConfigValues::IsWebAddress(host)) return std::nullopt;
+    return host;
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv) {
@@ -212,6 +227,13 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
                 o.sdkSettings.insert(o.sdkSettings.begin(), "--sdk-setting=" + std::string(name) + "=" + *root + "/VeskoStatisticTool");
             o.sdkSettings.insert(o.sdkSettings.begin(),
                                  "--sdk-setting=crashLogCustomerInfoAddress=" + *root + "/crashlog/api/customer/info");
+            // The order service of the local servers, under any "--order-setting" given.
+            if (std::optional<std::string> order = OrderHostOf(std::string(*v))) {
+                for (const char* env : {"production", "debug"})
+                    for (const char* name : {"paymentHost", "passportHost"})
+                        o.orderSettings.insert(o.orderSettings.begin(), "--order-setting=" + std::string(env) + "." +
+                                                                            name + "=" + *order);
+            }
             o.configServers.push_back(std::move(*root));
         } else if (arg == "--resources") {
             auto v = value(arg);

@@ -514,7 +514,12 @@ void PlayAgainstThePeers(const fs::path& data, const PlayRun& play) {
     ASSERT_TRUE(peers.Start(args)) << peers.Output();
     const std::string script = (folder / play.script).string();
     const std::string done = std::string(play.script) + " done";
-    ClientResult r = RunClient("--data '" + data.string() + "' --config-server " + peers.url() +
+    // The local order service, as an addresses file's "order" would set it.
+    std::string orders;
+    for (const char* env : {"production", "debug"})
+        for (const char* name : {"paymentHost", "passportHost"})
+            orders += std::string(" --order-setting ") + env + "." + name + "=" + peers.url() + "/order";
+    ClientResult r = RunClient("--data '" + data.string() + "' --config-server " + peers.url() + orders +
                                    " --play '" + script + "'",
                                // Well inside the test runner's limit, so a run that stalls fails
                                // here with the client's log instead of being killed without it.
@@ -1542,6 +1547,36 @@ TEST_F(ClientRun, TheActivitiesScriptDrawsOnTheGambleAndTakesATier) {
                                 "client: panel \"PackageGainPanel\" opened", "ActivityUIPanel is gone"},
                                {"game server got message 0xB125, answered 0xB126",
                                 "game server got message 0xB129, answered 0xB130"}});
+}
+
+// The shop window's recharge tab from the HUD's store entry with the world's products; a tapped
+// gold pack is checked (0xA585), its order taken from the local order service and registered
+// (0xA041), and the store SDK refuses the payment.
+TEST_F(ClientRun, TheRechargeScriptOpensTheShopAndBuysAProductThroughTheChannel) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"recharge.play", nullptr,
+                               {"client: panel \"MainUIPanel\" opened", "tap MainUIPanel/Right/Store",
+                                "client: panel \"ShopUIPanel\" opened", "ItemGrid/08 is there", "client: sent 0xA585",
+                                "client: sent 0xA041", "store SDK: purchases are not available", "ShopUIPanel is gone"},
+                               {"game server got message 0xA585, answered 0xA586",
+                                "POST /order/passport/login/createImprestOrder.do",
+                                "game server got message 0xA041, answered 0xA042"}});
+}
+
+// The calendar's sign-in and the shop window's item and welfare tabs: today signed from the
+// gift window (0xCC03) and its gain panel, then a sale box bought at once (0xA589) and a welfare
+// item through the quantity window (0xA593).
+TEST_F(ClientRun, TheSignInScriptSignsInTodayAndBuysASaleBoxAndAWelfareItem) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"signin.play", nullptr,
+                               {"client: panel \"GiftPackagesUIPanel\" opened", "client: sent 0xCC03",
+                                "client: panel \"PackageGainPanel\" opened", "client: panel \"ShopUIPanel\" opened",
+                                "ItemGrid/1 is there", "client: sent 0xA589", "ItemGrid/38100001_1 is there",
+                                "client: panel \"BuyItemPanel\" opened", "client: sent 0xA593", "BuyItemPanel is gone",
+                                "ShopUIPanel is gone"},
+                               {"game server got message 0xCC03, answered 0xCC04",
+                                "game server got message 0xA589, answered 0xA590",
+                                "game server got message 0xA593, answered 0xA594"}});
 }
 
 // The social and sharing scripts: each reaches its window from the city against the local

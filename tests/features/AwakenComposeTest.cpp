@@ -728,7 +728,11 @@ TEST_F(AwakenCompose, GoButtonsCheckTheLevelAndTheGuildAndLeaveTheReturnRecord) 
             EXPECT_TRUE(world.mgr().GetOpenUI("EquipMeltingUIPanel"));
         }
         if (c.kind == 9) {
-            EXPECT_TRUE(world.mgr().GetOpenUI("ShopUIPanel"));
+            engine::Transform* shop = world.mgr().GetOpenUI("ShopUIPanel");
+            ASSERT_TRUE(shop);
+            world.Step();
+            engine::GameObject* welfare = world.FindAny("UI Root/Camera/ShopUIPanel/RealPanel/Common/2_Fuli");
+            EXPECT_TRUE(welfare && welfare->activeInHierarchy()) << "opened on the welfare tab";
         }
         if (c.kind == 10) {
             EXPECT_EQ(ShopPanel::GetShopType(), 6) << "the exploit shop";
@@ -737,7 +741,7 @@ TEST_F(AwakenCompose, GoButtonsCheckTheLevelAndTheGuildAndLeaveTheReturnRecord) 
         world.Step();
     }
     EXPECT_EQ(ShopPaymentData::Instance().get_OpenGuildUIPanelTabIndex(), 2);
-    EXPECT_EQ(ShopPaymentData::Instance().get_OpenShopUIPanelTabIndex(), 2);
+    EXPECT_EQ(ShopPaymentData::Instance().get_OpenShopUIPanelTabIndex(), 0) << "taken by the shop window";
 }
 
 TEST_F(AwakenCompose, AStageGoNeedsTheStageNpcAndBadRowsAreLogged) {

@@ -3,7 +3,8 @@
 // purchase on the order channel (check, saved order with the price's whole part, the channel
 // payment), the signature channel, channel names compared exactly, the App Store verification
 // releasing its receipt (also after the receiver is gone), the check's -1, an order text of too
-// few parts, and the payment result's dialog.
+// few parts, and the payment result's dialog; the shop window's item and welfare tabs with their
+// replies removed once it closes.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -26,8 +27,7 @@
 #include "protocol/shop/ShopTotalMsgReceiver.h"
 #include "protocol/shop/ShopTotalMsgSender.h"
 #include "features/shop/ShopUIPanel.h"
-#include "features/shop/ShopProductPackage.h"
-#include "features/shop/FuliPackage.h"
+#include "features/shop/recharge/FuliPackage.h"
 #include "platform/widgets/UIButton.h"
 #include "model/RedDotData.h"
 #include "ui/PackagePanels.h"
@@ -314,65 +314,83 @@ TEST_F(ShopTotalMsgReceiverTest, AVipGiftGoesToTheShopWindowBeforeTheVipWindowAn
     ShopPaymentData::set_VIP_PACKAGE_ISGET("");
 }
 
-TEST_F(ShopTotalMsgReceiverTest, SaleBoxesShowWhatIsLeftGreyAtZeroAndOutliveTheirPage) {
-    const std::string page = "UI Root/Camera/ShopProductPackage/RealPanel/";
+TEST_F(ShopTotalMsgReceiverTest, SaleBoxesShowWhatIsLeftGreyAtZeroAndAreDroppedOnceTheWindowCloses) {
+    const std::string page = "UI Root/Camera/ShopUIPanel/RealPanel/Common/1_DaoJu/";
     auto enabled = [&](const std::string& row) {
-        engine::GameObject* go = world.FindAny(page + "Grid/" + row + "/BuyButton");
+        engine::GameObject* go = world.FindAny(page + "Scroll View/ItemGrid/" + row + "/GetBtn");
         auto* b = go ? go->GetComponent<widgets::UIButton>() : nullptr;
         return b && b->isEnabled();
     };
-    ASSERT_NE(world.mgr().OpenUI("ShopProductPackage"), nullptr);
-    ShopProductPackage* boxes = ShopProductPackage::get_Instance();
-    ASSERT_NE(boxes, nullptr);
-    boxes->Init();
-    EXPECT_TRUE(WaitPanelOpen());
-    ASSERT_TRUE(RunUntil([&] { return world.FindAny(page + "Grid/9") != nullptr; }));
-    EXPECT_FALSE(WaitPanelOpen());
-    EXPECT_EQ(world.LabelText(page + "Grid/7/Name"), "Stone box");
-    EXPECT_EQ(world.LabelText(page + "Grid/7/Count"), "总共可购买1个");
+    ShopPaymentData::Instance().set_OpenShopUIPanelTabIndex(1);
+    ASSERT_NE(world.mgr().OpenUI("ShopUIPanel"), nullptr);
+    world.Step();
+    ASSERT_TRUE(RunUntil([&] { return world.FindAny(page + "Scroll View/ItemGrid/9") != nullptr; }));
+    EXPECT_FALSE(WaitPanelOpen()) << "the list's reply closes the wait panel";
+    EXPECT_EQ(ShopPaymentData::Instance().get_OpenShopUIPanelTabIndex(), 0) << "the index is used once";
+    EXPECT_EQ(world.LabelText(page + "Scroll View/ItemGrid/7/Icon/Name"), "Stone box");
+    EXPECT_EQ(world.LabelText(page + "Scroll View/ItemGrid/7/Content/LimitLabel"), "总共可购买1个");
     EXPECT_TRUE(enabled("7"));
     EXPECT_FALSE(enabled("9")) << "none left";
 
     // Bought down to 0: the button greys.
-    ASSERT_TRUE(world.Tap(page + "Grid/7/BuyButton"));
-    ASSERT_TRUE(RunUntil([&] { return world.LabelText(page + "Grid/7/Count") == "总共可购买0个"; }));
+    ASSERT_TRUE(world.Tap(page + "Scroll View/ItemGrid/7/GetBtn"));
+    ASSERT_TRUE(RunUntil([&] { return world.LabelText(page + "Scroll View/ItemGrid/7/Content/LimitLabel") == "总共可购买0个"; }));
     EXPECT_EQ(Bodies(0xA589), (std::vector<Bytes>{{0, 0, 0, 7}}));
     EXPECT_FALSE(enabled("7"));
-    EXPECT_EQ(world.LabelText(page + "Grid/7/BuyButton/Label"), "[484848]购买[-]");
 
-    // An empty list shows its label.
+    // An empty list shows its notice.
     peer.SendRaw(ServerFrame(0xA588, Wire().i32(1).i32(0).b));
-    ASSERT_TRUE(RunUntil([&] { return world.LabelText(page + "Empty") == "暂无可购买的礼包"; }));
+    ASSERT_TRUE(RunUntil([&] { return world.FindAny(page + "Label")->activeInHierarchy(); }));
+    EXPECT_EQ(world.LabelText(page + "Label"), "暂无可购买的礼包");
 
-    // The page gone: a purchase reply reaches nothing, logged.
-    world.mgr().CloseUI("ShopProductPackage");
+    // The window gone: both replies are removed, a late one reaches nothing.
+    world.mgr().CloseUI("ShopUIPanel");
     world.Step(2);
-    testsupport::LogCapture log;
+    EXPECT_FALSE(Client::NetMessageDispather().HasHandler(0xA588));
+    EXPECT_FALSE(Client::NetMessageDispather().HasHandler(0xA590));
     peer.SendRaw(ServerFrame(0xA590, Wire().i32(1).i32(7).i32(0).b));
-    ASSERT_TRUE(RunUntil([&] { return log.Contains("page gone, dropped"); }));
+    world.Step(5);
 }
 
-TEST_F(ShopTotalMsgReceiverTest, VipPurchasesReachTheOpenWelfarePageOnly) {
-    const std::string page = "UI Root/Camera/FuliPackage/RealPanel/Grid/";
-    ASSERT_NE(world.mgr().OpenUI("FuliPackage"), nullptr);
-    FuliPackage* fuli = FuliPackage::get_Instance();
-    ASSERT_NE(fuli, nullptr);
-    fuli->Init();
+TEST_F(ShopTotalMsgReceiverTest, VipPurchasesReachTheOpenWelfareTabOnly) {
+    const std::string page = "UI Root/Camera/ShopUIPanel/RealPanel/Common/2_Fuli/";
+    for (const auto& table : LoadDataFormXML::GiftTables()) LoadDataFormXML::Instance().Run(table);
+    const uint8_t vip = ShopPaymentData::get_CURRENT_VIP_LEVEL();
+    ShopPaymentData::set_CURRENT_VIP_LEVEL(2);
+    auto role = std::make_shared<QueryRoleInfoResp>();
+    role->setCoin(100);
+    RoleData::Instance().set_RoleInfoResp(role);
+    ShopPaymentData::Instance().set_OpenShopUIPanelTabIndex(2);
+    ASSERT_NE(world.mgr().OpenUI("ShopUIPanel"), nullptr);
+    world.Step();
     EXPECT_FALSE(WaitPanelOpen());
-    ASSERT_TRUE(RunUntil([&] { return fuli->BuyNums().size() == 2; }));
+    FuliPackage* fuli = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        engine::GameObject* tab = world.FindAny(page.substr(0, page.size() - 1));
+        fuli = tab ? tab->GetComponent<FuliPackage>() : nullptr;
+        return fuli && fuli->buyCounts().size() == 2;
+    }));
     EXPECT_EQ(Bodies(0xA591), (std::vector<Bytes>{{}}));
-    EXPECT_EQ(world.LabelText(page + "2/Bought"), "3");
+    EXPECT_EQ(world.LabelText(page + "Scroll View/ItemGrid/38100002_2/Content/LimitLabel"), "总共可购买2个")
+        << "VIP 2 is beyond rule 2's levels: its highest allowance, 5, less the 3 bought";
 
-    fuli->Buy(1, 2);
-    ASSERT_TRUE(RunUntil([&] { return fuli->BuyNums().at(1) == 2; }));
+    // Two of rule 1 through the quantity window.
+    ASSERT_TRUE(world.Tap(page + "Scroll View/ItemGrid/38100001_1/GetBtn"));
+    ASSERT_TRUE(RunUntil([&] { return world.mgr().GetOpenUI("BuyItemPanel") != nullptr; }));
+    ASSERT_TRUE(world.Tap("UI Root/Camera/BuyItemPanel/RealPanel/BtnAdd"));
+    ASSERT_TRUE(world.Tap("UI Root/Camera/BuyItemPanel/RealPanel/BtnBuy"));
+    ASSERT_TRUE(RunUntil([&] { return fuli->buyCounts().at(1) == 2; }));
     EXPECT_EQ(Bodies(0xA593), (std::vector<Bytes>{{0, 0, 0, 1, 0, 0, 0, 2}}));
-    EXPECT_EQ(world.LabelText(page + "1/Bought"), "2");
+    EXPECT_EQ(world.LabelText(page + "Scroll View/ItemGrid/38100001_1/Content/LimitLabel"), "总共可购买3个");
+    EXPECT_EQ(world.mgr().GetOpenUI("BuyItemPanel"), nullptr) << "closed by the reply";
 
     // Closed: both replies removed, a late one dropped.
-    world.mgr().CloseUI("FuliPackage");
+    world.mgr().CloseUI("ShopUIPanel");
     world.Step(2);
     EXPECT_FALSE(Client::NetMessageDispather().HasHandler(0xA592));
     EXPECT_FALSE(Client::NetMessageDispather().HasHandler(0xA594));
+    RoleData::Instance().set_RoleInfoResp(nullptr);
+    ShopPaymentData::set_CURRENT_VIP_LEVEL(vip);
 }
 
 }  // namespace

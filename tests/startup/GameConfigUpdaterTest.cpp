@@ -174,7 +174,7 @@ TEST(GameConfigUpdater, DownloadsTheFourFilesIntoTheStoreWithTheBarAndFinishesOn
     EXPECT_EQ(s2->port, 9102);
     EXPECT_EQ(s2->isNew, 1);
     EXPECT_EQ(s2->onlineOrder, 1);
-    EXPECT_EQ(store.GetPaymentConfigCount(), 4);
+    EXPECT_EQ(store.GetPaymentConfigCount(), 16);
     EXPECT_FLOAT_EQ(store.GetPaymentConfigData(5)->pay_Cash, 25.5f);
     ASSERT_NE(store.GetPaymentConfigData(8), nullptr);
     EXPECT_EQ(store.GetPaymentConfigData(8)->Type, 8);
@@ -328,8 +328,8 @@ TEST(GameConfigUpdater, OnTheAppStoreChannelEveryStoredProductGoesToThePaymentSe
         EXPECT_EQ(c.finished, 1);
         auto calls = native::NativeSide::Instance().CallsOf("U3D_getProductsInfo");
         ASSERT_EQ(calls.size(), 1u);
-        // Products 1, 2, 5 and 8: all four, in map order, none missing above the count of three.
-        EXPECT_EQ(calls[0].args.at(0).text, "local.gold.60;local.gold.300;local.card.month;local.gold.69");
+        // Products 1 to 18 without 4 and 6: all sixteen, in map order, none missing above the count.
+        EXPECT_EQ(calls[0].args.at(0).text, "local.gold.60;local.gold.300;local.card.season;local.card.month;local.card.extra;local.gold.69;local.gold.10;local.gold.330;local.card.month.up;local.card.season.up;local.box.pine;local.box.bronze;local.box.silver;local.box.gold;local.box.jade;local.box.platinum");
     }
     VeskoPluginsUtils::Reset();
     native::NativeSide::Instance().Reset();

@@ -17,7 +17,7 @@
 //
 // Once everything listens it prints "local-servers: config <url>" (the client's
 // --config-server) and, with --addresses, writes {"config": url, "state": "127.0.0.1:port",
-// "game": "127.0.0.1:port"} to that file (the client's --addresses); then one line per request
+// "game": "127.0.0.1:port", "order": url + "/order"} to that file (the client's --addresses); then one line per request
 // it gets (the game server's by id, in arrival order, with the ids that answered it). It runs
 // until SIGINT / SIGTERM / SIGHUP or the lifetime ends, then lists each game request once with
 // its answers and the number left unanswered. Exit status 0 after a clean stop, 2 for a command
@@ -295,15 +295,18 @@ int main(int argc, char** argv) {
     http.OnRequest("/zor/Vesko/ResourceInfo.xml", [served](const peers::HttpPeer::Request&) {
         return peers::HttpPeer::Reply{200, served, "text/xml"};
     });
+    localservers::OrderServiceRoutes(http, "/order");
     // The resource root is the configured one plus the platform folder.
     http.ServeFolder("/Res/Iphone/", options->res);
     http.ServeFolder("/Res/", options->res);
     http.ServeFolder("/", options->files);
 
     if (!options->addresses.empty()) {
+        std::string order = http.Url("/order");
+        while (!order.empty() && order.back() == '/') order.pop_back();
         const std::string text = "{\"config\": \"" + http.Url("") + "\", \"state\": \"127.0.0.1:" +
                                  std::to_string(state.port()) + "\", \"game\": \"127.0.0.1:" +
-                                 std::to_string(game.port()) + "\"}\n";
+                                 std::to_string(game.port()) + "\", \"order\": \"" + order + "\"}\n";
         std::string error;
         if (!engine::AtomicFile::Write(options->addresses, text, &error)) {
             std::fprintf(stderr, "local-servers: cannot write %s: %s\n", options->addresses.c_str(), error.c_str());

@@ -243,7 +243,8 @@ bool RunChannelPlugin(const NativeCall& call) {
         return true;
     }
     if (call.name == "U3DCallPayFunction") {
-        engine::Debug::Log("U3DCallPayFunction = " + Arg(call, 2));
+        // The serial is the order: its length only.
+        engine::Debug::Log("U3DCallPayFunction = order of " + std::to_string(Arg(call, 2).size()) + " characters");
         VeskoAnySDK::callPayFunction(Arg(call, 0), Arg(call, 1), Arg(call, 2), Arg(call, 3),
                                      a.size() > 4 ? static_cast<int>(a[4].integer) : 0, Arg(call, 5), Arg(call, 6),
                                      Arg(call, 7), Arg(call, 8), Arg(call, 9), Arg(call, 10));

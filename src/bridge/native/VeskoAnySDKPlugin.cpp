@@ -92,7 +92,8 @@ void requestFailed() {
 }
 
 void requestFinished(const std::string& text, const std::string& partnerId) {
-    engine::Debug::Log("http response --- " + text);
+    // The reply carries the order number: only its length is logged.
+    engine::Debug::Log("http response --- " + std::to_string(text.size()) + " characters");
     if (text.empty()) {
         // No reply text: answered as a failure, so the request still gets its one answer.
         engine::Debug::Log("生成订单失败");

@@ -5,6 +5,8 @@
 #include "audio/AudioManager.h"
 #include "core/Logger.h"
 #include "core/TextParse.h"
+#include "features/shop/recharge/FuliPackage.h"
+#include "features/shop/recharge/ShopProductPackage.h"
 #include "model/RedDotData.h"
 #include "model/ShopPaymentData.h"
 #include "net/Client.h"
@@ -13,6 +15,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/widgets/UIEventListener.h"
 #include "tables/XmlFile.h"
 #include "ui/PackagePanels.h"
 #include "uibase/UIMgr.h"
@@ -25,6 +28,19 @@ ENGINE_REGISTER_COMPONENT(VIPUIPanel);
 namespace {
 
 constexpr int32_t kBuySound = 200068;
+constexpr int32_t kCloseSound = 200004;
+constexpr const char* kPanelName = "ShopUIPanel";
+constexpr const char* kCloseButton = "RealPanel/Window/BtnClose";
+
+struct TabPlace {
+    const char* tab;
+    const char* button;
+};
+constexpr TabPlace kTabs[ShopUIPanel::kTabCount] = {
+    {"RealPanel/Common/0_ChongZhi", "TypeBtns/0_ChongZhi"},
+    {"RealPanel/Common/1_DaoJu", "TypeBtns/1_DaoJu"},
+    {"RealPanel/Common/2_Fuli", "TypeBtns/2_Fuli"},
+};
 
 }  // namespace
 
@@ -70,6 +86,48 @@ void ApplyVipGiftReply(const std::shared_ptr<MessageBody>& body, bool showPackag
     if (PackageGainPanel* gain = opened ? opened->gameObject()->GetComponent<PackageGainPanel>() : nullptr)
         gain->Init(level, *items, "VIP" + std::to_string(level) + "礼包", xml.GetFixedText("Common_Ok"), true,
                    PackageGainPanel::OnConfirmBtnClick());
+}
+
+void ShopUIPanel::Start() {
+    engine::Transform* root = transform();
+    if (engine::Transform* close = root->Find(kCloseButton))
+        widgets::UIEventListener::Get(close->gameObject())->onClick =
+            widgets::UIEventListener::VoidDelegate::Handler(this, &ShopUIPanel::Close);
+    for (int i = 0; i < kTabCount; ++i) {
+        engine::Transform* t = root->Find(kTabs[i].tab);
+        BasePackage* tab = t ? t->gameObject()->GetComponent<BasePackage>() : nullptr;
+        if (!tab) {
+            Logger::LogError(std::string(kPanelName) + ": no tab at \"" + kTabs[i].tab + "\"");
+            continue;
+        }
+        m_Tabs[i] = tab;
+        tab->Init(this, kTabs[i].button);
+    }
+    ShopPaymentData& shop = ShopPaymentData::Instance();
+    int index = shop.get_OpenShopUIPanelTabIndex();
+    if (index < 0 || index >= kTabCount) index = 0;
+    shop.set_OpenShopUIPanelTabIndex(0);
+    EnterPackage(m_Tabs[index].get(), true);
+}
+
+void ShopUIPanel::EnterPackage(BasePackage* package, bool isDefault) {
+    if (ShopPaymentData::Instance().get_PaymentPackage_IsInProgress()) return;
+    PackagesUIPanel::EnterPackage(package, isDefault);
+}
+
+void ShopUIPanel::OnDestroyEvent() {
+    ShopProductPackage::RemoveMessages();
+    FuliPackage::RemoveMessages();
+    PackagesUIPanel::OnDestroyEvent();
+}
+
+BasePackage* ShopUIPanel::Tab(int index) const {
+    return index >= 0 && index < kTabCount ? m_Tabs[index].get() : nullptr;
+}
+
+void ShopUIPanel::Close(engine::GameObject*) {
+    if (AudioManager* audio = AudioManager::get_Instance()) audio->PlayUIAudio(kCloseSound);
+    if (UIMgr* ui = UIMgr::Instance()) ui->CloseUI(kPanelName);
 }
 
 void ShopUIPanel::GetVipGift(engine::GameObject*) {

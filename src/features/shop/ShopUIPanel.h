@@ -1,5 +1,14 @@
 #pragma once
-// ShopUIPanel and VIPUIPanel: the shop window and the VIP window. So far their VIP gift: the
+// ShopUIPanel and VIPUIPanel: the shop window and the VIP window.
+//
+// The shop window is a tabbed window (PackagesUIPanel): at start it binds its three tabs under
+// "RealPanel/Common" (recharge "0_ChongZhi", item shop "1_DaoJu", VIP welfare "2_Fuli", each to
+// its button "TypeBtns/<tab>"; a tab object without its BasePackage is logged and left out),
+// enters the tab of ShopPaymentData's OpenShopUIPanelTabIndex (0, 1, 2; another index gives the
+// recharge tab) and resets that index to 0. No tab change while a purchase check is pending.
+// "RealPanel/Window/BtnClose" closes it.
+//
+// Both windows claim VIP gifts: the
 // claim of a VIP level's gift package (0xA583, sound 200068 first, no wait panel) and the reply
 // the VIP receiver passes on. A reply of result 1 shows the level's package (the VIP row's
 // PrizeNo, a PropBag row name) in "PackageGainPanel", records the level as taken and sets the
@@ -9,7 +18,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "features/shop/packages/PackagesUIPanel.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Object.h"
 
 namespace game {
 
@@ -20,11 +31,25 @@ void ApplyVipGiftReply(const std::shared_ptr<MessageBody>& body, bool showPackag
 // 0xA583 for `vipNo`.
 void SendVipGiftClaim(int32_t vipNo);
 
-class ShopUIPanel : public engine::Behaviour {
+class ShopUIPanel : public PackagesUIPanel {
 public:
+    static constexpr int kTabCount = 3;
+
+    void Start() override;
+    // Refused while a purchase check is pending.
+    void EnterPackage(BasePackage* package, bool isDefault) override;
+    void Close(engine::GameObject* go = nullptr);
+    // The item and welfare tabs' replies go with the window.
+    void OnDestroyEvent() override;
+    // The tab bound at `index` (0 recharge, 1 item shop, 2 welfare), or null.
+    BasePackage* Tab(int index) const;
+
     // Claims the gift of the player's current VIP level.
     void GetVipGift(engine::GameObject* go = nullptr);
     void OnVipPrizeBagAward(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
+
+private:
+    engine::Ref<BasePackage> m_Tabs[kTabCount];
 };
 
 class VIPUIPanel : public engine::Behaviour {

@@ -62,6 +62,8 @@ void ShopTotalMsgSender::PaymentPackage_QueryBuyCheck(int32_t id) {
     if (!Client::SendMessage(ServerMessage::SERVER_PRE_CHARGE_REQ, req, Client::ServerName::GameServer)) {
         NetDelayMgr::Instance().CloseLoadingUI();
         Logger::LogError("ShopTotalMsgSender: request " + std::to_string(ServerMessage::SERVER_PRE_CHARGE_REQ) + " not sent");
+        // No reply can come: the check ends at once, so rows and tabs are not left locked.
+        ShopPaymentData::Instance().PaymentPackage_BuyCheckUpdate(-1);
     }
 }
 

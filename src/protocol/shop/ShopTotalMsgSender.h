@@ -13,7 +13,8 @@ class ShopTotalMsgSender {
 public:
     // 0xA581, head only; the wait panel when asked.
     static void PaymentPackage_QueryPaymentList(bool needShowLoadingUI);
-    // 0xA585 PayBeforeCheckReq behind the wait panel: may product `id` be bought now.
+    // 0xA585 PayBeforeCheckReq behind the wait panel: may product `id` be bought now. When it
+    // cannot be sent the wait panel closes and the check ends at once with BuyCheckUpdate(-1).
     static void PaymentPackage_QueryBuyCheck(int32_t id);
     // 0xA043 AppStoreRechargeReq, no wait panel: an App Store transaction for the server to verify.
     static void SendAppStoreReq(const std::string& pid, int32_t amount, const std::string& transactionData,

@@ -67,6 +67,10 @@ void RecruitRoutes(std::vector<Route>& routes, const WorldState& s);
 // upload, phone) on the configuration peer, and the served resource information with its
 // service addresses ("http://127.0.0.1:8088...") moved to that peer's own host; returns the
 // rewritten information (routes/KitReportRoutes.cpp).
+// The channel order service under `prefix` ("/order"): both order paths answer each request
+// with a new order number ("LO-" and a count from 1), so the client's payment flow can run.
+void OrderServiceRoutes(peers::HttpPeer& http, const std::string& prefix);
+
 std::string KitReportRoutes(peers::HttpPeer& http, peers::KitReportServices& services, std::string resourceInfo);
 // What a request to the kit's services carries, for the request list: " (statistics event N
 // <name>)" for a collection post, else "".

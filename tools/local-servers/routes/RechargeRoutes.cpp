@@ -1,5 +1,8 @@
 // Recharging, VIP gifts and purchases, sale boxes and sharing, answered by the shared scripts
 // (peers/RechargeScripts.h) from the world's state, kept for the run.
+#include <atomic>
+#include <cstdio>
+
 #include "RouteKit.h"
 #include "routes/FeatureRoutes.h"
 
@@ -9,6 +12,23 @@ void RechargeRoutes(std::vector<Route>& routes, const WorldState& s) {
     auto state = std::make_shared<peers::recharge::State>(s->world.recharge);
     for (peers::recharge::Answer& a : peers::recharge::Answers(state))
         routes.push_back({a.request, "recharge", std::move(a.newRequest), std::move(a.replies)});
+}
+
+void OrderServiceRoutes(peers::HttpPeer& http, const std::string& prefix) {
+    auto count = std::make_shared<std::atomic<int>>(0);
+    auto next = [count] {
+        char order[32];
+        std::snprintf(order, sizeof order, "LO-%06d", ++*count);
+        return std::string(order);
+    };
+    // The channel with partner "007" reads "status"/"data.orderno", every other "msgcode"/"orderNo".
+    http.OnRequest(prefix + "/api/payment/orderno/create", [next](const peers::HttpPeer::Request&) {
+        return peers::HttpPeer::Reply{200, R"({"status":"success","message":"ok","data":{"orderno":")" + next() + "\"}}",
+                                      "application/json"};
+    });
+    http.OnRequest(prefix + "/passport/login/createImprestOrder.do", [next](const peers::HttpPeer::Request&) {
+        return peers::HttpPeer::Reply{200, R"({"msgcode":1,"orderNo":")" + next() + "\"}", "application/json"};
+    });
 }
 
 }  // namespace localservers
