@@ -1519,6 +1519,8 @@ TEST_F(ClientRun, TheSocialAndShareScriptsReachTheirWindows) {
          {"client: panel \"MainUIPanel\" opened", "client: panel \"FriendsPanel\" opened", "FriendsPanel is gone",
           "client: panel \"MailPanel\" opened", "MailPanel is gone"}},
         {"club.play", nullptr, {"client: panel \"MainUIPanel\" opened", "client: panel \"GuildUIPanel\" opened", "GuildUIPanel is gone"}},
+        {"chat.play", nullptr,
+         {"client: panel \"ChatPanel\" opened", "client: sent 0xD001", "client: sent 0xFF1E", "ChatPanel is gone"}},
         {"share.play", nullptr,
          {"client: panel \"SettingsPanel\" opened", "client: panel \"WeChatShareUIPanel\" opened",
           "client: panel \"PackageGainPanel\" opened"}},
