@@ -45,6 +45,7 @@
 #include "protocol/social/ChatMsgReceiver.h"
 #include "protocol/social/FriendMsgReceiver.h"
 #include "protocol/social/GuildSender.h"
+#include "support/GoldenPicture.h"
 #include "support/LogCapture.h"
 #include "support/PanelWorld.h"
 #include "support/PeerLink.h"
@@ -602,6 +603,10 @@ TEST_F(ChatPanelTest, AWorldLineWithAnEmoticonComesBackAsTheOwnBubbleDrawingIt) 
     EXPECT_EQ(Bubbles("WorldArea"), (Names{"Pop01"}));
     EXPECT_NE(world.Dump(kUI + Area("WorldArea") + "/Pop01/Label").find("{03}"), std::string::npos)
         << world.Dump(kUI + Area("WorldArea") + "/Pop01");
+    // The world tab as the player sees it: another player's line under the own one.
+    Push({{kChatResp, chat::Line(1, 40, "Cai", "Welcome! $01$", "", 2)}});
+    world.Advance(0.2f);
+    EXPECT_TRUE(testsupport::MatchesGolden(*world.Render(), "features/golden/ChatPanel.png"));
 }
 
 TEST_F(ChatPanelTest, ThePopUpAddsFromTheOpenLevelBlocksAndTurnsToThePrivateTab) {
