@@ -605,7 +605,9 @@ TEST_F(ChatPanelTest, AWorldLineWithAnEmoticonComesBackAsTheOwnBubbleDrawingIt) 
         << world.Dump(kUI + Area("WorldArea") + "/Pop01");
     // The world tab as the player sees it: another player's line under the own one.
     Push({{kChatResp, chat::Line(1, 40, "Cai", "Welcome! $01$", "", 2)}});
-    world.Advance(0.2f);
+    world.Advance(1.0f);
+    EXPECT_EQ(Bubbles("WorldArea"), (Names{"Pop01", "Pop02_Cai_40_1_"}));
+    EXPECT_TRUE(world.IsVisible(kUI + Area("WorldArea") + "/Pop02_Cai_40_1_/Label")) << world.Dump(kUI + Area("WorldArea"));
     EXPECT_TRUE(testsupport::MatchesGolden(*world.Render(), "features/golden/ChatPanel.png"));
 }
 

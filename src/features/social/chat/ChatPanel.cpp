@@ -520,6 +520,9 @@ void ChatPanel::ShowNewest(const Area& area) {
     if (area.table) area.table->Reposition();
     if (area.sv) {
         area.sv->UpdateScrollbars(true);
+        // The bar often reads 1 already, and an unchanged value moves nothing: the newest line
+        // is brought into view directly, as the bar at 1 would.
+        area.sv->SetDragAmount(0, 1, false);
         if (area.sv->verticalScrollBar) area.sv->verticalScrollBar->set_value(1);
     }
 }
