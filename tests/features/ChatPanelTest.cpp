@@ -309,7 +309,9 @@ TEST_F(ChatPanelTest, SendingFollowsTheIntervalTheTabAndTheMarkupRules) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(Tap(std::string(kInfo) + "Toggle" + std::to_string(c.tab)));
-        if (c.tab == 2) ASSERT_TRUE(Type(std::string(kInfo) + "NameInput", c.to));
+        if (c.tab == 2) {
+            ASSERT_TRUE(Type(std::string(kInfo) + "NameInput", c.to));
+        }
         ChatPanel::m_LastTime = c.sentAgo > 0 ? engine::Time::time() - c.sentAgo : 0;
         const float before = ChatPanel::m_LastTime;
         const size_t sent = Count(kChatReq) + Count(kPrivateReq) + Count(kConsoleReq);
