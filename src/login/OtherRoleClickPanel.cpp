@@ -2,7 +2,7 @@
 
 #include "battle/render/HeadTopName.h"
 #include "city/RoleController.h"
-#include "features/social/ChatPanel.h"
+#include "features/social/chat/ChatPanel.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MeshFilter.h"

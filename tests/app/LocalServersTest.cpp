@@ -97,6 +97,9 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
         {[](nlohmann::json& w) { w["heroes"][1]["fightValue"] = "high"; }, "field \"heroes[1].fightValue\" must be a whole number"},
         {[](nlohmann::json& w) { w["awaken"]["fightValueGain"] = "more"; }, "field \"awaken.fightValueGain\" must be a whole number"},
         {[](nlohmann::json& w) { w["awaken"] = 5; }, "field \"awaken\" must be an object"},
+        {[](nlohmann::json& w) { w["chat"]["others"][0]["channel"] = 3; }, "field \"chat.others[0].channel\" must be 1, 2 or 6"},
+        {[](nlohmann::json& w) { w["chat"]["service"]["problems"] = "A#B"; },
+         "field \"chat.service.problems\" the options hold no \"#\""},
         // Numbers the bundled tables lack.
         {[](nlohmann::json& w) { w["roles"][0]["heroNo"] = 39999999; },
          "field \"roles[0].heroNo\" names hero 39999999, which the bundled tables lack"},
@@ -678,6 +681,60 @@ TEST_F(LocalServers, TheClubIsAnsweredFromTheWorldFileAndAChannelLineComesBack) 
     EXPECT_EQ(line.str(), "");
     EXPECT_EQ(line.str(), "hello all");
     ::close(fd);
+}
+
+// The chat window at the game server: a world line comes back from the role and the city's other
+// roles' lines follow it (a guild line only comes back); the customer service sends its options
+// on the connect request, greets on a problem and answers a line; a rating gets nothing.
+TEST_F(LocalServers, TheChatWindowsLinesAndTheCustomerServiceAreAnsweredFromTheWorldFile) {
+    GameLink link(root);
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    // The sender and the content of a channel line.
+    auto line = [](const pvetest::Bytes& reply) {
+        Body b{reply};
+        b.i32();
+        b.i32();
+        const int64_t high = b.i32(), low = static_cast<uint32_t>(b.i32());
+        const std::string name = b.str();
+        b.at += 1 + 4 + 8;
+        b.str();
+        return std::to_string((high << 32) | low) + " " + name + ": " + b.str();
+    };
+    ASSERT_TRUE(link.Send(0xD001, pvetest::Wire().i32(1).i64(0).str("").str("hi $03$").b));
+    std::vector<std::string> lines;
+    for (int i = 0; i < 3; ++i) {
+        const pvetest::Bytes reply = ReadReply(link.fd);
+        ASSERT_EQ(IdOf(reply), 0xD002);
+        lines.push_back(line(reply));
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"31 Ann: hi $03$", "42 Eri: Welcome to the city! $01$",
+                                               "43 Fay: Anyone up for the mines?"}));
+    ASSERT_TRUE(link.Send(0xD001, pvetest::Wire().i32(2).i64(0).str("").str("guild").b));
+    const pvetest::Bytes guild = ReadReply(link.fd);
+    EXPECT_EQ(line(guild), "31 Ann: guild");
+
+    // flag, agent id, agent name, content.
+    auto service = [&](uint8_t flag, const std::string& text) {
+        EXPECT_TRUE(link.Send(0xFF1E, pvetest::Cat({{flag}, pvetest::Wire().str(text).str(text).b})));
+    };
+    auto answer = [&] {
+        const pvetest::Bytes reply = ReadReply(link.fd);
+        EXPECT_EQ(IdOf(reply), 0xFF1F);
+        Body b{reply};
+        const int32_t flag = b.i32();
+        b.i32();
+        const std::string agent = b.str();
+        return std::to_string(flag) + " " + agent + ": " + b.str();
+    };
+    service(0, "");
+    EXPECT_EQ(answer(), "1 Agent Lin: Top-up missing;Account;Bug report;Other#Very good;Good;Poor");
+    service(1, "Account");
+    EXPECT_EQ(answer(), "4 Agent Lin: Hello, this is customer service. How can I help?");
+    service(2, "I cannot log in");
+    EXPECT_EQ(answer(), "2 Agent Lin: Thank you, we are looking into it.");
+    service(3, "Good");
+    service(0, "");
+    EXPECT_EQ(answer(), "1 Agent Lin: Top-up missing;Account;Bug report;Other#Very good;Good;Poor") << "the rating got nothing";
 }
 
 // The stage road at the game server: a reached stage starts (the start reply, then the fight set

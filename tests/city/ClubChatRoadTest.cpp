@@ -11,7 +11,7 @@
 
 #include "CityWorld.h"
 #include "city/MainUIPanel.h"
-#include "features/social/ChatPanel.h"
+#include "features/social/chat/ChatPanel.h"
 #include "features/social/ClubScreens.h"
 #include "model/RoleData.h"
 #include "net/Client.h"

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "core/LocalStoreManager.h"
-#include "features/social/ChatPanel.h"
+#include "features/social/chat/ChatPanel.h"
 #include "model/AsyncPvpData.h"
 #include "model/CampaignData.h"
 #include "model/GiftPackagesData.h"
@@ -83,7 +83,9 @@ TEST(RoleCacheClearTest, EveryRoleModelIsForgottenAndNothingElse) {
     CampaignData::Instance().isFightEnd = true;
     AsyncPvpData::set_AsyncPvpFightData(std::make_shared<IntoFightResp>());
     AsyncPvpData::blueArmyWarriorList.emplace();
-    ChatPanel::m_HistoryList.push_back(std::make_shared<QueryQuestReq>());
+    ChatPanel::m_HistoryList.push_back(std::make_shared<ChatResp>());
+    ChatPanel::m_PersonalHistoryList.push_back(std::make_shared<PersonalChatResp>());
+    ChatPanel::m_GMHistoryList.push_back(GMChat(false, "Agent", "hello"));
     ChatMsgReceiver::mMainCityMsg = "[World] hi";
     ChatMsgReceiver::queue.push_back(std::make_shared<ChatResp>());
     MineRobData::Instance().SetRobNum(3);
@@ -102,6 +104,8 @@ TEST(RoleCacheClearTest, EveryRoleModelIsForgottenAndNothingElse) {
     EXPECT_EQ(AsyncPvpData::get_AsyncPvpFightData(), nullptr);
     EXPECT_FALSE(AsyncPvpData::blueArmyWarriorList.has_value());
     EXPECT_TRUE(ChatPanel::m_HistoryList.empty());
+    EXPECT_TRUE(ChatPanel::m_PersonalHistoryList.empty());
+    EXPECT_TRUE(ChatPanel::m_GMHistoryList.empty());
     EXPECT_TRUE(ChatMsgReceiver::mMainCityMsg.empty());
     EXPECT_TRUE(ChatMsgReceiver::queue.empty());
     EXPECT_EQ(MineRobData::Instance().GetRobNum(), 0);  // a fresh instance

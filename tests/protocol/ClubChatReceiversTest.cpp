@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/CommonUtils.h"
-#include "features/social/ChatPanel.h"
+#include "features/social/chat/ChatPanel.h"
 #include "tables/EquipRows.h"
 #include "features/social/ClubScreens.h"
 #include "model/RoleData.h"
@@ -302,67 +302,6 @@ TEST_F(ChatReceiverTest, OtherPlayersMarkupIsStrippedOnReceiptAndBulletinsKeepTh
     EXPECT_EQ(ChatMsgReceiver::mPList[0]->getMsgContent(), "hi");
     Channel(club::Line(1, 31, "Ann", "[ff0000]mine[-]"));
     EXPECT_EQ(ChatMsgReceiver::mList.back()->getMsgContent(), "[ff0000]mine[-]") << "the own line was stripped when sent";
-}
-
-TEST_F(ChatReceiverTest, TheSendingRules) {
-    NetMessageConfig::getInstance().Reset();
-    ASSERT_TRUE(NetMessageConfig::getInstance().loadConfig());
-    Client::GameSocket().setCryptoType(0);
-    peers::GamePeer peer;
-    ASSERT_TRUE(testing::ConnectToPeer(Client::GameSocket(), peer.port(), [this] { world.Step(); }) && peer.WaitForClient(5s));
-    ChatPanel* panel = OpenChat();
-    panel->privateRoleId = 41;
-    panel->privateRoleName = "Dov";
-    using C = ChatPanel::Channel;
-    const bool console = SystemMsgSender::ConsoleEnabled();
-    struct Case {
-        const char* what;
-        C channel;
-        std::string text;
-        bool returnKey;
-        int32_t id;  // the request that goes out (0: none)
-        pvetest::Bytes body;
-    };
-    const Case cases[] = {
-        {"a world line, markup stripped", C::World, "[ff0000]hi[-]", false, 0xD001, Wire().i32(1).i64(0).str("").str("hi").b},
-        {"the guild tab's line", C::Guild, "hi", false, 0xD001, Wire().i32(2).i64(0).str("").str("hi").b},
-        {"the return key sends on channel 1", C::Guild, "yo", true, 0xD001, Wire().i32(1).i64(0).str("").str("yo").b},
-        {"only markup: nothing", C::World, "[ff0000][-]", false, 0, {}},
-        {"empty: nothing", C::World, "", false, 0, {}},
-        {"a private line", C::Private, "psst", false, 0xD003, Wire().i64(41).str("Dov").str("psst").b},
-        {"customer service, chatting", C::CustomerService, "help", false, 0xFF1E, pvetest::Cat({{2}, Wire().str("help").str("help").b})},
-        {"a crash test word: logged, nothing stops", C::World, "/gs testjavacrash", false, 0, {}},
-        {"\"/gm\" by the return key is a chat line", C::World, "/gm x", true, 0xD001, Wire().i32(1).i64(0).str("").str("/gm x").b},
-        {"four wide characters are no command", C::World, "／gm x", false, 0xD001, Wire().i32(1).i64(0).str("").str("／gm x").b},
-        {"a console line", C::Guild, "/gm additem 1", false, console ? 0xFF00 : 0, Wire().str("/gm additem 1").b},
-    };
-    // The chat and console requests the peer has had (heartbeats come between them).
-    auto sent = [&] {
-        std::vector<peers::GamePeer::Received> out;
-        for (const auto& r : peer.received())
-            if (r.id == 0xD001 || r.id == 0xD003 || r.id == 0xFF1E || r.id == 0xFF00) out.push_back(r);
-        return out;
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        testsupport::LogCapture log;
-        const size_t before = sent().size();
-        panel->channel = c.channel;
-        EXPECT_EQ(panel->SendInput(c.text, c.returnKey), c.id != 0);
-        if (c.id != 0) {
-            ASSERT_TRUE(testing::RunFramesUntil([&] { return sent().size() > before; }, [this] { world.Step(); }));
-            const auto got = sent().back();
-            EXPECT_EQ(got.id, c.id);
-            EXPECT_EQ(pvetest::Bytes(got.payload.begin() + 24, got.payload.end()), c.body);
-        } else {
-            world.Step(3);
-            EXPECT_EQ(sent().size(), before) << "nothing sent";
-        }
-        if (std::string(c.what).find("crash") != std::string::npos) {
-            EXPECT_TRUE(log.Contains("does not stop"));
-        }
-    }
-    testing::ResetGameConnection();
 }
 
 TEST_F(ChatReceiverTest, TheBulletinForms) {

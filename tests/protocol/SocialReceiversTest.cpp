@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "features/social/SocialScreens.h"
+#include "features/social/chat/ChatFunctionPanel.h"
 #include "model/FriendData.h"
 #include "model/GuildData.h"
 #include "model/MailData.h"

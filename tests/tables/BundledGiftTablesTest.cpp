@@ -40,7 +40,7 @@ TEST_F(BundledGiftTables, EveryTableLoadsCleanly) {
     EXPECT_TRUE(log_.Errors().empty()) << log_.Errors().front();
     EXPECT_EQ(store().get_VipInfoDic().size(), 4u);
     EXPECT_EQ(store().GetMaxVipLevel(), 3);
-    EXPECT_EQ(store().GetNumEmoticons(), 8);
+    EXPECT_EQ(store().GetNumEmoticons(), 8 + 68) << "the sample faces and the chat picker's 68";
     EXPECT_EQ(store().GetLoadingTipsText().size(), 2u);
     EXPECT_EQ(store().GetFightSceneName().size(), 2u);
     EXPECT_EQ(store().GetSongList().size(), 2u);

@@ -285,6 +285,7 @@ std::vector<Route> GameWorld::Routes() {
     SnatchRoutes(routes, s);
     CampaignRoutes(routes, s);
     TeamBattleRoutes(routes, s);
+    ChatRoutes(routes, s);
     return routes;
 }
 

@@ -1165,6 +1165,36 @@ bool ReadClub(Reader& parent, WorldClubs& club, std::string* error) {
     return true;
 }
 
+// The "chat" section (optional).
+bool ReadChat(Reader& parent, WorldChat& chat, std::string* error) {
+    if (!parent.Has("chat")) return true;
+    const json* o = parent.Field("chat", &json::is_object, "an object");
+    if (!o) return false;
+    Reader r(*o, "chat", error);
+    if (!ReadList(r, "others", chat.others, error, [](Reader& f, WorldChatLine& l) {
+            l.channel = f.Integer<int32_t>("channel");
+            l.roleId = f.Integer<int32_t>("roleId");
+            l.name = f.Text("name");
+            l.content = f.Text("content");
+            if (!f.ok()) return;
+            if (l.channel != 1 && l.channel != 2 && l.channel != 6) f.Fail("channel", "must be 1, 2 or 6");
+            else if (l.roleId == 0 || l.name.empty()) f.Fail("name", "another role's line needs its role and name");
+        }))
+        return false;
+    const json* service = r.Field("service", &json::is_object, "an object");
+    if (!service) return false;
+    Reader sv(*service, "chat.service", error);
+    chat.problems = sv.Text("problems");
+    chat.impressions = sv.Text("impressions");
+    chat.agent = sv.Text("agent");
+    chat.greeting = sv.Text("greeting");
+    chat.answer = sv.Text("answer");
+    if (!sv.ok() || !r.ok()) return false;
+    if (chat.problems.find('#') != std::string::npos || chat.impressions.find('#') != std::string::npos)
+        return sv.Fail("problems", "the options hold no \"#\""), false;
+    return true;
+}
+
 // A claim state of an activity: 0 not earned, 1 claimable, 2 taken.
 uint8_t ClaimState(Reader& r, const char* key) {
     const uint8_t state = r.Integer<uint8_t>(key);
@@ -1462,6 +1492,7 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
     if (!ReadSocial(more, w.social, &why)) return fail(why);
     if (!ReadLegion(more, w.legion, &why)) return fail(why);
     if (!ReadClub(more, w.club, &why)) return fail(why);
+    if (!ReadChat(more, w.chat, &why)) return fail(why);
     if (!ReadArena(more, w.arenaFights, w.arenaRivals, w.arenaMatches, &why)) return fail(why);
     if (!ReadRankings(more, w.rankings, &why)) return fail(why);
     if (!ReadRealTimeArena(more, w.realTimeArena, &why)) return fail(why);

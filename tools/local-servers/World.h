@@ -545,6 +545,14 @@ struct WorldChatLine {
     std::string content;
 };
 
+// The chat window (section "chat", optional): the city's other roles' lines sent after each world
+// line the role sends, and the customer service's options ("a;b" texts) and its agent's lines.
+struct WorldChat {
+    std::vector<WorldChatLine> others;
+    std::string problems, impressions;
+    std::string agent, greeting, answer;
+};
+
 struct WorldClubs {
     std::vector<WorldClub> clubs;
     int32_t member = 0;  // the role's club, one of `clubs` (0: none)
@@ -677,6 +685,7 @@ struct World {
     WorldSocial social;
     WorldLegion legion;
     WorldClubs club;
+    WorldChat chat;
     WorldShops shops;
     WorldForge forge;
     // Section "gems".

@@ -14,7 +14,6 @@ namespace game {
 
 ENGINE_REGISTER_COMPONENT(FriendsPanel);
 ENGINE_REGISTER_COMPONENT(MailPanel);
-ENGINE_REGISTER_COMPONENT(ChatFunctionPanel);
 
 namespace {
 
@@ -98,9 +97,5 @@ void MailPanel::GetAttachmentSuccess(int64_t mailId) {
     Record("GetAttachmentSuccess " + std::to_string(mailId));
     if (UIMgr* mgr = UIMgr::Instance()) mgr->ShowDialog(XmlFile::Instance().GetText("mail_receive"));
 }
-
-ChatFunctionPanel* ChatFunctionPanel::Instance() { return Open<ChatFunctionPanel>(); }
-void ChatFunctionPanel::Awake() { Slot<ChatFunctionPanel>() = this; }
-void ChatFunctionPanel::OnDestroy() { Leave(this); }
 
 }  // namespace game

@@ -2,8 +2,8 @@
 // The least forms of the social windows the friend and mail replies call: each a behaviour whose
 // open instance (set while it lives) takes the replies' calls and records them in `calls`
 // ("RefreshFriendsList 40 0"), in order, for the window that will draw them. FriendsPanel and
-// MailPanel sit on content-only prefabs ("UI/Panel/FriendsPanel", "UI/Panel/MailPanel"); the
-// chat function pop-up has no prefab yet. The legion guild's screens are in social/legion/.
+// MailPanel sit on content-only prefabs ("UI/Panel/FriendsPanel", "UI/Panel/MailPanel"). The
+// legion guild's screens are in social/legion/, the chat window and its pop-up in social/chat/.
 // FriendsPanel asks for its other lists when it starts, as the full window does; the two windows
 // close by their "ButtonClose". Main thread only.
 #include <cstdint>
@@ -71,14 +71,6 @@ public:
     // The content closes, the row goes and the word tip "mail_receive" shows.
     void GetAttachmentSuccess(int64_t mailId);
 
-    void Awake() override;
-    void OnDestroy() override;
-};
-
-// The pop-up of a chat line's sender (add friend, black-list, private chat).
-class ChatFunctionPanel : public RecordedScreen {
-public:
-    static ChatFunctionPanel* Instance();
     void Awake() override;
     void OnDestroy() override;
 };

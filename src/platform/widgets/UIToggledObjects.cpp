@@ -14,6 +14,11 @@ void UIToggledObjects::Deserialize(const engine::Properties& p) {
     for (engine::GameObject* go : p.GetGameObjectArray("deactivate")) deactivate.emplace_back(go);
 }
 
+void UIToggledObjects::OnCloned(const engine::CloneContext& context) {
+    for (auto& go : activate) go = context.Map(go);
+    for (auto& go : deactivate) go = context.Map(go);
+}
+
 void UIToggledObjects::Awake() {
     toggle_ = gameObject()->GetComponent<UIToggle>();
     if (UIToggle* t = toggle_.get()) EventDelegate::Add(t->onChange, {this, &UIToggledObjects::Toggle});

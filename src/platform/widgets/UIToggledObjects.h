@@ -27,6 +27,8 @@ public:
     void Start() override;
     void OnDestroy() override;
     void Deserialize(const engine::Properties& properties) override;
+    // A clone shows and hides its own copies of the objects, not the original's.
+    void OnCloned(const engine::CloneContext& context) override;
 
     // Shows the objects for the toggle's present state.
     void Toggle();

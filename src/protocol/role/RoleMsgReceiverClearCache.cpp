@@ -3,7 +3,7 @@
 #include "city/SceneData.h"
 #include "features/stages/UG_Main.h"
 #include "features/stages/UserGuide.h"
-#include "features/social/ChatPanel.h"
+#include "features/social/chat/ChatPanel.h"
 #include "model/ActivityData.h"
 #include "model/AdvancedEquipTipData.h"
 #include "model/AsyncPvpData.h"

@@ -6,7 +6,7 @@
 #include "city/MainUIPanel.h"
 #include "core/CommonUtils.h"
 #include "core/TextParse.h"
-#include "features/social/ChatPanel.h"
+#include "features/social/chat/ChatPanel.h"
 #include "features/worldmap/WorldMapMain.h"
 #include "features/worldmap/WorldMapPanel.h"
 #include "model/HeroData.h"

@@ -8,6 +8,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIProgressBar.h"
 #include "platform/widgets/UIToggle.h"
+#include "platform/widgets/UIToggledObjects.h"
 #include "support/UIWorld.h"
 #include "WidgetTestKit.h"
 
@@ -62,6 +63,24 @@ TEST_F(WidgetControls, ToggleGroupKeepsOneOnAndReportsEachChange) {
     world.Tap("UI Root/Panel/Tab1");
     EXPECT_EQ(changes, (std::vector<std::string>{"Tab1 off"}));
     EXPECT_EQ(widgets::UIToggle::GetActiveToggle(7), nullptr);
+}
+
+TEST_F(WidgetControls, AClonedTabShowsAndHidesItsOwnPageNotTheOriginals) {
+    GameObject* group = GameObject::Create("Group");
+    group->transform()->SetParent(panel->transform(), false);
+    GameObject* page = GameObject::Create("Page");
+    page->transform()->SetParent(group->transform(), false);
+    GameObject* tab = AddBox(group, "Tab", 0, 0, 100, 60, 0);
+    tab->AddComponent<widgets::UIToggle>();
+    tab->AddComponent<widgets::UIToggledObjects>()->activate.emplace_back(page);
+    GameObject* copy = engine::Instantiate(group, panel->transform());
+    copy->set_name("Copy");
+    copy->transform()->set_localPosition({300, 0, 0});
+    world.Step();
+    EXPECT_FALSE(page->activeSelf());
+    ASSERT_TRUE(world.Tap("UI Root/Panel/Copy/Tab"));
+    EXPECT_TRUE(world.FindAny("UI Root/Panel/Copy/Page")->activeSelf()) << "the copy's page";
+    EXPECT_FALSE(page->activeSelf()) << "the original's page stays as its own tab says";
 }
 
 TEST_F(WidgetControls, ButtonLookFollowsItsColliderAndOnlyAnEnabledButtonClicks) {

@@ -33,6 +33,10 @@ void SocialRoutes(std::vector<Route>& routes, const WorldState& s);
 // line the client sends (0xD001, 0xD003) comes back as 0xD002 or 0xD004, and the world's lines
 // are pushed after the city's join (0xAB04).
 void ClubRoutes(std::vector<Route>& routes, const WorldState& s);
+// The chat window (section "chat"): the city's other roles' lines after each world line the
+// role sends (0xD001, whose echo is the club's), and the customer service 0xFF1E answered as
+// 0xFF1F: the options, the agent's greeting and answer.
+void ChatRoutes(std::vector<Route>& routes, const WorldState& s);
 // Both arenas' ranking pages (0xA703, 0xC011) and the real-time page of the role's own row
 // (0xC019), from the world's "rankings" section.
 void RankingRoutes(std::vector<Route>& routes, const WorldState& s);
