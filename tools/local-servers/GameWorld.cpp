@@ -284,6 +284,7 @@ std::vector<Route> GameWorld::Routes() {
     MutualAttackRoutes(routes, s);
     SnatchRoutes(routes, s);
     CampaignRoutes(routes, s);
+    MapRoleRoutes(routes, s);
     return routes;
 }
 

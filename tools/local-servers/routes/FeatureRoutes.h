@@ -110,4 +110,8 @@ void SnatchRoutes(std::vector<Route>& routes, const WorldState& s);
 // 0xA857 and the gate fight (type 6) with its end and the pushed hero states 0xA860.
 void CampaignRoutes(std::vector<Route>& routes, const WorldState& s);
 
+// Looks at other players of the world map (section "worldMap" with "roleChecks"): the player
+// check 0xAB07 and the escort check 0xAC28 of an escorting player.
+void MapRoleRoutes(std::vector<Route>& routes, const WorldState& s);
+
 }  // namespace localservers
