@@ -463,7 +463,9 @@ TEST_F(WorldMapRolesTest, TheOrangeKindIsForSaleAtVipFunctionOneAndEndsRefreshin
     for (const Case& c : {Case{0, false}, Case{1, false}, Case{2, true}}) {
         SCOPED_TRACE(int(c.vip));
         ShopPaymentData::set_CURRENT_VIP_LEVEL(c.vip);
-        if (!WorldMapMain::Instance()) ASSERT_NE(Enter(), nullptr);
+        if (!WorldMapMain::Instance()) {
+            ASSERT_NE(Enter(), nullptr);
+        }
         ASSERT_TRUE(OpenEscort(es::State(1, 0, 1, 2, 3, 2)));
         EXPECT_EQ(world.IsVisible(kEscort + "Top/ButtonBuy"), c.forSale);
         EXPECT_EQ(world.LabelText(kEscort + "Top/ButtonBuy/Label"), "100");
@@ -508,6 +510,25 @@ TEST_F(WorldMapRolesTest, RewardsAreShownInTenThousandsDoubledInThePeriod) {
         EXPECT_EQ(world.LabelText(kEscort + "Right/Reward/Num"), c.shown);
     }
     EXPECT_EQ(world.LabelText(kEscort + "Right/Time/Num"), XmlFile::Instance().GetEscortInfo(4)->explain);
+}
+
+TEST_F(WorldMapRolesTest, MissingRowsAndBaseValuesThatAreNoNumberShowZeroLogged) {
+    ASSERT_NE(Enter(), nullptr);
+    XmlFile& xml = XmlFile::Instance();
+    for (const char* key : {"Condition265", "Condition270"}) const_cast<BaseInfo*>(xml.GetBaseInfo(key))->Amount = "x";
+    const_cast<EscortInfo*>(xml.GetEscortInfo(4))->type = 44;
+    ShopPaymentData::set_CURRENT_VIP_LEVEL(9);
+    testsupport::LogCapture log;
+    ASSERT_TRUE(OpenEscort(es::State(1, 2, 0, 4, 3, 2)));
+    EXPECT_EQ(world.LabelText(kEscort + "Top/ButtonBuy/Label"), "0");
+    EXPECT_FALSE(world.IsVisible(kEscort + "Top/ButtonBuy"));
+    EXPECT_EQ(world.LabelText(kEscort + "Center/Cost/Num"), "0");
+    EXPECT_EQ(world.LabelText(kEscort + "Right/Reward/Num"), "0万 X2");
+    EXPECT_EQ(world.LabelText(kEscort + "Right/Time/Num"), "");
+    EXPECT_TRUE(world.IsVisible(kEscort + "Top/CurType/4")) << "the kind is still shown";
+    for (const char* logged : {"Base \"Condition265\" holds no number", "Base \"Condition270\" holds no number",
+                               "no VIP row 9", "no escort row 4"})
+        EXPECT_TRUE(log.Contains(logged)) << logged;
 }
 
 TEST_F(WorldMapRolesTest, TheRollWalksTheIconsToTheKindWithItsButtonsGreyed) {
