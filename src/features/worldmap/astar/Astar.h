@@ -11,12 +11,18 @@
 #include <string>
 #include <vector>
 
+namespace game {
+class UnitMover;
+}
+
 namespace game::Astar {
 
-// What moves; no operations of its own.
+// What moves; no operations of its own (the grid map asks for the unit mover it always is, in
+// place of a cast per cell).
 class Mover {
 public:
     virtual ~Mover() = default;
+    virtual const UnitMover* AsUnitMover() const { return nullptr; }
 };
 
 class TileBasedMap {

@@ -44,7 +44,7 @@ GameMap::GameMap(std::vector<uint8_t> terrainIn, std::vector<float> elevationIn,
 void GameMap::clearVisited() { std::fill(visited.begin(), visited.end(), 0); }
 
 bool GameMap::blocked(const Astar::Mover* mover, int32_t x, int32_t y) const {
-    const auto* unit = dynamic_cast<const UnitMover*>(mover);
+    const UnitMover* unit = mover ? mover->AsUnitMover() : nullptr;
     if (!unit) return true;
     if (x < 0 || x >= WIDTH || y < 0 || y >= HEIGHT) return true;
     const uint8_t code = terrain[Index(x, y)];

@@ -26,6 +26,7 @@ public:
     const std::string& getType() const { return type; }
     int32_t getGridNum() const { return gridNum; }
     bool isMoveFlag() const { return moveFlag; }
+    const UnitMover* AsUnitMover() const override { return this; }
 
 private:
     std::string type;
