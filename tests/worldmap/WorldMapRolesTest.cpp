@@ -4,6 +4,8 @@
 #include "city/SceneData.h"
 #include "core/DateTime.h"
 #include "features/social/ChatPanel.h"
+#include "features/stages/UG_Main.h"
+#include "features/stages/UserGuide.h"
 #include "features/worldmap/EscortPanels.h"
 #include "features/worldmap/WorldMapInfoPanels.h"
 #include "features/worldmap/WorldMapOthers.h"
@@ -584,6 +586,29 @@ TEST_F(WorldMapRolesTest, NothingIsSentBeforeTheStateOrWithNoEscortLeft) {
     }
     ASSERT_TRUE(Sync());
     EXPECT_EQ(Count(0xAC1A) + Count(0xAC2D) + Count(0xBB01) + Count(0xAC23), 0u);
+}
+
+TEST_F(WorldMapRolesTest, TheTutorialHookRunsOnTheFirstStateOfAnOpeningOnly) {
+    ASSERT_NE(Enter(), nullptr);
+    UG_Main* guide = UG_Main::Instance();
+    ASSERT_NE(guide, nullptr);
+    ASSERT_NE(UserGuide::get_Instance(), nullptr);
+    UserGuide::get_Instance()->needCheckFunctionGuide = true;
+    auto hooks = [guide] {
+        size_t n = 0;
+        for (int32_t no : guide->checkedTriggers()) n += no == 44;
+        return n;
+    };
+    const size_t before = hooks();
+    ASSERT_TRUE(OpenEscort(es::State(1, 0, 1, 2, 3, 2)));
+    EXPECT_EQ(hooks(), before + 1);
+    ASSERT_TRUE(PushAndWait(0xAC26, es::State(1, 0, 1, 3, 3, 2), [&] { return world.IsVisible(kEscort + "Top/CurType/3"); }));
+    EXPECT_EQ(hooks(), before + 1) << "once per opening";
+    UIMgr::Instance()->CloseUI(EscortPanel::kPanelName);
+    world.Step();
+    ASSERT_TRUE(OpenEscort(nullptr));
+    EXPECT_EQ(hooks(), before + 2) << "a new opening hooks again";
+    UserGuide::get_Instance()->needCheckFunctionGuide = false;
 }
 
 TEST_F(WorldMapRolesTest, TheHelpAsksTheFriendsListAndTheStartReplyClosesWithoutASound) {
