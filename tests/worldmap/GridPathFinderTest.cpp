@@ -255,6 +255,46 @@ TEST(GridPathFinder, TheSearchFindsValidWaysAroundWallsAndGivesUpBeyondItsDepth)
     EXPECT_TRUE(log.Contains("-------寻不到路：a, (0.0, 0.0), (0.0, 40.0)"));
 }
 
+// Scattered walls on 24 x 24 grids: whenever a flood reaches the target, the search finds a valid
+// way there (its open list taking nodes out from anywhere as their costs fall).
+TEST(GridPathFinder, OnScatteredWallsEveryReachableTargetGetsAValidWay) {
+    const UnitMover m("a", 0, false);
+    uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7fff; };
+    int reachable = 0;
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<std::string> rows(24, std::string(24, '.'));
+        for (auto& row : rows)
+            for (char& c : row)
+                if (next() % 100 < 28) c = '#';
+        rows[0][0] = rows[23][23] = '.';
+        GameMap map = Map(rows);
+        // The flood, eight ways.
+        std::vector<int> seen(24 * 24, 0);
+        std::vector<std::pair<int, int>> todo{{0, 0}};
+        seen[0] = 1;
+        while (!todo.empty()) {
+            auto [x, y] = todo.back();
+            todo.pop_back();
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= 24 || ny >= 24 || seen[nx * 24 + ny] || map.blocked(&m, nx, ny)) continue;
+                    seen[nx * 24 + ny] = 1;
+                    todo.push_back({nx, ny});
+                }
+        }
+        auto path = Finder(map).findPath(&m, 0, 0, 23, 23);
+        EXPECT_EQ(path.has_value(), seen[23 * 24 + 23] == 1);
+        if (path) {
+            ++reachable;
+            ExpectValid(map, *path, m, {0, 0}, {23, 23});
+        }
+    }
+    EXPECT_GT(reachable, 5) << "the rounds exercise the search";
+}
+
 TEST(GridPathFinder, SmoothingMergesStraightRunsThenCutsCornersWhereTheLineIsFree) {
     struct Case {
         const char* name;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <queue>
 
 namespace game::Astar {
 
@@ -45,18 +44,60 @@ int AStarPathFinder::Node::CompareTo(const Node& other) const {
     return a < b ? -1 : a > b ? 1 : 0;
 }
 
-// The open list as a heap of entries; an entry whose node has left the open list, or has been
-// added again since, is stale and skipped. Lowest f first, as the sorted list gives it.
+// The open list as a binary heap of nodes by f (kept in the entries), lowest first, each node
+// knowing its place, so a node leaves it from anywhere at once. Equal f in no settled order, as
+// the sorted list had none.
 struct AStarPathFinder::Open {
     struct Entry {
-        float f;
-        uint32_t serial;
+        float f;  // the node's f when it was added (it does not change while the node is open)
         Node* node;
-        bool operator<(const Entry& other) const { return f > other.f; }  // the heap's top: lowest f
     };
-    std::priority_queue<Entry> heap;
-    uint32_t serial = 0;
-    size_t live = 0;
+    std::vector<Entry> heap;
+    void Place(size_t i) { heap[i].node->heapIndex = static_cast<int32_t>(i); }
+    void Up(size_t i) {
+        const Entry moving = heap[i];
+        while (i > 0) {
+            const size_t parent = (i - 1) / 2;
+            if (!(moving.f < heap[parent].f)) break;
+            heap[i] = heap[parent];
+            Place(i);
+            i = parent;
+        }
+        heap[i] = moving;
+        Place(i);
+    }
+    void Down(size_t i) {
+        const Entry moving = heap[i];
+        const size_t n = heap.size();
+        for (;;) {
+            const size_t l = 2 * i + 1, r = l + 1;
+            size_t best = i;
+            float bestF = moving.f;
+            if (l < n && heap[l].f < bestF) best = l, bestF = heap[l].f;
+            if (r < n && heap[r].f < bestF) best = r;
+            if (best == i) break;
+            heap[i] = heap[best];
+            Place(i);
+            i = best;
+        }
+        heap[i] = moving;
+        Place(i);
+    }
+    void Push(Node* n) {
+        heap.push_back({n->f(), n});
+        Up(heap.size() - 1);
+    }
+    void Erase(Node* n) {
+        const size_t i = static_cast<size_t>(n->heapIndex);
+        n->heapIndex = -1;
+        const Entry last = heap.back();
+        heap.pop_back();
+        if (i == heap.size()) return;
+        heap[i] = last;
+        Place(i);
+        Up(i);
+        Down(static_cast<size_t>(last.node->heapIndex));
+    }
 };
 
 AStarPathFinder::AStarPathFinder(TileBasedMap& map, int32_t maxSearchDistance, bool allowDiagMovement,
@@ -75,19 +116,12 @@ AStarPathFinder::AStarPathFinder(TileBasedMap& map, int32_t maxSearchDistance, b
 
 AStarPathFinder::~AStarPathFinder() = default;
 
-AStarPathFinder::Node* AStarPathFinder::getFirstInOpen() {
-    while (!open->heap.empty()) {
-        const Open::Entry& top = open->heap.top();
-        if (top.node->inOpen && top.node->openEntry == top.serial) return top.node;
-        open->heap.pop();
-    }
-    return nullptr;
-}
+AStarPathFinder::Node* AStarPathFinder::getFirstInOpen() { return open->heap.empty() ? nullptr : open->heap.front().node; }
 
-void AStarPathFinder::addToOpen(Node* n) {
-    n->inOpen = true;
-    n->openEntry = ++open->serial;
-    open->heap.push({n->f(), n->openEntry, n});
+void AStarPathFinder::addToOpen(Node* n) { open->Push(n); }
+
+void AStarPathFinder::removeFromOpen(Node* n) {
+    if (n->heapIndex >= 0) open->Erase(n);
 }
 
 bool AStarPathFinder::isValidLocation(const Mover* mover, int32_t sx, int32_t sy, int32_t x, int32_t y) const {
@@ -111,8 +145,12 @@ std::optional<Path> AStarPathFinder::findPath(const Mover* mover, int32_t sx, in
     Node& target = node(tx, ty);
     start.cost = 0;
     start.depth = 0;
-    for (Node& n : nodes) n.inOpen = n.inClosed = false;
-    open = std::make_unique<Open>();
+    for (Node& n : nodes) {
+        n.inClosed = false;
+        n.heapIndex = -1;
+    }
+    open->heap.clear();
+    open->heap.reserve(nodes.size());
     addToOpen(&start);
     target.parent = nullptr;
     int32_t maxDepth = 0;

@@ -109,9 +109,9 @@ public:
         Node* parent = nullptr;
         float heuristic = 0;
         int32_t depth = 0;
-        // Open and closed membership, and the open entry that is current (older ones are stale).
-        bool inOpen = false, inClosed = false;
-        uint32_t openEntry = 0;
+        // Closed membership, and the place in the open heap (-1: not open).
+        bool inClosed = false;
+        int32_t heapIndex = -1;
         float f() const { return cost + heuristic; }
         int32_t setParent(Node* p);
         int CompareTo(const Node& other) const;
@@ -131,8 +131,8 @@ private:
     struct Open;
     Node* getFirstInOpen();
     void addToOpen(Node* node);
-    bool inOpenList(const Node* node) const { return node->inOpen; }
-    void removeFromOpen(Node* node) { node->inOpen = false; }
+    bool inOpenList(const Node* node) const { return node->heapIndex >= 0; }
+    void removeFromOpen(Node* node);
     void addToClosed(Node* node) { node->inClosed = true; }
     bool inClosedList(const Node* node) const { return node->inClosed; }
     void removeFromClosed(Node* node) { node->inClosed = false; }

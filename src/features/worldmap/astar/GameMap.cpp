@@ -31,6 +31,7 @@ GameMap::GameMap(std::vector<uint8_t> terrainIn, std::vector<float> elevationIn,
       HEIGHT(std::max(0, height)),
       terrain(std::move(terrainIn)),
       units(static_cast<size_t>(WIDTH) * static_cast<size_t>(HEIGHT)),
+      occupied(units.size(), 0),
       visited(units.size(), 0),
       tileWidth(tileWidth),
       tileHeight(tileHeight),
@@ -50,9 +51,8 @@ bool GameMap::blocked(const Astar::Mover* mover, int32_t x, int32_t y) const {
     const uint8_t code = terrain[Index(x, y)];
     if (code == 1 || code == 9) return true;
     if (unit->isMoveFlag()) return false;
-    const std::string& standing = units[Index(x, y)];
-    if (standing.empty()) return false;
-    return standing != unit->getType();
+    if (!occupied[Index(x, y)]) return false;
+    return units[Index(x, y)] != unit->getType();
 }
 
 float GameMap::getCost(const Astar::Mover*, int32_t sx, int32_t sy, int32_t tx, int32_t ty) const {

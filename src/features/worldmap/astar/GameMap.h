@@ -47,7 +47,10 @@ public:
     void setTerrain(int32_t x, int32_t y, uint8_t unit) { terrain[Index(x, y)] = unit; }
     const std::vector<uint8_t>& getTerrain() const { return terrain; }
     const std::string& getUnit(int32_t x, int32_t y) const { return units[Index(x, y)]; }
-    void setUnit(int32_t x, int32_t y, std::string unit) { units[Index(x, y)] = std::move(unit); }
+    void setUnit(int32_t x, int32_t y, std::string unit) {
+        occupied[Index(x, y)] = !unit.empty();
+        units[Index(x, y)] = std::move(unit);
+    }
     bool visited1(int32_t x, int32_t y) const { return visited[Index(x, y)] != 0; }
     void pathFinderVisited(int32_t x, int32_t y) override { visited[Index(x, y)] = 1; }
     void clearVisited();
@@ -72,6 +75,7 @@ private:
     size_t Index(int32_t x, int32_t y) const { return static_cast<size_t>(x) * static_cast<size_t>(HEIGHT) + static_cast<size_t>(y); }
     std::vector<uint8_t> terrain;
     std::vector<std::string> units;
+    std::vector<uint8_t> occupied;  // a unit stands on the cell: read first, the texts only then
     std::vector<uint8_t> visited;
     float tileWidth, tileHeight, offsetX, offsetZ;
     std::vector<float> elevation;
