@@ -604,6 +604,23 @@ TEST_F(ClientRun, TheWorldMapScriptLeavesTheCityThroughTheGateOntoTheMap) {
                                 "game server got message 0xAB04"}});
 }
 
+TEST_F(ClientRun, TheEscortScriptRerollsStartsAndLooksAtTheOtherPlayers) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"escort.play", "escort.json",
+                               {"loaded scene \"WorldMap\"", "client: panel \"EscortPanel\" opened",
+                                "client: sent 0xAC25", "client: handled 0xAC26", "client: sent 0xAC1A",
+                                "client: handled 0xAC1B", "is there, showing \"30\"", "client: sent 0xAC23",
+                                "client: panel \"EscortPanel\" closed", "client: handled 0xAC21",
+                                "client: panel \"WorldMapRoleListPanel\" opened", "client: panel \"WorldMapOtherInfoPanel\" opened",
+                                "client: sent 0xAC28", "client: panel \"WorldMapEscortInfoPanel\" opened",
+                                "client: sent 0xAC0D", "client: handled 0xAC0E"},
+                               {"game server got message 0xAC25, answered 0xAC26",
+                                "game server got message 0xAC1A, answered 0xAC1B",
+                                "game server got message 0xAC23, answered 0xAC24",
+                                "game server got message 0xAC28, answered 0xAC29",
+                                "game server got message 0xAC0D, answered 0xAC0E"}});
+}
+
 TEST_F(ClientRun, TheWorldBossScriptShowsTheRanksTheSweepsAndTheBossFight) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PlayAgainstThePeers(data, {"world-boss.play", "world-boss.json",

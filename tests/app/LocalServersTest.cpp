@@ -2175,6 +2175,52 @@ TEST_F(LocalServers, AnEscortStartIsAnsweredFromTheWorldFileAndItsEndWaitsForThe
 
 namespace {
 
+// Looks at the world's map players: an escorting one's cart with the file's silver and robberies,
+// a free one's cart refused; a player check of one on the map and of one who is not.
+TEST_F(LocalServers, LooksAtMapPlayersAreAnsweredFromTheirWorldFileEntries) {
+    nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
+    world["roleChecks"] = {{"cartSilver", 700}, {"cartRobberiesLeft", 1}};
+    const fs::path file = root / "checks-world.json";
+    std::ofstream(file) << world.dump();
+    const fs::path addressesFile = root / "addresses.json";
+    Servers servers({"--world", file.string(), "--addresses", addressesFile.string()});
+    const int port = GamePort(servers, addressesFile);
+    ASSERT_GT(port, 0) << servers.output();
+    const int fd = ConnectTo(port);
+    ASSERT_GE(fd, 0);
+    auto ask = [fd](int32_t id, const pvetest::Bytes& body) {
+        const pvetest::Bytes frame = ClientFrame(id, body);
+        EXPECT_EQ(::write(fd, frame.data(), frame.size()), static_cast<ssize_t>(frame.size()));
+        return ReadReply(fd);
+    };
+    auto body = [](const pvetest::Bytes& reply) { return pvetest::Bytes(reply.begin() + 24, reply.end()); };
+
+    // Gus (51) escorts cart 2 at level 9: result, id, name, fight value, cart, robberies left,
+    // level, hero, silver, then no helper (id 0, "", 0, 0).
+    const pvetest::Bytes cart = ask(0xAC28, pvetest::Wire().i32(51).b);
+    ASSERT_EQ(IdOf(cart), 0xAC29);
+    EXPECT_EQ(body(cart), pvetest::Wire().i32(1).i32(51).str("Gus").i32(9000).u8(2).u8(1).i16(9).i32(30000004).i32(700)
+                              .i32(0).str("").i32(0).i16(0).b);
+    const pvetest::Bytes free = ask(0xAC28, pvetest::Wire().i32(50).b);
+    ASSERT_EQ(IdOf(free), 0xAC29);
+    EXPECT_NE(Body{free}.i32(), 1) << "Fen pulls no cart";
+
+    const pvetest::Bytes fen = ask(0xAB07, pvetest::Wire().i32(50).i32(0).b);
+    ASSERT_EQ(IdOf(fen), 0xAB08);
+    const pvetest::Bytes head = pvetest::Wire().i32(1).i32(50).str("Fen").b;
+    const pvetest::Bytes fenBody = body(fen);
+    ASSERT_GE(fenBody.size(), head.size());
+    EXPECT_EQ(pvetest::Bytes(fenBody.begin(), fenBody.begin() + static_cast<std::ptrdiff_t>(head.size())), head);
+    const pvetest::Bytes nobody = ask(0xAB07, pvetest::Wire().i32(99).i32(0).b);
+    ASSERT_EQ(IdOf(nobody), 0xAB08);
+    EXPECT_NE(Body{nobody}.i32(), 1) << "not on the map";
+    ::close(fd);
+}
+
+}  // namespace
+
+namespace {
+
 // The own mines laid by hand and answered from a world file: one held, one ended with its reward
 // waiting; the reward given once.
 TEST_F(LocalServers, TheOwnMinesAreAnsweredFromTheWorldFileAndARewardIsGivenOnce) {

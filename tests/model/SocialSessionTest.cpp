@@ -94,7 +94,7 @@ protected:
         GuildData::get_Instance().set_playerGuildData(std::make_shared<PlayerGuildData>());
         GuildData::get_Instance().get_campGuildData().Clear();
         WorldMapData::Instance().ClearAll();
-        WorldMapRoleListPanel::Close();
+        if (WorldMapRoleListPanel* list = WorldMapRoleListPanel::Instance()) engine::DestroyImmediate(list->gameObject());
         SyncPvpData::Reset();
         RankData::Instance().set_OpenTagIndex(0);
         AdvancedEquipTipData::ResetForRoleChange();
@@ -157,7 +157,9 @@ TEST_F(SocialSessionTest, DecodedRepliesFillTheModelsAndLogOutClearsOnlyTheRoleC
 
     // World map: two roles with scene objects, a mine; one role leaves.
     WorldMapData& map = WorldMapData::Instance();
-    WorldMapRoleListPanel& panel = WorldMapRoleListPanel::Open();
+    engine::GameObject* listObj = engine::GameObject::Create(WorldMapRoleListPanel::kPanelName);
+    WorldMapRoleListPanel& panel = *listObj->AddComponent<WorldMapRoleListPanel>();
+    world.Step();
     map.AddRoleCache(Decode<MapRolePointRe>(PointBytes(700, "Eve", 10.5f, -4.25f), "44040"));
     map.AddRoleCache(Decode<MapRolePointRe>(PointBytes(701, "Fay", 1.0f, 2.0f), "44040"));
     engine::Ref<engine::GameObject> eve(engine::GameObject::Create("Eve"));
@@ -171,7 +173,8 @@ TEST_F(SocialSessionTest, DecodedRepliesFillTheModelsAndLogOutClearsOnlyTheRoleC
     world.Step();
     EXPECT_FALSE(fay);
     EXPECT_TRUE(eve);
-    ASSERT_EQ(panel.GetRows().size(), 1u);
+    ASSERT_EQ(panel.GetRoleDataList().size(), 1u) << "the one left, free: status 2";
+    EXPECT_EQ(panel.GetRoleDataList()[0]->getRoleId(), 700);
     map.SaveMineCacheList({Decode<SceneMineRe>(Wire().i32(81).i32(12).i32(3).i64(1700000000000LL).i32(2).b, "45572-L")});
     EXPECT_EQ(map.GetMineCacheByPos(12)->mineInfo->existTime, 120);
 

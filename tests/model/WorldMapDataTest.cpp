@@ -3,6 +3,9 @@
 // place, expired mines taken off the scene first, and the full clear.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "features/worldmap/WorldMapMain.h"
 #include "features/worldmap/WorldMapRoleListPanel.h"
 #include "model/WorldMapData.h"
@@ -20,6 +23,24 @@ std::shared_ptr<MapRolePointRe> Point(int32_t roleId, std::string name = {}) {
     r->setRoleId(roleId);
     r->setRoleName(std::move(name));
     return r;
+}
+
+// The nearby roles list as the model reaches it: the list's component alone, started.
+WorldMapRoleListPanel& OpenRoleList(engine::testing::World& world) {
+    engine::GameObject* go = engine::GameObject::Create(WorldMapRoleListPanel::kPanelName);
+    WorldMapRoleListPanel* panel = go->AddComponent<WorldMapRoleListPanel>();
+    world.Step();
+    return *panel;
+}
+
+void CloseRoleList() {
+    if (WorldMapRoleListPanel* panel = WorldMapRoleListPanel::Instance()) engine::DestroyImmediate(panel->gameObject());
+}
+
+std::vector<int32_t> Ids(const std::vector<std::shared_ptr<MapRolePointRe>>& list) {
+    std::vector<int32_t> ids;
+    for (const auto& r : list) ids.push_back(r->getRoleId());
+    return ids;
 }
 
 std::shared_ptr<SceneMineRe> MineRe(int32_t mineId, int32_t position, int32_t mineNo) {
@@ -45,7 +66,7 @@ protected:
     }
     void TearDown() override {
         map.ClearAll();
-        WorldMapRoleListPanel::Close();
+        CloseRoleList();
         WorldMapMain::Close();
         XmlFile::Reset();
     }
@@ -64,35 +85,42 @@ TEST_F(WorldMapDataTest, RolesAreAddedByIdUpdatedAndKeptInStepWithTheOpenList) {
     EXPECT_EQ(map.GetRoleCacheList()[2]->getRoleId(), 5);
 
     map.AddRoleCache(Point(3));  // no panel open: only cached
-    WorldMapRoleListPanel& panel = WorldMapRoleListPanel::Open();
+    WorldMapRoleListPanel& panel = OpenRoleList(world);
+    ASSERT_TRUE(panel.HasInit());
+    const size_t listed = panel.GetRoleDataList().size();
+    EXPECT_EQ(listed, 4u) << "the cache when the list opened";
     map.AddRoleCache(Point(4));
-    ASSERT_EQ(panel.GetRows().size(), 1u);
-    EXPECT_EQ(panel.GetRows()[0]->getRoleId(), 4);
-    EXPECT_EQ(panel.GetRedrawCount(), 1);
-    // Added again: one record and one row, both the new one.
+    ASSERT_EQ(panel.GetRoleDataList().size(), listed + 1);
+    auto ids = Ids(panel.GetRoleDataList());
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 4), 1);
+    // Added again: one record and one entry, both the new one.
     auto fresh = Point(4, "fresh");
     map.AddRoleCache(fresh);
-    ASSERT_EQ(panel.GetRows().size(), 1u);
-    EXPECT_EQ(panel.GetRows()[0], fresh);
+    ASSERT_EQ(panel.GetRoleDataList().size(), listed + 1);
+    ids = Ids(panel.GetRoleDataList());
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 4), 1);
+    EXPECT_NE(std::find(panel.GetRoleDataList().begin(), panel.GetRoleDataList().end(), fresh), panel.GetRoleDataList().end());
     EXPECT_EQ(map.GetRoleCache(4), fresh);
     EXPECT_EQ(map.GetRoleCacheList().size(), 5u);
 
-    auto moved = map.UpdateRoleCache(4, 12.5f, -3.0f, 2, 5);
+    // Moved into escorting: the record is changed in place and changes tabs.
+    auto moved = map.UpdateRoleCache(4, 12.5f, -3.0f, 4, 5);
     ASSERT_NE(moved, nullptr);
-    EXPECT_EQ(moved, panel.GetRows()[0]);
+    EXPECT_EQ(moved, fresh);
     EXPECT_EQ(moved->getPointX(), 12.5f);
     EXPECT_EQ(moved->getPointZ(), -3.0f);
-    EXPECT_EQ(moved->getStatus(), 2);
+    EXPECT_EQ(moved->getStatus(), 4);
     EXPECT_EQ(moved->getBiaocheType(), 5);
-    EXPECT_EQ(panel.GetUpdateCount(), 1);
+    ASSERT_EQ(panel.GetEscortDataList().size(), 1u);
+    EXPECT_EQ(panel.GetEscortDataList()[0], moved);
+    EXPECT_EQ(panel.GetRoleDataList().size(), listed);
 
     testsupport::LogCapture log;
     EXPECT_EQ(map.UpdateRoleCache(99, 1, 1, 1, 1), nullptr);
     EXPECT_TRUE(log.Contains("99"));
-    EXPECT_EQ(panel.GetUpdateCount(), 1);
 
     map.RemoveRoleObj(4);
-    EXPECT_TRUE(panel.GetRows().empty());
+    EXPECT_TRUE(panel.GetEscortDataList().empty());
     EXPECT_EQ(map.GetRoleCache(4), nullptr);
 }
 

@@ -17,6 +17,7 @@ namespace {
 namespace es = peers::escort;
 
 constexpr const char* kDialog = "UI Root/Camera/SystemInfoPanel/RealPanel/Info/";
+const std::string kEscortRoot = "UI Root/Camera/EscortPanel/RealPanel/Content/";
 
 class EscortPeerTest : public WorldMapPeerTest {
 protected:
@@ -34,8 +35,8 @@ protected:
     }
     void TearDown() override {
         engine::Time::set_timeScale(1.0f);
-        EscortPanel::Close();
-        WorldMapEscortInfoPanel::Close();
+        UIMgr::Instance()->CloseUI(EscortPanel::kPanelName);
+        UIMgr::Instance()->CloseUI(WorldMapEscortInfoPanel::kPanelName);
         WorldMapSelfMoveController::SetEscorting(false);
         RoleData::Instance().set_RoleInfoResp(nullptr);
         WorldMapPeerTest::TearDown();
@@ -246,18 +247,18 @@ TEST_F(EscortPeerTest, AnEscortOnTheMapFromTheQueryToTheReward) {
     peer.OnMessage(0xAC20, 0xAC21, es::Ended(1, "Ann", 800));
 
     // The window opens and asks; a re-roll pays its price.
-    EscortPanel& panel = EscortPanel::Open();
-    SceneMsgSender::QueryEscort();
-    ASSERT_TRUE(RunUntil([&] { return panel.inited; }));
-    EXPECT_EQ(panel.cartType, 2);
-    EXPECT_EQ(panel.escortsLeft, 3);
-    SceneMsgSender::RefreshEscort();
-    ASSERT_TRUE(RunUntil([&] { return panel.cartType == 3; }));
+    ASSERT_NE(UIMgr::Instance()->OpenUI(EscortPanel::kPanelName), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !world.LabelText(kEscortRoot + "Bottom/RobNum/Value").empty(); }));
+    EXPECT_TRUE(world.IsVisible(kEscortRoot + "Top/CurType/2"));
+    EXPECT_EQ(world.LabelText(kEscortRoot + "Bottom/EscortNum/Value"), "3");
+    EXPECT_EQ(world.LabelText(kEscortRoot + "Center/Cost/Num"), "0") << "a free re-roll left";
+    ASSERT_TRUE(world.Tap(kEscortRoot + "Center/ButtonRefresh"));
+    ASSERT_TRUE(RunUntil([&] { return world.IsVisible(kEscortRoot + "Top/CurType/3"); }));
     EXPECT_EQ(Info().getCoin(), 490);
-    EXPECT_EQ(panel.freeRefreshes, 0);
+    EXPECT_EQ(world.LabelText(kEscortRoot + "Center/Cost/Num"), "20") << "(1 paid + 1) x 10";
 
     // The start closes the window; the own role escorts cart 3 and walks.
-    SceneMsgSender::StartEscort();
+    ASSERT_TRUE(world.Tap(kEscortRoot + "Bottom/BtnStart"));
     ASSERT_TRUE(RunUntil([] { return EscortPanel::Instance() == nullptr; }));
     EXPECT_EQ(Own()->getStatus(), 4);
     EXPECT_EQ(Own()->getBiaocheType(), 3);
@@ -299,11 +300,11 @@ TEST_F(EscortPeerTest, AnotherPlayersCartShowsItsRobButtonAndFriend) {
     cart->setOtherRoleLeftJiebiaoNum(0);
     cart->setHelpRoleId(0);
     ASSERT_TRUE(Handled(0xAC29, cart));
-    WorldMapEscortInfoPanel* panel = WorldMapEscortInfoPanel::Instance();
-    ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->Cart()->getOtherRoleName(), "Fen");
-    EXPECT_FALSE(panel->CanRob());
-    EXPECT_EQ(panel->FriendName(), XmlFile::Instance().GetText("none"));
+    ASSERT_NE(UIMgr::Instance()->GetOpenUI(WorldMapEscortInfoPanel::kPanelName), nullptr);
+    const std::string root = "UI Root/Camera/WorldMapEscortInfoPanel/RealPanel/";
+    EXPECT_EQ(world.LabelText(root + "Top/Name"), "Fen " + XmlFile::Instance().GetText("level", {"0"}));
+    EXPECT_TRUE(world.IsVisible(root + "ButtonOk/GrayLabel"));
+    EXPECT_EQ(world.LabelText(root + "Bottom/Friend/Value"), XmlFile::Instance().GetText("none"));
 }
 
 }  // namespace

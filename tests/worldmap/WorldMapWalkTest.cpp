@@ -580,16 +580,21 @@ TEST_F(WorldMapWalkTest, OtherRolesWalkToTheirReportsAndPatrolsRoam) {
 
     // A tap on other_1005: below the level nothing, at it the pop-up for 1005.
     auto* click = other->GetComponent<WorldMapOtherRoleClick>();
-    WorldMapOtherInfoPanel::roleId = 0;
+    auto popUp = [] {
+        engine::Transform* t = UIMgr::Instance()->GetOpenUI(WorldMapOtherInfoPanel::kPanelName);
+        return t ? t->gameObject()->GetComponent<WorldMapOtherInfoPanel>() : nullptr;
+    };
     SetLevel(9);
     click->ClickOtherRole(other);
-    EXPECT_EQ(WorldMapOtherInfoPanel::roleId, 0);
+    EXPECT_EQ(popUp(), nullptr);
     SetLevel(30);
     click->ClickOtherRole(other);
-    EXPECT_EQ(WorldMapOtherInfoPanel::roleId, 1005);
+    ASSERT_NE(popUp(), nullptr);
+    EXPECT_EQ(popUp()->targetRoleId, 1005);
+    UIMgr::Instance()->CloseUI(WorldMapOtherInfoPanel::kPanelName);
     engine::GameObject* odd = engine::GameObject::Create("other_x");
     click->ClickOtherRole(odd);
-    EXPECT_EQ(WorldMapOtherInfoPanel::roleId, 1005);
+    EXPECT_EQ(popUp(), nullptr);
     EXPECT_TRUE(trace.Contains("\"other_x\" names no role id"));
 }
 

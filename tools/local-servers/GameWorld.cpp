@@ -286,6 +286,7 @@ std::vector<Route> GameWorld::Routes() {
     CampaignRoutes(routes, s);
     TeamBattleRoutes(routes, s);
     ChatRoutes(routes, s);
+    MapRoleRoutes(routes, s);
     return routes;
 }
 

@@ -782,6 +782,19 @@ bool ReadWorldMap(Reader& parent, WorldMapState& map, std::string* error) {
     return true;
 }
 
+// The optional section "roleChecks": {cartSilver, cartRobberiesLeft}.
+bool ReadRoleChecks(Reader& parent, WorldRoleChecks& c, std::string* error) {
+    if (!parent.Has("roleChecks")) return true;
+    const json* o = parent.Field("roleChecks", &json::is_object, "an object");
+    if (!o) return false;
+    Reader r(*o, "roleChecks", error);
+    c.cartSilver = r.Integer<int32_t>("cartSilver");
+    c.cartRobberiesLeft = r.Integer<uint8_t>("cartRobberiesLeft");
+    if (!r.ok()) return false;
+    if (c.cartSilver < 0) return r.Fail("cartSilver", "must not be negative"), false;
+    return true;
+}
+
 // The section "escort": {escortsLeft, robberiesLeft, cart, freeRefreshes, refreshes,
 // refreshPrice, bestCartPrice, silver, routeSeconds}.
 bool ReadEscort(Reader& parent, WorldEscort& e, std::string* error) {
@@ -1517,6 +1530,7 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
     if (!more.ok()) return fail(why);
     if (!ReadWorldMap(more, w.worldMap, &why)) return fail(why);
     if (!ReadEscort(more, w.escort, &why)) return fail(why);
+    if (!ReadRoleChecks(more, w.roleChecks, &why)) return fail(why);
     if (!ReadMines(more, w.mines, &why)) return fail(why);
     if (!ReadMagic(more, w.magic, &why)) return fail(why);
     if (!ReadSoldiers(more, w.soldiers, &why)) return fail(why);

@@ -410,6 +410,14 @@ struct WorldEscort {
     float routeSeconds = 0;
 };
 
+// What a look at another player on the world map shows (section "roleChecks", optional): the
+// silver an escorting player's cart carries and the robberies it may still suffer; the players
+// themselves are those of "worldMap".
+struct WorldRoleChecks {
+    int32_t cartSilver = 0;
+    uint8_t cartRobberiesLeft = 0;
+};
+
 // The mines: the robbery counts (made, limit, bought) and the price of one more, the mines on the
 // map (Mine table rows), the own occupations (at a map mine, its point, the minutes left: 0 or
 // less is ended, its reward waiting) and the reward an ended one gives.
@@ -694,6 +702,8 @@ struct World {
     WorldMapState worldMap;
     // The escort (section "escort").
     WorldEscort escort;
+    // The looks at other players on the world map (section "roleChecks").
+    WorldRoleChecks roleChecks;
     // The mines (section "mines").
     WorldMines mines;
     // The tower defence fights (section "defence").

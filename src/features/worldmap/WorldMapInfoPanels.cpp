@@ -3,13 +3,17 @@
 #include <string>
 
 #include "audio/AudioManager.h"
+#include "city/SceneData.h"
 #include "core/AudioType.h"
 #include "core/Logger.h"
+#include "core/TextParse.h"
+#include "features/social/ChatPanel.h"
 #include "features/stages/UG_Main.h"
 #include "features/stages/UserGuide.h"
 #include "features/worldmap/WorldMapMain.h"
 #include "features/worldmap/WorldMapSelfMoveController.h"
 #include "model/AdvancedEquipTipData.h"
+#include "model/HeroData.h"
 #include "model/RoleData.h"
 #include "model/WorldMapData.h"
 #include "net/records/RoleRecords.h"
@@ -18,11 +22,13 @@
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
+#include "protocol/scene/SceneMsgSender.h"
 #include "tables/XmlFile.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
 
+ENGINE_REGISTER_COMPONENT(WorldMapOtherInfoPanel);
 ENGINE_REGISTER_COMPONENT(WorldMapCityInfoPanel);
 ENGINE_REGISTER_COMPONENT(WorldMapNpcInfoPanel);
 
@@ -75,6 +81,116 @@ void WalkThere(int32_t pathPointNo, int32_t target) {
 }
 
 }  // namespace
+
+// ---- another role and the attack rules ------------------------------------------------------------
+
+bool WorldMapOtherInfoPanel::CanAttackOther(int32_t targetId, int32_t fightType) {
+    WorldMapData& data = WorldMapData::Instance();
+    XmlFile& xml = XmlFile::Instance();
+    auto refuse = [&](const std::string& text) {
+        if (UIMgr* ui = UIMgr::Instance()) ui->ShowWordTips(text);
+        return false;
+    };
+    const int32_t ownId = RoleData::Instance().GetRoleId();
+    WorldMapData::Role own = data.GetRoleCache(ownId);
+    if (!own) return false;
+    if (fightType == 1) {
+        const BaseInfo* base = xml.GetBaseInfo("Condition264");
+        const std::optional<int32_t> lv = base ? ParseInt32(base->Amount) : std::nullopt;
+        if (!lv) Logger::LogWarning("WorldMapOtherInfoPanel: Base \"Condition264\" holds no level; 0 is taken");
+        if (HeroData::Instance().GetMainHeroLevel() < lv.value_or(0))
+            return refuse(xml.GetText("escort_open", {std::to_string(lv.value_or(0))}));
+    }
+    if (own->getStatus() == 2) return refuse(xml.GetText("worldmap_attack_tip_7"));
+    if (WorldMapMain::Escorting(own->getStatus())) return refuse(xml.GetText("worldmap_attack_tip_1"));
+    WorldMapData::Role target = data.GetRoleCache(targetId);
+    if (!target) return false;
+    switch (target->getStatus()) {
+        case 2: return refuse(xml.GetText("worldmap_attack_tip_8"));
+        case 3: return refuse(xml.GetText("worldmap_attack_tip_1"));
+        case 1:
+        case 5:
+        case 6: return refuse(xml.GetText("worldmap_attack_tip_9"));
+        default: break;
+    }
+    engine::GameObject* ownObj = data.GetRoleObj(ownId);
+    engine::GameObject* targetObj = data.GetRoleObj(targetId);
+    if (!ownObj || !targetObj) return false;
+    if (engine::Vector3::Distance(ownObj->transform()->position(), targetObj->transform()->position()) <= kAttackRange)
+        return true;
+    return refuse(xml.GetText("worldmap_attack_tip_11"));
+}
+
+void WorldMapOtherInfoPanel::AttackOther(int32_t targetId, int32_t fightType) {
+    if (!CanAttackOther(targetId, fightType)) return;
+    SceneMsgSender::WorldMapFight(targetId, fightType);
+    engine::GameObject* own = WorldMapData::Instance().GetRoleObj(RoleData::Instance().GetRoleId());
+    if (auto* walker = own ? own->GetComponent<WorldMapSelfMoveController>() : nullptr) walker->StopPath(false, false);
+    SceneData& scene = SceneData::Instance();
+    scene.scTargetCityNo = 0;
+    scene.worldMapTaskNpcCityNo = 0;
+}
+
+void WorldMapOtherInfoPanel::FindChildObjs() {
+    if (found) return;
+    found = true;
+    Bind(this, "Btns/Check", &WorldMapOtherInfoPanel::ClickCheck);
+    Bind(this, "Btns/Attack", &WorldMapOtherInfoPanel::ClickAttack);
+    Bind(this, "Btns/Talk", &WorldMapOtherInfoPanel::ClickTalk);
+    Bind(this, "Btns/EscortCheck", &WorldMapOtherInfoPanel::ClickEscortCheck);
+    Bind(this, "Collider", &WorldMapOtherInfoPanel::CloseUI);
+}
+
+void WorldMapOtherInfoPanel::Start() { FindChildObjs(); }
+
+void WorldMapOtherInfoPanel::Init(int32_t roleId) {
+    FindChildObjs();
+    targetRoleId = roleId;
+    WorldMapData::Role role = WorldMapData::Instance().GetRoleCache(roleId);
+    if (!role) {
+        Logger::LogWarning("WorldMapOtherInfoPanel: role " + std::to_string(roleId) + " left the map; the pop-up closes");
+        ClosePanel(kPanelName);
+        return;
+    }
+    engine::Transform* root = transform();
+    SetText(root, "Info/RightGrid/Name", role->getRoleName());
+    SetText(root, "Info/RightGrid/Race", XmlFile::Instance().GetText("race_" + std::to_string(role->getRace())));
+    SetText(root, "Info/RightGrid/FightValue", std::to_string(role->getFightValue()));
+    const bool escorting = WorldMapMain::Escorting(role->getStatus());
+    Show(root, "Btns/Attack", !escorting);
+    Show(root, "Btns/EscortCheck", escorting);
+}
+
+void WorldMapOtherInfoPanel::ClickCheck(engine::GameObject*) {
+    const int32_t id = targetRoleId;
+    CloseUI(nullptr);
+    SceneMsgSender::CheckOtherRole(id, 0);
+}
+
+void WorldMapOtherInfoPanel::ClickAttack(engine::GameObject*) {
+    const int32_t id = targetRoleId;
+    CloseUI(nullptr);
+    AttackOther(id, 2);
+}
+
+void WorldMapOtherInfoPanel::ClickTalk(engine::GameObject*) {
+    const int32_t id = targetRoleId;
+    engine::Transform* nameT = transform()->Find("Info/RightGrid/Name");
+    auto* label = nameT ? nameT->gameObject()->GetComponent<widgets::UILabel>() : nullptr;
+    const std::string name = label ? label->text() : std::string();
+    CloseUI(nullptr);
+    UIMgr* ui = UIMgr::Instance();
+    engine::Transform* panel = ui ? ui->OpenUI("ChatPanel") : nullptr;
+    if (ChatPanel* chat = panel ? panel->gameObject()->GetComponent<ChatPanel>() : nullptr) chat->AutoOpenPrivateChat(id, name);
+}
+
+void WorldMapOtherInfoPanel::ClickEscortCheck(engine::GameObject*) {
+    const int32_t id = targetRoleId;
+    CloseUI(nullptr);
+    SceneMsgSender::CheckOtherEscort(id);
+}
+
+void WorldMapOtherInfoPanel::CloseUI(engine::GameObject*) { ClosePanel(kPanelName); }
 
 // ---- the city -------------------------------------------------------------------------------------
 

@@ -1,4 +1,9 @@
 #pragma once
+// WorldMapOtherInfoPanel: another player's role ("WorldMapOtherInfoPanel": name, race, fight
+// value; check, attack, talk and escort check, each closing the pop-up first), and the map's
+// attack rules that the nearby roles list and the escort pop-up use too. A role that left the
+// cache before Init closes the pop-up, logged.
+//
 // The city and NPC pop-ups the map's taps open over the tapped object ("WorldMapCityInfoPanel",
 // "WorldMapNpcInfoPanel"): the row's figures and a button that walks the own role to the
 // object's route point with its number as the walk's target (refused while escorting,
@@ -14,6 +19,31 @@ class UILabel;
 }
 
 namespace game {
+
+class WorldMapOtherInfoPanel : public engine::Behaviour {
+public:
+    static constexpr const char* kPanelName = "WorldMapOtherInfoPanel";
+    static constexpr float kAttackRange = 300.0f;
+    int32_t targetRoleId = 0;
+
+    void Start() override;
+    void Init(int32_t roleId);
+    void ClickCheck(engine::GameObject* go);
+    void ClickAttack(engine::GameObject* go);
+    void ClickTalk(engine::GameObject* go);
+    void ClickEscortCheck(engine::GameObject* go);
+    void CloseUI(engine::GameObject* go);
+
+    // fightType 2 attacks a role, 1 robs an escort. Each refusal shows its word tip (missing
+    // records refuse silently); the client's check only: the server decides from its own state.
+    static bool CanAttackOther(int32_t targetId, int32_t fightType);
+    // When allowed: 0xAC0D, the own walk stopped and both walk targets forgotten.
+    static void AttackOther(int32_t targetId, int32_t fightType);
+
+private:
+    void FindChildObjs();
+    bool found = false;
+};
 
 class WorldMapCityInfoPanel : public engine::Behaviour {
 public:

@@ -5,6 +5,7 @@
 
 #include "core/Logger.h"
 #include "core/TextParse.h"
+#include "features/worldmap/WorldMapInfoPanels.h"
 #include "features/worldmap/WorldMapMain.h"
 #include "features/worldmap/WorldMapSelfMoveController.h"
 #include "platform/engine/Animation.h"
@@ -171,8 +172,9 @@ void WorldMapOtherRoleClick::ClickOtherRole(engine::GameObject* go) {
     }
     UIMgr* ui = UIMgr::Instance();
     Logger::Log("WorldMapOtherRoleClick: opens \"" + std::string(kPanelName) + "\" for " + std::to_string(*roleId));
-    PlaceOverObject(ui ? ui->OpenUI(kPanelName) : nullptr, go->transform());
-    WorldMapOtherInfoPanel::Init(*roleId);
+    engine::Transform* panel = ui ? ui->OpenUI(kPanelName) : nullptr;
+    PlaceOverObject(panel, go->transform());
+    if (auto* info = panel ? panel->gameObject()->GetComponent<WorldMapOtherInfoPanel>() : nullptr) info->Init(*roleId);
 }
 
 void PlaceOverObject(engine::Transform* panel, engine::Transform* obj) {

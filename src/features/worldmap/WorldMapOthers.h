@@ -56,13 +56,6 @@ private:
     bool started_ = false;
 };
 
-// The other-role pop-up as far as the tap reaches it: the role it was opened for.
-class WorldMapOtherInfoPanel {
-public:
-    static inline int32_t roleId = 0;
-    static void Init(int32_t id) { roleId = id; }
-};
-
 // Places an opened pop-up over a map object: the object's viewport point on the main camera
 // taken to the UI camera, the panel's own z kept.
 void PlaceOverObject(engine::Transform* panel, engine::Transform* obj);

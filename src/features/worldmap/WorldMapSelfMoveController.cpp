@@ -421,8 +421,7 @@ void WorldMapSelfMoveController::DoNpcCityFunction() {
             if (!lv) Logger::LogWarning("WorldMapSelfMoveController: Base \"Condition264\" holds no level; 0 is taken");
             const int32_t level = lv.value_or(0);
             if (HeroData::Instance().GetMainHeroLevel() >= level) {
-                OpenPanel("EscortPanel");
-                EscortPanel::Open();
+                OpenPanel(EscortPanel::kPanelName);
             } else {
                 WordTip(xml.GetText("escort_open", {std::to_string(level)}));
             }

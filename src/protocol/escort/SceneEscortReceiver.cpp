@@ -19,6 +19,7 @@
 #include "net/records/WorldMapRecords.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "protocol/scene/SceneMsgReceiver.h"
 #include "protocol/scene/SceneMsgSender.h"
 #include "tables/XmlFile.h"
@@ -296,7 +297,15 @@ void SceneMsgReceiver::OnRespEscortRobEnd(int32_t id, const void*, std::shared_p
 void SceneMsgReceiver::OnRespCheckOtherEscort(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
     auto resp = Ok<BiaocheQueryOtherResp>(body, id);
     if (!resp || Failed(resp->getResult())) return;
-    WorldMapEscortInfoPanel::Open().Init(resp);
+    UIMgr* ui = UIMgr::Instance();
+    engine::Transform* panel = ui ? ui->OpenUI(WorldMapEscortInfoPanel::kPanelName) : nullptr;
+    auto* info = panel ? panel->gameObject()->GetComponent<WorldMapEscortInfoPanel>() : nullptr;
+    if (!info) {
+        Logger::LogWarning("SceneMsgReceiver: no \"WorldMapEscortInfoPanel\" to show the cart of " +
+                           std::to_string(resp->getOtherRoleId()));
+        return;
+    }
+    info->Init(*resp);
 }
 
 }  // namespace game

@@ -122,4 +122,8 @@ void CampaignRoutes(std::vector<Route>& routes, const WorldState& s);
 // the notice (0xC059), matching (0xC041) and its cancel (0xC043).
 void TeamBattleRoutes(std::vector<Route>& routes, const WorldState& s);
 
+// Looks at other players of the world map (section "worldMap" with "roleChecks"): the player
+// check 0xAB07 and the escort check 0xAC28 of an escorting player.
+void MapRoleRoutes(std::vector<Route>& routes, const WorldState& s);
+
 }  // namespace localservers

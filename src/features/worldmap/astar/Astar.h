@@ -1,0 +1,150 @@
+#pragma once
+// A* over a tile grid: the map and mover interfaces, the estimates, the path records and the
+// finder. The finder expands the open node of lowest f first (equal f in no settled order), takes
+// neighbours for dx = -1, 0, 1 then dy = -1, 0, 1, and bounds the search by the depth (steps from
+// the start) of the deepest node reached, not by the nodes expanded. A blocked target gives no
+// path before any search; the start cell always counts as valid, blocked or not. One finder per
+// search: its nodes keep their values.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+class UnitMover;
+}
+
+namespace game::Astar {
+
+// What moves; no operations of its own (the grid map asks for the unit mover it always is, in
+// place of a cast per cell).
+class Mover {
+public:
+    virtual ~Mover() = default;
+    virtual const UnitMover* AsUnitMover() const { return nullptr; }
+};
+
+class TileBasedMap {
+public:
+    virtual ~TileBasedMap() = default;
+    virtual int32_t getWidthInTiles() const = 0;
+    virtual int32_t getHeightInTiles() const = 0;
+    virtual void pathFinderVisited(int32_t x, int32_t y) = 0;
+    virtual bool blocked(const Mover* mover, int32_t x, int32_t y) const = 0;
+    virtual float getCost(const Mover* mover, int32_t sx, int32_t sy, int32_t tx, int32_t ty) const = 0;
+};
+
+class AStarHeuristic {
+public:
+    virtual ~AStarHeuristic() = default;
+    virtual float getCost(const TileBasedMap& map, const Mover* mover, int32_t x, int32_t y, int32_t tx, int32_t ty) const = 0;
+};
+
+// sqrt(dx² + dy²) in float.
+class ClosestHeuristic final : public AStarHeuristic {
+public:
+    float getCost(const TileBasedMap& map, const Mover* mover, int32_t x, int32_t y, int32_t tx, int32_t ty) const override;
+};
+
+// dx² + dy² in float.
+class ClosestSquaredHeuristic final : public AStarHeuristic {
+public:
+    float getCost(const TileBasedMap& map, const Mover* mover, int32_t x, int32_t y, int32_t tx, int32_t ty) const override;
+};
+
+// minimumCost x (|dx| + |dy|), in integers.
+class ManhattanHeuristic final : public AStarHeuristic {
+public:
+    explicit ManhattanHeuristic(int32_t minimumCost) : minimumCost(minimumCost) {}
+    float getCost(const TileBasedMap& map, const Mover* mover, int32_t x, int32_t y, int32_t tx, int32_t ty) const override;
+
+private:
+    int32_t minimumCost;
+};
+
+class Step {
+public:
+    Step() = default;
+    Step(int32_t x, int32_t y) : x(x), y(y) {}
+    int32_t getX() const { return x; }
+    int32_t getY() const { return y; }
+    std::string ToString() const;  // "x,y"
+    bool Equals(const Step& other) const { return x == other.x && y == other.y; }
+    bool operator==(const Step& other) const { return Equals(other); }
+    int32_t GetHashCode() const { return x ^ y; }
+    // x × y, wrapping as the 32-bit product does.
+    int32_t hashCode() const;
+
+    int32_t x = 0, y = 0;
+};
+
+class Path {
+public:
+    void prependStep(int32_t x, int32_t y);
+    void appendStep(int32_t x, int32_t y);
+    void remove(int32_t index);
+    const std::vector<Step>& getSteps() const { return steps; }
+    void setSteps(std::vector<Step> value) { steps = std::move(value); }
+    const std::optional<std::vector<int32_t>>& getLineNums() const { return lineNums; }
+    void setLineNums(std::vector<int32_t> value) { lineNums = std::move(value); }
+
+private:
+    std::vector<Step> steps;
+    std::optional<std::vector<int32_t>> lineNums;
+};
+
+class PathFinder {
+public:
+    virtual ~PathFinder() = default;
+    virtual std::optional<Path> findPath(const Mover* mover, int32_t sx, int32_t sy, int32_t tx, int32_t ty) = 0;
+};
+
+class AStarPathFinder final : public PathFinder {
+public:
+    struct Node {
+        Node(int32_t x, int32_t y) : x(x), y(y) {}
+        int32_t x, y;
+        float cost = 0;
+        Node* parent = nullptr;
+        float heuristic = 0;
+        int32_t depth = 0;
+        // Closed membership, and the place in the open heap (-1: not open).
+        bool inClosed = false;
+        int32_t heapIndex = -1;
+        float f() const { return cost + heuristic; }
+        int32_t setParent(Node* p);
+        int CompareTo(const Node& other) const;
+    };
+
+    AStarPathFinder(TileBasedMap& map, int32_t maxSearchDistance, bool allowDiagMovement,
+                    std::shared_ptr<const AStarHeuristic> heuristic);
+    ~AStarPathFinder() override;
+
+    std::optional<Path> findPath(const Mover* mover, int32_t sx, int32_t sy, int32_t tx, int32_t ty) override;
+
+    bool isValidLocation(const Mover* mover, int32_t sx, int32_t sy, int32_t x, int32_t y) const;
+    float getMovementCost(const Mover* mover, int32_t sx, int32_t sy, int32_t tx, int32_t ty) const;
+    float getHeuristicCost(const Mover* mover, int32_t x, int32_t y, int32_t tx, int32_t ty) const;
+
+private:
+    struct Open;
+    Node* getFirstInOpen();
+    void addToOpen(Node* node);
+    bool inOpenList(const Node* node) const { return node->heapIndex >= 0; }
+    void removeFromOpen(Node* node);
+    void addToClosed(Node* node) { node->inClosed = true; }
+    bool inClosedList(const Node* node) const { return node->inClosed; }
+    void removeFromClosed(Node* node) { node->inClosed = false; }
+    Node& node(int32_t x, int32_t y) { return nodes[static_cast<size_t>(x) * static_cast<size_t>(height) + static_cast<size_t>(y)]; }
+
+    TileBasedMap& map;
+    int32_t maxSearchDistance;
+    bool allowDiagMovement;
+    std::shared_ptr<const AStarHeuristic> heuristic;
+    int32_t width, height;
+    std::vector<Node> nodes;
+    std::unique_ptr<Open> open;
+};
+
+}  // namespace game::Astar
