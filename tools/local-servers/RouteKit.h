@@ -343,6 +343,8 @@ struct GameWorld::State {
         r->setFpPrize(std::move(cards));
         return r;
     }
+    // The real-time arena's fight server (null: matching never finds an opponent).
+    RealTimeFightServer* fightServer = nullptr;
 };
 
 }  // namespace localservers
