@@ -71,13 +71,14 @@ const WorldRealTimeFight& RealTimeFightServer::Current() const {
     return world_.realTimeArena.fights[fight_];
 }
 
-bool RealTimeFightServer::Match(int32_t roleId) {
+bool RealTimeFightServer::Match(const WorldRole& role, int32_t heroLevel) {
     std::lock_guard lock(mutex_);
     const auto& fights = world_.realTimeArena.fights;
     if (fights.empty() || !game_) return false;
     fight_ = next_;
     next_ = (next_ + 1) % fights.size();
-    roleId_ = roleId;
+    role_ = role;
+    heroLevel_ = heroLevel;
     ticket_ = "fight-" + std::to_string(++tickets_);
     waiting_ = true;
     // A new match replaces what an older one still had to push.
@@ -151,24 +152,18 @@ void RealTimeFightServer::Routes() {
             const auto& req = static_cast<const game::LoginFightServerReq&>(*body);
             std::lock_guard lock(mutex_);
             // Only the ticket of the last match logs in, and only once.
-            if (ticket_.empty() || req.getUuid() != ticket_ || req.getRoleId() != roleId_)
+            if (ticket_.empty() || req.getUuid() != ticket_ || req.getRoleId() != role_.roleId)
                 return Replies{{0xFC02, rt::LoggedIn(0, 0)}};
             ticket_.clear();
             const WorldRealTimeFight& fight = Current();
             rt::Player own;
             own.fightRoleId = kPlayerId;
-            own.name = "Role" + std::to_string(roleId_);
-            for (const WorldRole& r : world_.roles)
-                if (r.roleId == roleId_) {
-                    own.name = r.name;
-                    own.heroNo = r.heroNo;
-                }
+            own.name = role_.name;
+            own.heroNo = role_.heroNo;
             own.militaryRank = world_.realTimeArena.militaryRank;
             own.side = 0;
             own.objId = kPlayerArmy;
-            own.level = 1;
-            for (const WorldHero& h : world_.heroes)
-                if (h.heroNo == own.heroNo) own.level = h.level;
+            own.level = heroLevel_;
             own.x = 4;
             own.z = 4;
             own.ry = 90;

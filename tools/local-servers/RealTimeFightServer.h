@@ -42,9 +42,10 @@ public:
 
     // The game server the fight-ready reply and the standing go out on (before any match).
     void SetGameServer(peers::GamePeer* game);
-    // A matching request of role `roleId`: false when the world has no fights (nothing comes);
-    // else the fight-ready reply follows after the fight's `matchSeconds`.
-    bool Match(int32_t roleId);
+    // A matching request of the role logged in (its main hero at `heroLevel`): false when the
+    // world has no fights (nothing comes); else the fight-ready reply follows after the fight's
+    // `matchSeconds`.
+    bool Match(const WorldRole& role, int32_t heroLevel);
     // The matching is cancelled: false when none was waiting (a made match stays made).
     bool CancelMatch();
     // The standing as the fights so far leave it (points, wins, losses), from the world's.
@@ -81,7 +82,8 @@ private:
     bool stop_ = false;
     size_t next_ = 0;          // the next fight of the world's list
     size_t fight_ = 0;         // the fight of the last match
-    int32_t roleId_ = 0;       // the role of the last match
+    WorldRole role_;           // the role of the last match
+    int32_t heroLevel_ = 1;    // its main hero's level
     std::string ticket_;       // the last match's ticket ("" once used)
     bool waiting_ = false;     // a matching waits for its fight-ready reply
     bool running_ = false;     // the count-down was asked for and the game is not over

@@ -67,7 +67,13 @@ void RealTimeArenaRoutes(std::vector<Route>& routes, const WorldState& s) {
     });
     head(0xC001, [current, s] {
         current().matching = true;
-        if (s->fightServer) s->fightServer->Match(s->Current().roleId);
+        if (s->fightServer) {
+            const WorldRole& role = s->Current();
+            int32_t level = 1;
+            for (const WorldHero& h : s->Heroes())
+                if (h.heroNo == role.heroNo) level = h.level;
+            s->fightServer->Match(role, level);
+        }
         auto r = std::make_shared<game::SubmitFightResp>();
         r->setResult(1);
         return Replies{{0xC002, r}};
