@@ -21,8 +21,8 @@ GameWorld::GameWorld(World world, Tables tables, int64_t startedAt) : state_(std
     state_->openStage = state_->world.openStage;
 }
 
-void GameWorld::SetFightServer(RealTimeFightServer* fights) {
-    state_->fightServer = fights;
+void GameWorld::SetFightServer(std::shared_ptr<RealTimeFightServer> fights) {
+    state_->fightServer = std::move(fights);
 }
 
 std::vector<Route> GameWorld::Routes() {

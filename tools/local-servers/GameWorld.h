@@ -32,8 +32,8 @@ public:
     GameWorld(World world, Tables tables, int64_t startedAt);
 
     // The fight server the real-time arena's matches go to (none: no opponent is ever found);
-    // before Routes(), and it outlives the routes.
-    void SetFightServer(RealTimeFightServer* fights);
+    // before Routes(). The routes keep it.
+    void SetFightServer(std::shared_ptr<RealTimeFightServer> fights);
 
     // Every route of the game server.
     std::vector<Route> Routes();

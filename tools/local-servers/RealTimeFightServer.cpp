@@ -46,12 +46,16 @@ RealTimeFightServer::RealTimeFightServer(const World& world, std::chrono::second
 }
 
 RealTimeFightServer::~RealTimeFightServer() {
+    Stop();
+}
+
+void RealTimeFightServer::Stop() {
     {
         std::lock_guard lock(mutex_);
         stop_ = true;
     }
     changed_.notify_all();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
 }
 
 int32_t RealTimeFightServer::port() const {

@@ -31,7 +31,10 @@ public:
     static constexpr uint8_t kCountDown = 3;  // seconds of the opening count-down
 
     RealTimeFightServer(const World& world, std::chrono::seconds lifetime);
-    ~RealTimeFightServer();
+    ~RealTimeFightServer();  // Stop(), then the fight peer stops
+    // Ends the pushes (nothing goes out on either server afterwards); before the game server
+    // it pushes to goes away.
+    void Stop();
     RealTimeFightServer(const RealTimeFightServer&) = delete;
     RealTimeFightServer& operator=(const RealTimeFightServer&) = delete;
 
@@ -72,7 +75,6 @@ private:
     const WorldRealTimeFight& Current() const;  // locked
 
     const World& world_;
-    peers::GamePeer peer_;
     peers::GamePeer* game_ = nullptr;
 
     mutable std::mutex mutex_;
@@ -89,6 +91,8 @@ private:
     bool running_ = false;     // the count-down was asked for and the game is not over
     int64_t tickets_ = 0;
     Standing standing_;
+    // After the state its routes use, so that it stops before that state goes.
+    peers::GamePeer peer_;
     std::thread thread_;
 };
 

@@ -344,7 +344,7 @@ struct GameWorld::State {
         return r;
     }
     // The real-time arena's fight server (null: matching never finds an opponent).
-    RealTimeFightServer* fightServer = nullptr;
+    std::shared_ptr<RealTimeFightServer> fightServer;
 };
 
 }  // namespace localservers

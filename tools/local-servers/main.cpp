@@ -254,10 +254,12 @@ int main(int argc, char** argv) {
     const int64_t startedAt = std::chrono::duration_cast<std::chrono::milliseconds>(
                                   std::chrono::system_clock::now().time_since_epoch())
                                   .count();
-    localservers::RealTimeFightServer fights(*world, lifetime);
+    // Kept by the game server's routes too; stopped before the game server goes.
+    auto fightServer = std::make_shared<localservers::RealTimeFightServer>(*world, lifetime);
+    localservers::RealTimeFightServer& fights = *fightServer;
     fights.SetGameServer(&game);
     localservers::GameWorld played(*world, *tables, startedAt);
-    played.SetFightServer(&fights);
+    played.SetFightServer(fightServer);
     std::vector<localservers::Route> routes = played.Routes();
     if (const std::string repeated = localservers::GameWorld::RepeatedRoutes(routes); !repeated.empty()) {
         std::fprintf(stderr, "local-servers: %s", repeated.c_str());
@@ -352,6 +354,7 @@ int main(int argc, char** argv) {
         for (const std::string& pushed : fights.TakeLog()) std::printf("local-servers: %s\n", pushed.c_str());
         std::fflush(stdout);
     }
+    fights.Stop();
     // The request list: every request of the game server once, with how often it came and what
     // answered it.
     struct Kind {
