@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the client and its local servers (release) and runs the client headless on the bundled
 # resources. By default it starts local-servers (the configuration of tests/peers/http/ and the
-# client's built-in packages over HTTP, a state server and a game server playing the world of
-# resources/LocalWorld/world.json, all on 127.0.0.1), points the client at them through the
+# client's built-in packages over HTTP, a state server, a game server playing the world of
+# resources/LocalWorld/world.json and the real-time arena's fight server, all on 127.0.0.1), points the client at them through the
 # addresses file they write, and plays the bundled road script (resources/LocalWorld/road.play:
 # the first server, the first role, into the city) unless the arguments name a --play script of
 # their own. A play script may bring its own world: NAME.json beside NAME.play (the first fight's

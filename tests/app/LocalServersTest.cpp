@@ -82,6 +82,27 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
          "field \"fights.stage.armies\" must list at least one army"},
         {[](nlohmann::json& w) { w["heroes"][1]["position"] = 1, w["heroes"][0]["position"] = 0; }, ""},
         {[](nlohmann::json& w) { w["forge"].erase("refineSilver"); }, "field \"forge.refineSilver\" is missing"},
+        // A real-time fight's rival, times and acts.
+        {[](nlohmann::json& w) { w["realTimeArena"]["fights"] = {{{"rivalName", "Rex"}}}; },
+         "field \"realTimeArena.fights[0].matchSeconds\" is missing"},
+        {[](nlohmann::json& w) {
+             w["realTimeArena"]["fights"] = {{{"matchSeconds", 1}, {"rivalName", "Rex"}, {"rivalHeroNo", 30000003},
+                                              {"rivalLevel", 20}, {"rivalRank", 2}, {"gameTime", 60}, {"seconds", 0},
+                                              {"won", true}, {"point", 5}}};
+         },
+         "field \"realTimeArena.fights[0].seconds\" and matchSeconds must be a time ahead"},
+        {[](nlohmann::json& w) {
+             w["realTimeArena"]["fights"] = {{{"matchSeconds", 1}, {"rivalName", "Rex"}, {"rivalHeroNo", 30000003},
+                                              {"rivalLevel", 20}, {"rivalRank", 2}, {"gameTime", 60}, {"seconds", 5},
+                                              {"won", true}, {"point", 5}, {"acts", {{{"at", 1}, {"kind", "dance"}}}}}};
+         },
+         "field \"realTimeArena.fights[0].acts[0].kind\" must be \"move\", \"skill\" or \"attack\""},
+        {[](nlohmann::json& w) {
+             w["realTimeArena"]["fights"] = {{{"matchSeconds", 1}, {"rivalName", "Rex"}, {"rivalHeroNo", 12},
+                                              {"rivalLevel", 20}, {"rivalRank", 2}, {"gameTime", 60}, {"seconds", 5},
+                                              {"won", true}, {"point", 5}}};
+         },
+         "field \"realTimeArena.fights[0].rivalHeroNo\" names hero 12, which the bundled tables lack"},
         {[](nlohmann::json& w) { w["defence"].erase("remainTime"); }, "field \"defence.remainTime\" is missing"},
         {[](nlohmann::json& w) { w["defence"]["activities"][1].erase("reply"); },
          "field \"defence.activities[1].reply\" is missing"},
@@ -1778,6 +1799,196 @@ TEST_F(LocalServers, TheTeamBattlesTeamAndMatchingFollowTheWorldsJoiners) {
           {"someone not in the team", 0xC039, member(731), 0xC040, 0},
           {"a team of two", 0xC041, matchType(2), 0xC042, 0},
           {"closed", 0xC035, none, 0xC036, 1}});
+}
+
+// The fight server's address from the addresses file (0 when it has none).
+int FightPort(const fs::path& addressesFile) {
+    const auto addresses = nlohmann::json::parse(ReadFile(addressesFile), nullptr, false);
+    const std::string fight = addresses.is_object() ? addresses.value("fight", "") : "";
+    return fight.rfind("127.0.0.1:", 0) == 0 ? std::stoi(fight.substr(10)) : 0;
+}
+
+// A frame to the fight server: length, the fight head (id, role id), body.
+pvetest::Bytes FightFrame(int32_t id, int32_t roleId, const pvetest::Bytes& body = {}) {
+    const pvetest::Bytes payload = pvetest::Cat({pvetest::Wire().i32(id).i32(roleId).b, body});
+    return pvetest::Cat({game::BaseMessageHandle::getSendInt(static_cast<int32_t>(payload.size()), "0"), payload});
+}
+
+// The id of a fight server's reply (its head's first field) and a reader of its body.
+int32_t FightIdOf(const pvetest::Bytes& reply) {
+    return reply.size() < 8 ? -1 : Body{reply, 0}.i32();
+}
+
+// Nothing more comes on the connection within `ms`.
+bool Quiet(int fd, int ms) {
+    pollfd p{fd, POLLIN, 0};
+    return ::poll(&p, 1, ms) == 0;
+}
+
+// A real-time fight against the fight server: the matching's fight-ready reply names the fight
+// server and a ticket; only that ticket logs in, once, and brings the set-up of the role against
+// the world's rival; the count-down request starts the rival's acts in the world's order and
+// the game over, after which the game server pushes the standing; the next standing query counts
+// the fight. A matching cancelled in time finds nothing; one cancelled after its match is made
+// is refused.
+TEST_F(LocalServers, ARealTimeFightIsMatchedLoggedInPlayedAndEnded) {
+    nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
+    world["realTimeArena"]["fights"] = nlohmann::json::parse(R"([
+        { "matchSeconds": 0.3, "rivalName": "Rex", "rivalHeroNo": 30000003, "rivalLevel": 28, "rivalRank": 4,
+          "gameTime": 90, "seconds": 1.2, "won": true, "point": 25, "cards": [ "38100001", "money", "exp" ],
+          "acts": [ { "at": 0.6, "kind": "skill", "skillNo": 31000101 }, { "at": 0.2, "kind": "move", "x": 12, "z": 9 },
+                    { "at": 0.8, "kind": "attack" } ] },
+        { "matchSeconds": 5, "rivalName": "Sol", "rivalHeroNo": 30000003, "rivalLevel": 20, "rivalRank": 2,
+          "gameTime": 60, "seconds": 1, "won": false, "point": 10 } ])");
+    std::ofstream(root / "fights.json") << world.dump();
+    GameLink link(root, {"--world", (root / "fights.json").string()});
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    const int fightPort = FightPort(link.addresses);
+    ASSERT_GT(fightPort, 0) << ReadFile(link.addresses);
+
+    ASSERT_TRUE(link.Send(0xC001));
+    ASSERT_EQ(IdOf(ReadReply(link.fd)), 0xC002);
+    const pvetest::Bytes ready = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(ready), 0xC006);
+    Body r{ready};
+    EXPECT_EQ(r.i32(), 1);
+    r.u8();  // fightType
+    EXPECT_EQ(r.str(), "127.0.0.1:" + std::to_string(fightPort));
+    const std::string ticket = r.str();
+    ASSERT_FALSE(ticket.empty());
+
+    const int fight = ConnectTo(fightPort);
+    ASSERT_GE(fight, 0);
+    auto login = [&](int32_t roleId, const std::string& uuid) {
+        const pvetest::Bytes frame = FightFrame(0xFC01, roleId, pvetest::Wire().i32(roleId).str(uuid).u8(0).b);
+        EXPECT_EQ(::write(fight, frame.data(), frame.size()), static_cast<ssize_t>(frame.size()));
+        const pvetest::Bytes reply = ReadReply(fight);
+        EXPECT_EQ(FightIdOf(reply), 0xFC02);
+        Body b{reply, 8};
+        return std::pair{b.i32(), b.i32()};
+    };
+    // Another ticket, or the right one of another role, is refused.
+    EXPECT_EQ(login(31, ticket + "x").first, 0);
+    EXPECT_EQ(login(32, ticket).first, 0);
+    EXPECT_EQ(login(31, ticket), (std::pair{1, 1}));
+    const pvetest::Bytes setUp = ReadReply(fight);
+    ASSERT_EQ(FightIdOf(setUp), 0xFC12);
+    Body u{setUp, 8};
+    EXPECT_EQ(u.u8(), 1);    // the real-time arena
+    EXPECT_EQ(u.i32(), 90);  // gameTime
+    u.i32();                 // morale
+    EXPECT_EQ(u.str(), "");
+    EXPECT_EQ(u.i32(), 2);
+    struct Side {
+        int32_t id;
+        const char* name;
+        uint8_t rank, side;
+        int32_t army, heroNo, level;
+    };
+    for (const Side& e : {Side{1, "Ann", 3, 0, 1001, 30000001, 25}, Side{2, "Rex", 4, 1, 2001, 30000003, 28}}) {
+        SCOPED_TRACE(e.name);
+        EXPECT_EQ(u.i32(), e.id);
+        EXPECT_EQ(u.str(), e.name);
+        EXPECT_EQ(u.u8(), e.rank);
+        u.i32();  // integral
+        EXPECT_EQ(u.u8(), e.side);
+        u.u8();  // skillUsedGroup
+        EXPECT_EQ(u.i32(), 1);
+        EXPECT_EQ(u.i32(), e.army);
+        EXPECT_EQ(u.u8(), 1);  // main
+        u.u8();
+        EXPECT_EQ(u.i32(), e.heroNo);
+        u.at += 2;
+        EXPECT_EQ(u.i32(), e.level);
+        u.at += 4 * 19;              // star to rotateSpeed
+        EXPECT_EQ(u.i32(), 0);       // no skills
+        EXPECT_EQ(u.str(), "");      // no equipment
+    }
+    EXPECT_EQ(u.at + 12, setUp.size()) << "no buildings, scene NPCs or items";
+    // The ticket is spent.
+    EXPECT_EQ(login(31, ticket).first, 0);
+
+    const pvetest::Bytes ask = FightFrame(0xFC33, 31);
+    ASSERT_EQ(::write(fight, ask.data(), ask.size()), static_cast<ssize_t>(ask.size()));
+    const pvetest::Bytes countDown = ReadReply(fight);
+    ASSERT_EQ(FightIdOf(countDown), 0xFC34);
+    Body c{countDown, 8};
+    EXPECT_EQ(c.u8(), 3);
+    EXPECT_EQ(c.i32(), 90);
+    // The rival's acts by their times, then the game over.
+    const pvetest::Bytes moved = ReadReply(fight);
+    ASSERT_EQ(FightIdOf(moved), 0xFC16);
+    Body m{moved, 8};
+    EXPECT_EQ(m.i32(), 1);
+    EXPECT_EQ(m.i32(), 2001);
+    for (auto [kind, actNo] : {std::pair{2, 31000101}, {1, 1}}) {
+        SCOPED_TRACE(kind);
+        const pvetest::Bytes act = ReadReply(fight);
+        ASSERT_EQ(FightIdOf(act), 0xFC48);
+        Body a{act, 8};
+        EXPECT_EQ(a.u8(), kind);
+        EXPECT_EQ(a.i32(), 2001);
+        EXPECT_EQ(a.i32(), 1001);
+        EXPECT_EQ(a.i32(), actNo);
+    }
+    const pvetest::Bytes over = ReadReply(fight);
+    ASSERT_EQ(FightIdOf(over), 0xFC30);
+    Body o{over, 8};
+    EXPECT_EQ(o.i32(), 1);
+    EXPECT_EQ(o.i32(), 2);
+    for (auto [id, winner] : {std::pair{1, 1}, {2, 0}}) {
+        EXPECT_EQ(o.i32(), id);
+        EXPECT_EQ(o.u8(), winner);
+        EXPECT_EQ(o.i32(), 25);
+        o.i32();
+    }
+    const pvetest::Bytes end = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(end), 0xC008);
+    Body e{end};
+    EXPECT_EQ(e.i32(), 325);
+    EXPECT_EQ(e.u8(), 3);
+    e.at += 3;
+    EXPECT_EQ(e.u8(), 1);  // won
+    EXPECT_EQ(e.u8(), 4);
+    EXPECT_EQ(e.i32(), 28);
+    EXPECT_EQ(e.str(), "Rex");
+    EXPECT_EQ(e.i32(), 3);
+    for (const char* card : {"38100001", "money", "exp"}) {
+        EXPECT_EQ(e.str(), card);
+        e.at += 6;  // num, item type, sweep
+    }
+    ::close(fight);
+
+    ASSERT_TRUE(link.Send(0xC009));
+    const pvetest::Bytes standing = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(standing), 0xC010);
+    Body s{standing};
+    EXPECT_EQ(s.i32(), 1);
+    EXPECT_EQ(s.i32(), 5);    // wins
+    EXPECT_EQ(s.i32(), 2);    // losses
+    EXPECT_EQ(s.i32(), 325);  // points
+
+    // Cancelled in time (the second fight's match would come 5 s later): no match comes.
+    for (auto [id, reply] : {std::pair{0xC001, 0xC002}, {0xC003, 0xC004}}) {
+        ASSERT_TRUE(link.Send(id));
+        const pvetest::Bytes got = ReadReply(link.fd);
+        ASSERT_EQ(IdOf(got), reply);
+        EXPECT_EQ(Body{got}.i32(), 1);
+    }
+    EXPECT_TRUE(Quiet(link.fd, 1000));
+    // Cancelled after the match (the list started over: the first fight again) is made: refused.
+    ASSERT_TRUE(link.Send(0xC001));
+    ASSERT_EQ(IdOf(ReadReply(link.fd)), 0xC002);
+    ASSERT_EQ(IdOf(ReadReply(link.fd)), 0xC006);
+    ASSERT_TRUE(link.Send(0xC003));
+    const pvetest::Bytes late = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(late), 0xC004);
+    EXPECT_EQ(Body{late}.i32(), 0);
+    EXPECT_TRUE(link.servers.ReadUntil([](const std::string& out) {
+        return out.find("fight server got message 0xFC33, answered 0xFC34\n") != std::string::npos &&
+               out.find("fight server pushed 0xFC30\n") != std::string::npos &&
+               out.find("game server pushed 0xC008\n") != std::string::npos;
+    })) << link.servers.output();
 }
 
 TEST_F(LocalServers, BothRankingsArePagedFromTheWorldFileWithTheRolesOwnRow) {

@@ -20,6 +20,7 @@
 #include "net/records/RoleRecords.h"
 #include "protocol/connection/SocketCheck.h"
 #include "peers/GamePeer.h"
+#include "peers/RealTimeFightScripts.h"
 #include "platform/engine/Resources.h"
 #include "protocol/PveWire.h"
 #include "net/records/FightServerRecords.h"
@@ -164,18 +165,12 @@ protected:
         return o;
     }
     static peers::GamePeer::Options FightServer() { return Server(true); }
-    static std::shared_ptr<game::FightReadyResp> Ready(int32_t result, std::string server, std::string uuid) {
-        return Make<game::FightReadyResp>([&](game::FightReadyResp& r) {
-            r.setResult(result);
-            r.setServer(std::move(server));
-            r.setUuid(std::move(uuid));
-        });
+    static std::shared_ptr<game::FightReadyResp> Ready(int32_t result, const std::string& server,
+                                                       const std::string& uuid) {
+        return peers::realtime::Ready(result, server, uuid);
     }
     static std::shared_ptr<game::LoginFightServerResp> LoggedIn(int32_t result = 1) {
-        return Make<game::LoginFightServerResp>([&](game::LoginFightServerResp& r) {
-            r.setResult(result);
-            r.setTempRoleId(kLocal);
-        });
+        return peers::realtime::LoggedIn(result, kLocal);
     }
     // Pushes a record from a peer as that server frames it.
     static void Push(peers::GamePeer& peer, int32_t id, std::shared_ptr<game::MessageBody> record) {

@@ -21,6 +21,10 @@ GameWorld::GameWorld(World world, Tables tables, int64_t startedAt) : state_(std
     state_->openStage = state_->world.openStage;
 }
 
+void GameWorld::SetFightServer(std::shared_ptr<RealTimeFightServer> fights) {
+    state_->fightServer = std::move(fights);
+}
+
 std::vector<Route> GameWorld::Routes() {
     auto s = state_;
     std::vector<Route> routes;

@@ -15,6 +15,8 @@
 
 namespace localservers {
 
+class RealTimeFightServer;
+
 struct Route {
     int32_t request = 0;
     const char* feature = "";  // the docs' section that answers it
@@ -28,6 +30,10 @@ class GameWorld {
 public:
     // `tables` also gives the order of the stages (the next one opened by a win).
     GameWorld(World world, Tables tables, int64_t startedAt);
+
+    // The fight server the real-time arena's matches go to (none: no opponent is ever found);
+    // before Routes(). The routes keep it.
+    void SetFightServer(std::shared_ptr<RealTimeFightServer> fights);
 
     // Every route of the game server.
     std::vector<Route> Routes();

@@ -344,6 +344,8 @@ struct GameWorld::State {
         r->setFpPrize(std::move(cards));
         return r;
     }
+    // The real-time arena's fight server (null: matching never finds an opponent).
+    std::shared_ptr<RealTimeFightServer> fightServer;
 };
 
 }  // namespace localservers

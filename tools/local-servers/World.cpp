@@ -318,7 +318,9 @@ bool ReadHeroDetail(Reader& parent, WorldHeroDetail& d, std::string* error) {
 }
 
 // Section "realTimeArena": {militaryRank, point, win, lose, rankNum, awards ("3,5" or ""),
-// stageAward}; the ranks 1 to 255.
+// stageAward, fights?: [{matchSeconds, rivalName, rivalHeroNo, rivalLevel, rivalRank, gameTime,
+// seconds, won, point, cards?: [text], acts?: [{at, kind, x?, z?, skillNo?}]}]}; the ranks 1 to
+// 255.
 bool ReadRealTimeArena(Reader& parent, WorldRealTimeArena& a, std::string* error) {
     if (!parent.Has("realTimeArena")) return true;
     const json* o = parent.Field("realTimeArena", &json::is_object, "an object");
@@ -346,7 +348,56 @@ bool ReadRealTimeArena(Reader& parent, WorldRealTimeArena& a, std::string* error
         a.awards.push_back(static_cast<uint8_t>(rank));
         from = end + 1;
     }
-    return true;
+    if (!r.Has("fights")) return true;
+    bool actsRead = true;
+    const bool read = ReadList(r, "fights", a.fights, error, [error, &actsRead](Reader& f, WorldRealTimeFight& x) {
+        x.matchSeconds = f.Number("matchSeconds");
+        x.rivalName = f.Text("rivalName");
+        x.rivalHeroNo = f.Integer<int32_t>("rivalHeroNo");
+        x.rivalLevel = f.Integer<int32_t>("rivalLevel");
+        x.rivalRank = f.Integer<uint8_t>("rivalRank");
+        x.gameTime = f.Integer<int32_t>("gameTime");
+        x.seconds = f.Number("seconds");
+        x.won = f.Bool("won");
+        x.point = f.Integer<int32_t>("point");
+        if (f.Has("cards")) {
+            const json* cards = f.Field("cards", &json::is_array, "a list of texts");
+            for (size_t i = 0; cards && i < cards->size(); ++i) {
+                if (!(*cards)[i].is_string()) {
+                    f.Fail("cards", "must be a list of texts");
+                    break;
+                }
+                x.cards.push_back((*cards)[i].get<std::string>());
+            }
+        }
+        if (!f.ok()) return;
+        if (x.matchSeconds < 0 || x.seconds <= 0) {
+            f.Fail("seconds", "and matchSeconds must be a time ahead (seconds > 0, matchSeconds >= 0)");
+            return;
+        }
+        if (x.rivalRank == 0 || x.point < 0 || x.gameTime <= 0) {
+            f.Fail("rivalRank", "must be 1 to 255, with point >= 0 and gameTime > 0");
+            return;
+        }
+        if (!f.Has("acts")) return;
+        actsRead = ReadList(f, "acts", x.acts, error, [](Reader& c, WorldRealTimeAct& y) {
+            y.at = c.Number("at");
+            y.kind = c.Text("kind");
+            if (!c.ok()) return;
+            if (y.at < 0) {
+                c.Fail("at", "must not be negative");
+            } else if (y.kind == "move") {
+                y.x = c.Number("x");
+                y.z = c.Number("z");
+            } else if (y.kind == "skill") {
+                y.skillNo = c.Integer<int32_t>("skillNo");
+            } else if (y.kind != "attack") {
+                c.Fail("kind", "must be \"move\", \"skill\" or \"attack\"");
+            }
+        });
+        if (!actsRead) f.Spoil();
+    });
+    return read && actsRead;
 }
 
 // Section "arena": {"fights": [{fightType, mode, enemyName, blue: [army], red: [army]}],
@@ -1724,6 +1775,10 @@ std::optional<std::string> Check(const World& world, const Tables& tables) {
                    std::to_string(d.stageChapter) + ", which the bundled tables lack";
         if (auto bad = CheckFight(d.fight, "defence.fight", tables)) return bad;
     }
+    for (size_t i = 0; i < world.realTimeArena.fights.size(); ++i)
+        if (!tables.hero(world.realTimeArena.fights[i].rivalHeroNo))
+            return Names("realTimeArena.fights[" + std::to_string(i) + "].rivalHeroNo", "hero",
+                         world.realTimeArena.fights[i].rivalHeroNo);
     std::set<int32_t> difficulties;
     for (size_t i = 0; i < world.mutualAttack.opponents.size(); ++i) {
         const int32_t d = world.mutualAttack.opponents[i].difficulty;

@@ -584,7 +584,32 @@ struct WorldBoss {
     int32_t nextChallengeIn = -1, cooldown = 60, resetPrice = 20;
 };
 
-// ---- the real-time arena: the role's standing and its rank awards ----
+// ---- the real-time arena: the role's standing, its rank awards and its fights ----
+// One scripted act of the rival, `at` seconds after the opening count-down was asked for:
+// "move" to (x, z), "skill" `skillNo` or "attack" at the player's army.
+struct WorldRealTimeAct {
+    float at = 0;
+    std::string kind;
+    float x = 0, z = 0;
+    int32_t skillNo = 0;
+};
+// One real-time fight: the opponent found `matchSeconds` after the matching request, the
+// rival's name, hero, level and military rank, the fight's clock, when it ends (`seconds` after
+// the count-down was asked for) and how (the player won or not, the points moved), the card
+// prizes of a win (item numbers, "money" or "exp"), and the rival's acts.
+struct WorldRealTimeFight {
+    float matchSeconds = 1;
+    std::string rivalName;
+    int32_t rivalHeroNo = 0;
+    int32_t rivalLevel = 1;
+    uint8_t rivalRank = 1;
+    int32_t gameTime = 180;
+    float seconds = 20;
+    bool won = false;
+    int32_t point = 0;
+    std::vector<std::string> cards;
+    std::vector<WorldRealTimeAct> acts;
+};
 struct WorldRealTimeArena {
     bool present = false;
     uint8_t militaryRank = 1;  // a KuafuLevel row
@@ -594,6 +619,8 @@ struct WorldRealTimeArena {
     int32_t rankNum = 0;
     std::vector<uint8_t> awards;  // ranks whose award is ready
     uint8_t stageAward = 0;       // ranks above it are still ahead
+    // The matches in turn (the list starts over after its last); none: no opponent is found.
+    std::vector<WorldRealTimeFight> fights;
 };
 
 // Section "snatch" (optional: no rivals, no safe mode, every snatch lost): the rivals every

@@ -13,12 +13,15 @@
 // - a game server that accepts the connection (a newer one replaces a dropped one), answers
 //   heartbeats and plays the world of --world (resources/LocalWorld/world.json): the request
 //   table of GameWorld.cpp, one route per request, laid out by feature in docs/local-world.md.
-//   The world's numbers are checked against the bundled tables before anything listens.
+//   The world's numbers are checked against the bundled tables before anything listens;
+// - the real-time arena's fight server (RealTimeFightServer.h), which the game server's
+//   fight-ready reply names, playing the world's "realTimeArena.fights".
 //
 // Once everything listens it prints "local-servers: config <url>" (the client's
 // --config-server) and, with --addresses, writes {"config": url, "state": "127.0.0.1:port",
-// "game": "127.0.0.1:port", "order": url + "/order"} to that file (the client's --addresses); then one line per request
-// it gets (the game server's by id, in arrival order, with the ids that answered it). It runs
+// "game": "127.0.0.1:port", "fight": "127.0.0.1:port", "order": url + "/order"} to that file
+// (the client's --addresses); then one line per request it gets (the game and fight servers' by
+// id, in arrival order, with the ids that answered it) and per push of a real-time fight. It runs
 // until SIGINT / SIGTERM / SIGHUP or the lifetime ends, then lists each game request once with
 // its answers and the number left unanswered. Exit status 0 after a clean stop, 2 for a command
 // line or a world file it does not accept (the field's path named: missing, malformed, or a
@@ -40,6 +43,7 @@
 #include <thread>
 
 #include "GameWorld.h"
+#include "RealTimeFightServer.h"
 #include "World.h"
 #include "net/records/StateServerRecords.h"
 #include "platform/engine/AtomicFile.h"
@@ -250,7 +254,12 @@ int main(int argc, char** argv) {
     const int64_t startedAt = std::chrono::duration_cast<std::chrono::milliseconds>(
                                   std::chrono::system_clock::now().time_since_epoch())
                                   .count();
+    // Kept by the game server's routes too; stopped before the game server goes.
+    auto fightServer = std::make_shared<localservers::RealTimeFightServer>(*world, lifetime);
+    localservers::RealTimeFightServer& fights = *fightServer;
+    fights.SetGameServer(&game);
     localservers::GameWorld played(*world, *tables, startedAt);
+    played.SetFightServer(fightServer);
     std::vector<localservers::Route> routes = played.Routes();
     if (const std::string repeated = localservers::GameWorld::RepeatedRoutes(routes); !repeated.empty()) {
         std::fprintf(stderr, "local-servers: %s", repeated.c_str());
@@ -306,7 +315,8 @@ int main(int argc, char** argv) {
         while (!order.empty() && order.back() == '/') order.pop_back();
         const std::string text = "{\"config\": \"" + http.Url("") + "\", \"state\": \"127.0.0.1:" +
                                  std::to_string(state.port()) + "\", \"game\": \"127.0.0.1:" +
-                                 std::to_string(game.port()) + "\", \"order\": \"" + order + "\"}\n";
+                                 std::to_string(game.port()) + "\", \"fight\": \"" + fights.Address() +
+                                 "\", \"order\": \"" + order + "\"}\n";
         std::string error;
         if (!engine::AtomicFile::Write(options->addresses, text, &error)) {
             std::fprintf(stderr, "local-servers: cannot write %s: %s\n", options->addresses.c_str(), error.c_str());
@@ -314,13 +324,15 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("local-servers: config %s\n", http.Url("").c_str());
-    std::printf("local-servers: state server 127.0.0.1:%d, game server 127.0.0.1:%d\n", state.port(), game.port());
+    std::printf("local-servers: state server 127.0.0.1:%d, game server 127.0.0.1:%d, fight server %s\n", state.port(),
+                game.port(), fights.Address().c_str());
     std::fflush(stdout);
 
     const auto end = std::chrono::steady_clock::now() + lifetime;
     size_t shownHttp = 0;
     size_t shownState = 0;
     size_t shownGame = 0;
+    size_t shownFight = 0;
     while (!gStop.load() && std::chrono::steady_clock::now() < end) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         const auto requests = http.received();
@@ -336,8 +348,17 @@ int main(int argc, char** argv) {
                 std::printf("local-servers: %s\n", Answered(got[shownGame]).c_str());
                 if (const auto start = FightStart(got[shownGame])) std::printf("local-servers: %s\n", start->c_str());
             }
+        const auto fought = fights.peer().received();
+        for (; shownFight < fought.size(); ++shownFight)
+            if (fought[shownFight].id != 0xFFFF) {
+                std::string line = Answered(fought[shownFight]);
+                line.replace(0, 4, "fight");
+                std::printf("local-servers: %s\n", line.c_str());
+            }
+        for (const std::string& pushed : fights.TakeLog()) std::printf("local-servers: %s\n", pushed.c_str());
         std::fflush(stdout);
     }
+    fights.Stop();
     // The request list: every request of the game server once, with how often it came and what
     // answered it.
     struct Kind {

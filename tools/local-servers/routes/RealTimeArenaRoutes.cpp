@@ -1,11 +1,14 @@
 // The real-time arena's standing and rank awards from the world's "realTimeArena" section, and
 // its matching: 0xC009 the standing (0xC010), 0xC015 an award taken (0xC016; a rank not ready
 // is refused, a taken one stays taken for the run), 0xC001 matching started (0xC002) and 0xC003
-// its cancel (0xC004). No opponent is ever found: the wait lasts until it is cancelled.
+// its cancel (0xC004). With the world's real-time fights and the fight server, a match follows
+// each matching (RealTimeFightServer.h) and the standing counts the fights played; without
+// them no opponent is ever found: the wait lasts until it is cancelled.
 #include <algorithm>
 #include <memory>
 #include <string>
 
+#include "RealTimeFightServer.h"
 #include "RouteKit.h"
 #include "net/records/FightServerRecords.h"
 #include "routes/FeatureRoutes.h"
@@ -36,13 +39,15 @@ void RealTimeArenaRoutes(std::vector<Route>& routes, const WorldState& s) {
     auto head = [&routes](int32_t id, std::function<Replies()> answer) {
         routes.push_back({id, "realTimeArena", nullptr, [answer = std::move(answer)](const MessageBody*) { return answer(); }});
     };
-    head(0xC009, [current, arena] {
+    head(0xC009, [current, arena, s] {
         RealTimeState& st = current();
+        RealTimeFightServer::Standing standing{arena->point, arena->win, arena->lose};
+        if (s->fightServer) standing = s->fightServer->standing();
         auto r = std::make_shared<game::QueryInfoResp>();
         r->setResult(1);
-        r->setWinTimes(arena->win);
-        r->setLoseTimes(arena->lose);
-        r->setCompetitionValue(arena->point);
+        r->setWinTimes(standing.win);
+        r->setLoseTimes(standing.lose);
+        r->setCompetitionValue(standing.point);
         r->setCompetitionStage(arena->militaryRank);
         r->setRankNum(arena->rankNum);
         std::string ready;
@@ -60,16 +65,26 @@ void RealTimeArenaRoutes(std::vector<Route>& routes, const WorldState& s) {
         if (it != st.awards.end()) st.awards.erase(it);
         return Replies{{0xC016, r}};
     });
-    head(0xC001, [current] {
+    head(0xC001, [current, s] {
         current().matching = true;
+        if (s->fightServer) {
+            const WorldRole& role = s->Current();
+            int32_t level = 1;
+            for (const WorldHero& h : s->Heroes())
+                if (h.heroNo == role.heroNo) level = h.level;
+            s->fightServer->Match(role, level);
+        }
         auto r = std::make_shared<game::SubmitFightResp>();
         r->setResult(1);
         return Replies{{0xC002, r}};
     });
-    head(0xC003, [current] {
+    head(0xC003, [current, s] {
         RealTimeState& st = current();
         auto r = std::make_shared<game::CancelFightResp>();
-        r->setResult(st.matching ? 1 : kRefused);
+        // With fights, a match made meanwhile can no longer be cancelled.
+        bool cancelled = st.matching;
+        if (s->fightServer && !s->world.realTimeArena.fights.empty()) cancelled = s->fightServer->CancelMatch();
+        r->setResult(cancelled ? 1 : kRefused);
         st.matching = false;
         return Replies{{0xC004, r}};
     });

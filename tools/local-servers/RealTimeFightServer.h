@@ -1,0 +1,99 @@
+#pragma once
+// The local fight server of the real-time arena, on its own port. A matching request on the
+// game server takes the world's next fight ("realTimeArena.fights", in turn): `matchSeconds`
+// later the game server pushes the fight-ready reply (0xC006) naming this server and a ticket.
+// Here the client logs in with that ticket (0xFC01: 0xFC02 and the set-up 0xFC12 of the player
+// against the scripted rival), asks for the count-down (0xFC33: 0xFC34) and for the time
+// (0xFC13: 0xFC14); from the count-down request on, the rival's acts of the world are pushed at
+// their times (0xFC16 moves, 0xFC48 skills and attacks), and `seconds` after it the game over
+// (0xFC30) ends the fight, followed by the standing on the game server (0xC008). A cancelled
+// matching finds nothing. What the player's own armies do (positions, attacks, skills) is taken
+// as notices. Thread-safe: the routes run on the peers' threads, the pushes on its own.
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "World.h"
+#include "peers/GamePeer.h"
+
+namespace localservers {
+
+class RealTimeFightServer {
+public:
+    // The player's and the rival's ids in a fight and their armies.
+    static constexpr int32_t kPlayerId = 1, kRivalId = 2;
+    static constexpr int32_t kPlayerArmy = 1001, kRivalArmy = 2001;
+    static constexpr uint8_t kCountDown = 3;  // seconds of the opening count-down
+
+    RealTimeFightServer(const World& world, std::chrono::seconds lifetime);
+    ~RealTimeFightServer();  // Stop(), then the fight peer stops
+    // Ends the pushes (nothing goes out on either server afterwards); before the game server
+    // it pushes to goes away.
+    void Stop();
+    RealTimeFightServer(const RealTimeFightServer&) = delete;
+    RealTimeFightServer& operator=(const RealTimeFightServer&) = delete;
+
+    int32_t port() const;
+    // "127.0.0.1:port", as the fight-ready reply names it.
+    std::string Address() const;
+    peers::GamePeer& peer() { return peer_; }
+
+    // The game server the fight-ready reply and the standing go out on (before any match).
+    void SetGameServer(peers::GamePeer* game);
+    // A matching request of the role logged in (its main hero at `heroLevel`): false when the
+    // world has no fights (nothing comes); else the fight-ready reply follows after the fight's
+    // `matchSeconds`.
+    bool Match(const WorldRole& role, int32_t heroLevel);
+    // The matching is cancelled: false when none was waiting (a made match stays made).
+    bool CancelMatch();
+    // The standing as the fights so far leave it (points, wins, losses), from the world's.
+    struct Standing {
+        int32_t point = 0;
+        int32_t win = 0;
+        int32_t lose = 0;
+    };
+    Standing standing() const;
+    // The lines of what was pushed since the last call ("fight server pushed 0xFC30").
+    std::vector<std::string> TakeLog();
+
+private:
+    struct Push {
+        std::chrono::steady_clock::time_point due;
+        bool game = false;  // on the game server, else here
+        int32_t id = 0;
+        std::shared_ptr<game::MessageBody> record;
+        int kind = 0;  // kFightReady, kFightAct, kEnd
+    };
+    void Routes();
+    void Schedule(Push push);  // locked
+    void Run();
+    const WorldRealTimeFight& Current() const;  // locked
+
+    const World& world_;
+    peers::GamePeer* game_ = nullptr;
+
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<Push> pending_;
+    std::vector<std::string> log_;
+    bool stop_ = false;
+    size_t next_ = 0;          // the next fight of the world's list
+    size_t fight_ = 0;         // the fight of the last match
+    WorldRole role_;           // the role of the last match
+    int32_t heroLevel_ = 1;    // its main hero's level
+    std::string ticket_;       // the last match's ticket ("" once used)
+    bool waiting_ = false;     // a matching waits for its fight-ready reply
+    bool running_ = false;     // the count-down was asked for and the game is not over
+    int64_t tickets_ = 0;
+    Standing standing_;
+    // After the state its routes use, so that it stops before that state goes.
+    peers::GamePeer peer_;
+    std::thread thread_;
+};
+
+}  // namespace localservers
