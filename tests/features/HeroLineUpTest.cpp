@@ -353,7 +353,7 @@ TEST_F(LineUp, DragsEditTheModesOwnLineUpOrRefuseWithTheirTip) {
          [](LineUp& t) { return List(t.ListIndexOf(12)); }, Camp(2), nullptr,
          [&](LineUp&) {
              EXPECT_EQ(mineAt(12), 3);
-             EXPECT_EQ(mineAt(15), -1);
+             EXPECT_EQ(mineAt(15), 0) << "placed nowhere";
          }},
         {"mine: a placed list hero", Mode::MINE, 0, [] { MineRobData::Instance().UpdateTempDeployPos(12, 3); },
          [](LineUp& t) { return List(t.ListIndexOf(12)); }, Camp(3), "NewHero_Camp_Up",
