@@ -360,7 +360,7 @@ TEST_F(LineUp, DragsEditTheModesOwnLineUpOrRefuseWithTheirTip) {
          [&](LineUp&) { EXPECT_EQ(mineAt(12), 3); }},
         {"mine: a closed slot", Mode::MINE, 0, [] { SetBase("Condition176", "0,0,99,99"); },
          [](LineUp& t) { return List(t.ListIndexOf(12)); }, Camp(3), "NewHero_Camp_Open_Error_01",
-         [&](LineUp&) { EXPECT_EQ(mineAt(12), -1); }},
+         [&](LineUp&) { EXPECT_EQ(mineAt(12), 0) << "placed nowhere"; }},
         {"mine: a slot head onto another open slot swaps", Mode::MINE, 0,
          [] {
              MineRobData::Instance().UpdateTempDeployPos(12, 3);
@@ -384,7 +384,7 @@ TEST_F(LineUp, DragsEditTheModesOwnLineUpOrRefuseWithTheirTip) {
          [] { MineRobData::Instance().UpdateTempDeployPos(12, 3); }, [](LineUp&) { return Camp(2); },
          std::string("UI Root/Camera/NewHerosUIPanel/RealPanel/Bk/SpriteHeroBg"), nullptr,
          [&](LineUp& t) {
-             EXPECT_EQ(mineAt(12), -1);
+             EXPECT_EQ(mineAt(12), 0) << "placed nowhere";
              EXPECT_EQ(t.CampHero(2), 0);
          }},
         {"mine: a slot head onto a list head changes nothing", Mode::MINE, 0,
