@@ -477,6 +477,28 @@ TEST_F(LineUp, ASecondDragWhileOneRunsLeavesCellsAndSlotsInPlace) {
     EXPECT_TRUE(world.FindAny(Camp(2) + "/Content")) << "the slot keeps its content";
 }
 
+// The start button in mine mode ends the pending deployment: with nobody dragged in only the
+// tip; two heroes dragged onto the slots are the deployment it sends (the request itself:
+// tests/worldmap/MineDeployPeerTest.cpp, tests/battle/flow/MineRoadPeerTest.cpp).
+TEST_F(LineUp, TheMineStartTipsWithNobodyPlacedAndSendsTheDraggedHeroes) {
+    MineRobData::Instance().SetTempOpType(MineRobData::OperateType::MINE);
+    MineRobData::Instance().ResetDeployList(57, 0);
+    ASSERT_NE(Open(Mode::MINE), nullptr);
+    const std::string start = std::string(kScreen) + "FetterPanel/ButtonStartFight";
+    ASSERT_TRUE(world.Tap(start));
+    world.Step();
+    EXPECT_EQ(Tip(), Text("mine_deploy_limit"));
+    ASSERT_TRUE(world.Drag(List(ListIndexOf(12)), Camp(2)));
+    world.Advance(1.0f);
+    ASSERT_GE(ListIndexOf(13), 0);
+    ASSERT_TRUE(world.Drag(List(ListIndexOf(13)), Camp(1)));
+    world.Advance(1.0f);
+    std::vector<std::pair<int32_t, int>> placed;
+    for (const auto& p : MineRobData::Instance().GetTempDeployList()) placed.emplace_back(p->getHeroId(), p->getPosition());
+    EXPECT_EQ(placed, (std::vector<std::pair<int32_t, int>>{{12, 3}, {13, 2}})) << Tip();
+    EXPECT_EQ(MineRobData::Instance().tempDeployMineId, 57);
+}
+
 // ---- the purchase's guards (the requests themselves: tests/city/LineUpRoadTest.cpp) ----------
 
 TEST_F(LineUp, BuyingAsksTheVipAllowanceAndAParameterThatIsNoByteSendsNothing) {

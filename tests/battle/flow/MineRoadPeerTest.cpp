@@ -211,7 +211,9 @@ void MineRoad::Play(int32_t type) {
     world_.Advance(2.0f);
     ASSERT_TRUE(world_.Tap("UI Root/Camera/BRBattleReportPanel/Texture"));
     world_.Step();
-    if (world_.mgr().GetOpenUI("BRBattleReportPanel")) ASSERT_TRUE(world_.Tap("UI Root/Camera/BRBattleReportPanel/Texture"));
+    if (world_.mgr().GetOpenUI("BRBattleReportPanel")) {
+        ASSERT_TRUE(world_.Tap("UI Root/Camera/BRBattleReportPanel/Texture"));
+    }
     ASSERT_TRUE(peer.WaitFor(1, 5s, kWayBack));
     EXPECT_EQ(data.lastFightMineId, 57) << "the map reopens that mine";
     game::Client::GameSocket().Close();
