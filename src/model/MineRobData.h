@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/BattleEnums.h"
 #include "platform/engine/Math.h"
 
 namespace game {
@@ -57,7 +58,7 @@ public:
     // Sends the fight-end report (0xAA09) once per fight.
     void RequestServerFightEnd(bool timeOver);
     // Builds one side's armies: at once, or (async) one every 0.15 s.
-    void InitArmyData(const FightSideData& sideData, int32_t side, engine::Vector3 pos, engine::Vector3 euler, bool async);
+    void InitArmyData(const FightSideData& sideData, ESide side, engine::Vector3 pos, engine::Vector3 euler, bool async);
     // Sets isMonsterLoaded (nothing calls it; kept for the fight's contract).
     void OnLoadMonsterHandle() { isMonsterLoaded = true; }
     // Ends the pending deployment with its request by tempOpType; with nobody placed only the

@@ -129,7 +129,7 @@ void MineRobData::InitFightData() {
         Logger::LogError("mine fight set-up: no fight reply, no armies built");
     } else if (type == kOccupation) {
         for (const auto& side : reply->getSizeList())
-            if (side && side->getSideId() == 0) InitArmyData(*side, static_cast<int32_t>(ESide::SIDE_Blue), bluePos, blueRot, false);
+            if (side && side->getSideId() == 0) InitArmyData(*side, ESide::SIDE_Blue, bluePos, blueRot, false);
         PassInitData::InitMonsterData(reply->getDefendStr(), 1, PassInitData::BATTLE_TYPE::BT_SOLDIER_AUTOATTACK, false);
     } else if (type == kRobbery) {
         enemyIndex = -1;
@@ -138,9 +138,9 @@ void MineRobData::InitFightData() {
         for (const auto& side : reply->getSizeList()) {
             if (!side) continue;
             if (side->getSideId() == 0) {
-                InitArmyData(*side, static_cast<int32_t>(ESide::SIDE_Blue), bluePos, blueRot, false);
+                InitArmyData(*side, ESide::SIDE_Blue, bluePos, blueRot, false);
             } else if (enemyIndex < 0) {
-                InitArmyData(*side, static_cast<int32_t>(ESide::SIDE_Red), redPos, redRot, false);
+                InitArmyData(*side, ESide::SIDE_Red, redPos, redRot, false);
                 enemyIndex = 0;
             }
         }
@@ -148,9 +148,8 @@ void MineRobData::InitFightData() {
     SetObstacles();
 }
 
-void MineRobData::InitArmyData(const FightSideData& sideData, int32_t sideNumber, engine::Vector3 pos,
-                               engine::Vector3 euler, bool async) {
-    const ESide side = static_cast<ESide>(sideNumber);
+void MineRobData::InitArmyData(const FightSideData& sideData, ESide side, engine::Vector3 pos, engine::Vector3 euler,
+                               bool async) {
     const bool blue = side == ESide::SIDE_Blue;
     uint8_t group = 3;
     const XmlFile& tables = XmlFile::Instance();
@@ -246,7 +245,7 @@ bool MineRobData::RobFightStateCheckInUpdate() {
             }
             if (next) {
                 isMonsterLoaded = false;
-                InitArmyData(*next, static_cast<int32_t>(ESide::SIDE_Red), redPos, redRot, true);
+                InitArmyData(*next, ESide::SIDE_Red, redPos, redRot, true);
                 isPrepLoad = false;
                 return false;
             }

@@ -3,7 +3,8 @@
 // "zc_Tongyong_yw _X2" behind the loading panel, the fight on automatic (the battle panel's
 // button) on the test clock with a seeded generator, the report the server receives field by
 // field, the end reply's victory panel, and the report screen's way back (0xAC0F) keeping the
-// mine for the map's reopening of it.
+// mine for the map's reopening of it. Its own executable: the shipped client booted in a fresh
+// process, untouched by what other battle tests leave behind.
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -12,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "BattleSceneFixture.h"
+#include "battle/flow/BattleSceneFixture.h"
 #include "battle/flow/BattleWarriors.h"
 #include "battle/units/Troops.h"
 #include "battle/units/Warrior.h"
@@ -33,6 +34,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "protocol/PveWire.h"
+#include "support/LoadTables.h"
 #include "support/PeerLink.h"
 #include "uibase/NetDelayMgr.h"
 
@@ -76,9 +78,14 @@ protected:
         BattleScene::SetUp();
         engine::Resources::SetRoot(CLIENT_RUN_RESOURCES);
         LoadFightTables();
+        ASSERT_TRUE(testsupport::LoadTables({&game::LoadDataFormXML::LoadHeroInfo, &game::LoadDataFormXML::LoadHeroUpColorInfo,
+                                             &game::LoadDataFormXML::LoadHeroUpCostInfo, &game::LoadDataFormXML::LoadNewNpcInfo,
+                                             &game::LoadDataFormXML::LoadNpcPower, &game::LoadDataFormXML::LoadMonsterInfo}));
         game::NetMessageConfig::getInstance().Reset();
         ASSERT_TRUE(game::NetMessageConfig::getInstance().loadConfig());
         game::Client::GameSocket().setCryptoType(0);
+        // A heartbeat answer of an earlier connection must not make the supervisor judge this one.
+        game::Client::GameSocket().ResetReceiveTime();
         game::Client::SetRoleIdSource(+[] { return kRoleId; });
         game::HeroData::Instance().Clear();
         for (int64_t id : {kMainHeroId, kMainHeroId + 1, kMainHeroId + 2}) {
@@ -183,7 +190,8 @@ void MineRoad::Play(int32_t type) {
         EXPECT_EQ(Registry().getRedWarriorList().size(), 5u) << "every defending side entered";
         EXPECT_EQ(data.enemyIndex, 3);
     }
-    ASSERT_TRUE(peer.WaitFor(1, 5s, kFightEnd));
+    // A send queued behind one still in flight goes out from a later frame: frames run meanwhile.
+    ASSERT_TRUE(WallUntil([&] { return Count(peer, kFightEnd) >= 1; }));
 
     // The report: every army but the guards, side, HP now and as built, then the fixed fields.
     Wire expected;
@@ -214,7 +222,7 @@ void MineRoad::Play(int32_t type) {
     if (world_.mgr().GetOpenUI("BRBattleReportPanel")) {
         ASSERT_TRUE(world_.Tap("UI Root/Camera/BRBattleReportPanel/Texture"));
     }
-    ASSERT_TRUE(peer.WaitFor(1, 5s, kWayBack));
+    ASSERT_TRUE(WallUntil([&] { return Count(peer, kWayBack) >= 1; }));
     EXPECT_EQ(data.lastFightMineId, 57) << "the map reopens that mine";
     game::Client::GameSocket().Close();
     game::Client::GameSocket().WaitForCompletions();
