@@ -1,12 +1,21 @@
 #pragma once
 // MineRobData: the mine state of the role: the robbery counts (made, limit, bought), the own
 // occupations, the ended ones whose reward waits (by mine and point), the defence log, the
-// pending deployment (operation, mine and occupier), the mine of the last mine fight, and the
-// instance's life: Clear drops the instance so the next Instance() starts fresh. Main thread only.
+// pending deployment (operation, mine, occupier, and the line-up of every own mine and of the
+// mine acted on), the mine of the last won mine fight, and the instance's life: Clear drops the
+// instance so the next Instance() starts fresh. Main thread only.
+//
+// It is also the controller of the mine fights (type 18 occupies a mine against its guards,
+// type 19 robs an occupation, its defenders' sides entering one after another). Those members,
+// with DeployOver (it sends the requests and shows the tip), are defined beside the mine screens
+// (features/worldmap/MineFight.cpp) and only the game layer calls them.
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
+
+#include "core/BattleEnums.h"
+#include "platform/engine/Math.h"
 
 namespace game {
 
@@ -16,28 +25,46 @@ class MineDefendLogRe;
 class MineHeroRe;
 class HeroDetailRe;
 class HeroInfoRe;
+class IntoFightResp;
+class FightSideData;
+struct WarriorData;
 
 class MineRobData {
 public:
+    MineRobData();
+    ~MineRobData();
+
     static MineRobData& Instance();
     // Drops the instance: the next Instance() builds a fresh one.
     static void Clear();
 
     // The mine or rob fight's into-fight reply (kept by the fight receiver).
-    const std::shared_ptr<MessageBody>& get_MineRobFightData() const { return mineRobFightData; }
-    void set_MineRobFightData(std::shared_ptr<MessageBody> value) { mineRobFightData = std::move(value); }
+    const std::shared_ptr<IntoFightResp>& get_MineRobFightData() const { return mineRobFightData; }
+    void set_MineRobFightData(std::shared_ptr<IntoFightResp> value) { mineRobFightData = std::move(value); }
 
     // Empties the own mines, reward mines, defence records and temporary deployments; the
     // counts and the last fight's mine stay.
     void ClearSceneData();
 
-    // The mine and rob fights' set-up, per-frame state checks, time-out and end request (the
-    // mine screens complete them; so far each logs its name and decides nothing).
+    // ---- the mine fights (features/worldmap/MineFight.cpp) ----
+    // Sets the fight up from the stored reply: 1800 s, the own side, the guards (type 18) or
+    // the first defending side (type 19), and of "Map/Obstacle" only "obs_001" on.
     void InitFightData();
+    // The fight-state checks (true: over, the report sent).
     bool MineFightStateCheckInUpdate();
     bool RobFightStateCheckInUpdate();
+    // True (the report sent as lost) once the fight's time is used up.
     bool IsFightTimeOut();
+    // Sends the fight-end report (0xAA09) once per fight.
     void RequestServerFightEnd(bool timeOver);
+    // Builds one side's armies: at once, or (async) one every 0.15 s.
+    void InitArmyData(const FightSideData& sideData, ESide side, engine::Vector3 pos, engine::Vector3 euler, bool async);
+    // Sets isMonsterLoaded (nothing calls it; kept for the fight's contract).
+    void OnLoadMonsterHandle() { isMonsterLoaded = true; }
+    // Ends the pending deployment with its request by tempOpType; with nobody placed only the
+    // tip "mine_deploy_limit" shows.
+    void DeployOver();
+
     // Remembers the mine of a won mine fight (the world map reopens its detail).
     void SaveLastFightMineId() { lastFightMineId = tempDeployMineId; }
 
@@ -51,6 +78,8 @@ public:
 
     using Mine = std::shared_ptr<MineInfoRe>;
     using Log = std::shared_ptr<MineDefendLogRe>;
+    using Placed = std::shared_ptr<MineHeroRe>;
+    using PlacedList = std::vector<Placed>;
     // The pending deployment's operation.
     enum class OperateType : int32_t { MINE = 0, MINE_HELP = 1, ROB = 2, CHANGE = 3 };
 
@@ -58,6 +87,9 @@ public:
     void SaveSelfMineCacheList(const std::vector<Mine>& list);
     void SaveRewardMineList(const std::vector<Mine>& list);
     void SaveRecordCacheList(const std::vector<Log>& list);
+    const std::vector<Mine>& GetSelfMineCacheList() const { return selfMineList; }
+    const std::vector<Mine>& GetRewardCacheList() const { return rewardMineList; }
+    const std::vector<Log>& GetRecordCacheList() const { return recordList; }
     // The own occupation of that mine, or null.
     Mine GetSelfMineCache(int32_t mineId) const;
     void DelSelfMineCache(int32_t mineId);
@@ -65,43 +97,72 @@ public:
     void UpdateSelfMineCache(const Mine& mine);
     // In place of the reward of the same mine and point, else appended.
     void UpdateRewardMineCache(const Mine& mine);
+    Mine GetRewardMineCache(int32_t mineId, int32_t minePointId) const;
     void DelRewardMineCache(int32_t mineId, int32_t minePointId);
     void AddRecordCache(const Log& log);
     OperateType GetTempOpType() const { return tempOpType; }
     void SetTempOpType(OperateType type) { tempOpType = type; }
-    // The deployment about to be chosen for that mine and occupier (its positions emptied).
+    // Starts the deployment for that mine and occupier (0 for a new occupation): every own
+    // mine's placed heroes, the cached entries themselves, by mine in cache order.
     void ResetDeployList(int32_t mineId, int32_t roleId);
 
-    // The pending mine line-up: one {position, heroId} per placed hero.
-    std::vector<std::shared_ptr<MineHeroRe>>& GetTempDeployList() { return tempDeployList; }
-    // The hero's position in the pending line-up; -1 when not placed.
+    // The pending mine line-up (that of tempDeployMineId, made empty on first ask).
+    PlacedList& GetTempDeployList();
+    // The hero's position at any own mine or in the pending line-up (the lists in the order
+    // they were made); 0 when placed nowhere.
     int32_t GetDeployPos(int32_t heroId) const;
-    // The same by hero number; 0 when absent.
+    // The hero's position in the pending line-up; 0 when absent.
+    int32_t GetTempDeployPos(int32_t heroId) const;
+    // The same by hero number; 0 when the role has no such hero.
     int32_t GetTempDeployPosByHeroNo(int32_t heroNo) const;
-    // Sets the hero's position in the pending line-up; position 0 takes the hero out.
+    // Sets the hero's position in the pending line-up (its low 8 bits); 0 takes the hero out;
+    // hero 0 changes nothing.
     void UpdateTempDeployPos(int32_t heroId, int32_t pos);
-    // A copy of the owned hero whose deploy status is its pending position (0 when not
-    // placed); null when the hero is not owned.
+    // A new record of the owned hero (number, quality, level, closeness, id, stars) whose
+    // deploy status is 1 for the main hero, else its pending position; null when not owned.
     std::shared_ptr<HeroInfoRe> GetTempHeroInfoRe(int32_t heroId) const;
     std::shared_ptr<HeroInfoRe> GetTempHeroInfoReByHeroNo(int32_t heroNo) const;
-    // Copies of the owned heroes, the main hero at 1 and every other at its mine position (-1
-    // when not placed); the pending positions with getTempDeploy, else those of the mine's
-    // last deployment (the same list until the mine screens keep a saved one).
+    // Such copies of every owned hero, the main hero at 1 and every other at its pending
+    // position (getTempDeploy) or its position anywhere (GetDeployPos). The heroes stay as
+    // they are.
     std::vector<std::shared_ptr<HeroDetailRe>> GetAllHeros(bool getTempDeploy) const;
 
     std::vector<Mine> selfMineList;
     std::vector<Mine> rewardMineList;
     std::vector<Log> recordList;
-    OperateType tempOpType = OperateType::MINE;
     int32_t tempDeployMineId = 0;
     int32_t tempDeployRoleId = 0;
-    std::map<int32_t, std::vector<std::shared_ptr<MessageBody>>> tempDeployDic;
-    std::vector<std::shared_ptr<MineHeroRe>> tempDeployList;
+    // Mine id -> its line-up, in the order the lists were made.
+    std::vector<std::pair<int32_t, PlacedList>> tempDeployDic;
+    OperateType tempOpType = OperateType::MINE;
     int32_t lastFightMineId = 0;
-    bool isMonsterLoaded = true;
+
+    // ---- fight state ----
+    int32_t enemyIndex = -1;       // the defending side on the field (type 19), -1 before
+    bool isMonsterLoaded = true;   // false while a side enters army by army
+    bool isPrepLoad = false;       // the next side is due, its wait runs since `time`
+    float time = 0.0f;             // the game clock when that wait started
+    engine::Vector3 bluePos{-141.3f, -12.0f, -108.0f};
+    engine::Vector3 redPos{-171.3f, -12.0f, -123.7f};
+    engine::Vector3 blueRot{0.0f, -116.12f, 0.0f};
+    engine::Vector3 redRot{0.0f, 66.1f, 0.0f};
+    bool mIsFightEnd = false;
+    // Counts the fights set up: a staggered placement of another fight is dropped.
+    uint32_t fightGeneration = 0;
+
+    // One army waiting to enter the field.
+    struct LoadWarriorInfo {
+        std::shared_ptr<WarriorData> warriorData;
+        bool isEnd = false;
+        uint32_t fightGeneration = 0;
+    };
+    // Puts a waiting army on the field (the last of its side ends the entry).
+    void LoadBattleWarriors(const LoadWarriorInfo& info);
 
 private:
-    std::shared_ptr<MessageBody> mineRobFightData;
+    const PlacedList* ListOf(int32_t mineId) const;
+    PlacedList* ListOf(int32_t mineId);
+    std::shared_ptr<IntoFightResp> mineRobFightData;
     int32_t robNum = 0;
     int32_t maxRobNum = 0;
     int32_t buyRobNum = 0;

@@ -2490,6 +2490,117 @@ TEST_F(LocalServers, TheOwnMinesAreAnsweredFromTheWorldFileAndARewardIsGivenOnce
     ::close(fd);
 }
 
+// The mine fights of the shipped world, laid out by hand: an occupation of a mine the role holds
+// is refused, one of another map mine starts against the guards of "mines.fights", is reported
+// won and leaves the mine held with the line-up (pushed, then listed); a robbery brings the
+// defending sides after the own one and counts a robbery; a changed line-up of the new mine
+// comes back, a help is refused (nobody else occupies a local mine).
+TEST_F(LocalServers, TheMineFightsStartFromTheWorldFileAndAWonOccupationIsHeld) {
+    const fs::path addressesFile = root / "addresses.json";
+    Servers servers({"--world", World().string(), "--addresses", addressesFile.string()});
+    const int port = GamePort(servers, addressesFile);
+    ASSERT_GT(port, 0) << servers.output();
+    const int fd = ConnectTo(port);
+    ASSERT_GE(fd, 0);
+    auto send = [fd](int32_t id, const pvetest::Bytes& body) {
+        const pvetest::Bytes frame = ClientFrame(id, body);
+        EXPECT_EQ(::write(fd, frame.data(), frame.size()), static_cast<ssize_t>(frame.size()));
+    };
+    const pvetest::Bytes lineUp = pvetest::Wire().i32(2).i32(31).i32(11).u8(1).i32(31).i32(13).u8(2).b;
+    auto start = [&](uint8_t type, const std::string& mode) {
+        send(0xAA01, pvetest::Cat({pvetest::Wire().u8(type).u8(1).str(mode).b, lineUp}));
+        return ReadReply(fd);
+    };
+    const pvetest::Bytes held = start(18, "5,0");
+    ASSERT_EQ(IdOf(held), 0xAA02);
+    EXPECT_EQ(Body{held}.i32(), 0) << "mine 5 is held already";
+    const pvetest::Bytes started = start(18, "7,0");
+    ASSERT_EQ(IdOf(started), 0xAA02);
+    EXPECT_EQ(Body{started}.i32(), 1);
+    const pvetest::Bytes into = ReadReply(fd);
+    ASSERT_EQ(IdOf(into), 0xAA07);
+    Body fight{into};
+    EXPECT_EQ(fight.i32(), 1);
+    fight.at += 8;
+    EXPECT_EQ(fight.str(), "");
+    EXPECT_EQ(fight.i32(), 18);
+    EXPECT_EQ(fight.str(), "50000057") << "the guard group";
+    EXPECT_EQ(fight.i32(), 1) << "the own side alone";
+    EXPECT_EQ(fight.i32(), 0);
+
+    send(0xAA09, pvetest::Wire().i32(0).i64(7001).i32(1).u8(1).u8(0).str("").i16(-1).i32(0).i32(0).i16(0).i32(0).b);
+    const pvetest::Bytes end = ReadReply(fd);
+    ASSERT_EQ(IdOf(end), 0xAA06);
+    Body ended{end};
+    EXPECT_EQ(ended.i32(), 1);
+    EXPECT_EQ(ended.i32(), 18);
+    const pvetest::Bytes pushed = ReadReply(fd);
+    ASSERT_EQ(IdOf(pushed), 0xB218);
+    Body push{pushed};
+    EXPECT_EQ(push.i32(), 1);
+    push.at += 12;
+    EXPECT_EQ(push.str(), "");
+    EXPECT_EQ(push.i32(), 1) << "the occupation won";
+    EXPECT_EQ(push.i32(), 7);
+
+    send(0xB201, {});
+    const pvetest::Bytes own = ReadReply(fd);
+    ASSERT_EQ(IdOf(own), 0xB202);
+    Body b{own};
+    b.at += 16;
+    EXPECT_EQ(b.str(), "");
+    ASSERT_EQ(b.i32(), 2) << "mine 5 and the one won";
+    b.at += 4 + 4 + 4 + 8;  // mine 5: id, position, row, since
+    EXPECT_EQ(b.i32(), 0);
+    b.at += 4 + 4;          // point, role
+    b.str();
+    b.at += 4 + 4 + 4 + 8 + 8;
+    EXPECT_EQ(b.i32(), 0);
+    EXPECT_EQ(b.i32(), 7);
+    b.at += 4 + 4 + 8;
+    ASSERT_EQ(b.i32(), 2) << "the line-up of the start";
+    EXPECT_EQ(b.u8(), 1);
+    EXPECT_EQ(b.i32(), 11);
+    EXPECT_EQ(b.u8(), 2);
+    EXPECT_EQ(b.i32(), 13);
+
+    const pvetest::Bytes robbed = start(19, "7,1001");
+    ASSERT_EQ(IdOf(robbed), 0xAA02);
+    EXPECT_EQ(Body{robbed}.i32(), 1);
+    const pvetest::Bytes robbery = ReadReply(fd);
+    ASSERT_EQ(IdOf(robbery), 0xAA07);
+    Body r{robbery};
+    EXPECT_EQ(r.i32(), 1);
+    r.at += 8;
+    r.str();
+    EXPECT_EQ(r.i32(), 19);
+    EXPECT_EQ(r.str(), "7,1001");
+    EXPECT_EQ(r.i32(), 4) << "the own side and three defending ones";
+    const pvetest::Bytes noOccupier = start(19, "7,0");
+    EXPECT_EQ(Body{noOccupier}.i32(), 0);
+
+    send(0xB223, pvetest::Cat({pvetest::Wire().i32(7).i32(31).b, pvetest::Wire().i32(1).i32(31).i32(12).u8(3).b}));
+    const pvetest::Bytes changed = ReadReply(fd);
+    ASSERT_EQ(IdOf(changed), 0xB224);
+    Body c{changed};
+    EXPECT_EQ(c.i32(), 1);
+    EXPECT_EQ(c.i32(), 7);
+    c.at += 4 + 4 + 8;
+    ASSERT_EQ(c.i32(), 1);
+    EXPECT_EQ(c.u8(), 3);
+    EXPECT_EQ(c.i32(), 12);
+    send(0xB223, pvetest::Cat({pvetest::Wire().i32(6).i32(31).b, pvetest::Wire().i32(1).i32(31).i32(12).u8(3).b}));
+    EXPECT_EQ(Body{ReadReply(fd)}.i32(), 0) << "no occupation of mine 6";
+    send(0xB221, pvetest::Cat({pvetest::Wire().i32(1).i32(7).i32(1001).b, lineUp}));
+    const pvetest::Bytes help = ReadReply(fd);
+    ASSERT_EQ(IdOf(help), 0xB222);
+    EXPECT_EQ(Body{help}.i32(), 0);
+    ::close(fd);
+    servers.ReadUntil([](const std::string& out) { return out.find("0xB221, answered 0xB222") != std::string::npos; });
+    EXPECT_NE(servers.output().find("local-servers: 0xAA01 fight type 18, mode \"7,0\"\n"), std::string::npos)
+        << servers.output();
+}
+
 // A hand-in and a seven-day log-in claim, laid out by hand, answered from a world file: each
 // succeeds once, its entry taken for the run (the second claim is refused, the next list names
 // the task finished), and a task still running is refused.

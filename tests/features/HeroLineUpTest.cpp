@@ -355,14 +355,14 @@ TEST_F(LineUp, DragsEditTheModesOwnLineUpOrRefuseWithTheirTip) {
          [](LineUp& t) { return List(t.ListIndexOf(12)); }, Camp(2), nullptr,
          [&](LineUp&) {
              EXPECT_EQ(mineAt(12), 3);
-             EXPECT_EQ(mineAt(15), -1);
+             EXPECT_EQ(mineAt(15), 0) << "placed nowhere";
          }},
         {"mine: a placed list hero", Mode::MINE, 0, [] { MineRobData::Instance().UpdateTempDeployPos(12, 3); },
          [](LineUp& t) { return List(t.ListIndexOf(12)); }, Camp(3), "NewHero_Camp_Up",
          [&](LineUp&) { EXPECT_EQ(mineAt(12), 3); }},
         {"mine: a closed slot", Mode::MINE, 0, [] { SetBase("Condition176", "0,0,99,99"); },
          [](LineUp& t) { return List(t.ListIndexOf(12)); }, Camp(3), "NewHero_Camp_Open_Error_01",
-         [&](LineUp&) { EXPECT_EQ(mineAt(12), -1); }},
+         [&](LineUp&) { EXPECT_EQ(mineAt(12), 0) << "placed nowhere"; }},
         {"mine: a slot head onto another open slot swaps", Mode::MINE, 0,
          [] {
              MineRobData::Instance().UpdateTempDeployPos(12, 3);
@@ -386,7 +386,7 @@ TEST_F(LineUp, DragsEditTheModesOwnLineUpOrRefuseWithTheirTip) {
          [] { MineRobData::Instance().UpdateTempDeployPos(12, 3); }, [](LineUp&) { return Camp(2); },
          std::string("UI Root/Camera/NewHerosUIPanel/RealPanel/Bk/SpriteHeroBg"), nullptr,
          [&](LineUp& t) {
-             EXPECT_EQ(mineAt(12), -1);
+             EXPECT_EQ(mineAt(12), 0) << "placed nowhere";
              EXPECT_EQ(t.CampHero(2), 0);
          }},
         {"mine: a slot head onto a list head changes nothing", Mode::MINE, 0,
@@ -477,6 +477,28 @@ TEST_F(LineUp, ASecondDragWhileOneRunsLeavesCellsAndSlotsInPlace) {
     EXPECT_EQ(CampHero(2), 12);
     EXPECT_EQ(MineRobData::Instance().GetDeployPos(12), 3);
     EXPECT_TRUE(world.FindAny(Camp(2) + "/Content")) << "the slot keeps its content";
+}
+
+// The start button in mine mode ends the pending deployment: with nobody dragged in only the
+// tip; two heroes dragged onto the slots are the deployment it sends (the request itself:
+// tests/worldmap/MineDeployPeerTest.cpp, tests/battle/flow/MineRoadPeerTest.cpp).
+TEST_F(LineUp, TheMineStartTipsWithNobodyPlacedAndSendsTheDraggedHeroes) {
+    MineRobData::Instance().SetTempOpType(MineRobData::OperateType::MINE);
+    MineRobData::Instance().ResetDeployList(57, 0);
+    ASSERT_NE(Open(Mode::MINE), nullptr);
+    const std::string start = std::string(kScreen) + "FetterPanel/ButtonStartFight";
+    ASSERT_TRUE(world.Tap(start));
+    world.Step();
+    EXPECT_EQ(Tip(), Text("mine_deploy_limit"));
+    ASSERT_TRUE(world.Drag(List(ListIndexOf(12)), Camp(2)));
+    world.Advance(1.0f);
+    ASSERT_GE(ListIndexOf(13), 0);
+    ASSERT_TRUE(world.Drag(List(ListIndexOf(13)), Camp(1)));
+    world.Advance(1.0f);
+    std::vector<std::pair<int32_t, int>> placed;
+    for (const auto& p : MineRobData::Instance().GetTempDeployList()) placed.emplace_back(p->getHeroId(), p->getPosition());
+    EXPECT_EQ(placed, (std::vector<std::pair<int32_t, int>>{{12, 3}, {13, 2}})) << Tip();
+    EXPECT_EQ(MineRobData::Instance().tempDeployMineId, 57);
 }
 
 // ---- the purchase's guards (the requests themselves: tests/city/LineUpRoadTest.cpp) ----------

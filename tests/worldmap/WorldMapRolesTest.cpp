@@ -3,7 +3,7 @@
 // step with the role cache, and the escort window's prices, kinds, rewards, roll and refusals.
 #include "city/SceneData.h"
 #include "core/DateTime.h"
-#include "features/social/ChatPanel.h"
+#include "features/social/chat/ChatPanel.h"
 #include "features/stages/UG_Main.h"
 #include "features/stages/UserGuide.h"
 #include "features/worldmap/EscortPanels.h"

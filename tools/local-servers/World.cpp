@@ -871,7 +871,8 @@ bool ReadEscort(Reader& parent, WorldEscort& e, std::string* error) {
 }
 
 // The section "mines": {made, limit, bought, buyPrice, onMap [{mineId, position, mineNo,
-// occupiers}], own [{mineId, pointId, minutesLeft}], reward [{itemNo, count}]}.
+// occupiers}], own [{mineId, pointId, minutesLeft}], reward [{itemNo, count}], fights? {guards,
+// minutes?, blue [army], defenders [{name, armies [army]}]}}.
 // Section "chest" (optional: no free draws, every draw refused): {limit, used, silverMinutes,
 // goldHours, heroHours, goldDraws, heroDraws, lastSilverSeconds, lastGoldSeconds,
 // lastHeroSeconds, draws [{kind, price, items [{id, itemNo, itemNum, itemType}]}]}.
@@ -1053,6 +1054,31 @@ bool ReadMines(Reader& parent, WorldMines& m, std::string* error) {
             p.count = e.Integer<int32_t>("count");
         }))
         return false;
+    if (r.Has("fights")) {
+        const json* f = r.Field("fights", &json::is_object, "an object");
+        if (!f) return false;
+        Reader fr(*f, "mines.fights", error);
+        WorldMineFights fights;
+        fights.guards = fr.Text("guards");
+        if (fr.Has("minutes")) fights.minutes = fr.Integer<int32_t>("minutes");
+        if (!fr.ok()) return false;
+        if (fights.guards.empty()) return fr.Fail("guards", "must name a guard group"), false;
+        if (fights.minutes < 1) return fr.Fail("minutes", "must be at least 1"), false;
+        if (!ReadArmies(fr, "blue", fights.blue, error)) return false;
+        bool armiesOk = true;
+        if (!ReadList(fr, "defenders", fights.defenders, error, [&](Reader& e, WorldMineSide& side) {
+                side.name = e.Text("name");
+                if (e.ok()) armiesOk = ReadArmies(e, "armies", side.armies, error);
+                if (!armiesOk && e.ok()) {  // an army failed: keep its message
+                    const std::string kept = error ? *error : std::string();
+                    e.Fail("armies", "");
+                    if (error) *error = kept;
+                }
+            }))
+            return false;
+        if (fights.defenders.empty()) return fr.Fail("defenders", "must list at least one side"), false;
+        m.fights = std::move(fights);
+    }
     for (size_t i = 0; i < m.own.size(); ++i) {
         const int32_t id = m.own[i].mineId;
         if (std::none_of(m.onMap.begin(), m.onMap.end(), [id](const MapMineSpot& s) { return s.mineId == id; })) {

@@ -428,11 +428,27 @@ struct OwnMine {
     int32_t mineId = 0, pointId = 0;
     int32_t minutesLeft = 0;
 };
+// A side defending a robbed occupation: its role's name and armies (the first its main hero).
+struct WorldMineSide {
+    std::string name;
+    std::vector<WorldArmy> armies;
+};
+// The mine fights the server sets up ("mines.fights", optional: every mine fight refused): the
+// occupation's guard group (a GW row) and the role's side in both fights (its first army the
+// main hero's), and the robbery's defending sides, one after another; how long a won occupation
+// lasts.
+struct WorldMineFights {
+    std::string guards;
+    std::vector<WorldArmy> blue;
+    std::vector<WorldMineSide> defenders;
+    int32_t minutes = 60;
+};
 struct WorldMines {
     int32_t made = 0, limit = 0, bought = 0, buyPrice = 0;
     std::vector<MapMineSpot> onMap;
     std::vector<OwnMine> own;
     std::vector<WorldPrize> reward;
+    std::optional<WorldMineFights> fights;
 };
 
 // Friends, legion guild and mail: one role of the friend lists.

@@ -937,10 +937,7 @@ void NewHerosUIPanel::OnStartFightHandle(engine::GameObject*) {
         case OperateType::CAMPAIGN:
             if (CampaignShowPanel::instance()) CampaignShowPanel::FightReq();
             break;
-        case OperateType::MINE:
-            // The mine fights start from their own screens, which are not built yet.
-            engine::Debug::LogWarning("NewHerosUIPanel: the mine fights start from their own screens");
-            break;
+        case OperateType::MINE: MineRobData::Instance().DeployOver(); break;
         default: break;
     }
 }

@@ -13,6 +13,7 @@
 #include "core/Logger.h"
 #include "core/TextParse.h"
 #include "features/pvp/AttackMutualManager.h"
+#include "features/pvp/FightArmyRecord.h"
 #include "model/AsyncPvpData.h"
 #include "model/HeroData.h"
 #include "model/NewPveData.h"
@@ -369,6 +370,17 @@ void AsyncPvpData::RequestServerFightEnd() {
     armyInfoData->win = won;
     PVEMsgSender::ReqFightEnd(static_cast<int32_t>(armies.size()), armies, reply->getId(), 1, 1, won ? 0 : 1,
                               std::string(), -1, 0, 0, 0);
+}
+
+}  // namespace game
+
+namespace game {
+
+WarriorData FightArmyRecord(const FightArmyDataInfo& army, const HeroInfo& hero, ESide side) {
+    WarriorData w = MapArmy(army, hero, side);
+    SetQuality(w, army);
+    w.heroStar = army.getStarNum();
+    return w;
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@ namespace game {
 
 class MineInfoRe;
 class MineDefendLogRe;
+struct MineInfo;
 class MineRoleRe;
 class SceneMineRe;
 
@@ -48,6 +49,18 @@ public:
 class MineDetailPanel {
 public:
     static constexpr const char* kPanelName = "MineDetailPanel";
+
+    // ---- yields (MineYields.cpp), `now` the server clock in ms ----
+    // What an occupation yields from now to the mine's end: the whole periods left times the
+    // amount per period; 0 for a mine past its end, a mine without its Mine row or a row whose
+    // period is not positive (logged once per row).
+    static int32_t CalMineReward(const SceneMineRe& mine, int64_t now);
+    // The same, shown as what a robbery wins (the occupation is not read).
+    static int32_t CalRobReward(const SceneMineRe& mine, const MineRoleRe* occupier, int64_t now);
+    // The role's yield so far at its own mine: every period ended since it joined (as occupier,
+    // or as the helper of its role id) yields the amount once for each participant who joined
+    // before the period's end (strictly), the role included; a period ending exactly now counts.
+    static int32_t CalMiningReward(const MineInfo& mineInfo, const MineInfoRe& mine, int32_t roleId, int64_t now);
     static MineDetailPanel* Instance();
     static MineDetailPanel& Open();
     static void Close();

@@ -7,7 +7,7 @@
 #include "core/AudioType.h"
 #include "core/Logger.h"
 #include "core/TextParse.h"
-#include "features/social/ChatPanel.h"
+#include "features/social/chat/ChatPanel.h"
 #include "features/stages/UG_Main.h"
 #include "features/stages/UserGuide.h"
 #include "features/worldmap/WorldMapMain.h"

@@ -6,7 +6,7 @@
 
 #include "core/Logger.h"
 #include "core/TextParse.h"
-#include "features/social/ChatPanel.h"
+#include "features/social/chat/ChatPanel.h"
 #include "features/worldmap/WorldMapInfoPanels.h"
 #include "features/worldmap/WorldMapMain.h"
 #include "model/RoleData.h"

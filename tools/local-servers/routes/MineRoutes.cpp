@@ -1,10 +1,17 @@
 // The mines' routes: the own mines (0xB201), the occupations at a mine (0xB205), the mines to
-// occupy (0xB207) and to rob (0xB209), a reward (0xB211) and a robbery bought (0xB227), answered
-// from the world's section "mines", kept for the run (a reward is given once).
+// occupy (0xB207) and to rob (0xB209), a reward (0xB211), a robbery bought (0xB227), a changed
+// line-up (0xB223) and a help (0xB221), and the mine fights (types 18 and 19: the start with the
+// sides of "mines.fights", the end; a won occupation is held from then on and pushed with
+// 0xB218), answered from the world's section "mines", kept for the run (a reward is given once).
+#include <climits>
+#include <map>
+#include <optional>
 #include <set>
 #include <utility>
 
 #include "RouteKit.h"
+#include "net/records/MineRecords.h"
+#include "peers/ArenaScripts.h"
 #include "peers/MineScripts.h"
 #include "routes/FeatureRoutes.h"
 
@@ -20,7 +27,43 @@ constexpr int64_t kMinute = 60'000;
 struct MineRun {
     WorldMines m;
     std::set<std::pair<int32_t, int32_t>> rewardsTaken;  // (mine, point)
+    // The placed heroes of the own occupations by mine: {heroId, position}.
+    std::map<int32_t, std::vector<std::pair<int32_t, uint8_t>>> lineUps;
 };
+
+constexpr int32_t kOccupation = 18, kRobbery = 19;
+
+// The world's armies as a side's, numbered from `firstId` in deployment order.
+std::vector<peers::arena::Army> Armies(const std::vector<WorldArmy>& armies, int64_t firstId) {
+    std::vector<peers::arena::Army> out;
+    for (size_t k = 0; k < armies.size(); ++k) {
+        peers::arena::Army army;
+        army.id = firstId + static_cast<int64_t>(k);
+        army.heroNo = armies[k].heroNo;
+        army.deploy = static_cast<uint8_t>(k + 1);
+        army.hp = armies[k].hp;
+        army.attack = armies[k].attack;
+        army.ad = armies[k].ad;
+        army.ais = {10001};
+        out.push_back(army);
+    }
+    return out;
+}
+
+// The mine and occupier of a mine fight's mode text "mine,role", or none.
+std::optional<std::pair<int32_t, int32_t>> MineAndRole(const std::string& mode) {
+    const std::vector<std::string> parts = Split(mode, ',');
+    if (parts.size() != 2) return std::nullopt;
+    const auto mine = Number(parts[0]), role = Number(parts[1]);
+    if (!mine || !role || *mine < 0 || *mine > INT32_MAX || *role < 0 || *role > INT32_MAX) return std::nullopt;
+    return std::pair{static_cast<int32_t>(*mine), static_cast<int32_t>(*role)};
+}
+
+const OwnMine* HeldMine(const WorldMines& m, int32_t mineId) {
+    for (const OwnMine& o : m.own)
+        if (o.mineId == mineId && o.minutesLeft > 0) return &o;
+    return nullptr;
+}
 
 int32_t MineNoOf(const WorldMines& m, int32_t mineId) {
     for (const MapMineSpot& s : m.onMap)
@@ -33,11 +76,25 @@ int32_t MineNoOf(const WorldMines& m, int32_t mineId) {
 void MineRoutes(std::vector<Route>& routes, const WorldState& s) {
     auto run = std::make_shared<MineRun>();
     run->m = s->world.mines;
+    // The fight hooks live in the state and hold what they use by a plain pointer (no cycle).
+    GameWorld::State* st = s.get();
     // The own occupations, held or ended (ended ones whose reward was taken are gone).
-    auto occupation = [s, run](const OwnMine& o) {
-        const WorldRole& own = s->Current();
-        return mn::Held(o.mineId, o.pointId, MineNoOf(run->m, o.mineId), own.roleId, own.name, s->startedAt - 60 * kMinute,
-                        s->startedAt + o.minutesLeft * kMinute);
+    auto occupation = [st, run](const OwnMine& o) {
+        const WorldRole& own = st->Current();
+        auto mine = mn::Held(o.mineId, o.pointId, MineNoOf(run->m, o.mineId), own.roleId, own.name, st->startedAt - 60 * kMinute,
+                             st->startedAt + o.minutesLeft * kMinute);
+        if (auto it = run->lineUps.find(o.mineId); it != run->lineUps.end()) {
+            game::RecordList<game::MineHeroRe> heroes;
+            for (auto [heroId, position] : it->second) {
+                auto h = std::make_shared<game::MineHeroRe>();
+                h->setHeroId(heroId);
+                h->setPosition(position);
+                heroes.push_back(h);
+            }
+            mine->setCount(static_cast<int32_t>(heroes.size()));
+            mine->setHeros(std::move(heroes));
+        }
+        return mine;
     };
     auto head = [&routes](int32_t id, std::function<Replies()> answer) {
         routes.push_back({id, "mines", nullptr, [answer = std::move(answer)](const MessageBody*) { return answer(); }});
@@ -93,6 +150,106 @@ void MineRoutes(std::vector<Route>& routes, const WorldState& s) {
         ++m.limit;
         return Replies{{0xB228, mn::RobberiesBought(m.made, m.limit, m.bought, kGold, -m.buyPrice)}};
     });
+    auto lineUpOf = [](const game::RecordList<game::StartFightPosInfo>& positions) {
+        std::vector<std::pair<int32_t, uint8_t>> lineUp;
+        for (const auto& p : positions)
+            if (p) lineUp.emplace_back(p->getHeroId(), p->getDeployPos());
+        return lineUp;
+    };
+    // A changed line-up at an own occupation.
+    Add<game::MineDeployReq>(routes, 0xB223, "mines", [run, occupation, lineUpOf](const game::MineDeployReq& req) {
+        auto reply = std::make_shared<game::MineDeployResp>();
+        const OwnMine* held = HeldMine(run->m, req.getMineId());
+        if (!held || req.getChgPosInfos().empty()) {
+            reply->setResult(kRefused);
+            return Replies{{0xB224, reply}};
+        }
+        run->lineUps[held->mineId] = lineUpOf(req.getChgPosInfos());
+        reply->setResult(1);
+        reply->setMineInfo(occupation(*held));
+        return Replies{{0xB224, reply}};
+    });
+    // Nobody else occupies a mine of the local world: there is no occupation to help at.
+    Add<game::MineHelpReq>(routes, 0xB221, "mines", [](const game::MineHelpReq& req) {
+        auto reply = mn::HelpReply(req.getAction(), {}, nullptr);
+        reply->setResult(kRefused);
+        return Replies{{0xB222, reply}};
+    });
+
+    // ---- the mine fights ----
+    auto refuse = [st] {
+        st->fightType = 0;
+        auto r = peers::stage::StartReply();
+        r->setResult(kRefused);
+        return Replies{{0xAA02, r}};
+    };
+    // The role's side: its main hero first.
+    auto ownSide = [st](const WorldMineFights& f) {
+        std::vector<peers::arena::Army> blue = Armies(f.blue, 1000);
+        for (const WorldHero& h : st->Heroes())
+            if (h.position == 1 && !blue.empty()) {
+                blue[0].id = h.heroId;
+                blue[0].heroNo = h.heroNo;
+            }
+        return peers::arena::Side(0, st->Current().name, blue);
+    };
+    // The mine being fought for and its deployment, kept from the start to the end report.
+    auto pending = std::make_shared<std::pair<int32_t, std::vector<std::pair<int32_t, uint8_t>>>>();
+    // An occupation: of a mine on the map the role does not hold, "mine,0".
+    st->fightStarts[kOccupation] = [st, run, refuse, ownSide, pending, lineUpOf](const game::StartFightReq& req) {
+        const auto target = MineAndRole(req.getDefendStr());
+        if (!run->m.fights || !target || target->second != 0 || !MineNoOf(run->m, target->first) ||
+            HeldMine(run->m, target->first) || req.getChgPosInfos().empty())
+            return refuse();
+        *pending = {target->first, lineUpOf(req.getChgPosInfos())};
+        const WorldMineFights& f = *run->m.fights;
+        auto reply = peers::arena::IntoFightReply(kOccupation, f.guards, st->nextFightId++, {ownSide(f)});
+        return Replies{{0xAA02, peers::stage::StartReply()}, {0xAA07, reply}};
+    };
+    // A robbery: of a mine on the map another role occupies, "mine,occupier", with a robbery left;
+    // the defending sides one after another.
+    st->fightStarts[kRobbery] = [st, run, refuse, ownSide](const game::StartFightReq& req) {
+        const auto target = MineAndRole(req.getDefendStr());
+        if (!run->m.fights || !target || target->second == 0 || target->second == st->Current().roleId ||
+            !MineNoOf(run->m, target->first) || run->m.made >= run->m.limit || req.getChgPosInfos().empty())
+            return refuse();
+        ++run->m.made;
+        const WorldMineFights& f = *run->m.fights;
+        std::vector<std::shared_ptr<game::FightSideData>> sides{ownSide(f)};
+        int64_t firstId = 9000;
+        for (const WorldMineSide& d : f.defenders) {
+            sides.push_back(peers::arena::Side(1, d.name, Armies(d.armies, firstId)));
+            firstId += 100;
+        }
+        auto reply = peers::arena::IntoFightReply(kRobbery, req.getDefendStr(), st->nextFightId++, std::move(sides));
+        return Replies{{0xAA02, peers::stage::StartReply()}, {0xAA07, reply}};
+    };
+    // A won occupation is held from now on, pushed as the own mines changed.
+    st->fightEnds[kOccupation] = [st, run, occupation, pending](const game::FightEndReq& req, const std::string&) {
+        if (req.getWinSide() != 0) {
+            auto lost = peers::stage::LostReply();
+            lost->setFightType(kOccupation);
+            return Replies{{0xAA06, lost}};
+        }
+        WorldMines& m = run->m;
+        int32_t point = 1;
+        for (const OwnMine& o : m.own) point = std::max(point, o.pointId + 1);
+        const int32_t minutes = static_cast<int32_t>((st->NowMs() - st->clockShiftMs - st->startedAt) / kMinute) + m.fights->minutes;
+        m.own.push_back(OwnMine{pending->first, point, minutes});
+        run->lineUps[pending->first] = pending->second;
+        mn::Mines held;
+        held.push_back(occupation(m.own.back()));
+        return Replies{{0xAA06, GameWorld::State::Won(kOccupation, st->world.activityFight, "")},
+                       {0xB218, mn::Own(m.made, m.limit, m.bought, "", held, {}), 200ms}};
+    };
+    st->fightEnds[kRobbery] = [st](const game::FightEndReq& req, const std::string&) {
+        if (req.getWinSide() != 0) {
+            auto lost = peers::stage::LostReply();
+            lost->setFightType(kRobbery);
+            return Replies{{0xAA06, lost}};
+        }
+        return Replies{{0xAA06, GameWorld::State::Won(kRobbery, st->world.activityFight, "")}};
+    };
 }
 
 }  // namespace localservers
