@@ -20,12 +20,20 @@
 #include "peers/EscortScripts.h"
 #include "platform/engine/AudioMixer.h"
 #include "platform/engine/Collider.h"
+#include "platform/widgets/UIInput.h"
 #include "platform/widgets/UIScrollView.h"
 #include "platform/widgets/UISprite.h"
 #include "worldmap/MapPeer.h"
 
 namespace game::worldmaptest {
 namespace {
+
+// The private addressee typed into an open chat window's name input ("" without one).
+std::string AddresseeIn(engine::Transform* chat) {
+    engine::Transform* field = chat ? chat->Find("RealPanel/Panel/Info/NameInput") : nullptr;
+    auto* input = field ? field->gameObject()->GetComponent<widgets::UIInput>() : nullptr;
+    return input ? input->value() : std::string();
+}
 
 namespace es = peers::escort;
 using engine::Vector3;
@@ -261,8 +269,8 @@ TEST_F(WorldMapRolesTest, TheOtherRolePopUpShowsTheRoleAndEachButtonClosesItFirs
     EXPECT_FALSE(Open(WorldMapOtherInfoPanel::kPanelName));
     engine::Transform* chat = UIMgr::Instance()->GetOpenUI("ChatPanel");
     ASSERT_NE(chat, nullptr);
-    EXPECT_EQ(chat->gameObject()->GetComponent<ChatPanel>()->privateRoleId, kFen);
-    EXPECT_EQ(chat->gameObject()->GetComponent<ChatPanel>()->privateRoleName, "Fen");
+    EXPECT_EQ(chat->gameObject()->GetComponent<ChatPanel>()->m_privateRoleId, kFen);
+    EXPECT_EQ(AddresseeIn(chat), "Fen");
     UIMgr::Instance()->CloseUI("ChatPanel");
 
     // The backdrop only closes.
@@ -429,7 +437,7 @@ TEST_F(WorldMapRolesTest, TheRowButtonsAskCheckChatAndAttackClosingTheListWhatev
     EXPECT_FALSE(Open(WorldMapRoleListPanel::kPanelName));
     engine::Transform* chat = UIMgr::Instance()->GetOpenUI("ChatPanel");
     ASSERT_NE(chat, nullptr);
-    EXPECT_EQ(chat->gameObject()->GetComponent<ChatPanel>()->privateRoleName, "Fen");
+    EXPECT_EQ(AddresseeIn(chat), "Fen");
 }
 
 // ---- the escort window ---------------------------------------------------------------------------
