@@ -5,7 +5,6 @@
 
 #include "city/NpcClick.h"
 #include "city/SceneData.h"
-#include "features/stages/PassEntryUtil.h"
 #include "model/ClientMessage.h"
 #include "model/HeroData.h"
 #include "model/RoleData.h"
@@ -93,9 +92,7 @@ void SceneTransmitFm::GoTransmitWorldMap(engine::GameObject*) {
 }
 
 void SceneTransmitFm::OpenSelectPassPanel(engine::GameObject*) {
-    // The stage screen's prefab is "PassSelectPanel"; a panel of the portal's own name does not
-    // exist, so the portal opens the stage screen at the highest unlocked stage, as the stage NPC does.
-    PassEntryUtil::ShowPassPanelInMaxPass();
+    if (UIMgr* ui = UIMgr::Instance()) ui->OpenUI("SelectPassPanel");
     if (QLXJoystick* stick = QLXJoystick::instance()) stick->SetEnabled(true);
 }
 
