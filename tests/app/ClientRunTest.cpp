@@ -1598,9 +1598,11 @@ TEST_F(ClientRun, TheRechargeScriptOpensTheShopAndBuysAProductThroughTheChannel)
                                {"client: panel \"MainUIPanel\" opened", "tap MainUIPanel/Right/Store",
                                 "client: panel \"ShopUIPanel\" opened", "ItemGrid/08 is there", "client: sent 0xA585",
                                 "client: sent 0xA041", "store SDK: purchases are not available", "ShopUIPanel is gone"},
-                               {"game server got message 0xA585, answered 0xA586",
-                                "POST /order/passport/login/createImprestOrder.do",
-                                "game server got message 0xA041, answered 0xA042"}});
+                               // The servers print each 50 ms what came, HTTP first: the order
+                               // request is listed before the registration that follows it, and
+                               // the check that came before it is read from the closing summary.
+                               {"POST /order/passport/login/createImprestOrder.do",
+                                "game server got message 0xA041, answered 0xA042", "0xA585 x1 -> 0xA586"}});
 }
 
 // The calendar's sign-in and the shop window's item and welfare tabs: today signed from the

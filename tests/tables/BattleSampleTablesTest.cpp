@@ -68,7 +68,7 @@ TEST_F(BattleSampleTables, EveryTableInLoadOrder) {
     EXPECT_EQ(store().get_ChallengeResetInfoList().size(), 2u);
     EXPECT_EQ(store().get_WorldBossInfoDic().size(), 4u);
     EXPECT_EQ(store().GetWorldBossPrizeInfo().size(), 4u);
-    EXPECT_EQ(store().get_EscortInfoList().size(), 3u);
+    EXPECT_EQ(store().get_EscortInfoList().size(), 5u);
     EXPECT_EQ(store().get_MineInfoList().size(), 2u);
 }
 

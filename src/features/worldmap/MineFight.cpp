@@ -119,6 +119,7 @@ void MineRobData::DeployOver() {
 // ---- set-up ----
 
 void MineRobData::InitFightData() {
+    Logger::Log(std::string("MineRobData.InitFightData"));
     FightData& fight = FightData::Instance();
     fight.set_Time(kFightSeconds);
     mIsFightEnd = false;
@@ -269,6 +270,7 @@ bool MineRobData::IsFightTimeOut() {
 // ---- the report ----
 
 void MineRobData::RequestServerFightEnd(bool timeOver) {
+    Logger::Log(std::string("MineRobData.RequestServerFightEnd ") + (timeOver ? "true" : "false"));
     if (mIsFightEnd) return;
     mIsFightEnd = true;
     RecordList<ArmyFightingInfo> lines;
