@@ -412,13 +412,15 @@ TEST_F(HeroList, ReopeningBindsTheKeptCellsWhoseHeadsAnswerTheNewScreen) {
         headIds.push_back(cell->Find("HeroHead")->GetChild(0)->gameObject()->GetInstanceID());
     }
     ASSERT_EQ(cellIds.size(), 2u);
+    const int firstScreen = first->gameObject()->GetInstanceID();
     world.mgr().CloseUI("NewHerosUIPanel");
     world.Step();
     EXPECT_EQ(world.FindAny(std::string(kList) + "Item0"), nullptr) << "the kept cells are in no panel";
 
     NewHerosUIPanel* second = Open();
     ASSERT_NE(second, nullptr);
-    ASSERT_NE(second, first);
+    // By instance: the new screen may take the closed one's memory.
+    ASSERT_NE(second->gameObject()->GetInstanceID(), firstScreen);
     EXPECT_EQ(Read(second), shown);
     Transform* grid = second->heroObjGrid->transform();
     ASSERT_EQ(grid->childCount(), 2);
