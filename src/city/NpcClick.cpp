@@ -13,6 +13,8 @@
 #include "features/hero/HeroDetailPanel.h"
 #include "features/stages/NPCStoryPanel.h"
 #include "features/stages/PassEntryUtil.h"
+#include "features/task/TaskItemController.h"
+#include "features/task/TaskScreens.h"
 #include "model/AdvancedEquipTipData.h"
 #include "model/HeroData.h"
 #include "model/RoleData.h"
@@ -207,9 +209,13 @@ void NpcClick::OnNPCTalkFinished(std::any) {
     TaskInfo task = *current;
     task.m_NPCTalkSequence = static_cast<uint8_t>(task.m_NPCTalkSequence + 1);
     tasks.StoreCurrentTask(task);
+    // The screens' shared record of the task moves on with it.
+    if (auto record = tasks.RunTask(task.No)) record->m_NPCTalkSequence = task.m_NPCTalkSequence;
     TaskMsgSender::UpdateTaskProgress(task.No, task.m_NPCTalkSequence);
     if (auto quest = tasks.GetTask(task.No)) quest->setNpcTalkOrder(task.m_NPCTalkSequence);
     tasks.RequestTaskDataList();
+    // A talk that leads on to the next NPC walks there; nothing is claimed here.
+    TaskItemController::Go2FinishTask(&task, game::tasks::ConditionOf(task), true);
 }
 
 }  // namespace game

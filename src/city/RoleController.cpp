@@ -252,9 +252,12 @@ void RoleController::AutoPathToNpc(int32_t npcNo, std::any param) {
 }
 
 void RoleController::AutoPathToMissionNpc(const TaskInfo& taskInfo) {
-    // The model keeps the table's row (the caller's copy may be a temporary); the walk follows
-    // the caller's copy, whose talk sequence says which NPC is next.
-    TaskData::Instance().set_m_CurrentTaskInfo(XmlFile::Instance().GetTaskInfo(taskInfo.No));
+    // The model keeps the task's shared run-time record (the caller's copy may be a temporary),
+    // so the talk that ends at the NPC counts on from the order the screens last wrote; the walk
+    // follows the caller's copy, whose talk sequence says which NPC is next.
+    TaskData& tasks = TaskData::Instance();
+    const std::shared_ptr<TaskInfo> record = tasks.RunTask(taskInfo.No);
+    tasks.set_m_CurrentTaskInfo(record ? record.get() : XmlFile::Instance().GetTaskInfo(taskInfo.No));
     const TaskInfo& task = taskInfo;
     const TaskCondition condition = TaskInfo::GetCondition(task.FinishCondition);
     int32_t city = task.GetNpcCityNo();

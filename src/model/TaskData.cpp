@@ -81,6 +81,33 @@ const TaskInfo* TaskData::GetCurRunTask() const {
     return nullptr;
 }
 
+std::shared_ptr<TaskInfo> TaskData::RunTask(int32_t no) {
+    auto it = runTasks.find(no);
+    if (it != runTasks.end()) return it->second;
+    const TaskInfo* row = XmlFile::Instance().GetTaskInfo(no);
+    if (!row) return nullptr;
+    auto record = std::make_shared<TaskInfo>(*row);
+    runTasks.emplace(no, record);
+    return record;
+}
+
+std::shared_ptr<TaskInfo> TaskData::TakeIn(const QuestInfoRe& re) {
+    std::shared_ptr<TaskInfo> record = RunTask(re.getQuestProtoNo());
+    if (!record) return nullptr;
+    record->m_Status = re.getStatus();
+    record->m_Progress = re.getValue();
+    record->m_NPCTalkSequence = re.getNpcTalkOrder();
+    return record;
+}
+
+void TaskData::Clear() {
+    taskList.clear();
+    // The current task may be one of the records: it outlives them.
+    for (const auto& [no, record] : runTasks)
+        if (record.get() == curTaskInfo) ownTask = record;
+    runTasks.clear();
+}
+
 void TaskData::StoreCurrentTask(const TaskInfo& task) {
     ownTask = std::make_shared<TaskInfo>(task);
     curTaskInfo = ownTask.get();

@@ -5,6 +5,7 @@
 // map's questions: the NPCs running world-map quests point at, the running city quest. Main
 // thread only.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -48,8 +49,16 @@ public:
     // Keeps a changed copy of a task (its run-time state moved on) as the current task.
     void StoreCurrentTask(const TaskInfo& task);
 
-    // Empties the list; the current task and the handlers stay.
-    void Clear() { taskList.clear(); }
+    // The one run-time record of task `no` that the task window, its rows and the HUD's task box
+    // read and write (m_Status, m_Progress, m_NPCTalkSequence): a copy of the task's Task row made
+    // on first use, so the table stays read-only and every screen shows the same state. nullptr
+    // when the table has no such row.
+    std::shared_ptr<TaskInfo> RunTask(int32_t no);
+    // RunTask(re's number) with the entry's status, progress and talk order written into it.
+    std::shared_ptr<TaskInfo> TakeIn(const QuestInfoRe& re);
+
+    // Empties the list and forgets the run-time records; the current task and the handlers stay.
+    void Clear();
 
     UpdateTaskDataList UpdateTaskDataListEvent;
 
@@ -58,6 +67,7 @@ private:
     TaskList taskList;
     const TaskInfo* curTaskInfo = nullptr;  // a task-table row, or ownTask
     std::shared_ptr<TaskInfo> ownTask;
+    std::map<int32_t, std::shared_ptr<TaskInfo>> runTasks;
 };
 
 }  // namespace game

@@ -621,6 +621,26 @@ TEST_F(ClientRun, TheEscortScriptRerollsStartsAndLooksAtTheOtherPlayers) {
                                 "game server got message 0xAC0D, answered 0xAC0E"}});
 }
 
+// The mines of the world map: mine 205's pop-up, the occupation through the start view and the
+// mine line-up fought on automatic, the mining view on the way back; mine 206's occupiers, the
+// robbery view and its fight; the held mine dropped.
+TEST_F(ClientRun, TheMineScriptOccupiesRobsAndDropsAMine) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"mine.play", "mine.json",
+                               {"loaded scene \"WorldMap\"", "client: panel \"MinePanel\" opened",
+                                "client: panel \"MineDetailPanel\" opened", "client: panel \"NewHerosUIPanel\" opened",
+                                "client: sent 0xAA01", "client: panel \"FightPanel\" opened", "client: sent 0xAA09",
+                                "client: panel \"BRSuccessPanel\" opened", "loaded scene \"WorldMap\"",
+                                "MineDetailPanel/RealPanel/Info/IsMining is there", "client: panel \"MineRobPanel\" opened",
+                                "client: sent 0xB205", "client: panel \"MineDetailPanel\" opened", "client: sent 0xAA01",
+                                "client: sent 0xAA09", "client: sent 0xB215", "MineDetailPanel is gone"},
+                               {"local-servers: 0xAA01 fight type 18, mode \"5,0\"\n",
+                                "game server got message 0xAA09, answered 0xAA06", "game server got message 0xB205, answered 0xB206",
+                                "local-servers: 0xAA01 fight type 19, mode \"7,1001\"\n",
+                                "game server got message 0xAA09, answered 0xAA06",
+                                "game server got message 0xB215, answered 0xB216, 0xB218"}});
+}
+
 TEST_F(ClientRun, TheWorldBossScriptShowsTheRanksTheSweepsAndTheBossFight) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PlayAgainstThePeers(data, {"world-boss.play", "world-boss.json",
@@ -1059,8 +1079,11 @@ TEST_F(ClientRun, TheRealTimeArenaScriptVisitsTheTabsTakesAnAwardAndCancelsAMatc
 
 // The real-time mutual attack from the activity entry's "ChangBanPo" tile: matching alone and
 // its cancel, then a team opened by the role and filled by the world's two joiners, whose team
-// matching waits on "MatchingPanel" until its cancel (the world makes no match).
-TEST_F(ClientRun, TheTeamBattleScriptMatchesAloneThenFormsATeamOfThreeAndMatchesIt) {
+// matching is handed over to the local fight server: the set-up of battle type 3 loads the
+// team-battle scene with its items, the field's pushes come in, a teammate's walk onto an item
+// asks for its pick-up and the server's destroy follows; the end, the prizes, the victory panel,
+// a card of the card prizes and back in the city.
+TEST_F(ClientRun, TheTeamBattleScriptMatchesAloneThenFormsATeamOfThreeAndPlaysItsBattle) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PlayAgainstThePeers(data, {"team-battle.play", nullptr,
                                {"client: panel \"AttackMutualPvpPanel\" opened", "client: sent 0xC041",
@@ -1068,13 +1091,23 @@ TEST_F(ClientRun, TheTeamBattleScriptMatchesAloneThenFormsATeamOfThreeAndMatches
                                 "MatchingPanel is gone", "client: sent 0xC033",
                                 "client: panel \"AttackMutualTeamPanel\" opened", "client: handled 0xC046",
                                 "client: handled 0xC046", "Member2/Top/NameTitle is there", "client: sent 0xC041",
-                                "client: panel \"MatchingPanel\" opened", "client: sent 0xC043",
-                                "MatchingPanel is gone"},
+                                "client: panel \"MatchingPanel\" opened", "client: handled 0xC006",
+                                "client: sent 0xFC01", "client: handled 0xFC02", "client: handled 0xFC12",
+                                "loaded scene \"zc_duigongGK\"", "client: panel \"FightPanel\" opened",
+                                "client: sent 0xFC33", "client: handled 0xFC34", "client: handled 0xFC51",
+                                "client: handled 0xFC63", "client: handled 0xFC16", "client: sent 0xFC52",
+                                "client: handled 0xFC53", "client: handled 0xFC65", "client: handled 0xC056",
+                                "client: panel \"BRSuccessPanel\" opened", "client: panel \"SnatchResultPanel\" opened",
+                                "loaded scene \"city_001\"", "MainUIPanel is there"},
                                {"game server got message 0xC041, answered 0xC042",
                                 "game server got message 0xC043, answered 0xC044",
                                 "game server got message 0xC033, answered 0xC034, 0xC046, 0xC046",
-                                "game server got message 0xC041, answered 0xC042",
-                                "game server got message 0xC043, answered 0xC044"}});
+                                "game server got message 0xC041, answered 0xC042", "game server pushed 0xC006",
+                                "fight server got message 0xFC01, answered 0xFC02, 0xFC12",
+                                "fight server got message 0xFC33, answered 0xFC34", "fight server pushed 0xFC51",
+                                "fight server pushed 0xFC63", "fight server pushed 0xFC16",
+                                "fight server got message 0xFC52, answered 0xFC53", "fight server pushed 0xFC65",
+                                "game server pushed 0xC056"}});
 }
 
 // A real-time arena fight from the activity entry's tile: the matching's fight-ready reply
@@ -1589,6 +1622,39 @@ TEST_F(ClientRun, TheActivitiesScriptDrawsOnTheGambleAndTakesATier) {
                                 "game server got message 0xB129, answered 0xB130"}});
 }
 
+// The first-charge script (its world firstcharge.json): the HUD's entry opens the reward panel with
+// its icons and the dressed model, its button claims the reward (0xB103) with the gain panel; in the
+// standing window the plan is bought (0xB131) and a recharge reward claimed (0xB123).
+TEST_F(ClientRun, TheFirstChargeScriptClaimsTheRewardBuysThePlanAndTakesARechargeReward) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"firstcharge.play", "firstcharge.json",
+                               {"client: panel \"MainUIPanel\" opened", "tap MainUIPanel/TopRight/ActivityRoot/Grid/Icon_5002",
+                                "client: panel \"FirstChargeUIPanel\" opened", "RewardIcon_03_38100001 is there",
+                                "AvatarRoot/3011 is there", "client: sent 0xB103", "client: panel \"PackageGainPanel\" opened",
+                                "tap MainUIPanel/TopRight/ActivityRoot/Activity_2",
+                                "client: panel \"PersistentActivityUIPanel\" opened", "client: sent 0xB131",
+                                "client: sent 0xB123", "client: panel \"PackageGainPanel\" opened",
+                                "PersistentActivityUIPanel is gone"},
+                               {"game server got message 0xB103, answered 0xB104",
+                                "game server got message 0xB131, answered 0xB132",
+                                "game server got message 0xB123, answered 0xB124"}});
+}
+
+// The tasks from the city: the HUD's task box fills from the task query and walks the role to
+// the main task's NPC; the task window takes the tasks in, and a daily task's reward is claimed
+// (0xA553), its row gone, the reward window open and the task the hand-in opened listed.
+TEST_F(ClientRun, TheTasksScriptWalksToTheMainTasksNpcAndClaimsADailyTask) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"tasks.play", nullptr,
+                               {"client: panel \"MainUIPanel\" opened", "TaskWidget/Root is there",
+                                "tap MainUIPanel/Left/TaskWidget/Root/bg", "client: panel \"TaskPanel\" opened",
+                                "Grid/5_3001 is there", "ItemGrid/task002002_2002/ButtonReward is there",
+                                "client: sent 0xA553", "client: panel \"PackageGainPanel\" opened",
+                                "ItemGrid/task017002_7002 is there", "TaskPanel is gone"},
+                               {"game server got message 0xA551, answered 0xA552",
+                                "game server got message 0xA553, answered 0xA554, 0xA552"}});
+}
+
 // The shop window's recharge tab from the HUD's store entry with the world's products; a tapped
 // gold pack is checked (0xA585), its order taken from the local order service and registered
 // (0xA041), and the store SDK refuses the payment.
@@ -1621,16 +1687,41 @@ TEST_F(ClientRun, TheSignInScriptSignsInTodayAndBuysASaleBoxAndAWelfareItem) {
                                 "game server got message 0xA593, answered 0xA594"}});
 }
 
+// The VIP window from the HUD's VIP badge, over the recharge window: paged, and the player's
+// level's gift bag claimed (0xA583) and shown.
+TEST_F(ClientRun, TheVipScriptPagesTheVipWindowAndClaimsTheLevelsGiftBag) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"vip.play", nullptr,
+                               {"client: panel \"MainUIPanel\" opened", "tap MainUIPanel/TopLeft/Head/VIPInfo/Effect",
+                                "client: panel \"ShopUIPanel\" opened", "client: panel \"VIPUIPanel\" opened",
+                                "client: sent 0xA583", "client: panel \"PackageGainPanel\" opened"},
+                               {"game server got message 0xA583, answered 0xA584"}});
+}
+
 // The social and sharing scripts: each reaches its window from the city against the local
-// servers (the friend list's reply opening the friends window, the club's the club window, the
+// servers (the friend list's reply opening the friends window, the club's the club window: the
+// clubs to join, a join answered at once, the own club's lobby and its event list; the
 // settings screen's share entry the sharing screen and its reward).
 TEST_F(ClientRun, TheSocialAndShareScriptsReachTheirWindows) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     const PlayRun runs[] = {
-        {"friends.play", nullptr,
-         {"client: panel \"MainUIPanel\" opened", "client: panel \"FriendsPanel\" opened", "FriendsPanel is gone",
-          "client: panel \"MailPanel\" opened", "MailPanel is gone"}},
-        {"club.play", nullptr, {"client: panel \"MainUIPanel\" opened", "client: panel \"GuildUIPanel\" opened", "GuildUIPanel is gone"}},
+        // A gift given and one received, an application agreed and the new friend's row; the
+        // first mail read, its attachments taken and the next mail shown.
+        {"friends.play", "friends.json",
+         {"client: panel \"MainUIPanel\" opened", "client: panel \"FriendsPanel\" opened", "client: sent 0xBB17",
+          "0-40-18/Info/ButtonGift is gone", "client: sent 0xBB19", "NoDataTips/Tips is there, showing", "client: sent 0xBB07",
+          "Grid/0-43-9 is there", "FriendsPanel is gone", "client: panel \"MailPanel\" opened", "client: sent 0xD008",
+          "client: sent 0xD020", "Grid/1 is gone", "MailContent/Title is there", "MailPanel is gone"},
+         {"game server got message 0xBB17, answered 0xBB18", "game server got message 0xBB19, answered 0xBB20",
+          "game server got message 0xBB07, answered 0xBB08", "game server got message 0xD008, answered 0xD009",
+          "game server got message 0xD020, answered 0xD021"}},
+        {"club.play", nullptr,
+         {"client: panel \"MainUIPanel\" opened", "client: panel \"GuildUIPanel\" opened", "client: sent 0xBB29",
+          "Member_0000_", "Event_0004/Content is there", "client: panel \"CommonItemGetPanel\" opened", "Dev_2/BtnDev is there",
+          "GuildUIPanel is gone"},
+         {"game server got message 0xBB27, answered 0xBB28\n", "game server got message 0xBB33, answered 0xBB34\n",
+          "game server got message 0xBB29, answered 0xBB30\n", "game server got message 0xBB37, answered 0xBB38\n",
+          "game server got message 0xA101, answered 0xA102\n", "game server got message 0xA105, answered 0xA106\n"}},
         {"chat.play", nullptr,
          {"client: panel \"ChatPanel\" opened", "showing \"Hello everyone \"", "client: sent 0xD001",
           "Table/Pop04_Fay_43_1_ is there", "client: sent 0xFF1E", "GMSelection_0/Selection_0_0 is there", "ChatPanel is gone"},

@@ -12,9 +12,11 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -175,6 +177,8 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
         {[](nlohmann::json& w) { w["activities"]["timeLimited"][0]["rewards"][0].erase("target"); },
          "field \"activities.timeLimited[0].rewards[0].target\" is missing"},
         {[](nlohmann::json& w) { w["activities"].erase("standing"); }, "field \"activities.standing\" is missing"},
+        {[](nlohmann::json& w) { w["activities"]["standing"]["rows"][4]["no"] = 999; },
+         "field \"activities.standing.rows[4].no\" names Wonder row 999, which the bundled tables lack"},
         {[](nlohmann::json& w) { w["gifts"]["signIn"]["days"][1]["signed"] = 0; },
          "field \"gifts.signIn.days[1].signed\" must be true or false"},
         {[](nlohmann::json& w) { w["gifts"]["online"].erase("seconds"); }, "field \"gifts.online.seconds\" is missing"},
@@ -214,6 +218,8 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
         {[](nlohmann::json& w) { w["mines"]["own"][0].erase("pointId"); }, "field \"mines.own[0].pointId\" is missing"},
         {[](nlohmann::json& w) { w["mines"]["own"][0]["mineId"] = 99; },
          "field \"mines.own[0].mineId\" names no mine of mines.onMap"},
+        {[](nlohmann::json& w) { w["mines"]["others"][0]["mineId"] = 99; },
+         "field \"mines.others[0].mineId\" names no mine of mines.onMap"},
         {[](nlohmann::json& w) { w["mines"]["onMap"][1]["mineNo"] = 99; },
          "field \"mines.onMap[1].mineNo\" names mine 99, which the bundled tables lack"},
         // The gems seated in a worn piece.
@@ -283,6 +289,18 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
          "field \"realTimeMutualAttack.joiners\" holds at most two players (a team has three places)"},
         {[](nlohmann::json& w) { w["realTimeMutualAttack"].erase("fightTimes"); },
          "field \"realTimeMutualAttack.fightTimes\" is missing"},
+        {[](nlohmann::json& w) { w["realTimeMutualAttack"]["battle"]["rivals"][2]["heroNo"] = 2; },
+         "field \"realTimeMutualAttack.battle.rivals[2].heroNo\" names hero 2, which the bundled tables lack"},
+        {[](nlohmann::json& w) { w["realTimeMutualAttack"]["battle"]["rivals"] = nlohmann::json::array(); },
+         "field \"realTimeMutualAttack.battle.rivals\" must list one to three players"},
+        {[](nlohmann::json& w) { w["realTimeMutualAttack"]["battle"]["seconds"] = 0; },
+         "field \"realTimeMutualAttack.battle.seconds\" and gameTime must be above 0, matchSeconds not negative"},
+        {[](nlohmann::json& w) { w["realTimeMutualAttack"]["battle"]["npcs"][0]["side"] = 3; },
+         "field \"realTimeMutualAttack.battle.npcs[0].side\" must be 0 (blue), 1 (red) or 2 (neither)"},
+        {[](nlohmann::json& w) { w["realTimeMutualAttack"]["battle"]["acts"][0]["items"][0]["objId"] = 0; },
+         "field \"realTimeMutualAttack.battle.acts[0].items[0].objId\" must be above 0"},
+        {[](nlohmann::json& w) { w["realTimeMutualAttack"]["battle"]["acts"][1]["kind"] = "fly"; },
+         "field \"realTimeMutualAttack.battle.acts[1].kind\" must be \"move\", \"destroy\", \"items\" or \"npcs\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
@@ -370,6 +388,12 @@ struct Body {
         return static_cast<int16_t>(v);
     }
     uint8_t u8() { return at < b.size() ? b[at++] : 0; }
+    float f32() {
+        const uint32_t v = static_cast<uint32_t>(i32());
+        float f = 0;
+        std::memcpy(&f, &v, sizeof f);
+        return f;
+    }
     std::string str() {
         if (at + 2 > b.size()) return {};
         const size_t n = size_t(b[at]) << 8 | b[at + 1];
@@ -514,9 +538,9 @@ TEST_F(LocalServers, EveryFirstQueryOfTheCityIsAnswered) {
         if (c.request == 0xB101) {
             EXPECT_EQ(reply.at(28), 2) << "the type asked";
         }
-        if (c.request == 0xA551) {  // noStr "", three tasks, the first 1001
+        if (c.request == 0xA551) {  // noStr "", the world's ten tasks, the first 1001
             EXPECT_EQ(body.str(), "");
-            EXPECT_EQ(body.i32(), 3);
+            EXPECT_EQ(body.i32(), 10);
             EXPECT_EQ(body.i32(), 1001);
         }
         if (c.request == 0xD012) {  // receiveCount, count, then the mail: id 1, type, sender 0, "Cai"
@@ -526,6 +550,64 @@ TEST_F(LocalServers, EveryFirstQueryOfTheCityIsAnswered) {
             EXPECT_EQ(body.str(), "Cai");
             EXPECT_EQ(body.str(), "Welcome");
         }
+    }
+}
+
+// The investment plan is sold once and only from the VIP level of Base "Condition300" (2); the
+// purchase makes the plan rows (Wonder 11 to 13, levels 10, 20, 30) up to the main hero's level
+// (25) claimable, and a recharge row's claim is kept for the run.
+TEST_F(LocalServers, TheInvestmentPlanIsSoldOnceFromItsVipLevelAndOpensTheRowsUpToTheMainHerosLevel) {
+    struct Standing {
+        uint8_t plan = 0;
+        std::map<int32_t, uint8_t> rows;
+    };
+    auto query = [](GameLink& link) {
+        Standing out;
+        EXPECT_TRUE(link.Send(0xB121));
+        const pvetest::Bytes reply = ReadReply(link.fd);
+        EXPECT_EQ(IdOf(reply), 0xB122);
+        Body body{reply};
+        EXPECT_EQ(body.i32(), 1);
+        out.plan = body.u8();
+        body.i32();  // the spent total
+        for (int32_t n = body.i32(); n > 0; --n) {
+            const int32_t no = body.i32();
+            out.rows[no] = body.u8();
+        }
+        return out;
+    };
+    auto result = [](GameLink& link, int32_t id, int32_t replyId, const pvetest::Bytes& body = {}) {
+        EXPECT_TRUE(link.Send(id, body));
+        const pvetest::Bytes reply = ReadReply(link.fd);
+        EXPECT_EQ(IdOf(reply), replyId);
+        return Body{reply}.i32();
+    };
+    for (uint8_t vip : {1, 2}) {
+        SCOPED_TRACE(static_cast<int>(vip));
+        nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
+        world["login"]["vipLevel"] = vip;
+        world["activities"]["standing"]["rows"][0]["state"] = 1;
+        const fs::path file = root / ("world-vip" + std::to_string(vip) + ".json");
+        std::ofstream(file) << world.dump();
+        GameLink link(root, {"--world", file.string()});
+        ASSERT_GE(link.fd, 0) << link.servers.output();
+        EXPECT_EQ(query(link).plan, 1) << "offered";
+        if (vip < 2) {
+            EXPECT_EQ(result(link, 0xB131, 0xB132), 0) << "below the plan's VIP level";
+            const Standing after = query(link);
+            EXPECT_EQ(after.plan, 1);
+            EXPECT_EQ(after.rows.at(11), 0);
+            continue;
+        }
+        EXPECT_EQ(result(link, 0xB131, 0xB132), 1);
+        EXPECT_EQ(result(link, 0xB131, 0xB132), 0) << "once";
+        const Standing after = query(link);
+        EXPECT_EQ(after.plan, 2);
+        EXPECT_EQ(after.rows, (std::map<int32_t, uint8_t>{{1, 1}, {2, 1}, {3, 0}, {11, 1}, {12, 1}, {13, 0}}));
+        EXPECT_EQ(result(link, 0xB123, 0xB124, pvetest::Wire().i32(12).b), 1);
+        EXPECT_EQ(result(link, 0xB123, 0xB124, pvetest::Wire().i32(13).b), 0) << "not earned";
+        EXPECT_EQ(result(link, 0xB123, 0xB124, pvetest::Wire().i32(1).b), 1);
+        EXPECT_EQ(query(link).rows, (std::map<int32_t, uint8_t>{{1, 2}, {2, 1}, {3, 0}, {11, 1}, {12, 2}, {13, 0}}));
     }
 }
 
@@ -645,6 +727,7 @@ TEST_F(LocalServers, TheClubIsAnsweredFromTheWorldFileAndAChannelLineComesBack) 
     nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
     world["club"]["clubs"][0]["name"] = "Pine Lodge";
     world["club"]["clubs"][0]["build"] = 5;
+    world["club"]["member"] = 7;  // the role in the first club
     const fs::path file = root / "club.json";
     std::ofstream(file) << world.dump();
     const fs::path addressesFile = root / "addresses.json";
@@ -1991,6 +2074,199 @@ TEST_F(LocalServers, ARealTimeFightIsMatchedLoggedInPlayedAndEnded) {
     })) << link.servers.output();
 }
 
+// The team's matching handed over to the fight server: the fight-ready reply (fight type 3)
+// names it and a ticket; the log-in brings the set-up of battle type 3 (the role and its two
+// joiners blue, the world's rivals red, the NPC group, the NPC army and both items); the
+// count-down request starts the acts in the world's order: an item appears, an NPC army comes,
+// a teammate walks; a pick-up of an item on the field is answered with its destroy, once, and
+// one of an item not on the field is not; the item the world takes away goes; then the end on
+// the fight server, the prizes and the count of fights on the game server. The team has gone
+// to its battle: a new one opens.
+TEST_F(LocalServers, ATeamMatchingIsHandedOverToTheFightServerAndItsBattlePlayed) {
+    nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
+    nlohmann::json& battle = world["realTimeMutualAttack"]["battle"];
+    battle["matchSeconds"] = 0.3;
+    battle["seconds"] = 1.5;
+    battle["acts"] = nlohmann::json::parse(R"([
+        { "at": 0.3, "kind": "move", "objId": 1002, "x": 6, "z": -137 },
+        { "at": 0.1, "kind": "items", "items": [
+          { "objId": 8003, "itemType": 0, "itemNo": 61002, "effectNo": "effect_buff_jiaxue", "x": -3, "y": 0, "z": -135 } ] },
+        { "at": 0.2, "kind": "npcs", "npcs": [
+          { "objId": 7002, "side": 2, "npcNo": 40000051, "x": -4, "z": -129, "ry": 180, "hp": 1200 } ] },
+        { "at": 0.9, "kind": "destroy", "objId": 8003 } ])");
+    std::ofstream(root / "team.json") << world.dump();
+    GameLink link(root, {"--world", (root / "team.json").string()});
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    const int fightPort = FightPort(link.addresses);
+    ASSERT_GT(fightPort, 0) << ReadFile(link.addresses);
+
+    ASSERT_TRUE(link.Send(0xC033));
+    ASSERT_EQ(IdOf(ReadReply(link.fd)), 0xC034);
+    for (int joiner = 0; joiner < 2; ++joiner) ASSERT_EQ(IdOf(ReadReply(link.fd)), 0xC046);
+    ASSERT_TRUE(link.Send(0xC041, pvetest::Wire().i32(2).b));
+    const pvetest::Bytes matching = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(matching), 0xC042);
+    EXPECT_EQ(Body{matching}.i32(), 1);
+    const pvetest::Bytes ready = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(ready), 0xC006);
+    Body r{ready};
+    EXPECT_EQ(r.i32(), 1);
+    EXPECT_EQ(r.u8(), 3);
+    EXPECT_EQ(r.str(), "127.0.0.1:" + std::to_string(fightPort));
+    const std::string ticket = r.str();
+    ASSERT_FALSE(ticket.empty());
+    // The match is made: it can no longer be cancelled.
+    ASSERT_TRUE(link.Send(0xC043));
+    const pvetest::Bytes late = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(late), 0xC044);
+    EXPECT_EQ(Body{late}.i32(), 0);
+
+    const int fight = ConnectTo(fightPort);
+    ASSERT_GE(fight, 0);
+    auto send = [fight](int32_t id, const pvetest::Bytes& body = {}) {
+        const pvetest::Bytes frame = FightFrame(id, 31, body);
+        ASSERT_EQ(::write(fight, frame.data(), frame.size()), static_cast<ssize_t>(frame.size()));
+    };
+    send(0xFC01, pvetest::Wire().i32(31).str(ticket).u8(0).b);
+    const pvetest::Bytes loggedIn = ReadReply(fight);
+    ASSERT_EQ(FightIdOf(loggedIn), 0xFC02);
+    Body l{loggedIn, 8};
+    EXPECT_EQ(l.i32(), 1);
+    EXPECT_EQ(l.i32(), 1);
+    const pvetest::Bytes setUp = ReadReply(fight);
+    ASSERT_EQ(FightIdOf(setUp), 0xFC12);
+    Body u{setUp, 8};
+    EXPECT_EQ(u.u8(), 3);     // the team battle
+    EXPECT_EQ(u.i32(), 300);  // gameTime
+    u.i32();                  // morale
+    EXPECT_EQ(u.str(), "50000051");
+    EXPECT_EQ(u.i32(), 6);
+    struct Player {
+        int32_t id;
+        const char* name;
+        uint8_t side;
+        int32_t army, heroNo, level;
+        float x, z;
+    };
+    for (const Player& p : {Player{1, "Ann", 0, 1001, 30000001, 25, 1.7f, -141.41f},
+                            Player{2, "Pei", 0, 1002, 30000002, 26, 3.7f, -141.41f},
+                            Player{3, "Qin", 0, 1003, 30000004, 31, -0.3f, -141.41f},
+                            Player{4, "Rex", 1, 2001, 30000003, 28, 1.7f, 145.81f},
+                            Player{5, "Sol", 1, 2002, 35000001, 27, 3.7f, 145.81f},
+                            Player{6, "Tam", 1, 2003, 30000002, 26, -0.3f, 145.81f}}) {
+        SCOPED_TRACE(p.name);
+        EXPECT_EQ(u.i32(), p.id);
+        EXPECT_EQ(u.str(), p.name);
+        u.u8();   // military rank
+        u.i32();  // integral
+        EXPECT_EQ(u.u8(), p.side);
+        u.u8();  // skillUsedGroup
+        EXPECT_EQ(u.i32(), 1);
+        EXPECT_EQ(u.i32(), p.army);
+        EXPECT_EQ(u.u8(), 1);  // main
+        u.u8();
+        EXPECT_EQ(u.i32(), p.heroNo);
+        u.at += 2;
+        EXPECT_EQ(u.i32(), p.level);
+        u.at += 4 * 11;  // star to currentHp
+        EXPECT_FLOAT_EQ(u.f32(), p.x);
+        EXPECT_FLOAT_EQ(u.f32(), p.z);
+        u.at += 4 * 6;  // ry to rotateSpeed
+        EXPECT_EQ(u.i32(), 0);   // no skills
+        EXPECT_EQ(u.str(), "");  // no equipment
+    }
+    EXPECT_EQ(u.i32(), 0);  // no buildings
+    EXPECT_EQ(u.i32(), 1);  // the NPC army
+    EXPECT_EQ(u.i32(), 7001);
+    EXPECT_EQ(u.u8(), 2);
+    EXPECT_EQ(u.i32(), 40000002);
+    EXPECT_FLOAT_EQ(u.f32(), 7);
+    EXPECT_FLOAT_EQ(u.f32(), -128);
+    EXPECT_FLOAT_EQ(u.f32(), 180);
+    EXPECT_EQ(u.i32(), 2000);
+    EXPECT_EQ(u.i32(), 2000);
+    EXPECT_EQ(u.i32(), 2);  // the items
+    for (auto [id, x, z] : {std::tuple{8001, 1.7f, -136.0f}, {8002, 6.0f, -137.0f}}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(u.i32(), id);
+        EXPECT_EQ(u.u8(), 0);
+        EXPECT_EQ(u.i32(), 61001);
+        EXPECT_EQ(u.str(), "effect_buff_jiaxue");
+        EXPECT_FLOAT_EQ(u.f32(), x);
+        EXPECT_FLOAT_EQ(u.f32(), 0);
+        EXPECT_FLOAT_EQ(u.f32(), z);
+    }
+    EXPECT_EQ(u.at, setUp.size());
+
+    send(0xFC33);
+    const pvetest::Bytes countDown = ReadReply(fight);
+    ASSERT_EQ(FightIdOf(countDown), 0xFC34);
+    Body c{countDown, 8};
+    EXPECT_EQ(c.u8(), 3);
+    EXPECT_EQ(c.i32(), 300);
+    const pvetest::Bytes appeared = ReadReply(fight);
+    ASSERT_EQ(FightIdOf(appeared), 0xFC51);
+    Body a{appeared, 8};
+    EXPECT_EQ(a.i32(), 1);
+    EXPECT_EQ(a.i32(), 8003);
+    const pvetest::Bytes npcs = ReadReply(fight);
+    ASSERT_EQ(FightIdOf(npcs), 0xFC63);
+    Body n{npcs, 8};
+    EXPECT_EQ(n.i32(), 1);
+    EXPECT_EQ(n.i32(), 7002);
+    const pvetest::Bytes walked = ReadReply(fight);
+    ASSERT_EQ(FightIdOf(walked), 0xFC16);
+    Body w{walked, 8};
+    EXPECT_EQ(w.i32(), 1);
+    EXPECT_EQ(w.i32(), 1002);
+    // The teammate on item 8002: the pick-up is answered with its destroy; asked again, or for
+    // an item never laid, nothing comes.
+    for (int32_t item : {8002, 8002, 8999}) send(0xFC52, pvetest::Wire().i32(1002).i32(item).b);
+    for (int32_t gone : {8002, 8003}) {
+        SCOPED_TRACE(gone);
+        const pvetest::Bytes destroyed = ReadReply(fight);
+        ASSERT_EQ(FightIdOf(destroyed), 0xFC53);
+        EXPECT_EQ((Body{destroyed, 8}.i32()), gone);
+    }
+    EXPECT_EQ(FightIdOf(ReadReply(fight)), 0xFC65);
+    const pvetest::Bytes prizes = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(prizes), 0xC056);
+    Body p{prizes};
+    EXPECT_EQ(p.u8(), 2);  // won
+    EXPECT_EQ(p.i32(), 3);  // the card prizes
+    for (const char* card : {"38100001", "36000001", "71000002"}) {
+        SCOPED_TRACE(card);
+        EXPECT_EQ(p.str(), card);
+        EXPECT_EQ(p.i32(), 1);
+        EXPECT_EQ(p.u8(), 0);
+        p.u8();  // sweep
+    }
+    EXPECT_EQ(p.i32(), 2);  // the prizes
+    EXPECT_EQ(p.str(), "38100001");
+    EXPECT_EQ(p.i32(), 3);
+    EXPECT_EQ(p.u8(), 0);
+    p.u8();
+    EXPECT_EQ(p.str(), "exp");
+    EXPECT_EQ(p.i32(), 80);
+    EXPECT_EQ(p.u8(), 2);
+    p.u8();
+    EXPECT_EQ(p.at, prizes.size());
+    const pvetest::Bytes count = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(count), 0xC058);
+    EXPECT_EQ(Body{count}.i32(), 3);  // the world's two and this one
+    ::close(fight);
+
+    ASSERT_TRUE(link.Send(0xC033));
+    const pvetest::Bytes again = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(again), 0xC034);
+    EXPECT_EQ(Body{again}.i32(), 1);
+    EXPECT_TRUE(link.servers.ReadUntil([](const std::string& out) {
+        return out.find("fight server got message 0xFC52, answered 0xFC53\n") != std::string::npos &&
+               out.find("fight server pushed 0xFC65\n") != std::string::npos &&
+               out.find("game server pushed 0xC056\n") != std::string::npos;
+    })) << link.servers.output();
+}
+
 TEST_F(LocalServers, BothRankingsArePagedFromTheWorldFileWithTheRolesOwnRow) {
     GameLink link(root);
     ASSERT_GE(link.fd, 0) << link.servers.output();
@@ -2599,6 +2875,83 @@ TEST_F(LocalServers, TheMineFightsStartFromTheWorldFileAndAWonOccupationIsHeld) 
     servers.ReadUntil([](const std::string& out) { return out.find("0xB221, answered 0xB222") != std::string::npos; });
     EXPECT_NE(servers.output().find("local-servers: 0xAA01 fight type 18, mode \"7,0\"\n"), std::string::npos)
         << servers.output();
+}
+
+// The other roles' occupations of the shipped world (Bob at mine 7): listed at their mine and
+// among the mines to rob, looked at (his main hero; a role not there refused); the own mine 5
+// invites its guild and is dropped once (the reply, then the push naming it); the way back from
+// a world-map fight enters the map again.
+TEST_F(LocalServers, OtherRolesOccupationsAreListedLookedAtAndTheOwnMineIsDropped) {
+    const fs::path addressesFile = root / "addresses.json";
+    Servers servers({"--world", World().string(), "--addresses", addressesFile.string()});
+    const int port = GamePort(servers, addressesFile);
+    ASSERT_GT(port, 0) << servers.output();
+    const int fd = ConnectTo(port);
+    ASSERT_GE(fd, 0);
+    auto ask = [fd](int32_t id, const pvetest::Bytes& body) {
+        const pvetest::Bytes frame = ClientFrame(id, body);
+        EXPECT_EQ(::write(fd, frame.data(), frame.size()), static_cast<ssize_t>(frame.size()));
+        return ReadReply(fd);
+    };
+    // An occupier: point, role, name, level, hero, fight value (then times and helpers).
+    auto occupier = [](Body& b, int32_t roleId, const std::string& name) {
+        b.i32();
+        EXPECT_EQ(b.i32(), roleId);
+        EXPECT_EQ(b.str(), name);
+        EXPECT_EQ(b.i32(), 12) << "level";
+        EXPECT_EQ(b.i32(), 30000002) << "hero";
+        EXPECT_EQ(b.i32(), 12000) << "fight value";
+    };
+
+    const pvetest::Bytes at7 = ask(0xB205, pvetest::Wire().i32(7).b);
+    ASSERT_EQ(IdOf(at7), 0xB206);
+    Body d{at7};
+    EXPECT_EQ(d.i32(), 1);
+    ASSERT_EQ(d.i32(), 1) << "Bob alone: the own occupation of mine 7 has ended";
+    occupier(d, 1001, "Bob");
+
+    const pvetest::Bytes loot = ask(0xB209, {});
+    ASSERT_EQ(IdOf(loot), 0xB210);
+    Body l{loot};
+    EXPECT_EQ(l.i32(), 1);
+    ASSERT_EQ(l.i32(), 1);
+    EXPECT_EQ(l.i32(), 7) << "mine 7";
+    l.at += 4 + 4 + 8;     // position, row, since
+    EXPECT_EQ(l.i32(), 0);  // no heroes
+    occupier(l, 1001, "Bob");
+
+    const pvetest::Bytes look = ask(0xB213, pvetest::Wire().i32(7).i32(1001).i32(0).b);
+    ASSERT_EQ(IdOf(look), 0xB214);
+    Body k{look};
+    EXPECT_EQ(k.i32(), 1);
+    EXPECT_EQ(k.i32(), 1001);
+    EXPECT_EQ(k.str(), "Bob");
+    EXPECT_NE(Body{ask(0xB213, pvetest::Wire().i32(7).i32(1002).i32(0).b)}.i32(), 1) << "nobody else at mine 7";
+
+    const pvetest::Bytes invited = ask(0xB225, pvetest::Wire().i32(5).i32(0).b);
+    ASSERT_EQ(IdOf(invited), 0xB226);
+    Body v{invited};
+    EXPECT_EQ(v.i32(), 1);
+    EXPECT_EQ(v.i32(), 5);
+    EXPECT_EQ(v.i32(), 0) << "the guild";
+    EXPECT_NE(Body{ask(0xB225, pvetest::Wire().i32(6).i32(0).b)}.i32(), 1) << "mine 6 is not held";
+
+    const pvetest::Bytes dropped = ask(0xB215, pvetest::Wire().i32(5).i32(31).b);
+    ASSERT_EQ(IdOf(dropped), 0xB216);
+    EXPECT_EQ(Body{dropped}.i32(), 1);
+    const pvetest::Bytes pushed = ReadReply(fd);
+    ASSERT_EQ(IdOf(pushed), 0xB218);
+    Body p{pushed};
+    EXPECT_EQ(p.i32(), 1);
+    p.at += 12;
+    EXPECT_EQ(p.str(), "5") << "mine 5 gone";
+    EXPECT_EQ(p.i32(), 0);
+    const pvetest::Bytes again = ask(0xB215, pvetest::Wire().i32(5).i32(31).b);
+    ASSERT_EQ(IdOf(again), 0xB216);
+    EXPECT_NE(Body{again}.i32(), 1) << "dropped once";
+
+    EXPECT_EQ(IdOf(ask(0xAC0F, {})), 0xAC05) << "back on the map";
+    ::close(fd);
 }
 
 // A hand-in and a seven-day log-in claim, laid out by hand, answered from a world file: each

@@ -181,7 +181,8 @@ const std::vector<int32_t> kCityQueries = {
     SM::SERVER_ACTIVITY_TIMELIMIT_ONOFF_QUERY_REQ,
     SM::SERVER_PAYMENTLIST_REQ,
     SM::SERVER_SNATCH_INFO_REQ,
-    SM::SERVER_ACTIVITY_FIRSTCHARGEPACKAGE_QUERY_REQ};
+    SM::SERVER_ACTIVITY_FIRSTCHARGEPACKAGE_QUERY_REQ,
+    SM::SERVER_QUERY_QUEST_REQ};  // the HUD's task box, whose list is not there yet
 
 TEST_F(CityPeerTest, TheJoinReplyLoadsTheCityWithItsRolesNpcsHudAndFirstQueries) {
     peer.OnMessage(SM::SERVER_JOIN_SCENE_REQ, SM::SERVER_JOIN_SCENE_RESP, JoinReply(1001));
@@ -215,6 +216,7 @@ TEST_F(CityPeerTest, TheJoinReplyLoadsTheCityWithItsRolesNpcsHudAndFirstQueries)
     // Every model was empty: every first query went out, in order, after the join.
     ASSERT_TRUE(peer.WaitFor(1, 5s, SM::SERVER_SNATCH_INFO_REQ));
     ASSERT_TRUE(peer.WaitFor(3, 5s, SM::SERVER_ACTIVITY_FIRSTCHARGEPACKAGE_QUERY_REQ));
+    ASSERT_TRUE(peer.WaitFor(2, 5s, SM::SERVER_QUERY_QUEST_REQ));
     EXPECT_EQ(Received(kCityQueries), kCityQueries);
     EXPECT_EQ(Payload(SM::SERVER_MAIL_LIST_REQ), Cat({ClientHead(kOwnId, SM::SERVER_MAIL_LIST_REQ), Wire().i32(0).i32(0).b}));
     EXPECT_EQ(Payload(SM::SERVER_QUERY_QUEST_REQ), Cat({ClientHead(kOwnId, SM::SERVER_QUERY_QUEST_REQ), Wire().str("").b}));
@@ -236,6 +238,8 @@ TEST_F(CityPeerTest, ModelsThatHoldDataAreNotAskedAgain) {
                           SM::SERVER_QUERY_QUEST_REQ, SM::SERVER_QUERY_CHECKIN_REQ, SM::SERVER_QUERY_LEVELGIFT_REQ,
                           SM::SERVER_PAYMENTLIST_REQ})
         expected.erase(std::find(expected.begin(), expected.end(), asked));
+    // The HUD's task box takes the model's list too.
+    expected.erase(std::find(expected.begin(), expected.end(), SM::SERVER_QUERY_QUEST_REQ));
     EXPECT_EQ(Received(kCityQueries), expected);
     BagItemData::Instance().Clear();
     MailData::Instance().Clear();
@@ -1068,7 +1072,7 @@ TEST_F(HudPeerTest, ThePlusButtonsOfferWhatTheAllowanceTheBagAndTheVipLevelLeave
         {"allowance 3, 2 made", 3, 2, 100, false, "GoldBuyTip", "2/3"},
         {"3 made with a potion", 3, 3, 100, true, "GoldBuyTip", "3/3"},
         {"used up below the highest VIP", 2, 2, 100, false, "VIPPrivilegeTip", ""},
-        {"used up at the highest VIP", 3, 3, 100, false, "", "buy_thew_unable"},
+        {"used up at the highest VIP", 4, 4, 100, false, "", "buy_thew_unable"},
         {"stamina at 999", 3, 1, 999, false, "", "buy_SpAndEnergy_Overflow"},
     };
     for (const Case& c : cases) {

@@ -12,7 +12,8 @@
 #include "CityWorld.h"
 #include "city/MainUIPanel.h"
 #include "features/social/chat/ChatPanel.h"
-#include "features/social/ClubScreens.h"
+#include "features/social/club/GuildUIPanel.h"
+#include "platform/engine/Transform.h"
 #include "model/RoleData.h"
 #include "net/Client.h"
 #include "net/NetMessageConfig.h"
@@ -124,16 +125,19 @@ TEST_F(ClubChatRoadTest, AClubIsCreatedAndShownWithItsMembersAndADonationChanges
     ASSERT_TRUE(ClubMsgSender::CreateClub("Oak", 1));
     ASSERT_TRUE(RunUntil([&] { return Count(SM::GET_CLUB_INFO_REQ) == 1; })) << "asked by the create reply";
     EXPECT_EQ(Body(SM::CREATE_CLUB_REQ), Wire().str("Oak").i32(1).b);
-    ASSERT_TRUE(RunUntil([] { return GuildUIPanel::Instance() && !GuildUIPanel::Instance()->calls.empty(); }));
+    ASSERT_TRUE(RunUntil([] { return GuildUIPanel::Instance() && GuildUIPanel::Instance()->clubInfo; }));
     EXPECT_NE(world.mgr().GetOpenUI("GuildUIPanel"), nullptr);
-    EXPECT_EQ(GuildUIPanel::Instance()->calls.back(), "ShowGuildInfo 7 2 members");
+    EXPECT_EQ(GuildUIPanel::Instance()->clubId, 7);
+    const std::string grid = "UI Root/Camera/GuildUIPanel/RealPanel/GuildSelfPanel/Lobby/GuildMember/Scroll View/ItemGrid/";
+    EXPECT_TRUE(world.IsVisible(grid + "Member_0000_" + std::to_string(kOwnId))) << "the own row first";
+    EXPECT_TRUE(world.IsVisible(grid + "Member_0001_40"));
     EXPECT_EQ(RoleData::Instance().get_UserData()->getGuildId(), 7);
     EXPECT_EQ(RoleData::Instance().get_RoleInfoResp()->getCoin(), 200) << "the creation's cost";
     EXPECT_EQ(world.mgr().GetOpenUI("ReconnectingPanel"), nullptr) << "the replies closed the wait";
 
     // A donation row.
     ASSERT_TRUE(ClubMsgSender::ClubBuild(0));
-    ASSERT_TRUE(RunUntil([] { return GuildUIPanel::Instance()->calls.back() == "GuildDevResult 10"; }));
+    ASSERT_TRUE(RunUntil([] { return RoleData::Instance().get_RoleInfoResp()->getClubContribution() == 10; }));
     EXPECT_EQ(RoleData::Instance().get_RoleInfoResp()->getMoney(), 4000);
     EXPECT_EQ(RoleData::Instance().get_RoleInfoResp()->getClubContribution(), 10);
 }

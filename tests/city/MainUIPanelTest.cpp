@@ -59,7 +59,7 @@ fs::path MakeRoot() {
         fs::copy(entry.path(), root / entry.path().filename(), fs::copy_options::recursive);
     for (const char* name :
          {"GiftPackagesUIPanel", "ActivityUIPanel", "FirstChargeUIPanel", "BindPhoneUIPanel", "PersistentActivityUIPanel",
-          "SevenDaysUIPanel", "ChatPanel", "TaskPanel", "ActivityEntryUIPanel", "NewChestUIPanel", "MailPanel",
+          "SevenDaysUIPanel", "ChatPanel", "ActivityEntryUIPanel", "NewChestUIPanel", "MailPanel",
           "HeroDetailPanel", "NewEquipBuildUIPanel", "EquipMeltingUIPanel", "MagicPanel", "SoldierUpgradePanel",
           "CoverPanel"}) {
         std::ofstream out(root / "UI/Panel" / (std::string(name) + ".prefab.json"));
@@ -733,27 +733,13 @@ TEST_F(MainUIPanelTest, ActivityIconsFollowTheModelAtSetUpAndThreeSecondsLater) 
 TEST_F(MainUIPanelTest, TaskDotsReachTheOpenTaskScreenAndAHeldBackTaskEffectPlaysOnce) {
     MainUIPanel* hud = OpenHud();
     ASSERT_NE(hud, nullptr);
-    // The task screen's two tab dots.
-    engine::GameObject* tasks = engine::GameObject::Create("TaskScreen");
-    for (const char* tab : {"Main", "EveryDay"}) {
-        engine::GameObject* dot = engine::GameObject::Create("Prompt");
-        engine::GameObject* button = engine::GameObject::Create(tab);
-        engine::GameObject* bar = tasks->transform()->Find("RealPanel/TypeBtns")
-                                      ? tasks->transform()->Find("RealPanel/TypeBtns")->gameObject()
-                                      : nullptr;
-        if (!bar) {
-            engine::GameObject* real = engine::GameObject::Create("RealPanel");
-            real->transform()->SetParent(tasks->transform());
-            bar = engine::GameObject::Create("TypeBtns");
-            bar->transform()->SetParent(real->transform());
-        }
-        button->transform()->SetParent(bar->transform());
-        dot->transform()->SetParent(button->transform());
-        dot->SetActive(false);
-    }
-    tasks->AddComponent<TaskPanel>();
+    // The task window's two tab dots.
+    ASSERT_NE(world.mgr().OpenUI("TaskPanel"), nullptr);
+    world.Step();
+    engine::Transform* tasks = world.mgr().GetOpenUI("TaskPanel");
+    ASSERT_NE(tasks, nullptr);
     auto dot = [&](const char* tab) {
-        return tasks->transform()->Find(std::string("RealPanel/TypeBtns/") + tab + "/Prompt")->gameObject()->activeSelf();
+        return tasks->Find(std::string("RealPanel/TypeBtns/") + tab + "/Prompt")->gameObject()->activeSelf();
     };
     RedDotData::Instance().UpdateByLocalDataAndFireNotiftyEvent(static_cast<uint8_t>(RedDotType::LEFT_TASK_1), 1);
     EXPECT_TRUE(dot("Main"));
@@ -763,7 +749,8 @@ TEST_F(MainUIPanelTest, TaskDotsReachTheOpenTaskScreenAndAHeldBackTaskEffectPlay
     RedDotData::Instance().UpdateByLocalDataAndFireNotiftyEvent(static_cast<uint8_t>(RedDotType::LEFT_TASK_1), 2);
     EXPECT_FALSE(dot("Main"));  // only 1 lights
     EXPECT_FALSE(Obj("Left/Task/Prompt")->activeSelf()) << "the HUD's button: the three OR to 3";
-    engine::Destroy(tasks);
+    world.mgr().CloseUI("TaskPanel");
+    world.Step();
     ClearDots();
 
     // A task-complete effect held back for the HUD.

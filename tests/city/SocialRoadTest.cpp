@@ -1,7 +1,8 @@
 // The friends window, the mailbox and the legion guild against a game server on 127.0.0.1, in
 // the shipped client: the HUD's friend button asks for the friend list, whose reply opens
-// "FriendsPanel", which asks for its other lists; a gift is taken (the energy and the day's
-// count as a player sees them); an application pushed while the window is open is accepted; a
+// "FriendsPanel", which asks for its other lists; a gift is taken on its row (the energy and the
+// day's count as a player sees them); an application pushed while the window is open is agreed on
+// its row and its friend row appears; a
 // new-mail notice brings a list query and the mail red dot; a role without a legion guild opens
 // the guild list, founds a guild whose reply opens the hall, visits a member for gold, reads the
 // log and, from the management, makes a member an elder and changes the notice.
@@ -12,7 +13,8 @@
 
 #include "CityWorld.h"
 #include "city/MainUIPanel.h"
-#include "features/social/SocialScreens.h"
+#include "features/social/friends/FriendsPanel.h"
+#include "features/social/mail/MailPanel.h"
 #include "model/FriendData.h"
 #include "model/GuildData.h"
 #include "model/MailData.h"
@@ -158,29 +160,35 @@ TEST_F(SocialRoadTest, TheFriendsWindowOpensByItsReplyTakesAGiftAndAcceptsAPushe
 
     // The gift row's take button.
     const std::string energy = "UI Root/Camera/MainUIPanel/TopLeft/Head/LabelEnergy";
+    const std::string info = "UI Root/Camera/FriendsPanel/RealPanel/Info/";
     EXPECT_EQ(world.LabelText(energy).rfind("[ffe14f]30[ffffff]/", 0), 0u) << world.LabelText(energy);
-    ASSERT_TRUE(FriendMsgSender::ReceiveEg(501));
+    world.Advance(1.0f);  // the window has slid in
+    ASSERT_TRUE(world.Tap(info + "ToggleGrid/Toggle2"));
+    ASSERT_TRUE(world.Tap(info + "Receive/ScrollView/Grid/0-40-501/Info/ButtonReceive"));
     ASSERT_TRUE(RunUntil([&] { return panel->GotTimes == 2; }));
     EXPECT_EQ(Body(SM::SERVER_FRIENDS_RECEIVESP_REQ), Wire().i32(501).b);
     EXPECT_EQ(RoleData::Instance().get_RoleDetail()->getEnergy(), 32) << "Base Condition247";
     EXPECT_EQ(world.LabelText(energy).rfind("[ffe14f]32[ffffff]/", 0), 0u) << world.LabelText(energy);
     EXPECT_EQ(Tip(), "领取精力2点");
     EXPECT_EQ(Dot(RedDotType::FRIEND_PRESENT_ENERGY), 0) << "no gift left";
-    EXPECT_EQ(panel->calls.back(), "ReceiveEgSuccess 501");
+    EXPECT_EQ(world.FindAny(info + "Receive/ScrollView/Grid/0-40-501"), nullptr);
+    EXPECT_EQ(world.LabelText(info + "Receive/Sprite/NumShow"), XmlFile::Instance().GetText("FriendsPanel_ReceiveNum", {"3"}));
 
-    // An application pushed while the window is open, accepted.
+    // An application pushed while the window is open, agreed on its row.
     Push(SM::SERVER_FRIENDS_CHANGE_RESP, social::Push(0, {social::Friend(43, "Fay")}));
     ASSERT_TRUE(RunUntil([] { return FriendData::Instance().GetApplyFriendByRoleId(43) != nullptr; }));
-    EXPECT_EQ(panel->calls.back(), "SetApplyDetail");
     EXPECT_EQ(Dot(RedDotType::FRIEND_REQ), 1);
-    ASSERT_TRUE(FriendMsgSender::Dispose(0, 43));
+    EXPECT_TRUE(world.IsVisible("UI Root/Camera/FriendsPanel/RealPanel/Info/ToggleGrid/Toggle3/Prompt")) << "the tab's red dot";
+    ASSERT_TRUE(world.Tap(info + "ToggleGrid/Toggle3"));
+    ASSERT_TRUE(world.Tap(info + "Request/ScrollView/Grid/0-43/Info/ButtonAgree"));
     ASSERT_TRUE(RunUntil([] { return FriendData::Instance().GetFriendByRoleId(43) != nullptr; }));
     EXPECT_EQ(Body(SM::SERVER_FRIENDS_DISPOSE_REQ), Wire().i32(0).i32(43).b);
     EXPECT_EQ(FriendData::Instance().GetApplyFriendByRoleId(43), nullptr);
     EXPECT_EQ(Tip(), "Fay已经是你的好友");
-    const std::vector<std::string> tail(panel->calls.end() - 3, panel->calls.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"RefreshFriendsList 43 0", "ResetFriendGrid", "DisposeSuccess 43"}));
+    EXPECT_NE(world.FindAny(info + "MyFriend/ScrollView/Grid/0-43-10"), nullptr) << "the friend row appears";
+    EXPECT_EQ(world.FindAny(info + "Request/ScrollView/Grid/0-43"), nullptr);
     EXPECT_EQ(Dot(RedDotType::FRIEND_REQ), 0);
+    EXPECT_FALSE(world.IsVisible("UI Root/Camera/FriendsPanel/RealPanel/Info/ToggleGrid/Toggle3/Prompt"));
 }
 
 TEST_F(SocialRoadTest, ANewMailNoticeBringsAListQueryAndTheMailRedDot) {
@@ -201,10 +209,29 @@ TEST_F(SocialRoadTest, ANewMailNoticeBringsAListQueryAndTheMailRedDot) {
     Push(SM::SERVER_MAIL_REMIND_RESP, social::NewMail());
     ASSERT_TRUE(RunUntil([] { return MailData::Instance().GetMailList()->empty(); }));
     EXPECT_EQ(Dot(RedDotType::MAIL_UNREAD), 0);
-    MailData::Instance().SaveMailList({social::Mail(7, "Cai", "Hello", "", "", false, 0)});
+    // The mail window: the first mail is read, its attachments taken, the next shown; closing
+    // refreshes the mail dot.
+    peer.OnMessage(SM::SERVER_MAIL_READ_REQ, SM::SERVER_MAIL_READ_RESP, social::Read(7));
+    peer.OnMessage(SM::SERVER_MAIL_GET_ATTACHMENT_REQ, SM::SERVER_MAIL_GET_ATTACHMENT_RESP, social::AttachmentTaken(7));
+    MailData::Instance().SaveMailList({social::Mail(7, "Cai", "Hello", "", "38100001,2", false, 0),
+                                       social::Mail(8, "Dov", "Later", "Soon.", "", true, 0)});
     OpenFunctions();
     ASSERT_TRUE(world.Tap("UI Root/Camera/MainUIPanel/Right/FunctionPanel/2"));
     EXPECT_NE(world.mgr().GetOpenUI("MailPanel"), nullptr);
+    ASSERT_TRUE(RunUntil([] { return MailData::Instance().GetMail(7)->getReadState() != 0; })) << "read on show";
+    EXPECT_EQ(Body(SM::SERVER_MAIL_READ_REQ), Wire().i64(7).b);
+    const std::string content = "UI Root/Camera/MailPanel/RealPanel/MailContent/";
+    world.Advance(1.0f);  // the window has slid in
+    ASSERT_TRUE(world.Tap(content + "BtnGet"));
+    ASSERT_TRUE(RunUntil([] { return MailData::Instance().GetMail(7) == nullptr; }));
+    EXPECT_EQ(Body(SM::SERVER_MAIL_GET_ATTACHMENT_REQ), Wire().i64(7).b);
+    EXPECT_EQ(Tip(), XmlFile::Instance().GetText("mail_receive"));
+    EXPECT_EQ(world.LabelText(content + "Text"), "Soon.") << "the next mail shows";
+    EXPECT_FALSE(world.IsVisible(content + "BtnGet")) << "it has no attachment";
+    RedDotData::Instance().UpdateRedDotData(static_cast<uint8_t>(RedDotType::MAIL_UNREAD), 1);
+    ASSERT_TRUE(world.Tap("UI Root/Camera/MailPanel/RealPanel/Window/BtnClose"));
+    ASSERT_TRUE(RunUntil([&] { return world.mgr().GetOpenUI("MailPanel") == nullptr; }));
+    EXPECT_EQ(Dot(RedDotType::MAIL_UNREAD), 0) << "no unread mail is left";
 }
 
 TEST_F(SocialRoadTest, ARoleWithoutAGuildFoundsOneVisitsAMemberReadsTheLogAndManagesIt) {

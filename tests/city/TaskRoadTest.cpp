@@ -97,7 +97,9 @@ TEST_F(TaskRoadTest, ACityStartListsTasksAndAHandInCelebratesOverTheRewardWindow
 
     ASSERT_NE(EnterCity({}), nullptr);
     ASSERT_TRUE(RunUntil([] { return TaskData::Instance().GetTaskList().size() == 3; }));
-    EXPECT_EQ(Bodies(0xA551), (std::vector<Bytes>{{0, 0}})) << "the empty text";
+    // The city start and the HUD's task box each ask while the list is not there yet.
+    ASSERT_TRUE(peer.WaitFor(2, 5s, 0xA551));
+    EXPECT_EQ(Bodies(0xA551), (std::vector<Bytes>{{0, 0}, {0, 0}})) << "the empty text";
     ASSERT_NE(MainUIPanel::get_Instance(), nullptr);
     // The open activities' entries: seven days (time left) and the time-limited one.
     ASSERT_TRUE(RunUntil([&] { return ActivityData::get_Instance().m_HasOneTimeLimitActivity; }));
@@ -107,7 +109,9 @@ TEST_F(TaskRoadTest, ACityStartListsTasksAndAHandInCelebratesOverTheRewardWindow
     EXPECT_TRUE(Active((icons + "Icon_5004").c_str())) << "time-limited";
     EXPECT_FALSE(Active((icons + "Icon_5002").c_str())) << "the first charge is taken";
     EXPECT_EQ(ActivityData::get_Instance().get_LeftSeconds_SevenDays(), 3600);
-    EXPECT_EQ(lists, 1);
+    ASSERT_TRUE(RunUntil([&] { return lists >= 2; }));
+    world.Step(5);
+    EXPECT_EQ(lists, 2) << "each reply handled once";
 
     // Task 2002 (type 2, listed with isEffect 1) handed in.
     TaskMsgSender::FinishTask(2002);
@@ -140,9 +144,11 @@ TEST_F(TaskRoadTest, ACityStartListsTasksAndAHandInCelebratesOverTheRewardWindow
     lists = 0;
     ASSERT_NE(EnterCity({}), nullptr);
     ASSERT_TRUE(RunUntil([] { return TaskData::Instance().GetTaskList().size() == 2; }));
+    ASSERT_TRUE(peer.WaitFor(4, 5s, 0xA551));
+    ASSERT_TRUE(RunUntil([&] { return lists == 2; }));
     world.Step(5);
-    EXPECT_EQ(lists, 1);
-    EXPECT_EQ(Bodies(0xA551).size(), 2u);
+    EXPECT_EQ(Bodies(0xA551).size(), 4u);
+    EXPECT_EQ(lists, 2) << "each reply handled once";
     EXPECT_TRUE(Client::NetMessageDispather().HasHandler(0xA552));
     EXPECT_TRUE(Client::NetMessageDispather().HasHandler(0xA554));
     TaskData::Instance().UpdateTaskDataListEvent -= onList;

@@ -182,6 +182,8 @@ TEST_F(PromptsTest, AUsedUpAllowanceOffersTheBagItemPurchaseOrSaysNo) {
     ASSERT_NE(VIPPrivilegeTip::Instance(), nullptr);
     EXPECT_EQ(VIPPrivilegeTip::Instance()->buyTimes(), 3);
     EXPECT_EQ(VIPPrivilegeTip::Instance()->flag(), 4);
+    world.mgr().CloseUI("VIPPrivilegeTip");  // a modal dialog: nothing beneath it takes a tap
+    world.Step();
     ShopPaymentData::set_CURRENT_VIP_LEVEL(2);
     world.Tap("UI Root/Camera/GoldBuyTip/OkBtn");
     EXPECT_EQ(world.LabelText(kTip), "No purchases left today");

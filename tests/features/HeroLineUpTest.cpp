@@ -5,6 +5,7 @@
 // two bought slots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -35,6 +36,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UILabel.h"
+#include "platform/widgets/UISprite.h"
 #include "protocol/formation/FormationMsgReceiver.h"
 #include "protocol/hero/HeroMsgReceiver.h"
 #include "support/LogCapture.h"
@@ -253,6 +255,83 @@ TEST_F(LineUp, EachModeDrawsItsOwnLineUpAndTheRelationCounts) {
     EXPECT_EQ(CampHero(1), 13);
     EXPECT_EQ(CampHero(4), 12);
     EXPECT_EQ(world.LabelText(Camp(1) + "/Content/LabelFetter"), XmlFile::Instance().GetText("NewHero_JiBan_Num", {"1"}));
+}
+
+TEST_F(LineUp, ReopeningPutsTheKeptHeadsBackInTheirOwnKindOfSlotWithNoMarkLeftLit) {
+    std::vector<RosterHero> heroes = Roster();
+    heroes[1].position = 7;  // 35000002 at 7: its partner 35000001 at 2 lights on a long press
+    Own(heroes);
+    struct Drawn {
+        int id;
+        int depth;
+        int32_t hero;
+    };
+    auto drawn = [&](const std::string& holderPath) -> Drawn {
+        GameObject* holder = world.FindAny(holderPath);
+        if (!holder || holder->transform()->childCount() != 1) return {0, 0, -1};
+        auto* head = holder->transform()->GetChild(0)->gameObject()->GetComponent<NewHeroCommonHeadShow>();
+        if (!head || !head->bgSprite) return {0, 0, -1};
+        return {head->gameObject()->GetInstanceID(), head->bgSprite->depth(), head->heroId};
+    };
+    std::vector<std::string> camps, relations;
+    for (int k = 1; k <= 4; ++k) camps.push_back(Camp(k) + "/Content/Head");
+    for (int k = 5; k <= 12; ++k) relations.push_back(Relation(k));
+    auto drawAll = [&](const std::vector<std::string>& paths) {
+        std::vector<Drawn> out;
+        for (const std::string& p : paths) out.push_back(drawn(p));
+        return out;
+    };
+    auto ids = [](const std::vector<Drawn>& list) {
+        std::vector<int> out;
+        for (const Drawn& d : list) out.push_back(d.id);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+
+    ASSERT_NE(Open(), nullptr);
+    const std::vector<Drawn> firstCamps = drawAll(camps), firstRelations = drawAll(relations);
+    for (const Drawn& d : firstCamps) ASSERT_NE(d.id, 0);
+    for (const Drawn& d : firstRelations) ASSERT_NE(d.id, 0);
+    // Closed while a long press has the partner's mark lit.
+    const std::string mark = Camp(1) + "/Content/Head/35000001/SpriteFetter";
+    ASSERT_TRUE(world.Press(Relation(6)));
+    world.Advance(0.3f);
+    ASSERT_TRUE(world.IsVisible(mark));
+    world.mgr().CloseAllUI();
+    world.Step();
+
+    ASSERT_NE(Open(), nullptr);
+    const std::vector<Drawn> camps2 = drawAll(camps), relations2 = drawAll(relations);
+    EXPECT_EQ(ids(camps2), ids(firstCamps)) << "the camp slots hold the first screen's camp heads";
+    EXPECT_EQ(ids(relations2), ids(firstRelations)) << "and the relation slots its relation heads";
+    for (size_t k = 0; k < camps.size(); ++k) {
+        SCOPED_TRACE(camps[k]);
+        EXPECT_EQ(camps2[k].hero, firstCamps[k].hero);
+        EXPECT_EQ(camps2[k].depth, firstCamps[k].depth) << "depths are raised once";
+    }
+    for (size_t k = 0; k < relations.size(); ++k) {
+        SCOPED_TRACE(relations[k]);
+        EXPECT_EQ(relations2[k].hero, firstRelations[k].hero);
+        EXPECT_EQ(relations2[k].depth, firstRelations[k].depth);
+    }
+    EXPECT_EQ(CampHero(1), 13);
+    EXPECT_EQ(RelationHero(6), 12);
+    EXPECT_FALSE(world.IsVisible(mark)) << "the mark of the closed press is off";
+    EXPECT_TRUE(world.IsVisible(Camp(1) + "/Content/Head/35000001/TextureIcon"));
+
+    // The campaign hides the placed heads' textures; the normal screen after it shows them again.
+    world.mgr().CloseAllUI();
+    world.Step();
+    CampaignData::Instance().campHeroDic[13] = std::make_shared<CampaignHeroRe>(13, 2, 1, 0);
+    ASSERT_NE(Open(Mode::CAMPAIGN), nullptr);
+    EXPECT_EQ(CampHero(1), 13);
+    world.mgr().CloseAllUI();
+    world.Step();
+    CampaignData::Instance().Clear();
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(CampHero(1), 13);
+    EXPECT_TRUE(world.IsVisible(Camp(1) + "/Content/Head/35000001/TextureIcon"));
+    EXPECT_TRUE(world.IsVisible(Camp(1) + "/Content/Head/35000001/StarGrid"));
 }
 
 TEST_F(LineUp, TheRelationCountTakesPartnersElsewhereInTheLineUpAndTheMainHero) {

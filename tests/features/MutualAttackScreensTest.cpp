@@ -260,10 +260,12 @@ TEST_F(MutualAttackScreens, NoLaneRowForTheLevelShowsNoPrizesAndSaysWhy) {
 
 TEST_F(MutualAttackScreens, AnEntryAsksForItsDifficultyTheRulesAndTheStoreOpenAndCloseCloses) {
     ASSERT_NE(OpenEntry(), nullptr);
-    peer.OnMessage(0xE001, 0xE002, Opponent({Foe(30000002, 1, 40)}));
+    // The opponent is sent only once the wait panel has been seen: a reply answered at once may
+    // come within the tap's own frames and close the panel before it could be looked at.
     ASSERT_TRUE(world.Tap(std::string(kEntry) + "Items/ItemGrid/2/Open"));
     EXPECT_NE(world.mgr().GetOpenUI("ReconnectingPanel"), nullptr) << "the wait panel while the opponent is asked for";
     ASSERT_TRUE(RunUntil([&] { return !Bodies(0xE001).empty(); }));
+    peer.SendRaw(peer.Frame(0xE002, Opponent({Foe(30000002, 1, 40)})));
     EXPECT_EQ(Bodies(0xE001), std::vector<Bytes>{(Bytes{0, 0, 0, 2})});
     EXPECT_EQ(AttackMutualChoosePanel::Instance()->currentType(), 2);
     ASSERT_TRUE(RunUntil([] { return AttackMutualPanel::Instance() != nullptr; }));

@@ -47,7 +47,7 @@ using pvetest::Wire;
 constexpr const char* kWindow = "UI Root/Camera/ShopUIPanel/RealPanel/";
 const std::string kItems = std::string(kWindow) + "Common/1_DaoJu/";
 const std::string kWelfare = std::string(kWindow) + "Common/2_Fuli/";
-const std::string kBuy = "UI Root/Camera/BuyItemPanel/RealPanel/";
+const std::string kBuy = "UI Root/Camera/BuyItemPanel/RealPanel/Info/";
 
 class ShopTabs : public ::testing::Test {
 protected:
@@ -160,16 +160,17 @@ TEST_F(ShopTabs, AWelfarePurchaseGoesThroughTheQuantityWindowAndTheLastGreysTheB
     ASSERT_TRUE(RunUntil([&] { return Rows(kWelfare).size() == 3; }));
     ASSERT_TRUE(world.Tap(kWelfare + "Scroll View/ItemGrid/38100040_3/GetBtn"));
     ASSERT_TRUE(RunUntil([&] { return world.mgr().GetOpenUI("BuyItemPanel") != nullptr; }));
-    EXPECT_EQ(world.LabelText(kBuy + "Des"), "购买兵符");
-    EXPECT_EQ(world.LabelText(kBuy + "Count"), "1");
-    EXPECT_EQ(world.LabelText(kBuy + "Price"), "40");
-    // Two more allowed: plus once (40 + 50), then it stops.
-    ASSERT_TRUE(world.Tap(kBuy + "BtnAdd"));
-    EXPECT_EQ(world.LabelText(kBuy + "Count"), "2");
-    EXPECT_EQ(world.LabelText(kBuy + "Price"), "90");
-    ASSERT_TRUE(world.Tap(kBuy + "BtnAdd"));
-    EXPECT_EQ(world.LabelText(kBuy + "Count"), "2");
-    ASSERT_TRUE(world.Tap(kBuy + "BtnBuy"));
+    world.Step();
+    EXPECT_EQ(world.LabelText(kBuy + "Buy/DesLabel"), "购买兵符");
+    EXPECT_EQ(world.LabelText(kBuy + "Buy/CountLabel"), "1");
+    EXPECT_EQ(world.LabelText(kBuy + "Buy/CostLabel"), "40");
+    // Two more allowed: add once (40 + 50), then the add button is off.
+    ASSERT_TRUE(world.Tap(kBuy + "Buy/AddButton"));
+    EXPECT_EQ(world.LabelText(kBuy + "Buy/CountLabel"), "2");
+    EXPECT_EQ(world.LabelText(kBuy + "Buy/CostLabel"), "90");
+    ASSERT_TRUE(world.Tap(kBuy + "Buy/AddButton"));  // disabled at the allowance: no count
+    EXPECT_EQ(world.LabelText(kBuy + "Buy/CountLabel"), "2");
+    ASSERT_TRUE(world.Tap(kBuy + "Buttons/ConfirmButton"));
     ASSERT_TRUE(RunUntil([&] { return world.mgr().GetOpenUI("BuyItemPanel") == nullptr; }));
     EXPECT_EQ(Bodies(0xA593), (std::vector<Bytes>{{0, 0, 0, 3, 0, 0, 0, 2}}));
     // The last allowed purchase: none left, the button off and its caption grey.
@@ -177,23 +178,28 @@ TEST_F(ShopTabs, AWelfarePurchaseGoesThroughTheQuantityWindowAndTheLastGreysTheB
     EXPECT_EQ(Text(kWelfare, "38100040_3", "Content/CostLabel"), "60");
     EXPECT_EQ(Button(kWelfare, "38100040_3"), (std::pair<bool, bool>{false, true}));
 
-    // A rule the server never reported opens with 0 bought, logged.
+    // A rule the server never reported opens with 0 bought, logged; VIP 2 is beyond rule 2's one
+    // level, so nothing is allowed: only the add button goes off, the labels keep their texts.
     testsupport::LogCapture log;
     ASSERT_TRUE(world.Tap(kWelfare + "Scroll View/ItemGrid/38100002_2/GetBtn"));
     ASSERT_TRUE(RunUntil([&] { return world.mgr().GetOpenUI("BuyItemPanel") != nullptr; }));
+    world.Step();
     EXPECT_TRUE(log.Contains("rule 2 was not reported"));
-    EXPECT_EQ(world.LabelText(kBuy + "Des"), "购买银币袋");
-    EXPECT_EQ(world.LabelText(kBuy + "Price"), "20");
-    engine::GameObject* add = world.FindAny(kBuy + "BtnAdd");
+    EXPECT_TRUE(log.Contains("rule 2 has no VIP entry 2"));
+    EXPECT_EQ(world.LabelText(kBuy + "Buy/DesLabel"), "购买银币袋");
+    EXPECT_EQ(world.LabelText(kBuy + "Buy/CostLabel"), "0");
+    engine::GameObject* add = world.FindAny(kBuy + "Buy/AddButton");
     ASSERT_NE(add, nullptr);
-    EXPECT_FALSE(add->GetComponent<widgets::UIButton>()->isEnabled()) << "VIP 2 is beyond rule 2's one level";
-    // Not enough gold for rule 1's 10: the tip, nothing sent.
+    EXPECT_FALSE(add->GetComponent<widgets::UIButton>()->isEnabled());
+    // Not enough gold for rule 1's 10 (the gold of the pop-up's start): the tip, nothing sent.
     world.mgr().CloseUI("BuyItemPanel");
     world.Step(2);
     RoleData::Instance().get_RoleInfoResp()->setCoin(5);
     ASSERT_TRUE(world.Tap(kWelfare + "Scroll View/ItemGrid/38100001_1/GetBtn"));
     ASSERT_TRUE(RunUntil([&] { return world.mgr().GetOpenUI("BuyItemPanel") != nullptr; }));
-    ASSERT_TRUE(world.Tap(kBuy + "BtnBuy"));
+    world.Step();
+    RoleData::Instance().get_RoleInfoResp()->setCoin(500);
+    ASSERT_TRUE(world.Tap(kBuy + "Buttons/ConfirmButton"));
     world.Step(5);
     EXPECT_EQ(Bodies(0xA593).size(), 1u);
     EXPECT_EQ(world.LabelText("UI Root/Camera/SystemInfoWordTipsPanel/Offset/LabelContent"), "元宝不足");

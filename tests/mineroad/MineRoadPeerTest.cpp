@@ -188,7 +188,9 @@ void MineRoad::Play(int32_t type) {
     EXPECT_EQ(Registry().getBattleResult(), game::EBattleResult::BR_BlueSideWin);
     if (type == 19) {
         EXPECT_EQ(Registry().getRedWarriorList().size(), 5u) << "every defending side entered";
-        EXPECT_EQ(data.enemyIndex, 3);
+        // Every side came (3); with no side left the count goes on rising at each check once the
+        // last army has stood alone for 1.3 s, which a slow run reaches before the fight ends.
+        EXPECT_GE(data.enemyIndex, 3);
     }
     // A send queued behind one still in flight goes out from a later frame: frames run meanwhile.
     ASSERT_TRUE(WallUntil([&] { return Count(peer, kFightEnd) >= 1; }));

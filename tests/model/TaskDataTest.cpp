@@ -6,8 +6,12 @@
 
 #include "features/task/TaskEveryDay.h"
 #include "features/task/TaskPanel.h"
+#include "core/TextParse.h"
 #include "model/TaskData.h"
 #include "net/records/TaskRecords.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/widgets/UIGrid.h"
 #include "support/LogCapture.h"
 #include "support/World.h"
 #include "tables/ItemRows.h"
@@ -71,10 +75,50 @@ protected:
     TaskData& model = TaskData::Instance();
 };
 
+// The object at `path` below `root`, made with its parents when missing.
+engine::GameObject* MakePath(engine::GameObject* root, std::string_view path) {
+    engine::Transform* at = root->transform();
+    for (std::string_view part : SplitText(path, '/')) {
+        engine::Transform* next = at->Find(part);
+        if (!next) {
+            engine::GameObject* go = engine::GameObject::Create(std::string(part));
+            go->transform()->SetParent(at);
+            next = go->transform();
+        }
+        at = next;
+    }
+    return at->gameObject();
+}
+
+// The daily tab with its row template and grid, and the task window with the elements it finds.
+TaskEveryDay* MakeDailyTab() {
+    engine::GameObject* tab = engine::GameObject::Create("TaskEveryDay");
+    MakePath(tab, "Panel/Scroll View/Task_0")->SetActive(false);
+    MakePath(tab, "Panel/Scroll View/ItemGrid")->AddComponent<widgets::UIGrid>();
+    return tab->AddComponent<TaskEveryDay>();
+}
+TaskPanel* MakeTaskWindow() {
+    engine::GameObject* window = engine::GameObject::Create("TaskPanel");
+    for (const char* path : {"RealPanel/Window/BtnClose", "RealPanel/TaskInfo/Scroll View/Item",
+                             "RealPanel/TypeBtns/Main/Prompt", "RealPanel/TypeBtns/EveryDay/Prompt"})
+        MakePath(window, path);
+    MakePath(window, "RealPanel/TaskInfo/Scroll View/Grid")->AddComponent<widgets::UIGrid>();
+    return window->AddComponent<TaskPanel>();
+}
+
+std::vector<int32_t> DailyRows(const TaskEveryDay& daily, std::initializer_list<int32_t> numbers) {
+    std::vector<int32_t> out;
+    for (int32_t no : numbers)
+        if (daily.RowOf(no)) out.push_back(no);
+    return out;
+}
+
 TEST_F(TaskDataTest, RepliesMergeInPlaceAndRemoveOnlyWhatTheirOwnListDoesNotHold) {
     engine::testing::World world;
-    auto* daily = engine::GameObject::Create("TaskEveryDay")->AddComponent<TaskEveryDay>();
-    auto* panel = engine::GameObject::Create("TaskPanel")->AddComponent<TaskPanel>();
+    TaskEveryDay* daily = MakeDailyTab();
+    TaskPanel* panel = MakeTaskWindow();
+    world.Step();
+    ASSERT_TRUE(panel->UIElementsReady());
     int raised = 0;
     TaskData::UpdateTaskDataList::Handler h{this, [&](auto& list) {
                                                 ++raised;
@@ -84,7 +128,10 @@ TEST_F(TaskDataTest, RepliesMergeInPlaceAndRemoveOnlyWhatTheirOwnListDoesNotHold
 
     model.UpdateTaskList(Reply("", {Quest(102, 1), Quest(101, 1), Quest(601, 1)}));
     EXPECT_EQ(Numbers(model.GetTaskList()), (std::vector<int32_t>{102, 101, 601}));  // never sorted
-    daily->Rows() = model.GetTaskList();
+    EXPECT_EQ(panel->PendingChanges(), 3u) << "the open window queues the list";
+    for (const auto& quest : model.GetTaskList())
+        daily->AddTask(quest->getQuestProtoNo(), XmlFile::Instance().GetTaskInfo(quest->getQuestProtoNo()), quest);
+    EXPECT_EQ(DailyRows(*daily, {101, 102, 601}), (std::vector<int32_t>{102, 601})) << "the daily types only";
 
     // Empty noStr, two known quests: both replaced in place, the third kept.
     auto newer = Quest(601, 1, 9);
@@ -99,9 +146,9 @@ TEST_F(TaskDataTest, RepliesMergeInPlaceAndRemoveOnlyWhatTheirOwnListDoesNotHold
     model.UpdateTaskList(Reply("102,101,,601,999", {Quest(102, 2), Quest(103, 1)}));
     EXPECT_EQ(Numbers(model.GetTaskList()), (std::vector<int32_t>{102, 103}));
     EXPECT_EQ(model.GetTask(102)->getStatus(), 2);
-    EXPECT_EQ(Numbers(daily->Rows()), (std::vector<int32_t>{102, 101}));
+    EXPECT_EQ(DailyRows(*daily, {101, 102, 601}), (std::vector<int32_t>{102}));
     EXPECT_TRUE(log.Contains("Can't find task :999"));
-    EXPECT_EQ(Numbers(panel->Rows()), (std::vector<int32_t>{102, 103}));
+    EXPECT_EQ(panel->PendingChanges(), 3u + 3u + 2u) << "each reply queues the whole list";
     EXPECT_EQ(raised, 3);
 
     // A non-decimal part is skipped and logged; the rest of the reply applies.
@@ -113,16 +160,18 @@ TEST_F(TaskDataTest, RepliesMergeInPlaceAndRemoveOnlyWhatTheirOwnListDoesNotHold
 
 TEST_F(TaskDataTest, TypeSevenStaysFinishedWithoutAnEventOthersLeaveWithOne) {
     engine::testing::World world;
-    auto* daily = engine::GameObject::Create("TaskEveryDay")->AddComponent<TaskEveryDay>();
+    TaskEveryDay* daily = MakeDailyTab();
     model.UpdateTaskList(Reply("", {Quest(103, 1), Quest(102, 1)}));
+    daily->AddTask(103, XmlFile::Instance().GetTaskInfo(103), Quest(103, 1));
     int raised = 0;
     TaskData::UpdateTaskDataList::Handler h{this, [&](auto&) { ++raised; }};
     model.UpdateTaskDataListEvent += h;
 
     model.ChangeTask(103);
     EXPECT_EQ(model.GetTask(103)->getStatus(), 3);
-    ASSERT_EQ(daily->Rows().size(), 1u);
-    EXPECT_EQ(daily->Rows()[0], model.GetTask(103));
+    ASSERT_NE(daily->RowOf(103), nullptr);
+    EXPECT_EQ(daily->RowOf(103)->GetComponent<TaskEveryDayItem>()->TaskRow()->m_Status, 3) << "the row took the change";
+    EXPECT_EQ(model.RunTask(103)->m_Status, 3);
     model.ChangeTask(555);  // not in the list: nothing
     EXPECT_EQ(raised, 0);
 
@@ -165,6 +214,37 @@ TEST_F(TaskDataTest, AnEmptyReplyLeavesNoDataAndClearKeepsTheCurrentTask) {
     EXPECT_EQ(model.get_m_CurrentTaskInfo(), row);
     EXPECT_EQ(model.UpdateTaskDataListEvent.Count(), 1u);
     model.UpdateTaskDataListEvent -= h;
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The screens' one run-time record per task: a copy of the row, the same object for every caller,
+// the table's row untouched; Clear forgets the records but keeps a current task that is one.
+TEST_F(TaskDataTest, RunTasksAreSharedCopiesOfTheRowsThatClearForgets) {
+    EXPECT_EQ(model.RunTask(4242), nullptr) << "no row";
+    std::shared_ptr<TaskInfo> first = model.RunTask(101);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(model.RunTask(101), first);
+    std::shared_ptr<TaskInfo> taken = model.TakeIn(*Quest(101, 2, 7));
+    EXPECT_EQ(taken, first);
+    EXPECT_EQ(first->m_Status, 2);
+    EXPECT_EQ(first->m_Progress, 7);
+    EXPECT_EQ(XmlFile::Instance().GetTaskInfo(101)->m_Status, 0) << "the table stays read-only";
+    EXPECT_EQ(model.TakeIn(*Quest(4242, 2)), nullptr);
+
+    model.set_m_CurrentTaskInfo(first.get());
+    const TaskInfo* current = first.get();
+    first.reset();
+    taken.reset();
+    model.Clear();
+    ASSERT_EQ(model.get_m_CurrentTaskInfo(), current);
+    EXPECT_EQ(model.get_m_CurrentTaskInfo()->m_Progress, 7) << "still alive";
+    EXPECT_NE(model.RunTask(101).get(), current) << "a fresh record after Clear";
+    EXPECT_EQ(model.RunTask(101)->m_Progress, 0);
 }
 
 }  // namespace

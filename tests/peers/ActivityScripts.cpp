@@ -67,6 +67,9 @@ std::shared_ptr<game::QueryQuestResp> TaskList(const State& s) {
         q->setStatus(t.status);
         q->setValue(t.value);
         q->setIsEffect(t.isEffect);
+        q->setNpcTalkOrder(t.talkOrder);
+        q->setCurRunQuestSeq(t.runSeq);
+        q->setDailyMaxRunNum(t.runMax);
         list.push_back(q);
     }
     r->setNoStr(finished);
@@ -81,13 +84,32 @@ void TaskAnswers(std::vector<Answer>& out, const StatePtr& s) {
         const int32_t no = req.getQuestProtoNo();
         Task* task = FindIf(s->tasks, [no](const Task& t) { return t.no == no && !t.handedIn; });
         const bool ok = task && task->status == 2;
+        int32_t next = 0;
         if (ok) {
             task->handedIn = true;
             task->status = 3;
+            next = task->next;
         }
         auto r = Result<game::FinishQuestResp>(ok);
         r->setQuestProtoNo(no);
-        return Replies{{0xA554, r}};
+        Replies replies{{0xA554, r}};
+        // The task the hand-in opens joins the list, which the server sends again.
+        if (next != 0 && !FindIf(s->tasks, [next](const Task& t) { return t.no == next; })) {
+            Task opened;
+            opened.no = next;
+            s->tasks.push_back(opened);
+            replies.push_back({0xA552, TaskList(*s)});
+        }
+        return replies;
+    }));
+    // A talk step: the task's talk order moves on; the second talk meets the task's condition.
+    out.push_back(With<game::NpcTalkOrderReq>(0xA555, [s](const game::NpcTalkOrderReq& req) {
+        const int32_t no = req.getQuestProtoNo();
+        if (Task* task = FindIf(s->tasks, [no](const Task& t) { return t.no == no && !t.handedIn; })) {
+            task->talkOrder = req.getTalkOrder();
+            if (task->talkOrder >= 2 && task->status == 1) task->status = 2;
+        }
+        return Replies{};
     }));
 }
 
@@ -132,7 +154,7 @@ void ActivityAnswers(std::vector<Answer>& out, const StatePtr& s) {
     }));
     out.push_back(Head(0xB121, [s] {
         auto r = Result<game::QueryWonderResp>(true);
-        r->setIsBuyPlan(s->planBought ? 2 : 0);
+        r->setIsBuyPlan(s->planBought ? 2 : 1);
         r->setTotalCost(s->totalCost);
         game::RecordList<game::QueryWonderListRe> list;
         for (const StandingRow& e : s->standing) {
@@ -203,8 +225,13 @@ void ActivityAnswers(std::vector<Answer>& out, const StatePtr& s) {
         return Replies{{0xB130, r}};
     }));
     out.push_back(Head(0xB131, [s] {
-        const bool ok = !s->planBought;
-        s->planBought = true;
+        const bool ok = !s->planBought && s->vipLevel >= s->planVipLevel;
+        if (ok) {
+            s->planBought = true;
+            const int32_t level = s->mainHeroLevel ? s->mainHeroLevel() : 1;
+            for (StandingRow& e : s->standing)
+                if (e.plan && e.state == 0 && e.goal <= level) e.state = 1;
+        }
         return Replies{{0xB132, Result<game::BuyWonderPlanResp>(ok)}};
     }));
 }

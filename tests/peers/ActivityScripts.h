@@ -27,6 +27,10 @@ struct Task {
     uint8_t isEffect = 0;  // 1: the client plays the task-complete effect when it is handed in
     bool kept = false;     // a task of type 7: it stays listed, with status 3, once handed in
     bool handedIn = false;
+    uint8_t talkOrder = 0;       // how far the talks with the task's NPCs have gone (0xA555 moves it)
+    int32_t runSeq = 0;          // a run task: the runs made today
+    int32_t runMax = 0;          // a run task: the runs a day
+    int32_t next = 0;            // the task the hand-in opens (running), 0 none
 };
 
 // A claim state of the activities: 0 not earned, 1 claimable, 2 taken.
@@ -38,6 +42,10 @@ struct SevenDayReward {
 struct StandingRow {
     int32_t no = 0;  // a Wonder row
     uint8_t state = 0;
+    // A row of the investment plan (Wonder type 3) and its goal, the main hero's level: buying
+    // the plan makes the rows up to that level claimable.
+    bool plan = false;
+    int32_t goal = 0;
 };
 struct TimeLimitedReward {
     uint8_t rewardNo = 1;
@@ -97,7 +105,10 @@ struct State {
     uint8_t sevenDaysDay = 1;
     int32_t sevenDaysSecondsLeft = 0;
     std::vector<SevenDayReward> sevenDays;
+    // The plan is offered (state 1) until it is bought (2); buying it needs planVipLevel.
     bool planBought = false;
+    uint8_t planVipLevel = 0;
+    std::function<int32_t()> mainHeroLevel;  // unset: level 1
     int32_t totalCost = 0;
     std::vector<StandingRow> standing;
     std::vector<TimeLimited> timeLimited;
@@ -136,7 +147,7 @@ std::shared_ptr<T> Result(bool ok) {
     return r;
 }
 
-// The twenty requests: 0xA551, 0xA553 (tasks), 0xB101, 0xB103, 0xB117, 0xB119, 0xB121, 0xB123,
+// The twenty-one requests: 0xA551, 0xA553, 0xA555 (tasks), 0xB101, 0xB103, 0xB117, 0xB119, 0xB121, 0xB123,
 // 0xB125, 0xB127, 0xB129, 0xB131 (activities), 0xCC01, 0xCC03, 0xCC05, 0xCC07, 0xCC31, 0xCC33,
 // 0xB105, 0xB107 (gifts).
 std::vector<Answer> Answers(std::shared_ptr<State> state);

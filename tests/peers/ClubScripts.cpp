@@ -124,6 +124,34 @@ std::shared_ptr<ClubRoleMemberInfoMsgResp> Members(std::vector<std::shared_ptr<C
     return r;
 }
 
+std::shared_ptr<UpdateClubInfoResp> Saved(const UpdateClubInfoReq& req, int32_t result) {
+    auto r = std::make_shared<UpdateClubInfoResp>();
+    r->setResult(result);
+    r->setClubId(req.getClubId());
+    r->setDeclaration(req.getDeclaration());
+    r->setDescription(req.getDescription());
+    r->setImageId(req.getImageId());
+    r->setFlag(req.getFlag());
+    r->setLevelLimit(req.getLevelLimit());
+    return r;
+}
+
+std::shared_ptr<ClubJoinRequestInfoMsgResp> Requests(std::vector<std::shared_ptr<ClubRequestInfoRe>> list, int32_t result) {
+    auto r = std::make_shared<ClubJoinRequestInfoMsgResp>();
+    r->setResult(result);
+    r->setRequestCount(static_cast<int32_t>(list.size()));
+    r->setRequestList(std::move(list));
+    return r;
+}
+
+std::shared_ptr<ClubAppointResp> Appointed(int32_t clubRoleId, int32_t flag, int32_t result) {
+    auto r = std::make_shared<ClubAppointResp>();
+    r->setResult(result);
+    r->setClubRoleId(clubRoleId);
+    r->setFlag(flag);
+    return r;
+}
+
 std::shared_ptr<ClubBuildResp> Donated(int32_t build, uint8_t sourceType, int32_t change, int32_t contribution, int32_t result) {
     auto r = std::make_shared<ClubBuildResp>();
     r->setResult(result);
@@ -131,6 +159,12 @@ std::shared_ptr<ClubBuildResp> Donated(int32_t build, uint8_t sourceType, int32_
     r->setSourceType(sourceType);
     r->setSourceChange(change);
     r->setClubContribution(contribution);
+    return r;
+}
+
+std::shared_ptr<ClubUpgradeResp> Upgraded(int32_t result) {
+    auto r = std::make_shared<ClubUpgradeResp>();
+    r->setResult(result);
     return r;
 }
 

@@ -26,15 +26,24 @@ std::shared_ptr<game::GetClubInfoResp> NoClub();
 // 0xBB26 (result 1 unless given): the new club and the creation's cost.
 std::shared_ptr<game::CreateClubResp> Created(int32_t id, uint8_t sourceType, int32_t change, int32_t result = 1,
                                               int64_t time = 0);
-// 0xBB30, 0xBB32, 0xBB34, 0xBB38, 0xBB42, 0xBB46.
+// 0xBB30, 0xBB32, 0xBB34, 0xBB38, 0xBB42 and, below, 0xBB46.
 std::shared_ptr<game::JoinClubResp> Joined(int32_t action, int32_t flag, int32_t clubId, int32_t result = 1, int64_t time = 0);
 std::shared_ptr<game::OperationClubResp> Operated(int32_t clubId, int32_t roleId, int32_t action, int32_t result = 1);
 std::shared_ptr<game::SearchClubResp> Clubs(std::vector<std::shared_ptr<game::ClubInfoRe>> list, int32_t result = 1);
 std::shared_ptr<game::ClubEveInfoMsgResp> Events(std::vector<std::shared_ptr<game::ClubEveInfoRe>> list, int32_t result = 1);
 std::shared_ptr<game::ClubRoleMemberInfoMsgResp> Members(std::vector<std::shared_ptr<game::ClubRoleInfoRe>> list,
                                                         int32_t result = 1);
+// 0xBB36: the saved settings (result 1 unless given), as the request carried them.
+std::shared_ptr<game::UpdateClubInfoResp> Saved(const game::UpdateClubInfoReq& req, int32_t result = 1);
+// 0xBB40 (pushed): applications to add (result 1) or to take off the list (result 2).
+std::shared_ptr<game::ClubJoinRequestInfoMsgResp> Requests(std::vector<std::shared_ptr<game::ClubRequestInfoRe>> list,
+                                                           int32_t result = 1);
+// 0xBB44: the member's new post.
+std::shared_ptr<game::ClubAppointResp> Appointed(int32_t clubRoleId, int32_t flag, int32_t result = 1);
 std::shared_ptr<game::ClubBuildResp> Donated(int32_t build, uint8_t sourceType, int32_t change, int32_t contribution,
                                              int32_t result = 1);
+// 0xBB48: the club went up a level (result 1 unless given).
+std::shared_ptr<game::ClubUpgradeResp> Upgraded(int32_t result = 1);
 
 // 0xD002: a channel line of `channel` from that role (a bulletin: channel 3, no sender).
 std::shared_ptr<game::ChatResp> Line(int32_t channel, int64_t roleId, const std::string& name, const std::string& content);

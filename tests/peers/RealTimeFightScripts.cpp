@@ -4,10 +4,11 @@
 
 namespace peers::realtime {
 
-std::shared_ptr<game::FightReadyResp> Ready(int32_t result, const std::string& server, const std::string& uuid) {
+std::shared_ptr<game::FightReadyResp> Ready(int32_t result, const std::string& server, const std::string& uuid,
+                                            uint8_t fightType) {
     auto r = std::make_shared<game::FightReadyResp>();
     r->setResult(result);
-    r->setFightType(1);
+    r->setFightType(fightType);
     r->setServer(server);
     r->setUuid(uuid);
     return r;
@@ -73,6 +74,108 @@ std::shared_ptr<game::CreateBattleDataResp> SetUp(uint8_t battleType, int32_t ga
     }
     r->setRoleInfoCount(static_cast<int32_t>(roles.size()));
     r->setRoleInfoList(std::move(roles));
+    return r;
+}
+
+namespace {
+
+std::shared_ptr<game::SceneItemVo> ItemVo(const Item& i) {
+    auto vo = std::make_shared<game::SceneItemVo>();
+    vo->setObjId(i.objId);
+    vo->setItemType(i.itemType);
+    vo->setItemNo(i.itemNo);
+    vo->setEffectNo(i.effectNo);
+    vo->setPx(i.x);
+    vo->setPy(i.y);
+    vo->setPz(i.z);
+    return vo;
+}
+
+std::shared_ptr<game::SceneNpcVo> NpcVo(const Npc& n) {
+    auto vo = std::make_shared<game::SceneNpcVo>();
+    vo->setObjId(n.objId);
+    vo->setSide(n.side);
+    vo->setNpcNo(n.npcNo);
+    vo->setSx(n.x);
+    vo->setSz(n.z);
+    vo->setRy(n.ry);
+    vo->setHp(n.hp);
+    vo->setCurrentHp(n.currentHp);
+    return vo;
+}
+
+game::RecordList<game::SceneItemVo> ItemList(const std::vector<Item>& items) {
+    game::RecordList<game::SceneItemVo> list;
+    for (const Item& i : items) list.push_back(ItemVo(i));
+    return list;
+}
+
+game::RecordList<game::SceneNpcVo> NpcList(const std::vector<Npc>& npcs) {
+    game::RecordList<game::SceneNpcVo> list;
+    for (const Npc& n : npcs) list.push_back(NpcVo(n));
+    return list;
+}
+
+game::RecordList<game::BattlePrize> PrizeList(const std::vector<Prize>& prizes) {
+    game::RecordList<game::BattlePrize> list;
+    for (const Prize& p : prizes) {
+        auto b = std::make_shared<game::BattlePrize>();
+        b->setNo(p.no);
+        b->setNum(p.num);
+        b->setItemType(p.itemType);
+        list.push_back(std::move(b));
+    }
+    return list;
+}
+
+}  // namespace
+
+std::shared_ptr<game::CreateBattleDataResp> TeamSetUp(int32_t gameTime, const std::string& npcGwNo,
+                                                      const std::vector<Player>& players,
+                                                      const std::vector<Npc>& npcs, const std::vector<Item>& items) {
+    auto r = SetUp(3, gameTime, players);
+    r->setNpcGwNo(npcGwNo);
+    r->setSoldierCount(static_cast<int32_t>(npcs.size()));
+    r->setNpcList(NpcList(npcs));
+    r->setBuffCount(static_cast<int32_t>(items.size()));
+    r->setBuffList(ItemList(items));
+    return r;
+}
+
+std::shared_ptr<game::RefreshSceneItemResp> ItemsAppear(const std::vector<Item>& items) {
+    auto r = std::make_shared<game::RefreshSceneItemResp>();
+    r->setItemCount(static_cast<int32_t>(items.size()));
+    r->setVoList(ItemList(items));
+    return r;
+}
+
+std::shared_ptr<game::DestroySceneItemResp> ItemGone(int32_t objId) {
+    auto r = std::make_shared<game::DestroySceneItemResp>();
+    r->setObjId(objId);
+    return r;
+}
+
+std::shared_ptr<game::RefreshSceneNpcResp> NpcsAppear(const std::vector<Npc>& npcs) {
+    auto r = std::make_shared<game::RefreshSceneNpcResp>();
+    r->setNpcCount(static_cast<int32_t>(npcs.size()));
+    r->setNpcList(NpcList(npcs));
+    return r;
+}
+
+std::shared_ptr<game::GameFinishResp> Finished(uint8_t side) {
+    auto r = std::make_shared<game::GameFinishResp>();
+    r->setSide(side);
+    return r;
+}
+
+std::shared_ptr<game::MutualPrizeResp> TeamPrizes(bool won, const std::vector<Prize>& cards,
+                                                  const std::vector<Prize>& prizes) {
+    auto r = std::make_shared<game::MutualPrizeResp>();
+    r->setFightResult(won ? 2 : 0);
+    r->setFpPrizeNum(static_cast<int32_t>(cards.size()));
+    r->setFpPrize(PrizeList(cards));
+    r->setCount(static_cast<int32_t>(prizes.size()));
+    r->setList(PrizeList(prizes));
     return r;
 }
 

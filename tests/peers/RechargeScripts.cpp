@@ -162,6 +162,11 @@ std::vector<Answer> Answers(std::shared_ptr<State> state) {
         r->setAwardType(req.getAwardType());
         return Replies{{0xB116, r}};
     }));
+    // ---- phone binding ----
+    out.push_back(Head(0xB109, [s] {
+        ++s->phoneBindings;
+        return Replies{};
+    }));
     return out;
 }
 

@@ -54,10 +54,12 @@ struct State {
     std::vector<SaleBox> saleBoxes;
     std::vector<VipPurchase> vipPurchases;
     uint8_t firstShare = 0, dailyShare = 0;  // 0 not earned, 1 claimable, 2 taken
+    int32_t phoneBindings = 0;               // binding reports (45321) received; the first earns the reward
 };
 
-// The thirteen requests: 0xA581, 0xA585, 0xA041, 0xA043, 0xA045 (recharge), 0xA583, 0xA591,
-// 0xA593 (VIP), 0xA587, 0xA589 (sale boxes), 0xB111, 0xB113, 0xB115 (sharing).
+// The requests: 0xA581, 0xA585, 0xA041, 0xA043, 0xA045 (recharge), 0xA583, 0xA591, 0xA593
+// (VIP), 0xA587, 0xA589 (sale boxes), 0xB111, 0xB113, 0xB115 (sharing) and the phone binding's
+// report 45321 (head only, no reply).
 std::vector<Answer> Answers(std::shared_ptr<State> state);
 void Script(GamePeer& peer, std::shared_ptr<State> state);
 

@@ -12,7 +12,7 @@
 #include "core/CommonUtils.h"
 #include "features/social/chat/ChatPanel.h"
 #include "tables/EquipRows.h"
-#include "features/social/ClubScreens.h"
+#include "features/social/club/GuildUIPanel.h"
 #include "model/RoleData.h"
 #include "net/Client.h"
 #include "net/NetMessageConfig.h"
@@ -24,6 +24,7 @@
 #include "peers/GamePeer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/Time.h"
 #include "protocol/PveWire.h"
 #include "protocol/social/ChatMsgReceiver.h"
@@ -122,6 +123,14 @@ protected:
     }
     int16_t ClubId() const { return RoleData::Instance().get_UserData()->getGuildId(); }
     std::string Tip() const { return world.LabelText(kTip); }
+    // The names of the shown rows of a grid of the club window, in child order.
+    std::vector<std::string> Rows(const std::string& grid) const {
+        std::vector<std::string> names;
+        if (engine::GameObject* go = world.FindAny("UI Root/Camera/GuildUIPanel/RealPanel/" + grid))
+            for (engine::Transform* row : go->transform()->children())
+                if (row->gameObject()->activeSelf()) names.push_back(row->gameObject()->name());
+        return names;
+    }
 
     testing::PanelWorld world;
     peers::GamePeer peer;
@@ -136,9 +145,11 @@ TEST_F(ClubReceiverTest, NoClubSearchesWithoutOpeningAndTheSearchOpensTheWindow)
     Send({{0xBB34, club::Clubs({club::Listed(7, "Oak", 2), club::Listed(8, "Reed", 1)})}});
     ASSERT_NE(GuildUIPanel::Instance(), nullptr);
     world.Step();
-    EXPECT_EQ(GuildUIPanel::Instance()->calls, (Calls{"ShowGuildList 2"}));
+    EXPECT_TRUE(world.IsVisible("UI Root/Camera/GuildUIPanel/RealPanel/GuildListPanel"));
+    const std::string grid = "GuildListPanel/Scroll View/ItemGrid";
+    EXPECT_EQ(Rows(grid).size(), 2u);
     Send({{0xBB34, club::Clubs({club::Listed(8, "Reed", 1)}, 2)}});
-    EXPECT_EQ(GuildUIPanel::Instance()->calls.back(), "SearchGuildShow 1");
+    EXPECT_EQ(Rows(grid), (Calls{"GuildSearch_0000_Reed_8"}));
 }
 
 TEST_F(ClubReceiverTest, LeavingAndDismissingClearTheClubIdAndAskForTheList) {
@@ -176,16 +187,17 @@ TEST_F(ClubReceiverTest, ADonationChangesTwoResourcesInOrderAndAnExpulsionAsksFo
     Send({{0xBB28, club::Info(7, "Oak", {club::Member(31, "Ann", 1), club::Member(41, "Dov")})}});
     GuildUIPanel* panel = GuildUIPanel::Instance();
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->calls.back(), "ShowGuildInfo 7 2 members");
+    const std::string members = "GuildSelfPanel/Lobby/GuildMember/Scroll View/ItemGrid";
+    EXPECT_EQ(Rows(members), (Calls{"Member_0000_31", "Member_0001_41"}));
     Send({{0xBB46, club::Donated(50, 2, -20, 60)}});
     EXPECT_EQ(RoleData::Instance().get_RoleInfoResp()->getCoin(), 30) << "the cost";
     EXPECT_EQ(RoleData::Instance().get_RoleInfoResp()->getClubContribution(), 60) << "source 65";
-    EXPECT_EQ(panel->calls.back(), "GuildDevResult 50");
+    EXPECT_EQ(GuildUIPanel::Instance(), panel) << "the window stays";
 
     const size_t before = Asked(0xBB27).size();
     Send({{0xBB32, club::Operated(7, 41, 2)}});
     ASSERT_TRUE(AskedWithin(0xBB27, before + 2));
-    EXPECT_EQ(panel->calls.back(), "KickSomebody 41");
+    EXPECT_EQ(Rows(members), (Calls{"Member_0000_31"})) << "the expelled member's row went";
     EXPECT_EQ(Tip(), XmlFile::Instance().GetText("guildKick"));
 }
 

@@ -14,7 +14,7 @@
 #include "bridge/NotifyManager.h"
 #include "core/TimerManager.h"
 #include "features/equip/EquipMeltingUIPanel.h"
-#include "features/social/ClubScreens.h"
+#include "features/social/club/GuildUIPanel.h"
 #include "features/pvp/AsyncPvpUIPanel.h"
 #include "features/pvp/SyncPvpPanel.h"
 #include "features/rank/RankUIPanel.h"
@@ -25,6 +25,7 @@
 #include "net/Client.h"
 #include "net/NetMessageConfig.h"
 #include "net/records/RoleRecords.h"
+#include "net/records/StoreRecords.h"
 #include "peers/GamePeer.h"
 #include "peers/RoleScripts.h"
 #include "peers/ShopScripts.h"
@@ -268,7 +269,8 @@ TEST_F(ShopReceiverTest, StoreRepliesReachTheScreensOfTheirType) {
     auto* arena = Open<AsyncPvpUIPanel>("AsyncPvpUIPanel");
     auto* melting = Open<EquipMeltingUIPanel>("EquipMeltingUIPanel");
     Deliver(0xA102, peers::shop::Store(3, 65, 100, 0, {{301, 38100001, 1, 65, 30}}), [&] { return window->shelf.Find(3); });
-    EXPECT_NE(guild->shelf.Find(3), nullptr);
+    ASSERT_NE(guild->shopInfo, nullptr);
+    EXPECT_EQ(guild->shopInfo->getStoreType(), 3);
     EXPECT_EQ(arena->GetShopResp(), nullptr);
     Deliver(0xA102, peers::shop::Store(8, 70, 40, kNow + 1000, {{801, 38100001, 1, 70, 10}}), [&] { return window->shelf.Find(8); });
     EXPECT_EQ(melting->mCurSpar, 40);
@@ -276,7 +278,7 @@ TEST_F(ShopReceiverTest, StoreRepliesReachTheScreensOfTheirType) {
     EXPECT_EQ(melting->mStoreItemDictionary[0].first, 801);
     // A type no screen shows: the store window only.
     Deliver(0xA102, peers::shop::Store(6, 32, 10, 0), [&] { return window->shelf.Find(6); });
-    EXPECT_EQ(guild->shelf.offers().size(), 1u);
+    EXPECT_EQ(guild->shopInfo->getStoreType(), 3) << "the club keeps its own store";
     EXPECT_EQ(melting->mCurSpar, 40);
 }
 

@@ -27,6 +27,7 @@
 #include "protocol/shop/ShopTotalMsgReceiver.h"
 #include "protocol/shop/ShopTotalMsgSender.h"
 #include "features/shop/ShopUIPanel.h"
+#include "features/shop/VIPUIPanel.h"
 #include "features/shop/recharge/FuliPackage.h"
 #include "platform/widgets/UIButton.h"
 #include "model/RedDotData.h"
@@ -283,24 +284,26 @@ TEST_F(ShopTotalMsgReceiverTest, AVipGiftGoesToTheShopWindowBeforeTheVipWindowAn
     VIPUIPanel* vip = component("VIPUIPanel")->GetComponent<VIPUIPanel>();
     ASSERT_NE(shop, nullptr);
     ASSERT_NE(vip, nullptr);
+    world.Step(2);
 
-    // Both open: the shop window shows the package once and refreshes the VIP window.
-    shop->GetVipGift();
+    // Both open: the shop window takes the reply first and hands it to the VIP window.
+    shop->GetVIPPrize();
     EXPECT_FALSE(WaitPanelOpen());
     ASSERT_TRUE(RunUntil([&] { return world.mgr().GetOpenUI("PackageGainPanel") != nullptr; }));
     EXPECT_EQ(Bodies(0xA583), (std::vector<Bytes>{{0, 0, 0, 2}}));
-    EXPECT_EQ(vip->refreshed, 1);
+    EXPECT_EQ(vip->get_GetAwardList(), (std::vector<int32_t>{0, 2}));
     EXPECT_EQ(ShopPaymentData::get_VIP_PACKAGE_ISGET(), "0,2");
     EXPECT_EQ(RedDotData::Instance().GetRedDotDataByType(RedDotType::SHOP_VIP_PACKAGE), 1) << "level 1 still to take";
     ASSERT_NE(PackageGainPanel::get_Instance(), nullptr);
     EXPECT_EQ(PackageGainPanel::get_Instance()->m_ItemDataList.at(0).ItemName, "money");
     world.mgr().CloseUI("PackageGainPanel");
 
-    // The shop window closed: the VIP window takes it (taken already: the error text).
+    // The shop window closed: the VIP window takes it (taken already: the error text, no gain).
     world.mgr().CloseUI("ShopUIPanel");
     world.Step(2);
-    vip->GetVipGift();
-    ASSERT_TRUE(RunUntil([&] { return vip->refreshed == 2; }));
+    vip->GetPrize();
+    ASSERT_TRUE(peer.WaitFor(2, 5s, 0xA583));
+    world.Step(10);
     EXPECT_EQ(world.mgr().GetOpenUI("PackageGainPanel"), nullptr);
 
     // Neither open: dropped, logged.
@@ -377,8 +380,9 @@ TEST_F(ShopTotalMsgReceiverTest, VipPurchasesReachTheOpenWelfareTabOnly) {
     // Two of rule 1 through the quantity window.
     ASSERT_TRUE(world.Tap(page + "Scroll View/ItemGrid/38100001_1/GetBtn"));
     ASSERT_TRUE(RunUntil([&] { return world.mgr().GetOpenUI("BuyItemPanel") != nullptr; }));
-    ASSERT_TRUE(world.Tap("UI Root/Camera/BuyItemPanel/RealPanel/BtnAdd"));
-    ASSERT_TRUE(world.Tap("UI Root/Camera/BuyItemPanel/RealPanel/BtnBuy"));
+    world.Step();
+    ASSERT_TRUE(world.Tap("UI Root/Camera/BuyItemPanel/RealPanel/Info/Buy/AddButton"));
+    ASSERT_TRUE(world.Tap("UI Root/Camera/BuyItemPanel/RealPanel/Info/Buttons/ConfirmButton"));
     ASSERT_TRUE(RunUntil([&] { return fuli->buyCounts().at(1) == 2; }));
     EXPECT_EQ(Bodies(0xA593), (std::vector<Bytes>{{0, 0, 0, 1, 0, 0, 0, 2}}));
     EXPECT_EQ(world.LabelText(page + "Scroll View/ItemGrid/38100001_1/Content/LimitLabel"), "总共可购买3个");

@@ -1,14 +1,16 @@
 // The friend, legion guild and mail replies as the game server sends them, decoded by the
 // client's codec and handed to the three receivers: what the model keeps, what the open windows
-// are asked to draw (their least forms record it), the tips, and what changes nothing.
+// show (their rows and tips), the tips, and what changes nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "features/social/SocialScreens.h"
+#include "features/social/friends/FriendsPanel.h"
+#include "features/social/mail/MailPanel.h"
 #include "features/social/chat/ChatFunctionPanel.h"
 #include "model/FriendData.h"
 #include "model/GuildData.h"
@@ -47,6 +49,7 @@ using Calls = std::vector<std::string>;
 
 constexpr const char* kTip = "UI Root/Camera/SystemInfoWordTipsPanel/Offset/LabelContent";
 constexpr int32_t kSentinel = 0xD109;  // a reply none of the three receivers takes
+constexpr const char* kFriends = "FriendsPanel/RealPanel/";
 
 class SocialReceiversTest : public ::testing::Test {
 protected:
@@ -105,6 +108,27 @@ protected:
     Panel* OpenLeast() {
         return engine::GameObject::Create("Least")->AddComponent<Panel>();
     }
+    // The friends window from its prefab, on the given tabs (each filled at its first visit).
+    FriendsPanel* OpenFriends(std::initializer_list<int> tabs = {}) {
+        world.mgr().OpenUI(FriendsPanel::kPanelName);
+        Frame();
+        for (int tab : tabs) world.Tap(std::string(kFriends) + "Info/ToggleGrid/Toggle" + std::to_string(tab));
+        Frame();
+        return FriendsPanel::get_Instance();
+    }
+    void CloseFriends() {
+        world.mgr().CloseUI(FriendsPanel::kPanelName);
+        Frame();
+    }
+    static std::string Grid(int tab) {
+        static const char* pages[] = {"MyFriend", "BeFriend", "Receive", "Request", "Black"};
+        return std::string("FriendsPanel/RealPanel/Info/") + pages[tab] + "/ScrollView/Grid";
+    }
+    // The friends window's shared empty-list tip (empty when hidden).
+    std::string ListTip() const {
+        engine::GameObject* tip = world.FindAny(std::string("UI Root/Camera/") + kFriends + "Bk/NoDataTips");
+        return tip && tip->activeInHierarchy() ? world.LabelText(std::string("UI Root/Camera/") + kFriends + "Bk/NoDataTips/Tips") : "";
+    }
     std::string Tip() const { return world.LabelText(kTip); }
     // The names of the active rows below a grid, in order.
     Calls Rows(const std::string& grid) const {
@@ -130,31 +154,32 @@ protected:
 // ---- friends ----
 
 TEST_F(SocialReceiversTest, CandidateAndSearchRepliesClearTheTabAndShowOrHideItsEmptyTip) {
-    FriendsPanel* panel = OpenLeast<FriendsPanel>();
+    friends.AddBeFriendList(social::Friend(99, "Old"));
+    OpenFriends({1});
+    ASSERT_EQ(Rows(Grid(1)), (Calls{"0-Old-99"}));
     struct Case {
         const char* what;
         int32_t id;
         std::shared_ptr<MessageBody> reply;
-        Calls calls;
+        Calls rows;
+        std::string tip;             // the empty-list tip's text, "" when hidden
         std::vector<int32_t> model;  // candidates afterwards
     };
-    friends.AddBeFriendList(social::Friend(99, "Old"));
+    const std::string none = XmlFile::Instance().GetText("FriendsPanel_NoBefriend");
     const Case cases[] = {
-        {"candidates shown, none", 0xBB12, social::Candidates({}, 1), {"ClearBeFriends", "SetTipPanelVisible 1"}, {}},
-        {"candidates shown", 0xBB12, social::Candidates({social::Friend(42, "Eri")}, 1),
-         {"ClearBeFriends", "SetTipPanelVisible 99", "OnSearchHandlerSuccess 42"}, {42}},
-        {"candidates into the model only", 0xBB12, social::Candidates({social::Friend(43, "Fay")}, 0), {}, {43}},
-        {"another action", 0xBB12, social::Candidates({social::Friend(44, "Gus")}, 2), {}, {43}},
-        {"search, none", 0xBB10, social::Found({}), {"ClearBeFriends", "SetTipPanelVisible 1"}, {43}},
-        {"search: the window only", 0xBB10, social::Found({social::Friend(45, "Hal")}),
-         {"ClearBeFriends", "SetTipPanelVisible 99", "OnSearchHandlerSuccess 45"}, {43}},
-        {"failed", 0xBB12, social::Candidates({social::Friend(46, "Ivo")}, 1, 0), {}, {43}},
+        {"candidates shown, none", 0xBB12, social::Candidates({}, 1), {}, none, {}},
+        {"candidates shown", 0xBB12, social::Candidates({social::Friend(42, "Eri")}, 1), {"0-Eri-42"}, "", {42}},
+        {"candidates into the model only", 0xBB12, social::Candidates({social::Friend(43, "Fay")}, 0), {"0-Eri-42"}, "", {43}},
+        {"another action", 0xBB12, social::Candidates({social::Friend(44, "Gus")}, 2), {"0-Eri-42"}, "", {43}},
+        {"search, none", 0xBB10, social::Found({}), {}, none, {43}},
+        {"search: the window only", 0xBB10, social::Found({social::Friend(45, "Hal")}), {"0-Hal-45"}, "", {43}},
+        {"failed", 0xBB12, social::Candidates({social::Friend(46, "Ivo")}, 1, 0), {"0-Hal-45"}, "", {43}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        panel->calls.clear();
         Send({{c.id, c.reply}});
-        EXPECT_EQ(panel->calls, c.calls);
+        EXPECT_EQ(Rows(Grid(1)), c.rows);
+        EXPECT_EQ(ListTip(), c.tip);
         std::vector<int32_t> model;
         for (int32_t i = 0; i < friends.GetBeFriendList().Count(); ++i) model.push_back(friends.GetBeFriendList().GetByIndex(i)->getRoleId());
         EXPECT_EQ(model, c.model);
@@ -168,19 +193,22 @@ TEST_F(SocialReceiversTest, GiftsSetTheirRedDotByTheReplysCountAndATakenGiftGive
     EXPECT_EQ(Dot(RedDotType::FRIEND_PRESENT_ENERGY), 0) << "count 0, though the model holds two gifts";
     EXPECT_EQ(friends.GetReceiveList().Count(), 2);
 
-    FriendsPanel* panel = OpenLeast<FriendsPanel>();
+    FriendsPanel* panel = OpenFriends({2});
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(Rows(Grid(2)), (Calls{"0-40-501", "0-41-502"}));
     Send({{0xBB16, social::Gifts({}, 3)}});
     EXPECT_EQ(panel->GotTimes, 3);
     const int32_t amount = std::stoi(XmlFile::Instance().GetBaseInfo("Condition247")->Amount);
     Send({{0xBB20, social::Taken(501, 40)}});
     EXPECT_EQ(RoleData::Instance().get_RoleDetail()->getEnergy(), 30 + amount);
     EXPECT_EQ(panel->GotTimes, 4);
-    EXPECT_EQ(panel->calls, (Calls{"ReceiveEgSuccess 501"}));
+    EXPECT_EQ(Rows(Grid(2)), (Calls{"0-41-502"}));
     EXPECT_EQ(Tip(), XmlFile::Instance().GetText("FriendsPanel_Receive_Eg", {std::to_string(amount)}));
     EXPECT_EQ(Dot(RedDotType::FRIEND_PRESENT_ENERGY), 1) << "gift 502 is left";
     Send({{0xBB20, social::Taken(502, 41)}, {0xBB20, social::Taken(503, 41, 0)}});
     EXPECT_EQ(RoleData::Instance().get_RoleDetail()->getEnergy(), 30 + 2 * amount) << "the failed one gives nothing";
     EXPECT_EQ(Dot(RedDotType::FRIEND_PRESENT_ENERGY), 0);
+    EXPECT_TRUE(Rows(Grid(2)).empty());
 }
 
 TEST_F(SocialReceiversTest, AListReplyAddsWithoutRemovingAndOpensTheWindow) {
@@ -190,6 +218,7 @@ TEST_F(SocialReceiversTest, AListReplyAddsWithoutRemovingAndOpensTheWindow) {
     EXPECT_NE(friends.GetFriendByRoleId(41), nullptr);
     EXPECT_NE(friends.GetBalckFriendByRoleId(44), nullptr);
     EXPECT_NE(world.mgr().GetOpenUI("FriendsPanel"), nullptr);
+    EXPECT_EQ(Rows(Grid(0)), (Calls{"0-40-10", "0-41-10"}));
     ASSERT_TRUE(testing::RunFramesUntil([&] { return Count(0xBB15) == 1; }, [this] { Frame(); }));
     EXPECT_EQ(Count(0xBB05), 1u);
     EXPECT_EQ(Count(0xBB11), 1u);
@@ -202,37 +231,40 @@ TEST_F(SocialReceiversTest, DisposeRepliesMoveRolesBetweenTheListsWithTheWindowO
     EXPECT_NE(friends.GetFriendByRoleId(43), nullptr);
     EXPECT_EQ(friends.GetApplyFriendByRoleId(43), nullptr);
     EXPECT_EQ(Tip(), "Fay已经是你的好友");
+    friends.RemoveFriend(43);
 
-    FriendsPanel* panel = OpenLeast<FriendsPanel>();
     friends.AddApplyFriends(social::Friend(45, "Hal"));
     friends.AddApplyFriends(social::Friend(46, "Ivo"));
     friends.AddFriendsList(social::Friend(40, "Cai"));
+    OpenFriends({3, 4});
+    ASSERT_EQ(Rows(Grid(3)), (Calls{"0-45", "1-46"}));
     struct Case {
         const char* what;
         std::shared_ptr<MessageBody> reply;
-        Calls calls;
+        Calls friendRows, applyRows, blackRows;
         std::function<bool()> model;
     };
     const Case cases[] = {
-        {"accepted", social::Disposed(0, 45), {"RefreshFriendsList 45 0", "ResetFriendGrid", "DisposeSuccess 45"},
+        {"accepted", social::Disposed(0, 45), {"0-40-10", "0-45-10"}, {"1-46"}, {},
          [&] { return friends.GetFriendByRoleId(45) && !friends.GetApplyFriendByRoleId(45); }},
-        {"refused", social::Disposed(1, 46), {"DisposeSuccess 46"},
+        {"refused", social::Disposed(1, 46), {"0-40-10", "0-45-10"}, {}, {},
          [&] { return !friends.GetFriendByRoleId(46) && !friends.GetApplyFriendByRoleId(46); }},
-        {"accept of no application", social::Disposed(0, 47), {}, [&] { return !friends.GetFriendByRoleId(47); }},
-        {"a friend black-listed", social::Disposed(2, 40), {"RefreshBlackFriend 40", "ResetBlackGrid", "DeleteFriendSuccess 40"},
+        {"accept of no application", social::Disposed(0, 47), {"0-40-10", "0-45-10"}, {}, {},
+         [&] { return !friends.GetFriendByRoleId(47); }},
+        {"a friend black-listed", social::Disposed(2, 40), {"0-45-10"}, {}, {"0-40"},
          [&] { return friends.GetBalckFriendByRoleId(40) && !friends.GetFriendByRoleId(40); }},
-        {"a stranger black-listed from chat", social::Disposed(2, 48), {},
+        {"a stranger black-listed from chat", social::Disposed(2, 48), {"0-45-10"}, {}, {"0-40"},
          [&] { return !friends.GetBalckFriendByRoleId(48) && friends.GetBlackList().Count() == 1; }},
-        {"off the black list", social::Disposed(3, 40), {"DisposeBlackSuccess 40"},
-         [&] { return !friends.GetBalckFriendByRoleId(40); }},
+        {"off the black list", social::Disposed(3, 40), {"0-45-10"}, {}, {}, [&] { return !friends.GetBalckFriendByRoleId(40); }},
     };
     ChatFunctionPanel* chat = nullptr;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (std::string(c.what).find("chat") != std::string::npos) chat = OpenLeast<ChatFunctionPanel>();
-        panel->calls.clear();
         Send({{0xBB08, c.reply}});
-        EXPECT_EQ(panel->calls, c.calls);
+        EXPECT_EQ(Rows(Grid(0)), c.friendRows);
+        EXPECT_EQ(Rows(Grid(3)), c.applyRows);
+        EXPECT_EQ(Rows(Grid(4)), c.blackRows);
         EXPECT_TRUE(c.model());
         if (chat) {
             EXPECT_EQ(Tip(), XmlFile::Instance().GetText("chat_shield"));
@@ -245,25 +277,26 @@ TEST_F(SocialReceiversTest, DisposeRepliesMoveRolesBetweenTheListsWithTheWindowO
 TEST_F(SocialReceiversTest, EachPushTypeReachesTheOpenWindowAndNothingWhileItIsClosed) {
     struct Case {
         int32_t type;
-        Calls calls;
+        int tab;          // the page the push draws on
+        std::string row;  // a row that page holds afterwards ("!" first: one it no longer holds)
         std::function<bool()> model;
     };
     auto friendOnline = [&](int32_t id) { auto f = friends.GetFriendByRoleId(id); return f && f->getStatus() == 1; };
     const Case cases[] = {
-        {0, {"SetApplyDetail"}, [&] { return friends.GetApplyFriendByRoleId(50) != nullptr; }},
-        {1, {"RefreshFriendsList 50 0", "ResetFriendGrid"}, [&] { return friends.GetFriendByRoleId(50) != nullptr; }},
-        {2, {"RefreshReceiveList 50", "ResetReceiveGrid"}, [&] { return friends.GetReceiveList().ContainsKey(60); }},
-        {3, {"RefreshFriendsList 50 3"}, [&] { return friends.GetFriendByRoleId(50) == nullptr; }},
-        {4, {"RefreshReceiveList 50", "ResetReceiveGrid"}, [&] { return friends.GetReceiveList().ContainsKey(60); }},
-        {5, {"RefreshFriendsList 50 0"}, [&] { return friends.GetFriendByRoleId(50) != nullptr; }},
-        {6, {"RefreshBeFriend 50"}, [&] { return friends.GetBeFriendList().ContainsKey(50); }},
-        {7, {"RefreshReceiveList 50"}, [&] { return friends.GetReceiveList().ContainsKey(60); }},
-        {8, {"RefreshApplyFriend 50 0"}, [&] { return friends.GetApplyFriendByRoleId(50) != nullptr; }},
-        {9, {"RefreshBlackFriend 50"}, [&] { return friends.GetBalckFriendByRoleId(50) != nullptr; }},
-        {10, {"RefreshFriendsList 51 10"}, [&] { return friendOnline(51); }},
-        {11, {"RefreshBlackFriend 52"}, [&] { return friends.GetBalckFriendByRoleId(52)->getStatus() == 1; }},
-        {12, {"RefreshApplyFriend 53 0"}, [&] { return friends.GetApplyFriendByRoleId(53)->getStatus() == 1; }},
-        {13, {}, [] { return true; }},
+        {0, 3, "1-50", [&] { return friends.GetApplyFriendByRoleId(50) != nullptr; }},
+        {1, 0, "0-50-10", [&] { return friends.GetFriendByRoleId(50) != nullptr; }},
+        {2, 2, "0-50-60", [&] { return friends.GetReceiveList().ContainsKey(60); }},
+        {3, 0, "!0-50-10", [&] { return friends.GetFriendByRoleId(50) == nullptr; }},
+        {4, 2, "0-50-60", [&] { return friends.GetReceiveList().ContainsKey(60); }},
+        {5, 0, "0-50-10", [&] { return friends.GetFriendByRoleId(50) != nullptr; }},
+        {6, 1, "0-X-50", [&] { return friends.GetBeFriendList().ContainsKey(50); }},
+        {7, 2, "0-50-60", [&] { return friends.GetReceiveList().ContainsKey(60); }},
+        {8, 3, "0-50", [&] { return friends.GetApplyFriendByRoleId(50) != nullptr; }},
+        {9, 4, "0-50", [&] { return friends.GetBalckFriendByRoleId(50) != nullptr; }},
+        {10, 0, "1-51-10", [&] { return friendOnline(51); }},
+        {11, 4, "0-52", [&] { return friends.GetBalckFriendByRoleId(52)->getStatus() == 1; }},
+        {12, 3, "0-53", [&] { return friends.GetApplyFriendByRoleId(53)->getStatus() == 1; }},
+        {13, 0, "1-51-10", [] { return true; }},
     };
     for (bool open : {false, true}) {
         for (const Case& c : cases) {
@@ -274,19 +307,26 @@ TEST_F(SocialReceiversTest, EachPushTypeReachesTheOpenWindowAndNothingWhileItIsC
             friends.AddBlackList(social::Friend(52, "B", false));
             friends.AddApplyFriends(social::Friend(53, "A", false));
             if (c.type == 3) friends.AddFriendsList(social::Friend(50, "X"));
-            FriendsPanel* panel = open ? OpenLeast<FriendsPanel>() : nullptr;
+            if (open) OpenFriends();
             const int32_t role = c.type >= 10 && c.type <= 12 ? 50 + c.type - 9 : 50;
             auto entry = social::Gift(60, role, "X");
+            const Calls before = Rows(Grid(c.tab));
             Send({{0xBB00, social::Push(c.type, {entry, social::Friend(70, "Unknown")})}});
             if (open) {
-                // The second entry draws as the first does, except a status push for an unknown role.
-                Calls firstOnly(panel->calls.begin(), panel->calls.begin() + static_cast<long>(std::min(panel->calls.size(), c.calls.size())));
-                EXPECT_EQ(firstOnly, c.calls);
+                const Calls rows = Rows(Grid(c.tab));
+                const bool gone = c.row[0] == '!';
+                const std::string name = gone ? c.row.substr(1) : c.row;
+                EXPECT_EQ(std::count(rows.begin(), rows.end(), name), gone ? 0 : 1) << ::testing::PrintToString(rows);
                 if (c.type >= 10) {
-                    EXPECT_EQ(panel->calls.size(), c.calls.size()) << "the unknown role draws nothing";
+                    EXPECT_EQ(rows.size(), before.size() + (c.type == 10 || c.type == 13 ? 0 : 1))
+                        << "the unknown role draws nothing";
+                }
+                if (c.type == 10) {
+                    EXPECT_EQ(world.SpriteName("UI Root/Camera/" + Grid(0) + "/1-51-10/Info/SpriteState"), "online")
+                        << "redrawn, the name kept";
                 }
                 EXPECT_TRUE(c.model());
-                engine::DestroyImmediate(panel->gameObject());
+                CloseFriends();
             } else {
                 EXPECT_EQ(friends.GetFriendsList().Count(), c.type == 3 ? 2 : 1) << "nothing changes";
                 EXPECT_EQ(friends.GetApplyFriends().size(), 1u);
@@ -398,21 +438,25 @@ TEST_F(SocialReceiversTest, MailRepliesMarkReadRemoveTakenMailsAndTheNoticeAsksA
                                      social::Mail(9, "Eri", "C", "", "", false, 0)})}});
     MailData& mail = MailData::Instance();
     ASSERT_EQ(mail.GetMailList()->size(), 3u);
-    MailPanel* panel = OpenLeast<MailPanel>();
+    world.mgr().OpenUI(MailPanel::kPanelName);
+    Frame();
+    const std::string rows = "MailPanel/RealPanel/MailList/ScrollView/Grid";
+    ASSERT_EQ(Rows(rows), (Calls{"7", "8", "9"}));
+    EXPECT_EQ(world.SpriteName("UI Root/Camera/" + rows + "/8/Bg"), "youjian (5)");
     Send({{0xD009, social::Read(8)}, {0xD021, social::AttachmentTaken(7)}, {0xD009, social::Read(99)},
           {0xD021, social::AttachmentTaken(98)}});
     ASSERT_EQ(mail.GetMailList()->size(), 2u) << "the taken mail goes; unknown ids change nothing";
     EXPECT_EQ(mail.GetMail(8)->getReadState(), 1);
     EXPECT_EQ(mail.GetMail(9)->getReadState(), 0);
-    EXPECT_EQ(panel->calls, (Calls{"ReadSuccess 8", "GetAttachmentSuccess 7"}));
+    EXPECT_EQ(world.SpriteName("UI Root/Camera/" + rows + "/8/Bg"), "youjian (1)");
+    EXPECT_EQ(Rows(rows), (Calls{"8", "9"}));
 
     // The notice with the window open: the list is asked (0, 0) and replaced, the window not redrawn.
     peer.OnMessage(0xD012, 0xD013, social::MailList({social::Mail(10, "Fay", "D", "", "", true, 0)}));
-    panel->calls.clear();
     Send({{0xD016, social::NewMail()}});
     ASSERT_TRUE(testing::RunFramesUntil([&] { return mail.GetMail(10) != nullptr; }, [this] { Frame(); }));
     EXPECT_EQ(mail.GetMailList()->size(), 1u);
-    EXPECT_TRUE(panel->calls.empty());
+    EXPECT_EQ(Rows(rows), (Calls{"8", "9"}));
 
     // readState 0 is unread, any other value read.
     for (auto [state, unread] : {std::pair<uint8_t, bool>{0, true}, {1, false}, {2, false}}) {

@@ -154,22 +154,25 @@ TEST_F(TaskMsgReceiverTest, AListFillsTheModelAndMarksTheWorldMapsNpcs) {
 }
 
 TEST_F(TaskMsgReceiverTest, HandInsKeepTypeSevenRemoveOthersAndOpenTheRewardWindow) {
-    engine::GameObject* dailyObject = engine::GameObject::Create("TaskEveryDay");
-    TaskEveryDay* daily = dailyObject->AddComponent<TaskEveryDay>();
-    engine::GameObject* panelObject = engine::GameObject::Create("TaskPanel");
-    TaskPanel* panel = panelObject->AddComponent<TaskPanel>();
+    ASSERT_NE(world.mgr().OpenUI("TaskPanel"), nullptr);
+    TaskPanel* panel = TaskPanel::get_Instance();
+    ASSERT_NE(panel, nullptr);
     ListThree();
-    daily->Rows() = {Quest(2002, 2), Quest(7001, 2)};
-    ASSERT_EQ(panel->Rows().size(), 3u);
+    ASSERT_TRUE(RunUntil([&] { return panel->Tasks().size() == 3 && panel->PendingChanges() == 0; }));
+    TaskEveryDay* daily = TaskEveryDay::get_Instance();
+    ASSERT_NE(daily, nullptr);
+    ASSERT_NE(daily->RowOf(2002), nullptr);
+    ASSERT_NE(daily->RowOf(7001), nullptr);
 
     // Type 7: kept with status 3, its daily row updated; the window shows bag "日常任务奖励".
     ASSERT_TRUE(Reply(0xA554, Wire().i32(1).i32(7001), [&] { return world.mgr().GetOpenUI("PackageGainPanel") != nullptr; }));
     auto kept = TaskData::Instance().GetTask(7001);
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->getStatus(), 3);
-    ASSERT_EQ(daily->Rows().size(), 2u);
-    EXPECT_EQ(daily->Rows()[1]->getStatus(), 3);
-    EXPECT_EQ(panel->Rows().size(), 3u) << "a type-7 task keeps its row";
+    ASSERT_NE(daily->RowOf(7001), nullptr);
+    EXPECT_EQ(daily->RowOf(7001)->GetComponent<TaskEveryDayItem>()->TaskRow()->m_Status, 3);
+    world.Step(2);
+    EXPECT_EQ(panel->Tasks().count(7001), 1u) << "a type-7 task keeps its row";
     EXPECT_EQ(world.LabelText(std::string(kGain) + "Title"), "任务完成");
     EXPECT_EQ(world.LabelText(std::string(kGain) + "BtnConfirm/Label"), "确定");
     PackageGainPanel* gain = PackageGainPanel::get_Instance();
@@ -180,18 +183,19 @@ TEST_F(TaskMsgReceiverTest, HandInsKeepTypeSevenRemoveOthersAndOpenTheRewardWind
     world.mgr().CloseUI("PackageGainPanel");
     world.Step();
 
-    // Type 2: out of the model, the daily window and the task window; bag "任务奖励".
+    // Type 2: out of the model, the daily tab and the task window; bag "任务奖励".
     ASSERT_TRUE(Reply(0xA554, Wire().i32(1).i32(2002), [&] { return world.mgr().GetOpenUI("PackageGainPanel") != nullptr; }));
     testsupport::LogCapture quiet;
     EXPECT_EQ(TaskData::Instance().GetTask(2002), nullptr);
-    ASSERT_EQ(daily->Rows().size(), 1u);
-    EXPECT_EQ(daily->Rows()[0]->getQuestProtoNo(), 7001);
-    for (const auto& row : panel->Rows()) EXPECT_NE(row->getQuestProtoNo(), 2002);
+    EXPECT_EQ(daily->RowOf(2002), nullptr);
+    EXPECT_NE(daily->RowOf(7001), nullptr);
+    world.Step(3);
+    EXPECT_EQ(panel->Tasks().count(2002), 0u);
     ASSERT_NE(PackageGainPanel::get_Instance(), nullptr);
     EXPECT_EQ(PackageGainPanel::get_Instance()->m_ItemDataList.size(), 2u);
     EXPECT_EQ(PackageGainPanel::get_Instance()->m_ItemDataList[0].ItemName, "exp");
-    engine::Destroy(dailyObject);
-    engine::Destroy(panelObject);
+    world.mgr().CloseAllUI();
+    world.Step();
 }
 
 TEST_F(TaskMsgReceiverTest, AFailureAMissingRowAndAMissingBagChangeWhatTheySay) {

@@ -473,6 +473,62 @@ TEST_F(TeamBattle, TheServersReviveAndHeroDeathsOnTheController) {
     hub.m_kWarriorRevive -= game::MessageDispatcher::WarriorRevive(this, [](Warrior*) {});
 }
 
+// A hero's fall in the team battle, where the hit rules let an army die on this client: it
+// leaves the registry's list of armies and, when it is a listed hero, counts for the other
+// side with both events; an NPC army leaves the list without a count; in the server-run
+// battle state nothing dies here (the fight server announces deaths).
+TEST_F(TeamBattle, AFallenArmyLeavesTheRegistryAndAFallenHeroCountsForTheOtherSide) {
+    struct Case {
+        const char* name;
+        BattleState state;
+        const char* victim;
+        bool dies;
+        int32_t blue, red;  // the counts after the hit
+    } cases[] = {
+        {"a red hero", BattleState::PVE, "2001", true, 1, 0},
+        {"a blue hero", BattleState::PVE, "1001", true, 0, 1},
+        {"an NPC army", BattleState::PVE, "7001", true, 0, 0},
+        {"a red hero, server-run", BattleState::PVP, "2001", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FightMain* root = EnterTeamBattle();
+        ASSERT_NE(root, nullptr);
+        root->set_m_bFightingIsPausing(true);
+        game::BattleWarriors& registry = root->getBattleWarriors();
+        team->OnRefreshSceneNpcResp(0xFC63, nullptr, Decode<game::RefreshSceneNpcResp>(0xFC63, Npcs({7001})));
+        Warrior* victim = registry.GetWarriorById(c.victim);
+        Warrior* killer = registry.GetWarriorById(c.victim == std::string("2001") ? "1001" : "2001");
+        ASSERT_TRUE(victim && killer);
+        registry.SetBattleState(c.state);
+        auto& hub = game::MessageDispatcher::Instance();
+        std::vector<std::tuple<int32_t, int32_t, game::ESide>> counted;
+        hub.m_calculateKillHeroNum += game::MessageDispatcher::CalculateKillHeroNum(
+            this, [&](int32_t k, int32_t d, game::ESide side) { counted.emplace_back(k, d, side); });
+        victim->set_CurrSoldierHp(0);
+        game::DefendInfo hit;
+        hit.attackWarrior = killer;
+        hit.lossHp = victim->get_CurrHp() + 100;
+        hit.time = engine::Time::time();
+        victim->defendList.push_back(hit);
+        victim->calDefend();
+        hub.m_calculateKillHeroNum -= game::MessageDispatcher::CalculateKillHeroNum(this, [](int32_t, int32_t, game::ESide) {});
+        const auto& armies = registry.GetWarriorList();
+        EXPECT_EQ(std::find(armies.begin(), armies.end(), victim) == armies.end(), c.dies);
+        EXPECT_EQ(victim->getTroops()->GetDeath(), c.dies);
+        AttackMutualPvpManager& mutual = AttackMutualPvpManager::Instance();
+        EXPECT_EQ(mutual.BlueKillHeroNum(), c.blue);
+        EXPECT_EQ(mutual.RedKillHeroNum(), c.red);
+        if (c.blue + c.red > 0) {
+            EXPECT_EQ(counted, (std::vector<std::tuple<int32_t, int32_t, game::ESide>>{
+                                   {c.blue, c.red, game::ESide::SIDE_Blue}, {c.red, c.blue, game::ESide::SIDE_Red}}));
+        } else {
+            EXPECT_TRUE(counted.empty());
+        }
+        Leave();
+    }
+}
+
 TEST_F(TeamBattle, KillsShowTheirTipsAndVoicesByTheTable) {
     FightMain* root = EnterTeamBattle();
     ASSERT_NE(root, nullptr);

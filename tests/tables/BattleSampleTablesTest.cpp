@@ -69,7 +69,7 @@ TEST_F(BattleSampleTables, EveryTableInLoadOrder) {
     EXPECT_EQ(store().get_WorldBossInfoDic().size(), 4u);
     EXPECT_EQ(store().GetWorldBossPrizeInfo().size(), 4u);
     EXPECT_EQ(store().get_EscortInfoList().size(), 5u);
-    EXPECT_EQ(store().get_MineInfoList().size(), 2u);
+    EXPECT_EQ(store().get_MineInfoList().size(), 3u);
 }
 
 TEST_F(BattleSampleTables, AHeroAttackReadsItsCombinationMoveAndShake) {

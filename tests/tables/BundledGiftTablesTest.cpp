@@ -38,8 +38,8 @@ protected:
 TEST_F(BundledGiftTables, EveryTableLoadsCleanly) {
     EXPECT_EQ(LoadDataFormXML::GiftTables().size(), 27u);
     EXPECT_TRUE(log_.Errors().empty()) << log_.Errors().front();
-    EXPECT_EQ(store().get_VipInfoDic().size(), 4u);
-    EXPECT_EQ(store().GetMaxVipLevel(), 3);
+    EXPECT_EQ(store().get_VipInfoDic().size(), 5u);
+    EXPECT_EQ(store().GetMaxVipLevel(), 4);
     EXPECT_EQ(store().GetNumEmoticons(), 8 + 68) << "the sample faces and the chat picker's 68";
     EXPECT_EQ(store().GetLoadingTipsText().size(), 2u);
     EXPECT_EQ(store().GetFightSceneName().size(), 2u);
@@ -62,7 +62,7 @@ TEST_F(BundledGiftTables, AnswersAsTheScreensAsk) {
         EXPECT_NE(vip->m_VipFuncNum.Find(function), nullptr) << function;
     EXPECT_EQ(*vip->m_VipFuncNum.Find(7), 140);
     EXPECT_EQ(store().GetVIPPower(2)->m_VipInfo, "每日可购买体力3次[-]背包上限140");
-    EXPECT_EQ(store().GetVipBuyRule(1)->mPriceList, (std::vector<int32_t>{10, 20, 50}));
+    EXPECT_EQ(store().GetVipBuyRule(1)->mPriceList, (std::vector<int32_t>{10, 20, 30, 40, 50}));
     EXPECT_EQ(store().GetVipBuyList().front().mName, "体力药水");
 
     // Gift screens: the level gift of number 2 and its reward bag.
@@ -78,7 +78,7 @@ TEST_F(BundledGiftTables, AnswersAsTheScreensAsk) {
         EXPECT_NE(store().GetPropBagItemList(row->PropBag), nullptr) << "online gift " << no;
     EXPECT_EQ(store().GetSevenDaysInfoByNo(1)->GetActivityInfoByNo(2)->NeedGold, 60);
     EXPECT_EQ(store().GetSevenDaysInfoByNo(2)->GetActivityInfoByNo(3), nullptr);
-    EXPECT_EQ(store().GetPersistentActivityConfigDataByNo(2)->Goal, 30);
+    EXPECT_EQ(store().GetPersistentActivityConfigDataByNo(2)->Goal, 300);  // the spending row
     EXPECT_EQ(store().GetActivityEntryConfigItem(1, 2)->CNName, "攻城掠地");
 
     // Unlocks: the arena at 18, the guild at 22 (its first row has no level condition).

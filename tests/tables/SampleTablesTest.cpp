@@ -87,7 +87,7 @@ TEST_F(SampleTables, PropsBagsAndAttributes) {
     EXPECT_EQ(store().GetPropInfo(38200001)->getPropTypeName(), "宝石");
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadPropBagConfig));
-    ASSERT_EQ(store().get_PropBagInfoList().size(), 19u);  // with the arena prizes' four bags, the lane entries' three, the campaign chests' two
+    ASSERT_EQ(store().get_PropBagInfoList().size(), 29u);  // with the arena prizes' four bags, the lane entries' three, the campaign chests' two, the first-charge, phone and standing rewards' four, the task window's hero bag, the VIP levels' five
     ASSERT_NE(store().GetPropBagItemList("初战掉落"), nullptr);
     EXPECT_EQ(store().GetPropBagItemList("初战掉落")->size(), 2u);
     const PropBagInfo& bag = store().get_PropBagInfoList()[0];
@@ -150,7 +150,7 @@ TEST_F(SampleTables, ChestsAndSnatch) {
 
 TEST_F(SampleTables, TasksAndActivities) {
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadTaskConfig));
-    ASSERT_EQ(store().get_TaskInfoList().size(), 5u);
+    ASSERT_EQ(store().get_TaskInfoList().size(), 15u);  // with the task window's ten of every type
     const TaskInfo& first = store().get_TaskInfoList()[0];
     EXPECT_EQ(first.No, 1001);
     EXPECT_EQ(first.FinishCondition, "pass-1-1");
@@ -175,7 +175,11 @@ TEST_F(SampleTables, ShopsAndPurchases) {
     EXPECT_EQ(store().GetRefreshCost(5, 3), "gold-30") << "the real-time arena store's third refresh";
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadGoldBuy));
-    ASSERT_EQ(store().get_GoldBuyInfoList().size(), 4u);
+    ASSERT_EQ(store().get_GoldBuyInfoList().size(), 5u);
+    const GoldBuyInfo* robberies = store().GetGoldBuyInfo(5);  // the mine robberies: two purchases
+    ASSERT_NE(robberies, nullptr);
+    ASSERT_EQ(robberies->propertyList.size(), 2u);
+    EXPECT_EQ(robberies->propertyList[1].condition, "vipLv-1");
     const GoldBuyInfo* energy = store().GetGoldBuyInfo(4);
     ASSERT_NE(energy, nullptr);
     ASSERT_EQ(energy->propertyList.size(), 3u);

@@ -9,6 +9,7 @@
 #include "net/records/PveFightRecords.h"
 #include "net/records/RoleRecords.h"
 #include "peers/MineScripts.h"
+#include "platform/widgets/UILabel.h"
 #include "ui/PackagePanels.h"
 #include "worldmap/MapPeer.h"
 
@@ -28,11 +29,25 @@ protected:
     }
     void TearDown() override {
         MineCheckPanel::Close();
-        MineDetailPanel::Close();
-        MineRobPanel::Close();
+        CloseDetail();
         MineRobData::Clear();
         RoleData::Instance().set_RoleInfoResp(nullptr);
         WorldMapPeerTest::TearDown();
+    }
+    void CloseDetail() {
+        UIMgr::Instance()->CloseUI(MineDetailPanel::kPanelName);
+        world.Step();
+    }
+    static void OpenDetail(const std::shared_ptr<MineInfoRe>& mine) {
+        MineDetailPanel* detail = MineDetailPanel::Open();
+        ASSERT_NE(detail, nullptr);
+        detail->InitIsMinging(mine);
+    }
+    // A label's text, shown or not.
+    std::string Text(const std::string& path) const {
+        engine::GameObject* go = world.FindAny("UI Root/Camera/" + path);
+        auto* label = go ? go->GetComponent<widgets::UILabel>() : nullptr;
+        return label ? label->text() : std::string();
     }
     WorldMapMain* OnTheMap() {
         WorldMapData::Instance().AddRoleCache(wm::Role(kOwnId, "Ann", 30000001, 4, 6));
@@ -102,7 +117,7 @@ TEST_F(MinePeerTest, AnOwnMinePushRemovesChangesAndAddsAcrossTheCacheTheOverview
     EXPECT_EQ(data.GetBuyRobNum(), 1);
     MineCheckPanel& overview = MineCheckPanel::Open();
     overview.SaveMyMineData(data.selfMineList, {}, {});
-    MineDetailPanel::Open().InitIsMinging(data.GetSelfMineCache(5));
+    OpenDetail(data.GetSelfMineCache(5));
 
     ASSERT_TRUE(Handled(0xB218, mn::Own(3, 5, 1, "5,,7,", {Mine(8)}, {Mine(9, 4)})));
     EXPECT_EQ(Ids(data.selfMineList), (std::vector<int32_t>{6, 8}));
@@ -138,10 +153,10 @@ TEST_F(MinePeerTest, InvitationsDropsPurchasesAndTheOccupierInspection) {
     ASSERT_TRUE(Handled(0xB226, mn::Invited(5, 40)));
     EXPECT_EQ(world.LabelText(kWordTip), xml.GetText("mine_friend_send"));
 
-    MineDetailPanel::Open().InitIsMinging(Mine(5));
+    OpenDetail(Mine(5));
     ASSERT_TRUE(Handled(0xB228, mn::RobberiesBought(5, 6, 1, 2, -20)));
     EXPECT_EQ(MineRobData::Instance().GetMaxRobNum(), 6);
-    EXPECT_EQ(MineDetailPanel::Instance()->robNumUpdates, 1);
+    EXPECT_EQ(Text("MineDetailPanel/RealPanel/Info/RobMine/RobNum"), "1") << "the robberies left redrawn";
     EXPECT_EQ(RoleData::Instance().get_RoleInfoResp()->getCoin(), 480);
     auto dropped = std::make_shared<DropMineResp>();
     dropped->setResult(1);
@@ -187,16 +202,17 @@ TEST_F(MinePeerTest, TheMineLastFoughtForOpensItsDetailOnceHeldOrGone) {
     data.lastFightMineId = 6;
     ASSERT_TRUE(Handled(0xB202, mn::Own(0, 5, 0, "", {Mine(5), Mine(6)}, {})));
     ASSERT_NE(MineDetailPanel::Instance(), nullptr);
-    ASSERT_NE(MineDetailPanel::Instance()->mine, nullptr);
-    EXPECT_EQ(MineDetailPanel::Instance()->mine->getMineId(), 6);
+    EXPECT_EQ(MineDetailPanel::Instance()->GetView(), MineDetailPanel::View::MINING);
+    EXPECT_EQ(MineDetailPanel::Instance()->GetCurMineId(), 6);
     EXPECT_EQ(data.lastFightMineId, 0);
-    MineDetailPanel::Close();
+    CloseDetail();
 
     testsupport::LogCapture log;
     data.lastFightMineId = 9;
     ASSERT_TRUE(Handled(0xB202, mn::Own(0, 5, 0, "", {Mine(5)}, {})));
-    ASSERT_NE(MineDetailPanel::Instance(), nullptr);
-    EXPECT_EQ(MineDetailPanel::Instance()->mine, nullptr) << "no mine shown";
+    world.Step();
+    EXPECT_EQ(MineDetailPanel::Instance(), nullptr) << "nothing to show: the window closed again";
+    EXPECT_TRUE(log.Contains("the window closes"));
     EXPECT_TRUE(log.Contains("no longer held"));
     EXPECT_EQ(data.lastFightMineId, 0);
 }
@@ -224,17 +240,17 @@ TEST_F(MinePeerTest, AHelpFromAChatLinkGoesThroughTheDeploymentToTheDetail) {
     const SceneMsgSender::PosList chosen = {Pos(kOwnId, 11, 1)};
     SceneMsgSender::AgreeMineHelp(false, data.tempDeployMineId, data.tempDeployRoleId, &chosen);
     ASSERT_TRUE(RunUntil([] { return MineDetailPanel::Instance() != nullptr; }));
-    EXPECT_EQ(MineDetailPanel::Instance()->mine->getMineId(), 5);
+    EXPECT_EQ(MineDetailPanel::Instance()->GetCurMineId(), 5);
     EXPECT_EQ(UIMgr::Instance()->GetOpenUI("NewHerosUIPanel"), nullptr);
     EXPECT_EQ(Ids(data.selfMineList), (std::vector<int32_t>{6, 5}));
-    MineDetailPanel::Close();
+    CloseDetail();
 
     // The own deployment changed from the line-up.
     auto changed = Mine(6);
     peer.OnMessage(0xB223, 0xB224, mn::Deployed(changed));
     SceneMsgSender::ChangeMineDeploy(6, kOwnId, &chosen);
     ASSERT_TRUE(RunUntil([] { return MineDetailPanel::Instance() != nullptr; }));
-    EXPECT_EQ(MineDetailPanel::Instance()->mine->getMineId(), 6);
+    EXPECT_EQ(MineDetailPanel::Instance()->GetCurMineId(), 6);
     EXPECT_EQ(Received({0xB221, 0xB223}), (std::vector<int32_t>{0xB221, 0xB221, 0xB223}));
     const auto agree = Payloads(0xB221);
     EXPECT_EQ(agree[1], Cat({ClientHead(kOwnId, 0xB221), Wire().i32(1).i32(5).i32(9).i32(1).i32(kOwnId).i32(11).u8(1).b}));

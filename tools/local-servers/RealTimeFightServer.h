@@ -8,7 +8,16 @@
 // their times (0xFC16 moves, 0xFC48 skills and attacks), and `seconds` after it the game over
 // (0xFC30) ends the fight, followed by the standing on the game server (0xC008). A cancelled
 // matching finds nothing. What the player's own armies do (positions, attacks, skills) is taken
-// as notices. Thread-safe: the routes run on the peers' threads, the pushes on its own.
+// as notices.
+// A team matching of the real-time mutual attack takes the world's team battle
+// ("realTimeMutualAttack.battle") the same way: the fight-ready reply (fight type 3) after its
+// `matchSeconds`, then at the log-in the set-up of battle type 3 (the role and its team blue,
+// armies 1001 on; the rivals red, armies 2001 on; the NPC armies and items on the field); from
+// the count-down request on the battle's acts at their times (0xFC16 moves, 0xFC51 items,
+// 0xFC53 items gone, 0xFC63 NPC armies), and `seconds` after it the end (0xFC65) followed by
+// the prizes (0xC056) and the count of fights (0xC058) on the game server. A pick-up (0xFC52)
+// of an item on the field is answered with its destroy (0xFC53), once.
+// Thread-safe: the routes run on the peers' threads, the pushes on its own.
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -20,6 +29,10 @@
 
 #include "World.h"
 #include "peers/GamePeer.h"
+
+namespace game {
+class CreateBattleDataResp;
+}
 
 namespace localservers {
 
@@ -49,6 +62,12 @@ public:
     // world has no fights (nothing comes); else the fight-ready reply follows after the fight's
     // `matchSeconds`.
     bool Match(const WorldRole& role, int32_t heroLevel);
+    // A team matching of the role (its main hero at `heroLevel`) with the players who joined
+    // its team: false when the world has no team battle; else the fight-ready reply follows
+    // after the battle's `matchSeconds`.
+    bool MatchTeam(const WorldRole& role, int32_t heroLevel, const std::vector<WorldTeamJoiner>& team);
+    // A matching waits for its fight-ready reply.
+    bool Waiting() const;
     // The matching is cancelled: false when none was waiting (a made match stays made).
     bool CancelMatch();
     // The standing as the fights so far leave it (points, wins, losses), from the world's.
@@ -68,7 +87,13 @@ private:
         int32_t id = 0;
         std::shared_ptr<game::MessageBody> record;
         int kind = 0;  // kFightReady, kFightAct, kEnd
+        std::vector<int32_t> items;  // 0xFC51: the items it lays on the field; 0xFC53: the one it removes
     };
+    enum class Battle { Arena, Team };
+    // The team battle's set-up for the last match, its items put on the field (locked).
+    std::shared_ptr<game::CreateBattleDataResp> TeamSetUp();
+    // The count-down was asked for: the acts, the end and the prizes scheduled (locked).
+    void StartTeam();
     void Routes();
     void Schedule(Push push);  // locked
     void Run();
@@ -90,6 +115,10 @@ private:
     bool waiting_ = false;     // a matching waits for its fight-ready reply
     bool running_ = false;     // the count-down was asked for and the game is not over
     int64_t tickets_ = 0;
+    Battle battle_ = Battle::Arena;           // the kind of the last match
+    std::vector<WorldTeamJoiner> team_;       // its team (team battle)
+    std::vector<int32_t> fieldItems_;         // the items on the field of the running team battle
+    int32_t teamFights_ = 0;                  // team battles played
     Standing standing_;
     // After the state its routes use, so that it stops before that state goes.
     peers::GamePeer peer_;

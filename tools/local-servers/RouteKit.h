@@ -247,6 +247,10 @@ struct GameWorld::State {
         d->setTech(tech ? *tech : world.tech);
         d->setLastRecoverTechTime(tech ? lastRecoverTechTime : startedAt - int64_t{world.techRecoveredSecondsAgo} * 1000);
         if (const auto& info = d->getRoleInfo()) info->setBuySkillPointTime(static_cast<int16_t>(std::min(techBought, 32767)));
+        // The club contribution: what the club store (type 3) starts with.
+        if (const auto& info = d->getRoleInfo())
+            for (const WorldStore& store : world.shops.stores)
+                if (store.storeType == 3) info->setClubContribution(static_cast<int32_t>(store.currencyNum));
         // The mutual attack's attempts left (section "mutualAttack").
         if (const auto& info = d->getRoleInfo(); info && world.mutualAttack.present)
             info->setAttackFightTimes(world.mutualAttack.remainTime);

@@ -547,8 +547,90 @@ bool ReadMutualAttack(Reader& parent, WorldMutualAttack& m, std::string* error) 
     return read && heroesRead;
 }
 
+bool ReadSceneItems(Reader& parent, const char* key, std::vector<WorldSceneItem>& items, std::string* error) {
+    return ReadList(parent, key, items, error, [](Reader& r, WorldSceneItem& i) {
+        i.objId = r.Integer<int32_t>("objId");
+        i.itemType = r.Integer<uint8_t>("itemType");
+        i.itemNo = r.Integer<int32_t>("itemNo");
+        i.effectNo = r.Text("effectNo");
+        i.x = r.Number("x");
+        i.y = r.Number("y");
+        i.z = r.Number("z");
+        if (r.ok() && i.objId <= 0) r.Fail("objId", "must be above 0");
+    });
+}
+
+bool ReadSceneNpcs(Reader& parent, const char* key, std::vector<WorldSceneNpc>& npcs, std::string* error) {
+    return ReadList(parent, key, npcs, error, [](Reader& r, WorldSceneNpc& n) {
+        n.objId = r.Integer<int32_t>("objId");
+        n.side = r.Integer<uint8_t>("side");
+        n.npcNo = r.Integer<int32_t>("npcNo");
+        n.x = r.Number("x");
+        n.z = r.Number("z");
+        n.ry = r.Number("ry");
+        n.hp = r.Integer<int32_t>("hp");
+        if (!r.ok()) return;
+        if (n.objId <= 0) r.Fail("objId", "must be above 0");
+        else if (n.side > 2) r.Fail("side", "must be 0 (blue), 1 (red) or 2 (neither)");
+        else if (n.hp <= 0) r.Fail("hp", "must be above 0");
+    });
+}
+
+bool ReadTeamPrizes(Reader& parent, const char* key, std::vector<WorldTeamPrize>& prizes, std::string* error) {
+    if (!parent.Has(key)) return true;
+    return ReadList(parent, key, prizes, error, [](Reader& r, WorldTeamPrize& p) {
+        p.no = r.Text("no");
+        p.num = r.Integer<int32_t>("num");
+        p.itemType = r.Integer<uint8_t>("itemType");
+        if (r.ok() && (p.no.empty() || p.num <= 0)) r.Fail("num", "must be above 0, with a prize number");
+    });
+}
+
+// {matchSeconds, gameTime, seconds, won, npcGwNo, rivals: [{name, heroNo, level}], items:
+// [item], npcs: [npc], acts?: [{at, kind, ...}], cards?: [prize], prizes?: [prize]}.
+bool ReadTeamBattle(Reader& r, WorldTeamBattle& b, std::string* error) {
+    b.matchSeconds = r.Number("matchSeconds");
+    b.gameTime = r.Integer<int32_t>("gameTime");
+    b.seconds = r.Number("seconds");
+    b.won = r.Bool("won");
+    b.npcGwNo = r.Text("npcGwNo");
+    if (!r.ok()) return false;
+    if (b.matchSeconds < 0 || b.seconds <= 0 || b.gameTime <= 0)
+        return r.Fail("seconds", "and gameTime must be above 0, matchSeconds not negative"), false;
+    if (!ReadList(r, "rivals", b.rivals, error, [](Reader& x, WorldTeamRival& v) {
+            v.name = x.Text("name");
+            v.heroNo = x.Integer<int32_t>("heroNo");
+            v.level = x.Integer<int32_t>("level");
+        }))
+        return false;
+    if (b.rivals.empty() || b.rivals.size() > 3) return r.Fail("rivals", "must list one to three players"), false;
+    if (!ReadSceneItems(r, "items", b.items, error) || !ReadSceneNpcs(r, "npcs", b.npcs, error)) return false;
+    if (!ReadTeamPrizes(r, "cards", b.cards, error) || !ReadTeamPrizes(r, "prizes", b.prizes, error)) return false;
+    if (!r.Has("acts")) return true;
+    return ReadList(r, "acts", b.acts, error, [error](Reader& c, WorldTeamAct& a) {
+        a.at = c.Number("at");
+        a.kind = c.Text("kind");
+        if (!c.ok()) return;
+        if (a.at < 0) {
+            c.Fail("at", "must not be negative");
+        } else if (a.kind == "move") {
+            a.objId = c.Integer<int32_t>("objId");
+            a.x = c.Number("x");
+            a.z = c.Number("z");
+        } else if (a.kind == "destroy") {
+            a.objId = c.Integer<int32_t>("objId");
+        } else if (a.kind == "items") {
+            if (!ReadSceneItems(c, "items", a.items, error)) c.Spoil();
+        } else if (a.kind == "npcs") {
+            if (!ReadSceneNpcs(c, "npcs", a.npcs, error)) c.Spoil();
+        } else {
+            c.Fail("kind", "must be \"move\", \"destroy\", \"items\" or \"npcs\"");
+        }
+    });
+}
+
 // Section "realTimeMutualAttack" (optional): {fightTimes, joiners: [{roleId, name, heroId, level,
-// tempHeroId, fightValue, afterMs}]}, at most two joiners.
+// tempHeroId, fightValue, afterMs}], battle?: {...}}, at most two joiners.
 bool ReadRealTimeMutual(Reader& parent, WorldRealTimeMutual& m, std::string* error) {
     if (!parent.Has("realTimeMutualAttack")) return true;
     const json* o = parent.Field("realTimeMutualAttack", &json::is_object, "an object");
@@ -569,6 +651,12 @@ bool ReadRealTimeMutual(Reader& parent, WorldRealTimeMutual& m, std::string* err
     });
     if (!read) return false;
     if (m.joiners.size() > 2) return r.Fail("joiners", "holds at most two players (a team has three places)"), false;
+    if (!r.Has("battle")) return true;
+    const json* b = r.Field("battle", &json::is_object, "an object");
+    if (!b) return false;
+    Reader battle(*b, r.Path("battle"), error);
+    if (!ReadTeamBattle(battle, m.battle, error)) return false;
+    m.battle.present = true;
     return true;
 }
 
@@ -739,6 +827,7 @@ bool ReadShops(Reader& top, WorldShops& shops, std::string* error) {
                     item.itemNum = NotNegative<int32_t>(i, "itemNum");
                     item.costType = i.Integer<uint8_t>("costType");
                     item.costNum = NotNegative<int32_t>(i, "costNum");
+                    if (i.Has("position")) item.position = NotNegative<int32_t>(i, "position");
                 }))
                 r.Failed();
         }))
@@ -871,7 +960,8 @@ bool ReadEscort(Reader& parent, WorldEscort& e, std::string* error) {
 }
 
 // The section "mines": {made, limit, bought, buyPrice, onMap [{mineId, position, mineNo,
-// occupiers}], own [{mineId, pointId, minutesLeft}], reward [{itemNo, count}], fights? {guards,
+// occupiers}], own [{mineId, pointId, minutesLeft}], others? [{mineId, roleId, name, heroNo,
+// level, fightValue, minutesAgo, minutesLeft}], reward [{itemNo, count}], fights? {guards,
 // minutes?, blue [army], defenders [{name, armies [army]}]}}.
 // Section "chest" (optional: no free draws, every draw refused): {limit, used, silverMinutes,
 // goldHours, heroHours, goldDraws, heroDraws, lastSilverSeconds, lastGoldSeconds,
@@ -1054,6 +1144,17 @@ bool ReadMines(Reader& parent, WorldMines& m, std::string* error) {
             p.count = e.Integer<int32_t>("count");
         }))
         return false;
+    if (r.Has("others") && !ReadList(r, "others", m.others, error, [](Reader& e, OtherOccupation& o) {
+            o.mineId = e.Integer<int32_t>("mineId");
+            o.roleId = e.Integer<int32_t>("roleId");
+            o.name = e.Text("name");
+            o.heroNo = e.Integer<int32_t>("heroNo");
+            o.level = e.Integer<int32_t>("level");
+            o.fightValue = e.Integer<int32_t>("fightValue");
+            o.minutesAgo = e.Integer<int32_t>("minutesAgo");
+            o.minutesLeft = e.Integer<int32_t>("minutesLeft");
+        }))
+        return false;
     if (r.Has("fights")) {
         const json* f = r.Field("fights", &json::is_object, "an object");
         if (!f) return false;
@@ -1078,6 +1179,13 @@ bool ReadMines(Reader& parent, WorldMines& m, std::string* error) {
             return false;
         if (fights.defenders.empty()) return fr.Fail("defenders", "must list at least one side"), false;
         m.fights = std::move(fights);
+    }
+    for (size_t i = 0; i < m.others.size(); ++i) {
+        const int32_t id = m.others[i].mineId;
+        if (std::none_of(m.onMap.begin(), m.onMap.end(), [id](const MapMineSpot& s) { return s.mineId == id; })) {
+            if (error) *error = "field \"mines.others[" + std::to_string(i) + "].mineId\" names no mine of mines.onMap";
+            return false;
+        }
     }
     for (size_t i = 0; i < m.own.size(); ++i) {
         const int32_t id = m.own[i].mineId;
@@ -1301,6 +1409,10 @@ bool ReadActivity(Reader& top, peers::activity::State& a, std::string* error) {
             t.status = r.Integer<uint8_t>("status");
             t.value = r.Integer<int32_t>("value");
             t.isEffect = r.Integer<uint8_t>("isEffect");
+            if (r.Has("talkOrder")) t.talkOrder = r.Integer<uint8_t>("talkOrder");
+            if (r.Has("runSeq")) t.runSeq = r.Integer<int32_t>("runSeq");
+            if (r.Has("runMax")) t.runMax = r.Integer<int32_t>("runMax");
+            if (r.Has("next")) t.next = r.Integer<int32_t>("next");
             if (r.ok() && (t.status < 1 || t.status > 3)) r.Fail("status", "must be 1, 2 or 3");
             if (r.ok() && t.isEffect > 1) r.Fail("isEffect", "must be 0 or 1");
         }))
@@ -1706,25 +1818,39 @@ std::optional<std::string> Check(const World& world, const Tables& tables) {
         }
         if (!known) return "field \"stages.open\" names stage \"" + world.openStage + "\", which stages.reached lacks";
     }
-    for (size_t i = 0; i < world.activity.tasks.size(); ++i)
-        if (!tables.task(world.activity.tasks[i].no))
-            return Names(at("tasks", i, "no"), "task", world.activity.tasks[i].no);
+    for (size_t i = 0; i < world.activity.tasks.size(); ++i) {
+        const peers::activity::Task& task = world.activity.tasks[i];
+        if (!tables.task(task.no)) return Names(at("tasks", i, "no"), "task", task.no);
+        if (task.next != 0 && !tables.task(task.next)) return Names(at("tasks", i, "next"), "task", task.next);
+    }
+    if (tables.wonder)
+        for (size_t i = 0; i < world.activity.standing.size(); ++i)
+            if (tables.wonder(world.activity.standing[i].no).first == 0)
+                return Names(at("activities.standing.rows", i, "no"), "Wonder row", world.activity.standing[i].no);
+    // The mail's currency keywords, each standing for an item number.
+    static const char* const kMailKeywords[] = {"sp",      "money",      "gold",    "equip",   "exp",
+                                                "kuafumoney", "courage", "exploit", "justice", "clubContribution"};
     for (size_t i = 0; i < world.mails.size(); ++i) {
-        // "no,count;no,count"
+        // "no,count;keyword,count"
         const std::string& text = world.mails[i].attachment;
         size_t from = 0;
         while (from < text.size()) {
             size_t end = text.find(';', from);
             if (end == std::string::npos) end = text.size();
             const std::string entry = text.substr(from, end - from);
+            const std::string item = entry.substr(0, entry.find(','));
+            const bool keyword = std::any_of(std::begin(kMailKeywords), std::end(kMailKeywords),
+                                             [&](const char* k) { return item == k; });
             long long no = -1;
             try {
-                no = std::stoll(entry.substr(0, entry.find(',')));
+                no = std::stoll(item);
             } catch (const std::exception&) {
             }
-            if (entry.find(',') == std::string::npos || no < 0 || !tables.item(static_cast<int32_t>(no)))
+            const auto id = static_cast<int32_t>(no);
+            const bool known = keyword || (no >= 0 && (tables.item(id) || (tables.equip && tables.equip(id))));
+            if (entry.find(',') == std::string::npos || !known)
                 return "field \"" + at("mails", i, "attachment") + "\" names item \"" + entry +
-                       "\", which the bundled tables lack (entries are \"itemNo,count\" joined by \";\")";
+                       "\", which the bundled tables lack (entries are \"itemNo,count\" or \"keyword,count\" joined by \";\")";
             from = end + 1;
         }
     }
@@ -1814,6 +1940,10 @@ std::optional<std::string> Check(const World& world, const Tables& tables) {
     for (size_t i = 0; i < world.realTimeMutual.joiners.size(); ++i)
         if (!tables.hero(world.realTimeMutual.joiners[i].heroId))
             return Names(at("realTimeMutualAttack.joiners", i, "heroId"), "hero", world.realTimeMutual.joiners[i].heroId);
+    for (size_t i = 0; i < world.realTimeMutual.battle.rivals.size(); ++i)
+        if (!tables.hero(world.realTimeMutual.battle.rivals[i].heroNo))
+            return Names(at("realTimeMutualAttack.battle.rivals", i, "heroNo"), "hero",
+                         world.realTimeMutual.battle.rivals[i].heroNo);
     return std::nullopt;
 }
 

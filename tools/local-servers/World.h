@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "peers/ActivityScripts.h"
@@ -248,10 +249,64 @@ struct WorldTeamJoiner {
     int32_t fightValue = 0;
     int32_t afterMs = 0;
 };
+// The battle a team matching is handed over to (optional): `matchSeconds` after the team's
+// matching the game server names the fight server; there the set-up of battle type 3 brings
+// the role and its joiners (blue, armies 1001 to 1003) against the rivals (red, 2001 on), the
+// NPC group `npcGwNo`, the NPC armies and the items already on the field; from the count-down
+// request on the acts come at their times and, `seconds` after it, the end and the prizes.
+struct WorldSceneItem {
+    int32_t objId = 0;
+    uint8_t itemType = 0;  // 0 a buff item, the only kind shown
+    int32_t itemNo = 0;
+    std::string effectNo;  // its model (letters, digits and "_")
+    float x = 0, y = 0, z = 0;
+};
+struct WorldSceneNpc {
+    int32_t objId = 0;
+    uint8_t side = 2;  // 0 blue, 1 red, 2 neither
+    int32_t npcNo = 0;
+    float x = 0, z = 0, ry = 0;
+    int32_t hp = 1;
+};
+struct WorldTeamRival {
+    std::string name;
+    int32_t heroNo = 0;
+    int32_t level = 1;
+};
+// One act of the battle, `at` seconds after the count-down request: "move" army objId to
+// (x, z), "items" (0xFC51), "destroy" item objId (0xFC53), "npcs" (0xFC63).
+struct WorldTeamAct {
+    float at = 0;
+    std::string kind;
+    int32_t objId = 0;
+    float x = 0, z = 0;
+    std::vector<WorldSceneItem> items;
+    std::vector<WorldSceneNpc> npcs;
+};
+struct WorldTeamPrize {
+    std::string no;  // "money", "exp" or an item number
+    int32_t num = 1;
+    uint8_t itemType = 0;
+};
+struct WorldTeamBattle {
+    bool present = false;
+    float matchSeconds = 1;
+    int32_t gameTime = 300;
+    float seconds = 20;
+    bool won = false;
+    std::string npcGwNo;
+    std::vector<WorldTeamRival> rivals;  // one to three
+    std::vector<WorldSceneItem> items;
+    std::vector<WorldSceneNpc> npcs;
+    std::vector<WorldTeamAct> acts;
+    std::vector<WorldTeamPrize> cards;   // the result's card prizes
+    std::vector<WorldTeamPrize> prizes;  // the result's prizes
+};
 struct WorldRealTimeMutual {
     bool present = false;
     uint8_t fightTimes = 0;
     std::vector<WorldTeamJoiner> joiners;  // at most two
+    WorldTeamBattle battle;
 };
 
 struct WorldMail {
@@ -270,6 +325,7 @@ struct WorldStoreItem {
     int32_t itemNum = 0;  // units offered
     uint8_t costType = 0;  // the price's source type
     int32_t costNum = 0;
+    int32_t position = 0;  // optional: the club store's "GuildShop" row
 };
 
 struct WorldStore {
@@ -427,6 +483,7 @@ struct MapMineSpot {
 struct OwnMine {
     int32_t mineId = 0, pointId = 0;
     int32_t minutesLeft = 0;
+    int64_t startMs = 0;  // when it was taken in the run (a won occupation); 0: an hour before the run
 };
 // A side defending a robbed occupation: its role's name and armies (the first its main hero).
 struct WorldMineSide {
@@ -443,10 +500,19 @@ struct WorldMineFights {
     std::vector<WorldMineSide> defenders;
     int32_t minutes = 60;
 };
+// Another role's occupation of a map mine: who holds it, since how many minutes before the run
+// started and for how many minutes after.
+struct OtherOccupation {
+    int32_t mineId = 0, roleId = 0;
+    std::string name;
+    int32_t heroNo = 0, level = 1, fightValue = 0;
+    int32_t minutesAgo = 0, minutesLeft = 60;
+};
 struct WorldMines {
     int32_t made = 0, limit = 0, bought = 0, buyPrice = 0;
     std::vector<MapMineSpot> onMap;
     std::vector<OwnMine> own;
+    std::vector<OtherOccupation> others;
     std::vector<WorldPrize> reward;
     std::optional<WorldMineFights> fights;
 };
@@ -793,6 +859,9 @@ struct Tables {
     std::function<int32_t(int32_t)> magicType;  // the Magic row's type (0 without a row; unset: not checked)
     std::function<bool(int32_t)> equip;        // Equip rows (unset: not checked)
     std::function<bool(int32_t)> quality;      // HeroUpCost levels (unset: not checked)
+    // The Wonder row's type and goal ({0, 0} without a row; unset: not read).
+    std::function<std::pair<int32_t, int32_t>(int32_t)> wonder;
+    uint8_t planVipLevel = 0;  // Base "Condition300": the VIP level the investment plan needs
 };
 
 // The first number of the world that no table row has: "field \"heroes[0].heroNo\" names hero

@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -147,7 +148,7 @@ std::optional<localservers::Tables> LoadTables(const fs::path& root) {
         !load.LoadMapCityNpcInfoConfig() || !load.LoadMineConfig() || !load.LoadEquipInfoConfig() ||
         !load.LoadHeroUpCostInfo() || !load.LoadMagicConfig() || !load.LoadHeroUpInfoConfig() || !load.LoadHeroStarInfo() ||
         !load.LoadBaseInfoConfig() || !load.LoadVIPInfoConfig() || !load.LoadChipCompose() ||
-        !load.LoadHeroCloseCostInfo() || !load.LoadSnatchConfig())
+        !load.LoadHeroCloseCostInfo() || !load.LoadSnatchConfig() || !load.LoadWonderConfig())
         return std::nullopt;
     const game::XmlFile& xml = game::XmlFile::Instance();
     localservers::Tables tables;
@@ -169,6 +170,16 @@ std::optional<localservers::Tables> LoadTables(const fs::path& root) {
         const game::MagicInfo* row = xml.GetMagicInfo(no);
         return row ? row->type : 0;
     };
+    tables.wonder = [&xml](int32_t no) {
+        const game::PersistentActivityConfigData* row = xml.GetPersistentActivityConfigDataByNo(no);
+        return row ? std::pair<int32_t, int32_t>{row->Type, row->Goal} : std::pair<int32_t, int32_t>{0, 0};
+    };
+    if (const game::BaseInfo* row = xml.GetBaseInfo("Condition300")) {
+        unsigned level = 0;
+        const auto [end, ec] = std::from_chars(row->Amount.data(), row->Amount.data() + row->Amount.size(), level);
+        if (ec == std::errc() && end == row->Amount.data() + row->Amount.size() && level <= 255)
+            tables.planVipLevel = static_cast<uint8_t>(level);
+    }
     return tables;
 }
 

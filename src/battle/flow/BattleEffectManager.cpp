@@ -69,6 +69,29 @@ void BattleEffectAutoRecycle::Collect() {
     uvAnimations = Gather<kits::NcUvAnimation>(go);
     particleSystems = Gather<engine::ParticleSystem>(go);
     animations = Gather<engine::Animation>(go);
+    // Each system with the systems below it (inactive ones too) is reset by a restart. Nested
+    // systems are gathered with their parents, so each one is listed once, from one walk of the
+    // topmost system's subtree: a system met again would end in the same state, and a subtree
+    // already walked holds every system below it.
+    resetOrder.clear();
+    std::vector<engine::ParticleSystem*> listed;
+    auto done = [&listed](const engine::ParticleSystem* s) {
+        return std::find(listed.begin(), listed.end(), s) != listed.end();
+    };
+    for (auto& ref : particleSystems) {
+        engine::ParticleSystem* p = ref.get();
+        if (!p || done(p)) continue;
+        std::vector<engine::ParticleSystem*> subtree{p};
+        if (engine::GameObject* owner = p->gameObject())
+            subtree = owner->GetComponentsInChildren<engine::ParticleSystem>(true);
+        for (engine::ParticleSystem* s : subtree) {
+            if (done(s)) continue;
+            listed.push_back(s);
+            resetOrder.emplace_back(s);
+        }
+    }
+    hasDuplicator = HasDuplicator(go);
+    collected = true;
 }
 
 void BattleEffectAutoRecycle::Restart() {
@@ -78,32 +101,18 @@ void BattleEffectAutoRecycle::Restart() {
         if (a) a->ResetAnimation();
     for (auto& a : uvAnimations)
         if (a) a->ResetAnimation();
-    // Each system with the systems below it (inactive ones too) is stopped, cleared, set to its
-    // start and played. Nested systems are gathered with their parents, so each one is reset
-    // once here, by one walk of the topmost system's subtree: a system met again would end in
-    // the same state, and a subtree already walked holds every system below it.
-    std::vector<engine::ParticleSystem*> reset;
-    reset.reserve(particleSystems.size());
-    auto done = [&reset](const engine::ParticleSystem* s) {
-        return std::find(reset.begin(), reset.end(), s) != reset.end();
-    };
-    for (auto& ref : particleSystems) {
-        engine::ParticleSystem* p = ref.get();
-        if (!p || done(p)) continue;
-        std::vector<engine::ParticleSystem*> subtree{p};
-        if (engine::GameObject* go = p->gameObject()) subtree = go->GetComponentsInChildren<engine::ParticleSystem>(true);
-        for (engine::ParticleSystem* s : subtree) {
-            if (done(s)) continue;
-            s->Stop(false);
-            s->Clear(false);
-            s->set_time(0);
-            s->Play(false);
-            reset.push_back(s);
-        }
+    // The systems in the order Collect listed them: stopped, cleared, set to their start, played.
+    for (auto& ref : resetOrder) {
+        engine::ParticleSystem* s = ref.get();
+        if (!s) continue;
+        s->Stop(false);
+        s->Clear(false);
+        s->set_time(0);
+        s->Play(false);
     }
     for (auto& a : animations) {
         if (!a) continue;
-        for (engine::AnimationState* s : a->states()) s->set_time(0);
+        a->Rewind();
         a->Play();
     }
 }
@@ -210,12 +219,15 @@ void BattleEffectManager::removeEffect(EffectType eType, engine::GameObject* eff
         return;
     }
     kits::SpawnPool* pool = kits::PoolTable::Find(PoolName(eType));
-    if (!pool || HasDuplicator(effect)) {
+    // An instance the manager collected knows whether it holds a duplicator (no walk of its tree).
+    const auto* recycle = effect->GetComponent<BattleEffectAutoRecycle>();
+    const bool duplicator = recycle && recycle->collected ? recycle->hasDuplicator : HasDuplicator(effect);
+    if (!pool || duplicator) {
         engine::Destroy(effect);
         return;
     }
-    std::string name = effect->name();
-    if (size_t clone = name.find("(Clone)"); clone != std::string::npos) name.resize(clone);
+    const std::string& full = effect->name();
+    const std::string_view name = std::string_view(full).substr(0, full.find("(Clone)"));
     if (!pool->GetPrefabPool(name)) {
         engine::Destroy(effect);
         return;

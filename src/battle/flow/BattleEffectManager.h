@@ -52,6 +52,12 @@ public:
     std::vector<engine::Ref<kits::NcUvAnimation>> uvAnimations;
     std::vector<engine::Ref<engine::ParticleSystem>> particleSystems;
     std::vector<engine::Ref<engine::Animation>> animations;
+    // Taken by Collect with the lists: every particle system a restart resets, in its order
+    // (each system with the systems below it, inactive ones too, once), and whether the
+    // instance holds a duplicator.
+    std::vector<engine::Ref<engine::ParticleSystem>> resetOrder;
+    bool collected = false;
+    bool hasDuplicator = false;
 
     void Collect();
     // Every animation from its start, particles cleared and played from time 0.

@@ -176,13 +176,16 @@ void NewHeroCommonHeadShow::SetOfficeShow(uint8_t isShowOffice) {
 void NewHeroCommonHeadShow::SetHeroStar(uint8_t heroStar) {
     SetActive(starGrid, true);
     const size_t stars = heroStar;
+    // The row is laid out again when a star came or went (a refilled head often shows as many).
+    bool changed = false;
     for (size_t k = 0; k < starSpriteList.size(); ++k) {
         const auto& star = starSpriteList[k];
         if (!star) continue;
         if (k < stars) star->set_spriteName("star_1");
+        changed |= star->gameObject()->activeSelf() != (k < stars);
         star->gameObject()->SetActive(k < stars);
     }
-    if (starGrid) starGrid->set_repositionNow(true);
+    if (starGrid && changed) starGrid->set_repositionNow(true);
 }
 
 void NewHeroCommonHeadShow::SetHeroLv(int32_t id) {

@@ -37,6 +37,7 @@
 #include "platform/widgets/UIProgressBar.h"
 #include "platform/widgets/UIScrollView.h"
 #include "platform/widgets/UISprite.h"
+#include "platform/widgets/UITexture.h"
 #include "protocol/team/AttackMutualPVPMsgSender.h"
 #include "startup/GlobalData.h"
 #include "tables/XmlFile.h"
@@ -93,10 +94,14 @@ void Show(engine::GameObject* go, bool on) {
 // The list's kept cells: closing parks the grid's cells (each with its head and awakening slot
 // cells) under one inactive root kept across scene loads, and the next opening's grid takes
 // them before it clones new ones. A cell is taken only while it still has its template's shape.
+// The line-up's heads are parked beside them (camp and relation heads apart, as their depths
+// differ) and taken by the next opening's line-up drawing.
 constexpr size_t kKeptCellLimit = 32;
+constexpr size_t kKeptHeadLimit = 16;
 struct KeptCells {
     engine::Ref<engine::GameObject> holder;
     std::vector<engine::Ref<engine::GameObject>> cells;
+    std::vector<engine::Ref<NewHeroCommonHeadShow>> campHeads, relationHeads;
 };
 KeptCells& Kept() {
     static KeptCells kept;
@@ -352,15 +357,56 @@ void NewHerosUIPanel::OnDestroy() {
 
 // ---- the list ---------------------------------------------------------------------------
 
-void NewHerosUIPanel::KeepCells() {
-    if (IsPendingDestroy() || !heroObjGrid || !heroObjGrid->mgridItem) return;
+namespace {
+
+KeptCells& KeptHolder() {
     KeptCells& kept = Kept();
     std::erase_if(kept.cells, [](const engine::Ref<engine::GameObject>& cell) { return !cell; });
+    auto gone = [](const engine::Ref<NewHeroCommonHeadShow>& head) { return !head; };
+    std::erase_if(kept.campHeads, gone);
+    std::erase_if(kept.relationHeads, gone);
     if (!kept.holder) {
         kept.holder = engine::GameObject::Create("NewHerosUIPanel kept cells");
         kept.holder->SetActive(false);
         engine::DontDestroyOnLoad(kept.holder.get());
     }
+    return kept;
+}
+
+NewHeroCommonHeadShow* HeadIn(engine::Transform* holder) {
+    if (!holder || holder->childCount() != 1) return nullptr;
+    return holder->GetChild(0)->gameObject()->GetComponent<NewHeroCommonHeadShow>();
+}
+
+// Parks a line-up head with its children as a new head has them (the marks a press or a mode
+// switched stay out of the next screen); the drawing refills the rest.
+void ParkHead(NewHeroCommonHeadShow* head, engine::Transform* root,
+              std::vector<engine::Ref<NewHeroCommonHeadShow>>& heads) {
+    if (!head || head->IsPendingDestroy() || heads.size() >= kKeptHeadLimit) return;
+    if (engine::Transform* mark = head->transform()->Find("SpriteFetter")) mark->gameObject()->SetActive(false);
+    head->SetTips(false);
+    for (widgets::UIWidget* shown : {static_cast<widgets::UIWidget*>(head->iconTexture.get()),
+                                     static_cast<widgets::UIWidget*>(head->heroLvLabel.get())})
+        if (shown) shown->gameObject()->SetActive(true);
+    if (!head->colorSpriteList.empty() && head->colorSpriteList.front())
+        head->colorSpriteList.front()->transform()->parent()->gameObject()->SetActive(true);
+    if (!head->transform()->SetParent(root, false)) return;
+    heads.emplace_back(head);
+}
+
+}  // namespace
+
+void NewHerosUIPanel::KeepCells() {
+    if (IsPendingDestroy()) return;
+    KeptCells& kept = KeptHolder();
+    engine::Transform* root = kept.holder->transform();
+    for (const auto& slot : fetterCampObjList)
+        if (slot && slot->transform()->childCount() > 0)
+            ParkHead(HeadIn(slot->transform()->GetChild(0)->Find("Head")), root, kept.campHeads);
+    if (fetterObjGrid)
+        for (int k = 0; k < fetterObjGrid->transform()->childCount(); ++k)
+            ParkHead(HeadIn(fetterObjGrid->transform()->GetChild(k)->Find("Head")), root, kept.relationHeads);
+    if (!heroObjGrid || !heroObjGrid->mgridItem) return;
     for (UIGridBag::GridMapper& entry : heroObjGrid->mDataSource) {
         engine::Transform* cell = entry.oTrans.get();
         if (!cell || kept.cells.size() >= kKeptCellLimit) continue;
@@ -402,6 +448,23 @@ engine::GameObject* NewHerosUIPanel::TakeKeptCell() {
                 listener->onPress += {this, &NewHerosUIPanel::OnHeroHeadPressHandle};
             }
         return cell;
+    }
+    return nullptr;
+}
+
+NewHeroCommonHeadShow* NewHerosUIPanel::TakeKeptHead(bool camp, engine::Transform* holder) {
+    if (!holder) return nullptr;
+    auto& heads = camp ? Kept().campHeads : Kept().relationHeads;
+    while (!heads.empty()) {
+        NewHeroCommonHeadShow* head = heads.back().get();
+        heads.pop_back();
+        if (!head || head->IsPendingDestroy()) continue;
+        engine::Transform* t = head->transform();
+        if (!t->SetParent(holder, false)) continue;
+        t->set_localPosition(engine::Vector3::zero);
+        t->set_localScale(engine::Vector3::one);
+        head->gameObject()->SetActive(true);
+        return head;
     }
     return nullptr;
 }

@@ -84,8 +84,8 @@ public:
     int initCount() const { return initCount_; }  // how many times the screen was filled
 
     // ---- the list -------------------------------------------------------------------------
-    // Parks the grid's cells for the next opening (the panel manager calls it as it closes the
-    // screen; see the list notes above).
+    // Parks the grid's cells and the line-up's heads for the next opening (the panel manager
+    // calls it as it closes the screen; see the list notes above).
     void KeepCells();
     // Rebuilds allHeroList; false hands it to the grid as new content, true refreshes in place.
     void InitHeroData(bool isRefresh);
@@ -271,6 +271,9 @@ private:
     void OnGridChange(UIGridItem* item);
     // Gives the grid a parked cell (nullptr when none fits).
     engine::GameObject* TakeKeptCell();
+    // Puts a parked line-up head under holder (camp heads and relation heads are parked apart,
+    // their depths raised by different amounts); nullptr when none is parked.
+    NewHeroCommonHeadShow* TakeKeptHead(bool camp, engine::Transform* holder);
     void DrawLineUp();
     void DrawFetter();
     engine::Coroutine CancelFetterTipInvoke();

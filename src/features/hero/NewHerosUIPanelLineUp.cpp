@@ -465,6 +465,7 @@ void NewHerosUIPanel::DrawFetter() {
         const Placed* hero = at(static_cast<int>(i) + 2, mode == Mode::CAMPAIGN);
         const auto own = hero ? HeroData::Instance().GetHeroInfoRe(hero->heroId) : nullptr;
         NewHeroCommonHeadShow* head = HeadUnder(headHolder);
+        if (!head) head = TakeKeptHead(true, headHolder);
         const auto office = static_cast<uint8_t>(i + 1);
         if (own) {
             if (head) head->Init(own->getHeroId(), own->getHeroNo(), own->getQuality(), own->getHeroStar(), office, true, true, false);
@@ -529,6 +530,7 @@ void NewHerosUIPanel::DrawFetter() {
             continue;
         }
         NewHeroCommonHeadShow* head = HeadUnder(holder);
+        if (!head) head = TakeKeptHead(false, holder);
         if (head) head->Init(0, false, false);
         else head = NewHeroCommonHeadShow::CreateEmpty(holder, 5, 0, false, false);
         if (!head) continue;

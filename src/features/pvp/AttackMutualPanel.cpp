@@ -7,6 +7,7 @@
 #include "core/Logger.h"
 #include "features/pvp/AttackMutualChoosePanel.h"
 #include "features/pvp/AttackMutualManager.h"
+#include "features/stages/PanelChildren.h"
 #include "features/stages/UG_Main.h"
 #include "features/stages/UserGuide.h"
 #include "model/HeroData.h"
@@ -48,23 +49,6 @@ using Listener = widgets::UIEventListener;
 using Click = Listener::VoidDelegate::Handler;
 
 engine::Ref<AttackMutualPanel> gInstance;
-
-engine::Transform* At(engine::Transform* root, const char* path) {
-    engine::Transform* t = root->Find(path);
-    if (!t) Logger::LogError(std::string("AttackMutualPanel: no object ") + path);
-    return t;
-}
-
-engine::GameObject* ObjectAt(engine::Transform* root, const char* path) {
-    engine::Transform* t = At(root, path);
-    return t ? t->gameObject() : nullptr;
-}
-
-template <class T>
-T* ComponentAt(engine::Transform* root, const char* path) {
-    engine::Transform* t = At(root, path);
-    return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
 
 bool IsMainHeroNo(int32_t heroNo) {
     return std::to_string(heroNo).rfind("30", 0) == 0;
@@ -108,25 +92,25 @@ void AttackMutualPanel::Awake() {
     gInstance = this;
     m_Transform = transform();
     engine::Transform* root = transform();
-    m_StartFightButton = ObjectAt(root, "RealPanel/MatchUI/Down/StartFightButton");
-    m_ChangeFighterButton = ObjectAt(root, "RealPanel/MatchUI/Down/ChangeFighterButton");
-    m_CloseButton = ObjectAt(root, "RealPanel/MatchUI/Up/CloseButton");
-    m_BluePlayerFightValue = ObjectAt(root, "RealPanel/MatchUI/Left/BluePlayerInfos/BluePlayerFightValue");
-    m_RedPlayerFightValue = ObjectAt(root, "RealPanel/MatchUI/Right/RedPlayerInfos/RedPlayerFightValue");
-    m_BlueHerosGrid = At(root, "RealPanel/MatchUI/Left/BlueHeroesInfos");
-    m_RedHerosGrid = At(root, "RealPanel/MatchUI/Right/RedHeroesInfos");
-    m_HeroInfo = ObjectAt(root, "RealPanel/MatchUI/HeroesInfos/HeroInfo0");
-    m_TimeLabel = ComponentAt<widgets::UILabel>(root, "RealPanel/MatchUI/Down/Labels/RemainTimeLabel");
-    m_TotalLabel = ComponentAt<widgets::UILabel>(root, "RealPanel/MatchUI/Down/Labels/Label");
-    m_BlueMainHero = ComponentAt<widgets::UISprite>(root, "RealPanel/MatchUI/Left/BlueMainHero");
-    m_RedMainHero = ComponentAt<widgets::UISprite>(root, "RealPanel/MatchUI/Right/RedMainHero");
-    m_BlueName = ComponentAt<widgets::UILabel>(root, "RealPanel/MatchUI/Left/Name");
-    m_RedName = ComponentAt<widgets::UILabel>(root, "RealPanel/MatchUI/Right/Name");
-    m_Up = ObjectAt(root, "RealPanel/MatchUI/Up");
-    m_Down = ObjectAt(root, "RealPanel/MatchUI/Down");
-    m_Left = ObjectAt(root, "RealPanel/MatchUI/Left");
-    m_Right = ObjectAt(root, "RealPanel/MatchUI/Right");
-    m_VS = ObjectAt(root, "RealPanel/MatchUI/Backgrounds/VS");
+    m_StartFightButton = panel::Child(root, "RealPanel/MatchUI/Down/StartFightButton");
+    m_ChangeFighterButton = panel::Child(root, "RealPanel/MatchUI/Down/ChangeFighterButton");
+    m_CloseButton = panel::Child(root, "RealPanel/MatchUI/Up/CloseButton");
+    m_BluePlayerFightValue = panel::Child(root, "RealPanel/MatchUI/Left/BluePlayerInfos/BluePlayerFightValue");
+    m_RedPlayerFightValue = panel::Child(root, "RealPanel/MatchUI/Right/RedPlayerInfos/RedPlayerFightValue");
+    m_BlueHerosGrid = root->Find("RealPanel/MatchUI/Left/BlueHeroesInfos");
+    m_RedHerosGrid = root->Find("RealPanel/MatchUI/Right/RedHeroesInfos");
+    m_HeroInfo = panel::Child(root, "RealPanel/MatchUI/HeroesInfos/HeroInfo0");
+    m_TimeLabel = panel::ChildComponent<widgets::UILabel>(root, "RealPanel/MatchUI/Down/Labels/RemainTimeLabel");
+    m_TotalLabel = panel::ChildComponent<widgets::UILabel>(root, "RealPanel/MatchUI/Down/Labels/Label");
+    m_BlueMainHero = panel::ChildComponent<widgets::UISprite>(root, "RealPanel/MatchUI/Left/BlueMainHero");
+    m_RedMainHero = panel::ChildComponent<widgets::UISprite>(root, "RealPanel/MatchUI/Right/RedMainHero");
+    m_BlueName = panel::ChildComponent<widgets::UILabel>(root, "RealPanel/MatchUI/Left/Name");
+    m_RedName = panel::ChildComponent<widgets::UILabel>(root, "RealPanel/MatchUI/Right/Name");
+    m_Up = panel::Child(root, "RealPanel/MatchUI/Up");
+    m_Down = panel::Child(root, "RealPanel/MatchUI/Down");
+    m_Left = panel::Child(root, "RealPanel/MatchUI/Left");
+    m_Right = panel::Child(root, "RealPanel/MatchUI/Right");
+    m_VS = panel::Child(root, "RealPanel/MatchUI/Backgrounds/VS");
 }
 
 void AttackMutualPanel::Start() {

@@ -8,6 +8,7 @@
 #include "core/Logger.h"
 #include "features/pvp/RankPageRows.h"
 #include "features/shop/ShopPanel.h"
+#include "features/stages/PanelChildren.h"
 #include "features/stages/UG_Main.h"
 #include "features/stages/UserGuide.h"
 #include "model/RoleData.h"
@@ -32,17 +33,6 @@ constexpr int32_t kGuideStep = 44;
 using Listener = widgets::UIEventListener;
 using Click = Listener::VoidDelegate::Handler;
 
-engine::Transform* At(engine::Transform* root, const char* path) {
-    engine::Transform* t = root ? root->Find(path) : nullptr;
-    if (!t) Logger::LogError(std::string("AttackMutualPvpPanel: no object ") + path);
-    return t;
-}
-
-widgets::UILabel* LabelAt(engine::Transform* root, const char* path) {
-    engine::Transform* t = At(root, path);
-    return t ? t->gameObject()->GetComponent<widgets::UILabel>() : nullptr;
-}
-
 // The Base row's Amount as it is written (the rules show the tables' own texts).
 std::string BaseText(const char* no) {
     const BaseInfo* row = XmlFile::Instance().GetBaseInfo(no);
@@ -58,24 +48,21 @@ void PlayMatch() {
 
 void AttackMutualPvpPanel::Start() {
     if (RoleController* role = RoleController::Instance()) role->StopIfAutoPath();
-    engine::Transform* real = At(transform(), "RealPanel");
-    auto object = [real](const char* path) {
-        engine::Transform* t = At(real, path);
-        return t ? t->gameObject() : nullptr;
-    };
+    engine::Transform* real = transform()->Find("RealPanel");
+    auto object = [real](const char* path) { return panel::Child(real, path); };
     m_closeBtn = object("Window/BtnClose");
     m_singleMatchBtn = object("SingleMatchButton");
     m_multiMatchBtn = object("MultiMatchButton");
     m_shopBtn = object("Bottom/ShopButton");
-    m_countLabel = LabelAt(real, "LeftTimes/Count");
+    m_countLabel = panel::ChildComponent<widgets::UILabel>(real, "LeftTimes/Count");
 
     const XmlFile& tables = XmlFile::Instance();
     const int32_t left = rankpage::BaseNumber("Condition305") - RoleData::Instance().get_MutualFightTimes();
     if (m_countLabel) m_countLabel->set_text(std::to_string(left));
-    if (widgets::UILabel* rules = LabelAt(real, "Bottom/Label"))
+    if (widgets::UILabel* rules = panel::ChildComponent<widgets::UILabel>(real, "Bottom/Label"))
         rules->set_text(tables.GetText("attackmutualPvp_tips", {BaseText("Condition306"), BaseText("Condition307"),
                                                                 BaseText("Condition308"), BaseText("Condition311")}));
-    if (widgets::UILabel* shop = LabelAt(real, "Bottom/ShopButton/Label"))
+    if (widgets::UILabel* shop = panel::ChildComponent<widgets::UILabel>(real, "Bottom/ShopButton/Label"))
         shop->set_text(tables.GetFixedText("AttackMutualPvp_2"));
 
     auto bind = [this](engine::GameObject* go, void (AttackMutualPvpPanel::*handler)(engine::GameObject*)) {

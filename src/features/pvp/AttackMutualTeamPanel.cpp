@@ -4,6 +4,7 @@
 #include "core/Logger.h"
 #include "features/pvp/MatchingPanel.h"
 #include "features/pvp/RankPageRows.h"
+#include "features/stages/PanelChildren.h"
 #include "model/RoleData.h"
 #include "net/records/TeamBattleRecords.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -31,23 +32,6 @@ using Listener = widgets::UIEventListener;
 using Click = Listener::VoidDelegate::Handler;
 using State = TeamMember::MemberState;
 
-engine::Transform* At(engine::Transform* root, const char* path) {
-    engine::Transform* t = root->Find(path);
-    if (!t) Logger::LogError(std::string("AttackMutualTeamPanel: no object ") + path);
-    return t;
-}
-
-engine::GameObject* ObjectAt(engine::Transform* root, const char* path) {
-    engine::Transform* t = At(root, path);
-    return t ? t->gameObject() : nullptr;
-}
-
-template <class T>
-T* ComponentAt(engine::Transform* root, const char* path) {
-    engine::Transform* t = At(root, path);
-    return t ? t->gameObject()->GetComponent<T>() : nullptr;
-}
-
 void PlayClick() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayUIAudio(AttackMutualTeamPanel::kClickSound);
 }
@@ -66,14 +50,14 @@ void Fill(TeamMember& place, const R& r) {
 
 void AttackMutualTeamPanel::Awake() {
     engine::Transform* root = transform();
-    m_closeBtn = ObjectAt(root, "RealPanel/Window/BtnClose");
-    m_startMatchBtn = ObjectAt(root, "RealPanel/MatchButton");
-    m_noticeBtn = ObjectAt(root, "RealPanel/NoticeButton");
-    m_noticeLabel = ComponentAt<widgets::UILabel>(root, "RealPanel/NoticeButton/Label");
-    m_noticeBg = ComponentAt<widgets::UISprite>(root, "RealPanel/NoticeButton/Background");
+    m_closeBtn = panel::Child(root, "RealPanel/Window/BtnClose");
+    m_startMatchBtn = panel::Child(root, "RealPanel/MatchButton");
+    m_noticeBtn = panel::Child(root, "RealPanel/NoticeButton");
+    m_noticeLabel = panel::ChildComponent<widgets::UILabel>(root, "RealPanel/NoticeButton/Label");
+    m_noticeBg = panel::ChildComponent<widgets::UISprite>(root, "RealPanel/NoticeButton/Background");
     ShowNotice(XmlFile::Instance().GetFixedText("AttackMutualPvp_4"));
-    engine::Transform* team = At(root, "RealPanel/Team");
-    engine::GameObject* member = ObjectAt(root, "RealPanel/Team/Member");
+    engine::Transform* team = root->Find("RealPanel/Team");
+    engine::GameObject* member = panel::Child(root, "RealPanel/Team/Member");
     for (size_t i = 0; i < kMaxMembers; ++i) {
         m_members[i] = std::make_unique<TeamMember>(member, team);
         if (engine::GameObject* go = m_members[i]->MemberGo()) {

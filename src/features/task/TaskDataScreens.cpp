@@ -65,6 +65,7 @@ void TaskData::ChangeTask(int32_t taskNo) {
     for (auto& quest : taskList) {
         if (quest->getQuestProtoNo() != taskNo) continue;
         quest->setStatus(kFinishedKept);
+        if (auto record = runTasks.find(taskNo); record != runTasks.end()) record->second->m_Status = kFinishedKept;
         if (TaskEveryDay* daily = TaskEveryDay::get_Instance()) daily->UpdateTask(taskNo, quest);
         return;
     }

@@ -1,3 +1,4 @@
+// The mine overview as far as the mine messages reach it.
 #include "features/worldmap/MinePanels.h"
 
 #include <algorithm>
@@ -62,32 +63,5 @@ void MineCheckPanel::SaveCanRobData(const std::vector<Mine>& list) { canRob = li
 void MineCheckPanel::GetPrizeMyMineSuccess(int32_t mineId, int32_t minePointId) {
     std::erase_if(rewards, [&](const Mine& m) { return m && m->getMineId() == mineId && PointOf(m) == minePointId; });
 }
-
-MineDetailPanel* MineDetailPanel::Instance() { return Slot<MineDetailPanel>().get(); }
-MineDetailPanel& MineDetailPanel::Open() {
-    if (!Slot<MineDetailPanel>()) Slot<MineDetailPanel>() = std::make_unique<MineDetailPanel>();
-    return *Slot<MineDetailPanel>();
-}
-void MineDetailPanel::Close() { Slot<MineDetailPanel>().reset(); }
-
-void MineDetailPanel::InitIsMinging(std::shared_ptr<MineInfoRe> shown) {
-    if (!shown) Logger::LogWarning("MineDetailPanel: no mine to show");
-    mine = std::move(shown);
-}
-
-void MineDetailPanel::CloseIfSelfRobbed(int32_t mineId) {
-    if (mine && mine->getMineId() == mineId) Close();
-}
-
-void MineDetailPanel::UpdateMyMine(const std::shared_ptr<MineInfoRe>& updated) {
-    if (updated && mine && mine->getMineId() == updated->getMineId()) mine = updated;
-}
-
-MineRobPanel* MineRobPanel::Instance() { return Slot<MineRobPanel>().get(); }
-MineRobPanel& MineRobPanel::Open() {
-    Slot<MineRobPanel>() = std::make_unique<MineRobPanel>();
-    return *Slot<MineRobPanel>();
-}
-void MineRobPanel::Close() { Slot<MineRobPanel>().reset(); }
 
 }  // namespace game

@@ -10,6 +10,8 @@
 #include "features/worldmap/MinePanels.h"
 #include "net/records/MineRecords.h"
 #include "net/records/WorldMapRecords.h"
+#include "model/RoleData.h"
+#include "startup/GlobalData.h"
 #include "tables/StageRows.h"
 
 namespace game {
@@ -37,6 +39,14 @@ int32_t MineDetailPanel::CalMineReward(const SceneMineRe& mine, int64_t now) {
     if (remaining <= 0) return 0;  // past its end: nothing more to yield
     const int64_t periods = remaining / 1000 / row.outPeriod;
     return static_cast<int32_t>(std::min<int64_t>(periods * row.outTimeAdd, INT32_MAX));
+}
+
+int32_t MineDetailPanel::CalMineReward(const SceneMineRe& mine) {
+    return CalMineReward(mine, GlobalData::get_Instance().GetSystemTime());
+}
+
+int32_t MineDetailPanel::CalMiningReward(const MineInfo& row, const MineInfoRe& mine) {
+    return CalMiningReward(row, mine, RoleData::Instance().GetRoleId(), GlobalData::get_Instance().GetSystemTime());
 }
 
 int32_t MineDetailPanel::CalRobReward(const SceneMineRe& mine, const MineRoleRe*, int64_t now) {

@@ -374,11 +374,13 @@ void WorldMapSelfMoveController::DoNpcCityFunction() {
             return;
         }
         if (MineRobData::Mine own = MineRobData::Instance().GetSelfMineCache(mine->getMineId())) {
-            OpenPanel(MineDetailPanel::kPanelName);
-            MineDetailPanel::Open().InitIsMinging(own);
+            engine::Transform* opened = OpenPanel(MineDetailPanel::kPanelName);
+            if (auto* detail = opened ? opened->gameObject()->GetComponent<MineDetailPanel>() : nullptr)
+                detail->InitIsMinging(own);
         } else {
-            OpenPanel(MinePanel::kPanelName);
-            MinePanel::SetMineId(mine->getMineId());
+            engine::Transform* opened = OpenPanel(MinePanel::kPanelName);
+            if (auto* popup = opened ? opened->gameObject()->GetComponent<MinePanel>() : nullptr)
+                popup->SetMineId(mine->getMineId());
         }
         return;
     }

@@ -331,6 +331,10 @@ void Animation::RunQueue() {
 
 void Animation::Advance(float dt) {
     std::vector<Due> due;
+    // Found on the way: whether a state still plays, and the state that gives the pose (as
+    // ApplyPose finds it), for the common frame in which the queue starts nothing.
+    bool playing = false;
+    const AnimationState* shown = nullptr;
     for (auto& sp : states_) {
         AnimationState& s = *sp;
         if (!s.enabled_) continue;
@@ -353,12 +357,22 @@ void Animation::Advance(float dt) {
                 s.weight_ = s.fadeTarget_;
                 const bool out = s.fadeTarget_ == 0.0f;
                 s.fadeTarget_ = -1.0f;
-                if (out) StopState(s);
+                if (out) {
+                    StopState(s);
+                    continue;
+                }
             }
         }
+        playing = true;
+        if (clip && !clip->curves.empty() && (!shown || s.weight_ > shown->weight_)) shown = &s;
     }
-    if (!queue_.empty()) RunQueue();
-    ApplyPose();
+    // The queue waits while a state plays, unless its head cross-fades in (RunQueue decides).
+    if (!queue_.empty() && (!playing || queue_.front().fade > 0.0f)) {
+        RunQueue();
+        ApplyPose();
+    } else if (shown && gameObject()) {
+        shown->clip_->ApplyCurves(transform(), shown->sampledTime_);
+    }
     if (due.empty()) return;
     GameObject* go = gameObject();
     for (const Due& d : due) {

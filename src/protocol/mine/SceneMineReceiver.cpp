@@ -53,7 +53,9 @@ void RobCounts(const Resp& r) {
     data.SetBuyRobNum(r.getBuyMine());
 }
 
-void OpenDetail(std::shared_ptr<MineInfoRe> mine) { MineDetailPanel::Open().InitIsMinging(std::move(mine)); }
+void OpenDetail(const std::shared_ptr<MineInfoRe>& mine) {
+    if (MineDetailPanel* detail = MineDetailPanel::Open()) detail->InitIsMinging(mine);
+}
 
 }  // namespace
 
@@ -179,7 +181,7 @@ void SceneMsgReceiver::OnRespQueryMineHero(int32_t id, const void* sender, std::
 
 void SceneMsgReceiver::OnRespDropMine(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
     if (!Ok<DropMineResp>(body, id)) return;
-    if (MineDetailPanel* detail = MineDetailPanel::Instance()) detail->CloseUI();
+    if (MineDetailPanel* detail = MineDetailPanel::Instance()) detail->CloseUI(nullptr);
 }
 
 void SceneMsgReceiver::OnRespInviteMineHelp(int32_t id, const void*, std::shared_ptr<MessageBody> body) {

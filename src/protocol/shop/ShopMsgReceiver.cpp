@@ -7,7 +7,7 @@
 #include "bridge/NotifyManager.h"
 #include "core/TimerManager.h"
 #include "features/equip/EquipMeltingUIPanel.h"
-#include "features/social/ClubScreens.h"
+#include "features/social/club/GuildUIPanel.h"
 #include "features/pvp/AsyncPvpUIPanel.h"
 #include "features/pvp/SyncPvpPanel.h"
 #include "features/shop/CampaignShopUIPanel.h"

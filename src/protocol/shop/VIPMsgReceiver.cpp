@@ -2,6 +2,7 @@
 
 #include "core/Logger.h"
 #include "features/shop/ShopUIPanel.h"
+#include "features/shop/VIPUIPanel.h"
 #include "net/Client.h"
 #include "net/ServerMessage.h"
 #include "platform/engine/ComponentRegistry.h"

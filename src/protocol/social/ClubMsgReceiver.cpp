@@ -3,7 +3,8 @@
 #include <limits>
 
 #include "core/Logger.h"
-#include "features/social/ClubScreens.h"
+#include "features/social/club/ClubDialogs.h"
+#include "features/social/club/GuildUIPanel.h"
 #include "model/RoleData.h"
 #include "net/Client.h"
 #include "net/ServerMessage.h"

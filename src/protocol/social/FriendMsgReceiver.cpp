@@ -2,7 +2,7 @@
 
 #include "city/MainUIPanel.h"
 #include "core/Logger.h"
-#include "features/social/SocialScreens.h"
+#include "features/social/friends/FriendsPanel.h"
 #include "features/social/chat/ChatFunctionPanel.h"
 #include "model/FriendData.h"
 #include "model/RedDotData.h"

@@ -2,7 +2,7 @@
 
 #include "city/MainUIPanel.h"
 #include "core/Logger.h"
-#include "features/social/SocialScreens.h"
+#include "features/social/mail/MailPanel.h"
 #include "model/MailData.h"
 #include "net/Client.h"
 #include "net/ServerMessage.h"

@@ -11,6 +11,7 @@ namespace localservers {
 namespace {
 
 namespace club = peers::club;
+constexpr int32_t kJoinedEvent = 2;  // the event kind of a member who joined
 
 struct ClubState {
     WorldClubs world;
@@ -32,8 +33,15 @@ std::shared_ptr<game::ClubRequestInfoRe> ApplicationRecord(const WorldClubMember
     return r;
 }
 
-std::shared_ptr<game::ClubEveInfoRe> EventRecord(const WorldClubEvent& e, int32_t id) {
-    return club::Event(id, e.roleId, e.name, e.eve, e.time);
+// An event with the level and head of its role when the role is a member.
+std::shared_ptr<game::ClubEveInfoRe> EventRecord(const WorldClub& c, const WorldClubEvent& e, int32_t id) {
+    auto r = club::Event(id, e.roleId, e.name, e.eve, e.time);
+    for (const WorldClubMember& m : c.members)
+        if (m.roleId == e.roleId) {
+            r->setLevel(m.level);
+            r->setHeroNo(m.heroNo);
+        }
+    return r;
 }
 
 }  // namespace
@@ -61,7 +69,7 @@ void ClubRoutes(std::vector<Route>& routes, const WorldState& s) {
             if (m.roleId == s->Current().roleId) own = m.post;
         }
         std::vector<std::shared_ptr<game::ClubEveInfoRe>> events;
-        for (size_t i = 0; i < c->events.size(); ++i) events.push_back(EventRecord(c->events[i], static_cast<int32_t>(i + 1)));
+        for (size_t i = 0; i < c->events.size(); ++i) events.push_back(EventRecord(*c, c->events[i], static_cast<int32_t>(i + 1)));
         std::vector<std::shared_ptr<game::ClubRequestInfoRe>> requests;
         for (const WorldClubMember& a : c->applications) requests.push_back(ApplicationRecord(a));
         auto r = club::Info(c->clubId, c->name, std::move(members), std::move(events), std::move(requests));
@@ -108,7 +116,7 @@ void ClubRoutes(std::vector<Route>& routes, const WorldState& s) {
         return Replies{{0xBB26, club::Created(c.clubId, st->world.createSourceType, -st->world.createCost)}};
     });
     routes.push_back({0xBB27, "club", nullptr, [info](const MessageBody*) { return Replies{{0xBB28, info()}}; }});
-    Add<game::JoinClubReq>(routes, 0xBB29, "club", [st, find, me](const game::JoinClubReq& req) {
+    Add<game::JoinClubReq>(routes, 0xBB29, "club", [st, find, me, s](const game::JoinClubReq& req) {
         if (req.getAction() == 1) {  // leave the own club
             WorldClub* c = find(st->world.member);
             if (!c) return Replies{{0xBB30, club::Joined(1, 0, 0, kRefused)}};
@@ -126,6 +134,7 @@ void ClubRoutes(std::vector<Route>& routes, const WorldState& s) {
             return Replies{{0xBB30, club::Joined(0, 1, c->clubId)}};
         }
         c->members.push_back(me(0));
+        c->events.push_back({me(0).roleId, me(0).name, kJoinedEvent, s->NowMs()});
         st->world.member = c->clubId;
         return Replies{{0xBB30, club::Joined(0, 0, c->clubId)}};
     });
@@ -163,23 +172,14 @@ void ClubRoutes(std::vector<Route>& routes, const WorldState& s) {
         return Replies{{0xBB34, club::Clubs(std::move(list), req.getFlag() == 0 ? 1 : 2)}};
     });
     Add<game::UpdateClubInfoReq>(routes, 0xBB35, "club", [st, find](const game::UpdateClubInfoReq& req) {
-        auto r = std::make_shared<game::UpdateClubInfoResp>();
         WorldClub* c = find(st->world.member);
-        r->setResult(c && c->clubId == req.getClubId() ? 1 : kRefused);
-        if (r->getResult() == 1) {
-            c->declaration = req.getDeclaration();
-            c->description = req.getDescription();
-            c->imageId = req.getImageId();
-            c->approve = req.getFlag();
-            c->levelLimit = req.getLevelLimit();
-        }
-        r->setClubId(req.getClubId());
-        r->setDeclaration(req.getDeclaration());
-        r->setDescription(req.getDescription());
-        r->setImageId(req.getImageId());
-        r->setFlag(req.getFlag());
-        r->setLevelLimit(req.getLevelLimit());
-        return Replies{{0xBB36, r}};
+        if (!c || c->clubId != req.getClubId()) return Replies{{0xBB36, club::Saved(req, kRefused)}};
+        c->declaration = req.getDeclaration();
+        c->description = req.getDescription();
+        c->imageId = req.getImageId();
+        c->approve = req.getFlag();
+        c->levelLimit = req.getLevelLimit();
+        return Replies{{0xBB36, club::Saved(req)}};
     });
     Add<game::ClubInfoMsgProcessorReq>(routes, 0xBB37, "club", [st, find](const game::ClubInfoMsgProcessorReq& req) {
         WorldClub* c = find(req.getClubId());
@@ -191,21 +191,18 @@ void ClubRoutes(std::vector<Route>& routes, const WorldState& s) {
         }
         std::vector<std::shared_ptr<game::ClubEveInfoRe>> events;
         if (c)
-            for (size_t i = 0; i < c->events.size(); ++i) events.push_back(EventRecord(c->events[i], static_cast<int32_t>(i + 1)));
+            for (size_t i = 0; i < c->events.size(); ++i) events.push_back(EventRecord(*c, c->events[i], static_cast<int32_t>(i + 1)));
         return Replies{{0xBB38, club::Events(std::move(events), c && req.getReqType() == 1 ? 1 : kRefused)}};
     });
     Add<game::ClubAppointReq>(routes, 0xBB43, "club", [st, find](const game::ClubAppointReq& req) {
-        auto r = std::make_shared<game::ClubAppointResp>();
-        r->setClubRoleId(req.getClubRoleId());
-        r->setFlag(req.getFlag());
-        r->setResult(kRefused);
+        int32_t result = kRefused;
         if (WorldClub* c = find(st->world.member))
             for (WorldClubMember& m : c->members)
                 if (m.roleId == req.getClubRoleId() && req.getFlag() >= 0 && req.getFlag() <= 3) {
                     m.post = req.getFlag();
-                    r->setResult(1);
+                    result = 1;
                 }
-        return Replies{{0xBB44, r}};
+        return Replies{{0xBB44, club::Appointed(req.getClubRoleId(), req.getFlag(), result)}};
     });
     Add<game::ClubBuildReq>(routes, 0xBB45, "club", [st, find, s](const game::ClubBuildReq& req) {
         WorldClub* c = find(st->world.member);
@@ -219,17 +216,14 @@ void ClubRoutes(std::vector<Route>& routes, const WorldState& s) {
         return Replies{{0xBB46, club::Donated(d.build, d.sourceType, -d.cost, d.contribution)}};
     });
     routes.push_back({0xBB47, "club", nullptr, [st, find](const MessageBody*) {
-                          auto r = std::make_shared<game::ClubUpgradeResp>();
-                          r->setResult(kRefused);
                           WorldClub* c = find(st->world.member);
                           for (const WorldClubLevel& l : st->world.levels)
                               if (c && l.level == c->level + 1 && c->build >= l.buildNeeded) {
                                   c->build -= l.buildNeeded;
                                   ++c->level;
-                                  r->setResult(1);
-                                  break;
+                                  return Replies{{0xBB48, club::Upgraded()}};
                               }
-                          return Replies{{0xBB48, r}};
+                          return Replies{{0xBB48, club::Upgraded(kRefused)}};
                       }});
 
     // ---- the chat: the client's own lines come back; the world's lines follow the city's join ----

@@ -1,8 +1,11 @@
 // The mines' routes: the own mines (0xB201), the occupations at a mine (0xB205), the mines to
-// occupy (0xB207) and to rob (0xB209), a reward (0xB211), a robbery bought (0xB227), a changed
-// line-up (0xB223) and a help (0xB221), and the mine fights (types 18 and 19: the start with the
-// sides of "mines.fights", the end; a won occupation is held from then on and pushed with
-// 0xB218), answered from the world's section "mines", kept for the run (a reward is given once).
+// occupy (0xB207) and to rob (0xB209, the other roles' occupations), a reward (0xB211), a look
+// at an occupier (0xB213), a drop (0xB215, pushed with 0xB218), a guild or friend invitation
+// (0xB225), a robbery bought (0xB227), a changed line-up (0xB223) and a help (0xB221), and the
+// mine fights (types 18 and 19: the start with the sides of "mines.fights", the end; a won
+// occupation is held from then on and pushed with 0xB218), answered from the world's section
+// "mines", kept for the run (a reward is given once).
+#include <algorithm>
 #include <climits>
 #include <map>
 #include <optional>
@@ -10,8 +13,11 @@
 #include <utility>
 
 #include "RouteKit.h"
+#include "net/records/HeroRecords.h"
 #include "net/records/MineRecords.h"
+#include "net/records/SceneRecords.h"
 #include "peers/ArenaScripts.h"
+#include "peers/HeroScripts.h"
 #include "peers/MineScripts.h"
 #include "routes/FeatureRoutes.h"
 
@@ -81,7 +87,8 @@ void MineRoutes(std::vector<Route>& routes, const WorldState& s) {
     // The own occupations, held or ended (ended ones whose reward was taken are gone).
     auto occupation = [st, run](const OwnMine& o) {
         const WorldRole& own = st->Current();
-        auto mine = mn::Held(o.mineId, o.pointId, MineNoOf(run->m, o.mineId), own.roleId, own.name, st->startedAt - 60 * kMinute,
+        const int64_t start = o.startMs != 0 ? o.startMs : st->startedAt - 60 * kMinute;
+        auto mine = mn::Held(o.mineId, o.pointId, MineNoOf(run->m, o.mineId), own.roleId, own.name, start,
                              st->startedAt + o.minutesLeft * kMinute);
         if (auto it = run->lineUps.find(o.mineId); it != run->lineUps.end()) {
             game::RecordList<game::MineHeroRe> heroes;
@@ -107,12 +114,24 @@ void MineRoutes(std::vector<Route>& routes, const WorldState& s) {
         }
         return Replies{{0xB202, mn::Own(run->m.made, run->m.limit, run->m.bought, "", held, ended)}};
     });
-    Add<game::QueryMineDetailReq>(routes, 0xB205, "mines", [run, occupation](const game::QueryMineDetailReq& req) {
+    // Another role's occupation, as the mine lists and the robbery's view show it.
+    auto other = [st, run](const OtherOccupation& o) {
+        auto mine = mn::Held(o.mineId, 100 + o.roleId, MineNoOf(run->m, o.mineId), o.roleId, o.name,
+                             st->startedAt - o.minutesAgo * kMinute, st->startedAt + o.minutesLeft * kMinute);
+        const std::shared_ptr<game::MineRoleRe>& role = mine->getZlDetail();
+        role->setHeroNo(o.heroNo);
+        role->setHeroLevel(o.level);
+        role->setFightValue(o.fightValue);
+        return mine;
+    };
+    Add<game::QueryMineDetailReq>(routes, 0xB205, "mines", [run, occupation, other](const game::QueryMineDetailReq& req) {
         auto reply = std::make_shared<game::QueryMineDetailResp>();
         reply->setResult(1);
         game::RecordList<game::MineRoleRe> list;
         for (const OwnMine& o : run->m.own)
             if (o.mineId == req.getMineId() && o.minutesLeft > 0) list.push_back(occupation(o)->getZlDetail());
+        for (const OtherOccupation& o : run->m.others)
+            if (o.mineId == req.getMineId()) list.push_back(other(o)->getZlDetail());
         reply->setCount(static_cast<int32_t>(list.size()));
         reply->setList(std::move(list));
         return Replies{{0xB206, reply}};
@@ -127,8 +146,64 @@ void MineRoutes(std::vector<Route>& routes, const WorldState& s) {
         reply->setList(std::move(list));
         return Replies{{0xB208, reply}};
     });
-    // Nobody else occupies a mine of the local world: nothing to rob.
-    head(0xB209, [] { return Replies{{0xB210, Empty("LootMineResp")}}; });
+    // The other roles' occupations.
+    head(0xB209, [run, other] {
+        auto reply = std::make_shared<game::LootMineResp>();
+        reply->setResult(1);
+        game::RecordList<game::MineInfoRe> list;
+        for (const OtherOccupation& o : run->m.others) list.push_back(other(o));
+        reply->setCount(static_cast<int32_t>(list.size()));
+        reply->setList(std::move(list));
+        return Replies{{0xB210, reply}};
+    });
+    // A look at an occupier's line-up: the other role's main hero alone.
+    Add<game::QueryMineHeroReq>(routes, 0xB213, "mines", [run](const game::QueryMineHeroReq& req) {
+        auto r = std::make_shared<game::QueryOtherAIResp>();
+        const int32_t asked = req.getHelpRoleId() != 0 ? req.getHelpRoleId() : req.getRoleId();
+        for (const OtherOccupation& o : run->m.others) {
+            if (o.mineId != req.getMineId() || o.roleId != asked) continue;
+            const int16_t level = static_cast<int16_t>(std::clamp(o.level, 1, 999));
+            auto info = peers::hero::Info(o.roleId * 100, o.heroNo, 1, level, o.fightValue);
+            auto hero = std::make_shared<game::OtherHeroInfo>();
+            hero->setHeroNo(o.heroNo);
+            hero->setDeployStatus(1);
+            r->setResult(1);
+            r->setOtherRoleId(o.roleId);
+            r->setOtherRoleName(o.name);
+            r->setHeroInfo(peers::hero::Detail(info));
+            r->setFightValue(o.fightValue);
+            r->setHeroList({hero});
+            r->setHeroCount(1);
+            return Replies{{0xB214, r}};
+        }
+        r->setResult(kRefused);
+        return Replies{{0xB214, r}};
+    });
+    // Dropping a held occupation of the role: the reply, then the own mines' push without it.
+    Add<game::DropMineReq>(routes, 0xB215, "mines", [st, run](const game::DropMineReq& req) {
+        auto reply = std::make_shared<game::DropMineResp>();
+        WorldMines& m = run->m;
+        const auto held = std::find_if(m.own.begin(), m.own.end(),
+                                       [&](const OwnMine& o) { return o.mineId == req.getMineId() && o.minutesLeft > 0; });
+        if (held == m.own.end() || req.getRoleId() != st->Current().roleId) {
+            reply->setResult(kRefused);
+            return Replies{{0xB216, reply}};
+        }
+        m.own.erase(held);
+        run->lineUps.erase(req.getMineId());
+        reply->setResult(1);
+        return Replies{{0xB216, reply},
+                       {0xB218, mn::Own(m.made, m.limit, m.bought, std::to_string(req.getMineId()), {}, {}), 200ms}};
+    });
+    // An invitation to help at a held occupation of the role (help id 0: the guild).
+    Add<game::InviteMineHelpReq>(routes, 0xB225, "mines", [run](const game::InviteMineHelpReq& req) {
+        if (!HeldMine(run->m, req.getMineId())) {
+            auto refused = mn::Invited(req.getMineId(), req.getHelpId());
+            refused->setResult(kRefused);
+            return Replies{{0xB226, refused}};
+        }
+        return Replies{{0xB226, mn::Invited(req.getMineId(), req.getHelpId())}};
+    });
     Add<game::MineGetPrizeReq>(routes, 0xB211, "mines", [run](const game::MineGetPrizeReq& req) {
         const std::pair<int32_t, int32_t> key{req.getMineId(), req.getMinePointId()};
         bool ended = false;
@@ -210,7 +285,10 @@ void MineRoutes(std::vector<Route>& routes, const WorldState& s) {
     // the defending sides one after another.
     st->fightStarts[kRobbery] = [st, run, refuse, ownSide](const game::StartFightReq& req) {
         const auto target = MineAndRole(req.getDefendStr());
-        if (!run->m.fights || !target || target->second == 0 || target->second == st->Current().roleId ||
+        const bool occupied = std::any_of(run->m.others.begin(), run->m.others.end(), [&](const OtherOccupation& o) {
+            return target && o.mineId == target->first && o.roleId == target->second;
+        });
+        if (!run->m.fights || !target || !occupied || target->second == st->Current().roleId ||
             !MineNoOf(run->m, target->first) || run->m.made >= run->m.limit || req.getChgPosInfos().empty())
             return refuse();
         ++run->m.made;
@@ -235,7 +313,7 @@ void MineRoutes(std::vector<Route>& routes, const WorldState& s) {
         int32_t point = 1;
         for (const OwnMine& o : m.own) point = std::max(point, o.pointId + 1);
         const int32_t minutes = static_cast<int32_t>((st->NowMs() - st->clockShiftMs - st->startedAt) / kMinute) + m.fights->minutes;
-        m.own.push_back(OwnMine{pending->first, point, minutes});
+        m.own.push_back(OwnMine{pending->first, point, minutes, st->NowMs() - st->clockShiftMs});
         run->lineUps[pending->first] = pending->second;
         mn::Mines held;
         held.push_back(occupation(m.own.back()));

@@ -79,6 +79,7 @@ void AddShopRoutes(std::vector<Route>& routes, const WorldState& s) {
             slots.push_back({i.id, i.itemNo, i.itemNum, i.costType, i.costNum, st.bought[w->storeType][i.id]});
         const int64_t refresh = w->refreshIn > 0 ? NowMs() + int64_t{w->refreshIn} * 1000 : 0;
         auto r = peers::shop::Store(w->storeType, w->currencyType, st.purse[w->currencyType], refresh, slots);
+        for (size_t k = 0; k < w->items.size(); ++k) r->getList()[k]->setPosition(w->items[k].position);
         r->setBuyNum(st.refreshes[w->storeType]);
         return Replies{{0xA102, r}};
     });

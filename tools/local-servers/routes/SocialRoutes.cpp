@@ -117,9 +117,12 @@ void SocialRoutes(std::vector<Route>& routes, const WorldState& s) {
     Add<game::BeFriendReq>(routes, 0xBB11, "social", [st](const game::BeFriendReq& req) {
         return Replies{{0xBB12, social::Candidates(Entries(st->world.candidates), req.getAction())}};
     });
-    head(0xBB15, [st] {
+    head(0xBB15, [st, s] {
         social::Friends gifts;
-        for (const WorldGift& g : st->world.gifts) gifts.push_back(social::Gift(g.egId, g.roleId, g.name));
+        for (const WorldGift& g : st->world.gifts) {
+            gifts.push_back(social::Gift(g.egId, g.roleId, g.name));
+            gifts.back()->setApplyTime(s->startedAt);  // sent as the run began
+        }
         return Replies{{0xBB16, social::Gifts(std::move(gifts), st->world.giftsTakenToday)}};
     });
     Add<game::PresentEnergyReq>(routes, 0xBB17, "social", [st](const game::PresentEnergyReq& req) {

@@ -3,15 +3,19 @@
 // joiners come in one after the other (0xC046, each its afterMs later); 0xC035 closes it (0xC036);
 // 0xC039 removes a joiner (0xC040, refused for a role not in the team); 0xC059 (the recruiting
 // notice) has no answer. 0xC041 starts matching, alone {1} or as the team {2} (refused without a
-// full team of three), answered 0xC042; the match itself would hand the players over to the fight
-// server, which this world does not do (logged): the matching waits until 0xC043 cancels it
-// (0xC044, refused when nothing is matching).
+// full team of three), answered 0xC042. With the section's battle and the fight server, the
+// team's matching is handed over to the fight server (RealTimeFightServer::MatchTeam), whose
+// fight-ready reply follows; once it came, the team has gone to its battle and a new one can be
+// opened. Matching alone finds no one here (logged). 0xC043 cancels a matching (0xC044; refused
+// when nothing is matching and once the team's match is made).
 // Without the section every request is refused.
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "RealTimeFightServer.h"
 #include "RouteKit.h"
 #include "net/records/TeamBattleRecords.h"
 #include "routes/FeatureRoutes.h"
@@ -24,6 +28,7 @@ struct TeamState {
     bool open = false;
     std::vector<int32_t> members;  // joiners' role ids in the team, in arrival order
     bool matching = false;
+    bool handedOver = false;  // the matching went to the fight server
 };
 
 template <class T>
@@ -66,8 +71,17 @@ void TeamBattleRoutes(std::vector<Route>& routes, const WorldState& state) {
     GameWorld::State* s = state.get();
     const WorldRealTimeMutual* section = &s->world.realTimeMutual;
     auto team = std::make_shared<TeamState>();
-    auto head = [&routes](int32_t id, std::function<Replies()> answer) {
-        routes.push_back({id, "realTimeMutualAttack", nullptr, [answer = std::move(answer)](const MessageBody*) { return answer(); }});
+    // Every request first sees whether the team's match was made meanwhile: then the team left
+    // for its battle.
+    auto settled = [s, team]() -> TeamState& {
+        if (team->handedOver && s->fightServer && !s->fightServer->Waiting()) *team = TeamState{};
+        return *team;
+    };
+    auto head = [&routes, settled](int32_t id, std::function<Replies()> answer) {
+        routes.push_back({id, "realTimeMutualAttack", nullptr, [answer = std::move(answer), settled](const MessageBody*) {
+                              settled();
+                              return answer();
+                          }});
     };
     head(0xC033, [s, section, team] {
         if (!section->present || team->open) return Replies{{0xC034, Result<game::OpenMatchResp>(kRefused)}};
@@ -96,7 +110,8 @@ void TeamBattleRoutes(std::vector<Route>& routes, const WorldState& state) {
         *team = TeamState{};
         return Replies{{0xC036, Result<game::CloseMatchResp>(was ? 1 : kRefused)}};
     });
-    Add<game::MakeLeaveReq>(routes, 0xC039, "realTimeMutualAttack", [team](const game::MakeLeaveReq& req) {
+    Add<game::MakeLeaveReq>(routes, 0xC039, "realTimeMutualAttack", [team, settled](const game::MakeLeaveReq& req) {
+        settled();
         auto r = std::make_shared<game::MakeLeaveResp>();
         auto it = std::find(team->members.begin(), team->members.end(), req.getMemberRoleId());
         const bool member = team->open && !team->matching && it != team->members.end();
@@ -106,19 +121,33 @@ void TeamBattleRoutes(std::vector<Route>& routes, const WorldState& state) {
         return Replies{{0xC040, r}};
     });
     head(0xC059, [] { return Replies{}; });
-    Add<game::MutualMatchReq>(routes, 0xC041, "realTimeMutualAttack", [section, team](const game::MutualMatchReq& req) {
+    Add<game::MutualMatchReq>(routes, 0xC041, "realTimeMutualAttack", [s, section, team, settled](const game::MutualMatchReq& req) {
+        settled();
         const bool single = req.getMatchType() == 1;
         const bool full = team->open && team->members.size() == 2;
         const bool ok = section->present && !team->matching && (single ? !team->open : req.getMatchType() == 2 && full);
         if (!ok) return Replies{{0xC042, Result<game::MutualMatchResp>(kRefused)}};
         team->matching = true;
-        std::cerr << "local-servers: real-time mutual attack matching (" << (single ? "alone" : "team")
-                  << ") waits for the fight server's hand-over, which this world does not make\n";
+        if (!single && s->fightServer && !s->roles.empty()) {
+            std::vector<WorldTeamJoiner> mates;
+            for (const WorldTeamJoiner& j : section->joiners)
+                if (std::find(team->members.begin(), team->members.end(), j.roleId) != team->members.end())
+                    mates.push_back(j);
+            const WorldTeamJoiner own = Own(*s);
+            team->handedOver = s->fightServer->MatchTeam(s->Current(), own.level, mates);
+        }
+        if (!team->handedOver)
+            std::cerr << "local-servers: real-time mutual attack matching (" << (single ? "alone" : "team")
+                      << ") finds no one: the world has " << (single ? "no single matches" : "no team battle") << "\n";
         return Replies{{0xC042, Result<game::MutualMatchResp>(1)}};
     });
-    head(0xC043, [team] {
-        const bool was = team->matching;
-        team->matching = false;
+    head(0xC043, [s, team] {
+        bool was = team->matching;
+        if (team->handedOver) was = s->fightServer && s->fightServer->CancelMatch();
+        if (was) {
+            team->matching = false;
+            team->handedOver = false;
+        }
         return Replies{{0xC044, Result<game::MutualCancelResp>(was ? 1 : kRefused)}};
     });
 }

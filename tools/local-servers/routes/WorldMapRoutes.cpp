@@ -1,8 +1,8 @@
-// The world map's routes: entering it (0xAC04, followed by the map NPCs in view and the mines of
-// the section "mines"), the players around a point (0xAC15), the own
-// moves (0xAC06), the arrival at a map NPC (0xAC12), the stay there (0xAC13) and attacks
-// (0xAC0D), answered from the world's section "worldMap". The own point moves with the role for
-// the run.
+// The world map's routes: entering it (0xAC04, and again on the way back from a world-map fight,
+// 0xAC0F; followed by the map NPCs in view and the mines of the section "mines"), the players
+// around a point (0xAC15), the own moves (0xAC06), the arrival at a map NPC (0xAC12), the stay
+// there (0xAC13) and attacks (0xAC0D), answered from the world's section "worldMap". The own
+// point moves with the role for the run.
 #include <cmath>
 
 #include "RouteKit.h"
@@ -54,7 +54,7 @@ void WorldMapRoutes(std::vector<Route>& routes, const WorldState& s) {
 
     // Entering: the own role alone (its protection on the first entry of the run), then the map
     // NPCs in view.
-    routes.push_back({0xAC04, "worldMap", nullptr, [s, run](const MessageBody*) {
+    auto enter = [s, run](const MessageBody*) {
                           const WorldRole& own = s->Current();
                           const int32_t heroNo = s->createdHere ? s->createdHeroNo : own.heroNo;
                           const int16_t protection = run->protectionGiven ? 0 : s->world.worldMap.protection;
@@ -69,7 +69,10 @@ void WorldMapRoutes(std::vector<Route>& routes, const WorldState& s) {
                               mines.push_back(peers::mine::MapMine(m.mineId, m.position, m.mineNo, s->startedAt, m.occupiers));
                           replies.push_back({0xB204, peers::mine::OnMap(std::move(mines)), 100ms});
                           return replies;
-                      }});
+                      };
+    routes.push_back({0xAC04, "worldMap", nullptr, enter});
+    // The way back from a world-map fight (a mine fight's report screen): entering again.
+    routes.push_back({0xAC0F, "worldMap", nullptr, enter});
     Add<game::ScreenMoveReq>(routes, 0xAC15, "worldMap", [s](const game::ScreenMoveReq& req) {
         return Replies{{0xAC16, wm::Around(1, "", Around(s->world.worldMap, static_cast<float>(req.getPointx()),
                                                          static_cast<float>(req.getPointz())))}};

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
-#include <utility>
+#include <vector>
 
 #include "audio/AudioManager.h"
 #include "core/CommonUtils.h"
@@ -18,9 +18,11 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/widgets/BoxCollider.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
+#include "platform/widgets/UISprite.h"
 #include "tables/XmlFile.h"
 #include "uibase/UIMgr.h"
 
@@ -31,36 +33,49 @@ ENGINE_REGISTER_COMPONENT(BuyItemPanel);
 namespace {
 
 constexpr int32_t kBuySound = 200068;
+constexpr int32_t kCountSound = 200006;
 constexpr const char* kPanelName = "BuyItemPanel";
+using Listener = widgets::UIEventListener;
 
-template <class T>
-T* Widget(engine::Transform* root, const char* path) {
+engine::GameObject* Child(engine::Transform* root, const char* path) {
     engine::Transform* t = root->Find(path);
-    return t ? t->gameObject()->GetComponent<T>() : nullptr;
+    if (!t) Logger::LogError(std::string(kPanelName) + ": missing \"" + path + "\"");
+    return t ? t->gameObject() : nullptr;
+}
+
+widgets::UILabel* LabelAt(engine::Transform* root, const char* path) {
+    engine::GameObject* go = Child(root, path);
+    return go ? go->GetComponent<widgets::UILabel>() : nullptr;
+}
+
+Listener* ListenerAt(engine::Transform* root, const char* path) {
+    engine::GameObject* go = Child(root, path);
+    return go ? Listener::Get(go) : nullptr;
+}
+
+void Play(int32_t sound) {
+    if (AudioManager* audio = AudioManager::get_Instance()) audio->PlayUIAudio(sound);
 }
 
 }  // namespace
 
 void BuyItemPanel::Awake() {
     engine::Transform* root = transform();
-    mBuyItemDes = Widget<widgets::UILabel>(root, "RealPanel/Des");
-    mBuyItemCount = Widget<widgets::UILabel>(root, "RealPanel/Count");
-    mPrice = Widget<widgets::UILabel>(root, "RealPanel/Price");
-    mAddButton = Widget<widgets::UIButton>(root, "RealPanel/BtnAdd");
-    mMinusButton = Widget<widgets::UIButton>(root, "RealPanel/BtnMinus");
-    using Handler = widgets::UIEventListener::VoidDelegate::Handler;
-    const std::pair<const char*, Handler> buttons[] = {
-        {"RealPanel/BtnAdd", Handler(this, &BuyItemPanel::OnAdd)},
-        {"RealPanel/BtnMinus", Handler(this, &BuyItemPanel::OnMinus)},
-        {"RealPanel/BtnBuy", Handler(this, &BuyItemPanel::Buy)},
-        {"RealPanel/BtnClose", Handler(this, &BuyItemPanel::Close)},
-    };
-    for (const auto& [path, handler] : buttons) {
-        if (engine::Transform* t = root->Find(path))
-            widgets::UIEventListener::Get(t->gameObject())->onClick = handler;
-        else
-            Logger::LogError(std::string(kPanelName) + ": missing \"" + path + "\"");
-    }
+    mBuyItemDes = LabelAt(root, "RealPanel/Info/Buy/DesLabel");
+    mBuyItemAddCount = ListenerAt(root, "RealPanel/Info/Buy/AddButton");
+    mBuyItemDecCount = ListenerAt(root, "RealPanel/Info/Buy/DecButton");
+    mBuyItemCost = LabelAt(root, "RealPanel/Info/Buy/CostLabel");
+    mBuyItemCount = LabelAt(root, "RealPanel/Info/Buy/CountLabel");
+    mBuyItemConfirm = ListenerAt(root, "RealPanel/Info/Buttons/ConfirmButton");
+    mBuyItemCancel = ListenerAt(root, "RealPanel/Info/Buttons/CancelButton");
+}
+
+void BuyItemPanel::Start() {
+    // The gold compared with is the gold of the pop-up's start.
+    const auto& role = RoleData::Instance().get_RoleInfoResp();
+    mCurCoin = role ? role->getCoin() : 0;
+    if (mBuyItemConfirm) mBuyItemConfirm->onClick = Listener::VoidDelegate::Handler(this, &BuyItemPanel::Buy);
+    if (mBuyItemCancel) mBuyItemCancel->onClick = Listener::VoidDelegate::Handler(this, &BuyItemPanel::Cancel);
 }
 
 void BuyItemPanel::Init(int32_t itemId, int32_t itemNo, int32_t buyCount) {
@@ -75,44 +90,71 @@ void BuyItemPanel::Init(int32_t itemId, int32_t itemNo, int32_t buyCount) {
     if (mBuyItemCount) mBuyItemCount->set_text("1");
     mCurBuyItemCount = 1;
     mRule = XmlFile::Instance().GetVipBuyRule(itemNo);
-    if (mRule) GetItemPrice(mCurBuyItemCount, buyCount);
+    if (mRule) GetItemPrice(1, buyCount);
 }
 
-bool BuyItemPanel::CanBuyAfter(int32_t bought) const {
-    if (!mRule || bought < 0 || mVipLevel < 0 || static_cast<size_t>(mVipLevel) >= mRule->mVipList.size()) return false;
-    return bought < mRule->mVipList[static_cast<size_t>(mVipLevel)] && static_cast<size_t>(bought) < mRule->mPriceList.size();
+int32_t BuyItemPanel::Entry(const char* list, const std::vector<int32_t>& values, int64_t index) {
+    if (index >= 0 && static_cast<uint64_t>(index) < values.size()) return values[static_cast<size_t>(index)];
+    if (!mLoggedBeyond) {
+        mLoggedBeyond = true;
+        Logger::LogWarning(std::string(kPanelName) + ": rule " + std::to_string(mItemNo) + " has no " + list +
+                           " entry " + std::to_string(index) + "; counted as none");
+    }
+    return 0;
 }
 
 void BuyItemPanel::GetItemPrice(int32_t itemCount, int32_t buyCount) {
-    if (!mRule) return;
+    if (mItemId <= 0 || !mRule) return;
+    const int64_t allowed = static_cast<int64_t>(Entry("VIP", mRule->mVipList, mVipLevel)) - buyCount;
+    if (allowed < 1) {
+        EnableButton(mBuyItemAddCount.get(), false);
+        return;
+    }
+    EnableButton(mBuyItemAddCount.get(), itemCount < allowed);
     int64_t total = 0;
-    for (int32_t k = buyCount; k < buyCount + itemCount; ++k)
-        if (k >= 0 && static_cast<size_t>(k) < mRule->mPriceList.size()) total += mRule->mPriceList[static_cast<size_t>(k)];
-    mTotalPrice = static_cast<int32_t>(std::min<int64_t>(total, std::numeric_limits<int32_t>::max()));
+    if (itemCount < 1) {
+        EnableButton(mBuyItemDecCount.get(), false);
+    } else {
+        EnableButton(mBuyItemDecCount.get(), true);
+        for (int64_t k = buyCount; k < static_cast<int64_t>(buyCount) + itemCount; ++k) {
+            if (k < 0 || static_cast<uint64_t>(k) >= mRule->mPriceList.size()) {
+                Entry("price", mRule->mPriceList, k);
+                break;
+            }
+            total += mRule->mPriceList[static_cast<size_t>(k)];
+        }
+    }
+    mTotalPirce = static_cast<int32_t>(std::clamp<int64_t>(total, std::numeric_limits<int32_t>::min(),
+                                                           std::numeric_limits<int32_t>::max()));
+    if (mBuyItemCost) mBuyItemCost->set_text(std::to_string(mTotalPirce));
     if (mBuyItemCount) mBuyItemCount->set_text(std::to_string(itemCount));
-    if (mPrice) mPrice->set_text(std::to_string(mTotalPrice));
-    if (mAddButton) mAddButton->set_isEnabled(CanBuyAfter(buyCount + itemCount));
-    if (mMinusButton) mMinusButton->set_isEnabled(itemCount > 1);
 }
 
-void BuyItemPanel::OnAdd(engine::GameObject*) {
-    if (!CanBuyAfter(mYetBuyItemCount + mCurBuyItemCount)) return;
-    GetItemPrice(++mCurBuyItemCount, mYetBuyItemCount);
+void BuyItemPanel::EnableButton(widgets::UIEventListener* button, bool enable) {
+    if (!button) return;
+    engine::GameObject* go = button->gameObject();
+    if (auto* b = go->GetComponent<widgets::UIButton>()) b->set_enabled(enable);
+    if (auto* box = go->GetComponent<widgets::BoxCollider>()) box->set_enabled(enable);
+    if (engine::Transform* bg = go->transform()->Find("Background"))
+        if (auto* sprite = bg->gameObject()->GetComponent<widgets::UISprite>())
+            sprite->set_color(enable ? engine::Color::white : engine::Color::grey);
+    if (enable) button->onClick = Listener::VoidDelegate::Handler(this, &BuyItemPanel::ChangeCount);
 }
 
-void BuyItemPanel::OnMinus(engine::GameObject*) {
-    if (mCurBuyItemCount <= 1) return;
-    GetItemPrice(--mCurBuyItemCount, mYetBuyItemCount);
+void BuyItemPanel::ChangeCount(engine::GameObject* go) {
+    if (!go) return;
+    if (go->name() == "AddButton") ++mCurBuyItemCount;
+    else if (go->name() == "DecButton") --mCurBuyItemCount;
+    Play(kCountSound);
+    GetItemPrice(mCurBuyItemCount, mYetBuyItemCount);
 }
 
 void BuyItemPanel::Buy(engine::GameObject*) {
-    if (!mRule || mCurBuyItemCount < 1 || !CanBuyAfter(mYetBuyItemCount)) return;
-    if (AudioManager* audio = AudioManager::get_Instance()) audio->PlayUIAudio(kBuySound);
-    const auto& role = RoleData::Instance().get_RoleInfoResp();
-    if (!role || role->getCoin() < mTotalPrice) {
+    if (mCurCoin < mTotalPirce) {
         if (UIMgr* ui = UIMgr::Instance()) ui->ShowDialog(XmlFile::Instance().GetText("gold_not_enough"));
         return;
     }
+    Play(kBuySound);
     auto req = std::make_shared<BuyVipLvAwardReq>();
     req->setNo(mItemNo);
     req->setNum(mCurBuyItemCount);
@@ -121,7 +163,8 @@ void BuyItemPanel::Buy(engine::GameObject*) {
                          " not sent");
 }
 
-void BuyItemPanel::Close(engine::GameObject*) {
+void BuyItemPanel::Cancel(engine::GameObject*) {
+    Play(kBuySound);
     if (UIMgr* ui = UIMgr::Instance()) ui->CloseUI(kPanelName);
 }
 

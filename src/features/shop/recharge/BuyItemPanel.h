@@ -1,12 +1,22 @@
 #pragma once
-// BuyItemPanel: the quantity window of a VIP welfare item. Init fills it for one item and its
-// purchase rule: "Item_shop" with the item's name, a count of 1 and the price of the next
-// purchase. The plus and minus buttons ("RealPanel/BtnAdd", "RealPanel/BtnMinus") change the
-// count within what the player's VIP level still allows (and the rule still prices); the label
-// "RealPanel/Price" shows the summed price of those purchases. The buy button
-// ("RealPanel/BtnBuy") sends 0xA593 {rule, count} when the gold suffices, else shows
-// "gold_not_enough"; "RealPanel/BtnClose" closes it. Main thread only.
+// BuyItemPanel: the item purchase pop-up of the VIP welfare page. Init fills it for one item:
+// "Item_shop" with the item's name, a count of 1, the item's purchase rule and the price. Every
+// unit has its own price by the units bought before (the rule's price list), and the units
+// allowed in total come from the rule's VIP list at the VIP level taken when filled. The add
+// and subtract buttons change the count within that allowance; the cost label shows the sum of
+// the chosen units' prices. With nothing allowed only the add button is disabled and the labels
+// keep what they show. A VIP level or a unit beyond the rule's lists counts as none (no
+// allowance; a sum that ends there), logged once.
+//
+// Confirm sends 42387 {no, num} (sound 200068, no wait panel) when the gold the role had when
+// the pop-up started covers the total, else shows "gold_not_enough"; the welfare page's reply
+// closes the pop-up. Cancel closes it (sound 200068).
+//
+// Parts under "RealPanel/Info": "Buy/DesLabel", "Buy/AddButton", "Buy/DecButton" (each with a
+// "Background" sprite: white enabled, grey disabled), "Buy/CostLabel", "Buy/CountLabel",
+// "Buttons/ConfirmButton", "Buttons/CancelButton". Main thread only.
 #include <cstdint>
+#include <vector>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Object.h"
@@ -16,7 +26,7 @@ class GameObject;
 }
 namespace widgets {
 class UILabel;
-class UIButton;
+class UIEventListener;
 }  // namespace widgets
 
 namespace game {
@@ -26,34 +36,40 @@ struct VIPItemBuyRule;
 class BuyItemPanel : public engine::Behaviour {
 public:
     void Awake() override;
-    // Nothing for an item of 0 or less, or one without a name.
+    void Start() override;
+    // Nothing for an item of 0 or less; `buyCount` is the units bought before.
     void Init(int32_t itemId, int32_t itemNo, int32_t buyCount);
-    // Shows `itemCount` and the summed price of the purchases after `buyCount`, and the state of
-    // the plus and minus buttons.
+    // Shows `itemCount` units after `buyCount` bought: their summed price, the count and the
+    // count buttons' looks.
     void GetItemPrice(int32_t itemCount, int32_t buyCount);
-    void OnAdd(engine::GameObject* go);
-    void OnMinus(engine::GameObject* go);
-    void Buy(engine::GameObject* go);
-    void Close(engine::GameObject* go);
+    // Switches a count button's behaviour, collider and look; an enabled one calls ChangeCount.
+    void EnableButton(widgets::UIEventListener* button, bool enable);
+    void ChangeCount(engine::GameObject* go);
+    void Buy(engine::GameObject* go = nullptr);
+    void Cancel(engine::GameObject* go = nullptr);
 
-    int32_t totalPrice() const { return mTotalPrice; }
+    int32_t totalPrice() const { return mTotalPirce; }
 
     engine::Ref<widgets::UILabel> mBuyItemDes;
+    engine::Ref<widgets::UIEventListener> mBuyItemAddCount;
+    engine::Ref<widgets::UIEventListener> mBuyItemDecCount;
+    engine::Ref<widgets::UILabel> mBuyItemCost;
     engine::Ref<widgets::UILabel> mBuyItemCount;
-    engine::Ref<widgets::UILabel> mPrice;
-    engine::Ref<widgets::UIButton> mAddButton;
-    engine::Ref<widgets::UIButton> mMinusButton;
+    engine::Ref<widgets::UIEventListener> mBuyItemConfirm;
+    engine::Ref<widgets::UIEventListener> mBuyItemCancel;
     int32_t mItemId = 0;
     int32_t mItemNo = 0;
     int32_t mVipLevel = 0;
     int32_t mCurBuyItemCount = 0;
     int32_t mYetBuyItemCount = 0;
+    int32_t mCurCoin = 0;
+    int32_t mTotalPirce = 0;
     const VIPItemBuyRule* mRule = nullptr;
 
 private:
-    // Whether one more purchase after `bought` is allowed and priced.
-    bool CanBuyAfter(int32_t bought) const;
-    int32_t mTotalPrice = 0;
+    // The rule's entry at `index`, or 0 beyond the list (logged once per pop-up).
+    int32_t Entry(const char* list, const std::vector<int32_t>& values, int64_t index);
+    bool mLoggedBeyond = false;
 };
 
 }  // namespace game

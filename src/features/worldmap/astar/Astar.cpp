@@ -1,8 +1,11 @@
 #include "features/worldmap/astar/Astar.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <span>
+#include <utility>
 
 namespace game::Astar {
 
@@ -44,59 +47,65 @@ int AStarPathFinder::Node::CompareTo(const Node& other) const {
     return a < b ? -1 : a > b ? 1 : 0;
 }
 
-// The open list as a binary heap of nodes by f (kept in the entries), lowest first, each node
-// knowing its place, so a node leaves it from anywhere at once. Equal f in no settled order, as
-// the sorted list had none.
+// The open list: (f, node) entries, lowest f first; equal f in no settled order, as the sorted
+// list had none. Entries whose f is a whole number below kBucketLimit (every f of the grid map's
+// costs with the Manhattan estimate) go into buckets by f, a list per value and a bit per
+// non-empty bucket; any other f goes into a binary heap. A node leaving the open list early (a
+// cheaper way found) only changes its list mark: its entry stays and is dropped when it comes
+// first, as is every entry whose node is no longer open or was added again with another f.
 struct AStarPathFinder::Open {
+    static constexpr float kBucketLimit = 1 << 20;
     struct Entry {
-        float f;  // the node's f when it was added (it does not change while the node is open)
-        Node* node;
+        float f;
+        uint32_t node;
+        bool operator<(const Entry& other) const { return f > other.f; }  // a max-heap of this order
+    };
+    struct Linked {
+        uint32_t node;
+        int32_t next;
     };
     std::vector<Entry> heap;
-    void Place(size_t i) { heap[i].node->heapIndex = static_cast<int32_t>(i); }
-    void Up(size_t i) {
-        const Entry moving = heap[i];
-        while (i > 0) {
-            const size_t parent = (i - 1) / 2;
-            if (!(moving.f < heap[parent].f)) break;
-            heap[i] = heap[parent];
-            Place(i);
-            i = parent;
+    std::vector<Linked> pool;    // the buckets' entries
+    std::vector<int32_t> heads;  // per f: the bucket's newest entry in pool, -1 when empty
+    std::vector<uint64_t> bits;  // per f: the bucket is not empty
+    size_t lowWord = 0;          // no bit is set in a word below this one
+
+    void Clear() {
+        heap.clear();
+        pool.clear();
+        std::fill(heads.begin(), heads.end(), -1);
+        std::fill(bits.begin(), bits.end(), 0);
+        lowWord = bits.size();
+    }
+    void Push(float f, uint32_t node) {
+        if (!(f >= 0 && f < kBucketLimit && static_cast<float>(static_cast<int32_t>(f)) == f)) {
+            heap.push_back({f, node});
+            std::push_heap(heap.begin(), heap.end());
+            return;
         }
-        heap[i] = moving;
-        Place(i);
-    }
-    void Down(size_t i) {
-        const Entry moving = heap[i];
-        const size_t n = heap.size();
-        for (;;) {
-            const size_t l = 2 * i + 1, r = l + 1;
-            size_t best = i;
-            float bestF = moving.f;
-            if (l < n && heap[l].f < bestF) best = l, bestF = heap[l].f;
-            if (r < n && heap[r].f < bestF) best = r;
-            if (best == i) break;
-            heap[i] = heap[best];
-            Place(i);
-            i = best;
+        const size_t at = static_cast<size_t>(f);
+        if (at >= heads.size()) {
+            heads.resize(std::max(at + 1, heads.size() * 2), -1);
+            bits.resize((heads.size() + 63) / 64, 0);
         }
-        heap[i] = moving;
-        Place(i);
+        pool.push_back({node, heads[at]});
+        heads[at] = static_cast<int32_t>(pool.size() - 1);
+        bits[at / 64] |= uint64_t{1} << (at % 64);
+        lowWord = std::min(lowWord, at / 64);
     }
-    void Push(Node* n) {
-        heap.push_back({n->f(), n});
-        Up(heap.size() - 1);
+    // The lowest non-empty bucket, or -1.
+    int64_t LowestBucket() {
+        for (; lowWord < bits.size(); ++lowWord)
+            if (bits[lowWord]) return static_cast<int64_t>(lowWord * 64 + static_cast<size_t>(std::countr_zero(bits[lowWord])));
+        return -1;
     }
-    void Erase(Node* n) {
-        const size_t i = static_cast<size_t>(n->heapIndex);
-        n->heapIndex = -1;
-        const Entry last = heap.back();
+    void PopBucket(size_t at) {
+        heads[at] = pool[static_cast<size_t>(heads[at])].next;
+        if (heads[at] < 0) bits[at / 64] &= ~(uint64_t{1} << (at % 64));
+    }
+    void PopHeap() {
+        std::pop_heap(heap.begin(), heap.end());
         heap.pop_back();
-        if (i == heap.size()) return;
-        heap[i] = last;
-        Place(i);
-        Up(i);
-        Down(static_cast<size_t>(last.node->heapIndex));
     }
 };
 
@@ -116,12 +125,32 @@ AStarPathFinder::AStarPathFinder(TileBasedMap& map, int32_t maxSearchDistance, b
 
 AStarPathFinder::~AStarPathFinder() = default;
 
-AStarPathFinder::Node* AStarPathFinder::getFirstInOpen() { return open->heap.empty() ? nullptr : open->heap.front().node; }
+AStarPathFinder::Node* AStarPathFinder::getFirstInOpen() {
+    const auto live = [&](uint32_t index, float f) {
+        const Node& n = nodes[index];
+        return n.list == Node::List::Open && n.f() == f;
+    };
+    Node* inBuckets = nullptr;
+    for (int64_t at; !inBuckets && (at = open->LowestBucket()) >= 0;) {
+        const uint32_t index = open->pool[static_cast<size_t>(open->heads[static_cast<size_t>(at)])].node;
+        if (live(index, static_cast<float>(at)))
+            inBuckets = &nodes[index];
+        else
+            open->PopBucket(static_cast<size_t>(at));
+    }
+    while (!open->heap.empty() && !live(open->heap.front().node, open->heap.front().f)) open->PopHeap();
+    if (open->heap.empty()) return inBuckets;
+    Node* inHeap = &nodes[open->heap.front().node];
+    return !inBuckets || inHeap->f() < inBuckets->f() ? inHeap : inBuckets;
+}
 
-void AStarPathFinder::addToOpen(Node* n) { open->Push(n); }
+void AStarPathFinder::addToOpen(Node* n) {
+    n->list = Node::List::Open;
+    open->Push(n->f(), static_cast<uint32_t>(n - nodes.data()));
+}
 
 void AStarPathFinder::removeFromOpen(Node* n) {
-    if (n->heapIndex >= 0) open->Erase(n);
+    if (n->list == Node::List::Open) n->list = Node::List::None;
 }
 
 bool AStarPathFinder::isValidLocation(const Mover* mover, int32_t sx, int32_t sy, int32_t x, int32_t y) const {
@@ -145,52 +174,61 @@ std::optional<Path> AStarPathFinder::findPath(const Mover* mover, int32_t sx, in
     Node& target = node(tx, ty);
     start.cost = 0;
     start.depth = 0;
-    for (Node& n : nodes) {
-        n.inClosed = false;
-        n.heapIndex = -1;
-    }
-    open->heap.clear();
-    open->heap.reserve(nodes.size());
+    if (searched)
+        for (Node& n : nodes) n.list = Node::List::None;
+    searched = true;
+    blockedCache.assign(nodes.size(), 0);
+    blockedCache[static_cast<size_t>(&start - nodes.data())] = 1;  // the start is always a valid place
+    open->Clear();
     addToOpen(&start);
     target.parent = nullptr;
+    // The neighbours by x, then y, each from -1 to 1; the diagonal ones only when allowed.
+    static constexpr std::pair<int32_t, int32_t> kAll[] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1},
+                                                           {0, 1},   {1, -1}, {1, 0},  {1, 1}};
+    static constexpr std::pair<int32_t, int32_t> kStraight[] = {{-1, 0}, {0, -1}, {0, 1}, {1, 0}};
+    const std::span<const std::pair<int32_t, int32_t>> neighbours =
+        allowDiagMovement ? std::span<const std::pair<int32_t, int32_t>>(kAll) : std::span<const std::pair<int32_t, int32_t>>(kStraight);
     int32_t maxDepth = 0;
     while (maxDepth < maxSearchDistance) {
         Node* current = getFirstInOpen();
         if (!current || current == &target) break;
         removeFromOpen(current);
         addToClosed(current);
-        for (int32_t dx = -1; dx <= 1; ++dx) {
-            for (int32_t dy = -1; dy <= 1; ++dy) {
-                if (dx == 0 && dy == 0) continue;
-                if (!allowDiagMovement && dx != 0 && dy != 0) continue;
-                const int32_t x = current->x + dx, y = current->y + dy;
-                if (!isValidLocation(mover, sx, sy, x, y)) continue;
-                const float nextStepCost = current->cost + getMovementCost(mover, current->x, current->y, x, y);
-                Node& neighbour = node(x, y);
-                map.pathFinderVisited(x, y);
-                if (nextStepCost < neighbour.cost) {
-                    if (inOpenList(&neighbour)) removeFromOpen(&neighbour);
-                    if (inClosedList(&neighbour)) removeFromClosed(&neighbour);
-                }
-                if (!inOpenList(&neighbour) && !inClosedList(&neighbour)) {
-                    neighbour.cost = nextStepCost;
-                    neighbour.heuristic = getHeuristicCost(mover, x, y, tx, ty);
-                    maxDepth = std::max(maxDepth, neighbour.setParent(current));
-                    addToOpen(&neighbour);
-                }
+        for (const auto& [dx, dy] : neighbours) {
+            const int32_t x = current->x + dx, y = current->y + dy;
+            if (x < 0 || y < 0 || x >= width || y >= height) continue;
+            const size_t at = static_cast<size_t>(x) * static_cast<size_t>(height) + static_cast<size_t>(y);
+            uint8_t& known = blockedCache[at];
+            if (known == 0) known = map.blocked(mover, x, y) ? 2 : 1;
+            if (known != 1) continue;
+            const float nextStepCost = current->cost + getMovementCost(mover, current->x, current->y, x, y);
+            Node& neighbour = nodes[at];
+            map.pathFinderVisited(x, y);
+            if (nextStepCost < neighbour.cost) {
+                if (inOpenList(&neighbour)) removeFromOpen(&neighbour);
+                if (inClosedList(&neighbour)) removeFromClosed(&neighbour);
+            }
+            if (!inOpenList(&neighbour) && !inClosedList(&neighbour)) {
+                neighbour.cost = nextStepCost;
+                neighbour.heuristic = getHeuristicCost(mover, x, y, tx, ty);
+                maxDepth = std::max(maxDepth, neighbour.setParent(current));
+                addToOpen(&neighbour);
             }
         }
     }
     if (!target.parent) return std::nullopt;
-    Path path;
     // The parents lead back to the start; a loop through a start re-reached as a neighbour is
-    // bounded by the cells.
+    // bounded by the cells. Gathered backwards, then turned.
+    std::vector<Step> steps;
     const Node* at = &target;
     for (size_t guard = 0; at != &start && at && guard <= nodes.size(); ++guard) {
-        path.prependStep(at->x, at->y);
+        steps.emplace_back(at->x, at->y);
         at = at->parent;
     }
-    path.prependStep(sx, sy);
+    steps.emplace_back(sx, sy);
+    std::reverse(steps.begin(), steps.end());
+    Path path;
+    path.setSteps(std::move(steps));
     return path;
 }
 

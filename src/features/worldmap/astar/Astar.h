@@ -106,12 +106,12 @@ public:
         Node(int32_t x, int32_t y) : x(x), y(y) {}
         int32_t x, y;
         float cost = 0;
-        Node* parent = nullptr;
         float heuristic = 0;
         int32_t depth = 0;
-        // Closed membership, and the place in the open heap (-1: not open).
-        bool inClosed = false;
-        int32_t heapIndex = -1;
+        Node* parent = nullptr;
+        // Which list holds the node (never both).
+        enum class List : uint8_t { None, Open, Closed };
+        List list = List::None;
         float f() const { return cost + heuristic; }
         int32_t setParent(Node* p);
         int CompareTo(const Node& other) const;
@@ -131,11 +131,11 @@ private:
     struct Open;
     Node* getFirstInOpen();
     void addToOpen(Node* node);
-    bool inOpenList(const Node* node) const { return node->heapIndex >= 0; }
+    bool inOpenList(const Node* node) const { return node->list == Node::List::Open; }
     void removeFromOpen(Node* node);
-    void addToClosed(Node* node) { node->inClosed = true; }
-    bool inClosedList(const Node* node) const { return node->inClosed; }
-    void removeFromClosed(Node* node) { node->inClosed = false; }
+    void addToClosed(Node* node) { node->list = Node::List::Closed; }
+    bool inClosedList(const Node* node) const { return node->list == Node::List::Closed; }
+    void removeFromClosed(Node* node) { node->list = Node::List::None; }
     Node& node(int32_t x, int32_t y) { return nodes[static_cast<size_t>(x) * static_cast<size_t>(height) + static_cast<size_t>(y)]; }
 
     TileBasedMap& map;
@@ -144,6 +144,11 @@ private:
     std::shared_ptr<const AStarHeuristic> heuristic;
     int32_t width, height;
     std::vector<Node> nodes;
+    // Per search, the map's answer for each cell, asked once (nothing changes the map while a
+    // search runs): 0 not asked yet, 1 free, 2 blocked; the start counts as free, as
+    // isValidLocation has it.
+    std::vector<uint8_t> blockedCache;
+    bool searched = false;
     std::unique_ptr<Open> open;
 };
 
