@@ -566,6 +566,8 @@ void UnitySocket::Close() {
 
 void UnitySocket::OnError(const std::string& error) {
     DisconnectNow();
+    // Logged before the listeners run: one on another thread may read the log once told.
+    engine::Debug::LogError(error);
     std::vector<OnErrorHandler> listeners;
     {
         std::lock_guard lock(eventLock_);
@@ -580,7 +582,6 @@ void UnitySocket::OnError(const std::string& error) {
         }
     }
     _hasError = true;
-    engine::Debug::LogError(error);
 }
 
 // --- state --------------------------------------------------------------------------------
