@@ -310,7 +310,9 @@ TEST_F(MineOverviewTest, InTheCityTheOwnMinesComeFromTheReplyAndBuildOnlyTheTabS
         ASSERT_NE(overview, nullptr);
         ASSERT_TRUE(Sent(0xB201, asked + 1));
         const bool ownShown = std::string(c.shownAtReply) == "MyMine";
-        if (!ownShown) ASSERT_TRUE(Tab(c.shownAtReply));
+        if (!ownShown) {
+            ASSERT_TRUE(Tab(c.shownAtReply));
+        }
         ASSERT_TRUE(Sync());
         EXPECT_EQ(Count(0xB229), looked) << "no look-at before the records are known";
         mn::LogEntry e;
@@ -319,7 +321,9 @@ TEST_F(MineOverviewTest, InTheCityTheOwnMinesComeFromTheReplyAndBuildOnlyTheTabS
         EXPECT_EQ(Rows(kOwnGrid).size(), c.ownBuilt ? 1u : 0u);
         EXPECT_EQ(Rows(kRecordGrid).size(), c.recordsBuilt ? 1u : 0u);
         EXPECT_EQ(MineRobData::Instance().selfMineList.size(), 1u) << "stored in the cache too";
-        if (!ownShown) ASSERT_TRUE(Tab("MyMine"));
+        if (!ownShown) {
+            ASSERT_TRUE(Tab("MyMine"));
+        }
         EXPECT_EQ(Rows(kOwnGrid), (std::vector<std::string>{"5-1"})) << "built at its first showing";
         UIMgr::Instance()->CloseUI(MineCheckPanel::kPanelName);
         world.Step();

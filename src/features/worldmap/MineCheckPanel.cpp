@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdio>
 #include <string_view>
+#include <type_traits>
 
 #include "audio/AudioManager.h"
 #include "city/RoleController.h"
@@ -128,6 +129,7 @@ void MineCheckPanel::Awake() {
 }
 
 void MineCheckPanel::OnDestroy() {
+    if (GlobalData::get_Instance().get_ApplicationIsQuit()) return;
     RedDotData::Instance().OnRedDotsUpdatedEvent -= {this, &MineCheckPanel::RefreshRedPoint};
     if (gOpen == this) gOpen = nullptr;
 }

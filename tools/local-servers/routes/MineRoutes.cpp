@@ -89,6 +89,12 @@ int32_t MineNoOf(const WorldMines& m, int32_t mineId) {
     return 0;
 }
 
+int32_t PositionOf(const WorldMines& m, int32_t mineId) {
+    for (const MapMineSpot& s : m.onMap)
+        if (s.mineId == mineId) return s.position;
+    return 0;
+}
+
 }  // namespace
 
 void MineRoutes(std::vector<Route>& routes, const WorldState& s) {
@@ -102,6 +108,7 @@ void MineRoutes(std::vector<Route>& routes, const WorldState& s) {
         const int64_t start = o.startMs != 0 ? o.startMs : st->startedAt - 60 * kMinute;
         auto mine = mn::Held(o.mineId, o.pointId, MineNoOf(run->m, o.mineId), own.roleId, own.name, start,
                              EndOf(o, st->startedAt));
+        mine->setPosition(PositionOf(run->m, o.mineId));
         if (auto it = run->lineUps.find(o.mineId); it != run->lineUps.end()) {
             game::RecordList<game::MineHeroRe> heroes;
             for (auto [heroId, position] : it->second) {
@@ -161,6 +168,7 @@ void MineRoutes(std::vector<Route>& routes, const WorldState& s) {
     auto other = [st, run](const OtherOccupation& o) {
         auto mine = mn::Held(o.mineId, 100 + o.roleId, MineNoOf(run->m, o.mineId), o.roleId, o.name,
                              st->startedAt - o.minutesAgo * kMinute, st->startedAt + o.minutesLeft * kMinute);
+        mine->setPosition(PositionOf(run->m, o.mineId));
         const std::shared_ptr<game::MineRoleRe>& role = mine->getZlDetail();
         role->setHeroNo(o.heroNo);
         role->setHeroLevel(o.level);
