@@ -150,7 +150,15 @@ TEST_F(MineOverviewTest, OnTheMapAPointEndingWhileShownBecomesARewardRowAtTheBot
     data.SaveSelfMineCacheList({Point(5, 1, 500), Point(6, 3, 60 * kMinute, kHelped), Point(8, 1, 60 * kMinute)});
     data.SaveRewardMineList({Point(9, 2, -kMinute)});
     SetDots(true, false);
-    ASSERT_NE(Open(), nullptr);
+    // The HUD's mine button, from the mines' opening level.
+    auto hero = HeroData::Instance().GetMainHeroInfoRe();
+    ASSERT_NE(hero, nullptr);
+    const int16_t level = hero->getHeroLevel();
+    hero->setHeroLevel(static_cast<int16_t>(XmlFile::Instance().GetFunctionOpenLv(23)));
+    ASSERT_TRUE(world.Tap(kUi + "WorldMapPanel/TopLeft/Mine"));
+    world.Step();
+    hero->setHeroLevel(level);
+    ASSERT_NE(MineCheckPanel::Instance(), nullptr);
     // Own points, then the helped one, then the rewards.
     EXPECT_EQ(Rows(kOwnGrid), (std::vector<std::string>{"5-1", "8-1", "6-3", "9-2"}));
     EXPECT_EQ(world.SpriteName(kOwnGrid + "/5-1/Flag"), "kaicai");
