@@ -641,6 +641,25 @@ TEST_F(ClientRun, TheMineScriptOccupiesRobsAndDropsAMine) {
                                 "game server got message 0xB215, answered 0xB216, 0xB218"}});
 }
 
+// The mine overview from the city's activity entry: each tab, the own point collected once it
+// ends, and a free mine's go button through the city exit onto the map and to the mine.
+TEST_F(ClientRun, TheMineOverviewScriptShowsEachTabCollectsAPointAndGoesToAFreeMine) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"mine-overview.play", "mine-overview.json",
+                               {"client: panel \"MineCheckPanel\" opened", "client: sent 0xB201",
+                                "Grid/5-1/Time is there", "client: sent 0xB207", "Grid/206/Reward is there",
+                                "client: sent 0xB209", "Grid/206/FightValue is there", "client: sent 0xB229",
+                                "Grid/5-1/BtnGetPrize is there", "client: sent 0xB211",
+                                "client: panel \"PackageGainPanel\" opened", "client: panel \"MineCheckPanel\" closed",
+                                "client: sent 0xAC04", "loaded scene \"WorldMap\"", "client: panel \"MinePanel\" opened"},
+                               {"game server got message 0xB201, answered 0xB202, 0xA032",
+                                "game server got message 0xB207, answered 0xB208",
+                                "game server got message 0xB209, answered 0xB210",
+                                "game server got message 0xB229, answered 0xA032",
+                                "game server got message 0xB211, answered 0xB212, 0xA032",
+                                "game server got message 0xAC04, answered 0xAC05"}});
+}
+
 TEST_F(ClientRun, TheWorldBossScriptShowsTheRanksTheSweepsAndTheBossFight) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PlayAgainstThePeers(data, {"world-boss.play", "world-boss.json",

@@ -2709,7 +2709,8 @@ TEST_F(LocalServers, LooksAtMapPlayersAreAnsweredFromTheirWorldFileEntries) {
 namespace {
 
 // The own mines laid by hand and answered from a world file: one held, one ended with its reward
-// waiting; the reward given once.
+// waiting, a defence record; the reward given once; the mines' red points after the list, the
+// records looked at and the reward.
 TEST_F(LocalServers, TheOwnMinesAreAnsweredFromTheWorldFileAndARewardIsGivenOnce) {
     nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
     world["mines"] = {{"made", 2}, {"limit", 5}, {"bought", 1}, {"buyPrice", 20},
@@ -2717,7 +2718,9 @@ TEST_F(LocalServers, TheOwnMinesAreAnsweredFromTheWorldFileAndARewardIsGivenOnce
                                  {{"mineId", 7}, {"position", 7}, {"mineNo", 2}, {"occupiers", 0}}}},
                       {"own", {{{"mineId", 5}, {"pointId", 1}, {"minutesLeft", 60}},
                                {{"mineId", 7}, {"pointId", 2}, {"minutesLeft", 0}}}},
-                      {"reward", {{{"itemNo", 38100001}, {"count", 2}}}}};
+                      {"reward", {{{"itemNo", 38100001}, {"count", 2}}}},
+                      {"records", {{{"mineNo", 1}, {"position", 5}, {"fightResult", 2}, {"attackName", "Bob"},
+                                    {"attackHeroNo", 30000002}, {"attackLevel", 12}, {"getNum", 20}, {"minutesAgo", 30}}}}};
     const fs::path file = root / "mine-world.json";
     std::ofstream(file) << world.dump();
     const fs::path addressesFile = root / "addresses.json";
@@ -2751,6 +2754,25 @@ TEST_F(LocalServers, TheOwnMinesAreAnsweredFromTheWorldFileAndARewardIsGivenOnce
     EXPECT_EQ(b.i32(), 0);  // no helpers
     EXPECT_EQ(b.i32(), 1) << "one ended";
     EXPECT_EQ(b.i32(), 7) << "mine 7";
+    b.at += 4 + 4 + 8 + 4;  // position, row, since, no heroes
+    b.at += 4 + 4;          // point, role
+    b.str();
+    b.at += 4 + 4 + 4 + 8 + 8 + 4;
+    EXPECT_EQ(b.i32(), 1) << "one record";
+    EXPECT_EQ(b.i32(), 5) << "at place 5";
+    EXPECT_EQ(b.i32(), 1) << "of a copper mine";
+    constexpr int32_t kReward = 1 << 23, kRecords = 1 << 24;
+    auto dots = [fd] {
+        const pvetest::Bytes pushed = ReadReply(fd);
+        EXPECT_EQ(IdOf(pushed), 0xA032);
+        Body d{pushed};
+        EXPECT_EQ(d.i32(), 1);
+        return d.i32();
+    };
+    EXPECT_EQ(dots(), kReward | kRecords) << "a reward waits, a record is new";
+    const pvetest::Bytes looked = ClientFrame(0xB229, {});
+    EXPECT_EQ(::write(fd, looked.data(), looked.size()), static_cast<ssize_t>(looked.size()));
+    EXPECT_EQ(dots(), kReward) << "the records looked at";
 
     const pvetest::Bytes prize = ask(0xB211, pvetest::Wire().i32(7).i32(2).b);
     ASSERT_EQ(IdOf(prize), 0xB212);
@@ -2761,6 +2783,7 @@ TEST_F(LocalServers, TheOwnMinesAreAnsweredFromTheWorldFileAndARewardIsGivenOnce
     EXPECT_EQ(p.i32(), 1) << "one prize";
     EXPECT_EQ(p.str(), "38100001");
     EXPECT_EQ(p.i32(), 2);
+    EXPECT_EQ(dots(), 0) << "the reward taken";
     const pvetest::Bytes again = ask(0xB211, pvetest::Wire().i32(7).i32(2).b);
     EXPECT_NE(Body{again}.i32(), 1) << "given once";
     ::close(fd);
@@ -2822,6 +2845,7 @@ TEST_F(LocalServers, TheMineFightsStartFromTheWorldFileAndAWonOccupationIsHeld) 
     send(0xB201, {});
     const pvetest::Bytes own = ReadReply(fd);
     ASSERT_EQ(IdOf(own), 0xB202);
+    EXPECT_EQ(IdOf(ReadReply(fd)), 0xA032) << "the mines' red points follow";
     Body b{own};
     b.at += 16;
     EXPECT_EQ(b.str(), "");

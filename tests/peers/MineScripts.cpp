@@ -60,6 +60,37 @@ std::shared_ptr<game::QueryMineResp> Own(int32_t made, int32_t limit, int32_t bo
     return r;
 }
 
+std::shared_ptr<game::MineDefendLogRe> Log(const LogEntry& e) {
+    auto r = std::make_shared<game::MineDefendLogRe>();
+    r->setPosition(e.position);
+    r->setMineNo(e.mineNo);
+    r->setRoleName(e.roleName);
+    r->setRoleHeroNo(e.roleHeroNo);
+    r->setRoleLevel(e.roleLevel);
+    r->setHelpRoleId(e.helpRoleId);
+    r->setAttackRoleName(e.attackName);
+    r->setAttackRoleHeroNo(e.attackHeroNo);
+    r->setAttackRoleLevel(e.attackLevel);
+    r->setGetNum(e.getNum);
+    r->setFightResult(e.fightResult);
+    r->setTime(e.time);
+    return r;
+}
+
+std::shared_ptr<game::QueryMineResp> WithLogs(std::shared_ptr<game::QueryMineResp> resp,
+                                              std::vector<std::shared_ptr<game::MineDefendLogRe>> logs) {
+    resp->setDefendCount(static_cast<int32_t>(logs.size()));
+    resp->setDefendList(std::move(logs));
+    return resp;
+}
+
+std::shared_ptr<game::PopRedPointResp> RedDots(bool rewards, bool records) {
+    auto r = std::make_shared<game::PopRedPointResp>();
+    r->setResult(1);
+    r->setRedPoint((rewards ? 1 << 23 : 0) | (records ? 1 << 24 : 0));
+    return r;
+}
+
 std::shared_ptr<game::QuerySceneMineResp> OnMap(std::vector<std::shared_ptr<game::SceneMineRe>> mines) {
     auto r = std::make_shared<game::QuerySceneMineResp>();
     r->setResult(1);

@@ -1,14 +1,15 @@
 #pragma once
 // Scripts of the game server for the mines: an occupation, the own mines (0xB202 / 0xB218), the
 // map's mines (0xB204 / 0xB220), the lists (0xB206, 0xB208, 0xB210), a reward (0xB212), help
-// (0xB222, 0xB226), a deployment (0xB224) and robberies bought (0xB228). Shared by the tests and
-// the local game server.
+// (0xB222, 0xB226), a deployment (0xB224), robberies bought (0xB228), defence records and the
+// red points of the mines (0xA032). Shared by the tests and the local game server.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "net/records/MineRecords.h"
+#include "net/records/RedPointRecords.h"
 
 namespace peers::mine {
 
@@ -25,6 +26,24 @@ std::shared_ptr<game::MineInfoRe> Held(int32_t mineId, int32_t pointId, int32_t 
 // 0xB202 / 0xB218: the counts (made, limit, bought), the ids gone, held, ended, no log.
 std::shared_ptr<game::QueryMineResp> Own(int32_t made, int32_t limit, int32_t bought, const std::string& gone,
                                          Mines held, Mines ended);
+// A defence record of mine kind `mineNo` at `position` with the result (1 repelled, 2 robbed, 3
+// ended), the defender (roleName, helpRoleId not 0: a point held with help), the attacker, the
+// output taken, at `time`.
+struct LogEntry {
+    int32_t mineNo = 1, position = 0;
+    uint8_t fightResult = 1;
+    std::string roleName = "Ann";
+    int32_t roleHeroNo = 30000001, roleLevel = 30, helpRoleId = 0;
+    std::string attackName = "Bob";
+    int32_t attackHeroNo = 30000002, attackLevel = 12, getNum = 0;
+    int64_t time = 0;
+};
+std::shared_ptr<game::MineDefendLogRe> Log(const LogEntry& entry);
+// The reply or push with these records (defendCount their number).
+std::shared_ptr<game::QueryMineResp> WithLogs(std::shared_ptr<game::QueryMineResp> resp,
+                                              std::vector<std::shared_ptr<game::MineDefendLogRe>> logs);
+// 0xA032: the red points of the mines, rewards waiting (kind 23) and unseen records (kind 24).
+std::shared_ptr<game::PopRedPointResp> RedDots(bool rewards, bool records);
 // 0xB204 / 0xB220.
 std::shared_ptr<game::QuerySceneMineResp> OnMap(std::vector<std::shared_ptr<game::SceneMineRe>> mines);
 // 0xB212: `count` as given (it may exceed the list), prizes "no" x num.

@@ -3,6 +3,7 @@
 // invitation texts; the help in two steps through the hero line-up to the detail; rewards; the
 // occupier inspection; the detail of the mine last fought for, held or gone.
 #include "features/hero/NewHerosUIPanel.h"
+#include "features/worldmap/MineCheckPanel.h"
 #include "features/worldmap/MinePanels.h"
 #include "model/MineRobData.h"
 #include "net/records/MineRecords.h"
@@ -28,11 +29,17 @@ protected:
         RoleData::Instance().set_RoleInfoResp(info);
     }
     void TearDown() override {
-        MineCheckPanel::Close();
+        UIMgr::Instance()->CloseUI(MineCheckPanel::kPanelName);
         CloseDetail();
         MineRobData::Clear();
         RoleData::Instance().set_RoleInfoResp(nullptr);
         WorldMapPeerTest::TearDown();
+    }
+    // The overview opened by name, its start run (on the map: from the caches).
+    MineCheckPanel* OpenOverview() {
+        UIMgr::Instance()->OpenUI(MineCheckPanel::kPanelName);
+        world.Step();
+        return MineCheckPanel::Instance();
     }
     void CloseDetail() {
         UIMgr::Instance()->CloseUI(MineDetailPanel::kPanelName);
@@ -110,21 +117,27 @@ TEST_F(MinePeerTest, TheMineRequestsGoOutAsLaidOnTheWire) {
 
 TEST_F(MinePeerTest, AnOwnMinePushRemovesChangesAndAddsAcrossTheCacheTheOverviewAndTheDetail) {
     ASSERT_NE(OnTheMap(), nullptr);
-    ASSERT_TRUE(Handled(0xB202, mn::Own(2, 5, 1, "", {Mine(5), Mine(6), Mine(7)}, {})));
+    // Points still running, or the overview would turn them into rewards at once.
+    auto live = [](int32_t id, int32_t point = 1) {
+        const int64_t now = GlobalData::get_Instance().GetSystemTime();
+        return mn::Held(id, point, 1, kOwnId, "Ann", now - 60'000, now + 3'600'000, {11});
+    };
+    ASSERT_TRUE(Handled(0xB202, mn::Own(2, 5, 1, "", {live(5), live(6), live(7)}, {})));
     MineRobData& data = MineRobData::Instance();
     EXPECT_EQ(data.GetRobNum(), 2) << "the robberies made, stored as they come";
     EXPECT_EQ(data.GetMaxRobNum(), 5);
     EXPECT_EQ(data.GetBuyRobNum(), 1);
-    MineCheckPanel& overview = MineCheckPanel::Open();
-    overview.SaveMyMineData(data.selfMineList, {}, {});
+    MineCheckPanel* overview = OpenOverview();
+    ASSERT_NE(overview, nullptr);
     OpenDetail(data.GetSelfMineCache(5));
 
-    ASSERT_TRUE(Handled(0xB218, mn::Own(3, 5, 1, "5,,7,", {Mine(8)}, {Mine(9, 4)})));
+    ASSERT_TRUE(Handled(0xB218, mn::Own(3, 5, 1, "5,,7,", {live(8)}, {Mine(9, 4)})));
     EXPECT_EQ(Ids(data.selfMineList), (std::vector<int32_t>{6, 8}));
-    EXPECT_EQ(Ids(overview.myMines), (std::vector<int32_t>{6, 8}));
+    EXPECT_EQ(Ids(*overview->selfMineList), (std::vector<int32_t>{6}))
+        << "the overview takes no new mine from a push: it replaces listed ones only";
     EXPECT_EQ(MineDetailPanel::Instance(), nullptr) << "the detail showed mine 5";
     EXPECT_EQ(Ids(data.rewardMineList), (std::vector<int32_t>{9}));
-    EXPECT_EQ(Ids(overview.rewards), (std::vector<int32_t>{9}));
+    EXPECT_EQ(Ids(*overview->rewardMineList), (std::vector<int32_t>{9}));
     EXPECT_EQ(data.GetRobNum(), 3);
 }
 
@@ -180,8 +193,8 @@ TEST_F(MinePeerTest, ARewardShowsThePrizesThereAreWithOrWithoutTheOverview) {
     MineRobData::Instance().SaveRewardMineList({Mine(5, 2), Mine(6, 3)});
     for (bool overviewOpen : {true, false}) {
         SCOPED_TRACE(overviewOpen);
-        if (overviewOpen) MineCheckPanel::Open().SaveMyMineData({}, {Mine(5, 2)}, {});
-        else MineCheckPanel::Close();
+        if (overviewOpen) ASSERT_NE(OpenOverview(), nullptr);
+        else UIMgr::Instance()->CloseUI(MineCheckPanel::kPanelName);
         UIMgr::Instance()->CloseUI("PackageGainPanel");
         world.Step();
         // Three prizes announced, two on the wire: the two there are.
@@ -191,7 +204,7 @@ TEST_F(MinePeerTest, ARewardShowsThePrizesThereAreWithOrWithoutTheOverview) {
                   xml.GetText("mine_reward_title"));
         EXPECT_EQ(Ids(MineRobData::Instance().rewardMineList), (std::vector<int32_t>{6}));
         if (overviewOpen) {
-            EXPECT_TRUE(MineCheckPanel::Instance()->rewards.empty());
+            EXPECT_EQ(Ids(*MineCheckPanel::Instance()->rewardMineList), (std::vector<int32_t>{6}));
         }
     }
 }

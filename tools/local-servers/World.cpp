@@ -961,8 +961,9 @@ bool ReadEscort(Reader& parent, WorldEscort& e, std::string* error) {
 
 // The section "mines": {made, limit, bought, buyPrice, onMap [{mineId, position, mineNo,
 // occupiers}], own [{mineId, pointId, minutesLeft}], others? [{mineId, roleId, name, heroNo,
-// level, fightValue, minutesAgo, minutesLeft}], reward [{itemNo, count}], fights? {guards,
-// minutes?, blue [army], defenders [{name, armies [army]}]}}.
+// level, fightValue, minutesAgo, minutesLeft}], records? [{mineNo, position, fightResult,
+// helpRoleId?, attackName, attackHeroNo, attackLevel, getNum, minutesAgo}], reward [{itemNo,
+// count}], fights? {guards, minutes?, blue [army], defenders [{name, armies [army]}]}}.
 // Section "chest" (optional: no free draws, every draw refused): {limit, used, silverMinutes,
 // goldHours, heroHours, goldDraws, heroDraws, lastSilverSeconds, lastGoldSeconds,
 // lastHeroSeconds, draws [{kind, price, items [{id, itemNo, itemNum, itemType}]}]}.
@@ -1153,6 +1154,19 @@ bool ReadMines(Reader& parent, WorldMines& m, std::string* error) {
             o.fightValue = e.Integer<int32_t>("fightValue");
             o.minutesAgo = e.Integer<int32_t>("minutesAgo");
             o.minutesLeft = e.Integer<int32_t>("minutesLeft");
+        }))
+        return false;
+    if (r.Has("records") && !ReadList(r, "records", m.records, error, [](Reader& e, WorldMineRecord& l) {
+            l.mineNo = e.Integer<int32_t>("mineNo");
+            l.position = e.Integer<int32_t>("position");
+            l.fightResult = e.Integer<int32_t>("fightResult");
+            if (e.Has("helpRoleId")) l.helpRoleId = e.Integer<int32_t>("helpRoleId");
+            l.attackName = e.Text("attackName");
+            l.attackHeroNo = e.Integer<int32_t>("attackHeroNo");
+            l.attackLevel = e.Integer<int32_t>("attackLevel");
+            l.getNum = e.Integer<int32_t>("getNum");
+            l.minutesAgo = e.Integer<int32_t>("minutesAgo");
+            if (e.ok() && (l.fightResult < 1 || l.fightResult > 3)) e.Fail("fightResult", "must be 1, 2 or 3");
         }))
         return false;
     if (r.Has("fights")) {

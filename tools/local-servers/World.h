@@ -508,11 +508,20 @@ struct OtherOccupation {
     int32_t heroNo = 0, level = 1, fightValue = 0;
     int32_t minutesAgo = 0, minutesLeft = 60;
 };
+// A defence record of the role's mines: the mine kind and place, the result (1 repelled, 2
+// robbed, 3 ended without attacker), the attacker, the output taken, how many minutes before the
+// run started; helpRoleId not 0: a point the role helped to hold.
+struct WorldMineRecord {
+    int32_t mineNo = 0, position = 0, fightResult = 1, helpRoleId = 0;
+    std::string attackName;
+    int32_t attackHeroNo = 0, attackLevel = 1, getNum = 0, minutesAgo = 0;
+};
 struct WorldMines {
     int32_t made = 0, limit = 0, bought = 0, buyPrice = 0;
     std::vector<MapMineSpot> onMap;
     std::vector<OwnMine> own;
     std::vector<OtherOccupation> others;
+    std::vector<WorldMineRecord> records;
     std::vector<WorldPrize> reward;
     std::optional<WorldMineFights> fights;
 };

@@ -1,7 +1,5 @@
 #pragma once
-// The mine windows.
-// - MineCheckPanel: the overview (own, ended and robbable mines, the mines to occupy, the log),
-//   so far opened by code and holding what it is given.
+// The mine windows beside the overview (MineCheckPanel.h).
 // - MinePanel ("MinePanel"): the pop-up of a mine the own role reached and does not hold: what
 //   it yields, how fast, the mine's time left (a count-down of type MINE); occupy (refused at
 //   "mine_max") or look at the occupiers for a robbery.
@@ -35,28 +33,6 @@ struct MineInfo;
 class MineRoleRe;
 class SceneMineRe;
 class TimeRecount;
-
-class MineCheckPanel {
-public:
-    using Mine = std::shared_ptr<MineInfoRe>;
-    using Log = std::shared_ptr<MineDefendLogRe>;
-    static MineCheckPanel* Instance();
-    static MineCheckPanel& Open();
-    static void Close();
-
-    void SaveMyMineData(const std::vector<Mine>& mine, const std::vector<Mine>& ended, const std::vector<Log>& logs);
-    void DelMyMine(int32_t mineId);
-    void UpdateMyMine(const Mine& mine);
-    void AddReward(const Mine& mine);
-    void AddRecordCache(const Log& log);
-    void SaveCanMineData(const std::vector<std::shared_ptr<SceneMineRe>>& list);
-    void SaveCanRobData(const std::vector<Mine>& list);
-    void GetPrizeMyMineSuccess(int32_t mineId, int32_t minePointId);
-
-    std::vector<Mine> myMines, rewards, canRob;
-    std::vector<Log> records;
-    std::vector<std::shared_ptr<SceneMineRe>> canMine;
-};
 
 class MinePanel : public engine::Behaviour {
 public:

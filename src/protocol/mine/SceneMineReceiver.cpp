@@ -7,6 +7,7 @@
 
 #include "core/Logger.h"
 #include "features/hero/NewHerosUIPanel.h"
+#include "features/worldmap/MineCheckPanel.h"
 #include "features/worldmap/MinePanels.h"
 #include "features/worldmap/WorldMapMain.h"
 #include "model/MineRobData.h"

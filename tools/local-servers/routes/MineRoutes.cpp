@@ -3,8 +3,11 @@
 // at an occupier (0xB213), a drop (0xB215, pushed with 0xB218), a guild or friend invitation
 // (0xB225), a robbery bought (0xB227), a changed line-up (0xB223) and a help (0xB221), and the
 // mine fights (types 18 and 19: the start with the sides of "mines.fights", the end; a won
-// occupation is held from then on and pushed with 0xB218), answered from the world's section
-// "mines", kept for the run (a reward is given once).
+// occupation is held from then on and pushed with 0xB218), the records looked at (0xB229, no
+// reply), answered from the world's section "mines", kept for the run (a reward is given once).
+// An occupation ends by the clock: the own mines list it as ended once its end has passed. The
+// own mines' reply is followed by the mines' red points (0xA032: rewards waiting, records not yet
+// looked at), pushed again when either changes.
 #include <algorithm>
 #include <climits>
 #include <map>
@@ -33,6 +36,7 @@ constexpr int64_t kMinute = 60'000;
 struct MineRun {
     WorldMines m;
     std::set<std::pair<int32_t, int32_t>> rewardsTaken;  // (mine, point)
+    bool recordsSeen = false;
     // The placed heroes of the own occupations by mine: {heroId, position}.
     std::map<int32_t, std::vector<std::pair<int32_t, uint8_t>>> lineUps;
 };
@@ -65,15 +69,29 @@ std::optional<std::pair<int32_t, int32_t>> MineAndRole(const std::string& mode) 
     return std::pair{static_cast<int32_t>(*mine), static_cast<int32_t>(*role)};
 }
 
-const OwnMine* HeldMine(const WorldMines& m, int32_t mineId) {
+// An own occupation's end on the run's clock (`startedAt` the run's start).
+int64_t EndOf(const OwnMine& o, int64_t startedAt) { return startedAt + int64_t{o.minutesLeft} * kMinute; }
+bool Ended(const OwnMine& o, int64_t startedAt) {
+    const int64_t now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return EndOf(o, startedAt) <= now;
+}
+
+const OwnMine* HeldMine(const WorldMines& m, int32_t mineId, int64_t startedAt) {
     for (const OwnMine& o : m.own)
-        if (o.mineId == mineId && o.minutesLeft > 0) return &o;
+        if (o.mineId == mineId && !Ended(o, startedAt)) return &o;
     return nullptr;
 }
 
 int32_t MineNoOf(const WorldMines& m, int32_t mineId) {
     for (const MapMineSpot& s : m.onMap)
         if (s.mineId == mineId) return s.mineNo;
+    return 0;
+}
+
+int32_t PositionOf(const WorldMines& m, int32_t mineId) {
+    for (const MapMineSpot& s : m.onMap)
+        if (s.mineId == mineId) return s.position;
     return 0;
 }
 
@@ -89,7 +107,8 @@ void MineRoutes(std::vector<Route>& routes, const WorldState& s) {
         const WorldRole& own = st->Current();
         const int64_t start = o.startMs != 0 ? o.startMs : st->startedAt - 60 * kMinute;
         auto mine = mn::Held(o.mineId, o.pointId, MineNoOf(run->m, o.mineId), own.roleId, own.name, start,
-                             st->startedAt + o.minutesLeft * kMinute);
+                             EndOf(o, st->startedAt));
+        mine->setPosition(PositionOf(run->m, o.mineId));
         if (auto it = run->lineUps.find(o.mineId); it != run->lineUps.end()) {
             game::RecordList<game::MineHeroRe> heroes;
             for (auto [heroId, position] : it->second) {
@@ -106,30 +125,62 @@ void MineRoutes(std::vector<Route>& routes, const WorldState& s) {
     auto head = [&routes](int32_t id, std::function<Replies()> answer) {
         routes.push_back({id, "mines", nullptr, [answer = std::move(answer)](const MessageBody*) { return answer(); }});
     };
-    head(0xB201, [run, occupation] {
+    // The red points: an ended occupation's reward not taken, records not looked at.
+    auto redDots = [st, run] {
+        bool rewards = false;
+        for (const OwnMine& o : run->m.own)
+            rewards = rewards || (Ended(o, st->startedAt) && !run->rewardsTaken.count({o.mineId, o.pointId}));
+        return mn::RedDots(rewards, !run->m.records.empty() && !run->recordsSeen);
+    };
+    head(0xB201, [st, run, occupation, redDots] {
         mn::Mines held, ended;
         for (const OwnMine& o : run->m.own) {
-            if (o.minutesLeft > 0) held.push_back(occupation(o));
+            if (!Ended(o, st->startedAt)) held.push_back(occupation(o));
             else if (!run->rewardsTaken.count({o.mineId, o.pointId})) ended.push_back(occupation(o));
         }
-        return Replies{{0xB202, mn::Own(run->m.made, run->m.limit, run->m.bought, "", held, ended)}};
+        const WorldRole& own = st->Current();
+        std::vector<std::shared_ptr<game::MineDefendLogRe>> logs;
+        for (const WorldMineRecord& r : run->m.records) {
+            mn::LogEntry e;
+            e.mineNo = r.mineNo;
+            e.position = r.position;
+            e.fightResult = static_cast<uint8_t>(r.fightResult);
+            e.roleName = own.name;
+            e.roleHeroNo = own.heroNo;
+            e.helpRoleId = r.helpRoleId;
+            e.attackName = r.attackName;
+            e.attackHeroNo = r.attackHeroNo;
+            e.attackLevel = r.attackLevel;
+            e.getNum = r.getNum;
+            e.time = st->startedAt - int64_t{r.minutesAgo} * kMinute;
+            logs.push_back(mn::Log(e));
+        }
+        auto reply = mn::WithLogs(mn::Own(run->m.made, run->m.limit, run->m.bought, "", held, ended), std::move(logs));
+        return Replies{{0xB202, reply}, {0xA032, redDots()}};
+    });
+    // The records looked at: no reply; their red point goes out.
+    head(0xB229, [run, redDots] {
+        if (run->recordsSeen) return Replies{};
+        run->recordsSeen = true;
+        return Replies{{0xA032, redDots()}};
     });
     // Another role's occupation, as the mine lists and the robbery's view show it.
     auto other = [st, run](const OtherOccupation& o) {
         auto mine = mn::Held(o.mineId, 100 + o.roleId, MineNoOf(run->m, o.mineId), o.roleId, o.name,
                              st->startedAt - o.minutesAgo * kMinute, st->startedAt + o.minutesLeft * kMinute);
+        mine->setPosition(PositionOf(run->m, o.mineId));
         const std::shared_ptr<game::MineRoleRe>& role = mine->getZlDetail();
         role->setHeroNo(o.heroNo);
         role->setHeroLevel(o.level);
         role->setFightValue(o.fightValue);
         return mine;
     };
-    Add<game::QueryMineDetailReq>(routes, 0xB205, "mines", [run, occupation, other](const game::QueryMineDetailReq& req) {
+    Add<game::QueryMineDetailReq>(routes, 0xB205, "mines", [st, run, occupation, other](const game::QueryMineDetailReq& req) {
         auto reply = std::make_shared<game::QueryMineDetailResp>();
         reply->setResult(1);
         game::RecordList<game::MineRoleRe> list;
         for (const OwnMine& o : run->m.own)
-            if (o.mineId == req.getMineId() && o.minutesLeft > 0) list.push_back(occupation(o)->getZlDetail());
+            if (o.mineId == req.getMineId() && !Ended(o, st->startedAt)) list.push_back(occupation(o)->getZlDetail());
         for (const OtherOccupation& o : run->m.others)
             if (o.mineId == req.getMineId()) list.push_back(other(o)->getZlDetail());
         reply->setCount(static_cast<int32_t>(list.size()));
@@ -183,8 +234,9 @@ void MineRoutes(std::vector<Route>& routes, const WorldState& s) {
     Add<game::DropMineReq>(routes, 0xB215, "mines", [st, run](const game::DropMineReq& req) {
         auto reply = std::make_shared<game::DropMineResp>();
         WorldMines& m = run->m;
-        const auto held = std::find_if(m.own.begin(), m.own.end(),
-                                       [&](const OwnMine& o) { return o.mineId == req.getMineId() && o.minutesLeft > 0; });
+        const auto held = std::find_if(m.own.begin(), m.own.end(), [&](const OwnMine& o) {
+            return o.mineId == req.getMineId() && !Ended(o, st->startedAt);
+        });
         if (held == m.own.end() || req.getRoleId() != st->Current().roleId) {
             reply->setResult(kRefused);
             return Replies{{0xB216, reply}};
@@ -196,19 +248,19 @@ void MineRoutes(std::vector<Route>& routes, const WorldState& s) {
                        {0xB218, mn::Own(m.made, m.limit, m.bought, std::to_string(req.getMineId()), {}, {}), 200ms}};
     });
     // An invitation to help at a held occupation of the role (help id 0: the guild).
-    Add<game::InviteMineHelpReq>(routes, 0xB225, "mines", [run](const game::InviteMineHelpReq& req) {
-        if (!HeldMine(run->m, req.getMineId())) {
+    Add<game::InviteMineHelpReq>(routes, 0xB225, "mines", [st, run](const game::InviteMineHelpReq& req) {
+        if (!HeldMine(run->m, req.getMineId(), st->startedAt)) {
             auto refused = mn::Invited(req.getMineId(), req.getHelpId());
             refused->setResult(kRefused);
             return Replies{{0xB226, refused}};
         }
         return Replies{{0xB226, mn::Invited(req.getMineId(), req.getHelpId())}};
     });
-    Add<game::MineGetPrizeReq>(routes, 0xB211, "mines", [run](const game::MineGetPrizeReq& req) {
+    Add<game::MineGetPrizeReq>(routes, 0xB211, "mines", [st, run, redDots](const game::MineGetPrizeReq& req) {
         const std::pair<int32_t, int32_t> key{req.getMineId(), req.getMinePointId()};
         bool ended = false;
         for (const OwnMine& o : run->m.own)
-            ended = ended || (o.mineId == key.first && o.pointId == key.second && o.minutesLeft <= 0);
+            ended = ended || (o.mineId == key.first && o.pointId == key.second && Ended(o, st->startedAt));
         if (!ended || run->rewardsTaken.count(key)) {
             auto refused = mn::Prize(key.first, key.second, 0, {});
             refused->setResult(kRefused);
@@ -217,7 +269,8 @@ void MineRoutes(std::vector<Route>& routes, const WorldState& s) {
         run->rewardsTaken.insert(key);
         std::vector<std::pair<std::string, int32_t>> prizes;
         for (const WorldPrize& p : run->m.reward) prizes.emplace_back(std::to_string(p.itemNo), p.count);
-        return Replies{{0xB212, mn::Prize(key.first, key.second, static_cast<int32_t>(prizes.size()), prizes)}};
+        return Replies{{0xB212, mn::Prize(key.first, key.second, static_cast<int32_t>(prizes.size()), prizes)},
+                       {0xA032, redDots()}};
     });
     head(0xB227, [run] {
         WorldMines& m = run->m;
@@ -232,9 +285,9 @@ void MineRoutes(std::vector<Route>& routes, const WorldState& s) {
         return lineUp;
     };
     // A changed line-up at an own occupation.
-    Add<game::MineDeployReq>(routes, 0xB223, "mines", [run, occupation, lineUpOf](const game::MineDeployReq& req) {
+    Add<game::MineDeployReq>(routes, 0xB223, "mines", [st, run, occupation, lineUpOf](const game::MineDeployReq& req) {
         auto reply = std::make_shared<game::MineDeployResp>();
-        const OwnMine* held = HeldMine(run->m, req.getMineId());
+        const OwnMine* held = HeldMine(run->m, req.getMineId(), st->startedAt);
         if (!held || req.getChgPosInfos().empty()) {
             reply->setResult(kRefused);
             return Replies{{0xB224, reply}};
@@ -274,7 +327,7 @@ void MineRoutes(std::vector<Route>& routes, const WorldState& s) {
     st->fightStarts[kOccupation] = [st, run, refuse, ownSide, pending, lineUpOf](const game::StartFightReq& req) {
         const auto target = MineAndRole(req.getDefendStr());
         if (!run->m.fights || !target || target->second != 0 || !MineNoOf(run->m, target->first) ||
-            HeldMine(run->m, target->first) || req.getChgPosInfos().empty())
+            HeldMine(run->m, target->first, st->startedAt) || req.getChgPosInfos().empty())
             return refuse();
         *pending = {target->first, lineUpOf(req.getChgPosInfos())};
         const WorldMineFights& f = *run->m.fights;
