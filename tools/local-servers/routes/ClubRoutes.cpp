@@ -12,6 +12,7 @@ namespace {
 
 namespace club = peers::club;
 constexpr int32_t kJoinedEvent = 2;  // the event kind of a member who joined
+constexpr uint8_t kClubContribution = 65;  // the role resource the club store is priced in
 
 struct ClubState {
     WorldClubs world;
@@ -213,6 +214,7 @@ void ClubRoutes(std::vector<Route>& routes, const WorldState& s) {
         c->build += d.build;
         for (WorldClubMember& m : c->members)
             if (m.roleId == s->Current().roleId) m.contribution += d.contribution;
+        s->earned[kClubContribution] += d.contribution;  // spendable in the club store
         return Replies{{0xBB46, club::Donated(d.build, d.sourceType, -d.cost, d.contribution)}};
     });
     routes.push_back({0xBB47, "club", nullptr, [st, find](const MessageBody*) {
