@@ -1755,3 +1755,18 @@ TEST_F(ClientRun, TheSocialAndShareScriptsReachTheirWindows) {
         PlayAgainstThePeers(data, run);
     }
 }
+
+// A club created through the create dialog and the icon picker by a role without one, the own
+// club's exchange and development tabs: a purchase and a donation, the club asked for again.
+TEST_F(ClientRun, TheClubCreateScriptCreatesAClubBuysInItsExchangeAndDonates) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"club-create.play", nullptr,
+                               {"client: panel \"MainUIPanel\" opened", "client: panel \"GuildUIPanel\" opened",
+                                "client: panel \"GuildCreatePanel\" opened", "client: panel \"GuildIconChoosePanel\" opened",
+                                "Club_7/Choose is there", "GuildIconChoosePanel is gone", "client: sent 0xBB25",
+                                "GuildCreatePanel is gone", "Member_0000_31/Name is there", "client: sent 0xA105",
+                                "client: panel \"CommonItemGetPanel\" opened", "client: sent 0xBB45", "client: sent 0xBB27",
+                                "GuildUIPanel is gone"},
+                               {"game server got message 0xBB25, answered 0xBB26\n", "game server got message 0xA105, answered 0xA106\n",
+                                "game server got message 0xBB45, answered 0xBB46\n"}});
+}

@@ -771,6 +771,14 @@ TEST_F(LocalServers, TheClubIsAnsweredFromTheWorldFileAndAChannelLineComesBack) 
     EXPECT_EQ(d.i32(), 1);
     EXPECT_EQ(d.i32(), 50);
     club(55);
+    // The donation's contribution is spendable in the club store (type 3, priced in resource 65).
+    ASSERT_TRUE(send(0xA101, {/*storeType*/ 3}));
+    const pvetest::Bytes store = ReadReply(fd);
+    ASSERT_EQ(IdOf(store), 0xA102);
+    Body balance{store};
+    balance.at = 30;
+    const int64_t contribution = int64_t{balance.i32()} << 32 | static_cast<uint32_t>(balance.i32());
+    EXPECT_EQ(contribution, 160) << "100 and the donation's 60";
 
     // 0xD001: channel 1, no addressee, the line.
     ASSERT_TRUE(send(0xD001, pvetest::Wire().i32(1).i64(0).str("").str("hello all").b));

@@ -120,7 +120,7 @@ struct GameWorld::State {
     // "soldiers" and the role detail at the first upgrade and kept for the run; the silver is the
     // forge's (routes/SoldierRoutes.cpp). The role detail carries the levels from the start.
     std::optional<peers::soldier::State> soldiers;
-    // Currency won outside the stores (melting's crystals) by source type, not yet in the
+    // Currency won outside the stores (melting's crystals, the club contribution of donations) by source type, not yet in the
     // stores' purse; the store routes move it there when they next read it.
     std::map<uint8_t, int64_t> earned;
     // The fight types a feature sets up (routes/<Feature>Routes.cpp): the start (0xAA01, after

@@ -12,6 +12,8 @@ namespace {
 
 namespace club = peers::club;
 constexpr int32_t kJoinedEvent = 2;  // the event kind of a member who joined
+constexpr int32_t kFirstDonationEvent = 8, kLastDonationEvent = 11;  // the donations' event kinds, by index
+constexpr uint8_t kClubContribution = 65;  // the role resource the club store is priced in
 
 struct ClubState {
     WorldClubs world;
@@ -204,7 +206,7 @@ void ClubRoutes(std::vector<Route>& routes, const WorldState& s) {
                 }
         return Replies{{0xBB44, club::Appointed(req.getClubRoleId(), req.getFlag(), result)}};
     });
-    Add<game::ClubBuildReq>(routes, 0xBB45, "club", [st, find, s](const game::ClubBuildReq& req) {
+    Add<game::ClubBuildReq>(routes, 0xBB45, "club", [st, find, me, s](const game::ClubBuildReq& req) {
         WorldClub* c = find(st->world.member);
         const int32_t k = req.getFlag();
         if (!c || k < 0 || k >= static_cast<int32_t>(st->world.donations.size()))
@@ -213,6 +215,9 @@ void ClubRoutes(std::vector<Route>& routes, const WorldState& s) {
         c->build += d.build;
         for (WorldClubMember& m : c->members)
             if (m.roleId == s->Current().roleId) m.contribution += d.contribution;
+        s->earned[kClubContribution] += d.contribution;  // spendable in the club store
+        if (kFirstDonationEvent + k <= kLastDonationEvent)  // the donation log
+            c->events.push_back({me(0).roleId, me(0).name, kFirstDonationEvent + k, s->NowMs()});
         return Replies{{0xBB46, club::Donated(d.build, d.sourceType, -d.cost, d.contribution)}};
     });
     routes.push_back({0xBB47, "club", nullptr, [st, find](const MessageBody*) {

@@ -524,7 +524,7 @@ void GuildUIPanel::UpdateClubInfo(const UpdateClubInfoResp& resp) {
 
 void GuildUIPanel::GuildAppiontResult() {
     club::WordTip("guildAppoint2");
-    club::ClosePanel("GuildAppointPanel");
+    club::ClosePanel(GuildAppointPanel::kPanelName);
     club::ClosePanel(GuildFunctionPanel::kPanelName);
     Invoke(&GuildUIPanel::Refresh, kAppointRefresh);
 }
