@@ -170,6 +170,33 @@ TEST_F(Carnival, AClaimSendsItsDayAndTypeAndTheReplyShowsTheClaimedCaptionAndThe
     EXPECT_EQ(world.LabelText(kLogin + "GetBtn/Label"), Claimed());
     EXPECT_FALSE(Enabled(kLogin + "GetBtn"));
     EXPECT_FALSE(Shown(Day(1) + "/Prompt"));
+
+    // Then the gift packages window, for a main hero below the sign-in's opening level.
+    world.mgr().CloseUI("PackageGainPanel");
+    world.Step(2);
+    ASSERT_TRUE(world.Tap(std::string(kWin) + "Window/BtnClose"));
+    ASSERT_TRUE(RunUntil([&] { return world.mgr().GetOpenUI(SevenDaysUIPanel::kPanelName) == nullptr; }));
+    MainHeroLevel(static_cast<int16_t>(XmlFile::Instance().GetFunctionOpenLv(14) - 1));
+    ASSERT_TRUE(world.Tap("UI Root/Camera/MainUIPanel/TopRight/ActivityRoot/Cimelia"));
+    ASSERT_TRUE(RunUntil([&] { return world.mgr().GetOpenUI("GiftPackagesUIPanel") != nullptr; }));
+    world.Advance(1.0f);
+    EXPECT_TRUE(Shown("UI Root/Camera/GiftPackagesUIPanel/RealPanel/Common/1_KaiFu"));
+    EXPECT_FALSE(Shown("UI Root/Camera/GiftPackagesUIPanel/RealPanel/Common/0_QianDao"));
+}
+
+// A window whose prefab lacks its elements logs the first missing path and still opens.
+TEST_F(Carnival, AWindowWithoutItsElementsLogsTheFirstMissingPathAndStillTakesTheState) {
+    testsupport::LogCapture log;
+    ASSERT_TRUE(EnterWithPeer());
+    engine::GameObject* bare = engine::GameObject::Create("SevenDaysUIPanel");
+    bare->AddComponent<SevenDaysUIPanel>();
+    world.Step(2);
+    EXPECT_TRUE(log.Contains("SevenDaysUIPanel: missing \"RealPanel/TypeBtns_1/Grid\""));
+    EXPECT_FALSE(log.Contains("missing \"RealPanel/TypeBtns_2\"")) << "the lookups stop at the first";
+    Restate();
+    world.Step();
+    engine::DestroyImmediate(bare);
+    Restate();  // the window's handlers went with it
 }
 
 TEST_F(Carnival, AnAwardOfAnotherDayChangesItsDotsAndLeavesTheShownDaysButtons) {
