@@ -1770,3 +1770,18 @@ TEST_F(ClientRun, TheClubCreateScriptCreatesAClubBuysInItsExchangeAndDonates) {
                                {"game server got message 0xBB25, answered 0xBB26\n", "game server got message 0xA105, answered 0xA106\n",
                                 "game server got message 0xBB45, answered 0xBB46\n"}});
 }
+
+// The carnival script (its world carnival.json): the HUD's entry opens the carnival on day 1's
+// rewards, the login reward is claimed (0xB119) with its gain panel, and the HUD's gift entry then
+// opens the gift packages window on its log-in page (the main hero below the sign-in's level).
+TEST_F(ClientRun, TheCarnivalScriptClaimsDayOnesRewardThenOpensTheGiftPackages) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"carnival.play", "carnival.json",
+                               {"client: panel \"MainUIPanel\" opened", "tap MainUIPanel/TopRight/ActivityRoot/Grid/Icon_5003",
+                                "client: panel \"SevenDaysUIPanel\" opened", "Type_1/IconGrid/03 is there",
+                                "client: sent 0xB119", "client: panel \"PackageGainPanel\" opened",
+                                "SevenDaysUIPanel is gone", "client: panel \"GiftPackagesUIPanel\" opened",
+                                "ItemGrid/002 is there", "GiftPackagesUIPanel is gone"},
+                               {"game server got message 0xB117, answered 0xB118",
+                                "game server got message 0xB119, answered 0xB120"}});
+}

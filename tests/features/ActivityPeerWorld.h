@@ -39,7 +39,13 @@ struct CopiedResources {
 
 class ActivityPeerWorld : public CopiedResources, public citytest::ShippedCityWorld {
 protected:
-    ActivityPeerWorld() : CityWorld(copy.Options()) {}
+    // frameTime: the test clock's seconds per frame.
+    explicit ActivityPeerWorld(float frameTime = 1.0f / 30.0f) : CityWorld(FrameOptions(copy, frameTime)) {}
+    static engine::testing::World::Options FrameOptions(const testing::ResourceCopy& copy, float frameTime) {
+        engine::testing::World::Options o = copy.Options();
+        o.frameTime = frameTime;
+        return o;
+    }
 
     void SetUp() override {
         ASSERT_TRUE(world.booted());

@@ -32,6 +32,7 @@ const std::string kAvatar = std::string(kPanel) + "AvatarRoot";
 
 class FirstChargePanel : public ActivityPeerWorld {
 protected:
+    using ActivityPeerWorld::ActivityPeerWorld;
     FirstChargeUIPanel* Open(uint8_t firstChargeState = 0) {
         state->firstCharge = firstChargeState;
         if (!EnterWithPeer()) return nullptr;
@@ -194,6 +195,24 @@ TEST_F(FirstChargePanel, ACoveringPanelHidesTheEffectsAndModelAndItsClosingRepla
     EXPECT_TRUE(animation->IsPlaying("idle")) << "replayed when shown again";
 }
 
+// Frames of 0.02 s.
+class FirstChargeDrag : public FirstChargePanel {
+protected:
+    FirstChargeDrag() : FirstChargePanel(0.02f) {}
+};
+
+TEST_F(FirstChargeDrag, ThirtyPixelsInAFrameOfTwoHundredthsTurnTheModelBySixDegrees) {
+    FirstChargeUIPanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->avatarModel(), nullptr);
+    engine::Transform* model = panel->avatarModel()->transform();
+    EXPECT_EQ(model->localScale(), engine::Vector3(275, 275, 275));
+    EXPECT_NEAR(model->localEulerAngles().y, 180.0f, 1e-3f);
+    world.Step();
+    panel->OnDragHandler(world.FindAny(kAvatar), engine::Vector2(30, 0));
+    EXPECT_NEAR(model->localEulerAngles().y, 174.0f, 1e-3f);
+}
+
 TEST_F(FirstChargePanel, AMissingPackageLeavesTheRewardAreaEmptyAndBuildsNoModel) {
     state->firstCharge = 0;
     ASSERT_TRUE(EnterWithPeer());
@@ -205,6 +224,9 @@ TEST_F(FirstChargePanel, AMissingPackageLeavesTheRewardAreaEmptyAndBuildsNoModel
     EXPECT_EQ(panel->avatarModel(), nullptr);
     EXPECT_EQ(Children(kAvatar), (std::vector<std::string>{"xxoo_Stand"}));
     EXPECT_EQ(Caption(), "znniuzi") << "the button still follows the state";
+    engine::Transform* stand = world.FindAny(kAvatar + "/xxoo_Stand")->transform();
+    panel->OnDragHandler(world.FindAny(kAvatar), engine::Vector2(30, 0));
+    EXPECT_EQ(stand->localEulerAngles(), engine::Vector3::zero) << "without a model the drag turns nothing";
 }
 
 TEST_F(FirstChargePanel, ARewardWithoutItsTableRowKeepsItsOwnNameAndItsCell) {

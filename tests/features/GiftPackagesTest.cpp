@@ -18,6 +18,8 @@
 #include "model/HeroData.h"
 #include "model/OnlinePackageTimer.h"
 #include "model/RedDotData.h"
+#include "audio/AudioManager.h"
+#include "core/AudioType.h"
 #include "model/RoleData.h"
 #include "model/ShopPaymentData.h"
 #include "net/records/RoleRecords.h"
@@ -96,6 +98,7 @@ protected:
         engine::GameObject* go = world.FindAny(path);
         return go && go->activeInHierarchy();
     }
+    bool TabSounded() const { return world.FindAny("AudioManager/UIAudio:" + AudioTypeName(200005)) != nullptr; }
     std::vector<std::string> Rows(const char* tab) const {
         std::vector<std::string> out;
         engine::GameObject* grid = world.FindAny(Grid(tab));
@@ -130,6 +133,7 @@ TEST_F(GiftWindow, BelowTheSignInLevelItOpensOnTheLogInGiftsAndATakeShowsTheGain
     EXPECT_TRUE(Shown(std::string(kWindow) + "Common/1_KaiFu"));
     EXPECT_FALSE(Shown(std::string(kWindow) + "Common/0_QianDao"));
     EXPECT_TRUE(Shown(std::string(kWindow) + "TypeBtns/1_KaiFu/BtnDown"));
+    EXPECT_FALSE(TabSounded()) << "the first page is entered without the tab sound";
     EXPECT_EQ(Rows("1_KaiFu"), (std::vector<std::string>{"002", "003"})) << "the taken gift of day 1 is left out";
     EXPECT_EQ(Button("1_KaiFu", "002"), (std::pair<std::string, bool>{"002_002", true}));
     EXPECT_FALSE(Button("1_KaiFu", "003").second) << "day 3 beyond the two days logged in";
@@ -153,8 +157,10 @@ TEST_F(GiftWindow, AtTheSignInLevelItOpensOnTheSignInTabAndTheLevelTabChecksTheL
     ASSERT_NE(Open(), nullptr);
     EXPECT_TRUE(Shown(std::string(kWindow) + "Common/0_QianDao"));
     EXPECT_FALSE(Shown(std::string(kWindow) + "Common/1_KaiFu"));
+    EXPECT_FALSE(TabSounded());
 
     ASSERT_TRUE(world.Tap(std::string(kWindow) + "TypeBtns/2_DengJi"));
+    EXPECT_TRUE(TabSounded()) << "a tab change sounds";
     ASSERT_TRUE(RunUntil([&] { return Rows("2_DengJi").size() == 3; }));
     EXPECT_FALSE(Shown(std::string(kWindow) + "Common/0_QianDao"));
     EXPECT_EQ(Button("2_DengJi", "003"), (std::pair<std::string, bool>{"003_030", true})) << "level 30 reached";

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "features/shop/activities/ActivityPanel.h"
 #include "features/shop/activities/Activity_ChongZhi.h"
 #include "features/shop/activities/PersistentActivityUIPanel.h"
+#include "model/RedDotData.h"
 #include "net/records/ActivityRecords.h"
 #include "platform/engine/Collider.h"
 #include "support/LogCapture.h"
@@ -48,7 +50,7 @@ protected:
         engine::Transform* t = OpenPanel(PersistentActivityUIPanel::kPanelName);
         auto* panel = t ? t->gameObject()->GetComponent<PersistentActivityUIPanel>() : nullptr;
         if (panel && page != 0) {
-            world.Tap(std::string(kWin) + "TypeBtns/" + (page == 1 ? "1_ChongZhi" : "2_XiaoFei"));
+            world.Tap(std::string(kWin) + "TypeBtns/Grid/" + (page == 1 ? "1_ChongZhi" : "2_XiaoFei"));
             world.Step(2);
         }
         return panel;
@@ -72,7 +74,7 @@ protected:
 TEST_F(StandingWindow, AnEmptyListShowsNoRowsOnAnyPage) {
     PersistentActivityUIPanel* panel = Open({});
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->currentPage(), 0);
+    EXPECT_EQ(panel->currentActivity(), panel->page(0));
     EXPECT_TRUE(Shown(kPlan));
     EXPECT_FALSE(Shown(kCharge));
     for (const std::string& page : {kPlan, kCharge, kSpend}) EXPECT_TRUE(Children(page + "Scroll View/ItemGrid").empty()) << page;
@@ -209,9 +211,9 @@ TEST_F(StandingWindow, AVipLevelReachedWithTheWindowOpenMakesTheBuyButtonUsable)
 
     ShopPaymentData::set_CURRENT_VIP_LEVEL(2);
     // Back to the plan's tab: the page asks for its lists again.
-    ASSERT_TRUE(world.Tap(std::string(kWin) + "TypeBtns/1_ChongZhi"));
+    ASSERT_TRUE(world.Tap(std::string(kWin) + "TypeBtns/Grid/1_ChongZhi"));
     world.Step(2);
-    ASSERT_TRUE(world.Tap(std::string(kWin) + "TypeBtns/0_TouZi"));
+    ASSERT_TRUE(world.Tap(std::string(kWin) + "TypeBtns/Grid/0_TouZi"));
     world.Step(2);
     ASSERT_TRUE(Enabled(kPlan + "Top/GetBtn"));
     ASSERT_TRUE(world.Tap(kPlan + "Top/GetBtn"));
@@ -236,6 +238,60 @@ TEST_F(StandingWindow, ARowWhosePackageIsMissingKeepsItsCaptionAndButton) {
     EXPECT_EQ(world.LabelText(kCharge + "Scroll View/ItemGrid/00/Sprite/TitleLabel"), "无礼包");
     EXPECT_EQ(Caption(kCharge, "00"), Take());
     EXPECT_TRUE(RowEnabled(kCharge, "00"));
+}
+
+TEST_F(StandingWindow, ARedDotChangeShowsItsTabsDotAtOnceAndTheEnteredPageIsLeftWhenTheWindowGoes) {
+    PersistentActivityUIPanel* panel = Open({Row(1, 0), Row(2, 0)}, 1);
+    ASSERT_NE(panel, nullptr);
+    const std::string dot = std::string(kWin) + "TypeBtns/Grid/2_XiaoFei/Prompt";
+    for (uint8_t on : {1, 0}) {
+        RedDotData::Instance().UpdateByLocalDataAndFireNotiftyEvent(static_cast<uint8_t>(RedDotType::ACTIVITY_PERSISITENT_XIAOFEI), on);
+        EXPECT_EQ(world.FindAny(dot)->activeSelf(), on == 1);
+    }
+    ASSERT_EQ(panel->currentActivity(), panel->page(1));
+    EXPECT_FALSE(Shown(kPlan));
+    ASSERT_FALSE(ActivityData::get_Instance().m_PersistentActivityAwardStateUpdateEvent.Empty());
+
+    // The window's component goes while its pages stay: the entered page is left.
+    engine::Destroy(panel);
+    world.Step();
+    EXPECT_FALSE(Shown(kCharge));
+    EXPECT_TRUE(ActivityData::get_Instance().m_PersistentActivityAwardStateUpdateEvent.Empty());
+    RedDotData::Instance().UpdateByLocalDataAndFireNotiftyEvent(static_cast<uint8_t>(RedDotType::ACTIVITY_PERSISITENT_XIAOFEI), 1);
+    EXPECT_FALSE(world.FindAny(dot)->activeSelf()) << "the dot handler went with the window";
+    RedDotData::Instance().UpdateRedDotData(static_cast<uint8_t>(RedDotType::ACTIVITY_PERSISITENT_XIAOFEI), 0);
+}
+
+// ---- the four-tab window ----------------------------------------------------------------------
+
+TEST_F(StandingWindow, TheFourTabWindowIgnoresItsSelectedTabAndShowsOnlyThePageOfAnother) {
+    ASSERT_TRUE(EnterWithPeer());
+    engine::Transform* t = OpenPanel(ActivityPanel::kPanelName);
+    ASSERT_NE(t, nullptr);
+    auto* panel = t->gameObject()->GetComponent<ActivityPanel>();
+    ASSERT_NE(panel, nullptr);
+    const std::string win = "UI Root/Camera/ActivityPanel/RealPanel/";
+    auto shown = [&](const char* kind) {
+        std::vector<bool> out;
+        for (int i = 0; i < 4; ++i)
+            out.push_back(Shown(win + (kind[0] == 'P' ? "Pages/Panel" + std::to_string(i)
+                                                       : "Grid/Toggle" + std::to_string(i) + "/CheckBackground")));
+        return out;
+    };
+    EXPECT_EQ(shown("Pages"), (std::vector<bool>{true, false, false, false}));
+    EXPECT_EQ(shown("Checks"), (std::vector<bool>{true, false, false, false}));
+    ASSERT_TRUE(world.Tap(win + "Grid/Toggle0"));
+    world.Step();
+    EXPECT_EQ(panel->selectedTab(), 0);
+    EXPECT_EQ(shown("Pages"), (std::vector<bool>{true, false, false, false}));
+    ASSERT_TRUE(world.Tap(win + "Grid/Toggle3"));
+    world.Step();
+    EXPECT_EQ(panel->selectedTab(), 3);
+    EXPECT_EQ(shown("Pages"), (std::vector<bool>{false, false, false, true}));
+    EXPECT_EQ(shown("Checks"), (std::vector<bool>{false, false, false, true}));
+    ASSERT_TRUE(world.Tap(win + "BtnClose"));
+    world.Step(2);
+    EXPECT_EQ(world.mgr().GetOpenUI(ActivityPanel::kPanelName), nullptr);
 }
 
 }  // namespace

@@ -77,7 +77,15 @@ TEST_F(BundledGiftTables, AnswersAsTheScreensAsk) {
     for (int32_t no = 1; const OnlinePackageInfo* row = store().GetOnlinePackageInfoByNo(no); ++no)
         EXPECT_NE(store().GetPropBagItemList(row->PropBag), nullptr) << "online gift " << no;
     EXPECT_EQ(store().GetSevenDaysInfoByNo(1)->GetActivityInfoByNo(2)->NeedGold, 60);
-    EXPECT_EQ(store().GetSevenDaysInfoByNo(2)->GetActivityInfoByNo(3), nullptr);
+    // Every carnival day holds its three offers, each naming a reward list the PropBag table has.
+    for (int32_t day = 1; day <= 7; ++day)
+        for (int32_t type = 1; type <= 3; ++type) {
+            const SevenDaysInfo* row = store().GetSevenDaysInfoByNo(day);
+            ASSERT_NE(row, nullptr) << "day " << day;
+            const SevenDaysActivityInfo* offer = row->GetActivityInfoByNo(type);
+            ASSERT_NE(offer, nullptr) << "day " << day << " type " << type;
+            EXPECT_NE(store().GetPropBagItemList(offer->PropBag), nullptr) << "day " << day << " type " << type;
+        }
     EXPECT_EQ(store().GetPersistentActivityConfigDataByNo(2)->Goal, 300);  // the spending row
     EXPECT_EQ(store().GetActivityEntryConfigItem(1, 2)->CNName, "攻城掠地");
 

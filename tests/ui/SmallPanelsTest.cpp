@@ -285,20 +285,23 @@ TEST_F(SmallPanelsTest, RoleCreationTextClosesAfterElevenSeconds) {
 
 TEST_F(SmallPanelsTest, ADayCellForwardsItsClickUntilItsHandlerGoes) {
     GameObject* window = GameObject::Create("SevenDayLoginUIPanel");
-    auto* seven = window->AddComponent<game::SevenDayLoginUIPanel>();
+    window->AddComponent<game::SevenDayLoginUIPanel>();
     GameObject* prefab = game::ResourcesManager::get_Instance().GetUIPrefab("SevenDayCell");
     ASSERT_NE(prefab, nullptr);
     GameObject* cell = engine::Instantiate(prefab, world.camera());
     world.Step();
     const std::string bg = "UI Root/Camera/" + cell->name() + "/Bg";
-    ASSERT_TRUE(world.Tap(bg));
-    EXPECT_EQ(seven->rewardClicks, 1);
-    EXPECT_EQ(seven->lastRewardObject.get(), world.FindAny(bg));
+    {
+        testsupport::LogCapture log;
+        ASSERT_TRUE(world.Tap(bg));
+        EXPECT_TRUE(log.Contains("clicked before any list was shown")) << "the window got the click";
+    }
 
     engine::Destroy(cell->GetComponent<game::DayPanel>());
     world.Step();
+    testsupport::LogCapture log;
     ASSERT_TRUE(world.Tap(bg));
-    EXPECT_EQ(seven->rewardClicks, 1);
+    EXPECT_FALSE(log.Contains("clicked before any list was shown"));
     EXPECT_FALSE(world.FindAny(bg)->GetComponent<widgets::UIEventListener>()->onClick);
 }
 

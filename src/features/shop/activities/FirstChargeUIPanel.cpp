@@ -290,7 +290,7 @@ void FirstChargeUIPanel::InitAvatar(int32_t heroNo, const std::string& strEquipN
     engine::Transform* t = model->transform();
     t->SetParent(avatarRoot.get(), false);
     t->set_localPosition(engine::Vector3::zero);
-    t->set_localScale(t->localScale() * kModelScale);
+    t->set_localScale(engine::Vector3(kModelScale, kModelScale, kModelScale));
     t->set_localRotation(engine::Quaternion::Euler(engine::Vector3(0, 180, 0)));
     CommonUtils::SetLayer(model, engine::LayerMask::NameToLayer("NGUI"));
     avatar = model;
@@ -348,7 +348,17 @@ void FirstChargeUIPanel::OnClickCommonHeadShow(engine::GameObject* go) {
 }
 
 void FirstChargeUIPanel::OnDragHandler(engine::GameObject*, engine::Vector2 delta) {
-    if (!avatarTrans) return;
+    if (!avatarRoot) return;
+    // A model placed under the root by other means is found again; the root's own kept
+    // children (the stand) are no model, so without one the drag turns nothing.
+    if (!avatarTrans) {
+        for (engine::Transform* child : avatarRoot->children()) {
+            if (child->gameObject()->name().find(kKeptChild) != std::string::npos) continue;
+            avatarTrans = child;
+            break;
+        }
+        if (!avatarTrans) return;
+    }
     engine::Vector3 e = avatarTrans->localEulerAngles();
     e.y += delta.x * engine::Time::deltaTime() * -10.0f;
     avatarTrans->set_localEulerAngles(e);

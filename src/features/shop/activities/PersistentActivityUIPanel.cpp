@@ -1,15 +1,20 @@
 #include "features/shop/activities/PersistentActivityUIPanel.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "audio/AudioManager.h"
 #include "core/Logger.h"
+#include "core/TextParse.h"
 #include "features/shop/activities/BaseActivity.h"
 #include "model/RedDotData.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/widgets/EventDelegate.h"
 #include "platform/widgets/UIEventListener.h"
+#include "platform/widgets/UIToggle.h"
 #include "startup/GlobalData.h"
 #include "uibase/UIMgr.h"
 
@@ -21,91 +26,120 @@ namespace {
 
 using Listener = widgets::UIEventListener;
 
-constexpr int32_t kCloseSound = 200004;
 constexpr int32_t kTabSound = 200005;
 
-struct Tab {
-    const char* page;
-    const char* button;
-    RedDotType dot;
-};
-constexpr Tab kTabs[PersistentActivityUIPanel::kPages] = {
-    {"RealPanel/Common/0_TouZi", "RealPanel/TypeBtns/0_TouZi", RedDotType::ACTIVITY_PERSISITENT_TOUZI},
-    {"RealPanel/Common/1_ChongZhi", "RealPanel/TypeBtns/1_ChongZhi", RedDotType::ACTIVITY_PERSISITENT_CHONGZHI},
-    {"RealPanel/Common/2_XiaoFei", "RealPanel/TypeBtns/2_XiaoFei", RedDotType::ACTIVITY_PERSISITENT_XIAOFEI},
-};
-
-void PlaySound(int32_t sound) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayUIAudio(sound);
-}
+constexpr const char* kActivityPathString[PersistentActivityUIPanel::kPages] = {
+    "RealPanel/Common/0_TouZi", "RealPanel/Common/1_ChongZhi", "RealPanel/Common/2_XiaoFei"};
+constexpr const char* kRedDotPaths[PersistentActivityUIPanel::kPages] = {
+    "RealPanel/TypeBtns/Grid/1_ChongZhi/Prompt", "RealPanel/TypeBtns/Grid/2_XiaoFei/Prompt",
+    "RealPanel/TypeBtns/Grid/0_TouZi/Prompt"};
+constexpr RedDotType kRedDotTyps[PersistentActivityUIPanel::kPages] = {
+    RedDotType::ACTIVITY_PERSISITENT_CHONGZHI, RedDotType::ACTIVITY_PERSISITENT_XIAOFEI,
+    RedDotType::ACTIVITY_PERSISITENT_TOUZI};
 
 }  // namespace
 
 void PersistentActivityUIPanel::Start() {
-    engine::Transform* root = transform();
-    if (engine::Transform* close = root->Find("RealPanel/BtnClose")) {
-        m_CloseButton = Listener::Get(close->gameObject());
-        m_CloseButton->onClick = Listener::VoidDelegate::Handler(this, &PersistentActivityUIPanel::Close);
-    } else {
-        Logger::LogError("PersistentActivityUIPanel: missing \"RealPanel/BtnClose\"");
-    }
-    for (int i = 0; i < kPages; ++i) {
-        engine::Transform* page = root->Find(kTabs[i].page);
-        if (page) m_Pages[i] = page->gameObject()->GetComponent<BaseActivity>();
-        if (!m_Pages[i]) Logger::LogError(std::string("PersistentActivityUIPanel: no page at \"") + kTabs[i].page + "\"");
-        if (engine::Transform* button = root->Find(kTabs[i].button)) {
-            Listener::Get(button->gameObject())->onClick =
-                Listener::VoidDelegate::Handler(this, &PersistentActivityUIPanel::OnClickTab);
-            if (engine::Transform* dot = button->Find("Prompt")) m_RedDots[i] = dot->gameObject();
-        }
-    }
-    RedDotData::Instance().OnRedDotsUpdatedEvent +=
-        RedDotData::OnRedDotsUpdated(this, &PersistentActivityUIPanel::RefreshRedDots);
-    dotsOn_ = true;
+    InitUIElements();
+    InitActivityComponents();
+    AddClickEvent();
+    RegisterRedDotsEvent();
     RefreshRedDots();
-    ShowPage(0);
+    SwitchTo(m_ActivityComponents[0].get());
+}
+
+void PersistentActivityUIPanel::LostUIElement(const char* path) {
+    Logger::LogError(std::string(kPanelName) + ": missing \"" + path + "\"");
+}
+
+void PersistentActivityUIPanel::InitUIElements() {
+    engine::Transform* root = transform();
+    engine::Transform* t = root->Find("RealPanel/Window/BtnClose");
+    if (!t) return LostUIElement("RealPanel/Window/BtnClose");
+    m_CloseButton = Listener::Get(t->gameObject());
+    if (!(t = root->Find("RealPanel/TypeBtns/Grid"))) return LostUIElement("RealPanel/TypeBtns/Grid");
+    m_TabTransformRoot = t;
+    for (int i = 0; i < kPages; ++i) {
+        if (!(t = root->Find(kRedDotPaths[i]))) return LostUIElement(kRedDotPaths[i]);
+        m_RedDots[i] = t->gameObject();
+    }
+}
+
+void PersistentActivityUIPanel::InitActivityComponents() {
+    for (int i = 0; i < kPages; ++i)
+        if (engine::Transform* t = transform()->Find(kActivityPathString[i]))
+            m_ActivityComponents[i] = t->gameObject()->GetComponent<BaseActivity>();
+}
+
+void PersistentActivityUIPanel::AddClickEvent() {
+    if (m_CloseButton) m_CloseButton->onClick = Listener::VoidDelegate::Handler(this, &PersistentActivityUIPanel::Close);
+    if (!m_TabTransformRoot) return;
+    for (engine::Transform* child : m_TabTransformRoot->children()) {
+        engine::GameObject* tab = child->gameObject();
+        if (auto* listener = tab->GetComponent<Listener>())
+            listener->onClick = Listener::VoidDelegate::Handler(this, &PersistentActivityUIPanel::OnClick_Tab1);
+        if (auto* toggle = tab->GetComponent<widgets::UIToggle>())
+            widgets::EventDelegate::Add(toggle->onChange,
+                                        widgets::EventDelegate::Callback(this, &PersistentActivityUIPanel::OnTabChanged));
+    }
 }
 
 BaseActivity* PersistentActivityUIPanel::page(int index) const {
-    return index >= 0 && index < kPages ? m_Pages[index].get() : nullptr;
+    return index >= 0 && index < kPages ? m_ActivityComponents[index].get() : nullptr;
 }
 
-void PersistentActivityUIPanel::ShowPage(int index) {
-    if (index < 0 || index >= kPages || index == m_CurIndex) return;
-    if (BaseActivity* current = page(m_CurIndex)) current->Exit();
-    for (int i = 0; i < kPages; ++i)
-        if (i != index && m_Pages[i] && m_Pages[i]->gameObject()->activeSelf()) m_Pages[i]->gameObject()->SetActive(false);
-    m_CurIndex = index;
-    if (BaseActivity* chosen = page(index)) chosen->Enter();
+void PersistentActivityUIPanel::OnClick_Tab1(engine::GameObject* tab) {
+    if (!tab) return;
+    const std::vector<std::string> parts = SplitStrings(tab->name(), '_');
+    const std::optional<int32_t> index = parts.empty() ? std::nullopt : ParseInt32(parts[0]);
+    if (!index || *index < 0) {
+        Logger::LogWarning(std::string(kPanelName) + ": tab \"" + tab->name() + "\" names no page index");
+        return;
+    }
+    SwitchTo(*index >= kPages ? nullptr : m_ActivityComponents[*index].get());
 }
 
-void PersistentActivityUIPanel::OnClickTab(engine::GameObject* go) {
-    if (!go) return;
-    const std::string& name = go->name();
-    const int index = name.empty() ? -1 : name[0] - '0';
-    if (index < 0 || index >= kPages || index == m_CurIndex) return;
-    PlaySound(kTabSound);
-    ShowPage(index);
+void PersistentActivityUIPanel::SwitchTo(BaseActivity* activity) {
+    if (m_CurrentActivity) m_CurrentActivity->Exit();
+    m_CurrentActivity = activity;
+    if (activity) activity->Enter();
+}
+
+void PersistentActivityUIPanel::OnTabChanged() {
+    ++curToggleChangeIndex;
+    if (curToggleChangeIndex % 2 == 0)
+        if (AudioManager* audio = AudioManager::Instance()) audio->PlayUIAudio(kTabSound);
+}
+
+void PersistentActivityUIPanel::RegisterRedDotsEvent() {
+    if (dotsOn_) return;
+    RedDotData::Instance().OnRedDotsUpdatedEvent +=
+        RedDotData::OnRedDotsUpdated(this, &PersistentActivityUIPanel::RefreshRedDots);
+    dotsOn_ = true;
+}
+
+void PersistentActivityUIPanel::UnRegisterRedDotsEvent() {
+    if (!dotsOn_) return;
+    RedDotData::Instance().OnRedDotsUpdatedEvent -=
+        RedDotData::OnRedDotsUpdated(this, &PersistentActivityUIPanel::RefreshRedDots);
+    dotsOn_ = false;
 }
 
 void PersistentActivityUIPanel::RefreshRedDots() {
     const RedDotData& dots = RedDotData::Instance();
     for (int i = 0; i < kPages; ++i)
-        if (m_RedDots[i]) m_RedDots[i]->SetActive(dots.GetRedDotDataByType(kTabs[i].dot) == 1);
+        if (m_RedDots[i]) m_RedDots[i]->SetActive(dots.GetRedDotDataByType(kRedDotTyps[i]) == 1);
 }
 
 void PersistentActivityUIPanel::Close(engine::GameObject*) {
-    PlaySound(kCloseSound);
     if (UIMgr* ui = UIMgr::Instance()) ui->CloseUI(kPanelName);
 }
 
 void PersistentActivityUIPanel::OnDestroy() {
     if (GlobalData::get_Instance().get_ApplicationIsQuit()) return;
-    if (dotsOn_)
-        RedDotData::Instance().OnRedDotsUpdatedEvent -=
-            RedDotData::OnRedDotsUpdated(this, &PersistentActivityUIPanel::RefreshRedDots);
-    dotsOn_ = false;
-    if (BaseActivity* current = page(m_CurIndex)) current->Exit();
+    if (m_CurrentActivity) m_CurrentActivity->Exit();
+    m_CurrentActivity = nullptr;
+    UnRegisterRedDotsEvent();
 }
 
 }  // namespace game
