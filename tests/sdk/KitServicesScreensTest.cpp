@@ -80,8 +80,9 @@ TEST_F(KitServiceScreens, TheAdvertisementsPictureSizeFollowsTheDeviceAndItsBase
         ASSERT_TRUE(kit.RunUntil([&] { return picture->image != nullptr; }));  // the served picture
         const device::UIView* close = ViewDriver::Find(Kit::kAdCloseId);
         ASSERT_NE(close, nullptr);
-        EXPECT_EQ(close->frame.x + close->frame.width, picture->frame.x + picture->frame.width + 20);
-        EXPECT_EQ(close->frame.y, picture->frame.y - 20);
+        // Over the picture's top-right corner, 20 points inside it each way.
+        EXPECT_EQ(close->frame.x, picture->frame.x + picture->frame.width - 20);
+        EXPECT_EQ(close->frame.y + close->frame.height, picture->frame.y + 20);
         std::string error;
         ASSERT_TRUE(ViewDriver::Tap(Kit::kAdCloseId, &error)) << error;
         EXPECT_TRUE(Overlays().empty());
