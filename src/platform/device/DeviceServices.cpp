@@ -1,5 +1,6 @@
 #include "platform/device/DeviceServices.h"
 
+#include "platform/device/GameService.h"
 #include "platform/device/RunLoop.h"
 
 namespace device {
@@ -51,6 +52,7 @@ void ResetDeviceServices() {
     UIPasteboard::generalPasteboard().Reset();
     PhotoAlbum::Reset();
     SKStoreProductViewController::Reset();
+    GameService::Reset();
 }
 
 }  // namespace device
