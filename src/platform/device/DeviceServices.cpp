@@ -1,6 +1,7 @@
 #include "platform/device/DeviceServices.h"
 
 #include "platform/device/GameService.h"
+#include "platform/device/Pickers.h"
 #include "platform/device/RunLoop.h"
 
 namespace device {
@@ -53,6 +54,7 @@ void ResetDeviceServices() {
     PhotoAlbum::Reset();
     SKStoreProductViewController::Reset();
     GameService::Reset();
+    ResetPickers();
 }
 
 }  // namespace device
