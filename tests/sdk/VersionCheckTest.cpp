@@ -166,7 +166,9 @@ TEST_F(VersionCheck, UpdateNowOpensOnlyWebAndStoreAddressesThenSuspends) {
         Tap(c.button);
         const auto opened = device::ViewDriver::OpenedURLs();
         EXPECT_EQ(opened.size(), before + (c.opened ? 1 : 0)) << c.path;
-        if (c.opened && !opened.empty()) EXPECT_EQ(opened.back(), c.path);
+        if (c.opened && !opened.empty()) {
+            EXPECT_EQ(opened.back(), c.path);
+        }
         EXPECT_EQ(device::UIApplication::suspendCount(), ++suspended) << c.path;
         EXPECT_TRUE(cancels.all.empty()) << c.path;
     }
