@@ -1,6 +1,7 @@
 // The kit's screens over the game and its device services: the loading overlay, the
 // advertisement overlays, the customer-service call, URLs, the pasteboard, photos and the image
 // download into the documents folder.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>

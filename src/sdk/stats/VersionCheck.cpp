@@ -1,5 +1,11 @@
 // The kit's version check, its update alerts and the store page.
+#include <cctype>
+#include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
 #include <pugixml.hpp>
 
 #include "bridge/native/VeskoKit.h"
