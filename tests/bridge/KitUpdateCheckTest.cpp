@@ -25,9 +25,7 @@ using game::VeskoPluginsUtils;
 
 class CancelInbox : public engine::Behaviour {
 public:
-    CancelInbox() {
-        RegisterMessage("userCancelUpdateFinished", &CancelInbox::On);
-    }
+    CancelInbox() { RegisterMessage("userCancelUpdateFinished", &CancelInbox::On); }
     void On(const std::string&) { ++count; }
     int count = 0;
 };
@@ -41,7 +39,8 @@ protected:
         device::DeviceFacts::set_shortVersion("1.2.3");
         facade().AwakeInit({});
         U3DSetCallBack("MessageName");
-        facade().SetCheckUpdate(VeskoPluginsUtils::CheckUpdateHandler(&answers, [this](bool b) { answers.push_back(b); }));
+        facade().SetCheckUpdate(
+            VeskoPluginsUtils::CheckUpdateHandler(&answers, [this](bool b) { answers.push_back(b); }));
         inbox = facade().get_goMessage()->AddComponent<CancelInbox>();
         services.Serve(http, "1.2.3");
         sdk::FileUtil::deleteFile(sdk::MobileVeskoKit::kUpdateChoiceFile);
@@ -60,7 +59,8 @@ protected:
     std::vector<bool> CheckAt(const std::string& url) {
         answers.clear();
         facade().U3DCheckUpdate(url, "");
-        EXPECT_TRUE(game::testing::RunFramesUntil([&] { return !answers.empty(); }, [this] { world.Step(); }, 5.0f));
+        EXPECT_TRUE(
+            game::testing::RunFramesUntil([&] { return !answers.empty(); }, [this] { world.Step(); }, 5.0f));
         world.Step(2);
         return answers;
     }
@@ -86,7 +86,8 @@ TEST_F(KitUpdateCheck, ANewerVersionAsksAndSkipIsStoredWhileTheSameOrNoServiceGo
     services.SetVersion({"1.2.3", "", "", false});
     EXPECT_EQ(CheckAt(address), std::vector<bool>{false});
     // The service down: the failure is not forwarded, the "no newer version" that follows is.
-    EXPECT_EQ(CheckAt("http://127.0.0.1:1/VeskoStatisticTool/user/QueryAppVersionServlet"), std::vector<bool>{false});
+    EXPECT_EQ(CheckAt("http://127.0.0.1:1/VeskoStatisticTool/user/QueryAppVersionServlet"),
+              std::vector<bool>{false});
     EXPECT_TRUE(device::UIAlertView::Shown().empty());
 }
 

@@ -37,10 +37,13 @@ void KitUpdateServices::ServeVersionAt(HttpPeer& http, const std::string& path) 
             v = *state->version;
         } else {
             const auto asked = request.params.find("appversion");
-            v.appversion = asked != request.params.end() && !asked->second.empty() ? asked->second : state->ownVersion;
+            v.appversion =
+                asked != request.params.end() && !asked->second.empty() ? asked->second : state->ownVersion;
         }
-        const nlohmann::json body{
-            {"appversion", v.appversion}, {"appvinfo", v.appvinfo}, {"apppath", v.apppath}, {"isforce", v.isforce}};
+        const nlohmann::json body{{"appversion", v.appversion},
+                                  {"appvinfo", v.appvinfo},
+                                  {"apppath", v.apppath},
+                                  {"isforce", v.isforce}};
         return HttpPeer::Reply{200, body.dump(), "application/json"};
     });
 }

@@ -42,16 +42,21 @@ TEST(AdBeacons, EachBeaconPostsOneDataFieldOfItsFieldsInOrder) {
         std::vector<std::string> fields;
     };
     const Case cases[] = {
-        {[&] { beacons.gameStart("c1", "a1", "23"); }, "/adcollect/_resume.gif",
+        {[&] { beacons.gameStart("c1", "a1", "23"); },
+         "/adcollect/_resume.gif",
          {"c1", "", id, "2.1.0", model, "8.1", "640*1136", "a1", "23"}},
-        {[&] { beacons.gameEnd("c2", "a2", "24"); }, "/adcollect/_pause.gif",
+        {[&] { beacons.gameEnd("c2", "a2", "24"); },
+         "/adcollect/_pause.gif",
          {"c2", "", id, "2.1.0", model, "8.1", "640*1136", "a2", "24"}},
-        {[&] { beacons.customEvent("e7", "c1", "a1", "23"); }, "/adcollect/_event.gif",
+        {[&] { beacons.customEvent("e7", "c1", "a1", "23"); },
+         "/adcollect/_event.gif",
          {"e7", "c1", "", id, "2.1.0", "a1", "23", model, "8.1", "640*1136", "1"}},
         // Empty arguments keep their places.
-        {[&] { beacons.gameStart("", "", ""); }, "/adcollect/_resume.gif",
+        {[&] { beacons.gameStart("", "", ""); },
+         "/adcollect/_resume.gif",
          {"", "", id, "2.1.0", model, "8.1", "640*1136", "", ""}},
-        {[&] { beacons.customEvent("", "", "", ""); }, "/adcollect/_event.gif",
+        {[&] { beacons.customEvent("", "", "", ""); },
+         "/adcollect/_event.gif",
          {"", "", "", id, "2.1.0", "", "", model, "8.1", "640*1136", "1"}},
     };
     for (const Case& c : cases) {

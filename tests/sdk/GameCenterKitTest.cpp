@@ -87,7 +87,8 @@ TEST_F(GameCenterKit, AchievementsAnswerButAreNeverKept) {
 }
 
 TEST_F(GameCenterKit, AvailabilityComparesTheSystemVersionByNumber) {
-    const std::pair<const char*, bool> cases[] = {{"4.0.2", false}, {"4.1", true}, {"10.0", true}, {"3.9", false}};
+    const std::pair<const char*, bool> cases[] = {
+        {"4.0.2", false}, {"4.1", true}, {"10.0", true}, {"3.9", false}};
     for (const auto& [version, available] : cases) {
         device::DeviceFacts::set_systemVersion(version);
         EXPECT_EQ(Kit::isGameCenterAvailable(), available) << version;
@@ -111,7 +112,8 @@ TEST_F(GameCenterKit, SignInPresentsTheServicesScreenAndTheLeaderboardShowsAllTi
     EXPECT_EQ(screen->gameCenterDelegate, this);
     EXPECT_EQ(screen->leaderboardTimeScope, device::GKGameCenterViewController::TimeScope::AllTime);
     Kit::showBanner("Hi", "Welcome back");
-    EXPECT_EQ(GameService::banners(), (std::vector<std::pair<std::string, std::string>>{{"Hi", "Welcome back"}}));
+    EXPECT_EQ(GameService::banners(),
+              (std::vector<std::pair<std::string, std::string>>{{"Hi", "Welcome back"}}));
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST(ImageUtil, CutsTakePixelRectanglesClippedToTheBitmap) {
         int outW, outH;  // 0: none
         int firstX, firstY;
     };
-    const Case cases[] = {{2, 1, 3, 2, 3, 2, 2, 1},   {0, 0, 8, 6, 8, 6, 0, 0},  {6, 4, 5, 5, 2, 2, 6, 4},
+    const Case cases[] = {{2, 1, 3, 2, 3, 2, 2, 1},   {0, 0, 8, 6, 8, 6, 0, 0},     {6, 4, 5, 5, 2, 2, 6, 4},
                           {-2, -1, 4, 3, 2, 2, 0, 0}, {1.5, 0.5, 1, 1, 2, 2, 1, 0}, {9, 0, 2, 2, 0, 0, 0, 0},
                           {0, 0, 0, 3, 0, 0, 0, 0}};
     for (const Case& c : cases) {
@@ -60,7 +60,8 @@ TEST(ImageUtil, AnInsertedImageIsClippedToTheLargeOne) {
     EXPECT_EQ(out->pixels().At(3, 1), kBlue);
     // A clear small image leaves the large one as it was; one wholly outside too.
     EXPECT_EQ(ImageUtil::insertImgToImg(*large, *Filled(2, 2, kClear), 0, 0)->pixels().At(0, 0), kBlue);
-    EXPECT_EQ(ImageUtil::insertImgToImg(*large, *small, -5, 9)->pixels().Compare(large->pixels(), 0).pixelsOver, 0);
+    EXPECT_EQ(
+        ImageUtil::insertImgToImg(*large, *small, -5, 9)->pixels().Compare(large->pixels(), 0).pixelsOver, 0);
 }
 
 TEST(ImageUtil, TheFourOrientationsKeepTheBitmapAtScaleOne) {
@@ -107,7 +108,8 @@ TEST(ImageUtil, ScaledRedrawsColoursAndColourImages) {
 TEST(VeskoTool, TheScreenSidesAreTheSameInEitherOrientation) {
     engine::testing::World world;
     device::DeviceFacts::set_screenScale(2.0);
-    for (auto o : {device::UIInterfaceOrientation::LandscapeRight, device::UIInterfaceOrientation::Portrait}) {
+    for (auto o :
+         {device::UIInterfaceOrientation::LandscapeRight, device::UIInterfaceOrientation::Portrait}) {
         device::UIApplication::setStatusBarOrientation(o);
         EXPECT_EQ(sdk::VeskoTool::deviceWidth(), 1136);
         EXPECT_EQ(sdk::VeskoTool::deviceHeight(), 640);

@@ -60,7 +60,8 @@ TEST_F(KitServiceScreens, TheAdvertisementsPictureSizeFollowsTheDeviceAndItsBase
         device::DeviceFacts::Idiom idiom;
         double width, height;
     };
-    const Case cases[] = {{device::DeviceFacts::Idiom::Pad, 600, 500}, {device::DeviceFacts::Idiom::Phone, 300, 250}};
+    const Case cases[] = {{device::DeviceFacts::Idiom::Pad, 600, 500},
+                          {device::DeviceFacts::Idiom::Phone, 300, 250}};
     auto base = std::make_shared<device::UIView>(device::CGRect{0, 0, 1136, 640});
     device::UIApplication::mainWindow()->addSubview(base);
     bool first = true;
@@ -140,12 +141,9 @@ TEST_F(KitServiceScreens, ImagesDownloadIntoImagesUnderTheirLastPathPartOnly) {
         const char* stored;  // nullptr: refused
         const char* status;
     };
-    const Case cases[] = {{"a.png", "a.png", "1"},
-                          {"../x.png", "x.png", "1"},
-                          {"deep/../../y.png", "y.png", "1"},
-                          {"..", nullptr, "-1"},
-                          {"dir/", nullptr, "-1"},
-                          {"", nullptr, "-1"}};
+    const Case cases[] = {
+        {"a.png", "a.png", "1"}, {"../x.png", "x.png", "1"}, {"deep/../../y.png", "y.png", "1"},
+        {"..", nullptr, "-1"},   {"dir/", nullptr, "-1"},    {"", nullptr, "-1"}};
     for (const Case& c : cases) {
         kittest::Seen seen({Kit::kCacheImageToDocument});
         Kit::downLoadPic(http.Url(peers::KitUpdateServices::kAdPicturePath), c.name);
@@ -162,7 +160,8 @@ TEST_F(KitServiceScreens, ImagesDownloadIntoImagesUnderTheirLastPathPartOnly) {
     kittest::Seen failed({Kit::kCacheImageToDocument});
     Kit::downLoadPic("http://127.0.0.1:1/none.png", "b.png");
     ASSERT_TRUE(kit.RunUntil([&] { return !failed.all.empty(); }));
-    EXPECT_EQ(failed.all[0].userInfo, (kittest::Pairs{{"path", ""}, {"imageName", "b.png"}, {"status", "-1"}}));
+    EXPECT_EQ(failed.all[0].userInfo,
+              (kittest::Pairs{{"path", ""}, {"imageName", "b.png"}, {"status", "-1"}}));
 }
 
 }  // namespace

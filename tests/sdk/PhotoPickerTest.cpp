@@ -25,7 +25,8 @@ protected:
         std::vector<std::string> out;
         const auto sheets = device::UIActionSheet::Shown();
         if (sheets.empty()) return out;
-        for (int i = 0; i < sheets.back()->numberOfButtons(); ++i) out.push_back(sheets.back()->buttonTitleAtIndex(i));
+        for (int i = 0; i < sheets.back()->numberOfButtons(); ++i)
+            out.push_back(sheets.back()->buttonTitleAtIndex(i));
         return out;
     }
     void Tap(const char* target) {

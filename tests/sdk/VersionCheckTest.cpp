@@ -40,8 +40,8 @@ protected:
         return CheckAt(http.Url(peers::KitUpdateServices::kVersionPath));
     }
     std::vector<std::string> CheckAt(const std::string& url) {
-        kittest::Seen seen({native::kKvFoundNewVersion, native::kShowAlertMessageForUpdate, Kit::kAppUpdateIgnore,
-                            Kit::kRequestFailed});
+        kittest::Seen seen({native::kKvFoundNewVersion, native::kShowAlertMessageForUpdate,
+                            Kit::kAppUpdateIgnore, Kit::kRequestFailed});
         facade.checkUpdateForUrl(url);
         EXPECT_TRUE(kit.RunUntil([&] { return device::FormRequest::InFlight() == 0 && !seen.all.empty(); }));
         kit.world.Step();
@@ -75,8 +75,8 @@ TEST_F(VersionCheck, OnlyANewerVersionOfTheSameShapeShowsTheOptionalAlert) {
         const char* server;
         bool newer;
     };
-    const Case cases[] = {{"1.2.4", true}, {"1.3", false}, {"1.2.3", false}, {"1.2.2", false}, {"", false},
-                          {"2.0.0", true}};
+    const Case cases[] = {{"1.2.4", true},  {"1.3", false}, {"1.2.3", false},
+                          {"1.2.2", false}, {"", false},    {"2.0.0", true}};
     for (const Case& c : cases) {
         const auto posted = Check({c.server, "Bug fixes", "https://example.com/app", false});
         if (!c.newer) {
@@ -129,9 +129,7 @@ TEST_F(VersionCheck, ChoicesAreKeptPerServerVersionAndOnlyNeverAskSuppresses) {
 }
 
 TEST_F(VersionCheck, AnUnreadableChoiceFileCountsAsNoChoiceAndIsRewritten) {
-    {
-        std::ofstream(sdk::FileUtil::getFilePath(Kit::kUpdateChoiceFile)) << "<plist><dict><key>1.2.4";
-    }
+    { std::ofstream(sdk::FileUtil::getFilePath(Kit::kUpdateChoiceFile)) << "<plist><dict><key>1.2.4"; }
     Check({"1.2.4", "", "", false});
     EXPECT_EQ(facade.getUpdateStauts(), 0);
     ASSERT_NE(Alert(), nullptr);
@@ -182,7 +180,8 @@ TEST_F(VersionCheck, FailuresAndTextRepliesStillAnswerNoUpdate) {
     EXPECT_EQ(CheckAt(http.Url("/text")), std::vector<std::string>{native::kShowAlertMessageForUpdate});
     http.SetReply("/array", {200, "[1, 2]", "application/json"});
     EXPECT_EQ(CheckAt(http.Url("/array")), std::vector<std::string>{native::kShowAlertMessageForUpdate});
-    EXPECT_EQ(CheckAt(""), (std::vector<std::string>{Kit::kRequestFailed, native::kShowAlertMessageForUpdate}));
+    EXPECT_EQ(CheckAt(""),
+              (std::vector<std::string>{Kit::kRequestFailed, native::kShowAlertMessageForUpdate}));
 }
 
 TEST_F(VersionCheck, CheckUpdateAsksTheVersionSettingWithKeyAndVersion) {
@@ -202,7 +201,8 @@ TEST_F(VersionCheck, TheStorePageIsTheReviewUrlBelowSixElseTheLoadedSheet) {
     Kit::gotoRater("42", device::UIApplication::rootViewController());
     ASSERT_FALSE(device::ViewDriver::OpenedURLs().empty());
     EXPECT_EQ(device::ViewDriver::OpenedURLs().back(),
-              "itms-apps://store.invalid/WebObjects/MZStore.woa/wa/viewContentsUserReviews?type=Purple+Software&id=42");
+              "itms-apps://store.invalid/WebObjects/MZStore.woa/wa/"
+              "viewContentsUserReviews?type=Purple+Software&id=42");
 
     device::DeviceFacts::set_systemVersion("8.0");
     device::UIViewController* root = device::UIApplication::rootViewController();

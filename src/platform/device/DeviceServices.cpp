@@ -34,11 +34,13 @@ void PhotoAlbum::Reset() {
     Album().clear();
 }
 
-void SKStoreProductViewController::loadProductWithParameters(std::string itemIdentifier, Completion completion) {
+void SKStoreProductViewController::loadProductWithParameters(std::string itemIdentifier,
+                                                             Completion completion) {
     item_ = std::move(itemIdentifier);
     if (!completion) return;
     const std::string error = LoadError();
-    RunLoop::PerformAfterDelay(0, [completion = std::move(completion), error] { completion(error.empty(), error); });
+    RunLoop::PerformAfterDelay(
+        0, [completion = std::move(completion), error] { completion(error.empty(), error); });
 }
 
 void SKStoreProductViewController::SetLoadError(std::string error) {

@@ -22,9 +22,15 @@ ServiceState& S() {
 }
 }  // namespace
 
-bool GameService::available() { return S().available; }
-std::string GameService::playerID() { return S().player; }
-bool GameService::isAuthenticated() { return S().authenticated; }
+bool GameService::available() {
+    return S().available;
+}
+std::string GameService::playerID() {
+    return S().player;
+}
+bool GameService::isAuthenticated() {
+    return S().authenticated;
+}
 
 void GameService::setAuthenticateHandler(AuthenticateHandler handler) {
     if (!handler) return;
@@ -38,7 +44,8 @@ void GameService::loadDefaultLeaderboardIdentifier(
     std::function<void(const std::string& id, const std::string& error)> done) {
     if (!done) return;
     const std::string error = S().leaderboardError;
-    RunLoop::PerformAfterDelay(0, [done = std::move(done), error] { done(error.empty() ? "default" : "", error); });
+    RunLoop::PerformAfterDelay(
+        0, [done = std::move(done), error] { done(error.empty() ? "default" : "", error); });
 }
 
 void GameService::reportScore(GKScore score, Completion done) {
@@ -61,17 +68,31 @@ void GameService::showBanner(std::string title, std::string message) {
     S().banners.emplace_back(std::move(title), std::move(message));
 }
 
-void GameService::SetAvailable(bool available) { S().available = available; }
+void GameService::SetAvailable(bool available) {
+    S().available = available;
+}
 void GameService::SetPlayer(std::string id, bool authenticated, bool signInFirst) {
     S().player = std::move(id);
     S().authenticated = authenticated;
     S().signInFirst = signInFirst;
 }
-void GameService::SetReportError(std::string error) { S().reportError = std::move(error); }
-void GameService::SetLeaderboardError(std::string error) { S().leaderboardError = std::move(error); }
-std::vector<GKScore> GameService::acceptedScores() { return S().scores; }
-std::vector<GKAchievement> GameService::acceptedAchievements() { return S().achievements; }
-std::vector<std::pair<std::string, std::string>> GameService::banners() { return S().banners; }
-void GameService::Reset() { S() = ServiceState{}; }
+void GameService::SetReportError(std::string error) {
+    S().reportError = std::move(error);
+}
+void GameService::SetLeaderboardError(std::string error) {
+    S().leaderboardError = std::move(error);
+}
+std::vector<GKScore> GameService::acceptedScores() {
+    return S().scores;
+}
+std::vector<GKAchievement> GameService::acceptedAchievements() {
+    return S().achievements;
+}
+std::vector<std::pair<std::string, std::string>> GameService::banners() {
+    return S().banners;
+}
+void GameService::Reset() {
+    S() = ServiceState{};
+}
 
 }  // namespace device

@@ -37,13 +37,15 @@ class GameService {
 public:
     using Completion = std::function<void(const std::string& error)>;  // "" when accepted
     // Called with the sign-in screen to present, or null once the player is signed in or not.
-    using AuthenticateHandler = std::function<void(std::shared_ptr<UIViewController> signIn, const std::string& error)>;
+    using AuthenticateHandler =
+        std::function<void(std::shared_ptr<UIViewController> signIn, const std::string& error)>;
 
     static bool available();  // the service exists on this system (true unless scripted)
     static std::string playerID();
     static bool isAuthenticated();
     static void setAuthenticateHandler(AuthenticateHandler handler);
-    static void loadDefaultLeaderboardIdentifier(std::function<void(const std::string& id, const std::string& error)> done);
+    static void loadDefaultLeaderboardIdentifier(
+        std::function<void(const std::string& id, const std::string& error)> done);
     static void reportScore(GKScore score, Completion done);
     static void reportAchievement(GKAchievement achievement, Completion done);
     static void showBanner(std::string title, std::string message);

@@ -66,9 +66,12 @@ void UIActionSheet::showInView(UIView*) {
         button->layer.borderWidth = 0.5;
         button->layer.borderColor = "lightGray";
         const int index = static_cast<int>(i);
-        button->addTarget(this, [weak, index](UIControl&) {
-            if (auto sheet = weak.lock()) sheet->dismissWithClickedButtonIndex(index, true);
-        }, kTouchUpInside);
+        button->addTarget(
+            this,
+            [weak, index](UIControl&) {
+                if (auto sheet = weak.lock()) sheet->dismissWithClickedButtonIndex(index, true);
+            },
+            kTouchUpInside);
         box->addSubview(button);
     }
     window_->addSubview(box);

@@ -56,28 +56,32 @@ std::string AdCollectKit::ScreenResolution() {
 
 std::string AdCollectKit::SessionData(const std::string& channel, const std::string& account,
                                       const std::string& gameId) {
-    return Join({channel, "", CMVeskoUtil::deviceID(), device::DeviceFacts::shortVersion(), CMVeskoUtil::deviceString(),
-                 device::DeviceFacts::systemVersion(), ScreenResolution(), account, gameId});
+    return Join({channel, "", CMVeskoUtil::deviceID(), device::DeviceFacts::shortVersion(),
+                 CMVeskoUtil::deviceString(), device::DeviceFacts::systemVersion(), ScreenResolution(),
+                 account, gameId});
 }
 
-std::string AdCollectKit::EventData(const std::string& eventId, const std::string& channel, const std::string& account,
-                                    const std::string& gameId) {
-    return Join({eventId, channel, "", CMVeskoUtil::deviceID(), device::DeviceFacts::shortVersion(), account, gameId,
-                 CMVeskoUtil::deviceString(), device::DeviceFacts::systemVersion(), ScreenResolution(), "1"});
+std::string AdCollectKit::EventData(const std::string& eventId, const std::string& channel,
+                                    const std::string& account, const std::string& gameId) {
+    return Join({eventId, channel, "", CMVeskoUtil::deviceID(), device::DeviceFacts::shortVersion(), account,
+                 gameId, CMVeskoUtil::deviceString(), device::DeviceFacts::systemVersion(),
+                 ScreenResolution(), "1"});
 }
 
-void AdCollectKit::gameStart(const std::string& channel, const std::string& account, const std::string& gameId) {
+void AdCollectKit::gameStart(const std::string& channel, const std::string& account,
+                             const std::string& gameId) {
     ToolConstants::Log("AD KIT ---- GAME START");
     Send(kStartPath, SessionData(channel, account, gameId));
 }
 
-void AdCollectKit::gameEnd(const std::string& channel, const std::string& account, const std::string& gameId) {
+void AdCollectKit::gameEnd(const std::string& channel, const std::string& account,
+                           const std::string& gameId) {
     ToolConstants::Log("AD KIT ---- GAME END");
     Send(kEndPath, SessionData(channel, account, gameId));
 }
 
-void AdCollectKit::customEvent(const std::string& eventId, const std::string& channel, const std::string& account,
-                               const std::string& gameId) {
+void AdCollectKit::customEvent(const std::string& eventId, const std::string& channel,
+                               const std::string& account, const std::string& gameId) {
     ToolConstants::Log("AD KIT ---- GAME CUSTOM");
     Send(kEventPath, EventData(eventId, channel, account, gameId));
 }

@@ -16,15 +16,17 @@ public:
     static constexpr const char* kEndPath = "/_pause.gif";
     static constexpr const char* kEventPath = "/_event.gif";
 
-    void gameStart(const std::string& channel, const std::string& account, const std::string& gameId) override;
+    void gameStart(const std::string& channel, const std::string& account,
+                   const std::string& gameId) override;
     void gameEnd(const std::string& channel, const std::string& account, const std::string& gameId) override;
     void customEvent(const std::string& eventId, const std::string& channel, const std::string& account,
                      const std::string& gameId) override;
 
     // The "data" texts: nine fields for start and end, eleven for an event.
-    static std::string SessionData(const std::string& channel, const std::string& account, const std::string& gameId);
-    static std::string EventData(const std::string& eventId, const std::string& channel, const std::string& account,
-                                 const std::string& gameId);
+    static std::string SessionData(const std::string& channel, const std::string& account,
+                                   const std::string& gameId);
+    static std::string EventData(const std::string& eventId, const std::string& channel,
+                                 const std::string& account, const std::string& gameId);
     // The main screen's size in pixels, "%.f*%.f".
     static std::string ScreenResolution();
 };

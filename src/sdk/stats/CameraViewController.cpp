@@ -40,8 +40,8 @@ std::string LocalStamp() {
 void Post(std::string path, const char* imageObj, const char* status) {
     device::NotificationCenter::defaultCenter().post(
         CameraViewController::kPicked,
-        std::vector<std::pair<std::string, std::string>>{{"path", std::move(path)}, {"imageObj", imageObj},
-                                                          {"status", status}});
+        std::vector<std::pair<std::string, std::string>>{
+            {"path", std::move(path)}, {"imageObj", imageObj}, {"status", status}});
 }
 
 }  // namespace
@@ -76,7 +76,8 @@ void CameraViewController::creatHeadIconFile() {
 void CameraViewController::callActionSheetOut() {
     const bool camera = device::UIImagePickerController::isSourceTypeAvailable(Source::Camera);
     actionSheet = std::make_shared<device::UIActionSheet>(
-        "选择图像", this, "取消", camera ? std::vector<std::string>{kCamera, kAlbum} : std::vector<std::string>{kAlbum});
+        "选择图像", this, "取消",
+        camera ? std::vector<std::string>{kCamera, kAlbum} : std::vector<std::string>{kAlbum});
     actionSheet->tag = kSheetTag;
     auto base = mbaseView.lock();
     actionSheet->showInView(base ? base->view.get() : nullptr);
@@ -93,7 +94,8 @@ void CameraViewController::actionSheetClickedButtonAtIndex(device::UIActionSheet
     picker->delegate = this;
     picker->allowsEditing = true;
     if (device::UIImagePickerController::isSourceTypeAvailable(Source::Camera)) {
-        picker->sourceType = sheet.buttonTitleAtIndex(buttonIndex) == kCamera ? Source::Camera : Source::PhotoLibrary;
+        picker->sourceType =
+            sheet.buttonTitleAtIndex(buttonIndex) == kCamera ? Source::Camera : Source::PhotoLibrary;
     } else {
         picker->sourceType = Source::SavedPhotosAlbum;
     }
@@ -113,7 +115,8 @@ void CameraViewController::didFinishPickingImage(device::UIImagePickerController
     if (fromCamera && image) device::PhotoAlbum::UIImageWriteToSavedPhotosAlbum(image);
     setPickImage(image);
     // Pictures saved within one second share a name: the later one replaces the earlier.
-    const std::filesystem::path path = std::filesystem::path(CMVeskoUtil::getFilePath(kFolder)) / (LocalStamp() + ".png");
+    const std::filesystem::path path =
+        std::filesystem::path(CMVeskoUtil::getFilePath(kFolder)) / (LocalStamp() + ".png");
     std::vector<uint8_t> png;
     if (image && image->hasPixels()) png = image->pixels().EncodePng();
     std::string error;

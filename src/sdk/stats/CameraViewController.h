@@ -30,7 +30,8 @@ public:
     std::shared_ptr<device::UIImage> getPickImage() const { return curImage; }
 
     void actionSheetClickedButtonAtIndex(device::UIActionSheet& sheet, int buttonIndex) override;
-    void didFinishPickingImage(device::UIImagePickerController& picker, std::shared_ptr<device::UIImage> image) override;
+    void didFinishPickingImage(device::UIImagePickerController& picker,
+                               std::shared_ptr<device::UIImage> image) override;
     void imagePickerControllerDidCancel(device::UIImagePickerController& picker) override;
 
     std::shared_ptr<device::UIActionSheet> actionSheet;

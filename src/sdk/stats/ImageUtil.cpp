@@ -34,8 +34,8 @@ uint32_t Over(uint32_t dst, uint32_t src) {
 
 }  // namespace
 
-ImageUtil::Image ImageUtil::drawImgFromImagName(const device::UIImage& image, double x, double y, double width,
-                                                double height) {
+ImageUtil::Image ImageUtil::drawImgFromImagName(const device::UIImage& image, double x, double y,
+                                                double width, double height) {
     if (!image.hasPixels() || !(width > 0) || !(height > 0)) return nullptr;
     const engine::PixelImage& src = image.pixels();
     const double left = std::max(0.0, std::floor(x)), top = std::max(0.0, std::floor(y));
@@ -51,8 +51,8 @@ ImageUtil::Image ImageUtil::drawImgFromImagName(const device::UIImage& image, do
     return device::UIImage::imageWithPixels(std::move(*out));
 }
 
-ImageUtil::Image ImageUtil::insertImgToImg(const device::UIImage& large, const device::UIImage& small, double x,
-                                           double y) {
+ImageUtil::Image ImageUtil::insertImgToImg(const device::UIImage& large, const device::UIImage& small,
+                                           double x, double y) {
     if (!large.hasPixels()) return nullptr;
     // Drawn at scale 1: the large image's bitmap as it is, the small one over it.
     engine::PixelImage out = large.pixels();

@@ -13,9 +13,11 @@ class ImageUtil {
 public:
     using Image = std::shared_ptr<device::UIImage>;
     // That rectangle of the bitmap (whole pixels covering it, clipped to the bitmap).
-    static Image drawImgFromImagName(const device::UIImage& image, double x, double y, double width, double height);
+    static Image drawImgFromImagName(const device::UIImage& image, double x, double y, double width,
+                                     double height);
     // The large image with the small one drawn over it at (x, y), clipped to the large one.
-    static Image insertImgToImg(const device::UIImage& large, const device::UIImage& small, double x, double y);
+    static Image insertImgToImg(const device::UIImage& large, const device::UIImage& small, double x,
+                                double y);
     // The same bitmap at scale 1, shown turned or mirrored.
     static Image rotateImage(const device::UIImage& image);            // down
     static Image rotateImage90(const device::UIImage& image);          // left
@@ -24,7 +26,7 @@ public:
     // The image drawn scaled into a new width x height bitmap.
     static Image transformWidth(double width, double height, const device::UIImage& image);
     static Image createImageWithColor(const device::UIColor& color);  // 1 x 1
-    static device::UIColor createUIColorR(int r, int g, int b);        // components / 255, opaque
+    static device::UIColor createUIColorR(int r, int g, int b);       // components / 255, opaque
 };
 
 class VeskoTool {

@@ -39,7 +39,8 @@ device::UIColor Pattern() {
 // The screen's bounds, the longer side as width when the interface is landscape.
 device::CGSize OverlaySize() {
     const CGRect screen = device::UIApplication::mainWindow()->frame;
-    const double longSide = std::max(screen.width, screen.height), shortSide = std::min(screen.width, screen.height);
+    const double longSide = std::max(screen.width, screen.height),
+                 shortSide = std::min(screen.width, screen.height);
     if (CMVeskoUtil::getViewOrientation() == 2) return {longSide, shortSide};
     return {shortSide, longSide};
 }
@@ -59,7 +60,8 @@ void ShowOverlay(std::shared_ptr<device::UIView> content, int margin) {
         close->setBackgroundImage(image, device::kStateHighlighted);
     }
     close->addTarget(
-        &State(), [](device::UIControl& button) { MobileVeskoKit::closeADView(button); }, device::kTouchUpInside);
+        &State(), [](device::UIControl& button) { MobileVeskoKit::closeADView(button); },
+        device::kTouchUpInside);
     overlay->addSubview(content);
     AutoLayoutUtil::centerViewTo(content.get(), overlay.get());
     overlay->addSubview(close);
@@ -83,14 +85,16 @@ void KeepBaseView(device::UIView* baseView) {
 
 class AdDelegate : public device::FormRequestDelegate {
 public:
-    void requestFinished(device::FormRequest& request) override { MobileVeskoKit::ShowAdFromReply(request.responseString()); }
+    void requestFinished(device::FormRequest& request) override {
+        MobileVeskoKit::ShowAdFromReply(request.responseString());
+    }
     void requestFailed(device::FormRequest&) override { ToolConstants::Log("show ad connect error!"); }
 };
 
 void PostImageResult(const std::string& path, const std::string& name, const char* status) {
     device::NotificationCenter::defaultCenter().post(
-        MobileVeskoKit::kCacheImageToDocument,
-        std::vector<std::pair<std::string, std::string>>{{"path", path}, {"imageName", name}, {"status", status}});
+        MobileVeskoKit::kCacheImageToDocument, std::vector<std::pair<std::string, std::string>>{
+                                                   {"path", path}, {"imageName", name}, {"status", status}});
 }
 
 }  // namespace
@@ -141,9 +145,8 @@ void MobileVeskoKit::showADFromURL(const std::string& address, device::UIView* b
 void MobileVeskoKit::ShowAdFromReply(const std::string& replyText) {
     const auto doc = nlohmann::json::parse(replyText, nullptr, false);
     const auto status = doc.is_object() ? doc.find("status") : doc.end();
-    const bool show = status != doc.end() &&
-                      ((status->is_number() && status->get<double>() == 1) ||
-                       (status->is_string() && status->get<std::string>() == "1"));
+    const bool show = status != doc.end() && ((status->is_number() && status->get<double>() == 1) ||
+                                              (status->is_string() && status->get<std::string>() == "1"));
     if (!show) {
         ToolConstants::Log("show ad error or ad close");
         return;
@@ -242,9 +245,11 @@ void MobileVeskoKit::loadImageWithMultiThread(const std::string& url, const std:
 
 void MobileVeskoKit::loadImage(const std::string& url, const std::string& imageName) {
     auto request = device::FormRequest::Make(url, device::FormRequest::Method::Get);
-    if (!request->startSynchronous() || request->responseStatusCode() < 200 || request->responseStatusCode() >= 300) {
-        ToolConstants::Log("ERROR:" + (request->error().empty() ? std::to_string(request->responseStatusCode())
-                                                                : request->error()));
+    if (!request->startSynchronous() || request->responseStatusCode() < 200 ||
+        request->responseStatusCode() >= 300) {
+        ToolConstants::Log("ERROR:" + (request->error().empty()
+                                           ? std::to_string(request->responseStatusCode())
+                                           : request->error()));
         PostImageResult("", imageName, "-1");
         return;
     }

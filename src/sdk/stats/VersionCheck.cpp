@@ -4,9 +4,9 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
-#include <pugixml.hpp>
 
 #include "bridge/native/VeskoKit.h"
 #include "platform/device/Controls.h"
@@ -122,9 +122,10 @@ int MobileVeskoKit::getUpdateStauts() {
 void MobileVeskoKit::checkUpdate() {
     const ToolConstants& s = ToolConstants::getInstance();
     const std::string address = SdkSettings::Get("versionServiceAddress");
-    auto request = device::FormRequest::Make(address + "?appkey=" + QueryEscape(s.appKey.value_or("")) +
-                                                 "&appversion=" + QueryEscape(device::DeviceFacts::shortVersion()),
-                                             device::FormRequest::Method::Get);
+    auto request =
+        device::FormRequest::Make(address + "?appkey=" + QueryEscape(s.appKey.value_or("")) +
+                                      "&appversion=" + QueryEscape(device::DeviceFacts::shortVersion()),
+                                  device::FormRequest::Method::Get);
     request->setDelegate(ToolConstants::requestDelegate());
     request->startAsynchronous();
 }
@@ -215,9 +216,10 @@ void ToolConstants::startUpdate() {
 
 void MobileVeskoKit::gotoRater(const std::string& itemId, device::UIViewController* baseController) {
     if (device::DeviceFacts::systemVersionNumber() < 6.0) {
-        device::UIApplication::openURL(std::string(kStoreScheme) + "://" + SdkSettings::Get("storeReviewHost") +
-                                       "/WebObjects/MZStore.woa/wa/viewContentsUserReviews?type=Purple+Software&id=" +
-                                       QueryEscape(itemId));
+        device::UIApplication::openURL(
+            std::string(kStoreScheme) + "://" + SdkSettings::Get("storeReviewHost") +
+            "/WebObjects/MZStore.woa/wa/viewContentsUserReviews?type=Purple+Software&id=" +
+            QueryEscape(itemId));
         return;
     }
     if (!baseController) return;

@@ -60,7 +60,8 @@ bool NotBelow(const std::string& version, const std::string& floor) {
         size_t start = 0;
         while (start <= text.size()) {
             const size_t dot = text.find('.', start);
-            const std::string part = text.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+            const std::string part =
+                text.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
             long long n = 0;
             std::from_chars(part.data(), part.data() + part.size(), n);
             out.push_back(n);
@@ -93,9 +94,10 @@ void VeskoGameCenterKit::authenticateLocalUser(device::UIViewController* control
             if (signIn) {
                 if (auto p = presenter.lock()) p->presentViewController(std::move(signIn), true);
             } else if (device::GameService::isAuthenticated()) {
-                device::GameService::loadDefaultLeaderboardIdentifier([](const std::string&, const std::string& error) {
-                    if (!error.empty()) ToolConstants::Log("ERROR:" + error);
-                });
+                device::GameService::loadDefaultLeaderboardIdentifier(
+                    [](const std::string&, const std::string& error) {
+                        if (!error.empty()) ToolConstants::Log("ERROR:" + error);
+                    });
             }
         });
 }
@@ -125,7 +127,8 @@ void VeskoGameCenterKit::reportScore(int64_t score, const std::string& category)
 void VeskoGameCenterKit::storeScoreForLater(const std::string& archivedScore) {
     auto& defaults = device::NSUserDefaults::standardUserDefaults();
     std::vector<device::DefaultsValue> items;
-    if (auto saved = defaults.objectForKey(kSavedScores); saved && saved->kind == device::DefaultsValue::Kind::List)
+    if (auto saved = defaults.objectForKey(kSavedScores);
+        saved && saved->kind == device::DefaultsValue::Kind::List)
         items = saved->list;
     items.push_back(device::DefaultsValue::Text(archivedScore));
     defaults.setObject(kSavedScores, device::DefaultsValue::List(std::move(items)));

@@ -29,8 +29,8 @@ TEST_F(DeviceServices, ImagesKeepTheirBitmapAndShowItsSizeByScaleAndOrientation)
         O orientation;
         CGSize size;
     };
-    const Case cases[] = {{2, O::Up, {4, 2}},      {1, O::Down, {8, 4}},         {1, O::Left, {4, 8}},
-                          {2, O::Right, {2, 4}},   {1, O::UpMirrored, {8, 4}},   {1, O::LeftMirrored, {4, 8}},
+    const Case cases[] = {{2, O::Up, {4, 2}},    {1, O::Down, {8, 4}},       {1, O::Left, {4, 8}},
+                          {2, O::Right, {2, 4}}, {1, O::UpMirrored, {8, 4}}, {1, O::LeftMirrored, {4, 8}},
                           {0, O::Up, {8, 4}}};  // no scale: 1
     for (const Case& c : cases) {
         const auto turned = UIImage::imageWithImage(*image, c.scale, c.orientation);
@@ -41,7 +41,8 @@ TEST_F(DeviceServices, ImagesKeepTheirBitmapAndShowItsSizeByScaleAndOrientation)
 
 TEST_F(DeviceServices, AFreshPhoneForgetsThePasteboardAlbumSheetsAndServiceAnswers) {
     UIPasteboard::generalPasteboard().setString("x");
-    PhotoAlbum::UIImageWriteToSavedPhotosAlbum(UIImage::imageWithPixels(*engine::PixelImage::Create(1, 1, 0)));
+    PhotoAlbum::UIImageWriteToSavedPhotosAlbum(
+        UIImage::imageWithPixels(*engine::PixelImage::Create(1, 1, 0)));
     PhotoAlbum::UIImageWriteToSavedPhotosAlbum(nullptr);  // nothing to save
     EXPECT_EQ(PhotoAlbum::savedImages().size(), 1u);
     UIImagePickerController::SetCameraAvailable(true);
@@ -54,7 +55,8 @@ TEST_F(DeviceServices, AFreshPhoneForgetsThePasteboardAlbumSheetsAndServiceAnswe
     EXPECT_FALSE(UIPasteboard::generalPasteboard().string().has_value());
     EXPECT_TRUE(PhotoAlbum::savedImages().empty());
     EXPECT_FALSE(UIImagePickerController::isSourceTypeAvailable(UIImagePickerController::SourceType::Camera));
-    EXPECT_TRUE(UIImagePickerController::isSourceTypeAvailable(UIImagePickerController::SourceType::PhotoLibrary));
+    EXPECT_TRUE(
+        UIImagePickerController::isSourceTypeAvailable(UIImagePickerController::SourceType::PhotoLibrary));
     EXPECT_TRUE(GameService::banners().empty());
     EXPECT_TRUE(UIActionSheet::Shown().empty());
     EXPECT_FALSE(sheet->visible());

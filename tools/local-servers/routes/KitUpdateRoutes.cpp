@@ -11,7 +11,8 @@
 
 namespace localservers {
 
-std::string KitUpdateRoutes(peers::HttpPeer& http, peers::KitUpdateServices& services, std::string resourceInfo) {
+std::string KitUpdateRoutes(peers::HttpPeer& http, peers::KitUpdateServices& services,
+                            std::string resourceInfo) {
     services.Serve(http, engine::Application::version());
     return std::regex_replace(resourceInfo, std::regex(R"re((ID="IOS_Client_Install"[^>]*Value=")[^"]*")re"),
                               std::string("$1") + peers::KitUpdateServices::kVersionPath + "\"");
@@ -23,7 +24,8 @@ std::string DescribeKitUpdateRequest(const peers::HttpPeer::Request& request) {
     if (request.path.rfind(base + "/", 0) != 0) return "";
     const auto data = request.params.find("data");
     size_t fields = 0;
-    if (data != request.params.end()) fields = 1 + static_cast<size_t>(std::count(data->second.begin(), data->second.end(), '|'));
+    if (data != request.params.end())
+        fields = 1 + static_cast<size_t>(std::count(data->second.begin(), data->second.end(), '|'));
     return " (ad beacon, " + std::to_string(fields) + " fields)";
 }
 
