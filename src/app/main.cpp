@@ -108,7 +108,8 @@ void PrintUsage(std::FILE* out) {
                  "                     named one (default: the local peer on port 8088)\n"
                  "  --addresses FILE   the configuration root from the \"config\" address of a\n"
                  "                     local-servers addresses file (as --config-server); the\n"
-                 "                     statistics kit posts its events to the same host, and its\n"
+                 "                     statistics kit posts its events, version checks and ad\n"
+                 "                     beacons to the same host, and its\n"
                  "                     \"order\" address (when given) becomes the order service's\n"
                  "                     hosts under any --order-setting\n"
                  "  --screenshot-dir DIR\n"
@@ -227,6 +228,10 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
                 o.sdkSettings.insert(o.sdkSettings.begin(), "--sdk-setting=" + std::string(name) + "=" + *root + "/VeskoStatisticTool");
             o.sdkSettings.insert(o.sdkSettings.begin(),
                                  "--sdk-setting=crashLogCustomerInfoAddress=" + *root + "/crashlog/api/customer/info");
+            // Its version service and ad-tracking beacons as well.
+            o.sdkSettings.insert(o.sdkSettings.begin(), "--sdk-setting=versionServiceAddress=" + *root +
+                                                            "/VeskoStatisticTool/user/QueryAppVersionServlet");
+            o.sdkSettings.insert(o.sdkSettings.begin(), "--sdk-setting=adTrackingHost=" + *root + "/adcollect");
             // The order service of the local servers, under any "--order-setting" given.
             if (std::optional<std::string> order = OrderHostOf(std::string(*v))) {
                 for (const char* env : {"production", "debug"})

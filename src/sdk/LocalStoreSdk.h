@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bridge/native/StoreSdk.h"
+#include "bridge/native/VeskoKit.h"
 
 namespace sdk {
 
@@ -35,6 +36,15 @@ public:
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
+};
+
+// The pop-up SDK's binding: no binding screen is shown headless; the call is logged once.
+class LocalBindingSdk : public game::native::KvComPlatform {
+public:
+    void bindMobile(device::UIViewController*) override;
+
+private:
+    bool logged_ = false;
 };
 
 // Links the client's default SDKs behind the bridge's interfaces (the executable's start): the

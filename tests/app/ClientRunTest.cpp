@@ -450,14 +450,16 @@ TEST_F(ClientRun, WithTheRoadScriptTheClientWalksFromStartUpIntoTheCity) {
     // atlases and shader list hold: a missing one shows as a blank widget to the player.
     EXPECT_EQ(r.output.find("unknown sprite"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("Shader.Find: no shader"), std::string::npos) << r.output;
-    // The peers' record: the configuration chain, the state server's list, then on the game
+    // The peers' record: the configuration chain, the kit's version check (answered with the
+    // bundle's own version, so start-up goes on), the state server's list, then on the game
     // server verification, log-in, clock, role detail, the join and the city's first query
     // (the chest), each game request once and in this order.
     const std::string served = peers.Output();
     at = 0;
     for (const char* request : {"GET /zor/Vesko/ResourceInfo.xml", "GET /zor/Vesko/ServerList.xml",
-                                "GET /zor/Vesko/ProductInfo.xml", "GET /Res/Iphone/ResVersion.xml",
-                                "state server got message 1"}) {
+                                "GET /zor/Vesko/ProductInfo.xml",
+                                "GET /VeskoStatisticTool/user/QueryAppVersionServlet (the kit's version check)",
+                                "GET /Res/Iphone/ResVersion.xml", "state server got message 1"}) {
         at = served.find(request, at);
         ASSERT_NE(at, std::string::npos) << request << "\n" << served;
     }
@@ -494,6 +496,8 @@ TEST_F(ClientRun, OnTheLocalServersAddressesTheLaunchAndLogInEventsReachThem) {
         last = std::max(last, at);
     }
     EXPECT_NE(served.find("POST /actionimp.json (statistics event 2 log-in)\n", last), std::string::npos) << served;
+    // The kit's ad beacons on the same host, each of its eleven fields.
+    EXPECT_NE(served.find("POST /adcollect/_event.gif (ad beacon, 11 fields)\n"), std::string::npos) << served;
 }
 
 // The bundled play scripts played against the peer program, each on its world, paced as a player

@@ -298,6 +298,7 @@ int main(int argc, char** argv) {
     httpOptions.lifetime = lifetime;
     peers::KitServices kitServices;  // outlives the peer that routes to it
     peers::KitReportServices kitReports;  // as well
+    peers::KitUpdateServices kitUpdates;  // as well
     peers::HttpPeer http(httpOptions);
     std::string served = *info;
     std::smatch port;
@@ -312,6 +313,7 @@ int main(int argc, char** argv) {
     served = std::regex_replace(served, std::regex(R"re((ID="Register_Server_Url"[^>]*Value=")[^"]*")re"),
                                 "$1" + http.Url("/register/") + "\"");
     served = localservers::KitReportRoutes(http, kitReports, served);
+    served = localservers::KitUpdateRoutes(http, kitUpdates, served);
     http.OnRequest("/zor/Vesko/ResourceInfo.xml", [served](const peers::HttpPeer::Request&) {
         return peers::HttpPeer::Reply{200, served, "text/xml"};
     });
@@ -349,7 +351,9 @@ int main(int argc, char** argv) {
         const auto requests = http.received();
         for (; shownHttp < requests.size(); ++shownHttp)
             std::printf("local-servers: %s %s%s\n", requests[shownHttp].method.c_str(), requests[shownHttp].path.c_str(),
-                        localservers::DescribeKitRequest(requests[shownHttp]).c_str());
+                        (localservers::DescribeKitRequest(requests[shownHttp]) +
+                         localservers::DescribeKitUpdateRequest(requests[shownHttp]))
+                            .c_str());
         const auto messages = state.received();
         for (; shownState < messages.size(); ++shownState)
             std::printf("local-servers: state server got message %d\n", static_cast<int>(messages[shownState].id));

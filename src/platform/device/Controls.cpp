@@ -282,8 +282,33 @@ std::shared_ptr<UIImage> UIImage::imageWithContentsOfFile(const std::filesystem:
     return imageWithData(std::vector<uint8_t>(text->begin(), text->end()), file.filename().string());
 }
 
+std::shared_ptr<UIImage> UIImage::imageWithPixels(engine::PixelImage pixels, double scale, Orientation orientation) {
+    if (pixels.empty()) return nullptr;
+    auto image = std::make_shared<UIImage>();
+    image->name = "pixels";
+    image->pixels_ = std::make_shared<engine::PixelImage>(std::move(pixels));
+    image->scale = scale > 0 ? scale : 1.0;
+    image->imageOrientation = orientation;
+    return image;
+}
+
+std::shared_ptr<UIImage> UIImage::imageWithImage(const UIImage& image, double scale, Orientation orientation) {
+    auto copy = std::make_shared<UIImage>(image);
+    copy->scale = scale > 0 ? scale : 1.0;
+    copy->imageOrientation = orientation;
+    return copy;
+}
+
 CGSize UIImage::size() const {
-    return pixels_ ? CGSize{static_cast<double>(pixels_->width()), static_cast<double>(pixels_->height())} : CGSize{};
+    if (!pixels_) return {};
+    const double w = pixels_->width() / scale, h = pixels_->height() / scale;
+    switch (imageOrientation) {
+        case Orientation::Left:
+        case Orientation::Right:
+        case Orientation::LeftMirrored:
+        case Orientation::RightMirrored: return {h, w};
+        default: return {w, h};
+    }
 }
 
 std::shared_ptr<UIImage> UIImage::resizableImageWithCapInsets(CapInsets caps) const {

@@ -79,8 +79,20 @@ public:
                                                   const std::string& name = "data");
     // A PNG file; null, logged once per path, when it is missing or does not decode.
     static std::shared_ptr<UIImage> imageWithContentsOfFile(const std::filesystem::path& file);
+    // How the bitmap is shown: turned (down 180 degrees, left 90 counter-clockwise, right 90
+    // clockwise) and mirrored forms.
+    enum class Orientation { Up, Down, Left, Right, UpMirrored, DownMirrored, LeftMirrored, RightMirrored };
+    // An image of these RGBA pixels at a scale (pixels per point) and orientation; null for no pixels.
+    static std::shared_ptr<UIImage> imageWithPixels(engine::PixelImage pixels, double scale = 1.0,
+                                                    Orientation orientation = Orientation::Up);
+    // The same bitmap at another scale and orientation.
+    static std::shared_ptr<UIImage> imageWithImage(const UIImage& image, double scale, Orientation orientation);
     std::string name;
+    double scale = 1.0;
+    Orientation imageOrientation = Orientation::Up;
+    // In points: the bitmap's size over the scale, width and height swapped when turned a quarter.
     CGSize size() const;
+    bool hasPixels() const { return pixels_ != nullptr; }
     const engine::PixelImage& pixels() const { return *pixels_; }
     // Stretchable: the caps keep their size, the middle stretches.
     struct CapInsets {

@@ -9,8 +9,10 @@
 
 #include "platform/device/AppLifecycle.h"
 #include "platform/device/DeviceHardware.h"
+#include "platform/device/DeviceServices.h"
 #include "platform/device/RunLoop.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
@@ -537,6 +539,7 @@ struct AppState {
     std::map<std::string, bool> canOpen;
     int badge = 0;
     bool statusBarHidden = false;
+    int suspended = 0;
     std::shared_ptr<UIWindow> mainWindow;  // last: it goes first, while the list above still stands
 };
 AppState& App() {
@@ -637,6 +640,15 @@ bool UIApplication::openURL(const std::string& url) {
     return true;
 }
 
+void UIApplication::suspend() {
+    engine::Debug::Log("device: the application was asked to suspend");
+    ++App().suspended;
+}
+
+int UIApplication::suspendCount() {
+    return App().suspended;
+}
+
 int UIApplication::applicationIconBadgeNumber() {
     return App().badge;
 }
@@ -664,6 +676,7 @@ void UIApplication::Reset() {
     NotificationCenter::defaultCenter().Reset();
     RunLoop::Reset();
     LocalNotifications::cancelAll();
+    ResetDeviceServices();
     std::shared_ptr<UIWindow> old = std::move(app.mainWindow);
     app.mainWindow.reset();
     app.windows.clear();
@@ -672,6 +685,7 @@ void UIApplication::Reset() {
     app.canOpen.clear();
     app.badge = 0;
     app.statusBarHidden = false;
+    app.suspended = 0;
     old.reset();
 }
 

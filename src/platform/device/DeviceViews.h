@@ -377,6 +377,10 @@ public:
     // Whether a URL's scheme has an application ("http", "https" always; others as tests set).
     static bool canOpenURL(const std::string& url);
     static void setCanOpenScheme(const std::string& scheme, bool can);
+    // The "suspend" message, which sends the application to the background on a phone; here it
+    // is counted (tests and the local run read it).
+    static void suspend();
+    static int suspendCount();
     // A fresh root view controller, no badge, the status bar shown, the keyboard hidden, no observers,
     // no other window, timers or animations, landscape (tests, a new run).
     static void Reset();

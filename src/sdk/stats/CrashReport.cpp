@@ -48,7 +48,11 @@ std::string Format(const char* format, double value) {
 class ReportDelegate : public device::UIAlertViewDelegate, public device::FormRequestDelegate {
 public:
     void alertViewClickedButtonAtIndex(device::UIAlertView& alert, int index) override {
-        if (alert.tag != MobileVeskoKit::kPhonePromptTag || index != 1) return;
+        if (alert.tag != MobileVeskoKit::kPhonePromptTag) {
+            State().updateAlertClicked(alert, index);
+            return;
+        }
+        if (index != 1) return;
         device::UITextField* field = alert.textFieldAtIndex(0);
         auto request = device::FormRequest::Make(State().phoneAddress);
         request->setPostValue("phonenum", field ? field->text : std::string());
@@ -62,14 +66,19 @@ public:
     }
 
     void requestFinished(device::FormRequest& request) override {
-        const auto doc = nlohmann::json::parse(request.responseString(), nullptr, false);
-        if (doc.is_discarded() || !doc.is_object()) return;  // an array or no JSON: ignored
+        const std::string text = request.responseString();
+        const auto doc = nlohmann::json::parse(text, nullptr, false);
+        const bool upload = request.userInfo.count("file") != 0;
+        if (doc.is_discarded() || !doc.is_object() || (!doc.contains("filename") && !doc.contains("serialNumber"))) {
+            // Only the untagged version request is answered; an upload's odd reply is ignored.
+            if (!upload && request.tag == 0) State().versionRequestFinished(text);
+            return;
+        }
         if (doc.contains("filename")) {
             FileUtil::deleteFile(MobileVeskoKit::kTraceZip);
             return;
         }
         const auto serial = doc.find("serialNumber");
-        if (serial == doc.end()) return;  // the version check's replies
         FileUtil::deleteFile(MobileVeskoKit::kTraceZip);
         const std::string number = serial->is_string() ? serial->get<std::string>() : serial->dump();
         const auto file = request.userInfo.find("file");
@@ -81,7 +90,11 @@ public:
     }
 
     void requestFailed(device::FormRequest& request) override {
-        if (request.userInfo.count("file")) ToolConstants::Log("StatisticTool send file error!");
+        if (request.userInfo.count("file")) {
+            ToolConstants::Log("StatisticTool send file error!");
+        } else if (request.tag == 0) {
+            State().versionRequestFailed();
+        }
     }
 };
 
@@ -116,6 +129,18 @@ std::shared_ptr<ReportDelegate> Reports() {
     static auto delegate = std::make_shared<ReportDelegate>();
     return delegate;
 }
+
+}  // namespace
+
+std::shared_ptr<device::FormRequestDelegate> ToolConstants::requestDelegate() {
+    return Reports();
+}
+
+device::UIAlertViewDelegate* ToolConstants::alertDelegate() {
+    return Reports().get();
+}
+
+namespace {
 
 std::shared_ptr<NetworkReportDelegate> NetworkReports() {
     static auto delegate = std::make_shared<NetworkReportDelegate>();

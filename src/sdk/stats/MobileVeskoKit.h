@@ -3,24 +3,32 @@
 // MobileVeskoKit). Its set-up, device facts and registration are the kit's own: the state is
 // ToolConstants, the registration requests go through RegisterClient to the registration
 // service and answer by notification; the statistics events, purchase report, keychain, local
-// notifications, crash report and log uploads are the kit's own too. The families not built yet
-// (version check, screen services) keep the local stand-in's answers (LocalVeskoKit).
+// notifications, crash report, log uploads, version check, overlays and device services are the
+// kit's own too. With its hosts empty it answers as a phone without services: time-out replies
+// and no newer version.
 //
 // Set-up: setCurrLanguage reads the bundle's "<language>.ini", else "default.ini", one
 // key=value per line (a=b=c gives a -> b; a line without "=" is skipped, a later key wins);
 // getUUID is the run's 32-character life-cycle id; initPushMsg adds one observation of the
 // push-token notification per call, each storing the token's bytes (the notification's text
 // object) as upper-case hexadecimal. Main thread.
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "sdk/LocalVeskoKit.h"
+#include "bridge/native/VeskoKit.h"
+
+namespace device {
+class UIControl;
+class UIImage;
+class UIViewController;
+}  // namespace device
 
 namespace sdk {
 
-class MobileVeskoKit : public LocalVeskoKit {
+class MobileVeskoKit : public game::native::MobileVeskoKit {
 public:
     void setDebugModel(bool debug) override;
     bool getDebugModel() override;
@@ -109,6 +117,57 @@ public:
                      const std::string& gameServerId, const std::string& orderId, const std::string& productId,
                      const std::string& price, const std::string& quantity, const std::string& sign,
                      const std::string& httpAddress) override;
+
+    // ---- version check and store page (VersionCheck.cpp) ----
+    // checkUpdate asks the setting "versionServiceAddress" with "appkey" and "appversion";
+    // checkUpdateForUrl asks the given address. The reply goes to the state object: a newer
+    // version posts kKvFoundNewVersion and shows the update alert (forced: one button); the
+    // player's "Skip" (1) and "Don't display again" (2) are kept per server version in
+    // "vesko_update.cm", and 2 suppresses that version's alert ("onAppUpdateIgnore"). Anything
+    // else, a failed request and a reply that is no JSON object included, posts
+    // "showAlertMessageForUpdate" (after "kKvRequestFailedNotification" for a failure).
+    static constexpr const char* kUpdateChoiceFile = "vesko_update.cm";
+    static constexpr const char* kAppUpdateIgnore = "onAppUpdateIgnore";
+    static constexpr const char* kRequestFailed = "kKvRequestFailedNotification";
+    static constexpr const char* kStoreScheme = "itms-apps";
+    static void checkUpdate();
+    void checkUpdateForUrl(const std::string& address) override;
+    int getUpdateStauts() override;
+    static int UpdateStatus();
+    // Below system 6 the review page (the setting "storeReviewHost"), else the store's product
+    // sheet presented from the controller once it loaded.
+    static void gotoRater(const std::string& itemId, device::UIViewController* baseController);
+    // Whether an address from a reply may be opened: http, https or the store's scheme.
+    static bool isOpenableUpdateAddress(const std::string& url);
+
+    // ---- overlays and device services (ScreenServices.cpp) ----
+    // The loading overlay's three views are made once and kept in the state; the advertisement
+    // ("status" 1: the picture 600 x 500 on a tablet, 300 x 250 on a phone, its close button
+    // 20 points past its top-right corner; 34 for the web form) goes to the kept base view, else
+    // the window. Links and pages open only as http, https or the store's scheme.
+    static constexpr const char* kLoadingOverlayId = "kitLoading";
+    static constexpr const char* kAdOverlayId = "kitAd";
+    static constexpr const char* kAdPictureId = "kitAdContent";
+    static constexpr const char* kAdCloseId = "kitAdClose";
+    static constexpr const char* kImagesFolder = "Images";
+    static constexpr const char* kCacheImageToDocument = "kKvCacheImageToDocument";
+    void startLoading(const std::string& text) override;
+    void stopLoading() override;
+    void showADFromURL(const std::string& address, device::UIView* baseView) override;
+    static void ShowAdFromReply(const std::string& replyText);
+    static void showADWeb(const std::string& address, device::UIView* baseView);
+    static void closeADView(device::UIControl& button);
+    void callTheCustomService(const std::string& number) override;
+    static void openURL(const std::string& url);
+    static std::string pullPastPadString();
+    static void putPastPadString(const std::optional<std::string>& text);
+    static void savePhotoToDevice(std::shared_ptr<device::UIImage> image);
+    // Downloads into "Images/<name>", the name's last path part only (none, ".", ".." refused);
+    // the result posted as kCacheImageToDocument {"path", "imageName", "status"}.
+    static void downLoadPic(const std::string& address, const std::string& imageName);
+    static void loadImageWithMultiThread(const std::string& url, const std::string& imageName);
+    static void loadImage(const std::string& url, const std::string& imageName);
+    static std::optional<std::string> ImageFileName(const std::string& name);
 
     // Set-up and device facts the bridge does not reach.
     static void registerApp(const std::string& key);

@@ -22,6 +22,9 @@ namespace device {
 class UIView;
 class UILabel;
 class UIActivityIndicatorView;
+class UIAlertView;
+class UIAlertViewDelegate;
+class FormRequestDelegate;
 }  // namespace device
 
 namespace sdk {
@@ -82,6 +85,22 @@ public:
     // The logging switch, and a log line written only while it is on.
     static bool CanLog();
     static void Log(const std::string& line);
+
+    // ---- the answers to the kit's asynchronous requests and alerts ----
+    // The delegate the version check and the uploads share: upload replies ("filename",
+    // "serialNumber") are the crash report's (CrashReport.cpp); every other reply of an
+    // untagged request is a version reply (VersionCheck.cpp).
+    static std::shared_ptr<device::FormRequestDelegate> requestDelegate();
+    // The alert delegate: the phone prompt (tag 9876) and the update alerts.
+    static device::UIAlertViewDelegate* alertDelegate();
+    // The version check's side (VersionCheck.cpp). A reply that is no JSON object, and a
+    // failed request, also post "showAlertMessageForUpdate": start-up waits for an answer.
+    void versionRequestFinished(const std::string& replyText);
+    void versionRequestFailed();
+    void updateAlertClicked(device::UIAlertView& alert, int buttonIndex);
+    // Opens appPath (http, https or the store's scheme only) and suspends the application, as
+    // a queued call on the main thread.
+    void startUpdate();
 
     // Makes the object anew by the creation steps (tests, a new run).
     static void Recreate();

@@ -8,6 +8,7 @@
 #include "GameWorld.h"
 #include "peers/HttpPeer.h"
 #include "peers/KitReportServices.h"
+#include "peers/KitUpdateServices.h"
 
 namespace localservers {
 
@@ -79,6 +80,13 @@ std::string KitReportRoutes(peers::HttpPeer& http, peers::KitReportServices& ser
 // What a request to the kit's services carries, for the request list: " (statistics event N
 // <name>)" for a collection post, else "".
 std::string DescribeKitRequest(const peers::HttpPeer::Request& request);
+// The kit's version service (answering the bundle's own version), ad beacons and advertisement
+// on the configuration peer; the served information's "IOS_Client_Install" (the start-up's
+// version check) pointed at the version route; returns the rewritten information
+// (routes/KitUpdateRoutes.cpp).
+std::string KitUpdateRoutes(peers::HttpPeer& http, peers::KitUpdateServices& services, std::string resourceInfo);
+// " (the kit's version check)" or " (ad beacon, N fields)" for those requests, else "".
+std::string DescribeKitUpdateRequest(const peers::HttpPeer::Request& request);
 
 // The tower defence fights: the defend query 0xE005 and the starts and ends of fight types 10 and
 // 12 (section "defence").
