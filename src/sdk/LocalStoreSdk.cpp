@@ -9,6 +9,7 @@
 #include "platform/engine/Debug.h"
 #include "sdk/Later.h"
 #include "sdk/LocalVeskoKit.h"
+#include "sdk/popup/core/KvComPlatform.h"
 #include "sdk/stats/CMVeskoUtil.h"
 #include "sdk/stats/MobileVeskoKit.h"
 
@@ -71,7 +72,7 @@ void LinkDefaultSdks() {
     if (!game::native::MobileVeskoKit::Linked())
         game::native::MobileVeskoKit::Link(std::make_shared<sdk::MobileVeskoKit>());  // the kit's own facade
     if (!AdCollectKit::Linked()) AdCollectKit::Link(std::make_shared<LocalAdCollectKit>());
-    if (!KvComPlatform::Linked()) KvComPlatform::Link(std::make_shared<LocalBindingSdk>());
+    if (!KvComPlatform::Linked()) KvComPlatform::Link(std::make_shared<sdk::KvComPlatform>());  // the pop-up SDK
     LinkKitUtilities();  // the kit's codings and device facts in place of the bridge's defaults
 }
 

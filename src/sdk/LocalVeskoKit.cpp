@@ -109,9 +109,4 @@ void LocalAdCollectKit::customEvent(const std::string&, const std::string&, cons
     LogOnce(logged_, "customEvent");
 }
 
-void LocalBindingSdk::bindMobile(device::UIViewController*) {
-    if (!logged_) engine::Debug::Log("pop-up SDK: no binding screen is shown on this device");
-    logged_ = true;
-}
-
 }  // namespace sdk

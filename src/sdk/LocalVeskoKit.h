@@ -106,13 +106,4 @@ private:
     std::set<std::string> logged_;
 };
 
-// No binding screen is shown headless: the call is logged once.
-class LocalBindingSdk : public game::native::KvComPlatform {
-public:
-    void bindMobile(device::UIViewController*) override;
-
-private:
-    bool logged_ = false;
-};
-
 }  // namespace sdk

@@ -76,8 +76,8 @@ void RecruitRoutes(std::vector<Route>& routes, const WorldState& s);
 void OrderServiceRoutes(peers::HttpPeer& http, const std::string& prefix);
 
 std::string KitReportRoutes(peers::HttpPeer& http, peers::KitReportServices& services, std::string resourceInfo);
-// What a request to the kit's services carries, for the request list: " (statistics event N
-// <name>)" for a collection post, else "".
+// What a request to the SDKs' services carries, for the request list: " (statistics event N
+// <name>)" for a collection post, " (type N)" for a phone binding step, else "".
 std::string DescribeKitRequest(const peers::HttpPeer::Request& request);
 
 // The tower defence fights: the defend query 0xE005 and the starts and ends of fight types 10 and
