@@ -154,12 +154,13 @@ std::optional<std::string> ConfigRootOf(const std::string& file, std::string* er
     return root;
 }
 
-// The "order" address of an addresses file (the local order service), when it names one.
-std::optional<std::string> OrderHostOf(const std::string& file) {
+// An http(s) address of an addresses file ("order": the local order service, "passport": the
+// pop-up SDK's passport service), when it names one.
+std::optional<std::string> HostOf(const std::string& file, const char* key) {
     std::optional<std::string> text = engine::AtomicFile::Read(file, nullptr);
     if (!text) return std::nullopt;
     const auto doc = nlohmann::json::parse(*text, nullptr, false);
-    const auto order = doc.is_object() ? doc.find("order") : doc.end();
+    const auto order = doc.is_object() ? doc.find(key) : doc.end();
     if (doc.is_discarded() || !doc.is_object() || order == doc.end() || !order->is_string()) return std::nullopt;
     std::string host = order->get<std::string>();
     while (!host.empty() && host.back() == '/') host.pop_back();
@@ -233,7 +234,10 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
                                                             "/VeskoStatisticTool/user/QueryAppVersionServlet");
             o.sdkSettings.insert(o.sdkSettings.begin(), "--sdk-setting=adTrackingHost=" + *root + "/adcollect");
             // The order service of the local servers, under any "--order-setting" given.
-            if (std::optional<std::string> order = OrderHostOf(std::string(*v))) {
+            if (std::optional<std::string> passport = HostOf(std::string(*v), "passport"))
+                for (const char* name : {"popupProduction.passportHost", "popupSandbox.passportHost"})
+                    o.sdkSettings.insert(o.sdkSettings.begin(), "--sdk-setting=" + std::string(name) + "=" + *passport);
+            if (std::optional<std::string> order = HostOf(std::string(*v), "order")) {
                 for (const char* env : {"production", "debug"})
                     for (const char* name : {"paymentHost", "passportHost"})
                         o.orderSettings.insert(o.orderSettings.begin(), "--order-setting=" + std::string(env) + "." +

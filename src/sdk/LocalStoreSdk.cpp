@@ -8,6 +8,7 @@
 #include "platform/device/DeviceViews.h"
 #include "platform/engine/Debug.h"
 #include "sdk/Later.h"
+#include "sdk/popup/core/KvComPlatform.h"
 #include "sdk/stats/AdCollectKit.h"
 #include "sdk/stats/CMVeskoUtil.h"
 #include "sdk/stats/MobileVeskoKit.h"
@@ -65,18 +66,13 @@ void LocalStoreSdk::veskoLogOut() {
     impl_->signedIn = false;
 }
 
-void LocalBindingSdk::bindMobile(device::UIViewController*) {
-    if (!logged_) engine::Debug::Log("pop-up SDK: no binding screen is shown on this device");
-    logged_ = true;
-}
-
 void LinkDefaultSdks() {
     if (!RedovComPlatform::Linked()) RedovComPlatform::Link(std::make_shared<LocalStoreSdk>());
     using namespace game::native;
     if (!game::native::MobileVeskoKit::Linked())
         game::native::MobileVeskoKit::Link(std::make_shared<sdk::MobileVeskoKit>());  // the kit's own facade
     if (!AdCollectKit::Linked()) AdCollectKit::Link(std::make_shared<sdk::AdCollectKit>());  // the kit's beacons
-    if (!KvComPlatform::Linked()) KvComPlatform::Link(std::make_shared<LocalBindingSdk>());
+    if (!KvComPlatform::Linked()) KvComPlatform::Link(std::make_shared<sdk::KvComPlatform>());  // the pop-up SDK
     LinkKitUtilities();  // the kit's codings and device facts in place of the bridge's defaults
 }
 

@@ -38,17 +38,8 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-// The pop-up SDK's binding: no binding screen is shown headless; the call is logged once.
-class LocalBindingSdk : public game::native::KvComPlatform {
-public:
-    void bindMobile(device::UIViewController*) override;
-
-private:
-    bool logged_ = false;
-};
-
 // Links the client's default SDKs behind the bridge's interfaces (the executable's start): the
-// statistics kit's own facade (sdk::MobileVeskoKit), the local store SDK, beacons and binding.
+// statistics kit's own facade (sdk::MobileVeskoKit), the local store SDK, the kit's beacons and the pop-up SDK's binding.
 void LinkDefaultSdks();
 
 }  // namespace sdk

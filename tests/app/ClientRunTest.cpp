@@ -523,6 +523,9 @@ void PlayAgainstThePeers(const fs::path& data, const PlayRun& play) {
     for (const char* env : {"production", "debug"})
         for (const char* name : {"paymentHost", "passportHost"})
             orders += std::string(" --order-setting ") + env + "." + name + "=" + peers.url() + "/order";
+    // The pop-up SDK's passport service, as its "passport" would.
+    for (const char* profile : {"popupProduction", "popupSandbox"})
+        orders += std::string(" --sdk-setting ") + profile + ".passportHost=" + peers.url() + "/popup";
     ClientResult r = RunClient("--data '" + data.string() + "' --config-server " + peers.url() + orders +
                                    " --play '" + script + "'",
                                // Well inside the test runner's limit, so a run that stalls fails
@@ -1753,6 +1756,13 @@ TEST_F(ClientRun, TheSocialAndShareScriptsReachTheirWindows) {
         {"share.play", nullptr,
          {"client: panel \"SettingsPanel\" opened", "client: panel \"WeChatShareUIPanel\" opened",
           "client: panel \"PackageGainPanel\" opened"}},
+        // The binding window's button hands over to the pop-up SDK's screen over the game: a code
+        // asked for and a number bound at the local passport service, the game's notice sent.
+        {"bind-phone.play", nullptr,
+         {"client: panel \"BindPhoneUIPanel\" opened", "pop-up SDK: the phone binding screen opens",
+          "view:bindview is gone", "client: sent 0xB109", "client: panel \"BindPhoneUIPanel\" closed"},
+         {"POST /popup/passport/login/mobileAuth.do (type 1)", "POST /popup/passport/login/mobileAuth.do (type 2)",
+          "game server got message 0xB109"}},
     };
     for (const PlayRun& run : runs) {
         SCOPED_TRACE(run.script);

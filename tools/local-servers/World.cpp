@@ -1377,6 +1377,21 @@ bool ReadClub(Reader& parent, WorldClubs& club, std::string* error) {
     return true;
 }
 
+// The "passport" section (optional).
+bool ReadPassport(Reader& parent, WorldPassport& passport, std::string* error) {
+    if (!parent.Has("passport")) return true;
+    const json* o = parent.Field("passport", &json::is_object, "an object");
+    if (!o) return false;
+    Reader r(*o, "passport", error);
+    passport.code = r.Text("code");
+    passport.session = r.Text("session");
+    if (r.Has("mobile")) passport.mobile = r.Text("mobile");
+    if (!r.ok()) return false;
+    if (passport.code.empty() || passport.session.empty())
+        return r.Fail("code", "the code and the session are not empty"), false;
+    return true;
+}
+
 // The "chat" section (optional).
 bool ReadChat(Reader& parent, WorldChat& chat, std::string* error) {
     if (!parent.Has("chat")) return true;
@@ -1709,6 +1724,7 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
     if (!ReadLegion(more, w.legion, &why)) return fail(why);
     if (!ReadClub(more, w.club, &why)) return fail(why);
     if (!ReadChat(more, w.chat, &why)) return fail(why);
+    if (!ReadPassport(more, w.passport, &why)) return fail(why);
     if (!ReadArena(more, w.arenaFights, w.arenaRivals, w.arenaMatches, &why)) return fail(why);
     if (!ReadRankings(more, w.rankings, &why)) return fail(why);
     if (!ReadRealTimeArena(more, w.realTimeArena, &why)) return fail(why);

@@ -652,6 +652,14 @@ struct WorldChat {
     std::string agent, greeting, answer;
 };
 
+// The passport service of the phone binding (section "passport", optional): the SMS code it
+// accepts, the session it issues and the number already bound ("" none).
+struct WorldPassport {
+    std::string code = "246810";
+    std::string session = "AB";
+    std::string mobile;
+};
+
 struct WorldClubs {
     std::vector<WorldClub> clubs;
     int32_t member = 0;  // the role's club, one of `clubs` (0: none)
@@ -812,6 +820,7 @@ struct World {
     WorldLegion legion;
     WorldClubs club;
     WorldChat chat;
+    WorldPassport passport;
     WorldShops shops;
     WorldForge forge;
     // Section "gems".

@@ -52,6 +52,7 @@
 #include "peers/GamePeer.h"
 #include "peers/HttpPeer.h"
 #include "peers/KitReportServices.h"
+#include "peers/PassportScripts.h"
 #include "peers/KitServices.h"
 #include "routes/FeatureRoutes.h"
 #include "tables/LoadDataFormXML.h"
@@ -318,6 +319,12 @@ int main(int argc, char** argv) {
         return peers::HttpPeer::Reply{200, served, "text/xml"};
     });
     localservers::OrderServiceRoutes(http, "/order");
+    // The pop-up SDK's passport service (the phone binding), with the bundled SDK settings' seed.
+    auto passport = std::make_shared<peers::passport::State>();
+    passport->code = world->passport.code;
+    passport->session = world->passport.session;
+    passport->mobile = world->passport.mobile;
+    peers::passport::Serve(http, passport, "/popup");
     // The resource root is the configured one plus the platform folder.
     http.ServeFolder("/Res/Iphone/", options->res);
     http.ServeFolder("/Res/", options->res);
@@ -329,7 +336,8 @@ int main(int argc, char** argv) {
         const std::string text = "{\"config\": \"" + http.Url("") + "\", \"state\": \"127.0.0.1:" +
                                  std::to_string(state.port()) + "\", \"game\": \"127.0.0.1:" +
                                  std::to_string(game.port()) + "\", \"fight\": \"" + fights.Address() +
-                                 "\", \"order\": \"" + order + "\"}\n";
+                                 "\", \"order\": \"" + order + "\", \"passport\": \"" + http.Url("/popup") +
+                                 "\"}\n";
         std::string error;
         if (!engine::AtomicFile::Write(options->addresses, text, &error)) {
             std::fprintf(stderr, "local-servers: cannot write %s: %s\n", options->addresses.c_str(), error.c_str());

@@ -701,12 +701,21 @@ void NotificationCenter::addObserver(const void* observer, std::string name, Han
     entries_.push_back({observer, std::move(name), sender, std::move(handler), nextId_++});
 }
 
+// The removed handlers are destroyed once the list is whole again: one may hold the last
+// reference to an object whose destructor removes its own observations.
+template <class Pred>
+void NotificationCenter::Remove(Pred gone) {
+    std::vector<Entry> kept, removed;
+    for (Entry& e : entries_) (gone(e) ? removed : kept).push_back(std::move(e));
+    entries_.swap(kept);
+}
+
 void NotificationCenter::removeObserver(const void* observer) {
-    std::erase_if(entries_, [&](const Entry& e) { return e.observer == observer; });
+    Remove([&](const Entry& e) { return e.observer == observer; });
 }
 
 void NotificationCenter::removeObserver(const void* observer, const std::string& name) {
-    std::erase_if(entries_, [&](const Entry& e) { return e.observer == observer && e.name == name; });
+    Remove([&](const Entry& e) { return e.observer == observer && e.name == name; });
 }
 
 bool NotificationCenter::isObserving(const void* observer, const std::string& name) const {
@@ -745,7 +754,8 @@ void NotificationCenter::post(std::string name, std::vector<std::pair<std::strin
 }
 
 void NotificationCenter::Reset() {
-    entries_.clear();
+    std::vector<Entry> old;
+    old.swap(entries_);
 }
 
 // ---- the system keyboard ----

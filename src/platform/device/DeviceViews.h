@@ -426,6 +426,8 @@ private:
         Handler handler;
         int id;
     };
+    template <class Pred>
+    void Remove(Pred gone);
     std::vector<Entry> entries_;
     int nextId_ = 1;
 };

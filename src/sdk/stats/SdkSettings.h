@@ -1,7 +1,7 @@
 #pragma once
 // SdkSettings: the publisher SDKs' hosts, access values and pages, as settings and never source.
 // Each SDK's file is a flat JSON object of texts: the bundled resource "Config/<File>"
-// (resources/Config/StatisticsKit.json, resources/Config/StoreSdk.json) holds the development
+// (resources/Config/StatisticsKit.json, StoreSdk.json, PopupSdk.json) holds the development
 // values the local servers share; a file "<File>.json" in the data folder overrides any of its
 // names; "--sdk-setting NAME=VALUE" (or "--sdk-setting=NAME=VALUE") overrides last. Names are
 // unique across the files. An override naming no bundled setting, a value that is no text or an
@@ -19,7 +19,7 @@ namespace sdk {
 class SdkSettings {
 public:
     static constexpr std::string_view kOption = "--sdk-setting";
-    static constexpr std::string_view kFiles[] = {"StatisticsKit", "StoreSdk"};
+    static constexpr std::string_view kFiles[] = {"StatisticsKit", "StoreSdk", "PopupSdk"};
 
     struct LoadReport {
         std::vector<std::string> sources;  // "bundled", "data folder", "command line"

@@ -77,8 +77,8 @@ void RecruitRoutes(std::vector<Route>& routes, const WorldState& s);
 void OrderServiceRoutes(peers::HttpPeer& http, const std::string& prefix);
 
 std::string KitReportRoutes(peers::HttpPeer& http, peers::KitReportServices& services, std::string resourceInfo);
-// What a request to the kit's services carries, for the request list: " (statistics event N
-// <name>)" for a collection post, else "".
+// What a request to the SDKs' services carries, for the request list: " (statistics event N
+// <name>)" for a collection post, " (type N)" for a phone binding step, else "".
 std::string DescribeKitRequest(const peers::HttpPeer::Request& request);
 // The kit's version service (answering the bundle's own version), ad beacons and advertisement
 // on the configuration peer; the served information's "IOS_Client_Install" (the start-up's

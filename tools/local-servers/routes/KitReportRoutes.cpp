@@ -39,6 +39,11 @@ std::string KitReportRoutes(peers::HttpPeer& http, peers::KitReportServices& ser
 }
 
 std::string DescribeKitRequest(const peers::HttpPeer::Request& request) {
+    // The phone binding's two steps: a code sent (type 1), the number bound (type 2).
+    if (request.path == "/popup/passport/login/mobileAuth.do") {
+        const auto type = request.params.find("type");
+        return type == request.params.end() ? "" : " (type " + type->second + ")";
+    }
     if (request.path != "/actionimp.json") return "";
     const auto act = request.params.find("act_id");
     if (act == request.params.end()) return "";

@@ -1,0 +1,152 @@
+#include "sdk/popup/core/PopBoxUtil.h"
+
+#include <chrono>
+#include <cstdio>
+#include <regex>
+
+#include "platform/device/Controls.h"
+#include "platform/device/DeviceFacts.h"
+#include "platform/device/DeviceViews.h"
+#include "platform/device/Nib.h"
+#include "platform/device/UserDefaults.h"
+#include "platform/engine/Debug.h"
+#include "sdk/stats/MyToast.h"
+
+namespace sdk {
+
+namespace {
+
+constexpr const char* kAskTime = "asktime";
+
+double NowSeconds() {
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+void RemoveTagged(device::UIView* view) {
+    for (const auto& sub : view->subviews()) {
+        if (sub->tag == PopBoxUtil::kLoadingTag) {
+            sub->removeFromSuperview();
+            return;
+        }
+    }
+}
+
+std::shared_ptr<device::UIView> Spinner(device::CGRect frame) {
+    auto spinner = std::make_shared<device::UIActivityIndicatorView>(frame);
+    spinner->color = "white";
+    spinner->startAnimating();
+    return spinner;
+}
+
+}  // namespace
+
+void PopBoxUtil::startLoading(device::UIView* view) {
+    if (view == nullptr) return;
+    view->userInteractionEnabled = false;
+    const device::CGRect b = view->bounds();
+    auto box = std::make_shared<device::UIView>(device::CGRect{(b.width - 60) / 2, (b.height - 60) / 2, 60, 60});
+    box->tag = kLoadingTag;
+    box->backgroundColor = "#00000099";
+    box->layer.cornerRadius = 5;
+    box->userInteractionEnabled = true;
+    box->addSubview(Spinner({10, 10, 40, 40}));
+    view->addSubview(box);
+}
+
+void PopBoxUtil::stopLoading(device::UIView* view) {
+    if (view == nullptr) return;
+    view->userInteractionEnabled = true;
+    RemoveTagged(view);
+}
+
+void PopBoxUtil::addShadow(device::UIView* view) {
+    if (view == nullptr) return;
+    const device::CGRect b = view->bounds();
+    auto back = std::make_shared<device::UIView>(b);
+    back->backgroundColor = "white";
+    back->userInteractionEnabled = false;
+    auto top = std::make_shared<device::UIView>(device::CGRect{0, 0, b.width, 30});
+    top->layer.gradientColors = {"#fef5ca", "white"};
+    auto bottom = std::make_shared<device::UIView>(device::CGRect{0, b.height - 30, b.width, 30});
+    bottom->layer.gradientColors = {"white", "#fef5ca"};
+    back->addSubview(top);
+    back->addSubview(bottom);
+    view->insertSubviewAtIndex(back, 0);
+}
+
+bool PopBoxUtil::validateMobile(const std::string& text) {
+    static const std::regex kMobile("^1(3[0-9]|5[0-35-9]|8[0-9]|7[0678])[0-9]{8}$");
+    return std::regex_match(text, kMobile);
+}
+
+bool PopBoxUtil::validateEmailAddress(const std::string& text) {
+    static const std::regex kEmail("[A-Z0-9a-z._%+-]+@[A-Za-z0-9.-]+\\.[A-Za-z]{2,4}");
+    return std::regex_match(text, kEmail);
+}
+
+std::string PopBoxUtil::getDateAt(long long epochSeconds, int years, int months, int days) {
+    using namespace std::chrono;
+    // China Standard Time has no daylight saving: a fixed eight hours ahead of UTC.
+    const long long local = epochSeconds + 8 * 3600;
+    const sys_days today{floor<std::chrono::days>(seconds{local})};
+    const long long inDay = local - duration_cast<seconds>(today.time_since_epoch()).count();
+    const year_month_day ymd{today};
+    // Years and months first, the day kept within the month reached; then the days.
+    const int monthIndex = static_cast<int>(ymd.year()) * 12 + static_cast<int>(unsigned(ymd.month())) - 1 +
+                           years * 12 + months;
+    const int y = monthIndex >= 0 ? monthIndex / 12 : (monthIndex - 11) / 12;
+    const unsigned m = static_cast<unsigned>(monthIndex - y * 12) + 1;
+    const year_month_day_last last{year{y}, month_day_last{month{m}}};
+    const unsigned d = std::min(unsigned(ymd.day()), unsigned(last.day()));
+    const sys_days moved = sys_days{year_month_day{year{y}, month{m}, day{d}}} + std::chrono::days{days};
+    const year_month_day out{moved};
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u %02lld:%02lld:%02lld", static_cast<int>(out.year()),
+                  unsigned(out.month()), unsigned(out.day()), inDay / 3600, inDay / 60 % 60, inDay % 60);
+    return text;
+}
+
+std::string PopBoxUtil::getDate(int years, int months, int days) {
+    return getDateAt(static_cast<long long>(NowSeconds()), years, months, days);
+}
+
+double PopBoxUtil::getQuestionTime() {
+    std::optional<device::DefaultsValue> v = device::NSUserDefaults::standardUserDefaults().objectForKey(kAskTime);
+    if (!v || v->kind != device::DefaultsValue::Kind::Date) return 0;
+    return NowSeconds() - v->number;
+}
+
+void PopBoxUtil::saveQuestionTime() {
+    device::NSUserDefaults::standardUserDefaults().setObject(kAskTime, device::DefaultsValue::Date(NowSeconds()));
+}
+
+void PopBoxUtil::showToast(const std::string& text) {
+    MyToast::showWithText(text);
+}
+
+std::string VeskoUtil::NibName(const std::string& name) {
+    return device::DeviceFacts::idiom() == device::DeviceFacts::Idiom::Pad ? name + "_Ipad" : name;
+}
+
+std::shared_ptr<device::UIImage> VeskoUtil::imagesNamedFromCustomBundle(const std::string& file) {
+    if (file.empty() || file.find("..") != std::string::npos) return nullptr;
+    return device::UIImage::imageWithContentsOfFile(device::Nib::BundleFolder(kBundle) / file);
+}
+
+void VeskoUtil::startLoading(device::UIView* view) {
+    if (view == nullptr) return;
+    const device::CGSize size = device::UIApplication::interfaceSize();
+    auto overlay = std::make_shared<device::UIView>(device::CGRect{0, 0, size.width, size.height});
+    overlay->tag = PopBoxUtil::kLoadingTag;
+    overlay->userInteractionEnabled = true;
+    overlay->backgroundColor = "#00000066";
+    overlay->addSubview(Spinner({size.width / 2 - 20, size.height / 2 - 20, 40, 40}));
+    view->addSubview(overlay);
+}
+
+void VeskoUtil::stopLoading(device::UIView* view) {
+    if (view != nullptr) RemoveTagged(view);
+}
+
+}  // namespace sdk

@@ -1,0 +1,129 @@
+#include "peers/PassportScripts.h"
+
+#include <openssl/evp.h>
+
+#include <cctype>
+#include <utility>
+#include <vector>
+
+#include "peers/HttpPeer.h"
+
+namespace peers::passport {
+
+namespace {
+
+using Fields = std::vector<std::pair<std::string, std::string>>;
+
+std::string Decode(const std::string& s) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '+') {
+            out += ' ';
+        } else if (s[i] == '%' && i + 2 < s.size()) {
+            out += static_cast<char>(std::stoi(s.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+Fields InOrder(const std::string& body) {
+    Fields fields;
+    size_t start = 0;
+    while (start < body.size()) {
+        size_t end = body.find('&', start);
+        if (end == std::string::npos) end = body.size();
+        const std::string part = body.substr(start, end - start);
+        const size_t eq = part.find('=');
+        fields.emplace_back(Decode(part.substr(0, eq)), eq == std::string::npos ? "" : Decode(part.substr(eq + 1)));
+        start = end + 1;
+    }
+    return fields;
+}
+
+std::string Md5(const std::string& text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
+    static const char* kHex = "0123456789abcdef";
+    std::string out;
+    for (unsigned i = 0; i < length; ++i) {
+        out += kHex[digest[i] >> 4];
+        out += kHex[digest[i] & 15];
+    }
+    return out;
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string Value(const Fields& fields, const std::string& key) {
+    for (const auto& [k, v] : fields)
+        if (k == key) return v;
+    return {};
+}
+
+// The signature over every value before "sVerifyStr" (the login: its own list).
+bool SignedRight(const Fields& fields, const std::string& seed, bool login) {
+    std::string text;
+    if (login) {
+        for (const char* key : {"accessId", "accessPasswd", "accessType", "account", "pwd", "uuid", "gameId", "returnType"})
+            text += Value(fields, key);
+    } else {
+        for (const auto& [k, v] : fields) {
+            if (k == "sVerifyStr") break;
+            text += v;
+        }
+    }
+    return Lower(Value(fields, "sVerifyStr")) == Md5(text + seed);
+}
+
+HttpPeer::Reply Json(const std::string& body) {
+    return {200, body, "application/json"};
+}
+
+const char* kBadSign = R"({"msgcode":0,"message":"签名错误"})";
+
+}  // namespace
+
+void Serve(HttpPeer& http, std::shared_ptr<State> state, const std::string& prefix) {
+    http.OnRequest(prefix + "/passport/generalLogin.do", [state](const HttpPeer::Request& r) {
+        std::lock_guard guard(state->lock);
+        if (!SignedRight(InOrder(r.body), state->seed, true)) return Json(kBadSign);
+        return Json(R"({"msgcode":1,"message":"登录成功","sessionId":")" + state->session + R"(","aid":")" +
+                    state->aid + "\"}");
+    });
+    http.OnRequest(prefix + "/passport/login/getValidateInfo.do", [state](const HttpPeer::Request& r) {
+        std::lock_guard guard(state->lock);
+        if (!SignedRight(InOrder(r.body), state->seed, false)) return Json(kBadSign);
+        const std::string mobile = state->mobile.empty() ? "null" : "\"" + state->mobile + "\"";
+        return Json(R"({"msgcode":1,"sessionId":")" + state->session + R"(","info":{"mobile":)" + mobile +
+                    R"(,"isMobileAuthed":)" + (state->mobile.empty() ? "0" : "1") +
+                    R"(,"email":null,"isEmailAuthed":0}})");
+    });
+    http.OnRequest(prefix + "/passport/login/mobileAuth.do", [state](const HttpPeer::Request& r) {
+        std::lock_guard guard(state->lock);
+        const Fields fields = InOrder(r.body);
+        if (!SignedRight(fields, state->seed, false)) return Json(kBadSign);
+        if (state->dropSessions > 0) {
+            --state->dropSessions;
+            return Json(R"({"msgcode":1,"sessionId":""})");
+        }
+        const std::string type = Value(fields, "type");
+        if (type == "1") {
+            ++state->codesSent;
+            return Json(R"({"msgcode":1,"message":"验证码已发送","sessionId":")" + state->session + "\"}");
+        }
+        if (type == "2" && Value(fields, "validateCode") == state->code) {
+            state->mobile = Value(fields, "mobile");
+            return Json(R"({"msgcode":1,"message":"绑定成功","sessionId":")" + state->session + "\"}");
+        }
+        return Json(R"({"msgcode":0,"message":"验证码错误","sessionId":")" + state->session + "\"}");
+    });
+}
+
+}  // namespace peers::passport

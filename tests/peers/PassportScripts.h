@@ -1,0 +1,35 @@
+#pragma once
+// The publisher's passport service as the pop-up SDK's phone binding meets it, on an HttpPeer
+// (the tests' and the local run's): "/passport/generalLogin.do" issues `session`,
+// "/passport/login/getValidateInfo.do" answers the bound number (none until a bind), and
+// "/passport/login/mobileAuth.do" sends a code (type 1) or binds the number with `code`
+// (type 2). Every request's "sVerifyStr" is checked against the shared seed (either digit
+// case); a bad one is refused with msgcode 0. `dropSessions` answers that many next
+// mobileAuth requests with an empty "sessionId" (the service dropped the session).
+// Thread-safe (the peer's threads).
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace peers {
+
+class HttpPeer;
+
+namespace passport {
+
+struct State {
+    std::string seed = "localpopupseed16";
+    std::string code = "246810";
+    std::string session = "AB";
+    std::string aid = "10001";
+    std::string mobile;  // the bound number, "" when none
+    int dropSessions = 0;
+    int codesSent = 0;
+    std::mutex lock;
+};
+
+// Routes the three paths below `prefix` ("" for the host's root).
+void Serve(HttpPeer& http, std::shared_ptr<State> state, const std::string& prefix = "");
+
+}  // namespace passport
+}  // namespace peers
