@@ -692,8 +692,10 @@ void UIApplication::Reset() {
 // ---- the notification centre ----
 
 NotificationCenter& NotificationCenter::defaultCenter() {
-    static NotificationCenter center;
-    return center;
+    // Never destroyed: an observer kept by another static (a timer's target) removes its
+    // observations when it goes at exit, which may be after this one's turn.
+    static NotificationCenter* center = new NotificationCenter;
+    return *center;
 }
 
 void NotificationCenter::addObserver(const void* observer, std::string name, Handler handler, const void* sender) {
