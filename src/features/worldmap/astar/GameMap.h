@@ -11,6 +11,7 @@
 // - PathFinderUtil::findPath: two steps for a free line; else a search (Manhattan 10, depth 500),
 //   "-------寻不到路：" logged when none is found. floyd merges straight runs and cuts corners.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,8 +55,30 @@ public:
     bool visited1(int32_t x, int32_t y) const { return visited[Index(x, y)] != 0; }
     void pathFinderVisited(int32_t x, int32_t y) override { visited[Index(x, y)] = 1; }
     void clearVisited();
-    bool blocked(const Astar::Mover* mover, int32_t x, int32_t y) const override;
-    float getCost(const Astar::Mover* mover, int32_t sx, int32_t sy, int32_t tx, int32_t ty) const override;
+    bool blocked(const Astar::Mover* mover, int32_t x, int32_t y) const override {
+        return BlockedFor(mover ? mover->AsUnitMover() : nullptr, x, y);
+    }
+    // blocked, for a mover already asked for its unit (null: blocked everywhere).
+    bool BlockedFor(const UnitMover* unit, int32_t x, int32_t y) const {
+        if (!unit) return true;
+        if (x < 0 || x >= WIDTH || y < 0 || y >= HEIGHT) return true;
+        const size_t at = Index(x, y);
+        if (terrain[at] == 1 || terrain[at] == 9) return true;
+        if (unit->isMoveFlag() || !occupied[at]) return false;
+        return units[at] != unit->getType();
+    }
+    // BlockedFor and pathFinderVisited for a cell on the grid given by its index x * height + y
+    // (the finder numbers its nodes the same way).
+    bool BlockedCell(const UnitMover* unit, size_t at) const {
+        if (!unit || terrain[at] == 1 || terrain[at] == 9) return true;
+        if (unit->isMoveFlag() || !occupied[at]) return false;
+        return units[at] != unit->getType();
+    }
+    void VisitCell(size_t at) { visited[at] = 1; }
+    float getCost(const Astar::Mover*, int32_t sx, int32_t sy, int32_t tx, int32_t ty) const override {
+        return StepCost(sx, sy, tx, ty);
+    }
+    static float StepCost(int32_t sx, int32_t sy, int32_t tx, int32_t ty) { return sx == tx || sy == ty ? 10.0f : 14.0f; }
     bool hasBarrier(int32_t startX, int32_t startY, int32_t endX, int32_t endY) const;
     // The cells under a point given in cell units; those in `exception` dropped.
     std::vector<engine::Vector2> getNodesUnderPoint(double xPos, double yPos, const std::vector<engine::Vector2>* exception) const;
@@ -68,17 +91,38 @@ public:
     bool isGridVertex(const engine::Vector3& v) const;
     float getTileWidth() const { return tileWidth; }
     float getTileHeight() const { return tileHeight; }
+    // The finder PathFinderUtil::findPath searches this map with (Manhattan 10, depth 500,
+    // diagonals), made at the first search and kept; a copy of the map makes its own.
+    Astar::AStarPathFinder& Finder();
 
     const int32_t WIDTH, HEIGHT;
 
 private:
     size_t Index(int32_t x, int32_t y) const { return static_cast<size_t>(x) * static_cast<size_t>(HEIGHT) + static_cast<size_t>(y); }
+    // What blocks a line of sight: outside the grid, terrain 1 or 9, or any unit.
+    bool BlocksLine(int64_t x, int64_t y) const {
+        if (x < 0 || x >= WIDTH || y < 0 || y >= HEIGHT) return true;
+        const size_t at = Index(static_cast<int32_t>(x), static_cast<int32_t>(y));
+        return terrain[at] == 1 || terrain[at] == 9 || occupied[at] != 0;
+    }
+    // Held by one map only: copied or moved, the new map starts without one (the finder keeps a
+    // reference to its map).
+    struct KeptFinder {
+        std::unique_ptr<Astar::AStarPathFinder> finder;
+        KeptFinder() = default;
+        KeptFinder(const KeptFinder&) {}
+        KeptFinder& operator=(const KeptFinder&) {
+            finder.reset();
+            return *this;
+        }
+    };
     std::vector<uint8_t> terrain;
     std::vector<std::string> units;
     std::vector<uint8_t> occupied;  // a unit stands on the cell: read first, the texts only then
     std::vector<uint8_t> visited;
     float tileWidth, tileHeight, offsetX, offsetZ;
     std::vector<float> elevation;
+    KeptFinder kept;
 };
 
 struct PathFinderUtil {
