@@ -191,10 +191,13 @@ void AStarPathFinder::Search(const Cells& cells, const Estimate& estimate, const
             if (!interior && (x < 0 || y < 0 || x >= width || y >= height)) continue;
             const size_t cell = static_cast<size_t>(at + way.offset);
             Node& neighbour = Touch(cell);
-            if (neighbour.known == 0) neighbour.known = cells.Blocked(x, y, cell) ? 2 : 1;
+            if (neighbour.known == 0) {
+                neighbour.known = cells.Blocked(x, y, cell) ? 2 : 1;
+                if (Cells::kMarksOnce && neighbour.known == 1) cells.Visited(x, y, cell);
+            }
             if (neighbour.known != 1) continue;
             const float nextStepCost = cost + cells.Cost(cx, cy, x, y);
-            cells.Visited(x, y, cell);
+            if (!Cells::kMarksOnce) cells.Visited(x, y, cell);
             if (nextStepCost < neighbour.cost) {
                 if (inOpenList(&neighbour)) removeFromOpen(&neighbour);
                 if (inClosedList(&neighbour)) removeFromClosed(&neighbour);
@@ -230,6 +233,7 @@ namespace {
 // interfaces; the grid map with the Manhattan estimate (the front door's pair) is asked directly,
 // so the same loop runs without a call per neighbour.
 struct AnyMap {
+    static constexpr bool kMarksOnce = false;  // told of every look, in order
     TileBasedMap& map;
     const Mover* mover;
     bool Blocked(int32_t x, int32_t y, size_t) const { return map.blocked(mover, x, y); }
@@ -245,6 +249,9 @@ struct AnyEstimate {
     }
 };
 struct Grid {
+    // The grid's visit mark is a flag per cell: setting it the first time the search finds the
+    // cell free leaves the marks as a call per look would.
+    static constexpr bool kMarksOnce = true;
     GameMap& map;
     const UnitMover* unit;
     bool Blocked(int32_t, int32_t, size_t at) const { return map.BlockedCell(unit, at); }
