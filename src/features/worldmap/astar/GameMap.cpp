@@ -31,7 +31,7 @@ GameMap::GameMap(std::vector<uint8_t> terrainIn, std::vector<float> elevationIn,
       HEIGHT(std::max(0, height)),
       terrain(std::move(terrainIn)),
       units(static_cast<size_t>(WIDTH) * static_cast<size_t>(HEIGHT)),
-      occupied(units.size(), 0),
+      marks(units.size(), 0),
       visited(units.size(), 0),
       tileWidth(tileWidth),
       tileHeight(tileHeight),
@@ -40,6 +40,7 @@ GameMap::GameMap(std::vector<uint8_t> terrainIn, std::vector<float> elevationIn,
       elevation(std::move(elevationIn)) {
     terrain.resize(units.size(), 0);
     elevation.resize(units.size(), 0.0f);
+    for (size_t at = 0; at < terrain.size(); ++at) marks[at] = WallMark(terrain[at]);
 }
 
 void GameMap::clearVisited() { std::fill(visited.begin(), visited.end(), 0); }

@@ -45,11 +45,14 @@ public:
     int32_t getWidthInTiles() const override { return WIDTH; }
     int32_t getHeightInTiles() const override { return HEIGHT; }
     int getTerrain(int32_t x, int32_t y) const { return terrain[Index(x, y)]; }
-    void setTerrain(int32_t x, int32_t y, uint8_t unit) { terrain[Index(x, y)] = unit; }
+    void setTerrain(int32_t x, int32_t y, uint8_t unit) {
+        terrain[Index(x, y)] = unit;
+        marks[Index(x, y)] = static_cast<uint8_t>((marks[Index(x, y)] & ~kWall) | WallMark(unit));
+    }
     const std::vector<uint8_t>& getTerrain() const { return terrain; }
     const std::string& getUnit(int32_t x, int32_t y) const { return units[Index(x, y)]; }
     void setUnit(int32_t x, int32_t y, std::string unit) {
-        occupied[Index(x, y)] = !unit.empty();
+        marks[Index(x, y)] = static_cast<uint8_t>((marks[Index(x, y)] & ~kUnit) | (unit.empty() ? 0 : kUnit));
         units[Index(x, y)] = std::move(unit);
     }
     bool visited1(int32_t x, int32_t y) const { return visited[Index(x, y)] != 0; }
@@ -62,16 +65,14 @@ public:
     bool BlockedFor(const UnitMover* unit, int32_t x, int32_t y) const {
         if (!unit) return true;
         if (x < 0 || x >= WIDTH || y < 0 || y >= HEIGHT) return true;
-        const size_t at = Index(x, y);
-        if (terrain[at] == 1 || terrain[at] == 9) return true;
-        if (unit->isMoveFlag() || !occupied[at]) return false;
-        return units[at] != unit->getType();
+        return BlockedCell(unit, Index(x, y));
     }
     // BlockedFor and pathFinderVisited for a cell on the grid given by its index x * height + y
     // (the finder numbers its nodes the same way).
     bool BlockedCell(const UnitMover* unit, size_t at) const {
-        if (!unit || terrain[at] == 1 || terrain[at] == 9) return true;
-        if (unit->isMoveFlag() || !occupied[at]) return false;
+        const uint8_t mark = marks[at];
+        if (!unit || (mark & kWall)) return true;
+        if (unit->isMoveFlag() || !(mark & kUnit)) return false;
         return units[at] != unit->getType();
     }
     void VisitCell(size_t at) { visited[at] = 1; }
@@ -102,8 +103,7 @@ private:
     // What blocks a line of sight: outside the grid, terrain 1 or 9, or any unit.
     bool BlocksLine(int64_t x, int64_t y) const {
         if (x < 0 || x >= WIDTH || y < 0 || y >= HEIGHT) return true;
-        const size_t at = Index(static_cast<int32_t>(x), static_cast<int32_t>(y));
-        return terrain[at] == 1 || terrain[at] == 9 || occupied[at] != 0;
+        return marks[Index(static_cast<int32_t>(x), static_cast<int32_t>(y))] != 0;
     }
     // Held by one map only: copied or moved, the new map starts without one (the finder keeps a
     // reference to its map).
@@ -118,7 +118,10 @@ private:
     };
     std::vector<uint8_t> terrain;
     std::vector<std::string> units;
-    std::vector<uint8_t> occupied;  // a unit stands on the cell: read first, the texts only then
+    // Per cell, read first (the texts only then): kWall terrain 1 or 9, kUnit a unit stands there.
+    static constexpr uint8_t kWall = 2, kUnit = 1;
+    static uint8_t WallMark(uint8_t code) { return code == 1 || code == 9 ? kWall : 0; }
+    std::vector<uint8_t> marks;
     std::vector<uint8_t> visited;
     float tileWidth, tileHeight, offsetX, offsetZ;
     std::vector<float> elevation;
