@@ -1032,8 +1032,8 @@ TEST_F(HudPeerTest, StaminaIsBoughtThroughThePlusButtonTheOfferAndOkOnce) {
     ASSERT_TRUE(world.Tap(Hud("TopLeft/Head/ButtonAddSp")));
     ASSERT_TRUE(RunUntil([] { return UIMgr::Instance()->GetOpenUI("GoldBuyTip") != nullptr; }));
     const std::string tip = "UI Root/Camera/GoldBuyTip/";
-    EXPECT_EQ(world.LabelText(tip + "Text1"), XmlFile::Instance().GetText("buy_SpAndEnergy", {"100"}));
-    EXPECT_EQ(world.LabelText(tip + "Text2"), XmlFile::Instance().GetText("buy_thew_tip2", {"120"}));
+    EXPECT_EQ(world.LabelText(tip + "RealPanel/GoldSp/Label1"), XmlFile::Instance().GetText("buy_SpAndEnergy", {"100"}));
+    EXPECT_EQ(world.LabelText(tip + "RealPanel/Label3"), XmlFile::Instance().GetText("buy_thew_tip2", {"120"}));
     EXPECT_EQ(world.LabelText(tip + "RealPanel/Label4"), XmlFile::Instance().GetText("buy_times_tip", {"1", "3"}));
     // OK twice before the reply: one request.
     MainUIPanel::DoBuyThew({});
@@ -1052,7 +1052,7 @@ TEST_F(HudPeerTest, StaminaIsBoughtThroughThePlusButtonTheOfferAndOkOnce) {
     world.Step();
     ASSERT_TRUE(world.Tap(Hud("TopLeft/Head/ButtonAddSp")));
     ASSERT_TRUE(RunUntil([] { return UIMgr::Instance()->GetOpenUI("GoldBuyTip") != nullptr; }));
-    EXPECT_EQ(world.LabelText(tip + "Text1"), XmlFile::Instance().GetText("buy_SpAndEnergy", {"200"}));
+    EXPECT_EQ(world.LabelText(tip + "RealPanel/GoldSp/Label1"), XmlFile::Instance().GetText("buy_SpAndEnergy", {"200"}));
     EXPECT_EQ(world.LabelText(tip + "RealPanel/Label4"), XmlFile::Instance().GetText("buy_times_tip", {"2", "3"}));
 }
 
