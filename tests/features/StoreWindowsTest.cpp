@@ -396,7 +396,6 @@ protected:
         return window;
     }
     float X(const std::string& path) const { return world.FindAny(path)->transform()->localPosition().x; }
-    float Y(const std::string& path) const { return world.FindAny(path)->transform()->localPosition().y; }
 };
 
 TEST_F(SilverWindow, TheCountsAndASinglePurchaseFollowTheFiguresAndTheGold) {
@@ -438,6 +437,14 @@ TEST_F(SilverWindow, TheCountsAndASinglePurchaseFollowTheFiguresAndTheGold) {
         if (c.tip) {
             EXPECT_EQ(world.LabelText(kTip), Text(c.tip));
         }
+        if (c.shows && std::string(c.shows) == "VIPPrivilegeTip") {
+            // The tip's way up: the recharge and VIP windows, this window closed.
+            ASSERT_TRUE(world.Tap("UI Root/Camera/VIPPrivilegeTip/RealPanel/Info/BtnOk"));
+            Settle();
+            EXPECT_NE(world.mgr().GetOpenUI("ShopUIPanel"), nullptr);
+            EXPECT_NE(world.mgr().GetOpenUI("VIPUIPanel"), nullptr);
+            EXPECT_EQ(world.mgr().GetOpenUI("AddSilverUIPanel"), nullptr);
+        }
         world.mgr().CloseAllUI();
         Settle();
     }
@@ -469,6 +476,7 @@ TEST_F(SilverWindow, AContinuousPurchaseListsItsResultsNewestFirstWithTheIconsIn
 
     info->setCoin(500);
     peer.OnMessage(0xD108, 0xD109, Results({{5000, 2.0f}, {10000, 1.0f}, {10000, 1.0f}}));
+    peer.OnMessage(0xD110, 0xD111, Figures(3, 10, 40, 3));
     ASSERT_TRUE(world.Tap(std::string(kSilver) + "ContinueUseDialog/BtnOk"));
     const std::string grid = std::string(kSilver) + "UseInfo/UseInfoArea/Grid";
     ASSERT_TRUE(RunUntil([&] { return world.FindAny(grid)->transform()->childCount() == 3; }));
@@ -492,7 +500,10 @@ TEST_F(SilverWindow, AContinuousPurchaseListsItsResultsNewestFirstWithTheIconsIn
     const float itemX = X(std::string(kSilver) + "UseInfo/Item/Gold");
     EXPECT_GT(X(first + "/Gold"), itemX);
     EXPECT_GT(X(first + "/Money"), X(first + "/Gold"));
-    ASSERT_TRUE(RunUntil([&] { return Sent(0xD110) == 2; })) << "the new figures asked for";
+    ASSERT_TRUE(RunUntil([&] { return world.LabelText(std::string(kSilver) + "Info/LabelNum") == "[452916]3/10"; }))
+        << "the next figures shown";
+    EXPECT_EQ(Sent(0xD110), 2u);
+    EXPECT_EQ(world.LabelText(std::string(kSilver) + "Info/GoldNum"), "40");
 
     // A second purchase moves every earlier line down by its own count.
     peer.OnMessage(0xD108, 0xD109, Results({{10000, 1.0f}}));
