@@ -1799,3 +1799,20 @@ TEST_F(ClientRun, TheCarnivalScriptClaimsDayOnesRewardThenOpensTheGiftPackages) 
                                {"game server got message 0xB117, answered 0xB118",
                                 "game server got message 0xB119, answered 0xB120"}});
 }
+
+// Silver and the store from the city: the HUD's silver button, a continuous purchase of three
+// lines, then the trader entry's store window and a row bought out.
+TEST_F(ClientRun, TheShopScriptBuysSilverContinuouslyAndARowOfTheStore) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"shop.play", "shop.json",
+                               {"client: panel \"AddSilverUIPanel\" opened", "LabelNum is there, showing \"[452916]0/5\"",
+                                "client: sent 0xD108", "LabelNum is there, showing \"[452916]3/5\"",
+                                "client: panel \"ShopPanel\" opened", "client: sent 0xA105",
+                                "Grid/402-40-38100041-1-1-2/Empty is there"},
+                               {"game server got message 0xD110, answered 0xD111\n",
+                                "game server got message 0xD108, answered 0xD109\n",
+                                "game server got message 0xD110, answered 0xD111\n",
+                                "game server got message 0xA101, answered 0xA102\n",
+                                "game server got message 0xA107, answered 0xA108\n",
+                                "game server got message 0xA105, answered 0xA106\n"}});
+}

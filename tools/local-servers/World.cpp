@@ -821,6 +821,11 @@ bool ReadShops(Reader& top, WorldShops& shops, std::string* error) {
             store.refreshIn = NotNegative<int32_t>(r, "refreshIn");
             store.refreshCost = NotNegative<int32_t>(r, "refreshCost");
             store.currencyNum = NotNegative<int64_t>(r, "currencyNum");
+            if (r.Has("leaveIn")) store.leaveIn = NotNegative<int32_t>(r, "leaveIn");
+            if (r.Has("refreshPrices") &&
+                !ReadList(r, "refreshPrices", store.refreshPrices, error,
+                          [](Reader& p, int32_t& price) { price = NotNegative<int32_t>(p, "price"); }))
+                r.Failed();
             if (!ReadList(r, "items", store.items, error, [](Reader& i, WorldStoreItem& item) {
                     item.id = i.Integer<int32_t>("id");
                     item.itemNo = i.Integer<int32_t>("itemNo");
@@ -838,6 +843,12 @@ bool ReadShops(Reader& top, WorldShops& shops, std::string* error) {
                 return sh.Fail("stores[" + std::to_string(i) + "].storeType", "repeats stores[" + std::to_string(j) + "]"), false;
     if (!ReadGoldBuy(sh, "money", shops.money, error)) return false;
     shops.moneyBatch = NotNegative<int32_t>(sh, "moneyBatch");
+    if (sh.Has("moneyMuls") &&
+        !ReadList(sh, "moneyMuls", shops.moneyMuls, error, [](Reader& m, float& mul) {
+            mul = m.Number("mul");
+            if (m.ok() && !(mul >= 0.0f && mul <= 100.0f)) m.Fail("mul", "must be from 0 to 100");
+        }))
+        return false;
     shops.openShopPrice = NotNegative<int32_t>(sh, "openShopPrice");
     if (!ReadGoldBuy(sh, "stamina", shops.stamina, error) || !ReadGoldBuy(sh, "energy", shops.energy, error)) return false;
     if (sh.Has("skillPoints") && !ReadGoldBuy(sh, "skillPoints", shops.skillPoints, error)) return false;
