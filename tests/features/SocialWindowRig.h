@@ -124,11 +124,11 @@ protected:
             if (r.id == id) out.emplace_back(r.payload.begin() + 24, r.payload.end());
         return out;
     }
-    // The request ids the peer received, in order, the marker left out.
+    // The request ids the peer received, in order, the marker and the connection's heartbeats left out.
     std::vector<int32_t> Ids() const {
         std::vector<int32_t> out;
         for (const auto& r : peer.received())
-            if (r.id != kMarker) out.push_back(r.id);
+            if (r.id != kMarker && r.id != 0xFFFF) out.push_back(r.id);
         return out;
     }
 
