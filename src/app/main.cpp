@@ -154,11 +154,11 @@ std::optional<std::string> ConfigRootOf(const std::string& file, std::string* er
 }
 
 // The "order" address of an addresses file (the local order service), when it names one.
-std::optional<std::string> OrderHostOf(const std::string& file) {
+std::optional<std::string> OrderHostOf(const std::string& file, const char* key = "order") {
     std::optional<std::string> text = engine::AtomicFile::Read(file, nullptr);
     if (!text) return std::nullopt;
     const auto doc = nlohmann::json::parse(*text, nullptr, false);
-    const auto order = doc.is_object() ? doc.find("order") : doc.end();
+    const auto order = doc.is_object() ? doc.find(key) : doc.end();
     if (doc.is_discarded() || !doc.is_object() || order == doc.end() || !order->is_string()) return std::nullopt;
     std::string host = order->get<std::string>();
     while (!host.empty() && host.back() == '/') host.pop_back();
@@ -233,6 +233,11 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
                     for (const char* name : {"paymentHost", "passportHost"})
                         o.orderSettings.insert(o.orderSettings.begin(), "--order-setting=" + std::string(env) + "." +
                                                                             name + "=" + *order);
+            }
+            // The store SDK's store and passport services, when the local servers run them.
+            if (std::optional<std::string> store = OrderHostOf(std::string(*v), "store")) {
+                for (const char* name : {"storeServiceAddress", "passportServiceAddress"})
+                    o.sdkSettings.insert(o.sdkSettings.begin(), "--sdk-setting=" + std::string(name) + "=" + *store);
             }
             o.configServers.push_back(std::move(*root));
         } else if (arg == "--resources") {

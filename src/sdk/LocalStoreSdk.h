@@ -38,7 +38,9 @@ private:
 };
 
 // Links the client's default SDKs behind the bridge's interfaces (the executable's start): the
-// statistics kit's own facade (sdk::MobileVeskoKit), the local store SDK, beacons and binding.
+// statistics kit's own facade (sdk::MobileVeskoKit), the store SDK, beacons and binding. The
+// store SDK is the publisher's (sdk::RedovComPlatform, src/sdk/store/) when the setting
+// "storeSdk" is "store" and "storeServiceAddress" is not empty, else this local stand-in.
 void LinkDefaultSdks();
 
 }  // namespace sdk
