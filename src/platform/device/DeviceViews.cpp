@@ -783,7 +783,10 @@ void SystemKeyboard::EngineKeyboardClosed() {
 }
 
 void SystemKeyboard::Focus(UITextField* field) {
+    // The field that had the keyboard ends its editing, as on the phone (the keyboard stays).
+    UITextField* previous = focused_;
     focused_ = field;
+    if (previous && previous != field && previous->delegate) previous->delegate->textFieldDidEndEditing(*previous);
     Show();
 }
 

@@ -275,7 +275,8 @@ void MLoginViewController::requestFinished(device::FormRequest& request) {
         return;
     }
     if (httpFlag != kStoreFlag) return;
-    if (store_reply::Integer(reply, "code") != 0) {
+    // A reply without a code (no JSON) reads as accepted, and then has no identity.
+    if (store_reply::Integer(reply, "code").value_or(0) != 0) {
         StopLoading();
         MyToast::showWithText(store_reply::Text(reply, "msg").value_or(""));
         Notify(game::native::kVmcLoginFail);
@@ -388,7 +389,7 @@ std::shared_ptr<device::UITableViewCell> MLoginViewController::cellForRowAtIndex
                                                                                     device::NSIndexPath path) {
     auto cell = std::dynamic_pointer_cast<MpassPortTableViewCell>(table.dequeueReusableCellWithIdentifier("Cell"));
     if (!cell) {
-        auto objects = device::Nib::Load(StoreBundle(), "passPortTableViewCell", this, "MLoginViewController");
+        auto objects = device::Nib::Load(StoreBundle(), "passPortTableViewCell", nullptr, "");
         if (objects && !objects->empty()) cell = std::dynamic_pointer_cast<MpassPortTableViewCell>(objects->front());
         if (!cell) cell = std::make_shared<MpassPortTableViewCell>();  // logged by the loader
     }

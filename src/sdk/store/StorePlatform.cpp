@@ -125,8 +125,10 @@ void RedovComPlatform::veskoLogin(device::UIViewController* view) {
         Post(kVmcInitFail);
         return;
     }
-    const Text liveAppId = s.userInfo->appid;
-    if (CMVeskoUtil::fileISExist(MKVCPUserInfo::kFile) && isLogin()) {
+    const std::shared_ptr<MKVCPUserInfo> live = s.userInfo;
+    const Text liveAppId = live->appid;
+    const bool saved = CMVeskoUtil::fileISExist(MKVCPUserInfo::kFile);
+    if (saved && isLogin()) {
         // The saved record carries the running game's app id, not the one it was saved with.
         s.userInfo->appid = liveAppId;
         const MKVCPUserInfo& user = *s.userInfo;
@@ -138,6 +140,9 @@ void RedovComPlatform::veskoLogin(device::UIViewController* view) {
         request->startAsynchronous();
         return;
     }
+    // A record that is no complete session does not replace the initialised one (its app id
+    // and channel would be lost for the store login).
+    if (saved) s.userInfo = live;
     PresentStoreLogin(view, false);
 }
 
@@ -238,7 +243,8 @@ void MKVCPBGRequestClient::ShowLogin() {
 void MKVCPBGRequestClient::requestFinished(device::FormRequest& request) {
     if (flag_ != kOnlineFlag) return;
     const auto reply = store_reply::Parse(request.responseString());
-    if (store_reply::Integer(reply, "code") != 0) return ShowLogin();
+    // Only a reply that says 0 keeps the session (a reply without a code is no answer).
+    if (store_reply::Integer(reply, "code") != 0 || !store_reply::Text(reply, "val")) return ShowLogin();
     MKVCPToolConstants& s = State();
     s.userInfo->identity = store_reply::Text(reply, "val");
     s.userInfo->ArchiveTo(MKVCPUserInfo::kFile);
