@@ -53,6 +53,7 @@
 #include "peers/HttpPeer.h"
 #include "peers/KitReportServices.h"
 #include "peers/KitServices.h"
+#include "peers/StoreScripts.h"
 #include "routes/FeatureRoutes.h"
 #include "tables/LoadDataFormXML.h"
 #include "tables/TableResources.h"
@@ -316,18 +317,27 @@ int main(int argc, char** argv) {
         return peers::HttpPeer::Reply{200, served, "text/xml"};
     });
     localservers::OrderServiceRoutes(http, "/order");
+    // The store SDK's store and passport services, when the world has a "store" section.
+    peers::StoreScripts storeServices(world->store.options);
+    if (world->store.present) {
+        storeServices.Serve(http);
+        for (const auto& [identity, aid] : world->store.sessions) storeServices.AddSession(identity, aid);
+    }
     // The resource root is the configured one plus the platform folder.
     http.ServeFolder("/Res/Iphone/", options->res);
     http.ServeFolder("/Res/", options->res);
     http.ServeFolder("/", options->files);
 
     if (!options->addresses.empty()) {
+        std::string own = http.Url("");
+        while (!own.empty() && own.back() == '/') own.pop_back();
         std::string order = http.Url("/order");
         while (!order.empty() && order.back() == '/') order.pop_back();
         const std::string text = "{\"config\": \"" + http.Url("") + "\", \"state\": \"127.0.0.1:" +
                                  std::to_string(state.port()) + "\", \"game\": \"127.0.0.1:" +
                                  std::to_string(game.port()) + "\", \"fight\": \"" + fights.Address() +
-                                 "\", \"order\": \"" + order + "\"}\n";
+                                 "\", \"order\": \"" + order + "\"" +
+                                 (world->store.present ? ", \"store\": \"" + own + "\"" : std::string()) + "}\n";
         std::string error;
         if (!engine::AtomicFile::Write(options->addresses, text, &error)) {
             std::fprintf(stderr, "local-servers: cannot write %s: %s\n", options->addresses.c_str(), error.c_str());
