@@ -2,6 +2,8 @@
 // installation's keys, and what a record under another key or no archive reads as.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/device/Keychain.h"
 #include "platform/engine/AtomicFile.h"
 #include "sdk/stats/CMVeskoUtil.h"
@@ -74,6 +76,9 @@ TEST(StoreRecords, BothFilesRoundTripEncryptedAndReadNothingUnderAnotherKey) {
     SavedAccounts::Save(std::string("0"), std::string("0"), std::string("mage"), std::string(""), std::string("36"));
     SavedAccounts::Save(std::string("0"), std::string("0"), std::string("nopass"), std::nullopt, std::string("36"));
     for (const char* file : {"info.vesko", "datalist.txt"}) {
+        const auto perms = std::filesystem::status(sdk::CMVeskoUtil::getFilePath(file)).permissions();
+        EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+                  std::filesystem::perms::none) << file << " is the owner's only";
         const std::string text = *engine::AtomicFile::Read(sdk::CMVeskoUtil::getFilePath(file));
         for (const char* clear : {"s3cret", "ident-9", "tok-1", "hero", "mage"})
             EXPECT_EQ(text.find(clear), std::string::npos) << clear << " in clear in " << file;

@@ -20,6 +20,8 @@
 // Once everything listens it prints "local-servers: config <url>" (the client's
 // --config-server) and, with --addresses, writes {"config": url, "state": "127.0.0.1:port",
 // "game": "127.0.0.1:port", "fight": "127.0.0.1:port", "order": url + "/order"} to that file
+// (with "store": url when the world has a "store" section, whose store SDK services then answer
+// at this server)
 // (the client's --addresses); then one line per request it gets (the game and fight servers' by
 // id, in arrival order, with the ids that answered it) and per push of a real-time fight. It runs
 // until SIGINT / SIGTERM / SIGHUP or the lifetime ends, then lists each game request once with
