@@ -8,6 +8,7 @@
 #include "platform/device/UserDefaults.h"
 #include "platform/engine/AtomicFile.h"
 #include "sdk/stats/CMVeskoUtil.h"
+#include "sdk/stats/MVeskoUtil.h"
 #include "sdk/store/AccountRecords.h"
 #include "sdk/store/MLoginViewController.h"
 #include "sdk/store/StoreScreens.h"
@@ -197,6 +198,7 @@ TEST(StoreLogin, TheDropDownChoosesAndDeletesSavedAccountsAndTheFieldsTakeFocus)
     sdk::SavedAccounts::Save(std::string("0"), std::string("0"), std::string("hero"), std::string("s3cret"), std::string("36"));
     w.sdk->veskoLogin(StoreWorld::Game());
     ASSERT_TRUE(StoreWorld::ScreenShown());
+    ViewDriver::FinishAnimations();  // the screen has appeared (in landscape: moved up)
     sdk::MLoginViewController* s = Screen();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->userNameTextf->text, "hero");
@@ -238,6 +240,17 @@ TEST(StoreLogin, TheDropDownChoosesAndDeletesSavedAccountsAndTheFieldsTakeFocus)
     s->hideKey();
     EXPECT_EQ(s->passwordBackgroundImage->frame, (device::CGRect{15, 278, 291, 40}));
     EXPECT_EQ(s->moveView->frame.y, moveY);
+    // Turned to portrait the controls come down, and the waiting overlay takes the turned window.
+    sdk::MVeskoUtil::startLoading(s->view.get());
+    device::UIApplication::setStatusBarOrientation(device::UIInterfaceOrientation::Portrait);
+    EXPECT_EQ(s->moveView->frame.y, moveY + 95);
+    EXPECT_EQ(s->LogoImageView->frame.y, logoY + 72);
+    const device::CGRect window = device::UIApplication::mainWindow()->frame;
+    ASSERT_NE(ViewDriver::Find("#9999"), nullptr);
+    EXPECT_EQ(ViewDriver::Find("#9999")->frame, (device::CGRect{window.x, window.y, window.height, window.width}));
+    device::UIApplication::setStatusBarOrientation(device::UIInterfaceOrientation::LandscapeRight);
+    EXPECT_EQ(s->moveView->frame.y, moveY);
+    sdk::MVeskoUtil::stopLoading(s->view.get());
     // On a pad the screen makes no keyboard room.
     device::DeviceFacts::set_idiom(device::DeviceFacts::Idiom::Pad);
     ASSERT_TRUE(ViewDriver::Tap("account"));
