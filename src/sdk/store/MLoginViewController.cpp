@@ -178,10 +178,10 @@ void MLoginViewController::loginBtu(device::UIView&) {
 }
 
 void MLoginViewController::processQueryConfig() {
-    if (!CMVeskoUtil::fileISExist(MKVCPUserInfo::kFile))
-        firstLuncher();
-    else
-        MKVCPUserInfo::TakeOverSaved();
+    if (CMVeskoUtil::fileISExist(MKVCPUserInfo::kFile)) MKVCPUserInfo::TakeOverSaved();
+    // A saved record that did not read, or lost its device key, gets the first-run record too
+    // (firstLuncher keeps a record that has its key).
+    firstLuncher();
 }
 
 void MLoginViewController::firstLuncher() {

@@ -109,8 +109,13 @@ void RedovComPlatform::veskoInit(const std::string& appKey, const std::string& a
 void PresentStoreLogin(device::UIViewController* over, bool fillSaved) {
     if (!over) over = device::UIApplication::rootViewController();
     auto screen = MLoginViewController::initWithNibName();
+    screen->loadViewIfNeeded();
+    if (!screen->userNameTextf) {
+        // No layout (the bundle missing or broken, logged): a blank screen would hold the game.
+        Post(game::native::kVmcLoginFail);
+        return;
+    }
     over->presentViewController(screen, true);
-    if (!screen->isViewLoaded() || !screen->userNameTextf) return;
     const auto& user = State().userInfo;
     if (fillSaved && user && user->passport) {
         screen->userNameTextf->text = *user->passport;
