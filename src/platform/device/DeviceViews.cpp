@@ -678,8 +678,10 @@ void UIApplication::Reset() {
 // ---- the notification centre ----
 
 NotificationCenter& NotificationCenter::defaultCenter() {
-    static NotificationCenter center;
-    return center;
+    // Never destroyed: views and controllers still alive when the process exits (the windows'
+    // statics) stop observing in their destructors.
+    static NotificationCenter* center = new NotificationCenter;
+    return *center;
 }
 
 void NotificationCenter::addObserver(const void* observer, std::string name, Handler handler, const void* sender) {
