@@ -1022,6 +1022,31 @@ bool ReadChest(Reader& parent, WorldChest& c, std::string* error) {
 // Section "snatch" (optional): {rivals [{roleName, roleLevel, probability, heroNo, isNPC}],
 // noRivalFor [stoneNo], safeSeconds, boughtSeconds, price, lootSuccess, fightSuccess, money,
 // exp, cards [itemNo]}.
+bool ReadStore(Reader& parent, WorldStoreSdk& store, std::string* error) {
+    if (!parent.Has("store")) return true;
+    const json* o = parent.Field("store", &json::is_object, "an object");
+    if (!o) return false;
+    Reader r(*o, "store", error);
+    store.present = true;
+    store.options.accessPassword = r.Text("accessPassword");
+    store.options.accessSeed = r.Text("accessSeed");
+    store.options.appKey = r.Text("appKey");
+    store.options.appId = r.Text("appId");
+    if (!r.ok()) return false;
+    if (!ReadList(r, "accounts", store.options.accounts, error, [](Reader& a, peers::StoreScripts::Account& account) {
+            account.name = a.Text("account");
+            account.password = a.Text("password");
+            account.aid = a.Text("aid");
+        }))
+        return false;
+    if (r.Has("sessions") && !ReadList(r, "sessions", store.sessions, error, [](Reader& a, std::pair<std::string, std::string>& s) {
+            s.first = a.Text("identity");
+            s.second = a.Text("aid");
+        }))
+        return false;
+    return r.ok();
+}
+
 bool ReadSnatch(Reader& parent, WorldSnatch& n, std::string* error) {
     if (!parent.Has("snatch")) return true;
     const json* o = parent.Field("snatch", &json::is_object, "an object");
@@ -1769,6 +1794,7 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
     if (!ReadMelting(more, w.melting, &why)) return fail(why);
     if (!ReadRecruit(more, w.recruit, &why)) return fail(why);
     if (!ReadSnatch(more, w.snatch, &why)) return fail(why);
+    if (!ReadStore(more, w.store, &why)) return fail(why);
     if (!ReadWorldBoss(more, w.worldBoss, &why)) return fail(why);
     if (!ReadCampaign(more, w.campaign, &why)) return fail(why);
     if (!ReadHeroBag(more, w, &why)) return fail(why);

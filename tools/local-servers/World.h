@@ -17,6 +17,7 @@
 #include "peers/ChestScripts.h"
 #include "peers/MagicScripts.h"
 #include "peers/RechargeScripts.h"
+#include "peers/StoreScripts.h"
 
 namespace localservers {
 
@@ -781,6 +782,15 @@ struct WorldCampaign {
     std::vector<WorldArmy> blue, red;
 };
 
+// The store SDK's services (section "store", optional): the access values the client's SDK
+// settings hold, the app key and id it initialises with, its accounts and the sessions live at
+// the start (a saved session of an earlier run).
+struct WorldStoreSdk {
+    bool present = false;
+    peers::StoreScripts::Options options;
+    std::vector<std::pair<std::string, std::string>> sessions;  // identity, user id
+};
+
 struct World {
     std::string account;
     int32_t serverId = 0;
@@ -866,6 +876,8 @@ struct World {
     std::vector<WorldRecruit> recruit;
     // Treasure snatching (section "snatch").
     WorldSnatch snatch;
+    // The store SDK's services (section "store").
+    WorldStoreSdk store;
 
     // The world of a JSON text; nullopt with `error` ("<origin>: field \"roles[1].heroNo\" ...").
     static std::optional<World> Parse(const std::string& text, const std::string& origin, std::string* error);

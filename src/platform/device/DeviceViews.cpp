@@ -692,8 +692,8 @@ void UIApplication::Reset() {
 // ---- the notification centre ----
 
 NotificationCenter& NotificationCenter::defaultCenter() {
-    // Never destroyed: an observer kept by another static (a timer's target) removes its
-    // observations when it goes at exit, which may be after this one's turn.
+    // Never destroyed: an observer still alive when the process exits (a timer's target, the
+    // windows' statics) stops observing in its destructor, which may be after this one's turn.
     static NotificationCenter* center = new NotificationCenter;
     return *center;
 }
@@ -809,7 +809,10 @@ void SystemKeyboard::EngineKeyboardClosed() {
 }
 
 void SystemKeyboard::Focus(UITextField* field) {
+    // The field that had the keyboard ends its editing, as on the phone (the keyboard stays).
+    UITextField* previous = focused_;
     focused_ = field;
+    if (previous && previous != field && previous->delegate) previous->delegate->textFieldDidEndEditing(*previous);
     Show();
 }
 
