@@ -194,7 +194,9 @@ TEST_F(AccountScreens, EachFlagBuildsItsScreenOnPhoneAndPad) {
                 ASSERT_NE(account, nullptr);
                 EXPECT_EQ(account->placeholder, "ann");
                 EXPECT_FALSE(account->enabled);
-                if (auto* pwd = Field(7110)) EXPECT_TRUE(pwd->secureTextEntry);
+                if (auto* pwd = Field(7110)) {
+                    EXPECT_TRUE(pwd->secureTextEntry);
+                }
             }
             ASSERT_TRUE(ViewDriver::Tap("back"));
             ViewDriver::FinishAnimations();
