@@ -139,6 +139,9 @@ void Serve(HttpPeer& http, std::shared_ptr<State> state, const std::string& pref
         }
         return Json(R"({"msgcode":0,"message":"验证码错误","sessionId":")" + state->session + "\"}");
     });
+}
+
+void ServeAccountOperations(HttpPeer& http, std::shared_ptr<State> state, const std::string& prefix) {
     http.OnRequest(prefix + "/passport/login/emailAuth.do", [state](const HttpPeer::Request& r) {
         std::lock_guard guard(state->lock);
         const Fields fields = InOrder(r.body);

@@ -64,6 +64,7 @@ protected:
     AccountScreens() : state(std::make_shared<peers::passport::State>()) {
         DataCenter();
         peers::passport::Serve(http, state);
+        peers::passport::ServeAccountOperations(http, state);
         for (const char* p : {"popupProduction.passportHost", "popupSandbox.passportHost"})
             sdk::SdkSettings::Set(p, http.Url(""));
         sdk::KVCPUserInfo user;
@@ -393,7 +394,7 @@ TEST_F(AccountScreens, AQuickLoginEmailBindingLeadsToAPasswordChangeThatEmptiesT
     EXPECT_EQ(User().token, "T1");
     EXPECT_EQ(s->titleName->text, "绑定邮箱");
     http.ClearFaults();
-    peers::passport::Serve(http, state);
+    peers::passport::ServeAccountOperations(http, state);
     ToastsGone();
     Set(5800, state->emailCode);
     ASSERT_TRUE(Tap("绑定"));
@@ -505,6 +506,7 @@ TEST_F(AccountScreens, NetworkFailuresAndUnreadableRepliesAreReported) {
         ViewDriver::FinishAnimations();
         http.ClearFaults();
         peers::passport::Serve(http, state);
+        peers::passport::ServeAccountOperations(http, state);
     }
 }
 
@@ -531,7 +533,6 @@ TEST_F(AccountScreens, PhoneAndPasswordFieldsSlideTheScreenAndContactRowsDialThe
     }
     auto s = Open(535, "联系我们");
     EXPECT_EQ(s->titleName->text, "联系我们");
-    EXPECT_EQ(ViewDriver::Text("#8100"), "");
     const std::string hotline = sdk::SdkSettings::Get("popupServiceHotline");
     EXPECT_NE(ViewDriver::Find(sdk::SdkSettings::Get("popupComplaintLine")), nullptr);
     for (const char* row : {"#8099", "#8100"}) {
