@@ -144,6 +144,9 @@ void UserOperateViewController::viewDidLoad() {
     back->setBackgroundImage(Image("backbtn.png"));
     back->addTarget(this, [this](device::UIControl&) { goBack(); }, device::kTouchUpInside);
     headView->addSubview(back);
+    // The title spans the bar between the back button and the same margin on the right.
+    titleName->frame.x = 60;
+    titleName->frame.width = size.width - 120;
     titleName->text = myTitle;
     viewLoadwdthOperateFlag(operate_flag);
 }
