@@ -358,6 +358,7 @@ TEST_F(AccountScreens, PhoneBindingRepliesPostTheirResultAndClose) {
         {R"({"msgcode":0,"message":"验证码错误"})", R"({"result":"0","message":"验证码错误"})"},
         {R"({"msgcode":0,"message":7})", R"({"result":"0"})"},
         {R"({"msgcode":"1"})", R"({"result":"1"})"},
+        {R"({"msgcode":1,"sessionId":42})", R"({"result":"1"})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply);

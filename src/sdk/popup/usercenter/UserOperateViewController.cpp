@@ -535,7 +535,9 @@ void UserOperateViewController::requestFinished(device::FormRequest& request) {
     auto toast = [&] {
         if (hasMessage) MyToast::showWithText(message);
     };
-    const bool hasSession = reply.hasSession && !reply.sessionId.empty();
+    // A session id of another kind than text reads as absent.
+    auto sid = doc.find("sessionId");
+    const bool hasSession = sid != doc.end() && sid->is_string() && !sid->get_ref<const std::string&>().empty();
     auto& user = KVCPToolConstants::getInstance().userInfo;
     switch (httpFlag) {
         case kPhoneCode:
