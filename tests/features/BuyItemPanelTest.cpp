@@ -21,6 +21,11 @@
 #include "net/NetMessageConfig.h"
 #include "net/records/RoleRecords.h"
 #include "peers/GamePeer.h"
+#include "peers/HttpPeer.h"
+#include "peers/PassportScripts.h"
+#include "platform/device/ViewDriver.h"
+#include "sdk/popup/core/DataCenter.h"
+#include "sdk/popup/core/KvComPlatform.h"
 #include "peers/RechargeScripts.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/UIButton.h"
@@ -232,6 +237,57 @@ TEST_F(PurchasePopUp, TheBindingWindowShowsItsRewardAndClosesOnASuccessfulBindin
     world.Step(5);
     EXPECT_EQ(Bodies(45321), (std::vector<Bytes>{{}}));
 
+    VeskoPluginsUtils::Reset();
+    native::NativeSide::Instance().Reset();
+}
+
+// The whole binding road with the pop-up SDK linked: the window's button opens the SDK's screen
+// over the game, a number and its code are typed at the passport peer, and the game is told.
+TEST_F(PurchasePopUp, TheBindingWindowBindsANumberOnThePopupSdksScreenAndSendsItsNotice) {
+    native::NativeSide::Instance().Reset();
+    VeskoPluginsUtils::Reset();
+    VeskoPluginsUtils::get_getInstance().VeskoSDKInit(0, false, 0);
+    peers::HttpPeer http;
+    auto passport = std::make_shared<peers::passport::State>();
+    peers::passport::Serve(http, passport);
+    sdk::DataCenter::Recreate();
+    sdk::DataCenter& dc = sdk::DataCenter::getInstance();
+    dc.vesko_rozidiv_web_url = http.Url("");
+    dc.access_seed = passport->seed;
+    dc.logininfo = sdk::UserLoginInfo{"ann", "secret", "0"};  // as the SDK's own login would leave it
+    native::KvComPlatform::Link(std::make_shared<sdk::KvComPlatform>());
+    testsupport::LogCapture log;
+    auto detail = std::make_shared<RoleDetailResp>();
+    detail->setHmacStr("HMAC-7");
+    detail->setAccountId(4201);
+    RoleData::Instance().set_RoleDetail(detail);
+
+    ASSERT_NE(world.mgr().OpenUI("BindPhoneUIPanel"), nullptr);
+    world.Step(2);
+    ASSERT_TRUE(world.Tap(kBind + "BindButton"));
+    ASSERT_TRUE(RunUntil([] { return device::ViewDriver::Find("bindview") != nullptr; }));
+    ASSERT_TRUE(device::ViewDriver::Type("mobileField", "13812345678"));
+    ASSERT_TRUE(device::ViewDriver::Tap("getcode"));
+    ASSERT_TRUE(RunUntil([] { return device::ViewDriver::Find("confirm") != nullptr; }));
+    world.Advance(2.5f);  // the code's toast has gone from over the form
+    ASSERT_TRUE(device::ViewDriver::Type("codeField", "246810"));
+    ASSERT_TRUE(device::ViewDriver::Tap("confirm"));
+    ASSERT_TRUE(RunUntil([&] { return world.mgr().GetOpenUI("BindPhoneUIPanel") == nullptr; }));
+    EXPECT_EQ(device::ViewDriver::Find("bindview"), nullptr);
+    ASSERT_TRUE(peer.WaitFor(1, 5s, 45321));
+    world.Step(5);
+    EXPECT_EQ(Bodies(45321), (std::vector<Bytes>{{}}));
+    // Login, binding information, code and bind, each signed as the peer checks it.
+    std::vector<std::string> paths;
+    for (const auto& r : http.received()) paths.push_back(r.path);
+    EXPECT_EQ(paths, (std::vector<std::string>{"/passport/generalLogin.do", "/passport/login/getValidateInfo.do",
+                                               "/passport/login/mobileAuth.do", "/passport/login/mobileAuth.do"}));
+    EXPECT_EQ(passport->mobile, "13812345678");
+    for (const std::string& secret : {std::string("secret"), passport->seed, std::string("246810")})
+        EXPECT_FALSE(log.Contains(secret)) << secret;
+
+    native::KvComPlatform::Link(nullptr);
+    sdk::DataCenter::Recreate();
     VeskoPluginsUtils::Reset();
     native::NativeSide::Instance().Reset();
 }
