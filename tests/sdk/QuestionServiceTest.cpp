@@ -13,12 +13,14 @@
 #include "sdk/popup/core/DataCenter.h"
 #include "sdk/popup/service/QuestionService.h"
 #include "KitTestSupport.h"
+#include "QuestionTestSupport.h"
 #include "support/LogCapture.h"
 
 namespace {
 
 using sdk::DataCenter;
 using sdk::QuestionService;
+using questiontest::QuestionWorld;
 
 std::string Md5Upper(const std::string& text) {
     unsigned char d[EVP_MAX_MD_SIZE];
@@ -51,28 +53,6 @@ struct Zone {
     }
     std::string saved;
     bool had = false;
-};
-
-struct QuestionWorld : kittest::KitWorld {
-    QuestionWorld() {
-        DataCenter::Recreate();
-        DataCenter& dc = DataCenter::getInstance();
-        dc.access_id = "302";
-        dc.access_pwd = "pw";
-        dc.access_type = "6";
-        dc.return_type = "json";
-        dc.access_seed = "seed";
-        // As the login leaves them.
-        dc.logininfo = sdk::UserLoginInfo{"ann", "secret", "0"};
-        dc.aid = "77";
-        dc.sessionId = "AB";
-        dc.gameId = "9";
-        dc.gameArea = "2";
-        dc.gameServerId = "5";
-        dc.mobile = "13812345678";
-        dc.email = "ann@mail.cn";
-    }
-    ~QuestionWorld() { DataCenter::Recreate(); }
 };
 
 TEST(QuestionService, EachOperationPostsItsFieldsInOrderSignedOverThePostedText) {
