@@ -326,7 +326,9 @@ TEST_F(QuestionThread, BubblesAvatarsAndRowsTakeTheirFramesOnPhoneAndPad) {
         const double k = c.idiom == device::DeviceFacts::Idiom::Pad ? 2 : 1;
         const device::CGSize s = device::TextMeasure::sizeWithFont(
             c.text, device::UIFont::systemFontOfSize(13 * k), {t->view->frame.width - 176, 10000}, device::NSLineBreakMode::CharWrap);
-        if (c.text == longText) EXPECT_GT(s.height, device::TextMeasure::LineHeight(device::UIFont::systemFontOfSize(13 * k)) * 1.5);
+        if (c.text == longText) {
+            EXPECT_GT(s.height, device::TextMeasure::LineHeight(device::UIFont::systemFontOfSize(13 * k)) * 1.5);
+        }
         const double p = t->mainview->frame.width;
         auto bubble = t->bubbleView(c.text, c.self);
         ASSERT_EQ(bubble->subviews().size(), 2u);
