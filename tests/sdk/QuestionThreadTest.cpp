@@ -201,6 +201,13 @@ TEST_F(QuestionThread, FailedSendsTakeBackTheirOwnBubblesAndRefillTheInput) {
     w.world.Advance(181);
     Idle();
     EXPECT_EQ(Lines(*t), before);
+    // A reply that cannot confirm the send (an error status) gives the text back as well.
+    state->refuseFollowUps = false;
+    http.FailWithStatus(sdk::QuestionService::kFollowUp, 500);
+    ASSERT_TRUE(ViewDriver::Tap("submitBtn"));
+    Idle();
+    EXPECT_EQ(Lines(*t), before);
+    EXPECT_EQ(ViewDriver::Find("q_field")->shownText(), "再问一次");
 }
 
 TEST_F(QuestionThread, AFailedFirstMessageTakesTheNoticeTooAndArmsItAgain) {
@@ -303,6 +310,15 @@ TEST_F(QuestionThread, TheInputTakes300UnitsRefusesReturnAndGrowsTo60) {
     EXPECT_DOUBLE_EQ(bar->frame.y, bottom - 35);
     EXPECT_NE(ViewDriver::Find("inputnotice"), nullptr);
     Idle();
+    // The keyboard: the panel's bottom meets its top, and it goes back to the centre.
+    device::Notification shown;
+    shown.name = device::kKeyboardWillShow;
+    shown.keyboardEndFrame = {0, 378, 1136, 262};
+    device::NotificationCenter::defaultCenter().post(shown);
+    EXPECT_DOUBLE_EQ(t->mainview->frame.y, t->view->frame.height - 262 - t->mainview->frame.height);
+    device::NotificationCenter::defaultCenter().post(device::kKeyboardWillHide, "");
+    EXPECT_DOUBLE_EQ(t->mainview->frame.y, (t->view->frame.height - t->mainview->frame.height) / 2);
+    EXPECT_EQ(t->supportedInterfaceOrientations(), device::kOrientationMaskLandscape);
 }
 
 TEST_F(QuestionThread, BubblesAvatarsAndRowsTakeTheirFramesOnPhoneAndPad) {
