@@ -149,6 +149,56 @@ void UITextView::setTextTyped(std::string value) {
     if (delegate) delegate->textViewDidChange(*this);
 }
 
+namespace {
+
+size_t SequenceBytes(unsigned char lead) {
+    if (lead >= 0xF0 && lead < 0xF8) return 4;
+    if (lead >= 0xE0) return lead < 0xF0 ? 3 : 1;
+    if (lead >= 0xC0) return 2;
+    return 1;
+}
+
+// The byte offset of a UTF-16 position (the end when past it).
+size_t ByteOffset(const std::string& text, size_t units) {
+    size_t i = 0;
+    for (size_t u = 0; i < text.size() && u < units;) {
+        const size_t n = std::min(SequenceBytes(static_cast<unsigned char>(text[i])), text.size() - i);
+        u += n == 4 ? 2 : 1;
+        i += n;
+    }
+    return i;
+}
+
+size_t Units(const std::string& text) {
+    size_t u = 0;
+    for (size_t i = 0; i < text.size();) {
+        const size_t n = std::min(SequenceBytes(static_cast<unsigned char>(text[i])), text.size() - i);
+        u += n == 4 ? 2 : 1;
+        i += n;
+    }
+    return u;
+}
+
+}  // namespace
+
+bool UITextView::replaceTyped(size_t location, size_t length, const std::string& replacement) {
+    if (!editable) return false;
+    if (delegate && !delegate->shouldChangeTextInRange(*this, location, length, replacement)) return false;
+    const size_t from = ByteOffset(text, location);
+    const size_t to = ByteOffset(text, location + length);
+    text = text.substr(0, from) + replacement + text.substr(to);
+    if (delegate) delegate->textViewDidChange(*this);
+    return true;
+}
+
+void UITextView::TypeText(const std::string& typed) {
+    for (size_t i = 0; i < typed.size();) {
+        const size_t n = std::min(SequenceBytes(static_cast<unsigned char>(typed[i])), typed.size() - i);
+        replaceTyped(Units(text), 0, typed.substr(i, n));
+        i += n;
+    }
+}
+
 double UITextView::contentHeight() const {
     const CGSize s = TextMeasure::sizeWithFont(text, font, {std::max(1.0, frame.width - 10), 0}, NSLineBreakMode::WordWrap);
     return s.height + 16;

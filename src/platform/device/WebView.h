@@ -92,6 +92,12 @@ class UITextViewDelegate {
 public:
     virtual ~UITextViewDelegate() = default;
     virtual void textViewDidChange(UITextView&) {}
+    // Typed text about to replace [location, location + length) of the text, in UTF-16 units;
+    // false refuses it.
+    virtual bool shouldChangeTextInRange(UITextView&, size_t /*location*/, size_t /*length*/,
+                                         const std::string& /*replacement*/) {
+        return true;
+    }
 };
 
 class UITextView : public UIView {
@@ -105,6 +111,10 @@ public:
     UITextViewDelegate* delegate = nullptr;
     // Replaces the text as typing does (the delegate hears it).
     void setTextTyped(std::string value);
+    // Typing: replaces [location, location + length) (UTF-16 units) when the delegate lets it;
+    // false when refused or not editable. TypeText types at the end, one character at a time.
+    bool replaceTyped(size_t location, size_t length, const std::string& replacement);
+    void TypeText(const std::string& typed);
     // The measured height of the text within the width (8 points of inset above and below).
     double contentHeight() const;
     std::string shownText() const override { return text; }

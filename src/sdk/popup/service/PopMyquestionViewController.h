@@ -1,0 +1,125 @@
+#pragma once
+// The online question thread: the player's latest work form of the last month as a chat of
+// speech bubbles, a growing input and a send button. No form (or a finished latest one): the
+// welcome waits and the next message opens a new form; an open form: its section (welcome,
+// question, waiting notice, records) and follow-ups, refreshed every 180 s; a pull past the top
+// loads the next earlier form's section above. Going back posts "refreshlist". Its layout is
+// "PopMyquestionViewController" ("_Ipad" on a pad) of "kvBundle.bundle". Landscape only.
+//
+// A message sent before any list-forms reply succeeded opens a new form, so its text is never
+// lost. Main thread.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/device/ScrollViews.h"
+#include "platform/device/WebView.h"
+#include "sdk/popup/service/QuestionService.h"
+
+namespace device {
+class UILabel;
+class UIButton;
+class NSTimer;
+class FormRequest;
+}
+
+namespace sdk {
+
+class PopMyquestionViewController : public device::UIViewController,
+                                    public device::UITableViewDataSource,
+                                    public device::UITableViewDelegate,
+                                    public device::UITextViewDelegate {
+public:
+    static constexpr const char* kNib = "PopMyquestionViewController";
+    static constexpr const char* kWelcome = "欢迎使用维柯在线提问功能,请详细描述您的问题，以便我们能快速解决，谢谢！";
+    static constexpr const char* kWaiting = "请耐心等待，我们正在为您分配相关人员进行处理!";
+    static constexpr double kRefreshSeconds = 180;
+    static constexpr size_t kInputLimit = 300;  // UTF-16 units
+
+    enum Flag { kListForms = 500, kOpenForm = 800, kListRecords = 801, kFollowUp = 802 };
+
+    struct ThreadEntry {
+        std::string text;
+        std::string speaker;  // "self" or "other"
+        std::shared_ptr<device::UIView> view;
+    };
+
+    ~PopMyquestionViewController() override;
+    std::string className() const override { return kNib; }
+    // Loads the layout for the device; null (logged) when it does not load.
+    static std::shared_ptr<PopMyquestionViewController> Create();
+
+    // Actions.
+    void submit(device::UIView& sender);
+    void goBackToIndex(device::UIView& sender);
+    void dismiss(device::UIView& sender);
+    void dismisskeyboard(device::UIView& sender);
+
+    void sendMessage(const std::string& text);
+    void msgSendFailedLogic();
+    void refreshdata();
+    void getAllQuestion();
+    void queryRecordLog();
+    void setData();
+    void clearinput();
+    // The bubble view of a text (its label from assembleMessageAtIndex).
+    std::shared_ptr<device::UIView> bubbleView(const std::string& text, bool fromSelf);
+    std::shared_ptr<device::UILabel> assembleMessageAtIndex(const std::string& text, bool fromSelf);
+
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    unsigned supportedInterfaceOrientations() const override { return device::kOrientationMaskLandscape; }
+
+    // Table.
+    int numberOfRowsInSection(device::UITableView&, int) override { return static_cast<int>(chatArray.size()); }
+    std::shared_ptr<device::UITableViewCell> cellForRowAtIndexPath(device::UITableView&, device::NSIndexPath path) override;
+    double heightForRowAtIndexPath(device::UITableView&, device::NSIndexPath path) override;
+    void scrollViewWillBeginDecelerating(device::UIScrollView&) override;
+    void scrollViewDidEndDragging(device::UIScrollView& scrollView, bool decelerate) override;
+    // Input.
+    bool shouldChangeTextInRange(device::UITextView&, size_t location, size_t length, const std::string& replacement) override;
+    void textViewDidChange(device::UITextView&) override;
+
+    // State.
+    bool isNewQuestion = false;
+    bool isFinished = false;
+    bool tipFirst = false;
+    bool refresh = false;
+    int httpFlag = 0;
+    std::vector<ThreadEntry> chatArray;
+    std::string worformId;
+    std::weak_ptr<device::NSTimer> timerload;
+    std::vector<WorkFormRecord> sort;
+    std::string workContent, msgContent, asktime;
+    std::vector<std::shared_ptr<WorkFormModel>> questionlist;
+    std::shared_ptr<WorkFormModel> currentmodel;
+    // The entries at the end that are the latest form's records and follow-ups.
+    size_t latestTail = 0;
+
+    // Outlets.
+    std::shared_ptr<device::UILabel> inputnotice, timelabel;
+    std::shared_ptr<device::UIView> mainview, submitPane;
+    std::shared_ptr<device::UITableView> faqTable;
+    std::shared_ptr<device::UITextView> q_field;
+    std::shared_ptr<device::UIButton> submitBtn;
+
+private:
+    void requestFinished(device::FormRequest& request, int flag, bool wasRefresh, std::shared_ptr<WorkFormModel> model);
+    void requestFailed(device::FormRequest& request, int flag);
+    void FormsReply(const PassportReply& reply);
+    void RecordsReply(const PassportReply& reply, bool wasRefresh, const std::shared_ptr<WorkFormModel>& model);
+    void SendFailed(bool followUp);
+    void Append(const std::string& text, bool fromSelf);
+    ThreadEntry Entry(const std::string& text, bool fromSelf);
+    void StartTimer();
+    void StopTimer();
+    void HideKeyboard();
+    void LayOutInput();
+    void keyboardwillshow(const device::Notification& n);
+    void keyboardwillhide();
+    double Scale() const;
+
+    bool formsKnown_ = false;  // a list-forms reply succeeded
+};
+
+}  // namespace sdk

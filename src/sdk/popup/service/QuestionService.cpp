@@ -1,0 +1,215 @@
+#include "sdk/popup/service/QuestionService.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/device/FormRequest.h"
+#include "platform/engine/Debug.h"
+#include "sdk/popup/core/DataCenter.h"
+#include "sdk/popup/core/PopBoxUtil.h"
+
+namespace sdk {
+
+namespace {
+
+using Ordered = nlohmann::ordered_json;
+
+// Pretty-printed; a text that is no UTF-8 is written with replacement characters, never thrown.
+std::string JsonText(const Ordered& object) {
+    return object.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+PassportFields Signed(const PassportFields& own) {
+    return EnvelopeA(PassportProfile::FromDataCenter(), own, SignDigits::Upper, false);
+}
+
+// Length in bytes of the UTF-8 sequence starting with `lead` (a stray byte counts as one).
+size_t SequenceLength(unsigned char lead) {
+    if (lead >= 0xF0 && lead < 0xF8) return 4;
+    if (lead >= 0xE0) return lead < 0xF0 ? 3 : 1;
+    if (lead >= 0xC0) return 2;
+    return 1;
+}
+
+std::string TextOf(const nlohmann::json& object, const char* key) {
+    auto it = object.find(key);
+    if (it == object.end()) return {};
+    if (it->is_string()) return it->get<std::string>();
+    if (it->is_number_integer()) return std::to_string(it->get<long long>());
+    if (it->is_number()) return it->dump();
+    return {};
+}
+
+// Seconds of "yyyy-MM-dd HH:mm:ss" as a plain calendar count (only the order matters).
+std::optional<long long> ReadTime(const std::string& text) {
+    int y, mo, d, h, mi, s;
+    char tail;
+    if (text.size() != 19 || std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6)
+        return std::nullopt;
+    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 60 || h < 0 || mi < 0 || s < 0) return std::nullopt;
+    return ((((static_cast<long long>(y) * 12 + mo) * 31 + d) * 24 + h) * 60 + mi) * 60 + s;
+}
+
+const nlohmann::json* DataList(const PassportReply& reply, const char* what) {
+    auto it = reply.body.find("data");
+    if (it == reply.body.end()) return nullptr;
+    if (!it->is_array()) {
+        engine::Debug::LogWarning(std::string("question service: the ") + what + " reply's data is no list; none is read");
+        return nullptr;
+    }
+    return &*it;
+}
+
+}  // namespace
+
+size_t QuestionService::Utf16Length(const std::string& text) {
+    size_t units = 0;
+    for (size_t i = 0; i < text.size();) {
+        const size_t n = std::min(SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
+        units += n == 4 ? 2 : 1;
+        i += n;
+    }
+    return units;
+}
+
+std::string QuestionService::FormTitle(const std::string& message) {
+    if (Utf16Length(message) < 16) return message;
+    size_t units = 0, i = 0;
+    while (i < message.size()) {
+        const size_t n = std::min(SequenceLength(static_cast<unsigned char>(message[i])), message.size() - i);
+        const size_t w = n == 4 ? 2 : 1;
+        if (units + w > 15) break;  // a pair across the cut stays out whole
+        units += w;
+        i += n;
+    }
+    return message.substr(0, i);
+}
+
+long long QuestionService::Now() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::string QuestionService::DeviceTime(long long epochSeconds) {
+    const std::time_t t = static_cast<std::time_t>(epochSeconds);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
+PassportFields QuestionService::ListFormsFields(const std::string& stateFilter, long long now) {
+    const DataCenter& dc = DataCenter::getInstance();
+    Ordered ext = Ordered::object();
+    ext["gameId"] = dc.gameId;
+    ext["state"] = stateFilter;
+    return Signed({{"aid", dc.aid},
+                   {"workformId", ""},
+                   {"beginTime", PopBoxUtil::getDateAt(now, 0, -1, 0)},
+                   {"endTime", PopBoxUtil::getDateAt(now, 0, 0, 0)},
+                   {"start", ""},
+                   {"limit", ""},
+                   {"extparams", "JSON:" + JsonText(ext)}});
+}
+
+PassportFields QuestionService::ListRecordsFields(const std::string& workformId) {
+    return Signed({{"workformId", workformId}});
+}
+
+PassportFields QuestionService::OpenFormFields(const std::string& message, long long now) {
+    const DataCenter& dc = DataCenter::getInstance();
+    Ordered form = Ordered::object();
+    form["title"] = FormTitle(message);
+    form["createDate"] = DeviceTime(now);
+    form["craterId"] = "0";
+    form["infoSource"] = "m";
+    form["gameId"] = dc.gameId;
+    form["gameAreaId"] = dc.gameArea;
+    form["gameServerId"] = dc.gameServerId;
+    form["contact"] = dc.mobile;
+    form["email"] = dc.email;
+    form["aid"] = dc.aid;
+    form["type"] = "10";
+    form["sort"] = "32";
+    form["content"] = message;
+    form["state"] = "a";
+    return Signed({{"workformJson", JsonText(form)}});
+}
+
+PassportFields QuestionService::FollowUpFields(const std::string& workformId, const std::string& message, long long now) {
+    Ordered record = Ordered::object();
+    record["type"] = "8";
+    record["content"] = message;
+    record["operatorId"] = "180812";
+    record["operateDate"] = DeviceTime(now);
+    record["relatedId"] = workformId;
+    record["sourceType"] = "1";
+    record["isRead"] = "0";
+    return Signed({{"workformId", workformId}, {"json", JsonText(record)}});
+}
+
+std::shared_ptr<device::FormRequest> QuestionService::Send(const std::string& path, const PassportFields& fields,
+                                                           Handler finished, Handler failed, int tag) {
+    auto request = MakePassportRequest(DataCenter::getInstance().vesko_rozidiv_web_url, path, fields);
+    if (!request) return nullptr;
+    request->tag = tag;
+    request->setCompletionBlock(std::move(finished));
+    request->setFailedBlock(std::move(failed));
+    request->startAsynchronous();
+    return request;
+}
+
+std::vector<WorkFormModel> QuestionService::ReadForms(const PassportReply& reply) {
+    std::vector<WorkFormModel> forms;
+    const nlohmann::json* data = DataList(reply, "list-forms");
+    if (data == nullptr) return forms;
+    size_t skipped = 0;
+    for (const auto& element : *data) {
+        if (!element.is_object()) {
+            ++skipped;
+            continue;
+        }
+        forms.push_back(WorkFormModel::initWorkFormModel(element));
+    }
+    if (skipped > 0)
+        engine::Debug::LogWarning("question service: " + std::to_string(skipped) + " form(s) of the reply are no objects; skipped");
+    return forms;
+}
+
+std::vector<WorkFormRecord> QuestionService::ReadRecords(const PassportReply& reply) {
+    struct Keyed {
+        std::optional<long long> at;
+        WorkFormRecord record;
+    };
+    std::vector<Keyed> keyed;
+    const nlohmann::json* data = DataList(reply, "list-records");
+    if (data != nullptr) {
+        size_t skipped = 0;
+        for (const auto& element : *data) {
+            if (!element.is_object()) {
+                ++skipped;
+                continue;
+            }
+            WorkFormRecord r{TextOf(element, "type"), TextOf(element, "content"), TextOf(element, "operateDate")};
+            keyed.push_back({ReadTime(r.operateDate), std::move(r)});
+        }
+        if (skipped > 0)
+            engine::Debug::LogWarning("question service: " + std::to_string(skipped) + " record(s) of the reply are no objects; skipped");
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.at.has_value() != b.at.has_value()) return !a.at.has_value();
+        return a.at.has_value() && *a.at < *b.at;
+    });
+    std::vector<WorkFormRecord> records;
+    records.reserve(keyed.size());
+    for (auto& k : keyed) records.push_back(std::move(k.record));
+    return records;
+}
+
+}  // namespace sdk

@@ -1,0 +1,159 @@
+#include "peers/QuestionScripts.h"
+
+#include <openssl/evp.h>
+
+#include <cctype>
+#include <sstream>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "peers/HttpPeer.h"
+
+namespace peers::question {
+
+namespace {
+
+using Fields = std::vector<std::pair<std::string, std::string>>;
+
+std::string Decode(const std::string& s) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '+') {
+            out += ' ';
+        } else if (s[i] == '%' && i + 2 < s.size()) {
+            out += static_cast<char>(std::stoi(s.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+Fields InOrder(const std::string& body) {
+    Fields fields;
+    size_t start = 0;
+    while (start < body.size()) {
+        size_t end = body.find('&', start);
+        if (end == std::string::npos) end = body.size();
+        const std::string part = body.substr(start, end - start);
+        const size_t eq = part.find('=');
+        fields.emplace_back(Decode(part.substr(0, eq)), eq == std::string::npos ? "" : Decode(part.substr(eq + 1)));
+        start = end + 1;
+    }
+    return fields;
+}
+
+std::string Md5Upper(const std::string& text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
+    static const char* kHex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned i = 0; i < length; ++i) {
+        out += kHex[digest[i] >> 4];
+        out += kHex[digest[i] & 15];
+    }
+    return out;
+}
+
+std::string Value(const Fields& fields, const std::string& key) {
+    for (const auto& [k, v] : fields)
+        if (k == key) return v;
+    return {};
+}
+
+bool SignedRight(const Fields& fields, const std::string& seed) {
+    std::string text;
+    for (const auto& [k, v] : fields) {
+        if (k == "sVerifyStr") break;
+        text += v;
+    }
+    return Value(fields, "sVerifyStr") == Md5Upper(text + seed);
+}
+
+nlohmann::json Object(const std::string& text) {
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    return doc.is_object() ? doc : nlohmann::json::object();
+}
+
+std::string Text(const nlohmann::json& o, const char* key) {
+    auto it = o.find(key);
+    return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+bool InFilter(const std::string& filter, const std::string& state) {
+    std::stringstream in(filter);
+    std::string code;
+    while (std::getline(in, code, ','))
+        if (code == state) return true;
+    return false;
+}
+
+HttpPeer::Reply Json(const nlohmann::json& body) {
+    return {200, body.dump(), "application/json"};
+}
+
+const char* kBadSign = R"({"msgcode":0,"message":"签名错误"})";
+
+}  // namespace
+
+Form* State::Find(const std::string& id) {
+    for (Form& f : forms)
+        if (f.id == id) return &f;
+    return nullptr;
+}
+
+void Serve(HttpPeer& http, std::shared_ptr<State> state, const std::string& prefix) {
+    http.OnRequest(prefix + "/problem/queryWorkForm.do", [state](const HttpPeer::Request& r) {
+        std::lock_guard guard(state->lock);
+        const Fields fields = InOrder(r.body);
+        if (!SignedRight(fields, state->seed)) return HttpPeer::Reply{200, kBadSign, "application/json"};
+        std::string ext = Value(fields, "extparams");
+        if (ext.rfind("JSON:", 0) == 0) ext = ext.substr(5);
+        const std::string filter = Text(Object(ext), "state");
+        nlohmann::json data = nlohmann::json::array();
+        for (const Form& f : state->forms) {
+            if (!InFilter(filter, f.state)) continue;
+            data.push_back({{"CWFID", f.id}, {"STATE", f.state}, {"CONTENT", f.content}, {"TIMEBEGIN", f.beginTime},
+                            {"CONTACT", f.contact}, {"EMAIL", f.email}});
+        }
+        return Json({{"msgcode", 1}, {"data", data}});
+    });
+    http.OnRequest(prefix + "/problem/queryRecordLog.do", [state](const HttpPeer::Request& r) {
+        std::lock_guard guard(state->lock);
+        const Fields fields = InOrder(r.body);
+        if (!SignedRight(fields, state->seed)) return HttpPeer::Reply{200, kBadSign, "application/json"};
+        nlohmann::json data = nlohmann::json::array();
+        if (const Form* f = state->Find(Value(fields, "workformId")))
+            for (const Record& rec : f->records)
+                data.push_back({{"type", rec.type}, {"content", rec.content}, {"operateDate", rec.operateDate}});
+        return Json({{"msgcode", 1}, {"data", data}});
+    });
+    http.OnRequest(prefix + "/problem/saveWorkForm.do", [state](const HttpPeer::Request& r) {
+        std::lock_guard guard(state->lock);
+        const Fields fields = InOrder(r.body);
+        if (!SignedRight(fields, state->seed)) return HttpPeer::Reply{200, kBadSign, "application/json"};
+        const std::string posted = Value(fields, "workformJson");
+        state->openedJson.push_back(posted);
+        const nlohmann::json form = Object(posted);
+        Form f{std::to_string(state->nextId++), "a", Text(form, "content"), Text(form, "createDate"),
+               Text(form, "contact"), Text(form, "email"), {}};
+        state->forms.insert(state->forms.begin(), f);
+        return Json({{"msgcode", 1}, {"workformId", std::stoll(f.id)}});
+    });
+    http.OnRequest(prefix + "/problem/continueAsk.do", [state](const HttpPeer::Request& r) {
+        std::lock_guard guard(state->lock);
+        const Fields fields = InOrder(r.body);
+        if (!SignedRight(fields, state->seed)) return HttpPeer::Reply{200, kBadSign, "application/json"};
+        if (state->refuseFollowUps) return Json({{"msgcode", 0}, {"message", "该问题已关闭"}});
+        Form* f = state->Find(Value(fields, "workformId"));
+        if (f == nullptr) return Json({{"msgcode", 0}, {"message", "没有这个问题"}});
+        const nlohmann::json record = Object(Value(fields, "json"));
+        f->records.push_back({Text(record, "type"), Text(record, "content"), Text(record, "operateDate")});
+        return Json({{"msgcode", 1}});
+    });
+}
+
+}  // namespace peers::question
