@@ -118,7 +118,7 @@ double PopPayWayViewController::heightForRowAtIndexPath(device::UITableView&, de
 std::shared_ptr<device::UITableViewCell> PopPayWayViewController::cellForRowAtIndexPath(device::UITableView&,
                                                                                      device::NSIndexPath path) {
     const PayWayModel& row = paywayarray.at(static_cast<size_t>(path.row));
-    auto objects = device::Nib::Load(VeskoUtil::getBundleFromCustomBundle(), VeskoUtil::NibName(kCellNib), this, kNib);
+    auto objects = device::Nib::Load(VeskoUtil::getBundleFromCustomBundle(), VeskoUtil::NibName(kCellNib), nullptr, "");
     std::shared_ptr<PopPayWayCell> cell;
     if (objects && !objects->empty()) cell = std::dynamic_pointer_cast<PopPayWayCell>(objects->front());
     if (!cell) {
