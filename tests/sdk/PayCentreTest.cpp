@@ -361,11 +361,25 @@ TEST_F(PayCentre, ThePaymentAppGetsTheOrderStringAndOnlyNineThousandPays) {
         ASSERT_TRUE(Pay("支付宝"));
         EXPECT_EQ(Names(), c.names);
         EXPECT_EQ(SuccessShown(), c.box);
-        if (device::UIView* ok = ViewDriver::Find("successclose")) ViewDriver::Tap("successclose");
+        if (ViewDriver::Find("successclose") != nullptr) ViewDriver::Tap("successclose");
     }
     ASSERT_EQ(fakes.app->calls.size(), 3u);
     EXPECT_EQ(fakes.app->calls[0].scheme, "com.example.game");
     EXPECT_EQ(fakes.app->calls[0].order, "partner=\"local\"&out_trade_no=\"NO1\"");
+}
+
+TEST_F(PayCentre, WithoutTheOutsideSdksNothingIsReportedPaid) {
+    sdk::AlipaySDK::SetDefaultService(nullptr);
+    sdk::LTInterface::SetPlugin(nullptr);
+    ASSERT_TRUE(Pay("支付宝"));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"close"}));
+    seen->all.clear();
+    ASSERT_TRUE(Pay("银联卡支付"));
+    ASSERT_TRUE(w.RunUntil([&] { return seen->all.size() >= 2; }));
+    w.world.Step(2);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"close", "PayFailure"}));
+    EXPECT_EQ(device::UIApplication::rootViewController()->presentedViewController(), nullptr);
+    EXPECT_FALSE(SuccessShown());
 }
 
 TEST_F(PayCentre, RepliesWithoutPaymentDataAndPlatformsWithoutAHandOff) {
