@@ -34,6 +34,8 @@ void DataCenter::Recreate() {
 }
 
 DataCenter::DataCenter() {
+    static unsigned made = 0;
+    generation_ = ++made;
     setIsDebug(SdkSettings::Get("popupSandbox") == "1");
 }
 
@@ -88,7 +90,8 @@ std::string DataCenter::getMyip() {
     lookingUp_ = true;
     // The state may be made anew meanwhile (tests): the answer goes to the state that asked.
     DataCenter* self = this;
-    auto alive = [self] { return Center().get() == self; };
+    const unsigned asked = generation_;
+    auto alive = [self, asked] { return Center() && Center().get() == self && self->generation_ == asked; };
     request->setCompletionBlock([self, alive](device::FormRequest& r) {
         if (!alive()) return;
         self->lookingUp_ = false;

@@ -83,6 +83,7 @@ private:
     std::weak_ptr<device::UIViewController> hostRef_;
     bool hostShared_ = false;
     bool lookingUp_ = false;
+    unsigned generation_ = 0;
 };
 
 class KVCPToolConstants {
