@@ -54,6 +54,7 @@ struct PayWorld : kittest::KitWorld {
         sdk::KVCPToolConstants::Recreate();
     }
     ~PayWorld() {
+        device::UIApplication::Reset();  // the pages left open go while the notification centre exists
         DataCenter::Recreate();
         device::DeviceFacts::set_idiom(device::DeviceFacts::Idiom::Phone);
     }
