@@ -155,7 +155,7 @@ std::optional<std::string> ConfigRootOf(const std::string& file, std::string* er
 }
 
 // An http(s) address of an addresses file ("order": the local order service, "passport": the
-// pop-up SDK's passport service), when it names one.
+// pop-up SDK's passport service, "store": the store SDK's services), when it names one.
 std::optional<std::string> HostOf(const std::string& file, const char* key) {
     std::optional<std::string> text = engine::AtomicFile::Read(file, nullptr);
     if (!text) return std::nullopt;
@@ -233,15 +233,21 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             o.sdkSettings.insert(o.sdkSettings.begin(), "--sdk-setting=versionServiceAddress=" + *root +
                                                             "/VeskoStatisticTool/user/QueryAppVersionServlet");
             o.sdkSettings.insert(o.sdkSettings.begin(), "--sdk-setting=adTrackingHost=" + *root + "/adcollect");
-            // The order service of the local servers, under any "--order-setting" given.
+            // The pop-up SDK's passport service of the local servers.
             if (std::optional<std::string> passport = HostOf(std::string(*v), "passport"))
                 for (const char* name : {"popupProduction.passportHost", "popupSandbox.passportHost"})
                     o.sdkSettings.insert(o.sdkSettings.begin(), "--sdk-setting=" + std::string(name) + "=" + *passport);
+            // The order service of the local servers, under any "--order-setting" given.
             if (std::optional<std::string> order = HostOf(std::string(*v), "order")) {
                 for (const char* env : {"production", "debug"})
                     for (const char* name : {"paymentHost", "passportHost"})
                         o.orderSettings.insert(o.orderSettings.begin(), "--order-setting=" + std::string(env) + "." +
                                                                             name + "=" + *order);
+            }
+            // The store SDK's store and passport services, when the local servers run them.
+            if (std::optional<std::string> store = HostOf(std::string(*v), "store")) {
+                for (const char* name : {"storeServiceAddress", "passportServiceAddress"})
+                    o.sdkSettings.insert(o.sdkSettings.begin(), "--sdk-setting=" + std::string(name) + "=" + *store);
             }
             o.configServers.push_back(std::move(*root));
         } else if (arg == "--resources") {

@@ -11,6 +11,7 @@
 #include "core/Logger.h"
 #include "core/TextParse.h"
 #include "features/hero/HeroDetailPanel.h"
+#include "features/shop/ShopPanel.h"
 #include "features/stages/NPCStoryPanel.h"
 #include "features/stages/PassEntryUtil.h"
 #include "features/task/TaskItemController.h"
@@ -71,8 +72,11 @@ void OpenFromLevel(uint8_t functionNo, const char* panel, const char* style) {
 }
 
 void OpenShop(int shopType) {
-    if (UIMgr* ui = UIMgr::Instance(); ui && ui->OpenUI("ShopPanel", true, "RightToCenter"))
+    if (UIMgr* ui = UIMgr::Instance(); ui && ui->OpenUI("ShopPanel", true, "RightToCenter")) {
+        // The window reads its type when it starts, the frame after.
+        ShopPanel::SetShopType(shopType);
         Logger::Log("NpcClick: shop type " + std::to_string(shopType));
+    }
 }
 
 void OpenTalk(const SceneNpcInfo& row) {

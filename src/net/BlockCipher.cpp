@@ -51,6 +51,14 @@ const Ciphers& LoadCiphers() {
     return ciphers;
 }
 
+struct FreeContext {
+    void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
+};
+using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, FreeContext>;
+struct ContextSet {
+    CipherContext of[3];  // by BlockCipherKind
+};
+
 std::optional<std::vector<uint8_t>> Fail(const std::string& why) {
     engine::Debug::LogError("A Cryptographic error occurred: " + why);
     return std::nullopt;
@@ -81,16 +89,26 @@ std::optional<std::vector<uint8_t>> RunBlockCipher(BlockCipherKind kind, bool en
     const size_t block = size_t(EVP_CIPHER_get_block_size(cipher));
     if (data.size() > size_t(INT_MAX) - 2 * block) return Fail(std::string(name) + ": input too large");
 
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),
-                                                                         &EVP_CIPHER_CTX_free);
-    if (!ctx || EVP_CipherInit_ex2(ctx.get(), cipher, key.data(), iv.data(), encrypt ? 1 : 0, nullptr) != 1)
+    // One context per cipher and thread, given the new key and IV each run (a fresh context
+    // would set up the provider's state anew every time: more than the cipher itself on a
+    // small frame). A run that fails drops its context, so the next starts clean.
+    thread_local ContextSet contexts;
+    CipherContext& slot = contexts.of[static_cast<int>(kind)];
+    const bool fresh = !slot;
+    if (fresh) slot.reset(EVP_CIPHER_CTX_new());
+    if (!slot ||
+        EVP_CipherInit_ex2(slot.get(), fresh ? cipher : nullptr, key.data(), iv.data(), encrypt ? 1 : 0, nullptr) != 1) {
+        slot.reset();
         return Fail(std::string(name) + ": " + OpenSslReason());
+    }
     std::vector<uint8_t> out(data.size() + block);
     int written = 0;
     int last = 0;
-    if (EVP_CipherUpdate(ctx.get(), out.data(), &written, data.data(), int(data.size())) != 1 ||
-        EVP_CipherFinal_ex(ctx.get(), out.data() + written, &last) != 1)
+    if (EVP_CipherUpdate(slot.get(), out.data(), &written, data.data(), int(data.size())) != 1 ||
+        EVP_CipherFinal_ex(slot.get(), out.data() + written, &last) != 1) {
+        slot.reset();
         return Fail(std::string(name) + (encrypt ? " encrypt: " : " decrypt: ") + OpenSslReason());
+    }
     out.resize(size_t(written) + size_t(last));
     return out;
 }

@@ -59,7 +59,10 @@ bool SendOn(UnitySocket& socket, int32_t messageId, std::shared_ptr<MessageBody>
         engine::Debug::Log("client: not sent " + ServerMessage::Describe(messageId) + " (the send failed)");
         return false;
     }
-    engine::Debug::Log("client: sent " + ServerMessage::Describe(messageId));
+    // The line is only made when informational lines are kept (naming the id costs more than
+    // enciphering a small frame).
+    if (engine::Debug::MinimumLevel() <= engine::LogType::Log)
+        engine::Debug::Log("client: sent " + ServerMessage::Describe(messageId));
     return true;
 }
 

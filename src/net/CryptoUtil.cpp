@@ -1,7 +1,10 @@
 #include "net/CryptoUtil.h"
 
+#include <openssl/crypto.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace game {
@@ -17,9 +20,39 @@ int32_t CryptoUtil::bytes2int(std::span<const uint8_t> bytes) {
                    uint32_t(bytes[3]));
 }
 
+namespace {
+
+// Bytes drawn from the generator ahead, per thread: a frame takes a few dozen, and each call
+// into the generator costs thousands of instructions (locks, reseed checks) whatever its size.
+// Every byte is handed out once and wiped as it leaves.
+struct RandomReserve {
+    std::array<uint8_t, 512> bytes{};
+    size_t next = bytes.size();  // bytes[next..] are unused
+    ~RandomReserve() { OPENSSL_cleanse(bytes.data(), bytes.size()); }
+};
+
+}  // namespace
+
 void CryptoUtil::SecureRandom(std::span<uint8_t> out) {
     if (out.empty()) return;
-    if (RAND_bytes(out.data(), int(out.size())) != 1) throw std::runtime_error("secure random source failed");
+    thread_local RandomReserve reserve;
+    if (out.size() > reserve.bytes.size()) {
+        if (RAND_bytes(out.data(), int(out.size())) != 1) throw std::runtime_error("secure random source failed");
+        return;
+    }
+    size_t filled = 0;
+    while (filled < out.size()) {
+        if (reserve.next == reserve.bytes.size()) {
+            if (RAND_bytes(reserve.bytes.data(), int(reserve.bytes.size())) != 1)
+                throw std::runtime_error("secure random source failed");
+            reserve.next = 0;
+        }
+        const size_t n = std::min(out.size() - filled, reserve.bytes.size() - reserve.next);
+        std::memcpy(out.data() + filled, reserve.bytes.data() + reserve.next, n);
+        OPENSSL_cleanse(reserve.bytes.data() + reserve.next, n);
+        reserve.next += n;
+        filled += n;
+    }
 }
 
 std::vector<uint8_t> CryptoUtil::getRandomKey(int length) {

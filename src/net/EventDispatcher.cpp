@@ -1,5 +1,6 @@
 #include "net/EventDispatcher.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -11,6 +12,16 @@ namespace game {
 
 namespace {
 constexpr int32_t kHeartbeat = 0xFFFF;
+// How long WaitForMessages watches for a message before it sleeps.
+constexpr std::chrono::microseconds kSpinBeforeSleep{50};
+
+inline void CpuRelax() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
 }  // namespace
 
 void EventDispatcher::Register(int32_t id, EventHandler handler) {
@@ -104,6 +115,15 @@ size_t EventDispatcher::PendingCount() const {
 }
 
 bool EventDispatcher::WaitForMessages(std::chrono::microseconds timeout) {
+    // A reply on its way usually lands within tens of microseconds: watching the flag that long
+    // spares the sleep and the wake-up, which on a busy machine cost as much again.
+    const auto spinUntil = std::chrono::steady_clock::now() + std::min(timeout, kSpinBeforeSleep);
+    do {
+        for (int i = 0; i < 64; ++i) {
+            if (queued_.load(std::memory_order_acquire)) return true;
+            CpuRelax();
+        }
+    } while (std::chrono::steady_clock::now() < spinUntil);
     std::unique_lock lock(msgLock);
     return arrived_.wait_for(lock, timeout, [this] { return !m_messages.empty(); });
 }

@@ -53,8 +53,9 @@ public:
     void OnUpdate();
     // Messages waiting for the next OnUpdate.
     size_t PendingCount() const;
-    // Main thread, between pumps: sleeps until a message is queued (or the time-out passes)
-    // instead of spinning; true when one is waiting. Wakes at once when one already is.
+    // Main thread, between pumps: waits until a message is queued (or the time-out passes);
+    // true when one is waiting. Returns at once when one already is. It watches for up to 50 µs
+    // (a reply on its way lands within that), then sleeps instead of spinning.
     bool WaitForMessages(std::chrono::microseconds timeout);
     // Forgets handlers and queued messages (tests, log-out of the process).
     void Clear();

@@ -25,10 +25,15 @@ namespace {
 constexpr int32_t SERVER_ACTIVE_REQ = 0xFFFF;
 constexpr int32_t SERVER_RECONNECT_REQ_RESP = 0xFFFA;
 
+// One thread: each connection's calls run on its strand anyway, and a second thread made every
+// reply cross between the two (the thread woken by the socket handing the completion to the
+// other), about three more futex calls per reply and a third of the round-trip rate.
+constexpr int kPoolThreads = 1;
+
 // The network pool: connect, send and receive completions of every connection.
 class NetPool {
 public:
-    NetPool() : guard_(asio::make_work_guard(io_)) {
+    NetPool() : io_(kPoolThreads), guard_(asio::make_work_guard(io_)) {
         // The pool threads decipher; OpenSSL's own clean-up at exit must come after they end,
         // or their per-thread state is never freed, and after every connection's heartbeat has
         // been joined. OpenSSL registers that clean-up when it first initialises, so it must do so
@@ -36,7 +41,7 @@ public:
         // With no options the call returns at once without initialising anything; it would then
         // initialise on the heartbeat's first random number and clean up under a running heartbeat.
         OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CRYPTO_STRINGS | OPENSSL_INIT_ADD_ALL_CIPHERS, nullptr);
-        for (int i = 0; i < 2; ++i)
+        for (int i = 0; i < kPoolThreads; ++i)
             threads_.emplace_back([this] {
                 io_.run();
                 OPENSSL_thread_stop();  // the ciphers' per-thread state

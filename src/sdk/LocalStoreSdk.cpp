@@ -12,10 +12,12 @@
 #include "sdk/stats/AdCollectKit.h"
 #include "sdk/stats/CMVeskoUtil.h"
 #include "sdk/stats/MobileVeskoKit.h"
+#include "sdk/stats/SdkSettings.h"
+#include "sdk/store/StorePlatform.h"
 
 namespace sdk {
 
-using game::native::RedovComPlatform;
+using Platform = game::native::RedovComPlatform;
 
 struct LocalStoreSdk::Impl {
     bool initialised = false;
@@ -67,7 +69,15 @@ void LocalStoreSdk::veskoLogOut() {
 }
 
 void LinkDefaultSdks() {
-    if (!RedovComPlatform::Linked()) RedovComPlatform::Link(std::make_shared<LocalStoreSdk>());
+    if (!Platform::Linked()) {
+        // The publisher's store SDK once it has a store service to talk to, else the stand-in.
+        const bool store = SdkSettings::Get("storeSdk") == "store" && !SdkSettings::Get("storeServiceAddress").empty();
+        if (store)
+            Platform::Link(std::make_shared<sdk::RedovComPlatform>());
+        else
+            Platform::Link(std::make_shared<LocalStoreSdk>());
+        engine::Debug::Log(std::string("store SDK: ") + (store ? "the publisher's store SDK" : "the local stand-in"));
+    }
     using namespace game::native;
     if (!game::native::MobileVeskoKit::Linked())
         game::native::MobileVeskoKit::Link(std::make_shared<sdk::MobileVeskoKit>());  // the kit's own facade

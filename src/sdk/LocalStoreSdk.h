@@ -39,7 +39,10 @@ private:
 };
 
 // Links the client's default SDKs behind the bridge's interfaces (the executable's start): the
-// statistics kit's own facade (sdk::MobileVeskoKit), the local store SDK, the kit's beacons and the pop-up SDK's binding.
+// statistics kit's own facade (sdk::MobileVeskoKit), the store SDK, the kit's beacons and the
+// pop-up SDK's binding. The store SDK is the publisher's (sdk::RedovComPlatform, src/sdk/store/)
+// when the setting "storeSdk" is "store" and "storeServiceAddress" is not empty, else this local
+// stand-in.
 void LinkDefaultSdks();
 
 }  // namespace sdk

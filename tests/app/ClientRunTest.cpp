@@ -508,6 +508,7 @@ struct PlayRun {
     const char* world;  // beside the script, or null for the default
     std::vector<const char*> passes;
     std::vector<const char*> served = {};  // lines of the servers' listing, in order
+    bool storeSdk = false;  // the store SDK's services at the peers, as an addresses file's "store" sets them
 };
 
 void PlayAgainstThePeers(const fs::path& data, const PlayRun& play) {
@@ -526,6 +527,9 @@ void PlayAgainstThePeers(const fs::path& data, const PlayRun& play) {
     // The pop-up SDK's passport service, as its "passport" would.
     for (const char* profile : {"popupProduction", "popupSandbox"})
         orders += std::string(" --sdk-setting ") + profile + ".passportHost=" + peers.url() + "/popup";
+    if (play.storeSdk)
+        for (const char* name : {"storeServiceAddress", "passportServiceAddress"})
+            orders += std::string(" --sdk-setting ") + name + "=" + peers.url();
     ClientResult r = RunClient("--data '" + data.string() + "' --config-server " + peers.url() + orders +
                                    " --play '" + script + "'",
                                // Well inside the test runner's limit, so a run that stalls fails
@@ -581,6 +585,17 @@ TEST_F(ClientRun, TheFirstFightScriptTakesANewAccountThroughTheFirstFightIntoThe
                                 "client: sent 0xAA01", "loaded scene \"fb_000\"", "UserGuideCamera/Panel/Anchor/PanelTips is there",
                                 "client: panel \"BRSuccessPanel\" opened", "client: panel \"BRBattleReportPanel\" opened",
                                 "loaded scene \"city_001\"", "MainUIPanel is there"}});
+}
+
+TEST_F(ClientRun, TheStoreLoginScriptSignsInOnTheStoreSdkScreenAndWalksIntoTheCity) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"store-login.play", "store-login.json",
+                               {"store SDK: the publisher's store SDK", "view:start is there",
+                                "client: device screen \"MLoginViewController\" appeared", "OnonLoginFinishedCallback",
+                                "client: sent 0xA001", "client: panel \"MainUIPanel\" opened"},
+                               {"POST /store/platform/sdk/appkey/exist", "POST /passport/generalLogin.do",
+                                "POST /store/platform/sdk/login"},
+                               true});
 }
 
 TEST_F(ClientRun, TheGoldBuyScriptBuysStaminaFromTheCity) {
@@ -1798,4 +1813,21 @@ TEST_F(ClientRun, TheCarnivalScriptClaimsDayOnesRewardThenOpensTheGiftPackages) 
                                 "ItemGrid/002 is there", "GiftPackagesUIPanel is gone"},
                                {"game server got message 0xB117, answered 0xB118",
                                 "game server got message 0xB119, answered 0xB120"}});
+}
+
+// Silver and the store from the city: the HUD's silver button, a continuous purchase of three
+// lines, then the trader entry's store window and a row bought out.
+TEST_F(ClientRun, TheShopScriptBuysSilverContinuouslyAndARowOfTheStore) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"shop.play", "shop.json",
+                               {"client: panel \"AddSilverUIPanel\" opened", "LabelNum is there, showing \"[452916]0/5\"",
+                                "client: sent 0xD108", "LabelNum is there, showing \"[452916]3/5\"",
+                                "client: panel \"ShopPanel\" opened", "client: sent 0xA105",
+                                "Grid/402-40-38100041-1-1-2/Empty is there"},
+                               {"game server got message 0xD110, answered 0xD111\n",
+                                "game server got message 0xD108, answered 0xD109\n",
+                                "game server got message 0xD110, answered 0xD111\n",
+                                "game server got message 0xA101, answered 0xA102\n",
+                                "game server got message 0xA107, answered 0xA108\n",
+                                "game server got message 0xA105, answered 0xA106\n"}});
 }

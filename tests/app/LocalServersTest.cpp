@@ -2553,6 +2553,51 @@ TEST_F(LocalServers, StoreQueriesAndGoldPurchasesAreAnsweredFromTheWorldFile) {
     })) << link.servers.output();
 }
 
+// A store's paid refreshes cost their own prices (the last one repeating) and are followed by the
+// new offer; a temporary shop carries its leave time; silver purchases take their multipliers in
+// turn and pay out the multiplied silver.
+TEST_F(LocalServers, RefreshPricesLeaveTimesAndSilverMultipliersComeFromTheWorldFile) {
+    nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
+    world["shops"]["stores"] = nlohmann::json::parse(R"([{ "storeType": 7, "currencyType": 2, "currencyNum": 0,
+        "refreshIn": 0, "refreshCost": 0, "leaveIn": 60, "refreshPrices": [ { "price": 10 }, { "price": 30 } ],
+        "items": [ { "id": 7, "itemNo": 38100001, "itemNum": 1, "costType": 2, "costNum": 40 } ] }])");
+    world["shops"]["money"] = {{"price", 20}, {"gain", 10000}, {"allowance", 5}};
+    world["shops"]["moneyBatch"] = 2;
+    world["shops"]["moneyMuls"] = nlohmann::json::parse(R"([ { "mul": 1 }, { "mul": 2.5 } ])");
+    std::ofstream(root / "shops.json") << world.dump();
+    GameLink link(root, {"--world", (root / "shops.json").string()});
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+
+    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    for (int32_t price : {10, 30, 30}) {
+        SCOPED_TRACE(price);
+        ASSERT_TRUE(link.Send(0xA103, pvetest::Wire().i32(7).b));
+        const pvetest::Bytes paid = ReadReply(link.fd);
+        ASSERT_EQ(IdOf(paid), 0xA104);
+        Body b{paid};
+        EXPECT_EQ(b.i32(), 1);
+        EXPECT_EQ(b.i32(), 7);
+        b.at += 1;  // gold
+        EXPECT_EQ(b.i32(), -price);
+        const pvetest::Bytes offer = ReadReply(link.fd);
+        ASSERT_EQ(IdOf(offer), 0xA102) << "the new offer follows";
+        Body o{offer};
+        EXPECT_EQ(o.i32(), 1);
+        // The leave time closes the record, after the one slot.
+        o.at = offer.size() - 8;
+        const int64_t leave = int64_t{o.i32()} << 32 | static_cast<uint32_t>(o.i32());
+        EXPECT_GE(leave - now, 59'000);
+        EXPECT_LE(leave - now, 70'000);
+    }
+    ASSERT_TRUE(link.Send(0xD108, pvetest::Wire().u8(1).u8(1).b));
+    const pvetest::Bytes bought = ReadReply(link.fd);
+    ASSERT_EQ(IdOf(bought), 0xD109);
+    Body b{bought};
+    EXPECT_EQ(b.i32(), 1);
+    b.at = bought.size() - 4;
+    EXPECT_EQ(b.i32(), 10000 + 25000) << "the silver of both, the second multiplied";
+}
+
 }  // namespace
 
 namespace {

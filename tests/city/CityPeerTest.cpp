@@ -1032,9 +1032,9 @@ TEST_F(HudPeerTest, StaminaIsBoughtThroughThePlusButtonTheOfferAndOkOnce) {
     ASSERT_TRUE(world.Tap(Hud("TopLeft/Head/ButtonAddSp")));
     ASSERT_TRUE(RunUntil([] { return UIMgr::Instance()->GetOpenUI("GoldBuyTip") != nullptr; }));
     const std::string tip = "UI Root/Camera/GoldBuyTip/";
-    EXPECT_EQ(world.LabelText(tip + "Text1"), XmlFile::Instance().GetText("buy_SpAndEnergy", {"100"}));
-    EXPECT_EQ(world.LabelText(tip + "Text2"), XmlFile::Instance().GetText("buy_thew_tip2", {"120"}));
-    EXPECT_EQ(world.LabelText(tip + "Text3"), XmlFile::Instance().GetText("buy_times_tip", {"1", "3"}));
+    EXPECT_EQ(world.LabelText(tip + "RealPanel/GoldSp/Label1"), XmlFile::Instance().GetText("buy_SpAndEnergy", {"100"}));
+    EXPECT_EQ(world.LabelText(tip + "RealPanel/Label3"), XmlFile::Instance().GetText("buy_thew_tip2", {"120"}));
+    EXPECT_EQ(world.LabelText(tip + "RealPanel/Label4"), XmlFile::Instance().GetText("buy_times_tip", {"1", "3"}));
     // OK twice before the reply: one request.
     MainUIPanel::DoBuyThew({});
     MainUIPanel::DoBuyThew({});
@@ -1052,8 +1052,8 @@ TEST_F(HudPeerTest, StaminaIsBoughtThroughThePlusButtonTheOfferAndOkOnce) {
     world.Step();
     ASSERT_TRUE(world.Tap(Hud("TopLeft/Head/ButtonAddSp")));
     ASSERT_TRUE(RunUntil([] { return UIMgr::Instance()->GetOpenUI("GoldBuyTip") != nullptr; }));
-    EXPECT_EQ(world.LabelText(tip + "Text1"), XmlFile::Instance().GetText("buy_SpAndEnergy", {"200"}));
-    EXPECT_EQ(world.LabelText(tip + "Text3"), XmlFile::Instance().GetText("buy_times_tip", {"2", "3"}));
+    EXPECT_EQ(world.LabelText(tip + "RealPanel/GoldSp/Label1"), XmlFile::Instance().GetText("buy_SpAndEnergy", {"200"}));
+    EXPECT_EQ(world.LabelText(tip + "RealPanel/Label4"), XmlFile::Instance().GetText("buy_times_tip", {"2", "3"}));
 }
 
 // The plus buttons' checks in their order, each from a fresh state.
@@ -1098,7 +1098,7 @@ TEST_F(HudPeerTest, ThePlusButtonsOfferWhatTheAllowanceTheBagAndTheVipLevelLeave
             ASSERT_NE(UIMgr::Instance()->GetOpenUI(c.opens), nullptr);
             if (std::string(c.opens) == "GoldBuyTip") {
                 const std::string made = std::string(c.times).substr(0, 1), allowed = std::string(c.times).substr(2);
-                EXPECT_EQ(world.LabelText("UI Root/Camera/GoldBuyTip/Text3"),
+                EXPECT_EQ(world.LabelText("UI Root/Camera/GoldBuyTip/RealPanel/Label4"),
                           XmlFile::Instance().GetText("buy_times_tip", {made, allowed}));
             }
         } else {

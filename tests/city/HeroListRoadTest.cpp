@@ -106,6 +106,32 @@ TEST_F(HeroListRoadTest, TheHeroesButtonListsTheRolesHeroesAndATapOnAHeadAsksFor
     EXPECT_EQ(Detail()->heroNo(), 35000025);
 }
 
+// An awakening slot whose need the bag's chips and props can make is marked; drawn again after
+// the bag changed, the mark follows the bag (the screen's compose answers are kept only while
+// the bag stays as it was).
+TEST_F(HeroListRoadTest, AnAwakeningSlotsComposeMarkFollowsTheBagWhenTheCellIsDrawnAgain) {
+    NewHerosUIPanel* screen = OpenFromHud();
+    ASSERT_NE(screen, nullptr);
+    const auto& front = screen->heroObjGrid->mDataSource.front();
+    ASSERT_TRUE(front.oTrans);
+    engine::Transform* holder = front.oTrans->Find("GridEquip");
+    ASSERT_NE(holder, nullptr);
+    // 35000024 (quality 1) needs 38600001 in slot 1: five 38500001 and one 38100001 (the bag
+    // holds three) among the props.
+    const auto mark = [&] {
+        screen->InitAwakeMateral(35000024, holder);
+        auto* status = holder->Find("1/SpriteStatus")->gameObject()->GetComponent<widgets::UISprite>();
+        return status->gameObject()->activeSelf() ? status->spriteName() : std::string("-");
+    };
+    BagItemData& bag = BagItemData::Instance();
+    bag.ChangeBagItem(peers::hero::Item(705, 5, 38500001, 4));
+    EXPECT_EQ(mark(), "-") << "four are one short";
+    bag.ChangeBagItem(peers::hero::Item(705, 5, 38500001, 5));
+    EXPECT_EQ(mark(), "wuzhuangbei_3");
+    bag.ChangeBagItem(peers::hero::Item(703, 5, 38100001, 0));
+    EXPECT_EQ(mark(), "-") << "the 38100001 are gone";
+}
+
 TEST_F(HeroListRoadTest, ForAMineLineUpOnTheWorldMapATapOpensNothingAndClosingSendsOneRefresh) {
     NewHerosUIPanel* screen = OpenFromHud();
     ASSERT_NE(screen, nullptr);

@@ -140,7 +140,7 @@ TEST_F(PromptsTest, EnergyPurchasesNearTheLimit) {
         detail->setEnergy(c.energy);
         CommonUtils::OnAddEnergyHandler(0);
         ASSERT_TRUE(Open("GoldBuyTip"));
-        world.Tap("UI Root/Camera/GoldBuyTip/OkBtn");
+        world.Tap("UI Root/Camera/GoldBuyTip/RealPanel/ButtonEnter");
         // No game connection here: a request that could not go out sets the flag again.
         EXPECT_TRUE(GoldBuyInfo::CanBuy());
         EXPECT_EQ(Open("SystemInfoPanel"), c.confirmation);
@@ -178,14 +178,14 @@ TEST_F(PromptsTest, AUsedUpAllowanceOffersTheBagItemPurchaseOrSaysNo) {
 
     // Confirming with the allowance used up invites to a higher VIP level, or says no at the top.
     ShopPaymentData::set_CURRENT_VIP_LEVEL(1);
-    world.Tap("UI Root/Camera/GoldBuyTip/OkBtn");
+    world.Tap("UI Root/Camera/GoldBuyTip/RealPanel/ButtonEnter");
     ASSERT_NE(VIPPrivilegeTip::Instance(), nullptr);
     EXPECT_EQ(VIPPrivilegeTip::Instance()->buyTimes(), 3);
     EXPECT_EQ(VIPPrivilegeTip::Instance()->flag(), 4);
     world.mgr().CloseUI("VIPPrivilegeTip");  // a modal dialog: nothing beneath it takes a tap
     world.Step();
     ShopPaymentData::set_CURRENT_VIP_LEVEL(2);
-    world.Tap("UI Root/Camera/GoldBuyTip/OkBtn");
+    world.Tap("UI Root/Camera/GoldBuyTip/RealPanel/ButtonEnter");
     EXPECT_EQ(world.LabelText(kTip), "No purchases left today");
 }
 
@@ -206,7 +206,7 @@ TEST_F(PromptsTest, StaminaPurchasesGoThroughTheMainScreensOffer) {
     EXPECT_EQ(GoldBuyTip::Instance()->Text(1), "Spend 80 gold");
     EXPECT_EQ(GoldBuyTip::Instance()->Text(2), "for 120 stamina");
     EXPECT_EQ(GoldBuyTip::Instance()->Text(3), "purchase 1 of 2");  // stamina counts the purchases made
-    world.Tap("UI Root/Camera/GoldBuyTip/OkBtn");  // 900 + 120 passes 999: asked first
+    world.Tap("UI Root/Camera/GoldBuyTip/RealPanel/ButtonEnter");  // 900 + 120 passes 999: asked first
     EXPECT_EQ(world.LabelText(kDialog), "Stamina would pass 999, buy anyway?");
 
     // The allowance used up: with a stamina item its purchase is offered, and the tip shows.

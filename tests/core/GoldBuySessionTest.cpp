@@ -143,8 +143,8 @@ TEST_F(GoldBuySessionTest, OneRequestPerPurchaseAndTheNextOfferedAfterTheAnswer)
     EXPECT_EQ(GoldBuyTip::Instance()->Text(2), "for 60 energy");
     EXPECT_EQ(GoldBuyTip::Instance()->Text(3), "purchase 1 of 3");
 
-    world.Tap("UI Root/Camera/GoldBuyTip/OkBtn");
-    world.Tap("UI Root/Camera/GoldBuyTip/OkBtn");
+    world.Tap("UI Root/Camera/GoldBuyTip/RealPanel/ButtonEnter");
+    world.Tap("UI Root/Camera/GoldBuyTip/RealPanel/ButtonEnter");
     ASSERT_TRUE(peer.WaitFor(1, 5s, 0xD108));
     world.Step(3);
     EXPECT_EQ(Purchases(peer), 1u);
@@ -161,10 +161,10 @@ TEST_F(GoldBuySessionTest, OneRequestPerPurchaseAndTheNextOfferedAfterTheAnswer)
     peer.SendRaw(peer.Frame(0xD109, resp));
     ASSERT_TRUE(RunUntil([] { return GoldBuyInfo::CanBuy(); }, 5.0f));
     EXPECT_EQ(info->getBuyEnergyTime(), 1);
-    EXPECT_EQ(GoldBuyTip::Instance()->Text(3), "purchase 2 of 3");
-    EXPECT_EQ(GoldBuyTip::Instance()->Text(1), "Spend 100 gold");
+    EXPECT_EQ(GoldBuyTip::Instance()->Text(3), "purchase 1 of 3") << "the purchases made";
+    EXPECT_EQ(GoldBuyTip::Instance()->Text(1), "Spend 100 gold") << "the next one's price";
 
-    world.Tap("UI Root/Camera/GoldBuyTip/OkBtn");
+    world.Tap("UI Root/Camera/GoldBuyTip/RealPanel/ButtonEnter");
     ASSERT_TRUE(peer.WaitFor(2, 5s, 0xD108));
     EXPECT_EQ(Purchases(peer), 2u);
 }
@@ -173,7 +173,7 @@ TEST_F(GoldBuySessionTest, AFailedAnswerAndALostConnectionBothAllowTheNextPurcha
     peers::GamePeer peer;
     ASSERT_TRUE(Connect(peer));
     CommonUtils::OnAddEnergyHandler(0);
-    world.Tap("UI Root/Camera/GoldBuyTip/OkBtn");
+    world.Tap("UI Root/Camera/GoldBuyTip/RealPanel/ButtonEnter");
     ASSERT_TRUE(peer.WaitFor(1, 5s, 0xD108));
     auto failed = std::make_shared<GoldBuyResp>();
     failed->setResult(20001);
@@ -182,7 +182,7 @@ TEST_F(GoldBuySessionTest, AFailedAnswerAndALostConnectionBothAllowTheNextPurcha
     ASSERT_TRUE(RunUntil([] { return GoldBuyInfo::CanBuy(); }, 5.0f));
     EXPECT_EQ(info->getBuyEnergyTime(), 0);
 
-    world.Tap("UI Root/Camera/GoldBuyTip/OkBtn");
+    world.Tap("UI Root/Camera/GoldBuyTip/RealPanel/ButtonEnter");
     ASSERT_TRUE(peer.WaitFor(2, 5s, 0xD108));
     EXPECT_FALSE(GoldBuyInfo::CanBuy());
     peer.Drop();  // the answer will never come
@@ -242,8 +242,11 @@ TEST_F(GoldBuySessionTest, TheMoneyScreenShowsTheFiguresAndListsEachPurchaseNewe
     bought->setSourceChange(60);
     peer.SendRaw(peer.Frame(0xD109, bought));
     ASSERT_TRUE(RunUntil([&] { return AddSilverUIPanel::Instance()->resultLines().size() == 2; }, 5.0f));
+    // The words make room for their icons.
+    const std::string icon(8, ' ');
+    const std::string newestLine = "30 " + icon + " for 50002.5 " + icon + " (x2.5)";
     EXPECT_EQ(AddSilverUIPanel::Instance()->resultLines(),
-              (std::vector<std::string>{"30 gold for 50002.5 money (x2.5)", "30 gold for 20001 money"}));
+              (std::vector<std::string>{newestLine, "30 " + icon + " for 20001 " + icon}));
     EXPECT_EQ(detail->getEnergy(), 5);
     // On the screen: the result area shown, one line each in the grid, the newest at its origin.
     const std::string area = "UI Root/Camera/AddSilverUIPanel/RealPanel/UseInfo";
@@ -255,8 +258,7 @@ TEST_F(GoldBuySessionTest, TheMoneyScreenShowsTheFiguresAndListsEachPurchaseNewe
     const engine::Transform* newest = grid->transform()->GetChild(1);
     EXPECT_EQ(newest->localPosition().y, 0.0f);
     EXPECT_EQ(older->localPosition().y, -30.0f);
-    EXPECT_EQ(newest->Find("Label")->gameObject()->GetComponent<widgets::UILabel>()->text(),
-              "30 gold for 50002.5 money (x2.5)");
+    EXPECT_EQ(newest->Find("Label")->gameObject()->GetComponent<widgets::UILabel>()->text(), newestLine);
     ASSERT_TRUE(peer.WaitFor(2, 5s, 0xD110));  // the new figures asked for
 
     // A failed purchase shows its error and adds no line.

@@ -49,6 +49,7 @@
 #include "support/LogCapture.h"
 #include "support/PanelWorld.h"
 #include "support/PeerLink.h"
+#include "support/PeerReplies.h"
 #include "tables/ItemRows.h"
 #include "tables/LoadDataFormXML.h"
 #include "tables/TableResources.h"
@@ -133,18 +134,7 @@ protected:
         ChatMsgReceiver::mGMList.clear();
         ChatMsgReceiver::hasNew = ChatMsgReceiver::hasNewP = ChatMsgReceiver::hasNewGM = false;
     }
-    void SetLevel(int16_t level) {
-        HeroData::Instance().Clear();
-        auto hero = std::make_shared<HeroInfoRe>();
-        hero->setHeroId(1);
-        hero->setHeroNo(30000002);
-        hero->setDeployStatus(1);
-        hero->setHeroLevel(level);
-        auto detail = std::make_shared<HeroDetailRe>();
-        detail->setHeroId(1);
-        detail->setHeroInfo(hero);
-        HeroData::Instance().GetHeroDic().Add(1, detail);
-    }
+    void SetLevel(int16_t level) { testing::SetMainHeroLevel(30000002, level); }
     void Frame() {
         Client::NetMessageDispather().OnUpdate();
         world.Step();
@@ -155,16 +145,8 @@ protected:
     }
     // Pushes the records in one write, then a sentinel, and runs frames until it was handled.
     void Push(std::initializer_list<std::pair<int32_t, std::shared_ptr<MessageBody>>> records) {
-        Bytes all;
-        for (const auto& [id, record] : records) {
-            Bytes f = peer.Frame(id, record);
-            all.insert(all.end(), f.begin(), f.end());
-        }
-        Bytes s = peer.Frame(kSentinel, std::make_shared<GoldBuyResp>());
-        all.insert(all.end(), s.begin(), s.end());
-        const int expected = settled + 1;
-        peer.SendRaw(std::move(all));
-        ASSERT_TRUE(testing::RunFramesUntil([&] { return settled == expected; }, [this] { Frame(); }));
+        ASSERT_TRUE(testing::SendThenSentinel(peer, records, kSentinel, std::make_shared<GoldBuyResp>(), settled,
+                                              [this] { Frame(); }));
     }
     // Every request sent so far has reached the peer.
     void Settle() {

@@ -42,6 +42,7 @@
 #include "support/LogCapture.h"
 #include "support/PanelWorld.h"
 #include "support/PeerLink.h"
+#include "support/PeerReplies.h"
 #include "tables/ItemRows.h"
 #include "tables/LoadDataFormXML.h"
 #include "tables/TableResources.h"
@@ -106,34 +107,15 @@ protected:
         HeroData::Instance().Clear();
         XmlFile::Reset();
     }
-    void SetLevel(int16_t level) {
-        HeroData::Instance().Clear();
-        auto hero = std::make_shared<HeroInfoRe>();
-        hero->setHeroId(1);
-        hero->setHeroNo(30000001);
-        hero->setDeployStatus(1);
-        hero->setHeroLevel(level);
-        auto detail = std::make_shared<HeroDetailRe>();
-        detail->setHeroId(1);
-        detail->setHeroInfo(hero);
-        HeroData::Instance().GetHeroDic().Add(1, detail);
-    }
+    void SetLevel(int16_t level) { testing::SetMainHeroLevel(30000001, level); }
     void Frame() {
         Client::NetMessageDispather().OnUpdate();
         world.Step();
     }
     // Sends the replies, then a sentinel, and runs frames until the sentinel was handled.
     void Send(std::initializer_list<std::pair<int32_t, std::shared_ptr<MessageBody>>> replies) {
-        Bytes all;
-        for (const auto& [id, record] : replies) {
-            Bytes f = peer.Frame(id, record);
-            all.insert(all.end(), f.begin(), f.end());
-        }
-        Bytes s = peer.Frame(kSentinel, std::make_shared<GoldBuyResp>());
-        all.insert(all.end(), s.begin(), s.end());
-        const int expected = settled + 1;
-        peer.SendRaw(std::move(all));
-        ASSERT_TRUE(testing::RunFramesUntil([&] { return settled == expected; }, [this] { Frame(); }));
+        ASSERT_TRUE(testing::SendThenSentinel(peer, replies, kSentinel, std::make_shared<GoldBuyResp>(), settled,
+                                              [this] { Frame(); }));
     }
     // Every request sent so far has reached the peer (a marker request follows them).
     void Settle() {

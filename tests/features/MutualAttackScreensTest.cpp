@@ -288,7 +288,7 @@ TEST_F(MutualAttackScreens, AnEntryAsksForItsDifficultyTheRulesAndTheStoreOpenAn
     world.Advance(1);  // slid in from the right
     EXPECT_NE(world.mgr().GetOpenUI("ShopPanel"), nullptr);
     EXPECT_EQ(ShopPanel::GetShopType(), 6);
-    ASSERT_TRUE(world.Tap("UI Root/Camera/ShopPanel/RealPanel/BtnClose"));
+    ASSERT_TRUE(world.Tap("UI Root/Camera/ShopPanel/RealPanel/Window/BtnClose"));
     world.Advance(1);
     EXPECT_EQ(world.mgr().GetOpenUI("ShopPanel"), nullptr);
 

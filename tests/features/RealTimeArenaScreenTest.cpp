@@ -241,7 +241,7 @@ TEST_F(RealTimeArenaScreen, RecordsAndMatching) {
     ASSERT_TRUE(world.Tap(std::string(kReal) + "Content/Rule/Pipei/Button"));
     SettleOverTheSocket();
     EXPECT_EQ(Sent(0xC001), 0u);
-    world.mgr().CloseUI("GoldBuyTipPanel");
+    world.mgr().CloseUI("GoldBuyTip");
     detail->setEnergy(10);
     ASSERT_TRUE(world.Tap(std::string(kReal) + "Content/Rule/Pipei/Button"));
     ASSERT_TRUE(RunUntil([&] { return Sent(0xC001) == 1; }));

@@ -34,6 +34,7 @@
 #include "support/LoadTables.h"
 #include "support/PanelWorld.h"
 #include "support/PeerLink.h"
+#include "support/PeerReplies.h"
 #include "tables/XmlFile.h"
 
 namespace game::socialtest {
@@ -100,16 +101,8 @@ protected:
     }
     // Sends the replies in one write, then a sentinel, and runs frames until it was handled.
     void Send(std::initializer_list<std::pair<int32_t, std::shared_ptr<MessageBody>>> replies) {
-        Bytes all;
-        for (const auto& [id, record] : replies) {
-            Bytes f = peer.Frame(id, record);
-            all.insert(all.end(), f.begin(), f.end());
-        }
-        Bytes s = peer.Frame(kSentinel, std::make_shared<GoldBuyResp>());
-        all.insert(all.end(), s.begin(), s.end());
-        const int expected = settled + 1;
-        peer.SendRaw(std::move(all));
-        ASSERT_TRUE(testing::RunFramesUntil([&] { return settled == expected; }, [this] { Frame(); }));
+        ASSERT_TRUE(testing::SendThenSentinel(peer, replies, kSentinel, std::make_shared<GoldBuyResp>(), settled,
+                                              [this] { Frame(); }));
     }
     // Every request sent so far has reached the peer, and every reply the peer's scripts gave
     // to them has been handled.
@@ -131,11 +124,11 @@ protected:
             if (r.id == id) out.emplace_back(r.payload.begin() + 24, r.payload.end());
         return out;
     }
-    // The request ids the peer received, in order, the marker left out.
+    // The request ids the peer received, in order, the marker and the connection's heartbeats left out.
     std::vector<int32_t> Ids() const {
         std::vector<int32_t> out;
         for (const auto& r : peer.received())
-            if (r.id != kMarker) out.push_back(r.id);
+            if (r.id != kMarker && r.id != 0xFFFF) out.push_back(r.id);
         return out;
     }
 

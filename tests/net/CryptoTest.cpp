@@ -216,6 +216,9 @@ TEST_F(CryptoTest, ReceivedPayloadsThatDoNotDecipher) {
         EXPECT_EQ(Crypto::DecryptCutLenMessage(c.type, c.payload), std::nullopt);
         EXPECT_TRUE(log.Contains("dropped a received message of " + std::to_string(c.payload.size()) + " bytes"));
     }
+    // A thread keeps its cipher contexts between runs: one that failed must not taint the next.
+    EXPECT_EQ(Crypto::Decrypt(1, kDes8), B("8 bytes!"));
+    EXPECT_EQ(Crypto::Decrypt(4, kAesTen), B("ten bytes!"));
     EXPECT_EQ(Crypto::DecryptCutLenMessage(1, Bytes{}), std::nullopt);
     EXPECT_EQ(Crypto::DecryptCutLenMessage(0, Bytes{}), std::nullopt);
     EXPECT_THROW(Crypto::DecryptCutLenMessage(99, Bytes{1}), CryptoFrameError);
@@ -261,4 +264,20 @@ TEST(CryptoUtil, RandomKeysUseAllLettersAndDigits) {
     std::set<int> algorithms;
     for (int i = 0; i < 200; ++i) algorithms.insert(ArithmeticStore::RandomArithmetic());
     EXPECT_EQ(algorithms, (std::set<int>{1, 3, 4}));
+}
+
+// Random bytes come from a per-thread reserve refilled from the generator: draws of any size,
+// across a refill or larger than the reserve, are fresh bytes (never the wiped, zeroed ones).
+TEST(CryptoUtil, SecureRandomDrawsAreFreshAcrossRefills) {
+    for (size_t size : {size_t(1), size_t(300), size_t(511), size_t(512), size_t(513), size_t(4096)}) {
+        SCOPED_TRACE(size);
+        Bytes first(size), second(size);
+        CryptoUtil::SecureRandom(first);
+        CryptoUtil::SecureRandom(second);
+        if (size >= 16) {
+            EXPECT_NE(first, second);
+            for (const Bytes* b : {&first, &second})
+                EXPECT_EQ(std::search_n(b->begin(), b->end(), 16, uint8_t(0)), b->end());
+        }
+    }
 }

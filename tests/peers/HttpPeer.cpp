@@ -341,4 +341,32 @@ bool HttpPeer::WaitFor(size_t count, std::chrono::milliseconds timeOut) const {
     return impl_->changed.wait_for(guard, timeOut, [&] { return impl_->received.size() >= count; });
 }
 
+std::vector<std::pair<std::string, std::string>> HttpPeer::FormFields(std::string_view body) {
+    auto decode = [](std::string_view s) {
+        std::string out;
+        for (size_t i = 0; i < s.size(); ++i) {
+            if (s[i] == '+') {
+                out += ' ';
+            } else if (s[i] == '%' && i + 2 < s.size()) {
+                out += static_cast<char>(std::stoi(std::string(s.substr(i + 1, 2)), nullptr, 16));
+                i += 2;
+            } else {
+                out += s[i];
+            }
+        }
+        return out;
+    };
+    std::vector<std::pair<std::string, std::string>> fields;
+    size_t start = 0;
+    while (start < body.size()) {
+        size_t end = body.find('&', start);
+        if (end == std::string_view::npos) end = body.size();
+        const std::string_view part = body.substr(start, end - start);
+        const size_t eq = part.find('=');
+        fields.emplace_back(decode(part.substr(0, eq)), eq == std::string_view::npos ? "" : decode(part.substr(eq + 1)));
+        start = end + 1;
+    }
+    return fields;
+}
+
 }  // namespace peers

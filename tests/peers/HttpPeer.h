@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace peers {
@@ -75,6 +76,9 @@ public:
     // Sends the body `chunk` bytes at a time, `interval` apart.
     void SlowBody(std::string path, size_t chunk, std::chrono::milliseconds interval);
     void ClearFaults();
+
+    // An url-encoded form body's fields in the order sent ("+" a space, "%XX" a byte).
+    static std::vector<std::pair<std::string, std::string>> FormFields(std::string_view body);
 
     std::vector<Request> received() const;
     // Waits (bounded) until `count` requests have come.

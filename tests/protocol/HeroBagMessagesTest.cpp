@@ -459,11 +459,11 @@ TEST_F(ReceiverTest, AUseRefreshesTheTabs0Point2GameSecondsLaterWithTheChipGroup
     // The hero screen closed: only the stamina and energy pop-up.
     engine::DestroyImmediate(screen->gameObject());
     opened.clear();
-    auto* tip = Open<GoldBuyTip>("GoldBuyTip");
+    ASSERT_NE(world.mgr().OpenUI("GoldBuyTip"), nullptr);
+    ASSERT_NE(GoldBuyTip::Instance(), nullptr);
     BagMsgReceiver::OnRespUseProp(0xD103, nullptr, Body<PropUseResp>(UseBody(gain)));
     GameSeconds(0.25f);
-    EXPECT_EQ(tip->gridRefreshes, 1);
-    EXPECT_EQ(tip->useSuccessTips, 1);
+    EXPECT_TRUE(world.IsVisible("UI Root/Camera/GoldBuyTip/RealPanel/TipsPanel/LabelTips")) << "the use's success text";
 }
 
 TEST_F(ReceiverTest, ASaleIsCreditedAndRefreshesTheTabOfWhatWasSold0Point3GameSecondsLater) {

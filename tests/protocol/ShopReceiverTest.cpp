@@ -264,20 +264,21 @@ TEST_F(ShopReceiverTest, StoreRepliesReachTheScreensOfTheirType) {
     Deliver(0xA102, peers::shop::Store(2, 9, 120, 0), [&] { return campaign->resp->getCurrencyNum() == 120; });
     EXPECT_EQ(CampaignShopUIPanel::Instance(), campaign);
 
+    ShopPanel::SetShopType(6);
     auto* window = Open<ShopPanel>("ShopPanel");
     auto* guild = Open<GuildUIPanel>("GuildUIPanel");
     auto* arena = Open<AsyncPvpUIPanel>("AsyncPvpUIPanel");
     auto* melting = Open<EquipMeltingUIPanel>("EquipMeltingUIPanel");
-    Deliver(0xA102, peers::shop::Store(3, 65, 100, 0, {{301, 38100001, 1, 65, 30}}), [&] { return window->shelf.Find(3); });
-    ASSERT_NE(guild->shopInfo, nullptr);
+    Deliver(0xA102, peers::shop::Store(3, 65, 100, 0, {{301, 38100001, 1, 65, 30}}), [&] { return guild->shopInfo != nullptr; });
     EXPECT_EQ(guild->shopInfo->getStoreType(), 3);
     EXPECT_EQ(arena->GetShopResp(), nullptr);
-    Deliver(0xA102, peers::shop::Store(8, 70, 40, kNow + 1000, {{801, 38100001, 1, 70, 10}}), [&] { return window->shelf.Find(8); });
-    EXPECT_EQ(melting->mCurSpar, 40);
+    Deliver(0xA102, peers::shop::Store(8, 70, 40, kNow + 1000, {{801, 38100001, 1, 70, 10}}), [&] { return melting->mCurSpar == 40; });
     ASSERT_EQ(melting->mStoreItemDictionary.size(), 1u);
     EXPECT_EQ(melting->mStoreItemDictionary[0].first, 801);
-    // A type no screen shows: the store window only.
-    Deliver(0xA102, peers::shop::Store(6, 32, 10, 0), [&] { return window->shelf.Find(6); });
+    EXPECT_EQ(window->GetCachedResp(3), nullptr) << "the store window keeps only its own type";
+    EXPECT_EQ(window->GetCachedResp(8), nullptr);
+    // A type no other screen shows: the store window only.
+    Deliver(0xA102, peers::shop::Store(6, 32, 10, 0), [&] { return window->GetCachedResp(6) != nullptr; });
     EXPECT_EQ(guild->shopInfo->getStoreType(), 3) << "the club keeps its own store";
     EXPECT_EQ(melting->mCurSpar, 40);
 }
@@ -285,24 +286,25 @@ TEST_F(ShopReceiverTest, StoreRepliesReachTheScreensOfTheirType) {
 // A purchase in the store window with the arena screen open reaches both and the role's silver;
 // the real-time arena tab only for its own type.
 TEST_F(ShopReceiverTest, APurchaseReachesTheStoreWindowTheArenaTabAndTheSilver) {
-    auto* window = Open<ShopPanel>("ShopPanel");
+    ShopPanel::SetShopType(4);
+    ASSERT_NE(world.mgr().OpenUI("ShopPanel"), nullptr);
+    ShopPanel* window = ShopPanel::Instance();
+    ASSERT_NE(window, nullptr);
     auto* arena = Open<AsyncPvpUIPanel>("AsyncPvpUIPanel");
     auto* sync = Open<SyncPvpPanel>("SyncPvpPanel");
-    Deliver(0xA102, peers::shop::Store(4, kMoney, 500, 0, {{401, 38100001, 5, kMoney, 10}}), [&] { return window->shelf.Find(4); });
+    Deliver(0xA102, peers::shop::Store(4, kMoney, 500, 0, {{401, 38100001, 5, kMoney, 10}}),
+            [&] { return window->GetCachedResp(4) != nullptr; });
     Deliver(0xA102, peers::shop::Store(1, kCourage, 300, 0, {{101, 38100001, 3, kCourage, 50}}),
             [&] { return arena->GetShopResp() != nullptr; });
-    EXPECT_NE(window->shelf.Find(1), nullptr);
+    EXPECT_EQ(window->GetCachedResp(1), nullptr) << "no tab of the general store";
     Deliver(0xA102, peers::shop::Store(5, 28, 150, 0), [&] { return sync->m_moneyLabel == "150"; });
 
     ShopMsgSender::BuyItem(4, 401);
     ASSERT_TRUE(peer.WaitFor(1, 5s, 0xA105));
     Deliver(0xA106, peers::shop::Bought(1, 4, 401, 1, kMoney, -10), [this] { return info->getMoney() == 490; });
     EXPECT_FALSE(Waiting());
-    ASSERT_EQ(window->bought.size(), 1u);
-    EXPECT_EQ(window->bought[0].storeItemId, 401);
-    EXPECT_EQ(window->shelf.Find(4)->getList()[0]->getBuyNum(), 1);
-    EXPECT_EQ(window->shelf.Find(4)->getCurrencyNum(), 490);
-    EXPECT_EQ(window->shelf.Find(1)->getCurrencyNum(), 300) << "priced in another currency";
+    EXPECT_EQ(window->GetCachedResp(4)->getList()[0]->getBuyNum(), 1);
+    EXPECT_EQ(window->GetCachedResp(4)->getCurrencyNum(), 490);
     ASSERT_EQ(arena->shop.bought.size(), 1u) << "the arena tab whatever the type";
     EXPECT_EQ(arena->shop.bought[0].storeType, 4);
     EXPECT_TRUE(sync->shop.bought.empty());
@@ -310,14 +312,15 @@ TEST_F(ShopReceiverTest, APurchaseReachesTheStoreWindowTheArenaTabAndTheSilver) 
     Deliver(0xA106, peers::shop::Bought(1, 5, 501, 2, 28, -60), [&] { return sync->shop.bought.size() == 1; });
     EXPECT_EQ(arena->shop.bought.size(), 2u);
 
-    // A refresh's price changes the other offers of its currency; a shop bought is marked.
-    Deliver(0xA102, peers::shop::Store(7, kMoney, 490, 0), [&] { return window->shelf.Find(7); });
+    // A refresh's price changes the other offers of its currency; a shop bought shows its tab.
+    Deliver(0xA102, peers::shop::Store(7, kMoney, 490, 0), [&] { return window->GetCachedResp(7) != nullptr; });
     Deliver(0xA104, peers::shop::Refreshed(1, 7, kMoney, -20), [this] { return info->getMoney() == 470; });
-    EXPECT_EQ(window->shelf.Find(7)->getCurrencyNum(), 490) << "the refreshed store itself";
-    EXPECT_EQ(window->shelf.Find(4)->getCurrencyNum(), 470);
-    Deliver(0xA108, peers::shop::ShopsOpen(1, 0, 0, 1), [&] { return window->shopOpen != nullptr; });
-    Deliver(0xA110, peers::shop::ShopBought(1, 2, kGold, -100), [&] { return !window->shopsBought.empty(); });
-    EXPECT_EQ(window->shopsBought[0], 2);
+    EXPECT_EQ(window->GetCachedResp(7)->getCurrencyNum(), 490) << "the refreshed store itself";
+    EXPECT_EQ(window->GetCachedResp(4)->getCurrencyNum(), 470);
+    const std::string tabs = "UI Root/Camera/ShopPanel/RealPanel/Info/TypeBtns/";
+    Deliver(0xA108, peers::shop::ShopsOpen(1, 0, 0, 1), [&] { return world.IsVisible(tabs + "7"); });
+    EXPECT_TRUE(world.IsVisible(tabs + "9")) << "opened for good";
+    Deliver(0xA110, peers::shop::ShopBought(1, 2, kGold, -100), [&] { return world.IsVisible(tabs + "9/BtnDown"); });
     EXPECT_EQ(info->getCoin(), 400);
 }
 

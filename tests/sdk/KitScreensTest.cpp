@@ -190,8 +190,9 @@ TEST_F(KitScreens, TheLoadingOverlayTakesTheTapMeantForTheButtonUnderIt) {
     ASSERT_TRUE(ViewDriver::Tap("Pay"));
     EXPECT_EQ(taps, 1);
 
-    EXPECT_FALSE(sdk::MVeskoUtil::getBundleFromCustomBundle()) << "no store bundle is shipped yet";
-    EXPECT_EQ(sdk::MVeskoUtil::imagesNamedFromCustomBundle("load_back.png"), nullptr);
+    EXPECT_TRUE(sdk::MVeskoUtil::getBundleFromCustomBundle()) << "the store bundle is shipped";
+    EXPECT_NE(sdk::MVeskoUtil::imagesNamedFromCustomBundle("load_back.png"), nullptr);
+    EXPECT_EQ(sdk::MVeskoUtil::imagesNamedFromCustomBundle("no_such_image.png"), nullptr);
 
     auto pendulum = std::make_shared<sdk::MPendulumView>(CGRect{0, 0, 100, 20}, device::UIColor("white"));
     pendulum->startAnimating();

@@ -73,18 +73,18 @@ TEST(KitState, CreationReadsTheConfigPropertyList) {
 TEST(SdkSettingsLoad, BundledThenDataFolderThenCommandLineAndABadOverrideIsRefused) {
     engine::testing::World world;
     SdkSettings::Reset();
-    const std::string bundled = SdkSettings::Get("storeServiceAddress");
+    const std::string bundled = SdkSettings::Get("webHost");
     ASSERT_FALSE(bundled.empty());
-    ASSERT_TRUE(engine::AtomicFile::Write(world.dataPath() / "StoreSdk.json", R"({"storeServiceAddress": "http://data.test"})"));
+    ASSERT_TRUE(engine::AtomicFile::Write(world.dataPath() / "StoreSdk.json", R"({"webHost": "http://data.test"})"));
     SdkSettings::LoadReport report;
     ASSERT_TRUE(SdkSettings::Load(world.dataPath(), {}, &report));
     EXPECT_EQ(report.sources, (std::vector<std::string>{"bundled", "data folder"}));
-    EXPECT_EQ(SdkSettings::Get("storeServiceAddress"), "http://data.test");
-    const std::vector<std::string> args = {"--sdk-setting", "storeServiceAddress=http://line.test",
+    EXPECT_EQ(SdkSettings::Get("webHost"), "http://data.test");
+    const std::vector<std::string> args = {"--sdk-setting", "webHost=http://line.test",
                                            "--sdk-setting=ipEchoHost=http://echo.test", "--other"};
     ASSERT_TRUE(SdkSettings::Load(world.dataPath(), args, &report));
     EXPECT_EQ(report.sources, (std::vector<std::string>{"bundled", "data folder", "command line"}));
-    EXPECT_EQ(SdkSettings::Get("storeServiceAddress"), "http://line.test");
+    EXPECT_EQ(SdkSettings::Get("webHost"), "http://line.test");
     EXPECT_EQ(SdkSettings::Get("ipEchoHost"), "http://echo.test");
 
     struct Bad {

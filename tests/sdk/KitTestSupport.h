@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "peers/HttpPeer.h"
 #include "platform/device/DeviceViews.h"
 #include "sdk/stats/SdkSettings.h"
 #include "sdk/stats/ToolConstants.h"
@@ -15,34 +16,9 @@ namespace kittest {
 
 using Pairs = std::vector<std::pair<std::string, std::string>>;
 
-inline std::string Decode(const std::string& s) {
-    std::string out;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '+') {
-            out += ' ';
-        } else if (s[i] == '%' && i + 2 < s.size()) {
-            out += static_cast<char>(std::stoi(s.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else {
-            out += s[i];
-        }
-    }
-    return out;
-}
-
 // The URL-encoded body's fields in order.
 inline Pairs FieldsOf(const std::string& body) {
-    Pairs fields;
-    size_t start = 0;
-    while (start < body.size()) {
-        size_t end = body.find('&', start);
-        if (end == std::string::npos) end = body.size();
-        const std::string part = body.substr(start, end - start);
-        const size_t eq = part.find('=');
-        fields.emplace_back(Decode(part.substr(0, eq)), eq == std::string::npos ? "" : Decode(part.substr(eq + 1)));
-        start = end + 1;
-    }
-    return fields;
+    return peers::HttpPeer::FormFields(body);
 }
 
 inline std::vector<std::string> KeysOf(const Pairs& fields) {

@@ -168,11 +168,12 @@ TEST_F(SampleTables, TasksAndActivities) {
 
 TEST_F(SampleTables, ShopsAndPurchases) {
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadShopBuyConfig));
-    ASSERT_EQ(store().get_ShopBuyInfoList().size(), 3u);
+    ASSERT_EQ(store().get_ShopBuyInfoList().size(), 4u);
     EXPECT_EQ(store().get_ShopBuyInfoList()[0].AutoRefreshTime, "9,12,18,21");
     ASSERT_EQ(store().get_ShopBuyInfoList()[0].RefreshList.size(), 2u);
     EXPECT_EQ(store().get_ShopBuyInfoList()[0].RefreshList[1].Condition, "gold-20");
     EXPECT_EQ(store().GetRefreshCost(5, 3), "gold-30") << "the real-time arena store's third refresh";
+    EXPECT_EQ(store().GetRefreshCost(4, 3), "gold-50") << "the general store's third refresh";
 
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadGoldBuy));
     ASSERT_EQ(store().get_GoldBuyInfoList().size(), 5u);

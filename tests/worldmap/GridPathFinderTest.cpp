@@ -63,7 +63,7 @@ void ExpectValid(const GameMap& map, const Astar::Path& path, const UnitMover& m
     }
 }
 
-Astar::AStarPathFinder Finder(GameMap& map, int32_t depth = 500, bool diagonal = true) {
+Astar::AStarPathFinder Finder(Astar::TileBasedMap& map, int32_t depth = 500, bool diagonal = true) {
     return Astar::AStarPathFinder(map, depth, diagonal, std::make_shared<Astar::ManhattanHeuristic>(10));
 }
 
@@ -293,6 +293,77 @@ TEST(GridPathFinder, OnScatteredWallsEveryReachableTargetGetsAValidWay) {
         }
     }
     EXPECT_GT(reachable, 5) << "the rounds exercise the search";
+}
+
+// A map that forwards to a grid map and records the cells the search looks at, in order (so the
+// finder asks it through the interfaces, not as the grid map).
+class ForwardingMap final : public Astar::TileBasedMap {
+public:
+    explicit ForwardingMap(GameMap& map) : map(map) {}
+    int32_t getWidthInTiles() const override { return map.getWidthInTiles(); }
+    int32_t getHeightInTiles() const override { return map.getHeightInTiles(); }
+    void pathFinderVisited(int32_t x, int32_t y) override { visits.emplace_back(x, y); }
+    bool blocked(const Astar::Mover* mover, int32_t x, int32_t y) const override { return map.blocked(mover, x, y); }
+    float getCost(const Astar::Mover* mover, int32_t sx, int32_t sy, int32_t tx, int32_t ty) const override {
+        return map.getCost(mover, sx, sy, tx, ty);
+    }
+    GameMap& map;
+    std::vector<std::pair<int32_t, int32_t>> visits;
+};
+
+// The front door keeps one finder per map: each of its searches, and each further search of a
+// finder, looks at the same cells in the same order and finds the same way as a new finder on
+// the map as it is then, walls and units changed between searches.
+TEST(GridPathFinder, AKeptFinderSearchesAsANewOneWouldWhileTheMapChanges) {
+    const UnitMover m("a", 0, false);
+    uint32_t seed = 777;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7fff; };
+    std::vector<std::string> rows(20, std::string(20, '.'));
+    for (auto& row : rows)
+        for (char& c : row)
+            if (next() % 100 < 20) c = '#';
+    GameMap map = Map(rows);
+    ForwardingMap kept(map);
+    auto keptFinder = Finder(kept);  // asked through the interfaces
+    int found = 0;
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        const int32_t sx = static_cast<int32_t>(next() % 4), sy = static_cast<int32_t>(next() % 20);
+        const int32_t tx = 16 + static_cast<int32_t>(next() % 4), ty = static_cast<int32_t>(next() % 20);
+        map.setTerrain(sx, sy, 0);
+        map.setTerrain(tx, ty, 0);
+        ForwardingMap fresh(map);
+        auto expected = Finder(fresh).findPath(&m, sx, sy, tx, ty);
+        auto again = keptFinder.findPath(&m, sx, sy, tx, ty);
+        EXPECT_EQ(kept.visits, fresh.visits);
+        kept.visits.clear();
+        ASSERT_EQ(again.has_value(), expected.has_value());
+        auto viaFrontDoor = PathFinderUtil::findPath(map, Vector2(static_cast<float>(sx), static_cast<float>(sy)),
+                                                     Vector2(static_cast<float>(tx), static_cast<float>(ty)), m, false);
+        if (expected) {
+            ++found;
+            EXPECT_EQ(Cells(again->getSteps()), Cells(expected->getSteps()));
+            ASSERT_TRUE(viaFrontDoor.has_value());
+            if (viaFrontDoor->getSteps().size() > 2) {
+                EXPECT_EQ(Cells(viaFrontDoor->getSteps()), Cells(expected->getSteps()));
+            }
+        }
+        // The next round's map: a wall across a random column, a unit of another type, a gap.
+        const int32_t wx = 5 + static_cast<int32_t>(next() % 10);
+        for (int32_t y = 0; y < 20; ++y) map.setTerrain(wx, y, next() % 3 ? 1 : 0);
+        map.setUnit(static_cast<int32_t>(next() % 20), static_cast<int32_t>(next() % 20), "b");
+        map.setTerrain(wx, static_cast<int32_t>(next() % 20), 0);
+    }
+    EXPECT_GT(found, 3) << "the rounds exercise the search";
+
+    // A copy of a map searched before searches its own cells.
+    GameMap open = Map({"....", ".#..", "...."});  // (1, 1) blocks the line, so the front door searches
+    ASSERT_TRUE(PathFinderUtil::findPath(open, {0, 1}, {3, 1}, m, false).has_value());
+    GameMap copy = open;
+    for (int32_t y = 0; y < 3; ++y) copy.setTerrain(2, y, 1);
+    testsupport::LogCapture log;
+    EXPECT_FALSE(PathFinderUtil::findPath(copy, {0, 1}, {3, 1}, m, false).has_value()) << "walled off in the copy";
+    EXPECT_TRUE(PathFinderUtil::findPath(open, {0, 1}, {3, 1}, m, false).has_value());
 }
 
 TEST(GridPathFinder, SmoothingMergesStraightRunsThenCutsCornersWhereTheLineIsFree) {

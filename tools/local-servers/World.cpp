@@ -821,6 +821,11 @@ bool ReadShops(Reader& top, WorldShops& shops, std::string* error) {
             store.refreshIn = NotNegative<int32_t>(r, "refreshIn");
             store.refreshCost = NotNegative<int32_t>(r, "refreshCost");
             store.currencyNum = NotNegative<int64_t>(r, "currencyNum");
+            if (r.Has("leaveIn")) store.leaveIn = NotNegative<int32_t>(r, "leaveIn");
+            if (r.Has("refreshPrices") &&
+                !ReadList(r, "refreshPrices", store.refreshPrices, error,
+                          [](Reader& p, int32_t& price) { price = NotNegative<int32_t>(p, "price"); }))
+                r.Failed();
             if (!ReadList(r, "items", store.items, error, [](Reader& i, WorldStoreItem& item) {
                     item.id = i.Integer<int32_t>("id");
                     item.itemNo = i.Integer<int32_t>("itemNo");
@@ -838,6 +843,12 @@ bool ReadShops(Reader& top, WorldShops& shops, std::string* error) {
                 return sh.Fail("stores[" + std::to_string(i) + "].storeType", "repeats stores[" + std::to_string(j) + "]"), false;
     if (!ReadGoldBuy(sh, "money", shops.money, error)) return false;
     shops.moneyBatch = NotNegative<int32_t>(sh, "moneyBatch");
+    if (sh.Has("moneyMuls") &&
+        !ReadList(sh, "moneyMuls", shops.moneyMuls, error, [](Reader& m, float& mul) {
+            mul = m.Number("mul");
+            if (m.ok() && !(mul >= 0.0f && mul <= 100.0f)) m.Fail("mul", "must be from 0 to 100");
+        }))
+        return false;
     shops.openShopPrice = NotNegative<int32_t>(sh, "openShopPrice");
     if (!ReadGoldBuy(sh, "stamina", shops.stamina, error) || !ReadGoldBuy(sh, "energy", shops.energy, error)) return false;
     if (sh.Has("skillPoints") && !ReadGoldBuy(sh, "skillPoints", shops.skillPoints, error)) return false;
@@ -1011,6 +1022,31 @@ bool ReadChest(Reader& parent, WorldChest& c, std::string* error) {
 // Section "snatch" (optional): {rivals [{roleName, roleLevel, probability, heroNo, isNPC}],
 // noRivalFor [stoneNo], safeSeconds, boughtSeconds, price, lootSuccess, fightSuccess, money,
 // exp, cards [itemNo]}.
+bool ReadStore(Reader& parent, WorldStoreSdk& store, std::string* error) {
+    if (!parent.Has("store")) return true;
+    const json* o = parent.Field("store", &json::is_object, "an object");
+    if (!o) return false;
+    Reader r(*o, "store", error);
+    store.present = true;
+    store.options.accessPassword = r.Text("accessPassword");
+    store.options.accessSeed = r.Text("accessSeed");
+    store.options.appKey = r.Text("appKey");
+    store.options.appId = r.Text("appId");
+    if (!r.ok()) return false;
+    if (!ReadList(r, "accounts", store.options.accounts, error, [](Reader& a, peers::StoreScripts::Account& account) {
+            account.name = a.Text("account");
+            account.password = a.Text("password");
+            account.aid = a.Text("aid");
+        }))
+        return false;
+    if (r.Has("sessions") && !ReadList(r, "sessions", store.sessions, error, [](Reader& a, std::pair<std::string, std::string>& s) {
+            s.first = a.Text("identity");
+            s.second = a.Text("aid");
+        }))
+        return false;
+    return r.ok();
+}
+
 bool ReadSnatch(Reader& parent, WorldSnatch& n, std::string* error) {
     if (!parent.Has("snatch")) return true;
     const json* o = parent.Field("snatch", &json::is_object, "an object");
@@ -1758,6 +1794,7 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
     if (!ReadMelting(more, w.melting, &why)) return fail(why);
     if (!ReadRecruit(more, w.recruit, &why)) return fail(why);
     if (!ReadSnatch(more, w.snatch, &why)) return fail(why);
+    if (!ReadStore(more, w.store, &why)) return fail(why);
     if (!ReadWorldBoss(more, w.worldBoss, &why)) return fail(why);
     if (!ReadCampaign(more, w.campaign, &why)) return fail(why);
     if (!ReadHeroBag(more, w, &why)) return fail(why);

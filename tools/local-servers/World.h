@@ -17,6 +17,7 @@
 #include "peers/ChestScripts.h"
 #include "peers/MagicScripts.h"
 #include "peers/RechargeScripts.h"
+#include "peers/StoreScripts.h"
 
 namespace localservers {
 
@@ -333,6 +334,10 @@ struct WorldStore {
     uint8_t currencyType = 0;    // the source type the store is priced in
     int32_t refreshIn = 0;       // seconds from a query to the next automatic refresh (0: none)
     int32_t refreshCost = 0;     // gold a paid refresh costs
+    // Optional "refreshPrices" ([{"price": n}]): the gold of paid refresh 1, 2, ... (the last one
+    // for every later refresh) in place of refreshCost.
+    std::vector<int32_t> refreshPrices;
+    int32_t leaveIn = 0;  // optional: seconds from a query until a temporary shop leaves (0: it stays)
     int64_t currencyNum = 0;     // the role's amount of the currency at the start (money and gold: the role detail's)
     std::vector<WorldStoreItem> items;
 };
@@ -365,6 +370,9 @@ struct WorldShops {
     std::vector<WorldStore> stores;
     WorldGoldBuy money;   // buy type 1
     int32_t moneyBatch = 0;  // purchases of one batch
+    // Optional "moneyMuls" ([{"mul": x}]): the critical multiplier of money purchase 1, 2, ... of
+    // the day, in turn (none: every purchase plain).
+    std::vector<float> moneyMuls;
     int32_t openShopPrice = 0;  // gold the opening of a purchasable shop costs
     WorldGoldBuy stamina;  // buy type 2
     WorldGoldBuy energy;   // buy type 4
@@ -774,6 +782,15 @@ struct WorldCampaign {
     std::vector<WorldArmy> blue, red;
 };
 
+// The store SDK's services (section "store", optional): the access values the client's SDK
+// settings hold, the app key and id it initialises with, its accounts and the sessions live at
+// the start (a saved session of an earlier run).
+struct WorldStoreSdk {
+    bool present = false;
+    peers::StoreScripts::Options options;
+    std::vector<std::pair<std::string, std::string>> sessions;  // identity, user id
+};
+
 struct World {
     std::string account;
     int32_t serverId = 0;
@@ -859,6 +876,8 @@ struct World {
     std::vector<WorldRecruit> recruit;
     // Treasure snatching (section "snatch").
     WorldSnatch snatch;
+    // The store SDK's services (section "store").
+    WorldStoreSdk store;
 
     // The world of a JSON text; nullopt with `error` ("<origin>: field \"roles[1].heroNo\" ...").
     static std::optional<World> Parse(const std::string& text, const std::string& origin, std::string* error);

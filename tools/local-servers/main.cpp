@@ -20,6 +20,8 @@
 // Once everything listens it prints "local-servers: config <url>" (the client's
 // --config-server) and, with --addresses, writes {"config": url, "state": "127.0.0.1:port",
 // "game": "127.0.0.1:port", "fight": "127.0.0.1:port", "order": url + "/order"} to that file
+// (with "store": url when the world has a "store" section, whose store SDK services then answer
+// at this server)
 // (the client's --addresses); then one line per request it gets (the game and fight servers' by
 // id, in arrival order, with the ids that answered it) and per push of a real-time fight. It runs
 // until SIGINT / SIGTERM / SIGHUP or the lifetime ends, then lists each game request once with
@@ -54,6 +56,7 @@
 #include "peers/KitReportServices.h"
 #include "peers/PassportScripts.h"
 #include "peers/KitServices.h"
+#include "peers/StoreScripts.h"
 #include "routes/FeatureRoutes.h"
 #include "tables/LoadDataFormXML.h"
 #include "tables/TableResources.h"
@@ -325,19 +328,27 @@ int main(int argc, char** argv) {
     passport->session = world->passport.session;
     passport->mobile = world->passport.mobile;
     peers::passport::Serve(http, passport, "/popup");
+    // The store SDK's store and passport services, when the world has a "store" section.
+    peers::StoreScripts storeServices(world->store.options);
+    if (world->store.present) {
+        storeServices.Serve(http);
+        for (const auto& [identity, aid] : world->store.sessions) storeServices.AddSession(identity, aid);
+    }
     // The resource root is the configured one plus the platform folder.
     http.ServeFolder("/Res/Iphone/", options->res);
     http.ServeFolder("/Res/", options->res);
     http.ServeFolder("/", options->files);
 
     if (!options->addresses.empty()) {
+        std::string own = http.Url("");
+        while (!own.empty() && own.back() == '/') own.pop_back();
         std::string order = http.Url("/order");
         while (!order.empty() && order.back() == '/') order.pop_back();
         const std::string text = "{\"config\": \"" + http.Url("") + "\", \"state\": \"127.0.0.1:" +
                                  std::to_string(state.port()) + "\", \"game\": \"127.0.0.1:" +
                                  std::to_string(game.port()) + "\", \"fight\": \"" + fights.Address() +
-                                 "\", \"order\": \"" + order + "\", \"passport\": \"" + http.Url("/popup") +
-                                 "\"}\n";
+                                 "\", \"order\": \"" + order + "\", \"passport\": \"" + http.Url("/popup") + "\"" +
+                                 (world->store.present ? ", \"store\": \"" + own + "\"" : std::string()) + "}\n";
         std::string error;
         if (!engine::AtomicFile::Write(options->addresses, text, &error)) {
             std::fprintf(stderr, "local-servers: cannot write %s: %s\n", options->addresses.c_str(), error.c_str());

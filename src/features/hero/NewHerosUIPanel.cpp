@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "audio/AudioManager.h"
+#include "core/CommonUtils.h"
 #include "features/hero/HeroScreenLog.h"
 #include "features/hero/NewHeroCommonHeadShow.h"
 #include "features/pve/CampaignShowPanel.h"
@@ -210,6 +211,54 @@ const std::vector<SlotBinding>& SlotsOf(engine::Transform* holder) {
         bound.slots.push_back(std::move(b));
     }
     return bound.slots;
+}
+
+// What the compose checks read of the bag: every chip and prop record's number and count, mixed
+// into one value (a change of any of them changes it but for a chance of 1 in 2^64).
+uint64_t ComposeBagPrint() {
+    const BagItemData& bag = BagItemData::Instance();
+    uint64_t print = 0x9E3779B97F4A7C15ull;
+    const auto mix = [&](uint64_t v) {
+        print ^= v + 0x9E3779B97F4A7C15ull + (print << 6) + (print >> 2);
+        print *= 0xBF58476D1CE4E5B9ull;
+    };
+    for (const BagItemData::RecordList* list : {bag.GetChipList(), bag.GetBagItemList()}) {
+        mix(list ? list->size() + 1 : 0);
+        if (!list) continue;
+        for (const auto& record : *list)
+            mix(record ? (uint64_t{static_cast<uint32_t>(record->getItemNo())} << 32) | static_cast<uint32_t>(record->getItemNum())
+                       : ~uint64_t{0});
+    }
+    return print;
+}
+
+// The compose checks of the awakening slots' needs (the table's check), by need number and
+// count, kept while the bag's chips and props stay as they were and until a list is rebuilt.
+struct ComposeChecks {
+    std::unordered_map<int64_t, bool> known;
+    uint64_t bagPrint = 0;
+};
+ComposeChecks& KnownComposeChecks() {
+    static ComposeChecks checks;
+    return checks;
+}
+
+// Whether that need can be composed from the bag. bagRead: the bag was already compared for the
+// cell being drawn (it is read once per cell, when the cell first asks).
+bool CanCompose(int32_t no, int32_t count, bool& bagRead) {
+    ComposeChecks& checks = KnownComposeChecks();
+    if (!bagRead) {
+        bagRead = true;
+        if (const uint64_t print = ComposeBagPrint(); print != checks.bagPrint) {
+            checks.bagPrint = print;
+            checks.known.clear();
+        }
+    }
+    const int64_t key = (int64_t{no} << 32) | static_cast<uint32_t>(count);
+    if (const auto known = checks.known.find(key); known != checks.known.end()) return known->second;
+    const bool can = XmlFile::Instance().CheckIsCanCompose(no, count, 0) > 0;
+    checks.known.emplace(key, can);
+    return can;
 }
 
 }  // namespace
@@ -471,6 +520,7 @@ NewHeroCommonHeadShow* NewHerosUIPanel::TakeKeptHead(bool camp, engine::Transfor
 
 void NewHerosUIPanel::InitHeroData(bool isRefresh) {
     calls.push_back(std::string("InitHeroData(") + (isRefresh ? "true" : "false") + ")");
+    KnownComposeChecks().known.clear();
     InitAllHeroList();
     if (!heroObjGrid) return;
     std::vector<GridItemData> data(allHeroList.begin(), allHeroList.end());
@@ -666,13 +716,16 @@ void NewHerosUIPanel::InitAwakeMateral(int32_t heroNo, engine::Transform* holder
     if (!row) return;
     const std::shared_ptr<HeroInfoRe> owned = HeroData::Instance().GetHeroByHeroNo(heroNo);
     uint8_t quality = static_cast<uint8_t>(row->Color);
-    RecordList<EquipDetailRe> worn;
+    static const RecordList<EquipDetailRe> kNone;
+    std::shared_ptr<HeroDetailRe> detail;  // holds `worn`
     if (owned) {
         quality = owned->getQuality();
-        if (auto detail = HeroData::Instance().GetDetailHeroInfo(owned->getHeroId())) worn = detail->getEquipList();
+        detail = HeroData::Instance().GetDetailHeroInfo(owned->getHeroId());
     }
+    const RecordList<EquipDetailRe>& worn = detail ? detail->getEquipList() : kNone;
     const auto* pieces = tables.GetHeroUpCostMaterialListByHeroNo(quality, heroNo);
     const std::vector<SlotBinding>& slots = SlotsOf(holder);
+    bool bagRead = false;
     for (int k = 1; k <= static_cast<int>(slots.size()); ++k) {
         const SlotBinding& bound = slots[static_cast<size_t>(k - 1)];
         if (!bound.slot) continue;
@@ -711,7 +764,7 @@ void NewHerosUIPanel::InitAwakeMateral(int32_t heroNo, engine::Transform* holder
             if (pieces)
                 for (const auto& p : *pieces)
                     if (!need && p.Type == k) need = &p;
-            const uint8_t wearType = need && std::to_string(need->No).rfind("36", 0) == 0 ? 0 : 1;
+            const uint8_t wearType = need && CommonUtils::IsEquip(need->No) ? 0 : 1;
             const int64_t key = (int64_t{2} << 40) | (static_cast<int64_t>(k) << 8) | wearType;
             if (cell && unchanged(key)) {
                 // already shown
@@ -725,7 +778,7 @@ void NewHerosUIPanel::InitAwakeMateral(int32_t heroNo, engine::Transform* holder
                 if (owned && need && CanWear(need->No)) {
                     status->set_spriteName("wuzhuangbei_2");
                     status->gameObject()->SetActive(true);
-                } else if (owned && need && tables.CheckIsCanCompose(need->No, need->Count, 0) > 0) {
+                } else if (owned && need && CanCompose(need->No, need->Count, bagRead)) {
                     status->set_spriteName("wuzhuangbei_3");
                     status->gameObject()->SetActive(true);
                 } else {

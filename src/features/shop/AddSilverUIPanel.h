@@ -1,20 +1,27 @@
 #pragma once
-// AddSilverUIPanel: the money (silver) purchase screen ("AddSilverUIPanel"). So far what the
-// gold purchase replies need of it: the open screen (Instance()), the figures of the latest
-// query reply on its three labels, and the result lines of each money purchase reply, newest
-// first (a copy of the line template in the result grid each, the result area shown and the
-// continuous-purchase dialog hidden), after which it asks for the new figures. Its buttons,
-// continuous-purchase dialog and the icons placed inside the result lines come with the
-// screen's own work.
+// AddSilverUIPanel: the buy-silver window ("AddSilverUIPanel"). It shows the server's figures
+// (purchases made against today's allowance, the next purchase's gold and silver), buys once or
+// as one continuous purchase after a gold check, offers the VIP privilege tip when nothing is
+// left below the top VIP level, and lists each purchase's results, newest at the grid's origin,
+// with the gold and silver icons moved to where the words "gold" and "money" stood. Instance()
+// lets the gold-buy reply handlers reach it while it is open.
 //
-// Labels: "RealPanel/Info/LabelNum", "RealPanel/Info/GoldNum", "RealPanel/Info/MoneyNum"; result
-// area "RealPanel/UseInfo" with "Bk", "UseInfoArea/Grid" (UIGrid) and the hidden template
-// "Item" (child "Label"); "RealPanel/ContinueUseDialog" (each optional).
+// Paths: "RealPanel/BtnUse", "RealPanel/BtnContinueUse", "RealPanel/BtnClose", the figures under
+// "RealPanel/Info" ("LabelNum", "GoldNum", "MoneyNum"), the result area "RealPanel/UseInfo" (with
+// "Bk", "UseInfoArea/Grid", the hidden line "Item" with "Label", "Gold", "Money", and the
+// measuring label "TempLabel"), "RealPanel/ContinueUseDialog" ("Num", "GoldNum", "MoneyNum",
+// "BtnOk", "BtnCancel").
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Object.h"
+
+namespace widgets {
+class UIGrid;
+class UILabel;
+}  // namespace widgets
 
 namespace game {
 
@@ -23,34 +30,44 @@ class GoldBuyResp;
 
 class AddSilverUIPanel : public engine::Behaviour {
 public:
-    // The open screen, or null.
     static AddSilverUIPanel* Instance();
 
-    // Keeps the reply and shows purchases made against the day's maximum (the count in red once
-    // nothing is left), the next purchase's gold price and its silver gain.
     void RefreshGoldInfo(std::shared_ptr<QueryGoldBuyResp> reply);
-    // One result line per purchase of the reply ("buy_Silver", or "buy_Silver_mul" for a
-    // multiplied one), newest first, then the figures are asked for again (QueryGoldBuy(1)).
     void RefreshBuyGoldInfo(const GoldBuyResp& reply);
+
+    void ClickUse(engine::GameObject* go);
+    void ClickConUse(engine::GameObject* go);
+    void ConUseOk(engine::GameObject* go);
+    void ConUseCancel(engine::GameObject* go);
+    // With a button the close sound plays first.
+    void CloseUI(engine::GameObject* go);
 
     const std::shared_ptr<QueryGoldBuyResp>& get_resp() const { return resp; }
     // The result lines shown, newest first.
     const std::vector<std::string>& resultLines() const { return resultLines_; }
 
     void Awake() override;
-    // Asks for the day's figures (QueryGoldBuy(1)).
     void Start() override;
     void OnDestroy() override;
 
 private:
-    void SetLabel(std::string_view path, const std::string& text);
-    void SetShown(std::string_view path, bool shown);
-    // A copy of the line template "RealPanel/UseInfo/Item" in the result grid, its "Label"
-    // given `text`, at the grid's origin; the lines before it move down one cell.
+    void FindChildObjs();
+    void AddClickEvent();
+    void NoPurchaseLeft();
     void AddResultLine(const std::string& text);
+    // Moves the line's icon `child` right by the printed width of the text before `word`, and
+    // replaces the word by eight spaces; false when the text lacks the word.
+    bool PlaceIcon(engine::Transform* line, std::string& text, const std::string& word, const char* child);
 
     std::shared_ptr<QueryGoldBuyResp> resp;
     std::vector<std::string> resultLines_;
+    engine::Ref<engine::GameObject> conUseBtn, useBtn, closeBtn, infoObj, infoItem, conUseDialog, conUseOkBtn,
+        conUseCancelBtn, showMoneyPanel;
+    engine::Ref<widgets::UILabel> numLabel, goldNumLabel, moneyNumLabel, infoTempLabel, conUseNumLabel, conUseGoldLabel,
+        conUseMoneyLabel;
+    engine::Ref<widgets::UIGrid> infoGrid;
+    bool found_ = false;
+    bool loggedMissingWord_ = false;
 };
 
 }  // namespace game

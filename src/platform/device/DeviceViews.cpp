@@ -692,8 +692,10 @@ void UIApplication::Reset() {
 // ---- the notification centre ----
 
 NotificationCenter& NotificationCenter::defaultCenter() {
-    static NotificationCenter center;
-    return center;
+    // Never destroyed: an observer still alive when the process exits (a timer's target, the
+    // windows' statics) stops observing in its destructor, which may be after this one's turn.
+    static NotificationCenter* center = new NotificationCenter;
+    return *center;
 }
 
 void NotificationCenter::addObserver(const void* observer, std::string name, Handler handler, const void* sender) {
@@ -807,7 +809,10 @@ void SystemKeyboard::EngineKeyboardClosed() {
 }
 
 void SystemKeyboard::Focus(UITextField* field) {
+    // The field that had the keyboard ends its editing, as on the phone (the keyboard stays).
+    UITextField* previous = focused_;
     focused_ = field;
+    if (previous && previous != field && previous->delegate) previous->delegate->textFieldDidEndEditing(*previous);
     Show();
 }
 

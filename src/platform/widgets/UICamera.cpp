@@ -278,6 +278,8 @@ static engine::CameraProjection ProjectionOf(const UICamera& cam) {
     return p;
 }
 
+engine::CameraProjection UICamera::projection() const { return ProjectionOf(*this); }
+
 Vector3 UICamera::ScreenToWorldPoint(const Vector2& screen) const {
     return ProjectionOf(*this).ScreenToWorldPoint(Vector3(screen.x, screen.y, 0.0f));
 }

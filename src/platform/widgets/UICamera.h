@@ -30,6 +30,10 @@
 #include "platform/engine/Math.h"
 #include "platform/widgets/UIEvents.h"
 
+namespace engine {
+struct CameraProjection;
+}  // namespace engine
+
 namespace widgets {
 
 
@@ -103,6 +107,8 @@ public:
     float effectiveOrthographicSize() const;
     engine::Vector3 ScreenToWorldPoint(const engine::Vector2& screen) const;
     engine::Vector2 WorldToScreenPoint(const engine::Vector3& world) const;
+    // The projection both conversions use, for a caller converting many points at once.
+    engine::CameraProjection projection() const;
     // World point to viewport space (0..1 across the screen each way; z the camera distance).
     engine::Vector3 WorldToViewportPoint(const engine::Vector3& world) const;
 

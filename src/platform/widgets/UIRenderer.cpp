@@ -5,10 +5,12 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <typeinfo>
 #include <unordered_map>
 
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/GlyphRasterizer.h"
 #include "platform/engine/Resources.h"
@@ -204,6 +206,9 @@ public:
         return f;
     }
 
+    // v / 255 for v in 0..65535, without a division.
+    static int Div255(int v) { return (v + 1 + (v >> 8)) >> 8; }
+
     // Source over destination, straight alpha, a in 0..255.
     static void Blend(uint8_t* d, int r, int g, int b, int a) {
         if (a <= 0) return;
@@ -212,10 +217,10 @@ public:
             return;
         }
         const int ia = 255 - a;
-        d[0] = static_cast<uint8_t>((r * a + d[0] * ia + 127) / 255);
-        d[1] = static_cast<uint8_t>((g * a + d[1] * ia + 127) / 255);
-        d[2] = static_cast<uint8_t>((b * a + d[2] * ia + 127) / 255);
-        d[3] = static_cast<uint8_t>(a + (d[3] * ia + 127) / 255);
+        d[0] = static_cast<uint8_t>(Div255(r * a + d[0] * ia + 127));
+        d[1] = static_cast<uint8_t>(Div255(g * a + d[1] * ia + 127));
+        d[2] = static_cast<uint8_t>(Div255(b * a + d[2] * ia + 127));
+        d[3] = static_cast<uint8_t>(a + Div255(d[3] * ia + 127));
     }
 
     void BlendAt(int x, int y, int r, int g, int b, int a) {
@@ -293,8 +298,8 @@ public:
                     Color bottom = Color::Lerp(col[0], col[3], s), top = Color::Lerp(col[1], col[2], s);
                     k = ToRgba8(Color::Lerp(bottom, top, t));
                 }
-                BlendAt(x, y, (p[0] * k.r + 127) / 255, (p[1] * k.g + 127) / 255, (p[2] * k.b + 127) / 255,
-                        (p[3] * k.a + 127) / 255);
+                BlendAt(x, y, Div255(p[0] * k.r + 127), Div255(p[1] * k.g + 127), Div255(p[2] * k.b + 127),
+                        Div255(p[3] * k.a + 127));
             }
         }
     }
@@ -315,6 +320,10 @@ public:
         int validBegin = x1, validEnd = x0;
         for (int x = x0; x < x1; ++x)
             if (columns_[x - x0] >= 0) validBegin = std::min(validBegin, x), validEnd = x + 1;
+        // The last row copied from the sheet and the texel row it came from: a stretched sprite
+        // samples one texel row for several image rows, which are then the same bytes.
+        const uint8_t* copiedRow = nullptr;
+        int copiedTy = -1;
         for (int y = y0; y < y1; ++y) {
             const float t = (y + 0.5f - c0.y) / ey;
             if (t < 0 || t >= 1) continue;
@@ -325,8 +334,15 @@ public:
             if (white && !soft_ && opaque && validEnd > validBegin) {
                 // Untinted from an opaque rectangle: a plain copy of the sampled texels.
                 uint8_t* row = img_.Row(y);
-                for (int x = validBegin; x < validEnd; ++x)
-                    std::memcpy(row + static_cast<size_t>(x) * 4, texRow + static_cast<size_t>(columns_[x - x0]) * 4, 4);
+                const size_t from = static_cast<size_t>(validBegin) * 4;
+                if (ty == copiedTy) {
+                    std::memcpy(row + from, copiedRow + from, static_cast<size_t>(validEnd - validBegin) * 4);
+                } else {
+                    for (int x = validBegin; x < validEnd; ++x)
+                        std::memcpy(row + static_cast<size_t>(x) * 4,
+                                    texRow + static_cast<size_t>(columns_[x - x0]) * 4, 4);
+                }
+                copiedRow = row, copiedTy = ty;
                 continue;
             }
             if (white && !soft_) {
@@ -346,8 +362,8 @@ public:
                 const uint8_t* p = texRow + static_cast<size_t>(tx) * 4;
                 int r = p[0], g = p[1], b = p[2], a = p[3];
                 if (!white) {
-                    r = (r * k.r + 127) / 255, g = (g * k.g + 127) / 255, b = (b * k.b + 127) / 255;
-                    a = (a * k.a + 127) / 255;
+                    r = Div255(r * k.r + 127), g = Div255(g * k.g + 127), b = Div255(b * k.b + 127);
+                    a = Div255(a * k.a + 127);
                 }
                 if (soft_) a = static_cast<int>(std::lround(a * Soft(x, y)));
                 Blend(d, r, g, b, a);
@@ -395,7 +411,7 @@ public:
                 for (int x = x0; x < x1; ++x) {
                     const int i = columns_[x - x0];
                     if (i < 0 || row[i] == 0) continue;
-                    BlendAt(x, y, k.r, k.g, k.b, (k.a * row[i] + 127) / 255);
+                    BlendAt(x, y, k.r, k.g, k.b, Div255(k.a * row[i] + 127));
                 }
                 continue;
             }
@@ -403,7 +419,7 @@ public:
             for (int x = x0; x < x1; ++x, d += 4) {
                 const int i = columns_[x - x0];
                 if (i < 0 || row[i] == 0) continue;
-                Blend(d, k.r, k.g, k.b, (k.a * row[i] + 127) / 255);
+                Blend(d, k.r, k.g, k.b, Div255(k.a * row[i] + 127));
             }
         }
     }
@@ -444,11 +460,16 @@ private:
 
 // ---- projection ----
 
+// The camera's projection is taken once per picture (finding it walks the camera's parents).
 struct Projector {
-    const UICamera* camera = nullptr;
+    Projector(const UICamera* camera, float height) : height(height) {
+        if (camera != nullptr) projection = camera->projection();
+    }
+    std::optional<engine::CameraProjection> projection;
     float height = 0;
     Vector2 operator()(const Vector3& world) const {
-        Vector2 s = camera != nullptr ? camera->WorldToScreenPoint(world) : Vector2(world.x, world.y);
+        if (!projection) return Vector2(world.x, height - world.y);
+        const Vector3 s = projection->WorldToScreenPoint(world);
         return Vector2(s.x, height - s.y);
     }
 };
@@ -798,7 +819,7 @@ std::optional<PixelImage> UIRenderer::Render(const UICamera* camera, int width, 
         return std::nullopt;
     }
     if (camera == nullptr) camera = UICamera::mainCamera();
-    Projector project{camera, static_cast<float>(height)};
+    Projector project(camera, static_cast<float>(height));
     const engine::Transform* root = camera != nullptr ? camera->transform()->root() : nullptr;
     if (ScenePainterSlot()) ScenePainterSlot()(*img);
     Canvas canvas(*img);

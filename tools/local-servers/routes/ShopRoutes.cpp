@@ -81,17 +81,29 @@ void AddShopRoutes(std::vector<Route>& routes, const WorldState& s) {
         auto r = peers::shop::Store(w->storeType, w->currencyType, st.purse[w->currencyType], refresh, slots);
         for (size_t k = 0; k < w->items.size(); ++k) r->getList()[k]->setPosition(w->items[k].position);
         r->setBuyNum(st.refreshes[w->storeType]);
+        if (w->leaveIn > 0) r->setLeaveTime(NowMs() + int64_t{w->leaveIn} * 1000);
         return Replies{{0xA102, r}};
     });
     Add<game::RefreshStoreReq>(routes, 0xA103, "shops", [state, store](const game::RefreshStoreReq& req) {
         ShopState& st = state();
         const WorldStore* w = req.getStoreType() >= 0 && req.getStoreType() <= 255 ? store(req.getStoreType()) : nullptr;
-        if (!w || st.purse[kGold] < w->refreshCost)
-            return Replies{{0xA104, peers::shop::Refreshed(kRefused, req.getStoreType(), kGold, 0)}};
-        st.purse[kGold] -= w->refreshCost;
+        if (!w) return Replies{{0xA104, peers::shop::Refreshed(kRefused, req.getStoreType(), kGold, 0)}};
+        // The price of the next paid refresh: its own entry, the last one beyond the list.
+        const auto paid = static_cast<size_t>(st.refreshes[w->storeType]);
+        const int32_t price = w->refreshPrices.empty() ? w->refreshCost
+                                                       : w->refreshPrices[std::min(paid, w->refreshPrices.size() - 1)];
+        if (st.purse[kGold] < price) return Replies{{0xA104, peers::shop::Refreshed(kRefused, req.getStoreType(), kGold, 0)}};
+        st.purse[kGold] -= price;
         ++st.refreshes[w->storeType];
         st.bought[w->storeType].clear();
-        return Replies{{0xA104, peers::shop::Refreshed(1, req.getStoreType(), kGold, -w->refreshCost)}};
+        // The refreshed goods follow as the store's new offer.
+        std::vector<peers::shop::Slot> slots;
+        for (const WorldStoreItem& i : w->items) slots.push_back({i.id, i.itemNo, i.itemNum, i.costType, i.costNum, 0});
+        const int64_t next = w->refreshIn > 0 ? NowMs() + int64_t{w->refreshIn} * 1000 : 0;
+        auto offer = peers::shop::Store(w->storeType, w->currencyType, st.purse[w->currencyType], next, slots);
+        offer->setBuyNum(st.refreshes[w->storeType]);
+        if (w->leaveIn > 0) offer->setLeaveTime(NowMs() + int64_t{w->leaveIn} * 1000);
+        return Replies{{0xA104, peers::shop::Refreshed(1, req.getStoreType(), kGold, -price)}, {0xA102, offer}};
     });
     Add<game::BuyReq>(routes, 0xA105, "shops", [state, store](const game::BuyReq& req) {
         ShopState& st = state();
@@ -166,9 +178,18 @@ void AddShopRoutes(std::vector<Route>& routes, const WorldState& s) {
         made += n;
         st.purse[kGold] -= int64_t{buy->price} * n;
         if (type == kBuyMoney) {
-            st.purse[kMoney] += int64_t{buy->gain} * n;
-            const auto gained = static_cast<int32_t>(std::min<int64_t>(int64_t{buy->gain} * n, INT32_MAX));
-            return Replies{{0xD109, peers::shop::GoldBought(type, n, buy->price, buy->gain, kMoney, gained)}};
+            auto reply = peers::shop::GoldBought(type, n, buy->price, buy->gain, kMoney, 0);
+            // Each purchase's critical multiplier in turn, the silver multiplied by it.
+            int64_t gained = 0;
+            for (int32_t k = 0; k < n; ++k) {
+                const size_t purchase = static_cast<size_t>(made - n + k);
+                const float mul = world->moneyMuls.empty() ? 1.0f : world->moneyMuls[purchase % world->moneyMuls.size()];
+                reply->getList()[static_cast<size_t>(k)]->setMul(mul);
+                gained += static_cast<int64_t>(static_cast<double>(buy->gain) * std::max(mul, 1.0f));
+            }
+            st.purse[kMoney] += gained;
+            reply->setSourceChange(static_cast<int32_t>(std::min<int64_t>(gained, INT32_MAX)));
+            return Replies{{0xD109, reply}};
         }
         if (type == kBuySkillPoints) {
             const int32_t tech = GainSkillPoints(*s, buy->gain);

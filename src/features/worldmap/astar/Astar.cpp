@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <span>
 #include <utility>
+
+#include "features/worldmap/astar/GameMap.h"
 
 namespace game::Astar {
 
@@ -47,12 +50,13 @@ int AStarPathFinder::Node::CompareTo(const Node& other) const {
     return a < b ? -1 : a > b ? 1 : 0;
 }
 
-// The open list: (f, node) entries, lowest f first; equal f in no settled order, as the sorted
-// list had none. Entries whose f is a whole number below kBucketLimit (every f of the grid map's
-// costs with the Manhattan estimate) go into buckets by f, a list per value and a bit per
-// non-empty bucket; any other f goes into a binary heap. A node leaving the open list early (a
-// cheaper way found) only changes its list mark: its entry stays and is dropped when it comes
-// first, as is every entry whose node is no longer open or was added again with another f.
+// The open list, lowest f first; equal f in no settled order, as the sorted list had none (the
+// newest first, as it happens). A node whose f is a whole number below kBucketLimit (every f of
+// the grid map's costs with the Manhattan estimate) is linked into the bucket of its f, a list
+// through the nodes per value with a bit per non-empty bucket, and unlinked when it leaves the
+// list. A node of any other f goes into a binary heap of (f, node) entries; leaving early (a
+// cheaper way found) only changes its list mark, and its entry is dropped when it comes first,
+// as is every entry whose node is no longer open or was added again with another f.
 struct AStarPathFinder::Open {
     static constexpr float kBucketLimit = 1 << 20;
     struct Entry {
@@ -60,38 +64,17 @@ struct AStarPathFinder::Open {
         uint32_t node;
         bool operator<(const Entry& other) const { return f > other.f; }  // a max-heap of this order
     };
-    struct Linked {
-        uint32_t node;
-        int32_t next;
-    };
     std::vector<Entry> heap;
-    std::vector<Linked> pool;    // the buckets' entries
-    std::vector<int32_t> heads;  // per f: the bucket's newest entry in pool, -1 when empty
+    std::vector<int32_t> heads;  // per f: the bucket's newest node, -1 when empty
     std::vector<uint64_t> bits;  // per f: the bucket is not empty
     size_t lowWord = 0;          // no bit is set in a word below this one
 
+    static bool Bucketed(float f) { return f >= 0 && f < kBucketLimit && static_cast<float>(static_cast<int32_t>(f)) == f; }
     void Clear() {
         heap.clear();
-        pool.clear();
         std::fill(heads.begin(), heads.end(), -1);
         std::fill(bits.begin(), bits.end(), 0);
         lowWord = bits.size();
-    }
-    void Push(float f, uint32_t node) {
-        if (!(f >= 0 && f < kBucketLimit && static_cast<float>(static_cast<int32_t>(f)) == f)) {
-            heap.push_back({f, node});
-            std::push_heap(heap.begin(), heap.end());
-            return;
-        }
-        const size_t at = static_cast<size_t>(f);
-        if (at >= heads.size()) {
-            heads.resize(std::max(at + 1, heads.size() * 2), -1);
-            bits.resize((heads.size() + 63) / 64, 0);
-        }
-        pool.push_back({node, heads[at]});
-        heads[at] = static_cast<int32_t>(pool.size() - 1);
-        bits[at / 64] |= uint64_t{1} << (at % 64);
-        lowWord = std::min(lowWord, at / 64);
     }
     // The lowest non-empty bucket, or -1.
     int64_t LowestBucket() {
@@ -99,9 +82,10 @@ struct AStarPathFinder::Open {
             if (bits[lowWord]) return static_cast<int64_t>(lowWord * 64 + static_cast<size_t>(std::countr_zero(bits[lowWord])));
         return -1;
     }
-    void PopBucket(size_t at) {
-        heads[at] = pool[static_cast<size_t>(heads[at])].next;
-        if (heads[at] < 0) bits[at / 64] &= ~(uint64_t{1} << (at % 64));
+    // Room for the bucket of that f.
+    [[gnu::noinline]] void Grow(size_t at) {
+        heads.resize(std::max(at + 1, heads.size() * 2), -1);
+        bits.resize((heads.size() + 63) / 64, 0);
     }
     void PopHeap() {
         std::pop_heap(heap.begin(), heap.end());
@@ -125,32 +109,109 @@ AStarPathFinder::AStarPathFinder(TileBasedMap& map, int32_t maxSearchDistance, b
 
 AStarPathFinder::~AStarPathFinder() = default;
 
-AStarPathFinder::Node* AStarPathFinder::getFirstInOpen() {
-    const auto live = [&](uint32_t index, float f) {
-        const Node& n = nodes[index];
-        return n.list == Node::List::Open && n.f() == f;
-    };
+inline AStarPathFinder::Node* AStarPathFinder::getFirstInOpen() {
     Node* inBuckets = nullptr;
-    for (int64_t at; !inBuckets && (at = open->LowestBucket()) >= 0;) {
-        const uint32_t index = open->pool[static_cast<size_t>(open->heads[static_cast<size_t>(at)])].node;
-        if (live(index, static_cast<float>(at)))
-            inBuckets = &nodes[index];
-        else
-            open->PopBucket(static_cast<size_t>(at));
-    }
-    while (!open->heap.empty() && !live(open->heap.front().node, open->heap.front().f)) open->PopHeap();
+    if (const int64_t at = open->LowestBucket(); at >= 0) inBuckets = &nodes[static_cast<size_t>(open->heads[static_cast<size_t>(at)])];
+    if (open->heap.empty()) return inBuckets;
+    const auto live = [&](const Open::Entry& e) {
+        const Node& n = nodes[e.node];
+        return n.list == Node::List::Open && n.f() == e.f;
+    };
+    while (!open->heap.empty() && !live(open->heap.front())) open->PopHeap();
     if (open->heap.empty()) return inBuckets;
     Node* inHeap = &nodes[open->heap.front().node];
     return !inBuckets || inHeap->f() < inBuckets->f() ? inHeap : inBuckets;
 }
 
-void AStarPathFinder::addToOpen(Node* n) {
+inline void AStarPathFinder::addToOpen(Node* n) {
     n->list = Node::List::Open;
-    open->Push(n->f(), static_cast<uint32_t>(n - nodes.data()));
+    const float f = n->f();
+    const uint32_t index = static_cast<uint32_t>(n - nodes.data());
+    n->bucketed = Open::Bucketed(f);
+    if (!n->bucketed) {
+        open->heap.push_back({f, index});
+        std::push_heap(open->heap.begin(), open->heap.end());
+        return;
+    }
+    const size_t at = static_cast<size_t>(f);
+    if (at >= open->heads.size()) open->Grow(at);
+    int32_t& head = open->heads[at];
+    n->previous = -1;
+    n->next = head;
+    if (head >= 0) nodes[static_cast<size_t>(head)].previous = static_cast<int32_t>(index);
+    head = static_cast<int32_t>(index);
+    open->bits[at / 64] |= uint64_t{1} << (at % 64);
+    if (at / 64 < open->lowWord) open->lowWord = at / 64;
 }
 
-void AStarPathFinder::removeFromOpen(Node* n) {
-    if (n->list == Node::List::Open) n->list = Node::List::None;
+inline void AStarPathFinder::removeFromOpen(Node* n) {
+    if (n->list != Node::List::Open) return;
+    n->list = Node::List::None;
+    if (!n->bucketed) return;  // its heap entry is dropped when it comes first
+    // Its f is the one it was linked with: a node's cost changes only out of the open list.
+    const size_t at = static_cast<size_t>(n->f());
+    if (n->previous >= 0) {
+        nodes[static_cast<size_t>(n->previous)].next = n->next;
+    } else {
+        open->heads[at] = n->next;
+        if (n->next < 0) open->bits[at / 64] &= ~(uint64_t{1} << (at % 64));
+    }
+    if (n->next >= 0) nodes[static_cast<size_t>(n->next)].previous = n->previous;
+}
+
+template <bool kDiagonal, class Cells, class Estimate>
+void AStarPathFinder::Search(const Cells& cells, const Estimate& estimate, const Node& target, int32_t tx, int32_t ty) {
+    // The neighbours by x, then y, each from -1 to 1; the diagonal ones only when allowed.
+    struct Way {
+        int32_t dx, dy;
+        ptrdiff_t offset;  // in nodes
+    };
+    const ptrdiff_t h = height;
+    const Way all[] = {{-1, -1, -h - 1}, {-1, 0, -h}, {-1, 1, -h + 1}, {0, -1, -1},
+                       {0, 1, 1},        {1, -1, h - 1}, {1, 0, h},   {1, 1, h + 1}};
+    const Way straight[] = {{-1, 0, -h}, {0, -1, -1}, {0, 1, 1}, {1, 0, h}};
+    const Way* const ways = kDiagonal ? all : straight;
+    constexpr int kWays = kDiagonal ? 8 : 4;
+    int32_t maxDepth = 0;
+    while (maxDepth < maxSearchDistance) {
+        Node* current = getFirstInOpen();
+        if (!current || current == &target) break;
+        removeFromOpen(current);
+        addToClosed(current);
+        // The current node read once (the stores below are to other nodes).
+        const int32_t cx = current->x, cy = current->y, depth = current->depth + 1;
+        const float cost = current->cost;
+        const ptrdiff_t at = current - nodes.data();
+        // Away from the edges every neighbour is on the grid.
+        const bool interior = cx > 0 && cy > 0 && cx < width - 1 && cy < height - 1;
+#pragma GCC unroll 8
+        for (int k = 0; k < kWays; ++k) {
+            const Way& way = ways[k];
+            const int32_t x = cx + way.dx, y = cy + way.dy;
+            if (!interior && (x < 0 || y < 0 || x >= width || y >= height)) continue;
+            const size_t cell = static_cast<size_t>(at + way.offset);
+            Node& neighbour = Touch(cell);
+            if (neighbour.known == 0) {
+                neighbour.known = cells.Blocked(x, y, cell) ? 2 : 1;
+                if (Cells::kMarksOnce && neighbour.known == 1) cells.Visited(x, y, cell);
+            }
+            if (neighbour.known != 1) continue;
+            const float nextStepCost = cost + cells.Cost(cx, cy, x, y);
+            if (!Cells::kMarksOnce) cells.Visited(x, y, cell);
+            if (nextStepCost < neighbour.cost) {
+                if (inOpenList(&neighbour)) removeFromOpen(&neighbour);
+                if (inClosedList(&neighbour)) removeFromClosed(&neighbour);
+            }
+            if (neighbour.list == Node::List::None) {
+                neighbour.cost = nextStepCost;
+                neighbour.heuristic = estimate(x, y, tx, ty);
+                neighbour.depth = depth;  // as setParent(current)
+                neighbour.parent = current;
+                maxDepth = std::max(maxDepth, depth);
+                addToOpen(&neighbour);
+            }
+        }
+    }
 }
 
 bool AStarPathFinder::isValidLocation(const Mover* mover, int32_t sx, int32_t sy, int32_t x, int32_t y) const {
@@ -166,56 +227,68 @@ float AStarPathFinder::getHeuristicCost(const Mover* mover, int32_t x, int32_t y
     return heuristic ? heuristic->getCost(map, mover, x, y, tx, ty) : 0.0f;
 }
 
+namespace {
+
+// What the search asks of the map and the estimate. Any map and estimate are asked through their
+// interfaces; the grid map with the Manhattan estimate (the front door's pair) is asked directly,
+// so the same loop runs without a call per neighbour.
+struct AnyMap {
+    static constexpr bool kMarksOnce = false;  // told of every look, in order
+    TileBasedMap& map;
+    const Mover* mover;
+    bool Blocked(int32_t x, int32_t y, size_t) const { return map.blocked(mover, x, y); }
+    float Cost(int32_t sx, int32_t sy, int32_t tx, int32_t ty) const { return map.getCost(mover, sx, sy, tx, ty); }
+    void Visited(int32_t x, int32_t y, size_t) const { map.pathFinderVisited(x, y); }
+};
+struct AnyEstimate {
+    const AStarHeuristic* heuristic;
+    const TileBasedMap& map;
+    const Mover* mover;
+    float operator()(int32_t x, int32_t y, int32_t tx, int32_t ty) const {
+        return heuristic ? heuristic->getCost(map, mover, x, y, tx, ty) : 0.0f;
+    }
+};
+struct Grid {
+    // The grid's visit mark is a flag per cell: setting it the first time the search finds the
+    // cell free leaves the marks as a call per look would.
+    static constexpr bool kMarksOnce = true;
+    GameMap& map;
+    const UnitMover* unit;
+    bool Blocked(int32_t, int32_t, size_t at) const { return map.BlockedCell(unit, at); }
+    static float Cost(int32_t sx, int32_t sy, int32_t tx, int32_t ty) { return GameMap::StepCost(sx, sy, tx, ty); }
+    void Visited(int32_t, int32_t, size_t at) const { map.VisitCell(at); }
+};
+struct ManhattanEstimate {
+    const ManhattanHeuristic& heuristic;
+    const TileBasedMap& map;
+    float operator()(int32_t x, int32_t y, int32_t tx, int32_t ty) const {
+        return heuristic.getCost(map, nullptr, x, y, tx, ty);
+    }
+};
+
+}  // namespace
+
 std::optional<Path> AStarPathFinder::findPath(const Mover* mover, int32_t sx, int32_t sy, int32_t tx, int32_t ty) {
     if (map.blocked(mover, tx, ty)) return std::nullopt;
     const auto inside = [&](int32_t x, int32_t y) { return x >= 0 && y >= 0 && x < width && y < height; };
     if (!inside(sx, sy) || !inside(tx, ty)) return std::nullopt;
-    Node& start = node(sx, sy);
-    Node& target = node(tx, ty);
-    start.cost = 0;
-    start.depth = 0;
-    if (searched)
-        for (Node& n : nodes) n.list = Node::List::None;
-    searched = true;
-    blockedCache.assign(nodes.size(), 0);
-    blockedCache[static_cast<size_t>(&start - nodes.data())] = 1;  // the start is always a valid place
+    if (++search == 0) {  // the numbers wrapped: no node may look current
+        for (Node& n : nodes) n.search = 0;
+        search = 1;
+    }
+    Node& start = Touch(Index(sx, sy));
+    Node& target = Touch(Index(tx, ty));
+    start.known = 1;  // the start is always a valid place
     open->Clear();
     addToOpen(&start);
-    target.parent = nullptr;
-    // The neighbours by x, then y, each from -1 to 1; the diagonal ones only when allowed.
-    static constexpr std::pair<int32_t, int32_t> kAll[] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1},
-                                                           {0, 1},   {1, -1}, {1, 0},  {1, 1}};
-    static constexpr std::pair<int32_t, int32_t> kStraight[] = {{-1, 0}, {0, -1}, {0, 1}, {1, 0}};
-    const std::span<const std::pair<int32_t, int32_t>> neighbours =
-        allowDiagMovement ? std::span<const std::pair<int32_t, int32_t>>(kAll) : std::span<const std::pair<int32_t, int32_t>>(kStraight);
-    int32_t maxDepth = 0;
-    while (maxDepth < maxSearchDistance) {
-        Node* current = getFirstInOpen();
-        if (!current || current == &target) break;
-        removeFromOpen(current);
-        addToClosed(current);
-        for (const auto& [dx, dy] : neighbours) {
-            const int32_t x = current->x + dx, y = current->y + dy;
-            if (x < 0 || y < 0 || x >= width || y >= height) continue;
-            const size_t at = static_cast<size_t>(x) * static_cast<size_t>(height) + static_cast<size_t>(y);
-            uint8_t& known = blockedCache[at];
-            if (known == 0) known = map.blocked(mover, x, y) ? 2 : 1;
-            if (known != 1) continue;
-            const float nextStepCost = current->cost + getMovementCost(mover, current->x, current->y, x, y);
-            Node& neighbour = nodes[at];
-            map.pathFinderVisited(x, y);
-            if (nextStepCost < neighbour.cost) {
-                if (inOpenList(&neighbour)) removeFromOpen(&neighbour);
-                if (inClosedList(&neighbour)) removeFromClosed(&neighbour);
-            }
-            if (!inOpenList(&neighbour) && !inClosedList(&neighbour)) {
-                neighbour.cost = nextStepCost;
-                neighbour.heuristic = getHeuristicCost(mover, x, y, tx, ty);
-                maxDepth = std::max(maxDepth, neighbour.setParent(current));
-                addToOpen(&neighbour);
-            }
-        }
-    }
+    auto* grid = dynamic_cast<GameMap*>(&map);
+    const auto* manhattan = dynamic_cast<const ManhattanHeuristic*>(heuristic.get());
+    if (grid && manhattan && allowDiagMovement)
+        Search<true>(Grid{*grid, mover ? mover->AsUnitMover() : nullptr}, ManhattanEstimate{*manhattan, map}, target, tx, ty);
+    else if (allowDiagMovement)
+        Search<true>(AnyMap{map, mover}, AnyEstimate{heuristic.get(), map, mover}, target, tx, ty);
+    else
+        Search<false>(AnyMap{map, mover}, AnyEstimate{heuristic.get(), map, mover}, target, tx, ty);
     if (!target.parent) return std::nullopt;
     // The parents lead back to the start; a loop through a start re-reached as a neighbour is
     // bounded by the cells. Gathered backwards, then turned.

@@ -3,8 +3,8 @@
 // finder. The finder expands the open node of lowest f first (equal f in no settled order), takes
 // neighbours for dx = -1, 0, 1 then dy = -1, 0, 1, and bounds the search by the depth (steps from
 // the start) of the deepest node reached, not by the nodes expanded. A blocked target gives no
-// path before any search; the start cell always counts as valid, blocked or not. One finder per
-// search: its nodes keep their values.
+// path before any search; the start cell always counts as valid, blocked or not. A finder may run
+// many searches, each as a new finder would (its nodes are made new as the search reaches them).
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -109,9 +109,17 @@ public:
         float heuristic = 0;
         int32_t depth = 0;
         Node* parent = nullptr;
+        // The search that last touched the node: a node of an earlier search counts as new.
+        uint32_t search = 0;
         // Which list holds the node (never both).
         enum class List : uint8_t { None, Open, Closed };
         List list = List::None;
+        bool bucketed = false;  // open: linked into the open list's bucket of its f
+        int32_t previous = -1, next = -1;  // open and bucketed: its neighbours in the bucket
+        // The map's answer for the cell in this search, asked once (nothing changes the map while
+        // a search runs): 0 not asked yet, 1 free, 2 blocked; the start counts as free, as
+        // isValidLocation has it.
+        uint8_t known = 0;
         float f() const { return cost + heuristic; }
         int32_t setParent(Node* p);
         int CompareTo(const Node& other) const;
@@ -129,6 +137,9 @@ public:
 
 private:
     struct Open;
+    // The search loop, asking the map through `cells` and estimating through `estimate`.
+    template <bool kDiagonal, class Cells, class Estimate>
+    void Search(const Cells& cells, const Estimate& estimate, const Node& target, int32_t tx, int32_t ty);
     Node* getFirstInOpen();
     void addToOpen(Node* node);
     bool inOpenList(const Node* node) const { return node->list == Node::List::Open; }
@@ -136,7 +147,21 @@ private:
     void addToClosed(Node* node) { node->list = Node::List::Closed; }
     bool inClosedList(const Node* node) const { return node->list == Node::List::Closed; }
     void removeFromClosed(Node* node) { node->list = Node::List::None; }
-    Node& node(int32_t x, int32_t y) { return nodes[static_cast<size_t>(x) * static_cast<size_t>(height) + static_cast<size_t>(y)]; }
+    // The node at that index, made new when an earlier search last touched it.
+    Node& Touch(size_t at) {
+        Node& n = nodes[at];
+        if (n.search != search) {
+            n.search = search;
+            n.cost = 0;
+            n.heuristic = 0;
+            n.depth = 0;
+            n.parent = nullptr;
+            n.list = Node::List::None;
+            n.known = 0;
+        }
+        return n;
+    }
+    size_t Index(int32_t x, int32_t y) const { return static_cast<size_t>(x) * static_cast<size_t>(height) + static_cast<size_t>(y); }
 
     TileBasedMap& map;
     int32_t maxSearchDistance;
@@ -144,11 +169,9 @@ private:
     std::shared_ptr<const AStarHeuristic> heuristic;
     int32_t width, height;
     std::vector<Node> nodes;
-    // Per search, the map's answer for each cell, asked once (nothing changes the map while a
-    // search runs): 0 not asked yet, 1 free, 2 blocked; the start counts as free, as
-    // isValidLocation has it.
-    std::vector<uint8_t> blockedCache;
-    bool searched = false;
+    // The current search's number; a node whose own number differs starts this search afresh,
+    // as in a new finder (so a search costs nothing for the cells it never reaches).
+    uint32_t search = 0;
     std::unique_ptr<Open> open;
 };
 

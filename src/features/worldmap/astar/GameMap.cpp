@@ -31,7 +31,7 @@ GameMap::GameMap(std::vector<uint8_t> terrainIn, std::vector<float> elevationIn,
       HEIGHT(std::max(0, height)),
       terrain(std::move(terrainIn)),
       units(static_cast<size_t>(WIDTH) * static_cast<size_t>(HEIGHT)),
-      occupied(units.size(), 0),
+      marks(units.size(), 0),
       visited(units.size(), 0),
       tileWidth(tileWidth),
       tileHeight(tileHeight),
@@ -40,24 +40,10 @@ GameMap::GameMap(std::vector<uint8_t> terrainIn, std::vector<float> elevationIn,
       elevation(std::move(elevationIn)) {
     terrain.resize(units.size(), 0);
     elevation.resize(units.size(), 0.0f);
+    for (size_t at = 0; at < terrain.size(); ++at) marks[at] = WallMark(terrain[at]);
 }
 
 void GameMap::clearVisited() { std::fill(visited.begin(), visited.end(), 0); }
-
-bool GameMap::blocked(const Astar::Mover* mover, int32_t x, int32_t y) const {
-    const UnitMover* unit = mover ? mover->AsUnitMover() : nullptr;
-    if (!unit) return true;
-    if (x < 0 || x >= WIDTH || y < 0 || y >= HEIGHT) return true;
-    const uint8_t code = terrain[Index(x, y)];
-    if (code == 1 || code == 9) return true;
-    if (unit->isMoveFlag()) return false;
-    if (!occupied[Index(x, y)]) return false;
-    return units[Index(x, y)] != unit->getType();
-}
-
-float GameMap::getCost(const Astar::Mover*, int32_t sx, int32_t sy, int32_t tx, int32_t ty) const {
-    return sx == tx || sy == ty ? 10.0f : 14.0f;
-}
 
 std::vector<engine::Vector2> GameMap::getNodesUnderPoint(double xPos, double yPos,
                                                          const std::vector<engine::Vector2>* exception) const {
@@ -95,11 +81,16 @@ bool GameMap::hasBarrier(int32_t startX, int32_t startY, int32_t endX, int32_t e
     if (startX == endX && startY == endY) return false;
     const engine::Vector2 p1(static_cast<float>(startX), static_cast<float>(startY));
     const engine::Vector2 p2(static_cast<float>(endX), static_cast<float>(endY));
-    const UnitMover probe("", 0, false);
+    // The cells getNodesUnderPoint gives for the point, without building its list.
     auto blockedUnder = [&](double x, double y) {
-        for (const engine::Vector2& c : getNodesUnderPoint(x, y, nullptr))
-            if (blocked(&probe, static_cast<int32_t>(c.x), static_cast<int32_t>(c.y))) return true;
-        return false;
+        const bool xWhole = std::isfinite(x) && x == std::trunc(x);  // as fmod(x, 1) == 0
+        const bool yWhole = std::isfinite(y) && y == std::trunc(y);
+        const int64_t cx = Trunc(x), cy = Trunc(y);
+        if (xWhole && yWhole)
+            return BlocksLine(cx - 1, cy - 1) || BlocksLine(cx, cy - 1) || BlocksLine(cx - 1, cy) || BlocksLine(cx, cy);
+        if (xWhole) return BlocksLine(cx - 1, cy) || BlocksLine(cx, cy);
+        if (yWhole) return BlocksLine(cx, cy - 1) || BlocksLine(cx, cy);
+        return BlocksLine(cx, cy);
     };
     const bool alongX = std::abs(endX - startX) > std::abs(endY - startY);
     const int32_t from = alongX ? std::min(startX, endX) : std::min(startY, endY);
@@ -134,6 +125,12 @@ bool GameMap::isGridVertex(const engine::Vector3& v) const {
     return std::fmod(v.x - offsetX, tileWidth) == 0.0f && std::fmod(v.z - offsetZ, tileHeight) == 0.0f;
 }
 
+Astar::AStarPathFinder& GameMap::Finder() {
+    if (!kept.finder)
+        kept.finder = std::make_unique<Astar::AStarPathFinder>(*this, 500, true, std::make_shared<Astar::ManhattanHeuristic>(10));
+    return *kept.finder;
+}
+
 // ---- the front door ---------------------------------------------------------------------------
 
 std::optional<Astar::Path> PathFinderUtil::findPath(GameMap& map, const engine::Vector2& start, const engine::Vector2& end,
@@ -145,8 +142,7 @@ std::optional<Astar::Path> PathFinderUtil::findPath(GameMap& map, const engine::
         path.appendStep(ex, ey);
         return path;
     }
-    Astar::AStarPathFinder finder(map, 500, true, std::make_shared<Astar::ManhattanHeuristic>(10));
-    std::optional<Astar::Path> path = finder.findPath(&mover, sx, sy, ex, ey);
+    std::optional<Astar::Path> path = map.Finder().findPath(&mover, sx, sy, ex, ey);
     if (path && isFloyd) floyd(map, &*path, &mover);
     if (!path) {
         Logger::LogError("-------寻不到路：" + mover.getType() + ", " + VectorText(start) + ", " + VectorText(end));

@@ -1,0 +1,144 @@
+#include "peers/StoreScripts.h"
+
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "peers/HttpPeer.h"
+#include "ui/StringUtils.h"
+
+namespace peers {
+
+struct StoreScripts::State {
+    mutable std::mutex mutex;
+    Options options;
+    std::map<std::string, std::string> passportSessions;  // session -> aid
+    std::map<std::string, std::string> identities;        // identity -> aid
+    int made = 0;
+};
+
+namespace {
+
+std::string Param(const HttpPeer::Request& r, const std::string& name) {
+    auto it = r.params.find(name);
+    return it == r.params.end() ? std::string() : it->second;
+}
+
+HttpPeer::Reply Json(const nlohmann::ordered_json& body) {
+    return HttpPeer::Reply{200, body.dump(), "application/json;charset=UTF-8"};
+}
+
+nlohmann::ordered_json Passport(int code, const char* message) {
+    nlohmann::ordered_json j;
+    j["msgcode"] = code;
+    j["message"] = message;
+    return j;
+}
+
+nlohmann::ordered_json Store(int code, const char* msg) {
+    nlohmann::ordered_json j;
+    j["code"] = code;
+    j["msg"] = msg;
+    return j;
+}
+
+// Upper- or lower-case hex of UTF-8 bytes back to the text; "" when it is no hex.
+std::string FromHex(const std::string& hex) {
+    if (hex.size() % 2) return {};
+    std::string out;
+    for (size_t i = 0; i < hex.size(); i += 2) {
+        int v = 0;
+        for (size_t k = 0; k < 2; ++k) {
+            const char c = hex[i + k];
+            v <<= 4;
+            if (c >= '0' && c <= '9') v |= c - '0';
+            else if (c >= 'A' && c <= 'F') v |= c - 'A' + 10;
+            else if (c >= 'a' && c <= 'f') v |= c - 'a' + 10;
+            else return {};
+        }
+        out += static_cast<char>(v);
+    }
+    return out;
+}
+
+}  // namespace
+
+StoreScripts::StoreScripts(Options options) : state_(std::make_shared<State>()) {
+    state_->options = std::move(options);
+}
+
+StoreScripts::~StoreScripts() = default;
+
+std::string StoreScripts::Signature(const std::string& accessPassword, const std::string& seed,
+                                    const std::string& hexAccount, const std::string& pwd, const std::string& uuid) {
+    return game::StringUtils::MD5("116" + accessPassword + "6" + hexAccount + pwd + uuid + "36" + "json" + seed);
+}
+
+void StoreScripts::AddSession(const std::string& identity, const std::string& aid) {
+    std::lock_guard lock(state_->mutex);
+    state_->identities[identity] = aid;
+}
+
+bool StoreScripts::SessionLive(const std::string& identity) const {
+    std::lock_guard lock(state_->mutex);
+    return state_->identities.count(identity) > 0;
+}
+
+void StoreScripts::Serve(HttpPeer& http, const std::string& base) {
+    std::shared_ptr<State> state = state_;
+    http.OnRequest(base + kAppKeyPath, [state](const HttpPeer::Request& r) {
+        std::lock_guard lock(state->mutex);
+        const Options& o = state->options;
+        const bool key = o.appKey.empty() ? !Param(r, "appKey").empty() : Param(r, "appKey") == o.appKey;
+        const bool id = o.appId.empty() ? !Param(r, "appId").empty() : Param(r, "appId") == o.appId;
+        return Json({{"code", 0}, {"val", key && id ? "1" : "0"}});
+    });
+    http.OnRequest(base + kPassportPath, [state](const HttpPeer::Request& r) {
+        std::lock_guard lock(state->mutex);
+        const Options& o = state->options;
+        const std::string hex = Param(r, "account"), pwd = Param(r, "pwd"), uuid = Param(r, "uuid");
+        if (Param(r, "accessId") != "116" || Param(r, "accessType") != "6" || Param(r, "returnType") != "json" ||
+            Param(r, "accessPasswd") != o.accessPassword || Param(r, "gameId") != "36" ||
+            Param(r, "sVerifyStr") != Signature(o.accessPassword, o.accessSeed, hex, pwd, uuid))
+            return Json(Passport(4, "接入参数错误"));
+        const std::string name = FromHex(hex);
+        for (const Account& a : o.accounts) {
+            if (a.name != name) continue;
+            if (game::StringUtils::MD5(a.password) != pwd) return Json(Passport(3, "密码错误"));
+            const std::string session = "ps" + std::to_string(++state->made) + "-" + a.aid;
+            state->passportSessions[session] = a.aid;
+            nlohmann::ordered_json j = Passport(1, "登录成功");
+            j["sessionId"] = session;
+            j["aid"] = a.aid;
+            return Json(j);
+        }
+        return Json(Passport(2, "账号不存在"));
+    });
+    http.OnRequest(base + kLoginPath, [state](const HttpPeer::Request& r) {
+        std::lock_guard lock(state->mutex);
+        const Options& o = state->options;
+        auto session = state->passportSessions.find(Param(r, "cSessionId"));
+        if (session == state->passportSessions.end() || session->second != Param(r, "nUserId"))
+            return Json(Store(1, "登录会话无效"));
+        if (!o.appId.empty() && Param(r, "nAppId") != o.appId) return Json(Store(2, "应用不存在"));
+        const std::string identity = "id" + std::to_string(++state->made) + "-" + session->second;
+        state->identities[identity] = session->second;
+        nlohmann::ordered_json j;
+        j["code"] = 0;
+        j["item"] = {{"cIdentity", identity}, {"nUserId", session->second}};
+        return Json(j);
+    });
+    http.OnRequest(base + kOnlinePath, [state](const HttpPeer::Request& r) {
+        std::lock_guard lock(state->mutex);
+        auto it = state->identities.find(Param(r, "cSessionId"));
+        if (it == state->identities.end() || it->second != Param(r, "nUserId")) return Json(Store(1, "会话已失效"));
+        return Json({{"code", 0}, {"val", it->first}});
+    });
+    http.OnRequest(base + kLogoutPath, [state](const HttpPeer::Request& r) {
+        std::lock_guard lock(state->mutex);
+        state->identities.erase(Param(r, "cIdentity"));
+        return Json({{"code", 0}});
+    });
+}
+
+}  // namespace peers

@@ -1,0 +1,59 @@
+#pragma once
+// The store SDK's services on an HttpPeer (the tests' and the local run's), from a small account
+// table: the app-key check, the passport login, the store login, the online check of a saved
+// session and the log-out, below a base path ("" gives "/passport/generalLogin.do" ...).
+// - app key: {"code": 0, "val": "1"} when the key and id match the table's (any when it names
+//   none), else "val" "0";
+// - passport: the fixed access fields and the signature "sVerifyStr" checked with the access
+//   password and seed; the account's hex decoded; "pwd" the upper-case MD5 of the password:
+//   {"msgcode": 1, "sessionId", "aid"}, else msgcode 2 (unknown account), 3 (wrong password),
+//   4 (bad access values or signature), with a "message";
+// - store login: the passport session of that user id and the app id: {"code": 0, "item":
+//   {"cIdentity", "nUserId"}}, else {"code": 1, "msg"};
+// - online: a live identity of that user id: {"code": 0, "val": identity}, else code 1;
+// - log-out: the identity ends; {"code": 0}.
+// Scripted answers replace a route's by path (tests: refusals, empty sessions). Thread-safe.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace peers {
+
+class HttpPeer;
+
+class StoreScripts {
+public:
+    struct Account {
+        std::string name, password, aid;
+    };
+    struct Options {
+        std::string accessPassword, accessSeed;
+        std::string appKey, appId;  // empty: any
+        std::vector<Account> accounts;
+    };
+    static constexpr const char* kAppKeyPath = "/store/platform/sdk/appkey/exist";
+    static constexpr const char* kPassportPath = "/passport/generalLogin.do";
+    static constexpr const char* kLoginPath = "/store/platform/sdk/login";
+    static constexpr const char* kOnlinePath = "/store/platform/sdk/online";
+    static constexpr const char* kLogoutPath = "/store/platform/sdk/user/logout";
+
+    explicit StoreScripts(Options options);
+    ~StoreScripts();
+    StoreScripts(const StoreScripts&) = delete;
+    StoreScripts& operator=(const StoreScripts&) = delete;
+    // Routes the services on `http` (the routes keep the state; this object may go first).
+    void Serve(HttpPeer& http, const std::string& base = "");
+    // A store identity that is live now (a saved session of an earlier run).
+    void AddSession(const std::string& identity, const std::string& aid);
+    bool SessionLive(const std::string& identity) const;
+    // The signature the passport login must carry.
+    static std::string Signature(const std::string& accessPassword, const std::string& seed,
+                                 const std::string& hexAccount, const std::string& pwd, const std::string& uuid);
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+}  // namespace peers
