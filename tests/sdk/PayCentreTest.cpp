@@ -233,7 +233,14 @@ TEST_F(PayCentre, AWebPaymentIsSignedFollowedToItsReturnPageAndShowsTheSuccessBo
     ASSERT_TRUE(Open());
     ASSERT_TRUE(WaitIdle());
     EXPECT_EQ(Rows(), (std::vector<std::string>{"支付宝+icon", "网页支付+icon", "银联卡支付+icon"}));
-    ASSERT_TRUE(ViewDriver::Tap("网页支付"));
+    // A row is highlighted while a touch rests on it; lifting the touch chooses it.
+    auto* row = dynamic_cast<sdk::PopPayWayCell*>(ViewDriver::Find("网页支付")->superview());
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(ViewDriver::TouchDown(ViewDriver::CenterOf(*row)));
+    EXPECT_TRUE(row->highlighted());
+    EXPECT_EQ(row->contentView->backgroundColor, device::UIColor::colorWithRGBA(248 / 255.0, 239 / 255.0, 210 / 255.0));
+    ViewDriver::TouchUp(ViewDriver::CenterOf(*row));
+    EXPECT_FALSE(row->highlighted());
     EXPECT_EQ(ViewDriver::Text("nameLine"), "购买内容 ： 60 元宝");
     EXPECT_EQ(ViewDriver::Text("accountLine"), "购买账号 ：ann");
     EXPECT_EQ(ViewDriver::Text("paywayLine"), "支付方式 ：网页支付");

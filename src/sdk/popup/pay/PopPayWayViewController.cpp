@@ -43,6 +43,26 @@ void PopPayWayCell::setHighlighted(bool highlighted) {
         highlighted ? device::UIColor::colorWithRGBA(248 / 255.0, 239 / 255.0, 210 / 255.0, 1) : device::UIColor("white");
 }
 
+void PopPayWayCell::awakeFromNib() {
+    // The row's touches are the cell's own: its pictures and texts take none.
+    for (const auto& sub : subviews()) sub->userInteractionEnabled = false;
+}
+
+void PopPayWayCell::touchesBegan(device::CGPoint p) {
+    setHighlighted(true);
+    device::UITableViewCell::touchesBegan(p);
+}
+
+void PopPayWayCell::touchesEnded(device::CGPoint p) {
+    setHighlighted(false);
+    device::UITableViewCell::touchesEnded(p);
+}
+
+void PopPayWayCell::touchesCancelled() {
+    setHighlighted(false);
+    device::UITableViewCell::touchesCancelled();
+}
+
 void ClosePayCentre(device::UIViewController& screen) {
     device::UINavigationController* nav = screen.navigationController();
     if (nav == nullptr) return;

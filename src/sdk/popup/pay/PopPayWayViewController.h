@@ -23,8 +23,13 @@ public:
     std::string className() const override { return "PopPayWayCell"; }
     std::shared_ptr<device::UIImageView> paywayimg;
     std::shared_ptr<device::UILabel> name;
+    // Highlighted while a touch rests on it.
     void setHighlighted(bool highlighted);
     bool highlighted() const { return highlighted_; }
+    void touchesBegan(device::CGPoint p) override;
+    void touchesEnded(device::CGPoint p) override;
+    void touchesCancelled() override;
+    void awakeFromNib() override;
 
 private:
     bool highlighted_ = false;
