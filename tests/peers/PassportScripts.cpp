@@ -57,6 +57,21 @@ bool SignedRight(const Fields& fields, const std::string& seed, bool login) {
     return Lower(Value(fields, "sVerifyStr")) == Md5(text + seed);
 }
 
+std::string Hex(const std::string& s) {
+    static const char* kHex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : s) {
+        out += kHex[c >> 4];
+        out += kHex[c & 15];
+    }
+    return out;
+}
+
+std::string Upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
 HttpPeer::Reply Json(const std::string& body) {
     return {200, body, "application/json"};
 }
@@ -98,6 +113,34 @@ void Serve(HttpPeer& http, std::shared_ptr<State> state, const std::string& pref
             return Json(R"({"msgcode":1,"message":"绑定成功","sessionId":")" + state->session + "\"}");
         }
         return Json(R"({"msgcode":0,"message":"验证码错误","sessionId":")" + state->session + "\"}");
+    });
+}
+
+void ServeAccountOperations(HttpPeer& http, std::shared_ptr<State> state, const std::string& prefix) {
+    http.OnRequest(prefix + "/passport/login/emailAuth.do", [state](const HttpPeer::Request& r) {
+        std::lock_guard guard(state->lock);
+        const Fields fields = InOrder(r.body);
+        if (!SignedRight(fields, state->seed, false)) return Json(kBadSign);
+        const std::string type = Value(fields, "type");
+        if (type == "1") {
+            ++state->emailCodesSent;
+            return Json(R"({"msgcode":1,"message":"邮件已发送","sessionId":")" + state->session + "\"}");
+        }
+        if (type == "2" && Value(fields, "validateCode") == state->emailCode) {
+            state->email = Value(fields, "email");
+            return Json(R"({"msgcode":1,"message":"邮箱绑定成功","sessionId":")" + state->session + "\"}");
+        }
+        return Json(R"({"msgcode":0,"message":"邮箱验证码错误"})");
+    });
+    http.OnRequest(prefix + "/passport/login/updatePwd.do", [state](const HttpPeer::Request& r) {
+        std::lock_guard guard(state->lock);
+        const Fields fields = InOrder(r.body);
+        if (!SignedRight(fields, state->seed, false)) return Json(kBadSign);
+        const std::string expected = state->changedTo.empty() ? Hex(Upper(Md5(state->password))) : state->changedTo;
+        if (Value(fields, "oldpwd") != expected) return Json(R"({"msgcode":0,"message":"旧密码错误"})");
+        state->changedTo = Value(fields, "newpwd");
+        return Json(R"({"msgcode":)" + std::to_string(state->pwdMsgcode) + R"(,"message":"密码修改成功","sessionId":")" +
+                    state->session + "\"}");
     });
 }
 

@@ -6,6 +6,10 @@
 // (type 2). Every request's "sVerifyStr" is checked against the shared seed (either digit
 // case); a bad one is refused with msgcode 0. `dropSessions` answers that many next
 // mobileAuth requests with an empty "sessionId" (the service dropped the session).
+// ServeAccountOperations adds the account screens' two paths (the local run has no opener of
+// them): "/passport/login/emailAuth.do" sends an e-mail code (type 1) or binds `email` with
+// `emailCode` (type 2); "/passport/login/updatePwd.do" changes `password` when "oldpwd" is its
+// digest (hex of the upper-case MD5), answering `pwdMsgcode`.
 // Thread-safe (the peer's threads).
 #include <memory>
 #include <mutex>
@@ -23,6 +27,12 @@ struct State {
     std::string session = "AB";
     std::string aid = "10001";
     std::string mobile;  // the bound number, "" when none
+    std::string emailCode = "135790";
+    std::string email;     // the bound address, "" when none
+    std::string password = "secret1";
+    std::string changedTo;  // the posted "newpwd" of the last change, "" before any
+    int pwdMsgcode = 1;
+    int emailCodesSent = 0;
     int dropSessions = 0;
     int codesSent = 0;
     std::mutex lock;
@@ -30,6 +40,7 @@ struct State {
 
 // Routes the three paths below `prefix` ("" for the host's root).
 void Serve(HttpPeer& http, std::shared_ptr<State> state, const std::string& prefix = "");
+void ServeAccountOperations(HttpPeer& http, std::shared_ptr<State> state, const std::string& prefix = "");
 
 }  // namespace passport
 }  // namespace peers
