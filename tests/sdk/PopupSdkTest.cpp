@@ -50,7 +50,12 @@ struct PopupWorld : kittest::KitWorld {
         DataCenter::Recreate();
         sdk::KVCPToolConstants::Recreate();
     }
-    ~PopupWorld() { DataCenter::Recreate(); }
+    // The screens a test left open go now, while the notification centre they leave still
+    // exists (the device layer's state outlives it at exit).
+    ~PopupWorld() {
+        device::UIApplication::Reset();
+        DataCenter::Recreate();
+    }
     void Profile(const std::string& host) {
         DataCenter& dc = DataCenter::getInstance();
         dc.vesko_rozidiv_web_url = host;

@@ -1,8 +1,12 @@
 #include "sdk/popup/core/DataCenter.h"
 
 #include "platform/device/DeviceViews.h"
+#include "platform/device/FormRequest.h"
 #include "platform/engine/Debug.h"
 #include "sdk/stats/SdkSettings.h"
+#include "sdk/popup/pay/PayModels.h"
+
+#include <cctype>
 
 namespace sdk {
 
@@ -30,6 +34,8 @@ void DataCenter::Recreate() {
 }
 
 DataCenter::DataCenter() {
+    static unsigned made = 0;
+    generation_ = ++made;
     setIsDebug(SdkSettings::Get("popupSandbox") == "1");
 }
 
@@ -63,9 +69,48 @@ device::UIView* DataCenter::hostView() const {
     return host != nullptr ? host->view.get() : nullptr;
 }
 
+namespace {
+
+// An IPv4 or IPv6 address text.
+bool LooksLikeAddress(const std::string& text) {
+    if (text.empty() || text.size() > 45) return false;
+    for (unsigned char c : text)
+        if (!std::isxdigit(c) && c != '.' && c != ':') return false;
+    return true;
+}
+
+}  // namespace
+
 std::string DataCenter::getMyip() {
-    // No look-up service is configured for this SDK: the address stays unknown.
-    if (myip.empty()) myip = "0.0.0.0";
+    if (!myip.empty() && myip != "0.0.0.0") return myip;
+    myip = "0.0.0.0";
+    const std::string url = SdkSettings::Get("popupAddressLookup");
+    if (url.empty() || lookingUp_) return myip;
+    auto request = device::FormRequest::Make(url, device::FormRequest::Method::Get);
+    lookingUp_ = true;
+    // The state may be made anew meanwhile (tests): the answer goes to the state that asked.
+    DataCenter* self = this;
+    const unsigned asked = generation_;
+    auto alive = [self, asked] { return Center() && Center().get() == self && self->generation_ == asked; };
+    request->setCompletionBlock([self, alive](device::FormRequest& r) {
+        if (!alive()) return;
+        self->lookingUp_ = false;
+        std::string text = r.responseString();
+        while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
+        while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.erase(0, 1);
+        if (r.responseStatusCode() == 200 && LooksLikeAddress(text)) {
+            self->myip = text;
+        } else {
+            engine::Debug::LogWarning("pop-up SDK: the address look-up gave no address (status " +
+                                      std::to_string(r.responseStatusCode()) + ")");
+        }
+    });
+    request->setFailedBlock([self, alive](device::FormRequest& r) {
+        if (!alive()) return;
+        self->lookingUp_ = false;
+        engine::Debug::LogWarning("pop-up SDK: the address look-up got no reply (" + r.error() + ")");
+    });
+    request->startAsynchronous();
     return myip;
 }
 

@@ -23,6 +23,9 @@ class UIView;
 
 namespace sdk {
 
+struct PayWayModel;
+class PayOrderModel;
+
 // The stored login record.
 struct UserLoginInfo {
     std::string username;
@@ -66,8 +69,11 @@ public:
 
     // ---- payment centre ----
     std::string productName, orderid, money, backurl, fonturl, ext, payurl;
+    std::shared_ptr<PayWayModel> payway;   // the chosen pay way
+    std::shared_ptr<PayOrderModel> order;  // the last order reply
 
-    // The public address of the device; "0.0.0.0" until known.
+    // The public address of the device; "0.0.0.0" until the look-up at the settings'
+    // "popupAddressLookup" (started by this call) answered with an address.
     std::string getMyip();
     std::string myip;
 
@@ -76,6 +82,8 @@ private:
     device::UIViewController* host_ = nullptr;
     std::weak_ptr<device::UIViewController> hostRef_;
     bool hostShared_ = false;
+    bool lookingUp_ = false;
+    unsigned generation_ = 0;
 };
 
 class KVCPToolConstants {

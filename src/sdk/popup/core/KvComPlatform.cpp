@@ -7,12 +7,15 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/device/Controls.h"
 #include "platform/device/DeviceViews.h"
 #include "platform/device/FormRequest.h"
 #include "platform/engine/Debug.h"
 #include "sdk/popup/core/DataCenter.h"
+#include "sdk/popup/core/MyNavigationController.h"
 #include "sdk/popup/core/PopBoxUtil.h"
 #include "sdk/popup/core/SdkService.h"
+#include "sdk/popup/pay/PopPayWayViewController.h"
 #include "sdk/popup/usercenter/PassportRequest.h"
 #include "sdk/popup/usercenter/PopBindMobileViewController.h"
 #include "sdk/popup/usercenter/UserOperateViewController.h"
@@ -84,6 +87,37 @@ void KvComPlatform::getBindInfoWithCompletion(std::function<void(const BindInfo&
         });
         request->startAsynchronous();
     });
+}
+
+bool KvComPlatform::popgamePayCenter(const std::string& productName, const std::string& order, const std::string& money,
+                                     const std::string& backUrl, const std::string& fontUrl, const std::string& ext,
+                                     device::UIViewController* view) {
+    if (order.empty()) {
+        auto alert = std::make_shared<device::UIAlertView>("温馨提示", "订单号不能为空", nullptr, "确定");
+        alert->show();
+        return false;
+    }
+    DataCenter& dc = DataCenter::getInstance();
+    dc.productName = productName;
+    dc.orderid = order;
+    dc.money = money;
+    dc.backurl = backUrl;
+    dc.fonturl = fontUrl;
+    dc.ext = ext;
+    dc.setViewcontroller(view);
+    if (view == nullptr || view->view == nullptr) {
+        engine::Debug::LogError("pop-up SDK: no host view controller; the payment centre does not open");
+        return false;
+    }
+    auto list = PopPayWayViewController::Create();
+    if (!list) return false;
+    auto container = std::make_shared<MyNavigationController>(list);
+    container->setNavigationBarHidden(true, false);
+    container->view->frame = view->view->bounds();
+    view->addChildViewController(container);
+    view->view->addSubview(container->view);
+    engine::Debug::Log("pop-up SDK: the payment centre opens");
+    return true;
 }
 
 }  // namespace sdk

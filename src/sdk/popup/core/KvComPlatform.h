@@ -23,6 +23,18 @@ public:
     using BindInfo = std::map<std::string, std::string>;  // "mobile", "email" when bound
     void bindMobile(device::UIViewController* view) override;
     static void getBindInfoWithCompletion(std::function<void(const BindInfo&)> completion);
+    // The payment centre: an empty order number shows the alert "订单号不能为空" and nothing
+    // else; otherwise the order goes into DataCenter and the pay-way list opens over the host
+    // inside a MyNavigationController. False when nothing opened.
+    static bool popgamePayCenter(const std::string& productName, const std::string& order, const std::string& money,
+                                 const std::string& backUrl, const std::string& fontUrl, const std::string& ext,
+                                 device::UIViewController* view);
+    // Kept; no payment step reads it.
+    static void setAlipayScheme(const std::string& scheme) { AlipayScheme() = scheme; }
+    static std::string& AlipayScheme() {
+        static std::string scheme;
+        return scheme;
+    }
 
     static void bindPhoneWithView(device::UIViewController* presenter, const std::string& session, const std::string& aid);
     // The contact as the bound-phone message shows it: the characters from the fourth on, at

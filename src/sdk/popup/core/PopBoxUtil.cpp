@@ -10,7 +10,11 @@
 #include "platform/device/Nib.h"
 #include "platform/device/UserDefaults.h"
 #include "platform/engine/Debug.h"
+#include "sdk/popup/core/DataCenter.h"
+#include "sdk/popup/pay/PayPages.h"
 #include "sdk/stats/MyToast.h"
+
+#include <algorithm>
 
 namespace sdk {
 
@@ -119,6 +123,23 @@ double PopBoxUtil::getQuestionTime() {
 
 void PopBoxUtil::saveQuestionTime() {
     device::NSUserDefaults::standardUserDefaults().setObject(kAskTime, device::DefaultsValue::Date(NowSeconds()));
+}
+
+void PopBoxUtil::paySuccess() {
+    device::UIViewController* host = DataCenter::getInstance().viewcontroller();
+    if (host == nullptr || host->view == nullptr) {
+        engine::Debug::LogError("pop-up SDK: no host view controller; the payment-success box does not show");
+        return;
+    }
+    auto box = std::make_shared<PaySuccessViewController>();
+    if (!box->LoadViewFromNib(VeskoUtil::getBundleFromCustomBundle(), VeskoUtil::NibName(PaySuccessViewController::kNib))) {
+        engine::Debug::LogError("pop-up SDK: the payment-success box's layout does not load");
+        return;
+    }
+    const device::CGRect b = host->view->bounds();
+    box->view->frame = {0, 0, std::max(b.width, b.height), std::min(b.width, b.height)};
+    host->addChildViewController(box);
+    host->view->addSubview(box->view);
 }
 
 void PopBoxUtil::showToast(const std::string& text) {

@@ -31,6 +31,9 @@ public:
     // Seconds since the date stored under "asktime"; 0 when none.
     static double getQuestionTime();
     static void saveQuestionTime();
+    // The payment-success box over DataCenter's host view controller, (0, 0, longer side,
+    // shorter side) of the host view's bounds; nothing (logged) without a host.
+    static void paySuccess();
     // A toast over the screens (the view it belongs to is named in the log only).
     static void showToast(const std::string& text);
 };
