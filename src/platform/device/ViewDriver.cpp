@@ -192,6 +192,12 @@ void ViewDriver::TouchUp(CGPoint p) {
     std::shared_ptr<UIView> v = t.view.lock();
     if (!v) return;
     const auto recognizers = Recognizers(v.get());
+    // The views the recognisers sit on stay alive until they have had the touch: the view's own
+    // action may close the screen they belong to.
+    std::vector<std::shared_ptr<UIView>> holders;
+    for (const auto& g : recognizers)
+        if (g->view)
+            if (auto held = g->view->weak_from_this().lock()) holders.push_back(std::move(held));
     v->touchesEnded(v->convertPointFromWindow(p));
     for (const auto& g : recognizers) g->Ended(g->view ? g->view->convertPointFromWindow(p) : p);
 }

@@ -134,3 +134,26 @@ TEST_F(DeviceTouches, SeveralMatchesTakeTheTopMostAndSayItAndTagsFindTheirView) 
 }
 
 }  // namespace
+
+namespace {
+
+// A button whose action closes the screen it stands on, a tap recogniser on that screen: the
+// screen's views last until the recogniser has had the touch.
+TEST_F(DeviceTouches, AButtonThatClosesItsScreenLetsTheScreensRecogniserEndTheTouch) {
+    auto screen = std::make_shared<device::UIView>(CGRect{0, 0, 600, 400});
+    int taps = 0;
+    screen->addGestureRecognizer(std::make_shared<device::UITapGestureRecognizer>([&](device::UIGestureRecognizer&) { ++taps; }));
+    auto close = std::make_shared<device::UIButton>(CGRect{400, 300, 100, 40});
+    close->setTitle("Close");
+    device::UIView* raw = screen.get();
+    close->addTarget(this, [raw](device::UIControl&) { raw->removeFromSuperview(); }, device::kTouchUpInside);
+    screen->addSubview(close);
+    root()->addSubview(screen);
+    screen.reset();  // the root holds the screen, as a screen's own controller would
+    close.reset();
+    ASSERT_TRUE(ViewDriver::Tap("Close"));
+    EXPECT_EQ(ViewDriver::Find("Close"), nullptr);
+    EXPECT_EQ(taps, 1);
+}
+
+}  // namespace
