@@ -1,5 +1,7 @@
 #include "peers/PassportScripts.h"
 
+#include "peers/Digest.h"
+
 #include <openssl/evp.h>
 
 #include <cctype>
@@ -19,16 +21,7 @@ Fields InOrder(const std::string& body) {
 }
 
 std::string Md5(const std::string& text) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
-    static const char* kHex = "0123456789abcdef";
-    std::string out;
-    for (unsigned i = 0; i < length; ++i) {
-        out += kHex[digest[i] >> 4];
-        out += kHex[digest[i] & 15];
-    }
-    return out;
+    return Md5Hex(text);
 }
 
 std::string Lower(std::string s) {

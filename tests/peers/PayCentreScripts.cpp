@@ -1,5 +1,7 @@
 #include "peers/PayCentreScripts.h"
 
+#include "peers/Digest.h"
+
 #include <openssl/evp.h>
 
 #include <algorithm>
@@ -11,46 +13,12 @@ namespace peers::paycentre {
 
 namespace {
 
-std::string Decode(const std::string& s) {
-    std::string out;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '+') {
-            out += ' ';
-        } else if (s[i] == '%' && i + 2 < s.size()) {
-            out += static_cast<char>(std::stoi(s.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else {
-            out += s[i];
-        }
-    }
-    return out;
-}
-
 Fields InOrder(const std::string& body) {
-    Fields fields;
-    size_t start = 0;
-    while (start < body.size()) {
-        size_t end = body.find('&', start);
-        if (end == std::string::npos) end = body.size();
-        const std::string part = body.substr(start, end - start);
-        const size_t eq = part.find('=');
-        fields.emplace_back(Decode(part.substr(0, eq)), eq == std::string::npos ? "" : Decode(part.substr(eq + 1)));
-        start = end + 1;
-    }
-    return fields;
+    return HttpPeer::FormFields(body);
 }
 
 std::string Md5Upper(const std::string& text) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
-    static const char* kHex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned i = 0; i < length; ++i) {
-        out += kHex[digest[i] >> 4];
-        out += kHex[digest[i] & 15];
-    }
-    return out;
+    return Md5Hex(text, true);
 }
 
 std::string Value(const Fields& fields, const std::string& key) {

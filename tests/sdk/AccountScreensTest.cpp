@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "peers/Digest.h"
 #include "peers/HttpPeer.h"
 #include "peers/PassportScripts.h"
 #include "platform/device/Controls.h"
@@ -29,16 +30,7 @@ using sdk::KvComPlatform;
 using Screen = sdk::UserOperateViewController;
 
 std::string Md5Upper(const std::string& text) {
-    unsigned char d[EVP_MAX_MD_SIZE];
-    unsigned int n = 0;
-    EVP_Digest(text.data(), text.size(), d, &n, EVP_md5(), nullptr);
-    std::string out;
-    char two[3];
-    for (unsigned i = 0; i < n; ++i) {
-        std::snprintf(two, sizeof two, "%02X", d[i]);
-        out += two;
-    }
-    return out;
+    return peers::Md5Hex(text, true);
 }
 
 std::string Hex(const std::string& s) {

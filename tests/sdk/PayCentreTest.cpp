@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
+#include "peers/Digest.h"
 #include "peers/HttpPeer.h"
 #include "peers/PayCentreScripts.h"
 #include "platform/device/Controls.h"
@@ -30,16 +31,7 @@ using sdk::DataCenter;
 using Json = nlohmann::ordered_json;
 
 std::string Md5Upper(const std::string& text) {
-    unsigned char d[EVP_MAX_MD_SIZE];
-    unsigned int n = 0;
-    EVP_Digest(text.data(), text.size(), d, &n, EVP_md5(), nullptr);
-    std::string out;
-    char two[3];
-    for (unsigned i = 0; i < n; ++i) {
-        std::snprintf(two, sizeof two, "%02X", d[i]);
-        out += two;
-    }
-    return out;
+    return peers::Md5Hex(text, true);
 }
 
 std::string Value(const sdk::PassportFields& fields, const std::string& key) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
+#include "peers/Digest.h"
 #include "peers/HttpPeer.h"
 #include "peers/PassportScripts.h"
 #include "platform/device/Controls.h"
@@ -28,16 +29,7 @@ using sdk::PassportFields;
 using sdk::PopBoxUtil;
 
 std::string Md5(const std::string& text) {
-    unsigned char d[EVP_MAX_MD_SIZE];
-    unsigned int n = 0;
-    EVP_Digest(text.data(), text.size(), d, &n, EVP_md5(), nullptr);
-    std::string out;
-    char two[3];
-    for (unsigned i = 0; i < n; ++i) {
-        std::snprintf(two, sizeof two, "%02x", d[i]);
-        out += two;
-    }
-    return out;
+    return peers::Md5Hex(text);
 }
 
 std::string Upper(std::string s) {

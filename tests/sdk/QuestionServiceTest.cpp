@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "peers/Digest.h"
 #include "peers/HttpPeer.h"
 #include "platform/device/FormRequest.h"
 #include "sdk/popup/core/DataCenter.h"
@@ -23,16 +24,7 @@ using sdk::QuestionService;
 using questiontest::QuestionWorld;
 
 std::string Md5Upper(const std::string& text) {
-    unsigned char d[EVP_MAX_MD_SIZE];
-    unsigned int n = 0;
-    EVP_Digest(text.data(), text.size(), d, &n, EVP_md5(), nullptr);
-    std::string out;
-    char two[3];
-    for (unsigned i = 0; i < n; ++i) {
-        std::snprintf(two, sizeof two, "%02X", d[i]);
-        out += two;
-    }
-    return out;
+    return peers::Md5Hex(text, true);
 }
 
 // The process's zone for the device clock's texts, restored afterwards.
