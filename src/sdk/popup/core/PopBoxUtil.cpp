@@ -105,7 +105,7 @@ std::string PopBoxUtil::getDateAt(long long epochSeconds, int years, int months,
     const unsigned d = std::min(unsigned(ymd.day()), unsigned(last.day()));
     const sys_days moved = sys_days{year_month_day{year{y}, month{m}, day{d}}} + std::chrono::days{days};
     const year_month_day out{moved};
-    char text[32];
+    char text[96];  // room for any values the compiler cannot bound
     std::snprintf(text, sizeof text, "%04d-%02u-%02u %02lld:%02lld:%02lld", static_cast<int>(out.year()),
                   unsigned(out.month()), unsigned(out.day()), inDay / 3600, inDay / 60 % 60, inDay % 60);
     return text;
