@@ -180,9 +180,23 @@ protected:
     }
     // Taps `path` (scrolled into view) and waits for the request it sends and the frames after
     // its reply.
+    // A player taps a screen that has settled: frames until the target stands still (a scroll
+    // view springing back or a row still being placed would move it between press and release).
+    void SettleAt(const std::string& path) {
+        engine::GameObject* go = world.FindAny(path);
+        if (go == nullptr) return;
+        engine::Vector3 last = go->transform()->position();
+        for (int i = 0; i < 30; ++i) {
+            world.Step();
+            const engine::Vector3 now = go->transform()->position();
+            if (now == last) return;
+            last = now;
+        }
+    }
     bool TapAndWait(const std::string& path, int32_t id) {
         const size_t before = Bodies(id).size();
         ScrollTo(path);
+        SettleAt(path);
         if (!world.Tap(path)) return false;
         if (!RunUntil([&] { return Bodies(id).size() > before; })) return false;
         for (int i = 0; i < 6; ++i) world.Step();
