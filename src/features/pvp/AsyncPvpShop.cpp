@@ -18,6 +18,7 @@
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UIGrid.h"
+#include "platform/widgets/UIInput.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIScrollView.h"
 #include "platform/widgets/UISprite.h"
@@ -48,22 +49,6 @@ constexpr int kNameBgPerUnit = 15;   // by 15 per unit ...
 constexpr int kNameBgBase = 60;      // ... less 60
 constexpr int32_t kCellDepth = 2;
 const engine::Vector3 kCostIconInDialog(-75, -10, 0);
-
-// The first `units` UTF-16 units of a UTF-8 text, and how many units that kept; a character
-// beyond the basic plane (two units) that does not fit whole is left out.
-std::string FirstUtf16Units(const std::string& text, int units, int& kept) {
-    kept = 0;
-    size_t end = 0;
-    while (end < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[end]);
-        const size_t bytes = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        const int width = bytes == 4 ? 2 : 1;
-        if (kept + width > units) break;
-        kept += width;
-        end = std::min(end + bytes, text.size());
-    }
-    return text.substr(0, end);
-}
 
 // The open screen's shop tab of that store type, or null.
 AsyncPvpShop* OpenShop(uint8_t type) {
@@ -209,7 +194,7 @@ void AsyncPvpShop::SetShopData() {
         engine::Transform* item = copy->transform();
 
         int units = 0;
-        const std::string shown = FirstUtf16Units(name, kNameUnits, units);
+        const std::string shown = widgets::Utf16Prefix(name, kNameUnits, &units);
         if (units > kNameBgFrom)
             if (engine::Transform* bg = item->Find("LabelName/Sprite"))
                 if (auto* sprite = bg->gameObject()->GetComponent<widgets::UISprite>())

@@ -22,6 +22,7 @@
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UIGrid.h"
+#include "platform/widgets/UIInput.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIScrollView.h"
 #include "platform/widgets/UISprite.h"
@@ -116,21 +117,6 @@ std::pair<std::string, std::string> NameAndExplain(int32_t itemNo) {
         if (const MagicInfo* row = xml.GetMagicInfo(itemNo)) return {row->name, row->explain};
     }
     return {};
-}
-
-// The first `units` UTF-16 units of a text and how many it kept.
-std::string FirstUtf16Units(const std::string& text, int units, int& kept) {
-    kept = 0;
-    size_t end = 0;
-    while (end < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[end]);
-        const size_t bytes = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        const int width = bytes == 4 ? 2 : 1;
-        if (kept + width > units) break;
-        kept += width;
-        end = std::min(end + bytes, text.size());
-    }
-    return text.substr(0, end);
 }
 
 // A sold-out row: the mark, the buy button's disabled look, its grey caption and no collider.
@@ -319,7 +305,7 @@ void ShopPanel::Init(QueryStoreResp& resp) {
         copy->set_name(key);
         engine::Transform* row = copy->transform();
         int units = 0;
-        const std::string shown = FirstUtf16Units(name, kNameUnits, units);
+        const std::string shown = widgets::Utf16Prefix(name, kNameUnits, &units);
         SetText(Child(row, "LabelName"), shown);
         if (units >= kNameUnits)
             if (auto* bg = Child(row, "LabelName/Sprite") ? Child(row, "LabelName/Sprite")->GetComponent<widgets::UISprite>() : nullptr)

@@ -88,6 +88,19 @@ int Utf16Length(std::string_view text) {
     return n;
 }
 
+std::string Utf16Prefix(std::string_view text, int units, int* kept) {
+    int n = 0;
+    size_t end = 0;
+    for (size_t i = 0; i < text.size();) {
+        const int width = NGUIText::DecodeUtf8(text, i) >= 0x10000 ? 2 : 1;
+        if (n + width > units) break;
+        n += width;
+        end = i;
+    }
+    if (kept) *kept = n;
+    return std::string(text.substr(0, end));
+}
+
 std::string UIInput::Validate(const std::string& text) const {
     std::u32string kept;
     int units = 0;

@@ -145,5 +145,8 @@ protected:
 
 // Length of a UTF-8 text in UTF-16 code units, as character limits count.
 int Utf16Length(std::string_view text);
+// The first `units` UTF-16 code units of a UTF-8 text, never splitting a character (one beyond
+// the basic plane that does not fit whole is left out); `kept` gets the units kept.
+std::string Utf16Prefix(std::string_view text, int units, int* kept = nullptr);
 
 }  // namespace widgets

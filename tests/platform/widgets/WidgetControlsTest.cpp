@@ -257,6 +257,14 @@ TEST_F(WidgetControls, InputTakesTypedTextValidatedAndLimitedThenSubmits) {
     EXPECT_EQ(world.LabelText("UI Root/Panel/Name/Label"), "Tap to enter");
     EXPECT_EQ(label->color(), engine::Color(0.5f, 0.5f, 0.5f, 1));
     EXPECT_EQ(widgets::Utf16Length("a\xF0\x9F\x98\x80"), 3);  // a character outside the BMP counts twice
+    // A prefix by UTF-16 units keeps whole characters: the pair that would be cut stays out.
+    int kept = 0;
+    EXPECT_EQ(widgets::Utf16Prefix("a\xF0\x9F\x98\x80" "b", 2, &kept), "a");
+    EXPECT_EQ(kept, 1);
+    EXPECT_EQ(widgets::Utf16Prefix("\xE4\xBD\xA0\xE5\xA5\xBD" "ab", 3, &kept), "\xE4\xBD\xA0\xE5\xA5\xBD" "a");
+    EXPECT_EQ(kept, 3);
+    EXPECT_EQ(widgets::Utf16Prefix("ab", 5, &kept), "ab");
+    EXPECT_EQ(kept, 2);
 }
 
 TEST_F(WidgetControls, SliderFollowsTheFingerAndReportsChanges) {

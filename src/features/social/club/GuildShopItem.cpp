@@ -11,6 +11,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UIEventListener.h"
+#include "platform/widgets/UIInput.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "protocol/shop/ShopMsgSender.h"
@@ -50,20 +51,6 @@ int32_t GuildShopItem::RequiredLevel(int32_t position) {
     return 0;
 }
 
-std::string GuildShopItem::CutUtf16(const std::string& text, size_t units, size_t& length) {
-    length = 0;
-    size_t at = 0;
-    while (at < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        const size_t bytes = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        const size_t width = bytes == 4 ? 2 : 1;  // beyond the basic plane: a surrogate pair
-        if (length + width > units || at + bytes > text.size()) break;
-        length += width;
-        at += bytes;
-    }
-    return text.substr(0, at);
-}
-
 void GuildShopItem::GoToFind() {
     club::ChildFinder find(transform(), "GuildShopItem");
     mName = find.Get<widgets::UILabel>("Name");
@@ -92,12 +79,12 @@ void GuildShopItem::InitInfo(std::shared_ptr<StoreItemRe> storeItemInfo) {
     } else if (CommonUtils::IsProp(no)) {
         if (const PropInfo* row = XmlFile::Instance().GetPropInfo(no)) name = row->name, explain = row->explain;
     }
-    size_t length = 0;
-    name = CutUtf16(name, kNameUnits, length);
+    int length = 0;
+    name = widgets::Utf16Prefix(name, kNameUnits, &length);
     if (length > 4)
         if (engine::Transform* bg = transform()->Find("NameBg"))
             if (auto* sprite = bg->gameObject()->GetComponent<widgets::UISprite>())
-                sprite->set_width(sprite->width() + 15 * static_cast<int>(length) - 60);
+                sprite->set_width(sprite->width() + 15 * length - 60);
     SetText(mName.get(), name);
     SetText(mContent.get(), explain);
     SetText(mCost.get(), std::to_string(info->getCostNum()));

@@ -36,9 +36,6 @@ public:
 
     // The club level the item of that "GuildShop" row needs (0 for a missing row, logged).
     static int32_t RequiredLevel(int32_t position);
-    // The first `units` UTF-16 units of a UTF-8 text, never splitting a character; `length`
-    // gets the UTF-16 length of the result.
-    static std::string CutUtf16(const std::string& text, size_t units, size_t& length);
 
 private:
     void GoToFind();

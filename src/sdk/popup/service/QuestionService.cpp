@@ -10,6 +10,7 @@
 
 #include "platform/device/FormRequest.h"
 #include "platform/engine/Debug.h"
+#include "platform/widgets/UIInput.h"
 #include "sdk/popup/core/DataCenter.h"
 #include "sdk/popup/core/PopBoxUtil.h"
 
@@ -26,14 +27,6 @@ std::string JsonText(const Ordered& object) {
 
 PassportFields Signed(const PassportFields& own) {
     return EnvelopeA(PassportProfile::FromDataCenter(), own, SignDigits::Upper, false);
-}
-
-// Length in bytes of the UTF-8 sequence starting with `lead` (a stray byte counts as one).
-size_t SequenceLength(unsigned char lead) {
-    if (lead >= 0xF0 && lead < 0xF8) return 4;
-    if (lead >= 0xE0) return lead < 0xF0 ? 3 : 1;
-    if (lead >= 0xC0) return 2;
-    return 1;
 }
 
 std::string TextOf(const nlohmann::json& object, const char* key) {
@@ -68,26 +61,12 @@ const nlohmann::json* DataList(const PassportReply& reply, const char* what) {
 }  // namespace
 
 size_t QuestionService::Utf16Length(const std::string& text) {
-    size_t units = 0;
-    for (size_t i = 0; i < text.size();) {
-        const size_t n = std::min(SequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
-        units += n == 4 ? 2 : 1;
-        i += n;
-    }
-    return units;
+    return static_cast<size_t>(widgets::Utf16Length(text));
 }
 
 std::string QuestionService::FormTitle(const std::string& message) {
     if (Utf16Length(message) < 16) return message;
-    size_t units = 0, i = 0;
-    while (i < message.size()) {
-        const size_t n = std::min(SequenceLength(static_cast<unsigned char>(message[i])), message.size() - i);
-        const size_t w = n == 4 ? 2 : 1;
-        if (units + w > 15) break;  // a pair across the cut stays out whole
-        units += w;
-        i += n;
-    }
-    return message.substr(0, i);
+    return widgets::Utf16Prefix(message, 15);  // a pair across the cut stays out whole
 }
 
 long long QuestionService::Now() {

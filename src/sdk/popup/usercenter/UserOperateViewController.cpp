@@ -8,6 +8,7 @@
 #include "platform/device/Nib.h"
 #include "platform/device/WebView.h"
 #include "platform/engine/Debug.h"
+#include "platform/widgets/UIInput.h"
 #include "sdk/popup/core/DataCenter.h"
 #include "sdk/popup/core/KvComPlatform.h"
 #include "sdk/popup/core/PopBoxUtil.h"
@@ -70,17 +71,6 @@ bool IsPassword(int tag) {
 
 bool Slides(int tag) {
     return tag == Screen::kMobileField || tag == Screen::kSmsCodeField || IsPassword(tag);
-}
-
-// Length in UTF-16 units of a UTF-8 text.
-size_t Utf16Length(const std::string& text) {
-    size_t units = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if ((c & 0xC0) == 0x80) continue;
-        units += c >= 0xF0 ? 2 : 1;
-    }
-    return units;
 }
 
 std::string UpperMd5(const std::string& text) {
@@ -469,7 +459,7 @@ bool UserOperateViewController::validateEmail(const std::string& text) {
 }
 
 bool UserOperateViewController::validatePwdIsQuarified(const std::string& text) {
-    if (Utf16Length(text) < 6) {
+    if (widgets::Utf16Length(text) < 6) {
         MyToast::showWithText_topOffset("密码不能少于6位数", kPasswordToast);
         return false;
     }
