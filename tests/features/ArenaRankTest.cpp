@@ -218,7 +218,7 @@ protected:
         return go && go->activeInHierarchy();
     }
     void Shot(const char* name) {
-        const auto shots = std::filesystem::temp_directory_path() / "arena_rank_shots";
+        const auto shots = world.dataPath() / "arena_rank_shots";
         std::filesystem::create_directories(shots);
         EXPECT_TRUE(world.Screenshot(shots / name));
     }

@@ -153,7 +153,7 @@ protected:
     }
     // A picture of the screen kept with the test's output, in its own temporary folder.
     void Shot(const char* name) {
-        const auto shots = std::filesystem::temp_directory_path() / "mutual_attack_shots";
+        const auto shots = world.dataPath() / "mutual_attack_shots";
         std::filesystem::create_directories(shots);
         EXPECT_TRUE(world.Screenshot(shots / name));
     }

@@ -540,7 +540,7 @@ TEST_F(RechargeTab, OnTheDefaultChannelTheOrderComesFromTheOrderServiceAndTheSto
     std::vector<std::string> results;
     Add(kCardsAndGold);
     ASSERT_NE(Open(5), nullptr);
-    world.Screenshot(::testing::TempDir() + "recharge-tab.png");
+    world.Screenshot(world.dataPath() / "recharge-tab.png");
     testsupport::LogCapture log;
 
     Buy(8);

@@ -144,7 +144,7 @@ protected:
     bool PanelOpen(const char* name) const { return world.mgr().GetOpenUI(name) != nullptr; }
     bool Waiting() const { return PanelOpen("ReconnectingPanel"); }
     void Shot(const char* name) {
-        const auto shots = std::filesystem::temp_directory_path() / "team_screens_shots";
+        const auto shots = world.dataPath() / "team_screens_shots";
         std::filesystem::create_directories(shots);
         EXPECT_TRUE(world.Screenshot(shots / name));
     }

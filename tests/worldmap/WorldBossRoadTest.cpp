@@ -67,7 +67,7 @@ TEST_F(WorldBossRoad, TheBossScreenOnTheMapChallengesAndTheTimeUpReportsTheBosse
     EXPECT_EQ(world.LabelText(std::string(kScreen) + "BossModel/BossHPLabel"), "500000/5000000");
     const std::string dump = world.Dump("UI Root/Camera/WorldBossUIPanel");
     EXPECT_NE(dump.find("世界首领 Lv.30"), std::string::npos) << dump;
-    const std::filesystem::path shot = std::filesystem::temp_directory_path() / "world-boss-road-screen.png";
+    const std::filesystem::path shot = world.dataPath() / "world-boss-road-screen.png";
     EXPECT_TRUE(world.Screenshot(shot));
     std::filesystem::remove(shot);
 
