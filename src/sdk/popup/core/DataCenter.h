@@ -66,6 +66,8 @@ public:
     void setViewcontroller(device::UIViewController* host);
     device::UIViewController* viewcontroller() const;
     device::UIView* hostView() const;
+    // The floating button (the user centre shows it again when it closes); none until made.
+    std::shared_ptr<device::UIView> foatview;
 
     // ---- payment centre ----
     std::string productName, orderid, money, backurl, fonturl, ext, payurl;
