@@ -188,7 +188,8 @@ void PopBindEmailViewController::requestFinished(device::FormRequest& request) {
         });
         return;
     }
-    DataCenter::getInstance().sessionId = reply.sessionId;
+    // A reply without a session (a refusal) keeps the one the screen has.
+    if (reply.hasSession) DataCenter::getInstance().sessionId = reply.sessionId;
     if (reply.msgcode != 1) {
         PopBoxUtil::showToast(reply.Text("message"));
         return;
