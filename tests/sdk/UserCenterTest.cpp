@@ -338,6 +338,16 @@ TEST_F(UserCentre, AQuickAccountHasThreeRowsAndItsUpgradeGivesFive) {
 }
 
 TEST_F(UserCentre, LoginFailuresLeaveTheTableDisabledAndTapsWaitForTheDetails) {
+    // Before the details have come the table takes no taps.
+    http.DelayReply("/passport/login/getValidateInfo.do", std::chrono::milliseconds(400));
+    ASSERT_TRUE(sdk::KvComPlatform::showUserCenter(device::UIApplication::rootViewController()));
+    ASSERT_TRUE(w.RunUntil([&] { return http.received().size() == 1 && device::FormRequest::InFlight() == 1; }));
+    ViewDriver::Tap("联系客服");
+    ViewDriver::Tap("手机");
+    EXPECT_EQ(Top(), "PopUserCenterViewController");
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Centre()->state);
+    ASSERT_TRUE(ViewDriver::Tap("close"));
     struct Case {
         const char* reply;
         int status;
@@ -499,8 +509,20 @@ TEST_F(UserCentre, EmailAddressesAreCheckedAndTheCountDownGivesTheButtonBackAt61
     EXPECT_EQ(Toast(), "邮箱验证码错误");
     EXPECT_EQ(Top(), "PopBindEmailViewController");
     EXPECT_TRUE(seen->all.empty());
-    // A status other than 200: the network text.
+    // A dropped session: one re-login and the same bind again, then it stops.
     ToastGone();
+    http.SetReply("/passport/login/emailAuth.do", {200, R"({"msgcode":1,"sessionId":""})", "application/json"});
+    const size_t before = http.received().size();
+    ASSERT_TRUE(ViewDriver::Tap("确定绑定"));
+    ASSERT_TRUE(Settle());
+    std::vector<std::string> paths = Paths();
+    paths.erase(paths.begin(), paths.begin() + static_cast<long>(before));
+    EXPECT_EQ(paths, (std::vector<std::string>{"/passport/login/emailAuth.do", "/passport/generalLogin.do",
+                                               "/passport/login/emailAuth.do"}));
+    EXPECT_EQ(kittest::ValueOf(kittest::FieldsOf(http.received().back().body), "validateCode"), "999");
+    EXPECT_TRUE(log.Contains("the e-mail binding stops"));
+    EXPECT_TRUE(seen->all.empty());
+    // A status other than 200: the network text.
     http.FailWithStatus("/passport/login/emailAuth.do", 500);
     ASSERT_TRUE(ViewDriver::Tap("确定绑定"));
     ASSERT_TRUE(Settle());
