@@ -355,7 +355,7 @@ TEST_F(UserCentre, LoginFailuresLeaveTheTableDisabledAndTapsWaitForTheDetails) {
     };
     for (const Case& c : {Case{R"({"msgcode":1,"sessionId":"","aid":"1"})", 200, "用户名或密码错误"},
                           Case{R"({"msgcode":3,"message":"账号已冻结"})", 200, "账号已冻结"},
-                          Case{"{}", 500, kNetwork}}) {
+                          Case{"<html>", 200, kNetwork}, Case{"{}", 500, kNetwork}}) {
         SCOPED_TRACE(c.toast);
         http.SetReply("/passport/generalLogin.do", {c.status, c.reply, "application/json"});
         ASSERT_TRUE(Open());

@@ -191,7 +191,9 @@ void PopBindEmailViewController::requestFinished(device::FormRequest& request) {
     // A reply without a session (a refusal) keeps the one the screen has.
     if (reply.hasSession) DataCenter::getInstance().sessionId = reply.sessionId;
     if (reply.msgcode != 1) {
-        PopBoxUtil::showToast(reply.Text("message"));
+        // A refusal without a message (or a body that does not read) shows the network text.
+        const std::string message = reply.Text("message");
+        PopBoxUtil::showToast(message.empty() ? kNetworkError : message);
         return;
     }
     if (request_flag == 1) {

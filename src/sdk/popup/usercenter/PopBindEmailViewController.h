@@ -3,7 +3,7 @@
 // an address, asks the passport service to mail a code, types it and binds. A bind posts
 // "BindSuccess" then "BindEmailSuccess", shows "邮箱绑定成功" and pops back. The code can be asked
 // again 61 s after it was mailed. A dropped session ("sessionId" "") logs in again and repeats
-// the action once. Its layout is "PopBindEmailViewController" ("_Ipad" on a pad) of
+// the action once. A refusal shows the reply's "message" (the network text when it has none). Its layout is "PopBindEmailViewController" ("_Ipad" on a pad) of
 // "kvBundle.bundle". Neither the address nor the code reaches a log line. Main thread.
 #include <memory>
 #include <string>

@@ -194,7 +194,7 @@ void PopUserCenterViewController::LoginReply(device::FormRequest& request) {
     }
     if (reply.ok())
         PopBoxUtil::showToast("用户名或密码错误");
-    else if (reply.status == 200)
+    else if (reply.status == 200 && !reply.Text("message").empty())
         PopBoxUtil::showToast(reply.Text("message"));
     else
         PopBoxUtil::showToast(kNetworkError);

@@ -4,7 +4,8 @@
 // again on "BindSuccess". A passport account has five rows (phone, e-mail with their masked
 // bindings, password, online question, customer service), a quick account ("isfast" "1") three
 // (upgrade, online question, customer service); any other "isfast" counts as a passport.
-// The phone and e-mail rows take taps only after a successful details reply. Closing posts
+// The phone and e-mail rows take taps only after a successful details reply. A refused login
+// shows the reply's "message" (the network text when it has none). Closing posts
 // "shrinktimestart" then "close" and shows the floating button again. Its layout is
 // "PopUserCenterViewController" ("_Ipad" on a pad), its rows "PopSettingTableViewCell", of
 // "kvBundle.bundle". Main thread.
