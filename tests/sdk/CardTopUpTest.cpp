@@ -419,7 +419,13 @@ TEST_F(TopUp, ThePhoneCardScreenListsTheCardsAndPaysWithTheChosenOne) {
     // The player types and pays; the order carries the card and the device id.
     ASSERT_TRUE(ViewDriver::Type("cardId", "13800001111"));
     ASSERT_TRUE(ViewDriver::Type("cardPassword", "pw123"));
-    ASSERT_TRUE(ViewDriver::Type("captcha", "x7k2"));
+    ASSERT_TRUE(ViewDriver::Type("captcha", "x7k2", false));
+    // A touch beside the fields ends the editing.
+    EXPECT_TRUE(screen->uitxtValidate->isFirstResponder());
+    const device::CGPoint beside = screen->view->convertPointToWindow({300, 555});
+    ASSERT_TRUE(ViewDriver::TouchDown(beside));
+    ViewDriver::TouchUp(beside);
+    EXPECT_FALSE(screen->uitxtValidate->isFirstResponder());
     const size_t captchas = CaptchaCount();
     ASSERT_TRUE(ViewDriver::Tap("确认支付"));
     EXPECT_TRUE(Overlay(*screen));

@@ -182,8 +182,8 @@ void DynamicButtonViewController::cookButtons(const Json& cards, ButtonMap& map,
         button->tag = record->tagValue();
         button->setTitle(std::to_string(static_cast<int>(record->money)) + record->nssCurrencyName);
         button->setTitleColor("black");
+        button->titleFont = device::UIFont::systemFontOfSize(14);
         button->backgroundColor = root.backgroundColor;
-        button->layer.borderColor = "clear";
         device::UIButton* raw = button.get();
         MobileCardpayViewController* target = &screen;
         button->addTarget(target, [target, raw](device::UIControl&) { target->chooseVeskoCoin(*raw); },
