@@ -7,6 +7,7 @@
 #include "peers/Digest.h"
 #include "peers/HttpPeer.h"
 #include "platform/device/Controls.h"
+#include "platform/device/DeviceFacts.h"
 #include "platform/device/FormRequest.h"
 #include "platform/device/RunLoop.h"
 #include "platform/device/ViewDriver.h"
@@ -58,6 +59,7 @@ struct TopUp : ::testing::Test {
     ~TopUp() override {
         seen.reset();
         device::UIApplication::Reset();
+        device::DeviceFacts::set_idiom(device::DeviceFacts::Idiom::Phone);
         KVCPToolConstants::Recreate();
         sdk::DataCenter::Recreate();
     }
@@ -365,6 +367,12 @@ TEST_F(TopUp, TheCaptchaCheckReadsTheShowHeader) {
         std::lock_guard<std::mutex> hold(state->lock);
         EXPECT_NE(state->captchas.back().find("&asid=302&asty=6"), std::string::npos);
     }
+    // A host without its scheme goes over http.
+    const std::string url = http.Url("");
+    sdk::SdkSettings::Set("popupCaptchaHost", url.substr(url.find("//") + 2));
+    state->showHeader = "1";
+    EXPECT_FALSE(sdk::VeskoUtil::isShowCode());
+    EXPECT_EQ(CaptchaCount(), 11u);
     // No answer: no captcha.
     http.ResetConnection("/Captcha.jpg");
     EXPECT_FALSE(sdk::VeskoUtil::isShowCode());
@@ -444,6 +452,19 @@ TEST_F(TopUp, ThePhoneCardScreenListsTheCardsAndPaysWithTheChosenOne) {
     EXPECT_NE(screen->view->superview(), nullptr);
     ASSERT_TRUE(ViewDriver::Tap("#1013"));
     EXPECT_EQ(screen->view->superview(), nullptr);
+}
+
+TEST_F(TopUp, OnAPadTheCardsAreLaidOutWiderAndCentred) {
+    device::DeviceFacts::set_idiom(device::DeviceFacts::Idiom::Pad);
+    auto screen = OpenCards();
+    ASSERT_TRUE(screen);
+    const double width = screen->view->frame.width;
+    const double x = static_cast<int>((width - 560) / 2);
+    EXPECT_EQ(screen->view->viewWithTag(999)->frame, (CGRect{x, 270, 560, 260}));
+    EXPECT_EQ(screen->view->viewWithTag(2014)->frame, (CGRect{0, 100, 768, 1}));
+    EXPECT_EQ(screen->view->viewWithTag(11)->frame, (CGRect{x + 20, 290, 160, 60}));
+    EXPECT_EQ(screen->view->viewWithTag(15)->frame, (CGRect{x + 200, 370, 160, 60}));
+    EXPECT_EQ(screen->view->viewWithTag(2015)->frame.y, 550);
 }
 
 TEST_F(TopUp, CardListsWithoutCardsWithDuplicatesOrRefusedShowWhatTheyHave) {

@@ -12,6 +12,7 @@
 // and the values the question screens share.
 //
 // Main thread.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
