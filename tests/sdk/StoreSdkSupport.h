@@ -30,6 +30,7 @@ struct StoreWorld {
         store.Serve(http);
         sdk::SdkSettings::Set("storeServiceAddress", http.Url(""));
         sdk::SdkSettings::Set("passportServiceAddress", http.Url(""));
+        sdk::SdkSettings::Set("webHost", http.Url(""));
         sdk::SdkSettings::Set("storeAccessPassword", kAccessPassword);
         sdk::SdkSettings::Set("storeAccessSeed", kAccessSeed);
         sdk::SdkSettings::Set("collectionProductionAddress", http.Url("/actionimp.json"));
@@ -69,6 +70,17 @@ struct StoreWorld {
             for (device::UIView* up = v; up; up = up->superview())
                 if (up->identifier == "toast") return true;
         return false;
+    }
+    // Initialises the SDK and signs in on the login screen; true once the login completed.
+    bool SignedIn(const std::string& account = "hero", const std::string& password = "s3cret") {
+        if (!Init()) return false;
+        kittest::Seen seen({game::native::kVmcLoginSucceed, game::native::kVmcLoginFail});
+        sdk->veskoLogin(Game());
+        if (!ScreenShown()) return false;
+        SignIn(account, password);
+        if (!Run([&] { return !seen.all.empty(); })) return false;
+        device::ViewDriver::FinishAnimations();
+        return seen.all.front().name == game::native::kVmcLoginSucceed;
     }
     static std::string Param(const peers::HttpPeer::Request& r, const std::string& key) {
         auto it = r.params.find(key);
