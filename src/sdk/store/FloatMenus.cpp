@@ -40,7 +40,8 @@ void Highlight(const std::shared_ptr<device::UIImageView>& image, bool on) {
 }  // namespace
 
 MDetailMenoView::~MDetailMenoView() {
-    if (time) time->invalidate();
+    // The timer holds this menu weakly and lapses by itself; a menu still shown when the program
+    // ends goes after the main loop, so it must not reach the loop here.
     device::NotificationCenter::defaultCenter().removeObserver(this);
 }
 
@@ -65,9 +66,12 @@ void MDetailMenoView::shrink() {
 void MDetailMenoView::shrinktimestart() {
     shrinktimeend();
     std::weak_ptr<UIView> weak = weak_from_this();
-    time = device::NSTimer::scheduledTimer(kShrinkSeconds, false, [weak](device::NSTimer&) {
-        if (auto self = std::static_pointer_cast<MDetailMenoView>(weak.lock())) self->shrink();
-    });
+    time = device::NSTimer::scheduledTimerWeak(
+        kShrinkSeconds, false,
+        [weak](device::NSTimer&) {
+            if (auto self = std::static_pointer_cast<MDetailMenoView>(weak.lock())) self->shrink();
+        },
+        weak);
 }
 
 void MDetailMenoView::shrinktimeend() {
