@@ -7,6 +7,7 @@
 #include "peers/HttpPeer.h"
 #include "peers/StoreScripts.h"
 #include "platform/device/DeviceHardware.h"
+#include "platform/device/FormRequest.h"
 #include "platform/device/ViewDriver.h"
 #include "sdk/store/MKVCPToolConstants.h"
 #include "sdk/store/StorePlatform.h"
@@ -37,7 +38,12 @@ struct StoreWorld {
         sdk::MKVCPToolConstants::Recreate();
         device::DeviceHardware::set_advertisingIdentifier(kAdvertising);
     }
-    ~StoreWorld() { sdk::MKVCPToolConstants::Recreate(); }
+    ~StoreWorld() {
+        // A request still under way would be dropped with the next test's main loop and count
+        // as in flight for good: let every one be answered first.
+        Run([] { return device::FormRequest::InFlight() == 0; });
+        sdk::MKVCPToolConstants::Recreate();
+    }
 
     bool Run(const std::function<bool()>& done, float seconds = 5.0f) { return kit.RunUntil(done, seconds); }
     // The requests the peer got on a path, in order.
