@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/device/Controls.h"
+#include "sdk/stats/CMVeskoUtil.h"
 #include "sdk/store/FloatView.h"
 #include "sdk/store/PassPortScreens.h"
 #include "sdk/store/StoreNotifications.h"
@@ -104,6 +105,27 @@ TEST(StoreFloatView, TheWindowFansItsMenuOutAndATapDuringTheAnimationChangesNoth
     EXPECT_EQ(view->boardWindow, nullptr);
     EXPECT_EQ(sdk::MKVCPToolConstants::getInstance().floatview, nullptr);
     EXPECT_EQ(FloatView::instance(), nullptr);
+}
+
+TEST(StoreFloatView, ADragMovesTheWindowAndSnapsItAndItsLogOutEndsTheSession) {
+    StoreWorld w;
+    ASSERT_TRUE(w.SignedIn());
+    auto view = FloatView::defaultFloatViewWithButtonImageNameArray(kButtons);
+    ASSERT_NE(view, nullptr);
+    const device::CGSize screen = FloatView::ScreenSize();
+    ASSERT_LT(screen.width, screen.height) << "upright";
+    ASSERT_TRUE(ViewDriver::Drag("floatViewImage", {300, 400}));
+    ViewDriver::FinishAnimations();
+    EXPECT_EQ(view->boardWindow->frame, (CGRect{screen.width - 50, 400, 50, 50}));
+    EXPECT_EQ(view->locationTag, FloatView::kRight);
+
+    const std::string identity = w.sdk->getSessionId();
+    view->veskoLogOut();
+    EXPECT_EQ(view->boardWindow, nullptr);
+    EXPECT_EQ(sdk::MKVCPToolConstants::getInstance().floatview, nullptr);
+    EXPECT_FALSE(sdk::CMVeskoUtil::fileISExist("info.vesko"));
+    ASSERT_TRUE(w.Run([&] { return !w.On(peers::StoreScripts::kLogoutPath).empty(); }));
+    EXPECT_EQ(StoreWorld::Param(w.On(peers::StoreScripts::kLogoutPath)[0], "cIdentity"), identity);
 }
 
 TEST(StoreFloatView, NoneIsMadeWithTheSwitchOff) {
