@@ -193,6 +193,19 @@ TEST(StorePay, RefusalsFailuresAndNonJsonRepliesEndThePurchaseWithTheirToasts) {
     }
 }
 
+TEST(StorePay, AStoreHostThatCannotBeAskedFailsTheBalanceWithoutLoggingTheIdentity) {
+    PayWorld w;
+    testsupport::LogCapture log;
+    kittest::Seen seen(kPayNames);
+    ASSERT_TRUE(w.SignedIn());
+    const std::string identity = w.sdk->getSessionId();
+    sdk::SdkSettings::Set("storeServiceAddress", "ftp://store.invalid");
+    w.sdk->veskoUniPayAsyn("ord-1", "gold-60", "60元宝", "60", "", StoreWorld::Game());
+    ASSERT_TRUE(w.Run([] { return StoreWorld::Toast("网络连接超时!code=1"); }));
+    EXPECT_TRUE(log.Contains("/store/platform/sdk/user/balance"));
+    for (const std::string& line : log.Lines()) EXPECT_EQ(line.find(identity), std::string::npos) << line;
+}
+
 TEST(StorePay, ABalanceRefusalShowsTheServicesMessageAndNothingElse) {
     PayWorld w;
     kittest::Seen seen(kPayNames);
