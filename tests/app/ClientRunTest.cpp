@@ -509,6 +509,7 @@ struct PlayRun {
     std::vector<const char*> passes;
     std::vector<const char*> served = {};  // lines of the servers' listing, in order
     bool storeSdk = false;  // the store SDK's services at the peers, as an addresses file's "store" sets them
+    std::vector<const char*> shots = {};  // endings of pictures the run leaves in a screenshot folder
 };
 
 void PlayAgainstThePeers(const fs::path& data, const PlayRun& play) {
@@ -528,8 +529,10 @@ void PlayAgainstThePeers(const fs::path& data, const PlayRun& play) {
     for (const char* profile : {"popupProduction", "popupSandbox"})
         orders += std::string(" --sdk-setting ") + profile + ".passportHost=" + peers.url() + "/popup";
     if (play.storeSdk)
-        for (const char* name : {"storeServiceAddress", "passportServiceAddress"})
+        for (const char* name : {"storeServiceAddress", "passportServiceAddress", "webHost"})
             orders += std::string(" --sdk-setting ") + name + "=" + peers.url();
+    const fs::path shots = data / "play-shots";
+    if (!play.shots.empty()) orders += " --screenshot-dir '" + shots.string() + "'";
     ClientResult r = RunClient("--data '" + data.string() + "' --config-server " + peers.url() + orders +
                                    " --play '" + script + "'",
                                // Well inside the test runner's limit, so a run that stalls fails
@@ -542,6 +545,11 @@ void PlayAgainstThePeers(const fs::path& data, const PlayRun& play) {
         ASSERT_NE(at, std::string::npos) << step << "\n" << r.output;
     }
     EXPECT_NE(r.output.find("play: " + script + " done"), std::string::npos) << r.output;
+    for (const char* ending : play.shots) {
+        bool found = false;
+        for (const auto& e : fs::directory_iterator(shots)) found = found || e.path().filename().string().ends_with(ending);
+        EXPECT_TRUE(found) << ending;
+    }
     const std::string served = peers.Stop();
     at = 0;
     for (const char* line : play.served) {
@@ -596,6 +604,24 @@ TEST_F(ClientRun, TheStoreLoginScriptSignsInOnTheStoreSdkScreenAndWalksIntoTheCi
                                {"POST /store/platform/sdk/appkey/exist", "POST /passport/generalLogin.do",
                                 "POST /store/platform/sdk/login"},
                                true});
+}
+
+// A store-coin purchase on the store SDK: signed in on its screen, a product of the recharge tab
+// bought in the SDK's alert (the balance and the deduction at the store service), then the
+// passport screen from the floating button.
+TEST_F(ClientRun, TheStorePayScriptBuysAProductInStoreCoinsAndOpensThePassportScreen) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"store-pay.play", "store-pay.json",
+                               {"store SDK: the publisher's store SDK", "OnonLoginFinishedCallback",
+                                "client: panel \"ShopUIPanel\" opened", "client: sent 0xA041",
+                                "store SDK: the purchase asks for the coin balance", "view:购买 is there",
+                                "store SDK: the purchase asks for the deduction", "view:支付成功 is there",
+                                "args = ret=0", "client: device screen \"PassPortViewController\" appeared",
+                                "shot StorePassport"},
+                               {"POST /store/platform/sdk/login", "GET /store/platform/sdk/user/balance",
+                                "POST /store/platform/sdk/user/deduct", "GET /store/platform/sdk/user/balance"},
+                               true,
+                               {"-StoreCoinAlert.png", "-PassPortViewController.png", "-StorePassport.png"}});
 }
 
 TEST_F(ClientRun, TheGoldBuyScriptBuysStaminaFromTheCity) {

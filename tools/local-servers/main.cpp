@@ -333,6 +333,7 @@ int main(int argc, char** argv) {
     if (world->store.present) {
         storeServices.Serve(http);
         for (const auto& [identity, aid] : world->store.sessions) storeServices.AddSession(identity, aid);
+        for (const auto& [aid, coins] : world->store.coins) storeServices.SetCoins(aid, coins);
     }
     // The resource root is the configured one plus the platform folder.
     http.ServeFolder("/Res/Iphone/", options->res);

@@ -1,0 +1,13 @@
+#pragma once
+// The top-up screens the pay-way list opens by pay platform id (PayRecords.h): each is shown
+// over the list (which stays under it until the order view closes it). Returns false, logged,
+// when the platform has no screen here. Main thread.
+namespace device {
+class UIViewController;
+}
+
+namespace sdk::store {
+
+bool OpenTopUpScreen(device::UIViewController& list, int platformId);
+
+}  // namespace sdk::store
