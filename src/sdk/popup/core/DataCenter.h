@@ -12,9 +12,11 @@
 // and the values the question screens share.
 //
 // Main thread.
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace device {
 class UIViewController;
@@ -101,6 +103,8 @@ public:
     int severId = 0;
     std::optional<std::string> contact, email;
     std::string type, sort;
+    // The question-type picker's categories: title to its sub-types ("value", "typeId", "scode").
+    std::map<std::string, std::vector<std::map<std::string, std::string>>> screenData;
     std::optional<std::string> isMobileAuthed, isEmailAuthed;
 };
 
