@@ -95,7 +95,7 @@ void Serve(HttpPeer& http, std::shared_ptr<State> state, const std::string& pref
         nlohmann::json data = nlohmann::json::array();
         long long total = 0;
         for (const Form& f : state->forms) {
-            if (!InFilter(filter, f.state)) continue;
+            if (!InFilter(filter, f.state) && f.state != "0") continue;
             ++total;
             if (total <= start || (limit >= 0 && static_cast<long long>(data.size()) >= limit)) continue;
             data.push_back({{"CWFID", f.id}, {"STATE", f.state}, {"CONTENT", f.content}, {"TIMEBEGIN", f.beginTime},

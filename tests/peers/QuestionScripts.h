@@ -6,7 +6,8 @@
 // the "extparams" filter, in store order (the latest first); open a form adds one on top (state
 // "a", the next id, a number in the reply); follow up appends the player's record to the form.
 // `refuseFollowUps` answers follow-ups with msgcode 0. List forms honours a numeric "start" and
-// "limit" and counts every form of the filter in "total"; delete removes a form; the question
+// "limit" and counts every form of the filter in "total" (a form in state "0", not yet taken
+// in, is listed and counted under every filter); delete removes a form; the question
 // types answer `typesJson` as "data". Thread-safe (the peer's threads).
 #include <memory>
 #include <mutex>

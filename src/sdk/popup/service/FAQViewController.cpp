@@ -41,6 +41,10 @@ using Screen = FAQViewController;
          .action("goToQuestion", &Screen::goToQuestion),
      true);
 
+// The screen as the owner of its row layouts, which connect nothing to it.
+constexpr const char* kRowOwner = "FAQViewController.rows";
+[[maybe_unused]] const bool kRowOwnerRegistered = (device::NibClass<Screen>(kRowOwner), true);
+
 bool IsPad() {
     return device::DeviceFacts::idiom() == device::DeviceFacts::Idiom::Pad;
 }
@@ -296,7 +300,7 @@ std::shared_ptr<device::UITableViewCell> FAQViewController::cellForRowAtIndexPat
     std::shared_ptr<FAQCell> cell = std::dynamic_pointer_cast<FAQCell>(table.dequeueReusableCellWithIdentifier(FAQCell::kNib));
     if (!cell) {
         auto objects = device::Nib::Load(VeskoUtil::getBundleFromCustomBundle(), IsPad() ? FAQCell::kPadNib : FAQCell::kNib,
-                                         this, kNib);
+                                         this, kRowOwner);
         if (objects && !objects->empty()) cell = std::dynamic_pointer_cast<FAQCell>(objects->front());
         if (!cell) {
             engine::Debug::LogError("pop-up SDK: the question row's layout holds no FAQ cell first");

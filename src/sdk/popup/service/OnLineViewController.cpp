@@ -148,11 +148,19 @@ void OnLineViewController::viewWillAppear(bool) {
 
 void OnLineViewController::viewAddGestureRecognizer() {
     std::weak_ptr<device::UIViewController> weak = weak_from_this();
-    auto tap = std::make_shared<device::UITapGestureRecognizer>([weak](device::UIGestureRecognizer&) {
-        if (auto self = std::static_pointer_cast<Screen>(weak.lock())) self->myTouchEvent();
+    // The tap reaches the screen weakly (the touch that closes the screen reaches it too) and
+    // leaves a touch on the input field to the field.
+    auto tap = std::make_shared<device::UITapGestureRecognizer>([weak](device::UIGestureRecognizer& g) {
+        auto self = std::static_pointer_cast<Screen>(weak.lock());
+        if (self && !self->OnField(g.locationInView())) self->myTouchEvent();
     });
-    tap->delegate = this;
     view->addGestureRecognizer(tap);
+}
+
+bool OnLineViewController::OnField(device::CGPoint point) const {
+    for (device::UIView* v = view->hitTest(point); v != nullptr; v = v->superview())
+        if (v == q_field.get()) return false;
+    return true;
 }
 
 void OnLineViewController::myTouchEvent() {

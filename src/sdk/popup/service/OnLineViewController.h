@@ -29,8 +29,7 @@ namespace sdk {
 class OnLineViewController : public device::UIViewController,
                              public device::UITableViewDataSource,
                              public device::UITableViewDelegate,
-                             public device::UITextFieldDelegate,
-                             public device::UIGestureRecognizerDelegate {
+                             public device::UITextFieldDelegate {
 public:
     static constexpr const char* kNib = "OnLineViewController";
     static constexpr const char* kPadNib = "iPadOnLineViewController";
@@ -117,6 +116,7 @@ private:
     ThreadEntry Entry(const std::string& text, bool fromSelf);
     void ScrollToBottom();
     void HideKeyboard();
+    bool OnField(device::CGPoint point) const;
     void StopTimer();
     void keyBoardWillShow(const device::Notification& n);
     void keyBoardWillHide();
