@@ -96,6 +96,7 @@ protected:
         return screen;
     }
     bool Idle() {
+        ViewDriver::FinishAnimations();
         const bool ok = w.RunUntil([] { return device::FormRequest::InFlight() == 0; });
         w.world.Step(2);
         ViewDriver::FinishAnimations();
@@ -181,7 +182,7 @@ protected:
     }
 };
 
-TEST_F(MyQuestions, ThreePagesPagingDeleteAndAReturnFromAThread) {
+TEST_F(MyQuestions, ThreePagesPagingDeleteAThreadAndANewQuestionThroughThePicker) {
     Forms();
     auto faq = Present(FAQViewController::Create());
     ASSERT_TRUE(faq);
@@ -266,6 +267,46 @@ TEST_F(MyQuestions, ThreePagesPagingDeleteAndAReturnFromAThread) {
     ASSERT_EQ(Sent(kListPath).size(), atThread + 3);
     EXPECT_EQ(ListLimits().back(), "20") << "the solved page keeps its grown counter";
     EXPECT_EQ(ListLimits()[atThread], "10");
+    // A new question: the picker, a sub-type, the older thread; the form carries its type and sort.
+    state->typesJson = R"([{"N_GAME_ID":36,"PARENT_NAME":"充值","S_ISSURE_NAME":"未到账","S_PARENT_CODE":"A11","S_CODE":"31"},
+                           {"N_GAME_ID":36,"PARENT_NAME":"账号","S_ISSURE_NAME":"被盗","S_PARENT_CODE":"B21","S_CODE":"41"}])";
+    ASSERT_TRUE(ViewDriver::Tap("questionBtn"));
+    ASSERT_TRUE(Idle());
+    auto* picker = dynamic_cast<MyQuestionViewController*>(faq->presentedViewController());
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(ViewDriver::Tap("充值"));
+    ASSERT_TRUE(ViewDriver::Tap("未到账"));
+    ASSERT_TRUE(Idle());
+    auto* ask = dynamic_cast<OnLineViewController*>(picker->presentedViewController());
+    ASSERT_NE(ask, nullptr);
+    auto* field = dynamic_cast<device::UITextField*>(ViewDriver::Find("q_field"));
+    ASSERT_NE(field, nullptr);
+    field->text = "充值六元没到账";
+    ASSERT_TRUE(ViewDriver::Tap("submitBtn"));
+    ASSERT_TRUE(Idle());
+    ASSERT_EQ(state->openedJson.size(), 1u);
+    const nlohmann::json opened = nlohmann::json::parse(state->openedJson[0]);
+    EXPECT_EQ(opened.value("type", ""), "11");
+    EXPECT_EQ(opened.value("sort", ""), "31");
+    const std::string id = ask->worformId;
+    ASSERT_FALSE(id.empty());
+    field->text = "订单号123";
+    ASSERT_TRUE(ViewDriver::Tap("submitBtn"));
+    ASSERT_TRUE(Idle());
+    {
+        std::lock_guard guard(state->lock);
+        ASSERT_NE(state->Find(id), nullptr);
+        ASSERT_EQ(state->Find(id)->records.size(), 1u);
+        EXPECT_EQ(state->Find(id)->records[0].content, "订单号123");
+        state->Find(id)->records.push_back({"1", "已补发六元", "2099-01-01 00:00:00"});
+    }
+    w.world.Advance(181);
+    ASSERT_TRUE(Idle());
+    ASSERT_FALSE(ask->chatArray.empty());
+    EXPECT_EQ(ask->chatArray.back().text, "已补发六元");
+    EXPECT_EQ(ask->chatArray.back().speaker, "other");
+    EXPECT_EQ(ask->chatArray[1].text, "充值六元没到账") << "the opening message in the question's row";
+    EXPECT_NE(ViewDriver::Find("已"), nullptr) << "one label per character";
 }
 
 TEST_F(MyQuestions, APadAsksFor35AndAPullWithoutAReturnToTheTopLoadsOnce) {
