@@ -496,6 +496,12 @@ TEST_F(TypePicker, TheGridOpensClosesAndSwapsCategoriesInPlace) {
     ASSERT_TRUE(ViewDriver::Tap("账号"));
     EXPECT_FALSE(picker->isOpen);
     EXPECT_EQ(RowsIn(*picker, 0), 1);
+    // The left category of an open row closes it too.
+    ASSERT_TRUE(ViewDriver::Tap("充值"));
+    EXPECT_EQ(RowsIn(*picker, 0), 3);
+    ASSERT_TRUE(ViewDriver::Tap("充值"));
+    EXPECT_FALSE(picker->isOpen);
+    EXPECT_EQ(RowsIn(*picker, 0), 1);
     // Another row: the open one closes, the new one opens.
     ASSERT_TRUE(ViewDriver::Tap("充值"));
     ASSERT_TRUE(ViewDriver::Tap("活动"));
