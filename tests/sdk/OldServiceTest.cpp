@@ -17,6 +17,7 @@
 #include "platform/device/Controls.h"
 #include "platform/device/DeviceFacts.h"
 #include "platform/device/FormRequest.h"
+#include "platform/device/Nib.h"
 #include "platform/device/ViewDriver.h"
 #include "sdk/popup/core/DataCenter.h"
 #include "sdk/popup/core/PopBoxUtil.h"
@@ -160,6 +161,21 @@ protected:
     std::set<std::string> routes;
     testsupport::LogCapture log;
 };
+
+TEST_F(OldService, EveryLayoutLoadsOnAPhoneAndAPad) {
+    for (const auto idiom : {device::DeviceFacts::Idiom::Phone, device::DeviceFacts::Idiom::Pad}) {
+        device::DeviceFacts::set_idiom(idiom);
+        EXPECT_TRUE(FAQViewController::Create());
+        EXPECT_TRUE(MyQuestionViewController::Create());
+        EXPECT_TRUE(OnLineViewController::Create());
+        for (const char* cell : {sdk::FAQCell::kNib, sdk::FAQCell::kPadNib}) {
+            auto objects = device::Nib::Load("kvBundle.bundle", cell, nullptr, "");
+            ASSERT_TRUE(objects && !objects->empty()) << cell;
+            EXPECT_TRUE(std::dynamic_pointer_cast<sdk::FAQCell>(objects->front())) << cell;
+        }
+    }
+    EXPECT_FALSE(log.Contains("does not load"));
+}
 
 // ---------------------------------------------------------------- my-questions pages
 
