@@ -4,6 +4,7 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <cctype>
 #include <sstream>
 #include <utility>
@@ -63,6 +64,14 @@ HttpPeer::Reply Json(const nlohmann::json& body) {
     return {200, body.dump(), "application/json"};
 }
 
+// A whole decimal number, or the fallback.
+long long Number(const std::string& text, long long fallback) {
+    if (text.empty() || text.size() > 12) return fallback;
+    for (char c : text)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return fallback;
+    return std::stoll(text);
+}
+
 const char* kBadSign = R"({"msgcode":0,"message":"签名错误"})";
 
 }  // namespace
@@ -81,13 +90,18 @@ void Serve(HttpPeer& http, std::shared_ptr<State> state, const std::string& pref
         std::string ext = Value(fields, "extparams");
         if (ext.rfind("JSON:", 0) == 0) ext = ext.substr(5);
         const std::string filter = Text(Object(ext), "state");
+        const long long start = Number(Value(fields, "start"), 0);
+        const long long limit = Number(Value(fields, "limit"), -1);
         nlohmann::json data = nlohmann::json::array();
+        long long total = 0;
         for (const Form& f : state->forms) {
-            if (!InFilter(filter, f.state)) continue;
+            if (!InFilter(filter, f.state) && f.state != "0") continue;
+            ++total;
+            if (total <= start || (limit >= 0 && static_cast<long long>(data.size()) >= limit)) continue;
             data.push_back({{"CWFID", f.id}, {"STATE", f.state}, {"CONTENT", f.content}, {"TIMEBEGIN", f.beginTime},
                             {"CONTACT", f.contact}, {"EMAIL", f.email}});
         }
-        return Json({{"msgcode", 1}, {"data", data}});
+        return Json({{"msgcode", 1}, {"data", data}, {"total", total}});
     });
     http.OnRequest(prefix + "/problem/queryRecordLog.do", [state](const HttpPeer::Request& r) {
         std::lock_guard guard(state->lock);
@@ -110,6 +124,25 @@ void Serve(HttpPeer& http, std::shared_ptr<State> state, const std::string& pref
                Text(form, "contact"), Text(form, "email"), {}};
         state->forms.insert(state->forms.begin(), f);
         return Json({{"msgcode", 1}, {"workformId", std::stoll(f.id)}});
+    });
+    http.OnRequest(prefix + "/problem/deleteWorkForm.do", [state](const HttpPeer::Request& r) {
+        std::lock_guard guard(state->lock);
+        const Fields fields = InOrder(r.body);
+        if (!SignedRight(fields, state->seed)) return HttpPeer::Reply{200, kBadSign, "application/json"};
+        const std::string id = Value(fields, "workformId");
+        auto it = std::find_if(state->forms.begin(), state->forms.end(), [&](const Form& f) { return f.id == id; });
+        if (it == state->forms.end()) return Json({{"msgcode", 0}, {"message", "没有这个问题"}});
+        state->forms.erase(it);
+        state->deleted.push_back(id);
+        return Json({{"msgcode", 1}, {"message", "删除成功"}});
+    });
+    http.OnRequest(prefix + "/problem/queryIssureType.do", [state](const HttpPeer::Request& r) {
+        std::lock_guard guard(state->lock);
+        const Fields fields = InOrder(r.body);
+        if (!SignedRight(fields, state->seed)) return HttpPeer::Reply{200, kBadSign, "application/json"};
+        nlohmann::json data = nlohmann::json::parse(state->typesJson, nullptr, false);
+        if (data.is_discarded()) data = nlohmann::json::array();
+        return Json({{"msgcode", 1}, {"data", data}});
     });
     http.OnRequest(prefix + "/problem/continueAsk.do", [state](const HttpPeer::Request& r) {
         std::lock_guard guard(state->lock);

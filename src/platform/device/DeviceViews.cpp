@@ -446,13 +446,17 @@ void UIViewController::presentViewController(std::shared_ptr<UIViewController> c
 }
 
 void UIViewController::dismissViewControllerAnimated(bool animated, std::function<void()> completion) {
+    DismissPresented(animated, std::move(completion), true);
+}
+
+void UIViewController::DismissPresented(bool animated, std::function<void()> completion, bool reappear) {
     if (!presented_) {
-        if (presenting_ != nullptr) presenting_->dismissViewControllerAnimated(animated, std::move(completion));
+        if (presenting_ != nullptr) presenting_->DismissPresented(animated, std::move(completion), reappear);
         else if (completion) completion();
         return;
     }
-    // What the presented one presented goes first.
-    if (presented_->presented_) presented_->dismissViewControllerAnimated(false);
+    // What the presented one presented goes first; the presented one, going too, does not show again.
+    if (presented_->presented_) presented_->DismissPresented(false, nullptr, false);
     std::shared_ptr<UIViewController> gone = std::move(presented_);
     presented_.reset();
     gone->presenting_ = nullptr;
@@ -463,6 +467,11 @@ void UIViewController::dismissViewControllerAnimated(bool animated, std::functio
         gone->turnedFrom_.reset();
     }
     gone.reset();  // nobody else holds it: it is destroyed here
+    // The presenter shows again, as after a full-screen presentation.
+    if (reappear) {
+        viewWillAppear(animated);
+        viewDidAppear(animated);
+    }
     if (!completion) return;
     if (animated) UIView::animate(kPresentationSeconds, [] {}, [completion](bool) { completion(); });
     else completion();

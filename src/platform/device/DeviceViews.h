@@ -306,7 +306,8 @@ public:
     // kStatusBarOrientationDidChange). The completion runs once it has appeared.
     void presentViewController(std::shared_ptr<UIViewController> controller, bool animated,
                                std::function<void()> completion = nullptr);
-    // Dismisses what this controller presented, or this controller when it was presented.
+    // Dismisses what this controller presented, or this controller when it was presented; the
+    // presenter then hears viewWillAppear and viewDidAppear again.
     void dismissViewControllerAnimated(bool animated, std::function<void()> completion = nullptr);
     UIViewController* presentedViewController() const { return presented_.get(); }
     UIViewController* presentingViewController() const { return presenting_; }
@@ -324,6 +325,7 @@ private:
     friend class UIApplication;
     void Appear(bool animated);
     void Disappear(bool animated);
+    void DismissPresented(bool animated, std::function<void()> completion, bool reappear);
 
     bool loaded_ = false;
     std::vector<std::shared_ptr<UIViewController>> children_;

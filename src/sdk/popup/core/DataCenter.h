@@ -13,6 +13,7 @@
 //
 // Main thread.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -106,6 +107,8 @@ public:
     int severId = 0;
     std::optional<std::string> contact, email;
     std::string type, sort;
+    // The question-type picker's categories: title to its sub-types ("value", "typeId", "scode").
+    std::map<std::string, std::vector<std::map<std::string, std::string>>> screenData;
     std::optional<std::string> isMobileAuthed, isEmailAuthed;
 
     // ---- top-up family (card screens, order client) ----

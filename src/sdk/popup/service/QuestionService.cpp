@@ -60,6 +60,10 @@ const nlohmann::json* DataList(const PassportReply& reply, const char* what) {
 
 }  // namespace
 
+std::string QuestionService::PrettyJson(const nlohmann::ordered_json& object) {
+    return JsonText(object);
+}
+
 size_t QuestionService::Utf16Length(const std::string& text) {
     return static_cast<size_t>(widgets::Utf16Length(text));
 }
@@ -98,7 +102,11 @@ PassportFields QuestionService::ListFormsFields(const std::string& stateFilter, 
 }
 
 PassportFields QuestionService::ListRecordsFields(const std::string& workformId) {
-    return Signed({{"workformId", workformId}});
+    return ListRecordsFields(workformId, PassportProfile::FromDataCenter());
+}
+
+PassportFields QuestionService::ListRecordsFields(const std::string& workformId, const PassportProfile& profile) {
+    return EnvelopeA(profile, {{"workformId", workformId}}, SignDigits::Upper, false);
 }
 
 PassportFields QuestionService::OpenFormFields(const std::string& message, long long now) {
@@ -122,6 +130,11 @@ PassportFields QuestionService::OpenFormFields(const std::string& message, long 
 }
 
 PassportFields QuestionService::FollowUpFields(const std::string& workformId, const std::string& message, long long now) {
+    return FollowUpFields(workformId, message, now, PassportProfile::FromDataCenter());
+}
+
+PassportFields QuestionService::FollowUpFields(const std::string& workformId, const std::string& message, long long now,
+                                               const PassportProfile& profile) {
     Ordered record = Ordered::object();
     record["type"] = "8";
     record["content"] = message;
@@ -130,7 +143,7 @@ PassportFields QuestionService::FollowUpFields(const std::string& workformId, co
     record["relatedId"] = workformId;
     record["sourceType"] = "1";
     record["isRead"] = "0";
-    return Signed({{"workformId", workformId}, {"json", JsonText(record)}});
+    return EnvelopeA(profile, {{"workformId", workformId}, {"json", JsonText(record)}}, SignDigits::Upper, false);
 }
 
 std::shared_ptr<device::FormRequest> QuestionService::Send(const std::string& path, const PassportFields& fields,

@@ -39,13 +39,19 @@ public:
     // The posted fields, "sVerifyStr" last; `now` is seconds since the epoch.
     static PassportFields ListFormsFields(const std::string& stateFilter, long long now);
     static PassportFields ListRecordsFields(const std::string& workformId);
+    static PassportFields ListRecordsFields(const std::string& workformId, const PassportProfile& profile);
     static PassportFields OpenFormFields(const std::string& message, long long now);
     static PassportFields FollowUpFields(const std::string& workformId, const std::string& message, long long now);
+    // The same, signed with the given profile (the older screens' production values).
+    static PassportFields FollowUpFields(const std::string& workformId, const std::string& message, long long now,
+                                         const PassportProfile& profile);
 
     // The message's first 15 UTF-16 units (the whole message below 16); a surrogate pair the
     // cut would split is left out whole.
     static std::string FormTitle(const std::string& message);
     static size_t Utf16Length(const std::string& text);
+    // Pretty-printed as the service's JSON fields are posted; bad UTF-8 becomes U+FFFD.
+    static std::string PrettyJson(const nlohmann::ordered_json& object);
     // "yyyy-MM-dd HH:mm:ss" of the device's local time.
     static std::string DeviceTime(long long epochSeconds);
     static long long Now();
