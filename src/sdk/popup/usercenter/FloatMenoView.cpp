@@ -55,13 +55,13 @@ device::NotificationCenter& Centre() {
 }
 
 double Clamp(double v, double low, double high) {
-    // The upper bound is applied last: a view larger than its host sits at 0... bound.
+    // The upper bound is applied last: a button wider than its host ends at the bound.
     if (v < low) v = low;
     if (v > high) v = high;
     return v;
 }
 
-// A whole number text as "%f" writes it (or any decimal text): nullopt for anything else.
+// A number text as "%f" writes it (or any decimal text); false for anything else.
 bool NumberText(const device::DefaultsValue& value, double* out) {
     if (value.kind != device::DefaultsValue::Kind::Text || value.text.empty()) return false;
     const char* begin = value.text.c_str();
