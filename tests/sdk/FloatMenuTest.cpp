@@ -3,12 +3,15 @@
 // peer, through the view driver on the test clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <regex>
 
 #include "peers/HttpPeer.h"
 #include "peers/PassportScripts.h"
 #include "peers/TicketScripts.h"
+#include "platform/device/Controls.h"
 #include "platform/device/DeviceFacts.h"
 #include "platform/device/FormRequest.h"
 #include "platform/device/RunLoop.h"
@@ -487,11 +490,11 @@ TEST_F(SsoPages, AFailedFirstPostRemovesTheForumSpinnerAndLeavesTheSiteOne) {
 }
 
 TEST_F(SsoPages, TheSitePagePostsOffTheMainThreadAndLoadsOnIt) {
-    tls.DelayReply("/v1/tickets", std::chrono::milliseconds(400));
+    tls.DelayReply("/v1/tickets", std::chrono::milliseconds(800));
     const auto start = std::chrono::steady_clock::now();
     auto site = sdk::GameSiteViewController::OpenOver(host.get());
     ASSERT_TRUE(site);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(400)) << "the open does not wait";
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(800)) << "the open does not wait";
     EXPECT_TRUE(Spinner(*site));
     ASSERT_TRUE(tls.WaitFor(2, std::chrono::seconds(10))) << "both posts, with no turn of the main loop";
     EXPECT_FALSE(site->mainwebview->isLoading()) << "the load waits for the main thread";

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/device/Controls.h"
 #include "platform/device/Nib.h"
 #include "platform/device/RunLoop.h"
 #include "platform/device/UserDefaults.h"

@@ -20,11 +20,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/device/Controls.h"
+#include "platform/device/DeviceViews.h"
 
 namespace device {
 class NSTimer;
 class UIGestureRecognizer;
+class UIImageView;
 }
 
 namespace sdk {
