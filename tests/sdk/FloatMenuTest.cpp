@@ -524,6 +524,15 @@ TEST_F(SsoPages, AFailedServiceTicketPostStillLoadsTheSitePage) {
     EXPECT_EQ(site->mainwebview->loadingURL(), Service("gw") + "&ticket=");
 }
 
+TEST_F(SsoPages, APadOpensTheForumsPadLayout) {
+    device::DeviceFacts::set_idiom(device::DeviceFacts::Idiom::Pad);
+    auto page = sdk::GameTalkBarViewController::OpenOver(host.get());
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->view->subviews().back()->frame.width, 1024) << "the pad layout's web view";
+    EXPECT_EQ(page->view->frame, host->view->bounds());
+    ASSERT_TRUE(Settle());
+}
+
 // The whole way an opener's player goes: the button over the host, a drag, docking, the panel,
 // the forum page against the ticket peer, its close restarting the panel's timer, the user centre.
 TEST_F(SsoPages, AnOpenersPlayerThroughTheMenu) {
