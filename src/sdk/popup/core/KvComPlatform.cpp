@@ -283,4 +283,18 @@ bool KvComPlatform::showUserCenter(device::UIViewController* view) {
     return PopUserCenterViewController::OpenOver(view) != nullptr;
 }
 
+void KvComPlatform::showFloatMeno(device::UIViewController* view, const std::string& gameId,
+                                  const std::string& gameArea, const std::string& gameServerId) {
+    DataCenter& dc = DataCenter::getInstance();
+    dc.setViewcontroller(view);
+    dc.gameId = gameId;
+    dc.gameArea = gameArea;
+    dc.gameServerId = gameServerId;
+    PopBoxUtil::addFloatMenu();
+}
+
+void KvComPlatform::hidefloatmeno() {
+    PopBoxUtil::hideFloatMenu();
+}
+
 }  // namespace sdk

@@ -58,6 +58,11 @@ public:
     // The user centre over the host (the floating menu's entry too): nothing (logged) without a
     // login record or a host. False when nothing opened.
     static bool showUserCenter(device::UIViewController* view);
+    // The floating button over the host view controller (kept as DataCenter's host with the
+    // game id, area and server id); hidefloatmeno takes it off again.
+    static void showFloatMeno(device::UIViewController* view, const std::string& gameId, const std::string& gameArea,
+                              const std::string& gameServerId);
+    static void hidefloatmeno();
 };
 
 }  // namespace sdk

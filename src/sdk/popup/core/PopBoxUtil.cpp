@@ -14,6 +14,7 @@
 #include "platform/engine/Debug.h"
 #include "sdk/popup/core/DataCenter.h"
 #include "sdk/popup/pay/PayPages.h"
+#include "sdk/popup/usercenter/FloatMenoView.h"
 #include "sdk/stats/CMVeskoUtil.h"
 #include "sdk/stats/MyToast.h"
 #include "sdk/stats/SdkSettings.h"
@@ -220,6 +221,34 @@ bool VeskoUtil::isShowCode() {
 bool VeskoUtil::isVeskoOneCardPayShowCode() {
     auto request = CaptchaCheck(false);
     return request && NeedsCode(*request);
+}
+
+void PopBoxUtil::addFloatMenu() {
+    DataCenter& dc = DataCenter::getInstance();
+    device::UIView* host = dc.hostView();
+    if (host == nullptr) {
+        engine::Debug::LogError("pop-up SDK: no host view controller; the floating button does not show");
+        return;
+    }
+    if (!dc.foatview) {
+        auto objects = device::Nib::Load(VeskoUtil::getBundleFromCustomBundle(), FloatMenoView::kNib, nullptr, "");
+        if (!objects || objects->empty()) return;  // logged by the loader
+        if (!std::dynamic_pointer_cast<FloatMenoView>(objects->front())) {
+            engine::Debug::LogError("pop-up SDK: the layout FloatMenoView holds no floating button first");
+            return;
+        }
+        dc.foatview = objects->front();
+    }
+    host->addSubview(dc.foatview);
+    static_cast<FloatMenoView&>(*dc.foatview).reset();
+}
+
+void PopBoxUtil::hideFloatMenu() {
+    DataCenter& dc = DataCenter::getInstance();
+    if (auto* button = dynamic_cast<FloatMenoView*>(dc.foatview.get()))
+        button->removeFromSuperviewStoppingTimer();
+    else if (dc.foatview)
+        dc.foatview->removeFromSuperview();
 }
 
 }  // namespace sdk

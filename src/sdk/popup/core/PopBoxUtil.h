@@ -36,6 +36,12 @@ public:
     static void paySuccess();
     // A toast over the screens (the view it belongs to is named in the log only).
     static void showToast(const std::string& text);
+    // The floating button over DataCenter's host view: loaded from "FloatMenoView" at the first
+    // call and kept as DataCenter's `foatview`, added to the host view and placed anew (`reset`)
+    // at every call; nothing (logged) without a host or a layout.
+    static void addFloatMenu();
+    // Removes the kept button from its superview (its idle timer stops); it stays kept.
+    static void hideFloatMenu();
 };
 
 class VeskoUtil {
