@@ -191,6 +191,7 @@ struct HttpPeer::Impl {
             reply.contentType = "text/plain";
         }
         res.status = reply.status;
+        for (const auto& [name, value] : reply.headers) res.set_header(name, value);
         if (fault && fault->kind == FaultKind::Truncate) {
             auto body = std::make_shared<std::string>(std::move(reply.body));
             size_t keep = std::min(fault->keep, body->size());

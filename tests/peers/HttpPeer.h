@@ -47,6 +47,7 @@ public:
         int status = 200;
         std::string body;
         std::string contentType = "application/octet-stream";
+        std::vector<std::pair<std::string, std::string>> headers{};  // extra answer headers
     };
 
     HttpPeer();
