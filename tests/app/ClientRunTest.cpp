@@ -509,6 +509,7 @@ struct PlayRun {
     std::vector<const char*> passes;
     std::vector<const char*> served = {};  // lines of the servers' listing, in order
     bool storeSdk = false;  // the store SDK's services at the peers, as an addresses file's "store" sets them
+    std::vector<const char*> shots = {};  // pictures the run leaves (name endings), with a screenshot folder
 };
 
 void PlayAgainstThePeers(const fs::path& data, const PlayRun& play) {
@@ -528,8 +529,11 @@ void PlayAgainstThePeers(const fs::path& data, const PlayRun& play) {
     for (const char* profile : {"popupProduction", "popupSandbox"})
         orders += std::string(" --sdk-setting ") + profile + ".passportHost=" + peers.url() + "/popup";
     if (play.storeSdk)
-        for (const char* name : {"storeServiceAddress", "passportServiceAddress"})
+        for (const char* name : {"storeServiceAddress", "passportServiceAddress", "topUpServiceAddress",
+                                 "topUpServiceAddressGame36", "prepaidCardServiceAddress"})
             orders += std::string(" --sdk-setting ") + name + "=" + peers.url();
+    const fs::path shots = data / "shots";
+    if (!play.shots.empty()) orders += " --screenshot-dir '" + shots.string() + "'";
     ClientResult r = RunClient("--data '" + data.string() + "' --config-server " + peers.url() + orders +
                                    " --play '" + script + "'",
                                // Well inside the test runner's limit, so a run that stalls fails
@@ -542,6 +546,12 @@ void PlayAgainstThePeers(const fs::path& data, const PlayRun& play) {
         ASSERT_NE(at, std::string::npos) << step << "\n" << r.output;
     }
     EXPECT_NE(r.output.find("play: " + script + " done"), std::string::npos) << r.output;
+    for (const char* shot : play.shots) {
+        bool found = false;
+        if (fs::is_directory(shots))
+            for (const auto& e : fs::directory_iterator(shots)) found = found || e.path().filename().string().ends_with(shot);
+        EXPECT_TRUE(found) << shot;
+    }
     const std::string served = peers.Stop();
     at = 0;
     for (const char* line : play.served) {
@@ -596,6 +606,23 @@ TEST_F(ClientRun, TheStoreLoginScriptSignsInOnTheStoreSdkScreenAndWalksIntoTheCi
                                {"POST /store/platform/sdk/appkey/exist", "POST /passport/generalLogin.do",
                                 "POST /store/platform/sdk/login"},
                                true});
+}
+
+// A top-up from the coin purchase's "充值": the pay-way list, the app-payment row, the world's
+// cards and captcha, the order at the top-up service, the order view and the payment app's
+// success closing screen and list.
+TEST_F(ClientRun, TheStoreTopUpScriptTopsUpInThePaymentAppFromTheCoinPurchase) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    if (!fs::exists(fs::path(CLIENT_SOURCE_DIR) / "resources/RedovBundle.bundle/iPhonePayWayView.nib.json"))
+        GTEST_SKIP() << "the store SDK's pay-way list is not built";
+    PlayAgainstThePeers(data, {"store-topup.play", "store-topup.json",
+                               {"view:start is there", "OnonLoginFinishedCallback", "client: panel \"ShopUIPanel\" opened",
+                                "client: device screen \"MPayWayViewController\" appeared",
+                                "client: device screen \"MAliPayClientViewController\" appeared",
+                                "view:orderPay is there", "view:支付成功 is there"},
+                               {"/m/ajax/cards/query/36/200", "/Captcha.jpg", "/app/300/9/order/create"},
+                               true,
+                               {"-TopUp.png", "-TopUpOrder.png"}});
 }
 
 TEST_F(ClientRun, TheGoldBuyScriptBuysStaminaFromTheCity) {

@@ -1,5 +1,6 @@
 #include "peers/StoreScripts.h"
 
+#include <cstdio>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -249,12 +250,13 @@ void TopUpScripts::Serve(HttpPeer& http, const std::string& base) {
                 const long long coins = static_cast<long long>(c.money) * units;
                 const double price = c.price * static_cast<double>(units);
                 const std::string no = "TU" + std::to_string(100000 + ++state->orders);
+                char fee[32];
+                std::snprintf(fee, sizeof fee, "%.2f", price);
                 nlohmann::ordered_json j;
                 j["msgcode"] = 1;
                 j["message"] = "下单成功";
                 j["orderNo"] = no;
-                j["paymentParams"] = {{"source", "partner=\"local\"&out_trade_no=\"" + no + "\"&total_fee=\"" +
-                                                     std::to_string(price) + "\""},
+                j["paymentParams"] = {{"source", "partner=\"local\"&out_trade_no=\"" + no + "\"&total_fee=\"" + fee + "\""},
                                       {"unionMobilePayImprestSubmit", "<upomp><orderNo>" + no + "</orderNo></upomp>"}};
                 auto name = o.platformNames.find(platform);
                 if (name != o.platformNames.end()) j["paymentPlatform"] = {{"name", name->second}};
@@ -262,6 +264,7 @@ void TopUpScripts::Serve(HttpPeer& http, const std::string& base) {
                 j["cardType"] = {{"name", c.cardName}, {"point", coins}, {"price", price}};
                 j["passport"] = {{"account", Param(r, "passport")}};
                 state->toppedUp[Param(r, "passport")] += coins;
+                if (o.onPaid) o.onPaid(Param(r, "passport"), coins);
                 return Json(j);
             }
         }

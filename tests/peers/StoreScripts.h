@@ -13,6 +13,7 @@
 // - online: a live identity of that user id: {"code": 0, "val": identity}, else code 1;
 // - log-out: the identity ends; {"code": 0}.
 // Scripted answers replace a route's by path (tests: refusals, empty sessions). Thread-safe.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -82,6 +83,8 @@ public:
         std::map<int, std::string> platformNames{};      // "paymentPlatform"'s name; none: null
         bool captcha = false;
         std::string captchaCode = "7364";
+        // Hears each created order's coins (the local run credits the passport's balance).
+        std::function<void(const std::string& passport, long long coins)> onPaid{};
     };
     explicit TopUpScripts(Options options);
     ~TopUpScripts();

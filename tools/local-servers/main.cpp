@@ -334,6 +334,9 @@ int main(int argc, char** argv) {
         storeServices.Serve(http);
         for (const auto& [identity, aid] : world->store.sessions) storeServices.AddSession(identity, aid);
     }
+    // The store SDK's top-up service, when the "store" section has a "topUp".
+    peers::TopUpScripts topUpServices(world->store.topUp);
+    if (world->store.topUpPresent) topUpServices.Serve(http);
     // The resource root is the configured one plus the platform folder.
     http.ServeFolder("/Res/Iphone/", options->res);
     http.ServeFolder("/Res/", options->res);

@@ -17,7 +17,6 @@
 #include "sdk/store/MKVCPToolConstants.h"
 #include "sdk/store/MOrderViewController.h"
 #include "sdk/store/StoreScreens.h"
-#include "sdk/store/TopUpScreens.h"
 
 namespace sdk {
 
@@ -534,25 +533,3 @@ void MYinLianPayViewController::parserDidEndDocument() {
 }
 
 }  // namespace sdk
-
-// ---- the pay-way list's hand-over ----
-
-namespace sdk::store {
-
-bool OpenTopUpScreen(device::UIViewController& list, int platformId) {
-    std::shared_ptr<MTopUpViewController> screen;
-    if (platformId == MAliPayClientViewController::kPlatformId) screen = std::make_shared<MAliPayClientViewController>();
-    else if (platformId == MYinLianPayViewController::kPlatformId) screen = std::make_shared<MYinLianPayViewController>();
-    if (!screen) {
-        engine::Debug::Log("store SDK: pay platform " + std::to_string(platformId) + " has no top-up screen here");
-        return false;
-    }
-    auto nav = std::make_shared<RedovNavViewController>(screen);
-    device::CGSize size = device::UIApplication::interfaceSize();
-    if (System7() && Landscape()) std::swap(size.width, size.height);
-    nav->view->frame = {0, 0, size.width, size.height};
-    list.presentViewController(nav, true);
-    return true;
-}
-
-}  // namespace sdk::store

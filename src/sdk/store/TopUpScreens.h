@@ -1,7 +1,10 @@
-// The pay-way list's hand-over to the top-up screens of the outside payment SDKs.
 #pragma once
-
-namespace device { class UIViewController; }
+// The top-up screens the pay-way list opens by pay platform id (PayRecords.h): each is shown
+// over the list (which stays under it until the order view closes it). Returns false, logged,
+// when the platform has no screen here. Main thread.
+namespace device {
+class UIViewController;
+}
 
 namespace sdk::store {
 
