@@ -509,7 +509,7 @@ struct PlayRun {
     std::vector<const char*> passes;
     std::vector<const char*> served = {};  // lines of the servers' listing, in order
     bool storeSdk = false;  // the store SDK's services at the peers, as an addresses file's "store" sets them
-    std::vector<const char*> shots = {};  // pictures the run leaves (name endings), with a screenshot folder
+    std::vector<const char*> shots = {};  // endings of pictures the run leaves in a screenshot folder
 };
 
 void PlayAgainstThePeers(const fs::path& data, const PlayRun& play) {
@@ -532,7 +532,7 @@ void PlayAgainstThePeers(const fs::path& data, const PlayRun& play) {
         for (const char* name : {"storeServiceAddress", "passportServiceAddress", "topUpServiceAddress",
                                  "topUpServiceAddressGame36", "prepaidCardServiceAddress"})
             orders += std::string(" --sdk-setting ") + name + "=" + peers.url();
-    const fs::path shots = data / "shots";
+    const fs::path shots = data / "play-shots";
     if (!play.shots.empty()) orders += " --screenshot-dir '" + shots.string() + "'";
     ClientResult r = RunClient("--data '" + data.string() + "' --config-server " + peers.url() + orders +
                                    " --play '" + script + "'",
@@ -546,11 +546,10 @@ void PlayAgainstThePeers(const fs::path& data, const PlayRun& play) {
         ASSERT_NE(at, std::string::npos) << step << "\n" << r.output;
     }
     EXPECT_NE(r.output.find("play: " + script + " done"), std::string::npos) << r.output;
-    for (const char* shot : play.shots) {
+    for (const char* ending : play.shots) {
         bool found = false;
-        if (fs::is_directory(shots))
-            for (const auto& e : fs::directory_iterator(shots)) found = found || e.path().filename().string().ends_with(shot);
-        EXPECT_TRUE(found) << shot;
+        for (const auto& e : fs::directory_iterator(shots)) found = found || e.path().filename().string().ends_with(ending);
+        EXPECT_TRUE(found) << ending;
     }
     const std::string served = peers.Stop();
     at = 0;
@@ -618,9 +617,9 @@ TEST_F(ClientRun, TheStoreTopUpScriptTopsUpInThePaymentAppFromTheCoinPurchase) {
     PlayAgainstThePeers(data, {"store-topup.play", "store-topup.json",
                                {"view:start is there", "OnonLoginFinishedCallback", "client: panel \"ShopUIPanel\" opened",
                                 "client: device screen \"MPayWayViewController\" appeared",
-                                "client: device screen \"MAliPayClientViewController\" appeared",
+                                "client: device screen \"RedovNavViewController\" appeared",
                                 "view:orderPay is there", "view:支付成功 is there"},
-                               {"/m/ajax/cards/query/36/200", "/Captcha.jpg", "/app/300/9/order/create"},
+                               {"GET /m/ajax/cards/query/36/200", "GET /Captcha.jpg", "POST /app/300/9/order/create"},
                                true,
                                {"-TopUp.png", "-TopUpOrder.png"}});
 }
@@ -1262,7 +1261,7 @@ TEST_F(ClientRun, WithAScreenshotFolderTheRoadLeavesNumberedPicturesAndAnIndex) 
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PeerProcess peers;
     ASSERT_TRUE(peers.Start()) << peers.Output();
-    const fs::path shots = data / "shots";
+    const fs::path shots = data / "play-shots";
     const std::string road = (fs::path(CLIENT_RUN_RESOURCES) / "LocalWorld/road.play").string();
     ClientResult r = RunClient(DataArg() + " --config-server " + peers.url() + " --play '" + road +
                                    "' --screenshot-dir '" + shots.string() + "'",
