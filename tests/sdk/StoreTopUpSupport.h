@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "StoreSdkSupport.h"
 #include "platform/device/PaymentPlugins.h"
 #include "sdk/store/AccountRecords.h"
 #include "sdk/store/TopUpScreens.h"
-#include "StoreSdkSupport.h"
 
 namespace topuptest {
 
@@ -21,7 +21,8 @@ inline peers::TopUpScripts::Options Cards() {
                     {510, 10, 10, "米诺币", "米诺币10元", "pay-10"},
                     {530, 30, 30, "米诺币", "米诺币30元", "pay-30"},
                     {550, 50, 50, "米诺币", "米诺币50元", "pay-50"}};
-    o.cards[198] = {{610, 10, 10, "米诺币", "银联10元", "bank-10"}, {620, 20, 20, "米诺币", "银联20元", "bank-20"}};
+    o.cards[198] = {{610, 10, 10, "米诺币", "银联10元", "bank-10"},
+                    {620, 20, 20, "米诺币", "银联20元", "bank-20"}};
     o.platformNames[200] = "支付宝客户端";
     return o;
 }
@@ -30,12 +31,12 @@ class PayWayList : public device::UIViewController {
 public:
     bool closed = false;
     void viewDidLoad() override {
-        device::NotificationCenter::defaultCenter().addObserver(this, "notifiy_close_order_view",
-                                                                [this](const device::Notification&) {
-            closed = true;
-            device::NotificationCenter::defaultCenter().removeObserver(this);
-            dismissViewControllerAnimated(true);
-        });
+        device::NotificationCenter::defaultCenter().addObserver(
+            this, "notifiy_close_order_view", [this](const device::Notification&) {
+                closed = true;
+                device::NotificationCenter::defaultCenter().removeObserver(this);
+                dismissViewControllerAnimated(true);
+            });
     }
     ~PayWayList() override { device::NotificationCenter::defaultCenter().removeObserver(this); }
 };
@@ -46,7 +47,8 @@ struct TopUpWorld : storetest::StoreWorld {
 
     explicit TopUpWorld(peers::TopUpScripts::Options options = Cards()) : topUps(std::move(options)) {
         topUps.Serve(http);
-        for (const char* name : {"topUpServiceAddress", "topUpServiceAddressGame36", "prepaidCardServiceAddress"})
+        for (const char* name :
+             {"topUpServiceAddress", "topUpServiceAddressGame36", "prepaidCardServiceAddress"})
             sdk::SdkSettings::Set(name, http.Url(""));
         sdk::MKVCPToolConstants& s = sdk::MKVCPToolConstants::getInstance();
         s.showPayCenter("hero", "36", "116", "6");

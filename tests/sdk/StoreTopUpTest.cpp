@@ -6,12 +6,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "StoreTopUpSupport.h"
 #include "sdk/stats/MVeskoUtil.h"
 #include "sdk/store/MDynamicButtonViewController.h"
 #include "sdk/store/MKVCPOrderRequest.h"
 #include "sdk/store/MOrderViewController.h"
 #include "sdk/store/MTopUpViewController.h"
-#include "StoreTopUpSupport.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -23,10 +23,13 @@ using sdk::MKVCPToolConstants;
 using storetest::StoreWorld;
 using topuptest::TopUpWorld;
 
-MKVCPToolConstants& State() { return MKVCPToolConstants::getInstance(); }
+MKVCPToolConstants& State() {
+    return MKVCPToolConstants::getInstance();
+}
 
-const std::vector<std::string> kPosts = {"veskoComrechargesucceed", "veskoComrechargefail", "notifiy_close_order_view",
-                                         MKVCPOrderRequest::kParamBack, MKVCPOrderRequest::kRequestFailed};
+const std::vector<std::string> kPosts = {"veskoComrechargesucceed", "veskoComrechargefail",
+                                         "notifiy_close_order_view", MKVCPOrderRequest::kParamBack,
+                                         MKVCPOrderRequest::kRequestFailed};
 
 std::vector<std::string> Names(const kittest::Seen& seen) {
     std::vector<std::string> out;
@@ -76,13 +79,16 @@ TEST(StoreTopUpOrder, EachBuilderPostsItsFieldsInOrderToItsAddress) {
     };
     const std::vector<std::pair<std::string, std::string>> card = {
         {"productName", "米诺币10元"}, {"cardTypeId", "510"}, {"paymentId", "pay-10"}};
-    auto cat = [](std::vector<std::pair<std::string, std::string>> a, const std::vector<std::pair<std::string, std::string>>& b) {
+    auto cat = [](std::vector<std::pair<std::string, std::string>> a,
+                  const std::vector<std::pair<std::string, std::string>>& b) {
         a.insert(a.end(), b.begin(), b.end());
         return a;
     };
     // The order form takes imprestDestination and areaId from the state, the others from the values.
-    const std::vector<std::pair<std::string, std::string>> stateIds = {{"imprestDestination", "1"}, {"gameId", "36"}, {"areaId", "0"}};
-    const std::vector<std::pair<std::string, std::string>> ownIds = {{"imprestDestination", "9"}, {"gameId", "36"}, {"areaId", "5"}};
+    const std::vector<std::pair<std::string, std::string>> stateIds = {
+        {"imprestDestination", "1"}, {"gameId", "36"}, {"areaId", "0"}};
+    const std::vector<std::pair<std::string, std::string>> ownIds = {
+        {"imprestDestination", "9"}, {"gameId", "36"}, {"areaId", "5"}};
     const std::vector<Case> cases = {
         {"order, captcha", 0, 0, true, "/app/116/6/order/create", with(cat(card, stateIds), true)},
         {"order, no captcha", 0, 0, false, "/app/116/6/order/create", with(cat(card, stateIds), false)},
@@ -95,9 +101,12 @@ TEST(StoreTopUpOrder, EachBuilderPostsItsFieldsInOrderToItsAddress) {
     for (const Case& c : cases) {
         const size_t before = w.http.received().size();
         auto request = MKVCPOrderRequest::Make();
-        if (c.builder == 0) request->httpRequestInit(SomeValues(c.captcha));
-        else if (c.builder == 1) request->httpRequestInitEx(SomeValues(c.captcha), c.urlType);
-        else request->httpRequestInitMobilePay(SomeValues(c.captcha), "C-1", "P-1", c.urlType);
+        if (c.builder == 0)
+            request->httpRequestInit(SomeValues(c.captcha));
+        else if (c.builder == 1)
+            request->httpRequestInitEx(SomeValues(c.captcha), c.urlType);
+        else
+            request->httpRequestInitMobilePay(SomeValues(c.captcha), "C-1", "P-1", c.urlType);
         ASSERT_TRUE(w.Run([&] { return w.http.received().size() > before; })) << c.name;
         const auto got = w.http.received().back();
         EXPECT_EQ(got.path, c.path) << c.name;
@@ -126,16 +135,17 @@ TEST(StoreTopUpOrder, TheReplyBecomesTheRecordOrNoneBeforeItsNotification) {
         State().orderModel = std::make_shared<sdk::MOrderModel>(json::object());
         kittest::Seen seen(kPosts);
         bool recordAtPost = false;
-        device::NotificationCenter::defaultCenter().addObserver(&recordAtPost, MKVCPOrderRequest::kParamBack,
-                                                                [&](const device::Notification&) {
-            recordAtPost = State().orderModel != nullptr;
-        });
+        device::NotificationCenter::defaultCenter().addObserver(
+            &recordAtPost, MKVCPOrderRequest::kParamBack,
+            [&](const device::Notification&) { recordAtPost = State().orderModel != nullptr; });
         MKVCPOrderRequest::Make()->httpRequestInit(SomeValues(false));
         ASSERT_TRUE(w.Run([&] { return !seen.all.empty(); })) << c.name;
         device::NotificationCenter::defaultCenter().removeObserver(&recordAtPost);
         EXPECT_EQ(Names(seen), std::vector<std::string>{MKVCPOrderRequest::kParamBack}) << c.name;
         EXPECT_EQ(recordAtPost, c.record) << c.name;
-        if (c.record) EXPECT_EQ(State().orderModel->getOrderNo(), "T1");
+        if (c.record) {
+            EXPECT_EQ(State().orderModel->getOrderNo(), "T1");
+        }
     }
     // No answer: the failure notification, the record left as it was.
     sdk::SdkSettings::Set("topUpServiceAddressGame36", "http://127.0.0.1:1");
@@ -156,14 +166,16 @@ TEST(StoreTopUpOrder, TheRecordReadsMissingNullAndPresentMembers) {
     };
     const std::vector<Case> cases = {
         {"empty", "{}", 0, "", "", "", "", "", "", 0, 0, false},
-        {"nulls", R"({"msgcode": null, "message": null, "paymentParams": {"source": null}, "paymentPlatform": null,
+        {"nulls",
+         R"({"msgcode": null, "message": null, "paymentParams": {"source": null}, "paymentPlatform": null,
                       "cardType": {"name": "卡10", "point": null, "price": null}, "passport": null})",
          0, "", "", "", "", "卡10", "", 0, 0, true},
         {"present", R"({"msgcode": "1", "message": "ok", "orderNo": "T9", "payUrl": "http://p",
                         "paymentParams": {"source": "s=1", "n": 3}, "paymentPlatform": {"name": "支付宝"},
                         "cardType": {"name": "卡10", "point": 99.9, "price": "10.5"}, "passport": {"account": "hero"}})",
          1, "ok", "T9", "http://p", "s=1", "支付宝", "hero", 99.9f, 10.5f, true},
-        {"no platform", R"({"cardType": {"name": "卡10"}, "msgcode": 2.7})", 2, "", "", "", "", "", "", 0, 0, false},
+        {"no platform", R"({"cardType": {"name": "卡10"}, "msgcode": 2.7})", 2, "", "", "", "", "", "", 0, 0,
+         false},
     };
     for (const Case& c : cases) {
         sdk::MOrderModel m(json::parse(c.reply));
@@ -195,7 +207,8 @@ TEST(StoreTopUpCards, TheBuilderLaysOutTitledTaggedButtonsAndChoosesTheFirst) {
     sdk::MDynamicButtonViewController builder;
     builder.initiPhoneBackgroundLabelPosition(398, 172, 10, 280);
     builder.initiPadBackgroundLabelPosition(105, 250, 10, 10);
-    const json cards = json::parse(R"([{"ID": 7, "PRICE": "6", "MONEY": 60.9, "CURRENCY_NAME": "币", "CARD_NAME": "a"},
+    const json cards =
+        json::parse(R"([{"ID": 7, "PRICE": "6", "MONEY": 60.9, "CURRENCY_NAME": "币", "CARD_NAME": "a"},
         {"ID": 8, "PRICE": 12, "MONEY": 120, "CURRENCY_NAME": "币"}, {"ID": 9, "MONEY": 300, "CURRENCY_NAME": "币"},
         {"ID": 10, "PRICE": 50, "CURRENCY_NAME": "币", "PLATMENT_ID": "p"}])");
     builder.cookButtons(cards, map, board);
@@ -262,8 +275,10 @@ TEST(StoreTopUpOrderView, TheLabelsReadTheRecordAndPayPostsByPlatform) {
         std::string product, coins, money;
     };
     for (const Case& c : std::vector<Case>{
-             {"no card type", R"({"orderNo": "T1", "paymentPlatform": {"name": "支付宝"}})", "支付宝", "0 米诺币", "0.00 元"},
-             {"null platform", R"({"paymentPlatform": null, "cardType": {"name": "卡30", "point": 99.9, "price": 9.999}})",
+             {"no card type", R"({"orderNo": "T1", "paymentPlatform": {"name": "支付宝"}})", "支付宝",
+              "0 米诺币", "0.00 元"},
+             {"null platform",
+              R"({"paymentPlatform": null, "cardType": {"name": "卡30", "point": 99.9, "price": 9.999}})",
               "卡30", "99 米诺币", "10.00 元"}}) {
         State().orderModel = std::make_shared<sdk::MOrderModel>(json::parse(c.reply));
         State().plateName = "支付宝客户端";
@@ -278,15 +293,18 @@ TEST(StoreTopUpOrderView, TheLabelsReadTheRecordAndPayPostsByPlatform) {
     auto order = sdk::MOrderViewController::initWithNibName();
     order->loadViewIfNeeded();
     for (auto [id, name] : std::vector<std::pair<int, std::string>>{{200, "MESSAGE_LOAD_ALIPAYCLIENT_VIEW"},
-                                                                     {198, "MESSAGE_LOAD_YINLIAN_VIEW"},
-                                                                     {181, "MESSAGE_LOAD_SIMCARD_VIEW"},
-                                                                     {199, ""}, {201, ""}}) {
-        kittest::Seen seen({"MESSAGE_LOAD_ALIPAYCLIENT_VIEW", "MESSAGE_LOAD_YINLIAN_VIEW", "MESSAGE_LOAD_SIMCARD_VIEW",
-                            "MESSAGE_LOAD_ALIWEB_VIEW", "MESSAGE_LOAD_CAIFUTONG_VIEW", "MESSAGE_LOAD_CREDITCARD_VIEW",
+                                                                    {198, "MESSAGE_LOAD_YINLIAN_VIEW"},
+                                                                    {181, "MESSAGE_LOAD_SIMCARD_VIEW"},
+                                                                    {199, ""},
+                                                                    {201, ""}}) {
+        kittest::Seen seen({"MESSAGE_LOAD_ALIPAYCLIENT_VIEW", "MESSAGE_LOAD_YINLIAN_VIEW",
+                            "MESSAGE_LOAD_SIMCARD_VIEW", "MESSAGE_LOAD_ALIWEB_VIEW",
+                            "MESSAGE_LOAD_CAIFUTONG_VIEW", "MESSAGE_LOAD_CREDITCARD_VIEW",
                             "MESSAGE_LOAD_SFDDPAY_VIEW"});
         State().currPlateId = id;
         order->payBtn->sendActionsForControlEvents(device::kTouchUpInside);
-        EXPECT_EQ(Names(seen), name.empty() ? std::vector<std::string>{} : std::vector<std::string>{name}) << id;
+        EXPECT_EQ(Names(seen), name.empty() ? std::vector<std::string>{} : std::vector<std::string>{name})
+            << id;
     }
 }
 
@@ -298,7 +316,8 @@ TEST(StoreTopUpAppPayment, ACardOrderedPaidInTheAppClosesScreenAndList) {
     // The unit card (MONEY 1) is kept apart; the other three are buttons, the first chosen.
     const auto list = w.On(w.topUps.CardsPath(200));
     ASSERT_EQ(list.size(), 1u);
-    EXPECT_TRUE(TopUpWorld::Shown("10米诺币") && TopUpWorld::Shown("30米诺币") && TopUpWorld::Shown("50米诺币"));
+    EXPECT_TRUE(TopUpWorld::Shown("10米诺币") && TopUpWorld::Shown("30米诺币") &&
+                TopUpWorld::Shown("50米诺币"));
     EXPECT_FALSE(TopUpWorld::Shown("1米诺币"));
     EXPECT_EQ(TopUpWorld::Text("payValue"), "10.00");
     EXPECT_EQ(TopUpWorld::Text("#1028"), "hero");
@@ -345,7 +364,7 @@ TEST(StoreTopUpAppPayment, TypedAmountsOrderWithTheUnitCardOrNone) {
     struct Case {
         const char* name;
         std::vector<peers::TopUpScripts::Card> cards;
-        std::string typed;      // "" types nothing
+        std::string typed;  // "" types nothing
         bool sent;
         std::string cardTypeId, productName, amount;
     };
@@ -429,7 +448,12 @@ TEST(StoreTopUpAppPayment, OtherStatusesCancelOrLeaveTheScreenOpen) {
         std::vector<std::string> posts;
     };
     const std::vector<Case> cases = {
-        {"cancelled", "6001", "用户中途取消", true, {"用户中途取消", "订单取消,请重新支付"}, {"veskoComrechargefail"}},
+        {"cancelled",
+         "6001",
+         "用户中途取消",
+         true,
+         {"用户中途取消", "订单取消,请重新支付"},
+         {"veskoComrechargefail"}},
         {"failed with memo", "4000", "系统繁忙", false, {"系统繁忙"}, {}},
         {"failed without memo", "4000", "", false, {}, {}},
     };
@@ -478,7 +502,8 @@ TEST(StoreTopUpAppPayment, ACardListThatIsNoArrayShowsNoCards) {
     EXPECT_TRUE(log.Contains("no array"));
     ASSERT_TRUE(ViewDriver::Tap("#1013"));
     ViewDriver::FinishAnimations();
-    w.http.SetReply(w.topUps.CardsPath(200), {200, R"({"code": 0, "message": "维护中"})", "application/json"});
+    w.http.SetReply(w.topUps.CardsPath(200),
+                    {200, R"({"code": 0, "message": "维护中"})", "application/json"});
     ASSERT_TRUE(w.Open(200, "支付宝客户端"));
     EXPECT_TRUE(StoreWorld::Toast("维护中"));
 }
@@ -494,18 +519,21 @@ TEST(StoreTopUpBankCard, ThePlugInsResultClosesOrTellsWhy) {
     };
     const std::vector<Case> cases = {
         {"paid", "<upomp><respCode>0000</respCode><respDesc>交易成功</respDesc></upomp>", true, ""},
-        {"refused", "<upomp><respCode>1002</respCode><respDesc>余额不足</respDesc></upomp>", false, "余额不足"},
+        {"refused", "<upomp><respCode>1002</respCode><respDesc>余额不足</respDesc></upomp>", false,
+         "余额不足"},
         {"no record", "<other><respCode>0000</respCode></other>", false, "支付取消"},
         {"not xml", "<upomp><respCode>0000", false, "支付取消"},
     };
     for (const Case& c : cases) {
         TopUpWorld w;
         ASSERT_TRUE(w.Open(198, "银联卡支付"));
-        EXPECT_TRUE(TopUpWorld::Shown("10米诺币") && TopUpWorld::Shown("20米诺币")) << "no unit card: both buttons";
+        EXPECT_TRUE(TopUpWorld::Shown("10米诺币") && TopUpWorld::Shown("20米诺币"))
+            << "no unit card: both buttons";
         ASSERT_TRUE(w.Pay());
         ASSERT_TRUE(ViewDriver::Tap("orderPay")) << c.name;
         ASSERT_EQ(device::LTInterface::orders().size(), 1u);
-        EXPECT_EQ(device::LTInterface::orders()[0], State().orderModel->getPaymentParamsDic()->at("unionMobilePayImprestSubmit"));
+        EXPECT_EQ(device::LTInterface::orders()[0],
+                  State().orderModel->getPaymentParamsDic()->at("unionMobilePayImprestSubmit"));
         EXPECT_TRUE(TopUpWorld::Shown("bankPluginTitle")) << "the plug-in is pushed";
         kittest::Seen seen(kPosts);
         ASSERT_TRUE(device::LTInterface::Answer(c.xml));

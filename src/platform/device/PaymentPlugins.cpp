@@ -8,7 +8,8 @@ namespace device {
 namespace {
 
 constexpr const char* kDefaultBankAnswer =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?><upomp><respCode>0000</respCode><respDesc>交易成功</respDesc></upomp>";
+    "<?xml version=\"1.0\" "
+    "encoding=\"UTF-8\"?><upomp><respCode>0000</respCode><respDesc>交易成功</respDesc></upomp>";
 
 struct PluginState {
     std::vector<std::string> orders;
@@ -36,12 +37,17 @@ void AlipaySDK::payOrder(const std::string& order, const std::string& scheme, Ca
     const int id = next_++;
     waiting_.push_back({id, std::move(callback)});
     if (hold_) return;
-    RunLoop::PerformAfterDelay(0, [this, id] {
-        if (!hold_) Deliver(id, {{"resultStatus", status_}, {"memo", ""}});
-    }, this);
+    RunLoop::PerformAfterDelay(
+        0,
+        [this, id] {
+            if (!hold_) Deliver(id, {{"resultStatus", status_}, {"memo", ""}});
+        },
+        this);
 }
 
-std::vector<AlipaySDK::Order> AlipaySDK::orders() const { return orders_; }
+std::vector<AlipaySDK::Order> AlipaySDK::orders() const {
+    return orders_;
+}
 
 bool AlipaySDK::Answer(const std::string& status, const std::string& memo) {
     if (waiting_.empty()) return false;
@@ -102,23 +108,35 @@ bool LTPluginViewController::Answer(const std::string& xml) {
     return true;
 }
 
-std::shared_ptr<UIViewController> LTInterface::getHomeViewControllerWithType(int, const std::string& order,
-                                                                           std::weak_ptr<LTInterfaceDelegate> delegate) {
+std::shared_ptr<UIViewController> LTInterface::getHomeViewControllerWithType(
+    int, const std::string& order, std::weak_ptr<LTInterfaceDelegate> delegate) {
     Plugin().orders.push_back(order);
     return std::make_shared<LTPluginViewController>(order, std::move(delegate));
 }
 
-std::vector<std::string> LTInterface::orders() { return Plugin().orders; }
-void LTInterface::set_answer(std::string xml) { Plugin().answer = std::move(xml); }
-const std::string& LTInterface::answer() { return Plugin().answer; }
-void LTInterface::HoldAnswers(bool hold) { Plugin().hold = hold; }
-bool LTInterface::holdsAnswers() { return Plugin().hold; }
+std::vector<std::string> LTInterface::orders() {
+    return Plugin().orders;
+}
+void LTInterface::set_answer(std::string xml) {
+    Plugin().answer = std::move(xml);
+}
+const std::string& LTInterface::answer() {
+    return Plugin().answer;
+}
+void LTInterface::HoldAnswers(bool hold) {
+    Plugin().hold = hold;
+}
+bool LTInterface::holdsAnswers() {
+    return Plugin().hold;
+}
 
 bool LTInterface::Answer(const std::string& xml) {
     auto plugin = Plugin().shown.lock();
     return plugin && plugin->Answer(xml);
 }
 
-void LTInterface::Reset() { Plugin() = PluginState{}; }
+void LTInterface::Reset() {
+    Plugin() = PluginState{};
+}
 
 }  // namespace device

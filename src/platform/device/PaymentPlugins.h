@@ -83,8 +83,8 @@ private:
 
 class LTInterface {
 public:
-    static std::shared_ptr<UIViewController> getHomeViewControllerWithType(int type, const std::string& order,
-                                                                           std::weak_ptr<LTInterfaceDelegate> delegate);
+    static std::shared_ptr<UIViewController> getHomeViewControllerWithType(
+        int type, const std::string& order, std::weak_ptr<LTInterfaceDelegate> delegate);
     // ---- the device's side ----
     static std::vector<std::string> orders();  // every order handed over, oldest first
     // The result an answer that no test gives carries.

@@ -3,9 +3,8 @@
 // them: a text as it is and a number as its decimal text; a number or the leading number of a
 // text as intValue / floatValue give it (0 when absent, null or no number). Included by the
 // store SDK's sources only.
-#include <nlohmann/json.hpp>
-
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace sdk::json_values {

@@ -2,7 +2,6 @@
 
 #include "platform/device/Controls.h"
 #include "platform/device/DeviceFacts.h"
-
 #include "sdk/store/JsonValues.h"
 
 namespace sdk {
@@ -27,15 +26,18 @@ std::shared_ptr<MButtonDataObject> MButtonDataObject::initWithDictionary(const j
     return o;
 }
 
-void MDynamicButtonViewController::initiPhoneBackgroundLabelPosition(float x, float y, float height, float width) {
+void MDynamicButtonViewController::initiPhoneBackgroundLabelPosition(float x, float y, float height,
+                                                                     float width) {
     phone_ = {x, y, height, width};
 }
 
-void MDynamicButtonViewController::initiPadBackgroundLabelPosition(float x, float y, float height, float width) {
+void MDynamicButtonViewController::initiPadBackgroundLabelPosition(float x, float y, float height,
+                                                                   float width) {
     pad_ = {x, y, height, width};
 }
 
-void MDynamicButtonViewController::cookButtons(const json& cards, ButtonInfoMap& map, MCardButtonTarget& screen) {
+void MDynamicButtonViewController::cookButtons(const json& cards, ButtonInfoMap& map,
+                                               MCardButtonTarget& screen) {
     device::UIView* view = screen.cardButtonView();
     if (!view) return;
     const Place& at = device::DeviceFacts::idiom() == device::DeviceFacts::Idiom::Pad ? pad_ : phone_;
@@ -57,9 +59,12 @@ void MDynamicButtonViewController::cookButtons(const json& cards, ButtonInfoMap&
         button->tag = data->tag;
         map[std::to_string(data->tag)] = data;
         MCardButtonTarget* target = &screen;
-        button->addTarget(this, [target](device::UIControl& sender) {
-            if (auto* b = dynamic_cast<device::UIButton*>(&sender)) target->chooseVeskoCoin(*b);
-        }, device::kTouchUpInside);
+        button->addTarget(
+            this,
+            [target](device::UIControl& sender) {
+                if (auto* b = dynamic_cast<device::UIButton*>(&sender)) target->chooseVeskoCoin(*b);
+            },
+            device::kTouchUpInside);
         view->addSubview(button);
         if (!first) first = button;
         ++index;

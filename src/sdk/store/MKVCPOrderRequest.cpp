@@ -2,9 +2,8 @@
 
 #include "platform/device/DeviceViews.h"
 #include "platform/engine/Debug.h"
-#include "sdk/store/MKVCPToolConstants.h"
-
 #include "sdk/store/JsonValues.h"
+#include "sdk/store/MKVCPToolConstants.h"
 
 namespace sdk {
 
@@ -13,7 +12,9 @@ namespace {
 using nlohmann::json;
 using namespace json_values;
 
-MKVCPToolConstants& State() { return MKVCPToolConstants::getInstance(); }
+MKVCPToolConstants& State() {
+    return MKVCPToolConstants::getInstance();
+}
 
 std::string Path(const std::string& base, const MKVCPOrderRequest::Values& v, const char* tail) {
     return base + "/app/" + v.accessId + "/" + v.accessType + tail;
@@ -39,10 +40,18 @@ void SetFieldsFrom(device::FormRequest& r, const MKVCPOrderRequest::Values& v, c
 MOrderModel::MOrderModel(const json& orderData) : data_(std::make_unique<json>(orderData)) {}
 MOrderModel::~MOrderModel() = default;
 
-int MOrderModel::getMsgCode() const { return IntOf(NumberOf(Member(*data_, "msgcode"))); }
-std::string MOrderModel::getMessage() const { return TextOf(Member(*data_, "message")); }
-std::string MOrderModel::getOrderNo() const { return TextOf(Member(*data_, "orderNo")); }
-std::string MOrderModel::getPayUrl() const { return TextOf(Member(*data_, "payUrl")); }
+int MOrderModel::getMsgCode() const {
+    return IntOf(NumberOf(Member(*data_, "msgcode")));
+}
+std::string MOrderModel::getMessage() const {
+    return TextOf(Member(*data_, "message"));
+}
+std::string MOrderModel::getOrderNo() const {
+    return TextOf(Member(*data_, "orderNo"));
+}
+std::string MOrderModel::getPayUrl() const {
+    return TextOf(Member(*data_, "payUrl"));
+}
 
 std::optional<std::map<std::string, std::string>> MOrderModel::getPaymentParamsDic() const {
     const json* p = Member(*data_, "paymentParams");

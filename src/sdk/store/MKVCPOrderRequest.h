@@ -6,10 +6,9 @@
 // payment parameters and captcha texts are never logged. Main thread.
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "platform/device/FormRequest.h"
 
@@ -22,10 +21,10 @@ public:
     ~MOrderModel();
     const nlohmann::json& orderData() const { return *data_; }
 
-    int getMsgCode() const;                     // "msgcode" as an integer, 0 when absent
-    std::string getMessage() const;             // "message", else ""
-    std::string getOrderNo() const;             // "orderNo", else ""
-    std::string getPayUrl() const;              // "payUrl", else ""
+    int getMsgCode() const;          // "msgcode" as an integer, 0 when absent
+    std::string getMessage() const;  // "message", else ""
+    std::string getOrderNo() const;  // "orderNo", else ""
+    std::string getPayUrl() const;   // "payUrl", else ""
     // "paymentParams" (its members as texts), none when absent or no object.
     std::optional<std::map<std::string, std::string>> getPaymentParamsDic() const;
     std::string getPaymentParamsSource() const;  // "source" of "paymentParams", "" when absent or null
@@ -39,7 +38,8 @@ private:
     std::unique_ptr<nlohmann::json> data_;
 };
 
-class MKVCPOrderRequest : public device::FormRequestDelegate, public std::enable_shared_from_this<MKVCPOrderRequest> {
+class MKVCPOrderRequest : public device::FormRequestDelegate,
+                          public std::enable_shared_from_this<MKVCPOrderRequest> {
 public:
     static constexpr const char* kParamBack = "MESSAGE_ORDER_PARAM_BACK";
     static constexpr const char* kRequestFailed = "MESSAGE_ORDER_REQUEST_FAILED";

@@ -31,7 +31,8 @@ namespace {
 
 bool Landscape() {
     const auto o = device::UIApplication::statusBarOrientation();
-    return o == device::UIInterfaceOrientation::LandscapeLeft || o == device::UIInterfaceOrientation::LandscapeRight;
+    return o == device::UIInterfaceOrientation::LandscapeLeft ||
+           o == device::UIInterfaceOrientation::LandscapeRight;
 }
 
 }  // namespace
@@ -42,10 +43,13 @@ std::shared_ptr<MOrderViewController> MOrderViewController::initWithNibName(cons
     return v;
 }
 
-MOrderViewController::~MOrderViewController() { device::NotificationCenter::defaultCenter().removeObserver(this); }
+MOrderViewController::~MOrderViewController() {
+    device::NotificationCenter::defaultCenter().removeObserver(this);
+}
 
 void MOrderViewController::loadView() {
-    if (!LoadViewFromNib(StoreBundle(), nib_)) engine::Debug::LogError("store SDK: the order view does not load");
+    if (!LoadViewFromNib(StoreBundle(), nib_))
+        engine::Debug::LogError("store SDK: the order view does not load");
 }
 
 void MOrderViewController::viewDidLoad() {
@@ -53,8 +57,10 @@ void MOrderViewController::viewDidLoad() {
     const device::CGSize screen = device::UIApplication::interfaceSize();
     view->frame = {0, 0, screen.width, screen.height};
     backBtn->setBackgroundImage(MVeskoUtil::imagesNamedFromCustomBundle("vesko_back_up.tiff"));
-    backBtn->setBackgroundImage(MVeskoUtil::imagesNamedFromCustomBundle("vesko_back_up.tiff"), device::kStateHighlighted);
-    if (navBackGroundImage) navBackGroundImage->image = MVeskoUtil::imagesNamedFromCustomBundle("vesko_nav_bg.tiff");
+    backBtn->setBackgroundImage(MVeskoUtil::imagesNamedFromCustomBundle("vesko_back_up.tiff"),
+                                device::kStateHighlighted);
+    if (navBackGroundImage)
+        navBackGroundImage->image = MVeskoUtil::imagesNamedFromCustomBundle("vesko_nav_bg.tiff");
 
     const MKVCPToolConstants& s = MKVCPToolConstants::getInstance();
     const std::shared_ptr<MOrderModel> order = s.orderModel;
@@ -71,12 +77,14 @@ void MOrderViewController::viewDidLoad() {
     char text[64];
     std::snprintf(text, sizeof text, "%.2f 元", static_cast<double>(price));
     needPayMoney->text = text;
-    backBtn->addTarget(this, [this](device::UIControl&) { goBackTo(); }, device::kTouchUpInside);
-    payBtn->addTarget(this, [this](device::UIControl&) { goPayment(); }, device::kTouchUpInside);
-    device::NotificationCenter::defaultCenter().addObserver(this, device::kStatusBarOrientationDidChange,
-                                                            [this](const device::Notification&) {
-        willAnimateRotationToInterfaceOrientation(device::UIApplication::statusBarOrientation());
-    });
+    backBtn->addTarget(
+        this, [this](device::UIControl&) { goBackTo(); }, device::kTouchUpInside);
+    payBtn->addTarget(
+        this, [this](device::UIControl&) { goPayment(); }, device::kTouchUpInside);
+    device::NotificationCenter::defaultCenter().addObserver(
+        this, device::kStatusBarOrientationDidChange, [this](const device::Notification&) {
+            willAnimateRotationToInterfaceOrientation(device::UIApplication::statusBarOrientation());
+        });
 }
 
 void MOrderViewController::goBackTo() {
@@ -86,14 +94,22 @@ void MOrderViewController::goBackTo() {
 const char* MOrderViewController::PayNotification(int platformId) {
     switch (platformId) {
         case 100:
-        case 181: return "MESSAGE_LOAD_SIMCARD_VIEW";
-        case 171: return "MESSAGE_LOAD_ALIWEB_VIEW";
-        case 188: return "MESSAGE_LOAD_CAIFUTONG_VIEW";
-        case 197: return "MESSAGE_LOAD_CREDITCARD_VIEW";
-        case 198: return "MESSAGE_LOAD_YINLIAN_VIEW";
-        case 200: return "MESSAGE_LOAD_ALIPAYCLIENT_VIEW";
-        case 203: return "MESSAGE_LOAD_SFDDPAY_VIEW";
-        default: return nullptr;
+        case 181:
+            return "MESSAGE_LOAD_SIMCARD_VIEW";
+        case 171:
+            return "MESSAGE_LOAD_ALIWEB_VIEW";
+        case 188:
+            return "MESSAGE_LOAD_CAIFUTONG_VIEW";
+        case 197:
+            return "MESSAGE_LOAD_CREDITCARD_VIEW";
+        case 198:
+            return "MESSAGE_LOAD_YINLIAN_VIEW";
+        case 200:
+            return "MESSAGE_LOAD_ALIPAYCLIENT_VIEW";
+        case 203:
+            return "MESSAGE_LOAD_SFDDPAY_VIEW";
+        default:
+            return nullptr;
     }
 }
 
@@ -113,8 +129,8 @@ void MOrderViewController::willAnimateRotationToInterfaceOrientation(device::UII
 
 void MOrderViewController::loadingViewChange(bool portrait) {
     if (!view) return;
-    const device::CGRect window = device::UIApplication::mainWindow() ? device::UIApplication::mainWindow()->frame
-                                                                      : device::CGRect{};
+    const device::CGRect window =
+        device::UIApplication::mainWindow() ? device::UIApplication::mainWindow()->frame : device::CGRect{};
     if (device::UIView* cover = view->viewWithTag(MVeskoUtil::kLoadingTag)) {
         cover->frame = window;
         if (device::UIView* spin = cover->viewWithTag(MVeskoUtil::kIndicatorTag)) {
@@ -123,14 +139,18 @@ void MOrderViewController::loadingViewChange(bool portrait) {
         }
     }
     if (device::DeviceFacts::idiom() == device::DeviceFacts::Idiom::Pad) return;
-    if (!portrait && Landscape()) view->frame = {0, 0, view->frame.width, 568};
-    else view->frame = {0, 0, view->frame.width, device::UIApplication::interfaceSize().height};
+    if (!portrait && Landscape())
+        view->frame = {0, 0, view->frame.width, 568};
+    else
+        view->frame = {0, 0, view->frame.width, device::UIApplication::interfaceSize().height};
 }
 
 RedovNavViewController::RedovNavViewController(std::shared_ptr<device::UIViewController> root)
     : device::UINavigationController(std::move(root)) {}
 
-void RedovNavViewController::viewDidLoad() { setNavigationBarHidden(true, false); }
+void RedovNavViewController::viewDidLoad() {
+    setNavigationBarHidden(true, false);
+}
 
 unsigned RedovNavViewController::supportedInterfaceOrientations() const {
     const device::UIViewController* top = topViewController();

@@ -1,8 +1,7 @@
 #include "sdk/store/MTopUpViewController.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 #include "platform/device/DeviceFacts.h"
 #include "platform/device/Nib.h"
@@ -29,13 +28,18 @@ constexpr const char* kCardBack = "veskopay_icon_back.png";
 constexpr const char* kCardChosen = "veskopay_icon_select.png";
 constexpr double kContentHeight = 568;
 
-MKVCPToolConstants& State() { return MKVCPToolConstants::getInstance(); }
+MKVCPToolConstants& State() {
+    return MKVCPToolConstants::getInstance();
+}
 
-bool Pad() { return device::DeviceFacts::idiom() == device::DeviceFacts::Idiom::Pad; }
+bool Pad() {
+    return device::DeviceFacts::idiom() == device::DeviceFacts::Idiom::Pad;
+}
 
 bool Landscape() {
     const auto o = device::UIApplication::statusBarOrientation();
-    return o == device::UIInterfaceOrientation::LandscapeLeft || o == device::UIInterfaceOrientation::LandscapeRight;
+    return o == device::UIInterfaceOrientation::LandscapeLeft ||
+           o == device::UIInterfaceOrientation::LandscapeRight;
 }
 
 bool System7() {
@@ -109,18 +113,22 @@ void MTopUpViewController::viewDidLoad() {
     }
     if (auto* back = dynamic_cast<device::UIButton*>(view->viewWithTag(kBackTag))) {
         back->setImage(MVeskoUtil::imagesNamedFromCustomBundle("vesko_back_up.tiff"));
-        back->setImage(MVeskoUtil::imagesNamedFromCustomBundle("vesko_back_up.tiff"), device::kStateHighlighted);
+        back->setImage(MVeskoUtil::imagesNamedFromCustomBundle("vesko_back_up.tiff"),
+                       device::kStateHighlighted);
     }
-    if (navBackGroundImage) navBackGroundImage->image = MVeskoUtil::imagesNamedFromCustomBundle("vesko_nav_bg.tiff");
+    if (navBackGroundImage)
+        navBackGroundImage->image = MVeskoUtil::imagesNamedFromCustomBundle("vesko_nav_bg.tiff");
     pAllButtonInfoMap.clear();
     if (auto* account = dynamic_cast<device::UILabel*>(view->viewWithTag(kAccountTag)))
         account->text = State().payAccount.value_or("");
     requestCoinBtn();
 
     auto& center = device::NotificationCenter::defaultCenter();
-    center.addObserver(this, MKVCPOrderRequest::kParamBack, [this](const device::Notification&) { getOrderInfoBack(); });
+    center.addObserver(this, MKVCPOrderRequest::kParamBack,
+                       [this](const device::Notification&) { getOrderInfoBack(); });
     center.addObserver(this, kind_.loadNotification, [this](const device::Notification&) { HandOver(); });
-    center.addObserver(this, MKVCPOrderRequest::kRequestFailed, [this](const device::Notification&) { getPayInfoFailed(); });
+    center.addObserver(this, MKVCPOrderRequest::kRequestFailed,
+                       [this](const device::Notification&) { getPayInfoFailed(); });
     center.addObserver(this, device::kStatusBarOrientationDidChange, [this](const device::Notification&) {
         willAnimateRotationToInterfaceOrientation(device::UIApplication::statusBarOrientation());
     });
@@ -150,7 +158,8 @@ void MTopUpViewController::requestCoinBtn() {
                                        device::FormRequest::Method::Get);
     std::weak_ptr<device::UIViewController> self = weak_from_this();
     r->setCompletionBlock([self](device::FormRequest& reply) {
-        if (auto screen = std::dynamic_pointer_cast<MTopUpViewController>(self.lock())) screen->CardsArrived(reply);
+        if (auto screen = std::dynamic_pointer_cast<MTopUpViewController>(self.lock()))
+            screen->CardsArrived(reply);
     });
     r->setFailedBlock([self](device::FormRequest& reply) {
         auto screen = std::dynamic_pointer_cast<MTopUpViewController>(self.lock());
@@ -171,15 +180,18 @@ void MTopUpViewController::CardsArrived(device::FormRequest& request) {
         return;
     }
     json cards = json::array();
-    if (const json* list = Member(doc, "cards"); list && list->is_array()) cards = *list;
-    else engine::Debug::LogWarning("store SDK: the card list's \"cards\" is no array; no cards shown");
+    if (const json* list = Member(doc, "cards"); list && list->is_array())
+        cards = *list;
+    else
+        engine::Debug::LogWarning("store SDK: the card list's \"cards\" is no array; no cards shown");
     if (!cards.empty() && IntOf(NumberOf(Member(cards.front(), "MONEY"))) == 1) {
         firstObject = MButtonDataObject::initWithDictionary(cards.front());
         cards.erase(cards.begin());
     }
     if (auto* alipay = dynamic_cast<MAliPayClientViewController*>(this)) {
         alipay->MAbuttondata.clear();
-        for (const json& card : cards) alipay->MAbuttondata.push_back(MButtonDataObject::initWithDictionary(card));
+        for (const json& card : cards)
+            alipay->MAbuttondata.push_back(MButtonDataObject::initWithDictionary(card));
     }
     builder_ = std::make_shared<MDynamicButtonViewController>();
     builder_->initiPhoneBackgroundLabelPosition(static_cast<float>((ScreenWidth() - 340) * 0.5),
@@ -232,11 +244,14 @@ void MTopUpViewController::getYanzhengMaQuest() {
     m_field->backgroundColor = "white";
     auto image = std::make_shared<device::UIButton>(Pad() ? device::CGRect{540, 0, 120, 60}
                                                           : device::CGRect{230, 0, 70, 30});
-    image->addTarget(this, [this](device::UIControl&) { getYanzhengMaQuest(); }, device::kTouchUpInside);
+    image->addTarget(
+        this, [this](device::UIControl&) { getYanzhengMaQuest(); }, device::kTouchUpInside);
     auto r = device::FormRequest::Make(MVeskoUtil::CaptchaUrl(StoreSettings::topUpService(), uuid),
                                        device::FormRequest::Method::Get);
-    if (r->startSynchronous()) image->setImage(device::UIImage::imageWithData(r->responseData(), "captcha"));
-    else engine::Debug::Log("store SDK: the captcha image did not load: " + r->error());
+    if (r->startSynchronous())
+        image->setImage(device::UIImage::imageWithData(r->responseData(), "captcha"));
+    else
+        engine::Debug::Log("store SDK: the captcha image did not load: " + r->error());
     row->addSubview(m_field);
     row->addSubview(image);
     m_payUUID = uuid;
@@ -323,12 +338,16 @@ void MTopUpViewController::DropOrderView() {
     orderView.reset();
 }
 
-void MTopUpViewController::StopObserving() { device::NotificationCenter::defaultCenter().removeObserver(this); }
+void MTopUpViewController::StopObserving() {
+    device::NotificationCenter::defaultCenter().removeObserver(this);
+}
 
 void MTopUpViewController::backToPayWayWindow(device::UIView&) {
     closed_ = true;
-    if (device::UINavigationController* nav = navigationController()) nav->dismissViewControllerAnimated(true);
-    else dismissViewControllerAnimated(true);
+    if (device::UINavigationController* nav = navigationController())
+        nav->dismissViewControllerAnimated(true);
+    else
+        dismissViewControllerAnimated(true);
 }
 
 // ---- editing, touches and rotation ----
@@ -358,7 +377,9 @@ void MTopUpViewController::textFieldDidEndEditing(device::UITextField& field) {
     }
 }
 
-void MTopUpViewController::touchScrollView() { pmoneyTextfile->resignFirstResponder(); }
+void MTopUpViewController::touchScrollView() {
+    pmoneyTextfile->resignFirstResponder();
+}
 
 void MTopUpViewController::touchesBegan() {
     pmoneyTextfile->resignFirstResponder();
@@ -378,7 +399,8 @@ void MTopUpViewController::loadingViewChange(bool portrait) {
     if (!view) return;
     if (auto* scroll = dynamic_cast<device::UIScrollView*>(view.get()))
         scroll->contentSize = {scroll->frame.width, kContentHeight};
-    if (!portrait && orderView && orderView->view) orderView->view->frame = {0, 0, view->frame.width, kContentHeight};
+    if (!portrait && orderView && orderView->view)
+        orderView->view->frame = {0, 0, view->frame.width, kContentHeight};
     device::UIWindow* window = device::UIApplication::mainWindow();
     if (device::UIView* cover = view->viewWithTag(MVeskoUtil::kLoadingTag); cover && window) {
         cover->frame = window->frame;
@@ -402,25 +424,32 @@ void MTopUpViewController::keyboardWillHide() {
 MAliPayClientViewController::MAliPayClientViewController()
     : MTopUpViewController({kNib, kPlatformId, "MESSAGE_LOAD_ALIPAYCLIENT_VIEW", 172}) {}
 
-void MAliPayClientViewController::startAlipayClientPay(device::UIView&) { StartPay(); }
+void MAliPayClientViewController::startAlipayClientPay(device::UIView&) {
+    StartPay();
+}
 
 void MAliPayClientViewController::HandOver() {
     if (closed_) return;
     const std::shared_ptr<MOrderModel> order = State().orderModel;
     const std::string text = order ? order->getPaymentParamsSource() : std::string();
-    const std::string appid = State().userInfo && State().userInfo->appid ? *State().userInfo->appid : std::string();
+    const std::string appid =
+        State().userInfo && State().userInfo->appid ? *State().userInfo->appid : std::string();
     std::weak_ptr<device::UIViewController> self = weak_from_this();
-    device::AlipaySDK::defaultService().payOrder(text, kSchemePrefix + appid, [self](const device::AlipaySDK::Result& r) {
-        if (auto screen = std::dynamic_pointer_cast<MAliPayClientViewController>(self.lock())) screen->PayResult(r);
-    });
+    device::AlipaySDK::defaultService().payOrder(
+        text, kSchemePrefix + appid, [self](const device::AlipaySDK::Result& r) {
+            if (auto screen = std::dynamic_pointer_cast<MAliPayClientViewController>(self.lock()))
+                screen->PayResult(r);
+        });
 }
 
 void MAliPayClientViewController::PayResult(const device::AlipaySDK::Result& result) {
     if (closed_) return;
     std::string status, memo;
     for (const auto& [k, v] : result) {
-        if (k == "resultStatus") status = v;
-        else if (k == "memo") memo = v;
+        if (k == "resultStatus")
+            status = v;
+        else if (k == "memo")
+            memo = v;
     }
     auto keep = shared_from_this();  // the dismissal may drop the last other owner
     if (status == "9000") {
@@ -455,7 +484,9 @@ void MYinLianPayViewController::viewDidLoad() {
     MTopUpViewController::viewDidLoad();
 }
 
-void MYinLianPayViewController::startYinLianPay(device::UIView&) { StartPay(); }
+void MYinLianPayViewController::startYinLianPay(device::UIView&) {
+    StartPay();
+}
 
 void MYinLianPayViewController::HandOver() {
     if (closed_) return;
@@ -466,9 +497,13 @@ void MYinLianPayViewController::HandOver() {
         if (it != params->end()) text = it->second;
     }
     auto self = std::dynamic_pointer_cast<MYinLianPayViewController>(shared_from_this());
-    auto plugin = device::LTInterface::getHomeViewControllerWithType(0, text, std::weak_ptr<device::LTInterfaceDelegate>(self));
-    if (device::UINavigationController* nav = navigationController()) nav->pushViewController(plugin, false);
-    else engine::Debug::LogWarning("store SDK: the bank-card screen has no navigation controller for the plug-in");
+    auto plugin = device::LTInterface::getHomeViewControllerWithType(
+        0, text, std::weak_ptr<device::LTInterfaceDelegate>(self));
+    if (device::UINavigationController* nav = navigationController())
+        nav->pushViewController(plugin, false);
+    else
+        engine::Debug::LogWarning(
+            "store SDK: the bank-card screen has no navigation controller for the plug-in");
 }
 
 void MYinLianPayViewController::returnWithResult(const std::string& xml) {

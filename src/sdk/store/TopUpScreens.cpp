@@ -14,7 +14,8 @@ namespace {
 
 bool Landscape() {
     const auto o = device::UIApplication::statusBarOrientation();
-    return o == device::UIInterfaceOrientation::LandscapeLeft || o == device::UIInterfaceOrientation::LandscapeRight;
+    return o == device::UIInterfaceOrientation::LandscapeLeft ||
+           o == device::UIInterfaceOrientation::LandscapeRight;
 }
 
 bool System7() {
@@ -29,10 +30,13 @@ bool System7() {
 // presented over the list.
 bool OpenTopUpScreen(device::UIViewController& list, int platformId) {
     std::shared_ptr<sdk::MTopUpViewController> screen;
-    if (platformId == sdk::MAliPayClientViewController::kPlatformId) screen = std::make_shared<sdk::MAliPayClientViewController>();
-    else if (platformId == sdk::MYinLianPayViewController::kPlatformId) screen = std::make_shared<sdk::MYinLianPayViewController>();
+    if (platformId == sdk::MAliPayClientViewController::kPlatformId)
+        screen = std::make_shared<sdk::MAliPayClientViewController>();
+    else if (platformId == sdk::MYinLianPayViewController::kPlatformId)
+        screen = std::make_shared<sdk::MYinLianPayViewController>();
     if (!screen) {
-        engine::Debug::Log("store SDK: pay platform " + std::to_string(platformId) + " has no top-up screen here");
+        engine::Debug::Log("store SDK: pay platform " + std::to_string(platformId) +
+                           " has no top-up screen here");
         return false;
     }
     auto nav = std::make_shared<sdk::RedovNavViewController>(screen);

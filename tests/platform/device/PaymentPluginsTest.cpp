@@ -77,7 +77,8 @@ TEST(BankPlugin, PushedItAnswersItsXmlAndLeavesTheStack) {
             EXPECT_FALSE(LTInterface::Answer("again")) << "answered once";
         }
         ASSERT_EQ(listener->results.size(), 1u) << held;
-        EXPECT_EQ(listener->results[0], held ? "<upomp><respCode>1</respCode></upomp>" : LTInterface::answer());
+        EXPECT_EQ(listener->results[0],
+                  held ? "<upomp><respCode>1</respCode></upomp>" : LTInterface::answer());
         EXPECT_NE(LTInterface::answer().find("<respCode>0000</respCode>"), std::string::npos);
         EXPECT_EQ(nav->viewControllers().size(), 1u) << "the plug-in left the stack";
         EXPECT_EQ(LTInterface::orders(), std::vector<std::string>{"bank-order"});
