@@ -414,6 +414,7 @@ TEST(StoreTopUpAppPayment, ARefusedOrderShowsItsMessageAndAFreshCaptcha) {
     auto options = topuptest::Cards();
     options.captcha = true;
     TopUpWorld w(options);
+    testsupport::LogCapture log;
     ASSERT_TRUE(w.Open(200, "支付宝客户端"));
     ASSERT_TRUE(TopUpWorld::Shown("#10081")) << ViewDriver::Dump();
     const auto first = w.On(peers::TopUpScripts::kCaptchaPath);
@@ -437,6 +438,57 @@ TEST(StoreTopUpAppPayment, ARefusedOrderShowsItsMessageAndAFreshCaptcha) {
     ASSERT_EQ(w.Orders().size(), 2u);
     EXPECT_EQ(kittest::ValueOf(kittest::FieldsOf(w.Orders()[1].body), "random"), fresh);
     EXPECT_TRUE(TopUpWorld::Shown("orderPay"));
+    // Neither the captcha texts nor the order's payment text reach the log.
+    ASSERT_TRUE(ViewDriver::Tap("orderPay"));
+    ASSERT_EQ(device::AlipaySDK::defaultService().orders().size(), 1u);
+    for (const std::string& secret :
+         {std::string("7364"), std::string("0000"), State().orderModel->getPaymentParamsSource()})
+        EXPECT_FALSE(log.Contains(secret)) << secret;
+}
+
+// Editing and turning: the captcha field lifts the view while it edits, the amount field shows
+// no card chosen while it edits and its amount once done, and a turn to landscape sizes the
+// order view and the content again.
+TEST(StoreTopUpAppPayment, EditingMovesTheViewAndTurningSizesTheOrderView) {
+    auto options = topuptest::Cards();
+    options.captcha = true;
+    TopUpWorld w(options);
+    ASSERT_TRUE(w.Open(200, "支付宝客户端"));
+    auto* nav = dynamic_cast<sdk::RedovNavViewController*>(w.list->presentedViewController());
+    ASSERT_NE(nav, nullptr);
+    auto* screen = dynamic_cast<sdk::MAliPayClientViewController*>(nav->topViewController());
+    ASSERT_NE(screen, nullptr);
+    auto* captcha = dynamic_cast<device::UITextField*>(ViewDriver::Find("#10081"));
+    ASSERT_NE(captcha, nullptr);
+    ASSERT_TRUE(captcha->becomeFirstResponder());
+    EXPECT_EQ(screen->view->frame.y, -130);
+    captcha->resignFirstResponder();
+    EXPECT_EQ(screen->view->frame.y, 0);
+
+    auto* chosen = dynamic_cast<device::UIButton*>(ViewDriver::Find("10米诺币"));
+    ASSERT_NE(chosen, nullptr);
+    const auto selected = chosen->currentBackgroundImage();
+    ASSERT_NE(selected, nullptr);
+    ASSERT_TRUE(screen->pmoneyTextfile->becomeFirstResponder());
+    EXPECT_NE(chosen->currentBackgroundImage(), selected) << "no card shows chosen while typing";
+    ASSERT_TRUE(device::SystemKeyboard::Instance().Type("25"));
+    screen->pmoneyTextfile->resignFirstResponder();
+    EXPECT_EQ(TopUpWorld::Text("payValue"), "25.00");
+    screen->pmoneyTextfile->text.clear();
+    ASSERT_TRUE(screen->pmoneyTextfile->becomeFirstResponder());
+    screen->pmoneyTextfile->resignFirstResponder();
+    EXPECT_EQ(TopUpWorld::Text("payValue"), "0.00");
+
+    ASSERT_TRUE(ViewDriver::Tap("10米诺币"));
+    ASSERT_TRUE(ViewDriver::Type("#10081", "7364"));
+    ASSERT_TRUE(w.Pay());
+    ASSERT_NE(screen->orderView, nullptr);
+    device::UIApplication::setStatusBarOrientation(device::UIInterfaceOrientation::Portrait);
+    device::UIApplication::setStatusBarOrientation(device::UIInterfaceOrientation::LandscapeLeft);
+    EXPECT_EQ(screen->orderView->view->frame, (device::CGRect{0, 0, screen->view->frame.width, 568}));
+    auto* scroll = dynamic_cast<device::UIScrollView*>(screen->view.get());
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->contentSize, (device::CGSize{scroll->frame.width, 568}));
 }
 
 TEST(StoreTopUpAppPayment, OtherStatusesCancelOrLeaveTheScreenOpen) {
