@@ -529,7 +529,7 @@ void PlayAgainstThePeers(const fs::path& data, const PlayRun& play) {
     for (const char* profile : {"popupProduction", "popupSandbox"})
         orders += std::string(" --sdk-setting ") + profile + ".passportHost=" + peers.url() + "/popup";
     if (play.storeSdk)
-        for (const char* name : {"storeServiceAddress", "passportServiceAddress", "topUpServiceAddress",
+        for (const char* name : {"storeServiceAddress", "passportServiceAddress", "webHost", "topUpServiceAddress",
                                  "topUpServiceAddressGame36", "prepaidCardServiceAddress"})
             orders += std::string(" --sdk-setting ") + name + "=" + peers.url();
     const fs::path shots = data / "play-shots";
@@ -607,18 +607,34 @@ TEST_F(ClientRun, TheStoreLoginScriptSignsInOnTheStoreSdkScreenAndWalksIntoTheCi
                                true});
 }
 
+// A store-coin purchase on the store SDK: signed in on its screen, a product of the recharge tab
+// bought in the SDK's alert (the balance and the deduction at the store service), then the
+// passport screen from the floating button.
+TEST_F(ClientRun, TheStorePayScriptBuysAProductInStoreCoinsAndOpensThePassportScreen) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"store-pay.play", "store-pay.json",
+                               {"store SDK: the publisher's store SDK", "OnonLoginFinishedCallback",
+                                "client: panel \"ShopUIPanel\" opened", "client: sent 0xA041",
+                                "store SDK: the purchase asks for the coin balance", "view:购买 is there",
+                                "store SDK: the purchase asks for the deduction", "view:支付成功 is there",
+                                "args = ret=0", "client: device screen \"PassPortViewController\" appeared",
+                                "shot StorePassport"},
+                               {"POST /store/platform/sdk/login", "GET /store/platform/sdk/user/balance",
+                                "POST /store/platform/sdk/user/deduct", "GET /store/platform/sdk/user/balance"},
+                               true,
+                               {"-StoreCoinAlert.png", "-PassPortViewController.png", "-StorePassport.png"}});
+}
+
 // A top-up from the coin purchase's "充值": the pay-way list, the app-payment row, the world's
 // cards and captcha, the order at the top-up service, the order view and the payment app's
 // success closing screen and list.
 TEST_F(ClientRun, TheStoreTopUpScriptTopsUpInThePaymentAppFromTheCoinPurchase) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
-    if (!fs::exists(fs::path(CLIENT_SOURCE_DIR) / "resources/RedovBundle.bundle/iPhonePayWayView.nib.json"))
-        GTEST_SKIP() << "the store SDK's pay-way list is not built";
     PlayAgainstThePeers(data, {"store-topup.play", "store-topup.json",
                                {"view:start is there", "OnonLoginFinishedCallback", "client: panel \"ShopUIPanel\" opened",
                                 "client: device screen \"MPayWayViewController\" appeared",
-                                "client: device screen \"RedovNavViewController\" appeared",
-                                "view:orderPay is there", "view:支付成功 is there"},
+                                "client: device screen \"RedovNavViewController\" appeared", "view:orderPay is there",
+                                "view:支付成功 is there"},
                                {"GET /m/ajax/cards/query/36/200", "GET /Captcha.jpg", "POST /app/300/9/order/create"},
                                true,
                                {"-TopUp.png", "-TopUpOrder.png"}});
@@ -1261,7 +1277,7 @@ TEST_F(ClientRun, WithAScreenshotFolderTheRoadLeavesNumberedPicturesAndAnIndex) 
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PeerProcess peers;
     ASSERT_TRUE(peers.Start()) << peers.Output();
-    const fs::path shots = data / "play-shots";
+    const fs::path shots = data / "shots";
     const std::string road = (fs::path(CLIENT_RUN_RESOURCES) / "LocalWorld/road.play").string();
     ClientResult r = RunClient(DataArg() + " --config-server " + peers.url() + " --play '" + road +
                                    "' --screenshot-dir '" + shots.string() + "'",

@@ -7,11 +7,13 @@
 #include "bridge/native/VeskoAnySDKPlugin.h"
 #include "peers/HttpPeer.h"
 #include "peers/StoreScripts.h"
+#include "platform/device/Controls.h"
 #include "platform/device/DeviceHardware.h"
 #include "platform/device/ViewDriver.h"
 #include "platform/engine/Behaviour.h"
 #include "sdk/stats/SdkSettings.h"
 #include "sdk/stats/ToolConstants.h"
+#include "sdk/store/AccountRecords.h"
 #include "sdk/store/MKVCPToolConstants.h"
 #include "sdk/store/StorePlatform.h"
 #include "support/PeerLink.h"
@@ -22,13 +24,15 @@ using device::ViewDriver;
 
 class LoginInbox : public engine::Behaviour {
 public:
-    std::vector<std::string> inits, logins;
+    std::vector<std::string> inits, logins, pays;
     LoginInbox() {
         RegisterMessage("OnonInitFinishedCallback", &LoginInbox::Init);
         RegisterMessage("OnonLoginFinishedCallback", &LoginInbox::Login);
+        RegisterMessage("OnonPayCallbackCallback", &LoginInbox::Pay);
     }
     void Init(const std::string& t) { inits.push_back(t); }
     void Login(const std::string& t) { logins.push_back(t); }
+    void Pay(const std::string& t) { pays.push_back(t); }
 };
 
 class StoreChannelLogin : public bridgetest::BridgeTest {
@@ -36,7 +40,8 @@ protected:
     StoreChannelLogin() {
         device::UIApplication::Reset();
         sdk::SdkSettings::Reset();
-        for (const char* name : {"storeServiceAddress", "passportServiceAddress"}) sdk::SdkSettings::Set(name, http.Url(""));
+        for (const char* name : {"storeServiceAddress", "passportServiceAddress", "webHost"})
+            sdk::SdkSettings::Set(name, http.Url(""));
         sdk::SdkSettings::Set("storeAccessPassword", "acc3ssPasswd14");
         sdk::SdkSettings::Set("storeAccessSeed", "s33dSeed13chr");
         sdk::SdkSettings::Set("collectionProductionAddress", http.Url("/actionimp.json"));
@@ -66,6 +71,37 @@ protected:
         if (args.ok())
             for (const auto& v : args.value) out.push_back(v.value_or("<absent>"));
         return out;
+    }
+    std::vector<peers::HttpPeer::Request> Requests(const char* path) const {
+        std::vector<peers::HttpPeer::Request> out;
+        for (const auto& r : http.received())
+            if (r.path == path) out.push_back(r);
+        return out;
+    }
+    static std::string Param(const peers::HttpPeer::Request& r, const char* key) {
+        auto it = r.params.find(key);
+        return it == r.params.end() ? "<absent>" : it->second;
+    }
+    static bool Toast(const std::string& text) {
+        for (device::UIView* v : ViewDriver::FindAll(text))
+            for (device::UIView* up = v; up; up = up->superview())
+                if (up->identifier == "toast") return true;
+        return false;
+    }
+    // The channel's init and the login on the SDK's screen as "hero".
+    void SignIn() {
+        U3DCallInitFunction("MessageName", "app-id", "app-key", "9", "7", false);
+        ASSERT_TRUE(Until([&] { return !inbox->inits.empty(); }));
+        U3DCallLoginFunction();
+        ASSERT_TRUE(ViewDriver::Type("account", "hero", false));
+        ASSERT_TRUE(ViewDriver::Type("password", "s3cret", false));
+        ASSERT_TRUE(ViewDriver::Tap("start"));
+        ASSERT_TRUE(Until([&] { return !inbox->logins.empty(); }));
+        ViewDriver::FinishAnimations();
+    }
+    static device::UIAlertView* Alert() {
+        auto shown = device::UIAlertView::Shown();
+        return shown.empty() ? nullptr : shown.back();
     }
     size_t On(const char* path) const {
         size_t n = 0;
@@ -114,6 +150,54 @@ TEST_F(StoreChannelLogin, TheScreenSignsInAndASecondRunLogsInThroughTheOnlineChe
     EXPECT_EQ(On(peers::StoreScripts::kOnlinePath), 1u);
     EXPECT_EQ(On(peers::StoreScripts::kPassportPath), 1u);
     EXPECT_EQ(LoginArgs(0), (std::vector<std::string>{"2", "10001", identity, "#zar_gmid" + identity + ",10001"}));
+}
+
+// The purchase from the bridge's pay entry after the login: the balance at the store service,
+// the SDK's alert with the coins and the price, "购买", the deduction with the order number, the
+// toast and the game's pay result; too few coins lead to the pay-way list; the floating button's
+// user centre shows the balance.
+TEST_F(StoreChannelLogin, APurchaseFromThePayEntryIsPaidInStoreCoinsAndTheGameHearsTheResult) {
+    SignIn();
+    store.SetCoins("10001", 600);
+    const std::string identity = sdk::MKVCPToolConstants::getInstance().userInfo->identity.value_or("");
+    U3DCallPayFunction("acc", "3", "SERIAL-77", "prod-6", 6, "600", "Gems", "60 gems", "b", "f", "x");
+    ASSERT_TRUE(Until([&] { return Alert() != nullptr; }));
+    const auto balance = Requests(peers::StoreScripts::kBalancePath);
+    ASSERT_EQ(balance.size(), 1u);
+    EXPECT_EQ(Param(balance[0], "cIdentity"), identity);
+    EXPECT_EQ(Param(balance[0], "nUserId"), "10001");
+    EXPECT_EQ(Alert()->message, "您还剩600个米诺币，是否花费600个购买");
+    ASSERT_TRUE(ViewDriver::Tap("购买"));
+    ASSERT_TRUE(Until([&] { return !inbox->pays.empty(); }));
+    const auto deduct = Requests(peers::StoreScripts::kDeductPath);
+    ASSERT_EQ(deduct.size(), 1u);
+    EXPECT_EQ(Param(deduct[0], "cOrderNum"), "SERIAL-77");
+    EXPECT_EQ(Param(deduct[0], "iOrderMoney"), "600");
+    EXPECT_TRUE(Toast("支付成功"));
+    EXPECT_EQ(inbox->pays, std::vector<std::string>{"ret=0"});
+    EXPECT_EQ(store.Coins("10001"), 0);
+
+    // Too few coins now: "充值" opens the pay-way list over the game.
+    U3DCallPayFunction("acc", "3", "SERIAL-78", "prod-6", 6, "600", "Gems", "60 gems", "b", "f", "x");
+    ASSERT_TRUE(Until([&] { return Alert() != nullptr; }));
+    EXPECT_EQ(Alert()->message, "您还剩0个米诺币，是否花费600个购买");
+    ASSERT_TRUE(ViewDriver::Tap("充值"));
+    auto* game = device::UIApplication::rootViewController();
+    ASSERT_NE(game->presentedViewController(), nullptr);
+    EXPECT_EQ(game->presentedViewController()->className(), "MPayWayViewController");
+    ASSERT_TRUE(Until([&] { return ViewDriver::Find("支付宝") != nullptr; }));
+    ASSERT_TRUE(ViewDriver::Tap("payWayBack"));
+    ViewDriver::FinishAnimations();
+    EXPECT_EQ(inbox->pays.size(), 1u) << "a top-up reports no purchase";
+
+    // The floating button's user centre: the passport screen with the service's balance.
+    store.SetCoins("10001", 45);
+    ASSERT_TRUE(ViewDriver::Tap("floatButton"));
+    ASSERT_TRUE(ViewDriver::Tap("用户中心"));
+    ASSERT_NE(game->presentedViewController(), nullptr);
+    EXPECT_EQ(game->presentedViewController()->className(), "PassPortViewController");
+    ASSERT_TRUE(Until([&] { return ViewDriver::Find("45 米诺币") != nullptr; }));
+    EXPECT_NE(ViewDriver::Find("hero"), nullptr);
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ public:
         int status = 200;
         std::string body;
         std::string contentType = "application/octet-stream";
-        std::vector<std::pair<std::string, std::string>> headers{};  // extra answer headers
+        std::vector<std::pair<std::string, std::string>> headers = {};  // further response headers
     };
 
     HttpPeer();

@@ -84,9 +84,10 @@ void Serve(HttpPeer& http, std::shared_ptr<State> state, const std::string& pref
         std::lock_guard guard(state->lock);
         if (!SignedRight(InOrder(r.body), state->seed, false)) return Json(kBadSign);
         const std::string mobile = state->mobile.empty() ? "null" : "\"" + state->mobile + "\"";
+        const std::string email = state->email.empty() ? "null" : "\"" + state->email + "\"";
         return Json(R"({"msgcode":1,"sessionId":")" + state->session + R"(","info":{"mobile":)" + mobile +
-                    R"(,"isMobileAuthed":)" + (state->mobile.empty() ? "0" : "1") +
-                    R"(,"email":null,"isEmailAuthed":0}})");
+                    R"(,"isMobileAuthed":)" + (state->mobile.empty() ? "0" : "1") + R"(,"email":)" + email +
+                    R"(,"isEmailAuthed":)" + (state->email.empty() ? "0" : "1") + "}}");
     });
     http.OnRequest(prefix + "/passport/login/mobileAuth.do", [state](const HttpPeer::Request& r) {
         std::lock_guard guard(state->lock);
@@ -134,6 +135,29 @@ void ServeAccountOperations(HttpPeer& http, std::shared_ptr<State> state, const 
         state->changedTo = Value(fields, "newpwd");
         return Json(R"({"msgcode":)" + std::to_string(state->pwdMsgcode) + R"(,"message":"密码修改成功","sessionId":")" +
                     state->session + "\"}");
+    });
+}
+
+void ServeAccountSecurity(HttpPeer& http, std::shared_ptr<State> state, const std::string& accessId,
+                          const std::string& accessType, const std::string& prefix) {
+    const std::string base = prefix + "/api/" + accessId + "/" + accessType + "/";
+    auto signedRight = [state, accessId, accessType](const Fields& fields) {
+        return Value(fields, "accessId") == accessId && Value(fields, "accessType") == accessType &&
+               Value(fields, "sign") == Md5("account" + Value(fields, "account") + state->seed);
+    };
+    http.OnRequest(base + "getyzsmscontent", [state, signedRight](const HttpPeer::Request& r) {
+        std::lock_guard guard(state->lock);
+        if (!signedRight(InOrder(r.body))) return Json(R"({"code":0,"message":"签名错误"})");
+        return Json(R"({"code":1,"smsContext":")" + state->smsContext + R"(","yzmobile":")" + state->yzmobile + "\"}");
+    });
+    http.OnRequest(base + "checkyzsmscontent", [state, signedRight](const HttpPeer::Request& r) {
+        std::lock_guard guard(state->lock);
+        ++state->smsChecks;
+        if (!signedRight(InOrder(r.body))) return Json(R"({"code":0,"message":"签名错误"})");
+        if (!state->firstSmsArrived) return Json(R"({"code":0,"message":"未收到短信"})");
+        if (!state->newMobile.empty()) state->mobile = state->newMobile;
+        return Json(R"({"code":1,"smsContext":")" + state->newSmsContext + R"(","bdmobile":")" + state->bdmobile +
+                    "\"}");
     });
 }
 

@@ -15,6 +15,8 @@ struct StoreScripts::State {
     Options options;
     std::map<std::string, std::string> passportSessions;  // session -> aid
     std::map<std::string, std::string> identities;        // identity -> aid
+    std::map<std::string, long long> coins;               // aid -> store coins
+    std::string payStates;                                // the script's pay ways; empty: the default
     int made = 0;
 };
 
@@ -66,6 +68,22 @@ std::string FromHex(const std::string& hex) {
 
 StoreScripts::StoreScripts(Options options) : state_(std::make_shared<State>()) {
     state_->options = std::move(options);
+}
+
+long long StoreScripts::Coins(const std::string& aid) const {
+    std::lock_guard lock(state_->mutex);
+    auto it = state_->coins.find(aid);
+    return it == state_->coins.end() ? 0 : it->second;
+}
+
+void StoreScripts::SetCoins(const std::string& aid, long long coins) {
+    std::lock_guard lock(state_->mutex);
+    state_->coins[aid] = coins;
+}
+
+void StoreScripts::SetPayStates(std::string json) {
+    std::lock_guard lock(state_->mutex);
+    state_->payStates = std::move(json);
 }
 
 StoreScripts::~StoreScripts() = default;
@@ -139,6 +157,51 @@ void StoreScripts::Serve(HttpPeer& http, const std::string& base) {
         std::lock_guard lock(state->mutex);
         state->identities.erase(Param(r, "cIdentity"));
         return Json({{"code", 0}});
+    });
+    // ---- the coin purchase and the pay-way list ----
+    // The user id of a live identity that the request names with its user id, or "".
+    auto liveUser = [state](const HttpPeer::Request& r) {
+        auto it = state->identities.find(Param(r, "cIdentity"));
+        if (it == state->identities.end() || it->second != Param(r, "nUserId")) return std::string();
+        const Options& o = state->options;
+        if (!o.appId.empty() && Param(r, "nAppId") != o.appId) return std::string();
+        return it->second;
+    };
+    http.OnRequest(base + kBalancePath, [state, liveUser](const HttpPeer::Request& r) {
+        std::lock_guard lock(state->mutex);
+        const std::string aid = liveUser(r);
+        if (aid.empty()) return Json(Store(1, "会话已失效"));
+        return Json({{"code", 0}, {"val", std::to_string(state->coins[aid])}});
+    });
+    http.OnRequest(base + kDeductPath, [state, liveUser](const HttpPeer::Request& r) {
+        std::lock_guard lock(state->mutex);
+        const std::string aid = liveUser(r);
+        if (aid.empty()) return Json(Store(1, "会话已失效"));
+        long long price = -1;
+        const std::string money = Param(r, "iOrderMoney");
+        try {
+            size_t used = 0;
+            price = std::stoll(money, &used);
+            if (used != money.size()) price = -1;
+        } catch (...) {
+            price = -1;
+        }
+        if (price < 0 || Param(r, "cOrderNum").empty()) return Json(Store(3, "订单参数错误"));
+        long long& coins = state->coins[aid];
+        if (price > coins) return Json(Store(2, "米诺币余额不足"));
+        coins -= price;
+        return Json(Store(0, "扣费成功"));
+    });
+    http.OnRequest(base + kPayPlatformPath, [state](const HttpPeer::Request&) {
+        std::lock_guard lock(state->mutex);
+        std::string ways = state->payStates;
+        if (ways.empty())
+            ways = R"([{"platformId": 200, "name": "支付宝", "description": "支付宝客户端支付", "imageName": "pay_alipay"},)"
+                   R"({"platformId": "198", "name": "银联", "description": "银行卡支付", "imageName": "pay_unionpay"},)"
+                   R"({"platformId": 100, "name": "米诺币充值卡", "description": "充值卡支付", "imageName": "pay_card", "extra": "2"},)"
+                   R"({"platformId": 181, "name": "手机充值卡", "description": "手机卡支付", "imageName": "pay_phone"},)"
+                   R"({"name": "未知", "description": "没有编号"}])";
+        return HttpPeer::Reply{200, "{\"payStates\": " + ways + "}", "application/javascript"};
     });
 }
 

@@ -12,6 +12,11 @@
 //   {"cIdentity", "nUserId"}}, else {"code": 1, "msg"};
 // - online: a live identity of that user id: {"code": 0, "val": identity}, else code 1;
 // - log-out: the identity ends; {"code": 0}.
+// - balance (GET): a live identity of that user id and app: {"code": 0, "val": coins}, else
+//   code 1; deduction (form): the same check, then "iOrderMoney" coins off the balance
+//   ({"code": 0, "msg"}), or code 2 when they are more than it holds (nothing taken);
+// - the pay-platform script (GET): the pay ways SetPayStates gave (a JSON array text), by
+//   default 200, 198, 100, 181 and one entry without "platformId". Accounts start with 0 coins.
 // Scripted answers replace a route's by path (tests: refusals, empty sessions). Thread-safe.
 #include <functional>
 #include <map>
@@ -38,6 +43,9 @@ public:
     static constexpr const char* kLoginPath = "/store/platform/sdk/login";
     static constexpr const char* kOnlinePath = "/store/platform/sdk/online";
     static constexpr const char* kLogoutPath = "/store/platform/sdk/user/logout";
+    static constexpr const char* kBalancePath = "/store/platform/sdk/user/balance";
+    static constexpr const char* kDeductPath = "/store/platform/sdk/user/deduct";
+    static constexpr const char* kPayPlatformPath = "/imprest/mobile3/payplatform_joymart_ios.js";
 
     explicit StoreScripts(Options options);
     ~StoreScripts();
@@ -48,6 +56,10 @@ public:
     // A store identity that is live now (a saved session of an earlier run).
     void AddSession(const std::string& identity, const std::string& aid);
     bool SessionLive(const std::string& identity) const;
+    // The coins of a user id now (0 for an unknown one).
+    long long Coins(const std::string& aid) const;
+    void SetCoins(const std::string& aid, long long coins);
+    void SetPayStates(std::string json);
     // The signature the passport login must carry.
     static std::string Signature(const std::string& accessPassword, const std::string& seed,
                                  const std::string& hexAccount, const std::string& pwd, const std::string& uuid);

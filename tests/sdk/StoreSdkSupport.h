@@ -7,6 +7,7 @@
 #include "peers/HttpPeer.h"
 #include "peers/StoreScripts.h"
 #include "platform/device/DeviceHardware.h"
+#include "platform/device/FormRequest.h"
 #include "platform/device/ViewDriver.h"
 #include "sdk/store/MKVCPToolConstants.h"
 #include "sdk/store/StorePlatform.h"
@@ -30,13 +31,19 @@ struct StoreWorld {
         store.Serve(http);
         sdk::SdkSettings::Set("storeServiceAddress", http.Url(""));
         sdk::SdkSettings::Set("passportServiceAddress", http.Url(""));
+        sdk::SdkSettings::Set("webHost", http.Url(""));
         sdk::SdkSettings::Set("storeAccessPassword", kAccessPassword);
         sdk::SdkSettings::Set("storeAccessSeed", kAccessSeed);
         sdk::SdkSettings::Set("collectionProductionAddress", http.Url("/actionimp.json"));
         sdk::MKVCPToolConstants::Recreate();
         device::DeviceHardware::set_advertisingIdentifier(kAdvertising);
     }
-    ~StoreWorld() { sdk::MKVCPToolConstants::Recreate(); }
+    ~StoreWorld() {
+        // A request still under way would be dropped with the next test's main loop and count
+        // as in flight for good: let every one be answered first.
+        Run([] { return device::FormRequest::InFlight() == 0; });
+        sdk::MKVCPToolConstants::Recreate();
+    }
 
     bool Run(const std::function<bool()>& done, float seconds = 5.0f) { return kit.RunUntil(done, seconds); }
     // The requests the peer got on a path, in order.
@@ -69,6 +76,17 @@ struct StoreWorld {
             for (device::UIView* up = v; up; up = up->superview())
                 if (up->identifier == "toast") return true;
         return false;
+    }
+    // Initialises the SDK and signs in on the login screen; true once the login completed.
+    bool SignedIn(const std::string& account = "hero", const std::string& password = "s3cret") {
+        if (!Init()) return false;
+        kittest::Seen seen({game::native::kVmcLoginSucceed, game::native::kVmcLoginFail});
+        sdk->veskoLogin(Game());
+        if (!ScreenShown()) return false;
+        SignIn(account, password);
+        if (!Run([&] { return !seen.all.empty(); })) return false;
+        device::ViewDriver::FinishAnimations();
+        return seen.all.front().name == game::native::kVmcLoginSucceed;
     }
     static std::string Param(const peers::HttpPeer::Request& r, const std::string& key) {
         auto it = r.params.find(key);

@@ -1033,10 +1033,11 @@ bool ReadStore(Reader& parent, WorldStoreSdk& store, std::string* error) {
     store.options.appKey = r.Text("appKey");
     store.options.appId = r.Text("appId");
     if (!r.ok()) return false;
-    if (!ReadList(r, "accounts", store.options.accounts, error, [](Reader& a, peers::StoreScripts::Account& account) {
+    if (!ReadList(r, "accounts", store.options.accounts, error, [&store](Reader& a, peers::StoreScripts::Account& account) {
             account.name = a.Text("account");
             account.password = a.Text("password");
             account.aid = a.Text("aid");
+            if (a.Has("coins")) store.coins.emplace_back(account.aid, NotNegative<int64_t>(a, "coins"));
         }))
         return false;
     if (r.Has("sessions") && !ReadList(r, "sessions", store.sessions, error, [](Reader& a, std::pair<std::string, std::string>& s) {

@@ -203,10 +203,55 @@ void UILabel::sizeToFit() {
     frame.height = s.height;
 }
 
+namespace {
+void AppendUtf8(std::string& out, uint32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+}  // namespace
+
 void UILabel::drawContent(ViewCanvas& canvas) const {
     const CGRect local = bounds();
     if (!attributedText.empty()) {
-        canvas.Runs(attributedText, local, textAlignment);
+        if (numberOfLines == 1) {
+            canvas.Runs(attributedText, local, textAlignment);
+            return;
+        }
+        // Several lines: the runs break at characters, from the top, as many lines as fit.
+        std::vector<std::vector<AttributedRun>> lines(1);
+        double penX = 0, lineHeight = 0;
+        for (const AttributedRun& run : attributedText) {
+            lineHeight = std::max(lineHeight, TextMeasure::LineHeight(run.font));
+            lines.back().push_back({std::string(), run.color, run.font});
+            for (uint32_t cp : TextMeasure::CodePoints(run.text)) {
+                const double advance = TextMeasure::Advance(cp, run.font);
+                if (penX + advance > local.width && penX > 0) {
+                    lines.push_back({{std::string(), run.color, run.font}});
+                    penX = 0;
+                }
+                AppendUtf8(lines.back().back().text, cp);
+                penX += advance;
+            }
+        }
+        if (lineHeight <= 0) return;
+        size_t keep = static_cast<size_t>(std::max(1.0, std::floor(local.height / lineHeight)));
+        if (numberOfLines > 0) keep = std::min(keep, static_cast<size_t>(numberOfLines));
+        for (size_t i = 0; i < lines.size() && i < keep; ++i)
+            canvas.Runs(lines[i], {local.x, local.y + static_cast<double>(i) * lineHeight, local.width, lineHeight},
+                        textAlignment);
         return;
     }
     if (text.empty()) return;

@@ -51,7 +51,9 @@ public:
     explicit UILabel(CGRect frame = {}) : UIView(frame) {}
     std::string className() const override { return "UILabel"; }
     std::string text;
-    std::vector<AttributedRun> attributedText;  // when set, drawn in place of text
+    // When set, drawn in place of text: on one line, or (numberOfLines other than 1) broken at
+    // characters from the top.
+    std::vector<AttributedRun> attributedText;
     UIFont font = UIFont::systemFontOfSize(17);
     UIColor textColor = "black";
     NSTextAlignment textAlignment = NSTextAlignment::Left;

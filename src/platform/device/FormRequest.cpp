@@ -322,6 +322,7 @@ Job MakeJob(const std::string& url, bool get, const std::vector<Part>& parts, st
 }
 }  // namespace
 
+// A refused URL is logged without its query: a GET's query may carry a session identity.
 void FormRequest::startAsynchronous() {
     if (state_ != State::Ready) return;
     state_ = State::Running;
@@ -331,7 +332,7 @@ void FormRequest::startAsynchronous() {
     if (std::string refusal = Refusal(); !refusal.empty()) {
         state_ = State::Failed;
         error_ = refusal;
-        engine::Debug::LogWarning("FormRequest " + url_ + ": " + refusal);
+        engine::Debug::LogWarning("FormRequest " + url_.substr(0, url_.find('?')) + ": " + refusal);
         RunLoop::RunOnMainThread([self] { self->Deliver(); });
         return;
     }
@@ -358,7 +359,7 @@ bool FormRequest::startSynchronous() {
     if (std::string refusal = Refusal(); !refusal.empty()) {
         state_ = State::Failed;
         error_ = refusal;
-        engine::Debug::LogWarning("FormRequest " + url_ + ": " + refusal);
+        engine::Debug::LogWarning("FormRequest " + url_.substr(0, url_.find('?')) + ": " + refusal);
         return false;
     }
     std::vector<Part> parts;

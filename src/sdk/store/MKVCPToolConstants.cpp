@@ -4,6 +4,7 @@
 #include "sdk/stats/CMVeskoUtil.h"
 #include "sdk/stats/SdkSettings.h"
 #include "sdk/store/AccountRecords.h"
+#include "sdk/store/FloatView.h"
 #include "sdk/store/StoreScreens.h"
 
 namespace sdk {
@@ -61,6 +62,8 @@ void MKVCPToolConstants::Recreate() {
     s.appId.reset();
     s.currPlateId = 0;
     s.mfloatview.reset();
+    FloatView::Forget();
+    s.floatview.reset();
     s.gameWindow = nullptr;
     s.payAccount.reset();
     s.payAccessId.reset();

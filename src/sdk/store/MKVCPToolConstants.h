@@ -22,6 +22,7 @@ namespace sdk {
 
 class MKVCPUserInfo;
 class MFloatMenoView;
+class FloatView;
 class MOrderModel;
 
 class MKVCPToolConstants {
@@ -61,6 +62,8 @@ public:
     std::optional<std::string> appId;
     int32_t currPlateId = 0;
     std::shared_ptr<MFloatMenoView> mfloatview;
+    // The code-built floating button, when a host made one (FloatView.h).
+    std::shared_ptr<FloatView> floatview;
     // The game's controller every SDK screen is shown over (the game owns it).
     device::UIViewController* gameWindow = nullptr;
     std::optional<std::string> payAccount, payAccessId, payAccessType, payGameId;

@@ -15,6 +15,8 @@
 #include "sdk/store/AccountRecords.h"
 #include "sdk/store/MKVCPToolConstants.h"
 #include "sdk/store/MLoginViewController.h"
+#include "sdk/store/MPayHttpRequest.h"
+#include "sdk/store/PassPortScreens.h"
 #include "sdk/store/StoreReply.h"
 #include "sdk/store/StoreScreens.h"
 
@@ -210,33 +212,15 @@ void RedovComPlatform::getLoginWay(const std::string& appId) {
     request->startAsynchronous();
 }
 
-void RedovComPlatform::veskoUniPayAsyn(const std::string&, const std::string&, const std::string&,
-                                       const std::string&, const std::string&, device::UIViewController*) {
-    engine::Debug::Log("store SDK: purchases are not available yet");
-    impl_->later([] {
-        device::NotificationCenter::defaultCenter().post(game::native::kComplatformMessage,
-                                                         {{"code", "-1"}, {"msg", "purchases are not available"}});
-    });
+void RedovComPlatform::veskoUniPayAsyn(const std::string& order, const std::string& productId,
+                                       const std::string& productName, const std::string& productPrice,
+                                       const std::string& description, device::UIViewController* window) {
+    // The purchase keeps itself alive through its requests and its alert.
+    MPayHttpRequest::initWithSerial(order, productId, productName, productPrice, description, window)->inquireBalance();
 }
 
 void RedovComPlatform::veskoLogOut() {
-    if (!CMVeskoUtil::fileISExist(MKVCPUserInfo::kFile)) return;
-    MKVCPToolConstants& s = State();
-    if (auto saved = MKVCPUserInfo::UnarchiveFrom(MKVCPUserInfo::kFile)) s.userInfo = saved;
-    if (!s.userInfo) s.userInfo = std::make_shared<MKVCPUserInfo>();
-    s.userInfo->token = std::string();
-    Post(MFloatMenoView::kRemove);
-    if (s.mfloatview) s.mfloatview->removeFromSuperview();
-    s.mfloatview.reset();
-    CMVeskoUtil::deleteFile(MKVCPUserInfo::kFile);
-    s.goldServerIP = StoreSettings::storeService();
-    const MKVCPUserInfo& user = *s.userInfo;
-    auto request = device::FormRequest::Make(*s.goldServerIP + "/store/platform/sdk/user/logout");
-    request->setPostValue("cImei", user.sourceUUID.value_or(""));
-    request->setPostValue("nUserId", user.aid.value_or(""));
-    request->setPostValue("nAppId", user.appid.value_or(""));
-    request->setPostValue("cIdentity", user.identity.value_or(""));
-    request->startAsynchronous();  // the reply is not read
+    LogOutSavedAccount();
 }
 
 // ---- the online check ----

@@ -7,8 +7,9 @@
 // - veskoLogin: a complete saved session ("info.vesko") is checked online (MKVCPBGRequestClient)
 //   and opens no screen unless refused; otherwise the login screen is presented over the game's
 //   controller; without an app id "VmcInitFailNotification";
-// - the getters read the saved record; veskoLogOut deletes it and tells the store service.
-// Purchases are refused (code -1) and role-data uploads send nothing, as the local stand-in's.
+// - the getters read the saved record; veskoLogOut deletes it and tells the store service;
+// - veskoUniPayAsyn starts one coin purchase (MPayHttpRequest.h).
+// Role-data uploads send nothing, as the local stand-in's.
 // Main thread.
 #include <memory>
 #include <string>

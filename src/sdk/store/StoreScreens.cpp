@@ -1,11 +1,17 @@
 #include "sdk/store/StoreScreens.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
 #include "bridge/native/StoreSdk.h"
 #include "platform/device/Nib.h"
 #include "platform/device/UserDefaults.h"
 #include "platform/engine/Debug.h"
 #include "sdk/stats/MVeskoUtil.h"
 #include "sdk/store/MKVCPToolConstants.h"
+#include "sdk/store/FloatMenus.h"
 #include "sdk/store/MLoginViewController.h"
 
 namespace sdk {
@@ -17,7 +23,8 @@ constexpr double kIdleSeconds = 5.0;
 [[maybe_unused]] const bool kScreenClasses = [] {
     device::NibClass<MFloatMenoView>("MFloatMenoView", "UIView")
         .outlet("mainview", &MFloatMenoView::mainview, true)
-        .outlet("floatImage", &MFloatMenoView::floatImage, true);
+        .outlet("floatImage", &MFloatMenoView::floatImage, true)
+        .action("fuction", &MFloatMenoView::fuction);
     device::NibClass<MKVCPGRegisterViewController>("MKVCPGRegisterViewController", "UIViewController")
         .outlet("closeButton", &MKVCPGRegisterViewController::closeButton, true)
         .action("closeAction", &MKVCPGRegisterViewController::closeAction);
@@ -66,6 +73,9 @@ void MFloatMenoView::awakeFromNib() {
     timeStart();
     frame.width = mainview->frame.width;
     userInteractionEnabled = true;
+    auto pan = std::make_shared<device::UIPanGestureRecognizer>([this](device::UIGestureRecognizer& g) { move(g); });
+    pan->view = this;
+    addGestureRecognizer(pan);
     isShow = false;
     device::NotificationCenter::defaultCenter().addObserver(this, kShrink,
                                                             [this](const device::Notification&) { hidemeno(); });
@@ -74,25 +84,123 @@ void MFloatMenoView::awakeFromNib() {
 void MFloatMenoView::reset() {
     isShow = false;
     auto& defaults = device::NSUserDefaults::standardUserDefaults();
-    if (auto stored = defaults.objectForKey(kPositionKey); stored && stored->kind == device::DefaultsValue::Kind::Dictionary) {
-        auto number = [&](const char* key) {
+    if (auto stored = defaults.objectForKey(kPositionKey)) {
+        // "%f" texts; a place that does not read is no place.
+        auto number = [&](const char* key) -> std::optional<double> {
+            if (stored->kind != device::DefaultsValue::Kind::Dictionary) return std::nullopt;
             auto it = stored->dictionary.find(key);
-            if (it == stored->dictionary.end()) return 0.0;
-            try {
-                return it->second.kind == device::DefaultsValue::Kind::Text ? std::stod(it->second.text)
-                                                                            : it->second.number;
-            } catch (...) {
-                return 0.0;
-            }
+            if (it == stored->dictionary.end()) return std::nullopt;
+            if (it->second.kind != device::DefaultsValue::Kind::Text) return std::nullopt;
+            const std::string& t = it->second.text;
+            double v = 0;
+            auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+            if (ec != std::errc() || end != t.data() + t.size() || !std::isfinite(v)) return std::nullopt;
+            return v;
         };
-        frame.x = number("x");
-        frame.y = number("y");
-        return;
+        const auto x = number("x"), y = number("y");
+        if (x && y) {
+            frame.x = *x;
+            frame.y = *y;
+            return;
+        }
+        engine::Debug::LogWarning("store SDK: the floating button's stored place does not read; the default is taken");
     }
     device::UIViewController* game = MKVCPToolConstants::getInstance().gameWindow;
     const double width = game && game->view ? game->view->frame.width : device::UIApplication::interfaceSize().width;
     frame.x = width - 50;
     frame.y = 30;
+}
+
+namespace {
+device::CGSize GameViewSize() {
+    device::UIViewController* game = MKVCPToolConstants::getInstance().gameWindow;
+    if (game && game->view) return {game->view->frame.width, game->view->frame.height};
+    return device::UIApplication::interfaceSize();
+}
+
+std::string Fixed6(double v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%f", v);
+    return text;
+}
+}  // namespace
+
+device::CGRect MFloatMenoView::SnapFrame(device::CGRect f, double W, double H) {
+    const device::CGPoint c{f.x + f.width / 2, f.y + f.height / 2};
+    f.x = c.x < W / 2 ? 0 : W - f.width;
+    if (c.y > H - f.height) f.y = H - f.height;
+    else if (c.y < f.height / 2) f.y = 0;
+    return f;
+}
+
+void MFloatMenoView::move(device::UIGestureRecognizer& pan) {
+    if (isShow) return;
+    using State = device::UIGestureRecognizer::State;
+    if (pan.state == State::Began) {
+        setSelected();
+        timeEnd();
+    }
+    if (pan.state != State::Ended) {
+        const device::CGPoint at = pan.locationInView();
+        const device::CGPoint inSuper{frame.x + at.x, frame.y + at.y};
+        frame.x = inSuper.x - frame.width / 2;
+        frame.y = inSuper.y - frame.height / 2;
+        return;
+    }
+    timeStart();
+    const device::CGSize size = GameViewSize();
+    const device::CGRect to = SnapFrame(frame, size.width, size.height);
+    std::weak_ptr<UIView> weak = weak_from_this();
+    device::UIView::animate(0.5, [this, to] { frame = to; }, [weak, to](bool) {
+        if (!weak.lock()) return;
+        device::DefaultsValue place;
+        place.kind = device::DefaultsValue::Kind::Dictionary;
+        device::DefaultsValue x, y;
+        x.kind = y.kind = device::DefaultsValue::Kind::Text;
+        x.text = Fixed6(to.x);
+        y.text = Fixed6(to.y);
+        place.dictionary["x"] = x;
+        place.dictionary["y"] = y;
+        device::NSUserDefaults::standardUserDefaults().setObject(kPositionKey, place);
+    });
+}
+
+void MFloatMenoView::fuction(device::UIView&) {
+    setSelected();
+    const device::CGSize size = GameViewSize();
+    frame.x = std::max(frame.x, 0.0);
+    if (frame.x > size.width - frame.width) frame.x = size.width - frame.width;
+    frame.y = std::max(frame.y, 0.0);
+    if (frame.y > size.height - frame.height) frame.y = size.height - frame.height;
+    if (isShow) {
+        isShow = false;
+        device::NotificationCenter::defaultCenter().post(kRemove, std::string());
+        timeStart();
+        return;
+    }
+    isShow = true;
+    timeEnd();
+    device::UIView* parent = superview();
+    const bool right = center().x < (parent ? parent->frame.width : size.width) / 2;
+    auto objects = device::Nib::Load(StoreBundle(), right ? MRightDetailMenoView::kNib : MLeftDetailMenoView::kNib,
+                                     nullptr, "");
+    std::shared_ptr<MDetailMenoView> menu;
+    if (objects && !objects->empty()) menu = std::dynamic_pointer_cast<MDetailMenoView>(objects->front());
+    if (!menu) {
+        engine::Debug::LogError("store SDK: the floating button's menu does not load");
+        isShow = false;
+        return;
+    }
+    menu->frame.x = right ? frame.x + 50 : frame.x - menu->frame.width;
+    menu->frame.y = frame.y;
+    device::UIViewController* game = MKVCPToolConstants::getInstance().gameWindow;
+    device::UIView* host = game && game->view ? game->view.get() : parent;
+    if (!host) return;
+    size_t index = 0;
+    const auto& subs = host->subviews();
+    for (size_t i = 0; i < subs.size(); ++i)
+        if (subs[i].get() == this) index = i;
+    host->insertSubviewAtIndex(menu, index);
 }
 
 void MFloatMenoView::timeStart() {

@@ -2,7 +2,12 @@
 // The store SDK's smaller views and screens, all from nibs of "RedovBundle.bundle":
 // - MFloatMenoView ("FloatMenoView"): the floating button a completed login adds over the game
 //   (reset places it at the stored "floatpostion", else 50 points left of the game view's right
-//   edge and 30 from the top);
+//   edge and 30 from the top; a stored place that does not read gives that default, logged).
+//   A tap (fuction) opens the detail menu beside it (FloatMenus.h) or closes it; a drag (move)
+//   moves it and, on release, snaps it in 0.5 s to the left or right edge (a centre at exactly
+//   half the width goes right), to the top when partly above it, to the bottom when its centre
+//   lies within one height of it, then stores the place. A drag while the menu is open does
+//   nothing. 5 s without use give the idle look and close the menu;
 // - MKVCPGRegisterViewController ("iPhoneGRegisterViewController") and MFindPWDViewController
 //   ("iPhoneFindPWDViewController"): registration and password recovery opened from the login
 //   screen. A registration or recovery that ends hands the account and password back into the
@@ -16,6 +21,7 @@
 
 #include "platform/device/Controls.h"
 #include "platform/device/RunLoop.h"
+#include "sdk/FloatButtonNames.h"
 
 namespace sdk {
 
@@ -29,13 +35,21 @@ public:
     std::shared_ptr<device::NSTimer> time;
     bool isShow = false;
 
-    static constexpr const char* kPositionKey = "floatpostion";
+    static constexpr const char* kPositionKey = kFloatPositionKey;
     static constexpr const char* kShrink = "MsdFloatMenoShrinkNotification";
-    static constexpr const char* kRemove = "REMOVE";
+    // Posted by the screens the menu opens when they close: an open menu restarts its count.
+    static constexpr const char* kShirk = "MsdFloatMenoShirkNotification";
+    static constexpr const char* kRemove = kFloatMenuRemoveNotification;
     // The first object of the nib "FloatMenoView"; null when it does not load.
     static std::shared_ptr<MFloatMenoView> Load();
     void awakeFromNib() override;
     void reset();
+    // The tap: opens or closes the detail menu.
+    void fuction(device::UIView& sender);
+    // The pan recogniser's action.
+    void move(device::UIGestureRecognizer& pan);
+    // Where a drag that ended at this frame comes to rest in a W x H view.
+    static device::CGRect SnapFrame(device::CGRect frame, double W, double H);
     void timeStart();
     void timeEnd();
     void hidemeno();

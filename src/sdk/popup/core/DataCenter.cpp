@@ -123,6 +123,16 @@ void KVCPToolConstants::Recreate() {
     Constants() = std::make_unique<KVCPToolConstants>();
 }
 
+void KVCPToolConstants::loadTopUpFamily(bool debug) {
+    const std::string p = debug ? "popupSandbox." : "popupProduction.";
+    payAccessId = debug ? "31" : "302";
+    payAccessType = debug ? "5" : "6";
+    access_pwd = SdkSettings::Get(p + "accessPassword");
+    access_seed = SdkSettings::Get(p + "seed");
+    veskoDebug = debug;
+    veskoImprest = SdkSettings::Get(debug ? "popupTopUpSandboxHost" : "popupTopUpHost");
+}
+
 std::string PopupUrl(const std::string& host, const std::string& path) {
     if (host.empty()) return {};
     if (host.rfind("http://", 0) == 0 || host.rfind("https://", 0) == 0) {

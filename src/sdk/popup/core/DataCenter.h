@@ -12,9 +12,11 @@
 // and the values the question screens share.
 //
 // Main thread.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace device {
 class UIViewController;
@@ -25,6 +27,7 @@ namespace sdk {
 
 struct PayWayModel;
 class PayOrderModel;
+class OrderModel;
 
 // The stored login record.
 struct UserLoginInfo {
@@ -66,6 +69,8 @@ public:
     void setViewcontroller(device::UIViewController* host);
     device::UIViewController* viewcontroller() const;
     device::UIView* hostView() const;
+    // The floating button (the user centre shows it again when it closes); none until made.
+    std::shared_ptr<device::UIView> foatview;
 
     // ---- payment centre ----
     std::string productName, orderid, money, backurl, fonturl, ext, payurl;
@@ -102,6 +107,19 @@ public:
     std::optional<std::string> contact, email;
     std::string type, sort;
     std::optional<std::string> isMobileAuthed, isEmailAuthed;
+
+    // ---- top-up family (card screens, order client) ----
+    // The last order reply of each kind (none at start, none after a reply that is no JSON).
+    std::shared_ptr<OrderModel> orderModel;
+    std::shared_ptr<PayOrderModel> payOrderModel;
+    void setPayOrderModel(std::shared_ptr<PayOrderModel> model) { payOrderModel = std::move(model); }
+    // The bytes of the last captcha image the check fetched.
+    std::vector<uint8_t> codeImage;
+    void setCodeImage(std::vector<uint8_t> bytes) { codeImage = std::move(bytes); }
+    // Loads the top-up family: access "302" and "6" ("31" and "5" in debug), the seed and
+    // password of the matching profile, `veskoDebug` and `veskoImprest` (the settings'
+    // "popupTopUpHost" or "popupTopUpSandboxHost"). An opener calls it before a card screen.
+    void loadTopUpFamily(bool debug);
 };
 
 // "http://" + host + path, or host + path when the host carries its own scheme; "" for an

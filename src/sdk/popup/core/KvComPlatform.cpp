@@ -18,6 +18,7 @@
 #include "sdk/popup/pay/PopPayWayViewController.h"
 #include "sdk/popup/usercenter/PassportRequest.h"
 #include "sdk/popup/usercenter/PopBindMobileViewController.h"
+#include "sdk/popup/usercenter/PopUserCenterViewController.h"
 #include "sdk/popup/usercenter/UserOperateViewController.h"
 #include "sdk/stats/CMVeskoUtil.h"
 
@@ -268,6 +269,18 @@ UserOperateViewController* KvComPlatform::KeptOperateScreen() {
 
 void KvComPlatform::ForgetKeptOperateScreen() {
     Kept().reset();
+}
+
+}  // namespace sdk
+
+namespace sdk {
+
+bool KvComPlatform::showUserCenter(device::UIViewController* view) {
+    if (!DataCenter::getInstance().logininfo) {
+        engine::Debug::LogWarning("pop-up SDK: no login record; the user centre does not open");
+        return false;
+    }
+    return PopUserCenterViewController::OpenOver(view) != nullptr;
 }
 
 }  // namespace sdk

@@ -54,6 +54,10 @@ public:
     // The kept account screen (null before the first bindPhoneWithView); Forget drops it (tests).
     static UserOperateViewController* KeptOperateScreen();
     static void ForgetKeptOperateScreen();
+
+    // The user centre over the host (the floating menu's entry too): nothing (logged) without a
+    // login record or a host. False when nothing opened.
+    static bool showUserCenter(device::UIViewController* view);
 };
 
 }  // namespace sdk

@@ -2,17 +2,21 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <regex>
 
 #include "platform/device/Controls.h"
 #include "platform/device/DeviceFacts.h"
 #include "platform/device/DeviceViews.h"
+#include "platform/device/FormRequest.h"
 #include "platform/device/Nib.h"
 #include "platform/device/UserDefaults.h"
 #include "platform/engine/Debug.h"
 #include "sdk/popup/core/DataCenter.h"
 #include "sdk/popup/pay/PayPages.h"
+#include "sdk/stats/CMVeskoUtil.h"
 #include "sdk/stats/MyToast.h"
+#include "sdk/stats/SdkSettings.h"
 
 #include <algorithm>
 
@@ -168,6 +172,54 @@ void VeskoUtil::startLoading(device::UIView* view) {
 
 void VeskoUtil::stopLoading(device::UIView* view) {
     if (view != nullptr) RemoveTagged(view);
+}
+
+namespace {
+
+// The check's request; null (logged) without a captcha host.
+std::shared_ptr<device::FormRequest> CaptchaCheck(bool keepImage) {
+    const KVCPToolConstants& k = KVCPToolConstants::getInstance();
+    const std::string url = VeskoUtil::CaptchaUrl("/Captcha.jpg?accountid=" + CMVeskoUtil::getUniqueStrByUUID() +
+                                                  "&asid=" + k.payAccessId + "&asty=" + k.payAccessType);
+    if (url.empty()) {
+        engine::Debug::LogWarning("pop-up SDK: no captcha host is set; no captcha is asked for");
+        return nullptr;
+    }
+    auto request = device::FormRequest::Make(url, device::FormRequest::Method::Get);
+    if (!request->startSynchronous()) {
+        engine::Debug::LogWarning("pop-up SDK: the captcha check got no reply (" + request->error() +
+                                  "); no captcha is asked for");
+        return nullptr;
+    }
+    if (keepImage) KVCPToolConstants::getInstance().setCodeImage(request->responseData());
+    return request;
+}
+
+bool NeedsCode(const device::FormRequest& request) {
+    const KVCPToolConstants& k = KVCPToolConstants::getInstance();
+    const std::string value = request.responseHeader("show_" + k.payAccessId + "_" + k.payAccessType);
+    size_t start = 0;
+    while (start < value.size() && (value[start] == ' ' || value[start] == '\t')) ++start;
+    char* end = nullptr;
+    const long n = std::strtol(value.c_str() + start, &end, 10);
+    if (end == value.c_str() + start) return true;  // missing, or no number
+    return n != 1;
+}
+
+}  // namespace
+
+std::string VeskoUtil::CaptchaUrl(const std::string& pathAndQuery) {
+    return PopupUrl(SdkSettings::Get("popupCaptchaHost"), pathAndQuery);
+}
+
+bool VeskoUtil::isShowCode() {
+    auto request = CaptchaCheck(true);
+    return request && NeedsCode(*request);
+}
+
+bool VeskoUtil::isVeskoOneCardPayShowCode() {
+    auto request = CaptchaCheck(false);
+    return request && NeedsCode(*request);
 }
 
 }  // namespace sdk

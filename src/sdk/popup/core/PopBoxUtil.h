@@ -48,6 +48,17 @@ public:
     // A window-sized overlay (tag 9999) taking every touch, with a spinning indicator.
     static void startLoading(device::UIView* view);
     static void stopLoading(device::UIView* view);
+
+    // Whether the top-up service asks for a captcha, asked synchronously (the client's
+    // time-out) of "<captcha host>/Captcha.jpg?accountid=<fresh id>&asid=&asty=" (the settings'
+    // "popupCaptchaHost", "http://" unless it names its scheme): a transport failure means no;
+    // else yes unless the header "show_<payAccessId>_<payAccessType>" reads as the integer 1
+    // (a missing header, or one that is no number, means yes). isShowCode keeps the body with
+    // setCodeImage.
+    static bool isShowCode();
+    static bool isVeskoOneCardPayShowCode();
+    // The captcha host's address of a path ("" without a host).
+    static std::string CaptchaUrl(const std::string& pathAndQuery);
 };
 
 }  // namespace sdk

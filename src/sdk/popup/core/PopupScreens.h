@@ -1,0 +1,51 @@
+#pragma once
+// What the pop-up SDK's pushed screens share: loading a screen's layout for the device, the
+// panel's looks, popping a screen and closing its whole navigation stack, and the masked
+// forms of a bound number and address. Main thread.
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/device/DeviceViews.h"
+
+namespace device {
+struct AttributedRun;
+}
+
+namespace sdk {
+
+class PopupScreens {
+public:
+    // Loads the screen's layout "<nib>" ("<nib>_Ipad" on a pad); null (logged) when it does not.
+    template <class T>
+    static std::shared_ptr<T> Load(const std::string& nib) {
+        auto screen = std::make_shared<T>();
+        if (!LoadLayout(*screen, nib)) return nullptr;
+        return screen;
+    }
+    static bool LoadLayout(device::UIViewController& screen, const std::string& nib);
+    // The SDK panel: the shadow background, corner radius 3, clipped.
+    static void SetUpPanel(device::UIView* panel);
+    // Pushes onto the screen's navigation controller, no animation; false (logged) when the
+    // screen is on none or `next` is null.
+    static bool Push(device::UIViewController& from, std::shared_ptr<device::UIViewController> next);
+    // Pops the screen off its navigation controller, no animation.
+    static void Pop(device::UIViewController& screen);
+    // Removes the screen's navigation controller's view from its superview and the navigation
+    // controller from its parent: every screen of the stack goes.
+    static void CloseStack(device::UIViewController& screen);
+
+    // A bound number: more than 6 UTF-16 units, the units from the fourth on, at most five,
+    // become "*****"; a shorter one stays whole.
+    static std::string MaskedMobile(const std::string& mobile);
+    // A bound address: a part before the first "@" longer than 3 units keeps its first three and
+    // then "***"; "<part>@<rest>". An address without "@" stays whole.
+    static std::string MaskedEmail(const std::string& email);
+    // The text in one colour, the first occurrence of each non-empty value in red (a value found
+    // inside an earlier red range is left in it), all in one font.
+    static std::vector<device::AttributedRun> Highlighted(const std::string& text, const std::vector<std::string>& values,
+                                                          const device::UIFont& font, const device::UIColor& colour);
+};
+
+}  // namespace sdk
