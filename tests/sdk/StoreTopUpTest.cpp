@@ -618,3 +618,53 @@ TEST(StoreTopUpScreens, OnlyTheTwoPayWaysOpenAScreen) {
 }
 
 }  // namespace
+
+// ---- from the coin purchase ----
+
+// Too few coins: the purchase's "充值" opens the pay-way list from the peer's script, its
+// app-payment row the top-up screen with the peer's cards; a card ordered at the peer, the order
+// view, "pay" hands the order to the payment app, whose "9000" closes screen and list.
+TEST(StoreTopUpRoad, TheCoinPurchasesTopUpPaysInTheAppAndClosesScreenAndList) {
+    auto options = topuptest::Cards();
+    options.accessId = "300";
+    options.accessType = "9";
+    StoreWorld w;
+    peers::TopUpScripts topUps(options);
+    topUps.Serve(w.http);
+    for (const char* name : {"topUpServiceAddress", "topUpServiceAddressGame36", "prepaidCardServiceAddress"})
+        sdk::SdkSettings::Set(name, w.http.Url(""));
+    auto& app = device::AlipaySDK::defaultService();
+    app.HoldAnswers(true);
+    w.store.SetCoins("10001", 0);
+    ASSERT_TRUE(w.SignedIn());
+    w.sdk->veskoUniPayAsyn("ord-1", "gold-60", "60元宝", "60", "60 gold", StoreWorld::Game());
+    ASSERT_TRUE(w.Run([] { return ViewDriver::Find("充值") != nullptr; }));
+    ASSERT_TRUE(ViewDriver::Tap("充值"));
+    ASSERT_TRUE(w.Run([] { return ViewDriver::Find("支付宝") != nullptr; }));
+    ViewDriver::FinishAnimations();
+    ASSERT_TRUE(ViewDriver::Tap("支付宝"));
+    ViewDriver::FinishAnimations();
+    ASSERT_TRUE(w.Run(
+        [] { return ViewDriver::Find("#9999") == nullptr && ViewDriver::Find("30米诺币") != nullptr; }));
+    EXPECT_EQ(w.On(topUps.CardsPath(200)).size(), 1u);
+    ASSERT_TRUE(ViewDriver::Tap("30米诺币"));
+    kittest::Seen seen(kPosts);
+    ASSERT_TRUE(ViewDriver::Tap("pay"));
+    ASSERT_TRUE(w.Run([] { return ViewDriver::Find("orderPay") != nullptr; }));
+    const auto orders = w.On(topUps.OrderPath());
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(kittest::ValueOf(kittest::FieldsOf(orders[0].body), "passport"), "hero");
+    EXPECT_EQ(kittest::ValueOf(kittest::FieldsOf(orders[0].body), "cardTypeId"), "530");
+    EXPECT_EQ(TopUpWorld::Text("orderPlatform"), "支付宝");
+    EXPECT_EQ(TopUpWorld::Text("orderCoins"), "30 米诺币");
+    EXPECT_EQ(TopUpWorld::Text("orderMoney"), "30.00 元");
+    ASSERT_TRUE(ViewDriver::Tap("orderPay"));
+    ASSERT_EQ(app.orders().size(), 1u);
+    EXPECT_EQ(app.orders()[0].order, State().orderModel->getPaymentParamsSource());
+    ASSERT_TRUE(app.Answer("9000"));
+    EXPECT_TRUE(StoreWorld::Toast("支付成功"));
+    ViewDriver::FinishAnimations();
+    EXPECT_EQ(StoreWorld::Game()->presentedViewController(), nullptr) << "screen and list closed";
+    EXPECT_EQ(Names(seen), (std::vector<std::string>{MKVCPOrderRequest::kParamBack, "veskoComrechargesucceed",
+                                                     "notifiy_close_order_view"}));
+}
