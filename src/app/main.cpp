@@ -244,10 +244,11 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
                         o.orderSettings.insert(o.orderSettings.begin(), "--order-setting=" + std::string(env) + "." +
                                                                             name + "=" + *order);
             }
-            // The store SDK's store and passport services and its web host (the pay-platform script),
-            // when the local servers run them.
+            // The store SDK's store, passport and top-up services and its web host (the pay-platform
+            // script), when the local servers run them.
             if (std::optional<std::string> store = HostOf(std::string(*v), "store")) {
-                for (const char* name : {"storeServiceAddress", "passportServiceAddress", "webHost"})
+                for (const char* name : {"storeServiceAddress", "passportServiceAddress", "webHost", "topUpServiceAddress",
+                                         "topUpServiceAddressGame36", "prepaidCardServiceAddress"})
                     o.sdkSettings.insert(o.sdkSettings.begin(), "--sdk-setting=" + std::string(name) + "=" + *store);
             }
             o.configServers.push_back(std::move(*root));

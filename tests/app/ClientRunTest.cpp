@@ -529,7 +529,8 @@ void PlayAgainstThePeers(const fs::path& data, const PlayRun& play) {
     for (const char* profile : {"popupProduction", "popupSandbox"})
         orders += std::string(" --sdk-setting ") + profile + ".passportHost=" + peers.url() + "/popup";
     if (play.storeSdk)
-        for (const char* name : {"storeServiceAddress", "passportServiceAddress", "webHost"})
+        for (const char* name : {"storeServiceAddress", "passportServiceAddress", "webHost", "topUpServiceAddress",
+                                 "topUpServiceAddressGame36", "prepaidCardServiceAddress"})
             orders += std::string(" --sdk-setting ") + name + "=" + peers.url();
     const fs::path shots = data / "play-shots";
     if (!play.shots.empty()) orders += " --screenshot-dir '" + shots.string() + "'";
@@ -622,6 +623,21 @@ TEST_F(ClientRun, TheStorePayScriptBuysAProductInStoreCoinsAndOpensThePassportSc
                                 "POST /store/platform/sdk/user/deduct", "GET /store/platform/sdk/user/balance"},
                                true,
                                {"-StoreCoinAlert.png", "-PassPortViewController.png", "-StorePassport.png"}});
+}
+
+// A top-up from the coin purchase's "充值": the pay-way list, the app-payment row, the world's
+// cards and captcha, the order at the top-up service, the order view and the payment app's
+// success closing screen and list.
+TEST_F(ClientRun, TheStoreTopUpScriptTopsUpInThePaymentAppFromTheCoinPurchase) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"store-topup.play", "store-topup.json",
+                               {"view:start is there", "OnonLoginFinishedCallback", "client: panel \"ShopUIPanel\" opened",
+                                "client: device screen \"MPayWayViewController\" appeared",
+                                "client: device screen \"RedovNavViewController\" appeared", "view:orderPay is there",
+                                "view:支付成功 is there"},
+                               {"GET /m/ajax/cards/query/36/200", "GET /Captcha.jpg", "POST /app/300/9/order/create"},
+                               true,
+                               {"-TopUp.png", "-TopUpOrder.png"}});
 }
 
 TEST_F(ClientRun, TheGoldBuyScriptBuysStaminaFromTheCity) {

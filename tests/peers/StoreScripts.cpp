@@ -1,5 +1,6 @@
 #include "peers/StoreScripts.h"
 
+#include <cstdio>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -201,6 +202,136 @@ void StoreScripts::Serve(HttpPeer& http, const std::string& base) {
                    R"({"platformId": 181, "name": "手机充值卡", "description": "手机卡支付", "imageName": "pay_phone"},)"
                    R"({"name": "未知", "description": "没有编号"}])";
         return HttpPeer::Reply{200, "{\"payStates\": " + ways + "}", "application/javascript"};
+    });
+}
+
+// ---- top-ups ----
+
+struct TopUpScripts::State {
+    mutable std::mutex mutex;
+    Options options;
+    std::set<std::string> shownCaptchas;
+    std::map<std::string, long long> toppedUp;  // passport -> coins
+    int orders = 0;
+};
+
+namespace {
+
+// A 1 x 1 grey PNG: the captcha image the peer shows.
+const std::string& CaptchaImage() {
+    static const std::string png = [] {
+        static const unsigned char bytes[] = {
+            0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52,
+            0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x00, 0x00, 0x00, 0x00, 0x3A, 0x7E, 0x9B,
+            0x55, 0x00, 0x00, 0x00, 0x0A, 0x49, 0x44, 0x41, 0x54, 0x78, 0xDA, 0x63, 0x68, 0x00, 0x00, 0x00,
+            0x82, 0x00, 0x81, 0xDA, 0x45, 0x08, 0x3B, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE,
+            0x42, 0x60, 0x82};
+        return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
+    }();
+    return png;
+}
+
+nlohmann::ordered_json OrderRefused(int code, const char* message) {
+    nlohmann::ordered_json j;
+    j["msgcode"] = code;
+    j["message"] = message;
+    return j;
+}
+
+// A positive whole amount of at most six digits; 0 when the text is none.
+long long Amount(const std::string& text) {
+    if (text.empty() || text.size() > 6) return 0;
+    long long v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return 0;
+        v = v * 10 + (c - '0');
+    }
+    return v;
+}
+
+}  // namespace
+
+TopUpScripts::TopUpScripts(Options options) : state_(std::make_shared<State>()) {
+    state_->options = std::move(options);
+}
+
+TopUpScripts::~TopUpScripts() = default;
+
+std::string TopUpScripts::CardsPath(int platform) const {
+    std::lock_guard lock(state_->mutex);
+    return "/m/ajax/cards/query/" + state_->options.gameId + "/" + std::to_string(platform);
+}
+
+std::string TopUpScripts::OrderPath() const {
+    std::lock_guard lock(state_->mutex);
+    return "/app/" + state_->options.accessId + "/" + state_->options.accessType + "/order/create";
+}
+
+long long TopUpScripts::ToppedUp(const std::string& passport) const {
+    std::lock_guard lock(state_->mutex);
+    auto it = state_->toppedUp.find(passport);
+    return it == state_->toppedUp.end() ? 0 : it->second;
+}
+
+void TopUpScripts::Serve(HttpPeer& http, const std::string& base) {
+    std::shared_ptr<State> state = state_;
+    std::vector<int> platforms;
+    for (const auto& [platform, cards] : state->options.cards) platforms.push_back(platform);
+    for (int platform : platforms) {
+        http.OnRequest(base + CardsPath(platform), [state, platform](const HttpPeer::Request&) {
+            std::lock_guard lock(state->mutex);
+            nlohmann::ordered_json j;
+            j["code"] = 1;
+            j["message"] = "成功";
+            j["cards"] = nlohmann::ordered_json::array();
+            for (const Card& c : state->options.cards[platform])
+                j["cards"].push_back({{"ID", c.id}, {"PRICE", c.price}, {"MONEY", c.money},
+                                      {"CURRENCY_NAME", c.currencyName}, {"CARD_NAME", c.cardName},
+                                      {"PLATMENT_ID", c.paymentId}});
+            return Json(j);
+        });
+    }
+    http.OnRequest(base + kCaptchaPath, [state](const HttpPeer::Request& r) {
+        std::lock_guard lock(state->mutex);
+        state->shownCaptchas.insert(Param(r, "accountid"));
+        HttpPeer::Reply reply{200, CaptchaImage(), "image/png"};
+        if (!state->options.captcha)
+            reply.headers.push_back({"show_" + Param(r, "asid") + "_" + Param(r, "asty"), "1"});
+        return reply;
+    });
+    http.OnRequest(base + OrderPath(), [state](const HttpPeer::Request& r) {
+        std::lock_guard lock(state->mutex);
+        const Options& o = state->options;
+        if (o.captcha && (!state->shownCaptchas.count(Param(r, "random")) || Param(r, "captchaValue") != o.captchaCode))
+            return Json(OrderRefused(3, "验证码错误"));
+        const std::string cardId = Param(r, "cardTypeId");
+        for (const auto& [platform, cards] : o.cards) {
+            for (const Card& c : cards) {
+                if (std::to_string(c.id) != cardId) continue;
+                const long long units = Amount(Param(r, "amount"));
+                if (units <= 0 || (units > 1 && c.money != 1)) return Json(OrderRefused(2, "金额错误"));
+                const long long coins = static_cast<long long>(c.money) * units;
+                const double price = c.price * static_cast<double>(units);
+                const std::string no = "TU" + std::to_string(100000 + ++state->orders);
+                char fee[32];
+                std::snprintf(fee, sizeof fee, "%.2f", price);
+                nlohmann::ordered_json j;
+                j["msgcode"] = 1;
+                j["message"] = "下单成功";
+                j["orderNo"] = no;
+                j["paymentParams"] = {{"source", "partner=\"local\"&out_trade_no=\"" + no + "\"&total_fee=\"" + fee + "\""},
+                                      {"unionMobilePayImprestSubmit", "<upomp><orderNo>" + no + "</orderNo></upomp>"}};
+                auto name = o.platformNames.find(platform);
+                if (name != o.platformNames.end()) j["paymentPlatform"] = {{"name", name->second}};
+                else j["paymentPlatform"] = nullptr;
+                j["cardType"] = {{"name", c.cardName}, {"point", coins}, {"price", price}};
+                j["passport"] = {{"account", Param(r, "passport")}};
+                state->toppedUp[Param(r, "passport")] += coins;
+                if (o.onPaid) o.onPaid(Param(r, "passport"), coins);
+                return Json(j);
+            }
+        }
+        return Json(OrderRefused(2, "卡类型不存在"));
     });
 }
 

@@ -18,6 +18,7 @@
 // - the pay-platform script (GET): the pay ways SetPayStates gave (a JSON array text), by
 //   default 200, 198, 100, 181 and one entry without "platformId". Accounts start with 0 coins.
 // Scripted answers replace a route's by path (tests: refusals, empty sessions). Thread-safe.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -62,6 +63,51 @@ public:
     // The signature the passport login must carry.
     static std::string Signature(const std::string& accessPassword, const std::string& seed,
                                  const std::string& hexAccount, const std::string& pwd, const std::string& uuid);
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+// ---- top-ups: the top-up service's card lists, captcha images and orders ----
+// - "<base>/m/ajax/cards/query/<gameId>/<platform>": {"code": 1, "cards": [{"ID", "PRICE",
+//   "MONEY", "CURRENCY_NAME", "CARD_NAME", "PLATMENT_ID"}]} for a platform with cards, else
+//   {"code": 0, "message"};
+// - "<base>/Captcha.jpg?accountid=<id>&asid=&asty=": a small image; without the captcha the
+//   header "show_<asid>_<asty>: 1" (none needed); the id is remembered;
+// - "<base>/app/<accessId>/<accessType>/order/create": a card ("amount" 1) or a typed amount of a
+//   unit card ("MONEY" 1): {"msgcode": 1, "message", "orderNo", "paymentParams" {"source",
+//   "unionMobilePayImprestSubmit"}, "paymentPlatform" (its name, or null), "cardType" {"name",
+//   "point", "price"}, "passport" {"account"}}; msgcode 2 for an unknown card or a bad amount, 3
+//   for a captcha that is wrong or of an id never shown. A created order counts as paid (the
+//   local payment stand-ins always pay): its coins go to the passport's top-up total.
+// Scripted answers (HttpPeer::SetReply) replace a route by path. Thread-safe.
+class TopUpScripts {
+public:
+    struct Card {
+        int id = 0;
+        double price = 0, money = 0;
+        std::string currencyName, cardName, paymentId;
+    };
+    struct Options {
+        std::string gameId, accessId, accessType;
+        std::map<int, std::vector<Card>> cards;          // by pay platform id
+        std::map<int, std::string> platformNames{};      // "paymentPlatform"'s name; none: null
+        bool captcha = false;
+        std::string captchaCode = "7364";
+        // Hears each created order's coins (the local run credits the passport's balance).
+        std::function<void(const std::string& passport, long long coins)> onPaid{};
+    };
+    explicit TopUpScripts(Options options);
+    ~TopUpScripts();
+    TopUpScripts(const TopUpScripts&) = delete;
+    TopUpScripts& operator=(const TopUpScripts&) = delete;
+    void Serve(HttpPeer& http, const std::string& base = "");
+    std::string CardsPath(int platform) const;
+    std::string OrderPath() const;
+    static constexpr const char* kCaptchaPath = "/Captcha.jpg";
+    // The coins the passport's created orders bought.
+    long long ToppedUp(const std::string& passport) const;
 
 private:
     struct State;

@@ -10,6 +10,7 @@
 #include "platform/device/DeviceFacts.h"
 #include "platform/device/DeviceHardware.h"
 #include "sdk/store/AccountRecords.h"
+#include "sdk/store/MOrderViewController.h"
 #include "sdk/store/MPayHttpRequest.h"
 #include "sdk/store/MPayWayViewController.h"
 #include "sdk/store/PayRecords.h"
@@ -245,7 +246,13 @@ TEST(StorePay, TopUpOpensThePayWayListWithThePeersPayWaysAndTheStoredPayValues) 
     ASSERT_TRUE(ViewDriver::Tap("银联"));
     EXPECT_EQ(s.currPlateId, 198);
     EXPECT_EQ(s.plateName, "银联");
-    EXPECT_TRUE(log.Contains("no top-up screen for pay platform 198"));
+    // The bank-card top-up screen opens over the list; its back button returns to the list.
+    ASSERT_NE(dynamic_cast<sdk::RedovNavViewController*>(list->presentedViewController()), nullptr);
+    ViewDriver::FinishAnimations();
+    ASSERT_TRUE(w.Run([] { return ViewDriver::Find("#9999") == nullptr; })) << "the card list's overlay goes";
+    ASSERT_TRUE(ViewDriver::Tap("#1013"));
+    ViewDriver::FinishAnimations();
+    EXPECT_EQ(list->presentedViewController(), nullptr);
 
     // The back button (and the close-order notification) close the list and restart the menu's count.
     seen.all.clear();

@@ -1045,7 +1045,43 @@ bool ReadStore(Reader& parent, WorldStoreSdk& store, std::string* error) {
             s.second = a.Text("aid");
         }))
         return false;
-    return r.ok();
+    if (!r.ok() || !r.Has("topUp")) return r.ok();
+    // "topUp": {gameId, accessId, accessType, captcha, platforms [{id, name?, cards [{id, price,
+    // money, currencyName, cardName, paymentId}]}]}
+    const json* t = r.Field("topUp", &json::is_object, "an object");
+    if (!t) return false;
+    Reader u(*t, "store.topUp", error);
+    peers::TopUpScripts::Options& top = store.topUp;
+    top.gameId = u.Text("gameId");
+    top.accessId = u.Text("accessId");
+    top.accessType = u.Text("accessType");
+    top.captcha = u.Bool("captcha");
+    struct Platform {
+        int id = 0;
+        std::string name;
+        std::vector<peers::TopUpScripts::Card> cards;
+    };
+    std::vector<Platform> platforms;
+    if (!u.ok() || !ReadList(u, "platforms", platforms, error, [error](Reader& p, Platform& platform) {
+            platform.id = p.Integer<int>("id");
+            if (p.Has("name")) platform.name = p.Text("name");
+            if (!p.ok() || !ReadList(p, "cards", platform.cards, error, [](Reader& c, peers::TopUpScripts::Card& card) {
+                    card.id = c.Integer<int>("id");
+                    card.price = c.Number("price");
+                    card.money = c.Number("money");
+                    card.currencyName = c.Text("currencyName");
+                    card.cardName = c.Text("cardName");
+                    card.paymentId = c.Text("paymentId");
+                }))
+                p.Spoil();
+        }))
+        return false;
+    for (Platform& p : platforms) {
+        if (!p.name.empty()) top.platformNames[p.id] = p.name;
+        top.cards[p.id] = std::move(p.cards);
+    }
+    store.topUpPresent = true;
+    return u.ok();
 }
 
 bool ReadSnatch(Reader& parent, WorldSnatch& n, std::string* error) {

@@ -790,6 +790,9 @@ struct WorldStoreSdk {
     peers::StoreScripts::Options options;
     std::vector<std::pair<std::string, std::string>> sessions;  // identity, user id
     std::vector<std::pair<std::string, long long>> coins;          // user id, store coins ("coins" of an account)
+    // The top-up service (section "store.topUp", optional): card lists, captcha images, orders.
+    bool topUpPresent = false;
+    peers::TopUpScripts::Options topUp;
 };
 
 struct World {

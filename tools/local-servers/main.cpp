@@ -335,6 +335,15 @@ int main(int argc, char** argv) {
         for (const auto& [identity, aid] : world->store.sessions) storeServices.AddSession(identity, aid);
         for (const auto& [aid, coins] : world->store.coins) storeServices.SetCoins(aid, coins);
     }
+    // The store SDK's top-up service, when the "store" section has a "topUp": a created order is
+    // paid (the client's payment stand-ins always pay), so its coins go to the account's balance.
+    peers::TopUpScripts::Options topUp = world->store.topUp;
+    topUp.onPaid = [&storeServices, accounts = world->store.options.accounts](const std::string& passport, long long coins) {
+        for (const auto& a : accounts)
+            if (a.name == passport) storeServices.SetCoins(a.aid, storeServices.Coins(a.aid) + coins);
+    };
+    peers::TopUpScripts topUpServices(std::move(topUp));
+    if (world->store.topUpPresent) topUpServices.Serve(http);
     // The resource root is the configured one plus the platform folder.
     http.ServeFolder("/Res/Iphone/", options->res);
     http.ServeFolder("/Res/", options->res);

@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 
+#include "platform/device/PaymentPlugins.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Handheld.h"
 #include "platform/engine/NotificationServices.h"
@@ -137,6 +138,8 @@ void DeviceFacts::Reset() {
     engine::iPhone::Reset();
     engine::Handheld::Reset();
     engine::NotificationServices::Reset();
+    AlipaySDK::defaultService().Reset();
+    LTInterface::Reset();
 }
 
 }  // namespace device

@@ -59,7 +59,8 @@ public:
     // A fresh phone: no update, no chat application, no channel account, a phone on "8.0",
     // generation Unknown, no bundle images, scale 2, an empty device log, no movie, no push
     // registration or answer (tests, a new run). The bundle facts return to their defaults
-    // with engine::Application::Reset.
+    // with engine::Application::Reset; the payment stand-ins (PaymentPlugins.h) answer on their
+    // own again, with their default results.
     static void Reset();
 };
 

@@ -1,12 +1,16 @@
 #include "sdk/stats/MVeskoUtil.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/device/DeviceFacts.h"
 #include "platform/device/RunLoop.h"
 #include "platform/device/ViewPicture.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Resources.h"
+#include "platform/device/FormRequest.h"
 #include "sdk/stats/CMVeskoUtil.h"
+#include "sdk/store/MKVCPToolConstants.h"
 
 namespace sdk {
 
@@ -93,6 +97,48 @@ void MPendulumView::drawContent(device::ViewCanvas& canvas) const {
         if (i == 4 && swing > 0) x += swing;
         canvas.Fill({x - r, b.height / 2 - r, 2 * r, 2 * r}, ballColor, r);
     }
+}
+
+// ---- the top-up captcha checks ----
+
+namespace {
+
+// Asks a captcha image of a service; the answer's request, or null when it failed.
+std::shared_ptr<device::FormRequest> AskCaptcha(const std::string& base) {
+    auto r = device::FormRequest::Make(MVeskoUtil::CaptchaUrl(base, CMVeskoUtil::getUniqueStrByUUID()),
+                                       device::FormRequest::Method::Get);
+    if (!r->startSynchronous()) {
+        engine::Debug::Log("store SDK: the captcha check failed: " + r->error());
+        return nullptr;
+    }
+    return r;
+}
+
+bool ShowsCode(const device::FormRequest& r) {
+    const MKVCPToolConstants& s = MKVCPToolConstants::getInstance();
+    const std::string header =
+        r.responseHeader("show_" + s.payAccessId.value_or("") + "_" + s.payAccessType.value_or(""));
+    return std::atoi(header.c_str()) != 1;
+}
+
+}  // namespace
+
+std::string MVeskoUtil::CaptchaUrl(const std::string& base, const std::string& uuid) {
+    const MKVCPToolConstants& s = MKVCPToolConstants::getInstance();
+    return base + "/Captcha.jpg?accountid=" + uuid + "&asid=" + s.payAccessId.value_or("") +
+           "&asty=" + s.payAccessType.value_or("");
+}
+
+bool MVeskoUtil::isShowCode() {
+    auto r = AskCaptcha(StoreSettings::topUpService());
+    if (!r) return false;
+    MKVCPToolConstants::getInstance().codeImage = r->responseData();
+    return ShowsCode(*r);
+}
+
+bool MVeskoUtil::isVeskoOneCardPayShowCode() {
+    auto r = AskCaptcha(StoreSettings::prepaidCardService());
+    return r && ShowsCode(*r);
 }
 
 }  // namespace sdk

@@ -26,6 +26,15 @@ public:
     static void startLoading(device::UIView* view);
     static void stopLoading(device::UIView* view);
     static bool isJailbroken();
+    // Whether a captcha must be typed for a top-up order: a synchronous GET of a captcha image
+    // from the top-up service ("/Captcha.jpg?accountid=<new UUID>&asid=<payAccessId>&asty=
+    // <payAccessType>"); false when it fails, else true unless the answer's header
+    // "show_<payAccessId>_<payAccessType>" reads 1. The image's bytes become codeImage.
+    static bool isShowCode();
+    // The same question to the prepaid-card service; the image is not kept.
+    static bool isVeskoOneCardPayShowCode();
+    // The captcha image's address at a service base under an id.
+    static std::string CaptchaUrl(const std::string& base, const std::string& uuid);
 };
 
 class MPendulumView : public device::UIView {

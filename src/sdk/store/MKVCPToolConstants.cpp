@@ -75,6 +75,7 @@ void MKVCPToolConstants::Recreate() {
     s.areaID.reset();
     s.areaName.reset();
     s.codeImage.clear();
+    s.orderModel.reset();
     s.Create();
 }
 
@@ -93,5 +94,10 @@ std::string StoreSettings::storeService() { return SdkSettings::Get("storeServic
 std::string StoreSettings::passportService() { return SdkSettings::Get("passportServiceAddress"); }
 std::string StoreSettings::accessPassword() { return SdkSettings::Get("storeAccessPassword"); }
 std::string StoreSettings::accessSeed() { return SdkSettings::Get("storeAccessSeed"); }
+std::string StoreSettings::topUpService() {
+    const bool game36 = MKVCPToolConstants::getInstance().payGameId.value_or("") == "36";
+    return SdkSettings::Get(game36 ? "topUpServiceAddressGame36" : "topUpServiceAddress");
+}
+std::string StoreSettings::prepaidCardService() { return SdkSettings::Get("prepaidCardServiceAddress"); }
 
 }  // namespace sdk

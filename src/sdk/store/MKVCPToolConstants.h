@@ -23,6 +23,7 @@ namespace sdk {
 class MKVCPUserInfo;
 class MFloatMenoView;
 class FloatView;
+class MOrderModel;
 
 class MKVCPToolConstants {
 public:
@@ -68,6 +69,8 @@ public:
     std::optional<std::string> payAccount, payAccessId, payAccessType, payGameId;
     std::optional<std::string> plateName, SMSContent, payFrom, areaID, areaName;
     std::vector<uint8_t> codeImage;
+    // The last top-up order reply (none when it was no JSON object).
+    std::shared_ptr<MOrderModel> orderModel;
 
     // Writes the pay values only when all four texts are non-empty.
     void showPayCenter(const std::string& account, const std::string& gameId, const std::string& accessId,
@@ -87,6 +90,10 @@ struct StoreSettings {
     static std::string passportService();  // "passportServiceAddress"
     static std::string accessPassword();   // "storeAccessPassword", 14 characters
     static std::string accessSeed();       // "storeAccessSeed", 13 characters
+    // The top-up service: "topUpServiceAddressGame36" when payGameId is "36", else
+    // "topUpServiceAddress"; the prepaid-card service "prepaidCardServiceAddress".
+    static std::string topUpService();
+    static std::string prepaidCardService();
 };
 
 }  // namespace sdk

@@ -1,14 +1,50 @@
 #include "sdk/store/TopUpScreens.h"
 
 #include <string>
+#include <utility>
 
+#include "platform/device/DeviceFacts.h"
 #include "platform/engine/Debug.h"
+#include "sdk/store/MOrderViewController.h"
+#include "sdk/store/MTopUpViewController.h"
 
 namespace sdk::store {
 
-bool OpenTopUpScreen(device::UIViewController&, int platformId) {
-    engine::Debug::Log("store SDK: no top-up screen for pay platform " + std::to_string(platformId));
-    return false;
+namespace {
+
+bool Landscape() {
+    const auto o = device::UIApplication::statusBarOrientation();
+    return o == device::UIInterfaceOrientation::LandscapeLeft ||
+           o == device::UIInterfaceOrientation::LandscapeRight;
+}
+
+bool System7() {
+    const double v = device::DeviceFacts::systemVersionNumber();
+    return v >= 7 && v < 8;
+}
+
+}  // namespace
+
+// The app-payment (200) and bank-card (198) screens, each the root of a navigation controller
+// with its bar hidden, sized to the main screen (sides exchanged on 7.x in landscape) and
+// presented over the list.
+bool OpenTopUpScreen(device::UIViewController& list, int platformId) {
+    std::shared_ptr<sdk::MTopUpViewController> screen;
+    if (platformId == sdk::MAliPayClientViewController::kPlatformId)
+        screen = std::make_shared<sdk::MAliPayClientViewController>();
+    else if (platformId == sdk::MYinLianPayViewController::kPlatformId)
+        screen = std::make_shared<sdk::MYinLianPayViewController>();
+    if (!screen) {
+        engine::Debug::Log("store SDK: pay platform " + std::to_string(platformId) +
+                           " has no top-up screen here");
+        return false;
+    }
+    auto nav = std::make_shared<sdk::RedovNavViewController>(screen);
+    device::CGSize size = device::UIApplication::interfaceSize();
+    if (System7() && Landscape()) std::swap(size.width, size.height);
+    nav->view->frame = {0, 0, size.width, size.height};
+    list.presentViewController(nav, true);
+    return true;
 }
 
 }  // namespace sdk::store
