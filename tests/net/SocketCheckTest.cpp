@@ -587,3 +587,24 @@ TEST_F(SocketCheckTest, AfterTheSupervisorIsGoneItsListenersChangeNothing) {
     EXPECT_EQ(game.connectionsAccepted(), 1u);
     Client::GameSocket().remove_OnErrorEvent(UnitySocket::OnErrorHandler(&errors, [] {}));
 }
+
+// A world without supervisor after one that had it (a test after a road test, or the first scene
+// torn down): the wait panel's give-up no longer reports into the connections, so a reply that is
+// merely slow still arrives on the connection it was asked on.
+TEST_F(SocketCheckTest, AfterTheSupervisorIsGoneTheWaitPanelsGiveUpLeavesTheConnectionOpen) {
+    peers::GamePeer game;
+    ASSERT_TRUE(Connect(Client::GameSocket(), game));
+    SaveGameServer("127.0.0.1", game.port());
+    // A second supervisor stands down; its going leaves the first one's give-up in place.
+    engine::DestroyImmediate(engine::GameObject::Create("Second")->AddComponent<SocketCheck>()->gameObject());
+    EXPECT_TRUE(static_cast<bool>(ReconnectingPanel::reportGameSocketError));
+    engine::DestroyImmediate(check->gameObject());
+    NetDelayMgr::Instance().OpenLoadingUI();
+    world.Step(170);  // 17 s: the panel has given up
+    EXPECT_EQ(WaitPanel(), nullptr);
+    EXPECT_FALSE(log.Contains("Send data to gameserver time out"));
+    std::this_thread::sleep_for(50ms);
+    EXPECT_TRUE(game.HasClient());
+    EXPECT_EQ(game.connectionsAccepted(), 1u);
+    EXPECT_TRUE(Client::GameSocket()._isConn.load());
+}

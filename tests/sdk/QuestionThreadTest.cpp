@@ -369,3 +369,40 @@ TEST_F(QuestionThread, BubblesAvatarsAndRowsTakeTheirFramesOnPhoneAndPad) {
 }
 
 }  // namespace
+
+TEST_F(QuestionThread, ATapOnTheInputBringsTheKeyboardAndATapElsewhereOnTheScreenHidesIt) {
+    auto t = Open();
+    ASSERT_TRUE(t);
+    device::SystemKeyboard& keyboard = device::SystemKeyboard::Instance();
+    const double centre = t->mainview->frame.y;
+    ASSERT_TRUE(ViewDriver::Tap("q_field"));
+    EXPECT_TRUE(keyboard.visible());
+    EXPECT_TRUE(t->q_field->isFirstResponder());
+    ViewDriver::FinishAnimations();
+    EXPECT_DOUBLE_EQ(t->mainview->frame.y, t->view->frame.height - keyboard.endFrame.height - t->mainview->frame.height);
+    ASSERT_TRUE(keyboard.Type("还没到账"));
+    EXPECT_EQ(t->q_field->text, "还没到账");
+    // Another tap on the input keeps the keyboard: the screen's tap does not take it away.
+    ASSERT_TRUE(ViewDriver::Tap("q_field"));
+    EXPECT_TRUE(keyboard.visible());
+    // A tap on the screen beside the panel hides it; the panel goes back to the centre and the
+    // text stays.
+    const device::CGPoint beside{20, 20};
+    EXPECT_TRUE(ViewDriver::TouchDown(beside));
+    ViewDriver::TouchUp(beside);
+    EXPECT_FALSE(keyboard.visible());
+    EXPECT_FALSE(t->q_field->isFirstResponder());
+    ViewDriver::FinishAnimations();
+    EXPECT_DOUBLE_EQ(t->mainview->frame.y, centre);
+    EXPECT_EQ(t->q_field->text, "还没到账");
+    // Return never breaks the line and, with text in the field, hides the keyboard too.
+    ASSERT_TRUE(ViewDriver::Tap("q_field"));
+    ASSERT_TRUE(keyboard.visible());
+    EXPECT_TRUE(keyboard.PressReturn());
+    EXPECT_FALSE(keyboard.visible());
+    EXPECT_EQ(t->q_field->text, "还没到账");
+    // The screen's second appearance leaves a single tap that hides.
+    t->viewWillAppear(false);
+    Idle();
+    EXPECT_EQ(t->view->gestureRecognizers().size(), 1u);
+}

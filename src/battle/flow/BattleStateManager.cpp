@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "battle/flow/BattleCameraManager.h"
+#include "battle/flow/FightDef.h"
 #include "battle/flow/FightData.h"
 #include "battle/flow/FightMain.h"
 #include "battle/flow/MessageDispatcher.h"
@@ -165,7 +166,7 @@ void BattleStateShowAround::Update(float fDelta) {
     (void)fDelta;
     float now = engine::Time::time();
     if (!startWaitTime || now - waitTime < kTickSeconds) return;
-    waitTime = now;
+    waitTime = FightDef::NextBeat(waitTime, now, kTickSeconds);
     time -= 1;
     ShowNumber(time);
     if (time > 0) return;
@@ -197,7 +198,7 @@ void BattleStateFighting::Update(float fDelta) {
     if (fight && fight->get_m_bFightingIsPausing()) return;
     float now = engine::Time::time();
     if (now - fireUpdateFightTotalTimeDelay < kTickSeconds) return;
-    fireUpdateFightTotalTimeDelay = now;
+    fireUpdateFightTotalTimeDelay = FightDef::NextBeat(fireUpdateFightTotalTimeDelay, now, kTickSeconds);
     FightData& record = FightData::Instance();
     record.set_Time(record.get_Time() - 1);
     record.set_FightUsedTime(record.get_FightUsedTime() + 1);

@@ -26,6 +26,14 @@ public:
     static constexpr const char* FIGHT_LIANJI_ATTACK_EFFECT_SUFFIX = "&";
     static inline float FIGHT_ATTACK_BLOCK_TIME = 0.5f;  // a setting, not a constant
 
+    // The game time a beat of `period` seconds that fell due at `now` counts from. A steady beat
+    // keeps its own grid (last + period), so the frame that happens to see it due adds no delay
+    // and a slow machine's large frame steps give as many beats per game second as a fast one's;
+    // a beat that lay idle (a pause, a first beat) starts again from now, one beat, no burst.
+    static constexpr float NextBeat(float last, float now, float period) {
+        return now - last < 2.0f * period ? last + period : now;
+    }
+
     // The hero row's Type when it is 1..6, else MT_Building.
     static EMiliType chargeType(const HeroInfo& hero);
     // The NPC row's Type when it is 1..16, else MT_Building.

@@ -310,8 +310,8 @@ void TroopsFSMStateAttack::UpdatePve(float fDelta) {
     int type = FightType();
     if (type == 11 || type == 13) hero->AttackMutualLogic();
     else hero->searchAttackTarget(false);
-    // 7.
-    lastAttackTime = now;
+    // 7. on the strikes' own beat: a large frame step does not slow the hero down
+    lastAttackTime = FightDef::NextBeat(lastAttackTime, now, interval);
     hero->isAttackCommand = false;
     // 8. the hit record
     DefendInfo defend = BuildDefendInfo(army, target);

@@ -230,6 +230,10 @@ public:
     bool enabled = true;
     UIGestureRecognizerDelegate* delegate = nullptr;
     UIView* view = nullptr;  // set when added through UIView::addGestureRecognizer's caller (ViewDriver sets it)
+    // The view the current touch began on (the hit view; the driver sets it at touch-down), so a
+    // delegate can tell a tap on one of its controls from a tap beside them even when the tap
+    // itself moved the layout.
+    std::weak_ptr<UIView> touchView;
     // Where the touch is, in the view's coordinates.
     CGPoint locationInView() const { return location_; }
     virtual void reset() { state = State::Possible; }

@@ -11,6 +11,7 @@
 #include "platform/device/DeviceHardware.h"
 #include "platform/device/DeviceServices.h"
 #include "platform/device/RunLoop.h"
+#include "platform/device/WebView.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Runtime.h"
@@ -230,9 +231,12 @@ UIView* UIView::hitTest(CGPoint p) {
 }
 
 bool UIView::endEditing(bool) {
-    UITextField* focused = SystemKeyboard::Instance().focusedField();
+    UIView* focused = SystemKeyboard::Instance().focusedView();
     for (const UIView* v = focused; v != nullptr; v = v->superview_) {
-        if (v == this) return focused->resignFirstResponder();
+        if (v != this) continue;
+        if (auto* field = dynamic_cast<UITextField*>(focused)) return field->resignFirstResponder();
+        if (auto* textView = dynamic_cast<UITextView*>(focused)) return textView->resignFirstResponder();
+        return false;
     }
     return false;
 }
@@ -817,23 +821,33 @@ void SystemKeyboard::EngineKeyboardClosed() {
     if (focused_ == nullptr) Hide();
 }
 
-void SystemKeyboard::Focus(UITextField* field) {
+UITextField* SystemKeyboard::focusedField() const {
+    return dynamic_cast<UITextField*>(focused_);
+}
+
+void SystemKeyboard::Focus(UIView* input) {
     // The field that had the keyboard ends its editing, as on the phone (the keyboard stays).
-    UITextField* previous = focused_;
-    focused_ = field;
-    if (previous && previous != field && previous->delegate) previous->delegate->textFieldDidEndEditing(*previous);
+    UIView* previous = focused_;
+    focused_ = input;
+    if (auto* field = dynamic_cast<UITextField*>(previous); field && previous != input && field->delegate)
+        field->delegate->textFieldDidEndEditing(*field);
     Show();
 }
 
-void SystemKeyboard::Unfocus(UITextField* field) {
-    if (focused_ != field || field == nullptr) return;
+void SystemKeyboard::Unfocus(UIView* input) {
+    if (focused_ != input || input == nullptr) return;
     focused_ = nullptr;
     Hide();
 }
 
 bool SystemKeyboard::Type(const std::string& text) {
     if (focused_ == nullptr) return false;
-    UITextField* field = focused_;
+    if (auto* textView = dynamic_cast<UITextView*>(focused_)) {
+        textView->TypeText(text);  // the delegate hears each character
+        return true;
+    }
+    UITextField* field = focusedField();
+    if (field == nullptr) return false;
     if (field->delegate && !field->delegate->shouldChangeCharactersInRange(*field, field->text.size(), 0, text))
         return true;  // the delegate refused the keys; they were typed all the same
     field->text += text;
@@ -841,7 +855,11 @@ bool SystemKeyboard::Type(const std::string& text) {
 }
 
 bool SystemKeyboard::PressReturn() {
-    UITextField* field = focused_;
+    if (auto* textView = dynamic_cast<UITextView*>(focused_)) {
+        textView->TypeText("\n");
+        return true;
+    }
+    UITextField* field = focusedField();
     if (field == nullptr) return false;
     if (field->delegate) field->delegate->textFieldShouldReturn(*field);
     return true;

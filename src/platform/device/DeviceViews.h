@@ -449,23 +449,27 @@ public:
     CGRect endFrame{0, 378, 1136, 262};  // where the keyboard ends, in screen coordinates
 
     bool visible() const { return visible_; }
-    UITextField* focusedField() const { return focused_; }
+    // The text field that has the keyboard, or null (also while a text view has it).
+    UITextField* focusedField() const;
+    // The text field or text view that has the keyboard, or null.
+    UIView* focusedView() const { return focused_; }
 
     // The engine's on-screen keyboard opened / closed (a field with focus keeps it shown).
     void EngineKeyboardOpened();
     void EngineKeyboardClosed();
-    // Types into the focused field; false when none has focus.
+    // Types into the focused field or text view; false when none has focus.
     bool Type(const std::string& text);
-    // The return key on the focused field: asks its delegate; false when none has focus.
+    // The return key: a field asks its delegate, a text view is offered a line break; false
+    // when none has focus.
     bool PressReturn();
 
     // Posts the "did" notifications whose animation has run (a frame hook).
     void Pump();
     void Reset();
 
-    // Used by UITextField.
-    void Focus(UITextField* field);
-    void Unfocus(UITextField* field);
+    // Used by UITextField and UITextView.
+    void Focus(UIView* input);
+    void Unfocus(UIView* input);
 
 private:
     SystemKeyboard();
@@ -474,7 +478,7 @@ private:
     Notification Make(const char* name) const;
 
     bool visible_ = false;
-    UITextField* focused_ = nullptr;
+    UIView* focused_ = nullptr;
     struct Pending {
         const char* name;
         double at;

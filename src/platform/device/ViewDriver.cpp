@@ -163,7 +163,10 @@ bool ViewDriver::TouchDown(CGPoint p) {
     }
     t.view = hit->weak_from_this();
     std::shared_ptr<UIView> keep = t.view.lock();
-    for (const auto& g : Recognizers(hit)) g->Began(g->view ? g->view->convertPointFromWindow(p) : p);
+    for (const auto& g : Recognizers(hit)) {
+        g->touchView = t.view;
+        g->Began(g->view ? g->view->convertPointFromWindow(p) : p);
+    }
     hit->touchesBegan(hit->convertPointFromWindow(p));
     return true;
 }

@@ -143,6 +143,29 @@ void UISegmentedControl::drawContent(ViewCanvas& canvas) const {
     }
 }
 
+UITextView::~UITextView() {
+    SystemKeyboard::Instance().Unfocus(this);
+}
+
+bool UITextView::becomeFirstResponder() {
+    if (hidden || !editable) return false;
+    SystemKeyboard::Instance().Focus(this);
+    return true;
+}
+
+bool UITextView::resignFirstResponder() {
+    SystemKeyboard::Instance().Unfocus(this);
+    return true;
+}
+
+bool UITextView::isFirstResponder() const {
+    return SystemKeyboard::Instance().focusedView() == this;
+}
+
+void UITextView::touchesEnded(CGPoint p) {
+    if (pointInside(p)) becomeFirstResponder();
+}
+
 void UITextView::setTextTyped(std::string value) {
     if (!editable) return;
     text = std::move(value);

@@ -103,6 +103,7 @@ public:
 class UITextView : public UIView {
 public:
     explicit UITextView(CGRect frame = {}) : UIView(frame) {}
+    ~UITextView() override;  // gives the keyboard back
     std::string className() const override { return "UITextView"; }
     std::string text;
     UIFont font = UIFont::systemFontOfSize(12);
@@ -115,6 +116,13 @@ public:
     // false when refused or not editable. TypeText types at the end, one character at a time.
     bool replaceTyped(size_t location, size_t length, const std::string& replacement);
     void TypeText(const std::string& typed);
+    // Takes the system keyboard's typing (the keyboard shows); false when hidden or not editable.
+    bool becomeFirstResponder();
+    // Gives the keyboard up (the system keyboard hides); true.
+    bool resignFirstResponder();
+    bool isFirstResponder() const;
+    // A tap inside takes the keyboard.
+    void touchesEnded(CGPoint p) override;
     // The measured height of the text within the width (8 points of inset above and below).
     double contentHeight() const;
     std::string shownText() const override { return text; }

@@ -92,6 +92,12 @@ void SocketCheck::Awake() {
 
 void SocketCheck::OnDestroy() {
     shared_->alive = false;
+    if (standingDown_) return;  // the first supervisor's hooks stay
+    // Without a supervisor nothing brings a closed connection back: a wait panel giving up
+    // afterwards leaves the connections alone, as before any supervisor woke.
+    ReconnectingPanel::reportGameSocketError = nullptr;
+    ReconnectingPanel::reportFightSocketError = nullptr;
+    ReconnectingPanel::isPvpBattleRunning = nullptr;
 }
 
 void SocketCheck::Update() {

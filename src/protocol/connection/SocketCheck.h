@@ -93,7 +93,8 @@ public:
     void Awake() override;
     // The supervision step, every frame (see the .cpp for its five steps in order).
     void Update() override;
-    // The listeners stay subscribed but do nothing from here on.
+    // The listeners stay subscribed but do nothing from here on; the give-up hooks it installed
+    // are removed (a wait panel then gives up without touching the connections).
     void OnDestroy() override;
 
     // ---- error listeners (any thread) -----------------------------------------------------

@@ -23,6 +23,7 @@
 #include "features/stages/MoneyActivityData.h"
 #include "features/stages/PassManager.h"
 #include "model/RoleData.h"
+#include "net/Client.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/SceneManager.h"
@@ -57,6 +58,8 @@ inline void ResetBattleState() {
     game::RoleData::Instance().set_CurrentBattleState(BattleState::None);
     game::RoleData::Instance().isFightReconnect = false;
     game::GlobalData::get_Instance().set_ApplicationIsQuit(false);
+    // An end request kept for resending belongs to the fight that sent it, not to the next test's.
+    game::Client::CancelReSendMessage();
 }
 
 // The world type: PanelWorld for a unit of the battle, ShippedWorld (the shipped first scene's

@@ -212,6 +212,27 @@ TEST_F(BattleStates, TheClockTicksWholeSecondsStandsStillWhilePausedAndTicksAtOn
     EXPECT_EQ(clock.values, (std::vector<float>{59, 58, 57, 56}));
 }
 
+// A slow machine's frames of 0.3 s: the clock still ticks once per second of game time (the
+// frame that sees a tick due does not push the next one back), so a stage's time and its timed
+// waves run as long in game time as on a fast machine.
+TEST_F(BattleStates, UnderCoarseFramesTheClockStillTicksOncePerSecondOfGameTime) {
+    ASSERT_NE(Enter(BattleState::PVE, 3), nullptr);
+    FightData::Instance().set_Time(60);
+    TwoArmies();
+    ASSERT_TRUE(Until([] { return State() == StateID::BT_SID_FIGHTING; }, 2.0f));
+    ClockEvents clock;
+    const float start = engine::Time::time();
+    for (int frame = 0; frame < 100; ++frame) {
+        world_.AdvanceRealTime(0.3f - world_.frameTime());
+        world_.Step();
+    }
+    const float elapsed = engine::Time::time() - start;
+    ASSERT_NEAR(elapsed, 30.0f, 0.01f);
+    EXPECT_GE(clock.values.size(), 29u);
+    EXPECT_LE(clock.values.size(), 30u);
+    EXPECT_EQ(FightData::Instance().get_FightUsedTime(), static_cast<int32_t>(clock.values.size()));
+}
+
 TEST_F(BattleStates, ARealTimeResultIsSeenOnlyWhenItLastsUntilTheNextCheck) {
     struct Case {
         float lasts;

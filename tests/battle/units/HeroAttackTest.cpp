@@ -17,17 +17,20 @@ class HeroAttack : public HeroFight {
 protected:
     struct Strike {
         int hit;        // combo number struck
-        float at;       // game time of the strike
-        float landing;  // the blow's landing time
+        float at;       // the strike's beat (game time); the frame that struck lies within a frame after it
+        float landing;  // the blow's landing time, from the frame that struck
         std::string effect;
     };
-    // Frames until `seconds` passed, recording every strike of the blue army on the red one.
-    std::vector<Strike> Watch(Warrior* blue, Warrior* red, float seconds, std::vector<float>* idleAt = nullptr) {
+    // Frames (of `frameStep` seconds when given, as a slow machine's) until `seconds` passed,
+    // recording every strike of the blue army on the red one.
+    std::vector<Strike> Watch(Warrior* blue, Warrior* red, float seconds, std::vector<float>* idleAt = nullptr,
+                              float frameStep = 0) {
         std::vector<Strike> strikes;
         int last = 0;
         StateID lastState = blue->getTroops()->GetCurrentStateID();
         float end = engine::Time::time() + seconds;
         while (engine::Time::time() < end) {
+            if (frameStep > world_.frameTime()) world_.AdvanceRealTime(frameStep - world_.frameTime());
             Frame();
             TroopsFSMStateAttack* attack = AttackState(blue);
             int count = attack ? attack->loopAttackCount : 0;
@@ -60,12 +63,12 @@ TEST_F(HeroAttack, ASpearComboStrikesOnItsRhythmThenWaitsForTheAttackSpeed) {
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(strikes[i].hit, i + 1);
-        EXPECT_NEAR(strikes[i].landing - strikes[i].at, blows[i], 1e-4f);
+        const float late = strikes[i].landing - strikes[i].at - blows[i];
+        EXPECT_GE(late + 1e-4f, 0.0f);
+        EXPECT_LT(late, kFrame);
         EXPECT_EQ(strikes[i].effect, "e_" + std::to_string(i + 1) + "_shouji");
         if (i > 0) {
-            float gap = strikes[i].at - strikes[i - 1].at;
-            EXPECT_GE(gap + 1e-4f, gaps[i - 1]);
-            EXPECT_LT(gap, gaps[i - 1] + kFrame + 1e-4f);
+            EXPECT_NEAR(strikes[i].at - strikes[i - 1].at, gaps[i - 1], 1e-4f);
         }
     }
     // idle once the last swing (1.36 s) is over; the next combo after attackSpeed from hit 4
@@ -75,6 +78,24 @@ TEST_F(HeroAttack, ASpearComboStrikesOnItsRhythmThenWaitsForTheAttackSpeed) {
     EXPECT_EQ(strikes[4].hit, 1);
     EXPECT_GE(strikes[4].at - strikes[3].at + 1e-4f, 3.0f);
     EXPECT_LT(strikes[4].at - strikes[3].at, 3.0f + 3 * kFrame);
+}
+
+// A slow machine's frames of 0.1 s and 0.3 s: the combo keeps its beats, so the hero strikes
+// as often per second of game time as with frames of 1/30 s.
+TEST_F(HeroAttack, UnderCoarseFramesTheComboKeepsItsBeats) {
+    for (float step : {0.1f, 0.3f}) {
+        SCOPED_TRACE(step);
+        Leave();
+        ASSERT_NE(Enter(BattleState::PVE, 3), nullptr);
+        Warrior* blue = Load(Data("blue 7 2 0 20001 -", Vector3(4, 0, 4)));
+        Warrior* red = Load(Data("red 8 2 0 20001 -", Vector3(4, 0, 7.2f)));
+        blue->getWarriorData().ad = 10;
+        Open();
+        auto strikes = Watch(blue, red, 3.0f, nullptr, step);
+        ASSERT_GE(strikes.size(), 4u);
+        const float gaps[] = {0.33f, 0.40f, 0.35f};
+        for (int i = 1; i < 4; ++i) EXPECT_NEAR(strikes[i].at - strikes[i - 1].at, gaps[i - 1], 1e-4f) << i;
+    }
 }
 
 TEST_F(HeroAttack, CavalryStrikesThreeAndReEntryStartsAtHitOne) {

@@ -56,6 +56,7 @@ std::shared_ptr<device::UIImage> Bubble(const char* file) {
 }  // namespace
 
 PopMyquestionViewController::~PopMyquestionViewController() {
+    if (auto tap = tapToHide_.lock()) tap->delegate = nullptr;
     StopTimer();
     device::NotificationCenter::defaultCenter().removeObserver(this);
 }
@@ -91,8 +92,25 @@ void PopMyquestionViewController::viewWillAppear(bool) {
     centre.removeObserver(this);
     centre.addObserver(this, device::kKeyboardWillShow, [this](const device::Notification& n) { keyboardwillshow(n); });
     centre.addObserver(this, device::kKeyboardWillHide, [this](const device::Notification&) { keyboardwillhide(); });
+    if (tapToHide_.expired()) {
+        std::weak_ptr<device::UIViewController> weak = weak_from_this();
+        auto tap = std::make_shared<device::UITapGestureRecognizer>([weak](device::UIGestureRecognizer&) {
+            if (auto self = std::static_pointer_cast<Screen>(weak.lock())) self->HideKeyboard();
+        });
+        tap->delegate = this;
+        tapToHide_ = tap;
+        view->addGestureRecognizer(std::move(tap));
+    }
     faqTable->reloadData();
     getAllQuestion();
+}
+
+bool PopMyquestionViewController::gestureRecognizerShouldBegin(device::UIGestureRecognizer& recognizer) {
+    // By the touch's own view, not its place: the keyboard the tap brought up has moved the panel.
+    const std::shared_ptr<device::UIView> touched = recognizer.touchView.lock();
+    for (const device::UIView* v = touched.get(); v != nullptr; v = v->superview())
+        if (v == q_field.get()) return false;
+    return true;
 }
 
 // ---- requests ----

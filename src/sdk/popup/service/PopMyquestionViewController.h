@@ -28,7 +28,8 @@ namespace sdk {
 class PopMyquestionViewController : public device::UIViewController,
                                     public device::UITableViewDataSource,
                                     public device::UITableViewDelegate,
-                                    public device::UITextViewDelegate {
+                                    public device::UITextViewDelegate,
+                                    public device::UIGestureRecognizerDelegate {
 public:
     static constexpr const char* kNib = "PopMyquestionViewController";
     static constexpr const char* kWelcome = "欢迎使用维柯在线提问功能,请详细描述您的问题，以便我们能快速解决，谢谢！";
@@ -79,6 +80,8 @@ public:
     // Input.
     bool shouldChangeTextInRange(device::UITextView&, size_t location, size_t length, const std::string& replacement) override;
     void textViewDidChange(device::UITextView&) override;
+    // The tap that hides the keyboard: not one on the input, which takes the keyboard instead.
+    bool gestureRecognizerShouldBegin(device::UIGestureRecognizer& recognizer) override;
 
     // State.
     bool isNewQuestion = false;
@@ -120,6 +123,10 @@ private:
     double Scale() const;
 
     bool formsKnown_ = false;  // a list-forms reply succeeded
+    // The tap-to-hide recogniser on the screen's view (owned by the view), added at the first
+    // appearance and kept by the later ones. The view may outlive the screen (a tap that closes
+    // the screen is still being delivered), so the screen takes itself off as its delegate.
+    std::weak_ptr<device::UIGestureRecognizer> tapToHide_;
 };
 
 }  // namespace sdk
