@@ -346,13 +346,7 @@ void PopMyquestionViewController::SendFailed(bool followUp) {
 
 void PopMyquestionViewController::msgSendFailedLogic() {
     if (chatArray.empty()) return;
-    if (chatArray.back().text == msgContent) {
-        chatArray.pop_back();
-    } else {
-        chatArray.pop_back();  // the waiting notice
-        if (!chatArray.empty() && chatArray.back().text == msgContent) chatArray.pop_back();
-        tipFirst = true;
-    }
+    if (QuestionThread::DropUnsent(chatArray, msgContent)) tipFirst = true;
     faqTable->reloadData();
 }
 
@@ -412,8 +406,7 @@ std::shared_ptr<device::UITableViewCell> PopMyquestionViewController::cellForRow
 }
 
 double PopMyquestionViewController::heightForRowAtIndexPath(device::UITableView&, device::NSIndexPath path) {
-    if (path.row < 0 || path.row >= static_cast<int>(chatArray.size())) return 0;
-    return chatArray[static_cast<size_t>(path.row)].view->frame.height + 10;
+    return QuestionThread::RowHeight(chatArray, path.row);
 }
 
 void PopMyquestionViewController::scrollViewWillBeginDecelerating(device::UIScrollView&) {
