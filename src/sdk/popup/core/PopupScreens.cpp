@@ -10,9 +10,10 @@
 
 namespace sdk {
 
-bool PopupScreens::LoadLayout(device::UIViewController& screen, const std::string& nib) {
+bool PopupScreens::LoadLayout(device::UIViewController& screen, const std::string& nib, const std::string& failure) {
     if (screen.LoadViewFromNib(VeskoUtil::getBundleFromCustomBundle(), VeskoUtil::NibName(nib))) return true;
-    engine::Debug::LogError("pop-up SDK: the layout of " + nib + " does not load; the screen does not open");
+    engine::Debug::LogError(failure.empty() ? "pop-up SDK: the layout of " + nib + " does not load; the screen does not open"
+                                            : failure);
     return false;
 }
 

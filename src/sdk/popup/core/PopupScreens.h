@@ -17,14 +17,15 @@ namespace sdk {
 
 class PopupScreens {
 public:
-    // Loads the screen's layout "<nib>" ("<nib>_Ipad" on a pad); null (logged) when it does not.
+    // Loads the screen's layout "<nib>" ("<nib>_Ipad" on a pad); null when it does not, logged as
+    // `failure` (a line naming the layout when empty).
     template <class T>
-    static std::shared_ptr<T> Load(const std::string& nib) {
+    static std::shared_ptr<T> Load(const std::string& nib, const std::string& failure = {}) {
         auto screen = std::make_shared<T>();
-        if (!LoadLayout(*screen, nib)) return nullptr;
+        if (!LoadLayout(*screen, nib, failure)) return nullptr;
         return screen;
     }
-    static bool LoadLayout(device::UIViewController& screen, const std::string& nib);
+    static bool LoadLayout(device::UIViewController& screen, const std::string& nib, const std::string& failure = {});
     // The first view of the layout "<nib>" ("<nib>_Ipad" on a pad) as a T (a table row's cell);
     // null when the layout does not load (the loader logs it) or, logged as `notFirst`, when its
     // first view is none or no T.

@@ -12,6 +12,7 @@
 #include "platform/engine/Debug.h"
 #include "sdk/popup/core/DataCenter.h"
 #include "sdk/popup/core/PopBoxUtil.h"
+#include "sdk/popup/core/PopupScreens.h"
 
 namespace sdk {
 
@@ -61,12 +62,7 @@ PopMyquestionViewController::~PopMyquestionViewController() {
 }
 
 std::shared_ptr<PopMyquestionViewController> PopMyquestionViewController::Create() {
-    auto screen = std::make_shared<PopMyquestionViewController>();
-    if (!screen->LoadViewFromNib(VeskoUtil::getBundleFromCustomBundle(), VeskoUtil::NibName(kNib))) {
-        engine::Debug::LogError("pop-up SDK: the question thread's layout does not load; it does not open");
-        return nullptr;
-    }
-    return screen;
+    return PopupScreens::Load<PopMyquestionViewController>(kNib, "pop-up SDK: the question thread's layout does not load; it does not open");
 }
 
 double PopMyquestionViewController::Scale() const {

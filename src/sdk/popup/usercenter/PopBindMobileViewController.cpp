@@ -43,7 +43,7 @@ PopBindMobileViewController::~PopBindMobileViewController() {
 }
 
 std::shared_ptr<PopBindMobileViewController> PopBindMobileViewController::Create() {
-    return PopupScreens::Load<Screen>(kNib);
+    return PopupScreens::Load<Screen>(kNib, "pop-up SDK: the phone binding screen's layout does not load; it does not open");
 }
 
 bool PopBindMobileViewController::OpenInGame() {
