@@ -106,14 +106,7 @@ protected:
         f->text = text;
     }
     // The newest toast's text and top ("" when none).
-    std::string Toast(double* top = nullptr) {
-        device::UIView* toast = ViewDriver::Find("toast");
-        if (toast == nullptr) return {};
-        if (top) *top = toast->frame.y;
-        for (const auto& sub : toast->subviews())
-            if (auto* label = dynamic_cast<device::UILabel*>(sub.get())) return label->text;
-        return {};
-    }
+    std::string Toast(double* top = nullptr) { return kittest::ToastText(top); }
     void ToastsGone() { w.world.Advance(2.8f); }
     bool Tap(const std::string& target) {
         const bool ok = ViewDriver::Tap(target);

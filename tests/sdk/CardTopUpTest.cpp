@@ -68,18 +68,8 @@ struct TopUp : ::testing::Test {
         w.world.Step(2);
         return w.RunUntil([] { return device::FormRequest::InFlight() == 0; }) && (w.world.Step(2), true);
     }
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const auto& n : seen->all) names.push_back(n.name);
-        return names;
-    }
-    std::string Toast() {
-        device::UIView* toast = ViewDriver::Find("toast");
-        if (toast == nullptr) return {};
-        for (const auto& sub : toast->subviews())
-            if (auto* label = dynamic_cast<device::UILabel*>(sub.get())) return label->text;
-        return {};
-    }
+    std::vector<std::string> Names() const { return seen->Names(); }
+    std::string Toast() { return kittest::ToastText(); }
     // Adds the screen to the host as a child (the phone-card screens) and lets it settle.
     template <class T>
     std::shared_ptr<T> Open(std::shared_ptr<T> screen) {

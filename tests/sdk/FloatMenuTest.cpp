@@ -40,6 +40,18 @@ using sdk::FloatMenoView;
 constexpr double kW = 1136, kH = 640;  // the test interface
 
 // A host view controller of a known size over the root view, and the button shown over it.
+// A passport peer, and the data centre pointed at it with its seed.
+struct PassportPeer {
+    PassportPeer() {
+        peers::passport::Serve(http, state);
+        DataCenter& dc = DataCenter::getInstance();
+        dc.vesko_rozidiv_web_url = http.Url("");
+        dc.access_seed = state->seed;
+    }
+    std::shared_ptr<peers::passport::State> state = std::make_shared<peers::passport::State>();
+    peers::HttpPeer http;
+};
+
 class FloatMenu : public ::testing::Test {
 protected:
     FloatMenu() {
@@ -105,11 +117,7 @@ protected:
         if (!v || v->kind != device::DefaultsValue::Kind::Dictionary) return {-999, -999};
         return {std::stod(v->dictionary.at("x").text), std::stod(v->dictionary.at("y").text)};
     }
-    std::vector<std::string> Posted() const {
-        std::vector<std::string> names;
-        for (const auto& n : seen->all) names.push_back(n.name);
-        return names;
-    }
+    std::vector<std::string> Posted() const { return seen->Names(); }
 
     kittest::KitWorld w;
     std::shared_ptr<device::UIViewController> host;
@@ -287,12 +295,8 @@ TEST_F(FloatMenu, HidingStopsTheIdleTimerAndALaterShowingStartsNone) {
 }
 
 TEST_F(FloatMenu, TheUserCentreEntryNeedsALoginRecord) {
-    auto state = std::make_shared<peers::passport::State>();
-    peers::HttpPeer http;
-    peers::passport::Serve(http, state);
+    PassportPeer passport;
     DataCenter& dc = DataCenter::getInstance();
-    dc.vesko_rozidiv_web_url = http.Url("");
-    dc.access_seed = state->seed;
     dc.logininfo.reset();
     Show();
     TapButton();
@@ -536,12 +540,7 @@ TEST_F(SsoPages, APadOpensTheForumsPadLayout) {
 // The whole way an opener's player goes: the button over the host, a drag, docking, the panel,
 // the forum page against the ticket peer, its close restarting the panel's timer, the user centre.
 TEST_F(SsoPages, AnOpenersPlayerThroughTheMenu) {
-    auto state = std::make_shared<peers::passport::State>();
-    peers::HttpPeer http;
-    peers::passport::Serve(http, state);
-    DataCenter& dc = DataCenter::getInstance();
-    dc.vesko_rozidiv_web_url = http.Url("");
-    dc.access_seed = state->seed;
+    PassportPeer passport;
 
     sdk::KvComPlatform::showFloatMeno(host.get(), "g1", "a1", "s1");
     ASSERT_TRUE(ViewDriver::Find("float"));

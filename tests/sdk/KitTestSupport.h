@@ -1,12 +1,14 @@
 #pragma once
-// Shared pieces of the kit's request tests: a fresh kit state, the notifications seen, and a
-// form body's fields in the order sent.
+// Shared pieces of the kit's request tests: a fresh kit state, the notifications seen, a form
+// body's fields in the order sent, the paths a peer received and the toast shown.
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "peers/HttpPeer.h"
+#include "platform/device/Controls.h"
 #include "platform/device/DeviceViews.h"
+#include "platform/device/ViewDriver.h"
 #include "sdk/stats/SdkSettings.h"
 #include "sdk/stats/ToolConstants.h"
 #include "support/PeerLink.h"
@@ -45,7 +47,30 @@ public:
     Seen(const Seen&) = delete;
     Seen& operator=(const Seen&) = delete;
     std::vector<device::Notification> all;
+    // The names of `all`, in order.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& n : all) names.push_back(n.name);
+        return names;
+    }
 };
+
+// The paths of the requests the peer received, in order.
+inline std::vector<std::string> PathsOf(const peers::HttpPeer& http) {
+    std::vector<std::string> paths;
+    for (const auto& r : http.received()) paths.push_back(r.path);
+    return paths;
+}
+
+// The newest toast's text ("" when none is shown); `top`, when given, gets its top.
+inline std::string ToastText(double* top = nullptr) {
+    device::UIView* toast = device::ViewDriver::Find("toast");
+    if (toast == nullptr) return {};
+    if (top) *top = toast->frame.y;
+    for (const auto& sub : toast->subviews())
+        if (auto* label = dynamic_cast<device::UILabel*>(sub.get())) return label->text;
+    return {};
+}
 
 // A test world with the kit's state made anew from the bundled settings.
 struct KitWorld {

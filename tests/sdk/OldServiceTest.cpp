@@ -103,13 +103,7 @@ protected:
         ViewDriver::FinishAnimations();
         return ok;
     }
-    std::string Toast() {
-        device::UIView* toast = ViewDriver::Find("toast");
-        if (toast == nullptr) return {};
-        for (const auto& sub : toast->subviews())
-            if (auto* label = dynamic_cast<device::UILabel*>(sub.get())) return label->text;
-        return {};
-    }
+    std::string Toast() { return kittest::ToastText(); }
     void ToastsGone() { w.world.Advance(2.8f); }
     std::vector<kittest::Pairs> Sent(const std::string& path) const {
         std::vector<kittest::Pairs> out;

@@ -180,11 +180,7 @@ protected:
     bool WaitIdle() {
         return w.RunUntil([] { return device::FormRequest::InFlight() == 0; });
     }
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const auto& n : seen->all) names.push_back(n.name);
-        return names;
-    }
+    std::vector<std::string> Names() const { return seen->Names(); }
     std::vector<std::string> Rows() {
         std::vector<std::string> rows;
         if (device::UITableView* t = Table())
@@ -199,13 +195,7 @@ protected:
         if (ViewDriver::Find("comfirmbtn") == nullptr && ViewDriver::Find("confirm") == nullptr) return false;
         return ViewDriver::Tap("确认支付") && WaitIdle() && w.RunUntil([] { return true; });
     }
-    std::string Toast() {
-        device::UIView* toast = ViewDriver::Find("toast");
-        if (toast == nullptr) return {};
-        for (const auto& sub : toast->subviews())
-            if (auto* label = dynamic_cast<device::UILabel*>(sub.get())) return label->text;
-        return {};
-    }
+    std::string Toast() { return kittest::ToastText(); }
     sdk::PopPayWebViewController* WebPage() {
         for (const auto& child : device::UIApplication::rootViewController()->childViewControllers())
             if (auto* page = dynamic_cast<sdk::PopPayWebViewController*>(child.get())) return page;

@@ -166,24 +166,10 @@ protected:
         platform.bindMobile(device::UIApplication::rootViewController());
     }
     bool Shown() { return ViewDriver::Find("bindview") != nullptr; }
-    std::vector<std::string> Posted() const {
-        std::vector<std::string> names;
-        for (const auto& n : seen->all) names.push_back(n.name);
-        return names;
-    }
-    std::vector<std::string> Paths() const {
-        std::vector<std::string> paths;
-        for (const auto& r : http.received()) paths.push_back(r.path);
-        return paths;
-    }
+    std::vector<std::string> Posted() const { return seen->Names(); }
+    std::vector<std::string> Paths() const { return kittest::PathsOf(http); }
     // The newest toast's text.
-    std::string Toast() {
-        device::UIView* toast = ViewDriver::Find("toast");
-        if (toast == nullptr) return {};
-        for (const auto& sub : toast->subviews())
-            if (auto* label = dynamic_cast<device::UILabel*>(sub.get())) return label->text;
-        return {};
-    }
+    std::string Toast() { return kittest::ToastText(); }
     bool WaitIdle() {
         return w.RunUntil([] { return device::FormRequest::InFlight() == 0; });
     }

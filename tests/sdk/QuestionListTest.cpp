@@ -87,13 +87,7 @@ protected:
         EXPECT_TRUE(w.RunUntil([] { return device::FormRequest::InFlight() == 0; }));
         w.world.Step(2);
     }
-    std::string Toast() {
-        device::UIView* toast = ViewDriver::Find("toast");
-        if (toast == nullptr) return {};
-        for (const auto& sub : toast->subviews())
-            if (auto* label = dynamic_cast<device::UILabel*>(sub.get())) return label->text;
-        return {};
-    }
+    std::string Toast() { return kittest::ToastText(); }
     size_t Queries() const {
         size_t n = 0;
         for (const auto& r : http.received()) n += r.path == sdk::QuestionService::kListForms;

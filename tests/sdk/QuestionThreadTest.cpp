@@ -59,11 +59,7 @@ protected:
         for (const auto& e : t.chatArray) out.push_back(e.speaker + ":" + e.text);
         return out;
     }
-    std::vector<std::string> Paths() const {
-        std::vector<std::string> paths;
-        for (const auto& r : http.received()) paths.push_back(r.path);
-        return paths;
-    }
+    std::vector<std::string> Paths() const { return kittest::PathsOf(http); }
     size_t Count(const std::string& path) const {
         size_t n = 0;
         for (const auto& r : http.received()) n += r.path == path;
@@ -78,13 +74,7 @@ protected:
         Type(text);
         ASSERT_TRUE(ViewDriver::Tap("submitBtn"));
     }
-    std::string Toast() {
-        device::UIView* toast = ViewDriver::Find("toast");
-        if (toast == nullptr) return {};
-        for (const auto& sub : toast->subviews())
-            if (auto* label = dynamic_cast<device::UILabel*>(sub.get())) return label->text;
-        return {};
-    }
+    std::string Toast() { return kittest::ToastText(); }
 
     questiontest::QuestionWorld w;
     peers::HttpPeer http;

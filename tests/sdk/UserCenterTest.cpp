@@ -92,23 +92,9 @@ protected:
         return titles;
     }
     std::string Detail(int row) { return Row(row)->detail->text; }
-    std::vector<std::string> Paths() const {
-        std::vector<std::string> paths;
-        for (const auto& r : http.received()) paths.push_back(r.path);
-        return paths;
-    }
-    std::vector<std::string> Posted() const {
-        std::vector<std::string> names;
-        for (const auto& n : seen->all) names.push_back(n.name);
-        return names;
-    }
-    std::string Toast() {
-        device::UIView* toast = ViewDriver::Find("toast");
-        if (toast == nullptr) return {};
-        for (const auto& sub : toast->subviews())
-            if (auto* label = dynamic_cast<device::UILabel*>(sub.get())) return label->text;
-        return {};
-    }
+    std::vector<std::string> Paths() const { return kittest::PathsOf(http); }
+    std::vector<std::string> Posted() const { return seen->Names(); }
+    std::string Toast() { return kittest::ToastText(); }
     // Lets a toast go from over the screens.
     void ToastGone() { w.world.Advance(2.5f); }
     void Back() { Nav()->popViewControllerAnimated(false); }

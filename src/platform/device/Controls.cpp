@@ -11,6 +11,7 @@
 #include "platform/engine/GlyphRasterizer.h"
 #include "platform/engine/PixelImage.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Utf8.h"
 
 namespace device {
 
@@ -46,24 +47,7 @@ bool BreaksAnywhere(uint32_t cp) {
 
 std::string Encode(const std::vector<uint32_t>& cps, size_t from, size_t to) {
     std::string out;
-    for (size_t i = from; i < to; ++i) {
-        const uint32_t cp = cps[i];
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
+    for (size_t i = from; i < to; ++i) engine::AppendUtf8(out, cps[i]);
     return out;
 }
 
@@ -203,26 +187,6 @@ void UILabel::sizeToFit() {
     frame.height = s.height;
 }
 
-namespace {
-void AppendUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-}  // namespace
-
 void UILabel::drawContent(ViewCanvas& canvas) const {
     const CGRect local = bounds();
     if (!attributedText.empty()) {
@@ -242,7 +206,7 @@ void UILabel::drawContent(ViewCanvas& canvas) const {
                     lines.push_back({{std::string(), run.color, run.font}});
                     penX = 0;
                 }
-                AppendUtf8(lines.back().back().text, cp);
+                engine::AppendUtf8(lines.back().back().text, cp);
                 penX += advance;
             }
         }

@@ -74,6 +74,26 @@ TEST_F(DeviceKit, TextIsMeasuredWithinItsWidthAndHeightCapByCharacterOrWord) {
     EXPECT_LE(TextMeasure::sizeWithFont(label.text, label.fittedFont(), {0, 0}, NSLineBreakMode::Clip).width, wide / 2);
 }
 
+TEST_F(DeviceKit, LinesComeBackAsTheirTextWithOnlyBadSequencesReplaced) {
+    const UIFont font = UIFont::systemFontOfSize(14);
+    const std::string replacement = "\xef\xbf\xbd";
+    struct Case {
+        const char* name;
+        std::string text, line;
+    };
+    const Case cases[] = {
+        {"one to four bytes", "a\xc3\xa9\xe4\xbd\xa0\xf0\x9f\x98\x80", "a\xc3\xa9\xe4\xbd\xa0\xf0\x9f\x98\x80"},
+        {"a stray continuation byte", "a\x80" "b", "a" + replacement + "b"},
+        // Four bytes past U+10FFFF are no character: the line carries U+FFFD, not the bytes.
+        {"beyond U+10FFFF", "a\xf4\x90\x80\x80" "b", "a" + replacement + "b"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> lines = TextMeasure::Lines(c.text, font, 1000, NSLineBreakMode::CharWrap);
+        ASSERT_EQ(lines.size(), 1u) << c.name;
+        EXPECT_EQ(lines[0], c.line) << c.name;
+    }
+}
+
 TEST(DeviceDefaults, UserDefaultsOutliveTheirWorldOnTheSameDataFolderApartFromPlayerPrefs) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("device-defaults-" + std::to_string(::getpid()));

@@ -3,16 +3,29 @@
 #include <algorithm>
 
 #include "platform/device/Controls.h"
+#include "platform/device/Nib.h"
 #include "platform/engine/Debug.h"
 #include "platform/widgets/UIInput.h"
 #include "sdk/popup/core/PopBoxUtil.h"
 
 namespace sdk {
 
-bool PopupScreens::LoadLayout(device::UIViewController& screen, const std::string& nib) {
+bool PopupScreens::LoadLayout(device::UIViewController& screen, const std::string& nib, const std::string& failure) {
     if (screen.LoadViewFromNib(VeskoUtil::getBundleFromCustomBundle(), VeskoUtil::NibName(nib))) return true;
-    engine::Debug::LogError("pop-up SDK: the layout of " + nib + " does not load; the screen does not open");
+    engine::Debug::LogError(failure.empty() ? "pop-up SDK: the layout of " + nib + " does not load; the screen does not open"
+                                            : failure);
     return false;
+}
+
+bool PopupScreens::LoadFirstView(const std::string& nib, std::shared_ptr<device::UIView>& first) {
+    auto objects = device::Nib::Load(VeskoUtil::getBundleFromCustomBundle(), VeskoUtil::NibName(nib), nullptr, "");
+    if (!objects || objects->empty()) return false;
+    first = objects->front();
+    return true;
+}
+
+void PopupScreens::LogNotFirst(const std::string& message) {
+    engine::Debug::LogError(message);
 }
 
 void PopupScreens::SetUpPanel(device::UIView* panel) {

@@ -17,14 +17,26 @@ namespace sdk {
 
 class PopupScreens {
 public:
-    // Loads the screen's layout "<nib>" ("<nib>_Ipad" on a pad); null (logged) when it does not.
+    // Loads the screen's layout "<nib>" ("<nib>_Ipad" on a pad); null when it does not, logged as
+    // `failure` (a line naming the layout when empty).
     template <class T>
-    static std::shared_ptr<T> Load(const std::string& nib) {
+    static std::shared_ptr<T> Load(const std::string& nib, const std::string& failure = {}) {
         auto screen = std::make_shared<T>();
-        if (!LoadLayout(*screen, nib)) return nullptr;
+        if (!LoadLayout(*screen, nib, failure)) return nullptr;
         return screen;
     }
-    static bool LoadLayout(device::UIViewController& screen, const std::string& nib);
+    static bool LoadLayout(device::UIViewController& screen, const std::string& nib, const std::string& failure = {});
+    // The first view of the layout "<nib>" ("<nib>_Ipad" on a pad) as a T (a table row's cell);
+    // null when the layout does not load (the loader logs it) or, logged as `notFirst`, when its
+    // first view is none or no T.
+    template <class T>
+    static std::shared_ptr<T> LoadFirst(const std::string& nib, const std::string& notFirst) {
+        std::shared_ptr<device::UIView> first;
+        if (!LoadFirstView(nib, first)) return nullptr;
+        auto view = std::dynamic_pointer_cast<T>(first);
+        if (!view) LogNotFirst(notFirst);
+        return view;
+    }
     // The SDK panel: the shadow background, corner radius 3, clipped.
     static void SetUpPanel(device::UIView* panel);
     // Pushes onto the screen's navigation controller, no animation; false (logged) when the
@@ -46,6 +58,11 @@ public:
     // inside an earlier red range is left in it), all in one font.
     static std::vector<device::AttributedRun> Highlighted(const std::string& text, const std::vector<std::string>& values,
                                                           const device::UIFont& font, const device::UIColor& colour);
+
+private:
+    // False when the layout does not load or holds no view.
+    static bool LoadFirstView(const std::string& nib, std::shared_ptr<device::UIView>& first);
+    static void LogNotFirst(const std::string& message);
 };
 
 }  // namespace sdk

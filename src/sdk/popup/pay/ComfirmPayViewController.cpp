@@ -9,6 +9,7 @@
 #include "platform/engine/Debug.h"
 #include "sdk/popup/core/DataCenter.h"
 #include "sdk/popup/core/PopBoxUtil.h"
+#include "sdk/popup/core/PopupScreens.h"
 #include "sdk/popup/pay/PayPages.h"
 #include "sdk/popup/pay/PaySdks.h"
 #include "sdk/popup/pay/PopPayWayViewController.h"
@@ -54,12 +55,7 @@ ComfirmPayViewController::~ComfirmPayViewController() {
 }
 
 std::shared_ptr<ComfirmPayViewController> ComfirmPayViewController::Create() {
-    auto screen = std::make_shared<ComfirmPayViewController>();
-    if (!screen->LoadViewFromNib(VeskoUtil::getBundleFromCustomBundle(), VeskoUtil::NibName(kNib))) {
-        engine::Debug::LogError("pop-up SDK: the payment confirmation's layout does not load; it does not open");
-        return nullptr;
-    }
-    return screen;
+    return PopupScreens::Load<ComfirmPayViewController>(kNib, "pop-up SDK: the payment confirmation's layout does not load; it does not open");
 }
 
 void ComfirmPayViewController::viewDidLoad() {

@@ -7,6 +7,7 @@
 #include "platform/engine/Debug.h"
 #include "sdk/popup/core/DataCenter.h"
 #include "sdk/popup/core/PopBoxUtil.h"
+#include "sdk/popup/core/PopupScreens.h"
 #include "sdk/popup/pay/ComfirmPayViewController.h"
 
 namespace sdk {
@@ -73,12 +74,7 @@ void ClosePayCentre(device::UIViewController& screen) {
 }
 
 std::shared_ptr<PopPayWayViewController> PopPayWayViewController::Create() {
-    auto screen = std::make_shared<PopPayWayViewController>();
-    if (!screen->LoadViewFromNib(VeskoUtil::getBundleFromCustomBundle(), VeskoUtil::NibName(kNib))) {
-        engine::Debug::LogError("pop-up SDK: the pay-way list's layout does not load; the payment centre does not open");
-        return nullptr;
-    }
-    return screen;
+    return PopupScreens::Load<PopPayWayViewController>(kNib, "pop-up SDK: the pay-way list's layout does not load; the payment centre does not open");
 }
 
 void PopPayWayViewController::viewDidLoad() {

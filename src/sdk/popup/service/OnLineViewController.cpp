@@ -1,7 +1,6 @@
 #include "sdk/popup/service/OnLineViewController.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -38,25 +37,6 @@ using Screen = OnLineViewController;
 
 bool IsPad() {
     return device::DeviceFacts::idiom() == device::DeviceFacts::Idiom::Pad;
-}
-
-std::string TextOf(const nlohmann::json& object, const char* key) {
-    auto it = object.find(key);
-    if (it == object.end()) return {};
-    if (it->is_string()) return it->get<std::string>();
-    if (it->is_number_integer()) return std::to_string(it->get<long long>());
-    if (it->is_number()) return it->dump();
-    return {};
-}
-
-// Seconds of "yyyy-MM-dd HH:mm:ss" as a calendar count (only the order matters).
-std::optional<long long> ReadTime(const std::string& text) {
-    int y, mo, d, h, mi, s;
-    char tail;
-    if (text.size() != 19 || std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6)
-        return std::nullopt;
-    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 60) return std::nullopt;
-    return ((((static_cast<long long>(y) * 12 + mo) * 31 + d) * 24 + h) * 60 + mi) * 60 + s;
 }
 
 std::shared_ptr<device::UIImage> Bubble(const char* file) {
@@ -300,15 +280,7 @@ void OnLineViewController::SendFailed() {
 }
 
 void OnLineViewController::msgSendFailedLogic() {
-    if (!chatArray.empty()) {
-        if (chatArray.back().text == msgContent) {
-            chatArray.pop_back();
-        } else {
-            chatArray.pop_back();
-            if (!chatArray.empty() && chatArray.back().text == msgContent) chatArray.pop_back();
-            tipFirst = true;
-        }
-    }
+    if (QuestionThread::DropUnsent(chatArray, msgContent)) tipFirst = true;
     faqTable->reloadData();
 }
 
@@ -324,8 +296,8 @@ void OnLineViewController::RebuildFromRecords(const nlohmann::json& body) {
     }
     recordsSortedByTime(sort, sort.size());
     for (const auto& record : sort) {
-        const std::string type = TextOf(record, "type");
-        chatArray.push_back(Entry(TextOf(record, "content"), type == "8" || type == "f" || type == "F"));
+        chatArray.push_back(Entry(QuestionService::FieldText(record, "content"),
+                                  WorkFormRecord::IsPlayerType(QuestionService::FieldText(record, "type"))));
     }
     chatArray.insert(chatArray.begin(), Entry(workContent, true));
     chatArray.insert(chatArray.begin(), Entry(kWelcome, false));
@@ -337,7 +309,7 @@ void OnLineViewController::RebuildFromRecords(const nlohmann::json& body) {
 
 std::vector<nlohmann::json>& OnLineViewController::recordsSortedByTime(std::vector<nlohmann::json>& records, size_t length) {
     length = std::min(length, records.size());
-    auto timeOf = [](const nlohmann::json& r) { return ReadTime(TextOf(r, "operateDate")); };
+    auto timeOf = [](const nlohmann::json& r) { return QuestionService::ReadTime(QuestionService::FieldText(r, "operateDate")); };
     for (size_t i = 1; i < length; ++i) {
         nlohmann::json moving = std::move(records[i]);
         const auto at = timeOf(moving);
@@ -430,8 +402,7 @@ std::shared_ptr<device::UITableViewCell> OnLineViewController::cellForRowAtIndex
 }
 
 double OnLineViewController::heightForRowAtIndexPath(device::UITableView&, device::NSIndexPath path) {
-    if (path.row < 0 || path.row >= static_cast<int>(chatArray.size())) return 0;
-    return chatArray[static_cast<size_t>(path.row)].view->frame.height + 10;
+    return QuestionThread::RowHeight(chatArray, path.row);
 }
 
 // ---- input ----

@@ -15,6 +15,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/device/ScrollViews.h"
+#include "sdk/popup/service/QuestionThread.h"
 
 namespace device {
 class UIButton;
@@ -33,8 +34,8 @@ class OnLineViewController : public device::UIViewController,
 public:
     static constexpr const char* kNib = "OnLineViewController";
     static constexpr const char* kPadNib = "iPadOnLineViewController";
-    static constexpr const char* kWelcome = "欢迎使用维柯在线提问功能,请详细描述您的问题，以便我们能快速解决，谢谢！";
-    static constexpr const char* kWaiting = "请耐心等待，我们正在为您分配相关人员进行处理!";
+    static constexpr const char* kWelcome = QuestionThread::kWelcome;
+    static constexpr const char* kWaiting = QuestionThread::kWaiting;
     static constexpr const char* kClosed = "此次提问已结束，如未解决请返回首页重新提问。谢谢!";
     static constexpr const char* kSendFailed = "发送失败";
     static constexpr double kReloadSeconds = 180;
@@ -43,11 +44,7 @@ public:
     static constexpr int kTimeLabelTag = 10089;
     enum Flag { kOpenForm = 800, kListRecords = 801, kFollowUp = 802 };
 
-    struct ThreadEntry {
-        std::string text;
-        std::string speaker;  // "self" or "other"
-        std::shared_ptr<device::UIView> view;
-    };
+    using ThreadEntry = QuestionThreadEntry;
 
     ~OnLineViewController() override;
     std::string className() const override { return kNib; }

@@ -47,11 +47,7 @@ bool Pad() {
 }  // namespace
 
 std::shared_ptr<Cell> PopServiceTableViewCell::Load() {
-    auto objects = device::Nib::Load(VeskoUtil::getBundleFromCustomBundle(), VeskoUtil::NibName(kNib), nullptr, "");
-    if (!objects || objects->empty()) return nullptr;
-    auto cell = std::dynamic_pointer_cast<Cell>(objects->front());
-    if (!cell) engine::Debug::LogError("pop-up SDK: the hot-line row's layout holds no service cell first");
-    return cell;
+    return PopupScreens::LoadFirst<Cell>(kNib, "pop-up SDK: the hot-line row's layout holds no service cell first");
 }
 
 std::shared_ptr<Screen> PopCustomerServiceViewController::Create() {

@@ -12,6 +12,7 @@
 #include "platform/engine/Debug.h"
 #include "sdk/popup/core/DataCenter.h"
 #include "sdk/popup/core/PopBoxUtil.h"
+#include "sdk/popup/core/PopupScreens.h"
 
 namespace sdk {
 
@@ -62,12 +63,7 @@ PopMyquestionViewController::~PopMyquestionViewController() {
 }
 
 std::shared_ptr<PopMyquestionViewController> PopMyquestionViewController::Create() {
-    auto screen = std::make_shared<PopMyquestionViewController>();
-    if (!screen->LoadViewFromNib(VeskoUtil::getBundleFromCustomBundle(), VeskoUtil::NibName(kNib))) {
-        engine::Debug::LogError("pop-up SDK: the question thread's layout does not load; it does not open");
-        return nullptr;
-    }
-    return screen;
+    return PopupScreens::Load<PopMyquestionViewController>(kNib, "pop-up SDK: the question thread's layout does not load; it does not open");
 }
 
 double PopMyquestionViewController::Scale() const {
@@ -364,13 +360,7 @@ void PopMyquestionViewController::SendFailed(bool followUp) {
 
 void PopMyquestionViewController::msgSendFailedLogic() {
     if (chatArray.empty()) return;
-    if (chatArray.back().text == msgContent) {
-        chatArray.pop_back();
-    } else {
-        chatArray.pop_back();  // the waiting notice
-        if (!chatArray.empty() && chatArray.back().text == msgContent) chatArray.pop_back();
-        tipFirst = true;
-    }
+    if (QuestionThread::DropUnsent(chatArray, msgContent)) tipFirst = true;
     faqTable->reloadData();
 }
 
@@ -430,8 +420,7 @@ std::shared_ptr<device::UITableViewCell> PopMyquestionViewController::cellForRow
 }
 
 double PopMyquestionViewController::heightForRowAtIndexPath(device::UITableView&, device::NSIndexPath path) {
-    if (path.row < 0 || path.row >= static_cast<int>(chatArray.size())) return 0;
-    return chatArray[static_cast<size_t>(path.row)].view->frame.height + 10;
+    return QuestionThread::RowHeight(chatArray, path.row);
 }
 
 void PopMyquestionViewController::scrollViewWillBeginDecelerating(device::UIScrollView&) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/device/ScrollViews.h"
+#include "sdk/popup/service/QuestionThread.h"
 #include "platform/device/WebView.h"
 #include "sdk/popup/service/QuestionService.h"
 
@@ -32,18 +33,14 @@ class PopMyquestionViewController : public device::UIViewController,
                                     public device::UIGestureRecognizerDelegate {
 public:
     static constexpr const char* kNib = "PopMyquestionViewController";
-    static constexpr const char* kWelcome = "欢迎使用维柯在线提问功能,请详细描述您的问题，以便我们能快速解决，谢谢！";
-    static constexpr const char* kWaiting = "请耐心等待，我们正在为您分配相关人员进行处理!";
+    static constexpr const char* kWelcome = QuestionThread::kWelcome;
+    static constexpr const char* kWaiting = QuestionThread::kWaiting;
     static constexpr double kRefreshSeconds = 180;
     static constexpr size_t kInputLimit = 300;  // UTF-16 units
 
     enum Flag { kListForms = 500, kOpenForm = 800, kListRecords = 801, kFollowUp = 802 };
 
-    struct ThreadEntry {
-        std::string text;
-        std::string speaker;  // "self" or "other"
-        std::shared_ptr<device::UIView> view;
-    };
+    using ThreadEntry = QuestionThreadEntry;
 
     ~PopMyquestionViewController() override;
     std::string className() const override { return kNib; }

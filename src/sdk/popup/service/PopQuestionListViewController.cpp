@@ -10,6 +10,7 @@
 #include "platform/engine/Debug.h"
 #include "sdk/popup/core/DataCenter.h"
 #include "sdk/popup/core/PopBoxUtil.h"
+#include "sdk/popup/core/PopupScreens.h"
 #include "sdk/popup/service/PopMyquestionViewController.h"
 #include "sdk/popup/service/QuestionCell.h"
 #include "sdk/popup/service/QuestionService.h"
@@ -75,12 +76,7 @@ PopQuestionListViewController::~PopQuestionListViewController() {
 }
 
 std::shared_ptr<PopQuestionListViewController> PopQuestionListViewController::Create() {
-    auto screen = std::make_shared<PopQuestionListViewController>();
-    if (!screen->LoadViewFromNib(VeskoUtil::getBundleFromCustomBundle(), VeskoUtil::NibName(kNib))) {
-        engine::Debug::LogError("pop-up SDK: the question list's layout does not load; it does not open");
-        return nullptr;
-    }
-    return screen;
+    return PopupScreens::Load<PopQuestionListViewController>(kNib, "pop-up SDK: the question list's layout does not load; it does not open");
 }
 
 void PopQuestionListViewController::viewDidLoad() {

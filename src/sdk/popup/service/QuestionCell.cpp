@@ -4,6 +4,7 @@
 #include "platform/device/Nib.h"
 #include "platform/engine/Debug.h"
 #include "sdk/popup/core/PopBoxUtil.h"
+#include "sdk/popup/core/PopupScreens.h"
 
 namespace sdk {
 
@@ -18,11 +19,7 @@ namespace {
 }  // namespace
 
 std::shared_ptr<QuestionCell> QuestionCell::Load() {
-    auto objects = device::Nib::Load(VeskoUtil::getBundleFromCustomBundle(), VeskoUtil::NibName(kNib), nullptr, "");
-    if (!objects || objects->empty()) return nullptr;
-    auto cell = std::dynamic_pointer_cast<QuestionCell>(objects->front());
-    if (!cell) engine::Debug::LogError("pop-up SDK: the question row's layout holds no question cell first");
-    return cell;
+    return PopupScreens::LoadFirst<QuestionCell>(kNib, "pop-up SDK: the question row's layout holds no question cell first");
 }
 
 }  // namespace sdk

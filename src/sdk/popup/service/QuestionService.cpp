@@ -29,25 +29,6 @@ PassportFields Signed(const PassportFields& own) {
     return EnvelopeA(PassportProfile::FromDataCenter(), own, SignDigits::Upper, false);
 }
 
-std::string TextOf(const nlohmann::json& object, const char* key) {
-    auto it = object.find(key);
-    if (it == object.end()) return {};
-    if (it->is_string()) return it->get<std::string>();
-    if (it->is_number_integer()) return std::to_string(it->get<long long>());
-    if (it->is_number()) return it->dump();
-    return {};
-}
-
-// Seconds of "yyyy-MM-dd HH:mm:ss" as a plain calendar count (only the order matters).
-std::optional<long long> ReadTime(const std::string& text) {
-    int y, mo, d, h, mi, s;
-    char tail;
-    if (text.size() != 19 || std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6)
-        return std::nullopt;
-    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 60 || h < 0 || mi < 0 || s < 0) return std::nullopt;
-    return ((((static_cast<long long>(y) * 12 + mo) * 31 + d) * 24 + h) * 60 + mi) * 60 + s;
-}
-
 const nlohmann::json* DataList(const PassportReply& reply, const char* what) {
     auto it = reply.body.find("data");
     if (it == reply.body.end()) return nullptr;
@@ -59,6 +40,24 @@ const nlohmann::json* DataList(const PassportReply& reply, const char* what) {
 }
 
 }  // namespace
+
+std::string QuestionService::FieldText(const nlohmann::json& object, const char* key) {
+    auto it = object.find(key);
+    if (it == object.end()) return {};
+    if (it->is_string()) return it->get<std::string>();
+    if (it->is_number_integer()) return std::to_string(it->get<long long>());
+    if (it->is_number()) return it->dump();
+    return {};
+}
+
+std::optional<long long> QuestionService::ReadTime(const std::string& text) {
+    int y, mo, d, h, mi, s;
+    char tail;
+    if (text.size() != 19 || std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6)
+        return std::nullopt;
+    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 60) return std::nullopt;
+    return ((((static_cast<long long>(y) * 12 + mo) * 31 + d) * 24 + h) * 60 + mi) * 60 + s;
+}
 
 std::string QuestionService::PrettyJson(const nlohmann::ordered_json& object) {
     return JsonText(object);
@@ -188,7 +187,7 @@ std::vector<WorkFormRecord> QuestionService::ReadRecords(const PassportReply& re
                 ++skipped;
                 continue;
             }
-            WorkFormRecord r{TextOf(element, "type"), TextOf(element, "content"), TextOf(element, "operateDate")};
+            WorkFormRecord r{FieldText(element, "type"), FieldText(element, "content"), FieldText(element, "operateDate")};
             keyed.push_back({ReadTime(r.operateDate), std::move(r)});
         }
         if (skipped > 0)

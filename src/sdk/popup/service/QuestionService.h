@@ -7,6 +7,7 @@
 // No message text, contact number or e-mail address reaches a log line. Main thread.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,8 @@ namespace sdk {
 struct WorkFormRecord {
     std::string type, content, operateDate;
     // "8", "f" and "F" are the player's; anything else is staff's.
-    bool fromPlayer() const { return type == "8" || type == "f" || type == "F"; }
+    bool fromPlayer() const { return IsPlayerType(type); }
+    static bool IsPlayerType(const std::string& type) { return type == "8" || type == "f" || type == "F"; }
 };
 
 class QuestionService {
@@ -55,6 +57,12 @@ public:
     // "yyyy-MM-dd HH:mm:ss" of the device's local time.
     static std::string DeviceTime(long long epochSeconds);
     static long long Now();
+    // A field of a reply object as text: a text, an integer's digits, another number as JSON;
+    // "" when absent or of another kind.
+    static std::string FieldText(const nlohmann::json& object, const char* key);
+    // "yyyy-MM-dd HH:mm:ss" as a calendar count of seconds (only the order is meant); none when
+    // the text is not of that form or a part is out of range.
+    static std::optional<long long> ReadTime(const std::string& text);
 
     // Sends the fields to the path on DataCenter's passport host; false (logged) when no host
     // is set. The handlers run on the main thread.

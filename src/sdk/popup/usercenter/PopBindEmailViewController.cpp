@@ -1,17 +1,10 @@
 #include "sdk/popup/usercenter/PopBindEmailViewController.h"
 
-#include "platform/device/Controls.h"
 #include "platform/device/DeviceFacts.h"
-#include "platform/device/FormRequest.h"
 #include "platform/device/Nib.h"
-#include "platform/device/RunLoop.h"
-#include "platform/device/ScrollViews.h"
-#include "platform/engine/Debug.h"
 #include "sdk/popup/core/DataCenter.h"
-#include "sdk/popup/core/PopBoxUtil.h"
 #include "sdk/popup/core/PopupScreens.h"
-#include "sdk/popup/core/SdkService.h"
-#include "sdk/popup/usercenter/PassportRequest.h"
+#include "sdk/popup/usercenter/BindForm.h"
 
 namespace sdk {
 
@@ -36,7 +29,7 @@ using Screen = PopBindEmailViewController;
          .action("dismisskeyboard", &Screen::dismisskeyboard),
      true);
 
-constexpr const char* kNetworkError = "网络异常，请稍后再试";
+using bindform::kNetworkError;
 
 device::NotificationCenter& Centre() {
     return device::NotificationCenter::defaultCenter();
@@ -58,16 +51,7 @@ void PopBindEmailViewController::viewDidLoad() {
     PopupScreens::SetUpPanel(emailview.get());
     scrollheight = device::DeviceFacts::idiom() == device::DeviceFacts::Idiom::Pad ? 430 : 215;
     mainview->userInteractionEnabled = true;
-    std::weak_ptr<device::UIViewController> weak = weak_from_this();
-    mainview->addGestureRecognizer(std::make_shared<device::UITapGestureRecognizer>([weak](device::UIGestureRecognizer& g) {
-        auto self = std::static_pointer_cast<Screen>(weak.lock());
-        if (!self) return;
-        // A tap on a field focuses it; any other tap on the form hides the keyboard.
-        const device::CGPoint at = self->mainview->convertPointToWindow(g.locationInView());
-        for (device::UIView* field : {static_cast<device::UIView*>(self->email.get()), static_cast<device::UIView*>(self->code.get())})
-            if (!field->hidden && field->frameInWindow().Contains(at)) return;
-        self->hidekeyboard();
-    }));
+    bindform::AddHideKeyboardTap(*this, &Screen::email, &Screen::code);
     email->delegate = this;
     code->delegate = this;
     Centre().addObserver(this, device::kKeyboardWillShow, [this](const device::Notification& n) { keyboardwillshow(n); });
@@ -152,42 +136,21 @@ void PopBindEmailViewController::Send(bool repeat) {
     const PassportProfile profile = PassportProfile::FromDataCenter();
     auto request = MakePassportRequest(profile.host, "/passport/login/emailAuth.do",
                                        EnvelopeA(profile, own, SignDigits::Lower));
-    if (!request) {
-        mainview->userInteractionEnabled = true;
-        PopBoxUtil::showToast(kNetworkError);
-        return;
-    }
-    PopBoxUtil::startLoading(view.get());
-    // The request keeps the screen alive until one of its handlers ran.
-    auto self = std::static_pointer_cast<Screen>(shared_from_this());
-    request->setCompletionBlock([self](device::FormRequest& r) { self->requestFinished(r); });
-    request->setFailedBlock([self](device::FormRequest& r) { self->requestFailed(r); });
-    request->startAsynchronous();
+    bindform::Send(*this, request, &Screen::requestFinished, &Screen::requestFailed);
 }
 
 void PopBindEmailViewController::requestFinished(device::FormRequest& request) {
-    mainview->userInteractionEnabled = true;
-    PopBoxUtil::stopLoading(view.get());
-    const PassportReply reply = ReadPassportReply(request);
-    if (reply.status != 200) {
-        PopBoxUtil::showToast(kNetworkError);
-        return;
-    }
-    if (reply.sessionDropped()) {
-        if (repeated_) {
-            engine::Debug::LogWarning("pop-up SDK: the session was dropped again after a re-login; the e-mail binding stops");
-            return;
-        }
-        auto self = std::static_pointer_cast<Screen>(shared_from_this());
-        SdkService::loginService([self](bool ok) {
-            if (!ok) return;
+    auto self = std::static_pointer_cast<Screen>(shared_from_this());
+    const std::optional<PassportReply> read = bindform::ReadReply(
+        *this, request, repeated_, "pop-up SDK: the session was dropped again after a re-login; the e-mail binding stops",
+        [self] {
             if (self->request_flag == 1)
                 self->GetCode(true);
             else
                 self->Bind(true);
         });
-        return;
-    }
+    if (!read) return;
+    const PassportReply& reply = *read;
     // A reply without a session (a refusal) keeps the one the screen has.
     if (reply.hasSession) DataCenter::getInstance().sessionId = reply.sessionId;
     if (reply.msgcode != 1) {
@@ -199,12 +162,7 @@ void PopBindEmailViewController::requestFinished(device::FormRequest& request) {
     if (request_flag == 1) {
         PopBoxUtil::showToast("获取验证码成功");
         email->enabled = false;
-        if (auto t = timer.lock()) t->invalidate();
-        // The timer keeps the screen alive until the count-down has ended.
-        timer = device::NSTimer::scheduledTimer(
-            1.0, true, [this](device::NSTimer&) { counttimer(); }, shared_from_this());
-        second = 60;
-        getcodebtn->enabled = false;
+        bindform::StartCountDown(*this, timer, 60, &Screen::counttimer);
         showcode(true);
         return;
     }
@@ -216,21 +174,11 @@ void PopBindEmailViewController::requestFinished(device::FormRequest& request) {
 }
 
 void PopBindEmailViewController::requestFailed(device::FormRequest&) {
-    mainview->userInteractionEnabled = true;
-    engine::Debug::LogWarning("pop-up SDK: the e-mail binding request got no reply");
-    PopBoxUtil::showToast(kNetworkError);
-    PopBoxUtil::stopLoading(view.get());
+    bindform::Failed(*this, "pop-up SDK: the e-mail binding request got no reply");
 }
 
 void PopBindEmailViewController::counttimer() {
-    if (second != 0) {
-        --second;
-        getcodebtn->setTitle(std::to_string(second) + "秒", device::kStateDisabled);
-        return;
-    }
-    auto keep = shared_from_this();  // the timer held the last reference
-    if (auto t = timer.lock()) t->invalidate();
-    getcodebtn->enabled = true;
+    bindform::CountDownTick(*this, timer);
 }
 
 void PopBindEmailViewController::keyboardwillshow(const device::Notification& n) {

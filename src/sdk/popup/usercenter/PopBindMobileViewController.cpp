@@ -1,16 +1,10 @@
 #include "sdk/popup/usercenter/PopBindMobileViewController.h"
 
-#include "platform/device/Controls.h"
 #include "platform/device/DeviceFacts.h"
-#include "platform/device/FormRequest.h"
 #include "platform/device/Nib.h"
-#include "platform/device/RunLoop.h"
-#include "platform/device/ScrollViews.h"
-#include "platform/engine/Debug.h"
 #include "sdk/popup/core/DataCenter.h"
-#include "sdk/popup/core/PopBoxUtil.h"
-#include "sdk/popup/core/SdkService.h"
-#include "sdk/popup/usercenter/PassportRequest.h"
+#include "sdk/popup/core/PopupScreens.h"
+#include "sdk/popup/usercenter/BindForm.h"
 
 namespace sdk {
 
@@ -35,7 +29,6 @@ using Screen = PopBindMobileViewController;
          .action("dismisskeyboard", &Screen::dismisskeyboard),
      true);
 
-constexpr const char* kNetworkError = "网络异常，请稍后再试";
 constexpr const char* kBadNumber = "手机号码错误，请重新输入";
 
 device::NotificationCenter& Centre() {
@@ -50,12 +43,7 @@ PopBindMobileViewController::~PopBindMobileViewController() {
 }
 
 std::shared_ptr<PopBindMobileViewController> PopBindMobileViewController::Create() {
-    auto screen = std::make_shared<PopBindMobileViewController>();
-    if (!screen->LoadViewFromNib(VeskoUtil::getBundleFromCustomBundle(), VeskoUtil::NibName(kNib))) {
-        engine::Debug::LogError("pop-up SDK: the phone binding screen's layout does not load; it does not open");
-        return nullptr;
-    }
-    return screen;
+    return PopupScreens::Load<Screen>(kNib, "pop-up SDK: the phone binding screen's layout does not load; it does not open");
 }
 
 bool PopBindMobileViewController::OpenInGame() {
@@ -80,21 +68,10 @@ bool PopBindMobileViewController::OpenInGame() {
 void PopBindMobileViewController::viewWillAppear(bool) {
     if (set_) return;
     set_ = true;
-    PopBoxUtil::addShadow(bindview.get());
-    bindview->layer.cornerRadius = 3;
-    bindview->clipsToBounds = true;
+    PopupScreens::SetUpPanel(bindview.get());
     scrollheight = device::DeviceFacts::idiom() == device::DeviceFacts::Idiom::Pad ? 430 : 215;
     mainview->userInteractionEnabled = true;
-    std::weak_ptr<device::UIViewController> weak = weak_from_this();
-    mainview->addGestureRecognizer(std::make_shared<device::UITapGestureRecognizer>([weak](device::UIGestureRecognizer& g) {
-        auto self = std::static_pointer_cast<Screen>(weak.lock());
-        if (!self) return;
-        // A tap on a field focuses it; any other tap on the form hides the keyboard.
-        const device::CGPoint at = self->mainview->convertPointToWindow(g.locationInView());
-        for (device::UIView* field : {static_cast<device::UIView*>(self->mobile.get()), static_cast<device::UIView*>(self->code.get())})
-            if (!field->hidden && field->frameInWindow().Contains(at)) return;
-        self->hidekeyboard();
-    }));
+    bindform::AddHideKeyboardTap(*this, &Screen::mobile, &Screen::code);
     for (device::UIView* frame : {inputbg.get(), codebg.get()}) {
         frame->layer.borderColor = "lightGray";
         frame->layer.borderWidth = 1;
@@ -177,42 +154,21 @@ void PopBindMobileViewController::Send(bool repeat) {
     const PassportProfile profile = PassportProfile::FromDataCenter();
     auto request = MakePassportRequest(profile.host, "/passport/login/mobileAuth.do",
                                        EnvelopeA(profile, own, SignDigits::Lower));
-    if (!request) {
-        mainview->userInteractionEnabled = true;
-        PopBoxUtil::showToast(kNetworkError);
-        return;
-    }
-    PopBoxUtil::startLoading(view.get());
-    // The request keeps the screen alive until one of its handlers ran.
-    auto self = std::static_pointer_cast<Screen>(shared_from_this());
-    request->setCompletionBlock([self](device::FormRequest& r) { self->requestFinished(r); });
-    request->setFailedBlock([self](device::FormRequest& r) { self->requestFailed(r); });
-    request->startAsynchronous();
+    bindform::Send(*this, request, &Screen::requestFinished, &Screen::requestFailed);
 }
 
 void PopBindMobileViewController::requestFinished(device::FormRequest& request) {
-    mainview->userInteractionEnabled = true;
-    PopBoxUtil::stopLoading(view.get());
-    const PassportReply reply = ReadPassportReply(request);
-    if (reply.status != 200) {
-        PopBoxUtil::showToast(kNetworkError);
-        return;
-    }
-    if (reply.sessionDropped()) {
-        if (repeated_) {
-            engine::Debug::LogWarning("pop-up SDK: the session was dropped again after a re-login; the binding stops");
-            return;
-        }
-        auto self = std::static_pointer_cast<Screen>(shared_from_this());
-        SdkService::loginService([self](bool ok) {
-            if (!ok) return;
+    auto self = std::static_pointer_cast<Screen>(shared_from_this());
+    const std::optional<PassportReply> read = bindform::ReadReply(
+        *this, request, repeated_, "pop-up SDK: the session was dropped again after a re-login; the binding stops",
+        [self] {
             if (self->request_flag == 1)
                 self->GetCode(true);
             else
                 self->Bind(true);
         });
-        return;
-    }
+    if (!read) return;
+    const PassportReply& reply = *read;
     DataCenter::getInstance().sessionId = reply.sessionId;
     if (reply.msgcode != 1) {
         PopBoxUtil::showToast(request_flag == 1 ? "该手机号操作过于频繁，请稍候再试" : "验证码错误，请重新输入");
@@ -222,12 +178,7 @@ void PopBindMobileViewController::requestFinished(device::FormRequest& request) 
         PopBoxUtil::showToast("验证码已下发");
         mobile->enabled = false;
         showconfirm(true);
-        second = 120;
-        getcodebtn->enabled = false;
-        if (auto timer = time.lock()) timer->invalidate();
-        // The timer keeps the screen alive until the count-down has ended.
-        time = device::NSTimer::scheduledTimer(
-            1.0, true, [this](device::NSTimer&) { counttime(); }, shared_from_this());
+        bindform::StartCountDown(*this, time, 120, &Screen::counttime);
         return;
     }
     isBind = true;
@@ -237,21 +188,11 @@ void PopBindMobileViewController::requestFinished(device::FormRequest& request) 
 }
 
 void PopBindMobileViewController::requestFailed(device::FormRequest&) {
-    mainview->userInteractionEnabled = true;
-    engine::Debug::LogWarning("pop-up SDK: the phone binding request got no reply");
-    PopBoxUtil::showToast(kNetworkError);
-    PopBoxUtil::stopLoading(view.get());
+    bindform::Failed(*this, "pop-up SDK: the phone binding request got no reply");
 }
 
 void PopBindMobileViewController::counttime() {
-    if (second != 0) {
-        --second;
-        getcodebtn->setTitle(std::to_string(second) + "秒", device::kStateDisabled);
-        return;
-    }
-    auto keep = shared_from_this();  // the timer held the last reference
-    if (auto timer = time.lock()) timer->invalidate();
-    getcodebtn->enabled = true;
+    bindform::CountDownTick(*this, time);
 }
 
 void PopBindMobileViewController::keyboardwillshow(const device::Notification& n) {
@@ -276,7 +217,7 @@ void PopBindMobileViewController::Back() {
         Close();
         return;
     }
-    if (auto* nav = navigationController()) nav->popViewControllerAnimated(false);
+    PopupScreens::Pop(*this);
 }
 
 void PopBindMobileViewController::dismiss(device::UIView&) {
@@ -284,10 +225,7 @@ void PopBindMobileViewController::dismiss(device::UIView&) {
         Back();
         return;
     }
-    if (auto* nav = navigationController()) {
-        nav->view->removeFromSuperview();
-        nav->removeFromParentViewController();
-    }
+    PopupScreens::CloseStack(*this);
 }
 
 void PopBindMobileViewController::Close() {

@@ -74,11 +74,7 @@ std::string Binding(const nlohmann::json& info, const char* key) {
 }  // namespace
 
 std::shared_ptr<Cell> PopSettingTableViewCell::Load() {
-    auto objects = device::Nib::Load(VeskoUtil::getBundleFromCustomBundle(), VeskoUtil::NibName(kNib), nullptr, "");
-    if (!objects || objects->empty()) return nullptr;
-    auto cell = std::dynamic_pointer_cast<Cell>(objects->front());
-    if (!cell) engine::Debug::LogError("pop-up SDK: the user centre's row layout holds no setting cell first");
-    return cell;
+    return PopupScreens::LoadFirst<Cell>(kNib, "pop-up SDK: the user centre's row layout holds no setting cell first");
 }
 
 PopUserCenterViewController::~PopUserCenterViewController() {
