@@ -45,7 +45,7 @@ constexpr std::pair<const char*, Text MPassPortModel::*> kEntryFields[] = {
 
 // Entries are kept in the root under ordered keys.
 std::string EntryKey(size_t index) {
-    char key[24];
+    char key[32];  // "entry." and up to 20 digits
     std::snprintf(key, sizeof key, "entry.%03zu", index);
     return key;
 }
