@@ -167,6 +167,13 @@ Rgba8 ToRgba8(const Color& c) {
     return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
 }
 
+// out[i] = texel cols[i] of the row, for n pixels. Kept apart from the quad code, whose many
+// live values would otherwise push the loop's own out to the stack.
+[[gnu::noinline]] void GatherRow(uint8_t* __restrict out, const uint8_t* __restrict texRow, const int* __restrict cols,
+                                 int n) {
+    for (int i = 0; i < n; ++i) std::memcpy(out + static_cast<size_t>(i) * 4, texRow + static_cast<size_t>(cols[i]) * 4, 4);
+}
+
 class Canvas {
 public:
     Canvas(PixelImage& img) : img_(img) {}
@@ -338,9 +345,7 @@ public:
                 if (ty == copiedTy) {
                     std::memcpy(row + from, copiedRow + from, static_cast<size_t>(validEnd - validBegin) * 4);
                 } else {
-                    for (int x = validBegin; x < validEnd; ++x)
-                        std::memcpy(row + static_cast<size_t>(x) * 4,
-                                    texRow + static_cast<size_t>(columns_[x - x0]) * 4, 4);
+                    GatherRow(row + from, texRow, columns_.data() + (validBegin - x0), validEnd - validBegin);
                 }
                 copiedRow = row, copiedTy = ty;
                 continue;
