@@ -1,7 +1,12 @@
 // Transform hierarchy maths.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <iterator>
+#include <limits>
 #include <string>
 
 #include "platform/engine/GameObject.h"
@@ -167,6 +172,49 @@ TEST(Transform, CachedWorldValuesFollowMovesTurnsAndScalesAlongAChain) {
         ExpectNear(grandchild->InverseTransformPoint(expected.MultiplyPoint3x4({1, -1, 2})), {1, -1, 2}, 1e-3f);
         const Quaternion rotation = r.parent->localRotation() * r.child->localRotation() * grandchild->localRotation();
         ExpectNear(grandchild->forward(), rotation * Vector3::forward);
+    }
+}
+
+// A unit under a root at the origin is moved in world space without the matrix products; what
+// it stores must be the products' bits all the same (-0 turning into +0 included), and a parent
+// that moves, turns or comes back must be followed at once.
+TEST(Transform, WorldMovesUnderARootAtTheOriginGiveTheProductsBits) {
+    engine::testing::World world;
+    Transform* root = GameObject::Create("Root")->transform();
+    Transform* unit = GameObject::Create("Unit")->transform();
+    Transform* part = GameObject::Create("Part")->transform();
+    unit->SetParent(root, false);
+    part->SetParent(unit, false);
+    part->set_localPosition({0, 1, 0});
+    auto bits = [](const Vector3& v) {
+        return std::array<uint32_t, 3>{std::bit_cast<uint32_t>(v.x), std::bit_cast<uint32_t>(v.y), std::bit_cast<uint32_t>(v.z)};
+    };
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    const Vector3 targets[] = {{1.5f, 0, -2}, {-0.0f, -0.0f, -0.0f}, {-0.0f, 3, 0}, {1e-42f, -1e38f, 7},
+                               {inf, 0, 0}, {1, nan, 2}, {-4, 0.25f, 1e-3f}};
+    struct Pose {
+        const char* name;
+        Vector3 position;
+        Vector3 euler;
+    };
+    const Pose poses[] = {{"at the origin", {0, 0, 0}, {0, 0, 0}},  {"moved", {3, 0, -1}, {0, 0, 0}},
+                          {"back at the origin", {0, 0, 0}, {0, 0, 0}}, {"turned", {0, 0, 0}, {0, 90, 0}},
+                          {"unturned", {0, 0, 0}, {0, 0, 0}}};
+    for (const Pose& pose : poses) {
+        root->set_localRotation(Quaternion::Euler(pose.euler));
+        root->set_position(pose.position);
+        for (int pass = 0; pass < 2; ++pass) {  // the second pass meets the parent's cached values
+            for (const Vector3& p : targets) {
+                SCOPED_TRACE(std::string(pose.name) + " to " + std::to_string(p.x) + " " + std::to_string(p.y) + " " +
+                             std::to_string(p.z));
+                unit->set_position(p);
+                const Vector3 local = root->worldToLocalMatrix().MultiplyPoint3x4(p);
+                EXPECT_EQ(bits(unit->localPosition()), bits(local));
+                EXPECT_EQ(bits(unit->position()), bits(root->localToWorldMatrix().MultiplyPoint3x4(local)));
+                if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z) && pose.euler.y == 0)
+                    ExpectNear(part->position(), pose.position + local + Vector3(0, 1, 0), 1e-3f);
+            }
+        }
     }
 }
 

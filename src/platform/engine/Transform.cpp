@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
@@ -180,6 +181,7 @@ void Transform::RefreshWorld() const {
         localToWorld_.m13 = t.y;
         localToWorld_.m23 = t.z;
         inverseDirty_ = true;
+        identityWorld_ = false;
         worldDirty_ = false;
         translationOnly_ = false;
         subtreeMarked_ = false;
@@ -195,6 +197,7 @@ void Transform::RefreshWorld() const {
         worldDirty_ = false;
         translationOnly_ = false;
         inverseDirty_ = true;
+        identityWorld_ = false;
         subtreeMarked_ = false;
     }
 }
@@ -202,6 +205,9 @@ void Transform::RefreshWorld() const {
 void Transform::RefreshInverse() const {
     worldToLocal_ = localToWorld_.inverse();
     inverseDirty_ = false;
+    // Bit for bit: a -0 or a value near 1 would make the products differ from p + 0.
+    identityWorld_ = !worldDirty_ && std::memcmp(&localToWorld_, &Matrix4x4::identity, sizeof(Matrix4x4)) == 0 &&
+                     std::memcmp(&worldToLocal_, &Matrix4x4::identity, sizeof(Matrix4x4)) == 0;
 }
 
 Vector3 Transform::lossyScale() const {
@@ -262,6 +268,7 @@ void Transform::Changed(bool positionOnly) {
     hasChanged_ = true;
     translationOnly_ = positionOnly && (!worldDirty_ || translationOnly_);
     worldDirty_ = true;
+    identityWorld_ = false;
     for (Transform* child : children_) child->Changed(positionOnly);
     subtreeMarked_ = true;
 }

@@ -86,7 +86,7 @@ public:
         const Matrix4x4& m = localToWorldMatrix();
         return Vector3(m.m03, m.m13, m.m23);
     }
-    void set_position(const Vector3& p) { set_localPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
+    inline void set_position(const Vector3& p);
     Quaternion rotation() const {
         localToWorldMatrix();
         return worldRotation_;
@@ -152,6 +152,14 @@ private:
     // leaves every rotation and scale along the subtree as it was: only the translations are
     // recomputed then. A subtree already marked throughout is not walked again.
     void Changed(bool positionOnly = false);
+    // Changed(true) for a child, tested here first: mostly the child is marked already (a
+    // unit's model parts are seldom read between two moves of the unit).
+    static void ChildMoved(Transform* child) {
+        if (!(child->subtreeMarked_ && child->worldDirty_ && child->hasChanged_)) child->Changed(true);
+    }
+    // The world translation set at once: the parent's world matrix (or none) is up to date and
+    // this transform's rotation and scale part still holds.
+    inline void SetWorldTranslation(const Vector3& t);
     // The slow halves of the inline reads: recompute a stale world matrix (and rotation), its
     // inverse, the local Euler angles.
     void RefreshWorld() const;
@@ -178,6 +186,10 @@ private:
     // only at most where this one is. Cleared when this world pose is computed (which any
     // descendant's computing does first) and when a flag below is cleared by hand.
     mutable bool subtreeMarked_ = false;
+    // Both world matrices are up to date and exactly the identity (found when the inverse is
+    // computed; cleared whenever either goes stale). Units often hang under a root at the origin:
+    // moving one in world space under such a parent needs no matrix product.
+    mutable bool identityWorld_ = true;
 };
 
 inline void Transform::set_localPosition(const Vector3& p) {
@@ -188,13 +200,34 @@ inline void Transform::set_localPosition(const Vector3& p) {
     }
     // The world rotation and scale of this transform and its parent's world matrix still hold:
     // the world translation is set at once, and the subtree below is marked as Changed(true) does.
-    const Vector3 t = parent_ ? parent_->localToWorld_.MultiplyPoint3x4(localPosition_) : localPosition_;
+    SetWorldTranslation(parent_ ? parent_->localToWorld_.MultiplyPoint3x4(localPosition_) : localPosition_);
+}
+
+inline void Transform::SetWorldTranslation(const Vector3& t) {
     localToWorld_.m03 = t.x;
     localToWorld_.m13 = t.y;
     localToWorld_.m23 = t.z;
     inverseDirty_ = true;
+    identityWorld_ = false;
     hasChanged_ = true;
-    for (Transform* child : children_) child->Changed(true);
+    for (Transform* child : children_) ChildMoved(child);
+}
+
+inline void Transform::set_position(const Vector3& p) {
+    if (parent_ == nullptr) {
+        set_localPosition(p);
+        return;
+    }
+    // Under a parent whose world matrices are exactly the identity, both the inverse product
+    // and the forward one give p + 0 for finite coordinates (the sum only turns -0 into +0):
+    // the same bits as the products, without them.
+    if (parent_->identityWorld_ && (p.x - p.x) + (p.y - p.y) + (p.z - p.z) == 0.0f) {
+        localPosition_ = Vector3(p.x + 0.0f, p.y + 0.0f, p.z + 0.0f);
+        if (worldDirty_) Changed(true);
+        else SetWorldTranslation(localPosition_);
+        return;
+    }
+    set_localPosition(parent_->InverseTransformPoint(p));
 }
 
 }  // namespace engine

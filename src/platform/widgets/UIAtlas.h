@@ -9,10 +9,11 @@
 // `border` is left, bottom, right, top in pixels (sliced sprites), optional.
 // `"texture": "UI/Atlas/Common.png"` (optional) names the sheet image, a resources path, that
 // the renderer draws sprites from; `x`, `y` place a sprite in it (from the top-left corner).
-#include <map>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace widgets {
@@ -54,7 +55,12 @@ private:
     float pixelSize_ = 1.0f;
     std::string texture_;
     std::vector<UISpriteData> sprites_;
-    std::map<std::string, size_t, std::less<>> index_;
+    // By name, hashed: screens look sprites up by name whenever a cell is refilled.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, size_t, NameHash, std::equal_to<>> index_;
 };
 
 }  // namespace widgets

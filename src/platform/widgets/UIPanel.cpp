@@ -210,10 +210,35 @@ void UIPanel::UpdateWidgets() {
     // that adding to it cannot move the walk's storage away.
     std::vector<UIWidget*>& widgets = scratchWidgets_;
     widgets.assign(UIWidget::list().begin(), UIWidget::list().end());
-    for (UIWidget* w : widgets) {
-        if (!w->isChanged() && !rebuild) continue;
+    auto walkFrom = [&](size_t first) {
+        for (size_t i = first; i < widgets.size(); ++i) {
+            UIWidget* w = widgets[i];
+            if (!w->isChanged() && !rebuild) continue;
+            if (w->panel() != this) continue;
+            w->UpdateGeometry(rebuild);
+        }
+    };
+    if (rebuild) {
+        walkFrom(0);
+        return;
+    }
+    // Only the changed widgets are filled, so only they are visited, in the same order as the
+    // walk over the copy: by their place in it. A fill that marks a widget not among them
+    // (which the walk would meet further on) hands the rest over to the walk itself.
+    UIWidget::PruneChanged();
+    auto& changed = scratchChanged_;
+    changed.clear();
+    for (UIWidget* w : UIWidget::changedList()) changed.emplace_back(w->listPlace(), w);
+    std::sort(changed.begin(), changed.end());
+    const uint64_t adds = UIWidget::changedAdds();
+    for (const auto& [place, w] : changed) {
+        if (!w->isChanged()) continue;
         if (w->panel() != this) continue;
-        w->UpdateGeometry(rebuild);
+        w->UpdateGeometry(false);
+        if (UIWidget::changedAdds() != adds) {
+            walkFrom(static_cast<size_t>(place) + 1);
+            return;
+        }
     }
 }
 

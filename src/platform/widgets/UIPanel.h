@@ -10,6 +10,7 @@
 // Prefab properties: "depth", "alpha", "clipping" ("None", "SoftClip", "ConstrainButDontClip",
 // "TextureMask"), "baseClipRegion" [cx, cy, w, h], "clipOffset" [x, y], "clipSoftness" [x, y],
 // "sortingOrder".
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Behaviour.h"
@@ -87,6 +88,7 @@ public:
 
 private:
     std::vector<UIWidget*> scratchWidgets_;  // UpdateWidgets' walk
+    std::vector<std::pair<int, UIWidget*>> scratchChanged_;  // and its changed widgets by list place
     int mDepth = 0;
     float mAlpha = 1.0f;
     Clipping mClipping = Clipping::None;

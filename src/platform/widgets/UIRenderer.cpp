@@ -10,6 +10,10 @@
 #include <typeinfo>
 #include <unordered_map>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/GlyphRasterizer.h"
@@ -166,6 +170,16 @@ Rgba8 ToRgba8(const Color& c) {
     auto ch = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
     return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
 }
+
+// out[i] = texel cols[i] of the row, for n pixels. Kept apart from the quad code, whose many
+// live values would otherwise push the loop's own out to the stack.
+[[gnu::noinline]] void GatherRow(uint8_t* __restrict out, const uint8_t* __restrict texRow, const int* __restrict cols,
+                                 int n) {
+    for (int i = 0; i < n; ++i) std::memcpy(out + static_cast<size_t>(i) * 4, texRow + static_cast<size_t>(cols[i]) * 4, 4);
+}
+
+// Blends colour k over n pixels at d, each by its coverage cov[cols[i]] (none where cols[i] < 0).
+void CoverageRow(uint8_t* d, const int* cols, const uint8_t* cov, int n, const Rgba8& k);
 
 class Canvas {
 public:
@@ -338,9 +352,7 @@ public:
                 if (ty == copiedTy) {
                     std::memcpy(row + from, copiedRow + from, static_cast<size_t>(validEnd - validBegin) * 4);
                 } else {
-                    for (int x = validBegin; x < validEnd; ++x)
-                        std::memcpy(row + static_cast<size_t>(x) * 4,
-                                    texRow + static_cast<size_t>(columns_[x - x0]) * 4, 4);
+                    GatherRow(row + from, texRow, columns_.data() + (validBegin - x0), validEnd - validBegin);
                 }
                 copiedRow = row, copiedTy = ty;
                 continue;
@@ -415,12 +427,7 @@ public:
                 }
                 continue;
             }
-            uint8_t* d = img_.Row(y) + static_cast<size_t>(x0) * 4;
-            for (int x = x0; x < x1; ++x, d += 4) {
-                const int i = columns_[x - x0];
-                if (i < 0 || row[i] == 0) continue;
-                Blend(d, k.r, k.g, k.b, Div255(k.a * row[i] + 127));
-            }
+            CoverageRow(img_.Row(y) + static_cast<size_t>(x0) * 4, columns_.data(), row, x1 - x0, k);
         }
     }
 
@@ -457,6 +464,46 @@ private:
     float bx0_ = 0, by0_ = 0, bx1_ = 0, by1_ = 0;
     bool soft_ = false;
 };
+
+// Kept apart from the glyph code for the same reason as GatherRow. Two pixels at a time in
+// 16-bit lanes where the target has SSE2: Blend's sum for every channel, the alpha one as
+// Div255(255 a + d ia + 127) (= a + Div255(d ia + 127)), gives Blend's bytes for every alpha,
+// 0 (the pixel kept) and 255 (the colour stored) included; no sum exceeds 65,152.
+[[gnu::noinline]] void CoverageRow(uint8_t* __restrict d, const int* __restrict cols, const uint8_t* __restrict cov,
+                                   int n, const Rgba8& k) {
+    const int r = k.r, g = k.g, b = k.b, ka = k.a;
+    auto alphaAt = [&](int x) {
+        const int i = cols[x];
+        return i < 0 || cov[i] == 0 ? 0 : Canvas::Div255(ka * cov[i] + 127);
+    };
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i colour = _mm_setr_epi16(static_cast<short>(r), static_cast<short>(g), static_cast<short>(b), 255,
+                                          static_cast<short>(r), static_cast<short>(g), static_cast<short>(b), 255);
+    const __m128i full = _mm_set1_epi16(255), half = _mm_set1_epi16(127), one = _mm_set1_epi16(1);
+    for (; x + 2 <= n; x += 2) {
+        const int a0 = alphaAt(x), a1 = alphaAt(x + 1);
+        if ((a0 | a1) == 0) continue;
+        uint8_t* p = d + static_cast<size_t>(x) * 4;
+        int64_t bytes;
+        std::memcpy(&bytes, p, 8);
+        const __m128i dst = _mm_unpacklo_epi8(_mm_cvtsi64_si128(bytes), zero);
+        const __m128i a = _mm_setr_epi16(static_cast<short>(a0), static_cast<short>(a0), static_cast<short>(a0),
+                                         static_cast<short>(a0), static_cast<short>(a1), static_cast<short>(a1),
+                                         static_cast<short>(a1), static_cast<short>(a1));
+        const __m128i v = _mm_add_epi16(
+            _mm_add_epi16(_mm_mullo_epi16(colour, a), _mm_mullo_epi16(dst, _mm_sub_epi16(full, a))), half);
+        const __m128i q = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8);
+        bytes = _mm_cvtsi128_si64(_mm_packus_epi16(q, zero));
+        std::memcpy(p, &bytes, 8);
+    }
+#endif
+    for (; x < n; ++x) {
+        const int a = alphaAt(x);
+        if (a > 0) Canvas::Blend(d + static_cast<size_t>(x) * 4, r, g, b, a);
+    }
+}
 
 // ---- projection ----
 

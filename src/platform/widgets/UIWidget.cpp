@@ -22,11 +22,20 @@ using engine::Vector4;
 
 namespace {
 InstanceList<UIWidget>& Widgets();
+struct ChangedWidgets {
+    InstanceList<UIWidget> list;
+    uint64_t adds = 0;
+};
+ChangedWidgets& Changed() {
+    static ChangedWidgets changed;
+    return changed;
 }
+}  // namespace
 
 UIWidget::UIWidget() = default;
 UIWidget::~UIWidget() {
     if (listIndex_.listed()) Widgets().Remove(listIndex_);
+    if (changedIndex_.listed()) Changed().list.Remove(changedIndex_);
 }
 
 void UIWidget::set_width(int value) {
@@ -176,7 +185,26 @@ engine::Rect UIWidget::screenRect() const {
     return engine::Rect(x0, y0, std::fabs(b.x - a.x), std::fabs(b.y - a.y));
 }
 
-void UIWidget::MarkAsChanged() { mChanged = true; }
+void UIWidget::MarkAsChanged() {
+    mChanged = true;
+    if (changedIndex_.listed()) return;
+    ChangedWidgets& changed = Changed();
+    changed.list.Add(this, changedIndex_);
+    ++changed.adds;
+}
+
+const std::vector<UIWidget*>& UIWidget::changedList() { return Changed().list.items(); }
+
+uint64_t UIWidget::changedAdds() { return Changed().adds; }
+
+void UIWidget::PruneChanged() {
+    InstanceList<UIWidget>& list = Changed().list;
+    // From the back: a removal moves the last entry into the freed place.
+    for (size_t i = list.items().size(); i-- > 0;) {
+        UIWidget* w = list.items()[i];
+        if (!w->mChanged || !w->listIndex_.listed()) list.Remove(w->changedIndex_);
+    }
+}
 
 bool UIWidget::UpdateGeometry(bool force) {
     if (!mChanged && !force) return false;
@@ -200,7 +228,10 @@ void UIWidget::OnEnable() {
     MarkAsChanged();
 }
 
-void UIWidget::OnDisable() { Widgets().Remove(listIndex_); }
+void UIWidget::OnDisable() {
+    Widgets().Remove(listIndex_);
+    if (changedIndex_.listed()) Changed().list.Remove(changedIndex_);
+}
 
 const std::vector<UIWidget*>& UIWidget::list() { return Widgets().items(); }
 

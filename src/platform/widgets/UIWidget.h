@@ -112,6 +112,15 @@ public:
     void OnDisable() override;
     // Every enabled widget, in no particular order (panels sort by depth).
     static const std::vector<UIWidget*>& list();
+    // The widgets marked changed since the last PruneChanged (every enabled widget waiting for
+    // a fill is among them), and how many were ever added: a fill that marks a widget not yet
+    // among them moves the count. Panels fill only these instead of walking every widget.
+    static const std::vector<UIWidget*>& changedList();
+    static uint64_t changedAdds();
+    // Drops the entries that were filled, disabled or destroyed since.
+    static void PruneChanged();
+    // The widget's place in list() (-1 while disabled).
+    int listPlace() const { return listIndex_.value; }
 
 protected:
     virtual void OnDimensionsChanged() {}
@@ -139,6 +148,7 @@ private:
     };
 
     ListSlot listIndex_;
+    ListSlot changedIndex_;  // in changedList()
     mutable PanelCache panelCache_;
 };
 

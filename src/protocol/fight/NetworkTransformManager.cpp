@@ -97,46 +97,56 @@ OwnArmyStates::Place* NetworkTransformManager::PlaceOf(const Warrior& warrior, s
     return place;
 }
 
+// The slow steps of the upload pass, kept out of its loop.
+[[gnu::noinline, gnu::cold]] void NetworkTransformManager::NoteMissingState(OwnArmyStates::Place& place) {
+    // Every own army gets its state when it is created; one without is reported.
+    if (!place.missingLogged) {
+        place.missingLogged = true;
+        Logger::LogError("own army " + std::to_string(place.id) + " had no last state: reported now");
+    }
+    place.hasState = true;
+}
+
+[[gnu::noinline]] void NetworkTransformManager::NewReport(OwnArmyStates::Place& place) {
+    place.report = std::make_shared<NetworkTransformChangeInfo>();
+    place.report->setObjId(place.id);
+}
+
 void NetworkTransformManager::LoopCollectPosition() {
+    auto& places = lastStateDic.places_;
     size_t next = 0;
     for (Warrior* warrior : FightMain::s_instance()->getBattleWarriors().SelfWarriorList) {
         Troops* hero = warrior ? warrior->getTroops() : nullptr;
         const engine::Transform* transform = hero && !hero->GetDeath() ? hero->GetTransform() : nullptr;
         if (!transform) continue;
+        OwnArmyStates::Place* place;
+        if (next < places.size() && places[next].warrior == warrior) place = &places[next++];
+        else place = PlaceOf(*warrior, next);
+        const bool missing = !place->hasState;
+        if (missing) [[unlikely]] NoteMissingState(*place);
         // Position and angles read once: the comparison and the report use the same values.
-        // (FromTransform's reads, inline here: the pass runs over every own army.)
-        NetworkTransform now;
-        now.position = transform->position();
-        now.angleRotation = transform->localEulerAngles();
-        OwnArmyStates::Place& place = *PlaceOf(*warrior, next);
-        if (!place.hasState) {
-            // Every own army gets its state when it is created; one without is reported.
-            if (!place.missingLogged) {
-                place.missingLogged = true;
-                Logger::LogError("own army " + std::to_string(place.id) + " had no last state: reported now");
-            }
-            place.hasState = true;
-        } else if (engine::Vector3::Distance(place.state.position, now.position) <= accuracy &&
-                   engine::Vector3::Distance(place.state.angleRotation, now.angleRotation) <= accuracy) {
+        const engine::Vector3 position = transform->position();
+        const engine::Vector3 angles = transform->localEulerAngles();
+        NetworkTransform& state = place->state;
+        if (!missing && engine::Vector3::Distance(state.position, position) <= accuracy &&
+            engine::Vector3::Distance(state.angleRotation, angles) <= accuracy)
             continue;
-        }
-        // Field by field: a copy of the whole value goes through the stack in pieces that the
-        // processor cannot forward to the wider load after them, which stalls every army.
-        place.state.position = now.position;
-        place.state.angleRotation = now.angleRotation;
-        place.state.timeStamp = now.timeStamp;
+        state.position = position;
+        state.angleRotation = angles;
+        state.timeStamp = 0;
         // The record is filled in place when only the place holds it: then it is in no upload
-        // under way (it may be queued in this one already, and is then replaced there).
-        if (!place.report || place.report.use_count() != 1) place.report = std::make_shared<NetworkTransformChangeInfo>();
-        NetworkTransformChangeInfo& report = *place.report;
-        report.setObjId(place.id);
-        report.setX(now.position.x);
-        report.setY(now.position.y);
-        report.setZ(now.position.z);
-        report.setRy(now.angleRotation.y);
-        const auto index = static_cast<uint32_t>(&place - lastStateDic.places_.data());
-        if (place.queuedAt >= collectData.size() || collectData[place.queuedAt] != index) {
-            place.queuedAt = static_cast<uint32_t>(collectData.size());
+        // under way (it may be queued in this one already, and is then replaced there). Its
+        // id is the place's, set when it is made. The values are read back from the state:
+        // nothing is kept across the call that makes a record.
+        if (!place->report || place->report.use_count() != 1) [[unlikely]] NewReport(*place);
+        NetworkTransformChangeInfo& report = *place->report;
+        report.setX(state.position.x);
+        report.setY(state.position.y);
+        report.setZ(state.position.z);
+        report.setRy(state.angleRotation.y);
+        const auto index = static_cast<uint32_t>(next - 1);
+        if (place->queuedAt >= collectData.size() || collectData[place->queuedAt] != index) {
+            place->queuedAt = static_cast<uint32_t>(collectData.size());
             collectData.push_back(index);
         }
     }

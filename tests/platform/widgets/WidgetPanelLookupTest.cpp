@@ -2,6 +2,9 @@
 // widget keeps the answer between changes, so each change below must be seen at once.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/engine/Object.h"
 #include "support/UIWorld.h"
 #include "WidgetTestKit.h"
@@ -79,6 +82,62 @@ TEST_F(WidgetPanelLookup, AWidgetChangedAndMovedToAnotherPanelIsFilledByThatPane
     EXPECT_TRUE(widget->isChanged());
     PanelOf(b)->UpdateWidgets();
     EXPECT_FALSE(widget->isChanged());
+}
+
+// A widget that notes its fills and may mark another widget from its fill.
+struct FillNote final : widgets::UIWidget {
+    std::vector<std::string>* fills = nullptr;
+    widgets::UIWidget* marks = nullptr;
+    void OnFill(std::vector<engine::Vector3>&, std::vector<engine::Vector2>&, std::vector<engine::Color>&) override {
+        fills->push_back(gameObject()->name());
+        if (marks != nullptr) marks->MarkAsChanged();
+    }
+};
+
+// A panel fills only the widgets marked since their last fill, in the order of the walk over
+// every widget; one that a fill marks further on in that walk is filled in the same pass, one
+// behind it in the next.
+TEST_F(WidgetPanelLookup, APanelFillsItsChangedWidgetsInTheWalksOrder) {
+    std::vector<std::string> fills;
+    std::vector<FillNote*> notes;
+    for (const char* name : {"N0", "N1", "N2", "N3"}) {
+        GameObject* go = widgets::NGUITools::AddChild(a);
+        go->set_name(name);
+        notes.push_back(go->AddComponent<FillNote>());
+        notes.back()->fills = &fills;
+    }
+    auto pass = [&] {
+        fills.clear();
+        PanelOf(a)->UpdateWidgets();
+        return fills;
+    };
+    using Names = std::vector<std::string>;
+    // Whatever the marking order, the fills follow the widget list (the order they were enabled).
+    pass();
+    EXPECT_EQ(pass(), Names{});
+    notes[3]->MarkAsChanged();
+    notes[1]->MarkAsChanged();
+    EXPECT_EQ(pass(), (Names{"N1", "N3"}));
+    // N1's fill marks N2 (ahead) and, in a later pass, N0 (behind: left for the next pass).
+    notes[1]->marks = notes[2];
+    notes[1]->MarkAsChanged();
+    notes[3]->MarkAsChanged();
+    EXPECT_EQ(pass(), (Names{"N1", "N2", "N3"}));
+    notes[1]->marks = notes[0];
+    notes[1]->MarkAsChanged();
+    EXPECT_EQ(pass(), Names{"N1"});
+    notes[1]->marks = nullptr;
+    EXPECT_EQ(pass(), Names{"N0"});
+    // A changed widget disabled is passed over; enabled again it is filled. A destroyed one is gone.
+    notes[2]->MarkAsChanged();
+    notes[2]->set_enabled(false);
+    EXPECT_EQ(pass(), Names{});
+    notes[2]->set_enabled(true);
+    EXPECT_EQ(pass(), Names{"N2"});
+    notes[0]->MarkAsChanged();
+    engine::DestroyImmediate(notes[0]->gameObject());
+    notes[3]->MarkAsChanged();
+    EXPECT_EQ(pass(), Names{"N3"});
 }
 
 }  // namespace
