@@ -371,14 +371,7 @@ void FloatView::veskoLogOut() {
     removeWindow();
     s.floatview.reset();
     CMVeskoUtil::deleteFile(MKVCPUserInfo::kFile);
-    s.goldServerIP = StoreSettings::storeService();
-    const MKVCPUserInfo& user = *s.userInfo;
-    auto request = device::FormRequest::Make(*s.goldServerIP + "/store/platform/sdk/user/logout");
-    request->setPostValue("cImei", user.sourceUUID.value_or(""));
-    request->setPostValue("nUserId", user.aid.value_or(""));
-    request->setPostValue("nAppId", user.appid.value_or(""));
-    request->setPostValue("cIdentity", user.identity.value_or(""));
-    request->startAsynchronous();  // the reply is not read
+    ServerLogout(*s.userInfo);
 }
 
 }  // namespace sdk

@@ -67,6 +67,9 @@ int MajorVersion() {
     return static_cast<int>(device::DeviceFacts::systemVersionNumber());
 }
 
+
+}  // namespace
+
 void ServerLogout(const MKVCPUserInfo& user) {
     MKVCPToolConstants& s = MKVCPToolConstants::getInstance();
     s.goldServerIP = StoreSettings::storeService();
@@ -77,8 +80,6 @@ void ServerLogout(const MKVCPUserInfo& user) {
     request->setPostValue("cIdentity", user.identity.value_or(""));
     request->startAsynchronous();  // the reply is not read
 }
-
-}  // namespace
 
 device::CGSize MainScreenBounds() {
     device::CGSize size = device::UIApplication::interfaceSize();

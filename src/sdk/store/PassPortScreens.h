@@ -19,6 +19,8 @@
 
 namespace sdk {
 
+class MKVCPUserInfo;
+
 class PassPortViewController : public device::UIViewController {
 public:
     static constexpr const char* kNib = "PassPortViewController";
@@ -77,6 +79,8 @@ bool PresentCustomServer();
 // the live one without token, "REMOVE" is posted, the floating button goes, the file is deleted
 // and the store service is told (the reply is not read). False when there was no saved record.
 bool LogOutSavedAccount();
+// Tells the store service that `user` logged out (the reply is not read).
+void ServerLogout(const MKVCPUserInfo& user);
 // The main screen's bounds: the interface's size, held upright (portrait) on systems up to 7.
 device::CGSize MainScreenBounds();
 
