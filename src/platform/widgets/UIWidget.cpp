@@ -26,9 +26,11 @@ struct ChangedWidgets {
     InstanceList<UIWidget> list;
     uint64_t adds = 0;
 };
+// The two lists are never destroyed: widgets that static objects own (a benchmark's fixture, a
+// test's world) are destroyed at exit, after a list of static storage would have gone.
 ChangedWidgets& Changed() {
-    static ChangedWidgets changed;
-    return changed;
+    static ChangedWidgets* changed = new ChangedWidgets;
+    return *changed;
 }
 }  // namespace
 
@@ -218,8 +220,8 @@ void UIWidget::OnFill(std::vector<Vector3>&, std::vector<Vector2>&, std::vector<
 
 namespace {
 InstanceList<UIWidget>& Widgets() {
-    static InstanceList<UIWidget> list;
-    return list;
+    static InstanceList<UIWidget>* list = new InstanceList<UIWidget>;
+    return *list;
 }
 }  // namespace
 
