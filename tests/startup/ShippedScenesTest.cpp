@@ -32,6 +32,7 @@
 #include "support/ShippedWorld.h"
 #include "support/World.h"
 #include "ui/QLXJoystick.h"
+#include "uibase/ReconnectingPanel.h"
 
 namespace {
 
@@ -244,6 +245,8 @@ TEST(ShippedFirstScene, RegistersTheFightRepliesRunsTimersAndSupervisesTheConnec
         EXPECT_TRUE(fired);
         ASSERT_NE(game::SocketCheck::instance(), nullptr);
         EXPECT_EQ(game::SocketCheck::instance()->gameObject(), world.receivers());
+        // The shipped supervisor is what the wait panel's give-up reports to.
+        EXPECT_TRUE(static_cast<bool>(game::ReconnectingPanel::reportGameSocketError));
         // Kept across a scene load, as the whole run needs them.
         ASSERT_TRUE(engine::SceneManager::LoadScene("city_001"));
         world.Step();
@@ -251,6 +254,8 @@ TEST(ShippedFirstScene, RegistersTheFightRepliesRunsTimersAndSupervisesTheConnec
         EXPECT_NE(game::SocketCheck::instance(), nullptr);
         EXPECT_TRUE(game::Client::NetMessageDispather().HasHandler(0xAA07));
     }
+    // With the first scene gone the give-up reports nowhere: a later world keeps its connection.
+    EXPECT_FALSE(static_cast<bool>(game::ReconnectingPanel::reportGameSocketError));
     game::Client::NetMessageDispather().Clear();
 }
 
@@ -300,6 +305,7 @@ TEST(ShippedFirstScene, ASecondSingletonInALaterSceneIsLoggedAndTheFirstStays) {
         EXPECT_EQ(game::TimerManager::Instance().get(), timers.get());
         EXPECT_EQ(game::AudioManager::Instance(), sound);
         EXPECT_EQ(game::SocketCheck::instance(), supervisor);
+        EXPECT_TRUE(static_cast<bool>(game::ReconnectingPanel::reportGameSocketError)) << "the stand-down keeps the first's give-up";
         EXPECT_TRUE(log.Contains("TimerManager: a second manager on \"MoreTimers\" stands down; the one on \"TimerManager\" stays"));
         EXPECT_TRUE(log.Contains("AudioManager: a second manager on \"MoreSound\" goes; the one on \"AudioManager\" stays"));
         EXPECT_TRUE(log.Contains(
