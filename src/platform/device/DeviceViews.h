@@ -254,6 +254,9 @@ public:
 
 // Interface orientations and their masks.
 enum class UIInterfaceOrientation { Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 4, LandscapeRight = 3 };
+inline constexpr bool IsLandscape(UIInterfaceOrientation o) {
+    return o == UIInterfaceOrientation::LandscapeLeft || o == UIInterfaceOrientation::LandscapeRight;
+}
 inline constexpr unsigned OrientationMask(UIInterfaceOrientation o) { return 1u << static_cast<unsigned>(o); }
 inline constexpr unsigned kOrientationMaskPortrait = OrientationMask(UIInterfaceOrientation::Portrait);
 inline constexpr unsigned kOrientationMaskLandscape =

@@ -23,10 +23,6 @@ std::shared_ptr<FloatView>& Kept() {
     return *kept;
 }
 
-bool Landscape(device::UIInterfaceOrientation o) {
-    return o == device::UIInterfaceOrientation::LandscapeLeft || o == device::UIInterfaceOrientation::LandscapeRight;
-}
-
 double TurnOf(device::UIInterfaceOrientation o, double current) {
     switch (o) {
         case device::UIInterfaceOrientation::LandscapeLeft: return -std::numbers::pi / 2;
@@ -66,7 +62,7 @@ std::shared_ptr<FloatView> FloatView::instance() {
 device::CGSize FloatView::ScreenSize() {
     device::CGSize size = MainScreenBounds();
     if (static_cast<int>(device::DeviceFacts::systemVersionNumber()) >= 8 &&
-        Landscape(device::UIApplication::statusBarOrientation()))
+        device::IsLandscape(device::UIApplication::statusBarOrientation()))
         std::swap(size.width, size.height);
     return size;
 }

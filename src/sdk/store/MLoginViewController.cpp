@@ -36,10 +36,6 @@ MKVCPToolConstants& State() {
     return MKVCPToolConstants::getInstance();
 }
 
-bool Landscape(device::UIInterfaceOrientation o) {
-    return o == device::UIInterfaceOrientation::LandscapeLeft || o == device::UIInterfaceOrientation::LandscapeRight;
-}
-
 bool Pad() {
     return device::DeviceFacts::idiom() == device::DeviceFacts::Idiom::Pad;
 }
@@ -153,7 +149,7 @@ void MLoginViewController::viewDidLoad() {
 
 void MLoginViewController::viewWillAppear(bool) {
     if (Pad() || !LogoImageView) return;
-    if (Landscape(device::UIApplication::statusBarOrientation()) && LogoImageView->frame.y > 65) {
+    if (device::IsLandscape(device::UIApplication::statusBarOrientation()) && LogoImageView->frame.y > 65) {
         MoveY(moveView.get(), -95);
         MoveY(LogoImageView.get(), -72);
     }
@@ -461,7 +457,7 @@ void MLoginViewController::animateTextField(device::UITextField&, bool up) {
 }
 
 void MLoginViewController::willAnimateRotationToInterfaceOrientation(device::UIInterfaceOrientation o) {
-    const bool portrait = !Landscape(o);
+    const bool portrait = !device::IsLandscape(o);
     if (!Pad() && LogoImageView) {
         if (portrait && LogoImageView->frame.y < 65) {
             MoveY(moveView.get(), 95);

@@ -30,9 +30,7 @@ namespace {
 }();
 
 bool Landscape() {
-    const auto o = device::UIApplication::statusBarOrientation();
-    return o == device::UIInterfaceOrientation::LandscapeLeft ||
-           o == device::UIInterfaceOrientation::LandscapeRight;
+    return device::IsLandscape(device::UIApplication::statusBarOrientation());
 }
 
 }  // namespace

@@ -37,9 +37,7 @@ bool Pad() {
 }
 
 bool Landscape() {
-    const auto o = device::UIApplication::statusBarOrientation();
-    return o == device::UIInterfaceOrientation::LandscapeLeft ||
-           o == device::UIInterfaceOrientation::LandscapeRight;
+    return device::IsLandscape(device::UIApplication::statusBarOrientation());
 }
 
 bool System7() {

@@ -59,10 +59,6 @@ void SetImage(const std::shared_ptr<device::UIImageView>& view, const char* name
     if (view) view->image = Image(name);
 }
 
-bool Landscape(device::UIInterfaceOrientation o) {
-    return o == device::UIInterfaceOrientation::LandscapeLeft || o == device::UIInterfaceOrientation::LandscapeRight;
-}
-
 int MajorVersion() {
     return static_cast<int>(device::DeviceFacts::systemVersionNumber());
 }
@@ -241,7 +237,7 @@ void CustomServerViewController::willAnimateRotationToInterfaceOrientation(devic
 void CustomServerViewController::PlaceButtons(device::UIInterfaceOrientation o) {
     if (!number1Button || !number2Button) return;
     const device::CGSize bounds = MainScreenBounds();
-    if (!Landscape(o)) {
+    if (!device::IsLandscape(o)) {
         const double x = (bounds.width - kButtonSide) / 2;
         number1Button->frame = {x, 83, kButtonSide, kButtonSide};
         number2Button->frame = {x, 319, kButtonSide, kButtonSide};

@@ -13,9 +13,7 @@ namespace sdk::store {
 namespace {
 
 bool Landscape() {
-    const auto o = device::UIApplication::statusBarOrientation();
-    return o == device::UIInterfaceOrientation::LandscapeLeft ||
-           o == device::UIInterfaceOrientation::LandscapeRight;
+    return device::IsLandscape(device::UIApplication::statusBarOrientation());
 }
 
 bool System7() {
