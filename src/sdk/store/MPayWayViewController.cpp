@@ -161,7 +161,7 @@ void MPayWayViewController::didSelectRowAtIndexPath(device::UITableView&, device
     const long long id = IntegerValueOf(way.plateId);
     s.currPlateId = static_cast<int32_t>(id);
     s.plateName = way.name;
-    store::OpenTopUpScreen(*this, s.currPlateId);
+    store::OpenTopUpScreen(*this, s.currPlateId, way.extra);
 }
 
 bool PresentPayWayList(device::UIViewController* over) {

@@ -26,7 +26,8 @@ bool System7() {
 // The app-payment (200) and bank-card (198) screens, each the root of a navigation controller
 // with its bar hidden, sized to the main screen (sides exchanged on 7.x in landscape) and
 // presented over the list.
-bool OpenTopUpScreen(device::UIViewController& list, int platformId) {
+bool OpenTopUpScreen(device::UIViewController& list, int platformId, const std::string& extra) {
+    (void)extra;
     std::shared_ptr<sdk::MTopUpViewController> screen;
     if (platformId == sdk::MAliPayClientViewController::kPlatformId)
         screen = std::make_shared<sdk::MAliPayClientViewController>();
