@@ -49,6 +49,9 @@ public:
     void backToMainWindow(device::UIView& sender);
     // The pay ways of a script reply that are listed; nullopt when the reply is no JSON object.
     static std::optional<std::vector<MPayWayModel>> ListedPayWays(const std::string& reply);
+    // The prepaid-card screen (TopUpScreens.cpp), presented over the list and kept as its sub-pay
+    // controller, with the branded card's texts for the extra value "2"; false when it does not load.
+    bool VeskoOneCardPay(const std::string& extra);
 
     int numberOfRowsInSection(device::UITableView&, int section) override;
     std::shared_ptr<device::UITableViewCell> cellForRowAtIndexPath(device::UITableView& table,
