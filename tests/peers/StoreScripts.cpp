@@ -212,6 +212,7 @@ struct TopUpScripts::State {
     Options options;
     std::set<std::string> shownCaptchas;
     std::map<std::string, long long> toppedUp;  // passport -> coins
+    std::set<std::string> usedCards;            // "phone:<number>", "prepaid:<number>"
     int orders = 0;
 };
 
@@ -230,6 +231,8 @@ const std::string& CaptchaImage() {
     }();
     return png;
 }
+
+constexpr int kPhoneCardPlatform = 181;
 
 nlohmann::ordered_json OrderRefused(int code, const char* message) {
     nlohmann::ordered_json j;
@@ -273,6 +276,31 @@ long long TopUpScripts::ToppedUp(const std::string& passport) const {
     return it == state_->toppedUp.end() ? 0 : it->second;
 }
 
+std::string TopUpScripts::PhoneCardPath() const {
+    std::lock_guard lock(state_->mutex);
+    return "/app/" + state_->options.accessId + "/" + state_->options.accessType + "/phonecard";
+}
+
+std::string TopUpScripts::PrepaidCardPath() const {
+    std::lock_guard lock(state_->mutex);
+    return "/app/" + state_->options.accessId + "/" + state_->options.accessType + "/kmcard";
+}
+
+namespace {
+
+HttpPeer::Reply CaptchaReply(TopUpScripts::State& state, const HttpPeer::Request& r);
+bool CaptchaWrong(const TopUpScripts::State& state, const HttpPeer::Request& r);
+HttpPeer::Reply PhoneCardReply(TopUpScripts::State& state, const HttpPeer::Request& r);
+HttpPeer::Reply PrepaidCardReply(TopUpScripts::State& state, const HttpPeer::Request& r);
+
+}  // namespace
+
+void TopUpScripts::ServePrepaid(HttpPeer& http, const std::string& base) {
+    std::shared_ptr<State> state = state_;
+    http.OnRequest(base + kCaptchaPath, [state](const HttpPeer::Request& r) { return CaptchaReply(*state, r); });
+    http.OnRequest(base + PrepaidCardPath(), [state](const HttpPeer::Request& r) { return PrepaidCardReply(*state, r); });
+}
+
 void TopUpScripts::Serve(HttpPeer& http, const std::string& base) {
     std::shared_ptr<State> state = state_;
     std::vector<int> platforms;
@@ -291,19 +319,10 @@ void TopUpScripts::Serve(HttpPeer& http, const std::string& base) {
             return Json(j);
         });
     }
-    http.OnRequest(base + kCaptchaPath, [state](const HttpPeer::Request& r) {
-        std::lock_guard lock(state->mutex);
-        state->shownCaptchas.insert(Param(r, "accountid"));
-        HttpPeer::Reply reply{200, CaptchaImage(), "image/png"};
-        if (!state->options.captcha)
-            reply.headers.push_back({"show_" + Param(r, "asid") + "_" + Param(r, "asty"), "1"});
-        return reply;
-    });
     http.OnRequest(base + OrderPath(), [state](const HttpPeer::Request& r) {
         std::lock_guard lock(state->mutex);
         const Options& o = state->options;
-        if (o.captcha && (!state->shownCaptchas.count(Param(r, "random")) || Param(r, "captchaValue") != o.captchaCode))
-            return Json(OrderRefused(3, "验证码错误"));
+        if (CaptchaWrong(*state, r)) return Json(OrderRefused(3, "验证码错误"));
         const std::string cardId = Param(r, "cardTypeId");
         for (const auto& [platform, cards] : o.cards) {
             for (const Card& c : cards) {
@@ -333,6 +352,70 @@ void TopUpScripts::Serve(HttpPeer& http, const std::string& base) {
         }
         return Json(OrderRefused(2, "卡类型不存在"));
     });
+    http.OnRequest(base + PhoneCardPath(), [state](const HttpPeer::Request& r) { return PhoneCardReply(*state, r); });
+    ServePrepaid(http, base);
 }
+
+namespace {
+
+HttpPeer::Reply CaptchaReply(TopUpScripts::State& state, const HttpPeer::Request& r) {
+    std::lock_guard lock(state.mutex);
+    state.shownCaptchas.insert(Param(r, "accountid"));
+    HttpPeer::Reply reply{200, CaptchaImage(), "image/png"};
+    if (!state.options.captcha)
+        reply.headers.push_back({"show_" + Param(r, "asid") + "_" + Param(r, "asty"), "1"});
+    return reply;
+}
+
+// Under the state's lock.
+bool CaptchaWrong(const TopUpScripts::State& state, const HttpPeer::Request& r) {
+    return state.options.captcha &&
+           (!state.shownCaptchas.count(Param(r, "random")) || Param(r, "captchaValue") != state.options.captchaCode);
+}
+
+void Credit(TopUpScripts::State& state, const std::string& passport, long long coins) {
+    state.toppedUp[passport] += coins;
+    if (state.options.onPaid) state.options.onPaid(passport, coins);
+}
+
+HttpPeer::Reply PhoneCardReply(TopUpScripts::State& state, const HttpPeer::Request& r) {
+    std::lock_guard lock(state.mutex);
+    if (CaptchaWrong(state, r)) return Json(OrderRefused(3, "验证码错误"));
+    const TopUpScripts::Card* value = nullptr;
+    for (const TopUpScripts::Card& c : state.options.cards[kPhoneCardPlatform])
+        if (std::to_string(c.id) == Param(r, "cardTypeId")) value = &c;
+    if (!value) return Json(OrderRefused(2, "卡类型不存在"));
+    const std::string number = Param(r, "cardNo");
+    bool taken = false;
+    for (const auto& card : state.options.phoneCards)
+        if (card.number == number && card.password == Param(r, "cardPassword") && !state.usedCards.count("phone:" + number))
+            taken = true;
+    nlohmann::ordered_json j;
+    j["msgcode"] = 1;
+    j["message"] = taken ? "充值卡已提交，充值成功" : "充值卡无效";
+    j["orderNo"] = "PC" + std::to_string(100000 + ++state.orders);
+    j["paymentParams"] = {{"msgcode", taken ? 200 : 301}};
+    if (taken) {
+        state.usedCards.insert("phone:" + number);
+        Credit(state, Param(r, "passport"), static_cast<long long>(value->money));
+    }
+    return Json(j);
+}
+
+HttpPeer::Reply PrepaidCardReply(TopUpScripts::State& state, const HttpPeer::Request& r) {
+    std::lock_guard lock(state.mutex);
+    if (CaptchaWrong(state, r)) return Json(OrderRefused(3, "验证码错误"));
+    const std::string number = Param(r, "cardNo");
+    for (const auto& card : state.options.prepaidCards) {
+        if (card.number != number || card.password != Param(r, "cardPassword")) continue;
+        if (state.usedCards.count("prepaid:" + number)) return Json(OrderRefused(4, "该卡已使用"));
+        state.usedCards.insert("prepaid:" + number);
+        Credit(state, Param(r, "passport"), card.coins);
+        return Json(OrderRefused(1, ("充值成功，获得" + std::to_string(card.coins) + "米诺币").c_str()));
+    }
+    return Json(OrderRefused(2, "卡号或密码错误"));
+}
+
+}  // namespace
 
 }  // namespace peers

@@ -81,6 +81,14 @@ private:
 //   "point", "price"}, "passport" {"account"}}; msgcode 2 for an unknown card or a bad amount, 3
 //   for a captcha that is wrong or of an id never shown. A created order counts as paid (the
 //   local payment stand-ins always pay): its coins go to the passport's top-up total.
+// - "<base>/app/<accessId>/<accessType>/phonecard" (a value of platform 181 and a card's number
+//   and password): msgcode 3 for a wrong captcha, 2 for an unknown value, else msgcode 1 with
+//   "paymentParams" {"msgcode": 200} for a phone card of `phoneCards` not used before (its value's
+//   coins paid) or {"msgcode": 301} for any other card;
+// - "<prepaid base>/app/<accessId>/<accessType>/kmcard": always two entries, "msgcode" and
+//   "message": 1 and the coins gained for a prepaid card of `prepaidCards` not used before, 2 for
+//   an unknown number or a wrong password, 3 for a wrong captcha, 4 for a used card. The prepaid
+//   base is the top-up base unless ServePrepaid gives it a captcha and "kmcard" of its own.
 // Scripted answers (HttpPeer::SetReply) replace a route by path. Thread-safe.
 class TopUpScripts {
 public:
@@ -97,6 +105,12 @@ public:
         std::string captchaCode = "7364";
         // Hears each created order's coins (the local run credits the passport's balance).
         std::function<void(const std::string& passport, long long coins)> onPaid{};
+        // Cards the card routes take once: number, password and (prepaid cards) the coins held.
+        struct CardCode {
+            std::string number, password;
+            long long coins = 0;
+        };
+        std::vector<CardCode> phoneCards{}, prepaidCards{};
     };
     explicit TopUpScripts(Options options);
     ~TopUpScripts();
@@ -105,12 +119,16 @@ public:
     void Serve(HttpPeer& http, const std::string& base = "");
     std::string CardsPath(int platform) const;
     std::string OrderPath() const;
+    std::string PhoneCardPath() const;
+    std::string PrepaidCardPath() const;
+    // The prepaid-card service (its captcha image and "kmcard") below a base of its own.
+    void ServePrepaid(HttpPeer& http, const std::string& base);
     static constexpr const char* kCaptchaPath = "/Captcha.jpg";
     // The coins the passport's created orders bought.
     long long ToppedUp(const std::string& passport) const;
+    struct State;  // the routes' shared state (StoreScripts.cpp)
 
 private:
-    struct State;
     std::shared_ptr<State> state_;
 };
 
