@@ -640,6 +640,21 @@ TEST_F(ClientRun, TheStoreTopUpScriptTopsUpInThePaymentAppFromTheCoinPurchase) {
                                {"-TopUp.png", "-TopUpOrder.png"}});
 }
 
+// Store coins topped up with a prepaid card: the pay-way list's branded prepaid-card row opens the
+// card screen, whose captcha and "kmcard" order go to the local prepaid-card service.
+TEST_F(ClientRun, TheStoreCardScriptTopsUpWithAPrepaidCardFromThePayWayList) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"store-card.play", "store-card.json",
+                               {"view:start is there", "OnonLoginFinishedCallback", "client: panel \"ShopUIPanel\" opened",
+                                "client: device screen \"MPayWayViewController\" appeared",
+                                "client: device screen \"MVeskoOneCardPayViewController\" appeared",
+                                "view:请输入米诺币充值卡卡号 is there", "view:充值成功，获得50米诺币 is there",
+                                "view:cardId is gone"},
+                               {"GET /Captcha.jpg", "POST /app/300/9/kmcard", "GET /Captcha.jpg"},
+                               true,
+                               {"-PrepaidCard.png", "-PrepaidCardPaid.png"}});
+}
+
 TEST_F(ClientRun, TheGoldBuyScriptBuysStaminaFromTheCity) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PlayAgainstThePeers(data, {"goldbuy.play", "goldbuy.json",

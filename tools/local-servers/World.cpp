@@ -1047,7 +1047,7 @@ bool ReadStore(Reader& parent, WorldStoreSdk& store, std::string* error) {
         return false;
     if (!r.ok() || !r.Has("topUp")) return r.ok();
     // "topUp": {gameId, accessId, accessType, captcha, platforms [{id, name?, cards [{id, price,
-    // money, currencyName, cardName, paymentId}]}]}
+    // money, currencyName, cardName, paymentId}]}], phoneCards?, prepaidCards?}
     const json* t = r.Field("topUp", &json::is_object, "an object");
     if (!t) return false;
     Reader u(*t, "store.topUp", error);
@@ -1079,6 +1079,17 @@ bool ReadStore(Reader& parent, WorldStoreSdk& store, std::string* error) {
     for (Platform& p : platforms) {
         if (!p.name.empty()) top.platformNames[p.id] = p.name;
         top.cards[p.id] = std::move(p.cards);
+    }
+    // Optional "phoneCards" [{number, password}] and "prepaidCards" [{number, password, coins}]:
+    // the cards the phone-card and prepaid-card routes take, each once.
+    for (auto [key, list] : {std::pair{"phoneCards", &top.phoneCards}, std::pair{"prepaidCards", &top.prepaidCards}}) {
+        const bool prepaid = list == &top.prepaidCards;
+        if (u.Has(key) && !ReadList(u, key, *list, error, [prepaid](Reader& c, peers::TopUpScripts::Options::CardCode& card) {
+                card.number = c.Text("number");
+                card.password = c.Text("password");
+                if (prepaid) card.coins = NotNegative<int64_t>(c, "coins");
+            }))
+            return false;
     }
     store.topUpPresent = true;
     return u.ok();
