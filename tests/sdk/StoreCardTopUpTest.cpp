@@ -61,8 +61,9 @@ struct CardWorld : TopUpWorld {
         return Run([] { return ViewDriver::Find("#9999") == nullptr; });
     }
     sdk::MMobileCardpayViewController* Phone() const {
-        return payWays ? dynamic_cast<sdk::MMobileCardpayViewController*>(payWays->pSubPayViewController.get())
-                       : nullptr;
+        return payWays
+                   ? dynamic_cast<sdk::MMobileCardpayViewController*>(payWays->pSubPayViewController.get())
+                   : nullptr;
     }
     // The prepaid-card screen from the list's "米诺币充值卡" row (extra "2"); true once its
     // captcha check has been answered.
@@ -73,8 +74,9 @@ struct CardWorld : TopUpWorld {
         return Run([] { return ViewDriver::Find("#9999") == nullptr; });
     }
     sdk::MVeskoOneCardPayViewController* Prepaid() const {
-        return payWays ? dynamic_cast<sdk::MVeskoOneCardPayViewController*>(payWays->pSubPayViewController.get())
-                       : nullptr;
+        return payWays
+                   ? dynamic_cast<sdk::MVeskoOneCardPayViewController*>(payWays->pSubPayViewController.get())
+                   : nullptr;
     }
     // Types into a field by its layout id (its old text replaced).
     static void Fill(const char* id, const std::string& text) {
@@ -92,7 +94,8 @@ struct CardWorld : TopUpWorld {
     std::string LastUuid() const {
         const auto asked = http.received();
         for (auto it = asked.rbegin(); it != asked.rend(); ++it)
-            if (it->path.ends_with(peers::TopUpScripts::kCaptchaPath)) return StoreWorld::Param(*it, "accountid");
+            if (it->path.ends_with(peers::TopUpScripts::kCaptchaPath))
+                return StoreWorld::Param(*it, "accountid");
         return {};
     }
 };
@@ -110,11 +113,32 @@ TEST(StoreCardTopUp, PayChecksNumberThenPasswordThenCaptchaAndSendsNothing) {
     };
     const std::vector<Case> cases = {
         {"phone, all empty", true, true, "", "", "", "请填写充值卡号!", {"请填写密码!", "请填写验证码!"}},
-        {"phone, no password", true, true, "1234", "", "", "请填写密码!", {"请填写充值卡号!", "请填写验证码!"}},
-        {"phone, no captcha", true, true, "1234", "5678", "", "请填写验证码!", {"请填写充值卡号!", "请填写密码!"}},
+        {"phone, no password",
+         true,
+         true,
+         "1234",
+         "",
+         "",
+         "请填写密码!",
+         {"请填写充值卡号!", "请填写验证码!"}},
+        {"phone, no captcha",
+         true,
+         true,
+         "1234",
+         "5678",
+         "",
+         "请填写验证码!",
+         {"请填写充值卡号!", "请填写密码!"}},
         {"prepaid, all empty", false, true, "", "", "", "请填写充值卡号!", {"请填写密码!", "请填写验证码!"}},
         {"prepaid, no password", false, false, "1234", "", "", "请填写密码!", {"请填写充值卡号!"}},
-        {"prepaid, no captcha", false, true, "1234", "5678", "", "请填写验证码!", {"请填写充值卡号!", "请填写密码!"}},
+        {"prepaid, no captcha",
+         false,
+         true,
+         "1234",
+         "5678",
+         "",
+         "请填写验证码!",
+         {"请填写充值卡号!", "请填写密码!"}},
     };
     for (const Case& c : cases) {
         CardWorld w(c.captcha);
@@ -127,7 +151,8 @@ TEST(StoreCardTopUp, PayChecksNumberThenPasswordThenCaptchaAndSendsNothing) {
         w.kit.world.Step(5);
         EXPECT_EQ(w.http.received().size(), before) << c.name;
         EXPECT_TRUE(StoreWorld::Toast(c.toast)) << c.name;
-        for (const char* other : c.notShown) EXPECT_FALSE(StoreWorld::Toast(other)) << c.name << ": " << other;
+        for (const char* other : c.notShown)
+            EXPECT_FALSE(StoreWorld::Toast(other)) << c.name << ": " << other;
         EXPECT_FALSE(TopUpWorld::Shown("#9999")) << c.name;
     }
 }
@@ -166,11 +191,20 @@ TEST(StoreCardPhone, AChosenValuePaidWithAPhoneCardWithoutCaptcha) {
     ASSERT_TRUE(w.PayAndWait(w.topUps.PhoneCardPath()));
     const auto orders = w.On(w.topUps.PhoneCardPath());
     ASSERT_EQ(orders.size(), 1u);
-    const std::vector<std::pair<std::string, std::string>> sent = {
-        {"cardNo", kPhoneNumber}, {"cardPassword", kPhonePassword}, {"productName", "手机卡50元"},
-        {"cardTypeId", "18150"}, {"paymentId", "phone-50"}, {"imprestDestination", "1"}, {"gameId", "36"},
-        {"areaId", "0"}, {"passport", "hero"}, {"retypePassport", "hero"}, {"amount", "1"}, {"extend", ""},
-        {"captchaValue", ""}, {"random", ""}};
+    const std::vector<std::pair<std::string, std::string>> sent = {{"cardNo", kPhoneNumber},
+                                                                   {"cardPassword", kPhonePassword},
+                                                                   {"productName", "手机卡50元"},
+                                                                   {"cardTypeId", "18150"},
+                                                                   {"paymentId", "phone-50"},
+                                                                   {"imprestDestination", "1"},
+                                                                   {"gameId", "36"},
+                                                                   {"areaId", "0"},
+                                                                   {"passport", "hero"},
+                                                                   {"retypePassport", "hero"},
+                                                                   {"amount", "1"},
+                                                                   {"extend", ""},
+                                                                   {"captchaValue", ""},
+                                                                   {"random", ""}};
     EXPECT_EQ(FieldsOf(orders[0].body), sent);
     EXPECT_TRUE(StoreWorld::Toast("充值卡已提交，充值成功"));
     EXPECT_EQ(w.topUps.ToppedUp("hero"), 50);
@@ -208,8 +242,10 @@ TEST(StoreCardPhone, TheAnswerShowsTheMessageOrTheCardPaymentsCodeAndRenewsTheCa
         {"card refused", R"({"msgcode": 1, "message": "x", "paymentParams": {"msgcode": "300"}})",
          "发生错误，错误号:300"},
         {"no payment params", R"({"msgcode": 1, "message": "x"})", "发生错误，错误号:-1"},
-        {"params no object", R"({"msgcode": 1, "message": "x", "paymentParams": "200"})", "发生错误，错误号:-1"},
-        {"params without a code", R"({"msgcode": 1, "message": "x", "paymentParams": {}})", "发生错误，错误号:0"},
+        {"params no object", R"({"msgcode": 1, "message": "x", "paymentParams": "200"})",
+         "发生错误，错误号:-1"},
+        {"params without a code", R"({"msgcode": 1, "message": "x", "paymentParams": {}})",
+         "发生错误，错误号:0"},
         {"order refused", R"({"msgcode": 0, "message": "卡号格式错误", "paymentParams": {"msgcode": 500}})",
          "卡号格式错误"},
         {"no json", "<html>busy</html>", "订单生成失败!"},
@@ -359,10 +395,17 @@ TEST(StoreCardPrepaid, ACardIsToppedUpOnceAtThePrepaidHostWithAFreshCaptchaEachT
         CardWorld::Fill("captcha", "7364");
         ASSERT_TRUE(w.PayAndWait(path)) << toast;
         const auto sent = FieldsOf(w.On(path).back().body);
-        const std::vector<std::pair<std::string, std::string>> expected = {
-            {"cardNo", kPrepaidNumber}, {"cardPassword", kPrepaidPassword}, {"imprestDestination", "1"},
-            {"gameId", "36"}, {"areaId", "0"}, {"passport", "hero"}, {"retypePassport", "hero"}, {"amount", "1"},
-            {"extend", ""}, {"captchaValue", "7364"}, {"random", uuid}};
+        const std::vector<std::pair<std::string, std::string>> expected = {{"cardNo", kPrepaidNumber},
+                                                                           {"cardPassword", kPrepaidPassword},
+                                                                           {"imprestDestination", "1"},
+                                                                           {"gameId", "36"},
+                                                                           {"areaId", "0"},
+                                                                           {"passport", "hero"},
+                                                                           {"retypePassport", "hero"},
+                                                                           {"amount", "1"},
+                                                                           {"extend", ""},
+                                                                           {"captchaValue", "7364"},
+                                                                           {"random", uuid}};
         EXPECT_EQ(sent, expected) << toast;
         EXPECT_TRUE(StoreWorld::Toast(toast)) << toast << ": " << kittest::ToastText();
         EXPECT_NE(w.LastUuid(), uuid) << toast << ": a fresh captcha";

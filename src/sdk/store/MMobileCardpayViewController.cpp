@@ -105,14 +105,17 @@ void MMobileCardpayViewController::viewDidLoad() {
     if (!view || !uiTxtCardId) return;
     if (auto* back = dynamic_cast<device::UIButton*>(view->viewWithTag(kBackTag))) {
         back->setImage(MVeskoUtil::imagesNamedFromCustomBundle("vesko_back_up.png"));
-        back->setImage(MVeskoUtil::imagesNamedFromCustomBundle("vesko_back_down.png"), device::kStateHighlighted);
+        back->setImage(MVeskoUtil::imagesNamedFromCustomBundle("vesko_back_down.png"),
+                       device::kStateHighlighted);
     }
     pAllButtonInfoMap.clear();
     if (auto* account = dynamic_cast<device::UILabel*>(view->viewWithTag(kAccountTag)))
         account->text = State().payAccount.value_or("");
-    for (device::UITextField* f : {uiTxtCardId.get(), uiTxtPassword.get(), uitxtValidate.get()}) f->delegate = this;
+    for (device::UITextField* f : {uiTxtCardId.get(), uiTxtPassword.get(), uitxtValidate.get()})
+        f->delegate = this;
     auto& center = device::NotificationCenter::defaultCenter();
-    center.addObserver(this, MKVCPOrderRequest::kParamBack, [this](const device::Notification&) { getPayInfoSuccess(); });
+    center.addObserver(this, MKVCPOrderRequest::kParamBack,
+                       [this](const device::Notification&) { getPayInfoSuccess(); });
     center.addObserver(this, MKVCPOrderRequest::kRequestFailed,
                        [this](const device::Notification&) { getPayInfoFailed(); });
     // A touch on the view (not on a field or a control) ends the typing of number and password.
@@ -160,7 +163,8 @@ void MMobileCardpayViewController::requestFinished(device::FormRequest& request)
         if (const json* list = Member(doc, "cards"); list && list->is_array())
             cards = *list;
         else
-            engine::Debug::LogWarning("store SDK: the phone-card list's \"cards\" is no array; no values shown");
+            engine::Debug::LogWarning(
+                "store SDK: the phone-card list's \"cards\" is no array; no values shown");
         MDynamicButtonViewController builder;
         builder.initiPhoneBackgroundLabelPosition(20, 172, 10, 280);
         builder.initiPadBackgroundLabelPosition(105, 270, 10, 10);
@@ -187,12 +191,16 @@ void MMobileCardpayViewController::adjustPayView() {
     device::UIView* fields = view->viewWithTag(kFieldsTag);
     device::UIView* pay = view->viewWithTag(kPayTag);
     AutoLayoutUtil::autoLayoutTopView(
-        price, static_cast<int>(AutoLayoutUtil::getUIview_Y(cards) + AutoLayoutUtil::getUIview_H(cards) + gap), cards);
+        price,
+        static_cast<int>(AutoLayoutUtil::getUIview_Y(cards) + AutoLayoutUtil::getUIview_H(cards) + gap),
+        cards);
+    AutoLayoutUtil::autoLayoutTopView(fields,
+                                      static_cast<int>(AutoLayoutUtil::getUIview_Y(price) +
+                                                       AutoLayoutUtil::getUIview_H(price) + gap / 2.0f),
+                                      price);
     AutoLayoutUtil::autoLayoutTopView(
-        fields, static_cast<int>(AutoLayoutUtil::getUIview_Y(price) + AutoLayoutUtil::getUIview_H(price) + gap / 2.0f),
-        price);
-    AutoLayoutUtil::autoLayoutTopView(
-        pay, static_cast<int>(AutoLayoutUtil::getUIview_Y(fields) + AutoLayoutUtil::getUIview_H(fields)), fields);
+        pay, static_cast<int>(AutoLayoutUtil::getUIview_Y(fields) + AutoLayoutUtil::getUIview_H(fields)),
+        fields);
 }
 
 // ---- choosing and the captcha ----
@@ -226,7 +234,8 @@ void MMobileCardpayViewController::uiRefreshValidateImage(device::UIView&) {
 // ---- paying and the answer ----
 
 void MMobileCardpayViewController::startMobileCardPay(device::UIView&) {
-    if (!CardInputsGiven(uiTxtCardId->text, uiTxtPassword->text, uitxtValidate->text, bNeedValidateImage)) return;
+    if (!CardInputsGiven(uiTxtCardId->text, uiTxtPassword->text, uitxtValidate->text, bNeedValidateImage))
+        return;
     if (!curChooseButton) return;  // pay is disabled without a value
     MVeskoUtil::startLoading(view.get());
     const MKVCPToolConstants& s = State();

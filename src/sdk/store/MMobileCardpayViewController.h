@@ -48,7 +48,8 @@ public:
     std::shared_ptr<device::UILabel> uiLablePayValue;
     std::shared_ptr<device::UIView> uiCommonInfoView, uiShowRMBView, uiIdAndPasswordView, uiValidateView;
     std::shared_ptr<device::UILabel> uiLabelNeed, uiLableUnit, uiLabelAccountDiscription, uiLabelAccount,
-        uiLabelAccountBackground, uiLabelCardPayDetail, uiLabelCardpayDetailTitle, uiLabelCardpayDetailContent;
+        uiLabelAccountBackground, uiLabelCardPayDetail, uiLabelCardpayDetailTitle,
+        uiLabelCardpayDetailContent;
 
     void viewDidLoad() override;
     void requestFinished(device::FormRequest& request);
@@ -74,8 +75,8 @@ public:
 
     // The pay checks of both card screens, in order: card number, password, then the captcha when
     // one is needed; the first missing one's toast shows 20 points above the bottom. False then.
-    static bool CardInputsGiven(const std::string& cardNo, const std::string& password, const std::string& captcha,
-                                bool captchaNeeded);
+    static bool CardInputsGiven(const std::string& cardNo, const std::string& password,
+                                const std::string& captcha, bool captchaNeeded);
 
 protected:
     void loadView() override;

@@ -77,15 +77,19 @@ void MVeskoOneCardPayViewController::viewDidLoad() {
     view->frame = {0, 0, view->frame.width, screen.height};
     if (auto* back = dynamic_cast<device::UIButton*>(view->viewWithTag(kBackTag))) {
         back->setImage(MVeskoUtil::imagesNamedFromCustomBundle("vesko_back_up.tiff"));
-        back->setImage(MVeskoUtil::imagesNamedFromCustomBundle("vesko_back_up.tiff"), device::kStateHighlighted);
+        back->setImage(MVeskoUtil::imagesNamedFromCustomBundle("vesko_back_up.tiff"),
+                       device::kStateHighlighted);
     }
-    if (navBackGrounImage) navBackGrounImage->image = MVeskoUtil::imagesNamedFromCustomBundle("vesko_nav_bg.tiff");
+    if (navBackGrounImage)
+        navBackGrounImage->image = MVeskoUtil::imagesNamedFromCustomBundle("vesko_nav_bg.tiff");
     if (auto* account = dynamic_cast<device::UILabel*>(view->viewWithTag(kAccountTag)))
         account->text = State().payAccount.value_or("");
-    for (device::UITextField* f : {uiTxtCardId.get(), uiTxtPassword.get(), uiTxtValidate.get()}) f->delegate = this;
+    for (device::UITextField* f : {uiTxtCardId.get(), uiTxtPassword.get(), uiTxtValidate.get()})
+        f->delegate = this;
 
     auto& center = device::NotificationCenter::defaultCenter();
-    center.addObserver(this, MKVCPOrderRequest::kParamBack, [this](const device::Notification&) { getPayInfoSuccess(); });
+    center.addObserver(this, MKVCPOrderRequest::kParamBack,
+                       [this](const device::Notification&) { getPayInfoSuccess(); });
     center.addObserver(this, MKVCPOrderRequest::kRequestFailed,
                        [this](const device::Notification&) { getPayInfoFailed(); });
     center.addObserver(this, device::kStatusBarOrientationDidChange, [this](const device::Notification&) {
@@ -139,8 +143,8 @@ void MVeskoOneCardPayViewController::refreshValidateImage(device::UIView&) {
 // ---- paying and the answer ----
 
 void MVeskoOneCardPayViewController::startPayVeskoOneCard(device::UIView&) {
-    if (!MMobileCardpayViewController::CardInputsGiven(uiTxtCardId->text, uiTxtPassword->text, uiTxtValidate->text,
-                                                       bNeedValidateImage))
+    if (!MMobileCardpayViewController::CardInputsGiven(uiTxtCardId->text, uiTxtPassword->text,
+                                                       uiTxtValidate->text, bNeedValidateImage))
         return;
     MVeskoUtil::startLoading(view.get());
     const MKVCPToolConstants& s = State();
@@ -181,14 +185,16 @@ void MVeskoOneCardPayViewController::getPayInfoFailed() {
 
 // ---- turning, editing and leaving ----
 
-void MVeskoOneCardPayViewController::willAnimateRotationToInterfaceOrientation(device::UIInterfaceOrientation o) {
+void MVeskoOneCardPayViewController::willAnimateRotationToInterfaceOrientation(
+    device::UIInterfaceOrientation o) {
     if (!view) return;
     const double version = device::DeviceFacts::systemVersionNumber();
     const bool landscape = device::IsLandscape(o);
     if (device::UIView* cover = view->viewWithTag(MVeskoUtil::kLoadingTag)) {
         if (device::UIWindow* window = device::UIApplication::mainWindow()) {
             device::CGRect frame = window->frame;
-            if ((!landscape && version >= 8) || (landscape && version < 8)) std::swap(frame.width, frame.height);
+            if ((!landscape && version >= 8) || (landscape && version < 8))
+                std::swap(frame.width, frame.height);
             cover->frame = frame;
         }
         AutoLayoutUtil::centerViewTo(cover->viewWithTag(MVeskoUtil::kIndicatorTag), cover);
@@ -234,7 +240,7 @@ void MVeskoOneCardPayViewController::backToPayWayWindow(device::UIView&) {
 // ---- opening ----
 
 std::shared_ptr<MVeskoOneCardPayViewController> PresentVeskoOneCardPay(device::UIViewController& over,
-                                                                        const std::string& extra) {
+                                                                       const std::string& extra) {
     auto screen = std::make_shared<MVeskoOneCardPayViewController>();
     screen->loadViewIfNeeded();
     if (!screen->uiTxtCardId) {

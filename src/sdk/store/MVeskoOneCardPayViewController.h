@@ -73,6 +73,6 @@ private:
 // Creates the screen from its nib and presents it, animated, over `over`, with the branded
 // card's texts for the extra value "2"; null, logged, when the nib does not load.
 std::shared_ptr<MVeskoOneCardPayViewController> PresentVeskoOneCardPay(device::UIViewController& over,
-                                                                        const std::string& extra);
+                                                                       const std::string& extra);
 
 }  // namespace sdk
