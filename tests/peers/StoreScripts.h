@@ -81,6 +81,13 @@ private:
 //   "point", "price"}, "passport" {"account"}}; msgcode 2 for an unknown card or a bad amount, 3
 //   for a captcha that is wrong or of an id never shown. A created order counts as paid (the
 //   local payment stand-ins always pay): its coins go to the passport's top-up total.
+// - SMS (platforms 202 China Mobile and 203 China Unicom / Telecom, whose cards are the list
+//   routes above): "<base>/app/point/query/<the 203 card ids joined by _>": {"result": 1,
+//   "card": [[{"id", "price", "point", "properties"}, {"unitName"}]]}, "properties" the card's
+//   carrier kind ("41X", "31X"); "<base>/app/<accessId>/<accessType>/shenfsms/order/create": a
+//   203 card: {"code": 1, "msgcode": 1, "message": "<text><orderNo>,<number>", "orderNo"}; "code"
+//   3 for a wrong captcha (as above), 2 for another card. An SMS order is not paid here: the
+//   carrier charges the message.
 // Scripted answers (HttpPeer::SetReply) replace a route by path. Thread-safe.
 class TopUpScripts {
 public:
@@ -95,6 +102,11 @@ public:
         std::map<int, std::string> platformNames{};      // "paymentPlatform"'s name; none: null
         bool captcha = false;
         std::string captchaCode = "7364";
+        struct Sms {
+            std::map<int, std::string> kinds;  // carrier kind by 203 card id
+            std::string unitName = "米诺币", text = "CZ", number = "10669588";
+        };
+        Sms sms{};
         // Hears each created order's coins (the local run credits the passport's balance).
         std::function<void(const std::string& passport, long long coins)> onPaid{};
     };
@@ -105,11 +117,14 @@ public:
     void Serve(HttpPeer& http, const std::string& base = "");
     std::string CardsPath(int platform) const;
     std::string OrderPath() const;
+    std::string PointsPath() const;    // the amount query of the 203 cards
+    std::string SmsOrderPath() const;
     static constexpr const char* kCaptchaPath = "/Captcha.jpg";
     // The coins the passport's created orders bought.
     long long ToppedUp(const std::string& passport) const;
 
 private:
+    void ServeSms(HttpPeer& http, const std::string& base);
     struct State;
     std::shared_ptr<State> state_;
 };

@@ -43,6 +43,9 @@ public:
     std::vector<MPayWayModel> payways;
     // The top-up screen the list opened, when it keeps one.
     std::shared_ptr<device::UIViewController> pSubPayViewController;
+    // The SMS screen (MMessageViewController), kept as pSubPayViewController, its view over the
+    // list's superview (also the nib's SMS button).
+    void messagePay(device::UIView& sender);
 
     void viewDidLoad() override;
     void closeOrderView();

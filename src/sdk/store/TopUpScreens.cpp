@@ -5,7 +5,9 @@
 
 #include "platform/device/DeviceFacts.h"
 #include "platform/engine/Debug.h"
+#include "sdk/store/MMessageViewController.h"
 #include "sdk/store/MOrderViewController.h"
+#include "sdk/store/MPayWayViewController.h"
 #include "sdk/store/MTopUpViewController.h"
 
 namespace sdk::store {
@@ -21,6 +23,17 @@ bool System7() {
     return v >= 7 && v < 8;
 }
 
+// The SMS screen (203) is the list's own: it keeps the screen and shows it over its superview.
+bool OpenMessagePay(device::UIViewController& list) {
+    auto* payWays = dynamic_cast<sdk::MPayWayViewController*>(&list);
+    if (!payWays || !list.view) {
+        engine::Debug::LogWarning("store SDK: the SMS screen opens only from the pay-way list");
+        return false;
+    }
+    payWays->messagePay(*list.view);
+    return true;
+}
+
 }  // namespace
 
 // The app-payment (200) and bank-card (198) screens, each the root of a navigation controller
@@ -28,6 +41,7 @@ bool System7() {
 // presented over the list.
 bool OpenTopUpScreen(device::UIViewController& list, int platformId, const std::string& extra) {
     (void)extra;
+    if (platformId == sdk::MMessageViewController::kPlatformId) return OpenMessagePay(list);
     std::shared_ptr<sdk::MTopUpViewController> screen;
     if (platformId == sdk::MAliPayClientViewController::kPlatformId)
         screen = std::make_shared<sdk::MAliPayClientViewController>();
