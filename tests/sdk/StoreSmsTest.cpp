@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "StoreTopUpSupport.h"
+#include "platform/device/DeviceFacts.h"
 #include "platform/device/DeviceHardware.h"
 #include "platform/device/MessageUI.h"
 #include "sdk/store/MKVCPOrderRequest.h"
@@ -216,6 +217,26 @@ TEST(StoreSms, AmountsLayOutSortedAsTextsInRowsOfThree) {
     EXPECT_EQ(ViewDriver::Text("payValue"), "9.00");
 }
 
+// On a pad the pad's nib, the grid 560 wide centred in the view, the wider separator and
+// buttons 160 wide; with a captcha the notice stands 10 below the captcha row.
+TEST(StoreSms, OnAPadTheGridIsCentredAndTheBlocksFollowTheCaptcha) {
+    auto options = SmsCards();
+    options.captcha = true;
+    SmsWorld w(kTelecom, options);
+    device::DeviceFacts::set_idiom(device::DeviceFacts::Idiom::Pad);
+    ASSERT_TRUE(w.Open());
+    const double width = device::UIApplication::interfaceSize().width;
+    device::UIView* grid = w.Screen()->view->viewWithTag(999);
+    ASSERT_NE(grid, nullptr);
+    const double x = static_cast<int>((width - 560) * 0.5);
+    EXPECT_EQ(grid->frame, (device::CGRect{x, 150, 560, 100})) << "one row: 60 + 40";
+    EXPECT_EQ(w.Screen()->view->viewWithTag(2014)->frame, (device::CGRect{0, 100, 768, 1}));
+    EXPECT_EQ(w.Screen()->amountButtons()[1]->frame, (device::CGRect{x + 40 + 160, 170, 160, 60}));
+    EXPECT_EQ(w.Screen()->uiValidateView->frame.y, 260);
+    EXPECT_EQ(w.Screen()->uiLabelUserAllNotify->frame.y, 260 + w.Screen()->uiValidateView->frame.height + 10);
+    EXPECT_EQ(w.Screen()->uiSegment->frame.width, 560) << "the pad's nib";
+}
+
 // A China Mobile SIM lists the China Mobile amounts and pay refuses; a segment other than the
 // SIM's changes nothing.
 TEST(StoreSms, AChinaMobileSimListsItsAmountsAndCannotPay) {
@@ -238,6 +259,14 @@ TEST(StoreSms, AChinaMobileSimListsItsAmountsAndCannotPay) {
     }
     w.Run([] { return false; }, 0.2f);
     EXPECT_TRUE(w.SmsOrders().empty());
+    // Another screen's order answer is not this screen's; the list closing takes the screen along.
+    device::NotificationCenter::defaultCenter().post(sdk::MKVCPOrderRequest::kParamBack, std::string());
+    EXPECT_FALSE(StoreWorld::Toast("验证码错误!"));
+    device::NotificationCenter::defaultCenter().post("notifiy_close_order_view", std::string());
+    ViewDriver::FinishAnimations();
+    EXPECT_EQ(w.list->pSubPayViewController, nullptr);
+    EXPECT_FALSE(Shown("messageRoot"));
+    EXPECT_EQ(StoreWorld::Game()->presentedViewController(), nullptr);
 }
 
 // The order's "code" decides: 1 as the number or the text opens the form; anything else (or a
@@ -261,6 +290,7 @@ TEST(StoreSms, TheOrdersCodeOpensTheFormOrAsksForTheCaptchaAgain) {
         auto options = SmsCards();
         options.captcha = true;
         SmsWorld w(kTelecom, options);
+        testsupport::LogCapture log;
         if (c.reply.empty()) w.http.ResetConnection(w.topUps.SmsOrderPath());
         else w.http.SetReply(w.topUps.SmsOrderPath(), {200, c.reply, "application/json"});
         ASSERT_TRUE(w.Open()) << c.name;
@@ -281,6 +311,8 @@ TEST(StoreSms, TheOrdersCodeOpensTheFormOrAsksForTheCaptchaAgain) {
         ASSERT_EQ(again.size(), 3u) << c.name;
         EXPECT_NE(StoreWorld::Param(again[2], "accountid"), StoreWorld::Param(shown[1], "accountid")) << c.name;
         EXPECT_EQ(w.Screen()->nssUUID, StoreWorld::Param(again[2], "accountid")) << c.name;
+        EXPECT_FALSE(log.Contains("7364")) << c.name << ": the captcha is never logged";
+        EXPECT_EQ(ViewDriver::Dump().find("7364"), std::string::npos) << c.name;
     }
 }
 
