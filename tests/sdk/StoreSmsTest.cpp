@@ -305,8 +305,9 @@ TEST(StoreSms, TheOrdersCodeOpensTheFormOrAsksForTheCaptchaAgain) {
         EXPECT_EQ(kittest::ValueOf(fields, "captchaValue"), "7364") << c.name;
         EXPECT_EQ(kittest::ValueOf(fields, "random"), StoreWorld::Param(shown[1], "accountid")) << c.name;
         EXPECT_EQ(Shown("smsSend"), c.form) << c.name;
-        if (!c.form)
+        if (!c.form) {
             EXPECT_TRUE(StoreWorld::Toast(c.reply.empty() ? "网络连接错误!" : "验证码错误!")) << c.name;
+        }
         const auto again = w.On(peers::TopUpScripts::kCaptchaPath);
         ASSERT_EQ(again.size(), 3u) << c.name;
         EXPECT_NE(StoreWorld::Param(again[2], "accountid"), StoreWorld::Param(shown[1], "accountid")) << c.name;
