@@ -42,6 +42,7 @@
 #include "net/Client.h"
 #include "net/NetSettings.h"
 #include "platform/device/DeviceFacts.h"
+#include "platform/device/DeviceHardware.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AtomicFile.h"
 #include "platform/engine/Debug.h"
@@ -352,7 +353,8 @@ bool QuitRequested() { return gSignalled.load() || engine::Application::quitRequ
 // a second with a 32-byte token, stable per host, so the start-up's token step ends, and its
 // channel SDK is signed into an account named after the host's identifier, so the log-in
 // screen's sign-in is answered as a signed-in phone answers it (the default store SDK answers
-// from that account).
+// from that account). Its SIM is China Telecom's (carrier code 3), which the store SDK's SMS
+// top-up offers; its message composer sends.
 void SetUpLocalPhone() {
     sdk::LinkDefaultSdks();
     std::string seed = engine::SystemInfo::deviceUniqueIdentifier();
@@ -371,6 +373,7 @@ void SetUpLocalPhone() {
     }
     engine::NotificationServices::SetDeviceTokenAnswer(std::move(token), 1.0);
     device::DeviceFacts::set_channelAccount("local-" + session.substr(0, 8), session);
+    device::DeviceHardware::set_carrierName("中国电信");
 }
 
 }  // namespace

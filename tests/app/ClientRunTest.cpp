@@ -655,6 +655,21 @@ TEST_F(ClientRun, TheStoreCardScriptTopsUpWithAPrepaidCardFromThePayWayList) {
                                {"-PrepaidCard.png", "-PrepaidCardPaid.png"}});
 }
 
+// A top-up by text message from the coin purchase's "充值" on the local phone's China Telecom SIM:
+// the pay-way list's SMS button, the three list requests, the Telecom amounts and captcha, the
+// SMS order and its form, the composer's "sent".
+TEST_F(ClientRun, TheStoreSmsScriptPaysByTextMessageFromThePayWayList) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(data, {"store-sms.play", "store-sms.json",
+                               {"client: device screen \"MPayWayViewController\" appeared", "view:300米诺币 is there",
+                                "view:smsSend is there", "client: device screen \"MFMessageComposeViewController\" appeared",
+                                "view:信息发送成功 is there"},
+                               {"GET /m/ajax/cards/query/36/202", "GET /m/ajax/cards/query/36/203",
+                                "GET /app/point/query/9_10_21_22", "POST /app/300/9/shenfsms/order/create"},
+                               true,
+                               {"-SmsAmounts.png", "-SmsOrderForm.png", "-SmsSent.png"}});
+}
+
 TEST_F(ClientRun, TheGoldBuyScriptBuysStaminaFromTheCity) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PlayAgainstThePeers(data, {"goldbuy.play", "goldbuy.json",

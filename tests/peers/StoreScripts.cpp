@@ -270,6 +270,20 @@ std::string TopUpScripts::OrderPath() const {
     return "/app/" + state_->options.accessId + "/" + state_->options.accessType + "/order/create";
 }
 
+std::string TopUpScripts::PointsPath() const {
+    std::lock_guard lock(state_->mutex);
+    std::string ids;
+    auto it = state_->options.cards.find(203);
+    if (it != state_->options.cards.end())
+        for (const Card& c : it->second) ids += (ids.empty() ? "" : "_") + std::to_string(c.id);
+    return "/app/point/query/" + ids;
+}
+
+std::string TopUpScripts::SmsOrderPath() const {
+    std::lock_guard lock(state_->mutex);
+    return "/app/" + state_->options.accessId + "/" + state_->options.accessType + "/shenfsms/order/create";
+}
+
 long long TopUpScripts::ToppedUp(const std::string& passport) const {
     std::lock_guard lock(state_->mutex);
     auto it = state_->toppedUp.find(passport);
@@ -354,6 +368,49 @@ void TopUpScripts::Serve(HttpPeer& http, const std::string& base) {
     });
     http.OnRequest(base + PhoneCardPath(), [state](const HttpPeer::Request& r) { return PhoneCardReply(*state, r); });
     ServePrepaid(http, base);
+    ServeSms(http, base);
+}
+
+void TopUpScripts::ServeSms(HttpPeer& http, const std::string& base) {
+    std::shared_ptr<State> state = state_;
+    if (!state->options.cards.count(203)) return;
+    http.OnRequest(base + PointsPath(), [state](const HttpPeer::Request&) {
+        std::lock_guard lock(state->mutex);
+        const Options& o = state->options;
+        nlohmann::ordered_json j;
+        j["result"] = 1;
+        j["card"] = nlohmann::ordered_json::array();
+        for (const Card& c : o.cards.at(203)) {
+            auto kind = o.sms.kinds.find(c.id);
+            nlohmann::ordered_json amount{{"id", c.id}, {"price", c.price}, {"point", c.money},
+                                          {"properties", kind == o.sms.kinds.end() ? "" : kind->second}};
+            j["card"].push_back(nlohmann::ordered_json::array({amount, {{"unitName", o.sms.unitName}}}));
+        }
+        return Json(j);
+    });
+    http.OnRequest(base + SmsOrderPath(), [state](const HttpPeer::Request& r) {
+        std::lock_guard lock(state->mutex);
+        const Options& o = state->options;
+        auto refused = [](int code, const char* message) {
+            nlohmann::ordered_json j;
+            j["code"] = code;
+            j["message"] = message;
+            return Json(j);
+        };
+        if (o.captcha && (!state->shownCaptchas.count(Param(r, "random")) || Param(r, "captchaValue") != o.captchaCode))
+            return refused(3, "验证码错误");
+        for (const Card& c : o.cards.at(203)) {
+            if (std::to_string(c.id) != Param(r, "cardTypeId")) continue;
+            const std::string no = "SM" + std::to_string(100000 + ++state->orders);
+            nlohmann::ordered_json j;
+            j["code"] = 1;
+            j["msgcode"] = 1;
+            j["message"] = o.sms.text + no + "," + o.sms.number;
+            j["orderNo"] = no;
+            return Json(j);
+        }
+        return refused(2, "卡类型不存在");
+    });
 }
 
 namespace {

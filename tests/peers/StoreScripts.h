@@ -89,6 +89,13 @@ private:
 //   "message": 1 and the coins gained for a prepaid card of `prepaidCards` not used before, 2 for
 //   an unknown number or a wrong password, 3 for a wrong captcha, 4 for a used card. The prepaid
 //   base is the top-up base unless ServePrepaid gives it a captcha and "kmcard" of its own.
+// - SMS (platforms 202 China Mobile and 203 China Unicom / Telecom, whose cards are the list
+//   routes above): "<base>/app/point/query/<the 203 card ids joined by _>": {"result": 1,
+//   "card": [[{"id", "price", "point", "properties"}, {"unitName"}]]}, "properties" the card's
+//   carrier kind ("41X", "31X"); "<base>/app/<accessId>/<accessType>/shenfsms/order/create": a
+//   203 card: {"code": 1, "msgcode": 1, "message": "<text><orderNo>,<number>", "orderNo"}; "code"
+//   3 for a wrong captcha (as above), 2 for another card. An SMS order is not paid here: the
+//   carrier charges the message.
 // Scripted answers (HttpPeer::SetReply) replace a route by path. Thread-safe.
 class TopUpScripts {
 public:
@@ -103,6 +110,11 @@ public:
         std::map<int, std::string> platformNames{};      // "paymentPlatform"'s name; none: null
         bool captcha = false;
         std::string captchaCode = "7364";
+        struct Sms {
+            std::map<int, std::string> kinds;  // carrier kind by 203 card id
+            std::string unitName = "米诺币", text = "CZ", number = "10669588";
+        };
+        Sms sms{};
         // Hears each created order's coins (the local run credits the passport's balance).
         std::function<void(const std::string& passport, long long coins)> onPaid{};
         // Cards the card routes take once: number, password and (prepaid cards) the coins held.
@@ -123,12 +135,15 @@ public:
     std::string PrepaidCardPath() const;
     // The prepaid-card service (its captcha image and "kmcard") below a base of its own.
     void ServePrepaid(HttpPeer& http, const std::string& base);
+    std::string PointsPath() const;    // the amount query of the 203 cards
+    std::string SmsOrderPath() const;
     static constexpr const char* kCaptchaPath = "/Captcha.jpg";
     // The coins the passport's created orders bought.
     long long ToppedUp(const std::string& passport) const;
     struct State;  // the routes' shared state (StoreScripts.cpp)
 
 private:
+    void ServeSms(HttpPeer& http, const std::string& base);
     std::shared_ptr<State> state_;
 };
 

@@ -603,7 +603,7 @@ TEST(StoreTopUpBankCard, ThePlugInsResultClosesOrTellsWhy) {
 
 TEST(StoreTopUpScreens, OnlyTheTwoPayWaysOpenAScreen) {
     TopUpWorld w;
-    for (int id : {203, 171, 0}) EXPECT_FALSE(sdk::store::OpenTopUpScreen(*w.list, id)) << id;
+    for (int id : {171, 0}) EXPECT_FALSE(sdk::store::OpenTopUpScreen(*w.list, id)) << id;
     EXPECT_EQ(w.list->presentedViewController(), nullptr);
     ASSERT_TRUE(w.Open(198, "银联卡支付"));
     auto* nav = dynamic_cast<sdk::RedovNavViewController*>(w.list->presentedViewController());

@@ -1047,7 +1047,8 @@ bool ReadStore(Reader& parent, WorldStoreSdk& store, std::string* error) {
         return false;
     if (!r.ok() || !r.Has("topUp")) return r.ok();
     // "topUp": {gameId, accessId, accessType, captcha, platforms [{id, name?, cards [{id, price,
-    // money, currencyName, cardName, paymentId}]}], phoneCards?, prepaidCards?}
+    // money, currencyName, cardName, paymentId, properties? (SMS carrier kind)}]}], phoneCards?,
+    // prepaidCards?, sms?}
     const json* t = r.Field("topUp", &json::is_object, "an object");
     if (!t) return false;
     Reader u(*t, "store.topUp", error);
@@ -1060,13 +1061,15 @@ bool ReadStore(Reader& parent, WorldStoreSdk& store, std::string* error) {
         int id = 0;
         std::string name;
         std::vector<peers::TopUpScripts::Card> cards;
+        std::map<int, std::string> kinds;
     };
     std::vector<Platform> platforms;
     if (!u.ok() || !ReadList(u, "platforms", platforms, error, [error](Reader& p, Platform& platform) {
             platform.id = p.Integer<int>("id");
             if (p.Has("name")) platform.name = p.Text("name");
-            if (!p.ok() || !ReadList(p, "cards", platform.cards, error, [](Reader& c, peers::TopUpScripts::Card& card) {
+            if (!p.ok() || !ReadList(p, "cards", platform.cards, error, [&platform](Reader& c, peers::TopUpScripts::Card& card) {
                     card.id = c.Integer<int>("id");
+                    if (c.Has("properties")) platform.kinds[card.id] = c.Text("properties");  // SMS carrier kind
                     card.price = c.Number("price");
                     card.money = c.Number("money");
                     card.currencyName = c.Text("currencyName");
@@ -1079,6 +1082,17 @@ bool ReadStore(Reader& parent, WorldStoreSdk& store, std::string* error) {
     for (Platform& p : platforms) {
         if (!p.name.empty()) top.platformNames[p.id] = p.name;
         top.cards[p.id] = std::move(p.cards);
+        top.sms.kinds.insert(p.kinds.begin(), p.kinds.end());
+    }
+    // "sms" (optional): {unitName, text, number} of the SMS amounts and orders.
+    if (u.ok() && u.Has("sms")) {
+        const json* m = u.Field("sms", &json::is_object, "an object");
+        if (!m) return false;
+        Reader sms(*m, "store.topUp.sms", error);
+        top.sms.unitName = sms.Text("unitName");
+        top.sms.text = sms.Text("text");
+        top.sms.number = sms.Text("number");
+        if (!sms.ok()) return false;
     }
     // Optional "phoneCards" [{number, password}] and "prepaidCards" [{number, password, coins}]:
     // the cards the phone-card and prepaid-card routes take, each once.

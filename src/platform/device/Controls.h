@@ -61,6 +61,9 @@ public:
     NSLineBreakMode lineBreakMode = NSLineBreakMode::TruncateTail;
     bool adjustsFontSizeToFitWidth = false;
     double minimumScaleFactor = 0;  // shrink to fit: never below this share of the font size
+    // A text no view dump may show (a message body): masked there as a secure field's text is;
+    // the picture and the driver's own reading still show it.
+    bool secureText = false;
 
     std::string shownText() const override;
     // The font drawn: shrunk to fit the width when asked.

@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 
+#include "platform/device/MessageUI.h"
 #include "platform/device/PaymentPlugins.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Handheld.h"
@@ -140,6 +141,7 @@ void DeviceFacts::Reset() {
     engine::NotificationServices::Reset();
     AlipaySDK::defaultService().Reset();
     LTInterface::Reset();
+    MFMessageComposeViewController::Reset();
 }
 
 }  // namespace device

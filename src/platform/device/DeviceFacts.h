@@ -60,7 +60,7 @@ public:
     // generation Unknown, no bundle images, scale 2, an empty device log, no movie, no push
     // registration or answer (tests, a new run). The bundle facts return to their defaults
     // with engine::Application::Reset; the payment stand-ins (PaymentPlugins.h) answer on their
-    // own again, with their default results.
+    // own again, with their default results, and so does the message composer (MessageUI.h).
     static void Reset();
 };
 

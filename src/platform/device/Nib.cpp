@@ -498,6 +498,7 @@ std::optional<UITextField::ViewMode> Mode(const std::string& t) {
         .property("adjustsFontSizeToFitWidth",
                   [](UILabel& l, const std::string& t) { return SetFlag(l.adjustsFontSizeToFitWidth, t); })
         .property("minimumScaleFactor", [](UILabel& l, const std::string& t) { return SetNumber(l.minimumScaleFactor, t); })
+        .property("secureText", [](UILabel& l, const std::string& t) { return SetFlag(l.secureText, t); })
         .property("lineBreakMode", [](UILabel& l, const std::string& t) {
             if (t == "wordWrap") l.lineBreakMode = NSLineBreakMode::WordWrap;
             else if (t == "charWrap") l.lineBreakMode = NSLineBreakMode::CharWrap;

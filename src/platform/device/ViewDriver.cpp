@@ -74,6 +74,8 @@ std::vector<std::shared_ptr<UIGestureRecognizer>> Recognizers(UIView* v) {
 std::string Masked(const UIView& v) {
     if (auto* field = dynamic_cast<const UITextField*>(&v); field && field->secureTextEntry && !field->text.empty())
         return std::string(field->text.size(), '*');
+    if (auto* label = dynamic_cast<const UILabel*>(&v); label && label->secureText && !label->shownText().empty())
+        return std::string(label->shownText().size(), '*');
     return v.shownText();
 }
 

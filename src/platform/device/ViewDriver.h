@@ -48,7 +48,7 @@ public:
     // The target's shown text ("" when none matches).
     static std::string Text(std::string_view target);
     // The visible tree of every shown window: class, id, tag, frame, alpha and the shown text,
-    // a secure field's text masked.
+    // a secure field's text and a secure label's (UILabel::secureText) masked.
     static std::string Dump();
     static std::string Dump(const UIView& view);
     // The URLs opened through UIApplication::openURL, in order.

@@ -2,12 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/device/DeviceFacts.h"
 #include "platform/device/Nib.h"
 #include "platform/engine/Debug.h"
 #include "sdk/stats/MVeskoUtil.h"
 #include "sdk/stats/MyToast.h"
 #include "sdk/stats/SdkSettings.h"
 #include "sdk/store/MKVCPToolConstants.h"
+#include "sdk/store/MMessageViewController.h"
 #include "sdk/store/StoreNotifications.h"
 #include "sdk/store/StoreReply.h"
 #include "sdk/store/StoreScreens.h"
@@ -23,7 +25,8 @@ using Screen = MPayWayViewController;
     (device::NibClass<Screen>("MPayWayViewController", "UIViewController")
          .outlet("payWayTable", &Screen::payWayTable, true)
          .outlet("backButton", &Screen::backButton)
-         .action("backToMainWindow", &Screen::backToMainWindow),
+         .action("backToMainWindow", &Screen::backToMainWindow)
+         .action("messagePay", &Screen::messagePay),
      true);
 
 bool Listed(int id) {
@@ -162,6 +165,15 @@ void MPayWayViewController::didSelectRowAtIndexPath(device::UITableView&, device
     s.currPlateId = static_cast<int32_t>(id);
     s.plateName = way.name;
     store::OpenTopUpScreen(*this, s.currPlateId, way.extra);
+}
+
+void MPayWayViewController::messagePay(device::UIView&) {
+    const bool pad = device::DeviceFacts::idiom() == device::DeviceFacts::Idiom::Pad;
+    auto screen = std::make_shared<MMessageViewController>(pad ? MMessageViewController::kPadNib
+                                                               : MMessageViewController::kPhoneNib);
+    pSubPayViewController = screen;
+    screen->loadViewIfNeeded();
+    if (screen->view && view && view->superview()) view->superview()->addSubview(screen->view);
 }
 
 bool PresentPayWayList(device::UIViewController* over) {

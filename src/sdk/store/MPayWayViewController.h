@@ -5,7 +5,8 @@
 // listed when their "platformId" is 200, 100 or 198 (icon "<imageName>.png", name, description;
 // an entry without "platformId" is skipped). A reply that is no JSON object, or no answer,
 // shows "获取支付方式失败" and closes the list. A row's tap stores currPlateId and plateName and
-// opens the platform's top-up screen (TopUpScreens.h). The close-order notification and the
+// opens the platform's top-up screen (TopUpScreens.h); the nib's SMS button ("短信支付") the SMS
+// screen (messagePay), which the script lists no row for. The close-order notification and the
 // back button both post "MsdFloatMenoShirkNotification", stop observing, and dismiss the screen
 // the list opened, then the list. Main thread.
 #include <memory>
@@ -43,6 +44,9 @@ public:
     std::vector<MPayWayModel> payways;
     // The top-up screen the list opened, when it keeps one.
     std::shared_ptr<device::UIViewController> pSubPayViewController;
+    // The SMS screen (MMessageViewController), kept as pSubPayViewController, its view over the
+    // list's superview (also the nib's SMS button).
+    void messagePay(device::UIView& sender);
 
     void viewDidLoad() override;
     void closeOrderView();

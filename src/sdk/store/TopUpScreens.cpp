@@ -6,6 +6,7 @@
 #include "platform/device/DeviceFacts.h"
 #include "platform/engine/Debug.h"
 #include "sdk/store/MMobileCardpayViewController.h"
+#include "sdk/store/MMessageViewController.h"
 #include "sdk/store/MOrderViewController.h"
 #include "sdk/store/MPayWayViewController.h"
 #include "sdk/store/MTopUpViewController.h"
@@ -48,6 +49,17 @@ bool OpenCardScreen(device::UIViewController& list, int platformId, const std::s
     return true;
 }
 
+// The SMS screen (203) is the list's own: it keeps the screen and shows it over its superview.
+bool OpenMessagePay(device::UIViewController& list) {
+    auto* payWays = dynamic_cast<sdk::MPayWayViewController*>(&list);
+    if (!payWays || !list.view) {
+        engine::Debug::LogWarning("store SDK: the SMS screen opens only from the pay-way list");
+        return false;
+    }
+    payWays->messagePay(*list.view);
+    return true;
+}
+
 }  // namespace
 
 // The app-payment (200) and bank-card (198) screens, each the root of a navigation controller
@@ -55,6 +67,7 @@ bool OpenCardScreen(device::UIViewController& list, int platformId, const std::s
 // presented over the list.
 bool OpenTopUpScreen(device::UIViewController& list, int platformId, const std::string& extra) {
     if (OpenCardScreen(list, platformId, extra)) return true;
+    if (platformId == sdk::MMessageViewController::kPlatformId) return OpenMessagePay(list);
     std::shared_ptr<sdk::MTopUpViewController> screen;
     if (platformId == sdk::MAliPayClientViewController::kPlatformId)
         screen = std::make_shared<sdk::MAliPayClientViewController>();
