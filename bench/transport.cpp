@@ -327,14 +327,30 @@ BENCHMARK(BM_EchoStream)->UseRealTime();
 
 // OpenSSL alone (argument: the type whose cipher it runs): the batch's 16 bodies of one blob's
 // size deciphered through one EVP context given the key and IV each time, into a buffer made
-// once, in the process's own library context with the legacy provider (single DES lives there).
+// once. The ciphers come from a library context of the benchmark's own with the legacy provider
+// (single DES lives there), made once and kept for the life of the process.
+const EVP_CIPHER* BareCipher(int type) {
+    struct Ciphers {
+        OSSL_LIB_CTX* context = OSSL_LIB_CTX_new();
+        OSSL_PROVIDER* base = OSSL_PROVIDER_load(context, "default");
+        OSSL_PROVIDER* legacy = OSSL_PROVIDER_load(context, "legacy");
+        EVP_CIPHER* des = EVP_CIPHER_fetch(context, "DES-CBC", nullptr);
+        EVP_CIPHER* des3 = EVP_CIPHER_fetch(context, "DES-EDE3-CBC", nullptr);
+        EVP_CIPHER* aes = EVP_CIPHER_fetch(context, "AES-128-CBC", nullptr);
+    };
+    static const Ciphers ciphers;
+    switch (type) {
+        case ArithmeticStore::DES: return ciphers.des;
+        case ArithmeticStore::DES3: return ciphers.des3;
+        case ArithmeticStore::AES: return ciphers.aes;
+        default: return nullptr;
+    }
+}
+
 void BM_BareCipher(benchmark::State& state) {
     const auto type = static_cast<int>(state.range(0));
     state.SetLabel(AlgorithmName(type));
-    OSSL_LIB_CTX* context = OSSL_LIB_CTX_new();
-    OSSL_PROVIDER_load(context, "default");
-    OSSL_PROVIDER_load(context, "legacy");
-    EVP_CIPHER* cipher = EVP_CIPHER_fetch(context, AlgorithmName(type), nullptr);
+    const EVP_CIPHER* cipher = BareCipher(type);
     EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
     if (!cipher || !ctx) {
         state.SkipWithError("cipher unavailable");
@@ -363,8 +379,6 @@ void BM_BareCipher(benchmark::State& state) {
         state.SetBytesProcessed(state.iterations() * kBlobsPerBatch * static_cast<int64_t>(body.size()));
     }
     EVP_CIPHER_CTX_free(ctx);
-    EVP_CIPHER_free(cipher);
-    OSSL_LIB_CTX_free(context);
 }
 BENCHMARK(BM_BareCipher)->Arg(1)->Arg(3)->Arg(4)->UseRealTime();
 
