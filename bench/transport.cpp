@@ -7,8 +7,16 @@
 //   BM_ClientStream      a stream of 64 KiB replies received, deciphered, decoded and handled
 //                        on the main thread (bytes per second of wire), enciphered and plain
 //   BM_EchoStream        the same stream read by a blocking socket
-// Goal: the client's round-trip rate at least half the floor's.
+//   BM_BareCipher        OpenSSL alone deciphering the same number of 64 KiB bodies through EVP
+//                        with one context and preallocated buffers: the most any enciphered
+//                        stream can reach on this machine, whatever the transport does
+// Goals: the client's round-trip rate at least half the floor's; the enciphered stream at least
+// 0.3 of the echo's bytes. The stream runs with type 99 (the algorithm drawn once per run, named
+// in the label) and with each fixed type (1 DES, 3 triple-DES, 4 AES), each beside its cipher.
 #include <benchmark/benchmark.h>
+
+#include <openssl/evp.h>
+#include <openssl/provider.h>
 
 #include <asio.hpp>
 #include <atomic>
@@ -19,7 +27,9 @@
 #include "net/BaseMessageHandle.h"
 #include "net/ClassMapping.h"
 #include "net/Client.h"
+#include "net/ArithmeticStore.h"
 #include "net/Crypto.h"
+#include "net/CryptoConstant.h"
 #include "net/GameMessageHead.h"
 #include "net/MessageCode.h"
 #include "net/NetMessageConfig.h"
@@ -75,6 +85,9 @@ constexpr int kBlobsPerBatch = 16;
 void LoadConfig() {
     static bool loaded = [] {
         engine::Debug::SetMinimumLevel(engine::LogType::Warning);  // no connect chatter
+        // Keys of the fixed types 1, 3 and 4 (made up for the benchmark).
+        CryptoConstant::Configure(CryptoKeys{"k8bytes!", "iv8bytes", "aes-key-16bytes!", "aes-iv-16-bytes!",
+                                             "triple-des-key-24-bytes!", "3des-iv!"});
         TbXmlSerializer writer;
         auto bytes = writer.SerializeXmlString(R"(<config><protocols>
   <head class="GameMessageHead" name="GameServer" length-endian="0"/>
@@ -243,6 +256,15 @@ void BM_EchoRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(BM_EchoRoundTrip)->UseRealTime();
 
+const char* AlgorithmName(int algorithm) {
+    switch (algorithm) {
+        case ArithmeticStore::DES: return "DES-CBC";
+        case ArithmeticStore::DES3: return "DES-EDE3-CBC";
+        case ArithmeticStore::AES: return "AES-128-CBC";
+        default: return "plain";
+    }
+}
+
 std::vector<uint8_t> BlobBatch(int32_t cryptoType) {
     auto blob = std::make_shared<BenchTransportBlob>();
     blob->setSeq(7);
@@ -260,6 +282,8 @@ void BM_ClientStream(benchmark::State& state) {
     LoadConfig();
     const auto cryptoType = static_cast<int32_t>(state.range(0));
     const auto batch = BlobBatch(cryptoType);
+    // Type 99 names its algorithm in the byte after the frame's length.
+    state.SetLabel(AlgorithmName(cryptoType == ArithmeticStore::RANDOM ? batch[4] : cryptoType));
     Peer peer(batch);
     Connection connection(peer.port(), cryptoType);
     int64_t handled = 0;
@@ -281,7 +305,7 @@ void BM_ClientStream(benchmark::State& state) {
     benchmark::DoNotOptimize(blobBytes);
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(batch.size()));
 }
-BENCHMARK(BM_ClientStream)->Arg(99)->Arg(0)->UseRealTime();
+BENCHMARK(BM_ClientStream)->Arg(99)->Arg(0)->Arg(1)->Arg(3)->Arg(4)->UseRealTime();
 
 void BM_EchoStream(benchmark::State& state) {
     const auto batch = BlobBatch(99);
@@ -300,6 +324,63 @@ void BM_EchoStream(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(batch.size()));
 }
 BENCHMARK(BM_EchoStream)->UseRealTime();
+
+// OpenSSL alone (argument: the type whose cipher it runs): the batch's 16 bodies of one blob's
+// size deciphered through one EVP context given the key and IV each time, into a buffer made
+// once. The ciphers come from a library context of the benchmark's own with the legacy provider
+// (single DES lives there), made once and kept for the life of the process.
+const EVP_CIPHER* BareCipher(int type) {
+    struct Ciphers {
+        OSSL_LIB_CTX* context = OSSL_LIB_CTX_new();
+        OSSL_PROVIDER* base = OSSL_PROVIDER_load(context, "default");
+        OSSL_PROVIDER* legacy = OSSL_PROVIDER_load(context, "legacy");
+        EVP_CIPHER* des = EVP_CIPHER_fetch(context, "DES-CBC", nullptr);
+        EVP_CIPHER* des3 = EVP_CIPHER_fetch(context, "DES-EDE3-CBC", nullptr);
+        EVP_CIPHER* aes = EVP_CIPHER_fetch(context, "AES-128-CBC", nullptr);
+    };
+    static const Ciphers ciphers;
+    switch (type) {
+        case ArithmeticStore::DES: return ciphers.des;
+        case ArithmeticStore::DES3: return ciphers.des3;
+        case ArithmeticStore::AES: return ciphers.aes;
+        default: return nullptr;
+    }
+}
+
+void BM_BareCipher(benchmark::State& state) {
+    const auto type = static_cast<int>(state.range(0));
+    state.SetLabel(AlgorithmName(type));
+    const EVP_CIPHER* cipher = BareCipher(type);
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    if (!cipher || !ctx) {
+        state.SkipWithError("cipher unavailable");
+    } else {
+        const std::vector<uint8_t> key(static_cast<size_t>(EVP_CIPHER_get_key_length(cipher)), 0x5a);
+        const std::vector<uint8_t> iv(static_cast<size_t>(EVP_CIPHER_get_iv_length(cipher)), 0xa5);
+        const std::vector<uint8_t> plain(2 * 32760 + 64, 'a');
+        std::vector<uint8_t> body(plain.size() + 32);
+        int n = 0;
+        int last = 0;
+        EVP_CipherInit_ex2(ctx, cipher, key.data(), iv.data(), 1, nullptr);
+        EVP_CipherUpdate(ctx, body.data(), &n, plain.data(), static_cast<int>(plain.size()));
+        EVP_CipherFinal_ex(ctx, body.data() + n, &last);
+        body.resize(static_cast<size_t>(n + last));
+        std::vector<uint8_t> out(body.size() + 32);
+        for (auto _ : state)
+            for (int b = 0; b < kBlobsPerBatch; ++b) {
+                if (EVP_CipherInit_ex2(ctx, nullptr, key.data(), iv.data(), 0, nullptr) != 1 ||
+                    EVP_CipherUpdate(ctx, out.data(), &n, body.data(), static_cast<int>(body.size())) != 1 ||
+                    EVP_CipherFinal_ex(ctx, out.data() + n, &last) != 1) {
+                    state.SkipWithError("decipher failed");
+                    break;
+                }
+                benchmark::DoNotOptimize(out.data());
+            }
+        state.SetBytesProcessed(state.iterations() * kBlobsPerBatch * static_cast<int64_t>(body.size()));
+    }
+    EVP_CIPHER_CTX_free(ctx);
+}
+BENCHMARK(BM_BareCipher)->Arg(1)->Arg(3)->Arg(4)->UseRealTime();
 
 }  // namespace
 

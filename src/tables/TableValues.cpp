@@ -1,5 +1,6 @@
 #include "tables/TableValues.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -61,10 +62,10 @@ std::string ReadText(const TbXmlNode& row, std::string_view name) {
 }
 
 std::string GetTrimmedText(const TbXmlNode& row, std::string_view name) {
-    std::string text = ReadText(row, name);
-    std::string_view trimmed = TrimText(text);
-    if (trimmed.size() == text.size()) return text;
-    return std::string(trimmed);
+    // A text is trimmed where it lies and copied once; a number's text has no spaces to trim.
+    TbXmlValue v = row.GetValue(name);
+    if (auto* s = std::get_if<std::string_view>(&v)) return std::string(TrimText(*s));
+    return ReadText(row, name);
 }
 
 int32_t GetIntFromText(const TbXmlNode& row, std::string_view name, bool emptyIsZero) {
@@ -101,6 +102,7 @@ engine::Vector3 GetXYZVector(const TbXmlNode& row, std::string_view x, std::stri
 
 std::vector<int32_t> ParseIntList(std::string_view text, char separator) {
     std::vector<int32_t> list;
+    list.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), separator)) + 1);  // one allocation
     for (;;) {
         size_t at = text.find(separator);
         list.push_back(ParseTableInt(text.substr(0, at)));

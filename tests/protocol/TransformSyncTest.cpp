@@ -242,6 +242,55 @@ TEST_F(TransformSync, SmallDeadOrBattleLessChangesAreNotUploaded) {
     EXPECT_TRUE(manager->collectData.empty());
 }
 
+// The upload reports a change exactly when a distance is beyond the accuracy, as the distances'
+// roots would say, also one rounding step either side of it, for squares that fall below the
+// smallest normal number or overflow, and for accuracies that no distance is within.
+TEST_F(TransformSync, ChangesAreReportedExactlyWhenADistanceIsBeyondTheAccuracy) {
+    EnterBattle();
+    world_.Step();
+    engine::Transform& hero = Hero(own);
+    hero.set_localRotation(engine::Quaternion::identity);
+    const engine::Vector3 position = hero.position();
+    const engine::Vector3 angles = hero.localEulerAngles();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    const float accuracies[] = {0.002f, 0.5f, 7.0f, 1e-20f, 1e-30f, 3e19f, 0.0f, -0.0f, -1.0f, kInf,
+                                std::numeric_limits<float>::quiet_NaN()};
+    int reportedCount = 0;
+    int quietCount = 0;
+    for (const float accuracy : accuracies) {
+        manager->accuracy = accuracy;
+        std::vector<engine::Vector3> offsets = {engine::Vector3(0, 0, 0), engine::Vector3(1, 0, 0)};
+        if (std::isfinite(accuracy) && accuracy > 0) {
+            for (const float start : {accuracy, accuracy / std::sqrt(2.0f)}) {
+                float below = start;
+                float above = start;
+                for (int step = 0; step < 4; ++step) {
+                    below = std::nextafter(below, 0.0f);
+                    above = std::nextafter(above, kInf);
+                }
+                for (float o = below; o <= above; o = std::nextafter(o, kInf))
+                    offsets.push_back(start == accuracy ? engine::Vector3(o, 0, 0) : engine::Vector3(o, o, 0));
+            }
+        }
+        for (const engine::Vector3& offset : offsets) {
+            SCOPED_TRACE(::testing::Message() << "accuracy " << accuracy << ", offset " << offset.x << " " << offset.y);
+            NetworkTransform last = NetworkTransform::FromTransform(hero);
+            last.angleRotation = angles + offset;
+            manager->lastStateDic[1001] = last;
+            manager->collectData.clear();
+            manager->LoopCollectPosition();
+            const bool within = engine::Vector3::Distance(last.position, position) <= accuracy &&
+                                engine::Vector3::Distance(last.angleRotation, angles) <= accuracy;
+            EXPECT_EQ(manager->collectData.size(), within ? 0u : 1u);
+            (within ? quietCount : reportedCount)++;
+        }
+    }
+    manager->collectData.clear();
+    manager->accuracy = 0.002f;
+    EXPECT_GT(reportedCount, 20);  // both sides of each boundary were met
+    EXPECT_GT(quietCount, 20);
+}
+
 TEST_F(TransformSync, TheRemoteHeroIsPlayedBackBehindTheNetworkClock) {
     EnterBattle();
     world_.Step();

@@ -1,6 +1,8 @@
 #include "protocol/fight/NetworkTransformManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "battle/flow/BattleWarriors.h"
 #include "battle/flow/FightMain.h"
@@ -107,43 +109,78 @@ OwnArmyStates::Place* NetworkTransformManager::PlaceOf(const Warrior& warrior, s
     place.hasState = true;
 }
 
-[[gnu::noinline]] void NetworkTransformManager::NewReport(OwnArmyStates::Place& place) {
+[[gnu::noinline]] NetworkTransformChangeInfo* NetworkTransformManager::NewReport(OwnArmyStates::Place& place) {
     place.report = std::make_shared<NetworkTransformChangeInfo>();
     place.report->setObjId(place.id);
+    return place.report.get();
 }
+
+namespace {
+
+// The largest square whose root is at most `limit`. The square root is correctly rounded and
+// never falls as its argument grows, so sqrt(s) <= limit holds exactly when s <= this: the
+// upload compares squared distances with it and takes no root, with the same outcome.
+float SquareLimit(float limit) {
+    if (std::isnan(limit)) return limit;  // no distance is within
+    if (limit < 0.0f) return -1.0f;       // no distance is within (-0 is 0, below)
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    float square = limit * limit;
+    while (square > 0.0f && std::sqrt(square) > limit) square = std::nextafter(square, 0.0f);
+    while (square < kInfinity && std::sqrt(std::nextafter(square, kInfinity)) <= limit)
+        square = std::nextafter(square, kInfinity);
+    return square;
+}
+
+}  // namespace
 
 void NetworkTransformManager::LoopCollectPosition() {
     auto& places = lastStateDic.places_;
+    // Kept in locals: only the slow step of finding a place out of order adds places.
+    OwnArmyStates::Place* placeData = places.data();
+    size_t placeCount = places.size();
+    const float limit = SquareLimit(accuracy);
     size_t next = 0;
     for (Warrior* warrior : FightMain::s_instance()->getBattleWarriors().SelfWarriorList) {
         Troops* hero = warrior ? warrior->getTroops() : nullptr;
         const engine::Transform* transform = hero && !hero->GetDeath() ? hero->GetTransform() : nullptr;
         if (!transform) continue;
         OwnArmyStates::Place* place;
-        if (next < places.size() && places[next].warrior == warrior) place = &places[next++];
-        else place = PlaceOf(*warrior, next);
+        if (next < placeCount && placeData[next].warrior == warrior) {
+            place = &placeData[next++];
+        } else {
+            place = PlaceOf(*warrior, next);
+            placeData = places.data();
+            placeCount = places.size();
+        }
         const bool missing = !place->hasState;
         if (missing) [[unlikely]] NoteMissingState(*place);
-        // Position and angles read once: the comparison and the report use the same values.
+        // Both poses brought up to date before either is read, so that no call comes between
+        // reading the values and using them. Position and angles are read once: the comparison
+        // and the report use the same values.
+        transform->localToWorldMatrix();
+        transform->localEulerAngles();
         const engine::Vector3 position = transform->position();
         const engine::Vector3 angles = transform->localEulerAngles();
         NetworkTransform& state = place->state;
-        if (!missing && engine::Vector3::Distance(state.position, position) <= accuracy &&
-            engine::Vector3::Distance(state.angleRotation, angles) <= accuracy)
+        if (!missing && (state.position - position).sqrMagnitude() <= limit &&
+            (state.angleRotation - angles).sqrMagnitude() <= limit)
             continue;
-        state.position = position;
-        state.angleRotation = angles;
-        state.timeStamp = 0;
         // The record is filled in place when only the place holds it: then it is in no upload
         // under way (it may be queued in this one already, and is then replaced there). Its
-        // id is the place's, set when it is made. The values are read back from the state:
-        // nothing is kept across the call that makes a record.
-        if (!place->report || place->report.use_count() != 1) [[unlikely]] NewReport(*place);
-        NetworkTransformChangeInfo& report = *place->report;
-        report.setX(state.position.x);
-        report.setY(state.position.y);
-        report.setZ(state.position.z);
-        report.setRy(state.angleRotation.y);
+        // id is the place's, set when it is made.
+        NetworkTransformChangeInfo* report = place->report.get();
+        if (!report || place->report.use_count() != 1) [[unlikely]] report = NewReport(*place);
+        state.position.x = position.x;
+        state.position.y = position.y;
+        state.position.z = position.z;
+        state.angleRotation.x = angles.x;
+        state.angleRotation.y = angles.y;
+        state.angleRotation.z = angles.z;
+        state.timeStamp = 0;
+        report->setX(position.x);
+        report->setY(position.y);
+        report->setZ(position.z);
+        report->setRy(angles.y);
         const auto index = static_cast<uint32_t>(next - 1);
         if (place->queuedAt >= collectData.size() || collectData[place->queuedAt] != index) {
             place->queuedAt = static_cast<uint32_t>(collectData.size());

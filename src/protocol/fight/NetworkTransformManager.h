@@ -84,9 +84,10 @@ private:
     // The army's place: the one after the previous army's when it was met there (the usual
     // case: both follow the own-army order), else the one of its id, bound to it then.
     OwnArmyStates::Place* PlaceOf(const Warrior& warrior, size_t& next);
-    // An army met without a state gets one (logged once); a place's change record made anew.
+    // An army met without a state gets one (logged once); a place's change record made anew
+    // (returned).
     static void NoteMissingState(OwnArmyStates::Place& place);
-    static void NewReport(OwnArmyStates::Place& place);
+    static NetworkTransformChangeInfo* NewReport(OwnArmyStates::Place& place);
 };
 
 }  // namespace game
