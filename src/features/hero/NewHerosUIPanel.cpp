@@ -547,10 +547,19 @@ void NewHerosUIPanel::InitAllHeroList() {
     }
     std::vector<std::shared_ptr<HeroInfoRe>> listed;
     if (source.size() >= 2) {
-        std::sort(source.begin(), source.end(), [this](const auto& a, const auto& b) {
-            if (!a || !b) return static_cast<bool>(a) && !b;
-            return CompareList(*a, *b) < 0;
-        });
+        // Sorted by CompareList's order with each hero's key worked out once (a comparison
+        // would read two heroes' summaries and, in campaign mode, the campaign records); heroes
+        // missing from the store go last, as the comparison puts them.
+        using Key = std::tuple<bool, std::tuple<int, int32_t, int32_t, int32_t>>;
+        std::vector<std::pair<Key, std::shared_ptr<HeroDetailRe>>> keyed;
+        keyed.reserve(source.size());
+        const bool campaign = opType == OperateType::CAMPAIGN;
+        for (auto& entry : source) {
+            Key key{!entry, entry ? OrderKey(entry->getHeroInfo().get(), campaign) : OrderKey(nullptr, campaign)};
+            keyed.emplace_back(std::move(key), std::move(entry));
+        }
+        std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (size_t k = 0; k < keyed.size(); ++k) source[k] = std::move(keyed[k].second);
         for (const auto& entry : source) {
             const std::shared_ptr<HeroInfoRe> h = entry ? entry->getHeroInfo() : nullptr;
             if (!h || h->getDeployStatus() == 1) continue;
