@@ -174,6 +174,11 @@ struct SlotBinding {
     engine::Ref<engine::Transform> equip;
     engine::Ref<widgets::UISprite> status;
     std::string name;
+    // The same objects as the references above, read without going through their handles
+    // (SlotsOf hands out only entries whose references still hold).
+    engine::Transform* slotObject = nullptr;
+    engine::Transform* equipObject = nullptr;
+    widgets::UISprite* statusObject = nullptr;
     CommonItemShow* cell = nullptr;
     uint64_t cellVersion = 0;
 };
@@ -214,10 +219,10 @@ std::vector<SlotBinding>& SlotsOf(engine::Transform* holder) {
         SlotBinding b;
         b.name = std::to_string(k);
         if (engine::Transform* slot = holder->Find(b.name)) {
-            b.slot = slot;
-            b.equip = slot->Find("Equip");
+            b.slot = b.slotObject = slot;
+            b.equip = b.equipObject = slot->Find("Equip");
             if (engine::Transform* status = slot->Find("SpriteStatus"))
-                b.status = status->gameObject()->GetComponent<widgets::UISprite>();
+                b.status = b.statusObject = status->gameObject()->GetComponent<widgets::UISprite>();
         }
         bound.slots.push_back(std::move(b));
     }
@@ -778,10 +783,10 @@ void NewHerosUIPanel::InitAwakeMateral(int32_t heroNo, engine::Transform* holder
     bool bagRead = false;
     for (int k = 1; k <= static_cast<int>(slots.size()); ++k) {
         SlotBinding& bound = slots[static_cast<size_t>(k - 1)];
-        if (!bound.slot) continue;
+        if (!bound.slotObject) continue;
         const std::string& slotName = bound.name;
-        engine::Transform* equip = bound.equip.get();
-        widgets::UISprite* status = bound.status.get();
+        engine::Transform* equip = bound.equipObject;
+        widgets::UISprite* status = bound.statusObject;
         CommonItemShow* cell = nullptr;
         if (bound.cellVersion == engine::StructureVersion()) {
             cell = bound.cell;
@@ -798,8 +803,9 @@ void NewHerosUIPanel::InitAwakeMateral(int32_t heroNo, engine::Transform* holder
         auto unchanged = [&](int64_t key) {
             if (!equip || !cell) return false;
             auto& drawn = drawnSlots_[equip];
-            const bool same = drawn.cell.get() == cell && drawn.key == key;
-            drawn.cell = cell;
+            const bool same = drawn.key == key && drawn.shown == cell && drawn.cell.get() == cell;
+            if (drawn.shown != cell || !drawn.cell) drawn.cell = cell;
+            drawn.shown = cell;
             drawn.key = key;
             return same;
         };

@@ -287,6 +287,7 @@ private:
     // the same slot again is not refilled.
     struct DrawnSlot {
         engine::Ref<CommonItemShow> cell;
+        CommonItemShow* shown = nullptr;  // the same cell, compared before its reference is read
         int64_t key = 0;
     };
     std::unordered_map<const engine::Transform*, DrawnSlot> drawnSlots_;
