@@ -400,6 +400,33 @@ TEST_F(HeroList, ScrollingReusesTheCellsAndAddsNoListener) {
     }
 }
 
+// A cell keeps the parts its fill reaches between fills; what was destroyed in between is made
+// again by the next fill, never drawn through (the sanitizer build would catch a stale part).
+TEST_F(HeroList, ARefilledCellMakesAgainTheHeadAndSlotCellDestroyedSinceItsLastFill) {
+    Own({{11, 30000001, 25, 1, 1, 0, {}}, {12, 35000001, 40, 2, 3, 0, {}}, {13, 35000002, 30, 0, 2, 0, {}}});
+    NewHerosUIPanel* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    const std::vector<std::string> shown = Read(screen);
+    const auto& entry = screen->heroObjGrid->mDataSource.front();
+    ASSERT_TRUE(entry.oTrans);
+    Transform* cell = entry.oTrans.get();
+    Transform* holder = cell->Find("HeroHead");
+    ASSERT_EQ(holder->childCount(), 1);
+    ASSERT_NE(cell->Find("GridEquip/1/Equip/1"), nullptr);
+    const int oldHead = holder->GetChild(0)->gameObject()->GetInstanceID();
+    for (int round = 0; round < 2; ++round) {
+        engine::DestroyImmediate(holder->GetChild(0)->gameObject());
+        engine::DestroyImmediate(cell->Find("GridEquip/1/Equip/1")->gameObject());
+        screen->heroObjGrid->UpdateCustomData(entry.oData);
+        world.Step();
+        ASSERT_EQ(holder->childCount(), 1) << "round " << round;
+        EXPECT_NE(holder->GetChild(0)->gameObject()->GetInstanceID(), oldHead);
+        EXPECT_EQ(holder->GetChild(0)->gameObject()->name(), "35000001");
+        EXPECT_NE(cell->Find("GridEquip/1/Equip/1"), nullptr) << "round " << round;
+        EXPECT_EQ(Read(screen), shown);
+    }
+}
+
 TEST_F(HeroList, ReopeningBindsTheKeptCellsWhoseHeadsAnswerTheNewScreen) {
     Own({{11, 30000001, 25, 1, 1, 0, {}}, {12, 35000001, 40, 2, 3, 0, {}}, {13, 35000002, 30, 0, 2, 0, {}}});
     NewHerosUIPanel* first = Open();

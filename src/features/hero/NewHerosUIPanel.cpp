@@ -167,19 +167,30 @@ bool CanWear(int32_t no) {
 // row is refilled at every scroll step): slot k is the child named k, with its "Equip" holder and
 // "SpriteStatus" mark. Entries are checked against the tree before use and looked up again when
 // it changed; holders are pooled cells, so the table stays small (it is emptied if it grows).
+// While the engine's structure version stays the same nothing was moved, attached or destroyed,
+// so the entry (and the item cell under each slot's "Equip", as last looked up) still holds.
 struct SlotBinding {
     engine::Ref<engine::Transform> slot;
     engine::Ref<engine::Transform> equip;
     engine::Ref<widgets::UISprite> status;
     std::string name;
+    // The same objects as the references above, read without going through their handles
+    // (SlotsOf hands out only entries whose references still hold).
+    engine::Transform* slotObject = nullptr;
+    engine::Transform* equipObject = nullptr;
+    widgets::UISprite* statusObject = nullptr;
+    CommonItemShow* cell = nullptr;
+    uint64_t cellVersion = 0;
 };
 struct HolderBinding {
     engine::Ref<engine::Transform> holder;
     std::vector<SlotBinding> slots;
+    uint64_t version = 0;
 };
-const std::vector<SlotBinding>& SlotsOf(engine::Transform* holder) {
+std::vector<SlotBinding>& SlotsOf(engine::Transform* holder) {
     static std::unordered_map<const engine::Transform*, HolderBinding> bindings;
     HolderBinding& bound = bindings[holder];
+    if (bound.version == engine::StructureVersion() && bound.holder.get() == holder) return bound.slots;
     const auto fresh = [&] {
         if (bound.holder.get() != holder || bound.slots.size() != static_cast<size_t>(holder->childCount()))
             return false;
@@ -192,21 +203,26 @@ const std::vector<SlotBinding>& SlotsOf(engine::Transform* holder) {
         }
         return true;
     };
-    if (fresh()) return bound.slots;
+    if (fresh()) {
+        bound.version = engine::StructureVersion();
+        for (SlotBinding& b : bound.slots) b.cellVersion = 0;
+        return bound.slots;
+    }
     if (bindings.size() > 256) {
         bindings.clear();
         return SlotsOf(holder);
     }
     bound.holder = holder;
+    bound.version = engine::StructureVersion();
     bound.slots.clear();
     for (int k = 1; k <= holder->childCount(); ++k) {
         SlotBinding b;
         b.name = std::to_string(k);
         if (engine::Transform* slot = holder->Find(b.name)) {
-            b.slot = slot;
-            b.equip = slot->Find("Equip");
+            b.slot = b.slotObject = slot;
+            b.equip = b.equipObject = slot->Find("Equip");
             if (engine::Transform* status = slot->Find("SpriteStatus"))
-                b.status = status->gameObject()->GetComponent<widgets::UISprite>();
+                b.status = b.statusObject = status->gameObject()->GetComponent<widgets::UISprite>();
         }
         bound.slots.push_back(std::move(b));
     }
@@ -547,10 +563,19 @@ void NewHerosUIPanel::InitAllHeroList() {
     }
     std::vector<std::shared_ptr<HeroInfoRe>> listed;
     if (source.size() >= 2) {
-        std::sort(source.begin(), source.end(), [this](const auto& a, const auto& b) {
-            if (!a || !b) return static_cast<bool>(a) && !b;
-            return CompareList(*a, *b) < 0;
-        });
+        // Sorted by CompareList's order with each hero's key worked out once (a comparison
+        // would read two heroes' summaries and, in campaign mode, the campaign records); heroes
+        // missing from the store go last, as the comparison puts them.
+        using Key = std::tuple<bool, std::tuple<int, int32_t, int32_t, int32_t>>;
+        std::vector<std::pair<Key, std::shared_ptr<HeroDetailRe>>> keyed;
+        keyed.reserve(source.size());
+        const bool campaign = opType == OperateType::CAMPAIGN;
+        for (auto& entry : source) {
+            Key key{!entry, entry ? OrderKey(entry->getHeroInfo().get(), campaign) : OrderKey(nullptr, campaign)};
+            keyed.emplace_back(std::move(key), std::move(entry));
+        }
+        std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (size_t k = 0; k < keyed.size(); ++k) source[k] = std::move(keyed[k].second);
         for (const auto& entry : source) {
             const std::shared_ptr<HeroInfoRe> h = entry ? entry->getHeroInfo() : nullptr;
             if (!h || h->getDeployStatus() == 1) continue;
@@ -622,21 +647,22 @@ void NewHerosUIPanel::OnGridChange(UIGridItem* item) {
                           (row ? " has no summary" : " has no Hero row") + "; its cell is left as it was");
         return;
     }
-    if (auto* name = ScriptAs<widgets::UILabel>(*item, kName)) name->set_text(row->Name);
-    auto* mark = ScriptAs<widgets::UISprite>(*item, kDeployMark);
+    const uint64_t version = engine::StructureVersion();
+    CellParts parts = PartsOf(*item);
+    if (parts.name) parts.name->set_text(row->Name);
+    widgets::UISprite* mark = parts.mark;
     DeployMark(mark, summary->getDeployStatus());
-    if (auto* arm = ScriptAs<widgets::UISprite>(*item, kArm)) {
+    if (auto* arm = parts.arm) {
         arm->gameObject()->SetActive(true);
         arm->set_spriteName("bingzhong_" + std::to_string(row->Type));
         arm->MakePixelPerfect();
     }
-    if (engine::GameObject* holder = Script(*item, kAwakeHolder)) InitAwakeMateral(row->No, holder->transform());
-    if (auto* level = ScriptAs<widgets::UILabel>(*item, kLevel))
-        level->set_text("Lv:" + std::to_string(summary->getHeroLevel()));
+    if (engine::GameObject* holder = parts.scripts[kAwakeHolder]) InitAwakeMateral(row->No, holder->transform());
+    if (parts.level) parts.level->set_text("Lv:" + std::to_string(summary->getHeroLevel()));
 
     // Campaign hit points: the bar and the dead mark.
-    auto* bar = ScriptAs<widgets::UIProgressBar>(*item, kHpBar);
-    engine::GameObject* dead = Script(*item, kDead);
+    widgets::UIProgressBar* bar = parts.bar;
+    engine::GameObject* dead = parts.scripts[kDead];
     const auto& campaign = CampaignData::Instance().campHeroDic;
     const auto record = campaign.find(info->heroId);
     if (opType != OperateType::CAMPAIGN) {
@@ -665,11 +691,9 @@ void NewHerosUIPanel::OnGridChange(UIGridItem* item) {
     }
 
     // The head: made once per cell, refilled afterwards.
-    engine::GameObject* holder = Script(*item, kHead);
-    NewHeroCommonHeadShow* head = nullptr;
+    engine::GameObject* holder = parts.scripts[kHead];
+    NewHeroCommonHeadShow* head = parts.head;
     if (holder) {
-        if (holder->transform()->childCount() > 0)
-            head = holder->transform()->GetChild(0)->gameObject()->GetComponent<NewHeroCommonHeadShow>();
         if (head) {
             head->Init(info->heroId, info->heroNo, info->quality, info->heroStar, 0, false, false, false);
         } else {
@@ -691,14 +715,45 @@ void NewHerosUIPanel::OnGridChange(UIGridItem* item) {
     }
     if (head) head->gameObject()->set_name(std::to_string(row->No));
     // Step 13: the head holder drags a list hero onto the line-up.
-    if (auto* drag = holder ? holder->GetComponent<NewHeroDragDropItem>() : nullptr;
-        drag && drag->campType == NewHeroDragDropItem::CampOperateType::NONE)
+    if (auto* drag = parts.drag; drag && drag->campType == NewHeroDragDropItem::CampOperateType::NONE)
         drag->Init(NewHeroDragDropItem::CampOperateType::UP, NewHeroDragDropItem::CampOperateType::LITTLE_FRIENDS);
-    if (holder && !holder->GetComponent<widgets::UIEventListener>()) {
+    if (holder && !parts.listened) {
         widgets::UIEventListener* listener = widgets::UIEventListener::Get(holder);
         listener->onClick += {this, &NewHerosUIPanel::OnHeroHeadClickHandle};
         listener->onPress += {this, &NewHerosUIPanel::OnHeroHeadPressHandle};
     }
+    // Whatever this fill made or moved is found again by the next one.
+    if (engine::StructureVersion() != version) cellParts_[item].version = 0;
+}
+
+const NewHerosUIPanel::CellParts& NewHerosUIPanel::PartsOf(const UIGridItem& item) {
+    CellParts& parts = cellParts_[&item];
+    bool same = parts.version == engine::StructureVersion();
+    for (size_t k = 0; k < std::size(parts.scripts) && same; ++k) same = parts.scripts[k] == Script(item, k);
+    if (same) return parts;
+    if (cellParts_.size() > 64) {
+        // Cells come and go with screens; the table only ever needs the grid's few.
+        cellParts_.clear();
+        return PartsOf(item);
+    }
+    parts = CellParts{};
+    for (size_t k = 0; k < std::size(parts.scripts); ++k) parts.scripts[k] = Script(item, k);
+    const auto component = [&]<class T>(size_t k, T*) -> T* {
+        return parts.scripts[k] ? parts.scripts[k]->GetComponent<T>() : nullptr;
+    };
+    parts.name = component(kName, static_cast<widgets::UILabel*>(nullptr));
+    parts.level = component(kLevel, static_cast<widgets::UILabel*>(nullptr));
+    parts.mark = component(kDeployMark, static_cast<widgets::UISprite*>(nullptr));
+    parts.arm = component(kArm, static_cast<widgets::UISprite*>(nullptr));
+    parts.bar = component(kHpBar, static_cast<widgets::UIProgressBar*>(nullptr));
+    if (engine::GameObject* holder = parts.scripts[kHead]) {
+        if (holder->transform()->childCount() > 0)
+            parts.head = holder->transform()->GetChild(0)->gameObject()->GetComponent<NewHeroCommonHeadShow>();
+        parts.drag = holder->GetComponent<NewHeroDragDropItem>();
+        parts.listened = holder->GetComponent<widgets::UIEventListener>() != nullptr;
+    }
+    parts.version = engine::StructureVersion();
+    return parts;
 }
 
 void NewHerosUIPanel::InitAwakeMateral(int32_t heroNo, engine::Transform* holder) {
@@ -724,16 +779,22 @@ void NewHerosUIPanel::InitAwakeMateral(int32_t heroNo, engine::Transform* holder
     }
     const RecordList<EquipDetailRe>& worn = detail ? detail->getEquipList() : kNone;
     const auto* pieces = tables.GetHeroUpCostMaterialListByHeroNo(quality, heroNo);
-    const std::vector<SlotBinding>& slots = SlotsOf(holder);
+    std::vector<SlotBinding>& slots = SlotsOf(holder);
     bool bagRead = false;
     for (int k = 1; k <= static_cast<int>(slots.size()); ++k) {
-        const SlotBinding& bound = slots[static_cast<size_t>(k - 1)];
-        if (!bound.slot) continue;
+        SlotBinding& bound = slots[static_cast<size_t>(k - 1)];
+        if (!bound.slotObject) continue;
         const std::string& slotName = bound.name;
-        engine::Transform* equip = bound.equip.get();
-        widgets::UISprite* status = bound.status.get();
+        engine::Transform* equip = bound.equipObject;
+        widgets::UISprite* status = bound.statusObject;
         CommonItemShow* cell = nullptr;
-        if (equip && equip->childCount() > 0) cell = equip->GetChild(0)->gameObject()->GetComponent<CommonItemShow>();
+        if (bound.cellVersion == engine::StructureVersion()) {
+            cell = bound.cell;
+        } else {
+            if (equip && equip->childCount() > 0) cell = equip->GetChild(0)->gameObject()->GetComponent<CommonItemShow>();
+            bound.cell = cell;
+            bound.cellVersion = engine::StructureVersion();
+        }
         std::shared_ptr<EquipInfoRe> piece;
         for (const auto& w : worn)
             if (w && w->getEquipInfo() && w->getEquipInfo()->getEquipType() == k) piece = w->getEquipInfo();
@@ -742,8 +803,9 @@ void NewHerosUIPanel::InitAwakeMateral(int32_t heroNo, engine::Transform* holder
         auto unchanged = [&](int64_t key) {
             if (!equip || !cell) return false;
             auto& drawn = drawnSlots_[equip];
-            const bool same = drawn.cell.get() == cell && drawn.key == key;
-            drawn.cell = cell;
+            const bool same = drawn.key == key && drawn.shown == cell && drawn.cell.get() == cell;
+            if (drawn.shown != cell || !drawn.cell) drawn.cell = cell;
+            drawn.shown = cell;
             drawn.key = key;
             return same;
         };

@@ -44,12 +44,15 @@ class UIEventListener;
 class UIGrid;
 class UILabel;
 class UIButton;
+class UISprite;
+class UIProgressBar;
 }  // namespace widgets
 
 namespace game {
 
 class CommonItemShow;
 class NewHeroCommonHeadShow;
+class NewHeroDragDropItem;
 class UIGridBag;
 class UIGridItem;
 class HeroInfoRe;
@@ -284,9 +287,27 @@ private:
     // the same slot again is not refilled.
     struct DrawnSlot {
         engine::Ref<CommonItemShow> cell;
+        CommonItemShow* shown = nullptr;  // the same cell, compared before its reference is read
         int64_t key = 0;
     };
     std::unordered_map<const engine::Transform*, DrawnSlot> drawnSlots_;
+    // The parts of a list cell that its fill reaches, by cell: found once and kept while the
+    // cell's scripts are the same objects and nothing anywhere was attached, destroyed or moved
+    // since (the engine's structure version; a fill that changed it finds them again next time).
+    struct CellParts {
+        uint64_t version = 0;
+        engine::GameObject* scripts[9] = {};
+        widgets::UILabel* name = nullptr;
+        widgets::UILabel* level = nullptr;
+        widgets::UISprite* mark = nullptr;
+        widgets::UISprite* arm = nullptr;
+        widgets::UIProgressBar* bar = nullptr;
+        NewHeroCommonHeadShow* head = nullptr;
+        NewHeroDragDropItem* drag = nullptr;
+        bool listened = false;
+    };
+    std::unordered_map<const UIGridItem*, CellParts> cellParts_;
+    const CellParts& PartsOf(const UIGridItem& item);
     int initCount_ = 0;
     bool fetterEffectShown_ = true;
 };

@@ -62,6 +62,38 @@ void Guarded(Behaviour* b, const char* hook, F&& call) {
 // The live behaviours of the object, in component order (one list, made in one pass).
 std::vector<Behaviour*> BehavioursOf(GameObject* go) { return go->GetComponents<Behaviour>(); }
 
+// The same list held inline for the usual few behaviours, for the walks that activate and
+// deactivate whole trees (a pooled list cell is some 140 objects): those allocate nothing per
+// object. Made from the object's components by the lifecycle, which may read them.
+class BehaviourSnapshot {
+public:
+    explicit BehaviourSnapshot(const std::vector<std::unique_ptr<Component>>& components) {
+        for (const auto& c : components) {
+            if (c->IsDestroyed()) continue;
+            if (Behaviour* b = FastCast<Behaviour>(c.get())) Add(b);
+        }
+    }
+    BehaviourSnapshot(const BehaviourSnapshot&) = delete;
+    BehaviourSnapshot& operator=(const BehaviourSnapshot&) = delete;
+    Behaviour* const* begin() const { return spilled_.empty() ? inline_ : spilled_.data(); }
+    Behaviour* const* end() const { return begin() + size_; }
+
+private:
+    void Add(Behaviour* b) {
+        if (spilled_.empty() && size_ < kInline) {
+            inline_[size_++] = b;
+            return;
+        }
+        if (spilled_.empty()) spilled_.assign(inline_, inline_ + size_);
+        spilled_.push_back(b);
+        ++size_;
+    }
+    static constexpr size_t kInline = 8;
+    Behaviour* inline_[kInline] = {};
+    std::vector<Behaviour*> spilled_;
+    size_t size_ = 0;
+};
+
 void RemoveSlot(std::vector<Behaviour*>& list, int& slot, size_t& holes) {
     if (slot < 0) return;
     list[static_cast<size_t>(slot)] = nullptr;
@@ -186,7 +218,8 @@ void Lifecycle::ActivateTogether(const std::vector<GameObject*>& roots) {
 }
 
 void Lifecycle::WakeBehaviours(GameObject* go) {
-    for (Behaviour* b : BehavioursOf(go)) {
+    const BehaviourSnapshot behaviours(go->components_);
+    for (Behaviour* b : behaviours) {
         if (!go->activeInHierarchy_ || go->IsDestroyed()) break;  // a hook deactivated it
         if (b->IsDestroyed() || b->gameObject() != go) continue;
         Awake(b);
@@ -201,7 +234,7 @@ void Lifecycle::Activate(GameObject* go, bool parentActive) {
     if (active) {
         WakeBehaviours(go);
     } else {
-        auto behaviours = BehavioursOf(go);
+        const BehaviourSnapshot behaviours(go->components_);
         for (Behaviour* b : behaviours) {
             if (go->activeInHierarchy_) break;  // a hook re-activated it; that activation ran OnEnable
             if (!b->IsDestroyed()) Disable(b);

@@ -460,8 +460,28 @@ void NGUIText::Print(std::string_view text, std::vector<Vector3>& verts, std::ve
     if (text.empty() || bitmapFont == nullptr) return;
     Prepare(text);
 
-    std::vector<Color> colors;
+    // The colour stack of the markup: one kept buffer (labels print every time their text
+    // changes), a fresh one only if a print hook prints again from inside this print.
+    static std::vector<Color> keptColors;
+    static bool keptInUse = false;
+    std::vector<Color> ownColors;
+    const bool useKept = !keptInUse;
+    std::vector<Color>& colors = useKept ? keptColors : ownColors;
+    struct Release {
+        bool on;
+        ~Release() {
+            if (on) keptInUse = false;
+        }
+    } release{useKept};
+    if (useKept) keptInUse = true;
+    colors.clear();
     colors.push_back(tint);
+    // Room for one quad per byte of text at once, instead of growing quad by quad.
+    const size_t quads = text.size() * (bold ? 4 : 1);
+    verts.reserve(verts.size() + quads * 4);
+    if (uvs != nullptr) uvs->reserve(uvs->size() + quads * 4);
+    if (cols != nullptr) cols->reserve(cols->size() + quads * 4);
+    if (printedChars != nullptr) printedChars->reserve(printedChars->size() + quads);
     int sub = 0;
     bool b = bold, it = italic, underline = false, strike = false, ignoreColor = false;
     float x = 0.0f, y = 0.0f;
