@@ -19,6 +19,7 @@
 #include "sdk/store/MKVCPToolConstants.h"
 #include "sdk/store/MMessagePayOrderFormViewController.h"
 #include "sdk/store/StoreScreens.h"
+#include "sdk/store/TopUpRequests.h"
 
 namespace sdk {
 
@@ -69,11 +70,7 @@ bool Pad() {
     return device::DeviceFacts::idiom() != device::DeviceFacts::Idiom::Phone;
 }
 
-std::string Money(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
-}
+using topup::Money;
 
 // A card or amount id: an integer or a text of one; none otherwise.
 std::optional<int> IdOf(const json* v) {
@@ -157,15 +154,7 @@ void MMessageViewController::viewDidLoad() {
 }
 
 void MMessageViewController::Request(const std::string& path) {
-    auto r = device::FormRequest::Make(StoreSettings::topUpService() + path, device::FormRequest::Method::Get);
-    std::weak_ptr<device::UIViewController> self = weak_from_this();
-    r->setCompletionBlock([self](device::FormRequest& reply) {
-        if (auto screen = std::dynamic_pointer_cast<Screen>(self.lock())) screen->ListArrived(reply);
-    });
-    r->setFailedBlock([self](device::FormRequest& reply) {
-        if (auto screen = std::dynamic_pointer_cast<Screen>(self.lock())) screen->ListFailed(reply);
-    });
-    r->startAsynchronous();
+    topup::GetWhileOpen(*this, StoreSettings::topUpService() + path, &Screen::ListArrived, &Screen::ListFailed);
 }
 
 void MMessageViewController::ListFailed(device::FormRequest& request) {
@@ -399,12 +388,8 @@ void MMessageViewController::chooseVeskoCoin(device::UIView& sender) {
 
 void MMessageViewController::requestValidateImage() {
     nssUUID = CMVeskoUtil::getUniqueStrByUUID();
-    auto r = device::FormRequest::Make(MVeskoUtil::CaptchaUrl(StoreSettings::topUpService(), nssUUID),
-                                       device::FormRequest::Method::Get);
-    if (r->startSynchronous())
-        uiButtonValidate->setBackgroundImage(device::UIImage::imageWithData(r->responseData(), "captcha"));
-    else
-        engine::Debug::Log("store SDK: the SMS captcha image did not load: " + r->error());
+    if (auto image = topup::CaptchaImage(StoreSettings::topUpService(), nssUUID, "SMS captcha image"))
+        uiButtonValidate->setBackgroundImage(*image);
     uiValidateView->hidden = false;
 }
 
@@ -459,21 +444,10 @@ void MMessageViewController::startMessagePay(device::UIView&) {
     }
     // The captcha the field shows is the one sent, return key or not.
     nssValidate = uiTxtValidate->text;
-    const MKVCPToolConstants& s = State();
-    MKVCPOrderRequest::Values v;
-    v.accessId = s.payAccessId.value_or("");
-    v.accessType = s.payAccessType.value_or("");
+    MKVCPOrderRequest::Values v = topup::OrderValues(nssValidate, nssUUID, bNeedValidateImage);
     v.productName = it->second->cardName;
     v.cardTypeId = std::to_string(nCurButtonTag);
     v.paymentId = it->second->platId;
-    v.captchaValue = nssValidate;
-    v.random = nssUUID;
-    v.imprestDestination = "1";
-    v.gameId = s.payGameId.value_or("");
-    v.areaId = "0";
-    v.passport = v.retypePassport = s.payAccount.value_or("");
-    v.amount = "1";
-    v.isNeedCode = bNeedValidateImage;
     ordering_ = true;
     MKVCPOrderRequest::Make()->httpRequestInitEx(v, 0);
 }

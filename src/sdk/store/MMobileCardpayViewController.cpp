@@ -1,6 +1,5 @@
 #include "sdk/store/MMobileCardpayViewController.h"
 
-#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "platform/device/DeviceFacts.h"
@@ -15,6 +14,7 @@
 #include "sdk/store/MKVCPOrderRequest.h"
 #include "sdk/store/MKVCPToolConstants.h"
 #include "sdk/store/StoreScreens.h"
+#include "sdk/store/TopUpRequests.h"
 
 namespace sdk {
 
@@ -61,11 +61,7 @@ bool Pad() {
     return device::DeviceFacts::idiom() == device::DeviceFacts::Idiom::Pad;
 }
 
-std::string Money(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
-}
+using topup::Money;
 
 void Toast(const std::string& text) {
     if (!text.empty()) MyToast::showWithText_bottomOffset(text, kToastBottom);
@@ -132,17 +128,10 @@ void MMobileCardpayViewController::viewDidLoad() {
 
     MVeskoUtil::startLoading(view.get());
     httpFlag = kCardListFlag;
-    auto r = device::FormRequest::Make(StoreSettings::topUpService() + "/m/ajax/cards/query/" +
-                                           State().payGameId.value_or("") + "/" + std::to_string(kPlatformId),
-                                       device::FormRequest::Method::Get);
-    std::weak_ptr<device::UIViewController> self = weak_from_this();
-    r->setCompletionBlock([self](device::FormRequest& reply) {
-        if (auto screen = std::static_pointer_cast<Screen>(self.lock())) screen->requestFinished(reply);
-    });
-    r->setFailedBlock([self](device::FormRequest& reply) {
-        if (auto screen = std::static_pointer_cast<Screen>(self.lock())) screen->requestFailed(reply);
-    });
-    r->startAsynchronous();
+    topup::GetWhileOpen(*this,
+                        StoreSettings::topUpService() + "/m/ajax/cards/query/" + State().payGameId.value_or("") +
+                            "/" + std::to_string(kPlatformId),
+                        &Screen::requestFinished, &Screen::requestFailed);
 }
 
 void MMobileCardpayViewController::requestFinished(device::FormRequest& request) {
@@ -219,12 +208,8 @@ void MMobileCardpayViewController::chooseVeskoCoin(device::UIButton& button) {
 
 void MMobileCardpayViewController::requestValidateImage() {
     nssUUID = CMVeskoUtil::getUniqueStrByUUID();
-    auto r = device::FormRequest::Make(MVeskoUtil::CaptchaUrl(StoreSettings::topUpService(), nssUUID),
-                                       device::FormRequest::Method::Get);
-    if (r->startSynchronous())
-        uiButtonValidate->setBackgroundImage(device::UIImage::imageWithData(r->responseData(), "captcha"));
-    else
-        engine::Debug::Log("store SDK: the phone-card captcha image did not load: " + r->error());
+    if (auto image = topup::CaptchaImage(StoreSettings::topUpService(), nssUUID, "phone-card captcha image"))
+        uiButtonValidate->setBackgroundImage(*image);
 }
 
 void MMobileCardpayViewController::uiRefreshValidateImage(device::UIView&) {
@@ -238,21 +223,10 @@ void MMobileCardpayViewController::startMobileCardPay(device::UIView&) {
         return;
     if (!curChooseButton) return;  // pay is disabled without a value
     MVeskoUtil::startLoading(view.get());
-    const MKVCPToolConstants& s = State();
-    MKVCPOrderRequest::Values v;
-    v.accessId = s.payAccessId.value_or("");
-    v.accessType = s.payAccessType.value_or("");
+    MKVCPOrderRequest::Values v = topup::OrderValues(uitxtValidate->text, nssUUID, bNeedValidateImage);
     v.productName = curChooseButton->cardName;
     v.cardTypeId = std::to_string(curChooseButton->tag);
     v.paymentId = curChooseButton->platId;
-    v.captchaValue = uitxtValidate->text;
-    v.random = nssUUID;
-    v.imprestDestination = "1";
-    v.gameId = s.payGameId.value_or("");
-    v.areaId = "0";
-    v.passport = v.retypePassport = s.payAccount.value_or("");
-    v.amount = "1";
-    v.isNeedCode = bNeedValidateImage;
     MKVCPOrderRequest::Make()->httpRequestInitMobilePay(v, uiTxtCardId->text, uiTxtPassword->text, 2);
 }
 

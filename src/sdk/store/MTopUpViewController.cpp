@@ -1,6 +1,5 @@
 #include "sdk/store/MTopUpViewController.h"
 
-#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "platform/device/DeviceFacts.h"
@@ -16,6 +15,7 @@
 #include "sdk/store/MKVCPToolConstants.h"
 #include "sdk/store/MOrderViewController.h"
 #include "sdk/store/StoreScreens.h"
+#include "sdk/store/TopUpRequests.h"
 
 namespace sdk {
 
@@ -53,11 +53,7 @@ double ScreenWidth() {
     return s.width;
 }
 
-std::string Money(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
-}
+using topup::Money;
 
 template <class T>
 void RegisterScreen(device::NibClass<T>& c) {
@@ -151,22 +147,15 @@ void MTopUpViewController::requestCoinBtn() {
     MVeskoUtil::startLoading(view.get());
     httpFlag = kCardListFlag;
     const MKVCPToolConstants& s = State();
-    auto r = device::FormRequest::Make(StoreSettings::topUpService() + "/m/ajax/cards/query/" +
-                                           s.payGameId.value_or("") + "/" + std::to_string(s.currPlateId),
-                                       device::FormRequest::Method::Get);
-    std::weak_ptr<device::UIViewController> self = weak_from_this();
-    r->setCompletionBlock([self](device::FormRequest& reply) {
-        if (auto screen = std::dynamic_pointer_cast<MTopUpViewController>(self.lock()))
-            screen->CardsArrived(reply);
-    });
-    r->setFailedBlock([self](device::FormRequest& reply) {
-        auto screen = std::dynamic_pointer_cast<MTopUpViewController>(self.lock());
-        if (!screen) return;
-        engine::Debug::Log("store SDK: the card list request failed: " + reply.error());
-        MVeskoUtil::stopLoading(screen->view.get());
-        MyToast::showWithText_bottomOffset("网络连接超时!", 20);
-    });
-    r->startAsynchronous();
+    topup::GetWhileOpen(
+        *this,
+        StoreSettings::topUpService() + "/m/ajax/cards/query/" + s.payGameId.value_or("") + "/" +
+            std::to_string(s.currPlateId),
+        &MTopUpViewController::CardsArrived, [](MTopUpViewController& screen, device::FormRequest& reply) {
+            engine::Debug::Log("store SDK: the card list request failed: " + reply.error());
+            MVeskoUtil::stopLoading(screen.view.get());
+            MyToast::showWithText_bottomOffset("网络连接超时!", 20);
+        });
 }
 
 void MTopUpViewController::CardsArrived(device::FormRequest& request) {
@@ -244,12 +233,8 @@ void MTopUpViewController::getYanzhengMaQuest() {
                                                           : device::CGRect{230, 0, 70, 30});
     image->addTarget(
         this, [this](device::UIControl&) { getYanzhengMaQuest(); }, device::kTouchUpInside);
-    auto r = device::FormRequest::Make(MVeskoUtil::CaptchaUrl(StoreSettings::topUpService(), uuid),
-                                       device::FormRequest::Method::Get);
-    if (r->startSynchronous())
-        image->setImage(device::UIImage::imageWithData(r->responseData(), "captcha"));
-    else
-        engine::Debug::Log("store SDK: the captcha image did not load: " + r->error());
+    if (auto captcha = topup::CaptchaImage(StoreSettings::topUpService(), uuid, "captcha image"))
+        image->setImage(*captcha);
     row->addSubview(m_field);
     row->addSubview(image);
     m_payUUID = uuid;
@@ -276,11 +261,8 @@ void MTopUpViewController::StartPay() {
         m_field->resignFirstResponder();
         m_yzNo = m_field->text;
     }
-    const MKVCPToolConstants& s = State();
     const bool typed = AmountTyped();
-    MKVCPOrderRequest::Values v;
-    v.accessId = s.payAccessId.value_or("");
-    v.accessType = s.payAccessType.value_or("");
+    MKVCPOrderRequest::Values v = topup::OrderValues(m_yzNo, m_payUUID, isNeed);
     if (typed) {
         v.productName = kUnitProduct;
         v.cardTypeId = std::to_string(firstObject ? firstObject->tag : 0);
@@ -291,13 +273,6 @@ void MTopUpViewController::StartPay() {
         v.amount = "1";
     }
     v.paymentId = clickObject ? clickObject->platId : std::string();
-    v.captchaValue = m_yzNo;
-    v.random = m_payUUID;
-    v.imprestDestination = "1";
-    v.gameId = s.payGameId.value_or("");
-    v.areaId = "0";
-    v.passport = v.retypePassport = s.payAccount.value_or("");
-    v.isNeedCode = isNeed;
     MKVCPOrderRequest::Make()->httpRequestInit(v);
 }
 

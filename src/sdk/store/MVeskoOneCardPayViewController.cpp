@@ -16,6 +16,7 @@
 #include "sdk/store/MKVCPToolConstants.h"
 #include "sdk/store/MMobileCardpayViewController.h"
 #include "sdk/store/StoreScreens.h"
+#include "sdk/store/TopUpRequests.h"
 
 namespace sdk {
 
@@ -127,12 +128,9 @@ void MVeskoOneCardPayViewController::delayLoadValidateImage() {
 
 void MVeskoOneCardPayViewController::requestValidateImage() {
     nssUUID = CMVeskoUtil::getUniqueStrByUUID();
-    auto r = device::FormRequest::Make(MVeskoUtil::CaptchaUrl(StoreSettings::prepaidCardService(), nssUUID),
-                                       device::FormRequest::Method::Get);
-    if (r->startSynchronous())
-        uiButtonValidate->setBackgroundImage(device::UIImage::imageWithData(r->responseData(), "captcha"));
-    else
-        engine::Debug::Log("store SDK: the prepaid-card captcha image did not load: " + r->error());
+    if (auto image =
+            topup::CaptchaImage(StoreSettings::prepaidCardService(), nssUUID, "prepaid-card captcha image"))
+        uiButtonValidate->setBackgroundImage(*image);
     uiValidateView->hidden = false;
 }
 
@@ -147,20 +145,9 @@ void MVeskoOneCardPayViewController::startPayVeskoOneCard(device::UIView&) {
                                                        uiTxtValidate->text, bNeedValidateImage))
         return;
     MVeskoUtil::startLoading(view.get());
-    const MKVCPToolConstants& s = State();
-    MKVCPOrderRequest::Values v;
-    v.accessId = s.payAccessId.value_or("");
-    v.accessType = s.payAccessType.value_or("");
+    MKVCPOrderRequest::Values v = topup::OrderValues(uiTxtValidate->text, nssUUID, bNeedValidateImage);
     v.cardTypeId = uiTxtCardId->text;
     v.paymentId = uiTxtPassword->text;
-    v.captchaValue = uiTxtValidate->text;
-    v.random = nssUUID;
-    v.imprestDestination = "1";
-    v.gameId = s.payGameId.value_or("");
-    v.areaId = "0";
-    v.passport = v.retypePassport = s.payAccount.value_or("");
-    v.amount = "1";
-    v.isNeedCode = bNeedValidateImage;
     MKVCPOrderRequest::Make()->httpRequestInitEx(v, 1);
 }
 
