@@ -115,16 +115,7 @@ void MMobileCardpayViewController::viewDidLoad() {
     center.addObserver(this, MKVCPOrderRequest::kRequestFailed,
                        [this](const device::Notification&) { getPayInfoFailed(); });
     // A touch on the view (not on a field or a control) ends the typing of number and password.
-    std::weak_ptr<device::UIViewController> weak = weak_from_this();
-    auto tap = std::make_shared<device::UITapGestureRecognizer>([weak](device::UIGestureRecognizer& g) {
-        auto screen = std::static_pointer_cast<Screen>(weak.lock());
-        if (!screen || !screen->view) return;
-        device::UIView* hit = screen->view->hitTest(g.locationInView());
-        if (dynamic_cast<device::UITextField*>(hit) || dynamic_cast<device::UIControl*>(hit)) return;
-        screen->touchesBegan();
-    });
-    tap->view = view.get();
-    view->addGestureRecognizer(tap);
+    topup::EndTypingOnTap(*this, &Screen::touchesBegan);
 
     MVeskoUtil::startLoading(view.get());
     httpFlag = kCardListFlag;

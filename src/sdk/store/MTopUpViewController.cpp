@@ -131,16 +131,7 @@ void MTopUpViewController::viewDidLoad() {
     // A tap on the view ends the amount's editing; a field or a control keeps its own taps (the
     // field its focus). The tap reaches the view after a button's action, which may have closed
     // the screen.
-    std::weak_ptr<device::UIViewController> self = weak_from_this();
-    auto tap = std::make_shared<device::UITapGestureRecognizer>([self](device::UIGestureRecognizer& g) {
-        auto screen = std::dynamic_pointer_cast<MTopUpViewController>(self.lock());
-        if (!screen || !screen->view) return;
-        device::UIView* hit = screen->view->hitTest(g.locationInView());
-        if (dynamic_cast<device::UITextField*>(hit) || dynamic_cast<device::UIControl*>(hit)) return;
-        screen->touchScrollView();
-    });
-    tap->view = view.get();
-    view->addGestureRecognizer(tap);
+    topup::EndTypingOnTap(*this, &MTopUpViewController::touchScrollView);
 }
 
 void MTopUpViewController::requestCoinBtn() {

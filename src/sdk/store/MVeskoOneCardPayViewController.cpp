@@ -107,15 +107,7 @@ void MVeskoOneCardPayViewController::viewDidLoad() {
 
     if (scroll) scroll->scrollDelegate = this;
     // A tap on the scroll view (not on a field or a control, which keep their own) ends the typing.
-    auto tap = std::make_shared<device::UITapGestureRecognizer>([weak](device::UIGestureRecognizer& g) {
-        auto self = std::static_pointer_cast<Screen>(weak.lock());
-        if (!self || !self->view) return;
-        device::UIView* hit = self->view->hitTest(g.locationInView());
-        if (dynamic_cast<device::UITextField*>(hit) || dynamic_cast<device::UIControl*>(hit)) return;
-        self->touchScrollView();
-    });
-    tap->view = view.get();
-    view->addGestureRecognizer(tap);
+    topup::EndTypingOnTap(*this, &Screen::touchScrollView);
 }
 
 // ---- the captcha ----

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/device/Controls.h"
 #include "platform/device/FormRequest.h"
 #include "sdk/store/MKVCPOrderRequest.h"
 
@@ -29,6 +30,22 @@ void GetWhileOpen(Screen& screen, const std::string& url, Done done, Failed fail
         if (auto s = std::dynamic_pointer_cast<Screen>(self.lock())) std::invoke(failed, *s, reply);
     });
     r->startAsynchronous();
+}
+
+// A tap on the screen's view that lands on no field or control (those keep their own) calls
+// `typingEnds` with the screen while it lives.
+template <class Screen, class TypingEnds>
+void EndTypingOnTap(Screen& screen, TypingEnds typingEnds) {
+    std::weak_ptr<device::UIViewController> self = screen.weak_from_this();
+    auto tap = std::make_shared<device::UITapGestureRecognizer>([self, typingEnds](device::UIGestureRecognizer& g) {
+        auto s = std::dynamic_pointer_cast<Screen>(self.lock());
+        if (!s || !s->view) return;
+        device::UIView* hit = s->view->hitTest(g.locationInView());
+        if (dynamic_cast<device::UITextField*>(hit) || dynamic_cast<device::UIControl*>(hit)) return;
+        std::invoke(typingEnds, *s);
+    });
+    tap->view = screen.view.get();
+    screen.view->addGestureRecognizer(tap);
 }
 
 // The captcha image of `uuid` from `service` (waited for; null when its bytes do not decode);
