@@ -58,6 +58,8 @@ struct Caches {
     std::unordered_map<std::string, struct Stamp> stamps;
     // Sheet rectangles by image and place: whether all their texels are opaque.
     std::map<std::tuple<const void*, int, int, int, int>, bool> opaque;
+    // Runs of equal texels along the rows of an image, by image (made when first drawn opaque).
+    std::unordered_map<const PixelImage*, std::vector<uint16_t>> runs;
 };
 ByPath<Caches>& AllCaches() {
     static ByPath<Caches> all;
@@ -178,6 +180,78 @@ Rgba8 ToRgba8(const Color& c) {
     for (int i = 0; i < n; ++i) std::memcpy(out + static_cast<size_t>(i) * 4, texRow + static_cast<size_t>(cols[i]) * 4, 4);
 }
 
+// The texel of each pixel along one axis of an unrotated quad: for pixel p in [p0, p1) at
+// s = (p + 0.5 - c) / e along the quad, `from` + ClampIndex(f, size) with f = (uvA + s du) size,
+// or (1 - uvA - s du) size when `flip` (texture rows run down, v up); -1 where s lies outside
+// [0, 1). Four pixels at a time where the target has SSE2, with the very same float operations
+// (IEEE division and products round alike in every lane), so the texels match the scalar ones.
+void SampleAxis(int* out, int p0, int p1, float c, float e, float uvA, float du, bool flip, int from, int size) {
+    const float fsize = static_cast<float>(size);
+    int p = p0;
+#if defined(__SSE2__)
+    const __m128 half = _mm_set1_ps(0.5f), cc = _mm_set1_ps(c), ee = _mm_set1_ps(e), ua = _mm_set1_ps(uvA),
+                 dd = _mm_set1_ps(du), one = _mm_set1_ps(1.0f), zero = _mm_setzero_ps(), sz = _mm_set1_ps(fsize);
+    const __m128i last = _mm_set1_epi32(size - 1), base = _mm_set1_epi32(from), four = _mm_set1_epi32(4);
+    __m128i px = _mm_setr_epi32(p0, p0 + 1, p0 + 2, p0 + 3);
+    for (; p + 4 <= p1; p += 4, px = _mm_add_epi32(px, four)) {
+        const __m128 sv = _mm_div_ps(_mm_sub_ps(_mm_add_ps(_mm_cvtepi32_ps(px), half), cc), ee);
+        __m128 u = _mm_add_ps(ua, _mm_mul_ps(sv, dd));
+        if (flip) u = _mm_sub_ps(one, u);
+        const __m128 f = _mm_mul_ps(u, sz);
+        // ClampIndex: 0 below 0 (and for NaN), size - 1 from size on, else the truncation.
+        const __m128i big = _mm_castps_si128(_mm_cmpge_ps(f, sz));
+        __m128i t = _mm_or_si128(_mm_and_si128(big, last), _mm_andnot_si128(big, _mm_cvttps_epi32(f)));
+        t = _mm_and_si128(_mm_castps_si128(_mm_cmpge_ps(f, zero)), t);
+        const __m128i outside = _mm_castps_si128(_mm_or_ps(_mm_cmplt_ps(sv, zero), _mm_cmpge_ps(sv, one)));
+        t = _mm_or_si128(_mm_andnot_si128(outside, _mm_add_epi32(t, base)), outside);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + (p - p0)), t);
+    }
+#endif
+    for (; p < p1; ++p) {
+        const float sv = (p + 0.5f - c) / e;
+        const float u = uvA + sv * du;
+        out[p - p0] = (sv < 0 || sv >= 1) ? -1 : from + ClampIndex((flip ? 1.0f - u : u) * fsize, size);
+    }
+}
+
+// n copies of the pixel value v (its bytes as they lie in memory) from d on.
+inline void FillPixels(uint8_t* d, uint32_t v, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(v));
+    for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(d + static_cast<size_t>(i) * 4), four);
+#endif
+    for (; i < n; ++i) std::memcpy(d + static_cast<size_t>(i) * 4, &v, 4);
+}
+
+// GatherRow for columns that never decrease, from a row whose runs of equal texels end at
+// ends[tx] (the last column of the run tx lies in): each run sampled is one fill. Flat art (the
+// inside and borders of a sliced panel) has a few long runs per row; when the runs met turn
+// out short, the rest of the row is gathered and false returned, so the caller stops trying.
+[[gnu::noinline]] bool FillRuns(uint8_t* __restrict out, const uint8_t* __restrict texRow, const uint16_t* ends,
+                                const int* __restrict cols, int n) {
+    int runs = 0;
+    for (int i = 0; i < n;) {
+        const int tx = cols[i], last = ends[tx];
+        // The first pixel past the run: most runs reach the row's end; else a galloping search.
+        int j = n;
+        if (cols[n - 1] > last) {
+            int lo = i + 1, step = 1;
+            while (lo + step < n && cols[lo + step] <= last) lo += step, step *= 2;
+            j = static_cast<int>(std::upper_bound(cols + lo, cols + std::min(n, lo + step), last) - cols);
+        }
+        uint32_t v;
+        std::memcpy(&v, texRow + static_cast<size_t>(tx) * 4, 4);
+        FillPixels(out + static_cast<size_t>(i) * 4, v, j - i);
+        i = j;
+        if (++runs * 8 > i + 32) {  // runs shorter than eight pixels on average
+            GatherRow(out + static_cast<size_t>(i) * 4, texRow, cols + i, n - i);
+            return false;
+        }
+    }
+    return true;
+}
+
 // Blends colour k over n pixels at d, each by its coverage cov[cols[i]] (none where cols[i] < 0).
 void CoverageRow(uint8_t* d, const int* cols, const uint8_t* cov, int n, const Rgba8& k);
 
@@ -280,8 +354,9 @@ public:
     // A quad (corners bottom-left, top-left, top-right, bottom-right in image pixels; any
     // parallelogram) textured from sheet rectangle (rx, ry, rw, rh) of `tex`, uv 0..1 in it
     // (v up), tinted by the corner colours; `opaque`: every texel of the rectangle has alpha 255.
+    // `runs`: where the runs of equal texels of each row of `tex` end (null: not known).
     void TexturedQuad(const Vector2* c, const Vector2* uv, const Color* col, const PixelImage& tex, int rx, int ry,
-                      int rw, int rh, bool opaque) {
+                      int rw, int rh, bool opaque, const uint16_t* runs) {
         const float bx0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), bx1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
         const float by0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), by1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
         int x0, y0, x1, y1;
@@ -293,7 +368,7 @@ public:
         const bool flat = col[0] == col[1] && col[1] == col[2] && col[2] == col[3];
         const Rgba8 tint0 = ToRgba8(col[0]);
         if (flat && e1.y == 0 && e2.x == 0) {
-            AxisAlignedQuad(c[0], e1.x, e2.y, uv, tint0, tex, rx, ry, rw, rh, x0, y0, x1, y1, opaque);
+            AxisAlignedQuad(c[0], e1.x, e2.y, uv, tint0, tex, rx, ry, rw, rh, x0, y0, x1, y1, opaque, runs);
             return;
         }
         for (int y = y0; y < y1; ++y) {
@@ -322,27 +397,26 @@ public:
     // found once per column and rows once per row, with the same sampling as the general path.
     void AxisAlignedQuad(const Vector2& c0, float ex, float ey, const Vector2* uv, const Rgba8& k,
                          const PixelImage& tex, int rx, int ry, int rw, int rh, int x0, int y0, int x1, int y1,
-                         bool opaque) {
+                         bool opaque, const uint16_t* runs) {
         columns_.resize(static_cast<size_t>(x1 - x0));
-        for (int x = x0; x < x1; ++x) {
-            const float s = (x + 0.5f - c0.x) / ex;
-            const float u = uv[0].x + s * (uv[3].x - uv[0].x);
-            columns_[x - x0] = (s < 0 || s >= 1) ? -1 : rx + ClampIndex(u * rw, rw);
-        }
+        rows_.resize(static_cast<size_t>(y1 - y0));
+        SampleAxis(columns_.data(), x0, x1, c0.x, ex, uv[0].x, uv[3].x - uv[0].x, false, rx, rw);
+        SampleAxis(rows_.data(), y0, y1, c0.y, ey, uv[0].y, uv[1].y - uv[0].y, true, ry, rh);
         const bool white = k.r == 255 && k.g == 255 && k.b == 255 && k.a == 255;
-        // The sampled columns form one run; the copy path walks only that run.
-        int validBegin = x1, validEnd = x0;
-        for (int x = x0; x < x1; ++x)
-            if (columns_[x - x0] >= 0) validBegin = std::min(validBegin, x), validEnd = x + 1;
+        // The sampled columns form one run (s grows or falls along x); the copy path walks only it.
+        int validBegin = x0, validEnd = x1;
+        while (validBegin < x1 && columns_[validBegin - x0] < 0) ++validBegin;
+        while (validEnd > validBegin && columns_[validEnd - 1 - x0] < 0) --validEnd;
+        // Runs of equal texels become fills where the sampled columns never go back.
+        bool byRuns = runs != nullptr && white && opaque;
+        for (int x = validBegin + 1; x < validEnd && byRuns; ++x) byRuns = columns_[x - x0] >= columns_[x - 1 - x0];
         // The last row copied from the sheet and the texel row it came from: a stretched sprite
         // samples one texel row for several image rows, which are then the same bytes.
         const uint8_t* copiedRow = nullptr;
         int copiedTy = -1;
         for (int y = y0; y < y1; ++y) {
-            const float t = (y + 0.5f - c0.y) / ey;
-            if (t < 0 || t >= 1) continue;
-            const float v = uv[0].y + t * (uv[1].y - uv[0].y);
-            const int ty = ry + ClampIndex((1.0f - v) * rh, rh);
+            const int ty = rows_[y - y0];
+            if (ty < 0) continue;
             const uint8_t* texRow = tex.Row(ty);
             uint8_t* d = img_.Row(y) + static_cast<size_t>(x0) * 4;
             if (white && !soft_ && opaque && validEnd > validBegin) {
@@ -351,6 +425,9 @@ public:
                 const size_t from = static_cast<size_t>(validBegin) * 4;
                 if (ty == copiedTy) {
                     std::memcpy(row + from, copiedRow + from, static_cast<size_t>(validEnd - validBegin) * 4);
+                } else if (byRuns) {
+                    byRuns = FillRuns(row + from, texRow, runs + static_cast<size_t>(ty) * tex.width(),
+                                      columns_.data() + (validBegin - x0), validEnd - validBegin);
                 } else {
                     GatherRow(row + from, texRow, columns_.data() + (validBegin - x0), validEnd - validBegin);
                 }
@@ -460,7 +537,7 @@ public:
 private:
     PixelImage& img_;
     std::vector<ClipRect> clips_;
-    std::vector<int> columns_;
+    std::vector<int> columns_, rows_;
     float bx0_ = 0, by0_ = 0, bx1_ = 0, by1_ = 0;
     bool soft_ = false;
 };
@@ -699,14 +776,37 @@ bool Opaque(const PixelImage& tex, int rx, int ry, int rw, int rh) {
     return opaque;
 }
 
+// Where each run of equal texels along a row of the image ends (made once per image): the
+// column of its last texel, by texel.
+const uint16_t* RunEnds(const PixelImage& tex) {
+    if (tex.width() > 65535) return nullptr;
+    auto [it, fresh] = CurrentCaches().runs.try_emplace(&tex);
+    std::vector<uint16_t>& ends = it->second;
+    if (fresh) {
+        const int w = tex.width();
+        ends.resize(static_cast<size_t>(w) * tex.height());
+        for (int y = 0; y < tex.height(); ++y) {
+            const uint8_t* row = tex.Row(y);
+            uint16_t* e = ends.data() + static_cast<size_t>(y) * w;
+            e[w - 1] = static_cast<uint16_t>(w - 1);
+            for (int x = w - 2; x >= 0; --x)
+                e[x] = std::memcmp(row + static_cast<size_t>(x) * 4, row + static_cast<size_t>(x + 1) * 4, 4) == 0
+                           ? e[x + 1]
+                           : static_cast<uint16_t>(x);
+        }
+    }
+    return ends.data();
+}
+
 void DrawQuads(Canvas& canvas, const UIWidget& w, const std::vector<Vector2>& v, const PixelImage& tex, int rx,
                int ry, int rw, int rh) {
     const auto& uvs = w.geometry.uvs;
     const auto& cols = w.geometry.cols;
     if (uvs.size() != v.size() || cols.size() != v.size()) return;
     const bool opaque = Opaque(tex, rx, ry, rw, rh);
+    const uint16_t* runs = opaque ? RunEnds(tex) : nullptr;
     for (size_t q = 0; q + 3 < v.size(); q += 4)
-        canvas.TexturedQuad(&v[q], &uvs[q], &cols[q], tex, rx, ry, rw, rh, opaque);
+        canvas.TexturedQuad(&v[q], &uvs[q], &cols[q], tex, rx, ry, rw, rh, opaque, runs);
 }
 
 void DrawSprite(Canvas& canvas, const UISprite& s, const std::vector<Vector2>& v) {
