@@ -218,28 +218,44 @@ void SampleAxis(int* out, int p0, int p1, float c, float e, float uvA, float du,
 inline void FillPixels(uint8_t* d, uint32_t v, int n) {
     int i = 0;
 #if defined(__SSE2__)
-    const __m128i four = _mm_set1_epi32(static_cast<int>(v));
-    for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(d + static_cast<size_t>(i) * 4), four);
+    if (n >= 4) {
+        const __m128i four = _mm_set1_epi32(static_cast<int>(v));
+        for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(d + static_cast<size_t>(i) * 4), four);
+        // The last few pixels as the last four (some stored twice).
+        if (i < n) _mm_storeu_si128(reinterpret_cast<__m128i*>(d + static_cast<size_t>(n - 4) * 4), four);
+        return;
+    }
 #endif
     for (; i < n; ++i) std::memcpy(d + static_cast<size_t>(i) * 4, &v, 4);
+}
+
+// Whether cols[0..n) never decreases.
+inline bool NonDecreasing(const int* cols, int n) {
+    int i = 1;
+#if defined(__SSE2__)
+    __m128i down = _mm_setzero_si128();
+    for (; i + 4 <= n; i += 4)
+        down = _mm_or_si128(down, _mm_cmplt_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(cols + i)),
+                                                  _mm_loadu_si128(reinterpret_cast<const __m128i*>(cols + i - 1))));
+    if (_mm_movemask_epi8(down) != 0) return false;
+#endif
+    for (; i < n; ++i)
+        if (cols[i] < cols[i - 1]) return false;
+    return true;
 }
 
 // GatherRow for columns that never decrease, from a row whose runs of equal texels end at
 // ends[tx] (the last column of the run tx lies in): each run sampled is one fill. Flat art (the
 // inside and borders of a sliced panel) has a few long runs per row; when the runs met turn
 // out short, the rest of the row is gathered and false returned, so the caller stops trying.
+// firstAt[tx - cols[0]]: the first pixel whose column is tx or more, for tx up to cols[n - 1].
 [[gnu::noinline]] bool FillRuns(uint8_t* __restrict out, const uint8_t* __restrict texRow, const uint16_t* ends,
-                                const int* __restrict cols, int n) {
+                                const int* __restrict cols, int n, const int* __restrict firstAt) {
     int runs = 0;
+    const int c0 = cols[0], cn = cols[n - 1];
     for (int i = 0; i < n;) {
         const int tx = cols[i], last = ends[tx];
-        // The first pixel past the run: most runs reach the row's end; else a galloping search.
-        int j = n;
-        if (cols[n - 1] > last) {
-            int lo = i + 1, step = 1;
-            while (lo + step < n && cols[lo + step] <= last) lo += step, step *= 2;
-            j = static_cast<int>(std::upper_bound(cols + lo, cols + std::min(n, lo + step), last) - cols);
-        }
+        const int j = last >= cn ? n : firstAt[last + 1 - c0];
         uint32_t v;
         std::memcpy(&v, texRow + static_cast<size_t>(tx) * 4, 4);
         FillPixels(out + static_cast<size_t>(i) * 4, v, j - i);
@@ -407,33 +423,16 @@ public:
         int validBegin = x0, validEnd = x1;
         while (validBegin < x1 && columns_[validBegin - x0] < 0) ++validBegin;
         while (validEnd > validBegin && columns_[validEnd - 1 - x0] < 0) --validEnd;
-        // Runs of equal texels become fills where the sampled columns never go back.
-        bool byRuns = runs != nullptr && white && opaque;
-        for (int x = validBegin + 1; x < validEnd && byRuns; ++x) byRuns = columns_[x - x0] >= columns_[x - 1 - x0];
-        // The last row copied from the sheet and the texel row it came from: a stretched sprite
-        // samples one texel row for several image rows, which are then the same bytes.
-        const uint8_t* copiedRow = nullptr;
-        int copiedTy = -1;
+        if (white && !soft_ && opaque) {
+            // Untinted from an opaque rectangle: a plain copy of the sampled texels.
+            if (validEnd > validBegin) CopyRows(tex, runs, validBegin, validEnd, columns_.data() + (validBegin - x0), y0, y1);
+            return;
+        }
         for (int y = y0; y < y1; ++y) {
             const int ty = rows_[y - y0];
             if (ty < 0) continue;
             const uint8_t* texRow = tex.Row(ty);
             uint8_t* d = img_.Row(y) + static_cast<size_t>(x0) * 4;
-            if (white && !soft_ && opaque && validEnd > validBegin) {
-                // Untinted from an opaque rectangle: a plain copy of the sampled texels.
-                uint8_t* row = img_.Row(y);
-                const size_t from = static_cast<size_t>(validBegin) * 4;
-                if (ty == copiedTy) {
-                    std::memcpy(row + from, copiedRow + from, static_cast<size_t>(validEnd - validBegin) * 4);
-                } else if (byRuns) {
-                    byRuns = FillRuns(row + from, texRow, runs + static_cast<size_t>(ty) * tex.width(),
-                                      columns_.data() + (validBegin - x0), validEnd - validBegin);
-                } else {
-                    GatherRow(row + from, texRow, columns_.data() + (validBegin - x0), validEnd - validBegin);
-                }
-                copiedRow = row, copiedTy = ty;
-                continue;
-            }
             if (white && !soft_) {
                 // Untinted: opaque texels are copied whole, the rest blended.
                 for (int x = x0; x < x1; ++x, d += 4) {
@@ -457,6 +456,44 @@ public:
                 if (soft_) a = static_cast<int>(std::lround(a * Soft(x, y)));
                 Blend(d, r, g, b, a);
             }
+        }
+    }
+
+    // The opaque texels sampled for pixels [x0, x1) of rows [y0, y1) (texel columns `cols`,
+    // rows rows_) copied in: a row in one run of equal texels is a fill, a row that samples the
+    // texel row of the one before is a copy of it, and the others are gathered (as runs where
+    // `runs` knows them and the columns never go back).
+    void CopyRows(const PixelImage& tex, const uint16_t* runs, int x0, int x1, const int* cols, int y0, int y1) {
+        const int n = x1 - x0;
+        const size_t from = static_cast<size_t>(x0) * 4, bytes = static_cast<size_t>(n) * 4;
+        bool byRuns = runs != nullptr && NonDecreasing(cols, n), firstAtKnown = false;
+        const uint8_t* copiedRow = nullptr;
+        int copiedTy = -1;
+        for (int y = y0; y < y1; ++y) {
+            const int ty = rows_[y - y0];
+            if (ty < 0) continue;
+            uint8_t* row = img_.Row(y) + from;
+            const uint8_t* texRow = tex.Row(ty);
+            if (byRuns && cols[n - 1] <= runs[static_cast<size_t>(ty) * tex.width() + cols[0]]) {
+                uint32_t v;
+                std::memcpy(&v, texRow + static_cast<size_t>(cols[0]) * 4, 4);
+                FillPixels(row, v, n);
+            } else if (ty == copiedTy) {
+                std::memcpy(row, copiedRow, bytes);
+            } else if (byRuns) {
+                if (!firstAtKnown) {  // where each texel column's pixels begin, for FillRuns
+                    firstAtKnown = true;
+                    firstAt_.resize(static_cast<size_t>(cols[n - 1] - cols[0]) + 1);
+                    for (int tx = cols[0], i = 0; tx <= cols[n - 1]; ++tx) {
+                        while (cols[i] < tx) ++i;
+                        firstAt_[tx - cols[0]] = i;
+                    }
+                }
+                byRuns = FillRuns(row, texRow, runs + static_cast<size_t>(ty) * tex.width(), cols, n, firstAt_.data());
+            } else {
+                GatherRow(row, texRow, cols, n);
+            }
+            copiedRow = row, copiedTy = ty;
         }
     }
 
@@ -537,7 +574,7 @@ public:
 private:
     PixelImage& img_;
     std::vector<ClipRect> clips_;
-    std::vector<int> columns_, rows_;
+    std::vector<int> columns_, rows_, firstAt_;
     float bx0_ = 0, by0_ = 0, bx1_ = 0, by1_ = 0;
     bool soft_ = false;
 };
