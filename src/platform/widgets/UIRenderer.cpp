@@ -270,6 +270,8 @@ inline bool NonDecreasing(const int* cols, int n) {
 
 // Blends colour k over n pixels at d, each by its coverage cov[cols[i]] (none where cols[i] < 0).
 void CoverageRow(uint8_t* d, const int* cols, const uint8_t* cov, int n, const Rgba8& k);
+// The same where every pixel has a column (cols[i] >= 0).
+void CoverageRun(uint8_t* d, const uint8_t* cov, const int* cols, int n, const Rgba8& k);
 
 class Canvas {
 public:
@@ -525,7 +527,14 @@ public:
             for (int x = x0; x < x1; ++x)
                 columns_[x - x0] = Index((x + 0.5f - penX - shift) / sx - static_cast<float>(g.left), g.width);
         };
-        if (slant == 0.0f) fillColumns(0.0f);
+        // An upright glyph blends only the pixels [runA, runB) that have a bitmap column (one run
+        // of them), branch-free four at a time.
+        int runA = 0, runB = 0;
+        bool run = false;
+        if (slant == 0.0f) {
+            fillColumns(0.0f);
+            run = !soft_ && ColumnRun(columns_.data(), x0, x1, runA, runB);
+        }
         for (int y = y0; y < y1; ++y) {
             const int j = Index(y + 0.5f - rowTop, g.height);
             if (j < 0) continue;
@@ -541,8 +550,23 @@ public:
                 }
                 continue;
             }
+            if (run) {
+                CoverageRun(img_.Row(y) + static_cast<size_t>(runA) * 4, row, columns_.data() + (runA - x0), runB - runA, k);
+                continue;
+            }
             CoverageRow(img_.Row(y) + static_cast<size_t>(x0) * 4, columns_.data(), row, x1 - x0, k);
         }
+    }
+
+    // Whether the pixels of [x0, x1) that have a column (cols[x - x0] >= 0) are one run [a, b).
+    static bool ColumnRun(const int* cols, int x0, int x1, int& a, int& b) {
+        a = x0;
+        while (a < x1 && cols[a - x0] < 0) ++a;
+        b = a;
+        while (b < x1 && cols[b - x0] >= 0) ++b;
+        for (int x = b; x < x1; ++x)
+            if (cols[x - x0] >= 0) return false;
+        return true;
     }
 
     // A stamp with its top-left at pixel (x, y), cut at x1 and y1, its alpha scaled by k (0..255).
@@ -616,6 +640,41 @@ private:
     for (; x < n; ++x) {
         const int a = alphaAt(x);
         if (a > 0) Canvas::Blend(d + static_cast<size_t>(x) * 4, r, g, b, a);
+    }
+}
+
+// CoverageRow where every pixel has a column, four pixels at a time and without a branch on
+// the coverage (which glyph edges make unpredictable): their alphas found in lanes
+// (Div255(k.a cov + 127), as CoverageRow finds each; 0 for no coverage), then the same sums
+// as CoverageRow's lanes, which keep a pixel of alpha 0 as it is.
+[[gnu::noinline]] void CoverageRun(uint8_t* __restrict d, const uint8_t* __restrict cov, const int* __restrict cols,
+                                   int n, const Rgba8& k) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i colour = _mm_setr_epi16(static_cast<short>(k.r), static_cast<short>(k.g), static_cast<short>(k.b), 255,
+                                          static_cast<short>(k.r), static_cast<short>(k.g), static_cast<short>(k.b), 255);
+    const __m128i ka = _mm_set1_epi16(static_cast<short>(k.a));
+    const __m128i full = _mm_set1_epi16(255), half = _mm_set1_epi16(127), one = _mm_set1_epi16(1);
+    auto div255 = [&](__m128i v) { return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8); };
+    auto blend = [&](__m128i dst, __m128i a) {
+        return div255(
+            _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(colour, a), _mm_mullo_epi16(dst, _mm_sub_epi16(full, a))), half));
+    };
+    for (; x + 4 <= n; x += 4) {
+        const __m128i c = _mm_setr_epi16(cov[cols[x]], cov[cols[x + 1]], cov[cols[x + 2]], cov[cols[x + 3]], 0, 0, 0, 0);
+        const __m128i a = div255(_mm_add_epi16(_mm_mullo_epi16(c, ka), half));  // a0 a1 a2 a3 in lanes 0..3
+        const __m128i aa = _mm_unpacklo_epi16(a, a);                             // a0 a0 a1 a1 a2 a2 a3 a3
+        uint8_t* p = d + static_cast<size_t>(x) * 4;
+        const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i lo = blend(_mm_unpacklo_epi8(px, zero), _mm_unpacklo_epi32(aa, aa));
+        const __m128i hi = blend(_mm_unpackhi_epi8(px, zero), _mm_unpackhi_epi32(aa, aa));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; x < n; ++x) {
+        const int a = Canvas::Div255(k.a * cov[cols[x]] + 127);
+        if (a > 0) Canvas::Blend(d + static_cast<size_t>(x) * 4, k.r, k.g, k.b, a);
     }
 }
 
