@@ -270,8 +270,8 @@ inline bool NonDecreasing(const int* cols, int n) {
 
 // Blends colour k over n pixels at d, each by its coverage cov[cols[i]] (none where cols[i] < 0).
 void CoverageRow(uint8_t* d, const int* cols, const uint8_t* cov, int n, const Rgba8& k);
-// The same where every pixel has a column (cols[i] >= 0).
-void CoverageRun(uint8_t* d, const uint8_t* cov, const int* cols, int n, const Rgba8& k);
+// The same where every pixel has a column (cols[i] >= 0); `room`: pixels from d to the row's end.
+void CoverageRun(uint8_t* d, const uint8_t* cov, const int* cols, int n, int room, const Rgba8& k);
 
 class Canvas {
 public:
@@ -551,7 +551,8 @@ public:
                 continue;
             }
             if (run) {
-                CoverageRun(img_.Row(y) + static_cast<size_t>(runA) * 4, row, columns_.data() + (runA - x0), runB - runA, k);
+                CoverageRun(img_.Row(y) + static_cast<size_t>(runA) * 4, row, columns_.data() + (runA - x0), runB - runA,
+                            img_.width() - runA, k);
                 continue;
             }
             CoverageRow(img_.Row(y) + static_cast<size_t>(x0) * 4, columns_.data(), row, x1 - x0, k);
@@ -646,9 +647,10 @@ private:
 // CoverageRow where every pixel has a column, four pixels at a time and without a branch on
 // the coverage (which glyph edges make unpredictable): their alphas found in lanes
 // (Div255(k.a cov + 127), as CoverageRow finds each; 0 for no coverage), then the same sums
-// as CoverageRow's lanes, which keep a pixel of alpha 0 as it is.
+// as CoverageRow's lanes, which keep a pixel of alpha 0 as it is. The last one to three
+// pixels go as four, those past n with alpha 0, where the row has room for them.
 [[gnu::noinline]] void CoverageRun(uint8_t* __restrict d, const uint8_t* __restrict cov, const int* __restrict cols,
-                                   int n, const Rgba8& k) {
+                                   int n, int room, const Rgba8& k) {
     int x = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
@@ -661,8 +663,12 @@ private:
         return div255(
             _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(colour, a), _mm_mullo_epi16(dst, _mm_sub_epi16(full, a))), half));
     };
-    for (; x + 4 <= n; x += 4) {
-        const __m128i c = _mm_setr_epi16(cov[cols[x]], cov[cols[x + 1]], cov[cols[x + 2]], cov[cols[x + 3]], 0, 0, 0, 0);
+    const int groups = ((n + 3) & ~3) <= room ? n : n - 3;  // pixels that may start a group of four
+    for (; x < groups; x += 4) {
+        const int left = n - x;
+        const __m128i c = left >= 4 ? _mm_setr_epi16(cov[cols[x]], cov[cols[x + 1]], cov[cols[x + 2]], cov[cols[x + 3]], 0, 0, 0, 0)
+                                    : _mm_setr_epi16(cov[cols[x]], left > 1 ? cov[cols[x + 1]] : 0,
+                                                     left > 2 ? cov[cols[x + 2]] : 0, 0, 0, 0, 0, 0);
         const __m128i a = div255(_mm_add_epi16(_mm_mullo_epi16(c, ka), half));  // a0 a1 a2 a3 in lanes 0..3
         const __m128i aa = _mm_unpacklo_epi16(a, a);                             // a0 a0 a1 a1 a2 a2 a3 a3
         uint8_t* p = d + static_cast<size_t>(x) * 4;
