@@ -169,7 +169,13 @@ struct Rgba8 {
 };
 
 Rgba8 ToRgba8(const Color& c) {
-    auto ch = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    // lround of v * 255 for v in [0, 1], inline: the fraction of a value below 2^23 is exact.
+    auto ch = [](float v) {
+        const float x = std::clamp(v, 0.0f, 1.0f) * 255.0f;
+        if (!(x >= 0.0f)) return 0;  // NaN
+        const int i = static_cast<int>(x);
+        return i + (x - static_cast<float>(i) >= 0.5f ? 1 : 0);
+    };
     return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
 }
 
@@ -687,14 +693,31 @@ private:
 // ---- projection ----
 
 // The camera's projection is taken once per picture (finding it walks the camera's parents).
+// An unturned orthographic camera (the interface's) is worked out here with the very same
+// operations as CameraProjection::WorldToScreenPoint, its constants taken once.
 struct Projector {
     Projector(const UICamera* camera, float height) : height(height) {
-        if (camera != nullptr) projection = camera->projection();
+        if (camera == nullptr) return;
+        projection = camera->projection();
+        const engine::CameraProjection& p = *projection;
+        const engine::Quaternion& q = p.rotation;
+        flat = p.orthographic && !p.Degenerate() && q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f;
+        if (flat) {
+            pixelsPerUnit = p.pixelRect.height / (2.0f * p.orthographicSize);
+            centreX = p.pixelRect.x + p.pixelRect.width * 0.5f;
+            centreY = p.pixelRect.y + p.pixelRect.height * 0.5f;
+        }
     }
     std::optional<engine::CameraProjection> projection;
     float height = 0;
+    bool flat = false;
+    float pixelsPerUnit = 0, centreX = 0, centreY = 0;
     Vector2 operator()(const Vector3& world) const {
         if (!projection) return Vector2(world.x, height - world.y);
+        if (flat) {
+            const Vector3 local = world - projection->position;
+            return Vector2(centreX + local.x * pixelsPerUnit, height - (centreY + local.y * pixelsPerUnit));
+        }
         const Vector3 s = projection->WorldToScreenPoint(world);
         return Vector2(s.x, height - s.y);
     }
