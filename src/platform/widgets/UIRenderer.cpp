@@ -276,7 +276,8 @@ inline bool NonDecreasing(const int* cols, int n) {
 
 // Blends colour k over n pixels at d, each by its coverage cov[cols[i]] (none where cols[i] < 0).
 void CoverageRow(uint8_t* d, const int* cols, const uint8_t* cov, int n, const Rgba8& k);
-// The same where every pixel has a column (cols[i] >= 0); `room`: pixels from d to the row's end.
+// The same where every pixel has a column (cols[i] >= 0; null: pixel i takes cov[i]); `room`:
+// pixels from d to the row's end.
 void CoverageRun(uint8_t* d, const uint8_t* cov, const int* cols, int n, int room, const Rgba8& k);
 
 class Canvas {
@@ -536,10 +537,10 @@ public:
         // An upright glyph blends only the pixels [runA, runB) that have a bitmap column (one run
         // of them), branch-free four at a time.
         int runA = 0, runB = 0;
-        bool run = false;
+        bool run = false, consecutive = false;
         if (slant == 0.0f) {
             fillColumns(0.0f);
-            run = !soft_ && ColumnRun(columns_.data(), x0, x1, runA, runB);
+            run = !soft_ && ColumnRun(columns_.data(), x0, x1, runA, runB, consecutive);
         }
         for (int y = y0; y < y1; ++y) {
             const int j = Index(y + 0.5f - rowTop, g.height);
@@ -557,20 +558,24 @@ public:
                 continue;
             }
             if (run) {
-                CoverageRun(img_.Row(y) + static_cast<size_t>(runA) * 4, row, columns_.data() + (runA - x0), runB - runA,
-                            img_.width() - runA, k);
+                // Consecutive columns (a glyph not squeezed) are read straight from the row.
+                const int* cols = columns_.data() + (runA - x0);
+                CoverageRun(img_.Row(y) + static_cast<size_t>(runA) * 4, consecutive ? row + cols[0] : row,
+                            consecutive ? nullptr : cols, runB - runA, img_.width() - runA, k);
                 continue;
             }
             CoverageRow(img_.Row(y) + static_cast<size_t>(x0) * 4, columns_.data(), row, x1 - x0, k);
         }
     }
 
-    // Whether the pixels of [x0, x1) that have a column (cols[x - x0] >= 0) are one run [a, b).
-    static bool ColumnRun(const int* cols, int x0, int x1, int& a, int& b) {
+    // Whether the pixels of [x0, x1) that have a column (cols[x - x0] >= 0) are one run [a, b),
+    // and whether its columns follow one another.
+    static bool ColumnRun(const int* cols, int x0, int x1, int& a, int& b, bool& consecutive) {
         a = x0;
         while (a < x1 && cols[a - x0] < 0) ++a;
         b = a;
-        while (b < x1 && cols[b - x0] >= 0) ++b;
+        consecutive = true;
+        for (; b < x1 && cols[b - x0] >= 0; ++b) consecutive = consecutive && cols[b - x0] == cols[a - x0] + (b - a);
         for (int x = b; x < x1; ++x)
             if (cols[x - x0] >= 0) return false;
         return true;
@@ -672,9 +677,17 @@ private:
     const int groups = ((n + 3) & ~3) <= room ? n : n - 3;  // pixels that may start a group of four
     for (; x < groups; x += 4) {
         const int left = n - x;
-        const __m128i c = left >= 4 ? _mm_setr_epi16(cov[cols[x]], cov[cols[x + 1]], cov[cols[x + 2]], cov[cols[x + 3]], 0, 0, 0, 0)
-                                    : _mm_setr_epi16(cov[cols[x]], left > 1 ? cov[cols[x + 1]] : 0,
-                                                     left > 2 ? cov[cols[x + 2]] : 0, 0, 0, 0, 0, 0);
+        auto at = [&](int i) { return cols != nullptr ? cov[cols[i]] : cov[i]; };
+        __m128i c;
+        if (left >= 4 && cols == nullptr) {
+            uint32_t c4;
+            std::memcpy(&c4, cov + x, 4);
+            c = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(c4)), zero);
+        } else if (left >= 4) {
+            c = _mm_setr_epi16(at(x), at(x + 1), at(x + 2), at(x + 3), 0, 0, 0, 0);
+        } else {
+            c = _mm_setr_epi16(at(x), left > 1 ? at(x + 1) : 0, left > 2 ? at(x + 2) : 0, 0, 0, 0, 0, 0);
+        }
         const __m128i a = div255(_mm_add_epi16(_mm_mullo_epi16(c, ka), half));  // a0 a1 a2 a3 in lanes 0..3
         const __m128i aa = _mm_unpacklo_epi16(a, a);                             // a0 a0 a1 a1 a2 a2 a3 a3
         uint8_t* p = d + static_cast<size_t>(x) * 4;
@@ -685,7 +698,7 @@ private:
     }
 #endif
     for (; x < n; ++x) {
-        const int a = Canvas::Div255(k.a * cov[cols[x]] + 127);
+        const int a = Canvas::Div255(k.a * (cols != nullptr ? cov[cols[x]] : cov[x]) + 127);
         if (a > 0) Canvas::Blend(d + static_cast<size_t>(x) * 4, k.r, k.g, k.b, a);
     }
 }
