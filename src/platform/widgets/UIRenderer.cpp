@@ -478,9 +478,15 @@ public:
         bool byRuns = runs != nullptr && NonDecreasing(cols, n), firstAtKnown = false;
         const uint8_t* copiedRow = nullptr;
         int copiedTy = -1;
+        constexpr int kAhead = 8;  // rows: the sheet's run ends and texels are fetched this far ahead
         for (int y = y0; y < y1; ++y) {
             const int ty = rows_[y - y0];
             if (ty < 0) continue;
+            if (y + kAhead < y1 && rows_[y + kAhead - y0] >= 0) {
+                const size_t ahead = static_cast<size_t>(rows_[y + kAhead - y0]) * tex.width() + cols[0];
+                if (byRuns) __builtin_prefetch(runs + ahead);
+                __builtin_prefetch(tex.Row(0) + ahead * 4);
+            }
             uint8_t* row = img_.Row(y) + from;
             const uint8_t* texRow = tex.Row(ty);
             if (byRuns && cols[n - 1] <= runs[static_cast<size_t>(ty) * tex.width() + cols[0]]) {
@@ -558,6 +564,8 @@ public:
                 continue;
             }
             if (run) {
+                // The pixels two rows down are fetched while this row is blended.
+                if (y + 2 < y1) __builtin_prefetch(img_.Row(y + 2) + static_cast<size_t>(runA) * 4, 1);
                 // Consecutive columns (a glyph not squeezed) are read straight from the row.
                 const int* cols = columns_.data() + (runA - x0);
                 CoverageRun(img_.Row(y) + static_cast<size_t>(runA) * 4, consecutive ? row + cols[0] : row,
