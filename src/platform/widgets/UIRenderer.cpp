@@ -546,7 +546,7 @@ public:
         bool run = false, consecutive = false;
         if (slant == 0.0f) {
             fillColumns(0.0f);
-            run = !soft_ && ColumnRun(columns_.data(), x0, x1, runA, runB, consecutive);
+            run = !soft_ && ColumnRun(columns_.data(), x0, x1, runA, runB, consecutive) && runB > runA;
         }
         for (int y = y0; y < y1; ++y) {
             const int j = Index(y + 0.5f - rowTop, g.height);

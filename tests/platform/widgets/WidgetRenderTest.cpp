@@ -702,6 +702,15 @@ TEST(WidgetRenderScenes, WildPosesAndSizesDrawWhatTheyCan) {
     label->set_overflowMethod(widgets::UILabel::Overflow::ResizeFreely);
     label->set_text("W汉");
     go->transform()->set_localScale(engine::Vector3(40, 0.01f, 1));
+    // Squeezed so thin that some glyphs cover no pixel centre at all.
+    GameObject* thin = widgets::NGUITools::AddChild(scene.panel);
+    auto* squeezed = thin->AddComponent<widgets::UILabel>();
+    squeezed->set_fontName("Default");
+    squeezed->set_fontSize(20);
+    squeezed->set_overflowMethod(widgets::UILabel::Overflow::ResizeFreely);
+    squeezed->set_text("Wide iii");
+    squeezed->set_depth(5);
+    thin->transform()->set_localScale(engine::Vector3(0.02f, 1, 1));
     PixelImage img = scene.Draw();
     ASSERT_EQ(img.width(), kW);
     EXPECT_TRUE(log.Contains("\"Far\" lies too far off screen"));
