@@ -58,6 +58,8 @@ struct Caches {
     std::unordered_map<std::string, struct Stamp> stamps;
     // Sheet rectangles by image and place: whether all their texels are opaque.
     std::map<std::tuple<const void*, int, int, int, int>, bool> opaque;
+    // Runs of equal texels along the rows of an image, by image (made when first drawn opaque).
+    std::unordered_map<const PixelImage*, std::vector<uint16_t>> runs;
 };
 ByPath<Caches>& AllCaches() {
     static ByPath<Caches> all;
@@ -167,7 +169,13 @@ struct Rgba8 {
 };
 
 Rgba8 ToRgba8(const Color& c) {
-    auto ch = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    // lround of v * 255 for v in [0, 1], inline: the fraction of a value below 2^23 is exact.
+    auto ch = [](float v) {
+        const float x = std::clamp(v, 0.0f, 1.0f) * 255.0f;
+        if (!(x >= 0.0f)) return 0;  // NaN
+        const int i = static_cast<int>(x);
+        return i + (x - static_cast<float>(i) >= 0.5f ? 1 : 0);
+    };
     return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
 }
 
@@ -178,8 +186,99 @@ Rgba8 ToRgba8(const Color& c) {
     for (int i = 0; i < n; ++i) std::memcpy(out + static_cast<size_t>(i) * 4, texRow + static_cast<size_t>(cols[i]) * 4, 4);
 }
 
+// The texel of each pixel along one axis of an unrotated quad: for pixel p in [p0, p1) at
+// s = (p + 0.5 - c) / e along the quad, `from` + ClampIndex(f, size) with f = (uvA + s du) size,
+// or (1 - uvA - s du) size when `flip` (texture rows run down, v up); -1 where s lies outside
+// [0, 1). Four pixels at a time where the target has SSE2, with the very same float operations
+// (IEEE division and products round alike in every lane), so the texels match the scalar ones.
+void SampleAxis(int* out, int p0, int p1, float c, float e, float uvA, float du, bool flip, int from, int size) {
+    const float fsize = static_cast<float>(size);
+    int p = p0;
+#if defined(__SSE2__)
+    const __m128 half = _mm_set1_ps(0.5f), cc = _mm_set1_ps(c), ee = _mm_set1_ps(e), ua = _mm_set1_ps(uvA),
+                 dd = _mm_set1_ps(du), one = _mm_set1_ps(1.0f), zero = _mm_setzero_ps(), sz = _mm_set1_ps(fsize);
+    const __m128i last = _mm_set1_epi32(size - 1), base = _mm_set1_epi32(from), four = _mm_set1_epi32(4);
+    __m128i px = _mm_setr_epi32(p0, p0 + 1, p0 + 2, p0 + 3);
+    for (; p + 4 <= p1; p += 4, px = _mm_add_epi32(px, four)) {
+        const __m128 sv = _mm_div_ps(_mm_sub_ps(_mm_add_ps(_mm_cvtepi32_ps(px), half), cc), ee);
+        __m128 u = _mm_add_ps(ua, _mm_mul_ps(sv, dd));
+        if (flip) u = _mm_sub_ps(one, u);
+        const __m128 f = _mm_mul_ps(u, sz);
+        // ClampIndex: 0 below 0 (and for NaN), size - 1 from size on, else the truncation.
+        const __m128i big = _mm_castps_si128(_mm_cmpge_ps(f, sz));
+        __m128i t = _mm_or_si128(_mm_and_si128(big, last), _mm_andnot_si128(big, _mm_cvttps_epi32(f)));
+        t = _mm_and_si128(_mm_castps_si128(_mm_cmpge_ps(f, zero)), t);
+        const __m128i outside = _mm_castps_si128(_mm_or_ps(_mm_cmplt_ps(sv, zero), _mm_cmpge_ps(sv, one)));
+        t = _mm_or_si128(_mm_andnot_si128(outside, _mm_add_epi32(t, base)), outside);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + (p - p0)), t);
+    }
+#endif
+    for (; p < p1; ++p) {
+        const float sv = (p + 0.5f - c) / e;
+        const float u = uvA + sv * du;
+        out[p - p0] = (sv < 0 || sv >= 1) ? -1 : from + ClampIndex((flip ? 1.0f - u : u) * fsize, size);
+    }
+}
+
+// n copies of the pixel value v (its bytes as they lie in memory) from d on.
+inline void FillPixels(uint8_t* d, uint32_t v, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    if (n >= 4) {
+        const __m128i four = _mm_set1_epi32(static_cast<int>(v));
+        for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(d + static_cast<size_t>(i) * 4), four);
+        // The last few pixels as the last four (some stored twice).
+        if (i < n) _mm_storeu_si128(reinterpret_cast<__m128i*>(d + static_cast<size_t>(n - 4) * 4), four);
+        return;
+    }
+#endif
+    for (; i < n; ++i) std::memcpy(d + static_cast<size_t>(i) * 4, &v, 4);
+}
+
+// Whether cols[0..n) never decreases.
+inline bool NonDecreasing(const int* cols, int n) {
+    int i = 1;
+#if defined(__SSE2__)
+    __m128i down = _mm_setzero_si128();
+    for (; i + 4 <= n; i += 4)
+        down = _mm_or_si128(down, _mm_cmplt_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(cols + i)),
+                                                  _mm_loadu_si128(reinterpret_cast<const __m128i*>(cols + i - 1))));
+    if (_mm_movemask_epi8(down) != 0) return false;
+#endif
+    for (; i < n; ++i)
+        if (cols[i] < cols[i - 1]) return false;
+    return true;
+}
+
+// GatherRow for columns that never decrease, from a row whose runs of equal texels end at
+// ends[tx] (the last column of the run tx lies in): each run sampled is one fill. Flat art (the
+// inside and borders of a sliced panel) has a few long runs per row; when the runs met turn
+// out short, the rest of the row is gathered and false returned, so the caller stops trying.
+// firstAt[tx - cols[0]]: the first pixel whose column is tx or more, for tx up to cols[n - 1].
+[[gnu::noinline]] bool FillRuns(uint8_t* __restrict out, const uint8_t* __restrict texRow, const uint16_t* ends,
+                                const int* __restrict cols, int n, const int* __restrict firstAt) {
+    int runs = 0;
+    const int c0 = cols[0], cn = cols[n - 1];
+    for (int i = 0; i < n;) {
+        const int tx = cols[i], last = ends[tx];
+        const int j = last >= cn ? n : firstAt[last + 1 - c0];
+        uint32_t v;
+        std::memcpy(&v, texRow + static_cast<size_t>(tx) * 4, 4);
+        FillPixels(out + static_cast<size_t>(i) * 4, v, j - i);
+        i = j;
+        if (++runs * 8 > i + 32) {  // runs shorter than eight pixels on average
+            GatherRow(out + static_cast<size_t>(i) * 4, texRow, cols + i, n - i);
+            return false;
+        }
+    }
+    return true;
+}
+
 // Blends colour k over n pixels at d, each by its coverage cov[cols[i]] (none where cols[i] < 0).
 void CoverageRow(uint8_t* d, const int* cols, const uint8_t* cov, int n, const Rgba8& k);
+// The same where every pixel has a column (cols[i] >= 0; null: pixel i takes cov[i]); `room`:
+// pixels from d to the row's end.
+void CoverageRun(uint8_t* d, const uint8_t* cov, const int* cols, int n, int room, const Rgba8& k);
 
 class Canvas {
 public:
@@ -280,8 +379,9 @@ public:
     // A quad (corners bottom-left, top-left, top-right, bottom-right in image pixels; any
     // parallelogram) textured from sheet rectangle (rx, ry, rw, rh) of `tex`, uv 0..1 in it
     // (v up), tinted by the corner colours; `opaque`: every texel of the rectangle has alpha 255.
+    // `runs`: where the runs of equal texels of each row of `tex` end (null: not known).
     void TexturedQuad(const Vector2* c, const Vector2* uv, const Color* col, const PixelImage& tex, int rx, int ry,
-                      int rw, int rh, bool opaque) {
+                      int rw, int rh, bool opaque, const uint16_t* runs) {
         const float bx0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), bx1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
         const float by0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), by1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
         int x0, y0, x1, y1;
@@ -293,7 +393,7 @@ public:
         const bool flat = col[0] == col[1] && col[1] == col[2] && col[2] == col[3];
         const Rgba8 tint0 = ToRgba8(col[0]);
         if (flat && e1.y == 0 && e2.x == 0) {
-            AxisAlignedQuad(c[0], e1.x, e2.y, uv, tint0, tex, rx, ry, rw, rh, x0, y0, x1, y1, opaque);
+            AxisAlignedQuad(c[0], e1.x, e2.y, uv, tint0, tex, rx, ry, rw, rh, x0, y0, x1, y1, opaque, runs);
             return;
         }
         for (int y = y0; y < y1; ++y) {
@@ -322,41 +422,26 @@ public:
     // found once per column and rows once per row, with the same sampling as the general path.
     void AxisAlignedQuad(const Vector2& c0, float ex, float ey, const Vector2* uv, const Rgba8& k,
                          const PixelImage& tex, int rx, int ry, int rw, int rh, int x0, int y0, int x1, int y1,
-                         bool opaque) {
+                         bool opaque, const uint16_t* runs) {
         columns_.resize(static_cast<size_t>(x1 - x0));
-        for (int x = x0; x < x1; ++x) {
-            const float s = (x + 0.5f - c0.x) / ex;
-            const float u = uv[0].x + s * (uv[3].x - uv[0].x);
-            columns_[x - x0] = (s < 0 || s >= 1) ? -1 : rx + ClampIndex(u * rw, rw);
-        }
+        rows_.resize(static_cast<size_t>(y1 - y0));
+        SampleAxis(columns_.data(), x0, x1, c0.x, ex, uv[0].x, uv[3].x - uv[0].x, false, rx, rw);
+        SampleAxis(rows_.data(), y0, y1, c0.y, ey, uv[0].y, uv[1].y - uv[0].y, true, ry, rh);
         const bool white = k.r == 255 && k.g == 255 && k.b == 255 && k.a == 255;
-        // The sampled columns form one run; the copy path walks only that run.
-        int validBegin = x1, validEnd = x0;
-        for (int x = x0; x < x1; ++x)
-            if (columns_[x - x0] >= 0) validBegin = std::min(validBegin, x), validEnd = x + 1;
-        // The last row copied from the sheet and the texel row it came from: a stretched sprite
-        // samples one texel row for several image rows, which are then the same bytes.
-        const uint8_t* copiedRow = nullptr;
-        int copiedTy = -1;
+        // The sampled columns form one run (s grows or falls along x); the copy path walks only it.
+        int validBegin = x0, validEnd = x1;
+        while (validBegin < x1 && columns_[validBegin - x0] < 0) ++validBegin;
+        while (validEnd > validBegin && columns_[validEnd - 1 - x0] < 0) --validEnd;
+        if (white && !soft_ && opaque) {
+            // Untinted from an opaque rectangle: a plain copy of the sampled texels.
+            if (validEnd > validBegin) CopyRows(tex, runs, validBegin, validEnd, columns_.data() + (validBegin - x0), y0, y1);
+            return;
+        }
         for (int y = y0; y < y1; ++y) {
-            const float t = (y + 0.5f - c0.y) / ey;
-            if (t < 0 || t >= 1) continue;
-            const float v = uv[0].y + t * (uv[1].y - uv[0].y);
-            const int ty = ry + ClampIndex((1.0f - v) * rh, rh);
+            const int ty = rows_[y - y0];
+            if (ty < 0) continue;
             const uint8_t* texRow = tex.Row(ty);
             uint8_t* d = img_.Row(y) + static_cast<size_t>(x0) * 4;
-            if (white && !soft_ && opaque && validEnd > validBegin) {
-                // Untinted from an opaque rectangle: a plain copy of the sampled texels.
-                uint8_t* row = img_.Row(y);
-                const size_t from = static_cast<size_t>(validBegin) * 4;
-                if (ty == copiedTy) {
-                    std::memcpy(row + from, copiedRow + from, static_cast<size_t>(validEnd - validBegin) * 4);
-                } else {
-                    GatherRow(row + from, texRow, columns_.data() + (validBegin - x0), validEnd - validBegin);
-                }
-                copiedRow = row, copiedTy = ty;
-                continue;
-            }
             if (white && !soft_) {
                 // Untinted: opaque texels are copied whole, the rest blended.
                 for (int x = x0; x < x1; ++x, d += 4) {
@@ -380,6 +465,50 @@ public:
                 if (soft_) a = static_cast<int>(std::lround(a * Soft(x, y)));
                 Blend(d, r, g, b, a);
             }
+        }
+    }
+
+    // The opaque texels sampled for pixels [x0, x1) of rows [y0, y1) (texel columns `cols`,
+    // rows rows_) copied in: a row in one run of equal texels is a fill, a row that samples the
+    // texel row of the one before is a copy of it, and the others are gathered (as runs where
+    // `runs` knows them and the columns never go back).
+    void CopyRows(const PixelImage& tex, const uint16_t* runs, int x0, int x1, const int* cols, int y0, int y1) {
+        const int n = x1 - x0;
+        const size_t from = static_cast<size_t>(x0) * 4, bytes = static_cast<size_t>(n) * 4;
+        bool byRuns = runs != nullptr && NonDecreasing(cols, n), firstAtKnown = false;
+        const uint8_t* copiedRow = nullptr;
+        int copiedTy = -1;
+        constexpr int kAhead = 8;  // rows: the sheet's run ends and texels are fetched this far ahead
+        for (int y = y0; y < y1; ++y) {
+            const int ty = rows_[y - y0];
+            if (ty < 0) continue;
+            if (y + kAhead < y1 && rows_[y + kAhead - y0] >= 0) {
+                const size_t ahead = static_cast<size_t>(rows_[y + kAhead - y0]) * tex.width() + cols[0];
+                if (byRuns) __builtin_prefetch(runs + ahead);
+                __builtin_prefetch(tex.Row(0) + ahead * 4);
+            }
+            uint8_t* row = img_.Row(y) + from;
+            const uint8_t* texRow = tex.Row(ty);
+            if (byRuns && cols[n - 1] <= runs[static_cast<size_t>(ty) * tex.width() + cols[0]]) {
+                uint32_t v;
+                std::memcpy(&v, texRow + static_cast<size_t>(cols[0]) * 4, 4);
+                FillPixels(row, v, n);
+            } else if (ty == copiedTy) {
+                std::memcpy(row, copiedRow, bytes);
+            } else if (byRuns) {
+                if (!firstAtKnown) {  // where each texel column's pixels begin, for FillRuns
+                    firstAtKnown = true;
+                    firstAt_.resize(static_cast<size_t>(cols[n - 1] - cols[0]) + 1);
+                    for (int tx = cols[0], i = 0; tx <= cols[n - 1]; ++tx) {
+                        while (cols[i] < tx) ++i;
+                        firstAt_[tx - cols[0]] = i;
+                    }
+                }
+                byRuns = FillRuns(row, texRow, runs + static_cast<size_t>(ty) * tex.width(), cols, n, firstAt_.data());
+            } else {
+                GatherRow(row, texRow, cols, n);
+            }
+            copiedRow = row, copiedTy = ty;
         }
     }
 
@@ -411,7 +540,14 @@ public:
             for (int x = x0; x < x1; ++x)
                 columns_[x - x0] = Index((x + 0.5f - penX - shift) / sx - static_cast<float>(g.left), g.width);
         };
-        if (slant == 0.0f) fillColumns(0.0f);
+        // An upright glyph blends only the pixels [runA, runB) that have a bitmap column (one run
+        // of them), branch-free four at a time.
+        int runA = 0, runB = 0;
+        bool run = false, consecutive = false;
+        if (slant == 0.0f) {
+            fillColumns(0.0f);
+            run = !soft_ && ColumnRun(columns_.data(), x0, x1, runA, runB, consecutive) && runB > runA;
+        }
         for (int y = y0; y < y1; ++y) {
             const int j = Index(y + 0.5f - rowTop, g.height);
             if (j < 0) continue;
@@ -427,8 +563,30 @@ public:
                 }
                 continue;
             }
+            if (run) {
+                // The pixels two rows down are fetched while this row is blended.
+                if (y + 2 < y1) __builtin_prefetch(img_.Row(y + 2) + static_cast<size_t>(runA) * 4, 1);
+                // Consecutive columns (a glyph not squeezed) are read straight from the row.
+                const int* cols = columns_.data() + (runA - x0);
+                CoverageRun(img_.Row(y) + static_cast<size_t>(runA) * 4, consecutive ? row + cols[0] : row,
+                            consecutive ? nullptr : cols, runB - runA, img_.width() - runA, k);
+                continue;
+            }
             CoverageRow(img_.Row(y) + static_cast<size_t>(x0) * 4, columns_.data(), row, x1 - x0, k);
         }
+    }
+
+    // Whether the pixels of [x0, x1) that have a column (cols[x - x0] >= 0) are one run [a, b),
+    // and whether its columns follow one another.
+    static bool ColumnRun(const int* cols, int x0, int x1, int& a, int& b, bool& consecutive) {
+        a = x0;
+        while (a < x1 && cols[a - x0] < 0) ++a;
+        b = a;
+        consecutive = true;
+        for (; b < x1 && cols[b - x0] >= 0; ++b) consecutive = consecutive && cols[b - x0] == cols[a - x0] + (b - a);
+        for (int x = b; x < x1; ++x)
+            if (cols[x - x0] >= 0) return false;
+        return true;
     }
 
     // A stamp with its top-left at pixel (x, y), cut at x1 and y1, its alpha scaled by k (0..255).
@@ -460,7 +618,7 @@ public:
 private:
     PixelImage& img_;
     std::vector<ClipRect> clips_;
-    std::vector<int> columns_;
+    std::vector<int> columns_, rows_, firstAt_;
     float bx0_ = 0, by0_ = 0, bx1_ = 0, by1_ = 0;
     bool soft_ = false;
 };
@@ -505,17 +663,82 @@ private:
     }
 }
 
+// CoverageRow where every pixel has a column, four pixels at a time and without a branch on
+// the coverage (which glyph edges make unpredictable): their alphas found in lanes
+// (Div255(k.a cov + 127), as CoverageRow finds each; 0 for no coverage), then the same sums
+// as CoverageRow's lanes, which keep a pixel of alpha 0 as it is. The last one to three
+// pixels go as four, those past n with alpha 0, where the row has room for them.
+[[gnu::noinline]] void CoverageRun(uint8_t* __restrict d, const uint8_t* __restrict cov, const int* __restrict cols,
+                                   int n, int room, const Rgba8& k) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i colour = _mm_setr_epi16(static_cast<short>(k.r), static_cast<short>(k.g), static_cast<short>(k.b), 255,
+                                          static_cast<short>(k.r), static_cast<short>(k.g), static_cast<short>(k.b), 255);
+    const __m128i ka = _mm_set1_epi16(static_cast<short>(k.a));
+    const __m128i full = _mm_set1_epi16(255), half = _mm_set1_epi16(127), one = _mm_set1_epi16(1);
+    auto div255 = [&](__m128i v) { return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8); };
+    auto blend = [&](__m128i dst, __m128i a) {
+        return div255(
+            _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(colour, a), _mm_mullo_epi16(dst, _mm_sub_epi16(full, a))), half));
+    };
+    const int groups = ((n + 3) & ~3) <= room ? n : n - 3;  // pixels that may start a group of four
+    for (; x < groups; x += 4) {
+        const int left = n - x;
+        auto at = [&](int i) { return cols != nullptr ? cov[cols[i]] : cov[i]; };
+        __m128i c;
+        if (left >= 4 && cols == nullptr) {
+            uint32_t c4;
+            std::memcpy(&c4, cov + x, 4);
+            c = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(c4)), zero);
+        } else if (left >= 4) {
+            c = _mm_setr_epi16(at(x), at(x + 1), at(x + 2), at(x + 3), 0, 0, 0, 0);
+        } else {
+            c = _mm_setr_epi16(at(x), left > 1 ? at(x + 1) : 0, left > 2 ? at(x + 2) : 0, 0, 0, 0, 0, 0);
+        }
+        const __m128i a = div255(_mm_add_epi16(_mm_mullo_epi16(c, ka), half));  // a0 a1 a2 a3 in lanes 0..3
+        const __m128i aa = _mm_unpacklo_epi16(a, a);                             // a0 a0 a1 a1 a2 a2 a3 a3
+        uint8_t* p = d + static_cast<size_t>(x) * 4;
+        const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i lo = blend(_mm_unpacklo_epi8(px, zero), _mm_unpacklo_epi32(aa, aa));
+        const __m128i hi = blend(_mm_unpackhi_epi8(px, zero), _mm_unpackhi_epi32(aa, aa));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; x < n; ++x) {
+        const int a = Canvas::Div255(k.a * (cols != nullptr ? cov[cols[x]] : cov[x]) + 127);
+        if (a > 0) Canvas::Blend(d + static_cast<size_t>(x) * 4, k.r, k.g, k.b, a);
+    }
+}
+
 // ---- projection ----
 
 // The camera's projection is taken once per picture (finding it walks the camera's parents).
+// An unturned orthographic camera (the interface's) is worked out here with the very same
+// operations as CameraProjection::WorldToScreenPoint, its constants taken once.
 struct Projector {
     Projector(const UICamera* camera, float height) : height(height) {
-        if (camera != nullptr) projection = camera->projection();
+        if (camera == nullptr) return;
+        projection = camera->projection();
+        const engine::CameraProjection& p = *projection;
+        const engine::Quaternion& q = p.rotation;
+        flat = p.orthographic && !p.Degenerate() && q.x == 0.0f && q.y == 0.0f && q.z == 0.0f && q.w == 1.0f;
+        if (flat) {
+            pixelsPerUnit = p.pixelRect.height / (2.0f * p.orthographicSize);
+            centreX = p.pixelRect.x + p.pixelRect.width * 0.5f;
+            centreY = p.pixelRect.y + p.pixelRect.height * 0.5f;
+        }
     }
     std::optional<engine::CameraProjection> projection;
     float height = 0;
+    bool flat = false;
+    float pixelsPerUnit = 0, centreX = 0, centreY = 0;
     Vector2 operator()(const Vector3& world) const {
         if (!projection) return Vector2(world.x, height - world.y);
+        if (flat) {
+            const Vector3 local = world - projection->position;
+            return Vector2(centreX + local.x * pixelsPerUnit, height - (centreY + local.y * pixelsPerUnit));
+        }
         const Vector3 s = projection->WorldToScreenPoint(world);
         return Vector2(s.x, height - s.y);
     }
@@ -699,14 +922,37 @@ bool Opaque(const PixelImage& tex, int rx, int ry, int rw, int rh) {
     return opaque;
 }
 
+// Where each run of equal texels along a row of the image ends (made once per image): the
+// column of its last texel, by texel.
+const uint16_t* RunEnds(const PixelImage& tex) {
+    if (tex.width() > 65535) return nullptr;
+    auto [it, fresh] = CurrentCaches().runs.try_emplace(&tex);
+    std::vector<uint16_t>& ends = it->second;
+    if (fresh) {
+        const int w = tex.width();
+        ends.resize(static_cast<size_t>(w) * tex.height());
+        for (int y = 0; y < tex.height(); ++y) {
+            const uint8_t* row = tex.Row(y);
+            uint16_t* e = ends.data() + static_cast<size_t>(y) * w;
+            e[w - 1] = static_cast<uint16_t>(w - 1);
+            for (int x = w - 2; x >= 0; --x)
+                e[x] = std::memcmp(row + static_cast<size_t>(x) * 4, row + static_cast<size_t>(x + 1) * 4, 4) == 0
+                           ? e[x + 1]
+                           : static_cast<uint16_t>(x);
+        }
+    }
+    return ends.data();
+}
+
 void DrawQuads(Canvas& canvas, const UIWidget& w, const std::vector<Vector2>& v, const PixelImage& tex, int rx,
                int ry, int rw, int rh) {
     const auto& uvs = w.geometry.uvs;
     const auto& cols = w.geometry.cols;
     if (uvs.size() != v.size() || cols.size() != v.size()) return;
     const bool opaque = Opaque(tex, rx, ry, rw, rh);
+    const uint16_t* runs = opaque ? RunEnds(tex) : nullptr;
     for (size_t q = 0; q + 3 < v.size(); q += 4)
-        canvas.TexturedQuad(&v[q], &uvs[q], &cols[q], tex, rx, ry, rw, rh, opaque);
+        canvas.TexturedQuad(&v[q], &uvs[q], &cols[q], tex, rx, ry, rw, rh, opaque, runs);
 }
 
 void DrawSprite(Canvas& canvas, const UISprite& s, const std::vector<Vector2>& v) {

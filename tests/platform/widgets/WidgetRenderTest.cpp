@@ -382,6 +382,53 @@ TEST_F(WidgetRenderSheets, SheetTexelsAreTintedAndTexturesDrawTheirImage) {
     EXPECT_FALSE(log.Contains("UIRenderer"));
 }
 
+// An opaque image drawn shrunk, at its size, stretched and mirrored shows, at every pixel, the
+// texel under the pixel's centre: in its flat stripes (drawn as runs of one colour), in its
+// noisy half (every texel its own) and where the two meet.
+TEST_F(WidgetRenderSheets, AnOpaqueImageShowsTheTexelUnderEveryPixelCentreAtAnySize) {
+    constexpr int kTexW = 40, kTexH = 24;
+    auto art = PixelImage::Create(kTexW, kTexH, Rgba(0, 0, 0));
+    auto texel = [](int x, int y) {
+        if (x < kTexW / 2) return Rgba(static_cast<uint8_t>(40 * (x / 5)), static_cast<uint8_t>(60 * (y / 6)), 200);
+        return Rgba(static_cast<uint8_t>(x * 6), static_cast<uint8_t>(y * 10), static_cast<uint8_t>((x * 7 + y * 13) % 256));
+    };
+    for (int y = 0; y < kTexH; ++y)
+        for (int x = 0; x < kTexW; ++x) art->Set(x, y, texel(x, y));
+    ASSERT_TRUE(art->SavePng(root_ / "Art.png"));
+    // Sizes whose pixel centres never fall on a texel edge (no rounding decides a pixel).
+    struct Case {
+        const char* what;
+        int x, y, w, h;
+        bool mirrored;
+    } cases[] = {
+        {"shrunk", -400, 200, 24, 16, false},     {"at its size", -300, 200, 40, 24, false},
+        {"stretched", -100, 150, 120, 72, false}, {"stretched unevenly", 150, 150, 200, 40, false},
+        {"mirrored", -300, -100, 120, 72, true},
+    };
+    for (const Case& c : cases) {
+        GameObject* t = widgets::NGUITools::AddChild(panel);
+        auto* tex = t->AddComponent<widgets::UITexture>();
+        tex->SetDimensions(c.w, c.h);
+        tex->set_mainTexture("Art");
+        if (c.mirrored) tex->set_uvRect(engine::Rect(1, 0, -1, 1));
+        t->transform()->set_localPosition(engine::Vector3(static_cast<float>(c.x), static_cast<float>(c.y), 0));
+    }
+    PixelImage img = Draw();
+    for (const Case& c : cases) {
+        const At topLeft = Centre(c.x - c.w / 2, c.y + c.h / 2 - 1);
+        int wrong = 0;
+        for (int py = 0; py < c.h; ++py)
+            for (int px = 0; px < c.w; ++px) {
+                int tx = static_cast<int>(std::floor((px + 0.5) * kTexW / c.w));
+                const int ty = static_cast<int>(std::floor((py + 0.5) * kTexH / c.h));
+                if (c.mirrored) tx = kTexW - 1 - tx;
+                if (img.At(topLeft.x + px, topLeft.y + py) != texel(tx, ty)) ++wrong;
+            }
+        EXPECT_EQ(wrong, 0) << c.what;
+    }
+    EXPECT_FALSE(log.Contains("UIRenderer"));
+}
+
 TEST_F(WidgetRenderSheets, BadImagesAndFontsDrawTheFallbackAndAreLoggedOnce) {
     struct Case {
         const char* name;
@@ -655,6 +702,15 @@ TEST(WidgetRenderScenes, WildPosesAndSizesDrawWhatTheyCan) {
     label->set_overflowMethod(widgets::UILabel::Overflow::ResizeFreely);
     label->set_text("W汉");
     go->transform()->set_localScale(engine::Vector3(40, 0.01f, 1));
+    // Squeezed so thin that some glyphs cover no pixel centre at all.
+    GameObject* thin = widgets::NGUITools::AddChild(scene.panel);
+    auto* squeezed = thin->AddComponent<widgets::UILabel>();
+    squeezed->set_fontName("Default");
+    squeezed->set_fontSize(20);
+    squeezed->set_overflowMethod(widgets::UILabel::Overflow::ResizeFreely);
+    squeezed->set_text("Wide iii");
+    squeezed->set_depth(5);
+    thin->transform()->set_localScale(engine::Vector3(0.02f, 1, 1));
     PixelImage img = scene.Draw();
     ASSERT_EQ(img.width(), kW);
     EXPECT_TRUE(log.Contains("\"Far\" lies too far off screen"));
