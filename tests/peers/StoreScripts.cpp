@@ -234,9 +234,11 @@ const std::string& CaptchaImage() {
 
 constexpr int kPhoneCardPlatform = 181;
 
-nlohmann::ordered_json OrderRefused(int code, const char* message) {
+// The two-entry answer of an order: its code under `key` (the orders' "msgcode"; the SMS
+// order's "code") and the message.
+nlohmann::ordered_json CodeAndMessage(int code, const std::string& message, const char* key = "msgcode") {
     nlohmann::ordered_json j;
-    j["msgcode"] = code;
+    j[key] = code;
     j["message"] = message;
     return j;
 }
@@ -336,13 +338,13 @@ void TopUpScripts::Serve(HttpPeer& http, const std::string& base) {
     http.OnRequest(base + OrderPath(), [state](const HttpPeer::Request& r) {
         std::lock_guard lock(state->mutex);
         const Options& o = state->options;
-        if (CaptchaWrong(*state, r)) return Json(OrderRefused(3, "验证码错误"));
+        if (CaptchaWrong(*state, r)) return Json(CodeAndMessage(3, "验证码错误"));
         const std::string cardId = Param(r, "cardTypeId");
         for (const auto& [platform, cards] : o.cards) {
             for (const Card& c : cards) {
                 if (std::to_string(c.id) != cardId) continue;
                 const long long units = Amount(Param(r, "amount"));
-                if (units <= 0 || (units > 1 && c.money != 1)) return Json(OrderRefused(2, "金额错误"));
+                if (units <= 0 || (units > 1 && c.money != 1)) return Json(CodeAndMessage(2, "金额错误"));
                 const long long coins = static_cast<long long>(c.money) * units;
                 const double price = c.price * static_cast<double>(units);
                 const std::string no = "TU" + std::to_string(100000 + ++state->orders);
@@ -364,7 +366,7 @@ void TopUpScripts::Serve(HttpPeer& http, const std::string& base) {
                 return Json(j);
             }
         }
-        return Json(OrderRefused(2, "卡类型不存在"));
+        return Json(CodeAndMessage(2, "卡类型不存在"));
     });
     http.OnRequest(base + PhoneCardPath(), [state](const HttpPeer::Request& r) { return PhoneCardReply(*state, r); });
     ServePrepaid(http, base);
@@ -391,14 +393,7 @@ void TopUpScripts::ServeSms(HttpPeer& http, const std::string& base) {
     http.OnRequest(base + SmsOrderPath(), [state](const HttpPeer::Request& r) {
         std::lock_guard lock(state->mutex);
         const Options& o = state->options;
-        auto refused = [](int code, const char* message) {
-            nlohmann::ordered_json j;
-            j["code"] = code;
-            j["message"] = message;
-            return Json(j);
-        };
-        if (o.captcha && (!state->shownCaptchas.count(Param(r, "random")) || Param(r, "captchaValue") != o.captchaCode))
-            return refused(3, "验证码错误");
+        if (CaptchaWrong(*state, r)) return Json(CodeAndMessage(3, "验证码错误", "code"));
         for (const Card& c : o.cards.at(203)) {
             if (std::to_string(c.id) != Param(r, "cardTypeId")) continue;
             const std::string no = "SM" + std::to_string(100000 + ++state->orders);
@@ -409,7 +404,7 @@ void TopUpScripts::ServeSms(HttpPeer& http, const std::string& base) {
             j["orderNo"] = no;
             return Json(j);
         }
-        return refused(2, "卡类型不存在");
+        return Json(CodeAndMessage(2, "卡类型不存在", "code"));
     });
 }
 
@@ -437,11 +432,11 @@ void Credit(TopUpScripts::State& state, const std::string& passport, long long c
 
 HttpPeer::Reply PhoneCardReply(TopUpScripts::State& state, const HttpPeer::Request& r) {
     std::lock_guard lock(state.mutex);
-    if (CaptchaWrong(state, r)) return Json(OrderRefused(3, "验证码错误"));
+    if (CaptchaWrong(state, r)) return Json(CodeAndMessage(3, "验证码错误"));
     const TopUpScripts::Card* value = nullptr;
     for (const TopUpScripts::Card& c : state.options.cards[kPhoneCardPlatform])
         if (std::to_string(c.id) == Param(r, "cardTypeId")) value = &c;
-    if (!value) return Json(OrderRefused(2, "卡类型不存在"));
+    if (!value) return Json(CodeAndMessage(2, "卡类型不存在"));
     const std::string number = Param(r, "cardNo");
     bool taken = false;
     for (const auto& card : state.options.phoneCards)
@@ -461,16 +456,16 @@ HttpPeer::Reply PhoneCardReply(TopUpScripts::State& state, const HttpPeer::Reque
 
 HttpPeer::Reply PrepaidCardReply(TopUpScripts::State& state, const HttpPeer::Request& r) {
     std::lock_guard lock(state.mutex);
-    if (CaptchaWrong(state, r)) return Json(OrderRefused(3, "验证码错误"));
+    if (CaptchaWrong(state, r)) return Json(CodeAndMessage(3, "验证码错误"));
     const std::string number = Param(r, "cardNo");
     for (const auto& card : state.options.prepaidCards) {
         if (card.number != number || card.password != Param(r, "cardPassword")) continue;
-        if (state.usedCards.count("prepaid:" + number)) return Json(OrderRefused(4, "该卡已使用"));
+        if (state.usedCards.count("prepaid:" + number)) return Json(CodeAndMessage(4, "该卡已使用"));
         state.usedCards.insert("prepaid:" + number);
         Credit(state, Param(r, "passport"), card.coins);
-        return Json(OrderRefused(1, ("充值成功，获得" + std::to_string(card.coins) + "米诺币").c_str()));
+        return Json(CodeAndMessage(1, "充值成功，获得" + std::to_string(card.coins) + "米诺币"));
     }
-    return Json(OrderRefused(2, "卡号或密码错误"));
+    return Json(CodeAndMessage(2, "卡号或密码错误"));
 }
 
 }  // namespace
