@@ -8,6 +8,8 @@
 # their own. A play script may bring its own world: NAME.json beside NAME.play (the first fight's
 # new account, resources/LocalWorld/first-fight.json) is played in place of world.json. The
 # servers stop when the client stops, and list the game requests they got with their answers.
+# A --play script of the arguments runs on a fresh data folder (removed after) unless --data is
+# given; the bundled road uses the player's own.
 #
 #   scripts/run-client.sh [--remote] [client arguments...]
 #
@@ -85,9 +87,16 @@ done
 echo "run-client: local servers at $(cat "$addresses") (their requests are listed when the client stops)"
 
 play=(--play "$run/resources/LocalWorld/road.play")
+# A play script of its own starts from a fresh data folder, as its run test does (saved accounts,
+# roles and settings of earlier runs would change its road: a remembered account is typed onto),
+# unless the arguments name a --data folder. The bundled road keeps the player's data folder.
+data=()
 for arg in "${args[@]+"${args[@]}"}"; do
-  case "$arg" in --play|--play=*) play=() ;; esac
+  case "$arg" in --play|--play=*) play=(); data=(--data "$work/data") ;; esac
+done
+for arg in "${args[@]+"${args[@]}"}"; do
+  case "$arg" in --data|--data=*) data=() ;; esac
 done
 status=0
-run_client --addresses "$addresses" "${play[@]}" "${args[@]+"${args[@]}"}" || status=$?
+run_client --addresses "$addresses" "${play[@]}" "${data[@]+"${data[@]}"}" "${args[@]+"${args[@]}"}" || status=$?
 exit "$status"
