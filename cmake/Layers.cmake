@@ -19,6 +19,7 @@ function(client_layer name)
   add_library(${name} SHARED ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${L_DEPS})
+  client_pch(${name})
 endfunction()
 
 # The include check (tools/layer-check/check-layers.py) runs with the build's Python.

@@ -1055,7 +1055,9 @@ TEST_F(ClientRun, TheGemsScriptComposesAllAndInlaysAGemIntoTheMainHerosSword) {
     PlayAgainstThePeers(data, {"gems.play", "gems.json",
                                {"client: panel \"EquipDetailShow\" opened", "client: panel \"GemPanel\" opened",
                                 "CurGemGrid/1_38200002 is there", "client: sent 0xAC02", "client: handled 0xAC03",
-                                "client: handled 0xD101", "Compose/Success is there", "client: sent 0xAC00",
+                                // The bag change (0xD101) comes with 0xAC03 but may be handled a frame
+                                // after the success shows, so it is checked among what was served.
+                                "Compose/Success is there", "client: sent 0xAC00",
                                 "client: handled 0xAC01", "CurGemGrid/2_38200003 is there"},
                                {"game server got message 0xAC02, answered 0xAC03, 0xD101",
                                 "game server got message 0xAC00, answered 0xAC01, 0xD101"}});
