@@ -47,6 +47,14 @@ struct Stamp {
     std::vector<uint8_t> rgba;
 };
 
+// What the renderer knows of a sheet rectangle (found once per rectangle).
+struct SheetRect {
+    bool opaque = false;
+    // For an opaque rectangle, by texel row from its top: the first row of the run of rows
+    // equal to this one across the rectangle's width (the row itself when the row above differs).
+    std::vector<int> sameFrom;
+};
+
 template <typename T>
 using ByPath = std::map<std::string, T, std::less<>>;
 struct Caches {
@@ -56,8 +64,9 @@ struct Caches {
     std::unordered_map<const engine::GlyphBitmap*, engine::GlyphBitmap> outlines;
     // Names in small type drawn once as premultiplied stamps, by ink ('d' dark, 'l' light) and text.
     std::unordered_map<std::string, struct Stamp> stamps;
-    // Sheet rectangles by image and place: whether all their texels are opaque.
-    std::map<std::tuple<const void*, int, int, int, int>, bool> opaque;
+    // Sheet rectangles by image and place: whether all their texels are opaque, and for an
+    // opaque one, the rows that repeat the row above (SheetRect).
+    std::map<std::tuple<const void*, int, int, int, int>, SheetRect> rects;
     // Runs of equal texels along the rows of an image, by image (made when first drawn opaque).
     std::unordered_map<const PixelImage*, std::vector<uint16_t>> runs;
 };
@@ -378,10 +387,10 @@ public:
 
     // A quad (corners bottom-left, top-left, top-right, bottom-right in image pixels; any
     // parallelogram) textured from sheet rectangle (rx, ry, rw, rh) of `tex`, uv 0..1 in it
-    // (v up), tinted by the corner colours; `opaque`: every texel of the rectangle has alpha 255.
+    // (v up), tinted by the corner colours; `rect`: what is known of the sheet rectangle.
     // `runs`: where the runs of equal texels of each row of `tex` end (null: not known).
     void TexturedQuad(const Vector2* c, const Vector2* uv, const Color* col, const PixelImage& tex, int rx, int ry,
-                      int rw, int rh, bool opaque, const uint16_t* runs) {
+                      int rw, int rh, const SheetRect& rect, const uint16_t* runs) {
         const float bx0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), bx1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
         const float by0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), by1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
         int x0, y0, x1, y1;
@@ -393,7 +402,7 @@ public:
         const bool flat = col[0] == col[1] && col[1] == col[2] && col[2] == col[3];
         const Rgba8 tint0 = ToRgba8(col[0]);
         if (flat && e1.y == 0 && e2.x == 0) {
-            AxisAlignedQuad(c[0], e1.x, e2.y, uv, tint0, tex, rx, ry, rw, rh, x0, y0, x1, y1, opaque, runs);
+            AxisAlignedQuad(c[0], e1.x, e2.y, uv, tint0, tex, rx, ry, rw, rh, x0, y0, x1, y1, rect, runs);
             return;
         }
         for (int y = y0; y < y1; ++y) {
@@ -422,7 +431,7 @@ public:
     // found once per column and rows once per row, with the same sampling as the general path.
     void AxisAlignedQuad(const Vector2& c0, float ex, float ey, const Vector2* uv, const Rgba8& k,
                          const PixelImage& tex, int rx, int ry, int rw, int rh, int x0, int y0, int x1, int y1,
-                         bool opaque, const uint16_t* runs) {
+                         const SheetRect& rect, const uint16_t* runs) {
         columns_.resize(static_cast<size_t>(x1 - x0));
         rows_.resize(static_cast<size_t>(y1 - y0));
         SampleAxis(columns_.data(), x0, x1, c0.x, ex, uv[0].x, uv[3].x - uv[0].x, false, rx, rw);
@@ -432,9 +441,10 @@ public:
         int validBegin = x0, validEnd = x1;
         while (validBegin < x1 && columns_[validBegin - x0] < 0) ++validBegin;
         while (validEnd > validBegin && columns_[validEnd - 1 - x0] < 0) --validEnd;
-        if (white && !soft_ && opaque) {
+        if (white && !soft_ && rect.opaque) {
             // Untinted from an opaque rectangle: a plain copy of the sampled texels.
-            if (validEnd > validBegin) CopyRows(tex, runs, validBegin, validEnd, columns_.data() + (validBegin - x0), y0, y1);
+            if (validEnd > validBegin)
+                CopyRows(tex, runs, rect.sameFrom.data(), ry, validBegin, validEnd, columns_.data() + (validBegin - x0), y0, y1);
             return;
         }
         for (int y = y0; y < y1; ++y) {
@@ -469,32 +479,41 @@ public:
     }
 
     // The opaque texels sampled for pixels [x0, x1) of rows [y0, y1) (texel columns `cols`,
-    // rows rows_) copied in: a row in one run of equal texels is a fill, a row that samples the
-    // texel row of the one before is a copy of it, and the others are gathered (as runs where
-    // `runs` knows them and the columns never go back).
-    void CopyRows(const PixelImage& tex, const uint16_t* runs, int x0, int x1, const int* cols, int y0, int y1) {
+    // rows rows_) copied in: a row that samples a texel row equal to the one the row before
+    // sampled (sameFrom[ty - ry]: the first of the rectangle's rows equal to ty) is a copy of
+    // that row, a row in one run of equal texels is a fill, and the others are gathered (as runs
+    // where `runs` knows them and the columns never go back).
+    void CopyRows(const PixelImage& tex, const uint16_t* runs, const int* sameFrom, int ry, int x0, int x1,
+                  const int* cols, int y0, int y1) {
         const int n = x1 - x0;
         const size_t from = static_cast<size_t>(x0) * 4, bytes = static_cast<size_t>(n) * 4;
         bool byRuns = runs != nullptr && NonDecreasing(cols, n), firstAtKnown = false;
         const uint8_t* copiedRow = nullptr;
-        int copiedTy = -1;
+        int copiedFrom = -1;
         constexpr int kAhead = 8;  // rows: the sheet's run ends and texels are fetched this far ahead
         for (int y = y0; y < y1; ++y) {
             const int ty = rows_[y - y0];
             if (ty < 0) continue;
-            if (y + kAhead < y1 && rows_[y + kAhead - y0] >= 0) {
-                const size_t ahead = static_cast<size_t>(rows_[y + kAhead - y0]) * tex.width() + cols[0];
-                if (byRuns) __builtin_prefetch(runs + ahead);
-                __builtin_prefetch(tex.Row(0) + ahead * 4);
-            }
             uint8_t* row = img_.Row(y) + from;
+            if (sameFrom[ty - ry] == copiedFrom) {
+                std::memcpy(row, copiedRow, bytes);
+                copiedRow = row;
+                continue;
+            }
+            // Rows that will not be copies: their run ends and texels fetched ahead.
+            if (y + kAhead < y1) {
+                const int aheadTy = rows_[y + kAhead - y0], beforeTy = rows_[y + kAhead - 1 - y0];
+                if (aheadTy >= 0 && (beforeTy < 0 || sameFrom[aheadTy - ry] != sameFrom[beforeTy - ry])) {
+                    const size_t ahead = static_cast<size_t>(aheadTy) * tex.width() + cols[0];
+                    if (byRuns) __builtin_prefetch(runs + ahead);
+                    __builtin_prefetch(tex.Row(0) + ahead * 4);
+                }
+            }
             const uint8_t* texRow = tex.Row(ty);
             if (byRuns && cols[n - 1] <= runs[static_cast<size_t>(ty) * tex.width() + cols[0]]) {
                 uint32_t v;
                 std::memcpy(&v, texRow + static_cast<size_t>(cols[0]) * 4, 4);
                 FillPixels(row, v, n);
-            } else if (ty == copiedTy) {
-                std::memcpy(row, copiedRow, bytes);
             } else if (byRuns) {
                 if (!firstAtKnown) {  // where each texel column's pixels begin, for FillRuns
                     firstAtKnown = true;
@@ -508,7 +527,7 @@ public:
             } else {
                 GatherRow(row, texRow, cols, n);
             }
-            copiedRow = row, copiedTy = ty;
+            copiedRow = row, copiedFrom = sameFrom[ty - ry];
         }
     }
 
@@ -910,16 +929,25 @@ bool GreyAtlas(const UIAtlas& atlas) {
     return n.size() >= 4 && (n.compare(n.size() - 4, 4, "Gray") == 0 || n.compare(n.size() - 4, 4, "Grey") == 0);
 }
 
-// Whether every texel of the rectangle is opaque (found once per sheet rectangle).
-bool Opaque(const PixelImage& tex, int rx, int ry, int rw, int rh) {
-    auto& cache = CurrentCaches().opaque;
-    const auto key = std::make_tuple(static_cast<const void*>(&tex), rx, ry, rw, rh);
-    if (auto it = cache.find(key); it != cache.end()) return it->second;
+// Whether every texel of the rectangle is opaque, and which of its rows repeat the row above
+// (found once per sheet rectangle).
+const SheetRect& SheetRectOf(const PixelImage& tex, int rx, int ry, int rw, int rh) {
+    auto [it, fresh] = CurrentCaches().rects.try_emplace(std::make_tuple(static_cast<const void*>(&tex), rx, ry, rw, rh));
+    SheetRect& r = it->second;
+    if (!fresh) return r;
     bool opaque = true;
     for (int y = ry; y < ry + rh && opaque; ++y)
         for (int x = rx; x < rx + rw && opaque; ++x) opaque = tex.Row(y)[static_cast<size_t>(x) * 4 + 3] == 255;
-    cache.emplace(key, opaque);
-    return opaque;
+    r.opaque = opaque;
+    if (opaque) {
+        r.sameFrom.resize(static_cast<size_t>(rh));
+        const size_t from = static_cast<size_t>(rx) * 4, bytes = static_cast<size_t>(rw) * 4;
+        for (int j = 0; j < rh; ++j)
+            r.sameFrom[j] = j > 0 && std::memcmp(tex.Row(ry + j) + from, tex.Row(ry + j - 1) + from, bytes) == 0
+                                ? r.sameFrom[j - 1]
+                                : j;
+    }
+    return r;
 }
 
 // Where each run of equal texels along a row of the image ends (made once per image): the
@@ -949,10 +977,10 @@ void DrawQuads(Canvas& canvas, const UIWidget& w, const std::vector<Vector2>& v,
     const auto& uvs = w.geometry.uvs;
     const auto& cols = w.geometry.cols;
     if (uvs.size() != v.size() || cols.size() != v.size()) return;
-    const bool opaque = Opaque(tex, rx, ry, rw, rh);
-    const uint16_t* runs = opaque ? RunEnds(tex) : nullptr;
+    const SheetRect& rect = SheetRectOf(tex, rx, ry, rw, rh);
+    const uint16_t* runs = rect.opaque ? RunEnds(tex) : nullptr;
     for (size_t q = 0; q + 3 < v.size(); q += 4)
-        canvas.TexturedQuad(&v[q], &uvs[q], &cols[q], tex, rx, ry, rw, rh, opaque, runs);
+        canvas.TexturedQuad(&v[q], &uvs[q], &cols[q], tex, rx, ry, rw, rh, rect, runs);
 }
 
 void DrawSprite(Canvas& canvas, const UISprite& s, const std::vector<Vector2>& v) {
