@@ -288,6 +288,9 @@ void CoverageRow(uint8_t* d, const int* cols, const uint8_t* cov, int n, const R
 // The same where every pixel has a column (cols[i] >= 0; null: pixel i takes cov[i]); `room`:
 // pixels from d to the row's end.
 void CoverageRun(uint8_t* d, const uint8_t* cov, const int* cols, int n, int room, const Rgba8& k);
+// CoverageRun over the rows of an upright glyph in one colour (defined with it).
+void CoverageRows(uint8_t* first, size_t stride, const uint8_t* coverage, int width, int height, float rowTop, int y0,
+                  int y1, const int* cols, int colFrom, int n, int room, const Rgba8& k);
 
 class Canvas {
 public:
@@ -567,6 +570,14 @@ public:
             fillColumns(0.0f);
             run = !soft_ && ColumnRun(columns_.data(), x0, x1, runA, runB, consecutive) && runB > runA;
         }
+        if (run && flat) {
+            // Consecutive columns (a glyph not squeezed) are read straight from the rows.
+            const int* cols = columns_.data() + (runA - x0);
+            CoverageRows(img_.Row(0) + static_cast<size_t>(runA) * 4, static_cast<size_t>(img_.width()) * 4,
+                         g.coverage.data(), g.width, g.height, rowTop, y0, y1, consecutive ? nullptr : cols, cols[0],
+                         runB - runA, img_.width() - runA, k0);
+            return;
+        }
         for (int y = y0; y < y1; ++y) {
             const int j = Index(y + 0.5f - rowTop, g.height);
             if (j < 0) continue;
@@ -687,8 +698,8 @@ private:
 // (Div255(k.a cov + 127), as CoverageRow finds each; 0 for no coverage), then the same sums
 // as CoverageRow's lanes, which keep a pixel of alpha 0 as it is. The last one to three
 // pixels go as four, those past n with alpha 0, where the row has room for them.
-[[gnu::noinline]] void CoverageRun(uint8_t* __restrict d, const uint8_t* __restrict cov, const int* __restrict cols,
-                                   int n, int room, const Rgba8& k) {
+[[gnu::always_inline]] inline void CoverageRunBody(uint8_t* __restrict d, const uint8_t* __restrict cov,
+                                                   const int* __restrict cols, int n, int room, const Rgba8& k) {
     int x = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
@@ -727,6 +738,28 @@ private:
     for (; x < n; ++x) {
         const int a = Canvas::Div255(k.a * (cols != nullptr ? cov[cols[x]] : cov[x]) + 127);
         if (a > 0) Canvas::Blend(d + static_cast<size_t>(x) * 4, k.r, k.g, k.b, a);
+    }
+}
+
+[[gnu::noinline]] void CoverageRun(uint8_t* __restrict d, const uint8_t* __restrict cov, const int* __restrict cols,
+                                   int n, int room, const Rgba8& k) {
+    CoverageRunBody(d, cov, cols, n, room, k);
+}
+
+// CoverageRun for the rows [y0, y1) of an upright glyph in one colour, its constants set once:
+// row y blends the bitmap row Index(y + 0.5 - rowTop, height) (none outside the bitmap) over
+// the n pixels from first + y * stride, pixel i taking column cols[i], or colFrom + i when cols
+// is null; the pixels two rows down are fetched while a row is blended.
+[[gnu::noinline]] void CoverageRows(uint8_t* first, size_t stride, const uint8_t* coverage, int width, int height,
+                                    float rowTop, int y0, int y1, const int* cols, int colFrom, int n, int room,
+                                    const Rgba8& k) {
+    for (int y = y0; y < y1; ++y) {
+        const int j = Index(y + 0.5f - rowTop, height);
+        if (j < 0) continue;
+        uint8_t* d = first + static_cast<size_t>(y) * stride;
+        if (y + 2 < y1) __builtin_prefetch(d + 2 * stride, 1);
+        const uint8_t* row = coverage + static_cast<size_t>(j) * width;
+        CoverageRunBody(d, cols == nullptr ? row + colFrom : row, cols, n, room, k);
     }
 }
 
