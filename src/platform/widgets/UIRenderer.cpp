@@ -439,26 +439,29 @@ public:
         rows_.resize(static_cast<size_t>(y1 - y0));
         SampleAxis(columns_.data(), x0, x1, c0.x, ex, uv[0].x, uv[3].x - uv[0].x, false, rx, rw);
         SampleAxis(rows_.data(), y0, y1, c0.y, ey, uv[0].y, uv[1].y - uv[0].y, true, ry, rh);
+        const int* columns = columns_.data();
+        const int* rows = rows_.data();
         const bool white = k.r == 255 && k.g == 255 && k.b == 255 && k.a == 255;
         // The sampled columns form one run (s grows or falls along x); the copy path walks only it.
         int validBegin = x0, validEnd = x1;
-        while (validBegin < x1 && columns_[validBegin - x0] < 0) ++validBegin;
-        while (validEnd > validBegin && columns_[validEnd - 1 - x0] < 0) --validEnd;
+        while (validBegin < x1 && columns[validBegin - x0] < 0) ++validBegin;
+        while (validEnd > validBegin && columns[validEnd - 1 - x0] < 0) --validEnd;
         if (white && !soft_ && rect.opaque) {
             // Untinted from an opaque rectangle: a plain copy of the sampled texels.
             if (validEnd > validBegin)
-                CopyRows(tex, runs, rect.sameFrom.data(), ry, validBegin, validEnd, columns_.data() + (validBegin - x0), y0, y1);
+                CopyRows(tex, runs, rect.sameFrom.data(), ry, validBegin, validEnd, columns + (validBegin - x0), rows, y0,
+                         y1);
             return;
         }
         for (int y = y0; y < y1; ++y) {
-            const int ty = rows_[y - y0];
+            const int ty = rows[y - y0];
             if (ty < 0) continue;
             const uint8_t* texRow = tex.Row(ty);
             uint8_t* d = img_.Row(y) + static_cast<size_t>(x0) * 4;
             if (white && !soft_) {
                 // Untinted: opaque texels are copied whole, the rest blended.
                 for (int x = x0; x < x1; ++x, d += 4) {
-                    const int tx = columns_[x - x0];
+                    const int tx = columns[x - x0];
                     if (tx < 0) continue;
                     const uint8_t* p = texRow + static_cast<size_t>(tx) * 4;
                     if (p[3] == 255) std::memcpy(d, p, 4);
@@ -467,7 +470,7 @@ public:
                 continue;
             }
             for (int x = x0; x < x1; ++x, d += 4) {
-                const int tx = columns_[x - x0];
+                const int tx = columns[x - x0];
                 if (tx < 0) continue;
                 const uint8_t* p = texRow + static_cast<size_t>(tx) * 4;
                 int r = p[0], g = p[1], b = p[2], a = p[3];
@@ -482,42 +485,56 @@ public:
     }
 
     // The opaque texels sampled for pixels [x0, x1) of rows [y0, y1) (texel columns `cols`,
-    // rows rows_) copied in: a row that samples a texel row equal to the one the row before
-    // sampled (sameFrom[ty - ry]: the first of the rectangle's rows equal to ty) is a copy of
-    // that row, a row in one run of equal texels is a fill, and the others are gathered (as runs
-    // where `runs` knows them and the columns never go back).
+    // rows `rows`) copied in. Rows that sample texel rows equal to one another (sameFrom[ty - ry]:
+    // the first of the rectangle's rows equal to ty) are made once: a row in one run of equal
+    // texels is a fill, and repeated as that fill; any other row is gathered (as runs where
+    // `runs` knows them and the columns never go back), into a row of its own when the next
+    // row repeats it, and copied from there (never read back from the picture just written).
     void CopyRows(const PixelImage& tex, const uint16_t* runs, const int* sameFrom, int ry, int x0, int x1,
-                  const int* cols, int y0, int y1) {
+                  const int* cols, const int* rows, int y0, int y1) {
         const int n = x1 - x0;
         const size_t from = static_cast<size_t>(x0) * 4, bytes = static_cast<size_t>(n) * 4;
         bool byRuns = runs != nullptr && NonDecreasing(cols, n), firstAtKnown = false;
-        const uint8_t* copiedRow = nullptr;
-        int copiedFrom = -1;
+        int madeFrom = -1;         // the sameFrom of the row made last
+        bool madeFill = false;     // and whether it was a fill of madeValue, else kept in made_
+        uint32_t madeValue = 0;
         constexpr int kAhead = 8;  // rows: the sheet's run ends and texels are fetched this far ahead
         for (int y = y0; y < y1; ++y) {
-            const int ty = rows_[y - y0];
+            const int ty = rows[y - y0];
             if (ty < 0) continue;
             uint8_t* row = img_.Row(y) + from;
-            if (sameFrom[ty - ry] == copiedFrom) {
-                std::memcpy(row, copiedRow, bytes);
-                copiedRow = row;
+            const int same = sameFrom[ty - ry];
+            if (same == madeFrom) {
+                if (madeFill) FillPixels(row, madeValue, n);
+                else std::memcpy(row, made_.data(), bytes);
                 continue;
             }
-            // Rows that will not be copies: their run ends and texels fetched ahead.
+            // Rows that will not repeat the one before: their run ends and texels fetched ahead.
             if (y + kAhead < y1) {
-                const int aheadTy = rows_[y + kAhead - y0], beforeTy = rows_[y + kAhead - 1 - y0];
+                const int aheadTy = rows[y + kAhead - y0], beforeTy = rows[y + kAhead - 1 - y0];
                 if (aheadTy >= 0 && (beforeTy < 0 || sameFrom[aheadTy - ry] != sameFrom[beforeTy - ry])) {
                     const size_t ahead = static_cast<size_t>(aheadTy) * tex.width() + cols[0];
                     if (byRuns) __builtin_prefetch(runs + ahead);
                     __builtin_prefetch(tex.Row(0) + ahead * 4);
                 }
             }
+            madeFrom = same;
             const uint8_t* texRow = tex.Row(ty);
             if (byRuns && cols[n - 1] <= runs[static_cast<size_t>(ty) * tex.width() + cols[0]]) {
-                uint32_t v;
-                std::memcpy(&v, texRow + static_cast<size_t>(cols[0]) * 4, 4);
-                FillPixels(row, v, n);
-            } else if (byRuns) {
+                std::memcpy(&madeValue, texRow + static_cast<size_t>(cols[0]) * 4, 4);
+                madeFill = true;
+                FillPixels(row, madeValue, n);
+                continue;
+            }
+            madeFill = false;
+            const int nextTy = y + 1 < y1 ? rows[y + 1 - y0] : -1;
+            const bool repeated = nextTy >= 0 && sameFrom[nextTy - ry] == same;
+            uint8_t* out = row;
+            if (repeated) {
+                made_.resize(bytes);
+                out = made_.data();
+            }
+            if (byRuns) {
                 if (!firstAtKnown) {  // where each texel column's pixels begin, for FillRuns
                     firstAtKnown = true;
                     firstAt_.resize(static_cast<size_t>(cols[n - 1] - cols[0]) + 1);
@@ -526,11 +543,12 @@ public:
                         firstAt_[tx - cols[0]] = i;
                     }
                 }
-                byRuns = FillRuns(row, texRow, runs + static_cast<size_t>(ty) * tex.width(), cols, n, firstAt_.data());
+                byRuns = FillRuns(out, texRow, runs + static_cast<size_t>(ty) * tex.width(), cols, n, firstAt_.data());
             } else {
-                GatherRow(row, texRow, cols, n);
+                GatherRow(out, texRow, cols, n);
             }
-            copiedRow = row, copiedFrom = sameFrom[ty - ry];
+            if (repeated) std::memcpy(row, out, bytes);
+            else madeFrom = -1;  // not kept: the next row that repeats it makes it anew
         }
     }
 
@@ -649,6 +667,7 @@ private:
     PixelImage& img_;
     std::vector<ClipRect> clips_;
     std::vector<int> columns_, rows_, firstAt_;
+    std::vector<uint8_t> made_;  // CopyRows: the row its next rows repeat
     float bx0_ = 0, by0_ = 0, bx1_ = 0, by1_ = 0;
     bool soft_ = false;
 };
