@@ -1,6 +1,8 @@
 #include "platform/widgets/UIRenderer.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -435,12 +437,9 @@ public:
     void AxisAlignedQuad(const Vector2& c0, float ex, float ey, const Vector2* uv, const Rgba8& k,
                          const PixelImage& tex, int rx, int ry, int rw, int rh, int x0, int y0, int x1, int y1,
                          const SheetRect& rect, const uint16_t* runs) {
-        columns_.resize(static_cast<size_t>(x1 - x0));
-        rows_.resize(static_cast<size_t>(y1 - y0));
-        SampleAxis(columns_.data(), x0, x1, c0.x, ex, uv[0].x, uv[3].x - uv[0].x, false, rx, rw);
-        SampleAxis(rows_.data(), y0, y1, c0.y, ey, uv[0].y, uv[1].y - uv[0].y, true, ry, rh);
-        const int* columns = columns_.data();
-        const int* rows = rows_.data();
+        // The quads of a sliced sprite share their columns and rows three by three.
+        const int* columns = xAxes_.Sample(x0, x1, c0.x, ex, uv[0].x, uv[3].x - uv[0].x, false, rx, rw);
+        const int* rows = yAxes_.Sample(y0, y1, c0.y, ey, uv[0].y, uv[1].y - uv[0].y, true, ry, rh);
         const bool white = k.r == 255 && k.g == 255 && k.b == 255 && k.a == 255;
         // The sampled columns form one run (s grows or falls along x); the copy path walks only it.
         int validBegin = x0, validEnd = x1;
@@ -666,7 +665,38 @@ public:
 private:
     PixelImage& img_;
     std::vector<ClipRect> clips_;
-    std::vector<int> columns_, rows_, firstAt_;
+    // The texel columns or rows of the last few quads along one axis (SampleAxis), by its inputs.
+    class Axes {
+    public:
+        const int* Sample(int p0, int p1, float c, float e, float uvA, float du, bool flip, int from, int size) {
+            const Key key{p0, p1, from, size, std::bit_cast<uint32_t>(c), std::bit_cast<uint32_t>(e),
+                          std::bit_cast<uint32_t>(uvA), std::bit_cast<uint32_t>(du), flip};
+            for (Entry& en : entries_)
+                if (en.key == key) return en.out.data();
+            Entry& en = entries_[next_];
+            next_ = (next_ + 1) % entries_.size();
+            en.key = key;
+            en.out.resize(static_cast<size_t>(p1 - p0));
+            SampleAxis(en.out.data(), p0, p1, c, e, uvA, du, flip, from, size);
+            return en.out.data();
+        }
+
+    private:
+        struct Key {
+            int p0 = 0, p1 = -1, from = 0, size = 0;
+            uint32_t c = 0, e = 0, uvA = 0, du = 0;  // the floats' bits: the same bits, the same texels
+            bool flip = false;
+            bool operator==(const Key&) const = default;
+        };
+        struct Entry {
+            Key key;
+            std::vector<int> out;
+        };
+        std::array<Entry, 4> entries_;
+        size_t next_ = 0;
+    };
+    Axes xAxes_, yAxes_;
+    std::vector<int> columns_, firstAt_;
     std::vector<uint8_t> made_;  // CopyRows: the row its next rows repeat
     float bx0_ = 0, by0_ = 0, bx1_ = 0, by1_ = 0;
     bool soft_ = false;
