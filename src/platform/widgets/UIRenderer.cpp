@@ -747,6 +747,8 @@ private:
 // (Div255(k.a cov + 127), as CoverageRow finds each; 0 for no coverage), then the same sums
 // as CoverageRow's lanes, which keep a pixel of alpha 0 as it is. The last one to three
 // pixels go as four, those past n with alpha 0, where the row has room for them.
+// `kOpaqueInk`: k.a is 255, so that each alpha is its coverage (Div255(255 c + 127) = c).
+template <bool kOpaqueInk = false>
 [[gnu::always_inline]] inline void CoverageRunBody(uint8_t* __restrict d, const uint8_t* __restrict cov,
                                                    const int* __restrict cols, int n, int room, const Rgba8& k) {
     int x = 0;
@@ -775,7 +777,8 @@ private:
         } else {
             c = _mm_setr_epi16(at(x), left > 1 ? at(x + 1) : 0, left > 2 ? at(x + 2) : 0, 0, 0, 0, 0, 0);
         }
-        const __m128i a = div255(_mm_add_epi16(_mm_mullo_epi16(c, ka), half));  // a0 a1 a2 a3 in lanes 0..3
+        __m128i a = c;  // a0 a1 a2 a3 in lanes 0..3
+        if constexpr (!kOpaqueInk) a = div255(_mm_add_epi16(_mm_mullo_epi16(c, ka), half));
         const __m128i aa = _mm_unpacklo_epi16(a, a);                             // a0 a0 a1 a1 a2 a2 a3 a3
         uint8_t* p = d + static_cast<size_t>(x) * 4;
         const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
@@ -802,14 +805,18 @@ private:
 [[gnu::noinline]] void CoverageRows(uint8_t* first, size_t stride, const uint8_t* coverage, int width, int height,
                                     float rowTop, int y0, int y1, const int* cols, int colFrom, int n, int room,
                                     const Rgba8& k) {
-    for (int y = y0; y < y1; ++y) {
-        const int j = Index(y + 0.5f - rowTop, height);
-        if (j < 0) continue;
-        uint8_t* d = first + static_cast<size_t>(y) * stride;
-        if (y + 2 < y1) __builtin_prefetch(d + 2 * stride, 1);
-        const uint8_t* row = coverage + static_cast<size_t>(j) * width;
-        CoverageRunBody(d, cols == nullptr ? row + colFrom : row, cols, n, room, k);
-    }
+    auto rows = [&]<bool kOpaqueInk>() {
+        for (int y = y0; y < y1; ++y) {
+            const int j = Index(y + 0.5f - rowTop, height);
+            if (j < 0) continue;
+            uint8_t* d = first + static_cast<size_t>(y) * stride;
+            if (y + 2 < y1) __builtin_prefetch(d + 2 * stride, 1);
+            const uint8_t* row = coverage + static_cast<size_t>(j) * width;
+            CoverageRunBody<kOpaqueInk>(d, cols == nullptr ? row + colFrom : row, cols, n, room, k);
+        }
+    };
+    if (k.a == 255) rows.template operator()<true>();
+    else rows.template operator()<false>();
 }
 
 // ---- projection ----
