@@ -231,6 +231,29 @@ void SampleAxis(int* out, int p0, int p1, float c, float e, float uvA, float du,
     }
 }
 
+// The bitmap column of each pixel x in [x0, x1) of a glyph drawn with its pen at penX, moved by
+// `shift` and squeezed by sx: Index((x + 0.5 - penX - shift) / sx - left, size), -1 outside
+// the bitmap. Four at a time where the target has SSE2, with the same float operations in the
+// same order (so the same columns); a truncation of a value in [0, size) is at most size - 1.
+void GlyphColumns(int* out, int x0, int x1, float penX, float shift, float sx, int left, int size) {
+    const float fleft = static_cast<float>(left);
+    int x = x0;
+#if defined(__SSE2__)
+    const __m128 half = _mm_set1_ps(0.5f), pen = _mm_set1_ps(penX), sh = _mm_set1_ps(shift), sq = _mm_set1_ps(sx),
+                 lf = _mm_set1_ps(fleft), zero = _mm_setzero_ps(), sz = _mm_set1_ps(static_cast<float>(size));
+    const __m128i four = _mm_set1_epi32(4), none = _mm_set1_epi32(-1);
+    __m128i px = _mm_setr_epi32(x0, x0 + 1, x0 + 2, x0 + 3);
+    for (; x + 4 <= x1; x += 4, px = _mm_add_epi32(px, four)) {
+        const __m128 f = _mm_sub_ps(
+            _mm_div_ps(_mm_sub_ps(_mm_sub_ps(_mm_add_ps(_mm_cvtepi32_ps(px), half), pen), sh), sq), lf);
+        const __m128i inside = _mm_castps_si128(_mm_and_ps(_mm_cmpge_ps(f, zero), _mm_cmplt_ps(f, sz)));
+        const __m128i t = _mm_or_si128(_mm_and_si128(inside, _mm_cvttps_epi32(f)), _mm_andnot_si128(inside, none));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + (x - x0)), t);
+    }
+#endif
+    for (; x < x1; ++x) out[x - x0] = Index((x + 0.5f - penX - shift) / sx - fleft, size);
+}
+
 // n copies of the pixel value v (its bytes as they lie in memory) from d on.
 inline void FillPixels(uint8_t* d, uint32_t v, int n) {
     int i = 0;
@@ -575,10 +598,7 @@ public:
         x1 = std::min(x1, static_cast<int>(std::ceil(inkX1 + std::max(0.0f, slant))) + 1);
         if (x1 <= x0 || y1 <= y0) return;
         columns_.resize(static_cast<size_t>(x1 - x0));
-        auto fillColumns = [&](float shift) {
-            for (int x = x0; x < x1; ++x)
-                columns_[x - x0] = Index((x + 0.5f - penX - shift) / sx - static_cast<float>(g.left), g.width);
-        };
+        auto fillColumns = [&](float shift) { GlyphColumns(columns_.data(), x0, x1, penX, shift, sx, g.left, g.width); };
         // An upright glyph blends only the pixels [runA, runB) that have a bitmap column (one run
         // of them), branch-free four at a time.
         int runA = 0, runB = 0;
