@@ -11,6 +11,7 @@
 #include <tuple>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -428,7 +429,7 @@ public:
         const float det = e1.x * e2.y - e1.y * e2.x;
         if (std::fabs(det) < 1e-6f) return;
         const bool flat = col[0] == col[1] && col[1] == col[2] && col[2] == col[3];
-        const Rgba8 tint0 = ToRgba8(col[0]);
+        const Rgba8 tint0 = Bytes(col[0]);
         if (flat && e1.y == 0 && e2.x == 0) {
             AxisAlignedQuad(c[0], e1.x, e2.y, uv, tint0, tex, rx, ry, rw, rh, x0, y0, x1, y1, rect, runs);
             return;
@@ -585,7 +586,7 @@ public:
             !PixelRange(qx0 + std::min(0.0f, slant), qy0, qx1 + std::max(0.0f, slant), qy1, x0, y0, x1, y1))
             return;
         const bool flat = top == bottom;
-        const Rgba8 k0 = ToRgba8(top);
+        const Rgba8 k0 = Bytes(top);
         const float rowTop = baseY - static_cast<float>(g.top);
         const float height = std::max(1.0f, qy1 - qy0);
         // Only the pixels whose centres the bitmap covers (the quad is mostly empty around it),
@@ -682,6 +683,16 @@ public:
     int width() const { return img_.width(); }
     int height() const { return img_.height(); }
 
+    // ToRgba8 of the colours met last (a sprite's quads share one, a label's glyphs two: edge and ink).
+    Rgba8 Bytes(const Color& c) {
+        static_assert(sizeof(Color) == 4 * sizeof(float));
+        for (const auto& [colour, bytes] : bytes_)
+            if (std::memcmp(&colour, &c, sizeof c) == 0) return bytes;
+        nextBytes_ ^= 1;
+        bytes_[nextBytes_] = {c, ToRgba8(c)};
+        return bytes_[nextBytes_].second;
+    }
+
 private:
     PixelImage& img_;
     std::vector<ClipRect> clips_;
@@ -716,6 +727,9 @@ private:
         size_t next_ = 0;
     };
     Axes xAxes_, yAxes_;
+    std::pair<Color, Rgba8> bytes_[2] = {{Color(-1, -1, -1, -1), ToRgba8(Color(-1, -1, -1, -1))},
+                                         {Color(-1, -1, -1, -1), ToRgba8(Color(-1, -1, -1, -1))}};
+    int nextBytes_ = 0;
     std::vector<int> columns_, firstAt_;
     std::vector<uint8_t> made_;  // CopyRows: the row its next rows repeat
     float bx0_ = 0, by0_ = 0, bx1_ = 0, by1_ = 0;
