@@ -1,6 +1,8 @@
 #include "platform/widgets/UIRenderer.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -9,6 +11,7 @@
 #include <tuple>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -47,6 +50,14 @@ struct Stamp {
     std::vector<uint8_t> rgba;
 };
 
+// What the renderer knows of a sheet rectangle (found once per rectangle).
+struct SheetRect {
+    bool opaque = false;
+    // For an opaque rectangle, by texel row from its top: the first row of the run of rows
+    // equal to this one across the rectangle's width (the row itself when the row above differs).
+    std::vector<int> sameFrom;
+};
+
 template <typename T>
 using ByPath = std::map<std::string, T, std::less<>>;
 struct Caches {
@@ -56,8 +67,9 @@ struct Caches {
     std::unordered_map<const engine::GlyphBitmap*, engine::GlyphBitmap> outlines;
     // Names in small type drawn once as premultiplied stamps, by ink ('d' dark, 'l' light) and text.
     std::unordered_map<std::string, struct Stamp> stamps;
-    // Sheet rectangles by image and place: whether all their texels are opaque.
-    std::map<std::tuple<const void*, int, int, int, int>, bool> opaque;
+    // Sheet rectangles by image and place: whether all their texels are opaque, and for an
+    // opaque one, the rows that repeat the row above (SheetRect).
+    std::map<std::tuple<const void*, int, int, int, int>, SheetRect> rects;
     // Runs of equal texels along the rows of an image, by image (made when first drawn opaque).
     std::unordered_map<const PixelImage*, std::vector<uint16_t>> runs;
 };
@@ -220,6 +232,29 @@ void SampleAxis(int* out, int p0, int p1, float c, float e, float uvA, float du,
     }
 }
 
+// The bitmap column of each pixel x in [x0, x1) of a glyph drawn with its pen at penX, moved by
+// `shift` and squeezed by sx: Index((x + 0.5 - penX - shift) / sx - left, size), -1 outside
+// the bitmap. Four at a time where the target has SSE2, with the same float operations in the
+// same order (so the same columns); a truncation of a value in [0, size) is at most size - 1.
+void GlyphColumns(int* out, int x0, int x1, float penX, float shift, float sx, int left, int size) {
+    const float fleft = static_cast<float>(left);
+    int x = x0;
+#if defined(__SSE2__)
+    const __m128 half = _mm_set1_ps(0.5f), pen = _mm_set1_ps(penX), sh = _mm_set1_ps(shift), sq = _mm_set1_ps(sx),
+                 lf = _mm_set1_ps(fleft), zero = _mm_setzero_ps(), sz = _mm_set1_ps(static_cast<float>(size));
+    const __m128i four = _mm_set1_epi32(4), none = _mm_set1_epi32(-1);
+    __m128i px = _mm_setr_epi32(x0, x0 + 1, x0 + 2, x0 + 3);
+    for (; x + 4 <= x1; x += 4, px = _mm_add_epi32(px, four)) {
+        const __m128 f = _mm_sub_ps(
+            _mm_div_ps(_mm_sub_ps(_mm_sub_ps(_mm_add_ps(_mm_cvtepi32_ps(px), half), pen), sh), sq), lf);
+        const __m128i inside = _mm_castps_si128(_mm_and_ps(_mm_cmpge_ps(f, zero), _mm_cmplt_ps(f, sz)));
+        const __m128i t = _mm_or_si128(_mm_and_si128(inside, _mm_cvttps_epi32(f)), _mm_andnot_si128(inside, none));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + (x - x0)), t);
+    }
+#endif
+    for (; x < x1; ++x) out[x - x0] = Index((x + 0.5f - penX - shift) / sx - fleft, size);
+}
+
 // n copies of the pixel value v (its bytes as they lie in memory) from d on.
 inline void FillPixels(uint8_t* d, uint32_t v, int n) {
     int i = 0;
@@ -279,6 +314,9 @@ void CoverageRow(uint8_t* d, const int* cols, const uint8_t* cov, int n, const R
 // The same where every pixel has a column (cols[i] >= 0; null: pixel i takes cov[i]); `room`:
 // pixels from d to the row's end.
 void CoverageRun(uint8_t* d, const uint8_t* cov, const int* cols, int n, int room, const Rgba8& k);
+// CoverageRun over the rows of an upright glyph in one colour (defined with it).
+void CoverageRows(uint8_t* first, size_t stride, const uint8_t* coverage, int width, int height, float rowTop, int y0,
+                  int y1, const int* cols, int colFrom, int n, int room, const Rgba8& k);
 
 class Canvas {
 public:
@@ -378,10 +416,10 @@ public:
 
     // A quad (corners bottom-left, top-left, top-right, bottom-right in image pixels; any
     // parallelogram) textured from sheet rectangle (rx, ry, rw, rh) of `tex`, uv 0..1 in it
-    // (v up), tinted by the corner colours; `opaque`: every texel of the rectangle has alpha 255.
+    // (v up), tinted by the corner colours; `rect`: what is known of the sheet rectangle.
     // `runs`: where the runs of equal texels of each row of `tex` end (null: not known).
     void TexturedQuad(const Vector2* c, const Vector2* uv, const Color* col, const PixelImage& tex, int rx, int ry,
-                      int rw, int rh, bool opaque, const uint16_t* runs) {
+                      int rw, int rh, const SheetRect& rect, const uint16_t* runs) {
         const float bx0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), bx1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
         const float by0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), by1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
         int x0, y0, x1, y1;
@@ -391,9 +429,9 @@ public:
         const float det = e1.x * e2.y - e1.y * e2.x;
         if (std::fabs(det) < 1e-6f) return;
         const bool flat = col[0] == col[1] && col[1] == col[2] && col[2] == col[3];
-        const Rgba8 tint0 = ToRgba8(col[0]);
+        const Rgba8 tint0 = Bytes(col[0]);
         if (flat && e1.y == 0 && e2.x == 0) {
-            AxisAlignedQuad(c[0], e1.x, e2.y, uv, tint0, tex, rx, ry, rw, rh, x0, y0, x1, y1, opaque, runs);
+            AxisAlignedQuad(c[0], e1.x, e2.y, uv, tint0, tex, rx, ry, rw, rh, x0, y0, x1, y1, rect, runs);
             return;
         }
         for (int y = y0; y < y1; ++y) {
@@ -422,30 +460,31 @@ public:
     // found once per column and rows once per row, with the same sampling as the general path.
     void AxisAlignedQuad(const Vector2& c0, float ex, float ey, const Vector2* uv, const Rgba8& k,
                          const PixelImage& tex, int rx, int ry, int rw, int rh, int x0, int y0, int x1, int y1,
-                         bool opaque, const uint16_t* runs) {
-        columns_.resize(static_cast<size_t>(x1 - x0));
-        rows_.resize(static_cast<size_t>(y1 - y0));
-        SampleAxis(columns_.data(), x0, x1, c0.x, ex, uv[0].x, uv[3].x - uv[0].x, false, rx, rw);
-        SampleAxis(rows_.data(), y0, y1, c0.y, ey, uv[0].y, uv[1].y - uv[0].y, true, ry, rh);
+                         const SheetRect& rect, const uint16_t* runs) {
+        // The quads of a sliced sprite share their columns and rows three by three.
+        const int* columns = xAxes_.Sample(x0, x1, c0.x, ex, uv[0].x, uv[3].x - uv[0].x, false, rx, rw);
+        const int* rows = yAxes_.Sample(y0, y1, c0.y, ey, uv[0].y, uv[1].y - uv[0].y, true, ry, rh);
         const bool white = k.r == 255 && k.g == 255 && k.b == 255 && k.a == 255;
         // The sampled columns form one run (s grows or falls along x); the copy path walks only it.
         int validBegin = x0, validEnd = x1;
-        while (validBegin < x1 && columns_[validBegin - x0] < 0) ++validBegin;
-        while (validEnd > validBegin && columns_[validEnd - 1 - x0] < 0) --validEnd;
-        if (white && !soft_ && opaque) {
+        while (validBegin < x1 && columns[validBegin - x0] < 0) ++validBegin;
+        while (validEnd > validBegin && columns[validEnd - 1 - x0] < 0) --validEnd;
+        if (white && !soft_ && rect.opaque) {
             // Untinted from an opaque rectangle: a plain copy of the sampled texels.
-            if (validEnd > validBegin) CopyRows(tex, runs, validBegin, validEnd, columns_.data() + (validBegin - x0), y0, y1);
+            if (validEnd > validBegin)
+                CopyRows(tex, runs, rect.sameFrom.data(), ry, validBegin, validEnd, columns + (validBegin - x0), rows, y0,
+                         y1);
             return;
         }
         for (int y = y0; y < y1; ++y) {
-            const int ty = rows_[y - y0];
+            const int ty = rows[y - y0];
             if (ty < 0) continue;
             const uint8_t* texRow = tex.Row(ty);
             uint8_t* d = img_.Row(y) + static_cast<size_t>(x0) * 4;
             if (white && !soft_) {
                 // Untinted: opaque texels are copied whole, the rest blended.
                 for (int x = x0; x < x1; ++x, d += 4) {
-                    const int tx = columns_[x - x0];
+                    const int tx = columns[x - x0];
                     if (tx < 0) continue;
                     const uint8_t* p = texRow + static_cast<size_t>(tx) * 4;
                     if (p[3] == 255) std::memcpy(d, p, 4);
@@ -454,7 +493,7 @@ public:
                 continue;
             }
             for (int x = x0; x < x1; ++x, d += 4) {
-                const int tx = columns_[x - x0];
+                const int tx = columns[x - x0];
                 if (tx < 0) continue;
                 const uint8_t* p = texRow + static_cast<size_t>(tx) * 4;
                 int r = p[0], g = p[1], b = p[2], a = p[3];
@@ -469,33 +508,56 @@ public:
     }
 
     // The opaque texels sampled for pixels [x0, x1) of rows [y0, y1) (texel columns `cols`,
-    // rows rows_) copied in: a row in one run of equal texels is a fill, a row that samples the
-    // texel row of the one before is a copy of it, and the others are gathered (as runs where
-    // `runs` knows them and the columns never go back).
-    void CopyRows(const PixelImage& tex, const uint16_t* runs, int x0, int x1, const int* cols, int y0, int y1) {
+    // rows `rows`) copied in. Rows that sample texel rows equal to one another (sameFrom[ty - ry]:
+    // the first of the rectangle's rows equal to ty) are made once: a row in one run of equal
+    // texels is a fill, and repeated as that fill; any other row is gathered (as runs where
+    // `runs` knows them and the columns never go back), into a row of its own when the next
+    // row repeats it, and copied from there (never read back from the picture just written).
+    void CopyRows(const PixelImage& tex, const uint16_t* runs, const int* sameFrom, int ry, int x0, int x1,
+                  const int* cols, const int* rows, int y0, int y1) {
         const int n = x1 - x0;
         const size_t from = static_cast<size_t>(x0) * 4, bytes = static_cast<size_t>(n) * 4;
         bool byRuns = runs != nullptr && NonDecreasing(cols, n), firstAtKnown = false;
-        const uint8_t* copiedRow = nullptr;
-        int copiedTy = -1;
+        int madeFrom = -1;         // the sameFrom of the row made last
+        bool madeFill = false;     // and whether it was a fill of madeValue, else kept in made_
+        uint32_t madeValue = 0;
         constexpr int kAhead = 8;  // rows: the sheet's run ends and texels are fetched this far ahead
         for (int y = y0; y < y1; ++y) {
-            const int ty = rows_[y - y0];
+            const int ty = rows[y - y0];
             if (ty < 0) continue;
-            if (y + kAhead < y1 && rows_[y + kAhead - y0] >= 0) {
-                const size_t ahead = static_cast<size_t>(rows_[y + kAhead - y0]) * tex.width() + cols[0];
-                if (byRuns) __builtin_prefetch(runs + ahead);
-                __builtin_prefetch(tex.Row(0) + ahead * 4);
-            }
             uint8_t* row = img_.Row(y) + from;
+            const int same = sameFrom[ty - ry];
+            if (same == madeFrom) {
+                if (madeFill) FillPixels(row, madeValue, n);
+                else std::memcpy(row, made_.data(), bytes);
+                continue;
+            }
+            // Rows that will not repeat the one before: their run ends and texels fetched ahead.
+            if (y + kAhead < y1) {
+                const int aheadTy = rows[y + kAhead - y0], beforeTy = rows[y + kAhead - 1 - y0];
+                if (aheadTy >= 0 && (beforeTy < 0 || sameFrom[aheadTy - ry] != sameFrom[beforeTy - ry])) {
+                    const size_t ahead = static_cast<size_t>(aheadTy) * tex.width() + cols[0];
+                    if (byRuns) __builtin_prefetch(runs + ahead);
+                    __builtin_prefetch(tex.Row(0) + ahead * 4);
+                }
+            }
+            madeFrom = same;
             const uint8_t* texRow = tex.Row(ty);
             if (byRuns && cols[n - 1] <= runs[static_cast<size_t>(ty) * tex.width() + cols[0]]) {
-                uint32_t v;
-                std::memcpy(&v, texRow + static_cast<size_t>(cols[0]) * 4, 4);
-                FillPixels(row, v, n);
-            } else if (ty == copiedTy) {
-                std::memcpy(row, copiedRow, bytes);
-            } else if (byRuns) {
+                std::memcpy(&madeValue, texRow + static_cast<size_t>(cols[0]) * 4, 4);
+                madeFill = true;
+                FillPixels(row, madeValue, n);
+                continue;
+            }
+            madeFill = false;
+            const int nextTy = y + 1 < y1 ? rows[y + 1 - y0] : -1;
+            const bool repeated = nextTy >= 0 && sameFrom[nextTy - ry] == same;
+            uint8_t* out = row;
+            if (repeated) {
+                made_.resize(bytes);
+                out = made_.data();
+            }
+            if (byRuns) {
                 if (!firstAtKnown) {  // where each texel column's pixels begin, for FillRuns
                     firstAtKnown = true;
                     firstAt_.resize(static_cast<size_t>(cols[n - 1] - cols[0]) + 1);
@@ -504,11 +566,12 @@ public:
                         firstAt_[tx - cols[0]] = i;
                     }
                 }
-                byRuns = FillRuns(row, texRow, runs + static_cast<size_t>(ty) * tex.width(), cols, n, firstAt_.data());
+                byRuns = FillRuns(out, texRow, runs + static_cast<size_t>(ty) * tex.width(), cols, n, firstAt_.data());
             } else {
-                GatherRow(row, texRow, cols, n);
+                GatherRow(out, texRow, cols, n);
             }
-            copiedRow = row, copiedTy = ty;
+            if (repeated) std::memcpy(row, out, bytes);
+            else madeFrom = -1;  // not kept: the next row that repeats it makes it anew
         }
     }
 
@@ -523,7 +586,7 @@ public:
             !PixelRange(qx0 + std::min(0.0f, slant), qy0, qx1 + std::max(0.0f, slant), qy1, x0, y0, x1, y1))
             return;
         const bool flat = top == bottom;
-        const Rgba8 k0 = ToRgba8(top);
+        const Rgba8 k0 = Bytes(top);
         const float rowTop = baseY - static_cast<float>(g.top);
         const float height = std::max(1.0f, qy1 - qy0);
         // Only the pixels whose centres the bitmap covers (the quad is mostly empty around it),
@@ -536,10 +599,7 @@ public:
         x1 = std::min(x1, static_cast<int>(std::ceil(inkX1 + std::max(0.0f, slant))) + 1);
         if (x1 <= x0 || y1 <= y0) return;
         columns_.resize(static_cast<size_t>(x1 - x0));
-        auto fillColumns = [&](float shift) {
-            for (int x = x0; x < x1; ++x)
-                columns_[x - x0] = Index((x + 0.5f - penX - shift) / sx - static_cast<float>(g.left), g.width);
-        };
+        auto fillColumns = [&](float shift) { GlyphColumns(columns_.data(), x0, x1, penX, shift, sx, g.left, g.width); };
         // An upright glyph blends only the pixels [runA, runB) that have a bitmap column (one run
         // of them), branch-free four at a time.
         int runA = 0, runB = 0;
@@ -547,6 +607,14 @@ public:
         if (slant == 0.0f) {
             fillColumns(0.0f);
             run = !soft_ && ColumnRun(columns_.data(), x0, x1, runA, runB, consecutive) && runB > runA;
+        }
+        if (run && flat) {
+            // Consecutive columns (a glyph not squeezed) are read straight from the rows.
+            const int* cols = columns_.data() + (runA - x0);
+            CoverageRows(img_.Row(0) + static_cast<size_t>(runA) * 4, static_cast<size_t>(img_.width()) * 4,
+                         g.coverage.data(), g.width, g.height, rowTop, y0, y1, consecutive ? nullptr : cols, cols[0],
+                         runB - runA, img_.width() - runA, k0);
+            return;
         }
         for (int y = y0; y < y1; ++y) {
             const int j = Index(y + 0.5f - rowTop, g.height);
@@ -615,10 +683,55 @@ public:
     int width() const { return img_.width(); }
     int height() const { return img_.height(); }
 
+    // ToRgba8 of the colours met last (a sprite's quads share one, a label's glyphs two: edge and ink).
+    Rgba8 Bytes(const Color& c) {
+        static_assert(sizeof(Color) == 4 * sizeof(float));
+        for (const auto& [colour, bytes] : bytes_)
+            if (std::memcmp(&colour, &c, sizeof c) == 0) return bytes;
+        nextBytes_ ^= 1;
+        bytes_[nextBytes_] = {c, ToRgba8(c)};
+        return bytes_[nextBytes_].second;
+    }
+
 private:
     PixelImage& img_;
     std::vector<ClipRect> clips_;
-    std::vector<int> columns_, rows_, firstAt_;
+    // The texel columns or rows of the last few quads along one axis (SampleAxis), by its inputs.
+    class Axes {
+    public:
+        const int* Sample(int p0, int p1, float c, float e, float uvA, float du, bool flip, int from, int size) {
+            const Key key{p0, p1, from, size, std::bit_cast<uint32_t>(c), std::bit_cast<uint32_t>(e),
+                          std::bit_cast<uint32_t>(uvA), std::bit_cast<uint32_t>(du), flip};
+            for (Entry& en : entries_)
+                if (en.key == key) return en.out.data();
+            Entry& en = entries_[next_];
+            next_ = (next_ + 1) % entries_.size();
+            en.key = key;
+            en.out.resize(static_cast<size_t>(p1 - p0));
+            SampleAxis(en.out.data(), p0, p1, c, e, uvA, du, flip, from, size);
+            return en.out.data();
+        }
+
+    private:
+        struct Key {
+            int p0 = 0, p1 = -1, from = 0, size = 0;
+            uint32_t c = 0, e = 0, uvA = 0, du = 0;  // the floats' bits: the same bits, the same texels
+            bool flip = false;
+            bool operator==(const Key&) const = default;
+        };
+        struct Entry {
+            Key key;
+            std::vector<int> out;
+        };
+        std::array<Entry, 4> entries_;
+        size_t next_ = 0;
+    };
+    Axes xAxes_, yAxes_;
+    std::pair<Color, Rgba8> bytes_[2] = {{Color(-1, -1, -1, -1), ToRgba8(Color(-1, -1, -1, -1))},
+                                         {Color(-1, -1, -1, -1), ToRgba8(Color(-1, -1, -1, -1))}};
+    int nextBytes_ = 0;
+    std::vector<int> columns_, firstAt_;
+    std::vector<uint8_t> made_;  // CopyRows: the row its next rows repeat
     float bx0_ = 0, by0_ = 0, bx1_ = 0, by1_ = 0;
     bool soft_ = false;
 };
@@ -668,8 +781,10 @@ private:
 // (Div255(k.a cov + 127), as CoverageRow finds each; 0 for no coverage), then the same sums
 // as CoverageRow's lanes, which keep a pixel of alpha 0 as it is. The last one to three
 // pixels go as four, those past n with alpha 0, where the row has room for them.
-[[gnu::noinline]] void CoverageRun(uint8_t* __restrict d, const uint8_t* __restrict cov, const int* __restrict cols,
-                                   int n, int room, const Rgba8& k) {
+// `kOpaqueInk`: k.a is 255, so that each alpha is its coverage (Div255(255 c + 127) = c).
+template <bool kOpaqueInk = false>
+[[gnu::always_inline]] inline void CoverageRunBody(uint8_t* __restrict d, const uint8_t* __restrict cov,
+                                                   const int* __restrict cols, int n, int room, const Rgba8& k) {
     int x = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
@@ -696,7 +811,8 @@ private:
         } else {
             c = _mm_setr_epi16(at(x), left > 1 ? at(x + 1) : 0, left > 2 ? at(x + 2) : 0, 0, 0, 0, 0, 0);
         }
-        const __m128i a = div255(_mm_add_epi16(_mm_mullo_epi16(c, ka), half));  // a0 a1 a2 a3 in lanes 0..3
+        __m128i a = c;  // a0 a1 a2 a3 in lanes 0..3
+        if constexpr (!kOpaqueInk) a = div255(_mm_add_epi16(_mm_mullo_epi16(c, ka), half));
         const __m128i aa = _mm_unpacklo_epi16(a, a);                             // a0 a0 a1 a1 a2 a2 a3 a3
         uint8_t* p = d + static_cast<size_t>(x) * 4;
         const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
@@ -709,6 +825,32 @@ private:
         const int a = Canvas::Div255(k.a * (cols != nullptr ? cov[cols[x]] : cov[x]) + 127);
         if (a > 0) Canvas::Blend(d + static_cast<size_t>(x) * 4, k.r, k.g, k.b, a);
     }
+}
+
+[[gnu::noinline]] void CoverageRun(uint8_t* __restrict d, const uint8_t* __restrict cov, const int* __restrict cols,
+                                   int n, int room, const Rgba8& k) {
+    CoverageRunBody(d, cov, cols, n, room, k);
+}
+
+// CoverageRun for the rows [y0, y1) of an upright glyph in one colour, its constants set once:
+// row y blends the bitmap row Index(y + 0.5 - rowTop, height) (none outside the bitmap) over
+// the n pixels from first + y * stride, pixel i taking column cols[i], or colFrom + i when cols
+// is null; the pixels two rows down are fetched while a row is blended.
+[[gnu::noinline]] void CoverageRows(uint8_t* first, size_t stride, const uint8_t* coverage, int width, int height,
+                                    float rowTop, int y0, int y1, const int* cols, int colFrom, int n, int room,
+                                    const Rgba8& k) {
+    auto rows = [&]<bool kOpaqueInk>() {
+        for (int y = y0; y < y1; ++y) {
+            const int j = Index(y + 0.5f - rowTop, height);
+            if (j < 0) continue;
+            uint8_t* d = first + static_cast<size_t>(y) * stride;
+            if (y + 2 < y1) __builtin_prefetch(d + 2 * stride, 1);
+            const uint8_t* row = coverage + static_cast<size_t>(j) * width;
+            CoverageRunBody<kOpaqueInk>(d, cols == nullptr ? row + colFrom : row, cols, n, room, k);
+        }
+    };
+    if (k.a == 255) rows.template operator()<true>();
+    else rows.template operator()<false>();
 }
 
 // ---- projection ----
@@ -910,16 +1052,25 @@ bool GreyAtlas(const UIAtlas& atlas) {
     return n.size() >= 4 && (n.compare(n.size() - 4, 4, "Gray") == 0 || n.compare(n.size() - 4, 4, "Grey") == 0);
 }
 
-// Whether every texel of the rectangle is opaque (found once per sheet rectangle).
-bool Opaque(const PixelImage& tex, int rx, int ry, int rw, int rh) {
-    auto& cache = CurrentCaches().opaque;
-    const auto key = std::make_tuple(static_cast<const void*>(&tex), rx, ry, rw, rh);
-    if (auto it = cache.find(key); it != cache.end()) return it->second;
+// Whether every texel of the rectangle is opaque, and which of its rows repeat the row above
+// (found once per sheet rectangle).
+const SheetRect& SheetRectOf(const PixelImage& tex, int rx, int ry, int rw, int rh) {
+    auto [it, fresh] = CurrentCaches().rects.try_emplace(std::make_tuple(static_cast<const void*>(&tex), rx, ry, rw, rh));
+    SheetRect& r = it->second;
+    if (!fresh) return r;
     bool opaque = true;
     for (int y = ry; y < ry + rh && opaque; ++y)
         for (int x = rx; x < rx + rw && opaque; ++x) opaque = tex.Row(y)[static_cast<size_t>(x) * 4 + 3] == 255;
-    cache.emplace(key, opaque);
-    return opaque;
+    r.opaque = opaque;
+    if (opaque) {
+        r.sameFrom.resize(static_cast<size_t>(rh));
+        const size_t from = static_cast<size_t>(rx) * 4, bytes = static_cast<size_t>(rw) * 4;
+        for (int j = 0; j < rh; ++j)
+            r.sameFrom[j] = j > 0 && std::memcmp(tex.Row(ry + j) + from, tex.Row(ry + j - 1) + from, bytes) == 0
+                                ? r.sameFrom[j - 1]
+                                : j;
+    }
+    return r;
 }
 
 // Where each run of equal texels along a row of the image ends (made once per image): the
@@ -949,10 +1100,10 @@ void DrawQuads(Canvas& canvas, const UIWidget& w, const std::vector<Vector2>& v,
     const auto& uvs = w.geometry.uvs;
     const auto& cols = w.geometry.cols;
     if (uvs.size() != v.size() || cols.size() != v.size()) return;
-    const bool opaque = Opaque(tex, rx, ry, rw, rh);
-    const uint16_t* runs = opaque ? RunEnds(tex) : nullptr;
+    const SheetRect& rect = SheetRectOf(tex, rx, ry, rw, rh);
+    const uint16_t* runs = rect.opaque ? RunEnds(tex) : nullptr;
     for (size_t q = 0; q + 3 < v.size(); q += 4)
-        canvas.TexturedQuad(&v[q], &uvs[q], &cols[q], tex, rx, ry, rw, rh, opaque, runs);
+        canvas.TexturedQuad(&v[q], &uvs[q], &cols[q], tex, rx, ry, rw, rh, rect, runs);
 }
 
 void DrawSprite(Canvas& canvas, const UISprite& s, const std::vector<Vector2>& v) {

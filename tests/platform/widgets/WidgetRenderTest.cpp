@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 #include <limits>
+#include <string>
+#include <utility>
 
 #include "../TempFolder.h"
 #include "WidgetTestKit.h"
@@ -384,33 +386,70 @@ TEST_F(WidgetRenderSheets, SheetTexelsAreTintedAndTexturesDrawTheirImage) {
 
 // An opaque image drawn shrunk, at its size, stretched and mirrored shows, at every pixel, the
 // texel under the pixel's centre: in its flat stripes (drawn as runs of one colour), in its
-// noisy half (every texel its own) and where the two meet.
+// noisy half (every texel its own) and where the two meet; and so does art of bands of equal
+// rows (noisy along them, a lone row between two bands that look alike, a row unlike the one
+// above in its last texel only; rows drawn as copies of the row above), as a texture upside
+// down and as a sprite placed inside a larger sheet.
 TEST_F(WidgetRenderSheets, AnOpaqueImageShowsTheTexelUnderEveryPixelCentreAtAnySize) {
     constexpr int kTexW = 40, kTexH = 24;
-    auto art = PixelImage::Create(kTexW, kTexH, Rgba(0, 0, 0));
-    auto texel = [](int x, int y) {
+    using Texel = uint32_t (*)(int, int);
+    const Texel art = [](int x, int y) {
         if (x < kTexW / 2) return Rgba(static_cast<uint8_t>(40 * (x / 5)), static_cast<uint8_t>(60 * (y / 6)), 200);
         return Rgba(static_cast<uint8_t>(x * 6), static_cast<uint8_t>(y * 10), static_cast<uint8_t>((x * 7 + y * 13) % 256));
     };
-    for (int y = 0; y < kTexH; ++y)
-        for (int x = 0; x < kTexW; ++x) art->Set(x, y, texel(x, y));
-    ASSERT_TRUE(art->SavePng(root_ / "Art.png"));
+    const Texel bands = [](int x, int y) {
+        if (y == 11) return Rgba(255, 255, static_cast<uint8_t>(x));  // the lone row
+        if (y == 3 && x == kTexW - 1) return Rgba(1, 2, 3);           // row 3 is row 2 but for its end
+        const int band = y < 11 ? y / 4 : 2 + (y - 12) / 4;            // rows 8-10 and 12-15 alike
+        return Rgba(static_cast<uint8_t>(x * 6), static_cast<uint8_t>(40 * band), static_cast<uint8_t>((x * 7) % 256));
+    };
+    // The bands also as the sprite "box" at (5, 10) of a sheet whose other texels are all alike.
+    constexpr int kSheetX = 5, kSheetY = 10;
+    auto sheet = PixelImage::Create(kTexW + 10, kTexH + 20, Rgba(9, 9, 9));
+    for (auto [name, texel] : {std::pair{"Art", art}, std::pair{"Bands", bands}}) {
+        auto img = PixelImage::Create(kTexW, kTexH, Rgba(0, 0, 0));
+        for (int y = 0; y < kTexH; ++y)
+            for (int x = 0; x < kTexW; ++x) {
+                img->Set(x, y, texel(x, y));
+                if (texel == bands) sheet->Set(kSheetX + x, kSheetY + y, texel(x, y));
+            }
+        ASSERT_TRUE(img->SavePng(root_ / (std::string(name) + ".png")));
+    }
+    ASSERT_TRUE(sheet->SavePng(root_ / "BandSheet.png"));
+    auto atlas = std::make_shared<widgets::UIAtlas>();
+    atlas->set_texturePath("BandSheet.png");
+    widgets::UISpriteData d;
+    d.name = "box";
+    d.x = kSheetX, d.y = kSheetY, d.width = kTexW, d.height = kTexH;
+    atlas->AddSprite(d);
     // Sizes whose pixel centres never fall on a texel edge (no rounding decides a pixel).
     struct Case {
         const char* what;
+        const char* image;  // null: the sprite
+        Texel texel;
         int x, y, w, h;
-        bool mirrored;
+        bool mirrored, upsideDown;
     } cases[] = {
-        {"shrunk", -400, 200, 24, 16, false},     {"at its size", -300, 200, 40, 24, false},
-        {"stretched", -100, 150, 120, 72, false}, {"stretched unevenly", 150, 150, 200, 40, false},
-        {"mirrored", -300, -100, 120, 72, true},
+        {"shrunk", "Art", art, -400, 200, 24, 16, false, false},
+        {"at its size", "Art", art, -300, 200, 40, 24, false, false},
+        {"stretched", "Art", art, -100, 150, 120, 72, false, false},
+        {"stretched unevenly", "Art", art, 150, 150, 200, 40, false, false},
+        {"mirrored", "Art", art, -300, -100, 120, 72, true, false},
+        {"bands upside down", "Bands", bands, 0, -200, 40, 120, false, true},
+        {"band sprite stretched", nullptr, bands, -450, -250, 80, 72, false, false},
+        {"band sprite shrunk", nullptr, bands, -300, -250, 40, 8, false, false},
     };
     for (const Case& c : cases) {
+        if (c.image == nullptr) {
+            AddSprite(panel, c.what, static_cast<float>(c.x), static_cast<float>(c.y), c.w, c.h, 0, Color::white, atlas);
+            continue;
+        }
         GameObject* t = widgets::NGUITools::AddChild(panel);
         auto* tex = t->AddComponent<widgets::UITexture>();
         tex->SetDimensions(c.w, c.h);
-        tex->set_mainTexture("Art");
+        tex->set_mainTexture(c.image);
         if (c.mirrored) tex->set_uvRect(engine::Rect(1, 0, -1, 1));
+        if (c.upsideDown) tex->set_uvRect(engine::Rect(0, 1, 1, -1));
         t->transform()->set_localPosition(engine::Vector3(static_cast<float>(c.x), static_cast<float>(c.y), 0));
     }
     PixelImage img = Draw();
@@ -420,9 +459,10 @@ TEST_F(WidgetRenderSheets, AnOpaqueImageShowsTheTexelUnderEveryPixelCentreAtAnyS
         for (int py = 0; py < c.h; ++py)
             for (int px = 0; px < c.w; ++px) {
                 int tx = static_cast<int>(std::floor((px + 0.5) * kTexW / c.w));
-                const int ty = static_cast<int>(std::floor((py + 0.5) * kTexH / c.h));
+                int ty = static_cast<int>(std::floor((py + 0.5) * kTexH / c.h));
                 if (c.mirrored) tx = kTexW - 1 - tx;
-                if (img.At(topLeft.x + px, topLeft.y + py) != texel(tx, ty)) ++wrong;
+                if (c.upsideDown) ty = kTexH - 1 - ty;
+                if (img.At(topLeft.x + px, topLeft.y + py) != c.texel(tx, ty)) ++wrong;
             }
         EXPECT_EQ(wrong, 0) << c.what;
     }
