@@ -5,9 +5,11 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "platform/engine/GameObject.h"
 #include "support/LogCapture.h"
@@ -215,6 +217,58 @@ TEST(Transform, WorldMovesUnderARootAtTheOriginGiveTheProductsBits) {
                     ExpectNear(part->position(), pose.position + local + Vector3(0, 1, 0), 1e-3f);
             }
         }
+    }
+}
+
+// A move of an up-to-date unit skips its children while all of them are still marked from the
+// move before. Whatever unmarks one in between (reading it or a part below it, clearing its flag
+// or one below it, a child joining) must bring the next move to it.
+TEST(Transform, MovesReachEveryPartWhateverHappenedBetweenThem) {
+    engine::testing::World world;
+    Transform* unit = GameObject::Create("Unit")->transform();
+    Transform* arm = GameObject::Create("Arm")->transform();
+    Transform* body = GameObject::Create("Body")->transform();
+    Transform* hand = GameObject::Create("Hand")->transform();
+    arm->SetParent(unit, false);
+    body->SetParent(unit, false);
+    hand->SetParent(body, false);
+    arm->set_localPosition({0, 1, 0});
+    body->set_localPosition({0, 0, 1});
+    hand->set_localPosition({1, 0, 0});
+    std::vector<std::pair<Transform*, Vector3>> parts{{arm, {0, 1, 0}}, {body, {0, 0, 1}}, {hand, {1, 0, 1}}};
+    Transform* late = nullptr;
+    struct Between {
+        const char* name;
+        std::function<void()> act;
+    };
+    const Between steps[] = {
+        {"nothing", [] {}},
+        {"a child read", [&] { (void)arm->position(); }},
+        {"a part below a child read", [&] { (void)hand->position(); }},
+        {"a child's flag cleared", [&] { arm->set_hasChanged(false); }},
+        {"the flag of a part below a child cleared", [&] { hand->set_hasChanged(false); }},
+        {"a child joining", [&] {
+             late = GameObject::Create("Late")->transform();
+             late->SetParent(unit, false);
+             late->set_localPosition({0, 2, 0});
+             (void)late->position();
+             late->set_hasChanged(false);
+             parts.emplace_back(late, Vector3(0, 2, 0));
+         }},
+        {"nothing again", [] {}},
+    };
+    float x = 0;
+    (void)unit->position();
+    for (const Between& step : steps) {
+        SCOPED_TRACE(step.name);
+        unit->set_position({x += 1, 0, 0});
+        step.act();
+        unit->set_position({x += 1, 0, 0});
+        for (const auto& [part, offset] : parts) {
+            EXPECT_TRUE(part->hasChanged()) << part->name();
+            ExpectNear(part->position(), Vector3(x, 0, 0) + offset);
+        }
+        for (const auto& [part, offset] : parts) part->set_hasChanged(false);
     }
 }
 

@@ -80,6 +80,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
 void Transform::AttachChild(Transform* child) {
     child->parent_ = this;
     children_.push_back(child);
+    childrenMarked_ = false;
     ++detail::gStructureVersion;
 }
 
@@ -185,6 +186,7 @@ void Transform::RefreshWorld() const {
         worldDirty_ = false;
         translationOnly_ = false;
         subtreeMarked_ = false;
+        if (parent_) parent_->childrenMarked_ = false;
     } else {
         Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
         if (parent_) {
@@ -199,6 +201,7 @@ void Transform::RefreshWorld() const {
         inverseDirty_ = true;
         identityWorld_ = false;
         subtreeMarked_ = false;
+        if (parent_) parent_->childrenMarked_ = false;
     }
 }
 
@@ -269,14 +272,20 @@ void Transform::Changed(bool positionOnly) {
     translationOnly_ = positionOnly && (!worldDirty_ || translationOnly_);
     worldDirty_ = true;
     identityWorld_ = false;
-    for (Transform* child : children_) child->Changed(positionOnly);
+    // Children all marked take nothing from a change of position alone.
+    if (!(positionOnly && childrenMarked_))
+        for (Transform* child : children_) child->Changed(positionOnly);
+    childrenMarked_ = true;
     subtreeMarked_ = true;
 }
 
 void Transform::set_hasChanged(bool changed) {
     hasChanged_ = changed;
     if (changed) return;
-    for (Transform* t = this; t; t = t->parent_) t->subtreeMarked_ = false;
+    for (Transform* t = this; t; t = t->parent_) {
+        t->subtreeMarked_ = false;
+        t->childrenMarked_ = false;
+    }
 }
 
 }  // namespace engine

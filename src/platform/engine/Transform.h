@@ -153,7 +153,8 @@ private:
     // recomputed then. A subtree already marked throughout is not walked again.
     void Changed(bool positionOnly = false);
     // Changed(true) for a child, tested here first: mostly the child is marked already (a
-    // unit's model parts are seldom read between two moves of the unit).
+    // unit's model parts are seldom read between two moves of the unit), and then mostly all of
+    // them are (childrenMarked_), so that they are not visited at all.
     static void ChildMoved(Transform* child) {
         if (!(child->subtreeMarked_ && child->worldDirty_ && child->hasChanged_)) child->Changed(true);
     }
@@ -179,17 +180,21 @@ private:
     mutable Vector3 localEuler_;
     mutable bool worldDirty_ = false;
     mutable bool translationOnly_ = false;  // while worldDirty_: the rotation and scale part still holds
-    mutable bool inverseDirty_ = false;
     mutable bool eulerDirty_ = false;
-    bool hasChanged_ = true;
     // Set by Changed: every transform of this subtree is stale and changed, with translations
     // only at most where this one is. Cleared when this world pose is computed (which any
     // descendant's computing does first) and when a flag below is cleared by hand.
     mutable bool subtreeMarked_ = false;
+    // The three flags a move sets side by side, so that they are stored together.
+    mutable bool inverseDirty_ = false;
+    bool hasChanged_ = true;
     // Both world matrices are up to date and exactly the identity (found when the inverse is
     // computed; cleared whenever either goes stale). Units often hang under a root at the origin:
     // moving one in world space under such a parent needs no matrix product.
     mutable bool identityWorld_ = true;
+    // Every child's subtreeMarked_ is set, so a move need not visit them (set when a change has
+    // marked them; cleared when a child's is cleared and when a child is added).
+    mutable bool childrenMarked_ = false;
 };
 
 inline void Transform::set_localPosition(const Vector3& p) {
@@ -208,9 +213,11 @@ inline void Transform::SetWorldTranslation(const Vector3& t) {
     localToWorld_.m13 = t.y;
     localToWorld_.m23 = t.z;
     inverseDirty_ = true;
-    identityWorld_ = false;
     hasChanged_ = true;
+    identityWorld_ = false;
+    if (childrenMarked_) return;
     for (Transform* child : children_) ChildMoved(child);
+    childrenMarked_ = true;
 }
 
 inline void Transform::set_position(const Vector3& p) {

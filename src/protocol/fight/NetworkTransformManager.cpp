@@ -152,24 +152,25 @@ void NetworkTransformManager::LoopCollectPosition() {
             placeData = places.data();
             placeCount = places.size();
         }
-        const bool missing = !place->hasState;
-        if (missing) [[unlikely]] NoteMissingState(*place);
-        // Both poses brought up to date before either is read, so that no call comes between
-        // reading the values and using them. Position and angles are read once: the comparison
-        // and the report use the same values.
+        // Both poses brought up to date before either is read. Position and angles are read
+        // once: the comparison and the report use the same values.
         transform->localToWorldMatrix();
         transform->localEulerAngles();
         const engine::Vector3 position = transform->position();
         const engine::Vector3 angles = transform->localEulerAngles();
         NetworkTransform& state = place->state;
-        if (!missing && (state.position - position).sqrMagnitude() <= limit &&
-            (state.angleRotation - angles).sqrMagnitude() <= limit)
-            continue;
+        if (place->hasState) [[likely]] {
+            if ((state.position - position).sqrMagnitude() <= limit &&
+                (state.angleRotation - angles).sqrMagnitude() <= limit)
+                continue;
+        } else {
+            NoteMissingState(*place);
+        }
         // The record is filled in place when only the place holds it: then it is in no upload
-        // under way (it may be queued in this one already, and is then replaced there). Its
-        // id is the place's, set when it is made.
+        // under way (it may be queued in this one already, and is then replaced there). Its id
+        // is the place's, set when it is made; an empty pointer counts no holder.
         NetworkTransformChangeInfo* report = place->report.get();
-        if (!report || place->report.use_count() != 1) [[unlikely]] report = NewReport(*place);
+        if (place->report.use_count() != 1) [[unlikely]] report = NewReport(*place);
         state.position.x = position.x;
         state.position.y = position.y;
         state.position.z = position.z;
