@@ -287,7 +287,15 @@ void VeskoAnySDKClient::Reset() {
     veskoDelegate = nullptr;
     appid.clear();
     appkey.clear();
+    // gcc 12's inliner takes this assignment of a literal for an overlapping copy (fixed in gcc 13).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
     gameid = "0";
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
     pid.clear();
     hasPid = false;
     baseViewContr = nullptr;

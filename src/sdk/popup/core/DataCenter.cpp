@@ -44,7 +44,15 @@ void DataCenter::setIsDebug(bool debug) {
     const std::string p = debug ? "popupSandbox." : "popupProduction.";
     access_id = SdkSettings::Get(p + "accessId");
     access_pwd = SdkSettings::Get(p + "accessPassword");
+    // gcc 12's inliner takes this assignment of a literal for an overlapping copy (fixed in gcc 13).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
     access_type = "6";
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
     return_type = "json";
     access_seed = SdkSettings::Get(p + "seed");
     vesko_rozidiv_web_url = SdkSettings::Get(p + "passportHost");
@@ -125,8 +133,16 @@ void KVCPToolConstants::Recreate() {
 
 void KVCPToolConstants::loadTopUpFamily(bool debug) {
     const std::string p = debug ? "popupSandbox." : "popupProduction.";
+    // gcc 12's inliner takes these assignments of literals for overlapping copies (fixed in gcc 13).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
     payAccessId = debug ? "31" : "302";
     payAccessType = debug ? "5" : "6";
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
     access_pwd = SdkSettings::Get(p + "accessPassword");
     access_seed = SdkSettings::Get(p + "seed");
     veskoDebug = debug;
