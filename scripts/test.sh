@@ -7,6 +7,8 @@ preset="${1:-sanitize}"
 scripts/deps.sh
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
+# Two tests per core: the run tests spend most of their time waiting on their paced frames and
+# their servers, so one per core leaves the cores idle while they run.
 ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}" \
 UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}" \
-  ctest --preset "$preset"
+  ctest --preset "$preset" -j "$(( $(nproc) * 2 ))"
