@@ -108,7 +108,7 @@ ReadResult<ChannelArgs> GetArgs(const std::optional<std::string>& args) {
         auto parts = Split(piece, '=');
         if (parts.size() < 2) continue;
         std::string value = Unescape(parts[1]);
-        for (size_t i = 2; i < parts.size(); ++i) value += "=" + Unescape(parts[i]);
+        for (size_t i = 2; i < parts.size(); ++i) value.append("=").append(Unescape(parts[i]));
         std::string key = Unescape(parts[0]);
         int slot = key == "ret" ? 0 : key == "uin" ? 1 : key == "sessionId" ? 2 : key == "loginStr" ? 3 : -1;
         if (slot >= 0) out.value[static_cast<size_t>(slot)] = std::move(value);

@@ -61,4 +61,13 @@ std::vector<std::string_view> SplitText(std::string_view text, char separator) {
     }
 }
 
+void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
+    if (what.empty()) return;
+    size_t at = 0;
+    while ((at = text.find(what, at)) != std::string::npos) {
+        text.replace(at, what.size(), with);
+        at += with.size();
+    }
+}
+
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 // Number parsing shared by the core helpers: whole texts only, surrounding ASCII white space
 // and a leading "+" allowed, as the game's servers and tables write numbers. Also the split of
-// a text into owned parts.
+// a text into owned parts and the replacement of every occurrence of a word.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,5 +17,8 @@ std::optional<float> ParseFloat(std::string_view text);
 std::vector<std::string> SplitStrings(std::string_view text, char separator);
 // Parts of text between separators, in order (views into text).
 std::vector<std::string_view> SplitText(std::string_view text, char separator);
+// Replaces every occurrence of `what` in `text`, left to right, without rescanning what was put
+// in; an empty `what` changes nothing.
+void ReplaceAll(std::string& text, std::string_view what, std::string_view with);
 
 }  // namespace game

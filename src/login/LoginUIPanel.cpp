@@ -11,6 +11,7 @@
 #include "bridge/VeskoPluginsUtils.h"
 #include "audio/AudioManager.h"
 #include "core/LocalStoreManager.h"
+#include "core/TextParse.h"
 #include "uibase/NetDelayMgr.h"
 #include "login/LoginQueuePanel.h"
 #include "net/records/AccountRecords.h"
@@ -238,8 +239,7 @@ void LoginUIPanel::GetAccAndPassword(const std::optional<std::string>& ret, cons
                                      const std::optional<std::string>& sessionid,
                                      const std::optional<std::string>& loginString) {
     std::string validate = loginString.value_or("");
-    for (size_t at = validate.find("$$$"); at != std::string::npos; at = validate.find("$$$", at + 1))
-        validate.replace(at, 3, ",");
+    ReplaceAll(validate, "$$$", ",");
     GlobalData::m_Validate = validate;
     GlobalData::m_UID = uin.value_or("");
     GlobalData::m_SessionId = sessionid.value_or("");

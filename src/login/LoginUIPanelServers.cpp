@@ -134,8 +134,8 @@ void LoginUIPanel::SerServerIntervalsInfo() {
         engine::GameObject* clone = widgets::NGUITools::AddChild(mServerCount->gameObject(), mServerIntervalButton.get());
         clone->set_name(std::to_string(p));
         if (auto* toggle = clone->GetComponent<widgets::UIToggle>()) toggle->startsActive = p == mServerIndex;
-        const std::string text =
-            (p == 1 ? "0" : "") + std::to_string(kPageSize * p - 9) + "-" + std::to_string(kPageSize * p);
+        std::string text = p == 1 ? "0" : "";
+        text.append(std::to_string(kPageSize * p - 9)).append("-").append(std::to_string(kPageSize * p));
         if (widgets::UILabel* label = ChildLabel(clone, "Label")) label->set_text(text);
         if (p == mServerIndex && mServerInfoLabel) mServerInfoLabel->set_text(XmlFile::Instance().GetText("login_11") + text);
         Listener::Get(clone)->onClick += Listener::VoidDelegate::Handler(this, &LoginUIPanel::ServerIntervalChoose);

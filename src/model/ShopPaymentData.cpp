@@ -103,7 +103,8 @@ void ShopPaymentData::PaymentPackage_UpdateCacheData(uint8_t cardType1, uint8_t 
         auto item = std::make_shared<PaymentPackageItemInfo>();
         item->m_ConfigData = config;
         // Matched between commas, so sale number 12 never takes the tags off product 1.
-        const bool onSale = PaymentPackage_OnSaleString.find("," + std::to_string(config.No) + ",") != std::string::npos;
+        const std::string between = std::string(",").append(std::to_string(config.No)).append(",");
+        const bool onSale = PaymentPackage_OnSaleString.find(between) != std::string::npos;
         item->m_Tag1 = onSale ? 0 : config.Tag1;
         item->m_Tag2 = onSale ? 0 : config.Tag2;
         PaymentPackage_DataList.push_back(std::move(item));

@@ -17,7 +17,8 @@ bool SetAside(const fs::path& file, fs::path* aside, std::string* error) {
     std::error_code ec;
     for (int n = 1; fs::symlink_status(target, ec).type() != fs::file_type::not_found; ++n) {
         target = base;
-        target += "-" + std::to_string(n);
+        target += "-";
+        target += std::to_string(n);
     }
     fs::rename(file, target, ec);
     if (ec) {

@@ -7,26 +7,13 @@
 #include <string>
 
 #include "core/TextFormat.h"
+#include "core/TextParse.h"
 #include "platform/engine/Debug.h"
 #include "tables/LoadDataFormXML.h"
 #include "tables/TableList.h"
 #include "tables/XmlFile.h"
 
 namespace game {
-
-namespace {
-
-// Replaces every occurrence of what in text, left to right, without rescanning what was put in.
-void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
-    if (what.empty()) return;
-    size_t at = 0;
-    while ((at = text.find(what, at)) != std::string::npos) {
-        text.replace(at, what.size(), with);
-        at += with.size();
-    }
-}
-
-}  // namespace
 
 std::string TextTables::GetAwakeText(std::string_view key) {
     if (!m_awakeText) {

@@ -73,7 +73,7 @@ void CommonSkillTips::Init(int32_t skillNo, int32_t skillLv) {
     }
     if (m_labelContent) {
         std::string text = row->getExplain(skillLv);
-        if (row->cd >= 1) text += "\n" + tables.GetText("hero_skill_2", {std::to_string(row->cd)});
+        if (row->cd >= 1) text.append("\n").append(tables.GetText("hero_skill_2", {std::to_string(row->cd)}));
         m_labelContent->set_text(text);
     }
 }

@@ -209,7 +209,7 @@ std::string CommonUtils::GetDateFormatBySec(int64_t seconds) {
 }
 
 std::string CommonUtils::GetTimeNum(int64_t num) {
-    return (num <= 9 ? "0" : "") + std::to_string(num);
+    return std::string(num <= 9 ? "0" : "").append(std::to_string(num));
 }
 
 double CommonUtils::Round(double v, int x) {

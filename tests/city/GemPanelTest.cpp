@@ -185,10 +185,10 @@ TEST_F(GemPanelTest, TheGridFillerPadsToTheMinimumCompletesTheLastRowAndTakesSur
         std::vector<engine::GameObject*> empties;
         for (int i = 0; i < c.filled; ++i)
             CommonItemShow::Create(go->transform(), 1, kLife1, 1, -1, false, -1, false, false, nullptr)->gameObject()->set_name(
-                "f" + std::to_string(i));
+                std::string("f").append(std::to_string(i)));
         for (int i = 0; i < c.empty; ++i) {
             auto* cell = CommonItemShow::Create(go->transform(), 1, 0, 0, -1, false, -1, false, false, nullptr);
-            cell->gameObject()->set_name("e" + std::to_string(i));
+            cell->gameObject()->set_name(std::string("e").append(std::to_string(i)));
             empties.push_back(cell->gameObject());
         }
         GemPanel::ReFillItemGrid(grid, c.minCount);
@@ -205,7 +205,7 @@ TEST_F(GemPanelTest, TheGridFillerPadsToTheMinimumCompletesTheLastRowAndTakesSur
         EXPECT_EQ(filledLeft, c.filled) << "filled cells stay";
         // Kept empty cells are the first ones, in order.
         for (size_t i = 0; i < emptyNames.size() && i < static_cast<size_t>(c.empty); ++i)
-            EXPECT_EQ(emptyNames[i], "e" + std::to_string(i));
+            EXPECT_EQ(emptyNames[i], std::string("e").append(std::to_string(i)));
     }
 }
 

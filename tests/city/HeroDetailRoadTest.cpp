@@ -90,7 +90,8 @@ protected:
             engine::GameObject* cell = world.FindAny(std::string(kCard) + "AwakeMaterial/" + n + "/" + n);
             auto* item = cell ? cell->GetComponent<CommonItemShow>() : nullptr;
             std::string s = item ? std::to_string(item->get_Id()) : "none";
-            if (world.IsVisible(std::string(kCard) + "EquipUpTips/" + n)) s += " " + world.LabelText(std::string(kCard) + "EquipUpTips/" + n + "/Label");
+            if (world.IsVisible(std::string(kCard) + "EquipUpTips/" + n))
+                s.append(" ").append(world.LabelText(std::string(kCard) + "EquipUpTips/" + n + "/Label"));
             out.push_back(s);
         }
         return out;

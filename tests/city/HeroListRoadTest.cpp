@@ -56,7 +56,8 @@ protected:
             if (!entry.oTrans) continue;
             const std::string cell = std::string(kList) + entry.oTrans->gameObject()->name() + "/";
             std::string line = world.LabelText(cell + "LabelName") + " " + world.LabelText(cell + "LabelLv");
-            if (world.IsVisible(cell + "SpriteDeploy")) line += " " + world.SpriteName(cell + "SpriteDeploy");
+            if (world.IsVisible(cell + "SpriteDeploy"))
+                line.append(" ").append(world.SpriteName(cell + "SpriteDeploy"));
             engine::Transform* holder = world.FindAny(cell + "HeroHead")->transform();
             if (holder->childCount() > 0 && holder->GetChild(0)->Find("Prompt")->gameObject()->activeInHierarchy())
                 line += " dot";

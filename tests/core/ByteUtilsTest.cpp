@@ -74,7 +74,7 @@ TEST(ByteUtils, MembersFollowOneAnother) {
 TEST(ByteUtils, BadInputFailsWithAClearReason) {
     Bytes good = ByteUtils::compress(Text("some text to cut short"));
     Bytes corrupt = good;
-    corrupt[corrupt.size() - 6] ^= 0xFF;  // the CRC-32
+    corrupt.at(corrupt.size() - 6) ^= 0xFF;  // the CRC-32
     Bytes trailing = good;
     trailing.push_back('x');
     struct Case {

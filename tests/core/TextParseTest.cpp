@@ -1,5 +1,6 @@
 // The split of a text into owned parts: empty parts are kept where separators meet or stand at
-// an end, and an empty text is one empty part, so callers index fields by position.
+// an end, and an empty text is one empty part, so callers index fields by position. The
+// replacement of every occurrence never rescans what it put in.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,6 +23,26 @@ TEST(TextParse, SplitStringsKeepsEveryPartInOrder) {
         {"no separator", {"no separator"}},
     };
     for (const Case& c : cases) EXPECT_EQ(game::SplitStrings(c.text, ','), c.parts) << c.text;
+}
+
+TEST(TextParse, ReplaceAllReplacesEveryOccurrenceLeftToRight) {
+    struct Case {
+        std::string text, what, with, result;
+    };
+    const Case cases[] = {
+        {"a$$$b$$$c", "$$$", ",", "a,b,c"},
+        {"$$$$$$$", "$$$", ",", ",,$"},                   // left to right, no overlapping matches
+        {"line\\nnext\\n", "\\n", "\n", "line\nnext\n"},  // a written "\\n" becomes a line break
+        {"aa", "a", "aa", "aaaa"},                        // what was put in is not searched again
+        {"abc", "", "x", "abc"},                          // an empty word changes nothing
+        {"", "a", "b", ""},
+        {"no match", "zz", "y", "no match"},
+    };
+    for (const Case& c : cases) {
+        std::string text = c.text;
+        game::ReplaceAll(text, c.what, c.with);
+        EXPECT_EQ(text, c.result) << c.text << " / " << c.what;
+    }
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ struct Row {
 
 std::vector<Row> Places(int32_t first, int32_t count) {
     std::vector<Row> rows;
-    for (int32_t p = first; p < first + count; ++p) rows.push_back({p, 100 + p, "R" + std::to_string(p)});
+    for (int32_t p = first; p < first + count; ++p)
+        rows.push_back({p, 100 + p, std::string("R").append(std::to_string(p))});
     return rows;
 }
 

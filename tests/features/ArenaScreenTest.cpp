@@ -58,7 +58,7 @@ std::shared_ptr<ArenaRe> Rival(int32_t arenaId, int32_t place, int32_t fightValu
     auto e = std::make_shared<ArenaRe>();
     e->setArenaId(arenaId);
     e->setRoleId(arenaId + 100);
-    e->setRoleName("R" + std::to_string(arenaId));
+    e->setRoleName(std::string("R").append(std::to_string(arenaId)));
     e->setPlace(place);
     e->setMaxPlace(place);
     RecordList<FightDeployDetailRe> heroes;

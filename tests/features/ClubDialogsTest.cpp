@@ -44,7 +44,8 @@ protected:
     std::string Row(int32_t roleId) const {
         engine::GameObject* grid = world.FindAny(kUI + kMembers);
         for (engine::Transform* c : grid->transform()->children())
-            if (c->gameObject()->name().ends_with("_" + std::to_string(roleId))) return kMembers + "/" + c->gameObject()->name();
+            if (c->gameObject()->name().ends_with(std::string("_").append(std::to_string(roleId))))
+                return kMembers + "/" + c->gameObject()->name();
         ADD_FAILURE() << "no row of " << roleId;
         return {};
     }

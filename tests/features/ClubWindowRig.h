@@ -76,7 +76,7 @@ const std::string kApplications = kSelf + "Manage/GuildApplication/Scroll View/I
 const std::string kSettings = kSelf + "Manage/GuildSettings/";
 
 inline std::shared_ptr<ClubRoleInfoRe> Member(int32_t roleId, int32_t flag, bool online) {
-    auto m = club::Member(roleId, "R" + std::to_string(roleId), flag);
+    auto m = club::Member(roleId, std::string("R").append(std::to_string(roleId)), flag);
     m->setLoginStatus(online ? 1 : 0);
     return m;
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -525,7 +526,7 @@ protected:
     // OperateEquipReq: heroId 11, equipId text (length, bytes), equipType 0, action.
     static std::vector<uint8_t> Body(const std::string& id, uint8_t action) {
         std::vector<uint8_t> body{0, 0, 0, 11, 0, static_cast<uint8_t>(id.size())};
-        body.insert(body.end(), id.begin(), id.end());
+        std::copy(id.begin(), id.end(), std::back_inserter(body));
         body.push_back(0);
         body.push_back(action);
         return body;

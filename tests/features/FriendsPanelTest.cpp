@@ -122,7 +122,8 @@ TEST_F(FriendsPanelTest, AShortListIsResetAndCannotBeDraggedThreeRowsOnTheFriend
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.tab) + ": " + std::to_string(c.rows));
         social::Friends list;
-        for (int i = 0; i < c.rows; ++i) list.push_back(Role(40 + i, "R" + std::to_string(i)));
+        for (int i = 0; i < c.rows; ++i)
+            list.push_back(Role(40 + i, std::string("R").append(std::to_string(i))));
         if (c.tab == 0) {
             Open(list);
         } else {
@@ -216,7 +217,8 @@ TEST_F(FriendsPanelTest, DeletingTheLastFriendAsksFirstThenShowsTheEmptyTabAndCl
 
 TEST_F(FriendsPanelTest, TwelveApplicationsAreOrderedByTheirIndexAsTextSoTenComesBeforeTwo) {
     social::Friends applications;
-    for (int i = 0; i < 12; ++i) applications.push_back(Role(100 + i, "A" + std::to_string(i)));
+    for (int i = 0; i < 12; ++i)
+        applications.push_back(Role(100 + i, std::string("A").append(std::to_string(i))));
     peer.OnMessage(kQueryApplications, 0xBB06, social::Applications(applications));
     Open({});
     ASSERT_TRUE(TabTap(3));

@@ -614,6 +614,12 @@ struct DotCase {
     bool awaken, skill, star;
 };
 
+// gcc 12 at -O3 takes the cases' hero pieces for uninitialized on the path that unwinds a
+// half-built table: a false -Wmaybe-uninitialized, every element is built before it is read.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 TEST_F(HeroList, TheDotRulesAwakeningSkillAndStar) {
     std::vector<Piece> six, five;
     for (uint8_t t = 1; t <= 6; ++t) six.push_back({800 + t, 36000000 + t, t});
@@ -652,6 +658,9 @@ TEST_F(HeroList, TheDotRulesAwakeningSkillAndStar) {
     }
     EXPECT_FALSE(NewHerosUIPanel::IsHeroPrompt(nullptr));
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 // The skill rule prices through the slot row's type: a slot whose type row has no price for
 // the next level counts as not raisable, whatever the slot's own row says.

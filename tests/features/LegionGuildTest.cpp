@@ -565,7 +565,8 @@ TEST_F(LegionGuildTest, ApplicationsShowARowEachAndAnAnsweredOneGoesBeforeTheRep
 
 TEST_F(LegionGuildTest, MemberManagementHasNoButtonsOnTheLeadersRowAndSendsEachAction) {
     social::Members members{Member(40, "Cai", 30, 0), Member(kOwnId, "Me", 20, 1)};
-    for (int i = 0; i < 10; ++i) members.push_back(Member(60 + i, "M" + std::to_string(i), 10, 2));
+    for (int i = 0; i < 10; ++i)
+        members.push_back(Member(60 + i, std::string("M").append(std::to_string(i)), 10, 2));
     InGuild(members);
     Open("GuildMemberPanel");
     EXPECT_EQ(Rows("GuildMemberPanel/Grid").size(), 12u);

@@ -159,7 +159,8 @@ TEST_F(MailPanelTest, OnlyAnUnreadMailIsMarkedReadAndItsRowChangesWithTheReply) 
 
 TEST_F(MailPanelTest, TakingTheLastOfTenShowsTheNewLastAndScrollsToTheEnd) {
     std::vector<std::shared_ptr<ReceiveMailInfo>> mails;
-    for (int i = 1; i <= 10; ++i) mails.push_back(Mail(i, "M" + std::to_string(i), "38100001,1", true));
+    for (int i = 1; i <= 10; ++i)
+        mails.push_back(Mail(i, std::string("M").append(std::to_string(i)), "38100001,1", true));
     peer.OnMessage(kTake, 0xD021, social::AttachmentTaken(10));
     Open(mails);
     for (const char* row : {"5", "9"}) {  // the list dragged to its end, four rows at a time

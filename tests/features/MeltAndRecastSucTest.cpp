@@ -101,7 +101,10 @@ TEST_F(MeltResult, CurrencyWordsMapByPrefixAndOtherKeysByNumber) {
 
 TEST_F(MeltResult, TheTitleFollowsTheKindAndRowsSortAsText) {
     std::string items;
-    for (int k = 0; k < 12; ++k) items += (k ? ";" : "") + std::string("38402002:") + std::to_string(k + 1);
+    for (int k = 0; k < 12; ++k) {
+        if (k > 0) items += ";";
+        items.append("38402002:").append(std::to_string(k + 1));
+    }
     ASSERT_TRUE(Show(items, EquipMeltingType::Recasting));
     EXPECT_EQ(world.LabelText(std::string(kPanel) + "TitleLabel"), XmlFile::Instance().GetText("RecastSuccess"));
     EXPECT_EQ(Order(), (std::vector<std::string>{"0", "1", "10", "11", "2", "3", "4", "5", "6", "7", "8", "9"}));

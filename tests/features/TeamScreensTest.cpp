@@ -161,7 +161,8 @@ protected:
     // The team screen opened by the player (0xC034), optionally with members pushed in.
     AttackMutualTeamPanel* Lead(std::initializer_list<int32_t> members = {}) {
         Push(0xC034, Opened());
-        for (int32_t id : members) Push(0xC046, MemberBytes(id, ("M" + std::to_string(id)).c_str()));
+        for (int32_t id : members)
+            Push(0xC046, MemberBytes(id, std::string("M").append(std::to_string(id)).c_str()));
         return Team();
     }
     static std::string Place(int i, const char* child = "") {

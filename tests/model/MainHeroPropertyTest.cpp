@@ -3,6 +3,7 @@
 // arithmetic.
 #include <gtest/gtest.h>
 
+#include "core/Gcc12Restrict.h"
 #include "model/BagItemData.h"
 #include "model/HeroData.h"
 #include "net/records/EquipRecords.h"
@@ -59,7 +60,10 @@ protected:
         t.AddEquipSuitInfo(suit);
         BaseInfo open;
         open.id = "Condition200";
+        // gcc 12 misreads assigning a literal here as an overlapping copy (core/Gcc12Restrict.h).
+        GCC12_RESTRICT_FALSE_POSITIVE_BEGIN
         open.Amount = "1";
+        GCC12_RESTRICT_FALSE_POSITIVE_END
         t.AddBaseInfo(open);
 
         info = std::make_shared<HeroInfoRe>();
@@ -194,7 +198,10 @@ TEST_F(MainHeroTotalsTest, MagicItemsAndSoldiersOnlyInModeOne) {
     EXPECT_EQ(Total(1).Hp, 3781);
 
     // One level below "Condition200": no soldier bonus.
+    // gcc 12 misreads assigning a literal here as an overlapping copy (core/Gcc12Restrict.h).
+    GCC12_RESTRICT_FALSE_POSITIVE_BEGIN
     const_cast<BaseInfo*>(t.GetBaseInfo("Condition200"))->Amount = "2";
+    GCC12_RESTRICT_FALSE_POSITIVE_END
     EXPECT_EQ(Total(1).Troops, 30);
     info->setHeroLevel(2);  // exactly the level: counted (Troops 30 -> base unchanged, s = 1)
     EXPECT_EQ(Total(1).Troops, 34);

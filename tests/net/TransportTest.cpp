@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "core/Gcc12Restrict.h"
 #include "net/BaseMessageHandle.h"
 #include "net/ClassMapping.h"
 #include "net/Client.h"
@@ -201,7 +202,10 @@ TEST_F(TransportTest, RequestFramesOfEachServerAreWrittenByte_for_byte) {
         SCOPED_TRACE(c.name);
         peers::GamePeer::Options o;
         o.serverName = c.socket.getServerName();
+        // gcc 12 misreads assigning a literal here as an overlapping copy (core/Gcc12Restrict.h).
+        GCC12_RESTRICT_FALSE_POSITIVE_BEGIN
         o.lengthEndian = o.serverName == "StateServer" ? "1" : "0";
+        GCC12_RESTRICT_FALSE_POSITIVE_END
         peers::GamePeer peer(o);
         ASSERT_TRUE(ConnectTo(c.socket, peer));
         ASSERT_TRUE(Client::SendMessage(c.id, Pair(1, 2), c.named));

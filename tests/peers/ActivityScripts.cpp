@@ -59,7 +59,8 @@ std::shared_ptr<game::QueryQuestResp> TaskList(const State& s) {
     game::RecordList<game::QuestInfoRe> list;
     for (const Task& t : s.tasks) {
         if (t.handedIn && !t.kept) {
-            finished += (finished.empty() ? "" : ",") + std::to_string(t.no);
+            if (!finished.empty()) finished += ",";
+            finished += std::to_string(t.no);
             continue;
         }
         auto q = std::make_shared<game::QuestInfoRe>();

@@ -17,7 +17,10 @@ using activity::With;
 
 std::string Joined(const std::vector<int32_t>& numbers) {
     std::string out;
-    for (int32_t n : numbers) out += (out.empty() ? "" : ",") + std::to_string(n);
+    for (int32_t n : numbers) {
+        if (!out.empty()) out += ",";
+        out += std::to_string(n);
+    }
     return out;
 }
 

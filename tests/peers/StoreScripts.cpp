@@ -276,8 +276,12 @@ std::string TopUpScripts::PointsPath() const {
     std::lock_guard lock(state_->mutex);
     std::string ids;
     auto it = state_->options.cards.find(203);
-    if (it != state_->options.cards.end())
-        for (const Card& c : it->second) ids += (ids.empty() ? "" : "_") + std::to_string(c.id);
+    if (it != state_->options.cards.end()) {
+        for (const Card& c : it->second) {
+            if (!ids.empty()) ids += "_";
+            ids += std::to_string(c.id);
+        }
+    }
     return "/app/point/query/" + ids;
 }
 

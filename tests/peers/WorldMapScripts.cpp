@@ -88,7 +88,10 @@ std::shared_ptr<game::MapMoveUpdateResp> OtherMoved(int32_t roleId, float x, flo
 
 std::string Ids(const std::vector<int32_t>& ids) {
     std::string text;
-    for (int32_t id : ids) text += (text.empty() ? "" : ",") + std::to_string(id);
+    for (int32_t id : ids) {
+        if (!text.empty()) text += ",";
+        text += std::to_string(id);
+    }
     return text;
 }
 

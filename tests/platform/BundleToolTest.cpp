@@ -27,7 +27,7 @@ ToolRun Bundle(const std::string& args) {
     return run;
 }
 
-std::string Quote(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+std::string Quote(const std::filesystem::path& p) { return std::string("'").append(p.string()).append("'"); }
 
 std::vector<uint8_t> ReadAll(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);

@@ -29,6 +29,9 @@ using sdk::KVCPToolConstants;
 using sdk::KvComPlatform;
 using Screen = sdk::UserOperateViewController;
 
+// The view driver's name of the view with this tag ("#7").
+std::string Tagged(int tag) { return std::string("#").append(std::to_string(tag)); }
+
 std::string Md5Upper(const std::string& text) {
     return peers::Md5Hex(text, true);
 }
@@ -98,7 +101,7 @@ protected:
     }
     bool Shown(const Screen& s) const { return s.presentingViewController() != nullptr; }
     device::UITextField* Field(int tag) {
-        return dynamic_cast<device::UITextField*>(ViewDriver::Find("#" + std::to_string(tag)));
+        return dynamic_cast<device::UITextField*>(ViewDriver::Find(Tagged(tag)));
     }
     void Set(int tag, const std::string& text) {
         auto* f = Field(tag);
@@ -166,7 +169,7 @@ TEST_F(AccountScreens, EachFlagBuildsItsScreenOnPhoneAndPad) {
             ASSERT_NE(s, nullptr);
             EXPECT_EQ(s->titleName->text, c.title);
             EXPECT_EQ(s->headView->frame.height, pad ? 70 : 45);
-            for (int tag : c.tags) EXPECT_NE(ViewDriver::Find("#" + std::to_string(tag)), nullptr) << tag;
+            for (int tag : c.tags) EXPECT_NE(ViewDriver::Find(Tagged(tag)), nullptr) << tag;
             for (int tag : c.absent) EXPECT_EQ(s->view->viewWithTag(tag), nullptr) << tag;
             if (c.probe != 0) {
                 device::UIView* v = s->view->viewWithTag(c.probe);
@@ -509,7 +512,7 @@ TEST_F(AccountScreens, PhoneAndPasswordFieldsSlideTheScreenAndContactRowsDialThe
         auto s = Open(c.flag);
         auto* field = Field(c.tag);
         ASSERT_NE(field, nullptr);
-        ASSERT_TRUE(Tap("#" + std::to_string(c.tag)));
+        ASSERT_TRUE(Tap(Tagged(c.tag)));
         EXPECT_EQ(s->view->frame.y, c.slides ? -90 : 0);
         ASSERT_TRUE(ViewDriver::Tap("touchCatcher"));
         EXPECT_FALSE(field->isFirstResponder());

@@ -3,6 +3,7 @@
 // account set) and used through the view driver.
 #include <gtest/gtest.h>
 
+#include "core/Gcc12Restrict.h"
 #include "peers/CardTopUpScripts.h"
 #include "peers/Digest.h"
 #include "peers/HttpPeer.h"
@@ -164,8 +165,11 @@ TEST_F(TopUp, EachBuilderPostsItsAddressAndFieldsInOrder) {
         {"kmcard with destination \"2\": the area goes",
          [](sdk::KVCPOrderRequest& r) {
              sdk::OrderArgs a = Args();
+             // gcc 12 misreads assigning a literal here as an overlapping copy (core/Gcc12Restrict.h).
+             GCC12_RESTRICT_FALSE_POSITIVE_BEGIN
              a.imprestDestination = "2";
              a.extend = "EX";
+             GCC12_RESTRICT_FALSE_POSITIVE_END
              r.httpRequestInitEx(a, 1);
          },
          "/app/302/6/kmcard", with({"cardNo", "cardPassword", "imprestDestination", "gameId", "areaId"}),

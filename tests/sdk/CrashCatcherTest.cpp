@@ -52,7 +52,8 @@ TEST(CrashCatcherChild, SetsTheKitUpThroughTheBridgeAndCrashesAsTold) {
     ASSERT_TRUE(Handler::Installed());
     if (std::string(mode) == "throw") throw std::runtime_error("boom in the child");
     if (ignorePipe) ::raise(SIGPIPE);  // stays ignored: no report, the run goes on
-    *reinterpret_cast<volatile int*>(static_cast<uintptr_t>(16)) = 1;  // SIGSEGV
+    volatile int* volatile bad = reinterpret_cast<volatile int*>(static_cast<uintptr_t>(16));
+    *bad = 1;  // SIGSEGV
     FAIL() << "still alive";
 }
 

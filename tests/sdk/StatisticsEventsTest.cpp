@@ -158,7 +158,8 @@ TEST_F(StatisticsEvents, TheLifeCycleSendsActivationOnceRunTimeOncePerBackground
     auto extend = [&](size_t i) {
         return ValueOf(kittest::Pairs(posts[i].params.begin(), posts[i].params.end()), "extend_data");
     };
-    EXPECT_NE(extend(3).find(":" + std::to_string(now) + "|"), std::string::npos) << extend(3);
+    const std::string nowField = std::string(":").append(std::to_string(now)).append("|");
+    EXPECT_NE(extend(3).find(nowField), std::string::npos) << extend(3);
     EXPECT_EQ(extend(5).substr(extend(5).size() - 4), ":90|") << extend(5);
 }
 

@@ -33,7 +33,8 @@ std::string Shape(const PassportList& l) {
 PassportList Ten(bool lastOneKey) {
     PassportList l;
     for (int i = 0; i < 10; ++i)
-        l.push_back(std::make_shared<MPassPortModel>("a" + std::to_string(i), "p", i == 9 && lastOneKey ? "1" : "0"));
+        l.push_back(std::make_shared<MPassPortModel>(std::string("a").append(std::to_string(i)), "p",
+                                                     i == 9 && lastOneKey ? "1" : "0"));
     return l;
 }
 

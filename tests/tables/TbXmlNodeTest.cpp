@@ -76,7 +76,7 @@ TEST(TbXmlNode, GettersTable) {
     const TbXmlNode& row = *rows[0];
     for (size_t i = 0; i < std::size(kGetterCases); ++i) {
         const GetterCase& c = kGetterCases[i];
-        std::string name = "v" + std::to_string(i);
+        std::string name = std::string("v").append(std::to_string(i));
         SCOPED_TRACE(c.source ? c.source : "(missing)");
         EXPECT_EQ(row.GetStringValue(name), c.text);
         EXPECT_EQ(row.GetDoubleValue(name), c.number);

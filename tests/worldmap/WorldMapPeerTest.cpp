@@ -61,7 +61,8 @@ TEST_F(WorldMapPeerTest, TheMapRequestsGoOutAsLaidOnTheWire) {
 TEST_F(WorldMapPeerTest, IdListsMovesAndNpcsApplyToTheCacheAndTheLoadedMap) {
     // Off the map: arrivals and NPCs are cached, nothing is built; the own move reply is dropped.
     for (int32_t id : {12, 34, 56})
-        Push(0xAC08, wm::Role(id, "R" + std::to_string(id), 30000002, static_cast<float>(id), 1.0f));
+        Push(0xAC08, wm::Role(id, std::string("R").append(std::to_string(id)), 30000002,
+                              static_cast<float>(id), 1.0f));
     Push(0xAC0C, wm::NpcsIn("1,,2,"));
     Push(0xAC07, wm::Moved("12", {}));
     ASSERT_TRUE(Sync());
@@ -180,7 +181,8 @@ TEST_F(WorldMapPeerTest, TheStayReplyFloatsTheNpcsText) {
 TEST_F(WorldMapPeerTest, PlayersAroundTheCameraAreDroppedWhileTheCityLoadsAndCachedOnce) {
     auto reply = [](std::vector<int32_t> ids) {
         wm::Roles roles;
-        for (int32_t id : ids) roles.push_back(wm::Role(id, "P" + std::to_string(id), 30000002, 1, 2));
+        for (int32_t id : ids)
+            roles.push_back(wm::Role(id, std::string("P").append(std::to_string(id)), 30000002, 1, 2));
         return wm::Around(1, "", roles);
     };
     // While the loading panel takes the player to the city: dropped.

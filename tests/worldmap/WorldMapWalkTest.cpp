@@ -667,7 +667,10 @@ TEST_F(WorldMapWalkTest, TheStartLabelsTheMapHidesTypeTwoNpcsAndMarksOtherRacesT
     const auto& rows = XmlFile::Instance().GetMapCityNpcList();
     auto list = [](size_t n, size_t on) {
         std::string text;
-        for (size_t i = 0; i < n; ++i) text += (i ? "_" : "") + std::string(i == on ? "1" : "0");
+        for (size_t i = 0; i < n; ++i) {
+            if (i > 0) text += "_";
+            text += (i == on ? "1" : "0");
+        }
         return text;
     };
     size_t firstShown = 0;  // the first row whose NPC object stands in the scene
@@ -849,7 +852,8 @@ TEST_F(WorldMapWalkTest, LeavingTheSceneClearsItsCachesAndTimersButNotWhileQuitt
 TEST_F(WorldMapWalkTest, RolesShowTheirStatusMarkersCartsAndGuildLine) {
     wm::Roles others;
     for (uint8_t status = 0; status <= 6; ++status) {
-        auto r = wm::Role(100 + status, "R" + std::to_string(status), 30000002, 130.0f + status, 90);
+        auto r = wm::Role(100 + status, std::string("R").append(std::to_string(status)), 30000002,
+                          130.0f + status, 90);
         r->setStatus(status);
         r->setBiaocheType(1);
         if (status != 3) r->setClubName("Club");

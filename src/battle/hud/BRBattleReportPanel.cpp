@@ -192,7 +192,7 @@ void BRBattleReportPanel::InitRole() {
     if (killLabel) killLabel->set_text(std::to_string(army ? army->get_KillNum() : 0));
     if (hurtLabel)
         hurtLabel->set_text(std::to_string(army ? static_cast<int64_t>(std::floor(army->totalHurtValue)) : 0));
-    if (expLabel) expLabel->set_text("+" + std::to_string(GainedExp()));
+    if (expLabel) expLabel->set_text(std::string("+").append(std::to_string(GainedExp())));
 }
 
 void BRBattleReportPanel::InitHeros() {

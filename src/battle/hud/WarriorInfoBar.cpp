@@ -147,7 +147,9 @@ bool WarriorInfoBar::DoNeedNextSlider(float currentHp, bool isBlood) const {
 }
 
 void WarriorInfoBar::DisplayHpLabel(int colorCount) {
-    if (label_colorCount) label_colorCount->set_text(colorCount <= 0 ? std::string() : "x" + std::to_string(colorCount));
+    if (label_colorCount)
+        label_colorCount->set_text(colorCount <= 0 ? std::string()
+                                                   : std::string("x").append(std::to_string(colorCount)));
 }
 
 void WarriorInfoBar::RefreshHpLabel() { DisplayHpLabel(Layers(displayTotalHp)); }

@@ -9,6 +9,7 @@
 #include "bridge/native/OrderServiceSettings.h"
 #include "bridge/native/StoreSdk.h"
 #include "bridge/native/VeskoUtil.h"
+#include "core/Gcc12Restrict.h"
 #include "platform/device/DeviceViews.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Runtime.h"
@@ -287,7 +288,10 @@ void VeskoAnySDKClient::Reset() {
     veskoDelegate = nullptr;
     appid.clear();
     appkey.clear();
+    // gcc 12 misreads assigning a literal here as an overlapping copy (core/Gcc12Restrict.h).
+    GCC12_RESTRICT_FALSE_POSITIVE_BEGIN
     gameid = "0";
+    GCC12_RESTRICT_FALSE_POSITIVE_END
     pid.clear();
     hasPid = false;
     baseViewContr = nullptr;

@@ -149,7 +149,8 @@ void HeroRecruitUI::ShowHero() {
         engine::GameObject* row = engine::Instantiate(mItem.get(), grid);
         row->transform()->set_localPosition({0, 0, 0});
         row->transform()->set_localScale({1, 1, 1});
-        const std::string index = (i + 1 < 10 ? "0" : "") + std::to_string(i + 1);  // two digits at least
+        const std::string index =
+            std::string(i + 1 < 10 ? "0" : "").append(std::to_string(i + 1));  // two digits at least
         row->set_name("Item" + index + "_" + std::to_string(entry ? entry->getNo() : 0));
         row->SetActive(true);
         if (auto* item = row->GetComponent<HeroRecruitItem>()) item->InitInfo(entry);

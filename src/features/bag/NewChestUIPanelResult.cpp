@@ -40,7 +40,7 @@ namespace {
 
 using engine::Vector3;
 
-std::string Digits2(int j) { return (j < 10 ? "0" : "") + std::to_string(j); }
+std::string Digits2(int j) { return std::string(j < 10 ? "0" : "").append(std::to_string(j)); }
 
 bool HeroNumber(int32_t no) { return no / 1000000 == 34 || no / 1000000 == 35; }
 

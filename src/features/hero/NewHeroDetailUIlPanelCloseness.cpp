@@ -159,7 +159,7 @@ void NewHeroDetailUIlPanel::InitCloselyData() {
                 }
             }
             if (widget) widget->set_name(name);
-            SetText(line, "LabelAddNum", "+" + std::to_string(item->useParam));
+            SetText(line, "LabelAddNum", std::string("+").append(std::to_string(item->useParam)));
             SetText(line, "LabelPropNum", std::to_string(BagItemData::Instance().GetBagItemNum(item->no)));
             if (!selectedCloselyPropObj) {
                 selectedCloselyPropObj = line;

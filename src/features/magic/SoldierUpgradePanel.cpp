@@ -385,7 +385,7 @@ float SoldierUpgradePanel::BaseRatio() const {
 
 void SoldierUpgradePanel::SetUpCost(int32_t gold) {
     SetText(dfUpCostLabel.get(), std::to_string(gold));
-    SetText(dfUpRatioLabel.get(), "+" + std::to_string(gold / 10) + "%");
+    SetText(dfUpRatioLabel.get(), std::string("+").append(std::to_string(gold / 10)).append("%"));
 }
 
 void SoldierUpgradePanel::ClickAddUpCost() {
@@ -637,7 +637,9 @@ void SoldierUpgradePanel::ShowAtCardInfo(Transform* atCardTra, const SoldierUpgr
     if (const CSVSkillInfo* skill = XmlFile::Instance().GetCSVSkillInfo(info.Skill)) {
         skillLine = skill->name + " Lv." + std::to_string(info.SkillLv);
         explain = skill->getExplain(info.SkillLv);
-        if (skill->cd > 0) explain += "\n" + XmlFile::Instance().GetText("hero_skill_2", {std::to_string(skill->cd)});
+        if (skill->cd > 0)
+            explain.append("\n").append(
+                XmlFile::Instance().GetText("hero_skill_2", {std::to_string(skill->cd)}));
     }
     SetText(atCardTra, "SkillLv", skillLine);
     SetText(atCardTra, "SkillLv/Explain", explain);
@@ -649,7 +651,7 @@ void SoldierUpgradePanel::ShowAtCardInfo(Transform* atCardTra, const SoldierUpgr
 
 void SoldierUpgradePanel::SetAttriLabel(Transform* labelTra, int32_t value) {
     if (!labelTra) return;
-    if (value != 0) SetText(labelTra, "Value", "+" + std::to_string(value));
+    if (value != 0) SetText(labelTra, "Value", std::string("+").append(std::to_string(value)));
     labelTra->gameObject()->SetActive(value != 0);
 }
 

@@ -68,7 +68,7 @@ void SnatchPlayerItem::InitInfo(std::shared_ptr<RivalListRe> info) {
     if (mName) mName->set_text(mInfo->getRoleName());
     if (mLv) mLv->set_text("LV." + std::to_string(mInfo->getRoleLevel()));
     if (mProbability) {
-        mProbability->set_spriteName("p" + std::to_string(mInfo->getProbability()));
+        mProbability->set_spriteName(std::string("p").append(std::to_string(mInfo->getProbability())));
         mProbability->MakePixelPerfect();
     }
 }

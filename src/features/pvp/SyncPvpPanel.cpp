@@ -9,6 +9,7 @@
 #include "battle/flow/PassInitData.h"
 #include "city/SceneMain.h"
 #include "core/CommonUtils.h"
+#include "core/TextParse.h"
 #include "features/pvp/MilitaryAwardPanel.h"
 #include "features/stages/UG_Main.h"
 #include "features/stages/UserGuide.h"
@@ -318,7 +319,7 @@ void SyncPvpPanel::InitBasePanel(std::shared_ptr<SyncPvpBaseData>) {
     pvp.lastMilitaryRank = data.militaryRank;
     const XmlFile& xml = XmlFile::Instance();
     std::string rule = xml.GetText("my_sync_pvp_rule_1");
-    for (size_t at = rule.find("\\n"); at != std::string::npos; at = rule.find("\\n", at + 1)) rule.replace(at, 2, "\n");
+    ReplaceAll(rule, "\\n", "\n");
     rankpage::SetText(transform(), "RealPanel/Content/Rule/Explain/Panel/explain", rule);
     const KuafuLevelInfo* level = xml.GetKuafuLevelInfo(data.militaryRank);
     if (engine::Transform* icon = militaryIcon_.get()) {

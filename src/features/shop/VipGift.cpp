@@ -44,7 +44,8 @@ void RecordClaimedLevel(int32_t level) {
     std::string taken = ShopPaymentData::get_VIP_PACKAGE_ISGET();
     const std::vector<int32_t> levels = ParseClaimedLevels(taken);
     if (std::find(levels.begin(), levels.end(), level) != levels.end()) return;
-    taken += (taken.empty() ? "" : ",") + std::to_string(level);
+    if (!taken.empty()) taken += ",";
+    taken += std::to_string(level);
     ShopPaymentData::set_VIP_PACKAGE_ISGET(std::move(taken));
 }
 

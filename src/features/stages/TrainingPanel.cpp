@@ -79,7 +79,7 @@ std::string FormatFixed(const char* key, const std::string& arg) {
     return text;
 }
 
-std::string Two(int32_t n) { return n < 10 ? "0" + std::to_string(n) : std::to_string(n); }
+std::string Two(int32_t n) { return n < 10 ? std::string("0").append(std::to_string(n)) : std::to_string(n); }
 
 }  // namespace
 

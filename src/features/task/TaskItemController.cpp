@@ -154,7 +154,7 @@ void TaskItemController::UpdateWithData(std::shared_ptr<TaskInfo> ti) {
         case kRecord: digit = met ? 4 : 9; break;
         default: digit = 0; break;
     }
-    gameObject()->set_name(std::to_string(digit) + "_" + std::to_string(task.No));
+    gameObject()->set_name(std::to_string(digit).append("_").append(std::to_string(task.No)));
 }
 
 void TaskItemController::ShowRewards() {

@@ -97,7 +97,7 @@ void AddRewardCells(const TaskInfo& task, engine::Transform* grid, const engine:
         if (engine::Transform* count = t->Find("Count"))
             SetText(count->gameObject()->GetComponent<widgets::UILabel>(),
                     look.countAsFixedText ? xml.GetFixedText("TaskPanel_9", {std::to_string(item.maxNum)})
-                                          : "x" + std::to_string(item.maxNum));
+                                          : std::string("x").append(std::to_string(item.maxNum)));
         cell->SetActive(true);
     }
 }

@@ -20,7 +20,7 @@ namespace {
 
 WorldMapTimeDownPanel* gInstance = nullptr;
 
-std::string TwoDigits(int32_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string TwoDigits(int32_t n) { return std::string(n < 10 ? "0" : "").append(std::to_string(n)); }
 
 void ClosePanel() {
     if (UIMgr* ui = UIMgr::Instance()) ui->CloseUI(WorldMapTimeDownPanel::kPanelName);

@@ -31,6 +31,14 @@ std::vector<UIView*> VisibleViews() {
     return all;
 }
 
+// `text` between double quotes, as the error texts name a target.
+std::string Quoted(std::string_view text) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted.append("\"").append(text).append("\"");
+    return quoted;
+}
+
 std::optional<int> TagOf(std::string_view target) {
     if (target.size() < 2 || target[0] != '#') return std::nullopt;
     int tag = 0;
@@ -224,7 +232,9 @@ bool ViewDriver::Type(std::string_view target, const std::string& text, bool pre
     UIView* v = Find(target);
     auto* field = dynamic_cast<UITextField*>(v);
     if (field == nullptr) {
-        if (error) *error = v ? "\"" + std::string(target) + "\" is no text field" : "no view matches \"" + std::string(target) + "\"";
+        if (error)
+            *error = v ? Quoted(target) + " is no text field"
+                       : "no view matches \"" + std::string(target) + "\"";
         return false;
     }
     std::shared_ptr<UIView> keep = field->weak_from_this().lock();
@@ -232,7 +242,7 @@ bool ViewDriver::Type(std::string_view target, const std::string& text, bool pre
     TouchDown(c);
     TouchUp(c);
     if (!field->isFirstResponder()) {
-        if (error) *error = "\"" + std::string(target) + "\" took no focus (covered, hidden or disabled)";
+        if (error) *error = Quoted(target) + " took no focus (covered, hidden or disabled)";
         return false;
     }
     SystemKeyboard::Instance().Type(text);
@@ -267,7 +277,7 @@ bool ViewDriver::SwipeDelete(std::string_view target, std::string* error) {
         if (cell && at != cell) table = dynamic_cast<UITableView*>(at);
     }
     if (table == nullptr) {
-        if (error) *error = "\"" + std::string(target) + "\" is in no table row";
+        if (error) *error = Quoted(target) + " is in no table row";
         return false;
     }
     const CGPoint c = CenterOf(*cell);

@@ -42,7 +42,8 @@ void SetAside(const std::filesystem::path& file, const std::string& reason) {
     for (int n = 1; std::filesystem::symlink_status(aside, ec).type() != std::filesystem::file_type::not_found;
          ++n) {
         aside = base;
-        aside += "-" + std::to_string(n);
+        aside += "-";
+        aside += std::to_string(n);
     }
     std::filesystem::rename(file, aside, ec);
     if (ec) {

@@ -98,7 +98,7 @@ public:
             out = *t;
             return true;
         }
-        Problem("\"" + std::string(key) + "\" has the wrong type, ignored");
+        Problem(std::string("\"").append(key).append("\" has the wrong type, ignored"));
         return false;
     }
     bool Has(std::string_view key) const { return args_.Find(key) != nullptr; }

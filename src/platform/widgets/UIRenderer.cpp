@@ -975,7 +975,8 @@ constexpr int kSmallTypePixels = 10;
 // (built once per text and ink: names repeat across a screen and between pictures).
 const Stamp& NameStamp(std::string_view text, bool darkInk) {
     auto& cache = CurrentCaches().stamps;
-    std::string key = (darkInk ? "d" : "l") + std::string(text);
+    std::string key = darkInk ? "d" : "l";
+    key += text;
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     Stamp& st = cache[key];
     engine::GlyphRasterizer* raster = SmallType();

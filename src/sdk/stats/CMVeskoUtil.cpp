@@ -180,7 +180,10 @@ std::optional<std::string> CMVeskoUtil::macaddress() {
         return std::nullopt;
     }
     std::string out;
-    for (size_t i = 0; i < 6; ++i) out += (i ? ":" : "") + Hex(&(*bytes)[i], 1);
+    for (size_t i = 0; i < 6; ++i) {
+        if (i > 0) out += ":";
+        out += Hex(&(*bytes)[i], 1);
+    }
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "sdk/stats/ToolConstants.h"
 
+#include "core/Gcc12Restrict.h"
 #include "platform/device/Controls.h"
 #include "platform/device/DeviceViews.h"
 #include "platform/engine/Debug.h"
@@ -39,7 +40,10 @@ void ToolConstants::Create() {
     lifeCycleID.clear();
     sceneID.clear();
     phoneAddress.clear();
+    // gcc 12 misreads assigning a literal here as an overlapping copy (core/Gcc12Restrict.h).
+    GCC12_RESTRICT_FALSE_POSITIVE_BEGIN
     updateFlag = "1";
+    GCC12_RESTRICT_FALSE_POSITIVE_END
     sendFlagDic.clear();
     postInfoDic.clear();
 }

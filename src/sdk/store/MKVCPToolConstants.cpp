@@ -1,5 +1,6 @@
 #include "sdk/store/MKVCPToolConstants.h"
 
+#include "core/Gcc12Restrict.h"
 #include "platform/device/Controls.h"
 #include "sdk/stats/CMVeskoUtil.h"
 #include "sdk/stats/SdkSettings.h"
@@ -86,8 +87,11 @@ void MKVCPToolConstants::showPayCenter(const std::string& account, const std::st
     payAccessId = accessId;
     payAccessType = accessType;
     payGameId = game;
+    // gcc 12 misreads assigning a literal here as an overlapping copy (core/Gcc12Restrict.h).
+    GCC12_RESTRICT_FALSE_POSITIVE_BEGIN
     payFrom = "1";
     areaID = "0";
+    GCC12_RESTRICT_FALSE_POSITIVE_END
 }
 
 std::string StoreSettings::storeService() { return SdkSettings::Get("storeServiceAddress"); }

@@ -211,7 +211,10 @@ void MMessageViewController::LianTongDianXinCards(const json& doc) {
     if (cardIds_.empty()) return NoCards();
     httpFlag = kAmountFlag;
     std::string ids;
-    for (int id : cardIds_) ids += (ids.empty() ? "" : "_") + std::to_string(id);
+    for (int id : cardIds_) {
+        if (!ids.empty()) ids += "_";
+        ids += std::to_string(id);
+    }
     step_ = "points";
     Request("/app/point/query/" + ids);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/Gcc12Restrict.h"
 #include "platform/device/Controls.h"
 #include "platform/engine/Debug.h"
 #include "sdk/stats/MVeskoUtil.h"
@@ -24,11 +25,14 @@ MKVCPOrderRequest::Values OrderValues(const std::string& captcha, const std::str
     v.accessType = s.payAccessType.value_or("");
     v.captchaValue = captcha;
     v.random = random;
-    v.imprestDestination = "1";
     v.gameId = s.payGameId.value_or("");
-    v.areaId = "0";
     v.passport = v.retypePassport = s.payAccount.value_or("");
+    // gcc 12 misreads assigning a literal here as an overlapping copy (core/Gcc12Restrict.h).
+    GCC12_RESTRICT_FALSE_POSITIVE_BEGIN
+    v.imprestDestination = "1";
+    v.areaId = "0";
     v.amount = "1";
+    GCC12_RESTRICT_FALSE_POSITIVE_END
     v.isNeedCode = needCode;
     return v;
 }

@@ -1,9 +1,11 @@
 // The skill bar of the battle panel on "TestBattle": the main army put on it as the panel does,
 // then presses and releases on its buttons as a finger gives them, the orders the army receives,
 // the requests the fight server receives in a real-time battle, and the cool-down displays.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -394,8 +396,8 @@ protected:
         std::vector<uint8_t> b = {0, 0, 0xFC, 0x21, 0, 0, 0, 7,  // id, role id
                                   0, 0, 0, 7,                    // objId
                                   0, 0, 0, target};              // targetId
-        b.insert(b.end(), skill.begin(), skill.end());            // skillNo
-        b.insert(b.end(), {0, 0, 0, 0, 0, 0, 0, 0});              // tx, tz: 0.0f
+        std::copy(skill.begin(), skill.end(), std::back_inserter(b));  // skillNo
+        b.insert(b.end(), {0, 0, 0, 0, 0, 0, 0, 0});                   // tx, tz: 0.0f
         return b;
     }
     std::unique_ptr<peers::GamePeer> fight;

@@ -59,7 +59,8 @@ protected:
     template <class T>
     T* FlipBook(int count) {
         auto atlas = widgets::UIAtlas::FromJson(R"({"sprites": []})", "test");
-        for (int i = 0; i < count; ++i) atlas->AddSprite({"s" + std::to_string(i), 0, 0, 10, 10});
+        for (int i = 0; i < count; ++i)
+            atlas->AddSprite({std::string("s").append(std::to_string(i)), 0, 0, 10, 10});
         engine::GameObject* go = engine::GameObject::Create("Anim");
         sprite = go->AddComponent<widgets::UISprite>();
         sprite->set_atlas(atlas);

@@ -51,7 +51,10 @@ void RealTimeArenaRoutes(std::vector<Route>& routes, const WorldState& s) {
         r->setCompetitionStage(arena->militaryRank);
         r->setRankNum(arena->rankNum);
         std::string ready;
-        for (uint8_t rank : st.awards) ready += (ready.empty() ? "" : ",") + std::to_string(rank);
+        for (uint8_t rank : st.awards) {
+            if (!ready.empty()) ready += ",";
+            ready += std::to_string(rank);
+        }
         r->setCompetitionAward(ready);
         r->setStageAward(arena->stageAward);
         return Replies{{0xC010, r}};

@@ -43,7 +43,7 @@ void ClearGrid(engine::Transform* grid) {
 }
 
 std::string TwoDigits(int32_t i) {
-    return (i >= 0 && i < 10 ? "0" : "") + std::to_string(i);
+    return std::string(i >= 0 && i < 10 ? "0" : "").append(std::to_string(i));
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ bool LoadingOpen() {
 }
 
 std::string TwoDigits(size_t i) {
-    return (i < 10 ? "0" : "") + std::to_string(i);
+    return std::string(i < 10 ? "0" : "").append(std::to_string(i));
 }
 
 // Every child of the effect object drawn above the interface.

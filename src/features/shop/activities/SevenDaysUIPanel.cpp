@@ -67,7 +67,7 @@ std::optional<int32_t> TabNumber(engine::GameObject* go) {
 
 std::string Fixed(const char* key) { return XmlFile::Instance().GetFixedText(key); }
 
-std::string TwoDigits(int i) { return (i < 10 ? "0" : "") + std::to_string(i); }
+std::string TwoDigits(int i) { return std::string(i < 10 ? "0" : "").append(std::to_string(i)); }
 
 void SetCaption(widgets::UIEventListener* button, const std::string& text, bool enabled) {
     if (!button) return;

@@ -464,7 +464,7 @@ void ChatPanel::OnOpenEmotions(engine::GameObject*) {
         engine::GameObject* cell = engine::Instantiate(mE0.get(), mEGrid->transform());
         cell->transform()->set_localPosition({0, 0, 0});
         cell->transform()->set_localScale({1, 1, 1});
-        const std::string name = "{" + Two(n) + "}";
+        const std::string name = std::string("{").append(Two(n)).append("}");
         cell->set_name(name);
         if (auto* sprite = cell->GetComponent<widgets::UISprite>()) {
             sprite->set_spriteName(name);

@@ -48,7 +48,7 @@ const char* RankKey(int32_t memberLv) {
     }
 }
 
-std::string TwoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+std::string TwoDigits(int v) { return std::string(v < 10 ? "0" : "").append(std::to_string(v)); }
 
 }  // namespace
 

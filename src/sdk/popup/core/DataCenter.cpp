@@ -1,5 +1,6 @@
 #include "sdk/popup/core/DataCenter.h"
 
+#include "core/Gcc12Restrict.h"
 #include "platform/device/DeviceViews.h"
 #include "platform/device/FormRequest.h"
 #include "platform/engine/Debug.h"
@@ -44,7 +45,10 @@ void DataCenter::setIsDebug(bool debug) {
     const std::string p = debug ? "popupSandbox." : "popupProduction.";
     access_id = SdkSettings::Get(p + "accessId");
     access_pwd = SdkSettings::Get(p + "accessPassword");
+    // gcc 12 misreads assigning a literal here as an overlapping copy (core/Gcc12Restrict.h).
+    GCC12_RESTRICT_FALSE_POSITIVE_BEGIN
     access_type = "6";
+    GCC12_RESTRICT_FALSE_POSITIVE_END
     return_type = "json";
     access_seed = SdkSettings::Get(p + "seed");
     vesko_rozidiv_web_url = SdkSettings::Get(p + "passportHost");
@@ -125,8 +129,11 @@ void KVCPToolConstants::Recreate() {
 
 void KVCPToolConstants::loadTopUpFamily(bool debug) {
     const std::string p = debug ? "popupSandbox." : "popupProduction.";
+    // gcc 12 misreads assigning a literal here as an overlapping copy (core/Gcc12Restrict.h).
+    GCC12_RESTRICT_FALSE_POSITIVE_BEGIN
     payAccessId = debug ? "31" : "302";
     payAccessType = debug ? "5" : "6";
+    GCC12_RESTRICT_FALSE_POSITIVE_END
     access_pwd = SdkSettings::Get(p + "accessPassword");
     access_seed = SdkSettings::Get(p + "seed");
     veskoDebug = debug;
