@@ -108,10 +108,14 @@ TEST_F(SevenDayLogin, OnDayThreeTheFirstThreeDaysAreClaimableAndTheRestAhead) {
 
     ASSERT_TRUE(world.Tap(Card("Day5_15") + "/Bg"));
     world.Step(2);
-    EXPECT_EQ(world.LabelText(kTip), XmlFile::Instance().GetText("LoginActive_01", {"3", "15"}));
+    const std::string aheadTip = XmlFile::Instance().GetText("LoginActive_01", {"3", "15"});
+    EXPECT_EQ(world.LabelText(kTip), aheadTip);
     ASSERT_TRUE(world.Tap(Card("Day2_12_Can") + "/Bg"));
     ASSERT_TRUE(Answered(0xCC07, 1));
     EXPECT_EQ(Bodies(0xCC07)[0], (std::vector<uint8_t>{/*no*/ 0, 0, 0, 12}));
+    // The peer's answer to the claim shows a tip of its own when the client handles it, which may
+    // be some frames after the peer got the claim: RefreshDay's tip is checked after it.
+    ASSERT_TRUE(RunUntil([&] { return world.LabelText(kTip) != aheadTip; }));
 
     page->RefreshDay(12);
     world.Step(2);
