@@ -9,4 +9,4 @@ cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
 ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}" \
 UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}" \
-  scripts/ctest.sh "$preset"
+  ctest --preset "$preset"
