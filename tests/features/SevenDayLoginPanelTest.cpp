@@ -113,9 +113,12 @@ TEST_F(SevenDayLogin, OnDayThreeTheFirstThreeDaysAreClaimableAndTheRestAhead) {
     ASSERT_TRUE(world.Tap(Card("Day2_12_Can") + "/Bg"));
     ASSERT_TRUE(Answered(0xCC07, 1));
     EXPECT_EQ(Bodies(0xCC07)[0], (std::vector<uint8_t>{/*no*/ 0, 0, 0, 12}));
-    // The peer's answer to the claim shows a tip of its own when the client handles it, which may
-    // be some frames after the peer got the claim: RefreshDay's tip is checked after it.
-    ASSERT_TRUE(RunUntil([&] { return world.LabelText(kTip) != aheadTip; }));
+    // The peer knows no such gift and refuses the claim; its answer shows the refusal's tip when the
+    // client handles it, which may be frames after the peer got the claim and after the day-ahead
+    // tip has faded and closed: RefreshDay's tip is checked after the refusal's own has shown.
+    std::string refused = XmlFile::Instance().GetServerErrorText(0);
+    if (refused.empty()) refused = "0";
+    ASSERT_TRUE(RunUntil([&] { return world.LabelText(kTip) == refused; }));
 
     page->RefreshDay(12);
     world.Step(2);
