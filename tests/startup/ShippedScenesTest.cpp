@@ -26,7 +26,9 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/PrefabDescription.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/GameObject.h"
 #include "platform/kits/Joystick.h"
+#include "platform/kits/PathFinding.h"
 #include "support/LogCapture.h"
 #include "support/ResourceCopy.h"
 #include "support/ShippedWorld.h"
@@ -225,6 +227,78 @@ TEST_F(ShippedScenes, EveryBattleSceneThePveReceiverCanNameIsBundled) {
     for (const std::string& name : names)
         EXPECT_TRUE(engine::Resources::FindWithExtension("Scenes/" + name, ".scene.json"))
             << "the battle scene \"" << name << "\" is not bundled";
+}
+
+// The fight tables place the armies by points on the map: the player's side at SpawnPoint, the
+// world boss's guards at NpcPoint, a campaign gate's enemies at its Points. Each must stand on
+// its scene's walkable grid with room for the line-up around it (4 m each way on the ground):
+// an army placed off the grid finds no path and walks straight wherever its target is, so its
+// fight may never end.
+TEST_F(ShippedScenes, EveryArmyPointOfTheFightTablesStandsOnItsScenesWalkableGrid) {
+    static const std::regex tag("<([A-Za-z]+)\\s([^>]*)>");
+    static const std::regex attribute("([A-Za-z]+)=\"([^\"]*)\"");
+    std::map<std::string, kits::NavigationGrid*> grids;
+    auto gridOf = [&](const std::string& scene) -> kits::NavigationGrid* {
+        auto [at, fresh] = grids.try_emplace(scene, nullptr);
+        if (!fresh) return at->second;
+        auto tree = Load(scene);
+        if (!tree) return nullptr;
+        for (const auto& [path, node] : tree->nodes)
+            for (const auto& component : node->components) {
+                if (component.type != "NavigationGrid") continue;
+                engine::GameObject* go = engine::GameObject::Create(scene + "/" + path);
+                go->transform()->set_position(node->position);
+                at->second = go->AddComponent<kits::NavigationGrid>();
+                at->second->Deserialize(component.properties);
+            }
+        return at->second;
+    };
+    auto parse = [](const std::string& text) -> std::optional<engine::Vector3> {
+        float v[3];
+        std::stringstream in(text);
+        std::string part;
+        for (float& f : v) {
+            if (!std::getline(in, part, ',')) return std::nullopt;
+            f = std::stof(part);
+        }
+        return engine::Vector3(v[0], v[1], v[2]);
+    };
+    size_t checked = 0;
+    for (const char* table : {"Challenge", "Exp", "Campaign", "WorldBoss", "Play", "Money", "Defend"}) {
+        std::ifstream in(fs::path(CLIENT_SOURCE_DIR) / "resources" / "ConfigureXML" / (std::string(table) + ".xml"));
+        ASSERT_TRUE(in) << table;
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string xml = text.str();
+        std::string scene;  // of the last row that named one: a campaign gate's Points follow it
+        for (auto it = std::sregex_iterator(xml.begin(), xml.end(), tag); it != std::sregex_iterator(); ++it) {
+            const std::string name = (*it)[1].str(), body = (*it)[2].str();
+            std::map<std::string, std::string> values;
+            for (auto a = std::sregex_iterator(body.begin(), body.end(), attribute); a != std::sregex_iterator(); ++a)
+                values[(*a)[1].str()] = (*a)[2].str();
+            if (values.count("SceneName")) scene = values["SceneName"];
+            std::vector<std::pair<std::string, engine::Vector3>> points;
+            for (const char* key : {"SpawnPoint", "NpcPoint"})
+                if (values.count(key))
+                    if (auto p = parse(values[key])) points.emplace_back(key, *p);
+            if (name == "Point" && values.count("X") && values.count("Z"))
+                points.emplace_back("Point", engine::Vector3(std::stof(values["X"]), 0, std::stof(values["Z"])));
+            if (points.empty() || scene.empty()) continue;
+            kits::NavigationGrid* grid = gridOf(scene);
+            ASSERT_TRUE(grid && grid->valid()) << table << ": the scene \"" << scene << "\" has no walkable grid";
+            for (const auto& [key, p] : points) {
+                for (const engine::Vector3& offset : {engine::Vector3(0, 0, 0), engine::Vector3(4, 0, 0), engine::Vector3(-4, 0, 0),
+                                                      engine::Vector3(0, 0, 4), engine::Vector3(0, 0, -4)}) {
+                    engine::NavMeshHit hit;
+                    EXPECT_TRUE(grid->SamplePosition(p + offset, 0.01f, hit))
+                        << table << " " << key << " (" << p.x << ", " << p.z << ") on \"" << scene << "\": ("
+                        << p.x + offset.x << ", " << p.z + offset.z << ") is not walkable";
+                }
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 20u);
 }
 
 // The replies that start and end stage battles had no handler in the client while only the
