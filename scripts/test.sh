@@ -7,6 +7,12 @@ preset="${1:-sanitize}"
 scripts/deps.sh
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
-ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}" \
-UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}" \
-  ctest --preset "$preset"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+# The run tests (label "app") play the client against the peers paced as a player plays it, so they
+# mostly wait: they run first, three per core. The others keep a core busy and run as many at once
+# as the preset says. A failure in the first pass still lets the second run.
+status=0
+ctest --preset "$preset" -L '^app$' -j "$(( 3 * $(nproc) ))" || status=1
+ctest --preset "$preset" -LE '^app$' || status=1
+exit "$status"
