@@ -148,8 +148,11 @@ TEST_F(SocialRoadTest, TheFriendsWindowOpensByItsReplyTakesAGiftAndAcceptsAPushe
     EXPECT_TRUE(Body(SM::SERVER_FRIENDS_REFRESH_REQ).empty()) << "head only";
     ASSERT_TRUE(RunUntil([] { return FriendsPanel::get_Instance() != nullptr; })) << "the reply opens the window";
     EXPECT_NE(world.mgr().GetOpenUI("FriendsPanel"), nullptr);
-    ASSERT_TRUE(RunUntil([&] { return Count(SM::SERVER_FRIENDS_RECEIVELIST_REQ) == 1; }));
-    EXPECT_EQ(Count(SM::SERVER_FRIENDS_APPLYLIST_REQ), 1u);
+    // The window asks for the gifts and the applications; the peer reads them one at a time.
+    ASSERT_TRUE(RunUntil([&] {
+        return Count(SM::SERVER_FRIENDS_RECEIVELIST_REQ) == 1 && Count(SM::SERVER_FRIENDS_APPLYLIST_REQ) == 1;
+    })) << Count(SM::SERVER_FRIENDS_RECEIVELIST_REQ) << " gift and " << Count(SM::SERVER_FRIENDS_APPLYLIST_REQ)
+        << " application requests";
     EXPECT_EQ(Body(SM::SERVER_FRIENDS_BEFRIEND_REQ), Wire().i32(0).b);
     FriendsPanel* panel = FriendsPanel::get_Instance();
     ASSERT_TRUE(RunUntil([&] { return panel->GotTimes == 1; }));
