@@ -219,9 +219,11 @@ TEST_F(SocialReceiversTest, AListReplyAddsWithoutRemovingAndOpensTheWindow) {
     EXPECT_NE(friends.GetBalckFriendByRoleId(44), nullptr);
     EXPECT_NE(world.mgr().GetOpenUI("FriendsPanel"), nullptr);
     EXPECT_EQ(Rows(Grid(0)), (Calls{"0-40-10", "0-41-10"}));
-    ASSERT_TRUE(testing::RunFramesUntil([&] { return Count(0xBB15) == 1; }, [this] { Frame(); }));
-    EXPECT_EQ(Count(0xBB05), 1u);
+    // The window asks for candidates, gifts and applications in that order; the peer reads them one
+    // at a time.
+    ASSERT_TRUE(testing::RunFramesUntil([&] { return Count(0xBB05) == 1; }, [this] { Frame(); }));
     EXPECT_EQ(Count(0xBB11), 1u);
+    EXPECT_EQ(Count(0xBB15), 1u);
 }
 
 TEST_F(SocialReceiversTest, DisposeRepliesMoveRolesBetweenTheListsWithTheWindowOpenOrClosed) {
