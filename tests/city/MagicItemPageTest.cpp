@@ -114,13 +114,15 @@ protected:
     // Sends a marker unequip of item 1 and waits for it, so that everything before it has arrived.
     void Settle(peers::GamePeer& peer) {
         NetDelayMgr::Instance().CloseLoadingUI();
+        // A marker that an earlier Settle sent must not count for this one.
+        auto markers = [&] {
+            size_t n = 0;
+            for (const Bytes& b : Bodies(peer, 0xE305)) n += b.size() == 8 && Int(b.data()) == 1;
+            return n;
+        };
+        const size_t before = markers();
         MagicMsgSender::EquipMagic(1, 0);
-        ASSERT_TRUE(testing::RunFramesUntil(
-            [&] {
-                auto all = Bodies(peer, 0xE305);
-                return !all.empty() && all.back().size() == 8 && Int(all.back().data()) == 1;
-            },
-            [this] { world.Step(); }, 5.0f));
+        ASSERT_TRUE(testing::RunFramesUntil([&] { return markers() > before; }, [this] { world.Step(); }, 5.0f));
         NetDelayMgr::Instance().CloseLoadingUI();
     }
     std::vector<std::pair<int32_t, int32_t>> Equips(const peers::GamePeer& peer) {
