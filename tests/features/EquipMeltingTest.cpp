@@ -401,6 +401,9 @@ TEST_F(MeltingRequests, ARecastOfPriceTwentyAsksWithThePriceAndResetsThePiecesWi
     EquipMeltingUIPanel* screen = OpenAndList({{1, kBlade4, 2, 5, 1}, {2, kSword5, 1, 0, 2}});
     ASSERT_TRUE(screen);
     ASSERT_TRUE(Tap(std::string(kLeft) + "Choose/Recasting"));
+    // The page sound is checked at once: its object goes when the clip ends, which the frames run
+    // while the peer answers may pass.
+    EXPECT_TRUE(Sounded("AudioType_ChangePage")) << "the switch to recasting";
     // Price 0: sent at once.
     screen->ShowAddItem({Entry(0, 1, kBlade4)}, false);
     EXPECT_EQ(Label(std::string(kLeft) + "CostGold/Gold"), "0");
@@ -415,7 +418,6 @@ TEST_F(MeltingRequests, ARecastOfPriceTwentyAsksWithThePriceAndResetsThePiecesWi
     EXPECT_EQ(piece->getEquipInfo()->getExp(), 0);
     EXPECT_EQ(piece->getEquipInfo()->getRefineLv(), 0);
     EXPECT_TRUE(Sounded("AudioType_ChongZhu"));
-    EXPECT_TRUE(Sounded("AudioType_ChangePage")) << "the switch to recasting";
     auto* ring = world.FindAny(std::string(kRoot) + "effect_UI_jiesuan_recasting/Ring");
     ASSERT_TRUE(ring);
     EXPECT_TRUE(ring->activeInHierarchy());
