@@ -285,6 +285,8 @@ TEST_F(ShopTotalMsgReceiverTest, AVipGiftGoesToTheShopWindowBeforeTheVipWindowAn
     ASSERT_NE(shop, nullptr);
     ASSERT_NE(vip, nullptr);
     world.Step(2);
+    // The windows' own queries keep the wait panel open until the peer has answered them.
+    ASSERT_TRUE(RunUntil([&] { return !WaitPanelOpen(); }));
 
     // Both open: the shop window takes the reply first and hands it to the VIP window.
     shop->GetVIPPrize();
