@@ -33,6 +33,10 @@
 #include "peers/RoleScripts.h"
 #include "peers/StageScripts.h"
 
+namespace client_run_test {
+
+namespace {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -1906,3 +1910,6 @@ TEST_F(ClientRun, TheShopScriptBuysSilverContinuouslyAndARowOfTheStore) {
                                 "game server got message 0xA107, answered 0xA108\n",
                                 "game server got message 0xA105, answered 0xA106\n"}});
 }
+
+}  // namespace
+}  // namespace client_run_test

@@ -29,6 +29,8 @@
 #include "net/BaseMessageHandle.h"
 #include "protocol/PveWire.h"
 
+namespace local_servers_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -3282,3 +3284,5 @@ TEST_F(LocalServers, TheKitsReportServicesAnswerAtTheAddressesTheResourceInforma
 }
 
 }  // namespace
+
+}  // namespace local_servers_test

@@ -9,6 +9,8 @@
 #include "platform/engine/AtomicFile.h"
 #include "support/LogCapture.h"
 
+namespace app_store_archive_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -118,3 +120,5 @@ TEST(VeskoUtil, Md5AndAesTextRoutines) {
 }
 
 }  // namespace
+
+}  // namespace app_store_archive_test

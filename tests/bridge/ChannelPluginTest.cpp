@@ -16,6 +16,8 @@
 #include "support/LogCapture.h"
 #include "support/PeerLink.h"
 
+namespace channel_plugin_test {
+
 namespace {
 
 using game::native::OrderServiceSettings;
@@ -325,3 +327,5 @@ TEST_F(ChannelPlugin, TheFacadeLogsInGetsAnOrderAndAPaymentResult) {
 }
 
 }  // namespace
+
+}  // namespace channel_plugin_test

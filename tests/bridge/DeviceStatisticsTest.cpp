@@ -9,6 +9,8 @@
 #include "startup/GlobalData.h"
 #include "support/LogCapture.h"
 
+namespace device_statistics_test {
+
 namespace {
 
 using game::VeskoPluginsUtils;
@@ -206,3 +208,5 @@ TEST_F(Device, ThePreLoginLogIsSentOnlyWhenItExists) {
 }
 
 }  // namespace
+
+}  // namespace device_statistics_test

@@ -3,6 +3,8 @@
 #include "platform/engine/Runtime.h"
 #include "support/LogCapture.h"
 
+namespace facade_test {
+
 namespace {
 
 using game::VeskoPluginsUtils;
@@ -106,3 +108,5 @@ TEST_F(Facade, ACallbackThatThrowsIsLoggedNotPassedOn) {
 }
 
 }  // namespace
+
+}  // namespace facade_test

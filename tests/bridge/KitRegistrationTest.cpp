@@ -13,6 +13,8 @@
 #include "sdk/stats/ToolConstants.h"
 #include "support/PeerLink.h"
 
+namespace kit_registration_test {
+
 namespace {
 
 class RegistrationInbox : public engine::Behaviour {
@@ -63,3 +65,5 @@ TEST_F(KitRegistration, TheGameHearsTheServicesReplyThenTheTimeOutReplyOfADroppe
 }
 
 }  // namespace
+
+}  // namespace kit_registration_test

@@ -19,6 +19,8 @@
 #include "sdk/stats/ToolConstants.h"
 #include "support/PeerLink.h"
 
+namespace kit_update_check_test {
+
 namespace {
 
 using game::VeskoPluginsUtils;
@@ -92,3 +94,5 @@ TEST_F(KitUpdateCheck, ANewerVersionAsksAndSkipIsStoredWhileTheSameOrNoServiceGo
 }
 
 }  // namespace
+
+}  // namespace kit_update_check_test

@@ -15,6 +15,8 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/SystemInfo.h"
 
+namespace log_collector_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -360,3 +362,5 @@ TEST_F(LogCollectorTest, AnErrorThroughTheEngineArrivesAsTheTwoPosts) {
 }
 
 }  // namespace
+
+}  // namespace log_collector_test

@@ -4,6 +4,8 @@
 #include "bridge/native/NativeInterface.h"
 #include "support/LogCapture.h"
 
+namespace login_registration_test {
+
 namespace {
 
 using game::RegisterResult;
@@ -242,3 +244,5 @@ TEST_F(Login, AStoredCallbackOfAClosedScreenIsNotCalled) {
 }
 
 }  // namespace
+
+}  // namespace login_registration_test

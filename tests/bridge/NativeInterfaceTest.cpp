@@ -11,6 +11,8 @@
 #include "platform/engine/Time.h"
 #include "sdk/LocalStoreSdk.h"
 
+namespace native_interface_test {
+
 namespace {
 
 using game::native::NativeValue;
@@ -297,3 +299,5 @@ TEST(KeyValuePayload, BuildsPairsInOrderEscapingOnlyTheSeparators) {
 }
 
 }  // namespace
+
+}  // namespace native_interface_test

@@ -11,6 +11,8 @@
 #include "platform/widgets/UIInput.h"
 #include "support/LogCapture.h"
 
+namespace native_keyboard_test {
+
 namespace {
 
 using device::CGRect;
@@ -164,3 +166,5 @@ TEST_F(NativeKeyboard, TheBarShowsOncePerKeyboardActivation) {
 }
 
 }  // namespace
+
+}  // namespace native_keyboard_test

@@ -6,6 +6,8 @@
 #include "support/LogCapture.h"
 #include "support/World.h"
 
+namespace order_settings_command_line_test {
+
 namespace {
 
 using game::native::OrderServiceSettings;
@@ -34,3 +36,5 @@ TEST(OrderSettingsCommandLine, AssignmentsGoOverTheFilesAndABadOneKeepsNothing) 
 }
 
 }  // namespace
+
+}  // namespace order_settings_command_line_test

@@ -4,6 +4,8 @@
 #include "support/LogCapture.h"
 #include "tables/ActivityRows.h"
 
+namespace payment_test {
+
 namespace {
 
 using game::VeskoPluginsUtils;
@@ -150,3 +152,5 @@ TEST_F(Payment, PurchaseReportsGoToTheStatisticsPlugin) {
 }
 
 }  // namespace
+
+}  // namespace payment_test

@@ -37,7 +37,7 @@
 #include "tables/TableResources.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::receivers_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -411,4 +411,4 @@ TEST_F(BatteryTest, TheGaugePollsEveryThirtySecondsAndMissingRowsSwitchItOff) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::receivers_test

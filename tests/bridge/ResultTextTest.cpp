@@ -4,6 +4,8 @@
 #include "bridge/ResultText.h"
 #include "bridge/native/NativeSide.h"
 
+namespace result_text_test {
+
 namespace {
 
 using game::RegisterResult;
@@ -159,3 +161,5 @@ TEST(EscapedPayloads, RoundTripThroughBuilderAndEveryReader) {
 }
 
 }  // namespace
+
+}  // namespace result_text_test

@@ -11,6 +11,8 @@
 #include "platform/engine/iPhone.h"
 #include "support/LogCapture.h"
 
+namespace startup_services_test {
+
 namespace {
 
 using game::VeskoPluginsUtils;
@@ -172,3 +174,5 @@ TEST_F(Services, StartUpGetsItsAnswersInOrderThroughTheEngineMessages) {
 }
 
 }  // namespace
+
+}  // namespace startup_services_test

@@ -16,6 +16,8 @@
 #include "support/FakeVeskoKit.h"
 #include "support/LogCapture.h"
 
+namespace statistics_plugin_test {
+
 namespace {
 
 using game::native::NativeValue;
@@ -271,3 +273,5 @@ TEST(ProcessStart, AFailedBackupAttributeDoesNotStopTheStart) {
 }
 
 }  // namespace
+
+}  // namespace statistics_plugin_test

@@ -18,6 +18,8 @@
 #include "sdk/store/StorePlatform.h"
 #include "support/PeerLink.h"
 
+namespace store_channel_login_test {
+
 namespace {
 
 using device::ViewDriver;
@@ -201,3 +203,5 @@ TEST_F(StoreChannelLogin, APurchaseFromThePayEntryIsPaidInStoreCoinsAndTheGameHe
 }
 
 }  // namespace
+
+}  // namespace store_channel_login_test

@@ -12,6 +12,8 @@
 #include "tables/ItemRows.h"
 #include "tables/XmlFile.h"
 
+namespace timings_notify_test {
+
 namespace {
 
 using game::DataCollectionManager;
@@ -202,3 +204,5 @@ TEST_F(Notify, MissingSwitchesAreWrittenOnAndAFullStaminaHasNoTimeLeft) {
 }
 
 }  // namespace
+
+}  // namespace timings_notify_test

@@ -19,7 +19,7 @@
 #include "platform/widgets/UIScrollView.h"
 #include "startup/GlobalData.h"
 
-namespace game::citytest {
+namespace game::citytest::activity_entry_test {
 namespace {
 
 int64_t gClockMs = 0;
@@ -262,4 +262,4 @@ TEST_F(ActivityEntryTest, BossHoursAndTapsFollowTheServerClockAndTheWeekdayRow) 
 }
 
 }  // namespace
-}  // namespace game::citytest
+}  // namespace game::citytest::activity_entry_test

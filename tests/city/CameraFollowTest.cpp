@@ -8,6 +8,8 @@
 #include "platform/engine/Transform.h"
 #include "support/World.h"
 
+namespace camera_follow_test {
+
 namespace {
 
 using engine::Vector3;
@@ -29,3 +31,5 @@ TEST(CameraFollowTest, TheCameraStandsBehindItsTargetAndTheShadowFollowsIt) {
 }
 
 }  // namespace
+
+}  // namespace camera_follow_test

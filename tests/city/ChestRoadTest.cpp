@@ -33,7 +33,7 @@
 #include "uibase/NetDelayMgr.h"
 #include "uibase/UIMgr.h"
 
-namespace game::citytest {
+namespace game::citytest::chest_road_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -180,4 +180,4 @@ TEST_F(ChestRoadTest, TheCitysChestQueryLightsTheDotAndTheGoldChestsFreeDrawGoes
 }
 
 }  // namespace
-}  // namespace game::citytest
+}  // namespace game::citytest::chest_road_test

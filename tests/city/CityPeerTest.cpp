@@ -71,7 +71,7 @@
 #include "model/CommonData.h"
 #include "platform/widgets/UIEventListener.h"
 
-namespace game::citytest {
+namespace game::citytest::city_peer_test {
 
 // Notes whether the loading panel was seen (the shipped receivers pump the replies).
 class CityPump : public engine::Behaviour {
@@ -824,9 +824,9 @@ TEST_F(CityTapTest, ATaskConversationReportsTheNextTalkStepOnce) {
 }
 
 }  // namespace
-}  // namespace game::citytest
+}  // namespace game::citytest::city_peer_test
 
-namespace game::citytest {
+namespace game::citytest::city_peer_test {
 namespace {
 
 // The HUD as a player meets it after the join: the values read off its widgets, the
@@ -1115,4 +1115,4 @@ TEST_F(HudPeerTest, ThePlusButtonsOfferWhatTheAllowanceTheBagAndTheVipLevelLeave
 }
 
 }  // namespace
-}  // namespace game::citytest
+}  // namespace game::citytest::city_peer_test

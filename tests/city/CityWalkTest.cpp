@@ -16,7 +16,7 @@
 #include "model/ClientMessage.h"
 #include "platform/engine/Random.h"
 
-namespace game::citytest {
+namespace game::citytest::city_walk_test {
 namespace {
 
 using engine::Vector3;
@@ -256,4 +256,4 @@ TEST_F(CityWalkTest, TheGateOpensFromItsLevelAndFiresOncePerEntry) {
 }
 
 }  // namespace
-}  // namespace game::citytest
+}  // namespace game::citytest::city_walk_test

@@ -35,7 +35,7 @@
 #include "support/ResourceCopy.h"
 #include "uibase/UIMgr.h"
 
-namespace game::citytest {
+namespace game::citytest::club_chat_road_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -246,4 +246,4 @@ TEST_F(ClubChatRoadTest, LinesKeptWhileTheChatIsClosedAreReplayedAndOthersAreThe
 }
 
 }  // namespace
-}  // namespace game::citytest
+}  // namespace game::citytest::club_chat_road_test

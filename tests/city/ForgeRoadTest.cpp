@@ -33,7 +33,7 @@
 #include "uibase/SystemInfoPanel.h"
 #include "uibase/UIMgr.h"
 
-namespace game::citytest {
+namespace game::citytest::forge_road_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -166,4 +166,4 @@ TEST_F(ForgeRoadTest, AStrengthenFromTheForgeShowsInTheForgeTheHeroAndTheHudAndA
 }
 
 }  // namespace
-}  // namespace game::citytest
+}  // namespace game::citytest::forge_road_test

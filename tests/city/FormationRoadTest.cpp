@@ -43,7 +43,7 @@
 #include "uibase/NetDelayMgr.h"
 #include "uibase/UIMgr.h"
 
-namespace game::citytest {
+namespace game::citytest::formation_road_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -217,4 +217,4 @@ TEST_F(FormationRoadTest, TheFormationReplyFillsTheLineUpBeforeTheCityAndTheHero
 }
 
 }  // namespace
-}  // namespace game::citytest
+}  // namespace game::citytest::formation_road_test

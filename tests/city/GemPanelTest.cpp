@@ -35,7 +35,7 @@
 #include "uibase/NetDelayMgr.h"
 #include "uibase/UIMgr.h"
 
-namespace game::citytest {
+namespace game::citytest::gem_panel_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -506,4 +506,4 @@ TEST_F(AdvancedEquipTest, AnEmptyListLeavesThePanelUntouchedAndTheBackButtonSoun
 }
 
 }  // namespace
-}  // namespace game::citytest
+}  // namespace game::citytest::gem_panel_test

@@ -22,7 +22,7 @@
 #include "peers/GamePeer.h"
 #include "peers/HeroScripts.h"
 
-namespace game::citytest {
+namespace game::citytest::hero_closeness_road_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -162,4 +162,4 @@ TEST_F(HeroClosenessRoad, ATapAHoldAndOneKeySendTheirRequestsAndTheRepliesRedraw
 }
 
 }  // namespace
-}  // namespace game::citytest
+}  // namespace game::citytest::hero_closeness_road_test

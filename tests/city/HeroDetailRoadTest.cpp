@@ -42,7 +42,7 @@
 #include "uibase/NetDelayMgr.h"
 #include "uibase/UIMgr.h"
 
-namespace game::citytest {
+namespace game::citytest::hero_detail_road_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -212,4 +212,4 @@ TEST_F(HeroDetailRoad, LevelUpAndStarUpSendTheirRequestsAndTheRepliesRedraw) {
 }
 
 }  // namespace
-}  // namespace game::citytest
+}  // namespace game::citytest::hero_detail_road_test

@@ -37,7 +37,7 @@
 #include "uibase/NetDelayMgr.h"
 #include "uibase/UIMgr.h"
 
-namespace game::citytest {
+namespace game::citytest::hero_list_road_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -153,4 +153,4 @@ TEST_F(HeroListRoadTest, ForAMineLineUpOnTheWorldMapATapOpensNothingAndClosingSe
 }
 
 }  // namespace
-}  // namespace game::citytest
+}  // namespace game::citytest::hero_list_road_test

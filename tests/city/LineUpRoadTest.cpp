@@ -37,7 +37,7 @@
 #include "uibase/NetDelayMgr.h"
 #include "uibase/UIMgr.h"
 
-namespace game::citytest {
+namespace game::citytest::line_up_road_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -172,4 +172,4 @@ TEST_F(LineUpRoadTest, ACampaignLineUpIsEditedOnTheClientAndSendsNothing) {
 }
 
 }  // namespace
-}  // namespace game::citytest
+}  // namespace game::citytest::line_up_road_test

@@ -34,7 +34,7 @@
 #include "uibase/NetDelayMgr.h"
 #include "uibase/UIMgr.h"
 
-namespace game::citytest {
+namespace game::citytest::magic_item_page_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -723,4 +723,4 @@ TEST_F(MagicDetailShowTest, TheLevelUpButtonWaitsForFunctionElevensLevel) {
 }
 
 }  // namespace
-}  // namespace game::citytest
+}  // namespace game::citytest::magic_item_page_test

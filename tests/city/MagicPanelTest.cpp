@@ -30,7 +30,7 @@
 #include "uibase/NetDelayMgr.h"
 #include "uibase/UIMgr.h"
 
-namespace game::citytest {
+namespace game::citytest::magic_panel_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -447,4 +447,4 @@ TEST_F(MagicPanelTest, EquipRepliesRedrawTheSlotsAndTotalsAndANewItemWaitsForThe
 }
 
 }  // namespace
-}  // namespace game::citytest
+}  // namespace game::citytest::magic_panel_test

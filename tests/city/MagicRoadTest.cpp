@@ -29,7 +29,7 @@
 #include "uibase/NetDelayMgr.h"
 #include "uibase/UIMgr.h"
 
-namespace game::citytest {
+namespace game::citytest::magic_road_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -164,4 +164,4 @@ TEST_F(MagicRoadTest, TheCitysQueryFillsTheScreenAndOneKeyEquipRedrawsItAfterThe
 }
 
 }  // namespace
-}  // namespace game::citytest
+}  // namespace game::citytest::magic_road_test

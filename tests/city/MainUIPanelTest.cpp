@@ -43,7 +43,7 @@
 #include "protocol/social/ChatMsgReceiver.h"
 #include "protocol/task/TaskMsgReceiver.h"
 
-namespace game::citytest {
+namespace game::citytest::main_ui_panel_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -778,4 +778,4 @@ TEST_F(MainUIPanelTest, TheHudMatchesItsPicture) {
 }
 
 }  // namespace
-}  // namespace game::citytest
+}  // namespace game::citytest::main_ui_panel_test

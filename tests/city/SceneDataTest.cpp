@@ -7,7 +7,7 @@
 #include "battle/flow/MessageDispatcher.h"
 #include "platform/engine/Resources.h"
 
-namespace game::citytest {
+namespace game::citytest::scene_data_test {
 namespace {
 
 class SceneDataTest : public CityWorld {
@@ -134,4 +134,4 @@ TEST_F(SceneDataTest, ClearsForgetDestroyOrDropEverything) {
 }
 
 }  // namespace
-}  // namespace game::citytest
+}  // namespace game::citytest::scene_data_test

@@ -16,7 +16,7 @@
 #include "net/records/PveFightRecords.h"
 #include "uibase/UIMgr.h"
 
-namespace game::citytest {
+namespace game::citytest::scene_main_test {
 namespace {
 
 using engine::Vector3;
@@ -297,4 +297,4 @@ TEST_F(SceneMainTest, APendingWalkGoesToTheNpcOfItsFunction) {
 }
 
 }  // namespace
-}  // namespace game::citytest
+}  // namespace game::citytest::scene_main_test

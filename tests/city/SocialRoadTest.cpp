@@ -39,7 +39,7 @@
 #include "tables/XmlFile.h"
 #include "uibase/UIMgr.h"
 
-namespace game::citytest {
+namespace game::citytest::social_road_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -327,4 +327,4 @@ TEST_F(SocialRoadTest, ARoleWithoutAGuildFoundsOneVisitsAMemberReadsTheLogAndMan
 }
 
 }  // namespace
-}  // namespace game::citytest
+}  // namespace game::citytest::social_road_test

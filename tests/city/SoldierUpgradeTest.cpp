@@ -38,7 +38,7 @@
 #include "uibase/NetDelayMgr.h"
 #include "uibase/UIMgr.h"
 
-namespace game::citytest {
+namespace game::citytest::soldier_upgrade_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -476,4 +476,4 @@ TEST_F(SoldierUpgradeTest, AReplyWithTheScreenClosedStillStoresTheLevelAndTheCos
 }
 
 }  // namespace
-}  // namespace game::citytest
+}  // namespace game::citytest::soldier_upgrade_test

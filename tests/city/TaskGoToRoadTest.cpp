@@ -37,7 +37,7 @@
 #include "support/PeerLink.h"
 #include "uibase/UIMgr.h"
 
-namespace game::citytest {
+namespace game::citytest::task_go_to_road_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -298,9 +298,9 @@ TEST_F(TaskGoToRoadTest, TheQueryFillsTheBoxATouchWalksToTheNpcAndADailyClaimCom
 }
 
 }  // namespace
-}  // namespace game::citytest
+}  // namespace game::citytest::task_go_to_road_test
 
-namespace game::citytest {
+namespace game::citytest::task_go_to_road_test {
 namespace {
 
 // The server's side of a talk task: each talk step (0xA555) sets the task's talk order, which the
@@ -331,4 +331,4 @@ TEST_F(TaskGoToRoadTest, TalkStepsMoveTheServersTalkOrderAndTheSecondMeetsTheTas
 }
 
 }  // namespace
-}  // namespace game::citytest
+}  // namespace game::citytest::task_go_to_road_test

@@ -28,7 +28,7 @@
 #include "support/PeerLink.h"
 #include "uibase/NetDelayMgr.h"
 
-namespace game::citytest {
+namespace game::citytest::task_road_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -155,4 +155,4 @@ TEST_F(TaskRoadTest, ACityStartListsTasksAndAHandInCelebratesOverTheRewardWindow
 }
 
 }  // namespace
-}  // namespace game::citytest
+}  // namespace game::citytest::task_road_test

@@ -22,6 +22,8 @@
 #include "tables/LoadDataFormXML.h"
 #include "tables/XmlFile.h"
 
+namespace audio_manager_test {
+
 namespace {
 
 using engine::AudioMixer;
@@ -429,3 +431,5 @@ TEST_F(AudioManagerTest, VoicesChestAndNpcSounds) {
 }
 
 }  // namespace
+
+}  // namespace audio_manager_test

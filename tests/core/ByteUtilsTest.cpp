@@ -9,6 +9,8 @@
 #include "core/ByteArrayUtil.h"
 #include "core/ByteUtils.h"
 
+namespace byte_utils_test {
+
 using namespace game;
 using Bytes = std::vector<uint8_t>;
 
@@ -120,3 +122,5 @@ TEST(ByteArrayUtil, ReversesBytes) {
     EXPECT_TRUE(ByteArrayUtil::ReverseOrder({}).empty());
     EXPECT_EQ(ByteArrayUtil::LittleEndianToBigEndian(0x11223344u), 0x44332211u);
 }
+
+}  // namespace byte_utils_test

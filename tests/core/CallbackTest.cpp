@@ -5,6 +5,8 @@
 
 #include "core/Callback.h"
 
+namespace callback_test {
+
 namespace {
 struct Screen {
     std::vector<std::string>* log;
@@ -38,3 +40,5 @@ TEST(Callback, CombinedTargetsRunInTheOrderCombinedAndLeaveByIdentity) {
     three(1, "x", true);
     EXPECT_EQ(seen, "1xy");
 }
+
+}  // namespace callback_test

@@ -31,7 +31,7 @@
 #include "support/LogCapture.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::common_utils_display_test {
 namespace {
 
 using engine::GameObject;
@@ -618,4 +618,4 @@ TEST_F(DisplayTest, WorldPosOfTheScreenCentreOnTheGround) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::common_utils_display_test

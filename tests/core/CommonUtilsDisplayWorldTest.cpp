@@ -25,7 +25,7 @@
 #include "tables/TableResources.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::common_utils_display_world_test {
 namespace {
 
 using engine::GameObject;
@@ -155,4 +155,4 @@ TEST_F(BundledDisplayWorld, PanelEffectAndItemTexts) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::common_utils_display_world_test

@@ -16,7 +16,7 @@
 #include "tables/ItemRows.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::common_utils_prompts_test {
 namespace {
 
 constexpr const char* kTip = "UI Root/Camera/SystemInfoWordTipsPanel/Offset/LabelContent";
@@ -280,4 +280,4 @@ TEST_F(PromptsTest, AConnectionErrorLetsPurchasesBeOfferedAgain) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::common_utils_prompts_test

@@ -20,7 +20,7 @@
 #include "tables/ConditionInfo.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::common_utils_rules_test {
 namespace {
 
 constexpr const char* kTipLabel = "UI Root/Camera/SystemInfoWordTipsPanel/Offset/LabelContent";
@@ -352,4 +352,4 @@ TEST_F(RulesTest, EquipmentIsGroupedByQualityThenSlotType) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::common_utils_rules_test

@@ -6,7 +6,7 @@
 
 #include "core/CommonUtils.h"
 
-namespace game {
+namespace game::common_utils_test {
 namespace {
 
 TEST(CommonUtilsFormatVec3, ExactlyThreePartsOrZero) {
@@ -34,7 +34,9 @@ TEST(CommonUtilsFormatVec3, APartThatIsNoNumberFails) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::common_utils_test
+
+namespace common_utils_test {
 
 // Item kinds by the leading digits of the number's decimal text.
 TEST(CommonUtilsItemKinds, LeadingDigitsNameTheKind) {
@@ -71,3 +73,5 @@ TEST(CommonUtilsItemKinds, LeadingDigitsNameTheKind) {
         EXPECT_EQ(CommonUtils::IsProp(c.no), c.prop);
     }
 }
+
+}  // namespace common_utils_test

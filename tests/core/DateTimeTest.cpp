@@ -5,7 +5,7 @@
 
 #include "core/DateTime.h"
 
-namespace game {
+namespace game::date_time_test {
 namespace {
 
 TEST(DateTime, CalendarPartsRoundTrip) {
@@ -51,4 +51,4 @@ TEST(DateTime, InvalidPartsAndRangeEnds) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::date_time_test

@@ -12,6 +12,10 @@
 #include "platform/engine/Prefab.h"
 #include "platform/engine/PrefabDescription.h"
 
+namespace delayed_callback_test {
+
+namespace {
+
 using game::IEnumeratorController;
 
 namespace {
@@ -209,3 +213,6 @@ TEST_F(Delayed, PrefabsNameTheBehavioursAndSetTheirTimes) {
           "DebugDraw", "UICollectorBridge", "UICollectorConstructor", "AutoFlash", "TimeRecount"})
         EXPECT_NE(go->AddComponent(type), nullptr) << type;
 }
+
+}  // namespace
+}  // namespace delayed_callback_test

@@ -39,7 +39,7 @@ extern "C" const char* __lsan_default_suppressions() {
 #endif
 #endif
 
-namespace game {
+namespace game::gold_buy_session_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -275,4 +275,4 @@ TEST_F(GoldBuySessionTest, TheMoneyScreenShowsTheFiguresAndListsEachPurchaseNewe
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::gold_buy_session_test

@@ -5,6 +5,8 @@
 
 #include "core/ListDictionary.h"
 
+namespace list_dictionary_test {
+
 using game::ListDictionary;
 
 namespace {
@@ -83,3 +85,5 @@ TEST(ListDictionary, ClearEmptiesBoth) {
     d.Add(2, 21);
     EXPECT_EQ(d.GetByIndex(0), 21);
 }
+
+}  // namespace list_dictionary_test

@@ -11,6 +11,8 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
 
+namespace local_store_manager_test {
+
 namespace {
 
 using engine::PlayerPrefs;
@@ -121,3 +123,5 @@ TEST_F(LocalStoreTest, ValuesSurviveARestartAndThePasswordStaysOutOfThePreferenc
 }
 
 }  // namespace
+
+}  // namespace local_store_manager_test

@@ -8,6 +8,8 @@
 #include "platform/engine/Debug.h"
 #include "support/LogCapture.h"
 
+namespace logger_test {
+
 namespace {
 
 using game::Logger;
@@ -46,3 +48,5 @@ TEST_F(LoggerTest, OtherBuildsWriteNothing) {
 }
 
 }  // namespace
+
+}  // namespace logger_test

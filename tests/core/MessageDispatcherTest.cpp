@@ -8,6 +8,10 @@
 
 #include "battle/flow/MessageDispatcher.h"
 
+namespace message_dispatcher_test {
+
+namespace {
+
 using game::MessageDispatcher;
 
 namespace {
@@ -303,3 +307,6 @@ TEST_F(HubTest, EachRaiseOfAnArmyEventReachesOnlyItsOwnEvent) {
     }
     for (size_t i = 0; i < cases.size(); ++i) *cases[i].event -= listeners[i];
 }
+
+}  // namespace
+}  // namespace message_dispatcher_test

@@ -13,6 +13,8 @@
 #include "uibase/ReconnectingPanel.h"
 #include "uibase/UIMgr.h"
 
+namespace net_delay_mgr_test {
+
 namespace {
 
 using game::NetDelayMgr;
@@ -130,3 +132,5 @@ TEST(NetDelayWithoutUIRoot, OpeningAndClosingDoNothing) {
 }
 
 }  // namespace
+
+}  // namespace net_delay_mgr_test

@@ -7,7 +7,7 @@
 
 #include "core/NumberFormat.h"
 
-namespace game {
+namespace game::number_format_test {
 namespace {
 
 struct DoubleCase {
@@ -87,4 +87,4 @@ TEST(NumberFormat, OtherPrecisions) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::number_format_test

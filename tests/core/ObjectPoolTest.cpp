@@ -9,6 +9,10 @@
 #include "core/ObjectPool.h"
 #include "support/LogCapture.h"
 
+namespace object_pool_test {
+
+namespace {
+
 using engine::GameObject;
 using engine::Ref;
 using game::GameObjectObjectPool;
@@ -308,3 +312,6 @@ TEST_F(Pools, GetWithoutAPrefabGivesNoObjectAndSaysWhy) {
     EXPECT_EQ(pool.GetNumUsing(), 0);
     EXPECT_TRUE(log.Contains("no prefab"));
 }
+
+}  // namespace
+}  // namespace object_pool_test

@@ -2,6 +2,8 @@
 
 #include "core/Singleton.h"
 
+namespace singleton_test {
+
 namespace {
 
 class Counter : public game::Singleton<Counter> {
@@ -20,3 +22,5 @@ TEST(Singleton, OneInstanceMadeOnFirstUse) {
     EXPECT_EQ(Counter::Instance().value, 5);
     EXPECT_EQ(Counter::constructed, 1);
 }
+
+}  // namespace singleton_test

@@ -12,6 +12,10 @@
 #include "support/LogCapture.h"
 #include "support/World.h"
 
+namespace str_util_test {
+
+namespace {
+
 using namespace game;
 
 TEST(StrUtil, Md5PathDropsLeadingZeros) {
@@ -153,3 +157,6 @@ TEST_F(LauncherHandOver, ABadHandOverLeavesTheFields) {
     EXPECT_FALSE(Receive({"VeskoBoxBegin", "3", "a-secret", "b-secret", "VeskoBoxEnd"}));  // no panel to fill
     EXPECT_FALSE(log.Contains("secret"));
 }
+
+}  // namespace
+}  // namespace str_util_test

@@ -9,6 +9,10 @@
 #include "tables/LoadDataFormXML.h"
 #include "tables/XmlFile.h"
 
+namespace string_utils_test {
+
+namespace {
+
 using namespace game;
 
 TEST(StringUtils, ConvertTime) {
@@ -167,3 +171,6 @@ TEST_F(TimeTexts, AWildServerTimeDoesNotOverflow) {
     EXPECT_EQ(GlobalData::get_Instance().GetSystemTime(),
               static_cast<int64_t>(static_cast<uint64_t>(kLocal) + INT64_MAX));
 }
+
+}  // namespace
+}  // namespace string_utils_test

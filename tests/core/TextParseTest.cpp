@@ -8,6 +8,8 @@
 
 #include "core/TextParse.h"
 
+namespace text_parse_test {
+
 namespace {
 
 TEST(TextParse, SplitStringsKeepsEveryPartInOrder) {
@@ -46,3 +48,5 @@ TEST(TextParse, ReplaceAllReplacesEveryOccurrenceLeftToRight) {
 }
 
 }  // namespace
+
+}  // namespace text_parse_test

@@ -10,6 +10,10 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 
+namespace time_recount_test {
+
+namespace {
+
 using game::TimeRecount;
 using Type = TimeRecount::TimeType;
 
@@ -132,3 +136,6 @@ TEST_F(CountDown, AutoFlashPulsesForItsTimeAndThenStaysOpaque) {
         EXPECT_EQ(sprite->alpha(), 1.0f) << frame;
     }
 }
+
+}  // namespace
+}  // namespace time_recount_test

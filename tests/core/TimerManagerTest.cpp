@@ -12,6 +12,10 @@
 #include "core/UnityTimer.h"
 #include "support/LogCapture.h"
 
+namespace timer_manager_test {
+
+namespace {
+
 using game::TimerManager;
 
 namespace {
@@ -246,3 +250,6 @@ TEST_F(Timers, UnityTimerCallsAfterTheDelayUnlessItsObjectWentInactive) {
     Step(8);
     EXPECT_EQ(hiddenCalled, 0);
 }
+
+}  // namespace
+}  // namespace timer_manager_test

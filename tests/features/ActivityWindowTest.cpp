@@ -45,7 +45,7 @@
 #include "uibase/NetDelayMgr.h"
 #include "uibase/UIMgr.h"
 
-namespace game {
+namespace game::activity_window_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -599,4 +599,4 @@ TEST_F(ActivityWindow, RefreshedTiersReachTheirRowsByNumberInAnyOrder) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::activity_window_test

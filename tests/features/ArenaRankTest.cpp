@@ -39,7 +39,7 @@
 #include "tables/XmlFile.h"
 #include "uibase/NetDelayMgr.h"
 
-namespace game {
+namespace game::arena_rank_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -485,4 +485,4 @@ TEST_F(ArenaRank, TheRealTimeOwnRankButtonCentresTheOwnRowAndAnEmptyPageWaits) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::arena_rank_test

@@ -35,7 +35,7 @@
 #include "tables/XmlFile.h"
 #include "uibase/NetDelayMgr.h"
 
-namespace game {
+namespace game::arena_screen_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -328,4 +328,4 @@ TEST_F(ArenaScreen, AChallengeNeedsTheEnergyThenSendsTheArenaFight) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::arena_screen_test

@@ -39,7 +39,7 @@
 #include "tables/XmlFile.h"
 #include "uibase/NetDelayMgr.h"
 
-namespace game {
+namespace game::arena_shop_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -347,4 +347,4 @@ TEST_F(ArenaShop, TheHeroRowShowsPositionsTwoToFive) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::arena_shop_test

@@ -46,7 +46,7 @@
 #include "ui/CommonItemShow.h"
 #include "uibase/NetDelayMgr.h"
 
-namespace game {
+namespace game::awaken_compose_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -828,4 +828,4 @@ TEST_F(AwakenCompose, TheReturnRecordHoldsThePathLeftAndComingBackRebuildsIt) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::awaken_compose_test

@@ -37,7 +37,7 @@
 #include "support/ShippedWorld.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::buy_item_panel_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -293,4 +293,4 @@ TEST_F(PurchasePopUp, TheBindingWindowBindsANumberOnThePopupSdksScreenAndSendsIt
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::buy_item_panel_test

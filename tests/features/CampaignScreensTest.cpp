@@ -43,7 +43,7 @@
 #include "tables/XmlFile.h"
 #include "ui/CommonHeadShow.h"
 
-namespace game {
+namespace game::campaign_screens_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -555,4 +555,4 @@ TEST_F(CampaignScreens, ClosingThePrizeWindowShrinksItThenClosesAndClearsTheBett
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::campaign_screens_test

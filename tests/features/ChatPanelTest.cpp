@@ -55,7 +55,7 @@
 #include "tables/TableResources.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::chat_panel_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -737,4 +737,4 @@ TEST_F(ChatPanelTest, AnEndOfChatOutsideChattingAndAButtonBeyondTheListDoNothing
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::chat_panel_test

@@ -55,7 +55,7 @@
 #include "tables/XmlFile.h"
 #include "uibase/NetDelayMgr.h"
 
-namespace game {
+namespace game::chest_screen_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -637,9 +637,9 @@ TEST_F(ChestScreen, PressingAChestShrinksItAndReleasingRestoresIt) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::chest_screen_test
 
-namespace game {
+namespace game::chest_screen_test {
 namespace {
 
 std::shared_ptr<ChestItemRe> Item(int32_t id, int32_t no, uint8_t num, uint8_t type) {
@@ -843,9 +843,9 @@ TEST_F(ChestScreen, TheRevealCallsItsCloseHandlerOnceAndANullHandlerKeepsIt) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::chest_screen_test
 
-namespace game {
+namespace game::chest_screen_test {
 namespace {
 
 TEST_F(ChestScreen, ThePreviewFillsItsThreeListsOnceBySectionAndKeepsItselfAndPageTwoApart) {
@@ -887,9 +887,9 @@ TEST_F(ChestScreen, ThePreviewFillsItsThreeListsOnceBySectionAndKeepsItselfAndPa
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::chest_screen_test
 
-namespace game {
+namespace game::chest_screen_test {
 namespace {
 
 TEST_F(ChestScreen, ANewResultWhileCellsStillFillReplacesThemWhole) {
@@ -995,11 +995,11 @@ TEST_F(ChestScreen, TheCardRevealShowsTheCardInItsEffectAndATapOnTheCardClosesIt
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::chest_screen_test
 
 // ---- closing ---------------------------------------------------------------------------------
 
-namespace game {
+namespace game::chest_screen_test {
 namespace {
 
 TEST_F(ChestScreen, ClosingASilverResultRewritesItsPricesByTheFreeDrawButNotDuringADraw) {
@@ -1093,4 +1093,4 @@ TEST_F(ChestScreen, RemovingTheHandlersLeavesOnlyTheCheckBoxsAndTheTeardownDrops
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::chest_screen_test

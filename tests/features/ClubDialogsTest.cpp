@@ -9,7 +9,7 @@
 
 #include "ClubWindowRig.h"
 
-namespace game {
+namespace game::club_dialogs_test {
 namespace {
 
 using namespace clubrig;
@@ -335,4 +335,4 @@ TEST_F(ClubDialogsTest, EveryDialogFindsItsChildrenAndWithoutAClubWindowSendsNot
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::club_dialogs_test

@@ -5,7 +5,7 @@
 // check, the rows' states and orders, and the delayed club query after an appointment.
 #include "ClubWindowRig.h"
 
-namespace game {
+namespace game::club_window_test {
 namespace {
 
 using namespace clubrig;
@@ -710,4 +710,4 @@ TEST_F(ClubWindowTest, ASecondShopReplyDuringTheRowsStopsTheFirstSoNoRowRepeats)
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::club_window_test

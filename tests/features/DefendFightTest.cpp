@@ -33,6 +33,10 @@
 #include "tables/BattleRows.h"
 #include "tables/StageRows.h"
 
+namespace defend_fight_test {
+
+namespace {
+
 namespace {
 
 using namespace battletest;
@@ -805,3 +809,6 @@ TEST_F(DefendFight, BuffItemsAppearOnTheBuffPointsAndMainArmyKillsRaiseTheMorale
     Leave();
     EXPECT_EQ(D().buffManager, nullptr);
 }
+
+}  // namespace
+}  // namespace defend_fight_test

@@ -35,6 +35,8 @@
 #include "tables/ItemRows.h"
 #include "uibase/NetDelayMgr.h"
 
+namespace defend_road_test {
+
 namespace {
 
 using namespace battletest;
@@ -248,3 +250,5 @@ TEST_F(DefendRoad, AStageDefenceLostByItsHomeBaseReportsAtOnceAndEndsOnTheFailur
 }
 
 }  // namespace
+
+}  // namespace defend_road_test

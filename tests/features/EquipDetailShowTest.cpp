@@ -45,7 +45,7 @@
 #include "tables/XmlFile.h"
 #include "uibase/NetDelayMgr.h"
 
-namespace game {
+namespace game::equip_detail_show_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -574,4 +574,4 @@ TEST_F(EquipPopUpRequests, TakeOffChecksTheBagsRoomFirst) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::equip_detail_show_test

@@ -36,7 +36,7 @@
 #include "tables/XmlFile.h"
 #include "ui/CommonItemShow.h"
 
-namespace game {
+namespace game::equip_detail_ui_panel_test {
 namespace {
 
 using engine::GameObject;
@@ -254,4 +254,4 @@ TEST_F(EquipCard, CloseShrinksAndClosesAfterATimerOfAFifthOfASecond) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::equip_detail_ui_panel_test

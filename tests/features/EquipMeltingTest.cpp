@@ -47,7 +47,7 @@
 #include "tables/XmlFile.h"
 #include "uibase/NetDelayMgr.h"
 
-namespace game {
+namespace game::equip_melting_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -555,4 +555,4 @@ TEST_F(MeltingRequests, TheRefreshChoiceFollowsTheBlackOrdersAndPaysByOrderOrByG
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::equip_melting_test

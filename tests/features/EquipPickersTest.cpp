@@ -30,7 +30,7 @@
 #include "tables/XmlFile.h"
 #include "uibase/NetDelayMgr.h"
 
-namespace game {
+namespace game::equip_pickers_test {
 namespace {
 
 using engine::GameObject;
@@ -488,4 +488,4 @@ TEST_F(InfoPanel, TheHeadShowsBadgeFrameNameCharacterDigitsAndSlotAndNullClearsI
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::equip_pickers_test

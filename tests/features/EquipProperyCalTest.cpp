@@ -16,7 +16,7 @@
 #include "tables/TableResources.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::equip_propery_cal_test {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -373,4 +373,4 @@ TEST(EquipProperyCalBundled, TheSampleSwordsLinesFromTheShippedTables) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::equip_propery_cal_test

@@ -20,7 +20,7 @@
 #include "tables/XmlFile.h"
 #include "ActivityPeerWorld.h"
 
-namespace game {
+namespace game::first_charge_panel_test {
 namespace {
 
 using activitytest::ActivityPeerWorld;
@@ -311,4 +311,4 @@ TEST_F(CellPhonePanel, ARewardWithoutItsRowStopsTheListWithItsLogLine) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::first_charge_panel_test

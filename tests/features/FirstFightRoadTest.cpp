@@ -33,6 +33,8 @@
 #include "tables/StageRows.h"
 #include "tables/XmlFile.h"
 
+namespace first_fight_road_test {
+
 namespace {
 
 using namespace battletest;
@@ -205,3 +207,5 @@ TEST(FirstFightStage, Stage63010001IsFoundByItsChapterButChapterZeroStaysOutOfTh
 }
 
 }  // namespace
+
+}  // namespace first_fight_road_test

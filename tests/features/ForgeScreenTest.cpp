@@ -53,7 +53,7 @@
 #include "tables/XmlFile.h"
 #include "uibase/NetDelayMgr.h"
 
-namespace game {
+namespace game::forge_screen_test {
 namespace {
 
 using engine::GameObject;
@@ -815,4 +815,4 @@ TEST_F(ForgeRequests, ASuccessForAnotherPieceChangesThatPieceAndLeavesTheChosenO
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::forge_screen_test

@@ -56,7 +56,7 @@
 #include "ui/UIGridItem.h"
 #include "uibase/NetDelayMgr.h"
 
-namespace game {
+namespace game::formation_panel_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -804,4 +804,4 @@ TEST_F(MaterialDetail, TheItemPopUpsDetailButtonShowsForAwakeningMaterialsAndOpe
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::formation_panel_test

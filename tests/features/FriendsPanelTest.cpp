@@ -20,7 +20,7 @@
 #include "platform/widgets/UITexture.h"
 #include "SocialWindowRig.h"
 
-namespace game::socialtest {
+namespace game::socialtest::friends_panel_test {
 namespace {
 
 constexpr const char* kFP = "FriendsPanel/RealPanel/";
@@ -407,4 +407,4 @@ TEST_F(FriendsPanelTest, ASecondFriendsPopUpActsOnTheSecondFriendWithTheFirstOne
 }
 
 }  // namespace
-}  // namespace game::socialtest
+}  // namespace game::socialtest::friends_panel_test

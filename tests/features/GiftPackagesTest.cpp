@@ -40,7 +40,7 @@
 #include "support/ShippedWorld.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::gift_packages_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -421,4 +421,4 @@ TEST(CompositeText, FillsIndexedItemsAndKeepsWhatItCannotFill) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::gift_packages_test

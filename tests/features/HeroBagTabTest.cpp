@@ -43,7 +43,7 @@
 #include "uibase/NetDelayMgr.h"
 #include "uibase/SystemInfoPanel.h"
 
-namespace game {
+namespace game::hero_bag_tab_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -559,4 +559,4 @@ TEST_F(BagTabAtPeer, APropHeldOnceIsSoldAtOnceAndTheConditionCapsAUse) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::hero_bag_tab_test

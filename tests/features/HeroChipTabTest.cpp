@@ -42,7 +42,7 @@
 #include "ui/UIGridItem.h"
 #include "uibase/NetDelayMgr.h"
 
-namespace game {
+namespace game::hero_chip_tab_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -506,4 +506,4 @@ TEST_F(ChipTabAtPeer, TheSnatchButtonClosesThePopUpAndAsksTheSnatchScreenForTheR
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::hero_chip_tab_test

@@ -35,7 +35,7 @@
 #include "tables/TableResources.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::hero_closeness_test {
 namespace {
 
 using engine::GameObject;
@@ -456,4 +456,4 @@ TEST_F(HeroCloseness, ARelationWithoutPartnersIsSkippedAndKeepsItsIndex) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::hero_closeness_test

@@ -47,7 +47,7 @@
 #include "ui/UIGridBag.h"
 #include "uibase/NetDelayMgr.h"
 
-namespace game {
+namespace game::hero_detail_screen_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -529,4 +529,4 @@ TEST_F(HeroScreen, AvatarPartsFollowTheWornPiecesAndTheBaseRow) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::hero_detail_screen_test

@@ -43,7 +43,7 @@
 #include "tables/XmlFile.h"
 #include "ui/CommonItemShow.h"
 
-namespace game {
+namespace game::hero_detail_test {
 namespace {
 
 using engine::GameObject;
@@ -645,4 +645,4 @@ TEST_F(HeroDetail, TheBreakPanelOpensAtABreakLevelWithItsItemsAndKeepsTheNeededC
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::hero_detail_test

@@ -48,7 +48,7 @@
 #include "ui/UIGridBag.h"
 #include "uibase/NetDelayMgr.h"
 
-namespace game {
+namespace game::hero_line_up_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -593,4 +593,4 @@ TEST_F(LineUp, BuyingAsksTheVipAllowanceAndAParameterThatIsNoByteSendsNothing) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::hero_line_up_test

@@ -46,7 +46,7 @@
 #include "ui/UIGridBag.h"
 #include "ui/UIGridItem.h"
 
-namespace game {
+namespace game::hero_list_test {
 namespace {
 
 using engine::GameObject;
@@ -726,4 +726,4 @@ TEST_F(HeroList, ReopeningKeepsTheModeAndCellDataThatIsNotAListedHeroIsSkipped) 
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::hero_list_test

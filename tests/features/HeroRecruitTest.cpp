@@ -37,7 +37,7 @@
 #include "tables/XmlFile.h"
 #include "uibase/NetDelayMgr.h"
 
-namespace game {
+namespace game::hero_recruit_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -336,4 +336,4 @@ TEST_F(HeroRecruit, TheBackButtonShrinksThePopUpAndClosesItAfterAFifthOfASecond)
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::hero_recruit_test

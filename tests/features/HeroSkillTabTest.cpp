@@ -39,7 +39,7 @@
 #include "tables/XmlFile.h"
 #include "uibase/NetDelayMgr.h"
 
-namespace game {
+namespace game::hero_skill_tab_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -513,4 +513,4 @@ TEST_F(SkillRequests, TheMergeButtonSendsTheHeroNumber) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::hero_skill_tab_test

@@ -27,7 +27,7 @@
 #include "tables/TableResources.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::hero_soul_panel_test {
 namespace {
 
 using engine::GameObject;
@@ -354,4 +354,4 @@ TEST_F(HeroSoulPanelTest, FromTheHeroDetailsStoneSourceToMeltingAndBackToTheSame
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::hero_soul_panel_test

@@ -38,6 +38,8 @@
 #include "tables/StageRows.h"
 #include "tables/XmlFile.h"
 
+namespace lane_battle_test {
+
 namespace {
 
 using namespace battletest;
@@ -1026,3 +1028,5 @@ TEST_F(LaneKillTips, TheBannerShowsEachTipForItsSpanInOrderAndClosesAfterTheLast
 }
 
 }  // namespace
+
+}  // namespace lane_battle_test

@@ -43,6 +43,8 @@
 #include "tables/LoadDataFormXML.h"
 #include "uibase/NetDelayMgr.h"
 
+namespace lane_road_test {
+
 namespace {
 
 using namespace battletest;
@@ -291,3 +293,5 @@ TEST_F(LaneRoad, TheBlueMainHeroKillsThreeRedHeroesWithTheBannersVoicesAndMorale
 }
 
 }  // namespace
+
+}  // namespace lane_road_test

@@ -48,7 +48,7 @@
 #include "tables/TableResources.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::legion_guild_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -680,4 +680,4 @@ TEST_F(LegionGuildTest, MissingBaseRowsRefuseTheirActionsAndSayWhich) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::legion_guild_test

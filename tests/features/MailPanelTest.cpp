@@ -16,7 +16,7 @@
 #include "SocialWindowRig.h"
 #include "support/LogCapture.h"
 
-namespace game::socialtest {
+namespace game::socialtest::mail_panel_test {
 namespace {
 
 constexpr const char* kMP = "MailPanel/RealPanel/";
@@ -231,4 +231,4 @@ TEST_F(MailPanelTest, ARowWhoseMailTheModelLacksShowsNothing) {
 }
 
 }  // namespace
-}  // namespace game::socialtest
+}  // namespace game::socialtest::mail_panel_test

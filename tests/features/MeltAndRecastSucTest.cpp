@@ -19,7 +19,7 @@
 #include "support/PanelWorld.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::melt_and_recast_suc_test {
 namespace {
 
 constexpr const char* kPanel = "UI Root/Camera/MeltAndRecastSucUIPanel/";
@@ -134,4 +134,4 @@ TEST_F(MeltResult, EmptyEntriesMakeNoRowAndUnknownKeysAnAmountWithoutIcon) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::melt_and_recast_suc_test

@@ -41,7 +41,7 @@
 #include "ui/QLXJoystick.h"
 #include "uibase/NetDelayMgr.h"
 
-namespace game {
+namespace game::mutual_attack_screens_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -483,4 +483,4 @@ TEST_F(MutualAttackScreens, ChangeWithoutAnEntryScreenSendsNothing) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::mutual_attack_screens_test

@@ -9,7 +9,7 @@
 #include "tables/LoadDataFormXML.h"
 #include "tables/TableResources.h"
 
-namespace game {
+namespace game::nearest_monster_test {
 namespace {
 
 using engine::Vector3;
@@ -57,4 +57,4 @@ TEST_F(NearestMonster, TheLivingMonsterSpawnedNearestTheSelectedHeroFirstOfEqual
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::nearest_monster_test

@@ -26,7 +26,7 @@
 #include "tables/TableResources.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::rank_screen_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -215,4 +215,4 @@ TEST_F(RankScreen, ARowsCheckButtonAsksForTheRoleAfterItsDash) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::rank_screen_test

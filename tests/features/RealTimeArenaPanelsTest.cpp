@@ -29,7 +29,7 @@
 #include "tables/XmlFile.h"
 #include "uibase/NetDelayMgr.h"
 
-namespace game {
+namespace game::real_time_arena_panels_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -198,4 +198,4 @@ TEST_F(RealTimeArenaPanels, AwardsListReadyRanksThenTheRanksAhead) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::real_time_arena_panels_test

@@ -29,7 +29,7 @@
 #include "tables/XmlFile.h"
 #include "uibase/NetDelayMgr.h"
 
-namespace game {
+namespace game::real_time_arena_screen_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -288,4 +288,4 @@ TEST_F(RealTimeArenaScreen, TheVsPageNamesBothSidesThenEntersTheFight) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::real_time_arena_screen_test

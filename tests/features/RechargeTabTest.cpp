@@ -41,7 +41,7 @@
 #include "support/ShippedWorld.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::recharge_tab_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -562,4 +562,4 @@ TEST_F(RechargeTab, OnTheDefaultChannelTheOrderComesFromTheOrderServiceAndTheSto
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::recharge_tab_test

@@ -33,7 +33,7 @@
 #include "tables/StageRows.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::rob_fire_panel_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -209,4 +209,4 @@ TEST_F(RobFireScreen, TwoMoneyRowsShowTheDialogAndLeaveOnlyCloseAndRules) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::rob_fire_panel_test

@@ -17,7 +17,7 @@
 #include "tables/XmlFile.h"
 #include "ActivityPeerWorld.h"
 
-namespace game {
+namespace game::seven_day_login_panel_test {
 namespace {
 
 using activitytest::ActivityPeerWorld;
@@ -177,4 +177,4 @@ TEST_F(SevenDayLogin, AListShorterThanItsDayCountGetsCardsForItsEntriesOnly) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::seven_day_login_panel_test

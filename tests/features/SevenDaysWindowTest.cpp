@@ -20,7 +20,7 @@
 #include "tables/XmlFile.h"
 #include "ActivityPeerWorld.h"
 
-namespace game {
+namespace game::seven_days_window_test {
 namespace {
 
 using activitytest::ActivityPeerWorld;
@@ -292,4 +292,4 @@ TEST_F(Carnival, AnEmptyEntryOfTheLoginListIsSkippedAndItsNumberStaysUnused) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::seven_days_window_test

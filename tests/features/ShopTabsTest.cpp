@@ -37,7 +37,7 @@
 #include "support/ShippedWorld.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::shop_tabs_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -310,4 +310,4 @@ TEST_F(ShopTabs, RepliesAfterTheWindowClosedReachNothing) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::shop_tabs_test

@@ -50,7 +50,7 @@
 #include "tables/XmlFile.h"
 #include "uibase/NetDelayMgr.h"
 
-namespace game {
+namespace game::snatch_screen_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -876,4 +876,4 @@ TEST_F(SnatchScreen, BuyingTheSafeModeSetsTheGoldAndTheLabelCountsReopeningTakes
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::snatch_screen_test

@@ -59,7 +59,7 @@
 #include "support/ResourceCopy.h"
 #include "uibase/UIMgr.h"
 
-namespace game::stagetest {
+namespace game::stagetest::stage_road_test {
 
 namespace {
 
@@ -1124,4 +1124,4 @@ TEST_F(StageAutoFightTest, ATrainingFightFromTheTrainingScreenToTheVictoryPanel)
 }
 
 }  // namespace
-}  // namespace game::stagetest
+}  // namespace game::stagetest::stage_road_test

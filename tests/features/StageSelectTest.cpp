@@ -33,7 +33,7 @@
 #include "tables/TableResources.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::stage_select_test {
 namespace {
 
 using engine::GameObject;
@@ -536,4 +536,4 @@ TEST_F(StageSelectTest, TheFurthestAndLastPlayedEntriesScrollTheStageIntoView) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::stage_select_test

@@ -41,6 +41,8 @@
 #include "support/LoadTables.h"
 #include "tables/StageRows.h"
 
+namespace stage_waves_test {
+
 namespace {
 
 using namespace battletest;
@@ -653,3 +655,5 @@ TEST_F(StageRoad, AStageWonBeforeEndsWithoutItsClosingStory) {
 }
 
 }  // namespace
+
+}  // namespace stage_waves_test

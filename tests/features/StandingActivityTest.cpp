@@ -18,7 +18,7 @@
 #include "tables/XmlFile.h"
 #include "ActivityPeerWorld.h"
 
-namespace game {
+namespace game::standing_activity_test {
 namespace {
 
 using activitytest::ActivityPeerWorld;
@@ -295,4 +295,4 @@ TEST_F(StandingWindow, TheFourTabWindowIgnoresItsSelectedTabAndShowsOnlyThePageO
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::standing_activity_test

@@ -15,7 +15,7 @@
 #include "tables/StageRows.h"
 #include "tables/TableResources.h"
 
-namespace game {
+namespace game::star_condition_test {
 namespace {
 
 using engine::GameObject;
@@ -189,4 +189,4 @@ TEST_F(StarConditions, TheHudsRowsFollowTheStageShown) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::star_condition_test

@@ -42,7 +42,7 @@
 #include "tables/XmlFile.h"
 #include "uibase/NetDelayMgr.h"
 
-namespace game {
+namespace game::store_windows_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -655,4 +655,4 @@ TEST_F(PotionTip, ASecondSuccessRestartsTheRisingTextAndItsStay) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::store_windows_test

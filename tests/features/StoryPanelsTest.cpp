@@ -29,6 +29,8 @@
 #include "net/records/HeroRecords.h"
 #include "tables/StageRows.h"
 
+namespace story_panels_test {
+
 namespace {
 
 using namespace battletest;
@@ -619,3 +621,5 @@ TEST_F(StoryPanels, TutorialStoryOperationsPlayTheirPoints) {
 }
 
 }  // namespace
+
+}  // namespace story_panels_test

@@ -24,7 +24,7 @@
 #include "tables/TableResources.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::sweep_result_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -166,4 +166,4 @@ TEST_F(SweepResults, MoreRunsThanPrizesAndAKeywordPrizeStillRevealEveryBlock) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::sweep_result_test

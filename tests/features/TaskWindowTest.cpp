@@ -36,7 +36,7 @@
 #include "support/ShippedWorld.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::task_window_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -424,4 +424,4 @@ TEST_F(TaskWindow, ADailyClaimGoesToThePeerAndItsRowLeavesOnTheReply) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::task_window_test

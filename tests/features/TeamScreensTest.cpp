@@ -38,7 +38,7 @@
 #include "ui/CommonHeadShow.h"
 #include "uibase/NetDelayMgr.h"
 
-namespace game {
+namespace game::team_screens_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -563,4 +563,4 @@ TEST_F(TeamScreens, EachPlaceButtonDoesWhatItsStateSays) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::team_screens_test

@@ -26,7 +26,7 @@
 #include "support/PeerLink.h"
 #include <chrono>
 
-namespace game {
+namespace game::training_formation_test {
 namespace {
 
 std::shared_ptr<HeroDetailRe> Hero(int32_t id, int32_t no, int16_t deploy) {
@@ -185,4 +185,4 @@ TEST_F(TrainingFormationTest, TheTrainingScreenStartsWithTheFormationsLinesAndAR
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::training_formation_test

@@ -34,7 +34,7 @@
 #include "tables/ItemRows.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::training_panel_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -249,4 +249,4 @@ TEST_F(TrainingScreen, TheStartSendsTheSavedLineUpOnceAndNothingWithoutOne) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::training_panel_test

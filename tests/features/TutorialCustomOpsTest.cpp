@@ -35,6 +35,8 @@
 #include "tables/LoadDataFormXML.h"
 #include "tables/XmlFile.h"
 
+namespace tutorial_custom_ops_test {
+
 namespace {
 
 using namespace battletest;
@@ -377,3 +379,5 @@ TEST_F(FirstFightTutorial, TheFightWaitsPausesUnderTheTipAndTheFirstMoveMarksSte
 }
 
 }  // namespace
+
+}  // namespace tutorial_custom_ops_test

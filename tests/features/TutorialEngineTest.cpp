@@ -30,7 +30,7 @@
 #include "support/PanelWorld.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::tutorial_engine_test {
 namespace {
 
 using engine::GameObject;
@@ -433,4 +433,4 @@ TEST_F(TutorialEngineTest, AVoiceThatCannotPlayEndsItsStateAtOnce) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::tutorial_engine_test

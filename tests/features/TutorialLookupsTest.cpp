@@ -29,6 +29,8 @@
 #include "tables/XmlFile.h"
 #include "ui/UIGridBag.h"
 
+namespace tutorial_lookups_test {
+
 namespace {
 
 using engine::GameObject;
@@ -289,3 +291,5 @@ TEST_F(TutorialLookups, AStateHighlightsWhatItsLookupFound) {
 }
 
 }  // namespace
+
+}  // namespace tutorial_lookups_test

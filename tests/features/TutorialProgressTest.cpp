@@ -21,7 +21,7 @@
 #include "support/PeerLink.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::tutorial_progress_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -175,4 +175,4 @@ TEST_F(TutorialProgressTest, TheSwitchesAreTestSettings) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::tutorial_progress_test

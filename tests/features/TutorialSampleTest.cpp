@@ -29,7 +29,7 @@
 #include "tables/TableResources.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::tutorial_sample_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -162,4 +162,4 @@ TEST_F(TutorialSampleTest, TheSampleTutorialIsWalkedByTaps) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::tutorial_sample_test

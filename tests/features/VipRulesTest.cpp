@@ -10,7 +10,7 @@
 #include "model/ShopPaymentData.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::vip_rules_test {
 namespace {
 
 using F = VIP::VipFuncType;
@@ -112,4 +112,4 @@ TEST_F(VipRules, AnEmptyTableAllowsNothing) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::vip_rules_test

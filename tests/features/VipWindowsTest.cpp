@@ -35,7 +35,7 @@
 #include "tables/XmlFile.h"
 #include "ui/PackagePanels.h"
 
-namespace game {
+namespace game::vip_windows_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -391,4 +391,4 @@ TEST_F(VipWindows, ThePageIndexIsEnteredSilentlyOnceAndAPaymentFreezesTheWindow)
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::vip_windows_test

@@ -34,7 +34,7 @@
 #include "tables/XmlFile.h"
 #include "ui/PackagePanels.h"
 
-namespace game {
+namespace game::we_chat_share_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -236,4 +236,4 @@ TEST_F(WeChatShareTest, TheShareSendsTheServerRoleAndAddressWithTheMainHerosNumb
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::we_chat_share_test

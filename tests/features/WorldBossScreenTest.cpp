@@ -32,7 +32,7 @@
 #include "tables/XmlFile.h"
 #include "uibase/NetDelayMgr.h"
 
-namespace game {
+namespace game::world_boss_screen_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -288,4 +288,4 @@ TEST_F(WorldBossScreen, ABattleStartClosingEveryPanelLeavesNothingThatReachesThe
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::world_boss_screen_test

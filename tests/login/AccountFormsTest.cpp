@@ -9,7 +9,7 @@
 #include "core/LocalStoreManager.h"
 #include "platform/widgets/UIInput.h"
 
-namespace logintest {
+namespace logintest::account_forms_test {
 namespace {
 
 using game::LoginUIPanel;
@@ -216,4 +216,4 @@ TEST_F(Forms, AResultReachingADestroyedScreenDoesNothing) {
 }
 
 }  // namespace
-}  // namespace logintest
+}  // namespace logintest::account_forms_test

@@ -37,7 +37,7 @@
 #include "tables/LoadDataFormXML.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::click_head_info_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -308,4 +308,4 @@ TEST_F(ClickHeadInfoTest, TheCloseButtonRemovesTheTimerAndTheHandlers) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::click_head_info_test

@@ -6,7 +6,7 @@
 
 #include "model/ClientMessage.h"
 
-namespace game {
+namespace game::client_message_test {
 namespace {
 
 TEST(ClientMessage, HandlersRunInOrderAndRemovedOnesAreSkipped) {
@@ -55,4 +55,4 @@ TEST(ClientMessage, TheMainHeroEventsAreRaisedApart) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::client_message_test

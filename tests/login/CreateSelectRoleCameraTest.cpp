@@ -19,6 +19,8 @@
 #include "support/LogCapture.h"
 #include "support/World.h"
 
+namespace create_select_role_camera_test {
+
 namespace {
 
 using engine::GameObject;
@@ -420,3 +422,5 @@ TEST(RoleCameraBadData, FlightsThatCouldNeverEndFinishAtOnceWithTheirCallback) {
 }
 
 }  // namespace
+
+}  // namespace create_select_role_camera_test

@@ -43,7 +43,7 @@
 #include "tables/XmlFile.h"
 #include "uibase/UIMgr.h"
 
-namespace game {
+namespace game::create_select_role_panel_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -404,4 +404,4 @@ TEST_F(RolePanelTest, BackClosesThePanelAndReturnsTheCameraButNotDuringAFlight) 
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::create_select_role_panel_test

@@ -33,6 +33,8 @@
 #include "uibase/FadeUIPanel.h"
 #include "uibase/UIMgr.h"
 
+namespace create_select_role_scene_test {
+
 namespace {
 
 using engine::GameObject;
@@ -373,3 +375,5 @@ TEST_F(RoleSceneTest, AMissingSceneReferenceIsLoggedOnceAndItsStepSkipped) {
 }
 
 }  // namespace
+
+}  // namespace create_select_role_scene_test

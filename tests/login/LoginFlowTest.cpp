@@ -16,7 +16,7 @@
 #include "startup/LoadingMgr.h"
 #include "support/ShippedWorld.h"
 
-namespace logintest {
+namespace logintest::login_flow_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -153,4 +153,4 @@ TEST_F(LoginFlow, FromStartUpThroughTheServerListToTheRoleScene) {
 }
 
 }  // namespace
-}  // namespace logintest
+}  // namespace logintest::login_flow_test

@@ -8,7 +8,7 @@
 #include "peers/GamePeer.h"
 #include "support/LogCapture.h"
 
-namespace logintest {
+namespace logintest::login_queue_test {
 namespace {
 
 using game::LoginQueuePanel;
@@ -168,4 +168,4 @@ TEST_F(Queue, AWindowWithoutItsScreenShowsNoServerPollsNothingAndStillCloses) {
 }
 
 }  // namespace
-}  // namespace logintest
+}  // namespace logintest::login_queue_test

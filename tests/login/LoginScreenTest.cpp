@@ -18,7 +18,7 @@
 #include "platform/widgets/UILabel.h"
 #include "support/LogCapture.h"
 
-namespace logintest {
+namespace logintest::login_screen_test {
 namespace {
 
 using game::GlobalData;
@@ -449,4 +449,4 @@ TEST_F(Screen, LateAndOrphanedAnswersReachNothing) {
 }
 
 }  // namespace
-}  // namespace logintest
+}  // namespace logintest::login_screen_test

@@ -22,6 +22,8 @@
 #include "platform/kits/NcEffectAnimation.h"
 #include "support/World.h"
 
+namespace role_preview_test {
+
 namespace {
 
 using engine::Animation;
@@ -194,3 +196,5 @@ TEST(CameraMoveTest, ATapStartsTheFlightAndTapsWhileMovingAreIgnored) {
 }
 
 }  // namespace
+
+}  // namespace role_preview_test

@@ -7,7 +7,7 @@
 
 ENGINE_REGISTER_COMPONENT(logintest::ReplyPump)
 
-namespace logintest {
+namespace logintest::server_list_test {
 namespace {
 
 using game::LoginUIPanel;
@@ -182,4 +182,4 @@ TEST_F(ServerList, AnEmptyListLeavesNoChosenServer) {
 }
 
 }  // namespace
-}  // namespace logintest
+}  // namespace logintest::server_list_test

@@ -22,7 +22,7 @@
 #include "support/PanelWorld.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::state_server_manager_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -198,4 +198,4 @@ TEST(StateServerManager, NoStateServerConfiguredSendsNothing) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::state_server_manager_test

@@ -10,7 +10,7 @@
 #include "support/GoldenPicture.h"
 #include "support/LogCapture.h"
 
-namespace logintest {
+namespace logintest::system_notice_test {
 namespace {
 
 using game::SystemNoticeItem;
@@ -117,9 +117,9 @@ TEST_F(Notices, TheConfirmButtonClosesOnceWithItsSound) {
 }
 
 }  // namespace
-}  // namespace logintest
+}  // namespace logintest::system_notice_test
 
-namespace logintest {
+namespace logintest::system_notice_test {
 namespace {
 
 // The log-in screen with the notices over it, as the picture of a run shows them.
@@ -135,4 +135,4 @@ TEST_F(Notices, TheLogInScreenWithItsNoticeMatchesItsPicture) {
 }
 
 }  // namespace
-}  // namespace logintest
+}  // namespace logintest::system_notice_test

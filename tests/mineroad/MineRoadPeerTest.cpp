@@ -38,6 +38,8 @@
 #include "support/PeerLink.h"
 #include "uibase/NetDelayMgr.h"
 
+namespace mine_road_peer_test {
+
 namespace {
 
 using namespace battletest;
@@ -242,3 +244,5 @@ TEST(MineRoadPeer, AnOccupationAndARobberyOfThreeSidesAreFoughtOnAutomaticReport
 }
 
 }  // namespace
+
+}  // namespace mine_road_peer_test

@@ -14,7 +14,7 @@
 #include "support/LogCapture.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::activity_data_test {
 namespace {
 
 std::shared_ptr<QueryWonderListRe> Wonder(int32_t no, uint8_t isGet) {
@@ -244,4 +244,4 @@ TEST_F(ActivityDataTest, RewardTextGivesItemsInOrderAndSkipsBadEntries) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::activity_data_test

@@ -13,7 +13,7 @@
 #include "support/LogCapture.h"
 #include "support/PanelWorld.h"
 
-namespace game {
+namespace game::advanced_equip_tip_data_test {
 namespace {
 
 using Tip = AdvancedEquipTipData;
@@ -144,4 +144,4 @@ TEST_F(AwakenReturnTest, ResetsEndTheErrandAndTheRoleChangeAlsoTheOffer) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::advanced_equip_tip_data_test

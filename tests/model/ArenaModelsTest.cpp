@@ -8,7 +8,7 @@
 #include "support/LogCapture.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::arena_models_test {
 namespace {
 
 // What the ranking screen does when it starts: the tab to open, then back to 0.
@@ -89,4 +89,4 @@ TEST_F(SyncPvpDataTest, TheRankFightThresholdIsTheBaseRowReadAsAByte) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::arena_models_test

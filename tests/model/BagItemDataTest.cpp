@@ -8,7 +8,7 @@
 #include "support/LogCapture.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::bag_item_data_test {
 namespace {
 
 std::shared_ptr<EquipDetailRe> Equip(int32_t id, int32_t no, int16_t num, uint8_t type = 1) {
@@ -280,4 +280,4 @@ TEST_F(BagTest, ChipRedDotFollowsComposableEquipmentChips) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::bag_item_data_test

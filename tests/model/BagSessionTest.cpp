@@ -20,7 +20,7 @@
 #include "tables/TbXmlSerializer.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::bag_session_test {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -247,4 +247,4 @@ TEST_F(BagSessionTest, FightRepliesDecodeWithTheirArmiesDropsAndPrizes) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::bag_session_test

@@ -5,7 +5,7 @@
 
 #include "tables/CommonProperty.h"
 
-namespace game {
+namespace game::common_property_test {
 namespace {
 
 TEST(AttributeArithmetic, SetAddNumSetsOneBaseField) {
@@ -88,4 +88,4 @@ TEST(AttributeArithmetic, FloorToIntTruncatesAndClamps) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::common_property_test

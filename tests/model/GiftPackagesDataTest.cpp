@@ -12,7 +12,7 @@
 #include "support/World.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::gift_packages_data_test {
 namespace {
 
 std::shared_ptr<QueryCheckInListItemRe> Day(int32_t day, uint8_t checkIn, uint8_t isGetVip) {
@@ -185,4 +185,4 @@ TEST_F(GiftPackagesDataTest, TheCounterMakesAGiftClaimableOnceItsSecondsPass) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::gift_packages_data_test

@@ -29,7 +29,7 @@
 #include "support/PanelWorld.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::gift_payment_task_session_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -326,4 +326,4 @@ TEST_F(GiftPaymentTaskSessionTest, EachFamilyFollowsTheCachingPattern) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::gift_payment_task_session_test

@@ -6,7 +6,7 @@
 #include "net/records/EquipRecords.h"
 #include "net/records/HeroRecords.h"
 
-namespace game {
+namespace game::hero_data_test {
 namespace {
 
 std::shared_ptr<HeroDetailRe> Hero(int32_t heroId, int16_t deployStatus, int32_t fightValue = 0) {
@@ -167,4 +167,4 @@ TEST(SoldierData, StepsAndLevels) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::hero_data_test

@@ -9,7 +9,7 @@
 #include "support/LogCapture.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::hero_property_test {
 namespace {
 
 // Heroes of the fixture: 1001 (kind 1, close type 1), 1002, 1003 (relation partners).
@@ -331,4 +331,4 @@ TEST_F(HeroTotalsTest, SimpleTotalsAndStones) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::hero_property_test

@@ -12,7 +12,7 @@
 #include "support/LogCapture.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::main_hero_property_test {
 namespace {
 
 class MainHeroTotalsTest : public ::testing::Test {
@@ -238,4 +238,4 @@ TEST_F(MainHeroTotalsTest, TheDetailScreenReadsBothKindsOfTotals) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::main_hero_property_test

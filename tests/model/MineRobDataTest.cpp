@@ -13,7 +13,7 @@
 #include "net/records/HeroRecords.h"
 #include "net/records/MineRecords.h"
 
-namespace game {
+namespace game::mine_rob_data_test {
 namespace {
 
 using Mine = MineRobData::Mine;
@@ -275,4 +275,4 @@ TEST_F(MineRobDataTest, TheLineUpsHeroCopiesCarryTheMineAndLeaveTheHeroesAlone) 
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::mine_rob_data_test

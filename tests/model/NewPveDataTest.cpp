@@ -4,7 +4,7 @@
 
 #include "model/NewPveData.h"
 
-namespace game {
+namespace game::new_pve_data_test {
 namespace {
 
 std::shared_ptr<BattleDetailRe> Stage(uint8_t type, int16_t chapter, int32_t no) {
@@ -102,4 +102,4 @@ TEST_F(NewPveDataTest, DropBagsOnlyAmongTheCountedOnesAndClearKeepsTheUnlockedSt
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::new_pve_data_test

@@ -4,7 +4,7 @@
 #include "model/RedDotData.h"
 #include "net/records/RedPointRecords.h"
 
-namespace game {
+namespace game::red_dot_data_test {
 namespace {
 
 class RedDotDataTest : public ::testing::Test {
@@ -81,4 +81,4 @@ TEST_F(RedDotDataTest, AListOfKindsReadsAsTheOrOfTheirStates) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::red_dot_data_test

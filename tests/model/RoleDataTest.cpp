@@ -13,7 +13,7 @@
 #include "net/records/RoleRecords.h"
 #include "net/records/HeroRecords.h"
 
-namespace game {
+namespace game::role_data_test {
 namespace {
 
 std::shared_ptr<HeroDetailRe> Hero(int32_t heroId, int16_t deployStatus, int16_t level = 10,
@@ -182,4 +182,4 @@ TEST_F(RoleDataTest, ClearDropsTheRepliesAndFightFlagsButKeepsAccountAndCounters
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::role_data_test

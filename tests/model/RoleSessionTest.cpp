@@ -21,7 +21,7 @@
 #include "support/World.h"
 #include "tables/TbXmlSerializer.h"
 
-namespace game {
+namespace game::role_session_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -207,4 +207,4 @@ TEST_F(RoleSessionTest, RepliesFillTheModelsAndTheNextRequestCarriesTheRoleId) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::role_session_test

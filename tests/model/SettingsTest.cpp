@@ -12,7 +12,7 @@
 #include "support/LogCapture.h"
 #include "support/World.h"
 
-namespace game {
+namespace game::settings_test {
 namespace {
 
 using Manager = GraphicsQualityManager;
@@ -183,4 +183,4 @@ TEST_F(SettingsTest, PresetsSetCameraModesFogAndFrameRate) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::settings_test

@@ -13,7 +13,7 @@
 #include "support/World.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::shop_payment_data_test {
 namespace {
 
 std::shared_ptr<ChargeBoxRe> Box(int32_t no, const char* items) {
@@ -192,4 +192,4 @@ TEST_F(ShopPaymentDataTest, ThePurchaseCheckEndsWithItsAnswerClearOrALostConnect
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::shop_payment_data_test

@@ -14,7 +14,7 @@
 #include "support/LogCapture.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::social_models_test {
 namespace {
 
 std::shared_ptr<FriendDetailRe> Role(int32_t roleId, int64_t applyTime = 0, int32_t egId = 0,
@@ -259,4 +259,4 @@ TEST(GuildDataTest, TheSearchGivesTheGuildNamesInOrder) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::social_models_test

@@ -26,7 +26,7 @@
 #include "support/World.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::social_session_test {
 namespace {
 
 using pvetest::Bytes;
@@ -229,4 +229,4 @@ TEST_F(SocialSessionTest, DecodedRepliesFillTheModelsAndLogOutClearsOnlyTheRoleC
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::social_session_test

@@ -17,7 +17,7 @@
 #include "tables/ItemRows.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::task_data_test {
 namespace {
 
 std::shared_ptr<QuestInfoRe> Quest(int32_t no, uint8_t status, int32_t value = 0) {
@@ -217,9 +217,9 @@ TEST_F(TaskDataTest, AnEmptyReplyLeavesNoDataAndClearKeepsTheCurrentTask) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::task_data_test
 
-namespace game {
+namespace game::task_data_test {
 namespace {
 
 // The screens' one run-time record per task: a copy of the row, the same object for every caller,
@@ -248,4 +248,4 @@ TEST_F(TaskDataTest, RunTasksAreSharedCopiesOfTheRowsThatClearForgets) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::task_data_test

@@ -15,7 +15,7 @@
 #include "support/World.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::world_map_data_test {
 namespace {
 
 std::shared_ptr<MapRolePointRe> Point(int32_t roleId, std::string name = {}) {
@@ -237,4 +237,4 @@ TEST_F(WorldMapDataTest, ClearAllDestroysEveryObjectAndDropsTheMines) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::world_map_data_test

@@ -13,6 +13,8 @@
 #include "support/LogCapture.h"
 #include "tables/XmlFile.h"
 
+namespace account_records_test {
+
 using namespace game;
 using Bytes = std::vector<uint8_t>;
 
@@ -316,3 +318,5 @@ TEST(AccountRecords, EquipmentSortsByTheCharacterOfItsRow) {
     EXPECT_EQ(piece(1).CompareTo(piece(2)), 0);
     XmlFile::Reset();
 }
+
+}  // namespace account_records_test

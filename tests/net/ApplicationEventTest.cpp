@@ -11,6 +11,10 @@
 #include "support/LogCapture.h"
 #include "support/World.h"
 
+namespace application_event_test {
+
+namespace {
+
 using namespace game;
 using namespace std::chrono_literals;
 
@@ -94,3 +98,6 @@ TEST_F(ApplicationEventTest, TheQuitNoticeClosesOnlyAConnectedFightConnection) {
     engine::Application::NotifyQuit();
     EXPECT_TRUE(Client::GameSocket().get_IsConnected());
 }
+
+}  // namespace
+}  // namespace application_event_test

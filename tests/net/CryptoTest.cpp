@@ -14,6 +14,10 @@
 #include "net/Des3.h"
 #include "support/LogCapture.h"
 
+namespace crypto_test {
+
+namespace {
+
 using namespace game;
 using Bytes = std::vector<uint8_t>;
 
@@ -281,3 +285,6 @@ TEST(CryptoUtil, SecureRandomDrawsAreFreshAcrossRefills) {
         }
     }
 }
+
+}  // namespace
+}  // namespace crypto_test

@@ -11,6 +11,10 @@
 #include "platform/engine/Debug.h"
 #include "support/LogCapture.h"
 
+namespace event_dispatcher_test {
+
+namespace {
+
 using namespace game;
 
 namespace {
@@ -167,3 +171,6 @@ TEST_F(EventDispatcherTest, TheMainThreadSleepsUntilAMessageIsQueued) {
     EXPECT_EQ(d.seen, (std::vector<std::pair<int32_t, int32_t>>{{7, 1}}));
     EXPECT_FALSE(dispatcher.WaitForMessages(std::chrono::milliseconds(1)));
 }
+
+}  // namespace
+}  // namespace event_dispatcher_test

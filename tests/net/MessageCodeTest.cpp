@@ -12,6 +12,8 @@
 #include "net/TestRecords.h"
 #include "support/LogCapture.h"
 
+namespace message_code_test {
+
 using namespace game;
 using namespace codectest;
 using Bytes = std::vector<uint8_t>;
@@ -362,3 +364,5 @@ TEST(MessageBodies, ThreadsShareOneCodecWhilePlansAreAdded) {
     EXPECT_EQ(wrong.load(), 0);
     EXPECT_EQ(code.PlansBuilt(), 600u);  // each key's reply and element plan, once
 }
+
+}  // namespace message_code_test

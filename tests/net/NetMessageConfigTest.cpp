@@ -15,6 +15,10 @@
 #include "support/LogCapture.h"
 #include "tables/TbXmlSerializer.h"
 
+namespace net_message_config_test {
+
+namespace {
+
 using namespace game;
 
 namespace {
@@ -266,3 +270,6 @@ TEST_F(NetMessageConfigTest, TheBundledConfigurationNamesTheThreeHeads) {
         }
     }
 }
+
+}  // namespace
+}  // namespace net_message_config_test

@@ -8,6 +8,10 @@
 #include "net/NetSettings.h"
 #include "support/LogCapture.h"
 
+namespace net_settings_test {
+
+namespace {
+
 using game::CryptoConstant;
 using game::NetSettings;
 
@@ -123,3 +127,6 @@ TEST_F(NetSettingsTest, IncompleteSettingsAreNotUsable) {
     EXPECT_TRUE(log.Contains("missing DES_IV_LEN8, AES_KEY_LEN16"));
     EXPECT_FALSE(NetSettings::Load("[]", dir_ / "absent.json", {}));
 }
+
+}  // namespace
+}  // namespace net_settings_test

@@ -19,6 +19,10 @@
 #include "support/World.h"
 #include "tables/TbXmlSerializer.h"
 
+namespace network_clock_test {
+
+namespace {
+
 using namespace game;
 using namespace std::chrono_literals;
 using Bytes = std::vector<uint8_t>;
@@ -217,3 +221,6 @@ TEST_F(NetworkClockTest, DestroyingTheClockRemovesItsReadOutUnlessTheApplication
     EXPECT_TRUE(gui);  // at quit the engine takes everything down itself
     engine::Application::ClearQuitRequest();
 }
+
+}  // namespace
+}  // namespace network_clock_test

@@ -8,6 +8,8 @@
 
 #include "net/QuickLZ.h"
 
+namespace quick_lz_test {
+
 using game::QuickLZ;
 using Bytes = std::vector<uint8_t>;
 using Status = QuickLZ::Status;
@@ -234,3 +236,5 @@ TEST(QuickLZ, BothHeaderFormsCarryTheSameBody) {
         }
     }
 }
+
+}  // namespace quick_lz_test

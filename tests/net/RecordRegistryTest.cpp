@@ -6,6 +6,8 @@
 #include "net/MessageBody.h"
 #include "net/TestRecords.h"
 
+namespace record_registry_test {
+
 using namespace game;
 
 TEST(RecordRegistry, EveryRegisteredClassIsDeclaredCorrectly) {
@@ -61,3 +63,5 @@ TEST(RecordRegistry, FieldsAreMatchedIgnoringCase) {
     EXPECT_EQ(seq.getList()[0], "Version");
     EXPECT_EQ(seq.getList()[1], "0");
 }
+
+}  // namespace record_registry_test

@@ -34,7 +34,7 @@
 #include "support/World.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::role_cache_clear_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -128,4 +128,4 @@ TEST(RoleCacheClearTest, EveryRoleModelIsForgottenAndNothingElse) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::role_cache_clear_test

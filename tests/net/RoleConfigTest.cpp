@@ -11,6 +11,10 @@
 #include "platform/engine/Resources.h"
 #include "net/records/RedPointRecords.h"
 
+namespace role_config_test {
+
+namespace {
+
 using namespace game;
 
 namespace {
@@ -94,3 +98,6 @@ TEST_F(BundledRoleMappings, RepliesDecodeIntoTheConfiguredRecord) {
     ASSERT_EQ(servers->getServerList().size(), 1u);
     EXPECT_EQ(servers->getServerList()[0]->getServer(), "a/b");
 }
+
+}  // namespace
+}  // namespace role_config_test

@@ -7,6 +7,8 @@
 #include "net/records/RoleRecords.h"
 #include "support/LogCapture.h"
 
+namespace role_detail_test {
+
 using namespace game;
 using Bytes = std::vector<uint8_t>;
 
@@ -245,3 +247,5 @@ TEST(RoleDetail, ATruncatedDetailKeepsTheFieldsBeforeTheCut) {
     EXPECT_EQ(r.getSp(), 0);
     EXPECT_TRUE(log.Contains("Exception throw when parse:0xa018 MessageBodyRoleDetailResp"));
 }
+
+}  // namespace role_detail_test

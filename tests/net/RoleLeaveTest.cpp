@@ -16,7 +16,7 @@
 #include "net/records/RedPointRecords.h"
 #include "startup/LoadingMgr.h"
 
-namespace game {
+namespace game::role_leave_test {
 namespace {
 
 using namespace roletest;
@@ -362,4 +362,4 @@ TEST_F(RoleLeaveTest, ARoleResumedAfterALostConnectionIsThenKickedOutAndLogsInAg
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::role_leave_test

@@ -6,7 +6,7 @@
 #include "RoleReceiverFixture.h"
 #include "core/LocalStoreManager.h"
 
-namespace game {
+namespace game::role_receiver_test {
 namespace {
 
 using namespace roletest;
@@ -453,4 +453,4 @@ TEST_F(RoleReceiverTest,
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::role_receiver_test

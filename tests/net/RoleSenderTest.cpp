@@ -33,7 +33,7 @@
 #include "tables/TableResources.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::role_sender_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -232,4 +232,4 @@ TEST_F(RoleSenderTest, AnInvalidLogInLeadsBackToLoginWithTheRoleForgotten) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::role_sender_test

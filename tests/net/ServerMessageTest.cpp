@@ -8,6 +8,8 @@
 
 #include "net/ServerMessage.h"
 
+namespace server_message_test {
+
 using game::ServerMessage;
 
 TEST(ServerMessage, SampleOfEveryGroup) {
@@ -108,3 +110,5 @@ TEST(ServerMessage, EveryReplyFollowsItsRequestInItsFeaturesCounting) {
     }
     EXPECT_GT(pairs, 150);
 }
+
+}  // namespace server_message_test

@@ -29,6 +29,10 @@
 #include "tables/XmlFile.h"
 #include "uibase/ReconnectingPanel.h"
 
+namespace socket_check_test {
+
+namespace {
+
 using namespace game;
 using namespace std::chrono_literals;
 using Bytes = std::vector<uint8_t>;
@@ -608,3 +612,6 @@ TEST_F(SocketCheckTest, AfterTheSupervisorIsGoneTheWaitPanelsGiveUpLeavesTheConn
     EXPECT_EQ(game.connectionsAccepted(), 1u);
     EXPECT_TRUE(Client::GameSocket()._isConn.load());
 }
+
+}  // namespace
+}  // namespace socket_check_test

@@ -27,6 +27,8 @@
 #include "support/World.h"
 #include "tables/TbXmlSerializer.h"
 
+namespace transport_test {
+
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 // OpenSSL keeps an error queue per thread; the one of a network pool thread that met a cipher
@@ -41,6 +43,8 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 #endif
 #endif
+
+namespace {
 
 using namespace game;
 using namespace std::chrono_literals;
@@ -712,3 +716,6 @@ TEST_F(TransportTest, ExitingWithAnOpenConnectionAndABusyHeartbeatIsClean) {
         },
         ::testing::ExitedWithCode(0), "");
 }
+
+}  // namespace
+}  // namespace transport_test

@@ -6,6 +6,8 @@
 
 #include "net/BaseMessageHandle.h"
 
+namespace wire_value_test {
+
 using game::BaseMessageHandle;
 using game::ByteReader;
 using game::CodecError;
@@ -138,3 +140,5 @@ TEST(WireValue, TypeConvertIsBigEndianWhateverTheMarker) {
     BaseMessageHandle::ReverseBytes(b);
     EXPECT_EQ(b, (Bytes{3, 2, 1}));
 }
+
+}  // namespace wire_value_test

@@ -7,6 +7,10 @@
 #include "platform/engine/SystemInfo.h"
 #include "support/LogCapture.h"
 
+namespace application_test {
+
+namespace {
+
 using engine::Application;
 
 namespace {
@@ -116,3 +120,6 @@ TEST(SystemInfo, HostFactsAndOverrides) {
     engine::SystemInfo::Reset();
     EXPECT_EQ(engine::SystemInfo::deviceModel(), "Headless");
 }
+
+}  // namespace
+}  // namespace application_test

@@ -18,6 +18,8 @@
 #include "support/LogCapture.h"
 #include "support/World.h"
 
+namespace asset_bundle_test {
+
 using engine::AssetBundle;
 using engine::GameObject;
 using engine::Ref;
@@ -268,3 +270,5 @@ TEST(RuntimeServices, FrameHooksRunEachFrameAndSurviveAFailingOne) {
 }
 
 }  // namespace
+
+}  // namespace asset_bundle_test

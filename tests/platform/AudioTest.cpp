@@ -12,6 +12,8 @@
 #include "support/LogCapture.h"
 #include "support/World.h"
 
+namespace audio_test {
+
 namespace {
 
 using engine::AudioClip;
@@ -148,3 +150,5 @@ TEST_F(AudioTest, APrefabSourceWithPlayOnAwakeStartsWhenItWakes) {
 }
 
 }  // namespace
+
+}  // namespace audio_test

@@ -8,6 +8,8 @@
 #include "platform/TempFolder.h"
 #include "platform/engine/AssetBundleArchive.h"
 
+namespace bundle_tool_test {
+
 namespace {
 
 struct ToolRun {
@@ -84,3 +86,5 @@ TEST(BundleTool, BadInputIsReportedAtItsLineAndLeavesTheOutputAlone) {
 }
 
 }  // namespace
+
+}  // namespace bundle_tool_test

@@ -6,6 +6,8 @@
 #include "support/LogCapture.h"
 #include "support/World.h"
 
+namespace coroutine_test {
+
 namespace {
 
 using engine::Coroutine;
@@ -249,3 +251,5 @@ TEST(Coroutines, RuntimeCoroutinesNeedNoBehaviour) {
 }
 
 }  // namespace
+
+}  // namespace coroutine_test

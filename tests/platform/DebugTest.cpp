@@ -6,6 +6,8 @@
 
 #include "support/LogCapture.h"
 
+namespace debug_test {
+
 TEST(Debug, ListenersSeeLinesAtOrAboveTheMinimumLevel) {
     testsupport::LogCapture capture;
     engine::Debug::SetEcho(false);
@@ -61,3 +63,5 @@ TEST(Debug, AListenerMayRemoveItselfWhileItRuns) {
     EXPECT_EQ(calls, 1);
     engine::Debug::SetEcho(true);
 }
+
+}  // namespace debug_test

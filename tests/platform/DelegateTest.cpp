@@ -5,6 +5,8 @@
 #include "platform/engine/Delegate.h"
 #include "support/World.h"
 
+namespace delegate_test {
+
 namespace {
 
 using Handler = engine::Delegate<void(int)>;
@@ -99,3 +101,5 @@ TEST(Event, HandlersOfDestroyedBehavioursAreSkipped) {
 }
 
 }  // namespace
+
+}  // namespace delegate_test

@@ -15,6 +15,8 @@
 #include "support/LogCapture.h"
 #include "support/World.h"
 
+namespace device_facts_test {
+
 namespace {
 
 using engine::FullScreenMovieControlMode;
@@ -133,3 +135,5 @@ TEST_F(PushAndFacts, AFreshWorldIsAFreshPhone) {
 }
 
 }  // namespace
+
+}  // namespace device_facts_test

@@ -10,6 +10,8 @@
 #include "platform/widgets/UIInput.h"
 #include "support/World.h"
 
+namespace device_views_test {
+
 namespace {
 
 using device::CGRect;
@@ -152,3 +154,5 @@ TEST_F(DeviceViews, IdiomAndSystemVersionAreSettableFacts) {
 }
 
 }  // namespace
+
+}  // namespace device_views_test

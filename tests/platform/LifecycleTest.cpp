@@ -9,6 +9,8 @@
 #include "support/LogCapture.h"
 #include "support/World.h"
 
+namespace lifecycle_test {
+
 namespace {
 
 using engine::GameObject;
@@ -366,3 +368,5 @@ TEST(LifecycleFixedUpdate, FiftyStepsASecondOfGameTime) {
 }
 
 }  // namespace
+
+}  // namespace lifecycle_test

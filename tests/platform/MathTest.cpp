@@ -7,6 +7,8 @@
 
 #include "platform/engine/Math.h"
 
+namespace math_test {
+
 using namespace engine;
 
 namespace {
@@ -60,7 +62,7 @@ TEST(Mathf, AnglesWrapTheShortWayRound) {
     struct Case { float a, b, delta; };
     const Case cases[] = {{10, 350, -20}, {350, 10, 20}, {0, 180, 180}, {0, 540, 180}, {0, -90, -90}, {720, 30, 30}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.a << " -> " << c.b);
+        SCOPED_TRACE(::testing::Message() << c.a << " -> " << c.b);
         EXPECT_FLOAT_EQ(Mathf::DeltaAngle(c.a, c.b), c.delta);
     }
     EXPECT_FLOAT_EQ(Mathf::LerpAngle(350, 10, 0.5f), 360);
@@ -175,7 +177,7 @@ TEST(Quaternion, EulerAppliesZThenXThenY) {
         {{0, -90, 0}, Vector3::forward, Vector3::left},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.euler.x << ", " << c.euler.y << ", " << c.euler.z);
+        SCOPED_TRACE(::testing::Message() << c.euler.x << ", " << c.euler.y << ", " << c.euler.z);
         EXPECT_TRUE(Near(Quaternion::Euler(c.euler) * c.input, c.expected));
     }
 }
@@ -195,7 +197,7 @@ TEST(Quaternion, EulerAnglesRoundTripIntoZeroTo360) {
         {{0, 400, 0}, {0, 40, 0}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.in.x << ", " << c.in.y << ", " << c.in.z);
+        SCOPED_TRACE(::testing::Message() << c.in.x << ", " << c.in.y << ", " << c.in.z);
         Quaternion q = Quaternion::Euler(c.in);
         Vector3 e = q.eulerAngles();
         EXPECT_TRUE(SameAngles(e, c.out));
@@ -241,7 +243,7 @@ TEST(Quaternion, LookAndFromToRotations) {
         {Vector3::forward, Vector3::right, {0, 0, 270}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.euler.x << ", " << c.euler.y << ", " << c.euler.z);
+        SCOPED_TRACE(::testing::Message() << c.euler.x << ", " << c.euler.y << ", " << c.euler.z);
         EXPECT_TRUE(SameRotation(Quaternion::LookRotation(c.forward, c.up), Quaternion::Euler(c.euler)));
     }
     // Degenerate inputs: zero forward, forward along up.
@@ -395,3 +397,5 @@ TEST(Bounds, ContainsEncapsulatesAndIntersects) {
     b.Expand(2);
     EXPECT_EQ(b.max().x, 6);
 }
+
+}  // namespace math_test

@@ -8,6 +8,8 @@
 #include "support/LogCapture.h"
 #include "support/World.h"
 
+namespace message_test {
+
 namespace {
 
 class Receiver : public engine::Behaviour {
@@ -52,3 +54,5 @@ TEST(NativeMessages, UnknownTargetsAreReportedNotFatal) {
 }
 
 }  // namespace
+
+}  // namespace message_test

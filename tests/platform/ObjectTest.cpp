@@ -6,6 +6,8 @@
 #include "support/LogCapture.h"
 #include "support/World.h"
 
+namespace object_test {
+
 namespace {
 
 using engine::GameObject;
@@ -188,3 +190,5 @@ TEST(Scenes, UnloadingDropsTheSceneButKeepsDontDestroyOnLoad) {
 }
 
 }  // namespace
+
+}  // namespace object_test

@@ -13,6 +13,10 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "support/LogCapture.h"
 
+namespace player_prefs_test {
+
+namespace {
+
 using engine::Application;
 using engine::PlayerPrefs;
 
@@ -163,3 +167,6 @@ TEST_F(PlayerPrefsTest, DamagedFilesSetAsideInOneSecondKeepTheirOwnNames) {
     for (auto& f : FilesNamed("PlayerPrefs.json.corrupt-")) kept.insert(*engine::AtomicFile::Read(f));
     EXPECT_EQ(kept, (std::set<std::string>{"first damage", "second damage", "third damage"}));
 }
+
+}  // namespace
+}  // namespace player_prefs_test

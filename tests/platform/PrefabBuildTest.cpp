@@ -17,6 +17,10 @@
 #include "support/LogCapture.h"
 #include "support/World.h"
 
+namespace prefab_build_test {
+
+namespace {
+
 using namespace engine;
 
 namespace {
@@ -351,3 +355,6 @@ TEST_F(PrefabBuildTest, EveryRootOfASceneExistsBeforeTheFirstAwake) {
         EXPECT_TRUE(go->GetComponent<PeerFinder>()->found) << name;
     }
 }
+
+}  // namespace
+}  // namespace prefab_build_test

@@ -5,6 +5,8 @@
 #include "platform/engine/PrefabDescription.h"
 #include "support/LogCapture.h"
 
+namespace prefab_parse_test {
+
 using engine::PrefabParser;
 
 TEST(PrefabParse, ReadsTheNodeTree) {
@@ -106,3 +108,5 @@ TEST(PrefabParse, ScenesHaveANameAndRoots) {
     EXPECT_FALSE(PrefabParser::ParseScene("{", "Scenes/Z.scene.json"));
     EXPECT_EQ(log.Errors().size(), 3u);
 }
+
+}  // namespace prefab_parse_test

@@ -5,6 +5,8 @@
 #include "platform/engine/Properties.h"
 #include "support/LogCapture.h"
 
+namespace properties_test {
+
 using engine::Properties;
 
 namespace {
@@ -134,3 +136,5 @@ TEST(Properties, FromJsonRejectsNonObjects) {
         EXPECT_FALSE(error.empty()) << bad;
     }
 }
+
+}  // namespace properties_test

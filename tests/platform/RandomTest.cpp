@@ -7,6 +7,8 @@
 
 #include "platform/engine/Random.h"
 
+namespace random_test {
+
 using engine::Random;
 
 TEST(Random, SameSeedSameSequenceAndStateRestores) {
@@ -61,3 +63,5 @@ TEST(Random, IntRangeExcludesMaxAndFloatRangeIncludesBothEnds) {
         ASSERT_NEAR(engine::Quaternion::Dot(q, q), 1.0f, 1e-5f);
     }
 }
+
+}  // namespace random_test

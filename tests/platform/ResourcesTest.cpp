@@ -4,6 +4,10 @@
 #include "platform/engine/Resources.h"
 #include "support/LogCapture.h"
 
+namespace resources_test {
+
+namespace {
+
 using engine::Resources;
 
 namespace {
@@ -48,3 +52,6 @@ TEST_F(ResourcesTest, MissingOrUnsafePathsGiveNothingAndALoggedError) {
         EXPECT_NE(log.Errors()[0].find(std::string("\"") + p + "\""), std::string::npos) << log.Errors()[0];
     }
 }
+
+}  // namespace
+}  // namespace resources_test

@@ -5,6 +5,8 @@
 #include "platform/engine/Screen.h"
 #include "support/World.h"
 
+namespace screen_text_test {
+
 namespace {
 
 using engine::GameObject;
@@ -47,3 +49,5 @@ TEST(HideFlags, ADontSaveRootSurvivesTheUnloadOfItsSceneAndOthersDoNot) {
 }
 
 }  // namespace
+
+}  // namespace screen_text_test

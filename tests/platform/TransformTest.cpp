@@ -15,6 +15,8 @@
 #include "support/LogCapture.h"
 #include "support/World.h"
 
+namespace transform_test {
+
 namespace {
 
 using engine::GameObject;
@@ -273,3 +275,5 @@ TEST(Transform, MovesReachEveryPartWhateverHappenedBetweenThem) {
 }
 
 }  // namespace
+
+}  // namespace transform_test

@@ -13,6 +13,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/TypeCast.h"
 
+namespace type_cast_test {
+
 namespace {
 
 using engine::Behaviour;
@@ -91,3 +93,5 @@ TEST(FastCast, ThreadsFillingTheCacheTogetherGetTheRightAnswers) {
     for (auto& th : threads) th.join();
     EXPECT_EQ(wrong, std::vector<int>(4, 0));
 }
+
+}  // namespace type_cast_test

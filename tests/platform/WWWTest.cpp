@@ -16,6 +16,8 @@
 #include "support/LogCapture.h"
 #include "support/World.h"
 
+namespace www_test {
+
 using namespace std::chrono_literals;
 using engine::WWW;
 
@@ -305,3 +307,5 @@ TEST_F(WWWTest, CoroutineDownloadsABundleAndInstantiatesItsPrefab) {
 }
 
 }  // namespace
+
+}  // namespace www_test

@@ -30,7 +30,7 @@
 #include "support/PeerLink.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::activity_msg_receiver_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -283,4 +283,4 @@ TEST_F(ActivityMsgReceiverTest, TheFirstChargePanelOpensByItselfOnceAndNotWhileT
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::activity_msg_receiver_test

@@ -19,7 +19,7 @@
 #include "support/PeerLink.h"
 #include "support/PanelWorld.h"
 
-namespace game {
+namespace game::activity_msg_sender_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -108,4 +108,4 @@ TEST_F(ActivityMsgSenderTest, MakeSureAsksEachInvalidFamilyAndTheOnOffListAsksEa
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::activity_msg_sender_test

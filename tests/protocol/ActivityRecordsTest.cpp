@@ -9,7 +9,7 @@
 #include "net/records/ActivityRecords.h"
 #include "support/LogCapture.h"
 
-namespace game {
+namespace game::activity_records_test {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -54,4 +54,4 @@ TEST(ActivityRecordsTest, DetailReplyDecodesItsRewardRows) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::activity_records_test

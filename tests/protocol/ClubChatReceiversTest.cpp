@@ -39,7 +39,7 @@
 #include "ui/SystemBulletinPanel.h"
 #include "uibase/UIMgr.h"
 
-namespace game {
+namespace game::club_chat_receivers_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -343,4 +343,4 @@ TEST_F(ChatReceiverTest, TheBulletinForms) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::club_chat_receivers_test

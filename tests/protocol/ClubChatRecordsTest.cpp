@@ -14,7 +14,7 @@
 #include "protocol/PveWire.h"
 #include "support/LogCapture.h"
 
-namespace game {
+namespace game::club_chat_records_test {
 namespace {
 
 using pvetest::Bytes;
@@ -108,4 +108,4 @@ TEST(ClubChatRecordsTest, EveryRecordDecodesItsHandLaidBodyAndEncodesTheSameByte
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::club_chat_records_test

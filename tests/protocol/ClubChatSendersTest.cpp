@@ -21,7 +21,7 @@
 #include "support/PeerLink.h"
 #include "uibase/NetDelayMgr.h"
 
-namespace game {
+namespace game::club_chat_senders_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -117,4 +117,4 @@ TEST_F(ClubChatSendersTest, AClubRequestThatCannotGoOutClosesTheWaitAgainAndLogs
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::club_chat_senders_test

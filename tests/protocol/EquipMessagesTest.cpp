@@ -35,7 +35,7 @@
 #include "uibase/NetDelayMgr.h"
 #include "uibase/SystemInfoPanel.h"
 
-namespace game {
+namespace game::equip_messages_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -371,4 +371,4 @@ TEST_F(EquipReceiverTest, EachReplyChangesTheModelsAndTheOpenScreensInItsOrder) 
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::equip_messages_test

@@ -18,7 +18,7 @@
 #include "protocol/PveWire.h"
 #include "protocol/RecordBytes.h"
 
-namespace game {
+namespace game::equip_records_test {
 namespace {
 
 using pvetest::Bytes;
@@ -206,4 +206,4 @@ TEST(EquipRecords, TheConfigurationMapsEachReplyIdToItsRecord) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::equip_records_test

@@ -16,6 +16,8 @@
 #include "net/records/TeamBattleRecords.h"
 #include "support/LogCapture.h"
 
+namespace fight_records_test {
+
 using namespace game;
 using pvetest::Bytes;
 using pvetest::Wire;
@@ -709,3 +711,5 @@ TEST(FightRecords, TheBundledConfigurationBuildsEveryFightAndTeamReply) {
     }
     NetMessageConfig::getInstance().Reset();
 }
+
+}  // namespace fight_records_test

@@ -27,7 +27,7 @@
 // The sanitizer options for the network pool threads are set once for this executable, in
 // PVEMsgSenderTest.cpp.
 
-namespace game {
+namespace game::fight_wire_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -237,4 +237,4 @@ TEST_F(FightWireTest, TheFightServerPushesTheSetUpAndEveryPieceOfTheBattleIsRead
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::fight_wire_test

@@ -11,7 +11,7 @@
 #include "net/records/TaskRecords.h"
 #include "support/LogCapture.h"
 
-namespace game {
+namespace game::gift_task_recharge_records_test {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -156,4 +156,4 @@ TEST(GiftTaskRechargeRecordsTest, TheHandInAndItsReplyRoundTrip) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::gift_task_recharge_records_test

@@ -50,7 +50,7 @@
 #include "tables/XmlFile.h"
 #include "uibase/NetDelayMgr.h"
 
-namespace game {
+namespace game::hero_bag_messages_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -549,4 +549,4 @@ TEST_F(ReceiverTest, ADelayedStepWhoseReceiverWentDoesNotRun) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::hero_bag_messages_test

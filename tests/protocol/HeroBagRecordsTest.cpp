@@ -16,7 +16,7 @@
 #include "protocol/PveWire.h"
 #include "protocol/RecordBytes.h"
 
-namespace game {
+namespace game::hero_bag_records_test {
 namespace {
 
 using pvetest::Bytes;
@@ -154,4 +154,4 @@ TEST(HeroBagRecords, TheConfigurationMapsEachReplyIdToItsRecord) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::hero_bag_records_test

@@ -57,7 +57,7 @@
 #include "tables/XmlFile.h"
 #include "uibase/NetDelayMgr.h"
 
-namespace game {
+namespace game::hero_formation_messages_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -805,4 +805,4 @@ TEST_F(HeroPartTwoReceiverTest, TheSkillPointNoticeUpdatesTheRoleAndABuiltSkillT
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::hero_formation_messages_test

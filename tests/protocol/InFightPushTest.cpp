@@ -12,7 +12,7 @@
 #include "tables/LoadDataFormXML.h"
 #include "tables/XmlFile.h"
 
-namespace rtfight {
+namespace rtfight::in_fight_push_test {
 namespace {
 
 using game::Client;
@@ -313,4 +313,4 @@ TEST_F(InFightPush, SummonedArmiesJoinTheFieldInOrderFacingAsTheSummoner) {
 }
 
 }  // namespace
-}  // namespace rtfight
+}  // namespace rtfight::in_fight_push_test

@@ -20,7 +20,7 @@
 #include "support/PeerLink.h"
 #include "uibase/NetDelayMgr.h"
 
-namespace game {
+namespace game::magic_msg_sender_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -116,4 +116,4 @@ TEST(MagicSenderIds, TheLevelUpTextJoinsTheIdsWithNoSeparatorAfterTheLast) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::magic_msg_sender_test

@@ -16,7 +16,7 @@
 #include "protocol/PveWire.h"
 #include "protocol/RecordBytes.h"
 
-namespace game {
+namespace game::magic_records_test {
 namespace {
 
 using pvetest::Bytes;
@@ -135,4 +135,4 @@ TEST(MagicRecords, TheConfigurationMapsEachReplyToItsRecord) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::magic_records_test

@@ -58,7 +58,7 @@
 #include "tables/XmlFile.h"
 #include "ui/QLXJoystick.h"
 
-namespace game {
+namespace game::mode_receivers_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -666,4 +666,4 @@ TEST_F(ModeReceiversTest, TheFightSideQueryIsSilentForTheNewArenaAttack) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::mode_receivers_test

@@ -22,7 +22,7 @@
 #include "net/records/WorldBossRecords.h"
 #include "support/LogCapture.h"
 
-namespace game {
+namespace game::mode_records_test {
 namespace {
 
 using pvetest::Bytes;
@@ -326,4 +326,4 @@ TEST(ModeRecordsTest, TheConfigurationMapsEachReplyToItsRecord) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::mode_records_test

@@ -35,7 +35,7 @@ extern "C" const char* __lsan_default_suppressions() {
 #endif
 #endif
 
-namespace game {
+namespace game::pve_msg_sender_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -297,4 +297,4 @@ TEST_F(PVEMsgSenderTest, AStageFightOfStage10101FromTheStartRequestToTheResult) 
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::pve_msg_sender_test

@@ -23,7 +23,7 @@
 #include "protocol/RealTimeFightFixture.h"
 #include "startup/LoadingMgr.h"
 
-namespace rtfight {
+namespace rtfight::pvp_msg_receiver_test {
 namespace {
 
 using game::Client;
@@ -551,4 +551,4 @@ TEST_F(PvpReceiver, AWonArenaFightEndsOnTheResultScreenAndItsCardPrize) {
 }
 
 }  // namespace
-}  // namespace rtfight
+}  // namespace rtfight::pvp_msg_receiver_test

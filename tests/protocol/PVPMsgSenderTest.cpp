@@ -13,7 +13,7 @@
 #include "protocol/fight/PVPMsgSender.h"
 #include "tables/BattleRows.h"
 
-namespace rtfight {
+namespace rtfight::pvp_msg_sender_test {
 namespace {
 
 using game::Client;
@@ -214,4 +214,4 @@ TEST_F(PvpSender, ArmyRequestsOfARealTimeBattle) {
 }
 
 }  // namespace
-}  // namespace rtfight
+}  // namespace rtfight::pvp_msg_sender_test

@@ -14,6 +14,8 @@
 #include "protocol/PveWire.h"
 #include "support/LogCapture.h"
 
+namespace pve_fight_records_test {
+
 using namespace game;
 using namespace pvetest;
 
@@ -399,3 +401,5 @@ TEST(PveFightRecords, TheBundledConfigurationBuildsEveryFightReply) {
     }
     NetMessageConfig::getInstance().Reset();
 }
+
+}  // namespace pve_fight_records_test

@@ -9,7 +9,7 @@
 #include "protocol/RealTimeFightFixture.h"
 #include "tables/LoadDataFormXML.h"
 
-namespace rtfight {
+namespace rtfight::real_time_battle_test {
 namespace {
 
 using game::Client;
@@ -165,4 +165,4 @@ TEST_F(RealTimeBattle, ASetUpOfTwoPlayersStandsAndASnapshotBringsItInLine) {
 }
 
 }  // namespace
-}  // namespace rtfight
+}  // namespace rtfight::real_time_battle_test

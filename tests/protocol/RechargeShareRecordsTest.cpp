@@ -14,7 +14,7 @@
 #include "protocol/PveWire.h"
 #include "support/LogCapture.h"
 
-namespace game {
+namespace game::recharge_share_records_test {
 namespace {
 
 using pvetest::Bytes;
@@ -85,4 +85,4 @@ TEST(RechargeShareRecordsTest, SaleBoxesAndSharing) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::recharge_share_records_test

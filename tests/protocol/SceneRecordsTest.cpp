@@ -9,7 +9,7 @@
 #include "net/records/SceneRecords.h"
 #include "support/LogCapture.h"
 
-namespace game {
+namespace game::scene_records_test {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -119,4 +119,4 @@ TEST(SceneRecordsTest, NoticesDecode) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::scene_records_test

@@ -41,7 +41,7 @@
 #include "support/ShippedWorld.h"
 #include "uibase/UIMgr.h"
 
-namespace game {
+namespace game::shop_receiver_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -369,4 +369,4 @@ TEST_F(ShopReceiverTest, TheRankWindowsTabsFillFromTheReplies) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::shop_receiver_test

@@ -42,7 +42,7 @@
 #include "tables/XmlFile.h"
 #include "uibase/NetDelayMgr.h"
 
-namespace game {
+namespace game::shop_total_msg_receiver_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -400,4 +400,4 @@ TEST_F(ShopTotalMsgReceiverTest, VipPurchasesReachTheOpenWelfareTabOnly) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::shop_total_msg_receiver_test

@@ -39,7 +39,7 @@
 #include "tables/XmlFile.h"
 #include "uibase/UIMgr.h"
 
-namespace game {
+namespace game::social_receivers_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -472,4 +472,4 @@ TEST_F(SocialReceiversTest, MailRepliesMarkReadRemoveTakenMailsAndTheNoticeAsksA
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::social_receivers_test

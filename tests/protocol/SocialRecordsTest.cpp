@@ -17,7 +17,7 @@
 #include "protocol/PveWire.h"
 #include "support/LogCapture.h"
 
-namespace game {
+namespace game::social_records_test {
 namespace {
 
 using pvetest::Bytes;
@@ -199,4 +199,4 @@ TEST(SocialRecordsTest, EveryRecordDecodesItsHandLaidBodyAndEncodesTheSameBytes)
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::social_records_test

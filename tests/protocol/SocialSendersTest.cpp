@@ -24,7 +24,7 @@
 #include "support/PeerLink.h"
 #include "uibase/NetDelayMgr.h"
 
-namespace game {
+namespace game::social_senders_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -132,4 +132,4 @@ TEST_F(SocialSendersTest, AMailRequestThatCannotGoOutClosesTheWaitAgainAndLogsIt
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::social_senders_test

@@ -15,7 +15,7 @@
 #include "net/records/StoreRecords.h"
 #include "support/LogCapture.h"
 
-namespace game {
+namespace game::store_rank_records_test {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -127,4 +127,4 @@ TEST(StoreRankRecordsTest, FieldsReadAsLaidOut) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::store_rank_records_test

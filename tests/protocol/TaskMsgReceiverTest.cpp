@@ -35,7 +35,7 @@
 #include "tables/XmlFile.h"
 #include "ui/PackagePanels.h"
 
-namespace game {
+namespace game::task_msg_receiver_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -293,4 +293,4 @@ TEST_F(TaskMsgReceiverTest, TheRewardFlagFollowsTheSubstringRuleAndStaysRaised) 
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::task_msg_receiver_test

@@ -27,7 +27,7 @@
 #include "net/records/TeamBattleRecords.h"
 #include "tables/LoadDataFormXML.h"
 
-namespace rtfight {
+namespace rtfight::team_battle_test {
 namespace {
 
 using game::AttackMutualKillTipsPanel;
@@ -741,4 +741,4 @@ TEST_F(TeamBattle, AWholeTeamBattleFromOpeningATeamToTheVictoryPanel) {
 }
 
 }  // namespace
-}  // namespace rtfight
+}  // namespace rtfight::team_battle_test

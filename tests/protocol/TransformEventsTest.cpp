@@ -16,7 +16,7 @@
 #include "net/records/TeamBattleRecords.h"
 #include "tables/LoadDataFormXML.h"
 
-namespace rtfight {
+namespace rtfight::transform_events_test {
 namespace {
 
 using game::Client;
@@ -434,4 +434,4 @@ TEST_F(TransformEvents, AHitABuffAndADeathLowerTheHpAddTheBuffAndKillOnce) {
 }
 
 }  // namespace
-}  // namespace rtfight
+}  // namespace rtfight::transform_events_test

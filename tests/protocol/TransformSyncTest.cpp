@@ -18,7 +18,7 @@
 #include "net/records/FightActionRecords.h"
 #include "tables/BattleRows.h"
 
-namespace rtfight {
+namespace rtfight::transform_sync_test {
 namespace {
 
 using game::Client;
@@ -455,4 +455,4 @@ TEST_F(TransformSync, TheRelayReachesRemoteArmiesAtOnceForOwnAndNeverUnknownOnes
 }
 
 }  // namespace
-}  // namespace rtfight
+}  // namespace rtfight::transform_sync_test

@@ -22,6 +22,8 @@
 #include "KitTestSupport.h"
 #include "support/LogCapture.h"
 
+namespace account_screens_test {
+
 namespace {
 
 using device::ViewDriver;
@@ -589,3 +591,5 @@ TEST_F(AccountScreens, BindPhoneWithViewOpensTheKeptScreenOrReportsTheBoundNumbe
 }
 
 }  // namespace
+
+}  // namespace account_screens_test

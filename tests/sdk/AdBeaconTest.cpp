@@ -11,6 +11,8 @@
 #include "sdk/stats/AdCollectKit.h"
 #include "sdk/stats/CMVeskoUtil.h"
 
+namespace ad_beacon_test {
+
 namespace {
 
 std::vector<std::string> Fields(const std::string& data) {
@@ -82,3 +84,5 @@ TEST(AdBeacons, WithoutAHostNothingIsSentAndNothingBreaks) {
 }
 
 }  // namespace
+
+}  // namespace ad_beacon_test

@@ -22,6 +22,8 @@
 #include "KitTestSupport.h"
 #include "support/LogCapture.h"
 
+namespace card_top_up_test {
+
 namespace {
 
 using device::CGRect;
@@ -723,3 +725,5 @@ TEST_F(TopUp, TheKeyboardSlidesMoveTheScreens) {
 }
 
 }  // namespace
+
+}  // namespace card_top_up_test

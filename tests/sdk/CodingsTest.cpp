@@ -7,6 +7,8 @@
 #include "support/LogCapture.h"
 #include "support/World.h"
 
+namespace codings_test {
+
 namespace {
 
 using sdk::Bytes;
@@ -106,3 +108,5 @@ TEST(SdkCodings, HexBase64AndDigestsAsTheServersRead) {
 }
 
 }  // namespace
+
+}  // namespace codings_test

@@ -11,6 +11,8 @@
 #include "sdk/stats/CMVeskoUtil.h"
 #include "sdk/stats/DataCollectClient.h"
 
+namespace collection_test {
+
 namespace {
 
 using kittest::FieldsOf;
@@ -118,3 +120,5 @@ TEST(Collection, EventsPostTheCommonFieldsThenTheirOwnAndTheClientIsFreedAfterwa
 }
 
 }  // namespace
+
+}  // namespace collection_test

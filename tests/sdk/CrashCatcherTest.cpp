@@ -29,6 +29,8 @@
 #include "sdk/stats/MobileVeskoKit.h"
 #include "sdk/stats/VeskoUncaughtExceptionHandler.h"
 
+namespace crash_catcher_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -228,3 +230,5 @@ TEST_F(CrashCatcher, AReportThatCannotBeWrittenSendsNothingAndTheCrashGoesOnAtOn
 }
 
 }  // namespace
+
+}  // namespace crash_catcher_test

@@ -17,6 +17,8 @@
 #include "sdk/stats/VeskoUncaughtExceptionHandler.h"
 #include "support/LogCapture.h"
 
+namespace crash_report_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -210,3 +212,5 @@ TEST_F(CrashReports, ThePhonePromptShowsOncePerDeviceAndNeverWithTheSwitchOff) {
 }
 
 }  // namespace
+
+}  // namespace crash_report_test

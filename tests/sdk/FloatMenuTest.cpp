@@ -29,6 +29,8 @@
 #include "KitTestSupport.h"
 #include "support/LogCapture.h"
 
+namespace float_menu_test {
+
 namespace {
 
 using device::CGPoint;
@@ -568,3 +570,5 @@ TEST_F(SsoPages, AnOpenersPlayerThroughTheMenu) {
 }
 
 }  // namespace
+
+}  // namespace float_menu_test

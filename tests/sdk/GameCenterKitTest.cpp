@@ -9,6 +9,8 @@
 #include "platform/device/UserDefaults.h"
 #include "sdk/stats/VeskoGameCenterKit.h"
 
+namespace game_center_kit_test {
+
 namespace {
 
 using Kit = sdk::VeskoGameCenterKit;
@@ -117,3 +119,5 @@ TEST_F(GameCenterKit, SignInPresentsTheServicesScreenAndTheLeaderboardShowsAllTi
 }
 
 }  // namespace
+
+}  // namespace game_center_kit_test

@@ -7,6 +7,8 @@
 #include "sdk/stats/ImageUtil.h"
 #include "support/World.h"
 
+namespace image_util_test {
+
 namespace {
 
 using sdk::ImageUtil;
@@ -120,3 +122,5 @@ TEST(VeskoTool, TheScreenSidesAreTheSameInEitherOrientation) {
 }
 
 }  // namespace
+
+}  // namespace image_util_test

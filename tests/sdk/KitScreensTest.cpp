@@ -12,6 +12,8 @@
 #include "sdk/stats/MyToast.h"
 #include "support/World.h"
 
+namespace kit_screens_test {
+
 namespace {
 
 using device::CGRect;
@@ -205,3 +207,5 @@ TEST_F(KitScreens, TheLoadingOverlayTakesTheTapMeantForTheButtonUnderIt) {
 }
 
 }  // namespace
+
+}  // namespace kit_screens_test

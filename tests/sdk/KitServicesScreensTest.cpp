@@ -19,6 +19,8 @@
 #include "sdk/stats/CMVeskoUtil.h"
 #include "sdk/stats/MobileVeskoKit.h"
 
+namespace kit_services_screens_test {
+
 namespace {
 
 using Kit = sdk::MobileVeskoKit;
@@ -165,3 +167,5 @@ TEST_F(KitServiceScreens, ImagesDownloadIntoImagesUnderTheirLastPathPartOnly) {
 }
 
 }  // namespace
+
+}  // namespace kit_services_screens_test

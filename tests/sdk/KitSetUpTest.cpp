@@ -20,6 +20,8 @@
 #include "sdk/stats/VeskoFileUtil.h"
 #include "support/LogCapture.h"
 
+namespace kit_set_up_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -213,3 +215,5 @@ TEST(KitSetUp, DocumentsFilesReadBackTheirArrayAndNothingElse) {
 }
 
 }  // namespace
+
+}  // namespace kit_set_up_test

@@ -10,6 +10,8 @@
 #include "support/LogCapture.h"
 #include "support/World.h"
 
+namespace kit_state_test {
+
 namespace {
 
 using sdk::SdkSettings;
@@ -115,3 +117,5 @@ TEST(SdkSettingsLoad, BundledThenDataFolderThenCommandLineAndABadOverrideIsRefus
 }
 
 }  // namespace
+
+}  // namespace kit_state_test

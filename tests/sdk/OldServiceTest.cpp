@@ -29,6 +29,8 @@
 #include "KitTestSupport.h"
 #include "support/LogCapture.h"
 
+namespace old_service_test {
+
 namespace {
 
 using device::ViewDriver;
@@ -830,3 +832,5 @@ TEST_F(OlderThread, BubblesLayOneLabelPerCharacterInA140PointColumn) {
 }
 
 }  // namespace
+
+}  // namespace old_service_test

@@ -24,6 +24,8 @@
 #include "support/FakePaySdks.h"
 #include "support/LogCapture.h"
 
+namespace pay_centre_test {
+
 namespace {
 
 using device::ViewDriver;
@@ -487,3 +489,5 @@ TEST_F(PayCentre, APlainWebPageTellsTheShopOnlyForAPayment) {
 }
 
 }  // namespace
+
+}  // namespace pay_centre_test

@@ -11,6 +11,8 @@
 #include "sdk/stats/CMVeskoUtil.h"
 #include "sdk/stats/CameraViewController.h"
 
+namespace photo_picker_test {
+
 namespace {
 
 using Camera = sdk::CameraViewController;
@@ -116,3 +118,5 @@ TEST_F(PhotoPicker, TwoPicturesInOneSecondLeaveOneFileTheLaterOne) {
 }
 
 }  // namespace
+
+}  // namespace photo_picker_test

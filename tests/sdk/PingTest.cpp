@@ -11,6 +11,8 @@
 #include "support/LogCapture.h"
 #include "support/World.h"
 
+namespace ping_test {
+
 namespace {
 
 using device::FakeIcmpEcho;
@@ -147,3 +149,5 @@ TEST(Ping, SortingByspeedKeepsEqualSpeedsInTheirOrder) {
 }
 
 }  // namespace
+
+}  // namespace ping_test

@@ -21,6 +21,8 @@
 #include "KitTestSupport.h"
 #include "support/LogCapture.h"
 
+namespace popup_sdk_test {
+
 namespace {
 
 using device::ViewDriver;
@@ -337,3 +339,5 @@ TEST(PopupSettings, TheBundledProfileLoadsAndAnOverrideWins) {
 }
 
 }  // namespace
+
+}  // namespace popup_sdk_test

@@ -15,6 +15,8 @@
 #include "sdk/stats/MobileVeskoKit.h"
 #include "support/LogCapture.h"
 
+namespace purchase_and_notifications_test {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -139,3 +141,5 @@ TEST(KitNotifications, EachKeyHoldsOneNotificationAndMinusOneOnlyCancels) {
 }
 
 }  // namespace
+
+}  // namespace purchase_and_notifications_test

@@ -23,6 +23,8 @@
 #include "QuestionTestSupport.h"
 #include "support/LogCapture.h"
 
+namespace question_list_test {
+
 namespace {
 
 using device::ViewDriver;
@@ -303,3 +305,5 @@ TEST_F(QuestionList, TheTimerRefreshesEvery300SecondsAndEndsWithTheScreen) {
 }
 
 }  // namespace
+
+}  // namespace question_list_test

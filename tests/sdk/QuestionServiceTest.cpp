@@ -17,6 +17,8 @@
 #include "QuestionTestSupport.h"
 #include "support/LogCapture.h"
 
+namespace question_service_test {
+
 namespace {
 
 using sdk::DataCenter;
@@ -226,3 +228,5 @@ TEST(QuestionService, RepliesOfEveryShapeReadWithoutThrowing) {
 }
 
 }  // namespace
+
+}  // namespace question_service_test

@@ -14,6 +14,10 @@
 #include "QuestionTestSupport.h"
 #include "support/LogCapture.h"
 
+namespace question_thread_test {
+
+namespace {
+
 namespace {
 
 using device::ViewDriver;
@@ -396,3 +400,6 @@ TEST_F(QuestionThread, ATapOnTheInputBringsTheKeyboardAndATapElsewhereOnTheScree
     Idle();
     EXPECT_EQ(t->view->gestureRecognizers().size(), 1u);
 }
+
+}  // namespace
+}  // namespace question_thread_test

@@ -14,6 +14,8 @@
 #include "sdk/stats/MobileVeskoKit.h"
 #include "sdk/stats/RegisterClient.h"
 
+namespace registration_test {
+
 namespace {
 
 using kittest::FieldsOf;
@@ -208,3 +210,5 @@ TEST(Registration, WithoutABaseAddressNothingIsSentAndEachRequestGetsTheTimeOutR
 }
 
 }  // namespace
+
+}  // namespace registration_test

@@ -14,6 +14,8 @@
 #include "sdk/stats/CMVeskoUtil.h"
 #include "sdk/stats/MobileVeskoKit.h"
 
+namespace statistics_events_test {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -164,3 +166,5 @@ TEST_F(StatisticsEvents, TheLifeCycleSendsActivationOnceRunTimeOncePerBackground
 }
 
 }  // namespace
+
+}  // namespace statistics_events_test

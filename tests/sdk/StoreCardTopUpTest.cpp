@@ -14,6 +14,8 @@
 #include "sdk/store/MVeskoOneCardPayViewController.h"
 #include "support/LogCapture.h"
 
+namespace store_card_top_up_test {
+
 namespace {
 
 using device::ViewDriver;
@@ -491,3 +493,5 @@ TEST(StoreCardPrepaid, TurningReframesTheOverlay) {
 }
 
 }  // namespace
+
+}  // namespace store_card_top_up_test

@@ -17,6 +17,8 @@
 #include "StoreSdkSupport.h"
 #include "support/LogCapture.h"
 
+namespace store_float_menu_test {
+
 namespace {
 
 using device::CGRect;
@@ -317,3 +319,5 @@ TEST(StoreCustomService, TheButtonsArePlacedByOrientationAndSystemAndDialTheHotl
 }
 
 }  // namespace
+
+}  // namespace store_float_menu_test

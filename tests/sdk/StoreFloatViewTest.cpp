@@ -10,6 +10,8 @@
 #include "sdk/store/StoreNotifications.h"
 #include "StoreSdkSupport.h"
 
+namespace store_float_view_test {
+
 namespace {
 
 using device::CGPoint;
@@ -136,3 +138,5 @@ TEST(StoreFloatView, NoneIsMadeWithTheSwitchOff) {
 }
 
 }  // namespace
+
+}  // namespace store_float_view_test

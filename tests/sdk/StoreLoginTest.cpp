@@ -16,6 +16,8 @@
 #include "support/LogCapture.h"
 #include "ui/StringUtils.h"
 
+namespace store_login_test {
+
 namespace {
 
 using device::ViewDriver;
@@ -325,3 +327,5 @@ TEST(StoreLogin, TheFacadeAnswersTheAppKeyCheckAndSavedSessionsBothWays) {
 }
 
 }  // namespace
+
+}  // namespace store_login_test

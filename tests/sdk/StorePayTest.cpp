@@ -19,6 +19,8 @@
 #include "StoreSdkSupport.h"
 #include "support/LogCapture.h"
 
+namespace store_pay_test {
+
 namespace {
 
 using device::ViewDriver;
@@ -297,3 +299,5 @@ TEST(StorePay, IntegerValuesReadTheLeadingDigits) {
 }
 
 }  // namespace
+
+}  // namespace store_pay_test

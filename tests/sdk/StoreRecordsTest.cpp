@@ -12,6 +12,8 @@
 #include "support/LogCapture.h"
 #include "support/World.h"
 
+namespace store_records_test {
+
 namespace {
 
 using sdk::MPassPortModel;
@@ -142,3 +144,5 @@ TEST(StoreRecords, TakingOverASavedRecordCarriesTheRunningAppIdAndThePayCenterNe
 }
 
 }  // namespace
+
+}  // namespace store_records_test

@@ -16,6 +16,8 @@
 #include "sdk/store/MPayWayViewController.h"
 #include "support/LogCapture.h"
 
+namespace store_sms_test {
+
 namespace {
 
 using device::MessageComposeResult;
@@ -423,3 +425,5 @@ TEST(StoreSms, OddListsAndAmountsAreSkipped) {
 }
 
 }  // namespace
+
+}  // namespace store_sms_test

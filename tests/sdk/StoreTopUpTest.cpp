@@ -14,6 +14,8 @@
 #include "sdk/store/MTopUpViewController.h"
 #include "support/LogCapture.h"
 
+namespace store_top_up_test {
+
 namespace {
 
 using device::ViewDriver;
@@ -668,3 +670,5 @@ TEST(StoreTopUpRoad, TheCoinPurchasesTopUpPaysInTheAppAndClosesScreenAndList) {
     EXPECT_EQ(Names(seen), (std::vector<std::string>{MKVCPOrderRequest::kParamBack, "veskoComrechargesucceed",
                                                      "notifiy_close_order_view"}));
 }
+
+}  // namespace store_top_up_test

@@ -25,6 +25,8 @@
 #include "KitTestSupport.h"
 #include "support/LogCapture.h"
 
+namespace user_center_test {
+
 namespace {
 
 using device::ViewDriver;
@@ -548,3 +550,5 @@ TEST_F(UserCentre, TheHotLineRowsByIdiomShowTheComplaintNumberInRedAndDialTheirD
 }
 
 }  // namespace
+
+}  // namespace user_center_test

@@ -15,6 +15,8 @@
 #include "support/LogCapture.h"
 #include "support/World.h"
 
+namespace user_record_test {
+
 namespace {
 
 TEST(SdkUserRecord, AnArchivedRecordReadsBackInASecondWorldAndAToastOverTheOverlayFades) {
@@ -79,3 +81,5 @@ TEST(SdkUserRecord, AnArchivedRecordReadsBackInASecondWorldAndAToastOverTheOverl
 }
 
 }  // namespace
+
+}  // namespace user_record_test

@@ -16,6 +16,8 @@
 #include "sdk/stats/ToolConstants.h"
 #include "support/World.h"
 
+namespace utilities_test {
+
 namespace {
 
 using device::DeviceHardware;
@@ -217,3 +219,5 @@ TEST_F(KitUtilities, LanguageTextsAndTheOneButtonAlert) {
 }
 
 }  // namespace
+
+}  // namespace utilities_test

@@ -19,6 +19,8 @@
 #include "sdk/stats/CMVeskoUtil.h"
 #include "sdk/stats/MobileVeskoKit.h"
 
+namespace version_check_test {
+
 namespace {
 
 using Kit = sdk::MobileVeskoKit;
@@ -220,3 +222,5 @@ TEST_F(VersionCheck, TheStorePageIsTheReviewUrlBelowSixElseTheLoadedSheet) {
 }
 
 }  // namespace
+
+}  // namespace version_check_test

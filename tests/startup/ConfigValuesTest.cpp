@@ -3,7 +3,7 @@
 
 #include "startup/ConfigValues.h"
 
-namespace game {
+namespace game::config_values_test {
 namespace {
 
 TEST(ConfigValues, DecimalInt32WithNothingAround) {
@@ -68,4 +68,4 @@ TEST(ConfigValues, WebAddresses) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::config_values_test

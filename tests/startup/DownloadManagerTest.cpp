@@ -23,7 +23,7 @@
 #include "startup/ResourcesManager.h"
 #include "support/World.h"
 
-namespace game {
+namespace game::download_manager_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -309,4 +309,4 @@ TEST_F(Modules, ADependenceCycleIsBrokenAndLoads) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::download_manager_test

@@ -31,7 +31,7 @@
 #include "ui/LoadingPanel.h"
 #include "uibase/SystemInfoPanel.h"
 
-namespace game {
+namespace game::game_config_updater_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -435,4 +435,4 @@ TEST_F(Parsers, NoticesReadTheirFields) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::game_config_updater_test

@@ -13,7 +13,7 @@
 #include "support/LogCapture.h"
 #include "support/World.h"
 
-namespace game {
+namespace game::game_layers_test {
 namespace {
 
 using engine::LayerMask;
@@ -65,4 +65,4 @@ TEST(GameLayers, ABundledModelOnTheShadowLayerLoadsOntoIt) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::game_layers_test

@@ -19,7 +19,7 @@
 #include "support/LogCapture.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::global_data_test {
 namespace {
 
 using G = GlobalData;
@@ -381,4 +381,4 @@ TEST_F(ServerClock, ScreenResolutionAndFixedTexts) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::global_data_test

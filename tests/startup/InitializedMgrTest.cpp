@@ -38,7 +38,7 @@
 #include "tables/XmlFile.h"
 #include "uibase/UIMgr.h"
 
-namespace game {
+namespace game::initialized_mgr_test {
 namespace {
 
 using native::NativeSide;
@@ -434,4 +434,4 @@ TEST_F(Startup, PauseResumeAndQuitReportAndScheduleOnTheTestClock) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::initialized_mgr_test

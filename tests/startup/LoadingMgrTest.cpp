@@ -8,6 +8,8 @@
 #include "startup/LoadingMgr.h"
 #include "ui/LoadingPanel.h"
 
+namespace loading_mgr_test {
+
 namespace {
 
 using game::LoadingMgr;
@@ -49,3 +51,5 @@ TEST(LoadingMgr, ReportsMoveTheHeldBarAndForgetADestroyedPanel) {
 }
 
 }  // namespace
+
+}  // namespace loading_mgr_test

@@ -5,7 +5,7 @@
 #include "startup/GameConfigUpdater.h"
 #include "tables/XmlFile.h"
 
-namespace game::testing {
+namespace game::testing::product_list_parser_test {
 namespace {
 
 class ProductListParserTest : public ::testing::Test {
@@ -56,4 +56,4 @@ TEST_F(ProductListParserTest, ABadValueFailsTheFileAndStoresNothing) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::testing::product_list_parser_test

@@ -8,7 +8,7 @@
 #include "startup/ResVersionList.h"
 #include "startup/ResourcesUpdater.h"
 
-namespace game {
+namespace game::res_version_list_test {
 namespace {
 
 using ResVersionList::CompareVersion;
@@ -152,4 +152,4 @@ TEST(ResVersionList, TheRequestSuffixFollowsTheFiveMinuteSlotOfTheDeviceClock) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::res_version_list_test

@@ -22,7 +22,7 @@
 #include "tables/LoadDataFormXML.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::resource_loading_test {
 namespace {
 
 // What a player's client would read back after the load.
@@ -161,4 +161,4 @@ TEST_F(ResourceLoading, InformationThenTablesFromTheResourcesFolderOrTheBundleSt
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::resource_loading_test

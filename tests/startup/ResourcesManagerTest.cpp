@@ -18,7 +18,7 @@
 #include "support/LogCapture.h"
 #include "support/World.h"
 
-namespace game {
+namespace game::resources_manager_test {
 namespace {
 
 std::filesystem::path FreshRoot() {
@@ -238,4 +238,4 @@ TEST_F(ResourcesManagerTest, BundleStoreKeepsFirstObjectAndRefusesWhileBundlesAr
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::resources_manager_test

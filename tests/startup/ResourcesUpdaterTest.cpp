@@ -27,7 +27,7 @@
 #include "tables/XmlFile.h"
 #include "uibase/SystemInfoPanel.h"
 
-namespace game {
+namespace game::resources_updater_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -621,4 +621,4 @@ TEST(ResourcesUpdater, AFreshDataFolderEndsAtTheServersSetAndASecondRunDownloads
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::resources_updater_test

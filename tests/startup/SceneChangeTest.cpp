@@ -49,7 +49,7 @@
 #include "tables/XmlFile.h"
 #include "ui/LoadingPanel.h"
 
-namespace game {
+namespace game::scene_change_test {
 
 // Pumps the replies to the main thread each frame and records the active scene's changes.
 class SceneChangeProbe : public engine::Behaviour {
@@ -492,4 +492,4 @@ TEST_F(SceneChange, TheTutorialRigIsOnTheUserGuideLayer) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::scene_change_test

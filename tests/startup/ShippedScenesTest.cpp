@@ -36,6 +36,8 @@
 #include "ui/QLXJoystick.h"
 #include "uibase/ReconnectingPanel.h"
 
+namespace shipped_scenes_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -391,3 +393,5 @@ TEST(ShippedFirstScene, ASecondSingletonInALaterSceneIsLoggedAndTheFirstStays) {
 }
 
 }  // namespace
+
+}  // namespace shipped_scenes_test

@@ -7,7 +7,7 @@
 
 #include "startup/XMLParser.h"
 
-namespace game::testing {
+namespace game::testing::xml_parser_test {
 namespace {
 
 struct ValueCase {
@@ -111,4 +111,4 @@ TEST(XMLParserTest, DeepNestingParsesAndReleases) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::testing::xml_parser_test

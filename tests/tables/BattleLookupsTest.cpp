@@ -5,7 +5,7 @@
 #include "support/LogCapture.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::battle_lookups_test {
 namespace {
 
 class StoreLookups : public ::testing::Test {
@@ -291,4 +291,4 @@ TEST_F(StoreLookups, BattleRulesStoriesAndDefence) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::battle_lookups_test

@@ -7,7 +7,7 @@
 
 #include "TableFixture.h"
 
-namespace game::testing {
+namespace game::testing::battle_sample_tables_test {
 namespace {
 
 class BattleSampleTables : public ::testing::Test {
@@ -151,4 +151,4 @@ TEST_F(BattleSampleTables, ModesAndTheWorldMapReadGatesCartsAndMines) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::testing::battle_sample_tables_test

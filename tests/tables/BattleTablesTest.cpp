@@ -3,7 +3,7 @@
 
 #include "TableFixture.h"
 
-namespace game::testing {
+namespace game::testing::battle_tables_test {
 namespace {
 
 using BattleTables = TableFixture;
@@ -319,4 +319,4 @@ TEST_F(BattleTables, ModelsAndAvatarsKeepTheFirstOfAKey) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::testing::battle_tables_test

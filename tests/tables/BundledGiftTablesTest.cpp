@@ -10,7 +10,7 @@
 #include "tables/TableResources.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::bundled_gift_tables_test {
 namespace {
 
 class BundledGiftTables : public ::testing::Test {
@@ -166,4 +166,4 @@ TEST_F(BundledGiftTables, FormationSlots) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::bundled_gift_tables_test

@@ -8,7 +8,7 @@
 #include "TableFixture.h"
 #include "core/CommonUtils.h"
 
-namespace game::testing {
+namespace game::testing::bundled_hero_stage_tables_test {
 namespace {
 
 class BundledHeroStageTables : public ::testing::Test {
@@ -253,9 +253,9 @@ TEST_F(BundledHeroStageTables, TheBagReadsEquipmentSuitsAndMagicItems) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::testing::bundled_hero_stage_tables_test
 
-namespace game::testing {
+namespace game::testing::bundled_hero_stage_tables_test {
 namespace {
 
 // Every bundled table of every group, as the loading sequence reads them: the numbers one
@@ -327,4 +327,4 @@ TEST_F(BundledWorld, EveryHeroHasItsChipStarsSkillsAndBuffs) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::testing::bundled_hero_stage_tables_test

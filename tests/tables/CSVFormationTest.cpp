@@ -10,7 +10,7 @@
 #include "tables/CSVFormation.h"
 #include "tables/TableResources.h"
 
-namespace game {
+namespace game::csv_formation_test {
 namespace {
 
 constexpr const char* kHeader = "id,x,y,z\nint,float,float,float\n编号,横向,高度,纵向\n";
@@ -130,4 +130,4 @@ TEST_F(FormationTables, EachArmTypeHasItsTable) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::csv_formation_test

@@ -8,7 +8,7 @@
 #include "support/LogCapture.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::compose_checks_test {
 namespace {
 
 // Item numbers: props 381..., equipment chips 385..., awakening chips 387..., made items.
@@ -241,4 +241,4 @@ TEST(BagRecords, ListsByTypeAndChanges) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::compose_checks_test

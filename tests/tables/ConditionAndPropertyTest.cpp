@@ -5,7 +5,7 @@
 #include "tables/TableValues.h"
 #include "tables/TbXml.h"
 
-namespace game::testing {
+namespace game::testing::condition_and_property_test {
 namespace {
 
 ConditionInfo Fields(int money, int gold, int sp, int kuafu, int exploit, int roleLv, int vipLv) {
@@ -76,4 +76,4 @@ TEST(AttributeSetParsers, SetAddPropertyReadsTheSuffixedAttributesAsFloats) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::testing::condition_and_property_test

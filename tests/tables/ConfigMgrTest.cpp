@@ -27,6 +27,8 @@
 #include "tables/XmlFile.h"
 #include "ui/LoadingPanel.h"
 
+namespace config_mgr_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -299,3 +301,5 @@ TEST_F(ConfigMgrTest, TheBundledTablesLoadBehindTheLoadingBar) {
 }
 
 }  // namespace
+
+}  // namespace config_mgr_test

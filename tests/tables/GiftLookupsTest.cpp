@@ -7,7 +7,7 @@
 #include "support/LogCapture.h"
 #include "tables/XmlFile.h"
 
-namespace game {
+namespace game::gift_lookups_test {
 namespace {
 
 class GiftLookups : public ::testing::Test {
@@ -379,4 +379,4 @@ TEST_F(GiftLookups, SoundsTasksAndBaseKeys) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::gift_lookups_test

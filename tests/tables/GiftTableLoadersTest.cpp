@@ -4,7 +4,7 @@
 
 #include "TableFixture.h"
 
-namespace game::testing {
+namespace game::testing::gift_table_loaders_test {
 namespace {
 
 using GiftTables = TableFixture;
@@ -238,4 +238,4 @@ TEST_F(GiftTables, MalformedPriceRuleStopsTheTable) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::testing::gift_table_loaders_test

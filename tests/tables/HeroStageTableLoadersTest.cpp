@@ -6,7 +6,7 @@
 
 #include "TableFixture.h"
 
-namespace game::testing {
+namespace game::testing::hero_stage_table_loaders_test {
 namespace {
 
 using HeroStageLoaders = TableFixture;
@@ -456,4 +456,4 @@ TEST_F(HeroStageLoaders, MagicLevelsAndSkillPairs) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::testing::hero_stage_table_loaders_test

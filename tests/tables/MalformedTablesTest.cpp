@@ -4,7 +4,7 @@
 
 #include "TableFixture.h"
 
-namespace game::testing {
+namespace game::testing::malformed_tables_test {
 namespace {
 
 using MalformedTables = TableFixture;
@@ -152,4 +152,4 @@ TEST_F(MalformedTables, ABadTableDoesNotStopTheOthers) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::testing::malformed_tables_test

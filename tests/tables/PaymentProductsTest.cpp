@@ -5,7 +5,7 @@
 #include "TableFixture.h"
 #include "startup/GlobalData.h"
 
-namespace game::testing {
+namespace game::testing::payment_products_test {
 namespace {
 
 PaymentConfigData Product(int32_t no, std::string pid, float cash) {
@@ -71,4 +71,4 @@ TEST_F(PaymentProductsTest, UnknownIdOrUnreadablePriceChangesNothing) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::testing::payment_products_test

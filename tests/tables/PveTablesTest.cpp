@@ -3,7 +3,7 @@
 
 #include "TableFixture.h"
 
-namespace game::testing {
+namespace game::testing::pve_tables_test {
 namespace {
 
 using PveTables = TableFixture;
@@ -190,4 +190,4 @@ TEST_F(PveTables, ResetsStarsPrizesCartsAndMines) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::testing::pve_tables_test

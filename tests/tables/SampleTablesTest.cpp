@@ -3,7 +3,7 @@
 
 #include "TableFixture.h"
 
-namespace game::testing {
+namespace game::testing::sample_tables_test {
 namespace {
 
 class SampleTables : public ::testing::Test {
@@ -231,4 +231,4 @@ TEST_F(SampleTables, EveryTableLoadsIntoTheStore) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::testing::sample_tables_test

@@ -4,7 +4,7 @@
 
 #include "TableFixture.h"
 
-namespace game::testing {
+namespace game::testing::screen_table_loaders_test {
 namespace {
 
 using ScreenTables = TableFixture;
@@ -271,4 +271,4 @@ TEST_F(ScreenTables, RepeatedKeysFollowEachTablesPolicy) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::testing::screen_table_loaders_test

@@ -10,7 +10,7 @@
 #include "tables/TbXml.h"
 #include "tables/TbXmlSerializer.h"
 
-namespace game {
+namespace game::table_build_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -62,4 +62,4 @@ TEST(TableBuild, SampleTableReadsAsWritten) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::table_build_test

@@ -9,7 +9,7 @@
 #include "tables/TableValues.h"
 #include "tables/TbXml.h"
 
-namespace game::testing {
+namespace game::testing::table_values_test {
 namespace {
 
 // One row holding every shape of attribute value the tables use.
@@ -103,4 +103,4 @@ TEST(TableListTexts, MalformedPartsMakeTheTableMalformed) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::testing::table_values_test

@@ -30,6 +30,8 @@
 #include "tables/LoadDataFormXML.h"
 #include "tables/XmlFile.h"
 
+namespace task_info_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -312,3 +314,5 @@ TEST_F(TaskShortcut, TheHeroTrainingAndCampaignShortcutsSetUpTheScreenTheyOpen) 
 }
 
 }  // namespace
+
+}  // namespace task_info_test

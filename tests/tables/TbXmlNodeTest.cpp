@@ -8,7 +8,7 @@
 #include "tables/TbXml.h"
 #include "tables/TbXmlSerializer.h"
 
-namespace game {
+namespace game::tb_xml_node_test {
 namespace {
 
 std::unique_ptr<TbXml> FromXml(std::string_view xml) {
@@ -204,4 +204,4 @@ TEST(TbXmlNode, QueriesOnADocumentWithoutNodes) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::tb_xml_node_test

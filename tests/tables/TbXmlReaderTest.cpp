@@ -8,7 +8,7 @@
 #include "tables/TbXml.h"
 #include "tables/TbXmlGolden.h"
 
-namespace game {
+namespace game::tb_xml_reader_test {
 namespace {
 
 Bytes Patch(Bytes bytes, size_t at, const Bytes& with, size_t replaced) {
@@ -159,4 +159,4 @@ TEST(TbXmlReader, ErrorCarriesTheOffset) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::tb_xml_reader_test

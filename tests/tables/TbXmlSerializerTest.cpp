@@ -10,7 +10,7 @@
 #include "tables/TbXmlGolden.h"
 #include "tables/TbXmlSerializer.h"
 
-namespace game {
+namespace game::tb_xml_serializer_test {
 namespace {
 
 Bytes Convert(std::string_view xml) {
@@ -234,4 +234,4 @@ TEST(TbXmlSerializer, DeepNestingNeedsNoDeepStack) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::tb_xml_serializer_test

@@ -3,7 +3,7 @@
 
 #include "TableFixture.h"
 
-namespace game::testing {
+namespace game::testing::xml_file_test {
 namespace {
 
 using StoreTest = TableFixture;
@@ -218,9 +218,9 @@ TEST_F(StoreTest, PaymentLoaderReadsNothing) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::testing::xml_file_test
 
-namespace game::testing {
+namespace game::testing::xml_file_test {
 namespace {
 
 TEST(TableMapTest, KeysStayFindableAfterCopyAndMove) {
@@ -296,4 +296,4 @@ TEST(RowOperations, BagItemsArmySoundsAndKuafuPoints) {
 }
 
 }  // namespace
-}  // namespace game::testing
+}  // namespace game::testing::xml_file_test

@@ -1,6 +1,8 @@
 // The build-time check of the message configuration source, run as the build runs it.
 #include "tools/ToolRun.h"
 
+namespace function_config_check_test {
+
 namespace {
 
 using namespace tooltest;
@@ -74,3 +76,5 @@ TEST_F(FunctionConfigCheck, RefusesRowsTheClientWouldNotLoad) {
 }
 
 }  // namespace
+
+}  // namespace function_config_check_test

@@ -8,6 +8,8 @@
 
 #include "tools/ToolRun.h"
 
+namespace layer_check_test {
+
 namespace {
 
 using namespace tooltest;
@@ -118,3 +120,5 @@ TEST_F(LayerCheck, AFolderWithoutALayerFails) {
 }
 
 }  // namespace
+
+}  // namespace layer_check_test

@@ -4,6 +4,8 @@
 
 #include "tables/TbXml.h"
 
+namespace tbxml_tool_test {
+
 namespace {
 
 using namespace tooltest;
@@ -86,3 +88,5 @@ TEST_F(TbxmlTool, FolderConversionGoesOnPastABadFile) {
 }
 
 }  // namespace
+
+}  // namespace tbxml_tool_test

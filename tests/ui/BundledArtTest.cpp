@@ -18,6 +18,8 @@
 #include "platform/engine/Resources.h"
 #include "platform/widgets/UIAtlas.h"
 
+namespace bundled_art_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -117,3 +119,5 @@ TEST(BundledArt, EverySpriteABundledPrefabOrSceneNamesIsInItsAtlasWithDrawableAr
 }
 
 }  // namespace
+
+}  // namespace bundled_art_test

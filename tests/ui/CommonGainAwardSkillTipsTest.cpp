@@ -26,7 +26,7 @@
 #include "ui/CommonItemShow.h"
 #include "ui/CommonSkillTips.h"
 
-namespace game {
+namespace game::common_gain_award_skill_tips_test {
 namespace {
 
 class CommonGainAwardSkillTipsTest : public ::testing::Test {
@@ -187,4 +187,4 @@ TEST_F(CommonGainAwardSkillTipsTest, TheSkillLevelSitsRightOfTheNameAndClosingPl
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::common_gain_award_skill_tips_test

@@ -28,7 +28,7 @@
 #include "ui/CommonCardShow.h"
 #include "ui/CommonHeadShow.h"
 
-namespace game {
+namespace game::common_head_card_test {
 namespace {
 
 using ShowType = CommonHeadShow::ShowType;
@@ -260,4 +260,4 @@ TEST_F(CommonHeadCardTest, ThePictureMaterialIsAlwaysNewPlainCopiedOrHalfMasked)
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::common_head_card_test

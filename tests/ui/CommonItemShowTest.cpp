@@ -33,7 +33,7 @@
 #include "tables/XmlFile.h"
 #include "ui/CommonItemShow.h"
 
-namespace game {
+namespace game::common_item_show_test {
 namespace {
 
 constexpr const char* kHolder = "UI Root/Camera/Holder";
@@ -505,4 +505,4 @@ TEST_F(CommonItemShowTest, TheAdvertisementClosesTheHeroScreensAndOpensTheFirstC
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::common_item_show_test

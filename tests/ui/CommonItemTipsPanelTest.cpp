@@ -26,7 +26,7 @@
 #include "ui/CommonItemTipsPanel.h"
 #include "ui/EquipDetail.h"
 
-namespace game {
+namespace game::common_item_tips_panel_test {
 namespace {
 
 constexpr int32_t kShield = 36000010;  // every attribute column set, some 0, Radius -3
@@ -275,4 +275,4 @@ TEST_F(CommonItemTipsPanelTest, WithoutAHandlerOkOnlyClosesAndAnEmptyCaptionKeep
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::common_item_tips_panel_test

@@ -15,7 +15,7 @@
 #include "support/PanelWorld.h"
 #include "ui/CommonUIEffectShow.h"
 
-namespace game {
+namespace game::common_ui_effect_show_test {
 namespace {
 
 class CommonUIEffectShowTest : public ::testing::Test {
@@ -116,4 +116,4 @@ TEST_F(CommonUIEffectShowTest, AnEffectWithoutAnimationsIsOnlyShownAndHidden) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::common_ui_effect_show_test

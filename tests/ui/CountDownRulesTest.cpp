@@ -23,6 +23,8 @@
 #include "ui/GameCountDownPanel.h"
 #include "ui/GameRulesUI.h"
 
+namespace count_down_rules_test {
+
 namespace {
 
 using engine::AudioMixer;
@@ -220,3 +222,5 @@ TEST_F(CountDownRulesTest, ClosingTheRulesRestoresTheHeroScreensEffects) {
 }
 
 }  // namespace
+
+}  // namespace count_down_rules_test

@@ -16,6 +16,8 @@
 #include "support/UIWorld.h"
 #include "ui/DialScrollView.h"
 
+namespace dial_scroll_view_test {
+
 namespace {
 
 using engine::GameObject;
@@ -189,3 +191,5 @@ TEST_F(DialScrollViewTest, AnIncompleteDialIsReportedAndStaysIdle) {
 }
 
 }  // namespace
+
+}  // namespace dial_scroll_view_test

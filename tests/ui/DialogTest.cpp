@@ -20,6 +20,8 @@
 #include "uibase/SystemInfoPanel.h"
 #include "uibase/SystemInfoTipsPanel.h"
 
+namespace dialog_test {
+
 namespace {
 
 using engine::GameObject;
@@ -258,3 +260,5 @@ TEST_F(DialogTest, TheWaitIndicatorJoinsAShowingTutorialsLayer) {
 }
 
 }  // namespace
+
+}  // namespace dialog_test

@@ -22,6 +22,8 @@
 #include "ui/AnimationEmoticon.h"
 #include "ui/EmoticonLabel.h"
 
+namespace emoticon_label_test {
+
 namespace {
 
 using engine::GameObject;
@@ -314,3 +316,5 @@ TEST_F(EmoticonLabelTest, ChatLineOverAFewSeconds) {
 }
 
 }  // namespace
+
+}  // namespace emoticon_label_test

@@ -19,6 +19,8 @@
 #include "ui/AnimationEmoticon.h"
 #include "ui/EmoticonText.h"
 
+namespace emoticon_text_test {
+
 namespace {
 
 using engine::Color;
@@ -433,3 +435,5 @@ TEST_F(EmoticonTest, ChatLineWithTwoCodesAsTheSpritePassReadsIt) {
 }
 
 }  // namespace
+
+}  // namespace emoticon_text_test

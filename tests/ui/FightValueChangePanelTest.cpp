@@ -23,7 +23,7 @@
 #include "tables/XmlFile.h"
 #include "ui/FightValueChangePanel.h"
 
-namespace game {
+namespace game::fight_value_change_panel_test {
 namespace {
 
 constexpr const char* kPanel = "UI Root/Camera/FightValueChangePanel/";
@@ -257,4 +257,4 @@ TEST_F(FightValueChangePanelTest, AnotherPanelHidesTheRiseEffectAndEveryWayOfHid
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::fight_value_change_panel_test

@@ -24,6 +24,8 @@
 #include "uibase/SystemInfoPanel.h"
 #include "ui/LoadingPanel.h"
 
+namespace loading_fade_test {
+
 namespace {
 
 using engine::GameObject;
@@ -254,3 +256,5 @@ TEST_F(LoadingFadeTest, APlayerMeetsEveryKindOfMessageInOneSession) {
 }
 
 }  // namespace
+
+}  // namespace loading_fade_test

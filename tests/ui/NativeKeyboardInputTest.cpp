@@ -19,6 +19,8 @@
 #include "support/LogCapture.h"
 #include "support/UIWorld.h"
 
+namespace native_keyboard_input_test {
+
 namespace {
 
 using engine::GameObject;
@@ -234,3 +236,5 @@ TEST_F(NativeKeyboardChain, OtherPlatformsOpenNoKeyboard) {
 }
 
 }  // namespace
+
+}  // namespace native_keyboard_input_test

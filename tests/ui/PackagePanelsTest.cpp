@@ -22,7 +22,7 @@
 #include "tables/XmlFile.h"
 #include "ui/PackagePanels.h"
 
-namespace game {
+namespace game::package_panels_test {
 namespace {
 
 using Item = PropBagInfo::Item;
@@ -235,4 +235,4 @@ TEST_F(PackagePanelsTest, AnActivityRewardOpensTheGainPanelWithItsItemsAndTexts)
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::package_panels_test

@@ -13,6 +13,8 @@
 #include "support/PanelWorld.h"
 #include "ui/PushSettingsUIPanel.h"
 
+namespace push_settings_test {
+
 namespace {
 
 using engine::PlayerPrefs;
@@ -92,3 +94,5 @@ TEST_F(PushSettingsTest, LocalToggleStoresItsSwitch) {
 }
 
 }  // namespace
+
+}  // namespace push_settings_test

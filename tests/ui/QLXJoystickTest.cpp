@@ -15,6 +15,8 @@
 #include "ui/QLXJoystick.h"
 #include "ui/TweenSlider.h"
 
+namespace qlx_joystick_test {
+
 namespace {
 
 using engine::GameObject;
@@ -271,3 +273,5 @@ TEST_F(TweenSliderTest, WithoutASliderTheTweenRunsAndChangesNothing) {
 }
 
 }  // namespace
+
+}  // namespace qlx_joystick_test

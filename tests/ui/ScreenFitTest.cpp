@@ -16,6 +16,8 @@
 #include "tables/XmlFile.h"
 #include "uibase/ScreenFit.h"
 
+namespace screen_fit_test {
+
 namespace {
 
 using engine::AudioMixer;
@@ -168,3 +170,5 @@ TEST_F(ScreenFitTest, ASoundingPanelPlaysItsOpenAndCloseSoundsOnce) {
 }
 
 }  // namespace
+
+}  // namespace screen_fit_test

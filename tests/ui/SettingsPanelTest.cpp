@@ -24,6 +24,8 @@
 #include "ui/GraphicsPanel.h"
 #include "ui/SettingsPanel.h"
 
+namespace settings_panel_test {
+
 namespace {
 
 using engine::PlayerPrefs;
@@ -194,3 +196,5 @@ TEST_F(SettingsPanelTest, RedeemCodeEmptyRefusedAndReplyResetsEntryAfterClose) {
 }
 
 }  // namespace
+
+}  // namespace settings_panel_test

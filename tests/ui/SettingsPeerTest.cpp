@@ -35,7 +35,7 @@
 #include "ui/PushSettingsUIPanel.h"
 #include "ui/SettingsPanel.h"
 
-namespace game {
+namespace game::settings_peer_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -219,4 +219,4 @@ TEST_F(SettingsPeerTest, ARedeemedCodeReachesTheServerAsTypedAndItsReplyShowsThe
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::settings_peer_test

@@ -27,6 +27,8 @@
 #include "ui/LvlupUIPanel.h"
 #include "ui/NpcTalkPanel.h"
 
+namespace small_panels_test {
+
 namespace {
 
 using engine::GameObject;
@@ -315,3 +317,5 @@ TEST_F(SmallPanelsTest, ADayCellWithoutTheWindowDropsTheClick) {
 }
 
 }  // namespace
+
+}  // namespace small_panels_test

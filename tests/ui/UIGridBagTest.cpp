@@ -21,6 +21,8 @@
 #include "support/UIWorld.h"
 #include "ui/UIGridBag.h"
 
+namespace ui_grid_bag_test {
+
 namespace {
 
 using engine::GameObject;
@@ -502,3 +504,5 @@ TEST(UIGridItemTest, ForwardsEachEventOfItsCellWithTheCellFirst) {
 }
 
 }  // namespace
+
+}  // namespace ui_grid_bag_test

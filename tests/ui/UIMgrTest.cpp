@@ -16,6 +16,8 @@
 #include "support/PanelWorld.h"
 #include "tables/XmlFile.h"
 
+namespace ui_mgr_test {
+
 namespace {
 
 using engine::GameObject;
@@ -392,3 +394,5 @@ TEST_F(UIMgrTest, APanelClosingAnotherWhileBeingHiddenLeavesTheListSound) {
 }
 
 }  // namespace
+
+}  // namespace ui_mgr_test

@@ -11,7 +11,7 @@
 #include "ui/PackagePanels.h"
 #include "worldmap/MapPeer.h"
 
-namespace game::worldmaptest {
+namespace game::worldmaptest::escort_peer_test {
 namespace {
 
 namespace es = peers::escort;
@@ -308,4 +308,4 @@ TEST_F(EscortPeerTest, AnotherPlayersCartShowsItsRobButtonAndFriend) {
 }
 
 }  // namespace
-}  // namespace game::worldmaptest
+}  // namespace game::worldmaptest::escort_peer_test

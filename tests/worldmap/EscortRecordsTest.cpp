@@ -12,7 +12,7 @@
 #include "protocol/PveWire.h"
 #include "support/LogCapture.h"
 
-namespace game {
+namespace game::escort_records_test {
 namespace {
 
 using pvetest::Bytes;
@@ -118,4 +118,4 @@ TEST(EscortRecordsTest, EveryEscortRecordDecodesAndEncodesToTheSameBytes) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::escort_records_test

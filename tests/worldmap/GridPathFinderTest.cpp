@@ -12,7 +12,7 @@
 #include "features/worldmap/astar/GameMap.h"
 #include "support/LogCapture.h"
 
-namespace game {
+namespace game::grid_path_finder_test {
 namespace {
 
 using Astar::Step;
@@ -433,4 +433,4 @@ TEST(GridPathFinder, TheEstimatesAndTheGridsWorldPlacement) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::grid_path_finder_test

@@ -6,7 +6,7 @@
 #include "peers/MineScripts.h"
 #include "worldmap/MapPeer.h"
 
-namespace game::worldmaptest {
+namespace game::worldmaptest::mine_deploy_peer_test {
 namespace {
 
 namespace mn = peers::mine;
@@ -70,4 +70,4 @@ TEST_F(MineDeployPeerTest, EachActionEndsWithItsRequestAndAnEmptyLineUpOnlyTips)
 }
 
 }  // namespace
-}  // namespace game::worldmaptest
+}  // namespace game::worldmaptest::mine_deploy_peer_test

@@ -13,7 +13,7 @@
 #include "ui/StringUtils.h"
 #include "worldmap/MapPeer.h"
 
-namespace game::worldmaptest {
+namespace game::worldmaptest::mine_overview_test {
 namespace {
 
 namespace mn = peers::mine;
@@ -398,4 +398,4 @@ TEST_F(MineOverviewTest, GoButtonsWalkToTheMineOnTheMapAndToTheExitInTheCityButN
 }
 
 }  // namespace
-}  // namespace game::worldmaptest
+}  // namespace game::worldmaptest::mine_overview_test

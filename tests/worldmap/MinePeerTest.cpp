@@ -14,7 +14,7 @@
 #include "ui/PackagePanels.h"
 #include "worldmap/MapPeer.h"
 
-namespace game::worldmaptest {
+namespace game::worldmaptest::mine_peer_test {
 namespace {
 
 namespace mn = peers::mine;
@@ -270,4 +270,4 @@ TEST_F(MinePeerTest, AHelpFromAChatLinkGoesThroughTheDeploymentToTheDetail) {
 }
 
 }  // namespace
-}  // namespace game::worldmaptest
+}  // namespace game::worldmaptest::mine_peer_test

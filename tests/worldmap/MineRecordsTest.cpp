@@ -12,7 +12,7 @@
 #include "protocol/PveWire.h"
 #include "support/LogCapture.h"
 
-namespace game {
+namespace game::mine_records_test {
 namespace {
 
 using pvetest::Bytes;
@@ -119,4 +119,4 @@ TEST(MineRecordsTest, EveryMineRecordDecodesAndEncodesToTheSameBytes) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::mine_records_test

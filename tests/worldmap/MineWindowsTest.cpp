@@ -18,7 +18,7 @@
 #include "platform/widgets/UISprite.h"
 #include "worldmap/MapPeer.h"
 
-namespace game::worldmaptest {
+namespace game::worldmaptest::mine_windows_test {
 namespace {
 
 namespace mn = peers::mine;
@@ -485,4 +485,4 @@ TEST_F(MineWindowsTest, TheEndCountDownAtZeroClosesBothWindowsAndAMineGoneCloses
 }
 
 }  // namespace
-}  // namespace game::worldmaptest
+}  // namespace game::worldmaptest::mine_windows_test

@@ -12,7 +12,7 @@
 #include "support/LogCapture.h"
 #include "tables/StageRows.h"
 
-namespace game {
+namespace game::mine_yields_test {
 namespace {
 
 constexpr int64_t kNow = 1'800'000'000'000;
@@ -79,4 +79,4 @@ TEST(MineYields, ToTheEndAndSoFarInWholePeriodsOfTheRow) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::mine_yields_test

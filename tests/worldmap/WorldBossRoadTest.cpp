@@ -19,7 +19,7 @@
 #include "peers/BossScripts.h"
 #include "peers/StageScripts.h"
 
-namespace game::worldmaptest {
+namespace game::worldmaptest::world_boss_road_test {
 namespace {
 
 constexpr const char* kScreen = "UI Root/Camera/WorldBossUIPanel/RealPanel/Info/";
@@ -112,4 +112,4 @@ TEST_F(WorldBossRoad, TheBossScreenOnTheMapChallengesAndTheTimeUpReportsTheBosse
 }
 
 }  // namespace
-}  // namespace game::worldmaptest
+}  // namespace game::worldmaptest::world_boss_road_test

@@ -19,7 +19,7 @@
 #include "peers/MineScripts.h"
 #include "worldmap/MapPeer.h"
 
-namespace game::worldmaptest {
+namespace game::worldmaptest::world_map_hud_test {
 namespace {
 
 constexpr const char* kHud = "UI Root/Camera/WorldMapPanel/";
@@ -480,4 +480,4 @@ TEST_F(WorldMapMinesTest, ALongMineDoesNotWrapIntoThePast) {
 }
 
 }  // namespace
-}  // namespace game::worldmaptest
+}  // namespace game::worldmaptest::world_map_hud_test

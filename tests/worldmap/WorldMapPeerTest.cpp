@@ -5,7 +5,7 @@
 // role's log-in into the city, out onto the map and back.
 #include "worldmap/MapPeer.h"
 
-namespace game::worldmaptest {
+namespace game::worldmaptest::world_map_peer_test {
 namespace {
 
 TEST_F(WorldMapPeerTest, TheReceiverRegistersItsTableInOrder) {
@@ -311,4 +311,4 @@ TEST_F(WorldMapPeerTest, TheRoadGoesFromTheLogInThroughTheCityOntoTheMapAndBack)
 }
 
 }  // namespace
-}  // namespace game::worldmaptest
+}  // namespace game::worldmaptest::world_map_peer_test

@@ -11,7 +11,7 @@
 #include "net/records/WorldMapRecords.h"
 #include "support/LogCapture.h"
 
-namespace game {
+namespace game::world_map_records_test {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -191,4 +191,4 @@ TEST(WorldMapRecordsTest, EveryMapRecordDecodesAndEncodesToTheSameBytes) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace game::world_map_records_test

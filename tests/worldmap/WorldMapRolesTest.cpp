@@ -25,7 +25,7 @@
 #include "platform/widgets/UISprite.h"
 #include "worldmap/MapPeer.h"
 
-namespace game::worldmaptest {
+namespace game::worldmaptest::world_map_roles_test {
 namespace {
 
 // The private addressee typed into an open chat window's name input ("" without one).
@@ -642,4 +642,4 @@ TEST_F(WorldMapRolesTest, TheHelpAsksTheFriendsListAndTheStartReplyClosesWithout
 }
 
 }  // namespace
-}  // namespace game::worldmaptest
+}  // namespace game::worldmaptest::world_map_roles_test

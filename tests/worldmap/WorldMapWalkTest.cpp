@@ -25,7 +25,7 @@
 #include "uibase/SystemInfoPanel.h"
 #include "worldmap/MapPeer.h"
 
-namespace game::worldmaptest {
+namespace game::worldmaptest::world_map_walk_test {
 namespace {
 
 using engine::Vector2;
@@ -955,4 +955,4 @@ TEST_F(WorldMapWalkTest, AnEscortRouteWalksItsTargetsPointsInOrderToItsLastTarge
 }
 
 }  // namespace
-}  // namespace game::worldmaptest
+}  // namespace game::worldmaptest::world_map_walk_test

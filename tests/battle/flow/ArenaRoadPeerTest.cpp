@@ -42,6 +42,8 @@
 #include "net/UnitySocket.h"
 #include "uibase/NetDelayMgr.h"
 
+namespace arena_road_peer_test {
+
 namespace {
 
 using namespace battletest;
@@ -322,3 +324,5 @@ TEST(ArenaRoadPeer, AChallengeFromTheMatchTabIsFoughtOnAutomaticReportedAndShown
 }
 
 }  // namespace
+
+}  // namespace arena_road_peer_test

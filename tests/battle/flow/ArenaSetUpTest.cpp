@@ -29,6 +29,8 @@
 #include "tables/BattleRows.h"
 #include "tables/StageRows.h"
 
+namespace arena_set_up_test {
+
 namespace {
 
 using namespace battletest;
@@ -609,3 +611,5 @@ TEST_F(ArenaSetUp, ClearDropsTheFightButNotItsEnd) {
 }
 
 }  // namespace
+
+}  // namespace arena_set_up_test

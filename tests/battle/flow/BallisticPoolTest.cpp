@@ -12,6 +12,8 @@
 #include "support/LogCapture.h"
 #include "tables/LoadDataFormXML.h"
 
+namespace ballistic_pool_test {
+
 namespace {
 
 using namespace battletest;
@@ -148,3 +150,5 @@ TEST_F(Ballistic, ARangedArmysStrikeShootsTowardsItsTarget) {
 }
 
 }  // namespace
+
+}  // namespace ballistic_pool_test

@@ -11,6 +11,8 @@
 #include "battle/flow/BattleEffectManager.h"
 #include "platform/kits/SpawnPool.h"
 
+namespace ballistic_test {
+
 namespace {
 
 using battletest::BattleScene;
@@ -149,3 +151,5 @@ TEST_F(BallisticTest, ALaunchWithoutAnEffectAttachesNothing) {
 }
 
 }  // namespace
+
+}  // namespace ballistic_test

@@ -18,6 +18,8 @@
 #include "platform/engine/Prefab.h"
 #include "ui/QLXJoystick.h"
 
+namespace battle_camera_road_test {
+
 namespace {
 
 using battletest::BattleScene;
@@ -154,3 +156,5 @@ TEST_F(BattleCameraRoad, TheJoystickWalksTheArmyRoundTheWallUnderTheCameraThenVi
 }
 
 }  // namespace
+
+}  // namespace battle_camera_road_test

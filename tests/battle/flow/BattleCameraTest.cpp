@@ -21,6 +21,8 @@
 #include "platform/engine/Random.h"
 #include "platform/kits/Tween.h"
 
+namespace battle_camera_test {
+
 namespace {
 
 using battletest::BattleScene;
@@ -428,3 +430,5 @@ TEST_F(BattleCameraTest, TheJoystickTurnsWithTheCameraAfterAViewChange) {
 }
 
 }  // namespace
+
+}  // namespace battle_camera_test

@@ -7,6 +7,8 @@
 #include "battle/units/Graph.h"
 #include "features/stages/PassManager.h"
 
+namespace battle_queries_test {
+
 namespace {
 
 using namespace battletest;
@@ -195,3 +197,5 @@ TEST_F(Queries, AFallenAllysLentSkillIsDisabledAndAnnouncedOnce) {
 }
 
 }  // namespace
+
+}  // namespace battle_queries_test

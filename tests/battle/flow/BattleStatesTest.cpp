@@ -17,6 +17,8 @@
 #include "protocol/fight/PVPMsgSender.h"
 #include "ui/GameCountDownPanel.h"
 
+namespace battle_states_test {
+
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 // OpenSSL's per-thread error queue of a network pool thread is not given back at thread end.
@@ -393,3 +395,5 @@ TEST_F(BattleStates, AType3FightRunsFromItsCountDownToItsResultAndLeavesNothingB
 }
 
 }  // namespace
+
+}  // namespace battle_states_test

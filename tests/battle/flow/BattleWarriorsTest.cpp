@@ -2,6 +2,8 @@
 // update by index while armies are added, and the sticky outcome of a fight.
 #include "BattleSceneFixture.h"
 
+namespace battle_warriors_test {
+
 namespace {
 
 using namespace battletest;
@@ -135,3 +137,5 @@ TEST_F(Registry, AnArmyRegisteredDuringTheUpdateIsFirstUpdatedInTheNextFrame) {
 }
 
 }  // namespace
+
+}  // namespace battle_warriors_test

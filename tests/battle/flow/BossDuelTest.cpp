@@ -12,7 +12,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
 
-namespace bufftest {
+namespace bufftest::boss_duel_test {
 namespace {
 
 using engine::Vector3;
@@ -186,4 +186,4 @@ TEST_F(BossDuel, TheBossSkillsComeInRuleOrderTheCopiesStandInFrontAndOneSeedRepe
 }
 
 }  // namespace
-}  // namespace bufftest
+}  // namespace bufftest::boss_duel_test

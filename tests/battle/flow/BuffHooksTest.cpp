@@ -3,7 +3,7 @@
 #include "battle/units/Troops.h"
 #include "platform/engine/Transform.h"
 
-namespace bufftest {
+namespace bufftest::buff_hooks_test {
 namespace {
 
 using engine::Vector3;
@@ -301,4 +301,4 @@ TEST_F(Buffs, LastingBuffsTickFromTheFirstFrameAtTheirIntervalIntoHpTips) {
 }
 
 }  // namespace
-}  // namespace bufftest
+}  // namespace bufftest::buff_hooks_test

@@ -6,7 +6,7 @@
 #include "battle/units/Troops.h"
 #include "platform/engine/Transform.h"
 
-namespace bufftest {
+namespace bufftest::buff_service_test {
 namespace {
 
 using engine::Vector3;
@@ -312,4 +312,4 @@ TEST_F(Buffs, RemovalWalksSurviveListenersThatChangeTheList) {
 }
 
 }  // namespace
-}  // namespace bufftest
+}  // namespace bufftest::buff_service_test

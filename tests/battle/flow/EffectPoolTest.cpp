@@ -12,6 +12,8 @@
 #include "platform/engine/ParticleSystem.h"
 #include "platform/kits/SpawnPool.h"
 
+namespace effect_pool_test {
+
 namespace {
 
 using battletest::BattleScene;
@@ -205,3 +207,5 @@ TEST_F(EffectPoolTest, TheExitEventUnbindsAndTheNextCreateBindsOnce) {
 }
 
 }  // namespace
+
+}  // namespace effect_pool_test

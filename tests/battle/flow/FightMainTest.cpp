@@ -13,6 +13,8 @@
 #include "platform/kits/SpawnPool.h"
 #include "net/records/FightServerRecords.h"
 
+namespace fight_main_test {
+
 namespace {
 
 using namespace battletest;
@@ -284,3 +286,5 @@ TEST_F(BattleRoot, LeavingWhileTheApplicationQuitsChangesNothing) {
 }
 
 }  // namespace
+
+}  // namespace fight_main_test

@@ -15,6 +15,8 @@
 #include "tables/LoadDataFormXML.h"
 #include "tables/XmlFile.h"
 
+namespace fight_records_test {
+
 namespace {
 
 using game::EMiliType;
@@ -246,3 +248,5 @@ TEST_F(BattleRecords, ASpawnKeyMetTwiceKeepsTheFirstPointAndIsLogged) {
 }
 
 }  // namespace
+
+}  // namespace fight_records_test

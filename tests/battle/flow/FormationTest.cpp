@@ -13,6 +13,8 @@
 #include "tables/CSVFormation.h"
 #include "tables/TableResources.h"
 
+namespace formation_test {
+
 namespace {
 
 using engine::Vector3;
@@ -110,3 +112,5 @@ TEST_F(FormationTest, ArmTypesWithoutTableAndShortTables) {
 }
 
 }  // namespace
+
+}  // namespace formation_test

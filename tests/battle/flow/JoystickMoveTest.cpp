@@ -13,6 +13,8 @@
 #include "battle/units/FSMState.h"
 #include "battle/units/Troops.h"
 
+namespace joystick_move_test {
+
 namespace {
 
 using battletest::BattleScene;
@@ -160,3 +162,5 @@ TEST_F(JoystickMoveTest, TheTutorialHearsOfTheFirstMoveOnceAndOnlyWithAMoveHandl
 }
 
 }  // namespace
+
+}  // namespace joystick_move_test

@@ -24,6 +24,8 @@
 #include "platform/engine/Transform.h"
 #include "support/LoadTables.h"
 
+namespace mine_fight_test {
+
 namespace {
 
 using namespace battletest;
@@ -382,3 +384,5 @@ TEST_F(MineFight, BadRepliesEndByTheChecks) {
 }
 
 }  // namespace
+
+}  // namespace mine_fight_test

@@ -19,6 +19,8 @@
 #include "platform/kits/SpawnPool.h"
 #include "startup/ResourcesManager.h"
 
+namespace pre_load_test {
+
 namespace {
 
 using battletest::BattleScene;
@@ -293,3 +295,5 @@ TEST_F(PreLoadTest, AnArcherArmyFiresTenArrowsTwiceFromTheSameInstancesThenTheBa
 }
 
 }  // namespace
+
+}  // namespace pre_load_test

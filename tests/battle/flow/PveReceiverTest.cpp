@@ -31,6 +31,8 @@
 #include "tables/XmlFile.h"
 #include "features/pvp/AttackMutualManager.h"
 
+namespace pve_receiver_test {
+
 namespace {
 
 using namespace battletest;
@@ -443,3 +445,5 @@ TEST_F(PveReceiver, ASweepOfOneUsesTheVictoryPanelAndFiveAFreshSweepWindow) {
 }
 
 }  // namespace
+
+}  // namespace pve_receiver_test

@@ -14,6 +14,8 @@
 #include "protocol/PveWire.h"
 #include "net/records/FightServerRecords.h"
 
+namespace real_time_set_up_test {
+
 namespace {
 
 using namespace battletest;
@@ -450,3 +452,5 @@ TEST_F(RealTimeSetUp, InTheTeamBattleTheHelperGroupsFollowTheFormationNotTheArmy
 }
 
 }  // namespace
+
+}  // namespace real_time_set_up_test

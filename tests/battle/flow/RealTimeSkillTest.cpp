@@ -17,7 +17,7 @@
 #include "support/PeerLink.h"
 #include "tables/LoadDataFormXML.h"
 
-namespace bufftest {
+namespace bufftest::real_time_skill_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -152,4 +152,4 @@ TEST_F(RealTimeSkills, TheBlinkSkillSendsThePointAheadOfTheHero) {
 }
 
 }  // namespace
-}  // namespace bufftest
+}  // namespace bufftest::real_time_skill_test

@@ -7,7 +7,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
 
-namespace bufftest {
+namespace bufftest::skill_service_test {
 namespace {
 
 using engine::Vector3;
@@ -334,4 +334,4 @@ TEST_F(Skills, APassiveSkillIsNamedOncePerCall) {
 }
 
 }  // namespace
-}  // namespace bufftest
+}  // namespace bufftest::skill_service_test

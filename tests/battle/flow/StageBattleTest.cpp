@@ -30,6 +30,8 @@
 #include "battle/flow/MessageDispatcher.h"
 #include "net/Client.h"
 
+namespace stage_battle_test {
+
 namespace {
 
 using namespace battletest;
@@ -810,3 +812,5 @@ TEST_F(MoneyRun, AProtectedHeroDeadOrTheTimeUpLoseAndASingleWaveWinsWhenCleared)
 }
 
 }  // namespace
+
+}  // namespace stage_battle_test

@@ -37,6 +37,8 @@
 #include "support/PeerLink.h"
 #include "tables/StageRows.h"
 
+namespace stage_road_peer_test {
+
 namespace {
 
 using namespace battletest;
@@ -265,3 +267,5 @@ TEST_F(StageRoadPeer, TheReportCarriesPickedBagsByNumberAndAKillTargetAbove255) 
 }
 
 }  // namespace
+
+}  // namespace stage_road_peer_test

@@ -10,7 +10,7 @@
 #include "platform/engine/Transform.h"
 #include "tables/HeroRows.h"
 
-namespace bufftest {
+namespace bufftest::summon_service_test {
 namespace {
 
 using engine::Vector3;
@@ -170,4 +170,4 @@ TEST_F(Summons, GrowthMultipliesHpAndAttackAndLevelsTheSkills) {
 }
 
 }  // namespace
-}  // namespace bufftest
+}  // namespace bufftest::summon_service_test

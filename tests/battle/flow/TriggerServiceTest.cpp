@@ -4,7 +4,7 @@
 #include "battle/flow/TriggerService.h"
 #include "battle/units/Troops.h"
 
-namespace bufftest {
+namespace bufftest::trigger_service_test {
 namespace {
 
 using engine::Vector3;
@@ -139,4 +139,4 @@ TEST_F(Triggers, LeavingTheBattleEmptiesTheListAndReturnsTheModels) {
 }
 
 }  // namespace
-}  // namespace bufftest
+}  // namespace bufftest::trigger_service_test

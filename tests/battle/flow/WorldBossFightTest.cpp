@@ -17,6 +17,8 @@
 #include "support/LoadTables.h"
 #include "tables/BattleRows.h"
 
+namespace world_boss_fight_test {
+
 namespace {
 
 using namespace battletest;
@@ -211,3 +213,5 @@ TEST_F(WorldBossFight, EachStoppingSetUpBuildsNoArmyAndTheFirstCheckEndsTheFight
 }
 
 }  // namespace
+
+}  // namespace world_boss_fight_test

@@ -6,6 +6,8 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 
+namespace delay_display_test {
+
 namespace {
 
 using namespace battletest;
@@ -72,3 +74,5 @@ TEST_F(DelayDisplayTest, TheWarningFollowsTheAverageDelayReadOnceASecond) {
 }
 
 }  // namespace
+
+}  // namespace delay_display_test

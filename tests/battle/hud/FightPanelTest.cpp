@@ -33,6 +33,8 @@
 #include "support/PeerLink.h"
 #include "tables/BattleRows.h"
 
+namespace fight_panel_test {
+
 namespace {
 
 using namespace battletest;
@@ -737,3 +739,5 @@ TEST_F(ReviveCountDown, NoneOutsideTheMutualAttackBattles) {
 }
 
 }  // namespace
+
+}  // namespace fight_panel_test

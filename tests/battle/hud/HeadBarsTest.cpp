@@ -12,6 +12,8 @@
 #include "platform/widgets/UIProgressBar.h"
 #include "platform/widgets/UISprite.h"
 
+namespace head_bars_test {
+
 namespace {
 
 using namespace battletest;
@@ -235,3 +237,5 @@ TEST_F(HeadBarsTest, TheBossShieldFillsTheTargetBarsShieldSprite) {
 }
 
 }  // namespace
+
+}  // namespace head_bars_test

@@ -47,6 +47,8 @@
 #include "ui/FightValueChangePanel.h"
 #include "uibase/NetDelayMgr.h"
 
+namespace hero_bag_road_test {
+
 namespace {
 
 using namespace battletest;
@@ -250,3 +252,5 @@ TEST_F(HeroBagRoad, TheReportsContinueBringsTheHeroesAndDropsToTheCityAndAUseSho
 }
 
 }  // namespace
+
+}  // namespace hero_bag_road_test

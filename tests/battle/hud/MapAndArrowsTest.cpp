@@ -16,6 +16,8 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 
+namespace map_and_arrows_test {
+
 namespace {
 
 using namespace battletest;
@@ -249,3 +251,5 @@ TEST_F(MapAndArrowsTest, TheNavigationArrowLiesFlatFiveUnitsOutTowardsItsTarget)
 }
 
 }  // namespace
+
+}  // namespace map_and_arrows_test

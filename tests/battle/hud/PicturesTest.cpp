@@ -8,6 +8,8 @@
 #include "platform/widgets/UIRenderer.h"
 #include "support/GoldenPicture.h"
 
+namespace pictures_test {
+
 namespace {
 
 using namespace battletest;
@@ -50,3 +52,5 @@ TEST_F(BattlePictures, TheBattleHudLiesOverTheFieldWithBothArmies) {
 }
 
 }  // namespace
+
+}  // namespace pictures_test

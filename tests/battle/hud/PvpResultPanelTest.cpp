@@ -39,6 +39,8 @@
 #include "support/PeerLink.h"
 #include "uibase/SystemInfoPanel.h"
 
+namespace pvp_result_panel_test {
+
 namespace {
 
 using namespace battletest;
@@ -552,3 +554,5 @@ TEST_F(PvpResult, TheRankChangeShowsBothRanksTheGainAndLeadsToTheCardsOnce) {
 }
 
 }  // namespace
+
+}  // namespace pvp_result_panel_test

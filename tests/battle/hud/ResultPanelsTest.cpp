@@ -52,6 +52,8 @@
 #include "tables/HeroRows.h"
 #include "tables/StageRows.h"
 
+namespace result_panels_test {
+
 namespace {
 
 using namespace battletest;
@@ -929,3 +931,5 @@ TEST_F(ResultPanels, GivingUpWaitsForTheServerAndARefusalBringsTheMenuBack) {
 }
 
 }  // namespace
+
+}  // namespace result_panels_test

@@ -31,6 +31,8 @@
 #include "support/PeerLink.h"
 #include "tables/BattleRows.h"
 
+namespace skill_bar_road_test {
+
 namespace {
 
 using namespace battletest;
@@ -279,3 +281,5 @@ TEST_F(HudRoad, TheHudFollowsTheStageFightItsAutoButtonAndItsPause) {
 }
 
 }  // namespace
+
+}  // namespace skill_bar_road_test

@@ -31,6 +31,8 @@
 #include "support/PeerLink.h"
 #include "tables/BattleRows.h"
 
+namespace skill_bar_test {
+
 namespace {
 
 using namespace battletest;
@@ -456,3 +458,5 @@ TEST_F(RealTimeSkillBar, AChargeSkillSendsTwiceAndControlStopsAllButItsRows) {
 }
 
 }  // namespace
+
+}  // namespace skill_bar_test

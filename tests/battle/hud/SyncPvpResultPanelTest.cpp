@@ -27,6 +27,8 @@
 #include "support/PeerLink.h"
 #include "uibase/NetDelayMgr.h"
 
+namespace sync_pvp_result_panel_test {
+
 namespace {
 
 using namespace battletest;
@@ -265,3 +267,5 @@ TEST_F(SyncPvpResult, OpeningItStopsTheTimeSyncAtTheFightServer) {
 }
 
 }  // namespace
+
+}  // namespace sync_pvp_result_panel_test

@@ -16,7 +16,7 @@
 #include "startup/GlobalData.h"
 #include "support/PanelWorld.h"
 
-namespace rendertest {
+namespace rendertest::after_images_test {
 namespace {
 
 using game::GhostShadow;
@@ -177,4 +177,4 @@ TEST_F(AfterImagesTest, AboveLowEffectsTheMotionBlurStandsIn) {
 }
 
 }  // namespace
-}  // namespace rendertest
+}  // namespace rendertest::after_images_test

@@ -16,7 +16,7 @@
 #include "support/LogCapture.h"
 #include "support/World.h"
 
-namespace rendertest {
+namespace rendertest::billboards_test {
 namespace {
 
 using engine::Vector2;
@@ -207,4 +207,4 @@ TEST_F(BillboardsTest, NeverCulledBoundsAndTheInterfaceCameraMatrix) {
 }
 
 }  // namespace
-}  // namespace rendertest
+}  // namespace rendertest::billboards_test

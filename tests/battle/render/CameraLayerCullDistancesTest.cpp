@@ -4,7 +4,7 @@
 
 #include "QualityWorld.h"
 
-namespace rendertest {
+namespace rendertest::camera_layer_cull_distances_test {
 namespace {
 
 using game::CameraLayerCullDistances;
@@ -80,4 +80,4 @@ TEST_F(CullDistancesTest, TheFirstCameraSettingTakesOverTheSceneSettings) {
 }
 
 }  // namespace
-}  // namespace rendertest
+}  // namespace rendertest::camera_layer_cull_distances_test

@@ -21,7 +21,7 @@
 #include "support/PanelWorld.h"
 #include "tables/StageRows.h"
 
-namespace rendertest {
+namespace rendertest::effect_components_test {
 namespace {
 
 using engine::WrapMode;
@@ -244,4 +244,4 @@ TEST_F(EffectComponentsTest, TheBossWarningEndsOnThe61stPhysicsStep) {
 }
 
 }  // namespace
-}  // namespace rendertest
+}  // namespace rendertest::effect_components_test

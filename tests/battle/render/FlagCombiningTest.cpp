@@ -8,6 +8,8 @@
 #include "platform/engine/Texture.h"
 #include "support/LogCapture.h"
 
+namespace flag_combining_test {
+
 namespace {
 
 using namespace armytest;
@@ -101,3 +103,5 @@ TEST_F(FlagCombining, AFlagOfAnotherSizeIsLoggedAndKeepsItsMaterial) {
 }
 
 }  // namespace
+
+}  // namespace flag_combining_test

@@ -14,7 +14,7 @@
 #include "support/LogCapture.h"
 #include "support/World.h"
 
-namespace rendertest {
+namespace rendertest::frame_mesh_animation_player_test {
 namespace {
 
 using game::FrameMeshAnimationPlayer;
@@ -286,9 +286,9 @@ TEST_F(FrameMeshAnimationPlayerTest, GroupsFollowersAndTheInvoker) {
 }
 
 }  // namespace
-}  // namespace rendertest
+}  // namespace rendertest::frame_mesh_animation_player_test
 
-namespace rendertest {
+namespace rendertest::frame_mesh_animation_player_test {
 namespace {
 
 // An NPC object: the model under "Scale" baked in sub-meshes of 100 triangles and played by the
@@ -331,4 +331,4 @@ TEST(NpcFrameMeshAnimationTest, TheModelUnderScaleIsReplacedByItsBake) {
 }
 
 }  // namespace
-}  // namespace rendertest
+}  // namespace rendertest::frame_mesh_animation_player_test

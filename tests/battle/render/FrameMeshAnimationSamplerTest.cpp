@@ -7,7 +7,7 @@
 #include "battle/render/FrameMeshAnimationSampler.h"
 #include "support/World.h"
 
-namespace rendertest {
+namespace rendertest::frame_mesh_animation_sampler_test {
 namespace {
 
 using game::FrameMeshAnimationSampler;
@@ -135,4 +135,4 @@ TEST_F(FrameMeshAnimationSamplerTest, CuttingByTrianglesAndByVertices) {
 }
 
 }  // namespace
-}  // namespace rendertest
+}  // namespace rendertest::frame_mesh_animation_sampler_test

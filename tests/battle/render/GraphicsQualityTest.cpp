@@ -11,7 +11,7 @@
 #include "support/LogCapture.h"
 #include "tables/LoadDataFormXML.h"
 
-namespace rendertest {
+namespace rendertest::graphics_quality_test {
 namespace {
 
 using CullLevel = GraphicsQualityManager::CameraCullLevel;
@@ -232,4 +232,4 @@ TEST_F(GraphicsQualityTest, DeviceResolutionWithoutAUICameraSetsTheSizeAtOnce) {
 }
 
 }  // namespace
-}  // namespace rendertest
+}  // namespace rendertest::graphics_quality_test

@@ -12,7 +12,7 @@
 #include "platform/engine/SceneManager.h"
 #include "ui/SettingsPanel.h"
 
-namespace rendertest {
+namespace rendertest::low_preset_battle_test {
 namespace {
 
 constexpr const char* kBtns = "UI Root/Camera/SettingsPanel/RealPanel/RoleDetail/Buttons/";
@@ -103,4 +103,4 @@ TEST_F(LowPresetBattleTest, TheLowPresetReachesTheBattleSceneAndTheHighOneTakesO
 }
 
 }  // namespace
-}  // namespace rendertest
+}  // namespace rendertest::low_preset_battle_test

@@ -9,6 +9,8 @@
 #include "platform/kits/SpawnPool.h"
 #include "support/World.h"
 
+namespace pool_auto_recycle_test {
+
 namespace {
 
 using game::PoolAutoRecycle;
@@ -80,3 +82,5 @@ TEST_F(PoolAutoRecycleTest, ActsOncePerTimeAndAgainWhenSetOnReuse) {
 }
 
 }  // namespace
+
+}  // namespace pool_auto_recycle_test

@@ -24,7 +24,7 @@
 #include "support/LogCapture.h"
 #include "support/World.h"
 
-namespace rendertest {
+namespace rendertest::quality_components_test {
 namespace {
 
 using Level = GraphicsQualityManager::EffectLevel;
@@ -200,4 +200,4 @@ TEST_F(LightmapLevelTest, AMissingTextureKeepsTheLightmapAndIsLoggedOnce) {
 }
 
 }  // namespace
-}  // namespace rendertest
+}  // namespace rendertest::quality_components_test

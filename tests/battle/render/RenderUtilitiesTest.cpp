@@ -23,7 +23,7 @@
 #include "tables/ItemRows.h"
 #include "uibase/UIMgr.h"
 
-namespace rendertest {
+namespace rendertest::render_utilities_test {
 namespace {
 
 class RenderUtilitiesTest : public QualityWorld {};
@@ -176,4 +176,4 @@ TEST_F(RenderUtilitiesTest, EffectTestPlayerReplaysTheEffectOnAReleaseUnlessItDu
 }
 
 }  // namespace
-}  // namespace rendertest
+}  // namespace rendertest::render_utilities_test

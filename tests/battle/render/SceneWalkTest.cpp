@@ -13,7 +13,7 @@
 #include "model/GraphicsInfo.h"
 #include "platform/engine/PlayerPrefs.h"
 
-namespace rendertest {
+namespace rendertest::scene_walk_test {
 namespace {
 
 class SceneWalk : public SceneRenderWorld {};
@@ -118,4 +118,4 @@ TEST_F(SceneWalk, TheHeroWalksBehindABuildingAndBack) {
 }
 
 }  // namespace
-}  // namespace rendertest
+}  // namespace rendertest::scene_walk_test

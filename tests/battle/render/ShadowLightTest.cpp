@@ -2,7 +2,7 @@
 // shadow map's size by texture quality, the light matrix, the white border and following.
 #include "battle/render/SceneRenderWorld.h"
 
-namespace rendertest {
+namespace rendertest::shadow_light_test {
 namespace {
 
 using game::ShadowLight;
@@ -161,4 +161,4 @@ TEST_F(ShadowLightTest, WithoutItsShadersItDoesNothingAndLeavingReturnsTheMap) {
 }
 
 }  // namespace
-}  // namespace rendertest
+}  // namespace rendertest::shadow_light_test

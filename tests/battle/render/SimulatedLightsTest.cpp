@@ -7,7 +7,7 @@
 #include "battle/render/LightmapCorrection.h"
 #include "battle/render/VirtualLight.h"
 
-namespace rendertest {
+namespace rendertest::simulated_lights_test {
 namespace {
 
 using game::HeroSimulateLight;
@@ -220,4 +220,4 @@ TEST_F(SimulatedLightsTest, AGroundWithoutLightmapStillGetsTheFootAndABadTriangl
 }
 
 }  // namespace
-}  // namespace rendertest
+}  // namespace rendertest::simulated_lights_test

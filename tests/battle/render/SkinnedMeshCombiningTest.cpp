@@ -8,7 +8,7 @@
 #include "support/LogCapture.h"
 #include "support/World.h"
 
-namespace rendertest {
+namespace rendertest::skinned_mesh_combining_test {
 namespace {
 
 using game::SkinnedMeshDynamicBatching;
@@ -106,4 +106,4 @@ TEST_F(SkinnedMeshCombiningTest, AMergeKeepsEverySkeletonAndRunsAnimationsOnlyWh
 }
 
 }  // namespace
-}  // namespace rendertest
+}  // namespace rendertest::skinned_mesh_combining_test

@@ -24,7 +24,7 @@
 #include "platform/widgets/UISprite.h"
 #include "support/World.h"
 
-namespace rendertest {
+namespace rendertest::small_animators_test {
 namespace {
 
 class SmallAnimatorsTest : public ::testing::Test {
@@ -251,4 +251,4 @@ TEST_F(SmallAnimatorsTest, TheDevelopmentCameraLooksAtItsTargetAndMovesByW) {
 }
 
 }  // namespace
-}  // namespace rendertest
+}  // namespace rendertest::small_animators_test

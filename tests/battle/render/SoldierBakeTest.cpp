@@ -10,6 +10,8 @@
 #include "platform/engine/SkinnedMeshRenderer.h"
 #include "support/LogCapture.h"
 
+namespace soldier_bake_test {
+
 namespace {
 
 using namespace armytest;
@@ -163,3 +165,5 @@ TEST_F(SoldierBake, TheSoldiersMeshesFollowTheClockThroughFadesAndASecondBattleR
 }
 
 }  // namespace
+
+}  // namespace soldier_bake_test

@@ -10,7 +10,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Runtime.h"
 
-namespace rendertest {
+namespace rendertest::terrain_bake_test {
 namespace {
 
 using game::TerrainBake;
@@ -293,4 +293,4 @@ TEST_F(TerrainBakeTest, ATerrainWithoutItsPiecesIsLeftAsItIs) {
 }
 
 }  // namespace
-}  // namespace rendertest
+}  // namespace rendertest::terrain_bake_test

@@ -5,7 +5,7 @@
 #include "battle/render/HeroTransparentBuilding.h"
 #include "battle/render/TransparentBuilding.h"
 
-namespace rendertest {
+namespace rendertest::transparent_building_test {
 namespace {
 
 using game::TransparentBuilding;
@@ -149,4 +149,4 @@ TEST_F(TransparentBuildingTest, TheHeroTestsItsLineOfSightEverySixthFrame) {
 }
 
 }  // namespace
-}  // namespace rendertest
+}  // namespace rendertest::transparent_building_test

@@ -12,7 +12,7 @@
 #include "support/LogCapture.h"
 #include "support/World.h"
 
-namespace rendertest {
+namespace rendertest::weapon_trail_controller_test {
 namespace {
 
 class WeaponTrailControllerTest : public ::testing::Test {
@@ -106,4 +106,4 @@ TEST_F(WeaponTrailControllerTest, AnEarlierStrikesClearEndsALaterStrikesTrailEar
 }
 
 }  // namespace
-}  // namespace rendertest
+}  // namespace rendertest::weapon_trail_controller_test

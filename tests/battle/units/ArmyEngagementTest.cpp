@@ -4,6 +4,8 @@
 // attacker with its neighbour joining, the hero falling and the kill counted.
 #include "battle/units/HeroFightFixture.h"
 
+namespace army_engagement_test {
+
 namespace {
 
 using namespace herotest;
@@ -87,3 +89,5 @@ TEST_F(ArmyEngagement, BlowsOnARedArmyShowTipsThinItsRanksAndTurnItAndItsNeighbo
 }
 
 }  // namespace
+
+}  // namespace army_engagement_test

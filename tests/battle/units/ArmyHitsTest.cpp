@@ -6,6 +6,8 @@
 #include "battle/units/WarriorMoveObstacleDetector.h"
 #include "core/TimerManager.h"
 
+namespace army_hits_test {
+
 namespace {
 
 using namespace herotest;
@@ -254,3 +256,5 @@ TEST_F(ArmyHits, ATipHandlerQueueingOnTheSameArmyMidWalkLosesNothing) {
 }
 
 }  // namespace
+
+}  // namespace army_hits_test

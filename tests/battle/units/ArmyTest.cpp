@@ -6,6 +6,8 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Transform.h"
 
+namespace army_test {
+
 namespace {
 
 using namespace armytest;
@@ -530,3 +532,5 @@ TEST_F(Battle, TwoArmiesStandInFormationAndTheExitCleansUp) {
 }
 
 }  // namespace
+
+}  // namespace army_test

@@ -14,6 +14,8 @@
 #include "platform/engine/Random.h"
 #include "tables/LoadDataFormXML.h"
 
+namespace duel_test {
+
 namespace {
 
 using namespace battletest;
@@ -292,3 +294,5 @@ TEST_F(Duel, LeavingTheBattleMidSkillLeavesNoSkillUnitEffectOrExitHandler) {
 }
 
 }  // namespace
+
+}  // namespace duel_test

@@ -11,6 +11,8 @@
 #include "battle/units/FSMState.h"
 #include "support/LogCapture.h"
 
+namespace fsm_machine_test {
+
 namespace {
 
 using game::FSMControl;
@@ -183,3 +185,5 @@ TEST(FSMStates, TheTypedOwnerIsNullWhenTheOwnerIsOfAnotherClassAndTheDefaultsSta
 }
 
 }  // namespace
+
+}  // namespace fsm_machine_test

@@ -7,6 +7,8 @@
 
 #include "battle/units/Graph.h"
 
+namespace graph_test {
+
 namespace {
 
 using game::Vector3;
@@ -104,3 +106,5 @@ TEST(HitShapes, ATriangleTakesItsHeightBandFromItsFirstTwoCorners) {
 }
 
 }  // namespace
+
+}  // namespace graph_test

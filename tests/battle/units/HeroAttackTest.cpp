@@ -5,6 +5,8 @@
 #include "battle/flow/WarriorData.h"
 #include "tables/XmlFile.h"
 
+namespace hero_attack_test {
+
 namespace {
 
 using namespace herotest;
@@ -252,3 +254,5 @@ TEST_F(HeroAttack, AStrikeRunsTheNormalAttackBuffsOnItsQueuedBlowAndMayNameTheAr
 }
 
 }  // namespace
+
+}  // namespace hero_attack_test

@@ -14,6 +14,8 @@
 #include "platform/engine/Resources.h"
 #include "tables/BattleRows.h"
 
+namespace hero_requests_test {
+
 namespace {
 
 using namespace herotest;
@@ -165,3 +167,5 @@ TEST_F(HeroRequests, TheDashCarriesItsSprintPointAndAKnockBackIsReportedTwiceAKn
 }
 
 }  // namespace
+
+}  // namespace hero_requests_test

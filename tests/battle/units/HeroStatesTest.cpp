@@ -2,6 +2,8 @@
 // knock-down, death by kind and revival.
 #include "battle/units/HeroFightFixture.h"
 
+namespace hero_states_test {
+
 namespace {
 
 using namespace herotest;
@@ -178,3 +180,5 @@ TEST_F(HeroStates, DeadHeroesHideByKindTheMainArmyNeverAndRevivalStandsIdle) {
 }
 
 }  // namespace
+
+}  // namespace hero_states_test

@@ -4,6 +4,8 @@
 
 #include "tables/BattleRows.h"
 
+namespace hero_targeting_test {
+
 namespace {
 
 using namespace herotest;
@@ -127,3 +129,5 @@ TEST_F(HeroTargeting, ALoopingSkillWhoseTargetVanishedEndsOnce) {
 }
 
 }  // namespace
+
+}  // namespace hero_targeting_test

@@ -5,6 +5,8 @@
 
 #include "platform/engine/Random.h"
 
+namespace hit_rules_test {
+
 namespace {
 
 using namespace armytest;
@@ -175,3 +177,5 @@ TEST_F(HitRules, TheHitRecordSplitsTheBlowAndAMissTakesNothing) {
 }
 
 }  // namespace
+
+}  // namespace hit_rules_test

@@ -3,7 +3,7 @@
 #include "../flow/BuffFixture.h"
 #include "battle/units/Troops.h"
 
-namespace bufftest {
+namespace bufftest::hits_test {
 namespace {
 
 DefendInfo Blow(Warrior* from, float hero, float soldiers, float at = -1) {
@@ -191,4 +191,4 @@ TEST_F(Hits, AReboundSendsPartOfABlowBackThroughTheBattle) {
 }
 
 }  // namespace
-}  // namespace bufftest
+}  // namespace bufftest::hits_test

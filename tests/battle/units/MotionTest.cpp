@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <functional>
 
+namespace motion_test {
+
 namespace {
 
 using namespace armytest;
@@ -597,3 +599,5 @@ TEST_F(Motion, AnArmyWalksAroundTheWallAndSettlesInFormation) {
 }
 
 }  // namespace
+
+}  // namespace motion_test

@@ -10,6 +10,8 @@
 #include "tables/BattleRows.h"
 #include "tables/XmlFile.h"
 
+namespace skill_cross_test {
+
 namespace {
 
 using namespace herotest;
@@ -197,3 +199,5 @@ TEST_F(SkillCrossRules, OnlyBlueArmiesGiveASkillLevel) {
 }
 
 }  // namespace
+
+}  // namespace skill_cross_test

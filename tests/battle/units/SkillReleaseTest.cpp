@@ -14,6 +14,8 @@
 #include "tables/BattleRows.h"
 #include "tables/XmlFile.h"
 
+namespace skill_release_test {
+
 namespace {
 
 using namespace herotest;
@@ -203,3 +205,5 @@ TEST_F(SkillRelease, APreparedDeathReleasesItsSkillAndThenTheHeroDies) {
 }
 
 }  // namespace
+
+}  // namespace skill_release_test

@@ -12,6 +12,8 @@
 #include "tables/BattleRows.h"
 #include "tables/XmlFile.h"
 
+namespace skill_rows_test {
+
 namespace {
 
 using namespace herotest;
@@ -188,3 +190,5 @@ TEST_F(SampleSkills, PreparationPowerPullAndCharge) {
 }
 
 }  // namespace
+
+}  // namespace skill_rows_test

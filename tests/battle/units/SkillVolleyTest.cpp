@@ -12,6 +12,8 @@
 #include "tables/BattleRows.h"
 #include "tables/XmlFile.h"
 
+namespace skill_volley_test {
+
 namespace {
 
 using namespace herotest;
@@ -650,3 +652,5 @@ TEST_F(SkillStates, ALastingEffectStaysTwoSecondsUnlessTheSkillIsCutShort) {
 }
 
 }  // namespace
+
+}  // namespace skill_volley_test

@@ -7,6 +7,8 @@
 #include "platform/engine/Animation.h"
 #include "platform/engine/AnimationClip.h"
 
+namespace soldier_states_test {
+
 namespace {
 
 using namespace herotest;
@@ -155,3 +157,5 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SoldierClips,
                          ::testing::Values(ClipCase{BattleState::PVE, 2}, ClipCase{BattleState::PVP, 1}));
 
 }  // namespace
+
+}  // namespace soldier_states_test

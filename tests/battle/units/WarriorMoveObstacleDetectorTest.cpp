@@ -15,6 +15,8 @@
 #include "platform/engine/Transform.h"
 #include "support/World.h"
 
+namespace warrior_move_obstacle_detector_test {
+
 namespace {
 
 using engine::LayerMask;
@@ -144,3 +146,5 @@ TEST(GasWallWithoutItsLayer, TheMaskIsTheBitOfLayer31) {
 }
 
 }  // namespace
+
+}  // namespace warrior_move_obstacle_detector_test

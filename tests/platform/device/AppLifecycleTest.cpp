@@ -9,6 +9,8 @@
 #include "platform/engine/Application.h"
 #include "support/World.h"
 
+namespace app_lifecycle_test {
+
 namespace {
 
 using device::LocalNotifications;
@@ -62,3 +64,5 @@ TEST(LocalNotificationSchedule, DatesReadAsLocalTimeAndAnythingElseIsNone) {
 }
 
 }  // namespace
+
+}  // namespace app_lifecycle_test

@@ -6,6 +6,8 @@
 #include "platform/engine/PixelImage.h"
 #include "support/UIWorld.h"
 
+namespace attributed_label_test {
+
 namespace {
 
 // The rows of the picture holding a red pixel inside the label.
@@ -54,3 +56,5 @@ TEST(AttributedLabel, RunsBreakAtCharactersOverTheLinesThatFit) {
 }
 
 }  // namespace
+
+}  // namespace attributed_label_test

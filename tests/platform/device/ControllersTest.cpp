@@ -5,6 +5,8 @@
 #include "platform/device/ViewDriver.h"
 #include "support/World.h"
 
+namespace controllers_test {
+
 namespace {
 
 using device::UIInterfaceOrientation;
@@ -145,3 +147,5 @@ TEST_F(Controllers, WindowsStackByLevelAndOpenURLGoesThroughTheEngine) {
 }
 
 }  // namespace
+
+}  // namespace controllers_test

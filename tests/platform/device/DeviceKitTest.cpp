@@ -13,6 +13,8 @@
 #include "platform/engine/Application.h"
 #include "support/World.h"
 
+namespace device_kit_test {
+
 namespace {
 
 using device::CGSize;
@@ -206,3 +208,5 @@ TEST_F(DeviceKit, TheXmlReaderTellsElementsInOrderAndABrokenDocumentOnlyItsError
 }
 
 }  // namespace
+
+}  // namespace device_kit_test

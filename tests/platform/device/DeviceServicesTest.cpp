@@ -11,6 +11,8 @@
 #include "platform/engine/PixelImage.h"
 #include "support/World.h"
 
+namespace device_services_test {
+
 namespace {
 
 using namespace device;
@@ -99,3 +101,5 @@ TEST_F(DeviceServices, StoreSheetsAndGameReportsAnswerOnALaterTurn) {
 }
 
 }  // namespace
+
+}  // namespace device_services_test

@@ -12,6 +12,8 @@
 #include "platform/device/RunLoop.h"
 #include "support/World.h"
 
+namespace form_request_test {
+
 using namespace std::chrono_literals;
 using device::FormRequest;
 
@@ -222,3 +224,5 @@ TEST(FormRequestsTls, AnUnknownAuthorityIsRefusedAndAnAddedOneLetsTheRequestThro
 }
 
 }  // namespace
+
+}  // namespace form_request_test

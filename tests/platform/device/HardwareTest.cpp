@@ -8,6 +8,8 @@
 #include "platform/engine/AtomicFile.h"
 #include "support/World.h"
 
+namespace hardware_test {
+
 namespace {
 
 using device::DeviceHardware;
@@ -64,3 +66,5 @@ TEST(DeviceHardwareFacts, PropertyListsAndIniTextsComeFromTheResourcesOrGiveNone
 }
 
 }  // namespace
+
+}  // namespace hardware_test

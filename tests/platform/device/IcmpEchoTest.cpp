@@ -6,6 +6,8 @@
 
 #include "platform/device/IcmpEcho.h"
 
+namespace icmp_echo_test {
+
 namespace {
 
 using device::FakeIcmpEcho;
@@ -99,3 +101,5 @@ TEST(IcmpEcho, TheSystemSocketEchoesOnTheLoopbackWhereTheSystemAllowsIt) {
 }
 
 }  // namespace
+
+}  // namespace icmp_echo_test

@@ -12,6 +12,8 @@
 #include "platform/engine/PixelImage.h"
 #include "support/LogCapture.h"
 
+namespace jpeg_image_test {
+
 namespace {
 
 // A width x height JPEG: left half red, right half blue (grey: dark and light).
@@ -117,3 +119,5 @@ TEST(JpegImages, WhatDoesNotDecodeGivesNoImageLoggedOncePerName) {
 }
 
 }  // namespace
+
+}  // namespace jpeg_image_test

@@ -14,6 +14,8 @@
 #include "support/LogCapture.h"
 #include "support/World.h"
 
+namespace layout_test {
+
 namespace {
 
 std::vector<std::string>& Awoken() {
@@ -157,3 +159,5 @@ TEST_F(Layouts, BundleFilesAndImagesThatAreMissingOrBrokenGiveNone) {
 }
 
 }  // namespace
+
+}  // namespace layout_test

@@ -8,6 +8,8 @@
 #include "platform/device/ViewDriver.h"
 #include "support/World.h"
 
+namespace message_composer_test {
+
 namespace {
 
 using device::MessageComposeResult;
@@ -84,3 +86,5 @@ TEST(MessageComposer, ATestAnswersEachResultOnceAndAGoneDelegateHearsNothing) {
 }
 
 }  // namespace
+
+}  // namespace message_composer_test

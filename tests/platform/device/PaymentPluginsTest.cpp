@@ -8,6 +8,8 @@
 #include "platform/device/ViewDriver.h"
 #include "support/World.h"
 
+namespace payment_plugins_test {
+
 namespace {
 
 using device::AlipaySDK;
@@ -97,3 +99,5 @@ TEST(BankPlugin, PushedItAnswersItsXmlAndLeavesTheStack) {
 }
 
 }  // namespace
+
+}  // namespace payment_plugins_test

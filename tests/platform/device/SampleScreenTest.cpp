@@ -11,6 +11,8 @@
 #include "support/GoldenPicture.h"
 #include "support/UIWorld.h"
 
+namespace sample_screen_test {
+
 namespace {
 
 using device::ViewDriver;
@@ -50,3 +52,5 @@ TEST(DeviceSampleScreen, TypedNameAndTappedTitleChangeTheLabelAndThePictureIsThe
 }
 
 }  // namespace
+
+}  // namespace sample_screen_test

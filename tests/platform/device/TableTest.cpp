@@ -7,6 +7,8 @@
 #include "support/LogCapture.h"
 #include "support/UIWorld.h"
 
+namespace table_test {
+
 namespace {
 
 using device::CGPoint;
@@ -308,3 +310,5 @@ TEST(DeviceTableLayouts, ALaidOutTableDrawsEachRowsFootLineWithinItsInsets) {
 }
 
 }  // namespace
+
+}  // namespace table_test

@@ -9,6 +9,8 @@
 #include "platform/engine/Time.h"
 #include "support/World.h"
 
+namespace time_test {
+
 namespace {
 
 using device::NSTimer;
@@ -101,3 +103,5 @@ TEST_F(DeviceTime, AnAnimationIsFinalAtOnceDrawnBetweenAndCompletesAfterItsDurat
 }
 
 }  // namespace
+
+}  // namespace time_test

@@ -7,6 +7,8 @@
 #include "platform/widgets/UIButton.h"
 #include "support/UIWorld.h"
 
+namespace touch_test {
+
 namespace {
 
 using device::CGRect;
@@ -157,3 +159,5 @@ TEST_F(DeviceTouches, AButtonThatClosesItsScreenLetsTheScreensRecogniserEndTheTo
 }
 
 }  // namespace
+
+}  // namespace touch_test

@@ -5,6 +5,8 @@
 #include "platform/device/WebView.h"
 #include "support/World.h"
 
+namespace web_view_test {
+
 namespace {
 
 using device::CGRect;
@@ -92,3 +94,5 @@ TEST(DeviceWebView, SegmentsSelectByTouchAndTextViewsMeasureTheirText) {
 }
 
 }  // namespace
+
+}  // namespace web_view_test

@@ -9,6 +9,8 @@
 #include "platform/device/ZipWriter.h"
 #include "support/World.h"
 
+namespace zip_writer_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -70,3 +72,5 @@ TEST(ZipWriter, EntriesReadBackUnderTheirRelativeNamesAndANewArchiveReplacesTheO
 }
 
 }  // namespace
+
+}  // namespace zip_writer_test

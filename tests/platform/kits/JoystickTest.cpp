@@ -7,6 +7,8 @@
 #include "platform/kits/Joystick.h"
 #include "support/UIWorld.h"
 
+namespace joystick_test {
+
 namespace {
 
 using engine::GameObject;
@@ -79,3 +81,5 @@ TEST_F(KitJoystickTest, AnInstalledDragStepReplacesTheKitsAndSwitchingOffEndsThe
 }
 
 }  // namespace
+
+}  // namespace joystick_test

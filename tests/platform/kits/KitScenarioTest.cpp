@@ -11,6 +11,8 @@
 #include "platform/kits/Tween.h"
 #include "support/World.h"
 
+namespace kit_scenario_test {
+
 namespace {
 
 // 20 frames a second, so that quarter seconds fall on frames.
@@ -147,3 +149,5 @@ TEST(KitScenario, CutScenePlayerFadesTheScreenFrameByFrame) {
 }
 
 }  // namespace
+
+}  // namespace kit_scenario_test

@@ -9,6 +9,8 @@
 #include "platform/kits/NcUvAnimation.h"
 #include "support/World.h"
 
+namespace nc_animation_test {
+
 namespace {
 
 using engine::GameObject;
@@ -85,3 +87,5 @@ TEST(NcAnimationTest, DisabledPartsKeepTheirClocks) {
 }
 
 }  // namespace
+
+}  // namespace nc_animation_test

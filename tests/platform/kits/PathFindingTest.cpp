@@ -18,6 +18,8 @@
 #include "support/LogCapture.h"
 #include "support/World.h"
 
+namespace path_finding_test {
+
 namespace {
 
 using engine::GameObject;
@@ -397,3 +399,5 @@ TEST(PathFindingSeekers, ResultsComeLaterInRequestOrderAndANewerRequestSupersede
 }
 
 }  // namespace
+
+}  // namespace path_finding_test

@@ -15,6 +15,8 @@
 #include "support/LogCapture.h"
 #include "support/World.h"
 
+namespace sequencer_test {
+
 namespace {
 
 using engine::GameObject;
@@ -231,3 +233,5 @@ TEST(Sequencer, ASequencePrefabPlaysItsRecordingEventsToItsEndAndThroughASkip) {
 }
 
 }  // namespace
+
+}  // namespace sequencer_test

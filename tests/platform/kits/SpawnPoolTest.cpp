@@ -12,6 +12,8 @@
 #include "support/LogCapture.h"
 #include "support/World.h"
 
+namespace spawn_pool_test {
+
 namespace {
 
 using engine::GameObject;
@@ -199,3 +201,5 @@ TEST(EffectDuplicator, CopiesItsObjectOnTimeAndPoolsCanTellEffectsHoldingOne) {
 }
 
 }  // namespace
+
+}  // namespace spawn_pool_test

@@ -12,6 +12,8 @@
 #include "platform/widgets/UICamera.h"
 #include "support/UIWorld.h"
 
+namespace touch_gestures_test {
+
 namespace {
 
 // 20 frames a second, so that quarter seconds fall on frames.
@@ -186,3 +188,5 @@ TEST(TouchGestures, LongTapsGoOnWhileTheGameIsPausedAndBadSettingsAreRefused) {
 }
 
 }  // namespace
+
+}  // namespace touch_gestures_test

@@ -15,6 +15,8 @@
 #include "support/LogCapture.h"
 #include "support/World.h"
 
+namespace tween_test {
+
 namespace {
 
 // 20 frames a second, so that quarter seconds fall on frames.
@@ -374,3 +376,5 @@ TEST(ScreenFade, FromOneOverASecondToOneWithItsCompletionAndDestroyLeavesNoOverl
 }
 
 }  // namespace
+
+}  // namespace tween_test

@@ -13,6 +13,8 @@
 #include "support/LogCapture.h"
 #include "support/World.h"
 
+namespace weapon_trail_test {
+
 namespace {
 
 using engine::GameObject;
@@ -142,3 +144,5 @@ TEST(WeaponTrail, AStateOfAnotherModelIsRefusedWithALogLine) {
 }
 
 }  // namespace
+
+}  // namespace weapon_trail_test

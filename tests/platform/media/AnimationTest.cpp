@@ -13,6 +13,8 @@
 #include "support/LogCapture.h"
 #include "support/World.h"
 
+namespace animation_test {
+
 namespace {
 
 using engine::Animation;
@@ -417,3 +419,5 @@ TEST(AnimatorControl, ExitTimeTransitionsMoveTheLayerOnFromTheTimeLeftOver) {
 }
 
 }  // namespace
+
+}  // namespace animation_test

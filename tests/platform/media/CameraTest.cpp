@@ -12,6 +12,8 @@
 #include "platform/engine/Transform.h"
 #include "support/World.h"
 
+namespace camera_test {
+
 namespace {
 
 using engine::Camera;
@@ -217,3 +219,5 @@ TEST(DeviceFacts, RenderTextureFormatsAndTheLargestTextureAreSetByTests) {
 }
 
 }  // namespace
+
+}  // namespace camera_test

@@ -18,6 +18,8 @@
 #include "support/LogCapture.h"
 #include "support/World.h"
 
+namespace mesh_material_test {
+
 namespace {
 
 using engine::Color;
@@ -323,3 +325,5 @@ TEST(Trails, ATrailKeepsThePositionsOfItsTimeAndClears) {
 }
 
 }  // namespace
+
+}  // namespace mesh_material_test

@@ -14,6 +14,8 @@
 #include "platform/widgets/UITexture.h"
 #include "support/UIWorld.h"
 
+namespace model_camera_test {
+
 namespace {
 
 using engine::GameObject;
@@ -110,3 +112,5 @@ TEST(ModelCamera, AModelPlaysCrossFadesAndHasItsHeadWhereTheCameraSays) {
 }
 
 }  // namespace
+
+}  // namespace model_camera_test

@@ -11,6 +11,8 @@
 #include "support/LogCapture.h"
 #include "support/World.h"
 
+namespace nav_mesh_test {
+
 namespace {
 
 using engine::GameObject;
@@ -225,3 +227,5 @@ TEST(NavMeshAgents, AWalkingAgentKeepsClearOfTheAgentsInItsWay) {
 }
 
 }  // namespace
+
+}  // namespace nav_mesh_test

@@ -7,6 +7,8 @@
 #include "platform/engine/Transform.h"
 #include "support/World.h"
 
+namespace particle_test {
+
 namespace {
 
 using engine::GameObject;
@@ -139,3 +141,5 @@ TEST(LegacyParticles, AutodestructRemovesTheObjectOnceItsParticlesAreGone) {
 }
 
 }  // namespace
+
+}  // namespace particle_test

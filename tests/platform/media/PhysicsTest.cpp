@@ -12,6 +12,8 @@
 #include "platform/engine/Transform.h"
 #include "support/World.h"
 
+namespace physics_test {
+
 namespace {
 
 using engine::GameObject;
@@ -188,3 +190,5 @@ TEST(PhysicsRaycast, RaycastAllListsEveryHitNearestFirst) {
 }
 
 }  // namespace
+
+}  // namespace physics_test

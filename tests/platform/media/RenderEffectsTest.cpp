@@ -12,6 +12,8 @@
 #include "platform/engine/Shader.h"
 #include "support/World.h"
 
+namespace render_effects_test {
+
 namespace {
 
 using namespace engine;
@@ -74,3 +76,5 @@ TEST(DebugLines, ARecordHoldsOnlyTheLatestDrawingFramesLines) {
 }
 
 }  // namespace
+
+}  // namespace render_effects_test

@@ -18,6 +18,8 @@
 #include "support/LogCapture.h"
 #include "support/World.h"
 
+namespace renderer_visibility_test {
+
 namespace {
 
 using engine::Vector3;
@@ -133,3 +135,5 @@ TEST(RendererVisibility, AnyCameraSufficesAndAFailingHandlerIsLoggedWithoutStopp
 }
 
 }  // namespace
+
+}  // namespace renderer_visibility_test

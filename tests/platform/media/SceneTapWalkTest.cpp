@@ -14,6 +14,8 @@
 #include "platform/widgets/UICamera.h"
 #include "support/UIWorld.h"
 
+namespace scene_tap_walk_test {
+
 namespace {
 
 using engine::GameObject;
@@ -129,3 +131,5 @@ TEST(TownScene, ATapThroughTheMainCameraWalksTheHeroToTheNearestWalkablePoint) {
 }
 
 }  // namespace
+
+}  // namespace scene_tap_walk_test

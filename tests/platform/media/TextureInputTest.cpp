@@ -16,6 +16,8 @@
 #include "support/LogCapture.h"
 #include "support/UIWorld.h"
 
+namespace texture_input_test {
+
 namespace {
 
 using engine::Color;
@@ -218,3 +220,5 @@ TEST(InputPolls, APressAndReleaseInOneFrameAreBothSeenAndKeysComeFromTheEventCam
 }
 
 }  // namespace
+
+}  // namespace texture_input_test

@@ -12,6 +12,8 @@
 #include "support/UIWorld.h"
 #include "WidgetTestKit.h"
 
+namespace widget_controls_test {
+
 namespace {
 
 using engine::GameObject;
@@ -286,3 +288,5 @@ TEST_F(WidgetControls, SliderFollowsTheFingerAndReportsChanges) {
 }
 
 }  // namespace
+
+}  // namespace widget_controls_test

@@ -18,6 +18,8 @@
 #include "support/UIWorld.h"
 #include "WidgetTestKit.h"
 
+namespace widget_helpers_test {
+
 namespace {
 
 using engine::GameObject;
@@ -179,3 +181,5 @@ TEST_F(WidgetHelpers, TheCameraOfALayerIsTheFirstEnabledEventCameraWhoseMaskHold
 }
 
 }  // namespace
+
+}  // namespace widget_helpers_test

@@ -7,6 +7,8 @@
 #include "support/UIWorld.h"
 #include "WidgetTestKit.h"
 
+namespace widget_input_test {
+
 namespace {
 
 using engine::GameObject;
@@ -160,3 +162,5 @@ TEST_F(WidgetInput, HandlerThatThrowsIsLoggedAndInputGoesOn) {
 }
 
 }  // namespace
+
+}  // namespace widget_input_test

@@ -12,6 +12,8 @@
 #include "support/UIWorld.h"
 #include "WidgetTestKit.h"
 
+namespace widget_label_test {
+
 namespace {
 
 using engine::GameObject;
@@ -224,3 +226,5 @@ TEST_F(WidgetLabel, NestedPanelAlphaFollowsThePanelsAbove) {
 }
 
 }  // namespace
+
+}  // namespace widget_label_test

@@ -10,6 +10,8 @@
 #include "support/UIWorld.h"
 #include "WidgetTestKit.h"
 
+namespace widget_layout_test {
+
 namespace {
 
 using engine::GameObject;
@@ -246,3 +248,5 @@ TEST(WidgetLayoutBadWiring, ScrollViewWithoutPanelAndCentringWithoutScrollViewAr
 }
 
 }  // namespace
+
+}  // namespace widget_layout_test

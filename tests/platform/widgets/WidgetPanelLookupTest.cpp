@@ -9,6 +9,8 @@
 #include "support/UIWorld.h"
 #include "WidgetTestKit.h"
 
+namespace widget_panel_lookup_test {
+
 namespace {
 
 using engine::GameObject;
@@ -141,3 +143,5 @@ TEST_F(WidgetPanelLookup, APanelFillsItsChangedWidgetsInTheWalksOrder) {
 }
 
 }  // namespace
+
+}  // namespace widget_panel_lookup_test

@@ -29,6 +29,8 @@
 #include "support/LogCapture.h"
 #include "support/UIWorld.h"
 
+namespace widget_render_test {
+
 namespace {
 
 using engine::Color;
@@ -759,3 +761,5 @@ TEST(WidgetRenderScenes, WildPosesAndSizesDrawWhatTheyCan) {
 }
 
 }  // namespace
+
+}  // namespace widget_render_test

@@ -9,6 +9,8 @@
 #include "support/LogCapture.h"
 #include "support/UIWorld.h"
 
+namespace widget_sample_panel_test {
+
 namespace {
 
 using engine::GameObject;
@@ -84,3 +86,5 @@ TEST_F(WidgetSamplePanel, ScrollsItsList) {
 }
 
 }  // namespace
+
+}  // namespace widget_sample_panel_test

@@ -5,6 +5,8 @@
 #include "platform/widgets/UIAtlas.h"
 #include "platform/widgets/UIFont.h"
 
+namespace widget_text_test {
+
 namespace {
 
 using widgets::NGUIText;
@@ -232,3 +234,5 @@ TEST_F(WidgetText, ImageSymbolsPrintOneQuadInBothStyles) {
 }
 
 }  // namespace
+
+}  // namespace widget_text_test
