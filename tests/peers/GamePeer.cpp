@@ -113,6 +113,7 @@ struct GamePeer::Impl {
     void OnFrame(const std::shared_ptr<tcp::socket>& socket, const std::vector<uint8_t>& length,
                  const std::vector<uint8_t>& payload) {
         Received r;
+        r.at = std::chrono::steady_clock::now();
         r.wire = length;
         r.wire.insert(r.wire.end(), payload.begin(), payload.end());
         auto plain = game::Crypto::DecryptCutLenMessage(options.cryptoType, payload);

@@ -33,6 +33,7 @@ public:
         std::vector<uint8_t> wire;     // the frame as it came (length included)
         bool handled = false;          // a script or answer took it (false: unanswered)
         std::vector<int32_t> replies;  // the ids it was answered with, in order (none for a notice)
+        std::chrono::steady_clock::time_point at;  // when it came
     };
     // One message sent for a request: its id and record (nullptr: head only), `after` the
     // replies before it (0: at once; later ones are pushes the client gets on its own).

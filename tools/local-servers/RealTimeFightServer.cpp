@@ -130,9 +130,9 @@ RealTimeFightServer::Standing RealTimeFightServer::standing() const {
     return standing_;
 }
 
-std::vector<std::string> RealTimeFightServer::TakeLog() {
+std::vector<RealTimeFightServer::LogLine> RealTimeFightServer::TakeLog() {
     std::lock_guard lock(mutex_);
-    std::vector<std::string> lines;
+    std::vector<LogLine> lines;
     lines.swap(log_);
     return lines;
 }
@@ -164,7 +164,7 @@ void RealTimeFightServer::Run() {
         if (push.id == 0xFC53)
             for (int32_t item : push.items) std::erase(fieldItems_, item);
         peers::GamePeer* to = push.game ? game_ : &peer_;
-        log_.push_back(std::string(push.game ? "game" : "fight") + " server pushed " + Hex(push.id));
+        log_.push_back({Clock::now(), std::string(push.game ? "game" : "fight") + " server pushed " + Hex(push.id)});
         // The peer's write runs on its own thread: not under this lock, which its routes take.
         lock.unlock();
         if (to) to->SendRaw(to->Frame(push.id, push.record));

@@ -77,8 +77,13 @@ public:
         int32_t lose = 0;
     };
     Standing standing() const;
-    // The lines of what was pushed since the last call ("fight server pushed 0xFC30").
-    std::vector<std::string> TakeLog();
+    // The lines of what was pushed since the last call ("fight server pushed 0xFC30"), each
+    // with the time it went out (taken just before it was written).
+    struct LogLine {
+        std::chrono::steady_clock::time_point at;
+        std::string text;
+    };
+    std::vector<LogLine> TakeLog();
 
 private:
     struct Push {
@@ -105,7 +110,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::vector<Push> pending_;
-    std::vector<std::string> log_;
+    std::vector<LogLine> log_;
     bool stop_ = false;
     size_t next_ = 0;          // the next fight of the world's list
     size_t fight_ = 0;         // the fight of the last match

@@ -386,20 +386,25 @@ int main(int argc, char** argv) {
         const auto messages = state.received();
         for (; shownState < messages.size(); ++shownState)
             std::printf("local-servers: state server got message %d\n", static_cast<int>(messages[shownState].id));
+        // The two servers' requests and the pushes, in the order they happened: a push and the
+        // request the client sends on it can fall in one poll.
+        std::vector<localservers::RealTimeFightServer::LogLine> lines;
         const auto got = game.received();
         for (; shownGame < got.size(); ++shownGame)
             if (got[shownGame].id != 0xFFFF) {
-                std::printf("local-servers: %s\n", Answered(got[shownGame]).c_str());
-                if (const auto start = FightStart(got[shownGame])) std::printf("local-servers: %s\n", start->c_str());
+                lines.push_back({got[shownGame].at, Answered(got[shownGame])});
+                if (const auto start = FightStart(got[shownGame])) lines.push_back({got[shownGame].at, *start});
             }
         const auto fought = fights.peer().received();
         for (; shownFight < fought.size(); ++shownFight)
             if (fought[shownFight].id != 0xFFFF) {
                 std::string line = Answered(fought[shownFight]);
                 line.replace(0, 4, "fight");
-                std::printf("local-servers: %s\n", line.c_str());
+                lines.push_back({fought[shownFight].at, std::move(line)});
             }
-        for (const std::string& pushed : fights.TakeLog()) std::printf("local-servers: %s\n", pushed.c_str());
+        for (auto& pushed : fights.TakeLog()) lines.push_back(std::move(pushed));
+        std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.at < b.at; });
+        for (const auto& line : lines) std::printf("local-servers: %s\n", line.text.c_str());
         std::fflush(stdout);
     }
     fights.Stop();
