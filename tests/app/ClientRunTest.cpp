@@ -37,8 +37,6 @@ namespace client_run_test {
 
 namespace {
 
-namespace {
-
 namespace fs = std::filesystem;
 
 struct ClientResult {
@@ -170,7 +168,6 @@ protected:
     fs::path data;
 };
 
-
 // The peer program of the run command, started for one test and stopped with it.
 class PeerProcess {
 public:
@@ -211,8 +208,6 @@ private:
     std::unique_ptr<apptest::LocalServersProcess> process_;
     std::string url_;
 };
-
-}  // namespace
 
 TEST_F(ClientRun, LoadsTheFirstSceneAndStopsCleanlyAfterTheGivenFrames) {
     ClientResult r = RunClient("--frames 10 " + DataArg());
@@ -1484,8 +1479,6 @@ TEST_F(ClientRun, APlayScriptStepThatNeverMatchesOrCannotBeReadStopsTheClient) {
     EXPECT_NE(r.output.find("cannot read the play script"), std::string::npos) << r.output;
 }
 
-namespace {
-
 // An HTTP peer on 127.0.0.1 that answers every request with a body that never ends (no length,
 // or a declared length far past any limit), until the client hangs up or a bound is reached.
 class EndlessHttpPeer {
@@ -1563,8 +1556,6 @@ void Truncate(const fs::path& file) {
     const std::string bytes = ReadFile(file);
     WriteFile(file, bytes.substr(0, bytes.size() / 2));
 }
-
-}  // namespace
 
 // Hostile local inputs, each with its clear outcome: the client either sets the damage aside and
 // reaches the log-in, or stops at the update failure dialog (whose retry runs the update again),

@@ -18,8 +18,6 @@ namespace {
 
 using game::IEnumeratorController;
 
-namespace {
-
 class Delayed : public coretest::EngineTest {
 protected:
     void SetUp() override {
@@ -37,8 +35,6 @@ protected:
     }
     std::vector<std::string> log;
 };
-
-}  // namespace
 
 // ---- Delayed calls on game time ------------------------------------------------------------
 

@@ -14,8 +14,6 @@ namespace {
 
 using game::MessageDispatcher;
 
-namespace {
-
 MessageDispatcher& Hub() {
     return MessageDispatcher::Instance();
 }
@@ -57,8 +55,6 @@ protected:
 };
 
 using Move = MessageDispatcher::WarriorMove;
-
-}  // namespace
 
 // ---- Raise order and removal by identity ---------------------------------------------------
 
@@ -179,7 +175,6 @@ TEST_F(HubTest, AFailingListenerEndsTheRaiseAndTheNextRaiseCallsEveryone) {
 
 // ---- The end of a battle -------------------------------------------------------------------
 
-namespace {
 // A battle unit: subscribes when made, lets go when the battle exits.
 struct Unit {
     int exits = 0;
@@ -191,7 +186,6 @@ struct Unit {
         Hub().m_kExitBattle -= MessageDispatcher::ExitBattle(this, &Unit::OnExitBattleHandler);
     }
 };
-}  // namespace
 
 TEST_F(HubTest, ExitBattleWithHundredsOfUnitsLeavesOnlyTheListenersThatOutliveTheBattle) {
     int audioExits = 0;

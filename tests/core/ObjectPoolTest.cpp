@@ -17,8 +17,6 @@ using engine::GameObject;
 using engine::Ref;
 using game::GameObjectObjectPool;
 
-namespace {
-
 const engine::Vector3 kParked(99999.0f, 99999.0f, 99999.0f);
 
 // Records what the pool does to an emoticon.
@@ -74,8 +72,6 @@ protected:
     GameObject* prefab = nullptr;
     Counts counts;
 };
-
-}  // namespace
 
 // ---- Get, release and reuse ----------------------------------------------------------------
 
@@ -218,7 +214,6 @@ TEST_F(Pools, TheHolderSurvivesSceneChangesUntilDestroyed) {
 
 // ---- Pools of components and of plain items ------------------------------------------------
 
-namespace {
 // Policies built from lambdas, for pools of other element types.
 template <class T>
 struct LambdaPolicies {
@@ -252,7 +247,6 @@ public:
     void Reuse() override { events.push_back("reuse"); }
     std::vector<std::string> events;
 };
-}  // namespace
 
 TEST_F(Pools, APoolOfComponentsParksTheirObjects) {
     auto pool = LambdaPolicies<Emoticon>::Make(

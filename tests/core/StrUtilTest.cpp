@@ -113,8 +113,6 @@ TEST(IpCode, AddressesAsNumbers) {
         static_cast<int32_t>(((0x7FFFFFFFu * 256u + 0x7FFFFFFFu) * 256u + 0x7FFFFFFFu) * 256u + 0x7FFFFFFFu));
 }
 
-namespace {
-
 class LauncherHandOver : public ::testing::Test {
 protected:
     engine::testing::World world;
@@ -126,8 +124,6 @@ protected:
     }
     bool Receive(std::vector<std::string> args) { return StrUtil::ReciveCommandLine(args); }
 };
-
-}  // namespace
 
 TEST_F(LauncherHandOver, AGoodHandOverFillsTheLogInFields) {
     ASSERT_EQ(LoginUIPanel::get_Instance(), panel);

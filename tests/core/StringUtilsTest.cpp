@@ -118,8 +118,6 @@ TEST(StringUtils, PathsAsText) {
     EXPECT_EQ(StringUtils::PathToString({}), "");
 }
 
-namespace {
-
 // The bundled Text table and a server clock the test sets.
 class TimeTexts : public ::testing::Test {
 protected:
@@ -139,8 +137,6 @@ protected:
         GlobalData::get_Instance().set_DetaTimeBetweenServeAndClient(now - kLocal);
     }
 };
-
-}  // namespace
 
 TEST_F(TimeTexts, TimeToStr) {
     EXPECT_EQ(StringUtils::timeToStr(0), "0秒");

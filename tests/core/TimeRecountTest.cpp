@@ -33,8 +33,6 @@ TEST(TimeRecountText, ShowsHoursMinutesAndSecondsByKind) {
     for (const Case& c : cases) EXPECT_EQ(TimeRecount::FormatTime(c.seconds, c.type), c.text) << c.seconds;
 }
 
-namespace {
-
 class CountDown : public coretest::EngineTest {
 protected:
     void SetUp() override {
@@ -51,8 +49,6 @@ protected:
     widgets::UILabel* label = nullptr;
     TimeRecount* recount = nullptr;
 };
-
-}  // namespace
 
 TEST_F(CountDown, ShowsTheRoundedTimeAtOnce) {
     recount->set_timeInSecond(3599600);

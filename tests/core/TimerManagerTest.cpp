@@ -18,8 +18,6 @@ namespace {
 
 using game::TimerManager;
 
-namespace {
-
 class Timers : public coretest::EngineTest {
 protected:
     void SetUp() override {
@@ -35,8 +33,6 @@ protected:
     engine::Ref<TimerManager> tm;
     std::map<std::string, int> calls;
 };
-
-}  // namespace
 
 // ---- One-shot timers and keys ------------------------------------------------------------
 
@@ -228,9 +224,7 @@ TEST(TimeInvoker, CallsAtOnceThenOnTheFirstInvokeThatFindsTheCountBelowZero) {
     for (int i = 0; i < 10; ++i) idle.Invoke(1.0f);
 }
 
-namespace {
 class Host : public engine::Behaviour {};
-}  // namespace
 
 TEST_F(Timers, UnityTimerCallsAfterTheDelayUnlessItsObjectWentInactive) {
     Host* host = engine::GameObject::Create("Host")->AddComponent<Host>();

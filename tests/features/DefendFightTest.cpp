@@ -37,8 +37,6 @@ namespace defend_fight_test {
 
 namespace {
 
-namespace {
-
 using namespace battletest;
 using engine::Vector3;
 using game::DefendManager;
@@ -343,10 +341,6 @@ TEST_F(DefendFight, BadInputSetsNothingUpAndTheFirstCheckLosesTheFight) {
     EXPECT_FALSE(Check());
 }
 
-}  // namespace
-
-namespace {
-
 // ---- waves ----
 
 TEST_F(DefendFight, TheCountDownBringsEachWaveAtTheTickAfterZeroAndRunsBelowZeroAfterTheLast) {
@@ -499,10 +493,6 @@ TEST_F(DefendFight, WarningsNameTheCheckPointsNearTheWaveAndRepeatWithinFiveSeco
     EXPECT_EQ(D().tipsManager->shown.back(), "east");
     EXPECT_EQ(D().tipsManager->shown.size(), 7u);
 }
-
-}  // namespace
-
-namespace {
 
 // ---- rules ----
 
@@ -742,8 +732,6 @@ TEST_F(DefendFight, TheReportCarriesEveryArmyTheKillTargetTheWaveAndTheTimeFough
         Leave();
     }
 }
-
-}  // namespace
 
 // ---- buff points and morale ----
 

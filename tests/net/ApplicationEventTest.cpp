@@ -18,8 +18,6 @@ namespace {
 using namespace game;
 using namespace std::chrono_literals;
 
-namespace {
-
 class ApplicationEventTest : public ::testing::Test {
 protected:
     ApplicationEventTest() : game(Server("GameServer")), fight(Server("PVPServer")) {}
@@ -69,8 +67,6 @@ protected:
     peers::GamePeer fight;
     ApplicationEvent* events = nullptr;
 };
-
-}  // namespace
 
 TEST_F(ApplicationEventTest, DestroyedOutsideAQuitItClosesBothConnections) {
     engine::DestroyImmediate(events->gameObject());

@@ -21,8 +21,6 @@ namespace {
 using namespace game;
 using Bytes = std::vector<uint8_t>;
 
-namespace {
-
 Bytes B(std::string_view s) { return Bytes(s.begin(), s.end()); }
 
 Bytes Cat(std::initializer_list<Bytes> parts) {
@@ -76,8 +74,6 @@ protected:
             for (const auto& key : keys) EXPECT_EQ(line.find(key), std::string::npos) << line;
     }
 };
-
-}  // namespace
 
 TEST_F(CryptoTest, KnownAnswersOfTheThreeCiphers) {
     struct Case {

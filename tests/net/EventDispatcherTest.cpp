@@ -17,8 +17,6 @@ namespace {
 
 using namespace game;
 
-namespace {
-
 struct Delivered {
     std::vector<std::pair<int32_t, int32_t>> seen;  // (id, record's a)
 };
@@ -45,8 +43,6 @@ protected:
     Delivered d;
     testsupport::LogCapture log;
 };
-
-}  // namespace
 
 TEST_F(EventDispatcherTest, QueuedMessagesWaitForTheMainThreadAndArriveInOrder) {
     dispatcher.Register(7, Recorder(d));

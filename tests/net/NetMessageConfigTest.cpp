@@ -21,8 +21,6 @@ namespace {
 
 using namespace game;
 
-namespace {
-
 std::vector<uint8_t> Binary(std::string_view xml) {
     game::TbXmlSerializer writer;
     return writer.SerializeXmlString(xml).value();
@@ -57,8 +55,6 @@ protected:
     void TearDown() override { SetUp(); }
     NetMessageConfig& config = NetMessageConfig::getInstance();
 };
-
-}  // namespace
 
 TEST_F(NetMessageConfigTest, NothingIsConfiguredBeforeLoading) {
     EXPECT_FALSE(config.getMessageHeadConfig("GameServer"));

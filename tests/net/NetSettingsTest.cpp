@@ -15,8 +15,6 @@ namespace {
 using game::CryptoConstant;
 using game::NetSettings;
 
-namespace {
-
 const char* kBundled = R"({
   "other": { "ignored": true },
   "crypto": {
@@ -47,8 +45,6 @@ protected:
     }
     std::filesystem::path dir_;
 };
-
-}  // namespace
 
 // The bundled file is complete and its keys work with the ciphers.
 TEST_F(NetSettingsTest, BundledResourceIsComplete) {

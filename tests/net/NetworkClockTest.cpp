@@ -27,8 +27,6 @@ using namespace game;
 using namespace std::chrono_literals;
 using Bytes = std::vector<uint8_t>;
 
-namespace {
-
 constexpr int32_t kReq = NetworkTimeManager::SERVER_TIME_SYNC_REQ;
 constexpr int32_t kResp = NetworkTimeManager::SERVER_TIME_SYNC_RESP;
 
@@ -102,8 +100,6 @@ protected:
     std::atomic<int> connected{-1};
     NetworkTimeManager* clock = nullptr;
 };
-
-}  // namespace
 
 TEST_F(NetworkClockTest, TheFirstUpdateAfterInitSendsAndTheNextFollowsAfterMoreThanThreeSeconds) {
     EXPECT_EQ(NetworkTimeManager::Instance(), clock);

@@ -17,8 +17,6 @@ namespace {
 
 using namespace game;
 
-namespace {
-
 class BundledRoleMappings : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -32,8 +30,6 @@ protected:
         ClassMapping::Reset();
     }
 };
-
-}  // namespace
 
 TEST_F(BundledRoleMappings, EveryReplyIdBuildsItsRecord) {
     struct Case {

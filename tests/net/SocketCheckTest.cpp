@@ -37,8 +37,6 @@ using namespace game;
 using namespace std::chrono_literals;
 using Bytes = std::vector<uint8_t>;
 
-namespace {
-
 constexpr int32_t kNotice = 0xFFFA;
 constexpr int32_t kFightLogin = 0xFC01;
 constexpr int32_t kCancelMatching = 0xC003;
@@ -207,8 +205,6 @@ protected:
     SocketCheck* check = nullptr;
     bool waitPanelShown = false;
 };
-
-}  // namespace
 
 // ---- stopped heartbeat --------------------------------------------------------------------
 

@@ -50,8 +50,6 @@ using namespace game;
 using namespace std::chrono_literals;
 using Bytes = std::vector<uint8_t>;
 
-namespace {
-
 std::atomic<int32_t> roleId{0};
 int32_t RoleIdForTests() {
     return roleId;
@@ -172,8 +170,6 @@ peers::GamePeer::Received Last(const peers::GamePeer& peer, int32_t id) {
         if (all[i].id == id) return all[i];
     return {};
 }
-
-}  // namespace
 
 TEST_F(TransportTest, RequestFramesOfEachServerAreWrittenByte_for_byte) {
     struct Case {

@@ -13,12 +13,10 @@ namespace {
 
 using engine::Application;
 
-namespace {
 struct ApplicationTest : ::testing::Test {
     void TearDown() override { Application::Reset(); }
     servicestest::TempFolder folder;
 };
-}  // namespace
 
 TEST_F(ApplicationTest, PathsFollowTheResourcesRootAndTheDataFolder) {
     engine::Resources::SetRoot(folder.path() / "res");

@@ -20,8 +20,6 @@ namespace {
 using engine::Application;
 using engine::PlayerPrefs;
 
-namespace {
-
 class PlayerPrefsTest : public ::testing::Test {
 protected:
     void SetUp() override { Application::SetPersistentDataPath(folder.path()); }
@@ -33,8 +31,6 @@ protected:
     }
     servicestest::TempFolder folder;
 };
-
-}  // namespace
 
 TEST_F(PlayerPrefsTest, ValuesSurviveARestart) {
     EXPECT_EQ(PlayerPrefs::GetInt("LockJoystick", 1), 1);  // default when never written

@@ -23,8 +23,6 @@ namespace {
 
 using namespace engine;
 
-namespace {
-
 std::vector<std::string> gEvents;
 
 class TestLabel : public Behaviour {
@@ -93,8 +91,6 @@ protected:
     servicestest::TempFolder res;  // the fixture's resources root, made before the world
     engine::testing::World world{{res.path(), 0.02f}};
 };
-
-}  // namespace
 
 TEST_F(PrefabBuildTest, LoadedPrefabIsADormantTemplateThatInstantiateBringsToLife) {
     GameObject* prefab = Resources::Load("UI/Panel/TestPanel");
@@ -247,7 +243,6 @@ TEST_F(PrefabBuildTest, SceneChangeKeepsObjectsMarkedToSurvive) {
     EXPECT_EQ(GameObject::Find("C"), nullptr);
 }
 
-namespace {
 class SceneSwitcher : public Behaviour {
 public:
     std::shared_ptr<AsyncOperation> op;
@@ -262,7 +257,6 @@ public:
         if (op) seen.push_back(op->progress());
     }
 };
-}  // namespace
 
 TEST_F(PrefabBuildTest, AsyncLoadReportsProgressOverFramesThenActivates) {
     res.Write("Scenes/Second.scene.json", R"({ "name": "Second", "roots": [ { "name": "B" } ] })");
@@ -304,7 +298,6 @@ TEST_F(PrefabBuildTest, AsyncLoadReportsProgressOverFramesThenActivates) {
     EXPECT_TRUE(log.Contains("scene \"Nowhere\" not found"));
 }
 
-namespace {
 // Loads the next scene from its own Update, as a first scene's manager does; its own scene
 // (and so itself) is unloaded by the call.
 class SelfReplacingLoader : public Behaviour {
@@ -316,7 +309,6 @@ public:
     void OnDestroy() override { gEvents.push_back("OnDestroy " + gameObject()->name()); }
 };
 ENGINE_REGISTER_COMPONENT(SelfReplacingLoader);
-}  // namespace
 
 TEST_F(PrefabBuildTest, ASceneMayLoadTheNextOneFromItsOwnUpdate) {
     res.Write("Scenes/First.scene.json", R"({ "name": "First", "roots": [
@@ -332,7 +324,6 @@ TEST_F(PrefabBuildTest, ASceneMayLoadTheNextOneFromItsOwnUpdate) {
     EXPECT_NE(GameObject::Find("B"), nullptr);
 }
 
-namespace {
 // Looks for another root of its scene in Awake, as managers that find each other do.
 class PeerFinder : public Behaviour {
 public:
@@ -342,7 +333,6 @@ public:
     void Awake() override { found = GameObject::Find(peer) != nullptr; }
 };
 ENGINE_REGISTER_COMPONENT(PeerFinder);
-}  // namespace
 
 TEST_F(PrefabBuildTest, EveryRootOfASceneExistsBeforeTheFirstAwake) {
     res.Write("Scenes/Pair.scene.json", R"({ "name": "Pair", "roots": [

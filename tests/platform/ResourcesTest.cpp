@@ -10,14 +10,12 @@ namespace {
 
 using engine::Resources;
 
-namespace {
 struct ResourcesTest : ::testing::Test {
     void SetUp() override { Resources::SetRoot(root.path()); }
     servicestest::TempFolder outer;
     servicestest::TempFolder root;
 };
 std::string Text(const std::optional<std::vector<uint8_t>>& b) { return b ? std::string(b->begin(), b->end()) : "<none>"; }
-}  // namespace
 
 TEST_F(ResourcesTest, LooksUpBytesThenTxtThenXmlThenJsonThenTheExactName) {
     root.Write("ConfigureXMLBytes/Hero", "exact");

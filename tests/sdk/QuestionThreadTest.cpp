@@ -18,8 +18,6 @@ namespace question_thread_test {
 
 namespace {
 
-namespace {
-
 using device::ViewDriver;
 using sdk::PopMyquestionViewController;
 using Thread = PopMyquestionViewController;
@@ -361,8 +359,6 @@ TEST_F(QuestionThread, BubblesAvatarsAndRowsTakeTheirFramesOnPhoneAndPad) {
     }
     device::DeviceFacts::set_idiom(device::DeviceFacts::Idiom::Phone);
 }
-
-}  // namespace
 
 TEST_F(QuestionThread, ATapOnTheInputBringsTheKeyboardAndATapElsewhereOnTheScreenHidesIt) {
     auto t = Open();
