@@ -195,6 +195,41 @@ TEST_F(TransformSync, TwoOwnArmiesGoOutInOwnArmyOrderAndNothingWhileTheLinkIsDow
     EXPECT_EQ(Bytes(p.begin() + 8, p.begin() + 16), Wire().i32(1).i32(first->getWarriorData().GetObjId()).b);
 }
 
+// Two passes before a send: the army is queued once, and the upload carries what the later pass
+// read.
+TEST_F(TransformSync, AnArmyCollectedTwiceBeforeASendGoesOutOnceWithItsLaterState) {
+    peers::GamePeer fight(FightServer());
+    ASSERT_TRUE(game::testing::ConnectToPeer(Client::PVPFightSocket(), fight.port(), [this] { Frame(); }));
+    ASSERT_TRUE(fight.WaitForClient(5s));
+    EnterBattle();
+    world_.Step();
+    manager->collectData.clear();
+    const auto uploads = [&] {
+        std::vector<Bytes> list;
+        for (const auto& r : fight.received())
+            if (r.id == 0xFC15) list.push_back(r.payload);
+        return list;
+    };
+    const size_t before = uploads().size();
+    engine::Transform& hero = Hero(own);
+    const engine::Vector3 start = hero.position();
+    hero.set_position(start + engine::Vector3(1, 0, 0));
+    manager->LoopCollectPosition();
+    hero.set_position(start + engine::Vector3(2, 0, 3));
+    hero.set_localEulerAngles(engine::Vector3(0, 45, 0));
+    manager->LoopCollectPosition();
+    EXPECT_EQ(manager->collectData.size(), 1u);
+    manager->sendDataToServer();
+    EXPECT_TRUE(manager->collectData.empty());
+    ASSERT_TRUE(fight.WaitFor(before + 1, 5s, 0xFC15));
+    const Bytes p = uploads().back();
+    ASSERT_EQ(p.size(), 8u + 4 + 20);
+    EXPECT_EQ(Bytes(p.begin() + 8, p.begin() + 16), Wire().i32(1).i32(1001).b);
+    EXPECT_NEAR(FloatAt(p, 16), start.x + 2, 1e-4f);
+    EXPECT_NEAR(FloatAt(p, 24), start.z + 3, 1e-4f);
+    EXPECT_NEAR(FloatAt(p, 28), 45.0f, 1e-3f);
+}
+
 TEST_F(TransformSync, SmallDeadOrBattleLessChangesAreNotUploaded) {
     EnterBattle();
     world_.Step();

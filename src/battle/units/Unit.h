@@ -123,12 +123,13 @@ protected:
     bool m_bPreDeath = false;
     bool m_bKick = false;
     bool m_bDeathDestroy = true;
+    // Beside the death flag: a frame's walk over the heroes reads both.
+    engine::Ref<engine::Transform> m_kTransform;
     engine::Ref<engine::GameObject> m_kGameObject;
     engine::Ref<engine::Animation> m_kAnimation;
     engine::Quaternion m_kQtRotation{0, 0, 0, 0};
     engine::Vector3 m_kTargetDir;
     engine::Vector3 m_kTargetPos;
-    engine::Ref<engine::Transform> m_kTransform;
     engine::Vector3 m_kVel;
     Unit* m_kTargetUnit = nullptr;
     Warrior* m_kWarrior = nullptr;

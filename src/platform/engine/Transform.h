@@ -169,15 +169,10 @@ private:
     void AttachChild(Transform* child);
     void DetachChild(Transform* child);
 
-    Vector3 localPosition_;
-    Quaternion localRotation_;
-    Vector3 localScale_ = Vector3::one;
-    Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    // Laid out so that a move and a read of the world pose touch two cache lines: the world
+    // matrix (its translation column last), then the flags, the parent, the local position and
+    // the decomposed angles.
     mutable Matrix4x4 localToWorld_ = Matrix4x4::identity;
-    mutable Matrix4x4 worldToLocal_ = Matrix4x4::identity;
-    mutable Quaternion worldRotation_;
-    mutable Vector3 localEuler_;
     mutable bool worldDirty_ = false;
     mutable bool translationOnly_ = false;  // while worldDirty_: the rotation and scale part still holds
     mutable bool eulerDirty_ = false;
@@ -195,6 +190,14 @@ private:
     // Every child's subtreeMarked_ is set, so a move need not visit them (set when a change has
     // marked them; cleared when a child's is cleared and when a child is added).
     mutable bool childrenMarked_ = false;
+    Transform* parent_ = nullptr;
+    Vector3 localPosition_;
+    mutable Vector3 localEuler_;
+    Quaternion localRotation_;
+    Vector3 localScale_ = Vector3::one;
+    mutable Quaternion worldRotation_;
+    std::vector<Transform*> children_;
+    mutable Matrix4x4 worldToLocal_ = Matrix4x4::identity;
 };
 
 inline void Transform::set_localPosition(const Vector3& p) {

@@ -1,6 +1,7 @@
 #include "protocol/fight/NetworkTransformManager.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -133,14 +134,25 @@ float SquareLimit(float limit) {
 
 }  // namespace
 
+float NetworkTransformManager::SquaredAccuracy() {
+    const auto bits = std::bit_cast<uint32_t>(accuracy);
+    if (!squared_ || bits != squaredFor_) {
+        squaredLimit_ = SquareLimit(accuracy);
+        squaredFor_ = bits;
+        squared_ = true;
+    }
+    return squaredLimit_;
+}
+
 void NetworkTransformManager::LoopCollectPosition() {
     auto& places = lastStateDic.places_;
     // Kept in locals: only the slow step of finding a place out of order adds places.
     OwnArmyStates::Place* placeData = places.data();
     size_t placeCount = places.size();
-    const float limit = SquareLimit(accuracy);
+    const float limit = SquaredAccuracy();
+    const auto& armies = FightMain::s_instance()->getBattleWarriors().SelfWarriorList;
     size_t next = 0;
-    for (Warrior* warrior : FightMain::s_instance()->getBattleWarriors().SelfWarriorList) {
+    for (Warrior* warrior : armies) {
         Troops* hero = warrior ? warrior->getTroops() : nullptr;
         const engine::Transform* transform = hero && !hero->GetDeath() ? hero->GetTransform() : nullptr;
         if (!transform) continue;
@@ -166,11 +178,6 @@ void NetworkTransformManager::LoopCollectPosition() {
         } else {
             NoteMissingState(*place);
         }
-        // The record is filled in place when only the place holds it: then it is in no upload
-        // under way (it may be queued in this one already, and is then replaced there). Its id
-        // is the place's, set when it is made; an empty pointer counts no holder.
-        NetworkTransformChangeInfo* report = place->report.get();
-        if (place->report.use_count() != 1) [[unlikely]] report = NewReport(*place);
         state.position.x = position.x;
         state.position.y = position.y;
         state.position.z = position.z;
@@ -178,10 +185,6 @@ void NetworkTransformManager::LoopCollectPosition() {
         state.angleRotation.y = angles.y;
         state.angleRotation.z = angles.z;
         state.timeStamp = 0;
-        report->setX(position.x);
-        report->setY(position.y);
-        report->setZ(position.z);
-        report->setRy(angles.y);
         const auto index = static_cast<uint32_t>(next - 1);
         if (place->queuedAt >= collectData.size() || collectData[place->queuedAt] != index) {
             place->queuedAt = static_cast<uint32_t>(collectData.size());
@@ -197,9 +200,20 @@ void NetworkTransformManager::sendDataToServer() {
     for (size_t at = 0; at < collectData.size(); ++at) {
         const uint32_t index = collectData[at];
         // A place queued before the states were cleared is gone.
-        if (index >= places.size() || places[index].queuedAt != at || !places[index].report) continue;
-        places[index].queuedAt = OwnArmyStates::kNotQueued;
-        list.push_back(places[index].report);
+        if (index >= places.size() || places[index].queuedAt != at) continue;
+        OwnArmyStates::Place& place = places[index];
+        place.queuedAt = OwnArmyStates::kNotQueued;
+        // The record is filled in place when only the place holds it: then it is in no upload
+        // under way. Its id is the place's, set when it is made; an empty pointer counts no
+        // holder. It reports the state as it is now, which is what the upload that queued the
+        // place left there unless the state was set since.
+        NetworkTransformChangeInfo* report = place.report.get();
+        if (place.report.use_count() != 1) report = NewReport(place);
+        report->setX(place.state.position.x);
+        report->setY(place.state.position.y);
+        report->setZ(place.state.position.z);
+        report->setRy(place.state.angleRotation.y);
+        list.push_back(place.report);
     }
     collectData.clear();
     if (!list.empty()) PVPMsgSender::TransformUpdateReq(std::move(list));

@@ -45,7 +45,8 @@ private:
         bool missingLogged = false;
         uint32_t queuedAt = kNotQueued;  // its index in collectData while queued there
         NetworkTransform state;
-        // Filled in place by the next upload once nothing else (an upload under way) holds it.
+        // The record sent last, filled from the state by the next sending once nothing else (an
+        // upload under way) holds it.
         std::shared_ptr<NetworkTransformChangeInfo> report;
     };
     Place* Find(int32_t id);
@@ -88,6 +89,12 @@ private:
     // (returned).
     static void NoteMissingState(OwnArmyStates::Place& place);
     static NetworkTransformChangeInfo* NewReport(OwnArmyStates::Place& place);
+
+    // The squared form of accuracy (see SquareLimit), made again when accuracy changes.
+    float SquaredAccuracy();
+    uint32_t squaredFor_ = 0;  // the bits of the accuracy squaredLimit_ was made for
+    float squaredLimit_ = 0.0f;
+    bool squared_ = false;
 };
 
 }  // namespace game
