@@ -284,19 +284,24 @@ bool GiftLoaders::LoadNotifyConfig() {
 // ---- tasks, activities, shops and gold purchases --------------------------------------------
 
 bool GiftLoaders::LoadTaskConfig() {
+    // The widest rows of the store: each is filled where it is kept, not built and moved there.
     return ReadTable("Task", "Task/Property", [](const TbXmlNode& r) {
-        TaskInfo row;
-        row.No = r.GetIntValue("No");
-        row.Name = ReadText(r, "Name");
-        row.Type = r.GetIntValue("Type");
-        row.ShowCondition = ReadText(r, "ShowCondition");
-        row.FinishCondition = ReadText(r, "FinishCondition");
-        row.Spec = ReadText(r, "Spec");
-        row.PrizeNo = ReadText(r, "PrizeNo");
-        const std::string npc = ReadText(r, "Npc");
-        row.NPCNo = npc.empty() ? std::vector<int32_t>{0, 0, 0} : ParseIntList(npc);
-        row.NPCStoryNo = r.GetIntValue("StoyId");
-        XmlFile::Instance().AddTaskInfo(std::move(row));
+        TaskInfo& row = XmlFile::Instance().NewTaskInfo();
+        try {
+            row.No = r.GetIntValue("No");
+            row.Name = ReadText(r, "Name");
+            row.Type = r.GetIntValue("Type");
+            row.ShowCondition = ReadText(r, "ShowCondition");
+            row.FinishCondition = ReadText(r, "FinishCondition");
+            row.Spec = ReadText(r, "Spec");
+            row.PrizeNo = ReadText(r, "PrizeNo");
+            const std::string npc = ReadText(r, "Npc");
+            row.NPCNo = npc.empty() ? std::vector<int32_t>{0, 0, 0} : ParseIntList(npc);
+            row.NPCStoryNo = r.GetIntValue("StoyId");
+        } catch (...) {
+            XmlFile::Instance().DropLastTaskInfo();
+            throw;
+        }
     });
 }
 

@@ -72,6 +72,10 @@ public:
 
     // ---- registration (loaders only, once per row, in table order) ----------------------
     void AddTaskInfo(TaskInfo row);
+    // A new last row of "Task", filled in place by its loader (DropLastTaskInfo takes back a row
+    // whose reading failed).
+    TaskInfo& NewTaskInfo() { return taskInfoList.emplace_back(); }
+    void DropLastTaskInfo() { taskInfoList.pop_back(); }
     void AddGuildShopItemInfo(GuildShopItemInfo row);
     void AddGuildUpgradeInfo(GuildUpgradeInfo row);
     void AddGuildConstructionInfo(GuildConstructionInfo row);
