@@ -1227,8 +1227,8 @@ TEST_F(ClientRun, TheTeamBattleScriptMatchesAloneThenFormsATeamOfThreeAndPlaysIt
 
 // A real-time arena fight from the activity entry's tile: the matching's fight-ready reply
 // connects the client to the local fight server, the set-up shows the VS page and loads the
-// fight scene, the rival's acts come in, and the won game over leads through the result panel
-// and the card prizes back to the city.
+// fight scene, the rival's acts come in, the own hero's walk on the joystick goes up, and the won
+// game over leads through the result panel and the card prizes back to the city.
 TEST_F(ClientRun, TheRealTimeFightScriptPlaysAMatchFromTheVsPageToTheCards) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PlayAgainstThePeers(data, {"realtime-fight.play", "realtime-fight.json",
@@ -1237,14 +1237,17 @@ TEST_F(ClientRun, TheRealTimeFightScriptPlaysAMatchFromTheVsPageToTheCards) {
                                 "client: sent 0xFC01", "client: handled 0xFC02", "client: handled 0xFC12",
                                 "MatchingPanel is gone", "VSPanel is there", "loaded scene \"zc_jingjichang\"",
                                 "client: panel \"FightPanel\" opened", "client: sent 0xFC33", "client: handled 0xFC34",
-                                "client: handled 0xFC16", "client: handled 0xFC48", "client: handled 0xFC30",
+                                "client: handled 0xFC16", "client: handled 0xFC48",
+                                "drag FightPanel/AnchorBottomLeft/Joystick/stick", "client: sent 0xFC15",
+                                "client: handled 0xFC30",
                                 "client: handled 0xC008", "client: panel \"PvpResultPanel\" opened",
                                 "client: panel \"SnatchResultPanel\" opened", "client: sent 0xAB04",
                                 "loaded scene \"city_001\"", "MainUIPanel is there"},
                                {"game server got message 0xC001, answered 0xC002", "game server pushed 0xC006",
                                 "fight server got message 0xFC01, answered 0xFC02, 0xFC12",
                                 "fight server got message 0xFC33, answered 0xFC34", "fight server pushed 0xFC16",
-                                "fight server pushed 0xFC48", "fight server pushed 0xFC30", "game server pushed 0xC008",
+                                "fight server pushed 0xFC48", "fight server got message 0xFC15, a notice (no reply)",
+                                "fight server pushed 0xFC30", "game server pushed 0xC008",
                                 "game server got message 0xAB04"}});
 }
 
