@@ -284,7 +284,7 @@ bool GiftLoaders::LoadNotifyConfig() {
 // ---- tasks, activities, shops and gold purchases --------------------------------------------
 
 bool GiftLoaders::LoadTaskConfig() {
-    // The widest rows of the store: each is filled where it is kept, not built and moved there.
+    // Each row is filled where the store keeps it, not built and moved there.
     return ReadTable("Task", "Task/Property", [](const TbXmlNode& r) {
         TaskInfo& row = XmlFile::Instance().NewTaskInfo();
         try {
