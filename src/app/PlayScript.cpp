@@ -11,6 +11,7 @@
 #include "platform/engine/Collider.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/LogText.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
@@ -50,22 +51,10 @@ std::optional<double> Seconds(const std::string& text) {
     return value;
 }
 
-// A script line as it is quoted in the log: control bytes as "\xNN", so that a stray escape
-// sequence or carriage return in a script cannot rewrite the terminal that shows the log.
-std::string Printable(const std::string& text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : text) {
-        if (c < 0x20 || c == 0x7f) {
-            out += "\\x";
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
-}
+// A script line as it is quoted in the log: control characters and bytes that are not UTF-8 as
+// "\xNN", so that a stray escape sequence or carriage return in a script cannot rewrite the
+// terminal that shows the log.
+std::string Printable(const std::string& text) { return engine::PrintableLogText(text); }
 
 // The object a target names, active in the hierarchy; null when it is not there.
 engine::GameObject* Resolve(const std::string& target) {

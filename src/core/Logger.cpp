@@ -1,5 +1,7 @@
 #include "core/Logger.h"
 
+#include "core/BadInput.h"
+
 #include "core/NumberFormat.h"
 #include "platform/engine/Debug.h"
 
@@ -22,6 +24,13 @@ void Logger::LogWarning(std::string_view msg) {
 }
 void Logger::LogError(std::string_view msg) {
     Write(msg);
+}
+
+void ReportBadInput(std::string_view what) {
+    if (engine::Debug::isDebugBuild())
+        Logger::LogError(what);
+    else
+        engine::Debug::LogError(what);
 }
 
 std::string Logger::ToText(bool value) {

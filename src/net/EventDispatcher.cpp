@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "core/BadInput.h"
 #include "core/Logger.h"
 #include "net/ServerMessage.h"
 #include "platform/engine/Debug.h"
@@ -101,9 +102,9 @@ void EventDispatcher::OnUpdate() {
         try {
             handler(m.id, m.sender, m.args);
         } catch (const std::exception& e) {
-            Logger::LogError("Handler of message " + std::to_string(m.id) + " failed: " + e.what());
+            ReportBadInput("Handler of message " + std::to_string(m.id) + " failed: " + e.what());
         } catch (...) {
-            Logger::LogError("Handler of message " + std::to_string(m.id) + " failed: unknown error");
+            ReportBadInput("Handler of message " + std::to_string(m.id) + " failed: unknown error");
         }
     }
     m_messages_tmp.clear();

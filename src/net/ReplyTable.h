@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "core/BadInput.h"
 #include "core/Logger.h"
 #include "net/Client.h"
 #include "net/MessageBody.h"
@@ -43,7 +44,7 @@ template <class T>
 std::shared_ptr<T> RecordOr(const char* what, int32_t id, const std::shared_ptr<MessageBody>& body) {
     auto record = RecordCast<T>(body);
     if (!record)
-        Logger::LogError(std::string(what) + " " + std::to_string(id) + ": body of another record, ignored");
+        ReportBadInput(std::string(what) + " " + std::to_string(id) + ": body of another record, ignored");
     return record;
 }
 

@@ -679,4 +679,14 @@ void UnitySocket::ResetReceiveTime() {
     _lastReceiveTime = 0;
 }
 
+void UnitySocket::MarkReceivedNow() {
+    std::lock_guard lock(receiveTimeLock_);
+    _lastReceiveTime = NowMs();
+}
+
+void UnitySocket::PostponeReceiveTime(int64_t ms) {
+    std::lock_guard lock(receiveTimeLock_);
+    if (_lastReceiveTime != 0) _lastReceiveTime += ms;
+}
+
 }  // namespace game

@@ -149,7 +149,8 @@ public:
     std::atomic<int32_t> _tryConnectMaxNum;
     // Local times in milliseconds since 1970 (0: unset). The last heartbeat answer: set by
     // SocketReceiveHandle (pool thread) and the reconnection reply, moved by SocketCheck across
-    // a pause, cleared by the log-out and the log-in screen (through ResetReceiveTime).
+    // a pause, cleared by the log-out and the log-in screen. The game writes it only through
+    // the four functions below, each under receiveTimeLock_; tests may set it directly.
     std::atomic<int64_t> _lastReceiveTime{0};
     // A heartbeat reply arrived (pool thread): _lastReceiveTime becomes now, unless the time was
     // reset since this connection last sent a heartbeat. A reply already on its way when the
@@ -158,6 +159,12 @@ public:
     void StampReceiveTime();
     // Clears _lastReceiveTime; replies to heartbeats sent before this no longer stamp it.
     void ResetReceiveTime();
+    // The server answered just now by other means (the reconnection reply): _lastReceiveTime
+    // becomes now.
+    void MarkReceivedNow();
+    // Moves a set _lastReceiveTime `ms` later; an unset one stays unset (moved, it would read as a
+    // reply from 1970). Checked and moved at once, so no stamp or reset falls in between.
+    void PostponeReceiveTime(int64_t ms);
     // When the reconnection notice went out: set at construction, by SendReconnectServer and by
     // the reconnection reply; never cleared.
     std::atomic<int64_t> sendReconnectTime;

@@ -1,13 +1,16 @@
 #include "startup/ConfigMgr.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
-#include "core/QlxGC.h"
+#include "core/BadInput.h"
 #include "core/Logger.h"
+#include "core/QlxGC.h"
 #include "net/NetMessageConfig.h"
 #include "platform/engine/Debug.h"
 #include "startup/LoadingMgr.h"
+#include "tables/XmlFile.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -178,7 +181,7 @@ bool ConfigMgr::RunTableStep(const Step& step) {
             if (step.engineLog)
                 engine::Debug::LogError(loader.failureMessage);
             else
-                Logger::LogError(loader.failureMessage);
+                ReportBadInput(loader.failureMessage);
         }
     }
     return ok;
@@ -190,13 +193,36 @@ void ConfigMgr::Finish() {
     if (UIMgr* mgr = UIMgr::Instance()) mgr->InitFuncLimitDic();
 }
 
+namespace {
+
+// Empties every table the loaders fill, keeping the containers set whole from downloads (resource
+// information, server addresses, notices): a second load reads the tables into an empty store
+// instead of meeting every key again.
+void EmptyTheTables() {
+    XmlFile& store = XmlFile::Instance();
+    auto keep = [](const auto* whole) { return whole ? std::optional(*whole) : std::nullopt; };
+    auto resources = keep(store.get_ResourceInfoMap());
+    auto servers = keep(store.get_ServerIpMap());
+    auto notices = keep(store.get_SystemNoticeMap());
+    XmlFile::Reset();
+    if (resources) store.set_ResourceInfoMap(std::move(*resources));
+    if (servers) store.set_ServerIpMap(std::move(*servers));
+    if (notices) store.set_SystemNoticeMap(std::move(*notices));
+}
+
+}  // namespace
+
 bool ConfigMgr::LoadAllRoutine::MoveNext() {
     if (state_ < 0) return false;
     const int32_t step = state_;
     if (step == 0) {
         success_ = NetMessageConfig::getInstance().loadConfig();
-        if (!success_) Logger::LogError(kFunctionConfigFailure);
+        if (!success_) ReportBadInput(kFunctionConfigFailure);
     } else if (step <= static_cast<int32_t>(Steps().size())) {
+        if (step == 1) {
+            if (owner_.tablesRead_) EmptyTheTables();
+            owner_.tablesRead_ = true;
+        }
         success_ = owner_.RunTableStep(Steps()[static_cast<size_t>(step - 1)]);
     } else {
         state_ = -1;

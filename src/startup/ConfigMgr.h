@@ -5,9 +5,10 @@
 // assets, collects, and builds the panel function locks (UIMgr::InitFuncLimitDic).
 //
 // A table that fails (missing, or raising while read: LoadDataFormXML::Run logs the reason) logs
-// its step's message and the load goes on; the store then simply lacks it. The messages go to
-// Logger::LogError (debug builds), those of steps 56 to 62 to the engine's error log (every
-// build). Without a loading panel or a panel manager the reports and the locks do nothing and
+// its step's message and the load goes on; the store then simply lacks it. Those of steps 56 to
+// 62 go to the engine's error log, the others through ReportBadInput (the logger's line in a
+// debug build, an engine error line in others), so every build reports them. A second load (the
+// start-up's retry) first empties the tables the first one filled. Without a loading panel or a panel manager the reports and the locks do nothing and
 // the routine still runs to its end, so the start-up never hangs on the loading screen.
 // Main thread.
 #include <cstdint>
@@ -75,6 +76,9 @@ private:
     void UpdateLoadrogress(int32_t curLoadingNum);
     bool RunTableStep(const Step& step);
     void Finish();
+    // Whether a load has read tables into the store since the process started: a retry of the
+    // start-up runs the load again, and reads into an emptied store.
+    bool tablesRead_ = false;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "audio/AudioManager.h"
+#include "core/BadInput.h"
 #include "core/Logger.h"
 #include "ui/StringUtils.h"
 #include "platform/engine/Application.h"
@@ -427,7 +428,7 @@ void ResourcesUpdater::SendErrorCode(const std::string& error) {
     failed_ = true;  // every running step stops at its next check
     curExcuteWWW.reset();
     engine::Destroy(gameObject());
-    Logger::LogError(error);
+    ReportBadInput(error);
     if (UpdateErrorEvent != nullptr) UpdateErrorEvent(error);
 }
 

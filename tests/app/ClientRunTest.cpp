@@ -21,6 +21,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <span>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -32,6 +33,7 @@
 #include "peers/HttpPeer.h"
 #include "peers/RoleScripts.h"
 #include "peers/StageScripts.h"
+#include "platform/engine/AssetBundleArchive.h"
 
 namespace client_run_test {
 
@@ -1645,6 +1647,51 @@ TEST_F(ClientRun, HostileLocalInputsAreSetAsideRefusedOrReportedNeverLeftSilent)
             EXPECT_EQ(Entries(c.asidePrefix).size(), 1u) << r.output;
         }
     }
+}
+
+// A bundled Basic package whose message configuration is damaged (the archive itself is sound):
+// the tables load, the start-up stops at the update failure dialog, and each retry runs the load
+// again into an emptied table store, never meeting a key of the load before it.
+TEST_F(ClientRun, EachRetryOfAStartUpThatStoppedOnTheMessageConfigurationLoadsTheTablesOnce) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    const fs::path res = CopyResources(root / "res");
+    const std::string basicFolder = PackageFolder(ReadFile(res / "Raw" / "ResVersion.xml"), "Basic");
+    ASSERT_FALSE(basicFolder.empty());
+    const fs::path package = res / "Raw" / basicFolder / "Basic.unity3d";
+    const std::string bytes = ReadFile(package);
+    std::string error;
+    auto contents = engine::bundle::ReadBundle(
+        std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), &error);
+    ASSERT_TRUE(contents) << error;
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> entries;
+    const std::string manifest = engine::bundle::WriteManifest(contents->manifest);
+    entries.emplace_back(std::string(engine::bundle::kManifestEntry), std::vector<uint8_t>(manifest.begin(), manifest.end()));
+    bool damaged = false;
+    for (auto& [name, entry] : contents->entries) {
+        if (name.find("function-config") != std::string::npos) {
+            entry.assign(entry.size() / 2, uint8_t{0x5a});
+            damaged = true;
+        }
+        entries.emplace_back(name, std::move(entry));
+    }
+    ASSERT_TRUE(damaged);
+    const std::vector<uint8_t> zip = engine::bundle::WriteArchive(entries);
+    WriteFile(package, std::string(zip.begin(), zip.end()));
+    const std::string retry = "tap SystemInfoPanel/RealPanel/Info/ButtonEnter\nclosed SystemInfoPanel 20\n";
+    WriteFile(root / "retry.play", "wait SystemInfoPanel 90\n" + retry + "wait SystemInfoPanel 90\n" + retry +
+                                       "wait SystemInfoPanel 90\n");
+    PeerProcess peers;
+    ASSERT_TRUE(peers.Start()) << peers.Output();
+    ClientResult r = RunClient(DataArg() + " --config-server " + peers.url() + " --resources '" + res.string() +
+                                   "' --play '" + (root / "retry.play").string() + "'",
+                               {.signalAfter = "retry.play done", .seconds = 240});
+    EXPECT_EQ(r.status, 0) << r.output;
+    size_t stops = 0;
+    for (size_t at = r.output.find("did not load whole"); at != std::string::npos;
+         at = r.output.find("did not load whole", at + 1))
+        ++stops;
+    EXPECT_EQ(stops, 3u) << r.output;  // the first start and two retries
+    EXPECT_EQ(r.output.find("duplicate key"), std::string::npos) << r.output;
 }
 
 // A configuration server whose answer never ends, or declares a length past any limit: the

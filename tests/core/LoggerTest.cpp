@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BadInput.h"
 #include "core/Logger.h"
 #include "platform/engine/Debug.h"
 #include "support/LogCapture.h"
@@ -45,6 +46,22 @@ TEST_F(LoggerTest, OtherBuildsWriteNothing) {
     Logger::LogError("three");
     Logger::LogError(3);
     EXPECT_TRUE(log.Lines().empty());
+}
+
+// Bad outside input is written in every build: as the logger's line where the logger writes, as an
+// error line where it does not.
+TEST_F(LoggerTest, BadInputReachesTheLogInEveryBuild) {
+    engine::Debug::set_isDebugBuild(true);
+    {
+        testsupport::LogCapture log;
+        game::ReportBadInput("Soldier: row 3: not a number");
+        EXPECT_EQ(log.Lines(), std::vector<std::string>{"Soldier: row 3: not a number"});
+        EXPECT_TRUE(log.Errors().empty());
+    }
+    engine::Debug::set_isDebugBuild(false);
+    testsupport::LogCapture log;
+    game::ReportBadInput("Soldier: row 3: not a number");
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"Soldier: row 3: not a number"});
 }
 
 }  // namespace

@@ -113,6 +113,17 @@ TEST_F(EventDispatcherTest, AThrowingHandlerIsLoggedAndTheRestOfTheBatchIsStillD
     EXPECT_EQ(d.seen.back(), std::make_pair(9, 6));
 }
 
+// A release build writes nothing through the game logger, yet a handler that failed on a reply
+// still reaches the log, as an error line.
+TEST_F(EventDispatcherTest, AThrowingHandlerIsReportedAsAnErrorInAReleaseBuildToo) {
+    engine::Debug::set_isDebugBuild(false);
+    dispatcher.Register(7, Recorder(d, 2));
+    dispatcher.Dispatch(7, nullptr, Pair(2));
+    dispatcher.OnUpdate();
+    engine::Debug::set_isDebugBuild(true);
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"Handler of message 7 failed: handler failed"});
+}
+
 TEST_F(EventDispatcherTest, AHandlerMayRemoveItselfAndMessagesQueuedMeanwhileWaitANextFrame) {
     dispatcher.Register(
         7, EventDispatcher::EventHandler(&d, [&](int32_t id, const void*, std::shared_ptr<MessageBody>) {

@@ -219,6 +219,38 @@ TEST_F(SocketCheckTest, WithNoHeartbeatReplyEverTheStoppedHeartbeatTestNeverFire
     EXPECT_EQ(game.connectionsAccepted(), 1u);
 }
 
+// Heartbeat replies stamp the receive time on a pool thread while the main thread holds the test
+// off for a new cycle and then logs out: no hold lands on a cleared time (it would read as a reply
+// from 1970 and drop the next connection at once), and once the time is cleared a late reply of
+// the ended session no longer stamps it.
+TEST_F(SocketCheckTest, StampsFromThePoolWhileTheMainThreadPostponesAndResetsAreNeverLost) {
+    UnitySocket& game = Client::GameSocket();
+    game._lastReceiveTime = kStart;
+    std::atomic<bool> stop{false};
+    std::atomic<int64_t> stamps{0};
+    std::thread pool([&] {
+        while (!stop) {
+            game.StampReceiveTime();
+            ++stamps;
+        }
+    });
+    while (stamps < 100) std::this_thread::yield();
+    for (int i = 0; i < 200; ++i) {
+        game.PostponeReceiveTime(8'000);
+        const int64_t seen = game._lastReceiveTime.load();
+        EXPECT_TRUE(seen == kStart || (seen > kStart && (seen - kStart) % 8'000 == 0)) << seen;
+    }
+    game.ResetReceiveTime();
+    game.PostponeReceiveTime(8'000);
+    const int64_t after = stamps.load();
+    while (stamps < after + 100) std::this_thread::yield();
+    stop = true;
+    pool.join();
+    EXPECT_EQ(game._lastReceiveTime.load(), 0);
+    game.MarkReceivedNow();  // the reconnection reply
+    EXPECT_EQ(game._lastReceiveTime.load(), kStart);
+}
+
 TEST_F(SocketCheckTest, RepliesStoppedFor25SecondsDropAndReconnectTheGameConnection) {
     peers::GamePeer game;
     ASSERT_TRUE(Connect(Client::GameSocket(), game));

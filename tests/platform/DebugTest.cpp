@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/engine/LogText.h"
 #include "support/LogCapture.h"
 
 namespace debug_test {
@@ -62,6 +63,26 @@ TEST(Debug, AListenerMayRemoveItselfWhileItRuns) {
     engine::Debug::Log("second");
     EXPECT_EQ(calls, 1);
     engine::Debug::SetEcho(true);
+}
+
+// A printed line is well-formed UTF-8 with no control character, whatever the message held; what
+// already was printable text comes out as it went in.
+TEST(Debug, PrintedLinesEscapeControlCharactersAndBytesThatAreNotUtf8) {
+    struct Case {
+        const char* name;
+        std::string message;
+        std::string printed;
+    };
+    const Case cases[] = {
+        {"plain and Chinese text", "网络连接已断开 ok", "网络连接已断开 ok"},
+        {"a four-byte character", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+        {"C0 controls and DEL", "a\x1b[2J\r\n\tb\x7f", "a\\x1b[2J\\x0d\\x0a\\x09b\\x7f"},
+        {"C1 controls, each of their two bytes", "\xC2\x85\xC2\x9F\xC2\xA0", "\\xc2\\x85\\xc2\\x9f\xC2\xA0"},
+        {"a lone continuation byte and a cut sequence", "\x80x\xE4\xB8", "\\x80x\\xe4\\xb8"},
+        {"an overlong form and a surrogate half", "\xC0\xAF\xED\xA0\x80", "\\xc0\\xaf\\xed\\xa0\\x80"},
+        {"above U+10FFFF", "\xF4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(engine::PrintableLogText(c.message), c.printed) << c.name;
 }
 
 }  // namespace debug_test

@@ -194,18 +194,23 @@ TEST_F(ConfigMgrWithoutTables, EachFrameRunsOneStepAndLogsItsFailures) {
     EXPECT_EQ(world_.mgr().funcLimitDic.size(), 1u);  // nothing added from an empty Base table
 }
 
-TEST_F(ConfigMgrWithoutTables, AReleaseBuildStillLogsTheCombatNumberTables) {
+// A release build writes nothing through the game logger, yet every table that failed still
+// reaches the log, as an error line: the message configuration's and every step's messages.
+TEST_F(ConfigMgrWithoutTables, AReleaseBuildStillLogsEveryTableThatFailedAsAnError) {
     engine::Debug::set_isDebugBuild(false);
     OpenLoading();
     engine::RunningCoroutine run = Start();
     world_.Step(112);
     EXPECT_FALSE(run.IsRunning());
-    std::vector<std::string> expected;
+    std::vector<std::string> expected{"加载Function.xml 出错"};
     for (const ConfigMgr::Step& step : ConfigMgr::TableSteps())
-        if (step.no >= 56 && step.no <= 62)
-            for (const std::string& m : Messages(step)) expected.push_back(m);
-    ASSERT_EQ(expected.size(), 7u);
+        for (const std::string& m : Messages(step)) expected.push_back(m);
+    EXPECT_GT(expected.size(), 100u);
     EXPECT_EQ(FailureLines(), expected);
+    std::vector<std::string> errors;
+    for (const std::string& line : log_.Errors())
+        if (IsFailureLine(line)) errors.push_back(line);
+    EXPECT_EQ(errors, expected);
 }
 
 TEST_F(ConfigMgrWithoutTables, DisposedItRunsNothingMoreAndCannotStartOver) {

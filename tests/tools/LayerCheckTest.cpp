@@ -62,6 +62,13 @@ TEST_F(LayerCheck, AnUpwardIncludeFailsWithFileLineAndLayers) {
          "src/battle/Planted.cpp:3: layer game (battle/) includes \"app/PlayScript.h\" of the higher layer app (app/)"},
         {"src/platform/engine/Planted.cpp", "core/Logger.h",
          "src/platform/engine/Planted.cpp:3: layer platform (platform/) includes \"core/Logger.h\" of the higher layer core (core/)"},
+        // Relative paths count where they land.
+        {"src/core/Planted.cpp", "../features/B.h",
+         "src/core/Planted.cpp:3: layer core (core/) includes \"../features/B.h\" of the higher layer game (features/)"},
+        {"src/net/records/Planted.h", "../../model/RoleData.h",
+         "src/net/records/Planted.h:3: layer net (net/) includes \"../../model/RoleData.h\" of the higher layer model (model/)"},
+        {"src/tables/Planted.cpp", "./../uibase/UIMgr.h",
+         "src/tables/Planted.cpp:3: layer tables (tables/) includes \"./../uibase/UIMgr.h\" of the higher layer uibase (uibase/)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -84,7 +91,11 @@ TEST_F(LayerCheck, DownwardAndSideIncludesPass) {
         {"src/battle/B.cpp", "#include \"features/F.h\"\n#include \"ui/P.h\"\n#include \"uibase/U.h\"\n"},
         {"src/features/F.cpp", "#include \"battle/B.h\"\n#include \"protocol/role/R.h\"\n"},
         {"src/app/main.cpp", "#include \"startup/S.h\"\n"},
-        {"src/core/Local.cpp", "#include \"Local.h\"\n"},
+        {"src/core/Local.cpp", "#include \"Local.h\"\n#include \"../platform/engine/X.h\"\n"},
+        // Beside the including file first: core/ui/Thing.h is core's own, not the ui folder's.
+        {"src/core/ui/Thing.h", ""},
+        {"src/core/Beside.cpp", "#include \"ui/Thing.h\"\n"},
+        {"src/features/shop/S.cpp", "#include \"../F.h\"\n#include \"../../core/A.h\"\n"},
     });
     Run run = Check(root);
     EXPECT_EQ(run.exit, 0) << run.out;

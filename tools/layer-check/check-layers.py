@@ -3,7 +3,8 @@
 
 Usage: check-layers.py [--root DIR] [--exceptions FILE]
 
-Every quoted include whose first folder is a folder of src/ is read; one that names a higher
+Every quoted include is resolved as the compiler finds it (beside the including file first, then
+below src/, so "../features/B.h" counts as much as "features/B.h"); one that lands in a higher
 layer than the file's own fails the check with the file, the line and both layers. Includes that
 cannot move yet stand in the exception file with their reason; the list is printed on every run,
 and an exception that no longer matches anything is reported so that it can be dropped.
@@ -28,6 +29,20 @@ LAYERS = [
 LAYER_OF = {folder: (rank, name) for rank, (name, folders) in enumerate(LAYERS) for folder in folders}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".inl", ".inc", ".ipp")
+
+
+def resolve(target, folder, src):
+    """The folder of src/ a quoted include lands in ("features"), or None when it lands outside
+    src/ or directly in it. Beside the including file first, then the include root src/; a name
+    found in neither is taken from the file's folder when it starts with "." and from src/ else."""
+    candidates = [os.path.normpath(os.path.join(base, target)) for base in (folder, src)]
+    found = next((c for c in candidates if os.path.isfile(c)), None)
+    if found is None:
+        found = candidates[0] if target.startswith(".") else candidates[1]
+    rel = os.path.relpath(found, src).replace(os.sep, "/")
+    if rel.startswith("../") or "/" not in rel:
+        return None
+    return rel.split("/")[0]
 
 
 def read_exceptions(path):
@@ -78,8 +93,8 @@ def main():
                     if not m:
                         continue
                     target = m.group(1)
-                    first = target.split("/")[0]
-                    if "/" not in target or first not in LAYER_OF:
+                    first = resolve(target, folder, src)
+                    if first not in LAYER_OF:
                         continue
                     trank, tlayer = LAYER_OF[first]
                     if trank <= rank:

@@ -221,9 +221,7 @@ void SocketCheck::BeginTryConnect() {
     // A new cycle: hold the stopped-heartbeat test off while its attempts run. An unset reply
     // time stays unset; moved, it would read as a reply from 1970 and drop the next connection
     // at once.
-    if (game._lastReceiveTime != 0)
-        game._lastReceiveTime +=
-            static_cast<int64_t>(kCycleHoldSeconds * GlobalConfig::NETWORK_RECONNECT_MAX_NUM * 1000);
+    game.PostponeReceiveTime(static_cast<int64_t>(kCycleHoldSeconds * GlobalConfig::NETWORK_RECONNECT_MAX_NUM * 1000));
     DataCollectionManager::Instance().StartCollect(DataCollectType::DIS_CONNECT);
     ReConnectGameSocket();
 }

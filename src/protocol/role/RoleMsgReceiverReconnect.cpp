@@ -21,7 +21,7 @@ namespace game {
 
 void RoleMsgReceiver::OnReconnectServerResp(int32_t, const void*, std::shared_ptr<MessageBody>) {
     UnitySocket& socket = Client::GameSocket();
-    socket._lastReceiveTime = UnitySocket::NowMs();
+    socket.MarkReceivedNow();
     socket._tryConnectMaxNum = GlobalConfig::NETWORK_RECONNECT_MAX_NUM;  // the budget is full again
     socket._isTryConnecting = false;
     socket.isSendReconnect = false;
