@@ -30,6 +30,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
 #include "support/LoadTables.h"
+#include "support/LogCapture.h"
 #include "tables/BattleRows.h"
 #include "tables/StageRows.h"
 
@@ -671,7 +672,7 @@ TEST_F(DefendFight, WithoutAnAddedArmyTheBaseFactorRaisesTheMainProperties) {
 
 // ---- the report ----
 
-TEST_F(DefendFight, TheReportCarriesEveryArmyTheKillTargetTheWaveAndTheTimeFought) {
+TEST_F(DefendFight, TheReportCarriesEveryNumberedArmyTheKillTargetTheWaveAndTheTimeFought) {
     struct Case {
         const char* what;
         int type;
@@ -686,6 +687,9 @@ TEST_F(DefendFight, TheReportCarriesEveryArmyTheKillTargetTheWaveAndTheTimeFough
         {"kill target NPC_17, 120 s left of 300", 10, "3,4,501", "NPC_17", 120, 17, 180, ""},
         {"kill target NPC_300 stays 300", 10, "3,4,501", "NPC_300", 0, 300, 300, ""},
         {"no kill target", 10, "3,4,501", "", 299.5f, -1, 0, ""},
+        // The time left counts within 0 and the limit: never more fought than the limit, never less than none.
+        {"5.5 s below 0 left", 10, "3,4,501", "", -5.5f, -1, 300, ""},
+        {"more left than the limit", 10, "3,4,501", "", 400, -1, 0, ""},
         {"a timed-out activity", 12, "2,3", "", 0, -1, 600, "1"},
     };
     UsualStage();
@@ -731,6 +735,19 @@ TEST_F(DefendFight, TheReportCarriesEveryArmyTheKillTargetTheWaveAndTheTimeFough
         game::Client::CancelReSendMessage();
         Leave();
     }
+    // An army whose id is no number is left out, logged; the report still goes with the others.
+    ASSERT_NE(Start(10, "3,4,501"), nullptr);
+    Red()[0]->getWarriorData().armyId = "NPC_x7";
+    testsupport::LogCapture log;
+    D().RequestFightEnd(7002);
+    auto req = Report();
+    ASSERT_NE(req, nullptr);
+    EXPECT_EQ(req->getArmyFightingInfos().size(), Registry().GetWarriorList().size() - 1);
+    EXPECT_EQ(req->getFightArmyNum(), static_cast<int32_t>(req->getArmyFightingInfos().size()));
+    EXPECT_EQ(req->getArmyFightingInfos()[0]->getId(), 11);
+    EXPECT_TRUE(log.Contains("\"NPC_x7\"")) << ::testing::PrintToString(log.Lines());
+    game::Client::CancelReSendMessage();
+    Leave();
 }
 
 // ---- buff points and morale ----

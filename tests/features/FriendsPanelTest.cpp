@@ -215,6 +215,20 @@ TEST_F(FriendsPanelTest, DeletingTheLastFriendAsksFirstThenShowsTheEmptyTabAndCl
     EXPECT_FALSE(IsOpen(FriendsDisposeShow::kPanelName));
 }
 
+TEST_F(FriendsPanelTest, OverTheFriendsTabOnlyAFriendGoneByThePushHidesTheSharedTip) {
+    Open({Role(40, "Cai"), Role(41, "Dov"), Role(42, "Eri")});
+    ASSERT_FALSE(Shown(kNoData));
+    // A search answer without matches that comes in after the player went back to the friends tab.
+    Send({{0xBB10, social::Found({})}});
+    ASSERT_EQ(TipText(), Text("FriendsPanel_NoBefriend"));
+    Send({{0xBB04, social::AddedOrDeleted(1, 41)}});
+    EXPECT_EQ(Rows(Grid(0)), (Names{"0-40-10", "0-42-10"}));
+    EXPECT_EQ(TipText(), Text("FriendsPanel_NoBefriend")) << "a deletion leaves the tip";
+    Send({{0xBB00, social::Push(3, {Role(42, "Eri")})}});
+    EXPECT_EQ(Rows(Grid(0)), (Names{"0-40-10"}));
+    EXPECT_FALSE(Shown(kNoData)) << "the push's removal hides it";
+}
+
 TEST_F(FriendsPanelTest, TwelveApplicationsAreOrderedByTheirIndexAsTextSoTenComesBeforeTwo) {
     social::Friends applications;
     for (int i = 0; i < 12; ++i)

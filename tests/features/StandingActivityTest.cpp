@@ -1,8 +1,8 @@
 // The standing-activity window over the shipped city against the game peer: its three pages
 // rebuilt on each list event (an empty list, the claim button's look against the page's value,
 // one row taken, the icons' hidden names and their pop-up), the investment page's VIP gate on
-// buying and claiming, buying the plan and a VIP level reached with the window open; claims send
-// the entry's number.
+// buying and claiming, buying the plan, a VIP level reached with the window open and a plan row
+// whose package holds no items; claims send the entry's number.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -218,6 +218,35 @@ TEST_F(StandingWindow, AVipLevelReachedWithTheWindowOpenMakesTheBuyButtonUsable)
     ASSERT_TRUE(Enabled(kPlan + "Top/GetBtn"));
     ASSERT_TRUE(world.Tap(kPlan + "Top/GetBtn"));
     ASSERT_TRUE(Answered(0xB131, 1));
+}
+
+TEST_F(StandingWindow, APlanRowWhosePackageHoldsNoItemsGetsNoTextsAndNoClaimLook) {
+    PropBagInfo bag;
+    bag.TypeName = "EmptyPlanBag";
+    XmlFile::Instance().AddPropBagInfo(bag);
+    PersistentActivityConfigData row;
+    row.No = 98;
+    row.Name = "空礼包";
+    row.Type = 3;
+    row.Goal = 10;
+    row.PropBag = bag.TypeName;
+    XmlFile::Instance().AddPersistentActivityConfigData(row);
+    MainHeroLevel(25);
+    ShopPaymentData::set_CURRENT_VIP_LEVEL(2);
+    state->vipLevel = 2;
+    StandingRow empty = Row(98, 1);
+    empty.goal = 10;
+    // Both claimable and reached: only the row with an item gets its texts and a live button.
+    ASSERT_NE(Open({Row(11, 1), empty}), nullptr);
+    EXPECT_EQ(Caption(kPlan, "00"), Take());
+    const std::string bare = kPlan + "Scroll View/ItemGrid/01/";
+    EXPECT_TRUE(Children(bare + "ItemGrid").empty());
+    EXPECT_EQ(world.LabelText(bare + "ContentLabel_1"), "");
+    EXPECT_EQ(world.LabelText(bare + "ContentLabel_2"), "");
+    EXPECT_EQ(Caption(kPlan, "01"), "") << "the template's caption";
+    world.Tap(bare + "GetBtn");
+    world.Step(5);
+    EXPECT_TRUE(Bodies(0xB123).empty()) << "the button has no claim handler";
 }
 
 TEST_F(StandingWindow, ARowWhosePackageIsMissingKeepsItsCaptionAndButton) {

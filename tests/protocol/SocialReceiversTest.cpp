@@ -371,6 +371,9 @@ TEST_F(SocialReceiversTest, MemberChangesFollowTheIdsInOrderAndMoveTheCountOnlyB
     auto changed = social::Member(41, "Dov", 1);
     const Case cases[] = {
         {"a known role with an empty list leaves", "41", {}, {40}, 1},
+        // The count follows the members listed: a known role without an entry of its own leaves
+        // and lowers it, also when the list holds other roles' entries (which it does not add).
+        {"a known role missing from a list of others leaves", "41", {social::Member(45, "Hal")}, {40}, 1},
         {"a known role's new state replaces it", "41", {changed}, {40, 41}, 2},
         {"a new member", "45", {social::Member(45, "Hal")}, {40, 41, 45}, 3},
         {"an unknown role not in the list changes nothing", "46", {}, {40, 41}, 2},

@@ -779,7 +779,7 @@ TEST_F(OlderThread, EachReplyIsReadAsTheRequestItAnswers) {
     EXPECT_EQ(Texts(*t), (std::vector<std::string>{welcome, "> 问题", waiting, "< 在处理"})) << "rebuilt from the records";
 }
 
-TEST_F(OlderThread, BubblesLayOneLabelPerCharacterInA140PointColumn) {
+TEST_F(OlderThread, BubblesLayOneLabelPerUtf16UnitInA140PointColumn) {
     auto t = New();
     ASSERT_TRUE(t);
     struct Case {
@@ -806,6 +806,31 @@ TEST_F(OlderThread, BubblesLayOneLabelPerCharacterInA140PointColumn) {
         EXPECT_EQ(bubble->frame.height, background.frame.height + 30);
         EXPECT_EQ(bubble->frame.x, t->view->frame.width - background.frame.width - 60);
         EXPECT_EQ(bubble->subviews().back()->frame.x, 9);
+    }
+    // One label per UTF-16 unit: each half of a character beyond the basic plane, and each run of
+    // bytes that is no UTF-8, shows as U+FFFD, so that every label holds valid UTF-8.
+    const std::string fffd = "\xEF\xBF\xBD";
+    struct Units {
+        const char* what;
+        std::string text;
+        std::vector<std::string> labels;
+    };
+    const Units units[] = {
+        {"beyond the basic plane", "a\xF0\x9F\x98\x80" "b", {"a", fffd, fffd, "b"}},
+        {"within the basic plane", "\xC3\xA9\xE5\xAD\x97", {"\xC3\xA9", "\xE5\xAD\x97"}},
+        {"a stray continuation byte", "a\x80" "b", {"a", fffd, "b"}},
+        {"a cut sequence", "\xE5\xAD", {fffd}},
+        {"an encoded surrogate", "\xED\xA0\x80", {fffd, fffd, fffd}},
+        {"an overlong form", "\xC0\xAF", {fffd, fffd}},
+    };
+    for (const Units& u : units) {
+        const auto block = t->assembleMessageAtIndex(u.text, true);
+        std::vector<std::string> labels;
+        for (const auto& view : block->subviews()) {
+            auto label = std::dynamic_pointer_cast<device::UILabel>(view);
+            labels.push_back(label ? label->text : "(no label)");
+        }
+        EXPECT_EQ(labels, u.labels) << u.what;
     }
     auto single = t->assembleMessageAtIndex("短", false);
     EXPECT_EQ(single->frame.width, advance);

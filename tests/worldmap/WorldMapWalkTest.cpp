@@ -1,7 +1,8 @@
 // Walking the shipped world map against a game server on 127.0.0.1, on the test clock: the
 // camera's taps and drags at screen points, its rest query and flights; the own role's walk on
 // the scripted path service (reports, reach distance, speed, pause points and their resume, the
-// escort, arrivals by target) and on the map's grid; other roles, patrols and role taps.
+// escort and its end on the way, arrivals by target) and on the map's grid; other roles, patrols
+// and role taps.
 #include <cmath>
 #include <cstring>
 
@@ -16,6 +17,7 @@
 #include "model/HeroData.h"
 #include "model/TaskData.h"
 #include "net/records/TaskRecords.h"
+#include "peers/EscortScripts.h"
 #include "net/records/HeroRecords.h"
 #include "net/records/RoleRecords.h"
 #include "platform/engine/Camera.h"
@@ -388,6 +390,26 @@ TEST_F(WorldMapWalkTest, AnEscortOfThreePointsEndsOnceAtItsEndNpc) {
     world.Advance(1.0f);
     ASSERT_TRUE(Flush());
     EXPECT_EQ(Count(0xAC20), 1u);
+}
+
+TEST_F(WorldMapWalkTest, AnEscortEndedWhileTheCartWalksLeavesNoRouteSoTheCartStopsAtItsNextPoint) {
+    ASSERT_NE(Enter(), nullptr);
+    kits::Seeker::SetService(&paths);
+    const Vector3 a{130, 0, 80}, b{140, 0, 80}, c{150, 0, 80};
+    paths.results = {{kStart, a}, {a, b}, {b, c}};
+    Walker()->StartEscort({a, b, c}, 8);
+    // The end comes while the cart is on its way to its first point (the clock held meanwhile).
+    engine::Time::set_timeScale(0.0f);
+    Push(0xAC21, peers::escort::Ended(1, "Me", 800));
+    const bool handled = Sync();
+    engine::Time::set_timeScale(1.0f);
+    ASSERT_TRUE(handled);
+    EXPECT_FALSE(WorldMapSelfMoveController::IsEscorting());
+    world.Advance(3.0f);
+    EXPECT_EQ(Own(), a) << "no walk on to the next point";
+    EXPECT_FALSE(Walker()->IsWalking());
+    ASSERT_TRUE(Flush());
+    EXPECT_EQ(Count(0xAC20), 0u) << "no end asked again for the ended escort";
 }
 
 TEST_F(WorldMapWalkTest, ArrivalsOpenWhatTheTargetOffers) {

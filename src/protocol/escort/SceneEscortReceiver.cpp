@@ -176,6 +176,8 @@ void SceneMsgReceiver::OnRespEndEscort(int32_t id, const void*, std::shared_ptr<
     if (WorldMapMain::Instance()) {
         role.UpdateSourceNum(kEscortsLeft, -1);
         SetOwnStatus(0, 0);
+        // The escort is over, so its route goes too: a cart still on its way stops at its next
+        // point and asks no second end.
         WorldMapSelfMoveController::SetEscorting(false);
     }
     UIMgr* ui = UIMgr::Instance();

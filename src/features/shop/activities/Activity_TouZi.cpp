@@ -115,8 +115,11 @@ void Activity_TouZi::AddItem(engine::Transform* parent, int32_t index,
     row->SetActive(true);
     row->set_name(Index(index));
     const PersistentActivityConfigData* config = info->ConfigData;
-    // A package without its list, or without items, still gets its texts and claim button.
-    BuildIcons(row->transform(), "ItemGrid", config ? config->PropBag : std::string(), 1);
+    const std::string propBag = config ? config->PropBag : std::string();
+    BuildIcons(row->transform(), "ItemGrid", propBag, 1);
+    // A package that holds no items leaves the row as the template has it: no texts, no claim
+    // look. A package without its list (logged above) still gets its texts and claim button.
+    if (const auto* items = XmlFile::Instance().GetPropBagItemList(propBag); items && items->empty()) return;
     if (auto* name = panel::ChildComponent<widgets::UILabel>(row->transform(), "ContentLabel_1"))
         name->set_text(config ? config->Name : std::string());
     if (auto* goal = panel::ChildComponent<widgets::UILabel>(row->transform(), "ContentLabel_2"))

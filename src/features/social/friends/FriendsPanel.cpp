@@ -396,6 +396,9 @@ void FriendsPanel::RefreshFriendsList(const Record& info, int32_t type) {
     const int32_t key = info->getRoleId();
     if (type == 3) {
         RemoveRow(m_myFriendsMap, kFriendTab, key);
+        // A friend gone by the server's push: with friends left on the visible tab the shared
+        // tip goes too. The other removals leave the tip as it is.
+        if (!m_myFriendsMap.empty() && PageVisible(kFriendTab) && m_tipPanel) m_tipPanel->SetActive(false);
         return;
     }
     if (!UpdateRow(m_myFriendsMap, key, info)) {
@@ -470,7 +473,6 @@ void FriendsPanel::RemoveRow(std::map<int32_t, std::unique_ptr<Row>>& rows, int 
         EmptyCount(tab);
         return;
     }
-    if (tab == kFriendTab && PageVisible(kFriendTab) && m_tipPanel) m_tipPanel->SetActive(false);
     ResetGrid(tab);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The older online-question thread: one work form as chat bubbles (the service's left, the
-// player's right, one label per character in a 140-point column) with a one-line input and a
+// player's right, one label per UTF-16 unit in a 140-point column) with a one-line input and a
 // send button. A new question (`isNewQuestion`) opens a form with its first message, with the
 // picker's type and sort; later messages, and every message on an existing question, are
 // follow-ups. Each records reply rebuilds the whole conversation; the records are reloaded every
