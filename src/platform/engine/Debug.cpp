@@ -1,6 +1,7 @@
 #include "platform/engine/Debug.h"
 
 #include "platform/engine/LogText.h"
+#include "platform/engine/Utf8.h"
 
 #include <atomic>
 #include <cstdio>
@@ -52,34 +53,6 @@ const char* LevelName(LogType type) {
     }
 }
 
-// The length of the well-formed UTF-8 sequence at `at` (1 to 4), or 0 when the byte there does
-// not start one: overlong forms, surrogate halves and values above U+10FFFF are ill-formed.
-size_t SequenceLength(std::string_view text, size_t at) {
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    if (lead < 0x80) return 1;
-    size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (at + length > text.size()) return 0;
-    if (byte(at + 1) < low || byte(at + 1) > high) return 0;
-    for (size_t i = 2; i < length; ++i)
-        if (byte(at + i) < 0x80 || byte(at + i) > 0xBF) return 0;
-    return length;
-}
-
 }  // namespace
 
 std::string PrintableLogText(std::string_view text) {
@@ -92,17 +65,9 @@ std::string PrintableLogText(std::string_view text) {
         out += kHex[c & 15];
     };
     for (size_t at = 0; at < text.size();) {
-        const auto c = static_cast<unsigned char>(text[at]);
-        const size_t length = SequenceLength(text, at);
-        if (length == 0) {
-            escape(c);
-            ++at;
-            continue;
-        }
-        // C0 controls and DEL, and the C1 controls U+0080 to U+009F (0xC2 0x80 to 0xC2 0x9F).
-        const bool control = (length == 1 && (c < 0x20 || c == 0x7f)) ||
-                             (length == 2 && c == 0xC2 && static_cast<unsigned char>(text[at + 1]) <= 0x9F);
-        if (control) {
+        const auto [cp, length] = DecodeUtf8At(text, at);
+        // Bytes that are no UTF-8, C0 controls and DEL, and the C1 controls U+0080 to U+009F.
+        if (!cp || *cp < 0x20 || (*cp >= 0x7f && *cp <= 0x9f)) {
             for (size_t i = 0; i < length; ++i) escape(static_cast<unsigned char>(text[at + i]));
         } else {
             out.append(text.substr(at, length));

@@ -50,39 +50,6 @@ std::shared_ptr<device::UIImage> Bubble(const char* file) {
     return image->resizableImageWithCapInsets({3, 35, std::max(0.0, s.height - 4), std::max(0.0, s.width - 36)});
 }
 
-// The code point that starts at text[i] and its length in bytes. Bytes that are no UTF-8 (a
-// stray or missing continuation byte, an overlong form, a surrogate code point, a value above
-// U+10FFFF) give nullopt, with the length of the longest start of a valid sequence there (at
-// least 1), so each such run stands for one character.
-std::pair<std::optional<char32_t>, size_t> DecodeAt(std::string_view text, size_t i) {
-    const auto b0 = static_cast<unsigned char>(text[i]);
-    if (b0 < 0x80) return {b0, 1};
-    size_t need = 0;
-    char32_t cp = 0;
-    unsigned char lo = 0x80, hi = 0xBF;  // the range of the next continuation byte
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        need = 1, cp = b0 & 0x1F;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        need = 2, cp = b0 & 0x0F;
-        if (b0 == 0xE0) lo = 0xA0;
-        if (b0 == 0xED) hi = 0x9F;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        need = 3, cp = b0 & 0x07;
-        if (b0 == 0xF0) lo = 0x90;
-        if (b0 == 0xF4) hi = 0x8F;
-    } else {
-        return {std::nullopt, 1};
-    }
-    for (size_t k = 1; k <= need; ++k) {
-        if (i + k >= text.size()) return {std::nullopt, k};
-        const auto b = static_cast<unsigned char>(text[i + k]);
-        if (b < lo || b > hi) return {std::nullopt, k};
-        lo = 0x80, hi = 0xBF;
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    return {cp, need + 1};
-}
-
 // The text's characters as the bubble lays them out: one UTF-16 unit each. A character beyond
 // the basic plane is two units, and neither half alone is a character a label could hold, so
 // each half shows as U+FFFD; bytes that are no UTF-8 show as one U+FFFD. Every piece is valid
@@ -92,7 +59,7 @@ std::vector<std::string> Characters(const std::string& text) {
     engine::AppendUtf8(replacement, 0xFFFD);
     std::vector<std::string> out;
     for (size_t i = 0; i < text.size();) {
-        const auto [cp, length] = DecodeAt(text, i);
+        const auto [cp, length] = engine::DecodeUtf8At(text, i);
         i += length;
         if (!cp) {
             out.push_back(replacement);
