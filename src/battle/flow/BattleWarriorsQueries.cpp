@@ -142,9 +142,10 @@ Warrior* BattleWarriors::searchAttackTarget(Warrior* source) {
         bool ignoreKind = them.miliType == EMiliType::MT_ZhaLan || them.miliType == EMiliType::MT_JiSuiWu;
         if (hero->Auto && wave != -1 && them.wave != wave && ignoreKind && d > me.lookRange) continue;
         if (hero->Auto || d <= me.lookRange) {
-            float a = engine::Vector3::Angle(facing, to);
+            // Angles are compared only among targets in attack range, so only they need one.
             bool inRange = me.minAttackRange <= d && d <= me.attackRange;
             if (inRange) {
+                float a = engine::Vector3::Angle(facing, to);
                 if (!bestInRange || a < bestAngle) {
                     best = c;
                     bestAngle = a;
@@ -153,7 +154,6 @@ Warrior* BattleWarriors::searchAttackTarget(Warrior* source) {
                 }
             } else if (!bestInRange && (!best || d < bestDistance)) {
                 best = c;
-                bestAngle = a;
                 bestDistance = d;
             }
         }
