@@ -10,9 +10,11 @@
 //   BM_BareCipher        OpenSSL alone deciphering the same number of 64 KiB bodies through EVP
 //                        with one context and preallocated buffers: the most any enciphered
 //                        stream can reach on this machine, whatever the transport does
-// Goals: the client's round-trip rate at least half the floor's; the enciphered stream at least
-// 0.3 of the echo's bytes. The stream runs with type 99 (the algorithm drawn once per run, named
-// in the label) and with each fixed type (1 DES, 3 triple-DES, 4 AES), each beside its cipher.
+// Goals: the client's round-trip rate at least half the floor's; each enciphered stream at least
+// 0.85 of the bytes of what bounds it: its bare cipher (OpenSSL's DES alone reaches a few
+// hundredths of the echo's bytes), or the echo for a cipher faster than the wire (AES). The stream runs with type 99 (the algorithm drawn
+// once per run, named in the label) and with each fixed type (1 DES, 3 triple-DES, 4 AES), each
+// beside its cipher.
 #include <benchmark/benchmark.h>
 
 #include <openssl/evp.h>
