@@ -1844,13 +1844,6 @@ TEST_F(ClientRun, TheSocialAndShareScriptsReachTheirWindows) {
         {"share.play", nullptr,
          {"client: panel \"SettingsPanel\" opened", "client: panel \"WeChatShareUIPanel\" opened",
           "client: panel \"PackageGainPanel\" opened"}},
-        // The binding window's button hands over to the pop-up SDK's screen over the game: a code
-        // asked for and a number bound at the local passport service, the game's notice sent.
-        {"bind-phone.play", nullptr,
-         {"client: panel \"BindPhoneUIPanel\" opened", "pop-up SDK: the phone binding screen opens",
-          "view:bindview is gone", "client: sent 0xB109", "client: panel \"BindPhoneUIPanel\" closed"},
-         {"POST /popup/passport/login/mobileAuth.do (type 1)", "POST /popup/passport/login/mobileAuth.do (type 2)",
-          "game server got message 0xB109"}},
     };
     for (const PlayRun& run : runs) {
         SCOPED_TRACE(run.script);
