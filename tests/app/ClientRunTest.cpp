@@ -1194,6 +1194,8 @@ TEST_F(ClientRun, TheRealTimeArenaScriptVisitsTheTabsTakesAnAwardAndCancelsAMatc
                                 "client: sent 0xC009", "AwardCue is there", "Grid/1 is there", "client: sent 0xC019",
                                 "Mall is there", "client: panel \"MilitaryAwardPanel\" opened", "client: sent 0xC015",
                                 "AwardCue is gone", "client: sent 0xC001", "client: panel \"MatchingPanel\" opened",
+                                "Reckon/time is there, showing \"02:00\"", "Actual/time is there, showing \"00:02\"",
+                                "Actual/time is there, showing \"00:03\"",
                                 "client: sent 0xC003", "MatchingPanel is gone", "SyncPvpPanel is gone"},
                                {"game server got message 0xC009, answered 0xC010",
                                 "game server got message 0xC011, answered 0xC012",
