@@ -136,17 +136,18 @@ protected:
             ASSERT_NE(from, std::string::npos) << line << "\n" << served;
         }
         EXPECT_NE(served.find("local-servers: 0 unanswered\n"), std::string::npos) << served;
+        EXPECT_EQ(served.find("UNANSWERED"), std::string::npos) << served;
     }
 
     fs::path root;
 };
 
-// On the App Store channel (named by the bundle identifier) the HUD shows the phone-binding
-// entry, which opens the binding window; its button hands over to the pop-up SDK's screen: a
+// On the App Store channel (named by the bundle identifier) the channel's advertisement over the
+// log-in is closed and the HUD shows the phone-binding entry, which opens the binding window; its button hands over to the pop-up SDK's screen: a
 // code asked for and a number bound at the local passport service, the game's notice sent.
 TEST_F(ClientRunRoads, TheBindPhoneScriptOpensTheWindowFromTheHudOnTheAppStoreChannel) {
     Play({"bind-phone.play", nullptr,
-          {"client: bundle identifier com.example.zor.appstore", "tap MainUIPanel/TopRight/ActivityRoot/Grid/Icon_5001",
+          {"client: bundle identifier com.example.zor.appstore", "view:kitAd is gone", "tap MainUIPanel/TopRight/ActivityRoot/Grid/Icon_5001",
            "client: panel \"BindPhoneUIPanel\" opened", "pop-up SDK: the phone binding screen opens",
            "view:bindview is gone", "client: sent 0xB109", "client: panel \"BindPhoneUIPanel\" closed"},
           {"POST /popup/passport/login/mobileAuth.do (type 1)", "POST /popup/passport/login/mobileAuth.do (type 2)",
