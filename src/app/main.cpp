@@ -83,6 +83,7 @@ struct Options {
     std::vector<std::string> sdkSettings;  // "--sdk-setting=NAME=VALUE", for sdk::SdkSettings::Load
     std::vector<std::string> orderSettings;  // "--order-setting=ENV.NAME=VALUE"
     std::vector<std::string> configServers;  // the configuration roots, in order
+    std::string bundleId;  // the device's bundle identifier, which names the channel ("" the default)
     bool help = false;
 };
 
@@ -113,6 +114,9 @@ void PrintUsage(std::FILE* out) {
                  "                     beacons to the same host, and its\n"
                  "                     \"order\" address (when given) becomes the order service's\n"
                  "                     hosts under any --order-setting\n"
+                 "  --bundle-id ID     the application's bundle identifier on this device, which\n"
+                 "                     names the channel (\"com.example.zor.appstore\": the App\n"
+                 "                     Store channel; default com.example.client)\n"
                  "  --screenshot-dir DIR\n"
                  "                     write NNN-frameF-PanelName.png there when a panel opens and\n"
                  "                     has settled (NNN-frameF-Controller.png when a device screen\n"
@@ -276,6 +280,14 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
             auto v = value(arg);
             if (!v) return std::nullopt;
             o.screenshots = std::string(*v);
+        } else if (arg == "--bundle-id") {
+            auto v = value(arg);
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                std::fprintf(stderr, "client: --bundle-id needs an identifier\n");
+                return std::nullopt;
+            }
+            o.bundleId = std::string(*v);
         } else if (arg == "--play") {
             auto v = value(arg);
             if (!v) return std::nullopt;
@@ -494,6 +506,10 @@ int main(int argc, char** argv) {
     runtime.Boot();
     game::GameLayers::Define();  // before the first scene: its prefabs name their layers
     SetUpLocalPhone();
+    if (!options->bundleId.empty()) {
+        device::DeviceFacts::set_bundleIdentifier(options->bundleId);
+        engine::Debug::Log("client: bundle identifier " + options->bundleId);
+    }
     game::native::UnityAppController::Instance().didFinishLaunchingWithOptions({});
     engine::Application::set_isPlaying(true);
 

@@ -829,10 +829,13 @@ TEST_F(ClientRun, TheChestScriptOpensTheGoldChestAndDrawsItsFreeSingleDraw) {
     PlayAgainstThePeers(data, {"chest.play", nullptr,
                                {"client: sent 0xD112", "client: handled 0xD113", "client: panel \"MainUIPanel\" opened",
                                 "tap MainUIPanel/Right/Chest", "client: panel \"NewChestUIPanel\" opened",
+                                "RealPanel/ChestPreview is there", "RealPanel/ChestPreview is gone",
                                 "tap NewChestUIPanel/RealPanel/Page1/EmptyRight",
                                 "tap NewChestUIPanel/RealPanel/Gold/Down/EmptyLeft2", "client: sent 0xD114",
-                                "client: handled 0xD115"},
+                                "client: handled 0xD115", "tap NewChestUIPanel/RealPanel/Result/ButtonAgain",
+                                "client: sent 0xD114", "client: handled 0xD115"},
                                {"game server got message 0xD112, answered 0xD113",
+                                "game server got message 0xD114, answered 0xD115",
                                 "game server got message 0xD114, answered 0xD115"}});
 }
 
@@ -849,10 +852,17 @@ TEST_F(ClientRun, TheSnatchScriptListsRivalsSnatchesOnceAndMixesAFullSet) {
                                 "ItemGrid/Player_2_38610202 is there", "client: sent 0xCC11", "Page1/SafeTime is there",
                                 "client: panel \"SnatchVSPanel\" opened", "client: sent 0xCC15",
                                 "client: panel \"SnatchResultPanel\" opened", "SnatchResultPanel is gone",
+                                // A player rival while the safe mode runs: the question, its OK
+                                // ends the safe mode and snatches.
+                                "Player_1_38610203/ButtonOne", "client: panel \"SystemInfoPanel\" opened",
+                                "client: sent 0xCC11", "client: sent 0xCC15", "SnatchResultPanel is gone",
                                 "client: sent 0xCC19", "client: panel \"CommonItemGetPanel\" opened",
+                                "client: panel \"MagicDetailShow\" opened", "MagicDetailShow is gone",
                                 "CommonItemGetPanel is gone"},
                                {"game server got message 0xCC17, answered 0xCC18",
                                 "game server got message 0xCC13, answered 0xCC14",
+                                "game server got message 0xCC11, answered 0xCC12",
+                                "game server got message 0xCC15, answered 0xD101, 0xCC16",
                                 "game server got message 0xCC11, answered 0xCC12",
                                 "game server got message 0xCC15, answered 0xD101, 0xCC16",
                                 "game server got message 0xCC19, answered 0xCC1A, 0xD101"}});
@@ -1186,6 +1196,8 @@ TEST_F(ClientRun, TheRealTimeArenaScriptVisitsTheTabsTakesAnAwardAndCancelsAMatc
                                 "client: sent 0xC009", "AwardCue is there", "Grid/1 is there", "client: sent 0xC019",
                                 "Mall is there", "client: panel \"MilitaryAwardPanel\" opened", "client: sent 0xC015",
                                 "AwardCue is gone", "client: sent 0xC001", "client: panel \"MatchingPanel\" opened",
+                                "Reckon/time is there, showing \"02:00\"", "Actual/time is there, showing \"00:02\"",
+                                "Actual/time is there, showing \"00:03\"",
                                 "client: sent 0xC003", "MatchingPanel is gone", "SyncPvpPanel is gone"},
                                {"game server got message 0xC009, answered 0xC010",
                                 "game server got message 0xC011, answered 0xC012",
@@ -1264,11 +1276,14 @@ TEST_F(ClientRun, TheMeltingScriptRecastsMeltsThreePiecesAndExchangesCrystals) {
                                 "client: sent 0xA459", "client: handled 0xA460",
                                 "client: panel \"MeltAndRecastSucUIPanel\" opened", "client: sent 0xA459",
                                 "client: handled 0xA460", "client: sent 0xA105", "client: handled 0xA106",
-                                "client: panel \"CommonItemGetPanel\" opened"},
+                                "client: panel \"CommonItemGetPanel\" opened",
+                                "tap EquipMeltingUIPanel/RealPanel/MeltingRight/RefreshButton", "client: sent 0xA103",
+                                "client: handled 0xA102"},
                                {"game server got message 0xA101, answered 0xA102",
                                 "game server got message 0xA459, answered 0xD107, 0xA460",
                                 "game server got message 0xA459, answered 0xD107, 0xA460",
-                                "game server got message 0xA105, answered 0xD101, 0xA106"}});
+                                "game server got message 0xA105, answered 0xD101, 0xA106",
+                                "game server got message 0xA103, answered 0xA104, 0xA102"}});
 }
 
 // The melting screen's picker: an empty slot opens it, its rows appear, two marked pieces fill the
@@ -1891,13 +1906,6 @@ TEST_F(ClientRun, TheSocialAndShareScriptsReachTheirWindows) {
         {"share.play", nullptr,
          {"client: panel \"SettingsPanel\" opened", "client: panel \"WeChatShareUIPanel\" opened",
           "client: panel \"PackageGainPanel\" opened"}},
-        // The binding window's button hands over to the pop-up SDK's screen over the game: a code
-        // asked for and a number bound at the local passport service, the game's notice sent.
-        {"bind-phone.play", nullptr,
-         {"client: panel \"BindPhoneUIPanel\" opened", "pop-up SDK: the phone binding screen opens",
-          "view:bindview is gone", "client: sent 0xB109", "client: panel \"BindPhoneUIPanel\" closed"},
-         {"POST /popup/passport/login/mobileAuth.do (type 1)", "POST /popup/passport/login/mobileAuth.do (type 2)",
-          "game server got message 0xB109"}},
     };
     for (const PlayRun& run : runs) {
         SCOPED_TRACE(run.script);

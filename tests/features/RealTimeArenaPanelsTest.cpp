@@ -121,6 +121,24 @@ TEST_F(RealTimeArenaPanels, TheWaitCountsAndDoublesItsEstimate) {
     }
 }
 
+// A frame that carries several seconds (a long stall, with the game clock allowed to jump)
+// counts one second of waiting: the count moves at most one a frame.
+TEST_F(RealTimeArenaPanels, ALongFrameCountsOneSecondOfTheWait) {
+    MatchingPanel* panel = Open<MatchingPanel>("MatchingPanel");
+    ASSERT_NE(panel, nullptr);
+    panel->initMatch(MatchingType::SyncPvp);
+    world.Step();
+    const float kept = engine::Time::maximumDeltaTime();
+    engine::Time::set_maximumDeltaTime(10.0f);
+    world.AdvanceRealTime(3.5f);
+    world.Step();
+    engine::Time::set_maximumDeltaTime(kept);
+    EXPECT_EQ(panel->actualTime, 1);
+    EXPECT_EQ(world.LabelText(std::string(kMatching) + "Actual/time"), "00:01");
+    world.Advance(1.1f);
+    EXPECT_EQ(panel->actualTime, 2);
+}
+
 TEST_F(RealTimeArenaPanels, TheCancelFollowsTheKindOfMatching) {
     struct Case {
         MatchingType type;

@@ -150,7 +150,7 @@ TEST_F(SampleTables, ChestsAndSnatch) {
 
 TEST_F(SampleTables, TasksAndActivities) {
     ASSERT_TRUE(Load(&LoadDataFormXML::LoadTaskConfig));
-    ASSERT_EQ(store().get_TaskInfoList().size(), 15u);  // with the task window's ten of every type
+    ASSERT_EQ(store().get_TaskInfoList().size(), 16u);  // with the task window's ten of every type and the daily "bljd"
     const TaskInfo& first = store().get_TaskInfoList()[0];
     EXPECT_EQ(first.No, 1001);
     EXPECT_EQ(first.FinishCondition, "pass-1-1");

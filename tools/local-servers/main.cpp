@@ -7,7 +7,8 @@
 // - an HTTP server for the configuration (the files of --files, by default the source tree's
 //   tests/peers/http/) and the resource packages (--res, served under "/Res/"); the resource
 //   information is served with the state server's port in place of its "StateServerPort" and
-//   this server's "/register/" as its "Register_Server_Url"; the statistics kit's registration
+//   this server's "/register/" as its "Register_Server_Url" (the App Store channel's folder
+//   "zor/appstore" gets the same files as "zor/Vesko"); the statistics kit's registration
 //   and collection services (tests/peers/KitServices.h) answer there;
 // - a state server that answers the server-list query with one server, the game server below;
 // - a game server that accepts the connection (a newer one replaces a dropped one), answers
@@ -321,6 +322,18 @@ int main(int argc, char** argv) {
     http.OnRequest("/zor/Vesko/ResourceInfo.xml", [served](const peers::HttpPeer::Request&) {
         return peers::HttpPeer::Reply{200, served, "text/xml"};
     });
+    // A client on the App Store channel (its bundle identifier) asks under its own channel's
+    // folder: it gets the same configuration.
+    http.OnRequest("/zor/appstore/ResourceInfo.xml", [served](const peers::HttpPeer::Request&) {
+        return peers::HttpPeer::Reply{200, served, "text/xml"};
+    });
+    for (const char* name : {"SystemNotice.xml", "ServerList.xml", "ProductInfo.xml"}) {
+        std::optional<std::string> text = ReadFile(options->files / "zor" / "Vesko" / name);
+        if (!text) continue;
+        http.OnRequest(std::string("/zor/appstore/") + name, [text = *text](const peers::HttpPeer::Request&) {
+            return peers::HttpPeer::Reply{200, text, "text/xml"};
+        });
+    }
     localservers::OrderServiceRoutes(http, "/order");
     // The pop-up SDK's passport service (the phone binding), with the bundled SDK settings' seed.
     auto passport = std::make_shared<peers::passport::State>();

@@ -1,0 +1,190 @@
+// The bundled play scripts that reach a screen by taps from the city, played by the built client
+// against the local servers on the script's world: the log shows the steps the script passes in
+// order, the servers list what answered them, and at the stop no request is left unanswered.
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LocalServersProcess.h"
+
+namespace client_run_roads_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path ClientPath() { return fs::path(CLIENT_RUN_RESOURCES).parent_path() / "client"; }
+
+struct Road {
+    const char* script;
+    const char* world;  // beside the script, or null for the default
+    std::vector<const char*> passes;        // lines of the client's log, in order
+    std::vector<const char*> served = {};   // lines of the servers' listing, in order
+    std::vector<std::string> options = {};  // more options of the client's command line
+};
+
+// Runs the client with `args` until its output shows `done` (then SIGHUP) or `seconds` pass
+// (then SIGKILL, and the status is -1); its exit status and everything it printed.
+int RunClient(const std::vector<std::string>& args, const std::string& done, int seconds, std::string& output) {
+    std::vector<std::string> words{ClientPath().string()};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    int fds[2];
+    if (::pipe(fds) != 0) return -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(fds[1], 1);
+        ::dup2(fds[1], 2);
+        ::close(fds[0]);
+        ::close(fds[1]);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(fds[1]);
+    if (pid < 0) {
+        ::close(fds[0]);
+        return -1;
+    }
+    bool signalled = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    char buf[4096];
+    for (;;) {
+        pollfd p{fds[0], POLLIN, 0};
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0 || ::poll(&p, 1, static_cast<int>(left)) <= 0) {
+            ::kill(pid, SIGKILL);
+            break;
+        }
+        const ssize_t n = ::read(fds[0], buf, sizeof buf);
+        if (n <= 0) break;
+        output.append(buf, static_cast<size_t>(n));
+        if (!signalled && output.find(done) != std::string::npos) {
+            ::kill(pid, SIGHUP);
+            signalled = true;
+        }
+    }
+    ::close(fds[0]);
+    int raw = 0;
+    ::waitpid(pid, &raw, 0);
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+class ClientRunRoads : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(ClientPath())) GTEST_SKIP() << "client not built";
+        if (!fs::exists(apptest::LocalServersProcess::Path())) GTEST_SKIP() << "local servers not built";
+        root = fs::temp_directory_path() / ("client-run-roads-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+
+    void Play(const Road& road) {
+        SCOPED_TRACE(road.script);
+        const fs::path folder = fs::path(CLIENT_SOURCE_DIR) / "resources" / "LocalWorld";
+        std::vector<std::string> serverArgs;
+        if (road.world) serverArgs = {"--world", (folder / road.world).string()};
+        apptest::LocalServersProcess servers("300", serverArgs);
+        ASSERT_TRUE(servers.started());
+        const std::string announce = "local-servers: config ";
+        ASSERT_TRUE(servers.ReadUntil([&](const std::string& out) {
+            const size_t at = out.find(announce);
+            return at != std::string::npos && out.find('\n', at) != std::string::npos;
+        })) << servers.output();
+        const size_t at = servers.output().find(announce);
+        const std::string url = servers.output().substr(at + announce.size(),
+                                                        servers.output().find('\n', at) - at - announce.size());
+        const fs::path data = root / road.script;
+        const std::string script = (folder / road.script).string();
+        std::vector<std::string> args{"--data", data.string(), "--config-server", url, "--play", script};
+        // The pop-up SDK's passport service and the order service of the local servers, as an
+        // addresses file sets them.
+        for (const char* profile : {"popupProduction", "popupSandbox"})
+            args.insert(args.end(), {"--sdk-setting", std::string(profile) + ".passportHost=" + url + "/popup"});
+        for (const char* env : {"production", "debug"})
+            for (const char* name : {"paymentHost", "passportHost"})
+                args.insert(args.end(), {"--order-setting", std::string(env) + "." + name + "=" + url + "/order"});
+        args.insert(args.end(), road.options.begin(), road.options.end());
+        std::string output;
+        const int status = RunClient(args, "play: " + script + " done", 240, output);
+        EXPECT_EQ(status, 0) << output;
+        size_t from = 0;
+        for (const char* step : road.passes) {
+            from = output.find(step, from);
+            ASSERT_NE(from, std::string::npos) << step << "\n" << output;
+        }
+        servers.Stop();
+        const std::string& served = servers.output();
+        from = 0;
+        for (const char* line : road.served) {
+            from = served.find(line, from);
+            ASSERT_NE(from, std::string::npos) << line << "\n" << served;
+        }
+        EXPECT_NE(served.find("local-servers: 0 unanswered\n"), std::string::npos) << served;
+        EXPECT_EQ(served.find("UNANSWERED"), std::string::npos) << served;
+    }
+
+    fs::path root;
+};
+
+// On the App Store channel (named by the bundle identifier) the channel's advertisement over the
+// log-in is closed and the HUD shows the phone-binding entry, which opens the binding window; its button hands over to the pop-up SDK's screen: a
+// code asked for and a number bound at the local passport service, the game's notice sent.
+TEST_F(ClientRunRoads, TheBindPhoneScriptOpensTheWindowFromTheHudOnTheAppStoreChannel) {
+    Play({"bind-phone.play", nullptr,
+          {"client: bundle identifier com.example.zor.appstore", "view:kitAd is gone", "tap MainUIPanel/TopRight/ActivityRoot/Grid/Icon_5001",
+           "client: panel \"BindPhoneUIPanel\" opened", "pop-up SDK: the phone binding screen opens",
+           "view:bindview is gone", "client: sent 0xB109", "client: panel \"BindPhoneUIPanel\" closed"},
+          {"POST /popup/passport/login/mobileAuth.do (type 1)", "POST /popup/passport/login/mobileAuth.do (type 2)",
+           "game server got message 0xB109"},
+          {"--bundle-id", "com.example.zor.appstore"}});
+}
+
+
+// A hero at level 23 (world herobreak.json): its level-up button opens the break-through panel
+// for the break level 24 with the break item 2/2; the break button levels it (0xA405, answered
+// with the bag notice and 0xA406), the panel shows 0/2 and, closed, the detail screen level 24.
+TEST_F(ClientRunRoads, TheHeroBreakScriptBreaksThroughLevel24FromTheDetailScreen) {
+    Play({"herobreak.play", "herobreak.json",
+          {"client: panel \"NewHeroDetailUIlPanel\" opened", "AwakenManage/LabelLv is there, showing \"Lv:23\"",
+           "tap NewHeroDetailUIlPanel/RealPanel/Info/AwakeningPanel/ButtonManage/UpLevelBtn",
+           "client: panel \"HeroBreakUIPanel\" opened", "PropHead/LabelProgress is there, showing \"2/2\"",
+           "tap HeroBreakUIPanel/RealPanel/Info/ButtonBreak", "client: sent 0xA405", "client: handled 0xA406",
+           "PropHead/LabelProgress is there, showing \"0/2\"", "client: panel \"HeroBreakUIPanel\" closed",
+           "AwakenManage/LabelLv is there, showing \"Lv:24\""},
+          {"game server got message 0xA405, answered 0xD101, 0xA406"}});
+}
+
+// The daily task whose condition is "bljd" (world defend.json): its go button closes the task
+// window and asks for the defend activities (0xE005); the reply opens the defend activity screen,
+// whose first activity starts the tower-defence fight (fight type 12), played on automatic to
+// its end report and the success panel with the wave reached.
+TEST_F(ClientRunRoads, TheDefendScriptGoesFromTheDailyTaskToATowerDefenceFightsResult) {
+    Play({"defend.play", "defend.json",
+          {"client: panel \"TaskPanel\" opened", "task012005_2005/ButtonGoTo is there",
+           "tap \"TaskPanel/RealPanel/EveryDayTask/Panel/Scroll View/ItemGrid/task012005_2005/ButtonGoTo\"",
+           "client: sent 0xE005", "client: panel \"TaskPanel\" closed", "client: panel \"RobFirePanel\" opened",
+           "RealPanel/Count is there, showing \"3\"", "tap RobFirePanel/RealPanel/Items/Item1/Btn1",
+           "client: sent 0xAA01", "loaded scene \"zc_fangshouGK\"", "client: panel \"FightPanel\" opened",
+           "client: sent 0xAA09", "client: panel \"BRSuccessPanel\" opened", "BRSuccessPanel/RealPanel/RobFire is there"},
+          {"game server got message 0xE005, answered 0xE006\n", "game server got message 0xAA01, answered 0xAA02, 0xAA07\n",
+           "local-servers: 0xAA01 fight type 12, mode \"1\"\n", "game server got message 0xAA09, answered 0xAA06\n"}});
+}
+
+}  // namespace
+}  // namespace client_run_roads_test
