@@ -195,17 +195,19 @@ TEST(WidgetRadialFill, FlatArtIsDrawnOnlyWhereTheSweepReaches) {
     }
 }
 
-// Pieces meeting on a line through pixel centres: half-transparent art is blended once there.
-TEST(WidgetRadialFill, PiecesSharingAnEdgeCoverItsPixelsOnce) {
+// A whole Radial360 fill is four pieces meeting on the sprite's centre lines: half-transparent
+// art is blended exactly once at every pixel, on the lines and beside them (no gap, no overlap).
+TEST(WidgetRadialFill, PiecesMeetingOnALineCoverEachPixelOnce) {
     Scene scene;
-    // 101 wide at (0.5, 0.5): the sweep's centre lines run through the centres of pixel column 0
-    // and row 0.
     AddFilled(scene.panel, BoxAtlas("", 101), 101, Method::Radial360, false, 1.0f, Color(1, 0, 0, 0.5f), 0.5f, 0.5f);
     PixelImage img = scene.Draw();
     const uint32_t once = img.At(Centre(20, 20).x, Centre(20, 20).y);
     ASSERT_NE(once, kBack);
-    for (const At at : {Centre(0, 20), Centre(0, -20), Centre(20, 0), Centre(-20, 0), Centre(0, 0)})
-        EXPECT_TRUE(Near(img.At(at.x, at.y), once)) << at.x << "," << at.y;
+    int wrong = 0;
+    for (int dy = -47; dy <= 47; ++dy)
+        for (int dx = -47; dx <= 47; ++dx)
+            if (!Near(img.At(Centre(dx, dy).x, Centre(dx, dy).y), once)) ++wrong;
+    EXPECT_EQ(wrong, 0);
 }
 
 // Sheet art: a 30 x 30 image, red corners, green edges, a blue middle (10-pixel bands).
