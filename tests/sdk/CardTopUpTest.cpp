@@ -496,6 +496,26 @@ TEST_F(TopUp, CardListsWithoutCardsWithDuplicatesOrRefusedShowWhatTheyHave) {
         screen->removeFromParentViewController();
     }
     {
+        // A title too long for its button shrinks until it fits; a short one keeps the font.
+        state->cardList = R"({"code":1,"cards":[{"ID":5,"PRICE":30,"MONEY":300,"CURRENCY_NAME":"币","CARD_NAME":"a"},)"
+                          R"({"ID":6,"PRICE":100,"MONEY":1000000,"CURRENCY_NAME":"岚币（全服通用）","CARD_NAME":"b"}]})";
+        auto screen = OpenCards();
+        ASSERT_TRUE(screen);
+        auto* shortOne = dynamic_cast<device::UIButton*>(screen->view->viewWithTag(5));
+        auto* longOne = dynamic_cast<device::UIButton*>(screen->view->viewWithTag(6));
+        ASSERT_NE(shortOne, nullptr);
+        ASSERT_NE(longOne, nullptr);
+        EXPECT_EQ(longOne->currentTitle(), "1000000岚币（全服通用）");
+        EXPECT_EQ(shortOne->fittedTitleFont(), shortOne->titleFont);
+        const device::UIFont fitted = longOne->fittedTitleFont();
+        EXPECT_LT(fitted.pointSize, longOne->titleFont.pointSize);
+        EXPECT_LE(device::TextMeasure::sizeWithFont(longOne->currentTitle(), fitted, {0, 0}, device::NSLineBreakMode::Clip)
+                      .width,
+                  longOne->frame.width);
+        screen->view->removeFromSuperview();
+        screen->removeFromParentViewController();
+    }
+    {
         state->cardList = R"({"code":0,"message":"维护中"})";
         auto screen = OpenCards();
         ASSERT_TRUE(screen);

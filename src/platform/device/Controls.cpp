@@ -162,16 +162,21 @@ std::string UILabel::shownText() const {
     return all;
 }
 
+namespace {
+// `font` shrunk by half points until `text` fits `width` on one line, never below `floor` points.
+UIFont ShrinkToFit(const std::string& text, UIFont font, double width, double floor) {
+    while (font.pointSize > floor) {
+        const CGSize s = TextMeasure::sizeWithFont(text, font, {0, 0}, NSLineBreakMode::Clip);
+        if (s.width <= width) break;
+        font.pointSize = std::max(floor, font.pointSize - 0.5);
+    }
+    return font;
+}
+}  // namespace
+
 UIFont UILabel::fittedFont() const {
     if (!adjustsFontSizeToFitWidth || frame.width <= 0) return font;
-    UIFont f = font;
-    const double floor = font.pointSize * std::max(minimumScaleFactor, 0.05);
-    while (f.pointSize > floor) {
-        const CGSize s = TextMeasure::sizeWithFont(shownText(), f, {0, 0}, NSLineBreakMode::Clip);
-        if (s.width <= frame.width) break;
-        f.pointSize = std::max(floor, f.pointSize - 0.5);
-    }
-    return f;
+    return ShrinkToFit(shownText(), font, frame.width, font.pointSize * std::max(minimumScaleFactor, 0.05));
 }
 
 CGSize UILabel::textSize() const {
@@ -455,6 +460,13 @@ std::shared_ptr<UIImage> UIButton::currentBackgroundImage() const {
     return i ? *i : nullptr;
 }
 
+UIFont UIButton::fittedTitleFont() const {
+    if (!titleAdjustsFontSizeToFitWidth || frame.width <= 0) return titleFont;
+    const double floor = titleMinimumFontSize > 0 ? std::min(titleMinimumFontSize, titleFont.pointSize)
+                                                  : titleFont.pointSize * 0.05;
+    return ShrinkToFit(currentTitle(), titleFont, frame.width, floor);
+}
+
 void UIButton::drawContent(ViewCanvas& canvas) const {
     const CGRect local = bounds();
     if (auto bg = currentBackgroundImage()) canvas.Image(*bg, local);
@@ -466,7 +478,7 @@ void UIButton::drawContent(ViewCanvas& canvas) const {
     if (!title.empty()) {
         UIColor color = currentTitleColor();
         if (!enabled) color.a *= 0.5;
-        canvas.Text({title}, titleFont, color, local, NSTextAlignment::Center, true);
+        canvas.Text({title}, fittedTitleFont(), color, local, NSTextAlignment::Center, true);
     }
 }
 

@@ -181,6 +181,12 @@ public:
     std::shared_ptr<UIImage> currentBackgroundImage() const;
     std::string titleForState(unsigned state) const;
     UIFont titleFont = UIFont::systemFontOfSize(15);
+    // Shrink to fit: the title's font shrinks until the title fits the button's width, never
+    // below titleMinimumFontSize points (0: a twentieth of titleFont's size).
+    bool titleAdjustsFontSizeToFitWidth = false;
+    double titleMinimumFontSize = 0;
+    // The font the title is drawn in: titleFont, shrunk to fit the width when asked.
+    UIFont fittedTitleFont() const;
 
     std::string shownText() const override { return currentTitle(); }
     void drawContent(ViewCanvas& canvas) const override;

@@ -214,7 +214,10 @@ void Camera::OnDisable() {
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 
+// Besides the keys of the header: "enabled" (false: a camera that renders only when asked, as a
+// shadow map's light camera).
 void Camera::Deserialize(const Properties& p) {
+    if (p.Has("enabled")) set_enabled(p.GetBool("enabled", true));
     orthographic_ = p.GetBool("orthographic", orthographic_);
     set_fieldOfView(p.GetFloat("fieldOfView", fieldOfView_));
     orthographicSize_ = p.GetFloat("orthographicSize", orthographicSize_);

@@ -424,12 +424,16 @@ public:
         const float by0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), by1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
         int x0, y0, x1, y1;
         if (!PixelRange(bx0, by0, bx1, by1, x0, y0, x1, y1)) return;
+        const bool flat = col[0] == col[1] && col[1] == col[2] && col[2] == col[3];
+        const Rgba8 tint0 = Bytes(col[0]);
+        if (!Parallelogram(c)) {
+            ConvexQuadTextured(c, uv, col, flat, tint0, tex, rx, ry, rw, rh, x0, y0, x1, y1);
+            return;
+        }
         const Vector2 e1(c[3].x - c[0].x, c[3].y - c[0].y);  // s: along the bottom edge
         const Vector2 e2(c[1].x - c[0].x, c[1].y - c[0].y);  // t: up the left edge
         const float det = e1.x * e2.y - e1.y * e2.x;
         if (std::fabs(det) < 1e-6f) return;
-        const bool flat = col[0] == col[1] && col[1] == col[2] && col[2] == col[3];
-        const Rgba8 tint0 = Bytes(col[0]);
         if (flat && e1.y == 0 && e2.x == 0) {
             AxisAlignedQuad(c[0], e1.x, e2.y, uv, tint0, tex, rx, ry, rw, rh, x0, y0, x1, y1, rect, runs);
             return;
@@ -454,6 +458,94 @@ public:
                         Div255(p[3] * k.a + 127));
             }
         }
+    }
+
+    // Whether the quad's opposite corners share a midpoint (a rectangle, a sheared or turned one).
+    static bool Parallelogram(const Vector2* c) {
+        return std::fabs(c[0].x + c[2].x - c[1].x - c[3].x) < 1e-3f && std::fabs(c[0].y + c[2].y - c[1].y - c[3].y) < 1e-3f;
+    }
+
+    // Calls at(x, y, w) for every pixel of [x0, x1) x [y0, y1) whose centre lies in the convex
+    // quad c (either winding; a triangle when corners repeat), w being the pixel's weights of the
+    // corners tri[0..2] (the largest triangle of the quad: position, texture and colour are
+    // affine across a widget's quad). A centre on an edge belongs to one side only (edges facing
+    // left or up in the winding's sense), so pieces that share an edge never cover a pixel twice.
+    template <class At>
+    void EachInConvexQuad(const Vector2* c, int x0, int y0, int x1, int y1, int* tri, At&& at) {
+        Vector2 p[4];
+        int n = 0;
+        for (int i = 0; i < 4; ++i)
+            if (n == 0 || c[i].x != p[n - 1].x || c[i].y != p[n - 1].y) p[n++] = c[i];
+        if (n > 1 && p[n - 1].x == p[0].x && p[n - 1].y == p[0].y) --n;
+        if (n < 3) return;
+        auto cross = [](const Vector2& o, const Vector2& a, const Vector2& b) {
+            return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+        };
+        float area = 0;
+        for (int i = 1; i + 1 < n; ++i) area += cross(p[0], p[i], p[i + 1]);
+        if (std::fabs(area) < 1e-6f) return;
+        const float sign = area > 0 ? 1.0f : -1.0f;
+        // The corners' triangle with the largest area carries the weights.
+        static constexpr int kTriangles[4][3] = {{0, 1, 2}, {0, 2, 3}, {0, 1, 3}, {1, 2, 3}};
+        float best = -1;
+        for (const auto& t : kTriangles) {
+            const float a = std::fabs(cross(c[t[0]], c[t[1]], c[t[2]]));
+            if (a > best) best = a, tri[0] = t[0], tri[1] = t[1], tri[2] = t[2];
+        }
+        const Vector2 &a = c[tri[0]], &b = c[tri[1]], &d = c[tri[2]];
+        const float det = cross(a, b, d);
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const Vector2 q(x + 0.5f, y + 0.5f);
+                bool inside = true;
+                for (int i = 0; i < n && inside; ++i) {
+                    const Vector2& e0 = p[i];
+                    const Vector2& e1 = p[(i + 1) % n];
+                    const float side = sign * cross(e0, e1, q);
+                    if (side > 0) continue;
+                    const float ex = sign * (e1.x - e0.x), ey = sign * (e1.y - e0.y);
+                    inside = side == 0 && (ey < 0 || (ey == 0 && ex > 0));
+                }
+                if (!inside) continue;
+                const float wb = cross(a, q, d) / det;
+                const float wd = cross(a, b, q) / det;
+                const float w[3] = {1.0f - wb - wd, wb, wd};
+                at(x, y, w);
+            }
+        }
+    }
+
+    // A convex quad in one colour (art without an image, cut by a fill).
+    void FlatConvexQuad(const Vector2* c, const Rgba8& k) {
+        const float bx0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), bx1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+        const float by0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), by1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+        int x0, y0, x1, y1, tri[3];
+        if (k.a == 0 || !PixelRange(bx0, by0, bx1, by1, x0, y0, x1, y1)) return;
+        EachInConvexQuad(c, x0, y0, x1, y1, tri, [&](int x, int y, const float*) { BlendAt(x, y, k.r, k.g, k.b, k.a); });
+    }
+
+    // TexturedQuad for a quad that is no parallelogram (a radial fill's pieces): texture
+    // coordinates and colours by the pixel's weights of the quad's corners.
+    void ConvexQuadTextured(const Vector2* c, const Vector2* uv, const Color* col, bool flat, const Rgba8& tint0,
+                            const PixelImage& tex, int rx, int ry, int rw, int rh, int x0, int y0, int x1, int y1) {
+        int tri[3];
+        EachInConvexQuad(c, x0, y0, x1, y1, tri, [&](int x, int y, const float* w) {
+            const float u = w[0] * uv[tri[0]].x + w[1] * uv[tri[1]].x + w[2] * uv[tri[2]].x;
+            const float v = w[0] * uv[tri[0]].y + w[1] * uv[tri[1]].y + w[2] * uv[tri[2]].y;
+            const int tx = rx + ClampIndex(u * rw, rw);
+            const int ty = ry + ClampIndex((1.0f - v) * rh, rh);
+            const uint8_t* px = tex.Row(ty) + static_cast<size_t>(tx) * 4;
+            Rgba8 k = tint0;
+            if (!flat) {
+                const Color& a = col[tri[0]];
+                const Color& b = col[tri[1]];
+                const Color& d = col[tri[2]];
+                k = ToRgba8(Color(w[0] * a.r + w[1] * b.r + w[2] * d.r, w[0] * a.g + w[1] * b.g + w[2] * d.g,
+                                  w[0] * a.b + w[1] * b.b + w[2] * d.b, w[0] * a.a + w[1] * b.a + w[2] * d.a));
+            }
+            BlendAt(x, y, Div255(px[0] * k.r + 127), Div255(px[1] * k.g + 127), Div255(px[2] * k.b + 127),
+                    Div255(px[3] * k.a + 127));
+        });
     }
 
     // TexturedQuad for the common case: an unrotated quad in one colour. Texel columns are
@@ -1040,6 +1132,15 @@ void DrawNamedBox(Canvas& canvas, const UIWidget& w, const std::vector<Vector2>&
     if (greyed) {
         const float l = Luminance(fill) * 0.7f;
         fill = Color(l, l, l, fill.a);
+    }
+    // A radial fill's pieces: the box is cut to them (no outline, no name).
+    bool upright = true;
+    for (size_t q = 0; q + 3 < v.size() && upright; q += 4)
+        upright = v[q].x == v[q + 1].x && v[q + 1].y == v[q + 2].y && v[q + 2].x == v[q + 3].x && v[q + 3].y == v[q].y;
+    if (!upright) {
+        const Rgba8 k = ToRgba8(fill);
+        for (size_t q = 0; q + 3 < v.size(); q += 4) canvas.FlatConvexQuad(&v[q], k);
+        return;
     }
     canvas.FlatRect(x0, y0, x1, y1, fill);
     x0 = std::round(x0), y0 = std::round(y0), x1 = std::round(x1), y1 = std::round(y1);

@@ -1,5 +1,7 @@
 #include "platform/widgets/UISprite.h"
 
+#include <cmath>
+
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Properties.h"
 #include "platform/widgets/UIAtlas.h"
@@ -79,6 +81,95 @@ void Quad(std::vector<Vector3>& v, std::vector<Vector2>& uv, std::vector<Color>&
     uv.emplace_back(u1, v0);
     for (int i = 0; i < 4; ++i) c.push_back(col);
 }
+// One piece of a radial fill: the rectangle with corners P, P + A, P + A + B and P + B (A and B
+// along its sides), filled from its side A round its corner P towards its side B by `amount` of
+// the quarter turn. Angles are those of the rectangle's own unit square, so half a piece is its
+// diagonal whatever its shape. Drawn as one quad: a triangle (its last corner twice) up to the
+// diagonal, a quad beyond. `uvP`, `uvA`, `uvB`: the same corner and sides in texture space.
+struct RadialPiece {
+    Vector2 P, A, B;
+    Vector2 uvP, uvA, uvB;
+};
+
+void RadialCut(std::vector<Vector3>& v, std::vector<Vector2>& uv, std::vector<Color>& c, const RadialPiece& k,
+               float amount, const Color& col) {
+    if (amount < 0.001f) return;
+    Vector2 corners[4], texels[4];
+    auto at = [&](int i, float s, float t) {
+        corners[i] = Vector2(k.P.x + k.A.x * s + k.B.x * t, k.P.y + k.A.y * s + k.B.y * t);
+        texels[i] = Vector2(k.uvP.x + k.uvA.x * s + k.uvB.x * t, k.uvP.y + k.uvA.y * s + k.uvB.y * t);
+    };
+    at(0, 0, 0);
+    at(1, 1, 0);
+    if (amount > 0.999f) {
+        at(2, 1, 1);
+        at(3, 0, 1);
+    } else {
+        const float angle = amount * 0.5f * engine::Mathf::PI;
+        const float sin = std::sin(angle), cos = std::cos(angle);
+        if (sin <= cos) {  // up to the diagonal: the ray leaves through the far side of A
+            at(2, 1, sin / cos);
+            corners[3] = corners[2], texels[3] = texels[2];
+        } else {  // beyond it: through the side opposite A
+            at(2, 1, 1);
+            at(3, cos / sin, 1);
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        v.emplace_back(corners[i].x, corners[i].y, 0.0f);
+        uv.push_back(texels[i]);
+        c.push_back(col);
+    }
+}
+
+// The radial fill of rectangle d (x0, y0, x1, y1; uv 0..1 across it) by `fill` of the turn.
+// Clockwise from the start (counter-clockwise when `invert`):
+//   Radial90   round the bottom-left corner, from the left side (clockwise) or the bottom side;
+//   Radial180  round the middle of the bottom side, from the left (clockwise: over the top to
+//              the right) or from the right, each half a quarter turn of its own;
+//   Radial360  round the centre, from straight up (twelve o'clock), each quarter of the
+//              sprite a quarter turn of its own.
+void RadialFill(std::vector<Vector3>& v, std::vector<Vector2>& uv, std::vector<Color>& c, const Vector4& d,
+                UISprite::FillDirection method, bool invert, float fill, const Color& col) {
+    const float w = d.z - d.x, h = d.w - d.y;
+    // A piece by its corner and sides as shares of the sprite (the same in texture space).
+    auto piece = [&](float px, float py, float ax, float ay, float bx, float by, float amount) {
+        RadialPiece k{Vector2(d.x + px * w, d.y + py * h), Vector2(ax * w, ay * h), Vector2(bx * w, by * h),
+                      Vector2(px, py),                     Vector2(ax, ay),         Vector2(bx, by)};
+        RadialCut(v, uv, c, k, engine::Mathf::Clamp01(amount), col);
+    };
+    switch (method) {
+        case UISprite::FillDirection::Radial90:
+            if (invert) piece(0, 0, 1, 0, 0, 1, fill);  // from the bottom side up
+            else piece(0, 0, 0, 1, 1, 0, fill);         // from the left side across
+            return;
+        case UISprite::FillDirection::Radial180:
+            if (invert) {
+                piece(0.5f, 0, 0.5f, 0, 0, 1, fill * 2);       // right half: from the right up
+                piece(0.5f, 0, 0, 1, -0.5f, 0, fill * 2 - 1);  // left half: from the top down
+            } else {
+                piece(0.5f, 0, -0.5f, 0, 0, 1, fill * 2);     // left half: from the left up
+                piece(0.5f, 0, 0, 1, 0.5f, 0, fill * 2 - 1);  // right half: from the top down
+            }
+            return;
+        default: {
+            // The quarters in the order of the sweep: each a quarter turn from where the last ended.
+            struct Quarter {
+                float ax, ay, bx, by;
+            };
+            static constexpr Quarter clockwise[4] = {
+                {0, 0.5f, 0.5f, 0}, {0.5f, 0, 0, -0.5f}, {0, -0.5f, -0.5f, 0}, {-0.5f, 0, 0, 0.5f}};
+            static constexpr Quarter counter[4] = {
+                {0, 0.5f, -0.5f, 0}, {-0.5f, 0, 0, -0.5f}, {0, -0.5f, 0.5f, 0}, {0.5f, 0, 0, 0.5f}};
+            const Quarter* quarters = invert ? counter : clockwise;
+            for (int i = 0; i < 4; ++i) {
+                const Quarter& q = quarters[i];
+                piece(0.5f, 0.5f, q.ax, q.ay, q.bx, q.by, fill * 4 - static_cast<float>(i));
+            }
+            return;
+        }
+    }
+}
 }  // namespace
 
 void UISprite::OnFill(std::vector<Vector3>& verts, std::vector<Vector2>& uvs, std::vector<Color>& cols) {
@@ -114,7 +205,8 @@ void UISprite::OnFill(std::vector<Vector3>& verts, std::vector<Vector2>& uvs, st
             else Quad(verts, uvs, cols, d.x, d.y, d.z, d.y + (d.w - d.y) * f, 0, 0, 1, f, col);
             return;
         }
-        // Radial fills are drawn as the whole sprite with the amount kept for readers.
+        RadialFill(verts, uvs, cols, d, fillDirection, invert, f, col);
+        return;
     }
     Quad(verts, uvs, cols, d.x, d.y, d.z, d.w, 0, 0, 1, 1, col);
 }

@@ -142,6 +142,27 @@ TEST_F(SkillBarRoad, TheStagesArmyAttacksReleasesItsSkillAndTheButtonCountsDownT
     EXPECT_TRUE(Active(1, "Label"));
     world_.Advance(5.7f - world_.frameTime() / 2);
     EXPECT_EQ(world_.LabelText(Btn(1) + "/Label"), "3");
+    // The battle's picture shows the cover over the part still cooling: 2.3 s of 8 sweep 103.5
+    // degrees clockwise from twelve o'clock, so of the button's quarters the top-right one is
+    // covered and the two on the left are open (the picture without the cover shows them alike).
+    {
+        const std::string cooling = Btn(1) + "/cooling";
+        auto* cover = world_.FindAny(cooling)->GetComponent<widgets::UISprite>();
+        ASSERT_NEAR(cover->fillAmount(), 2.3f / 8, 0.01f);
+        const engine::Rect r = world_.ScreenRect(cooling);
+        const auto covered = world_.Render();
+        const float alpha = cover->alpha();
+        cover->set_alpha(0);
+        const auto open = world_.Render();
+        cover->set_alpha(alpha);
+        ASSERT_TRUE(covered && open);
+        auto at = [&r](const engine::PixelImage& img, float fx, float fy) {
+            return img.At(static_cast<int>(r.x + fx * r.width), img.height() - 1 - static_cast<int>(r.y + fy * r.height));
+        };
+        EXPECT_NE(at(*covered, 0.75f, 0.75f), at(*open, 0.75f, 0.75f)) << "top-right quarter";
+        EXPECT_EQ(at(*covered, 0.25f, 0.75f), at(*open, 0.25f, 0.75f)) << "top-left quarter";
+        EXPECT_EQ(at(*covered, 0.25f, 0.25f), at(*open, 0.25f, 0.25f)) << "bottom-left quarter";
+    }
     main->currentSkill.reset();
     ASSERT_TRUE(world_.Tap(Btn(1)));  // still cooling: no order
     EXPECT_EQ(main->currentSkill, nullptr);

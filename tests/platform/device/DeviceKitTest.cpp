@@ -76,6 +76,48 @@ TEST_F(DeviceKit, TextIsMeasuredWithinItsWidthAndHeightCapByCharacterOrWord) {
     EXPECT_LE(TextMeasure::sizeWithFont(label.text, label.fittedFont(), {0, 0}, NSLineBreakMode::Clip).width, wide / 2);
 }
 
+TEST_F(DeviceKit, AButtonTitleShrinksToFitItsWidthDownToTheMinimumSize) {
+    const UIFont font = UIFont::systemFontOfSize(15);
+    const std::string longTitle = "500000 Vesko coins for the whole guild";
+    const double longWidth = TextMeasure::sizeWithFont(longTitle, font, {0, 0}, NSLineBreakMode::Clip).width;
+    ASSERT_GT(longWidth, 160);
+    struct Case {
+        const char* name;
+        std::string title;
+        bool fit;
+        double minimum;
+        double width;
+        double size;  // expected point size; 0: shrunk until the title fits the width
+    };
+    const Case cases[] = {
+        {"fitting off keeps the font", longTitle, false, 0, 80, 15},
+        {"a short title keeps the font", "10", true, 0, 80, 15},
+        {"a long title shrinks to fit", longTitle, true, 0, 80, 0},
+        {"the minimum stops the shrinking", longTitle, true, 12, 80, 12},
+        {"a minimum above the font is the font", longTitle, true, 20, 80, 15},
+        {"no width, no fitting", longTitle, true, 0, 0, 15},
+    };
+    for (const Case& c : cases) {
+        device::UIButton button({0, 0, c.width, 30});
+        button.setTitle(c.title);
+        button.titleFont = font;
+        button.titleAdjustsFontSizeToFitWidth = c.fit;
+        button.titleMinimumFontSize = c.minimum;
+        const UIFont fitted = button.fittedTitleFont();
+        if (c.size > 0) {
+            EXPECT_EQ(fitted.pointSize, c.size) << c.name;
+            continue;
+        }
+        const double drawn = TextMeasure::sizeWithFont(c.title, fitted, {0, 0}, NSLineBreakMode::Clip).width;
+        EXPECT_LE(drawn, c.width) << c.name;
+        // The largest half-point size that fits: half a point more would not.
+        UIFont larger = fitted;
+        larger.pointSize += 0.5;
+        EXPECT_GT(TextMeasure::sizeWithFont(c.title, larger, {0, 0}, NSLineBreakMode::Clip).width, c.width) << c.name;
+        EXPECT_EQ(fitted.bold, font.bold) << c.name;
+    }
+}
+
 TEST_F(DeviceKit, LinesComeBackAsTheirTextWithOnlyBadSequencesReplaced) {
     const UIFont font = UIFont::systemFontOfSize(14);
     const std::string replacement = "\xef\xbf\xbd";

@@ -182,7 +182,7 @@ void DynamicButtonViewController::cookButtons(const Json& cards, ButtonMap& map,
         button->tag = record->tagValue();
         button->setTitle(std::to_string(static_cast<int>(record->money)) + record->nssCurrencyName);
         button->setTitleColor("black");
-        button->titleFont = device::UIFont::systemFontOfSize(14);
+        button->titleAdjustsFontSizeToFitWidth = true;  // a long face value or currency name shrinks
         button->backgroundColor = root.backgroundColor;
         device::UIButton* raw = button.get();
         MobileCardpayViewController* target = &screen;
