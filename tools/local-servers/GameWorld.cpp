@@ -6,6 +6,7 @@
 
 #include "RouteKit.h"
 #include "net/records/ChestRecords.h"
+#include "net/records/SystemRecords.h"
 #include "routes/FeatureRoutes.h"
 
 namespace localservers {
@@ -257,6 +258,38 @@ std::vector<Route> GameWorld::Routes() {
         return Replies{{0xD121, peers::stage::ResetReply(1)}};
     });
 
+    // ---- console: the commands a run's script gives the server (docs/local-world.md) ----
+    // "/gm drop" closes the connection after the reply ("/gm drop SECONDS": and new connects hang
+    // that long, a server out of reach); "/gm silence SECONDS" makes the server answer nothing
+    // for that long (a server that hangs). Another command is refused.
+    Add<game::GmReq>(routes, 0xFF00, "console", [](const game::GmReq& req) {
+        std::string command = req.getCommand();
+        if (command.rfind("/gm ", 0) == 0) command.erase(0, 4);
+        const std::vector<std::string> words = [&command] {
+            std::vector<std::string> w;
+            std::istringstream in(command);
+            for (std::string word; in >> word;) w.push_back(word);
+            return w;
+        }();
+        auto reply = std::make_shared<game::GmResp>();
+        reply->setCommand(req.getCommand());
+        reply->setResult(1);
+        Outgoing out{0xFF01, reply};
+        const std::optional<long long> seconds = words.size() == 2 ? Number(words[1]) : std::nullopt;
+        const bool inRange = seconds && *seconds > 0 && *seconds <= 3600;
+        if (words.size() == 1 && words[0] == "drop") {
+            out.drop = true;
+        } else if (words.size() == 2 && words[0] == "drop" && inRange) {
+            out.drop = true;
+            out.hold = std::chrono::seconds(*seconds);
+        } else if (words.size() == 2 && words[0] == "silence" && inRange) {
+            out.silence = std::chrono::seconds(*seconds);
+        } else {
+            reply->setResult(kRefused);
+        }
+        return Replies{out};
+    });
+
     // ---- the features' routes (routes/), one line each ----
     AddShopRoutes(routes, s);
     ForgeRoutes(routes, s);
@@ -308,6 +341,11 @@ std::string GameWorld::RepeatedRoutes(const std::vector<Route>& routes) {
 
 void GameWorld::Serve(peers::GamePeer& peer, std::vector<Route> routes) {
     for (Route& r : routes) peer.OnRequestReplies(r.request, std::move(r.newRequest), std::move(r.answer));
+}
+
+void GameWorld::AcceptReconnections(peers::GamePeer& peer) const {
+    // On the peer's thread, as the routes that set the role logged in.
+    peer.SetReconnectCheck([s = state_](int32_t roleId) { return s->current != 0 && roleId == s->current; });
 }
 
 }  // namespace localservers
