@@ -8,6 +8,7 @@
 
 #include "net/Client.h"
 #include "net/ServerMessage.h"
+#include "net/UnitySocket.h"
 #include "net/records/SystemRecords.h"
 #include "platform/device/ViewDriver.h"
 #include "platform/engine/Camera.h"
@@ -267,7 +268,10 @@ PlayScript::State PlayScript::BeforeFrame() {
         if (step.kind == Step::Kind::Console) {
             auto command = std::make_shared<game::GmReq>();
             command->setCommand(step.typed);
-            if (!game::Client::SendMessage(game::ServerMessage::SERVER_GM_CMD_REQ, command,
+            // Not tried on a closed connection: a send there is reported as a connection error,
+            // which would start a reconnection of its own.
+            if (!game::Client::GameSocket().get_IsConnected() ||
+                !game::Client::SendMessage(game::ServerMessage::SERVER_GM_CMD_REQ, command,
                                            game::Client::ServerName::GameServer)) {
                 state_ = State::Failed;
                 failure_ = name_ + ":" + std::to_string(step.line) + ": \"" + step.text + "\": not sent (no game connection)";

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -150,6 +151,25 @@ TEST_F(ClientRunReconnect, TheConnectionDroppedInTheCityIsTakenBackAndAfterASile
                            "local-servers:   0xFFFA x3 -> 0xFFFA (1 while silent)\n",
                            "local-servers: 0 unanswered\n"});
     EXPECT_EQ(served.find("UNANSWERED"), std::string::npos) << served;
+}
+
+// A console step without its command is refused with the script; one played while no game
+// connection is up fails the script at its line, sending nothing.
+TEST_F(ClientRunReconnect, AConsoleStepNeedsItsCommandAndAGameConnection) {
+    struct Case {
+        const char* script;
+        const char* says;
+    };
+    for (const Case& c : {Case{"wait LoginUIPanel 60\nconsole\n", ":2: console needs the command to send"},
+                          Case{"console /gm drop\n", ":1: \"console /gm drop\": not sent (no game connection)"}}) {
+        SCOPED_TRACE(c.script);
+        const fs::path script = root / "console.play";
+        std::ofstream(script, std::ios::binary) << c.script;
+        const auto [status, log] = RunClient({"--data", (root / "data").string(), "--play", script.string()}, "never", 60);
+        EXPECT_EQ(status, 1) << log;
+        EXPECT_NE(log.find(c.says), std::string::npos) << log;
+        EXPECT_EQ(log.find("client: sent 0xFF00"), std::string::npos) << log;
+    }
 }
 
 }  // namespace
