@@ -95,9 +95,10 @@ protected:
     fs::path root;
 };
 
-// From the city the server drops the connection and is out of reach for two seconds: the wait
-// indicator shows, the new connection's notice is answered, the city is joined again and the
-// friend list asked on the new connection is answered. Then the server falls silent: the
+// From the city, after an energy gift to a friend, the server drops the connection and is out of
+// reach for two seconds: the wait indicator shows, the new connection's notice is answered, the
+// city is joined again and the friend list asked on the new connection still shows the gift.
+// Then the server falls silent: the
 // heartbeat loss reconnects, the unanswered notice ends in the lost-connection dialog, and once
 // the silence is over its button reconnects and the mailbox opens; nothing is left unanswered.
 TEST_F(ClientRunReconnect, TheConnectionDroppedInTheCityIsTakenBackAndAfterASilenceTheRetryDialogBringsItBack) {
@@ -113,13 +114,17 @@ TEST_F(ClientRunReconnect, TheConnectionDroppedInTheCityIsTakenBackAndAfterASile
                    shots.string(), "--play", script},
                   "reconnect.play done", 240);
     EXPECT_EQ(status, 0) << log;
-    ExpectInOrder(log, {"loaded scene \"city_001\"", "client: panel \"MainUIPanel\" opened", "console /gm drop 2",
+    ExpectInOrder(log, {"loaded scene \"city_001\"", "client: panel \"MainUIPanel\" opened",
+                        "client: panel \"FriendsPanel\" opened", "client: sent 0xBB17", "0-40-18/Info/ButtonGift is gone",
+                        "FriendsPanel is gone", "console /gm drop 2",
                         "client: sent 0xFF00 SERVER_GM_CMD_REQ", "DisconnectNow connection close",
                         "start to connect: 127.0.0.1:", "client: panel \"ReconnectingPanel\" opened",
                         "ReconnectingPanel is there", "shot reconnecting", "socket connecton succ..",
                         "client: handled 0xFFFA SERVER_RECONNECT_REQ_RESP", "client: sent 0xAB04",
                         "client: handled 0xAB05", "client: sent 0xBB01", "client: handled 0xBB02",
-                        "client: panel \"FriendsPanel\" opened", "FriendsPanel is gone", "console /gm silence 30",
+                        "client: panel \"FriendsPanel\" opened", "0-40-18/Info/ButtonTalk is there",
+                        "0-40-18/Info/ButtonGift is gone", "1-41-12/Info/ButtonGift is there", "FriendsPanel is gone",
+                        "console /gm silence 30",
                         // The heartbeat loss: dropped and reconnected, the notice unanswered.
                         "DisconnectNow connection close", "start to connect: 127.0.0.1:", "socket connecton succ..",
                         "DisconnectNow connection close", "client: panel \"SystemInfoPanel\" opened",
@@ -139,6 +144,7 @@ TEST_F(ClientRunReconnect, TheConnectionDroppedInTheCityIsTakenBackAndAfterASile
     servers.Stop();
     const std::string& served = servers.output();
     ExpectInOrder(served, {"game server got message 0xAB04, answered 0xAB05",
+                           "game server got message 0xBB17, answered 0xBB18\n",
                            "game server got message 0xFF00, answered 0xFF01\n",
                            "game server got message 0xFFFA, answered 0xFFFA\n",
                            "game server got message 0xAB04, answered 0xAB05",
