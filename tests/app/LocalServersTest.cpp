@@ -2493,7 +2493,8 @@ TEST_F(LocalServers, ARequestWithoutARouteIsLoggedAsUnanswered) {
 
 // The reconnection notice (0xFFFA, a head without body, whose head names the role) is answered
 // with its own head for the role logged in, on the connection that replaced the lost one, and
-// the role goes on with its state; before a log-in, and for another role, it is not answered.
+// the role goes on with its state (its tutorial marks, where it walked in the city); before a
+// log-in, and for another role, it is not answered.
 // The console's "/gm drop" closes the connection after its reply, "/gm silence SECONDS" leaves
 // everything unanswered that long, and another command is refused.
 TEST_F(LocalServers, TheReconnectionNoticeOfTheRoleLoggedInIsAnsweredAndTheRoleGoesOnWithItsState) {
@@ -2560,6 +2561,23 @@ TEST_F(LocalServers, TheReconnectionNoticeOfTheRoleLoggedInIsAnsweredAndTheRoleG
     ASSERT_TRUE(send(fd, 31, 0xFF02));
     EXPECT_EQ(IdOf(ReadReply(fd)), 0xFF03);
     for (const char* refused : {"/gm fly", "/gm silence", "/gm silence -3", "drop now"}) EXPECT_EQ(console(fd, refused), 0);
+
+    // The role walks in the city (a notice); the join after a reconnection (its mark 1) finds it
+    // there, another join at the world's point, and a reconnection after that there too.
+    ASSERT_TRUE(send(fd, 31, 0xAB00, pvetest::Wire().f32(7.5f).f32(0.25f).f32(-4.0f).b));
+    auto joinAt = [&](uint8_t reconnected) {
+        EXPECT_TRUE(send(fd, 31, 0xAB04, pvetest::Wire().i32(0).u8(reconnected).b));
+        pvetest::Bytes join;
+        for (int k = 0; k < 10 && IdOf(join) != 0xAB05; ++k) join = ReadReply(fd);  // the chat pushes aside
+        Body b{join};
+        b.at += 8 + 4 + 4 + 4 + 8;  // role, scene, scene id, count, the own role's id
+        b.str();
+        b.i32();  // name, hero
+        return std::array<float, 3>{b.f32(), b.f32(), b.f32()};
+    };
+    EXPECT_EQ(joinAt(1), (std::array<float, 3>{7.5f, 0.25f, -4.0f}));
+    EXPECT_EQ(joinAt(0), (std::array<float, 3>{2.0f, 0.0f, 3.0f}));
+    EXPECT_EQ(joinAt(1), (std::array<float, 3>{2.0f, 0.0f, 3.0f})) << "placed anew since";
     ::close(fd);
 
     link.servers.Stop();

@@ -44,7 +44,14 @@ std::vector<Route> GameWorld::Routes() {
         }
         return Replies{{0xA002, peers::role::Verify(1, roles, s->world.account)}};
     });
-    auto loggedIn = [s](const WorldRole& role, bool created) {
+    // Where the role logged in last walked in the city (0xAB00), for a join after a reconnection.
+    struct Walked {
+        bool known = false;
+        float x = 0, y = 0, z = 0;
+    };
+    auto walked = std::make_shared<Walked>();
+    auto loggedIn = [s, walked](const WorldRole& role, bool created) {
+        *walked = Walked{};
         s->current = role.roleId;
         s->createdHere = created;
         if (created) {
@@ -76,8 +83,12 @@ std::vector<Route> GameWorld::Routes() {
         s->guide = req.getRate();
         return Replies{{0xA572, Empty("UpdateStepResp")}};
     });
-    head(0xAB04, "road", [s] {
+    // A join after a reconnection (disConnectIntoScene 1) finds the role where it last walked;
+    // any other join at the world's point.
+    Add<game::RoleJoinSceneReq>(routes, 0xAB04, "road", [s, walked](const game::RoleJoinSceneReq& req) {
         const WorldRole& own = s->Current();
+        const bool resumed = req.getDisConnectIntoScene() == 1 && walked->known;
+        if (req.getDisConnectIntoScene() != 1) walked->known = false;  // placed anew
         auto join = std::make_shared<game::RoleJoinSceneResp>();
         join->setRoleId(own.roleId);
         join->setSceneNo(s->world.sceneNo);
@@ -91,7 +102,9 @@ std::vector<Route> GameWorld::Routes() {
             r->setPointZ(z);
             return r;
         };
-        standing.push_back(at(own.roleId, own.name, own.heroNo, s->world.cityX, s->world.cityZ));
+        standing.push_back(at(own.roleId, own.name, own.heroNo, resumed ? walked->x : s->world.cityX,
+                              resumed ? walked->z : s->world.cityZ));
+        if (resumed) standing.back()->setPointY(walked->y);
         for (const auto& c : s->world.cityRoles) standing.push_back(at(c.role.roleId, c.role.name, c.role.heroNo, c.x, c.z));
         join->setRolePointList(standing);
         join->setRoleNum(static_cast<int32_t>(standing.size()));
@@ -99,8 +112,11 @@ std::vector<Route> GameWorld::Routes() {
     });
 
     // The role's walk in the city: a notice the server passes to the others standing there (none
-    // here), with no reply.
-    head(0xAB00, "road", [] { return Replies{}; });
+    // here), with no reply; the point is kept for a join after a reconnection.
+    Add<game::UpdatePointReq>(routes, 0xAB00, "road", [walked](const game::UpdatePointReq& req) {
+        *walked = Walked{true, req.getCurPointX(), req.getCurPointY(), req.getCurPointZ()};
+        return Replies{};
+    });
 
     // ---- city: the first queries of the main city ----
     // The formation: the role's placed heroes at their positions.
