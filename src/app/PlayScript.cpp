@@ -6,6 +6,10 @@
 #include <iomanip>
 #include <sstream>
 
+#include "net/Client.h"
+#include "net/ServerMessage.h"
+#include "net/UnitySocket.h"
+#include "net/records/SystemRecords.h"
 #include "platform/device/ViewDriver.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Collider.h"
@@ -195,12 +199,16 @@ std::optional<PlayScript> PlayScript::Parse(const std::string& text, const std::
             if (!s) return bad("seconds needs one number of seconds");
             step.kind = Step::Kind::Seconds;
             step.seconds = *s;
+        } else if (w[0] == "console") {
+            if (w.size() < 2) return bad("console needs the command to send");
+            step.kind = Step::Kind::Console;
+            for (size_t k = 1; k < w.size(); ++k) step.typed += (k > 1 ? " " : "") + w[k];
         } else if (w[0] == "shot") {
             if (w.size() != 2) return bad("shot needs one name");
             step.kind = Step::Kind::Shot;
             step.typed = w[1];
         } else {
-            return bad("unknown step \"" + w[0] + "\" (wait, tap, type, drag, hold, seconds, shot, scene, closed, open)");
+            return bad("unknown step \"" + w[0] + "\" (wait, tap, type, drag, hold, seconds, shot, scene, closed, open, console)");
         }
         script.steps_.push_back(std::move(step));
     }
@@ -243,6 +251,22 @@ PlayScript::State PlayScript::BeforeFrame() {
         if (step.kind == Step::Kind::Shot) {
             if (shooter_) shooter_(step.typed);
             else engine::Debug::Log("play: line " + std::to_string(step.line) + ": no screenshot folder, no picture");
+            finish();
+            continue;
+        }
+        if (step.kind == Step::Kind::Console) {
+            auto command = std::make_shared<game::GmReq>();
+            command->setCommand(step.typed);
+            // Not tried on a closed connection: a send there is reported as a connection error,
+            // which would start a reconnection of its own.
+            if (!game::Client::GameSocket().get_IsConnected() ||
+                !game::Client::SendMessage(game::ServerMessage::SERVER_GM_CMD_REQ, command,
+                                           game::Client::ServerName::GameServer)) {
+                state_ = State::Failed;
+                failure_ = name_ + ":" + std::to_string(step.line) + ": \"" + step.text + "\": not sent (no game connection)";
+                engine::Debug::LogError("play: " + failure_);
+                return state_;
+            }
             finish();
             continue;
         }

@@ -19,6 +19,10 @@
 //   closed TARGET [SECONDS] until TARGET is no longer there (a panel closed, a button hidden)
 //   open PANEL [SECONDS]    opens the panel of that name through the panel manager (waiting for
 //                           the manager as above), for screens no button reaches
+//   console TEXT            sends TEXT (the rest of the line) to the game server as a console
+//                           command (0xFF00), as a debug build's chat line "/gm ..." does but in
+//                           any build; the local game server obeys "/gm drop" and "/gm silence
+//                           SECONDS" (docs/local-world.md). Fails when the connection is down
 //
 // TARGET is an open panel's name ("LoginUIPanel"), a path below an open panel
 // ("LoginUIPanel/ShowAccountInfo/EnterGameButton"), or any object path from a root object of a
@@ -46,13 +50,13 @@ namespace app {
 class PlayScript {
 public:
     struct Step {
-        enum class Kind { Wait, Tap, Type, Seconds, Shot, Scene, Closed, Open, Drag, Hold };
+        enum class Kind { Wait, Tap, Type, Seconds, Shot, Scene, Closed, Open, Drag, Hold, Console };
         Kind kind = Kind::Wait;
         std::string target;  // an object path, the scene's name (Scene) or the panel's (Open)
         double seconds = 0.0;  // time-out (Wait, Tap, Type, Scene, Closed, Open) or game time to let pass (Seconds)
         int line = 0;
         std::string text;  // the line as written
-        std::string typed;  // Type: the text typed; Shot: the picture's name; Drag: the object dropped on
+        std::string typed;  // Type: the text typed; Shot: the picture's name; Drag: the object dropped on; Console: the command
         double held = 0.0;  // Hold: game seconds the pointer stays down
     };
     enum class State { Running, Done, Failed };

@@ -2491,6 +2491,105 @@ TEST_F(LocalServers, ARequestWithoutARouteIsLoggedAsUnanswered) {
     })) << link.servers.output();
 }
 
+// The reconnection notice (0xFFFA, a head without body, whose head names the role) is answered
+// with its own head for the role logged in, on the connection that replaced the lost one, and
+// the role goes on with its state (its tutorial marks, where it walked in the city); before a
+// log-in, and for another role, it is not answered.
+// The console's "/gm drop" closes the connection after its reply, "/gm silence SECONDS" leaves
+// everything unanswered that long, and another command is refused.
+TEST_F(LocalServers, TheReconnectionNoticeOfTheRoleLoggedInIsAnsweredAndTheRoleGoesOnWithItsState) {
+    GameLink link(root);
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    auto send = [](int fd, int32_t role, int32_t id, const pvetest::Bytes& body = {}) {
+        const pvetest::Bytes payload = pvetest::Cat({pvetest::ClientHead(role, id), body});
+        const pvetest::Bytes frame =
+            pvetest::Cat({game::BaseMessageHandle::getSendInt(static_cast<int32_t>(payload.size()), "0"), payload});
+        return ::write(fd, frame.data(), frame.size()) == static_cast<ssize_t>(frame.size());
+    };
+    auto console = [&](int fd, const char* command) {
+        EXPECT_TRUE(send(fd, 31, 0xFF00, pvetest::Wire().str(command).b));
+        const pvetest::Bytes reply = ReadReply(fd);
+        EXPECT_EQ(IdOf(reply), 0xFF01) << command;
+        Body body{reply};
+        const int32_t result = body.i32();
+        EXPECT_EQ(body.str(), command);
+        return result;
+    };
+    // Replies come in order: the time reply right after a notice means the notice had none.
+    auto unanswered = [&](int fd, int32_t role) {
+        EXPECT_TRUE(send(fd, role, 0xFFFA));
+        EXPECT_TRUE(send(fd, role, 0xFF02));
+        return IdOf(ReadReply(fd)) == 0xFF03;
+    };
+    EXPECT_TRUE(unanswered(link.fd, 31)) << "no role logged in yet";
+
+    // Role 31 logs in and sets its tutorial marks.
+    ASSERT_TRUE(send(link.fd, 0, 0xA007, pvetest::Wire().i32(0).str("acc").str("").str("").i32(2).str("").str("").i32(31).b));
+    ASSERT_EQ(IdOf(ReadReply(link.fd)), 0xA006);
+    ASSERT_TRUE(send(link.fd, 31, 0xA571, pvetest::Wire().str("1,2,3,9").b));
+    ASSERT_EQ(IdOf(ReadReply(link.fd)), 0xA572);
+
+    // The server closes the connection after the drop's reply.
+    EXPECT_EQ(console(link.fd, "/gm drop"), 1);
+    uint8_t rest = 0;
+    pollfd p{link.fd, POLLIN, 0};
+    ASSERT_EQ(::poll(&p, 1, 5000), 1);
+    EXPECT_EQ(::read(link.fd, &rest, 1), 0) << "closed by the server";
+
+    const int fd = ConnectTo(GamePort(link.servers, link.addresses));
+    ASSERT_GE(fd, 0);
+    EXPECT_TRUE(unanswered(fd, 32)) << "another role";
+    ASSERT_TRUE(send(fd, 31, 0xFFFA));
+    const pvetest::Bytes back = ReadReply(fd);
+    EXPECT_EQ(IdOf(back), 0xFFFA);
+    EXPECT_EQ(back.size(), 24u) << "a head without body";
+    // The role's state is the one it left.
+    ASSERT_TRUE(send(fd, 31, 0xA573));
+    const pvetest::Bytes marks = ReadReply(fd);
+    ASSERT_EQ(IdOf(marks), 0xA574);
+    Body guide{marks};
+    EXPECT_EQ(guide.i32(), 1);
+    EXPECT_EQ(guide.str(), "1,2,3,9");
+
+    // Silent for a second: a heartbeat and a request get nothing, the next request after it its
+    // reply.
+    EXPECT_EQ(console(fd, "/gm silence 1"), 1);
+    ASSERT_TRUE(send(fd, 31, 0xFFFF));
+    ASSERT_TRUE(send(fd, 31, 0xFF02));
+    pollfd q{fd, POLLIN, 0};
+    EXPECT_EQ(::poll(&q, 1, 1500), 0) << "nothing answered while silent";
+    ASSERT_TRUE(send(fd, 31, 0xFF02));
+    EXPECT_EQ(IdOf(ReadReply(fd)), 0xFF03);
+    for (const char* refused : {"/gm fly", "/gm silence", "/gm silence -3", "drop now"}) EXPECT_EQ(console(fd, refused), 0);
+
+    // The role walks in the city (a notice); the join after a reconnection (its mark 1) finds it
+    // there, another join at the world's point, and a reconnection after that there too.
+    ASSERT_TRUE(send(fd, 31, 0xAB00, pvetest::Wire().f32(7.5f).f32(0.25f).f32(-4.0f).b));
+    auto joinAt = [&](uint8_t reconnected) {
+        EXPECT_TRUE(send(fd, 31, 0xAB04, pvetest::Wire().i32(0).u8(reconnected).b));
+        pvetest::Bytes join;
+        for (int k = 0; k < 10 && IdOf(join) != 0xAB05; ++k) join = ReadReply(fd);  // the chat pushes aside
+        Body b{join};
+        b.at += 8 + 4 + 4 + 4 + 8;  // role, scene, scene id, count, the own role's id
+        b.str();
+        b.i32();  // name, hero
+        return std::array<float, 3>{b.f32(), b.f32(), b.f32()};
+    };
+    EXPECT_EQ(joinAt(1), (std::array<float, 3>{7.5f, 0.25f, -4.0f}));
+    EXPECT_EQ(joinAt(0), (std::array<float, 3>{2.0f, 0.0f, 3.0f}));
+    EXPECT_EQ(joinAt(1), (std::array<float, 3>{2.0f, 0.0f, 3.0f})) << "placed anew since";
+    ::close(fd);
+
+    link.servers.Stop();
+    const std::string& out = link.servers.output();
+    for (const char* line : {"game server got message 0xFF00, answered 0xFF01\n",
+                             "game server got message 0xFFFA, answered 0xFFFA\n",
+                             "game server got message 0xFF02, not answered: the server is silent\n",
+                             "local-servers:   0xFF02 x4 -> 0xFF03 (1 while silent)\n",
+                             "local-servers: 2 unanswered\n"})
+        EXPECT_NE(out.find(line), std::string::npos) << line << out;
+}
+
 // The shops of a world file: the normal store's offer with its refresh time ahead of the server
 // clock, a purchase from it, and gold purchases of stamina up to the day's allowance.
 TEST_F(LocalServers, StoreQueriesAndGoldPurchasesAreAnsweredFromTheWorldFile) {

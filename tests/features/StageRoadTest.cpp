@@ -957,9 +957,9 @@ TEST_F(StageAutoFightTest, TheArmiesClearTheFirstStageOnAutomaticAndTheReportRea
 
 // The connection drops after the report went out unanswered: once the server accepts the
 // reconnection the held report goes out again, byte for byte; its reply opens the victory panel
-// and drops it, so a later reconnection sends nothing more.
+// and drops it, so a later reconnection sends nothing more. The server answers the notices of the
+// role by itself.
 TEST_F(StageAutoFightTest, AReportLostWithTheConnectionIsSentAgainOnceTheReconnectionIsAccepted) {
-    peer.OnMessage(0xFFFA, 0xFFFA, std::make_shared<ReconnectServerResp>());
     const Run run = Play(false, false);
     ASSERT_FALSE(run.report.empty());
     ASSERT_NE(Client::get_reSendMessage(), nullptr);

@@ -2,7 +2,9 @@
 // reply (outside the city, in the world map, in the city with and without the tutorial), the
 // server's kick-out and the "log in again" button, the log-out reply (in "Login", a role change,
 // a channel log-out, a failure, 110006), renaming, red dots, another role's card and the
-// console reply. Frame by frame, bytes laid out by hand.
+// console reply. Frame by frame, bytes laid out by hand. The game server answers the
+// reconnection notice itself, as the local game server does; the road of a role resumed after a
+// lost connection runs on the shipped first scene, whose connection supervisor brings it back.
 #include "RoleReceiverFixture.h"
 #include "city/SceneData.h"
 #include "city/SceneMain.h"
@@ -15,6 +17,7 @@
 #include "platform/engine/Runtime.h"
 #include "net/records/RedPointRecords.h"
 #include "startup/LoadingMgr.h"
+#include "support/ShippedWorld.h"
 
 namespace game::role_leave_test {
 namespace {
@@ -68,7 +71,6 @@ TEST_F(RoleLeaveTest, TheReconnectionReplyRestoresTheConnectionAndResumesWhereTh
         {"in the city without a tutorial object", CityWithoutTutorial, {0xAB04}},
     };
     LogIn();
-    peer.OnMessage(0xFFFA, 0xFFFA, std::make_shared<ReconnectServerResp>());
     auto* main = engine::GameObject::Create("UG_Main")->AddComponent<UG_Main>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -100,7 +102,7 @@ TEST_F(RoleLeaveTest, TheReconnectionReplyRestoresTheConnectionAndResumesWhereTh
         ASSERT_TRUE(Flush());
         const size_t from = peer.received().size();
 
-        Client::SendMessageOnlyHead(0xFFFA);  // the notice; the server answers it
+        Client::SendMessageOnlyHead(0xFFFA);  // the notice of role 31; the server answers it
         ASSERT_TRUE(RunUntil([&] { return !socket.isSendReconnect; }));
         ASSERT_TRUE(Sync());
         ASSERT_TRUE(Flush());
@@ -149,13 +151,6 @@ TEST_F(RoleLeaveTest, AKickOutShowsTheLogInAgainDialogAndItsButtonLeavesForLogin
     EXPECT_TRUE(socket._isKickedOut);
     EXPECT_FALSE(socket.isSendReconnect);
     EXPECT_TRUE(RunUntil([&] { return !peer.HasClient(); })) << "the client closed the connection";
-
-    // No automatic reconnection meanwhile.
-    engine::PlayerPrefs::SetString(SocketCheck::kLastIP, "127.0.0.1");
-    engine::PlayerPrefs::SetString(SocketCheck::kLastPort, std::to_string(peer.port()));
-    keep->AddComponent<SocketCheck>();
-    world.Advance(2.0f);
-    EXPECT_EQ(peer.connectionsAccepted(), 1u);
 
     ASSERT_TRUE(world.Tap(std::string(kInfo) + "ButtonEnter"));
     EXPECT_EQ(RoleData::Instance().get_UserData(), nullptr);
@@ -324,35 +319,109 @@ TEST_F(RoleLeaveTest, RedDotsAnotherRolesCardTheIgnoredRepliesAndTheConsoleReply
     ASSERT_TRUE(RunUntil([&] { return log.Contains("GM Command Success!"); }));
 }
 
-// A role logged in, the connection lost and resumed with the kept join sent again, then the
-// server's kick-out and "重新登入" back to "Login" with the role forgotten.
-TEST_F(RoleLeaveTest, ARoleResumedAfterALostConnectionIsThenKickedOutAndLogsInAgain) {
+// The client as shipped: the first scene's kept receivers, timers, tutorial and connection
+// supervisor, against a game server on 127.0.0.1.
+class ShippedRoleLeaveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TableResources::SetRoot(CLIENT_RUN_RESOURCES);
+        XmlFile::Reset();
+        auto load = [](auto tables, std::initializer_list<const char*> names) {
+            for (const auto& table : tables)
+                for (const char* name : names)
+                    if (table.table == name) {
+                        ASSERT_TRUE(LoadDataFormXML::Instance().Run(table)) << name;
+                    }
+        };
+        load(LoadDataFormXML::FirstTables(), {"Text", "game-error", "Base", "Prop"});
+        load(LoadDataFormXML::GiftTables(), {"VIP"});
+        load(LoadDataFormXML::HeroStageTables(), {"Equip"});
+        NetMessageConfig::getInstance().Reset();
+        ASSERT_TRUE(NetMessageConfig::getInstance().loadConfig());
+        VeskoPluginsUtils::Reset();
+        DataCollectionManager::Instance().Reset();
+        GlobalData::Reset();
+        gNow = kNow;
+        GlobalData::SetLocalClock(&TestClock);
+        RoleMsgReceiver::ClearCacheData();
+        RoleData::Instance().set_accoutName(script::kAccount);
+        Client::GameSocket().setCryptoType(0);
+        ASSERT_TRUE(world.booted());
+        ASSERT_TRUE(Connect());
+    }
+    void TearDown() override {
+        testing::ResetGameConnection();
+        RoleMsgReceiver::ClearCacheData();
+        GlobalData::Reset();
+        DataCollectionManager::Instance().Reset();
+        VeskoPluginsUtils::Reset();
+        NetMessageConfig::getInstance().Reset();
+        XmlFile::Reset();
+    }
+    bool RunUntil(const std::function<bool()>& predicate, float seconds = 10.0f) {
+        return testing::RunFramesUntil(predicate, [this] { world.Step(); }, seconds);
+    }
+    bool Connect() {
+        const size_t before = peer.connectionsAccepted();
+        return testing::ConnectToPeer(Client::GameSocket(), peer.port(), [this] { world.Step(); }) &&
+               peer.WaitForClient(5s, before);
+    }
+    size_t Count(int32_t id) const {
+        size_t n = 0;
+        for (const auto& r : peer.received()) n += r.id == id;
+        return n;
+    }
+    std::vector<Bytes> Payloads(int32_t id) const {
+        std::vector<Bytes> out;
+        for (const auto& r : peer.received())
+            if (r.id == id) out.push_back(r.payload);
+        return out;
+    }
+    std::string DialogText() const { return world.LabelText(std::string(kInfo) + "LabelContent"); }
+    bool DialogOpen() const { return world.mgr().GetOpenUI("SystemInfoPanel") != nullptr; }
+
+    testing::ShippedWorld world;
+    peers::GamePeer peer;
+};
+
+// A role logged in, the connection lost and resumed by the shipped supervisor with the kept join
+// sent again, then the server's kick-out (no automatic reconnection after it) and "重新登入" back
+// to "Login" with the role forgotten.
+TEST_F(ShippedRoleLeaveTest, ARoleResumedAfterALostConnectionIsThenKickedOutAndLogsInAgain) {
     script::ScriptRoad(peer, 31, 0, kNow, {});
-    peer.OnMessage(0xFFFA, 0xFFFA, std::make_shared<ReconnectServerResp>());
-    ASSERT_NE(OpenLogin(), nullptr);
+    if (!CreateSelectRoleMgr::Instance())
+        engine::GameObject::Create("CreateSelectRoleMgr")->AddComponent<CreateSelectRoleMgr>();
+    ASSERT_NE(world.mgr().OpenUI("LoginUIPanel"), nullptr);
+    world.Step();
+    // The log-in screen's start resets the game connection: connected again after it.
+    if (!Client::GameSocket().get_IsConnected()) ASSERT_TRUE(Connect());
     ASSERT_TRUE(RoleMsgSender::ReqUserVerify(script::kAccount, "pw", "", "v"));
     ASSERT_TRUE(RunUntil([&] { return GlobalData::m_LoginType.load() == LoginType::LoginTwo; }));
     ASSERT_TRUE(RoleMsgSender::ReqRoleLogin(script::kAccount, "pw", 31, "v"));
-    ASSERT_TRUE(Sent(0xAB04));
+    ASSERT_TRUE(RunUntil([&] { return Count(0xAB04) == 1; }));
     ASSERT_EQ(HeroData::Instance().GetHeroDic().Count(), 2);
 
     // The server drops the connection; the supervisor reconnects to the saved server and the
-    // new connection's notice is answered.
+    // server answers the new connection's notice of role 31 by itself.
     engine::PlayerPrefs::SetString(SocketCheck::kLastIP, "127.0.0.1");
     engine::PlayerPrefs::SetString(SocketCheck::kLastPort, std::to_string(peer.port()));
-    keep->AddComponent<SocketCheck>();
     world.Step();
     const size_t accepted = peer.connectionsAccepted();
     peer.Drop();
-    ASSERT_TRUE(RunUntil([&] { return peer.connectionsAccepted() == accepted + 1 && !Payloads(0xFFFA).empty(); }));
-    ASSERT_TRUE(Sent(0xAB04, 2)) << "the kept join request went out again";
+    ASSERT_TRUE(RunUntil([&] { return peer.connectionsAccepted() == accepted + 1 && Count(0xFFFA) == 1; }));
+    ASSERT_TRUE(RunUntil([&] { return Count(0xAB04) == 2; })) << "the kept join request went out again";
     EXPECT_EQ(Payloads(0xAB04).back(), Cat({ClientHead(31, 0xAB04), Wire().i32(0).u8(0).b}));
     ASSERT_TRUE(RunUntil([&] { return !Client::GameSocket().isSendReconnect; }));
+    EXPECT_EQ(Payloads(0xFFFA).back(), ClientHead(31, 0xFFFA)) << "the notice names the role";
 
     auto kick = std::make_shared<DisconnectReq>();
     kick->setResult(20030);
-    Push(0xA010, kick);
+    peer.SendRaw(peer.Frame(0xA010, kick));
     ASSERT_TRUE(RunUntil([&] { return DialogOpen() && DialogText() == "您已被服务器请出游戏"; }));
+    EXPECT_TRUE(RunUntil([&] { return !peer.HasClient(); })) << "the client closed the connection";
+    // No automatic reconnection while kicked out.
+    world.Advance(2.0f);
+    EXPECT_EQ(peer.connectionsAccepted(), accepted + 1);
     ASSERT_TRUE(world.Tap(std::string(kInfo) + "ButtonEnter"));
     EXPECT_EQ(LoadingMgr::GetTargetSceneName(), "Login");
     EXPECT_EQ(RoleData::Instance().get_UserData(), nullptr);

@@ -1,5 +1,6 @@
 #include "peers/GamePeer.h"
 
+#include <algorithm>
 #include <asio.hpp>
 #include <condition_variable>
 #include <future>
@@ -21,6 +22,9 @@ namespace peers {
 using asio::ip::tcp;
 
 namespace {
+
+// The reconnection notice of a reconnected game connection, and its reply: a head without body.
+constexpr int32_t kReconnectNotice = 0xFFFA;
 
 std::shared_ptr<game::MessageHead> NewHead(const std::string& serverName) {
     if (serverName == "PVPServer") return std::make_shared<game::PVPMessageHead>();
@@ -65,6 +69,7 @@ struct GamePeer::Impl {
         pushes.clear();
         acceptor.close(ignored);
         if (client) client->close(ignored);
+        if (filler) filler->close(ignored);
         guard.reset();
     }
 
@@ -127,14 +132,32 @@ struct GamePeer::Impl {
         } catch (const std::exception&) {
             r.id = -1;
         }
+        const auto gameHead = std::dynamic_pointer_cast<game::GameMessageHead>(head);
         std::vector<std::vector<uint8_t>> replies;
-        std::vector<std::pair<std::chrono::milliseconds, std::vector<uint8_t>>> later;
+        struct Later {
+            std::chrono::milliseconds after;
+            std::vector<uint8_t> frame;
+            bool drop;
+            std::chrono::milliseconds hold;
+            std::chrono::milliseconds silence;
+        };
+        std::vector<Later> later;
+        bool dropNow = false;
+        std::chrono::milliseconds holdNow{0};
         {
             std::lock_guard lock(mutex);
             got.push_back(r);
             Received& noted = got.back();
-            if (r.id == 0xFFFF) {
+            if (r.at < silentUntil) {
+                noted.silenced = true;  // a hung server: nothing is answered
+            } else if (r.id == 0xFFFF) {
                 if (answerHeartbeats) replies.push_back(FrameLocked(0xFFFF, nullptr, 0));
+            } else if (r.id == kReconnectNotice && gameHead && options.serverName == "GameServer" && answerReconnects &&
+                       (reconnectCheck ? reconnectCheck(gameHead->getUserID0()) : gameHead->getUserID0() >= 1)) {
+                // The role signed in before the connection was lost: the server takes it back.
+                noted.handled = true;
+                noted.replies.push_back(kReconnectNotice);
+                replies.push_back(FrameLocked(kReconnectNotice, nullptr, 0));
             } else if (auto it = answerers.find(r.id); it != answerers.end()) {
                 // The body is read like the client's replies: a failure keeps the fields read.
                 std::shared_ptr<game::MessageBody> request = it->second.newRequest ? it->second.newRequest() : nullptr;
@@ -142,10 +165,15 @@ struct GamePeer::Impl {
                 noted.handled = true;
                 for (Outgoing& out : it->second.answer(request.get())) {
                     noted.replies.push_back(out.id);
-                    if (out.after.count() > 0)
-                        later.emplace_back(out.after, FrameLocked(out.id, std::move(out.record), 0));
-                    else
+                    if (out.after.count() > 0) {
+                        later.push_back(
+                            {out.after, FrameLocked(out.id, std::move(out.record), 0), out.drop, out.hold, out.silence});
+                    } else {
                         replies.push_back(FrameLocked(out.id, std::move(out.record), 0));
+                        dropNow = dropNow || out.drop;
+                        if (out.drop) holdNow = std::max(holdNow, out.hold);
+                        if (out.silence.count() > 0) silentUntil = std::chrono::steady_clock::now() + out.silence;
+                    }
                 }
             } else if (auto it = script.find(r.id); it != script.end()) {
                 noted.handled = true;
@@ -158,18 +186,58 @@ struct GamePeer::Impl {
             asio::error_code ignored;
             asio::write(*socket, asio::buffer(reply), ignored);
         }
+        // The connection closed after its reply (new connects held first, as the client
+        // reconnects once it sees the close): the read under way ends with an error on it.
+        if (dropNow && socket == client) {
+            if (holdNow.count() > 0) Hold(holdNow);
+            Lost(socket);
+        }
         // Pushes: written on the peer's thread when their time comes, to the connection that
         // asked, if it is still the client's.
-        for (auto& [after, frame] : later) {
-            auto timer = std::make_shared<asio::steady_timer>(io, after);
+        for (Later& push : later) {
+            auto timer = std::make_shared<asio::steady_timer>(io, push.after);
             std::erase_if(pushes, [](const std::weak_ptr<asio::steady_timer>& p) { return p.expired(); });
             pushes.push_back(timer);
-            timer->async_wait([this, timer, socket, frame = std::move(frame)](asio::error_code e) {
+            timer->async_wait([this, timer, socket, push = std::move(push)](asio::error_code e) {
                 if (e || socket != client) return;
                 asio::error_code ignored;
-                asio::write(*socket, asio::buffer(frame), ignored);
+                asio::write(*socket, asio::buffer(push.frame), ignored);
+                if (push.silence.count() > 0) {
+                    std::lock_guard lock(mutex);
+                    silentUntil = std::chrono::steady_clock::now() + push.silence;
+                }
+                if (push.drop) {
+                    if (push.hold.count() > 0) Hold(push.hold);
+                    Lost(socket);
+                }
             });
         }
+    }
+
+    // New connects hang for `d`: the pending accept is cancelled and the accept queue cut to one
+    // place, which a connection of the peer's own takes (the kernel then drops the client's
+    // connect requests, which it sends again, a second later and then after longer waits). Peer
+    // thread only.
+    void Hold(std::chrono::milliseconds d) {
+        if (filler) return;  // held already
+        asio::error_code e;
+        acceptor.cancel(e);
+        acceptor.listen(0, e);
+        filler = std::make_shared<tcp::socket>(io);
+        filler->connect(acceptor.local_endpoint(), e);  // into the queue: nothing accepts it
+        auto timer = std::make_shared<asio::steady_timer>(io, d);
+        pushes.push_back(timer);
+        timer->async_wait([this, timer](asio::error_code e2) {
+            if (e2) return;
+            asio::error_code ignored;
+            tcp::socket own(io);
+            acceptor.accept(own, ignored);  // the filler, first in the queue
+            own.close(ignored);
+            filler->close(ignored);
+            filler.reset();
+            acceptor.listen(asio::socket_base::max_listen_connections, ignored);
+            Accept();
+        });
     }
 
     std::vector<uint8_t> FrameLocked(int32_t id, std::shared_ptr<game::MessageBody> record, int32_t userId2) {
@@ -208,6 +276,7 @@ struct GamePeer::Impl {
     asio::steady_timer lifetime;
     asio::executor_work_guard<asio::io_context::executor_type> guard;
     std::shared_ptr<tcp::socket> client;  // peer thread only
+    std::shared_ptr<tcp::socket> filler;  // peer thread only: holds the accept queue full (Hold)
     std::vector<std::weak_ptr<asio::steady_timer>> pushes;  // peer thread only: pushes not yet sent
     int32_t port = 0;
     std::thread thread;
@@ -217,6 +286,9 @@ struct GamePeer::Impl {
     std::vector<Received> got;
     size_t accepted = 0;
     bool answerHeartbeats = true;
+    bool answerReconnects = true;
+    std::function<bool(int32_t)> reconnectCheck;
+    std::chrono::steady_clock::time_point silentUntil{};  // nothing is answered before it
     std::map<int32_t, std::pair<int32_t, std::shared_ptr<game::MessageBody>>> script;
     struct Answerer {
         std::function<std::shared_ptr<game::MessageBody>()> newRequest;
@@ -229,6 +301,7 @@ GamePeer::GamePeer() : GamePeer(Options{}) {}
 
 GamePeer::GamePeer(Options options) : impl_(std::make_unique<Impl>(std::move(options))) {
     impl_->answerHeartbeats = impl_->options.answerHeartbeats;
+    impl_->answerReconnects = impl_->options.answerReconnects;
 }
 
 GamePeer::~GamePeer() = default;
@@ -262,6 +335,16 @@ void GamePeer::OnRequestReplies(int32_t requestId, std::function<std::shared_ptr
 void GamePeer::SetAnswerHeartbeats(bool on) {
     std::lock_guard lock(impl_->mutex);
     impl_->answerHeartbeats = on;
+}
+
+void GamePeer::SetAnswerReconnects(bool on) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->answerReconnects = on;
+}
+
+void GamePeer::SetReconnectCheck(std::function<bool(int32_t roleId)> accepts) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->reconnectCheck = std::move(accepts);
 }
 
 std::vector<uint8_t> GamePeer::Frame(int32_t id, std::shared_ptr<game::MessageBody> record,

@@ -3,8 +3,11 @@
 // port the kernel chooses, accepts the client's connection (a newer one replaces the older),
 // reads its frames (deciphering them by the encryption type), decodes each head with the
 // client's codec, records what it received and answers from a script: on message id X reply
-// with record Y. Faults: close in the middle of a frame, split a frame over many writes, send
-// garbage, stop answering heartbeats, never accept. It shuts down by itself after `lifetime`.
+// with record Y. A game server answers the reconnection notice (0xFFFA, a head without body)
+// with its own head, as it answers heartbeats, for a role that signed in (below). Faults: close
+// in the middle of a frame, split a frame over many writes, send garbage, stop answering
+// heartbeats, fall silent for a while, drop the connection after a reply, never accept. It
+// shuts down by itself after `lifetime`.
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -24,6 +27,10 @@ public:
         int32_t cryptoType = 0;                 // of both directions
         std::string lengthEndian = "0";         // byte order of plain frame lengths
         bool answerHeartbeats = true;           // reply 0xFFFF to each heartbeat
+        // A game server replies 0xFFFA (head only) to a reconnection notice whose role the
+        // reconnection check accepts (by default any role id of 1 or more: the client sends 0
+        // until a role has logged in).
+        bool answerReconnects = true;
         bool accept = true;                     // false: listen but never accept (backlog full)
         std::chrono::seconds lifetime{30};
     };
@@ -32,15 +39,24 @@ public:
         std::vector<uint8_t> payload;  // plain head and body
         std::vector<uint8_t> wire;     // the frame as it came (length included)
         bool handled = false;          // a script or answer took it (false: unanswered)
+        bool silenced = false;         // it came while the peer was silent: nothing answered it
         std::vector<int32_t> replies;  // the ids it was answered with, in order (none for a notice)
         std::chrono::steady_clock::time_point at;  // when it came
     };
     // One message sent for a request: its id and record (nullptr: head only), `after` the
     // replies before it (0: at once; later ones are pushes the client gets on its own).
+    // What may follow it: `drop` closes the connection once it is written (the client sees the
+    // server close), and with `hold` new connects hang that long first (the peer's accept queue
+    // is kept full, so the client's connect completes at a retry after it), a server out of
+    // reach for a while; `silence` makes the peer answer nothing for that long from then on
+    // (heartbeats, notices and requests are recorded as `silenced`), a server that hangs.
     struct Outgoing {
         int32_t id = 0;
         std::shared_ptr<game::MessageBody> record;
         std::chrono::milliseconds after{0};
+        bool drop = false;
+        std::chrono::milliseconds hold{0};
+        std::chrono::milliseconds silence{0};
     };
 
     explicit GamePeer(Options options);
@@ -78,6 +94,11 @@ public:
                           Replies answer);
     // Stops or resumes heartbeat replies.
     void SetAnswerHeartbeats(bool on);
+    // Stops or resumes the reconnection notices' replies.
+    void SetAnswerReconnects(bool on);
+    // Which roles' reconnection notices are answered (the notice head's role id, UserID0);
+    // runs on the peer's thread. Null: the default, a role id of 1 or more.
+    void SetReconnectCheck(std::function<bool(int32_t roleId)> accepts);
 
     // The frame of a reply as this peer sends it: head for `id` (UserID2 = `userId2` on the
     // game head), the record, the length; state-server payloads get compression flag 0.

@@ -6,6 +6,7 @@
 
 #include "RouteKit.h"
 #include "net/records/ChestRecords.h"
+#include "net/records/SystemRecords.h"
 #include "routes/FeatureRoutes.h"
 
 namespace localservers {
@@ -43,7 +44,14 @@ std::vector<Route> GameWorld::Routes() {
         }
         return Replies{{0xA002, peers::role::Verify(1, roles, s->world.account)}};
     });
-    auto loggedIn = [s](const WorldRole& role, bool created) {
+    // Where the role logged in last walked in the city (0xAB00), for a join after a reconnection.
+    struct Walked {
+        bool known = false;
+        float x = 0, y = 0, z = 0;
+    };
+    auto walked = std::make_shared<Walked>();
+    auto loggedIn = [s, walked](const WorldRole& role, bool created) {
+        *walked = Walked{};
         s->current = role.roleId;
         s->createdHere = created;
         if (created) {
@@ -75,8 +83,12 @@ std::vector<Route> GameWorld::Routes() {
         s->guide = req.getRate();
         return Replies{{0xA572, Empty("UpdateStepResp")}};
     });
-    head(0xAB04, "road", [s] {
+    // A join after a reconnection (disConnectIntoScene 1) finds the role where it last walked;
+    // any other join at the world's point.
+    Add<game::RoleJoinSceneReq>(routes, 0xAB04, "road", [s, walked](const game::RoleJoinSceneReq& req) {
         const WorldRole& own = s->Current();
+        const bool resumed = req.getDisConnectIntoScene() == 1 && walked->known;
+        if (req.getDisConnectIntoScene() != 1) walked->known = false;  // placed anew
         auto join = std::make_shared<game::RoleJoinSceneResp>();
         join->setRoleId(own.roleId);
         join->setSceneNo(s->world.sceneNo);
@@ -90,7 +102,9 @@ std::vector<Route> GameWorld::Routes() {
             r->setPointZ(z);
             return r;
         };
-        standing.push_back(at(own.roleId, own.name, own.heroNo, s->world.cityX, s->world.cityZ));
+        standing.push_back(at(own.roleId, own.name, own.heroNo, resumed ? walked->x : s->world.cityX,
+                              resumed ? walked->z : s->world.cityZ));
+        if (resumed) standing.back()->setPointY(walked->y);
         for (const auto& c : s->world.cityRoles) standing.push_back(at(c.role.roleId, c.role.name, c.role.heroNo, c.x, c.z));
         join->setRolePointList(standing);
         join->setRoleNum(static_cast<int32_t>(standing.size()));
@@ -98,8 +112,11 @@ std::vector<Route> GameWorld::Routes() {
     });
 
     // The role's walk in the city: a notice the server passes to the others standing there (none
-    // here), with no reply.
-    head(0xAB00, "road", [] { return Replies{}; });
+    // here), with no reply; the point is kept for a join after a reconnection.
+    Add<game::UpdatePointReq>(routes, 0xAB00, "road", [walked](const game::UpdatePointReq& req) {
+        *walked = Walked{true, req.getCurPointX(), req.getCurPointY(), req.getCurPointZ()};
+        return Replies{};
+    });
 
     // ---- city: the first queries of the main city ----
     // The formation: the role's placed heroes at their positions.
@@ -257,6 +274,38 @@ std::vector<Route> GameWorld::Routes() {
         return Replies{{0xD121, peers::stage::ResetReply(1)}};
     });
 
+    // ---- console: the commands a run's script gives the server (docs/local-world.md) ----
+    // "/gm drop" closes the connection after the reply ("/gm drop SECONDS": and new connects hang
+    // that long, a server out of reach); "/gm silence SECONDS" makes the server answer nothing
+    // for that long (a server that hangs). Another command is refused.
+    Add<game::GmReq>(routes, 0xFF00, "console", [](const game::GmReq& req) {
+        std::string command = req.getCommand();
+        if (command.rfind("/gm ", 0) == 0) command.erase(0, 4);
+        const std::vector<std::string> words = [&command] {
+            std::vector<std::string> w;
+            std::istringstream in(command);
+            for (std::string word; in >> word;) w.push_back(word);
+            return w;
+        }();
+        auto reply = std::make_shared<game::GmResp>();
+        reply->setCommand(req.getCommand());
+        reply->setResult(1);
+        Outgoing out{0xFF01, reply};
+        const std::optional<long long> seconds = words.size() == 2 ? Number(words[1]) : std::nullopt;
+        const bool inRange = seconds && *seconds > 0 && *seconds <= 3600;
+        if (words.size() == 1 && words[0] == "drop") {
+            out.drop = true;
+        } else if (words.size() == 2 && words[0] == "drop" && inRange) {
+            out.drop = true;
+            out.hold = std::chrono::seconds(*seconds);
+        } else if (words.size() == 2 && words[0] == "silence" && inRange) {
+            out.silence = std::chrono::seconds(*seconds);
+        } else {
+            reply->setResult(kRefused);
+        }
+        return Replies{out};
+    });
+
     // ---- the features' routes (routes/), one line each ----
     AddShopRoutes(routes, s);
     ForgeRoutes(routes, s);
@@ -308,6 +357,11 @@ std::string GameWorld::RepeatedRoutes(const std::vector<Route>& routes) {
 
 void GameWorld::Serve(peers::GamePeer& peer, std::vector<Route> routes) {
     for (Route& r : routes) peer.OnRequestReplies(r.request, std::move(r.newRequest), std::move(r.answer));
+}
+
+void GameWorld::AcceptReconnections(peers::GamePeer& peer) const {
+    // On the peer's thread, as the routes that set the role logged in.
+    peer.SetReconnectCheck([s = state_](int32_t roleId) { return s->current != 0 && roleId == s->current; });
 }
 
 }  // namespace localservers

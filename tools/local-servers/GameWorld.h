@@ -40,6 +40,9 @@ public:
 
     // The routes put on a peer.
     static void Serve(peers::GamePeer& peer, std::vector<Route> routes);
+    // The peer answers a reconnection notice (0xFFFA) of the role logged in in this run only;
+    // the role's state is the world's, not the connection's, so it goes on as it was.
+    void AcceptReconnections(peers::GamePeer& peer) const;
     // A line for each request more than one route answers (empty when each has one): the peer
     // keeps the last route of an id, so a second one would silently replace the first.
     static std::string RepeatedRoutes(const std::vector<Route>& routes);

@@ -12,7 +12,8 @@
 //   and collection services (tests/peers/KitServices.h) answer there;
 // - a state server that answers the server-list query with one server, the game server below;
 // - a game server that accepts the connection (a newer one replaces a dropped one), answers
-//   heartbeats and plays the world of --world (resources/LocalWorld/world.json): the request
+//   heartbeats and the reconnection notice of the role logged in (which goes on with its state),
+//   obeys the console commands "/gm drop" and "/gm silence SECONDS", and plays the world of --world (resources/LocalWorld/world.json): the request
 //   table of GameWorld.cpp, one route per request, laid out by feature in docs/local-world.md.
 //   The world's numbers are checked against the bundled tables before anything listens;
 // - the real-time arena's fight server (RealTimeFightServer.h), which the game server's
@@ -197,6 +198,7 @@ std::string Hex(int32_t id) {
 // "game server got message 0xAA01, answered 0xAA02, 0xAA07" (or ", unanswered").
 std::string Answered(const peers::GamePeer::Received& r) {
     std::string line = "game server got message 0x" + Hex(r.id);
+    if (r.silenced) return line + ", not answered: the server is silent";
     if (!r.handled) return line + ", unanswered";
     if (r.replies.empty()) return line + ", a notice (no reply)";
     for (size_t k = 0; k < r.replies.size(); ++k) line += (k == 0 ? ", answered 0x" : ", 0x") + Hex(r.replies[k]);
@@ -282,6 +284,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     localservers::GameWorld::Serve(game, std::move(routes));
+    played.AcceptReconnections(game);
 
     peers::GamePeer::Options stateOptions;
     stateOptions.serverName = "StateServer";
@@ -423,10 +426,14 @@ int main(int argc, char** argv) {
     fights.Stop();
     // The request list: every request of the game server once, with how often it came and what
     // answered it.
+    // What came while the server was silent (a console "silence") is counted apart: nothing was
+    // meant to answer it. A kind's answers are those of its first message outside a silence.
     struct Kind {
         int32_t id;
-        bool handled;
+        bool seen = false;  // a message of it came outside a silence
+        bool handled = false;
         std::vector<int32_t> replies;
+        size_t silenced = 0;
     };
     std::vector<Kind> kinds;
     std::vector<size_t> counts;
@@ -435,19 +442,31 @@ int main(int argc, char** argv) {
         if (r.id == 0xFFFF) continue;
         auto it = std::find_if(kinds.begin(), kinds.end(), [&](const Kind& k) { return k.id == r.id; });
         if (it == kinds.end()) {
-            kinds.push_back({r.id, r.handled, r.replies});
+            Kind kind;
+            kind.id = r.id;
+            kinds.push_back(std::move(kind));
             counts.push_back(0);
             it = kinds.end() - 1;
         }
         ++counts[static_cast<size_t>(it - kinds.begin())];
+        if (r.silenced) {
+            ++it->silenced;
+            continue;
+        }
+        if (!it->seen) {
+            it->seen = true;
+            it->handled = r.handled;
+            it->replies = r.replies;
+        }
         unanswered += !r.handled;
     }
     std::printf("local-servers: requests of the game server:\n");
     for (size_t k = 0; k < kinds.size(); ++k) {
         std::string replies;
         for (int32_t id : kinds[k].replies) replies += (replies.empty() ? " 0x" : ", 0x") + Hex(id);
-        if (!kinds[k].handled) replies = " UNANSWERED";
-        else if (replies.empty()) replies = " (a notice: no reply)";
+        if (kinds[k].seen && !kinds[k].handled) replies = " UNANSWERED";
+        else if (kinds[k].seen && replies.empty()) replies = " (a notice: no reply)";
+        if (kinds[k].silenced > 0) replies += " (" + std::to_string(kinds[k].silenced) + " while silent)";
         std::printf("local-servers:   0x%s x%zu ->%s\n", Hex(kinds[k].id).c_str(), counts[k], replies.c_str());
     }
     std::printf("local-servers: %zu unanswered\n", unanswered);
