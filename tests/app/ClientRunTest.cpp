@@ -877,11 +877,12 @@ TEST_F(ClientRun, TheLegionScriptFoundsAGuildFromTheOpenedGuildListAndVisitsAMem
                                 "client: sent 0xA769", "client: panel \"GuildApplyPanel\" opened", "client: sent 0xA771",
                                 "Members/Grid/46/NameLabel is there", "client: panel \"GuildMemberPanel\" opened",
                                 "client: sent 0xA773", "client: panel \"GuildInfoPanel\" opened", "client: sent 0xA775",
-                                "client: panel \"GuildSettingPanel\" opened", "client: sent 0xA777", "GuildMainPanel is gone"},
+                                "client: panel \"GuildSettingPanel\" opened", "client: sent 0xA777", "client: sent 0xA767",
+                                "GuildMainPanel is gone", "GuildPanel is gone"},
                                {"game server got message 0xA761, answered", "game server got message 0xA765, answered",
                                 "game server got message 0xA779, answered", "game server got message 0xA771, answered 0xA772, 0xA758",
                                 "game server got message 0xA773, answered", "game server got message 0xA775, answered",
-                                "game server got message 0xA777, answered"}});
+                                "game server got message 0xA777, answered", "game server got message 0xA767, answered 0xA768"}});
 }
 
 TEST_F(ClientRun, TheMutualStageScriptPlaysTheLaneBattleStageOnAutomaticToItsResult) {
