@@ -34,33 +34,36 @@ TEST_F(ClientRunSocial, TheSocialRoadsReachThePlayerPopUpsTheListsAndTheClubsDia
           "game server got message 0xBB07, answered 0xBB08\n", "game server got message 0xD003, answered 0xD004\n"},
          false,
          {"-chat-player.png", "-chat-player-info.png", "-chat-private.png"}},
-        // The friend pop-up's private chat and black list, the black list tab's removal, the
-        // candidates tab's request, new list and search.
+        // The friend pop-up's private chat, black list and delete, the black list tab's removal,
+        // the candidates tab's request, new list and search.
         {"friend-actions.play", "friend-actions.json",
          {"client: panel \"FriendsPanel\" opened", "client: panel \"FriendsDisposeShow\" opened",
           "client: panel \"ChatPanel\" opened", "NameInput/Label is there, showing \"Cai\"", "client: sent 0xD003",
           "ChatPanel is gone", "client: sent 0xBB07", "FriendsDisposeShow is gone", "Grid/0-40-18 is gone",
+          "PrivateChatBtn/Sprite/GrayLabel is there", "client: sent 0xBB03", "Grid/1-41-12 is gone",
           "Grid/0-40/Info/ButtonDel is there", "client: sent 0xBB07", "Grid/1-44 is gone",
           "Grid/0-Hal-45/Info/ButtonAdd is there", "client: panel \"SystemInfoPanel\" opened", "client: sent 0xBB03",
           "Grid/0-Eri-42 is gone", "client: sent 0xBB11", "client: sent 0xBB09", "Grid/0-Fay-43/Info/ButtonAdd is there",
           "FriendsPanel is gone"},
          {"game server got message 0xD003, answered 0xD004\n", "game server got message 0xBB07, answered 0xBB08\n",
-          "game server got message 0xBB07, answered 0xBB08\n", "game server got message 0xBB03, answered 0xBB04\n",
+          "game server got message 0xBB03, answered 0xBB04\n", "game server got message 0xBB07, answered 0xBB08\n",
+          "game server got message 0xBB03, answered 0xBB04\n",
           "game server got message 0xBB11, answered 0xBB12\n", "game server got message 0xBB09, answered 0xBB10\n"},
          false,
          {"-friend-popup.png", "-friends-black.png", "-friends-search.png"}},
-        // The president's member dialog and appointment dialog, a kick, the club dismissed and
-        // the clubs to join searched by name.
+        // The president's member dialog and appointment dialog, a kick, the upgrade, the club
+        // dismissed and the clubs to join searched by name.
         {"club-manage.play", "club-manage.json",
          {"client: panel \"GuildUIPanel\" opened", "Member_0001_40/Name is there",
           "client: panel \"GuildFunctionPanel\" opened", "client: panel \"GuildAppointPanel\" opened",
           "client: sent 0xBB43", "GuildAppointPanel is gone", "GuildFunctionPanel is gone", "client: sent 0xBB27",
           "client: panel \"GuildFunctionPanel\" opened", "client: sent 0xBB31", "Member_0002_41 is gone",
+          "client: sent 0xBB47", "client: sent 0xA101", "GuildLv is there, showing \"Lv:2\"",
           "DismissBtn is there", "client: sent 0xBB31", "client: sent 0xBB33", "GuildListPanel is there",
           "client: panel \"GuildSearchPanel\" opened", "GuildSearchPanel is gone",
           "GuildSearch_0000_Reed Court_8/Name is there", "GuildUIPanel is gone"},
          {"game server got message 0xBB43, answered 0xBB44\n", "game server got message 0xBB31, answered 0xBB32\n",
-          "game server got message 0xBB31, answered 0xBB32\n", "game server got message 0xBB33, answered 0xBB34\n",
+          "game server got message 0xBB47, answered 0xBB48\n", "game server got message 0xBB31, answered 0xBB32\n", "game server got message 0xBB33, answered 0xBB34\n",
           "game server got message 0xBB33, answered 0xBB34\n"},
          false,
          {"-club-member.png", "-club-appoint.png", "-club-found.png"}},
