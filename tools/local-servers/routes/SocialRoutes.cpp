@@ -1,5 +1,6 @@
 // Friends and the mailbox: the role's lists from the world's "social" section and `mails`,
-// changed by the requests and kept for the run (the legion guild: LegionRoutes.cpp).
+// changed by the requests and kept for the run (the legion guild: LegionRoutes.cpp); the look at
+// a player the world map lacks but the social sections know.
 #include <algorithm>
 
 #include "RouteKit.h"
