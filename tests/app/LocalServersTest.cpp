@@ -646,6 +646,14 @@ TEST_F(LocalServers, TheLegionGuildIsAnsweredFromTheWorldFileAndKeptForTheRun) {
         EXPECT_EQ(b.i32(), 2);
     }
     EXPECT_EQ(result(0xA771, 0xA772, pvetest::Wire().i32(1).i64(46).b), 1);
+    {  // the new member pushed to the guild's screens: result, the ids, one member (46)
+        const pvetest::Bytes pushed = ReadReply(fd);
+        ASSERT_EQ(IdOf(pushed), 0xA758);
+        Body b{pushed};
+        EXPECT_EQ(b.i32(), 1);
+        EXPECT_EQ(b.str(), "46");
+        EXPECT_EQ(b.i32(), 1);
+    }
     EXPECT_EQ(result(0xA771, 0xA772, pvetest::Wire().i32(1).i64(46).b), 0) << "answered already";
     // Visits: another member, three a day; never oneself.
     EXPECT_EQ(result(0xA779, 0xA780, pvetest::Wire().i64(31).i32(1).b), 0);
@@ -695,6 +703,19 @@ TEST_F(LocalServers, FriendsAndMailAreAnsweredFromTheWorldFileAndKeptForTheRun) 
         ASSERT_EQ(IdOf(taken), 0xBB20);
         EXPECT_EQ(Body{taken}.i32(), expected);
     }
+
+    // A look at the friend, who is not on the world map: result, id and name lead the reply; a
+    // role none of the sections knows is refused.
+    ASSERT_TRUE(send(0xAB07, pvetest::Wire().i32(55).i32(0).b));
+    const pvetest::Bytes look = ReadReply(fd);
+    ASSERT_EQ(IdOf(look), 0xAB08);
+    const pvetest::Bytes lookHead = pvetest::Wire().i32(1).i32(55).str("Zoe").b;
+    ASSERT_GE(look.size(), 24 + lookHead.size());
+    EXPECT_EQ(pvetest::Bytes(look.begin() + 24, look.begin() + 24 + static_cast<std::ptrdiff_t>(lookHead.size())), lookHead);
+    ASSERT_TRUE(send(0xAB07, pvetest::Wire().i32(99).i32(0).b));
+    const pvetest::Bytes stranger = ReadReply(fd);
+    ASSERT_EQ(IdOf(stranger), 0xAB08);
+    EXPECT_NE(Body{stranger}.i32(), 1);
 
     auto mails = [&] {
         EXPECT_TRUE(send(0xD012, pvetest::Wire().i32(0).i32(0).b));

@@ -322,6 +322,9 @@ TEST_F(ChatPanelTest, AConsoleLineInAReleaseBuildIsNeitherACommandNorChat) {
 }
 
 TEST_F(ChatPanelTest, AutoOpenPrivateChatSendsTheRoleIdWithTheFirstLineOnly) {
+    // On a phone: the typing field, shown by the private tab, has the focus and its keyboard.
+    const engine::RuntimePlatform platform = engine::Application::platform();
+    engine::Application::set_platform(engine::RuntimePlatform::IPhonePlayer);
     engine::Transform* opened = world.mgr().OpenUI(ChatPanel::kPanelName);
     ASSERT_NE(opened, nullptr);
     opened->gameObject()->GetComponent<ChatPanel>()->AutoOpenPrivateChat(77, "Ann");
@@ -329,6 +332,11 @@ TEST_F(ChatPanelTest, AutoOpenPrivateChatSendsTheRoleIdWithTheFirstLineOnly) {
     EXPECT_EQ(Panel()->msgType, 5) << "the private tab came up";
     EXPECT_TRUE(Shown(std::string(kInfo) + "NameInput"));
     EXPECT_EQ(InputAt(std::string(kInfo) + "NameInput")->value(), "Ann");
+    widgets::UIInput* field = InputAt(std::string(kInfo) + "ChatInput");
+    EXPECT_TRUE(field->isSelected());
+    EXPECT_NE(widgets::UIInput::mKeyboard, nullptr) << "the keyboard came up for the field";
+    field->set_isSelected(false);
+    engine::Application::set_platform(platform);
     Say("one");
     ChatPanel::m_LastTime = 0;
     Say("two");

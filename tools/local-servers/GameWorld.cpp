@@ -340,6 +340,7 @@ std::vector<Route> GameWorld::Routes() {
     TeamBattleRoutes(routes, s);
     ChatRoutes(routes, s);
     MapRoleRoutes(routes, s);
+    SocialLookRoutes(routes, s);
     return routes;
 }
 

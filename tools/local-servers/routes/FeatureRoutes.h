@@ -29,6 +29,10 @@ void MineRoutes(std::vector<Route>& routes, const WorldState& s);
 // Friends (0xBB01 to 0xBB19) and the mailbox (0xD006 to 0xD020), answered from the world's
 // "social" section and `mails`, kept for the run.
 void SocialRoutes(std::vector<Route>& routes, const WorldState& s);
+// The look at a player (0xAB07) of a role not on the world map but known to the social sections
+// (a friend, an applicant, a candidate, the black list, a club's member): its main hero alone.
+// Added after MapRoleRoutes, whose answer it completes.
+void SocialLookRoutes(std::vector<Route>& routes, const WorldState& s);
 
 // The club (0xBB25 to 0xBB47) from the world's "club" section, kept for the run; the chat: a
 // line the client sends (0xD001, 0xD003) comes back as 0xD002 or 0xD004, and the world's lines

@@ -143,20 +143,23 @@ void LegionRoutes(std::vector<Route>& routes, const WorldState& s) {
                 list.push_back(social::Application(g->guildId, a.roleId, a.name, a.level, a.sex));
         return Replies{{0xA770, social::GuildApplications(std::move(list), g ? 1 : kRefused)}};
     });
-    Add<game::ManageGuildApplyReq>(routes, 0xA771, "legion", [st, joined, own, s](const game::ManageGuildApplyReq& req) {
+    Add<game::ManageGuildApplyReq>(routes, 0xA771, "legion", [st, joined, own, member, s](const game::ManageGuildApplyReq& req) {
         // 1 takes the applicant in as a member, 2 turns it away; either way the application goes.
+        // A new member is pushed to the guild's screens as a member update (0xA758).
         WorldGuild* g = joined();
         auto it = std::find_if(st->world.applications.begin(), st->world.applications.end(),
                                [&](const WorldGuildApply& a) { return a.roleId == req.getApplyRoleId(); });
         const bool known = g && it != st->world.applications.end() && (req.getAction() == 1 || req.getAction() == 2);
+        Replies replies{{0xA772, social::ApplicationAnswered(known ? 1 : kRefused)}};
         if (known) {
             if (req.getAction() == 1) {
                 g->members.push_back(WorldGuildMember{it->roleId, it->name, it->level, 2});
                 g->log.push_back(WorldGuildLog{263, own().roleId, own().name, s->startedAt});
+                replies.push_back({0xA758, social::MemberChange(std::to_string(it->roleId), {member(g->members.back())}), 100ms});
             }
             st->world.applications.erase(it);
         }
-        return Replies{{0xA772, social::ApplicationAnswered(known ? 1 : kRefused)}};
+        return replies;
     });
     Add<game::ManageGuildMemberReq>(routes, 0xA773, "legion", [joined, member, own, logged](const game::ManageGuildMemberReq& req) {
         WorldGuild* g = joined();

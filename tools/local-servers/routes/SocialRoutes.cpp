@@ -1,8 +1,11 @@
 // Friends and the mailbox: the role's lists from the world's "social" section and `mails`,
-// changed by the requests and kept for the run (the legion guild: LegionRoutes.cpp).
+// changed by the requests and kept for the run (the legion guild: LegionRoutes.cpp); the look at
+// a player the world map lacks but the social sections know.
 #include <algorithm>
 
 #include "RouteKit.h"
+#include "net/records/HeroRecords.h"
+#include "peers/HeroScripts.h"
 #include "peers/SocialScripts.h"
 #include "routes/FeatureRoutes.h"
 
@@ -48,7 +51,50 @@ std::shared_ptr<game::ReceiveMailInfo> MailRecord(const WorldMail& m, int64_t se
     return social::Mail(m.mailId, m.from, m.title, m.content, m.attachment, m.read, sendTime);
 }
 
+// A role the social sections know (friends, applicants, candidates, the black list, the clubs'
+// members and applicants), by id: its name, level and main hero.
+std::optional<WorldFriend> KnownRole(const World& w, int32_t roleId) {
+    for (const auto* list : {&w.social.friends, &w.social.applicants, &w.social.candidates, &w.social.blackList})
+        for (const WorldFriend& f : *list)
+            if (f.roleId == roleId) return f;
+    for (const WorldClub& c : w.club.clubs)
+        for (const auto* list : {&c.members, &c.applications})
+            for (const WorldClubMember& m : *list)
+                if (m.roleId == roleId) return WorldFriend{m.roleId, m.name, m.level, m.heroNo, m.online};
+    return std::nullopt;
+}
+
 }  // namespace
+
+void SocialLookRoutes(std::vector<Route>& routes, const WorldState& s) {
+    for (Route& r : routes) {
+        if (r.request != 0xAB07) continue;
+        r.answer = [onMap = std::move(r.answer), s](const MessageBody* request) {
+            Replies replies = onMap(request);
+            const auto* look = static_cast<const game::QueryOtherAIReq*>(request);
+            auto* refused = replies.empty() ? nullptr : static_cast<game::QueryOtherAIResp*>(replies.front().record.get());
+            if (!refused || refused->getResult() == 1) return replies;
+            const std::optional<WorldFriend> role = KnownRole(s->world, static_cast<int32_t>(look->getOtherRoleId()));
+            if (!role || role->heroNo == 0) return replies;
+            // The main hero alone at the role's level, its fight value as the map's players'.
+            const int32_t fightValue = 1000 * role->level;
+            auto hero = std::make_shared<game::OtherHeroInfo>();
+            hero->setHeroNo(role->heroNo);
+            hero->setDeployStatus(1);
+            auto r = std::make_shared<game::QueryOtherAIResp>();
+            r->setResult(1);
+            r->setOtherRoleId(role->roleId);
+            r->setOtherRoleName(role->name);
+            r->setHeroInfo(peers::hero::Detail(peers::hero::Info(role->roleId * 100, role->heroNo, 1,
+                                                                 static_cast<int16_t>(std::clamp(role->level, 1, 999)), fightValue)));
+            r->setFightValue(fightValue);
+            r->setHeroList({hero});
+            r->setHeroCount(1);
+            replies.front().record = r;
+            return replies;
+        };
+    }
+}
 
 void SocialRoutes(std::vector<Route>& routes, const WorldState& s) {
     auto st = std::make_shared<SocialState>();

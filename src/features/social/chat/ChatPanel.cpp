@@ -253,7 +253,12 @@ void ChatPanel::OnDestroy() {
 void ChatPanel::AutoOpenPrivateChat(int64_t roleId, const std::string& name) {
     if (m_tabWorld) m_tabWorld->startsActive = false;
     if (m_tabPrivate) m_tabPrivate->startsActive = true;
-    if (m_labelInput) m_labelInput->set_isSelected(true);
+    // The field is shown by the private tab once the toggles start: selected while it is still
+    // hidden it would take the focus without the keyboard, and a tap on it could not bring it.
+    if (m_labelInput) {
+        if (m_labelInput->gameObject()->activeInHierarchy()) m_labelInput->set_isSelected(true);
+        else m_focusInputWhenShown = true;
+    }
     if (m_nameInput) m_nameInput->set_value(name);
     m_privateRoleId = roleId;
 }
@@ -416,6 +421,10 @@ void ChatPanel::OnToggleChange() {
         msgType = kPrivate;
         SetShown(m_nameInput, true);
         SetInputShown(true, true, true);
+        if (m_focusInputWhenShown && m_labelInput) {
+            m_focusInputWhenShown = false;
+            m_labelInput->set_isSelected(true);
+        }
         SetShown(SELECTIONS, false);
         ShowPoint(m_tabPrivate.get(), false);
         ShowNewest(mPrivate);

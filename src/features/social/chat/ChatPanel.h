@@ -85,6 +85,7 @@ public:
     // ---- instance state ----
     int32_t msgType = 1;  // channel of a typed line
     int64_t m_privateRoleId = 0;  // addressee chosen from outside; travels with the first line only
+    bool m_focusInputWhenShown = false;  // the private tab gives the typing field the focus
     uint8_t mOpenToggleSound = 0;
     bool m_isShow = true;
 
