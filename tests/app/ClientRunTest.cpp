@@ -26,6 +26,7 @@
 #include <thread>
 #include <vector>
 
+#include "ClientPlay.h"
 #include "LocalServersProcess.h"
 #include "net/records/StateServerRecords.h"
 #include "peers/GamePeer.h"
@@ -38,98 +39,13 @@ namespace client_run_test {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ClientResult {
-    int status = -1;
-    std::string output;
-};
-
-fs::path ClientPath() { return fs::path(CLIENT_RUN_RESOURCES).parent_path() / "client"; }
-
-// Splits a test's argument text at spaces; single quotes group (no other shell syntax).
-std::vector<std::string> Words(const std::string& text) {
-    std::vector<std::string> words;
-    std::string word;
-    bool quoted = false, any = false;
-    for (char c : text) {
-        if (c == '\'') {
-            quoted = !quoted;
-            any = true;
-        } else if (c == ' ' && !quoted) {
-            if (any) words.push_back(word);
-            word.clear();
-            any = false;
-        } else {
-            word += c;
-            any = true;
-        }
-    }
-    if (any) words.push_back(word);
-    return words;
-}
-
-struct RunOptions {
-    bool unprivileged = false;  // run as "nobody" when the tests run as root (permissions bite)
-    const char* signalAfter = nullptr;  // send SIGHUP once this text appeared in the output
-    bool brokenPipeFirst = false;       // send SIGPIPE just before that SIGHUP
-    int seconds = 60;                   // killed (and failed) after this long
-};
-
-ClientResult RunClient(const std::string& arguments, RunOptions run = {}) {
-    ClientResult r;
-    std::vector<std::string> words = Words(arguments);
-    std::string program = ClientPath().string();
-    std::vector<char*> argv{program.data()};
-    for (auto& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
-    int fds[2];
-    if (::pipe(fds) != 0) return r;
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(fds[1], 1);
-        ::dup2(fds[1], 2);
-        ::close(fds[0]);
-        ::close(fds[1]);
-        if (run.unprivileged && ::geteuid() == 0) {
-            if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(120);
-        }
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    ::close(fds[1]);
-    if (pid < 0) {
-        ::close(fds[0]);
-        return r;
-    }
-    bool signalled = false;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(run.seconds);
-    char buf[4096];
-    for (;;) {
-        pollfd p{fds[0], POLLIN, 0};
-        int left = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                        deadline - std::chrono::steady_clock::now()).count());
-        if (left <= 0 || ::poll(&p, 1, left) <= 0) {
-            ::kill(pid, SIGKILL);  // a client that hangs fails the test instead of the run
-            break;
-        }
-        ssize_t n = ::read(fds[0], buf, sizeof buf);
-        if (n <= 0) break;
-        r.output.append(buf, static_cast<size_t>(n));
-        if (run.signalAfter && !signalled && r.output.find(run.signalAfter) != std::string::npos) {
-            if (run.brokenPipeFirst) {
-                ::kill(pid, SIGPIPE);
-                std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            }
-            ::kill(pid, SIGHUP);
-            signalled = true;
-        }
-    }
-    ::close(fds[0]);
-    int raw = 0;
-    ::waitpid(pid, &raw, 0);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
-}
+using apptest::ClientPath;
+using apptest::ClientResult;
+using apptest::PeerProcess;
+using apptest::PlayAgainstThePeers;
+using apptest::PlayRun;
+using apptest::RunClient;
+using apptest::RunOptions;
 
 void WriteFile(const fs::path& path, const std::string& content) {
     fs::create_directories(path.parent_path());
@@ -166,47 +82,6 @@ protected:
     std::string DataArg() const { return "--data '" + data.string() + "'"; }
     fs::path root;
     fs::path data;
-};
-
-// The peer program of the run command, started for one test and stopped with it.
-class PeerProcess {
-public:
-    static fs::path Path() { return apptest::LocalServersProcess::Path(); }
-
-    // Starts it on the client's built-in packages (with `args`, e.g. a world); false when it
-    // does not come up.
-    bool Start(std::vector<std::string> args = {}) {
-        process_ = std::make_unique<apptest::LocalServersProcess>("300", std::move(args));
-        if (!process_->started()) return false;
-        const std::string announce = "local-servers: config ";
-        if (!process_->ReadUntil([&](const std::string& out) {
-                const size_t at = out.find(announce);
-                return at != std::string::npos && out.find('\n', at) != std::string::npos;
-            }))
-            return false;
-        const std::string& out = process_->output();
-        const size_t at = out.find(announce);
-        const size_t end = out.find('\n', at);
-        url_ = out.substr(at + announce.size(), end - at - announce.size());
-        return true;
-    }
-    const std::string& url() const { return url_; }
-    // Everything it printed so far (waits up to `ms` for more).
-    const std::string& Output(int ms = 200) {
-        static const std::string kNone;
-        if (!process_) return kNone;
-        process_->ReadAvailable(ms);
-        return process_->output();
-    }
-    // Stops it; everything it printed, the request list of the stop included.
-    const std::string& Stop() {
-        process_->Stop();
-        return process_->output();
-    }
-
-private:
-    std::unique_ptr<apptest::LocalServersProcess> process_;
-    std::string url_;
 };
 
 TEST_F(ClientRun, LoadsTheFirstSceneAndStopsCleanlyAfterTheGivenFrames) {
@@ -499,67 +374,6 @@ TEST_F(ClientRun, OnTheLocalServersAddressesTheLaunchAndLogInEventsReachThem) {
     EXPECT_NE(served.find("POST /adcollect/_event.gif (ad beacon, 11 fields)\n"), std::string::npos) << served;
 }
 
-// The bundled play scripts played against the peer program, each on its world, paced as a player
-// runs it and bounded in wall time: the log shows the scenes and panels the script passes in order, and at the stop the
-// peers list no request left unanswered.
-struct PlayRun {
-    const char* script;
-    const char* world;  // beside the script, or null for the default
-    std::vector<const char*> passes;
-    std::vector<const char*> served = {};  // lines of the servers' listing, in order
-    bool storeSdk = false;  // the store SDK's services at the peers, as an addresses file's "store" sets them
-    std::vector<const char*> shots = {};  // endings of pictures the run leaves in a screenshot folder
-};
-
-void PlayAgainstThePeers(const fs::path& data, const PlayRun& play) {
-    PeerProcess peers;
-    std::vector<std::string> args;
-    const fs::path folder = fs::path(CLIENT_SOURCE_DIR) / "resources" / "LocalWorld";
-    if (play.world) args = {"--world", (folder / play.world).string()};
-    ASSERT_TRUE(peers.Start(args)) << peers.Output();
-    const std::string script = (folder / play.script).string();
-    const std::string done = std::string(play.script) + " done";
-    // The local order service, as an addresses file's "order" would set it.
-    std::string orders;
-    for (const char* env : {"production", "debug"})
-        for (const char* name : {"paymentHost", "passportHost"})
-            orders += std::string(" --order-setting ") + env + "." + name + "=" + peers.url() + "/order";
-    // The pop-up SDK's passport service, as its "passport" would.
-    for (const char* profile : {"popupProduction", "popupSandbox"})
-        orders += std::string(" --sdk-setting ") + profile + ".passportHost=" + peers.url() + "/popup";
-    if (play.storeSdk)
-        for (const char* name : {"storeServiceAddress", "passportServiceAddress", "webHost", "topUpServiceAddress",
-                                 "topUpServiceAddressGame36", "prepaidCardServiceAddress"})
-            orders += std::string(" --sdk-setting ") + name + "=" + peers.url();
-    const fs::path shots = data / "play-shots";
-    if (!play.shots.empty()) orders += " --screenshot-dir '" + shots.string() + "'";
-    ClientResult r = RunClient("--data '" + data.string() + "' --config-server " + peers.url() + orders +
-                                   " --play '" + script + "'",
-                               // Well inside the test runner's limit, so a run that stalls fails
-                               // here with the client's log instead of being killed without it.
-                               {.signalAfter = done.c_str(), .seconds = 240});
-    EXPECT_EQ(r.status, 0) << r.output;
-    size_t at = 0;
-    for (const char* step : play.passes) {
-        at = r.output.find(step, at);
-        ASSERT_NE(at, std::string::npos) << step << "\n" << r.output;
-    }
-    EXPECT_NE(r.output.find("play: " + script + " done"), std::string::npos) << r.output;
-    for (const char* ending : play.shots) {
-        bool found = false;
-        for (const auto& e : fs::directory_iterator(shots)) found = found || e.path().filename().string().ends_with(ending);
-        EXPECT_TRUE(found) << ending;
-    }
-    const std::string served = peers.Stop();
-    at = 0;
-    for (const char* line : play.served) {
-        at = served.find(line, at);
-        ASSERT_NE(at, std::string::npos) << line << "\n" << served;
-    }
-    EXPECT_NE(served.find("local-servers: 0 unanswered\n"), std::string::npos) << served;
-    EXPECT_EQ(served.find("UNANSWERED"), std::string::npos) << served;
-}
-
 TEST_F(ClientRun, TheStageScriptWinsTheFirstStageAndComesBackToTheCity) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PlayAgainstThePeers(data, {"stage.play", nullptr,
@@ -608,7 +422,7 @@ TEST_F(ClientRun, TheStoreLoginScriptSignsInOnTheStoreSdkScreenAndWalksIntoTheCi
 
 // A store-coin purchase on the store SDK: signed in on its screen, a product of the recharge tab
 // bought in the SDK's alert (the balance and the deduction at the store service), then the
-// passport screen from the floating button.
+// passport and the customer-service screens from the floating button's menu.
 TEST_F(ClientRun, TheStorePayScriptBuysAProductInStoreCoinsAndOpensThePassportScreen) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PlayAgainstThePeers(data, {"store-pay.play", "store-pay.json",
@@ -617,26 +431,33 @@ TEST_F(ClientRun, TheStorePayScriptBuysAProductInStoreCoinsAndOpensThePassportSc
                                 "store SDK: the purchase asks for the coin balance", "view:购买 is there",
                                 "store SDK: the purchase asks for the deduction", "view:支付成功 is there",
                                 "args = ret=0", "client: device screen \"PassPortViewController\" appeared",
-                                "shot StorePassport"},
+                                "shot StorePassport", "client: device screen \"CustomServerViewController\" appeared",
+                                "shot StoreService", "view:客服热线 is gone"},
                                {"POST /store/platform/sdk/login", "GET /store/platform/sdk/user/balance",
                                 "POST /store/platform/sdk/user/deduct", "GET /store/platform/sdk/user/balance"},
                                true,
-                               {"-StoreCoinAlert.png", "-PassPortViewController.png", "-StorePassport.png"}});
+                               {"-StoreCoinAlert.png", "-PassPortViewController.png", "-StorePassport.png",
+                                "-StoreService.png"}});
 }
 
 // A top-up from the coin purchase's "充值": the pay-way list, the app-payment row, the world's
 // cards and captcha, the order at the top-up service, the order view and the payment app's
-// success closing screen and list.
+// success closing screen and list; then the floating menu's top-up, the bank-card row and its
+// plug-in, and both top-ups in the balance.
 TEST_F(ClientRun, TheStoreTopUpScriptTopsUpInThePaymentAppFromTheCoinPurchase) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PlayAgainstThePeers(data, {"store-topup.play", "store-topup.json",
                                {"view:start is there", "OnonLoginFinishedCallback", "client: panel \"ShopUIPanel\" opened",
                                 "client: device screen \"MPayWayViewController\" appeared",
                                 "client: device screen \"RedovNavViewController\" appeared", "view:orderPay is there",
-                                "view:支付成功 is there"},
-                               {"GET /m/ajax/cards/query/36/200", "GET /Captcha.jpg", "POST /app/300/9/order/create"},
+                                "view:支付成功 is there", "view:银联卡支付 is there", "view:orderPay is there",
+                                "client: device screen \"LTPluginViewController\" appeared", "view:银联 is gone",
+                                "view:50 米诺币 is there"},
+                               {"GET /m/ajax/cards/query/36/200", "GET /Captcha.jpg", "POST /app/300/9/order/create",
+                                "GET /m/ajax/cards/query/36/198", "POST /app/300/9/order/create",
+                                "GET /store/platform/sdk/user/balance"},
                                true,
-                               {"-TopUp.png", "-TopUpOrder.png"}});
+                               {"-TopUp.png", "-TopUpOrder.png", "-BankTopUp.png", "-BankOrder.png", "-BankBalance.png"}});
 }
 
 // Store coins topped up with a prepaid card: the pay-way list's branded prepaid-card row opens the

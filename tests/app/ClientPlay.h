@@ -1,0 +1,219 @@
+#pragma once
+// The built client run as a player starts it, and the bundled play scripts played against the
+// local servers: shared by the run tests of tests/app.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <poll.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "LocalServersProcess.h"
+
+namespace apptest {
+
+namespace fs = std::filesystem;
+
+struct ClientResult {
+    int status = -1;
+    std::string output;
+};
+
+inline fs::path ClientPath() { return fs::path(CLIENT_RUN_RESOURCES).parent_path() / "client"; }
+
+// Splits a test's argument text at spaces; single quotes group (no other shell syntax).
+inline std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    std::string word;
+    bool quoted = false, any = false;
+    for (char c : text) {
+        if (c == '\'') {
+            quoted = !quoted;
+            any = true;
+        } else if (c == ' ' && !quoted) {
+            if (any) words.push_back(word);
+            word.clear();
+            any = false;
+        } else {
+            word += c;
+            any = true;
+        }
+    }
+    if (any) words.push_back(word);
+    return words;
+}
+
+struct RunOptions {
+    bool unprivileged = false;  // run as "nobody" when the tests run as root (permissions bite)
+    const char* signalAfter = nullptr;  // send SIGHUP once this text appeared in the output
+    bool brokenPipeFirst = false;       // send SIGPIPE just before that SIGHUP
+    int seconds = 60;                   // killed (and failed) after this long
+};
+
+inline ClientResult RunClient(const std::string& arguments, RunOptions run = {}) {
+    ClientResult r;
+    std::vector<std::string> words = Words(arguments);
+    std::string program = ClientPath().string();
+    std::vector<char*> argv{program.data()};
+    for (auto& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    int fds[2];
+    if (::pipe(fds) != 0) return r;
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(fds[1], 1);
+        ::dup2(fds[1], 2);
+        ::close(fds[0]);
+        ::close(fds[1]);
+        if (run.unprivileged && ::geteuid() == 0) {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(120);
+        }
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(fds[1]);
+    if (pid < 0) {
+        ::close(fds[0]);
+        return r;
+    }
+    bool signalled = false;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(run.seconds);
+    char buf[4096];
+    for (;;) {
+        pollfd p{fds[0], POLLIN, 0};
+        int left = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                        deadline - std::chrono::steady_clock::now()).count());
+        if (left <= 0 || ::poll(&p, 1, left) <= 0) {
+            ::kill(pid, SIGKILL);  // a client that hangs fails the test instead of the run
+            break;
+        }
+        ssize_t n = ::read(fds[0], buf, sizeof buf);
+        if (n <= 0) break;
+        r.output.append(buf, static_cast<size_t>(n));
+        if (run.signalAfter && !signalled && r.output.find(run.signalAfter) != std::string::npos) {
+            if (run.brokenPipeFirst) {
+                ::kill(pid, SIGPIPE);
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            }
+            ::kill(pid, SIGHUP);
+            signalled = true;
+        }
+    }
+    ::close(fds[0]);
+    int raw = 0;
+    ::waitpid(pid, &raw, 0);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return r;
+}
+
+// The peer program of the run command, started for one test and stopped with it.
+class PeerProcess {
+public:
+    static fs::path Path() { return apptest::LocalServersProcess::Path(); }
+
+    // Starts it on the client's built-in packages (with `args`, e.g. a world); false when it
+    // does not come up.
+    bool Start(std::vector<std::string> args = {}) {
+        process_ = std::make_unique<apptest::LocalServersProcess>("300", std::move(args));
+        if (!process_->started()) return false;
+        const std::string announce = "local-servers: config ";
+        if (!process_->ReadUntil([&](const std::string& out) {
+                const size_t at = out.find(announce);
+                return at != std::string::npos && out.find('\n', at) != std::string::npos;
+            }))
+            return false;
+        const std::string& out = process_->output();
+        const size_t at = out.find(announce);
+        const size_t end = out.find('\n', at);
+        url_ = out.substr(at + announce.size(), end - at - announce.size());
+        return true;
+    }
+    const std::string& url() const { return url_; }
+    // Everything it printed so far (waits up to `ms` for more).
+    const std::string& Output(int ms = 200) {
+        static const std::string kNone;
+        if (!process_) return kNone;
+        process_->ReadAvailable(ms);
+        return process_->output();
+    }
+    // Stops it; everything it printed, the request list of the stop included.
+    const std::string& Stop() {
+        process_->Stop();
+        return process_->output();
+    }
+
+private:
+    std::unique_ptr<apptest::LocalServersProcess> process_;
+    std::string url_;
+};
+
+// The bundled play scripts played against the peer program, each on its world, paced as a player
+// runs it and bounded in wall time: the log shows the scenes and panels the script passes in order, and at the stop the
+// peers list no request left unanswered.
+struct PlayRun {
+    const char* script;
+    const char* world;  // beside the script, or null for the default
+    std::vector<const char*> passes;
+    std::vector<const char*> served = {};  // lines of the servers' listing, in order
+    bool storeSdk = false;  // the store SDK's services at the peers, as an addresses file's "store" sets them
+    std::vector<const char*> shots = {};  // endings of pictures the run leaves in a screenshot folder
+};
+
+inline void PlayAgainstThePeers(const fs::path& data, const PlayRun& play) {
+    PeerProcess peers;
+    std::vector<std::string> args;
+    const fs::path folder = fs::path(CLIENT_SOURCE_DIR) / "resources" / "LocalWorld";
+    if (play.world) args = {"--world", (folder / play.world).string()};
+    ASSERT_TRUE(peers.Start(args)) << peers.Output();
+    const std::string script = (folder / play.script).string();
+    const std::string done = std::string(play.script) + " done";
+    // The local order service, as an addresses file's "order" would set it.
+    std::string orders;
+    for (const char* env : {"production", "debug"})
+        for (const char* name : {"paymentHost", "passportHost"})
+            orders += std::string(" --order-setting ") + env + "." + name + "=" + peers.url() + "/order";
+    // The pop-up SDK's passport service, as its "passport" would.
+    for (const char* profile : {"popupProduction", "popupSandbox"})
+        orders += std::string(" --sdk-setting ") + profile + ".passportHost=" + peers.url() + "/popup";
+    if (play.storeSdk)
+        for (const char* name : {"storeServiceAddress", "passportServiceAddress", "webHost", "topUpServiceAddress",
+                                 "topUpServiceAddressGame36", "prepaidCardServiceAddress"})
+            orders += std::string(" --sdk-setting ") + name + "=" + peers.url();
+    const fs::path shots = data / "play-shots";
+    if (!play.shots.empty()) orders += " --screenshot-dir '" + shots.string() + "'";
+    ClientResult r = RunClient("--data '" + data.string() + "' --config-server " + peers.url() + orders +
+                                   " --play '" + script + "'",
+                               // Well inside the test runner's limit, so a run that stalls fails
+                               // here with the client's log instead of being killed without it.
+                               {.signalAfter = done.c_str(), .seconds = 240});
+    EXPECT_EQ(r.status, 0) << r.output;
+    size_t at = 0;
+    for (const char* step : play.passes) {
+        at = r.output.find(step, at);
+        ASSERT_NE(at, std::string::npos) << step << "\n" << r.output;
+    }
+    EXPECT_NE(r.output.find("play: " + script + " done"), std::string::npos) << r.output;
+    for (const char* ending : play.shots) {
+        bool found = false;
+        for (const auto& e : fs::directory_iterator(shots)) found = found || e.path().filename().string().ends_with(ending);
+        EXPECT_TRUE(found) << ending;
+    }
+    const std::string served = peers.Stop();
+    at = 0;
+    for (const char* line : play.served) {
+        at = served.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << served;
+    }
+    EXPECT_NE(served.find("local-servers: 0 unanswered\n"), std::string::npos) << served;
+    EXPECT_EQ(served.find("UNANSWERED"), std::string::npos) << served;
+}
+
+}  // namespace apptest
