@@ -10,6 +10,35 @@
 
 namespace localservers {
 
+namespace {
+
+// Whether the player's side won a fight whose end report leaves the outcome to the server (the
+// stage and training reports say winSide 0 whatever happened), judged from the report's army
+// lines as the stage itself judges it: lost when the report says so, when the main army (the
+// role's main hero, `mainArmyId`) has fallen, when the player's side (0) has lines and none of
+// them stands, or when an enemy army (1) other than a fence or a breakable (monster types 11
+// and 15) still stands. A report without lines is read by its winSide alone.
+bool OwnSideWon(const game::FightEndReq& req, int64_t mainArmyId) {
+    if (req.getWinSide() != 0) return false;
+    constexpr uint8_t kFence = 11, kBreakable = 15;
+    bool ownLines = false, ownStanding = false;
+    for (const auto& line : req.getArmyFightingInfos()) {
+        if (!line) continue;
+        const bool standing = line->getCurrentHp() > 0;
+        if (line->getSideId() == 0) {
+            if (line->getId() == mainArmyId && !standing) return false;
+            ownLines = true;
+            ownStanding = ownStanding || standing;
+        } else if (line->getSideId() == 1 && standing && line->getNPCtype() != kFence &&
+                   line->getNPCtype() != kBreakable) {
+            return false;
+        }
+    }
+    return !ownLines || ownStanding;
+}
+
+}  // namespace
+
 GameWorld::GameWorld(World world, Tables tables, int64_t startedAt) : state_(std::make_shared<State>()) {
     state_->world = std::move(world);
     state_->tables = std::move(tables);
@@ -173,7 +202,10 @@ std::vector<Route> GameWorld::Routes() {
             return Replies{{0xAA06, r}};
         }
         if (auto hook = s->fightEnds.find(type); hook != s->fightEnds.end()) return hook->second(req, mode);
-        const bool won = req.getWinSide() == 0;
+        int64_t mainArmyId = 0;
+        for (const WorldHero& h : s->Heroes())
+            if (h.position == 1) mainArmyId = h.heroId;
+        const bool won = OwnSideWon(req, mainArmyId);
         if (type != kStageFight) {
             if (!won) {
                 auto r = peers::stage::LostReply();
