@@ -14,25 +14,19 @@ namespace {
 
 // Whether the player's side won a fight whose end report leaves the outcome to the server (the
 // stage and training reports say winSide 0 whatever happened), judged from the report's army
-// lines as the stage itself judges it: lost when the report says so, when the main army (the
-// role's main hero, `mainArmyId`) has fallen, when the player's side (0) has lines and none of
-// them stands, or when an enemy army (1) other than a fence or a breakable (monster types 11
-// and 15) still stands. A report without lines is read by its winSide alone.
+// lines: lost when the report says so, when the main army (the role's main hero, `mainArmyId`)
+// has fallen, or when the player's side (0) has lines and none of them stands. A report without
+// own lines is read by its winSide alone. (Enemies left standing are no loss: a stage held to
+// its time limit is won with them on the field.)
 bool OwnSideWon(const game::FightEndReq& req, int64_t mainArmyId) {
     if (req.getWinSide() != 0) return false;
-    constexpr uint8_t kFence = 11, kBreakable = 15;
     bool ownLines = false, ownStanding = false;
     for (const auto& line : req.getArmyFightingInfos()) {
-        if (!line) continue;
+        if (!line || line->getSideId() != 0) continue;
         const bool standing = line->getCurrentHp() > 0;
-        if (line->getSideId() == 0) {
-            if (line->getId() == mainArmyId && !standing) return false;
-            ownLines = true;
-            ownStanding = ownStanding || standing;
-        } else if (line->getSideId() == 1 && standing && line->getNPCtype() != kFence &&
-                   line->getNPCtype() != kBreakable) {
-            return false;
-        }
+        if (line->getId() == mainArmyId && !standing) return false;
+        ownLines = true;
+        ownStanding = ownStanding || standing;
     }
     return !ownLines || ownStanding;
 }
