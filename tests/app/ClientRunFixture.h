@@ -60,9 +60,10 @@ struct RunOptions {
     int seconds = 60;                   // killed (and failed) after this long
 };
 
-inline ClientResult RunClient(const std::string& arguments, RunOptions run = {}) {
+// Runs the client with these arguments (each one word) until `run.signalAfter` shows (then a
+// hang-up asks it to quit) or `run.seconds` pass (then it is killed, status -1).
+inline ClientResult RunClient(std::vector<std::string> words, RunOptions run = {}) {
     ClientResult r;
-    std::vector<std::string> words = Words(arguments);
     std::string program = ClientPath().string();
     std::vector<char*> argv{program.data()};
     for (auto& w : words) argv.push_back(w.data());
@@ -114,6 +115,11 @@ inline ClientResult RunClient(const std::string& arguments, RunOptions run = {})
     ::waitpid(pid, &raw, 0);
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return r;
+}
+
+// The same with the arguments as one text, split by Words.
+inline ClientResult RunClient(const std::string& arguments, RunOptions run = {}) {
+    return RunClient(Words(arguments), run);
 }
 
 inline void WriteFile(const fs::path& path, const std::string& content) {

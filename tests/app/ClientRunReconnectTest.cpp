@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "ClientRunFixture.h"
 #include "LocalServersProcess.h"
 
 namespace client_run_reconnect_test {
@@ -23,51 +24,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path ClientPath() { return fs::path(CLIENT_RUN_RESOURCES).parent_path() / "client"; }
+using apptest::ClientPath;
 
 // Runs the client with `args` until `done` appears in its output (then a hang-up asks it to
 // quit) or `seconds` pass (then it is killed); its exit status and output.
 std::pair<int, std::string> RunClient(std::vector<std::string> args, const std::string& done, int seconds) {
-    std::string program = ClientPath().string();
-    std::vector<char*> argv{program.data()};
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    int fds[2];
-    if (::pipe(fds) != 0) return {-1, "no pipe"};
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(fds[1], 1);
-        ::dup2(fds[1], 2);
-        ::close(fds[0]);
-        ::close(fds[1]);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    ::close(fds[1]);
-    std::string output;
-    bool signalled = false;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    char buf[4096];
-    for (;;) {
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
-        pollfd p{fds[0], POLLIN, 0};
-        if (left <= 0 || ::poll(&p, 1, static_cast<int>(left)) <= 0) {
-            ::kill(pid, SIGKILL);  // a client that stalls fails here with its log
-            break;
-        }
-        const ssize_t n = ::read(fds[0], buf, sizeof buf);
-        if (n <= 0) break;
-        output.append(buf, static_cast<size_t>(n));
-        if (!signalled && output.find(done) != std::string::npos) {
-            ::kill(pid, SIGHUP);
-            signalled = true;
-        }
-    }
-    ::close(fds[0]);
-    int raw = 0;
-    ::waitpid(pid, &raw, 0);
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, output};
+    apptest::ClientResult r = apptest::RunClient(std::move(args), {.signalAfter = done.c_str(), .seconds = seconds});
+    return {r.status, r.output};
 }
 
 // Each of `lines` found in `text`, in this order.

@@ -14,14 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "ClientRunFixture.h"
 #include "LocalServersProcess.h"
 
 namespace client_run_roads_test {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path ClientPath() { return fs::path(CLIENT_RUN_RESOURCES).parent_path() / "client"; }
 
 struct Road {
     const char* script;
@@ -31,59 +30,10 @@ struct Road {
     std::vector<std::string> options = {};  // more options of the client's command line
 };
 
-// Runs the client with `args` until its output shows `done` (then SIGHUP) or `seconds` pass
-// (then SIGKILL, and the status is -1); its exit status and everything it printed.
-int RunClient(const std::vector<std::string>& args, const std::string& done, int seconds, std::string& output) {
-    std::vector<std::string> words{ClientPath().string()};
-    words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
-    int fds[2];
-    if (::pipe(fds) != 0) return -1;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(fds[1], 1);
-        ::dup2(fds[1], 2);
-        ::close(fds[0]);
-        ::close(fds[1]);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    ::close(fds[1]);
-    if (pid < 0) {
-        ::close(fds[0]);
-        return -1;
-    }
-    bool signalled = false;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    char buf[4096];
-    for (;;) {
-        pollfd p{fds[0], POLLIN, 0};
-        const auto left =
-            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
-        if (left <= 0 || ::poll(&p, 1, static_cast<int>(left)) <= 0) {
-            ::kill(pid, SIGKILL);
-            break;
-        }
-        const ssize_t n = ::read(fds[0], buf, sizeof buf);
-        if (n <= 0) break;
-        output.append(buf, static_cast<size_t>(n));
-        if (!signalled && output.find(done) != std::string::npos) {
-            ::kill(pid, SIGHUP);
-            signalled = true;
-        }
-    }
-    ::close(fds[0]);
-    int raw = 0;
-    ::waitpid(pid, &raw, 0);
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-}
-
 class ClientRunRoads : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!fs::exists(ClientPath())) GTEST_SKIP() << "client not built";
+        if (!fs::exists(apptest::ClientPath())) GTEST_SKIP() << "client not built";
         if (!fs::exists(apptest::LocalServersProcess::Path())) GTEST_SKIP() << "local servers not built";
         root = fs::temp_directory_path() / ("client-run-roads-" + std::to_string(::getpid()));
         fs::remove_all(root);
@@ -120,8 +70,10 @@ protected:
             for (const char* name : {"paymentHost", "passportHost"})
                 args.insert(args.end(), {"--order-setting", std::string(env) + "." + name + "=" + url + "/order"});
         args.insert(args.end(), road.options.begin(), road.options.end());
-        std::string output;
-        const int status = RunClient(args, "play: " + script + " done", 240, output);
+        const std::string done = "play: " + script + " done";
+        const apptest::ClientResult run = apptest::RunClient(args, {.signalAfter = done.c_str(), .seconds = 240});
+        const int status = run.status;
+        const std::string& output = run.output;
         EXPECT_EQ(status, 0) << output;
         size_t from = 0;
         for (const char* step : road.passes) {

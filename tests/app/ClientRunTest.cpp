@@ -382,7 +382,7 @@ TEST_F(ClientRun, TheStoreLoginScriptSignsInOnTheStoreSdkScreenAndWalksIntoTheCi
 
 // A store-coin purchase on the store SDK: signed in on its screen, a product of the recharge tab
 // bought in the SDK's alert (the balance and the deduction at the store service), then the
-// passport screen from the floating button.
+// passport and the customer-service screens from the floating button's menu.
 TEST_F(ClientRun, TheStorePayScriptBuysAProductInStoreCoinsAndOpensThePassportScreen) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PlayAgainstThePeers(data, {"store-pay.play", "store-pay.json",
@@ -391,26 +391,33 @@ TEST_F(ClientRun, TheStorePayScriptBuysAProductInStoreCoinsAndOpensThePassportSc
                                 "store SDK: the purchase asks for the coin balance", "view:购买 is there",
                                 "store SDK: the purchase asks for the deduction", "view:支付成功 is there",
                                 "args = ret=0", "client: device screen \"PassPortViewController\" appeared",
-                                "shot StorePassport"},
+                                "shot StorePassport", "client: device screen \"CustomServerViewController\" appeared",
+                                "shot StoreService", "view:客服热线 is gone"},
                                {"POST /store/platform/sdk/login", "GET /store/platform/sdk/user/balance",
                                 "POST /store/platform/sdk/user/deduct", "GET /store/platform/sdk/user/balance"},
                                true,
-                               {"-StoreCoinAlert.png", "-PassPortViewController.png", "-StorePassport.png"}});
+                               {"-StoreCoinAlert.png", "-PassPortViewController.png", "-StorePassport.png",
+                                "-StoreService.png"}});
 }
 
 // A top-up from the coin purchase's "充值": the pay-way list, the app-payment row, the world's
 // cards and captcha, the order at the top-up service, the order view and the payment app's
-// success closing screen and list.
+// success closing screen and list; then the floating menu's top-up, the bank-card row and its
+// plug-in, and both top-ups in the balance.
 TEST_F(ClientRun, TheStoreTopUpScriptTopsUpInThePaymentAppFromTheCoinPurchase) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PlayAgainstThePeers(data, {"store-topup.play", "store-topup.json",
                                {"view:start is there", "OnonLoginFinishedCallback", "client: panel \"ShopUIPanel\" opened",
                                 "client: device screen \"MPayWayViewController\" appeared",
                                 "client: device screen \"RedovNavViewController\" appeared", "view:orderPay is there",
-                                "view:支付成功 is there"},
-                               {"GET /m/ajax/cards/query/36/200", "GET /Captcha.jpg", "POST /app/300/9/order/create"},
+                                "view:支付成功 is there", "view:银联卡支付 is there", "view:orderPay is there",
+                                "client: device screen \"LTPluginViewController\" appeared", "view:银联 is gone",
+                                "view:50 米诺币 is there"},
+                               {"GET /m/ajax/cards/query/36/200", "GET /Captcha.jpg", "POST /app/300/9/order/create",
+                                "GET /m/ajax/cards/query/36/198", "POST /app/300/9/order/create",
+                                "GET /store/platform/sdk/user/balance"},
                                true,
-                               {"-TopUp.png", "-TopUpOrder.png"}});
+                               {"-TopUp.png", "-TopUpOrder.png", "-BankTopUp.png", "-BankOrder.png", "-BankBalance.png"}});
 }
 
 // Store coins topped up with a prepaid card: the pay-way list's branded prepaid-card row opens the

@@ -943,6 +943,51 @@ TEST_F(LocalServers, AStageStartsIsReportedWonAndOpensTheNextStage) {
     EXPECT_NE(link.servers.output().find("answered 0xAA06, 0xA517\n"), std::string::npos) << link.servers.output();
 }
 
+// A stage report says winSide 0 whatever happened: the server judges it from the own army lines
+// (the main hero's army 11 and army 12 of the bundled world; enemies left standing decide
+// nothing). A win gives the stars and the stage list follows; a loss gives no stars.
+TEST_F(LocalServers, AStageReportIsJudgedFromTheOwnArmyLines) {
+    GameLink link(root);
+    ASSERT_GE(link.fd, 0) << link.servers.output();
+    struct Line {
+        int64_t id;
+        uint8_t side;
+        float hp;
+    };
+    struct Case {
+        const char* name;
+        uint8_t winSide;
+        std::vector<Line> lines;
+        bool won;
+    };
+    const Case cases[] = {
+        {"both own armies standing, an enemy too", 0, {{11, 0, 0.5f}, {12, 0, 1.0f}, {0, 1, 1.0f}}, true},
+        {"the main army fallen, the other standing", 0, {{11, 0, 0.0f}, {12, 0, 0.9f}, {0, 1, 0.0f}}, false},
+        {"every own army fallen", 0, {{12, 0, 0.0f}, {0, 1, 1.0f}}, false},
+        {"the main army standing, the other fallen", 0, {{11, 0, 0.2f}, {12, 0, 0.0f}}, true},
+        {"the report says lost", 1, {{11, 0, 1.0f}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(link.Send(0xAA01, pvetest::Wire().u8(1).u8(1).str("1,1,10101").i32(1).i32(31).i32(11).u8(1).b));
+        ASSERT_EQ(IdOf(ReadReply(link.fd)), 0xAA02);
+        ASSERT_EQ(IdOf(ReadReply(link.fd)), 0xAA07);
+        pvetest::Wire report;
+        report.i32(static_cast<int32_t>(c.lines.size()));
+        for (const Line& l : c.lines) report.i64(l.id).str("").u8(l.side == 0 ? 0 : 1).u8(l.side).f32(l.hp).f32(0).f32(0);
+        report.i64(7001).i32(1).u8(1).u8(c.winSide).str("").i16(-1).i32(0).i32(0).i16(40).i32(0);
+        ASSERT_TRUE(link.Send(0xAA09, report.b));
+        const pvetest::Bytes end = ReadReply(link.fd);
+        ASSERT_EQ(IdOf(end), 0xAA06);
+        Body reply{end};
+        EXPECT_EQ(reply.i32(), 1);
+        EXPECT_EQ(reply.i32(), 1);  // fight type
+        EXPECT_EQ(reply.str(), "");  // param
+        EXPECT_EQ(reply.str(), c.won ? "1,2,3" : "");  // stars met
+        if (c.won) EXPECT_EQ(IdOf(ReadReply(link.fd)), 0xA517);
+    }
+}
+
 // The forge at the game server, on a world with 300 silver, strengthens at 200 and refine steps
 // at 150: the bag's piece 501 goes one level up for 200, and the refine after it is refused for
 // want of silver (100 left), as are a second strengthen and a one-key strengthen: the state is

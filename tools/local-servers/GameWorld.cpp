@@ -11,6 +11,29 @@
 
 namespace localservers {
 
+namespace {
+
+// Whether the player's side won a fight whose end report leaves the outcome to the server (the
+// stage and training reports say winSide 0 whatever happened), judged from the report's army
+// lines: lost when the report says so, when the main army (the role's main hero, `mainArmyId`)
+// has fallen, or when the player's side (0) has lines and none of them stands. A report without
+// own lines is read by its winSide alone. (Enemies left standing are no loss: a stage held to
+// its time limit is won with them on the field.)
+bool OwnSideWon(const game::FightEndReq& req, int64_t mainArmyId) {
+    if (req.getWinSide() != 0) return false;
+    bool ownLines = false, ownStanding = false;
+    for (const auto& line : req.getArmyFightingInfos()) {
+        if (!line || line->getSideId() != 0) continue;
+        const bool standing = line->getCurrentHp() > 0;
+        if (line->getId() == mainArmyId && !standing) return false;
+        ownLines = true;
+        ownStanding = ownStanding || standing;
+    }
+    return !ownLines || ownStanding;
+}
+
+}  // namespace
+
 GameWorld::GameWorld(World world, Tables tables, int64_t startedAt) : state_(std::make_shared<State>()) {
     state_->world = std::move(world);
     state_->tables = std::move(tables);
@@ -190,7 +213,10 @@ std::vector<Route> GameWorld::Routes() {
             return Replies{{0xAA06, r}};
         }
         if (auto hook = s->fightEnds.find(type); hook != s->fightEnds.end()) return hook->second(req, mode);
-        const bool won = req.getWinSide() == 0;
+        int64_t mainArmyId = 0;
+        for (const WorldHero& h : s->Heroes())
+            if (h.position == 1) mainArmyId = h.heroId;
+        const bool won = OwnSideWon(req, mainArmyId);
         if (type != kStageFight) {
             if (!won) {
                 auto r = peers::stage::LostReply();
