@@ -134,6 +134,28 @@ inline std::string ReadFile(const fs::path& path) {
     return text.str();
 }
 
+// A fresh folder for one run test (`root`), removed after it; the test is skipped when the client
+// or the local servers are not built.
+class RunFolderTest : public ::testing::Test {
+protected:
+    explicit RunFolderTest(std::string name) : name_(std::move(name)) {}
+    void SetUp() override {
+        if (!fs::exists(ClientPath())) GTEST_SKIP() << "client not built";
+        if (!fs::exists(LocalServersProcess::Path())) GTEST_SKIP() << "local servers not built";
+        root = fs::temp_directory_path() / (name_ + "-" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+    fs::path root;
+
+private:
+    std::string name_;
+};
+
 class ClientRun : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -42,20 +42,9 @@ void ExpectInOrder(const std::string& text, const std::vector<const char*>& line
     }
 }
 
-class ClientRunReconnect : public ::testing::Test {
+class ClientRunReconnect : public apptest::RunFolderTest {
 protected:
-    void SetUp() override {
-        if (!fs::exists(ClientPath())) GTEST_SKIP() << "client not built";
-        if (!fs::exists(apptest::LocalServersProcess::Path())) GTEST_SKIP() << "peer program not built";
-        root = fs::temp_directory_path() / ("client-run-reconnect-" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        fs::create_directories(root);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-    fs::path root;
+    ClientRunReconnect() : RunFolderTest("client-run-reconnect") {}
 };
 
 // From the city, after an energy gift to a friend, the server drops the connection and is out of

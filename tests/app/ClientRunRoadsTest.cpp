@@ -30,19 +30,9 @@ struct Road {
     std::vector<std::string> options = {};  // more options of the client's command line
 };
 
-class ClientRunRoads : public ::testing::Test {
+class ClientRunRoads : public apptest::RunFolderTest {
 protected:
-    void SetUp() override {
-        if (!fs::exists(apptest::ClientPath())) GTEST_SKIP() << "client not built";
-        if (!fs::exists(apptest::LocalServersProcess::Path())) GTEST_SKIP() << "local servers not built";
-        root = fs::temp_directory_path() / ("client-run-roads-" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        fs::create_directories(root);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
+    ClientRunRoads() : RunFolderTest("client-run-roads") {}
 
     void Play(const Road& road) {
         SCOPED_TRACE(road.script);
@@ -90,8 +80,6 @@ protected:
         EXPECT_NE(served.find("local-servers: 0 unanswered\n"), std::string::npos) << served;
         EXPECT_EQ(served.find("UNANSWERED"), std::string::npos) << served;
     }
-
-    fs::path root;
 };
 
 // On the App Store channel (named by the bundle identifier) the channel's advertisement over the

@@ -15,20 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ClientRunStore : public ::testing::Test {
+class ClientRunStore : public apptest::RunFolderTest {
 protected:
-    void SetUp() override {
-        if (!fs::exists(apptest::ClientPath())) GTEST_SKIP() << "client not built";
-        if (!fs::exists(apptest::PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
-        root = fs::temp_directory_path() / ("client-run-store-" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        fs::create_directories(root);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-    fs::path root;
+    ClientRunStore() : RunFolderTest("client-run-store") {}
 };
 
 // At VIP 0 no stamina purchase is allowed: the HUD's stamina button opens the VIP privilege tip

@@ -325,19 +325,8 @@ class ShippedRoleLeaveTest : public ::testing::Test {
 protected:
     void SetUp() override {
         TableResources::SetRoot(CLIENT_RUN_RESOURCES);
-        XmlFile::Reset();
-        auto load = [](auto tables, std::initializer_list<const char*> names) {
-            for (const auto& table : tables)
-                for (const char* name : names)
-                    if (table.table == name) {
-                        ASSERT_TRUE(LoadDataFormXML::Instance().Run(table)) << name;
-                    }
-        };
-        load(LoadDataFormXML::FirstTables(), {"Text", "game-error", "Base", "Prop"});
-        load(LoadDataFormXML::GiftTables(), {"VIP"});
-        load(LoadDataFormXML::HeroStageTables(), {"Equip"});
-        NetMessageConfig::getInstance().Reset();
-        ASSERT_TRUE(NetMessageConfig::getInstance().loadConfig());
+        LoadRoleTables();
+        if (HasFatalFailure()) return;
         VeskoPluginsUtils::Reset();
         DataCollectionManager::Instance().Reset();
         GlobalData::Reset();

@@ -74,6 +74,24 @@ constexpr int64_t kSpMs = 300 * 1000;        // Base "Condition105": 300 s per s
 constexpr int64_t kEgMs = 360 * 1000;        // Base "Condition169": 360 s per energy point
 constexpr const char* kTip = "UI Root/Camera/SystemInfoWordTipsPanel/Offset/LabelContent";
 
+// The bundled tables the role receiver reads (texts, errors, base values, props, VIP, equipment)
+// in a fresh store, and the message configuration.
+inline void LoadRoleTables() {
+    XmlFile::Reset();
+    auto load = [](auto tables, std::initializer_list<const char*> names) {
+        for (const auto& table : tables)
+            for (const char* name : names)
+                if (table.table == name) {
+                    ASSERT_TRUE(LoadDataFormXML::Instance().Run(table)) << name;
+                }
+    };
+    load(LoadDataFormXML::FirstTables(), {"Text", "game-error", "Base", "Prop"});
+    load(LoadDataFormXML::GiftTables(), {"VIP"});
+    load(LoadDataFormXML::HeroStageTables(), {"Equip"});
+    NetMessageConfig::getInstance().Reset();
+    ASSERT_TRUE(NetMessageConfig::getInstance().loadConfig());
+}
+
 inline std::atomic<int64_t> gNow{kNow};
 inline int64_t TestClock() {
     return gNow.load();
@@ -84,19 +102,8 @@ protected:
     void SetUp() override {
         engine::Resources::SetRoot(CLIENT_RUN_RESOURCES);
         TableResources::SetRoot(CLIENT_RUN_RESOURCES);
-        XmlFile::Reset();
-        auto load = [](auto tables, std::initializer_list<const char*> names) {
-            for (const auto& table : tables)
-                for (const char* name : names)
-                    if (table.table == name) {
-                        ASSERT_TRUE(LoadDataFormXML::Instance().Run(table)) << name;
-                    }
-        };
-        load(LoadDataFormXML::FirstTables(), {"Text", "game-error", "Base", "Prop"});
-        load(LoadDataFormXML::GiftTables(), {"VIP"});
-        load(LoadDataFormXML::HeroStageTables(), {"Equip"});
-        NetMessageConfig::getInstance().Reset();
-        ASSERT_TRUE(NetMessageConfig::getInstance().loadConfig());
+        LoadRoleTables();
+        if (HasFatalFailure()) return;
         native::NativeSide::Instance().Reset();
         VeskoPluginsUtils::Reset();
         DataCollectionManager::Instance().Reset();
