@@ -121,6 +121,27 @@ TEST_F(RealTimeArenaPanels, TheWaitCountsAndDoublesItsEstimate) {
     }
 }
 
+// A frame that follows a long stall counts one second, not the stall: the next count comes a
+// second after that frame.
+TEST_F(RealTimeArenaPanels, TheWaitCountsAtMostOneSecondPerFrame) {
+    MatchingPanel* panel = Open<MatchingPanel>("MatchingPanel");
+    ASSERT_NE(panel, nullptr);
+    panel->initMatch(MatchingType::SyncPvp);
+    const float cap = engine::Time::maximumDeltaTime();
+    engine::Time::set_maximumDeltaTime(10.0f);  // the stall reaches the game clock whole
+    panel->actualTime = 10;
+    panel->useTime = engine::Time::time();
+    world.AdvanceRealTime(4.5f);
+    world.Step();
+    engine::Time::set_maximumDeltaTime(cap);
+    EXPECT_EQ(panel->actualTime, 11) << "4.5 s in one frame";
+    EXPECT_EQ(world.LabelText(std::string(kMatching) + "Actual/time"), "00:11");
+    world.Advance(0.9f);
+    EXPECT_EQ(panel->actualTime, 11);
+    world.Advance(0.2f);
+    EXPECT_EQ(panel->actualTime, 12);
+}
+
 TEST_F(RealTimeArenaPanels, TheCancelFollowsTheKindOfMatching) {
     struct Case {
         MatchingType type;
