@@ -306,8 +306,17 @@ void MessageCode::getMessageHead(ByteReader& stream, MessageHead& messageHead) {
 }
 
 void MessageCode::getMessageBody(ByteReader& stream, std::string_view protocolId, MessageBody& messageBody) {
+    const size_t bodyBytes = stream.Remaining(), missingBefore = stream.Missing();
     try {
         Decode(getMessageBodySeq(protocolId, messageBody), messageBody, stream, 0);
+        // A short body still decodes (missing bytes as zeros, 255 or empty strings), but says so
+        // in every build: a server and a client that disagree on a record show here.
+        if (const size_t missing = stream.Missing() - missingBefore) {
+            engine::Debug::LogWarning("message 0x" + HexId(protocolId) + " " + messageBody.GetRecordClass().Name() +
+                                      ": body of " + std::to_string(bodyBytes) + " bytes, its record reads " +
+                                      std::to_string(bodyBytes + missing) + "; the missing " + std::to_string(missing) +
+                                      " read as zero (a byte as 255)");
+        }
     } catch (const std::exception& e) {
         engine::Debug::Log("Exception throw when parse:0x" + HexId(protocolId) + " MessageBody" +
                            messageBody.GetRecordClass().Name() + " Exception:" + e.what());

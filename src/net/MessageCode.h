@@ -45,7 +45,9 @@ public:
     // at the failing field (the fields before keep their values) and logs
     // "Exception throw when parse:0x<id> MessageBody<class> Exception:<reason>".
     // A list count is bounded by the body: when fewer bytes remain than elements still
-    // claimed, decoding fails there instead of building empty elements.
+    // claimed, decoding fails there instead of building empty elements. A body shorter than
+    // its record decodes with the missing bytes as zeros and logs a warning (every build):
+    // "message 0x<id> <class>: body of <n> bytes, its record reads <m>; ...".
     void getMessageBody(ByteReader& stream, std::string_view protocolId, MessageBody& messageBody);
 
     // The accessor table of the head's class (shared by every connection; immutable).

@@ -746,7 +746,8 @@ TEST_F(ClientRun, TheRecruitScriptRecruitsAHeroAndFollowsASoulStoneToItsStage) {
 // The level-up road: hero 35000022 (level 22 below the main hero's 25, one star, 25 stones) rises
 // a level for silver (0xA405, the tip), then a star (the dialog's OK sends 0xA409; the bag change
 // comes before the reply) and the result panel shows before and after; then its closeness rises
-// by a tapped item and a held one (0xA417 repeated while held) to level 1.
+// by a tapped item and a held one (0xA417 repeated while held) to level 1; its relations tab
+// lists its two relations.
 TEST_F(ClientRun, TheLevelUpScriptRaisesAHerosLevelStarAndCloseness) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PlayAgainstThePeers(data, {"levelup.play", nullptr,
@@ -761,7 +762,8 @@ TEST_F(ClientRun, TheLevelUpScriptRaisesAHerosLevelStarAndCloseness) {
                                 "SliderClosely/Label is there, showing \"0/100\"", "client: sent 0xA417",
                                 "client: handled 0xA418", "SliderClosely/Label is there, showing \"50/100\"",
                                 "released NewHeroDetailUIlPanel", "TipsPanel/LabelTips is there",
-                                "CloselyPanel/LabelCloseValue is there, showing \"1\""},
+                                "CloselyPanel/LabelCloseValue is there, showing \"1\"",
+                                "GridFetterDetail/2/LabelTitle is there, showing \"[474747]弓马娴熟[-]\""},
                                {"game server got message 0xA405, answered 0xA406",
                                 "game server got message 0xA409, answered 0xD101, 0xA410",
                                 "game server got message 0xA417, answered 0xD101, 0xA418"}});

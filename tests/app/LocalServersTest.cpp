@@ -113,6 +113,9 @@ TEST_F(LocalServers, AWorldFileWithABadFieldStopsThemBeforeAnythingListens) {
         {[](nlohmann::json& w) { w["defence"]["stage"]["no"] = 10199; },
          "field \"defence.stage.no\" names stage 10199 of chapter 1, which the bundled tables lack"},
         {[](nlohmann::json& w) { w["forge"]["strengthenSilver"] = -1; }, "field \"forge.strengthenSilver\" must not be negative"},
+        {[](nlohmann::json& w) { w["detail"].erase("silver"); }, "field \"detail.silver\" is missing"},
+        {[](nlohmann::json& w) { w["detail"]["silver"] = -1; }, "field \"detail.silver\" must not be negative"},
+        {[](nlohmann::json& w) { w["forge"]["silver"] = 5000; }, "field \"forge.silver\": the role's silver is \"detail.silver\""},
         {[](nlohmann::json& w) { w["gems"].erase("composeCost"); }, "field \"gems.composeCost\" is missing"},
         {[](nlohmann::json& w) { w["gems"]["removeCost"] = -5; }, "field \"gems.removeCost\" must not be negative"},
         {[](nlohmann::json& w) { w["heroDetail"] = {{"skillSilver", -1}}; }, "field \"heroDetail.skillSilver\" must not be negative"},
@@ -1208,7 +1211,8 @@ TEST_F(LocalServers, TheSoldierUpgradeRaisesAKindForItsCostsAndKeepsItForTheRun)
 
 TEST_F(LocalServers, TheForgeStrengthensAndRefinesTheWorldsPiecesForItsSilver) {
     nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
-    world["forge"] = {{"silver", 300}, {"strengthenSilver", 200}, {"refineSilver", 150}};
+    world["detail"]["silver"] = 300;
+    world["forge"] = {{"strengthenSilver", 200}, {"refineSilver", 150}};
     const fs::path file = root / "world.json";
     std::ofstream(file) << world.dump();
     const fs::path addressesFile = root / "addresses.json";
@@ -1475,7 +1479,7 @@ TEST_F(LocalServers, TheFormationQueryIsAnsweredWithTheWorldsPlacedHeroes) {
 // compose with one left is refused.
 TEST_F(LocalServers, GemsAreSetTakenOutAndComposedFromTheWorldsPiecesAndBag) {
     nlohmann::json world = nlohmann::json::parse(ReadFile(World()));
-    world["forge"]["silver"] = 300;
+    world["detail"]["silver"] = 300;
     world["gems"] = {{"removeCost", 100}, {"composeCost", 200}};
     world["bag"].push_back({{"itemId", 602}, {"itemNo", 38200001}, {"count", 4}});
     world["heroes"][2]["worn"][0]["stones"] = {{{"seat", 1}, {"stoneNo", 38200002}}};

@@ -95,7 +95,7 @@ TEST_F(LineUpRoadTest, AHeroDraggedOntoTheSecondCampSlotIsSentRedrawnMovedTakenO
     ASSERT_EQ(Bodies(0xA605).size(), 1u);
     EXPECT_EQ(Bodies(0xA605)[0], (Bytes{1, 3, 0, 0, 0, 14}));
     EXPECT_NE(world.FindAny(Camp(2) + "/Content/Head/35000021"), nullptr) << world.Dump(Camp(2));
-    EXPECT_EQ(world.LabelText(Camp(2) + "/Content/LabelFetter"), Jiban(0));
+    EXPECT_EQ(world.LabelText(Camp(2) + "/Content/LabelFetter"), Jiban(1)) << "35000021 with the main hero";
     EXPECT_EQ(world.LabelText(Camp(1) + "/Content/LabelFetter"), Jiban(1));
     // The list: the placed hero moves up with its camp mark.
     const int at = Listed(14);

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "battle/hud/BRSuccessPanel.h"
@@ -361,14 +362,28 @@ TEST_F(EquipPopUp, TheListsHoldTheReachedSpecialsPlusTheFirstLockedOne) {
         EXPECT_EQ(show->mHeaders.strengthen, p);
         EXPECT_EQ(show->mHeaders.refine, rr);
         EXPECT_EQ(show->mHeaders.suit, su);
-        // Each line's place by its section, and special lines without the active colour lose
-        // the template's outline.
+        // Each line's place by its section (4 for the title, then -30 i less 2, 8, 14, 20, 26, 32
+        // or 38 from the base lines on through each header and its lines), and special lines
+        // without the active colour lose the template's outline.
+        auto placed = [&](int i) {
+            const float down = -30.0f * static_cast<float>(i);
+            if (i == 0) return 4.0f;
+            if (i < p) return down - 2;
+            if (i == p) return down - 8;
+            if (i < rr) return down - 14;
+            if (i == rr) return down - 20;
+            if (i < su) return down - 26;
+            if (i == su) return down - 32;
+            return down - 38;
+        };
         GameObject* grid = At(kMainList);
         ASSERT_TRUE(grid);
+        std::vector<float> ys;
         for (int i = 0; i < grid->transform()->childCount(); ++i) {
             Transform* line = grid->transform()->GetChild(i);
             EXPECT_EQ(line->gameObject()->name(), std::to_string(i));
-            EXPECT_EQ(line->localPosition().y, EquipPropertyLineY(i, show->mHeaders));
+            EXPECT_EQ(line->localPosition().y, placed(i)) << "line " << i;
+            ys.push_back(line->localPosition().y);
             auto* label = line->Find("PropertyOLabel")->gameObject()->GetComponent<widgets::UILabel>();
             const bool special = i > p && !EquipPropertyIsHeader(i, show->mHeaders);
             if (i > 0 && i < p) {
@@ -379,6 +394,12 @@ TEST_F(EquipPopUp, TheListsHoldTheReachedSpecialsPlusTheFirstLockedOne) {
                                                   : widgets::UILabel::Effect::None)
                     << "line " << i;
             }
+        }
+        if (c.no == kSword && c.level == 0 && c.refine == 0) {
+            // Worked out by hand: headers at 8, 10 and 12 of nineteen lines.
+            ASSERT_EQ(std::tie(p, rr, su), std::make_tuple(8, 10, 12));
+            EXPECT_EQ(ys, (std::vector<float>{4, -32, -62, -92, -122, -152, -182, -212, -248, -284, -320, -356, -392, -428,
+                                              -458, -488, -518, -548, -578}));
         }
         // The full list: every special once, in its inactive form, and the suit without a hero.
         ASSERT_TRUE(world.Tap(std::string(kOne) + "TheQueryButton"));

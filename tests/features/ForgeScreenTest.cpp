@@ -454,6 +454,61 @@ TEST_F(ForgeScreen, FedPiecesAndDebrisPreviewTheBarsTheLevelAndTheSilver) {
     }
 }
 
+// A tap on a fed slot takes its piece out: the slot empties and the silver, the second bar and
+// the preview follow the pieces left; the last one out leaves the cost 0, the bar at the piece's
+// own experience and the strengthen button off. The current piece: quality 1 at level 2 with 5
+// experience (needs 30); each fed 36000001 gives 10, 36000002 30, at 3 silver a point.
+TEST_F(ForgeScreen, ATapOnAFedSlotTakesItsPieceOut) {
+    Own({{101, kSword1, 1, 2, 5}}, {{901, kSword1}, {902, kArmor2}});
+    NewEquipBuildUIPanel* forge = OpenSettled();
+    ASSERT_TRUE(forge);
+    forge->ShowAddItem({Fed(0, 901, kSword1), Fed(1, 902, kArmor2)}, true);
+    world.Advance(0.6f);
+    ASSERT_EQ(Label(std::string(kCenter) + "Consumptio/ConsumptioNumLabel"), "120");
+    auto* button = world.FindAny(std::string(kForge) + "EquipStrengUI/OnBelow/StrengButton")->GetComponent<widgets::UIButton>();
+    ASSERT_TRUE(button->isEnabled());
+
+    ASSERT_TRUE(world.Tap(std::string(kCenter) + "UIGrid/1"));
+    world.Advance(0.6f);
+    EXPECT_EQ(forge->mAddItemList, std::vector<std::string>{Fed(0, 901, kSword1)});
+    EXPECT_EQ(Slot(1), "");
+    EXPECT_EQ(Slot(0), CommonUtils::GetEquipIconSpriteName(kSword1)) << "the other slot keeps its piece";
+    EXPECT_EQ(Label(std::string(kCenter) + "Consumptio/ConsumptioNumLabel"), "30");
+    EXPECT_EQ(Label(std::string(kHead) + "ProgressBarLabel"), "15/30");
+    EXPECT_NEAR(Bar("ProgressBarTwo"), 0.5f, 1e-4);
+    EXPECT_TRUE(button->isEnabled());
+
+    ASSERT_TRUE(world.Tap(std::string(kCenter) + "UIGrid/0"));
+    world.Advance(0.6f);
+    EXPECT_TRUE(forge->mAddItemList.empty());
+    EXPECT_EQ(Slot(0), "");
+    EXPECT_EQ(Label(std::string(kCenter) + "Consumptio/ConsumptioNumLabel"), "0");
+    EXPECT_EQ(Label(std::string(kHead) + "ProgressBarLabel"), "5/30");
+    EXPECT_NEAR(Bar("ProgressBarTwo"), 5.0f / 30.0f, 1e-4);
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(world.mgr().GetOpenUI("NewEquipBackpackUIPanel"), nullptr) << "a fed slot opens no picker";
+}
+
+// A fed slot's frame is its piece's grade: quality 5 of growth row 28 is drawn as grade 6.
+TEST_F(ForgeScreen, AFedSlotsFrameShowsTheGradeAndQualityFiveOfRowTwentyEightAsSix) {
+    XmlFile& t = XmlFile::Instance();
+    ASSERT_TRUE(t.GetEquipInfo(kArmor5) && t.GetEquipInfo(kArmor5)->Quality == 5);
+    EquipInfo row28 = *t.GetEquipInfo(kArmor5);
+    row28.No = 36000028;
+    row28.Character = 28;
+    t.AddEquipInfo(row28);
+    Own({{101, kSword1, 1, 2, 5}}, {{901, kSword1}, {902, kArmor5}, {903, 36000028}, {904, kSword6}});
+    NewEquipBuildUIPanel* forge = OpenSettled();
+    ASSERT_TRUE(forge);
+    forge->ShowAddItem({Fed(0, 901, kSword1), Fed(1, 902, kArmor5), Fed(2, 903, 36000028), Fed(3, 904, kSword6)}, true);
+    auto frame = [this](int k) { return world.SpriteName(std::string(kCenter) + "UIGrid/" + std::to_string(k) + "/ItemColorSprite"); };
+    EXPECT_EQ(frame(0), "gridBg_1");
+    EXPECT_EQ(frame(1), "gridBg_5") << "quality 5 of another row";
+    EXPECT_EQ(frame(2), "gridBg_6");
+    EXPECT_EQ(frame(3), "gridBg_6");
+    EXPECT_EQ(frame(4), "shenbing (1)") << "an empty slot";
+}
+
 TEST_F(ForgeScreen, TheAutoAddButtonFeedsTheBagsLowPiecesAndBadFedItemsCountNothing) {
     Own({{101, kSword1, 1, 1, 0}}, {{901, kSword1}, {902, kArmor4, 2}, {903, kHelmet3, 3}});
     NewEquipBuildUIPanel* forge = OpenSettled();

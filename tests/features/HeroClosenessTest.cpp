@@ -434,12 +434,12 @@ TEST_F(HeroCloseness, RelationsLightOnlyForAHeroInTheCampWithAllItsPartners) {
 
 TEST_F(HeroCloseness, ARelationWithoutPartnersIsSkippedAndKeepsItsIndex) {
     RelationShipInfo row;
-    row.No = 35000023;
+    row.No = 30000003;  // a Hero row without a bundled RelationShip row
     row.RelRelationInfoList.push_back({1, "无伴", "无人同行", {}, 0.1f, {}});
     row.RelRelationInfoList.push_back({2, "同袍", "与红脸将军同时上阵", {}, 0.1f, {35000001}});
     XmlFile::Instance().AddRelationShipInfo(row);
-    Own({MainHero(), {16, 35000023, 18, 2, 2, 0, {}}, {13, 35000001, 40, 3, 3, 2, {}}});
-    NewHeroDetailUIlPanel* s = Open(35000023, "FetterPanel");
+    Own({MainHero(), {16, 30000003, 18, 2, 2, 0, {}}, {13, 35000001, 40, 3, 3, 2, {}}});
+    NewHeroDetailUIlPanel* s = Open(30000003, "FetterPanel");
     ASSERT_NE(s, nullptr);
     Transform* grid = s->fetterObjGrid->transform();
     ASSERT_EQ(grid->childCount(), 1);
@@ -450,7 +450,7 @@ TEST_F(HeroCloseness, ARelationWithoutPartnersIsSkippedAndKeepsItsIndex) {
 
     // A hero without a relation row: every line hidden, nothing drawn.
     s->ResetPanelFlag();
-    s->Init(35000022, "FetterPanel");
+    s->Init(30000004, "FetterPanel");
     world.Step();
     EXPECT_FALSE(line->activeSelf());
 }

@@ -16,6 +16,7 @@
 #include "features/hero/NewHeroDragDropItem.h"
 #include "features/hero/NewHerosUIPanel.h"
 #include "features/stages/ExpActivityData.h"
+#include "features/stages/UserGuide.h"
 #include "model/BagItemData.h"
 #include "model/CampaignData.h"
 #include "model/HeroData.h"
@@ -348,7 +349,7 @@ TEST_F(LineUp, TheRelationCountTakesPartnersElsewhereInTheLineUpAndTheMainHero) 
         {"the hero itself need not stand", 35000001, 0, {{35000002, 7}}, 1},
         {"a relation naming the hero itself never counts", 35000025, 3, {}, 0},
         {"no partners: nothing to count", 35000024, 3, {}, 0},
-        {"no RelationShip row", 35000023, 3, {}, 0},
+        {"no RelationShip row", 30000003, 3, {}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -542,6 +543,48 @@ TEST_F(LineUp, DragsEditTheModesOwnLineUpOrRefuseWithTheirTip) {
         world.mgr().CloseAllUI();
         world.Step(3);
     }
+}
+
+// During the tutorial a campaign slot head dropped over nothing or onto the list's background is
+// taken out and fails the tutorial step; a hero whose campaign record went meanwhile (its slot
+// still shows it) ends the drop there: nothing taken out, no failure.
+TEST_F(LineUp, DuringTheTutorialATakeOutFailsTheStepAndAHeroWithoutCampaignRecordEndsTheDrop) {
+    GameObject* tutorial = GameObject::Create("UserGuide");
+    tutorial->AddComponent<UserGuide>()->SetProgress(45, {});  // step 44 not done
+    SetBase("Condition176", "0,0,0,0");
+    const std::string background = "UI Root/Camera/NewHerosUIPanel/RealPanel/Bk/SpriteHeroBg";
+    struct Case {
+        const char* name;
+        bool record;
+        std::string to;  // "" over nothing
+    };
+    for (const Case& c : {Case{"over nothing", true, ""}, Case{"onto the background", true, background},
+                          Case{"over nothing without a record", false, ""},
+                          Case{"onto the background without a record", false, background}}) {
+        SCOPED_TRACE(c.name);
+        CampaignData::Instance().Clear();
+        CampaignData::Instance().campHeroDic[12] = std::make_shared<CampaignHeroRe>(12, 3, 1, 0);
+        ASSERT_NE(Open(Mode::CAMPAIGN), nullptr);
+        ASSERT_EQ(CampHero(2), 12);
+        int failed = 0;
+        screen->SetDragTriggers(nullptr, NewHerosUIPanel::OnDragOperationEvent(this, [&failed] { ++failed; }), nullptr);
+        if (!c.record) CampaignData::Instance().campHeroDic.erase(12);
+        if (c.to.empty()) {
+            ASSERT_TRUE(world.Drag(Camp(2), engine::Vector2(0, 2000)));
+        } else {
+            ASSERT_TRUE(world.Drag(Camp(2), c.to));
+        }
+        world.Step(2);
+        EXPECT_FALSE(screen->isDragItem);
+        EXPECT_EQ(failed, c.record ? 1 : 0);
+        EXPECT_EQ(CampHero(2), c.record ? 0 : 12);
+        if (c.record) EXPECT_EQ(CampaignData::Instance().campHeroDic.at(12)->getDeployPos(), 0);
+        EXPECT_EQ(CampaignData::Instance().campHeroDic.count(12), c.record ? 1u : 0u);
+        screen->ClearDragTriggers();
+        world.mgr().CloseAllUI();
+        world.Step(3);
+    }
+    engine::DestroyImmediate(tutorial);
 }
 
 TEST_F(LineUp, ASecondDragWhileOneRunsLeavesCellsAndSlotsInPlace) {

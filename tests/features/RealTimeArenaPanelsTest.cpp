@@ -121,22 +121,25 @@ TEST_F(RealTimeArenaPanels, TheWaitCountsAndDoublesItsEstimate) {
     }
 }
 
-// A frame that carries several seconds (a long stall, with the game clock allowed to jump)
-// counts one second of waiting: the count moves at most one a frame.
-TEST_F(RealTimeArenaPanels, ALongFrameCountsOneSecondOfTheWait) {
+// A frame that follows a long stall counts one second, not the stall: the next count comes a
+// second after that frame.
+TEST_F(RealTimeArenaPanels, TheWaitCountsAtMostOneSecondPerFrame) {
     MatchingPanel* panel = Open<MatchingPanel>("MatchingPanel");
     ASSERT_NE(panel, nullptr);
     panel->initMatch(MatchingType::SyncPvp);
+    const float cap = engine::Time::maximumDeltaTime();
+    engine::Time::set_maximumDeltaTime(10.0f);  // the stall reaches the game clock whole
+    panel->actualTime = 10;
+    panel->useTime = engine::Time::time();
+    world.AdvanceRealTime(4.5f);
     world.Step();
-    const float kept = engine::Time::maximumDeltaTime();
-    engine::Time::set_maximumDeltaTime(10.0f);
-    world.AdvanceRealTime(3.5f);
-    world.Step();
-    engine::Time::set_maximumDeltaTime(kept);
-    EXPECT_EQ(panel->actualTime, 1);
-    EXPECT_EQ(world.LabelText(std::string(kMatching) + "Actual/time"), "00:01");
-    world.Advance(1.1f);
-    EXPECT_EQ(panel->actualTime, 2);
+    engine::Time::set_maximumDeltaTime(cap);
+    EXPECT_EQ(panel->actualTime, 11) << "4.5 s in one frame";
+    EXPECT_EQ(world.LabelText(std::string(kMatching) + "Actual/time"), "00:11");
+    world.Advance(0.9f);
+    EXPECT_EQ(panel->actualTime, 11);
+    world.Advance(0.2f);
+    EXPECT_EQ(panel->actualTime, 12);
 }
 
 TEST_F(RealTimeArenaPanels, TheCancelFollowsTheKindOfMatching) {

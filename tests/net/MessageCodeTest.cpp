@@ -206,12 +206,24 @@ TEST(MessageBodies, ShortBodyDecodesWithZerosAnd255) {
     EXPECT_EQ(cut.getLevel(), -256);  // FF then a zero byte
     EXPECT_EQ(cut.getRoleId(), 0);
 
-    // A list element cut short still decodes with its missing bytes as zero.
+    // A list element cut short still decodes with its missing bytes as zero, and the short body
+    // is a warning naming the message and both sizes, in a release build too: the role id lacks
+    // 1 byte, its name's length 2 and the tail's length 2.
     testsupport::LogCapture log;
+    const bool debugBuild = engine::Debug::isDebugBuild();
+    engine::Debug::set_isDebugBuild(false);
     TestRoleListResp resp = Decode<TestRoleListResp>(code, Cat({{0, 0, 0, 1}, {0, 0, 0, 1}, {0, 0, 1}}));
+    engine::Debug::set_isDebugBuild(debugBuild);
     ASSERT_EQ(resp.getList().size(), 1u);
     EXPECT_EQ(resp.getList()[0]->getRoleId(), 0x100);
     EXPECT_EQ(resp.getList()[0]->getRoleName(), "");
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"message 0xa002 TestRoleListResp: body of 11 bytes, its record reads 16; "
+                                                    "the missing 5 read as zero (a byte as 255)"});
+    EXPECT_TRUE(log.Errors().empty());
+
+    // A whole body, or one with bytes to spare, says nothing.
+    log.Clear();
+    Decode<TestRoleListResp>(code, Cat({{0, 0, 0, 1}, {0, 0, 0, 1}, {0, 0, 1, 0, 0, 0}, {0, 0, 0xEE}}));
     EXPECT_TRUE(log.Lines().empty());
 }
 
@@ -254,11 +266,13 @@ TEST(MessageBodies, HostileCountStopsOnceTheBodyCannotHoldTheElements) {
     EXPECT_EQ(log.Lines()[0].rfind("Exception throw when parse:0xa002 MessageBodyTestRoleListResp Exception:list list claims", 0), 0u)
         << log.Lines()[0];
 
-    // One byte left for the one element still claimed is a merely short body; none is not.
+    // One byte left for the one element still claimed is a merely short body (its warning
+    // only); none is not.
     log.Clear();
     TestHolder holder = Decode<TestHolder>(code, {1, 0x00}, "5");
     ASSERT_EQ(holder.getItems().size(), 1u);
-    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"message 0x5 TestHolder: body of 2 bytes, its record reads 13; "
+                                                    "the missing 11 read as zero (a byte as 255)"});
     TestHolder two = Decode<TestHolder>(code, {2, 0x00, 0x00, 0x00, 0x01, 0x00}, "5");
     EXPECT_TRUE(two.getItems().empty());
     EXPECT_TRUE(log.Contains("list items claims 2 elements but the body has 0 bytes left for the last 1"));

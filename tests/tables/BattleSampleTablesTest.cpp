@@ -33,7 +33,7 @@ TEST_F(BattleSampleTables, EveryTableInLoadOrder) {
     EXPECT_EQ(store().get_AnimMoveXMLInfoMap()->size(), 9u);
     EXPECT_EQ(store().get_AmSceneList().size(), 4u);
     EXPECT_EQ(store().get_WarriorSoundInfoList().size(), 5u);
-    EXPECT_EQ(store().get_RelationShipDic().size(), 4u);
+    EXPECT_EQ(store().get_RelationShipDic().size(), 8u);
     EXPECT_EQ(store().get_HeroCloseDic().size(), 2u);
     EXPECT_EQ(store().get_HeroCloseCostList().size(), 3u);
     EXPECT_EQ(store().get_HeroUpCostList().size(), 5u);

@@ -154,6 +154,40 @@ TEST_F(WorldMapWalkTest, TheRouteGraphNamesLocatesAndSnapsThePoints) {
     EXPECT_EQ(map->GetOnPathNo({120, 0, 40}), 0);
 }
 
+// A path whose name carries no number is left out of the graph (0 means "on no path" to the
+// walks), logged; a point name that is no number is left out of its path.
+TEST_F(WorldMapWalkTest, APathOrPointWithoutItsNumberIsSkippedAndLogged) {
+    WorldMapMain* map = Enter();
+    ASSERT_NE(map, nullptr);
+    engine::GameObject* roads = engine::GameObject::Create("Roads");
+    auto add = [](engine::Transform* parent, const char* name, Vector3 at) {
+        engine::GameObject* go = engine::GameObject::Create(name);
+        go->transform()->SetParent(parent, false);
+        go->transform()->set_position(at);
+        return go->transform();
+    };
+    const Vector3 shared{10, 0, 10}, lone{20, 0, 20}, unnamed{30, 0, 30};
+    for (const char* name : {"path", "path_x"}) {
+        engine::Transform* path = add(roads->transform(), name, {});
+        add(path, "501", shared);
+        add(path, "502", lone);
+    }
+    engine::Transform* four = add(roads->transform(), "path_4", {});
+    add(four, "501", shared);
+    add(four, "stone", unnamed);
+    map->InitPath(roads->transform());
+    ASSERT_EQ(map->pathList.size(), 1u);
+    EXPECT_EQ(map->pathList[0].no, 4);
+    EXPECT_EQ(map->pathList[0].pointNoList, (std::vector<int32_t>{501}));
+    EXPECT_EQ(map->GetOnPathNoList(shared), (std::vector<int32_t>{4}));
+    EXPECT_TRUE(map->GetOnPathNoList(lone).empty());
+    EXPECT_EQ(map->GetPointPos(502), Vector3::zero);
+    EXPECT_TRUE(trace.Contains("\"path\" has no number; skipped"));
+    EXPECT_TRUE(trace.Contains("\"path_x\" has no number; skipped"));
+    EXPECT_TRUE(trace.Contains("\"stone\" has no number; skipped"));
+    engine::DestroyImmediate(roads);
+}
+
 // ---- the camera -------------------------------------------------------------------------------
 
 TEST_F(WorldMapWalkTest, TheCameraTellsTapsFromDragsAndRefusesTapsItMustNotWalk) {

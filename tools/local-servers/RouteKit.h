@@ -95,8 +95,8 @@ struct GameWorld::State {
     int32_t fightType = 0;
     std::string fightMode;
     int64_t nextFightId = 7001;
-    // The forge's pieces, fight values and silver, taken from the role detail at the first
-    // forge request and kept for the run (routes/ForgeRoutes.cpp).
+    // The forge's pieces, fight values and the role's silver, taken from the role detail at the
+    // first forge request and kept for the run (routes/ForgeRoutes.cpp).
     std::optional<peers::equip::State> forge;
     // The role's bag as the run changed it (sales, uses, draws): its props and the pieces not
     // worn, taken from the role detail at the first request that reads or changes it; the role
@@ -229,8 +229,8 @@ struct GameWorld::State {
             d->setBagEquipList(game::RecordList<game::EquipDetailRe>(roleBag->pieces.begin(), roleBag->pieces.end()));
             d->setBagEquipCount(static_cast<int32_t>(roleBag->pieces.size()));
         }
-        // The forge's silver, and its pieces as the forge left them.
-        if (const auto& info = d->getRoleInfo()) info->setMoney(createdHere ? 0 : world.forge.silver);
+        // The role's silver (as the forge, which keeps it for the run, left it) and the pieces.
+        if (const auto& info = d->getRoleInfo()) info->setMoney(createdHere ? 0 : world.silver);
         if (forge) forge->ApplyTo(*d);
         if (!createdHere && (soldiers || world.soldiers.present)) {
             peers::soldier::State levels;

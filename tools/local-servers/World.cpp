@@ -1747,6 +1747,7 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
     Reader d(*detail, "detail", &why);
     w.sp = d.Integer<int32_t>("sp");
     w.energy = d.Integer<int32_t>("energy");
+    w.silver = NotNegative<int32_t>(d, "silver");
     if (d.Has("tech")) w.tech = NotNegative<int32_t>(d, "tech");
     if (d.Has("techRecoveredSecondsAgo")) w.techRecoveredSecondsAgo = NotNegative<int32_t>(d, "techRecoveredSecondsAgo");
     if (!d.ok()) return fail(why);
@@ -1837,12 +1838,12 @@ std::optional<World> World::Parse(const std::string& text, const std::string& or
     const json* forge = more.Field("forge", &json::is_object, "an object");
     if (!forge) return fail(why);
     Reader fr(*forge, "forge", &why);
-    w.forge.silver = fr.Integer<int32_t>("silver");
+    // The silver the forge takes is the role's ("detail.silver"), not a figure of its own.
+    if (fr.Has("silver")) return fail("field \"forge.silver\": the role's silver is \"detail.silver\"");
     w.forge.strengthenSilver = fr.Integer<int32_t>("strengthenSilver");
     w.forge.refineSilver = fr.Integer<int32_t>("refineSilver");
     if (!fr.ok()) return fail(why);
-    for (auto [value, key] : {std::pair{w.forge.silver, "silver"}, std::pair{w.forge.strengthenSilver, "strengthenSilver"},
-                              std::pair{w.forge.refineSilver, "refineSilver"}})
+    for (auto [value, key] : {std::pair{w.forge.strengthenSilver, "strengthenSilver"}, std::pair{w.forge.refineSilver, "refineSilver"}})
         if (value < 0) return fail(std::string("field \"forge.") + key + "\" must not be negative");
     if (!more.ok()) return fail(why);
     if (!ReadWorldMap(more, w.worldMap, &why)) return fail(why);

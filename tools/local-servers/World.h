@@ -383,9 +383,8 @@ struct WorldShops {
     int32_t mutualMyValue = 0;
 };
 
-// The forge: the role's silver at the start and what a strengthen and a refine step cost.
+// The forge: what a strengthen and a refine step cost (the silver paid is the role's).
 struct WorldForge {
-    int32_t silver = 0;
     int32_t strengthenSilver = 0;
     int32_t refineSilver = 0;
 };
@@ -803,6 +802,9 @@ struct World {
     uint8_t vipLevel = 0;
     int32_t sp = 0;
     int32_t energy = 0;
+    // The role's silver at the start ("detail.silver"): the role detail's money, which the forge,
+    // the gems, the level-up, the soldiers, the chests and the stores start from.
+    int32_t silver = 0;
     // The role's skill points ("detail.tech", optional: 0) and how long before the server's
     // start they were last counted back ("detail.techRecoveredSecondsAgo", optional: 0).
     int32_t tech = 0;

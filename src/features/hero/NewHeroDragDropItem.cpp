@@ -167,8 +167,10 @@ void NewHeroDragDropItem::OnDragDropRelease(engine::GameObject* surface) {
         }
     }
 
-    // 3. The hero's position in the mode's line-up (-1: unknown, step 4 skipped).
+    // 3. The hero's position in the mode's line-up (-1: unknown, step 4 skipped). A campaign
+    // hero without a record has no position to take it out from either.
     int position = -1;
+    bool noCampaignRecord = false;
     switch (mode) {
         case Mode::CAMPAIGN: {
             const auto& dic = CampaignData::Instance().campHeroDic;
@@ -178,10 +180,14 @@ void NewHeroDragDropItem::OnDragDropRelease(engine::GameObject* surface) {
                     return;
                 }
                 position = it->second->getDeployPos();
+            } else {
+                noCampaignRecord = true;
             }
             break;
         }
         case Mode::TRAINING: {
+            // The training data is one per process, so it is always present: a hero it does not
+            // hold ends the drop.
             auto hero = ExpActivityData::Instance().GetHeroInfoReByHeroId(heroId);
             if (!hero) return;
             position = hero->getDeployStatus();
@@ -218,15 +224,14 @@ void NewHeroDragDropItem::OnDragDropRelease(engine::GameObject* surface) {
         return;
     }
     const int current = position < 0 ? 0 : position;
-    // 7. Over nothing.
-    if (!target) {
-        if (campType == Type::DOWN && current >= 1) screen->SetDownCampHero(current);
-        FailStep();
-        return;
-    }
-    // 9. An object with no child or several.
-    if (target->childCount() != 1) {
-        if (campType == Type::DOWN && current >= 1) screen->SetDownCampHero(current);
+    // 7 and 9. Over nothing, or onto an object with no child or several: a slot head is taken out
+    // (SetDownCampHero does nothing for a position that names no slot), except a campaign hero
+    // without a record, which ends the drop there.
+    if (!target || target->childCount() != 1) {
+        if (campType == Type::DOWN) {
+            if (noCampaignRecord) return;
+            screen->SetDownCampHero(current);
+        }
         FailStep();
         return;
     }

@@ -75,8 +75,12 @@ void WorldMapMain::InitPath(engine::Transform* root) {
         const size_t end = cut == std::string::npos ? cut : name.find('_', cut + 1);
         const std::optional<int32_t> no =
             cut == std::string::npos ? std::nullopt : ParseInt32(std::string_view(name).substr(cut + 1, end - cut - 1));
-        if (!no) Logger::LogWarning("WorldMapMain: the route path \"" + name + "\" has no number; 0 is taken");
-        path.no = no.value_or(0);
+        if (!no) {
+            // 0 stands for "on no path" in the walks' answers, so such a path is left out.
+            Logger::LogWarning("WorldMapMain: the route path \"" + name + "\" has no number; skipped");
+            continue;
+        }
+        path.no = *no;
         for (int j = 0; j < pathObj->childCount(); ++j) {
             engine::Transform* point = pathObj->GetChild(j);
             const std::string& pname = point->gameObject()->name();

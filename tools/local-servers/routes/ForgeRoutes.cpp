@@ -1,6 +1,6 @@
 // The forge's requests, answered from the role's pieces (the role detail's bag and worn pieces)
-// and silver, which each success changes for the rest of the run: one level or refine step up
-// for the world's forge costs (docs/local-world.md, "Forge").
+// and the role's silver (the role detail's money), which each success changes for the rest of
+// the run: one level or refine step up for the world's forge costs (docs/local-world.md, "Forge").
 #include "RouteKit.h"
 #include "routes/FeatureRoutes.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 peers::equip::State& Forge(GameWorld::State& s) {
     if (!s.forge) {
-        peers::equip::State state = peers::equip::State::Of(*s.Detail());
+        peers::equip::State state = peers::equip::State::Of(*s.Detail());  // the role's silver too
         state.strengthenSilver = s.world.forge.strengthenSilver;
         state.refineSilver = s.world.forge.refineSilver;
         s.forge = std::move(state);
