@@ -1,9 +1,12 @@
 #include "battle/flow/FightDef.h"
 
 #include <array>
+#include <set>
 
+#include "platform/engine/Debug.h"
 #include "tables/BattleRows.h"
 #include "tables/HeroRows.h"
+#include "tables/XmlFile.h"
 
 namespace game {
 
@@ -35,6 +38,24 @@ float Pick(const Row& row, int loopCount) {
 }
 
 }  // namespace
+
+namespace {
+std::set<int32_t>& WarnedHeroRows() {
+    static std::set<int32_t> warned;
+    return warned;
+}
+}  // namespace
+
+const HeroInfo& FightDef::BattleHeroRow(int32_t heroNo) {
+    if (const HeroInfo* row = XmlFile::Instance().GetHeroInfo(heroNo)) return *row;
+    static const HeroInfo defaults;
+    // A warning, not a debug line: a release client must say why an army looks bare.
+    if (WarnedHeroRows().insert(heroNo).second)
+        engine::Debug::LogWarning("battle: no Hero row " + std::to_string(heroNo) + "; its army fights on the defaults");
+    return defaults;
+}
+
+void FightDef::ResetWarnedHeroRows() { WarnedHeroRows().clear(); }
 
 EMiliType FightDef::chargeType(const HeroInfo& hero) {
     return hero.Type >= 1 && hero.Type <= 6 ? static_cast<EMiliType>(hero.Type) : EMiliType::MT_Building;
