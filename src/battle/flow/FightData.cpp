@@ -49,7 +49,7 @@ void FightData::Reset() {
     d.pvpGameOverData.reset();
     d.panelFromBattleFail.clear();
     WarriorData::ResetLoggedIds();
-    FightDef::ResetWarnedHeroRows();
+    FightDef::ResetWarnedRows();
 }
 
 }  // namespace game

@@ -40,8 +40,12 @@ float Pick(const Row& row, int loopCount) {
 }  // namespace
 
 namespace {
-std::set<int32_t>& WarnedHeroRows() {
-    static std::set<int32_t> warned;
+// The numbers warned so far, once each a run.
+struct WarnedRows {
+    std::set<int32_t> heroes, npcs;
+};
+WarnedRows& Warned() {
+    static WarnedRows warned;
     return warned;
 }
 }  // namespace
@@ -50,12 +54,19 @@ const HeroInfo& FightDef::BattleHeroRow(int32_t heroNo) {
     if (const HeroInfo* row = XmlFile::Instance().GetHeroInfo(heroNo)) return *row;
     static const HeroInfo defaults;
     // A warning, not a debug line: a release client must say why an army looks bare.
-    if (WarnedHeroRows().insert(heroNo).second)
+    if (Warned().heroes.insert(heroNo).second)
         engine::Debug::LogWarning("battle: no Hero row " + std::to_string(heroNo) + "; its army fights on the defaults");
     return defaults;
 }
 
-void FightDef::ResetWarnedHeroRows() { WarnedHeroRows().clear(); }
+bool FightDef::BattleNpcRowKnown(int32_t npcNo) {
+    if (npcNo != 0 && XmlFile::Instance().GetNewNpcInfo(npcNo).No == npcNo) return true;
+    if (Warned().npcs.insert(npcNo).second)
+        engine::Debug::LogWarning("battle: no NPC row " + std::to_string(npcNo) + "; that army is left out");
+    return false;
+}
+
+void FightDef::ResetWarnedRows() { Warned() = WarnedRows(); }
 
 EMiliType FightDef::chargeType(const HeroInfo& hero) {
     return hero.Type >= 1 && hero.Type <= 6 ? static_cast<EMiliType>(hero.Type) : EMiliType::MT_Building;

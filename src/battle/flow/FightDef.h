@@ -41,8 +41,13 @@ public:
     // number is warned in every build ("battle: no Hero row N; its army fights on the
     // defaults", once a run). The caller takes the hero number from the record, not from the row.
     static const HeroInfo& BattleHeroRow(int32_t heroNo);
+    // Whether the NPC table has a row of that number. A monster, building or lane army holds all
+    // its values in its row: without one it would stand with no HP and could never fall, so the
+    // builders leave it out; the first miss of each number is warned in every build ("battle: no
+    // NPC row N; that army is left out", once a run).
+    static bool BattleNpcRowKnown(int32_t npcNo);
     // Forgets which numbers were warned (the full reset of FightData).
-    static void ResetWarnedHeroRows();
+    static void ResetWarnedRows();
     // The hero row's Type when it is 1..6, else MT_Building.
     static EMiliType chargeType(const HeroInfo& hero);
     // The NPC row's Type when it is 1..16, else MT_Building.

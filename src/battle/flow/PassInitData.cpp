@@ -361,6 +361,11 @@ void PassInitData::OnCreateMonster(const CreateMonsterInfo& info) {
                              std::to_string(info.passInfo->No) + ", placed at (0, 0, 0)");
         }
     }
+    if (!FightDef::BattleNpcRowKnown(detail.No)) {
+        // Left out; the wave still completes with its last member.
+        if (info.isEnd && info.loadMonstersCompleteHandle) info.loadMonstersCompleteHandle();
+        return;
+    }
     int32_t monsterIndex = detail.index;
     if (FightData::Instance().typeNumber() == 4 && info.passMonsterInfo) monsterIndex += 100 * info.passMonsterInfo->No;
     WarriorData d = InitSingleMonsterData(detail.No, static_cast<ESide>(detail.side),

@@ -245,6 +245,36 @@ TEST_F(StageBattle, AnAsyncGroupAppearsEveryFifteenHundredthsAndCompletesOnce) {
     EXPECT_FLOAT_EQ(Registry().getRedWarriorList()[0]->getWarriorData().lookRange, 9);
 }
 
+// A member whose NPC number the NPC table lacks would stand with no HP, never to fall: it is
+// left out, warned once in every build, and the wave still completes.
+TEST_F(StageBattle, AMonsterWithoutAnNpcRowIsLeftOutAndItsWaveCompletes) {
+    game::MonsterInfo g;
+    g.No = "7111";
+    for (int32_t npc : {kFoot, 49999999, kFoot}) {
+        game::MonsterDetailInfo m;
+        m.No = npc;
+        m.side = 1;
+        m.type = 1;
+        g.detailInfoList.push_back(m);
+    }
+    game::MonsterInfo tail = g;
+    tail.No = "7112";
+    tail.detailInfoList = {g.detailInfoList[1]};  // the unknown member last
+    game::XmlFile::Instance().AddMonsterInfo(g);
+    game::XmlFile::Instance().AddMonsterInfo(tail);
+    ASSERT_NE(Enter(BattleState::PVE, 3), nullptr);
+    int completions = 0;
+    const game::MessageDispatcher::LoadMonstersCompleteHandle done(&completions, [&] { ++completions; });
+    engine::Debug::set_isDebugBuild(false);  // the warning is no debug line
+    PassInitData::InitMonsterData("7111", 0, BT::BT_SOLDIER, false, nullptr, nullptr, done);
+    PassInitData::InitMonsterData("7112", 0, BT::BT_SOLDIER, false, nullptr, nullptr, done);
+    engine::Debug::set_isDebugBuild(true);
+    EXPECT_EQ(completions, 2);
+    ASSERT_EQ(Registry().getRedWarriorList().size(), 2u);
+    for (const Warrior* w : Registry().getRedWarriorList()) EXPECT_EQ(w->getWarriorData().npcNo, std::to_string(kFoot));
+    EXPECT_EQ(log_.Count("battle: no NPC row 49999999; that army is left out"), 1u);
+}
+
 TEST_F(StageBattle, AnUnknownGroupIsLoggedAndCompletesAtOnce) {
     ASSERT_NE(Enter(BattleState::PVE, 3), nullptr);
     int completions = 0;
