@@ -1108,7 +1108,7 @@ TEST_F(ClientRun, TheLegionScriptFoundsAGuildFromTheOpenedGuildListAndVisitsAMem
 
 TEST_F(ClientRun, TheMutualStageScriptPlaysTheLaneBattleStageOnAutomaticToItsResult) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
-    // The red heroes fall (a kill tip each), then the red towers and the red camp: the won
+    // The first red hero falls (its kill tip), then the red towers and the red camp: the won
     // count-down, the report and the victory, before the 150 s row runs out.
     PlayAgainstThePeers(data, {"mutual-stage.play", "mutual-stage.json",
                                {"loaded scene \"city_001\"", "client: panel \"PassSelectPanel\" opened",
@@ -1118,10 +1118,9 @@ TEST_F(ClientRun, TheMutualStageScriptPlaysTheLaneBattleStageOnAutomaticToItsRes
                                 "arena set-up: fight type 13, 2 blue and 4 red armies",
                                 "lane battle: Duigong row 10108, 4 towers, 2 camps, 6 heroes",
                                 "loaded scene \"zc_duigongGK\"", "client: panel \"FightPanel\" opened",
-                                "tap FightPanel/AnchorTopRight/FuncBtn/BtnAuto",
+                                "tap FightPanel/AnchorTopRight/FuncBtn/BtnAuto", "fell, heroes killed 1 : 0",
                                 "client: panel \"AttackMutualKillTipsPanel\" opened",
-                                "client: panel \"AttackMutualKillTipsPanel\" closed",
-                                "client: panel \"AttackMutualKillTipsPanel\" opened",
+                                "lane battle: the red side's towers fell, its camp can be attacked",
                                 "client: panel \"FightCheckDelayPanel\" opened", "AttackMutualManager.RequestFightEnd",
                                 "client: sent 0xAA09", "client: panel \"BRSuccessPanel\" opened"},
                                {"game server got message 0xAA01, answered 0xAA02, 0xAA07\n",
@@ -1132,8 +1131,8 @@ TEST_F(ClientRun, TheMutualStageScriptPlaysTheLaneBattleStageOnAutomaticToItsRes
 // The mutual attack against stored teams from the activity entry's "XiaLuXiangFeng" tile: the
 // entry screen, entry 1's opponent from the world's "mutualAttack" section on the opponent screen,
 // the start of the lane fight (type 11) from the world's arena-type fights, played on automatic:
-// the red heroes fall (kill tips), then the red towers and camp, so the result is the victory,
-// reported well inside the 150 s lane row.
+// the first red hero falls (its kill tip), then the red towers and camp, so the result is the
+// victory, reported well inside the 150 s lane row.
 TEST_F(ClientRun, TheMutualAttackScriptGoesFromTheEntryAndOpponentScreensIntoTheLaneFight) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PlayAgainstThePeers(data, {"mutual-attack.play", "mutual-attack.json",
@@ -1142,10 +1141,9 @@ TEST_F(ClientRun, TheMutualAttackScriptGoesFromTheEntryAndOpponentScreensIntoThe
                                 "client: panel \"AttackMutualPanel\" opened", "client: sent 0xAA01",
                                 "lane battle: Duigong row 1, 4 towers, 2 camps, 4 heroes",
                                 "loaded scene \"zc_duigongGK\"", "client: panel \"FightPanel\" opened",
-                                "tap FightPanel/AnchorTopRight/FuncBtn/BtnAuto",
+                                "tap FightPanel/AnchorTopRight/FuncBtn/BtnAuto", "fell, heroes killed 1 : 0",
                                 "client: panel \"AttackMutualKillTipsPanel\" opened",
-                                "client: panel \"AttackMutualKillTipsPanel\" closed",
-                                "client: panel \"AttackMutualKillTipsPanel\" opened",
+                                "lane battle: the red side's towers fell, its camp can be attacked",
                                 "AttackMutualManager.RequestFightEnd", "client: sent 0xAA09",
                                 "client: panel \"BRSuccessPanel\" opened"},
                                {"game server got message 0xE001, answered 0xE002",
