@@ -68,13 +68,28 @@ for arg in "${args[@]+"${args[@]}"}"; do
     *) [ "$previous" = --play ] && script=$arg ;;
   esac
   if [ -n "$script" ] && [ -f "${script%.play}.json" ]; then world=(--world "${script%.play}.json"); fi
+  if [ -n "$script" ] && [ -f "${script%.play}.Hero.xml" ]; then hero_rows=${script%.play}.Hero.xml; fi
   previous=$arg
 done
 
 work=$(mktemp -d -t local-servers.XXXXXX)
 log="$work/log"
 addresses="$work/addresses.json"
-build/release/bin/local-servers --res "$run/resources/Raw" --addresses "$addresses" "${world[@]+"${world[@]}"}" >"$log" 2>&1 &
+# Hero rows that only the servers know (a server a version ahead): NAME.Hero.xml beside the script
+# is added to the bundled Hero table that the servers check the world against (--tables).
+tables=()
+if [ -n "${hero_rows:-}" ]; then
+  mkdir -p "$work/tables/ConfigureXMLBytes"
+  for table in "$run/resources/ConfigureXMLBytes/"*.bytes; do
+    [ "$(basename "$table")" = Hero.bytes ] || ln -s "$(realpath "$table")" "$work/tables/ConfigureXMLBytes/"
+  done
+  awk -v rows="$hero_rows" '/<\/Hero>/ { while ((getline line < rows) > 0) print line } { print }' \
+    resources/ConfigureXML/Hero.xml >"$work/Hero.xml"
+  build/release/bin/tbxml "$work/Hero.xml" "$work/tables/ConfigureXMLBytes/Hero.bytes" >/dev/null
+  tables=(--tables "$work/tables")
+fi
+build/release/bin/local-servers --res "$run/resources/Raw" --addresses "$addresses" "${world[@]+"${world[@]}"}" \
+  "${tables[@]+"${tables[@]}"}" >"$log" 2>&1 &
 servers=$!
 trap 'kill "$servers" 2>/dev/null; wait "$servers" 2>/dev/null; sed "s/^/  /" "$log"; rm -rf "$work"' EXIT
 

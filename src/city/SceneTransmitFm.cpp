@@ -5,6 +5,7 @@
 
 #include "city/NpcClick.h"
 #include "city/SceneData.h"
+#include "features/stages/PassEntryUtil.h"
 #include "model/ClientMessage.h"
 #include "model/HeroData.h"
 #include "model/RoleData.h"
@@ -15,7 +16,6 @@
 #include "startup/GlobalData.h"
 #include "tables/XmlFile.h"
 #include "ui/QLXJoystick.h"
-#include "uibase/UIMgr.h"
 
 namespace game {
 
@@ -92,7 +92,8 @@ void SceneTransmitFm::GoTransmitWorldMap(engine::GameObject*) {
 }
 
 void SceneTransmitFm::OpenSelectPassPanel(engine::GameObject*) {
-    if (UIMgr* ui = UIMgr::Instance()) ui->OpenUI("SelectPassPanel");
+    // The stage selection, as the stage NPC opens it without a stage named.
+    PassEntryUtil::ShowPassPanelInMaxPass();
     if (QLXJoystick* stick = QLXJoystick::instance()) stick->SetEnabled(true);
 }
 

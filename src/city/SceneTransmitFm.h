@@ -2,7 +2,8 @@
 // SceneTransmitFm: turns a portal NPC into a trigger. When the own role enters its area, the
 // city gate (CityDoor: a square of half the box collider's x size, height ignored) runs the
 // gate NPC's function and the stage portal (BattlePoint: the sphere collider's radius) opens
-// "SelectPassPanel". It fires once per entry. A gate is enabled only from its function-open
+// the stage selection "PassSelectPanel" at the furthest normal chapter, as the stage NPC does
+// (the HUD's battle button walks there). It fires once per entry. A gate is enabled only from its function-open
 // level (function 16) and re-checked on every main-hero level-up.
 // Prefab property: "transmitType" (0 CityDoor, 1 BattlePoint).
 #include "platform/engine/Behaviour.h"

@@ -908,6 +908,8 @@ TEST_F(ClientRun, TheLegionScriptFoundsAGuildFromTheOpenedGuildListAndVisitsAMem
 
 TEST_F(ClientRun, TheMutualStageScriptPlaysTheLaneBattleStageOnAutomaticToItsResult) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    // The first red hero falls (its kill tip), then the red towers and the red camp: the won
+    // count-down, the report and the victory, before the 150 s row runs out.
     PlayAgainstThePeers(data, {"mutual-stage.play", "mutual-stage.json",
                                {"loaded scene \"city_001\"", "client: panel \"PassSelectPanel\" opened",
                                 "client: panel \"PassDetailPanel\" opened", "client: sent 0xAA01",
@@ -916,9 +918,11 @@ TEST_F(ClientRun, TheMutualStageScriptPlaysTheLaneBattleStageOnAutomaticToItsRes
                                 "arena set-up: fight type 13, 2 blue and 4 red armies",
                                 "lane battle: Duigong row 10108, 4 towers, 2 camps, 6 heroes",
                                 "loaded scene \"zc_duigongGK\"", "client: panel \"FightPanel\" opened",
-                                "tap FightPanel/AnchorTopRight/FuncBtn/BtnAuto",
-                                "AttackMutualManager.RequestFightEnd", "client: sent 0xAA09",
-                                "client: panel \"BRFailurePanel\" opened"},
+                                "tap FightPanel/AnchorTopRight/FuncBtn/BtnAuto", "fell, heroes killed 1 : 0",
+                                "client: panel \"AttackMutualKillTipsPanel\" opened",
+                                "lane battle: the red side's towers fell, its camp can be attacked",
+                                "client: panel \"FightCheckDelayPanel\" opened", "AttackMutualManager.RequestFightEnd",
+                                "client: sent 0xAA09", "client: panel \"BRSuccessPanel\" opened"},
                                {"game server got message 0xAA01, answered 0xAA02, 0xAA07\n",
                                 "local-servers: 0xAA01 fight type 13, mode \"1,1,10108\"\n",
                                 "game server got message 0xAA09, answered 0xAA06"}});
@@ -926,18 +930,22 @@ TEST_F(ClientRun, TheMutualStageScriptPlaysTheLaneBattleStageOnAutomaticToItsRes
 
 // The mutual attack against stored teams from the activity entry's "XiaLuXiangFeng" tile: the
 // entry screen, entry 1's opponent from the world's "mutualAttack" section on the opponent screen,
-// the start of the lane fight (type 11) from the world's arena-type fights, played on automatic
-// until its 60 s lane row runs out and the result panel opens.
+// the start of the lane fight (type 11) from the world's arena-type fights, played on automatic:
+// the first red hero falls (its kill tip), then the red towers and camp, so the result is the
+// victory, reported well inside the 150 s lane row.
 TEST_F(ClientRun, TheMutualAttackScriptGoesFromTheEntryAndOpponentScreensIntoTheLaneFight) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
-    PlayAgainstThePeers(data, {"mutual-attack.play", nullptr,
+    PlayAgainstThePeers(data, {"mutual-attack.play", "mutual-attack.json",
                                {"client: panel \"ActivityEntryUIPanel\" opened",
                                 "client: panel \"AttackMutualChoosePanel\" opened", "client: sent 0xE001",
                                 "client: panel \"AttackMutualPanel\" opened", "client: sent 0xAA01",
                                 "lane battle: Duigong row 1, 4 towers, 2 camps, 4 heroes",
                                 "loaded scene \"zc_duigongGK\"", "client: panel \"FightPanel\" opened",
-                                "tap FightPanel/AnchorTopRight/FuncBtn/BtnAuto", "AttackMutualManager.RequestFightEnd",
-                                "client: sent 0xAA09", "client: panel \"BRFailurePanel\" opened"},
+                                "tap FightPanel/AnchorTopRight/FuncBtn/BtnAuto", "fell, heroes killed 1 : 0",
+                                "client: panel \"AttackMutualKillTipsPanel\" opened",
+                                "lane battle: the red side's towers fell, its camp can be attacked",
+                                "AttackMutualManager.RequestFightEnd", "client: sent 0xAA09",
+                                "client: panel \"BRSuccessPanel\" opened"},
                                {"game server got message 0xE001, answered 0xE002",
                                 "game server got message 0xAA01, answered 0xAA02, 0xAA07\n",
                                 "local-servers: 0xAA01 fight type 11, mode \"720\"\n",

@@ -461,18 +461,26 @@ TEST_F(CityMoveTest, AWalkToAnotherCitysShopEndsAtTheGateWithTheJourneyKept) {
     EXPECT_EQ(city->roleController->targetNpcNo, 10002);
 }
 
+// The portal opens the stage selection the HUD's battle button leads to (the stage NPC's).
 TEST_F(CityMoveTest, TheStagePortalOpensTheStageScreenOncePerEntry) {
     testsupport::LogCapture log;
     SceneMain* city = EnterAt({0, 0, 8});  // inside the stage portal at (0, 0, 9) from the start
     ASSERT_NE(city, nullptr);
     world.Step(3);
-    EXPECT_EQ(log.Count("can't find ui : SelectPassPanel"), 1u);
-    world.FindAny("self_31")->transform()->set_position({0, 0, 0});
+    auto open = [] { return UIMgr::Instance()->GetOpenUI("PassSelectPanel") != nullptr; };
+    ASSERT_TRUE(open());
+    EXPECT_FALSE(log.Contains("SelectPassPanel"));
+    UIMgr::Instance()->CloseUI("PassSelectPanel");
+    world.Step(3);
+    EXPECT_FALSE(open());  // still inside: it fired for this entry
+    engine::Transform* self = world.FindAny("self_31")->transform();
+    self->set_position({0, 0, 0});
     world.Step(2);
-    city->roleController->AutoPathToNpc(10005, {});  // walks into it again
-    ASSERT_TRUE(world.RunUntil([&] { return log.Count("can't find ui : SelectPassPanel") == 2; }, 10.0f));
-    world.Step(5);
-    EXPECT_EQ(log.Count("can't find ui : SelectPassPanel"), 2u);
+    EXPECT_FALSE(open());
+    self->set_position({0, 0, 8});  // in again
+    world.Step(2);
+    EXPECT_TRUE(open());
+    EXPECT_FALSE(log.Contains("no such prefab"));
 }
 
 TEST_F(CityMoveTest, TheCameraFollowsTheRoleWithItsOffset) {

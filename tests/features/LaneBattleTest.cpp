@@ -272,7 +272,7 @@ TEST_F(LaneBattle, CampsStartProtectedAndUntargetedWithTheirOwnCopyOfTheImmuneRo
         const game::BuffInfo& buff = M().buildingManager->ImmuneHurtBuffInfoDic.at(camp);
         ASSERT_NE(buff.buffXMLInfo, nullptr);
         EXPECT_NE(buff.buffXMLInfo, shared);
-        EXPECT_FLOAT_EQ(buff.buffXMLInfo->duration, 45.0f);  // the rest of the fight
+        EXPECT_FLOAT_EQ(buff.buffXMLInfo->duration, 150.0f);  // the rest of the fight (the row's time)
         EXPECT_EQ(M().serverDataDic.at(camp), 3);
     }
     EXPECT_FLOAT_EQ(shared->duration, 0.0f);  // the shared row is untouched

@@ -247,7 +247,7 @@ TEST_F(InFightPush, SummonedArmiesJoinTheFieldInOrderFacingAsTheSummoner) {
     Summon(w, 3001, 1, kSummonedHero, 6, 7);     // a hero copy
     Summon(w, 3002, 2, kSummonedMonster, 8, 7);  // a monster
     Summon(w, 3003, 3, kWarlord, 9, 7);   // no such kind
-    Summon(w, 3004, 1, 39999999, 9, 8);   // no hero row
+    Summon(w, 3004, 1, 39999999, 9, 8);   // no hero row: on the defaults
     Summon(w, 3005, 2, 49999999, 9, 9);   // no monster row
     Deliver(fight, 0xFC37, w.b);
     game::BattleWarriors& registry = FightMain::s_instance()->getBattleWarriors();
@@ -256,14 +256,18 @@ TEST_F(InFightPush, SummonedArmiesJoinTheFieldInOrderFacingAsTheSummoner) {
     ASSERT_NE(copy, nullptr);
     ASSERT_NE(monster, nullptr);
     EXPECT_EQ(registry.GetWarriorById("3003"), nullptr);
-    EXPECT_EQ(registry.GetWarriorById("3004"), nullptr);
+    Warrior* bare = registry.GetWarriorById("3004");
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(bare->getWarriorData().heroNo, "39999999");
+    EXPECT_TRUE(bare->getWarriorData().heroArt.empty());
     EXPECT_EQ(registry.GetWarriorById("3005"), nullptr);
-    EXPECT_TRUE(log_.Contains("summon 3004: no hero row 39999999, skipped"));
+    EXPECT_TRUE(log_.Contains("battle: no Hero row 39999999; its army fights on the defaults"));
     EXPECT_TRUE(log_.Contains("summon 3005: no monster row 49999999, skipped"));
     const auto& list = registry.GetWarriorList();
-    ASSERT_GE(list.size(), 4u);
-    EXPECT_EQ(list[list.size() - 2], copy);  // in list order
-    EXPECT_EQ(list.back(), monster);
+    ASSERT_GE(list.size(), 5u);
+    EXPECT_EQ(list[list.size() - 3], copy);  // in list order
+    EXPECT_EQ(list[list.size() - 2], monster);
+    EXPECT_EQ(list.back(), bare);
 
     const game::HeroInfo* row = game::XmlFile::Instance().GetHeroInfo(kSummonedHero);
     ASSERT_NE(row, nullptr);

@@ -110,17 +110,11 @@ void BattleWarriors::ReConnectOnPvpHandler(const CreateBattleDataResp& resp) {
         warriorList.erase(warriorList.begin() + static_cast<std::ptrdiff_t>(i));
     }
     // 3. Listed armies missing from the scene are rebuilt.
-    const XmlFile& tables = XmlFile::Instance();
     for (const auto& [id, entry] : armies.entries()) {
         if (FindById(warriorList, id)) continue;
         const RoleInfoVo& role = *entry.first;
         const WarriorDataVo& vo = *entry.second;
-        const HeroInfo* hero = tables.GetHeroInfo(vo.getHeroNo());
-        if (!hero) {
-            Logger::LogError("reconnection snapshot: no hero row " + std::to_string(vo.getHeroNo()) + ", army " +
-                             std::to_string(id) + " left out");
-            continue;
-        }
+        const HeroInfo* hero = &FightDef::BattleHeroRow(vo.getHeroNo());
         WarriorData d;
         bool local = role.getFightRoleId() == RoleData::Instance().PvpRoleId;
         ESide other = MainWarriorSide == ESide::SIDE_Blue ? ESide::SIDE_Red : ESide::SIDE_Blue;
@@ -130,7 +124,7 @@ void BattleWarriors::ReConnectOnPvpHandler(const CreateBattleDataResp& resp) {
         d.armyId = std::to_string(id);
         d.isMain = false;
         d.sound = hero->Sound;
-        d.heroNo = std::to_string(hero->No);
+        d.heroNo = std::to_string(vo.getHeroNo());
         d.nation = static_cast<ENation>(hero->Race);
         d.sex = hero->Sex;
         d.heroArt = hero->Art;

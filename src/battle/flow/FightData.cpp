@@ -1,5 +1,6 @@
 #include "battle/flow/FightData.h"
 
+#include "battle/flow/FightDef.h"
 #include "core/Logger.h"
 #include "platform/engine/GC.h"
 #include "platform/engine/Resources.h"
@@ -48,6 +49,7 @@ void FightData::Reset() {
     d.pvpGameOverData.reset();
     d.panelFromBattleFail.clear();
     WarriorData::ResetLoggedIds();
+    FightDef::ResetWarnedRows();
 }
 
 }  // namespace game

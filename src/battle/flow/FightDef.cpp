@@ -1,9 +1,12 @@
 #include "battle/flow/FightDef.h"
 
 #include <array>
+#include <set>
 
+#include "platform/engine/Debug.h"
 #include "tables/BattleRows.h"
 #include "tables/HeroRows.h"
+#include "tables/XmlFile.h"
 
 namespace game {
 
@@ -35,6 +38,35 @@ float Pick(const Row& row, int loopCount) {
 }
 
 }  // namespace
+
+namespace {
+// The numbers warned so far, once each a run.
+struct WarnedRows {
+    std::set<int32_t> heroes, npcs;
+};
+WarnedRows& Warned() {
+    static WarnedRows warned;
+    return warned;
+}
+}  // namespace
+
+const HeroInfo& FightDef::BattleHeroRow(int32_t heroNo) {
+    if (const HeroInfo* row = XmlFile::Instance().GetHeroInfo(heroNo)) return *row;
+    static const HeroInfo defaults;
+    // A warning, not a debug line: a release client must say why an army looks bare.
+    if (Warned().heroes.insert(heroNo).second)
+        engine::Debug::LogWarning("battle: no Hero row " + std::to_string(heroNo) + "; its army fights on the defaults");
+    return defaults;
+}
+
+bool FightDef::BattleNpcRowKnown(int32_t npcNo) {
+    if (npcNo != 0 && XmlFile::Instance().GetNewNpcInfo(npcNo).No == npcNo) return true;
+    if (Warned().npcs.insert(npcNo).second)
+        engine::Debug::LogWarning("battle: no NPC row " + std::to_string(npcNo) + "; that army is left out");
+    return false;
+}
+
+void FightDef::ResetWarnedRows() { Warned() = WarnedRows(); }
 
 EMiliType FightDef::chargeType(const HeroInfo& hero) {
     return hero.Type >= 1 && hero.Type <= 6 ? static_cast<EMiliType>(hero.Type) : EMiliType::MT_Building;

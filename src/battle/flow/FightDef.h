@@ -1,6 +1,7 @@
 #pragma once
 // FightDef: the battle's constants and its rules by arm type: soldier models, soldier counts
 // and the timing of combo attacks (hit 1 to 4; any other hit 0).
+#include <cstdint>
 #include <string>
 
 #include "core/BattleEnums.h"
@@ -34,6 +35,19 @@ public:
         return now - last < 2.0f * period ? last + period : now;
     }
 
+    // The Hero row of an army's hero number. A number the client's tables lack (a server a
+    // version ahead) gives a row of defaults instead: the army is built from the server's
+    // record with no hero model, sounds or table extras, and fights on. The first miss of each
+    // number is warned in every build ("battle: no Hero row N; its army fights on the
+    // defaults", once a run). The caller takes the hero number from the record, not from the row.
+    static const HeroInfo& BattleHeroRow(int32_t heroNo);
+    // Whether the NPC table has a row of that number. A monster, building or lane army holds all
+    // its values in its row: without one it would stand with no HP and could never fall, so the
+    // builders leave it out; the first miss of each number is warned in every build ("battle: no
+    // NPC row N; that army is left out", once a run).
+    static bool BattleNpcRowKnown(int32_t npcNo);
+    // Forgets which numbers were warned (the full reset of FightData).
+    static void ResetWarnedRows();
     // The hero row's Type when it is 1..6, else MT_Building.
     static EMiliType chargeType(const HeroInfo& hero);
     // The NPC row's Type when it is 1..16, else MT_Building.

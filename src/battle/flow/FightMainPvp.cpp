@@ -64,12 +64,7 @@ void FightMain::OnPvpBattleDataInit(const CreateBattleDataResp* resp) {
                                                               Bounded(player.getWarriorDataCount(), listed, "army")));
         for (const auto& vo : PassInitData::SortPVPWarriors(armies)) {
             const WarriorDataVo& a = *vo;
-            const HeroInfo* hero = tables.GetHeroInfo(a.getHeroNo());
-            if (!hero) {
-                Logger::LogError("real-time set-up: no hero row " + std::to_string(a.getHeroNo()) + ", army " +
-                                 std::to_string(a.getObjId()) + " left out");
-                continue;
-            }
+            const HeroInfo* hero = &FightDef::BattleHeroRow(a.getHeroNo());
             const HeroSkillInfo* heroSkills = tables.GetHeroSkillInfo(a.getHeroNo());
             WarriorData d;
             if (teamBattle) d.isRevive = true;
@@ -110,7 +105,7 @@ void FightMain::OnPvpBattleDataInit(const CreateBattleDataResp* resp) {
             d.vibrate = std::make_shared<WarriorData::TextTable>(hero->vibrate);
             d.delayVibrate = std::make_shared<WarriorData::TextTable>(hero->delayVibrate);
             d.attackDownProbability = hero->attackDownProbability;
-            d.heroNo = std::to_string(hero->No);
+            d.heroNo = std::to_string(a.getHeroNo());
             d.nation = static_cast<ENation>(hero->Race);
             d.sex = hero->Sex;
             d.heroArt = hero->Art;

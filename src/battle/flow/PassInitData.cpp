@@ -198,12 +198,7 @@ void PassInitData::InitHeroData(engine::Vector3 spawnPos, float spawnRotationY) 
     for (const auto& record : SortPVEWarriors(first.getArmyInfos())) {
         if (!record || record->getSide() != 0) continue;
         const FightArmyDataInfo& a = *record;
-        const HeroInfo* hero = tables.GetHeroInfo(a.getHeroNo());
-        if (!hero) {
-            Logger::LogError("army builder: no hero row " + std::to_string(a.getHeroNo()) + ", army " +
-                             std::to_string(a.getId()) + " left out");
-            continue;
-        }
+        const HeroInfo* hero = &FightDef::BattleHeroRow(a.getHeroNo());
         WarriorData w;
         w.sound = hero->Sound;
         w.side = ESide::SIDE_Blue;
@@ -276,7 +271,7 @@ void PassInitData::InitHeroData(engine::Vector3 spawnPos, float spawnRotationY) 
         w.vibrate = std::make_shared<WarriorData::TextTable>(hero->vibrate);
         w.delayVibrate = std::make_shared<WarriorData::TextTable>(hero->delayVibrate);
         w.attackDownProbability = hero->attackDownProbability;
-        w.heroNo = std::to_string(hero->No);
+        w.heroNo = std::to_string(a.getHeroNo());
         w.nation = static_cast<ENation>(hero->Race);
         w.sex = hero->Sex;
         w.heroArt = hero->Art;
@@ -365,6 +360,11 @@ void PassInitData::OnCreateMonster(const CreateMonsterInfo& info) {
                              " of position type " + std::to_string(detail.type) + " on stage " +
                              std::to_string(info.passInfo->No) + ", placed at (0, 0, 0)");
         }
+    }
+    if (!FightDef::BattleNpcRowKnown(detail.No)) {
+        // Left out; the wave still completes with its last member.
+        if (info.isEnd && info.loadMonstersCompleteHandle) info.loadMonstersCompleteHandle();
+        return;
     }
     int32_t monsterIndex = detail.index;
     if (FightData::Instance().typeNumber() == 4 && info.passMonsterInfo) monsterIndex += 100 * info.passMonsterInfo->No;

@@ -106,7 +106,7 @@ WarriorData MapArmy(const FightArmyDataInfo& a, const HeroInfo& hero, ESide side
     w.isLoopAttack = hero.IsLj;
     w.heroHead = hero.Icon;
     w.scale = hero.BossScale;
-    w.heroNo = std::to_string(hero.No);
+    w.heroNo = std::to_string(a.getHeroNo());
     w.nation = static_cast<ENation>(hero.Race);
     w.sex = hero.Sex;
     w.heroArt = hero.Art;
@@ -286,7 +286,6 @@ void AsyncPvpData::InitFightData() {
 void AsyncPvpData::InitArmyData(const FightSideData& sideData, ESide side, engine::Vector3 pos,
                                 engine::Vector3 euler) {
     uint8_t group = 3;
-    const XmlFile& tables = XmlFile::Instance();
     const bool blue = side == ESide::SIDE_Blue;
     std::shared_ptr<HeroDetailRe> mainHero;
     if (blue) {
@@ -297,13 +296,7 @@ void AsyncPvpData::InitArmyData(const FightSideData& sideData, ESide side, engin
     for (const auto& record : PassInitData::SortPVEWarriors(sideData.getArmyInfos())) {
         if (!record) continue;
         const FightArmyDataInfo& a = *record;
-        const HeroInfo* hero = tables.GetHeroInfo(a.getHeroNo());
-        if (!hero) {
-            Logger::LogError("arena set-up: no hero row " + std::to_string(a.getHeroNo()) + ", army " +
-                             std::to_string(a.getId()) + " left out");
-            ++i;
-            continue;
-        }
+        const HeroInfo* hero = &FightDef::BattleHeroRow(a.getHeroNo());
         WarriorData w = MapArmy(a, *hero, side);
         Place(w, i, side, pos, euler);
         SetQuality(w, a);

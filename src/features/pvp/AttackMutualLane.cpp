@@ -7,6 +7,7 @@
 #include "battle/flow/BattleWarriors.h"
 #include "battle/flow/BuffService.h"
 #include "battle/flow/FightData.h"
+#include "battle/flow/FightDef.h"
 #include "battle/flow/FightMain.h"
 #include "battle/flow/PassInitData.h"
 #include "battle/flow/PreLoadManager.h"
@@ -32,6 +33,7 @@ const char* SideName(ESide side) { return side == ESide::SIDE_Blue ? "blue" : "r
 }  // namespace
 
 Warrior* LoadLaneArmy(const MonsterDetailInfo& entry) {
+    if (!FightDef::BattleNpcRowKnown(entry.No)) return nullptr;
     const ESide side = entry.side != 0 ? ESide::SIDE_Red : ESide::SIDE_Blue;
     WarriorData data = PassInitData::InitSingleMonsterData(entry.No, side, PassInitData::BATTLE_TYPE::BT_ATTACIMUTUAL,
                                                            nullptr, entry.x, entry.y, entry.z, entry.angle, 0,
@@ -149,6 +151,7 @@ bool AttackMutualBuildingManager::Unprotect(ESide side, const std::vector<Warrio
     for (const Warrior* tower : towers)
         if (!Dead(tower)) return false;
     canAttack = true;
+    Logger::Log(std::string("lane battle: the ") + SideName(side) + " side's towers fell, its camp can be attacked");
     Warrior* camp = getCampWarriorBySide(side);
     if (!camp) {
         Logger::LogError(std::string("lane battle: the ") + SideName(side) +

@@ -44,7 +44,8 @@ inline constexpr AttackMutualType AttackMutualType_Hero{5};
 inline constexpr AttackMutualType AttackMutualType_Buff{6};
 
 // Builds one army of a lane group (named "NPC_" and a running number), registers it with the
-// fight and loads it into the open battle; none without a battle root.
+// fight and loads it into the open battle; none without a battle root or without an NPC row of
+// its number (FightDef::BattleNpcRowKnown).
 Warrior* LoadLaneArmy(const MonsterDetailInfo& entry);
 
 class AttackMutualSoldierManager {

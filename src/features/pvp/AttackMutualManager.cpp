@@ -320,6 +320,8 @@ void AttackMutualManager::CalculateKillHeroNum(const Warrior* deathWarrior) {
         return;
     if (deathWarrior->getWarriorData().side != ESide::SIDE_Blue) ++mySelfKillHeroNum;
     else ++enemyKillHeroNum;
+    Logger::Log("lane battle: hero " + deathWarrior->getWarriorData().armyId + " fell, heroes killed " +
+                std::to_string(mySelfKillHeroNum) + " : " + std::to_string(enemyKillHeroNum));
     MessageDispatcher::Instance().FireCalculateKillHeroNum(mySelfKillHeroNum, enemyKillHeroNum, ESide::SIDE_Blue);
 }
 

@@ -15,6 +15,7 @@
 #include "battle/units/Warrior.h"
 #include "core/IEnumeratorController.h"
 #include "core/Logger.h"
+#include "battle/flow/FightDef.h"
 #include "features/pvp/FightArmyRecord.h"
 #include "model/AsyncPvpData.h"
 #include "model/HeroData.h"
@@ -153,7 +154,6 @@ void MineRobData::InitArmyData(const FightSideData& sideData, ESide side, engine
                                bool async) {
     const bool blue = side == ESide::SIDE_Blue;
     uint8_t group = 3;
-    const XmlFile& tables = XmlFile::Instance();
     const std::shared_ptr<HeroDetailRe> mainHero = blue ? HeroData::Instance().GetMainHeroInfo() : nullptr;
     const auto armies = PassInitData::SortPVEWarriors(sideData.getArmyInfos());
     FightMain* root = FightMain::s_instance();
@@ -161,13 +161,7 @@ void MineRobData::InitArmyData(const FightSideData& sideData, ESide side, engine
         const auto& record = armies[i];
         if (!record) continue;
         const FightArmyDataInfo& a = *record;
-        const HeroInfo* hero = tables.GetHeroInfo(a.getHeroNo());
-        if (!hero) {
-            Logger::LogError("mine fight set-up: no hero row " + std::to_string(a.getHeroNo()) + ", army " +
-                             std::to_string(a.getId()) + " left out");
-            if (async && i + 1 == armies.size()) isMonsterLoaded = true;  // the entry must still end
-            continue;
-        }
+        const HeroInfo* hero = &FightDef::BattleHeroRow(a.getHeroNo());
         WarriorData w = FightArmyRecord(a, *hero, side);
         w.spawnPosition = RandomSpawnPoint::GetSpawnPoint(pos, static_cast<int>(i));
         w.spawnRotation = engine::Quaternion::Euler(euler);

@@ -532,16 +532,11 @@ void PVPMsgReceiver::OnSummonResp(int32_t id, const void*, std::shared_ptr<Messa
         if (!vo) continue;
         WarriorData d;
         if (vo->getSummonType() == 1) {
-            const HeroInfo* hero = tables.GetHeroInfo(vo->getNo());
-            if (!hero) {
-                Logger::LogError("summon " + std::to_string(vo->getObjId()) + ": no hero row " +
-                                 std::to_string(vo->getNo()) + ", skipped");
-                continue;
-            }
+            const HeroInfo* hero = &FightDef::BattleHeroRow(vo->getNo());
             d.userId = summoner.userId;
             d.side = summoner.side;
             d.armyId = std::to_string(vo->getObjId());
-            d.heroNo = std::to_string(hero->No);
+            d.heroNo = std::to_string(vo->getNo());
             d.sound = hero->Sound;
             d.heroHead = hero->Icon;
             d.heroArt = hero->Art;

@@ -547,11 +547,11 @@ TEST_F(ArenaSetUp, TheReportAtTheGamePeerIsLostWhenUndecidedAndSentAgainAfterARe
 }
 
 TEST_F(ArenaSetUp, BadInputIsLeftOutAndLogged) {
-    // A hero the table does not know.
+    // A hero the table does not know: built from its record on the defaults.
     Store(2, "", {Side(0, "me", {Record(kMainHeroId, 30000001, 1), Record(105, 39999999, 2)})});
     ASSERT_NE(Open(2, ""), nullptr);
-    EXPECT_EQ(AsyncPvpData::blueArmyWarriorList->size(), 1u);
-    EXPECT_EQ(log_.Count("arena set-up: no hero row 39999999, army 105 left out"), 1u);
+    EXPECT_EQ(AsyncPvpData::blueArmyWarriorList->size(), 2u);  // on the defaults
+    EXPECT_EQ(log_.Count("battle: no Hero row 39999999; its army fights on the defaults"), 1u);
     // A short mode text for type 8: no place set, logged.
     StoreTwoSides(8, "1");
     ASSERT_NE(Open(8, "1"), nullptr);

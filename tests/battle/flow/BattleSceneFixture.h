@@ -72,13 +72,6 @@ protected:
 
     void SetUp() override {
         engine::Debug::set_isDebugBuild(true);
-        std::vector<engine::ShaderProperty> props = {
-            {"_Color", engine::ShaderPropertyType::Color, {1, 1, 1, 1}, ""},
-            {"_MainTex", engine::ShaderPropertyType::Texture, {}, "white"},
-            {"_Intensity", engine::ShaderPropertyType::Float, {1, 0, 0, 0}, ""}};
-        engine::Shader::Declare("Velmoran/Other/VirDiffuse", props);
-        engine::Shader::Declare("Velmoran/Texture/Texture_Color_Intensity", props);
-        engine::Shader::Declare("Velmoran/Texture/Texture_Alpha_Color_Intensity", props, 3000);
         engine::LayerMask::SetLayerName(kShadowLayer, "Shadow");
         ResetBattleState();
         engine::DontDestroyOnLoad(world_.root());

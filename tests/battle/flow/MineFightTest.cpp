@@ -372,15 +372,15 @@ TEST_F(MineFight, BadRepliesEndByTheChecks) {
     EXPECT_TRUE(Occupation());
     ASSERT_NE(Report(), nullptr);
 
-    // An army without a hero row is left out, logged.
+    // An army without a hero row fights on the defaults, warned.
     game::Client::CancelReSendMessage();
     auto own = OwnSide();
     auto armies = own->getArmyInfos();
     armies.push_back(ArmyRecord(103, 39999999, 3));
     own->setArmyInfos(armies);
     ASSERT_NE(Start(18, kGuards, {own}), nullptr);
-    EXPECT_EQ(Blue().size(), 2u);
-    EXPECT_TRUE(log_.Contains("no hero row 39999999"));
+    EXPECT_EQ(Blue().size(), 3u);
+    EXPECT_TRUE(log_.Contains("battle: no Hero row 39999999"));
 }
 
 }  // namespace

@@ -277,7 +277,7 @@ TEST_F(RealTimeSetUp, MissingArmiesDieNewOnesAreBuiltOnTheirOwnersSide) {
     EXPECT_TRUE(BattleWarriors::IsDead(gone2));
     EXPECT_EQ(registry.GetWarriorById("1002"), nullptr);
     EXPECT_EQ(registry.GetWarriorById("1003"), nullptr);
-    EXPECT_EQ(registry.getBlueWarriorList().size(), 4u);  // dead ones stay in their side list
+    EXPECT_EQ(registry.getBlueWarriorList().size(), 5u);  // dead ones stay in their side list; 1005 joins
     Warrior* mine = registry.GetWarriorById("1004");
     ASSERT_NE(mine, nullptr);
     EXPECT_EQ(mine->getWarriorData().side, ESide::SIDE_Blue);
@@ -290,8 +290,11 @@ TEST_F(RealTimeSetUp, MissingArmiesDieNewOnesAreBuiltOnTheirOwnersSide) {
     ASSERT_NE(theirs, nullptr);
     EXPECT_EQ(theirs->getWarriorData().side, ESide::SIDE_Red);
     EXPECT_EQ(theirs->getWarriorData().userId, kRival);
-    EXPECT_EQ(registry.GetWarriorById("1005"), nullptr);  // no hero row: left out
-    EXPECT_TRUE(log_.Contains("no hero row 99999999"));
+    Warrior* unknown = registry.GetWarriorById("1005");  // no hero row: rebuilt on the defaults
+    ASSERT_NE(unknown, nullptr);
+    EXPECT_EQ(unknown->getWarriorData().heroNo, "99999999");
+    EXPECT_TRUE(unknown->getWarriorData().heroArt.empty());
+    EXPECT_EQ(log_.Count("battle: no Hero row 99999999"), 1u);
     EXPECT_EQ(log_.Count("objId is repeat, repeat id: 1001"), 1u);
 }
 

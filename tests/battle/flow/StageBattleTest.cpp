@@ -156,18 +156,37 @@ TEST_F(StageBattle, TheMainArmyStandsAtTheSpawnAndTheOthersAroundIt) {
     EXPECT_EQ(blue[1]->getWarriorData().group, 2);
 }
 
-TEST_F(StageBattle, NoSideBuildsNothingAndAMissingHeroRowIsLeftOut) {
+// A hero number the client's tables lack (a server a version ahead): the army is built from the
+// record on the defaults, the main one stays the player's, and the number is warned once.
+TEST_F(StageBattle, NoSideBuildsNothingAndAMissingHeroRowFightsOnTheDefaults) {
     Reply({}, 1, "1,1,1", true);
     ASSERT_NE(Enter(BattleState::PVE, 3), nullptr);
     PassInitData::InitHeroData(Vector3(0, 0, 0), 0);
     EXPECT_TRUE(Registry().getBlueWarriorList().empty());
     auto stranger = ArmyRecord(21, 2);
     stranger->setHeroNo(123);
-    Reply({ArmyRecord(20, 1), stranger});
+    auto newMain = ArmyRecord(20, 1);
+    newMain->setHeroNo(124);
+    Reply({newMain, stranger});
     log_.Clear();
+    engine::Debug::set_isDebugBuild(false);  // the warning is no debug line: a release client writes it
     PassInitData::InitHeroData(Vector3(0, 0, 0), 0);
-    ASSERT_EQ(Registry().getBlueWarriorList().size(), 1u);
-    EXPECT_EQ(log_.Count("no hero row 123"), 1u);
+    engine::Debug::set_isDebugBuild(true);
+    const auto& blue = Registry().getBlueWarriorList();
+    ASSERT_EQ(blue.size(), 2u);
+    const WarriorData& main = blue[0]->getWarriorData();
+    EXPECT_TRUE(main.isMain);
+    EXPECT_EQ(Registry().get_SelectedWarrior(), blue[0]);
+    EXPECT_EQ(main.heroNo, "124");
+    EXPECT_TRUE(main.heroArt.empty());
+    EXPECT_EQ(main.miliType, game::EMiliType::MT_QiBing);  // the record's arm type, with its soldiers
+    EXPECT_EQ(main.num, 6);
+    EXPECT_FLOAT_EQ(main.hp, 5000);
+    EXPECT_EQ(blue[1]->getWarriorData().heroNo, "123");
+    EXPECT_EQ(log_.Count("battle: no Hero row 123; its army fights on the defaults"), 1u);
+    EXPECT_EQ(log_.Count("battle: no Hero row 124"), 1u);
+    PassInitData::InitHeroData(Vector3(0, 0, 0), 0);  // the same numbers again: no second warning
+    EXPECT_EQ(log_.Count("battle: no Hero row"), 2u);
 }
 
 TEST_F(StageBattle, DefenceArmiesTakeTheDefencePointsInOrder) {
@@ -224,6 +243,36 @@ TEST_F(StageBattle, AnAsyncGroupAppearsEveryFifteenHundredthsAndCompletesOnce) {
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(Registry().getRedWarriorList()[3]->getWarriorData().armyId, "NPC_3");
     EXPECT_FLOAT_EQ(Registry().getRedWarriorList()[0]->getWarriorData().lookRange, 9);
+}
+
+// A member whose NPC number the NPC table lacks would stand with no HP, never to fall: it is
+// left out, warned once in every build, and the wave still completes.
+TEST_F(StageBattle, AMonsterWithoutAnNpcRowIsLeftOutAndItsWaveCompletes) {
+    game::MonsterInfo g;
+    g.No = "7111";
+    for (int32_t npc : {kFoot, 49999999, kFoot}) {
+        game::MonsterDetailInfo m;
+        m.No = npc;
+        m.side = 1;
+        m.type = 1;
+        g.detailInfoList.push_back(m);
+    }
+    game::MonsterInfo tail = g;
+    tail.No = "7112";
+    tail.detailInfoList = {g.detailInfoList[1]};  // the unknown member last
+    game::XmlFile::Instance().AddMonsterInfo(g);
+    game::XmlFile::Instance().AddMonsterInfo(tail);
+    ASSERT_NE(Enter(BattleState::PVE, 3), nullptr);
+    int completions = 0;
+    const game::MessageDispatcher::LoadMonstersCompleteHandle done(&completions, [&] { ++completions; });
+    engine::Debug::set_isDebugBuild(false);  // the warning is no debug line
+    PassInitData::InitMonsterData("7111", 0, BT::BT_SOLDIER, false, nullptr, nullptr, done);
+    PassInitData::InitMonsterData("7112", 0, BT::BT_SOLDIER, false, nullptr, nullptr, done);
+    engine::Debug::set_isDebugBuild(true);
+    EXPECT_EQ(completions, 2);
+    ASSERT_EQ(Registry().getRedWarriorList().size(), 2u);
+    for (const Warrior* w : Registry().getRedWarriorList()) EXPECT_EQ(w->getWarriorData().npcNo, std::to_string(kFoot));
+    EXPECT_EQ(log_.Count("battle: no NPC row 49999999; that army is left out"), 1u);
 }
 
 TEST_F(StageBattle, AnUnknownGroupIsLoggedAndCompletesAtOnce) {

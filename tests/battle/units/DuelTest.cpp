@@ -51,13 +51,6 @@ class Duel : public ::testing::Test {
 protected:
     static constexpr int kShadowLayer = 9;
     void SetUp() override {
-        std::vector<engine::ShaderProperty> props = {
-            {"_Color", engine::ShaderPropertyType::Color, {1, 1, 1, 1}, ""},
-            {"_MainTex", engine::ShaderPropertyType::Texture, {}, "white"},
-            {"_Intensity", engine::ShaderPropertyType::Float, {1, 0, 0, 0}, ""}};
-        engine::Shader::Declare("Velmoran/Other/VirDiffuse", props);
-        engine::Shader::Declare("Velmoran/Texture/Texture_Color_Intensity", props);
-        engine::Shader::Declare("Velmoran/Texture/Texture_Alpha_Color_Intensity", props, 3000);
         engine::LayerMask::SetLayerName(kShadowLayer, "Shadow");
         game::XmlFile::Reset();
         world_ = std::make_unique<game::testing::PanelWorld>();
