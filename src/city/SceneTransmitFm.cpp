@@ -4,6 +4,7 @@
 #include <string>
 
 #include "city/NpcClick.h"
+#include "city/OtherRoleController.h"
 #include "city/SceneData.h"
 #include "features/stages/PassEntryUtil.h"
 #include "model/ClientMessage.h"
@@ -71,10 +72,16 @@ void SceneTransmitFm::Update() {
     if (inside) return;
     inside = true;
     if (transmitType == TransmitFmType::BattlePoint) {
+        if (WalkEndsAtAnNpc()) return;
         OpenSelectPassPanel(gameObject());
     } else {
         GoTransmitWorldMap(gameObject());
     }
+}
+
+bool SceneTransmitFm::WalkEndsAtAnNpc() const {
+    auto* walker = self ? self->gameObject()->GetComponent<OtherRoleController>() : nullptr;
+    return walker && !walker->arrivePoint && walker->targetNpcId != 0 && !walker->On_AutoPathEnd.Empty();
 }
 
 void SceneTransmitFm::GoTransmitWorldMap(engine::GameObject*) {
