@@ -51,6 +51,7 @@
 #include "support/LogCapture.h"
 #include "support/PanelWorld.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "uibase/NetDelayMgr.h"
 
 namespace game::forge_screen_test {
@@ -200,7 +201,7 @@ TEST_F(ForgeScreen, EntriesAppearOnePerStepAtTheirPlacesWornFirstThenTheBagByQua
     EXPECT_EQ(Marked(), "102");
     ASSERT_TRUE(forge->mCurEquipInfoRe);
     EXPECT_EQ(forge->mCurEquipInfoRe->getEquipId(), 102);
-    EXPECT_EQ(Label(std::string(kHead) + "EquipName"), CommonUtils::GetEquipName(kArmor5, -1));
+    EXPECT_EQ(Label(std::string(kHead) + "EquipName"), CommonUtilsDisplay::GetEquipName(kArmor5, -1));
     // Worn mark, frame and level line of an entry.
     EXPECT_TRUE(world.IsVisible(std::string(kList) + "101/ReEquip"));
     EXPECT_FALSE(world.IsVisible(std::string(kList) + "203/ReEquip"));
