@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "features/worldmap/WorldMapDataScreens.h"
 #include "features/worldmap/WorldMapMain.h"
 #include "features/worldmap/WorldMapOthers.h"
 #include "model/RoleData.h"
@@ -51,9 +52,10 @@ void BuildMap() {
     game::RoleData::Instance().set_UserData(login);
     game::WorldMapData& data = game::WorldMapData::Instance();
     data.ClearAll();
-    data.AddRoleCache(Role(1, 120.5f, 80.0f));
+    game::WorldMapDataScreens::AddRoleCache(data, Role(1, 120.5f, 80.0f));
     for (int i = 0; i < kRoles; ++i)
-        data.AddRoleCache(Role(100 + i, 100.0f + static_cast<float>(i % 10) * 4.0f, 60.0f + static_cast<float>(i / 10) * 4.0f));
+        game::WorldMapDataScreens::AddRoleCache(
+            data, Role(100 + i, 100.0f + static_cast<float>(i % 10) * 4.0f, 60.0f + static_cast<float>(i / 10) * 4.0f));
     engine::SceneManager::LoadScene("WorldMap");
     for (int i = 0; i < 10; ++i) engine::Runtime::Instance().Frame();
 }

@@ -22,6 +22,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "protocol/shop/ShopTotalMsgSender.h"
+#include "startup/GiftTablesStorePrices.h"
 #include "startup/GlobalData.h"
 #include "startup/LoadingMgr.h"
 #include "tables/ActivityRows.h"
@@ -334,7 +335,7 @@ void IAPBehaviour::Message_ProductsInfo(const std::string& text) {
         products.emplace_back(std::string(f[0]), std::string(f[1]), std::string(f[2]), std::string(f[3]),
                               std::string(f[4]));
     }
-    XmlFile::Instance().ChangePaymentConfigList(products);
+    GiftTablesStorePrices::ChangePaymentConfigList(XmlFile::Instance(), products);
 }
 
 void IAPBehaviour::Message_VerifyTransaction(const std::string& text) {

@@ -48,6 +48,8 @@
 #include "startup/ResourcesManager.h"
 #include "tables/ItemRows.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsDisplay.h"
+#include "ui/CommonUtilsPrompts.h"
 #include "ui/LvlupUIPanel.h"
 #include "ui/SystemBulletinPanel.h"
 #include "uibase/UIMgr.h"
@@ -401,7 +403,7 @@ void MainUIPanel::SetVipInfo() {
             break;
         }
     if (m_vipSp) m_vipSp->set_spriteName(band->frame);
-    if (m_vipEffect) CommonUtils::SetEffect(m_vipEffect->transform(), band->effect);
+    if (m_vipEffect) CommonUtilsDisplay::SetEffect(m_vipEffect->transform(), band->effect);
 }
 
 void MainUIPanel::UpdateSpAndEnergy() {
@@ -444,7 +446,7 @@ int32_t MainUIPanel::GetLastFightValue() const {
 void MainUIPanel::SetMainHeroUpgradeInfo() {
     const int32_t level = HeroData::Instance().GetMainHeroLevel();
     if (m_labelRoleLevel) m_labelRoleLevel->set_text("[fff3db]" + std::to_string(level));
-    if (mLvlupEffect) CommonUtils::SetEffect(mLvlupEffect->transform(), "effect_ui_shengji_ui");
+    if (mLvlupEffect) CommonUtilsDisplay::SetEffect(mLvlupEffect->transform(), "effect_ui_shengji_ui");
     if (Transform* panel = Open("LvlupUIPanel", false, ""))
         if (auto* lvlup = panel->gameObject()->GetComponent<LvlupUIPanel>()) lvlup->Init(level);
     JudgeFunctionOpen();
@@ -802,7 +804,7 @@ void MainUIPanel::OnAddSpHandler(GameObject*) {
     if (MainUIPanel* hud = get_Instance()) hud->buySpMaxTime = allowance;
     if (bought < allowance) {
         AddSpHandler(0);
-    } else if (CommonUtils::CheckSpDanOrEgDanInBag(kBuyStamina)) {
+    } else if (CommonUtilsPrompts::CheckSpDanOrEgDanInBag(kBuyStamina)) {
         AddSpHandler(kBuyStamina);
     } else if (BelowHighestVip()) {
         OpenVipPrivilegeTip(bought, kBuyStamina);
@@ -815,9 +817,9 @@ void MainUIPanel::OnAddEnergyHandler(GameObject*) {
     const QueryRoleInfoResp* info = RoleData::Instance().get_RoleInfoResp().get();
     const int32_t bought = info ? info->getBuyEnergyTime() : 0;
     if (bought < VIP::get_Instance().GetFuncNum(VIP::VipFuncType::VipFuncType_EngerBuy)) {
-        CommonUtils::OnAddEnergyHandler(0);
-    } else if (CommonUtils::CheckSpDanOrEgDanInBag(kBuyEnergy)) {
-        CommonUtils::OnAddEnergyHandler(kBuyEnergy);
+        CommonUtilsPrompts::OnAddEnergyHandler(0);
+    } else if (CommonUtilsPrompts::CheckSpDanOrEgDanInBag(kBuyEnergy)) {
+        CommonUtilsPrompts::OnAddEnergyHandler(kBuyEnergy);
     } else if (BelowHighestVip()) {
         OpenVipPrivilegeTip(bought, kBuyEnergy);
     } else {

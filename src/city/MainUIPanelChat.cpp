@@ -21,6 +21,7 @@
 #include "startup/GlobalData.h"
 #include "tables/ItemRows.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsDisplay.h"
 
 namespace game {
 
@@ -165,7 +166,7 @@ void MainUIPanel::HandleActivityIcon() {
             m_btnActive_0->SetActive(false);
         } else {
             m_btnActive_0->SetActive(true);
-            if (m_firstChagrgeEffect) CommonUtils::SetEffect(m_firstChagrgeEffect->transform(), kFirstChargeEffect);
+            if (m_firstChagrgeEffect) CommonUtilsDisplay::SetEffect(m_firstChagrgeEffect->transform(), kFirstChargeEffect);
         }
     }
     SetActive(m_btnActive.get(), activity.m_HasOneTimeLimitActivity);

@@ -14,6 +14,7 @@
 #include "features/shop/ShopPanel.h"
 #include "features/stages/NPCStoryPanel.h"
 #include "features/stages/PassEntryUtil.h"
+#include "features/task/TaskDataScreens.h"
 #include "features/task/TaskItemController.h"
 #include "features/task/TaskScreens.h"
 #include "model/AdvancedEquipTipData.h"
@@ -217,7 +218,7 @@ void NpcClick::OnNPCTalkFinished(std::any) {
     if (auto record = tasks.RunTask(task.No)) record->m_NPCTalkSequence = task.m_NPCTalkSequence;
     TaskMsgSender::UpdateTaskProgress(task.No, task.m_NPCTalkSequence);
     if (auto quest = tasks.GetTask(task.No)) quest->setNpcTalkOrder(task.m_NPCTalkSequence);
-    tasks.RequestTaskDataList();
+    TaskDataScreens::RequestTaskDataList(tasks);
     // A talk that leads on to the next NPC walks there; nothing is claimed here.
     TaskItemController::Go2FinishTask(&task, game::tasks::ConditionOf(task), true);
 }

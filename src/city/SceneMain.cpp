@@ -18,6 +18,7 @@
 #include "city/SceneRolePatrol.h"
 #include "core/CommonUtils.h"
 #include "core/Logger.h"
+#include "features/hero/AdvancedEquipTipDataScreens.h"
 #include "features/hero/HeroAvatarMgr.h"
 #include "features/pve/CampaignUIPanel.h"
 #include "features/stages/PassEntryUtil.h"
@@ -45,12 +46,16 @@
 #include "protocol/magic/MagicMsgSender.h"
 #include "net/records/PveFightRecords.h"
 #include "net/records/SceneRecords.h"
+#include "protocol/activity/ActivityDataUpdates.h"
+#include "protocol/giftpackage/GiftPackagesDataRequests.h"
+#include "protocol/shop/ShopPaymentDataRequests.h"
 #include "protocol/snatch/SnatchMsgSender.h"
 #include "protocol/social/MailMsgSender.h"
 #include "protocol/task/TaskMsgSender.h"
 #include "startup/GlobalData.h"
 #include "startup/ResourcesManager.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsRules.h"
 #include "ui/GameCountDownPanel.h"
 #include "uibase/UIMgr.h"
 
@@ -174,9 +179,9 @@ void SceneMain::SendMessage() {
     if (!BagItemData::Instance().GetMagicDetailList()) MagicMsgSender::QueryMagicInfo();
     if (!MailData::Instance().HasReqMailData()) MailMsgSender::QueryMailsList(0, 0);
     if (!TaskData::Instance().HasTaskData()) TaskMsgSender::QueryTask("");
-    GiftPackagesData::Instance().MakeSureDataIsValid();
-    ActivityData::get_Instance().MakeSureDataIsValid();
-    ShopPaymentData::Instance().MakeSureDataIsValid();
+    GiftPackagesDataRequests::MakeSureDataIsValid(GiftPackagesData::Instance());
+    ActivityDataUpdates::MakeSureDataIsValid(ActivityData::get_Instance());
+    ShopPaymentDataRequests::MakeSureDataIsValid(ShopPaymentData::Instance());
     SnatchMsgSender::GetSnatchInfo();
 }
 
@@ -223,11 +228,11 @@ void SceneMain::CloseCountDownPanel() {
 void SceneMain::GetAdvancedEquip() {
     using Tip = AdvancedEquipTipData;
     if (Tip::get_BRSuccessEquipFlag()) {
-        CommonUtils::GetAdvancedEquip(&Tip::get_TypeList());
+        CommonUtilsRules::GetAdvancedEquip(&Tip::get_TypeList());
         Tip::set_BRSuccessEquipFlag(false);
         Tip::get_TypeList().clear();
     }
-    if (Tip::get_IsGetRouseItem() && !Tip::get_IsChangeCity()) Tip::BackToAwakenComposeUIPanel();
+    if (Tip::get_IsGetRouseItem() && !Tip::get_IsChangeCity()) AdvancedEquipTipDataScreens::BackToAwakenComposeUIPanel();
     if (Tip::get_IsGetRouseItem()) Tip::set_IsChangeCity(false);
 }
 

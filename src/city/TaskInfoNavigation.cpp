@@ -1,5 +1,7 @@
-// The task shortcut ("go" button) of TaskInfo: opens the panel or walks to the character where the
-// task's condition is met. The conditions themselves are read in tables/TaskInfo.cpp.
+// The task shortcut ("go" button) of a task row: opens the panel or walks to the character where
+// the task's condition is met.
+#include "city/TaskInfoNavigation.h"
+
 #include <string>
 #include <vector>
 
@@ -52,7 +54,7 @@ void MainScreen(Handler handler) {
 
 }  // namespace
 
-void TaskInfo::GoToComplete(std::string_view condition) {
+void TaskInfoNavigation::GoToComplete(std::string_view condition) {
     if (condition.empty()) return;
     const std::vector<std::string_view> parts = SplitText(condition, '-');
     const std::string_view kind = parts[0];

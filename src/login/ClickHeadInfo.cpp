@@ -32,6 +32,7 @@
 #include "startup/GlobalData.h"
 #include "startup/ResourcesManager.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsRules.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -219,7 +220,7 @@ void ClickHeadInfo::setHeroData() {
                 if (auto* l = n->gameObject()->GetComponent<widgets::UILabel>()) l->set_text(c.label);
             if (Transform* s = row->transform()->Find("Sp"))
                 if (auto* sp = s->gameObject()->GetComponent<widgets::UISprite>()) {
-                    sp->set_spriteName(CommonUtils::GetConditionType(c.type));
+                    sp->set_spriteName(CommonUtilsRules::GetConditionType(c.type));
                     sp->MakePixelPerfect();
                 }
             if (Transform* v = row->transform()->Find("Value"))

@@ -32,6 +32,7 @@
 #include "startup/GlobalData.h"
 #include "tables/XmlFile.h"
 #include "ui/CommonItemShow.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -215,7 +216,7 @@ void OtherRoleCheckPanel::ShowModel() {
     const std::string avatar = HeroAvatarMgr::GetAvatarEquipInfo(heroDetailRe->getEquipList());
     if (!avatar.empty()) {
         shown = HeroAvatarMgr::GetHeroAvatarModel(avatar, heroNo, false, nullptr, engine::Vector3());
-        if (shown) CommonUtils::ReleaseRenderTexture(false);
+        if (shown) CommonUtilsDisplay::ReleaseRenderTexture(false);
     }
     if (!shown) {
         const BaseHerModel* base = XmlFile::Instance().GetBaseHeroModelByHeroNo(heroNo);
@@ -226,8 +227,8 @@ void OtherRoleCheckPanel::ShowModel() {
     }
     if (!shown) return;
     shown->set_name(std::to_string(heroNo));
-    CommonUtils::CreateHeroModel(heroNo, card, false, CommonUtils::UIPanelType::HERODETAIL, shown, true);
-    CommonUtils::SetTexture(modelTexture.get());
+    CommonUtilsDisplay::CreateHeroModel(heroNo, card, false, CommonUtilsDisplay::UIPanelType::HERODETAIL, shown, true);
+    CommonUtilsDisplay::SetTexture(modelTexture.get());
 }
 
 void OtherRoleCheckPanel::ShowProperties() {
@@ -316,7 +317,7 @@ void OtherRoleCheckPanel::CloseUI(engine::GameObject* go) {
     if (go)
         if (AudioManager* audio = AudioManager::get_Instance()) audio->PlayUIAudio(200068);  // the close sound
     CommonData::Instance().set_OtherHeroInfoRe(nullptr);
-    CommonUtils::ReleaseRenderTexture(true);
+    CommonUtilsDisplay::ReleaseRenderTexture(true);
     if (UIMgr* mgr = UIMgr::Instance()) mgr->CloseUI(kPanelName);
 }
 

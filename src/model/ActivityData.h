@@ -2,9 +2,10 @@
 // ActivityData: the player's activities as the activity screens, the HUD and the item widget
 // read them: first charge, phone binding, seven days, the standing activities (charge, spend,
 // investment plan) and the time-limited activities. Each family has a validity flag, its cached
-// reply and its events; an update refills the same list objects a screen holds, a
-// request-refresh raises from the cache or sends the family's query when the cache is invalid.
-// Main thread only.
+// reply and its events. The reply updates, the refresh requests (raising from the cache or
+// sending the family's query when the cache is invalid) and the reward displays act on the
+// screens: they are ActivityDataUpdates (protocol/activity/); an update refills the same list
+// objects a screen holds. Main thread only.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -56,65 +57,42 @@ public:
     using HudEntryHook = void (*)(int32_t entry, bool visible);
     static void SetHudEntryHook(HudEntryHook hook);
 
-    void MakeSureDataIsValid();
     void Clear();
 
     // ---- first charge / phone binding ----
     uint8_t get_State_FirstCharge() const { return m_State_FirstCharge; }
-    void Update_FirstCharge(uint8_t state);
-    void RequestRefreshData_FirstCharge();
-    void ShowGetReward_FirstCharge();
     uint8_t get_STATE_CELLPHONE() const { return m_State_CellPhone; }
-    void Update_CellPhone(uint8_t state);
-    void RequestRefreshData_CellPhone();
-    void ShowGetReward_CellPhone();
 
     // ---- seven days ----
     int32_t get_LeftSeconds_SevenDays() const { return m_LeftSeconds_SevenDays; }
-    void Update_SevenDays(uint8_t curDay, int32_t curLeftSeconds,
-                          const std::vector<std::shared_ptr<QuerySevenDayListRe>>& list);
-    void RequestRefreshData_SevenDays();
     void RefreshRedDotData_SevenDays();
-    void ShowGetReward_SevenDays(uint8_t day, int32_t no);
     void NotifyPerSecond();
 
     // ---- standing activities ----
     uint8_t get_TouZiBtnState() const { return m_TouZiBtnState; }
     int32_t get_TotalCostNum() const { return m_TotalCostNum; }
-    void Update_PersistentActivity(uint8_t available, int32_t totalCostNum,
-                                   const std::vector<std::shared_ptr<QueryWonderListRe>>& list);
-    void RequestRefreshData_PersistentActivity();
-    void ShowGetReward_PersistentActivity(int32_t no);
-    void Update_BuyPlan_PersisitentActivity();
     void UpdateAwardState_TouZi_WhileHeroLvChanged();
 
     int32_t get_OpenActEntryTagIndex() const { return m_OpenActEntryTagIndex; }
     void set_OpenActEntryTagIndex(int32_t value) { m_OpenActEntryTagIndex = value; }
 
     // ---- time-limited activities ----
-    void Update_TimeLimitOnOffState(const std::vector<std::shared_ptr<TimeActionTypeRe>>& list);
-    void RequestRefreshData_TimeLimitActivityOnOffState();
-    void Update_TimeLimitActivityInfo(std::shared_ptr<QueryTimeActionSingleResp> resp);
-    void RequestRefreshData_TimeLimitActivityInfo(int32_t no);
     void RequestRefreshData_SingleActivity(int32_t no);
-    void Update_TimeLimitActivityAwardState(std::shared_ptr<GetTimeActionAwardResp> awardResp);
-    // A refused 0xB129: for a gamble activity (type 3) OnWarriorDrawFailedEvent is raised with
-    // its number, so the page can allow the next draw; a refused take changes nothing.
-    void Fail_TimeLimitActivityAward(int32_t actNo);
     bool IsInDirtyList(int32_t no) const;
     int32_t GetFirstActiveActivityNo() const;
     // "amount:item;amount:item" as reward items; entries without ":" or with an amount that is
     // not a decimal integer are skipped (the latter logged).
     static std::vector<PropBagInfo::Item> ParseRewardItems(const std::string& text);
 
-    // The reward display: opens "PackageGainPanel" with the items and texts, and runs the
-    // better-equipment check. The last display is kept for the panel to read.
+    // The last reward display (ActivityDataUpdates opens "PackageGainPanel" with it), kept for
+    // the panel to read.
     struct RewardShown {
         std::vector<PropBagInfo::Item> items;
         std::string title;
         std::string button;
     };
     const RewardShown* get_LastReward() const { return m_LastReward.get(); }
+    void set_LastReward(std::unique_ptr<RewardShown> shown) { m_LastReward = std::move(shown); }
 
     // ---- fields ----
     bool m_IsValidData_FirstCharge = false;
@@ -154,12 +132,12 @@ public:
     OnGetWarriorInfo OnGetWarriorInfoEvent;
     OnWarriorDrawFailed OnWarriorDrawFailedEvent;
 
+    // The standing-activity list of a Wonder type (1 charge, 2 spend, 3 investment plan); null
+    // for other types.
+    std::vector<std::shared_ptr<PersistentActivityInfo>>* ListOfType(int32_t type);
+
 private:
     ActivityData();
-    void ShowReward(const std::vector<PropBagInfo::Item>& items, const std::string& titleKey);
-    void ShowRewardOfPropBag(const std::string& propBag, const std::string& titleKey);
-    void ShowRewardOfBaseKey(const std::string& key, const std::string& titleKey);
-    std::vector<std::shared_ptr<PersistentActivityInfo>>* ListOfType(int32_t type);
 
     int32_t m_OpenActEntryTagIndex = 0;
     std::unique_ptr<RewardShown> m_LastReward;

@@ -57,10 +57,6 @@ public:
     // Ends an errand: IsGetRouseItem, IsChangeCity, MaterialSequence, OtherHeroNo, FromType,
     // EquipType back to their start values, in that order.
     static void ResetGetAwakenMaterial();
-    // Reopens the hero screens of the stored errand (the hero list, the hero's detail, then
-    // the soul screen or the awakening compose screen with its right-hand materials), then
-    // ends the errand. For a hero the role does not own it opens nothing.
-    static void BackToAwakenComposeUIPanel();
     // Back to the start: the errand ended, the offer's nine flags off, the type list emptied.
     // Called by the role-cache clear on log-out, role change and forced re-login.
     static void ResetForRoleChange();

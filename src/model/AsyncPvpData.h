@@ -2,13 +2,10 @@
 // AsyncPvpData: the fights the client plays out itself from teams the game server sends (the
 // arena, fight type 2; the arena variant whose map the mode text picks, 8; the mutual attack
 // against a stored team, 11; the mutual-attack stage, 13). It keeps the into-fight reply of the
-// current fight, builds both sides' armies from it into the open battle (InitFightData,
-// InitArmyData, InitSkill), keeps the built armies in two side lists for the mode controllers,
-// keeps a summary for the result screen (AsyncArmyInfo) and sends the fight-end report of
-// types 2 and 8. Static, main thread only.
-//
-// Clear lives here; the set-up and the report need the battle and are defined beside the
-// arena screens (features/pvp/AsyncPvpFight.cpp): only the game layer calls them.
+// current fight, keeps the armies built from it in two side lists for the mode controllers and
+// keeps a summary for the result screen (AsyncArmyInfo). The set-up of both sides into the open
+// battle and the fight-end report of types 2 and 8 need the battle: they are AsyncPvpFight
+// (features/pvp/AsyncPvpFight.h). Static, main thread only.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -43,24 +40,6 @@ public:
 
     // Sets the fight data, the army summary and both army lists to none; IsFightEnd stays.
     static void Clear();
-
-    // Builds the current fight from the stored reply into the open battle: 1800 s, a new
-    // summary and new side lists; the red side at redPos facing (0, -90, 0), the blue one at
-    // bluePos facing (0, 90, 0); type 8 hides "Map/Obstacle" "obs_008" and "obs_009" when the
-    // mode text's second number is 8; type 13 adds the stage's NPC heroes to the red side.
-    static void InitFightData();
-    // Builds one side's armies (by deployment status) at `pos` facing `euler` (degrees), the
-    // placement chosen by the fight type; every record goes to the fight's blue record list,
-    // each army to the side list of `side`; then the side's helper skills (group 2 or 3). An
-    // army without a hero row is left out, logged.
-    static void InitArmyData(const FightSideData& sideData, ESide side, engine::Vector3 pos, engine::Vector3 euler);
-    // The army's skills onto the record: AI 0 and 10001 become 40001 unless the record is the
-    // player's main army. `side` is not read.
-    static void InitSkill(const FightArmyDataInfo& dataInfo, WarriorData& info, ESide side);
-    // The fight-end report of types 2 and 8: every army of the battle but empty slots, scryed
-    // armies and table NPCs ("NPC_"); won (side 0) only when the battle registry says the blue
-    // side won, else lost (side 1). Held for resending.
-    static void RequestServerFightEnd();
 
     static inline const engine::Vector3 bluePos{-20.0f, 0.0f, 22.5f};
     static inline const engine::Vector3 redPos{20.0f, 0.0f, 22.5f};

@@ -4,6 +4,8 @@
 
 #include "core/CommonUtils.h"
 #include "core/Logger.h"
+#include "model/CommonUtilsEquipRules.h"
+#include "model/ItemTablesCompose.h"
 #include "model/RedDotData.h"
 #include "tables/XmlFile.h"
 
@@ -27,7 +29,7 @@ BagItemData::RecordList::iterator SameItem(BagItemData::RecordList& list, const 
 }  // namespace
 
 void BagItemData::InitEquipDetailList(const EquipRecordList& equipList) {
-    equipDetailList = CommonUtils::ClassfyEquipByQuality(equipList);
+    equipDetailList = CommonUtilsEquipRules::ClassfyEquipByQuality(equipList);
 }
 
 BagItemData::EquipRecord BagItemData::GetEquipDetailById(int32_t equipId) const {
@@ -69,7 +71,7 @@ void BagItemData::ChangeBagEquip(const EquipRecord& changedItem) {
     }
     EquipRecordList copy = equipDetailList;
     copy.push_back(changedItem);
-    EquipRecordList ordered = CommonUtils::ClassfyEquipByQuality(copy);
+    EquipRecordList ordered = CommonUtilsEquipRules::ClassfyEquipByQuality(copy);
     equipDetailList.clear();
     equipDetailList.insert(equipDetailList.end(), ordered.begin(), ordered.end());
 }
@@ -207,7 +209,7 @@ void BagItemData::CheckCanComposedChip() {
     if (chipList) {
         for (const Record& chip : *chipList) {
             if (chip && CommonUtils::IsEquipChip(chip->getItemNo()) &&
-                XmlFile::Instance().CheckIsCanComposeByChipNo(chip->getItemNo()) > 0) {
+                ItemTablesCompose::CheckIsCanComposeByChipNo(XmlFile::Instance(), chip->getItemNo()) > 0) {
                 flag = true;
                 break;
             }

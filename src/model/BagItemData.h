@@ -57,7 +57,7 @@ public:
     using EquipRecord = std::shared_ptr<EquipDetailRe>;
     using EquipRecordList = std::vector<EquipRecord>;
     // Replaces the equipment list by the given entries in equipment order
-    // (CommonUtils::ClassfyEquipByQuality: quality 6 down to 1, each by slot type).
+    // (CommonUtilsEquipRules::ClassfyEquipByQuality: quality 6 down to 1, each by slot type).
     void InitEquipDetailList(const EquipRecordList& equipList);
     // The equipment list itself (empty before the role detail).
     const EquipRecordList& GetEquipDetailList() const { return equipDetailList; }

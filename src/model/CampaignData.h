@@ -3,19 +3,17 @@
 // reply (the state the campaign screens are drawn from, patched in place by the chest reply and
 // the hero states pushed after a fight), the own heroes' campaign records by hero id (kept in
 // the order they were added, so a hero taken off the line-up keeps its lost HP), the gate being
-// fought and the fight-end mark the city reads. It edits the campaign line-up for the hero
-// screens and is the controller of fight type 6. The role-cache clear forgets it all. Main
+// fought and the fight-end mark the city reads. The role-cache clear forgets it all. Main
 // thread only.
 //
-// The gate fight's set-up and report, the hero swap (it plays the hero's voice) and the fetter
-// tip's timer need the battle, the audio and the hero screen: they are defined beside the
-// campaign screens (features/pve/CampaignFight.cpp) and only the game layer calls them.
+// The gate fight's set-up and report (the controller of fight type 6), the hero swap of the
+// line-up (it plays the hero's voice) and the fetter tip's timer need the battle, the audio and
+// the hero screen: they are CampaignFight (features/pve/CampaignFight.h).
 #include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
 
-#include "platform/engine/Coroutine.h"
 #include "tables/StageRows.h"
 
 namespace game {
@@ -63,23 +61,7 @@ public:
     // Forgets the reply, the gate and the heroes, and clears the fight-end mark.
     void Clear();
 
-    // ---- fight type 6 (features/pve/CampaignFight.cpp) ----
-    // Builds the gate fight from the into-fight reply: 300 s, both sides at the gate row's
-    // origins. Without a cached state or gate row no army is built (logged): the battle's
-    // generic check then ends the fight as lost.
-    void InitFightData();
-    // Sends the fight-end report (0xAA09): every army but empty, scryed and "NPC_" ones with its
-    // HP; winSide 0 when the blue side won, else 1.
-    void RequestServerFightEnd();
-    // Waits 2.5 s, then ends the hero screen's fetter tip when the screen is open.
-    engine::Coroutine CancelFetterTipInvoke();
-
     // ---- the campaign line-up the hero screens edit ----
-    // Puts oriHeroId at oriExchangePosition and targetHeroId at targetExchangePosition; a fallen
-    // target leaves the line-up (position 0). With isUpHero a hero not in the list gets a fresh
-    // record (status 1, its old cutHp) and its voice line plays.
-    void ExchangeHero(int32_t oriHeroId, int32_t targetHeroId, uint8_t oriExchangePosition,
-                      uint8_t targetExchangePosition, bool isUpHero);
     // Takes the hero off the line-up: its record keeps its HP with position 0, and its first
     // entry leaves the list.
     void Remove(int32_t heroId);

@@ -41,7 +41,7 @@ public:
     // The current graphics preset: read from "GraphicsInfo" on first use; null while the stored
     // text is missing or unreadable (the next call reads it again).
     const GraphicsInfo* get_m_nGraphicsInfo();
-    // Makes `info` current (GraphicsInfo::SaveAndApply stores and applies it).
+    // Makes `info` current (GraphicsInfoApply::SaveAndApply stores and applies it).
     void set_m_nGraphicsInfo(const GraphicsInfo& info) { graphicsInfo = info; }
 
     // The hero record of the player being inspected; null when none.

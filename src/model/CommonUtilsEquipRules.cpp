@@ -1,6 +1,8 @@
-// The rules of CommonUtils that read only the player's data and the tables: the two fight-value
-// formulas and the comparison and ordering of equipment. The models use them, so they live in the
-// model layer; the rules that open panels or show tips are ui/CommonUtilsRules.cpp.
+// The shared rules that read only the player's data and the tables: the two fight-value formulas
+// and the comparison and ordering of equipment. The models use them, so they live in the model
+// layer; the rules that open panels or show tips are ui/CommonUtilsRules.cpp.
+#include "model/CommonUtilsEquipRules.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -62,7 +64,8 @@ int32_t FightValueOf(const EquipDetailRe& piece) {
 
 }  // namespace
 
-int32_t CommonUtils::CalculateFightValue(const CommonProperty& p, const std::vector<int32_t>* skillLvList) {
+int32_t CommonUtilsEquipRules::CalculateFightValue(const CommonProperty& p,
+                                                   const std::vector<int32_t>* skillLvList) {
     int64_t skillSum = 0;
     if (skillLvList)
         for (int32_t lv : *skillLvList) skillSum += lv;
@@ -75,7 +78,7 @@ int32_t CommonUtils::CalculateFightValue(const CommonProperty& p, const std::vec
     return RoundAway(s);
 }
 
-int32_t CommonUtils::CalcEquipFightValue(int32_t equipNo) {
+int32_t CommonUtilsEquipRules::CalcEquipFightValue(int32_t equipNo) {
     const EquipInfo* row = XmlFile::Instance().GetEquipInfo(equipNo);
     if (!row) return 0;
 
@@ -88,11 +91,11 @@ int32_t CommonUtils::CalcEquipFightValue(int32_t equipNo) {
     base.Attack = row->Attack;
     base.AttackAvo = row->AttackAvo;
     base.MagicAttack = row->MagicAttack;
-    base.MagicAvo = FloorToInt(row->MagicAvo);
-    base.Crit = FloorToInt(row->Crit);
-    base.CritAvo = FloorToInt(row->CritAvo);
-    base.SkillCrit = FloorToInt(row->SkillCrit);
-    base.SkillCritAvo = FloorToInt(row->SkillCritAvo);
+    base.MagicAvo = CommonUtils::FloorToInt(row->MagicAvo);
+    base.Crit = CommonUtils::FloorToInt(row->Crit);
+    base.CritAvo = CommonUtils::FloorToInt(row->CritAvo);
+    base.SkillCrit = CommonUtils::FloorToInt(row->SkillCrit);
+    base.SkillCritAvo = CommonUtils::FloorToInt(row->SkillCritAvo);
     base.IgnorAttackAvo = row->IgnorAttackAvo;
     base.IgnorMagicAvo = row->IgnorMagicAvo;
     base.Miss = row->Miss;
@@ -112,23 +115,23 @@ int32_t CommonUtils::CalcEquipFightValue(int32_t equipNo) {
     CommonProperty extra;
     for (const auto& e : row->EquipExtraTypeList)
         extra = SumCommonProperty(
-            extra, SetMainHeroProAddNum(e.ExtraType, static_cast<float>(FloorToInt(e.Effect))));
+            extra, SetMainHeroProAddNum(e.ExtraType, static_cast<float>(CommonUtils::FloorToInt(e.Effect))));
     const CommonProperty t = SumCommonProperty(base, extra);
 
     const float a = static_cast<float>(
         Wrap(int64_t(t.Attack) + t.MagicAttack + t.Ad + t.AttackDef + t.MagicDef + t.Hp / 30));
     const int32_t e = RoundAway(a + HitRateHalf(t));
-    const int32_t f = FloorToInt((t.CritLess + t.CritMore + t.BreakSoldierDef) / 10.0f);
+    const int32_t f = CommonUtils::FloorToInt((t.CritLess + t.CritMore + t.BreakSoldierDef) / 10.0f);
     const int64_t grade = row->Character;
     return Wrap(int64_t(f) + e + t.SoldierHP / 30 + 10 * grade * grade);
 }
 
-bool CommonUtils::CheckTypeExistInTypeList(int32_t type) {
+bool CommonUtilsEquipRules::CheckTypeExistInTypeList(int32_t type) {
     const auto& list = AdvancedEquipTipData::get_TypeList();
     return std::find(list.begin(), list.end(), std::to_string(type)) != list.end();
 }
 
-bool CommonUtils::CompareEquipVsHeroEquiped(int32_t equipNo) {
+bool CommonUtilsEquipRules::CompareEquipVsHeroEquiped(int32_t equipNo) {
     const EquipInfo* newRow = XmlFile::Instance().GetEquipInfo(equipNo);
     if (!newRow) {
         Logger::LogError("No Equip row for equipment " + std::to_string(equipNo));
@@ -150,7 +153,7 @@ bool CommonUtils::CompareEquipVsHeroEquiped(int32_t equipNo) {
     return true;
 }
 
-CommonUtils::EquipList CommonUtils::ClassfyEquipByQuality(const EquipList& equipList) {
+CommonUtilsEquipRules::EquipList CommonUtilsEquipRules::ClassfyEquipByQuality(const EquipList& equipList) {
     std::vector<EquipList> buckets(kHighestQuality + 1);
     for (const auto& piece : equipList) {
         const EquipInfo* row = RowOf(piece.get());
@@ -167,7 +170,7 @@ CommonUtils::EquipList CommonUtils::ClassfyEquipByQuality(const EquipList& equip
     return result;
 }
 
-int CommonUtils::SortEquipByType(const EquipDetailRe& a, const EquipDetailRe& b) {
+int CommonUtilsEquipRules::SortEquipByType(const EquipDetailRe& a, const EquipDetailRe& b) {
     const uint8_t ta = a.getEquipInfo() ? a.getEquipInfo()->getEquipType() : 0;
     const uint8_t tb = b.getEquipInfo() ? b.getEquipInfo()->getEquipType() : 0;
     return ta > tb ? 1 : ta < tb ? -1 : 0;

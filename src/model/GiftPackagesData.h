@@ -3,7 +3,8 @@
 // sign-in board, the seven-day log-in gifts, the level gifts and the online-time gifts. Each
 // family has a validity flag, its cached list (refilled in place, so a screen holding the list
 // sees later replies) and its events; a request raises from the cache or sends the family's
-// query while invalid. The online list is shared with the online-time counter
+// query while invalid (GiftPackagesDataRequests, protocol/giftpackage/, asks and raises). The
+// online list is shared with the online-time counter
 // (OnlinePackageTimer), which marks gifts claimable as their time passes. Main thread only.
 #include <cstdint>
 #include <limits>
@@ -48,9 +49,6 @@ public:
 
     static GiftPackagesData& Instance();
 
-    // Sends, without the wait panel, the sign-in, log-in, level and online queries of the
-    // families not valid, in that order.
-    void MakeSureDataIsValid();
     // Back to the start values (today 1, remedy cost the int32 maximum, log-in day 1, online
     // seconds 0, flags false, lists emptied); handlers stay registered.
     void Clear();
@@ -61,23 +59,15 @@ public:
     // Marks the first entry of `day`: its VIP reward when isVip is not 0, else the day signed;
     // the finish event is raised whether or not an entry matched.
     void SignInPackage_MarkGivenDayFinished(int32_t day, int32_t isVip);
-    void SignInPackage_RequestData();
 
     void LoginPackage_UpdateCacheData(int32_t maxDay, const RecordList<QueryCheckIn7DayListItemRe>* dataList);
     void LoginPackage_MarkGivenDayFinished(int32_t no);
-    void LoginPackage_RequestData();
 
     void LevelPackage_UpdateCacheData(const RecordList<QueryLevelGiftListRe>* dataList);
     void LevelPackage_MarkGivenDayFinished(int32_t no);
-    void LevelPackage_RequestData();
 
-    // Rebuilds the online entries from the reply (gifts without an OnlinePackage row are left
-    // out), sets red dot 29, hands the seconds and the list to the online-time counter, then
-    // runs OnlinePackage_RequestLocalData.
-    void OnlinePackage_UpdateCacheData(int32_t onlineTime, const RecordList<QueryDailyOnlineListRe>* dataList);
     // Called by the award reply's handler on success: the gift is taken, red dot 29 recomputed.
     void OnlinePackage_MarkGivenNoFinished(int32_t no);
-    void OnlinePackage_RequestLocalData();
     // Called by the online-time counter when a gift became claimable.
     void OnlinePackage_NotifyAwardStateChanged(int32_t no, bool canAward);
 
@@ -104,9 +94,11 @@ public:
     int32_t OnlinePackage_OnlineTime = 0;
     OnlineList OnlinePackage_DataList;
 
+    // Red dot 29 on while an online gift is claimable and not taken.
+    void RefreshOnlineRedDot();
+
 private:
     GiftPackagesData() = default;
-    void RefreshOnlineRedDot();
 };
 
 }  // namespace game

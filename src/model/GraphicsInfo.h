@@ -47,11 +47,6 @@ public:
     // resolutionLevel; 0 for the player's own combination.
     int32_t GetQualityLevel() const;
 
-    // Makes this preset the current one (CommonData::m_nGraphicsInfo), stores its text under
-    // "GraphicsInfo" and has the running manager apply it; with no manager alive it is only
-    // stored, and the manager applies it when it wakes.
-    void SaveAndApply() const;
-
     bool operator==(const GraphicsInfo&) const = default;
 };
 

@@ -1,7 +1,5 @@
-// The compose checks of ItemTables: what a recipe needs and whether it can be composed, counted
-// against what the bag holds, so they live beside the bag (model/); the recipes themselves are
-// tables/ItemTables.cpp.
-#include "tables/ItemTables.h"
+// The compose checks of the item tables, counted against what the bag holds.
+#include "model/ItemTablesCompose.h"
 
 #include <algorithm>
 #include <limits>
@@ -37,8 +35,8 @@ int32_t HeldCount(int32_t itemNo) {
 }
 
 // Kept outside the store, so a Reset does not drop the screen's callback.
-ItemTables::ComposeStepReport& ComposeStepReporter() {
-    static ItemTables::ComposeStepReport report = nullptr;
+ItemTablesCompose::ComposeStepReport& ComposeStepReporter() {
+    static ItemTablesCompose::ComposeStepReport report = nullptr;
     return report;
 }
 
@@ -89,7 +87,7 @@ struct ComposeWalk {
 
     NeedList Need(int32_t needNo, int32_t needNum, int32_t depth) {
         if (type == 1)
-            if (ItemTables::ComposeStepReport report = ComposeStepReporter()) report(needNo, needNum);
+            if (ItemTablesCompose::ComposeStepReport report = ComposeStepReporter()) report(needNo, needNum);
         NeedList result;
         const ChipComposeInfo* recipe = store.GetChipComposeInfo(needNo);
         if (recipe && depth >= ItemTables::kMaxComposeDepth) {
@@ -154,28 +152,29 @@ bool IsSingleChipRecipe(const ChipComposeInfo& recipe, int32_t chipNo) {
 
 }  // namespace
 
-void ItemTables::SetComposeStepReport(ComposeStepReport report) {
+void ItemTablesCompose::SetComposeStepReport(ComposeStepReport report) {
     ComposeStepReporter() = report;
 }
 
-int32_t ItemTables::CheckIsCanComposeByChipNo(int32_t chipNo) const {
+int32_t ItemTablesCompose::CheckIsCanComposeByChipNo(const ItemTables& tables, int32_t chipNo) {
     const BagItemRe* held = BagItemData::Instance().GetChipByNo(chipNo);
     if (!held || held->getItemNum() < 1) return 0;
-    for (const auto& [no, recipe] : chipComposeDicInfo)
+    for (const auto& [no, recipe] : tables.get_ChipComposeDicInfo())
         if (IsSingleChipRecipe(recipe, chipNo) &&
             held->getItemNum() >= recipe.ComposeItemList->front().ChipCount)
             return 1;
     return 0;
 }
 
-TableMap<int32_t, int32_t> ItemTables::GetComposeNeedItemNum(int32_t needNo, int32_t type,
-                                                          int32_t needNum) const {
-    ComposeWalk walk{*this, type};
+TableMap<int32_t, int32_t> ItemTablesCompose::GetComposeNeedItemNum(const ItemTables& tables, int32_t needNo,
+                                                                    int32_t type, int32_t needNum) {
+    ComposeWalk walk{tables, type};
     return walk.Need(needNo, needNum, 0).ToMap();
 }
 
-int32_t ItemTables::CheckIsCanCompose(int32_t composeNo, int32_t composeNum, uint8_t type) const {
-    ComposeWalk walk{*this, type};
+int32_t ItemTablesCompose::CheckIsCanCompose(const ItemTables& tables, int32_t composeNo, int32_t composeNum,
+                                             uint8_t type) {
+    ComposeWalk walk{tables, type};
     return walk.CanCompose(composeNo, composeNum, 0);
 }
 

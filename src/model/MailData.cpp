@@ -6,6 +6,7 @@
 #include "core/Logger.h"
 #include "core/TextParse.h"
 #include "model/AdvancedEquipTipData.h"
+#include "model/CommonUtilsEquipRules.h"
 #include "net/records/SocialRecords.h"
 
 namespace game {
@@ -59,7 +60,7 @@ void MailData::DeleteMail(int64_t mailId) {
             Logger::Log("Mail attachment part is not an item: " + std::string(part));
             continue;
         }
-        if (CommonUtils::IsEquip(*itemNo) && CommonUtils::CompareEquipVsHeroEquiped(*itemNo) &&
+        if (CommonUtils::IsEquip(*itemNo) && CommonUtilsEquipRules::CompareEquipVsHeroEquiped(*itemNo) &&
             !AdvancedEquipTipData::get_GetEquipFromMail())
             AdvancedEquipTipData::set_GetEquipFromMail(true);
     }

@@ -5,10 +5,10 @@
 // mine acted on), the mine of the last won mine fight, and the instance's life: Clear drops the
 // instance so the next Instance() starts fresh. Main thread only.
 //
-// It is also the controller of the mine fights (type 18 occupies a mine against its guards,
-// type 19 robs an occupation, its defenders' sides entering one after another). Those members,
-// with DeployOver (it sends the requests and shows the tip), are defined beside the mine screens
-// (features/worldmap/MineFight.cpp) and only the game layer calls them.
+// It keeps the state of the mine fights (type 18 occupies a mine against its guards, type 19
+// robs an occupation, its defenders' sides entering one after another); their controller, with
+// DeployOver (it sends the requests and shows the tip), is MineFight (features/worldmap/
+// MineFight.h).
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -26,7 +26,6 @@ class MineHeroRe;
 class HeroDetailRe;
 class HeroInfoRe;
 class IntoFightResp;
-class FightSideData;
 struct WarriorData;
 
 class MineRobData {
@@ -46,24 +45,8 @@ public:
     // counts and the last fight's mine stay.
     void ClearSceneData();
 
-    // ---- the mine fights (features/worldmap/MineFight.cpp) ----
-    // Sets the fight up from the stored reply: 1800 s, the own side, the guards (type 18) or
-    // the first defending side (type 19), and of "Map/Obstacle" only "obs_001" on.
-    void InitFightData();
-    // The fight-state checks (true: over, the report sent).
-    bool MineFightStateCheckInUpdate();
-    bool RobFightStateCheckInUpdate();
-    // True (the report sent as lost) once the fight's time is used up.
-    bool IsFightTimeOut();
-    // Sends the fight-end report (0xAA09) once per fight.
-    void RequestServerFightEnd(bool timeOver);
-    // Builds one side's armies: at once, or (async) one every 0.15 s.
-    void InitArmyData(const FightSideData& sideData, ESide side, engine::Vector3 pos, engine::Vector3 euler, bool async);
     // Sets isMonsterLoaded (nothing calls it; kept for the fight's contract).
     void OnLoadMonsterHandle() { isMonsterLoaded = true; }
-    // Ends the pending deployment with its request by tempOpType; with nobody placed only the
-    // tip "mine_deploy_limit" shows.
-    void DeployOver();
 
     // Remembers the mine of a won mine fight (the world map reopens its detail).
     void SaveLastFightMineId() { lastFightMineId = tempDeployMineId; }
@@ -156,8 +139,6 @@ public:
         bool isEnd = false;
         uint32_t fightGeneration = 0;
     };
-    // Puts a waiting army on the field (the last of its side ends the entry).
-    void LoadBattleWarriors(const LoadWarriorInfo& info);
 
 private:
     const PlacedList* ListOf(int32_t mineId) const;

@@ -43,8 +43,6 @@ public:
     // The first use also listens to the game connection's error event.
     static ShopPaymentData& Instance();
 
-    // Sends the list query without the wait panel while the family is not valid.
-    void MakeSureDataIsValid();
     // The flag, both card types and the list; the in-progress flag too, since no check reply
     // can come for a check of the forgotten role. Sale text, tabs, VIP values and handlers stay.
     void Clear();
@@ -55,15 +53,10 @@ public:
     // product record is left out and logged.
     void PaymentPackage_UpdateCacheData(uint8_t cardType1, uint8_t cardType2, const std::string& onSaleString,
                                         const RecordList<ChargeBoxRe>* dataList);
-    void PaymentPackage_RequestData();
     // The purchase check's answer (-1 after a failure): ends the check in progress.
     void PaymentPackage_BuyCheckUpdate(int32_t buyItemId);
     // Leaves only the table packages of type 8 in the list and raises the update.
     void ProtectMethod_OnlyShowBoxAndGold();
-    // A higher level is stored (and shown on the HUD); a lower one is ignored. The charged
-    // amount and taken list are always stored; red dot 37 is on while the taken list's part
-    // count differs from the level + 1.
-    void VIP_Update(uint8_t curLv, int32_t num, const std::string& getStr);
 
     bool get_PaymentPackage_IsInProgress() const { return PaymentPackage_IsInProgress.load(); }
     void set_PaymentPackage_IsInProgress(bool value) { PaymentPackage_IsInProgress.store(value); }

@@ -91,6 +91,11 @@ std::shared_ptr<TaskInfo> TaskData::RunTask(int32_t no) {
     return record;
 }
 
+std::shared_ptr<TaskInfo> TaskData::FindRunTask(int32_t no) const {
+    auto it = runTasks.find(no);
+    return it == runTasks.end() ? nullptr : it->second;
+}
+
 std::shared_ptr<TaskInfo> TaskData::TakeIn(const QuestInfoRe& re) {
     std::shared_ptr<TaskInfo> record = RunTask(re.getQuestProtoNo());
     if (!record) return nullptr;

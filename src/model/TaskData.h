@@ -2,8 +2,9 @@
 // TaskData: the player's current quests as the server reports them, in arrival order. Replies
 // are merged into the list (a known quest is replaced in place, never sorted), finished quests
 // dropped; the list being non-empty is the family's validity. Answers the city's and the world
-// map's questions: the NPCs running world-map quests point at, the running city quest. Main
-// thread only.
+// map's questions: the NPCs running world-map quests point at, the running city quest. The
+// reply updates and requests that refresh the task screens are TaskDataScreens
+// (features/task/). Main thread only.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -14,7 +15,6 @@
 namespace game {
 
 class QuestInfoRe;
-class QueryQuestResp;
 struct TaskInfo;
 
 class TaskData {
@@ -25,14 +25,8 @@ public:
     static TaskData& Instance();
 
     bool HasTaskData() const { return !taskList.empty(); }
-    // The task query reply (result 1): removes the quests noStr names that the reply's list
-    // does not hold, merges the list, rebuilds the task panel, raises the event. A part of
-    // noStr that is not a decimal number is skipped and logged.
-    void UpdateTaskList(const QueryQuestResp& resp);
     // Removes the quest and raises the event (also when it was not cached).
     void FinishTask(int32_t taskNo);
-    // A type-7 quest finished: it stays with status 3; no event.
-    void ChangeTask(int32_t taskNo);
     // The quest, or nullptr with the warning "Can't find task :<no>".
     std::shared_ptr<QuestInfoRe> GetTask(int32_t taskNo) const;
     TaskList& GetTaskList() { return taskList; }
@@ -41,8 +35,6 @@ public:
     std::vector<int32_t> GetUnWorldMapTaskNpcNoList() const;
     // The table row of the first running type-6 quest, or nullptr.
     const TaskInfo* GetCurRunTask() const;
-    // Raises the event from the cache, or sends the task query with an empty text.
-    void RequestTaskDataList();
 
     const TaskInfo* get_m_CurrentTaskInfo() const { return curTaskInfo; }
     void set_m_CurrentTaskInfo(const TaskInfo* value) { curTaskInfo = value; }
@@ -56,6 +48,8 @@ public:
     std::shared_ptr<TaskInfo> RunTask(int32_t no);
     // RunTask(re's number) with the entry's status, progress and talk order written into it.
     std::shared_ptr<TaskInfo> TakeIn(const QuestInfoRe& re);
+    // The run-time record of task `no` when one was made; nullptr otherwise (none is made).
+    std::shared_ptr<TaskInfo> FindRunTask(int32_t no) const;
 
     // Empties the list and forgets the run-time records; the current task and the handlers stay.
     void Clear();

@@ -101,6 +101,12 @@ bool WorldMapData::UpdateMineCache(const Mine& re) {
     return false;
 }
 
+void WorldMapData::DestroyRoleObj(int32_t id) {
+    if (!roleObjDic.ContainsKey(id)) return;
+    engine::Destroy(roleObjDic.GetByKey(id).get());
+    roleObjDic.Remove(id);
+}
+
 void WorldMapData::ClearAll() {
     std::vector<engine::Ref<engine::GameObject>> objects;
     for (int32_t i = 0; i < roleObjDic.Count(); ++i) objects.push_back(roleObjDic.GetByIndex(i));

@@ -2,7 +2,8 @@
 // WorldMapData: what the world map shows besides the map itself: the roles on it (own role
 // included) with the scene objects that stand for them, the NPCs present and the mines with
 // their Mine rows. The scene and mine replies write it; the world map scene and its panels
-// read it. It keeps the open role list panel in step and takes expired mines off the scene.
+// read it. The updates that also keep the open role list panel in step and take expired mines
+// off the scene are WorldMapDataScreens (features/worldmap/).
 //
 // A plain cache; the mine list is absent until the first mine reply and after ClearAll. It is
 // not cleared with the role caches: the world map clears it when its scene goes, the
@@ -38,12 +39,6 @@ public:
     // Adds every role of a reply's list by role id: a role already cached has its record
     // replaced in place (the list keeps its order), a new one is appended; nothing is removed.
     void SaveRoleCacheList(const std::vector<Role>& list);
-    // Adds one role and its row to the open role list panel; a role already cached has its
-    // record (and row) replaced.
-    void AddRoleCache(const Role& roleCache);
-    // Sets position, status and escort cart of the cached role, redraws its row in the open
-    // role list panel and returns the record; an uncached role is logged and gives null.
-    Role UpdateRoleCache(int32_t roleId, float posX, float posZ, uint8_t status, uint8_t escortType);
     // The first cached role with that id, or null.
     Role GetRoleCache(int32_t id) const;
     std::vector<Role>& GetRoleCacheList() { return roleCacheList; }
@@ -52,9 +47,8 @@ public:
     void AddRoleObj(int32_t id, engine::GameObject* obj);
     // The registered object, or null (also once it has been destroyed elsewhere).
     engine::GameObject* GetRoleObj(int32_t id) const;
-    // Removes the role's record (and its row of the open role list panel) and destroys its
-    // object; each half happens alone when only it finds the id.
-    void RemoveRoleObj(int32_t id);
+    // Destroys the role's registered object and forgets it; nothing when none is registered.
+    void DestroyRoleObj(int32_t id);
 
     // ---- NPCs (arrival order, repeats allowed)
     void AddNpcCache(int32_t npcNo) { npcCacheList.push_back(npcNo); }
@@ -74,9 +68,6 @@ public:
     // row) giving true; otherwise appended with its own row, giving false. While the list is
     // absent nothing is stored (false).
     bool UpdateMineCache(const Mine& re);
-    // Takes an expired mine off the world map scene, then out of the list. Nothing while the
-    // list is absent or without the mine; without a world map scene it is logged and kept.
-    void DelMineCache(int32_t mineId);
 
     // Destroys every role object, empties roles, objects and NPCs and drops the mine list.
     void ClearAll();

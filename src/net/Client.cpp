@@ -1,5 +1,5 @@
-// The network client. ResultError and ReConnectGameSocket act on the screens and live in the
-// game layer: protocol/connection/ClientErrors.cpp.
+// The network client. The failed-request tip and "log in again" act on the screens and live in
+// the game layer (ClientErrors, protocol/connection/ClientErrors.h).
 #include "net/Client.h"
 
 #include <atomic>

@@ -62,16 +62,6 @@ public:
     static void NetMessageRegist(int32_t messageId, EventDispatcher::EventHandler handler);
     static void NetMessageRemove(int32_t messageId);
 
-    // Tells the player that a request failed: logs the code and shows the code's text from the
-    // game-error table (the code itself when it has none, or when its text is empty) as a word
-    // tip; 20029 (the log-in is no longer valid) as a dialog whose one button "重新登陆" logs in
-    // again (ReConnectGameSocket), in front even during the tutorial.
-    static void ResultError(int32_t errorCode);
-    // "Log in again": forgets the role (RoleMsgReceiver::ClearCacheData), closes the game
-    // connection, drops the disconnection timing and tells the platform, refills the game
-    // connection's reconnect budget, closes every panel and loads "Login". Ignores param.
-    static void ReConnectGameSocket(std::any param);
-
     static void OnConnected();  // logs "Net Connected"
     static void OnNetError();   // logs "Net Error caused"
 

@@ -12,6 +12,7 @@
 #include "uibase/NetDelayMgr.h"
 #include "net/Client.h"
 #include "net/MessageBody.h"
+#include "protocol/connection/ClientErrors.h"
 
 namespace game {
 
@@ -30,7 +31,7 @@ std::shared_ptr<T> ModeSucceeded(int32_t id, const std::shared_ptr<MessageBody>&
     auto resp = ModeReply<T>(id, body);
     if (!resp) return nullptr;
     if (resp->getResult() != 1) {
-        Client::ResultError(resp->getResult());
+        ClientErrors::ResultError(resp->getResult());
         return nullptr;
     }
     return resp;

@@ -6,6 +6,7 @@
 #include "uibase/NetDelayMgr.h"
 #include "net/Client.h"
 #include "net/MessageBody.h"
+#include "protocol/connection/ClientErrors.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ std::shared_ptr<T> SucceededReply(const std::shared_ptr<MessageBody>& body) {
     auto resp = RecordCast<T>(body);
     if (!resp) return nullptr;
     if (resp->getResult() != 1) {
-        Client::ResultError(resp->getResult());
+        ClientErrors::ResultError(resp->getResult());
         return nullptr;
     }
     return resp;

@@ -1,3 +1,4 @@
+#include "battle/render/GraphicsInfoApply.h"
 #include "startup/InitializedMgr.h"
 
 #include <algorithm>
@@ -217,7 +218,7 @@ void InitializedMgr::targetEffectAnalysis() {
     if (CommonData::Instance().get_m_nGraphicsInfo()) return;
     // GraphicsInfo's levels: 1 low, 2 medium, 3 high.
     const int level = static_cast<int>(GetIPhoneLevel()) + 1;
-    GraphicsInfo(level).SaveAndApply();
+    GraphicsInfoApply::SaveAndApply(GraphicsInfo(level));
 }
 
 void InitializedMgr::getChannelName(const std::string& bundleIdentifier) {

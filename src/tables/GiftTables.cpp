@@ -91,6 +91,13 @@ const PaymentConfigData* GiftTables::GetPaymentConfigData(int32_t index) const {
     return paymentConfigDict.Find(index);
 }
 
+PaymentConfigData* GiftTables::FindPaymentConfigByProductId(std::string_view pid) {
+    for (const auto& [index, row] : paymentConfigDict) {
+        if (row.pay_ProductId == pid) return paymentConfigDict.Find(index);
+    }
+    return nullptr;
+}
+
 int32_t GiftTables::GetPaymentConfigCount() const {
     return static_cast<int32_t>(paymentConfigDict.size());
 }

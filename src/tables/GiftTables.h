@@ -64,11 +64,9 @@ public:
     const PaymentConfigData* GetPaymentConfigData(int32_t index) const;  // nullptr when absent
     int32_t GetPaymentConfigCount() const;
     std::vector<PaymentConfigData> GetPaymentConfigList() const;  // in the map's order
-    // Applies the App Store's answer: each product's store price, in list order.
-    void ChangePaymentConfigList(const std::vector<IAPProductInfo>& infoList);
-    // The first product (map order) carrying pid gets the price and marks the shop list as
-    // priced; a price text that is no finite decimal number changes nothing and is logged.
-    void SetPaymentConfigCount(std::string_view pid, std::string_view price);
+    // The first product (map order) carrying pid, for the store's price
+    // (GiftTablesStorePrices, startup/); nullptr when none does.
+    PaymentConfigData* FindPaymentConfigByProductId(std::string_view pid);
 
     // ---- registration (loaders only, once per row, in table order) ----------------------
     void AddTaskInfo(TaskInfo row);

@@ -273,9 +273,6 @@ struct TaskInfo {
     static bool IsTimeTask(std::string_view condition);
     // The icon of a reward key: "sp", "money", "gold", "exp"; others give "".
     static std::string GetRewardIcon(std::string_view name);
-    // Takes the player to where the condition can be met (a screen, or a walk to the city's
-    // character of that function), then closes "TaskPanel". An empty text does nothing.
-    static void GoToComplete(std::string_view condition);
 
     int32_t No = 0;
     std::string Name;

@@ -48,22 +48,8 @@ public:
     }
     // The first recipe made of this one chip alone; nullptr (logged) when none.
     const ChipComposeInfo* GetChipComposeMapInfo(int32_t chipNo) const;
-    // 1 when the bag holds enough of the chip for the recipe made of it alone, else 0.
-    int32_t CheckIsCanComposeByChipNo(int32_t chipNo) const;
-    // The materials (item number -> count) to use for needNum units of needNo, given the bag.
-    // type 1 reports each step through the compose-step report (SetComposeStepReport). A recipe chain deeper
-    // than kMaxComposeDepth (a cycle in the table) is logged once and treated as a component
-    // that can neither be held nor composed.
-    TableMap<int32_t, int32_t> GetComposeNeedItemNum(int32_t needNo, int32_t type, int32_t needNum) const;
-    // 0 when the bag cannot make composeNum units of composeNo, 1 when it can from the direct
-    // components, 2 when some direct component must be made first.
-    int32_t CheckIsCanCompose(int32_t composeNo, int32_t composeNum, uint8_t type) const;
+    // The deepest recipe chain the compose checks (ItemTablesCompose, model/) follow.
     static constexpr int32_t kMaxComposeDepth = 32;
-    // Where the compose checks of type 1 report each step (the item and the count needed): the
-    // awakening-compose screen installs it while it is open, so the store includes no screen.
-    // None installed: nothing is reported. Kept across Reset.
-    using ComposeStepReport = void (*)(int32_t itemNo, int32_t needNum);
-    static void SetComposeStepReport(ComposeStepReport report);
 
     // ---- registration (loaders only, once per row, in table order) ----------------------
     void AddPropInfo(PropInfo row);

@@ -10,6 +10,7 @@
 #include "platform/widgets/UILabel.h"
 #include "tables/XmlFile.h"
 #include "ui/CommonItemShow.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -61,7 +62,7 @@ void CommonItemGetPanel::Init(int32_t no, int32_t count) {
     const XmlFile& tables = XmlFile::Instance();
     std::string name;
     if (CommonUtils::IsEquip(no)) {
-        name = CommonUtils::GetEquipName(no, -1);
+        name = CommonUtilsDisplay::GetEquipName(no, -1);
     } else if (CommonUtils::IsMagic(no)) {
         if (const MagicInfo* row = tables.GetMagicInfo(no)) name = row->name;
     } else if (const PropInfo* row = tables.GetPropInfo(no)) {

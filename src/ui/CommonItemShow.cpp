@@ -21,6 +21,7 @@
 #include "net/records/MagicRecords.h"
 #include "startup/ResourcesManager.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "uibase/UIMgr.h"
 #include "ui/UIPrefabs.h"
 
@@ -205,7 +206,7 @@ void CommonItemShow::Init(int32_t no, std::string_view itemName) {
                 return;
             }
             if (icon) {
-                icon->set_atlas(CommonUtils::GetItemIconAtlasByNo(row->icon));
+                icon->set_atlas(CommonUtilsDisplay::GetItemIconAtlasByNo(row->icon));
                 icon->set_spriteName(row->icon);
             }
             if (bg) bg->set_spriteName("sbBg_" + std::to_string(row->color));
@@ -237,8 +238,8 @@ void CommonItemShow::ShowEquip() {
     }
     SetObjectActive(equipSideSp.get(), true);
     if (icon) {
-        icon->set_atlas(CommonUtils::GetItemIconAtlasByNo(std::to_string(row->No)));
-        icon->set_spriteName(CommonUtils::GetEquipIconSpriteName(itemNo));
+        icon->set_atlas(CommonUtilsDisplay::GetItemIconAtlasByNo(std::to_string(row->No)));
+        icon->set_spriteName(CommonUtilsDisplay::GetEquipIconSpriteName(itemNo));
     }
     if (bg) bg->set_spriteName("gridBg_" + std::to_string(row->Quality));
     if (!equipSideSp) return;
@@ -284,7 +285,7 @@ void CommonItemShow::ShowProp() {
     switch (row->type) {
         case PropInfo::PropType::Chip:
             if (icon) {
-                icon->set_atlas(CommonUtils::GetItemIconAtlasByNo(row->icon));
+                icon->set_atlas(CommonUtilsDisplay::GetItemIconAtlasByNo(row->icon));
                 icon->set_spriteName(row->icon);
             }
             if (chipFlag) chipFlag->SetActive(true);
@@ -304,7 +305,7 @@ void CommonItemShow::ShowProp() {
             break;
         default:
             if (icon) {
-                icon->set_atlas(CommonUtils::GetItemIconAtlasByNo(row->icon));
+                icon->set_atlas(CommonUtilsDisplay::GetItemIconAtlasByNo(row->icon));
                 icon->set_spriteName(row->icon);
                 if (row->type == PropInfo::PropType::Special) icon->MakePixelPerfect();
             }
@@ -354,7 +355,7 @@ void CommonItemShow::ShowItemName(int32_t no) {
     if (CommonUtils::IsEquip(no)) {
         const EquipInfo* row = tables.GetEquipInfo(no);
         if (!row) return;
-        name = CommonUtils::GetEquipName(row->No, -1);
+        name = CommonUtilsDisplay::GetEquipName(row->No, -1);
         colour = row->Quality;
     } else if (CommonUtils::IsMagic(no)) {
         const MagicInfo* row = tables.GetMagicInfo(no);
@@ -377,7 +378,7 @@ void CommonItemShow::ShowItemName(int32_t no) {
     if (prop && prop->type == PropInfo::PropType::Chip && chipFlag && chipFlag->activeSelf())
         name = DropLastUtf16Units(name, 2);
     label->set_text(name);
-    CommonUtils::ApplyFontStyleByItemColor(colour, label, true);
+    CommonUtilsDisplay::ApplyFontStyleByItemColor(colour, label, true);
 }
 
 // ---- clicks --------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/CommonUtils.h"
+#include "model/CommonUtilsEquipRules.h"
 #include "tables/CommonProperty.h"
 #include "model/HeroData.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -14,6 +15,7 @@
 #include "net/records/HeroRecords.h"
 #include "tables/XmlFile.h"
 #include "ui/CommonItemShow.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -162,7 +164,7 @@ void CommonItemTipsPanel::ShowEquipInfo(int32_t equipNo) {
         p.Radius = row->Radius;
         p.LookRange = row->LookRange;
         p.BulletSpeed = row->BulletSpeed;
-        info->setFightValue(CommonUtils::CalculateFightValue(p, nullptr));
+        info->setFightValue(CommonUtilsEquipRules::CalculateFightValue(p, nullptr));
     }
     ShowEquipInfo(detail);
 }
@@ -180,7 +182,7 @@ void CommonItemTipsPanel::ShowEquipInfo(const std::shared_ptr<EquipDetailRe>& eq
     AddItemCell(row ? row->No : info->getEquipNo());
     if (!row) return;  // nothing to describe: the cell alone
 
-    if (nameLabel) nameLabel->set_text(CommonUtils::GetEquipName(row->No, -1));
+    if (nameLabel) nameLabel->set_text(CommonUtilsDisplay::GetEquipName(row->No, -1));
     if (sellInfo) sellInfo->SetActive(row->Sale != 0);
     if (row->Sale != 0 && priceLabel) priceLabel->set_text(std::to_string(row->Sale));
     if (userLvLabel) {

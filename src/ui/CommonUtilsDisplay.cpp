@@ -1,6 +1,7 @@
-// CommonUtils, display and scene helpers: item names, icons and colours, durations and numbers,
-// child lookups, layers, lightmaps, UI effects and the hero and NPC models shown by the model
-// cameras.
+// The display and scene helpers: item names, icons and colours, durations and numbers, child
+// lookups, layers, lightmaps, UI effects and the hero and NPC models shown by the model cameras.
+#include "ui/CommonUtilsDisplay.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -106,32 +107,32 @@ void PlayClip(engine::GameObject* model, const std::string& clip) {
 void SetLayerByName(engine::GameObject* go, std::string_view layerName) {
     const int layer = engine::LayerMask::NameToLayer(layerName);
     if (layer >= 0) go->set_layer(layer);
-    CommonUtils::SetLayerToUI(go->transform(), layerName);
+    CommonUtilsDisplay::SetLayerToUI(go->transform(), layerName);
 }
 
 }  // namespace
 
 // ---- names and icons -------------------------------------------------------------------------
 
-std::string CommonUtils::GetItemNameByNo(int32_t no) {
+std::string CommonUtilsDisplay::GetItemNameByNo(int32_t no) {
     const XmlFile& tables = XmlFile::Instance();
-    if (IsEquip(no)) return GetEquipName(no, -1);
-    if (IsMagic(no)) {
+    if (CommonUtils::IsEquip(no)) return GetEquipName(no, -1);
+    if (CommonUtils::IsMagic(no)) {
         const MagicInfo* row = tables.GetMagicInfo(no);
         return row ? row->name : std::string();
     }
-    if (IsProp(no)) {
+    if (CommonUtils::IsProp(no)) {
         const PropInfo* row = tables.GetPropInfo(no);
         return row ? row->name : std::string();
     }
-    if (IsHero(no)) {
+    if (CommonUtils::IsHero(no)) {
         const HeroInfo* row = tables.GetHeroInfo(no);
         return row ? row->Name : std::string();
     }
     return {};
 }
 
-std::string CommonUtils::GetEquipName(int32_t equipNo, int32_t heroType) {
+std::string CommonUtilsDisplay::GetEquipName(int32_t equipNo, int32_t heroType) {
     const EquipInfo* row = XmlFile::Instance().GetEquipInfo(equipNo);
     if (!row) return {};
     const int32_t type = heroType == -1 ? ViewedHeroType() : heroType;
@@ -139,14 +140,14 @@ std::string CommonUtils::GetEquipName(int32_t equipNo, int32_t heroType) {
     return name ? *name : std::string();
 }
 
-std::string CommonUtils::GetEquipIconSpriteName(int32_t equipNo) {
+std::string CommonUtilsDisplay::GetEquipIconSpriteName(int32_t equipNo) {
     const EquipInfo* row = XmlFile::Instance().GetEquipInfo(equipNo);
     if (!row) return {};
     const std::string* icon = ByHeroType(ViewedHeroType(), row->Icon2, row->Icon3, row->Icon4, row->Icon5);
     return icon ? *icon : std::string();
 }
 
-std::string CommonUtils::GetMainHeroName(int32_t no) {
+std::string CommonUtilsDisplay::GetMainHeroName(int32_t no) {
     switch (no) {
         case 30000001: return "塔维克";
         case 30000002: return "莫雯";
@@ -156,7 +157,7 @@ std::string CommonUtils::GetMainHeroName(int32_t no) {
     }
 }
 
-std::shared_ptr<widgets::UIAtlas> CommonUtils::GetItemIconAtlasByNo(std::string_view icon) {
+std::shared_ptr<widgets::UIAtlas> CommonUtilsDisplay::GetItemIconAtlasByNo(std::string_view icon) {
     // Names of fewer than three characters match no prefix.
     std::string atlasName;
     if (icon.size() >= 3) {
@@ -174,11 +175,15 @@ std::shared_ptr<widgets::UIAtlas> CommonUtils::GetItemIconAtlasByNo(std::string_
 
 // ---- colours ---------------------------------------------------------------------------------
 
-std::string CommonUtils::GetItemColorStr(int32_t grade) { return Grade(grade).code; }
+std::string CommonUtilsDisplay::GetItemColorStr(int32_t grade) {
+    return Grade(grade).code;
+}
 
-std::string CommonUtils::TransformColorToText(int32_t color) { return Grade(color).textCode; }
+std::string CommonUtilsDisplay::TransformColorToText(int32_t color) {
+    return Grade(color).textCode;
+}
 
-void CommonUtils::ApplyFontStyleByItemColor(int32_t itemColor, widgets::UILabel* label, bool isNiuPi) {
+void CommonUtilsDisplay::ApplyFontStyleByItemColor(int32_t itemColor, widgets::UILabel* label, bool isNiuPi) {
     if (!label) return;
     const GradeColour& c = Grade(itemColor);
     label->effectColor = GenerateColor(14, 0, 0, 255);
@@ -190,13 +195,13 @@ void CommonUtils::ApplyFontStyleByItemColor(int32_t itemColor, widgets::UILabel*
                                              static_cast<float>(c.b), 255));
 }
 
-engine::Color CommonUtils::GenerateColor(float r, float g, float b, float a) {
+engine::Color CommonUtilsDisplay::GenerateColor(float r, float g, float b, float a) {
     return engine::Color(r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f);
 }
 
 // ---- time and numbers ------------------------------------------------------------------------
 
-std::string CommonUtils::GetDateFormatBySec(int64_t seconds) {
+std::string CommonUtilsDisplay::GetDateFormatBySec(int64_t seconds) {
     if (seconds <= 0) return {};
     const int64_t d = seconds / 86400;
     const int64_t h = seconds / 3600 - 24 * d;
@@ -208,11 +213,11 @@ std::string CommonUtils::GetDateFormatBySec(int64_t seconds) {
     return std::to_string(d) + "天 " + std::to_string(h) + "小时 " + ms;
 }
 
-std::string CommonUtils::GetTimeNum(int64_t num) {
+std::string CommonUtilsDisplay::GetTimeNum(int64_t num) {
     return std::string(num <= 9 ? "0" : "").append(std::to_string(num));
 }
 
-double CommonUtils::Round(double v, int x) {
+double CommonUtilsDisplay::Round(double v, int x) {
     if (x < 0 || x > 9) throw std::out_of_range("Round: decimals must be 0 to 9, not " + std::to_string(x));
     if (!std::isfinite(v)) return v;
     double power = 1;
@@ -234,8 +239,7 @@ double CommonUtils::Round(double v, int x) {
     return v < 0 ? -rounded : rounded;
 }
 
-
-std::string CommonUtils::GetGuid() {
+std::string CommonUtilsDisplay::GetGuid() {
     static std::mt19937_64 generator = [] {
         std::random_device device;
         std::seed_seq seed{device(), device(), device(), device(), device(), device(), device(), device()};
@@ -252,9 +256,11 @@ std::string CommonUtils::GetGuid() {
     return text;
 }
 
-std::string CommonUtils::GetChineseSpell(std::string_view strText) { return StringUtils::GetChineseSpell(strText); }
+std::string CommonUtilsDisplay::GetChineseSpell(std::string_view strText) {
+    return StringUtils::GetChineseSpell(strText);
+}
 
-engine::Vector3 CommonUtils::GetWorldPos(const engine::Vector2& screenPos) {
+engine::Vector3 CommonUtilsDisplay::GetWorldPos(const engine::Vector2& screenPos) {
     engine::Camera* camera = engine::Camera::main();
     if (!camera) return engine::Vector3(0, 0, 0);
     const engine::Ray ray = camera->ScreenPointToRay(engine::Vector3(screenPos.x, screenPos.y, 0));
@@ -264,8 +270,8 @@ engine::Vector3 CommonUtils::GetWorldPos(const engine::Vector2& screenPos) {
 
 // ---- child lookups ---------------------------------------------------------------------------
 
-bool CommonUtils::TryFindComponentInPath(engine::Transform* parent, std::string_view path,
-                                         std::string_view componentName, engine::Component*& target) {
+bool CommonUtilsDisplay::TryFindComponentInPath(engine::Transform* parent, std::string_view path,
+                                                std::string_view componentName, engine::Component*& target) {
     target = nullptr;
     if (!parent || path.empty() || componentName.empty()) return false;
     engine::Transform* found = parent->FindChild(path);
@@ -273,16 +279,16 @@ bool CommonUtils::TryFindComponentInPath(engine::Transform* parent, std::string_
     return target != nullptr;
 }
 
-bool CommonUtils::TryFindGameObjectInPath(engine::Transform* parent, std::string_view path,
-                                          engine::GameObject*& target) {
+bool CommonUtilsDisplay::TryFindGameObjectInPath(engine::Transform* parent, std::string_view path,
+                                                 engine::GameObject*& target) {
     target = nullptr;
     if (!parent || path.empty()) return false;
     if (engine::Transform* found = parent->Find(path)) target = found->gameObject();
     return target != nullptr;
 }
 
-bool CommonUtils::TryFindTransformInPath(engine::Transform* parent, std::string_view path,
-                                         engine::Transform*& target) {
+bool CommonUtilsDisplay::TryFindTransformInPath(engine::Transform* parent, std::string_view path,
+                                                engine::Transform*& target) {
     target = nullptr;
     if (!parent || path.empty()) return false;
     target = parent->FindChild(path);
@@ -291,19 +297,19 @@ bool CommonUtils::TryFindTransformInPath(engine::Transform* parent, std::string_
 
 // ---- layers and lightmaps --------------------------------------------------------------------
 
-int32_t CommonUtils::GetLayer(std::string_view flag) {
+int32_t CommonUtilsDisplay::GetLayer(std::string_view flag) {
     const int layer = engine::LayerMask::NameToLayer(flag);
     return static_cast<int32_t>(1u << (static_cast<unsigned>(layer) & 31u));
 }
 
-void CommonUtils::SetLayerToUI(engine::Transform* parent, std::string_view layer) {
+void CommonUtilsDisplay::SetLayerToUI(engine::Transform* parent, std::string_view layer) {
     if (!parent) return;
     const int number = engine::LayerMask::NameToLayer(layer);
     if (number < 0) return;
-    for (engine::Transform* child : parent->children()) SetLayer(child->gameObject(), number);
+    for (engine::Transform* child : parent->children()) CommonUtils::SetLayer(child->gameObject(), number);
 }
 
-void CommonUtils::LoopHandleLightMapIndex(engine::Transform* trans, int index) {
+void CommonUtilsDisplay::LoopHandleLightMapIndex(engine::Transform* trans, int index) {
     if (!trans) return;
     engine::GameObject* go = trans->gameObject();
     if (auto* renderer = go->GetComponent<engine::Renderer>()) {
@@ -318,8 +324,8 @@ void CommonUtils::LoopHandleLightMapIndex(engine::Transform* trans, int index) {
 
 // ---- children and UI effects -----------------------------------------------------------------
 
-void CommonUtils::ClearAllChildBut(engine::Transform* parent, std::string_view strException,
-                                   const DestroyDelgate& destroy) {
+void CommonUtilsDisplay::ClearAllChildBut(engine::Transform* parent, std::string_view strException,
+                                          const DestroyDelgate& destroy) {
     if (!parent) return;
     const std::vector<engine::Transform*> children = parent->children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
@@ -330,7 +336,7 @@ void CommonUtils::ClearAllChildBut(engine::Transform* parent, std::string_view s
     }
 }
 
-void CommonUtils::SetEffect(engine::Transform* effectParent, std::string_view effectName) {
+void CommonUtilsDisplay::SetEffect(engine::Transform* effectParent, std::string_view effectName) {
     if (!effectParent) return;
     for (engine::Transform* child : effectParent->children()) {
         child->SetParent(nullptr);
@@ -353,8 +359,9 @@ void CommonUtils::SetEffect(engine::Transform* effectParent, std::string_view ef
 
 // ---- models in front of the model cameras ---------------------------------------------------
 
-engine::GameObject* CommonUtils::CreateHeroModel(int32_t heroNo, engine::Transform* parent, bool /*useStencilMask*/,
-                                                 UIPanelType type, engine::GameObject* go, bool avatar) {
+engine::GameObject* CommonUtilsDisplay::CreateHeroModel(int32_t heroNo, engine::Transform* parent,
+                                                        bool /*useStencilMask*/, UIPanelType type,
+                                                        engine::GameObject* go, bool avatar) {
     const char* layerName = type == UIPanelType::CHEST3D ? "Default" : type == UIPanelType::CHEST ? "Model" : "NGUI";
     const UIHeroScaleXMLInfo* layout = XmlFile::Instance().GetUIHeroScaleXMLInfo(heroNo);
     auto place = [&](engine::Transform* t) {
@@ -418,7 +425,7 @@ engine::GameObject* CommonUtils::CreateHeroModel(int32_t heroNo, engine::Transfo
     return model;
 }
 
-void CommonUtils::CreateNpcModel(int32_t npcNo, engine::Transform* parent) {
+void CommonUtilsDisplay::CreateNpcModel(int32_t npcNo, engine::Transform* parent) {
     const NewNpcInfo& npc = XmlFile::Instance().GetNewNpcInfo(npcNo);
     const UINpcScaleXMLInfo* layout = XmlFile::Instance().GetUINpcScaleXMLInfo(npcNo);
     engine::GameObject* model =
@@ -443,11 +450,15 @@ void CommonUtils::CreateNpcModel(int32_t npcNo, engine::Transform* parent) {
 
 // ---- render textures -------------------------------------------------------------------------
 
-void CommonUtils::SetTexture(widgets::UITexture* texture) { ShowTargetTexture("ModelCamera", texture); }
+void CommonUtilsDisplay::SetTexture(widgets::UITexture* texture) {
+    ShowTargetTexture("ModelCamera", texture);
+}
 
-void CommonUtils::SetNpcTexture(widgets::UITexture* texture) { ShowTargetTexture("NpcModelCamera", texture); }
+void CommonUtilsDisplay::SetNpcTexture(widgets::UITexture* texture) {
+    ShowTargetTexture("NpcModelCamera", texture);
+}
 
-void CommonUtils::ReleaseRenderTexture(bool value) {
+void CommonUtilsDisplay::ReleaseRenderTexture(bool value) {
     engine::GameObject* camera = engine::GameObject::Find("ModelCamera");
     if (!camera) return;
     if (engine::Transform* card = camera->transform()->Find("Card"); card && card->childCount() > 0) {

@@ -1,4 +1,6 @@
-// The shortage checks and purchase prompts of CommonUtils.
+// The shared shortage checks and purchase prompts.
+#include "ui/CommonUtilsPrompts.h"
+
 #include <algorithm>
 #include <array>
 
@@ -70,35 +72,35 @@ void OpenVipPrivilegeTip(int32_t buyTimes, int32_t flag) {
     if (VIPPrivilegeTip* tip = VIPPrivilegeTip::Instance()) tip->Init(buyTimes, flag);
 }
 
-bool CommonUtils::CheckSpWhetherEnough(int32_t needSp) {
+bool CommonUtilsPrompts::CheckSpWhetherEnough(int32_t needSp) {
     const RoleDetailResp* detail = RoleData::Instance().get_RoleDetail().get();
     return (detail ? detail->getSp() : 0) >= needSp;
 }
 
-bool CommonUtils::CheckEgWhetherEnough(int32_t needEg) {
+bool CommonUtilsPrompts::CheckEgWhetherEnough(int32_t needEg) {
     return Energy() >= needEg;
 }
 
-bool CommonUtils::CheckMoneyWhetherEnough(int32_t needMoney) {
+bool CommonUtilsPrompts::CheckMoneyWhetherEnough(int32_t needMoney) {
     if ((Info() ? Info()->getMoney() : 0) >= needMoney) return true;
     if (UIMgr* ui = UIMgr::Instance())
-        ui->ShowDialog(Text("NewHero_Money_Not_Enough_Go_Buy"), &CommonUtils::AutoOpenAddSilverUIPanel, {},
-                       true);
+        ui->ShowDialog(Text("NewHero_Money_Not_Enough_Go_Buy"), &CommonUtilsPrompts::AutoOpenAddSilverUIPanel,
+                       {}, true);
     return false;
 }
 
-bool CommonUtils::CheckGoldWhetherEnough(int32_t gold) {
+bool CommonUtilsPrompts::CheckGoldWhetherEnough(int32_t gold) {
     if ((Info() ? Info()->getCoin() : 0) >= gold) return true;
     if (UIMgr* ui = UIMgr::Instance())
-        ui->ShowDialog(Text("NewHero_Gold_Not_Enough_Go_Buy"), &CommonUtils::OpenShop, {}, true);
+        ui->ShowDialog(Text("NewHero_Gold_Not_Enough_Go_Buy"), &CommonUtilsPrompts::OpenShop, {}, true);
     return false;
 }
 
-void CommonUtils::OpenShop(std::any) {
+void CommonUtilsPrompts::OpenShop(std::any) {
     if (UIMgr* ui = UIMgr::Instance()) ui->OpenUI("ShopUIPanel", true);
 }
 
-void CommonUtils::AutoOpenAddSilverUIPanel(std::any) {
+void CommonUtilsPrompts::AutoOpenAddSilverUIPanel(std::any) {
     const int32_t bought = Info() ? Info()->getBuyMoneyTime() : 0;
     if (bought < Allowance(VIP::VipFuncType::VipFuncType_GoldBuy)) {
         MainUIPanel::OnAddSilverHandler(nullptr);
@@ -111,7 +113,7 @@ void CommonUtils::AutoOpenAddSilverUIPanel(std::any) {
     ShowTip("buy_Silver_string1");
 }
 
-void CommonUtils::AutoOpenGoldBuyTipPanel(int32_t flag) {
+void CommonUtilsPrompts::AutoOpenGoldBuyTipPanel(int32_t flag) {
     if (flag == kBuyEnergy) {
         if (EnergyBought() < Allowance(VIP::VipFuncType::VipFuncType_EngerBuy)) {
             OnAddEnergyHandler(0);
@@ -129,7 +131,7 @@ void CommonUtils::AutoOpenGoldBuyTipPanel(int32_t flag) {
     }
 }
 
-bool CommonUtils::CheckSpDanOrEgDanInBag(int32_t flag) {
+bool CommonUtilsPrompts::CheckSpDanOrEgDanInBag(int32_t flag) {
     const std::array<int32_t, 3>* numbers = flag == kBuyStamina  ? &kStaminaItems
                                             : flag == kBuyEnergy ? &kEnergyItems
                                                                  : nullptr;
@@ -141,11 +143,11 @@ bool CommonUtils::CheckSpDanOrEgDanInBag(int32_t flag) {
     return false;
 }
 
-void CommonUtils::OnAddEnergyHandler(int32_t quickOpen) {
+void CommonUtilsPrompts::OnAddEnergyHandler(int32_t quickOpen) {
     OfferGoldPurchase(EnergyPurchase(), quickOpen);
 }
 
-void CommonUtils::DoBuyEnergy(std::any) {
+void CommonUtilsPrompts::DoBuyEnergy(std::any) {
     ConfirmGoldPurchase(EnergyPurchase());
 }
 
@@ -158,9 +160,9 @@ const GoldPurchaseKind& EnergyPurchase() {
                                        "buy_energy_tip1",
                                        false,
                                        false,
-                                       &CommonUtils::DoBuyEnergy,
-                                       &CommonUtils::OkHandler,
-                                       &CommonUtils::DoCancel};
+                                       &CommonUtilsPrompts::DoBuyEnergy,
+                                       &CommonUtilsPrompts::OkHandler,
+                                       &CommonUtilsPrompts::DoCancel};
     return kind;
 }
 
@@ -225,13 +227,13 @@ void ConfirmGoldPurchase(const GoldPurchaseKind& kind) {
         ui->ShowDialog(Text(kind.confirmText), kind.buy, kind.buyType, true, kind.onCancel);
 }
 
-void CommonUtils::OkHandler(std::any param) {
+void CommonUtilsPrompts::OkHandler(std::any param) {
     const int32_t* buyType = std::any_cast<int32_t>(&param);
     if (!buyType) return;
     GoldBuyInfo::set_CanBuy(false);
     GoldBuySender::GoldBuy(static_cast<uint8_t>(*buyType), 0);
 }
 
-void CommonUtils::DoCancel(std::any) {}
+void CommonUtilsPrompts::DoCancel(std::any) {}
 
 }  // namespace game

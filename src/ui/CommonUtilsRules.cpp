@@ -1,6 +1,8 @@
-// The game rules of CommonUtils that show tips or open panels: chance test, requirement check,
+// The shared game rules that show tips or open panels: chance test, requirement check,
 // condition keywords and the better-equipment search (the fight values and the equipment order
 // are model/CommonUtilsEquipRules.cpp).
+#include "ui/CommonUtilsRules.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -12,6 +14,7 @@
 #include "features/hero/AdvancedEquipPanel.h"
 #include "model/AdvancedEquipTipData.h"
 #include "model/BagItemData.h"
+#include "model/CommonUtilsEquipRules.h"
 #include "tables/CommonProperty.h"
 #include "model/HeroData.h"
 #include "model/RoleData.h"
@@ -82,14 +85,14 @@ void AppendId(std::string& ids, const std::shared_ptr<EquipDetailRe>& piece) {
 
 }  // namespace
 
-bool CommonUtils::isGetRank(double d) {
+bool CommonUtilsRules::isGetRank(double d) {
     if (!(d >= 0)) return false;
     if (d >= 1) return true;
     const auto threshold = static_cast<int32_t>(d * kChanceScale);
     return engine::Random::Range(0, kChanceScale) < threshold;
 }
 
-bool CommonUtils::IsMeetCondition(const ConditionInfo* condition, bool showDialogIfNot) {
+bool CommonUtilsRules::IsMeetCondition(const ConditionInfo* condition, bool showDialogIfNot) {
     if (!condition) return true;
     const RoleData& role = RoleData::Instance();
     const QueryRoleInfoResp* info = role.get_RoleInfoResp().get();
@@ -120,7 +123,7 @@ bool CommonUtils::IsMeetCondition(const ConditionInfo* condition, bool showDialo
     return true;
 }
 
-std::string CommonUtils::GetConditionType(int32_t type) {
+std::string CommonUtilsRules::GetConditionType(int32_t type) {
     switch (type) {
         case 1:
             return "money";
@@ -163,8 +166,8 @@ std::string CommonUtils::GetConditionType(int32_t type) {
     }
 }
 
-std::string CommonUtils::CheckAdvancedEquipThanHeroEquiped(bool checkAll,
-                                                           std::vector<std::string>* typeList) {
+std::string CommonUtilsRules::CheckAdvancedEquipThanHeroEquiped(bool checkAll,
+                                                                std::vector<std::string>* typeList) {
     std::vector<std::string> allTypes;
     if (!typeList)
         for (int type = 1; type <= kSlotTypes; ++type) allTypes.push_back(std::to_string(type));
@@ -174,7 +177,8 @@ std::string CommonUtils::CheckAdvancedEquipThanHeroEquiped(bool checkAll,
 
     std::string ids;
     std::shared_ptr<HeroDetailRe> mainHero = HeroData::Instance().GetMainHeroInfo();
-    const EquipList worn = mainHero ? mainHero->getEquipList() : EquipList{};
+    const CommonUtilsEquipRules::EquipList worn =
+        mainHero ? mainHero->getEquipList() : CommonUtilsEquipRules::EquipList{};
     if (worn.empty()) {
         for (const std::string& type : types) AppendId(ids, BestOfType(type, nullptr, nullptr));
         return ids;
@@ -197,12 +201,12 @@ std::string CommonUtils::CheckAdvancedEquipThanHeroEquiped(bool checkAll,
     return ids;
 }
 
-void CommonUtils::GetAdvancedEquip(std::vector<std::string>* typeList) {
+void CommonUtilsRules::GetAdvancedEquip(std::vector<std::string>* typeList) {
     UserGuide* guide = UserGuide::Instance();
     if (!guide || guide->NeedShowOut(UserGuide::STEP::SSS_UserGuideEnd)) return;
     const std::string ids = CheckAdvancedEquipThanHeroEquiped(false, typeList);
     if (ids.empty()) return;
-    EquipList pieces;
+    CommonUtilsEquipRules::EquipList pieces;
     std::vector<std::string> parts;
     for (std::string_view part : SplitText(ids, ',')) {
         parts.emplace_back(part);

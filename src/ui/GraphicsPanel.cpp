@@ -1,3 +1,4 @@
+#include "battle/render/GraphicsInfoApply.h"
 #include "ui/GraphicsPanel.h"
 
 #include "battle/render/GraphicsQualityManager.h"
@@ -249,7 +250,7 @@ void GraphicsPanel::ClickHigh(engine::GameObject*) {
 void GraphicsPanel::OnEnable() { SettingsSubPanel::ScaleIn(panel.get()); }
 
 void GraphicsPanel::CloseUI(engine::GameObject*) {
-    graphicsInfo.SaveAndApply();
+    GraphicsInfoApply::SaveAndApply(graphicsInfo);
     SettingsSubPanel::ScaleOut(panel.get(), gameObject(), "CloseGraphicsUI");
 }
 

@@ -2,7 +2,7 @@
 // GraphicsPanel: the graphics sub-panel of the settings screen ("RealPanel/GraphicsInfo" of
 // "SettingsPanel"). The player picks a preset (low, medium, high) or sets eight options; the
 // panel shows which preset the combination equals. Nothing takes effect while it is open: every
-// close stores the GraphicsInfo record and applies it (GraphicsInfo::SaveAndApply).
+// close stores the GraphicsInfo record and applies it (GraphicsInfoApply::SaveAndApply).
 //
 // Controls are named children: on/off ("On"/"Off" marks, "BtnOn"/"BtnOff"), near/far ("Near"/
 // "Far", "BtnNear"/"BtnFar"), three-level ("Low"/"Medium"/"High", "BtnLow"/"BtnMedium"/

@@ -17,6 +17,8 @@
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UILabel.h"
 #include "startup/GlobalData.h"
+#include "ui/CommonUtilsDisplay.h"
+#include "ui/CommonUtilsRules.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -102,7 +104,7 @@ void PackagePanelBase::ShowItemByItemList(const std::vector<Item>& itemList, wid
                                           engine::GameObject* itemPrefab, const char* keep, bool detailCells) {
     if (!grid || !itemPrefab) return;
     engine::Transform* gridTrans = grid->transform();
-    CommonUtils::ClearAllChildBut(gridTrans, keep, [](engine::GameObject* go) { engine::Destroy(go); });
+    CommonUtilsDisplay::ClearAllChildBut(gridTrans, keep, [](engine::GameObject* go) { engine::Destroy(go); });
     for (size_t c = 0; c < itemList.size(); ++c) {
         const Item& entry = itemList[c];
         const int32_t itemNo = entry.GetPropNo();
@@ -193,11 +195,11 @@ void PackageGainPanel::PackageGainPanelCloseUI() {
     CloseSelf();
     std::vector<std::string>& types = AdvancedEquipTipData::get_TypeList();
     if (AdvancedEquipTipData::get_GetEquipFromGiftPackage()) {
-        CommonUtils::GetAdvancedEquip(&types);
+        CommonUtilsRules::GetAdvancedEquip(&types);
         AdvancedEquipTipData::set_GetEquipFromGiftPackage(false);
         types.clear();
     } else if (AdvancedEquipTipData::get_GetEquipFromChipCompose()) {
-        CommonUtils::GetAdvancedEquip(&types);
+        CommonUtilsRules::GetAdvancedEquip(&types);
         AdvancedEquipTipData::set_GetEquipFromChipCompose(false);
         types.clear();
     }

@@ -13,6 +13,7 @@
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIToggle.h"
+#include "protocol/connection/ClientErrors.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -111,7 +112,7 @@ void PushSettingsUIPanel::OnPushInfoResp(int32_t, const void*, std::shared_ptr<M
     auto* resp = dynamic_cast<QueryPushInfoResp*>(args.get());
     if (!resp) return;
     if (resp->getResult() == 1) SetServerPushStatus(resp->getRolePushStr());
-    else Client::ResultError(resp->getResult());
+    else ClientErrors::ResultError(resp->getResult());
 }
 
 void PushSettingsUIPanel::SetServerPushStatus(const std::string& pushStr) {

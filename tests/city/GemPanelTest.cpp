@@ -32,6 +32,7 @@
 #include "support/LogCapture.h"
 #include "support/PeerLink.h"
 #include "ui/CommonItemShow.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "uibase/NetDelayMgr.h"
 #include "uibase/UIMgr.h"
 
@@ -461,9 +462,9 @@ TEST_F(AdvancedEquipTest, CardsComeFromTheEndEachTapSendsOneEquipAndTheReplyBrin
     NetDelayMgr::Instance().CloseLoadingUI();
     Reply(true);
     names.push_back(CardName());
-    EXPECT_EQ(names, (std::vector<std::string>{"[452916]" + CommonUtils::GetEquipName(36000007, -1),
-                                               "[452916]" + CommonUtils::GetEquipName(36000003, -1),
-                                               "[452916]" + CommonUtils::GetEquipName(36000001, -1)}));
+    EXPECT_EQ(names, (std::vector<std::string>{"[452916]" + CommonUtilsDisplay::GetEquipName(36000007, -1),
+                                               "[452916]" + CommonUtilsDisplay::GetEquipName(36000003, -1),
+                                               "[452916]" + CommonUtilsDisplay::GetEquipName(36000001, -1)}));
     world.Advance(0.3f);
     ASSERT_TRUE(world.Tap(kEquipBtn));
     NetDelayMgr::Instance().CloseLoadingUI();

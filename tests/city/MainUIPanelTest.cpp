@@ -40,6 +40,7 @@
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
 #include "features/task/TaskPanel.h"
+#include "protocol/activity/ActivityDataUpdates.h"
 #include "protocol/social/ChatMsgReceiver.h"
 #include "protocol/task/TaskMsgReceiver.h"
 
@@ -698,8 +699,8 @@ TEST_F(MainUIPanelTest, ATapOnALineWithoutLinkDoesNothing) {
 TEST_F(MainUIPanelTest, ActivityIconsFollowTheModelAtSetUpAndThreeSecondsLater) {
     ActivityData& activity = ActivityData::get_Instance();
     GlobalData::Instance().ChannelName = "appstore";
-    activity.Update_CellPhone(2);  // the phone gift taken: the channel still shows the icon
-    activity.Update_FirstCharge(0);
+    ActivityDataUpdates::Update_CellPhone(activity, 2);  // the phone gift taken: the channel still shows the icon
+    ActivityDataUpdates::Update_FirstCharge(activity, 0);
     MainUIPanel* hud = OpenHud();
     ASSERT_NE(hud, nullptr);
     EXPECT_TRUE(Active("TopRight/ActivityRoot/Grid/Icon_5001"));
@@ -723,7 +724,7 @@ TEST_F(MainUIPanelTest, ActivityIconsFollowTheModelAtSetUpAndThreeSecondsLater) 
     world.Step(2);
 
     GlobalData::Instance().ChannelName = "Vesko";
-    activity.Update_FirstCharge(2);
+    ActivityDataUpdates::Update_FirstCharge(activity, 2);
     ASSERT_NE(OpenHud(), nullptr);
     EXPECT_FALSE(Active("TopRight/ActivityRoot/Grid/Icon_5001"));
     EXPECT_FALSE(Active("TopRight/ActivityRoot/Grid/Icon_5002"));

@@ -21,6 +21,7 @@
 #include "city/SceneData.h"
 #include "city/SceneMain.h"
 #include "features/stages/UserGuide.h"
+#include "features/task/TaskDataScreens.h"
 #include "features/task/TaskItemController.h"
 #include "features/task/TaskPanel.h"
 #include "features/task/TaskScreens.h"
@@ -195,7 +196,7 @@ TEST_F(TaskGoToRoadTest, TheHudBoxShowsTheFirstMainTaskAndHighlightsWhileTheHudI
     // The peer's list holds no task: no main task, no box.
     EXPECT_FALSE(Active(std::string(kBox).substr(0, std::string(kBox).size() - 1)));
 
-    model.UpdateTaskList(Reply({Q(1001, 1), Q(3002, 1, 3), Q(3001, 1)}));
+    TaskDataScreens::UpdateTaskList(model, Reply({Q(1001, 1), Q(3002, 1, 3), Q(3001, 1)}));
     const std::string root = std::string(kBox).substr(0, std::string(kBox).size() - 1);
     ASSERT_TRUE(Active(root)) << world.Dump("UI Root/Camera/MainUIPanel/Left");
     EXPECT_EQ(Text(std::string(kBox) + "Title"), "初战告捷") << "the first of the main tasks";
@@ -206,13 +207,13 @@ TEST_F(TaskGoToRoadTest, TheHudBoxShowsTheFirstMainTaskAndHighlightsWhileTheHudI
 
     // A talk task: 0/1 with the NPC line until its talk order reaches 2.
     model.GetTaskList() = {Q(3001, 1, 0, 0)};
-    model.RequestTaskDataList();
+    TaskDataScreens::RequestTaskDataList(model);
     EXPECT_EQ(Text(std::string(kBox) + "Title"), "拜见使者");
     EXPECT_EQ(Text(std::string(kBox) + "Progress"), "0/1");
     EXPECT_EQ(Text(std::string(kBox) + "Content"), XmlFile::Instance().GetFixedText("TaskPanel_13", {"任务使者"}));
     EXPECT_EQ(Text(std::string(kBox) + "Status"), XmlFile::Instance().GetFixedText("TaskPanel_3"));
     model.GetTaskList() = {Q(3001, 1, 0, 2)};
-    model.RequestTaskDataList();
+    TaskDataScreens::RequestTaskDataList(model);
     EXPECT_EQ(Text(std::string(kBox) + "Progress"), "1/1");
     EXPECT_EQ(Text(std::string(kBox) + "Status"), XmlFile::Instance().GetFixedText("TaskPanel_14"));
 
@@ -234,7 +235,7 @@ TEST_F(TaskGoToRoadTest, TheHudBoxShowsTheFirstMainTaskAndHighlightsWhileTheHudI
 
     // No main task any more: the box hides.
     model.GetTaskList() = {Q(1001, 1)};
-    model.RequestTaskDataList();
+    TaskDataScreens::RequestTaskDataList(model);
     EXPECT_FALSE(Active(root));
 }
 

@@ -30,6 +30,7 @@
 #include "startup/ResourcesManager.h"
 #include "support/LogCapture.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsDisplay.h"
 
 namespace game::common_utils_display_test {
 namespace {
@@ -37,7 +38,7 @@ namespace {
 using engine::GameObject;
 using engine::Transform;
 using engine::Vector3;
-using Type = CommonUtils::UIPanelType;
+using Type = CommonUtilsDisplay::UIPanelType;
 
 constexpr int kNgui = 8, kModel = 9, kNpcModel = 10;
 
@@ -122,41 +123,41 @@ protected:
 
 TEST_F(NamesTest, ItemNamesByKind) {
     HeroData::Instance().GetHeroDic().Add(30000002, Hero(30000002, 1));  // main hero of type 3
-    EXPECT_EQ(CommonUtils::GetItemNameByNo(36000001), "法师之杖");
-    EXPECT_EQ(CommonUtils::GetItemNameByNo(71000001), "火焰法宝");
-    EXPECT_EQ(CommonUtils::GetItemNameByNo(38300021), "体力药水");
-    EXPECT_EQ(CommonUtils::GetItemNameByNo(35000009), "红脸将军");
+    EXPECT_EQ(CommonUtilsDisplay::GetItemNameByNo(36000001), "法师之杖");
+    EXPECT_EQ(CommonUtilsDisplay::GetItemNameByNo(71000001), "火焰法宝");
+    EXPECT_EQ(CommonUtilsDisplay::GetItemNameByNo(38300021), "体力药水");
+    EXPECT_EQ(CommonUtilsDisplay::GetItemNameByNo(35000009), "红脸将军");
     for (int32_t unknown : {36009999, 71009999, 38399999, 35009999, 12345})
-        EXPECT_EQ(CommonUtils::GetItemNameByNo(unknown), "") << unknown;
+        EXPECT_EQ(CommonUtilsDisplay::GetItemNameByNo(unknown), "") << unknown;
 }
 
 TEST_F(NamesTest, EquipNameAndIconFollowTheViewedHero) {
     const std::pair<int32_t, const char*> byType[] = {{2, "战士之剑"}, {3, "法师之杖"}, {4, "射手之弓"}, {5, "骑士之枪"},
                                                       {1, ""},         {6, ""}};
-    for (auto [type, name] : byType) EXPECT_EQ(CommonUtils::GetEquipName(36000001, type), name) << type;
-    EXPECT_EQ(CommonUtils::GetEquipName(36009999, 2), "");
+    for (auto [type, name] : byType) EXPECT_EQ(CommonUtilsDisplay::GetEquipName(36000001, type), name) << type;
+    EXPECT_EQ(CommonUtilsDisplay::GetEquipName(36009999, 2), "");
 
     // No hero known: no type, no name.
-    EXPECT_EQ(CommonUtils::GetEquipName(36000001, -1), "");
-    EXPECT_EQ(CommonUtils::GetEquipIconSpriteName(36000001), "");
+    EXPECT_EQ(CommonUtilsDisplay::GetEquipName(36000001, -1), "");
+    EXPECT_EQ(CommonUtilsDisplay::GetEquipIconSpriteName(36000001), "");
     // The main hero (type 3).
     HeroData::Instance().GetHeroDic().Add(30000002, Hero(30000002, 1));
-    EXPECT_EQ(CommonUtils::GetEquipName(36000001, -1), "法师之杖");
-    EXPECT_EQ(CommonUtils::GetEquipIconSpriteName(36000001), "36000001_m");
+    EXPECT_EQ(CommonUtilsDisplay::GetEquipName(36000001, -1), "法师之杖");
+    EXPECT_EQ(CommonUtilsDisplay::GetEquipIconSpriteName(36000001), "36000001_m");
     // Another player's hero under inspection (type 4) comes first.
     CommonData::Instance().set_OtherHeroInfoRe(Hero(30000004, 0));
-    EXPECT_EQ(CommonUtils::GetEquipName(36000001, -1), "射手之弓");
-    EXPECT_EQ(CommonUtils::GetEquipIconSpriteName(36000001), "36000001_a");
-    EXPECT_EQ(CommonUtils::GetEquipName(36000001, 2), "战士之剑");  // an explicit type still wins
+    EXPECT_EQ(CommonUtilsDisplay::GetEquipName(36000001, -1), "射手之弓");
+    EXPECT_EQ(CommonUtilsDisplay::GetEquipIconSpriteName(36000001), "36000001_a");
+    EXPECT_EQ(CommonUtilsDisplay::GetEquipName(36000001, 2), "战士之剑");  // an explicit type still wins
 }
 
 TEST_F(NamesTest, MainHeroNames) {
-    EXPECT_EQ(CommonUtils::GetMainHeroName(30000001), "塔维克");
-    EXPECT_EQ(CommonUtils::GetMainHeroName(30000002), "莫雯");
-    EXPECT_EQ(CommonUtils::GetMainHeroName(30000003), "");
-    EXPECT_EQ(CommonUtils::GetMainHeroName(30000004), "凯莎莉");
-    EXPECT_EQ(CommonUtils::GetMainHeroName(30000005), "多弗兰");
-    EXPECT_EQ(CommonUtils::GetMainHeroName(0), "");
+    EXPECT_EQ(CommonUtilsDisplay::GetMainHeroName(30000001), "塔维克");
+    EXPECT_EQ(CommonUtilsDisplay::GetMainHeroName(30000002), "莫雯");
+    EXPECT_EQ(CommonUtilsDisplay::GetMainHeroName(30000003), "");
+    EXPECT_EQ(CommonUtilsDisplay::GetMainHeroName(30000004), "凯莎莉");
+    EXPECT_EQ(CommonUtilsDisplay::GetMainHeroName(30000005), "多弗兰");
+    EXPECT_EQ(CommonUtilsDisplay::GetMainHeroName(0), "");
 }
 
 TEST_F(DisplayTest, IconAtlasByPrefix) {
@@ -167,7 +168,7 @@ TEST_F(DisplayTest, IconAtlasByPrefix) {
         {"Special", nullptr},
     };
     for (auto [icon, atlas] : cases) {
-        auto found = CommonUtils::GetItemIconAtlasByNo(icon);
+        auto found = CommonUtilsDisplay::GetItemIconAtlasByNo(icon);
         if (!atlas) {
             EXPECT_EQ(found, nullptr) << icon;
             continue;
@@ -175,8 +176,8 @@ TEST_F(DisplayTest, IconAtlasByPrefix) {
         ASSERT_NE(found, nullptr) << icon;
         EXPECT_EQ(found->name(), atlas) << icon;
     }
-    EXPECT_NE(CommonUtils::GetItemIconAtlasByNo("36000001")->GetSprite("36000001"), nullptr);
-    EXPECT_EQ(CommonUtils::GetItemIconAtlasByNo("36000001"), CommonUtils::GetItemIconAtlasByNo("36000002"));
+    EXPECT_NE(CommonUtilsDisplay::GetItemIconAtlasByNo("36000001")->GetSprite("36000001"), nullptr);
+    EXPECT_EQ(CommonUtilsDisplay::GetItemIconAtlasByNo("36000001"), CommonUtilsDisplay::GetItemIconAtlasByNo("36000002"));
 }
 
 // ---- colours, durations, numbers ------------------------------------------------------------
@@ -186,11 +187,11 @@ TEST(DisplayTexts, GradeColourTable) {
     const char* onParchment[] = {"[ffffff]", "[ffffff]", "[199017]", "[0066a0]", "[931477]", "[c85a00]", "[d40f00]",
                                  "[ffffff]"};
     for (int grade = 0; grade <= 7; ++grade) {
-        EXPECT_EQ(CommonUtils::GetItemColorStr(grade), codes[grade]) << grade;
-        EXPECT_EQ(CommonUtils::TransformColorToText(grade), onParchment[grade]) << grade;
+        EXPECT_EQ(CommonUtilsDisplay::GetItemColorStr(grade), codes[grade]) << grade;
+        EXPECT_EQ(CommonUtilsDisplay::TransformColorToText(grade), onParchment[grade]) << grade;
     }
-    EXPECT_EQ(CommonUtils::GetItemColorStr(-1), "[ffffff]");
-    const engine::Color c = CommonUtils::GenerateColor(255, 51, 0, 102);
+    EXPECT_EQ(CommonUtilsDisplay::GetItemColorStr(-1), "[ffffff]");
+    const engine::Color c = CommonUtilsDisplay::GenerateColor(255, 51, 0, 102);
     EXPECT_FLOAT_EQ(c.r, 1.0f);
     EXPECT_FLOAT_EQ(c.g, 0.2f);
     EXPECT_FLOAT_EQ(c.b, 0.0f);
@@ -199,7 +200,7 @@ TEST(DisplayTexts, GradeColourTable) {
 
 TEST_F(DisplayTest, LabelStyleByGrade) {
     auto* label = GameObject::Create("Name")->AddComponent<widgets::UILabel>();
-    CommonUtils::ApplyFontStyleByItemColor(4, label, false);
+    CommonUtilsDisplay::ApplyFontStyleByItemColor(4, label, false);
     EXPECT_EQ(label->effectStyle, widgets::UILabel::Effect::Shadow);
     EXPECT_FLOAT_EQ(label->effectColor.r, 14.0f / 255);
     EXPECT_FLOAT_EQ(label->effectColor.g, 0.0f);
@@ -209,15 +210,15 @@ TEST_F(DisplayTest, LabelStyleByGrade) {
     EXPECT_FLOAT_EQ(label->color().b, 250.0f / 255);
     EXPECT_FLOAT_EQ(label->color().a, 1.0f);
 
-    CommonUtils::ApplyFontStyleByItemColor(4, label, true);
+    CommonUtilsDisplay::ApplyFontStyleByItemColor(4, label, true);
     EXPECT_EQ(label->effectStyle, widgets::UILabel::Effect::None);
     EXPECT_FLOAT_EQ(label->color().r, 147.0f / 255);
     EXPECT_FLOAT_EQ(label->color().g, 20.0f / 255);
     EXPECT_FLOAT_EQ(label->color().b, 119.0f / 255);
 
-    CommonUtils::ApplyFontStyleByItemColor(9, label, false);
+    CommonUtilsDisplay::ApplyFontStyleByItemColor(9, label, false);
     EXPECT_FLOAT_EQ(label->color().g, 1.0f);
-    CommonUtils::ApplyFontStyleByItemColor(2, nullptr, false);  // nothing to style
+    CommonUtilsDisplay::ApplyFontStyleByItemColor(2, nullptr, false);  // nothing to style
 }
 
 TEST(DisplayTexts, DurationsAndTwoDigitNumbers) {
@@ -225,10 +226,10 @@ TEST(DisplayTexts, DurationsAndTwoDigitNumbers) {
         {59, "00:59"}, {3600, "1小时 00:00"}, {90061, "1天 1小时 01:01"}, {0, ""}, {-5, ""}, {3599, "59:59"},
         {86400, "1天 0小时 00:00"}, {4000000000LL, "46296天 7小时 06:40"},
     };
-    for (auto [seconds, text] : cases) EXPECT_EQ(CommonUtils::GetDateFormatBySec(seconds), text) << seconds;
-    EXPECT_EQ(CommonUtils::GetTimeNum(7), "07");
-    EXPECT_EQ(CommonUtils::GetTimeNum(10), "10");
-    EXPECT_EQ(CommonUtils::GetTimeNum(0), "00");
+    for (auto [seconds, text] : cases) EXPECT_EQ(CommonUtilsDisplay::GetDateFormatBySec(seconds), text) << seconds;
+    EXPECT_EQ(CommonUtilsDisplay::GetTimeNum(7), "07");
+    EXPECT_EQ(CommonUtilsDisplay::GetTimeNum(10), "10");
+    EXPECT_EQ(CommonUtilsDisplay::GetTimeNum(0), "00");
 }
 
 TEST(DisplayTexts, RoundHalvesAwayFromZeroOnTheDecimalText) {
@@ -242,10 +243,10 @@ TEST(DisplayTexts, RoundHalvesAwayFromZeroOnTheDecimalText) {
         {5e9 + 0.5, 0, 5e9 + 1},  // integer part past 32 bits
         {1e300, 3, 1e300},
     };
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(CommonUtils::Round(c.v, c.x), c.expected) << c.v << " " << c.x;
-    EXPECT_TRUE(std::isnan(CommonUtils::Round(NAN, 2)));
-    EXPECT_THROW(CommonUtils::Round(1.5, 10), std::out_of_range);
-    EXPECT_THROW(CommonUtils::Round(1.5, -1), std::out_of_range);
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(CommonUtilsDisplay::Round(c.v, c.x), c.expected) << c.v << " " << c.x;
+    EXPECT_TRUE(std::isnan(CommonUtilsDisplay::Round(NAN, 2)));
+    EXPECT_THROW(CommonUtilsDisplay::Round(1.5, 10), std::out_of_range);
+    EXPECT_THROW(CommonUtilsDisplay::Round(1.5, -1), std::out_of_range);
 }
 
 TEST(DisplayTexts, FloorToIntTruncatesTowardZero) {
@@ -259,7 +260,7 @@ TEST(DisplayTexts, GuidForm) {
     const std::regex form("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
     std::set<std::string> seen;
     for (int i = 0; i < 100; ++i) {
-        const std::string guid = CommonUtils::GetGuid();
+        const std::string guid = CommonUtilsDisplay::GetGuid();
         EXPECT_TRUE(std::regex_match(guid, form)) << guid;
         seen.insert(guid);
     }
@@ -267,11 +268,11 @@ TEST(DisplayTexts, GuidForm) {
 }
 
 TEST_F(DisplayTest, LayerMasksAndInitialLetters) {
-    EXPECT_EQ(CommonUtils::GetLayer("Default"), 1);
-    EXPECT_EQ(CommonUtils::GetLayer("UI"), 1 << 5);
-    EXPECT_EQ(CommonUtils::GetLayer("NpcModel"), 1 << kNpcModel);
-    EXPECT_EQ(static_cast<uint32_t>(CommonUtils::GetLayer("NoSuchLayer")), 0x80000000u);
-    EXPECT_EQ(CommonUtils::GetChineseSpell("abc"), StringUtils::GetChineseSpell("abc"));
+    EXPECT_EQ(CommonUtilsDisplay::GetLayer("Default"), 1);
+    EXPECT_EQ(CommonUtilsDisplay::GetLayer("UI"), 1 << 5);
+    EXPECT_EQ(CommonUtilsDisplay::GetLayer("NpcModel"), 1 << kNpcModel);
+    EXPECT_EQ(static_cast<uint32_t>(CommonUtilsDisplay::GetLayer("NoSuchLayer")), 0x80000000u);
+    EXPECT_EQ(CommonUtilsDisplay::GetChineseSpell("abc"), StringUtils::GetChineseSpell("abc"));
 }
 
 // ---- scene helpers ---------------------------------------------------------------------------
@@ -283,25 +284,25 @@ TEST_F(DisplayTest, ChildLookupsByPath) {
     b->AddComponent<widgets::UILabel>();
 
     Transform* t = nullptr;
-    EXPECT_TRUE(CommonUtils::TryFindTransformInPath(root->transform(), "A/B", t));
+    EXPECT_TRUE(CommonUtilsDisplay::TryFindTransformInPath(root->transform(), "A/B", t));
     EXPECT_EQ(t, b->transform());
     GameObject* go = nullptr;
-    EXPECT_TRUE(CommonUtils::TryFindGameObjectInPath(root->transform(), "A", go));
+    EXPECT_TRUE(CommonUtilsDisplay::TryFindGameObjectInPath(root->transform(), "A", go));
     EXPECT_EQ(go, a);
     engine::Component* c = nullptr;
-    EXPECT_TRUE(CommonUtils::TryFindComponentInPath(root->transform(), "A/B", "UILabel", c));
+    EXPECT_TRUE(CommonUtilsDisplay::TryFindComponentInPath(root->transform(), "A/B", "UILabel", c));
     EXPECT_EQ(c, b->GetComponent<widgets::UILabel>());
 
-    EXPECT_FALSE(CommonUtils::TryFindComponentInPath(root->transform(), "A", "UILabel", c));
+    EXPECT_FALSE(CommonUtilsDisplay::TryFindComponentInPath(root->transform(), "A", "UILabel", c));
     EXPECT_EQ(c, nullptr);
-    EXPECT_FALSE(CommonUtils::TryFindComponentInPath(root->transform(), "A/B", "", c));
+    EXPECT_FALSE(CommonUtilsDisplay::TryFindComponentInPath(root->transform(), "A/B", "", c));
     t = b->transform();
-    EXPECT_FALSE(CommonUtils::TryFindTransformInPath(root->transform(), "A/X", t));
+    EXPECT_FALSE(CommonUtilsDisplay::TryFindTransformInPath(root->transform(), "A/X", t));
     EXPECT_EQ(t, nullptr);
     go = a;
-    EXPECT_FALSE(CommonUtils::TryFindGameObjectInPath(nullptr, "A", go));
+    EXPECT_FALSE(CommonUtilsDisplay::TryFindGameObjectInPath(nullptr, "A", go));
     EXPECT_EQ(go, nullptr);
-    EXPECT_FALSE(CommonUtils::TryFindGameObjectInPath(root->transform(), "", go));
+    EXPECT_FALSE(CommonUtilsDisplay::TryFindGameObjectInPath(root->transform(), "", go));
 }
 
 TEST_F(DisplayTest, LayersOnDescendants) {
@@ -312,13 +313,13 @@ TEST_F(DisplayTest, LayersOnDescendants) {
     EXPECT_EQ(root->layer(), kModel);
     EXPECT_EQ(b->layer(), kModel);
 
-    CommonUtils::SetLayerToUI(root->transform(), "NGUI");
+    CommonUtilsDisplay::SetLayerToUI(root->transform(), "NGUI");
     EXPECT_EQ(root->layer(), kModel);  // the parent is spared
     EXPECT_EQ(a->layer(), kNgui);
     EXPECT_EQ(b->layer(), kNgui);
-    CommonUtils::SetLayerToUI(root->transform(), "NoSuchLayer");
+    CommonUtilsDisplay::SetLayerToUI(root->transform(), "NoSuchLayer");
     EXPECT_EQ(b->layer(), kNgui);
-    CommonUtils::SetLayerToUI(nullptr, "NGUI");
+    CommonUtilsDisplay::SetLayerToUI(nullptr, "NGUI");
 }
 
 // A renderer kind that cannot take a lightmap.
@@ -336,7 +337,7 @@ TEST_F(DisplayTest, ALightmapFailureIsLoggedAndTheWalkGoesOn) {
     auto* last = door->AddComponent<engine::MeshRenderer>();
     Child(root, "Empty");
 
-    CommonUtils::LoopHandleLightMapIndex(root->transform(), 3);
+    CommonUtilsDisplay::LoopHandleLightMapIndex(root->transform(), 3);
     EXPECT_EQ(first->lightmapIndex, 3);
     EXPECT_EQ(last->lightmapIndex, 3);
     EXPECT_EQ(log.Count("Try switch Roof's lightmap index but failed."), 1u);
@@ -348,7 +349,7 @@ TEST_F(DisplayTest, ClearAllChildButKeepsMatchingNames) {
     GameObject* keep = Child(parent, "KeepMe");
     Child(parent, "Another");
     std::vector<std::string> destroyed;
-    CommonUtils::ClearAllChildBut(parent->transform(), "Keep", [&](GameObject* go) {
+    CommonUtilsDisplay::ClearAllChildBut(parent->transform(), "Keep", [&](GameObject* go) {
         EXPECT_EQ(go->transform()->parent(), nullptr);  // detached first
         destroyed.push_back(go->name());
         engine::Destroy(go);
@@ -358,16 +359,16 @@ TEST_F(DisplayTest, ClearAllChildButKeepsMatchingNames) {
     EXPECT_EQ(parent->transform()->GetChild(0), keep->transform());
 
     Child(parent, "Extra");
-    CommonUtils::ClearAllChildBut(parent->transform(), "", [&](GameObject* go) { destroyed.push_back(go->name()); });
+    CommonUtilsDisplay::ClearAllChildBut(parent->transform(), "", [&](GameObject* go) { destroyed.push_back(go->name()); });
     EXPECT_EQ(parent->transform()->childCount(), 2);  // an empty exception keeps every child
-    CommonUtils::ClearAllChildBut(nullptr, "Keep", nullptr);
+    CommonUtilsDisplay::ClearAllChildBut(nullptr, "Keep", nullptr);
 }
 
 TEST_F(DisplayTest, SetEffectReplacesTheChildrenWithOneEffect) {
     GameObject* parent = GameObject::Create("EffectRoot");
     for (const char* name : {"Old1", "Old2", "Old3"}) Child(parent, name);
 
-    CommonUtils::SetEffect(parent->transform(), "effect_UI_glow");
+    CommonUtilsDisplay::SetEffect(parent->transform(), "effect_UI_glow");
     ASSERT_EQ(parent->transform()->childCount(), 1);
     GameObject* effect = parent->transform()->GetChild(0)->gameObject();
     EXPECT_EQ(effect->name(), "effect_UI_glow");
@@ -386,13 +387,13 @@ TEST_F(DisplayTest, SetEffectReplacesTheChildrenWithOneEffect) {
     EXPECT_EQ(material->renderQueue(), 9000);
 
     // A second effect replaces the first; a missing one leaves the parent empty, logged.
-    CommonUtils::SetEffect(parent->transform(), "effect_UI_dianji2");
+    CommonUtilsDisplay::SetEffect(parent->transform(), "effect_UI_dianji2");
     ASSERT_EQ(parent->transform()->childCount(), 1);
     EXPECT_EQ(parent->transform()->GetChild(0)->gameObject()->name(), "effect_UI_dianji2");
-    CommonUtils::SetEffect(parent->transform(), "no_such_effect");
+    CommonUtilsDisplay::SetEffect(parent->transform(), "no_such_effect");
     EXPECT_EQ(parent->transform()->childCount(), 0);
     EXPECT_TRUE(log.Contains("no_such_effect"));
-    CommonUtils::SetEffect(nullptr, "effect_UI_glow");
+    CommonUtilsDisplay::SetEffect(nullptr, "effect_UI_glow");
 }
 
 TEST_F(DisplayTest, RenderQueueComponentHoldsItsQueueAndCanRunOnce) {
@@ -452,7 +453,7 @@ TEST_F(ModelTest, NewModelPlacedForEachScreen) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
-        GameObject* model = CommonUtils::CreateHeroModel(35000001, parent, false, c.type, nullptr, false);
+        GameObject* model = CommonUtilsDisplay::CreateHeroModel(35000001, parent, false, c.type, nullptr, false);
         ASSERT_NE(model, nullptr);
         EXPECT_EQ(model->name(), "35000001");
         EXPECT_EQ(model->transform()->parent(), parent);
@@ -485,7 +486,7 @@ TEST_F(ModelTest, ReusedModelIsMovedAndPlayedAndNothingReturned) {
         go->transform()->set_localPosition(Vector3(7, 8, 9));
         go->transform()->set_localScale(Vector3::one * 0.5f);
         for (bool avatar : {false, true}) {
-            EXPECT_EQ(CommonUtils::CreateHeroModel(35000001, parent, false, c.type, go, avatar), nullptr);
+            EXPECT_EQ(CommonUtilsDisplay::CreateHeroModel(35000001, parent, false, c.type, go, avatar), nullptr);
         }
         EXPECT_EQ(go->transform()->parent(), parent);
         ExpectNear(go->transform()->localPosition(), c.position);  // CHEST stays where it was
@@ -500,15 +501,15 @@ TEST_F(ModelTest, ReusedModelIsMovedAndPlayedAndNothingReturned) {
 
 TEST_F(ModelTest, MissingRowsAndModels) {
     // Avatar without a model: nothing made.
-    EXPECT_EQ(CommonUtils::CreateHeroModel(35000001, parent, false, Type::HERODETAIL, nullptr, true), nullptr);
+    EXPECT_EQ(CommonUtilsDisplay::CreateHeroModel(35000001, parent, false, Type::HERODETAIL, nullptr, true), nullptr);
     EXPECT_EQ(parent->childCount(), 0);
     // No Hero row, no model file: null (the second logged).
-    EXPECT_EQ(CommonUtils::CreateHeroModel(35009999, parent, false, Type::HERODETAIL, nullptr, false), nullptr);
-    EXPECT_EQ(CommonUtils::CreateHeroModel(35000004, parent, false, Type::HERODETAIL, nullptr, false), nullptr);
+    EXPECT_EQ(CommonUtilsDisplay::CreateHeroModel(35009999, parent, false, Type::HERODETAIL, nullptr, false), nullptr);
+    EXPECT_EQ(CommonUtilsDisplay::CreateHeroModel(35000004, parent, false, Type::HERODETAIL, nullptr, false), nullptr);
     EXPECT_TRUE(log.Contains("NoSuchModel"));
 
     // No layout row, new model: at the parent's origin, unit scale, unturned, horse kept.
-    GameObject* model = CommonUtils::CreateHeroModel(35000003, parent, false, Type::ASYNC, nullptr, false);
+    GameObject* model = CommonUtilsDisplay::CreateHeroModel(35000003, parent, false, Type::ASYNC, nullptr, false);
     ASSERT_NE(model, nullptr);
     ExpectNear(model->transform()->localPosition(), Vector3::zero);
     ExpectNear(model->transform()->localScale(), Vector3::one);
@@ -519,7 +520,7 @@ TEST_F(ModelTest, MissingRowsAndModels) {
     // No layout row, reused model: parented and layered only, logged.
     GameObject* go = ResourcesManager::get_Instance().GetHeroPrefab("35000001/35000001");
     go->transform()->set_localPosition(Vector3(1, 2, 3));
-    EXPECT_EQ(CommonUtils::CreateHeroModel(35000003, parent, false, Type::CHEST, go, false), nullptr);
+    EXPECT_EQ(CommonUtilsDisplay::CreateHeroModel(35000003, parent, false, Type::CHEST, go, false), nullptr);
     EXPECT_EQ(go->transform()->parent(), parent);
     EXPECT_EQ(go->layer(), kModel);
     EXPECT_EQ(go->transform()->Find("Body")->gameObject()->layer(), kModel);
@@ -541,7 +542,7 @@ TEST_F(ModelTest, NpcModelWithAndWithoutLayout) {
     row.npcAngles = Vector3(0, 180, 0);
     XmlFile::Instance().AddUINpcScale(row);
 
-    CommonUtils::CreateNpcModel(40000001, parent);
+    CommonUtilsDisplay::CreateNpcModel(40000001, parent);
     ASSERT_EQ(parent->childCount(), 1);
     GameObject* placed = parent->GetChild(0)->gameObject();
     EXPECT_EQ(placed->name(), "40000001");
@@ -551,13 +552,13 @@ TEST_F(ModelTest, NpcModelWithAndWithoutLayout) {
     ExpectNear(placed->transform()->localScale(), Vector3::one * 1.2f);
     EXPECT_NEAR(std::fabs(placed->transform()->localEulerAngles().y), 180, 1e-3f);
 
-    CommonUtils::CreateNpcModel(40000002, parent);  // no layout row
+    CommonUtilsDisplay::CreateNpcModel(40000002, parent);  // no layout row
     ASSERT_EQ(parent->childCount(), 2);
     GameObject* plain = parent->GetChild(1)->gameObject();
     ExpectNear(plain->transform()->localPosition(), Vector3::zero);
     ExpectNear(plain->transform()->localScale(), Vector3::one);
 
-    CommonUtils::CreateNpcModel(40009999, parent);  // unknown NPC: nothing, logged
+    CommonUtilsDisplay::CreateNpcModel(40009999, parent);  // unknown NPC: nothing, logged
     EXPECT_EQ(parent->childCount(), 2);
     EXPECT_TRUE(log.Contains("40009999"));
 }
@@ -572,49 +573,49 @@ GameObject* SceneCamera(const char* name) {
 
 TEST_F(DisplayTest, TexturesOfTheModelCameras) {
     auto* shown = GameObject::Create("Shown")->AddComponent<widgets::UITexture>();
-    CommonUtils::SetTexture(shown);  // no camera yet: nothing
+    CommonUtilsDisplay::SetTexture(shown);  // no camera yet: nothing
     EXPECT_EQ(shown->mainTextureObject(), nullptr);
 
     GameObject* heroCamera = SceneCamera("ModelCamera");
     GameObject* npcCamera = SceneCamera("NpcModelCamera");
-    CommonUtils::SetTexture(shown);
+    CommonUtilsDisplay::SetTexture(shown);
     ASSERT_NE(shown->mainTextureObject(), nullptr);
     EXPECT_EQ(shown->mainTextureObject(), heroCamera->GetComponent<engine::Camera>()->targetTexture());
-    CommonUtils::SetNpcTexture(shown);
+    CommonUtilsDisplay::SetNpcTexture(shown);
     EXPECT_EQ(shown->mainTextureObject(), npcCamera->GetComponent<engine::Camera>()->targetTexture());
-    CommonUtils::SetTexture(nullptr);
-    CommonUtils::SetNpcTexture(nullptr);
+    CommonUtilsDisplay::SetTexture(nullptr);
+    CommonUtilsDisplay::SetNpcTexture(nullptr);
 }
 
 TEST_F(DisplayTest, ReleaseRenderTextureRemovesTheShownModel) {
-    CommonUtils::ReleaseRenderTexture(true);  // no camera: nothing
+    CommonUtilsDisplay::ReleaseRenderTexture(true);  // no camera: nothing
     GameObject* camera = SceneCamera("ModelCamera");
     Transform* card = camera->transform()->Find("Card");
     Child(card->gameObject(), "Shown");
     Child(card->gameObject(), "Second");
 
-    CommonUtils::ReleaseRenderTexture(false);
+    CommonUtilsDisplay::ReleaseRenderTexture(false);
     EXPECT_TRUE(camera->activeSelf());
     ASSERT_EQ(card->childCount(), 1);
     EXPECT_EQ(card->GetChild(0)->gameObject()->name(), "Second");
 
-    CommonUtils::ReleaseRenderTexture(true);
+    CommonUtilsDisplay::ReleaseRenderTexture(true);
     EXPECT_EQ(card->childCount(), 0);
     EXPECT_FALSE(camera->activeSelf());
 }
 
 TEST_F(DisplayTest, WorldPosOfTheScreenCentreOnTheGround) {
-    EXPECT_EQ(CommonUtils::GetWorldPos(engine::Vector2(10, 10)), Vector3::zero);  // no main camera
+    EXPECT_EQ(CommonUtilsDisplay::GetWorldPos(engine::Vector2(10, 10)), Vector3::zero);  // no main camera
     GameObject* go = GameObject::Create("Main Camera");
     go->set_tag("MainCamera");
     auto* camera = go->AddComponent<engine::Camera>();
     go->transform()->set_position(Vector3(5, 10, -10));
     go->transform()->set_eulerAngles(Vector3(45, 0, 0));
     const engine::Vector2 centre(engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f);
-    ExpectNear(CommonUtils::GetWorldPos(centre), Vector3(5, 0, 0));
+    ExpectNear(CommonUtilsDisplay::GetWorldPos(centre), Vector3(5, 0, 0));
     go->transform()->set_eulerAngles(Vector3(0, 0, 0));  // looking along the ground: no point
     (void)camera;
-    EXPECT_EQ(CommonUtils::GetWorldPos(centre), Vector3::zero);
+    EXPECT_EQ(CommonUtilsDisplay::GetWorldPos(centre), Vector3::zero);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "tables/LoadDataFormXML.h"
 #include "tables/TableResources.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsDisplay.h"
 
 namespace game::common_utils_display_world_test {
 namespace {
@@ -79,7 +80,7 @@ TEST_F(BundledDisplayWorld, HeroDetailScreenShowsTheModelThroughTheModelCamera) 
     GameObject* camera = SceneCamera("ModelCamera");
     engine::Transform* card = camera->transform()->Find("Card");
     GameObject* model =
-        CommonUtils::CreateHeroModel(35000001, card, false, CommonUtils::UIPanelType::HERODETAIL, nullptr, false);
+        CommonUtilsDisplay::CreateHeroModel(35000001, card, false, CommonUtilsDisplay::UIPanelType::HERODETAIL, nullptr, false);
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->name(), "35000001");
     EXPECT_NEAR(model->transform()->localPosition().y, -1.2f, 1e-4f);
@@ -95,12 +96,12 @@ TEST_F(BundledDisplayWorld, HeroDetailScreenShowsTheModelThroughTheModelCamera) 
     EXPECT_TRUE(animation->IsPlaying("idle"));  // a looping idle
 
     auto* shown = GameObject::Create("HeroTexture")->AddComponent<widgets::UITexture>();
-    CommonUtils::SetTexture(shown);
+    CommonUtilsDisplay::SetTexture(shown);
     ASSERT_NE(shown->mainTextureObject(), nullptr);
     EXPECT_EQ(shown->mainTexture(), "HeroModelTexture");
 
     // Closing the screen lets the model go and switches the camera off.
-    CommonUtils::ReleaseRenderTexture(true);
+    CommonUtilsDisplay::ReleaseRenderTexture(true);
     Step();
     EXPECT_EQ(card->childCount(), 0);
     EXPECT_FALSE(camera->activeSelf());
@@ -109,7 +110,7 @@ TEST_F(BundledDisplayWorld, HeroDetailScreenShowsTheModelThroughTheModelCamera) 
 TEST_F(BundledDisplayWorld, ChestScreensAndNpcModel) {
     GameObject* parent = GameObject::Create("ChestStage");
     GameObject* model =
-        CommonUtils::CreateHeroModel(35000001, parent->transform(), false, CommonUtils::UIPanelType::CHEST3D, nullptr, false);
+        CommonUtilsDisplay::CreateHeroModel(35000001, parent->transform(), false, CommonUtilsDisplay::UIPanelType::CHEST3D, nullptr, false);
     ASSERT_NE(model, nullptr);
     EXPECT_NEAR(model->transform()->localPosition().x, -1.29f, 1e-4f);
     EXPECT_NEAR(model->transform()->localPosition().y, 15.0f, 1e-4f);
@@ -117,13 +118,13 @@ TEST_F(BundledDisplayWorld, ChestScreensAndNpcModel) {
     EXPECT_EQ(model->layer(), 0);
 
     GameObject* npcCamera = SceneCamera("NpcModelCamera");
-    CommonUtils::CreateNpcModel(40000001, npcCamera->transform()->Find("Card"));
+    CommonUtilsDisplay::CreateNpcModel(40000001, npcCamera->transform()->Find("Card"));
     GameObject* npc = npcCamera->transform()->Find("Card/40000001")->gameObject();
     EXPECT_EQ(npc->layer(), game::GameLayers::kNpcModel);
     EXPECT_EQ(npc->layer(), engine::LayerMask::NameToLayer("NpcModel"));
     EXPECT_NEAR(npc->transform()->localScale().x, 1.2f, 1e-4f);
     auto* shown = GameObject::Create("NpcTexture")->AddComponent<widgets::UITexture>();
-    CommonUtils::SetNpcTexture(shown);
+    CommonUtilsDisplay::SetNpcTexture(shown);
     EXPECT_EQ(shown->mainTexture(), "NpcModelTexture");
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
@@ -132,8 +133,8 @@ TEST_F(BundledDisplayWorld, PanelEffectAndItemTexts) {
     GameObject* panel = GameObject::Create("EquipPanel");
     GameObject* slot = GameObject::Create("EffectSlot");
     slot->transform()->SetParent(panel->transform(), false);
-    CommonUtils::SetEffect(slot->transform(), "effect_UI_dianji2");
-    CommonUtils::SetEffect(slot->transform(), "effect_UI_glow");
+    CommonUtilsDisplay::SetEffect(slot->transform(), "effect_UI_dianji2");
+    CommonUtilsDisplay::SetEffect(slot->transform(), "effect_UI_glow");
     Step();
     ASSERT_EQ(slot->transform()->childCount(), 1);
     EXPECT_EQ(slot->transform()->GetChild(0)->gameObject()->name(), "effect_UI_glow");
@@ -143,13 +144,13 @@ TEST_F(BundledDisplayWorld, PanelEffectAndItemTexts) {
     const EquipInfo* row = XmlFile::Instance().GetEquipInfo(36000001);
     ASSERT_NE(row, nullptr);
     auto* label = GameObject::Create("ItemName")->AddComponent<widgets::UILabel>();
-    label->set_text(CommonUtils::GetItemColorStr(row->Quality) + CommonUtils::GetItemNameByNo(36000001) + "[-] " +
-                    CommonUtils::GetDateFormatBySec(3725));
-    CommonUtils::ApplyFontStyleByItemColor(row->Quality, label, false);
+    label->set_text(CommonUtilsDisplay::GetItemColorStr(row->Quality) + CommonUtilsDisplay::GetItemNameByNo(36000001) + "[-] " +
+                    CommonUtilsDisplay::GetDateFormatBySec(3725));
+    CommonUtilsDisplay::ApplyFontStyleByItemColor(row->Quality, label, false);
     EXPECT_EQ(label->text(), "[ffffff]青铜剑[-] 1小时 02:05");
     EXPECT_EQ(label->effectStyle, widgets::UILabel::Effect::Shadow);
-    EXPECT_EQ(CommonUtils::GetEquipIconSpriteName(36000001), "equip_sword_2");
-    auto atlas = CommonUtils::GetItemIconAtlasByNo("36000001");
+    EXPECT_EQ(CommonUtilsDisplay::GetEquipIconSpriteName(36000001), "equip_sword_2");
+    auto atlas = CommonUtilsDisplay::GetItemIconAtlasByNo("36000001");
     ASSERT_NE(atlas, nullptr);
     EXPECT_EQ(atlas->name(), "EquipAtlas");
 }

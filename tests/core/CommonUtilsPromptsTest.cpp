@@ -15,6 +15,7 @@
 #include "support/PanelWorld.h"
 #include "tables/ItemRows.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsPrompts.h"
 
 namespace game::common_utils_prompts_test {
 namespace {
@@ -112,7 +113,7 @@ protected:
 TEST_F(PromptsTest, TheEnergyOfferShowsPriceGainAndCount) {
     info->setBuyEnergyTime(1);
     detail->setEnergy(10);
-    CommonUtils::OnAddEnergyHandler(0);
+    CommonUtilsPrompts::OnAddEnergyHandler(0);
     ASSERT_NE(GoldBuyTip::Instance(), nullptr);
     EXPECT_EQ(GoldBuyTip::Instance()->buyType(), 4);
     EXPECT_EQ(GoldBuyTip::Instance()->Text(1), "Spend 100 gold");
@@ -138,7 +139,7 @@ TEST_F(PromptsTest, EnergyPurchasesNearTheLimit) {
         GoldBuyInfo::set_CanBuy(true);
         info->setBuyEnergyTime(c.bought);
         detail->setEnergy(c.energy);
-        CommonUtils::OnAddEnergyHandler(0);
+        CommonUtilsPrompts::OnAddEnergyHandler(0);
         ASSERT_TRUE(Open("GoldBuyTip"));
         world.Tap("UI Root/Camera/GoldBuyTip/RealPanel/ButtonEnter");
         // No game connection here: a request that could not go out sets the flag again.
@@ -152,7 +153,7 @@ TEST_F(PromptsTest, EnergyPurchasesNearTheLimit) {
     CloseAll();
     info->setBuyEnergyTime(0);
     detail->setEnergy(999);
-    CommonUtils::OnAddEnergyHandler(0);
+    CommonUtilsPrompts::OnAddEnergyHandler(0);
     EXPECT_FALSE(Open("GoldBuyTip"));
     EXPECT_EQ(world.LabelText(kTip), "Energy is full");
 }
@@ -160,18 +161,18 @@ TEST_F(PromptsTest, EnergyPurchasesNearTheLimit) {
 TEST_F(PromptsTest, AUsedUpAllowanceOffersTheBagItemPurchaseOrSaysNo) {
     info->setBuyEnergyTime(3);
     detail->setEnergy(5);
-    CommonUtils::OnAddEnergyHandler(0);
+    CommonUtilsPrompts::OnAddEnergyHandler(0);
     EXPECT_FALSE(Open("GoldBuyTip"));
     EXPECT_EQ(world.LabelText(kTip), "No purchases left today");
 
     CloseAll();
-    CommonUtils::AutoOpenGoldBuyTipPanel(4);  // no energy item
+    CommonUtilsPrompts::AutoOpenGoldBuyTipPanel(4);  // no energy item
     EXPECT_FALSE(Open("GoldBuyTip"));
     EXPECT_EQ(world.LabelText(kTip), "Not enough energy");
 
     CloseAll();
     BagWith(38300025);
-    CommonUtils::AutoOpenGoldBuyTipPanel(4);
+    CommonUtilsPrompts::AutoOpenGoldBuyTipPanel(4);
     ASSERT_TRUE(Open("GoldBuyTip"));
     EXPECT_EQ(GoldBuyTip::Instance()->Text(1), "Spend 200 gold");  // the third entry
     EXPECT_EQ(world.LabelText(kTip), "Not enough energy");
@@ -191,7 +192,7 @@ TEST_F(PromptsTest, AUsedUpAllowanceOffersTheBagItemPurchaseOrSaysNo) {
 
 TEST_F(PromptsTest, WithAllowanceLeftTheShortageOpensThePurchaseAtOnce) {
     info->setBuyEnergyTime(0);
-    CommonUtils::AutoOpenGoldBuyTipPanel(4);
+    CommonUtilsPrompts::AutoOpenGoldBuyTipPanel(4);
     ASSERT_TRUE(Open("GoldBuyTip"));
     EXPECT_EQ(GoldBuyTip::Instance()->Text(3), "purchase 1 of 3");
     EXPECT_FALSE(Open("SystemInfoWordTipsPanel"));
@@ -200,7 +201,7 @@ TEST_F(PromptsTest, WithAllowanceLeftTheShortageOpensThePurchaseAtOnce) {
 TEST_F(PromptsTest, StaminaPurchasesGoThroughTheMainScreensOffer) {
     info->setBuySpTime(1);
     detail->setSp(900);
-    CommonUtils::AutoOpenGoldBuyTipPanel(2);
+    CommonUtilsPrompts::AutoOpenGoldBuyTipPanel(2);
     ASSERT_NE(GoldBuyTip::Instance(), nullptr);
     EXPECT_EQ(GoldBuyTip::Instance()->buyType(), 2);
     EXPECT_EQ(GoldBuyTip::Instance()->Text(1), "Spend 80 gold");
@@ -213,37 +214,37 @@ TEST_F(PromptsTest, StaminaPurchasesGoThroughTheMainScreensOffer) {
     CloseAll();
     info->setBuySpTime(2);
     BagWith(38300022);
-    CommonUtils::AutoOpenGoldBuyTipPanel(2);
+    CommonUtilsPrompts::AutoOpenGoldBuyTipPanel(2);
     ASSERT_TRUE(Open("GoldBuyTip"));
     EXPECT_EQ(GoldBuyTip::Instance()->Text(1), "Spend 80 gold");
     EXPECT_EQ(world.LabelText(kTip), "Not enough stamina");
 }
 
 TEST_F(PromptsTest, BagItemsAreFoundByKind) {
-    EXPECT_FALSE(CommonUtils::CheckSpDanOrEgDanInBag(4));  // no bag yet
+    EXPECT_FALSE(CommonUtilsPrompts::CheckSpDanOrEgDanInBag(4));  // no bag yet
     BagWith(38300021);
-    EXPECT_TRUE(CommonUtils::CheckSpDanOrEgDanInBag(2));
-    EXPECT_FALSE(CommonUtils::CheckSpDanOrEgDanInBag(4));
-    EXPECT_FALSE(CommonUtils::CheckSpDanOrEgDanInBag(3));
+    EXPECT_TRUE(CommonUtilsPrompts::CheckSpDanOrEgDanInBag(2));
+    EXPECT_FALSE(CommonUtilsPrompts::CheckSpDanOrEgDanInBag(4));
+    EXPECT_FALSE(CommonUtilsPrompts::CheckSpDanOrEgDanInBag(3));
     BagWith(38300026);
-    EXPECT_TRUE(CommonUtils::CheckSpDanOrEgDanInBag(4));
-    EXPECT_FALSE(CommonUtils::CheckSpDanOrEgDanInBag(3));
+    EXPECT_TRUE(CommonUtilsPrompts::CheckSpDanOrEgDanInBag(4));
+    EXPECT_FALSE(CommonUtilsPrompts::CheckSpDanOrEgDanInBag(3));
     BagWith(38300027);
-    EXPECT_FALSE(CommonUtils::CheckSpDanOrEgDanInBag(4));
+    EXPECT_FALSE(CommonUtilsPrompts::CheckSpDanOrEgDanInBag(4));
 }
 
 TEST_F(PromptsTest, SilverAndGoldShortagesLeadToTheirPurchases) {
     detail->setSp(5);
     detail->setEnergy(7);
-    EXPECT_TRUE(CommonUtils::CheckSpWhetherEnough(5));
-    EXPECT_FALSE(CommonUtils::CheckSpWhetherEnough(6));
-    EXPECT_TRUE(CommonUtils::CheckEgWhetherEnough(7));
-    EXPECT_FALSE(CommonUtils::CheckEgWhetherEnough(8));
+    EXPECT_TRUE(CommonUtilsPrompts::CheckSpWhetherEnough(5));
+    EXPECT_FALSE(CommonUtilsPrompts::CheckSpWhetherEnough(6));
+    EXPECT_TRUE(CommonUtilsPrompts::CheckEgWhetherEnough(7));
+    EXPECT_FALSE(CommonUtilsPrompts::CheckEgWhetherEnough(8));
 
-    EXPECT_TRUE(CommonUtils::CheckMoneyWhetherEnough(0));
+    EXPECT_TRUE(CommonUtilsPrompts::CheckMoneyWhetherEnough(0));
     EXPECT_FALSE(Open("SystemInfoPanel"));
     info->setCoin(9);
-    EXPECT_FALSE(CommonUtils::CheckGoldWhetherEnough(10));
+    EXPECT_FALSE(CommonUtilsPrompts::CheckGoldWhetherEnough(10));
     ASSERT_TRUE(Open("SystemInfoPanel"));
     EXPECT_EQ(world.LabelText(kDialog), "Not enough gold. Go to the shop?");
     world.Tap("UI Root/Camera/SystemInfoPanel/RealPanel/Info/ButtonEnter");
@@ -254,7 +255,7 @@ TEST_F(PromptsTest, SilverAndGoldShortagesLeadToTheirPurchases) {
     info->setMoney(10);
     info->setBuyMoneyTime(2);  // the allowance of 2 used up
     ShopPaymentData::set_CURRENT_VIP_LEVEL(0);
-    EXPECT_FALSE(CommonUtils::CheckMoneyWhetherEnough(11));
+    EXPECT_FALSE(CommonUtilsPrompts::CheckMoneyWhetherEnough(11));
     EXPECT_EQ(world.LabelText(kDialog), "Not enough silver. Buy some?");
     world.Tap("UI Root/Camera/SystemInfoPanel/RealPanel/Info/ButtonEnter");
     ASSERT_NE(VIPPrivilegeTip::Instance(), nullptr);
@@ -263,13 +264,13 @@ TEST_F(PromptsTest, SilverAndGoldShortagesLeadToTheirPurchases) {
 
     CloseAll();
     info->setBuyMoneyTime(1);  // one purchase left: the silver purchase screen
-    CommonUtils::AutoOpenAddSilverUIPanel({});
+    CommonUtilsPrompts::AutoOpenAddSilverUIPanel({});
     EXPECT_TRUE(Open("AddSilverUIPanel"));
 
     CloseAll();
     info->setBuyMoneyTime(2);
     ShopPaymentData::set_CURRENT_VIP_LEVEL(2);  // the highest level
-    CommonUtils::AutoOpenAddSilverUIPanel({});
+    CommonUtilsPrompts::AutoOpenAddSilverUIPanel({});
     EXPECT_EQ(world.LabelText(kTip), "No silver purchases left");
 }
 

@@ -7,6 +7,7 @@
 #include "features/hero/AdvancedEquipPanel.h"
 #include "model/AdvancedEquipTipData.h"
 #include "model/BagItemData.h"
+#include "model/CommonUtilsEquipRules.h"
 #include "tables/CommonProperty.h"
 #include "model/HeroData.h"
 #include "model/RoleData.h"
@@ -19,6 +20,7 @@
 #include "support/PanelWorld.h"
 #include "tables/ConditionInfo.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsRules.h"
 
 namespace game::common_utils_rules_test {
 namespace {
@@ -82,7 +84,7 @@ protected:
         ShopPaymentData::set_CURRENT_VIP_LEVEL(0);
         XmlFile::Reset();
     }
-    static void Bag(const CommonUtils::EquipList& pieces) {
+    static void Bag(const CommonUtilsEquipRules::EquipList& pieces) {
         BagItemData::Instance().InitEquipDetailList(pieces);
     }
 
@@ -108,9 +110,9 @@ TEST(ChanceTest, DrawsBelowTheTruncatedChanceSucceed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.chance << " draw " << c.draw);
         drawNext(c.draw);
-        EXPECT_EQ(CommonUtils::isGetRank(c.chance), c.hit);
+        EXPECT_EQ(CommonUtilsRules::isGetRank(c.chance), c.hit);
     }
-    EXPECT_FALSE(CommonUtils::isGetRank(std::nan("")));
+    EXPECT_FALSE(CommonUtilsRules::isGetRank(std::nan("")));
 }
 
 TEST(ConditionTypes, CodesGiveTheirKeywords) {
@@ -126,7 +128,7 @@ TEST(ConditionTypes, CodesGiveTheirKeywords) {
                                                  {16, ""},
                                                  {0, ""},
                                                  {-1, ""}};
-    for (auto [code, keyword] : cases) EXPECT_EQ(CommonUtils::GetConditionType(code), keyword) << code;
+    for (auto [code, keyword] : cases) EXPECT_EQ(CommonUtilsRules::GetConditionType(code), keyword) << code;
 }
 
 TEST_F(RulesTest, RequirementsAreCheckedInOrderAndOnlyTheFirstFailureIsShown) {
@@ -166,18 +168,18 @@ TEST_F(RulesTest, RequirementsAreCheckedInOrderAndOnlyTheFirstFailureIsShown) {
         SCOPED_TRACE(c.tip ? c.tip : "met");
         world.mgr().CloseAllUI();
         world.Step();
-        EXPECT_EQ(CommonUtils::IsMeetCondition(&c.condition, false), c.met);
+        EXPECT_EQ(CommonUtilsRules::IsMeetCondition(&c.condition, false), c.met);
         EXPECT_EQ(world.mgr().GetOpenUI("SystemInfoWordTipsPanel"), nullptr);
-        EXPECT_EQ(CommonUtils::IsMeetCondition(&c.condition, true), c.met);
+        EXPECT_EQ(CommonUtilsRules::IsMeetCondition(&c.condition, true), c.met);
         if (c.tip) {
             EXPECT_EQ(world.LabelText(kTipLabel), c.tip);
         } else {
             EXPECT_EQ(world.mgr().GetOpenUI("SystemInfoWordTipsPanel"), nullptr);
         }
     }
-    EXPECT_TRUE(CommonUtils::IsMeetCondition(nullptr, true));
+    EXPECT_TRUE(CommonUtilsRules::IsMeetCondition(nullptr, true));
     info->setMoney(0);
-    EXPECT_TRUE(CommonUtils::IsMeetCondition(&cases[0].condition, true));  // nothing asked, nothing held
+    EXPECT_TRUE(CommonUtilsRules::IsMeetCondition(&cases[0].condition, true));  // nothing asked, nothing held
 }
 
 TEST(FightValues, AttributeSetsByHand) {
@@ -227,7 +229,7 @@ TEST(FightValues, AttributeSetsByHand) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(CommonUtils::CalculateFightValue(c.p, c.withSkills ? &c.skills : nullptr), c.expected);
+        EXPECT_EQ(CommonUtilsEquipRules::CalculateFightValue(c.p, c.withSkills ? &c.skills : nullptr), c.expected);
     }
 }
 
@@ -246,10 +248,10 @@ TEST_F(RulesTest, EquipRowsByHand) {
     rates.EquipExtraTypeList = {{29, 25.0f}, {26, 5.0f}};  // CritLess 25, CritMore 5: 30 / 10 = 3
     XmlFile::Instance().AddEquipInfo(rates);
 
-    EXPECT_EQ(CommonUtils::CalcEquipFightValue(3600001), 90);
-    EXPECT_EQ(CommonUtils::CalcEquipFightValue(3600002), 37 + 10);
-    EXPECT_EQ(CommonUtils::CalcEquipFightValue(3600003), 3);
-    EXPECT_EQ(CommonUtils::CalcEquipFightValue(3699999), 0);
+    EXPECT_EQ(CommonUtilsEquipRules::CalcEquipFightValue(3600001), 90);
+    EXPECT_EQ(CommonUtilsEquipRules::CalcEquipFightValue(3600002), 37 + 10);
+    EXPECT_EQ(CommonUtilsEquipRules::CalcEquipFightValue(3600003), 3);
+    EXPECT_EQ(CommonUtilsEquipRules::CalcEquipFightValue(3699999), 0);
 }
 
 TEST_F(RulesTest, CheckAllFindsTheBestBagPieceAboveTheWornOne) {
@@ -258,18 +260,18 @@ TEST_F(RulesTest, CheckAllFindsTheBestBagPieceAboveTheWornOne) {
     XmlFile::Instance().AddEquipInfo(Row(3600502, 2, 5));
     mainHero->setEquipList({Piece(10, 3600401, 200)});
     Bag({Piece(21, 3600401, 100), Piece(22, 3600501, 50), Piece(23, 3600502, 60)});
-    EXPECT_EQ(CommonUtils::CheckAdvancedEquipThanHeroEquiped(true, nullptr), "23");
+    EXPECT_EQ(CommonUtilsRules::CheckAdvancedEquipThanHeroEquiped(true, nullptr), "23");
 
     // Without checkAll only the pending types are searched, with no comparison.
     std::vector<std::string> types{"2"};
-    EXPECT_EQ(CommonUtils::CheckAdvancedEquipThanHeroEquiped(false, &types), "23");
-    EXPECT_EQ(CommonUtils::CheckAdvancedEquipThanHeroEquiped(false, nullptr), "");
+    EXPECT_EQ(CommonUtilsRules::CheckAdvancedEquipThanHeroEquiped(false, &types), "23");
+    EXPECT_EQ(CommonUtilsRules::CheckAdvancedEquipThanHeroEquiped(false, nullptr), "");
 
     // A hero wearing nothing: the best of each type.
     mainHero->setEquipList({});
     XmlFile::Instance().AddEquipInfo(Row(3600101, 1, 1));
     Bag({Piece(31, 3600101, 5), Piece(21, 3600401, 100), Piece(23, 3600502, 60)});
-    EXPECT_EQ(CommonUtils::CheckAdvancedEquipThanHeroEquiped(false, nullptr), "31,23");
+    EXPECT_EQ(CommonUtilsRules::CheckAdvancedEquipThanHeroEquiped(false, nullptr), "31,23");
 }
 
 TEST_F(RulesTest, APieceWithoutARowIsLoggedAndSkipped) {
@@ -278,7 +280,7 @@ TEST_F(RulesTest, APieceWithoutARowIsLoggedAndSkipped) {
     testsupport::LogCapture log;
     Bag({Piece(21, 3600888, 100), Piece(22, 3600501, 50)});
     EXPECT_EQ(BagItemData::Instance().GetEquipDetailList().size(), 1u);
-    EXPECT_EQ(CommonUtils::CheckAdvancedEquipThanHeroEquiped(true, nullptr), "22");
+    EXPECT_EQ(CommonUtilsRules::CheckAdvancedEquipThanHeroEquiped(true, nullptr), "22");
     EXPECT_TRUE(log.Contains("3600888"));
     EXPECT_TRUE(log.Contains("3600999"));
 }
@@ -290,14 +292,14 @@ TEST_F(RulesTest, AGainedPieceForAnEmptyOrWeakerSlotJoinsTheOfferOnce) {
     mainHero->setEquipList({Piece(10, 3600401, 200)});
     auto& types = AdvancedEquipTipData::get_TypeList();
 
-    EXPECT_FALSE(CommonUtils::CompareEquipVsHeroEquiped(3600301));  // lower grade
-    EXPECT_FALSE(CommonUtils::CompareEquipVsHeroEquiped(3600401));  // same grade, 200 >= 160
+    EXPECT_FALSE(CommonUtilsEquipRules::CompareEquipVsHeroEquiped(3600301));  // lower grade
+    EXPECT_FALSE(CommonUtilsEquipRules::CompareEquipVsHeroEquiped(3600401));  // same grade, 200 >= 160
     EXPECT_TRUE(types.empty());
-    EXPECT_TRUE(CommonUtils::CompareEquipVsHeroEquiped(3600601));  // slot 6 is empty
-    EXPECT_TRUE(CommonUtils::CompareEquipVsHeroEquiped(3600601));
+    EXPECT_TRUE(CommonUtilsEquipRules::CompareEquipVsHeroEquiped(3600601));  // slot 6 is empty
+    EXPECT_TRUE(CommonUtilsEquipRules::CompareEquipVsHeroEquiped(3600601));
     EXPECT_EQ(types, std::vector<std::string>{"6"});
-    EXPECT_TRUE(CommonUtils::CheckTypeExistInTypeList(6));
-    EXPECT_FALSE(CommonUtils::CheckTypeExistInTypeList(2));
+    EXPECT_TRUE(CommonUtilsEquipRules::CheckTypeExistInTypeList(6));
+    EXPECT_FALSE(CommonUtilsEquipRules::CheckTypeExistInTypeList(2));
 }
 
 TEST_F(RulesTest, TheOfferOpensOnlyAfterTheTutorialsEnd) {
@@ -307,18 +309,18 @@ TEST_F(RulesTest, TheOfferOpensOnlyAfterTheTutorialsEnd) {
     std::vector<std::string> types{"6", "2"};
     auto offered = [&] { return world.mgr().GetOpenUI("AdvancedEquipPanel") != nullptr; };
 
-    CommonUtils::GetAdvancedEquip(&types);  // no tutorial object
+    CommonUtilsRules::GetAdvancedEquip(&types);  // no tutorial object
     EXPECT_FALSE(offered());
     auto* guide = engine::GameObject::Create("UserGuide")->AddComponent<UserGuide>();
     guide->SetProgress(43, {1, 2, 43});
-    CommonUtils::GetAdvancedEquip(&types);  // the tutorial's end not reached
+    CommonUtilsRules::GetAdvancedEquip(&types);  // the tutorial's end not reached
     EXPECT_FALSE(offered());
 
     guide->SetProgress(44, {44});
     std::vector<std::string> none{"5"};
-    CommonUtils::GetAdvancedEquip(&none);  // nothing better
+    CommonUtilsRules::GetAdvancedEquip(&none);  // nothing better
     EXPECT_FALSE(offered());
-    CommonUtils::GetAdvancedEquip(&types);
+    CommonUtilsRules::GetAdvancedEquip(&types);
     ASSERT_TRUE(offered());
     auto* panel =
         world.mgr().GetOpenUI("AdvancedEquipPanel")->gameObject()->GetComponent<AdvancedEquipPanel>();
@@ -335,20 +337,20 @@ TEST_F(RulesTest, EquipmentIsGroupedByQualityThenSlotType) {
     XmlFile::Instance().AddEquipInfo(Row(3600014, 1, 1, 7));  // dropped
     XmlFile::Instance().AddEquipInfo(Row(3600015, 1, 1, 0));  // dropped
     XmlFile::Instance().AddEquipInfo(Row(3600016, 1, 1, 3));
-    CommonUtils::EquipList pieces{Piece(1, 3600012, 0, 1),
+    CommonUtilsEquipRules::EquipList pieces{Piece(1, 3600012, 0, 1),
                                   Piece(2, 3600011, 0, 5),
                                   Piece(3, 3600014, 0, 1),
                                   Piece(4, 3600013, 0, 2),
                                   Piece(5, 3600016, 0, 4),
                                   Piece(6, 3600015, 0, 1),
                                   nullptr};
-    auto grouped = CommonUtils::ClassfyEquipByQuality(pieces);
+    auto grouped = CommonUtilsEquipRules::ClassfyEquipByQuality(pieces);
     std::vector<int32_t> ids;
     for (const auto& p : grouped) ids.push_back(p->getEquipId());
     EXPECT_EQ(ids, (std::vector<int32_t>{4, 2, 5, 1}));
-    EXPECT_EQ(CommonUtils::SortEquipByType(*pieces[1], *pieces[0]), 1);
-    EXPECT_EQ(CommonUtils::SortEquipByType(*pieces[0], *pieces[1]), -1);
-    EXPECT_EQ(CommonUtils::SortEquipByType(*pieces[0], *pieces[2]), 0);
+    EXPECT_EQ(CommonUtilsEquipRules::SortEquipByType(*pieces[1], *pieces[0]), 1);
+    EXPECT_EQ(CommonUtilsEquipRules::SortEquipByType(*pieces[0], *pieces[1]), -1);
+    EXPECT_EQ(CommonUtilsEquipRules::SortEquipByType(*pieces[0], *pieces[2]), 0);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "tables/XmlFile.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/engine/Transform.h"
+#include "ui/CommonUtilsPrompts.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -136,8 +137,8 @@ TEST_F(GoldBuySessionTest, OneRequestPerPurchaseAndTheNextOfferedAfterTheAnswer)
     ASSERT_TRUE(Connect(peer));
 
     // A feature needs 10 energy; the player has 5 and buys.
-    ASSERT_FALSE(CommonUtils::CheckEgWhetherEnough(10));
-    CommonUtils::AutoOpenGoldBuyTipPanel(4);
+    ASSERT_FALSE(CommonUtilsPrompts::CheckEgWhetherEnough(10));
+    CommonUtilsPrompts::AutoOpenGoldBuyTipPanel(4);
     ASSERT_NE(GoldBuyTip::Instance(), nullptr);
     EXPECT_EQ(GoldBuyTip::Instance()->Text(1), "Spend 50 gold");
     EXPECT_EQ(GoldBuyTip::Instance()->Text(2), "for 60 energy");
@@ -172,7 +173,7 @@ TEST_F(GoldBuySessionTest, OneRequestPerPurchaseAndTheNextOfferedAfterTheAnswer)
 TEST_F(GoldBuySessionTest, AFailedAnswerAndALostConnectionBothAllowTheNextPurchase) {
     peers::GamePeer peer;
     ASSERT_TRUE(Connect(peer));
-    CommonUtils::OnAddEnergyHandler(0);
+    CommonUtilsPrompts::OnAddEnergyHandler(0);
     world.Tap("UI Root/Camera/GoldBuyTip/RealPanel/ButtonEnter");
     ASSERT_TRUE(peer.WaitFor(1, 5s, 0xD108));
     auto failed = std::make_shared<GoldBuyResp>();

@@ -37,6 +37,7 @@
 #include "platform/widgets/UIButton.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIToggle.h"
+#include "protocol/activity/ActivityDataUpdates.h"
 #include "protocol/activity/ActivityMsgSender.h"
 #include "support/LogCapture.h"
 #include "support/PeerLink.h"
@@ -259,7 +260,7 @@ TEST_F(ActivityWindow, AClosedActivityGetsNoButtonAndTheColumnIsRebuiltOnEveryRe
     ASSERT_NE(panel, nullptr);
     ActivityData& data = ActivityData::get_Instance();
     engine::GameObject* column = world.FindAny(kColumn);
-    data.RequestRefreshData_TimeLimitActivityOnOffState();
+    ActivityDataUpdates::RequestRefreshData_TimeLimitActivityOnOffState(data);
     world.Step();
     EXPECT_EQ(world.FindAny(kColumn), column) << "as many buttons as activities: kept";
 
@@ -271,7 +272,7 @@ TEST_F(ActivityWindow, AClosedActivityGetsNoButtonAndTheColumnIsRebuiltOnEveryRe
     data.m_Dict_TimeLimitOnOffState[9] = closed;
     for (int refresh = 0; refresh < 2; ++refresh) {
         engine::GameObject* old = world.FindAny(kColumn);
-        data.RequestRefreshData_TimeLimitActivityOnOffState();
+        ActivityDataUpdates::RequestRefreshData_TimeLimitActivityOnOffState(data);
         world.Step();
         EXPECT_NE(world.FindAny(kColumn), old) << "refresh " << refresh;
         EXPECT_EQ(Tabs(), (std::vector<std::string>{"00003_甲", "00007_丙"}));

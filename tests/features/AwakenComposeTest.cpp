@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "features/hero/AwakenComposeUIPanel.h"
+#include "features/hero/AdvancedEquipTipDataScreens.h"
 #include "features/hero/NewHeroDetailUIlPanel.h"
 #include "features/hero/NewHerosUIPanel.h"
 #include "features/shop/ShopPanel.h"
 #include "model/AdvancedEquipTipData.h"
 #include "model/BagItemData.h"
 #include "model/HeroData.h"
+#include "model/ItemTablesCompose.h"
 #include "model/NewPveData.h"
 #include "model/RoleData.h"
 #include "model/ShopPaymentData.h"
@@ -430,7 +432,7 @@ TEST_F(AwakenCompose, TheTreeIsPlannedInPreOrderAndReplayedDeepestFirst) {
     AwakenComposeUIPanel* panel = Right(kA);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(Label("Right/ButtonCompose/Label"), T("NewHero_OneKey_Compose"));
-    ASSERT_EQ(XmlFile::Instance().CheckIsCanCompose(kA, 1, 1), 2);
+    ASSERT_EQ(ItemTablesCompose::CheckIsCanCompose(XmlFile::Instance(), kA, 1, 1), 2);
     std::vector<int32_t> plan = panel->composeProcessNoList;
     EXPECT_EQ(plan, (std::vector<int32_t>{kA, kB, kD, kC}));
 
@@ -459,7 +461,7 @@ TEST_F(AwakenCompose, APlainComposeRunsOnItsTimes) {
     Bag({{kRawA, 3}});
     AwakenComposeUIPanel* panel = Right(kOne);
     ASSERT_NE(panel, nullptr);
-    ASSERT_NE(XmlFile::Instance().CheckIsCanCompose(kOne, 1, 1), 0);
+    ASSERT_NE(ItemTablesCompose::CheckIsCanCompose(XmlFile::Instance(), kOne, 1, 1), 0);
     EXPECT_EQ(panel->composeProcessNoList, (std::vector<int32_t>{kOne}));
     const std::string sprite = "Right/SonMaterials/1SonMaterials/MaterialHead/1/Sprite";
     Bag({{kOne, 1}});  // the reply's bag change: the material spent, one made
@@ -815,7 +817,7 @@ TEST_F(AwakenCompose, TheReturnRecordHoldsThePathLeftAndComingBackRebuildsIt) {
     EXPECT_FALSE(world.mgr().GetOpenUI("NewHeroDetailUIlPanel"));
     world.mgr().CloseAllUI();
     world.Step();
-    AdvancedEquipTipData::BackToAwakenComposeUIPanel();
+    AdvancedEquipTipDataScreens::BackToAwakenComposeUIPanel();
     world.Step();
     EXPECT_TRUE(world.mgr().GetOpenUI("NewHerosUIPanel"));
     EXPECT_TRUE(world.mgr().GetOpenUI("NewHeroDetailUIlPanel"));

@@ -14,6 +14,7 @@
 #include "core/TimeRecount.h"
 #include "core/TimerManager.h"
 #include "features/pve/ActivityPrizeUIPanel.h"
+#include "features/pve/CampaignFight.h"
 #include "features/pve/CampaignShowPanel.h"
 #include "features/pve/CampaignUIPanel.h"
 #include "features/shop/CampaignShopUIPanel.h"
@@ -192,12 +193,12 @@ TEST_F(CampaignScreens, LineUpEditsKeepFallenHeroesOutAndLossesWithTheRecords) {
     };
     const std::vector<Case> cases = {
         {"a fallen B leaves the list with slot 0", {Rec(11, 1, 1, 0), Rec(12, 2, 0, 300)},
-         [](CampaignData& d) { d.ExchangeHero(13, 12, 2, 3, true); }, {11, 13}, {{12, 0}, {13, 2}}},
+         [](CampaignData& d) { CampaignFight::ExchangeHero(d, 13, 12, 2, 3, true); }, {11, 13}, {{12, 0}, {13, 2}}},
         {"a swap of two slots adds nothing", {Rec(11, 1, 1, 0), Rec(12, 2, 1, 0)},
-         [](CampaignData& d) { d.ExchangeHero(13, 12, 3, 2, false); }, {11, 12}, {{12, 2}}},
+         [](CampaignData& d) { CampaignFight::ExchangeHero(d, 13, 12, 3, 2, false); }, {11, 12}, {{12, 2}}},
         {"a hero listed twice: a swap updates both, a take-down removes the first", {Rec(12, 2, 1, 0), Rec(11, 1, 1, 0), Rec(12, 2, 1, 0)},
          [](CampaignData& d) {
-             d.ExchangeHero(12, 11, 4, 1, false);
+             CampaignFight::ExchangeHero(d, 12, 11, 4, 1, false);
              d.Remove(12);
          },
          {11, 12}, {{11, 1}, {12, 0}}},
@@ -222,7 +223,7 @@ TEST_F(CampaignScreens, AHeroPutBackGetsAFreshRecordWithItsOldLoss) {
     EXPECT_EQ(Ids(data.get_camQueryResp()->getList()), (std::vector<int32_t>{11}));
     ASSERT_EQ(data.campHeroDic.count(12), 1u);
     EXPECT_EQ(data.campHeroDic.at(12)->getDeployPos(), 0);
-    data.ExchangeHero(12, 0, 3, 0, true);
+    CampaignFight::ExchangeHero(data, 12, 0, 3, 0, true);
     const auto& list = data.get_camQueryResp()->getList();
     ASSERT_EQ(Ids(list), (std::vector<int32_t>{11, 12}));
     EXPECT_EQ(list[1]->getCutHp(), 250);
@@ -230,7 +231,7 @@ TEST_F(CampaignScreens, AHeroPutBackGetsAFreshRecordWithItsOldLoss) {
     EXPECT_EQ(list[1]->getHeroStatus(), 1);
     EXPECT_EQ(data.campHeroDic.at(12), list[1]);
     // A hero the player no longer owns gets nothing.
-    data.ExchangeHero(99, 0, 4, 0, true);
+    CampaignFight::ExchangeHero(data, 99, 0, 4, 0, true);
     EXPECT_EQ(Ids(data.get_camQueryResp()->getList()), (std::vector<int32_t>{11, 12}));
     // The records keep the order they were added in.
     std::vector<int32_t> order;

@@ -26,6 +26,7 @@
 #include "model/BagItemData.h"
 #include "model/RedDotData.h"
 #include "model/CommonData.h"
+#include "model/CommonUtilsEquipRules.h"
 #include "net/records/EquipRecords.h"
 #include "platform/widgets/UIWidget.h"
 #include "model/RoleData.h"
@@ -773,7 +774,7 @@ TEST_F(ChestScreen, TheBagTakesPropsEquipmentAndMagicItemsButNoHeroes) {
     EXPECT_TRUE(stones) << "an item of type 4 that is no hero number is a prop";
     bool equip = false;
     for (const auto& e : bag.GetEquipDetailList())
-        equip = equip || (e->getEquipId() == 13 && e->getEquipInfo()->getFightValue() == CommonUtils::CalcEquipFightValue(36000001));
+        equip = equip || (e->getEquipId() == 13 && e->getEquipInfo()->getFightValue() == CommonUtilsEquipRules::CalcEquipFightValue(36000001));
     EXPECT_TRUE(equip);
     ASSERT_NE(bag.GetMagicDetailList(), nullptr);
     EXPECT_TRUE(bag.GetMagicById(14));

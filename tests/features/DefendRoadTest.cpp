@@ -13,6 +13,7 @@
 #include "battle/flow/BattleWarriors.h"
 #include "battle/units/Troops.h"
 #include "battle/units/Warrior.h"
+#include "city/TaskInfoNavigation.h"
 #include "features/pve/DefendManager.h"
 #include "features/pve/RobFirePanel.h"
 #include "features/stages/PassNetworkMessage.h"
@@ -164,7 +165,7 @@ TEST_F(DefendRoad, TheShortcutOpensTheScreenAndActivityOneHoldsTheHomeBaseToTheW
     ASSERT_TRUE(Connect(peer));
 
     // The task shortcut sends the defend query; its reply opens the screen.
-    game::TaskInfo::GoToComplete("bljd");
+    game::TaskInfoNavigation::GoToComplete("bljd");
     ASSERT_TRUE(peer.WaitFor(1, 5s, 0xE005));
     ASSERT_TRUE(Wall([] { return game::RobFirePanel::Instance() != nullptr; }));
     world_.Advance(1.0f);  // the screen slides in from the left

@@ -22,6 +22,7 @@
 #include "features/equip/NewEquipBuildUIPanel.h"
 #include "features/hero/HeroDetailPanel.h"
 #include "model/BagItemData.h"
+#include "model/CommonUtilsEquipRules.h"
 #include "model/HeroData.h"
 #include "model/RoleData.h"
 #include "model/ShopPaymentData.h"
@@ -44,6 +45,7 @@
 #include "tables/LoadDataFormXML.h"
 #include "tables/TableResources.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "uibase/NetDelayMgr.h"
 
 namespace game::equip_detail_show_test {
@@ -183,7 +185,7 @@ TEST_F(EquipPopUp, EachFlagShowsItsPieceAtItsPlaceWithItsButtons) {
         EXPECT_EQ(Active("PanelOne/UIRight/BtnStrengthen"), c.strengthen);
         EXPECT_EQ(Active("PanelOne/UIRight/BtnOffload"), c.takeOff);
         EXPECT_FALSE(Active("PanelTwo"));
-        EXPECT_EQ(Text("PanelOne/UIRight/EquipInfo/EquipName"), CommonUtils::GetEquipName(c.no, -1));
+        EXPECT_EQ(Text("PanelOne/UIRight/EquipInfo/EquipName"), CommonUtilsDisplay::GetEquipName(c.no, -1));
         EXPECT_EQ(EquipDetailShow::get_Instance(), show);
         world.mgr().CloseAllUI();
         world.Step();
@@ -193,7 +195,7 @@ TEST_F(EquipPopUp, EachFlagShowsItsPieceAtItsPlaceWithItsButtons) {
     ASSERT_TRUE(Own({}, {}));
     EquipDetailShow* preview = Pop(0, kSword, 3);
     ASSERT_TRUE(preview && preview->m_equipInfoRe);
-    EXPECT_EQ(preview->m_equipInfoRe->getFightValue(), CommonUtils::CalcEquipFightValue(kSword));
+    EXPECT_EQ(preview->m_equipInfoRe->getFightValue(), CommonUtilsEquipRules::CalcEquipFightValue(kSword));
     EXPECT_EQ(preview->m_equipInfoRe->getLevel(), 0);
     // Another player's piece: no buttons, the flag stays 0, the full list moves the main panel.
     auto other = std::make_shared<EquipInfoRe>();
@@ -255,7 +257,7 @@ TEST_F(EquipPopUp, TheHeaderShowsBadgeFrameColourDigitsAndSlot) {
     };
     for (const Case& c : {Case{kSword, 3, 1234, "", "gridBg_3", "武器", "1234"},
                           Case{kSword, 4, 123456789, "jinglian-4", "gridBg_3", "武器", "1234567"},
-                          Case{kOdd, 0, 0, "", "gridBg_7", "", std::to_string(CommonUtils::CalcEquipFightValue(kOdd))}}) {
+                          Case{kOdd, 0, 0, "", "gridBg_7", "", std::to_string(CommonUtilsEquipRules::CalcEquipFightValue(kOdd))}}) {
         SCOPED_TRACE(std::to_string(c.no) + " refine " + std::to_string(c.refine));
         ASSERT_TRUE(Own({}, {{501, kSword, 1}}));
         EquipDetailShow* show = nullptr;
@@ -503,7 +505,7 @@ TEST_F(EquipPopUp, APopUpClosedAndOpenedAgainInOneFrameBindsTheNewObject) {
     second->SetEquipDetailInfo(502, kBronze, 1);
     EXPECT_EQ(EquipDetailShow::get_Instance(), second);
     world.Step();
-    EXPECT_EQ(Text("PanelOne/UIRight/EquipInfo/EquipName"), CommonUtils::GetEquipName(kBronze, -1));
+    EXPECT_EQ(Text("PanelOne/UIRight/EquipInfo/EquipName"), CommonUtilsDisplay::GetEquipName(kBronze, -1));
     EXPECT_FALSE(Shown(kMainList).empty());
     EXPECT_EQ(EquipDetailShow::get_Instance(), second);
 }

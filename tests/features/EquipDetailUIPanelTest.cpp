@@ -35,6 +35,7 @@
 #include "tables/TableResources.h"
 #include "tables/XmlFile.h"
 #include "ui/CommonItemShow.h"
+#include "ui/CommonUtilsDisplay.h"
 
 namespace game::equip_detail_ui_panel_test {
 namespace {
@@ -154,7 +155,7 @@ TEST_F(EquipCard, ABagPieceShowsWearAndSellByItsSalePriceAndItsLevelLabels) {
         }
         const int32_t level = t.GetEquipInfo(c.no)->Level;
         EXPECT_EQ(world.LabelText(card + "LabelNeedLevel"), t.GetText(c.needKey, {std::to_string(level)}));
-        EXPECT_EQ(world.LabelText(card + "LabelName"), CommonUtils::GetEquipName(c.no, -1));
+        EXPECT_EQ(world.LabelText(card + "LabelName"), CommonUtilsDisplay::GetEquipName(c.no, -1));
         EXPECT_TRUE(Active(card + "EquipDetail/Info"));
         EXPECT_EQ(X(std::string(kReal) + "RightParent"), -250.0f);
         EXPECT_FALSE(Active(std::string(kReal) + "LeftParent"));
@@ -219,7 +220,7 @@ TEST_F(EquipCard, SellAsksWithTheWorkedOrThePlainKey) {
         BagItemData::Instance().GetEquipDetailById(501)->getEquipInfo()->setLevel(level);
         ASSERT_TRUE(Pop(501, kSword, true));
         ASSERT_TRUE(world.Tap(Card(true) + "ButtonSale"));
-        const std::string name = CommonUtils::GetEquipName(kSword, -1);
+        const std::string name = CommonUtilsDisplay::GetEquipName(kSword, -1);
         EXPECT_EQ(world.LabelText("UI Root/Camera/SystemInfoPanel/RealPanel/Info/LabelContent"),
                   XmlFile::Instance().GetText(level > 0 ? "bag_sell_4" : "bag_sell_0", {name}));
         Reset();

@@ -28,6 +28,7 @@
 #include "support/LogCapture.h"
 #include "support/PanelWorld.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "uibase/NetDelayMgr.h"
 
 namespace game::equip_pickers_test {
@@ -122,7 +123,7 @@ protected:
     std::string SlotIcon(int slot) const {
         return world.SpriteName(std::string(kMeltLeft) + "AddEquip/" + std::to_string(slot) + "/Icon");
     }
-    static std::string Icon(int32_t no) { return CommonUtils::GetEquipIconSpriteName(no); }
+    static std::string Icon(int32_t no) { return CommonUtilsDisplay::GetEquipIconSpriteName(no); }
 
     testing::PanelWorld world;
     testsupport::LogCapture log;
@@ -296,7 +297,7 @@ TEST_F(Pickers, ForgePickerMarksTenPausesAfterEachTapAndDrawsTheTappedPiece) {
     ASSERT_TRUE(TapRow(kForgePicker, rows[0]));
     EXPECT_TRUE(Marked(kForgePicker, rows[0]));
     ASSERT_TRUE(world.mgr().GetOpenUI(NewEquipBackpackUIPanel::kInfoPanelName));
-    EXPECT_EQ(world.LabelText(std::string(kInfo) + "UIRight/EquipInfo/EquipName"), CommonUtils::GetEquipName(36000001, -1));
+    EXPECT_EQ(world.LabelText(std::string(kInfo) + "UIRight/EquipInfo/EquipName"), CommonUtilsDisplay::GetEquipName(36000001, -1));
     EXPECT_TRUE(world.FindAny(std::string(kInfo) + "UIRight/equipPropertyPanel/UIGrid/0"));
     ASSERT_TRUE(TapRow(kForgePicker, rows[1]));
     EXPECT_FALSE(Marked(kForgePicker, rows[1])) << "within the pause";
@@ -464,7 +465,7 @@ TEST_F(InfoPanel, TheHeadShowsBadgeFrameNameCharacterDigitsAndSlotAndNullClearsI
     EXPECT_EQ(world.SpriteName(head + "EquipQuality"), "jinglian-4");
     EXPECT_EQ(world.SpriteName(head + "EquipColor"), "gridBg_3");
     EXPECT_EQ(world.SpriteName(head + "EquipIcon"), Icon(36000003));
-    EXPECT_EQ(world.LabelText(head + "EquipName"), CommonUtils::GetEquipName(36000003, -1));
+    EXPECT_EQ(world.LabelText(head + "EquipName"), CommonUtilsDisplay::GetEquipName(36000003, -1));
     EXPECT_EQ(world.LabelText(head + "EquipProperty"), tables.GetText("Character") + "3");
     EXPECT_EQ(world.LabelText(head + "EquipPosition"), tables.GetText("EquipHelmet"));
     EXPECT_EQ(world.SpriteName(head + "FightValue/1"), "zhandouli_3");

@@ -51,6 +51,7 @@
 #include "support/LogCapture.h"
 #include "support/PanelWorld.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "uibase/NetDelayMgr.h"
 
 namespace game::forge_screen_test {
@@ -200,7 +201,7 @@ TEST_F(ForgeScreen, EntriesAppearOnePerStepAtTheirPlacesWornFirstThenTheBagByQua
     EXPECT_EQ(Marked(), "102");
     ASSERT_TRUE(forge->mCurEquipInfoRe);
     EXPECT_EQ(forge->mCurEquipInfoRe->getEquipId(), 102);
-    EXPECT_EQ(Label(std::string(kHead) + "EquipName"), CommonUtils::GetEquipName(kArmor5, -1));
+    EXPECT_EQ(Label(std::string(kHead) + "EquipName"), CommonUtilsDisplay::GetEquipName(kArmor5, -1));
     // Worn mark, frame and level line of an entry.
     EXPECT_TRUE(world.IsVisible(std::string(kList) + "101/ReEquip"));
     EXPECT_FALSE(world.IsVisible(std::string(kList) + "203/ReEquip"));
@@ -472,7 +473,7 @@ TEST_F(ForgeScreen, ATapOnAFedSlotTakesItsPieceOut) {
     world.Advance(0.6f);
     EXPECT_EQ(forge->mAddItemList, std::vector<std::string>{Fed(0, 901, kSword1)});
     EXPECT_EQ(Slot(1), "");
-    EXPECT_EQ(Slot(0), CommonUtils::GetEquipIconSpriteName(kSword1)) << "the other slot keeps its piece";
+    EXPECT_EQ(Slot(0), CommonUtilsDisplay::GetEquipIconSpriteName(kSword1)) << "the other slot keeps its piece";
     EXPECT_EQ(Label(std::string(kCenter) + "Consumptio/ConsumptioNumLabel"), "30");
     EXPECT_EQ(Label(std::string(kHead) + "ProgressBarLabel"), "15/30");
     EXPECT_NEAR(Bar("ProgressBarTwo"), 0.5f, 1e-4);

@@ -37,6 +37,7 @@
 #include "tables/LoadDataFormXML.h"
 #include "tables/TableResources.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "ui/PackagePanels.h"
 #include "ui/UIGridBag.h"
 #include "ui/UIGridItem.h"
@@ -202,7 +203,7 @@ TEST_F(BagTab, SellingAStrengthenedPieceAsksWithItsKeyAndAStackOpensTheAmountPop
     world.mgr().CloseUI(EquipDetailShow::kPanelName);
     world.Step();
     ASSERT_TRUE(world.Tap(std::string(kTab) + "Sprite/BtnSell"));
-    const std::string asked = XmlFile::Instance().GetText("bag_sell_4", {CommonUtils::GetEquipName(36000001, -1)});
+    const std::string asked = XmlFile::Instance().GetText("bag_sell_4", {CommonUtilsDisplay::GetEquipName(36000001, -1)});
     EXPECT_EQ(world.LabelText("UI Root/Camera/SystemInfoPanel/RealPanel/Info/LabelContent"), asked);
     EXPECT_FALSE(tab->SelectionBound()) << "cells are locked behind the dialog";
     SystemInfoPanel::OnDialogClosed()();  // the dialog's close
@@ -235,7 +236,7 @@ TEST_F(BagTab, ASaleRefreshEmptiesTheCellTellsPriceAndAmountAndReArmsAfterSixTen
     EXPECT_EQ(tab->allItemList[0]->Id, 0) << "the cell is empty";
     EXPECT_FALSE(tab->m_preSelectItem);
     EXPECT_EQ(tab->m_numShow->text(), "[ca3601]1[692c00] / 60");
-    EXPECT_EQ(WordTip(), XmlFile::Instance().GetText("bag_sell_1", {CommonUtils::GetItemColorStr(5) + "p38990005", "1"}) + "\n" +
+    EXPECT_EQ(WordTip(), XmlFile::Instance().GetText("bag_sell_1", {CommonUtilsDisplay::GetItemColorStr(5) + "p38990005", "1"}) + "\n" +
                              XmlFile::Instance().GetText("bag_sell_2", {"30"}));
     world.Advance(0.3f);
     EXPECT_FALSE(tab->SelectionBound());
@@ -333,7 +334,7 @@ TEST_F(BagTab, AUseRefreshTipsByTheKindOfPropAndTheLastOneEmptiesTheCell) {
         tab->RefreshBagItem(0, 601, c.no, c.used, 0, "", 0);
         const PropInfo* row = XmlFile::Instance().GetPropInfo(c.no);
         ASSERT_TRUE(row);
-        EXPECT_EQ(WordTip(), XmlFile::Instance().GetText("bag_use_1", {CommonUtils::GetItemColorStr(row->color) + row->name,
+        EXPECT_EQ(WordTip(), XmlFile::Instance().GetText("bag_use_1", {CommonUtilsDisplay::GetItemColorStr(row->color) + row->name,
                                                                         std::to_string(c.used)}) +
                                  "\n" + c.second);
         if (left > 0) {
@@ -440,7 +441,7 @@ TEST_F(BagTab, PieceRefreshesEmptyOrRefillTheirCellAndOnlyASaleTips) {
         EXPECT_EQ(ids, c.after);
         EXPECT_FALSE(tab->m_preSelectItem);
         EXPECT_EQ(tab->sellBtnState, 0);
-        const std::string sold = XmlFile::Instance().GetText("bag_sell_1", {CommonUtils::GetItemColorStr(2) + CommonUtils::GetEquipName(36000002, -1), "1"}) +
+        const std::string sold = XmlFile::Instance().GetText("bag_sell_1", {CommonUtilsDisplay::GetItemColorStr(2) + CommonUtilsDisplay::GetEquipName(36000002, -1), "1"}) +
                                  "\n" + XmlFile::Instance().GetText("bag_sell_2", {"200"});
         EXPECT_EQ(WordTip(), c.tip ? sold : "");
         world.mgr().CloseAllUI();

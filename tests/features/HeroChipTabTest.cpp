@@ -38,6 +38,7 @@
 #include "support/PanelWorld.h"
 #include "support/PeerLink.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "ui/UIGridBag.h"
 #include "ui/UIGridItem.h"
 #include "uibase/NetDelayMgr.h"
@@ -296,7 +297,7 @@ TEST_F(ChipTab, AnItemNumberIsShownByItsKindWithTheSnatchOffer) {
     XmlFile& tables = XmlFile::Instance();
     pop->SetItemInfo(36000002, false, false, false, false);
     EXPECT_EQ(texts(), (std::vector<std::string>{tables.GetText("snatch_get"), "",
-                                                 "[5c3409]" + CommonUtils::GetEquipName(36000002, -1) + "[ca3601] x 1"}));
+                                                 "[5c3409]" + CommonUtilsDisplay::GetEquipName(36000002, -1) + "[ca3601] x 1"}));
     EXPECT_EQ(iconName(), "0-36000002-2");
     pop->SetItemInfo(71000001, false, false, false, false);
     EXPECT_EQ(texts(), (std::vector<std::string>{"虎符", "神石", "[5c3409]增加攻击"}));

@@ -15,6 +15,7 @@
 #include "ui/CommonItemShow.h"
 #include "SocialWindowRig.h"
 #include "support/LogCapture.h"
+#include "ui/CommonUtilsDisplay.h"
 
 namespace game::socialtest::mail_panel_test {
 namespace {
@@ -82,7 +83,7 @@ TEST_F(MailPanelTest, TitlesAndSendersStartingWithAStarAreTextKeys) {
 TEST_F(MailPanelTest, TheTextFormsFillKeysFromTheReserveAndTheHashFormTurnsTheLabelWhite) {
     const PropInfo* prop = XmlFile::Instance().GetPropInfo(38100001);
     ASSERT_NE(prop, nullptr);
-    const std::string propName = CommonUtils::TransformColorToText(prop->color) + prop->name + "[-]";
+    const std::string propName = CommonUtilsDisplay::TransformColorToText(prop->color) + prop->name + "[-]";
     struct Case {
         std::string content, reserve, shown;
         bool white;
@@ -112,7 +113,7 @@ TEST_F(MailPanelTest, AttachmentsBecomeCellsWithNamesAndAMailWithoutHasNoTakeBut
         bool take;
     };
     const Case cases[] = {
-        {"money,100;;36000001,1", {"38900002", "36000001"}, {Text("money"), CommonUtils::GetEquipName(equip, -1)}, true},
+        {"money,100;;36000001,1", {"38900002", "36000001"}, {Text("money"), CommonUtilsDisplay::GetEquipName(equip, -1)}, true},
         {"", {}, {}, false},
     };
     for (const Case& c : cases) {

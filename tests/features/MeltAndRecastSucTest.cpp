@@ -18,6 +18,7 @@
 #include "support/LogCapture.h"
 #include "support/PanelWorld.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsDisplay.h"
 
 namespace game::melt_and_recast_suc_test {
 namespace {
@@ -80,8 +81,8 @@ TEST_F(MeltResult, PropsEquipmentAndCurrencyWordsShowTheirIconNameAndAmount) {
     ASSERT_TRUE(Show("38402002:12;money:500;36000001:1;gold:30", EquipMeltingType::Melting));
     EXPECT_EQ(RowAt("0"), (Row{"MaterialAtlas", "38402002", PropName(38402002), "12"}));
     EXPECT_EQ(RowAt("1"), (Row{"SpecialItemAtlas", "SpecialItem_money", PropName(38900002), "500"}));
-    EXPECT_EQ(RowAt("2"), (Row{"EquipAtlas", CommonUtils::GetEquipIconSpriteName(36000001),
-                               CommonUtils::GetEquipName(36000001, -1), "1"}));
+    EXPECT_EQ(RowAt("2"), (Row{"EquipAtlas", CommonUtilsDisplay::GetEquipIconSpriteName(36000001),
+                               CommonUtilsDisplay::GetEquipName(36000001, -1), "1"}));
     EXPECT_EQ(RowAt("3"), (Row{"SpecialItemAtlas", "SpecialItem_gold", PropName(38900003), "30"}));
     EXPECT_TRUE(log.Contains("itemNo38900002"));
     EXPECT_TRUE(log.Contains("itemNo38900003"));

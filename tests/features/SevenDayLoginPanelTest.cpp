@@ -16,6 +16,7 @@
 #include "support/LogCapture.h"
 #include "tables/XmlFile.h"
 #include "ActivityPeerWorld.h"
+#include "ui/CommonUtilsDisplay.h"
 
 namespace game::seven_day_login_panel_test {
 namespace {
@@ -101,7 +102,7 @@ TEST_F(SevenDayLogin, OnDayThreeTheFirstThreeDaysAreClaimableAndTheRestAhead) {
     EXPECT_EQ(fourth->transform()->localPosition(), engine::Vector3(360, 0, 0));
     EXPECT_EQ(fourth->transform()->localScale(), engine::Vector3(0.83f, 0.83f, 0.83f));
     EXPECT_EQ(world.LabelText(Card("Day4_14") + "/Day"), "第四天");
-    EXPECT_EQ(world.LabelText(Card("Day4_14") + "/Name"), CommonUtils::GetItemNameByNo(38100001));
+    EXPECT_EQ(world.LabelText(Card("Day4_14") + "/Name"), CommonUtilsDisplay::GetItemNameByNo(38100001));
     engine::GameObject* icon = world.FindAny(Card("Day4_14") + "/CommonItemShow");
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->transform()->localPosition(), engine::Vector3(0, -90, 0));
@@ -138,7 +139,7 @@ TEST_F(SevenDayLogin, AClaimedDayIsStampedAndIgnoredAndABagNamesEachOfItsItems) 
     EXPECT_EQ(Sprite(Card("Day1_21_Already") + "/Already"), "lingquyi");
     EXPECT_EQ(Sprite(Card("Day1_21_Already") + "/Bg"), "qiandaoyi");
     std::string names;
-    for (int32_t no : {38100001, 38100002, 38300021}) names += CommonUtils::GetItemNameByNo(no) + "\\n";
+    for (int32_t no : {38100001, 38100002, 38300021}) names += CommonUtilsDisplay::GetItemNameByNo(no) + "\\n";
     EXPECT_EQ(world.LabelText(Card("Day2_22_Can") + "/Name"), names);
 
     ASSERT_TRUE(world.Tap(Card("Day1_21_Already") + "/Bg"));

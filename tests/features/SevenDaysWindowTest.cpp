@@ -19,6 +19,7 @@
 #include "tables/LoadDataFormXML.h"
 #include "tables/XmlFile.h"
 #include "ActivityPeerWorld.h"
+#include "protocol/activity/ActivityDataUpdates.h"
 
 namespace game::seven_days_window_test {
 namespace {
@@ -75,7 +76,7 @@ protected:
         if (!RoleData::Instance().get_RoleInfoResp()) RoleData::Instance().set_RoleInfoResp(std::make_shared<QueryRoleInfoResp>());
         RoleData::Instance().get_RoleInfoResp()->setCoin(gold);
     }
-    static void Restate() { ActivityData::get_Instance().RequestRefreshData_SevenDays(); }
+    static void Restate() { ActivityDataUpdates::RequestRefreshData_SevenDays(ActivityData::get_Instance()); }
     static std::string Claim() { return "[6E3E20]" + Fixed("Activity_2"); }
     static std::string NoClaim() { return "[484848]" + Fixed("Activity_2"); }
     static std::string Claimed() { return "[484848]" + Fixed("Activity_3"); }
@@ -206,7 +207,7 @@ TEST_F(Carnival, AnAwardOfAnotherDayChangesItsDotsAndLeavesTheShownDaysButtons) 
     world.Step();
     ASSERT_EQ(world.LabelText(kLogin + "GetBtn/Label"), Claim());
     ASSERT_TRUE(Shown(Day(2) + "/Prompt"));
-    ActivityData::get_Instance().ShowGetReward_SevenDays(2, 2);
+    ActivityDataUpdates::ShowGetReward_SevenDays(ActivityData::get_Instance(), 2, 2);
     world.Step();
     EXPECT_FALSE(world.FindAny(Day(2) + "/Prompt")->activeSelf());
     EXPECT_TRUE(world.FindAny(Day(5) + "/Prompt")->activeSelf());

@@ -48,6 +48,7 @@
 #include "support/PanelWorld.h"
 #include "support/PeerLink.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "uibase/NetDelayMgr.h"
 
 namespace game::snatch_screen_test {
@@ -751,7 +752,7 @@ TEST_F(SnatchScreen, APickedCardShowsTheWonPrizeAndConfirmingReturnsToTheScreenW
         return std::string();
     };
     EXPECT_EQ(cardItem(3), XmlFile::Instance().GetPropInfo(38100001)->name) << "the won prize on the picked card";
-    EXPECT_EQ(cardItem(1), CommonUtils::GetEquipName(36000001, -1));
+    EXPECT_EQ(cardItem(1), CommonUtilsDisplay::GetEquipName(36000001, -1));
     EXPECT_EQ(cardItem(2), XmlFile::Instance().GetMagicInfo(71000002)->name);
     EXPECT_TRUE(Shown(std::string(kResult) + "Card/Card3/SelectBg"));
     EXPECT_FALSE(Shown(std::string(kResult) + "Card/Card1/SelectBg"));

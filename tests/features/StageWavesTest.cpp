@@ -40,6 +40,7 @@
 #include "platform/engine/Application.h"
 #include "support/LoadTables.h"
 #include "tables/StageRows.h"
+#include "ui/CommonUtilsDisplay.h"
 
 namespace stage_waves_test {
 
@@ -589,9 +590,9 @@ TEST_F(StageRoad, PickNoticesOneAfterAnother) {
         },
         8));
     const game::XmlFile& x = game::XmlFile::Instance();
-    const std::string helmet = game::CommonUtils::GetEquipName(36000003, -1);
-    EXPECT_EQ(shown, (std::vector<std::string>{x.GetText("Get_Item_Tips", {game::CommonUtils::GetItemColorStr(3), helmet}),
-                                               x.GetText("Get_Item_Tips", {game::CommonUtils::GetItemColorStr(1), "银币"}),
+    const std::string helmet = game::CommonUtilsDisplay::GetEquipName(36000003, -1);
+    EXPECT_EQ(shown, (std::vector<std::string>{x.GetText("Get_Item_Tips", {game::CommonUtilsDisplay::GetItemColorStr(3), helmet}),
+                                               x.GetText("Get_Item_Tips", {game::CommonUtilsDisplay::GetItemColorStr(1), "银币"}),
                                                x.GetText("Get_Item_Tips", {"", ""})}));
     ASSERT_EQ(at.size(), 3u);
     EXPECT_NEAR(at[1] - at[0], 2.0f, 0.1f);  // the 1 s fade + 1 s

@@ -17,6 +17,7 @@
 #include "support/LogCapture.h"
 #include "tables/XmlFile.h"
 #include "ActivityPeerWorld.h"
+#include "protocol/activity/ActivityDataUpdates.h"
 
 namespace game::standing_activity_test {
 namespace {
@@ -106,7 +107,7 @@ TEST_F(StandingWindow, TheRechargeRowsLookFollowsItsStateAndTheChargedTotal) {
         SCOPED_TRACE(c.name);
         ShopPaymentData::set_CHARGE_NUM(c.charged);
         ActivityData::get_Instance().m_DataList_ChongZhi[0]->ServerData->setIsGet(c.state);
-        ActivityData::get_Instance().RequestRefreshData_PersistentActivity();
+        ActivityDataUpdates::RequestRefreshData_PersistentActivity(ActivityData::get_Instance());
         world.Step();
         EXPECT_EQ(Children(kCharge + "Scroll View/ItemGrid"), (std::vector<std::string>{"00"}));
         EXPECT_EQ(Caption(kCharge, "00"), c.caption);
@@ -136,7 +137,7 @@ TEST_F(StandingWindow, TheRechargeRowsLookFollowsItsStateAndTheChargedTotal) {
 TEST_F(StandingWindow, ATakeSendsTheEntrysNumberAndSwitchesOnlyItsRow) {
     ASSERT_NE(Open({Row(1, 1), Row(3, 1)}, 1), nullptr);
     ShopPaymentData::set_CHARGE_NUM(1000);
-    ActivityData::get_Instance().RequestRefreshData_PersistentActivity();
+    ActivityDataUpdates::RequestRefreshData_PersistentActivity(ActivityData::get_Instance());
     world.Step();
     ASSERT_EQ(Caption(kCharge, "01"), Take());
     ASSERT_TRUE(world.Tap(kCharge + "Scroll View/ItemGrid/01/GetBtn"));
@@ -260,7 +261,7 @@ TEST_F(StandingWindow, ARowWhosePackageIsMissingKeepsItsCaptionAndButton) {
     testsupport::LogCapture log;
     ASSERT_NE(Open({Row(99, 1)}, 1), nullptr);
     ShopPaymentData::set_CHARGE_NUM(10);
-    ActivityData::get_Instance().RequestRefreshData_PersistentActivity();
+    ActivityDataUpdates::RequestRefreshData_PersistentActivity(ActivityData::get_Instance());
     world.Step();
     EXPECT_TRUE(Children(kCharge + "Scroll View/ItemGrid/00/IconGrid").empty());
     EXPECT_TRUE(log.Contains("no PropBag list \"NoSuchBag\""));

@@ -14,6 +14,7 @@
 
 #include "features/stages/UG_Main.h"
 #include "features/stages/UserGuide.h"
+#include "features/task/TaskDataScreens.h"
 #include "features/task/TaskEveryDay.h"
 #include "features/task/TaskItemController.h"
 #include "features/task/TaskPanel.h"
@@ -359,7 +360,7 @@ TEST_F(TaskWindow, DailyRowsAreNamedOnceAndShowTheirButtonsByStatus) {
 
     // A rewarded type-7 task keeps its row, disabled once the model marks it.
     TaskData::Instance().GetTaskList() = {Q(7001, 2, 4)};
-    TaskData::Instance().ChangeTask(7001);
+    TaskDataScreens::ChangeTask(TaskData::Instance(), 7001);
     EXPECT_FALSE(Enabled(day + "ButtonReward"));
     EXPECT_EQ(Text(day + "ButtonReward/Label"), "[484848]" + FixedText("TaskPanel_12"));
     EXPECT_EQ(TaskData::Instance().RunTask(7001)->m_Status, 3) << "the shared record moved on too";

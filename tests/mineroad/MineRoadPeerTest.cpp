@@ -17,6 +17,7 @@
 #include "battle/flow/BattleWarriors.h"
 #include "battle/units/Troops.h"
 #include "battle/units/Warrior.h"
+#include "features/worldmap/MineFight.h"
 #include "model/HeroData.h"
 #include "model/MineRobData.h"
 #include "model/NewPveData.h"
@@ -44,6 +45,7 @@ namespace {
 
 using namespace battletest;
 using namespace std::chrono_literals;
+using game::MineFight;
 using game::MineRobData;
 using pvetest::Bytes;
 using pvetest::Wire;
@@ -166,7 +168,7 @@ void MineRoad::Play(int32_t type) {
     data.ResetDeployList(57, type == 18 ? 0 : 1001);
     data.UpdateTempDeployPos(kMainHeroId + 1, 2);
     data.UpdateTempDeployPos(kMainHeroId + 2, 3);
-    data.DeployOver();
+    MineFight::DeployOver(data);
     ASSERT_TRUE(peer.WaitFor(1, 5s, kStart));
     const Bytes lines = Wire().i32(2).i32(kRoleId).i32(102).u8(2).i32(kRoleId).i32(103).u8(3).b;
     EXPECT_EQ(Body(peer, kStart), pvetest::Cat({Wire().u8(static_cast<uint8_t>(type)).u8(1).str(type == 18 ? "57,0" : "57,1001").b, lines}));

@@ -11,6 +11,7 @@
 #include "net/records/RoleRecords.h"
 #include "net/records/ActivityRecords.h"
 #include "net/records/HeroRecords.h"
+#include "protocol/activity/ActivityDataUpdates.h"
 #include "support/LogCapture.h"
 #include "tables/XmlFile.h"
 
@@ -91,7 +92,7 @@ TEST_F(ActivityDataTest, StandingListsAreSplitSortedAndRaisedAsTheSameObjects) {
     model.m_PersistentActivityUpdateEvent_Type1 += h1;
     model.m_PersistentActivityUpdateEvent_Type3 += h3;
 
-    model.Update_PersistentActivity(1, 900, {Wonder(102, 0), Wonder(999, 1), Wonder(101, 1), Wonder(301, 0),
+    ActivityDataUpdates::Update_PersistentActivity(model, 1, 900, {Wonder(102, 0), Wonder(999, 1), Wonder(101, 1), Wonder(301, 0),
                                              Wonder(201, 2), Wonder(401, 1)});
     ASSERT_EQ(model.m_DataList_ChongZhi.size(), 2u);
     EXPECT_EQ(model.m_DataList_ChongZhi[0]->ServerData->getNo(), 101);
@@ -130,8 +131,8 @@ TEST_F(ActivityDataTest, PlanRewardsOpenUpToTheMainHeroLevel) {
     HeroData::Instance().GetHeroDic().Add(5, hero);
     ASSERT_EQ(HeroData::Instance().GetMainHeroLevel(), 50);
 
-    model.Update_PersistentActivity(1, 0, {Wonder(302, 0), Wonder(301, 0)});
-    model.Update_BuyPlan_PersisitentActivity();
+    ActivityDataUpdates::Update_PersistentActivity(model, 1, 0, {Wonder(302, 0), Wonder(301, 0)});
+    ActivityDataUpdates::Update_BuyPlan_PersisitentActivity(model);
     EXPECT_EQ(model.get_TouZiBtnState(), 2);
     EXPECT_EQ(model.m_DataList_TouZi[0]->ServerData->getIsGet(), 1);  // Goal 50
     EXPECT_EQ(model.m_DataList_TouZi[1]->ServerData->getIsGet(), 0);  // Goal 51
@@ -143,7 +144,7 @@ TEST_F(ActivityDataTest, PlanRewardsOpenUpToTheMainHeroLevel) {
 
 TEST_F(ActivityDataTest, SevenDayDotWeighsThePaidPackageAgainstCoinAndTheCountDownStopsAtZero) {
     SetCoin(499);
-    model.Update_SevenDays(2, 2, {Seven(2, 1, 2), Seven(2, 3, 1)});
+    ActivityDataUpdates::Update_SevenDays(model, 2, 2, {Seven(2, 1, 2), Seven(2, 3, 1)});
     EXPECT_EQ(Dot(RedDotType::ACTIVITY_SEVENDAYS), 0);
     RoleData::Instance().get_RoleInfoResp()->setCoin(500);
     model.RefreshRedDotData_SevenDays();
@@ -160,13 +161,13 @@ TEST_F(ActivityDataTest, SevenDayDotWeighsThePaidPackageAgainstCoinAndTheCountDo
 
     // A claimable log-in reward counts whatever the coin.
     SetCoin(0);
-    model.Update_SevenDays(2, 10, {Seven(2, 1, 1)});
+    ActivityDataUpdates::Update_SevenDays(model, 2, 10, {Seven(2, 1, 1)});
     EXPECT_EQ(Dot(RedDotType::ACTIVITY_SEVENDAYS), 1);
 }
 
 TEST_F(ActivityDataTest, ACoinChangeOfTheRoleReDerivesTheSevenDayDot) {
     SetCoin(400);
-    model.Update_SevenDays(2, 100, {Seven(2, 3, 1)});
+    ActivityDataUpdates::Update_SevenDays(model, 2, 100, {Seven(2, 3, 1)});
     EXPECT_EQ(Dot(RedDotType::ACTIVITY_SEVENDAYS), 0);
     RoleData::Instance().UpdateSourceNum(2, 100);
     EXPECT_EQ(Dot(RedDotType::ACTIVITY_SEVENDAYS), 1);
@@ -175,7 +176,7 @@ TEST_F(ActivityDataTest, ACoinChangeOfTheRoleReDerivesTheSevenDayDot) {
 }
 
 TEST_F(ActivityDataTest, OnOffMapIsAscendingAndDetailsWaitForTheirReply) {
-    model.Update_TimeLimitOnOffState({OnOff(12, 1), OnOff(3, 1), OnOff(7, 1, "a"), OnOff(7, 1, "b"), OnOff(9, 2)});
+    ActivityDataUpdates::Update_TimeLimitOnOffState(model, {OnOff(12, 1), OnOff(3, 1), OnOff(7, 1, "a"), OnOff(7, 1, "b"), OnOff(9, 2)});
     EXPECT_EQ(model.GetFirstActiveActivityNo(), 3);
     std::vector<int32_t> order;
     for (const auto& [no, r] : model.m_Dict_TimeLimitOnOffState) order.push_back(no);
@@ -189,7 +190,7 @@ TEST_F(ActivityDataTest, OnOffMapIsAscendingAndDetailsWaitForTheirReply) {
     std::vector<int32_t> raised;
     ActivityData::OnOneActivityUpdate::Handler h{this, [&](int32_t no) { raised.push_back(no); }};
     model.OnOneActivityUpdateEvent += h;
-    model.RequestRefreshData_TimeLimitActivityInfo(3);
+    ActivityDataUpdates::RequestRefreshData_TimeLimitActivityInfo(model, 3);
     EXPECT_TRUE(raised.empty());
     auto details = std::make_shared<QueryTimeActionSingleResp>();
     details->setActNo(3);
@@ -197,12 +198,12 @@ TEST_F(ActivityDataTest, OnOffMapIsAscendingAndDetailsWaitForTheirReply) {
     reward->setRewardNo(1);
     reward->setIsGet(1);
     details->setRewards({reward});
-    model.Update_TimeLimitActivityInfo(details);
+    ActivityDataUpdates::Update_TimeLimitActivityInfo(model, details);
     EXPECT_EQ(raised, (std::vector<int32_t>{3}));
     EXPECT_EQ(Dot(RedDotType::ACTIVITY_TIMELIMIT), 1);
     auto stranger = std::make_shared<QueryTimeActionSingleResp>();
     stranger->setActNo(40);
-    model.Update_TimeLimitActivityInfo(stranger);
+    ActivityDataUpdates::Update_TimeLimitActivityInfo(model, stranger);
     EXPECT_EQ(model.m_Dict_TimeLimitActivityInfo.count(40), 0u);
 
     // Empty reward text: no panel, the award event still raised.
@@ -212,7 +213,7 @@ TEST_F(ActivityDataTest, OnOffMapIsAscendingAndDetailsWaitForTheirReply) {
     auto award = std::make_shared<GetTimeActionAwardResp>();
     award->setActNo(3);
     award->setRewardNo(1);
-    model.Update_TimeLimitActivityAwardState(award);
+    ActivityDataUpdates::Update_TimeLimitActivityAwardState(model, award);
     EXPECT_EQ(awards, 1);
     EXPECT_EQ(reward->getIsGet(), 0);
     EXPECT_EQ(model.get_LastReward(), nullptr);
@@ -220,7 +221,7 @@ TEST_F(ActivityDataTest, OnOffMapIsAscendingAndDetailsWaitForTheirReply) {
     model.OnOneActivityUpdateEvent -= h;
 
     // A later list closing all keeps the entry flag.
-    model.Update_TimeLimitOnOffState({OnOff(3, 0), OnOff(7, 0), OnOff(12, 0)});
+    ActivityDataUpdates::Update_TimeLimitOnOffState(model, {OnOff(3, 0), OnOff(7, 0), OnOff(12, 0)});
     EXPECT_EQ(model.GetFirstActiveActivityNo(), 0);
     EXPECT_TRUE(model.m_HasOneTimeLimitActivity);
     EXPECT_EQ(model.m_Dict_TimeLimitActivityInfo.count(3), 1u);

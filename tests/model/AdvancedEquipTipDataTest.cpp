@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "features/hero/AwakenComposeUIPanel.h"
+#include "features/hero/AdvancedEquipTipDataScreens.h"
 #include "features/hero/HeroSoulPanel.h"
 #include "features/hero/NewHeroDetailUIlPanel.h"
 #include "features/hero/NewHerosUIPanel.h"
@@ -69,7 +70,7 @@ protected:
 
 TEST_F(AwakenReturnTest, ComposeReturnRebuildsTheRightPanelFromTheSecondElement) {
     Errand(2, "5,12,,30");
-    Tip::BackToAwakenComposeUIPanel();
+    AdvancedEquipTipDataScreens::BackToAwakenComposeUIPanel();
     EXPECT_EQ(OpenNames(), (std::vector<std::string>{"NewHerosUIPanel", "NewHeroDetailUIlPanel", "AwakenComposeUIPanel"}));
     ASSERT_NE(Panel<NewHerosUIPanel>("NewHerosUIPanel"), nullptr);
     EXPECT_EQ(Panel<NewHerosUIPanel>("NewHerosUIPanel")->initCount(), 1);
@@ -89,7 +90,7 @@ TEST_F(AwakenReturnTest, ComposeReturnRebuildsTheRightPanelFromTheSecondElement)
 
 TEST_F(AwakenReturnTest, SoulReturnOpensTheSoulScreenForTheItem) {
     Errand(1, "35000012");
-    Tip::BackToAwakenComposeUIPanel();
+    AdvancedEquipTipDataScreens::BackToAwakenComposeUIPanel();
     EXPECT_EQ(OpenNames(), (std::vector<std::string>{"NewHerosUIPanel", "NewHeroDetailUIlPanel", "HeroSoulPanel"}));
     auto* soul = Panel<HeroSoulPanel>("HeroSoulPanel");
     ASSERT_NE(soul, nullptr);
@@ -102,14 +103,14 @@ TEST_F(AwakenReturnTest, SoulReturnOpensTheSoulScreenForTheItem) {
 
 TEST_F(AwakenReturnTest, OtherFromTypesOpenOnlyTheHeroScreensAndUnownedHeroesNothing) {
     Errand(0, "5");
-    Tip::BackToAwakenComposeUIPanel();
+    AdvancedEquipTipDataScreens::BackToAwakenComposeUIPanel();
     EXPECT_EQ(OpenNames(), (std::vector<std::string>{"NewHerosUIPanel", "NewHeroDetailUIlPanel"}));
     ExpectErrandEnded();
 
     world.mgr().CloseAllUI();
     world.Step();
     Errand(2, "5,12", 9999);  // not the role's hero
-    Tip::BackToAwakenComposeUIPanel();
+    AdvancedEquipTipDataScreens::BackToAwakenComposeUIPanel();
     EXPECT_TRUE(OpenNames().empty());
     EXPECT_EQ(AwakenComposeUIPanel::Instance(), nullptr);
     ExpectErrandEnded();

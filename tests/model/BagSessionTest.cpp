@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "features/hero/AwakenComposeUIPanel.h"
+#include "features/hero/AdvancedEquipTipDataScreens.h"
 #include "model/AdvancedEquipTipData.h"
 #include "model/BagItemData.h"
 #include "model/HeroData.h"
@@ -182,7 +183,7 @@ TEST_F(BagSessionTest, TheBagFollowsTheWireAndAnAwakeningReturnReopensTheHeroScr
     AdvancedEquipTipData::set_FromType(2);
     AdvancedEquipTipData::set_EquipType(3);
     AdvancedEquipTipData::set_MaterialSequence("5,12,,30");
-    AdvancedEquipTipData::BackToAwakenComposeUIPanel();
+    AdvancedEquipTipDataScreens::BackToAwakenComposeUIPanel();
     std::vector<std::string> open;
     for (const auto& t : world.mgr().allOpendUIList) open.push_back(t->gameObject()->name());
     EXPECT_EQ(open, (std::vector<std::string>{"NewHerosUIPanel", "NewHeroDetailUIlPanel", "AwakenComposeUIPanel"}));

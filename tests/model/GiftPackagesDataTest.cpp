@@ -9,6 +9,8 @@
 #include "model/OnlinePackageTimer.h"
 #include "model/RedDotData.h"
 #include "net/records/GiftPackageRecords.h"
+#include "protocol/activity/ActivityDataUpdates.h"
+#include "protocol/giftpackage/GiftPackagesDataRequests.h"
 #include "support/World.h"
 #include "tables/XmlFile.h"
 
@@ -93,7 +95,7 @@ TEST_F(GiftPackagesDataTest, AnUpdateWithoutAListChangesNothingAndClearRestoresT
     RecordList<QueryDailyOnlineListRe> online{Online(1, 0)};
     model.SignInPackage_UpdateCacheData(3, 20, &days);
     model.LoginPackage_UpdateCacheData(4, &gifts);
-    model.OnlinePackage_UpdateCacheData(400, &online);
+    GiftPackagesDataRequests::OnlinePackage_UpdateCacheData(model, 400, &online);
     EXPECT_EQ(raised, 1);
     model.Clear();
     EXPECT_EQ(model.SignInPackage_Today, 1);
@@ -114,7 +116,7 @@ TEST_F(GiftPackagesDataTest, OnlineGiftsAreClaimableFromTheirMinutesAndTakingThe
     };
     for (Case c : {Case{299, false}, Case{300, true}}) {
         RecordList<QueryDailyOnlineListRe> online{Online(1, 0), Online(77, 0), Online(2, 0)};  // 77: no row
-        model.OnlinePackage_UpdateCacheData(c.onlineSeconds, &online);
+        GiftPackagesDataRequests::OnlinePackage_UpdateCacheData(model, c.onlineSeconds, &online);
         ASSERT_EQ(model.OnlinePackage_DataList.size(), 2u);
         EXPECT_EQ(model.OnlinePackage_DataList[0]->No, 1);
         EXPECT_EQ(model.OnlinePackage_DataList[0]->NeedSeconds, 300);
@@ -125,11 +127,11 @@ TEST_F(GiftPackagesDataTest, OnlineGiftsAreClaimableFromTheirMinutesAndTakingThe
     }
     // A taken gift (isGet 1) that has passed its time gives no dot.
     RecordList<QueryDailyOnlineListRe> taken{Online(1, 1)};
-    model.OnlinePackage_UpdateCacheData(900, &taken);
+    GiftPackagesDataRequests::OnlinePackage_UpdateCacheData(model, 900, &taken);
     EXPECT_EQ(OnlineDot(), 0);
 
     RecordList<QueryDailyOnlineListRe> both{Online(1, 0), Online(2, 0)};
-    model.OnlinePackage_UpdateCacheData(600, &both);
+    GiftPackagesDataRequests::OnlinePackage_UpdateCacheData(model, 600, &both);
     EXPECT_EQ(OnlineDot(), 1);
     std::vector<int32_t> finished;
     GiftPackagesData::LevelPackage_FinishData::Handler h{this, [&](int32_t no) { finished.push_back(no); }};
@@ -149,7 +151,7 @@ TEST_F(GiftPackagesDataTest, TheCounterMakesAGiftClaimableOnceItsSecondsPass) {
     auto* holder = engine::GameObject::Create("GiftPackageMsgReceiver");
     auto* timer = holder->AddComponent<OnlinePackageTimer>();
     ASSERT_EQ(OnlinePackageTimer::get_Instance(), timer);
-    ActivityData::get_Instance().Update_SevenDays(1, 100, {});
+    ActivityDataUpdates::Update_SevenDays(ActivityData::get_Instance(), 1, 100, {});
 
     std::vector<std::pair<int32_t, bool>> became;
     GiftPackagesData::OnlinePackage_UpdateAwardStateByNo::Handler h{
@@ -160,7 +162,7 @@ TEST_F(GiftPackagesDataTest, TheCounterMakesAGiftClaimableOnceItsSecondsPass) {
     timer->NotifyPerSecondEvent += tick;
 
     RecordList<QueryDailyOnlineListRe> online{Online(1, 0), Online(2, 0)};
-    model.OnlinePackage_UpdateCacheData(290, &online);  // gift 1 needs 300 s
+    GiftPackagesDataRequests::OnlinePackage_UpdateCacheData(model, 290, &online);  // gift 1 needs 300 s
     EXPECT_EQ(timer->get_TotalSeconds(), 290);
     EXPECT_EQ(OnlineDot(), 0);
 
@@ -178,7 +180,7 @@ TEST_F(GiftPackagesDataTest, TheCounterMakesAGiftClaimableOnceItsSecondsPass) {
     EXPECT_EQ(ActivityData::get_Instance().get_LeftSeconds_SevenDays(), 100 - perSecond);
 
     // A new reply resets the count to the server's figure.
-    model.OnlinePackage_UpdateCacheData(10, &online);
+    GiftPackagesDataRequests::OnlinePackage_UpdateCacheData(model, 10, &online);
     EXPECT_EQ(timer->get_TotalSeconds(), 10);
     model.OnlinePackage_UpdateAwardStateByNoEvent -= h;
     ActivityData::get_Instance().Clear();

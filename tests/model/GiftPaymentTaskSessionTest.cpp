@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "uibase/NetDelayMgr.h"
+#include "features/task/TaskDataScreens.h"
 #include "model/GiftPackagesData.h"
 #include "model/RedDotData.h"
 #include "model/ShopPaymentData.h"
@@ -25,6 +26,8 @@
 #include "net/records/GiftPackageRecords.h"
 #include "net/records/RechargeRecords.h"
 #include "net/records/TaskRecords.h"
+#include "protocol/giftpackage/GiftPackagesDataRequests.h"
+#include "protocol/shop/ShopPaymentDataRequests.h"
 #include "support/LogCapture.h"
 #include "support/PanelWorld.h"
 #include "tables/XmlFile.h"
@@ -73,12 +76,12 @@ protected:
         receivers->AddComponent<GiftPackageMsgReceiver>();
         // What the task and recharge receivers do with a result of 1.
         Client::NetMessageRegist(0xA552, EventDispatcher::EventHandler(this, [](int32_t, const void*, std::shared_ptr<MessageBody> body) {
-                                     if (auto resp = RecordCast<QueryQuestResp>(body)) TaskData::Instance().UpdateTaskList(*resp);
+                                     if (auto resp = RecordCast<QueryQuestResp>(body)) TaskDataScreens::UpdateTaskList(TaskData::Instance(), *resp);
                                  }));
         Client::NetMessageRegist(0xA582, EventDispatcher::EventHandler(this, [](int32_t, const void*, std::shared_ptr<MessageBody> body) {
                                      auto resp = RecordCast<QueryVipShopResp>(body);
                                      if (!resp) return;
-                                     ShopPaymentData::Instance().VIP_Update(resp->getVipLv(), resp->getTotalCharge(), resp->getGetVipGiftStr());
+                                     ShopPaymentDataRequests::VIP_Update(resp->getVipLv(), resp->getTotalCharge(), resp->getGetVipGiftStr());
                                      ShopPaymentData::Instance().PaymentPackage_UpdateCacheData(
                                          resp->getCardType(), resp->getIsBuyExtra(), resp->getFirstChargeSaleNoStr(), &resp->getBoxList());
                                  }));
@@ -164,9 +167,9 @@ TEST_F(GiftPaymentTaskSessionTest, CityStartFillsTheModelsAndTheOnlineGiftIsTake
     ASSERT_TRUE(Connect(peer));
 
     // The city scene starts.
-    GiftPackagesData::Instance().MakeSureDataIsValid();
-    ShopPaymentData::Instance().MakeSureDataIsValid();
-    if (!TaskData::Instance().HasTaskData()) TaskData::Instance().RequestTaskDataList();
+    GiftPackagesDataRequests::MakeSureDataIsValid(GiftPackagesData::Instance());
+    ShopPaymentDataRequests::MakeSureDataIsValid(ShopPaymentData::Instance());
+    if (!TaskData::Instance().HasTaskData()) TaskDataScreens::RequestTaskDataList(TaskData::Instance());
     EXPECT_FALSE(WaitPanelOpen());
     ASSERT_TRUE(peer.WaitFor(1, 5s, 0xA551));
     const Bytes none;
@@ -263,21 +266,21 @@ TEST_F(GiftPaymentTaskSessionTest, EachFamilyFollowsTheCachingPattern) {
         std::function<size_t()> handlers;
     };
     const Family families[] = {
-        {"sign-in", 0xCC01, [&] { gifts.SignInPackage_RequestData(); },
+        {"sign-in", 0xCC01, [&] { GiftPackagesDataRequests::SignInPackage_RequestData(gifts); },
          [&] { gifts.SignInPackage_UpdateCacheData(2, 10, &days); }, [&] { return gifts.SignInPackage_IsDataValid; },
          &gifts.SignInPackage_DataList, [&] { return gifts.SignInPackage_DataList.size(); },
          [&] { return gifts.SignInPackage_UpdateDataEvent.Count(); }},
-        {"log-in", 0xCC05, [&] { gifts.LoginPackage_RequestData(); }, [&] { gifts.LoginPackage_UpdateCacheData(3, &sevens); },
+        {"log-in", 0xCC05, [&] { GiftPackagesDataRequests::LoginPackage_RequestData(gifts); }, [&] { gifts.LoginPackage_UpdateCacheData(3, &sevens); },
          [&] { return gifts.LoginPackage_IsDataValid; }, &gifts.LoginPackage_DataList,
          [&] { return gifts.LoginPackage_DataList.size(); }, [&] { return gifts.LoginPackage_UpdateDataEvent.Count(); }},
-        {"level", 0xCC31, [&] { gifts.LevelPackage_RequestData(); }, [&] { gifts.LevelPackage_UpdateCacheData(&levels); },
+        {"level", 0xCC31, [&] { GiftPackagesDataRequests::LevelPackage_RequestData(gifts); }, [&] { gifts.LevelPackage_UpdateCacheData(&levels); },
          [&] { return gifts.LevelPackage_IsDataValid; }, &gifts.LevelPackage_DataList,
          [&] { return gifts.LevelPackage_DataList.size(); }, [&] { return gifts.LevelPackage_UpdateDataEvent.Count(); }},
-        {"online", 0xB105, [&] { gifts.OnlinePackage_RequestLocalData(); },
-         [&] { gifts.OnlinePackage_UpdateCacheData(5, &onlines); }, [&] { return gifts.OnlinePackage_IsDataValid; },
+        {"online", 0xB105, [&] { GiftPackagesDataRequests::OnlinePackage_RequestLocalData(gifts); },
+         [&] { GiftPackagesDataRequests::OnlinePackage_UpdateCacheData(gifts, 5, &onlines); }, [&] { return gifts.OnlinePackage_IsDataValid; },
          &gifts.OnlinePackage_DataList, [&] { return gifts.OnlinePackage_DataList.size(); },
          [&] { return gifts.OnlinePackage_UpdateDataEvent.Count(); }},
-        {"payment", 0xA581, [&] { shop.PaymentPackage_RequestData(); },
+        {"payment", 0xA581, [&] { ShopPaymentDataRequests::PaymentPackage_RequestData(shop); },
          [&] { shop.PaymentPackage_UpdateCacheData(3, 1, "", nullptr); }, [&] { return shop.PaymentPackage_IsDataValid; },
          &shop.PaymentPackage_DataList, [&] { return shop.PaymentPackage_DataList.size(); },
          [&] { return shop.PaymentPackage_UpdateDataEvent.Count(); }},

@@ -2,6 +2,7 @@
 // level, persistence across a restart and what the quality manager takes from a preset.
 #include <gtest/gtest.h>
 
+#include "battle/render/GraphicsInfoApply.h"
 #include "battle/render/GraphicsQualityManager.h"
 #include "model/CommonData.h"
 #include "model/GraphicsInfo.h"
@@ -112,7 +113,7 @@ TEST_F(SettingsTest, ASavedPresetComesBackAfterARestart) {
     GraphicsInfo preset(2);
     preset.shadow = false;
     preset.frameRate = Manager::FrameRateLimit::High;
-    preset.SaveAndApply();  // no manager alive: only stored
+    GraphicsInfoApply::SaveAndApply(preset);  // no manager alive: only stored
     ASSERT_NE(CommonData::Instance().get_m_nGraphicsInfo(), nullptr);
     EXPECT_EQ(*CommonData::Instance().get_m_nGraphicsInfo(), preset);
     ASSERT_TRUE(engine::PlayerPrefs::Save());
@@ -148,7 +149,7 @@ TEST_F(SettingsTest, TheManagerStartsFromItsDefaultsAndAppliesTheSavedPresetWhen
     engine::DestroyImmediate(fresh->gameObject());
     EXPECT_EQ(Manager::instance(), nullptr);
 
-    GraphicsInfo(1).SaveAndApply();
+    GraphicsInfoApply::SaveAndApply(GraphicsInfo(1));
     auto* woken = engine::GameObject::Create("GraphicsQuality")->AddComponent<Manager>();
     EXPECT_EQ(woken->cityCameraMode(), Manager::CityCameraMode::LookDown);
     EXPECT_EQ(engine::Application::targetFrameRate(), 25);
@@ -156,7 +157,7 @@ TEST_F(SettingsTest, TheManagerStartsFromItsDefaultsAndAppliesTheSavedPresetWhen
 
 TEST_F(SettingsTest, PresetsSetCameraModesFogAndFrameRate) {
     auto* manager = engine::GameObject::Create("GraphicsQuality")->AddComponent<Manager>();
-    GraphicsInfo(1).SaveAndApply();
+    GraphicsInfoApply::SaveAndApply(GraphicsInfo(1));
     EXPECT_EQ(manager->battleCameraMode(), Manager::BattleCameraMode::Global);
     EXPECT_EQ(manager->cityCameraMode(), Manager::CityCameraMode::LookDown);
     EXPECT_FALSE(manager->fog());
@@ -169,7 +170,7 @@ TEST_F(SettingsTest, PresetsSetCameraModesFogAndFrameRate) {
     EXPECT_EQ(manager->roleAmountLimit(), Manager::RoleAmountLimit::Low);
     EXPECT_FALSE(manager->cutScene());
 
-    GraphicsInfo(3).SaveAndApply();
+    GraphicsInfoApply::SaveAndApply(GraphicsInfo(3));
     EXPECT_EQ(manager->battleCameraMode(), Manager::BattleCameraMode::Feature);
     EXPECT_EQ(manager->cityCameraMode(), Manager::CityCameraMode::LookFront);
     EXPECT_TRUE(manager->fog());

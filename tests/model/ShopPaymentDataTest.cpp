@@ -9,6 +9,7 @@
 #include "model/ShopPaymentData.h"
 #include "net/Client.h"
 #include "net/records/RechargeRecords.h"
+#include "protocol/shop/ShopPaymentDataRequests.h"
 #include "support/LogCapture.h"
 #include "support/World.h"
 #include "tables/XmlFile.h"
@@ -140,17 +141,17 @@ TEST_F(ShopPaymentDataTest, VipDotCountsTheTakenPartsAndALowerLevelIsIgnored) {
     };
     for (Case c : {Case{3, "0,1,2,3", 0}, Case{3, "0,1,2", 1}, Case{0, "", 0}, Case{1, "", 1}}) {
         ShopPaymentData::set_CURRENT_VIP_LEVEL(0);
-        model.VIP_Update(c.level, 10, c.taken);
+        ShopPaymentDataRequests::VIP_Update(c.level, 10, c.taken);
         EXPECT_EQ(RedDotData::Instance().GetRedDotDataByType(RedDotType::SHOP_VIP_PACKAGE), c.dot) << c.taken;
     }
 
     engine::testing::World world;
     auto* hud = engine::GameObject::Create("MainUIPanel")->AddComponent<MainUIPanel>();
     ShopPaymentData::set_CURRENT_VIP_LEVEL(2);
-    model.VIP_Update(5, 900, "0,1");
+    ShopPaymentDataRequests::VIP_Update(5, 900, "0,1");
     EXPECT_EQ(ShopPaymentData::get_CURRENT_VIP_LEVEL(), 5);
     EXPECT_EQ(hud->get_ShownVipLevel(), 5);
-    model.VIP_Update(4, 1200, "0,1,2");
+    ShopPaymentDataRequests::VIP_Update(4, 1200, "0,1,2");
     EXPECT_EQ(ShopPaymentData::get_CURRENT_VIP_LEVEL(), 5);  // never lowered
     EXPECT_EQ(hud->get_ShownVipLevel(), 5);
     EXPECT_EQ(ShopPaymentData::get_CHARGE_NUM(), 1200);      // but the amount and list are replaced

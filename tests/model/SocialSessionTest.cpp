@@ -7,6 +7,7 @@
 #include <string>
 
 #include "features/worldmap/WorldMapRoleListPanel.h"
+#include "features/worldmap/WorldMapDataScreens.h"
 #include "model/AdvancedEquipTipData.h"
 #include "model/FriendData.h"
 #include "model/GuildData.h"
@@ -160,16 +161,16 @@ TEST_F(SocialSessionTest, DecodedRepliesFillTheModelsAndLogOutClearsOnlyTheRoleC
     engine::GameObject* listObj = engine::GameObject::Create(WorldMapRoleListPanel::kPanelName);
     WorldMapRoleListPanel& panel = *listObj->AddComponent<WorldMapRoleListPanel>();
     world.Step();
-    map.AddRoleCache(Decode<MapRolePointRe>(PointBytes(700, "Eve", 10.5f, -4.25f), "44040"));
-    map.AddRoleCache(Decode<MapRolePointRe>(PointBytes(701, "Fay", 1.0f, 2.0f), "44040"));
+    WorldMapDataScreens::AddRoleCache(map, Decode<MapRolePointRe>(PointBytes(700, "Eve", 10.5f, -4.25f), "44040"));
+    WorldMapDataScreens::AddRoleCache(map, Decode<MapRolePointRe>(PointBytes(701, "Fay", 1.0f, 2.0f), "44040"));
     engine::Ref<engine::GameObject> eve(engine::GameObject::Create("Eve"));
     engine::Ref<engine::GameObject> fay(engine::GameObject::Create("Fay"));
     map.AddRoleObj(700, eve);
     map.AddRoleObj(701, fay);
     EXPECT_EQ(map.GetRoleCache(700)->getProtectPVPTime(), 120);
     EXPECT_EQ(map.GetRoleCache(700)->getPointZ(), -4.25f);
-    map.UpdateRoleCache(700, 20.0f, 30.0f, 2, 1);
-    map.RemoveRoleObj(701);
+    WorldMapDataScreens::UpdateRoleCache(map, 700, 20.0f, 30.0f, 2, 1);
+    WorldMapDataScreens::RemoveRoleObj(map, 701);
     world.Step();
     EXPECT_FALSE(fay);
     EXPECT_TRUE(eve);

@@ -7,6 +7,7 @@
 #include "features/task/TaskEveryDay.h"
 #include "features/task/TaskPanel.h"
 #include "core/TextParse.h"
+#include "features/task/TaskDataScreens.h"
 #include "model/TaskData.h"
 #include "net/records/TaskRecords.h"
 #include "platform/engine/GameObject.h"
@@ -126,7 +127,7 @@ TEST_F(TaskDataTest, RepliesMergeInPlaceAndRemoveOnlyWhatTheirOwnListDoesNotHold
                                             }};
     model.UpdateTaskDataListEvent += h;
 
-    model.UpdateTaskList(Reply("", {Quest(102, 1), Quest(101, 1), Quest(601, 1)}));
+    TaskDataScreens::UpdateTaskList(model, Reply("", {Quest(102, 1), Quest(101, 1), Quest(601, 1)}));
     EXPECT_EQ(Numbers(model.GetTaskList()), (std::vector<int32_t>{102, 101, 601}));  // never sorted
     EXPECT_EQ(panel->PendingChanges(), 3u) << "the open window queues the list";
     for (const auto& quest : model.GetTaskList())
@@ -135,7 +136,7 @@ TEST_F(TaskDataTest, RepliesMergeInPlaceAndRemoveOnlyWhatTheirOwnListDoesNotHold
 
     // Empty noStr, two known quests: both replaced in place, the third kept.
     auto newer = Quest(601, 1, 9);
-    model.UpdateTaskList(Reply("", {newer, Quest(102, 1, 4)}));
+    TaskDataScreens::UpdateTaskList(model, Reply("", {newer, Quest(102, 1, 4)}));
     EXPECT_EQ(Numbers(model.GetTaskList()), (std::vector<int32_t>{102, 101, 601}));
     EXPECT_EQ(model.GetTask(601), newer);
     EXPECT_EQ(model.GetTask(102)->getValue(), 4);
@@ -143,7 +144,7 @@ TEST_F(TaskDataTest, RepliesMergeInPlaceAndRemoveOnlyWhatTheirOwnListDoesNotHold
     // 102 named and also in the reply's list: merged, not removed. 101 (type 1) leaves the cache
     // but stays on the daily panel; 601 leaves both; 999 is not cached: a warning only.
     testsupport::LogCapture log;
-    model.UpdateTaskList(Reply("102,101,,601,999", {Quest(102, 2), Quest(103, 1)}));
+    TaskDataScreens::UpdateTaskList(model, Reply("102,101,,601,999", {Quest(102, 2), Quest(103, 1)}));
     EXPECT_EQ(Numbers(model.GetTaskList()), (std::vector<int32_t>{102, 103}));
     EXPECT_EQ(model.GetTask(102)->getStatus(), 2);
     EXPECT_EQ(DailyRows(*daily, {101, 102, 601}), (std::vector<int32_t>{102}));
@@ -152,7 +153,7 @@ TEST_F(TaskDataTest, RepliesMergeInPlaceAndRemoveOnlyWhatTheirOwnListDoesNotHold
     EXPECT_EQ(raised, 3);
 
     // A non-decimal part is skipped and logged; the rest of the reply applies.
-    model.UpdateTaskList(Reply("1O2,103", {Quest(601, 1)}));
+    TaskDataScreens::UpdateTaskList(model, Reply("1O2,103", {Quest(601, 1)}));
     EXPECT_TRUE(log.Contains("1O2"));
     EXPECT_EQ(Numbers(model.GetTaskList()), (std::vector<int32_t>{102, 601}));
     model.UpdateTaskDataListEvent -= h;
@@ -161,18 +162,18 @@ TEST_F(TaskDataTest, RepliesMergeInPlaceAndRemoveOnlyWhatTheirOwnListDoesNotHold
 TEST_F(TaskDataTest, TypeSevenStaysFinishedWithoutAnEventOthersLeaveWithOne) {
     engine::testing::World world;
     TaskEveryDay* daily = MakeDailyTab();
-    model.UpdateTaskList(Reply("", {Quest(103, 1), Quest(102, 1)}));
+    TaskDataScreens::UpdateTaskList(model, Reply("", {Quest(103, 1), Quest(102, 1)}));
     daily->AddTask(103, XmlFile::Instance().GetTaskInfo(103), Quest(103, 1));
     int raised = 0;
     TaskData::UpdateTaskDataList::Handler h{this, [&](auto&) { ++raised; }};
     model.UpdateTaskDataListEvent += h;
 
-    model.ChangeTask(103);
+    TaskDataScreens::ChangeTask(model, 103);
     EXPECT_EQ(model.GetTask(103)->getStatus(), 3);
     ASSERT_NE(daily->RowOf(103), nullptr);
     EXPECT_EQ(daily->RowOf(103)->GetComponent<TaskEveryDayItem>()->TaskRow()->m_Status, 3) << "the row took the change";
     EXPECT_EQ(model.RunTask(103)->m_Status, 3);
-    model.ChangeTask(555);  // not in the list: nothing
+    TaskDataScreens::ChangeTask(model, 555);  // not in the list: nothing
     EXPECT_EQ(raised, 0);
 
     model.FinishTask(102);
@@ -184,7 +185,7 @@ TEST_F(TaskDataTest, TypeSevenStaysFinishedWithoutAnEventOthersLeaveWithOne) {
 
 TEST_F(TaskDataTest, WorldMapNpcsAndTheRunningCityQuestComeFromRunningQuestsInOrder) {
     testsupport::LogCapture log;
-    model.UpdateTaskList(Reply("", {Quest(402, 1), Quest(401, 1), Quest(403, 2), Quest(404, 1), Quest(405, 1),
+    TaskDataScreens::UpdateTaskList(model, Reply("", {Quest(402, 1), Quest(401, 1), Quest(403, 2), Quest(404, 1), Quest(405, 1),
                                     Quest(406, 1), Quest(403, 1), Quest(777, 1)}));
     // 403 is replaced in place by the later running entry.
     EXPECT_EQ(model.GetUnWorldMapTaskNpcNoList(), (std::vector<int32_t>{3002, 3003, 3004, 3001, 3005, 3006, 3008}));
@@ -192,22 +193,22 @@ TEST_F(TaskDataTest, WorldMapNpcsAndTheRunningCityQuestComeFromRunningQuestsInOr
     EXPECT_TRUE(log.Contains("attackNPC"));  // no "-" piece
 
     EXPECT_EQ(model.GetCurRunTask(), nullptr);
-    model.UpdateTaskList(Reply("", {Quest(601, 2), Quest(602, 1)}));
+    TaskDataScreens::UpdateTaskList(model, Reply("", {Quest(601, 2), Quest(602, 1)}));
     ASSERT_NE(model.GetCurRunTask(), nullptr);
     EXPECT_EQ(model.GetCurRunTask()->No, 602);
 }
 
 TEST_F(TaskDataTest, AnEmptyReplyLeavesNoDataAndClearKeepsTheCurrentTask) {
-    model.UpdateTaskList(Reply("", {}));
+    TaskDataScreens::UpdateTaskList(model, Reply("", {}));
     EXPECT_FALSE(model.HasTaskData());
-    model.UpdateTaskList(Reply("", {Quest(101, 1)}));
+    TaskDataScreens::UpdateTaskList(model, Reply("", {Quest(101, 1)}));
     EXPECT_TRUE(model.HasTaskData());
     const TaskInfo* row = XmlFile::Instance().GetTaskInfo(101);
     model.set_m_CurrentTaskInfo(row);
     int raised = 0;
     TaskData::UpdateTaskDataList::Handler h{this, [&](auto&) { ++raised; }};
     model.UpdateTaskDataListEvent += h;
-    model.RequestTaskDataList();  // from the cache
+    TaskDataScreens::RequestTaskDataList(model);  // from the cache
     EXPECT_EQ(raised, 1);
     model.Clear();
     EXPECT_FALSE(model.HasTaskData());

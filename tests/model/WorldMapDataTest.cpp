@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "features/worldmap/WorldMapMain.h"
+#include "features/worldmap/WorldMapDataScreens.h"
 #include "features/worldmap/WorldMapRoleListPanel.h"
 #include "model/WorldMapData.h"
 #include "platform/engine/GameObject.h"
@@ -84,18 +85,18 @@ TEST_F(WorldMapDataTest, RolesAreAddedByIdUpdatedAndKeptInStepWithTheOpenList) {
     EXPECT_EQ(map.GetRoleCacheList()[1]->getRoleId(), 2);
     EXPECT_EQ(map.GetRoleCacheList()[2]->getRoleId(), 5);
 
-    map.AddRoleCache(Point(3));  // no panel open: only cached
+    WorldMapDataScreens::AddRoleCache(map, Point(3));  // no panel open: only cached
     WorldMapRoleListPanel& panel = OpenRoleList(world);
     ASSERT_TRUE(panel.HasInit());
     const size_t listed = panel.GetRoleDataList().size();
     EXPECT_EQ(listed, 4u) << "the cache when the list opened";
-    map.AddRoleCache(Point(4));
+    WorldMapDataScreens::AddRoleCache(map, Point(4));
     ASSERT_EQ(panel.GetRoleDataList().size(), listed + 1);
     auto ids = Ids(panel.GetRoleDataList());
     EXPECT_EQ(std::count(ids.begin(), ids.end(), 4), 1);
     // Added again: one record and one entry, both the new one.
     auto fresh = Point(4, "fresh");
-    map.AddRoleCache(fresh);
+    WorldMapDataScreens::AddRoleCache(map, fresh);
     ASSERT_EQ(panel.GetRoleDataList().size(), listed + 1);
     ids = Ids(panel.GetRoleDataList());
     EXPECT_EQ(std::count(ids.begin(), ids.end(), 4), 1);
@@ -104,7 +105,7 @@ TEST_F(WorldMapDataTest, RolesAreAddedByIdUpdatedAndKeptInStepWithTheOpenList) {
     EXPECT_EQ(map.GetRoleCacheList().size(), 5u);
 
     // Moved into escorting: the record is changed in place and changes tabs.
-    auto moved = map.UpdateRoleCache(4, 12.5f, -3.0f, 4, 5);
+    auto moved = WorldMapDataScreens::UpdateRoleCache(map, 4, 12.5f, -3.0f, 4, 5);
     ASSERT_NE(moved, nullptr);
     EXPECT_EQ(moved, fresh);
     EXPECT_EQ(moved->getPointX(), 12.5f);
@@ -116,10 +117,10 @@ TEST_F(WorldMapDataTest, RolesAreAddedByIdUpdatedAndKeptInStepWithTheOpenList) {
     EXPECT_EQ(panel.GetRoleDataList().size(), listed);
 
     testsupport::LogCapture log;
-    EXPECT_EQ(map.UpdateRoleCache(99, 1, 1, 1, 1), nullptr);
+    EXPECT_EQ(WorldMapDataScreens::UpdateRoleCache(map, 99, 1, 1, 1, 1), nullptr);
     EXPECT_TRUE(log.Contains("99"));
 
-    map.RemoveRoleObj(4);
+    WorldMapDataScreens::RemoveRoleObj(map, 4);
     EXPECT_TRUE(panel.GetEscortDataList().empty());
     EXPECT_EQ(map.GetRoleCache(4), nullptr);
 }
@@ -139,9 +140,9 @@ TEST_F(WorldMapDataTest, RemovingARoleDoesEitherHalfAlone) {
     EXPECT_TRUE(log.Contains("7"));
     engine::Destroy(second);
 
-    map.RemoveRoleObj(7);  // object, no record
-    map.RemoveRoleObj(9);  // record, no object
-    map.RemoveRoleObj(8);  // the record and the object
+    WorldMapDataScreens::RemoveRoleObj(map, 7);  // object, no record
+    WorldMapDataScreens::RemoveRoleObj(map, 9);  // record, no object
+    WorldMapDataScreens::RemoveRoleObj(map, 8);  // the record and the object
     world.Step();
     EXPECT_FALSE(a);
     EXPECT_FALSE(b);
@@ -196,18 +197,18 @@ TEST_F(WorldMapDataTest, MinesAreAbsentUntilTheFirstReplyAndRefreshedInPlace) {
 }
 
 TEST_F(WorldMapDataTest, AnExpiredMineLeavesTheSceneFirstAndNeedsTheScene) {
-    map.DelMineCache(1);  // list absent: nothing
+    WorldMapDataScreens::DelMineCache(map, 1);  // list absent: nothing
     map.SaveMineCacheList({MineRe(1, 10, 1), MineRe(2, 20, 2)});
 
     testsupport::LogCapture log;
-    map.DelMineCache(2);  // no world map scene: logged, kept
+    WorldMapDataScreens::DelMineCache(map, 2);  // no world map scene: logged, kept
     EXPECT_NE(map.GetMineCache(2), nullptr);
     EXPECT_TRUE(log.Contains("2"));
 
     WorldMapMain& scene = WorldMapMain::Open();
     auto mine = map.GetMineCache(2);
-    map.DelMineCache(2);
-    map.DelMineCache(77);
+    WorldMapDataScreens::DelMineCache(map, 2);
+    WorldMapDataScreens::DelMineCache(map, 77);
     ASSERT_EQ(scene.GetUnShownMines().size(), 1u);
     EXPECT_EQ(scene.GetUnShownMines()[0], mine);
     EXPECT_EQ(map.GetMineCache(2), nullptr);

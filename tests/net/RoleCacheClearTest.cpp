@@ -10,6 +10,7 @@
 
 #include "core/LocalStoreManager.h"
 #include "features/social/chat/ChatPanel.h"
+#include "features/task/TaskDataScreens.h"
 #include "model/AsyncPvpData.h"
 #include "model/CampaignData.h"
 #include "model/GiftPackagesData.h"
@@ -30,6 +31,7 @@
 #include "protocol/social/ChatMsgReceiver.h"
 #include "net/records/ChatRecords.h"
 #include "net/records/TaskRecords.h"
+#include "protocol/giftpackage/GiftPackagesDataRequests.h"
 #include "support/LogCapture.h"
 #include "support/World.h"
 #include "tables/XmlFile.h"
@@ -73,10 +75,10 @@ TEST(RoleCacheClearTest, EveryRoleModelIsForgottenAndNothingElse) {
     QueryQuestResp tasks;
     tasks.setCount(1);
     tasks.setList({quest});
-    TaskData::Instance().UpdateTaskList(tasks);
+    TaskDataScreens::UpdateTaskList(TaskData::Instance(), tasks);
     RecordList<QueryDailyOnlineListRe> online{std::make_shared<QueryDailyOnlineListRe>()};
     online[0]->setNo(1);
-    GiftPackagesData::Instance().OnlinePackage_UpdateCacheData(120, &online);
+    GiftPackagesDataRequests::OnlinePackage_UpdateCacheData(GiftPackagesData::Instance(), 120, &online);
     ShopPaymentData::Instance().PaymentPackage_UpdateCacheData(3, 1, "", nullptr);
     ShopPaymentData::Instance().set_PaymentPackage_IsInProgress(true);
     CampaignData::Instance().set_camQueryResp(std::make_shared<QueryCampaignResp>());

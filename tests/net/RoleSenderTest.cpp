@@ -24,6 +24,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Resources.h"
 #include "protocol/PveWire.h"
+#include "protocol/connection/ClientErrors.h"
 #include "startup/GlobalData.h"
 #include "startup/LoadingMgr.h"
 #include "support/PeerLink.h"
@@ -196,7 +197,7 @@ TEST_F(RoleSenderTest, AFailedResultShowsItsTextOrItsCodeAsAWordTip) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         testsupport::LogCapture log;
-        Client::ResultError(c.code);
+        ClientErrors::ResultError(c.code);
         EXPECT_EQ(world.LabelText(kTip), c.shown);
         EXPECT_TRUE(log.Contains(std::to_string(c.code)));
         EXPECT_EQ(world.mgr().GetOpenUI("SystemInfoPanel"), nullptr);
@@ -214,7 +215,7 @@ TEST_F(RoleSenderTest, AnInvalidLogInLeadsBackToLoginWithTheRoleForgotten) {
     ASSERT_EQ(UserGuide::Instance(), nullptr);
     ASSERT_EQ(UG_Main::Instance(), nullptr);
 
-    Client::ResultError(20029);
+    ClientErrors::ResultError(20029);
     ASSERT_NE(world.mgr().GetOpenUI("SystemInfoPanel"), nullptr);
     EXPECT_EQ(world.LabelText(std::string(kInfo) + "LabelContent"), "您的账号已在别处登录");
     EXPECT_EQ(world.LabelText(std::string(kInfo) + "ButtonEnter/Label"), "重新登陆");

@@ -25,6 +25,7 @@
 #include "protocol/PveWire.h"
 #include "protocol/activity/ActivityMsgReceiver.h"
 #include "net/records/ActivityRecords.h"
+#include "protocol/activity/ActivityDataUpdates.h"
 #include "support/LogCapture.h"
 #include "support/PanelWorld.h"
 #include "support/PeerLink.h"
@@ -132,7 +133,7 @@ TEST_F(ActivityMsgReceiverTest, ACityStartIsAnsweredFamilyByFamilyAndTheScreensS
     model.m_PersistentActivityUpdateEvent_Type3 += onInvest;
     model.OnOffStateUpdateEvent += onOnOff;
 
-    model.MakeSureDataIsValid();
+    ActivityDataUpdates::MakeSureDataIsValid(model);
     ASSERT_TRUE(RunUntil([&] { return Requests().size() >= 5; }));
     EXPECT_EQ(Requests(), (std::vector<int32_t>{0xB101, 0xB101, 0xB117, 0xB121, 0xB125}));
     EXPECT_EQ(world.mgr().GetOpenUI("ReconnectingPanel"), nullptr);
@@ -173,7 +174,7 @@ TEST_F(ActivityMsgReceiverTest, ACityStartIsAnsweredFamilyByFamilyAndTheScreensS
     // A log-out clear keeps the receiver's handlers: the next make-sure asks again and its
     // replies still reach the model.
     model.Clear();
-    model.MakeSureDataIsValid();
+    ActivityDataUpdates::MakeSureDataIsValid(model);
     ASSERT_TRUE(RunUntil([&] { return Requests().size() >= 12; }));
     ASSERT_TRUE(Reply(0xB102, Wire().i32(1).u8(1).u8(0), [&] { return model.m_IsValidData_FirstCharge; }));
     EXPECT_EQ(firstCharge, 0);

@@ -16,6 +16,7 @@
 #include "peers/GamePeer.h"
 #include "platform/engine/Resources.h"
 #include "net/records/ActivityRecords.h"
+#include "protocol/activity/ActivityDataUpdates.h"
 #include "support/PeerLink.h"
 #include "support/PanelWorld.h"
 
@@ -83,14 +84,14 @@ TEST_F(ActivityMsgSenderTest, MakeSureAsksEachInvalidFamilyAndTheOnOffListAsksEa
 
     const std::vector<std::pair<int32_t, Bytes>> expected = {
         {0xB101, {1}}, {0xB101, {2}}, {0xB117, {}}, {0xB121, {}}, {0xB125, {}}};
-    model.MakeSureDataIsValid();
+    ActivityDataUpdates::MakeSureDataIsValid(model);
     ASSERT_TRUE(RunUntil([&] { return Activity(peer).size() >= 5; }, 5.0f));
     EXPECT_EQ(Activity(peer), expected);
     EXPECT_FALSE(WaitPanelOpen());
 
-    model.Update_FirstCharge(2);
+    ActivityDataUpdates::Update_FirstCharge(model, 2);
     EXPECT_EQ(states, 1);
-    model.Update_TimeLimitOnOffState({Open(12), Open(3)});
+    ActivityDataUpdates::Update_TimeLimitOnOffState(model, {Open(12), Open(3)});
     ASSERT_TRUE(RunUntil([&] { return Activity(peer).size() >= 7; }, 5.0f));
     auto sent = Activity(peer);
     EXPECT_EQ(sent[5], (std::pair<int32_t, Bytes>{0xB127, {0, 0, 0, 12}}));
@@ -99,7 +100,7 @@ TEST_F(ActivityMsgSenderTest, MakeSureAsksEachInvalidFamilyAndTheOnOffListAsksEa
     // A log-out clear keeps the handler; the next make-sure asks every family again.
     model.Clear();
     EXPECT_EQ(model.m_StateUpdate_FirstCharge.Count(), 1u);
-    model.MakeSureDataIsValid();
+    ActivityDataUpdates::MakeSureDataIsValid(model);
     ASSERT_TRUE(RunUntil([&] { return Activity(peer).size() >= 12; }, 5.0f));
     sent = Activity(peer);
     const std::vector<std::pair<int32_t, Bytes>> again(sent.begin() + 7, sent.end());

@@ -36,6 +36,7 @@
 #include "tables/LoadDataFormXML.h"
 #include "tables/TableResources.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "ui/SystemBulletinPanel.h"
 #include "uibase/UIMgr.h"
 
@@ -319,8 +320,8 @@ TEST_F(ChatReceiverTest, OtherPlayersMarkupIsStrippedOnReceiptAndBulletinsKeepTh
 TEST_F(ChatReceiverTest, TheBulletinForms) {
     const EquipInfo* sword = XmlFile::Instance().GetEquipInfo(36000001);
     ASSERT_NE(sword, nullptr);
-    const std::string named = CommonUtils::GetItemColorStr(sword->Quality) + CommonUtils::GetEquipName(36000001, -1) + "[-]";
-    const std::string forHero = CommonUtils::GetItemColorStr(sword->Quality) + CommonUtils::GetEquipName(36000001, 2) + "[-]";
+    const std::string named = CommonUtilsDisplay::GetItemColorStr(sword->Quality) + CommonUtilsDisplay::GetEquipName(36000001, -1) + "[-]";
+    const std::string forHero = CommonUtilsDisplay::GetItemColorStr(sword->Quality) + CommonUtilsDisplay::GetEquipName(36000001, 2) + "[-]";
     struct Case {
         std::string content, shown;
     };

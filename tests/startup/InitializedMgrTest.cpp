@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/render/GraphicsInfoApply.h"
 #include "battle/render/GraphicsQualityManager.h"
 #include "bridge/DataCollectionManager.h"
 #include "bridge/NotifyManager.h"
@@ -192,7 +193,7 @@ TEST_F(Startup, TheFirstRunSavesTheDevicesPresetAndLaterRunsKeepTheSavedOne) {
     // also after the player changed it.
     GraphicsInfo own(2);
     own.shadow = false;
-    own.SaveAndApply();
+    GraphicsInfoApply::SaveAndApply(own);
     CommonData::Instance().Reset();
     engine::iPhone::set_generation(static_cast<engine::iPhoneGeneration>(1));
     mgr_->targetEffectAnalysis();

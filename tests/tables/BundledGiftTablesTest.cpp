@@ -4,6 +4,7 @@
 
 #include "core/CommonUtils.h"
 #include "model/BagItemData.h"
+#include "model/ItemTablesCompose.h"
 #include "support/LogCapture.h"
 #include "tables/CSVFormation.h"
 #include "tables/LoadDataFormXML.h"
@@ -132,9 +133,9 @@ TEST_F(BundledGiftTables, ComposeCheckAndArenaBand) {
         return r;
     };
     BagItemData::Instance().InitBagItemList({record(1, 8, 38500001, 12), record(2, 1, 38100001, 3)});
-    EXPECT_EQ(store().CheckIsCanComposeByChipNo(38500001), 1);
-    EXPECT_EQ(store().CheckIsCanCompose(38200001, 1, 0), 1);
-    EXPECT_EQ(store().CheckIsCanCompose(38200001, 2, 0), 0);
+    EXPECT_EQ(ItemTablesCompose::CheckIsCanComposeByChipNo(store(), 38500001), 1);
+    EXPECT_EQ(ItemTablesCompose::CheckIsCanCompose(store(), 38200001, 1, 0), 1);
+    EXPECT_EQ(ItemTablesCompose::CheckIsCanCompose(store(), 38200001, 2, 0), 0);
 
     for (auto [min, max] : {std::pair{1, 10}, {11, 50}, {51, 0}}) {
         ArenaPrizeInfo band;

@@ -7,6 +7,7 @@
 
 #include "TableFixture.h"
 #include "core/CommonUtils.h"
+#include "model/CommonUtilsEquipRules.h"
 
 namespace game::testing::bundled_hero_stage_tables_test {
 namespace {
@@ -90,8 +91,8 @@ TEST_F(BundledHeroStageTables, EveryTableInLoadOrder) {
     EXPECT_GE(store().get_EquipInfoMap().size(), 10u);
     // The equipment fight values of the sample rows, worked out by hand: the grade alone gives
     // 10 x 3 x 3; 95 hit points give 95 / 30 = 3 more on grade 4.
-    EXPECT_EQ(CommonUtils::CalcEquipFightValue(36000003), 90);
-    EXPECT_EQ(CommonUtils::CalcEquipFightValue(36000004), 163);
+    EXPECT_EQ(CommonUtilsEquipRules::CalcEquipFightValue(36000003), 90);
+    EXPECT_EQ(CommonUtilsEquipRules::CalcEquipFightValue(36000004), 163);
     EXPECT_GE(store().get_EquipSuitInfoMap().size(), 2u);
     EXPECT_GE(store().get_EquipEffectInfoMap().size(), 3u);
     EXPECT_GE(store().get_EquipStrengthenDic().size(), 2u);

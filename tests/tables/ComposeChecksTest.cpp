@@ -5,6 +5,7 @@
 #include "core/CommonUtils.h"
 #include "features/hero/AwakenComposeUIPanel.h"
 #include "model/BagItemData.h"
+#include "model/ItemTablesCompose.h"
 #include "support/LogCapture.h"
 #include "tables/XmlFile.h"
 
@@ -73,8 +74,8 @@ TEST_F(ComposeChecks, BaseMaterialHeldOrShort) {
     for (const Case& c : cases) {
         Bag({{kA, c.held}});
         // The need holds the full 6 of A, held and lacking alike.
-        EXPECT_EQ(Entries(store().GetComposeNeedItemNum(kMid, 0, 2)), (Counts{{kA, 6}})) << c.held;
-        EXPECT_EQ(store().CheckIsCanCompose(kMid, 2, 0), c.result) << "holding " << c.held;
+        EXPECT_EQ(Entries(ItemTablesCompose::GetComposeNeedItemNum(store(), kMid, 0, 2)), (Counts{{kA, 6}})) << c.held;
+        EXPECT_EQ(ItemTablesCompose::CheckIsCanCompose(store(), kMid, 2, 0), c.result) << "holding " << c.held;
     }
 }
 
@@ -83,35 +84,35 @@ TEST_F(ComposeChecks, IntermediateMadeFirst) {
     Recipe(kTop, {{kMid, 2}, {kB, 1}});
     // None of the intermediate held, its materials all held: composable after making it.
     Bag({{kA, 6}, {kB, 1}});
-    EXPECT_EQ(Entries(store().GetComposeNeedItemNum(kTop, 0, 1)), (Counts{{kA, 6}, {kB, 1}}));
-    EXPECT_EQ(store().CheckIsCanCompose(kTop, 1, 0), 2);
+    EXPECT_EQ(Entries(ItemTablesCompose::GetComposeNeedItemNum(store(), kTop, 0, 1)), (Counts{{kA, 6}, {kB, 1}}));
+    EXPECT_EQ(ItemTablesCompose::CheckIsCanCompose(store(), kTop, 1, 0), 2);
     // Too few materials for the intermediate.
     Bag({{kA, 5}, {kB, 1}});
-    EXPECT_EQ(store().CheckIsCanCompose(kTop, 1, 0), 0);
+    EXPECT_EQ(ItemTablesCompose::CheckIsCanCompose(store(), kTop, 1, 0), 0);
     // Both intermediates held: composed from the direct components.
     Bag({{kMid, 2}, {kB, 1}});
-    EXPECT_EQ(Entries(store().GetComposeNeedItemNum(kTop, 0, 1)), (Counts{{kMid, 2}, {kB, 1}}));
-    EXPECT_EQ(store().CheckIsCanCompose(kTop, 1, 0), 1);
+    EXPECT_EQ(Entries(ItemTablesCompose::GetComposeNeedItemNum(store(), kTop, 0, 1)), (Counts{{kMid, 2}, {kB, 1}}));
+    EXPECT_EQ(ItemTablesCompose::CheckIsCanCompose(store(), kTop, 1, 0), 1);
     // One held, one to make: the held one is used and the other one's materials counted.
     Bag({{kMid, 1}, {kA, 3}, {kB, 1}});
-    EXPECT_EQ(Entries(store().GetComposeNeedItemNum(kTop, 0, 1)), (Counts{{kA, 3}, {kMid, 1}, {kB, 1}}));
-    EXPECT_EQ(store().CheckIsCanCompose(kTop, 1, 0), 1);
+    EXPECT_EQ(Entries(ItemTablesCompose::GetComposeNeedItemNum(store(), kTop, 0, 1)), (Counts{{kA, 3}, {kMid, 1}, {kB, 1}}));
+    EXPECT_EQ(ItemTablesCompose::CheckIsCanCompose(store(), kTop, 1, 0), 1);
 }
 
 TEST_F(ComposeChecks, ChipListedTwiceIsSummed) {
     Recipe(kMid, {{kA, 2}, {kA, 3}});
     Bag({{kA, 5}});
-    EXPECT_EQ(Entries(store().GetComposeNeedItemNum(kMid, 0, 1)), (Counts{{kA, 5}}));
-    EXPECT_EQ(store().CheckIsCanCompose(kMid, 1, 0), 1);
+    EXPECT_EQ(Entries(ItemTablesCompose::GetComposeNeedItemNum(store(), kMid, 0, 1)), (Counts{{kA, 5}}));
+    EXPECT_EQ(ItemTablesCompose::CheckIsCanCompose(store(), kMid, 1, 0), 1);
     Bag({{kA, 4}});
-    EXPECT_EQ(store().CheckIsCanCompose(kMid, 1, 0), 0);
+    EXPECT_EQ(ItemTablesCompose::CheckIsCanCompose(store(), kMid, 1, 0), 0);
 }
 
 TEST_F(ComposeChecks, AwakeningChipsComeFromTheChipList) {
     Recipe(kMid, {{kAwaken, 2}});
     Bag({{kAwaken, 2}});
-    EXPECT_EQ(store().CheckIsCanCompose(kMid, 1, 0), 1);
-    EXPECT_EQ(store().CheckIsCanCompose(kMid, 2, 0), 0);
+    EXPECT_EQ(ItemTablesCompose::CheckIsCanCompose(store(), kMid, 1, 0), 1);
+    EXPECT_EQ(ItemTablesCompose::CheckIsCanCompose(store(), kMid, 2, 0), 0);
     // A record of the same number among the props does not count for an awakening chip.
     auto prop = std::make_shared<BagItemRe>();
     prop->setItemId(50);
@@ -119,7 +120,7 @@ TEST_F(ComposeChecks, AwakeningChipsComeFromTheChipList) {
     prop->setItemNum(10);
     prop->setItemType(1);
     BagItemData::Instance().InitBagItemList({prop});
-    EXPECT_EQ(store().CheckIsCanCompose(kMid, 1, 0), 0);
+    EXPECT_EQ(ItemTablesCompose::CheckIsCanCompose(store(), kMid, 1, 0), 0);
 }
 
 TEST_F(ComposeChecks, StepsReportedToTheOpenAwakeningScreen) {
@@ -127,11 +128,11 @@ TEST_F(ComposeChecks, StepsReportedToTheOpenAwakeningScreen) {
     Recipe(kTop, {{kMid, 2}, {kB, 1}});
     Bag({{kA, 4}, {kB, 1}});
     // Without the screen nothing is reported (and nothing fails).
-    store().GetComposeNeedItemNum(kTop, 1, 1);
+    ItemTablesCompose::GetComposeNeedItemNum(store(), kTop, 1, 1);
     AwakenComposeUIPanel& screen = AwakenComposeUIPanel::Open();
-    store().GetComposeNeedItemNum(kTop, 0, 1);
+    ItemTablesCompose::GetComposeNeedItemNum(store(), kTop, 0, 1);
     EXPECT_TRUE(screen.GetComposeProcessList().empty()) << "type 0 reports nothing";
-    store().GetComposeNeedItemNum(kTop, 1, 1);
+    ItemTablesCompose::GetComposeNeedItemNum(store(), kTop, 1, 1);
     std::vector<std::pair<int32_t, int32_t>> steps;
     for (const auto& s : screen.GetComposeProcessList()) steps.emplace_back(s.propNo, s.needNum);
     // The item, the intermediate to make (2), and the lacking material (6 needed, 4 held).
@@ -143,19 +144,19 @@ TEST_F(ComposeChecks, RecipeCycleStopsAtTheDepthLimit) {
     Recipe(kTop, {{kMid, 1}});
     Bag({{kA, 100}});
     AwakenComposeUIPanel& screen = AwakenComposeUIPanel::Open();
-    EXPECT_EQ(store().CheckIsCanCompose(kMid, 1, 1), 0);
+    EXPECT_EQ(ItemTablesCompose::CheckIsCanCompose(store(), kMid, 1, 1), 0);
     EXPECT_EQ(log_.Count("recipes go round in a cycle"), 1u);
     EXPECT_LE(screen.GetComposeProcessList().size(), static_cast<size_t>(XmlFile::kMaxComposeDepth) + 1);
     // The need walk ends too, with the component where it stopped as unobtainable.
     log_.Clear();
-    TableMap<int32_t, int32_t> need = store().GetComposeNeedItemNum(kMid, 0, 1);
+    TableMap<int32_t, int32_t> need = ItemTablesCompose::GetComposeNeedItemNum(store(), kMid, 0, 1);
     EXPECT_EQ(need.size(), 1u);
     EXPECT_EQ(log_.Count("recipes go round in a cycle"), 1u);
     // A self-recipe, even when the bag holds some.
     XmlFile::Reset();
     Recipe(kMid, {{kMid, 2}});
     Bag({{kMid, 1}});
-    EXPECT_EQ(store().CheckIsCanCompose(kMid, 1, 0), 0);
+    EXPECT_EQ(ItemTablesCompose::CheckIsCanCompose(store(), kMid, 1, 0), 0);
 }
 
 TEST_F(ComposeChecks, SingleChipRecipes) {
@@ -171,16 +172,16 @@ TEST_F(ComposeChecks, SingleChipRecipes) {
     } cases[] = {{10, 1}, {12, 1}, {9, 0}, {0, 0}};
     for (const Case& c : cases) {
         Bag({{kChip, c.held}});
-        EXPECT_EQ(store().CheckIsCanComposeByChipNo(kChip), c.result) << c.held;
+        EXPECT_EQ(ItemTablesCompose::CheckIsCanComposeByChipNo(store(), kChip), c.result) << c.held;
     }
     BagItemData::Instance().Clear();
-    EXPECT_EQ(store().CheckIsCanComposeByChipNo(kChip), 0) << "no bag yet";
+    EXPECT_EQ(ItemTablesCompose::CheckIsCanComposeByChipNo(store(), kChip), 0) << "no bag yet";
     // A recipe row without items has no list and is skipped.
     ChipComposeInfo bare;
     bare.No = 38200009;
     store().AddChipComposeMapInfo(bare);
-    EXPECT_TRUE(store().GetComposeNeedItemNum(38200009, 0, 1).empty());
-    EXPECT_EQ(store().CheckIsCanCompose(38200009, 1, 0), 0);
+    EXPECT_TRUE(ItemTablesCompose::GetComposeNeedItemNum(store(), 38200009, 0, 1).empty());
+    EXPECT_EQ(ItemTablesCompose::CheckIsCanCompose(store(), 38200009, 1, 0), 0);
 }
 
 TEST(ItemKinds, ByLeadingDigits) {

@@ -14,6 +14,7 @@
 #include "CityObjects.h"
 #include "city/RoleController.h"
 #include "city/SceneData.h"
+#include "city/TaskInfoNavigation.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Enumerator.h"
 #include "platform/engine/GC.h"
@@ -298,7 +299,7 @@ TEST_F(ConfigMgrTest, TheBundledTablesLoadBehindTheLoadingBar) {
     auto* role = engine::GameObject::Create("Role")->AddComponent<game::RoleController>();
     game::testing::PlaceRoleAndNpcs(role, 1001);
     ASSERT_NE(world_.mgr().OpenUI("TaskPanel"), nullptr);
-    game::TaskInfo::GoToComplete("arena-3");
+    game::TaskInfoNavigation::GoToComplete("arena-3");
     EXPECT_EQ(role->targetNpcNo, store.GetSceneNpcInfo(1001, game::SceneNpcInfo::Function::Sports)->no);
     EXPECT_TRUE(role->isAutoPath);
     EXPECT_EQ(world_.mgr().GetOpenUI("TaskPanel"), nullptr);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TableFixture.h"
+#include "startup/GiftTablesStorePrices.h"
 #include "startup/GlobalData.h"
 
 namespace game::testing::payment_products_test {
@@ -46,7 +47,7 @@ TEST_F(PaymentProductsTest, ListHoldsEveryProductInMapOrderWithoutGaps) {
 TEST_F(PaymentProductsTest, StorePriceGoesToTheFirstProductWithTheId) {
     store().AddPaymentConfigData(3, Product(3, "shared", 1));
     store().AddPaymentConfigData(1, Product(1, "shared", 1));
-    store().ChangePaymentConfigList({IAPProductInfo("shared", "4.99")});
+    GiftTablesStorePrices::ChangePaymentConfigList(store(), {IAPProductInfo("shared", "4.99")});
     EXPECT_FLOAT_EQ(store().GetPaymentConfigData(3)->pay_Cash, 4.99f);
     EXPECT_FLOAT_EQ(store().GetPaymentConfigData(1)->pay_Cash, 1.0f);
     EXPECT_TRUE(GlobalData::get_Instance().Is_GetShopList);
@@ -63,7 +64,7 @@ TEST_F(PaymentProductsTest, UnknownIdOrUnreadablePriceChangesNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.pid) + " " + c.price);
         log_.Clear();
-        store().SetPaymentConfigCount(c.pid, c.price);
+        GiftTablesStorePrices::SetPaymentConfigCount(store(), c.pid, c.price);
         EXPECT_FLOAT_EQ(store().GetPaymentConfigData(1)->pay_Cash, 6.0f);
         EXPECT_FALSE(GlobalData::get_Instance().Is_GetShopList);
         EXPECT_EQ(log_.Contains("store price of a"), c.logged);

@@ -11,6 +11,7 @@
 #include "city/MainUIPanel.h"
 #include "city/RoleController.h"
 #include "city/SceneData.h"
+#include "city/TaskInfoNavigation.h"
 #include "uibase/NetDelayMgr.h"
 #include "features/hero/NewHerosUIPanel.h"
 #include "features/pve/CampaignUIPanel.h"
@@ -36,6 +37,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using game::TaskInfo;
+using game::TaskInfoNavigation;
 
 TEST(TaskCondition, KindsNumbersIconsAndTimeTasks) {
     struct Case {
@@ -213,7 +215,7 @@ TEST_F(TaskShortcut, EachKindOpensItsScreenOrWalksToItsCharacter) {
         role_->isAutoPath = false;
         ASSERT_NE(world_.mgr().OpenUI("TaskPanel"), nullptr);
 
-        TaskInfo::GoToComplete(c.condition);
+        TaskInfoNavigation::GoToComplete(c.condition);
         EXPECT_EQ(world_.mgr().GetOpenUI("TaskPanel"), nullptr);
         EXPECT_EQ(world_.mgr().GetAllOpenedUICount(), c.panel ? 1 : 0);
         if (c.panel) {
@@ -235,12 +237,12 @@ TEST_F(TaskShortcut, EachKindOpensItsScreenOrWalksToItsCharacter) {
 
 TEST_F(TaskShortcut, AnEmptyTextDoesNothingAndACityWithoutTheCharacterOnlyCloses) {
     ASSERT_NE(world_.mgr().OpenUI("TaskPanel"), nullptr);
-    TaskInfo::GoToComplete("");
+    TaskInfoNavigation::GoToComplete("");
     EXPECT_NE(world_.mgr().GetOpenUI("TaskPanel"), nullptr);
 
     // A scene the tables do not know: nothing to walk to, the task panel still closes.
     game::SceneData::Instance().SaveCurSceneNo(4242);
-    TaskInfo::GoToComplete("arena-3");
+    TaskInfoNavigation::GoToComplete("arena-3");
     EXPECT_EQ(world_.mgr().GetOpenUI("TaskPanel"), nullptr);
     EXPECT_EQ(role_->targetNpcNo, 0);
     EXPECT_FALSE(role_->isAutoPath);
@@ -254,7 +256,7 @@ TEST_F(TaskShortcut, AnEmptyTextDoesNothingAndACityWithoutTheCharacterOnlyCloses
 
 TEST_F(TaskShortcut, TheArenaTaskWalksToTheCitysArenaCharacter) {
     ASSERT_NE(world_.mgr().OpenUI("TaskPanel"), nullptr);
-    TaskInfo::GoToComplete("arena-3");
+    TaskInfoNavigation::GoToComplete("arena-3");
     EXPECT_EQ(role_->targetNpcNo, 10003);
     // Two units in front of the character at (6, 0, -2), which faces 270 degrees.
     EXPECT_EQ(game::testing::WalkTarget(role_), engine::Vector3(4.0f, 0.0f, -2.0f));
@@ -275,19 +277,19 @@ TEST_F(TaskShortcut, TheHeroTrainingAndCampaignShortcutsSetUpTheScreenTheyOpen) 
     ASSERT_TRUE(peer.WaitForClient(5s));
     game::CampaignData::Instance().set_camQueryResp(nullptr);
 
-    TaskInfo::GoToComplete("yxup-2");
+    TaskInfoNavigation::GoToComplete("yxup-2");
     ASSERT_NE(game::NewHerosUIPanel::Instance(), nullptr);
     EXPECT_EQ(game::NewHerosUIPanel::Instance()->initCount(), 1);
     world_.mgr().CloseAllUI();
 
-    TaskInfo::GoToComplete("jtcl-1");
+    TaskInfoNavigation::GoToComplete("jtcl-1");
     ASSERT_NE(game::TrainingPanel::Instance(), nullptr);
     EXPECT_EQ(game::TrainingPanel::Instance()->initCount(), 1);
     world_.mgr().CloseAllUI();
     world_.Step();
 
     // Nothing cached: the map is set up, stays empty and the query goes out.
-    TaskInfo::GoToComplete("shjw-1");
+    TaskInfoNavigation::GoToComplete("shjw-1");
     game::CampaignUIPanel* map = game::CampaignUIPanel::instance();
     ASSERT_NE(map, nullptr);
     EXPECT_TRUE(map->isInitComponent);
@@ -301,7 +303,7 @@ TEST_F(TaskShortcut, TheHeroTrainingAndCampaignShortcutsSetUpTheScreenTheyOpen) 
     auto cached = std::make_shared<game::QueryCampaignResp>();
     cached->setLastFightBattleNo(4);
     game::CampaignData::Instance().set_camQueryResp(cached);
-    TaskInfo::GoToComplete("shjw-1");
+    TaskInfoNavigation::GoToComplete("shjw-1");
     map = game::CampaignUIPanel::instance();
     ASSERT_NE(map, nullptr);
     EXPECT_TRUE(map->isInitComponent);

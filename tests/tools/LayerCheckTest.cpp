@@ -37,6 +37,7 @@ TEST_F(LayerCheck, TheProjectTreePasses) {
     Run run = Tool({LAYER_CHECK_PATH, "--root", CLIENT_SOURCE_DIR});
     EXPECT_EQ(run.exit, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("layer check: no include runs up the layers"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("layer check: no member is defined above its class"), std::string::npos) << run.out;
     // Every exception is printed with its reason, and none is left that matches nothing.
     EXPECT_NE(run.out.find("exception(s)"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("matches nothing"), std::string::npos) << run.out;
@@ -119,7 +120,88 @@ TEST_F(LayerCheck, ExceptionsArePrintedWithTheirReasons) {
     // An exception without its reason is refused.
     Run bare = Check(root, "src/core/A.cpp ui/UIMgr.h\n");
     EXPECT_NE(bare.exit, 0);
-    EXPECT_NE(bare.err.find("an exception is 'FILE INCLUDE  # reason'"), std::string::npos) << bare.err;
+    EXPECT_NE(bare.err.find("an exception is 'FILE INCLUDE  # reason' or 'FILE CLASS::MEMBER  # reason'"),
+              std::string::npos)
+        << bare.err;
+}
+
+// A member of a lower layer's class defined in a file of a higher layer fails, naming the file, the
+// line, the member, the declaring header and both layers; listed as an exception it passes.
+TEST_F(LayerCheck, AMemberDefinedAboveItsClassFails) {
+    const std::string header =
+        "#pragma once\n"
+        "namespace game {\n"
+        "enum class Kind { A };\n"
+        "class Tables {\n"
+        "public:\n"
+        "    static int Price(int no);\n"
+        "    struct Row { int Get() const; };\n"
+        "    static int count;\n"
+        "};\n"
+        "}  // namespace game\n";
+    struct Case {
+        std::string file;
+        std::string text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"src/startup/Prices.cpp",
+         "#include \"tables/Tables.h\"\nnamespace game {\n\nint Tables::Price(int no) {\n    return no;\n}\n}\n",
+         "src/startup/Prices.cpp:4: layer game (startup/) defines Tables::Price, a member of Tables declared in "
+         "src/tables/Tables.h of the lower layer tables"},
+        // Qualified by the namespace, returning a nested type, after a template head and an
+        // attribute, with comments and strings around it.
+        {"src/model/Rows.cpp",
+         "// int Tables::Price(int) { } in a comment\nconst char* k = \"Tables::Price(\";\n"
+         "[[nodiscard]] int game::Tables::Row::Get() const { return 1; }\n",
+         "src/model/Rows.cpp:3: layer model (model/) defines Row::Get, a member of Row declared in "
+         "src/tables/Tables.h of the lower layer tables"},
+        {"src/net/Count.cpp", "namespace game {\nint\nTables::count = 0;\n}\n",
+         "src/net/Count.cpp:3: layer net (net/) defines Tables::count, a member of Tables declared in "
+         "src/tables/Tables.h of the lower layer tables"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        fs::remove_all(dir / "tree");
+        const fs::path root = Tree({{"src/tables/Tables.h", header}, {c.file, c.text}});
+        Run run = Check(root);
+        EXPECT_EQ(run.exit, 1) << run.out;
+        EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("layer check: 1 member(s) defined above their class"), std::string::npos) << run.out;
+    }
+
+    fs::remove_all(dir / "tree");
+    const fs::path root = Tree({{"src/tables/Tables.h", header}, {"src/startup/Prices.cpp", cases[0].text}});
+    Run listed = Check(root, "src/startup/Prices.cpp Tables::Price  # moves with the store\n");
+    EXPECT_EQ(listed.exit, 0) << listed.out;
+    EXPECT_NE(listed.out.find("exception: src/startup/Prices.cpp defines Tables::Price: moves with the store\n"),
+              std::string::npos)
+        << listed.out;
+}
+
+// Calls of a lower class's members, definitions in its own layer or below, a higher layer's own
+// class or namespace of the same name, and enumerators are no definitions above the class.
+TEST_F(LayerCheck, CallsAndOwnMembersPass) {
+    const fs::path root = Tree({
+        {"src/tables/Tables.h", "namespace game {\nclass Tables {\npublic:\n    static int Price(int no);\n};\n"
+                                "enum class Kind { A, B };\n}\n"},
+        {"src/tables/Tables.cpp", "namespace game {\nint Tables::Price(int no) { return no; }\n}\n"},
+        {"src/startup/Store.cpp",
+         "namespace game {\n"
+         "static int first = Tables::Price(1);\n"
+         "static auto* price = &Tables::Price;\n"
+         "int Show() {\n    return Tables::Price(2) + static_cast<int>(Kind::B);\n}\n"
+         "struct Shop : Tables::Base {\n    int Get() { return Tables::Price(3); }\n};\n"
+         "using Tables::Price;\n"
+         "}\n"},
+        // features/ has a Kind of its own; its members are its own.
+        {"src/features/Kind.h", "namespace game::shop {\nstruct Kind {\n    int Get();\n};\n}\n"},
+        {"src/features/Kind.cpp", "namespace game::shop {\nint Kind::Get() { return 0; }\n}\n"},
+        {"src/ui/Ns.cpp", "namespace Tables {\nint Price(int);\n}\nint Tables::Price(int no) { return no; }\n"},
+    });
+    Run run = Check(root);
+    EXPECT_EQ(run.exit, 0) << run.out;
+    EXPECT_NE(run.out.find("layer check: no member is defined above its class"), std::string::npos) << run.out;
 }
 
 // A folder of src/ that no layer names fails, so that a new room is placed on purpose.

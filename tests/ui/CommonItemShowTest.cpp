@@ -27,6 +27,7 @@
 #include "net/records/EquipRecords.h"
 #include "net/records/HeroRecords.h"
 #include "net/records/MagicRecords.h"
+#include "protocol/activity/ActivityDataUpdates.h"
 #include "support/LogCapture.h"
 #include "support/PanelWorld.h"
 #include "tables/LoadDataFormXML.h"
@@ -295,7 +296,7 @@ TEST_F(CommonItemShowTest, EmptySlotsShowTheirPictureAndTheFirstChargeAdvertisem
 
     for (uint8_t state : {0, 1, 2}) {
         SCOPED_TRACE(static_cast<int>(state));
-        ActivityData::get_Instance().Update_FirstCharge(state);
+        ActivityDataUpdates::Update_FirstCharge(ActivityData::get_Instance(), state);
         CommonItemShow* slot = CommonItemShow::CreateEmptyEquip(holder(), 0, 8, none, false, 1);
         EXPECT_EQ(slot->zhanqi->gameObject()->activeSelf(), state != 2);
         EXPECT_EQ(slot->emptyEquipIcon->spriteName(), "baowu_8");

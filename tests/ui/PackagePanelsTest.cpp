@@ -16,6 +16,7 @@
 #include "platform/engine/AudioMixer.h"
 #include "platform/engine/GameObject.h"
 #include "net/records/ActivityRecords.h"
+#include "protocol/activity/ActivityDataUpdates.h"
 #include "support/LogCapture.h"
 #include "support/PanelWorld.h"
 #include "tables/LoadDataFormXML.h"
@@ -208,7 +209,7 @@ TEST_F(PackagePanelsTest, AnActivityRewardOpensTheGainPanelWithItsItemsAndTexts)
     auto open = std::make_shared<TimeActionTypeRe>();
     open->setActNo(5);
     open->setActState(1);
-    model.Update_TimeLimitOnOffState({open});
+    ActivityDataUpdates::Update_TimeLimitOnOffState(model, {open});
     auto details = std::make_shared<QueryTimeActionSingleResp>();
     details->setActNo(5);
     auto row = std::make_shared<TimeActionRewardRe>();
@@ -216,11 +217,11 @@ TEST_F(PackagePanelsTest, AnActivityRewardOpensTheGainPanelWithItsItemsAndTexts)
     row->setRewardItems("10:36000150;3:36000151");
     row->setIsGet(1);
     details->setRewards({row});
-    model.Update_TimeLimitActivityInfo(details);
+    ActivityDataUpdates::Update_TimeLimitActivityInfo(model, details);
     auto award = std::make_shared<GetTimeActionAwardResp>();
     award->setActNo(5);
     award->setRewardNo(2);
-    model.Update_TimeLimitActivityAwardState(award);
+    ActivityDataUpdates::Update_TimeLimitActivityAwardState(model, award);
     world.Step();
 
     ASSERT_NE(world.mgr().GetOpenUI("PackageGainPanel"), nullptr);

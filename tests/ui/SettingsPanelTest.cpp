@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/render/GraphicsInfoApply.h"
 #include "battle/render/GraphicsQualityManager.h"
 #include "core/TimerManager.h"
 #include "model/CommonData.h"
@@ -119,7 +120,7 @@ TEST_F(SettingsPanelTest, ShareHiddenByConfigurationAndAccountSubPanelShownAndHi
 TEST_F(SettingsPanelTest, GraphicsMediumPresetKeepsResolutionAndIsStoredAtClose) {
     game::GraphicsInfo stored(3);
     stored.resolutionLevel = game::GraphicsQualityManager::ResolutionLevel::Low;
-    stored.SaveAndApply();
+    game::GraphicsInfoApply::SaveAndApply(stored);
     ASSERT_NE(Open(), nullptr);
     ASSERT_TRUE(world.Tap(std::string(kBtns) + "FunctionBtn_4"));
     ASSERT_TRUE(Active(std::string(kRoot) + "GraphicsInfo"));

@@ -4,6 +4,7 @@
 // loaded map from the query to the reward.
 #include "city/SceneData.h"
 #include "features/worldmap/EscortPanels.h"
+#include "features/worldmap/WorldMapDataScreens.h"
 #include "model/RoleData.h"
 #include "net/records/EscortRecords.h"
 #include "net/records/RoleRecords.h"
@@ -48,7 +49,7 @@ protected:
     WorldMapMain* OnTheMap(uint8_t status = 0, uint8_t cart = 0) {
         auto own = wm::Role(kOwnId, "Ann", 30000001, 4, 6, status);
         own->setBiaocheType(cart);
-        WorldMapData::Instance().AddRoleCache(own);
+        WorldMapDataScreens::AddRoleCache(WorldMapData::Instance(), own);
         return EnterMap();
     }
     std::shared_ptr<MapRolePointRe> Own() const { return WorldMapData::Instance().GetRoleCache(kOwnId); }

@@ -2,6 +2,7 @@
 // as laid on the wire (an occupation and a robbery start a fight with "mine,occupier", a help and
 // a change send the line-up to the mine), and an empty line-up only tipping "mine_deploy_limit".
 #include "model/MineRobData.h"
+#include "features/worldmap/MineFight.h"
 #include "net/records/MineRecords.h"
 #include "peers/MineScripts.h"
 #include "worldmap/MapPeer.h"
@@ -48,7 +49,7 @@ TEST_F(MineDeployPeerTest, EachActionEndsWithItsRequestAndAnEmptyLineUpOnlyTips)
         data.ResetDeployList(c.mineId, c.occupier);
         data.UpdateTempDeployPos(12, 2);
         data.UpdateTempDeployPos(14, 3);
-        data.DeployOver();
+        MineFight::DeployOver(data);
         ASSERT_TRUE(Sent(c.request, before + 1));
         EXPECT_EQ(Payloads(c.request).back(), Cat({ClientHead(kOwnId, c.request), c.body}));
         NetDelayMgr::Instance().CloseLoadingUI();
@@ -59,7 +60,7 @@ TEST_F(MineDeployPeerTest, EachActionEndsWithItsRequestAndAnEmptyLineUpOnlyTips)
     data.SetTempOpType(Op::MINE);
     data.ResetDeployList(58, 0);
     const size_t starts = Count(0xAA01);
-    data.DeployOver();
+    MineFight::DeployOver(data);
     world.Step(2);
     EXPECT_TRUE(world.IsVisible(kWordTip));
     EXPECT_EQ(world.LabelText(kWordTip), XmlFile::Instance().GetText("mine_deploy_limit"));

@@ -5,6 +5,7 @@
 #include "city/RoleController.h"
 #include "core/DateTime.h"
 #include "features/worldmap/MineCheckPanel.h"
+#include "features/worldmap/WorldMapDataScreens.h"
 #include "model/MineRobData.h"
 #include "model/RedDotData.h"
 #include "net/records/MineRecords.h"
@@ -87,7 +88,7 @@ protected:
         return r;
     }
     WorldMapMain* Map() {
-        WorldMapData::Instance().AddRoleCache(wm::Role(kOwnId, "Ann", 30000001, 4, 6));
+        WorldMapDataScreens::AddRoleCache(WorldMapData::Instance(), wm::Role(kOwnId, "Ann", 30000001, 4, 6));
         return EnterMap();
     }
     MineCheckPanel* Open() {

@@ -5,6 +5,7 @@
 #include "features/hero/NewHerosUIPanel.h"
 #include "features/worldmap/MineCheckPanel.h"
 #include "features/worldmap/MinePanels.h"
+#include "features/worldmap/WorldMapDataScreens.h"
 #include "model/MineRobData.h"
 #include "net/records/MineRecords.h"
 #include "net/records/PveFightRecords.h"
@@ -57,7 +58,7 @@ protected:
         return label ? label->text() : std::string();
     }
     WorldMapMain* OnTheMap() {
-        WorldMapData::Instance().AddRoleCache(wm::Role(kOwnId, "Ann", 30000001, 4, 6));
+        WorldMapDataScreens::AddRoleCache(WorldMapData::Instance(), wm::Role(kOwnId, "Ann", 30000001, 4, 6));
         return EnterMap();
     }
     bool Handled(int32_t id, std::shared_ptr<MessageBody> record) {

@@ -7,6 +7,7 @@
 #include "core/TimeRecount.h"
 #include "features/hero/NewHerosUIPanel.h"
 #include "features/worldmap/MinePanels.h"
+#include "features/worldmap/WorldMapDataScreens.h"
 #include "model/FriendData.h"
 #include "model/MineRobData.h"
 #include "model/RoleData.h"
@@ -85,7 +86,7 @@ protected:
     WorldMapMain* Enter(int32_t occupiers = 0, const std::string& club = "") {
         auto own = wm::Role(kOwnId, "Ann", 30000001, 4, 6);
         own->setClubName(club);
-        WorldMapData::Instance().AddRoleCache(own);
+        WorldMapDataScreens::AddRoleCache(WorldMapData::Instance(), own);
         WorldMapData::Instance().SaveMineCacheList({mn::MapMine(kOpenMine, 205, 1, Now() - 30 * kMinute, occupiers),
                                                     mn::MapMine(kRobbedMine, 206, 3, Now() - 10 * kMinute, 1)});
         WorldMapMain* map = EnterMap();

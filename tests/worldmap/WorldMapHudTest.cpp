@@ -9,6 +9,7 @@
 #include "platform/widgets/UIButton.h"
 #include "protocol/social/ChatMsgReceiver.h"
 #include "features/worldmap/WorldMapCiTanPanel.h"
+#include "features/worldmap/WorldMapDataScreens.h"
 #include "features/worldmap/WorldMapEnterAreaPanel.h"
 #include "features/worldmap/WorldMapPanel.h"
 #include "features/worldmap/WorldMapTimeDownPanel.h"
@@ -59,7 +60,7 @@ protected:
         GlobalData::get_Instance().set_DetaTimeBetweenServeAndClient(0);
     }
     WorldMapPanel* Enter(uint8_t status = 0) {
-        WorldMapData::Instance().AddRoleCache(wm::Role(kOwnId, "Me", 30000001, 120.5f, 80, status));
+        WorldMapDataScreens::AddRoleCache(WorldMapData::Instance(), wm::Role(kOwnId, "Me", 30000001, 120.5f, 80, status));
         EXPECT_NE(EnterMap(), nullptr);
         world.Step();
         return WorldMapPanel::get_Instance();

@@ -4,6 +4,7 @@
 // own protection on the test clock; the receiver's registration table; and the road from the
 // role's log-in into the city, out onto the map and back.
 #include "worldmap/MapPeer.h"
+#include "features/worldmap/WorldMapDataScreens.h"
 
 namespace game::worldmaptest::world_map_peer_test {
 namespace {
@@ -71,7 +72,7 @@ TEST_F(WorldMapPeerTest, IdListsMovesAndNpcsApplyToTheCacheAndTheLoadedMap) {
     EXPECT_EQ(world.FindAny("other_12"), nullptr);
 
     // The map's start builds them.
-    WorldMapData::Instance().AddRoleCache(wm::Role(kOwnId, "Me", 30000001, 0, 0));
+    WorldMapDataScreens::AddRoleCache(WorldMapData::Instance(), wm::Role(kOwnId, "Me", 30000001, 0, 0));
     WorldMapMain* map = EnterMap();
     ASSERT_NE(map, nullptr);
     for (const char* name : {"other_12", "other_34", "other_56", "self_31", "mapnpc_1", "mapnpc_2"})
@@ -126,7 +127,7 @@ TEST_F(WorldMapPeerTest, IdListsMovesAndNpcsApplyToTheCacheAndTheLoadedMap) {
 }
 
 TEST_F(WorldMapPeerTest, FightNoticesShowTheirTipStopTheWalkAndResetTheTargets) {
-    WorldMapData::Instance().AddRoleCache(wm::Role(kOwnId, "Me", 30000001, 0, 0));
+    WorldMapDataScreens::AddRoleCache(WorldMapData::Instance(), wm::Role(kOwnId, "Me", 30000001, 0, 0));
     ASSERT_NE(EnterMap(), nullptr);
     auto* walker = world.FindAny("self_31")->GetComponent<WorldMapSelfMoveController>();
     ASSERT_NE(walker, nullptr);
@@ -164,7 +165,7 @@ TEST_F(WorldMapPeerTest, FightNoticesShowTheirTipStopTheWalkAndResetTheTargets) 
     EXPECT_EQ(world.LabelText(kWordTip), XmlFile::Instance().GetServerErrorText(20001));
 
     // Without the own object: logged, no walk to stop, the targets still reset.
-    WorldMapData::Instance().RemoveRoleObj(kOwnId);
+    WorldMapDataScreens::RemoveRoleObj(WorldMapData::Instance(), kOwnId);
     scene.scTargetCityNo = 3;
     testsupport::LogCapture log;
     Push(0xAC10, wm::FightNotice(2, "Dan"));
@@ -193,7 +194,7 @@ TEST_F(WorldMapPeerTest, PlayersAroundTheCameraAreDroppedWhileTheCityLoadsAndCac
     ASSERT_TRUE(RunUntil([] { return SceneMain::Instance() && !UIMgr::Instance()->GetOpenUI("LoadingPanel"); }));
 
     // While the map itself loads: applied, and built by the map's start.
-    WorldMapData::Instance().AddRoleCache(wm::Role(kOwnId, "Me", 30000001, 0, 0));
+    WorldMapDataScreens::AddRoleCache(WorldMapData::Instance(), wm::Role(kOwnId, "Me", 30000001, 0, 0));
     LoadingMgr::Instance()->Load("WorldMap", true);
     Dispatch(0xAC16, reply({50, 51}));
     EXPECT_EQ(CachedIds(), (std::vector<int32_t>{kOwnId, 50, 51}));
@@ -226,7 +227,7 @@ TEST_F(WorldMapPeerTest, PlayersAroundTheCameraAreDroppedWhileTheCityLoadsAndCac
 
 TEST_F(WorldMapPeerTest, TheOwnProtectionEndsOnTheTestClockAndReportsThePosition) {
     // No protection: no timer.
-    WorldMapData::Instance().AddRoleCache(wm::Role(kOwnId, "Me", 30000001, 4, 6, 0, 0));
+    WorldMapDataScreens::AddRoleCache(WorldMapData::Instance(), wm::Role(kOwnId, "Me", 30000001, 4, 6, 0, 0));
     ASSERT_NE(EnterMap(), nullptr);
     EXPECT_FALSE(TimerManager::Instance()->IsRunning(WorldMapMain::kProtectTimer));
     world.Step();
@@ -236,7 +237,7 @@ TEST_F(WorldMapPeerTest, TheOwnProtectionEndsOnTheTestClockAndReportsThePosition
     engine::SceneManager::LoadScene("Loading");
     world.Step();
     EXPECT_EQ(WorldMapMain::Instance(), nullptr);
-    WorldMapData::Instance().AddRoleCache(wm::Role(kOwnId, "Me", 30000001, 4, 6, 2, 30));
+    WorldMapDataScreens::AddRoleCache(WorldMapData::Instance(), wm::Role(kOwnId, "Me", 30000001, 4, 6, 2, 30));
     ASSERT_NE(EnterMap(), nullptr);
     // Game time runs five times as fast as real time, so the connection's own clock stays calm.
     engine::Time::set_timeScale(5.0f);

@@ -7,6 +7,7 @@
 #include "features/stages/UG_Main.h"
 #include "features/stages/UserGuide.h"
 #include "features/worldmap/EscortPanels.h"
+#include "features/worldmap/WorldMapDataScreens.h"
 #include "features/worldmap/WorldMapInfoPanels.h"
 #include "features/worldmap/WorldMapOthers.h"
 #include "features/worldmap/WorldMapPanel.h"
@@ -95,7 +96,7 @@ protected:
     // The map entered with the own role and the players of the reply to its first look around.
     WorldMapMain* Enter(const wm::Roles& around = Five(), uint8_t ownStatus = 0) {
         peer.OnMessage(0xAC15, 0xAC16, wm::Around(1, "", around));
-        WorldMapData::Instance().AddRoleCache(wm::Role(kOwnId, "Me", 30000001, 120.5f, 80, ownStatus));
+        WorldMapDataScreens::AddRoleCache(WorldMapData::Instance(), wm::Role(kOwnId, "Me", 30000001, 120.5f, 80, ownStatus));
         WorldMapMain* map = EnterMap();
         EXPECT_TRUE(RunUntil([&] { return WorldMapData::Instance().GetRoleCacheList().size() == around.size() + 1; }));
         world.Step();
@@ -167,7 +168,7 @@ protected:
 
 TEST_F(WorldMapRolesTest, TheAttackRulesRefuseInTheirOrderWithTheirTips) {
     ASSERT_NE(Enter(), nullptr);
-    WorldMapData::Instance().AddRoleCache(Role(60, "Kai", 10, 0, 0, 0));  // cached, no object
+    WorldMapDataScreens::AddRoleCache(WorldMapData::Instance(), Role(60, "Kai", 10, 0, 0, 0));  // cached, no object
     const Vector3 own = Obj(kOwnId)->transform()->position();
     struct Case {
         const char* name;
@@ -212,7 +213,7 @@ TEST_F(WorldMapRolesTest, TheAttackRulesRefuseInTheirOrderWithTheirTips) {
     // No own record: refused silently.
     Cached(kOwnId)->setStatus(0);
     Obj(kFen)->transform()->set_position(own);
-    WorldMapData::Instance().RemoveRoleObj(kOwnId);
+    WorldMapDataScreens::RemoveRoleObj(WorldMapData::Instance(), kOwnId);
     ClearTip();
     EXPECT_FALSE(WorldMapOtherInfoPanel::CanAttackOther(kFen, 2));
     EXPECT_FALSE(Open("SystemInfoWordTipsPanel"));
@@ -359,12 +360,12 @@ TEST_F(WorldMapRolesTest, TheListSplitsTheRolesByStatusInTheirOrdersAndNeverList
     EXPECT_FALSE(world.IsVisible(Row("RoleGrid", kFen) + "EscortType"));
 
     // The own role added again stays out; a fourth role takes its place by level and scrolls.
-    WorldMapData::Instance().AddRoleCache(wm::Role(kOwnId, "Me", 30000001, 120.5f, 80, 0));
-    WorldMapData::Instance().AddRoleCache(Role(55, "Lia", 13, 125, 85, 0));
+    WorldMapDataScreens::AddRoleCache(WorldMapData::Instance(), wm::Role(kOwnId, "Me", 30000001, 120.5f, 80, 0));
+    WorldMapDataScreens::AddRoleCache(WorldMapData::Instance(), Role(55, "Lia", 13, 125, 85, 0));
     EXPECT_EQ(Rows("RoleGrid"), (std::vector<int32_t>{kIvo, kHal, 55, kFen}));
     EXPECT_TRUE(Scrolls()) << "four rows";
     // Added once more: one row, at its new place.
-    WorldMapData::Instance().AddRoleCache(Role(55, "Lia", 20, 125, 85, 0));
+    WorldMapDataScreens::AddRoleCache(WorldMapData::Instance(), Role(55, "Lia", 20, 125, 85, 0));
     EXPECT_EQ(Rows("RoleGrid"), (std::vector<int32_t>{55, kIvo, kHal, kFen}));
 
     // The escorts tab.
@@ -387,22 +388,22 @@ TEST_F(WorldMapRolesTest, RolesChangingTabsOrLeavingCloseUpTheirRowsAndSortIntoT
     ASSERT_NE(Enter(), nullptr);
     ASSERT_TRUE(OpenList());
     // Hal starts escorting cart 3: out of the roles without a gap, at the top of the escorts.
-    WorldMapData::Instance().UpdateRoleCache(kHal, 140, 70, 4, 3);
+    WorldMapDataScreens::UpdateRoleCache(WorldMapData::Instance(), kHal, 140, 70, 4, 3);
     EXPECT_EQ(Rows("RoleGrid"), (std::vector<int32_t>{kIvo, kFen}));
     EXPECT_EQ(Rows("EscortGrid"), (std::vector<int32_t>{kHal, kJun, kGus}));
     EXPECT_EQ(Sprite(Row("EscortGrid", kHal) + "EscortType"), "biaoche_3");
     EXPECT_FALSE(world.FindAny(Row("EscortGrid", kHal) + "Btns/BtnAttack")->activeSelf());
     EXPECT_TRUE(world.FindAny(Row("EscortGrid", kHal) + "Btns/BtnEscort")->activeSelf());
     // In a fight on the way, then free again.
-    WorldMapData::Instance().UpdateRoleCache(kHal, 140, 70, 5, 3);
+    WorldMapDataScreens::UpdateRoleCache(WorldMapData::Instance(), kHal, 140, 70, 5, 3);
     EXPECT_TRUE(world.FindAny(Row("EscortGrid", kHal) + "InEscortFight")->activeSelf());
-    WorldMapData::Instance().UpdateRoleCache(kHal, 140, 70, 0, 0);
+    WorldMapDataScreens::UpdateRoleCache(WorldMapData::Instance(), kHal, 140, 70, 0, 0);
     EXPECT_EQ(Rows("RoleGrid"), (std::vector<int32_t>{kIvo, kHal, kFen}));
     EXPECT_EQ(Rows("EscortGrid"), (std::vector<int32_t>{kJun, kGus}));
     EXPECT_FALSE(world.FindAny(Row("RoleGrid", kHal) + "EscortType")->activeSelf());
     EXPECT_FALSE(world.FindAny(Row("RoleGrid", kHal) + "InEscortFight")->activeSelf());
     // Ivo leaves the map.
-    WorldMapData::Instance().RemoveRoleObj(kIvo);
+    WorldMapDataScreens::RemoveRoleObj(WorldMapData::Instance(), kIvo);
     EXPECT_EQ(Rows("RoleGrid"), (std::vector<int32_t>{kHal, kFen}));
     // A role nowhere in the list changes nothing.
     WorldMapRoleListPanel::Instance()->UpdateItem(Role(77, "Nob", 5, 0, 0, 4, 1));

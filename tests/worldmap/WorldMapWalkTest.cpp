@@ -11,6 +11,7 @@
 #include "features/hero/HeroAvatarMgr.h"
 #include "features/worldmap/WorldMapCamera.h"
 #include "features/worldmap/WorldMapCiTanPanel.h"
+#include "features/worldmap/WorldMapDataScreens.h"
 #include "features/worldmap/WorldMapInfoPanels.h"
 #include "features/worldmap/WorldMapOthers.h"
 #include "features/worldmap/WorldMapTimeDownPanel.h"
@@ -60,8 +61,8 @@ protected:
     // the start's query taken.
     WorldMapMain* Enter(Vector3 at = kStart, const std::vector<std::shared_ptr<MapRolePointRe>>& others = {},
                         uint8_t status = 0) {
-        WorldMapData::Instance().AddRoleCache(wm::Role(kOwnId, "Me", 30000001, at.x, at.z, status));
-        for (const auto& r : others) WorldMapData::Instance().AddRoleCache(r);
+        WorldMapDataScreens::AddRoleCache(WorldMapData::Instance(), wm::Role(kOwnId, "Me", 30000001, at.x, at.z, status));
+        for (const auto& r : others) WorldMapDataScreens::AddRoleCache(WorldMapData::Instance(), r);
         WorldMapMain* map = EnterMap();
         EXPECT_TRUE(Sent(0xAC15, 1));
         if (!keepPatrols) kits::Seeker::ClearPending();  // the patrols wait: the scripted answers are the walk's
@@ -960,7 +961,7 @@ TEST_F(WorldMapWalkTest, RolesShowTheirStatusMarkersCartsAndGuildLine) {
 TEST_F(WorldMapWalkTest, TheOwnRoleWearsTheMainHerosEquipmentWhateverTheServerSent) {
     auto own = wm::Role(kOwnId, "Me", 30000001, kStart.x, kStart.z);
     own->setEquipNoStr("999,888");
-    WorldMapData::Instance().AddRoleCache(own);
+    WorldMapDataScreens::AddRoleCache(WorldMapData::Instance(), own);
     ASSERT_NE(EnterMap(), nullptr);
     auto hero = HeroData::Instance().GetMainHeroInfo();
     const std::string expected = hero ? HeroAvatarMgr::GetAvatarEquipInfo(hero->getEquipList()) : std::string();

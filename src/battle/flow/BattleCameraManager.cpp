@@ -10,6 +10,7 @@
 #include "audio/AudioManager.h"
 #include "core/Logger.h"
 #include "battle/flow/MessageDispatcher.h"
+#include "battle/render/GraphicsInfoApply.h"
 #include "model/CommonData.h"
 #include "model/GraphicsInfo.h"
 #include "platform/engine/Behaviour.h"
@@ -75,7 +76,7 @@ void BattleCameraManager::changeMode() {
     if (const GraphicsInfo* saved = CommonData::Instance().get_m_nGraphicsInfo()) {
         GraphicsInfo info = *saved;
         info.viewNear = mode == BattleCameraMode::Global;
-        info.SaveAndApply();
+        GraphicsInfoApply::SaveAndApply(info);
     } else {
         if (!unsavedViewLogged) {
             unsavedViewLogged = true;

@@ -7,9 +7,11 @@
 #include "battle/flow/FightData.h"
 #include "battle/flow/FightMain.h"
 #include "battle/flow/MessageDispatcher.h"
+#include "features/pve/CampaignFight.h"
 #include "model/CampaignData.h"
 #include "features/pve/DefendManager.h"
 #include "features/pve/WorldBossManager.h"
+#include "features/pvp/AsyncPvpFight.h"
 #include "model/AsyncPvpData.h"
 #include "features/pvp/AttackMutualManager.h"
 #include "features/pvp/AttackMutualPvpManager.h"
@@ -18,6 +20,7 @@
 #include "features/stages/PassManager.h"
 #include "features/stages/PassNetworkMessage.h"
 #include "features/stages/UG_Main.h"
+#include "features/worldmap/MineFight.h"
 #include "model/MineRobData.h"
 #include "features/worldmap/WorldMapMain.h"
 #include "model/NewPveData.h"
@@ -231,8 +234,8 @@ bool BattleStateFighting::Decided() {
         case 15:
             return WorldBossManager::get_Instance().FightStateCheckInUpdate() ||
                    WorldBossManager::get_Instance().FightTimeCheckOver();
-        case 18: return MineRobData::Instance().MineFightStateCheckInUpdate() || MineRobData::Instance().IsFightTimeOut();
-        case 19: return MineRobData::Instance().RobFightStateCheckInUpdate() || MineRobData::Instance().IsFightTimeOut();
+        case 18: return MineFight::MineFightStateCheckInUpdate(MineRobData::Instance()) || MineFight::IsFightTimeOut(MineRobData::Instance());
+        case 19: return MineFight::RobFightStateCheckInUpdate(MineRobData::Instance()) || MineFight::IsFightTimeOut(MineRobData::Instance());
         default: return registry.getBattleResult() != EBattleResult::BR_None;
     }
 }
@@ -293,14 +296,14 @@ void BattleStateResult::Update(float fDelta) {
     }
     switch (type) {
         case 2:
-        case 8: AsyncPvpData::RequestServerFightEnd(); break;
+        case 8: AsyncPvpFight::RequestServerFightEnd(); break;
         case 4: ExpActivityData::RequestFightEnd(); break;
         case 5: MoneyActivityData::Instance().RequestFightEnd(); break;
-        case 6: CampaignData::Instance().RequestServerFightEnd(); break;
+        case 6: CampaignFight::RequestServerFightEnd(); break;
         case 7: PassNetworkMessage::RequestServerFightEnd(WorldMapMain::WorldMapFightId); break;
         case 12: DefendManager::Instance().RequestFightEnd(FightId()); break;
         case 18:
-        case 19: MineRobData::Instance().RequestServerFightEnd(false); break;
+        case 19: MineFight::RequestServerFightEnd(MineRobData::Instance(), false); break;
         default: break;  // 1, 10, 13: on entry or by the delay panel; the rest send nothing
     }
 }

@@ -11,6 +11,7 @@
 #include "features/pvp/AttackMutualManager.h"
 #include "features/stages/PassManager.h"
 #include "platform/engine/Transform.h"
+#include "ui/CommonUtilsDisplay.h"
 
 namespace game {
 
@@ -95,7 +96,7 @@ Warrior* BattleWarriors::createWarriorClone(Warrior* warrior, float liveTime, en
     if (!warrior) return nullptr;
     WarriorData copy = warrior->getWarriorData().Clone();
     copy.warriorSkillList = std::make_shared<WarriorData::SkillList>();
-    copy.armyId = warrior->getWarriorData().armyId + "_" + CommonUtils::GetGuid() + "_Clone";
+    copy.armyId = warrior->getWarriorData().armyId + "_" + CommonUtilsDisplay::GetGuid() + "_Clone";
     copy.isMain = false;
     copy.isKillNpc = false;
     copy.curHp = copy.hp = warrior->get_CurrHp();

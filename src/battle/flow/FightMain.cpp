@@ -16,9 +16,11 @@
 #include "battle/units/WarriorMoveObstacleDetector.h"
 #include "core/Logger.h"
 #include "battle/flow/MessageDispatcher.h"
+#include "features/pve/CampaignFight.h"
 #include "model/CampaignData.h"
 #include "features/pve/DefendManager.h"
 #include "features/pve/WorldBossManager.h"
+#include "features/pvp/AsyncPvpFight.h"
 #include "model/AsyncPvpData.h"
 #include "features/pvp/AttackMutualManager.h"
 #include "features/pvp/AttackMutualPvpManager.h"
@@ -27,6 +29,7 @@
 #include "features/stages/PassManager.h"
 #include "features/stages/UG_Main.h"
 #include "features/stages/UserGuide.h"
+#include "features/worldmap/MineFight.h"
 #include "model/MineRobData.h"
 #include "features/worldmap/WorldMapMain.h"
 #include "model/SyncPvpData.h"
@@ -141,11 +144,11 @@ void FightMain::SetUpPve() {
     FightData& record = FightData::Instance();
     switch (record.typeNumber()) {
         case 2:
-        case 8: AsyncPvpData::InitFightData(); break;
+        case 8: AsyncPvpFight::InitFightData(); break;
         case 3: break;
         case 4: ExpActivityData::InitFightData(); break;
         case 5: MoneyActivityData::Instance().InitFightData(); break;
-        case 6: CampaignData::Instance().InitFightData(); break;
+        case 6: CampaignFight::InitFightData(CampaignData::Instance()); break;
         case 7:
             record.set_Time(1800);
             PassInitData::InitHeroData(engine::Vector3(-15, 0, 60), 0);
@@ -155,12 +158,12 @@ void FightMain::SetUpPve() {
         case 12: DefendManager::Instance().Init(); break;
         case 11:
         case 13:
-            AsyncPvpData::InitFightData();
+            AsyncPvpFight::InitFightData();
             AttackMutualManager::get_Instance().InitSceneElement();
             break;
         case 15: WorldBossManager::get_Instance().Init(); break;
         case 18:
-        case 19: MineRobData::Instance().InitFightData(); break;
+        case 19: MineFight::InitFightData(MineRobData::Instance()); break;
         default: {  // the stage, and every type without its own set-up
             engine::Ref<FightMain> self(this);
             PassManager::Instance().Init([self] {

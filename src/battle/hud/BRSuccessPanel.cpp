@@ -28,6 +28,7 @@
 #include "net/records/PveFightRecords.h"
 #include "tables/StageRows.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsRules.h"
 #include "ui/QLXJoystick.h"
 #include "uibase/UIMgr.h"
 
@@ -304,7 +305,7 @@ engine::Coroutine BRSuccessPanel::DelayNextPanel() {
     if (ui) ui->CloseUI(kPanelName);
     if (sweep) {
         if (AdvancedEquipTipData::get_BRSuccessEquipFlag()) {
-            CommonUtils::GetAdvancedEquip(&AdvancedEquipTipData::get_TypeList());
+            CommonUtilsRules::GetAdvancedEquip(&AdvancedEquipTipData::get_TypeList());
             AdvancedEquipTipData::set_BRSuccessEquipFlag(false);
             AdvancedEquipTipData::get_TypeList().clear();
         }

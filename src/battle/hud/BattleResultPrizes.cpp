@@ -6,6 +6,7 @@
 #include "core/Logger.h"
 #include "core/TextParse.h"
 #include "model/AdvancedEquipTipData.h"
+#include "model/CommonUtilsEquipRules.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UIAtlas.h"
@@ -15,6 +16,7 @@
 #include "net/records/PveFightRecords.h"
 #include "tables/XmlFile.h"
 #include "ui/CommonItemShow.h"
+#include "ui/CommonUtilsDisplay.h"
 
 namespace game::resultprizes {
 
@@ -41,7 +43,7 @@ CommonItemShow* NewWidget(engine::Transform* holder, int32_t itemNo, int32_t cou
 void ShowSpecialIcon(CommonItemShow* item, const BattlePrize& prize) {
     if (!item->icon) return;
     const std::string sprite = prize.getItemType() == 7 ? "SpecialItem_baozi" : "SpecialItem_" + prize.getNo();
-    std::shared_ptr<widgets::UIAtlas> atlas = CommonUtils::GetItemIconAtlasByNo("SpecialItem_");
+    std::shared_ptr<widgets::UIAtlas> atlas = CommonUtilsDisplay::GetItemIconAtlasByNo("SpecialItem_");
     item->icon->gameObject()->SetActive(true);
     item->icon->set_atlas(atlas);
     if (atlas && !atlas->GetSprite(sprite)) {
@@ -88,14 +90,14 @@ engine::GameObject* BuildCell(widgets::UIGrid* grid, engine::GameObject* cell, c
             return clone;
         }
         if (CommonUtils::IsEquip(*number)) {
-            const bool better = CommonUtils::CompareEquipVsHeroEquiped(*number);
+            const bool better = CommonUtilsEquipRules::CompareEquipVsHeroEquiped(*number);
             if (flag == EquipFlag::LastDecides)
                 AdvancedEquipTipData::set_BRSuccessEquipFlag(better);
             else if (better && !AdvancedEquipTipData::get_BRSuccessEquipFlag())
                 AdvancedEquipTipData::set_BRSuccessEquipFlag(true);
         }
         CommonItemShow* item = holder ? NewWidget(holder, *number, prize.getNum()) : nullptr;
-        if (name) name->set_text(CommonUtils::GetItemNameByNo(*number));
+        if (name) name->set_text(CommonUtilsDisplay::GetItemNameByNo(*number));
         // The frame's sprite ends in the item's grade digit.
         if (engine::Transform* frameHolder = holder && holder->childCount() > 0 ? holder->GetChild(0) : nullptr)
             if (engine::Transform* frame = frameHolder->Find("Bg"))
@@ -106,7 +108,7 @@ engine::GameObject* BuildCell(widgets::UIGrid* grid, engine::GameObject* cell, c
         (void)item;
     }
     if (name) {
-        CommonUtils::ApplyFontStyleByItemColor(colour, name, true);
+        CommonUtilsDisplay::ApplyFontStyleByItemColor(colour, name, true);
         name->gameObject()->SetActive(true);
     }
     return clone;

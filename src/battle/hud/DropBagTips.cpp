@@ -17,6 +17,7 @@
 #include "tables/EquipRows.h"
 #include "tables/ItemRows.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsDisplay.h"
 
 namespace game {
 
@@ -108,7 +109,7 @@ engine::Transform* DropBagTips::ShowTips(const DropInfo& di, engine::Transform* 
         case 2: {
             const EquipInfo* row = number ? t.GetEquipInfo(*number) : nullptr;
             if (!row) return missing("装备未找到...");
-            fill(CommonUtils::GetEquipName(row->No, -1), GetPropColor(row->Quality));
+            fill(CommonUtilsDisplay::GetEquipName(row->No, -1), GetPropColor(row->Quality));
             break;
         }
         case 3: {

@@ -14,6 +14,7 @@
 #include "tables/EquipRows.h"
 #include "tables/ItemRows.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -57,7 +58,7 @@ void ShowPickBagPanel::Update() {
     const std::string& no = item->getItemNo();
     if (no == "money") {
         name = t.GetText("money");
-        colour = CommonUtils::GetItemColorStr(1);
+        colour = CommonUtilsDisplay::GetItemColorStr(1);
     } else {
         int32_t number = 0;
         std::from_chars(no.data(), no.data() + no.size(), number);
@@ -65,19 +66,19 @@ void ShowPickBagPanel::Update() {
             case 1:
                 if (const PropInfo* row = t.GetPropInfo(number)) {
                     name = row->name;
-                    colour = CommonUtils::GetItemColorStr(row->color);
+                    colour = CommonUtilsDisplay::GetItemColorStr(row->color);
                 }
                 break;
             case 2:
                 if (const EquipInfo* row = t.GetEquipInfo(number)) {
-                    name = CommonUtils::GetEquipName(row->No, -1);
-                    colour = CommonUtils::GetItemColorStr(row->Quality);
+                    name = CommonUtilsDisplay::GetEquipName(row->No, -1);
+                    colour = CommonUtilsDisplay::GetItemColorStr(row->Quality);
                 }
                 break;
             case 3:
                 if (const MagicInfo* row = t.GetMagicInfo(number)) {
                     name = row->name;
-                    colour = CommonUtils::GetItemColorStr(row->color);
+                    colour = CommonUtilsDisplay::GetItemColorStr(row->color);
                 }
                 break;
             default: break;

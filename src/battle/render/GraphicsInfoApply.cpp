@@ -1,12 +1,12 @@
-// GraphicsInfo::SaveAndApply: stores the preset and has the running quality manager apply it, so
-// it lives beside the manager; the preset itself is model/GraphicsInfo.cpp.
-#include "model/GraphicsInfo.h"
+// Stores a graphics preset and has the running quality manager apply it.
+#include "battle/render/GraphicsInfoApply.h"
 
 #include <string>
 #include <string_view>
 
 #include "battle/render/GraphicsQualityManager.h"
 #include "model/CommonData.h"
+#include "model/GraphicsInfo.h"
 #include "platform/engine/PlayerPrefs.h"
 
 namespace game {
@@ -15,11 +15,11 @@ namespace {
 constexpr std::string_view kPreferenceKey = "GraphicsInfo";  // as model/CommonData.cpp reads it
 }  // namespace
 
-void GraphicsInfo::SaveAndApply() const {
-    std::string text = ToString();
-    CommonData::Instance().set_m_nGraphicsInfo(*this);
+void GraphicsInfoApply::SaveAndApply(const GraphicsInfo& info) {
+    std::string text = info.ToString();
+    CommonData::Instance().set_m_nGraphicsInfo(info);
     engine::PlayerPrefs::SetString(kPreferenceKey, text);
-    if (GraphicsQualityManager* manager = GraphicsQualityManager::instance()) manager->ApplySetting(*this);
+    if (GraphicsQualityManager* manager = GraphicsQualityManager::instance()) manager->ApplySetting(info);
 }
 
 }  // namespace game

@@ -2,8 +2,8 @@
 // GraphicsQualityManager: the graphics settings of the running client. A behaviour placed in the
 // first scene: Awake makes it the single `instance`, keeps its object across scene loads and
 // applies the player's saved preset (CommonData::m_nGraphicsInfo). The settings screen saves a
-// new GraphicsInfo, whose SaveAndApply calls ApplySetting here; other parts read the settings
-// through the getters.
+// new GraphicsInfo through GraphicsInfoApply::SaveAndApply, which calls ApplySetting here; other
+// parts read the settings through the getters.
 //
 // Setters that reach the scene act at once on what is loaded: bloom and overlay switch the main
 // camera's "FastBloom" and "ScreenOverlay" effects, shadows set the level of detail of the

@@ -19,6 +19,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsRules.h"
 
 namespace game {
 
@@ -274,7 +275,7 @@ bool Skill::isMiss(const Warrior* /*attack*/, const Warrior* /*defend*/) {
 bool Skill::isCrit(const Warrior* attack, const Warrior* defend) {
     float d = std::max(attack->getWarriorData().skillCrit - defend->getWarriorData().skillCritAvo, 1.0f);
     float p = std::clamp((std::pow(d, 0.001f) - 1.0f) * std::pow(d, 0.36f), 0.0f, 1.0f);
-    return CommonUtils::isGetRank(p);
+    return CommonUtilsRules::isGetRank(p);
 }
 
 float Skill::CritFactor(const Warrior* attack, const Warrior* defend) {

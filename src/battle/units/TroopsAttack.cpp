@@ -29,6 +29,7 @@
 #include "tables/BattleRows.h"
 #include "tables/StageRows.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsRules.h"
 
 namespace game {
 
@@ -63,7 +64,7 @@ float TroopsFSMStateAttack::MissChance(const Warrior* attack, const Warrior* def
 }
 
 bool TroopsFSMStateAttack::isMiss(const Warrior* attack, const Warrior* defend) {
-    return CommonUtils::isGetRank(MissChance(attack, defend));
+    return CommonUtilsRules::isGetRank(MissChance(attack, defend));
 }
 
 float TroopsFSMStateAttack::CritChance(const Warrior* attack, const Warrior* defend) {
@@ -72,7 +73,7 @@ float TroopsFSMStateAttack::CritChance(const Warrior* attack, const Warrior* def
 }
 
 bool TroopsFSMStateAttack::isCrit(const Warrior* attack, const Warrior* defend) {
-    return CommonUtils::isGetRank(CritChance(attack, defend));
+    return CommonUtilsRules::isGetRank(CritChance(attack, defend));
 }
 
 float TroopsFSMStateAttack::CritFactor(const Warrior* attack, const Warrior* defend) {
@@ -323,7 +324,7 @@ void TroopsFSMStateAttack::UpdatePve(float fDelta) {
         name = e + "_" + std::to_string(loopAttackCount);
         if (loopAttackCount >= maxCount) {
             hero->lastAttackTime = now;  // the combo cool-down starts
-            if (CommonUtils::isGetRank(d.attackDownProbability)) defend.isDown = true;
+            if (CommonUtilsRules::isGetRank(d.attackDownProbability)) defend.isDown = true;
         }
         cameraVibrate();
     } else {

@@ -20,6 +20,7 @@
 #include "features/stages/UG_Main.h"
 #include "features/stages/UserGuide.h"
 #include "battle/hud/BRSuccessPanel.h"
+#include "model/ItemTablesCompose.h"
 #include "net/records/MagicRecords.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -34,6 +35,7 @@
 #include "tables/ItemRows.h"
 #include "tables/XmlFile.h"
 #include "ui/CommonItemShow.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -212,7 +214,7 @@ void CommonPropDetailPanel::SetBagItemInfo(const BagItemInfo& selectItem, bool f
     buttons = ButtonRow::None;
     ShowIcon(row->no, record->getItemNum(), record->getItemId(), record->getItemType(),
              "1-" + std::to_string(row->color) + "-" + std::to_string(record->getItemId()), nullptr);
-    SetTexts(kContent + row->explain, CommonUtils::GetItemColorStr(row->color) + row->name, GetPropType(static_cast<int32_t>(row->type)));
+    SetTexts(kContent + row->explain, CommonUtilsDisplay::GetItemColorStr(row->color) + row->name, GetPropType(static_cast<int32_t>(row->type)));
 
     const int32_t no = row->no;
     if (row->type != PropInfo::PropType::Chip) {
@@ -245,7 +247,7 @@ void CommonPropDetailPanel::SetBagItemInfo(const BagItemInfo& selectItem, bool f
     Place(m_btnFrom.get(), TWO_BTNS[0]);
     Place(m_btnCompose.get(), TWO_BTNS[1]);
     Show(m_btnCompose.get(), true);
-    m_canCompose = XmlFile::Instance().CheckIsCanComposeByChipNo(no) == 1;
+    m_canCompose = ItemTablesCompose::CheckIsCanComposeByChipNo(XmlFile::Instance(), no) == 1;
 }
 
 void CommonPropDetailPanel::SetItemInfo(int32_t no, bool isSnatch, bool isSelfHave, bool isHave, bool realNum) {
@@ -261,7 +263,7 @@ void CommonPropDetailPanel::SetItemInfo(int32_t no, bool isSnatch, bool isSelfHa
     if (CommonUtils::IsEquip(no)) {
         if (const EquipInfo* row = tables.GetEquipInfo(no)) {
             ShowIcon(row->No, 0, 0, -1, "0-" + std::to_string(row->No) + "-" + std::to_string(row->Quality), &kEquipIconAt);
-            SetTexts(kContent + CommonUtils::GetEquipName(row->No, -1) + "[ca3601] x 1", tables.GetText("snatch_get"), "");
+            SetTexts(kContent + CommonUtilsDisplay::GetEquipName(row->No, -1) + "[ca3601] x 1", tables.GetText("snatch_get"), "");
             if (m_labelContent) m_labelContent->transform()->set_localPosition(kEquipContentAt);
         }
     } else if (CommonUtils::IsHero(no)) {
@@ -337,7 +339,7 @@ void CommonPropDetailPanel::SetCampaignItemPreShow() {
             if (engine::Transform* t = cell->transform()->Find("Icon"))
                 if (auto* icon = t->gameObject()->GetComponent<widgets::UISprite>()) {
                     t->gameObject()->SetActive(true);
-                    icon->set_atlas(CommonUtils::GetItemIconAtlasByNo("SpecialItem_"));
+                    icon->set_atlas(CommonUtilsDisplay::GetItemIconAtlasByNo("SpecialItem_"));
                     icon->set_spriteName("SpecialItem_wenhao");
                     icon->MakePixelPerfect();
                 }

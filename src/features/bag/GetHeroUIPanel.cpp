@@ -22,6 +22,7 @@
 #include "startup/ResourcesManager.h"
 #include "tables/XmlFile.h"
 #include "ui/CommonCardShow.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -151,7 +152,7 @@ engine::Coroutine GetHeroUIPanel::WaitShowPanel(int stars) {
 
 engine::Coroutine GetHeroUIPanel::ShowHeroModle() {
     co_await engine::WaitForSeconds(1.6f);
-    model = CommonUtils::CreateHeroModel(mHeroNo, heroParent.get(), true, CommonUtils::UIPanelType::CHEST, nullptr, false);
+    model = CommonUtilsDisplay::CreateHeroModel(mHeroNo, heroParent.get(), true, CommonUtilsDisplay::UIPanelType::CHEST, nullptr, false);
     const UIHeroScaleXMLInfo* layout = XmlFile::Instance().GetUIHeroScaleXMLInfo(mHeroNo);
     if (model && layout) {
         if (!layout->HideHorse.empty())

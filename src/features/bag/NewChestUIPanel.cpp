@@ -27,9 +27,12 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
 #include "platform/widgets/UIToggle.h"
+#include "protocol/connection/ClientErrors.h"
 #include "protocol/hero/HeroMsgSender.h"
 #include "startup/GlobalData.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsPrompts.h"
+#include "ui/CommonUtilsRules.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -229,7 +232,7 @@ void NewChestUIPanel::Chest(engine::GameObject* go) {
     canChest = false;
     if (mCheckBox) mCheckBox->set_enabled(false);
     if (BagItemData::Instance().GetPropsNumInBag() >= VIP::get_Instance().GetFuncNum(VIP::VipFuncType::VipFuncType_BagNum)) {
-        Client::ResultError(kBagFull);
+        ClientErrors::ResultError(kBagFull);
         EndDraw();
         return;
     }
@@ -268,7 +271,7 @@ void NewChestUIPanel::Chest(engine::GameObject* go) {
                 EndDraw();
                 return;
             }
-        } else if (!CommonUtils::CheckMoneyWhetherEnough(*price)) {
+        } else if (!CommonUtilsPrompts::CheckMoneyWhetherEnough(*price)) {
             EndDraw();
             return;
         }
@@ -303,7 +306,7 @@ void NewChestUIPanel::Close(engine::GameObject*) {
     if (MainUIPanel* city = MainUIPanel::get_Instance(); city && !anyFree) city->ShowChestRedPoint(false);
     if (UIMgr* ui = UIMgr::Instance()) ui->CloseUI(kPanelName);
     if (AdvancedEquipTipData::get_GetEquipFormChest()) {
-        CommonUtils::GetAdvancedEquip(&AdvancedEquipTipData::get_TypeList());
+        CommonUtilsRules::GetAdvancedEquip(&AdvancedEquipTipData::get_TypeList());
         AdvancedEquipTipData::set_GetEquipFormChest(false);
         AdvancedEquipTipData::get_TypeList().clear();
     }

@@ -15,6 +15,7 @@
 #include "platform/widgets/UITable.h"
 #include "tables/XmlFile.h"
 #include "ui/CommonItemShow.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -91,7 +92,7 @@ void NewChestUIPanel::FillPreviewList(PreviewList& list, int32_t depotRow) {
         std::string name;
         int32_t colour = 0;
         if (CommonUtils::IsEquip(entry.No)) {
-            name = CommonUtils::GetEquipName(entry.No, -1);
+            name = CommonUtilsDisplay::GetEquipName(entry.No, -1);
             if (const EquipInfo* row = xml.GetEquipInfo(entry.No)) colour = row->Quality;
         } else if (CommonUtils::IsMagic(entry.No)) {
             if (const MagicInfo* row = xml.GetMagicInfo(entry.No)) name = row->name, colour = row->color;
@@ -103,7 +104,7 @@ void NewChestUIPanel::FillPreviewList(PreviewList& list, int32_t depotRow) {
         if (engine::Transform* label = cell->transform()->Find("Name"))
             if (auto* text = label->gameObject()->GetComponent<widgets::UILabel>()) {
                 text->set_text(name);
-                CommonUtils::ApplyFontStyleByItemColor(colour, text, false);
+                CommonUtilsDisplay::ApplyFontStyleByItemColor(colour, text, false);
             }
         cell->SetActive(true);
         if (list.table) list.table->Reposition();

@@ -16,6 +16,7 @@
 #include "model/AdvancedEquipTipData.h"
 #include "model/BagItemData.h"
 #include "model/CommonData.h"
+#include "model/CommonUtilsEquipRules.h"
 #include "net/Client.h"
 #include "net/records/BagRecords.h"
 #include "net/records/ChestRecords.h"
@@ -28,10 +29,13 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIToggle.h"
 #include "platform/widgets/UIWidget.h"
+#include "protocol/connection/ClientErrors.h"
 #include "protocol/hero/HeroMsgSender.h"
 #include "startup/ResourcesManager.h"
 #include "tables/XmlFile.h"
 #include "ui/CommonItemShow.h"
+#include "ui/CommonUtilsDisplay.h"
+#include "ui/CommonUtilsPrompts.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -149,11 +153,11 @@ void NewChestUIPanel::NameLine(engine::GameObject* cell, const ChestItemRe& item
     bool found = false, hero = false;
     if (CommonUtils::IsEquip(no)) {
         if (const EquipInfo* row = xml.GetEquipInfo(no)) {
-            name = CommonUtils::GetEquipName(no, -1);
+            name = CommonUtilsDisplay::GetEquipName(no, -1);
             colour = row->Quality;
             found = true;
         }
-        if (CommonUtils::CompareEquipVsHeroEquiped(no) && !AdvancedEquipTipData::get_GetEquipFormChest())
+        if (CommonUtilsEquipRules::CompareEquipVsHeroEquiped(no) && !AdvancedEquipTipData::get_GetEquipFormChest())
             AdvancedEquipTipData::set_GetEquipFormChest(true);
     } else if (CommonUtils::IsMagic(no)) {
         if (const MagicInfo* row = xml.GetMagicInfo(no)) name = row->name, colour = row->color, found = true;
@@ -173,7 +177,7 @@ void NewChestUIPanel::NameLine(engine::GameObject* cell, const ChestItemRe& item
     }
     if (auto* label = line->GetComponent<widgets::UILabel>()) {
         label->set_text(name);
-        CommonUtils::ApplyFontStyleByItemColor(colour, label, true);
+        CommonUtilsDisplay::ApplyFontStyleByItemColor(colour, label, true);
         if (hero) {
             label->effectStyle = widgets::UILabel::Effect::Shadow;
             label->effectDistance = engine::Vector2(2, 2);
@@ -274,7 +278,7 @@ void NewChestUIPanel::ChestAgain(engine::GameObject*) {
     canChest = false;
     if (mCheckBox) mCheckBox->set_enabled(false);
     if (BagItemData::Instance().GetPropsNumInBag() >= VIP::get_Instance().GetFuncNum(VIP::VipFuncType::VipFuncType_BagNum)) {
-        Client::ResultError(120194);
+        ClientErrors::ResultError(120194);
         EndDraw();
         return;
     }
@@ -283,7 +287,7 @@ void NewChestUIPanel::ChestAgain(engine::GameObject*) {
         const std::string text = mResultCost ? mResultCost->text() : std::string();
         if (text != XmlFile::Instance().GetText("chest_4")) {
             const std::optional<int32_t> price = ParseHero(text);
-            if (!price || !CommonUtils::CheckMoneyWhetherEnough(*price)) {
+            if (!price || !CommonUtilsPrompts::CheckMoneyWhetherEnough(*price)) {
                 if (!price) Logger::LogError("NewChestUIPanel: the again-price \"" + text + "\" is no number; no draw");
                 EndDraw();
                 return;
@@ -323,7 +327,7 @@ void NewChestUIPanel::UpdateBagItemData(const std::vector<std::shared_ptr<ChestI
             info->setEquipId(item->getId());
             info->setEquipNo(no);
             info->setEquipType(row ? static_cast<uint8_t>(row->Type) : uint8_t{0});
-            info->setFightValue(CommonUtils::CalcEquipFightValue(no));
+            info->setFightValue(CommonUtilsEquipRules::CalcEquipFightValue(no));
             info->setStoneNum(item->getItemNum());
             auto detail = std::make_shared<EquipDetailRe>();
             detail->setEquipId(item->getId());

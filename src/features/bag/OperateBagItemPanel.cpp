@@ -19,6 +19,7 @@
 #include "startup/GlobalData.h"
 #include "tables/XmlFile.h"
 #include "ui/CommonItemShow.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -96,7 +97,7 @@ void OperateBagItemPanel::SetOperateData(const BagItemRe& itemRe) {
         if (CommonItemShow* cell = CommonItemShow::Create(m_propPic.get(), 1, row->no, 0, 0, false, -1, false, false, nullptr))
             cell->transform()->set_localPosition(engine::Vector3::zero);
     }
-    if (m_propName) m_propName->set_text(CommonUtils::GetItemColorStr(row->color) + row->name);
+    if (m_propName) m_propName->set_text(CommonUtilsDisplay::GetItemColorStr(row->color) + row->name);
     if (m_propNum) m_propNum->set_text(tables.GetText("bag_detail_1", {std::to_string(count)}));
     if (m_UPrice) m_UPrice->set_text(std::to_string(sellPrice));
     ShowAmount();

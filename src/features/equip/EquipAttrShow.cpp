@@ -21,6 +21,7 @@
 #include "startup/ResourcesManager.h"
 #include "tables/XmlFile.h"
 #include "ui/CommonItemShow.h"
+#include "ui/CommonUtilsDisplay.h"
 
 namespace game {
 
@@ -134,7 +135,7 @@ void EquipAttrShow::Init(int32_t equipId, int32_t heroId, bool flag) {
             if (auto* box = cell->gameObject()->GetComponent<widgets::BoxCollider>()) box->set_enabled(false);
         }
     }
-    SetText(labelEquipName.get(), CommonUtils::GetEquipName(row->No, -1));
+    SetText(labelEquipName.get(), CommonUtilsDisplay::GetEquipName(row->No, -1));
     SetText(labelFightValue.get(), tables.GetText("bag_detail_6", {std::to_string(piece->getFightValue())}));
     const bool strengthened = piece->getLevel() >= 1;
     Show(labelStrengthLv.get(), strengthened);

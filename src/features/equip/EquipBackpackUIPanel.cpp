@@ -17,6 +17,7 @@
 #include "platform/widgets/UISprite.h"
 #include "startup/GlobalData.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -139,7 +140,7 @@ void EquipBackpackUIPanel::SetEquipInfo(const EquipInfoRe* equipInfoRe, const Eq
     if (equipInfoRe->getRefineLv() >= kFirstBadgeLevel)
         SetSprite(equipItem, "Color", "jinglian-" + std::to_string(equipInfoRe->getRefineLv()));
     SetSprite(equipItem, "GridBg", "gridBg_" + std::to_string(equipInfo->Quality));
-    SetSprite(equipItem, "Icon", CommonUtils::GetEquipIconSpriteName(equipInfo->No));
+    SetSprite(equipItem, "Icon", CommonUtilsDisplay::GetEquipIconSpriteName(equipInfo->No));
 }
 
 void EquipBackpackUIPanel::OnChooseEquip(engine::GameObject* go) {

@@ -14,6 +14,7 @@
 #include "platform/widgets/UIScrollView.h"
 #include "platform/widgets/UISprite.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -81,8 +82,8 @@ void EquipBuildInfoUIPanel::SetRightEquipInfo(std::shared_ptr<EquipInfoRe> equip
         const int32_t refine = mCurEquipInfo->getRefineLv();
         SetSprite(mEquipQuality.get(), refine >= kFirstBadgeLevel ? "jinglian-" + std::to_string(refine) : "");
         SetSprite(mEquipColor.get(), "gridBg_" + std::to_string(row->Quality));
-        SetSprite(mEquipIcon.get(), CommonUtils::GetEquipIconSpriteName(row->No));
-        SetText(mEquipName.get(), CommonUtils::GetEquipName(row->No, -1));
+        SetSprite(mEquipIcon.get(), CommonUtilsDisplay::GetEquipIconSpriteName(row->No));
+        SetText(mEquipName.get(), CommonUtilsDisplay::GetEquipName(row->No, -1));
         SetEquipNameColor(row->Quality, mEquipName.get());
         SetText(mEquipProperty.get(), XmlFile::Instance().GetText("Character") + std::to_string(row->Character));
         SetCombatNum(std::to_string(mCurEquipInfo->getFightValue()));

@@ -14,6 +14,7 @@
 #include "features/stages/UG_Main.h"
 #include "features/stages/UserGuide.h"
 #include "model/BagItemData.h"
+#include "model/CommonUtilsEquipRules.h"
 #include "model/HeroData.h"
 #include "net/records/EquipRecords.h"
 #include "net/records/HeroRecords.h"
@@ -27,6 +28,7 @@
 #include "platform/widgets/UISprite.h"
 #include "protocol/hero/HeroMsgSender.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -174,7 +176,7 @@ void EquipDetailShow::SetEquipDetailInfo(int32_t equipId, int32_t equipNo, uint8
         piece->setEquipNo(equipNo);
         piece->setLevel(0);
         piece->setExp(0);
-        piece->setFightValue(CommonUtils::CalcEquipFightValue(equipNo));
+        piece->setFightValue(CommonUtilsEquipRules::CalcEquipFightValue(equipNo));
         piece->setRefineLv(0);
         m_equipInfoRe = std::move(piece);
         row = tables.GetEquipInfo(equipNo);
@@ -218,9 +220,9 @@ void EquipDetailShow::ShowEquipDetail(const EquipInfo* row, int32_t refineLv, co
         if (mEquipQuality)
             mEquipQuality->set_spriteName(refineLv >= kRefineBadgeFrom ? "jinglian-" + std::to_string(refineLv) : "");
         if (mEquipColor) mEquipColor->set_spriteName("gridBg_" + std::to_string(row->Quality));
-        if (mEquipIcon) mEquipIcon->set_spriteName(CommonUtils::GetEquipIconSpriteName(row->No));
+        if (mEquipIcon) mEquipIcon->set_spriteName(CommonUtilsDisplay::GetEquipIconSpriteName(row->No));
         if (mEquipName) {
-            mEquipName->set_text(CommonUtils::GetEquipName(row->No, -1));
+            mEquipName->set_text(CommonUtilsDisplay::GetEquipName(row->No, -1));
             if (auto colour = EquipQualityColor(row->Quality)) mEquipName->set_color(*colour);
         }
         if (mEquipProperty) mEquipProperty->set_text(tables.GetText("Character") + std::to_string(row->Character));

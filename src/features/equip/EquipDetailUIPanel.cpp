@@ -23,6 +23,7 @@
 #include "startup/GlobalData.h"
 #include "tables/XmlFile.h"
 #include "ui/CommonItemShow.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -131,7 +132,7 @@ void EquipDetailUIPanel::OnSaleHandler(engine::GameObject*) {
     const auto piece = entry ? entry->getEquipInfo() : nullptr;
     const EquipInfo* row = piece ? XmlFile::Instance().GetEquipInfo(piece->getEquipNo()) : nullptr;
     if (!row) return;
-    const std::string name = CommonUtils::GetEquipName(row->No, -1);
+    const std::string name = CommonUtilsDisplay::GetEquipName(row->No, -1);
     const bool worked = piece->getStoneNum() > 0 || piece->getLevel() > 0;
     UIMgr* mgr = UIMgr::Instance();
     if (!mgr) return;

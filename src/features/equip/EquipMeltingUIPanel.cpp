@@ -12,8 +12,10 @@
 #include "core/TextParse.h"
 #include "core/TimeRecount.h"
 #include "features/equip/EquipBackpackUIPanel.h"
+#include "features/hero/AdvancedEquipTipDataScreens.h"
 #include "model/AdvancedEquipTipData.h"
 #include "model/BagItemData.h"
+#include "model/CommonUtilsEquipRules.h"
 #include "model/HeroData.h"
 #include "net/records/HeroRecords.h"
 #include "net/records/StoreRecords.h"
@@ -38,6 +40,7 @@
 #include "tables/XmlFile.h"
 #include "ui/CommonItemGetPanel.h"
 #include "ui/CommonItemShow.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -128,7 +131,7 @@ void EquipMeltingUIPanel::Awake() { Initialization(); }
 
 void EquipMeltingUIPanel::OnDestroy() {
     if (gInstance.get() == this) gInstance = nullptr;
-    if (AdvancedEquipTipData::get_IsGetRouseItem()) AdvancedEquipTipData::BackToAwakenComposeUIPanel();
+    if (AdvancedEquipTipData::get_IsGetRouseItem()) AdvancedEquipTipDataScreens::BackToAwakenComposeUIPanel();
 }
 
 void EquipMeltingUIPanel::Initialization() {
@@ -474,7 +477,7 @@ void EquipMeltingUIPanel::ResetEquipPlace() {
         const std::string& entry = mAddItemList[k];
         const int slot = static_cast<int>(k);
         if (const EquipInfo* row = EquipRow(EntryNo(entry))) {
-            if (widgets::UISprite* s = SlotSprite(slot, "Icon")) s->set_spriteName(CommonUtils::GetEquipIconSpriteName(row->No));
+            if (widgets::UISprite* s = SlotSprite(slot, "Icon")) s->set_spriteName(CommonUtilsDisplay::GetEquipIconSpriteName(row->No));
             if (widgets::UISprite* s = SlotSprite(slot, "Color")) s->set_spriteName("gridBg_" + std::to_string(row->Quality));
         }
         if (const Piece piece = GetEquipInfoByID(ParseInt(EntryId(entry)).value_or(0)))
@@ -539,7 +542,7 @@ void EquipMeltingUIPanel::SetAddItemInfo(int index, const EquipInfo* equipInfo) 
         return;
     }
     if (widgets::UISprite* s = SlotSprite(index, "Color")) s->set_spriteName("gridBg_" + std::to_string(equipInfo->Quality));
-    if (widgets::UISprite* s = SlotSprite(index, "Icon")) s->set_spriteName(CommonUtils::GetEquipIconSpriteName(equipInfo->No));
+    if (widgets::UISprite* s = SlotSprite(index, "Icon")) s->set_spriteName(CommonUtilsDisplay::GetEquipIconSpriteName(equipInfo->No));
     if (equipInfo->Resolmoney != 0) mCanGetSpar = Saturate(int64_t{mCanGetSpar} + equipInfo->Resolveno);
     if (equipInfo->Resolve != 0) mCanGetDebris = Saturate(int64_t{mCanGetDebris} + equipInfo->Resolveno);
 }
@@ -632,7 +635,7 @@ void EquipMeltingUIPanel::SetEquipInfo(const std::string& itemList) {
             if (!detail || detail->getEquipId() != *id || !detail->getEquipInfo()) continue;
             EquipInfoRe& info = *detail->getEquipInfo();
             info.setLevel(0);
-            info.setFightValue(CommonUtils::CalcEquipFightValue(info.getEquipNo()));
+            info.setFightValue(CommonUtilsEquipRules::CalcEquipFightValue(info.getEquipNo()));
             info.setRefineLv(0);
             info.setExp(0);
             bag.ChangeBagEquip(detail);
@@ -730,7 +733,7 @@ void EquipMeltingUIPanel::SetShopInfo(engine::GameObject* go, const StoreItemRe&
     }
     if (engine::Transform* t = row->Find("EquipName"))
         if (auto* label = t->gameObject()->GetComponent<widgets::UILabel>())
-            label->set_text(CutName(CommonUtils::GetItemNameByNo(item.getItemNo()), 5));
+            label->set_text(CutName(CommonUtilsDisplay::GetItemNameByNo(item.getItemNo()), 5));
     if (engine::Transform* t = row->Find("SparLabel"))
         if (auto* label = t->gameObject()->GetComponent<widgets::UILabel>()) label->set_text(std::to_string(item.getCostNum()));
 }

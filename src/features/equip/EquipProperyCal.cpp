@@ -14,6 +14,7 @@
 #include "net/records/EquipRecords.h"
 #include "net/records/HeroRecords.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsDisplay.h"
 
 namespace game {
 
@@ -384,7 +385,7 @@ std::vector<std::string> EquipProperyCal::SetEffectInfo(const EquipInfoRe* curEq
         const std::string number = Num(row->No);
         for (const std::string& piece : pieces) {
             if (piece != number) continue;
-            list.push_back(kActive + CommonUtils::GetEquipName(row->No, -1) + kEnd);
+            list.push_back(kActive + CommonUtilsDisplay::GetEquipName(row->No, -1) + kEnd);
             if (auto it = std::find(notWorn.begin(), notWorn.end(), piece); it != notWorn.end()) notWorn.erase(it);
         }
     }
@@ -396,7 +397,7 @@ std::vector<std::string> EquipProperyCal::SetEffectInfo(const EquipInfoRe* curEq
                                "\", which is no equipment: skipped");
             continue;
         }
-        list.push_back(kLocked + CommonUtils::GetEquipName(row->No, -1) + kEnd);
+        list.push_back(kLocked + CommonUtilsDisplay::GetEquipName(row->No, -1) + kEnd);
     }
     for (const EquipSuitInfo::Item& item : equipSuitInfo.ItemList)
         list.push_back(ShowRefineType(item.Num, item.Type, item.Effect, b < item.Num, 4, true, false, true, false));

@@ -17,6 +17,7 @@
 #include "platform/widgets/UISprite.h"
 #include "startup/ResourcesManager.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -151,8 +152,8 @@ void MeltAndRecastSucUIPanel::SetItemInfo(engine::GameObject* go, const std::str
         const EquipInfo* row = tables.GetEquipInfo(ParseInt(key).value_or(0));
         if (row) {
             atlas = ItemAtlas("EquipAtlas");
-            sprite = CommonUtils::GetEquipIconSpriteName(row->No);
-            name = CommonUtils::GetEquipName(row->No, -1);
+            sprite = CommonUtilsDisplay::GetEquipIconSpriteName(row->No);
+            name = CommonUtilsDisplay::GetEquipName(row->No, -1);
         } else {
             Logger::LogWarning("MeltAndRecastSucUIPanel: equipment \"" + key + "\" has no Equip row");
         }

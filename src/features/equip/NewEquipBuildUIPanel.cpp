@@ -17,6 +17,7 @@
 #include "features/stages/UG_Main.h"
 #include "features/stages/UserGuide.h"
 #include "model/BagItemData.h"
+#include "model/CommonUtilsEquipRules.h"
 #include "model/HeroData.h"
 #include "model/RoleData.h"
 #include "net/records/BagRecords.h"
@@ -40,6 +41,7 @@
 #include "protocol/equip/EquipMsgSender.h"
 #include "startup/ResourcesManager.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "ui/TweenSlider.h"
 #include "uibase/UIMgr.h"
 
@@ -119,9 +121,9 @@ int32_t FedExp(const std::vector<std::string>& items) {
     return Saturate(total);
 }
 
-std::vector<NewEquipBuildUIPanel::Piece> Ordered(const CommonUtils::EquipList& entries) {
+std::vector<NewEquipBuildUIPanel::Piece> Ordered(const CommonUtilsEquipRules::EquipList& entries) {
     std::vector<NewEquipBuildUIPanel::Piece> pieces;
-    for (const auto& entry : CommonUtils::ClassfyEquipByQuality(entries))
+    for (const auto& entry : CommonUtilsEquipRules::ClassfyEquipByQuality(entries))
         if (entry && entry->getEquipInfo() && entry->getEquipInfo()->getEquipNo() != 0) pieces.push_back(entry->getEquipInfo());
     return pieces;
 }
@@ -280,7 +282,7 @@ void NewEquipBuildUIPanel::OnTheQueryButton(engine::GameObject*) {
 NewEquipBuildUIPanel::PieceList NewEquipBuildUIPanel::GetEquipList() const {
     PieceList list;
     HeroData& heroes = HeroData::Instance();
-    CommonUtils::EquipList worn;
+    CommonUtilsEquipRules::EquipList worn;
     if (const auto main = heroes.GetMainHeroInfo())
         if (const auto hero = main->getHeroInfo() ? heroes.GetDetailHeroInfo(main->getHeroInfo()->getHeroId()) : main)
             for (const auto& entry : hero->getEquipList())
@@ -288,7 +290,7 @@ NewEquipBuildUIPanel::PieceList NewEquipBuildUIPanel::GetEquipList() const {
     if (!worn.empty()) list = Ordered(worn);
     const auto& bag = BagItemData::Instance().GetEquipDetailList();
     if (!bag.empty()) {
-        CommonUtils::EquipList entries(bag.begin(), bag.end());
+        CommonUtilsEquipRules::EquipList entries(bag.begin(), bag.end());
         for (Piece& piece : Ordered(entries)) list.push_back(std::move(piece));
     }
     return list;
@@ -472,8 +474,8 @@ void NewEquipBuildUIPanel::SetStrEquipInfo(Piece equipInfoRe) {
         return;
     }
     if (mStrEquipColor) mStrEquipColor->set_spriteName("gridBg_" + std::to_string(row->Quality));
-    if (mStrEquipIcon) mStrEquipIcon->set_spriteName(CommonUtils::GetEquipIconSpriteName(row->No));
-    SetText(mStrEquipName.get(), CommonUtils::GetEquipName(row->No, -1));
+    if (mStrEquipIcon) mStrEquipIcon->set_spriteName(CommonUtilsDisplay::GetEquipIconSpriteName(row->No));
+    SetText(mStrEquipName.get(), CommonUtilsDisplay::GetEquipName(row->No, -1));
     if (mStrEquipQuality) {
         const bool badge = equipInfoRe->getRefineLv() >= 4;
         if (badge) mStrEquipQuality->gameObject()->SetActive(true);
@@ -521,7 +523,7 @@ void NewEquipBuildUIPanel::ShowAddItem(const std::vector<std::string>& addItemLi
             const std::optional<int32_t> no = FedNo(addItemList[i]);
             if (const EquipInfo* row = no ? EquipRow(*no) : nullptr)
                 SetItemInfo(Slot(static_cast<int>(i)), std::to_string(row->Quality), std::to_string(row->Character),
-                            CommonUtils::GetEquipIconSpriteName(row->No), false);
+                            CommonUtilsDisplay::GetEquipIconSpriteName(row->No), false);
         }
         const int32_t total = FedExp(addItemList);
         SetStrEquipProgressBarTwo(Saturate(int64_t{total} + exp), GetNextExp());
@@ -852,9 +854,9 @@ void NewEquipBuildUIPanel::SetRefEquipInfo(const Piece& equipInfoRe) {
         if (r >= 4) s->gameObject()->SetActive(true);
         s->set_spriteName(r >= 4 ? "jinglian-" + std::to_string(r) : "");
     }
-    if (auto* s = Get<widgets::UISprite>(card, "EquipIcon")) s->set_spriteName(CommonUtils::GetEquipIconSpriteName(row->No));
+    if (auto* s = Get<widgets::UISprite>(card, "EquipIcon")) s->set_spriteName(CommonUtilsDisplay::GetEquipIconSpriteName(row->No));
     auto* name = Get<widgets::UILabel>(card, "EquipName");
-    SetText(name, CommonUtils::GetEquipName(row->No, -1));
+    SetText(name, CommonUtilsDisplay::GetEquipName(row->No, -1));
     SetEquipNameColor(row->Quality, name);
     if (r < TopLevel(*row))
         SetText(Get<widgets::UILabel>(card, "EquipProperty"), kValue + Text("RefininfLevel") + std::to_string(r) + "[-][0065C4] +1[-]");
@@ -937,9 +939,9 @@ void NewEquipBuildUIPanel::ShowEatEquipInfo(engine::Transform* go, int32_t refLv
         const bool grade6 = equipInfoXml.Quality == 5 && equipInfoXml.Character == 28;
         if (auto* s = sprite("EquipColor")) s->set_spriteName("gridBg_" + std::to_string(grade6 ? 6 : equipInfoXml.Quality));
         if (auto* s = sprite("EquipColor_2")) s->set_spriteName("Color_" + std::to_string(equipInfoXml.Quality));
-        if (auto* s = sprite("EquipIcon")) s->set_spriteName(CommonUtils::GetEquipIconSpriteName(equipInfoXml.No));
+        if (auto* s = sprite("EquipIcon")) s->set_spriteName(CommonUtilsDisplay::GetEquipIconSpriteName(equipInfoXml.No));
         auto* name = Get<widgets::UILabel>(go, "EquipName");
-        SetText(name, CommonUtils::GetEquipName(equipInfoXml.No, -1));
+        SetText(name, CommonUtilsDisplay::GetEquipName(equipInfoXml.No, -1));
         SetEquipNameColor(equipInfoXml.Quality, name);
         SetText(Get<widgets::UILabel>(go, "SparLabel"), std::to_string(count) + "/" + std::to_string(need));
         SetRefineButton(count >= need);
@@ -1128,8 +1130,8 @@ void EquipInfoChild::SetEquipInfo(const std::shared_ptr<EquipInfoRe>& equipInfoR
     }
     if (row) {
         if (mEquipColor) mEquipColor->set_spriteName("gridBg_" + std::to_string(row->Quality));
-        if (mEquipIcon) mEquipIcon->set_spriteName(CommonUtils::GetEquipIconSpriteName(row->No));
-        SetText(mEquipName.get(), CommonUtils::GetEquipName(row->No, -1));
+        if (mEquipIcon) mEquipIcon->set_spriteName(CommonUtilsDisplay::GetEquipIconSpriteName(row->No));
+        SetText(mEquipName.get(), CommonUtilsDisplay::GetEquipName(row->No, -1));
         NewEquipBuildUIPanel::SetEquipNameColor(row->Quality, mEquipName.get());
     }
     const NewEquipBuildUIPanel* forge = NewEquipBuildUIPanel::get_Instance();

@@ -15,6 +15,7 @@
 #include "tables/XmlFile.h"
 #include "ui/CommonHeadShow.h"
 #include "ui/CommonItemShow.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -77,7 +78,7 @@ void PackageItemCell::Init(int32_t itemNo, int32_t itemNum, bool needDragScroll)
     if (needDragScroll && dragTarget) dragTarget->AddComponent<widgets::UIDragScrollView>();
     engine::Transform* labelTrans = transform()->Find("Label");
     if (auto* label = labelTrans ? labelTrans->gameObject()->GetComponent<widgets::UILabel>() : nullptr) {
-        CommonUtils::ApplyFontStyleByItemColor(colour, label, true);
+        CommonUtilsDisplay::ApplyFontStyleByItemColor(colour, label, true);
         label->set_text(gain ? XmlFile::Instance().GetFixedText("SignInUI_19", {name, std::to_string(itemNum)}) : name);
     }
 }

@@ -19,6 +19,7 @@
 #include "startup/GlobalData.h"
 #include "tables/XmlFile.h"
 #include "ui/CommonItemShow.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -129,7 +130,7 @@ void AdvancedEquipPanel::SetAdvancedEquipInfo(const std::shared_ptr<EquipDetailR
                                1, false, nullptr);
     if (engine::GameObject* name = Child(card->transform(), "Info/LabelChapterName"))
         if (auto* label = name->GetComponent<widgets::UILabel>())
-            label->set_text("[452916]" + CommonUtils::GetEquipName(no, -1));
+            label->set_text("[452916]" + CommonUtilsDisplay::GetEquipName(no, -1));
     if (engine::GameObject* button = Child(card->transform(), "Info/BtnEquip"))
         widgets::UIEventListener::Get(button)->onClick =
             widgets::UIEventListener::VoidDelegate::Handler(this, &AdvancedEquipPanel::OnEquipBtnClick);

@@ -1,6 +1,5 @@
-// The member of AdvancedEquipTipData that returns to the awakening compose panel, beside the hero
-// panels; the tip data itself is model/AdvancedEquipTipData.cpp.
-#include "model/AdvancedEquipTipData.h"
+// The return to the awakening compose panel that the awakening material errand stored.
+#include "features/hero/AdvancedEquipTipDataScreens.h"
 
 #include <charconv>
 
@@ -9,6 +8,7 @@
 #include "features/hero/HeroSoulPanel.h"
 #include "features/hero/NewHeroDetailUIlPanel.h"
 #include "features/hero/NewHerosUIPanel.h"
+#include "model/AdvancedEquipTipData.h"
 #include "model/HeroData.h"
 #include "net/records/HeroRecords.h"
 #include "platform/engine/GameObject.h"
@@ -35,33 +35,35 @@ T* OpenPanel(UIMgr* mgr, std::string_view name) {
 
 }  // namespace
 
-void AdvancedEquipTipData::BackToAwakenComposeUIPanel() {
+void AdvancedEquipTipDataScreens::BackToAwakenComposeUIPanel() {
+    using Tip = AdvancedEquipTipData;
     // The errand is set only from an owned hero's screens; a hero that is not (or no longer)
     // the role's would open empty hero screens, so the errand just ends.
-    std::shared_ptr<HeroInfoRe> hero = HeroData::Instance().GetHeroByHeroNo(get_OtherHeroNo());
+    std::shared_ptr<HeroInfoRe> hero = HeroData::Instance().GetHeroByHeroNo(Tip::get_OtherHeroNo());
     if (!hero) {
-        Logger::LogWarning("Awakening return for a hero the role does not own: " + std::to_string(get_OtherHeroNo()));
-        ResetGetAwakenMaterial();
+        Logger::LogWarning("Awakening return for a hero the role does not own: " +
+                           std::to_string(Tip::get_OtherHeroNo()));
+        Tip::ResetGetAwakenMaterial();
         return;
     }
     UIMgr* mgr = UIMgr::Instance();
     if (auto* list = OpenPanel<NewHerosUIPanel>(mgr, "NewHerosUIPanel")) list->Init();
     if (auto* detail = OpenPanel<NewHeroDetailUIlPanel>(mgr, "NewHeroDetailUIlPanel"))
-        detail->Init(get_OtherHeroNo(), "");
+        detail->Init(Tip::get_OtherHeroNo(), "");
     if (NewHerosUIPanel* list = NewHerosUIPanel::Instance()) list->HideOrShowFetterEffect(false);
 
-    const std::string sequence = get_MaterialSequence().value_or("");
-    if (get_FromType() == 1) {
+    const std::string sequence = Tip::get_MaterialSequence().value_or("");
+    if (Tip::get_FromType() == 1) {
         if (auto* soul = OpenPanel<HeroSoulPanel>(mgr, "HeroSoulPanel")) {
             soul->SetParam(ParseNumber(sequence).value_or(0), hero->getHeroId(), HeroSoulPanel::GetType::SOUL);
             soul->Init();
         }
-    } else if (get_FromType() == 2) {
+    } else if (Tip::get_FromType() == 2) {
         if (mgr && mgr->OpenUI("AwakenComposeUIPanel")) {
             AwakenComposeUIPanel* screen = AwakenComposeUIPanel::Instance();
             if (!screen) screen = &AwakenComposeUIPanel::Open();
             screen->SetHeroInfoRe(hero);
-            screen->Init(get_EquipType(), 0);
+            screen->Init(Tip::get_EquipType(), 0);
             screen->BackRightPanel();
             size_t start = 0;
             bool first = true;
@@ -80,7 +82,7 @@ void AdvancedEquipTipData::BackToAwakenComposeUIPanel() {
             }
         }
     }
-    ResetGetAwakenMaterial();
+    Tip::ResetGetAwakenMaterial();
 }
 
 }  // namespace game

@@ -21,6 +21,7 @@
 #include "model/AdvancedEquipTipData.h"
 #include "model/BagItemData.h"
 #include "model/HeroData.h"
+#include "model/ItemTablesCompose.h"
 #include "model/NewPveData.h"
 #include "model/RoleData.h"
 #include "model/ShopPaymentData.h"
@@ -48,6 +49,7 @@
 #include "startup/GlobalData.h"
 #include "tables/XmlFile.h"
 #include "ui/CommonItemShow.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -164,7 +166,7 @@ void AwakenComposeUIPanel::Close() {
     AwakenComposeUIPanel* open = Instance();
     if (!open) return;
     gInstance = nullptr;
-    XmlFile::SetComposeStepReport(nullptr);
+    ItemTablesCompose::SetComposeStepReport(nullptr);
     UIMgr* mgr = UIMgr::Instance();
     if (mgr && mgr->GetOpenUI(kPanelName))
         mgr->CloseUI(kPanelName);
@@ -174,14 +176,14 @@ void AwakenComposeUIPanel::Close() {
 
 void AwakenComposeUIPanel::Awake() {
     gInstance = this;
-    XmlFile::SetComposeStepReport(&ReportComposeStep);
+    ItemTablesCompose::SetComposeStepReport(&ReportComposeStep);
     Logger::Log("AwakenComposeUIPanel opened");
 }
 
 void AwakenComposeUIPanel::OnDestroy() {
     if (gInstance.get() == this) {
         gInstance = nullptr;
-        XmlFile::SetComposeStepReport(nullptr);
+        ItemTablesCompose::SetComposeStepReport(nullptr);
     }
     if (GlobalData::Instance().get_ApplicationIsQuit()) return;
     UnEventListener();
@@ -382,7 +384,7 @@ void AwakenComposeUIPanel::OnCloseHandle(engine::GameObject*) {
     Sound(kSoundClose);
     if (gInstance.get() == this) {
         gInstance = nullptr;
-        XmlFile::SetComposeStepReport(nullptr);
+        ItemTablesCompose::SetComposeStepReport(nullptr);
     }
     UIMgr* mgr = UIMgr::Instance();
     if (mgr && mgr->GetOpenUI(kPanelName))
@@ -572,7 +574,7 @@ void AwakenComposeUIPanel::InitRightPanel(int32_t propNo, bool isRefreshShow, bo
             ShowSonSlot(SonSlot(n, i), sons[i].ChipNo, sons[i].ChipCount, isRefreshShow, need, used);
     if (!isRefreshShow && composeButton)
         SetText(At(composeButton, "Label"),
-                Text(tables.CheckIsCanCompose(recipe->No, 1, 0) == 2 ? "NewHero_OneKey_Compose"
+                Text(ItemTablesCompose::CheckIsCanCompose(tables, recipe->No, 1, 0) == 2 ? "NewHero_OneKey_Compose"
                                                                      : "NewHero_Compose"));
 }
 
@@ -683,7 +685,7 @@ void AwakenComposeUIPanel::OnComposeItemHandle(engine::GameObject*) {
     engine::Transform* own = composeItemParent ? composeItemParent->transform()->Find("1") : nullptr;
     CommonItemShow* icon = own ? own->gameObject()->GetComponent<CommonItemShow>() : nullptr;
     const int32_t no = icon ? icon->get_ItemNo() : 0;
-    if (XmlFile::Instance().CheckIsCanCompose(no, 1, 1) != 0) {
+    if (ItemTablesCompose::CheckIsCanCompose(XmlFile::Instance(), no, 1, 1) != 0) {
         BagMsgSender::ComposeChip(no);
         return;
     }
@@ -757,7 +759,7 @@ engine::Coroutine AwakenComposeUIPanel::NextCompose(float delaTime,
         co_return;
     }
     Sound(kSoundComposed);
-    if (effectObj) CommonUtils::SetEffect(effectObj->transform(), kEffectName);
+    if (effectObj) CommonUtilsDisplay::SetEffect(effectObj->transform(), kEffectName);
     co_await engine::WaitForSeconds{kEffectTime};
     if (effectObj && effectObj->transform()->childCount() > 0) {
         engine::GameObject* effect = effectObj->transform()->GetChild(0)->gameObject();

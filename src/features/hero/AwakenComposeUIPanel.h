@@ -7,7 +7,7 @@
 // buttons send the player away and leave a return record (AdvancedEquipTipData).
 //
 // The panel is open from Awake to OnDestroy; meanwhile the table store's compose planning
-// reports its steps here (XmlFile::SetComposeStepReport). Sequence entries, son material
+// reports its steps here (ItemTablesCompose::SetComposeStepReport). Sequence entries, son material
 // objects and their icons are created once and refilled afterwards. Main thread only.
 #include <cstdint>
 #include <map>

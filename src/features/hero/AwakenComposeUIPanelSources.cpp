@@ -1,6 +1,6 @@
 // AwakenComposeUIPanel's drop sources: the list of places where a material without a recipe
 // drops, the go buttons that send the player there, and the return record that brings the
-// hero screens and this panel back afterwards (AdvancedEquipTipData::BackToAwakenComposeUIPanel).
+// hero screens and this panel back afterwards (AdvancedEquipTipDataScreens::BackToAwakenComposeUIPanel).
 #include <any>
 #include <string>
 

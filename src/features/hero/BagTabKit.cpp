@@ -18,6 +18,7 @@
 #include "startup/ResourcesManager.h"
 #include "tables/ItemRows.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "ui/UIGridItem.h"
 
 namespace game::bagtab {
@@ -125,7 +126,7 @@ const PropInfo* DrawPropCell(const UIGridItem& item, const BagItemInfo& cell) {
         return row;
     }
     if (icon) {
-        icon->set_atlas(CommonUtils::GetItemIconAtlasByNo(row->icon));
+        icon->set_atlas(CommonUtilsDisplay::GetItemIconAtlasByNo(row->icon));
         icon->set_spriteName(row->icon);
     }
     if (background) {

@@ -20,6 +20,7 @@
 #include "startup/GlobalData.h"
 #include "tables/XmlFile.h"
 #include "ui/CommonItemShow.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -124,7 +125,7 @@ void HeroBreakUIPanel::Init(std::shared_ptr<HeroInfoRe> info) {
         if (text == "0") continue;  // "0" is skipped before rounding
         if (text.find('.') != std::string::npos) {
             if (value == 0) continue;
-            text = FormatFloat(static_cast<float>(CommonUtils::Round(value, 2)));
+            text = FormatFloat(static_cast<float>(CommonUtilsDisplay::Round(value, 2)));
         }
         ++line;
         engine::Transform* grid = propertyObjGrid->transform();
@@ -175,7 +176,7 @@ void HeroBreakUIPanel::RefreshItemNum() {
 
 void HeroBreakUIPanel::SetEffect() {
     calls.push_back("SetEffect()");
-    if (effectParent) CommonUtils::SetEffect(effectParent->transform(), "effect_ui_shengji2");
+    if (effectParent) CommonUtilsDisplay::SetEffect(effectParent->transform(), "effect_ui_shengji2");
 }
 
 void HeroBreakUIPanel::OnBreakHandle(engine::GameObject*) {

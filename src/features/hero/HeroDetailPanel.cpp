@@ -30,6 +30,8 @@
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "startup/GlobalData.h"
+#include "ui/CommonUtilsDisplay.h"
+#include "ui/CommonUtilsRules.h"
 #include "ui/UIGridBag.h"
 #include "ui/UIGridItem.h"
 #include "uibase/SystemInfoPanel.h"
@@ -345,9 +347,9 @@ void HeroDetailPanel::OnCloseHandler(engine::GameObject*) {
         else mgr->CloseUI(MagicDetailShow::kPanelName);
     }
     mgr->CloseUI(kPanelName);
-    CommonUtils::ReleaseRenderTexture(true);
+    CommonUtilsDisplay::ReleaseRenderTexture(true);
     if (AdvancedEquipTipData::get_GetEquipFromChipCompose()) {
-        CommonUtils::GetAdvancedEquip(&AdvancedEquipTipData::get_TypeList());
+        CommonUtilsRules::GetAdvancedEquip(&AdvancedEquipTipData::get_TypeList());
         AdvancedEquipTipData::set_GetEquipFromChipCompose(false);
         AdvancedEquipTipData::get_TypeList().clear();
     }

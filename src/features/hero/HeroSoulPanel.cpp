@@ -38,6 +38,7 @@
 #include "protocol/shop/ShopMsgSender.h"
 #include "protocol/social/ClubMsgSender.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -165,7 +166,7 @@ void HeroSoulPanel::RefreshFbData() {
     const std::vector<FbItemInfo>* ways = nullptr;
     if (CommonUtils::IsEquip(itemNo_)) {
         const EquipInfo* row = tables.GetEquipInfo(itemNo_);
-        if (labelName) labelName->set_text(row ? CommonUtils::GetEquipName(row->No, -1) : std::string());
+        if (labelName) labelName->set_text(row ? CommonUtilsDisplay::GetEquipName(row->No, -1) : std::string());
         if (row) ways = &row->fbItemList;
     } else if (CommonUtils::IsMagic(itemNo_)) {
         return;

@@ -33,6 +33,8 @@
 #include "protocol/hero/HeroMsgSender.h"
 #include "tables/XmlFile.h"
 #include "ui/CommonItemShow.h"
+#include "ui/CommonUtilsDisplay.h"
+#include "ui/CommonUtilsRules.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -190,7 +192,7 @@ void HerosCard::SetHeroModel() {
     if (!avatars.empty()) {
         built = HeroAvatarMgr::GetHeroAvatarModel(avatars, heroNo, false, nullptr, engine::Vector3::zero);
         if (built) {
-            CommonUtils::ReleaseRenderTexture(false);
+            CommonUtilsDisplay::ReleaseRenderTexture(false);
             fromEquipment = true;
         }
     }
@@ -202,9 +204,9 @@ void HerosCard::SetHeroModel() {
                                       engine::Vector3::zero);
     }
     if (!built) return;
-    if (cardObj) CommonUtils::CreateHeroModel(heroNo, cardObj->transform(), true, CommonUtils::UIPanelType::HERODETAIL, built, fromEquipment);
+    if (cardObj) CommonUtilsDisplay::CreateHeroModel(heroNo, cardObj->transform(), true, CommonUtilsDisplay::UIPanelType::HERODETAIL, built, fromEquipment);
     model = built->transform();
-    if (modelTexture) CommonUtils::SetTexture(modelTexture.get());
+    if (modelTexture) CommonUtilsDisplay::SetTexture(modelTexture.get());
 }
 
 void HerosCard::OnDragHandler(engine::GameObject*, engine::Vector2 delta) {
@@ -253,7 +255,7 @@ void HerosCard::OnEquipmentHandler(engine::GameObject* cell) {
 
 void HerosCard::OnClickOneKeyBtn(engine::GameObject*) {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayUIAudio(kSoundButton);
-    const std::string ids = CommonUtils::CheckAdvancedEquipThanHeroEquiped(true, nullptr);
+    const std::string ids = CommonUtilsRules::CheckAdvancedEquipThanHeroEquiped(true, nullptr);
     if (!ids.empty()) {
         const auto main = HeroData::Instance().GetMainHeroInfo();
         HeroMsgSender::OperateEquipReq(ids, main ? main->getHeroId() : (heroInfoRe ? heroInfoRe->getHeroId() : 0), 3, 0);

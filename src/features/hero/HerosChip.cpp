@@ -14,6 +14,7 @@
 #include "features/hero/BagTabKit.h"
 #include "features/shop/VIP.h"
 #include "model/BagItemData.h"
+#include "model/ItemTablesCompose.h"
 #include "net/records/BagRecords.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -26,6 +27,7 @@
 #include "startup/GlobalData.h"
 #include "tables/ItemRows.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "ui/UIGridBag.h"
 #include "ui/UIGridItem.h"
 #include "uibase/UIMgr.h"
@@ -41,7 +43,7 @@ using namespace bagtab;
 constexpr int32_t kComposed = 0, kSold = 1, kGained = 2;
 const engine::Vector3 kChipFlagAt{-19.0f, 28.0f, 0.0f}, kCanComposeAt{-12.0f, 28.0f, 0.0f};
 
-bool CanCompose(int32_t chipNo) { return XmlFile::Instance().CheckIsCanComposeByChipNo(chipNo) == 1; }
+bool CanCompose(int32_t chipNo) { return ItemTablesCompose::CheckIsCanComposeByChipNo(XmlFile::Instance(), chipNo) == 1; }
 
 // The chip list's shared record for a record the model handed out by pointer.
 std::shared_ptr<BagItemRe> ChipRecord(const BagItemRe* chip) {
@@ -206,7 +208,7 @@ void HerosChip::OnGridChange(UIGridItem* item) {
     if (row && row->type == PropInfo::PropType::Chip && CommonUtils::IsEquipChip(cell->No) && chip && chip->getItemNum() != 0) {
         auto* sprite = marker ? marker->GetComponent<widgets::UISprite>() : nullptr;
         if (sprite) {
-            const bool ready = XmlFile::Instance().CheckIsCanComposeByChipNo(cell->No) >= 1;
+            const bool ready = ItemTablesCompose::CheckIsCanComposeByChipNo(XmlFile::Instance(), cell->No) >= 1;
             sprite->set_spriteName(ready ? "canCompose" : "chipFlag");
             marker->transform()->set_localPosition(ready ? kCanComposeAt : kChipFlagAt);
             sprite->MakePixelPerfect();
@@ -356,7 +358,7 @@ void HerosChip::RefreshChipBagItem(int32_t type, int32_t useId, int32_t useNo, i
         return;
     }
     if (type == kSold) {
-        const std::string text = tables.GetText("bag_sell_1", {CommonUtils::GetItemColorStr(row->color) + row->name, std::to_string(useNum)}) +
+        const std::string text = tables.GetText("bag_sell_1", {CommonUtilsDisplay::GetItemColorStr(row->color) + row->name, std::to_string(useNum)}) +
                                  "\n" + tables.GetText("bag_sell_2", {std::to_string(static_cast<int64_t>(useNum) * row->sellPrice)});
         if (!text.empty())
             if (UIMgr* mgr = UIMgr::Instance()) mgr->ShowDialog(text);

@@ -14,6 +14,7 @@
 #include "features/hero/BagTabKit.h"
 #include "features/shop/VIP.h"
 #include "model/BagItemData.h"
+#include "model/CommonUtilsEquipRules.h"
 #include "model/ShopPaymentData.h"
 #include "net/records/BagRecords.h"
 #include "net/records/EquipRecords.h"
@@ -28,6 +29,7 @@
 #include "protocol/bag/BagMsgSender.h"
 #include "startup/GlobalData.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "ui/PackagePanels.h"
 #include "ui/UIGridBag.h"
 #include "ui/UIGridItem.h"
@@ -255,7 +257,7 @@ void HerosProp::ResetUIGrid() {
         }
     }
     if (!pieces.empty()) {
-        const CommonUtils::EquipList ordered = CommonUtils::ClassfyEquipByQuality(CommonUtils::EquipList(pieces.begin(), pieces.end()));
+        const CommonUtilsEquipRules::EquipList ordered = CommonUtilsEquipRules::ClassfyEquipByQuality(CommonUtilsEquipRules::EquipList(pieces.begin(), pieces.end()));
         pieces.assign(ordered.begin(), ordered.end());
     }
     allItemList.clear();
@@ -319,8 +321,8 @@ void HerosProp::OnGridChange(UIGridItem* item) {
         Show(RowObject(*item, kCount), false);
         if (const EquipInfo* row = tables.GetEquipInfo(cell->No)) {
             if (icon) {
-                icon->set_atlas(CommonUtils::GetItemIconAtlasByNo(std::to_string(cell->No)));
-                icon->set_spriteName(CommonUtils::GetEquipIconSpriteName(cell->No));
+                icon->set_atlas(CommonUtilsDisplay::GetItemIconAtlasByNo(std::to_string(cell->No)));
+                icon->set_spriteName(CommonUtilsDisplay::GetEquipIconSpriteName(cell->No));
             }
             if (background) background->set_spriteName("gridBg_" + std::to_string(row->Quality));
         }
@@ -447,7 +449,7 @@ void HerosProp::OnClickSellHandler(engine::GameObject*) {
         const auto piece = bag.GetEquipDetailById(cell->Id);
         const auto info = piece ? piece->getEquipInfo() : nullptr;
         if (!info || !XmlFile::Instance().GetEquipInfo(cell->No)) return;
-        const std::string name = CommonUtils::GetEquipName(cell->No, -1);
+        const std::string name = CommonUtilsDisplay::GetEquipName(cell->No, -1);
         const char* key = info->getRefineLv() > 0 || info->getLevel() > 0 ? "bag_sell_4" : "bag_sell_0";
         if (mgr)
             mgr->ShowDialog(XmlFile::Instance().GetText(key, {name}), {this, &HerosProp::okHandler}, std::any(cell->Id), true,
@@ -650,7 +652,7 @@ void HerosProp::RefreshBagItem(int32_t type, int32_t useId, int32_t useNo, int32
         if (!CommonUtils::IsEquip(cell->No)) {
             const PropInfo* row = tables.GetPropInfo(useNo);
             if (!row) continue;
-            auto name = [&] { return CommonUtils::GetItemColorStr(row->color) + row->name; };  // only for a tip
+            auto name = [&] { return CommonUtilsDisplay::GetItemColorStr(row->color) + row->name; };  // only for a tip
             if (type == 1)
                 Tip(tables.GetText("bag_sell_1", {name(), std::to_string(useNum)}) + "\n" +
                     tables.GetText("bag_sell_2", {std::to_string(static_cast<int64_t>(row->sellPrice) * useNum)}));
@@ -704,7 +706,7 @@ void HerosProp::RefreshBagItem(int32_t type, int32_t useId, int32_t useNo, int32
         SetSellBtnState(0, false);
         if (type == 1)
             if (const EquipInfo* row = tables.GetEquipInfo(useNo))
-                Tip(tables.GetText("bag_sell_1", {CommonUtils::GetItemColorStr(row->Quality) + CommonUtils::GetEquipName(row->No, -1),
+                Tip(tables.GetText("bag_sell_1", {CommonUtilsDisplay::GetItemColorStr(row->Quality) + CommonUtilsDisplay::GetEquipName(row->No, -1),
                                                   std::to_string(useNum)}) +
                     "\n" + tables.GetText("bag_sell_2", {std::to_string(static_cast<int64_t>(row->Sale) * useNum)}));
         Finish();

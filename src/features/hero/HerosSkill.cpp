@@ -27,6 +27,7 @@
 #include "startup/ResourcesManager.h"
 #include "tables/XmlFile.h"
 #include "ui/CommonSkillTips.h"
+#include "ui/CommonUtilsPrompts.h"
 #include "ui/UIPrefabs.h"
 #include "uibase/UIMgr.h"
 
@@ -326,7 +327,7 @@ void HerosSkill::OnUpgradeHandler(engine::GameObject* button) {
         Tip(tables.GetText("level_not_to_up_skill", {std::to_string(target)}));
         return;
     }
-    if (!CommonUtils::CheckMoneyWhetherEnough(up->needMainSilver)) return;
+    if (!CommonUtilsPrompts::CheckMoneyWhetherEnough(up->needMainSilver)) return;
     HeroMsgSender::UpgradeSkill(heroInfoRe->getHeroId(), no, 0);
     static const engine::Vector3 kPlaces[] = {{220, 165, 0}, {220, 24, 0}, {220, -114, 0}, {220, -254, 0}};
     if (*k >= 1 && *k <= 4) tipsLabelPosition = kPlaces[*k - 1];

@@ -19,6 +19,7 @@
 #include "features/worldmap/WorldMapMain.h"
 #include "model/BagItemData.h"
 #include "model/HeroData.h"
+#include "model/ItemTablesCompose.h"
 #include "net/records/BagRecords.h"
 #include "net/records/EquipRecords.h"
 #include "net/records/HeroRecords.h"
@@ -40,6 +41,8 @@
 #include "tables/CommonProperty.h"
 #include "tables/XmlFile.h"
 #include "ui/CommonItemShow.h"
+#include "ui/CommonUtilsDisplay.h"
+#include "ui/CommonUtilsPrompts.h"
 #include "ui/GameRulesUI.h"
 #include "uibase/UIMgr.h"
 
@@ -386,7 +389,7 @@ void NewHeroDetailUIlPanel::OnDestroy() {
     nextAwakenObjList.clear();
     model = nullptr;
     cardObj = nullptr;
-    if (isInitComponent) CommonUtils::ReleaseRenderTexture(true);
+    if (isInitComponent) CommonUtilsDisplay::ReleaseRenderTexture(true);
     CancelInvoke();
 }
 
@@ -436,11 +439,11 @@ void NewHeroDetailUIlPanel::setHeroModel() {
     }
     model = nullptr;
     engine::GameObject* built =
-        CommonUtils::CreateHeroModel(heroNo_, card, true, CommonUtils::UIPanelType::HERODETAIL, nullptr, false);
+        CommonUtilsDisplay::CreateHeroModel(heroNo_, card, true, CommonUtilsDisplay::UIPanelType::HERODETAIL, nullptr, false);
     if (!built)
         herolog::Once("hero detail model", std::to_string(heroNo_),
                       std::string(kLog) + "hero " + std::to_string(heroNo_) + " has no model: the card shows none");
-    CommonUtils::SetTexture(modelTexture.get());
+    CommonUtilsDisplay::SetTexture(modelTexture.get());
 }
 
 void NewHeroDetailUIlPanel::RefreshFightValue() {
@@ -591,7 +594,7 @@ std::string NewHeroDetailUIlPanel::DetailValueText(const std::string& field, dou
     if (field == "HpBack" || field == "CureUp")
         return value == 0 ? "0" : FormatFloat(static_cast<float>(value * 100)) + "%";
     std::string text = isFloat ? FormatFloat(static_cast<float>(value)) : std::to_string(static_cast<long long>(value));
-    if (text.find('.') != std::string::npos) text = FormatFloat(static_cast<float>(CommonUtils::Round(value, 2)));
+    if (text.find('.') != std::string::npos) text = FormatFloat(static_cast<float>(CommonUtilsDisplay::Round(value, 2)));
     return text;
 }
 
@@ -756,7 +759,7 @@ void NewHeroDetailUIlPanel::InitAwakeMateral() {
         static const Look kMissing{"wuzhuangbei_1", "NewHero_Can_Up_2", Rgb(220, 195, 135), Rgb(120, 92, 44)};
         const Look* look = &kMissing;
         if (owned && need && CanWear(need->No)) look = &kWear;
-        else if (owned && need && tables.CheckIsCanCompose(need->No, need->Count, 0) > 0) look = &kCompose;
+        else if (owned && need && ItemTablesCompose::CheckIsCanCompose(tables, need->No, need->Count, 0) > 0) look = &kCompose;
         mark->SetActive(true);
         if (auto* sprite = ChildAs<widgets::UISprite>(mark, "Sprite")) sprite->set_spriteName(look->sprite);
         if (auto* label = ChildAs<widgets::UILabel>(mark, "Label")) {
@@ -799,7 +802,7 @@ void NewHeroDetailUIlPanel::InitAwakeData() {
             value->set_text(std::string(worn ? "[CA140A]+" : "[474747]+") + t[1].value_or("") + "[-]");
         if (auto* sprite = ChildAs<widgets::UISprite>(line, "Sprite"))
             if (const PropInfo* prop = need ? tables.GetPropInfo(need->No) : nullptr) {
-                sprite->set_atlas(CommonUtils::GetItemIconAtlasByNo(prop->icon));
+                sprite->set_atlas(CommonUtilsDisplay::GetItemIconAtlasByNo(prop->icon));
                 sprite->set_spriteName(prop->icon);
             }
     }
@@ -990,7 +993,7 @@ void NewHeroDetailUIlPanel::LevelUpRow() {
             upLevelOrBreakLable->set_text("[E4D3B1]" + std::to_string(have) + "[-] [E4D3B1]/ " + std::to_string(next->NeedNum) + "[-]");
         if (upBreakSprite)
             if (const PropInfo* prop = tables.GetPropInfo(next->Prop)) {
-                upBreakSprite->set_atlas(CommonUtils::GetItemIconAtlasByNo(prop->icon));
+                upBreakSprite->set_atlas(CommonUtilsDisplay::GetItemIconAtlasByNo(prop->icon));
                 upBreakSprite->set_spriteName(prop->icon);
             }
         enabled = have >= next->NeedNum && heroInfoRe->getHeroLevel() < mainLevel;
@@ -1018,7 +1021,7 @@ void NewHeroDetailUIlPanel::OnUPgradeLvHandle(engine::GameObject*) {
             if (mgr) mgr->ShowDialog(Text("NewHero_Upgrade_Level_Error_01"));
             return;
         }
-        if (!CommonUtils::CheckMoneyWhetherEnough(next->Exp)) {
+        if (!CommonUtilsPrompts::CheckMoneyWhetherEnough(next->Exp)) {
             RefreshUpgradeLvBtn(true);
             return;
         }
@@ -1130,7 +1133,7 @@ void NewHeroDetailUIlPanel::DoUpStar(std::any) {
         if (mgr) mgr->ShowDialog(Text("NewHero_Hero_Star_Not_Enough"));
         return;
     }
-    if (CommonUtils::CheckMoneyWhetherEnough(next->NeedSilver)) HeroMsgSender::HeroStarUp(heroInfoRe->getHeroId());
+    if (CommonUtilsPrompts::CheckMoneyWhetherEnough(next->NeedSilver)) HeroMsgSender::HeroStarUp(heroInfoRe->getHeroId());
 }
 
 void NewHeroDetailUIlPanel::OnStoneFromHandle(engine::GameObject*) {

@@ -38,6 +38,7 @@
 #include "startup/ResourcesManager.h"
 #include "tables/XmlFile.h"
 #include "ui/CommonSkillTips.h"
+#include "ui/CommonUtilsPrompts.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -402,12 +403,12 @@ void NewHeroDetailUIlPanel::UpgradeSkill(engine::GameObject* button, uint8_t upT
             return;
         }
         const SkillUpInfo::Upgrade* price = tables.GetSkillUpInfo(*slot, skill->getSkillLevel() + 1);
-        if (price && !CommonUtils::CheckMoneyWhetherEnough(price->needOtherSilver)) return;
+        if (price && !CommonUtilsPrompts::CheckMoneyWhetherEnough(price->needOtherSilver)) return;
         if (!pointsOk()) return;
     }
     if (!matched) {
         const SkillUpInfo::Upgrade* price = tables.GetSkillUpInfo(*slot, 1);
-        if (price && !CommonUtils::CheckMoneyWhetherEnough(price->needOtherSilver)) return;
+        if (price && !CommonUtilsPrompts::CheckMoneyWhetherEnough(price->needOtherSilver)) return;
         if (!pointsOk()) return;
     }
     SendSkillUpReq(*slot, upType);

@@ -15,10 +15,12 @@
 #include "features/stages/ExpActivityData.h"
 #include "features/stages/UG_Main.h"
 #include "features/stages/UserGuide.h"
+#include "features/worldmap/MineFight.h"
 #include "features/worldmap/WorldMapMain.h"
 #include "model/BagItemData.h"
 #include "model/CampaignData.h"
 #include "model/HeroData.h"
+#include "model/ItemTablesCompose.h"
 #include "model/MineRobData.h"
 #include "model/RoleData.h"
 #include "net/records/CampaignRecords.h"
@@ -272,7 +274,7 @@ bool CanCompose(int32_t no, int32_t count, bool& bagRead) {
     }
     const int64_t key = (int64_t{no} << 32) | static_cast<uint32_t>(count);
     if (const auto known = checks.known.find(key); known != checks.known.end()) return known->second;
-    const bool can = XmlFile::Instance().CheckIsCanCompose(no, count, 0) > 0;
+    const bool can = ItemTablesCompose::CheckIsCanCompose(XmlFile::Instance(), no, count, 0) > 0;
     checks.known.emplace(key, can);
     return can;
 }
@@ -1115,7 +1117,7 @@ void NewHerosUIPanel::OnStartFightHandle(engine::GameObject*) {
         case OperateType::CAMPAIGN:
             if (CampaignShowPanel::instance()) CampaignShowPanel::FightReq();
             break;
-        case OperateType::MINE: MineRobData::Instance().DeployOver(); break;
+        case OperateType::MINE: MineFight::DeployOver(MineRobData::Instance()); break;
         default: break;
     }
 }

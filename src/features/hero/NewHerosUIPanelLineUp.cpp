@@ -11,6 +11,7 @@
 #include "features/hero/NewHeroCommonHeadShow.h"
 #include "features/hero/NewHeroDragDropItem.h"
 #include "features/hero/NewHerosUIPanel.h"
+#include "features/pve/CampaignFight.h"
 #include "features/shop/VIP.h"
 #include "features/stages/ExpActivityData.h"
 #include "features/stages/UserGuide.h"
@@ -298,7 +299,7 @@ void NewHerosUIPanel::PlaceHero(int32_t heroId, NewHeroCommonHeadShow* slotHead,
     }
     switch (opType) {
         case Mode::CAMPAIGN:
-            CampaignData::Instance().ExchangeHero(heroId, oldId > 0 ? oldId : 0, static_cast<uint8_t>(position), 0, true);
+            CampaignFight::ExchangeHero(CampaignData::Instance(), heroId, oldId > 0 ? oldId : 0, static_cast<uint8_t>(position), 0, true);
             InitHeroStatus(heroId, false, true);
             InitHeroData(true);
             RefreshCampaignFetterTip(heroId);
@@ -373,7 +374,7 @@ void NewHerosUIPanel::SetExChangeCampHero(int oriIndex, int targetIndex) {
                     it->second->setDeployPos(static_cast<uint8_t>(p));
             if (auto it = dic.find(moved->getHeroId()); it != dic.end() && it->second)
                 it->second->setDeployPos(static_cast<uint8_t>(k + 1));
-            CampaignData::Instance().ExchangeHero(moved->getHeroId(), other ? other->getHeroId() : 0,
+            CampaignFight::ExchangeHero(CampaignData::Instance(), moved->getHeroId(), other ? other->getHeroId() : 0,
                                                   static_cast<uint8_t>(k + 1), static_cast<uint8_t>(p), false);
             DrawFetter();
             InitHeroData(true);

@@ -30,6 +30,7 @@
 #include "ui/CommonHeadShow.h"
 #include "ui/CommonItemShow.h"
 #include "ui/CommonItemTipsPanel.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -552,7 +553,7 @@ void GemPanel::SelectHero(engine::GameObject* go) {
                 cell->SetOnClickEvent(Handler(this, &GemPanel::ShowEquipTips));
             }
             const PropInfo* prop = CommonUtils::IsEquip(row->No) ? nullptr : XmlFile::Instance().GetPropInfo(row->No);
-            SetText(Child(slot, "Name"), prop ? prop->name : CommonUtils::GetEquipName(row->No, -1));
+            SetText(Child(slot, "Name"), prop ? prop->name : CommonUtilsDisplay::GetEquipName(row->No, -1));
         }
     if (stMosaicEquipIndex == 1) {
         Show(Child(SlotObject(1), "Selected"), false);

@@ -34,6 +34,7 @@
 #include "protocol/magic/MagicMsgSender.h"
 #include "tables/XmlFile.h"
 #include "ui/CommonItemShow.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "uibase/ScreenFit.h"
 #include "uibase/UIMgr.h"
 
@@ -718,7 +719,7 @@ void MagicPanel::OpenUpgradePanel(engine::GameObject*) {
     const MagicInfo& info = *selectedMagic->magicInfo;
     if (engine::GameObject* icon = Child(ugItem.get(), "Icon"))
         if (auto* sprite = icon->GetComponent<widgets::UISprite>()) {
-            sprite->set_atlas(CommonUtils::GetItemIconAtlasByNo(info.icon));
+            sprite->set_atlas(CommonUtilsDisplay::GetItemIconAtlasByNo(info.icon));
             sprite->set_spriteName(info.icon);
         }
     if (engine::GameObject* bg = Child(ugItem.get(), "GridBg"))

@@ -30,6 +30,7 @@
 #include "startup/GlobalData.h"
 #include "startup/ResourcesManager.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "uibase/ScreenFit.h"
 #include "uibase/UIMgr.h"
 
@@ -368,7 +369,7 @@ void MagicPanel::RefreshDfMagicItem(int pos, int type) {
         if (widgets::UISprite* bg = Sprite(slot, "GridBg")) bg->set_spriteName("sbBg_" + std::to_string(info.color));
         Show(slot, "Icon", true);
         if (widgets::UISprite* icon = Sprite(slot, "Icon")) {
-            icon->set_atlas(CommonUtils::GetItemIconAtlasByNo(info.icon));
+            icon->set_atlas(CommonUtilsDisplay::GetItemIconAtlasByNo(info.icon));
             icon->set_spriteName(info.icon);
         }
         if (core) {

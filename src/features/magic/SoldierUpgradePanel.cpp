@@ -40,6 +40,9 @@
 #include "startup/ResourcesManager.h"
 #include "tables/ConditionInfo.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsDisplay.h"
+#include "ui/CommonUtilsPrompts.h"
+#include "ui/CommonUtilsRules.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -338,7 +341,7 @@ void SoldierUpgradePanel::RefreshMoney() {
     if (widgets::UISprite* icon = dfPropIcon.get()) {
         const PropInfo* prop = XmlFile::Instance().GetPropInfo(row->Prop);
         const std::string iconName = prop ? prop->icon : std::string();
-        if (auto atlas = CommonUtils::GetItemIconAtlasByNo(iconName)) icon->set_atlas(atlas);
+        if (auto atlas = CommonUtilsDisplay::GetItemIconAtlasByNo(iconName)) icon->set_atlas(atlas);
         icon->set_spriteName(iconName);
         icon->gameObject()->set_name(std::to_string(row->Prop));
     }
@@ -446,10 +449,10 @@ void SoldierUpgradePanel::Upgrade(GameObject*) {
     const uint8_t type = GetCurType();
     const SoldierUpgradeInfo* row = Row(type, SoldierData::Instance().GetSoldierLevel(type));
     if (!row) return;
-    if (!CommonUtils::CheckMoneyWhetherEnough(row->Money)) return;
+    if (!CommonUtilsPrompts::CheckMoneyWhetherEnough(row->Money)) return;
     ConditionInfo condition;
     condition.ConditionGold = UpCost();
-    if (!CommonUtils::IsMeetCondition(&condition, true)) return;
+    if (!CommonUtilsRules::IsMeetCondition(&condition, true)) return;
     SoldierMsgSender::UpgradeSoldier(type, condition.ConditionGold);
 }
 

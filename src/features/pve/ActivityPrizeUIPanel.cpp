@@ -11,6 +11,7 @@
 #include "features/stages/UG_Main.h"
 #include "features/stages/UserGuide.h"
 #include "model/AdvancedEquipTipData.h"
+#include "model/CommonUtilsEquipRules.h"
 #include "net/records/PveFightRecords.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -23,6 +24,8 @@
 #include "startup/GlobalData.h"
 #include "tables/XmlFile.h"
 #include "ui/CommonItemShow.h"
+#include "ui/CommonUtilsDisplay.h"
+#include "ui/CommonUtilsRules.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -135,7 +138,7 @@ void ActivityPrizeUIPanel::InitData(const RecordList<BattlePrize>& prizes) {
             cell->SetDefaultOnClickEvent();
         }
         if (CommonUtils::IsEquip(itemNo) && okText == XmlFile::Instance().GetFixedText("Pass_18") &&
-            CommonUtils::CompareEquipVsHeroEquiped(itemNo))
+            CommonUtilsEquipRules::CompareEquipVsHeroEquiped(itemNo))
             AdvancedEquipTipData::set_GetEquipFromActivityPrize(true);
         ++cellNo;
     }
@@ -164,7 +167,7 @@ void ActivityPrizeUIPanel::InitCampaignPrizePreData(int32_t justice) {
         if (engine::Transform* iconT = first->Find("Icon")) {
             iconT->gameObject()->SetActive(true);
             if (auto* icon = iconT->gameObject()->GetComponent<widgets::UISprite>()) {
-                icon->set_atlas(CommonUtils::GetItemIconAtlasByNo("SpecialItem_"));
+                icon->set_atlas(CommonUtilsDisplay::GetItemIconAtlasByNo("SpecialItem_"));
                 icon->set_spriteName("SpecialItem_wenhao");
                 icon->MakePixelPerfect();
             }
@@ -195,7 +198,7 @@ void ActivityPrizeUIPanel::CloseUI() {
     if (UIMgr* ui = UIMgr::Instance()) ui->CloseUI(kPanelName);
     if (AdvancedEquipTipData::get_GetEquipFromActivityPrize()) {
         std::vector<std::string>& types = AdvancedEquipTipData::get_TypeList();
-        CommonUtils::GetAdvancedEquip(&types);
+        CommonUtilsRules::GetAdvancedEquip(&types);
         AdvancedEquipTipData::set_GetEquipFromActivityPrize(false);
         types.clear();
     }

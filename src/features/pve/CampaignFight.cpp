@@ -1,6 +1,6 @@
-// The campaign's members that need the battle, the audio and the hero screen (CampaignData,
-// declared in the model): the gate fight's set-up and fight-end report, the hero swap of the
-// line-up with its voice line, and the fetter tip's timer.
+// What the campaign does with the battle, the audio and the hero screen.
+#include "features/pve/CampaignFight.h"
+
 #include <charconv>
 #include <string>
 
@@ -12,6 +12,7 @@
 #include "battle/units/Warrior.h"
 #include "core/Logger.h"
 #include "features/hero/NewHerosUIPanel.h"
+#include "features/pvp/AsyncPvpFight.h"
 #include "model/AsyncPvpData.h"
 #include "model/CampaignData.h"
 #include "model/HeroData.h"
@@ -37,9 +38,11 @@ int64_t ArmyNumber(const std::string& armyId) {
 
 }  // namespace
 
-void CampaignData::InitFightData() {
+void CampaignFight::InitFightData(CampaignData& data) {
+    const std::shared_ptr<QueryCampaignResp>& camQueryResp = data.get_camQueryResp();
+    const CampaignXMLInfo::CampaignGateXMLInfo*& gateXMLInfo = data.gateXMLInfo;
     Logger::Log(std::string("CampaignData.InitFightData"));
-    FightData::Instance().set_Time(kFightTime);
+    FightData::Instance().set_Time(CampaignData::kFightTime);
     const std::shared_ptr<IntoFightResp>& fight = NewPveData::Instance().GetFightDetailData();
     gateXMLInfo = camQueryResp ? XmlFile::Instance().GetCampaignGateXMLInfo(kCampaignNo, camQueryResp->getLastFightBattleNo())
                                : nullptr;
@@ -53,16 +56,18 @@ void CampaignData::InitFightData() {
     for (const auto& side : fight->getSizeList()) {
         if (!side) continue;
         if (side->getSideId() != 0)
-            AsyncPvpData::InitArmyData(*side, ESide::SIDE_Red, gateXMLInfo->enemyPos, gateXMLInfo->SpawnRotate);
+            AsyncPvpFight::InitArmyData(*side, ESide::SIDE_Red, gateXMLInfo->enemyPos,
+                                        gateXMLInfo->SpawnRotate);
         else
-            AsyncPvpData::InitArmyData(*side, ESide::SIDE_Blue, gateXMLInfo->SpawnPoint, gateXMLInfo->SpawnRotate);
+            AsyncPvpFight::InitArmyData(*side, ESide::SIDE_Blue, gateXMLInfo->SpawnPoint,
+                                        gateXMLInfo->SpawnRotate);
     }
     Logger::Log("campaign set-up: gate " + std::to_string(gateXMLInfo->Gate) + ", " +
                 std::to_string(AsyncPvpData::blueArmyWarriorList->size()) + " blue and " +
                 std::to_string(AsyncPvpData::redArmyWarriorList->size()) + " red armies");
 }
 
-void CampaignData::RequestServerFightEnd() {
+void CampaignFight::RequestServerFightEnd() {
     Logger::Log(std::string("CampaignData.RequestServerFightEnd"));
     RecordList<ArmyFightingInfo> lines;
     EBattleResult result = EBattleResult::BR_None;
@@ -89,17 +94,18 @@ void CampaignData::RequestServerFightEnd() {
                               result == EBattleResult::BR_BlueSideWin ? 0 : 1, std::string(), -1, 0, 0, 0);
 }
 
-engine::Coroutine CampaignData::CancelFetterTipInvoke() {
+engine::Coroutine CampaignFight::CancelFetterTipInvoke() {
     co_await engine::WaitForSeconds(2.5f);
     if (NewHerosUIPanel* screen = NewHerosUIPanel::get_Instance()) screen->CancelPressInvoke();
 }
 
-void CampaignData::ExchangeHero(int32_t oriHeroId, int32_t targetHeroId, uint8_t oriExchangePosition,
-                                uint8_t targetExchangePosition, bool isUpHero) {
-    auto recordOf = [this](int32_t id) -> std::shared_ptr<CampaignHeroRe> {
-        auto it = campHeroDic.find(id);
-        return it == campHeroDic.end() ? nullptr : it->second;
+void CampaignFight::ExchangeHero(CampaignData& data, int32_t oriHeroId, int32_t targetHeroId,
+                                 uint8_t oriExchangePosition, uint8_t targetExchangePosition, bool isUpHero) {
+    auto recordOf = [&data](int32_t id) -> std::shared_ptr<CampaignHeroRe> {
+        auto it = data.campHeroDic.find(id);
+        return it == data.campHeroDic.end() ? nullptr : it->second;
     };
+    const std::shared_ptr<QueryCampaignResp>& camQueryResp = data.get_camQueryResp();
     const std::shared_ptr<CampaignHeroRe> a = recordOf(oriHeroId);
     const std::shared_ptr<CampaignHeroRe> b = recordOf(targetHeroId);
     uint8_t posB = targetExchangePosition;
@@ -140,7 +146,7 @@ void CampaignData::ExchangeHero(int32_t oriHeroId, int32_t targetHeroId, uint8_t
     if (!owned) return;
     auto fresh = std::make_shared<CampaignHeroRe>(oriHeroId, oriExchangePosition, uint8_t{1}, a ? a->getCutHp() : 0);
     if (camQueryResp) camQueryResp->heroes().push_back(fresh);
-    campHeroDic[oriHeroId] = fresh;
+    data.campHeroDic[oriHeroId] = fresh;
     const auto& info = owned->getHeroInfo();
     if (oriExchangePosition != 0 && info) {
         if (AudioManager* audio = AudioManager::get_Instance()) {

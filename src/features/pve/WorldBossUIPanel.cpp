@@ -28,6 +28,7 @@
 #include "platform/widgets/UIProgressBar.h"
 #include "platform/widgets/UIScrollView.h"
 #include "platform/widgets/UITexture.h"
+#include "protocol/connection/ClientErrors.h"
 #include "protocol/pve/PVEMsgSender.h"
 #include "startup/GlobalData.h"
 #include "startup/ResourcesManager.h"
@@ -36,6 +37,7 @@
 #include "tables/StageRows.h"
 #include "tables/XmlFile.h"
 #include "ui/CommonItemShow.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -161,7 +163,7 @@ void WorldBossUIPanel::OnDestroy() {
 void WorldBossUIPanel::WorldBossUIInfo(int32_t, const void*, std::shared_ptr<MessageBody> body) {
     auto resp = RecordCast<QueryWorldBossResp>(body);
     if (!resp) return;
-    if (resp->getResult() != 1) return Client::ResultError(resp->getResult());
+    if (resp->getResult() != 1) return ClientErrors::ResultError(resp->getResult());
     m_BossCurHp = resp->getNowHp();
     m_BossMaxHp = resp->getAllHp();
     m_BossLevel = resp->getBossLv();
@@ -174,14 +176,14 @@ void WorldBossUIPanel::WorldBossUIInfo(int32_t, const void*, std::shared_ptr<Mes
 void WorldBossUIPanel::WorldBossResetChallenge(int32_t, const void*, std::shared_ptr<MessageBody> body) {
     auto resp = RecordCast<refreshTimeResp>(body);
     if (!resp) return;
-    if (resp->getResult() != 1) return Client::ResultError(resp->getResult());
+    if (resp->getResult() != 1) return ClientErrors::ResultError(resp->getResult());
     RoleData::Instance().UpdateSourceNum(resp->getSourceType(), resp->getSourceChange());
     ShowButtons(0);
 }
 
 void WorldBossUIPanel::WorldBossHurt(int32_t, const void*, std::shared_ptr<MessageBody> body) {
     auto resp = RecordCast<UpBossHpResp>(body);
-    if (resp && resp->getResult() != 1) Client::ResultError(resp->getResult());
+    if (resp && resp->getResult() != 1) ClientErrors::ResultError(resp->getResult());
 }
 
 // ---- the boss ----
@@ -212,11 +214,11 @@ void WorldBossUIPanel::ShowBoss() {
     if (engine::GameObject* camera = NpcCamera()) {
         camera->SetActive(true);
         if (engine::Transform* card = camera->transform()->Find("Card-X")) {
-            CommonUtils::ClearAllChildBut(card, "OOXX", DestroyChild);
-            if (m_CurBossId > 0) CommonUtils::CreateNpcModel(m_CurBossId, card);
+            CommonUtilsDisplay::ClearAllChildBut(card, "OOXX", DestroyChild);
+            if (m_CurBossId > 0) CommonUtilsDisplay::CreateNpcModel(m_CurBossId, card);
         }
         if (engine::GameObject* tex = Object("RealPanel/Info/BossModel/BossModel"))
-            CommonUtils::SetNpcTexture(tex->GetComponent<widgets::UITexture>());
+            CommonUtilsDisplay::SetNpcTexture(tex->GetComponent<widgets::UITexture>());
     } else {
         Logger::LogWarning("WorldBossUIPanel: no NPC model camera; the boss model is not shown");
     }
@@ -224,7 +226,7 @@ void WorldBossUIPanel::ShowBoss() {
     const WorldBossInfo* row = xml.GetWorldBossInfo(m_CurBossNo);
     if (!heroes || !row || row->m_RecommondGeneralIds.empty()) return;
     // A second state reply shows the same heroes again, not twice.
-    CommonUtils::ClearAllChildBut(heroes->transform(), "OOXX", DestroyChild);
+    CommonUtilsDisplay::ClearAllChildBut(heroes->transform(), "OOXX", DestroyChild);
     for (const int32_t id : row->m_RecommondGeneralIds) {
         CommonItemShow* cell =
             CommonItemShow::Create(heroes->transform(), 8, id, 0, Click(this, &WorldBossUIPanel::ClickHero), id, -1, false, nullptr);
@@ -304,7 +306,7 @@ void WorldBossUIPanel::StopCountDown() {
 }
 
 void WorldBossUIPanel::ChallengeBossTime() {
-    if (widgets::UILabel* l = Label(kCountDownText)) l->set_text(CommonUtils::GetDateFormatBySec(m_RestTime));
+    if (widgets::UILabel* l = Label(kCountDownText)) l->set_text(CommonUtilsDisplay::GetDateFormatBySec(m_RestTime));
     m_RestTime -= 1;
     if (m_RestTime > 0) return;
     StopCountDown();
@@ -342,7 +344,7 @@ void WorldBossUIPanel::ShowBossSkill(engine::GameObject*) {
     Show(Object(kSkillPage), true);
     const int32_t art = npc ? static_cast<int32_t>(std::strtol(npc->Art.c_str(), nullptr, 10)) : 0;
     if (engine::GameObject* icon = Object("RealPanel/BossSkill/BossIcon")) {
-        CommonUtils::ClearAllChildBut(icon->transform(), "OOXX", DestroyChild);
+        CommonUtilsDisplay::ClearAllChildBut(icon->transform(), "OOXX", DestroyChild);
         CommonItemShow::Create(icon->transform(), 13, art, 0, art, false, -1, false, false, nullptr);
     }
     if (const WorldBossInfo* row = xml.GetWorldBossInfo(m_CurBossNo)) {
@@ -354,7 +356,7 @@ void WorldBossUIPanel::ShowBossSkill(engine::GameObject*) {
     engine::GameObject* list = Object("RealPanel/BossSkill/Scroll View/BossSkills");
     engine::GameObject* item = Object("RealPanel/BossSkill/Scroll View/SkillItem");
     if (!list || !item) return;
-    CommonUtils::ClearAllChildBut(list->transform(), "OOXX", DestroyChild);
+    CommonUtilsDisplay::ClearAllChildBut(list->transform(), "OOXX", DestroyChild);
     for (const NpcSkillInfo& skill : npc->bossSkillInfoList) {
         engine::GameObject* row = engine::Instantiate(item, list->transform());
         row->SetActive(true);
@@ -407,7 +409,7 @@ void WorldBossUIPanel::OpenWorldBossPrize(engine::GameObject*) {
     engine::GameObject* item = Object("RealPanel/Rank/RankInfo/Scroll View/Item");
     if (prizes.empty() || !grid || !item) return;
     if (grid->transform()->childCount() == static_cast<int>(prizes.size())) return;  // built before
-    CommonUtils::ClearAllChildBut(grid->transform(), "XXOO", DestroyChild);
+    CommonUtilsDisplay::ClearAllChildBut(grid->transform(), "XXOO", DestroyChild);
     for (const WorldBossPrize& prize : prizes) {
         engine::GameObject* row = engine::Instantiate(item, grid->transform());
         row->SetActive(true);

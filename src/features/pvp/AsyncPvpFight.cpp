@@ -1,6 +1,6 @@
-// The arena-type fights' set-up and fight-end report (AsyncPvpData, declared in the model):
-// both sides built from the stored into-fight reply into the open battle, the mutual-attack
-// stage's NPC heroes, and the report of the arena fights.
+// The arena-type fights' set-up and fight-end report.
+#include "features/pvp/AsyncPvpFight.h"
+
 #include <string>
 
 #include "battle/flow/BattleWarriors.h"
@@ -239,14 +239,14 @@ void InitStageNpcHeroes() {
 
 }  // namespace
 
-void AsyncPvpData::InitFightData() {
+void AsyncPvpFight::InitFightData() {
     FightData& fight = FightData::Instance();
     Logger::Log("AsyncPvpData.InitFightData fight type " + std::to_string(fight.typeNumber()));
     fight.set_Time(1800);
-    armyInfoData = std::make_shared<AsyncArmyInfo>();
-    blueArmyWarriorList.emplace();
-    redArmyWarriorList.emplace();
-    const std::shared_ptr<IntoFightResp> reply = asyncPvpFightData;
+    AsyncPvpData::set_armyInfo(std::make_shared<AsyncArmyInfo>());
+    AsyncPvpData::blueArmyWarriorList.emplace();
+    AsyncPvpData::redArmyWarriorList.emplace();
+    const std::shared_ptr<IntoFightResp> reply = AsyncPvpData::get_AsyncPvpFightData();
     if (!reply) {
         Logger::LogError("arena set-up: no fight reply, no armies built");
         return;
@@ -259,14 +259,16 @@ void AsyncPvpData::InitFightData() {
     for (const auto& side : reply->getSizeList()) {
         if (!side) continue;
         if (side->getSideId() != 0) {
-            armyInfoData->enemyHeroName = side->getSideName();
-            InitArmyData(*side, ESide::SIDE_Red, redPos, engine::Vector3(0, -90, 0));
+            AsyncPvpData::get_armyInfo()->enemyHeroName = side->getSideName();
+            InitArmyData(*side, ESide::SIDE_Red, AsyncPvpData::redPos, engine::Vector3(0, -90, 0));
         } else {
-            InitArmyData(*side, ESide::SIDE_Blue, bluePos, engine::Vector3(0, 90, 0));
+            InitArmyData(*side, ESide::SIDE_Blue, AsyncPvpData::bluePos, engine::Vector3(0, 90, 0));
         }
     }
-    int builtBlue = blueArmyWarriorList ? static_cast<int>(blueArmyWarriorList->size()) : 0;
-    int builtRed = redArmyWarriorList ? static_cast<int>(redArmyWarriorList->size()) : 0;
+    int builtBlue =
+        AsyncPvpData::blueArmyWarriorList ? static_cast<int>(AsyncPvpData::blueArmyWarriorList->size()) : 0;
+    int builtRed =
+        AsyncPvpData::redArmyWarriorList ? static_cast<int>(AsyncPvpData::redArmyWarriorList->size()) : 0;
     if (type == 8 && SecondNumber(reply->getDefendStr()) == 8) {
         engine::GameObject* obstacles = engine::GameObject::Find("Map/Obstacle");
         for (const char* name : {"obs_008", "obs_009"}) {
@@ -277,14 +279,15 @@ void AsyncPvpData::InitFightData() {
     }
     if (type == 13) {
         InitStageNpcHeroes();
-        builtRed = redArmyWarriorList ? static_cast<int>(redArmyWarriorList->size()) : 0;
+        builtRed =
+            AsyncPvpData::redArmyWarriorList ? static_cast<int>(AsyncPvpData::redArmyWarriorList->size()) : 0;
     }
     Logger::Log("arena set-up: fight type " + std::to_string(type) + ", " + std::to_string(builtBlue) + " blue and " +
                 std::to_string(builtRed) + " red armies");
 }
 
-void AsyncPvpData::InitArmyData(const FightSideData& sideData, ESide side, engine::Vector3 pos,
-                                engine::Vector3 euler) {
+void AsyncPvpFight::InitArmyData(const FightSideData& sideData, ESide side, engine::Vector3 pos,
+                                 engine::Vector3 euler) {
     uint8_t group = 3;
     const bool blue = side == ESide::SIDE_Blue;
     std::shared_ptr<HeroDetailRe> mainHero;
@@ -303,10 +306,10 @@ void AsyncPvpData::InitArmyData(const FightSideData& sideData, ESide side, engin
         if (blue && mainHero && a.getId() == mainHero->getHeroId()) {
             w.armyName = RoleName();
             w.isMain = true;
-        } else if (!blue && IsMainHeroNo(a.getHeroNo())) {
+        } else if (!blue && AsyncPvpData::IsMainHeroNo(a.getHeroNo())) {
             w.isUnderControl = true;
             w.armyName = sideData.getSideName();
-            if (armyInfoData) armyInfoData->herolv = a.getHeroLv();
+            if (AsyncPvpData::get_armyInfo()) AsyncPvpData::get_armyInfo()->herolv = a.getHeroLv();
         }
         InitSkill(a, w, side);
         w.heroStar = a.getStarNum();
@@ -320,7 +323,7 @@ void AsyncPvpData::InitArmyData(const FightSideData& sideData, ESide side, engin
     if (FightMain* root = FightMain::s_instance()) root->StartUsingHelperSkill(group);
 }
 
-void AsyncPvpData::InitSkill(const FightArmyDataInfo& dataInfo, WarriorData& info, ESide side) {
+void AsyncPvpFight::InitSkill(const FightArmyDataInfo& dataInfo, WarriorData& info, ESide side) {
     (void)side;
     for (const auto& skill : dataInfo.getHeroSkills()) {
         if (!skill) continue;
@@ -331,9 +334,9 @@ void AsyncPvpData::InitSkill(const FightArmyDataInfo& dataInfo, WarriorData& inf
     }
 }
 
-void AsyncPvpData::RequestServerFightEnd() {
+void AsyncPvpFight::RequestServerFightEnd() {
     Logger::Log(std::string("AsyncPvpData.RequestServerFightEnd"));
-    const std::shared_ptr<IntoFightResp> reply = asyncPvpFightData;
+    const std::shared_ptr<IntoFightResp> reply = AsyncPvpData::get_AsyncPvpFightData();
     if (!reply) {
         Logger::LogError("arena report: no fight reply, no report sent");
         return;
@@ -359,8 +362,8 @@ void AsyncPvpData::RequestServerFightEnd() {
         Logger::LogError("arena report: no battle root, reported as lost with no army");
     }
     const bool won = result == EBattleResult::BR_BlueSideWin;
-    if (!armyInfoData) armyInfoData = std::make_shared<AsyncArmyInfo>();
-    armyInfoData->win = won;
+    if (!AsyncPvpData::get_armyInfo()) AsyncPvpData::set_armyInfo(std::make_shared<AsyncArmyInfo>());
+    AsyncPvpData::get_armyInfo()->win = won;
     PVEMsgSender::ReqFightEnd(static_cast<int32_t>(armies.size()), armies, reply->getId(), 1, 1, won ? 0 : 1,
                               std::string(), -1, 0, 0, 0);
 }

@@ -31,6 +31,8 @@
 #include "tables/XmlFile.h"
 #include "ui/CommonItemGetPanel.h"
 #include "ui/CommonItemShow.h"
+#include "ui/CommonUtilsDisplay.h"
+#include "ui/CommonUtilsRules.h"
 #include "uibase/SystemInfoPanel.h"
 #include "uibase/UIMgr.h"
 
@@ -80,7 +82,7 @@ std::optional<ConditionInfo> Condition(const std::string& text) {
 std::pair<std::string, std::string> NameAndExplain(int32_t itemNo) {
     const XmlFile& xml = XmlFile::Instance();
     if (CommonUtils::IsEquip(itemNo)) {
-        if (const EquipInfo* row = xml.GetEquipInfo(itemNo)) return {CommonUtils::GetEquipName(row->No, -1), row->Explain};
+        if (const EquipInfo* row = xml.GetEquipInfo(itemNo)) return {CommonUtilsDisplay::GetEquipName(row->No, -1), row->Explain};
     } else if (CommonUtils::IsMagic(itemNo)) {
         if (const MagicInfo* row = xml.GetMagicInfo(itemNo)) return {row->name, row->explain};
     } else if (CommonUtils::IsProp(itemNo)) {
@@ -213,7 +215,7 @@ void AsyncPvpShop::SetShopData() {
         rankpage::SetText(item, "LabelCost", std::to_string(it.getCostNum()));
         if (engine::Transform* icon = item->Find("LabelCost/Sprite"))
             if (auto* sprite = icon->gameObject()->GetComponent<widgets::UISprite>()) {
-                sprite->set_spriteName(CommonUtils::GetConditionType(it.getCostType()));
+                sprite->set_spriteName(CommonUtilsRules::GetConditionType(it.getCostType()));
                 sprite->MakePixelPerfect();
             }
         rankpage::SetShown(item, "Empty", soldOut);
@@ -258,9 +260,9 @@ void AsyncPvpShop::DoBuyHandler(engine::GameObject* go) {
     if (!ParseItemName(*name, fields) || fields.soldOut == 1) return;
     // The check is in the store's currency, whatever the item shows: the server decides.
     const int32_t currency = queryResp ? queryResp->getCurrencyType() : 0;
-    const auto cost = Condition(CommonUtils::GetConditionType(currency) + "-" + std::to_string(fields.costNum));
+    const auto cost = Condition(CommonUtilsRules::GetConditionType(currency) + "-" + std::to_string(fields.costNum));
     if (!cost) return;
-    if (CommonUtils::IsMeetCondition(&*cost, true)) ShopMsgSender::BuyItem(shopType, fields.id);
+    if (CommonUtilsRules::IsMeetCondition(&*cost, true)) ShopMsgSender::BuyItem(shopType, fields.id);
 }
 
 std::string AsyncPvpShop::RefreshCost() const {
@@ -284,7 +286,7 @@ void AsyncPvpShop::OnRefreshHandler(engine::GameObject*) {
 
 void AsyncPvpShop::EnterRefresh() {
     const auto cost = Condition(RefreshCost());
-    if (cost && CommonUtils::IsMeetCondition(&*cost, true)) ShopMsgSender::RefreshStore(shopType);
+    if (cost && CommonUtilsRules::IsMeetCondition(&*cost, true)) ShopMsgSender::RefreshStore(shopType);
 }
 
 void AsyncPvpShop::SetQueryResp(std::shared_ptr<BuyResp> resp) {

@@ -8,6 +8,7 @@
 #include "core/DateTime.h"
 #include "core/TextParse.h"
 #include "core/TimeRecount.h"
+#include "features/hero/AdvancedEquipTipDataScreens.h"
 #include "tables/ConditionInfo.h"
 #include "features/pvp/RankPageRows.h"
 #include "features/stages/UG_Main.h"
@@ -39,6 +40,8 @@
 #include "startup/GlobalData.h"
 #include "tables/ItemRows.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsPrompts.h"
+#include "ui/CommonUtilsRules.h"
 
 namespace game {
 
@@ -243,7 +246,7 @@ void AsyncPvpMatch::OnResetCDHandler(engine::GameObject*) {
 void AsyncPvpMatch::DoResetCD() {
     ConditionInfo cost;
     cost.ConditionGold = rankpage::BaseNumber("Condition244");
-    if (CommonUtils::IsMeetCondition(&cost, true)) AsyncMsgSender::OnResetCDReq();
+    if (CommonUtilsRules::IsMeetCondition(&cost, true)) AsyncMsgSender::OnResetCDReq();
 }
 
 void AsyncPvpMatch::OnFightHandler(engine::GameObject* go) {
@@ -259,8 +262,8 @@ void AsyncPvpMatch::OnFightHandler(engine::GameObject* go) {
 void AsyncPvpMatch::OnFightHandler(int32_t arenaId) {
     const BaseInfo* row = XmlFile::Instance().GetBaseInfo("Condition141");
     const int32_t cost = row ? ParseInt32(row->Amount).value_or(0) : 0;
-    if (!CommonUtils::CheckEgWhetherEnough(cost)) {
-        CommonUtils::AutoOpenGoldBuyTipPanel(4);
+    if (!CommonUtilsPrompts::CheckEgWhetherEnough(cost)) {
+        CommonUtilsPrompts::AutoOpenGoldBuyTipPanel(4);
         return;
     }
     PVEMsgSender::StartPassReq(kArenaFightType, 0, std::to_string(arenaId), {});
@@ -524,7 +527,7 @@ void AsyncPvpUIPanel::OpenRulePanel(engine::GameObject*) { SetShown("Rule", true
 void AsyncPvpUIPanel::CloseRulePanel(engine::GameObject*) { SetShown("Rule", false); }
 
 void AsyncPvpUIPanel::OnCloseHandler(engine::GameObject*) {
-    if (AdvancedEquipTipData::get_IsGetRouseItem()) AdvancedEquipTipData::BackToAwakenComposeUIPanel();
+    if (AdvancedEquipTipData::get_IsGetRouseItem()) AdvancedEquipTipDataScreens::BackToAwakenComposeUIPanel();
     if (UIMgr* ui = UIMgr::Instance()) ui->CloseUI("AsyncPvpUIPanel");
 }
 

@@ -20,6 +20,7 @@
 #include "protocol/team/AttackMutualPVPMsgSender.h"
 #include "startup/GlobalData.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsPrompts.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -110,8 +111,8 @@ void AttackMutualPvpPanel::OnShopHandler(engine::GameObject*) {
 }
 
 bool AttackMutualPvpPanel::chargeEnergeEnough() {
-    if (CommonUtils::CheckEgWhetherEnough(rankpage::BaseNumber("Condition304"))) return true;
-    CommonUtils::AutoOpenGoldBuyTipPanel(kEnergyOffer);
+    if (CommonUtilsPrompts::CheckEgWhetherEnough(rankpage::BaseNumber("Condition304"))) return true;
+    CommonUtilsPrompts::AutoOpenGoldBuyTipPanel(kEnergyOffer);
     return false;
 }
 

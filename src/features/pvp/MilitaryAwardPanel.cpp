@@ -23,6 +23,7 @@
 #include "tables/ItemRows.h"
 #include "tables/StageRows.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -187,7 +188,7 @@ void MilitaryAwardPanel::initItemIcon(engine::GameObject* hero, widgets::UISprit
                 icon->transform()->set_localScale(engine::Vector3(0.5f, 0.5f, 0.5f));
                 if (bg) bg->set_spriteName("juanzhoudi");
             }
-            icon->set_atlas(CommonUtils::GetItemIconAtlasByNo(prop.icon));
+            icon->set_atlas(CommonUtilsDisplay::GetItemIconAtlasByNo(prop.icon));
             icon->set_spriteName(prop.icon);
         }
     }

@@ -23,6 +23,7 @@
 #include "startup/GlobalData.h"
 #include "startup/ResourcesManager.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsPrompts.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -137,8 +138,8 @@ void SnatchPlayerItem::CancelHandler(std::any) {}
 void SnatchPlayerItem::CheckEnergy(engine::GameObject* go) {
     const BaseInfo* row = XmlFile::Instance().GetBaseInfo("Condition174");
     const int32_t needed = mRivaCount * (row ? Int(row->Amount).value_or(0) : 0);
-    if (!CommonUtils::CheckEgWhetherEnough(needed)) {
-        CommonUtils::AutoOpenGoldBuyTipPanel(kEnergyShortage);
+    if (!CommonUtilsPrompts::CheckEgWhetherEnough(needed)) {
+        CommonUtilsPrompts::AutoOpenGoldBuyTipPanel(kEnergyShortage);
         return;
     }
     UIMgr* ui = UIMgr::Instance();

@@ -25,6 +25,7 @@
 #include "startup/GlobalData.h"
 #include "ui/CommonHeadShow.h"
 #include "core/Logger.h"
+#include "features/hero/AdvancedEquipTipDataScreens.h"
 #include "features/pvp/RankPageRows.h"
 #include "model/RoleData.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -40,6 +41,7 @@
 #include "tables/StageRows.h"
 #include "tables/XmlFile.h"
 #include "startup/LoadingMgr.h"
+#include "ui/CommonUtilsPrompts.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -474,10 +476,10 @@ void SyncPvpPanel::SetMoneyLabel(const std::string& text) {
 void SyncPvpPanel::OnMatchingHandler(engine::GameObject*) {
     if (AudioManager* audio = AudioManager::get_Instance()) audio->PlayUIAudio(kMatchSound);
     const int32_t need = rankpage::BaseNumber("Condition060");
-    if (CommonUtils::CheckEgWhetherEnough(need))
+    if (CommonUtilsPrompts::CheckEgWhetherEnough(need))
         PVPMsgSender::matchingPvpReq();
     else
-        CommonUtils::AutoOpenGoldBuyTipPanel(4);
+        CommonUtilsPrompts::AutoOpenGoldBuyTipPanel(4);
 }
 
 void SyncPvpPanel::OnShowAwardHandler(engine::GameObject*) {
@@ -559,7 +561,7 @@ void SyncPvpPanel::EnterToFight() {
 
 void SyncPvpPanel::OnCloseHandler(engine::GameObject*) {
     if (AudioManager* audio = AudioManager::get_Instance()) audio->PlayUIAudio(kCloseSound);
-    if (AdvancedEquipTipData::get_IsGetRouseItem()) AdvancedEquipTipData::BackToAwakenComposeUIPanel();
+    if (AdvancedEquipTipData::get_IsGetRouseItem()) AdvancedEquipTipDataScreens::BackToAwakenComposeUIPanel();
     if (UIMgr* ui = UIMgr::Instance()) ui->CloseUI("SyncPvpPanel");
 }
 

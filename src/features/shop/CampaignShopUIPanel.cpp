@@ -8,6 +8,7 @@
 #include "core/Logger.h"
 #include "core/TimeRecount.h"
 #include "core/TimerManager.h"
+#include "features/hero/AdvancedEquipTipDataScreens.h"
 #include "model/AdvancedEquipTipData.h"
 #include "net/records/StoreRecords.h"
 #include "platform/engine/Collider.h"
@@ -95,7 +96,7 @@ void CampaignShopUIPanel::OnDestroy() {
     if (gInstance == this) gInstance = nullptr;
     TimeRecount::OnTimeOver(TimeRecount::TimeType::SHOP) -= Callback<>::Handler(&OnCountDownOver);
     if (GlobalData::get_Instance().get_ApplicationIsQuit()) return;
-    if (AdvancedEquipTipData::get_IsGetRouseItem()) AdvancedEquipTipData::BackToAwakenComposeUIPanel();
+    if (AdvancedEquipTipData::get_IsGetRouseItem()) AdvancedEquipTipDataScreens::BackToAwakenComposeUIPanel();
     UnEventListener();
     for (auto& button : btnList)
         if (button) Listener::Get(button.get())->onClick -= Click(this, &CampaignShopUIPanel::OnExchangeHandle);

@@ -10,6 +10,7 @@
 #include "net/records/RoleRecords.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "net/records/GoldBuyRecords.h"
+#include "protocol/connection/ClientErrors.h"
 #include "tables/ItemRows.h"
 
 namespace game {
@@ -45,7 +46,7 @@ void GoldBuyReceiver::OnQueryGoldHandler(int32_t, const void*, std::shared_ptr<M
     auto resp = RecordCast<QueryGoldBuyResp>(args);
     if (!resp) return;
     if (resp->getResult() != kSuccess) {
-        Client::ResultError(resp->getResult());
+        ClientErrors::ResultError(resp->getResult());
         return;
     }
     if (resp->getBuyType() != kBuyMoney) return;
@@ -58,7 +59,7 @@ void GoldBuyReceiver::OnGoldBuyHandler(int32_t, const void*, std::shared_ptr<Mes
     auto resp = RecordCast<GoldBuyResp>(args);
     if (!resp) return;
     if (resp->getResult() != kSuccess) {
-        Client::ResultError(resp->getResult());
+        ClientErrors::ResultError(resp->getResult());
         return;
     }
     const uint8_t buyType = resp->getBuyType();

@@ -19,6 +19,7 @@
 #include "startup/GlobalData.h"
 #include "tables/XmlFile.h"
 #include "ui/CommonItemShow.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -163,13 +164,13 @@ void SevenDayLoginUIPanel::InitDay(std::shared_ptr<QueryCheckIn7DayListResp> res
         if (itemNo.find("bag") != std::string::npos) {
             if (const auto* items = xml.GetPropBagItemList(itemNo)) {
                 if (!items->empty()) iconNo = items->front().GetPropNo();
-                for (const PropBagInfo::Item& item : *items) rewardName += CommonUtils::GetItemNameByNo(item.GetPropNo()) + kLineBreak;
+                for (const PropBagInfo::Item& item : *items) rewardName += CommonUtilsDisplay::GetItemNameByNo(item.GetPropNo()) + kLineBreak;
             } else {
                 Logger::LogError("SevenDayLoginUIPanel: no gift bag \"" + itemNo + "\"");
             }
         } else if (const std::optional<int32_t> no = ParseInt32(itemNo)) {
             iconNo = *no;
-            rewardName = CommonUtils::GetItemNameByNo(*no);
+            rewardName = CommonUtilsDisplay::GetItemNameByNo(*no);
         } else {
             Logger::LogError("SevenDayLoginUIPanel: day " + std::to_string(p + 1) + " names no item (\"" + itemNo + "\")");
         }

@@ -11,8 +11,10 @@
 #include "core/Logger.h"
 #include "core/TextParse.h"
 #include "core/TimeRecount.h"
+#include "features/hero/AdvancedEquipTipDataScreens.h"
 #include "features/shop/VIP.h"
 #include "model/AdvancedEquipTipData.h"
+#include "model/CommonUtilsEquipRules.h"
 #include "model/ShopPaymentData.h"
 #include "net/records/StoreRecords.h"
 #include "platform/engine/Collider.h"
@@ -34,6 +36,9 @@
 #include "tables/LoadDataFormXML.h"
 #include "tables/XmlFile.h"
 #include "ui/CommonItemShow.h"
+#include "ui/CommonUtilsDisplay.h"
+#include "ui/CommonUtilsPrompts.h"
+#include "ui/CommonUtilsRules.h"
 #include "uibase/SystemInfoPanel.h"
 #include "uibase/UIMgr.h"
 
@@ -112,7 +117,7 @@ std::pair<std::string, std::string> NameAndExplain(int32_t itemNo) {
     if (CommonUtils::IsProp(itemNo)) {
         if (const PropInfo* row = xml.GetPropInfo(itemNo)) return {row->name, row->explain};
     } else if (CommonUtils::IsEquip(itemNo)) {
-        if (const EquipInfo* row = xml.GetEquipInfo(itemNo)) return {CommonUtils::GetEquipName(row->No, -1), row->Explain};
+        if (const EquipInfo* row = xml.GetEquipInfo(itemNo)) return {CommonUtilsDisplay::GetEquipName(row->No, -1), row->Explain};
     } else if (CommonUtils::IsMagic(itemNo)) {
         if (const MagicInfo* row = xml.GetMagicInfo(itemNo)) return {row->name, row->explain};
     }
@@ -246,7 +251,7 @@ void ShopPanel::Start() {
 
 void ShopPanel::OnDestroy() {
     if (!GlobalData::get_Instance().get_ApplicationIsQuit() && AdvancedEquipTipData::get_IsGetRouseItem())
-        AdvancedEquipTipData::BackToAwakenComposeUIPanel();
+        AdvancedEquipTipDataScreens::BackToAwakenComposeUIPanel();
     if (gInstance == this) gInstance = nullptr;
 }
 
@@ -284,7 +289,7 @@ void ShopPanel::Init(QueryStoreResp& resp) {
     if (itemGrid && itemGrid->childCount() > 0) ResetUI();
     SetRefreshTime();
     if (auto* sprite = costSprite ? costSprite->GetComponent<widgets::UISprite>() : nullptr) {
-        sprite->set_spriteName(CommonUtils::GetConditionType(resp.getCurrencyType()));
+        sprite->set_spriteName(CommonUtilsRules::GetConditionType(resp.getCurrencyType()));
         sprite->MakePixelPerfect();
     }
     SetText(coinCount.get(), std::to_string(resp.getCurrencyNum()));
@@ -316,7 +321,7 @@ void ShopPanel::Init(QueryStoreResp& resp) {
                                                               -1, false, false, nullptr))
                 cell->gameObject()->set_name(key);
         if (auto* icon = Child(row, "LabelCost/Sprite") ? Child(row, "LabelCost/Sprite")->GetComponent<widgets::UISprite>() : nullptr) {
-            icon->set_spriteName(CommonUtils::GetConditionType(it.getCostType()));
+            icon->set_spriteName(CommonUtilsRules::GetConditionType(it.getCostType()));
             icon->MakePixelPerfect();
         }
         SetText(Child(row, "LabelCost"), std::to_string(it.getCostNum()));
@@ -430,7 +435,7 @@ bool ShopPanel::JudgeShopClose(engine::GameObject* btn) {
 void ShopPanel::BuyShop(int32_t type) {
     ConditionInfo price;
     price.ConditionGold = OpeningPrice(type);
-    if (CommonUtils::IsMeetCondition(&price, true)) ShopMsgSender::BuyShop(type == kTurkShop ? 2 : 1);
+    if (CommonUtilsRules::IsMeetCondition(&price, true)) ShopMsgSender::BuyShop(type == kTurkShop ? 2 : 1);
 }
 
 void ShopPanel::AddToCachedCurrency(uint8_t sourceType, int32_t change, int32_t exceptStoreType) {
@@ -467,14 +472,14 @@ void ShopPanel::OnBuyHandler(engine::GameObject* go) {
     const std::optional<RowKey> key = row ? ParseRowKey(row->gameObject()->name()) : std::nullopt;
     if (!key || key->soldOut == 1) return;
     if (key->costType == kMoneyCost) {
-        if (!CommonUtils::CheckMoneyWhetherEnough(key->costNum)) return;
+        if (!CommonUtilsPrompts::CheckMoneyWhetherEnough(key->costNum)) return;
     } else {
-        const auto cost = Condition(CommonUtils::GetConditionType(key->costType) + "-" + std::to_string(key->costNum));
-        if (!cost || !CommonUtils::IsMeetCondition(&*cost, true)) return;
+        const auto cost = Condition(CommonUtilsRules::GetConditionType(key->costType) + "-" + std::to_string(key->costNum));
+        if (!cost || !CommonUtilsRules::IsMeetCondition(&*cost, true)) return;
     }
     ShopMsgSender::BuyItem(static_cast<uint8_t>(GetCurShowShopType()), key->id);
     if (CommonUtils::IsEquip(key->itemNo))
-        AdvancedEquipTipData::set_GetEquipFromShop(CommonUtils::CompareEquipVsHeroEquiped(key->itemNo));
+        AdvancedEquipTipData::set_GetEquipFromShop(CommonUtilsEquipRules::CompareEquipVsHeroEquiped(key->itemNo));
 }
 
 void ShopPanel::SetQueryResp(std::shared_ptr<BuyResp> reply) {
@@ -532,7 +537,7 @@ void ShopPanel::OnRefreshHandler(engine::GameObject*) {
 
 void ShopPanel::EnterRefresh() {
     const auto cost = Condition(RefreshCost());
-    if (cost && CommonUtils::IsMeetCondition(&*cost, true)) ShopMsgSender::RefreshStore(GetCurShowShopType());
+    if (cost && CommonUtilsRules::IsMeetCondition(&*cost, true)) ShopMsgSender::RefreshStore(GetCurShowShopType());
 }
 
 void ShopPanel::UpdateOtherShopSource(int32_t storeType, uint8_t sourceType, int32_t sourceChange) {
@@ -545,7 +550,7 @@ void ShopPanel::OnCloseHandler(engine::GameObject*) {
     else
         engine::Destroy(gameObject());
     if (AdvancedEquipTipData::get_GetEquipFromShop()) {
-        CommonUtils::GetAdvancedEquip(&AdvancedEquipTipData::get_TypeList());
+        CommonUtilsRules::GetAdvancedEquip(&AdvancedEquipTipData::get_TypeList());
         AdvancedEquipTipData::set_GetEquipFromShop(false);
         AdvancedEquipTipData::get_TypeList().clear();
     }

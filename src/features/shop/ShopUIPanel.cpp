@@ -20,6 +20,7 @@
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIProgressBar.h"
+#include "protocol/connection/ClientErrors.h"
 #include "tables/XmlFile.h"
 #include "uibase/UIMgr.h"
 
@@ -159,7 +160,7 @@ void ShopUIPanel::GetVIPPrize(engine::GameObject*) {
 void ShopUIPanel::OnVipPrizeBagAward(int32_t id, const void* sender, std::shared_ptr<MessageBody> body) {
     auto resp = RecordCast<GetVipAwardResp>(body);
     if (!resp) return;
-    if (resp->getResult() != 1) return Client::ResultError(resp->getResult());
+    if (resp->getResult() != 1) return ClientErrors::ResultError(resp->getResult());
     const int32_t level = resp->getVipNo();
     const std::vector<PropBagInfo::Item>* items = VipGiftItems(level);
     if (!items) {

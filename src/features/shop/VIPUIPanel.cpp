@@ -18,8 +18,10 @@
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIScrollView.h"
+#include "protocol/connection/ClientErrors.h"
 #include "tables/XmlFile.h"
 #include "ui/CommonItemShow.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -92,7 +94,7 @@ void VIPUIPanel::ShowVIPInfo(int32_t vipLevel) {
     const std::vector<PropBagInfo::Item>* items = VipGiftItems(vipLevel);
     if (!items) return;
     if (m_VIPPrizeGrid) {
-        CommonUtils::ClearAllChildBut(m_VIPPrizeGrid->transform(), "OOXX",
+        CommonUtilsDisplay::ClearAllChildBut(m_VIPPrizeGrid->transform(), "OOXX",
                                       [](engine::GameObject* go) { engine::Destroy(go); });
         for (const PropBagInfo::Item& item : *items)
             CommonItemShow::Create(m_VIPPrizeGrid->transform(), kGiftCellDepth, item.GetPropNo(), item.maxNum,
@@ -136,7 +138,7 @@ void VIPUIPanel::Close(engine::GameObject*) {
 void VIPUIPanel::OnVipPrizeBagAward(int32_t, const void*, std::shared_ptr<MessageBody> body) {
     auto resp = RecordCast<GetVipAwardResp>(body);
     if (!resp) return;
-    if (resp->getResult() != 1) return Client::ResultError(resp->getResult());
+    if (resp->getResult() != 1) return ClientErrors::ResultError(resp->getResult());
     const int32_t level = resp->getVipNo();
     const std::vector<PropBagInfo::Item>* items = VipGiftItems(level);
     if (!items) return;

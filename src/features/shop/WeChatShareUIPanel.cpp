@@ -22,8 +22,10 @@
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UILabel.h"
+#include "protocol/connection/ClientErrors.h"
 #include "tables/XmlFile.h"
 #include "ui/CommonItemShow.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "ui/PackagePanels.h"
 #include "uibase/UIMgr.h"
 
@@ -133,7 +135,7 @@ void WeChatShareUIPanel::GetDailyPrize(engine::GameObject*) {
 void WeChatShareUIPanel::OnRespWeChatShareState(int32_t, const void*, std::shared_ptr<MessageBody> body) {
     auto resp = RecordCast<QueryWeiXinResp>(body);
     if (!resp) return;
-    if (resp->getResult() != 1) return Client::ResultError(resp->getResult());
+    if (resp->getResult() != 1) return ClientErrors::ResultError(resp->getResult());
     ShowFirstSharePrize(resp->getFirstFlag());
     ShowDailySharePrize(resp->getDailyFlag());
 }
@@ -141,7 +143,7 @@ void WeChatShareUIPanel::OnRespWeChatShareState(int32_t, const void*, std::share
 void WeChatShareUIPanel::OnRespWeChatShareStateResult(int32_t, const void*, std::shared_ptr<MessageBody> body) {
     auto resp = RecordCast<ShareWeiXinResp>(body);
     if (!resp) return;
-    if (resp->getResult() != 1) return Client::ResultError(resp->getResult());
+    if (resp->getResult() != 1) return ClientErrors::ResultError(resp->getResult());
     ShowFirstSharePrize(resp->getFirstFlag());
     ShowDailySharePrize(resp->getDailyFlag());
 }
@@ -149,7 +151,7 @@ void WeChatShareUIPanel::OnRespWeChatShareStateResult(int32_t, const void*, std:
 void WeChatShareUIPanel::OnRespWeChatPrizeResult(int32_t, const void*, std::shared_ptr<MessageBody> body) {
     auto resp = RecordCast<WeiXinGetAwardResp>(body);
     if (!resp) return;
-    if (resp->getResult() != 1) return Client::ResultError(resp->getResult());
+    if (resp->getResult() != 1) return ClientErrors::ResultError(resp->getResult());
     ShowPrize(resp->getAwardType());
 }
 
@@ -165,7 +167,7 @@ void WeChatShareUIPanel::ShowSharePrize(uint8_t type, uint8_t state) {
         return;
     }
     if (reward.grid) {
-        CommonUtils::ClearAllChildBut(reward.grid->transform(), "OOXX", [](engine::GameObject* go) { engine::Destroy(go); });
+        CommonUtilsDisplay::ClearAllChildBut(reward.grid->transform(), "OOXX", [](engine::GameObject* go) { engine::Destroy(go); });
         for (const PropBagInfo::Item& item : *items)
             CommonItemShow::Create(reward.grid->transform(), kPrizeCellDepth, item.GetPropNo(), item.maxNum,
                                    item.GetPropNo(), true, -1, false, false, nullptr);

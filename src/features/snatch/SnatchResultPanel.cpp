@@ -34,6 +34,7 @@
 #include "tables/ItemRows.h"
 #include "tables/XmlFile.h"
 #include "ui/CommonItemShow.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -68,7 +69,7 @@ void AddNameLabel(engine::GameObject* nameProto, CommonItemShow* cell, int32_t i
     std::string name;
     int32_t colour = 1;
     if (CommonUtils::IsEquip(itemNo)) {
-        if (const EquipInfo* row = t.GetEquipInfo(itemNo)) name = CommonUtils::GetEquipName(row->No, -1), colour = row->Quality;
+        if (const EquipInfo* row = t.GetEquipInfo(itemNo)) name = CommonUtilsDisplay::GetEquipName(row->No, -1), colour = row->Quality;
     } else if (CommonUtils::IsMagic(itemNo)) {
         if (const MagicInfo* row = t.GetMagicInfo(itemNo)) name = row->name, colour = row->color;
     } else if (const PropInfo* row = t.GetPropInfo(itemNo)) {
@@ -76,7 +77,7 @@ void AddNameLabel(engine::GameObject* nameProto, CommonItemShow* cell, int32_t i
     }
     if (label) {
         label->set_text(name);
-        CommonUtils::ApplyFontStyleByItemColor(colour, label, true);
+        CommonUtilsDisplay::ApplyFontStyleByItemColor(colour, label, true);
     }
     go->SetActive(true);
 }

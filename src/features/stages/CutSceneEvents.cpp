@@ -17,6 +17,7 @@
 #include "platform/kits/Tween.h"
 #include "platform/widgets/UIEventListener.h"
 #include "tables/StageRows.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -111,12 +112,12 @@ void LightMapSwitchIndexEvent::Deserialize(const engine::Properties& p) {
 
 void LightMapSwitchIndexEvent::FireEvent() {
     if (engine::GameObject* map = engine::GameObject::Find("Map"))
-        CommonUtils::LoopHandleLightMapIndex(map->transform(), m_FireEvnet_LightMapIndex);
+        CommonUtilsDisplay::LoopHandleLightMapIndex(map->transform(), m_FireEvnet_LightMapIndex);
 }
 
 void LightMapSwitchIndexEvent::EndEvent() {
     if (engine::GameObject* map = engine::GameObject::Find("Map"))
-        CommonUtils::LoopHandleLightMapIndex(map->transform(), m_EndEvent_LightMapIndex);
+        CommonUtilsDisplay::LoopHandleLightMapIndex(map->transform(), m_EndEvent_LightMapIndex);
     USEventBase::EndEvent();
 }
 

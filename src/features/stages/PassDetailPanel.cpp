@@ -12,6 +12,7 @@
 #include "core/Logger.h"
 #include "core/NumberFormat.h"
 #include "core/TextParse.h"
+#include "features/hero/AdvancedEquipTipDataScreens.h"
 #include "features/shop/VIP.h"
 #include "features/stages/PanelChildren.h"
 #include "features/stages/PassEntryUtil.h"
@@ -36,11 +37,13 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITexture.h"
+#include "protocol/connection/ClientErrors.h"
 #include "protocol/pve/PVEMsgSender.h"
 #include "startup/GlobalData.h"
 #include "startup/ResourcesManager.h"
 #include "tables/XmlFile.h"
 #include "ui/CommonItemShow.h"
+#include "ui/CommonUtilsPrompts.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -319,13 +322,13 @@ void PassDetailPanel::UpdateChallengeNum(const std::shared_ptr<BattleDetailRe>& 
 void PassDetailPanel::OnStartGame(GameObject*) {
     if (!passInfo) return;
     PlaySound(kButtonSound);
-    if (!CommonUtils::CheckSpWhetherEnough(static_cast<int32_t>(consumeNum))) {
-        CommonUtils::AutoOpenGoldBuyTipPanel(2);
+    if (!CommonUtilsPrompts::CheckSpWhetherEnough(static_cast<int32_t>(consumeNum))) {
+        CommonUtilsPrompts::AutoOpenGoldBuyTipPanel(2);
         return;
     }
     if (!battleLockTips()) return;
     if (battleDetail->getCanFightNum() < 1) {
-        Client::ResultError(kNoChallengeLeft);
+        ClientErrors::ResultError(kNoChallengeLeft);
         return;
     }
     const XmlFile& xml = XmlFile::Instance();
@@ -340,7 +343,7 @@ void PassDetailPanel::OnStartGame(GameObject*) {
     }
     if (passInfo->startGuide != -1 && battleDetail->getShowStory() != 1) {
         if (BagFull()) {
-            Client::ResultError(kBagFull);
+            ClientErrors::ResultError(kBagFull);
             return;
         }
         if (const PassInfo* fresh = xml.GetPassInfo(challengeType, chapterNo, passInfo->No)) passInfo = fresh;
@@ -433,12 +436,12 @@ bool PassDetailPanel::chargeCanSweep(int32_t times) {
         return false;
     }
     const int64_t need = static_cast<int64_t>(times) * static_cast<int64_t>(consumeNum);
-    if (!CommonUtils::CheckSpWhetherEnough(static_cast<int32_t>(std::min<int64_t>(need, INT32_MAX)))) {
-        CommonUtils::AutoOpenGoldBuyTipPanel(2);
+    if (!CommonUtilsPrompts::CheckSpWhetherEnough(static_cast<int32_t>(std::min<int64_t>(need, INT32_MAX)))) {
+        CommonUtilsPrompts::AutoOpenGoldBuyTipPanel(2);
         return false;
     }
     if (BagFull()) {
-        Client::ResultError(kBagFull);
+        ClientErrors::ResultError(kBagFull);
         return false;
     }
     return true;
@@ -516,7 +519,7 @@ void PassDetailPanel::OnCloseButton() {
     ui->CloseUI(kPanelName);
     if (AdvancedEquipTipData::get_IsGetRouseItem()) {
         ui->CloseUI(PassEntryUtil::kPanelName);
-        AdvancedEquipTipData::BackToAwakenComposeUIPanel();
+        AdvancedEquipTipDataScreens::BackToAwakenComposeUIPanel();
     } else {
         ui->OpenUI(PassEntryUtil::kPanelName);
     }

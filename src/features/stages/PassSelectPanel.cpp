@@ -9,6 +9,7 @@
 #include "audio/AudioManager.h"
 #include "core/Logger.h"
 #include "core/TextParse.h"
+#include "features/hero/AdvancedEquipTipDataScreens.h"
 #include "features/stages/PassDetailPanel.h"
 #include "features/stages/PanelChildren.h"
 #include "features/stages/PassEntryUtil.h"
@@ -704,7 +705,7 @@ void PassSelectPanel::UpdateBoxPrizeList(int32_t chapterNo) {
 
 void PassSelectPanel::OnBack(GameObject* sender) {
     if (sender) PlaySound(kBackSound);
-    if (AdvancedEquipTipData::get_IsGetRouseItem()) AdvancedEquipTipData::BackToAwakenComposeUIPanel();
+    if (AdvancedEquipTipData::get_IsGetRouseItem()) AdvancedEquipTipDataScreens::BackToAwakenComposeUIPanel();
     if (UIMgr* ui = UIMgr::Instance()) ui->CloseUI(kPanelName);
 }
 

@@ -8,6 +8,7 @@
 #include "core/CommonUtils.h"
 #include "core/Logger.h"
 #include "model/AdvancedEquipTipData.h"
+#include "model/CommonUtilsEquipRules.h"
 #include "net/records/PveFightRecords.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
@@ -150,7 +151,7 @@ engine::Coroutine SweepResultPanel::delayShow(PrizeList prizes, engine::Ref<engi
         }
         isPrizeScaleComplete = false;
         if (CommonUtils::IsEquip(*itemNo))
-            AdvancedEquipTipData::set_BRSuccessEquipFlag(CommonUtils::CompareEquipVsHeroEquiped(*itemNo));
+            AdvancedEquipTipData::set_BRSuccessEquipFlag(CommonUtilsEquipRules::CompareEquipVsHeroEquiped(*itemNo));
         if (cells) {
             if (CommonItemShow* cell =
                     CommonItemShow::Create(cells.get(), 1, *itemNo, prize.getNum(), 0, false, -1, false, false, nullptr)) {

@@ -8,6 +8,7 @@
 #include "net/records/RoleRecords.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "protocol/connection/ClientErrors.h"
 #include "startup/GlobalData.h"
 #include "tables/XmlFile.h"
 #include "uibase/UIMgr.h"
@@ -162,7 +163,7 @@ void UserGuide::StoreProgress() {
 void UserGuide::SetUserGuideProgressResp(int32_t, const void*, std::shared_ptr<MessageBody> body) {
     auto* resp = dynamic_cast<UpdateStepResp*>(body.get());
     if (!resp) return;
-    if (resp->getResult() != 1) Client::ResultError(resp->getResult());
+    if (resp->getResult() != 1) ClientErrors::ResultError(resp->getResult());
 }
 
 void UserGuide::GenerateUserGuideLocalDataKey(int32_t roleId) {
@@ -225,7 +226,7 @@ void UserGuide::QueryUserGuideProgressResp(int32_t, const void*, std::shared_ptr
 
 void UserGuide::ApplyQueryReply(int32_t result, const std::string& rate) {
     if (result != 1) {
-        Client::ResultError(result);
+        ClientErrors::ResultError(result);
         return;
     }
     set_Progress(rate);

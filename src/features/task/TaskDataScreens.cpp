@@ -1,7 +1,5 @@
-// The members of TaskData that ask the server or refresh the task screens (the task list update,
-// a task change and the list request), beside the task panels; the task data itself is
-// model/TaskData.cpp.
-#include "model/TaskData.h"
+// What the task replies and requests do to the task model and the task screens together.
+#include "features/task/TaskDataScreens.h"
 
 #include <algorithm>
 #include <string>
@@ -10,6 +8,7 @@
 #include "core/TextParse.h"
 #include "features/task/TaskEveryDay.h"
 #include "features/task/TaskPanel.h"
+#include "model/TaskData.h"
 #include "net/records/TaskRecords.h"
 #include "protocol/task/TaskMsgSender.h"
 #include "tables/XmlFile.h"
@@ -27,7 +26,8 @@ bool StaysOnDailyPanel(int32_t type) {
 
 }  // namespace
 
-void TaskData::UpdateTaskList(const QueryQuestResp& resp) {
+void TaskDataScreens::UpdateTaskList(TaskData& tasks, const QueryQuestResp& resp) {
+    TaskData::TaskList& taskList = tasks.GetTaskList();
     const auto& list = resp.getList();
     const size_t searched = std::min(list.size(), static_cast<size_t>(std::max(resp.getCount(), 0)));
     for (std::string_view part : SplitText(resp.getNoStr(), ',')) {
@@ -40,7 +40,7 @@ void TaskData::UpdateTaskList(const QueryQuestResp& resp) {
         const bool inReply = std::any_of(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(searched),
                                          [&](const auto& q) { return q && q->getQuestProtoNo() == *no; });
         if (inReply) continue;
-        if (auto cached = GetTask(*no)) {
+        if (auto cached = tasks.GetTask(*no)) {
             taskList.erase(std::find(taskList.begin(), taskList.end(), cached));
         }
         const TaskInfo* row = XmlFile::Instance().GetTaskInfo(*no);
@@ -58,22 +58,22 @@ void TaskData::UpdateTaskList(const QueryQuestResp& resp) {
             taskList.push_back(quest);
     }
     if (TaskPanel* panel = TaskPanel::get_Instance()) panel->UpdateData(taskList, false);
-    UpdateTaskDataListEvent(taskList);
+    tasks.UpdateTaskDataListEvent(taskList);
 }
 
-void TaskData::ChangeTask(int32_t taskNo) {
-    for (auto& quest : taskList) {
+void TaskDataScreens::ChangeTask(TaskData& tasks, int32_t taskNo) {
+    for (auto& quest : tasks.GetTaskList()) {
         if (quest->getQuestProtoNo() != taskNo) continue;
         quest->setStatus(kFinishedKept);
-        if (auto record = runTasks.find(taskNo); record != runTasks.end()) record->second->m_Status = kFinishedKept;
+        if (std::shared_ptr<TaskInfo> record = tasks.FindRunTask(taskNo)) record->m_Status = kFinishedKept;
         if (TaskEveryDay* daily = TaskEveryDay::get_Instance()) daily->UpdateTask(taskNo, quest);
         return;
     }
 }
 
-void TaskData::RequestTaskDataList() {
-    if (!taskList.empty())
-        UpdateTaskDataListEvent(taskList);
+void TaskDataScreens::RequestTaskDataList(TaskData& tasks) {
+    if (tasks.HasTaskData())
+        tasks.UpdateTaskDataListEvent(tasks.GetTaskList());
     else
         TaskMsgSender::QueryTask("");
 }

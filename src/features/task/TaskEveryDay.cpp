@@ -5,6 +5,7 @@
 #include "audio/AudioManager.h"
 #include "city/RoleController.h"
 #include "city/SceneData.h"
+#include "city/TaskInfoNavigation.h"
 #include "core/AudioType.h"
 #include "core/Logger.h"
 #include "core/TextParse.h"
@@ -305,7 +306,7 @@ void TaskEveryDayItem::GoTo(engine::GameObject*) {
     if (!mTaskInfo) return;
     const TaskInfo& task = *mTaskInfo;
     if (task.Type != kRunTask) {
-        TaskInfo::GoToComplete(task.FinishCondition);
+        TaskInfoNavigation::GoToComplete(task.FinishCondition);
         return;
     }
     const auto parts = SplitText(task.FinishCondition, '-');

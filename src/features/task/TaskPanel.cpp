@@ -14,6 +14,7 @@
 #include "features/task/TaskItemController.h"
 #include "features/task/TaskScreens.h"
 #include "model/AdvancedEquipTipData.h"
+#include "model/CommonUtilsEquipRules.h"
 #include "model/RedDotData.h"
 #include "model/TaskData.h"
 #include "net/records/TaskRecords.h"
@@ -26,6 +27,7 @@
 #include "startup/GlobalData.h"
 #include "tables/HeroRows.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsRules.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -249,11 +251,11 @@ void TaskPanel::CheckIfNeedShowAdvancedEquip(int32_t no) {
     if (!row) return;
     for (const PropBagInfo::Item& item : items ? *items : std::vector<PropBagInfo::Item>{}) {
         const std::optional<int32_t> number = ParseInt32(item.ItemName);
-        if (number && CommonUtils::IsEquip(*number) && CommonUtils::CompareEquipVsHeroEquiped(*number))
+        if (number && CommonUtils::IsEquip(*number) && CommonUtilsEquipRules::CompareEquipVsHeroEquiped(*number))
             AdvancedEquipTipData::set_GetEquipFromTask(true);
     }
     if (!AdvancedEquipTipData::get_GetEquipFromTask()) return;
-    CommonUtils::GetAdvancedEquip(&AdvancedEquipTipData::get_TypeList());
+    CommonUtilsRules::GetAdvancedEquip(&AdvancedEquipTipData::get_TypeList());
     AdvancedEquipTipData::set_GetEquipFromTask(false);
     AdvancedEquipTipData::get_TypeList().clear();
 }

@@ -1,6 +1,7 @@
 #include "features/task/TaskWidget.h"
 
 #include "features/stages/UG_Main.h"
+#include "features/task/TaskDataScreens.h"
 #include "features/task/TaskItemController.h"
 #include "features/task/TaskScreens.h"
 #include "net/records/TaskRecords.h"
@@ -50,7 +51,7 @@ void TaskWidget::Start() {
     TaskData::Instance().UpdateTaskDataListEvent += TaskData::UpdateTaskDataList::Handler(this, &TaskWidget::UpdateTaskDataList);
     listening_ = true;
     OnUIDepthChangedEvent();
-    TaskData::Instance().RequestTaskDataList();
+    TaskDataScreens::RequestTaskDataList(TaskData::Instance());
 }
 
 void TaskWidget::Listen(bool on) {

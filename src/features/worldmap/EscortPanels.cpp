@@ -32,6 +32,7 @@
 #include "startup/ResourcesManager.h"
 #include "tables/ConditionInfo.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsRules.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -87,7 +88,7 @@ void ShowOnlyChild(engine::Transform* parent, int32_t kind) {
 bool Meets(int32_t gold) {
     ConditionInfo cond;
     cond.ConditionGold = gold;
-    return CommonUtils::IsMeetCondition(&cond, true);
+    return CommonUtilsRules::IsMeetCondition(&cond, true);
 }
 
 }  // namespace

@@ -37,6 +37,9 @@
 #include "tables/StageRows.h"
 #include "tables/TableValues.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsDisplay.h"
+#include "ui/CommonUtilsPrompts.h"
+#include "ui/CommonUtilsRules.h"
 #include "uibase/SystemInfoPanel.h"
 #include "uibase/UIMgr.h"
 
@@ -183,13 +186,13 @@ void MineDetailPanel::SetOutIcon(const MineInfo& mineInfo, widgets::UISprite* ou
     if (!outIcon) return;
     if (const std::optional<int32_t> no = ParseInt32(mineInfo.outType)) {
         if (const PropInfo* prop = XmlFile::Instance().GetPropInfo(*no)) {
-            outIcon->set_atlas(CommonUtils::GetItemIconAtlasByNo(prop->icon));
+            outIcon->set_atlas(CommonUtilsDisplay::GetItemIconAtlasByNo(prop->icon));
             outIcon->set_spriteName(prop->icon);
         } else {
             Logger::LogWarning("MineDetailPanel: the yield " + mineInfo.outType + " has no Prop row");
         }
     } else {
-        outIcon->set_atlas(CommonUtils::GetItemIconAtlasByNo("SpecialItem_"));
+        outIcon->set_atlas(CommonUtilsDisplay::GetItemIconAtlasByNo("SpecialItem_"));
         outIcon->set_spriteName("SpecialItem_" + mineInfo.outType);
     }
     outIcon->MakePixelPerfect();
@@ -425,7 +428,7 @@ int32_t MineDetailPanel::OccupierOfCard(engine::GameObject* card) const {
 }
 
 void MineDetailPanel::StartMine(engine::GameObject*) {
-    if (!CommonUtils::CheckEgWhetherEnough(EnergyCost())) return CommonUtils::AutoOpenGoldBuyTipPanel(4);
+    if (!CommonUtilsPrompts::CheckEgWhetherEnough(EnergyCost())) return CommonUtilsPrompts::AutoOpenGoldBuyTipPanel(4);
     const int32_t mineId = curMineId;
     CloseUI(nullptr);
     MineRobData& data = MineRobData::Instance();
@@ -439,7 +442,7 @@ void MineDetailPanel::RobMine(engine::GameObject*) {
         Logger::LogWarning("MineDetailPanel: no occupier to rob at mine " + std::to_string(curMineId));
         return;
     }
-    if (!CommonUtils::CheckEgWhetherEnough(EnergyCost())) return CommonUtils::AutoOpenGoldBuyTipPanel(4);
+    if (!CommonUtilsPrompts::CheckEgWhetherEnough(EnergyCost())) return CommonUtilsPrompts::AutoOpenGoldBuyTipPanel(4);
     MineRobData& data = MineRobData::Instance();
     if (data.GetMaxRobNum() - data.GetRobNum() <= 0) return BuyRobNum(nullptr);
     const int32_t occupier = OccupierOfCard(cards[0].card);
@@ -524,7 +527,7 @@ void MineDetailPanel::BuyRobNum(engine::GameObject*) {
     if (entry) {
         try {
             const std::optional<ConditionInfo> cond = LoadDataFormXML::ConditionResolve(entry->condition);
-            met = !cond || CommonUtils::IsMeetCondition(&*cond, false);
+            met = !cond || CommonUtilsRules::IsMeetCondition(&*cond, false);
         } catch (const TableFormatError& e) {
             Logger::LogWarning(std::string("MineDetailPanel: the robbery purchase's condition is unreadable: ") + e.what());
         }

@@ -1,8 +1,6 @@
-// The mine fights' members of MineRobData (declared in the model): the end of a deployment
-// (the start request of an occupation or a robbery, the help and the changed deployment), the
-// set-up of fight types 18 (the own side against the mine's guards) and 19 (the own side
-// against the occupier's and helpers' sides, one after another), their fight-state checks and
-// time-out, and the fight-end report.
+// The controller of the mine fights.
+#include "features/worldmap/MineFight.h"
+
 #include <algorithm>
 #include <string>
 
@@ -16,6 +14,7 @@
 #include "core/IEnumeratorController.h"
 #include "core/Logger.h"
 #include "battle/flow/FightDef.h"
+#include "features/pvp/AsyncPvpFight.h"
 #include "features/pvp/FightArmyRecord.h"
 #include "model/AsyncPvpData.h"
 #include "model/HeroData.h"
@@ -92,15 +91,15 @@ void SetObstacles() {
 
 // ---- the end of a deployment ----
 
-void MineRobData::DeployOver() {
-    const PlacedList& list = GetTempDeployList();
+void MineFight::DeployOver(MineRobData& data) {
+    const MineRobData::PlacedList& list = data.GetTempDeployList();
     if (list.empty()) {
         if (UIMgr* ui = UIMgr::Instance()) ui->ShowWordTips(XmlFile::Instance().GetText("mine_deploy_limit"));
         return;
     }
     RecordList<StartFightPosInfo> positions;
     const int32_t roleId = RoleData::Instance().GetRoleId();
-    for (const Placed& placed : list) {
+    for (const MineRobData::Placed& placed : list) {
         if (!placed) continue;
         auto line = std::make_shared<StartFightPosInfo>();
         line->setHeroId(placed->getHeroId());
@@ -108,50 +107,60 @@ void MineRobData::DeployOver() {
         line->setDeployPos(placed->getPosition());
         positions.push_back(std::move(line));
     }
-    const std::string text = std::to_string(tempDeployMineId) + "," + std::to_string(tempDeployRoleId);
-    switch (tempOpType) {
-        case OperateType::MINE: PVEMsgSender::StartPassReq(kOccupation, 1, text, positions); break;
-        case OperateType::ROB: PVEMsgSender::StartPassReq(kRobbery, 1, text, positions); break;
-        case OperateType::MINE_HELP: SceneMsgSender::AgreeMineHelp(false, tempDeployMineId, tempDeployRoleId, &positions); break;
-        case OperateType::CHANGE: SceneMsgSender::ChangeMineDeploy(tempDeployMineId, tempDeployRoleId, &positions); break;
+    const std::string text =
+        std::to_string(data.tempDeployMineId) + "," + std::to_string(data.tempDeployRoleId);
+    switch (data.tempOpType) {
+        case MineRobData::OperateType::MINE:
+            PVEMsgSender::StartPassReq(kOccupation, 1, text, positions);
+            break;
+        case MineRobData::OperateType::ROB:
+            PVEMsgSender::StartPassReq(kRobbery, 1, text, positions);
+            break;
+        case MineRobData::OperateType::MINE_HELP:
+            SceneMsgSender::AgreeMineHelp(false, data.tempDeployMineId, data.tempDeployRoleId, &positions);
+            break;
+        case MineRobData::OperateType::CHANGE:
+            SceneMsgSender::ChangeMineDeploy(data.tempDeployMineId, data.tempDeployRoleId, &positions);
+            break;
     }
 }
 
 // ---- set-up ----
 
-void MineRobData::InitFightData() {
+void MineFight::InitFightData(MineRobData& data) {
     Logger::Log(std::string("MineRobData.InitFightData"));
     FightData& fight = FightData::Instance();
     fight.set_Time(kFightSeconds);
-    mIsFightEnd = false;
-    ++fightGeneration;
+    data.mIsFightEnd = false;
+    ++data.fightGeneration;
     const int32_t type = fight.typeNumber();
-    const std::shared_ptr<IntoFightResp> reply = mineRobFightData;
+    const std::shared_ptr<IntoFightResp> reply = data.get_MineRobFightData();
     if (!reply) {
         Logger::LogError("mine fight set-up: no fight reply, no armies built");
     } else if (type == kOccupation) {
         for (const auto& side : reply->getSizeList())
-            if (side && side->getSideId() == 0) InitArmyData(*side, ESide::SIDE_Blue, bluePos, blueRot, false);
+            if (side && side->getSideId() == 0)
+                InitArmyData(data, *side, ESide::SIDE_Blue, data.bluePos, data.blueRot, false);
         PassInitData::InitMonsterData(reply->getDefendStr(), 1, PassInitData::BATTLE_TYPE::BT_SOLDIER_AUTOATTACK, false);
     } else if (type == kRobbery) {
-        enemyIndex = -1;
-        isPrepLoad = false;
-        isMonsterLoaded = true;
+        data.enemyIndex = -1;
+        data.isPrepLoad = false;
+        data.isMonsterLoaded = true;
         for (const auto& side : reply->getSizeList()) {
             if (!side) continue;
             if (side->getSideId() == 0) {
-                InitArmyData(*side, ESide::SIDE_Blue, bluePos, blueRot, false);
-            } else if (enemyIndex < 0) {
-                InitArmyData(*side, ESide::SIDE_Red, redPos, redRot, false);
-                enemyIndex = 0;
+                InitArmyData(data, *side, ESide::SIDE_Blue, data.bluePos, data.blueRot, false);
+            } else if (data.enemyIndex < 0) {
+                InitArmyData(data, *side, ESide::SIDE_Red, data.redPos, data.redRot, false);
+                data.enemyIndex = 0;
             }
         }
     }
     SetObstacles();
 }
 
-void MineRobData::InitArmyData(const FightSideData& sideData, ESide side, engine::Vector3 pos, engine::Vector3 euler,
-                               bool async) {
+void MineFight::InitArmyData(MineRobData& data, const FightSideData& sideData, ESide side,
+                             engine::Vector3 pos, engine::Vector3 euler, bool async) {
     const bool blue = side == ESide::SIDE_Blue;
     uint8_t group = 3;
     const std::shared_ptr<HeroDetailRe> mainHero = blue ? HeroData::Instance().GetMainHeroInfo() : nullptr;
@@ -172,101 +181,107 @@ void MineRobData::InitArmyData(const FightSideData& sideData, ESide side, engine
             w.isUnderControl = true;
             w.armyName = sideData.getSideName();
         }
-        AsyncPvpData::InitSkill(a, w, side);
+        AsyncPvpFight::InitSkill(a, w, side);
         FightData::Instance().addBlueWarriorData(w);
         if (!async) {
             if (root) root->getBattleWarriors().Load(w);
         } else {
-            LoadWarriorInfo info{std::make_shared<WarriorData>(w), i + 1 == armies.size(), fightGeneration};
+            MineRobData::LoadWarriorInfo info{std::make_shared<WarriorData>(w), i + 1 == armies.size(),
+                                              data.fightGeneration};
             IEnumeratorController::IEnumeratorDelegate(
                 static_cast<float>(i) * kEntryGap,
                 IEnumeratorController::UpdateIEnumeratorForGO(
-                    this, [](const std::any& go) { MineRobData::Instance().LoadBattleWarriors(std::any_cast<LoadWarriorInfo>(go)); }),
+                    &data,
+                    [](const std::any& go) {
+                        MineFight::LoadBattleWarriors(MineRobData::Instance(),
+                                                      std::any_cast<MineRobData::LoadWarriorInfo>(go));
+                    }),
                 std::any(info));
         }
         if (a.getGroup() == 2) group = 2;
     }
-    if (async && armies.empty()) isMonsterLoaded = true;
+    if (async && armies.empty()) data.isMonsterLoaded = true;
     if (root) root->StartUsingHelperSkill(group);
 }
 
-void MineRobData::LoadBattleWarriors(const LoadWarriorInfo& info) {
-    if (info.fightGeneration != fightGeneration || !info.warriorData) return;  // another fight's placement
+void MineFight::LoadBattleWarriors(MineRobData& data, const MineRobData::LoadWarriorInfo& info) {
+    if (info.fightGeneration != data.fightGeneration || !info.warriorData)
+        return;  // another fight's placement
     FightMain* root = FightMain::s_instance();
     if (!root) return;  // the battle scene has closed
     root->getBattleWarriors().Load(*info.warriorData);
-    if (info.isEnd) isMonsterLoaded = true;
+    if (info.isEnd) data.isMonsterLoaded = true;
 }
 
 // ---- checks ----
 
-bool MineRobData::MineFightStateCheckInUpdate() {
+bool MineFight::MineFightStateCheckInUpdate(MineRobData& data) {
     FightMain* root = FightMain::s_instance();
     if (!root) return false;
     BattleWarriors& registry = root->getBattleWarriors();
     if (MainHeroDead(registry) || LivingCount(registry.getRedWarriorList()) == 0) {
-        RequestServerFightEnd(false);
+        RequestServerFightEnd(data, false);
         return true;
     }
     return false;
 }
 
-bool MineRobData::RobFightStateCheckInUpdate() {
-    if (!isMonsterLoaded) return false;
+bool MineFight::RobFightStateCheckInUpdate(MineRobData& data) {
+    if (!data.isMonsterLoaded) return false;
     FightMain* root = FightMain::s_instance();
     if (!root) return false;
     BattleWarriors& registry = root->getBattleWarriors();
     if (MainHeroDead(registry)) {
-        RequestServerFightEnd(false);
+        RequestServerFightEnd(data, false);
         return true;
     }
     const int living = LivingCount(registry.getRedWarriorList());
-    if (living <= 1 && !isPrepLoad) {
-        isPrepLoad = true;
-        time = engine::Time::time();
+    if (living <= 1 && !data.isPrepLoad) {
+        data.isPrepLoad = true;
+        data.time = engine::Time::time();
     }
-    const int32_t sides = mineRobFightData ? mineRobFightData->getSizeNum() : 0;
-    if (isPrepLoad && engine::Time::time() - time > kNextSideWait) {
-        ++enemyIndex;
-        if (enemyIndex < sides - 1) {
+    const int32_t sides = data.get_MineRobFightData() ? data.get_MineRobFightData()->getSizeNum() : 0;
+    if (data.isPrepLoad && engine::Time::time() - data.time > kNextSideWait) {
+        ++data.enemyIndex;
+        if (data.enemyIndex < sides - 1) {
             std::shared_ptr<FightSideData> next;
             int32_t n = 0;
-            for (const auto& side : mineRobFightData->getSizeList()) {
+            for (const auto& side : data.get_MineRobFightData()->getSizeList()) {
                 if (!side || side->getSideId() != 1) continue;
-                if (n++ == enemyIndex) {
+                if (n++ == data.enemyIndex) {
                     next = side;
                     break;
                 }
             }
             if (next) {
-                isMonsterLoaded = false;
-                InitArmyData(*next, ESide::SIDE_Red, redPos, redRot, true);
-                isPrepLoad = false;
+                data.isMonsterLoaded = false;
+                InitArmyData(data, *next, ESide::SIDE_Red, data.redPos, data.redRot, true);
+                data.isPrepLoad = false;
                 return false;
             }
-            Logger::LogError("mine robbery: the reply has no defending side " + std::to_string(enemyIndex) +
-                             ", no further side");
-            enemyIndex = sides - 1;
+            Logger::LogError("mine robbery: the reply has no defending side " +
+                             std::to_string(data.enemyIndex) + ", no further side");
+            data.enemyIndex = sides - 1;
         }
     }
     if (living > 0) return false;
-    if (enemyIndex < sides - 1) return false;
-    RequestServerFightEnd(false);
+    if (data.enemyIndex < sides - 1) return false;
+    RequestServerFightEnd(data, false);
     return true;
 }
 
-bool MineRobData::IsFightTimeOut() {
+bool MineFight::IsFightTimeOut(MineRobData& data) {
     if (FightData::Instance().get_Time() > 0) return false;
-    RequestServerFightEnd(true);
+    RequestServerFightEnd(data, true);
     return true;
 }
 
 // ---- the report ----
 
-void MineRobData::RequestServerFightEnd(bool timeOver) {
+void MineFight::RequestServerFightEnd(MineRobData& mine, bool timeOver) {
     Logger::Log(std::string("MineRobData.RequestServerFightEnd ") + (timeOver ? "true" : "false"));
-    if (mIsFightEnd) return;
-    mIsFightEnd = true;
+    if (mine.mIsFightEnd) return;
+    mine.mIsFightEnd = true;
     RecordList<ArmyFightingInfo> lines;
     EBattleResult result = EBattleResult::BR_None;
     if (FightMain* root = FightMain::s_instance()) {
@@ -287,8 +302,9 @@ void MineRobData::RequestServerFightEnd(bool timeOver) {
         Logger::LogError("mine fight report: no battle root, reported with no army");
     }
     const int32_t winSide = !timeOver && result == EBattleResult::BR_BlueSideWin ? 0 : 1;
-    PVEMsgSender::ReqFightEnd(static_cast<int32_t>(lines.size()), lines, mineRobFightData ? mineRobFightData->getId() : 0, 1,
-                              1, winSide, std::string(), -1, 0, 0, 0);
+    PVEMsgSender::ReqFightEnd(static_cast<int32_t>(lines.size()), lines,
+                              mine.get_MineRobFightData() ? mine.get_MineRobFightData()->getId() : 0, 1, 1,
+                              winSide, std::string(), -1, 0, 0, 0);
 }
 
 }  // namespace game

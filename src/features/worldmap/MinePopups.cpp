@@ -30,6 +30,7 @@
 #include "startup/ResourcesManager.h"
 #include "tables/StageRows.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -141,7 +142,7 @@ void MinePanel::Init() {
     }
     for (widgets::UISprite* icon : icons) {
         if (!icon) continue;
-        icon->set_atlas(CommonUtils::GetItemIconAtlasByNo(atlasOf));
+        icon->set_atlas(CommonUtilsDisplay::GetItemIconAtlasByNo(atlasOf));
         icon->set_spriteName(spriteName);
         icon->MakePixelPerfect();
     }

@@ -1,6 +1,5 @@
-// The members of WorldMapData that also move the world map's screen objects (roles and mines added,
-// moved and removed), beside the world map panels; the map data itself is model/WorldMapData.cpp.
-#include "model/WorldMapData.h"
+// The world map data's updates that also move the world map's screen objects.
+#include "features/worldmap/WorldMapDataScreens.h"
 
 #include <algorithm>
 #include <string>
@@ -9,13 +8,14 @@
 #include "features/worldmap/WorldMapMain.h"
 #include "features/worldmap/WorldMapRoleListPanel.h"
 #include "net/records/WorldMapRecords.h"
-#include "platform/engine/GameObject.h"
 #include "tables/XmlFile.h"
 
 namespace game {
 
-void WorldMapData::AddRoleCache(const Role& roleCache) {
+void WorldMapDataScreens::AddRoleCache(WorldMapData& map, const WorldMapData::Role& roleCache) {
+    using Role = WorldMapData::Role;
     if (!roleCache) return;
+    std::vector<Role>& roleCacheList = map.GetRoleCacheList();
     WorldMapRoleListPanel* panel = WorldMapRoleListPanel::Instance();
     auto it = std::find_if(roleCacheList.begin(), roleCacheList.end(),
                            [&](const Role& r) { return r->getRoleId() == roleCache->getRoleId(); });
@@ -28,9 +28,9 @@ void WorldMapData::AddRoleCache(const Role& roleCache) {
     if (panel) panel->AddItem(roleCache, true);
 }
 
-WorldMapData::Role WorldMapData::UpdateRoleCache(int32_t roleId, float posX, float posZ, uint8_t status,
-                                                 uint8_t escortType) {
-    Role role = GetRoleCache(roleId);
+WorldMapData::Role WorldMapDataScreens::UpdateRoleCache(WorldMapData& map, int32_t roleId, float posX,
+                                                        float posZ, uint8_t status, uint8_t escortType) {
+    WorldMapData::Role role = map.GetRoleCache(roleId);
     if (!role) {
         Logger::Log("World map update of a role not on the map: " + std::to_string(roleId));
         return nullptr;
@@ -43,7 +43,9 @@ WorldMapData::Role WorldMapData::UpdateRoleCache(int32_t roleId, float posX, flo
     return role;
 }
 
-void WorldMapData::RemoveRoleObj(int32_t id) {
+void WorldMapDataScreens::RemoveRoleObj(WorldMapData& map, int32_t id) {
+    using Role = WorldMapData::Role;
+    std::vector<Role>& roleCacheList = map.GetRoleCacheList();
     auto it = std::find_if(roleCacheList.begin(), roleCacheList.end(),
                            [&](const Role& r) { return r->getRoleId() == id; });
     if (it != roleCacheList.end()) {
@@ -51,13 +53,12 @@ void WorldMapData::RemoveRoleObj(int32_t id) {
         if (WorldMapRoleListPanel* panel = WorldMapRoleListPanel::Instance()) panel->DelItem(record);
         roleCacheList.erase(std::find(roleCacheList.begin(), roleCacheList.end(), record));
     }
-    if (roleObjDic.ContainsKey(id)) {
-        engine::Destroy(roleObjDic.GetByKey(id).get());
-        roleObjDic.Remove(id);
-    }
+    map.DestroyRoleObj(id);
 }
 
-void WorldMapData::DelMineCache(int32_t mineId) {
+void WorldMapDataScreens::DelMineCache(WorldMapData& data, int32_t mineId) {
+    using Mine = WorldMapData::Mine;
+    WorldMapData::MineList* mineCacheList = data.GetMineCacheList();
     if (!mineCacheList) return;
     auto it = std::find_if(mineCacheList->begin(), mineCacheList->end(),
                            [&](const Mine& m) { return m->getMineId() == mineId; });

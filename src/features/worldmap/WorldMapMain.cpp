@@ -19,6 +19,7 @@
 #include "startup/GlobalData.h"
 #include "uibase/SystemInfoPanel.h"
 #include "features/worldmap/WorldMapCamera.h"
+#include "features/worldmap/WorldMapDataScreens.h"
 #include "features/worldmap/WorldMapInfoPanels.h"
 #include "features/worldmap/WorldMapOthers.h"
 #include "features/worldmap/WorldMapSelfMoveController.h"
@@ -588,7 +589,7 @@ void WorldMapMain::MineAutoDisappear() {
         const int64_t existMs = static_cast<int64_t>(mine->mineInfo ? mine->mineInfo->existTime : 0) * 60000;
         if (mine->getCreateTime() + existMs < now) expired.push_back(mine->getMineId());
     }
-    for (int32_t id : expired) data.DelMineCache(id);
+    for (int32_t id : expired) WorldMapDataScreens::DelMineCache(data, id);
     MineRobData& rob = MineRobData::Instance();
     std::vector<MineRobData::Mine>& own = rob.selfMineList;
     for (size_t i = 0; i < own.size();) {

@@ -30,6 +30,7 @@
 #include "protocol/scene/SceneMsgSender.h"
 #include "tables/XmlFile.h"
 #include "ui/AutoPathPanel.h"
+#include "ui/CommonUtilsPrompts.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -390,10 +391,10 @@ void WorldMapSelfMoveController::DoNpcCityFunction() {
             break;
         case 2:
         case 8:
-            if (CommonUtils::CheckEgWhetherEnough(row->costEg)) {
+            if (CommonUtilsPrompts::CheckEgWhetherEnough(row->costEg)) {
                 PVEMsgSender::StartPassReq(8, 1, std::to_string(row->no) + "," + std::to_string(row->battleType), {});
             } else {
-                CommonUtils::AutoOpenGoldBuyTipPanel(4);
+                CommonUtilsPrompts::AutoOpenGoldBuyTipPanel(4);
             }
             break;
         case 3: {

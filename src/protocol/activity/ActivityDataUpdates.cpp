@@ -1,8 +1,6 @@
-// The members of ActivityData that answer the activity replies and act on the screens: the reply
-// updates (which refresh the HUD, the tutorial and the red dots and send the follow-up queries),
-// the refresh requests and the reward displays. They live beside the activity sender and receiver;
-// the activity data itself is model/ActivityData.cpp.
-#include "model/ActivityData.h"
+// What the activity data does that acts on the screens: the reply updates, the refresh requests
+// and the reward displays.
+#include "protocol/activity/ActivityDataUpdates.h"
 
 #include <algorithm>
 #include <charconv>
@@ -12,7 +10,9 @@
 #include "core/Logger.h"
 #include "features/stages/UG_Main.h"
 #include "features/stages/UserGuide.h"
+#include "model/ActivityData.h"
 #include "model/AdvancedEquipTipData.h"
+#include "model/CommonUtilsEquipRules.h"
 #include "model/HeroData.h"
 #include "model/RedDotData.h"
 #include "model/RoleData.h"
@@ -41,17 +41,18 @@ void SetHudEntry(int32_t entry, bool visible) {
 
 }  // namespace
 
-void ActivityData::MakeSureDataIsValid() {
-    if (!m_IsValidData_FirstCharge) ActivityMsgSender::Request_Query_FirstCharge(1, false);
-    if (!m_IsValidData_CellPhone) ActivityMsgSender::Request_Query_FirstCharge(2, false);
-    if (!m_IsValidData_SevenDays) ActivityMsgSender::Request_Query_SevenDays(false);
-    if (!m_IsValidData_PersistentActivity) ActivityMsgSender::Request_Query_PersistentActivity(false);
-    if (!m_IsValidData_TimeLimitOnOffState) ActivityMsgSender::Query_OnOff_State_Request(false);
+void ActivityDataUpdates::MakeSureDataIsValid(ActivityData& data) {
+    if (!data.m_IsValidData_FirstCharge) ActivityMsgSender::Request_Query_FirstCharge(1, false);
+    if (!data.m_IsValidData_CellPhone) ActivityMsgSender::Request_Query_FirstCharge(2, false);
+    if (!data.m_IsValidData_SevenDays) ActivityMsgSender::Request_Query_SevenDays(false);
+    if (!data.m_IsValidData_PersistentActivity) ActivityMsgSender::Request_Query_PersistentActivity(false);
+    if (!data.m_IsValidData_TimeLimitOnOffState) ActivityMsgSender::Query_OnOff_State_Request(false);
 }
 
-void ActivityData::ShowReward(const std::vector<PropBagInfo::Item>& items, const std::string& titleKey) {
+void ActivityDataUpdates::ShowReward(ActivityData& data, const std::vector<PropBagInfo::Item>& items,
+                                     const std::string& titleKey) {
     XmlFile& xml = XmlFile::Instance();
-    auto shown = std::make_unique<RewardShown>();
+    auto shown = std::make_unique<ActivityData::RewardShown>();
     shown->items = items;
     shown->title = xml.GetFixedText(titleKey);
     shown->button = xml.GetFixedText("Activity_5");
@@ -60,109 +61,113 @@ void ActivityData::ShowReward(const std::vector<PropBagInfo::Item>& items, const
         if (auto* panel = opened ? opened->gameObject()->GetComponent<PackageGainPanel>() : nullptr)
             panel->Init(0, shown->items, shown->title, shown->button, true, PackageGainPanel::OnConfirmBtnClick());
     }
-    m_LastReward = std::move(shown);
+    data.set_LastReward(std::move(shown));
     // Better-equipment check: one better piece is enough; the flag stays set.
     for (const PropBagInfo::Item& item : items) {
         int32_t no = item.GetPropNo();
-        if (CommonUtils::IsEquip(no) && CommonUtils::CompareEquipVsHeroEquiped(no)) {
+        if (CommonUtils::IsEquip(no) && CommonUtilsEquipRules::CompareEquipVsHeroEquiped(no)) {
             AdvancedEquipTipData::set_GetEquipFromActivity(true);
         }
     }
 }
 
-void ActivityData::ShowRewardOfPropBag(const std::string& propBag, const std::string& titleKey) {
+void ActivityDataUpdates::ShowRewardOfPropBag(ActivityData& data, const std::string& propBag,
+                                              const std::string& titleKey) {
     const std::vector<PropBagInfo::Item>* items = XmlFile::Instance().GetPropBagItemList(propBag);
     if (!items) {
         Logger::LogError("[PropBag.xml] can not find bag:" + propBag);
         return;
     }
-    ShowReward(*items, titleKey);
+    ShowReward(data, *items, titleKey);
 }
 
-void ActivityData::ShowRewardOfBaseKey(const std::string& key, const std::string& titleKey) {
+void ActivityDataUpdates::ShowRewardOfBaseKey(ActivityData& data, const std::string& key,
+                                              const std::string& titleKey) {
     const BaseInfo* base = XmlFile::Instance().GetBaseInfo(key);
     if (!base) return;
-    ShowRewardOfPropBag(base->Amount, titleKey);
+    ShowRewardOfPropBag(data, base->Amount, titleKey);
 }
 
-void ActivityData::Update_FirstCharge(uint8_t state) {
-    if (!m_IsValidData_FirstCharge && state != 2 && m_State_IsFristShow && UG_Main::Instance() &&
-        UserGuide::get_Instance() && !UserGuide::get_Instance()->NeedShowOut(UserGuide::STEP::SSS_UserGuideEnd)) {
+void ActivityDataUpdates::Update_FirstCharge(ActivityData& data, uint8_t state) {
+    if (!data.m_IsValidData_FirstCharge && state != 2 && data.m_State_IsFristShow && UG_Main::Instance() &&
+        UserGuide::get_Instance() &&
+        !UserGuide::get_Instance()->NeedShowOut(UserGuide::STEP::SSS_UserGuideEnd)) {
         if (UIMgr* ui = UIMgr::Instance()) ui->OpenUI("FirstChargeUIPanel");
-        m_State_IsFristShow = false;
+        data.m_State_IsFristShow = false;
     }
-    m_IsValidData_FirstCharge = true;
-    m_State_FirstCharge = state;
-    RequestRefreshData_FirstCharge();
+    data.m_IsValidData_FirstCharge = true;
+    data.m_State_FirstCharge = state;
+    RequestRefreshData_FirstCharge(data);
     SetHudEntry(3, state != 2);
     SetDot(RedDotType::GIFPACKAGE_FIRSTCHARGE, state == 1);
 }
 
-void ActivityData::RequestRefreshData_FirstCharge() {
-    if (m_StateUpdate_FirstCharge.Empty()) return;
-    if (!m_IsValidData_FirstCharge) {
+void ActivityDataUpdates::RequestRefreshData_FirstCharge(ActivityData& data) {
+    if (data.m_StateUpdate_FirstCharge.Empty()) return;
+    if (!data.m_IsValidData_FirstCharge) {
         ActivityMsgSender::Request_Query_FirstCharge(1, true);
         return;
     }
-    m_StateUpdate_FirstCharge.Invoke(m_State_FirstCharge);
+    data.m_StateUpdate_FirstCharge.Invoke(data.m_State_FirstCharge);
 }
 
-void ActivityData::ShowGetReward_FirstCharge() {
-    Update_FirstCharge(2);
-    ShowRewardOfBaseKey(m_PackageNo_FirstCharge, "Activity_4");
+void ActivityDataUpdates::ShowGetReward_FirstCharge(ActivityData& data) {
+    Update_FirstCharge(data, 2);
+    ShowRewardOfBaseKey(data, data.m_PackageNo_FirstCharge, "Activity_4");
 }
 
-void ActivityData::Update_CellPhone(uint8_t state) {
-    m_IsValidData_CellPhone = true;
-    m_State_CellPhone = state;
-    RequestRefreshData_CellPhone();
+void ActivityDataUpdates::Update_CellPhone(ActivityData& data, uint8_t state) {
+    data.m_IsValidData_CellPhone = true;
+    data.m_State_CellPhone = state;
+    RequestRefreshData_CellPhone(data);
 }
 
-void ActivityData::RequestRefreshData_CellPhone() {
-    if (m_StateUpdate_CellPhone.Empty()) return;
-    if (!m_IsValidData_CellPhone) {
+void ActivityDataUpdates::RequestRefreshData_CellPhone(ActivityData& data) {
+    if (data.m_StateUpdate_CellPhone.Empty()) return;
+    if (!data.m_IsValidData_CellPhone) {
         ActivityMsgSender::Request_Query_FirstCharge(2, true);
         return;
     }
-    m_StateUpdate_CellPhone.Invoke(m_State_CellPhone);
+    data.m_StateUpdate_CellPhone.Invoke(data.m_State_CellPhone);
 }
 
-void ActivityData::ShowGetReward_CellPhone() {
-    Update_CellPhone(2);
-    ShowRewardOfBaseKey(m_PackageNo_CellPhone, "Activity_4");
+void ActivityDataUpdates::ShowGetReward_CellPhone(ActivityData& data) {
+    Update_CellPhone(data, 2);
+    ShowRewardOfBaseKey(data, data.m_PackageNo_CellPhone, "Activity_4");
 }
 
-void ActivityData::Update_SevenDays(uint8_t curDay, int32_t curLeftSeconds,
-                                    const std::vector<std::shared_ptr<QuerySevenDayListRe>>& list) {
-    m_IsValidData_SevenDays = true;
-    m_DataList_SevenDays.clear();
+void ActivityDataUpdates::Update_SevenDays(ActivityData& data, uint8_t curDay, int32_t curLeftSeconds,
+                                           const std::vector<std::shared_ptr<QuerySevenDayListRe>>& list) {
+    data.m_IsValidData_SevenDays = true;
+    data.m_DataList_SevenDays.clear();
     for (const auto& entry : list) {
-        if (entry) m_DataList_SevenDays.push_back(entry);
+        if (entry) data.m_DataList_SevenDays.push_back(entry);
     }
-    m_CurrentDay_SevenDays = curDay;
-    m_LeftSeconds_SevenDays = curLeftSeconds;
-    SetHudEntry(1, m_LeftSeconds_SevenDays > 0);
-    RefreshRedDotData_SevenDays();
-    RequestRefreshData_SevenDays();
+    data.m_CurrentDay_SevenDays = curDay;
+    data.m_LeftSeconds_SevenDays = curLeftSeconds;
+    SetHudEntry(1, data.m_LeftSeconds_SevenDays > 0);
+    data.RefreshRedDotData_SevenDays();
+    RequestRefreshData_SevenDays(data);
 }
 
-void ActivityData::RequestRefreshData_SevenDays() {
-    if (!m_IsValidData_SevenDays) {
+void ActivityDataUpdates::RequestRefreshData_SevenDays(ActivityData& data) {
+    if (!data.m_IsValidData_SevenDays) {
         ActivityMsgSender::Request_Query_SevenDays(true);
         return;
     }
-    m_SevenDaysStateUpdateEvent.Invoke(m_CurrentDay_SevenDays, m_LeftSeconds_SevenDays, m_DataList_SevenDays);
+    data.m_SevenDaysStateUpdateEvent.Invoke(data.m_CurrentDay_SevenDays, data.m_LeftSeconds_SevenDays,
+                                            data.m_DataList_SevenDays);
 }
 
-void ActivityData::ShowGetReward_SevenDays(uint8_t day, int32_t no) {
-    for (const auto& entry : m_DataList_SevenDays) {
+void ActivityDataUpdates::ShowGetReward_SevenDays(ActivityData& data, uint8_t day, int32_t no) {
+    for (const auto& entry : data.m_DataList_SevenDays) {
         if (entry->getDay() == day && entry->getNo() == no) {
             entry->setIsGet(2);
             break;
         }
     }
-    RefreshRedDotData_SevenDays();
-    m_SevenDaysAwardStateUpdateEvent.Invoke(day, no, 2);
+    data.RefreshRedDotData_SevenDays();
+    data.m_SevenDaysAwardStateUpdateEvent.Invoke(day, no, 2);
     const SevenDaysInfo* info = XmlFile::Instance().GetSevenDaysInfoByNo(day);
     if (!info) {
         Logger::LogError("[SevenDays.xml] can not find day:" + std::to_string(day));
@@ -170,17 +175,18 @@ void ActivityData::ShowGetReward_SevenDays(uint8_t day, int32_t no) {
     }
     const SevenDaysActivityInfo* act = info->GetActivityInfoByNo(no);
     if (!act) return;
-    ShowRewardOfPropBag(act->PropBag, "Activity_19");
+    ShowRewardOfPropBag(data, act->PropBag, "Activity_19");
 }
 
-void ActivityData::Update_PersistentActivity(uint8_t available, int32_t totalCostNum,
-                                             const std::vector<std::shared_ptr<QueryWonderListRe>>& list) {
-    m_IsValidData_PersistentActivity = true;
-    m_TouZiBtnState = available;
-    m_TotalCostNum = totalCostNum;
-    m_DataList_ChongZhi.clear();
-    m_DataList_XiaoFei.clear();
-    m_DataList_TouZi.clear();
+void ActivityDataUpdates::Update_PersistentActivity(
+    ActivityData& data, uint8_t available, int32_t totalCostNum,
+    const std::vector<std::shared_ptr<QueryWonderListRe>>& list) {
+    data.m_IsValidData_PersistentActivity = true;
+    data.m_TouZiBtnState = available;
+    data.m_TotalCostNum = totalCostNum;
+    data.m_DataList_ChongZhi.clear();
+    data.m_DataList_XiaoFei.clear();
+    data.m_DataList_TouZi.clear();
     bool dot[4] = {false, false, false, false};
     for (const auto& record : list) {
         if (!record) continue;
@@ -190,7 +196,7 @@ void ActivityData::Update_PersistentActivity(uint8_t available, int32_t totalCos
             Logger::LogError("[Wonder.xml] can not find no:" + std::to_string(record->getNo()));
             continue;
         }
-        auto* target = ListOfType(row->Type);
+        auto* target = data.ListOfType(row->Type);
         if (!target) {
             Logger::LogError("[Wonder.xml] unknown Type " + std::to_string(row->Type) +
                              " of no:" + std::to_string(record->getNo()));
@@ -202,34 +208,37 @@ void ActivityData::Update_PersistentActivity(uint8_t available, int32_t totalCos
         target->push_back(info);
         if (record->getIsGet() == 1) dot[row->Type] = true;
     }
-    std::stable_sort(m_DataList_ChongZhi.begin(), m_DataList_ChongZhi.end(), PersistentActivityInfo::Compare);
-    std::stable_sort(m_DataList_XiaoFei.begin(), m_DataList_XiaoFei.end(), PersistentActivityInfo::Compare);
-    std::stable_sort(m_DataList_TouZi.begin(), m_DataList_TouZi.end(), PersistentActivityInfo::Compare);
+    std::stable_sort(data.m_DataList_ChongZhi.begin(), data.m_DataList_ChongZhi.end(),
+                     PersistentActivityInfo::Compare);
+    std::stable_sort(data.m_DataList_XiaoFei.begin(), data.m_DataList_XiaoFei.end(),
+                     PersistentActivityInfo::Compare);
+    std::stable_sort(data.m_DataList_TouZi.begin(), data.m_DataList_TouZi.end(),
+                     PersistentActivityInfo::Compare);
     RedDotData::Instance().UpdateByLocalDataAndFireNotiftyEvent(std::vector<std::vector<uint8_t>>{
         {static_cast<uint8_t>(RedDotType::ACTIVITY_PERSISITENT_CHONGZHI), static_cast<uint8_t>(dot[1] ? 1 : 0)},
         {static_cast<uint8_t>(RedDotType::ACTIVITY_PERSISITENT_XIAOFEI), static_cast<uint8_t>(dot[2] ? 1 : 0)},
         {static_cast<uint8_t>(RedDotType::ACTIVITY_PERSISITENT_TOUZI), static_cast<uint8_t>(dot[3] ? 1 : 0)},
     });
-    RequestRefreshData_PersistentActivity();
+    RequestRefreshData_PersistentActivity(data);
 }
 
-void ActivityData::RequestRefreshData_PersistentActivity() {
-    if (!m_IsValidData_PersistentActivity) {
+void ActivityDataUpdates::RequestRefreshData_PersistentActivity(ActivityData& data) {
+    if (!data.m_IsValidData_PersistentActivity) {
         ActivityMsgSender::Request_Query_PersistentActivity(true);
         return;
     }
-    m_PersistentActivityUpdateEvent_Type1.Invoke(m_DataList_ChongZhi);
-    m_PersistentActivityUpdateEvent_Type2.Invoke(m_DataList_XiaoFei);
-    m_PersistentActivityUpdateEvent_Type3.Invoke(m_DataList_TouZi);
+    data.m_PersistentActivityUpdateEvent_Type1.Invoke(data.m_DataList_ChongZhi);
+    data.m_PersistentActivityUpdateEvent_Type2.Invoke(data.m_DataList_XiaoFei);
+    data.m_PersistentActivityUpdateEvent_Type3.Invoke(data.m_DataList_TouZi);
 }
 
-void ActivityData::ShowGetReward_PersistentActivity(int32_t no) {
+void ActivityDataUpdates::ShowGetReward_PersistentActivity(ActivityData& data, int32_t no) {
     const PersistentActivityConfigData* row = XmlFile::Instance().GetPersistentActivityConfigDataByNo(no);
     if (!row) {
         Logger::LogError("[Wonder.xml] can not find no:" + std::to_string(no));
         return;
     }
-    auto* list = ListOfType(row->Type);
+    auto* list = data.ListOfType(row->Type);
     if (!list) return;
     std::shared_ptr<PersistentActivityInfo> found;
     bool on = false;
@@ -246,56 +255,58 @@ void ActivityData::ShowGetReward_PersistentActivity(int32_t no) {
                                             RedDotType::ACTIVITY_PERSISITENT_TOUZI};
     SetDot(kDots[row->Type], on);
     if (found && found->ConfigData) {
-        ShowRewardOfPropBag(found->ConfigData->PropBag, "Activity_19");
-        m_PersistentActivityAwardStateUpdateEvent.Invoke(no);
+        ShowRewardOfPropBag(data, found->ConfigData->PropBag, "Activity_19");
+        data.m_PersistentActivityAwardStateUpdateEvent.Invoke(no);
     }
 }
 
-void ActivityData::Update_BuyPlan_PersisitentActivity() {
-    m_TouZiBtnState = 2;
+void ActivityDataUpdates::Update_BuyPlan_PersisitentActivity(ActivityData& data) {
+    data.m_TouZiBtnState = 2;
     int32_t level = HeroData::Instance().GetMainHeroLevel();
-    for (const auto& info : m_DataList_TouZi) {
+    for (const auto& info : data.m_DataList_TouZi) {
         if (info->ConfigData && info->ConfigData->Goal <= level) info->ServerData->setIsGet(1);
     }
-    RequestRefreshData_PersistentActivity();
+    RequestRefreshData_PersistentActivity(data);
 }
 
-void ActivityData::Update_TimeLimitOnOffState(const std::vector<std::shared_ptr<TimeActionTypeRe>>& list) {
-    m_IsValidData_TimeLimitOnOffState = true;
-    m_DirtyDataList_TimeLimitOnOffState.clear();
+void ActivityDataUpdates::Update_TimeLimitOnOffState(
+    ActivityData& data, const std::vector<std::shared_ptr<TimeActionTypeRe>>& list) {
+    data.m_IsValidData_TimeLimitOnOffState = true;
+    data.m_DirtyDataList_TimeLimitOnOffState.clear();
     bool anyOpen = false;
     for (const auto& record : list) {
         if (!record) continue;
         if (record->getActState() == 1) {
-            m_Dict_TimeLimitOnOffState[record->getActNo()] = record;
-            m_DirtyDataList_TimeLimitOnOffState.push_back(record);
+            data.m_Dict_TimeLimitOnOffState[record->getActNo()] = record;
+            data.m_DirtyDataList_TimeLimitOnOffState.push_back(record);
             anyOpen = true;
         } else if (record->getActState() == 0) {
-            m_Dict_TimeLimitOnOffState.erase(record->getActNo());
+            data.m_Dict_TimeLimitOnOffState.erase(record->getActNo());
         }
     }
-    if (anyOpen) m_HasOneTimeLimitActivity = true;
-    for (const auto& record : m_DirtyDataList_TimeLimitOnOffState) {
-        m_Dict_TimeLimitActivityInfo[record->getActNo()] = nullptr;
+    if (anyOpen) data.m_HasOneTimeLimitActivity = true;
+    for (const auto& record : data.m_DirtyDataList_TimeLimitOnOffState) {
+        data.m_Dict_TimeLimitActivityInfo[record->getActNo()] = nullptr;
         ActivityMsgSender::Query_Package_Request(record->getActNo(), false);
     }
-    SetHudEntry(2, m_HasOneTimeLimitActivity);
+    SetHudEntry(2, data.m_HasOneTimeLimitActivity);
     // The map keeps ascending numeric order by itself.
-    RequestRefreshData_TimeLimitActivityOnOffState();
+    RequestRefreshData_TimeLimitActivityOnOffState(data);
 }
 
-void ActivityData::RequestRefreshData_TimeLimitActivityOnOffState() {
-    if (!m_IsValidData_TimeLimitOnOffState) {
+void ActivityDataUpdates::RequestRefreshData_TimeLimitActivityOnOffState(ActivityData& data) {
+    if (!data.m_IsValidData_TimeLimitOnOffState) {
         ActivityMsgSender::Query_OnOff_State_Request(true);
         return;
     }
-    OnOffStateUpdateEvent.Invoke();
+    data.OnOffStateUpdateEvent.Invoke();
 }
 
-void ActivityData::Update_TimeLimitActivityInfo(std::shared_ptr<QueryTimeActionSingleResp> resp) {
+void ActivityDataUpdates::Update_TimeLimitActivityInfo(ActivityData& data,
+                                                       std::shared_ptr<QueryTimeActionSingleResp> resp) {
     if (!resp) return;
-    auto it = m_Dict_TimeLimitActivityInfo.find(resp->getActNo());
-    if (it == m_Dict_TimeLimitActivityInfo.end()) return;  // only activities announced open
+    auto it = data.m_Dict_TimeLimitActivityInfo.find(resp->getActNo());
+    if (it == data.m_Dict_TimeLimitActivityInfo.end()) return;  // only activities announced open
     it->second = resp;
     for (const auto& reward : resp->getRewards()) {
         if (reward && reward->getIsGet() == 1) {
@@ -303,40 +314,42 @@ void ActivityData::Update_TimeLimitActivityInfo(std::shared_ptr<QueryTimeActionS
             break;
         }
     }
-    RequestRefreshData_TimeLimitActivityInfo(resp->getActNo());
+    RequestRefreshData_TimeLimitActivityInfo(data, resp->getActNo());
 }
 
-void ActivityData::RequestRefreshData_TimeLimitActivityInfo(int32_t no) {
-    if (!m_IsValidData_TimeLimitOnOffState) {
+void ActivityDataUpdates::RequestRefreshData_TimeLimitActivityInfo(ActivityData& data, int32_t no) {
+    if (!data.m_IsValidData_TimeLimitOnOffState) {
         ActivityMsgSender::Query_OnOff_State_Request(true);
         return;
     }
-    auto it = m_Dict_TimeLimitActivityInfo.find(no);
-    if (it != m_Dict_TimeLimitActivityInfo.end() && it->second) OnOneActivityUpdateEvent.Invoke(no);
+    auto it = data.m_Dict_TimeLimitActivityInfo.find(no);
+    if (it != data.m_Dict_TimeLimitActivityInfo.end() && it->second) data.OnOneActivityUpdateEvent.Invoke(no);
 }
 
-void ActivityData::Update_TimeLimitActivityAwardState(std::shared_ptr<GetTimeActionAwardResp> awardResp) {
+void ActivityDataUpdates::Update_TimeLimitActivityAwardState(
+    ActivityData& data, std::shared_ptr<GetTimeActionAwardResp> awardResp) {
     if (!awardResp) return;
-    auto it = m_Dict_TimeLimitActivityInfo.find(awardResp->getActNo());
-    if (it == m_Dict_TimeLimitActivityInfo.end() || !it->second) return;
+    auto it = data.m_Dict_TimeLimitActivityInfo.find(awardResp->getActNo());
+    if (it == data.m_Dict_TimeLimitActivityInfo.end() || !it->second) return;
     const auto& details = it->second;
     if (details->getActType() == 3) {
-        OnGetWarriorInfoEvent.Invoke(awardResp);
+        data.OnGetWarriorInfoEvent.Invoke(awardResp);
         return;
     }
     for (const auto& reward : details->getRewards()) {
         if (!reward || reward->getRewardNo() != awardResp->getRewardNo()) continue;
         reward->setIsGet(0);
-        if (!reward->getRewardItems().empty()) ShowReward(ParseRewardItems(reward->getRewardItems()), "Activity_19");
-        OnOneAwardUpdateEvent.Invoke();
+        if (!reward->getRewardItems().empty())
+            ShowReward(data, ActivityData::ParseRewardItems(reward->getRewardItems()), "Activity_19");
+        data.OnOneAwardUpdateEvent.Invoke();
         return;
     }
 }
 
-void ActivityData::Fail_TimeLimitActivityAward(int32_t actNo) {
-    auto it = m_Dict_TimeLimitActivityInfo.find(actNo);
-    if (it == m_Dict_TimeLimitActivityInfo.end() || !it->second || it->second->getActType() != 3) return;
-    OnWarriorDrawFailedEvent.Invoke(actNo);
+void ActivityDataUpdates::Fail_TimeLimitActivityAward(ActivityData& data, int32_t actNo) {
+    auto it = data.m_Dict_TimeLimitActivityInfo.find(actNo);
+    if (it == data.m_Dict_TimeLimitActivityInfo.end() || !it->second || it->second->getActType() != 3) return;
+    data.OnWarriorDrawFailedEvent.Invoke(actNo);
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "net/ServerMessage.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "net/records/ActivityRecords.h"
+#include "protocol/activity/ActivityDataUpdates.h"
 #include "startup/GlobalData.h"
 
 namespace game {
@@ -61,67 +62,67 @@ void ActivityMsgReceiver::OnDestroy() {
 void ActivityMsgReceiver::Respond_Query_FirstCharge(int32_t, const void*, std::shared_ptr<MessageBody> body) {
     auto resp = SucceededReply<QueryFirstChargeResp>(body);
     if (!resp) return;
-    if (resp->getActType() == kFirstCharge) ActivityData::get_Instance().Update_FirstCharge(resp->getActState());
-    else if (resp->getActType() == kCellPhone) ActivityData::get_Instance().Update_CellPhone(resp->getActState());
+    if (resp->getActType() == kFirstCharge) ActivityDataUpdates::Update_FirstCharge(ActivityData::get_Instance(), resp->getActState());
+    else if (resp->getActType() == kCellPhone) ActivityDataUpdates::Update_CellPhone(ActivityData::get_Instance(), resp->getActState());
 }
 
 void ActivityMsgReceiver::Respond_Award_FirstCharge(int32_t, const void*, std::shared_ptr<MessageBody> body) {
     auto resp = SucceededReply<FirstChargeGetAwardResp>(body);
     if (!resp) return;
-    if (resp->getActType() == kFirstCharge) ActivityData::get_Instance().ShowGetReward_FirstCharge();
-    else if (resp->getActType() == kCellPhone) ActivityData::get_Instance().ShowGetReward_CellPhone();
+    if (resp->getActType() == kFirstCharge) ActivityDataUpdates::ShowGetReward_FirstCharge(ActivityData::get_Instance());
+    else if (resp->getActType() == kCellPhone) ActivityDataUpdates::ShowGetReward_CellPhone(ActivityData::get_Instance());
 }
 
 void ActivityMsgReceiver::Respond_Query_SevenDays(int32_t, const void*, std::shared_ptr<MessageBody> body) {
     auto resp = SucceededReply<QuerySevenDayResp>(body);
     if (!resp) return;
-    ActivityData::get_Instance().Update_SevenDays(resp->getCurDay(), resp->getRemainTime(), resp->getQueryList());
+    ActivityDataUpdates::Update_SevenDays(ActivityData::get_Instance(), resp->getCurDay(), resp->getRemainTime(), resp->getQueryList());
 }
 
 void ActivityMsgReceiver::Respond_Award_SevenDays(int32_t, const void*, std::shared_ptr<MessageBody> body) {
     auto resp = SucceededReply<GetSevenDayAwardResp>(body);
     if (!resp) return;
-    ActivityData::get_Instance().ShowGetReward_SevenDays(resp->getGetDay(), resp->getNo());
+    ActivityDataUpdates::ShowGetReward_SevenDays(ActivityData::get_Instance(), resp->getGetDay(), resp->getNo());
 }
 
 void ActivityMsgReceiver::Respond_Query_PersistentActivity(int32_t, const void*, std::shared_ptr<MessageBody> body) {
     auto resp = SucceededReply<QueryWonderResp>(body);
     if (!resp) return;
-    ActivityData::get_Instance().Update_PersistentActivity(resp->getIsBuyPlan(), resp->getTotalCost(),
+    ActivityDataUpdates::Update_PersistentActivity(ActivityData::get_Instance(), resp->getIsBuyPlan(), resp->getTotalCost(),
                                                            resp->getQueryList());
 }
 
 void ActivityMsgReceiver::Respond_Award_PersistentActivity(int32_t, const void*, std::shared_ptr<MessageBody> body) {
     auto resp = SucceededReply<GetWonderAwardResp>(body);
     if (!resp) return;
-    ActivityData::get_Instance().ShowGetReward_PersistentActivity(resp->getNo());
+    ActivityDataUpdates::ShowGetReward_PersistentActivity(ActivityData::get_Instance(), resp->getNo());
 }
 
 void ActivityMsgReceiver::Respond_BuyPlan_PersistentActivity(int32_t, const void*, std::shared_ptr<MessageBody> body) {
     if (!SucceededReply<BuyWonderPlanResp>(body)) return;
-    ActivityData::get_Instance().Update_BuyPlan_PersisitentActivity();
+    ActivityDataUpdates::Update_BuyPlan_PersisitentActivity(ActivityData::get_Instance());
 }
 
 void ActivityMsgReceiver::OnRespond_OnOff_Query(int32_t, const void*, std::shared_ptr<MessageBody> body) {
     auto resp = SucceededReply<QueryAllTimeActionTypeResp>(body);
     if (!resp) return;
-    ActivityData::get_Instance().Update_TimeLimitOnOffState(resp->getQueryTypes());
+    ActivityDataUpdates::Update_TimeLimitOnOffState(ActivityData::get_Instance(), resp->getQueryTypes());
 }
 
 void ActivityMsgReceiver::OnRespond_Package_Query(int32_t, const void*, std::shared_ptr<MessageBody> body) {
     auto resp = SucceededReply<QueryTimeActionSingleResp>(body);
     if (!resp) return;
-    ActivityData::get_Instance().Update_TimeLimitActivityInfo(resp);
+    ActivityDataUpdates::Update_TimeLimitActivityInfo(ActivityData::get_Instance(), resp);
 }
 
 void ActivityMsgReceiver::OnRespond_Package_Award(int32_t, const void*, std::shared_ptr<MessageBody> body) {
     auto resp = SucceededReply<GetTimeActionAwardResp>(body);
     if (!resp) {
         if (auto refused = RecordCast<GetTimeActionAwardResp>(body))
-            ActivityData::get_Instance().Fail_TimeLimitActivityAward(refused->getActNo());
+            ActivityDataUpdates::Fail_TimeLimitActivityAward(ActivityData::get_Instance(), refused->getActNo());
         return;
     }
-    ActivityData::get_Instance().Update_TimeLimitActivityAwardState(resp);
+    ActivityDataUpdates::Update_TimeLimitActivityAwardState(ActivityData::get_Instance(), resp);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 // ActivityMsgReceiver: the activity replies handed to ActivityData. Every handler closes the
-// wait panel first; a failed result is shown (Client::ResultError) and leaves the model as it
+// wait panel first; a failed result is shown (ClientErrors::ResultError) and leaves the model as it
 // was (a refused gamble draw also tells the model, which lets the page draw again). Registered in Awake, removed in OnDestroy (not while the application quits).
 #include <cstdint>
 #include <memory>

@@ -8,6 +8,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "protocol/ModeReply.h"
 #include "net/records/ArenaRecords.h"
+#include "protocol/connection/ClientErrors.h"
 
 namespace game {
 
@@ -32,7 +33,7 @@ void AsyncMsgReceiver::OnRespQueryInfo(int32_t id, const void*, std::shared_ptr<
     auto resp = ModeReply<QueryArenaResp>(id, body);
     if (!resp) return;
     if (resp->getResult() != kSuccess) {
-        Client::ResultError(resp->getResult());
+        ClientErrors::ResultError(resp->getResult());
         return;
     }
     RoleData& role = RoleData::Instance();
@@ -49,7 +50,7 @@ void AsyncMsgReceiver::OnRespMatchInfo(int32_t id, const void*, std::shared_ptr<
     auto resp = ModeReply<MatchArenaResp>(id, body);
     if (!resp) return;
     if (resp->getResult() != kSuccess) {
-        Client::ResultError(resp->getResult());
+        ClientErrors::ResultError(resp->getResult());
         return;
     }
     if (AsyncPvpUIPanel* screen = AsyncPvpUIPanel::get_Instance()) screen->match.SetAsyncMatchData(resp->getList());
@@ -60,7 +61,7 @@ void AsyncMsgReceiver::OnRespQueryRankInfo(int32_t id, const void*, std::shared_
     auto resp = ModeReply<RankArenaResp>(id, body);
     if (!resp) return;
     if (resp->getResult() != kSuccess) {
-        Client::ResultError(resp->getResult());
+        ClientErrors::ResultError(resp->getResult());
         return;
     }
     if (AsyncPvpUIPanel* screen = AsyncPvpUIPanel::get_Instance(); screen && screen->rank) screen->rank->SetRanksData(resp->getList());
@@ -70,7 +71,7 @@ void AsyncMsgReceiver::OnRespResetCD(int32_t id, const void*, std::shared_ptr<Me
     auto resp = ModeReply<ResetArenaResp>(id, body);
     if (!resp) return;
     if (resp->getResult() != kSuccess) {
-        Client::ResultError(resp->getResult());
+        ClientErrors::ResultError(resp->getResult());
         return;
     }
     RoleData::Instance().UpdateSourceNum(resp->getSourceType(), resp->getSourceChange());

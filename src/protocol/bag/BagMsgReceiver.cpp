@@ -18,6 +18,7 @@
 #include "features/shop/GoldBuyTip.h"
 #include "model/AdvancedEquipTipData.h"
 #include "model/BagItemData.h"
+#include "model/CommonUtilsEquipRules.h"
 #include "model/RedDotData.h"
 #include "model/RoleData.h"
 #include "net/Client.h"
@@ -25,6 +26,7 @@
 #include "net/records/BagRecords.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "protocol/ModeReply.h"
+#include "protocol/connection/ClientErrors.h"
 #include "tables/XmlFile.h"
 #include "uibase/NetDelayMgr.h"
 
@@ -47,7 +49,7 @@ std::shared_ptr<T> Succeeded(int32_t id, const std::shared_ptr<MessageBody>& bod
     auto resp = ModeReply<T>(id, body);
     if (!resp) return nullptr;
     if (resp->getResult() != kSuccess) {
-        Client::ResultError(resp->getResult());
+        ClientErrors::ResultError(resp->getResult());
         return nullptr;
     }
     return resp;
@@ -176,7 +178,7 @@ void BagMsgReceiver::OnRespComposeChip(int32_t id, const void*, std::shared_ptr<
     auto resp = ModeReply<ComposeChipResp>(id, body);
     if (!resp) return;
     if (resp->getResult() != kSuccess) {
-        Client::ResultError(resp->getResult());
+        ClientErrors::ResultError(resp->getResult());
         if (AwakenComposeUIPanel* compose = AwakenComposeUIPanel::Instance()) {
             compose->RefreshComposeItemBtn(true);
             compose->ClearComposeProcessList();
@@ -241,7 +243,7 @@ engine::Coroutine BagMsgReceiver::ComposeChipHandler(float delaTime, std::shared
     if (gain.empty()) co_return;
     const std::vector<std::vector<int32_t>> groups = Groups(gain);
     if (!groups.empty() && CommonUtils::IsEquip(groups.front()[0]))
-        AdvancedEquipTipData::set_GetEquipFromChipCompose(CommonUtils::CompareEquipVsHeroEquiped(groups.front()[0]));
+        AdvancedEquipTipData::set_GetEquipFromChipCompose(CommonUtilsEquipRules::CompareEquipVsHeroEquiped(groups.front()[0]));
 }
 
 }  // namespace game

@@ -1,12 +1,11 @@
-// The two members of the network client that act on the screens: the failed-request tip or
-// dialog, and "log in again". They live in the game layer, beside the receivers that call them,
-// because they open panels, load the log-in scene and tell the platform; the rest of the
-// client is net/Client.cpp.
-#include "net/Client.h"
+// What the network client's failures do on the screens: the failed-request tip or dialog, and
+// "log in again".
+#include "protocol/connection/ClientErrors.h"
 
 #include "bridge/DataCollectionManager.h"
 #include "bridge/VeskoPluginsUtils.h"
 #include "core/Logger.h"
+#include "net/Client.h"
 #include "net/GlobalConfig.h"
 #include "protocol/role/RoleMsgReceiver.h"
 #include "startup/LoadingMgr.h"
@@ -20,26 +19,26 @@ namespace {
 constexpr int32_t kLoginInvalid = 20029;
 }  // namespace
 
-void Client::ResultError(int32_t errorCode) {
+void ClientErrors::ResultError(int32_t errorCode) {
     Logger::LogError("ResultError " + std::to_string(errorCode));
     std::string text = XmlFile::Instance().GetServerErrorText(errorCode);
     if (text.empty()) text = std::to_string(errorCode);
     UIMgr* ui = UIMgr::Instance();
     if (!ui) return;
     if (errorCode == kLoginInvalid) {
-        ui->ShowDialog(text, UIMgr::PromptHandler(&Client::ReConnectGameSocket), {}, false, {}, std::string("重新登陆"),
-                       std::nullopt, true);
+        ui->ShowDialog(text, UIMgr::PromptHandler(&ClientErrors::ReConnectGameSocket), {}, false, {},
+                       std::string("重新登陆"), std::nullopt, true);
     } else {
         ui->ShowWordTips(text);
     }
 }
 
-void Client::ReConnectGameSocket(std::any) {
+void ClientErrors::ReConnectGameSocket(std::any) {
     RoleMsgReceiver::ClearCacheData();
-    Disconnect();
+    Client::Disconnect();
     DataCollectionManager::Instance().RemoveType(DataCollectType::DIS_CONNECT);
     VeskoPluginsUtils::get_getInstance().U3DCollectLoginAgain(false);
-    GameSocket()._tryConnectMaxNum = GlobalConfig::NETWORK_RECONNECT_MAX_NUM;
+    Client::GameSocket()._tryConnectMaxNum = GlobalConfig::NETWORK_RECONNECT_MAX_NUM;
     if (UIMgr* ui = UIMgr::Instance()) ui->CloseAllUI();
     if (LoadingMgr* loading = LoadingMgr::Instance()) loading->Load("Login", true);
 }

@@ -22,6 +22,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "protocol/ModeReply.h"
+#include "protocol/connection/ClientErrors.h"
+#include "ui/CommonUtilsPrompts.h"
 #include "ui/FightValueChangePanel.h"
 #include "uibase/NetDelayMgr.h"
 #include "uibase/UIMgr.h"
@@ -45,7 +47,7 @@ std::shared_ptr<T> Reply(int32_t id, const std::shared_ptr<MessageBody>& body) {
 // is below what the open forge showed last; nothing with the forge closed.
 void OfferSilverForForge() {
     if (NewEquipBuildUIPanel* forge = NewEquipBuildUIPanel::get_Instance())
-        CommonUtils::CheckMoneyWhetherEnough(forge->mStrOrRefNeedSilver);
+        CommonUtilsPrompts::CheckMoneyWhetherEnough(forge->mStrOrRefNeedSilver);
 }
 
 void RefreshHeroScreen() {
@@ -96,7 +98,7 @@ void EquipMsgReceiver::OnEquipUpResp(int32_t id, const void*, std::shared_ptr<Me
     auto resp = Reply<EquipUpResp>(id, body);
     if (!resp) return;
     if (resp->getResult() == kNotEnoughSilver) return OfferSilverForForge();
-    if (resp->getResult() != kSuccess) return Client::ResultError(resp->getResult());
+    if (resp->getResult() != kSuccess) return ClientErrors::ResultError(resp->getResult());
     if (NewEquipBuildUIPanel* forge = NewEquipBuildUIPanel::get_Instance())
         forge->EquipStrengSucess(resp->getEquipId(), resp->getEquipFightValue(), resp->getEquipLevel(), resp->getExp(),
                                  false);
@@ -119,12 +121,12 @@ void EquipMsgReceiver::OnEquipOneKeyStrResp(int32_t id, const void*, std::shared
         if (NewEquipBuildUIPanel::get_Instance()) {
             const QueryRoleInfoResp* info = RoleData::Instance().get_RoleInfoResp().get();
             const int64_t silver = info ? info->getMoney() : 0;
-            CommonUtils::CheckMoneyWhetherEnough(
+            CommonUtilsPrompts::CheckMoneyWhetherEnough(
                 static_cast<int32_t>(std::min<int64_t>(silver + 1, std::numeric_limits<int32_t>::max())));
         }
         return;
     }
-    if (resp->getResult() != kSuccess) return Client::ResultError(resp->getResult());
+    if (resp->getResult() != kSuccess) return ClientErrors::ResultError(resp->getResult());
     RoleData::Instance().UpdateSourceNum(resp->getSourceType(), resp->getSourceChange());
     if (NewEquipBuildUIPanel* forge = NewEquipBuildUIPanel::get_Instance())
         forge->EquipStrengSucess(resp->getEquipId(), resp->getEquipFightValue(), resp->getEquipLevel(), resp->getExp(),
@@ -136,7 +138,7 @@ void EquipMsgReceiver::OnEquipRefineResp(int32_t id, const void*, std::shared_pt
     auto resp = Reply<EquipRefineResp>(id, body);
     if (!resp) return;
     if (resp->getResult() == kNotEnoughSilver) return OfferSilverForForge();
-    if (resp->getResult() != kSuccess) return Client::ResultError(resp->getResult());
+    if (resp->getResult() != kSuccess) return ClientErrors::ResultError(resp->getResult());
     RoleData::Instance().UpdateSourceNum(resp->getSourceType(), resp->getSourceChange());
     SetHeroFightValue(resp->getHeroId(), resp->getFightValue());
     if (NewEquipBuildUIPanel* forge = NewEquipBuildUIPanel::get_Instance())
@@ -146,7 +148,7 @@ void EquipMsgReceiver::OnEquipRefineResp(int32_t id, const void*, std::shared_pt
 void EquipMsgReceiver::OnMergeEquipResp(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
     auto resp = Reply<MergeEquipResp>(id, body);
     if (!resp) return;
-    if (resp->getResult() != kSuccess) return Client::ResultError(resp->getResult());
+    if (resp->getResult() != kSuccess) return ClientErrors::ResultError(resp->getResult());
     RoleData::Instance().UpdateSourceNum(resp->getSourceType(), resp->getSourceChange());
     std::optional<WornPiece> worn = FindWornPiece(id, resp->getHeroId(), resp->getEquipId());
     if (!worn) return;
@@ -162,7 +164,7 @@ void EquipMsgReceiver::OnEquipMeltingResp(int32_t id, const void*, std::shared_p
     if (!resp) return;
     const EquipMeltingType kind =
         resp->getResetEquipInfo().empty() ? EquipMeltingType::Melting : EquipMeltingType::Recasting;
-    if (resp->getResult() != kSuccess) return Client::ResultError(resp->getResult());
+    if (resp->getResult() != kSuccess) return ClientErrors::ResultError(resp->getResult());
     if (resp->getResolveItems().empty()) return;
     EquipMeltingUIPanel* screen = EquipMeltingUIPanel::get_Instance();
     if (!screen) return;

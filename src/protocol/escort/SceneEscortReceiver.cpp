@@ -10,6 +10,7 @@
 #include "core/Logger.h"
 #include "core/TextParse.h"
 #include "features/worldmap/EscortPanels.h"
+#include "features/worldmap/WorldMapDataScreens.h"
 #include "features/worldmap/WorldMapMain.h"
 #include "features/worldmap/WorldMapSelfMoveController.h"
 #include "model/RoleData.h"
@@ -20,6 +21,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "protocol/connection/ClientErrors.h"
 #include "protocol/scene/SceneMsgReceiver.h"
 #include "protocol/scene/SceneMsgSender.h"
 #include "tables/XmlFile.h"
@@ -46,7 +48,7 @@ std::shared_ptr<T> Ok(const std::shared_ptr<MessageBody>& body, int32_t id) {
 
 bool Failed(int32_t result) {
     if (result == 1) return false;
-    Client::ResultError(result);
+    ClientErrors::ResultError(result);
     return true;
 }
 
@@ -77,7 +79,7 @@ bool SceneMsgReceiver::SetOwnStatus(uint8_t status, int cart) {
         return false;
     }
     const uint8_t kind = cart < 0 ? own->getBiaocheType() : static_cast<uint8_t>(cart);
-    WorldMapData::Role updated = data.UpdateRoleCache(ownId, own->getPointX(), own->getPointZ(), status, kind);
+    WorldMapData::Role updated = WorldMapDataScreens::UpdateRoleCache(data, ownId, own->getPointX(), own->getPointZ(), status, kind);
     if (WorldMapMain* map = WorldMapMain::Instance()) map->UpdateRole(updated);
     return true;
 }

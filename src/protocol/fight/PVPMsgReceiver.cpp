@@ -44,6 +44,7 @@
 #include "startup/GlobalData.h"
 #include "startup/LoadingMgr.h"
 #include "model/HeroData.h"
+#include "protocol/connection/ClientErrors.h"
 #include "tables/HeroRows.h"
 #include "tables/BattleRows.h"
 #include "tables/StageRows.h"
@@ -214,7 +215,7 @@ void PVPMsgReceiver::OnSubmitFightResp(int32_t id, const void*, std::shared_ptr<
     auto resp = As<SubmitFightResp>(id, body);
     if (!resp) return;
     if (resp->getResult() != kSuccess) {
-        Client::ResultError(resp->getResult());
+        ClientErrors::ResultError(resp->getResult());
         return;
     }
     if (auto* panel = OpenPanel<MatchingPanel>("MatchingPanel")) panel->initMatch(MatchingType::SyncPvp);
@@ -224,7 +225,7 @@ void PVPMsgReceiver::OnCancelSubmitFightResp(int32_t id, const void*, std::share
     auto resp = As<CancelFightResp>(id, body);
     if (!resp) return;
     if (resp->getResult() != kSuccess) {
-        Client::ResultError(resp->getResult());
+        ClientErrors::ResultError(resp->getResult());
         return;
     }
     ClosePanel("MatchingPanel");
@@ -247,7 +248,7 @@ void PVPMsgReceiver::OnFightReadyResp(int32_t id, const void*, std::shared_ptr<M
     if (!resp) return;
     if (resp->getResult() != kSuccess) {
         ClosePanel("MatchingPanel");
-        Client::ResultError(resp->getResult());
+        ClientErrors::ResultError(resp->getResult());
         return;
     }
     RoleData& role = RoleData::Instance();
@@ -314,7 +315,7 @@ void PVPMsgReceiver::OnFightLoginResp(int32_t id, const void*, std::shared_ptr<M
     }
     if (!role.isFightReconnect) {
         ClosePanel("MatchingPanel");
-        Client::ResultError(resp->getResult());
+        ClientErrors::ResultError(resp->getResult());
         return;
     }
     if (SocketCheck* check = engine::FindObjectOfType<SocketCheck>()) {
@@ -608,7 +609,7 @@ void PVPMsgReceiver::OnGameOverResp(int32_t id, const void*, std::shared_ptr<Mes
     auto resp = As<GameOverResp>(id, body);
     if (!resp) return;
     ClosePanel("SystemInfoWordTipsPanel");
-    if (resp->getResult() != kSuccess) Client::ResultError(resp->getResult());  // the fight ends all the same
+    if (resp->getResult() != kSuccess) ClientErrors::ResultError(resp->getResult());  // the fight ends all the same
     if (PanelOpen("MatchingPanel")) ClosePanel("MatchingPanel");
     if (WorldMapMain::Instance() && PanelOpen("SystemInfoTipsPanel")) ClosePanel("SystemInfoTipsPanel");
     MessageDispatcher::Instance().FireUpdateFightTotalTime(0);
@@ -669,7 +670,7 @@ void PVPMsgReceiver::OnQueryInfoResp(int32_t id, const void*, std::shared_ptr<Me
     auto resp = As<QueryInfoResp>(id, body);
     if (!resp) return;
     if (resp->getResult() != kSuccess) {
-        Client::ResultError(resp->getResult());
+        ClientErrors::ResultError(resp->getResult());
         return;
     }
     auto base = std::make_shared<SyncPvpBaseData>();
@@ -740,7 +741,7 @@ void PVPMsgReceiver::OnGetAwardResp(int32_t id, const void*, std::shared_ptr<Mes
     auto resp = As<GetAwardResp>(id, body);
     if (!resp) return;
     if (resp->getResult() != kSuccess) {
-        Client::ResultError(resp->getResult());
+        ClientErrors::ResultError(resp->getResult());
         return;
     }
     const auto& base = SyncPvpData::Instance().baseData;
@@ -789,7 +790,7 @@ void PVPMsgReceiver::OnReBackMainSceneResp(int32_t id, const void*, std::shared_
     }
     // Refused: the indicator opened above would otherwise stay up for good.
     NetDelayMgr::Instance().CloseLoadingUI();
-    Client::ResultError(resp->getResult());
+    ClientErrors::ResultError(resp->getResult());
 }
 
 void PVPMsgReceiver::OnFightReadyReconnectResp(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
@@ -817,7 +818,7 @@ void PVPMsgReceiver::OnFightReadyReconnectResp(int32_t id, const void*, std::sha
         }
         return;
     }
-    Client::ResultError(resp->getResult());
+    ClientErrors::ResultError(resp->getResult());
 }
 
 void PVPMsgReceiver::OnReConnectCompleteResp(int32_t id, const void*, std::shared_ptr<MessageBody> body) {

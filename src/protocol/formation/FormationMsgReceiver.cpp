@@ -14,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "protocol/ModeReply.h"
+#include "protocol/connection/ClientErrors.h"
 #include "ui/FightValueChangePanel.h"
 #include "uibase/NetDelayMgr.h"
 
@@ -73,7 +74,7 @@ void FormationMsgReceiver::OnRespChangeDeployStatus(int32_t id, const void*, std
     if (!resp) return;
     NewHerosUIPanel* lineUp = NewHerosUIPanel::get_Instance();
     if (resp->getResult() != 1) {
-        Client::ResultError(resp->getResult());
+        ClientErrors::ResultError(resp->getResult());
         if (lineUp) {
             lineUp->InitFetterData();
             lineUp->InitHeroData(true);
@@ -127,7 +128,7 @@ void FormationMsgReceiver::OnRespOpFormation(int32_t id, const void*, std::share
     auto resp = ModeReply<ModifyFightDeployResp>(id, body);
     if (!resp) return;
     if (resp->getResult() != 1) {
-        Client::ResultError(resp->getResult());
+        ClientErrors::ResultError(resp->getResult());
         return;
     }
     HeroData::Instance().set_FightHeros(resp->getList());
@@ -138,7 +139,7 @@ void FormationMsgReceiver::OnRespChangeDeployPosition(int32_t id, const void*, s
     auto resp = ModeReply<DeployPositionResp>(id, body);
     if (!resp) return;
     if (resp->getResult() != 1) {
-        Client::ResultError(resp->getResult());
+        ClientErrors::ResultError(resp->getResult());
         return;
     }
     if (FormationUIPanel* screen = FormationUIPanel::Instance()) screen->OnRespChangeDeployPosition(resp);

@@ -5,6 +5,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "protocol/ModeReply.h"
 #include "net/records/GemRecords.h"
+#include "protocol/connection/ClientErrors.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ namespace {
 template <class T>
 void ReportFailure(int32_t id, const std::shared_ptr<MessageBody>& body) {
     auto resp = ModeReply<T>(id, body);
-    if (resp && resp->getResult() != 1) Client::ResultError(resp->getResult());
+    if (resp && resp->getResult() != 1) ClientErrors::ResultError(resp->getResult());
 }
 
 }  // namespace

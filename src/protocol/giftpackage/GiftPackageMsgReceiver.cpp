@@ -9,6 +9,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "net/records/GiftPackageRecords.h"
+#include "protocol/giftpackage/GiftPackagesDataRequests.h"
 #include "startup/GlobalData.h"
 
 namespace game {
@@ -81,7 +82,7 @@ void GiftPackageMsgReceiver::OnRespGetLevelGift(int32_t, const void*, std::share
 
 void GiftPackageMsgReceiver::OnResponed_Query_OnlinePackage(int32_t, const void*, std::shared_ptr<MessageBody> body) {
     if (auto resp = SucceededReply<QueryDailyOnlineResp>(body))
-        GiftPackagesData::Instance().OnlinePackage_UpdateCacheData(resp->getTotalOnline(), &resp->getQueryList());
+        GiftPackagesDataRequests::OnlinePackage_UpdateCacheData(GiftPackagesData::Instance(), resp->getTotalOnline(), &resp->getQueryList());
 }
 
 void GiftPackageMsgReceiver::OnRespond_Award_OnlinePackage(int32_t, const void*, std::shared_ptr<MessageBody> body) {

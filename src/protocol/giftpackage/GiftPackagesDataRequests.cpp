@@ -1,9 +1,10 @@
-// The members of GiftPackagesData that ask the server: they send the gift package queries (and the
-// online reply's update ends in one), so they live beside the sender; the package data itself is model/GiftPackagesData.cpp.
-#include "model/GiftPackagesData.h"
+// What the gift package data does that asks the server.
+#include "protocol/giftpackage/GiftPackagesDataRequests.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "model/GiftPackagesData.h"
 #include "model/OnlinePackageTimer.h"
 #include "model/RedDotData.h"
 #include "net/records/GiftPackageRecords.h"
@@ -12,46 +13,47 @@
 
 namespace game {
 
-void GiftPackagesData::MakeSureDataIsValid() {
-    if (!SignInPackage_IsDataValid) GiftPackageMsgSender::SignInPackage_QuerySignIn(false);
-    if (!LoginPackage_IsDataValid) GiftPackageMsgSender::LoginPackage_QuerySevenDayLogin(false);
-    if (!LevelPackage_IsDataValid) GiftPackageMsgSender::LevelPackage_QueryLevelGift(false);
-    if (!OnlinePackage_IsDataValid) GiftPackageMsgSender::OnlinePackage_QueryPackage(false);
+void GiftPackagesDataRequests::MakeSureDataIsValid(GiftPackagesData& data) {
+    if (!data.SignInPackage_IsDataValid) GiftPackageMsgSender::SignInPackage_QuerySignIn(false);
+    if (!data.LoginPackage_IsDataValid) GiftPackageMsgSender::LoginPackage_QuerySevenDayLogin(false);
+    if (!data.LevelPackage_IsDataValid) GiftPackageMsgSender::LevelPackage_QueryLevelGift(false);
+    if (!data.OnlinePackage_IsDataValid) GiftPackageMsgSender::OnlinePackage_QueryPackage(false);
 }
 
-void GiftPackagesData::SignInPackage_RequestData() {
-    if (!SignInPackage_IsDataValid)
+void GiftPackagesDataRequests::SignInPackage_RequestData(GiftPackagesData& data) {
+    if (!data.SignInPackage_IsDataValid)
         GiftPackageMsgSender::SignInPackage_QuerySignIn(true);
     else
-        SignInPackage_UpdateDataEvent(SignInPackage_Today, SignInPackage_RemedyCost, SignInPackage_DataList);
+        data.SignInPackage_UpdateDataEvent(data.SignInPackage_Today, data.SignInPackage_RemedyCost,
+                                           data.SignInPackage_DataList);
 }
 
-void GiftPackagesData::LoginPackage_RequestData() {
-    if (!LoginPackage_IsDataValid)
+void GiftPackagesDataRequests::LoginPackage_RequestData(GiftPackagesData& data) {
+    if (!data.LoginPackage_IsDataValid)
         GiftPackageMsgSender::LoginPackage_QuerySevenDayLogin(true);
     else
-        LoginPackage_UpdateDataEvent(LoginPackage_MaxDay, LoginPackage_DataList);
+        data.LoginPackage_UpdateDataEvent(data.LoginPackage_MaxDay, data.LoginPackage_DataList);
 }
 
-void GiftPackagesData::LevelPackage_RequestData() {
-    if (!LevelPackage_IsDataValid)
+void GiftPackagesDataRequests::LevelPackage_RequestData(GiftPackagesData& data) {
+    if (!data.LevelPackage_IsDataValid)
         GiftPackageMsgSender::LevelPackage_QueryLevelGift(true);
     else
-        LevelPackage_UpdateDataEvent(LevelPackage_DataList);
+        data.LevelPackage_UpdateDataEvent(data.LevelPackage_DataList);
 }
 
-void GiftPackagesData::OnlinePackage_RequestLocalData() {
-    if (!OnlinePackage_IsDataValid)
+void GiftPackagesDataRequests::OnlinePackage_RequestLocalData(GiftPackagesData& data) {
+    if (!data.OnlinePackage_IsDataValid)
         GiftPackageMsgSender::OnlinePackage_QueryPackage(true);
     else
-        OnlinePackage_UpdateDataEvent(OnlinePackage_OnlineTime, OnlinePackage_DataList);
+        data.OnlinePackage_UpdateDataEvent(data.OnlinePackage_OnlineTime, data.OnlinePackage_DataList);
 }
 
-void GiftPackagesData::OnlinePackage_UpdateCacheData(int32_t onlineTime,
-                                                     const RecordList<QueryDailyOnlineListRe>* dataList) {
-    OnlinePackage_IsDataValid = true;
-    OnlinePackage_OnlineTime = onlineTime;
-    OnlinePackage_DataList.clear();
+void GiftPackagesDataRequests::OnlinePackage_UpdateCacheData(
+    GiftPackagesData& data, int32_t onlineTime, const RecordList<QueryDailyOnlineListRe>* dataList) {
+    data.OnlinePackage_IsDataValid = true;
+    data.OnlinePackage_OnlineTime = onlineTime;
+    data.OnlinePackage_DataList.clear();
     if (dataList) {
         for (const auto& record : *dataList) {
             if (!record) continue;
@@ -65,15 +67,15 @@ void GiftPackagesData::OnlinePackage_UpdateCacheData(int32_t onlineTime,
             item->NeedSeconds = static_cast<int32_t>(std::clamp<int64_t>(
                 seconds, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
             item->CanAward = onlineTime >= item->NeedSeconds;
-            OnlinePackage_DataList.push_back(std::move(item));
+            data.OnlinePackage_DataList.push_back(std::move(item));
         }
     }
-    RefreshOnlineRedDot();
+    data.RefreshOnlineRedDot();
     if (OnlinePackageTimer* timer = OnlinePackageTimer::get_Instance()) {
-        timer->ResetTotalSeconds(OnlinePackage_OnlineTime);
-        timer->UpdateCheckList(&OnlinePackage_DataList);
+        timer->ResetTotalSeconds(data.OnlinePackage_OnlineTime);
+        timer->UpdateCheckList(&data.OnlinePackage_DataList);
     }
-    OnlinePackage_RequestLocalData();
+    OnlinePackage_RequestLocalData(data);
 }
 
 }  // namespace game

@@ -25,6 +25,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "protocol/ModeReply.h"
+#include "protocol/connection/ClientErrors.h"
 #include "ui/FightValueChangePanel.h"
 #include "uibase/NetDelayMgr.h"
 #include "uibase/UIMgr.h"
@@ -43,7 +44,7 @@ std::shared_ptr<T> Succeeded(int32_t id, const std::shared_ptr<MessageBody>& bod
     auto resp = ModeReply<T>(id, body);
     if (!resp) return nullptr;
     if (resp->getResult() != kSuccess) {
-        Client::ResultError(resp->getResult());
+        ClientErrors::ResultError(resp->getResult());
         return nullptr;
     }
     return resp;
@@ -152,7 +153,7 @@ void HeroMsgReceiver::OnHeroLevelUpResp(int32_t id, const void*, std::shared_ptr
     if (!resp) return;
     NewHeroDetailUIlPanel* detail = NewHeroDetailUIlPanel::get_Instance();
     if (resp->getResult() != kSuccess) {
-        Client::ResultError(resp->getResult());
+        ClientErrors::ResultError(resp->getResult());
         if (detail) detail->RefreshUpgradeButton(true);
         return;
     }

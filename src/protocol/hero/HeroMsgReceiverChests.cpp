@@ -13,6 +13,7 @@
 #include "net/records/FormationRecords.h"
 #include "net/records/RoleRecords.h"
 #include "protocol/ModeReply.h"
+#include "protocol/connection/ClientErrors.h"
 #include "protocol/hero/HeroMsgReceiver.h"
 #include "tables/XmlFile.h"
 #include "ui/FightValueChangePanel.h"
@@ -57,7 +58,7 @@ void HeroMsgReceiver::OnRespChestItem(int32_t id, const void*, std::shared_ptr<M
     if (!resp) return;
     NewChestUIPanel* screen = NewChestUIPanel::Instance();
     if (resp->getResult() != 1) {
-        Client::ResultError(resp->getResult());
+        ClientErrors::ResultError(resp->getResult());
         // The draw can be tried again: the gate and the toggle open, and page 1 and page 2's
         // picture, bar and back button come back, as closing a result does.
         if (screen) screen->DrawRefused();
@@ -88,7 +89,7 @@ void HeroMsgReceiver::OnRespRecruitHero(int32_t id, const void*, std::shared_ptr
     auto resp = ModeReply<QueryRecruitHeroResp>(id, body);
     if (!resp) return;
     if (resp->getResult() != 1) {
-        Client::ResultError(resp->getResult());
+        ClientErrors::ResultError(resp->getResult());
         return;
     }
     if (HeroRecruitUI* screen = HeroRecruitUI::Instance()) screen->InitHero(resp);

@@ -12,6 +12,7 @@
 #include "net/records/HeroRecords.h"
 #include "net/records/RoleRecords.h"
 #include "protocol/ModeReply.h"
+#include "protocol/connection/ClientErrors.h"
 #include "protocol/hero/HeroMsgReceiver.h"
 #include "protocol/role/RoleMsgReceiver.h"
 
@@ -101,12 +102,12 @@ void HeroMsgReceiver::OnRefreshSkillPoint(int32_t id, const void*, std::shared_p
 
 void HeroMsgReceiver::OnRespBuySkillPoint(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
     auto resp = ModeReply<BuTechResp>(id, body);
-    if (resp && resp->getResult() != 1) Client::ResultError(resp->getResult());
+    if (resp && resp->getResult() != 1) ClientErrors::ResultError(resp->getResult());
 }
 
 void HeroMsgReceiver::OnRespQuerySkillPoint(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
     auto resp = ModeReply<QueryTechResp>(id, body);
-    if (resp && resp->getResult() != 1) Client::ResultError(resp->getResult());
+    if (resp && resp->getResult() != 1) ClientErrors::ResultError(resp->getResult());
 }
 
 }  // namespace game

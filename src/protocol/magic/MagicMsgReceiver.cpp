@@ -12,6 +12,7 @@
 #include "net/records/MagicRecords.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "protocol/ModeReply.h"
+#include "protocol/connection/ClientErrors.h"
 #include "ui/FightValueChangePanel.h"
 #include "uibase/NetDelayMgr.h"
 
@@ -30,7 +31,7 @@ std::shared_ptr<T> Succeeded(int32_t id, const std::shared_ptr<MessageBody>& bod
     auto resp = ModeReply<T>(id, body);
     if (!resp) return nullptr;
     if (resp->getResult() != kSuccess) {
-        Client::ResultError(resp->getResult());
+        ClientErrors::ResultError(resp->getResult());
         return nullptr;
     }
     return resp;

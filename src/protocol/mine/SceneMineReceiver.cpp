@@ -16,6 +16,7 @@
 #include "net/Client.h"
 #include "net/records/MineRecords.h"
 #include "net/records/SceneRecords.h"
+#include "protocol/connection/ClientErrors.h"
 #include "protocol/scene/SceneMsgReceiver.h"
 #include "tables/XmlFile.h"
 #include "ui/PackagePanels.h"
@@ -33,7 +34,7 @@ std::shared_ptr<T> Ok(const std::shared_ptr<MessageBody>& body, int32_t id) {
         return nullptr;
     }
     if (record->getResult() != 1) {
-        Client::ResultError(record->getResult());
+        ClientErrors::ResultError(record->getResult());
         return nullptr;
     }
     return record;

@@ -49,6 +49,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
 #include "net/records/PveFightRecords.h"
+#include "protocol/connection/ClientErrors.h"
 #include "protocol/scene/SceneMsgSender.h"
 #include "startup/LoadingMgr.h"
 #include "tables/StageRows.h"
@@ -211,7 +212,7 @@ void PVEMsgReceiver::OnRespPassStart(int32_t id, const void*, std::shared_ptr<Me
     auto resp = As<StartFightResp>(id, body);
     if (!resp) return;
     if (resp->getResult() != kSuccess) {
-        Client::ResultError(resp->getResult());
+        ClientErrors::ResultError(resp->getResult());
         if (TrainingPanel* training = TrainingPanel::Instance()) training->m_IsEnteringFight = false;
     }
 }
@@ -220,7 +221,7 @@ void PVEMsgReceiver::OnIntoFight(int32_t id, const void*, std::shared_ptr<Messag
     auto reply = As<IntoFightResp>(id, body);
     if (!reply) return;
     if (reply->getResult() != kSuccess) {
-        Client::ResultError(reply->getResult());
+        ClientErrors::ResultError(reply->getResult());
         return;
     }
     const int32_t type = reply->getFightType();
@@ -267,7 +268,7 @@ void PVEMsgReceiver::OnFightEnd(int32_t id, const void*, std::shared_ptr<Message
         ui->CloseUI("GameControlPanel");
     }
     if (reply->getResult() != kSuccess) {
-        Client::ResultError(reply->getResult());
+        ClientErrors::ResultError(reply->getResult());
         return;
     }
     const int32_t type = reply->getFightType();
@@ -345,7 +346,7 @@ void PVEMsgReceiver::OnBreakFight(int32_t id, const void*, std::shared_ptr<Messa
         SceneMsgSender::JoinScene(false, 0);
         return;
     }
-    Client::ResultError(reply->getResult());
+    ClientErrors::ResultError(reply->getResult());
     // The menu closed itself before asking; the battle is still stopped (time scale 0), so the
     // player gets the menu back to continue or ask again instead of a frozen fight.
     if (ui && FightMain::s_instance() && !ui->GetOpenUI("GameControlPanel")) ui->OpenUI("GameControlPanel");
@@ -355,7 +356,7 @@ void PVEMsgReceiver::OnRefreshPass(int32_t id, const void*, std::shared_ptr<Mess
     auto reply = As<RefreshBattlesResp>(id, body);
     if (!reply) return;
     if (reply->getResult() != kSuccess) {
-        Client::ResultError(reply->getResult());
+        ClientErrors::ResultError(reply->getResult());
         return;
     }
     NewPveData& pve = NewPveData::Instance();
@@ -371,7 +372,7 @@ void PVEMsgReceiver::OnGetPassPrize(int32_t id, const void*, std::shared_ptr<Mes
     auto reply = As<GetPrizeResp>(id, body);
     if (!reply) return;
     if (reply->getResult() != kSuccess) {
-        Client::ResultError(reply->getResult());
+        ClientErrors::ResultError(reply->getResult());
         return;
     }
     const std::shared_ptr<ChapterDetailRe>& chapter = reply->getChapterDetailRe();
@@ -420,7 +421,7 @@ void PVEMsgReceiver::OnBuyFightNum(int32_t id, const void*, std::shared_ptr<Mess
         return;
     }
     if (reply->getResult() != kSuccess) {
-        Client::ResultError(reply->getResult());
+        ClientErrors::ResultError(reply->getResult());
         return;
     }
     RoleData::Instance().UpdateSourceNum(reply->getSourceType(), reply->getSourceChange());
@@ -438,7 +439,7 @@ void PVEMsgReceiver::OnSweepPass(int32_t id, const void*, std::shared_ptr<Messag
     auto reply = As<SweepResp>(id, body);
     if (!reply) return;
     if (reply->getResult() != kSuccess) {
-        Client::ResultError(reply->getResult());
+        ClientErrors::ResultError(reply->getResult());
         return;
     }
     UIMgr* ui = Ui();
@@ -483,7 +484,7 @@ void PVEMsgReceiver::OnCountDownBegin(int32_t id, const void*, std::shared_ptr<M
         held && held->getHead() && held->getHead()->getProtocolId() == kCountDownReq)
         Client::CancelReSendMessage();
     if (reply->getResult() != kSuccess) {
-        Client::ResultError(reply->getResult());
+        ClientErrors::ResultError(reply->getResult());
         return;
     }
     if (FightMain::s_instance()) MessageDispatcher::Instance().FireCountDownTimeStart(1);

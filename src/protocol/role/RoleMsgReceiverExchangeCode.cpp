@@ -2,6 +2,7 @@
 
 #include "net/Client.h"
 #include "net/records/RoleRecords.h"
+#include "protocol/connection/ClientErrors.h"
 #include "ui/SettingsPanel.h"
 #include "uibase/UIMgr.h"
 
@@ -20,7 +21,7 @@ void RoleMsgReceiver::receiveExchangeCodeResp(int32_t, const void*, std::shared_
     if (resp->getResult() == 1) {
         if (mgr) mgr->ShowDialog("兑换成功，物品请查收邮件！", UIMgr::PromptHandler{}, std::string("关闭"), false, 0);
     } else {
-        Client::ResultError(resp->getResult());
+        ClientErrors::ResultError(resp->getResult());
     }
 }
 

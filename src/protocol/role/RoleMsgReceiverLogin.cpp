@@ -24,6 +24,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "protocol/connection/ClientErrors.h"
 #include "protocol/shop/ShopMsgSender.h"
 #include "startup/GlobalData.h"
 #include "tables/XmlFile.h"
@@ -96,7 +97,7 @@ void RoleMsgReceiver::OnRespUserVerify(int32_t, const void*, std::shared_ptr<Mes
     NetDelayMgr::Instance().CloseLoadingUI();
     auto& resp = BodyAs<UserVerifyResp>(body, "UserVerifyResp");
     if (resp.getResult() != 1) {
-        Client::ResultError(resp.getResult());
+        ClientErrors::ResultError(resp.getResult());
         return;
     }
     // The roles by index up to count: a count beyond the list is a broken reply.
@@ -147,7 +148,7 @@ void RoleMsgReceiver::OnRespLogin(int32_t, const void*, std::shared_ptr<MessageB
     if (!resp) throw std::runtime_error("reply without UserLoginResp");
     RoleData::Instance().set_UserData(resp);
     if (resp->getResult() != 1) {
-        Client::ResultError(resp->getResult());
+        ClientErrors::ResultError(resp->getResult());
         if (CreateSelectRolePanel* panel = CreateSelectRolePanel::Instance()) panel->SetHasNotClickOk();
         DataCollectionManager::Instance().RemoveType(DataCollectType::LOGIN);
         return;

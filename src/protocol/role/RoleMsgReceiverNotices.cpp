@@ -12,6 +12,7 @@
 #include "protocol/role/RoleMsgReceiver.h"
 #include "net/records/RoleRecords.h"
 #include "net/records/RedPointRecords.h"
+#include "protocol/connection/ClientErrors.h"
 #include "tables/XmlFile.h"
 #include "uibase/UIMgr.h"
 
@@ -22,7 +23,7 @@ void RoleMsgReceiver::OnRespCheckRoleName(int32_t, const void*, std::shared_ptr<
     auto* resp = dynamic_cast<CheckNameResp*>(body.get());
     if (!resp) throw std::runtime_error("reply without CheckNameResp");
     if (resp->getResult() != 1) {
-        Client::ResultError(resp->getResult());
+        ClientErrors::ResultError(resp->getResult());
         return;
     }
     if (ClickHeadInfo* info = ClickHeadInfo::Instance()) info->changeNameOk();
@@ -45,7 +46,7 @@ void RoleMsgReceiver::OnRespChangeRoleName(int32_t, const void*, std::shared_ptr
         role.UpdateSourceNum(53, 1);
         ClientMessage::DispatchRefreshRoleData();
     } else {
-        Client::ResultError(resp->getResult());
+        ClientErrors::ResultError(resp->getResult());
     }
     if (ClickHeadInfo* info = ClickHeadInfo::Instance()) info->SetChangeNamePanelVosible(false);
 }
@@ -56,14 +57,14 @@ void RoleMsgReceiver::OnRespPopRedPoint(int32_t, const void*, std::shared_ptr<Me
     if (resp->getResult() == 1) {
         RedDotData::Instance().UpdateRedDotData(resp);
     } else {
-        Client::ResultError(resp->getResult());
+        ClientErrors::ResultError(resp->getResult());
     }
 }
 
 void RoleMsgReceiver::OnRespWatchRole(int32_t, const void*, std::shared_ptr<MessageBody> body) {
     auto* resp = dynamic_cast<WatchRoleResp*>(body.get());
     if (!resp) throw std::runtime_error("reply without WatchRoleResp");
-    if (resp->getResult() != 1) Client::ResultError(resp->getResult());
+    if (resp->getResult() != 1) ClientErrors::ResultError(resp->getResult());
 }
 
 void RoleMsgReceiver::OnRespUpdateNewGuideStep(int32_t, const void*, std::shared_ptr<MessageBody>) {}

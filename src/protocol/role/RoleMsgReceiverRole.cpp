@@ -27,6 +27,7 @@
 #include "net/GlobalConfig.h"
 #include "protocol/role/RoleMsgReceiver.h"
 #include "net/records/RoleRecords.h"
+#include "protocol/connection/ClientErrors.h"
 #include "protocol/fight/PVPMsgSender.h"
 #include "protocol/formation/FormationUISender.h"
 #include "protocol/scene/SceneMsgSender.h"
@@ -54,7 +55,7 @@ void RoleMsgReceiver::OnRespRoleDetail(int32_t, const void*, std::shared_ptr<Mes
     auto detail = std::dynamic_pointer_cast<RoleDetailResp>(body);
     if (!detail) throw std::runtime_error("reply without RoleDetailResp");
     if (detail->getResult() != 1) {
-        Client::ResultError(detail->getResult());
+        ClientErrors::ResultError(detail->getResult());
         return;
     }
     RoleData& role = RoleData::Instance();
@@ -180,7 +181,7 @@ void RoleMsgReceiver::OnRespRoleInfo(int32_t, const void*, std::shared_ptr<Messa
     auto info = std::dynamic_pointer_cast<QueryRoleInfoResp>(body);
     if (!info) throw std::runtime_error("reply without QueryRoleInfoResp");
     if (info->getResult() != 1) {
-        Client::ResultError(info->getResult());
+        ClientErrors::ResultError(info->getResult());
         return;
     }
     RoleData::Instance().set_RoleInfoResp(info);

@@ -10,6 +10,7 @@
 #include "core/Logger.h"
 #include "uibase/NetDelayMgr.h"
 #include "core/TextParse.h"
+#include "features/worldmap/WorldMapDataScreens.h"
 #include "features/worldmap/WorldMapMain.h"
 #include "features/worldmap/WorldMapSelfMoveController.h"
 #include "model/RoleData.h"
@@ -23,6 +24,7 @@
 #include "net/ServerMessage.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "net/records/SceneRecords.h"
+#include "protocol/connection/ClientErrors.h"
 #include "startup/LoadingMgr.h"
 #include "tables/XmlFile.h"
 #include "uibase/UIMgr.h"
@@ -194,7 +196,7 @@ void SceneMsgReceiver::OnRespCheckOtherRole(int32_t id, const void*, std::shared
     auto resp = As<QueryOtherAIResp>(body, id);
     if (!resp) return;
     if (resp->getResult() != 1) {
-        Client::ResultError(resp->getResult());
+        ClientErrors::ResultError(resp->getResult());
         return;
     }
     CommonData::Instance().set_OtherHeroInfoRe(resp->getHeroInfo());
@@ -228,7 +230,7 @@ void SceneMsgReceiver::OnRespWorldMapGo(int32_t id, const void*, std::shared_ptr
 void SceneMsgReceiver::OnRespWorldMapQuerySelfPos(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
     auto resp = As<QueryMePointResp>(body, id);
     if (!resp) return;
-    if (resp->getPointRe()) WorldMapData::Instance().AddRoleCache(resp->getPointRe());
+    if (resp->getPointRe()) WorldMapDataScreens::AddRoleCache(WorldMapData::Instance(), resp->getPointRe());
     if (LoadingMgr* loading = LoadingMgr::Instance()) loading->Load("WorldMap", true);
 }
 
@@ -238,10 +240,10 @@ void SceneMsgReceiver::OnRespWorldMapSelfMove(int32_t id, const void*, std::shar
     auto resp = As<MapMoveResp>(body, id);
     if (!resp) return;
     WorldMapData& data = WorldMapData::Instance();
-    for (int32_t gone : SplitIds(resp->getDelRoleId())) data.RemoveRoleObj(gone);
+    for (int32_t gone : SplitIds(resp->getDelRoleId())) WorldMapDataScreens::RemoveRoleObj(data, gone);
     for (const auto& entry : resp->getOtherRoleList()) {
         if (!entry) continue;
-        data.AddRoleCache(entry);
+        WorldMapDataScreens::AddRoleCache(data, entry);
         map->CreateRole(entry);
     }
 }
@@ -249,14 +251,14 @@ void SceneMsgReceiver::OnRespWorldMapSelfMove(int32_t id, const void*, std::shar
 void SceneMsgReceiver::OnRespWorldMapOtherJoin(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
     auto role = As<MapRolePointRe>(body, id);
     if (!role) return;
-    WorldMapData::Instance().AddRoleCache(role);
+    WorldMapDataScreens::AddRoleCache(WorldMapData::Instance(), role);
     if (WorldMapMain* map = WorldMapMain::Instance()) map->CreateRole(role);
 }
 
 void SceneMsgReceiver::OnRespWorldMapOtherExit(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
     auto resp = As<AreaDelResp>(body, id);
     if (!resp) return;
-    for (int32_t gone : SplitIds(resp->getDelRoleId())) WorldMapData::Instance().RemoveRoleObj(gone);
+    for (int32_t gone : SplitIds(resp->getDelRoleId())) WorldMapDataScreens::RemoveRoleObj(WorldMapData::Instance(), gone);
 }
 
 void SceneMsgReceiver::OnRespWorldMapOtherMove(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
@@ -264,7 +266,7 @@ void SceneMsgReceiver::OnRespWorldMapOtherMove(int32_t id, const void*, std::sha
     if (!resp) return;
     WorldMapData& data = WorldMapData::Instance();
     if (!data.GetRoleCache(resp->getRoleId())) return;
-    WorldMapData::Role updated = data.UpdateRoleCache(resp->getRoleId(), resp->getPointx(), resp->getPointz(),
+    WorldMapData::Role updated = WorldMapDataScreens::UpdateRoleCache(data, resp->getRoleId(), resp->getPointx(), resp->getPointz(),
                                                       resp->getStatus(), resp->getBiaocheType());
     if (WorldMapMain* map = WorldMapMain::Instance()) map->UpdateRole(updated);
 }
@@ -291,7 +293,7 @@ void SceneMsgReceiver::OnRespWorldMapFight(int32_t id, const void*, std::shared_
     auto resp = As<MapPvpFightResp>(body, id);
     if (!resp || resp->getResult() == 1) return;
     if (UIMgr* ui = UIMgr::Instance()) ui->CloseUI("SystemInfoTipsPanel");
-    Client::ResultError(resp->getResult());
+    ClientErrors::ResultError(resp->getResult());
 }
 
 void SceneMsgReceiver::OnRespWorldMapFightNofity(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
@@ -350,12 +352,12 @@ void SceneMsgReceiver::OnRespWorldMapShowOther(int32_t id, const void*, std::sha
         return;
     }
     if (resp->getResult() != 1) {
-        Client::ResultError(resp->getResult());
+        ClientErrors::ResultError(resp->getResult());
         return;
     }
     WorldMapData& data = WorldMapData::Instance();
     data.SaveRoleCacheList(resp->getAddRoleList());
-    for (int32_t gone : SplitIds(resp->getDelRoleId())) data.RemoveRoleObj(gone);
+    for (int32_t gone : SplitIds(resp->getDelRoleId())) WorldMapDataScreens::RemoveRoleObj(data, gone);
     if (WorldMapMain* map = WorldMapMain::Instance()) {
         const auto& list = resp->getAddRoleList();
         const size_t count = std::min(list.size(), static_cast<size_t>(std::max(resp->getAddRoleCount(), 0)));

@@ -20,6 +20,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "protocol/ModeReply.h"
+#include "protocol/connection/ClientErrors.h"
 #include "protocol/shop/ShopMsgSender.h"
 #include "protocol/shop/ShopType.h"
 #include "startup/GlobalData.h"
@@ -146,7 +147,7 @@ void ShopMsgReceiver::OnRespQueryStoreOpen(int32_t id, const void*, std::shared_
     auto resp = ModeReply<QueryShopResp>(id, args);
     if (!resp) return;
     if (resp->getResult() != 1) {
-        Client::ResultError(resp->getResult());
+        ClientErrors::ResultError(resp->getResult());
         return;
     }
     if (ShopPanel* window = ShopPanel::Instance()) window->SetShopOpen(resp);
@@ -156,7 +157,7 @@ void ShopMsgReceiver::OnRespBuyShop(int32_t id, const void*, std::shared_ptr<Mes
     auto resp = ModeReply<BuyShopResp>(id, args);
     if (!resp) return;
     if (resp->getResult() != 1) {
-        Client::ResultError(resp->getResult());
+        ClientErrors::ResultError(resp->getResult());
         return;
     }
     RoleData::Instance().UpdateSourceNum(resp->getSourceType(), resp->getSourceChange());

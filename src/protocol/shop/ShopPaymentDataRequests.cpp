@@ -1,7 +1,5 @@
-// The members of ShopPaymentData that ask the server or refresh the city screen: the payment list
-// query and the VIP update (which redraws the HUD's VIP line), beside the shop sender; the payment
-// data itself is model/ShopPaymentData.cpp.
-#include "model/ShopPaymentData.h"
+// What the payment data does that asks the server or refreshes the city screen.
+#include "protocol/shop/ShopPaymentDataRequests.h"
 
 #include <algorithm>
 
@@ -9,6 +7,7 @@
 #include "core/Logger.h"
 #include "core/TextParse.h"
 #include "model/RedDotData.h"
+#include "model/ShopPaymentData.h"
 #include "net/Client.h"
 #include "net/records/RechargeRecords.h"
 #include "protocol/shop/ShopTotalMsgSender.h"
@@ -16,24 +15,24 @@
 
 namespace game {
 
-void ShopPaymentData::MakeSureDataIsValid() {
-    if (!PaymentPackage_IsDataValid) ShopTotalMsgSender::PaymentPackage_QueryPaymentList(false);
+void ShopPaymentDataRequests::MakeSureDataIsValid(ShopPaymentData& data) {
+    if (!data.PaymentPackage_IsDataValid) ShopTotalMsgSender::PaymentPackage_QueryPaymentList(false);
 }
 
-void ShopPaymentData::PaymentPackage_RequestData() {
-    if (!PaymentPackage_IsDataValid)
+void ShopPaymentDataRequests::PaymentPackage_RequestData(ShopPaymentData& data) {
+    if (!data.PaymentPackage_IsDataValid)
         ShopTotalMsgSender::PaymentPackage_QueryPaymentList(true);
     else
-        PaymentPackage_UpdateDataEvent(PaymentPackage_DataList);
+        data.PaymentPackage_UpdateDataEvent(data.PaymentPackage_DataList);
 }
 
-void ShopPaymentData::VIP_Update(uint8_t curLv, int32_t num, const std::string& getStr) {
-    if (curLv > currentVipLevel) {
-        currentVipLevel = curLv;
+void ShopPaymentDataRequests::VIP_Update(uint8_t curLv, int32_t num, const std::string& getStr) {
+    if (curLv > ShopPaymentData::get_CURRENT_VIP_LEVEL()) {
+        ShopPaymentData::set_CURRENT_VIP_LEVEL(curLv);
         if (MainUIPanel* hud = MainUIPanel::get_Instance()) hud->SetVipInfo();
     }
-    chargeNum = num;
-    vipPackageIsGet = getStr;
+    ShopPaymentData::set_CHARGE_NUM(num);
+    ShopPaymentData::set_VIP_PACKAGE_ISGET(getStr);
     const size_t parts = SplitText(getStr, ',').size();
     RedDotData::Instance().UpdateByLocalDataAndFireNotiftyEvent(
         static_cast<uint8_t>(RedDotType::SHOP_VIP_PACKAGE), parts != static_cast<size_t>(curLv) + 1 ? 1 : 0);

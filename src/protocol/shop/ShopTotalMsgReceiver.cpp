@@ -16,6 +16,8 @@
 #include "net/records/RoleRecords.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
+#include "protocol/connection/ClientErrors.h"
+#include "protocol/shop/ShopPaymentDataRequests.h"
 #include "protocol/shop/ShopTotalMsgSender.h"
 #include "startup/GlobalData.h"
 #include "tables/ActivityRows.h"
@@ -53,7 +55,7 @@ std::shared_ptr<T> Succeeded(const std::shared_ptr<MessageBody>& body) {
     auto resp = RecordCast<T>(body);
     if (!resp) return nullptr;
     if (resp->getResult() != 1) {
-        Client::ResultError(resp->getResult());
+        ClientErrors::ResultError(resp->getResult());
         return nullptr;
     }
     return resp;
@@ -134,7 +136,7 @@ void ShopTotalMsgReceiver::OnRespond_PaymentList(int32_t, const void*, std::shar
     auto resp = Succeeded<QueryVipShopResp>(body);
     if (!resp) return;
     ShopPaymentData& data = ShopPaymentData::Instance();
-    data.VIP_Update(resp->getVipLv(), resp->getTotalCharge(), resp->getGetVipGiftStr());
+    ShopPaymentDataRequests::VIP_Update(resp->getVipLv(), resp->getTotalCharge(), resp->getGetVipGiftStr());
     data.PaymentPackage_UpdateCacheData(resp->getCardType(), resp->getIsBuyExtra(), resp->getFirstChargeSaleNoStr(),
                                         &resp->getBoxList());
 }
@@ -144,7 +146,7 @@ void ShopTotalMsgReceiver::OnRespond_BuyCheck(int32_t, const void*, std::shared_
     auto resp = RecordCast<PayBeforeCheckResp>(body);
     if (!resp) return;
     if (resp->getResult() != 1) {
-        Client::ResultError(resp->getResult());
+        ClientErrors::ResultError(resp->getResult());
         ShopPaymentData::Instance().PaymentPackage_BuyCheckUpdate(-1);
         return;
     }

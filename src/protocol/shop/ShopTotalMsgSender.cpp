@@ -9,6 +9,7 @@
 #include "net/Client.h"
 #include "net/ServerMessage.h"
 #include "net/records/RechargeRecords.h"
+#include "protocol/connection/ClientErrors.h"
 #include "startup/GlobalData.h"
 #include "tables/ActivityRows.h"
 #include "uibase/NetDelayMgr.h"
@@ -117,7 +118,7 @@ bool ShopTotalMsgSender::SendChannelOrder(const PaymentConfigData& product, cons
     if (parts.size() < 5) {
         Logger::LogError("ShopTotalMsgSender: the channel's order text has " + std::to_string(parts.size()) +
                          " parts of 5; nothing sent");
-        Client::ResultError(0);
+        ClientErrors::ResultError(0);
         ShopPaymentData::Instance().PaymentPackage_BuyCheckUpdate(-1);
         return false;
     }

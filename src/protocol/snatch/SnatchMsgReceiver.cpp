@@ -8,6 +8,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "protocol/ModeReply.h"
 #include "net/records/SnatchRecords.h"
+#include "protocol/connection/ClientErrors.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -50,7 +51,7 @@ void SnatchMsgReceiver::OnLootResp(int32_t id, const void*, std::shared_ptr<Mess
     auto resp = ModeReply<LootResp>(id, body);
     if (!resp) return;
     if (resp->getResult() != kSuccess) {
-        Client::ResultError(resp->getResult());
+        ClientErrors::ResultError(resp->getResult());
         if (UIMgr* ui = UIMgr::Instance()) ui->CloseUI("SnatchVSPanel");
         return;
     }

@@ -17,8 +17,10 @@
 #include "platform/engine/Time.h"
 #include "platform/widgets/NGUIText.h"
 #include "net/records/ChatRecords.h"
+#include "protocol/connection/ClientErrors.h"
 #include "tables/EquipRows.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "ui/SystemBulletinPanel.h"
 #include "uibase/UIMgr.h"
 
@@ -154,7 +156,7 @@ void ChatMsgReceiver::ShowBulletin(const std::string& content) {
         const std::optional<int32_t> no = Int32(arg);
         const EquipInfo* equip = no ? tables.GetEquipInfo(*no) : nullptr;
         if (!equip) continue;  // no such row: the raw text stays
-        arg = CommonUtils::GetItemColorStr(equip->Quality) + CommonUtils::GetEquipName(equip->No, heroType) + "[-]";
+        arg = CommonUtilsDisplay::GetItemColorStr(equip->Quality) + CommonUtilsDisplay::GetEquipName(equip->No, heroType) + "[-]";
     }
     SystemBulletinPanel::Show(tables.GetText(key, args));
 }
@@ -163,7 +165,7 @@ void ChatMsgReceiver::OnRespChat(int32_t, const void*, std::shared_ptr<MessageBo
     auto line = RecordCast<ChatResp>(body);
     if (!line) return;
     if (line->getResult() != kSuccess) {
-        Client::ResultError(line->getResult());
+        ClientErrors::ResultError(line->getResult());
         return;
     }
     if (line->getMsgType() == kChannelBulletin) {
@@ -203,7 +205,7 @@ void ChatMsgReceiver::OnRespPersonalChat(int32_t, const void*, std::shared_ptr<M
     auto line = RecordCast<PersonalChatResp>(body);
     if (!line) return;
     if (line->getResult() != kSuccess) {
-        Client::ResultError(line->getResult());
+        ClientErrors::ResultError(line->getResult());
         return;
     }
     if (line->getRoleName().empty()) {

@@ -11,6 +11,7 @@
 #include "net/records/AccountRecords.h"
 #include "net/records/ClubRecords.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "protocol/connection/ClientErrors.h"
 #include "protocol/social/ClubMsgSender.h"
 #include "tables/XmlFile.h"
 #include "uibase/NetDelayMgr.h"
@@ -97,7 +98,7 @@ void ClubMsgReceiver::OnCreateClubResp(int32_t, const void*, std::shared_ptr<Mes
     auto* resp = As<CreateClubResp>(body, "OnCreateClubResp");
     if (!resp) return;
     if (resp->getResult() == 2) return WaitingTip("guildCreateTimeTiShi", resp->getTime());
-    if (resp->getResult() != 1) return Client::ResultError(resp->getResult());
+    if (resp->getResult() != 1) return ClientErrors::ResultError(resp->getResult());
     RoleData::Instance().UpdateSourceNum(resp->getSourceType(), resp->getSourceChange());
     if (UIMgr* mgr = UIMgr::Instance()) mgr->CloseUI(GuildCreatePanel::kPanelName);
     ClubMsgSender::GetClubInfo();
@@ -116,7 +117,7 @@ void ClubMsgReceiver::OnGetClubInfoResp(int32_t, const void*, std::shared_ptr<Me
         ClubMsgSender::SearchClub(0, "");
         return;
     }
-    Client::ResultError(resp->getResult());
+    ClientErrors::ResultError(resp->getResult());
 }
 
 void ClubMsgReceiver::OnSearchClubResp(int32_t, const void*, std::shared_ptr<MessageBody> body) {
@@ -128,7 +129,7 @@ void ClubMsgReceiver::OnSearchClubResp(int32_t, const void*, std::shared_ptr<Mes
     } else if (resp->getResult() == 2) {
         if (GuildUIPanel* panel = GuildUIPanel::Instance()) panel->SearchGuildShow(*resp);
     } else {
-        Client::ResultError(resp->getResult());
+        ClientErrors::ResultError(resp->getResult());
     }
 }
 
@@ -136,7 +137,7 @@ void ClubMsgReceiver::OnJoinClubResp(int32_t, const void*, std::shared_ptr<Messa
     auto* resp = As<JoinClubResp>(body, "OnJoinClubResp");
     if (!resp) return;
     if (resp->getResult() == 2) return WaitingTip("guildJoinTimeTiShi", resp->getTime());
-    if (resp->getResult() != 1) return Client::ResultError(resp->getResult());
+    if (resp->getResult() != 1) return ClientErrors::ResultError(resp->getResult());
     if (resp->getAction() == 1) {
         WordTip("guildQuit");
         SetClubId(0);
@@ -153,7 +154,7 @@ void ClubMsgReceiver::OnJoinClubResp(int32_t, const void*, std::shared_ptr<Messa
 void ClubMsgReceiver::OnOperationClubResp(int32_t, const void*, std::shared_ptr<MessageBody> body) {
     auto* resp = As<OperationClubResp>(body, "OnOperationClubResp");
     if (!resp) return;
-    if (resp->getResult() != 1) return Client::ResultError(resp->getResult());
+    if (resp->getResult() != 1) return ClientErrors::ResultError(resp->getResult());
     GuildUIPanel* panel = GuildUIPanel::Instance();
     switch (resp->getAction()) {
         case 0:
@@ -183,7 +184,7 @@ void ClubMsgReceiver::OnOperationClubResp(int32_t, const void*, std::shared_ptr<
 void ClubMsgReceiver::OnUpdateClubInfoResp(int32_t, const void*, std::shared_ptr<MessageBody> body) {
     auto* resp = As<UpdateClubInfoResp>(body, "OnUpdateClubInfoResp");
     if (!resp) return;
-    if (resp->getResult() != 1) return Client::ResultError(resp->getResult());
+    if (resp->getResult() != 1) return ClientErrors::ResultError(resp->getResult());
     WordTip("guildSettingSuc");
     if (GuildUIPanel* panel = GuildUIPanel::Instance()) panel->UpdateClubInfo(*resp);
 }
@@ -191,7 +192,7 @@ void ClubMsgReceiver::OnUpdateClubInfoResp(int32_t, const void*, std::shared_ptr
 void ClubMsgReceiver::OnGetClubEventInfoResp(int32_t, const void*, std::shared_ptr<MessageBody> body) {
     auto* resp = As<ClubEveInfoMsgResp>(body, "OnGetClubEventInfoResp");
     if (!resp) return;
-    if (resp->getResult() != 1) return Client::ResultError(resp->getResult());
+    if (resp->getResult() != 1) return ClientErrors::ResultError(resp->getResult());
     if (GuildUIPanel* panel = GuildUIPanel::Instance()) panel->UpdateEventInfo(*resp);
 }
 
@@ -204,28 +205,28 @@ void ClubMsgReceiver::OnGetClubRequestInfoResp(int32_t, const void*, std::shared
     } else if (resp->getResult() == 2) {
         if (panel) panel->DeleteRequestInfo(*resp);
     } else {
-        Client::ResultError(resp->getResult());
+        ClientErrors::ResultError(resp->getResult());
     }
 }
 
 void ClubMsgReceiver::OnGetClubMemberInfoResp(int32_t, const void*, std::shared_ptr<MessageBody> body) {
     auto* resp = As<ClubRoleMemberInfoMsgResp>(body, "OnGetClubMemberInfoResp");
     if (!resp) return;
-    if (resp->getResult() != 1) return Client::ResultError(resp->getResult());
+    if (resp->getResult() != 1) return ClientErrors::ResultError(resp->getResult());
     if (GuildUIPanel* panel = GuildUIPanel::Instance()) panel->UpdateMemberInfo(*resp);
 }
 
 void ClubMsgReceiver::OnClubAppointResp(int32_t, const void*, std::shared_ptr<MessageBody> body) {
     auto* resp = As<ClubAppointResp>(body, "OnClubAppointResp");
     if (!resp) return;
-    if (resp->getResult() != 1) return Client::ResultError(resp->getResult());
+    if (resp->getResult() != 1) return ClientErrors::ResultError(resp->getResult());
     if (GuildUIPanel* panel = GuildUIPanel::Instance()) panel->GuildAppiontResult();
 }
 
 void ClubMsgReceiver::OnClubBuildResp(int32_t, const void*, std::shared_ptr<MessageBody> body) {
     auto* resp = As<ClubBuildResp>(body, "OnClubBuildResp");
     if (!resp) return;
-    if (resp->getResult() != 1) return Client::ResultError(resp->getResult());
+    if (resp->getResult() != 1) return ClientErrors::ResultError(resp->getResult());
     RoleData::Instance().UpdateSourceNum(resp->getSourceType(), resp->getSourceChange());
     RoleData::Instance().UpdateSourceNum(kClubContribution, resp->getClubContribution());
     if (GuildUIPanel* panel = GuildUIPanel::Instance()) panel->GuildDevResult(resp->getBuild());
@@ -234,7 +235,7 @@ void ClubMsgReceiver::OnClubBuildResp(int32_t, const void*, std::shared_ptr<Mess
 void ClubMsgReceiver::OnClubUpgradeResp(int32_t, const void*, std::shared_ptr<MessageBody> body) {
     auto* resp = As<ClubUpgradeResp>(body, "OnClubUpgradeResp");
     if (!resp) return;
-    if (resp->getResult() != 1) return Client::ResultError(resp->getResult());
+    if (resp->getResult() != 1) return ClientErrors::ResultError(resp->getResult());
     if (GuildUIPanel* panel = GuildUIPanel::Instance()) panel->GuildUpgradeResult();
 }
 

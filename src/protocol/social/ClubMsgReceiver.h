@@ -4,7 +4,7 @@
 // none removed. Every handler closes the wait indicator first. The role's club id lives in the
 // log-in record's 16-bit `guildId` (0: no club; an id that does not fit is logged and stored as
 // 0); the club window (GuildUIPanel) keeps the rest. A result a handler does not name goes to
-// Client::ResultError. Main thread only.
+// ClientErrors::ResultError. Main thread only.
 #include <cstdint>
 #include <memory>
 

@@ -12,6 +12,7 @@
 #include "net/records/FriendRecords.h"
 #include "net/records/RoleRecords.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "protocol/connection/ClientErrors.h"
 #include "tables/ItemRows.h"
 #include "tables/XmlFile.h"
 #include "uibase/UIMgr.h"
@@ -40,7 +41,7 @@ T* As(const std::shared_ptr<MessageBody>& body, const char* handler) {
 // True on result 1; otherwise the error is shown.
 bool Succeeded(int32_t result) {
     if (result == kSuccess) return true;
-    Client::ResultError(result);
+    ClientErrors::ResultError(result);
     return false;
 }
 

@@ -4,7 +4,7 @@
 // handlers fill FriendData and refresh the friends window while it is open (pushes that come
 // while it is closed change nothing; the window asks for the lists again when it opens). No
 // friend request opens the wait indicator, so no handler closes it. A result other than 1 goes
-// to Client::ResultError and changes nothing. Main thread only.
+// to ClientErrors::ResultError and changes nothing. Main thread only.
 #include <cstdint>
 #include <memory>
 

@@ -15,6 +15,7 @@
 #include "net/records/GuildRecords.h"
 #include "net/records/RoleRecords.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "protocol/connection/ClientErrors.h"
 #include "tables/XmlFile.h"
 #include "ui/SettingsPanel.h"
 #include "uibase/UIMgr.h"
@@ -41,7 +42,7 @@ T* As(const std::shared_ptr<MessageBody>& body, const char* handler) {
 
 bool Succeeded(int32_t result) {
     if (result == 1) return true;
-    Client::ResultError(result);
+    ClientErrors::ResultError(result);
     return false;
 }
 

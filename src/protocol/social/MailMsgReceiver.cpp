@@ -8,6 +8,7 @@
 #include "net/ServerMessage.h"
 #include "net/records/MailRecords.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "protocol/connection/ClientErrors.h"
 #include "protocol/social/MailMsgSender.h"
 #include "uibase/NetDelayMgr.h"
 
@@ -28,7 +29,7 @@ T* As(const std::shared_ptr<MessageBody>& body, const char* handler) {
 
 bool Succeeded(int32_t result) {
     if (result == 1) return true;
-    Client::ResultError(result);
+    ClientErrors::ResultError(result);
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "city/MainUIPanel.h"
 #include "core/Logger.h"
 #include "core/REZIRurizoDivev.h"
+#include "features/task/TaskDataScreens.h"
 #include "features/task/TaskEveryDay.h"
 #include "features/task/TaskPanel.h"
 #include "features/worldmap/WorldMapMain.h"
@@ -58,7 +59,7 @@ void TaskMsgReceiver::OnDestroy() {
 void TaskMsgReceiver::OnRespQueryTask(int32_t, const void*, std::shared_ptr<MessageBody> body) {
     auto resp = SucceededReply<QueryQuestResp>(body);
     if (!resp) return;
-    TaskData::Instance().UpdateTaskList(*resp);
+    TaskDataScreens::UpdateTaskList(TaskData::Instance(), *resp);
     if (WorldMapMain* map = WorldMapMain::Instance()) map->ShowNpcEffect();
     if (TaskMsgReceiver* receiver = Instance()) receiver->RefreshCanGetReward(&resp->getList(), resp->getNoStr());
 }
@@ -78,7 +79,7 @@ void TaskMsgReceiver::OnRespFinishTask(int32_t, const void*, std::shared_ptr<Mes
         if (quest && quest->getQuestProtoNo() == no) handedIn.push_back(quest);
     const bool kept = row->Type == kKeptWhenDone;
     if (kept)
-        TaskData::Instance().ChangeTask(no);
+        TaskDataScreens::ChangeTask(TaskData::Instance(), no);
     else
         TaskData::Instance().FinishTask(no);
     TaskMsgReceiver* receiver = Instance();

@@ -28,12 +28,12 @@ public:
     // The receiver, or nullptr before it wakes and after it is gone.
     static TaskMsgReceiver* Instance();
 
-    // 0xA552, result 1: the task model takes the list (TaskData::UpdateTaskList), the world map
+    // 0xA552, result 1: the task model takes the list (TaskDataScreens::UpdateTaskList), the world map
     // marks its NPCs when it is up, and the reward flag is refreshed from the list, skipping the
     // finished numbers the reply names.
     static void OnRespQueryTask(int32_t id, const void* sender, std::shared_ptr<MessageBody> body);
     // 0xA554, result 1: a task the table lacks changes nothing (logged). Type 7 stays with status
-    // 3 (TaskData::ChangeTask), any other type leaves the model (TaskData::FinishTask) and the
+    // 3 (TaskDataScreens::ChangeTask), any other type leaves the model (TaskData::FinishTask) and the
     // daily window (TaskEveryDay::RemoveTask); the reward window opens, the open task window
     // takes the reward (TaskPanel::GetRewardByNo), and the task-complete effect plays when the
     // task's entry asked for it (IfPlayEffect with that entry).

@@ -31,6 +31,7 @@
 #include "net/records/PveFightRecords.h"
 #include "protocol/team/AttackMutualPVPMsgSender.h"
 #include "net/records/TeamBattleRecords.h"
+#include "protocol/connection/ClientErrors.h"
 #include "startup/GlobalData.h"
 #include "tables/XmlFile.h"
 #include "uibase/UIMgr.h"
@@ -140,7 +141,7 @@ void AttackMutualPVPMsgReceiver::OnOpenMatchResp(int32_t id, const void*, std::s
     auto resp = As<OpenMatchResp>(id, body);
     if (!resp) return;
     if (resp->getResult() != kSuccess) {
-        Client::ResultError(resp->getResult());
+        ClientErrors::ResultError(resp->getResult());
         return;
     }
     if (auto* team = Open<AttackMutualTeamPanel>("AttackMutualTeamPanel")) team->CreateTeam(*resp);
@@ -151,7 +152,7 @@ void AttackMutualPVPMsgReceiver::OnCloseMatchResp(int32_t id, const void*, std::
     auto resp = As<CloseMatchResp>(id, body);
     if (!resp) return;
     if (resp->getResult() != kSuccess) {
-        Client::ResultError(resp->getResult());
+        ClientErrors::ResultError(resp->getResult());
         return;
     }
     if (UIMgr* ui = UIMgr::Instance()) ui->CloseUI("AttackMutualTeamPanel");
@@ -161,7 +162,7 @@ void AttackMutualPVPMsgReceiver::OnJoinTeamResp(int32_t id, const void*, std::sh
     auto resp = As<MutualJoinTeamResp>(id, body);
     if (!resp) return;
     if (resp->getResult() != kSuccess) {
-        Client::ResultError(resp->getResult());
+        ClientErrors::ResultError(resp->getResult());
         return;
     }
     if (auto* team = Open<AttackMutualTeamPanel>("AttackMutualTeamPanel")) team->JoinTeam(*resp);
@@ -171,7 +172,7 @@ void AttackMutualPVPMsgReceiver::OnMakeLeaveResp(int32_t id, const void*, std::s
     auto resp = As<MakeLeaveResp>(id, body);
     if (!resp) return;
     if (resp->getResult() != kSuccess) {
-        Client::ResultError(resp->getResult());
+        ClientErrors::ResultError(resp->getResult());
         return;
     }
     if (AttackMutualTeamPanel* team = OpenTeam()) team->KickOutTeam(resp->getRoleId());
@@ -200,7 +201,7 @@ void AttackMutualPVPMsgReceiver::OnMutualMatchResp(int32_t id, const void*, std:
     auto resp = As<MutualMatchResp>(id, body);
     if (!resp) return;
     if (resp->getResult() != kSuccess) {
-        Client::ResultError(resp->getResult());
+        ClientErrors::ResultError(resp->getResult());
         return;
     }
     if (auto* matching = Open<MatchingPanel>("MatchingPanel")) matching->initMatch(MatchingType::AttackMutualPvp);
@@ -211,7 +212,7 @@ void AttackMutualPVPMsgReceiver::OnMutualCancelResp(int32_t id, const void*, std
     auto resp = As<MutualCancelResp>(id, body);
     if (!resp) return;
     if (resp->getResult() != kSuccess) {
-        Client::ResultError(resp->getResult());
+        ClientErrors::ResultError(resp->getResult());
         return;
     }
     if (UIMgr* ui = UIMgr::Instance()) ui->CloseUI("MatchingPanel");
@@ -244,7 +245,7 @@ void AttackMutualPVPMsgReceiver::cancelHandler(std::any) {
 
 void AttackMutualPVPMsgReceiver::OnMutualInviteResultResp(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
     auto resp = As<MutualInviteResultResp>(id, body);
-    if (resp && resp->getResult() != kSuccess) Client::ResultError(resp->getResult());
+    if (resp && resp->getResult() != kSuccess) ClientErrors::ResultError(resp->getResult());
 }
 
 // ---- the field ----------------------------------------------------------------------------------

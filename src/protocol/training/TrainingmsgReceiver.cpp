@@ -9,6 +9,7 @@
 #include "protocol/ModeReply.h"
 #include "net/records/FightArmyRecords.h"
 #include "net/records/TrainingRecords.h"
+#include "protocol/connection/ClientErrors.h"
 #include "ui/QLXJoystick.h"
 #include "uibase/UIMgr.h"
 
@@ -73,7 +74,7 @@ void FightMsgReceiver::InitNetMessage() {
 
 void FightMsgReceiver::OnRespFightSideInfo(int32_t id, const void*, std::shared_ptr<MessageBody> body) {
     auto resp = ModeReply<QueryFightSideResp>(id, body);
-    if (resp && resp->getResult() != 1) Client::ResultError(resp->getResult());
+    if (resp && resp->getResult() != 1) ClientErrors::ResultError(resp->getResult());
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "battle/flow/BattleWarriors.h"
 #include "battle/flow/PassInitData.h"
 #include "battle/units/Warrior.h"
+#include "features/pvp/AsyncPvpFight.h"
 #include "features/pvp/AttackMutualManager.h"
 #include "model/AsyncPvpData.h"
 #include "model/HeroData.h"
@@ -38,6 +39,7 @@ using namespace std::chrono_literals;
 using engine::Quaternion;
 using engine::Vector3;
 using game::AsyncPvpData;
+using game::AsyncPvpFight;
 using game::ESide;
 using game::FightArmyDataInfo;
 
@@ -369,7 +371,7 @@ TEST_F(ArenaSetUp, PlacementFollowsTheFightType) {
     Leave();
     ASSERT_NE(Enter(BattleState::PVE, 3, "zc_jingjichang"), nullptr);
     FightData::Instance().set_type(static_cast<FightData::FightType>(6));
-    AsyncPvpData::InitArmyData(*Side(1, "gate", {Record(301, 35000001, 1), Record(302, 35000002, 2)}), ESide::SIDE_Red,
+    AsyncPvpFight::InitArmyData(*Side(1, "gate", {Record(301, 35000001, 1), Record(302, 35000002, 2)}), ESide::SIDE_Red,
                                Vector3(5, 2, 5), Vector3(0, 45, 0));
     const auto& records = FightData::Instance().getBlueWarriorDataList();
     ASSERT_EQ(records.size(), 2u);
@@ -411,7 +413,7 @@ TEST_F(ArenaSetUp, TheReportLeavesOutNpcsAndScryedArmiesAndWinsOnlyOnABlueWin) {
         if (blueWins)
             for (Warrior* red : registry.getRedWarriorList()) red->getTroops()->SetDeath();
         game::Client::CancelReSendMessage();
-        AsyncPvpData::RequestServerFightEnd();
+        AsyncPvpFight::RequestServerFightEnd();
         auto kept = game::Client::get_reSendMessage();
         ASSERT_NE(kept, nullptr);
         EXPECT_EQ(kept->getHead()->getProtocolId(), 0xAA09);
@@ -444,7 +446,7 @@ TEST_F(ArenaSetUp, TheReportLeavesOutNpcsAndScryedArmiesAndWinsOnlyOnABlueWin) {
     ASSERT_NE(root, nullptr);
     Army("red NPC_1 2 6 33100002");
     game::Client::CancelReSendMessage();
-    AsyncPvpData::RequestServerFightEnd();
+    AsyncPvpFight::RequestServerFightEnd();
     auto kept = game::Client::get_reSendMessage();
     ASSERT_NE(kept, nullptr);
     auto req = std::dynamic_pointer_cast<game::FightEndReq>(kept->getBody());
@@ -507,7 +509,7 @@ TEST_F(ArenaSetUp, TheReportAtTheGamePeerIsLostWhenUndecidedAndSentAgainAfterARe
     root->getBattleWarriors().loadWarriors(npc, Vector3(0, 0, 0), Quaternion(), true);
     AsyncPvpData::blueArmyWarriorList->at(0)->set_CurrHp(640);
     game::Client::CancelReSendMessage();
-    AsyncPvpData::RequestServerFightEnd();
+    AsyncPvpFight::RequestServerFightEnd();
     ASSERT_TRUE(peer.WaitFor(1, 5s, 0xAA09));
     pvetest::Wire body;
     body.i32(5);  // fightArmyNum: three blue, two red

@@ -10,6 +10,7 @@
 #include "BattleSceneFixture.h"
 #include "battle/flow/BattleCamera.h"
 #include "battle/flow/BattleCameraManager.h"
+#include "battle/render/GraphicsInfoApply.h"
 #include "battle/units/Soldier.h"
 #include "battle/units/Troops.h"
 #include "model/CommonData.h"
@@ -46,7 +47,7 @@ protected:
         BattleScene::SetUp();
         game::CommonData::Instance().Reset();
         engine::PlayerPrefs::DeleteKey("GraphicsInfo");
-        game::GraphicsInfo(3).SaveAndApply();  // the player's settings: near view
+        game::GraphicsInfoApply::SaveAndApply(game::GraphicsInfo(3));  // the player's settings: near view
     }
     void TearDown() override {
         Leave();

@@ -13,6 +13,7 @@
 #include "battle/flow/BattleCameraManager.h"
 #include "battle/units/Troops.h"
 #include "audio/AudioManager.h"
+#include "battle/render/GraphicsInfoApply.h"
 #include "model/CommonData.h"
 #include "model/GraphicsInfo.h"
 #include "platform/engine/Camera.h"
@@ -156,7 +157,7 @@ TEST_F(BattleCameraTest, AViewSwitchEasesOverWithFogTimeScaleAndTheSavedSetting)
         SCOPED_TRACE(c.saved);
         engine::PlayerPrefs::DeleteKey("GraphicsInfo");
         game::CommonData::Instance().Reset();
-        if (c.saved) game::GraphicsInfo(3).SaveAndApply();
+        if (c.saved) game::GraphicsInfoApply::SaveAndApply(game::GraphicsInfo(3));
         engine::RenderSettings::fog = true;
         engine::Time::set_timeScale(0.5f);
         BattleCameraMode before = manager_->getMode();

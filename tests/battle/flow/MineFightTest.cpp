@@ -10,6 +10,7 @@
 #include "battle/flow/BattleWarriors.h"
 #include "battle/units/Troops.h"
 #include "battle/units/Warrior.h"
+#include "features/worldmap/MineFight.h"
 #include "model/HeroData.h"
 #include "model/MineRobData.h"
 #include "model/NewPveData.h"
@@ -133,8 +134,8 @@ protected:
         return n;
     }
     static MineRobData& Data() { return MineRobData::Instance(); }
-    static bool Occupation() { return Data().MineFightStateCheckInUpdate() || Data().IsFightTimeOut(); }
-    static bool Robbery() { return Data().RobFightStateCheckInUpdate() || Data().IsFightTimeOut(); }
+    static bool Occupation() { return game::MineFight::MineFightStateCheckInUpdate(Data()) || game::MineFight::IsFightTimeOut(Data()); }
+    static bool Robbery() { return game::MineFight::RobFightStateCheckInUpdate(Data()) || game::MineFight::IsFightTimeOut(Data()); }
     static std::shared_ptr<game::FightEndReq> Report() {
         auto kept = game::Client::get_reSendMessage();
         return kept ? std::dynamic_pointer_cast<game::FightEndReq>(kept->getBody()) : nullptr;
@@ -194,7 +195,7 @@ TEST_F(MineFight, AnOccupationEndsWonLostOrTimedOutWithOneReport) {
         EXPECT_EQ(req->getWinSide(), c.winSide);
         EXPECT_EQ(req->getFightId(), 7057);
         game::Client::CancelReSendMessage();
-        Data().RequestServerFightEnd(false);
+        game::MineFight::RequestServerFightEnd(Data(), false);
         EXPECT_TRUE(Occupation());
         EXPECT_EQ(Report(), nullptr) << "one report per fight";
     }

@@ -5,6 +5,7 @@
 
 #include "../flow/BattleSceneFixture.h"
 #include "QualityWorld.h"
+#include "battle/render/GraphicsInfoApply.h"
 #include "battle/render/GraphicsQualityManager.h"
 #include "core/TimerManager.h"
 #include "model/CommonData.h"
@@ -47,7 +48,7 @@ protected:
 };
 
 TEST_F(LowPresetBattleTest, TheLowPresetReachesTheBattleSceneAndTheHighOneTakesOver) {
-    game::GraphicsInfo(1).SaveAndApply();  // saved before the manager exists
+    game::GraphicsInfoApply::SaveAndApply(game::GraphicsInfo(1));  // saved before the manager exists
     // A first scene holding the manager, which wakes with the saved preset and stays.
     ASSERT_TRUE(engine::SceneManager::LoadScene("TestQualityStart"));
     GraphicsQualityManager* quality = GraphicsQualityManager::instance();

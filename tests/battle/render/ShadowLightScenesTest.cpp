@@ -10,6 +10,7 @@
 #include "battle/flow/BattleCamera.h"
 #include "battle/flow/BattleCameraManager.h"
 #include "battle/flow/BattleSceneFixture.h"
+#include "battle/render/GraphicsInfoApply.h"
 #include "battle/render/ShadowLight.h"
 #include "city/CameraFollow.h"
 #include "city/CityWorld.h"
@@ -46,7 +47,7 @@ void Save(const Setting& s) {
     game::GraphicsInfo info;
     info.shadow = s.shadow;
     info.textureQuality = s.texture;
-    info.SaveAndApply();
+    game::GraphicsInfoApply::SaveAndApply(info);
 }
 
 void Forget() {

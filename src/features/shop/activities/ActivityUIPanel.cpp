@@ -19,6 +19,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UIToggle.h"
+#include "protocol/activity/ActivityDataUpdates.h"
 #include "startup/GlobalData.h"
 #include "tables/XmlFile.h"
 #include "uibase/UIMgr.h"
@@ -138,7 +139,7 @@ void ActivityUIPanel::UnregisterEventHandler() {
 }
 
 void ActivityUIPanel::RequestOnOffStateData() {
-    ActivityData::get_Instance().RequestRefreshData_TimeLimitActivityOnOffState();
+    ActivityDataUpdates::RequestRefreshData_TimeLimitActivityOnOffState(ActivityData::get_Instance());
 }
 
 void ActivityUIPanel::InitActivityTypeBtns() {

@@ -20,10 +20,12 @@
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UILabel.h"
+#include "protocol/activity/ActivityDataUpdates.h"
 #include "protocol/activity/ActivityMsgSender.h"
 #include "startup/GlobalData.h"
 #include "tables/XmlFile.h"
 #include "ui/CommonItemShow.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -39,7 +41,7 @@ constexpr int32_t kActionSound = 200068;
 constexpr const char* kKept = "XXOO";
 
 void ClearGrid(engine::Transform* grid) {
-    if (grid) CommonUtils::ClearAllChildBut(grid, kKept, [](engine::GameObject* go) { engine::Destroy(go); });
+    if (grid) CommonUtilsDisplay::ClearAllChildBut(grid, kKept, [](engine::GameObject* go) { engine::Destroy(go); });
 }
 
 std::string TwoDigits(int32_t i) {
@@ -63,7 +65,7 @@ void Activity_ChongZhi::Init() {
 void Activity_ChongZhi::Enter() {
     BaseActivity::Enter();
     RegisterEventHandler();
-    ActivityData::get_Instance().RequestRefreshData_PersistentActivity();
+    ActivityDataUpdates::RequestRefreshData_PersistentActivity(ActivityData::get_Instance());
 }
 
 void Activity_ChongZhi::Exit() {
@@ -164,7 +166,7 @@ bool Activity_ChongZhi::BuildIcons(engine::Transform* row, const char* gridPath,
         icon->SetActive(true);
         Listener::Get(icon)->onClick = Listener::VoidDelegate::Handler(this, &Activity_ChongZhi::OnIconClick);
         if (auto* label = panel::ChildComponent<widgets::UILabel>(icon->transform(), "NameSprite/Label")) {
-            CommonUtils::ApplyFontStyleByItemColor(look.colour, label, true);
+            CommonUtilsDisplay::ApplyFontStyleByItemColor(look.colour, label, true);
             label->set_text(look.name);
             label->gameObject()->SetActive(false);
         }

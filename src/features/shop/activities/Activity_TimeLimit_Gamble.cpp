@@ -28,8 +28,11 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UITexture.h"
 #include "protocol/activity/ActivityMsgSender.h"
+#include "protocol/connection/ClientErrors.h"
 #include "tables/XmlFile.h"
 #include "ui/CommonItemShow.h"
+#include "ui/CommonUtilsDisplay.h"
+#include "ui/CommonUtilsPrompts.h"
 #include "ui/GameRulesUI.h"
 #include "uibase/UIMgr.h"
 
@@ -214,11 +217,11 @@ void Activity_TimeLimit_Gamble::InitHeroModel(int32_t heroNo) {
     for (engine::Transform* child : card->children())
         present = present || child->gameObject()->name() == std::to_string(heroNo);
     if (!present)
-        CommonUtils::CreateHeroModel(heroNo, card, true, CommonUtils::UIPanelType::HERODETAIL, nullptr,
+        CommonUtilsDisplay::CreateHeroModel(heroNo, card, true, CommonUtilsDisplay::UIPanelType::HERODETAIL, nullptr,
                                      false);
     lastMainActNo = heroNo;
     if (modelCamPanel) modelCamPanel->gameObject()->SetActive(false);
-    if (textureAt) CommonUtils::SetTexture(textureAt->gameObject()->GetComponent<widgets::UITexture>());
+    if (textureAt) CommonUtilsDisplay::SetTexture(textureAt->gameObject()->GetComponent<widgets::UITexture>());
 }
 
 void Activity_TimeLimit_Gamble::DestroyMainHeroModel() {
@@ -262,12 +265,12 @@ void Activity_TimeLimit_Gamble::OnCoinCostClick(engine::GameObject* go) {
     canChest = false;
     if (BagItemData::Instance().GetPropsNumInBag() >=
         VIP::get_Instance().GetFuncNum(VIP::VipFuncType::VipFuncType_BagNum)) {
-        Client::ResultError(120194);
+        ClientErrors::ResultError(120194);
         canChest = true;
         return;
     }
     if (std::shared_ptr<QueryTimeActionSingleResp> details = Details(*actNo)) {
-        if (!CommonUtils::CheckGoldWhetherEnough(details->getLotCost())) {
+        if (!CommonUtilsPrompts::CheckGoldWhetherEnough(details->getLotCost())) {
             canChest = true;
             return;
         }
@@ -304,7 +307,7 @@ void Activity_TimeLimit_Gamble::BeginDisplayResult(std::vector<std::shared_ptr<C
     for (size_t i = 0; i < chestItemList.size(); ++i) {
         const int32_t no = chestItemList[i]->getItemNo();
         const bool named =
-            i > 0 && !mainHeroName.empty() && CommonUtils::GetItemNameByNo(no).rfind(mainHeroName, 0) == 0;
+            i > 0 && !mainHeroName.empty() && CommonUtilsDisplay::GetItemNameByNo(no).rfind(mainHeroName, 0) == 0;
         if (no == mainHeroNo || named) std::swap(chestItemList[i], chestItemList[0]);
     }
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayUIAudio(kDrawSound);

@@ -14,6 +14,7 @@
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UILabel.h"
+#include "protocol/activity/ActivityDataUpdates.h"
 #include "startup/GlobalData.h"
 #include "tables/XmlFile.h"
 #include "ui/CommonItemShow.h"
@@ -89,7 +90,7 @@ void CellPhoneUIPanel::UnRegisterEventHandler() {
 }
 
 void CellPhoneUIPanel::RequestRefresh() {
-    ActivityData::get_Instance().RequestRefreshData_CellPhone();
+    ActivityDataUpdates::RequestRefreshData_CellPhone(ActivityData::get_Instance());
 }
 
 void CellPhoneUIPanel::Init() {

@@ -23,11 +23,13 @@
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
+#include "protocol/activity/ActivityDataUpdates.h"
 #include "protocol/activity/ActivityMsgSender.h"
 #include "startup/GlobalData.h"
 #include "tables/XmlFile.h"
 #include "ui/CommonHeadShow.h"
 #include "ui/CommonItemShow.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -75,7 +77,7 @@ std::string RewardName(int32_t no, const std::string& ownName) {
         if (row) name = row->name;
     } else if (CommonUtils::IsEquip(no)) {
         found = xml.GetEquipInfo(no) != nullptr;
-        if (found) name = CommonUtils::GetEquipName(no, -1);
+        if (found) name = CommonUtilsDisplay::GetEquipName(no, -1);
     } else if (CommonUtils::IsMagic(no)) {
         const MagicInfo* row = xml.GetMagicInfo(no);
         found = row != nullptr;
@@ -183,7 +185,7 @@ void FirstChargeUIPanel::UnRegisterEventHandler() {
 }
 
 void FirstChargeUIPanel::RequestRefresh() {
-    ActivityData::get_Instance().RequestRefreshData_FirstCharge();
+    ActivityDataUpdates::RequestRefreshData_FirstCharge(ActivityData::get_Instance());
 }
 
 void FirstChargeUIPanel::Init() {
@@ -310,7 +312,7 @@ void FirstChargeUIPanel::DestroyMainHeroModel() {
     // While the panel itself is being destroyed the model goes with it: its children cannot be
     // taken out of a dying hierarchy.
     if (avatarRoot && !avatarRoot->gameObject()->IsPendingDestroy())
-        CommonUtils::ClearAllChildBut(avatarRoot.get(), kKeptChild, [](engine::GameObject* go) { engine::Destroy(go); });
+        CommonUtilsDisplay::ClearAllChildBut(avatarRoot.get(), kKeptChild, [](engine::GameObject* go) { engine::Destroy(go); });
     avatar = nullptr;
     avatarTrans = nullptr;
 }

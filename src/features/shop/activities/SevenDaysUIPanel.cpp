@@ -26,10 +26,12 @@
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UIToggle.h"
+#include "protocol/activity/ActivityDataUpdates.h"
 #include "protocol/activity/ActivityMsgSender.h"
 #include "startup/GlobalData.h"
 #include "tables/XmlFile.h"
 #include "ui/CommonHeadShow.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "ui/PackagePanels.h"
 #include "uibase/UIMgr.h"
 
@@ -235,7 +237,7 @@ void SevenDaysUIPanel::UnRegisterEventHandler() {
 void SevenDaysUIPanel::InitUIData() {
     m_BtnText = {Fixed("Activity_2"), Fixed("Activity_3"), Fixed("Activity_11"), Fixed("Activity_17")};
     m_TitleString = {Fixed("Activity_15"), Fixed("Activity_16"), Fixed("Activity_18")};
-    ActivityData::get_Instance().RequestRefreshData_SevenDays();
+    ActivityDataUpdates::RequestRefreshData_SevenDays(ActivityData::get_Instance());
 }
 
 // ---- model events -------------------------------------------------------------------------------
@@ -397,7 +399,7 @@ void SevenDaysUIPanel::SwitchFunctionPanel(int32_t tabIndex) {
 
 void SevenDaysUIPanel::FillItemGrid(widgets::UIGrid* grid, const std::string& propBag, bool glow) {
     if (!grid) return;
-    CommonUtils::ClearAllChildBut(grid->transform(), kKeptCell, [](engine::GameObject* go) { engine::Destroy(go); });
+    CommonUtilsDisplay::ClearAllChildBut(grid->transform(), kKeptCell, [](engine::GameObject* go) { engine::Destroy(go); });
     const std::vector<PropBagInfo::Item>* items = propBag.empty() ? nullptr : XmlFile::Instance().GetPropBagItemList(propBag);
     if (!items) {
         if (!propBag.empty()) Logger::LogError(std::string(kPanelName) + ": no PropBag list \"" + propBag + "\"");

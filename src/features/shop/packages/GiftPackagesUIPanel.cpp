@@ -21,7 +21,10 @@
 #include "tables/XmlFile.h"
 #include "features/stages/UG_Main.h"
 #include "features/stages/UserGuide.h"
+#include "model/CommonUtilsEquipRules.h"
 #include "platform/widgets/UIEventListener.h"
+#include "protocol/giftpackage/GiftPackagesDataRequests.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "ui/PackagePanels.h"
 #include "uibase/UIMgr.h"
 
@@ -99,7 +102,7 @@ void GiftListPackage::LostUIElement(const std::string& strMsg) {
 
 bool GiftListPackage::BeginRows() {
     if (!m_ItemGrid || !m_ItemPrefab) return false;
-    CommonUtils::ClearAllChildBut(m_ItemGrid->transform(), kKeepNone, [](engine::GameObject* go) { engine::Destroy(go); });
+    CommonUtilsDisplay::ClearAllChildBut(m_ItemGrid->transform(), kKeepNone, [](engine::GameObject* go) { engine::Destroy(go); });
     return true;
 }
 
@@ -150,7 +153,7 @@ void GiftListPackage::SetGetAwardSuccessfulByNo(int32_t no) {
         }
         for (const PropBagInfo::Item& item : *items) {
             const int32_t itemNo = item.GetPropNo();
-            if (CommonUtils::IsEquip(itemNo) && CommonUtils::CompareEquipVsHeroEquiped(itemNo) &&
+            if (CommonUtils::IsEquip(itemNo) && CommonUtilsEquipRules::CompareEquipVsHeroEquiped(itemNo) &&
                 !AdvancedEquipTipData::get_GetEquipFromGiftPackage()) {
                 AdvancedEquipTipData::set_GetEquipFromGiftPackage(true);
             }
@@ -179,7 +182,7 @@ void LevelPackage::UnRegisterEventHandler() {
     data.LevelPackage_FinisheDataEvent -= GiftPackagesData::LevelPackage_FinishData::Handler(this, &LevelPackage::SetGetAwardSuccessfulByNo);
 }
 
-void LevelPackage::SendQueryMsgToServer() { GiftPackagesData::Instance().LevelPackage_RequestData(); }
+void LevelPackage::SendQueryMsgToServer() { GiftPackagesDataRequests::LevelPackage_RequestData(GiftPackagesData::Instance()); }
 
 void LevelPackage::Init(GiftPackagesData::LevelList& list) {
     if (!BeginRows()) return;
@@ -228,7 +231,7 @@ void LoginPackage::UnRegisterEventHandler() {
     data.LoginPackage_FinisheDataEvent -= GiftPackagesData::LoginPackage_FinishData::Handler(this, &LoginPackage::SetGetAwardSuccessfulByNo);
 }
 
-void LoginPackage::SendQueryMsgToServer() { GiftPackagesData::Instance().LoginPackage_RequestData(); }
+void LoginPackage::SendQueryMsgToServer() { GiftPackagesDataRequests::LoginPackage_RequestData(GiftPackagesData::Instance()); }
 
 void LoginPackage::Init(int32_t maxDay, GiftPackagesData::LoginList& list) {
     if (!BeginRows()) return;
@@ -279,7 +282,7 @@ void OnlinePackage::UnRegisterEventHandler() {
         GiftPackagesData::OnlinePackage_UpdateAwardStateByNo::Handler(this, &OnlinePackage::UpdatePackageAwardStateByNo);
 }
 
-void OnlinePackage::SendQueryMsgToServer() { GiftPackagesData::Instance().OnlinePackage_RequestLocalData(); }
+void OnlinePackage::SendQueryMsgToServer() { GiftPackagesDataRequests::OnlinePackage_RequestLocalData(GiftPackagesData::Instance()); }
 
 void OnlinePackage::Init(int32_t, GiftPackagesData::OnlineList& list) {
     if (!BeginRows()) return;

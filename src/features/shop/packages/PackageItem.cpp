@@ -22,6 +22,7 @@
 #include "startup/GlobalData.h"
 #include "tables/XmlFile.h"
 #include "ui/CommonItemShow.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -52,7 +53,7 @@ T* Under(engine::Transform* root, const char* path) {
 }
 
 void ClearIcons(widgets::UIGrid* grid) {
-    CommonUtils::ClearAllChildBut(grid->transform(), kKeepNone, [](engine::GameObject* go) { engine::Destroy(go); });
+    CommonUtilsDisplay::ClearAllChildBut(grid->transform(), kKeepNone, [](engine::GameObject* go) { engine::Destroy(go); });
 }
 
 // A fresh icon from the template under the grid: named, at zero, scale one, shown.
@@ -71,7 +72,7 @@ engine::GameObject* NewIcon(engine::GameObject* prefab, widgets::UIGrid* grid, c
 RewardLook LookOfReward(int32_t no, const std::string& ownName) {
     const XmlFile& xml = XmlFile::Instance();
     if (CommonUtils::IsEquip(no)) {
-        if (const EquipInfo* row = xml.GetEquipInfo(no)) return {CommonUtils::GetEquipName(no, -1), row->Quality};
+        if (const EquipInfo* row = xml.GetEquipInfo(no)) return {CommonUtilsDisplay::GetEquipName(no, -1), row->Quality};
     } else if (CommonUtils::IsMagic(no)) {
         if (const MagicInfo* row = xml.GetMagicInfo(no)) return {row->name, row->color};
     } else if (CommonUtils::IsProp(no)) {
@@ -125,7 +126,7 @@ void PackageItem::InitPackage(int32_t no, int32_t requireValue, const std::strin
         }
         widgets::UIEventListener::Get(icon)->onClick = VoidDelegate(this, &PackageItem::OnIconClick);
         if (auto* label = Under<widgets::UILabel>(icon->transform(), "NameSprite/Label")) {
-            CommonUtils::ApplyFontStyleByItemColor(look.colour, label, true);
+            CommonUtilsDisplay::ApplyFontStyleByItemColor(look.colour, label, true);
             label->set_text(look.name);
         }
     }

@@ -21,9 +21,11 @@
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UISprite.h"
 #include "protocol/giftpackage/GiftPackageMsgSender.h"
+#include "protocol/giftpackage/GiftPackagesDataRequests.h"
 #include "startup/GlobalData.h"
 #include "tables/XmlFile.h"
 #include "ui/CommonItemShow.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "ui/PackagePanels.h"
 #include "uibase/UIMgr.h"
 
@@ -167,7 +169,7 @@ void SignInPackage::UnRegisterEventHandler() {
     data.SignInPackage_FinisheDataEvent -= GiftPackagesData::SignInPackage_FinishData::Handler(this, &SignInPackage::MarkAsFinished);
 }
 
-void SignInPackage::SendQueryMsgToServer() { GiftPackagesData::Instance().SignInPackage_RequestData(); }
+void SignInPackage::SendQueryMsgToServer() { GiftPackagesDataRequests::SignInPackage_RequestData(GiftPackagesData::Instance()); }
 
 // ---- the month -------------------------------------------------------------------------------
 
@@ -179,7 +181,7 @@ void SignInPackage::Init(int32_t today, int32_t remedyPrice, GiftPackagesData::S
     });
     curItemList_ = itemList;
     if (!itemGrid || !itemPrefab) return;
-    CommonUtils::ClearAllChildBut(itemGrid->transform(), kKeepNone, [](engine::GameObject* go) { engine::Destroy(go); });
+    CommonUtilsDisplay::ClearAllChildBut(itemGrid->transform(), kKeepNone, [](engine::GameObject* go) { engine::Destroy(go); });
     for (size_t i = 0; i + 1 < curItemList_.size(); ++i) {
         const auto& entry = curItemList_[i];
         const auto* items = entry ? XmlFile::Instance().GetPropBagItemList(entry->getPrizeNo()) : nullptr;
@@ -200,7 +202,7 @@ void SignInPackage::RefreshFinalRewardItems() {
     const auto& month = curItemList_.back();
     const auto* items = XmlFile::Instance().GetPropBagItemList(month->getPrizeNo());
     finalItemList_ = items ? *items : std::vector<PropBagInfo::Item>{};
-    CommonUtils::ClearAllChildBut(m_FinalItemGrid->transform(), kKeepNone, [](engine::GameObject* go) { engine::Destroy(go); });
+    CommonUtilsDisplay::ClearAllChildBut(m_FinalItemGrid->transform(), kKeepNone, [](engine::GameObject* go) { engine::Destroy(go); });
     for (size_t k = 0; k < finalItemList_.size(); ++k) {
         engine::GameObject* cell =
             NewCell(itemPrefab.get(), m_FinalItemGrid.get(), finalItemList_[k], "FinalRewardIcon_" + TwoDigits(static_cast<int>(k)));

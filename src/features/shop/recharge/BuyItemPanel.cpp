@@ -24,6 +24,7 @@
 #include "platform/widgets/UILabel.h"
 #include "platform/widgets/UISprite.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -84,7 +85,7 @@ void BuyItemPanel::Init(int32_t itemId, int32_t itemNo, int32_t buyCount) {
     mItemNo = itemNo;
     mYetBuyItemCount = buyCount;
     mVipLevel = ShopPaymentData::get_CURRENT_VIP_LEVEL();
-    const std::string name = CommonUtils::GetItemNameByNo(mItemId);
+    const std::string name = CommonUtilsDisplay::GetItemNameByNo(mItemId);
     if (name.empty()) return;
     if (mBuyItemDes) mBuyItemDes->set_text(XmlFile::Instance().GetText("Item_shop", {name}));
     if (mBuyItemCount) mBuyItemCount->set_text("1");

@@ -20,8 +20,10 @@
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UIScrollView.h"
 #include "platform/widgets/UISprite.h"
+#include "protocol/connection/ClientErrors.h"
 #include "startup/GlobalData.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "uibase/UIMgr.h"
 
 namespace game {
@@ -72,7 +74,7 @@ void FuliPackage::RemoveMessages() {
 void FuliPackage::OnVipPowerBagResp(int32_t, const void*, std::shared_ptr<MessageBody> args) {
     auto resp = RecordCast<QueryVipBuyResp>(args);
     if (!resp) return;
-    if (resp->getResult() != 1) return Client::ResultError(resp->getResult());
+    if (resp->getResult() != 1) return ClientErrors::ResultError(resp->getResult());
     if (resp->getCount() < 1 || resp->getQueryList().empty()) return;
     for (const auto& entry : resp->getQueryList()) {
         if (!entry) continue;
@@ -123,10 +125,10 @@ void FuliPackage::ShowItemView() {
         if (engine::Transform* button = r->Find("GetBtn"))
             widgets::UIEventListener::Get(button->gameObject())->onClick =
                 widgets::UIEventListener::VoidDelegate::Handler(this, &FuliPackage::BuyItem);
-        shoptabs::SetLabel(r, "Icon/Name", CommonUtils::GetItemNameByNo(item.mItemId));
+        shoptabs::SetLabel(r, "Icon/Name", CommonUtilsDisplay::GetItemNameByNo(item.mItemId));
         if (engine::Transform* icon = r->Find("Icon/Type")) {
             if (auto* sprite = icon->gameObject()->GetComponent<widgets::UISprite>()) {
-                sprite->set_atlas(CommonUtils::GetItemIconAtlasByNo(std::to_string(item.mItemId)));
+                sprite->set_atlas(CommonUtilsDisplay::GetItemIconAtlasByNo(std::to_string(item.mItemId)));
                 sprite->set_spriteName(std::to_string(item.mItemId));
             }
         }
@@ -164,7 +166,7 @@ void FuliPackage::BuyItem(engine::GameObject* go) {
 void FuliPackage::OnVipPowerBagBuyResp(int32_t, const void*, std::shared_ptr<MessageBody> args) {
     auto resp = RecordCast<BuyVipLvAwardResp>(args);
     if (!resp) return;
-    if (resp->getResult() != 1) return Client::ResultError(resp->getResult());
+    if (resp->getResult() != 1) return ClientErrors::ResultError(resp->getResult());
     if (UIMgr* ui = UIMgr::Instance()) ui->CloseUI("BuyItemPanel");
     auto it = mBuyItemCountDic.find(resp->getNo());
     if (it == mBuyItemCountDic.end()) return;

@@ -10,6 +10,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UIPanel.h"
+#include "protocol/shop/ShopPaymentDataRequests.h"
+#include "ui/CommonUtilsDisplay.h"
 
 namespace game {
 
@@ -50,7 +52,7 @@ void PaymentPackage::UnRegisterEventHandler() {
 
 void PaymentPackage::SendQueryMsgToServer() {
     BasePackage::SendQueryMsgToServer();
-    ShopPaymentData::Instance().PaymentPackage_RequestData();
+    ShopPaymentDataRequests::PaymentPackage_RequestData(ShopPaymentData::Instance());
 }
 
 bool PaymentPackage::InitUIElements() {
@@ -73,7 +75,7 @@ bool PaymentPackage::InitUIElements() {
 
 void PaymentPackage::Init(ShopPaymentData::PackageList& dataList) {
     if (!m_ItemGrid || !m_ItemPrefab) return;
-    CommonUtils::ClearAllChildBut(m_ItemGrid->transform(), kKeepNone, [](engine::GameObject* go) { engine::Destroy(go); });
+    CommonUtilsDisplay::ClearAllChildBut(m_ItemGrid->transform(), kKeepNone, [](engine::GameObject* go) { engine::Destroy(go); });
     // A copy: a row's Init must not see the list change under it.
     const ShopPaymentData::PackageList list = dataList;
     for (size_t i = 0; i < list.size(); ++i) {

@@ -17,8 +17,10 @@
 #include "platform/widgets/UIEventListener.h"
 #include "platform/widgets/UIGrid.h"
 #include "platform/widgets/UILabel.h"
+#include "protocol/connection/ClientErrors.h"
 #include "startup/GlobalData.h"
 #include "tables/XmlFile.h"
+#include "ui/CommonUtilsDisplay.h"
 #include "ui/PackagePanels.h"
 #include "uibase/NetDelayMgr.h"
 #include "uibase/UIMgr.h"
@@ -103,7 +105,7 @@ void ShopProductPackage::GetShopItemResp(int32_t, const void*, std::shared_ptr<M
     NetDelayMgr::Instance().CloseLoadingUI();
     auto resp = RecordCast<QuerySaleBoxResp>(args);
     if (!resp) return;
-    if (resp->getResult() != 1) return Client::ResultError(resp->getResult());
+    if (resp->getResult() != 1) return ClientErrors::ResultError(resp->getResult());
     const auto& list = resp->getQueryList();
     if (resp->getCount() > 0 && !list.empty()) {
         const size_t n = std::min(list.size(), static_cast<size_t>(resp->getCount()));
@@ -117,7 +119,7 @@ void ShopProductPackage::GetShopItemResp(int32_t, const void*, std::shared_ptr<M
 
 void ShopProductPackage::ShowItemView() {
     if (m_ShopItemList.empty() || !m_ItemGrid || !m_Item) return;
-    CommonUtils::ClearAllChildBut(m_ItemGrid->transform(), kKeepNone, [](engine::GameObject* go) { engine::Destroy(go); });
+    CommonUtilsDisplay::ClearAllChildBut(m_ItemGrid->transform(), kKeepNone, [](engine::GameObject* go) { engine::Destroy(go); });
     for (const auto& box : m_ShopItemList) {
         if (!box) continue;
         engine::GameObject* row = engine::Instantiate(m_Item.get());
@@ -138,7 +140,7 @@ void ShopProductPackage::ShowItemView() {
         shoptabs::SetBuyable(r, box->getItemSaleNum() >= 1);
         std::string contents;
         for (const BoxEntry& e : Entries(box->getBoxId(), box->getItemStr()))
-            contents += CommonUtils::GetItemNameByNo(e.item) + "X" + std::to_string(e.count) + " ";
+            contents += CommonUtilsDisplay::GetItemNameByNo(e.item) + "X" + std::to_string(e.count) + " ";
         shoptabs::SetLabel(r, "Content/NumLabel", contents);
     }
     if (auto* grid = m_ItemGrid->GetComponent<widgets::UIGrid>()) grid->Reposition();
@@ -147,7 +149,7 @@ void ShopProductPackage::ShowItemView() {
 void ShopProductPackage::UpdateShopItemResp(int32_t, const void*, std::shared_ptr<MessageBody> args) {
     auto resp = RecordCast<BuySaleBoxResp>(args);
     if (!resp) return;
-    if (resp->getResult() != 1) return Client::ResultError(resp->getResult());
+    if (resp->getResult() != 1) return ClientErrors::ResultError(resp->getResult());
     engine::Transform* row = m_ItemGrid ? m_ItemGrid->transform()->Find(std::to_string(resp->getBoxId())) : nullptr;
     if (!row) return;
     shoptabs::SetLabel(row, "Content/LimitLabel", shoptabs::LimitText(resp->getRemainBoxNum()));

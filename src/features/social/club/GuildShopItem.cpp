@@ -20,6 +20,7 @@
 #include "tables/ItemRows.h"
 #include "tables/XmlFile.h"
 #include "ui/CommonItemShow.h"
+#include "ui/CommonUtilsDisplay.h"
 
 namespace game {
 
@@ -71,7 +72,7 @@ void GuildShopItem::InitInfo(std::shared_ptr<StoreItemRe> storeItemInfo) {
     std::string name, explain;
     if (CommonUtils::IsEquip(no)) {
         if (const EquipInfo* row = XmlFile::Instance().GetEquipInfo(no)) {
-            name = CommonUtils::GetEquipName(row->No, -1);
+            name = CommonUtilsDisplay::GetEquipName(row->No, -1);
             explain = row->Explain;
         }
     } else if (CommonUtils::IsMagic(no)) {

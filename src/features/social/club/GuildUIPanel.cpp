@@ -6,6 +6,7 @@
 
 #include "audio/AudioManager.h"
 #include "core/Logger.h"
+#include "features/hero/AdvancedEquipTipDataScreens.h"
 #include "features/social/club/ClubDialogs.h"
 #include "features/social/club/ClubKit.h"
 #include "features/social/club/ClubRows.h"
@@ -324,7 +325,7 @@ void GuildUIPanel::Init() {
 
 void GuildUIPanel::OnDestroy() {
     if (GlobalData::get_Instance().get_ApplicationIsQuit()) return;
-    if (AdvancedEquipTipData::get_IsGetRouseItem()) AdvancedEquipTipData::BackToAwakenComposeUIPanel();
+    if (AdvancedEquipTipData::get_IsGetRouseItem()) AdvancedEquipTipDataScreens::BackToAwakenComposeUIPanel();
     RemoveClickEvent();
     mCloseBtn = mQueBtn = mCreateBtn = mSearchBtn = mChangeBtn = mGuildSwitchBtn = mTask = nullptr;
     mLvInput = mDismissBtn = mSureBtn = mIconBtn = mGuildUpgradeBtn = nullptr;

@@ -27,6 +27,8 @@
 #include "tables/ItemRows.h"
 #include "tables/XmlFile.h"
 #include "ui/CommonItemShow.h"
+#include "ui/CommonUtilsDisplay.h"
+#include "ui/CommonUtilsRules.h"
 #include "ui/StringUtils.h"
 #include "uibase/UIMgr.h"
 
@@ -158,7 +160,7 @@ std::string MailPanel::GetMailContent(const std::string& infoContent, const std:
     std::string name;
     if (!fields.empty() && ParseNumber(fields[0], propNo)) {
         if (const PropInfo* prop = xml.GetPropInfo(propNo))
-            name = CommonUtils::TransformColorToText(prop->color) + prop->name + "[-]";
+            name = CommonUtilsDisplay::TransformColorToText(prop->color) + prop->name + "[-]";
         else
             Logger::LogError("MailPanel: the mail text names prop " + fields[0] + ", which the Prop table lacks");
     } else {
@@ -280,7 +282,7 @@ void MailPanel::AddAttachment(const std::string& item, int32_t count) {
     if (numbered) {
         bool known = false;
         if (CommonUtils::IsEquip(no)) {
-            if (const EquipInfo* row = xml.GetEquipInfo(no)) name = CommonUtils::GetEquipName(no, -1), grade = row->Quality, known = true;
+            if (const EquipInfo* row = xml.GetEquipInfo(no)) name = CommonUtilsDisplay::GetEquipName(no, -1), grade = row->Quality, known = true;
         } else if (CommonUtils::IsMagic(no)) {
             if (const MagicInfo* row = xml.GetMagicInfo(no)) name = row->name, grade = row->color, known = true;
         } else if (const PropInfo* row = xml.GetPropInfo(no)) {
@@ -311,7 +313,7 @@ void MailPanel::AddAttachment(const std::string& item, int32_t count) {
     label->SetActive(true);
     if (auto* text = label->GetComponent<widgets::UILabel>()) {
         text->set_text(name);
-        if (numbered) CommonUtils::ApplyFontStyleByItemColor(grade, text, true);
+        if (numbered) CommonUtilsDisplay::ApplyFontStyleByItemColor(grade, text, true);
     }
 }
 
@@ -371,7 +373,7 @@ void MailPanel::CloseUI(engine::GameObject*) {
     if (MainUIPanel* hud = MainUIPanel::get_Instance()) hud->ShowMailState();
     if (UIMgr* mgr = UIMgr::Instance()) mgr->CloseUI(kPanelName);
     if (AdvancedEquipTipData::get_GetEquipFromMail()) {
-        CommonUtils::GetAdvancedEquip(&AdvancedEquipTipData::get_TypeList());
+        CommonUtilsRules::GetAdvancedEquip(&AdvancedEquipTipData::get_TypeList());
         AdvancedEquipTipData::set_GetEquipFromMail(false);
         AdvancedEquipTipData::get_TypeList().clear();
     }
