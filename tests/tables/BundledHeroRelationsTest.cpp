@@ -1,6 +1,7 @@
 // The bundled RelationShip table against the local worlds: every hero a world gives the player
 // (its heroes and the recruit NPC's offer) has a row with a relation that names partners, so the
-// hero detail screen's relations tab shows at least one line for each of them.
+// hero detail screen's relations tab shows at least one line for each of them. A hero the bundled
+// Hero table lacks (a world of a server a version ahead) has no detail screen to show it on.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -34,14 +35,18 @@ TEST(BundledHeroRelations, EveryHeroTheLocalWorldsGiveHasARelationToShow) {
     }
     ASSERT_GT(worlds, 0u);
     ASSERT_FALSE(heroes.empty());
+    size_t checked = 0;
     for (int32_t no : heroes) {
         SCOPED_TRACE(no);
+        if (!XmlFile::Instance().GetHeroInfo(no)) continue;
+        ++checked;
         const RelationShipInfo* row = XmlFile::Instance().GetRelationShipInfo(no);
         ASSERT_NE(row, nullptr) << "no RelationShip row";
         bool shown = false;
         for (const auto& relation : row->RelRelationInfoList) shown = shown || !relation.RelationHeroNoList.empty();
         EXPECT_TRUE(shown) << "no relation with partners: the tab would be empty";
     }
+    EXPECT_GT(checked, 5u);
     XmlFile::Reset();
 }
 
