@@ -39,16 +39,9 @@ protected:
         const fs::path folder = fs::path(CLIENT_SOURCE_DIR) / "resources" / "LocalWorld";
         std::vector<std::string> serverArgs;
         if (road.world) serverArgs = {"--world", (folder / road.world).string()};
-        apptest::LocalServersProcess servers("300", serverArgs);
-        ASSERT_TRUE(servers.started());
-        const std::string announce = "local-servers: config ";
-        ASSERT_TRUE(servers.ReadUntil([&](const std::string& out) {
-            const size_t at = out.find(announce);
-            return at != std::string::npos && out.find('\n', at) != std::string::npos;
-        })) << servers.output();
-        const size_t at = servers.output().find(announce);
-        const std::string url = servers.output().substr(at + announce.size(),
-                                                        servers.output().find('\n', at) - at - announce.size());
+        apptest::PeerProcess servers;
+        ASSERT_TRUE(servers.Start(serverArgs)) << servers.Output();
+        const std::string url = servers.url();
         const fs::path data = root / road.script;
         const std::string script = (folder / road.script).string();
         std::vector<std::string> args{"--data", data.string(), "--config-server", url, "--play", script};
@@ -70,8 +63,7 @@ protected:
             from = output.find(step, from);
             ASSERT_NE(from, std::string::npos) << step << "\n" << output;
         }
-        servers.Stop();
-        const std::string& served = servers.output();
+        const std::string& served = servers.Stop();
         from = 0;
         for (const char* line : road.served) {
             from = served.find(line, from);
