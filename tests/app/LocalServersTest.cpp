@@ -987,7 +987,9 @@ TEST_F(LocalServers, AStageReportIsJudgedFromTheOwnArmyLines) {
         EXPECT_EQ(reply.i32(), 1);  // fight type
         EXPECT_EQ(reply.str(), "");  // param
         EXPECT_EQ(reply.str(), c.won ? "1,2,3" : "");  // stars met
-        if (c.won) EXPECT_EQ(IdOf(ReadReply(link.fd)), 0xA517);
+        if (c.won) {
+            EXPECT_EQ(IdOf(ReadReply(link.fd)), 0xA517);
+        }
     }
 }
 

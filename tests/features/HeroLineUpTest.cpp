@@ -578,7 +578,9 @@ TEST_F(LineUp, DuringTheTutorialATakeOutFailsTheStepAndAHeroWithoutCampaignRecor
         EXPECT_FALSE(screen->isDragItem);
         EXPECT_EQ(failed, c.record ? 1 : 0);
         EXPECT_EQ(CampHero(2), c.record ? 0 : 12);
-        if (c.record) EXPECT_EQ(CampaignData::Instance().campHeroDic.at(12)->getDeployPos(), 0);
+        if (c.record) {
+            EXPECT_EQ(CampaignData::Instance().campHeroDic.at(12)->getDeployPos(), 0);
+        }
         EXPECT_EQ(CampaignData::Instance().campHeroDic.count(12), c.record ? 1u : 0u);
         screen->ClearDragTriggers();
         world.mgr().CloseAllUI();

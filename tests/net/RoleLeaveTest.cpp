@@ -383,7 +383,9 @@ TEST_F(ShippedRoleLeaveTest, ARoleResumedAfterALostConnectionIsThenKickedOutAndL
     ASSERT_NE(world.mgr().OpenUI("LoginUIPanel"), nullptr);
     world.Step();
     // The log-in screen's start resets the game connection: connected again after it.
-    if (!Client::GameSocket().get_IsConnected()) ASSERT_TRUE(Connect());
+    if (!Client::GameSocket().get_IsConnected()) {
+        ASSERT_TRUE(Connect());
+    }
     ASSERT_TRUE(RoleMsgSender::ReqUserVerify(script::kAccount, "pw", "", "v"));
     ASSERT_TRUE(RunUntil([&] { return GlobalData::m_LoginType.load() == LoginType::LoginTwo; }));
     ASSERT_TRUE(RoleMsgSender::ReqRoleLogin(script::kAccount, "pw", 31, "v"));
