@@ -7,66 +7,23 @@
 #include <memory>
 #include <vector>
 
+#include "PatrolCity.h"
 #include "city/OtherRoleController.h"
 #include "city/RoleController.h"
 #include "city/SceneData.h"
-#include "model/RoleData.h"
-#include "net/records/AccountRecords.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Physics.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneManager.h"
-#include "net/records/SceneRecords.h"
-#include "tables/LoadDataFormXML.h"
-#include "tables/TableResources.h"
-#include "tables/XmlFile.h"
 
 namespace {
 
 constexpr int kFigures = 50;
 
 void BuildCity() {
-    engine::Resources::SetRoot(CLIENT_RUN_RESOURCES);
-    game::TableResources::SetRoot(CLIENT_RUN_RESOURCES);
-    game::XmlFile::Reset();
-    for (auto list : {game::LoadDataFormXML::FirstTables(), game::LoadDataFormXML::GiftTables(),
-                      game::LoadDataFormXML::BattleTables(), game::LoadDataFormXML::HeroStageTables()})
-        for (const auto& table : list)
-            if (table.table != "ScenePatrol") game::LoadDataFormXML::Instance().Run(table);
-    // The players' route: two far corners of the square, no idle time; the wall lies between.
-    game::ScenePatrolInfo routes;
-    routes.sceneNo = 1001;
-    routes.selfPointInfo.pointList = {{-15, 0, -15}, {15, 0, 15}, {15, 0, -15}, {-15, 0, 15}};
-    routes.selfPointInfo.idleTimeList = {0, 0, 0, 0};
-    routes.selfPointInfo.moveSpeedList = {4, 4, 4, 4};
-    game::XmlFile::Instance().AddScenePatrolInfo(routes);
-
+    benchcity::LoadCityTables();
     engine::Runtime::Instance().Boot(engine::RuntimeOptions{1.0f / 30.0f});
-    auto login = std::make_shared<game::UserLoginResp>();
-    login->setRoleId(1);
-    game::RoleData::Instance().set_UserData(login);
-    game::SceneData::Clear();
-    game::SceneData& scene = game::SceneData::Instance();
-    scene.SaveCurSceneNo(1001);
-    game::SceneData::RoleList roles;
-    for (int i = 0; i < kFigures; ++i) {
-        auto r = std::make_shared<game::SceneRolePointInfo>();
-        r->setRoleId(100 + i);
-        r->setHeroNo(30000002);
-        r->setPointX(static_cast<float>(i % 10) - 5.0f);
-        r->setPointZ(static_cast<float>(i / 10) - 2.0f);
-        roles.push_back(r);
-    }
-    scene.SaveRoleCacheList(roles);
-    engine::SceneManager::LoadScene("city_001");
-    for (int i = 0; i < 10; ++i) engine::Runtime::Instance().Frame();
-}
-
-void TearDown() {
-    engine::Runtime::Instance().Shutdown();
-    game::SceneData::Clear();
-    game::XmlFile::Reset();
+    benchcity::EnterCity(kFigures, 1, 0);
 }
 
 void BM_CityPatrolFrame(benchmark::State& state) {
@@ -78,7 +35,7 @@ void BM_CityPatrolFrame(benchmark::State& state) {
         if (go && !go->GetComponent<game::OtherRoleController>()->arrivePoint) ++walking;
     }
     state.counters["walking"] = walking;
-    TearDown();
+    benchcity::LeaveCity();
 }
 BENCHMARK(BM_CityPatrolFrame);
 
@@ -100,7 +57,7 @@ void BM_CityPatrolFloor(benchmark::State& state) {
             benchmark::DoNotOptimize(path.corners().size());
         }
     }
-    TearDown();
+    benchcity::LeaveCity();
 }
 BENCHMARK(BM_CityPatrolFloor);
 

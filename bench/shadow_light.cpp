@@ -8,23 +8,16 @@
 
 #include <memory>
 
+#include "PatrolCity.h"
 #include "battle/render/GraphicsQualityManager.h"
 #include "battle/render/ShadowLight.h"
-#include "city/SceneData.h"
-#include "model/RoleData.h"
-#include "net/records/AccountRecords.h"
-#include "net/records/SceneRecords.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Texture.h"
 #include "startup/GameLayers.h"
-#include "tables/LoadDataFormXML.h"
-#include "tables/TableResources.h"
-#include "tables/XmlFile.h"
 
 namespace {
 
@@ -33,54 +26,14 @@ constexpr int kOwnId = 1;
 
 game::GraphicsQualityManager* BuildCity() {
     engine::Debug::SetEcho(false);
-    engine::Resources::SetRoot(CLIENT_RUN_RESOURCES);
-    game::TableResources::SetRoot(CLIENT_RUN_RESOURCES);
-    game::XmlFile::Reset();
-    for (auto list : {game::LoadDataFormXML::FirstTables(), game::LoadDataFormXML::GiftTables(),
-                      game::LoadDataFormXML::BattleTables(), game::LoadDataFormXML::HeroStageTables()})
-        for (const auto& table : list)
-            if (table.table != "ScenePatrol") game::LoadDataFormXML::Instance().Run(table);
-    game::ScenePatrolInfo routes;
-    routes.sceneNo = 1001;
-    routes.selfPointInfo.pointList = {{-15, 0, -15}, {15, 0, 15}, {15, 0, -15}, {-15, 0, 15}};
-    routes.selfPointInfo.idleTimeList = {0, 0, 0, 0};
-    routes.selfPointInfo.moveSpeedList = {4, 4, 4, 4};
-    game::XmlFile::Instance().AddScenePatrolInfo(routes);
+    benchcity::LoadCityTables();
     game::GameLayers::Define();
-
     engine::Runtime::Instance().Boot(engine::RuntimeOptions{1.0f / 30.0f});
     // The first scene's manager, kept across the load.
     engine::GameObject* kept = engine::GameObject::Create("GraphicsQualityManager");
     auto* quality = kept->AddComponent<game::GraphicsQualityManager>();
-    auto login = std::make_shared<game::UserLoginResp>();
-    login->setRoleId(kOwnId);
-    game::RoleData::Instance().set_UserData(login);
-    game::SceneData::Clear();
-    game::SceneData& scene = game::SceneData::Instance();
-    scene.SaveCurSceneNo(1001);
-    game::SceneData::RoleList roles;
-    auto own = std::make_shared<game::SceneRolePointInfo>();
-    own->setRoleId(kOwnId);
-    own->setHeroNo(30000001);
-    roles.push_back(own);
-    for (int i = 0; i < kFigures; ++i) {
-        auto r = std::make_shared<game::SceneRolePointInfo>();
-        r->setRoleId(100 + i);
-        r->setHeroNo(30000002);
-        r->setPointX(static_cast<float>(i % 10) - 5.0f);
-        r->setPointZ(static_cast<float>(i / 10) - 2.0f);
-        roles.push_back(r);
-    }
-    scene.SaveRoleCacheList(roles);
-    engine::SceneManager::LoadScene("city_001");
-    for (int i = 0; i < 10; ++i) engine::Runtime::Instance().Frame();
+    benchcity::EnterCity(kFigures, kOwnId, 30000001);
     return quality;
-}
-
-void TearDown() {
-    engine::Runtime::Instance().Shutdown();
-    game::SceneData::Clear();
-    game::XmlFile::Reset();
 }
 
 void CityFrame(benchmark::State& state, bool shadow) {
@@ -97,7 +50,7 @@ void CityFrame(benchmark::State& state, bool shadow) {
         cam ? static_cast<double>(cam->renderWithShaderCount() - before) / static_cast<double>(state.iterations()) : -1;
     state.counters["map"] = light && light->shadowMap ? light->shadowMap->width() : 0;
     state.counters["follows"] = light && light->followTarget ? 1 : 0;
-    TearDown();
+    benchcity::LeaveCity();
 }
 
 void BM_CityFrameShadowOff(benchmark::State& state) { CityFrame(state, false); }
