@@ -1,7 +1,7 @@
 // The skill tab of the hero detail screen and the role's skill points: the regeneration step
 // and its zero-point timer (NewHerosUIPanel::CallSkillPoint / UpdateRoleSkillTech, static so
 // they work with no screen open), the tab's items, the raise buttons, the level-up tip and the
-// purchase of skill points. docs/hero.md has the rules.
+// purchase of skill points. docs/features/hero.md has the rules.
 #include <algorithm>
 #include <limits>
 #include <optional>

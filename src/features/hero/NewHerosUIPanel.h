@@ -22,7 +22,7 @@
 // leaves its field empty (logged with its path) and the steps using it skip.
 //
 // The line-up page (four camp and eight relation slots, NewHeroDragDropItem on each and on the
-// list heads) is drawn for the mode by NewHerosUIPanelLineUp.cpp; docs/hero.md has its rules.
+// list heads) is drawn for the mode by NewHerosUIPanelLineUp.cpp; docs/features/hero.md has its rules.
 // The hero-stone tab (candidates, merge and its result) is drawn by NewHerosUIPanelStones.cpp.
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 // The hero-stone tab of the hero screen: every recruitable hero the player lacks with the
 // stones held against those needed, the merge of enough stones into the hero, and the merge
-// result panel. docs/hero.md has the rules.
+// result panel. docs/features/hero.md has the rules.
 #include <algorithm>
 #include <string>
 #include <vector>

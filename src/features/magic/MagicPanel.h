@@ -5,7 +5,7 @@
 // the spare lists by type, sorts the spares, opens positions and types by the main hero's level
 // (Base "Condition190" to "195" and "Condition158" to "162"), and shows one position at a time
 // with its slots and attribute totals; one-key equip and unequip send the equip requests.
-// docs/features.md ("Magic items") has the rules. Main thread.
+// docs/features/magic.md has the rules. Main thread.
 #include <array>
 #include <cstdint>
 #include <map>

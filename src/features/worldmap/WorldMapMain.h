@@ -2,7 +2,7 @@
 // WorldMapMain: the world map scene's controller, present while the scene "WorldMap" is loaded
 // (its WorldMapScene component opens it, hands it the scene's prefabs and runs its Start and
 // OnDestroy). The cities, NPCs and mine places of the map root wired to their taps and labels;
-// the route graph read from the scene's route tree (InitPath; see docs/worldmap.md for the
+// the route graph read from the scene's route tree (InitPath; see docs/features/worldmap.md for the
 // naming); the role objects (instances of the scene's own and other role prefabs, "self_<id>"
 // with the own walker, "other_<id>" with the other-role mover and tap: avatar, name, guild name,
 // fight and protection markers, the escort cart) placed at their ground point and registered
