@@ -6,7 +6,7 @@
 // sale and compose replies refresh the hero screen's tabs after a short wait in scaled game time
 // (0.2 s, 0.3 s, 0.2 s), run on this receiver, so a wait whose receiver died never ends. A body of
 // another class is logged with the id and ignored; a result other than 1 shows its game-error
-// text and changes nothing. docs/protocol.md has the order of each.
+// text and changes nothing.
 #include <cstdint>
 #include <memory>
 #include <string>

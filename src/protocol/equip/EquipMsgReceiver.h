@@ -6,7 +6,7 @@
 // than 1 (and other than the silver shortages 120011 and 126221) shows its game-error text and
 // changes nothing. Successful replies apply the silver (RoleData::UpdateSourceNum), the hero's
 // and the worn piece's values (HeroData) and refresh the open forge, hero screen and melting
-// screens; docs/protocol.md has the order of each.
+// screens.
 #include <cstdint>
 #include <memory>
 

@@ -4,7 +4,7 @@
 // query) and 0xA606 (one hero deployed or taken down). Each closes the wait indicator first; a
 // body of another class is logged with the id and ignored; a result other than 1 shows its
 // game-error text. 0xA606 also reaches the open formation panel, refused or not. The formation kind it carries starts at 0 (3 keeps the hero model's line-up
-// as it is). docs/protocol.md has the order of each handler.
+// as it is).
 #include <cstdint>
 #include <memory>
 

@@ -8,7 +8,6 @@
 // excepted: their requests open none); a body of another class is logged with the id and
 // ignored; a result other than 1 shows its game-error text and changes nothing. A reply naming a
 // hero the hero map lacks applies its resource change, changes no hero and is logged.
-// docs/protocol.md has the order of each.
 #include <cstdint>
 #include <memory>
 
