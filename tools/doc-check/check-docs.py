@@ -10,7 +10,10 @@ Reads docs/**/*.md and README.md (or the files given). Each `backticked` span is
   leave out its extension ("UI/Panel/MainUIPanel");
 - a C++ name (CamelCase, "Foo::Bar", "Foo()") must occur as a word in src/, tools/, tests/,
   bench/, fuzz/ or resources/ (where the prefabs, panels and scenes are named), or stand in
-  ALLOWED below (real names from outside the repository).
+  ALLOWED below (real names from outside the repository); the parts of "Foo::Bar" must occur
+  together in one file;
+- a scene or prefab object path ("UI Root/Camera") is accepted when every part is a name the
+  resources' JSON quotes.
 Skipped: message ids and numbers, command-line options, spans with spaces that are commands or
 prose, lower-case words, text that is not ASCII, fenced code blocks, build outputs (build/...).
 Each name that is not found is printed with its file and line; the check fails if there is one.
@@ -22,14 +25,11 @@ import re
 import subprocess
 import sys
 
-# Names from outside the repository that documents may cite.
+# Names from outside the repository that documents may cite (libraries, tools, the sanitizers).
 ALLOWED = {
-    # C++ and its standard library
-    "std", "DontDestroyOnLoad",
-    # OpenSSL, zlib, libcurl, libpng, Asio, GoogleTest, Google Benchmark, libFuzzer, CMake, Python
-    "EVP_EncryptInit_ex", "CURLOPT_TIMEOUT",
-    "ASAN_OPTIONS", "UBSAN_OPTIONS", "CTest", "GoogleTest", "CMake", "OpenSSL", "ThreadSanitizer",
-    "AddressSanitizer", "UndefinedBehaviorSanitizer", "LLVMFuzzerTestOneInput",
+    "OpenSSL", "EVP_EncryptInit_ex", "RAND_bytes", "LibreSSL", "FreeType", "GoogleTest", "CTest",
+    "CMake", "ThreadSanitizer", "AddressSanitizer", "UndefinedBehaviorSanitizer",
+    "LLVMFuzzerTestOneInput",
 }
 
 SCAN_DIRS = ["src", "tools", "tests", "bench", "fuzz", "resources"]
@@ -92,6 +92,7 @@ class Tree:
         # "Scroll View"), which scene and prefab object paths are made of.
         self.words = set()
         self.names = set()
+        self.file_words = []  # the words of each scanned file, for names qualified by a class
         for f in self.files:
             base = f.rsplit("/", 1)[-1]
             self.words.add(base.split(".", 1)[0].encode())
@@ -104,13 +105,15 @@ class Tree:
                 continue
             if b"\0" in data[:1024]:
                 continue
-            self.words.update(WORD.findall(data))
+            found = set(WORD.findall(data))
+            self.words.update(found)
+            self.file_words.append(found)
             if f.startswith("resources/") and f.endswith(".json"):
                 self.names.update(QUOTED.findall(data))
 
     def has_path(self, path):
         path = path.rstrip("/")
-        if not path or path.startswith("build/") or path.startswith("/") or path.startswith("."):
+        if not path or path.startswith("build/") or path.startswith("/") or re.fullmatch(r"\.\w+", path):
             return True  # build outputs, absolute paths, bare extensions (".cpp")
         segments = path.split("/")
         if PLACEHOLDER.search(segments[0]) and len(segments) > 1 or any(s in OUTPUTS for s in segments):
@@ -133,6 +136,14 @@ class Tree:
 
     def has_word(self, word):
         return word in ALLOWED or word.encode() in self.words
+
+    def has_qualified(self, parts):
+        """Foo::Bar: every part is a word, and all of them occur together in one file (where the
+        class and its member are declared or used)."""
+        if not all(self.has_word(p) for p in parts):
+            return False
+        wanted = {p.encode() for p in parts if p not in ALLOWED}
+        return len(wanted) < 2 or any(wanted <= words for words in self.file_words)
 
 
 def expand_braces(text):
@@ -170,12 +181,11 @@ def problems_in_span(span, tree):
         return []  # an object path with spaces ("UI Root/Camera")
     if " " in text or "=" in text or "," in text and "{" not in text:
         # A command or a phrase: check only its parts that are paths of the repository.
-        missing = []
         for token in re.split(r"[\s=,]+", text):
             token = token.strip("()[];:'\"")
             if is_path(token) and not looks_like_url(token) and not tree.has_path(token):
-                missing.append(token)
-        return missing
+                return [text]
+        return []
     if looks_like_url(text):
         return []
     if is_path(text):
@@ -187,8 +197,7 @@ def problems_in_span(span, tree):
         parts = [p.lstrip("~") for p in name.split("::")]
         if "std" in parts[:1]:
             return []
-        missing = [p for p in parts if not tree.has_word(p)]
-        return [text] if missing else []
+        return [] if tree.has_qualified(parts) else [text]
     return []
 
 
