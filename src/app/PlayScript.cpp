@@ -347,6 +347,8 @@ PlayScript::State PlayScript::BeforeFrame() {
             }
             std::string error;
             bool ok = true;
+            if ((step.kind == Step::Kind::Tap || step.kind == Step::Kind::Type) && beforeInput_)
+                beforeInput_();
             if (step.kind == Step::Kind::Tap) ok = device::ViewDriver::Tap(view, &error);
             if (step.kind == Step::Kind::Type) ok = device::ViewDriver::Type(view, step.typed, true, &error);
             if (!ok) {
@@ -407,6 +409,7 @@ PlayScript::State PlayScript::BeforeFrame() {
             if (listener && listener->onClick && cam && !go->transform()->IsChildOf(cam->transform())) {
                 engine::Debug::Log("play: line " + std::to_string(step.line) + ": " + step.target +
                                    " clicked in the world");
+                if (beforeInput_) beforeInput_();
                 listener->OnClick();
                 finish();
                 continue;
@@ -415,6 +418,7 @@ PlayScript::State PlayScript::BeforeFrame() {
         if (!CenterOf(go, at)) return state_;  // no UI camera yet: tried again next frame
         pointX_ = at.x;
         pointY_ = at.y;
+        if (beforeInput_) beforeInput_();
         device::ViewDriver::TouchDown({at.x, engine::Screen::height() - at.y});
         pressed_ = true;
         pressedAt_ = engine::Time::timeAsDouble();

@@ -70,6 +70,8 @@ public:
     State state() const { return state_; }
     // Takes the picture of a `shot` step (the client's screenshot folder).
     void SetShooter(std::function<void(const std::string& name)> shooter) { shooter_ = std::move(shooter); }
+    // Called just before a step presses on the screen or a device view (tap, type, drag, hold).
+    void SetBeforeInput(std::function<void()> hook) { beforeInput_ = std::move(hook); }
     // "line N: STEP" of the step running now ("" when none is).
     std::string CurrentLine() const;
     // "<file>:<line>: ..." when Failed.
@@ -90,6 +92,7 @@ private:
     State state_ = State::Running;
     std::string failure_;
     std::function<void(const std::string&)> shooter_;
+    std::function<void()> beforeInput_;
 };
 
 }  // namespace app

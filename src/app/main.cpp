@@ -60,6 +60,7 @@
 #include "startup/ConfigValues.h"
 #include "startup/GameConfigUpdater.h"
 #include "startup/GameLayers.h"
+#include "uibase/ReconnectingPanel.h"
 #include "uibase/UIMgr.h"
 
 namespace {
@@ -416,6 +417,9 @@ int main(int argc, char** argv) {
     if (!options->screenshots.empty()) {
         std::string error;
         screenshots.emplace(options->screenshots);
+        // The network wait indicator stands for a reply on its way: what it covers is shot
+        // once it has gone, and it is never shot itself.
+        screenshots->SetWaitPanels({game::ReconnectingPanel::kPanelName});
         if (!screenshots->Prepare(&error)) {
             engine::Debug::LogError("client: " + error);
             return 1;
@@ -536,6 +540,11 @@ int main(int argc, char** argv) {
             play->SetShooter([&](const std::string& name) {
                 screenshots->SetContext(play->CurrentLine());
                 screenshots->Shoot(frames, name);
+            });
+            // A press may close what it lands on: a screen still settling is shot as it stands.
+            play->SetBeforeInput([&] {
+                screenshots->SetContext(play->CurrentLine());
+                screenshots->ShootPending(frames);
             });
         }
         using Clock = std::chrono::steady_clock;

@@ -7,7 +7,7 @@
 
 namespace game {
 namespace {
-constexpr const char* kPanel = "ReconnectingPanel";
+constexpr const char* kPanel = ReconnectingPanel::kPanelName;
 
 // A connection's close hides the wait panel (net/UnitySocket.h).
 [[maybe_unused]] const bool kCloseHookInstalled =

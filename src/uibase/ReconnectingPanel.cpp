@@ -66,7 +66,7 @@ engine::Coroutine ReconnectingPanel::AutoClose(float seconds) {
     if (reportGameSocketError) reportGameSocketError(kGameServerTimeOut);
     if (reportFightSocketError && isPvpBattleRunning && isPvpBattleRunning())
         reportFightSocketError(kPvpFightServerTimeOut);
-    if (UIMgr* mgr = UIMgr::Instance()) mgr->CloseUI("ReconnectingPanel");
+    if (UIMgr* mgr = UIMgr::Instance()) mgr->CloseUI(kPanelName);
 }
 
 void ReconnectingPanel::OnDestroy() {

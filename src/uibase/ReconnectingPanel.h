@@ -23,6 +23,7 @@ namespace game {
 
 class ReconnectingPanel : public engine::Behaviour {
 public:
+    static constexpr const char* kPanelName = "ReconnectingPanel";
     static constexpr std::string_view kGameServerTimeOut = "Send data to gameserver time out";
     static constexpr std::string_view kPvpFightServerTimeOut = "Send data to pvpfightserver time out";
 

@@ -1119,8 +1119,8 @@ TEST_F(ClientRun, TheForgeScriptStrengthensAndRefinesTheWorldsPiecesAndOpensTheA
 }
 
 // The road with a screenshot folder: each screen is shot once it has settled (the role screen
-// after its fade-in), the road's own shots too, numbered in order, and index.html shows them
-// with the play-script line that was running.
+// after its fade-in; never the wait indicator), the road's own shots too, numbered in order, and index.html
+// shows them with the play-script line that was running.
 TEST_F(ClientRun, WithAScreenshotFolderTheRoadLeavesNumberedPicturesAndAnIndex) {
     if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
     PeerProcess peers;
@@ -1140,8 +1140,15 @@ TEST_F(ClientRun, WithAScreenshotFolderTheRoadLeavesNumberedPicturesAndAnIndex) 
     std::stringstream index;
     index << indexFile.rdbuf();
     size_t at = 0;
-    for (const char* name : {"-LoginUIPanel.png", "-LogIn.png", "-CreateSelectRolePanel.png", "-MainUIPanel.png", "-City.png"}) {
-        auto it = std::find_if(files.begin(), files.end(), [&](const std::string& f) { return f.ends_with(name); });
+    // "NNN-frameF-Name.png", or "NNN-frameF-A+B.png" for panels that share a picture.
+    auto names = [](const std::string& file, const std::string& name) {
+        const std::string part =
+            "+" + file.substr(file.find('-', 4) + 1, file.size() - file.find('-', 4) - 5) + "+";
+        return part.find("+" + name + "+") != std::string::npos;
+    };
+    for (const char* name : {"LoginUIPanel", "LogIn", "CreateSelectRolePanel", "MainUIPanel", "City"}) {
+        auto it =
+            std::find_if(files.begin(), files.end(), [&](const std::string& f) { return names(f, name); });
         ASSERT_NE(it, files.end()) << name;
         // In the index in the order taken, which the numbers give.
         const size_t where = index.str().find("src=\"" + *it + "\"");
@@ -1155,6 +1162,11 @@ TEST_F(ClientRun, WithAScreenshotFolderTheRoadLeavesNumberedPicturesAndAnIndex) 
         EXPECT_EQ(files[i].rfind(number, 0), 0u) << files[i];
         EXPECT_NE(index.str().find(files[i]), std::string::npos) << files[i];
     }
+    // The network wait indicator is never pictured: the screen under it is, once it has gone.
+    for (const std::string& f : files) EXPECT_FALSE(names(f, "ReconnectingPanel")) << f;
+    // The notice the script taps away in the frames it opens is pictured before the tap.
+    EXPECT_TRUE(std::any_of(files.begin(), files.end(),
+                            [&](const std::string& f) { return names(f, "SystemNoticePanel"); }));
     EXPECT_NE(index.str().find("shot City"), std::string::npos) << index.str();
     EXPECT_NE(index.str().find("<code>line "), std::string::npos) << index.str();
 }

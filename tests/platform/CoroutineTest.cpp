@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/CoroutineWaits.h"
 #include "platform/engine/Time.h"
 #include "support/LogCapture.h"
 #include "support/World.h"
@@ -192,6 +193,29 @@ TEST(Coroutines, StartByName) {
     testsupport::LogCapture capture;
     EXPECT_FALSE(f.r->StartCoroutine(std::string_view("Missing")));
     EXPECT_TRUE(capture.Contains("no coroutine named 'Missing'"));
+}
+
+// A short timed wait is one asked for at most the given seconds, game or real time, while it
+// lasts; frame and polled waits, longer waits and ended or stopped coroutines are none.
+TEST(Coroutines, ShortTimedWaitsAreToldApartFromOtherWaits) {
+    Fixture f;
+    auto shortWait = [&] { return engine::InShortTimedWait(*f.r, 0.5); };
+    EXPECT_FALSE(shortWait());
+    f.r->StartCoroutine(f.r->Forever());
+    f.r->StartCoroutine(f.r->Outer());
+    f.r->StartCoroutine(f.r->GameWait(2.0f));
+    f.world.Step();
+    EXPECT_FALSE(shortWait());
+    EXPECT_TRUE(engine::InShortTimedWait(*f.r, 2.0));
+    engine::RunningCoroutine real = f.r->StartCoroutine(f.r->RealWait(0.5f));
+    EXPECT_TRUE(shortWait());
+    f.r->StopCoroutine(real);
+    EXPECT_FALSE(shortWait());
+    f.r->StartCoroutine(f.r->GameWait(0.2f));
+    EXPECT_TRUE(shortWait());
+    f.world.Advance(0.25f);
+    EXPECT_FALSE(shortWait());
+    EXPECT_EQ(f.r->log.back().rfind("game@", 0), 0u);
 }
 
 TEST(Invokes, FireOnGameTimeRepeatAndCancelByMethod) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "platform/engine/CoroutineWaits.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/detail/RuntimeState.h"
@@ -17,6 +18,10 @@ detail::Scheduler& TheScheduler() { return Runtime::Instance().state().scheduler
 }  // namespace
 
 bool RunningCoroutine::IsRunning() const { return index_ != 0 && TheScheduler().IsRunning(*this); }
+
+bool InShortTimedWait(const Behaviour& behaviour, double seconds) {
+    return TheScheduler().InTimedWait(behaviour, seconds);
+}
 
 // ---- the awaiters ----
 
@@ -86,6 +91,16 @@ bool Scheduler::IsRunning(RunningCoroutine c) const {
     if (c.index_ == 0 || c.index_ >= records_.size()) return false;
     const CoroutineRecord* r = records_[c.index_].get();
     return r->live && r->generation == c.generation_ && !r->stopRequested;
+}
+
+bool Scheduler::InTimedWait(const Behaviour& owner, double seconds) const {
+    for (uint32_t i = owner.firstCoroutine_; i != 0; i = records_[i]->nextInOwner) {
+        const CoroutineRecord* r = records_[i].get();
+        if (r->live && !r->stopRequested && (r->waitKind == kGameTime || r->waitKind == kRealTime) &&
+            r->waitSeconds <= seconds)
+            return true;
+    }
+    return false;
 }
 
 void Scheduler::Stop(RunningCoroutine c, const Behaviour* owner) {
@@ -159,6 +174,7 @@ void Scheduler::Suspend(CoroutineRecord* r, std::coroutine_handle<> leaf, int ki
     if (!r) return;  // a coroutine resumed outside the scheduler never wakes again
     r->leaf = leaf;
     r->waitKind = kind;
+    r->waitSeconds = seconds;
     r->waitSeq = ++seq_;
     r->waitFrame = Time::frameCount();
     r->poll = poll;

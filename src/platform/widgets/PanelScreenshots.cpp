@@ -1,9 +1,11 @@
 #include "platform/widgets/PanelScreenshots.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/Animation.h"
 #include "platform/engine/AtomicFile.h"
+#include "platform/engine/CoroutineWaits.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -11,6 +13,7 @@
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UIRenderer.h"
 #include "platform/widgets/UITweener.h"
+#include "platform/widgets/UIWidget.h"
 
 namespace widgets {
 
@@ -23,6 +26,29 @@ UIPanel* PanelById(int id) {
         if (p->GetInstanceID() == id) return p;
     return nullptr;
 }
+
+std::string_view WithoutClone(std::string_view name) {
+    constexpr std::string_view clone = "(Clone)";
+    while (name.size() >= clone.size() && name.substr(name.size() - clone.size()) == clone)
+        name.remove_suffix(clone.size());
+    return name;
+}
+
+// FNV-1a, 64 bits.
+struct Hash {
+    uint64_t value = 14695981039346656037ull;
+    void Bytes(const void* data, size_t size) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) value = (value ^ p[i]) * 1099511628211ull;
+    }
+    void Text(std::string_view text) {
+        Bytes(text.data(), text.size());
+        Int(static_cast<long long>(text.size()));
+    }
+    void Int(long long v) { Bytes(&v, sizeof v); }
+    // To a sixteenth: the same place reads the same however it was reached.
+    void Float(float v) { Int(std::isfinite(v) ? std::llround(static_cast<double>(v) * 16.0) : -1); }
+};
 
 std::string Escape(std::string_view text) {
     std::string out;
@@ -52,9 +78,7 @@ bool PanelScreenshots::Prepare(std::string* error) {
 }
 
 std::string PanelScreenshots::FileName(std::string_view name) {
-    constexpr std::string_view clone = "(Clone)";
-    while (name.size() >= clone.size() && name.substr(name.size() - clone.size()) == clone)
-        name.remove_suffix(clone.size());
+    name = WithoutClone(name);
     std::string out;
     for (char c : name) {
         const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
@@ -88,6 +112,50 @@ bool PanelScreenshots::Settled(const UIPanel& panel) {
     return true;
 }
 
+bool PanelScreenshots::Filling(const UIPanel& panel) {
+    for (engine::Behaviour* b : panel.gameObject()->GetComponentsInChildren<engine::Behaviour>())
+        if (engine::InShortTimedWait(*b, kFillWaitSeconds)) return true;
+    return false;
+}
+
+uint64_t PanelScreenshots::Signature(const UIPanel& panel) {
+    // What a looping tween or a playing animation below the panel moves or tints for ever
+    // (a pointing arrow, a glow) counts by its name and text only.
+    std::unordered_set<const engine::Transform*> restless;
+    for (UITweener* tw : panel.gameObject()->GetComponentsInChildren<UITweener>())
+        if (Running(*tw) && tw->style != UITweener::Style::Once) restless.insert(tw->transform());
+    for (engine::Animation* a : panel.gameObject()->GetComponentsInChildren<engine::Animation>())
+        if (Running(*a) && a->isPlaying()) restless.insert(a->transform());
+    auto moving = [&](const engine::Transform* t) {
+        for (; t != nullptr && !restless.empty(); t = t->parent()) {
+            if (restless.count(t)) return true;
+            if (t == panel.transform()) break;
+        }
+        return false;
+    };
+    Hash h;
+    for (UIWidget* w : panel.gameObject()->GetComponentsInChildren<UIWidget>()) {
+        if (!w->enabled()) continue;
+        h.Text(w->gameObject()->name());
+        h.Text(w->dumpText());
+        if (moving(w->transform())) continue;
+        const engine::Vector3 at = w->transform()->position();
+        const engine::Vector3 scale = w->transform()->lossyScale();
+        for (float v : {at.x, at.y, at.z, scale.x, scale.y}) h.Float(v);
+        h.Int(w->width());
+        h.Int(w->height());
+        h.Int(w->depth());
+        const engine::Color& c = w->color();
+        for (float v : {c.r, c.g, c.b, c.a}) h.Float(v);
+    }
+    return h.value;
+}
+
+bool PanelScreenshots::IsWaitPanel(const UIPanel& panel) const {
+    const std::string_view name = WithoutClone(panel.gameObject()->name());
+    return std::find(waitPanels_.begin(), waitPanels_.end(), name) != waitPanels_.end();
+}
+
 std::string PanelScreenshots::IndexHtml(const std::vector<Entry>& entries) {
     std::string html =
         "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Screenshots</title>\n"
@@ -99,7 +167,9 @@ std::string PanelScreenshots::IndexHtml(const std::vector<Entry>& entries) {
         html += "<figure id=\"" + Escape(e.file) + "\"><a href=\"" + Escape(e.file) + "\"><img src=\"" +
                 Escape(e.file) + "\" alt=\"" + Escape(e.name) + "\"></a>\n<figcaption>" +
                 Escape(e.file.substr(0, e.file.find('-'))) + " &middot; frame " + std::to_string(e.frame) +
-                " &middot; " + (e.shot ? "shot " : "") + "<b>" + Escape(e.name) + "</b>";
+                " &middot; " + (e.shot ? "shot " : "") + "<b>" + Escape(e.name) + "</b>" +
+                (e.late ? " (not settled after " + std::to_string(static_cast<int>(kMaxSettleSeconds)) + " s)"
+                        : "");
         if (!e.line.empty()) html += "<br><code>" + Escape(e.line) + "</code>";
         html += "</figcaption></figure>\n";
     }
@@ -107,7 +177,8 @@ std::string PanelScreenshots::IndexHtml(const std::vector<Entry>& entries) {
     return html;
 }
 
-bool PanelScreenshots::Write(long long frame, const std::string& name, bool shot, std::filesystem::path* file) {
+bool PanelScreenshots::Write(long long frame, const std::string& name, const std::string& filePart, bool shot,
+                             bool late, std::filesystem::path* file) {
     std::string error;
     std::optional<engine::PixelImage> picture = UIRenderer::RenderScreen(&error);
     if (!picture) {
@@ -116,13 +187,13 @@ bool PanelScreenshots::Write(long long frame, const std::string& name, bool shot
     }
     std::string number = std::to_string(entries_.size() + 1);
     if (number.size() < 3) number.insert(0, 3 - number.size(), '0');
-    const std::string fileName = number + "-frame" + std::to_string(frame) + "-" + FileName(name) + ".png";
+    const std::string fileName = number + "-frame" + std::to_string(frame) + "-" + filePart + ".png";
     *file = folder_ / fileName;
     if (!picture->SavePng(*file, &error)) {
         engine::Debug::LogError("screenshot: " + error);
         return false;
     }
-    entries_.push_back({fileName, frame, name, shot, context_});
+    entries_.push_back({fileName, frame, name, shot, late, context_});
     if (!engine::AtomicFile::Write(folder_ / "index.html", IndexHtml(entries_), &error))
         engine::Debug::LogError("screenshot: cannot write the index page: " + error);
     return true;
@@ -130,7 +201,7 @@ bool PanelScreenshots::Write(long long frame, const std::string& name, bool shot
 
 std::optional<std::filesystem::path> PanelScreenshots::Shoot(long long frame, std::string_view name) {
     std::filesystem::path file;
-    if (!Write(frame, std::string(name), true, &file)) return std::nullopt;
+    if (!Write(frame, std::string(name), FileName(name), true, false, &file)) return std::nullopt;
     return file;
 }
 
@@ -138,40 +209,80 @@ std::vector<std::filesystem::path> PanelScreenshots::AfterFrame(long long frame)
     const double gameNow = engine::Time::timeAsDouble(), realNow = engine::Time::unscaledTimeAsDouble();
     std::unordered_set<int> now;
     std::vector<UIPanel*> opened;
+    bool replyOutstanding = false;
     for (UIPanel* p : UIPanel::list()) {
         if (!p->gameObject()->activeInHierarchy()) continue;
         now.insert(p->GetInstanceID());
-        if (!open_.count(p->GetInstanceID())) opened.push_back(p);
+        const bool wait = !waitPanels_.empty() && IsWaitPanel(*p);
+        replyOutstanding = replyOutstanding || wait;
+        if (!wait && !open_.count(p->GetInstanceID())) opened.push_back(p);
     }
     open_ = std::move(now);
     // A panel that closed (or went) before it settled is not shot.
     std::erase_if(pending_, [&](const Pending& p) { return !open_.count(p.id); });
-    std::unordered_set<const UIPanel*> openedSet(opened.begin(), opened.end());
+    std::unordered_set<const UIPanel*> outerSet(opened.begin(), opened.end());
+    for (const Pending& p : pending_)
+        if (UIPanel* panel = PanelById(p.id)) outerSet.insert(panel);
     for (UIPanel* p : opened) {
-        bool inner = false;  // inside another panel that opened with it
+        bool inner = false;  // inside another panel that opened with it or still waits for its picture
         for (engine::Transform* t = p->transform()->parent(); t != nullptr && !inner; t = t->parent()) {
             UIPanel* outer = UIPanel::Find(t);
             if (outer == nullptr) break;
-            inner = openedSet.count(outer) != 0;
+            inner = outerSet.count(outer) != 0;
             t = outer->transform();
         }
         if (!inner) pending_.push_back({p->GetInstanceID(), gameNow, realNow});
     }
-    std::vector<std::filesystem::path> written;
+    // The panels ready now, in the order they opened: one picture for them all.
+    std::vector<UIPanel*> ready;
+    bool late = false;
     for (auto it = pending_.begin(); it != pending_.end();) {
         UIPanel* p = PanelById(it->id);
+        if (p == nullptr) {
+            it = pending_.erase(it);
+            continue;
+        }
+        const uint64_t signature = Signature(*p);
+        it->steady = signature == it->signature && it->steady > 0 ? it->steady + 1 : 1;
+        it->signature = signature;
         const double waited = std::max(gameNow - it->gameAt, realNow - it->realAt);
         // A small allowance: the frame that ends the wait may start a hair early in floats.
-        if (p != nullptr && !Settled(*p) && waited < kMaxSettleSeconds - 1e-6) {
+        const bool capped = waited >= kMaxSettleSeconds - 1e-6;
+        if (!capped && (replyOutstanding || it->steady < kSteadyFrames || !Settled(*p) || Filling(*p))) {
             ++it;
             continue;
         }
-        if (p != nullptr) {
-            std::filesystem::path file;
-            if (Write(frame, p->gameObject()->name(), false, &file)) written.push_back(file);
-        }
+        late = late || capped;
+        ready.push_back(p);
         it = pending_.erase(it);
     }
+    return WriteTogether(frame, ready, late);
+}
+
+std::vector<std::filesystem::path> PanelScreenshots::ShootPending(long long frame) {
+    std::vector<UIPanel*> ready;
+    for (const Pending& p : pending_)
+        if (UIPanel* panel = PanelById(p.id); panel != nullptr && panel->gameObject()->activeInHierarchy())
+            ready.push_back(panel);
+    pending_.clear();
+    return WriteTogether(frame, ready, false);
+}
+
+std::vector<std::filesystem::path> PanelScreenshots::WriteTogether(long long frame,
+                                                                   const std::vector<UIPanel*>& panels,
+                                                                   bool late) {
+    std::vector<std::filesystem::path> written;
+    if (panels.empty()) return written;
+    std::string name, filePart;
+    for (size_t i = 0; i < panels.size(); ++i) {
+        const std::string one = std::string(WithoutClone(panels[i]->gameObject()->name()));
+        name += (i ? " + " : "") + one;
+        if (i < kNamesPerPicture) filePart += (i ? "+" : "") + FileName(one);
+    }
+    if (panels.size() > kNamesPerPicture)
+        filePart += "+" + std::to_string(panels.size() - kNamesPerPicture) + "more";
+    std::filesystem::path file;
+    if (Write(frame, name, filePart, false, late, &file)) written.push_back(file);
     return written;
 }
 

@@ -3,19 +3,31 @@
 // read screen by screen like a storyboard.
 //
 // A panel that opens (enabled and active now, not after the previous frame; a panel inside
-// another that opened in the same frame goes with the outer one) is shot once it has settled:
-// no tween, fade or scale animation running on it or its parents (a one-shot tween anywhere
-// below it or in another open panel, such as a cover fading out, counts too; a looping one
-// there does not), or when kMaxSettleSeconds of game time
-// (or of real time, while the game is paused) have passed since it opened. A panel that closes
-// before it settles is not shot. Shoot takes a picture at once (the play script's `shot NAME`).
+// another that opened in the same frame, or that still waits for its picture, goes with the
+// outer one) is shot once its content has settled:
+// - no tween, fade or scale animation running on it or its parents (a one-shot tween anywhere
+//   below it or in another open panel, such as a cover fading out, counts too; a looping one
+//   there does not);
+// - no wait panel open (SetWaitPanels: the network wait indicator, open while a reply is
+//   outstanding);
+// - no coroutine of a behaviour in it sleeping kFillWaitSeconds or less (a fill on its way,
+//   such as result lines coming in one by one);
+// - its widgets (name, place, size, colour, depth, text or sprite of every active one) the
+//   same for kSteadyFrames frames in a row;
+// or once kMaxSettleSeconds of game time (or of real time, while the game is paused) have
+// passed since it opened. A panel that closes before it settles is not shot, nor is a wait
+// panel ever. Panels ready in the same frame share one picture. ShootPending shoots the panels
+// still waiting at once (before the play script presses on the screen); Shoot takes a picture
+// at once (the play script's `shot NAME`).
 //
 // Every picture is the whole screen as the UI cameras draw it (UIRenderer::RenderScreen), named
 // "NNN-frameF-Name.png": NNN counts the pictures of the run from 001, F is the frame, Name the
-// panel object's name without "(Clone)" (or the shot's name); characters other than letters,
+// panel object's name without "(Clone)" (or the shot's name; panels sharing a picture: their
+// names joined by '+', at most kNamesPerPicture and "+Nmore"); characters other than letters,
 // digits, '-', '_' and '.' become '_', so an object name never steers the path. After each
 // picture "index.html" in the folder is written anew: the pictures in order with their frame,
 // name and the play-script line that was running (SetContext).
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -31,12 +43,16 @@ class UIPanel;
 class PanelScreenshots {
 public:
     static constexpr double kMaxSettleSeconds = 3.0;
+    static constexpr int kSteadyFrames = 3;
+    static constexpr double kFillWaitSeconds = 0.5;
+    static constexpr size_t kNamesPerPicture = 4;
 
     struct Entry {
         std::string file;   // file name in the folder
         long long frame = 0;
-        std::string name;   // the panel's (or the shot's) name
+        std::string name;   // the panel's (or the shot's) name; panels sharing it: "A + B"
         bool shot = false;  // taken by Shoot
+        bool late = false;  // a panel that had not settled after kMaxSettleSeconds
         std::string line;   // the play-script line running then ("" without a script)
     };
 
@@ -47,10 +63,15 @@ public:
     // Call once after every frame; returns the files written for it. A picture that cannot be
     // drawn or written is logged and the run goes on.
     std::vector<std::filesystem::path> AfterFrame(long long frame);
+    // One picture now of the panels still waiting for theirs, as they stand (the play script is
+    // about to press on the screen, which may close them); the files written.
+    std::vector<std::filesystem::path> ShootPending(long long frame);
     // A picture of the screen now, named by `name`; nullopt (logged) when it cannot be written.
     std::optional<std::filesystem::path> Shoot(long long frame, std::string_view name);
     // The play-script line running now, for the pictures that follow ("" for none).
     void SetContext(std::string line) { context_ = std::move(line); }
+    // The names (without "(Clone)") of the panels that stand for a reply still outstanding.
+    void SetWaitPanels(std::vector<std::string> names) { waitPanels_ = std::move(names); }
 
     const std::filesystem::path& folder() const { return folder_; }
     const std::vector<Entry>& entries() const { return entries_; }
@@ -58,6 +79,10 @@ public:
     static std::string FileName(std::string_view objectName);
     // Whether nothing animates the panel's look: see above.
     static bool Settled(const UIPanel& panel);
+    // Whether a coroutine in the panel sleeps kFillWaitSeconds or less: see above.
+    static bool Filling(const UIPanel& panel);
+    // A hash of how the panel's active widgets stand: see above.
+    static uint64_t Signature(const UIPanel& panel);
     // The index page of the entries (file names and texts escaped for HTML).
     static std::string IndexHtml(const std::vector<Entry>& entries);
 
@@ -65,14 +90,21 @@ private:
     struct Pending {
         int id = 0;
         double gameAt = 0, realAt = 0;  // when it opened
+        uint64_t signature = 0;         // of the last frame
+        int steady = 0;                 // frames in a row with that signature
     };
-    bool Write(long long frame, const std::string& name, bool shot, std::filesystem::path* file);
+    bool IsWaitPanel(const UIPanel& panel) const;
+    std::vector<std::filesystem::path> WriteTogether(long long frame, const std::vector<UIPanel*>& panels,
+                                                     bool late);
+    bool Write(long long frame, const std::string& name, const std::string& filePart, bool shot, bool late,
+               std::filesystem::path* file);
 
     std::filesystem::path folder_;
     std::unordered_set<int> open_;  // instance ids of the panels open after the last frame
     std::vector<Pending> pending_;  // opened, not shot yet, in the order they opened
     std::vector<Entry> entries_;
     std::string context_;
+    std::vector<std::string> waitPanels_;
 };
 
 }  // namespace widgets

@@ -14,6 +14,7 @@
 
 #include "../TempFolder.h"
 #include "WidgetTestKit.h"
+#include "platform/engine/Coroutine.h"
 #include "platform/engine/GlyphRasterizer.h"
 #include "platform/engine/PixelImage.h"
 #include "platform/engine/Prefab.h"
@@ -599,54 +600,90 @@ std::vector<std::string> FileNames(const std::vector<std::filesystem::path>& fil
     return out;
 }
 
+// Steps the scene a frame at a time up to `limit` frames, handing each to the screenshots;
+// the number of the step (from 1) that wrote a picture whose name ends in "-Name", else -1.
+int FramesUntilShot(widgets::testing::UIWorld& world, widgets::PanelScreenshots& shots, long long& frame,
+                    const std::string& name, int limit) {
+    for (int i = 1; i <= limit; ++i) {
+        world.Step(1);
+        for (const std::string& f : FileNames(shots.AfterFrame(++frame)))
+            if (f.ends_with("-" + name + ".png")) return i;
+    }
+    return -1;
+}
+
+// The files written over `n` frames.
+std::vector<std::string> Frames(widgets::testing::UIWorld& world, widgets::PanelScreenshots& shots,
+                                long long& frame, int n) {
+    std::vector<std::string> out;
+    for (int i = 0; i < n; ++i) {
+        world.Step(1);
+        for (std::string& f : FileNames(shots.AfterFrame(++frame))) out.push_back(std::move(f));
+    }
+    return out;
+}
+
+constexpr int kSteady = widgets::PanelScreenshots::kSteadyFrames;
+
 TEST(PanelScreenshots, OnePicturePerPanelThatOpensNumberedAndNamedByFrameAndPanel) {
     servicestest::TempFolder folder;
     Scene scene;  // its panel "Panel" opens in the first frame
     widgets::PanelScreenshots shots(folder.path() / "shots");
     ASSERT_TRUE(shots.Prepare());
-    scene.world.Step(1);
     using V = std::vector<std::string>;
-    EXPECT_EQ(FileNames(shots.AfterFrame(1)), V{"001-frame1-Panel.png"});
-    EXPECT_TRUE(PixelImage::LoadPng(folder.path() / "shots/001-frame1-Panel.png"));
-    EXPECT_EQ(FileNames(shots.AfterFrame(2)), V{});  // still open: nothing new
+    long long frame = 0;
+    // Shot once its widgets have stood still for kSteadyFrames frames.
+    EXPECT_EQ(Frames(scene.world, shots, frame, kSteady), V{"001-frame3-Panel.png"});
+    EXPECT_TRUE(PixelImage::LoadPng(folder.path() / "shots/001-frame3-Panel.png"));
+    EXPECT_EQ(Frames(scene.world, shots, frame, 5), V{});  // still open: nothing new
 
-    // A panel opening with a panel inside it gives one picture, named by the outer one.
+    // A panel opening with a panel inside it gives one picture, named by the outer one; so
+    // does a panel opening inside one still waiting for its picture.
     GameObject* dialog = widgettest::AddPanel(scene.camera, "Dialog(Clone)", 5);
     widgettest::AddPanel(dialog, "Inner", 6);
     scene.world.Step(1);
-    EXPECT_EQ(FileNames(shots.AfterFrame(3)), V{"002-frame3-Dialog.png"});
+    shots.AfterFrame(++frame);
+    widgettest::AddPanel(dialog, "Later", 7);
+    EXPECT_EQ(Frames(scene.world, shots, frame, kSteady + 1), V{"002-frame11-Dialog.png"});
 
     // Closed and opened again: a new picture.
     dialog->SetActive(false);
-    scene.world.Step(1);
-    EXPECT_EQ(FileNames(shots.AfterFrame(4)), V{});
+    EXPECT_EQ(Frames(scene.world, shots, frame, 1), V{});
     dialog->SetActive(true);
-    scene.world.Step(1);
-    EXPECT_EQ(FileNames(shots.AfterFrame(5)), V{"003-frame5-Dialog.png"});
+    EXPECT_EQ(Frames(scene.world, shots, frame, kSteady), V{"003-frame17-Dialog.png"});
     // A shot of the whole screen, between them in the numbering.
     shots.SetContext("line 7: shot after-dialog");
-    auto shot = shots.Shoot(5, "after dialog");
+    auto shot = shots.Shoot(frame, "after dialog");
     ASSERT_TRUE(shot);
-    EXPECT_EQ(shot->filename(), "004-frame5-after_dialog.png");
+    EXPECT_EQ(shot->filename(), "004-frame17-after_dialog.png");
+
+    // Panels that open side by side in one frame share one picture.
+    widgettest::AddPanel(scene.camera, "Left", 8);
+    widgettest::AddPanel(scene.camera, "Right", 9);
+    EXPECT_EQ(Frames(scene.world, shots, frame, kSteady), V{"005-frame20-Left+Right.png"});
+    EXPECT_EQ(shots.entries().back().name, "Left + Right");
+
+    // Asked before the play script presses: the panels still waiting are shot as they stand,
+    // once.
+    widgettest::AddPanel(scene.camera, "Pressed", 10);
+    EXPECT_EQ(Frames(scene.world, shots, frame, 1), V{});
+    EXPECT_EQ(FileNames(shots.ShootPending(frame)), V{"006-frame21-Pressed.png"});
+    EXPECT_EQ(Frames(scene.world, shots, frame, kSteady), V{});
+    EXPECT_EQ(FileNames(shots.ShootPending(frame)), V{});
 }
 
 // The settle rule on the test clock: a panel fading in is shot in the frame its fade ends; a
-// panel that never settles (a looping scale on it) is shot 3 s after it opened; a looping tween
-// inside a panel does not hold it back; a panel that closes while it fades is not shot.
+// panel that never settles (a looping scale on it) is shot 3 s after it opened, marked late; a
+// looping tween inside a panel does not hold it back; a panel that closes while it fades is not
+// shot.
 TEST(PanelScreenshots, APanelIsShotOnceItHasSettledOrAfterThreeSeconds) {
     servicestest::TempFolder folder;
     Scene scene;
     widgets::PanelScreenshots shots(folder.path());
-    scene.world.Step(1);
-    long long frame = 1;
-    ASSERT_EQ(FileNames(shots.AfterFrame(frame)).size(), 1u);  // "Panel"
+    long long frame = 0;
+    ASSERT_EQ(Frames(scene.world, shots, frame, kSteady).size(), 1u);  // "Panel"
     auto framesUntilShot = [&](const std::string& name, int limit) {
-        for (int i = 1; i <= limit; ++i) {
-            scene.world.Step(1);
-            for (const std::string& f : FileNames(shots.AfterFrame(++frame)))
-                if (f.find("-" + name + ".png") != std::string::npos) return i;
-        }
-        return -1;
+        return FramesUntilShot(scene.world, shots, frame, name, limit);
     };
     const float dt = scene.world.frameTime();
 
@@ -663,16 +700,18 @@ TEST(PanelScreenshots, APanelIsShotOnceItHasSettledOrAfterThreeSeconds) {
     ASSERT_TRUE(picture);
     const At c = Centre(0, 0);
     EXPECT_TRUE(Near(picture->At(c.x, c.y), Rgba(255, 0, 0), 2));
+    EXPECT_FALSE(shots.entries().back().late);
 
     GameObject* restless = widgettest::AddPanel(scene.camera, "Restless", 4);
     auto* pulse = widgets::TweenScale::Begin(restless, 0.4f, engine::Vector3(1.2f, 1.2f, 1));
     pulse->style = widgets::UITweener::Style::PingPong;
     EXPECT_NEAR(framesUntilShot("Restless", 200) * dt, 3.0f, 1.5f * dt);
+    EXPECT_TRUE(shots.entries().back().late);
 
     GameObject* calm = widgettest::AddPanel(scene.camera, "Calm", 5);
     GameObject* arrow = widgettest::AddBox(calm, "Arrow", 0, 0, 10, 10, 0);
     widgets::TweenPosition::Begin(arrow, 0.3f, engine::Vector3(0, 20, 0))->style = widgets::UITweener::Style::Loop;
-    EXPECT_EQ(framesUntilShot("Calm", 5), 1);
+    EXPECT_EQ(framesUntilShot("Calm", 5), kSteady);
 
     GameObject* gone = widgettest::AddPanel(scene.camera, "Gone", 6);
     widgets::TweenAlpha::Begin(gone, 1.0f, 1.0f);
@@ -682,15 +721,144 @@ TEST(PanelScreenshots, APanelIsShotOnceItHasSettledOrAfterThreeSeconds) {
     EXPECT_EQ(framesUntilShot("Gone", 120), -1);
 }
 
+// Fills its label in its `atUpdate`-th frame.
+class LateLabel : public engine::Behaviour {
+public:
+    widgets::UILabel* label = nullptr;
+    int atUpdate = 2;
+    void Update() override {
+        if (++updates_ == atUpdate) label->set_text("filled in late");
+    }
+
+private:
+    int updates_ = 0;
+};
+
+// Shows `target` once a coroutine has slept `seconds`.
+class SleepyFill : public engine::Behaviour {
+public:
+    GameObject* target = nullptr;
+    float seconds = 0.4f;
+    void Start() override { StartCoroutine(Fill()); }
+
+private:
+    engine::Coroutine Fill() {
+        co_await engine::WaitForSeconds(seconds);
+        target->SetActive(true);
+    }
+};
+
+// Counts its frames on its label: never the same twice.
+class Ticker : public engine::Behaviour {
+public:
+    widgets::UILabel* label = nullptr;
+    void Update() override { label->set_text(std::to_string(++n_)); }
+
+private:
+    int n_ = 0;
+};
+
+widgets::UILabel* AddLabel(GameObject* parent, const std::string& text) {
+    GameObject* go = widgets::NGUITools::AddChild(parent);
+    go->set_name("L");
+    auto* label = go->AddComponent<widgets::UILabel>();
+    label->set_fontName("Default");
+    label->set_fontSize(24);
+    label->set_overflowMethod(widgets::UILabel::Overflow::ResizeFreely);
+    label->set_text(text);
+    return label;
+}
+
+int Ink(const PixelImage& picture) {
+    int ink = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) ink += picture.At(x, y) != kBack;
+    return ink;
+}
+
+// Content that comes after the panel opens: a label filled two frames later, a box shown by
+// a coroutine after 0.4 s, a reply (the wait panel open over the panel); each is in the
+// picture, taken once the panel stood still. A panel that never stands still is shot at the
+// cap, marked late, as is one under a wait panel that never closes. The wait panel itself,
+// over a screen already shot, gives no picture.
+TEST(PanelScreenshots, APanelIsShotOnceItsContentHasCome) {
+    servicestest::TempFolder folder;
+    Scene scene;
+    widgets::PanelScreenshots shots(folder.path());
+    shots.SetWaitPanels({"Wait"});
+    long long frame = 0;
+    ASSERT_EQ(Frames(scene.world, shots, frame, kSteady).size(), 1u);  // "Panel", empty
+    const float dt = scene.world.frameTime();
+    auto picture = [&] {
+        auto image = PixelImage::LoadPng(folder.path() / shots.entries().back().file);
+        EXPECT_TRUE(image);
+        return image ? std::move(*image) : PixelImage();
+    };
+
+    // A label filled in the panel's second frame: shot kSteadyFrames frames after the fill.
+    GameObject* filled = widgettest::AddPanel(scene.camera, "Filled", 1);
+    widgets::UILabel* label = AddLabel(filled, "");
+    auto* late = filled->AddComponent<LateLabel>();
+    late->label = label;
+    EXPECT_EQ(FramesUntilShot(scene.world, shots, frame, "Filled", 30), 2 + kSteady - 1);
+    EXPECT_GT(Ink(picture()), 100);
+    filled->SetActive(false);
+    Frames(scene.world, shots, frame, 1);
+
+    // A box a coroutine shows after 0.4 s: not shot while it sleeps.
+    GameObject* sleepy = widgettest::AddPanel(scene.camera, "Sleepy", 2);
+    GameObject* box = AddSprite(sleepy, "Box", 0, 0, 100, 100, 0, Color(1, 0, 0), FlatAtlas())->gameObject();
+    box->SetActive(false);
+    auto* fill = sleepy->AddComponent<SleepyFill>();
+    fill->target = box;
+    const int sleepyFrames = FramesUntilShot(scene.world, shots, frame, "Sleepy", 200);
+    EXPECT_GE(sleepyFrames * dt, 0.4f - dt);
+    EXPECT_LT(sleepyFrames * dt, 0.4f + (kSteady + 2) * dt);
+    const At c = Centre(0, 0);
+    EXPECT_TRUE(Near(picture().At(c.x, c.y), Rgba(255, 0, 0), 2));
+    sleepy->SetActive(false);
+    Frames(scene.world, shots, frame, 1);
+
+    // A panel under the wait panel: shot in the frame the wait panel closes, which never has
+    // a picture of its own.
+    GameObject* under = widgettest::AddPanel(scene.camera, "Under", 3);
+    GameObject* wait = widgettest::AddPanel(scene.camera, "Wait(Clone)", 9);
+    using V = std::vector<std::string>;
+    EXPECT_EQ(Frames(scene.world, shots, frame, 20), V{});
+    AddSprite(under, "Reply", 0, 0, 100, 100, 0, Color(0, 0, 1), FlatAtlas());  // the reply fills it
+    wait->SetActive(false);
+    EXPECT_EQ(FramesUntilShot(scene.world, shots, frame, "Under", 30), kSteady);
+    EXPECT_EQ(shots.entries().back().name, "Under");
+    EXPECT_TRUE(Near(picture().At(c.x, c.y), Rgba(0, 0, 255), 2));
+    wait->SetActive(true);  // again, over the unchanged screen
+    EXPECT_EQ(Frames(scene.world, shots, frame, 20), V{});
+    wait->SetActive(false);
+    EXPECT_EQ(Frames(scene.world, shots, frame, 20), V{});
+    under->SetActive(false);
+
+    // Never still, or under a wait panel that never closes: shot at the cap.
+    GameObject* ticking = widgettest::AddPanel(scene.camera, "Ticking", 4);
+    ticking->AddComponent<Ticker>()->label = AddLabel(ticking, "0");
+    EXPECT_NEAR(FramesUntilShot(scene.world, shots, frame, "Ticking", 200) * dt, 3.0f, 1.5f * dt);
+    EXPECT_TRUE(shots.entries().back().late);
+    ticking->SetActive(false);
+    GameObject* stuck = widgettest::AddPanel(scene.camera, "Stuck", 5);
+    wait->SetActive(true);
+    EXPECT_NEAR(FramesUntilShot(scene.world, shots, frame, "Stuck", 200) * dt, 3.0f, 1.5f * dt);
+    EXPECT_TRUE(shots.entries().back().late);
+    (void)stuck;
+    for (const auto& e : shots.entries()) EXPECT_EQ(e.name.find("Wait"), std::string::npos) << e.file;
+}
+
 // The index page lists every picture written, in order, with its frame, name and the play
 // line running then, escaped; it is rewritten after each picture.
 TEST(PanelScreenshots, TheIndexPageListsWhatWasWritten) {
     servicestest::TempFolder folder;
     Scene scene;
     widgets::PanelScreenshots shots(folder.path());
-    scene.world.Step(1);
     shots.SetContext("line 3: wait LoginUIPanel 60");
-    ASSERT_EQ(shots.AfterFrame(1).size(), 1u);
+    long long frame = 0;
+    ASSERT_EQ(Frames(scene.world, shots, frame, kSteady).size(), 1u);
     auto index = [&] {
         std::ifstream in(folder.path() / "index.html");
         std::stringstream text;
@@ -698,13 +866,13 @@ TEST(PanelScreenshots, TheIndexPageListsWhatWasWritten) {
         return text.str();
     };
     std::string page = index();
-    EXPECT_NE(page.find("<img src=\"001-frame1-Panel.png\""), std::string::npos) << page;
-    EXPECT_NE(page.find("frame 1"), std::string::npos) << page;
+    EXPECT_NE(page.find("<img src=\"001-frame3-Panel.png\""), std::string::npos) << page;
+    EXPECT_NE(page.find("frame 3"), std::string::npos) << page;
     EXPECT_NE(page.find("line 3: wait LoginUIPanel 60"), std::string::npos) << page;
     shots.SetContext("line 9: tap <b>&\"x\"");
-    ASSERT_TRUE(shots.Shoot(2, "city"));
+    ASSERT_TRUE(shots.Shoot(4, "city"));
     page = index();
-    const size_t first = page.find("001-frame1-Panel.png"), second = page.find("002-frame2-city.png");
+    const size_t first = page.find("001-frame3-Panel.png"), second = page.find("002-frame4-city.png");
     ASSERT_NE(second, std::string::npos) << page;
     EXPECT_LT(first, second);
     EXPECT_NE(page.find("line 9: tap &lt;b&gt;&amp;&quot;x&quot;"), std::string::npos) << page;

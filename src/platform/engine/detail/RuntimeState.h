@@ -31,6 +31,7 @@ struct CoroutineRecord {
     std::string name;  // when started by name
     // current wait
     int waitKind = -1;
+    double waitSeconds = 0;  // as asked, for a timed wait
     const CustomYieldInstruction* poll = nullptr;
     RunningCoroutine other;
     uint64_t waitSeq = 0;
@@ -47,6 +48,8 @@ public:
     void StopAll(Behaviour* owner);
     void StopNamed(Behaviour* owner, std::string_view name);
     bool IsRunning(RunningCoroutine routine) const;
+    // Whether one of owner's coroutines is suspended in a timed wait of at most `seconds`.
+    bool InTimedWait(const Behaviour& owner, double seconds) const;
     // Called by the awaiters: the coroutine `record` suspends in `leaf`.
     void Suspend(CoroutineRecord* record, std::coroutine_handle<> leaf, int kind, double seconds,
                  const CustomYieldInstruction* poll, RunningCoroutine other);
