@@ -130,7 +130,10 @@ std::vector<Answer> Answers(std::shared_ptr<State> state) {
             s->transactions.end())
             return Replies{{0xA044, r}};
         s->transactions.push_back(req.getTransactionIdentifier());
-        s->goldCredited += int64_t{product->gold} * *units;
+        // A recharge box brings its items, not gold.
+        const bool box = std::any_of(s->chargeBoxes.begin(), s->chargeBoxes.end(),
+                                     [&](const ChargeBox& b) { return b.productNo == product->productNo; });
+        if (!box) s->goldCredited += int64_t{product->gold} * *units;
         s->totalCharge += product->price * *units;
         for (size_t level = s->vipLevel + 1u; level < s->vipCharges.size() && level <= 255; ++level)
             if (s->vipCharges[level] <= s->totalCharge) s->vipLevel = static_cast<uint8_t>(level);

@@ -7,7 +7,8 @@
 // An App Store receipt (0xA043) is read as the App Store stand-in writes it (sdk/LocalAppStore.h:
 // the Base64 of a JSON object with "product_id", "quantity" and "transaction_id") and must name
 // the request's product and transaction; its product, found by id in the server's catalogue and
-// sold, credits its gold and its price (whole units) times the quantity to the role, raises the
+// sold, credits its gold (none for a recharge box, whose items are not delivered) and its price
+// (whole units) times the quantity to the role, raises the
 // VIP level to the highest whose charge is reached, and the server answers success with the
 // transaction id, the role's currencies (0xA020, when the state can give them) and the recharge
 // state (0xA582). A transaction credited before is answered success again and credits nothing;

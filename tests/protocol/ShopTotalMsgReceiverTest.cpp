@@ -233,7 +233,8 @@ TEST_F(ShopTotalMsgReceiverTest, TheSignatureChannelSendsTheNineFieldsOfItsOrder
 // least one unit, credits the product's gold and price; a transaction already credited is
 // answered success again without a second credit. The cases run in order on one state.
 TEST_F(ShopTotalMsgReceiverTest, TheServerCreditsAnAppStoreReceiptOnlyWhenItNamesTheRequestAndIsNew) {
-    state->storeProducts = {{"local.gold.69", 8, 69, 6}, {"local.gold.60", 2, 60, 6}};
+    state->storeProducts = {{"local.gold.69", 8, 69, 6}, {"local.gold.60", 2, 60, 6}, {"local.box.pine", 1, 1, 6}};
+    state->chargeBoxes = {{1, "2:38100001"}};
     state->vipCharges = {0, 10, 100};
     // {"product_id":"local.gold.69","quantity":2,"transaction_id":"TX-1"}
     const std::string twoUnits = "eyJwcm9kdWN0X2lkIjoibG9jYWwuZ29sZC42OSIsInF1YW50aXR5IjoyLCJ0cmFuc2FjdGlvbl9pZCI6IlRYLTEifQ==";
@@ -243,6 +244,8 @@ TEST_F(ShopTotalMsgReceiverTest, TheServerCreditsAnAppStoreReceiptOnlyWhenItName
     const std::string notSold = "eyJwcm9kdWN0X2lkIjoibG9jYWwuZ29sZC42MCIsInF1YW50aXR5IjoxLCJ0cmFuc2FjdGlvbl9pZCI6IlRYLTMifQ==";
     // {"product_id":"local.gold.69","quantity":0,"transaction_id":"TX-4"}
     const std::string noUnits = "eyJwcm9kdWN0X2lkIjoibG9jYWwuZ29sZC42OSIsInF1YW50aXR5IjowLCJ0cmFuc2FjdGlvbl9pZCI6IlRYLTQifQ==";
+    // {"product_id":"local.box.pine","quantity":1,"transaction_id":"TX-5"}: product 1, a box
+    const std::string box = "eyJwcm9kdWN0X2lkIjoibG9jYWwuYm94LnBpbmUiLCJxdWFudGl0eSI6MSwidHJhbnNhY3Rpb25faWQiOiJUWC01In0=";
     struct Case {
         const char* what;
         std::string pid, receipt, transaction;
@@ -261,6 +264,7 @@ TEST_F(ShopTotalMsgReceiverTest, TheServerCreditsAnAppStoreReceiptOnlyWhenItName
         {"no Base64", "local.gold.69", "receipt-7788", "TX-2", false, 138, 12, 1},
         {"Base64 of no JSON", "local.gold.69", "cmVjZWlwdA==", "TX-2", false, 138, 12, 1},
         {"one unit", "local.gold.69", oneUnit, "TX-2", true, 207, 18, 1},
+        {"a box: its price, no gold", "local.box.pine", box, "TX-5", true, 207, 24, 1},
     };
     size_t released = 0;
     for (const Case& c : cases) {
