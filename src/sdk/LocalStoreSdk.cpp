@@ -7,6 +7,7 @@
 #include "platform/device/DeviceFacts.h"
 #include "platform/device/DeviceViews.h"
 #include "platform/engine/Debug.h"
+#include "sdk/LocalAppStore.h"
 #include "sdk/Later.h"
 #include "sdk/popup/core/KvComPlatform.h"
 #include "sdk/stats/AdCollectKit.h"
@@ -83,6 +84,7 @@ void LinkDefaultSdks() {
         game::native::MobileVeskoKit::Link(std::make_shared<sdk::MobileVeskoKit>());  // the kit's own facade
     if (!AdCollectKit::Linked()) AdCollectKit::Link(std::make_shared<sdk::AdCollectKit>());  // the kit's beacons
     if (!KvComPlatform::Linked()) KvComPlatform::Link(std::make_shared<sdk::KvComPlatform>());  // the pop-up SDK
+    if (!AppStore::Linked()) AppStore::Link(std::make_shared<LocalAppStore>());  // the App Store stand-in
     LinkKitUtilities();  // the kit's codings and device facts in place of the bridge's defaults
 }
 

@@ -39,8 +39,8 @@ private:
 };
 
 // Links the client's default SDKs behind the bridge's interfaces (the executable's start): the
-// statistics kit's own facade (sdk::MobileVeskoKit), the store SDK, the kit's beacons and the
-// pop-up SDK's binding. The store SDK is the publisher's (sdk::RedovComPlatform, src/sdk/store/)
+// statistics kit's own facade (sdk::MobileVeskoKit), the store SDK, the kit's beacons, the
+// pop-up SDK's binding and the App Store stand-in (LocalAppStore.h). The store SDK is the publisher's (sdk::RedovComPlatform, src/sdk/store/)
 // when the setting "storeSdk" is "store" and "storeServiceAddress" is not empty, else this local
 // stand-in.
 void LinkDefaultSdks();

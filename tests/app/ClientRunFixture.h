@@ -232,6 +232,7 @@ struct PlayRun {
     std::vector<const char*> served = {};  // lines of the servers' listing, in order
     bool storeSdk = false;  // the store SDK's services at the peers, as an addresses file's "store" sets them
     std::vector<const char*> shots = {};  // endings of pictures the run leaves in a screenshot folder
+    const char* options = "";  // more options of the client's command line ("--bundle-id ID")
 };
 
 inline void PlayAgainstThePeers(const fs::path& data, const PlayRun& play) {
@@ -257,7 +258,7 @@ inline void PlayAgainstThePeers(const fs::path& data, const PlayRun& play) {
     const fs::path shots = data / "play-shots";
     if (!play.shots.empty()) orders += " --screenshot-dir '" + shots.string() + "'";
     ClientResult r = RunClient("--data '" + data.string() + "' --config-server " + peers.url() + orders +
-                                   " --play '" + script + "'",
+                                   " --play '" + script + "' " + play.options,
                                // Well inside the test runner's limit, so a run that stalls fails
                                // here with the client's log instead of being killed without it.
                                {.signalAfter = done.c_str(), .seconds = 240});

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "BridgeFixture.h"
+#include "bridge/native/AppStore.h"
 #include "bridge/native/NativeInterface.h"
 #include "peers/HttpPeer.h"
 #include "peers/KitUpdateServices.h"
@@ -53,6 +54,7 @@ protected:
         game::native::AdCollectKit::Link(nullptr);
         game::native::RedovComPlatform::Link(nullptr);
         game::native::KvComPlatform::Link(nullptr);
+        game::native::AppStore::Link(nullptr);
         sdk::ToolConstants::Recreate();
         sdk::SdkSettings::Reset();
         device::DeviceFacts::Reset();

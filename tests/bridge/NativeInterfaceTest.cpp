@@ -5,6 +5,7 @@
 
 #include "BridgeFixture.h"
 #include "bridge/ResultText.h"
+#include "bridge/native/AppStore.h"
 #include "bridge/native/NativeInterface.h"
 #include "platform/device/DeviceFacts.h"
 #include "platform/engine/Behaviour.h"
@@ -256,6 +257,7 @@ TEST_F(NativeBoundary, ASignedInPhoneAnswersTheChannelLogInWithItsAccount) {
         Fresh() { sdk::LinkDefaultSdks(); }
         ~Fresh() {
             game::native::RedovComPlatform::Link(nullptr);
+            game::native::AppStore::Link(nullptr);
             device::DeviceFacts::Reset();  // the next test's phone has no account
         }
     } fresh;

@@ -502,15 +502,20 @@ TEST_F(RechargeTab, TheStoreChannelFetchesThePricesFirstThenBuysAndTheServerVeri
     ASSERT_NE(world.mgr().GetOpenUI("ReconnectingPanel"), nullptr);
     EXPECT_EQ(world.LabelText("UI Root/Camera/ReconnectingPanel/Loading/bg_2"),
               XmlFile::Instance().GetText("Pay_text"));
-    // The store reports the transaction: the receipt (less its line feed) goes to the server.
+    // The store reports the transaction: the receipt (less its line feed) goes to the server,
+    // which reads it ({"product_id":"test.product.8","quantity":1,"transaction_id":"txn-991"})
+    // and credits the product.
+    state->storeProducts = {{"test.product.8", 8, 70, 12}};
+    const std::string receipt = "eyJwcm9kdWN0X2lkIjoidGVzdC5wcm9kdWN0LjgiLCJxdWFudGl0eSI6MSwidHJhbnNhY3Rpb25faWQiOiJ0eG4tOTkxIn0=";
     engine::SendMessage("MessageName", "Message_VerifyTransaction",
-                        "70[divi]13[divi]test.product.8[divi]receipt-7788\n[divi]txn-991");
+                        "70[divi]13[divi]test.product.8[divi]" + receipt + "\n[divi]txn-991");
     ASSERT_TRUE(RunUntil([&] { return Count(0xA043) == 1; }));
-    EXPECT_EQ(Bodies(0xA043).at(0), Wire().str("test.product.8").i32(70).str("receipt-7788").str("txn-991").b);
+    EXPECT_EQ(Bodies(0xA043).at(0), Wire().str("test.product.8").i32(70).str(receipt).str("txn-991").b);
     ASSERT_TRUE(RunUntil([&] { return world.mgr().GetOpenUI("ReconnectingPanel") == nullptr; }));
     ASSERT_TRUE(RunUntil([] { return Native("U3D_RemoveVerifyReceipt") == 1; }));
     EXPECT_EQ(native::NativeSide::Instance().CallsOf("U3D_RemoveVerifyReceipt")[0].args.at(0).text, "txn-991");
     EXPECT_EQ(world.LabelText(kTip), XmlFile::Instance().GetText("Item_shop_sucess"));
+    EXPECT_EQ(state->goldCredited, 70);
 
     // A failed purchase closes the paying message.
     Buy(8);
@@ -520,7 +525,7 @@ TEST_F(RechargeTab, TheStoreChannelFetchesThePricesFirstThenBuysAndTheServerVeri
     EXPECT_EQ(Count(0xA043), 1u);
 
     for (const std::string& line : log.Lines()) {
-        EXPECT_EQ(line.find("receipt-7788"), std::string::npos) << line;
+        EXPECT_EQ(line.find(receipt), std::string::npos) << line;
         EXPECT_EQ(line.find("txn-991"), std::string::npos) << line;
     }
 }

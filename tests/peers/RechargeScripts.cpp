@@ -1,6 +1,8 @@
 #include "peers/RechargeScripts.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
+#include <optional>
 
 #include "net/records/RechargeRecords.h"
 #include "net/records/SaleShareRecords.h"
@@ -28,13 +30,59 @@ bool Sells(const State& s, const std::string& productNo) {
     return std::any_of(s.products.begin(), s.products.end(), [&](int32_t n) { return std::to_string(n) == productNo; });
 }
 
+// Standard Base64 with its padding; nullopt for anything else.
+std::optional<std::string> FromBase64(const std::string& text) {
+    if (text.empty() || text.size() % 4 != 0) return std::nullopt;
+    auto value = [](char c) -> int {
+        if (c >= 'A' && c <= 'Z') return c - 'A';
+        if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+        if (c >= '0' && c <= '9') return c - '0' + 52;
+        if (c == '+') return 62;
+        if (c == '/') return 63;
+        return -1;
+    };
+    std::string out;
+    for (size_t i = 0; i < text.size(); i += 4) {
+        const bool last = i + 4 == text.size();
+        const size_t pad = last ? (text[i + 3] == '=' ? (text[i + 2] == '=' ? 2 : 1) : 0) : 0;
+        uint32_t bits = 0;
+        for (size_t k = 0; k < 4; ++k) {
+            const int v = k >= 4 - pad ? 0 : value(text[i + k]);
+            if (v < 0) return std::nullopt;
+            bits = bits << 6 | static_cast<uint32_t>(v);
+        }
+        out += static_cast<char>(bits >> 16);
+        if (pad < 2) out += static_cast<char>(bits >> 8 & 0xFF);
+        if (pad < 1) out += static_cast<char>(bits & 0xFF);
+    }
+    return out;
+}
+
+// The units a receipt pays for: its product and transaction must be the request's.
+std::optional<int32_t> ReceiptUnits(const game::AppStoreRechargeReq& req) {
+    const std::optional<std::string> json = FromBase64(req.getTransactionData());
+    if (!json) return std::nullopt;
+    const auto doc = nlohmann::json::parse(*json, nullptr, false);
+    if (!doc.is_object()) return std::nullopt;
+    const auto text = [&](const char* key) {
+        const auto it = doc.find(key);
+        return it != doc.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    const auto units = doc.find("quantity");
+    if (text("product_id") != req.getPid() || req.getTransactionIdentifier().empty() ||
+        text("transaction_id") != req.getTransactionIdentifier() || units == doc.end() ||
+        !units->is_number_integer() || *units < 1 || *units > 1000)
+        return std::nullopt;
+    return units->get<int32_t>();
+}
+
 }  // namespace
 
 std::vector<Answer> Answers(std::shared_ptr<State> state) {
     auto s = std::move(state);
     std::vector<Answer> out;
     // ---- recharge ----
-    out.push_back(Head(0xA581, [s] {
+    auto paymentList = [s] {
         auto r = Result<game::QueryVipShopResp>(true);
         r->setCardType(s->cardType);
         r->setIsBuyExtra(s->extraBought ? 1 : 0);
@@ -51,8 +99,9 @@ std::vector<Answer> Answers(std::shared_ptr<State> state) {
         }
         r->setCount(static_cast<int32_t>(boxes.size()));
         r->setBoxList(std::move(boxes));
-        return Replies{{0xA582, r}};
-    }));
+        return r;
+    };
+    out.push_back(Head(0xA581, [paymentList] { return Replies{{0xA582, paymentList()}}; }));
     out.push_back(With<game::PayBeforeCheckReq>(0xA585, [s](const game::PayBeforeCheckReq& req) {
         auto r = Result<game::PayBeforeCheckResp>(Sells(*s, std::to_string(req.getItemId())));
         r->setItemId(req.getItemId());
@@ -69,11 +118,30 @@ std::vector<Answer> Answers(std::shared_ptr<State> state) {
         }
         return Replies{{0xA042, r}};
     }));
-    out.push_back(With<game::AppStoreRechargeReq>(0xA043, [](const game::AppStoreRechargeReq& req) {
-        const bool ok = !req.getTransactionData().empty() && !req.getTransactionIdentifier().empty();
+    out.push_back(With<game::AppStoreRechargeReq>(0xA043, [s, paymentList](const game::AppStoreRechargeReq& req) {
+        const std::optional<int32_t> units = ReceiptUnits(req);
+        const auto product = std::find_if(s->storeProducts.begin(), s->storeProducts.end(),
+                                          [&](const StoreProduct& p) { return p.productId == req.getPid(); });
+        const bool ok = units && product != s->storeProducts.end() && Sells(*s, std::to_string(product->productNo));
         auto r = Result<game::AppStoreRechargeResp>(ok);
-        if (ok) r->setAppOrderId(req.getTransactionIdentifier());
-        return Replies{{0xA044, r}};
+        if (!ok) return Replies{{0xA044, r}};
+        r->setAppOrderId(req.getTransactionIdentifier());
+        if (std::find(s->transactions.begin(), s->transactions.end(), req.getTransactionIdentifier()) !=
+            s->transactions.end())
+            return Replies{{0xA044, r}};
+        s->transactions.push_back(req.getTransactionIdentifier());
+        // A recharge box brings its items, not gold.
+        const bool box = std::any_of(s->chargeBoxes.begin(), s->chargeBoxes.end(),
+                                     [&](const ChargeBox& b) { return b.productNo == product->productNo; });
+        if (!box) s->goldCredited += int64_t{product->gold} * *units;
+        s->totalCharge += product->price * *units;
+        for (size_t level = s->vipLevel + 1u; level < s->vipCharges.size() && level <= 255; ++level)
+            if (s->vipCharges[level] <= s->totalCharge) s->vipLevel = static_cast<uint8_t>(level);
+        Replies replies{{0xA044, r}};
+        if (s->roleInfo)
+            if (auto info = s->roleInfo()) replies.push_back({0xA020, info});
+        replies.push_back({0xA582, paymentList()});
+        return replies;
     }));
     out.push_back(With<game::ChargeSignReq>(0xA045, [s](const game::ChargeSignReq& req) {
         const bool ok = Sells(*s, req.getProductId()) && !req.getOrderId().empty();

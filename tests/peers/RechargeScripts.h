@@ -4,7 +4,17 @@
 // Script(), the local game server answers from the world file's state through Answers(). The
 // server prices an order from its own catalogue by product number (the client's price is not
 // read), keeps its own notification address and limits the share rewards to their states.
+// An App Store receipt (0xA043) is read as the App Store stand-in writes it (sdk/LocalAppStore.h:
+// the Base64 of a JSON object with "product_id", "quantity" and "transaction_id") and must name
+// the request's product and transaction; its product, found by id in the server's catalogue and
+// sold, credits its gold (none for a recharge box, whose items are not delivered) and its price
+// (whole units) times the quantity to the role, raises the
+// VIP level to the highest whose charge is reached, and the server answers success with the
+// transaction id, the role's currencies (0xA020, when the state can give them) and the recharge
+// state (0xA582). A transaction credited before is answered success again and credits nothing;
+// an unreadable receipt, another product or transaction, or a product not sold is refused.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +51,14 @@ struct OrderAnswer {
     std::string sign;            // the signature of a signed order ("meizu")
 };
 
+// A product of the server's catalogue, by its App Store id.
+struct StoreProduct {
+    std::string productId;
+    int32_t productNo = 0;
+    int32_t gold = 0;  // credited per unit
+    int32_t price = 0;  // the charge per unit, in whole units
+};
+
 struct State {
     uint8_t vipLevel = 0;
     int32_t totalCharge = 0;
@@ -55,6 +73,12 @@ struct State {
     std::vector<VipPurchase> vipPurchases;
     uint8_t firstShare = 0, dailyShare = 0;  // 0 not earned, 1 claimable, 2 taken
     int32_t phoneBindings = 0;               // binding reports (45321) received; the first earns the reward
+    std::vector<StoreProduct> storeProducts;  // what App Store receipts are priced from
+    std::vector<int32_t> vipCharges;          // the charge VIP level i needs, at index i
+    int64_t goldCredited = 0;                 // gold the receipts credited in this run
+    std::vector<std::string> transactions;    // the App Store transactions credited
+    // The role's currencies with the credited gold (0xA020 after a credit); unset: not sent.
+    std::function<std::shared_ptr<game::MessageBody>()> roleInfo;
 };
 
 // The requests: 0xA581, 0xA585, 0xA041, 0xA043, 0xA045 (recharge), 0xA583, 0xA591, 0xA593

@@ -228,6 +228,62 @@ TEST_F(ShopTotalMsgReceiverTest, TheSignatureChannelSendsTheNineFieldsOfItsOrder
     EXPECT_FALSE(ShopTotalMsgSender::SendChannelOrder(*XmlFile::Instance().GetPaymentConfigData(8), "a|b|c|d|e"));
 }
 
+// The game server reads an App Store receipt (the Base64 of the stand-in's JSON) before it
+// credits: only a receipt of the request's product and transaction, for a product it sells and at
+// least one unit, credits the product's gold and price; a transaction already credited is
+// answered success again without a second credit. The cases run in order on one state.
+TEST_F(ShopTotalMsgReceiverTest, TheServerCreditsAnAppStoreReceiptOnlyWhenItNamesTheRequestAndIsNew) {
+    state->storeProducts = {{"local.gold.69", 8, 69, 6}, {"local.gold.60", 2, 60, 6}, {"local.box.pine", 1, 1, 6}};
+    state->chargeBoxes = {{1, "2:38100001"}};
+    state->vipCharges = {0, 10, 100};
+    // {"product_id":"local.gold.69","quantity":2,"transaction_id":"TX-1"}
+    const std::string twoUnits = "eyJwcm9kdWN0X2lkIjoibG9jYWwuZ29sZC42OSIsInF1YW50aXR5IjoyLCJ0cmFuc2FjdGlvbl9pZCI6IlRYLTEifQ==";
+    // {"product_id":"local.gold.69","quantity":1,"transaction_id":"TX-2"}
+    const std::string oneUnit = "eyJwcm9kdWN0X2lkIjoibG9jYWwuZ29sZC42OSIsInF1YW50aXR5IjoxLCJ0cmFuc2FjdGlvbl9pZCI6IlRYLTIifQ==";
+    // {"product_id":"local.gold.60","quantity":1,"transaction_id":"TX-3"}: product 2 is not sold
+    const std::string notSold = "eyJwcm9kdWN0X2lkIjoibG9jYWwuZ29sZC42MCIsInF1YW50aXR5IjoxLCJ0cmFuc2FjdGlvbl9pZCI6IlRYLTMifQ==";
+    // {"product_id":"local.gold.69","quantity":0,"transaction_id":"TX-4"}
+    const std::string noUnits = "eyJwcm9kdWN0X2lkIjoibG9jYWwuZ29sZC42OSIsInF1YW50aXR5IjowLCJ0cmFuc2FjdGlvbl9pZCI6IlRYLTQifQ==";
+    // {"product_id":"local.box.pine","quantity":1,"transaction_id":"TX-5"}: product 1, a box
+    const std::string box = "eyJwcm9kdWN0X2lkIjoibG9jYWwuYm94LnBpbmUiLCJxdWFudGl0eSI6MSwidHJhbnNhY3Rpb25faWQiOiJUWC01In0=";
+    struct Case {
+        const char* what;
+        std::string pid, receipt, transaction;
+        bool released;  // answered success: the receipt is released
+        int64_t gold;   // credited so far
+        int32_t charge;
+        uint8_t vip;
+    };
+    const Case cases[] = {
+        {"two units", "local.gold.69", twoUnits, "TX-1", true, 138, 12, 1},
+        {"the same transaction again", "local.gold.69", twoUnits, "TX-1", true, 138, 12, 1},
+        {"another transaction id", "local.gold.69", oneUnit, "TX-9", false, 138, 12, 1},
+        {"another product", "local.gold.60", oneUnit, "TX-2", false, 138, 12, 1},
+        {"a product not sold", "local.gold.60", notSold, "TX-3", false, 138, 12, 1},
+        {"no units", "local.gold.69", noUnits, "TX-4", false, 138, 12, 1},
+        {"no Base64", "local.gold.69", "receipt-7788", "TX-2", false, 138, 12, 1},
+        {"Base64 of no JSON", "local.gold.69", "cmVjZWlwdA==", "TX-2", false, 138, 12, 1},
+        {"one unit", "local.gold.69", oneUnit, "TX-2", true, 207, 18, 1},
+        {"a box: its price, no gold", "local.box.pine", box, "TX-5", true, 207, 24, 1},
+    };
+    size_t released = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShopTotalMsgSender::SendAppStoreReq(c.pid, 1, c.receipt, c.transaction);
+        // The check after it is answered after it.
+        checks.clear();
+        ShopTotalMsgSender::PaymentPackage_QueryBuyCheck(1);
+        ASSERT_TRUE(RunUntil([&] { return !checks.empty(); }));
+        if (c.released) ++released;
+        const auto calls = native::NativeSide::Instance().CallsOf("U3D_RemoveVerifyReceipt");
+        ASSERT_EQ(calls.size(), released);
+        if (c.released) EXPECT_EQ(calls.back().args.at(0).text, c.transaction);
+        EXPECT_EQ(state->goldCredited, c.gold);
+        EXPECT_EQ(state->totalCharge, c.charge);
+        EXPECT_EQ(state->vipLevel, c.vip);
+    }
+}
+
 TEST_F(ShopTotalMsgReceiverTest, AVerificationReleasesItsReceiptAlsoAfterTheReceiverIsGone) {
     auto released = [] { return native::NativeSide::Instance().CallsOf("U3D_RemoveVerifyReceipt"); };
     // No appOrderId: the tip, the log line, nothing released.

@@ -4,6 +4,7 @@
 // A feature puts its routes in routes/<Feature>Routes.cpp and adds one line to GameWorld::Routes().
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -137,6 +138,9 @@ struct GameWorld::State {
     std::optional<int32_t> tech;
     int64_t lastRecoverTechTime = 0;
     int32_t techBought = 0;
+    // The recharge state of the run (routes/RechargeRoutes.cpp): the gold its App Store receipts
+    // credited is in the role's gold from then on.
+    std::shared_ptr<const peers::recharge::State> recharge;
     int64_t NowMs() const {
         return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
                    .count() +
@@ -244,6 +248,8 @@ struct GameWorld::State {
         }
         if (soldiers)
             if (const auto& info = d->getRoleInfo()) info->setCoin(soldiers->gold);
+        if (const auto& info = d->getRoleInfo(); info && recharge && recharge->goldCredited)
+            info->setCoin(static_cast<int32_t>(std::min<int64_t>(info->getCoin() + recharge->goldCredited, INT32_MAX)));
         d->setTech(tech ? *tech : world.tech);
         d->setLastRecoverTechTime(tech ? lastRecoverTechTime : startedAt - int64_t{world.techRecoveredSecondsAgo} * 1000);
         if (const auto& info = d->getRoleInfo()) info->setBuySkillPointTime(static_cast<int16_t>(std::min(techBought, 32767)));

@@ -47,6 +47,8 @@
 #include <string_view>
 #include <thread>
 
+#include <pugixml.hpp>
+
 #include "GameWorld.h"
 #include "RealTimeFightServer.h"
 #include "World.h"
@@ -226,6 +228,26 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     return text.str();
 }
 
+// The game server's recharge catalogue: the served product list (ProductInfo.xml: "ID", "No",
+// "Amount" gold, "Cash" price, its whole units charged) and the charge each VIP level needs.
+void FillRechargeCatalogue(const fs::path& productInfo, peers::recharge::State& recharge) {
+    pugi::xml_document doc;
+    if (doc.load_file(productInfo.c_str()))
+        for (const pugi::xml_node& p : doc.child("ProductInfo").children("Property")) {
+            peers::recharge::StoreProduct product;
+            product.productId = p.attribute("ID").as_string();
+            product.productNo = p.attribute("No").as_int();
+            product.gold = p.attribute("Amount").as_int();
+            product.price = static_cast<int32_t>(p.attribute("Cash").as_double());
+            if (!product.productId.empty()) recharge.storeProducts.push_back(std::move(product));
+        }
+    const game::XmlFile& xml = game::XmlFile::Instance();
+    for (int32_t level = 0; level <= xml.GetMaxVipLevel(); ++level) {
+        const game::VIPInfo* row = xml.GetVIPInfo(level);
+        recharge.vipCharges.push_back(row ? row->m_VipNeedGold : INT32_MAX);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -276,6 +298,7 @@ int main(int argc, char** argv) {
     auto fightServer = std::make_shared<localservers::RealTimeFightServer>(*world, lifetime);
     localservers::RealTimeFightServer& fights = *fightServer;
     fights.SetGameServer(&game);
+    FillRechargeCatalogue(options->files / "zor" / "Vesko" / "ProductInfo.xml", world->recharge);
     localservers::GameWorld played(*world, *tables, startedAt);
     played.SetFightServer(fightServer);
     std::vector<localservers::Route> routes = played.Routes();

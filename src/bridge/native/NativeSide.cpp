@@ -180,8 +180,9 @@ NativeValue NativeSide::Enter(std::string_view name, Plugin plugin, std::vector<
     bool scripted = false;
     {
         std::lock_guard guard(state_->lock);
-        // The three set-up calls name the object their plug-in answers to.
-        if ((name == "U3DSetCallBack" || name == "U3DCallInitFunction" || name == "U3DKeyBoardCallBack") &&
+        // The four set-up calls name the object their plug-in answers to.
+        if ((name == "U3DSetCallBack" || name == "U3DCallInitFunction" || name == "U3DKeyBoardCallBack" ||
+             name == "U3DAppStorePayInit") &&
             !call.args.empty())
             state_->targets[static_cast<int>(plugin)] = call.args.front().text;
         state_->calls.push_back(call);
@@ -253,11 +254,14 @@ bool RunChannelPlugin(const NativeCall& call) {
     return false;
 }
 
-// The App Store component's entries; the store requests are not made on this device.
+// The App Store component's entries; products and purchases go to the linked App Store.
 bool RunAppStore(const NativeCall& call) {
     if (call.plugin != Plugin::AppStore) return false;
-    if (call.name == "U3D_InitAppStoreUserInfo") VeskoAppPay::Instance().InitAppStoreUserInfo(Arg(call, 0));
+    VeskoAppPay& pay = VeskoAppPay::Instance();
+    if (call.name == "U3D_InitAppStoreUserInfo") pay.InitAppStoreUserInfo(Arg(call, 0));
     else if (call.name == "U3D_RemoveVerifyReceipt") IAPModel::delFromFile(kReceiptArchive, Arg(call, 0));
+    else if (call.name == "U3D_getProductsInfo") pay.GetProductsInfo(Arg(call, 0));
+    else if (call.name == "U3D_PurchasedTransaction") pay.PurchasedTransaction(Arg(call, 0));
     return true;
 }
 

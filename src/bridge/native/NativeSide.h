@@ -13,15 +13,15 @@
 //   U3DGetDeviceToke      the empty text (the kit never receives the token)
 // The messages go through UnitySendMessage, so they arrive in a later frame.
 // Unscripted, the four channel entries run the channel plug-in (VeskoAnySDKPlugin.h) when a
-// store SDK is linked (StoreSdk.h; else they only record), and U3D_InitAppStoreUserInfo and
-// U3D_RemoveVerifyReceipt run the App Store component (VeskoAppPay.h).
+// store SDK is linked (StoreSdk.h; else they only record), and the App Store entries run the
+// App Store component (VeskoAppPay.h), whose product and purchase entries ask the linked App
+// Store (AppStore.h; else they only record).
 // The five keyboard entries are recorded and then run the native keyboard over the device's
 // views (NativeKeyboard.h); Reset forgets its target and observers too, and the plug-ins' state.
 //
-// Each of the three plug-ins remembers the target name of its set-up call (U3DSetCallBack,
-// the first argument of U3DCallInitFunction, U3DKeyBoardCallBack) and sends its messages there;
-// until then its messages go nowhere. The App Store component has no set-up call: its replies
-// name their target.
+// Each of the four plug-ins remembers the target name of its set-up call (U3DSetCallBack,
+// the first argument of U3DCallInitFunction, U3DKeyBoardCallBack, U3DAppStorePayInit) and sends
+// its messages there; until then its messages go nowhere.
 //
 // Thread-safe: the record, the script and the target names are locked, so native work on other
 // threads (the crash catcher, network replies) may call in and send.

@@ -2,10 +2,13 @@
 
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "bridge/native/AppStore.h"
+#include "bridge/native/NativeSide.h"
 #include "bridge/native/VeskoUtil.h"
 #include "platform/device/KeyedArchive.h"
 #include "platform/device/Keychain.h"
@@ -198,7 +201,86 @@ size_t VeskoAppPay::PostFailedReceipt() {
     return count;
 }
 
+namespace {
+
+std::shared_ptr<AppStore>& LinkedStore() {
+    static std::shared_ptr<AppStore> store;
+    return store;
+}
+
+// A field of the product list: its separators would split it, so they become blanks.
+std::string Field(std::string text) {
+    for (char& c : text)
+        if (c == '&' || c == '#') c = ' ';
+    return text;
+}
+
+void SendError(const std::string& what) {
+    NativeSide::Instance().Send(Plugin::AppStore, "Message_Req_Error", what);
+}
+
+}  // namespace
+
+AppStore* AppStore::Linked() {
+    return LinkedStore().get();
+}
+
+void AppStore::Link(std::shared_ptr<AppStore> store) {
+    LinkedStore() = std::move(store);
+}
+
+void VeskoAppPay::GetProductsInfo(const std::string& pids) {
+    AppStore* store = AppStore::Linked();
+    if (!store) return;
+    std::vector<std::string> ids;
+    size_t from = 0;
+    while (from <= pids.size()) {
+        const size_t end = std::min(pids.find(';', from), pids.size());
+        if (end > from) ids.push_back(pids.substr(from, end - from));
+        from = end + 1;
+    }
+    store->requestProducts(ids, [this](std::optional<std::vector<AppStoreProduct>> products) {
+        if (!products || products->empty()) {
+            engine::Debug::LogWarning("App Store: the product request found no products");
+            return SendError("no products");
+        }
+        std::string text;
+        for (const AppStoreProduct& p : *products) {
+            prices_[p.productIdentifier] = p.price;
+            if (!text.empty()) text += '#';
+            text += Field(p.productIdentifier) + '&' + Field(p.price) + '&' + Field(p.title) + '&' +
+                    Field(p.description) + '&' + Field(p.priceText);
+        }
+        engine::Debug::Log("App Store: " + std::to_string(products->size()) + " products");
+        NativeSide::Instance().Send(Plugin::AppStore, "Message_ProductsInfo", text);
+    });
+}
+
+void VeskoAppPay::PurchasedTransaction(const std::string& pid) {
+    AppStore* store = AppStore::Linked();
+    if (!store) return;
+    store->addPayment(pid, [this, pid](std::optional<AppStoreTransaction> t) {
+        if (!t || t->receipt.empty() || t->transactionIdentifier.empty()) {
+            engine::Debug::Log("App Store: the purchase of " + pid + " failed");
+            return SendError("purchase failed");
+        }
+        // Kept until the game's server accepted it (U3D_RemoveVerifyReceipt with the transaction id).
+        const auto price = prices_.find(t->productIdentifier);
+        IAPModel::saveModelToFile(kReceiptArchive,
+                                  IAPModel::initWithAccount(account, roleName, serverId, t->transactionIdentifier,
+                                                            t->productIdentifier,
+                                                            price != prices_.end() ? price->second : "",
+                                                            std::to_string(t->quantity), t->receipt));
+        engine::Debug::Log("App Store: the purchase of " + t->productIdentifier + " finished");
+        NativeSide::Instance().Send(Plugin::AppStore, "Message_VerifyTransaction",
+                                    std::to_string(t->quantity) + "[divi]" + std::to_string(t->receipt.size()) +
+                                        "[divi]" + t->productIdentifier + "[divi]" + t->receipt + "[divi]" +
+                                        t->transactionIdentifier);
+    });
+}
+
 void VeskoAppPay::Reset() {
+    prices_.clear();
     account.clear();
     accountId.clear();
     serverId.clear();

@@ -12,11 +12,17 @@
 // empty and moved aside to "qlx_appstore_receipt.unreadable-N" (the first free N), so a later
 // write never overwrites a pending receipt.
 //
-// The store requests themselves (product lists, purchases) are not made on this device: their
-// entries only record their calls. Main thread.
+// Product queries and purchases go to the linked App Store (AppStore.h; none linked: nothing is
+// asked). Their answers go to the object named by U3DAppStorePayInit: "Message_ProductsInfo"
+// (products joined by "#", each "id&price&title&description&price text"), for a purchase
+// "Message_VerifyTransaction" ("quantity[divi]receipt length[divi]id[divi]receipt[divi]
+// transaction id") after the purchase's record went into the archive under its transaction id
+// (the game side removes it once its server accepted the receipt), and "Message_Req_Error" when
+// a query or a purchase failed. Receipts and transaction ids are never logged. Main thread.
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace game::native {
 
@@ -62,9 +68,17 @@ public:
     // "httpurl" and "gameid"; an unreadable text leaves every field empty; then the receipts
     // that failed earlier are looked for.
     void InitAppStoreUserInfo(const std::string& userInfo);
-    // The records still waiting to be posted (none are written on this device yet).
+    // The records still waiting for their server's acceptance.
     size_t PostFailedReceipt();
+
+    // The products of these ids (joined by ";"), from the linked App Store.
+    void GetProductsInfo(const std::string& pids);
+    // Buys one unit of the product at the linked App Store.
+    void PurchasedTransaction(const std::string& pid);
     void Reset();
+
+private:
+    std::map<std::string, std::string> prices_;  // product id -> price, from the last product answer
 };
 
 }  // namespace game::native

@@ -1,5 +1,7 @@
 // Recharging, VIP gifts and purchases, sale boxes and sharing, answered by the shared scripts
-// (peers/RechargeScripts.h) from the world's state, kept for the run.
+// (peers/RechargeScripts.h) from the world's state, kept for the run. App Store receipts are
+// priced from the product list the configuration service serves (main.cpp fills the catalogue)
+// and credit the role's gold, which its detail carries from then on.
 #include <atomic>
 #include <cstdio>
 
@@ -10,6 +12,13 @@ namespace localservers {
 
 void RechargeRoutes(std::vector<Route>& routes, const WorldState& s) {
     auto state = std::make_shared<peers::recharge::State>(s->world.recharge);
+    s->recharge = state;
+    // After a credit the role's currencies as its detail now gives them.
+    std::weak_ptr<GameWorld::State> world = s;
+    state->roleInfo = [world]() -> std::shared_ptr<game::MessageBody> {
+        const auto w = world.lock();
+        return w ? w->Detail()->getRoleInfo() : nullptr;
+    };
     for (peers::recharge::Answer& a : peers::recharge::Answers(state))
         routes.push_back({a.request, "recharge", std::move(a.newRequest), std::move(a.replies)});
 }

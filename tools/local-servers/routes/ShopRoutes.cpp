@@ -36,6 +36,7 @@ struct ShopState {
     bool shopBought[3] = {false, false, false};     // by shop type 1, 2
     int32_t sp = 0, energy = 0;
     std::map<int32_t, int32_t> gained;  // item number -> count the crystal store gave
+    int64_t rechargedGold = 0;          // the recharges' gold already in the purse
 };
 
 }  // namespace
@@ -56,6 +57,11 @@ void AddShopRoutes(std::vector<Route>& routes, const WorldState& s) {
             }
             shop->sp = s->world.sp;
             shop->energy = s->world.energy;
+            shop->rechargedGold = s->recharge ? s->recharge->goldCredited : 0;  // the detail's gold holds it
+        }
+        if (s->recharge && s->recharge->goldCredited != shop->rechargedGold) {
+            shop->purse[kGold] += s->recharge->goldCredited - shop->rechargedGold;
+            shop->rechargedGold = s->recharge->goldCredited;
         }
         for (const auto& [type, amount] : s->earned) shop->purse[type] += amount;
         s->earned.clear();

@@ -1,0 +1,41 @@
+// The shop's recharge road on the App Store channel, played by the built client against the
+// local servers: the App Store stand-in prices the world's products and sells a gold pack, the
+// game server reads its receipt (0xA043) and credits the gold.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ClientRunFixture.h"
+
+namespace client_run_app_store_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+using apptest::ClientRun;
+using apptest::PeerProcess;
+using apptest::PlayAgainstThePeers;
+
+// The bundle identifier names the "appstore" channel: the role screen asks the stand-in for the
+// world's products; the 10-gold pack's check (0xA585) passes, the stand-in's receipt is verified
+// (0xA043, answered with success, the role's currencies and the recharge state), the success tip
+// shows, the stored receipt is removed and the HUD's gold goes from 500 to 510.
+TEST_F(ClientRun, TheAppStoreRechargeScriptBuysAGoldPackAndTheServerCreditsIt) {
+    if (!fs::exists(PeerProcess::Path())) GTEST_SKIP() << "peer program not built";
+    PlayAgainstThePeers(
+        data, {"recharge-appstore.play",
+               nullptr,
+               {"client: bundle identifier com.example.zor.appstore", "App Store: 16 products",
+                "LabelGold is there, showing \"500\"", "client: panel \"ShopUIPanel\" opened", "client: sent 0xA585",
+                "App Store: the purchase of local.gold.10 finished", "client: sent 0xA043", "client: handled 0xA044",
+                "RemoveVerifyReceipt receipt of 16 characters", "client: handled 0xA020",
+                "LabelContent is there, showing \"购买成功\"", "ShopUIPanel is gone",
+                "LabelGold is there, showing \"510\""},
+               {"game server got message 0xA043, answered 0xA044, 0xA020, 0xA582", "0xA585 x1 -> 0xA586"},
+               false,
+               {"AppStoreRecharge.png", "AppStorePaid.png", "AppStoreGold.png"},
+               "--bundle-id com.example.zor.appstore"});
+}
+
+}  // namespace
+}  // namespace client_run_app_store_test
