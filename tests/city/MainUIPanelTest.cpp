@@ -2,8 +2,10 @@
 // the entries with their locks, the two menus and the tear-down.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -766,6 +768,51 @@ TEST_F(MainUIPanelTest, TaskDotsReachTheOpenTaskScreenAndAHeldBackTaskEffectPlay
     world.Advance(3.1f);
     EXPECT_EQ(world.FindAny("UI Root/Camera/Effect"), nullptr);
     engine::Destroy(receivers);
+}
+
+// Every button of the HUD looks like no other in its picture (its box, its name, its marks),
+// with the function menu open as well: a player tells them apart without tapping.
+TEST_F(MainUIPanelTest, EveryButtonLooksLikeNoOtherInThePicture) {
+    OpenHud();
+    world.Step(100);
+    struct Shot {
+        std::string name;
+        int width = 0, height = 0;
+        std::vector<uint32_t> pixels;
+    };
+    std::map<const engine::GameObject*, Shot> shots;  // each button as first seen
+    auto take = [&] {
+        auto picture = world.Render();
+        ASSERT_TRUE(picture);
+        engine::GameObject* root = world.FindAny("UI Root/Camera/MainUIPanel");
+        ASSERT_NE(root, nullptr);
+        for (engine::BoxCollider* box : root->GetComponentsInChildren<engine::BoxCollider>()) {
+            auto* sprite = box->gameObject()->GetComponent<widgets::UISprite>();
+            if (sprite == nullptr || !sprite->isVisible() || shots.count(box->gameObject())) continue;
+            const engine::Rect r = sprite->screenRect();
+            Shot shot{box->gameObject()->name(), static_cast<int>(std::lround(r.width)),
+                      static_cast<int>(std::lround(r.height)), {}};
+            const int x0 = static_cast<int>(std::lround(r.x));
+            const int y0 = picture->height() - static_cast<int>(std::lround(r.y + r.height));  // rows from the top
+            for (int y = y0; y < y0 + shot.height; ++y)
+                for (int x = x0; x < x0 + shot.width; ++x)
+                    shot.pixels.push_back(x >= 0 && y >= 0 && x < picture->width() && y < picture->height()
+                                              ? picture->At(x, y)
+                                              : 0u);
+            shots.emplace(box->gameObject(), std::move(shot));
+        }
+    };
+    take();
+    ASSERT_TRUE(world.Tap(std::string(kHud) + "Right/Function"));
+    world.Step(100);
+    ASSERT_TRUE(Active("Right/FunctionPanel/7"));
+    take();
+    EXPECT_GE(shots.size(), 25u);
+    for (auto a = shots.begin(); a != shots.end(); ++a)
+        for (auto b = std::next(a); b != shots.end(); ++b)
+            if (a->second.width == b->second.width && a->second.height == b->second.height)
+                EXPECT_NE(a->second.pixels, b->second.pixels)
+                    << a->second.name << " and " << b->second.name << " look the same";
 }
 
 // The city HUD as the picture of a run shows it: the role's head, name and bars, the money bar,

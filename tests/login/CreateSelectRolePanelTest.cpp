@@ -35,6 +35,9 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/UIInput.h"
+#include "platform/widgets/UILabel.h"
+#include "platform/widgets/UIPanel.h"
+#include "platform/widgets/UIWidget.h"
 #include "protocol/PveWire.h"
 #include "startup/GlobalData.h"
 #include "support/LogCapture.h"
@@ -402,6 +405,42 @@ TEST_F(RolePanelTest, BackClosesThePanelAndReturnsTheCameraButNotDuringAFlight) 
     EXPECT_EQ(mgr->cameraController->GetCamera()->transform()->position(),
               mgr->cameraController->createRolePath.front()->position());
 }
+
+// What the player reads on the panel stands apart: no text's rectangle meets another's or a
+// picture drawn over it (the description lines, the role's name and level, the confirm button's
+// text and its icons, the name input and its dice).
+void ExpectTextsStandApart(const CreateSelectRolePanel* panel) {
+    ASSERT_NE(panel, nullptr);
+    // Drawn later: a deeper panel, or the same panel at the same or a greater depth.
+    auto order = [](const widgets::UIWidget* w) {
+        return std::make_pair(w->panel() ? w->panel()->depth() : 0, w->depth());
+    };
+    std::vector<widgets::UIWidget*> shown;
+    for (widgets::UIWidget* w : panel->gameObject()->GetComponentsInChildren<widgets::UIWidget>())
+        if (w->isVisible() && w->finalAlpha() > 0.0f) shown.push_back(w);
+    size_t texts = 0;
+    for (widgets::UIWidget* w : shown) {
+        auto* label = dynamic_cast<widgets::UILabel*>(w);
+        if (label == nullptr || label->text().empty()) continue;
+        ++texts;
+        const engine::Rect r = label->screenRect();
+        for (widgets::UIWidget* other : shown) {
+            if (other == w || !other->screenRect().Overlaps(r)) continue;
+            auto* otherLabel = dynamic_cast<widgets::UILabel*>(other);
+            const bool otherText = otherLabel != nullptr && !otherLabel->text().empty();
+            if (otherText || (otherLabel == nullptr && order(other) >= order(w)))
+                ADD_FAILURE() << label->gameObject()->name() << " \"" << label->text() << "\" meets "
+                              << other->gameObject()->name();
+        }
+    }
+    EXPECT_GE(texts, 4u);  // the three description lines and the button's text at least
+}
+
+TEST_F(RolePanelTest, TheTextsOfARoleStandApart) {
+    ExpectTextsStandApart(Enter({Role(31, kKessaly, "Annabelle", 10)}));
+}
+
+TEST_F(RolePanelTest, TheTextsOfANewAccountStandApart) { ExpectTextsStandApart(Enter({})); }
 
 }  // namespace
 }  // namespace game::create_select_role_panel_test

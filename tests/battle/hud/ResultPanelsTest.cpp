@@ -2,6 +2,8 @@
 // the victory screen (stars, conditions, time, prizes), the battle report and the way back by
 // fight type, the defeat screen, the level-up screen, and the pause menu; the requests they
 // send are read at a game server on 127.0.0.1.
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <thread>
 #include <memory>
@@ -518,6 +520,61 @@ TEST_F(ResultPanels, TheReportListsTheMainHeroAndTheSecondaryHeroesThatFought) {
 
 // A training fight lists the heroes of its formation by their training slots, not the deployed
 // ones; a campaign fight decides by the campaign's own slots, a hero it does not hold passing.
+// The result screens darken the battle field under them but let it show through their covers,
+// and each number of the report's hero block has its caption on its row, to its left.
+TEST_F(ResultPanels, TheFieldShowsThroughTheResultScreensAndTheReportCaptionsItsNumbers) {
+    ASSERT_NE(Enter(BattleState::PVE, 1), nullptr);
+    Warrior* main = Army("blue 101 2 1 20001 30000001", true);
+    main->killNum = 2;
+    main->totalHurtValue = 5897.0f;
+    static game::PassInfo stage;
+    stage.endTime = 180;
+    game::PassManager::Instance().passInfo = &stage;
+    End(1, "1", "1,2,3", Prizes(1, true));
+    world_.Step();
+    auto pixel = [](const engine::PixelImage& img) {
+        const uint8_t* p = img.Row(img.height() / 2) + 4 * 4;  // the left margin, beside every dialog
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    auto bare = world_.Render();
+    ASSERT_TRUE(bare);
+    const std::array<int, 3> under = pixel(*bare);
+    ASSERT_GT(under[0] + under[1] + under[2], 30);
+    for (const char* panel : {"BRSuccessPanel", "BRBattleReportPanel", "BRFailurePanel"}) {
+        SCOPED_TRACE(panel);
+        ASSERT_NE(world_.mgr().OpenUI(panel), nullptr);
+        world_.Advance(3.0f);
+        auto covered = world_.Render();
+        ASSERT_TRUE(covered);
+        const std::array<int, 3> seen = pixel(*covered);
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_LT(seen[c], under[c]) << "darkened";
+            EXPECT_NEAR(seen[c], under[c] * 0.4, 3.0) << "through a cover of 0.6";
+        }
+        if (std::string(panel) == "BRBattleReportPanel") {
+            std::vector<widgets::UILabel*> shown;
+            for (auto* l : world_.mgr().GetOpenUI(panel)->Find("RealPanel/Role/Desc")->gameObject()
+                               ->GetComponentsInChildren<widgets::UILabel>())
+                if (l->isVisible() && !l->text().empty()) shown.push_back(l);
+            size_t numbers = 0;
+            for (widgets::UILabel* value : shown) {
+                if (value->text().find_first_not_of("+-0123456789") != std::string::npos) continue;
+                ++numbers;
+                const engine::Rect v = value->screenRect();
+                const bool captioned = std::any_of(shown.begin(), shown.end(), [&](widgets::UILabel* c) {
+                    const engine::Rect r = c->screenRect();
+                    return c != value && c->text().find_first_not_of("+-0123456789") != std::string::npos &&
+                           r.x + r.width <= v.x + 1.0f && r.y < v.y + v.height && v.y < r.y + r.height;
+                });
+                EXPECT_TRUE(captioned) << value->gameObject()->name() << " \"" << value->text() << "\"";
+            }
+            EXPECT_GE(numbers, 3u);  // kills, damage, experience
+        }
+        world_.mgr().CloseUI(panel);
+        world_.Step();
+    }
+}
+
 TEST_F(ResultPanels, TrainingAndCampaignFightsListTheHeroesOfTheirOwnFormations) {
     struct Case {
         int32_t type;
