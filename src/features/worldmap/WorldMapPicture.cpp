@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -58,8 +59,12 @@ public:
     void Fill(float fx0, float fy0, float fx1, float fy1, Rgb c) {
         const int x0 = Clamp(fx0, img_.width()), x1 = Clamp(fx1, img_.width());
         const int y0 = Clamp(fy0, img_.height()), y1 = Clamp(fy1, img_.height());
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) Set(x, y, c);
+        if (x0 >= x1 || y0 >= y1) return;
+        // Opaque: the first row pixel by pixel, the others copied from it.
+        uint8_t* first = img_.Row(y0) + static_cast<size_t>(x0) * 4;
+        for (uint8_t* d = first; d < first + static_cast<size_t>(x1 - x0) * 4; d += 4)
+            d[0] = static_cast<uint8_t>(c.r), d[1] = static_cast<uint8_t>(c.g), d[2] = static_cast<uint8_t>(c.b), d[3] = 255;
+        for (int y = y0 + 1; y < y1; ++y) std::memcpy(img_.Row(y) + static_cast<size_t>(x0) * 4, first, static_cast<size_t>(x1 - x0) * 4);
     }
     void Frame(float x0, float y0, float x1, float y1, Rgb c) {
         Fill(x0, y0, x1, y0 + 1, c), Fill(x0, y1 - 1, x1, y1, c);
@@ -82,13 +87,14 @@ public:
         const float h = width * 0.5f;
         const int x0 = static_cast<int>(std::floor(std::min(ax, bx) - h - 1)), x1 = static_cast<int>(std::ceil(std::max(ax, bx) + h + 1));
         const int y0 = static_cast<int>(std::floor(std::min(ay, by) - h - 1)), y1 = static_cast<int>(std::ceil(std::max(ay, by) + h + 1));
-        const float dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy;
+        const float dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy, far2 = (h + 0.5f) * (h + 0.5f);
         for (int y = std::max(y0, 0); y <= std::min(y1, img_.height() - 1); ++y)
             for (int x = std::max(x0, 0); x <= std::min(x1, img_.width() - 1); ++x) {
                 const float px = x + 0.5f - ax, py = y + 0.5f - ay;
                 const float t = len2 > 0 ? std::clamp((px * dx + py * dy) / len2, 0.0f, 1.0f) : 0.0f;
-                const float d = std::hypot(px - t * dx, py - t * dy);
-                const float cover = std::clamp(h + 0.5f - d, 0.0f, 1.0f);
+                const float ex = px - t * dx, ey = py - t * dy, d2 = ex * ex + ey * ey;
+                if (d2 > far2) continue;
+                const float cover = std::clamp(h + 0.5f - std::sqrt(d2), 0.0f, 1.0f);
                 if (cover > 0) Set(x, y, c, static_cast<int>(cover * 255));
             }
     }
