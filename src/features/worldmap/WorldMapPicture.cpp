@@ -63,8 +63,10 @@ public:
         // Opaque: the first row pixel by pixel, the others copied from it.
         uint8_t* first = img_.Row(y0) + static_cast<size_t>(x0) * 4;
         for (uint8_t* d = first; d < first + static_cast<size_t>(x1 - x0) * 4; d += 4)
-            d[0] = static_cast<uint8_t>(c.r), d[1] = static_cast<uint8_t>(c.g), d[2] = static_cast<uint8_t>(c.b), d[3] = 255;
-        for (int y = y0 + 1; y < y1; ++y) std::memcpy(img_.Row(y) + static_cast<size_t>(x0) * 4, first, static_cast<size_t>(x1 - x0) * 4);
+            d[0] = static_cast<uint8_t>(c.r), d[1] = static_cast<uint8_t>(c.g),
+            d[2] = static_cast<uint8_t>(c.b), d[3] = 255;
+        for (int y = y0 + 1; y < y1; ++y)
+            std::memcpy(img_.Row(y) + static_cast<size_t>(x0) * 4, first, static_cast<size_t>(x1 - x0) * 4);
     }
     void Frame(float x0, float y0, float x1, float y1, Rgb c) {
         Fill(x0, y0, x1, y0 + 1, c), Fill(x0, y1 - 1, x1, y1, c);
@@ -72,8 +74,10 @@ public:
     }
     // A disc (inner radius 0) or a ring from inner to outer radius, edges smoothed over a pixel.
     void Disc(float cx, float cy, float outer, float inner, Rgb c) {
-        const int x0 = static_cast<int>(std::floor(cx - outer - 1)), x1 = static_cast<int>(std::ceil(cx + outer + 1));
-        const int y0 = static_cast<int>(std::floor(cy - outer - 1)), y1 = static_cast<int>(std::ceil(cy + outer + 1));
+        const int x0 = static_cast<int>(std::floor(cx - outer - 1)),
+                  x1 = static_cast<int>(std::ceil(cx + outer + 1));
+        const int y0 = static_cast<int>(std::floor(cy - outer - 1)),
+                  y1 = static_cast<int>(std::ceil(cy + outer + 1));
         for (int y = std::max(y0, 0); y <= std::min(y1, img_.height() - 1); ++y)
             for (int x = std::max(x0, 0); x <= std::min(x1, img_.width() - 1); ++x) {
                 const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
@@ -85,8 +89,10 @@ public:
     // A stroke of that width from a to b with round ends, smoothed over a pixel.
     void Line(float ax, float ay, float bx, float by, float width, Rgb c) {
         const float h = width * 0.5f;
-        const int x0 = static_cast<int>(std::floor(std::min(ax, bx) - h - 1)), x1 = static_cast<int>(std::ceil(std::max(ax, bx) + h + 1));
-        const int y0 = static_cast<int>(std::floor(std::min(ay, by) - h - 1)), y1 = static_cast<int>(std::ceil(std::max(ay, by) + h + 1));
+        const int x0 = static_cast<int>(std::floor(std::min(ax, bx) - h - 1)),
+                  x1 = static_cast<int>(std::ceil(std::max(ax, bx) + h + 1));
+        const int y0 = static_cast<int>(std::floor(std::min(ay, by) - h - 1)),
+                  y1 = static_cast<int>(std::ceil(std::max(ay, by) + h + 1));
         const float dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy, far2 = (h + 0.5f) * (h + 0.5f);
         for (int y = std::max(y0, 0); y <= std::min(y1, img_.height() - 1); ++y)
             for (int x = std::max(x0, 0); x <= std::min(x1, img_.width() - 1); ++x) {
@@ -104,7 +110,9 @@ public:
     }
     void Triangle(float cx, float cy, float r, Rgb c) {
         // Pointing up: the apex at (0, -r), the base at dy = r / 2; each edge r / 2 from the centre.
-        Shape(cx, cy, r, c, [r](float dx, float dy) { return std::max(0.866f * std::fabs(dx) - 0.5f * dy, dy) + r * 0.5f; });
+        Shape(cx, cy, r, c, [r](float dx, float dy) {
+            return std::max(0.866f * std::fabs(dx) - 0.5f * dy, dy) + r * 0.5f;
+        });
     }
 
 private:
@@ -158,7 +166,8 @@ public:
         for (size_t i = 0; i < text.size();) {
             const auto [cp, n] = engine::DecodeUtf8At(text, i);
             i += n;
-            if (const engine::GlyphBitmap* g = cp ? raster->Get(*cp, kTypePixels) : nullptr) width += std::max(0, g->advance);
+            if (const engine::GlyphBitmap* g = cp ? raster->Get(*cp, kTypePixels) : nullptr)
+                width += std::max(0, g->advance);
             if (width > kMaxNameWidth) break;
         }
         st.width = std::min(width + 2, kMaxNameWidth + 2), st.height = kTypePixels + 6;
@@ -194,8 +203,10 @@ public:
 private:
     engine::GlyphRasterizer* Raster() {
         std::shared_ptr<widgets::UIFont> font = widgets::UIFont::Load("Default");
-        if (!font || font->fontFile().empty() || !engine::Resources::IsSafePath(font->fontFile())) return nullptr;
-        const std::optional<std::filesystem::path> file = engine::Resources::FindWithExtension(font->fontFile(), "");
+        if (!font || font->fontFile().empty() || !engine::Resources::IsSafePath(font->fontFile()))
+            return nullptr;
+        const std::optional<std::filesystem::path> file =
+            engine::Resources::FindWithExtension(font->fontFile(), "");
         if (!file) return nullptr;
         if (!font_ || file_ != *file) {
             file_ = *file;
@@ -221,8 +232,8 @@ struct Box {
 };
 
 Box Around(float x, float y, float r) {
-    return {static_cast<int>(std::floor(x - r)), static_cast<int>(std::floor(y - r)), static_cast<int>(std::ceil(x + r)),
-            static_cast<int>(std::ceil(y + r))};
+    return {static_cast<int>(std::floor(x - r)), static_cast<int>(std::floor(y - r)),
+            static_cast<int>(std::ceil(x + r)), static_cast<int>(std::ceil(y + r))};
 }
 
 // A name to stand beside its mark (the mark's box on the picture).
@@ -322,7 +333,8 @@ void WorldMapPicture::Paint(const WorldMapMain& map, engine::PixelImage& image) 
     float minX = 1e30f, minZ = 1e30f, maxX = -1e30f, maxZ = -1e30f;
     auto take = [&](const Vector3& p) {
         if (!Usable(p)) return;
-        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minZ = std::min(minZ, p.z), maxZ = std::max(maxZ, p.z);
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minZ = std::min(minZ, p.z),
+        maxZ = std::max(maxZ, p.z);
     };
     for (const WorldMapPath& path : map.pathList)
         for (const Vector3& p : path.pointList) take(p);
@@ -336,9 +348,11 @@ void WorldMapPicture::Paint(const WorldMapMain& map, engine::PixelImage& image) 
     // Clear of the HUD's rows of buttons along the top and the bottom.
     const float marginX = 16.0f, marginY = std::min(72.0f, image.height() * 0.12f);
     const float spanX = maxX - minX, spanZ = maxZ - minZ;
-    const float scale = std::min((image.width() - 2 * marginX) / spanX, (image.height() - 2 * marginY) / spanZ);
+    const float scale =
+        std::min((image.width() - 2 * marginX) / spanX, (image.height() - 2 * marginY) / spanZ);
     if (!(scale > 0)) return;
-    const float growX = (image.width() - spanX * scale) * 0.5f / scale, growZ = (image.height() - spanZ * scale) * 0.5f / scale;
+    const float growX = (image.width() - spanX * scale) * 0.5f / scale,
+                growZ = (image.height() - spanZ * scale) * 0.5f / scale;
     minX -= growX, maxX += growX, minZ -= growZ, maxZ += growZ;
     auto toX = [&](float x) { return (x - minX) * scale; };
     auto toY = [&](float z) { return (maxZ - z) * scale; };  // north up
@@ -352,13 +366,16 @@ void WorldMapPicture::Paint(const WorldMapMain& map, engine::PixelImage& image) 
         const float gz0 = std::max(c.z, minZ), gz1 = std::min(c.z + grid->depth() * s, maxZ);
         if (gx0 < gx1 && gz0 < gz1) {
             plot.Fill(toX(gx0), toY(gz1), toX(gx1), toY(gz0), kGround);
-            const int cx0 = std::max(0, static_cast<int>((gx0 - c.x) / s)), cx1 = std::min(grid->width(), static_cast<int>(std::ceil((gx1 - c.x) / s)));
-            const int cz0 = std::max(0, static_cast<int>((gz0 - c.z) / s)), cz1 = std::min(grid->depth(), static_cast<int>(std::ceil((gz1 - c.z) / s)));
+            const int cx0 = std::max(0, static_cast<int>((gx0 - c.x) / s)),
+                      cx1 = std::min(grid->width(), static_cast<int>(std::ceil((gx1 - c.x) / s)));
+            const int cz0 = std::max(0, static_cast<int>((gz0 - c.z) / s)),
+                      cz1 = std::min(grid->depth(), static_cast<int>(std::ceil((gz1 - c.z) / s)));
             for (int z = cz0; z < cz1; ++z)
                 for (int x = cx0; x < cx1; ++x)
                     if (!grid->IsWalkable(x, z))
                         plot.Fill(toX(std::max(gx0, c.x + x * s)), toY(std::min(gz1, c.z + (z + 1) * s)),
-                                  toX(std::min(gx1, c.x + (x + 1) * s)), toY(std::max(gz0, c.z + z * s)), kBlocked);
+                                  toX(std::min(gx1, c.x + (x + 1) * s)), toY(std::max(gz0, c.z + z * s)),
+                                  kBlocked);
             plot.Frame(toX(gx0), toY(gz1), toX(gx1), toY(gz0), kEdge);
         }
     }
@@ -368,7 +385,8 @@ void WorldMapPicture::Paint(const WorldMapMain& map, engine::PixelImage& image) 
     for (const WorldMapPath& path : map.pathList)
         for (size_t i = 0; i + 1 < path.pointList.size(); ++i) {
             const Vector3 a = path.pointList[i], b = path.pointList[i + 1];
-            if (Usable(a) && Usable(b)) plot.Line(toX(a.x), toY(a.z), toX(b.x), toY(b.z), road + 2, kRoadEdge);
+            if (Usable(a) && Usable(b))
+                plot.Line(toX(a.x), toY(a.z), toX(b.x), toY(b.z), road + 2, kRoadEdge);
         }
     for (const WorldMapPath& path : map.pathList)
         for (size_t i = 0; i + 1 < path.pointList.size(); ++i) {
@@ -406,7 +424,10 @@ void WorldMapPicture::Paint(const WorldMapMain& map, engine::PixelImage& image) 
         plot.Triangle(x, y, r, kNpc);
         const MapCityNpcInfo* row = xml.GetMapCityNpcInfo(no);
         text = row ? row->name : std::to_string(no);
-        labels.push_back({&names.Get(text), Box{static_cast<int>(x - r), static_cast<int>(y - r - 1), static_cast<int>(x + r + 1), static_cast<int>(y + r * 0.5f + 2)}, kText});
+        labels.push_back({&names.Get(text),
+                          Box{static_cast<int>(x - r), static_cast<int>(y - r - 1),
+                              static_cast<int>(x + r + 1), static_cast<int>(y + r * 0.5f + 2)},
+                          kText});
         taken.push_back(labels.back().mark);
     });
     for (const engine::Ref<engine::GameObject>& patrol : map.GetPatrols()) {
@@ -425,7 +446,9 @@ void WorldMapPicture::Paint(const WorldMapMain& map, engine::PixelImage& image) 
             plot.Diamond(x, y, r + 1.5f, kDark);
             plot.Diamond(x, y, r, kMine);
             plot.Diamond(x, y, r * 0.35f, kDark);
-            text = mine->mineInfo && !mine->mineInfo->name.empty() ? mine->mineInfo->name : "mine " + std::to_string(mine->getMineNo());
+            text = mine->mineInfo && !mine->mineInfo->name.empty()
+                       ? mine->mineInfo->name
+                       : "mine " + std::to_string(mine->getMineNo());
             text += ' ';
             text += std::to_string(mine->getZlNum());
             text += '/';
@@ -449,7 +472,8 @@ void WorldMapPicture::Paint(const WorldMapMain& map, engine::PixelImage& image) 
                 plot.Fill(cx - 7, cy - 5, cx + 7, cy + 4, kCart);
                 plot.Disc(cx - 4, cy + 5, 2.5f, 0, kWheel);
                 plot.Disc(cx + 4, cy + 5, 2.5f, 0, kWheel);
-                taken.push_back(Box{static_cast<int>(cx - 8), static_cast<int>(cy - 6), static_cast<int>(cx + 8), static_cast<int>(cy + 8)});
+                taken.push_back(Box{static_cast<int>(cx - 8), static_cast<int>(cy - 6),
+                                    static_cast<int>(cx + 8), static_cast<int>(cy + 8)});
             }
             plot.Disc(x, y, r + 1.5f, 0, kDark);
             plot.Disc(x, y, r, 0, own ? kOwn : kOther);
@@ -457,7 +481,8 @@ void WorldMapPicture::Paint(const WorldMapMain& map, engine::PixelImage& image) 
             const bool ring = WorldMapMain::InFight(status) || WorldMapMain::InProtect(status);
             if (WorldMapMain::InFight(status)) plot.Disc(x, y, r + 4.0f, r + 2.0f, kFight);
             if (WorldMapMain::InProtect(status)) plot.Disc(x, y, r + 4.0f, r + 2.5f, kProtect);
-            const Label name{&names.Get(role->getRoleName()), Around(x, y, r + (ring ? 4.5f : 2.0f)), own ? kOwnText : kText};
+            const Label name{&names.Get(role->getRoleName()), Around(x, y, r + (ring ? 4.5f : 2.0f)),
+                             own ? kOwnText : kText};
             taken.push_back(name.mark);
             // The own name is placed first, so it keeps its place beside its mark.
             if (own) {
