@@ -139,6 +139,7 @@ public:
     void PlayEscortRunAnim(engine::Transform* role, bool play);
     // The five patrol NPCs ("patrolnpc_<model>") at random cities, roaming.
     void ShowNpcPatrol();
+    const std::vector<engine::Ref<engine::GameObject>>& GetPatrols() const { return patrols; }
     // The map NPC is shown (its authored object active, or its marker made).
     bool GetNpcIsShow(int32_t npcNo) const;
     // Shows / removes the map NPC of that MapCityNPC number ("mapnpc_<no>"; once per number).

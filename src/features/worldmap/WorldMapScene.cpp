@@ -4,10 +4,12 @@
 
 #include "core/Logger.h"
 #include "features/worldmap/WorldMapMain.h"
+#include "features/worldmap/WorldMapPicture.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Properties.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
+#include "platform/widgets/UIRenderer.h"
 
 namespace game {
 
@@ -38,12 +40,17 @@ void WorldMapScene::Awake() {
     map.otherPrefab = otherPrefab;
     map.modelCamera = modelCamera;
     map.npcModelCamera = npcModelCamera;
+    // Pictures of the map's screens show the map beneath them.
+    widgets::UIRenderer::SetScenePainter([](engine::PixelImage& image) { WorldMapPicture::Paint(image); });
 }
 
 void WorldMapScene::Start() {
     if (WorldMapMain* map = WorldMapMain::Instance()) map->Start(transform());
 }
 
-void WorldMapScene::OnDestroy() { WorldMapMain::OnDestroy(); }
+void WorldMapScene::OnDestroy() {
+    widgets::UIRenderer::SetScenePainter(nullptr);
+    WorldMapMain::OnDestroy();
+}
 
 }  // namespace game

@@ -3,7 +3,8 @@
 // WorldMapMain for as long as the scene exists. It reads the scene's prefabs (the own and other
 // role, the two model preview cameras) and runs the controller's Start under its own object;
 // when the scene goes the controller's OnDestroy clears the world map's caches (a new entry
-// brings them again).
+// brings them again). While it lives, the map seen from above (WorldMapPicture) lies beneath the
+// interface in the client's pictures.
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 
