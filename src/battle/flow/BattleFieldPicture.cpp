@@ -13,6 +13,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/NavMesh.h"
 #include "platform/engine/PixelImage.h"
+#include "platform/engine/PixelPlot.h"
 #include "platform/engine/Transform.h"
 #include "platform/kits/PathFinding.h"
 
@@ -20,65 +21,12 @@ namespace game {
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
+using Rgb = engine::PixelPlot::Rgb;
+using Plot = engine::PixelPlot;
 
 constexpr Rgb kGround{58, 74, 54}, kBlocked{38, 44, 38}, kEdge{110, 128, 100};
 constexpr Rgb kBlue{70, 132, 235}, kRed{225, 72, 60}, kGold{250, 208, 70}, kFallen{120, 120, 120};
 constexpr Rgb kBarBack{20, 20, 20}, kBarFill{90, 220, 90}, kShot{255, 250, 210};
-
-class Plot {
-public:
-    explicit Plot(engine::PixelImage& img) : img_(img) {}
-
-    void Set(int x, int y, Rgb c, int a = 255) {
-        if (x < 0 || y < 0 || x >= img_.width() || y >= img_.height()) return;
-        uint8_t* d = img_.Row(y) + static_cast<size_t>(x) * 4;
-        const int ia = 255 - a;
-        d[0] = static_cast<uint8_t>((c.r * a + d[0] * ia) / 255);
-        d[1] = static_cast<uint8_t>((c.g * a + d[1] * ia) / 255);
-        d[2] = static_cast<uint8_t>((c.b * a + d[2] * ia) / 255);
-        d[3] = 255;
-    }
-    void Fill(float fx0, float fy0, float fx1, float fy1, Rgb c) {
-        const int x0 = Clamp(fx0, img_.width()), x1 = Clamp(fx1, img_.width());
-        const int y0 = Clamp(fy0, img_.height()), y1 = Clamp(fy1, img_.height());
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) Set(x, y, c);
-    }
-    void Frame(float x0, float y0, float x1, float y1, Rgb c) {
-        Fill(x0, y0, x1, y0 + 1, c), Fill(x0, y1 - 1, x1, y1, c);
-        Fill(x0, y0, x0 + 1, y1, c), Fill(x1 - 1, y0, x1, y1, c);
-    }
-    // A disc (inner radius 0) or a ring from inner to outer radius, edges smoothed over a pixel.
-    void Disc(float cx, float cy, float outer, float inner, Rgb c) {
-        const int x0 = static_cast<int>(std::floor(cx - outer - 1)), x1 = static_cast<int>(std::ceil(cx + outer + 1));
-        const int y0 = static_cast<int>(std::floor(cy - outer - 1)), y1 = static_cast<int>(std::ceil(cy + outer + 1));
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) {
-                const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
-                float cover = std::clamp(outer + 0.5f - d, 0.0f, 1.0f);
-                if (inner > 0) cover = std::min(cover, std::clamp(d - inner + 0.5f, 0.0f, 1.0f));
-                if (cover > 0) Set(x, y, c, static_cast<int>(cover * 255));
-            }
-    }
-    void Cross(float cx, float cy, float r, Rgb c) {
-        for (int i = static_cast<int>(-r); i <= static_cast<int>(r); ++i)
-            for (int w = 0; w < 2; ++w) {
-                Set(static_cast<int>(cx) + i + w, static_cast<int>(cy) + i, c);
-                Set(static_cast<int>(cx) + i + w, static_cast<int>(cy) - i, c);
-            }
-    }
-
-private:
-    static int Clamp(float f, int size) {
-        if (!(f > 0)) return 0;
-        if (f >= static_cast<float>(size)) return size;
-        return static_cast<int>(std::lround(f));
-    }
-    engine::PixelImage& img_;
-};
 
 engine::Vector3 PositionOf(const Warrior& w) {
     if (const Troops* t = w.getTroops()) return t->GetPos();

@@ -19,6 +19,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/GlyphRasterizer.h"
 #include "platform/engine/PixelImage.h"
+#include "platform/engine/PixelPlot.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/Utf8.h"
@@ -32,9 +33,8 @@ namespace {
 
 using engine::Vector3;
 
-struct Rgb {
-    int r, g, b;
-};
+using Rgb = engine::PixelPlot::Rgb;
+using Plot = engine::PixelPlot;
 
 constexpr Rgb kOutside{26, 34, 44}, kGround{62, 82, 56}, kBlocked{40, 50, 42}, kEdge{110, 128, 100};
 constexpr Rgb kRoad{206, 178, 122}, kRoadEdge{86, 68, 40}, kPoint{245, 232, 200};
@@ -43,96 +43,6 @@ constexpr Rgb kOwn{250, 208, 70}, kOther{84, 150, 246}, kFight{236, 62, 52}, kPr
 constexpr Rgb kCart{242, 146, 40}, kWheel{30, 24, 20}, kDark{14, 14, 18};
 constexpr Rgb kText{255, 255, 255}, kOwnText{255, 222, 110};
 
-class Plot {
-public:
-    explicit Plot(engine::PixelImage& img) : img_(img) {}
-
-    void Set(int x, int y, Rgb c, int a = 255) {
-        if (x < 0 || y < 0 || x >= img_.width() || y >= img_.height() || a <= 0) return;
-        uint8_t* d = img_.Row(y) + static_cast<size_t>(x) * 4;
-        const int ia = 255 - a;
-        d[0] = static_cast<uint8_t>((c.r * a + d[0] * ia) / 255);
-        d[1] = static_cast<uint8_t>((c.g * a + d[1] * ia) / 255);
-        d[2] = static_cast<uint8_t>((c.b * a + d[2] * ia) / 255);
-        d[3] = 255;
-    }
-    void Fill(float fx0, float fy0, float fx1, float fy1, Rgb c) {
-        const int x0 = Clamp(fx0, img_.width()), x1 = Clamp(fx1, img_.width());
-        const int y0 = Clamp(fy0, img_.height()), y1 = Clamp(fy1, img_.height());
-        if (x0 >= x1 || y0 >= y1) return;
-        // Opaque: the first row pixel by pixel, the others copied from it.
-        uint8_t* first = img_.Row(y0) + static_cast<size_t>(x0) * 4;
-        for (uint8_t* d = first; d < first + static_cast<size_t>(x1 - x0) * 4; d += 4)
-            d[0] = static_cast<uint8_t>(c.r), d[1] = static_cast<uint8_t>(c.g),
-            d[2] = static_cast<uint8_t>(c.b), d[3] = 255;
-        for (int y = y0 + 1; y < y1; ++y)
-            std::memcpy(img_.Row(y) + static_cast<size_t>(x0) * 4, first, static_cast<size_t>(x1 - x0) * 4);
-    }
-    void Frame(float x0, float y0, float x1, float y1, Rgb c) {
-        Fill(x0, y0, x1, y0 + 1, c), Fill(x0, y1 - 1, x1, y1, c);
-        Fill(x0, y0, x0 + 1, y1, c), Fill(x1 - 1, y0, x1, y1, c);
-    }
-    // A disc (inner radius 0) or a ring from inner to outer radius, edges smoothed over a pixel.
-    void Disc(float cx, float cy, float outer, float inner, Rgb c) {
-        const int x0 = static_cast<int>(std::floor(cx - outer - 1)),
-                  x1 = static_cast<int>(std::ceil(cx + outer + 1));
-        const int y0 = static_cast<int>(std::floor(cy - outer - 1)),
-                  y1 = static_cast<int>(std::ceil(cy + outer + 1));
-        for (int y = std::max(y0, 0); y <= std::min(y1, img_.height() - 1); ++y)
-            for (int x = std::max(x0, 0); x <= std::min(x1, img_.width() - 1); ++x) {
-                const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
-                float cover = std::clamp(outer + 0.5f - d, 0.0f, 1.0f);
-                if (inner > 0) cover = std::min(cover, std::clamp(d - inner + 0.5f, 0.0f, 1.0f));
-                if (cover > 0) Set(x, y, c, static_cast<int>(cover * 255));
-            }
-    }
-    // A stroke of that width from a to b with round ends, smoothed over a pixel.
-    void Line(float ax, float ay, float bx, float by, float width, Rgb c) {
-        const float h = width * 0.5f;
-        const int x0 = static_cast<int>(std::floor(std::min(ax, bx) - h - 1)),
-                  x1 = static_cast<int>(std::ceil(std::max(ax, bx) + h + 1));
-        const int y0 = static_cast<int>(std::floor(std::min(ay, by) - h - 1)),
-                  y1 = static_cast<int>(std::ceil(std::max(ay, by) + h + 1));
-        const float dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy, far2 = (h + 0.5f) * (h + 0.5f);
-        for (int y = std::max(y0, 0); y <= std::min(y1, img_.height() - 1); ++y)
-            for (int x = std::max(x0, 0); x <= std::min(x1, img_.width() - 1); ++x) {
-                const float px = x + 0.5f - ax, py = y + 0.5f - ay;
-                const float t = len2 > 0 ? std::clamp((px * dx + py * dy) / len2, 0.0f, 1.0f) : 0.0f;
-                const float ex = px - t * dx, ey = py - t * dy, d2 = ex * ex + ey * ey;
-                if (d2 > far2) continue;
-                const float cover = std::clamp(h + 0.5f - std::sqrt(d2), 0.0f, 1.0f);
-                if (cover > 0) Set(x, y, c, static_cast<int>(cover * 255));
-            }
-    }
-    // A shape whose edge lies where the metric reaches `r`, smoothed over about a pixel.
-    void Diamond(float cx, float cy, float r, Rgb c) {
-        Shape(cx, cy, r, c, [](float dx, float dy) { return std::fabs(dx) + std::fabs(dy); });
-    }
-    void Triangle(float cx, float cy, float r, Rgb c) {
-        // Pointing up: the apex at (0, -r), the base at dy = r / 2; each edge r / 2 from the centre.
-        Shape(cx, cy, r, c, [r](float dx, float dy) {
-            return std::max(0.866f * std::fabs(dx) - 0.5f * dy, dy) + r * 0.5f;
-        });
-    }
-
-private:
-    template <class Metric>
-    void Shape(float cx, float cy, float r, Rgb c, Metric metric) {
-        const int x0 = static_cast<int>(std::floor(cx - r - 2)), x1 = static_cast<int>(std::ceil(cx + r + 2));
-        const int y0 = static_cast<int>(std::floor(cy - r - 2)), y1 = static_cast<int>(std::ceil(cy + r + 2));
-        for (int y = std::max(y0, 0); y <= std::min(y1, img_.height() - 1); ++y)
-            for (int x = std::max(x0, 0); x <= std::min(x1, img_.width() - 1); ++x) {
-                const float cover = std::clamp(r + 0.5f - metric(x + 0.5f - cx, y + 0.5f - cy), 0.0f, 1.0f);
-                if (cover > 0) Set(x, y, c, static_cast<int>(cover * 255));
-            }
-    }
-    static int Clamp(float f, int size) {
-        if (!(f > 0)) return 0;
-        if (f >= static_cast<float>(size)) return size;
-        return static_cast<int>(std::lround(f));
-    }
-    engine::PixelImage& img_;
-};
 
 // ---- names ---------------------------------------------------------------------------------------
 
