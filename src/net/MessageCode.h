@@ -16,6 +16,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "net/ByteReader.h"
@@ -60,9 +61,15 @@ public:
     }
     // The prepared plan of the record, cached under `protocolId` (and the record's class).
     const FieldPlan& getMessageBodySeq(std::string_view protocolId, const MessageBody& body) {
-        // Replies of one kind often come in a row: try the plan used last before hashing.
+        // Replies of one kind often come in a row: try the plan used last before hashing. A
+        // record of a type the plan has already served has the plan's class (a type always
+        // describes itself by the same class), which spares asking the record for its class.
         const FieldPlan* last = lastBody_.load(std::memory_order_acquire);
-        if (last && last->cls == &body.GetRecordClass() && last->key == protocolId) return *last;
+        if (last && SameKey(last->key, protocolId) &&
+            (last->servedType.load(std::memory_order_relaxed) == &typeid(body) ||
+             last->cls == &body.GetRecordClass())) {
+            return *last;
+        }
         return BodyPlan(protocolId, body);
     }
 
@@ -75,6 +82,14 @@ public:
     ~MessageCode();
 
 private:
+    // Keys are a few digits: compared in line, without a call to the library's memcmp.
+    static bool SameKey(std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
+
     class PlanTable;  // insert-only table of plans by key; lookups take no lock
 
     const FieldPlan& BodyPlan(std::string_view protocolId, const MessageBody& body);
