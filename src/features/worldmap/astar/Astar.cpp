@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <span>
 #include <utility>
@@ -165,6 +166,9 @@ void AStarPathFinder::Search(const Cells& cells, const Estimate& estimate, const
     const Way straight[] = {{-1, 0, -h}, {0, -1, -1}, {0, 1, 1}, {1, 0, h}};
     const Way* const ways = kDiagonal ? all : straight;
     constexpr int kWays = kDiagonal ? 8 : 4;
+    // ceil(2^64 / height), which fits from a height of 2 on; a single row is its own case.
+    const uint32_t rows = static_cast<uint32_t>(height);
+    const uint64_t reciprocal = rows > 1 ? UINT64_MAX / rows + 1 : 0;
     int32_t maxDepth = 0;
     while (maxDepth < maxSearchDistance) {
         Node* current = getFirstInOpen();
@@ -173,9 +177,12 @@ void AStarPathFinder::Search(const Cells& cells, const Estimate& estimate, const
         addToClosed(current);
         // The current node read once (the stores below are to other nodes).
         const ptrdiff_t at = current - nodes.data();
-        // The cell from the index (a 32-bit division: a grid's cells are numbered in int32).
-        const uint32_t index = static_cast<uint32_t>(at), rows = static_cast<uint32_t>(height);
-        const int32_t cx = static_cast<int32_t>(index / rows), cy = static_cast<int32_t>(index % rows);
+        // The cell from the index: index / height by a multiply with the rounded-up reciprocal,
+        // exact for every 32-bit index (a grid's cells are numbered in int32).
+        const uint32_t index = static_cast<uint32_t>(at);
+        const uint32_t quotient =
+            rows > 1 ? static_cast<uint32_t>((static_cast<unsigned __int128>(reciprocal) * index) >> 64) : index;
+        const int32_t cx = static_cast<int32_t>(quotient), cy = static_cast<int32_t>(index - quotient * rows);
         const int32_t depth = current->depth + 1;
         const float cost = current->cost;
         // Away from the edges every neighbour is on the grid.
