@@ -11,6 +11,7 @@
 // Thread-safe: the sending and the receiving thread of a connection use it at once.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <atomic>
 #include <mutex>
@@ -82,10 +83,20 @@ public:
     ~MessageCode();
 
 private:
-    // Keys are a few digits: compared in line, without a call to the library's memcmp.
+    // Keys are a few digits: compared in line, without a call to the library's memcmp; one of
+    // 4 to 8 bytes as its first and its last four (which overlap, and stay within the key).
     static bool SameKey(std::string_view a, std::string_view b) {
-        if (a.size() != b.size()) return false;
-        for (size_t i = 0; i < a.size(); ++i)
+        const size_t n = a.size();
+        if (n != b.size()) return false;
+        if (n >= 4 && n <= 8) {
+            uint32_t a0, a1, b0, b1;
+            std::memcpy(&a0, a.data(), 4);
+            std::memcpy(&b0, b.data(), 4);
+            std::memcpy(&a1, a.data() + n - 4, 4);
+            std::memcpy(&b1, b.data() + n - 4, 4);
+            return a0 == b0 && a1 == b1;
+        }
+        for (size_t i = 0; i < n; ++i)
             if (a[i] != b[i]) return false;
         return true;
     }
