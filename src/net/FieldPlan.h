@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "net/ProtocolSequence.h"
@@ -57,6 +58,9 @@ public:
     std::vector<PlanStep> steps;        // one per declared field, in wire order (sized once)
     std::vector<std::string> problems;  // declaration mistakes, for the registry check
     size_t minimumSize = 0;             // bytes of the plain fields' shortest well-formed encoding
+    // The dynamic type of a record this plan last served (its class is `cls`), for the codec's
+    // check of the plan used last; null until then.
+    mutable std::atomic<const std::type_info*> servedType{nullptr};
 };
 
 // The step code of a plain field of `type` with the given byte order.

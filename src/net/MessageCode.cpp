@@ -180,6 +180,7 @@ const FieldPlan& MessageCode::getMessageHeadSeq(const MessageHead& head) {
 
 const FieldPlan& MessageCode::BodyPlan(std::string_view protocolId, const MessageBody& body) {
     const FieldPlan& plan = PlanFor(*msgBodySeq, protocolId, body.GetRecordClass(), &body);
+    plan.servedType.store(&typeid(body), std::memory_order_relaxed);
     lastBody_.store(&plan, std::memory_order_release);
     return plan;
 }

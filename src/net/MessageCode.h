@@ -11,11 +11,13 @@
 // Thread-safe: the sending and the receiving thread of a connection use it at once.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <atomic>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "net/ByteReader.h"
@@ -60,9 +62,15 @@ public:
     }
     // The prepared plan of the record, cached under `protocolId` (and the record's class).
     const FieldPlan& getMessageBodySeq(std::string_view protocolId, const MessageBody& body) {
-        // Replies of one kind often come in a row: try the plan used last before hashing.
+        // Replies of one kind often come in a row: try the plan used last before hashing. A
+        // record of a type the plan has already served has the plan's class (a type always
+        // describes itself by the same class), which spares asking the record for its class.
         const FieldPlan* last = lastBody_.load(std::memory_order_acquire);
-        if (last && last->cls == &body.GetRecordClass() && last->key == protocolId) return *last;
+        if (last && SameKey(last->key, protocolId) &&
+            (last->servedType.load(std::memory_order_relaxed) == &typeid(body) ||
+             last->cls == &body.GetRecordClass())) {
+            return *last;
+        }
         return BodyPlan(protocolId, body);
     }
 
@@ -75,6 +83,24 @@ public:
     ~MessageCode();
 
 private:
+    // Keys are a few digits: compared in line, without a call to the library's memcmp; one of
+    // 4 to 8 bytes as its first and its last four (which overlap, and stay within the key).
+    static bool SameKey(std::string_view a, std::string_view b) {
+        const size_t n = a.size();
+        if (n != b.size()) return false;
+        if (n >= 4 && n <= 8) {
+            uint32_t a0, a1, b0, b1;
+            std::memcpy(&a0, a.data(), 4);
+            std::memcpy(&b0, b.data(), 4);
+            std::memcpy(&a1, a.data() + n - 4, 4);
+            std::memcpy(&b1, b.data() + n - 4, 4);
+            return a0 == b0 && a1 == b1;
+        }
+        for (size_t i = 0; i < n; ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
+
     class PlanTable;  // insert-only table of plans by key; lookups take no lock
 
     const FieldPlan& BodyPlan(std::string_view protocolId, const MessageBody& body);

@@ -331,6 +331,23 @@ TEST(MessageBodies, PlanIsPreparedOncePerKeyWithItsPlanTexts) {
     EXPECT_EQ(code.PlansBuilt(), built + 1);
 }
 
+// Replies of two classes in turn under one key: each is read by its own class's plan, though
+// the codec tries the plan it used last first.
+TEST(MessageBodies, RepliesOfTwoClassesUnderOneKeyTakeTheirOwnPlans) {
+    MessageCode code("GameServer");
+    const Bytes wire = {0, 0, 0, 9, 0, 2, 'a', 'b'};
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const auto role = Decode<TestRoleRe>(code, wire);
+        EXPECT_EQ(role.getRoleId(), 9);
+        EXPECT_EQ(role.getRoleName(), "ab");
+        const auto pair = Decode<MixedEndianPair>(code, wire);
+        EXPECT_EQ(pair.getA(), 9);
+        EXPECT_EQ(pair.getB(), 0x62610200);  // the same four bytes little-endian
+    }
+    EXPECT_EQ(code.PlansBuilt(), 2u);
+}
+
 TEST(MessageBodies, EachFieldIsWrittenOnceAndReadOnce) {
     MessageCode code("GameServer");
     TestRoleListResp resp;

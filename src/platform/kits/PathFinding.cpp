@@ -386,6 +386,63 @@ bool NavigationGrid::Raycast(const Vector3& source, const Vector3& target, engin
     return false;
 }
 
+// The common case of SamplePosition, answered without the ring search: the source lies on
+// its own cell (distance 0), which is walkable. The ring search would then look no further
+// than the ring around that cell, and only when the source is within a margin of the cell's
+// edge; there a neighbour wins only at distance 0 and first in row order (z, then x), so only
+// the row below and the cell on the left can. The ring search's bound (at least a cell beyond
+// the source's) holds every cell of that ring on the grid, and a distance of 0 is within any
+// reach. False: not that case, nothing changed.
+bool NavigationGrid::SampleInOwnCell(const Vector3& source, const Vector3& c, int cx, int cz, engine::NavMeshHit& hit) const {
+    if (cx < 0 || cz < 0 || cx >= width_ || cz >= depth_ || !IsWalkable(cx, cz)) return false;
+    const double sx = source.x, sz = source.z;
+    // A cell's nearest point along one axis, as the ring search takes it, and whether it is the
+    // source's own coordinate (the distance, a sum of two squares, is 0 only when both are).
+    auto along = [&](double corner, int cell, double s) {
+        const double low = corner + static_cast<double>(cell) * cellSize;
+        return std::clamp<double>(s, low, low + cellSize);
+    };
+    auto same = [](double q, double s) { return (q - s) * (q - s) == 0.0; };
+    double px = along(c.x, cx, sx), pz = along(c.z, cz, sz);
+    if (!same(px, sx) || !same(pz, sz)) return false;
+    int bx = cx, bz = cz;
+    const double ox = c.x + static_cast<double>(cx) * cellSize, oz = c.z + static_cast<double>(cz) * cellSize;
+    const double gap = std::min(std::min(sx - ox, ox + cellSize - sx), std::min(sz - oz, oz + cellSize - sz));
+    const double nearest = gap - 1e-6 * cellSize;  // of the ring around the source's cell
+    if (!(nearest > 0.0 && nearest * nearest > 0.0)) {
+        // The first of the row below, then the cell on the left, at distance 0 and walkable.
+        bool found = false;
+        if (cz > 0) {
+            const double qz = along(c.z, cz - 1, sz);
+            if (same(qz, sz)) {
+                for (int x = std::max(cx - 1, 0); x <= cx + 1 && x < width_ && !found; ++x) {
+                    const double qx = along(c.x, x, sx);
+                    if (same(qx, sx) && IsWalkable(x, cz - 1)) {
+                        found = true;
+                        bx = x;
+                        bz = cz - 1;
+                        px = qx;
+                        pz = qz;
+                    }
+                }
+            }
+        }
+        if (!found && cx > 0) {
+            const double qx = along(c.x, cx - 1, sx);
+            if (same(qx, sx) && IsWalkable(cx - 1, cz)) {
+                bx = cx - 1;
+                px = qx;
+            }
+        }
+    }
+    hit.position = Vector3(static_cast<float>(px), c.y + heights_[Index(bx, bz)], static_cast<float>(pz));
+    hit.distance = 0.0f;
+    hit.normal = Vector3::up;
+    hit.mask = 1;
+    hit.hit = true;
+    return true;
+}
+
 bool NavigationGrid::SamplePosition(const Vector3& source, float maxDistance, engine::NavMeshHit& hit) {
     hit = engine::NavMeshHit();
     hit.position = Vector3(engine::Mathf::Infinity, engine::Mathf::Infinity, engine::Mathf::Infinity);
@@ -395,6 +452,7 @@ bool NavigationGrid::SamplePosition(const Vector3& source, float maxDistance, en
     const Vector3 c = Corner();
     const int cx = CellAlong((static_cast<double>(source.x) - c.x) / cellSize, width_);
     const int cz = CellAlong((static_cast<double>(source.z) - c.z) / cellSize, depth_);
+    if (SampleInOwnCell(source, c, cx, cz, hit)) return true;
     const double reach = std::min<double>(maxDistance, (static_cast<double>(width_) + depth_) * cellSize + 1.0);
     const long r = static_cast<long>(std::ceil(reach / cellSize)) + 1;
     const int xa = static_cast<int>(std::max<long>(0, cx - r)), xb = static_cast<int>(std::min<long>(width_ - 1, cx + r));

@@ -102,6 +102,7 @@ private:
     int CellX(float wx) const;
     int CellZ(float wz) const;
     bool Sight(const Vector3& a, const Vector3& b) const;
+    bool SampleInOwnCell(const Vector3& source, const Vector3& corner, int cx, int cz, engine::NavMeshHit& hit) const;
     size_t Index(int x, int z) const { return static_cast<size_t>(z) * static_cast<size_t>(width_) + static_cast<size_t>(x); }
 
     int width_ = 0;

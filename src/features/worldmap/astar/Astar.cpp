@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <span>
 #include <utility>
@@ -37,12 +38,6 @@ void Path::prependStep(int32_t x, int32_t y) { steps.insert(steps.begin(), Step(
 void Path::appendStep(int32_t x, int32_t y) { steps.emplace_back(x, y); }
 void Path::remove(int32_t index) {
     if (index >= 0 && static_cast<size_t>(index) < steps.size()) steps.erase(steps.begin() + index);
-}
-
-int32_t AStarPathFinder::Node::setParent(Node* p) {
-    depth = p->depth + 1;
-    parent = p;
-    return depth;
 }
 
 int AStarPathFinder::Node::CompareTo(const Node& other) const {
@@ -102,9 +97,7 @@ AStarPathFinder::AStarPathFinder(TileBasedMap& map, int32_t maxSearchDistance, b
       width(std::max(0, map.getWidthInTiles())),
       height(std::max(0, map.getHeightInTiles())),
       open(std::make_unique<Open>()) {
-    nodes.reserve(static_cast<size_t>(width) * static_cast<size_t>(height));
-    for (int32_t x = 0; x < width; ++x)
-        for (int32_t y = 0; y < height; ++y) nodes.emplace_back(x, y);
+    nodes.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
 }
 
 AStarPathFinder::~AStarPathFinder() = default;
@@ -123,11 +116,12 @@ inline AStarPathFinder::Node* AStarPathFinder::getFirstInOpen() {
     return !inBuckets || inHeap->f() < inBuckets->f() ? inHeap : inBuckets;
 }
 
+template <bool kWhole>
 inline void AStarPathFinder::addToOpen(Node* n) {
     n->list = Node::List::Open;
     const float f = n->f();
     const uint32_t index = static_cast<uint32_t>(n - nodes.data());
-    n->bucketed = Open::Bucketed(f);
+    n->bucketed = kWhole ? f >= 0 && f < Open::kBucketLimit : Open::Bucketed(f);
     if (!n->bucketed) {
         open->heap.push_back({f, index});
         std::push_heap(open->heap.begin(), open->heap.end());
@@ -172,6 +166,9 @@ void AStarPathFinder::Search(const Cells& cells, const Estimate& estimate, const
     const Way straight[] = {{-1, 0, -h}, {0, -1, -1}, {0, 1, 1}, {1, 0, h}};
     const Way* const ways = kDiagonal ? all : straight;
     constexpr int kWays = kDiagonal ? 8 : 4;
+    // ceil(2^64 / height), which fits from a height of 2 on; a single row is its own case.
+    const uint32_t rows = static_cast<uint32_t>(height);
+    const uint64_t reciprocal = rows > 1 ? UINT64_MAX / rows + 1 : 0;
     int32_t maxDepth = 0;
     while (maxDepth < maxSearchDistance) {
         Node* current = getFirstInOpen();
@@ -179,9 +176,15 @@ void AStarPathFinder::Search(const Cells& cells, const Estimate& estimate, const
         removeFromOpen(current);
         addToClosed(current);
         // The current node read once (the stores below are to other nodes).
-        const int32_t cx = current->x, cy = current->y, depth = current->depth + 1;
-        const float cost = current->cost;
         const ptrdiff_t at = current - nodes.data();
+        // The cell from the index: index / height by a multiply with the rounded-up reciprocal,
+        // exact for every 32-bit index (a grid's cells are numbered in int32).
+        const uint32_t index = static_cast<uint32_t>(at);
+        const uint32_t quotient =
+            rows > 1 ? static_cast<uint32_t>((static_cast<unsigned __int128>(reciprocal) * index) >> 64) : index;
+        const int32_t cx = static_cast<int32_t>(quotient), cy = static_cast<int32_t>(index - quotient * rows);
+        const int32_t depth = current->depth + 1;
+        const float cost = current->cost;
         // Away from the edges every neighbour is on the grid.
         const bool interior = cx > 0 && cy > 0 && cx < width - 1 && cy < height - 1;
 #pragma GCC unroll 8
@@ -205,10 +208,10 @@ void AStarPathFinder::Search(const Cells& cells, const Estimate& estimate, const
             if (neighbour.list == Node::List::None) {
                 neighbour.cost = nextStepCost;
                 neighbour.heuristic = estimate(x, y, tx, ty);
-                neighbour.depth = depth;  // as setParent(current)
-                neighbour.parent = current;
+                neighbour.depth = depth;
+                neighbour.parent = static_cast<int32_t>(at);
                 maxDepth = std::max(maxDepth, depth);
-                addToOpen(&neighbour);
+                addToOpen<Cells::kWholeCosts && Estimate::kWhole>(&neighbour);
             }
         }
     }
@@ -234,6 +237,7 @@ namespace {
 // so the same loop runs without a call per neighbour.
 struct AnyMap {
     static constexpr bool kMarksOnce = false;  // told of every look, in order
+    static constexpr bool kWholeCosts = false;
     TileBasedMap& map;
     const Mover* mover;
     bool Blocked(int32_t x, int32_t y, size_t) const { return map.blocked(mover, x, y); }
@@ -241,6 +245,7 @@ struct AnyMap {
     void Visited(int32_t x, int32_t y, size_t) const { map.pathFinderVisited(x, y); }
 };
 struct AnyEstimate {
+    static constexpr bool kWhole = false;
     const AStarHeuristic* heuristic;
     const TileBasedMap& map;
     const Mover* mover;
@@ -252,6 +257,7 @@ struct Grid {
     // The grid's visit mark is a flag per cell: setting it the first time the search finds the
     // cell free leaves the marks as a call per look would.
     static constexpr bool kMarksOnce = true;
+    static constexpr bool kWholeCosts = true;  // 10 and 14
     GameMap& map;
     const UnitMover* unit;
     bool Blocked(int32_t, int32_t, size_t at) const { return map.BlockedCell(unit, at); }
@@ -259,6 +265,7 @@ struct Grid {
     void Visited(int32_t, int32_t, size_t at) const { map.VisitCell(at); }
 };
 struct ManhattanEstimate {
+    static constexpr bool kWhole = true;  // a whole minimum cost times whole steps
     const ManhattanHeuristic& heuristic;
     const TileBasedMap& map;
     float operator()(int32_t x, int32_t y, int32_t tx, int32_t ty) const {
@@ -289,14 +296,15 @@ std::optional<Path> AStarPathFinder::findPath(const Mover* mover, int32_t sx, in
         Search<true>(AnyMap{map, mover}, AnyEstimate{heuristic.get(), map, mover}, target, tx, ty);
     else
         Search<false>(AnyMap{map, mover}, AnyEstimate{heuristic.get(), map, mover}, target, tx, ty);
-    if (!target.parent) return std::nullopt;
+    if (target.parent < 0) return std::nullopt;
     // The parents lead back to the start; a loop through a start re-reached as a neighbour is
     // bounded by the cells. Gathered backwards, then turned.
     std::vector<Step> steps;
     const Node* at = &target;
     for (size_t guard = 0; at != &start && at && guard <= nodes.size(); ++guard) {
-        steps.emplace_back(at->x, at->y);
-        at = at->parent;
+        const ptrdiff_t index = at - nodes.data();
+        steps.emplace_back(static_cast<int32_t>(index / height), static_cast<int32_t>(index % height));
+        at = at->parent >= 0 ? &nodes[static_cast<size_t>(at->parent)] : nullptr;
     }
     steps.emplace_back(sx, sy);
     std::reverse(steps.begin(), steps.end());

@@ -102,26 +102,25 @@ public:
 
 class AStarPathFinder final : public PathFinder {
 public:
+    // 32 bytes, so that a grid's nodes stay in the processor's nearer caches while a search
+    // sweeps them: the cell comes from the node's index (x * height + y), the parent is an index.
     struct Node {
-        Node(int32_t x, int32_t y) : x(x), y(y) {}
-        int32_t x, y;
         float cost = 0;
         float heuristic = 0;
         int32_t depth = 0;
-        Node* parent = nullptr;
+        int32_t parent = -1;  // index of the node it was reached from, -1 none
         // The search that last touched the node: a node of an earlier search counts as new.
         uint32_t search = 0;
+        int32_t previous = -1, next = -1;  // open and bucketed: its neighbours in the bucket
         // Which list holds the node (never both).
         enum class List : uint8_t { None, Open, Closed };
         List list = List::None;
         bool bucketed = false;  // open: linked into the open list's bucket of its f
-        int32_t previous = -1, next = -1;  // open and bucketed: its neighbours in the bucket
         // The map's answer for the cell in this search, asked once (nothing changes the map while
         // a search runs): 0 not asked yet, 1 free, 2 blocked; the start counts as free, as
         // isValidLocation has it.
         uint8_t known = 0;
         float f() const { return cost + heuristic; }
-        int32_t setParent(Node* p);
         int CompareTo(const Node& other) const;
     };
 
@@ -141,6 +140,9 @@ private:
     template <bool kDiagonal, class Cells, class Estimate>
     void Search(const Cells& cells, const Estimate& estimate, const Node& target, int32_t tx, int32_t ty);
     Node* getFirstInOpen();
+    // kWhole: every cost and estimate of the search is a whole number, so f is one too (a sum
+    // of whole floats rounds to a whole float) and only its range decides its bucket.
+    template <bool kWhole = false>
     void addToOpen(Node* node);
     bool inOpenList(const Node* node) const { return node->list == Node::List::Open; }
     void removeFromOpen(Node* node);
@@ -155,7 +157,7 @@ private:
             n.cost = 0;
             n.heuristic = 0;
             n.depth = 0;
-            n.parent = nullptr;
+            n.parent = -1;
             n.list = Node::List::None;
             n.known = 0;
         }
