@@ -68,8 +68,7 @@ TEST_F(ClientRunReconnect, TheConnectionDroppedInTheCityIsTakenBackAndAfterASile
     EXPECT_EQ(status, 0) << log;
     ExpectInOrder(log, {"loaded scene \"city_001\"", "client: panel \"MainUIPanel\" opened",
                         "client: panel \"FriendsPanel\" opened", "client: sent 0xBB17", "0-40-18/Info/ButtonGift is gone",
-                        "FriendsPanel is gone", "console /gm drop 2",
-                        "client: sent 0xFF00 SERVER_GM_CMD_REQ", "DisconnectNow connection close",
+                        "FriendsPanel is gone", "console /gm drop 2", "DisconnectNow connection close",
                         "start to connect: 127.0.0.1:", "client: panel \"ReconnectingPanel\" opened",
                         "ReconnectingPanel is there", "shot reconnecting", "socket connecton succ..",
                         "client: handled 0xFFFA SERVER_RECONNECT_REQ_RESP", "client: sent 0xAB04",
@@ -85,6 +84,9 @@ TEST_F(ClientRunReconnect, TheConnectionDroppedInTheCityIsTakenBackAndAfterASile
                         "start to connect: 127.0.0.1:", "client: handled 0xFFFA SERVER_RECONNECT_REQ_RESP",
                         "client: panel \"MailPanel\" opened", "client: sent 0xD008", "client: handled 0xD009",
                         "MailPanel is gone", "reconnect.play done"});
+    // The command's "sent" line is written once its send returns, and the pool thread may already
+    // have seen the drop it asked for by then: it follows the step, on either side of the drop.
+    ExpectInOrder(log, {"console /gm drop 2", "client: sent 0xFF00 SERVER_GM_CMD_REQ", "ReconnectingPanel is there"});
     EXPECT_EQ(log.find("play: " + script + ":"), std::string::npos) << "no step failed\n" << log;
     for (const char* shot : {"-reconnecting.png", "-friends-after-reconnect.png", "-lost-connection.png",
                              "-mail-after-retry.png"}) {
