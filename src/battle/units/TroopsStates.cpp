@@ -79,9 +79,15 @@ TroopsFSMStateIdle::TroopsFSMStateIdle(StateID eID, FSMControl* kControl)
 void TroopsFSMStateIdle::Enter() {
     UnitFSMStateIdle::Enter();
     if (!troops) return;
+    if (MutualFight()) {
+        troops->isBlockMove = false;
+        troops->AttackMutualLogic();
+        return;
+    }
+    // Searched before the walk's mark is cleared: an army that has just reached the free point
+    // around its target keeps that target and strikes it from there.
+    troops->searchAttackTarget(true);
     troops->isBlockMove = false;
-    if (MutualFight()) troops->AttackMutualLogic();
-    else troops->searchAttackTarget(true);
 }
 
 void TroopsFSMStateIdle::Update(float fDelta) {

@@ -1,5 +1,6 @@
-// The hero's engagement rules: who may attack, attack points around a target, patrols,
-// followers of the player's army and the end of a looping skill whose target vanished.
+// The hero's engagement rules: who may attack, attack points around a target and the target
+// kept on the way to one, patrols, followers of the player's army and the end of a looping
+// skill whose target vanished.
 #include "battle/units/HeroFightFixture.h"
 
 #include "tables/BattleRows.h"
@@ -78,6 +79,31 @@ TEST_F(HeroTargeting, ARedArmyWithoutTargetPatrolsEveryTwoSecondsAroundItsSpawn)
         EXPECT_LE(p.x, 10.0f + 1e-3f);
         EXPECT_LE(p.z, 4.0f + 1e-3f);
     }
+}
+
+TEST_F(HeroTargeting, AnArmyWalkingToAFreePointAroundItsTargetKeepsThatTarget) {
+    // Two red armies in reach: the search takes one; the army walking around the other keeps it.
+    Warrior* blue = Load(Data("blue 7 2 0 20001 -", Vector3(4, 0, 4)));
+    Warrior* first = Load(Data("red 8 2 0 20001 -", Vector3(4, 0, 7)));
+    Warrior* second = Load(Data("red 9 2 0 20001 -", Vector3(7, 0, 4)));
+    Troops* hero = blue->getTroops();
+    hero->searchAttackTarget(false);
+    Warrior* chosen = blue->getTargetAttackWarrior();
+    ASSERT_TRUE(chosen == first || chosen == second);
+    Warrior* other = chosen == first ? second : first;
+    blue->setTargetAttackWarrior(other);
+    hero->isBlockMove = true;
+    hero->searchAttackTarget(false);
+    EXPECT_EQ(blue->getTargetAttackWarrior(), other) << "kept on the way";
+    hero->isBlockMove = false;
+    hero->searchAttackTarget(false);
+    EXPECT_EQ(blue->getTargetAttackWarrior(), chosen) << "chosen afresh where it stands";
+    // A target that falls is let go on the way too.
+    blue->setTargetAttackWarrior(other);
+    hero->isBlockMove = true;
+    other->getTroops()->SetDeath();
+    hero->searchAttackTarget(false);
+    EXPECT_EQ(blue->getTargetAttackWarrior(), chosen);
 }
 
 TEST_F(HeroTargeting, AFollowerWithinEightUnitsStaysAFartherOneWalksBack) {
