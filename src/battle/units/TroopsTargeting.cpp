@@ -165,21 +165,11 @@ void Troops::searchAttackTarget(bool isMoveToAttackTarget) {
         else found = true;
     } else {
         Warrior* current = army->getTargetAttackWarrior();
-        if (current && (!HeroAlive(current) || current->getTroops()->get_IsCloaking())) {
+        if (current && (!HeroAlive(current) || current->getTroops()->get_IsCloaking()))
             army->setTargetAttackWarrior(nullptr);
-            current = nullptr;
-        }
-        if (current && isBlockMove) {
-            // On its way to the free point around its target the army keeps that target: chosen
-            // again as it turns, the one most in front may be another, around which a point is
-            // free only near the first, and two armies side by side are then walked between
-            // for ever without a blow.
-            found = true;
-        } else {
-            Warrior* chosen = reg->searchAttackTarget(army);
-            army->setTargetAttackWarrior(chosen);
-            found = chosen != nullptr;
-        }
+        Warrior* chosen = reg->searchAttackTarget(army);
+        army->setTargetAttackWarrior(chosen);
+        found = chosen != nullptr;
     }
     BattleState state = reg->GetBattleState();
     if (state == BattleState::PVP) {

@@ -1,5 +1,5 @@
 // The hero's engagement rules: who may attack, attack points around a target and the target
-// kept on the way to one, patrols, followers of the player's army and the end of a looping
+// kept on arriving at one, patrols, followers of the player's army and the end of a looping
 // skill whose target vanished.
 #include "battle/units/HeroFightFixture.h"
 
@@ -81,29 +81,32 @@ TEST_F(HeroTargeting, ARedArmyWithoutTargetPatrolsEveryTwoSecondsAroundItsSpawn)
     }
 }
 
-TEST_F(HeroTargeting, AnArmyWalkingToAFreePointAroundItsTargetKeepsThatTarget) {
-    // Two red armies in reach: the search takes one; the army walking around the other keeps it.
+TEST_F(HeroTargeting, AnArmyArrivingAtAFreePointAroundItsTargetKeepsThatTarget) {
+    // Two red armies in reach: the search takes one; an army that walked around the other keeps
+    // it as it stops there, and one that did not walk chooses afresh.
     Warrior* blue = Load(Data("blue 7 2 0 20001 -", Vector3(4, 0, 4)));
     Warrior* first = Load(Data("red 8 2 0 20001 -", Vector3(4, 0, 7)));
     Warrior* second = Load(Data("red 9 2 0 20001 -", Vector3(7, 0, 4)));
     Troops* hero = blue->getTroops();
+    game::TroopsFSMStateIdle idle(StateID::UNIT_SID_IDLE, hero);
     hero->searchAttackTarget(false);
     Warrior* chosen = blue->getTargetAttackWarrior();
     ASSERT_TRUE(chosen == first || chosen == second);
     Warrior* other = chosen == first ? second : first;
-    blue->setTargetAttackWarrior(other);
-    hero->isBlockMove = true;
-    hero->searchAttackTarget(false);
-    EXPECT_EQ(blue->getTargetAttackWarrior(), other) << "kept on the way";
-    hero->isBlockMove = false;
-    hero->searchAttackTarget(false);
-    EXPECT_EQ(blue->getTargetAttackWarrior(), chosen) << "chosen afresh where it stands";
-    // A target that falls is let go on the way too.
-    blue->setTargetAttackWarrior(other);
-    hero->isBlockMove = true;
-    other->getTroops()->SetDeath();
-    hero->searchAttackTarget(false);
-    EXPECT_EQ(blue->getTargetAttackWarrior(), chosen);
+    struct Case {
+        bool walked;
+        bool otherFallen;
+        bool kept;
+    } cases[] = {{true, false, true}, {false, false, false}, {true, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.walked) + " " + std::to_string(c.otherFallen));
+        blue->setTargetAttackWarrior(other);
+        hero->isBlockMove = c.walked;
+        if (c.otherFallen) other->getTroops()->SetDeath();
+        idle.Enter();
+        EXPECT_EQ(blue->getTargetAttackWarrior(), c.kept ? other : chosen);
+        EXPECT_FALSE(hero->isBlockMove);
+    }
 }
 
 TEST_F(HeroTargeting, AFollowerWithinEightUnitsStaysAFartherOneWalksBack) {
